@@ -33,12 +33,6 @@ constexpr float kFallDepth = ActorPhysics::kCentreHeight + 5.0f + 0.5f;
 constexpr uint32_t kUnstuckDelayMs = 500;
 constexpr float kPi = 3.14159265358979f;
 
-// The program's one controller manager.
-NxControllerManager& ControllerManager() {
-  static NxControllerManager kManager;
-  return kManager;
-}
-
 NxVec3 ToNx(const NiPoint3& kP) { return NxVec3(kP.x, kP.y, kP.z); }
 NiPoint3 ToNi(const NxVec3& kV) { return NiPoint3(kV.x, kV.y, kV.z); }
 NiPoint3 ToNi(const NxExtendedVec3& kV) {
@@ -63,23 +57,6 @@ NiPoint3 Cross(const NiPoint3& kA, const NiPoint3& kB) {
 
 float Horizontal2(const NiPoint3& kV) { return kV.x * kV.x + kV.y * kV.y; }
 
-// A quarter turn about x, which stands the capsule's body upright.
-NxMat33 UprightRotation() {
-  NxQuat kQuat;
-  kQuat.w = std::cos(kPi / 4.0f);
-  kQuat.x = std::sin(kPi / 4.0f);
-  return NxMat33::fromQuat(kQuat);
-}
-
-const NxShapeDesc* ABVShapeDesc(const QdIWorldObjectBase::stABVShape& kRecord) {
-  switch (kRecord.iType) {
-    case QdIWorldObjectBase::ABV_CAPSULE: return &kRecord.kCapsule;
-    case QdIWorldObjectBase::ABV_SPHERE: return &kRecord.kSphere;
-    case QdIWorldObjectBase::ABV_BOX: return &kRecord.kBox;
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 ActorPhysics::ActorPhysics(QdActor& kOwner) : m_kOwner(kOwner), m_kHitCallBack(&kLastShapeHit) {}
@@ -98,7 +75,7 @@ void ActorPhysics::Init(NiPhysXScene* pkScene, int32_t iGroup) {
   kDesc.callback = &m_kHitCallBack;
   kDesc.userData = &m_kOwner;
   kLastFloorPos = kStart;
-  m_pkController = ControllerManager().createController(pkNxScene, kDesc);
+  m_pkController = NxControllerManager::Shared().createController(pkNxScene, kDesc);
   if (m_pkController == nullptr) return;
   m_pkController->setInteraction(false);
   m_pkController->setPosition(kDesc.position);
@@ -106,7 +83,7 @@ void ActorPhysics::Init(NiPhysXScene* pkScene, int32_t iGroup) {
   if (m_pkControllerActor != nullptr && m_pkControllerActor->getNbShapes() > 0) {
     NxShape* pkShape = m_pkControllerActor->getShapes()[0];
     NxMat34 kPose;
-    kPose.M = UprightRotation();
+    kPose.M = NxUprightCapsuleRotation();
     pkShape->setLocalPose(kPose);
     pkShape->setFlag(NX_SF_DISABLE_COLLISION, true);
     pkShape->setFlag(NX_SF_DISABLE_RAYCASTING, true);
@@ -131,7 +108,7 @@ void ActorPhysics::CreateABVShapes(int32_t iGroup) {
     const QdIWorldObjectBase::stABVShape* pkRecord = m_kOwner.QdIWorldObject::GetABVShape(i);
     if (pkRecord == nullptr || pkRecord->iType == QdIWorldObjectBase::ABV_NONE) break;
     if ((m_uiReleasedABV & (1u << i)) != 0) continue;
-    const NxShapeDesc* pkTemplate = ABVShapeDesc(*pkRecord);
+    const NxShapeDesc* pkTemplate = pkRecord->GetShapeDesc();
     NiAVObject* pkBone = m_kOwner.FindByName(pkRecord->kTo);
     if (pkTemplate == nullptr || pkBone == nullptr) {
       client::Error("QdActor::InitPhysX", "Actor [%s] ABV TargetNode [%s] Not Found.", m_kOwner.GetID().c_str(),
@@ -189,7 +166,7 @@ void ActorPhysics::Release() {
     m_pkScene->DeleteDestination(m_pkDest);
     m_pkScene->DeleteSource(m_pkSrc);
     for (int32_t i = 0; i < kMaxABVShapes; ++i) ReleaseABV(i);
-    ControllerManager().releaseController(*m_pkController);
+    NxControllerManager::Shared().releaseController(*m_pkController);
   }
   m_pkScene = nullptr;
   m_pkController = nullptr;

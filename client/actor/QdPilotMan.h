@@ -63,6 +63,10 @@ class QdPilotMan : public QdIInputObserver {
   bool InsertPilot(const Kt::GUID& guid, QdPilot* pilot);
   QdPilot* FindPilot(const Kt::GUID& guid) const;
   QdIWorldObject* FindActor(const Kt::GUID& guid) const;
+  // Unlinks the sub-player of the player of the GUID from its owner and
+  // gives its GUID; false (and a null GUID) when the GUID's pilot is no
+  // player with a placed sub-player.
+  bool DetachSubPlayer(const Kt::GUID& player, Kt::GUID& subPlayer);
   // In GUID order; pilots without a unit (or an object) are passed over.
   QdPilot* FindPilotByName(const std::wstring& name, bool skipPlayer) const;
   QdPilot* FindPilotInRange(uint32_t unitType, const NiPoint3& point, float range) const;

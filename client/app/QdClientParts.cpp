@@ -11,6 +11,7 @@
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
@@ -467,6 +468,7 @@ void QdClientParts::Install() {
   InstallWorldServices();
   InstallClientActorServices();
   InstallClientSkillServices();
+  InstallClientLaunchDropBox();
   InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();

@@ -36,6 +36,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   }
   IWorld::SetCurrent(this);
   QdSceneWorld::SetCurrent(&m_kSceneLink);
+  QdHelperWorld::SetCurrent(&m_kHelperLink);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
@@ -57,6 +58,7 @@ QdWorld::~QdWorld() {
   if (bCurrent) {
     if (IWorld::GetCurrent() == this) IWorld::SetCurrent(nullptr);
     if (QdSceneWorld::GetCurrent() == &m_kSceneLink) QdSceneWorld::SetCurrent(nullptr);
+    if (QdHelperWorld::GetCurrent() == &m_kHelperLink) QdHelperWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
   }

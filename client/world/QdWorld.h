@@ -38,6 +38,7 @@
 #include "client/world/render/QdRenderWorld.h"
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
+#include "client/world/QdWorldHelperLink.h"
 #include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
@@ -70,6 +71,7 @@ class QdActor;
 class QdPilot;
 class QdRope;
 class QdTrigger;
+class NiComponentInterface;
 class QdWorldElementFog;
 class QdDamageNumMan;
 
@@ -306,6 +308,18 @@ class QdWorld : public QdIScene,
   // local player say; nothing without a local player.
   void RefreshNpcEventVisibility();
   void RefreshMonsterNames();
+  // Every placed NPC shows the quest marks saved for it.
+  void RefreshNpcQuestInfo();
+  // A placed model entity's components applied to its node (markers, the
+  // hide-object alpha, animation phases, event names); false when an
+  // argument is missing.
+  bool ApplyEntityComponents(NiEntityInterface* pkEntity, NiNode* pkSceneRoot, NiAVObject* pkNode);
+  // The fade of a node that hides the player; false (and 0) when it has none.
+  bool GetHideObjectAlpha(const NiAVObject* pkNode, float& fAlpha) const;
+  void ClearHideObjectAlpha() { m_kHideObjectAlpha.clear(); }
+  // Every base and glow map below the node takes the map folder's variant
+  // of its file with the postfix before the extension, when there is one.
+  void ApplyPostfixTexture(const std::string& kPostfix, NiAVObject* pkNode);
   // Places a unit of the game rules: its pilot made (or the one given, or
   // the one it already has), its object placed or moved, then set up by its
   // unit type; the placed object, or null (a pilot made here stays with the
@@ -686,6 +700,10 @@ class QdWorld : public QdIScene,
   void ParsePuppetSetting(const TiXmlElement& kElement);
   bool ParseXmlForNpc(const TiXmlElement& kElement, Kt::GUID& kGuid);
   void ParseDisableRandomAni(const TiXmlElement& kElement);
+  void ApplyAnimationPhase(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  void FinishStaticAndSelectiveRoots();
+  void AddHideObjectAlpha(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  void ApplyHiddenPortal(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void ParsePvP(const TiXmlElement& kElement);
   void ParseStones(const TiXmlElement& kElement);
   void ParseCompletePath(const TiXmlElement& kElement);
@@ -755,6 +773,7 @@ class QdWorld : public QdIScene,
 
   QdWorldDescription m_kDescription;
   QdWorldSceneLink m_kSceneLink{*this};
+  QdWorldHelperLink m_kHelperLink{*this};
   QdWorldFileSettings m_kSettings;
   QdCameraMan m_kCameraMan;
   QdWEClientObjectClientMgr m_kWEClientObjects;
@@ -779,6 +798,7 @@ class QdWorld : public QdIScene,
   std::map<int32_t, std::string> m_kContCompletePath;
   std::map<std::string, NiPointer<QdIWorldObject>> m_kContPuppet;
   std::vector<std::string> m_kContDisableRandomAni;
+  std::map<const NiAVObject*, float> m_kHideObjectAlpha;
   std::vector<SWaveEffect> m_kContWaveEffect;
   std::map<int32_t, NiAVObject*> m_kContPvPHill;
 

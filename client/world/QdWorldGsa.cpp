@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/MeshShapeInstance.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiLight.h"
+#include "engine/portal/NiRoom.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRangeLODData.h"
 #include "engine/system/NiLogger.h"
@@ -111,6 +113,8 @@ QdWorld::SEntityPlacement QdWorld::RelativeToGroup(const NiNode* pkGroup, const 
 
 bool QdWorld::LoadGsa(const std::string& kPath) {
   NiLogger(17, "QdWorld:LoadGsa Start\n");
+  ClearHideObjectAlpha();
+  QdEventCameraRegistry::Instance().Clear();
   NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
   NiEntityStreaming* pkStreaming = FindStreamingFormat("PACK_GSA");
   if (pkStreaming == nullptr) {
@@ -176,11 +180,28 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
     GsaAssert(__LINE__, "!\"failed to loading physX\"");
     return false;
   }
+  FinishStaticAndSelectiveRoots();
   CheckNiNode(m_spSceneRoot);
   m_spSceneRoot->UpdateProperties();
   m_spSceneRoot->UpdateEffects();
   m_spSceneRoot->Update(0.0f, true);
   return true;
+}
+
+// The selective root learns once which of its objects move; the static
+// root's geometry and the rooms' are marked as never moving.
+void QdWorld::FinishStaticAndSelectiveRoots() {
+  if (m_pkSelectiveNodeRoot != nullptr) {
+    bool bSelective = true;
+    bool bRigid = true;
+    m_pkSelectiveNodeRoot->ComputeSelectiveFlags(bSelective, true, bRigid);
+  }
+  SetGeometryMarkersInSubtree(m_pkStaticNodeRoot, 1, 1);
+  auto* pkRooms = NiDynamicCast<NiNode>(m_pkRoomGroup);
+  if (pkRooms == nullptr) return;
+  for (uint32_t i = 0; i < pkRooms->GetArrayCount(); ++i) {
+    if (auto* pkRoom = NiDynamicCast<NiRoom>(pkRooms->GetAt(i))) SetGeometryMarkersInSubtree(pkRoom, 1, 1);
+  }
 }
 
 void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
@@ -278,11 +299,14 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
   spPlaced->SetName(kName.c_str());
   spPlaced->Update(0.0f, true);
   if (kEntity.IsHidden()) spPlaced->SetAppCulled(true);
+  const std::string kPostfix = GsaText(kEntity.GetPostfixTexture());
+  if (!kPostfix.empty()) ApplyPostfixTexture(kPostfix, spPlaced);
   if (kEntity.GetUsePhysX()) AttachEntityPhysX(kEntity, kStream, kName, kPath, kPlacement);
   std::vector<NiPointer<NiPhysXScene>> kPhysXScenes;
   for (uint32_t i = 0; i < kStream.GetObjectCount(); ++i) {
     if (NiPhysXScene* pkScene = NiDynamicCast<NiPhysXScene>(kStream.GetObjectAt(i))) kPhysXScenes.push_back(pkScene);
   }
+  ApplyEntityComponents(&kEntity, m_spSceneRoot, spPlaced);
   bool bIgnorePortal = true;
   kEntity.GetBool("IgnorePortalSystem", bIgnorePortal, 0);
   const bool bWorldObject =

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "base/text/TextConvert.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdError.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -187,9 +189,14 @@ bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
 
 void QdWorld::RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) {
   client::OutputDebug("RemoveObjectOnNextUpdate rkGuid:%s\n", WorldGuidText(kGuid).c_str());
-  if (!m_kContRemoveObjectOnNextUpdate.insert(kGuid).second) {
+  if (m_kContRemoveObjectOnNextUpdate.count(kGuid) != 0) {
     client::OutputDebug("RemoveObjectOnNextUpdate Already Exist In Container\n");
+    return;
   }
+  // A player's sub-player goes with it.
+  Kt::GUID kSubPlayer;
+  if (Kt::TSingleton<QdPilotMan>::Instance().DetachSubPlayer(kGuid, kSubPlayer)) RemoveObjectOnNextUpdate(kSubPlayer);
+  m_kContRemoveObjectOnNextUpdate.insert(kGuid);
 }
 
 void QdWorld::RemoveAllMonster() { QueueMonsterRemoval(0); }

@@ -10,6 +10,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorMonster.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -136,6 +137,12 @@ void QdWorld::RefreshPlayers() {
 
 void QdWorld::RefreshMonsterNames() {
   ForEachActorOfGroup(OGT_MONSTER, [](QdActor& kActor) { kActor.UpdateName(std::wstring()); });
+}
+
+void QdWorld::RefreshNpcQuestInfo() {
+  ForEachActorOfGroup(OGT_NPC, [](QdActor& kActor) {
+    if (auto* pkNpc = dynamic_cast<QdActorNpc*>(&kActor)) pkNpc->PopSavedQuestSimpleInfo();
+  });
 }
 
 void QdWorld::ReserveTransitActionToActors(const std::string& kName, uint32_t uiMask) {

@@ -18,6 +18,8 @@
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiQuaternion.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -222,6 +224,30 @@ void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) 
   pkActor->UpdateName(std::wstring());
 }
 
+// A sub-player arriving after its player links the two; a player placed
+// again gives its linked sub-player back its owner.
+void LinkSubPlayer(QdPlayer& kPlayer, QdSubPlayer& kSub) {
+  kPlayer.SetSubPlayerGuid(kSub.GetID());
+  kSub.SetOwner(&kPlayer);
+}
+
+void LinkToOwner(CUnit& kUnit) {
+  auto* pkSub = dynamic_cast<QdSubPlayer*>(&kUnit);
+  const QdPilot* pkOwner = pkSub != nullptr && kUnit.HasCaller()
+                               ? Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kUnit.GetCaller())
+                               : nullptr;
+  auto* pkPlayer = pkOwner != nullptr ? dynamic_cast<QdPlayer*>(pkOwner->GetUnit()) : nullptr;
+  if (pkPlayer != nullptr) LinkSubPlayer(*pkPlayer, *pkSub);
+}
+
+void LinkToSubPlayer(CUnit& kUnit) {
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(&kUnit);
+  if (pkPlayer == nullptr || pkPlayer->GetSubPlayerGuid().IsNull()) return;
+  const QdPilot* pkSubPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(pkPlayer->GetSubPlayerGuid());
+  auto* pkSub = pkSubPilot != nullptr ? dynamic_cast<QdSubPlayer*>(pkSubPilot->GetUnit()) : nullptr;
+  if (pkSub != nullptr) pkSub->SetOwner(pkPlayer);
+}
+
 // A player's arrival: its action state cleared; the local player's pilot
 // becomes the registry's player and the camera follows it; a dead one queues
 // its death idle, a living other player its idle.
@@ -230,6 +256,7 @@ void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
   const bool bMine = kPilots.IsMyPlayer(kUnit.GetID());
   kActor.ClearActionState();
   kActor.EquipAllItem();
+  LinkToSubPlayer(kUnit);
   if (bMine) {
     kPilots.SetPlayerPilot(kUnit.GetID());
     kWorld.GetCameraMan().SetCameraMode(kFollowCamera, &kActor, nullptr);
@@ -257,8 +284,10 @@ void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_
     case UT_NPC:
       QueueReserved(*pkActor, kReservedIdle);
       break;
-    case UT_SUMMONED:
     case UT_SUB_PLAYER:
+      LinkToOwner(kUnit);
+      [[fallthrough]];
+    case UT_SUMMONED:
       StartReserved(*pkActor, kReservedOpening);
       pkActor->SetLockBidirection(false);
       break;

@@ -1,6 +1,7 @@
 // The server moving a unit at once (warps, teleports, knock-backs ended on
 // the server): the actor is put at the new place, raised for the fall to
 // the floor, and the local player's camera and couple move follow.
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"

@@ -8,6 +8,13 @@
 #include "platform/physics/NxShape.h"
 #include "platform/physics/PhysicsStandIn.h"
 
+NxMat33 NxUprightCapsuleRotation() {
+  NxMat33 kRotation;
+  kRotation.m[1][1] = 0, kRotation.m[1][2] = -1;
+  kRotation.m[2][1] = 1, kRotation.m[2][2] = 0;
+  return kRotation;
+}
+
 namespace {
 
 NxVec3 ToVec(const NxExtendedVec3& p) { return NxVec3(float(p.x), float(p.y), float(p.z)); }

@@ -50,6 +50,9 @@ struct NxCapsuleControllerDesc {
   void* userData = nullptr;
 };
 
+// A quarter turn about x: a capsule along y stands along z.
+NxMat33 NxUprightCapsuleRotation();
+
 class NxController {
  public:
   NxController(NxScene& scene, const NxCapsuleControllerDesc& desc, NxActor* actor);

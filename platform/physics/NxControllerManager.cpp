@@ -11,14 +11,18 @@
 
 NxControllerManager::~NxControllerManager() { purgeControllers(); }
 
+NxControllerManager& NxControllerManager::Shared() {
+  static NxControllerManager kManager;
+  return kManager;
+}
+
 NxController* NxControllerManager::createController(NxScene* scene, const NxCapsuleControllerDesc& desc) {
   if (!scene) return nullptr;
   // The controller's own kinematic capsule, standing along z.
   NxCapsuleShapeDesc capsule;
   capsule.radius = desc.radius;
   capsule.height = desc.height;
-  capsule.localPose.M.m[1][1] = 0, capsule.localPose.M.m[1][2] = -1;
-  capsule.localPose.M.m[2][1] = 1, capsule.localPose.M.m[2][2] = 0;
+  capsule.localPose.M = NxUprightCapsuleRotation();
   NxBodyDesc body;
   body.flags |= NX_BF_KINEMATIC;
   NxActorDesc actorDesc;

@@ -9,6 +9,9 @@ class NxControllerManager {
  public:
   ~NxControllerManager();
 
+  // The program's one manager.
+  static NxControllerManager& Shared();
+
   // Null when the scene refuses the controller's kinematic actor.
   NxController* createController(NxScene* scene, const NxCapsuleControllerDesc& desc);
   void releaseController(NxController& controller);

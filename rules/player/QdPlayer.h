@@ -282,6 +282,9 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   bool HasPartyGuid() const { return m_kPartyGuid.IsNotNull(); }
   void SetPartyGuid(const Kt::GUID& guid) { m_kPartyGuid = guid; }
   void SetExpeditionGuid(const Kt::GUID& guid) { m_kExpeditionGuid = guid; }
+  // The sub-player linked to this player while both are placed; null for none.
+  const Kt::GUID& GetSubPlayerGuid() const { return m_kSubPlayerGuid; }
+  void SetSubPlayerGuid(const Kt::GUID& guid) { m_kSubPlayerGuid = guid; }
   void SetHomeAddress(const SHomeAddr& address) { m_kHomeAddr = address; }
   QdQuickInventory& GetQuickSlot() { return m_kQuickSlot; }
   QdPremiumService& GetPremiumServices() { return m_kPremium; }
@@ -514,6 +517,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   uint8_t m_kOpenMaps[32] = {};
   Kt::GUID m_kExpeditionGuid;
   Kt::GUID m_kExtraGuid;
+  Kt::GUID m_kSubPlayerGuid;
   SPlayerPosRecord m_kPosRecord;
   uint8_t m_byFlag3 = 0;
   uint8_t m_byFlag4 = 0;

@@ -4,13 +4,19 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "base/text/TextConvert.h"
 #include "base/util/Random.h"
+#include "client/world/actions/QdActionSlot.h"
 #include "client/world/effects/QdEffectSound.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/XmlValues.h"
-#include "engine/system/NiMatrix3.h"
+#include "client/world/render/QdCircleShadow.h"
+#include "engine/particles/NiParticleSystem.h"
+#include "engine/system/NiLogger.h"
 
 NiImplementTypeRecord(QdDropBox, QdIWorldObject);
 
@@ -23,6 +29,13 @@ constexpr float kLandLift = 5.0f;
 constexpr float kDropLift = 7.0f;
 
 QdDropBox::WorldHooks g_kDropBoxHooks;
+
+NiPointer<QdParticle> ManagerBoxEffect(const char* pcID, float fScale) {
+  return QdParticleMan::Instance().GetParticle(pcID, QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false, false,
+                                               false);
+}
+
+QdDropBox::EffectCreator g_pfnBoxEffectCreator = &ManagerBoxEffect;
 float g_fDropBoxExpiry = 31.0f;
 
 struct KindSounds {
@@ -39,9 +52,19 @@ const KindSounds kKindSounds[] = {{"Drop_Coin", "Catch_Coin"},
 
 void QdDropBox::SetWorldHooks(const WorldHooks& kHooks) { g_kDropBoxHooks = kHooks; }
 
+const QdDropBox::WorldHooks& QdDropBox::Hooks() { return g_kDropBoxHooks; }
+
+void QdDropBox::SetEffectCreator(EffectCreator pfnCreator) {
+  g_pfnBoxEffectCreator = pfnCreator != nullptr ? pfnCreator : &ManagerBoxEffect;
+}
+
+NiPointer<QdParticle> QdDropBox::CreateEffect(const char* pcID, float fScale) {
+  return g_pfnBoxEffectCreator(pcID, fScale);
+}
+
 void QdDropBox::SetExpirySeconds(float fSeconds) { g_fDropBoxExpiry = fSeconds; }
 
-QdDropBox::QdDropBox() = default;
+QdDropBox::QdDropBox() { m_kItems.reserve(8); }
 
 QdDropBox::~QdDropBox() = default;
 
@@ -63,20 +86,33 @@ float QdDropBox::Bias(float x, float b) { return std::pow(x, std::log(b) / std::
 
 bool QdDropBox::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   for (; pkNode != nullptr; pkNode = pkNode->NextSibling()) {
-    if (const TiXmlElement* pkElement = pkNode->ToElement()) ParseElement(*pkElement);
+    const TiXmlElement* pkElement = pkNode->ToElement();
+    if (pkElement != nullptr && !ParseElement(*pkElement)) return false;
   }
   return true;
 }
 
-void QdDropBox::ParseElement(const TiXmlElement& kElement) {
+bool QdDropBox::ParseElement(const TiXmlElement& kElement) {
   const char* pcTag = kElement.Value();
   auto Text = [&kElement](const char* pcName) {
     const char* pcValue = kElement.Attribute(pcName);
     return pcValue != nullptr ? std::string(pcValue) : std::string();
   };
   if (std::strcmp(pcTag, "DROPBOX") == 0) {
-    ParseXml(kElement.FirstChild());
+    if (!ParseXml(kElement.FirstChild())) return false;
+    AttachParticle();
+    NiAVObject::UpdateProperties();
+    NiAVObject::UpdateEffects();
+    NiNode::Update(0.0f, true);
   } else if (std::strcmp(pcTag, "WORLDOBJECT") == 0) {
+    // The base reads the element alone, without the definition's later
+    // elements.
+    std::unique_ptr<TiXmlNode> pkAlone(kElement.Clone());
+    auto* pkBase = new QdIWorldObjectBase;
+    const bool bRead = pkBase->ParseXml(pkAlone.get(), this, false);
+    if (GetWorldObjectBase() != pkBase) delete pkBase;
+    if (!bRead) return false;
+    m_kTransform.fScale = GetScale();
     SetObjectKind(8);
   } else if (std::strcmp(pcTag, "DROP_TRANSFORM") == 0) {
     if (kElement.Attribute("DROP_SOUND")) m_kTransform.kDropSound = Text("DROP_SOUND");
@@ -95,6 +131,7 @@ void QdDropBox::ParseElement(const TiXmlElement& kElement) {
   } else {
     client::XmlError("QdDropBox::ParseXml", &kElement, "XmlParse: Incoreect Tag '%s'", pcTag);
   }
+  return true;
 }
 
 void QdDropBox::SetNameColor(uint32_t uiRGB) {
@@ -112,14 +149,23 @@ void QdDropBox::SetOfferer(const Kt::GUID& kOfferer, const NiPoint3& kPos, float
   StartDrop(fDrop);
   m_fDropTime = fWorldTime;
   PlayDropSound();
+  if (m_bOpaque && !m_kTransform.kEffect.empty()) AttachDropEffect();
 }
 
 void QdDropBox::PlayDropSound() {
+  std::string kSound = m_kTransform.kDropSound;
+  if (kSound.empty()) {
+    const ItemKind eKind = GetItemKind();
+    if (eKind == KIND_MONEY) SetOriginMesh();
+    kSound = kKindSounds[eKind].pcDrop;
+  }
   QdEffectSound* pkSound = QdEffectSound::GetCurrent();
-  if (pkSound == nullptr) return;
-  const std::string kSound = !m_kTransform.kDropSound.empty() ? m_kTransform.kDropSound
-                                                             : kKindSounds[KindOfItemType(m_iItemType)].pcDrop;
-  pkSound->PlayAudioSourceByID(0, kSound, 0.0f, 80.0f, 180.0f, this, nullptr, false);
+  if (pkSound != nullptr) pkSound->PlayAudioSourceByID(0, kSound, 0.0f, 80.0f, 180.0f, this, nullptr, false);
+}
+
+void QdDropBox::AttachDropEffect() {
+  NiPointer<QdParticle> spEffect = CreateEffect(MB(m_kTransform.kEffect).c_str(), 1.0f);
+  if (spEffect != nullptr) AttachChild(spEffect, true);
 }
 
 void QdDropBox::StartDrop(float fHeight) {
@@ -128,13 +174,31 @@ void QdDropBox::StartDrop(float fHeight) {
   m_fFallTime = 0.0f;
   m_fLaunchSpeed = std::sqrt(-kGravity * 2.0f * fHeight);
   m_eBoxState = BOX_DROP;
+  ShowParticleSystems(true);
+  TransitAction("drop");
   m_kAnchor = GetWorldTranslate() + m_kTransform.kOrigin;
   SetPosition(m_kDropStart);
 }
 
-void QdDropBox::SetPosition(const NiPoint3& kPos) {
-  SetTranslate(kPos);
-  NiNode::Update(0.0f, false);
+void QdDropBox::ShowParticleSystems(bool bShow) {
+  std::vector<NiParticleSystem*> kSystems;
+  QdParticle::CollectParticleSystems(this, kSystems);
+  for (NiParticleSystem* pkSystem : kSystems) pkSystem->SetAppCulled(!bShow);
+}
+
+bool QdDropBox::TransitAction(const char* pcName) {
+  NiActorManager* pkManager = GetActorManager();
+  const QdActionSlot* pkSlot = GetActionSlot();
+  int32_t iSequence = 0;
+  if (pkManager == nullptr || pkSlot == nullptr || !pkSlot->GetAnimation(pcName, iSequence, false)) return false;
+  pkManager->SetTargetAnimation(static_cast<uint32_t>(iSequence));
+  QdActionSlot::SSound kSound;
+  QdEffectSound* pkPlayer = QdEffectSound::GetCurrent();
+  if (pkPlayer != nullptr && pkSlot->GetSoundInfo(pcName, kSound)) {
+    pkPlayer->PlayAudioSourceByID(0, kSound.kSoundID, kSound.fVolume, kSound.fMinDistance, kSound.fMaxDistance, this,
+                                  nullptr, true);
+  }
+  return true;
 }
 
 void QdDropBox::SetHideBox(bool bHide) {
@@ -152,8 +216,11 @@ void QdDropBox::Catch(float fWorldTime) {
   m_fChaseStartTime = fWorldTime;
   m_eBoxState = BOX_CATCH;
   m_fTimer = 0.0f;
-  m_kCatchSound = !m_kTransform.kCatchSound.empty() ? m_kTransform.kCatchSound
-                                                    : kKindSounds[KindOfItemType(m_iItemType)].pcCatch;
+  ShowParticleSystems(false);
+  TransitAction("open");
+  ReleaseABVShapes();
+  m_kCatchSound = !m_kTransform.kCatchSound.empty() ? m_kTransform.kCatchSound : kKindSounds[GetItemKind()].pcCatch;
+  RemoveCircleShadows(this);
 }
 
 // Time and drop time are both world time: a box nobody takes goes after the
@@ -168,6 +235,7 @@ bool QdDropBox::Update(float fTime, float fFrameTime) {
     return false;
   }
   QdIWorldObject::Update(fTime, fFrameTime);
+  if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(fTime);
   switch (m_eBoxState) {
     case BOX_DROP:
       if (m_bFalling) UpdateDrop(fFrameTime);
@@ -177,10 +245,11 @@ bool QdDropBox::Update(float fTime, float fFrameTime) {
       break;
     case BOX_CATCH:
       if (m_bChaseOwner && m_fChaseStartTime > 0.0f) return UpdateChase(fTime, fFrameTime);
-      m_kAnchor = GetWorldTranslate();
-      break;
+      [[fallthrough]];
     default:
       m_kAnchor = GetWorldTranslate();
+      NiLogger(9, "m_eBoxState = %d m_bChaseOwner = %d m_fChaseStartTime = %f\n", static_cast<int>(m_eBoxState),
+               m_bChaseOwner ? 1 : 0, m_fChaseStartTime);
       break;
   }
   return true;
@@ -196,6 +265,7 @@ void QdDropBox::UpdateDrop(float fFrameTime) {
   if (kPos.z <= m_kAnchor.z + kLandLift || p >= 1.0f || pb >= 1.0f) {
     kPos.z = m_kAnchor.z + kLandLift;
     m_eBoxState = BOX_IDLE;
+    CreateABVShapes();
   }
   SetPosition(kPos);
 }
@@ -204,18 +274,38 @@ void QdDropBox::UpdateIdle(float fFrameTime) {
   NiPoint3 kPos = m_kAnchor + NiPoint3(0.0f, 0.0f, m_kTransform.fBobHeight) + m_kTransform.kPosition;
   if (m_kTransform.fSpinSpeed != 0.0f) {
     m_fSpinAngle += m_kTransform.fSpinSpeed * fFrameTime;
-    NiMatrix3 kSpin;
-    kSpin.SetRotationAboutZ(m_fSpinAngle);
-    SetRotate(kSpin);
+    NiQuaternion kSpin;
+    kSpin.SetAxisAngle(m_fSpinAngle, NiPoint3(0.0f, 0.0f, 1.0f));
+    SetRotation(kSpin);
   }
   kPos.z += std::sin(m_fTimer / kPi * m_kTransform.fBobSpeed) * m_kTransform.fBobHeight;
   m_fTimer += fFrameTime;
   SetPosition(kPos);
+  if (!m_bGroundChecked) {
+    m_bGroundChecked = true;
+    CheckGround(kPos);
+  }
+}
+
+QdIWorldObject* QdDropBox::FindOwnerActor() const {
+  return g_kDropBoxHooks.findOwnerActor != nullptr ? g_kDropBoxHooks.findOwnerActor(m_kOwnerGuid) : nullptr;
+}
+
+bool QdDropBox::BeforeCleanUp() {
+  QdIWorldObject* pkOwner = m_kOwnerEffect.empty() ? nullptr : FindOwnerActor();
+  if (pkOwner != nullptr) {
+    NiPointer<QdParticle> spEffect = CreateEffect(m_kOwnerEffect.c_str(), pkOwner->GetEffectScale());
+    if (spEffect != nullptr) pkOwner->AttachTo(kOwnerEffectSlot, m_kOwnerEffectNode.c_str(), spEffect);
+  }
+  if (!m_kParticleName.empty()) DetachFrom(kParticleSlot);
+  return QdIWorldObject::BeforeCleanUp();
 }
 
 bool QdDropBox::UpdateChase(float fTime, float fFrameTime) {
-  NiPoint3 kOwner;
-  if (g_kDropBoxHooks.findOwner == nullptr || !g_kDropBoxHooks.findOwner(m_kOwnerGuid, kOwner)) {
+  const QdIWorldObject* pkOwner = FindOwnerActor();
+  if (pkOwner == nullptr) {
+    NiLogger("[QdDropBox::Update] can't find owner(%s) for dropbox(%s)\n", MB(m_kOwnerGuid.str()).c_str(),
+             MB(GetGuid().str()).c_str());
     ReserveRemove();
     return false;
   }
@@ -234,7 +324,7 @@ bool QdDropBox::UpdateChase(float fTime, float fFrameTime) {
     ReserveRemove();
     return false;
   }
-  NiPoint3 kPos = m_kAnchor + (kOwner - m_kAnchor) * pb;
+  NiPoint3 kPos = m_kAnchor + (pkOwner->GetWorldTranslate() - m_kAnchor) * pb;
   kPos.z = m_kAnchor.z + 100.0f * Bias(std::max(std::sin(m_fTimer * kPi), 0.0f), kBias);
   SetPosition(kPos);
   return true;

@@ -9,10 +9,19 @@
 
 #include "base/text/GUID.h"
 #include "client/world/effects/SDropTransform.h"
+#include "client/world/render/QdHelperWorld.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
+#include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/system/NiColorA.h"
 #include "rules/items/QdBase_Item.h"
 
+class NiPhysXScene;
+class NxActor;
+class NxController;
+class QdParticle;
+struct NxMat34;
+struct NxShapeDesc;
 class TiXmlElement;
 
 class QdDropBox : public QdIWorldObject {
@@ -27,13 +36,31 @@ class QdDropBox : public QdIWorldObject {
   static constexpr float kGravity = -50.0f;
   static constexpr float kBias = 0.5f;
 
-  // The world around the boxes: where a unit's actor stands (false without
-  // pilot or actor) and the removal of a box on the world's next update.
+  // The world around the boxes: the actor of a unit (null without pilot or
+  // actor), the removal of a box on the world's next update and the
+  // world's physics lock.
   struct WorldHooks {
-    bool (*findOwner)(const Kt::GUID& kGuid, NiPoint3& kPos) = nullptr;
+    QdIWorldObject* (*findOwnerActor)(const Kt::GUID& kGuid) = nullptr;
     void (*removeOnNextUpdate)(const Kt::GUID& kGuid) = nullptr;
+    void (*lockPhysics)(bool bEnter) = nullptr;
   };
+  static constexpr int32_t kMaxABVShapes = 10;
+  // The owner's slot of the effect a taken box leaves on it.
+  static constexpr int32_t kOwnerEffectSlot = 20091218;
+  static constexpr int32_t kParticleSlot = 20111124;
+  // Item abilities the box reads of its item's definition.
+  static constexpr uint16_t kAbilItemType = 2071;
+  static constexpr uint16_t kAbilTypeMask = 2022;
+  static constexpr uint16_t kAbilTransformRow = 5030;
+  static constexpr uint16_t kAbilOwnTransform = 50721;
+  static constexpr uint16_t kAbilNameHidden = 65301;
+  // A definition without the item type reads as this.
+  static constexpr int32_t kUnsetItemType = 400009;
   static void SetWorldHooks(const WorldHooks& kHooks);
+  // Makes the box's effects (only the scale of their settings applies); the
+  // program's particle manager unless set. Null sets the manager back.
+  using EffectCreator = NiPointer<QdParticle> (*)(const char* pcID, float fScale);
+  static void SetEffectCreator(EffectCreator pfnCreator);
   // Seconds of world time a box stays on the ground (31 by default).
   static void SetExpirySeconds(float fSeconds);
 
@@ -44,6 +71,22 @@ class QdDropBox : public QdIWorldObject {
   bool Update(float fTime, float fFrameTime) override;
   void Draw(NiRenderer*, NiCullingProcess*) override {}
   bool ProcessAction(QdAction*) override { return true; }
+  // A capsule controller that carries the box, a kinematic actor that
+  // never collides nor answers rays; needs a scene with a physics scene.
+  void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
+  void ReleasePhysX() override;
+  // A box that goes leaves its owner effect on its owner's actor.
+  bool BeforeCleanUp() override;
+  // Kinematic picking volumes (group 4) at the definition's target nodes,
+  // or one sphere of radius 20 x scale at the box without any.
+  void CreateABVShapes();
+  void ReleaseABVShapes();
+  NxController* GetController() const { return m_pkController; }
+  NxActor* GetABVActor(int32_t iIndex) const { return m_apkABVActor[iIndex]; }
+  // Probes the ground under the point: lays circle shadows on the hit and
+  // moves the anchor to its height.
+  void CheckGround(const NiPoint3& kPos);
+  const QdHelperWorld::RayHit& GetGroundHit() const { return m_kGroundHit; }
 
   // Starts the drop from the point; a height of 0 or below is drawn at
   // random between 3.7 and 7.3. The world time is the drop time.
@@ -53,6 +96,10 @@ class QdDropBox : public QdIWorldObject {
   void Catch(float fWorldTime);
   void ReserveRemove();
   void SetPosition(const NiPoint3& kPos);
+  void SetRotation(const NiQuaternion& kRotation);
+  // Plays the action's sequence and sound; false without actor manager,
+  // action slot or sequence.
+  bool TransitAction(const char* pcName);
   void SetHideBox(bool bHide);
   void SetNameColor(uint32_t uiRGB);
   // The transform of the table row, when the item's kind takes one.
@@ -75,10 +122,24 @@ class QdDropBox : public QdIWorldObject {
   bool IsReady() const { return m_bReady; }
   void SetOpaque(bool bOpaque) { m_bOpaque = bOpaque; }
   bool IsOpaque() const { return m_bOpaque; }
-  void SetItemType(int32_t iType) { m_iItemType = iType; }
   // The item definition whose name and model the box shows.
   void SetItemNo(int32_t iItemNo) { m_iItemNo = iItemNo; }
   int32_t GetItemNo() const { return m_iItemNo; }
+  // The add-unit worker's item: an empty one clears the name; else the
+  // item is held, its number shown and its rarity colours the name.
+  void SetItem(const QdBase_Item& kItem);
+  void SetName(const std::wstring& kName) { m_kName = kName; }
+  const std::wstring& GetName() const { return m_kName; }
+  // An ability of the shown item's definition, 0 without one; the item
+  // type reads as kUnsetItemType when the definition lacks it.
+  int32_t GetAbil(uint16_t usType) const;
+  bool IsMoney() const;
+  bool IsItemTypeMask2() const;
+  bool IsItemTypeMask4() const;
+  bool IsOtherItem() const;
+  bool IsNameVisible() const;
+  // Items whose type takes it get their transform from the shared table.
+  void SetOriginMesh();
   const std::string& GetCatchSound() const { return m_kCatchSound; }
   const std::string& GetOwnerEffect() const { return m_kOwnerEffect; }
   const std::string& GetParticleName() const { return m_kParticleName; }
@@ -90,7 +151,18 @@ class QdDropBox : public QdIWorldObject {
   static float Bias(float x, float b);
 
  private:
-  void ParseElement(const TiXmlElement& kElement);
+  bool ParseElement(const TiXmlElement& kElement);
+  void AttachParticle();
+  ItemKind GetItemKind() const { return KindOfItemType(GetAbil(kAbilItemType)); }
+  bool HasItemTypeMask(int32_t iMask) const;
+  void ShowParticleSystems(bool bShow);
+  void AttachDropEffect();
+  void LockPhysics(bool bEnter) const;
+  static const WorldHooks& Hooks();
+  static NiPointer<QdParticle> CreateEffect(const char* pcID, float fScale);
+  QdIWorldObject* FindOwnerActor() const;
+  NiAVObject* FindTarget(const QdIWorldObjectBase::stABVShape& kRecord) const;
+  bool CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const NxMat34& kLocalPose, NiAVObject& kTarget);
   void UpdateDrop(float fFrameTime);
   void UpdateIdle(float fFrameTime);
   bool UpdateChase(float fTime, float fFrameTime);
@@ -122,7 +194,17 @@ class QdDropBox : public QdIWorldObject {
   SDropTransform m_kTransform;
   std::string m_kParticleName;
   std::string m_kParticleNode;
-  int32_t m_iItemType = 0;
   int32_t m_iItemNo = 0;
   std::vector<QdBase_Item> m_kItems;
+  std::wstring m_kName;
+  bool m_bOriginMeshSet = false;
+  bool m_bGroundChecked = false;
+  QdHelperWorld::RayHit m_kGroundHit;
+  NiPhysXScene* m_pkScene = nullptr;
+  NxController* m_pkController = nullptr;
+  NxActor* m_pkControllerActor = nullptr;
+  NiPointer<NiPhysXKinematicSrc> m_spSrc;
+  NiPointer<NiPhysXTransformDest> m_spDest;
+  NxActor* m_apkABVActor[kMaxABVShapes] = {};
+  NiPointer<NiPhysXKinematicSrc> m_aspABVSrc[kMaxABVShapes];
 };

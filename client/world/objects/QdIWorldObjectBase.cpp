@@ -91,6 +91,15 @@ NiAVObject* QdIWorldObjectBase::GetMainNIFRoot() const { return RootOf(m_spAM); 
 
 QdActionSlot* QdIWorldObjectBase::GetActionSlot() const { return Current().m_spActionSlot.get(); }
 
+const NxShapeDesc* QdIWorldObjectBase::stABVShape::GetShapeDesc() const {
+  switch (iType) {
+    case ABV_CAPSULE: return &kCapsule;
+    case ABV_SPHERE: return &kSphere;
+    case ABV_BOX: return &kBox;
+    default: return nullptr;
+  }
+}
+
 const QdIWorldObjectBase::stABVShape* QdIWorldObjectBase::GetABVShape(int32_t iIndex) const {
   if (iIndex < 0 || iIndex >= kMaxABVShapes) return nullptr;
   return &m_akABVShapes[iIndex];

@@ -36,6 +36,9 @@ class QdIWorldObjectBase {
     NxBoxShapeDesc kBox;
     NxSphereShapeDesc kSphere;
     NxMat34 kLocalPose;
+
+    // The shape description of the kind; null for none.
+    const NxShapeDesc* GetShapeDesc() const;
   };
   struct stAttachInfo {
     std::string kParticleID;

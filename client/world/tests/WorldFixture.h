@@ -88,6 +88,9 @@ class RecordingWorldServices : public QdWorldServices {
     return kFound == options.end() ? 1 : kFound->second;
   }
   void StopBgSound(bool) override { calls.push_back("stop-bg"); }
+  bool IsSingleMode() override { return singleMode; }
+  int32_t GetServiceRegion() override { return serviceRegion; }
+  int32_t GetSelectedCharacterLevel() override { return selectedLevel; }
   void UnloadBgSound() override { calls.push_back("unload-bg"); }
   void PlayBgSound(const std::string& kName, float, bool) override { calls.push_back("play-bg:" + kName); }
   int32_t CreateEnvironmentSet() override { return 7; }
@@ -187,6 +190,9 @@ class RecordingWorldServices : public QdWorldServices {
   std::map<std::string, int32_t> options;
   std::set<int32_t> points;
   std::vector<tagNpcPlacement> npcs;
+  bool singleMode = false;
+  int32_t serviceRegion = 0;
+  int32_t selectedLevel = 0;
   std::vector<Kt::GUID> placed;
   std::set<Kt::GUID> refusedUnits;
   std::function<void(CUnit&)> onAddUnit;

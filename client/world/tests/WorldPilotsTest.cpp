@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorMonster.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/tests/WorldFixture.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -256,6 +262,66 @@ TEST_F(WorldPilots, TheRefreshSweepsRebuildTheNamePlatesOfTheirGroupOnly) {
   }
   world.reset();
   for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->SetPilot(nullptr);
+}
+
+// Only the placed NPCs show their saved quest marks again.
+TEST_F(WorldPilots, TheQuestSweepAsksEveryPlacedNpcForItsQuests) {
+  Load("<WORLD/>");
+  CUnit* pkPlayer = Unit(UT_PLAYER, 90, 1);
+  ActorServices::Get().playerUnit = [pkPlayer]() -> const CUnit* { return pkPlayer; };
+  std::vector<Kt::GUID> kAsked;
+  NpcServices::Get().npcQuests = [&kAsked](const Kt::GUID& kNpc) {
+    kAsked.push_back(kNpc);
+    return std::vector<NpcServices::SQuestEntry>();
+  };
+  struct SPlaced {
+    int32_t iGroup;
+    std::unique_ptr<BorrowingPilot> spPilot;
+    NiPointer<QdActor> spActor;
+  };
+  SPlaced akPlaced[] = {{QdWorld::OGT_NPC, nullptr, new QdActorNpc}, {QdWorld::OGT_NPC, nullptr, new QdActorNpc},
+                        {QdWorld::OGT_MONSTER, nullptr, new QdActorNpc}};
+  uint8_t uiId = 91;
+  for (SPlaced& kPlaced : akPlaced) {
+    CUnit* pkUnit = Unit(UT_NPC, uiId++, 7);
+    kPlaced.spPilot = std::make_unique<BorrowingPilot>(pkUnit);
+    kPlaced.spActor->SetPilot(kPlaced.spPilot.get());
+    NiPoint3 kPosition;
+    ASSERT_TRUE(world->AddObject({pkUnit->GetID(), kPlaced.spActor, &kPosition, kPlaced.iGroup}));
+  }
+  world->RefreshNpcQuestInfo();
+  EXPECT_EQ(kAsked, (std::vector<Kt::GUID>{PilotGuid(91), PilotGuid(92)}));
+  world.reset();
+  for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->SetPilot(nullptr);
+  ActorServices::Get().playerUnit = nullptr;
+  NpcServices::Get().npcQuests = nullptr;
+}
+
+// A player queued to leave takes its sub-player along, unlinked from it;
+// a sub-player left alone, or a player queued twice, queues nothing more.
+TEST_F(WorldPilots, APlayerLeavingOnTheNextUpdateTakesItsSubPlayerAlong) {
+  Load("<WORLD/>");
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Units().CreateUnit(UT_PLAYER, PilotGuid(120)));
+  auto* pkSub = dynamic_cast<QdSubPlayer*>(Units().CreateUnit(UT_SUB_PLAYER, PilotGuid(121)));
+  ASSERT_NE(pkPlayer, nullptr);
+  ASSERT_NE(pkSub, nullptr);
+  for (CUnit* pkUnit : {static_cast<CUnit*>(pkPlayer), static_cast<CUnit*>(pkSub)}) {
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(pkUnit);
+    ASSERT_TRUE(Pilots().InsertPilot(pkUnit->GetID(), pkPilot));
+  }
+  pkPlayer->SetSubPlayerGuid(pkSub->GetID());
+  pkSub->SetOwner(pkPlayer);
+
+  world->RemoveObjectOnNextUpdate(PilotGuid(120));
+  EXPECT_EQ(world->GetRemoveOnNextUpdate(), (std::set<Kt::GUID>{PilotGuid(120), PilotGuid(121)}));
+  EXPECT_TRUE(pkPlayer->GetSubPlayerGuid().IsNull());
+  EXPECT_EQ(pkSub->GetOwner(), nullptr);
+  world->RemoveObjectOnNextUpdate(PilotGuid(120));
+  EXPECT_EQ(world->GetRemoveOnNextUpdate().size(), 2u);
+  Kt::GUID kSub;
+  EXPECT_FALSE(Pilots().DetachSubPlayer(PilotGuid(121), kSub)) << "a sub-player has no sub-player";
+  EXPECT_TRUE(kSub.IsNull());
 }
 
 TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {

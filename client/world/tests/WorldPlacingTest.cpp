@@ -11,6 +11,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -28,7 +29,7 @@ class WorldPlacing : public WorldFixture {
  protected:
   WorldPlacing() {
     RegisterUnitKinds(Kt::TSingleton<QdTotalObjectMgr>::Instance());
-    clientServices.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter'/><ITEM NO='7' ID='wolf'/></CLASS>";
+    clientServices.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter'/><ITEM NO='7' ID='wolf'/><ITEM NO='10000' ID='double'/></CLASS>";
     Pilots().ReadClassID("ClassNo.xml");
     Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
                                                                      const char*) -> QdIWorldObject* {
@@ -115,6 +116,32 @@ TEST_F(WorldPlacing, ASecondAddMovesTheObjectPlacedBefore) {
   EXPECT_EQ(Pilots().FindPilot(PlacedGuid(4))->GetUnit(), pkAgain);
   EXPECT_EQ(made.size(), 1u) << "no second actor";
   EXPECT_EQ(made[0]->names.size(), 2u) << "its name plate built again";
+}
+
+// A sub-player placed after its player links the two; placed before, it
+// stays alone.
+TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
+  LoadWithSpawn(true);
+  struct Case {
+    bool bPlayerFirst;
+    bool bLinked;
+  };
+  uint8_t uiId = 20;
+  for (const Case& kCase : {Case{true, true}, Case{false, false}}) {
+    auto* pkPlayer = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)));
+    auto* pkSub = dynamic_cast<QdSubPlayer*>(Unit(UT_SUB_PLAYER, uiId + 1, 10000, POINT3(2.0f, 1.0f, 1.0f)));
+    ASSERT_NE(pkPlayer, nullptr);
+    ASSERT_NE(pkSub, nullptr);
+    // A sub-player's class is its own record's, which a packet would bring.
+    pkSub->CUnit::SetAbil(2, QdSubPlayer::kClass, false, false);
+    pkSub->SetCaller(pkPlayer->GetID());
+    for (CUnit* pkUnit : kCase.bPlayerFirst ? std::vector<CUnit*>{pkPlayer, pkSub} : std::vector<CUnit*>{pkSub, pkPlayer}) {
+      ASSERT_NE(world->AddUnit(pkUnit, nullptr, 0.0f), nullptr);
+    }
+    EXPECT_EQ(pkPlayer->GetSubPlayerGuid() == pkSub->GetID(), kCase.bLinked);
+    EXPECT_EQ(pkSub->GetOwner() == pkPlayer, kCase.bLinked);
+    uiId += 2;
+  }
 }
 
 TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {

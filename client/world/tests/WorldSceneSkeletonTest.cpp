@@ -9,6 +9,7 @@
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiLODNode.h"
+#include "engine/scene/NiTriShape.h"
 
 namespace {
 
@@ -160,4 +161,29 @@ TEST_F(WorldSceneSkeleton, PhysicsOfAModelJoinsTheMap) {
   ASSERT_NE(pkSource->GetSource(), nullptr);
   EXPECT_STREQ(static_cast<const char*>(pkSource->GetSource()->GetName()), "trg_gate") << "named after its entity";
   EXPECT_EQ(NiDynamicCast<NiLODNode>(world->GetSceneRoot()->FindByName("trg_gate")), nullptr);
+}
+
+// A still prop's geometry is marked as never moving, and its components
+// reach the placed node.
+TEST_F(WorldSceneSkeleton, AStillPropIsMarkedStaticAndGetsItsComponents) {
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->AttachChild(new NiTriShape(3, new NiPoint3[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, nullptr, nullptr, nullptr,
+                                      0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  const std::string kRock = WriteScene("rock.nif", {spModel});
+  NiGeneralEntity* pkRock = SceneEntity("rock_1", "Object", kRock);
+  auto* pkLod = new NiGeneralComponent;
+  pkLod->SetName("Use Update Lod");
+  pkLod->AddProperty("Value", "Value", NiEntityNames::INTEGER, NiEntityNames::INTEGER, nullptr);
+  pkLod->SetInt("Value", 0, 0);
+  pkRock->AddComponent(pkLod, false);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiNode* pkPlaced = NiDynamicCast<NiNode>(world->GetSceneRoot()->FindByName("rock_1"));
+  ASSERT_NE(pkPlaced, nullptr);
+  EXPECT_EQ(pkPlaced->GetParent(), world->GetStaticRoot());
+  EXPECT_NE(pkPlaced->GetExtraData("USE_UPDATE_LOD"), nullptr);
+  EXPECT_NE(pkPlaced->GetExtraData("DETACH_GLOWMAP"), nullptr);
+  auto* pkShape = NiDynamicCast<NiGeometry>(pkPlaced->GetAt(0));
+  ASSERT_NE(pkShape, nullptr);
+  EXPECT_EQ(pkShape->GetMarkerA(), 1);
+  EXPECT_EQ(pkShape->GetMarkerB(), 1);
 }

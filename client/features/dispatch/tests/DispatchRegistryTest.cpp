@@ -309,7 +309,6 @@ TEST_F(DispatchRegistryTest, APickedUpBoxStartsItsCatchForTheLooter) {
   auto* boxPilot = new QdPilot;
   boxPilot->SetUnit(Units().CreateUnit(UT_GROUNDBOX, PilotGuid(2)));
   NiPointer<QdDropBox> box = new QdDropBox;
-  box->SetItemType(0);
   boxPilot->SetWorldObject(box);
   g_iUseAddUnitThread = 1;
   ASSERT_TRUE(pilots->InsertPilot(PilotGuid(2), boxPilot));

@@ -9,9 +9,30 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdDropTransformTable.h"
 #include "base/files/XmlText.h"
+#include "client/world/effects/QdNifParticle.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
 
 namespace {
+
+// A picker's actor that keeps what is attached to it.
+class RecordingOwner : public QdIWorldObject {
+ public:
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
+  bool ProcessAction(QdAction*) override { return true; }
+  bool AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) override {
+    iAttachedSlot = iSlot;
+    kAttachedTarget = pcTargetName;
+    spAttached = pkObject;
+    return true;
+  }
+
+  int32_t iAttachedSlot = 0;
+  std::string kAttachedTarget;
+  NiPointer<NiAVObject> spAttached;
+};
 
 // Written from the format: an unknown attribute, a repeated id, a rotation
 // given by its angle alone.
@@ -29,23 +50,66 @@ class DropBoxTest : public ::testing::Test {
   DropBoxTest() {
     QdDropTransformTable::Instance().Reset();
     QdDropBox::WorldHooks kHooks;
-    kHooks.findOwner = [](const Kt::GUID&, NiPoint3& kPos) {
-      kPos = ms_kOwner;
-      return ms_bOwnerExists;
+    kHooks.findOwnerActor = [](const Kt::GUID&) -> QdIWorldObject* {
+      return ms_bOwnerExists ? static_cast<QdIWorldObject*>(ms_spOwner) : nullptr;
     };
     kHooks.removeOnNextUpdate = [](const Kt::GUID&) { ++ms_iRemovals; };
     QdDropBox::SetWorldHooks(kHooks);
+    QdDropBox::SetEffectCreator([](const char* pcID, float fScale) -> NiPointer<QdParticle> {
+      ms_kEffects.emplace_back(pcID, fScale);
+      return new QdNifParticle;
+    });
+    ms_kEffects.clear();
     ms_iRemovals = 0;
     ms_bOwnerExists = true;
+    ms_spOwner = new RecordingOwner();
+    ms_spOwner->SetTranslate(NiPoint3(100.0f, 0.0f, 0.0f));
+    ms_spOwner->NiAVObject::Update(0.0f);
   }
   ~DropBoxTest() override {
     QdDropBox::SetWorldHooks({});
+    ms_spOwner = nullptr;
     QdDropTransformTable::Instance().Reset();
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
+    QdDropBox::SetEffectCreator(nullptr);
   }
 
-  static inline NiPoint3 ms_kOwner = NiPoint3(100.0f, 0.0f, 0.0f);
+  // Item definitions of the numbers with their abilities (the type mask is
+  // a column of the item row).
+  using Abilities = std::vector<std::pair<uint16_t, int32_t>>;
+  static void ItemDefinitions(const std::vector<std::pair<int32_t, Abilities>>& kItems) {
+    CItemDefMgr::CONT_ROW kRows;
+    CItemDefMgr::CONT_ABIL_ROW kAbils;
+    for (const auto& [iItemNo, kAbilities] : kItems) {
+      tagTblDefItem kRow;
+      kRow.m0[0] = iItemNo;
+      const int32_t iAbilRow = iItemNo * 10;
+      tagTblDefItemAbil& kAbil = kAbils[tagTBL_KEY<int>(iAbilRow)];
+      kAbil.rowNo = iAbilRow;
+      size_t uiSlot = 0;
+      for (const auto& [usType, iValue] : kAbilities) {
+        if (usType == QdDropBox::kAbilTypeMask) {
+          kRow.m12 = static_cast<int16_t>(iValue);
+          continue;
+        }
+        kAbil.abilType[uiSlot] = usType;
+        kAbil.abilValue[uiSlot++] = iValue;
+      }
+      kRow.abilRows[0] = iAbilRow;
+      kRows[tagTBL_KEY<int>(iItemNo)] = kRow;
+    }
+    // The build's data checks may refuse these bare rows; the rows stand.
+    CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+    kDefs.Build(kRows, kAbils);
+    for (const auto& kItem : kItems) ASSERT_NE(kDefs.GetDef(kItem.first), nullptr);
+  }
+
+  // The picker's actor stands at (100, 0, 0).
+  static inline NiPointer<RecordingOwner> ms_spOwner;
   static inline bool ms_bOwnerExists = true;
   static inline int ms_iRemovals = 0;
+  // The effects made, with their scales.
+  static inline std::vector<std::pair<std::string, float>> ms_kEffects;
   ClientServicesRecorder m_kServices;
 };
 
@@ -108,25 +172,111 @@ TEST_F(DropBoxTest, TheDefinitionGivesSoundsParticleAndOwnerEffect) {
   EXPECT_EQ(spBox->GetCatchSound(), "catch_box");
 }
 
-TEST_F(DropBoxTest, NameColoursAndItemKinds) {
+// The owner effect goes on the picker's actor at its node when the box
+// goes, not before.
+TEST_F(DropBoxTest, ABoxThatGoesLeavesItsOwnerEffectOnThePicker) {
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<DROPBOX><OWNER EFFECT="ef_loop" EFFECT_TARGET="hand"/></DROPBOX>)", kDocument));
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  ASSERT_TRUE(spBox->ParseXml(kDocument.RootElement()));
+  spBox->Catch(1.0f);
+  EXPECT_EQ(ms_spOwner->spAttached, nullptr);
+  spBox->BeforeCleanUp();
+  EXPECT_NE(ms_spOwner->spAttached, nullptr);
+  EXPECT_EQ(ms_spOwner->iAttachedSlot, QdDropBox::kOwnerEffectSlot);
+  EXPECT_EQ(ms_spOwner->kAttachedTarget, "hand");
+  EXPECT_EQ(ms_kEffects.back(), std::make_pair(std::string("ef_loop"), 1.0f));
+
+  ms_spOwner->spAttached = nullptr;
+  ms_bOwnerExists = false;
+  NiPointer<QdDropBox> spLost = new QdDropBox();
+  ASSERT_TRUE(spLost->ParseXml(kDocument.RootElement()));
+  spLost->BeforeCleanUp();
+  EXPECT_EQ(ms_spOwner->spAttached, nullptr) << "no picker, no effect";
+}
+
+TEST_F(DropBoxTest, NameColours) {
   NiPointer<QdDropBox> spBox = new QdDropBox();
   spBox->SetNameColor(0xFF8000);
   EXPECT_EQ(spBox->GetNameColor().r, 1.0f);
   EXPECT_NEAR(spBox->GetNameColor().g, 0.502f, 0.001f);
   EXPECT_EQ(spBox->GetNameColor().b, 0.0f);
   EXPECT_EQ(spBox->GetNameColor().a, 1.0f);
+}
+
+// The kind, and so the sounds, come from the item type of the shown item's
+// definition; a definition without a type reads as an etc item, a missing
+// definition as money.
+TEST_F(DropBoxTest, TheItemsDefinitionGivesTheKind) {
+  ItemDefinitions({{7001, {{QdDropBox::kAbilItemType, 410011}}},
+                   {7002, {{QdDropBox::kAbilTypeMask, 4}}},
+                   {7003, {{QdDropBox::kAbilItemType, 410006}, {QdDropBox::kAbilTypeMask, 2}}},
+                   {7004, {{QdDropBox::kAbilItemType, 400004}}},
+                   {7005, {{QdDropBox::kAbilItemType, 123}}}});
   struct Case {
-    int32_t iType;
+    int32_t iItemNo;
     const char* pcCatch;
+    bool bMoney;
+    bool bOther;
   };
-  const Case kCases[] = {{0, "Catch_Coin"}, {410011, "Catch_Coin"}, {400009, "Catch_ETC"},
-                         {410006, "Catch_UseItem"}, {400004, "Catch_Weapon"}, {123, "Catch_Weapon"}};
+  const Case kCases[] = {{7001, "Catch_Coin", true, false},     {7002, "Catch_ETC", false, false},
+                         {7003, "Catch_UseItem", false, false}, {7004, "Catch_Weapon", false, true},
+                         {7005, "Catch_Weapon", false, true},   {9999, "Catch_Coin", true, false}};
   for (const Case& kCase : kCases) {
-    NiPointer<QdDropBox> spKind = new QdDropBox();
-    spKind->SetItemType(kCase.iType);
-    spKind->Catch(1.0f);
-    EXPECT_EQ(spKind->GetCatchSound(), kCase.pcCatch) << kCase.iType;
+    NiPointer<QdDropBox> spBox = new QdDropBox();
+    spBox->SetItemNo(kCase.iItemNo);
+    spBox->Catch(1.0f);
+    EXPECT_EQ(spBox->GetCatchSound(), kCase.pcCatch) << kCase.iItemNo;
+    EXPECT_EQ(spBox->IsMoney(), kCase.bMoney) << kCase.iItemNo;
+    EXPECT_EQ(spBox->IsOtherItem(), kCase.bOther) << kCase.iItemNo;
   }
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetItemNo(7002);
+  EXPECT_EQ(spBox->GetAbil(QdDropBox::kAbilItemType), QdDropBox::kUnsetItemType);
+  EXPECT_TRUE(spBox->IsItemTypeMask4());
+  EXPECT_FALSE(spBox->IsItemTypeMask2());
+}
+
+// Only the types that take it get the table's row; its sounds come with it.
+TEST_F(DropBoxTest, TableTypesTakeTheirRowsTransform) {
+  m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
+  ItemDefinitions({{7101, {{QdDropBox::kAbilItemType, 420000}, {QdDropBox::kAbilTransformRow, 7}}},
+                   {7102, {{QdDropBox::kAbilItemType, 400004}, {QdDropBox::kAbilTransformRow, 7}}},
+                   {7103, {{QdDropBox::kAbilOwnTransform, 1}, {QdDropBox::kAbilTransformRow, 8}}},
+                   {7104, {{QdDropBox::kAbilItemType, 400020}, {QdDropBox::kAbilTransformRow, 99}}}});
+  struct Case {
+    int32_t iItemNo;
+    float fScale;
+    float fBobSpeed;
+  };
+  const Case kCases[] = {{7101, 1.5f, 6.0f}, {7102, 1.0f, 13.0f}, {7103, 1.0f, 13.0f}, {7104, 1.0f, 13.0f}};
+  for (const Case& kCase : kCases) {
+    NiPointer<QdDropBox> spBox = new QdDropBox();
+    spBox->SetItemNo(kCase.iItemNo);
+    spBox->SetOriginMesh();
+    EXPECT_EQ(spBox->GetTransform().fScale, kCase.fScale) << kCase.iItemNo;
+    EXPECT_EQ(spBox->GetTransform().fBobSpeed, kCase.fBobSpeed) << kCase.iItemNo;
+  }
+  NiPointer<QdDropBox> spRowEight = new QdDropBox();
+  spRowEight->SetItemNo(7103);
+  spRowEight->SetOriginMesh();
+  EXPECT_EQ(spRowEight->GetTransform().iID, 8);
+}
+
+TEST_F(DropBoxTest, AHeldItemNamesTheBoxAndAnEmptyOneClearsTheName) {
+  ItemDefinitions({{7201, {{QdDropBox::kAbilItemType, 400004}}}});
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  QdBase_Item kItem;
+  kItem.SetItemNo(7201);
+  kItem.SetCount(1);
+  spBox->SetName(L"old");
+  spBox->SetItem(kItem);
+  EXPECT_EQ(spBox->GetItemNo(), 7201);
+  ASSERT_EQ(spBox->Items().size(), 1u);
+  EXPECT_TRUE(spBox->IsNameVisible());
+  spBox->SetItem(QdBase_Item());
+  EXPECT_TRUE(spBox->GetName().empty());
+  EXPECT_EQ(spBox->Items().size(), 1u);
 }
 
 TEST_F(DropBoxTest, TheDropHeightAndTheLaunchSpeed) {
@@ -140,6 +290,19 @@ TEST_F(DropBoxTest, TheDropHeightAndTheLaunchSpeed) {
   spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
   EXPECT_FLOAT_EQ(spBox->GetLaunchSpeed(), std::sqrt(500.0f));
   EXPECT_EQ(spBox->GetBoxState(), QdDropBox::BOX_DROP);
+}
+
+// An opaque box plays its drop effect on the box; a see-through one none.
+TEST_F(DropBoxTest, OnlyAnOpaqueBoxPlaysItsDropEffect) {
+  NiPointer<QdDropBox> spOpaque = new QdDropBox();
+  spOpaque->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  ASSERT_EQ(ms_kEffects.size(), 1u);
+  EXPECT_EQ(ms_kEffects[0].first, "ef_Drop_Item_01");
+  EXPECT_NE(NiDynamicCast<QdNifParticle>(spOpaque->GetAt(0)), nullptr);
+  NiPointer<QdDropBox> spClear = new QdDropBox();
+  spClear->SetOpaque(false);
+  spClear->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  EXPECT_EQ(ms_kEffects.size(), 1u);
 }
 
 TEST_F(DropBoxTest, AStartBelowTheAnchorLandsAtOnce) {

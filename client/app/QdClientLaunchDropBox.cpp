@@ -1,0 +1,44 @@
+#include "client/app/QdClientLaunchDropBox.h"
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/QdWorld.h"
+#include "client/world/effects/QdDropBox.h"
+
+namespace {
+
+QdIWorldObject* FindBoxOwnerActor(const Kt::GUID& kGuid) {
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
+  return pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
+}
+
+void RemoveBoxOnNextUpdate(const Kt::GUID& kGuid) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveObjectOnNextUpdate(kGuid);
+}
+
+void LockBoxPhysics(bool bEnter) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->LockPhysX(bEnter);
+}
+
+}  // namespace
+
+bool LaunchDropBox(const Kt::GUID& kBox, const NiPoint3& kFrom, float fPower) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  auto* pkDropBox = pkWorld != nullptr ? dynamic_cast<QdDropBox*>(pkWorld->FindObject(kBox)) : nullptr;
+  if (pkDropBox == nullptr) return false;
+  pkDropBox->SetOfferer(Kt::GUID(), kFrom, fPower, pkWorld->GetAccumTime());
+  pkDropBox->SetHide(false);
+  return true;
+}
+
+void InstallClientLaunchDropBox() {
+  ActorServices::Get().launchDropBox = &LaunchDropBox;
+  QdDropBox::WorldHooks kHooks;
+  kHooks.findOwnerActor = &FindBoxOwnerActor;
+  kHooks.removeOnNextUpdate = &RemoveBoxOnNextUpdate;
+  kHooks.lockPhysics = &LockBoxPhysics;
+  QdDropBox::SetWorldHooks(kHooks);
+}

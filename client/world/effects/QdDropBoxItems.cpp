@@ -1,0 +1,141 @@
+#include <cwchar>
+
+#include "base/memory/TSingleton.h"
+#include "client/script/InterfaceText.h"
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/effects/QdDropTransformTable.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/ItemNameText.h"
+#include "rules/items/ItemRarity.h"
+
+namespace {
+
+// Item types whose model takes its transform from the shared table.
+constexpr int32_t kTableTransformTypes[] = {420000, 430000, 400020};
+// Grades of sealed items, named in white.
+constexpr int32_t kSealGradeA = -1;
+constexpr int32_t kSealGradeB = -2;
+constexpr int32_t kItemTypeFlagUnique = 32;
+constexpr int32_t kUniqueColourText = 4097;
+constexpr int32_t kGradeColourText = 4100;
+constexpr float kTransparentBoxAlpha = 0.5f;
+constexpr uint8_t kBoxAlphaReference = 10;
+
+const CItemDef* ItemDefinition(int32_t iItemNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+}
+
+uint32_t RarityColour(const QdBase_Item& kItem) {
+  const CONT_DEF_ITEM_RARITY_GRADE* pkGrades =
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GetTables().pkRarityGrade;
+  const int32_t iGrade = GetItemRarityGrade(pkGrades != nullptr ? *pkGrades : CONT_DEF_ITEM_RARITY_GRADE(), kItem);
+  if (iGrade == kSealGradeA || iGrade == kSealGradeB) return 0xFFFFFFFF;
+  const CItemDef* pkDef = ItemDefinition(kItem.ItemNo());
+  const int32_t iText = pkDef != nullptr && pkDef->IsType(kItemTypeFlagUnique) ? kUniqueColourText
+                                                                               : kGradeColourText + iGrade;
+  return static_cast<uint32_t>(std::wcstoul(TTW(iText).c_str(), nullptr, 16));
+}
+
+void SetAlphaTest(NiAlphaProperty& kAlpha) {
+  kAlpha.SetAlphaTesting(true);
+  kAlpha.SetTestMode(NiAlphaProperty::TEST_GREATEREQUAL);
+  kAlpha.SetTestRef(kBoxAlphaReference);
+}
+
+// Every geometry below gets the test settings on an alpha property it has
+// and the alpha on its material.
+void SetModelAlpha(NiAVObject* pkObject, float fAlpha) {
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) SetModelAlpha(pkNode->GetAt(i), fAlpha);
+    return;
+  }
+  auto* pkGeometry = NiDynamicCast<NiGeometry>(pkObject);
+  if (pkGeometry == nullptr) return;
+  if (auto* pkAlpha = NiDynamicCast<NiAlphaProperty>(pkGeometry->FindProperty(NiProperty::ALPHA))) SetAlphaTest(*pkAlpha);
+  if (auto* pkMaterial = NiDynamicCast<NiMaterialProperty>(pkGeometry->FindProperty(NiProperty::MATERIAL))) {
+    pkMaterial->SetAlpha(fAlpha);
+  }
+}
+
+}  // namespace
+
+int32_t QdDropBox::GetAbil(uint16_t usType) const {
+  const CItemDef* pkDef = ItemDefinition(m_iItemNo);
+  if (pkDef == nullptr) return 0;
+  const int32_t iValue = pkDef->GetAbil(usType);
+  return iValue == 0 && usType == kAbilItemType ? kUnsetItemType : iValue;
+}
+
+bool QdDropBox::IsMoney() const { return GetItemKind() == KIND_MONEY; }
+
+bool QdDropBox::HasItemTypeMask(int32_t iMask) const {
+  const CItemDef* pkDef = ItemDefinition(m_iItemNo);
+  return pkDef != nullptr && pkDef->IsType(iMask);
+}
+
+bool QdDropBox::IsItemTypeMask2() const { return HasItemTypeMask(2); }
+
+bool QdDropBox::IsItemTypeMask4() const { return HasItemTypeMask(4); }
+
+bool QdDropBox::IsOtherItem() const { return !IsMoney() && !IsItemTypeMask2() && !IsItemTypeMask4(); }
+
+bool QdDropBox::IsNameVisible() const {
+  const CItemDef* pkDef = m_kItems.empty() ? nullptr : ItemDefinition(m_kItems.front().ItemNo());
+  return pkDef != nullptr && pkDef->GetAbil(kAbilNameHidden) == 0;
+}
+
+void QdDropBox::SetItem(const QdBase_Item& kItem) {
+  if (kItem.IsEmpty()) {
+    m_kName.clear();
+    return;
+  }
+  m_kName.clear();
+  GetItemNameFromTable(kItem.ItemNo(), m_kName);
+  m_kItems.push_back(kItem);
+  m_iItemNo = kItem.ItemNo();
+  SetOriginMesh();
+  SetNameColor(RarityColour(kItem));
+}
+
+void QdDropBox::SetOriginMesh() {
+  const int32_t iType = GetAbil(kAbilItemType);
+  bool bTableType = GetAbil(kAbilOwnTransform) != 0;
+  for (const int32_t iTableType : kTableTransformTypes) bTableType = bTableType || iType == iTableType;
+  if (bTableType) {
+    QdDropTransformTable& kTable = QdDropTransformTable::Instance();
+    kTable.Load(QdDropTransformTable::kPath);
+    if (const SDropTransform* pkRow = kTable.Find(GetAbil(kAbilTransformRow))) {
+      m_kTransform = *pkRow;
+    } else {
+      client::AssertLine("QdDropBox::SetOriginMesh", __LINE__, "0");
+    }
+  }
+  if (!m_bOpaque) {
+    NiAlphaProperty* pkAlpha = new NiAlphaProperty;
+    pkAlpha->SetAlphaBlending(true);
+    pkAlpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+    pkAlpha->SetDestBlendMode(NiAlphaProperty::ALPHA_INVSRCALPHA);
+    SetAlphaTest(*pkAlpha);
+    AttachProperty(pkAlpha);
+    NiAVObject::UpdateProperties();
+    SetModelAlpha(this, kTransparentBoxAlpha);
+    NiNode::Update(0.0f, true);
+  }
+  m_bOriginMeshSet = true;
+}
+
+void QdDropBox::AttachParticle() {
+  if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(0.0f);
+  if (m_kParticleName.empty() || m_kParticleNode.empty()) return;
+  NiAVObject* pkRoot = GetNIFRoot();
+  auto* pkNode = NiDynamicCast<NiNode>(pkRoot != nullptr ? pkRoot->FindByName(m_kParticleNode.c_str()) : nullptr);
+  if (pkNode == nullptr) return;
+  NiPointer<QdParticle> spEffect = CreateEffect(m_kParticleName.c_str(), 1.0f);
+  if (spEffect != nullptr) pkNode->AttachChild(spEffect, true);
+}

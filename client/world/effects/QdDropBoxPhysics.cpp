@@ -1,0 +1,221 @@
+#include <cmath>
+
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/IWorld.h"
+#include "client/world/render/QdCircleShadow.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXTransformDest.h"
+#include "engine/system/NiLogger.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxBodyDesc.h"
+#include "platform/physics/NxControllerManager.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShape.h"
+#include "platform/physics/NxShapeDesc.h"
+
+namespace {
+
+constexpr NxCollisionGroup kBoxABVGroup = 4;
+constexpr float kBoxABVRadius = 20.0f;
+constexpr float kGroundProbeLift = 20.0f;
+constexpr float kShadowRayLength = 200.0f;
+constexpr float kShadowScale = 0.5f;
+constexpr uint32_t kGroundShapeKinds = NX_ALL_SHAPES;
+constexpr uint32_t kGroundGroupMask = 152323;
+constexpr float kGroundProbeLength = 10000.0f;
+constexpr uint32_t kGroundProbeHints = 83;
+
+NxQuat ToNx(const NiQuaternion& kQ) {
+  NxQuat kOut;
+  kOut.w = kQ.w;
+  kOut.x = kQ.x;
+  kOut.y = kQ.y;
+  kOut.z = kQ.z;
+  return kOut;
+}
+
+}  // namespace
+
+void QdDropBox::LockPhysics(bool bEnter) const {
+  if (IWorld::GetCurrent() != nullptr && Hooks().lockPhysics != nullptr) Hooks().lockPhysics(bEnter);
+}
+
+void QdDropBox::InitPhysX(void* pvPhysXScene, int32_t) {
+  auto* pkScene = static_cast<NiPhysXScene*>(pvPhysXScene);
+  if (pkScene == nullptr) client::AssertLine("QdDropBox::InitPhysX", __LINE__, "pkPhysXScene");
+  NxScene* pkNxScene = pkScene != nullptr ? pkScene->GetPhysXScene() : nullptr;
+  if (pkNxScene == nullptr || m_pkController != nullptr) return;
+  const NiPoint3& kStart = GetTranslate();
+  NxCapsuleControllerDesc kDesc;
+  kDesc.position = {kStart.x, kStart.y, kStart.z};
+  kDesc.userData = this;
+  m_pkController = NxControllerManager::Shared().createController(pkNxScene, kDesc);
+  if (m_pkController == nullptr) return;
+  m_pkController->setPosition(kDesc.position);
+  m_pkControllerActor = m_pkController->getActor();
+  NxMat34 kPose = m_pkControllerActor->getGlobalPose();
+  kPose.M = NxUprightCapsuleRotation();
+  m_pkControllerActor->setGlobalPose(kPose);
+  SetRotation(NiQuaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  if (m_pkControllerActor->getNbShapes() > 0) {
+    NxShape* pkShape = m_pkControllerActor->getShapes()[0];
+    NxMat34 kLocal;
+    kLocal.M = NxUprightCapsuleRotation();
+    pkShape->setLocalPose(kLocal);
+    pkShape->setFlag(NX_SF_DISABLE_COLLISION, true);
+    pkShape->setFlag(NX_SF_DISABLE_RAYCASTING, true);
+  }
+  m_spSrc = new NiPhysXKinematicSrc(this, m_pkControllerActor);
+  m_spSrc->SetActive(false);
+  m_spSrc->SetInterpolate(false);
+  pkScene->AddSource(m_spSrc);
+  m_spDest = new NiPhysXTransformDest(this, m_pkControllerActor, nullptr);
+  m_spDest->SetActive(true);
+  m_spDest->SetInterpolate(false);
+  pkScene->AddDestination(m_spDest);
+  m_pkScene = pkScene;
+}
+
+void QdDropBox::ReleasePhysX() {
+  if (m_pkScene == nullptr || m_pkControllerActor == nullptr) return;
+  LockPhysics(true);
+  m_pkScene->DeleteDestination(m_spDest);
+  m_pkScene->DeleteSource(m_spSrc);
+  for (int32_t i = 0; i < kMaxABVShapes; ++i) {
+    if (m_apkABVActor[i] == nullptr) continue;
+    m_pkScene->DeleteSource(m_aspABVSrc[i]);
+    m_aspABVSrc[i] = nullptr;
+    m_pkScene->GetPhysXScene()->releaseActor(*m_apkABVActor[i]);
+    m_apkABVActor[i] = nullptr;
+  }
+  NxControllerManager::Shared().releaseController(*m_pkController);
+  LockPhysics(false);
+  m_pkScene = nullptr;
+  m_pkController = nullptr;
+  m_pkControllerActor = nullptr;
+  m_spSrc = nullptr;
+  m_spDest = nullptr;
+}
+
+void QdDropBox::SetPosition(const NiPoint3& kPos) {
+  if (m_pkController == nullptr) {
+    client::AssertLine("QdDropBox::SetPosition", __LINE__, "!\"Character Controller is null!\"");
+    NiLogger("[QdActor] SetPosition, %s(%s) actor has no Character Controller\n", "", MB(GetGuid().str()).c_str());
+  } else {
+    m_pkController->setPosition({kPos.x, kPos.y, kPos.z});
+  }
+  SetTranslate(kPos);
+  NiNode::Update(0.0f, false);
+  if (m_pkControllerActor == nullptr) return;
+  NxMat34 kPose = m_pkControllerActor->getGlobalPose();
+  kPose.t = NxVec3(kPos.x, kPos.y, kPos.z);
+  m_pkControllerActor->setGlobalPose(kPose);
+  for (int32_t i = 0; i < kMaxABVShapes && GetABVShape(i) != nullptr; ++i) {
+    const NiAVObject* pkTarget = m_apkABVActor[i] != nullptr ? FindTarget(*GetABVShape(i)) : nullptr;
+    if (pkTarget == nullptr) continue;
+    NxMat34 kABVPose = m_apkABVActor[i]->getGlobalPose();
+    const NiPoint3& kAt = pkTarget->GetWorldTranslate();
+    kABVPose.t = NxVec3(kAt.x, kAt.y, kAt.z);
+    m_apkABVActor[i]->setGlobalPose(kABVPose);
+  }
+}
+
+NiAVObject* QdDropBox::FindTarget(const QdIWorldObjectBase::stABVShape& kRecord) const {
+  NiAVObject* pkRoot = GetNIFRoot();
+  return pkRoot != nullptr ? pkRoot->FindByName(kRecord.kTo) : nullptr;
+}
+
+void QdDropBox::SetRotation(const NiQuaternion& kRotation) {
+  if (m_pkControllerActor != nullptr) m_pkControllerActor->setGlobalOrientationQuat(ToNx(kRotation));
+  NiMatrix3 kMatrix;
+  kRotation.ToRotation(kMatrix);
+  SetRotate(kMatrix);
+}
+
+void QdDropBox::CreateABVShapes() {
+  if (m_pkScene == nullptr || m_pkControllerActor == nullptr) return;
+  ReleaseABVShapes();
+  LockPhysics(true);
+  bool bCreated = false;
+  for (int32_t i = 0; i < kMaxABVShapes; ++i) {
+    const QdIWorldObjectBase::stABVShape* pkRecord = GetABVShape(i);
+    const NxShapeDesc* pkShape = pkRecord != nullptr ? pkRecord->GetShapeDesc() : nullptr;
+    if (pkShape == nullptr) break;
+    NiAVObject* pkTarget = FindTarget(*pkRecord);
+    if (pkTarget == nullptr) {
+      client::Error("QdDropBox::CreateABVShapes", "Actor [%s] ABV TargetNode [%s] Not Found.", GetID().c_str(),
+                    static_cast<const char*>(pkRecord->kTo));
+      continue;
+    }
+    bCreated = CreateABVActor(i, *pkShape, pkRecord->kLocalPose, *pkTarget) || bCreated;
+  }
+  if (!bCreated) {
+    NxSphereShapeDesc kSphere;
+    kSphere.radius = kBoxABVRadius * GetScale();
+    CreateABVActor(0, kSphere, NxMat34(), *this);
+  }
+  LockPhysics(false);
+}
+
+bool QdDropBox::CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const NxMat34& kLocalPose,
+                               NiAVObject& kTarget) {
+  NxCapsuleShapeDesc kCapsule;
+  NxSphereShapeDesc kSphere;
+  NxBoxShapeDesc kBox;
+  NxShapeDesc* pkShape = nullptr;
+  switch (kShape.type) {
+    case NX_SHAPE_CAPSULE: pkShape = &(kCapsule = static_cast<const NxCapsuleShapeDesc&>(kShape)); break;
+    case NX_SHAPE_SPHERE: pkShape = &(kSphere = static_cast<const NxSphereShapeDesc&>(kShape)); break;
+    case NX_SHAPE_BOX: pkShape = &(kBox = static_cast<const NxBoxShapeDesc&>(kShape)); break;
+    default: return false;
+  }
+  pkShape->localPose = kLocalPose;
+  pkShape->group = kBoxABVGroup;
+  pkShape->userData = this;
+  pkShape->name = "Scene Root";
+  NxBodyDesc kBody;
+  NxActorDesc kActor;
+  kActor.density = 0.1f;
+  kActor.body = &kBody;
+  kActor.shapes.push_back(pkShape);
+  NxActor* pkABV = m_pkScene->GetPhysXScene()->createActor(kActor);
+  if (pkABV == nullptr) return false;
+  pkABV->raiseBodyFlag(NX_BF_KINEMATIC);
+  pkABV->raiseBodyFlag(NX_BF_FROZEN_POS);
+  pkABV->raiseBodyFlag(NX_BF_FROZEN_ROT);
+  pkABV->setGroup(kBoxABVGroup);
+  pkABV->userData = this;
+  m_apkABVActor[iIndex] = pkABV;
+  m_aspABVSrc[iIndex] = new NiPhysXKinematicSrc(&kTarget, pkABV);
+  m_aspABVSrc[iIndex]->SetActive(true);
+  m_pkScene->AddSource(m_aspABVSrc[iIndex]);
+  return true;
+}
+
+void QdDropBox::ReleaseABVShapes() {
+  if (m_pkScene == nullptr || m_pkControllerActor == nullptr) return;
+  LockPhysics(true);
+  for (int32_t i = 0; i < kMaxABVShapes && m_apkABVActor[i] != nullptr; ++i) {
+    m_pkScene->DeleteSource(m_aspABVSrc[i]);
+    m_aspABVSrc[i] = nullptr;
+    m_pkScene->GetPhysXScene()->releaseActor(*m_apkABVActor[i]);
+    m_apkABVActor[i] = nullptr;
+  }
+  LockPhysics(false);
+}
+
+void QdDropBox::CheckGround(const NiPoint3& kPos) {
+  QdHelperWorld* pkWorld = QdHelperWorld::GetCurrent();
+  if (pkWorld == nullptr) return;
+  const NiPoint3 kFrom(kPos.x, kPos.y, kPos.z + kGroundProbeLift);
+  m_kGroundHit = pkWorld->Raycast(kFrom, NiPoint3(0.0f, 0.0f, -1.0f), kGroundShapeKinds, kGroundGroupMask,
+                                  kGroundProbeLength, kGroundProbeHints);
+  if (m_kGroundHit.pkShape == nullptr) return;
+  if (AttachCircleShadows(this, kShadowRayLength, kShadowScale, nullptr, nullptr, &m_kGroundHit) == 0) {
+    AttachCircleShadows(this, kShadowRayLength, kShadowScale, nullptr, this, &m_kGroundHit);
+  }
+  m_kAnchor.z = m_kGroundHit.kImpact.z;
+}
