@@ -17,6 +17,7 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -123,6 +124,7 @@ struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
   QdClientUIServices kUIServices;
   QdClientUIScriptServices kUIScriptServices;
+  QdClientOverlayServices kOverlayServices;
   QdClientWorldServices kWorldServices;
   QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
   // The render manager holds the UI scene as a program-wide scene; these
@@ -465,6 +467,7 @@ void QdClientParts::Install() {
   InstallNetwork();
   InstallWorldServices();
   InstallClientActorServices();
+  SetOverlayServices(&kParts.kOverlayServices);
   InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();

@@ -721,7 +721,7 @@ class QdWorld : public QdIScene,
   void CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, uint32_t uiCount, bool bRayOnlyWhenApart,
                          CONT_ACTION_TARGET_CANDIDATE& kList) const;
   void DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera);
-  void DrawObjectsOverlay(NiDX9Renderer* pkDevice);
+  void DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime);
   void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
                       float fDuration, bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld);
   void StartFocusSwitch(const std::string& kTextureA, const NiColorA& kColorA, const std::string& kTextureB,
