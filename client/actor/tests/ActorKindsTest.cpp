@@ -321,6 +321,42 @@ TEST_F(ActorKinds, AMonstersQueueWaitsForTheTermAcrossTheClockWrap) {
   EXPECT_EQ(actor.GetActionID(), "a_run");
 }
 
+TEST_F(ActorKinds, AnActionPulledEarlyKeepsItsTermAndWaitsOutWhatIsLeftOfItsDelay) {
+  AddMoveAction("a_walk", 3001);
+  AddMoveAction("a_run", 3002);
+  AddMoveAction("a_dash", 3003);
+  AddMoveAction("a_step", 3004);
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  QdActor& actor = *monster.actor;
+  QdAction* dash = Queued("a_dash", NiPoint3::ZERO, 100);
+  dash->SetFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS, true);
+  QdAction* step = Queued("a_step", NiPoint3::ZERO, 100);
+  // The walk starts at once, the run is the queue's first, due at once.
+  ASSERT_TRUE(actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false));
+  ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false));
+  ASSERT_TRUE(actor.DoAction(dash, false));
+  ASSERT_TRUE(actor.DoAction(step, false));
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetActionID(), "a_run");
+  // 50 ms late: the dash starts with a drift of 50.
+  clock.SetTick(1150);
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetActionID(), "a_dash");
+  // 40 of 100 ms passed: the step may come 50 early, so 10 are left.
+  clock.SetTick(1190);
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetActionID(), "a_dash");
+  EXPECT_EQ(step->GetRemainStartDelay(), 10u);
+  EXPECT_EQ(step->GetActionTerm(), 100u) << "the term the action carries is not touched";
+  clock.SetTick(1250);
+  EXPECT_FALSE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetAction(), step);
+  EXPECT_EQ(step->GetRemainStartDelay(), 0u) << "a start clears it";
+}
+
 TEST_F(ActorKinds, AMonsterTalksOnlyInStatesThatHaveATalkGroup) {
   const struct {
     int32_t iState;
