@@ -24,6 +24,7 @@ class NiAVObject;
 class IActor;
 class IActorItemModels;
 class QdActor;
+class QdAction;
 namespace Kt {
 class Stream;
 }
@@ -76,6 +77,8 @@ struct ActorServices {
   std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;
   // Calls the global script function with the actor.
   std::function<void(const std::string& function, QdActor* actor)> actorScript;
+  // Calls the global script function with the actor, its action and a flag.
+  std::function<void(const std::string& function, QdActor* actor, QdAction* action, bool flag)> actorEventScript;
   // The item-model manager.
   std::function<IActorItemModels*()> itemModels;
   // The effect's name for a refusal line; empty when it has none.

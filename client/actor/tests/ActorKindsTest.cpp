@@ -12,6 +12,7 @@
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdActorSubPlayer.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
@@ -690,6 +691,49 @@ TEST_F(ActorKindsPhysics, AMonsterAtRestSkipsItsStep) {
   resting.actor->SetMovingDelta(NiPoint3(400.0f, 0.0f, 0.0f));
   resting.actor->UpdatePhysX(1.1f, 0.1f);
   EXPECT_NEAR(resting.actor->GetPos(true).x, -20.0f, 0.01f);
+}
+
+TEST_F(ActorKindsPhysics, AMonstersStepHoldsTheLockProbesTheFloorAndTellsTheScriptOfItsActionOnLanding) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  std::vector<std::string> events;
+  ActorServices::Get().actorEventScript = [&events](const std::string& name, QdActor*, QdAction* action, bool flag) {
+    events.push_back(name + " " + (action ? action->GetID() : "-") + (flag ? " on" : " off"));
+  };
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  Place(monster, NiPoint3(0.0f, 0.0f, 30.0f));
+  QdAction* walk = Start(*monster.actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  const int32_t previous = g_iUseAddUnitThread;
+  g_iUseAddUnitThread = 1;
+  monster.actor->UpdatePhysX(1.0f, 0.1f);
+  g_iUseAddUnitThread = previous;
+  EXPECT_EQ(world.locks, (std::vector<bool>{true, false}));
+  EXPECT_EQ(events, std::vector<std::string>{"Actor_OnMeetFloor a_walk on"});
+  EXPECT_NE(monster.actor->GetPhysics().kFloorRaycastHit.shape, nullptr) << "the floor under the new place";
+  // Without the add-unit workers nothing else steps the scene: no lock.
+  monster.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_EQ(world.locks.size(), 2u);
+  EXPECT_EQ(events.size(), 1u) << "still on the floor";
+  EXPECT_EQ(monster.actor->GetAction(), walk);
+}
+
+TEST_F(ActorKindsPhysics, AMonstersLedgeGuardKeepsItOnTheGroundUnlessTurnedOff) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  const struct {
+    bool bGuard;
+    float fExpectedX;
+  } kCases[] = {{true, 45.0f}, {false, 65.0f}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    QdActor& actor = *monster.actor;
+    Place(monster, NiPoint3(45.0f, 0.0f, 25.0f));
+    Start(actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+    actor.GetPhysics().bCheckFloorEdge = kCase.bGuard;
+    actor.SetMovingDelta(NiPoint3(200.0f, 0.0f, 0.0f));
+    actor.UpdatePhysX(1.0f, 0.1f);
+    EXPECT_NEAR(actor.GetPos(true).x, kCase.fExpectedX, 0.01f) << kCase.bGuard;
+  }
 }
 
 TEST_F(ActorKinds, APetsCastRangeComesFromTheSkillThenTheUnit) {
