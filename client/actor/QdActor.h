@@ -235,7 +235,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The level of a screen position (x, y across the view from 0 to 1, z the
   // depth); bInView when it lies in the view widened by 5 %.
   static int32_t UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView);
-  bool UpdateLevelOfDetail();
+  virtual bool UpdateLevelOfDetail();
   int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
   // Replays the due queue entries by their terms; true when nothing more
   // is to be done this frame.

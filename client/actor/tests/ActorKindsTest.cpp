@@ -717,6 +717,33 @@ TEST_F(ActorKindsPhysics, AMonstersStepHoldsTheLockProbesTheFloorAndTellsTheScri
   EXPECT_EQ(monster.actor->GetAction(), walk);
 }
 
+TEST_F(ActorKindsPhysics, AnNpcOutOfFullViewLetsItsBodySleep) {
+  ActorCharacter npc(UT_NPC, new QdActorNpc);
+  Place(npc, NiPoint3(0.0f, 0.0f, 25.0f));
+  NxActor* body = npc.actor->GetPhysics().GetController()->getActor();
+  ASSERT_NE(body, nullptr);
+  body->wakeUp();
+  const bool variable = QdActor::VariableActorUpdate();
+  QdActor::VariableActorUpdate() = true;
+  // In full view (level 0) it stays awake.
+  ActorServices::Get().screenPosition = [](const NiPoint3&, NiPoint3& screen) {
+    screen = NiPoint3(0.5f, 0.5f, 0.1f);
+    return true;
+  };
+  npc.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(npc.actor->GetUpdateLevel(), 0);
+  EXPECT_FALSE(body->isSleeping());
+  // Off screen: level 4, asleep.
+  ActorServices::Get().screenPosition = [](const NiPoint3&, NiPoint3& screen) {
+    screen = NiPoint3(5.0f, 5.0f, 0.9f);
+    return true;
+  };
+  npc.actor->UpdateLevelOfDetail();
+  EXPECT_GT(npc.actor->GetUpdateLevel(), 0);
+  EXPECT_TRUE(body->isSleeping());
+  QdActor::VariableActorUpdate() = variable;
+}
+
 TEST_F(ActorKindsPhysics, AMonstersLedgeGuardKeepsItOnTheGroundUnlessTurnedOff) {
   AddMoveAction("a_walk", 3001);
   skills.Build();
@@ -933,6 +960,31 @@ TEST_F(NpcQuestMarks, HelpTextsAreForPlayersUpToLevelTen) {
   help.clear();
   Npc().ClearQuestMark();
   EXPECT_EQ(help, std::vector<std::string>{""});
+}
+
+TEST_F(NpcQuestMarks, TheHelpTextFollowsTheMarkNodeAndHidesWithTheNpc) {
+  std::vector<std::string> placed;
+  NpcServices::Get().placeQuestHelp = [&placed](QdActor*, const NiPoint3& at, bool hidden) {
+    placed.push_back(std::to_string(static_cast<int>(at.z)) + (hidden ? " hidden" : " shown"));
+  };
+  NiNode* star = new NiNode;
+  star->SetName("p_ef_star");
+  star->SetTranslate(NiPoint3(0.0f, 0.0f, 40.0f));
+  npc.actor->AttachChild(star);
+  npc.actor->NiAVObject::Update(0.0f, true);
+  Npc().Update(0.0f, 0.0f);
+  EXPECT_TRUE(placed.empty()) << "no help text, nothing to place";
+
+  entries = {{7, 1, 30}};
+  player.unit.Set(1, 5);
+  Npc().PopSavedQuestSimpleInfo();
+  Npc().Update(0.0f, 0.0f);
+  npc.unit.Set(1002, 1);
+  Npc().Update(0.0f, 0.0f);
+  npc.unit.Set(1002, 0);
+  Npc().ClearQuestMark();
+  Npc().Update(0.0f, 0.0f);
+  EXPECT_EQ(placed, (std::vector<std::string>{"40 shown", "40 hidden"}));
 }
 
 TEST_F(NpcQuestMarks, QuestsBelowThePlayerAndHiddenTypesShowNoMark) {
