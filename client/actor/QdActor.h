@@ -111,7 +111,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool Update(float fTime, float fFrameTime) override;
   // Drawn through the renderer hook when IsDrawable allows it.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
-  bool IsDrawable() const;
+  virtual bool IsDrawable() const;
   bool ProcessAction(QdAction* pkAction) override;
   // A new actor of this definition; null when it cannot be made whole.
   QdIWorldObject* CreateCopy() override;
@@ -142,6 +142,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // The one gauge over the actor (HP, install timer or alive time).
   IEnergyGauge* GetHPGaugeBar() const { return m_pkHPGaugeBar; }
+  // The MP gauge the gauge layer gives the actor (a pet's); null without.
+  IEnergyGauge* GetMPGaugeBar() const { return m_pkMPGaugeBar; }
+  void SetMPGaugeBar(IEnergyGauge* pkGauge) { m_pkMPGaugeBar = pkGauge; }
+  // New MP on the gauge; false without a gauge or when neither the value
+  // nor the maximum (ability 7023) changed.
+  bool SetMPBarValue(int32_t iBefore, int32_t iAfter);
   void SetHPGaugeBar(IEnergyGauge* pkGauge) { m_pkHPGaugeBar = pkGauge; }
   // Destroys whatever gauge the actor holds, the HP gauge too.
   void DestroyInstallTimerGauge();
@@ -1058,6 +1064,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bDuelTitle = false;
   bool m_bHideNameTitle = false;
   IEnergyGauge* m_pkHPGaugeBar = nullptr;
+  IEnergyGauge* m_pkMPGaugeBar = nullptr;
   std::string m_kIdleEffectName;
   SNpcMark m_kNpcMark;
   SUIModelInfo m_kUIModelInfo;

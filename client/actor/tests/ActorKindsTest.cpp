@@ -6,6 +6,7 @@
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/IEnergyGauge.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/PetActionQueue.h"
 #include "client/actor/QdActorMonster.h"
@@ -171,6 +172,67 @@ TEST_F(ActorKinds, APetOfKindZeroHasNoQueueAndNoPetIsCopied) {
   auto* notPet = static_cast<QdActorPet*>(static_cast<QdActor*>(other.actor));
   notPet->SetPetKind(1);
   EXPECT_FALSE(notPet->MakePetActionQueue(3));
+}
+
+TEST_F(ActorKinds, APetsNamesHangOnItsOwnNodesAndItIsDrawnOnlyWithItsOwner) {
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  for (const char* name : {"p_ef_star", "p_ef_ridename"}) {
+    NiNode* node = new NiNode;
+    node->SetName(name);
+    pet.actor->AttachChild(node);
+  }
+  ASSERT_NE(pet.actor->GetNameRootNode(), nullptr);
+  EXPECT_STREQ(pet.actor->GetNameRootNode()->GetName(), "p_ef_star");
+  ActorCharacter rider;
+  pet.actor->SetMountActor(rider.actor);
+  ASSERT_NE(pet.actor->GetNameRootNode(), nullptr);
+  EXPECT_STREQ(pet.actor->GetNameRootNode()->GetName(), "p_ef_ridename") << "its own, not the rider's";
+  pet.actor->SetMountActor(nullptr);
+  ActorCharacter other(UT_MONSTER, new QdActorPet);
+  EXPECT_EQ(other.actor->GetNameRootNode(), nullptr);
+
+  pet.actor->SetLoadingDone(true);
+  EXPECT_FALSE(pet.actor->IsDrawable()) << "no owner";
+  ActorCharacter owner;
+  Register(owner);
+  pet.unit.SetCaller(owner.Guid());
+  owner.actor->SetLoadingDone(true);
+  EXPECT_FALSE(pet.actor->IsDrawable()) << "an owner without a name";
+  owner.unit.SetName(L"Ann");
+  EXPECT_TRUE(pet.actor->IsDrawable());
+  owner.actor->SetHide(true);
+  EXPECT_FALSE(pet.actor->IsDrawable()) << "hidden with its owner";
+  owner.actor->SetHide(false);
+  pet.actor->SetHide(true);
+  EXPECT_TRUE(pet.actor->IsDrawable()) << "the owner's state decides";
+}
+
+TEST_F(ActorKinds, TheMPGaugeTakesOnlyAChangedValueOrMaximum) {
+  // A gauge that records what it is given.
+  class MPGauge : public IEnergyGauge {
+   public:
+    int32_t GetType() const override { return 0; }
+    int32_t GetMaxValue() const override { return max; }
+    void SetValue(int32_t newMax, int32_t before, int32_t after) override {
+      max = newMax;
+      values.push_back(std::to_string(before) + ">" + std::to_string(after));
+    }
+    void Show() override {}
+    bool IsShowing() const override { return false; }
+    int32_t max = 0;
+    std::vector<std::string> values;
+  };
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  EXPECT_FALSE(pet.actor->SetMPBarValue(10, 20)) << "no gauge";
+  MPGauge gauge;
+  pet.actor->SetMPGaugeBar(&gauge);
+  pet.unit.Set(7023, 100);
+  EXPECT_TRUE(pet.actor->SetMPBarValue(10, 10)) << "a new maximum";
+  EXPECT_FALSE(pet.actor->SetMPBarValue(10, 10));
+  EXPECT_TRUE(pet.actor->SetMPBarValue(10, 20));
+  EXPECT_EQ(gauge.max, 100);
+  EXPECT_EQ(gauge.values, (std::vector<std::string>{"10>10", "10>20"}));
+  pet.actor->SetMPGaugeBar(nullptr);
 }
 
 TEST_F(ActorKinds, AFollowerFarBehindIsPlacedAtTheTargetUnlessItsOwnerIsInTheAir) {
