@@ -9,8 +9,10 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "engine/system/NiColorA.h"
 
 class CUnit;
+class QdBase_Item;
 
 struct ActorNameServices {
   std::function<bool(int32_t monsterClass)> isQuestTarget;
@@ -35,6 +37,23 @@ struct ActorNameServices {
   // none (it asks the server for it then).
   std::function<bool(const Kt::GUID& party, const Kt::GUID& member, SGroupRecord& out)> partyRecord;
   std::function<bool(const Kt::GUID& expedition, const Kt::GUID& member, SGroupRecord& out)> expeditionRecord;
+
+  // A guild as its client knows it: its name, emblem and star cells and
+  // its own colour.
+  struct SGuildRecord {
+    std::wstring kName;
+    uint8_t byEmblem = 0;
+    uint8_t byStar = 0;
+    NiColorA kColor;
+  };
+  // The record of the guild for the member; false while the client has
+  // none (it asks the server for it then).
+  std::function<bool(const Kt::GUID& guild, const Kt::GUID& member, SGuildRecord& out)> guildRecord;
+
+  // The glyph of the title fonts a title number maps to; false for none.
+  std::function<bool(int32_t titleNo, uint16_t& glyph)> titleGlyph;
+  // A title item's grade: ability 4007 of its definition, else its rarity.
+  std::function<int32_t(const QdBase_Item& item)> titleItemGrade;
 
   static ActorNameServices& Get();
 };

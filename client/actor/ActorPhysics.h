@@ -72,6 +72,12 @@ class ActorPhysics {
   // A jump onto the target with the height above the higher end; the
   // horizontal speed that lands there.
   float StartTeleJump(const NiPoint3& kTarget, float fHeight);
+  // The move kept on valid ground by the ledge guard: as asked over
+  // static floor, turned along the edge, or only its vertical part.
+  NiPoint3 GetAdjustedMoveDelta(const NiPoint3& kDelta) const;
+  // The floor ray from the point straight down over the active groups,
+  // kept in kFloorRaycastHit.
+  void UpdateBottomHit(const NiPoint3& kFrom);
 
   uint32_t uiActiveGroup = 0x25303;
   bool bMeetFloor = false;
@@ -105,10 +111,8 @@ class ActorPhysics {
   void ReleaseABV(int32_t iIndex);
   // True when the slide was blocked.
   bool UpdateSlide(float fAccumTime, float fFrameTime);
-  NiPoint3 GetAdjustedMoveDelta(const NiPoint3& kDelta) const;
   NiPoint3 GetAdjustedMoveDeltaByAngle(const NiPoint3& kDelta, float fAngle) const;
   bool HasStaticFloorBelow(const NiPoint3& kFrom) const;
-  void UpdateBottomHit(const NiPoint3& kFrom);
   void ReportWallStuck(const NiPoint3& kStart);
   void UpdateFloor(float fAccumTime, uint32_t uiFlags, bool bSlideBlocked, float fVerticalSpeed);
   uint32_t MoveController(const NiPoint3& kDelta, uint32_t uiGroups, float fMinDistance);

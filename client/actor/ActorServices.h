@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/ItemExtras.h"
+#include "engine/system/NiColor.h"
 #include "engine/system/NiPoint3.h"
 
 class CUnit;
@@ -23,6 +25,7 @@ class NiTexture;
 class IActor;
 class IActorItemModels;
 class QdActor;
+class QdAction;
 namespace Kt {
 class Stream;
 }
@@ -75,6 +78,8 @@ struct ActorServices {
   std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;
   // Calls the global script function with the actor.
   std::function<void(const std::string& function, QdActor* actor)> actorScript;
+  // Calls the global script function with the actor, its action and a flag.
+  std::function<void(const std::string& function, QdActor* actor, QdAction* action, bool flag)> actorEventScript;
   // The item-model manager.
   std::function<IActorItemModels*()> itemModels;
   // The effect's name for a refusal line; empty when it has none.
@@ -90,6 +95,10 @@ struct ActorServices {
 
   // The objects over an actor's head, made by the UI layer.
   std::function<std::unique_ptr<IActorNameStack>(IActor& actor)> makeNameStack;
+  // The actor's talk and mark balloons, made by the UI layer.
+  std::function<std::unique_ptr<IActorBalloons>(IActor& actor)> makeBalloons;
+  // A player's five custom item colours; false for a unit without them.
+  std::function<bool(const CUnit& unit, std::vector<NiColor>& colors)> customItemColors;
   // The application's debug-text option: names show their class number.
   std::function<bool()> debugText;
   // A particle of the name; null when it cannot be made.

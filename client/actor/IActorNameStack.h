@@ -1,13 +1,16 @@
 #pragma once
 // The objects over an actor's head that the UI layer makes: the name line,
-// the guardian mark, the glyph title, the duel title, the countdown, the
-// custom count and the personal shop's balloon. The actor decides what
+// the guild name and emblem, the guardian mark, the achievement and glyph
+// titles, the duel title, the countdown, the custom count and the personal
+// shop's balloon. The actor decides what
 // they show and at which height of its name node; the stack makes them on
 // first need under the name node and removes them when asked.
 #include <cstdint>
 #include <string>
 
 #include "base/text/GUID.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/NiPoint3.h"
 
 class IActorNameStack {
  public:
@@ -19,6 +22,24 @@ class IActorNameStack {
   // Kind 0 removes the mark.
   virtual void SetGuardianMark(uint8_t byKind, float fOffset, float fZ) = 0;
   virtual bool HasFont(const char* pcFont) const = 0;
+  // The guild's name line in the colour, at the height; its laid-out width
+  // in pixels, 0 without the font or a name node.
+  virtual float SetGuildName(const std::wstring& kName, const NiColorA& kColor, float fZ) = 0;
+  // The guild's emblem and star beside the widest line (offset = width + 2).
+  virtual void SetGuildMark(uint8_t byEmblem, uint8_t byStar, float fOffset, float fZ) = 0;
+  // Removes the guild name and emblem.
+  virtual void RemoveGuild() = 0;
+  // The achievement title: a glyph of the title glyph font when the glyph
+  // is not 0, else the text on its plate in the two colours; an empty text
+  // makes the title and leaves it unset. Removed by RemoveAchievementTitle.
+  struct SAchievementTitle {
+    uint16_t usGlyph = 0;
+    std::wstring kText;
+    uint32_t uiText = 0xFFFFFFFF;
+    uint32_t uiOutline = 0xFFFFFFFF;
+  };
+  virtual void SetAchievementTitle(const SAchievementTitle& kTitle, float fZ) = 0;
+  virtual void RemoveAchievementTitle() = 0;
   // Glyph 0 removes the title.
   virtual void SetGifTitle(uint16_t usGlyph, float fZ) = 0;
   virtual void SetDuelTitle(uint16_t usWins, float fZ) = 0;
@@ -37,6 +58,7 @@ class IActorNameStack {
   // Hides or shows every object of the stack.
   virtual void SetHidden(bool bHidden) = 0;
   virtual bool HasNameLine() const = 0;
-  virtual bool IsTalkBalloonShown() const = 0;
+  // The name line's world position; false without the line.
+  virtual bool GetNameLinePosition(NiPoint3& kOut) const = 0;
   virtual bool IsQuestDialogOpen() const = 0;
 };

@@ -3,6 +3,9 @@
 // time). The gauge classes implement it.
 #include <cstdint>
 
+class NiCamera;
+class NiPoint3;
+
 class IEnergyGauge {
  public:
   virtual ~IEnergyGauge() = default;
@@ -15,6 +18,8 @@ class IEnergyGauge {
   // Shows the gauge for its display time from now.
   virtual void Show() = 0;
   virtual bool IsShowing() const = 0;
-  // Whether the gauge is drawn this frame (the actor decides each frame).
-  virtual void SetDrawable(bool /*bDrawable*/) {}
+  // Places the gauge over the world point for the camera.
+  virtual void UpdatePosition(const NiPoint3& /*kPoint*/, NiCamera* /*pkCamera*/) {}
+  // The per-frame switch the actor's drawing sets: off for an enemy.
+  virtual void SetDrawAllowed(bool /*bAllowed*/) {}
 };

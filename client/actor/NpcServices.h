@@ -12,6 +12,7 @@
 
 #include "base/text/GUID.h"
 #include "client/world/objects/tagSayItem.h"
+#include "engine/system/NiPoint3.h"
 
 class QdActor;
 
@@ -51,6 +52,8 @@ struct NpcServices {
   std::function<bool()> showAllQuests;
   // The help text over the NPC; an empty text removes it.
   std::function<void(QdActor* npc, const std::wstring& text)> questHelp;
+  // The help text follows the NPC's mark node each frame, hidden with it.
+  std::function<void(QdActor* npc, const NiPoint3& at, bool hidden)> placeQuestHelp;
   // The full-screen quest talk, the warning window, the text dialog.
   std::function<void(QdActor* npc, const tagSayItem& item, const std::wstring& name)> openTalkDialog;
   std::function<void(QdActor* npc, const tagSayItem& item, const std::wstring& name)> openWarning;

@@ -20,6 +20,7 @@
 #include "client/actor/IActor.h"
 #include "client/actor/ItemExtras.h"
 #include "client/actor/ActorNameRules.h"
+#include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/ActorActionBridge.h"
 #include "client/actor/QdActorSyncMove.h"
@@ -113,7 +114,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool Update(float fTime, float fFrameTime) override;
   // Drawn through the renderer hook when IsDrawable allows it.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
-  bool IsDrawable() const;
+  virtual bool IsDrawable() const;
   bool ProcessAction(QdAction* pkAction) override;
   // A new actor of this definition; null when it cannot be made whole.
   QdIWorldObject* CreateCopy() override;
@@ -144,6 +145,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // The one gauge over the actor (HP, install timer or alive time).
   IEnergyGauge* GetHPGaugeBar() const { return m_pkHPGaugeBar; }
+  // The MP gauge the gauge layer gives the actor (a pet's); null without.
+  IEnergyGauge* GetMPGaugeBar() const { return m_pkMPGaugeBar; }
+  void SetMPGaugeBar(IEnergyGauge* pkGauge) { m_pkMPGaugeBar = pkGauge; }
+  // New MP on the gauge; false without a gauge or when neither the value
+  // nor the maximum (ability 7023) changed.
+  bool SetMPBarValue(int32_t iBefore, int32_t iAfter);
   void SetHPGaugeBar(IEnergyGauge* pkGauge) { m_pkHPGaugeBar = pkGauge; }
   // Destroys whatever gauge the actor holds, the HP gauge too.
   void DestroyInstallTimerGauge();
@@ -154,7 +161,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // one by one: the first table's without the late-draw flag, then every
   // one of the second. Nothing for an actor not drawn this frame, hidden,
   // half hidden as an enemy, or of a unit with ability 1002 or 1003.
-  void DrawOverlay(NiRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime);
+  void DrawOverlay(NiRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;
+  // The gauge's place and drawing switch, then, for an actor seen and not
+  // hidden, its name stack (unless the script hid its title) and head icons.
+  void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iPass) override;
+  // The gauge over the name node, 30 % of the way from the name line.
+  void UpdateHPGaugeBarPosition(NiCamera* pkCamera);
   // Safe to run twice, and on the deletion worker.
   void Terminate() override;
   void OnAbilChanged(uint32_t uiType, int64_t iValue) override;
@@ -292,7 +304,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The level of a screen position (x, y across the view from 0 to 1, z the
   // depth); bInView when it lies in the view widened by 5 %.
   static int32_t UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView);
-  bool UpdateLevelOfDetail();
+  virtual bool UpdateLevelOfDetail();
   int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
   // Replays the due queue entries by their terms; true when nothing more
   // is to be done this frame.
@@ -318,8 +330,15 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
   void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
   // Keeps the balloons over the actor away.
-  void SetHideBalloon(bool bHide) { m_bHideBalloon = bHide; }
+  void SetHideBalloon(bool bHide);
   bool IsHideBalloon() const { return m_bHideBalloon; }
+  // The talk and mark balloons, made on first need; null when the UI
+  // layer makes none.
+  IActorBalloons* GetBalloons();
+  void ShowChatBalloon(int32_t iType, const std::wstring& kText, int32_t iLifeMs, bool bFlag);
+  void HideChatBalloon();
+  // The player's custom colours on every worn part's model.
+  void ApplyCustomItemColors();
 
   // Action admission.
   bool DoAction(QdAction* pkNextAction, bool bForce);
@@ -901,8 +920,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t GetUnitType() const override;
   std::wstring GetUnitName() const override;
   NiNode* GetNameRootNode() const override;
-  void ShowMarkBalloon(uint16_t) override {}
-  void HideMarkBalloon() override {}
+  void ShowMarkBalloon(uint16_t usMark) override;
+  void HideMarkBalloon() override;
   QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, false); }
   bool ProcessAction(QdAction* pkAction, bool bMine) override { return ProcessAction(pkAction, bMine, false); }
   void ClearReservedActions() override { ClearReservedAction(); }
@@ -914,6 +933,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
  private:
   void UpdateDefencePoint(const CUnit& kUnit);
   void UpdateShopTitle(const CUnit& kUnit);
+  void UpdateGuildLine(const CUnit& kUnit, float fNameWidth, const SNameStackHeights& kZ);
+  // Notes in the facts whether a title stands and whether it is a glyph.
+  void UpdateAchievementTitle(const CUnit& kUnit, SNameStackFacts& kFacts);
 
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
@@ -1151,12 +1173,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bNoName = false;
   // The name stack.
   std::unique_ptr<IActorNameStack> m_spNameStack;
+  std::unique_ptr<IActorBalloons> m_spBalloons;
   QdEffectCountDownRecord m_kStatusRemove;
   QdDefencePointMark m_kDefencePoint;
   float m_fDuelTitleZ = 0.0f;
   bool m_bDuelTitle = false;
   bool m_bHideNameTitle = false;
   IEnergyGauge* m_pkHPGaugeBar = nullptr;
+  IEnergyGauge* m_pkMPGaugeBar = nullptr;
   std::string m_kIdleEffectName;
   SNpcMark m_kNpcMark;
   SUIModelInfo m_kUIModelInfo;

@@ -281,12 +281,12 @@ bool QdActor::ProcessActionQueue() {
       if (bPulled) {
         const uint32_t dwRemain = dwTerm - dwElapsed;
         if (dwRemain >= m_dwLastQueueTime) {
-          kEntry.pkAction->SetActionTerm(dwRemain - m_dwLastQueueTime);
+          kEntry.pkAction->SetRemainStartDelay(dwRemain - m_dwLastQueueTime);
           m_dwLastQueueTime = 0;
           return true;
         }
         m_dwLastQueueTime -= dwRemain;
-        kEntry.pkAction->SetActionTerm(0);
+        kEntry.pkAction->SetRemainStartDelay(0);
         dwLate = 0;
       }
       if (!PrepareQueuedAction(kEntry.pkAction, dwLate)) return true;

@@ -9,7 +9,6 @@
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/QdActor.h"
-#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiFogProperty.h"
@@ -47,12 +46,6 @@ void SetFogInSubtree(NiAVObject* pkRoot, bool bFog) {
   ForEachGeometry(pkRoot, [bFog](NiGeometry& kGeometry) {
     if (auto* pkFog = static_cast<NiFogProperty*>(kGeometry.FindProperty(NiProperty::FOG))) pkFog->SetFog(bFog);
   });
-}
-
-bool IsEnemyOfPlayer(const QdActor& kActor) {
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
-  return pkPlayer != nullptr && kActor.IsEnemy(pkPlayer);
 }
 
 }  // namespace
@@ -187,15 +180,6 @@ void QdActor::UpdateShake() {
   const float fY = kOffset();
   const float fZ = kOffset();
   pkRoot->SetTranslate(m_kShake.kBase + NiPoint3(fX, fY, fZ));
-}
-
-void QdActor::DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t) {
-  const bool bEnemy = IsEnemyOfPlayer(*this);
-  if (bEnemy && m_pkHPGaugeBar != nullptr) m_pkHPGaugeBar->SetDrawable(false);
-  if (m_iUpdateLevel > 2 || GetAbil(1002) != 0 || GetAbil(1003) != 0 || m_bHide) return;
-  if (bEnemy && m_bHalfAlpha) return;
-  if (m_pkHPGaugeBar != nullptr) m_pkHPGaugeBar->SetDrawable(true);
-  if (!IsHideNameTitle()) DrawNameText(pkRenderer, pkCamera);
 }
 
 bool& QdActor::UseProjectionShadow() {

@@ -67,6 +67,7 @@ bool QdActor::BeforeCleanUp() {
   m_pkMountActor = nullptr;
   // The overhead objects and the gauge belong to the UI layer, main thread only.
   m_spNameStack.reset();
+  m_spBalloons.reset();
   DestroyInstallTimerGauge();
   QdActionPool& kPool = QdActionPool::Instance();
   if (m_pkAction != nullptr) {

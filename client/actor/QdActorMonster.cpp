@@ -65,6 +65,7 @@ bool QdActorMonster::ProcessAction(QdAction* pkAction, bool, bool bStart) {
     NiLogger("[QdActorMonster::ProcessAction] pkAction(input) is Null\n");
     return false;
   }
+  pkAction->SetRemainStartDelay(0);
   const bool bFrozen = IsFrozen(*this);
   if (bFrozen) {
     m_bLookAtTarget = false;

@@ -70,6 +70,9 @@ class QdActorMonster : public QdActor {
   // Drops the horizontal move and ends the walk when no ground lies within
   // reach below where the move would end.
   void StopAtLedge(NiPoint3& kDisplacement, float fHover);
+  // The step's move inside the physics lock: gravity or hover, the ledge
+  // stop and guard, the controller's move and its floor and ceiling.
+  void MoveController(QdAction* pkAction, float fFrameTime);
 
   int32_t m_iFlightKind = 0;
   bool m_bLookAtTarget = true;

@@ -3,8 +3,10 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActorMonster.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/IWorld.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxScene.h"
 
@@ -82,7 +84,38 @@ void QdActorMonster::UpdatePhysX(float, float fFrameTime) {
   if (pkAction != nullptr && GetRotationBlend() >= 1.0f && !GetNowPush() && kPhysics.bMeetFloor && !bMovingAction) {
     return;
   }
+  // With the add-unit workers the physics step may run meanwhile.
+  IWorld* pkWorld = IWorld::GetCurrent();
+  const bool bLock = pkWorld != nullptr && g_iUseAddUnitThread == 1;
+  if (bLock) pkWorld->LockPhysX(true);
+  const bool bWasOnFloor = kPhysics.bMeetFloor;
+  const NiPoint3 kBefore = ToNi(pkController->getDebugPosition());
+  MoveController(pkAction, fFrameTime);
+  if (bLock) pkWorld->LockPhysX(false);
 
+  const NiPoint3 kAfter = ToNi(pkController->getDebugPosition());
+  kPhysics.bPosChanged = kAfter != kBefore;
+  if (kPhysics.bJump) kPhysics.fJumpAccumHeight += kAfter.z - kBefore.z;
+  kPhysics.kMovingDelta = NiPoint3::ZERO;
+  if (bMovingAction) FindPathNormal(false);
+  if (kPhysics.bMeetFloor) kPhysics.kLastFloorPos = kAfter;
+  const ActorServices& kServices = ActorServices::Get();
+  if (bWasOnFloor != kPhysics.bMeetFloor && kServices.actorEventScript)
+    kServices.actorEventScript("Actor_OnMeetFloor", this, pkAction, kPhysics.bMeetFloor);
+
+  if (GetRotationBlend() < 1.0f) {
+    const float fBlend = std::min(GetRotationBlend() + fFrameTime * kTurnRate, 1.0f);
+    SetRotationBlend(fBlend);
+    const NxQuat kPose = pkController->getActor()->getGlobalOrientationQuat();
+    const NiQuaternion kFrom(kPose.w, kPose.x, kPose.y, kPose.z);
+    SetRotate(NiQuaternion::Slerp(fBlend, kFrom, GetRotation()), false);
+  }
+  kPhysics.kLastControllerPos = ToNi(pkController->getPosition());
+}
+
+void QdActorMonster::MoveController(QdAction* pkAction, float fFrameTime) {
+  ActorPhysics& kPhysics = GetPhysics();
+  NxController* pkController = kPhysics.GetController();
   const bool bFlying = GetFlightKind() == 1;
   float fHover = 0.0f;
   if (bFlying) {
@@ -121,43 +154,30 @@ void QdActorMonster::UpdatePhysX(float, float fFrameTime) {
   kDisplacement.z += fCorrection;
   if (IsWalkingTargetLedgeStop()) StopAtLedge(kDisplacement, fHover);
   if ((GetFreezeState() & 0x1) != 0) kDisplacement.x = kDisplacement.y = 0.0f;
-
-  const NiPoint3 kBefore = ToNi(pkController->getDebugPosition());
-  if (pkAction != nullptr) {
-    const uint32_t uiGroups = pkAction->HasFlag(QdAction::FLAG_IGNORE_PHYSX) ? kNoCollision : kPhysics.uiActiveGroup;
-    uint32_t uiFlags = 0;
-    pkController->move(NxVec3(kDisplacement.x, kDisplacement.y, kDisplacement.z), uiGroups, kMinMoveDistance, uiFlags,
-                       1.0f);
-    kPhysics.kMovingObjectDelta = NiPoint3::ZERO;
-    const bool bWasOnFloor = kPhysics.bMeetFloor;
-    SetMeetFloor((uiFlags & NXCC_COLLISION_DOWN) != 0);
-    kPhysics.bMeetSide = (uiFlags & NXCC_COLLISION_SIDES) != 0;
-    if (!kPhysics.bFreeMove) {
-      if (kPhysics.bMeetFloor) {
-        kPhysics.bJump = false;
-        kPhysics.fJumpSpeed = 0.0f;
-        kPhysics.fJumpTime = 0.0f;
-      } else if ((uiFlags & NXCC_COLLISION_UP) != 0 && kPhysics.fJumpSpeed != 0.0f) {
-        kPhysics.fJumpSpeed = 0.0f;
-        kPhysics.fJumpTime = 0.0f;
-      }
-    }
-    const ActorServices& kServices = ActorServices::Get();
-    if (bWasOnFloor != kPhysics.bMeetFloor && kServices.actorScript) kServices.actorScript("Actor_OnMeetFloor", this);
+  if (kPhysics.bCheckFloorEdge) {
+    const float fZ = kDisplacement.z;
+    if (!kPhysics.bJump) kDisplacement.z = 0.0f;
+    kDisplacement = kPhysics.GetAdjustedMoveDelta(kDisplacement);
+    if (!kPhysics.bJump) kDisplacement.z = fZ;
   }
-  const NiPoint3 kAfter = ToNi(pkController->getDebugPosition());
-  kPhysics.bPosChanged = kAfter != kBefore;
-  if (kPhysics.bJump) kPhysics.fJumpAccumHeight += kAfter.z - kBefore.z;
   kPhysics.kLastMovingDelta = kDisplacement;
-  kPhysics.kMovingDelta = NiPoint3::ZERO;
-  if (kPhysics.bMeetFloor) kPhysics.kLastFloorPos = kAfter;
 
-  if (GetRotationBlend() < 1.0f) {
-    const float fBlend = std::min(GetRotationBlend() + fFrameTime * kTurnRate, 1.0f);
-    SetRotationBlend(fBlend);
-    const NxQuat kPose = pkController->getActor()->getGlobalOrientationQuat();
-    const NiQuaternion kFrom(kPose.w, kPose.x, kPose.y, kPose.z);
-    SetRotate(NiQuaternion::Slerp(fBlend, kFrom, GetRotation()), false);
+  if (pkAction == nullptr) return;
+  const uint32_t uiGroups = pkAction->HasFlag(QdAction::FLAG_IGNORE_PHYSX) ? kNoCollision : kPhysics.uiActiveGroup;
+  uint32_t uiFlags = 0;
+  pkController->move(NxVec3(kDisplacement.x, kDisplacement.y, kDisplacement.z), uiGroups, kMinMoveDistance, uiFlags,
+                     1.0f);
+  kPhysics.kMovingObjectDelta = NiPoint3::ZERO;
+  kPhysics.UpdateBottomHit(ToNi(pkController->getDebugPosition()));
+  SetMeetFloor((uiFlags & NXCC_COLLISION_DOWN) != 0);
+  kPhysics.bMeetSide = (uiFlags & NXCC_COLLISION_SIDES) != 0;
+  if (kPhysics.bFreeMove) return;
+  if (kPhysics.bMeetFloor) {
+    kPhysics.bJump = false;
+    kPhysics.fJumpSpeed = 0.0f;
+    kPhysics.fJumpTime = 0.0f;
+  } else if ((uiFlags & NXCC_COLLISION_UP) != 0 && kPhysics.fJumpSpeed != 0.0f) {
+    kPhysics.fJumpSpeed = 0.0f;
+    kPhysics.fJumpTime = 0.0f;
   }
-  kPhysics.kLastControllerPos = ToNi(pkController->getPosition());
 }

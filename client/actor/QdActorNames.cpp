@@ -8,6 +8,9 @@
 #include "engine/scene/NiNode.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdNpc.h"
+#include "rules/tables/DefString.h"
+#include "rules/items/QdBase_Item.h"
+#include "xui/text/StyleMarkup.h"
 
 namespace {
 
@@ -140,19 +143,25 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   kStackFacts.gifTitle = usGif != 0;
   kStackFacts.gifFont = pkStack->HasFont("GIFTitleFont");
   kStackFacts.monster = pkUnit && pkUnit->IsUnitType(UT_MONSTER);
-  const SNameStackHeights kZ = LayoutNameStack(kStackFacts);
+  const bool bPlayerLines = pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER) && pkStack->HasFont("Font_GuildName");
+  kStackFacts.guild = bPlayerLines && pkUnit->GetGuildGuid().IsNotNull();
+  const SNameStackHeights kLineZ = LayoutNameStack(kStackFacts);
 
   const float fNameWidth =
-      pkStack->SetNameLine(ComposeNameLine(kGlyphs, EnchantNameText(pkUnit, kColor), kColor, kAffixes, kBaseName), kZ.name);
+      pkStack->SetNameLine(ComposeNameLine(kGlyphs, EnchantNameText(pkUnit, kColor), kColor, kAffixes, kBaseName), kLineZ.name);
   if (pkUnit != nullptr && pkUnit->UnitType() == UT_ENTITY)
     pkStack->SetGuardianMark(static_cast<uint8_t>(pkUnit->GetAbil(50004)), std::max(fNameWidth, 0.0f) + 2.0f,
-                             kZ.name);
-  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER)) {
+                             kLineZ.name);
+  if (bPlayerLines) {
+    UpdateGuildLine(*pkUnit, fNameWidth, kLineZ);
     UpdateShopTitle(*pkUnit);
     UpdateGroupTitles(*pkUnit, *pkStack);
   }
+  if (pkUnit != nullptr) UpdateAchievementTitle(*pkUnit, kStackFacts);
+  const SNameStackHeights kZ = LayoutNameStack(kStackFacts);
   pkStack->SetGifTitle(usGif, kZ.gif);
   if (pkWorld != nullptr && !pkWorld->IsGroundAttr(kCustomCountGround)) UpdateCustomCount(0, false);
+  ApplyCustomItemColors();
 
   NiNode* pkNameNode = GetNameRootNode();
   m_fDuelTitleZ = kZ.duel;
@@ -171,6 +180,54 @@ void QdActor::UpdateDefencePoint(const CUnit& kUnit) {
   // Held here so that a particle the actor refuses is freed at once.
   NiPointer<NiAVObject> spParticle = kServices.particle(kChange.particle);
   if (spParticle) QdIWorldObject::AttachTo(kDefencePointSlot, "p_ef_star", spParticle);
+}
+
+void QdActor::UpdateGuildLine(const CUnit& kUnit, float fNameWidth, const SNameStackHeights& kZ) {
+  const Kt::GUID& kGuild = kUnit.GetGuildGuid();
+  if (kGuild.IsNull()) {
+    m_spNameStack->RemoveGuild();
+    return;
+  }
+  // A record not known yet is asked for; the line stays as it was until
+  // a later update finds it.
+  const ActorNameServices& kNames = ActorNameServices::Get();
+  ActorNameServices::SGuildRecord kRecord;
+  if (!kNames.guildRecord || !kNames.guildRecord(kGuild, kUnit.GetID(), kRecord)) return;
+  SGuildColorFacts kFacts;
+  kFacts.pilot = true;
+  kFacts.unit = &kUnit;
+  kFacts.player = ActorServices::PlayerUnit();
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  kFacts.world = pkWorld != nullptr;
+  kFacts.mapFlags = pkWorld ? pkWorld->GetMapFlags() : 0;
+  kFacts.groundAttr = pkWorld ? static_cast<uint32_t>(pkWorld->GetAttr()) : 0;
+  kFacts.guildColor = kRecord.kColor;
+  NiColorA kColor(0.0f, 0.0f, 0.0f, 0.0f);
+  GetGuildNameColor(kFacts, kColor);
+  const float fGuildWidth = m_spNameStack->SetGuildName(XUI::EscapeMarkup(kRecord.kName), kColor, kZ.guildName);
+  m_spNameStack->SetGuildMark(kRecord.byEmblem, kRecord.byStar, std::max(fGuildWidth, fNameWidth) + 2.0f, kZ.guildMark);
+}
+
+void QdActor::UpdateAchievementTitle(const CUnit& kUnit, SNameStackFacts& kFacts) {
+  QdBase_Item kItem;
+  const int32_t iTitleNo = QdActorUtil::GetTitleItem(this, kItem) ? QdActorUtil::GetAchievementNo(kItem) : 0;
+  if (iTitleNo == 0 || !kUnit.IsUnitType(UT_PLAYER)) {
+    m_spNameStack->RemoveAchievementTitle();
+    return;
+  }
+  const ActorNameServices& kNames = ActorNameServices::Get();
+  IActorNameStack::SAchievementTitle kTitle;
+  kFacts.achievementTitle = true;
+  kFacts.glyphTitle = kNames.titleGlyph && kNames.titleGlyph(iTitleNo, kTitle.usGlyph) && kTitle.usGlyph != 0;
+  if (!kFacts.glyphTitle) {
+    kTitle.usGlyph = 0;
+    const STitleColors kColors = TitleColorsOfGrade(kNames.titleItemGrade ? kNames.titleItemGrade(kItem) : 0);
+    kTitle.uiText = kColors.text;
+    kTitle.uiOutline = kColors.outline;
+    const std::wstring* pkText = nullptr;
+    if (GetDefString(iTitleNo, pkText) && pkText != nullptr) kTitle.kText = *pkText;
+  }
+  m_spNameStack->SetAchievementTitle(kTitle, LayoutNameStack(kFacts).achievement);
 }
 
 void QdActor::UpdateShopTitle(const CUnit& kUnit) {
@@ -202,7 +259,7 @@ void QdActor::DrawNameText(NiRenderer* /*pkRenderer*/, NiCamera* pkCamera) {
   ActorServices& kServices = ActorServices::Get();
   SNameFrameFacts kFacts;
   kFacts.scriptAllows = !kServices.scriptSwitch || kServices.scriptSwitch("DrawNameText");
-  kFacts.talkBalloonShown = pkStack->IsTalkBalloonShown();
+  kFacts.talkBalloonShown = m_spBalloons && m_spBalloons->IsTalkBalloonShown();
   kFacts.noName = m_bNoName;
   kFacts.nameText = pkStack->HasNameLine();
   kFacts.questDialog = pkStack->IsQuestDialogOpen();
@@ -217,7 +274,10 @@ void QdActor::DrawNameText(NiRenderer* /*pkRenderer*/, NiCamera* pkCamera) {
 
 bool QdActor::UpdateCustomCount(int32_t iCount, bool bShow) {
   NiNode* pkNameNode = GetNameRootNode();
-  if (pkNameNode == nullptr || !m_spNameStack) return true;
+  if (pkNameNode == nullptr || !m_spNameStack) {
+    ApplyCustomItemColors();
+    return true;
+  }
   std::wstring kText;
   if (!bShow) {
     m_spNameStack->SetCustomCount(kText, 0.0f, 0.0f);
@@ -227,5 +287,6 @@ bool QdActor::UpdateCustomCount(int32_t iCount, bool bShow) {
   SNameStackFacts kFacts;
   kFacts.nameHeight = QdActorUtil::GetNameHeight(this);
   m_spNameStack->SetCustomCount(kText, CustomCountX(GetMovingDir().x), LayoutNameStack(kFacts).customCount);
+  ApplyCustomItemColors();
   return true;
 }

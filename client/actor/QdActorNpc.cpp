@@ -7,6 +7,8 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxController.h"
 
 NiImplementTypeRecord(QdActorNpc, QdActor);
 
@@ -42,7 +44,10 @@ QdActorNpc::SQuestMark QdActorNpc::DefaultQuestMark(int32_t iMarkState) {
 
 bool QdActorNpc::Update(float fTime, float fFrameTime) {
   const bool bResult = QdActor::Update(fTime, fFrameTime);
-  if (m_kSayInfo.UpdateIdle(fTime, fFrameTime) != QdNpcSayInfo::STATE_STARTED) return bResult;
+  if (m_kSayInfo.UpdateIdle(fTime, fFrameTime) != QdNpcSayInfo::STATE_STARTED) {
+    PlaceQuestHelp();
+    return bResult;
+  }
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   const bool bBalloonsHidden = pkRegistry != nullptr && pkRegistry->IsHideBalloon();
   tagSayItem kItem;
@@ -51,8 +56,7 @@ bool QdActorNpc::Update(float fTime, float fFrameTime) {
 }
 
 bool QdActorNpc::BeforeCleanUp() {
-  const NpcServices& kServices = NpcServices::Get();
-  if (kServices.questHelp) kServices.questHelp(this, std::wstring());
+  SetQuestHelp(std::wstring());
   m_kSayInfo.Clear();
   return QdActor::BeforeCleanUp();
 }
@@ -61,6 +65,14 @@ void QdActorNpc::UpdatePhysX(float fAccumTime, float fFrameTime) {
   const QdAction* pkAction = GetAction();
   if (pkAction != nullptr && IsMeetFloor() && !pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS)) return;
   QdActor::UpdatePhysX(fAccumTime, fFrameTime);
+}
+
+bool QdActorNpc::UpdateLevelOfDetail() {
+  const bool bInView = QdActor::UpdateLevelOfDetail();
+  NxController* pkController = GetPhysics().GetController();
+  NxActor* pkBody = pkController != nullptr ? pkController->getActor() : nullptr;
+  if (GetUpdateLevel() > 0 && pkBody != nullptr && !pkBody->isSleeping()) pkBody->putToSleep();
+  return bInView;
 }
 
 void QdActorNpc::DoLoadingComplete() {

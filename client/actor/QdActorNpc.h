@@ -31,6 +31,8 @@ class QdActorNpc : public QdActor {
   bool BeforeCleanUp() override;
   // A resting NPC (on the floor, its action not moving it) skips the step.
   void UpdatePhysX(float fAccumTime, float fFrameTime) override;
+  // The common level; an NPC not fully in view lets its body sleep.
+  bool UpdateLevelOfDetail() override;
   // When the loading completes, the quest windows bound to the NPC refresh.
   void DoLoadingComplete() override;
 
@@ -61,8 +63,12 @@ class QdActorNpc : public QdActor {
  private:
   // The pilot's name; empty without one.
   std::wstring SpeakerName() const;
+  // The help text over the mark, when there is one.
+  void SetQuestHelp(const std::wstring& kText);
+  void PlaceQuestHelp();
 
   QdNpcSayInfo m_kSayInfo;
   // The sound the last say item started; 0 none.
   int32_t m_iSaySound = 0;
+  bool m_bQuestHelp = false;
 };

@@ -4,6 +4,7 @@
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiAVObject.h"
 #include "engine/system/NiPointer.h"
@@ -45,8 +46,23 @@ bool OwnQuestMark(const NpcServices::SQuestMarks& kMarks, int32_t iState, std::s
 
 void QdActorNpc::ClearQuestMark() {
   DetachSlot(kQuestMarkSlot, true);
+  SetQuestHelp(std::wstring());
+}
+
+void QdActorNpc::SetQuestHelp(const std::wstring& kText) {
+  m_bQuestHelp = !kText.empty();
   const NpcServices& kServices = NpcServices::Get();
-  if (kServices.questHelp) kServices.questHelp(this, std::wstring());
+  if (kServices.questHelp) kServices.questHelp(this, kText);
+}
+
+void QdActorNpc::PlaceQuestHelp() {
+  const NpcServices& kServices = NpcServices::Get();
+  NiAVObject* pkNode = m_bQuestHelp ? FindByName(kMarkNode) : nullptr;
+  if (pkNode == nullptr || !kServices.placeQuestHelp) return;
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const bool bHidden = IsHide() || GetAbil(1002) != 0 || GetAbil(1003) != 0 ||
+                       (pkRegistry != nullptr && pkRegistry->IsHideBalloon());
+  kServices.placeQuestHelp(this, pkNode->GetWorldTranslate(), bHidden);
 }
 
 void QdActorNpc::PopSavedQuestSimpleInfo() {
@@ -80,10 +96,10 @@ void QdActorNpc::PopSavedQuestSimpleInfo() {
     iTextNo = kDefault.iHelpTextNo;
   }
 
-  if (iLevel <= kHelpUpToLevel && iTextNo != 0 && kServices.questHelp) {
+  if (iLevel <= kHelpUpToLevel && iTextNo != 0) {
     const ActorServices& kActor = ActorServices::Get();
     const std::wstring kText = kActor.text ? kActor.text(iTextNo) : std::wstring();
-    if (!kText.empty()) kServices.questHelp(this, kText);
+    if (!kText.empty()) SetQuestHelp(kText);
   }
   if (kMark.empty()) return;
   const ActorServices& kActor = ActorServices::Get();

@@ -43,6 +43,14 @@ class QdActorPet : public QdActorFollower {
   void UpdateKind();
   // The kind is taken from the unit before the common steps.
   bool BeforeUse() override;
+  // A rider that still rides gets off before the common clean-up.
+  bool BeforeCleanUp() override;
+  // The pet's own "p_ef_ridename" while ridden, else its "p_ef_star"; null
+  // for a unit that is not a pet.
+  NiNode* GetNameRootNode() const override;
+  // Drawn only with its owner: the owner's actor, with a pilot, a GUID and
+  // a name, drawable as the common test finds it.
+  bool IsDrawable() const override;
 
   // Six entries of the selector's kind; false without a pilot, a world, a
   // pet unit or a pet kind.

@@ -18,6 +18,7 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdClientWorldServices.h"
@@ -125,6 +126,7 @@ struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
   QdClientUIServices kUIServices;
   QdClientUIScriptServices kUIScriptServices;
+  QdClientOverlayServices kOverlayServices;
   QdClientWorldServices kWorldServices;
   QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
   // The render manager holds the UI scene as a program-wide scene; these
@@ -469,6 +471,7 @@ void QdClientParts::Install() {
   InstallClientActorServices();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
+  SetOverlayServices(&kParts.kOverlayServices);
   InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();

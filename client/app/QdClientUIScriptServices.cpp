@@ -16,7 +16,7 @@
 
 namespace {
 
-QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+QdPilotMan& ScriptPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
 }  // namespace
 
@@ -68,16 +68,16 @@ void QdClientUIScriptServices::ReleaseAllKeys() {
   if (pkSystem != nullptr) pkSystem->ReleaseAllInput();
 }
 
-CUnit* QdClientUIScriptServices::PlayerUnit() { return Pilots().GetPlayerUnit(); }
+CUnit* QdClientUIScriptServices::PlayerUnit() { return ScriptPilots().GetPlayerUnit(); }
 
 bool QdClientUIScriptServices::FindPilot(const Kt::GUID& kGuid, CUnit*& pkUnit) {
-  const QdPilot* pkPilot = Pilots().FindPilot(kGuid);
+  const QdPilot* pkPilot = ScriptPilots().FindPilot(kGuid);
   pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
   return pkPilot != nullptr;
 }
 
 bool QdClientUIScriptServices::PilotName(const Kt::GUID& kGuid, std::wstring& kName) {
-  const QdPilot* pkPilot = Pilots().FindPilot(kGuid);
+  const QdPilot* pkPilot = ScriptPilots().FindPilot(kGuid);
   if (pkPilot == nullptr) return false;
   kName = pkPilot->GetName();
   return true;

@@ -49,3 +49,5 @@ void QdActorBalloons::SetHideBalloon(bool bHide) {
   if (m_pkTalkBalloon) m_pkTalkBalloon->SetEnabled(!bHide);
   if (m_pkMarkBalloon) m_pkMarkBalloon->SetEnabled(!bHide);
 }
+
+bool QdActorBalloons::IsTalkBalloonShown() const { return m_pkTalkBalloon != nullptr && m_pkTalkBalloon->IsShown(); }

@@ -25,6 +25,9 @@ XUI::CXUI_Font* StackFont(const wchar_t* pcName) { return XUI::CXUI_FontManager:
 QdActorNameStack::~QdActorNameStack() {
   Remove(m_spNameText);
   Remove(m_spGuardianMark);
+  Remove(m_spGuildName);
+  Remove(m_spGuildMark);
+  Remove(m_spAchievementTitle);
   Remove(m_spGifTitle);
   Remove(m_spDuelTitle);
   Remove(m_spCountDown);
@@ -86,6 +89,53 @@ bool QdActorNameStack::HasFont(const char* pcFont) const {
   return StackFont(std::wstring(pcFont, pcFont + std::char_traits<char>::length(pcFont)).c_str()) != nullptr;
 }
 
+float QdActorNameStack::SetGuildName(const std::wstring& kName, const NiColorA& kColor, float fZ) {
+  XUI::CXUI_Font* pkFont = StackFont(L"Font_GuildName");
+  if (pkFont == nullptr) return 0.0f;
+  if (!Ensure(m_spGuildName)) {
+    client::AssertLine("QdActor::UpdateName", __LINE__, "m_spGuildNameText");
+    return 0.0f;
+  }
+  m_spGuildName->SetText(kName, pkFont);
+  m_spGuildName->SetColor(kColor);
+  PlaceAt(m_spGuildName, fZ);
+  Qd2DString* pkText = m_spGuildName->Text();
+  return pkText ? static_cast<float>(pkText->GetSize().x) : -1.0f;
+}
+
+void QdActorNameStack::SetGuildMark(uint8_t byEmblem, uint8_t byStar, float fOffset, float fZ) {
+  if (!Ensure(m_spGuildMark)) return;
+  m_spGuildMark->SetMark(byEmblem, byStar, fOffset);
+  PlaceAt(m_spGuildMark, fZ);
+}
+
+void QdActorNameStack::RemoveGuild() {
+  Remove(m_spGuildName);
+  Remove(m_spGuildMark);
+}
+
+void QdActorNameStack::SetAchievementTitle(const SAchievementTitle& kTitle, float fZ) {
+  if (!Ensure(m_spAchievementTitle)) {
+    client::AssertLine("QdActor::UpdateName", __LINE__, "m_spAchievementTitle");
+    return;
+  }
+  if (kTitle.usGlyph != 0) {
+    if (XUI::CXUI_Font* pkFont = StackFont(L"AchievementsTitleFont")) {
+      m_spAchievementTitle->SetBackground(false);
+      m_spAchievementTitle->SetTitle(pkFont, GlyphTitleText(L"AchievementsTitleFont", kTitle.usGlyph), 0xFFFFFFFF,
+                                     0xFFFFFFFF);
+      m_spAchievementTitle->SetScale(1.5f);
+    }
+  } else if (XUI::CXUI_Font* pkFont = StackFont(L"Font_TitleName"); pkFont != nullptr && !kTitle.kText.empty()) {
+    m_spAchievementTitle->SetBackground(true);
+    m_spAchievementTitle->SetTitle(pkFont, kTitle.kText, kTitle.uiOutline, kTitle.uiText);
+    m_spAchievementTitle->SetScale(1.0f);
+  }
+  PlaceAt(m_spAchievementTitle, fZ);
+}
+
+void QdActorNameStack::RemoveAchievementTitle() { Remove(m_spAchievementTitle); }
+
 void QdActorNameStack::SetGifTitle(uint16_t usGlyph, float fZ) {
   if (usGlyph == 0) {
     Remove(m_spGifTitle);
@@ -130,6 +180,7 @@ bool QdActorNameStack::SetCustomCount(const std::wstring& kText, float fX, float
     return false;
   }
   if (XUI::CXUI_Font* pkFont = StackFont(L"Font_Name")) {
+    pkFont->SetMode(1);
     m_spCustomCount->SetText(kText, pkFont);
     m_spCustomCount->SetScale(5.0f);
     NiPoint3 kTranslate = m_spCustomCount->GetTranslate();
@@ -171,10 +222,17 @@ void QdActorNameStack::SetBalloonTitle(Mgr& kMgr, T*& pkBalloon, const std::wstr
 }
 
 void QdActorNameStack::SetHidden(bool bHidden) {
-  NiAVObject* const apkObjects[] = {m_spNameText, m_spGuardianMark, m_spGifTitle,
-                                    m_spDuelTitle, m_spCountDown,   m_spCustomCount};
+  NiAVObject* const apkObjects[] = {m_spNameText,         m_spGuildName, m_spGuildMark, m_spGuardianMark,
+                                    m_spAchievementTitle, m_spGifTitle,  m_spCustomCount, m_spDuelTitle,
+                                    m_spCountDown};
   for (NiAVObject* pkObject : apkObjects)
     if (pkObject != nullptr) pkObject->SetAppCulled(bHidden);
+}
+
+bool QdActorNameStack::GetNameLinePosition(NiPoint3& kOut) const {
+  if (!m_spNameText) return false;
+  kOut = m_spNameText->GetWorldTranslate();
+  return true;
 }
 
 bool QdActorNameStack::IsQuestDialogOpen() const { return OverlayServices().IsInQuestDialog(); }

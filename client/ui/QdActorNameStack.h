@@ -7,6 +7,7 @@
 #include "client/ui/QdDuelTitle.h"
 #include "client/ui/QdEffectCountDown.h"
 #include "client/ui/QdGuardianMark.h"
+#include "client/ui/QdGuildMark.h"
 #include "client/ui/QdTextObject.h"
 #include "engine/system/NiPointer.h"
 
@@ -27,6 +28,11 @@ class QdActorNameStack : public IActorNameStack {
   float SetNameLine(const std::wstring& kShown, float fZ) override;
   void SetGuardianMark(uint8_t byKind, float fOffset, float fZ) override;
   bool HasFont(const char* pcFont) const override;
+  float SetGuildName(const std::wstring& kName, const NiColorA& kColor, float fZ) override;
+  void SetGuildMark(uint8_t byEmblem, uint8_t byStar, float fOffset, float fZ) override;
+  void RemoveGuild() override;
+  void SetAchievementTitle(const SAchievementTitle& kTitle, float fZ) override;
+  void RemoveAchievementTitle() override;
   void SetGifTitle(uint16_t usGlyph, float fZ) override;
   void SetDuelTitle(uint16_t usWins, float fZ) override;
   void SetCountDown(uint16_t usSeconds, float fZ) override;
@@ -35,11 +41,14 @@ class QdActorNameStack : public IActorNameStack {
   void SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) override;
   void SetHidden(bool bHidden) override;
   bool HasNameLine() const override { return m_spNameText != nullptr; }
-  bool IsTalkBalloonShown() const override { return false; }
+  bool GetNameLinePosition(NiPoint3& kOut) const override;
   bool IsQuestDialogOpen() const override;
 
   QdTextObject* NameText() const { return m_spNameText; }
   QdGuardianMark* GuardianMark() const { return m_spGuardianMark; }
+  QdTextObject* GuildName() const { return m_spGuildName; }
+  QdGuildMark* GuildMark() const { return m_spGuildMark; }
+  QdAchievementTitle* AchievementTitle() const { return m_spAchievementTitle; }
   QdAchievementTitle* GifTitle() const { return m_spGifTitle; }
   QdDuelTitle* DuelTitle() const { return m_spDuelTitle; }
   QdEffectCountDown* CountDown() const { return m_spCountDown; }
@@ -63,6 +72,9 @@ class QdActorNameStack : public IActorNameStack {
   IActor& m_kOwner;
   NiPointer<QdTextObject> m_spNameText;
   NiPointer<QdGuardianMark> m_spGuardianMark;
+  NiPointer<QdTextObject> m_spGuildName;
+  NiPointer<QdGuildMark> m_spGuildMark;
+  NiPointer<QdAchievementTitle> m_spAchievementTitle;
   NiPointer<QdAchievementTitle> m_spGifTitle;
   NiPointer<QdDuelTitle> m_spDuelTitle;
   NiPointer<QdEffectCountDown> m_spCountDown;

@@ -10,6 +10,7 @@
 #include "client/ui/QdMarkBalloonMan.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/actor/ActorServices.h"
+#include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdActorNameStack.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
@@ -40,6 +41,9 @@ void JoinActorServices() {
   ActorServices& kServices = ActorServices::Get();
   kServices.makeNameStack = [](IActor& kActor) -> std::unique_ptr<IActorNameStack> {
     return std::make_unique<QdActorNameStack>(kActor);
+  };
+  kServices.makeBalloons = [](IActor& kActor) -> std::unique_ptr<IActorBalloons> {
+    return std::make_unique<QdActorBalloons>(kActor);
   };
   kServices.createInstallGauge = [](float fSeconds) -> IEnergyGauge* {
     return QdEnergyGaugeMan::Instance().CreateInstallNewGauge(fSeconds);

@@ -43,12 +43,12 @@ class QdEnergyGauge : public IEnergyGauge {
   void SetValue(int32_t iMax, int32_t iBefore, int32_t iAfter) override;
   virtual void Update(float fTime, float fFrameTime);
   virtual void Draw(QdRenderer* pkRenderer);
-  virtual void UpdatePosition(const NiPoint3& kPoint, NiCamera* pkCamera);
+  void UpdatePosition(const NiPoint3& kPoint, NiCamera* pkCamera) override;
   void Show() override;
   virtual void SetVisible(bool bVisible) { m_bVisible = bVisible; }
   virtual bool IsVisible() const { return m_bVisible; }
   virtual void Refresh(CUnit* /*pkUnit*/) {}
-  virtual void SetDrawAllowed(bool bAllowed) { m_bDrawAllowed = bAllowed; }
+  void SetDrawAllowed(bool bAllowed) override { m_bDrawAllowed = bAllowed; }
 
   void Init(int32_t iKind, int32_t iSubKind);
   void SetBarRatio(float fRatio);

@@ -376,7 +376,7 @@ class QdWorld : public QdIScene,
   void CreatePhysXScene();
   // False without a scene.
   bool LoadPhysX(bool bSceneExists);
-  void LockPhysX(bool bEnter);
+  void LockPhysX(bool bEnter) override;
   NxShape* Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& kHit, uint32_t uiGroups, float fMaxDistance,
                    uint32_t uiHints, const NxGroupsMask* pkMask = nullptr, NxShape** ppkCache = nullptr) const;
   uint32_t RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds, uint32_t uiGroups,
@@ -744,7 +744,7 @@ class QdWorld : public QdIScene,
   void CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, uint32_t uiCount, bool bRayOnlyWhenApart,
                          CONT_ACTION_TARGET_CANDIDATE& kList) const;
   void DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera);
-  void DrawObjectsOverlay(NiDX9Renderer* pkDevice);
+  void DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime);
   void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
                       float fDuration, bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld);
   void StartFocusSwitch(const std::string& kTextureA, const NiColorA& kColorA, const std::string& kTextureB,

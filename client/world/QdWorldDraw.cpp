@@ -34,7 +34,7 @@ void QdWorld::SwitchToWorldDrawMode() {
   if (pkWorkflow != nullptr) pkWorkflow->SetMode(1);
 }
 
-void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float) {
+void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) {
   NiDX9Renderer* pkDevice = pkRenderer != nullptr ? pkRenderer->GetRenderer() : nullptr;
   switch (eContent) {
     case OBJECTS:
@@ -48,7 +48,7 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       DrawEmporiaGates();
       break;
     case OBJECT_OVERLAYS:
-      DrawObjectsOverlay(pkDevice);
+      DrawObjectsOverlay(pkDevice, pkCamera, fFrameTime);
       break;
     case DAMAGE_NUMBERS:
       if (m_spDamageNumMan) m_spDamageNumMan->Draw(pkRenderer);
@@ -78,11 +78,13 @@ void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCam
   }
 }
 
-void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice) {
+void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime) {
   NiDX9StateCache* pkStates = pkDevice != nullptr ? pkDevice->GetRenderState() : nullptr;
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 0);
   for (const ObjectMap& kMap : m_akContObject) {
-    for (const auto& kEntry : kMap) kEntry.second->DrawAttachedParticles(this, 0, 0);
+    for (const auto& kEntry : kMap) {
+      if (PassesDrawFilter(*kEntry.second)) kEntry.second->DrawOverlay(pkDevice, pkCamera, fFrameTime);
+    }
   }
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 1);
 }

@@ -69,6 +69,9 @@ class CXUI_Font {
   void SetExtraStyle(int32_t flags) { extraFlags_ = flags; }
   int32_t GetStyle() const { return styleFlags_ | extraFlags_; }
   int32_t StyleFlags() const { return styleFlags_; }
+  // A mode callers set for their own use (0 by default).
+  void SetMode(int32_t mode) { mode_ = mode; }
+  int32_t Mode() const { return mode_; }
   // Unstyled metrics styled with the current style; false when the glyph
   // cannot be loaded.
   bool GlyphMetrics(uint32_t code, std::pair<int32_t, int32_t>& advanceAndHeight);
@@ -82,6 +85,7 @@ class CXUI_Font {
   bool CachedMetrics(uint32_t code, std::pair<int32_t, int32_t>& metrics);
 
   int32_t styleFlags_ = 0;
+  int32_t mode_ = 0;
   int32_t extraFlags_ = 0;
   int32_t boldWidth_ = 1;
   uint32_t charMap_ = 0;

@@ -29,6 +29,9 @@ class ActorTestUnit : public QdControlUnit {
   bool ChangeClassLevel(const tagTypeValue&) override { return false; }
   bool SetLevelLimit(int16_t) override { return false; }
   void Set(uint16_t type, int32_t value) { CAbilObject::SetAbil(type, value); }
+  const Kt::GUID& GetGuildGuid() const override { return guild; }
+
+  Kt::GUID guild;
 
  private:
   EUnitType m_eType;

@@ -6,12 +6,14 @@
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/IEnergyGauge.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/PetActionQueue.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdActorSubPlayer.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
@@ -172,6 +174,67 @@ TEST_F(ActorKinds, APetOfKindZeroHasNoQueueAndNoPetIsCopied) {
   EXPECT_FALSE(notPet->MakePetActionQueue(3));
 }
 
+TEST_F(ActorKinds, APetsNamesHangOnItsOwnNodesAndItIsDrawnOnlyWithItsOwner) {
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  for (const char* name : {"p_ef_star", "p_ef_ridename"}) {
+    NiNode* node = new NiNode;
+    node->SetName(name);
+    pet.actor->AttachChild(node);
+  }
+  ASSERT_NE(pet.actor->GetNameRootNode(), nullptr);
+  EXPECT_STREQ(pet.actor->GetNameRootNode()->GetName(), "p_ef_star");
+  ActorCharacter rider;
+  pet.actor->SetMountActor(rider.actor);
+  ASSERT_NE(pet.actor->GetNameRootNode(), nullptr);
+  EXPECT_STREQ(pet.actor->GetNameRootNode()->GetName(), "p_ef_ridename") << "its own, not the rider's";
+  pet.actor->SetMountActor(nullptr);
+  ActorCharacter other(UT_MONSTER, new QdActorPet);
+  EXPECT_EQ(other.actor->GetNameRootNode(), nullptr);
+
+  pet.actor->SetLoadingDone(true);
+  EXPECT_FALSE(pet.actor->IsDrawable()) << "no owner";
+  ActorCharacter owner;
+  Register(owner);
+  pet.unit.SetCaller(owner.Guid());
+  owner.actor->SetLoadingDone(true);
+  EXPECT_FALSE(pet.actor->IsDrawable()) << "an owner without a name";
+  owner.unit.SetName(L"Ann");
+  EXPECT_TRUE(pet.actor->IsDrawable());
+  owner.actor->SetHide(true);
+  EXPECT_FALSE(pet.actor->IsDrawable()) << "hidden with its owner";
+  owner.actor->SetHide(false);
+  pet.actor->SetHide(true);
+  EXPECT_TRUE(pet.actor->IsDrawable()) << "the owner's state decides";
+}
+
+TEST_F(ActorKinds, TheMPGaugeTakesOnlyAChangedValueOrMaximum) {
+  // A gauge that records what it is given.
+  class MPGauge : public IEnergyGauge {
+   public:
+    int32_t GetType() const override { return 0; }
+    int32_t GetMaxValue() const override { return max; }
+    void SetValue(int32_t newMax, int32_t before, int32_t after) override {
+      max = newMax;
+      values.push_back(std::to_string(before) + ">" + std::to_string(after));
+    }
+    void Show() override {}
+    bool IsShowing() const override { return false; }
+    int32_t max = 0;
+    std::vector<std::string> values;
+  };
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  EXPECT_FALSE(pet.actor->SetMPBarValue(10, 20)) << "no gauge";
+  MPGauge gauge;
+  pet.actor->SetMPGaugeBar(&gauge);
+  pet.unit.Set(7023, 100);
+  EXPECT_TRUE(pet.actor->SetMPBarValue(10, 10)) << "a new maximum";
+  EXPECT_FALSE(pet.actor->SetMPBarValue(10, 10));
+  EXPECT_TRUE(pet.actor->SetMPBarValue(10, 20));
+  EXPECT_EQ(gauge.max, 100);
+  EXPECT_EQ(gauge.values, (std::vector<std::string>{"10>10", "10>20"}));
+  pet.actor->SetMPGaugeBar(nullptr);
+}
+
 TEST_F(ActorKinds, AFollowerFarBehindIsPlacedAtTheTargetUnlessItsOwnerIsInTheAir) {
   ActorCharacter owner;
   Register(owner);
@@ -319,6 +382,42 @@ TEST_F(ActorKinds, AMonstersQueueWaitsForTheTermAcrossTheClockWrap) {
   clock.SetTick(0x00000024u);
   EXPECT_FALSE(actor.ProcessActionQueue());
   EXPECT_EQ(actor.GetActionID(), "a_run");
+}
+
+TEST_F(ActorKinds, AnActionPulledEarlyKeepsItsTermAndWaitsOutWhatIsLeftOfItsDelay) {
+  AddMoveAction("a_walk", 3001);
+  AddMoveAction("a_run", 3002);
+  AddMoveAction("a_dash", 3003);
+  AddMoveAction("a_step", 3004);
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  QdActor& actor = *monster.actor;
+  QdAction* dash = Queued("a_dash", NiPoint3::ZERO, 100);
+  dash->SetFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS, true);
+  QdAction* step = Queued("a_step", NiPoint3::ZERO, 100);
+  // The walk starts at once, the run is the queue's first, due at once.
+  ASSERT_TRUE(actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false));
+  ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false));
+  ASSERT_TRUE(actor.DoAction(dash, false));
+  ASSERT_TRUE(actor.DoAction(step, false));
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetActionID(), "a_run");
+  // 50 ms late: the dash starts with a drift of 50.
+  clock.SetTick(1150);
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetActionID(), "a_dash");
+  // 40 of 100 ms passed: the step may come 50 early, so 10 are left.
+  clock.SetTick(1190);
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetActionID(), "a_dash");
+  EXPECT_EQ(step->GetRemainStartDelay(), 10u);
+  EXPECT_EQ(step->GetActionTerm(), 100u) << "the term the action carries is not touched";
+  clock.SetTick(1250);
+  EXPECT_FALSE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetAction(), step);
+  EXPECT_EQ(step->GetRemainStartDelay(), 0u) << "a start clears it";
 }
 
 TEST_F(ActorKinds, AMonsterTalksOnlyInStatesThatHaveATalkGroup) {
@@ -656,6 +755,76 @@ TEST_F(ActorKindsPhysics, AMonsterAtRestSkipsItsStep) {
   EXPECT_NEAR(resting.actor->GetPos(true).x, -20.0f, 0.01f);
 }
 
+TEST_F(ActorKindsPhysics, AMonstersStepHoldsTheLockProbesTheFloorAndTellsTheScriptOfItsActionOnLanding) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  std::vector<std::string> events;
+  ActorServices::Get().actorEventScript = [&events](const std::string& name, QdActor*, QdAction* action, bool flag) {
+    events.push_back(name + " " + (action ? action->GetID() : "-") + (flag ? " on" : " off"));
+  };
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  Place(monster, NiPoint3(0.0f, 0.0f, 30.0f));
+  QdAction* walk = Start(*monster.actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  const int32_t previous = g_iUseAddUnitThread;
+  g_iUseAddUnitThread = 1;
+  monster.actor->UpdatePhysX(1.0f, 0.1f);
+  g_iUseAddUnitThread = previous;
+  EXPECT_EQ(world.locks, (std::vector<bool>{true, false}));
+  EXPECT_EQ(events, std::vector<std::string>{"Actor_OnMeetFloor a_walk on"});
+  EXPECT_NE(monster.actor->GetPhysics().kFloorRaycastHit.shape, nullptr) << "the floor under the new place";
+  // Without the add-unit workers nothing else steps the scene: no lock.
+  monster.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_EQ(world.locks.size(), 2u);
+  EXPECT_EQ(events.size(), 1u) << "still on the floor";
+  EXPECT_EQ(monster.actor->GetAction(), walk);
+}
+
+TEST_F(ActorKindsPhysics, AnNpcOutOfFullViewLetsItsBodySleep) {
+  ActorCharacter npc(UT_NPC, new QdActorNpc);
+  Place(npc, NiPoint3(0.0f, 0.0f, 25.0f));
+  NxActor* body = npc.actor->GetPhysics().GetController()->getActor();
+  ASSERT_NE(body, nullptr);
+  body->wakeUp();
+  const bool variable = QdActor::VariableActorUpdate();
+  QdActor::VariableActorUpdate() = true;
+  // In full view (level 0) it stays awake.
+  ActorServices::Get().screenPosition = [](const NiPoint3&, NiPoint3& screen) {
+    screen = NiPoint3(0.5f, 0.5f, 0.1f);
+    return true;
+  };
+  npc.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(npc.actor->GetUpdateLevel(), 0);
+  EXPECT_FALSE(body->isSleeping());
+  // Off screen: level 4, asleep.
+  ActorServices::Get().screenPosition = [](const NiPoint3&, NiPoint3& screen) {
+    screen = NiPoint3(5.0f, 5.0f, 0.9f);
+    return true;
+  };
+  npc.actor->UpdateLevelOfDetail();
+  EXPECT_GT(npc.actor->GetUpdateLevel(), 0);
+  EXPECT_TRUE(body->isSleeping());
+  QdActor::VariableActorUpdate() = variable;
+}
+
+TEST_F(ActorKindsPhysics, AMonstersLedgeGuardKeepsItOnTheGroundUnlessTurnedOff) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  const struct {
+    bool bGuard;
+    float fExpectedX;
+  } kCases[] = {{true, 45.0f}, {false, 65.0f}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    QdActor& actor = *monster.actor;
+    Place(monster, NiPoint3(45.0f, 0.0f, 25.0f));
+    Start(actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+    actor.GetPhysics().bCheckFloorEdge = kCase.bGuard;
+    actor.SetMovingDelta(NiPoint3(200.0f, 0.0f, 0.0f));
+    actor.UpdatePhysX(1.0f, 0.1f);
+    EXPECT_NEAR(actor.GetPos(true).x, kCase.fExpectedX, 0.01f) << kCase.bGuard;
+  }
+}
+
 TEST_F(ActorKinds, APetsCastRangeComesFromTheSkillThenTheUnit) {
   const struct {
     int32_t iSkillNo;
@@ -853,6 +1022,31 @@ TEST_F(NpcQuestMarks, HelpTextsAreForPlayersUpToLevelTen) {
   help.clear();
   Npc().ClearQuestMark();
   EXPECT_EQ(help, std::vector<std::string>{""});
+}
+
+TEST_F(NpcQuestMarks, TheHelpTextFollowsTheMarkNodeAndHidesWithTheNpc) {
+  std::vector<std::string> placed;
+  NpcServices::Get().placeQuestHelp = [&placed](QdActor*, const NiPoint3& at, bool hidden) {
+    placed.push_back(std::to_string(static_cast<int>(at.z)) + (hidden ? " hidden" : " shown"));
+  };
+  NiNode* star = new NiNode;
+  star->SetName("p_ef_star");
+  star->SetTranslate(NiPoint3(0.0f, 0.0f, 40.0f));
+  npc.actor->AttachChild(star);
+  npc.actor->NiAVObject::Update(0.0f, true);
+  Npc().Update(0.0f, 0.0f);
+  EXPECT_TRUE(placed.empty()) << "no help text, nothing to place";
+
+  entries = {{7, 1, 30}};
+  player.unit.Set(1, 5);
+  Npc().PopSavedQuestSimpleInfo();
+  Npc().Update(0.0f, 0.0f);
+  npc.unit.Set(1002, 1);
+  Npc().Update(0.0f, 0.0f);
+  npc.unit.Set(1002, 0);
+  Npc().ClearQuestMark();
+  Npc().Update(0.0f, 0.0f);
+  EXPECT_EQ(placed, (std::vector<std::string>{"40 shown", "40 hidden"}));
 }
 
 TEST_F(NpcQuestMarks, QuestsBelowThePlayerAndHiddenTypesShowNoMark) {

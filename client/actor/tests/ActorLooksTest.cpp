@@ -94,7 +94,7 @@ class RecordingGauge : public IEnergyGauge {
   void SetValue(int32_t, int32_t, int32_t) override {}
   void Show() override {}
   bool IsShowing() const override { return false; }
-  void SetDrawable(bool drawable) override { drawn.push_back(drawable); }
+  void SetDrawAllowed(bool drawable) override { drawn.push_back(drawable); }
   std::vector<bool> drawn;
 };
 

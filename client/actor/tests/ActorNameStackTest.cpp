@@ -4,7 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorNameServices.h"
+#include "client/actor/ActorUtilSeams.h"
+#include "client/actor/IActorItemModel.h"
+#include "client/actor/IActorItemModels.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/tables/CTableDataManager.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/script/QdTextLookup.h"
@@ -26,7 +37,25 @@ class RecordingNameStack : public IActorNameStack {
   void SetGuardianMark(uint8_t kind, float offset, float z) override {
     Add("guardian " + std::to_string(kind) + " " + Num(offset) + " z" + Num(z));
   }
-  bool HasFont(const char*) const override { return true; }
+  bool HasFont(const char* font) const override { return missingFont != font; }
+  float SetGuildName(const std::wstring& name, const NiColorA& color, float z) override {
+    char rgba[40];
+    snprintf(rgba, sizeof rgba, "%g,%g,%g,%g", static_cast<double>(color.r), static_cast<double>(color.g),
+             static_cast<double>(color.b), static_cast<double>(color.a));
+    Add("guild " + Narrow(name) + " " + rgba + " z" + Num(z));
+    return guildWidth;
+  }
+  void SetGuildMark(uint8_t emblem, uint8_t star, float offset, float z) override {
+    Add("guild mark " + std::to_string(emblem) + "/" + std::to_string(star) + " " + Num(offset) + " z" + Num(z));
+  }
+  void RemoveGuild() override { Add("guild none"); }
+  void SetAchievementTitle(const SAchievementTitle& title, float z) override {
+    char colors[40];
+    snprintf(colors, sizeof colors, "%08X/%08X", title.uiText, title.uiOutline);
+    Add("title " + (title.usGlyph != 0 ? "glyph " + std::to_string(title.usGlyph) : Narrow(title.kText) + " " + colors) +
+        " z" + Num(z));
+  }
+  void RemoveAchievementTitle() override { Add("title none"); }
   void SetGifTitle(uint16_t glyph, float z) override { Add("gif " + std::to_string(glyph) + " z" + Num(z)); }
   void SetDuelTitle(uint16_t wins, float z) override { Add("duel " + std::to_string(wins) + " z" + Num(z)); }
   void SetCountDown(uint16_t seconds, float z) override { Add("count " + std::to_string(seconds) + " z" + Num(z)); }
@@ -43,11 +72,16 @@ class RecordingNameStack : public IActorNameStack {
   }
   void SetHidden(bool hidden) override { Add(hidden ? "hide" : "show"); }
   bool HasNameLine() const override { return nameLine; }
-  bool IsTalkBalloonShown() const override { return talkShown; }
+  bool GetNameLinePosition(NiPoint3& out) const override {
+    out = linePosition;
+    return nameLine;
+  }
   bool IsQuestDialogOpen() const override { return false; }
 
   bool nameLine = false;
-  bool talkShown = false;
+  std::string missingFont;
+  float guildWidth = 50.0f;
+  NiPoint3 linePosition;
 
  private:
   void Add(const std::string& line) { m_kLog.push_back(line); }
@@ -60,6 +94,27 @@ class RecordingNameStack : public IActorNameStack {
   std::vector<std::string>& m_kLog;
 };
 
+// Talk and mark balloons that record the calls; the talk balloon shows
+// from its first show until the test says otherwise.
+class RecordingBalloons : public IActorBalloons {
+ public:
+  explicit RecordingBalloons(std::vector<std::string>& log) : m_kLog(log) {}
+  void ShowChatBalloon(int32_t type, const std::wstring& text, int32_t, bool) override {
+    m_kLog.push_back("talk " + std::to_string(type) + " " + std::string(text.begin(), text.end()));
+    talkShown = true;
+  }
+  void HideChatBalloon() override { m_kLog.push_back("talk hide"); }
+  void ShowMarkBalloon(uint16_t mark) override { m_kLog.push_back("mark " + std::to_string(mark)); }
+  void HideMarkBalloon() override { m_kLog.push_back("mark hide"); }
+  void SetHideBalloon(bool hide) override { m_kLog.push_back(hide ? "balloons off" : "balloons on"); }
+  bool IsTalkBalloonShown() const override { return talkShown; }
+
+  bool talkShown = false;
+
+ private:
+  std::vector<std::string>& m_kLog;
+};
+
 // A gauge that only knows its kind.
 class KindGauge : public IEnergyGauge {
  public:
@@ -69,6 +124,11 @@ class KindGauge : public IEnergyGauge {
   void SetValue(int32_t, int32_t, int32_t) override {}
   void Show() override {}
   bool IsShowing() const override { return false; }
+  void UpdatePosition(const NiPoint3& point, NiCamera*) override { placedAt = point; }
+  void SetDrawAllowed(bool allowed) override { drawAllowed = allowed; }
+
+  NiPoint3 placedAt{-1.0f, -1.0f, -1.0f};
+  bool drawAllowed = false;
 
  private:
   int32_t m_iKind;
@@ -88,6 +148,11 @@ class ActorNameStackTest : public ActorTest {
       auto stack = std::make_unique<RecordingNameStack>(log);
       lastStack = stack.get();
       return stack;
+    };
+    services.makeBalloons = [this](IActor&) -> std::unique_ptr<IActorBalloons> {
+      auto balloons = std::make_unique<RecordingBalloons>(log);
+      lastBalloons = balloons.get();
+      return balloons;
     };
     services.particle = [this](const std::string& name) -> NiAVObject* {
       log.push_back("particle " + name);
@@ -120,6 +185,7 @@ class ActorNameStackTest : public ActorTest {
   QdTextLookup* previousTexts = nullptr;
   std::vector<std::string> log;
   RecordingNameStack* lastStack = nullptr;
+  RecordingBalloons* lastBalloons = nullptr;
   int stacksMade = 0;
 };
 
@@ -251,7 +317,6 @@ TEST_F(ActorNameStackTest, EachFrameHidesThenShowsByTheKindSwitches) {
   auto monster = Make(UT_MONSTER);
   auto player = Make(UT_PLAYER);
   monster->actor->UpdateName(L"");
-  RecordingNameStack* monsterStack = lastStack;
   player->actor->UpdateName(L"");
   NameSwitches().showNpc = false;
   log.clear();
@@ -260,15 +325,52 @@ TEST_F(ActorNameStackTest, EachFrameHidesThenShowsByTheKindSwitches) {
   NameSwitches() = SNameSwitches();
   EXPECT_EQ(log, (std::vector<std::string>{"hide", "hide", "show"}));
 
+  monster->actor->ShowChatBalloon(2, L"Grr", 1000, true);
   log.clear();
-  monsterStack->talkShown = true;
   monster->actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
   EXPECT_EQ(log, std::vector<std::string>{"hide"});
+  lastBalloons->talkShown = false;
+  log.clear();
+  monster->actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
+  EXPECT_EQ(log, (std::vector<std::string>{"hide", "show"}));
 
   log.clear();
   ActorServices::Get().scriptSwitch = [](const char* name) { return std::string(name) != "DrawNameText"; };
   player->actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ActorNameStackTest, ImmediateDrawingPlacesTheGaugeAndSkipsATitleTheScriptHid) {
+  auto player = Make(UT_PLAYER);
+  // The local player's actor updates at every frame (level 0).
+  MakeLocalPlayer(*player);
+  player->actor->Update(0.0f, 0.0f);
+  KindGauge gauge(0);
+  player->actor->SetHPGaugeBar(&gauge);
+  NiCamera* camera = reinterpret_cast<NiCamera*>(this);
+  // Without a name line the gauge sits at the name node.
+  player->actor->DrawImmediate(nullptr, camera, 0);
+  EXPECT_EQ(gauge.placedAt, NiPoint3(0.0f, 0.0f, 0.0f));
+
+  player->actor->UpdateName(L"Ann");
+  lastStack->linePosition = NiPoint3(0.0f, 0.0f, 10.0f);
+  player->actor->SetHideNameTitle(true);
+  log.clear();
+  player->actor->DrawImmediate(nullptr, camera, 0);
+  EXPECT_TRUE(log.empty()) << "a hidden title keeps what the last frame left";
+  EXPECT_TRUE(gauge.drawAllowed);
+  // 30 % of the way from the name line down to the node.
+  EXPECT_NEAR(gauge.placedAt.z, 7.0f, 1e-5f);
+
+  player->actor->SetHideNameTitle(false);
+  player->actor->DrawImmediate(nullptr, camera, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"hide", "show"}));
+
+  log.clear();
+  player->actor->SetHide(true);
+  player->actor->DrawImmediate(nullptr, camera, 0);
+  EXPECT_TRUE(log.empty());
+  player->actor->SetHPGaugeBar(nullptr);
 }
 
 TEST_F(ActorNameStackTest, InstallAndAliveTimeGaugesReplaceTheOneGaugeOfTheActor) {
@@ -418,3 +520,192 @@ TEST_F(ActorNameStackTest, APlayerLeadingNoGroupClearsBothGroupBalloons) {
   EXPECT_TRUE(Lines("party").size() == 1u);
   ActorNameServices::Get() = ActorNameServices();
 }
+
+namespace {
+
+// Guild lines, achievement titles and custom colours of players.
+class PlayerLinesTest : public ActorNameStackTest {
+ protected:
+  PlayerLinesTest() {
+    ActorNameServices::Get().guildRecord = [this](const Kt::GUID&, const Kt::GUID&, ActorNameServices::SGuildRecord& out) {
+      ++guildAsks;
+      if (!guildKnown) return false;
+      out.kName = L"Wolf{pack}";
+      out.byEmblem = 3;
+      out.byStar = 2;
+      out.kColor = NiColorA(0.5f, 0.25f, 0.0f, 1.0f);
+      return true;
+    };
+  }
+  ~PlayerLinesTest() override {
+    ActorNameServices::Get() = ActorNameServices();
+    ActorUtilSeams::Get() = ActorUtilSeams();
+  }
+  // The item in the title slot (inventory kind 7, position 13).
+  static void WearTitle(ActorCharacter& character, int32_t itemNo) {
+    QdBaseItemContainer* container = nullptr;
+    ASSERT_EQ(character.unit.GetInven()->GetContainer(7, container), 0);
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    ASSERT_EQ(container->SetItemDirect(item, SItemPos(7, 13)), 0);
+  }
+
+  bool guildKnown = false;
+  int guildAsks = 0;
+};
+
+TEST_F(PlayerLinesTest, TheGuildLineWaitsForItsRecordThenTakesTheGuildOrTeamColour) {
+  auto player = Make(UT_PLAYER);
+  player->unit.guild = Kt::GUID::Create();
+  player->unit.Set(1105, 1);
+  player->actor->UpdateName(L"Ann");
+  EXPECT_EQ(guildAsks, 1);
+  EXPECT_TRUE(Lines("guild").empty()) << "an unknown record leaves the line as it was";
+  // With a guild the titles and the duel title stand 12 above the name.
+  EXPECT_TRUE(Logged("duel 1 z32"));
+
+  guildKnown = true;
+  log.clear();
+  player->actor->UpdateName(L"Ann");
+  // The mark beside the wider of name (40) and guild (50) lines, + 2.
+  EXPECT_EQ(Lines("guild"), (std::vector<std::string>{"guild Wolf{{pack} 0.5,0.25,0,1 z13", "guild mark 3/2 52 z9"}));
+
+  lastStack->guildWidth = 10.0f;
+  player->unit.Set(505, 2);
+  log.clear();
+  player->actor->UpdateName(L"Ann");
+  EXPECT_EQ(Lines("guild"), (std::vector<std::string>{"guild Wolf{{pack} 0,0,1,1 z13", "guild mark 3/2 42 z9"}));
+
+  player->unit.guild = Kt::GUID();
+  log.clear();
+  player->actor->UpdateName(L"Ann");
+  EXPECT_EQ(Lines("guild"), std::vector<std::string>{"guild none"});
+  EXPECT_TRUE(Logged("duel 1 z26"));
+}
+
+TEST_F(PlayerLinesTest, WithoutTheGuildFontNoGuildShopOrBalloonLineIsTouched) {
+  auto player = Make(UT_PLAYER);
+  player->unit.guild = Kt::GUID::Create();
+  guildKnown = true;
+  player->actor->UpdateName(L"");
+  lastStack->missingFont = "Font_GuildName";
+  log.clear();
+  player->actor->UpdateName(L"");
+  EXPECT_TRUE(Lines("guild").empty());
+  EXPECT_TRUE(Lines("shop").empty());
+  EXPECT_TRUE(Lines("party").empty());
+  EXPECT_TRUE(Logged("duel 0 z26")) << "no guild line: the titles stay low";
+}
+
+TEST_F(PlayerLinesTest, TheTitleItemGivesAGlyphOrAGradedTextTitle) {
+  TiXmlDocument strings;
+  strings.Parse("<STRING_TABLE_LOCAL><TEXT ID=\"987001\" Text=\"Slayer\"/></STRING_TABLE_LOCAL>");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
+  ActorUtilSeams::Get().achievementNo = [](int32_t itemNo) { return itemNo == 5000 ? 987001 : itemNo == 5001 ? 987002 : 0; };
+  ActorNameServices& names = ActorNameServices::Get();
+  names.titleGlyph = [](int32_t titleNo, uint16_t& glyph) {
+    glyph = 0xE001;
+    return titleNo == 987002;
+  };
+  names.titleItemGrade = [](const QdBase_Item&) { return 2; };
+
+  auto player = Make(UT_PLAYER);
+  player->actor->UpdateName(L"");
+  EXPECT_EQ(Lines("title"), std::vector<std::string>{"title none"});
+
+  const struct {
+    int32_t itemNo;
+    const char* title;
+    const char* duel;
+  } cases[] = {// A text title at 7 + 6; the duel title 2.5 + 13 above it.
+               {5000, "title Slayer FF66CCFF/FF111111 z13", "duel 0 z28.5"},
+               // A glyph title 7 higher.
+               {5001, "title glyph 57345 z20", "duel 0 z35.5"},
+               // An item without a title number has none.
+               {4000, "title none", "duel 0 z26"}};
+  for (const auto& entry : cases) {
+    WearTitle(*player, entry.itemNo);
+    log.clear();
+    player->actor->UpdateName(L"");
+    EXPECT_EQ(Lines("title"), std::vector<std::string>{entry.title}) << entry.itemNo;
+    EXPECT_TRUE(Logged(entry.duel)) << entry.itemNo;
+  }
+
+  // Other units carry no title whatever they hold.
+  auto monster = Make(UT_MONSTER);
+  WearTitle(*monster, 5000);
+  log.clear();
+  monster->actor->UpdateName(L"");
+  EXPECT_EQ(Lines("title"), std::vector<std::string>{"title none"});
+}
+
+// Worn parts that record the custom colours they are given; item 1 is
+// loaded, item 2 has no model yet.
+class ColourPart : public IActorItemModel {
+ public:
+  ColourPart(std::vector<std::string>& log, int32_t itemNo) : m_kLog(log), m_iItemNo(itemNo) {
+    if (itemNo == 1) m_spRoot = new NiNode;
+  }
+  int32_t GetItemNo() const override { return m_iItemNo; }
+  int32_t GetEquipLimit() const override { return 1 << m_iItemNo; }
+  uint32_t GetPlusLevel() const override { return 0; }
+  bool IsSameItem(const IActorItemModel& other) const override { return other.GetItemNo() == m_iItemNo; }
+  std::string GetPath() const override { return "Item/part.nif"; }
+  int32_t GetHairType() const override { return 1; }
+  int32_t GetWeaponType() const override { return 0; }
+  uint8_t GetAnimFolder() const override { return 1; }
+  bool CanAttach(QdActor&) const override { return true; }
+  bool Attach(QdActor&) override { return true; }
+  void Detach(QdActor&) override {}
+  void SelectHairNode(const std::string&) override {}
+  NiAVObject* GetModelRoot() const override { return m_spRoot; }
+  void ApplyCustomColors(const std::vector<NiColor>& colors) override {
+    m_kLog.push_back("colours " + std::to_string(m_iItemNo) + " of " + std::to_string(colors.size()));
+  }
+
+ private:
+  std::vector<std::string>& m_kLog;
+  int32_t m_iItemNo;
+  NiPointer<NiAVObject> m_spRoot;
+};
+
+class ColourParts : public IActorItemModels {
+ public:
+  explicit ColourParts(std::vector<std::string>& log) : m_kLog(log) {}
+  IActorItemModel* Load(int32_t itemNo, int32_t, int32_t) override {
+    parts.push_back(std::make_unique<ColourPart>(m_kLog, itemNo));
+    return parts.back().get();
+  }
+  bool QueueLoad(const Kt::GUID&, int32_t, bool, int32_t, int32_t) override { return false; }
+  void Cache(IActorItemModel*) override {}
+  std::vector<std::unique_ptr<ColourPart>> parts;
+
+ private:
+  std::vector<std::string>& m_kLog;
+};
+
+TEST_F(PlayerLinesTest, EveryNameRefreshRepaintsTheCustomColoursOfLoadedParts) {
+  ColourParts parts(log);
+  ActorServices::Get().itemModels = [&parts] { return &parts; };
+  auto player = Make(UT_PLAYER);
+  ASSERT_TRUE(player->actor->AddEquipItem(1, false, QdActor::LOAD_NOW));
+  ASSERT_TRUE(player->actor->AddEquipItem(2, false, QdActor::LOAD_NOW));
+  bool hasColours = false;
+  ActorServices::Get().customItemColors = [&hasColours](const CUnit&, std::vector<NiColor>& colors) {
+    if (!hasColours) return false;
+    colors.assign(5, NiColor(1.0f, 0.0f, 0.0f));
+    return true;
+  };
+  player->actor->UpdateName(L"");
+  EXPECT_TRUE(Lines("colours").empty());
+  hasColours = true;
+  log.clear();
+  player->actor->UpdateName(L"");
+  player->actor->UpdateCustomCount(3, true);
+  // A count taken away changes no colour.
+  player->actor->UpdateCustomCount(3, false);
+  EXPECT_EQ(Lines("colours"), std::vector<std::string>(2, "colours 1 of 5"));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/values/lwAction.h"
 #include "client/script/values/lwActor.h"
 
 void InstallActorScriptServices() {
@@ -12,6 +13,9 @@ void InstallActorScriptServices() {
   };
   kServices.actorScript = [](const std::string& kFunction, QdActor* pkActor) {
     CallScript(kFunction.c_str(), lwActor(pkActor));
+  };
+  kServices.actorEventScript = [](const std::string& kFunction, QdActor* pkActor, QdAction* pkAction, bool bFlag) {
+    CallScript(kFunction.c_str(), lwActor(pkActor), lwAction(pkAction), bFlag);
   };
   kServices.statusEffectScript = [](const std::string& kFunction, QdActor* pkActor, int32_t iEffectNo, double dValue) {
     CallScript(kFunction.c_str(), lwActor(pkActor), iEffectNo, dValue);

@@ -235,9 +235,11 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
     services_.nowMs = 1000;
     balloons.ShowChatBalloon(1, static_cast<const char*>(nullptr), 4000, true);
     EXPECT_EQ(balloons.TalkBalloon(), nullptr) << "no text, no balloon";
+    EXPECT_FALSE(balloons.IsTalkBalloonShown());
     balloons.ShowChatBalloon(1, "H\xC3\xA9", 4000, false);
     QdTextBalloon* talk = balloons.TalkBalloon();
     ASSERT_NE(talk, nullptr);
+    EXPECT_TRUE(balloons.IsTalkBalloonShown());
     EXPECT_EQ(talk->GetOwner(), &speaker);
     EXPECT_EQ(g_kBalloonMan2D.Count(), before + 1);
     talk->SetContentSize(48, 16);
@@ -264,6 +266,7 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
     balloons.HideChatBalloon();
     EXPECT_FALSE(balloons.IsTalkBalloonOn());
     EXPECT_EQ(DrawAt(*talk, 2100), 0u) << "closed 100 ms later";
+    EXPECT_FALSE(balloons.IsTalkBalloonShown()) << "the names show again";
 
     balloons.ShowMarkBalloon(1);
     QdMarkBalloon* mark = balloons.MarkBalloon();

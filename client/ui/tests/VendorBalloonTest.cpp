@@ -180,4 +180,54 @@ TEST_F(VendorBalloonTest, TheNameStackMakesAGroupBalloonOnItsFirstTitleAndKeepsI
   EXPECT_TRUE(QdExpeditionBalloonMgr::Instance().Nodes().empty());
 }
 
+TEST_F(VendorBalloonTest, TheNameStackCarriesTheGuildLineAndTheAchievementTitle) {
+  ASSERT_NE(XUI::CXUI_FontManager::Instance().CreateFont(L"Font_GuildName", uitest::kDejaVuSansFont, 12), nullptr);
+  ASSERT_NE(XUI::CXUI_FontManager::Instance().CreateFont(L"Font_TitleName", uitest::kDejaVuSansFont, 12), nullptr);
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  NiNode* node = owner.nameRoot;
+  {
+    QdActorNameStack stack(owner);
+    const float width = stack.SetGuildName(L"Wolves", NiColorA(1, 0, 0, 1), 13.0f);
+    ASSERT_NE(stack.GuildName(), nullptr);
+    EXPECT_EQ(width, static_cast<float>(stack.GuildName()->Text()->GetSize().x));
+    EXPECT_EQ(stack.GuildName()->GetTranslate().z, 13.0f);
+    stack.SetGuildMark(3, 2, width + 2.0f, 9.0f);
+    ASSERT_NE(stack.GuildMark(), nullptr);
+    EXPECT_EQ(stack.GuildMark()->GetTranslate().z, 9.0f);
+
+    IActorNameStack::SAchievementTitle title;
+    title.kText = L"Slayer";
+    title.uiText = 0xFF66CCFF;
+    title.uiOutline = 0xFF111111;
+    stack.SetAchievementTitle(title, 19.0f);
+    ASSERT_NE(stack.AchievementTitle(), nullptr);
+    EXPECT_TRUE(stack.AchievementTitle()->IsReady());
+    EXPECT_EQ(stack.AchievementTitle()->TextColour(), NiColorA(0x66 / 255.0f, 0xCC / 255.0f, 1.0f, 1.0f));
+    EXPECT_EQ(stack.AchievementTitle()->GetTranslate().z, 19.0f);
+    EXPECT_EQ(node->GetChildCount(), 3u);
+
+    // A glyph title without its font is made and placed, left unset.
+    title.usGlyph = 0xE001;
+    stack.RemoveAchievementTitle();
+    stack.SetAchievementTitle(title, 26.0f);
+    ASSERT_NE(stack.AchievementTitle(), nullptr);
+    EXPECT_FALSE(stack.AchievementTitle()->IsReady());
+
+    stack.SetHidden(true);
+    EXPECT_TRUE(stack.GuildName()->GetAppCulled());
+    EXPECT_TRUE(stack.GuildMark()->GetAppCulled());
+    EXPECT_TRUE(stack.AchievementTitle()->GetAppCulled());
+
+    stack.RemoveGuild();
+    stack.RemoveAchievementTitle();
+    EXPECT_EQ(node->GetChildCount(), 0u);
+
+    // The custom count sets its font to mode 1 before it lays out.
+    XUI::CXUI_Font* font = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Name");
+    font->SetMode(0);
+    EXPECT_TRUE(stack.SetCustomCount(L"{T=Font_Name/}7", 3.0f, 49.0f));
+    EXPECT_EQ(font->Mode(), 1);
+  }
+}
+
 }  // namespace

@@ -44,6 +44,7 @@ void QdAction::Clear() {
   m_iEffectNo = 0;
   m_uiNotificationValue = 0;
   m_uiActionTerm = 0;
+  m_uiRemainStartDelay = 0;
   m_iStage = 0;
   m_uiCasterStamp = 0;
   m_uiTimeStamp = 0;

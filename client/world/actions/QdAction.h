@@ -214,6 +214,10 @@ class QdAction : public QdIXmlObject {
   uint32_t GetTimeStamp() const { return m_uiTimeStamp; }
   uint32_t GetActionTerm() const { return m_uiActionTerm; }
   void SetActionTerm(uint32_t term) { m_uiActionTerm = term; }
+  // What is left of the wait before a queued action may start (ms); the
+  // queue sets it when it pulls the action early, a start clears it.
+  uint32_t GetRemainStartDelay() const { return m_uiRemainStartDelay; }
+  void SetRemainStartDelay(uint32_t delay) { m_uiRemainStartDelay = delay; }
   const NiPoint3& GetActionStartPos() const { return m_kStartPos; }
   void SetActionStartPos(const NiPoint3& position) { m_kStartPos = position; }
   const NiPoint3& GetSyncStartPos() const { return m_kSyncStartPos; }
@@ -314,6 +318,7 @@ class QdAction : public QdIXmlObject {
   bool m_bStartSynced = false;
   uint32_t m_uiNotificationValue = 0;
   uint32_t m_uiActionTerm = 0;
+  uint32_t m_uiRemainStartDelay = 0;
   int32_t m_iStage = 0;
   bool m_bForced = false;
   int32_t m_iProjectileCounter = 0;

@@ -55,4 +55,6 @@ class IWorld {
   // The world's alpha-fade manager fades the object out over the time and
   // takes it away; false when the world has no such manager.
   virtual bool FadeOutObject(NiAVObject* /*object*/, float /*seconds*/) { return false; }
+  // Takes or leaves the physics lock (the physics step waits for it).
+  virtual void LockPhysX(bool /*bEnter*/) {}
 };

@@ -62,7 +62,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   virtual bool Update(float fAccumTime, float fFrameTime);
   virtual void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) = 0;
   virtual void DrawImmediate(NiRenderer*, NiCamera*, int32_t) {}
-  virtual void DrawAttachedParticles(IWorld*, int32_t, int32_t) {}
+  // The world's overlay pass, depth test off: what the object draws over
+  // the scene (an actor's attached particles).
+  virtual void DrawOverlay(NiRenderer*, NiCamera*, float) {}
   virtual void InitPhysX(void* /*pkPhysXScene*/, int32_t /*iGroup*/) {}
   virtual void RebuildABVShapes() {}
   virtual bool BeforeUse() { return true; }

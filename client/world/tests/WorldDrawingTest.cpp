@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
@@ -10,7 +11,15 @@ namespace {
 class DrawCountingActor : public QdActor {
  public:
   void Draw(NiRenderer*, NiCullingProcess*) override { ++draws; }
+  void DrawOverlay(NiRenderer*, NiCamera* pkCamera, float fFrameTime) override {
+    ++overlays;
+    overlayCamera = pkCamera;
+    overlayTime = fFrameTime;
+  }
   int draws = 0;
+  int overlays = 0;
+  NiCamera* overlayCamera = nullptr;
+  float overlayTime = 0.0f;
 };
 
 class SpinningController : public NiShaderTimeController {
@@ -76,6 +85,27 @@ TEST_F(WorldDrawing, TheActorFilterPicksActorsAndLetsOtherObjectsDraw) {
   EXPECT_EQ(spShown->draws, 1);
   EXPECT_EQ(spHidden->draws, 0);
   EXPECT_EQ(spBox->draws, 1) << "objects that are not actors always draw";
+  world.RemoveAllObject(false);
+}
+
+TEST_F(WorldDrawing, TheOverlayPassHasEachObjectTheFilterKeepsDrawItsOverlays) {
+  NiPointer<DrawCountingActor> spShown = new DrawCountingActor;
+  NiPointer<DrawCountingActor> spFiltered = new DrawCountingActor;
+  const Kt::GUID kShown = Kt::GUID::Create();
+  NiPoint3 kAt(0, 0, 0);
+  ASSERT_TRUE(world.AddObject({kShown, spShown, &kAt, QdWorld::OGT_MONSTER}));
+  ASSERT_TRUE(world.AddObject({Kt::GUID::Create(), spFiltered, &kAt, QdWorld::OGT_PLAYER}));
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  world.DrawContent(QdDrawWorld::OBJECT_OVERLAYS, nullptr, spCamera, 0.25f);
+  EXPECT_EQ(spShown->overlays, 1);
+  EXPECT_EQ(spFiltered->overlays, 1);
+  EXPECT_EQ(spShown->overlayCamera, spCamera);
+  EXPECT_EQ(spShown->overlayTime, 0.25f);
+  world.AddDrawActorFilter(kShown);
+  world.DrawContent(QdDrawWorld::OBJECT_OVERLAYS, nullptr, spCamera, 0.25f);
+  EXPECT_EQ(spShown->overlays, 2);
+  EXPECT_EQ(spFiltered->overlays, 1);
+  EXPECT_EQ(spShown->draws, 0) << "the overlay pass draws no scene";
   world.RemoveAllObject(false);
 }
 

@@ -192,6 +192,7 @@ class FakeActionWorld : public IActionWorld {
     sounds.push_back(soundID);
   }
   void RemoveObjectOnNextUpdate(const Kt::GUID& guid) override { removed.push_back(guid); }
+  void LockPhysX(bool enter) override { locks.push_back(enter); }
   IActionActor* FindActor(const Kt::GUID& guid) const override {
     const auto found = actors.find(guid);
     return found != actors.end() ? found->second : nullptr;
@@ -210,6 +211,8 @@ class FakeActionWorld : public IActionWorld {
   std::vector<NiPoint3> rays;
   std::vector<std::string> sounds;
   std::vector<Kt::GUID> removed;
+  // Each take (true) and leave (false) of the physics lock.
+  std::vector<bool> locks;
   std::map<Kt::GUID, IActionActor*> actors;
 
  private:

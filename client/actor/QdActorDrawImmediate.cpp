@@ -1,0 +1,31 @@
+#include "client/actor/ActorServices.h"
+#include "client/actor/IEnergyGauge.h"
+#include "client/actor/QdActor.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/scene/NiNode.h"
+#include "rules/units/CUnit.h"
+
+void QdActor::UpdateHPGaugeBarPosition(NiCamera* pkCamera) {
+  if (m_pkHPGaugeBar == nullptr) return;
+  if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::UpdateHPGaugeBarPosition", __LINE__, "GetActorManager()->GetNIFRoot()");
+  NiNode* pkNameNode = GetNameRootNode();
+  if (pkNameNode == nullptr) return;
+  NiPoint3 kAt = pkNameNode->GetWorldTranslate();
+  // With a name line the gauge sits 30 % of the way from the line to the node.
+  NiPoint3 kLine;
+  if (m_spNameStack && m_spNameStack->GetNameLinePosition(kLine)) kAt = kLine + (kAt - kLine) * 0.3f;
+  m_pkHPGaugeBar->UpdatePosition(kAt, pkCamera);
+}
+
+void QdActor::DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t /*iPass*/) {
+  UpdateHPGaugeBarPosition(pkCamera);
+  const auto* pkPlayer = dynamic_cast<const IActionActor*>(ActorServices::PlayerActor());
+  const bool bEnemy = pkPlayer != nullptr && pkPlayer != this && IsEnemy(pkPlayer);
+  if (bEnemy && m_pkHPGaugeBar != nullptr) m_pkHPGaugeBar->SetDrawAllowed(false);
+  if (m_iUpdateLevel > 2 || m_bHide || (bEnemy && m_bHalfAlpha)) return;
+  if (const CUnit* pkUnit = GetUnit(); pkUnit != nullptr && (pkUnit->GetAbil(1002) != 0 || pkUnit->GetAbil(1003) != 0))
+    return;
+  if (m_pkHPGaugeBar != nullptr) m_pkHPGaugeBar->SetDrawAllowed(true);
+  // A title the script hid keeps the visibility the last frame left.
+  if (!m_bHideNameTitle) DrawNameText(pkRenderer, pkCamera);
+}

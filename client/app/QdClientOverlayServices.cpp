@@ -1,0 +1,45 @@
+#include "client/app/QdClientOverlayServices.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/UIMessageBoxes.h"
+#include "rules/player/QdPlayer.h"
+#include "xui/widgets/CXUI_MsgBox.h"
+
+namespace {
+
+constexpr uint16_t kVisitShopPacket = 16183;
+constexpr int32_t kVisitShopBox = 65;
+// The common box's "yes" and "no" texts.
+constexpr int32_t kYesText = 96;
+constexpr int32_t kNoText = 97;
+
+QdPilotMan& OverlayPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+}  // namespace
+
+IActor* QdClientOverlayServices::FindActor(const Kt::GUID& kGuid) {
+  return dynamic_cast<QdActor*>(OverlayPilots().FindActor(kGuid));
+}
+
+CUnit* QdClientOverlayServices::PlayerUnit() { return OverlayPilots().GetPlayerUnit(); }
+
+IActor* QdClientOverlayServices::PlayerActor() { return dynamic_cast<QdActor*>(OverlayPilots().GetPlayerActor()); }
+
+bool QdClientOverlayServices::PlayerRunsShop() {
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(PlayerUnit());
+  return pkPlayer != nullptr && pkPlayer->GetVendorState() != 0;
+}
+
+void QdClientOverlayServices::ShowMessageBox(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, 1); }
+
+void QdClientOverlayServices::AskVisitShop(const std::wstring& kQuestion, const Kt::GUID& kOwner) {
+  Kt::Stream kVisit(kVisitShopPacket);
+  kVisit.Push(kOwner);
+  XUI::CXUI_MsgBox* pkBox =
+      ShowCommonMsgYesNoBox(kQuestion, kYesText, kNoText, &kVisit, true, kVisitShopBox, nullptr, true);
+  if (pkBox != nullptr) pkBox->Record().owner = kOwner;
+}

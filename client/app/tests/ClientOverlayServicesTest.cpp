@@ -1,0 +1,53 @@
+// The personal-shop balloon's question: a yes/no box of kind 65 owned by
+// the shop's owner, carrying the visit request its yes answer sends.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "client/app/QdClientOverlayServices.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_MsgBox.h"
+
+namespace {
+
+class ClientOverlayServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+      <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
+        <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
+      </MSG_BOX>
+    </XUI>)"));
+  }
+  void TearDown() override { XUI::CXUI_Manager::Instance().ReleaseAllControl(); }
+};
+
+TEST_F(ClientOverlayServicesTest, TheVisitQuestionCarriesTheRequestForTheOwnersShop) {
+  QdClientOverlayServices kServices;
+  Kt::GUID kOwner;
+  std::vector<uint8_t> kBytes(16);
+  for (size_t i = 0; i < kBytes.size(); ++i) kBytes[i] = static_cast<uint8_t>(0xA0 + i);
+  std::memcpy(&kOwner, kBytes.data(), kBytes.size());
+
+  kServices.AskVisitShop(L"Visit Bo's shop?", kOwner);
+  auto* pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65"));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(pkBox->Record().kind, 65);
+  EXPECT_EQ(pkBox->Record().owner, kOwner);
+  EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"Visit Bo's shop?");
+  std::vector<uint8_t> kData;
+  pkBox->GetCustomDataVector(kData);
+  // Type 16183 little-endian, then the owner's 16 bytes.
+  std::vector<uint8_t> kExpected{0x37, 0x3F};
+  kExpected.insert(kExpected.end(), kBytes.begin(), kBytes.end());
+  EXPECT_EQ(kData, kExpected);
+
+  // Asked again, the earlier box gives way to the new one.
+  kServices.AskVisitShop(L"Visit Cy's shop?", Kt::GUID());
+  pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65"));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"Visit Cy's shop?");
+}
+
+}  // namespace
