@@ -322,7 +322,7 @@ bool NiNIFStream::ReadObjectBlocks(bool& bCancelled) {
   // room for all of them at once spares the copies of a growing array. Pages
   // never written cost nothing.
   if (m_uiInputEnd != UINT32_MAX) m_kLinkIDs.reserve(RemainingInput() / sizeof(uint32_t));
-  for (uint32_t i = m_uiObjectsRead; i < uiObjects; i = ++m_uiObjectsRead) {
+  for (uint32_t i = m_uiObjectsRead; i < uiObjects; m_uiObjectsRead.store(++i, std::memory_order_release)) {
     if (CheckForCancel()) {
       bCancelled = true;
       return false;
@@ -409,7 +409,9 @@ void NiNIFStream::PostLinkObjects() { RunObjectPass(m_uiObjectsPostLinked, &NiOb
 void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&),
                                 bool bLinking) {
   uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
-  for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; i = ++kDone) {
+  // Only this thread moves the count; others read it for the progress, so a
+  // plain store does where an atomic increment would lock the bus per object.
+  for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; kDone.store(++i, std::memory_order_release)) {
     CheckForPause();
     m_uiLoadIndex = i;
     if (NiPointer<NiObject> spObject = PassObject(i, bLinking)) ((*spObject).*pfnStep)(*this);
