@@ -222,6 +222,7 @@ void NiNIFStream::ResetLoadState() {
   m_kTopObjects.clear();
   for (NiFixedString& kString : m_kFixedStrings) kString = nullptr;
   m_kFixedStringIDs.clear();
+  m_bLoadedStringsUnindexed = false;
   m_uiFirstFreeString = 0;
   m_kBlockSizes.clear();
 }
@@ -281,14 +282,23 @@ bool NiNIFStream::ReadStringTable() {
   if (!CheckArraySize(uiStrings, 4) || !CheckArraySize(uiLongest, 1)) return false;
   m_kFixedStrings.assign(uiStrings, NiFixedString());
   m_kFixedStringIDs.clear();
+  m_bLoadedStringsUnindexed = true;
   m_uiFirstFreeString = 0;
   std::vector<char> kBuffer(static_cast<size_t>(uiLongest) + 1);
   for (uint32_t i = 0; i < uiStrings; ++i) {
     if (!ReadSizedText(kBuffer.data(), uiLongest + 1)) return false;
     m_kFixedStrings[i] = kBuffer.data();
-    if (m_kFixedStrings[i].Exists()) m_kFixedStringIDs.emplace(m_kFixedStrings[i], i);
   }
   return true;
+}
+
+void NiNIFStream::IndexLoadedStrings() {
+  if (!m_bLoadedStringsUnindexed) return;
+  m_bLoadedStringsUnindexed = false;
+  m_kFixedStringIDs.reserve(m_kFixedStrings.size());
+  for (uint32_t i = 0; i < m_kFixedStrings.size(); ++i) {
+    if (m_kFixedStrings[i].Exists()) m_kFixedStringIDs.emplace(m_kFixedStrings[i], i);
+  }
 }
 
 bool NiNIFStream::ReadGroups() {
@@ -771,6 +781,7 @@ bool NiNIFStream::RegisterSaveObject(NiObject* pkObject) {
 
 bool NiNIFStream::RegisterFixedString(const NiFixedString& kString) {
   if (!kString.Exists()) return true;
+  IndexLoadedStrings();
   if (m_kFixedStringIDs.count(kString)) return true;
   // Slots below the first free one never empty again until the next reset.
   while (m_uiFirstFreeString < m_kFixedStrings.size() && m_kFixedStrings[m_uiFirstFreeString].Exists()) {
@@ -793,6 +804,7 @@ void NiNIFStream::SaveLinkID(const NiObject* pkObject) { WriteValue(GetLinkIDFro
 void NiNIFStream::SaveFixedString(const NiFixedString& kString) {
   uint32_t uiIndex = NULL_LINKID;
   if (kString.Exists()) {
+    IndexLoadedStrings();
     auto kFound = m_kFixedStringIDs.find(kString);
     if (kFound != m_kFixedStringIDs.end()) uiIndex = kFound->second;
   }
