@@ -30,16 +30,7 @@ void PutUnit(uint8_t*& bytes, uint32_t unit) {
   bytes += 2;
 }
 
-void WriteUtf16(const std::wstring& text, uint32_t units, uint8_t* bytes) {
-  if (units == text.size()) {
-    // No pairs to form: one unit per character.
-    for (size_t i = 0; i < text.size(); ++i) {
-      const uint32_t cp = static_cast<uint32_t>(text[i]);
-      const uint16_t unit = cp < 0x10000 ? static_cast<uint16_t>(cp) : 0xFFFD;
-      std::memcpy(bytes + 2 * i, &unit, sizeof(unit));
-    }
-    return;
-  }
+void WriteUtf16WithPairs(const std::wstring& text, uint8_t* bytes) {
   for (wchar_t c : text) {
     const uint32_t cp = static_cast<uint32_t>(c);
     if (cp < 0x10000) {
@@ -51,6 +42,34 @@ void WriteUtf16(const std::wstring& text, uint32_t units, uint8_t* bytes) {
       PutUnit(bytes, 0xFFFD);
     }
   }
+}
+
+// Writes the text as its code units, four characters at a time; false when
+// a character needs a pair (then the bytes written are of no use).
+bool WriteUtf16WithoutPairs(const wchar_t* chars, size_t count, uint8_t* bytes) {
+  using Lanes = uint32_t __attribute__((vector_size(16)));
+  using Units = uint16_t __attribute__((vector_size(8)));
+  const Lanes kPairFirst = {0x10000, 0x10000, 0x10000, 0x10000};
+  const Lanes kPairRange = {0x10FFFF - 0x10000, 0x10FFFF - 0x10000, 0x10FFFF - 0x10000, 0x10FFFF - 0x10000};
+  const Lanes kReplacement = {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD};
+  Lanes kPairs = {};
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    Lanes kChars;
+    std::memcpy(&kChars, chars + i, sizeof(kChars));
+    kPairs |= reinterpret_cast<Lanes>(kChars - kPairFirst <= kPairRange);
+    const Lanes kBmp = reinterpret_cast<Lanes>(kChars < kPairFirst);
+    const Units kUnits = __builtin_convertvector((kChars & kBmp) | (kReplacement & ~kBmp), Units);
+    std::memcpy(bytes + 2 * i, &kUnits, sizeof(kUnits));
+  }
+  bool pairs = (kPairs[0] | kPairs[1] | kPairs[2] | kPairs[3]) != 0;
+  for (; i < count; ++i) {
+    const uint32_t cp = static_cast<uint32_t>(chars[i]);
+    pairs |= cp - 0x10000 <= 0x10FFFF - 0x10000;
+    const uint16_t unit = cp < 0x10000 ? static_cast<uint16_t>(cp) : 0xFFFD;
+    std::memcpy(bytes + 2 * i, &unit, sizeof(unit));
+  }
+  return !pairs;
 }
 
 bool IsHighSurrogate(uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -67,9 +86,22 @@ uint16_t UnitAt(const uint8_t* bytes, uint32_t i) {
 void ReadUtf16(const uint8_t* bytes, uint32_t count, std::wstring& text) {
   text.resize(count);
   wchar_t* out = text.data();
-  // Most texts hold no surrogate: one character per unit.
-  bool surrogates = false;
-  for (uint32_t i = 0; i < count; ++i) {
+  // Most texts hold no surrogate: one character per unit, four at a time.
+  using Units = uint16_t __attribute__((vector_size(8)));
+  using Lanes = uint32_t __attribute__((vector_size(16)));
+  const Lanes kSurrogateBits = {0xF800, 0xF800, 0xF800, 0xF800};
+  const Lanes kSurrogate = {0xD800, 0xD800, 0xD800, 0xD800};
+  Lanes kFound = {};
+  uint32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    Units kUnits;
+    std::memcpy(&kUnits, bytes + 2 * i, sizeof(kUnits));
+    const Lanes kChars = __builtin_convertvector(kUnits, Lanes);
+    kFound |= reinterpret_cast<Lanes>((kChars & kSurrogateBits) == kSurrogate);
+    std::memcpy(out + i, &kChars, sizeof(kChars));
+  }
+  bool surrogates = (kFound[0] | kFound[1] | kFound[2] | kFound[3]) != 0;
+  for (; i < count; ++i) {
     const uint16_t u = UnitAt(bytes, i);
     out[i] = static_cast<wchar_t>(u);
     surrogates |= (u & 0xF800) == 0xD800;
@@ -190,8 +222,12 @@ uint8_t* Stream::ExtendCounted(size_t count, uint64_t unitSize) {
 void Stream::PushCount(size_t count) { ExtendCounted(count, 0); }
 
 void Stream::Push(const std::wstring& text) {
-  const uint32_t units = Utf16Length(text);
-  WriteUtf16(text, units, ExtendCounted(units, 2));
+  // Most texts need no pairs: one unit per character, written in one pass.
+  const uint32_t start = wrPos_;
+  if (WriteUtf16WithoutPairs(text.data(), text.size(), ExtendCounted(text.size(), 2))) return;
+  data_.resize(start);
+  wrPos_ = start;
+  WriteUtf16WithPairs(text, ExtendCounted(Utf16Length(text), 2));
 }
 
 void Stream::Push(const std::string& text) {

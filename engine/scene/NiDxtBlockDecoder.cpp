@@ -1,5 +1,7 @@
 #include "engine/scene/NiDxtBlockDecoder.h"
 
+#include <tmmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -90,6 +92,74 @@ void DecodeColours(const uint8_t* pucBlock, BlockRows& akRows) {
   }
 }
 
+// For each index byte of a colour block's row, the byte shuffle that picks
+// each of the row's four pixels out of the block's four colours.
+struct RowShuffles {
+  alignas(16) uint8_t aaucOrder[256][16];
+};
+
+constexpr RowShuffles MakeRowShuffles() {
+  RowShuffles kShuffles{};
+  for (uint32_t uiIndices = 0; uiIndices < 256; ++uiIndices) {
+    for (uint32_t uiPixel = 0; uiPixel < 4; ++uiPixel) {
+      const uint32_t uiColour = (uiIndices >> (2 * uiPixel)) & 3;
+      for (uint32_t uiByte = 0; uiByte < 4; ++uiByte) {
+        kShuffles.aaucOrder[uiIndices][4 * uiPixel + uiByte] = static_cast<uint8_t>(4 * uiColour + uiByte);
+      }
+    }
+  }
+  return kShuffles;
+}
+
+constexpr RowShuffles ROW_SHUFFLES = MakeRowShuffles();
+
+// The four colours of a DXT1 block as one vector of pixels, worked out in
+// 16-bit lanes (red, green, blue, alpha of the first colour, then of the
+// second): the same values as the one-bit-alpha colours above.
+__attribute__((target("ssse3"))) __m128i Dxt1Palette(const uint8_t* pucBlock) {
+  const uint16_t usFirst = ReadU16(pucBlock);
+  const uint16_t usSecond = ReadU16(pucBlock + 2);
+  __m128i kEnds = _mm_cvtsi32_si128(static_cast<int>(usFirst | static_cast<uint32_t>(usSecond) << 16));
+  kEnds = _mm_unpacklo_epi16(kEnds, kEnds);
+  kEnds = _mm_unpacklo_epi32(kEnds, kEnds);
+  // Red is the value shifted right by 8, green by 3, blue left by 3.
+  const __m128i kRightShifted = _mm_mulhi_epu16(kEnds, _mm_setr_epi16(256, 8192, 0, 0, 256, 8192, 0, 0));
+  const __m128i kLeftShifted = _mm_mullo_epi16(kEnds, _mm_setr_epi16(0, 0, 8, 0, 0, 0, 8, 0));
+  const __m128i kEnds8 =
+      _mm_or_si128(_mm_and_si128(_mm_or_si128(kRightShifted, kLeftShifted),
+                                 _mm_setr_epi16(0xF8, 0xFC, 0xF8, 0, 0xF8, 0xFC, 0xF8, 0)),
+                   _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255));
+  const __m128i kSwapped = _mm_shuffle_epi32(kEnds8, _MM_SHUFFLE(1, 0, 3, 2));
+  // Four colours: thirds of 2a + b and a + 2b (x * 0x5556 >> 16 is x / 3 for
+  // every x up to 765).
+  const __m128i kThirds =
+      _mm_mulhi_epu16(_mm_add_epi16(_mm_add_epi16(kEnds8, kEnds8), kSwapped), _mm_set1_epi16(0x5556));
+  // Three colours: the average, then the average with alpha 0.
+  const __m128i kAverages = _mm_and_si128(_mm_srli_epi16(_mm_add_epi16(kEnds8, kSwapped), 1),
+                                          _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0));
+  const __m128i kFourColours = _mm_set1_epi32(usSecond < usFirst ? -1 : 0);
+  const __m128i kMixed = _mm_xor_si128(kAverages, _mm_and_si128(_mm_xor_si128(kAverages, kThirds), kFourColours));
+  return _mm_packus_epi16(kEnds8, kMixed);
+}
+
+// A DXT1 level of whole blocks, each row one byte shuffle of the block's
+// colours.
+__attribute__((target("ssse3"))) void DecodeDxt1LevelShuffled(const uint8_t* pucBlocks, uint8_t* pucPixels,
+                                                               uint32_t uiWidth, uint32_t uiHeight) {
+  const size_t stPitch = static_cast<size_t>(uiWidth) * 4;
+  for (uint32_t uiTop = 0; uiTop < uiHeight; uiTop += 4) {
+    uint8_t* pucTarget = pucPixels + uiTop * stPitch;
+    for (uint32_t uiLeft = 0; uiLeft < uiWidth; uiLeft += 4, pucBlocks += 8, pucTarget += 16) {
+      const __m128i kColours = Dxt1Palette(pucBlocks);
+      for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
+        const auto* pkOrder = reinterpret_cast<const __m128i*>(ROW_SHUFFLES.aaucOrder[pucBlocks[4 + uiRow]]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pucTarget + uiRow * stPitch),
+                         _mm_shuffle_epi8(kColours, _mm_load_si128(pkOrder)));
+      }
+    }
+  }
+}
+
 void AddExplicitAlpha(const uint8_t* pucBlock, const Pixel (&auiNibbleAlpha)[16], BlockRows& akRows) {
   for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
     const uint8_t ucLeft = pucBlock[uiRow * 2];
@@ -155,7 +225,9 @@ void DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth,
 
 }  // namespace
 
-NiDxtBlockDecoder::NiDxtBlockDecoder() {
+NiDxtBlockDecoder::NiDxtBlockDecoder() : NiDxtBlockDecoder(__builtin_cpu_supports("ssse3")) {}
+
+NiDxtBlockDecoder::NiDxtBlockDecoder(bool bShuffleRows) : m_bShuffleRows(bShuffleRows) {
   for (uint32_t uiNibble = 0; uiNibble < 16; ++uiNibble) {
     m_auiNibbleAlpha[uiNibble] = AlphaPixel(static_cast<uint8_t>(static_cast<float>(uiNibble) * 255.0f / 15.0f));
   }
@@ -177,6 +249,10 @@ NiPixelData* NiDxtBlockDecoder::Decompress(const NiPixelData& kSource) const {
       const uint32_t uiHeight = pkResult->GetHeight(uiLevel);
       switch (eKind) {
         case NiPixelFormatDesc::PF_DXT1:
+          if (m_bShuffleRows && uiWidth % 4 == 0 && uiHeight % 4 == 0) {
+            DecodeDxt1LevelShuffled(pucBlocks, pucPixels, uiWidth, uiHeight);
+            break;
+          }
           DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 8,
                       [](const uint8_t* pucBlock, BlockRows& auiPixels) { DecodeColours<true>(pucBlock, auiPixels); });
           break;

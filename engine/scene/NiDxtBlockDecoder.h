@@ -9,7 +9,11 @@
 
 class NiDxtBlockDecoder {
  public:
+  // Rows of DXT1 levels made of whole blocks are picked by byte shuffles
+  // where the processor has them.
   NiDxtBlockDecoder();
+  // bShuffleRows false decodes every block by masks alone.
+  explicit NiDxtBlockDecoder(bool bShuffleRows);
 
   // A new FMT_A8B8G8R8 image of the source's size, levels and faces, or
   // null when the source is not block compressed.
@@ -19,4 +23,5 @@ class NiDxtBlockDecoder {
   // The alpha of each nibble value widened to 8 bits, in the alpha byte of
   // an otherwise empty pixel.
   uint32_t m_auiNibbleAlpha[16];
+  bool m_bShuffleRows;
 };

@@ -222,6 +222,7 @@ void NiNIFStream::ResetLoadState() {
   m_kTopObjects.clear();
   for (NiFixedString& kString : m_kFixedStrings) kString = nullptr;
   m_kFixedStringIDs.clear();
+  m_bLoadedStringsUnindexed = false;
   m_uiFirstFreeString = 0;
   m_kBlockSizes.clear();
 }
@@ -281,14 +282,23 @@ bool NiNIFStream::ReadStringTable() {
   if (!CheckArraySize(uiStrings, 4) || !CheckArraySize(uiLongest, 1)) return false;
   m_kFixedStrings.assign(uiStrings, NiFixedString());
   m_kFixedStringIDs.clear();
+  m_bLoadedStringsUnindexed = true;
   m_uiFirstFreeString = 0;
   std::vector<char> kBuffer(static_cast<size_t>(uiLongest) + 1);
   for (uint32_t i = 0; i < uiStrings; ++i) {
     if (!ReadSizedText(kBuffer.data(), uiLongest + 1)) return false;
     m_kFixedStrings[i] = kBuffer.data();
-    if (m_kFixedStrings[i].Exists()) m_kFixedStringIDs.emplace(m_kFixedStrings[i], i);
   }
   return true;
+}
+
+void NiNIFStream::IndexLoadedStrings() {
+  if (!m_bLoadedStringsUnindexed) return;
+  m_bLoadedStringsUnindexed = false;
+  m_kFixedStringIDs.reserve(m_kFixedStrings.size());
+  for (uint32_t i = 0; i < m_kFixedStrings.size(); ++i) {
+    if (m_kFixedStrings[i].Exists()) m_kFixedStringIDs.emplace(m_kFixedStrings[i], i);
+  }
 }
 
 bool NiNIFStream::ReadGroups() {
@@ -322,7 +332,7 @@ bool NiNIFStream::ReadObjectBlocks(bool& bCancelled) {
   // room for all of them at once spares the copies of a growing array. Pages
   // never written cost nothing.
   if (m_uiInputEnd != UINT32_MAX) m_kLinkIDs.reserve(RemainingInput() / sizeof(uint32_t));
-  for (uint32_t i = m_uiObjectsRead; i < uiObjects; i = ++m_uiObjectsRead) {
+  for (uint32_t i = m_uiObjectsRead; i < uiObjects; m_uiObjectsRead.store(++i, std::memory_order_release)) {
     if (CheckForCancel()) {
       bCancelled = true;
       return false;
@@ -409,7 +419,9 @@ void NiNIFStream::PostLinkObjects() { RunObjectPass(m_uiObjectsPostLinked, &NiOb
 void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&),
                                 bool bLinking) {
   uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
-  for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; i = ++kDone) {
+  // Only this thread moves the count; others read it for the progress, so a
+  // plain store does where an atomic increment would lock the bus per object.
+  for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; kDone.store(++i, std::memory_order_release)) {
     CheckForPause();
     m_uiLoadIndex = i;
     if (NiPointer<NiObject> spObject = PassObject(i, bLinking)) ((*spObject).*pfnStep)(*this);
@@ -769,6 +781,7 @@ bool NiNIFStream::RegisterSaveObject(NiObject* pkObject) {
 
 bool NiNIFStream::RegisterFixedString(const NiFixedString& kString) {
   if (!kString.Exists()) return true;
+  IndexLoadedStrings();
   if (m_kFixedStringIDs.count(kString)) return true;
   // Slots below the first free one never empty again until the next reset.
   while (m_uiFirstFreeString < m_kFixedStrings.size() && m_kFixedStrings[m_uiFirstFreeString].Exists()) {
@@ -791,6 +804,7 @@ void NiNIFStream::SaveLinkID(const NiObject* pkObject) { WriteValue(GetLinkIDFro
 void NiNIFStream::SaveFixedString(const NiFixedString& kString) {
   uint32_t uiIndex = NULL_LINKID;
   if (kString.Exists()) {
+    IndexLoadedStrings();
     auto kFound = m_kFixedStringIDs.find(kString);
     if (kFound != m_kFixedStringIDs.end()) uiIndex = kFound->second;
   }

@@ -279,6 +279,8 @@ class NiNIFStream {
   NiObject* PassObject(uint32_t uiIndex, bool bLinking) const;
   void RunPostProcessFunctions();
   void ResetLoadState();
+  // Fills the string positions from a loaded table, if not done yet.
+  void IndexLoadedStrings();
   void ReleaseLoadTables();
   // Deletes the groups no array was taken from (and, with bKeepReferenced,
   // that no loaded object names) and empties the group table.
@@ -332,6 +334,9 @@ class NiNIFStream {
   // Where each string of the table stands, and the lowest slot that may be
   // empty: a save of many names registers them without scanning the table.
   std::unordered_map<const char*, uint32_t> m_kFixedStringIDs;
+  // A loaded table's strings are indexed only once a save asks for them:
+  // most loads are never followed by a save.
+  bool m_bLoadedStringsUnindexed = false;
   size_t m_uiFirstFreeString = 0;
   NiBinaryStream* m_pkIstr = nullptr;
   NiBinaryStream* m_pkOstr = nullptr;

@@ -111,6 +111,11 @@ TEST(StreamTest, WideTextIsUtf16) {
       // A code point above U+FFFF is a surrogate pair and counts 2.
       {L"a\U0001F600b", {0x04, 0, 0, 0, 0x61, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x62, 0x00}},
       {L"\U0010FFFF", {0x02, 0, 0, 0, 0xFF, 0xDB, 0xFF, 0xDF}},
+      // Longer texts are converted four characters at a time, the rest one
+      // by one: a pair among the first four and a pair in the rest.
+      {L"abcdef", {0x06, 0, 0, 0, 0x61, 0x00, 0x62, 0x00, 0x63, 0x00, 0x64, 0x00, 0x65, 0x00, 0x66, 0x00}},
+      {L"ab\U0001F600cd", {0x06, 0, 0, 0, 0x61, 0x00, 0x62, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x63, 0x00, 0x64, 0x00}},
+      {L"abcd\U0001F600", {0x06, 0, 0, 0, 0x61, 0x00, 0x62, 0x00, 0x63, 0x00, 0x64, 0x00, 0x3D, 0xD8, 0x00, 0xDE}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
@@ -137,14 +142,33 @@ TEST(StreamTest, UnpairedSurrogatesSurviveAndInvalidCodePointsAreReplaced) {
   out.Push(text);
   EXPECT_EQ(StreamBytes(out), lone);
 
+  // The same among the first four units of a longer text.
+  const Bytes loneAmongFour = {0x05, 0, 0, 0, 0x41, 0x00, 0x3D, 0xD8, 0x42, 0x00, 0x43, 0x00, 0x44, 0x00};
+  Stream longer = StreamOf(loneAmongFour);
+  ASSERT_TRUE(longer.Pop(text));
+  EXPECT_EQ(text, (std::wstring{L'A', wchar_t(0xD83D), L'B', L'C', L'D'}));
+  Stream longerOut;
+  longerOut.Push(text);
+  EXPECT_EQ(StreamBytes(longerOut), loneAmongFour);
+
   Stream invalid;
   invalid.Push(std::wstring(1, wchar_t(0x110000)));
   EXPECT_EQ(StreamBytes(invalid), (Bytes{0x01, 0, 0, 0, 0xFD, 0xFF}));
+  Stream invalidAmongFour;
+  invalidAmongFour.Push(std::wstring{L'a', wchar_t(0x110000), L'b', L'c'});
+  EXPECT_EQ(StreamBytes(invalidAmongFour), (Bytes{0x04, 0, 0, 0, 0x61, 0x00, 0xFD, 0xFF, 0x62, 0x00, 0x63, 0x00}));
 
   // Beside a pair, an invalid code point is replaced all the same.
   Stream mixed;
   mixed.Push(std::wstring{wchar_t(0x1F600), wchar_t(0x110000)});
   EXPECT_EQ(StreamBytes(mixed), (Bytes{0x03, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE, 0xFD, 0xFF}));
+
+  // A text with a pair after other values leaves them as they were.
+  Stream after;
+  after.Push(uint8_t{0x07});
+  after.Push(std::wstring{L'a', L'b', L'c', L'd', wchar_t(0x1F600)});
+  EXPECT_EQ(StreamBytes(after), (Bytes{0x07, 0x06, 0, 0, 0, 0x61, 0x00, 0x62, 0x00, 0x63, 0x00, 0x64, 0x00, 0x3D,
+                                       0xD8, 0x00, 0xDE}));
 }
 
 // Values pushed one by one past the reserved room, and over bytes cut off

@@ -22,9 +22,10 @@ Rgba PixelAt(const NiPixelData& kData, uint32_t uiColumn, uint32_t uiRow, uint32
   return {puc[0], puc[1], puc[2], puc[3]};
 }
 
-NiPointer<NiPixelData> DecodeTile(const F& kFormat, const vtest::Bytes& kBlock) {
+// Decoded by masks alone, or with the row shuffles where the machine has them.
+NiPointer<NiPixelData> DecodeTile(const F& kFormat, const vtest::Bytes& kBlock, bool bShuffleRows = false) {
   NiPointer<NiPixelData> spSource = pixeltest::MakeImage(4, 4, kFormat, kBlock);
-  NiDxtBlockDecoder kDecoder;
+  NiDxtBlockDecoder kDecoder(bShuffleRows && __builtin_cpu_supports("ssse3"));
   NiPointer<NiPixelData> spResult = kDecoder.Decompress(*spSource);
   EXPECT_NE(spResult, nullptr);
   if (spResult) {
@@ -47,24 +48,45 @@ const uint16_t RED = 0xF800;
 const uint16_t BLUE = 0x001F;
 
 TEST(NiDxtBlockDecoder, DecodesADxt1TileInFourColourMode) {
-  NiPointer<NiPixelData> spTile = DecodeTile(F::FMT_DXT1, ColourBlock(RED, BLUE));
-  ASSERT_NE(spTile, nullptr);
-  const Rgba akRow[4] = {{248, 0, 0, 255}, {0, 0, 248, 255}, {165, 0, 82, 255}, {82, 0, 165, 255}};
-  for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
-    for (uint32_t uiColumn = 0; uiColumn < 4; ++uiColumn) EXPECT_EQ(PixelAt(*spTile, uiColumn, uiRow), akRow[uiColumn]);
+  for (bool bShuffleRows : {false, true}) {
+    SCOPED_TRACE(bShuffleRows ? "row shuffles" : "masks");
+    NiPointer<NiPixelData> spTile = DecodeTile(F::FMT_DXT1, ColourBlock(RED, BLUE), bShuffleRows);
+    ASSERT_NE(spTile, nullptr);
+    const Rgba akRow[4] = {{248, 0, 0, 255}, {0, 0, 248, 255}, {165, 0, 82, 255}, {82, 0, 165, 255}};
+    for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
+      for (uint32_t uiColumn = 0; uiColumn < 4; ++uiColumn) {
+        EXPECT_EQ(PixelAt(*spTile, uiColumn, uiRow), akRow[uiColumn]);
+      }
+    }
+    // Every channel mixed, thirds rounding down: first (248, 252, 248), second
+    // (8, 12, 16) from 0x0862.
+    NiPointer<NiPixelData> spMixed = DecodeTile(F::FMT_DXT1, ColourBlock(0xFFFF, 0x0862), bShuffleRows);
+    ASSERT_NE(spMixed, nullptr);
+    EXPECT_EQ(PixelAt(*spMixed, 0, 2), (Rgba{248, 252, 248, 255}));
+    EXPECT_EQ(PixelAt(*spMixed, 1, 2), (Rgba{8, 12, 16, 255}));
+    EXPECT_EQ(PixelAt(*spMixed, 2, 2), (Rgba{168, 172, 170, 255}));
+    EXPECT_EQ(PixelAt(*spMixed, 3, 2), (Rgba{88, 92, 93, 255}));
   }
 }
 
 TEST(NiDxtBlockDecoder, DecodesADxt1TileInThreeColourModeWithTransparency) {
-  NiPointer<NiPixelData> spTile = DecodeTile(F::FMT_DXT1, ColourBlock(BLUE, RED));
-  ASSERT_NE(spTile, nullptr);
-  EXPECT_EQ(PixelAt(*spTile, 2, 0), (Rgba{124, 0, 124, 255}));
-  EXPECT_EQ(PixelAt(*spTile, 3, 3), (Rgba{124, 0, 124, 0}));
-  // Equal colours choose three-colour mode too; white expands to 248, 252, 248.
-  NiPointer<NiPixelData> spWhite = DecodeTile(F::FMT_DXT1, ColourBlock(0xFFFF, 0xFFFF));
-  ASSERT_NE(spWhite, nullptr);
-  EXPECT_EQ(PixelAt(*spWhite, 0, 0), (Rgba{248, 252, 248, 255}));
-  EXPECT_EQ(PixelAt(*spWhite, 3, 1), (Rgba{248, 252, 248, 0}));
+  for (bool bShuffleRows : {false, true}) {
+    SCOPED_TRACE(bShuffleRows ? "row shuffles" : "masks");
+    NiPointer<NiPixelData> spTile = DecodeTile(F::FMT_DXT1, ColourBlock(BLUE, RED), bShuffleRows);
+    ASSERT_NE(spTile, nullptr);
+    EXPECT_EQ(PixelAt(*spTile, 2, 0), (Rgba{124, 0, 124, 255}));
+    EXPECT_EQ(PixelAt(*spTile, 3, 3), (Rgba{124, 0, 124, 0}));
+    // Equal colours choose three-colour mode too; white expands to 248, 252, 248.
+    NiPointer<NiPixelData> spWhite = DecodeTile(F::FMT_DXT1, ColourBlock(0xFFFF, 0xFFFF), bShuffleRows);
+    ASSERT_NE(spWhite, nullptr);
+    EXPECT_EQ(PixelAt(*spWhite, 0, 0), (Rgba{248, 252, 248, 255}));
+    EXPECT_EQ(PixelAt(*spWhite, 3, 1), (Rgba{248, 252, 248, 0}));
+    // Each channel the average: (8 + 248) / 2, (12 + 252) / 2, (16 + 248) / 2.
+    NiPointer<NiPixelData> spOdd = DecodeTile(F::FMT_DXT1, ColourBlock(0x0862, 0xFFFF), bShuffleRows);
+    ASSERT_NE(spOdd, nullptr);
+    EXPECT_EQ(PixelAt(*spOdd, 2, 1), (Rgba{128, 132, 132, 255}));
+    EXPECT_EQ(PixelAt(*spOdd, 3, 1), (Rgba{128, 132, 132, 0}));
+  }
 }
 
 TEST(NiDxtBlockDecoder, DecodesADxt3TileWithExplicitAlpha) {
