@@ -215,8 +215,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The model root jitters around where it stood for the milliseconds.
   void StartShake(int32_t iDurationMs, float fAmplitude);
   bool IsShaking() const { return m_kShake.iDurationMs >= 1; }
-  // The gauge and the name texts over the actor, when it may show them.
-  void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iFlag) override;
   // The local player's projected shadow, drawn without fog.
   void UpdateProjectionShadow();
   static bool& UseProjectionShadow();
