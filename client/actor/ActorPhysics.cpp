@@ -421,4 +421,4 @@ bool ActorPhysics::Step(float fAccumTime, float fFrameTime) {
   return bMeetFloor != bWasOnFloor;
 }
 
-void ActorPhysics::UpdateControllers() { ControllerManager().updateControllers(); }
+void ActorPhysics::UpdateControllers() { NxControllerManager::Shared().updateControllers(); }
