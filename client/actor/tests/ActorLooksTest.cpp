@@ -112,7 +112,12 @@ class SilentNameStack : public IActorNameStack {
   void SetGroupTitle(EGroup, const std::wstring&, const Kt::GUID&, bool) override {}
   void SetHidden(bool) override {}
   bool HasNameLine() const override { return false; }
-  bool IsTalkBalloonShown() const override { return false; }
+  float SetGuildName(const std::wstring&, const NiColorA&, float) override { return 0.0f; }
+  void SetGuildMark(uint8_t, uint8_t, float, float) override {}
+  void RemoveGuild() override {}
+  void SetAchievementTitle(const SAchievementTitle&, float) override {}
+  void RemoveAchievementTitle() override {}
+  bool GetNameLinePosition(NiPoint3&) const override { return false; }
   bool IsQuestDialogOpen() const override { return false; }
 };
 
