@@ -72,10 +72,12 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
   UIScreenPoint OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) override;
 
-  // Chat lines, warnings and money texts (QdClientUIScriptServicesChat.cpp).
+  // Chat lines, warnings, money texts and party member names
+  // (QdClientUIScriptServicesChat.cpp).
   void AddChatLog(const std::wstring& kText, int32_t iMode) override;
   void AddWarnData(const std::wstring& kText, int32_t iLevel, int32_t iFlag) override;
   std::wstring CoinMoneyText(int64_t iMoney) override;
+  bool PartyMemberName(const Kt::GUID& kMember, std::wstring& kName) override;
 
   // The game's own window kinds (QdClientUIScriptServicesWindows.cpp).
   bool MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) override;

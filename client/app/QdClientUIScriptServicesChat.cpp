@@ -1,8 +1,9 @@
-// The chat log lines, warnings and money texts of the window scripts go
-// through the report and window ports the dispatch installs.
+// The chat log lines, warnings, money texts and party member names of the
+// window scripts go through the ports the dispatch installs.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IStateWindowPort.h"
 
 void QdClientUIScriptServices::AddChatLog(const std::wstring& kText, int32_t iMode) {
@@ -19,4 +20,9 @@ std::wstring QdClientUIScriptServices::CoinMoneyText(int64_t iMoney) {
   IStateWindowPort* pkWindows = Ports().windows;
   if (pkWindows == nullptr || !pkWindows->MakeMoneyText(iMoney, kText)) kText.clear();
   return kText;
+}
+
+bool QdClientUIScriptServices::PartyMemberName(const Kt::GUID& kMember, std::wstring& kName) {
+  IPartyPort* pkParty = Ports().party;
+  return pkParty != nullptr && pkParty->FindMemberName(kMember, kName);
 }

@@ -13,8 +13,11 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPartyPort.h"
+#include "platform/win32/Clipboard.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/LuaValue.h"
+#include "client/script/lwGUID.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptWindows.h"
@@ -74,6 +77,12 @@ class UIScriptServicesTest : public ::testing::Test {
   void PutWindow(const char* pcName, XUI::CXUI_Wnd* pkWindow) {
     QdScriptState::Lock kGuard(QdScriptState::Instance());
     lua_tinker::PushValue(kGuard.GetState(), lwUIWnd(pkWindow));
+    lua_setglobal(kGuard.GetState(), pcName);
+  }
+
+  void PutGuid(const char* pcName, const Kt::GUID& kGuid) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::PushValue(kGuard.GetState(), lwGUID(kGuid));
     lua_setglobal(kGuard.GetState(), pcName);
   }
 
@@ -221,6 +230,40 @@ TEST_F(UIScriptServicesTest, WarningsAndChatLinesGoToTheReportPort) {
   Ports().report = nullptr;
   EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn careful 2 flag", L"14 line"}));
   EXPECT_EQ(m_kServices.CoinMoneyText(1234), L"") << "no window port";
+}
+
+// A party of one member, "Mira".
+class OneMemberParty : public IPartyPort {
+ public:
+  bool FindMemberName(const Kt::GUID& kMember, std::wstring& kName) override {
+    if (kMember != member) return false;
+    kName = L"Mira";
+    return true;
+  }
+  void ClearParty(bool) override {}
+  void HardCoreBossStart(const Kt::GUID&, uint64_t) override {}
+  void HardCoreTime(uint64_t) override {}
+  void RefreshLetterIcon() override {}
+  void RefreshLetterAlarm() override {}
+  void SetCoupleStatus(const Kt::GUID&, uint8_t) override {}
+  void ApplyCoupleStatus(const Kt::GUID&) override {}
+
+  Kt::GUID member = Kt::GUID::Create();
+};
+
+TEST_F(UIScriptServicesTest, APartyMembersNameComesFromTheParty) {
+  OneMemberParty kParty;
+  Ports().party = &kParty;
+  PutGuid("member", kParty.member);
+  PutGuid("stranger", Kt::GUID::Create());
+  EXPECT_EQ(Eval("CopyPlayerNameToClipBoard(member)"), "true");
+  EXPECT_EQ(Eval("CopyPlayerNameToClipBoard(stranger)"), "false");
+  Ports().party = nullptr;
+  std::wstring kText;
+  ASSERT_TRUE(win32::Clipboard::Open());
+  EXPECT_TRUE(win32::Clipboard::GetText(kText));
+  win32::Clipboard::Close();
+  EXPECT_EQ(kText, L"Mira");
 }
 
 TEST_F(UIScriptServicesTest, TheGroundAttributeIsTheLoadedWorlds) {

@@ -16,6 +16,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/ILoginRoadPort.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IPvPPort.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/ports/IStateWindowPort.h"
@@ -283,11 +284,31 @@ bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
   return kReader.Ok();
 }
 
-// The records of the hard-core dungeon and the super ground belong to
-// contents the client has not yet: the reading ends there.
+// The hard-core dungeon: its timer runs to the end time (file-time ticks);
+// while time remains the notice also names the boss and its time.
+bool EnterHardCoreDungeon(MapEntryReader& kReader) {
+  IPartyPort* pkParty = Ports().party;
+  uint64_t ulEnd = 0;
+  if (!kReader.Pop(ulEnd, "hard-core end time")) return false;
+  if (pkParty == nullptr) {
+    kReader.Fail("hard-core dungeon");
+    return false;
+  }
+  pkParty->HardCoreTime(ulEnd);
+  if (ulEnd <= Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(1)) return true;
+  Kt::GUID kBoss;
+  uint64_t ulBossTime = 0;
+  if (!kReader.Pop(kBoss, "hard-core boss") || !kReader.Pop(ulBossTime, "hard-core boss")) return false;
+  pkParty->HardCoreBossStart(kBoss, ulBossTime);
+  return true;
+}
+
+// The records of the super ground belong to contents the client has not
+// yet: the reading ends there.
 bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAttr) {
   if (iAttr == kBattleSquareGround) return EnterBattleSquare(kReader, kPacket);
-  if (iAttr == kHardCoreGround || iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
+  if (iAttr == kHardCoreGround) return EnterHardCoreDungeon(kReader);
+  if (iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
     NiLogger(8, "[lwWorld] Recv_PT_M_C_NFY_MAPLOADED: the records of ground %#x are not read\n", iAttr);
     return false;
   }

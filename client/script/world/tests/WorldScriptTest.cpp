@@ -22,6 +22,7 @@
 #include "platform/physics/NxScene.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IPvPPort.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/net/tests/StateTestSupport.h"
@@ -159,6 +160,47 @@ TEST_F(WorldScriptTest, TheChannelNoticeIsShownOnceAfterAChangeOfChannel) {
   g_kNetwork.SetConnectedChannel(0);
   EXPECT_EQ(chat.lines, std::vector<std::wstring>{L"13 Welcome"});
   EXPECT_FALSE(g_kNetwork.IsChannelNoticeDue());
+}
+
+// The hard-core dungeon's timer and boss windows, as told.
+class HardCoreParty : public IPartyPort {
+ public:
+  bool FindMemberName(const Kt::GUID&, std::wstring&) override { return false; }
+  void ClearParty(bool) override {}
+  void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override {
+    calls.push_back("boss " + std::to_string(guid.Data4[7]) + " " + std::to_string(value));
+  }
+  void HardCoreTime(uint64_t value) override { calls.push_back("time " + std::to_string(value)); }
+  void RefreshLetterIcon() override {}
+  void RefreshLetterAlarm() override {}
+  void SetCoupleStatus(const Kt::GUID&, uint8_t) override {}
+  void ApplyCoupleStatus(const Kt::GUID&) override {}
+
+  std::vector<std::string> calls;
+};
+
+TEST_F(WorldScriptTest, InAHardCoreDungeonTheBossFollowsOnlyWhileTimeRemains) {
+  world->SetAttr(0x4001);
+  const Bytes kHead = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates});
+  const Bytes kFarEnd = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+  const Bytes kBoss = Join({Bytes(15, 0), {0x09}, {0x2C, 0x01, 0, 0, 0, 0, 0, 0}});  // GUID ..09, time 300
+  const Bytes kPastEnd = {0x01, 0, 0, 0, 0, 0, 0, 0};
+  HardCoreParty party;
+  Ports().party = &party;
+  Kt::Stream running = Notice(Join({kHead, kFarEnd, kBoss}));
+  lwWorld(world.get()).ApplyMapLoaded(running);
+  EXPECT_EQ(running.RemainSize(), 0u);
+  Kt::Stream over = Notice(Join({kHead, kPastEnd}));
+  lwWorld(world.get()).ApplyMapLoaded(over);
+  EXPECT_EQ(over.RemainSize(), 0u);
+  Ports().party = nullptr;
+  EXPECT_EQ(party.calls, (std::vector<std::string>{"time 9223372036854775807", "boss 9 300", "time 1"}));
+  EngineLogCapture failures(8);
+  Kt::Stream alone = Notice(Join({kHead, kPastEnd}));
+  lwWorld(world.get()).ApplyMapLoaded(alone);
+  EXPECT_TRUE(failures.Saw("the hard-core dungeon cannot be read")) << failures.Text();
+  EXPECT_EQ(services.sent.back(), kReady);
 }
 
 // The battle square's own reading of its state.
