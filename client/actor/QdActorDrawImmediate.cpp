@@ -1,6 +1,6 @@
-#include "client/actor/ActorServices.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiNode.h"
 #include "rules/units/CUnit.h"
@@ -19,7 +19,8 @@ void QdActor::UpdateHPGaugeBarPosition(NiCamera* pkCamera) {
 
 void QdActor::DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t /*iPass*/) {
   UpdateHPGaugeBarPosition(pkCamera);
-  const auto* pkPlayer = dynamic_cast<const IActionActor*>(ActorServices::PlayerActor());
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
   const bool bEnemy = pkPlayer != nullptr && pkPlayer != this && IsEnemy(pkPlayer);
   if (bEnemy && m_pkHPGaugeBar != nullptr) m_pkHPGaugeBar->SetDrawAllowed(false);
   if (m_iUpdateLevel > 2 || m_bHide || (bEnemy && m_bHalfAlpha)) return;
