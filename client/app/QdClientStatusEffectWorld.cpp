@@ -10,6 +10,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientStatusEffectActor.h"
 #include "client/app/QdClientStatusEffectPilot.h"
+#include "client/app/QdLocalManager.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/ScriptCall.h"
@@ -133,6 +134,22 @@ void QdClientStatusEffectWorld::CallScriptNumbers(const char* pcFunction, int32_
 void QdClientStatusEffectWorld::RunEventScript(int32_t iEventNo) {
   const auto& activate = ActorServices::Get().activateEvent;
   if (activate) activate(iEventNo);
+}
+
+bool QdClientStatusEffectWorld::HasLocalInput() { return QdLocalManager::GetSelf() != nullptr; }
+
+void QdClientStatusEffectWorld::SetInputEnable(int32_t iUKey, bool bEnable) {
+  if (QdLocalManager* pkInput = QdLocalManager::GetSelf()) pkInput->SetSlotExEnable(static_cast<uint32_t>(iUKey), bEnable);
+}
+
+void QdClientStatusEffectWorld::SetInputDirReverse(bool bReverse) {
+  QdLocalManager* pkInput = QdLocalManager::GetSelf();
+  if (pkInput == nullptr) return;
+  if (bReverse) {
+    pkInput->SetReverseMove();
+  } else {
+    pkInput->ClearReverseMove();
+  }
 }
 
 void QdClientStatusEffectWorld::AddWarnData(const std::wstring& kText, int32_t iLevel) {

@@ -2,7 +2,7 @@
 // What the status effects ask of the running client: the pilot registry's
 // pilots (each with a face the effects keep their instances on), the
 // current world's particles, ground, focus filter and effect times, the
-// script state, warnings, table texts and the game clock. The program
+// script state, the local input, warnings, table texts and the game clock. The program
 // installs one for its run.
 #include <map>
 #include <memory>
@@ -47,6 +47,12 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
   void CallScript(const char* pcFunction, IStatusEffectActor* pkActor) override;
   void CallScriptNumbers(const char* pcFunction, int32_t iFirst, int32_t iSecond) override;
   void RunEventScript(int32_t iEventNo) override;
+
+  // The local input: key sequences switched by key, the movement keys
+  // reversed.
+  bool HasLocalInput() override;
+  void SetInputEnable(int32_t iUKey, bool bEnable) override;
+  void SetInputDirReverse(bool bReverse) override;
 
   void AddWarnData(const std::wstring& kText, int32_t iLevel) override;
   std::wstring GetDefString(int32_t iNumber) override;

@@ -52,18 +52,30 @@ TEST_F(WorldServiceHooksTest, TheTriggerAnActorStandsInIsTheActorsOwn) {
   EXPECT_EQ(spActor->GetCurrentTrigger(), nullptr);
 }
 
-TEST_F(WorldServiceHooksTest, AMapSoundPlaysByIdAtANodeThatLeavesTheSceneWhenTheIdStops) {
+NiAVObject* ChildNamed(NiNode& kGroup, const char* pcName) {
+  for (uint32_t i = 0; i < kGroup.GetArrayCount(); ++i) {
+    NiAVObject* pkChild = kGroup.GetAt(i);
+    if (pkChild != nullptr && pkChild->GetName() == NiFixedString(pcName)) return pkChild;
+  }
+  return nullptr;
+}
+
+TEST_F(WorldServiceHooksTest, AMapSoundPlaysByIdAtANodeOfTheWorldThatLeavesWhenTheIdStops) {
   QdSoundMan& kSounds = QdSoundMan::Instance();
   kSounds.Init({{"waterfall", {0.5f, 10.0f, 50.0f}}});
   kSounds.TakeRequests();
-  EXPECT_EQ(m_kServices.PlayWorldSound("unknown", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f), nullptr);
-  NiPointer<NiNode> spScene = new NiNode;
-  NiAVObject* pkSound = m_kServices.PlayWorldSound("waterfall", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f);
+  QdWorld kWorld;
+  NiPointer<NiNode> spRoot = new NiNode;
+  ASSERT_TRUE(kWorld.InitNodeGroups(spRoot));
+  NiNode* pkGroup = kWorld.GetObjectGroup(QdWorld::OGT_PARTICLE);
+  ASSERT_NE(pkGroup, nullptr);
+  EXPECT_FALSE(kWorld.AttachSound("unknown", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(kWorld.AttachSound("waterfall", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f));
+  const NiAVObject* pkSound = ChildNamed(*pkGroup, "waterfall");
   ASSERT_NE(pkSound, nullptr);
-  spScene->AttachChild(pkSound);
   EXPECT_EQ(pkSound->GetTranslate(), NiPoint3(1, 2, 3));
-  m_kServices.StopWorldSound("waterfall");
-  EXPECT_EQ(spScene->GetChildCount(), 0u);
+  kWorld.DetachSound("waterfall");
+  EXPECT_EQ(ChildNamed(*pkGroup, "waterfall"), nullptr);
   const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
   ASSERT_EQ(kRequests.size(), 2u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);

@@ -2,6 +2,7 @@
 // pilot reaches its real actor through the installed port, the program's
 // status-effect world and the actor's face.
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
@@ -9,6 +10,8 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdLocalManager.h"
+#include "client/app/SSlotEx.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IStatusEffectPort.h"
@@ -16,6 +19,7 @@
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/system/NiPointer.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -100,6 +104,29 @@ TEST_F(ProgramStatusEffectsTest, AnActorWithoutARegisteredPilotGetsNoEffect) {
   EXPECT_EQ(ActorServices::Get().addStatusEffectByName(spStranger, "se_stone"), -1);
   EXPECT_TRUE(ActorServices::Get().addStatusEffect(m_spActor, 10100, 1));
   EXPECT_EQ(m_spActor->GetStatusEffects().size(), 1u);
+}
+
+// The local player's effect switches the local input: a key sequence on
+// and the movement keys reversed while it shows.
+TEST_F(ProgramStatusEffectsTest, ThePlayersEffectSwitchesTheLocalInputWhileItShows) {
+  m_kServices.AddDocument("se_confuse", R"(<STATUS_EFFECT TYPE="Confuse">
+      <ITEM TYPE="INPUT_SLOT" INPUT_ID="5000" INPUT_ENABLE="TRUE"/><ITEM TYPE="INPUTDIR_REVERSE"/></STATUS_EFFECT>)");
+  EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}}, {10200, 2, 60000, L"se_confuse", {}}}));
+  worldobject::Seams().pilotGuid = [](const QdPilot* pkPilot) { return pkPilot->GetGuid(); };
+  worldobject::Seams().isMyPlayer = [](const Kt::GUID& kGuid) { return Pilots().IsMyPlayer(kGuid); };
+  auto* pkInput = new QdLocalManager;
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<INPUT><SLOTEX UKEY="5000" KEY="1030^1031" PARAM="500"/></INPUT>)");
+  ASSERT_TRUE(pkInput->ParseXml(kDocument.RootElement()));
+  QdLocalManager::SetSelf(pkInput);
+  Ports().statusEffects->ApplyEffectNotify(Notice(10200));
+  EXPECT_TRUE(pkInput->Sequences().front()->bEnabled);
+  EXPECT_TRUE(pkInput->IsReverseMove());
+  ActorServices::Get().removeAllStatusEffects(m_spActor);
+  EXPECT_FALSE(pkInput->Sequences().front()->bEnabled);
+  EXPECT_FALSE(pkInput->IsReverseMove());
+  QdLocalManager::DestroySingleton();
+  worldobject::Seams() = WorldObjectSeams();
 }
 
 }  // namespace
