@@ -142,6 +142,13 @@ __attribute__((target("ssse3"))) __m128i Dxt1Palette(const uint8_t* pucBlock) {
   return _mm_packus_epi16(kEnds8, kMixed);
 }
 
+// A decoder made by a static constructor may ask before the runtime has
+// looked at the processor.
+bool ProcessorShufflesBytes() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3");
+}
+
 // A DXT1 level of whole blocks, each row one byte shuffle of the block's
 // colours.
 __attribute__((target("ssse3"))) void DecodeDxt1LevelShuffled(const uint8_t* pucBlocks, uint8_t* pucPixels,
@@ -225,7 +232,7 @@ void DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth,
 
 }  // namespace
 
-NiDxtBlockDecoder::NiDxtBlockDecoder() : NiDxtBlockDecoder(__builtin_cpu_supports("ssse3")) {}
+NiDxtBlockDecoder::NiDxtBlockDecoder() : NiDxtBlockDecoder(ProcessorShufflesBytes()) {}
 
 NiDxtBlockDecoder::NiDxtBlockDecoder(bool bShuffleRows) : m_bShuffleRows(bShuffleRows) {
   for (uint32_t uiNibble = 0; uiNibble < 16; ++uiNibble) {
