@@ -59,6 +59,7 @@ class QdClientWorldServices : public QdWorldServices {
   // triggers.
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override;
   bool IsSingleMode() override;
+  int32_t GetServiceRegion() override;
 
   // The pilot registry's reservations of units still being built.
   bool IsReservedPilot(const Kt::GUID& kGuid) override;
