@@ -253,6 +253,7 @@ class QdWorld : public QdIScene,
   bool IsSpotLightOn() const override;
   void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
   NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
+  void AddSpotLightObject(NiAVObject* pkObject) override;
   // While set the status effects leave the spot light alone.
   bool IsForceSpot() const { return m_bForceSpot; }
   // Every level-of-detail node the scene set-up found.
