@@ -63,6 +63,7 @@ class QdClientWorldServices : public QdWorldServices {
   // stand in none.
   QdTrigger* GetCurrentTrigger(QdIWorldObject& kActor) override;
   void SetCurrentTrigger(QdIWorldObject& kActor, QdTrigger* pkTrigger) override;
+  int32_t GetServiceRegion() override;
 
   // The pilot registry's reservations of units still being built.
   bool IsReservedPilot(const Kt::GUID& kGuid) override;

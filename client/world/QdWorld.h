@@ -38,6 +38,7 @@
 #include "client/world/render/QdRenderWorld.h"
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
+#include "client/world/QdBuildingObject.h"
 #include "client/world/QdWorldHelperLink.h"
 #include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -253,6 +254,7 @@ class QdWorld : public QdIScene,
   bool IsSpotLightOn() const override;
   void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
   NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
+  void AddSpotLightObject(NiAVObject* pkObject) override;
   // While set the status effects leave the spot light alone.
   bool IsForceSpot() const { return m_bForceSpot; }
   // Every level-of-detail node the scene set-up found.
@@ -310,6 +312,9 @@ class QdWorld : public QdIScene,
   void RefreshMonsterNames();
   // Every placed NPC shows the quest marks saved for it.
   void RefreshNpcQuestInfo();
+  // Opens (with the emporium state) or closes a building of the
+  // description; false for an id the map has not.
+  bool SetBuildingActive(uint16_t usId, const QdBuildingObject::BuildingState* pkState, bool bActive);
   // A placed model entity's components applied to its node (markers, the
   // hide-object alpha, animation phases, event names); false when an
   // argument is missing.
@@ -702,6 +707,9 @@ class QdWorld : public QdIScene,
   void ParseDisableRandomAni(const TiXmlElement& kElement);
   void ApplyAnimationPhase(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void FinishStaticAndSelectiveRoots();
+  void ParseXmlForBuilding(const TiXmlElement& kElement);
+  // A building's view of the named scene object; null when the scene has none.
+  IBuildingWorldObject* BuildingSceneObject(const char* pcName);
   void AddHideObjectAlpha(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void ApplyHiddenPortal(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void ParsePvP(const TiXmlElement& kElement);
@@ -799,6 +807,9 @@ class QdWorld : public QdIScene,
   std::map<std::string, NiPointer<QdIWorldObject>> m_kContPuppet;
   std::vector<std::string> m_kContDisableRandomAni;
   std::map<const NiAVObject*, float> m_kHideObjectAlpha;
+  // Buildings go before the scene objects they show.
+  std::vector<std::unique_ptr<IBuildingWorldObject>> m_kBuildingSceneObjects;
+  std::map<uint16_t, std::unique_ptr<QdBuildingObject>> m_kContBuilding;
   std::vector<SWaveEffect> m_kContWaveEffect;
   std::map<int32_t, NiAVObject*> m_kContPvPHill;
 

@@ -190,9 +190,10 @@ class QdWorldServices {
   // The client runs without servers (configuration switch SingleMode).
   virtual bool IsSingleMode() { return false; }
   // The service region code of the locale settings, and the level of the
-  // character chosen at character selection.
+  // character chosen at character selection (unknown: the highest, so that
+  // no portal stays hidden by its level).
   virtual int32_t GetServiceRegion() { return 0; }
-  virtual int32_t GetSelectedCharacterLevel() { return 0; }
+  virtual int32_t GetSelectedCharacterLevel() { return INT32_MAX; }
   // A text of the text table, empty when it has none.
   virtual std::wstring GetText(int32_t /*iTextNo*/) { return std::wstring(); }
 

@@ -84,4 +84,11 @@ void QdWorld::SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
                                          static_cast<float>(iBlue) / 255.0f));
 }
 
+void QdWorld::AddSpotLightObject(NiAVObject* pkObject) {
+  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (m_spSpotLight == nullptr || pkNode == nullptr || m_spSpotLight->GetAffectedNodeList().FindPos(pkNode)) return;
+  m_spSpotLight->AttachAffectedNode(pkNode);
+  pkNode->UpdateEffects();
+}
+
 bool QdWorld::IsSpotLightOn() const { return m_spSpotLight != nullptr && m_spSpotLight->GetSwitch(); }

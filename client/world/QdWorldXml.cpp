@@ -108,6 +108,8 @@ QdWorldDescription::EHandled QdWorld::HandlePlacementElement(const std::string& 
   } else if (kName == "TRIGGER") {
     QdTrigger* pkTrigger = nullptr;
     ParseXmlForTrigger(kElement, pkTrigger);
+  } else if (kName == "BUILDING") {
+    ParseXmlForBuilding(kElement);
   } else if (kName == "PROGRESS") {
     ParseXmlForProgress(kElement);
   } else if (kName == "PROGRESS_WAY") {
@@ -126,7 +128,6 @@ QdWorldDescription::EHandled QdWorld::HandlePlacementElement(const std::string& 
       return QdWorldDescription::EHandled::Stop;
     }
   } else {
-    // BUILDING: emporium buildings come with the emporium's own data.
     NiLogger(9, "[QdWorld] %s node is not handled in %s world\n", kName.c_str(), GetID().c_str());
   }
   return QdWorldDescription::EHandled::Done;

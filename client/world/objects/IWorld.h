@@ -52,6 +52,9 @@ class IWorld {
   // Places an object below one of the world's object groups (0..15), under
   // the world's lock; nothing without a scene.
   virtual void AttachToObjectGroup(NiAVObject* /*object*/, int32_t /*group*/) {}
+  // The world's spot light shines on the object too (once), when the world
+  // has one; actors ask when they finish loading.
+  virtual void AddSpotLightObject(NiAVObject* /*object*/) {}
   // The world's alpha-fade manager fades the object out over the time and
   // takes it away; false when the world has no such manager.
   virtual bool FadeOutObject(NiAVObject* /*object*/, float /*seconds*/) { return false; }

@@ -205,6 +205,24 @@ TEST(WorldEnvironment, TheSpotLightAndTheBloomOfTheDescription) {
   EXPECT_EQ(kServices.calls, (std::vector<std::string>{"BlurWidth=15", "GlowIntensity=5"}));
   EXPECT_EQ(kClientServices.xmlErrors.size(), 1u) << "FLARE is reported, OTHER of SPOTLIGHT is not";
   EXPECT_TRUE(kClientServices.boxes.empty()) << "the water settings pass without a word";
+
+  // An actor that finished loading is lit by it, once.
+  NiPointer<NiNode> spActor = new NiNode;
+  kWorld.AddSpotLightObject(spActor);
+  kWorld.AddSpotLightObject(spActor);
+  EXPECT_EQ(kWorld.GetSpotLight()->GetAffectedNodeList().GetSize(), 1u);
+  EXPECT_EQ(kWorld.GetSpotLight()->GetAffectedNodeList().Get(kWorld.GetSpotLight()->GetAffectedNodeList().GetHeadPos()),
+            spActor);
+  kWorld.GetSpotLight()->DetachAffectedNode(spActor);
+}
+
+TEST(WorldEnvironment, WithoutASpotLightNothingIsLit) {
+  ClientServicesRecorder kClientServices;
+  QdWorld kWorld;
+  NiPointer<NiNode> spActor = new NiNode;
+  kWorld.AddSpotLightObject(spActor);
+  EXPECT_EQ(kWorld.GetSpotLight(), nullptr);
+  EXPECT_EQ(spActor->GetEffectList().GetSize(), 0u);
 }
 
 TEST_F(WorldDrawing, PropsGoUnderTheStaticOrTheSelectiveRootAndLaddersGiveUpTheirSteps) {

@@ -340,3 +340,34 @@ TEST_F(WorldLoading, EnvironmentLevelsAndNpcs) {
     EXPECT_EQ(services.calls.back(), kCase.pcCall) << kCase.iMask;
   }
 }
+
+// A building starts closed (its object hidden at alpha 0, its toggles
+// shown as closed); the server's state opens it by id; a repeated id and a
+// missing toggle are reported and a building without id is not read.
+TEST_F(WorldLoading, BuildingsOfTheDescriptionOpenAndCloseById) {
+  Load(WorldXml(WriteMapScene(),
+                "<BUILDING ID='3' OBJECT='lamp_1' ALPHA='0'><TOGGLE OBJECT='rope_a' ON_SHOW='TRUE'/>"
+                "<TOGGLE OBJECT='nowhere'/></BUILDING>"
+                "<BUILDING ID='3' OBJECT='ground' ALPHA='0'/><BUILDING OBJECT='rope_b' ALPHA='0'/>"));
+  NiNode* pkRoot = world->GetSceneRoot();
+  ASSERT_NE(pkRoot, nullptr);
+  NiAVObject* pkLamp = pkRoot->FindByName("lamp_1");
+  NiAVObject* pkRope = pkRoot->FindByName("rope_a");
+  ASSERT_NE(pkLamp, nullptr);
+  ASSERT_NE(pkRope, nullptr);
+  EXPECT_TRUE(pkLamp->GetAppCulled());
+  EXPECT_TRUE(pkRope->GetAppCulled()) << "shown only while open";
+  EXPECT_FALSE(pkRoot->FindByName("ground")->GetAppCulled()) << "the repeated id is not read";
+  EXPECT_FALSE(pkRoot->FindByName("rope_b")->GetAppCulled());
+  EXPECT_EQ(clientServices.boxes, (std::vector<std::string>{"[BUILDING OBJECT]: ToggleObject NotFound : nowhere",
+                                                            "[BUILDING OBJECT]: Overlapping ID[3] : 3"}));
+
+  const QdBuildingObject::BuildingState kState{};
+  EXPECT_TRUE(world->SetBuildingActive(3, &kState, true));
+  EXPECT_FALSE(pkLamp->GetAppCulled());
+  EXPECT_FALSE(pkRope->GetAppCulled());
+  EXPECT_FALSE(world->SetBuildingActive(3, &kState, true)) << "already open";
+  EXPECT_TRUE(world->SetBuildingActive(3, nullptr, false));
+  EXPECT_TRUE(pkLamp->GetAppCulled());
+  EXPECT_FALSE(world->SetBuildingActive(9, &kState, true));
+}

@@ -1,0 +1,88 @@
+// The emporium buildings of the map description: each with its scene
+// object, the objects switched with it, its trigger and its NPC, opened and
+// closed by id as the server reports the emporium.
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "client/world/QdBuildingObject.h"
+#include "client/world/QdBuildingSceneObject.h"
+#include "client/world/QdWorld.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/XmlValues.h"
+#include "engine/scene/NiNode.h"
+
+namespace {
+
+constexpr const char* kBuildingCaption = "[BUILDING OBJECT]";
+constexpr float kDefaultBuildingAlpha = 0.3f;
+
+}  // namespace
+
+IBuildingWorldObject* QdWorld::BuildingSceneObject(const char* pcName) {
+  NiAVObject* pkObject = pcName != nullptr ? m_spSceneRoot->FindByName(pcName) : nullptr;
+  if (pkObject == nullptr) return nullptr;
+  m_kBuildingSceneObjects.push_back(std::make_unique<QdBuildingSceneObject>(pkObject));
+  return m_kBuildingSceneObjects.back().get();
+}
+
+void QdWorld::ParseXmlForBuilding(const TiXmlElement& kElement) {
+  if (m_spSceneRoot == nullptr) return;
+  const char* pcId = nullptr;
+  const char* pcObject = nullptr;
+  float fAlpha = kDefaultBuildingAlpha;
+  for (const TiXmlAttribute* pkAttr = kElement.FirstAttribute(); pkAttr != nullptr; pkAttr = pkAttr->Next()) {
+    if (std::strcmp(pkAttr->Name(), "ID") == 0 && pcId == nullptr) {
+      pcId = pkAttr->Value();
+    } else if (std::strcmp(pkAttr->Name(), "OBJECT") == 0) {
+      pcObject = pkAttr->Value();
+    } else if (std::strcmp(pkAttr->Name(), "ALPHA") == 0) {
+      fAlpha = xmlvalue::ToFloat(pkAttr->Value());
+    }
+  }
+  if (pcId == nullptr) return;
+  int32_t iId = 0;
+  xmlvalue::ScanInts(pcId, &iId, 1);
+  const auto usId = static_cast<uint16_t>(iId);
+  auto kInserted = m_kContBuilding.emplace(usId, nullptr);
+  if (!kInserted.second) {
+    client::MessageBox(kBuildingCaption, "Overlapping ID[%d] : %d", usId, usId);
+    return;
+  }
+  std::vector<std::pair<IBuildingWorldObject*, bool>> kToggles;
+  QdTrigger* pkBuildingTrigger = nullptr;
+  Kt::GUID kNpc;
+  for (const TiXmlElement* pkChild = kElement.FirstChildElement(); pkChild != nullptr;
+       pkChild = pkChild->NextSiblingElement()) {
+    const std::string kName = pkChild->Value();
+    if (kName == "TOGGLE") {
+      const char* pcToggle = pkChild->Attribute("OBJECT");
+      const char* pcShow = pkChild->Attribute("ON_SHOW");
+      if (IBuildingWorldObject* pkToggle = BuildingSceneObject(pcToggle)) {
+        kToggles.emplace_back(pkToggle, pcShow != nullptr && std::strcmp(pcShow, "TRUE") == 0);
+      } else {
+        client::MessageBox(kBuildingCaption, "ToggleObject NotFound : %s", pcToggle != nullptr ? pcToggle : "");
+      }
+    } else if (kName == "TRIGGER") {
+      QdTrigger* pkTrigger = nullptr;
+      if (ParseXmlForTrigger(*pkChild, pkTrigger)) pkBuildingTrigger = pkTrigger;
+    } else if (kName == "NPC") {
+      Kt::GUID kPlaced;
+      if (ParseXmlForNpc(*pkChild, kPlaced)) kNpc = kPlaced;
+    }
+  }
+  // Of several NPCs the last one placed is the building's.
+  auto spBuilding = std::make_unique<QdBuildingObject>(kNpc);
+  for (const auto& [pkToggle, bOnShow] : kToggles) spBuilding->AddToggleObject(pkToggle, bOnShow);
+  if (pkBuildingTrigger != nullptr) spBuilding->SetTrigger(pkBuildingTrigger);
+  spBuilding->Setup(BuildingSceneObject(pcObject), fAlpha, nullptr);
+  kInserted.first->second = std::move(spBuilding);
+}
+
+bool QdWorld::SetBuildingActive(uint16_t usId, const QdBuildingObject::BuildingState* pkState, bool bActive) {
+  const auto kFound = m_kContBuilding.find(usId);
+  if (kFound == m_kContBuilding.end()) return false;
+  if (!bActive) return kFound->second->Close();
+  return pkState != nullptr && kFound->second->Open(*pkState);
+}

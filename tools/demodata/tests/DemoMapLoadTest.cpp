@@ -1,0 +1,88 @@
+// The demo's first map as the world loads it from the run folder, with no
+// server, window or script around it: its scene, spawn point, lights,
+// camera and physics, its description's settings, and a teardown that
+// leaves no physics scene behind.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/world/QdWorld.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiLight.h"
+#include "engine/scene/NiNode.h"
+#include "testing/TempDir.h"
+
+namespace demodata {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoMapLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive); }
+  std::string Run(const std::string& kName) const { return m_kCopy / kName; }
+
+  // The description path.xml names for the id.
+  std::string DescriptionOf(const std::string& kId) const {
+    TiXmlDocument kPaths;
+    if (!kPaths.LoadFile(Run("XML/path.xml").c_str())) return "";
+    for (const TiXmlElement* pkEntry = kPaths.RootElement()->FirstChildElement(); pkEntry != nullptr;
+         pkEntry = pkEntry->NextSiblingElement()) {
+      const char* pcId = pkEntry->Attribute("ID");
+      if (pcId != nullptr && kId == pcId && pkEntry->GetText() != nullptr) return Run("XML/") + pkEntry->GetText();
+    }
+    return "";
+  }
+
+  vtest::TempDir m_kCopy;
+};
+
+TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) {
+  const std::string kDescription = DescriptionOf("w_demo_01");
+  ASSERT_FALSE(kDescription.empty());
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(kDocument.LoadFile(kDescription.c_str()));
+
+  ClientServicesRecorder kServices;
+  auto spWorld = std::make_unique<QdWorld>();
+  char acPrevious[4096];
+  ASSERT_NE(getcwd(acPrevious, sizeof(acPrevious)), nullptr);
+  ASSERT_EQ(chdir(Run("bin").c_str()), 0);
+  const bool bParsed = spWorld->ParseXml(kDocument.RootElement());
+  ASSERT_EQ(chdir(acPrevious), 0);
+  ASSERT_TRUE(bParsed);
+  EXPECT_EQ(kServices.boxes, std::vector<std::string>{});
+  EXPECT_EQ(kServices.errors, std::vector<std::string>{});
+  EXPECT_EQ(spWorld->GetID(), "w_demo_01");
+
+  NiNode* pkRoot = spWorld->GetSceneRoot();
+  ASSERT_NE(pkRoot, nullptr);
+  EXPECT_EQ(spWorld->GetStaticRoot()->GetParent(), pkRoot);
+  for (const char* pcName : {"ground", "char_spawn_1", "STATIC_NODE_ROOT", "ROOM_GROUP_ROOT"}) {
+    EXPECT_NE(pkRoot->FindByName(pcName), nullptr) << pcName;
+  }
+  NiNode* pkLights = spWorld->GetLightRoot();
+  ASSERT_NE(pkLights, nullptr);
+  EXPECT_EQ(pkLights->GetChildCount(), 2u) << "the fill light and the sun";
+  for (uint32_t i = 0; i < pkLights->GetArrayCount(); ++i) {
+    if (pkLights->GetAt(i) != nullptr) EXPECT_NE(NiDynamicCast<NiLight>(pkLights->GetAt(i)), nullptr);
+  }
+  EXPECT_FLOAT_EQ(spWorld->GetBGColor().r, 0.45f) << "the description's settings after the scene";
+  EXPECT_FLOAT_EQ(spWorld->GetBGColor().b, 0.8f);
+  NiPointer<NiPhysXScene> spPhysics = spWorld->GetPhysXScene();
+  ASSERT_NE(spPhysics, nullptr);
+  NiPointer<NiNode> spScene = pkRoot;
+
+  spWorld.reset();
+  EXPECT_EQ(spPhysics->GetRefCount(), 1u) << "nothing else holds the map's physics";
+  EXPECT_EQ(spScene->GetRefCount(), 1u) << "nor its scene";
+}
+
+}  // namespace
+}  // namespace demodata
