@@ -361,7 +361,7 @@ class QdWorld : public QdIScene,
   void CreatePhysXScene();
   // False without a scene.
   bool LoadPhysX(bool bSceneExists);
-  void LockPhysX(bool bEnter);
+  void LockPhysX(bool bEnter) override;
   NxShape* Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& kHit, uint32_t uiGroups, float fMaxDistance,
                    uint32_t uiHints, const NxGroupsMask* pkMask = nullptr, NxShape** ppkCache = nullptr) const;
   uint32_t RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds, uint32_t uiGroups,

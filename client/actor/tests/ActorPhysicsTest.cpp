@@ -9,6 +9,7 @@
 #include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdControllerHitCallBack.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
@@ -538,4 +539,74 @@ TEST_F(ActorPhysicsTest, TheFlyTraceClosesInOnTheWalkingTarget) {
     EXPECT_NEAR(at.z, c.expected.z, 0.01f);
     EXPECT_TRUE(flyer.actor->GetPhysics().bFreeMove);
   }
+}
+
+namespace {
+
+// A world that records its physics lock.
+class LockRecordingWorld : public FakeActionWorld {
+ public:
+  void LockPhysX(bool enter) override { locks.push_back(enter); }
+  std::vector<bool> locks;
+};
+
+}  // namespace
+
+TEST_F(ActorPhysicsTest, TheStepAndCreationTakeTheWorldsLockWhileUnitsAreAddedAndReleaseAlways) {
+  LockRecordingWorld lockWorld;
+  AddGround();
+  ActorCharacter mine;
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.05f));
+  EXPECT_EQ(lockWorld.locks, (std::vector<bool>{true, false}));
+  mine.actor->UpdatePhysX(1.0f, 0.1f);
+  EXPECT_EQ(lockWorld.locks.size(), 4u);
+  ActorPhysics::LockWhileAddingUnits() = false;
+  mine.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_EQ(lockWorld.locks.size(), 4u);
+  mine.actor->ReleasePhysX();
+  ActorPhysics::LockWhileAddingUnits() = true;
+  EXPECT_EQ(lockWorld.locks, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+TEST_F(ActorPhysicsTest, APlatformBelowCarriesTheActorUntilItLeavesIt) {
+  // A ridable map object whose moving box (group 12) has its top at z = 0.
+  auto* object = new QdObject;
+  object->SetFlags(QdObject::FLAG_RIDABLE);
+  ActorCharacter platform(UT_OBJECT, object);
+  Register(platform);
+  NxBodyDesc body;
+  body.mass = 1.0f;
+  NxBoxShapeDesc box;
+  box.dimensions = NxVec3(50, 50, 1);
+  box.group = 12;
+  NxActorDesc desc;
+  desc.globalPose.t = NxVec3(0, 0, -1);
+  desc.body = &body;
+  desc.shapes.push_back(&box);
+  NxActor* moving = nxScene->createActor(desc);
+  ASSERT_NE(moving, nullptr);
+  moving->raiseBodyFlag(NX_BF_KINEMATIC);
+  moving->getShapes()[0]->userData = static_cast<QdIWorldObject*>(object);
+
+  ActorCharacter mine;
+  Register(mine);
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.05f));
+  ActorPhysics& physics = mine.actor->GetPhysics();
+  mine.actor->UpdatePhysX(1.0f, 0.1f);
+  ASSERT_TRUE(mine.actor->IsMeetFloor());
+  EXPECT_EQ(physics.GetMovingObject(), object);
+  EXPECT_EQ(object->GetRiders().count(mine.Guid()), 1u);
+
+  // Sunk 10 into the top: put back on it.
+  physics.PlaceController(NiPoint3(0.0f, 0.0f, 15.0f));
+  mine.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_NEAR(mine.actor->GetPos(true).z, 25.0f, 0.01f);
+  EXPECT_EQ(physics.GetMovingObject(), object);
+
+  // Off the platform and high above the ground: it lets the actor go.
+  AddBox(NxVec3(50, 50, 1), NxVec3(300, 0, -1));
+  physics.PlaceController(NiPoint3(300.0f, 0.0f, 25.05f));
+  mine.actor->UpdatePhysX(1.2f, 0.1f);
+  EXPECT_EQ(physics.GetMovingObject(), nullptr);
+  EXPECT_TRUE(object->GetRiders().empty());
 }

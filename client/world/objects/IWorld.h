@@ -49,6 +49,9 @@ class IWorld {
   virtual void SetSpotLight(bool /*on*/) {}
   // The node the world's lights hang under; null without lights.
   virtual NiNode* GetLightRoot() const { return nullptr; }
+  // Enters (true) or leaves (false) the lock of the world's physics scene;
+  // nothing without a scene.
+  virtual void LockPhysX(bool /*enter*/) {}
   // Places an object below one of the world's object groups (0..15), under
   // the world's lock; nothing without a scene.
   virtual void AttachToObjectGroup(NiAVObject* /*object*/, int32_t /*group*/) {}
