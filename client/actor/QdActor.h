@@ -770,8 +770,20 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ToLeft(bool bLeft, bool bImmediate) override { SetLookingDirection(bLeft ? 1 : 2, bImmediate); }
   void IncRotate(float fRadians) override;
   void BackMoving(bool bOn) override { m_bBackMoving = bOn; }
-  void FindPathNormal(bool) override {}
-  bool ClimbUpLadder() override { return false; }
+  // The side-view path's normal from four rays against the world's path
+  // geometry, then facing along it (unless only an update is asked); false
+  // while the normal is held or nothing is hit.
+  void FindPathNormal(bool bOnlyUpdate) override { TryFindPathNormal(bOnlyUpdate); }
+  bool TryFindPathNormal(bool bOnlyUpdate);
+  void SetPathNormalValid(bool bValid) { m_bPathNormalValid = bValid; }
+  const NiPoint3& GetPathPoint() const { return m_kPathPoint; }
+  // A ladder within reach in front of the actor (or across the path).
+  bool ClimbUpLadder() override;
+  // Turns toward a ladder in sight and stands 10 away from it.
+  void SeeLadder();
+  // Whether a thrown actor crossed the plane 200 before the camera since
+  // the last test, and where on the view (0..1 both ways).
+  bool CheckCollWithCamera(float& fU, float& fV);
   void UseSkipUpdateWhenNotVisible(bool) override {}
   void MoveByDirection(uint8_t, float, float, bool) override {}
   void PlayCurrentSlot(bool bFirstOnly) override;
@@ -1229,6 +1241,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   };
   // Following: waits near the leader and runs again when it gets away;
   // false when the follower waits this frame.
+  // Three parallel rays against the ladders in the direction; the first's
+  // distance when all hit.
+  bool PickLadder(const NiPoint3& kDir, float& fDistance) const;
+  bool m_bPathNormalValid = false;
+  NiPoint3 m_kPathPoint;
   bool CatchUpWithLeader(const QdActor& kLeader, uint32_t uiNow);
   bool ReplayFollowQueue(uint32_t uiNow);
   void UpdateTintTransit(float fStep);

@@ -14,7 +14,10 @@
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
 #include "platform/physics/NxBodyDesc.h"
@@ -609,4 +612,92 @@ TEST_F(ActorPhysicsTest, APlatformBelowCarriesTheActorUntilItLeavesIt) {
   mine.actor->UpdatePhysX(1.2f, 0.1f);
   EXPECT_EQ(physics.GetMovingObject(), nullptr);
   EXPECT_TRUE(object->GetRiders().empty());
+}
+
+namespace {
+
+// A world with side-view path geometry, ladders and a camera at the
+// origin looking along +x (up +y, right +z) whose view spans -1..1.
+class GeometryWorld : public FakeActionWorld {
+ public:
+  GeometryWorld() {
+    NiNode* ladders = new NiNode;
+    ladders->SetName("ladders");
+    scene->AttachChild(ladders);
+    camera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 1000.0f, false));
+    camera->Update(0.0f);
+  }
+  NiNode* GetSceneRoot() const override { return scene; }
+  NiNode* GetPathRoot() const override { return paths; }
+  NiCamera* GetCamera() const override { return camera; }
+  // A wall across x = at from y -50..50 and z -50..150, facing -x.
+  static NiTriShape* Wall(float at) {
+    auto* positions = new NiPoint3[4]{NiPoint3(at, -50, -50), NiPoint3(at, 50, -50), NiPoint3(at, 50, 150),
+                                      NiPoint3(at, -50, 150)};
+    return new NiTriShape(
+        new NiTriShapeData(4, positions, nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 2, 1, 0, 3, 2}));
+  }
+  void AddWall(NiNode* root, float at) {
+    root->AttachChild(Wall(at));
+    root->Update(0.0f);
+  }
+  NiNode* Ladders() const { return NiDynamicCast<NiNode>(scene->FindByName(NiFixedString("ladders"))); }
+
+  NiPointer<NiNode> scene = new NiNode;
+  NiPointer<NiNode> paths = new NiNode;
+  NiPointer<NiCamera> camera = new NiCamera;
+};
+
+}  // namespace
+
+TEST_F(ActorPhysicsTest, ThePathNormalComesFromTheNearestPathWallAndTheActorFacesAlongIt) {
+  GeometryWorld geometry;
+  ActorCharacter mine;
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *mine.actor;
+  EXPECT_FALSE(actor.TryFindPathNormal(false));  // no path geometry
+  geometry.AddWall(geometry.paths, 20.0f);
+  ASSERT_TRUE(actor.TryFindPathNormal(true));
+  EXPECT_EQ(actor.GetPathNormal(), NiPoint3(-1.0f, 0.0f, 0.0f));
+  EXPECT_NEAR(actor.GetPathPoint().x, 20.0f, 0.001f);
+  EXPECT_NEAR(actor.GetPathPoint().z, 55.0f, 0.001f);
+  actor.SetPathNormalValid(true);
+  EXPECT_FALSE(actor.TryFindPathNormal(false));
+}
+
+TEST_F(ActorPhysicsTest, ALadderWithinThirtyCanBeClimbedAndASeenOneIsStoodTenFrom) {
+  AddGround();
+  GeometryWorld geometry;
+  ActorCharacter mine;
+  Place(mine, NiPoint3(-10.0f, 0.0f, 25.05f));
+  QdActor& actor = *mine.actor;
+  actor.ConcilDirection(NiPoint3(1.0f, 0.0f, 0.0f), true);
+  EXPECT_FALSE(actor.ClimbUpLadder());  // no ladder
+  geometry.AddWall(geometry.Ladders(), 25.0f);
+  geometry.scene->Update(0.0f);
+  EXPECT_FALSE(actor.ClimbUpLadder());  // 35 away
+  actor.SeeLadder();
+  EXPECT_NEAR(actor.GetPos().x, 15.0f, 0.01f);
+  actor.NiAVObject::SetTranslate(actor.GetPos());
+  EXPECT_TRUE(actor.ClimbUpLadder());
+}
+
+TEST_F(ActorPhysicsTest, AThrownActorCrossingThePlaneBeforeTheCameraIsFoundOnTheView) {
+  GeometryWorld geometry;
+  ActorCharacter mine;
+  Place(mine, NiPoint3(150.0f, 0.5f, 0.0f));
+  QdActor& actor = *mine.actor;
+  float u = -1.0f;
+  float v = -1.0f;
+  EXPECT_FALSE(actor.CheckCollWithCamera(u, v));  // the first test only measures
+  actor.GetPhysics().PlaceController(NiPoint3(250.0f, 0.5f, 0.0f));
+  ASSERT_TRUE(actor.CheckCollWithCamera(u, v));
+  // Crossing at (201, 0.5, 0): half way right, a quarter down.
+  EXPECT_FLOAT_EQ(u, 0.5f);
+  EXPECT_FLOAT_EQ(v, 0.25f);
+  actor.GetPhysics().PlaceController(NiPoint3(300.0f, 0.5f, 0.0f));
+  EXPECT_FALSE(actor.CheckCollWithCamera(u, v));
+  // Back across outside the view.
+  actor.GetPhysics().PlaceController(NiPoint3(100.0f, 5.0f, 0.0f));
+  EXPECT_FALSE(actor.CheckCollWithCamera(u, v));
 }

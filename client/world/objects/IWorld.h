@@ -49,6 +49,8 @@ class IWorld {
   virtual void SetSpotLight(bool /*on*/) {}
   // The node the world's lights hang under; null without lights.
   virtual NiNode* GetLightRoot() const { return nullptr; }
+  // The node of the side-view path geometry; null without paths.
+  virtual NiNode* GetPathRoot() const { return nullptr; }
   // Enters (true) or leaves (false) the lock of the world's physics scene;
   // nothing without a scene.
   virtual void LockPhysX(bool /*enter*/) {}
