@@ -610,7 +610,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t GetCasterStamp() const override { return 0; }
   uint32_t GetObjectAttributeFlags() const override { return 0x1; }
   IActionActor* GetCallerActor() const override;
-  IActionActor* GetSubPlayer() const override { return nullptr; }
+  // The actor of the player's sub-player, for the classes that have one
+  // (52, 54, 56, 58); null otherwise.
+  IActionActor* GetSubPlayer() const override;
   QdAction* GetAction() const override { return m_pkAction; }
   QdAction* GetReservedTransitAction() const override;
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,

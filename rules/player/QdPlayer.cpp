@@ -132,6 +132,7 @@ void QdPlayer::Init() {
   m_kRecommendTime = Kt::PackedTime();
   m_uiRecommendPoints = 0;
   m_kDatedRecord = Kt::TimeStamp();
+  m_kSubPlayerGuid.Clear();
 }
 
 void QdPlayer::ClearMoveRecords() {

@@ -283,6 +283,9 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SetPartyGuid(const Kt::GUID& guid) { m_kPartyGuid = guid; }
   void SetExpeditionGuid(const Kt::GUID& guid) { m_kExpeditionGuid = guid; }
   void SetHomeAddress(const SHomeAddr& address) { m_kHomeAddr = address; }
+  // The player's sub-player, null without one.
+  const Kt::GUID& GetSubPlayerGuid() const { return m_kSubPlayerGuid; }
+  void SetSubPlayerGuid(const Kt::GUID& guid) { m_kSubPlayerGuid = guid; }
   QdQuickInventory& GetQuickSlot() { return m_kQuickSlot; }
   QdPremiumService& GetPremiumServices() { return m_kPremium; }
   QdAchievements& GetAchievements() { return m_kAchievements; }
@@ -477,6 +480,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   int32_t m_iValueB = 0;
   int32_t m_iValueE = 0;
   SHomeAddr m_kHomeAddr;
+  Kt::GUID m_kSubPlayerGuid;
   uint16_t m_awCounterPair[2] = {};
   CAbilObject m_kBonusAbil;
   QdMyQuest m_kMyQuest;

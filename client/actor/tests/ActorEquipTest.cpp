@@ -401,3 +401,21 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   copy.actor->CopyEquipItem(nullptr);
   EXPECT_EQ(copy.actor->GetDefaultItem(16), 4444);
 }
+
+TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {
+  PlayerActorCharacter player;
+  ActorCharacter sub(UT_SUB_PLAYER);
+  Register(sub);
+  player.unit.SetSubPlayerGuid(sub.Guid());
+  const struct {
+    int32_t classNo;
+    bool reached;
+  } cases[] = {{51, false}, {52, true}, {54, true}, {56, true}, {58, true}, {60, false}};
+  for (const auto& entry : cases) {
+    player.unit.SetClassOrLevelRaw(2, entry.classNo);
+    EXPECT_EQ(player.actor->GetSubPlayer() == sub.actor, entry.reached) << entry.classNo;
+  }
+  ActorCharacter other(UT_PLAYER);  // not a real player unit
+  other.unit.Set(2, 52);
+  EXPECT_EQ(other.actor->GetSubPlayer(), nullptr);
+}
