@@ -130,6 +130,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (m_abUpdateDue[i]) m_afLastUpdateTime[i] = fNow;
   }
   UpdateAutoDelete(fTime);
+  if (m_kStatusRemove.Advance(fFrameTime)) UpdateName(std::wstring());
   UpdateGodTime();
   UpdateDamageBlink(fTime);
   UpdateStatusEffectTick(fTime, fFrameTime);
