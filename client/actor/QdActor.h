@@ -523,6 +523,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // Every five seconds: the player's cash items whose time is over come
+  // off, shown ones not yet requested go on.
+  void CheckCashEquipment(float fTime);
   // The source player's shown look becomes this actor's default items
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
@@ -1277,4 +1280,5 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<NiProperty*, SMaterialColors> m_kColorValues;
   std::vector<SReplacedTexture> m_kTextureList;
   std::vector<SCommonEffectSlot> m_kCommonEffectSlots;
+  float m_fLastEquipCheckTime = 0.0f;
 };

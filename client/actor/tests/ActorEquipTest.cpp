@@ -419,3 +419,30 @@ TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {
   other.unit.Set(2, 52);
   EXPECT_EQ(other.actor->GetSubPlayer(), nullptr);
 }
+
+TEST_F(ActorEquipTest, EveryFiveSecondsShownCashItemsNotYetWornAreRequested) {
+  PlayerActorCharacter player;
+  const auto put = [&player](uint8_t position, int32_t itemNo) {
+    QdBaseItemContainer* container = nullptr;
+    ASSERT_EQ(player.unit.GetInven()->GetContainer(11, container), 0);
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    ASSERT_EQ(container->SetItemDirect(item, SItemPos(11, position)), 0);
+  };
+  put(3, 5103);
+  put(5, 5105);  // hidden by the display options (cash bit 8)
+  player.unit.SetAbil(50201, 1 << 8, false, false);
+  player.unit.SetAbil(106, 9, false, false);
+  ASSERT_EQ(player.unit.GetAbil(106), 9);
+  QdActor& actor = *player.actor;
+  actor.CheckCashEquipment(4.9f);
+  EXPECT_TRUE(models.jobs.empty());
+  actor.CheckCashEquipment(5.0f);
+  ASSERT_EQ(models.jobs.size(), 1u);
+  EXPECT_EQ(models.jobs[0].iItemNo, 5103);
+  EXPECT_EQ(player.unit.GetAbil(106), 0);
+  // Requested already: nothing more.
+  actor.CheckCashEquipment(10.0f);
+  EXPECT_EQ(models.jobs.size(), 1u);
+}
