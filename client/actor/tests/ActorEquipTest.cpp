@@ -87,7 +87,8 @@ class ActorEquipTest : public ActorTest {
     ActorServices::Get().itemModels = [this] { return &models; };
   }
   // Puts an item into the unit's inventory kind at the position.
-  static void Wear(ActorCharacter& character, uint8_t kind, uint8_t position, int32_t itemNo, bool expired = false) {
+  template <typename Character>
+  static void Wear(Character& character, uint8_t kind, uint8_t position, int32_t itemNo, bool expired = false) {
     QdBaseItemContainer* container = nullptr;
     ASSERT_EQ(character.unit.GetInven()->GetContainer(kind, container), 0);
     QdBase_Item item;
@@ -367,18 +368,10 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   defs.Build(rows, abils);
 
   PlayerActorCharacter source;
-  const auto put = [&source](uint8_t kind, uint8_t position, int32_t itemNo) {
-    QdBaseItemContainer* container = nullptr;
-    ASSERT_EQ(source.unit.GetInven()->GetContainer(kind, container), 0);
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    ASSERT_EQ(container->SetItemDirect(item, SItemPos(kind, position)), 0);
-  };
-  put(11, 3, 715003);  // cash over equipment at position 3
-  put(7, 3, 716003);
-  put(7, 6, 716006);
-  put(11, 5, 715005);  // hidden by the display options (cash bit 8)
+  Wear(source, 11, 3, 715003);  // cash over equipment at position 3
+  Wear(source, 7, 3, 716003);
+  Wear(source, 7, 6, 716006);
+  Wear(source, 11, 5, 715005);  // hidden by the display options (cash bit 8)
   source.unit.SetAbil(50201, 1 << 8, false, false);
   ASSERT_TRUE(source.unit.SetLookSlot(1, 7001));
   ASSERT_TRUE(source.unit.SetLookSlot(21, 7021));
@@ -422,16 +415,8 @@ TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {
 
 TEST_F(ActorEquipTest, EveryFiveSecondsShownCashItemsNotYetWornAreRequested) {
   PlayerActorCharacter player;
-  const auto put = [&player](uint8_t position, int32_t itemNo) {
-    QdBaseItemContainer* container = nullptr;
-    ASSERT_EQ(player.unit.GetInven()->GetContainer(11, container), 0);
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    ASSERT_EQ(container->SetItemDirect(item, SItemPos(11, position)), 0);
-  };
-  put(3, 5103);
-  put(5, 5105);  // hidden by the display options (cash bit 8)
+  Wear(player, 11, 3, 5103);
+  Wear(player, 11, 5, 5105);  // hidden by the display options (cash bit 8)
   player.unit.SetAbil(50201, 1 << 8, false, false);
   player.unit.SetAbil(106, 9, false, false);
   ASSERT_EQ(player.unit.GetAbil(106), 9);
