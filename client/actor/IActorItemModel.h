@@ -3,6 +3,9 @@
 // it.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/system/NiColor.h"
 
 class NiAVObject;
 class QdActor;
@@ -56,4 +59,6 @@ class IActorItemModel {
   virtual NiAVObject* GetOriginalMeshRoot() const { return nullptr; }
   virtual void ChangeModel(const std::string& /*xmlPath*/) {}
   virtual void RestoreOriginalModel() {}
+  // Colour i on the geometry marked "QD_CUSTOM_ITEM_COLOR_<i>".
+  virtual void ApplyCustomColor(const std::vector<NiColor>& /*colors*/) {}
 };

@@ -523,6 +523,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // The player's five custom item colours; false (and none) for other
+  // units and players without them.
+  bool GetCustomItemColor(std::vector<NiColor>& kColors) const;
+  // Every attached part takes the player's custom colours.
+  void ApplyCustomItemColors();
   // Every five seconds: the player's cash items whose time is over come
   // off, shown ones not yet requested go on.
   void CheckCashEquipment(float fTime);

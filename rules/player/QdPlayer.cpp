@@ -133,6 +133,7 @@ void QdPlayer::Init() {
   m_uiRecommendPoints = 0;
   m_kDatedRecord = Kt::TimeStamp();
   m_kSubPlayerGuid.Clear();
+  m_kCustomColor.Clear();
 }
 
 void QdPlayer::ClearMoveRecords() {

@@ -286,6 +286,10 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   // The player's sub-player, null without one.
   const Kt::GUID& GetSubPlayerGuid() const { return m_kSubPlayerGuid; }
   void SetSubPlayerGuid(const Kt::GUID& guid) { m_kSubPlayerGuid = guid; }
+  // Five custom item colours as red, green, blue bytes in the value's byte
+  // order; null when the player has none.
+  const Kt::GUID& GetCustomColor() const { return m_kCustomColor; }
+  void SetCustomColor(const Kt::GUID& colors) { m_kCustomColor = colors; }
   QdQuickInventory& GetQuickSlot() { return m_kQuickSlot; }
   QdPremiumService& GetPremiumServices() { return m_kPremium; }
   QdAchievements& GetAchievements() { return m_kAchievements; }
@@ -481,6 +485,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   int32_t m_iValueE = 0;
   SHomeAddr m_kHomeAddr;
   Kt::GUID m_kSubPlayerGuid;
+  Kt::GUID m_kCustomColor;
   uint16_t m_awCounterPair[2] = {};
   CAbilObject m_kBonusAbil;
   QdMyQuest m_kMyQuest;
