@@ -123,6 +123,13 @@ bool QdEffectCountDownRecord::Clear(int32_t iEffectNo) {
 }
 
 // Beyond the counter's range it shows its largest value.
+bool QdEffectCountDownRecord::Advance(float fSeconds) {
+  if (m_fSeconds < 0.0f) return false;
+  const uint16_t usBefore = Seconds();
+  m_fSeconds -= fSeconds;
+  return Seconds() != usBefore;
+}
+
 uint16_t QdEffectCountDownRecord::Seconds() const {
   if (m_fSeconds <= 0.0f) return 0;
   return m_fSeconds >= 65535.0f ? 65535 : static_cast<uint16_t>(m_fSeconds);

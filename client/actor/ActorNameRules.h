@@ -50,6 +50,9 @@ class QdEffectCountDownRecord {
   bool Clear(int32_t iEffectNo);
   // Whole seconds left; 0 when none are.
   uint16_t Seconds() const;
+  // Counts the frame's time off while a count runs; true when the whole
+  // seconds left changed.
+  bool Advance(float fSeconds);
   int32_t EffectNo() const { return m_iEffectNo; }
 
  private:

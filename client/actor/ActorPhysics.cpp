@@ -6,7 +6,10 @@
 #include "base/util/Clock.h"
 #include "client/actor/MovePackets.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdObject.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/IWorld.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -32,6 +35,22 @@ constexpr uint32_t kPlatformGroupMask = 0x1000;
 constexpr float kFallDepth = ActorPhysics::kCentreHeight + 5.0f + 0.5f;
 constexpr uint32_t kUnstuckDelayMs = 500;
 constexpr float kPi = 3.14159265358979f;
+
+// The world's physics lock for a scope; nothing without a world.
+class WorldPhysicsLock {
+ public:
+  explicit WorldPhysicsLock(bool bTake) : m_pkWorld(bTake ? IWorld::GetCurrent() : nullptr) {
+    if (m_pkWorld != nullptr) m_pkWorld->LockPhysX(true);
+  }
+  ~WorldPhysicsLock() {
+    if (m_pkWorld != nullptr) m_pkWorld->LockPhysX(false);
+  }
+  WorldPhysicsLock(const WorldPhysicsLock&) = delete;
+  WorldPhysicsLock& operator=(const WorldPhysicsLock&) = delete;
+
+ private:
+  IWorld* m_pkWorld;
+};
 
 NxVec3 ToNx(const NiPoint3& kP) { return NxVec3(kP.x, kP.y, kP.z); }
 NiPoint3 ToNi(const NxVec3& kV) { return NiPoint3(kV.x, kV.y, kV.z); }
@@ -69,6 +88,7 @@ void ActorPhysics::Init(NiPhysXScene* pkScene, int32_t iGroup) {
   if (pkScene == nullptr) client::AssertLine("QdActor::InitPhysX", __LINE__, "pkPhysXScene");
   NxScene* pkNxScene = pkScene != nullptr ? pkScene->GetPhysXScene() : nullptr;
   if (pkNxScene == nullptr || m_pkController != nullptr) return;
+  const WorldPhysicsLock kLock(LockWhileAddingUnits());
   const NiPoint3& kStart = m_kOwner.NiAVObject::GetTranslate();
   NxCapsuleControllerDesc kDesc;
   kDesc.position = {kStart.x, kStart.y, kStart.z};
@@ -152,8 +172,11 @@ void ActorPhysics::ReleaseABV(int32_t iIndex) {
   m_apkABVActor[iIndex] = nullptr;
 }
 
+bool ActorPhysics::LockWhileAddingUnits() { return g_iUseAddUnitThread == 1; }
+
 void ActorPhysics::ReleaseABVShapes() {
   if (GetNxScene() == nullptr || m_pkControllerActor == nullptr) return;
+  const WorldPhysicsLock kLock(true);
   for (int32_t i = 0; i < kMaxABVShapes; ++i) {
     if (m_apkABVActor[i] == nullptr) continue;
     m_uiReleasedABV |= 1u << i;
@@ -162,7 +185,10 @@ void ActorPhysics::ReleaseABVShapes() {
 }
 
 void ActorPhysics::Release() {
+  if (QdObject* pkPlatform = GetMovingObject()) pkPlatform->RemoveRider(&m_kOwner);
+  m_kMovingObject = Kt::GUID();
   if (GetNxScene() != nullptr && m_pkControllerActor != nullptr) {
+    const WorldPhysicsLock kLock(true);
     m_pkScene->DeleteDestination(m_pkDest);
     m_pkScene->DeleteSource(m_pkSrc);
     for (int32_t i = 0; i < kMaxABVShapes; ++i) ReleaseABV(i);
@@ -370,6 +396,7 @@ bool ActorPhysics::Step(float fAccumTime, float fFrameTime) {
   if (m_pkControllerActor == nullptr) client::AssertLine("QdActor::UpdatePhysX", __LINE__, "m_pkPhysXActor");
   if (m_pkController == nullptr) client::AssertLine("QdActor::UpdatePhysX", __LINE__, "m_pkController");
   if (m_pkControllerActor == nullptr || m_pkController == nullptr) return false;
+  const WorldPhysicsLock kLock(LockWhileAddingUnits());
   float fVerticalSpeed = 0.0f;
   if (bJump) {
     fVerticalSpeed = fJumpSpeed + FallAcceleration() * (0.5f * fFrameTime + fJumpTime);
@@ -403,7 +430,8 @@ bool ActorPhysics::Step(float fAccumTime, float fFrameTime) {
     kMovingObjectDelta = NiPoint3::ZERO;
   }
   kLastShapeHit = NxControllerShapeHit();
-  const uint32_t uiFlags = MoveController(kMovingDelta, uiActiveGroup, kMinMoveDistance);
+  uint32_t uiFlags = MoveController(kMovingDelta, uiActiveGroup, kMinMoveDistance);
+  uiFlags |= SnapToMovingObject();
   NiPoint3 kNow;
   GetControllerPos(true, kNow);
   UpdateBottomHit(kNow);
@@ -411,6 +439,7 @@ bool ActorPhysics::Step(float fAccumTime, float fFrameTime) {
   m_kOwner.SetMeetFloor((uiFlags & NXCC_COLLISION_DOWN) != 0);
   bMeetSide = (uiFlags & NXCC_COLLISION_SIDES) != 0;
   ReportWallStuck(kStart);
+  CheckRideOnObject();
   UpdateFloor(fAccumTime, uiFlags, bSlideBlocked, fVerticalSpeed);
   GetControllerPos(true, kNow);
   if (bJump) fJumpAccumHeight += kNow.z - kStart.z;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/text/GUID.h"
 #include "client/actor/QdControllerHitCallBack.h"
 #include "engine/system/NiPoint3.h"
 #include "platform/physics/NxController.h"
@@ -17,6 +18,7 @@ class NiPhysXTransformDest;
 class NxActor;
 class NxScene;
 class QdActor;
+class QdObject;
 
 class ActorPhysics {
  public:
@@ -49,6 +51,13 @@ class ActorPhysics {
   void ReleaseABVShapes();
   // One physics step; true when the floor contact changed.
   bool Step(float fAccumTime, float fFrameTime);
+  // Whether the world's physics lock is taken around creation and the step
+  // (the program's unit-adding workers build actors meanwhile); the release
+  // paths always take it.
+  static bool LockWhileAddingUnits();
+  // The moving platform the actor stands on (a ridable map object), found
+  // by a short ray down after each step; null when none.
+  QdObject* GetMovingObject() const;
 
   NxController* GetController() const { return m_pkController; }
   NxScene* GetScene() const { return GetNxScene(); }
@@ -116,6 +125,9 @@ class ActorPhysics {
   void ReportWallStuck(const NiPoint3& kStart);
   void UpdateFloor(float fAccumTime, uint32_t uiFlags, bool bSlideBlocked, float fVerticalSpeed);
   uint32_t MoveController(const NiPoint3& kDelta, uint32_t uiGroups, float fMinDistance);
+  // Keeps the controller on the platform's top while it sinks under it.
+  uint32_t SnapToMovingObject();
+  void CheckRideOnObject();
 
   QdActor& m_kOwner;
   QdControllerHitCallBack m_kHitCallBack;
@@ -128,4 +140,6 @@ class ActorPhysics {
   std::array<NiPhysXKinematicSrc*, kMaxABVShapes> m_apkABVSrc{};
   // Shapes this actor let go of; they stay off for it.
   uint32_t m_uiReleasedABV = 0;
+  // Kept by its pilot's GUID: the object may leave the world first.
+  Kt::GUID m_kMovingObject;
 };

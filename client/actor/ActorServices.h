@@ -97,8 +97,6 @@ struct ActorServices {
   std::function<std::unique_ptr<IActorNameStack>(IActor& actor)> makeNameStack;
   // The actor's talk and mark balloons, made by the UI layer.
   std::function<std::unique_ptr<IActorBalloons>(IActor& actor)> makeBalloons;
-  // A player's five custom item colours; false for a unit without them.
-  std::function<bool(const CUnit& unit, std::vector<NiColor>& colors)> customItemColors;
   // The application's debug-text option: names show their class number.
   std::function<bool()> debugText;
   // A particle of the name; null when it cannot be made.

@@ -55,12 +55,12 @@ class IActorItemModel {
 
   // Tints the model (channels 0..1) with the colour item's second value.
   virtual void SetColor(float /*red*/, float /*green*/, float /*blue*/, int32_t /*second*/) {}
-  // The player's custom colours on the model's marked nodes, by index.
-  virtual void ApplyCustomColors(const std::vector<NiColor>& /*colors*/) {}
   // The mesh hung on the actor, and a swap of it for another item's mesh
   // kept until restored; the original is null while none is swapped.
   virtual NiAVObject* GetMeshRoot() const { return nullptr; }
   virtual NiAVObject* GetOriginalMeshRoot() const { return nullptr; }
   virtual void ChangeModel(const std::string& /*xmlPath*/) {}
   virtual void RestoreOriginalModel() {}
+  // Colour i on the geometry marked "QD_CUSTOM_ITEM_COLOR_<i>".
+  virtual void ApplyCustomColor(const std::vector<NiColor>& /*colors*/) {}
 };

@@ -217,6 +217,8 @@ void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) {
     m_fRotationScale = 1.0f;
     SetRotate(m_kRotation, false);
   }
+  // An action that moves the actor keeps it along the path.
+  if (m_pkAction != nullptr && m_pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS)) TryFindPathNormal(false);
   m_kPhysics.Step(fAccumTime, fFrameTime);
 }
 

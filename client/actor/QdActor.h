@@ -335,8 +335,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IActorBalloons* GetBalloons();
   void ShowChatBalloon(int32_t iType, const std::wstring& kText, int32_t iLifeMs, bool bFlag);
   void HideChatBalloon();
-  // The player's custom colours on every worn part's model.
-  void ApplyCustomItemColors();
 
   // Action admission.
   bool DoAction(QdAction* pkNextAction, bool bForce);
@@ -498,7 +496,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // where it crossed a plane 200 beyond the camera's near plane, as
   // fractions (0..1) across and down the view; (-1, -1, -1) otherwise, and
   // on the first test after a throw, which takes the starting side.
-  NiPoint3 CheckCollWithCamera();
   // The walk to a target stops at ledges, running its stop action there.
   bool IsWalkingTargetLedgeStop() const { return m_bWalkingTargetFlag; }
   const std::string& GetWalkingTargetAction() const { return m_kWalkingTargetAction; }
@@ -554,6 +551,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // The player's five custom item colours; false (and none) for other
+  // units and players without them.
+  bool GetCustomItemColor(std::vector<NiColor>& kColors) const;
+  // Every attached part takes the player's custom colours.
+  void ApplyCustomItemColors();
+  // Every five seconds: the player's cash items whose time is over come
+  // off, shown ones not yet requested go on.
+  void CheckCashEquipment(float fTime);
   // The source player's shown look becomes this actor's default items
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
@@ -641,7 +646,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t GetCasterStamp() const override { return 0; }
   uint32_t GetObjectAttributeFlags() const override { return 0x1; }
   IActionActor* GetCallerActor() const override;
-  IActionActor* GetSubPlayer() const override { return nullptr; }
+  // The actor of the player's sub-player, for the classes that have one
+  // (52, 54, 56, 58); null otherwise.
+  IActionActor* GetSubPlayer() const override;
   QdAction* GetAction() const override { return m_pkAction; }
   QdAction* GetReservedTransitAction() const override;
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
@@ -806,13 +813,20 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ToLeft(bool bLeft, bool bImmediate) override { SetLookingDirection(bLeft ? 1 : 2, bImmediate); }
   void IncRotate(float fRadians) override;
   void BackMoving(bool bOn) override { m_bBackMoving = bOn; }
-  void FindPathNormal(bool) override {}
-  // Three rays 9 above the feet (centre and half the controller's radius
-  // to each side) look for the world's ladders ahead, then along the path
-  // normal: climbing needs all three to hit nearer than 30; seeing turns to
-  // a ladder found along the normal and stands 10 from it.
+  // The side-view path's normal from four rays against the world's path
+  // geometry, then facing along it (unless only an update is asked); false
+  // while the normal is held or nothing is hit.
+  void FindPathNormal(bool bOnlyUpdate) override { TryFindPathNormal(bOnlyUpdate); }
+  bool TryFindPathNormal(bool bOnlyUpdate);
+  void SetPathNormalValid(bool bValid) { m_bPathNormalValid = bValid; }
+  const NiPoint3& GetPathPoint() const { return m_kPathPoint; }
+  // A ladder within reach in front of the actor (or across the path).
   bool ClimbUpLadder() override;
+  // Turns toward a ladder in sight and stands 10 away from it.
   void SeeLadder();
+  // Whether a thrown actor crossed the plane 200 before the camera since
+  // the last test, and where on the view (0..1 both ways).
+  bool CheckCollWithCamera(float& fU, float& fV);
   void UseSkipUpdateWhenNotVisible(bool) override {}
   void MoveByDirection(uint8_t, float, float, bool) override {}
   void PlayCurrentSlot(bool bFirstOnly) override;
@@ -1278,6 +1292,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   };
   // Following: waits near the leader and runs again when it gets away;
   // false when the follower waits this frame.
+  // Three parallel rays against the ladders in the direction; the first's
+  // distance when all hit.
+  bool PickLadder(const NiPoint3& kDir, float& fDistance) const;
+  bool m_bPathNormalValid = false;
+  NiPoint3 m_kPathPoint;
   bool CatchUpWithLeader(const QdActor& kLeader, uint32_t uiNow);
   bool ReplayFollowQueue(uint32_t uiNow);
   void UpdateTintTransit(float fStep);
@@ -1307,4 +1326,5 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<NiProperty*, SMaterialColors> m_kColorValues;
   std::vector<SReplacedTexture> m_kTextureList;
   std::vector<SCommonEffectSlot> m_kCommonEffectSlots;
+  float m_fLastEquipCheckTime = 0.0f;
 };

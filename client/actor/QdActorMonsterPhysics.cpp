@@ -86,7 +86,7 @@ void QdActorMonster::UpdatePhysX(float, float fFrameTime) {
   }
   // With the add-unit workers the physics step may run meanwhile.
   IWorld* pkWorld = IWorld::GetCurrent();
-  const bool bLock = pkWorld != nullptr && g_iUseAddUnitThread == 1;
+  const bool bLock = pkWorld != nullptr && ActorPhysics::LockWhileAddingUnits();
   if (bLock) pkWorld->LockPhysX(true);
   const bool bWasOnFloor = kPhysics.bMeetFloor;
   const NiPoint3 kBefore = ToNi(pkController->getDebugPosition());

@@ -79,6 +79,7 @@ bool QdActor::UpdateLevelOfDetail() {
 bool QdActor::Update(float fTime, float fFrameTime) {
   const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateCS);
   UpdateLevelOfDetail();
+  CheckCashEquipment(fTime);
   m_kPhysics.SetDestActive(m_bUpdatePhysXDest);
   const float fNow = fTime;
   float afElapsed[kUpdateLevels];
@@ -130,6 +131,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (m_abUpdateDue[i]) m_afLastUpdateTime[i] = fNow;
   }
   UpdateAutoDelete(fTime);
+  if (m_kStatusRemove.Advance(fFrameTime)) UpdateName(std::wstring());
   UpdateGodTime();
   UpdateDamageBlink(fTime);
   UpdateStatusEffectTick(fTime, fFrameTime);

@@ -63,10 +63,6 @@ class QdPilotMan : public QdIInputObserver {
   bool InsertPilot(const Kt::GUID& guid, QdPilot* pilot);
   QdPilot* FindPilot(const Kt::GUID& guid) const;
   QdIWorldObject* FindActor(const Kt::GUID& guid) const;
-  // Unlinks the sub-player of the player of the GUID from its owner and
-  // gives its GUID; false (and a null GUID) when the GUID's pilot is no
-  // player with a placed sub-player.
-  bool DetachSubPlayer(const Kt::GUID& player, Kt::GUID& subPlayer);
   // In GUID order; pilots without a unit (or an object) are passed over.
   QdPilot* FindPilotByName(const std::wstring& name, bool skipPlayer) const;
   QdPilot* FindPilotInRange(uint32_t unitType, const NiPoint3& point, float range) const;
@@ -79,6 +75,11 @@ class QdPilotMan : public QdIInputObserver {
   QdIWorldObject* FindActorByClassNo(int32_t classNo);
   // The actor of the first NPC of the name.
   QdIWorldObject* FindNpcActor(const std::wstring& name) const;
+  // The pilot of the house unit of the GUID; null when none.
+  QdPilot* FindHomePilot(const Kt::GUID& home) const;
+  // Parts the player from its sub-player, whose GUID is given out; false
+  // when the player has no registered sub-player.
+  bool DetachSubPlayer(const Kt::GUID& player, Kt::GUID& subPlayer);
   // The player unit's summon list holds the GUID (not for the null GUID).
   bool IsMySummon(const Kt::GUID& guid) const;
   // A summoned unit of the player's.

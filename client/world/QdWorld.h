@@ -565,7 +565,7 @@ class QdWorld : public QdIScene,
   QdCameraMan& GetCameraMan() { return m_kCameraMan; }
   NiNode* GetObjectGroup(int32_t iGroup) const;
   NiNode* GetLightRoot() const override { return m_spLightRoot; }
-  NiNode* GetPathRoot() const { return m_spPathRoot; }
+  NiNode* GetPathRoot() const override { return m_spPathRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
   QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
   // The numbers floating over characters: one per world, made once its

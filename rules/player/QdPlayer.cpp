@@ -132,6 +132,8 @@ void QdPlayer::Init() {
   m_kRecommendTime = Kt::PackedTime();
   m_uiRecommendPoints = 0;
   m_kDatedRecord = Kt::TimeStamp();
+  m_kSubPlayerGuid.Clear();
+  m_kCustomColor.Clear();
 }
 
 void QdPlayer::ClearMoveRecords() {

@@ -286,6 +286,10 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   const Kt::GUID& GetSubPlayerGuid() const { return m_kSubPlayerGuid; }
   void SetSubPlayerGuid(const Kt::GUID& guid) { m_kSubPlayerGuid = guid; }
   void SetHomeAddress(const SHomeAddr& address) { m_kHomeAddr = address; }
+  // Five custom item colours as red, green, blue bytes in the value's byte
+  // order; null when the player has none.
+  const Kt::GUID& GetCustomColor() const { return m_kCustomColor; }
+  void SetCustomColor(const Kt::GUID& colors) { m_kCustomColor = colors; }
   QdQuickInventory& GetQuickSlot() { return m_kQuickSlot; }
   QdPremiumService& GetPremiumServices() { return m_kPremium; }
   QdAchievements& GetAchievements() { return m_kAchievements; }
@@ -480,6 +484,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   int32_t m_iValueB = 0;
   int32_t m_iValueE = 0;
   SHomeAddr m_kHomeAddr;
+  Kt::GUID m_kSubPlayerGuid;
+  Kt::GUID m_kCustomColor;
   uint16_t m_awCounterPair[2] = {};
   CAbilObject m_kBonusAbil;
   QdMyQuest m_kMyQuest;
@@ -517,7 +523,6 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   uint8_t m_kOpenMaps[32] = {};
   Kt::GUID m_kExpeditionGuid;
   Kt::GUID m_kExtraGuid;
-  Kt::GUID m_kSubPlayerGuid;
   SPlayerPosRecord m_kPosRecord;
   uint8_t m_byFlag3 = 0;
   uint8_t m_byFlag4 = 0;

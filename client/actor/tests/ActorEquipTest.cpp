@@ -87,7 +87,8 @@ class ActorEquipTest : public ActorTest {
     ActorServices::Get().itemModels = [this] { return &models; };
   }
   // Puts an item into the unit's inventory kind at the position.
-  static void Wear(ActorCharacter& character, uint8_t kind, uint8_t position, int32_t itemNo, bool expired = false) {
+  template <typename Character>
+  static void Wear(Character& character, uint8_t kind, uint8_t position, int32_t itemNo, bool expired = false) {
     QdBaseItemContainer* container = nullptr;
     ASSERT_EQ(character.unit.GetInven()->GetContainer(kind, container), 0);
     QdBase_Item item;
@@ -367,18 +368,10 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   defs.Build(rows, abils);
 
   PlayerActorCharacter source;
-  const auto put = [&source](uint8_t kind, uint8_t position, int32_t itemNo) {
-    QdBaseItemContainer* container = nullptr;
-    ASSERT_EQ(source.unit.GetInven()->GetContainer(kind, container), 0);
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    ASSERT_EQ(container->SetItemDirect(item, SItemPos(kind, position)), 0);
-  };
-  put(11, 3, 715003);  // cash over equipment at position 3
-  put(7, 3, 716003);
-  put(7, 6, 716006);
-  put(11, 5, 715005);  // hidden by the display options (cash bit 8)
+  Wear(source, 11, 3, 715003);  // cash over equipment at position 3
+  Wear(source, 7, 3, 716003);
+  Wear(source, 7, 6, 716006);
+  Wear(source, 11, 5, 715005);  // hidden by the display options (cash bit 8)
   source.unit.SetAbil(50201, 1 << 8, false, false);
   ASSERT_TRUE(source.unit.SetLookSlot(1, 7001));
   ASSERT_TRUE(source.unit.SetLookSlot(21, 7021));
@@ -400,4 +393,41 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   copy.actor->CopyEquipItem(monster.actor);
   copy.actor->CopyEquipItem(nullptr);
   EXPECT_EQ(copy.actor->GetDefaultItem(16), 4444);
+}
+
+TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {
+  PlayerActorCharacter player;
+  ActorCharacter sub(UT_SUB_PLAYER);
+  Register(sub);
+  player.unit.SetSubPlayerGuid(sub.Guid());
+  const struct {
+    int32_t classNo;
+    bool reached;
+  } cases[] = {{51, false}, {52, true}, {54, true}, {56, true}, {58, true}, {60, false}};
+  for (const auto& entry : cases) {
+    player.unit.SetClassOrLevelRaw(2, entry.classNo);
+    EXPECT_EQ(player.actor->GetSubPlayer() == sub.actor, entry.reached) << entry.classNo;
+  }
+  ActorCharacter other(UT_PLAYER);  // not a real player unit
+  other.unit.Set(2, 52);
+  EXPECT_EQ(other.actor->GetSubPlayer(), nullptr);
+}
+
+TEST_F(ActorEquipTest, EveryFiveSecondsShownCashItemsNotYetWornAreRequested) {
+  PlayerActorCharacter player;
+  Wear(player, 11, 3, 5103);
+  Wear(player, 11, 5, 5105);  // hidden by the display options (cash bit 8)
+  player.unit.SetAbil(50201, 1 << 8, false, false);
+  player.unit.SetAbil(106, 9, false, false);
+  ASSERT_EQ(player.unit.GetAbil(106), 9);
+  QdActor& actor = *player.actor;
+  actor.CheckCashEquipment(4.9f);
+  EXPECT_TRUE(models.jobs.empty());
+  actor.CheckCashEquipment(5.0f);
+  ASSERT_EQ(models.jobs.size(), 1u);
+  EXPECT_EQ(models.jobs[0].iItemNo, 5103);
+  EXPECT_EQ(player.unit.GetAbil(106), 0);
+  // Requested already: nothing more.
+  actor.CheckCashEquipment(10.0f);
+  EXPECT_EQ(models.jobs.size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,9 @@ class LooksModel : public IActorItemModel {
   NiPointer<NiAVObject> original;
   bool hidden = false;
   std::vector<float> color;
+  void ApplyCustomColor(const std::vector<NiColor>& colors) override { customColors = colors; }
   std::vector<std::string> variants;
+  std::vector<NiColor> customColors;
 };
 
 class ActorItemLooksTest : public ActorTest {
@@ -171,4 +174,33 @@ TEST_F(ActorItemLooksTest, AHairColourKeptAsDefaultBecomesThePlayersBaseLook) {
   EXPECT_EQ(player.unit.GetLook().aiSlots[0], 9001);
   EXPECT_EQ(player.actor->GetDefaultItem(1), 9001);
   player.actor->DetachParts(2);
+}
+
+TEST_F(ActorItemLooksTest, APlayersCustomColoursReachEveryPartInTheValuesByteOrder) {
+  PlayerActorCharacter player;
+  LooksModel hair(2);
+  LooksModel coat(8);
+  ASSERT_TRUE(player.actor->EquipItem(&hair, 1002, false));
+  ASSERT_TRUE(player.actor->EquipItem(&coat, 1008, false));
+  std::vector<NiColor> colors;
+  EXPECT_FALSE(player.actor->GetCustomItemColor(colors));  // none set
+  player.actor->ApplyCustomItemColors();
+  EXPECT_TRUE(hair.customColors.empty());
+
+  uint8_t bytes[16] = {255, 0, 51, 0, 0, 0, 0, 0, 0, 0, 0, 0, 102, 204, 255, 7};
+  Kt::GUID value;
+  std::memcpy(&value, bytes, sizeof(bytes));
+  player.unit.SetCustomColor(value);
+  ASSERT_TRUE(player.actor->GetCustomItemColor(colors));
+  ASSERT_EQ(colors.size(), 5u);
+  EXPECT_EQ(colors[0], NiColor(1.0f, 0.0f, 0.2f));
+  EXPECT_EQ(colors[4], NiColor(0.4f, 0.8f, 1.0f));
+  player.actor->ApplyCustomItemColors();
+  EXPECT_EQ(hair.customColors, colors);
+  EXPECT_EQ(coat.customColors, colors);
+  ActorCharacter other;  // not a real player unit
+  EXPECT_FALSE(other.actor->GetCustomItemColor(colors));
+  EXPECT_TRUE(colors.empty());
+  player.actor->DetachParts(2);
+  player.actor->DetachParts(8);
 }

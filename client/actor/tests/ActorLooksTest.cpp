@@ -106,7 +106,7 @@ class SilentNameStack : public IActorNameStack {
   bool HasFont(const char*) const override { return true; }
   void SetGifTitle(uint16_t, float) override {}
   void SetDuelTitle(uint16_t, float) override {}
-  void SetCountDown(uint16_t, float) override {}
+  void SetCountDown(uint16_t seconds, float) override { countDowns.push_back(seconds); }
   bool SetCustomCount(const std::wstring&, float, float) override { return true; }
   void SetShopTitle(const std::wstring&, const Kt::GUID&) override {}
   void SetGroupTitle(EGroup, const std::wstring&, const Kt::GUID&, bool) override {}
@@ -119,6 +119,7 @@ class SilentNameStack : public IActorNameStack {
   void RemoveAchievementTitle() override {}
   bool GetNameLinePosition(NiPoint3&) const override { return false; }
   bool IsQuestDialogOpen() const override { return false; }
+  std::vector<uint16_t> countDowns;
 };
 
 // A player's actor with a model: "Root" > "Bone0" holding the geometry
@@ -475,4 +476,29 @@ TEST_F(ActorLooksTest, GettingUpFromDyingTakesTheSkillsAnimationTimeOr550) {
   actor.SetState(25);
   actor.SetState(7);
   EXPECT_EQ(character.unit.GetDelay(), 0u);
+}
+
+TEST_F(ActorLooksTest, AnEffectCountDownRefreshesTheNamesAsItsWholeSecondsChange) {
+  SilentNameStack* stack = nullptr;
+  ActorServices::Get().makeNameStack = [&stack](IActor&) {
+    auto made = std::make_unique<SilentNameStack>();
+    stack = made.get();
+    return made;
+  };
+  QdActor& actor = *character.actor;
+  auto* nameNode = new NiNode;
+  nameNode->SetName("p_ef_star");
+  root->AttachChild(nameNode);
+  actor.UpdateName(L"hero");
+  ASSERT_NE(stack, nullptr);
+  actor.SetEffectCountDown(77, 2500);  // two whole seconds
+  const size_t before = stack->countDowns.size();
+  actor.Update(1.0f, 0.4f);  // 1.6 left
+  actor.Update(1.4f, 0.4f);  // 1.2
+  actor.Update(1.8f, 0.4f);  // 0.8
+  actor.Update(2.2f, 0.4f);  // 0.4
+  const std::vector<uint16_t> shown(stack->countDowns.begin() + static_cast<std::ptrdiff_t>(before),
+                                    stack->countDowns.end());
+  EXPECT_EQ(shown, (std::vector<uint16_t>{1, 0}));  // at 1.6 and at 0.8
+  EXPECT_EQ(actor.GetEffectCountDownSeconds(), 0u);
 }

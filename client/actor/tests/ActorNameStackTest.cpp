@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -660,7 +661,7 @@ class ColourPart : public IActorItemModel {
   void Detach(QdActor&) override {}
   void SelectHairNode(const std::string&) override {}
   NiAVObject* GetModelRoot() const override { return m_spRoot; }
-  void ApplyCustomColors(const std::vector<NiColor>& colors) override {
+  void ApplyCustomColor(const std::vector<NiColor>& colors) override {
     m_kLog.push_back("colours " + std::to_string(m_iItemNo) + " of " + std::to_string(colors.size()));
   }
 
@@ -688,23 +689,24 @@ class ColourParts : public IActorItemModels {
 TEST_F(PlayerLinesTest, EveryNameRefreshRepaintsTheCustomColoursOfLoadedParts) {
   ColourParts parts(log);
   ActorServices::Get().itemModels = [&parts] { return &parts; };
-  auto player = Make(UT_PLAYER);
-  ASSERT_TRUE(player->actor->AddEquipItem(1, false, QdActor::LOAD_NOW));
-  ASSERT_TRUE(player->actor->AddEquipItem(2, false, QdActor::LOAD_NOW));
-  bool hasColours = false;
-  ActorServices::Get().customItemColors = [&hasColours](const CUnit&, std::vector<NiColor>& colors) {
-    if (!hasColours) return false;
-    colors.assign(5, NiColor(1.0f, 0.0f, 0.0f));
-    return true;
-  };
-  player->actor->UpdateName(L"");
+  PlayerActorCharacter player;
+  NiNode* star = new NiNode;
+  star->SetName("p_ef_star");
+  player.actor->AttachChild(star);
+  player.actor->Update(0.0f, 0.0f);
+  ASSERT_TRUE(player.actor->AddEquipItem(1, false, QdActor::LOAD_NOW));
+  ASSERT_TRUE(player.actor->AddEquipItem(2, false, QdActor::LOAD_NOW));
+  player.actor->UpdateName(L"");
   EXPECT_TRUE(Lines("colours").empty());
-  hasColours = true;
+  uint8_t bytes[16] = {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 1};
+  Kt::GUID colours;
+  std::memcpy(&colours, bytes, sizeof(bytes));
+  player.unit.SetCustomColor(colours);
   log.clear();
-  player->actor->UpdateName(L"");
-  player->actor->UpdateCustomCount(3, true);
+  player.actor->UpdateName(L"");
+  player.actor->UpdateCustomCount(3, true);
   // A count taken away changes no colour.
-  player->actor->UpdateCustomCount(3, false);
+  player.actor->UpdateCustomCount(3, false);
   EXPECT_EQ(Lines("colours"), std::vector<std::string>(2, "colours 1 of 5"));
 }
 

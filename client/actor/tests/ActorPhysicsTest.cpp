@@ -9,11 +9,15 @@
 #include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdControllerHitCallBack.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
 #include "platform/physics/NxBodyDesc.h"
@@ -538,4 +542,165 @@ TEST_F(ActorPhysicsTest, TheFlyTraceClosesInOnTheWalkingTarget) {
     EXPECT_NEAR(at.z, c.expected.z, 0.01f);
     EXPECT_TRUE(flyer.actor->GetPhysics().bFreeMove);
   }
+}
+
+namespace {
+
+// A world that records its physics lock.
+class LockRecordingWorld : public FakeActionWorld {
+ public:
+  void LockPhysX(bool enter) override { locks.push_back(enter); }
+  std::vector<bool> locks;
+};
+
+}  // namespace
+
+TEST_F(ActorPhysicsTest, TheStepAndCreationTakeTheWorldsLockWhileUnitsAreAddedAndReleaseAlways) {
+  LockRecordingWorld lockWorld;
+  const int32_t previous = g_iUseAddUnitThread;
+  g_iUseAddUnitThread = 1;
+  AddGround();
+  ActorCharacter mine;
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.05f));
+  EXPECT_EQ(lockWorld.locks, (std::vector<bool>{true, false}));
+  mine.actor->UpdatePhysX(1.0f, 0.1f);
+  EXPECT_EQ(lockWorld.locks.size(), 4u);
+  g_iUseAddUnitThread = 0;
+  mine.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_EQ(lockWorld.locks.size(), 4u);
+  mine.actor->ReleasePhysX();
+  g_iUseAddUnitThread = previous;
+  EXPECT_EQ(lockWorld.locks, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+TEST_F(ActorPhysicsTest, APlatformBelowCarriesTheActorUntilItLeavesIt) {
+  // A ridable map object whose moving box (group 12) has its top at z = 0.
+  auto* object = new QdObject;
+  object->SetFlags(QdObject::FLAG_RIDABLE);
+  ActorCharacter platform(UT_OBJECT, object);
+  Register(platform);
+  NxBodyDesc body;
+  body.mass = 1.0f;
+  NxBoxShapeDesc box;
+  box.dimensions = NxVec3(50, 50, 1);
+  box.group = 12;
+  NxActorDesc desc;
+  desc.globalPose.t = NxVec3(0, 0, -1);
+  desc.body = &body;
+  desc.shapes.push_back(&box);
+  NxActor* moving = nxScene->createActor(desc);
+  ASSERT_NE(moving, nullptr);
+  moving->raiseBodyFlag(NX_BF_KINEMATIC);
+  moving->getShapes()[0]->userData = static_cast<QdIWorldObject*>(object);
+
+  ActorCharacter mine;
+  Register(mine);
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.05f));
+  ActorPhysics& physics = mine.actor->GetPhysics();
+  mine.actor->UpdatePhysX(1.0f, 0.1f);
+  ASSERT_TRUE(mine.actor->IsMeetFloor());
+  EXPECT_EQ(physics.GetMovingObject(), object);
+  EXPECT_EQ(object->GetRiders().count(mine.Guid()), 1u);
+
+  // Sunk 10 into the top: put back on it.
+  physics.PlaceController(NiPoint3(0.0f, 0.0f, 15.0f));
+  mine.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_NEAR(mine.actor->GetPos(true).z, 25.0f, 0.01f);
+  EXPECT_EQ(physics.GetMovingObject(), object);
+
+  // Off the platform and high above the ground: it lets the actor go.
+  AddBox(NxVec3(50, 50, 1), NxVec3(300, 0, -1));
+  physics.PlaceController(NiPoint3(300.0f, 0.0f, 25.05f));
+  mine.actor->UpdatePhysX(1.2f, 0.1f);
+  EXPECT_EQ(physics.GetMovingObject(), nullptr);
+  EXPECT_TRUE(object->GetRiders().empty());
+}
+
+namespace {
+
+// A world with side-view path geometry, ladders and a camera at the
+// origin looking along +x (up +y, right +z) whose view spans -1..1.
+class GeometryWorld : public FakeActionWorld {
+ public:
+  GeometryWorld() {
+    NiNode* ladders = new NiNode;
+    ladders->SetName("ladders");
+    scene->AttachChild(ladders);
+    camera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 1000.0f, false));
+    camera->Update(0.0f);
+  }
+  NiNode* GetSceneRoot() const override { return scene; }
+  NiNode* GetPathRoot() const override { return paths; }
+  NiCamera* GetCamera() const override { return camera; }
+  // A wall across x = at from y -50..50 and z -50..150, facing -x.
+  static NiTriShape* Wall(float at) {
+    auto* positions = new NiPoint3[4]{NiPoint3(at, -50, -50), NiPoint3(at, 50, -50), NiPoint3(at, 50, 150),
+                                      NiPoint3(at, -50, 150)};
+    return new NiTriShape(
+        new NiTriShapeData(4, positions, nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 2, 1, 0, 3, 2}));
+  }
+  void AddWall(NiNode* root, float at) {
+    root->AttachChild(Wall(at));
+    root->Update(0.0f);
+  }
+  NiNode* Ladders() const { return NiDynamicCast<NiNode>(scene->FindByName(NiFixedString("ladders"))); }
+
+  NiPointer<NiNode> scene = new NiNode;
+  NiPointer<NiNode> paths = new NiNode;
+  NiPointer<NiCamera> camera = new NiCamera;
+};
+
+}  // namespace
+
+TEST_F(ActorPhysicsTest, ThePathNormalComesFromTheNearestPathWallAndTheActorFacesAlongIt) {
+  GeometryWorld geometry;
+  ActorCharacter mine;
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *mine.actor;
+  EXPECT_FALSE(actor.TryFindPathNormal(false));  // no path geometry
+  geometry.AddWall(geometry.paths, 20.0f);
+  ASSERT_TRUE(actor.TryFindPathNormal(true));
+  EXPECT_EQ(actor.GetPathNormal(), NiPoint3(-1.0f, 0.0f, 0.0f));
+  EXPECT_NEAR(actor.GetPathPoint().x, 20.0f, 0.001f);
+  EXPECT_NEAR(actor.GetPathPoint().z, 55.0f, 0.001f);
+  actor.SetPathNormalValid(true);
+  EXPECT_FALSE(actor.TryFindPathNormal(false));
+}
+
+TEST_F(ActorPhysicsTest, ALadderWithinThirtyCanBeClimbedAndASeenOneIsStoodTenFrom) {
+  AddGround();
+  GeometryWorld geometry;
+  ActorCharacter mine;
+  Place(mine, NiPoint3(-10.0f, 0.0f, 25.05f));
+  QdActor& actor = *mine.actor;
+  actor.ConcilDirection(NiPoint3(1.0f, 0.0f, 0.0f), true);
+  EXPECT_FALSE(actor.ClimbUpLadder());  // no ladder
+  geometry.AddWall(geometry.Ladders(), 25.0f);
+  geometry.scene->Update(0.0f);
+  EXPECT_FALSE(actor.ClimbUpLadder());  // 35 away
+  actor.SeeLadder();
+  EXPECT_NEAR(actor.GetPos().x, 15.0f, 0.01f);
+  actor.NiAVObject::SetTranslate(actor.GetPos());
+  EXPECT_TRUE(actor.ClimbUpLadder());
+}
+
+TEST_F(ActorPhysicsTest, AThrownActorCrossingThePlaneBeforeTheCameraIsFoundOnTheView) {
+  GeometryWorld geometry;
+  ActorCharacter mine;
+  Place(mine, NiPoint3(150.0f, 100.5f, 0.0f));
+  QdActor& actor = *mine.actor;
+  float u = -1.0f;
+  float v = -1.0f;
+  EXPECT_FALSE(actor.CheckCollWithCamera(u, v));  // the first test only measures
+  actor.GetPhysics().PlaceController(NiPoint3(250.0f, 100.5f, 0.0f));
+  ASSERT_TRUE(actor.CheckCollWithCamera(u, v));
+  // The view at x = 201 spans -201..201 both ways: crossing at
+  // (201, 100.5, 0) is half way right, a quarter down.
+  EXPECT_FLOAT_EQ(u, 0.5f);
+  EXPECT_FLOAT_EQ(v, 0.25f);
+  actor.GetPhysics().PlaceController(NiPoint3(300.0f, 100.5f, 0.0f));
+  EXPECT_FALSE(actor.CheckCollWithCamera(u, v));
+  // Back across outside the view.
+  actor.GetPhysics().PlaceController(NiPoint3(100.0f, 500.0f, 0.0f));
+  EXPECT_FALSE(actor.CheckCollWithCamera(u, v));
 }

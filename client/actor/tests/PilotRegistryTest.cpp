@@ -13,6 +13,8 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -262,4 +264,30 @@ TEST_F(PilotRegistry, BroadcastNeedsAnActorUnderThePlayersControl) {
   EXPECT_FALSE(registry->Broadcast(nullptr, &action, true));
   EXPECT_FALSE(registry->Broadcast(player, &action, true));  // no actor
   EXPECT_TRUE(recorder.sent.empty());
+}
+
+TEST_F(PilotRegistry, HousesAreFoundByTheirGuidAndASubPlayerIsPartedFromItsPlayer) {
+  Place(1, UT_PLAYER, NiPoint3::ZERO);
+  QdPilot* home = Place(2, UT_MYHOME, NiPoint3::ZERO);
+  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(2)), home);
+  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(1)), nullptr);  // a player, no house
+  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(9)), nullptr);
+
+  Kt::GUID parted = RegistryGuid(7);
+  EXPECT_FALSE(pilots->DetachSubPlayer(RegistryGuid(1), parted));  // no sub-player
+  EXPECT_TRUE(parted.IsNull());
+  QdPilot* sub = Place(3, UT_SUB_PLAYER, NiPoint3::ZERO);
+  auto* player = dynamic_cast<QdPlayer*>(pilots->FindPilot(RegistryGuid(1))->GetUnit());
+  auto* subUnit = dynamic_cast<QdSubPlayer*>(sub->GetUnit());
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(subUnit, nullptr);
+  subUnit->SetOwner(player);
+  player->SetSubPlayerGuid(RegistryGuid(4));  // registered under no pilot
+  EXPECT_FALSE(pilots->DetachSubPlayer(RegistryGuid(1), parted));
+  player->SetSubPlayerGuid(RegistryGuid(3));
+  ASSERT_TRUE(pilots->DetachSubPlayer(RegistryGuid(1), parted));
+  EXPECT_EQ(parted, RegistryGuid(3));
+  EXPECT_EQ(subUnit->GetOwner(), nullptr);
+  EXPECT_TRUE(player->GetSubPlayerGuid().IsNull());
+  EXPECT_FALSE(pilots->DetachSubPlayer(RegistryGuid(2), parted));  // a house is no player
 }

@@ -136,17 +136,7 @@ bool IsAnimationLoop(const lwActor& self) {
 }
 
 bool HaveAnimationTextKey(const lwActor& self, const char* key, const char* name) {
-  if (key == nullptr) return false;
-  return AskActor(self, false, [key, name](QdActor& a) {
-    const NiControllerSequence* sequence = SequenceOf(a, name);
-    const NiTextKeyExtraData* keys = sequence != nullptr ? sequence->GetTextKeys() : nullptr;
-    if (keys == nullptr) return false;
-    for (uint32_t i = 0; i < keys->GetNumKeys(); ++i) {
-      const char* text = keys->GetKeyAt(i).GetText();
-      if (text != nullptr && std::strcmp(text, key) == 0) return true;
-    }
-    return false;
-  });
+  return AskActor(self, false, [key, name](QdActor& a) { return a.HaveAnimationTextKey(key, name); });
 }
 
 float GetAnimationTime(const lwActor& self, const char* name) {

@@ -122,7 +122,11 @@ void DetachChild(const lwActor& self, const char* node) {
 }
 
 lwPoint3 CheckCollWithCamera(const lwActor& self) {
-  return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.CheckCollWithCamera()); });
+  return AskActor(self, lwPoint3(), [](QdActor& a) {
+    float fU = 0.0f;
+    float fV = 0.0f;
+    return a.CheckCollWithCamera(fU, fV) ? lwPoint3(NiPoint3(fU, fV, 0.0f)) : lwPoint3(NiPoint3(-1.0f, -1.0f, -1.0f));
+  });
 }
 
 void RegisterMethods(lua_State* L) {

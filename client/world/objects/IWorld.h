@@ -49,6 +49,11 @@ class IWorld {
   virtual void SetSpotLight(bool /*on*/) {}
   // The node the world's lights hang under; null without lights.
   virtual NiNode* GetLightRoot() const { return nullptr; }
+  // The node of the side-view path geometry; null without paths.
+  virtual NiNode* GetPathRoot() const { return nullptr; }
+  // Enters (true) or leaves (false) the lock of the world's physics scene;
+  // nothing without a scene.
+  virtual void LockPhysX(bool /*enter*/) {}
   // Places an object below one of the world's object groups (0..15), under
   // the world's lock; nothing without a scene.
   virtual void AttachToObjectGroup(NiAVObject* /*object*/, int32_t /*group*/) {}
@@ -58,6 +63,4 @@ class IWorld {
   // The world's alpha-fade manager fades the object out over the time and
   // takes it away; false when the world has no such manager.
   virtual bool FadeOutObject(NiAVObject* /*object*/, float /*seconds*/) { return false; }
-  // Takes or leaves the physics lock (the physics step waits for it).
-  virtual void LockPhysX(bool /*bEnter*/) {}
 };
