@@ -15,6 +15,9 @@ namespace {
 constexpr int32_t kFullHP = 100;  // alive
 // The own form, whole: the class, level and slot are in its basic record.
 constexpr uint16_t kCharacterRecordFlags = 1;
+// Every demo character runs this many units a second (its base movement
+// speed, in the class record the client reads the record's speed from).
+constexpr uint16_t kDemoMoveSpeed = 150;
 
 }  // namespace
 
@@ -33,8 +36,10 @@ bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
   basic.byAbil5 = character.element;
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
   basic.SetName(character.name);
+  tagClassBaseAbil classAbil;
+  classAbil.wBase[4] = kDemoMoveSpeed;
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
-  const bool made = player->Create(Kt::GUID(), basic, tagClassBaseAbil(), blob.data(), blob.size()) >= 0;
+  const bool made = player->Create(Kt::GUID(), basic, classAbil, blob.data(), blob.size()) >= 0;
   if (made) {
     player->SetPos(POINT3());  // every character stands at the origin
     player->WriteToPacket(packet, kCharacterRecordFlags);
