@@ -21,7 +21,7 @@ constexpr uint16_t kDemoMoveSpeed = 150;
 
 }  // namespace
 
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
+bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const POINT3& place) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
   if (player == nullptr) return false;
@@ -41,7 +41,7 @@ bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
   const bool made = player->Create(Kt::GUID(), basic, classAbil, blob.data(), blob.size()) >= 0;
   if (made) {
-    player->SetPos(POINT3());  // every character stands at the origin
+    player->SetPos(place);
     player->WriteToPacket(packet, kCharacterRecordFlags);
   }
   factory.ReleaseUnit(player);
