@@ -1,6 +1,9 @@
 #include "client/app/QdClientActorServices.h"
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdLocalManager.h"
@@ -28,6 +31,10 @@ void InstallWorldAnswers(ActorServices& kServices) {
     return pkObject != nullptr ? pkObject->GetObjectKind() : 0;
   };
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
+  // The pilots' direction keys steer the local player's actor.
+  kServices.playerActor = []() -> IActor* {
+    return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  };
 }
 
 }  // namespace

@@ -409,6 +409,15 @@ void InstallWorldObjectSeams() {
   };
   // Nothing else holds an object that never got its pilot.
   kPilots.releaseWorldObject = [](QdIWorldObject* pkObject) { NiPointer<QdIWorldObject> spLast(pkObject); };
+  // A class's pilot definition; the registry owns the pilot it answers.
+  kPilots.loadPilot = [](const std::string& kPath) -> QdPilot* {
+    QdXmlLoader* pkLoader = QdXmlLoader::Get();
+    bool bNew = false;
+    QdIXmlObject* pkObject = pkLoader ? pkLoader->CreateObjectFromFile(kPath.c_str(), nullptr, bNew) : nullptr;
+    auto* pkPilot = dynamic_cast<QdPilot*>(pkObject);
+    if (pkPilot == nullptr && bNew) delete pkObject;
+    return bNew ? pkPilot : nullptr;
+  };
 }
 
 // What the world's parts ask of the application: reports, the loader's
@@ -475,6 +484,10 @@ void QdClientParts::Install() {
   InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
+  };
+  // Local keys are the local player's: they carry its pilot's GUID.
+  ClientHooks().playerPilotGuid = [](Kt::GUID& kPilot) {
+    return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilotGuid(kPilot);
   };
   NiAppWindow::SetCloseQuestion(&AskToQuitOrClose);
 }

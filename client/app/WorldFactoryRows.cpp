@@ -6,6 +6,7 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdActorSubPlayer.h"
 #include "client/actor/QdObject.h"
+#include "client/actor/QdPilot.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -13,6 +14,7 @@
 void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("WORLD", [] { return static_cast<QdIXmlObject*>(new QdWorld); }, false);
   kFactory.Register("TRIGGER", [] { return static_cast<QdIXmlObject*>(new QdTrigger); }, false);
+  kFactory.Register("PILOT", [] { return static_cast<QdIXmlObject*>(new QdPilot); }, false);
   // "MYHOME" has no class yet: that kind stays refused.
   kFactory.RegisterActorKind("ACTOR", [] { return static_cast<QdIXmlObject*>(new QdActor); });
   kFactory.RegisterActorKind("NPC", [] { return static_cast<QdIXmlObject*>(new QdActorNpc); });

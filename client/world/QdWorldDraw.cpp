@@ -31,7 +31,8 @@ void QdWorld::Draw(QdRenderer*, float fFrameTime) {
 void QdWorld::SwitchToWorldDrawMode() {
   Lumvexa::Renderer::DrawWorkflow* pkWorkflow = Lumvexa::Renderer::DrawWorkflow::Instance();
   m_iSavedDrawMode = pkWorkflow != nullptr ? pkWorkflow->GetMode() : -1;
-  if (pkWorkflow != nullptr) pkWorkflow->SetMode(1);
+  // Prepared: the scene drawer groups the new map's roots before its first frame.
+  if (pkWorkflow != nullptr) pkWorkflow->SetModeAndPrepare(1);
 }
 
 void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) {

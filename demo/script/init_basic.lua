@@ -5,7 +5,6 @@
 
 DoFile("login.lua")
 DoFile("world.lua")
-DoFile("action.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

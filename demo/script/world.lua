@@ -33,6 +33,11 @@ function Demo_MapLoaded(packet)
   if Demo_World ~= nil then
     Demo_World:Recv_PT_M_C_NFY_MAPLOADED(packet)
   end
+  -- The player arrives standing; its keys act from there.
+  local player = GetMyActor()
+  if player ~= nil and not player:IsNil() then
+    player:ReserveTransitAction("a_idle", 0)
+  end
   return true
 end
 

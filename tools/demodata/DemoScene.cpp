@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
+#include "engine/physics/NiPhysXShapeDesc.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -33,8 +35,10 @@ struct SceneObjectLine {
   float size[2] = {0.0f, 0.0f};
   NiColor color{1.0f, 1.0f, 1.0f};
   NiPoint3 look;
+  float floor = 0.0f;  // physics: the height of its ground plane
   bool hasSize = false;
   bool hasLook = false;
+  bool hasFloor = false;
 };
 
 // Reads count floats after the option word at index; false when missing.
@@ -64,7 +68,9 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     float color[3] = {};
     bool read = false;
     if (object.kind == "physics") {
-      // No option: a physics scene stands beside the root, unplaced.
+      // A physics scene stands beside the root, unplaced; its one option
+      // is a ground plane.
+      if (option == "floor" && !object.hasFloor) read = object.hasFloor = ReadFloats(line, i, &object.floor, 1);
     } else if (option == "parent" && i + 1 < line.words.size()) {
       object.parent = line.words[++i].text;
       read = true;
@@ -146,9 +152,11 @@ NiAVObject* MakeObject(const SceneObjectLine& line, NiCamera*& camera) {
   } else if (line.kind == "quad") {
     object = MakeQuad(line);
   } else {
+    // A directional light adds its colour only where it shines: no ambient
+    // share, which would light every face whatever its direction.
     NiLight* light = line.kind == "ambient" ? static_cast<NiLight*>(new NiAmbientLight) : new NiDirectionalLight;
     light->SetDiffuseColor(line.color);
-    light->SetAmbientColor(line.color);
+    light->SetAmbientColor(line.kind == "ambient" ? line.color : NiColor(0.0f, 0.0f, 0.0f));
     object = light;
   }
   object->SetName(line.name.c_str());
@@ -161,12 +169,24 @@ NiAVObject* MakeObject(const SceneObjectLine& line, NiCamera*& camera) {
   return object;
 }
 
-// An empty physics scene: its snapshot describes a scene without actors, so
-// the loader builds a live physics scene from it.
-NiPhysXScene* MakePhysicsScene(const std::string& name) {
+// A physics scene: its snapshot describes a scene with at most one actor,
+// a static ground plane facing +z, so the loader builds a live physics
+// scene from it that actors stand on.
+NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line) {
   auto* physics = new NiPhysXScene;
-  physics->SetName(name.c_str());
-  physics->SetSnapshot(new NiPhysXSceneDesc);
+  physics->SetName(line.name.c_str());
+  auto* snapshot = new NiPhysXSceneDesc;
+  if (line.hasFloor) {
+    NxPlaneShapeDesc plane;
+    plane.normal = NxVec3(0.0f, 0.0f, 1.0f);
+    plane.d = line.floor;
+    auto* shape = new NiPhysXShapeDesc;
+    shape->FromPlaneDesc(plane);
+    auto* ground = new NiPhysXActorDesc;
+    ground->SetDescription("ground", 0.0f, 0, 0, nullptr, {NiPointer<NiPhysXShapeDesc>(shape)});
+    snapshot->AddActor(ground);
+  }
+  physics->SetSnapshot(snapshot);
   return physics;
 }
 
@@ -194,7 +214,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
         faults.Add(file, line.number, "one physics scene, after the root");
         whole = false;
       } else {
-        physics = MakePhysicsScene(object.name);
+        physics = MakePhysicsScene(object);
       }
       continue;
     }

@@ -6,6 +6,7 @@ namespace {
 
 DemoColumn Named(const std::string& name, ColumnType type) { return {name, type, 0}; }
 DemoColumn Zeros(uint32_t bytes) { return {"", ColumnType::Zeros, bytes}; }
+DemoColumn FixedText(const std::string& name, uint32_t bytes) { return {name, ColumnType::FixedText, bytes}; }
 DemoColumn KeyOnly(const std::string& name, ColumnType type) { return {name, type, 0, true}; }
 
 // name1 ... nameN.
@@ -96,6 +97,18 @@ DemoTableSchema UnicodeRangeTable() {
            Named("list", ColumnType::U8)}};
 }
 
+// A skill: its number (also the row's key), level, name and resource
+// numbers, the action it runs (the action's id), its type, limits, range,
+// times and ability rows all zero.
+DemoTableSchema SkillTable() {
+  return {"SKILL",
+          25,
+          {"skill"},
+          {Named("skill", ColumnType::I32), Named("level", ColumnType::U8), Named("name", ColumnType::I32),
+           Named("resource", ColumnType::I32), Zeros(4), FixedText("action", 60), Named("type", ColumnType::U8),
+           Zeros(16 + 2 + 16 + 2 + 12 + 4 + 8 + 40)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -109,8 +122,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
   static const std::vector<DemoTableSchema> tables = {ClassTable(), ClassAbilityTable(), BaseItemTable(),
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), MonsterBagElementTable(),
-                                                       PropertyTable(),
-                                                       UnicodeRangeTable()};
+                                                       PropertyTable(), UnicodeRangeTable(), SkillTable()};
   return tables;
 }
 

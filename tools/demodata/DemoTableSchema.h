@@ -9,12 +9,14 @@
 
 namespace demodata {
 
-enum class ColumnType { I8, U8, I16, U16, I32, U32, I64, F32, Text, Zeros };
+// FixedText: UTF-16 code units in a field of zeroBytes bytes, zero-padded,
+// with room for at least one terminating zero.
+enum class ColumnType { I8, U8, I16, U16, I32, U32, I64, F32, Text, FixedText, Zeros };
 
 struct DemoColumn {
   std::string name;  // empty for Zeros
   ColumnType type = ColumnType::I32;
-  uint32_t zeroBytes = 0;  // Zeros only
+  uint32_t zeroBytes = 0;  // Zeros and FixedText: the field's size
   bool keyOnly = false;    // written in the key, not in the row
 };
 

@@ -54,6 +54,19 @@ bool PushColumn(const DemoColumn& column, const DemoWord* word, Kt::Stream& rows
     rows.Push(word == nullptr ? std::wstring() : UTF8ToUNI(word->text));
     return true;
   }
+  if (column.type == ColumnType::FixedText) {
+    if (word != nullptr && !word->quoted) return false;
+    const std::wstring text = word == nullptr ? std::wstring() : UTF8ToUNI(word->text);
+    if ((text.size() + 1) * 2 > column.zeroBytes) return false;
+    Bytes field(column.zeroBytes, 0);
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (static_cast<uint32_t>(text[i]) > 0xFFFF) return false;
+      field[2 * i] = static_cast<uint8_t>(text[i] & 0xFF);
+      field[2 * i + 1] = static_cast<uint8_t>((text[i] >> 8) & 0xFF);
+    }
+    rows.Push(field.data(), field.size());
+    return true;
+  }
   if (column.type == ColumnType::F32) {
     float value = 0.0f;
     if (word != nullptr && !ParseDemoFloat(*word, value)) return false;
@@ -89,8 +102,8 @@ bool PushColumn(const DemoColumn& column, const DemoWord* word, Kt::Stream& rows
   return true;
 }
 
-std::string TypeName(ColumnType type) {
-  switch (type) {
+std::string TypeName(const DemoColumn& column) {
+  switch (column.type) {
     case ColumnType::I8:
       return "an 8-bit number";
     case ColumnType::U8:
@@ -107,6 +120,8 @@ std::string TypeName(ColumnType type) {
       return "a 64-bit number";
     case ColumnType::F32:
       return "a decimal number";
+    case ColumnType::FixedText:
+      return "a text in double quotes of at most " + std::to_string(column.zeroBytes / 2 - 1) + " characters";
     default:
       return "a text in double quotes";
   }
@@ -145,7 +160,7 @@ bool AddDemoRow(const DemoTableSchema& table, const std::vector<int>& columns, c
     if (table.row[i].keyOnly) continue;
     if (!PushColumn(table.row[i], values[i], row)) {
       faults.Add(file, line.number,
-                 "column " + table.row[i].name + " needs " + TypeName(table.row[i].type) + ", not " + values[i]->text);
+                 "column " + table.row[i].name + " needs " + TypeName(table.row[i]) + ", not " + values[i]->text);
       return false;
     }
   }

@@ -15,10 +15,13 @@ namespace {
 constexpr int32_t kFullHP = 100;  // alive
 // The own form, whole: the class, level and slot are in its basic record.
 constexpr uint16_t kCharacterRecordFlags = 1;
+// Every demo character runs this many units a second (its base movement
+// speed, in the class record the client reads the record's speed from).
+constexpr uint16_t kDemoMoveSpeed = 150;
 
 }  // namespace
 
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
+bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const POINT3& place) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
   if (player == nullptr) return false;
@@ -33,10 +36,12 @@ bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
   basic.byAbil5 = character.element;
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
   basic.SetName(character.name);
+  tagClassBaseAbil classAbil;
+  classAbil.wBase[4] = kDemoMoveSpeed;
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
-  const bool made = player->Create(Kt::GUID(), basic, tagClassBaseAbil(), blob.data(), blob.size()) >= 0;
+  const bool made = player->Create(Kt::GUID(), basic, classAbil, blob.data(), blob.size()) >= 0;
   if (made) {
-    player->SetPos(POINT3());  // every character stands at the origin
+    player->SetPos(place);
     player->WriteToPacket(packet, kCharacterRecordFlags);
   }
   factory.ReleaseUnit(player);

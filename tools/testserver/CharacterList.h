@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "base/util/POINT3.h"
 #include "tools/testserver/DemoAccounts.h"
 
 namespace testserver {
 
-// One character's player record, at the origin, in the form the client
-// reads; false when the unit factory makes no player units.
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet);
+// One character's player record, at the place (the origin on the
+// character list), in the form the client reads; false when the unit
+// factory makes no player units.
+bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const POINT3& place = POINT3());
 
 // Appends the body; answers how many characters went in. A character goes
 // in only when the unit factory can make player units.

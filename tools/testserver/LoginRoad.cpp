@@ -7,6 +7,7 @@
 #include "rules/units/SBlock8.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/MapEntry.h"
+#include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/RoadLog.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
@@ -148,7 +149,18 @@ LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) c
           return nullptr;
       }
     case Stage::InWorld:
-      return type == kMapReady ? &LoginRoad::OnMapReady : nullptr;
+      switch (type) {
+        case kMapReady:
+          return &LoginRoad::OnMapReady;
+        case kActionRequest:
+          return &LoginRoad::OnActionRequest;
+        case kDirectionUpdate:
+          return &LoginRoad::OnDirectionUpdate;
+        case kWallStuck:
+          return &LoginRoad::OnWallStuck;
+        default:
+          return nullptr;
+      }
   }
   return nullptr;
 }
@@ -376,6 +388,29 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
 bool LoginRoad::OnMapReady(Step& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return false;
   Log(step, "map ready");
+  return true;
+}
+
+// The player's moves are logged, not answered: the demo map has nobody
+// else to tell.
+bool LoginRoad::OnActionRequest(Step& step, Kt::Stream& body) {
+  std::string line;
+  if (!DescribeActionRequest(body, line)) return false;
+  Log(step, line);
+  return true;
+}
+
+bool LoginRoad::OnDirectionUpdate(Step& step, Kt::Stream& body) {
+  std::string line;
+  if (!DescribeDirectionUpdate(body, line)) return false;
+  Log(step, line);
+  return true;
+}
+
+bool LoginRoad::OnWallStuck(Step& step, Kt::Stream& body) {
+  std::string line;
+  if (!DescribeWallStuck(body, line)) return false;
+  Log(step, line);
   return true;
 }
 

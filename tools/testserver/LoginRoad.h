@@ -111,6 +111,9 @@ class LoginRoad {
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
   // On the demo map.
   bool OnMapReady(Step& step, Kt::Stream& body);
+  bool OnActionRequest(Step& step, Kt::Stream& body);
+  bool OnDirectionUpdate(Step& step, Kt::Stream& body);
+  bool OnWallStuck(Step& step, Kt::Stream& body);
 
   void SendRealmList(Step& step, uint16_t type, int16_t realmNo);
   void SendHandOver(Step& step, int16_t realmNo, int16_t channelNo, const Kt::GUID& switchKey);

@@ -20,7 +20,7 @@ bool MakeMapLoaded(const DemoCharacter& character, Kt::Stream& packet) {
   packet.Push(uint32_t{0});  // shine stones
   packet.Push(uint8_t{0});   // no owner
   packet.Push(uint32_t{1});  // the units: the character
-  if (!WriteCharacter(character, packet)) return false;
+  if (!WriteCharacter(character, packet, POINT3(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]))) return false;
   packet.Push(uint32_t{0});  // world events
   packet.Push(uint32_t{0});  // world-event objects
   packet.Push(int32_t{0});   // dynamic attribute

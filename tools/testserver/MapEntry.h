@@ -2,15 +2,17 @@
 // The demo's map entry, which the server sends when a character starts:
 // the move to the demo map (13010: the map's world id, the character's
 // GUID, read by the demo's scripts) and the map-entry notice (13011: the
-// notice's whole body with the character as its one unit, standing at the
-// origin, which the client places on the map's first spawn point). The
-// client answers the notice with 21262.
+// notice's whole body with the character as its one unit, standing on the
+// map's spawn point "char_spawn_1"). The client answers the notice with
+// 21262.
 #include "base/text/Stream.h"
 #include "tools/testserver/DemoAccounts.h"
 
 namespace testserver {
 
 constexpr const char* kDemoMap = "w_demo_01";
+// Where "char_spawn_1" of the demo map stands (data/3_World/Demo01).
+constexpr float kDemoSpawn[3] = {120.0f, 80.0f, 26.0f};
 
 Kt::Stream MakeMapMove(const DemoCharacter& character);
 // Empty when the unit factory makes no player units.

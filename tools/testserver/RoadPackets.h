@@ -30,6 +30,9 @@ enum RoadPacket : uint16_t {
   kMapMove = 13010,              // server: the demo's move to a map: world id, GUID
   kMapLoaded = 13011,            // server: the map-entry notice
   kMapReady = 21262,             // client: no body, the map is applied
+  kActionRequest = 13110,        // client: the player's action (header, targets, the action's data)
+  kDirectionUpdate = 13116,      // client: the moving player's new direction and place
+  kWallStuck = 13300,            // client: the player stuck at a wall, or free again
 };
 
 }  // namespace testserver

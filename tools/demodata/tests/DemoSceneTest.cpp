@@ -2,6 +2,7 @@
 // and every broken description refused with its line.
 #include <gtest/gtest.h>
 
+#include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
@@ -73,6 +74,8 @@ TEST(DemoSceneTest, TheEngineLoadsTheSceneDescribed) {
   auto* sun = NiDynamicCast<NiDirectionalLight>(root->FindByName("sun"));
   ASSERT_NE(sun, nullptr);
   EXPECT_EQ(sun->GetDiffuseColor(), NiColor(1.0f, 0.5f, 0.0f));
+  // Only where it shines: no ambient share.
+  EXPECT_EQ(sun->GetAmbientColor(), NiColor(0.0f, 0.0f, 0.0f));
   EXPECT_EQ(root->GetEffectList().GetSize(), 2u);
   // The light keeps its quarter turn about z.
   NiMatrix3 quarter;
@@ -97,6 +100,29 @@ TEST(DemoSceneTest, APhysicsLineAddsAnEmptyPhysicsSceneBesideTheRoot) {
   EXPECT_STREQ(physics->GetName(), "stage_physics");
   ASSERT_NE(physics->GetSnapshot(), nullptr);
   EXPECT_EQ(physics->GetSnapshot()->GetActors().size(), 0u);
+}
+
+// "floor Z" gives the physics scene a static ground plane facing up at
+// that height, written and read back with the scene.
+TEST(DemoSceneTest, APhysicsFloorIsAStaticGroundPlane) {
+  DemoFaults faults;
+  Bytes scene;
+  ASSERT_TRUE(BuildDemoScene("s.scene", "node map\nphysics p floor -12.5\n", scene, faults));
+  NiNIFStream stream;
+  ASSERT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
+  auto* physics = NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1));
+  ASSERT_NE(physics, nullptr);
+  ASSERT_EQ(physics->GetSnapshot()->GetActors().size(), 1u);
+  const NiPhysXActorDesc* ground = physics->GetSnapshot()->GetActors()[0];
+  EXPECT_EQ(ground->GetBodyDesc(), nullptr);
+  ASSERT_EQ(ground->GetShapes().size(), 1u);
+  NxPlaneShapeDesc plane;
+  ground->GetShapes()[0]->ToPlaneDesc(plane);
+  EXPECT_EQ(ground->GetShapes()[0]->GetKind(), static_cast<NxU32>(NX_SHAPE_PLANE));
+  EXPECT_EQ(plane.normal.z, 1.0f);
+  EXPECT_EQ(plane.d, -12.5f);
+  Bytes twice;
+  EXPECT_FALSE(BuildDemoScene("s.scene", "node map\nphysics p floor 0 floor 1\n", twice, faults));
 }
 
 // The camera is a top-level object after the root, before the physics

@@ -50,6 +50,10 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table BASE_ITEM\ncolumns item icon\n7 \"a b\"\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/base_item_table.hex"));
   EXPECT_EQ(packetPos, 35);
+  EXPECT_EQ(TableBytes("table SKILL\ncolumns type action resource name level skill\n2 \"a_run\" 9 7 1 100000201\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/skill_table.hex"));
+  EXPECT_EQ(packetPos, 25);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -120,6 +124,9 @@ TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
       {"a quote that does not end", "table CLASS\ncolumns class\n\"1\n", "t.txt:3: a quote does not end"},
       {"a number for a text", "table BASE_ITEM\ncolumns item icon\n1 2\n",
        "t.txt:3: column icon needs a text in double quotes, not 2"},
+      {"an action name past its field", "table SKILL\ncolumns skill action\n1 \"a_very_long_action_name_of_30x\"\n",
+       "t.txt:3: column action needs a text in double quotes of at most 29 characters, not "
+       "a_very_long_action_name_of_30x"},
   };
   for (const BrokenTable& broken : cases) {
     SCOPED_TRACE(broken.what);

@@ -4,8 +4,11 @@
 // loose.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <regex>
 
@@ -13,6 +16,12 @@
 #include "testing/Fixture.h"
 #include "testing/PngImage.h"
 #include "testing/TempDir.h"
+#include "testing/XvfbServer.h"
+
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace demodata {
 namespace {
@@ -78,6 +87,13 @@ class RoadRun {
     vtest::ChildProcess client(command, m_kCopy / "bin");
     output = client.ReadRest(kProcessWaitMs);
     return client.Wait(kProcessWaitMs);
+  }
+
+  // Starts the client from the copy's bin folder; the caller reads it.
+  std::unique_ptr<vtest::ChildProcess> StartClient(const std::vector<std::string>& args) {
+    std::vector<std::string> command = {m_kCopy / "bin/vaelorn"};
+    command.insert(command.end(), args.begin(), args.end());
+    return std::make_unique<vtest::ChildProcess>(command, m_kCopy / "bin");
   }
 
   // Every file the run wrote below the folder, as one text.
@@ -190,8 +206,9 @@ void RoadToTheWorld(bool packed) {
   EXPECT_TRUE(std::regex_search(output.substr(stage), std::regex("w_char_sel scene\\([^)]*\\) added"))) << output;
   EXPECT_EQ(output.find("[MessageBox]", stage), std::string::npos) << output.substr(stage);
   // The character stands on the stage's first place (char_root_select_01),
-  // then, placed from the map-entry notice at the origin, on the map's
-  // spawn point char_spawn_1 as the local player.
+  // then, as the map-entry notice places it, on the map's spawn point
+  // char_spawn_1 as the local player (its centre 26 above the meadow, from
+  // where it settles on the ground): a place the map holds, no fallback.
   std::smatch onStage;
   ASSERT_TRUE(std::regex_search(output, onStage,
                                 std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-315\\.0+, 60\\.0+, 0\\.0+\\)")))
@@ -199,34 +216,124 @@ void RoadToTheWorld(bool packed) {
   const size_t map = output.find("AddScene - Start Create w_demo_01 Scene", stage);
   ASSERT_NE(map, std::string::npos) << output.substr(stage);
   const std::string arrival = output.substr(map);
-  EXPECT_NE(arrival.find("AddPlayerObject " + onStage[1].str() + "(1), (120.000000, 80.000000, 0.000000)"),
+  EXPECT_NE(arrival.find("AddPlayerObject " + onStage[1].str() + "(1), (120.000000, 80.000000, 26.000000)"),
             std::string::npos)
       << arrival;
   EXPECT_NE(arrival.find("[lwWorld] DoAddUnit 0 queued Guid[" + onStage[1].str() + "]"), std::string::npos) << arrival;
+  EXPECT_EQ(arrival.find("Not Correct Location"), std::string::npos) << arrival;
   EXPECT_NE(arrival.find("w_demo_01 scene("), std::string::npos) << arrival;
   // The map's main camera is the one the camera follows the player with:
   // no frame goes without it.
   EXPECT_EQ(arrival.find("m_pkCamera"), std::string::npos) << arrival;
   // The last frame is the map seen from behind and above the player: the
-  // meadow fills the window. Its colour (0.26, 0.38, 0.22) under the fill
-  // light (0.5, 0.5, 0.55) and the sun (0.9, 0.85, 0.75) at full strength
-  // gives 0.26 * 1.4 = 0.364, 0.38 * 1.35 = 0.513 and 0.22 * 1.3 = 0.286,
-  // that is (93, 131, 73), where the character list showed dark windows.
+  // meadow fills the window. The sun (0.9, 0.85, 0.75) shines along its x
+  // axis turned -55 degrees about y, (cos 55, 0, -sin 55): on the meadow's
+  // up-facing normal it gives sin 55 = 0.8192 of its colour. The meadow's
+  // colour (0.26, 0.38, 0.22) under the fill light (0.5, 0.5, 0.55) and that
+  // share of the sun gives 0.26 * (0.5 + 0.9 * 0.8192) = 0.3217,
+  // 0.38 * (0.5 + 0.85 * 0.8192) = 0.4546 and 0.22 * (0.55 + 0.75 * 0.8192)
+  // = 0.2562, that is (82, 116, 65), where the character list showed dark
+  // windows.
   vtest::PngImage picture;
   std::string error;
   ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/map.png", picture, error)) << error;
   for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{10, 10}, {512, 384}, {1000, 700}, {100, 600}}) {
     const uint32_t pixel = picture.At(x, y) & 0xFFFFFF;
     SCOPED_TRACE(::testing::Message() << "meadow at " << x << "," << y << ": " << std::hex << pixel);
-    EXPECT_NEAR(int(pixel >> 16), 93, 2);
-    EXPECT_NEAR(int((pixel >> 8) & 0xFF), 131, 2);
-    EXPECT_NEAR(int(pixel & 0xFF), 73, 2);
+    EXPECT_NEAR(int(pixel >> 16), 82, 2);
+    EXPECT_NEAR(int((pixel >> 8) & 0xFF), 116, 2);
+    EXPECT_NEAR(int(pixel & 0xFF), 65, 2);
   }
   EXPECT_EQ(run.AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
 }
 
 TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromPacks) { RoadToTheWorld(true); }
+
+// The start X and Y of the test server's log line of a 13110 request of the
+// action by the player; false for any other line.
+bool ActionStart(const std::string& line, const std::string& action, const std::string& guid, float& x, float& y) {
+  std::smatch start;
+  if (!std::regex_search(line, start,
+                         std::regex("13110: action " + action + " of " + guid +
+                                    " enable 1 direction [0-9]+ start \\((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\\)"))) {
+    return false;
+  }
+  x = std::stof(start[1]);
+  y = std::stof(start[2]);
+  return true;
+}
+
+// On a display of its own the client enters the map; the right arrow,
+// pressed on the display for two seconds, reaches the player through the
+// window, the input system and the pilots: the player runs (the action
+// 100000201 of the skill table) and stands again when the key goes up
+// (100000101). The test server receives both requests for the player, the
+// second from where the run ended: to the right, along +x as the map's
+// camera looks along +y, 150 units a second for up to two seconds.
+TEST(ClientRoadTest, TheRightArrowRunsThePlayerRight) {
+  vtest::XvfbServer display;
+  RoadRun run(true);
+  // The display's own libraries keep a buffer to the end of the process.
+  const std::string suppressions = run / "bin/lsan.supp";
+  vtest::WriteFile(suppressions, "leak:libdbus-1.so\n");
+  const char* previous = std::getenv("LSAN_OPTIONS");
+  const std::string kept = previous != nullptr ? previous : "";
+  setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
+  const uint16_t port = run.StartServer();
+  ASSERT_NE(port, 0);
+  std::unique_ptr<vtest::ChildProcess> client =
+      run.StartClient({std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" +
+                           std::to_string(port),
+                       "--frames", "400"});
+  if (previous != nullptr) {
+    setenv("LSAN_OPTIONS", kept.c_str(), 1);
+  } else {
+    unsetenv("LSAN_OPTIONS");
+  }
+  std::string output, line;
+  bool arrived = false;
+  while (!arrived && client->ReadLine(line, kProcessWaitMs)) {
+    output += line + "\n";
+    arrived = line.find("[lwWorld] DoAddUnit 0 queued") != std::string::npos;
+  }
+  ASSERT_TRUE(arrived) << output;
+  Display* x = XOpenDisplay(display.Display().c_str());
+  ASSERT_NE(x, nullptr);
+  const KeyCode right = XKeysymToKeycode(x, XK_Right);
+  sleep(1);
+  XTestFakeKeyEvent(x, right, True, CurrentTime);
+  XSync(x, False);
+  sleep(2);
+  XTestFakeKeyEvent(x, right, False, CurrentTime);
+  XSync(x, False);
+  XCloseDisplay(x);
+  output += client->ReadRest(kProcessWaitMs);
+  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
+  const std::vector<std::string> lines = run.StopServer();
+
+  std::smatch player;
+  ASSERT_TRUE(std::regex_search(output, player, std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\]"))) << output;
+  float runX = 0, runY = 0, stopX = 0, stopY = 0;
+  bool ran = false, stopped = false;
+  std::string all;
+  for (const std::string& served : lines) {
+    all += served + "\n";
+    if (!ran) {
+      ran = ActionStart(served, "100000201", player[1], runX, runY);
+    } else if (!stopped) {
+      stopped = ActionStart(served, "100000101", player[1], stopX, stopY);
+    }
+  }
+  ASSERT_TRUE(ran) << all;
+  ASSERT_TRUE(stopped) << all;
+  EXPECT_NEAR(runX, 120.0f, 1.0f);
+  EXPECT_NEAR(runY, 80.0f, 1.0f);
+  EXPECT_GT(stopX, runX + 10.0f) << all;
+  // At most the two seconds and a few slow frames before the release.
+  EXPECT_LT(stopX, runX + 150.0f * 4.0f) << all;
+  EXPECT_NEAR(stopY, runY, 1.0f) << all;
+}
 
 TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromLooseFiles) { RoadToTheWorld(false); }
 

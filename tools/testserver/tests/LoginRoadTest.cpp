@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "base/text/GUID.h"
+#include "base/text/TextConvert.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -273,6 +274,16 @@ TEST(LoginRoadTest, TheWholeRoadFromLogInToTheDemoMap) {
             Join(Join(Bytes{0x01, 0, 0, 0}, GuidBytes(state.characters.at(0).guid)), {0x01, 0x00}));
   EXPECT_EQ(Slice(loaded, loaded.size() - tail.size(), tail.size()), tail);
   RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
+  // On the map the player's action requests are logged, not answered.
+  RunRoad(client, state,
+          {{"run", Side::Switch,
+            [](const RoadState& road) {
+              return Join(Join(Bytes{0x36, 0x33}, GuidBytes(road.characters.at(0).guid)),
+                          RoadFixture("action_request_run_rest.hex"));
+            },
+            0, nullptr}});
+  EXPECT_TRUE(server.Logged("13110: action 100000201 of " + MB(state.characters.at(0).guid.str()) +
+                            " enable 1 direction 2 start (1.5, -2.0, 3.0)"));
 
   // The switch log-in ended the log-in session.
   EXPECT_TRUE(client.WaitClosed(state.login));

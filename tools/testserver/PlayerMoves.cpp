@@ -1,0 +1,70 @@
+#include "tools/testserver/PlayerMoves.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "base/text/GUID.h"
+#include "base/text/TextConvert.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+bool ReadPoint(Kt::Stream& body, float (&point)[3]) {
+  return ReadClientValue(body, point[0]) && ReadClientValue(body, point[1]) && ReadClientValue(body, point[2]);
+}
+
+std::string PointText(const float (&point)[3]) {
+  char text[96];
+  std::snprintf(text, sizeof(text), "(%.1f, %.1f, %.1f)", point[0], point[1], point[2]);
+  return text;
+}
+
+}  // namespace
+
+bool DescribeActionRequest(Kt::Stream& body, std::string& line) {
+  Kt::GUID guid;
+  uint8_t enable = 0;
+  uint8_t direction = 0;
+  int8_t moving[3] = {};
+  float start[3] = {};
+  int8_t pathNormal[2] = {};
+  uint32_t term = 0, actionNo = 0, instance = 0, timeStamp = 0, unitState = 0, syncTime = 0;
+  uint8_t actionParam = 0;
+  int32_t findTarget = 0;
+  if (!ReadClientValue(body, guid) || !ReadClientValue(body, enable) || !ReadClientValue(body, direction) ||
+      !ReadClientValue(body, moving) || !ReadPoint(body, start) || !ReadClientValue(body, pathNormal) ||
+      !ReadClientValue(body, term) || !ReadClientValue(body, actionNo) || !ReadClientValue(body, instance) ||
+      !ReadClientValue(body, actionParam) || !ReadClientValue(body, timeStamp) || !ReadClientValue(body, unitState) ||
+      !ReadClientValue(body, syncTime) || !ReadClientValue(body, findTarget)) {
+    return false;
+  }
+  line = "action " + std::to_string(actionNo) + " of " + MB(guid.str()) + " enable " + std::to_string(enable) +
+         " direction " + std::to_string(direction) + " start " + PointText(start);
+  return true;
+}
+
+bool DescribeDirectionUpdate(Kt::Stream& body, std::string& line) {
+  uint8_t direction = 0;
+  int8_t moving[3] = {};
+  int8_t pathNormal[2] = {};
+  uint32_t term = 0;
+  float position[3] = {};
+  if (!ReadClientValue(body, direction) || !ReadClientValue(body, moving) || !ReadClientValue(body, pathNormal) ||
+      !ReadClientValue(body, term) || !ReadPoint(body, position) || !AtBodyEnd(body)) {
+    return false;
+  }
+  line = "direction " + std::to_string(direction) + " at " + PointText(position);
+  return true;
+}
+
+bool DescribeWallStuck(Kt::Stream& body, std::string& line) {
+  uint8_t movable = 0;
+  float position[3] = {};
+  if (!ReadClientValue(body, movable) || !ReadPoint(body, position) || !AtBodyEnd(body)) return false;
+  line = "stuck, movable " + std::to_string(movable) + " at " + PointText(position);
+  return true;
+}
+
+}  // namespace testserver
