@@ -14,7 +14,9 @@ bool lwHome::RegisterWrapper(lua_State* L) {
       .AddMethod("GetOwnerGuid", &lwHome::GetOwnerGuid)
       .AddMethod("GetHomeGuid", &lwHome::GetHomeGuid)
       .AddMethod("IsMyHome", &lwHome::IsMyHome)
-      .AddMethod("SetRoomSize", &lwHome::SetRoomSize);
+      .AddMethod("SetRoomSize", &lwHome::SetRoomSize)
+      .AddMethod("IsHavePostbox", &lwHome::IsHavePostbox)
+      .AddMethod("IsHaveSafebox", &lwHome::IsHaveSafebox);
   return true;
 }
 
@@ -31,6 +33,10 @@ lwGUID lwHome::GetOwnerGuid() const { return m_pkHome != nullptr ? lwGUID(m_pkHo
 lwGUID lwHome::GetHomeGuid() const { return m_pkHome != nullptr ? lwGUID(m_pkHome->GetHomeGuid()) : lwGUID(); }
 
 bool lwHome::IsMyHome() const { return m_pkHome != nullptr && m_pkHome->IsMyHome(); }
+
+bool lwHome::IsHavePostbox() const { return m_pkHome != nullptr && m_pkHome->IsHavePostbox(); }
+
+bool lwHome::IsHaveSafebox() const { return m_pkHome != nullptr && m_pkHome->IsHaveSafebox(); }
 
 bool lwHome::SetRoomSize(int32_t iX, int32_t iY, int32_t iZ) {
   if (m_pkHome == nullptr) return false;

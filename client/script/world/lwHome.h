@@ -28,6 +28,8 @@ class lwHome {
   lwGUID GetOwnerGuid() const;
   lwGUID GetHomeGuid() const;
   bool IsMyHome() const;
+  bool IsHavePostbox() const;
+  bool IsHaveSafebox() const;
   // True when the value holds an interior.
   bool SetRoomSize(int32_t iX, int32_t iY, int32_t iZ);
 

@@ -38,6 +38,11 @@ class QdHome {
   Kt::GUID GetOwnerGuid() const;
   Kt::GUID GetHomeGuid() const;
 
+  // Among the pieces in the house's furniture bag, one of the post box or
+  // the safe box kind; false without house unit.
+  bool IsHavePostbox() const;
+  bool IsHaveSafebox() const;
+
   void SetArrangeMode(bool bArrange) { m_bArrangeMode = bArrange; }
   bool IsArrangeMode() const { return m_bArrangeMode; }
   void SetRoomSize(int32_t iX, int32_t iY, int32_t iZ) { m_kRoomSize = POINT3INT(iX, iY, iZ); }
@@ -46,6 +51,8 @@ class QdHome {
   NiPoint3 GetCenterPos() const { return NiPoint3(0.0f, 0.0f, 0.0f); }
 
  private:
+  bool HasFurnitureOfKind(int32_t iKind) const;
+
   QdWorld* m_pkWorld = nullptr;
   NiPointer<NiNode> m_spRoot;
   NiPointer<NiNode> m_spWallRoot;

@@ -2,6 +2,10 @@
 
 #include "client/world/home/QdHome.h"
 #include "client/world/tests/WorldFixture.h"
+#include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdMyHome.h"
 
 namespace {
@@ -66,4 +70,41 @@ TEST_F(WorldHome, TheHouseUnitSaysWhoseHouseItIs) {
   kUnit.SetOwnerGuid(Kt::GUID::Create());
   EXPECT_FALSE(pkHome->IsMyHome()) << "a visitor's house";
   world->ReleaseHome();
+}
+
+TEST_F(WorldHome, PostAndSafeBoxesAreFoundAmongTheFurnitureInTheBag) {
+  constexpr int32_t kPostbox = 70001, kChair = 70002, kSafe = 70003;
+  CItemDefMgr::CONT_ROW kRows;
+  CItemDefMgr::CONT_ABIL_ROW kAbils;
+  for (const auto& [iItemNo, iKind] : {std::pair{kPostbox, 67}, {kChair, 1}, {kSafe, 68}}) {
+    tagTblDefItem kRow;
+    kRow.m0[0] = iItemNo;
+    kRow.abilRows[0] = iItemNo;
+    kRows[tagTBL_KEY<int>(iItemNo)] = kRow;
+    kAbils[tagTBL_KEY<int>(iItemNo)] = AbilRowOf<tagTblDefItemAbil>(iItemNo, {{5019, iKind}});
+  }
+  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  kDefs.Build(kRows, kAbils);
+
+  QdHome* pkHome = world->CreateHome();
+  EXPECT_FALSE(pkHome->IsHavePostbox()) << "no house unit";
+  QdMyHome kUnit;
+  pkHome->SetMyHome(&kUnit);
+  QdBaseItemContainer* pkBag = nullptr;
+  ASSERT_EQ(kUnit.GetInven()->GetContainer(8, pkBag), 0);
+  const auto Put = [&](int32_t iItemNo, uint8_t bySlot) {
+    QdBase_Item kItem;
+    kItem.SetItemNo(iItemNo);
+    kItem.SetCount(1);
+    ASSERT_EQ(pkBag->AddItemDirect(kItem, SItemPos(8, bySlot)), 0);
+  };
+  Put(kChair, 0);
+  EXPECT_FALSE(pkHome->IsHavePostbox());
+  Put(kPostbox, 5);
+  EXPECT_TRUE(pkHome->IsHavePostbox());
+  EXPECT_FALSE(pkHome->IsHaveSafebox());
+  Put(kSafe, 6);
+  EXPECT_TRUE(pkHome->IsHaveSafebox());
+  world->ReleaseHome();
+  kDefs.Clear();
 }

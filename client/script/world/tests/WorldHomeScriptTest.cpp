@@ -121,7 +121,7 @@ TEST_F(WorldHomeScript, AHomeValueKeptAfterItsInteriorWentReadsAsNil) {
   world->ReleaseHome();
   EXPECT_TRUE(Is("home:IsNil()"));
   EXPECT_TRUE(Is("not home:SetRoomSize(1, 2, 3)"));
-  EXPECT_TRUE(Is("not home:IsArrangeMode()"));
+  EXPECT_TRUE(Is("not home:IsArrangeMode() and not home:IsHavePostbox() and not home:IsHaveSafebox()"));
   EXPECT_TRUE(Is("noworld:CreateHome():IsNil()"));
   EXPECT_TRUE(Is("not pcall(Home, 1)")) << "only a handle of an interior makes a value";
 }
