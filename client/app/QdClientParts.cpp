@@ -444,6 +444,7 @@ void InstallWorldServices() {
   kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
   kServices.gameTitle = [] { return std::string(GetGameTitle()); };
   QdWorldServices::Set(&Parts().kWorldServices);
+  QdClientWorldServices::InstallProgressMapSeam();
   InstallWorldObjectSeams();
   ActionSeams& kActions = ActionSeams::Get();
   kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };

@@ -111,4 +111,12 @@ class QdClientWorldServices : public QdWorldServices {
   // table's icon.
   NiPointer<NiAVObject> MakeParticle(const std::string& kName, float fScale) override;
   bool GetItemIcon(int32_t iItemNo, int32_t& iIcon) override;
+
+  // The map description's progress map goes to the program's one
+  // (QdClientWorldServicesProgressMap.cpp); its header arrives through the
+  // world's seam, which the installer sets.
+  static void InstallProgressMapSeam();
+  void ResetProgressMap() override;
+  bool AddProgressPoint(int32_t iNo, int32_t iX, int32_t iY, int32_t iDirection, uint8_t byType) override;
+  bool AddProgressWay(int32_t iFrom, int32_t iTo, uint8_t byType) override;
 };

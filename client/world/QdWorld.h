@@ -75,6 +75,7 @@ class QdTrigger;
 class NiComponentInterface;
 class QdWorldElementFog;
 class QdDamageNumMan;
+class QdHome;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -315,6 +316,11 @@ class QdWorld : public QdIScene,
   // Opens (with the emporium state) or closes a building of the
   // description; false for an id the map has not.
   bool SetBuildingActive(uint16_t usId, const QdBuildingObject::BuildingState* pkState, bool bActive);
+  // The house interior of a house map (QdWorldHome.cpp): made when the
+  // map's script asks for it; null until then.
+  QdHome* GetHome() const { return m_pkHome.get(); }
+  QdHome* CreateHome();
+  void ReleaseHome();
   // A placed model entity's components applied to its node (markers, the
   // hide-object alpha, animation phases, event names); false when an
   // argument is missing.
@@ -810,6 +816,10 @@ class QdWorld : public QdIScene,
   // Buildings go before the scene objects they show.
   std::vector<std::unique_ptr<IBuildingWorldObject>> m_kBuildingSceneObjects;
   std::map<uint16_t, std::unique_ptr<QdBuildingObject>> m_kContBuilding;
+  struct HomeDeleter {
+    void operator()(QdHome* pkHome) const;
+  };
+  std::unique_ptr<QdHome, HomeDeleter> m_pkHome;
   std::vector<SWaveEffect> m_kContWaveEffect;
   std::map<int32_t, NiAVObject*> m_kContPvPHill;
 

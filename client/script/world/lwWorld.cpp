@@ -93,6 +93,8 @@ void lwWorld::RegisterWrapper(lua_State* L) {
   RegisterPuppetAndAreaMethods(L);
   RegisterPhysicsDebugMethods(L);
   RegisterCameraMethods(L);
+  RegisterHomeMethods(L);
+  RegisterProgressMapMethods(L);
 }
 
 std::string lwWorld::GetID() const {

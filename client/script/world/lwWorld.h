@@ -11,11 +11,14 @@
 #include "client/script/LuaValue.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwPacket.h"
+#include "client/script/lwPoint2.h"
 #include "client/script/lwPoint3.h"
 #include "client/script/lwQuaternion.h"
+#include "client/script/lwWString.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwDropBox.h"
 #include "client/script/values/lwPuppet.h"
+#include "client/script/world/lwHome.h"
 #include "client/script/world/lwWorldActionMan.h"
 
 struct lua_State;
@@ -118,6 +121,23 @@ class lwWorld {
   bool IsMapMoveCompleteFade() const;
   void RaisePortalUpdate(const char* pcObject, int32_t iMark, const char* pcGuildName);
   bool IsExistMiniMapData() const;
+
+  // The house interior (lwWorldHome.cpp).
+  static void RegisterHomeMethods(lua_State* L);
+  lwHome GetHome() const;
+  // The world's interior, made when it has none: "CreateHome" and
+  // "ReleaseHome" alike, so a script never ends an interior it holds.
+  lwHome CreateHome();
+
+  // The progress map (lwWorldProgressMap.cpp).
+  static void RegisterProgressMapMethods(lua_State* L);
+  int32_t GetCurProgress() const;
+  // Moves the progress map's group and tells the server the node.
+  void SetCurProgress(int32_t iNode);
+  // The progress map's picture with "_a" three characters before its
+  // last ".tga".
+  lwWString GetMapThumbnailImgName() const;
+  lwPoint2 GetMapThumbnailImgSize() const;
 
   // The camera (lwWorldCamera.cpp).
   void SetCamera(const char* pcName);
