@@ -61,9 +61,15 @@ void HideNode(const lwActor& self, const char* node, bool hide) {
   TellActor(self, [=](QdActor& a) { a.HideNode(node != nullptr ? node : "", hide); });
 }
 
-// Node alpha changes have no per-node alpha state to run on yet.
-void SetNodeAlpha(const lwActor&, const char*, float) {}
-void SetNodeAlphaChange(const lwActor&, const char*, float, float, float) {}
+void SetNodeAlpha(const lwActor& self, const char* node, float alpha) {
+  if (node == nullptr) return;
+  TellActor(self, [=](QdActor& a) { a.SetNodeAlpha(node, alpha); });
+}
+
+void SetNodeAlphaChange(const lwActor& self, const char* node, float start, float end, float seconds) {
+  if (node == nullptr) return;
+  TellActor(self, [=](QdActor& a) { a.SetNodeAlphaChange(node, start, end, seconds); });
+}
 
 bool HideParts(const lwActor& self, int32_t position, bool hide) {
   if (!IsPositionBit(position)) return AskActor(self, false, [](QdActor&) { return true; });
@@ -100,8 +106,9 @@ void SetTargetHeadSize(const lwActor& self, float factor, float time) {
   TellActor(self, [=](QdActor& a) { a.SetTargetHeadSize(factor, time); });
 }
 
-// The actor has no spot light of its own yet.
-void SetSpotLightColor(const lwActor&, int32_t, int32_t, int32_t) {}
+void SetSpotLightColor(const lwActor& self, int32_t red, int32_t green, int32_t blue) {
+  TellActor(self, [=](QdActor& a) { a.SetSpotLightColor(red, green, blue); });
+}
 
 void SetUseLOD(const lwActor& self, bool use) {
   TellActor(self, [use](QdActor& a) { a.SetUseLOD(use); });
@@ -161,9 +168,10 @@ int32_t GetDefaultItem(const lwActor& self, int32_t positionValue) {
   return AskActor(self, int32_t{0}, [positionValue](QdActor& a) { return a.GetDefaultItem(positionValue); });
 }
 
-// Copying another player's look needs its inventories, which actors do
-// not reach yet.
-void CopyEquipItem(const lwActor&, lwActor) {}
+// Only a player's actor has a look to copy.
+void CopyEquipItem(const lwActor& self, lwActor source) {
+  TellActor(self, [&](QdActor& a) { a.CopyEquipItem(dynamic_cast<QdActor*>(source.Get())); });
+}
 
 constexpr int32_t kWeaponPosition = 0x40;
 

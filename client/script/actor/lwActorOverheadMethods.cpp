@@ -1,23 +1,66 @@
 #include "client/script/actor/lwActorOverheadMethods.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/lwPoint3.h"
+#include "client/world/QdWorld.h"
+#include "client/world/display/QdDamageNumMan.h"
+#include "rules/units/CUnit.h"
 
 namespace lwActorOverheadMethods {
 
 using actorscript::AskActor;
 using actorscript::TellActor;
 
-// The loaded world offers no damage-number manager or head-buff icon list
-// to scripts yet: nothing is shown.
-void ShowDamageNum(const lwActor&, lwPoint3, lwPoint3, int32_t) {}
-void ShowSkillText(const lwActor&, lwPoint3, int32_t, bool) {}
-void ShowSimpleText(const lwActor&, lwPoint3, int32_t) {}
+// The loaded world's damage numbers, when it keeps them.
+QdDamageNumMan* DamageNumbers() {
+  QdWorld* world = QdWorld::GetWorld();
+  return world != nullptr ? world->GetDamageNumMan() : nullptr;
+}
+
+// A number over any actor: nothing without a world keeping damage numbers.
+template <typename F>
+void ShowOver(const lwActor& self, F show) {
+  QdDamageNumMan* numbers = DamageNumbers();
+  if (numbers != nullptr) TellActor(self, [&](QdActor& a) { show(*numbers, a); });
+}
+
+// Negative damage shows its size (the lowest value the largest there is).
+int32_t Magnitude(int32_t value) {
+  if (value >= 0) return value;
+  return value == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -value;
+}
+
+// The own actor's damage is a large number, drawn as dealt to a non-player
+// unless negative or the actor is a player's; others get small numbers in
+// colour 5. The attacker's point is not used.
+constexpr uint8_t kOthersDamageColour = 5;
+
+void ShowDamageNum(const lwActor& self, lwPoint3, lwPoint3 position, int32_t value) {
+  ShowOver(self, [&](QdDamageNumMan& numbers, QdActor& a) {
+    if (!a.IsMyActor()) {
+      numbers.AddSmallDamageNum(Magnitude(value), position(), false, false, kOthersDamageColour, 0, 0);
+      return;
+    }
+    const bool toNonPlayer = value >= 0 && (a.GetUnitType() & UT_PLAYER) == 0;
+    numbers.AddDamageNum(Magnitude(value), position(), toNonPlayer, false, false, 0, 0);
+  });
+}
+
+void ShowSkillText(const lwActor& self, lwPoint3 position, int32_t text, bool up) {
+  ShowOver(self, [&](QdDamageNumMan& numbers, QdActor&) { numbers.AddSkillText(text, up, position()); });
+}
+
+void ShowSimpleText(const lwActor& self, lwPoint3 position, int32_t text) {
+  ShowOver(self, [&](QdDamageNumMan& numbers, QdActor&) { numbers.AddSimpleText(text, position()); });
+}
+
+// The loaded world offers no head-buff icon list to scripts yet.
 void AddHeadBuffIcon(const lwActor&, int32_t) {}
 void RemoveHeadBuffIcon(const lwActor&, int32_t) {}
 

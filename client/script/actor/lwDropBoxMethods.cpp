@@ -1,17 +1,12 @@
 #include "client/script/actor/lwDropBoxMethods.h"
 
-#include <algorithm>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdXmlLoader.h"
-#include "client/world/actions/QdActionSlot.h"
-#include "client/world/effects/QdEffectSound.h"
 #include "client/world/objects/IWorld.h"
-#include "engine/animation/NiActorManager.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/units/QdGroundItemBox.h"
@@ -43,9 +38,6 @@ int PilotToDropBox(lua_State* L) {
   lua_tinker::push(L, BoxOf(full != nullptr ? full->GetWorldObject() : nullptr));
   return 1;
 }
-
-constexpr uint16_t kItemKindAbil = 2071;
-constexpr int32_t kUnsetItemKind = 400009;
 
 // A new box the script never hands to the world would be lost: the script
 // state holds one reference until it closes (the world takes its own).
@@ -149,21 +141,10 @@ bool AddItems(const lwDropBox& self, Kt::Stream* stream) {
 }
 
 int32_t GetAbil(const lwDropBox& self, int32_t type) {
-  if (self.Get() == nullptr) return 0;
-  const CItemDefMgr& items = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  const CItemDef* def = items.GetDef(self.Get()->GetItemNo());
-  if (def == nullptr) return 0;
-  const uint16_t abil = static_cast<uint16_t>(type);
-  const int32_t value = def->GetAbil(abil);
-  return value == 0 && abil == kItemKindAbil ? kUnsetItemKind : value;
+  return self.Get() != nullptr ? self.Get()->GetAbil(static_cast<uint16_t>(type)) : 0;
 }
 
-bool IsMoney(const lwDropBox& self) {
-  static const int32_t kMoneyKinds[] = {0,      400001, 400005, 400008, 400010, 400011,
-                                        410001, 410005, 410008, 410010, 410011};
-  const int32_t kind = GetAbil(self, kItemKindAbil);
-  return std::find(std::begin(kMoneyKinds), std::end(kMoneyKinds), kind) != std::end(kMoneyKinds);
-}
+bool IsMoney(const lwDropBox& self) { return self.Get() != nullptr && self.Get()->IsMoney(); }
 
 // Only the number is kept; the item's name text and model are the box's
 // own to take once it reads them.
@@ -181,46 +162,16 @@ bool IsMine(const lwDropBox& self) {
 }
 
 bool TransitAction(const lwDropBox& self, const char* name) {
-  QdDropBox* box = self.Get();
-  NiActorManager* manager = box != nullptr ? box->GetActorManager() : nullptr;
-  const QdActionSlot* slot = box != nullptr ? box->GetActionSlot() : nullptr;
-  int32_t sequence = 0;
-  if (manager == nullptr || slot == nullptr || name == nullptr || !slot->GetAnimation(name, sequence, false)) {
-    return false;
-  }
-  manager->SetTargetAnimation(static_cast<uint32_t>(sequence));
-  QdActionSlot::SSound sound;
-  QdEffectSound* player = QdEffectSound::GetCurrent();
-  if (player != nullptr && slot->GetSoundInfo(name, sound)) {
-    player->PlayAudioSourceByID(0, sound.kSoundID, sound.fVolume, sound.fMinDistance, sound.fMaxDistance, box,
-                                nullptr, true);
-  }
-  return true;
+  return self.Get() != nullptr && name != nullptr && self.Get()->TransitAction(name);
 }
 
-// The drop action of the item's kind (money, other items, usable items and
-// weapons each have their own).
-std::string DropActionOf(const lwDropBox& self) {
-  const int32_t kind = GetAbil(self, kItemKindAbil);
-  if (kind == 0 || kind == 400001 || kind == 410001) return "Drop_Coin";
-  for (const int32_t base : {400003, 410003}) {
-    const int32_t k = kind - base;
-    if (k < 0 || k > 9) continue;
-    if (k == 0 || k == 4 || k == 6 || k == 9) return "Drop_ETC";
-    if (k == 3) return "Drop_UseItem";
-    if (k != 1) return "Drop_Coin";
-  }
-  return "Drop_Weapon";
-}
-
-// Starts the flight to the target; the flight time is drawn by the box.
-// Always false.
+// Starts the flight to the target at the world's time; the box draws the
+// height. Always false.
 bool SetOfferer(const lwDropBox& self, lwGUID offerer, lwPoint3 target) {
   QdDropBox* box = self.Get();
   if (box == nullptr) return false;
   const IWorld* world = IWorld::GetCurrent();
   box->SetOfferer(offerer.GetGUID(), target(), 0.0f, world != nullptr ? world->GetAccumTime() : 0.0f);
-  TransitAction(self, DropActionOf(self).c_str());
   return false;
 }
 

@@ -2,21 +2,20 @@
 
 #include <tinyxml.h>
 
-#include <memory>
 #include <string>
 
 #include "base/files/XmlText.h"
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
-#include "client/actor/QdActorManager.h"
-#include "client/actor/tests/ActorManagerFiles.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/actor/tests/ScriptModelFiles.h"
 #include "client/script/values/lwActor.h"
-#include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/ClientServices.h"
-#include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiTransformController.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiTriShape.h"
 
 namespace {
 
@@ -34,20 +33,8 @@ constexpr const char* kFourSlotAction = R"(<ACTION ID="a_four" TYPE="EFFECT">
 // whose sequences 0 to 9 exist; "walk" plays sequence 3.
 class ActorScriptAnimationTest : public ActorScriptFixture {
  protected:
-  void SetUp() override {
-    ActorScriptFixture::SetUp();
-    saved = worldobject::Seams();
-    worldobject::Seams().loadActorManager = [this](const std::string&) {
-      return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
-    };
-    worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-      auto slot = std::make_shared<QdActionSlot>();
-      return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-    };
-  }
   void TearDown() override {
     Kt::TSingleton<ClientServices>::Instance().xmlDocumentById = nullptr;
-    worldobject::Seams() = saved;
     ActorScriptFixture::TearDown();
   }
 
@@ -73,9 +60,7 @@ class ActorScriptAnimationTest : public ActorScriptFixture {
     return controller;
   }
 
-  WorldObjectSeams saved;
-  ActorManagerFiles files;
-  CountingSequenceSource source;
+  ScriptModelFiles model;
 };
 
 TEST_F(ActorScriptAnimationTest, ActivationStartsTheCurrentSequenceOver) {
@@ -181,6 +166,37 @@ TEST_F(ActorScriptAnimationTest, SlotStepsPlayTheNeighbouringSlot) {
   });
   Run("a:ClearActionState() none:ClearActionState()");
   EXPECT_EQ(Eval("a:GetAction():GetCurrentSlot()"), "2");
+}
+
+// A triangle under "Bone0" takes the alpha; a change runs on the clock
+// from the actor's frames.
+TEST_F(ActorScriptAnimationTest, NodeAlphaReachesTheGeometryBelowTheNamedNode) {
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  QdActor* actor = AnimatedActor();
+  ASSERT_NE(actor->GetNIFRoot(), nullptr);
+  auto* bone = NiDynamicCast<NiNode>(actor->GetNIFRoot()->FindByName("Bone0"));
+  ASSERT_NE(bone, nullptr);
+  NiPointer<NiTriShape> cloth = new NiTriShape(3, new NiPoint3[3]{{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, nullptr,
+                                               nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+  cloth->AttachProperty(new NiMaterialProperty);
+  bone->AttachChild(cloth);
+  auto alpha = [&cloth] {
+    return static_cast<NiMaterialProperty*>(cloth->FindProperty(NiProperty::MATERIAL))->GetAlpha();
+  };
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  Run("a:SetNodeAlpha('Bone0', 0.25) a:SetNodeAlpha('Absent', 0.5) a:SetNodeAlpha(nil, 0.5)"
+      " none:SetNodeAlpha('Bone0', 0.5)");
+  EXPECT_EQ(alpha(), 0.25f);
+  Run("a:SetNodeAlphaChange('Bone0', 1, 0, 0.2) none:SetNodeAlphaChange('Bone0', 0, 1, 1)"
+      " a:SetNodeAlphaChange(nil, 0, 1, 1)");
+  clock.SetTick(1050);
+  actor->Update(1.05f, 0.05f);
+  EXPECT_FLOAT_EQ(alpha(), 0.75f);
+  clock.SetTick(1300);
+  actor->Update(1.3f, 0.25f);
+  EXPECT_FLOAT_EQ(alpha(), 0.0f);
 }
 
 }  // namespace

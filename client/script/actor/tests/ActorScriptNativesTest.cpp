@@ -224,6 +224,38 @@ TEST_F(ActorScriptNativesTest, PlacesSwitchesAndTheWeaponsProjectile) {
   ASSERT_TRUE(actor->DetachParts(64));
 }
 
+TEST_F(ActorScriptNativesTest, TheSpotLightTakesTheColourInTwoHundredFiftyFifths) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  Run("a:SetSpotLightColor(255, 0, 0)");  // no light to colour
+  NiPointer<NiNode> light = new NiNode;
+  actor->SetSpotLight(light);
+  Run("a:SetSpotLightColor(255, 51, 0) none:SetSpotLightColor(0, 0, 255)");
+  EXPECT_EQ(light->GetLocalTint().r, 1.0f);
+  EXPECT_EQ(light->GetLocalTint().g, 0.2f);
+  EXPECT_EQ(light->GetLocalTint().b, 0.0f);
+  EXPECT_EQ(light->GetLocalTint().a, 1.0f);
+}
+
+// The player's base look (slot 1 is position 1) becomes the copy's
+// default items, and positions without a look item are cleared.
+TEST_F(ActorScriptNativesTest, ALookIsCopiedOnlyFromAPlayersActor) {
+  QdPilot* player = AddCharacter(1, UT_PLAYER);
+  ASSERT_TRUE(static_cast<QdPlayer*>(player->GetUnit())->SetLookSlot(1, 7001));
+  Put("player", lwActor(ActorOf(player)));
+  Put("monster", lwActor(ActorOf(AddCharacter(2, UT_MONSTER))));
+  Put("copy", lwActor(ActorOf(AddCharacter(3, UT_PLAYER))));
+  Put("none", lwActor());
+  Run("copy:SetDefaultItem(4, 4444) copy:CopyEquipItem(monster) copy:CopyEquipItem(none) none:CopyEquipItem(player)");
+  EXPECT_EQ(Eval("copy:GetDefaultItem(16)"), "4444");
+  Run("copy:CopyEquipItem(player)");
+  ExpectValues({
+      {"copy:GetDefaultItem(2)", "7001"},
+      {"copy:GetDefaultItem(16)", "0"},
+  });
+}
+
 // The camera at the origin looks along x (up y, right z) with a view of
 // 90 degrees: the tested plane lies at x = 201 and spans -100.5 .. 100.5.
 TEST_F(ActorScriptNativesTest, AThrownActorCrossingTheViewHitsTheScreen) {

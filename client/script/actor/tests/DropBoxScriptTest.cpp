@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/actor/tests/ScriptModelFiles.h"
 #include "client/script/lwPacket.h"
 #include "client/script/values/lwDropBox.h"
 #include "client/script/values/lwPilot.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/effects/QdEffectSound.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "engine/scene/NiRefObject.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
@@ -131,7 +138,7 @@ class FixedDraws : public Kt::RandomSource {
   Kt::RandomSource* m_pkPrevious;
 };
 
-TEST_F(DropBoxScriptTest, ItemKindDecidesMoneyAndTheFlightIsDrawn) {
+TEST_F(DropBoxScriptTest, TheItemsKindDecidesMoney) {
   CItemDefMgr& items = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
   // Item 501 is defined without a kind (ability 2071).
   CItemDefMgr::CONT_ROW rows;
@@ -163,11 +170,66 @@ TEST_F(DropBoxScriptTest, ItemKindDecidesMoneyAndTheFlightIsDrawn) {
       {"NewDropBox(nil):IsNil()", "true"},
   });
   items.Clear();
+}
 
+// Plays what it is asked.
+class SoundRecorder : public QdEffectSound {
+ public:
+  SoundRecorder() : m_pkPrevious(GetCurrent()) { SetCurrent(this); }
+  ~SoundRecorder() override { SetCurrent(m_pkPrevious); }
+  SoundRecorder(const SoundRecorder&) = delete;
+  SoundRecorder& operator=(const SoundRecorder&) = delete;
+
+  void PlayAudioSourceByID(int, const std::string& id, float volume, float, float maxDistance, NiAVObject* object,
+                           const NiPoint3*, bool) override {
+    played.push_back(id + " " + std::to_string(volume) + " " + std::to_string(maxDistance) +
+                     (object != nullptr ? " at object" : ""));
+  }
+
+  std::vector<std::string> played;
+
+ private:
+  QdEffectSound* m_pkPrevious;
+};
+
+// A box of the model whose slot drops with sequence 2 and opens with 3 and
+// a sound; it holds no item, so it is money.
+TEST_F(DropBoxScriptTest, ActionsAndTheFlightAreTheBoxsOwn) {
+  ScriptModelFiles model;
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<DROPBOX><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
+                               "<ITEM NAME='drop' ANIMATION='2'/>"
+                               "<ITEM NAME='open' ANIMATION='3' SOUND='Box_Open' VOLUME='0.5, 10, 100'/>"
+                               "</SLOT></WORLDOBJECT></DROPBOX>",
+                               document));
+  ASSERT_TRUE(box->ParseXml(document.RootElement()));
+  NiActorManager* manager = box->GetActorManager();
+  ASSERT_NE(manager, nullptr);
+  Put("none", lwDropBox());
+  SoundRecorder sounds;
+  ExpectValues({
+      {"box:TransitAction('absent')", "false"},
+      {"box:TransitAction(nil)", "false"},
+      {"none:TransitAction('open')", "false"},
+      {"box:TransitAction('Open')", "true"},
+  });
+  EXPECT_EQ(manager->GetTargetAnimation(), 3u);
+  EXPECT_EQ(sounds.played, std::vector<std::string>{"Box_Open 0.500000 100.000000 at object"});
+
+  FakeWorld world;
+  world.accumTime = 12.0f;
   FixedDraws draws(36);
-  EXPECT_EQ(Eval("box:SetOfferer(GUID(), Point3(0, 0, 0))"), "false");
+  sounds.played.clear();
+  ExpectValues({
+      {"box:SetOfferer(GUID(), Point3(10, 20, 30))", "false"},
+      {"none:SetOfferer(GUID(), Point3(10, 20, 30))", "false"},
+      {"box:GetPos():GetZ()", "37"},
+  });
   EXPECT_FLOAT_EQ(box->GetDropHeight(), 7.3f);
-  EXPECT_EQ(Eval("box:TransitAction('Drop_Coin')"), "false") << "no actor manager";
+  EXPECT_EQ(box->GetDropTime(), 12.0f);
+  EXPECT_EQ(box->GetBoxState(), QdDropBox::BOX_DROP);
+  EXPECT_EQ(manager->GetTargetAnimation(), 2u) << "the drop action";
+  EXPECT_EQ(sounds.played, std::vector<std::string>{"Drop_Coin 0.000000 180.000000 at object"});
 }
 
 // The loader reads loose files from "../XML" of the working folder.

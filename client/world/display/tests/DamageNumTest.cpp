@@ -1,85 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <climits>
-#include <filesystem>
 #include <string>
 
 #include "client/script/QdScripting.h"
 #include "client/world/display/QdDamageNumMan.h"
+#include "client/world/display/tests/DamageNumFiles.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
-#include "engine/scene/NiMaterialProperty.h"
-#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
-#include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
-#include "engine/scene/NiTexturingProperty.h"
-#include "engine/scene/NiTriShape.h"
-#include "testing/TempDir.h"
 
 namespace {
 
 using Man = QdDamageNumMan;
-
-// A quad of four vertices with texture coordinates, a texturing and a
-// material property.
-NiTriShape* Quad(const char* name) {
-  auto* vertices = new NiPoint3[4]{NiPoint3(-1, 0, 0), NiPoint3(-1, 1, 0), NiPoint3(1, 0, 0), NiPoint3(1, 1, 0)};
-  auto* uv = new NiPoint2[4]{NiPoint2(0, 0), NiPoint2(0, 1), NiPoint2(1, 0), NiPoint2(1, 1)};
-  auto* quad = new NiTriShape(4, vertices, nullptr, nullptr, uv, 1, 0, 2, new uint16_t[6]{0, 1, 2, 2, 1, 3});
-  quad->SetName(name);
-  quad->AttachProperty(new NiTexturingProperty);
-  quad->AttachProperty(new NiMaterialProperty);
-  return quad;
-}
-
-// The number templates: nine planes "Plane01" to "Plane09".
-NiPointer<NiNode> NumberTemplate() {
-  NiPointer<NiNode> root = new NiNode;
-  for (int i = 1; i <= 9; ++i) root->AttachChild(Quad(("Plane0" + std::to_string(i)).c_str()));
-  return root;
-}
-
-// The text templates: a plane "Plane", or nodes "name" and "up" of one
-// quad each.
-NiPointer<NiNode> TextTemplate(bool named) {
-  NiPointer<NiNode> root = new NiNode;
-  if (!named) {
-    root->AttachChild(Quad("Plane"));
-    return root;
-  }
-  for (const char* name : {"name", "up"}) {
-    auto* node = new NiNode;
-    node->SetName(name);
-    node->AttachChild(Quad("quad"));
-    root->AttachChild(node);
-  }
-  return root;
-}
 
 // The client's data beside a bin/ folder it runs from, a current world,
 // and the tuning the scripts give.
 class DamageNumTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(dir_ / "bin");
-    previous_ = std::filesystem::current_path().string();
-    ASSERT_EQ(chdir((dir_ / "bin").c_str()), 0);
-    for (const char* name : {"DamageNum_01", "DamageNumCr_01", "DamageNum_02", "DamageNum_03", "DamageSmallNum_01"})
-      Save("Data/6_ui/Combo/" + std::string(name) + ".nif", NumberTemplate());
-    Save("Data/6_UI/SimpleTT.nif", TextTemplate(false));
-    Save("Data/6_UI/billboard_quad.nif", TextTemplate(false));
-    Save("Data/6_UI/main/skillTextEX.nif", TextTemplate(true));
-    for (const char* name : {"mnNumDmg", "mnNumDmgG", "mnSkillText", "TMiss2", "mnNumExp", "mnNumHp", "mnNumMp",
-                             "mnNumDmgCr", "mnNumDmgW", "mnNumDmgP", "mnNumDmgR", "mnCrBg", "mnCrFt"})
-      vtest::WriteFile(dir_ / ("Data/6_UI/main/" + std::string(name) + ".dds"), vtest::DdsBytes(4, 4, Texels()));
-    for (const char* name : {"main/mnNumDmgVb", "main/mnNumDmg2", "main/mnNumDmgG2", "main/mnNumDmgB",
-                             "pvp/pvKillfont", "mission/msFont"})
-      vtest::WriteFile(dir_ / ("Data/6_UI/" + std::string(name) + ".tga"), vtest::TgaBytes(4, 4, Texels()));
     QdScripting::Terminate();
     ASSERT_TRUE(QdScripting::Init());
     Script("g_fDmgScaleTime_NUM = 0.1 g_fDmgScaleTime_CRITICAL = 0.2 g_fDmgNumScaleTime = 0.1 "
@@ -92,14 +34,6 @@ class DamageNumTest : public ::testing::Test {
   void TearDown() override {
     QdNifMan::Instance().DeleteAll();
     QdScripting::Terminate();
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
-  }
-  static std::string Texels() { return std::string(64, '\x80'); }
-  void Save(const std::string& path, NiNode* root) {
-    vtest::WriteFile(dir_ / path, "");
-    NiNIFStream stream;
-    stream.InsertObject(root);
-    ASSERT_TRUE(stream.Save((dir_ / path).c_str()));
   }
   static void Script(const std::string& text) {
     QdScripting::DoString(text.c_str(), EScriptSource::Literal);
@@ -119,14 +53,12 @@ class DamageNumTest : public ::testing::Test {
     return Plane(node, plane)->GetModelData()->GetTextures()[3];
   }
   static NiTexture* TextureOf(const Man::DamageNumNode& node, const char* plane) {
-    NiPointer<NiPropertyState> state = Plane(node, plane)->GetPropertyState();
-    return state && state->GetTexturing() ? state->GetTexturing()->GetBaseTexture() : nullptr;
+    return DamageNumFiles::TextureOf(node, plane);
   }
   static NiPointer<NiSourceTexture> File(const std::string& path) { return QdNifMan::Instance().GetTexture(path); }
   const Man::DamageNumNode& Last(const Man& numbers) { return *numbers.Numbers().back(); }
 
-  vtest::TempDir dir_;
-  std::string previous_;
+  DamageNumFiles files_;
   vtest::ClientRenderer renderer_{64, 48, false};
   FakeWorld world_;
 };
