@@ -1,6 +1,7 @@
-// Status effects the servers announce for a unit whose pilot is still being
-// built wait for it, and apply once its actor has loaded, without a later
-// notice for the unit.
+// The program's status effects on its actors: effects the servers announce
+// for a unit whose pilot is still being built wait for it and apply once its
+// actor has loaded, without a later notice for the unit; the effects'
+// 64-bit particle slot keys each take one of the actor's own slots.
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
@@ -9,6 +10,12 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientStatusEffectWorld.h"
+#include "client/world/QdWorld.h"
+#include "client/world/effects/IStatusEffectActor.h"
+#include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/effects/QdNifParticle.h"
+#include "engine/scene/NiNode.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/SStatusEffectAddInfo.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -18,6 +25,20 @@
 namespace {
 
 constexpr int32_t kEffectNo = 10100;
+
+// An actor whose model is a root with a "head" node.
+class HeadActor : public QdActor {
+ public:
+  HeadActor() : m_spRoot(new NiNode) {
+    NiPointer<NiNode> spHead = new NiNode;
+    spHead->SetName("head");
+    m_spRoot->AttachChild(spHead);
+  }
+  NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+
+ private:
+  NiPointer<NiNode> m_spRoot;
+};
 
 class ReservedStatusEffectsTest : public ::testing::Test {
  protected:
@@ -36,7 +57,7 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     m_kGuid = Kt::GUID::Create();
     m_pkPilot = new QdPilot;
     m_pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, m_kGuid));
-    m_spActor = new QdActor;
+    m_spActor = new HeadActor;
     m_pkPilot->SetWorldObject(m_spActor);
     m_spActor->SetPilot(m_pkPilot);
   }
@@ -78,6 +99,32 @@ TEST_F(ReservedStatusEffectsTest, AnEffectKeptForAUnitBeingBuiltAppliesWhenItsAc
   m_spActor->SetLoadingDone(false);
   m_spActor->DoLoadingComplete();
   EXPECT_FALSE(HasEffect());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReservedStatusEffectsTest, ParticleSlotKeysPast32BitsTakeTheActorsOwnSlots) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  ASSERT_NE(pkFace, nullptr);
+  IStatusEffectActor* pkActor = pkFace->GetActor();
+  ASSERT_NE(pkActor, nullptr);
+  const int64_t iLate = int64_t{2148} * 1000000;
+  NiPointer<QdNifParticle> spFirst = new QdNifParticle;
+  NiPointer<QdNifParticle> spSecond = new QdNifParticle;
+  ASSERT_TRUE(pkActor->AttachTo(iLate, "head", spFirst));
+  ASSERT_TRUE(pkActor->AttachTo(iLate + 1, "head", spSecond));
+  const QdIWorldObject::AttachedMap& kAttached = m_spActor->GetAttachedObjects();
+  ASSERT_EQ(kAttached.size(), 2u);
+  for (const auto& [iSlot, spObject] : kAttached) EXPECT_GE(iSlot, QdIWorldObject::kFirstEffectSlot);
+  pkActor->DetachFrom(iLate, false);
+  ASSERT_EQ(kAttached.size(), 1u);
+  EXPECT_EQ(kAttached.begin()->second, spSecond);
+  pkActor->DetachFrom(iLate, false);
+  EXPECT_EQ(kAttached.size(), 1u) << "a key detached once holds nothing";
 }
 
 }  // namespace
