@@ -38,6 +38,8 @@ struct ActorServices {
   std::function<void()> resetHeldKeys;
   // Drops the status effects waiting for a unit not placed yet.
   std::function<void(const Kt::GUID& guid)> dropReservedEffects;
+  // The actor has loaded: the status effects that waited for its unit apply.
+  std::function<void(QdActor* actor)> applyReservedEffects;
 
   // A text of the interface text table; empty when it has none.
   std::function<std::wstring(int32_t textNo)> text;

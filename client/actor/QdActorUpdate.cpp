@@ -299,6 +299,7 @@ void QdActor::DoLoadingComplete() {
     SetTargetAlpha(m_fTargetAlpha, bSmooth ? UseSmoothShow() : 1.0f, bSmooth ? m_fAlphaTransitTime : 0.15f, false);
   }
   ActorServices& kServices = ActorServices::Get();
+  if (GetPilot() != nullptr && kServices.applyReservedEffects) kServices.applyReservedEffects(this);
   if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
   if (m_pkAppearanceMan) m_pkAppearanceMan->Update(true);
 }

@@ -56,5 +56,7 @@ void InstallClientActorServices() {
   InstallStatusEffectActorServices(kServices);
   InstallInputActorServices(kServices);
   InstallPlayerActorServices(kServices);
+  InstallBalloonActorServices(kServices);
+  InstallActorNameServices();
   IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());
 }

@@ -12,3 +12,7 @@ void InstallStatusEffectActorServices(ActorServices& kServices);
 void InstallInputActorServices(ActorServices& kServices);
 // A unit's death and its costume display flags.
 void InstallPlayerActorServices(ActorServices& kServices);
+// Balloons over actors, through each actor's own talk balloon.
+void InstallBalloonActorServices(ActorServices& kServices);
+// What the name plates read of the game tables.
+void InstallActorNameServices();

@@ -41,4 +41,5 @@ void InstallStatusEffectActorServices(ActorServices& kServices) {
     EffectMan().RemoveAllStatusEffect(EffectPilotOf(pkActor), false);
   };
   kServices.dropReservedEffects = [](const Kt::GUID& kGuid) { EffectMan().ClearReservedEffects(kGuid); };
+  kServices.applyReservedEffects = [](QdActor* pkActor) { EffectMan().ProcessReservedEffects(EffectPilotOf(pkActor)); };
 }

@@ -21,6 +21,7 @@
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientSkillServices.h"
+#include "client/app/QdClientSound.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
@@ -44,7 +45,6 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/WorldFactoryRows.h"
 #include "client/features/sound/QdMovieMgr.h"
-#include "client/features/sound/QdSoundMan.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
@@ -288,6 +288,7 @@ void InstallStartUp() {
     return LoadTBData(L"../Table/");
   });
   kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
+  kSteps.Add(QdStartUpRegistry::SOUND_SYSTEM, [] { return QdClientSound::Instance().Start(); });
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
@@ -356,7 +357,7 @@ void InstallShutDown() {
     Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   });
-  kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
+  kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdClientSound::Instance().Stop(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
   kShutDown.Add(QdShutDownRegistry::PHYSICS, [] {
     if (NiPhysXManager* pkManager = NiPhysXManager::GetPhysXManager()) pkManager->Shutdown();
@@ -482,6 +483,7 @@ void QdClientParts::Install() {
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
   SetOverlayServices(&kParts.kOverlayServices);
+  QdEffectSound::SetCurrent(&QdClientSound::Instance());
   InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();

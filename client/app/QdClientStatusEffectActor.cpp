@@ -74,16 +74,25 @@ float QdClientStatusEffectActor::GetEffectScale() const { return m_kActor.GetEff
 bool QdClientStatusEffectActor::IsMyActor() const { return m_kActor.IsMyActor(); }
 bool QdClientStatusEffectActor::IsUnderMyControl() const { return m_kActor.IsUnderMyControl(); }
 
-bool QdClientStatusEffectActor::AttachTo(int32_t iSlot, const std::string& kNode, QdParticle* pkParticle) {
-  return m_kActor.QdIWorldObject::AttachTo(iSlot, kNode.c_str(), pkParticle);
+int32_t QdClientStatusEffectActor::ActorSlotOf(int64_t iSlot) {
+  const auto kFound = m_kSlots.find(iSlot);
+  if (kFound != m_kSlots.end()) return kFound->second;
+  return m_kSlots.emplace(iSlot, m_kActor.TakeNextEffectSlot()).first->second;
 }
 
-bool QdClientStatusEffectActor::AttachToPoint(int32_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) {
-  return m_kActor.AttachToPoint(iSlot, kPoint, pkParticle);
+bool QdClientStatusEffectActor::AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) {
+  return m_kActor.QdIWorldObject::AttachTo(ActorSlotOf(iSlot), kNode.c_str(), pkParticle);
 }
 
-void QdClientStatusEffectActor::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
-  m_kActor.QdIWorldObject::DetachFrom(iSlot, bDefaultDelete);
+bool QdClientStatusEffectActor::AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) {
+  return m_kActor.AttachToPoint(ActorSlotOf(iSlot), kPoint, pkParticle);
+}
+
+void QdClientStatusEffectActor::DetachFrom(int64_t iSlot, bool bDefaultDelete) {
+  const auto kFound = m_kSlots.find(iSlot);
+  if (kFound == m_kSlots.end()) return;
+  m_kActor.QdIWorldObject::DetachFrom(kFound->second, bDefaultDelete);
+  m_kSlots.erase(kFound);
 }
 
 void QdClientStatusEffectActor::HidePart(int32_t iPosition, bool bHide) { m_kActor.HideParts(iPosition, bHide); }

@@ -4,6 +4,7 @@
 // scripts), and the actor's looks, actions and state, each step handed to
 // the actor's own member. Steps the actor has no member for keep the
 // interface's neutral answer.
+#include <map>
 #include <vector>
 
 #include "client/world/effects/IStatusEffectActor.h"
@@ -36,9 +37,11 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   bool IsMyActor() const override;
   bool IsUnderMyControl() const override;
 
-  bool AttachTo(int32_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
-  bool AttachToPoint(int32_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
-  void DetachFrom(int32_t iSlot, bool bDefaultDelete) override;
+  // The effects' 64-bit slot keys each take a slot of the actor's own
+  // effect slots, so they meet no other slot of the actor.
+  bool AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
+  bool AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
+  void DetachFrom(int64_t iSlot, bool bDefaultDelete) override;
 
   void HidePart(int32_t iPosition, bool bHide) override;
   void HideNode(const std::string& kNode, bool bHide) override;
@@ -83,4 +86,7 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   QdClientStatusEffectPilot& m_kPilot;
   QdActor& m_kActor;
   std::vector<QdStatusEffectInstance*> m_kInstances;
+  std::map<int64_t, int32_t> m_kSlots;
+
+  int32_t ActorSlotOf(int64_t iSlot);
 };

@@ -14,9 +14,15 @@ void QdSoundMan::Init(const std::map<std::string, TableEntry>& kTable) {
   m_bInitialized = true;
 }
 
+void QdSoundMan::SetSilent(bool bSilent) {
+  std::lock_guard<std::mutex> kGuard(m_kLock);
+  m_bSilent = bSilent;
+}
+
 void QdSoundMan::Shutdown() {
   std::lock_guard<std::mutex> kGuard(m_kLock);
   m_bInitialized = false;
+  m_bSilent = false;
   m_kTable.clear();
   m_kRequests.clear();
   m_kBgSounds.clear();
@@ -25,7 +31,7 @@ void QdSoundMan::Shutdown() {
 bool QdSoundMan::PlayAudioSource(int32_t iType, const std::string& kPath, float fVolume, float fMinDistance,
                                  float fMaxDistance, int32_t iLast) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (!m_bInitialized) return false;
+  if (!m_bInitialized || m_bSilent) return false;
   m_kRequests.push_back({Request::PLAY_FILE, iType, kPath, fVolume, fMinDistance, fMaxDistance, iLast});
   return true;
 }
@@ -33,7 +39,7 @@ bool QdSoundMan::PlayAudioSource(int32_t iType, const std::string& kPath, float 
 bool QdSoundMan::PlayAudioSourceByID(int32_t iType, const std::string& kID, float fVolume, float fMinDistance,
                                      float fMaxDistance, int32_t iLast) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (!m_bInitialized) return false;
+  if (!m_bInitialized || m_bSilent) return false;
   const auto kFound = m_kTable.find(kID);
   if (kFound == m_kTable.end()) {
     NiLogger(9, "[QdSoundMan] no sound ID '%s'\n", kID.c_str());

@@ -32,6 +32,10 @@ class QdSoundMan {
   void Init(const std::map<std::string, TableEntry>& kTable);
   void Shutdown();
   bool IsInitialized() const { return m_bInitialized; }
+  // Without an output device the manager runs silent: it plays nothing and
+  // refuses every sound without a log line.
+  void SetSilent(bool bSilent);
+  bool IsSilent() const { return m_bSilent; }
 
   bool PlayAudioSource(int32_t iType, const std::string& kPath, float fVolume, float fMinDistance,
                        float fMaxDistance, int32_t iLast);
@@ -60,6 +64,7 @@ class QdSoundMan {
  private:
   std::mutex m_kLock;
   bool m_bInitialized = false;
+  bool m_bSilent = false;
   std::map<std::string, TableEntry> m_kTable;
   std::vector<Request> m_kRequests;
   struct BgSound {

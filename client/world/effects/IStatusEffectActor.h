@@ -43,10 +43,11 @@ class IStatusEffectActor {
   virtual bool IsMyActor() const { return false; }
   virtual bool IsUnderMyControl() const { return false; }
 
-  // Particles on the actor, by slot.
-  virtual bool AttachTo(int32_t, const std::string&, QdParticle*) { return false; }
-  virtual bool AttachToPoint(int32_t, const NiPoint3&, QdParticle*) { return false; }
-  virtual void DetachFrom(int32_t, bool) {}
+  // Particles on the actor, by slot key (a 64-bit key: instance serials
+  // times a million pass 32 bits in a long session).
+  virtual bool AttachTo(int64_t, const std::string&, QdParticle*) { return false; }
+  virtual bool AttachToPoint(int64_t, const NiPoint3&, QdParticle*) { return false; }
+  virtual void DetachFrom(int64_t, bool) {}
   virtual void DetachEffectParticles(const std::string&) {}
   virtual void NotifyParticleAttached(bool) {}
   virtual void AttachToSound(const std::string&) {}

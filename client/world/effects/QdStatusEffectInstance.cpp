@@ -24,7 +24,7 @@ namespace {
 
 int32_t g_iNextInstanceSerial = 0;
 
-constexpr int32_t kSlotsPerInstance = 1000000;
+constexpr int64_t kSlotsPerInstance = 1000000;
 constexpr uint16_t kAbilHideEnabledOption = 50201;
 constexpr uint16_t kAbilTitleEmoticon = 50006;
 constexpr uint16_t kAbilSide = 505;
@@ -380,12 +380,12 @@ void QdStatusEffectInstance::AttachParticles(IStatusEffectPilot* pkPilot, bool b
   if (pkActor == nullptr || m_pkDefinition == nullptr) return;
   const QdStatusEffect::ParticleList& kList =
       bDetachList ? m_pkDefinition->GetDetachParticles() : m_pkDefinition->GetParticles();
-  int32_t iSlot = m_iSerial * kSlotsPerInstance;
+  int64_t iSlot = m_iSerial * kSlotsPerInstance;
   for (const SStatusEffectParticle& kRecord : kList) AttachParticle(*pkActor, kRecord, iSlot++, bForce);
 }
 
 void QdStatusEffectInstance::AttachParticle(IStatusEffectActor& kActor, const SStatusEffectParticle& kRecord,
-                                            int32_t iSlot, bool bForce) {
+                                            int64_t iSlot, bool bForce) {
   IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
   if (pkWorld == nullptr) return;
   const float fScale = ParticleScale(kActor, kRecord);
@@ -419,9 +419,9 @@ void QdStatusEffectInstance::AttachParticle(IStatusEffectActor& kActor, const SS
 void QdStatusEffectInstance::DetachParticles(IStatusEffectPilot* pkPilot) {
   IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
   if (m_pkDefinition == nullptr) return;
-  int32_t iSlot = m_iSerial * kSlotsPerInstance;
+  int64_t iSlot = m_iSerial * kSlotsPerInstance;
   for (const SStatusEffectParticle& kRecord : m_pkDefinition->GetParticles()) {
-    const int32_t iThisSlot = iSlot++;
+    const int64_t iThisSlot = iSlot++;
     if (m_kAttached.erase(kRecord.iSerial) == 0) continue;
     if (!kRecord.bAttachToWorld) {
       IStatusEffectActor* pkActor = ActorOf(pkPilot);

@@ -62,7 +62,7 @@ class QdStatusEffectInstance {
 
  private:
   void AttachParticles(IStatusEffectPilot* pkPilot, bool bDetachList, bool bForce);
-  void AttachParticle(IStatusEffectActor& kActor, const SStatusEffectParticle& kRecord, int32_t iSlot, bool bForce);
+  void AttachParticle(IStatusEffectActor& kActor, const SStatusEffectParticle& kRecord, int64_t iSlot, bool bForce);
   void DetachParticles(IStatusEffectPilot* pkPilot);
   void ChangeTexture(IStatusEffectPilot* pkPilot, bool bRestore);
   void ChangeTextureRecursive(NiAVObject* pkObject, bool bRestore);

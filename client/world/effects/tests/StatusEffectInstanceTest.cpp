@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "engine/scene/NiTexturingProperty.h"
 
 namespace {
+
+// The first particle slot key of an instance.
+int64_t SlotOf(const QdStatusEffectInstance& kInstance) { return int64_t{kInstance.GetSerial()} * 1000000; }
 
 class StatusEffectInstanceTest : public ::testing::Test {
  protected:
@@ -100,8 +104,8 @@ TEST_F(StatusEffectInstanceTest, ANonLoopingParticleIsAttachedOnlyWhenNewlyAdded
   QdStatusEffect* pkDef = Define("se_p", R"(<ITEM TYPE="PARTICLE" PARTICLE_ID="ef_once" PARTICLE_ATTACH_TARGET_NODE="head"/>
                                           <ITEM TYPE="PARTICLE" PARTICLE_ID="ef_loop"/>)");
   QdStatusEffectInstance kInstance(pkDef, false);
-  const std::string kBase = std::to_string(kInstance.GetSerial() * 1000000);
-  const std::string kSecond = std::to_string(kInstance.GetSerial() * 1000000 + 1);
+  const std::string kBase = std::to_string(SlotOf(kInstance));
+  const std::string kSecond = std::to_string(SlotOf(kInstance) + 1);
   kInstance.Attach(&m_kPilot, true);
   EXPECT_EQ(Lines("AttachTo"), (std::vector<std::string>{"AttachTo " + kBase + " head ef_once",
                                                          "AttachTo " + kSecond + "  ef_loop"}));
@@ -114,6 +118,23 @@ TEST_F(StatusEffectInstanceTest, ANonLoopingParticleIsAttachedOnlyWhenNewlyAdded
   EXPECT_EQ(Lines("DetachFrom"), std::vector<std::string>{"DetachFrom " + kSecond});
 }
 
+// A long session makes thousands of instances: their slot keys go past
+// 32 bits and stay apart.
+TEST_F(StatusEffectInstanceTest, ParticleSlotKeysOfLateInstancesDoNotWrap) {
+  m_kWorld.m_kParticleLoops = {{"ef_loop", true}};
+  QdStatusEffect* pkDef = Define("se_late", R"(<ITEM TYPE="PARTICLE" PARTICLE_ID="ef_loop" PARTICLE_ATTACH_TARGET_NODE="head"/>)");
+  while (QdStatusEffectInstance(pkDef, false).GetSerial() < 2147) {
+  }
+  QdStatusEffectInstance kLate(pkDef, false);
+  ASSERT_GE(kLate.GetSerial(), 2148);
+  kLate.Attach(&m_kPilot, true);
+  kLate.Detach(&m_kPilot);
+  const std::string kSlot = std::to_string(SlotOf(kLate));
+  EXPECT_GT(SlotOf(kLate), int64_t{INT32_MAX});
+  EXPECT_EQ(Lines("AttachTo"), std::vector<std::string>{"AttachTo " + kSlot + " head ef_loop"});
+  EXPECT_EQ(Lines("DetachFrom"), std::vector<std::string>{"DetachFrom " + kSlot});
+}
+
 TEST_F(StatusEffectInstanceTest, AParticleHiddenByItsShowOptionStillUsesUpItsSlot) {
   m_kWorld.m_kParticleLoops = {{"ef_mine", true}, {"ef_all", true}};
   QdStatusEffect* pkDef = Define("se_show", R"(<ITEM TYPE="PARTICLE" PARTICLE_ID="ef_mine" SHOW_OPTION="1"/>
@@ -121,7 +142,7 @@ TEST_F(StatusEffectInstanceTest, AParticleHiddenByItsShowOptionStillUsesUpItsSlo
   QdStatusEffectInstance kInstance(pkDef, false);
   kInstance.Attach(&m_kPilot, true);
   EXPECT_EQ(Lines("AttachTo"),
-            std::vector<std::string>{"AttachTo " + std::to_string(kInstance.GetSerial() * 1000000 + 1) + "  ef_all"});
+            std::vector<std::string>{"AttachTo " + std::to_string(SlotOf(kInstance) + 1) + "  ef_all"});
   m_kPilot.Actor().m_bMine = true;
   m_kPilot.Actor().m_kLog.clear();
   kInstance.Detach(&m_kPilot);

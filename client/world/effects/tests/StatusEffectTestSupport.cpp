@@ -55,12 +55,12 @@ void RecordingActor::RemoveStatusEffectInstance(QdStatusEffectInstance* pkInstan
   delete pkInstance;
 }
 
-bool RecordingActor::AttachTo(int32_t iSlot, const std::string& kNode, QdParticle* pkParticle) {
+bool RecordingActor::AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) {
   Record("AttachTo " + std::to_string(iSlot) + " " + kNode + " " + pkParticle->GetID());
   return true;
 }
 
-bool RecordingActor::AttachToPoint(int32_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) {
+bool RecordingActor::AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) {
   Record("AttachToPoint " + std::to_string(iSlot) + " " + std::to_string(static_cast<int>(kPoint.x)) + "," +
          std::to_string(static_cast<int>(kPoint.y)) + "," + std::to_string(static_cast<int>(kPoint.z)) + " " +
          pkParticle->GetID());

@@ -69,9 +69,9 @@ class RecordingActor : public IStatusEffectActor {
   NiPoint3 GetPos() const override { return m_kPos; }
   NiAVObject* GetModelRoot() override { return m_pkModelRoot; }
   bool IsMyActor() const override { return m_bMine; }
-  bool AttachTo(int32_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
-  bool AttachToPoint(int32_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
-  void DetachFrom(int32_t iSlot, bool) override { Record("DetachFrom " + std::to_string(iSlot)); }
+  bool AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
+  bool AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
+  void DetachFrom(int64_t iSlot, bool) override { Record("DetachFrom " + std::to_string(iSlot)); }
   void HidePart(int32_t iPos, bool bHide) override { m_kHideCounts[iPos] += bHide ? 1 : -1; }
   void SetAlphaTransition(float fFrom, float fTo, float fTime, bool) override;
   void SetHide(bool bHide) override { m_bHide = bHide; }

@@ -1,0 +1,25 @@
+// What the name plates over actors read of the game tables.
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorNameServices.h"
+#include "client/app/QdClientActorServices.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/ItemRarity.h"
+#include "rules/items/QdBase_Item.h"
+
+namespace {
+
+constexpr uint16_t kAbilTitleGrade = 4007;
+
+// A title's grade is its definition's; an item without one falls back to
+// the grade of its rarity.
+int32_t TitleItemGrade(const QdBase_Item& kItem) {
+  const QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  if (const CItemDef* pkDef = kDefs.GetItemDefMgr().GetDef(kItem.ItemNo())) return pkDef->GetAbil(kAbilTitleGrade);
+  const CONT_DEF_ITEM_RARITY_GRADE* pkGrades = kDefs.GetItemOptionMgr().GetTables().pkRarityGrade;
+  return GetItemRarityGrade(pkGrades != nullptr ? *pkGrades : CONT_DEF_ITEM_RARITY_GRADE(), kItem);
+}
+
+}  // namespace
+
+void InstallActorNameServices() { ActorNameServices::Get().titleItemGrade = &TitleItemGrade; }

@@ -1,0 +1,130 @@
+// The program's status effects on its actors: effects the servers announce
+// for a unit whose pilot is still being built wait for it and apply once its
+// actor has loaded, without a later notice for the unit; the effects'
+// 64-bit particle slot keys each take one of the actor's own slots.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientStatusEffectWorld.h"
+#include "client/world/QdWorld.h"
+#include "client/world/effects/IStatusEffectActor.h"
+#include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/effects/QdNifParticle.h"
+#include "engine/scene/NiNode.h"
+#include "client/world/effects/QdStatusEffectMan.h"
+#include "client/world/effects/SStatusEffectAddInfo.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+constexpr int32_t kEffectNo = 10100;
+
+// An actor whose model is a root with a "head" node.
+class HeadActor : public QdActor {
+ public:
+  HeadActor() : m_spRoot(new NiNode) {
+    NiPointer<NiNode> spHead = new NiNode;
+    spHead->SetName("head");
+    m_spRoot->AttachChild(spHead);
+  }
+  NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+
+ private:
+  NiPointer<NiNode> m_spRoot;
+};
+
+class ReservedStatusEffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CEffectDefMgr::CONT_ROW kDefs;
+    CEffectDefMgr::CONT_ABIL_ROW kAbils;
+    tagTBL_DEF_EFFECT kDef;
+    kDef.f1[0] = kEffectNo;
+    kDef.f4[0] = 1;
+    kDef.f6 = 60000;
+    kDef.abilRows[0] = kEffectNo;
+    kDefs[tagTBL_KEY<int>(kEffectNo)] = kDef;
+    kAbils[tagTBL_KEY<int>(kEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kEffectNo, {});
+    ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kDefs, kAbils));
+    InstallClientActorServices();
+    m_kGuid = Kt::GUID::Create();
+    m_pkPilot = new QdPilot;
+    m_pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, m_kGuid));
+    m_spActor = new HeadActor;
+    m_pkPilot->SetWorldObject(m_spActor);
+    m_spActor->SetPilot(m_pkPilot);
+  }
+  void TearDown() override {
+    m_spActor->SetPilot(nullptr);
+    if (!Pilots().RemovePilot(m_kGuid)) delete m_pkPilot;
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    QdStatusEffectMan::Instance().ClearAllReservedEffects();
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear();
+  }
+
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  bool HasEffect() const { return m_pkPilot->GetUnit()->GetEffectMgr().FindEffect(kEffectNo, true) != nullptr; }
+  void Place() {
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, m_pkPilot));
+    g_iUseAddUnitThread = 0;
+  }
+
+  Kt::GUID m_kGuid;
+  QdPilot* m_pkPilot = nullptr;
+  NiPointer<QdActor> m_spActor;
+};
+
+TEST_F(ReservedStatusEffectsTest, AnEffectKeptForAUnitBeingBuiltAppliesWhenItsActorHasLoaded) {
+  ASSERT_TRUE(ActorServices::Get().applyReservedEffects);
+  SStatusEffectAddInfo kAdd;
+  kAdd.kTargetGuid = m_kGuid;
+  kAdd.iEffectID = kEffectNo;
+  kAdd.dwEndTime = 60000;
+  QdStatusEffectMan::Instance().ReserveAddEffect(kAdd);
+  EXPECT_FALSE(HasEffect()) << "no pilot yet: the effect waits";
+  Place();
+  EXPECT_FALSE(HasEffect());
+  m_spActor->DoLoadingComplete();
+  EXPECT_TRUE(HasEffect());
+  // Applied once: nothing is left waiting for the unit.
+  m_pkPilot->GetUnit()->DeleteEffect(kEffectNo, false);
+  m_spActor->SetLoadingDone(false);
+  m_spActor->DoLoadingComplete();
+  EXPECT_FALSE(HasEffect());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReservedStatusEffectsTest, ParticleSlotKeysPast32BitsTakeTheActorsOwnSlots) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  ASSERT_NE(pkFace, nullptr);
+  IStatusEffectActor* pkActor = pkFace->GetActor();
+  ASSERT_NE(pkActor, nullptr);
+  const int64_t iLate = int64_t{2148} * 1000000;
+  NiPointer<QdNifParticle> spFirst = new QdNifParticle;
+  NiPointer<QdNifParticle> spSecond = new QdNifParticle;
+  ASSERT_TRUE(pkActor->AttachTo(iLate, "head", spFirst));
+  ASSERT_TRUE(pkActor->AttachTo(iLate + 1, "head", spSecond));
+  const QdIWorldObject::AttachedMap& kAttached = m_spActor->GetAttachedObjects();
+  ASSERT_EQ(kAttached.size(), 2u);
+  for (const auto& [iSlot, spObject] : kAttached) EXPECT_GE(iSlot, QdIWorldObject::kFirstEffectSlot);
+  pkActor->DetachFrom(iLate, false);
+  ASSERT_EQ(kAttached.size(), 1u);
+  EXPECT_EQ(kAttached.begin()->second, spSecond);
+  pkActor->DetachFrom(iLate, false);
+  EXPECT_EQ(kAttached.size(), 1u) << "a key detached once holds nothing";
+}
+
+}  // namespace

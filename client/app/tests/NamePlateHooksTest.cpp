@@ -1,0 +1,74 @@
+// The name-plate and balloon hooks the program fills reach their owners:
+// the title grade in the item tables, and an actor's balloon through the
+// balloons the UI scene makes for every actor.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorNameServices.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/app/QdClientActorServices.h"
+#include "client/ui/QdActorBalloons.h"
+#include "client/ui/QdTextBalloon.h"
+#include "client/ui/QdUIScene.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+
+namespace {
+
+// One title item whose definition gives the grade (3); any other item has
+// no definition.
+class TitleGradeTest : public ::testing::Test {
+ protected:
+  static constexpr int32_t kDefinedTitle = 7001;
+
+  void SetUp() override {
+    CItemDefMgr::CONT_ROW kRows;
+    CItemDefMgr::CONT_ABIL_ROW kAbils;
+    tagTblDefItem kRow;
+    kRow.m0[0] = kDefinedTitle;
+    tagTblDefItemAbil& kAbil = kAbils[tagTBL_KEY<int>(70010)];
+    kAbil.rowNo = 70010;
+    kAbil.abilType[0] = 4007;
+    kAbil.abilValue[0] = 3;
+    kRow.abilRows[0] = 70010;
+    kRows[tagTBL_KEY<int>(kDefinedTitle)] = kRow;
+    Defs().Build(kRows, kAbils);
+    ASSERT_NE(Defs().GetDef(kDefinedTitle), nullptr);
+    InstallClientActorServices();
+  }
+  void TearDown() override { Defs().Clear(); }
+
+  static CItemDefMgr& Defs() { return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr(); }
+};
+
+TEST_F(TitleGradeTest, TheDefinitionGivesTheGradeAndWithoutOneTheRarityDoes) {
+  const auto& titleItemGrade = ActorNameServices::Get().titleItemGrade;
+  ASSERT_TRUE(titleItemGrade);
+  QdBase_Item kItem;
+  kItem.SetItemNo(kDefinedTitle);
+  kItem.EnchantInfo().SetSealMarkA(true);
+  EXPECT_EQ(titleItemGrade(kItem), 3) << "the definition's grade wins over the rarity";
+  kItem.SetItemNo(kDefinedTitle + 1);
+  EXPECT_EQ(titleItemGrade(kItem), -1) << "seal mark A is the rarity grade -1";
+  kItem.EnchantInfo().SetSealMarkA(false);
+  EXPECT_EQ(titleItemGrade(kItem), 0);
+}
+
+TEST(ActorBalloonHooksTest, ABalloonOverAnActorIsItsOwnTalkBalloon) {
+  // The program's UI scene is made at start-up, before any actor.
+  QdUIScene kScene;
+  InstallClientActorServices();
+  const auto& showBalloon = ActorServices::Get().showBalloon;
+  ASSERT_TRUE(showBalloon);
+  showBalloon(nullptr, L"nobody", 2, 1000);
+  NiPointer<QdActor> spActor = new QdActor;
+  showBalloon(spActor, L"Hello", 2, 4000);
+  auto* pkBalloons = dynamic_cast<QdActorBalloons*>(spActor->GetBalloons());
+  ASSERT_NE(pkBalloons, nullptr) << "the program makes every actor's balloons";
+  ASSERT_NE(pkBalloons->TalkBalloon(), nullptr) << "the line went to the actor's talk balloon";
+  EXPECT_EQ(pkBalloons->TalkBalloon()->GetOwner(), static_cast<IActor*>(spActor));
+  EXPECT_FALSE(pkBalloons->IsTalkBalloonOn()) << "a timed balloon is not one the actor may close early";
+}
+
+}  // namespace
