@@ -38,6 +38,9 @@ struct ActorServices {
   std::function<void()> resetHeldKeys;
   // Drops the status effects waiting for a unit not placed yet.
   std::function<void(const Kt::GUID& guid)> dropReservedEffects;
+  // Takes the status effects off a pilot the registry lets go, while the
+  // pilot and its unit are still whole.
+  std::function<void(const Kt::GUID& guid)> forgetEffectPilot;
 
   // A text of the interface text table; empty when it has none.
   std::function<std::wstring(int32_t textNo)> text;

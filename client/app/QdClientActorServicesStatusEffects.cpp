@@ -41,4 +41,10 @@ void InstallStatusEffectActorServices(ActorServices& kServices) {
     EffectMan().RemoveAllStatusEffect(EffectPilotOf(pkActor), false);
   };
   kServices.dropReservedEffects = [](const Kt::GUID& kGuid) { EffectMan().ClearReservedEffects(kGuid); };
+  // Only the installed world holds faces; at exit it may be gone already.
+  kServices.forgetEffectPilot = [](const Kt::GUID& kGuid) {
+    if (auto* pkWorld = dynamic_cast<QdClientStatusEffectWorld*>(IStatusEffectWorld::GetCurrent())) {
+      pkWorld->ForgetPilot(kGuid);
+    }
+  };
 }
