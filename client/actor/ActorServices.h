@@ -40,6 +40,9 @@ struct ActorServices {
   std::function<void(const Kt::GUID& guid)> dropReservedEffects;
   // The actor has loaded: the status effects that waited for its unit apply.
   std::function<void(QdActor* actor)> applyReservedEffects;
+  // Takes the status effects off a pilot the registry lets go, while the
+  // pilot and its unit are still whole.
+  std::function<void(const Kt::GUID& guid)> forgetEffectPilot;
 
   // A text of the interface text table; empty when it has none.
   std::function<std::wstring(int32_t textNo)> text;

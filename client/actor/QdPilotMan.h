@@ -48,6 +48,9 @@ class QdPilotMan : public QdIInputObserver {
   // (pilot id, pilot path)
   using CLASS_PATH = std::pair<std::string, std::string>;
 
+  // The program's registry (Kt::TSingleton<QdPilotMan>).
+  static QdPilotMan& Get();
+
   // Reads the class table from "ClassNo.xml".
   QdPilotMan();
   ~QdPilotMan() override;
@@ -201,6 +204,9 @@ class QdPilotMan : public QdIInputObserver {
   // The player members agree with the registry (assert lines otherwise).
   void CheckPlayer(bool withWorld) const;
   bool RegisterPilot(const Kt::GUID& guid, QdPilot* pilot, const char* how);
+  // Out of the registry, before it is deleted: the status effects let go
+  // of the pilot.
+  static void ForgetEffects(const Kt::GUID& guid);
 
   std::map<Kt::GUID, QdPilot*> m_kPilots;
   mutable ACE_RW_Thread_Mutex m_kPilotLock;

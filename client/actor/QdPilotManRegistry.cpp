@@ -3,6 +3,7 @@
 #include "base/memory/CAutoLock.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -38,6 +39,8 @@ bool InRange(const QdPilot& pilot, uint32_t unitType, const NiPoint3& point, flo
 }
 
 }  // namespace
+
+QdPilotMan& QdPilotMan::Get() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
 QdPilot* QdPilotMan::NewPilot(const Kt::GUID& guid, int32_t classNo, int32_t gender, const char* param) {
   if (FindPilot(guid) != nullptr) {
@@ -170,6 +173,7 @@ bool QdPilotMan::RemovePilot(const Kt::GUID& guid) {
     m_kPilots.erase(found);
   }
   if (removing == nullptr) RegistryAssert("QdPilotMan::RemovePilot", __LINE__, "removingPilot");
+  ForgetEffects(guid);
   delete removing;
   return true;
 }
@@ -180,8 +184,16 @@ void QdPilotMan::ClearAllPilots() {
     Kt::CAutoLock lock(m_kPilotLock, true);
     pilots.swap(m_kPilots);
   }
-  for (auto& entry : pilots) delete entry.second;
+  for (auto& entry : pilots) {
+    ForgetEffects(entry.first);
+    delete entry.second;
+  }
   ClearPlayer();
+}
+
+void QdPilotMan::ForgetEffects(const Kt::GUID& guid) {
+  const auto& forget = ActorServices::Get().forgetEffectPilot;
+  if (forget) forget(guid);
 }
 
 bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {

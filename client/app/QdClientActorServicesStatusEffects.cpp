@@ -42,4 +42,10 @@ void InstallStatusEffectActorServices(ActorServices& kServices) {
   };
   kServices.dropReservedEffects = [](const Kt::GUID& kGuid) { EffectMan().ClearReservedEffects(kGuid); };
   kServices.applyReservedEffects = [](QdActor* pkActor) { EffectMan().ProcessReservedEffects(EffectPilotOf(pkActor)); };
+  // Only the installed world holds faces; at exit it may be gone already.
+  kServices.forgetEffectPilot = [](const Kt::GUID& kGuid) {
+    if (auto* pkWorld = dynamic_cast<QdClientStatusEffectWorld*>(IStatusEffectWorld::GetCurrent())) {
+      pkWorld->ForgetPilot(kGuid);
+    }
+  };
 }

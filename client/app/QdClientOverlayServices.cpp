@@ -1,6 +1,5 @@
 #include "client/app/QdClientOverlayServices.h"
 
-#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
@@ -17,17 +16,15 @@ constexpr int32_t kVisitShopBox = 65;
 constexpr int32_t kYesText = 96;
 constexpr int32_t kNoText = 97;
 
-QdPilotMan& OverlayPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
-
 }  // namespace
 
 IActor* QdClientOverlayServices::FindActor(const Kt::GUID& kGuid) {
-  return dynamic_cast<QdActor*>(OverlayPilots().FindActor(kGuid));
+  return dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kGuid));
 }
 
-CUnit* QdClientOverlayServices::PlayerUnit() { return OverlayPilots().GetPlayerUnit(); }
+CUnit* QdClientOverlayServices::PlayerUnit() { return QdPilotMan::Get().GetPlayerUnit(); }
 
-IActor* QdClientOverlayServices::PlayerActor() { return dynamic_cast<QdActor*>(OverlayPilots().GetPlayerActor()); }
+IActor* QdClientOverlayServices::PlayerActor() { return dynamic_cast<QdActor*>(QdPilotMan::Get().GetPlayerActor()); }
 
 bool QdClientOverlayServices::PlayerRunsShop() {
   const auto* pkPlayer = dynamic_cast<const QdPlayer*>(PlayerUnit());

@@ -16,8 +16,7 @@ constexpr int32_t kStaticShapes = 1;
 constexpr int32_t kEveryGroup = -1;
 
 NiPointer<QdParticle> SkillParticle(const std::string& kID, float fScale) {
-  return QdParticleMan::Instance().GetParticle(kID.c_str(), QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false,
-                                               false, false);
+  return QdParticleMan::Instance().GetScaledParticle(kID, fScale);
 }
 
 NiMatrix3 NodeWorldRotation(QdActor& kActor, const std::string& kNode) {

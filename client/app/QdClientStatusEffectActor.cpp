@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientStatusEffectPilot.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/effects/IStatusEffectWorld.h"
@@ -41,7 +42,7 @@ IStatusEffectActor* FaceOf(const QdActor* pkActor) {
 }  // namespace
 
 QdClientStatusEffectActor::QdClientStatusEffectActor(QdClientStatusEffectPilot& kPilot, QdActor& kActor)
-    : m_kPilot(kPilot), m_kActor(kActor) {}
+    : m_kPilot(kPilot), m_kActor(kActor), m_spKeptActor(&kActor) {}
 
 QdClientStatusEffectActor::~QdClientStatusEffectActor() {
   for (QdStatusEffectInstance* pkInstance : m_kInstances) delete pkInstance;
@@ -71,7 +72,9 @@ NiPoint3 QdClientStatusEffectActor::GetNodeWorldPos(const std::string& kNode) co
 }
 NiAVObject* QdClientStatusEffectActor::GetModelRoot() { return m_kActor.GetNIFRoot(); }
 float QdClientStatusEffectActor::GetEffectScale() const { return m_kActor.GetEffectScale(); }
-bool QdClientStatusEffectActor::IsMyActor() const { return m_kActor.IsMyActor(); }
+// By the pilot's GUID: an actor the world is taking away has let go of its
+// pilot, and its effects must still come off as the local player's.
+bool QdClientStatusEffectActor::IsMyActor() const { return QdPilotMan::Get().IsMyPlayer(m_kPilot.GetGuid()); }
 bool QdClientStatusEffectActor::IsUnderMyControl() const { return m_kActor.IsUnderMyControl(); }
 
 int32_t QdClientStatusEffectActor::ActorSlotOf(int64_t iSlot) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/world/effects/IStatusEffectActor.h"
+#include "engine/system/NiPointer.h"
 
 class QdActor;
 class QdClientStatusEffectPilot;
@@ -15,7 +16,8 @@ class QdClientStatusEffectPilot;
 class QdClientStatusEffectActor : public IStatusEffectActor {
  public:
   QdClientStatusEffectActor(QdClientStatusEffectPilot& kPilot, QdActor& kActor);
-  // The instances go with the face; the actor may be gone by then.
+  // The instances left go with the face. The face holds its actor, so the
+  // actor outlives it.
   ~QdClientStatusEffectActor() override;
   QdClientStatusEffectActor(const QdClientStatusEffectActor&) = delete;
   QdClientStatusEffectActor& operator=(const QdClientStatusEffectActor&) = delete;
@@ -85,6 +87,7 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
  private:
   QdClientStatusEffectPilot& m_kPilot;
   QdActor& m_kActor;
+  const NiPointer<QdActor> m_spKeptActor;
   std::vector<QdStatusEffectInstance*> m_kInstances;
   std::map<int64_t, int32_t> m_kSlots;
 

@@ -1,8 +1,8 @@
 #pragma once
 // A pilot of the registry as the status effects see it, with the face of
 // its actor, which keeps the instances shown on it. The status-effect world
-// hands these out and checks them against the registry on every look-up,
-// so a face never reaches a pilot or actor that has gone.
+// hands these out and drops each when the registry lets its pilot go, so a
+// face never outlives its pilot; the actor lives as long as its face.
 #include <memory>
 #include <string>
 
@@ -25,9 +25,12 @@ class QdClientStatusEffectPilot : public IStatusEffectPilot {
   // Null while the pilot's world object is no actor.
   IStatusEffectActor* GetActor() override;
 
-  QdPilot* GetPilot() const { return m_pkPilot; }
-  // Whether the face still stands for this pilot and its current actor.
-  bool Matches(const QdPilot* pkPilot) const;
+  // Every instance off the actor, with all it changed in the actor, the
+  // world, the input and the unit.
+  void DropEffects();
+  // When the pilot's actor changed: the instances leave the old actor and
+  // the unit's effects show again on the new one.
+  void FollowActor();
 
  private:
   static QdActor* ActorOf(const QdPilot& kPilot);

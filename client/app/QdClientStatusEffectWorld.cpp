@@ -22,8 +22,6 @@
 
 namespace {
 
-QdPilotMan& EffectPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
-
 QdGameClock& EffectClock() { return Kt::TSingleton<QdGameClock>::Instance(); }
 
 lwActor ScriptActorOf(IStatusEffectActor* pkActor) {
@@ -45,12 +43,25 @@ QdClientStatusEffectWorld& QdClientStatusEffectWorld::Instance() {
 }
 
 IStatusEffectPilot* QdClientStatusEffectWorld::FindPilot(const Kt::GUID& kGuid) {
-  ForgetLeftPilots();
-  QdPilot* pkPilot = EffectPilots().FindPilot(kGuid);
+  QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
   if (pkPilot == nullptr) return nullptr;
   std::unique_ptr<QdClientStatusEffectPilot>& spFace = m_kPilots[kGuid];
-  if (!spFace || !spFace->Matches(pkPilot)) spFace = std::make_unique<QdClientStatusEffectPilot>(*pkPilot);
-  return spFace.get();
+  if (!spFace) {
+    spFace = std::make_unique<QdClientStatusEffectPilot>(*pkPilot);
+    return spFace.get();
+  }
+  QdClientStatusEffectPilot* pkFace = spFace.get();
+  pkFace->FollowActor();
+  return pkFace;
+}
+
+// The registry no longer holds the pilot, so no look-up made while its
+// effects come off can give its face out again.
+void QdClientStatusEffectWorld::ForgetPilot(const Kt::GUID& kGuid) {
+  const auto kFound = m_kPilots.find(kGuid);
+  if (kFound == m_kPilots.end()) return;
+  kFound->second->DropEffects();
+  m_kPilots.erase(kGuid);
 }
 
 IStatusEffectPilot* QdClientStatusEffectWorld::PilotOf(const QdActor* pkActor) {
@@ -58,22 +69,12 @@ IStatusEffectPilot* QdClientStatusEffectWorld::PilotOf(const QdActor* pkActor) {
   return pkPilot != nullptr ? FindPilot(pkPilot->GetGuid()) : nullptr;
 }
 
-void QdClientStatusEffectWorld::ForgetLeftPilots() {
-  for (auto kIt = m_kPilots.begin(); kIt != m_kPilots.end();) {
-    if (EffectPilots().FindPilot(kIt->first) != kIt->second->GetPilot()) {
-      kIt = m_kPilots.erase(kIt);
-    } else {
-      ++kIt;
-    }
-  }
-}
-
 IStatusEffectPilot* QdClientStatusEffectWorld::GetPlayerPilot() {
-  const QdPilot* pkPlayer = EffectPilots().GetPlayerPilot();
+  const QdPilot* pkPlayer = QdPilotMan::Get().GetPlayerPilot();
   return pkPlayer != nullptr ? FindPilot(pkPlayer->GetGuid()) : nullptr;
 }
 
-bool QdClientStatusEffectWorld::IsMyPlayer(const Kt::GUID& kGuid) { return EffectPilots().IsMyPlayer(kGuid); }
+bool QdClientStatusEffectWorld::IsMyPlayer(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsMyPlayer(kGuid); }
 
 bool QdClientStatusEffectWorld::HasWorld() { return QdWorld::GetWorld() != nullptr; }
 
@@ -118,9 +119,7 @@ void QdClientStatusEffectWorld::AddEffectTimeBar(const Kt::GUID& kOwner, int32_t
 }
 
 float QdClientStatusEffectWorld::CallScriptNumber(const char* pcFunction, IStatusEffectActor* pkActor) {
-  QdScriptState::Lock kGuard(QdScriptState::Instance());
-  if (kGuard.GetState() == nullptr) return 0.0f;
-  return lua_tinker::call<float>(kGuard.GetState(), pcFunction, ScriptActorOf(pkActor));
+  return CallScriptFloat(pcFunction, ScriptActorOf(pkActor));
 }
 
 void QdClientStatusEffectWorld::CallScript(const char* pcFunction, IStatusEffectActor* pkActor) {

@@ -23,11 +23,14 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
   // The program's one.
   static QdClientStatusEffectWorld& Instance();
 
-  // The face of the registry's pilot of the GUID; a pilot or actor that
-  // changed since the last look-up gets a new face (the old instances go
-  // with the old one); null for a GUID the registry does not hold. The
-  // faces of pilots that left go at each look-up.
+  // The face of the registry's pilot of the GUID; null for a GUID the
+  // registry does not hold. A pilot whose actor changed since the last
+  // look-up moves its effects to the new actor. A look-up never drops a
+  // face: faces go only with their pilots (ForgetPilot).
   IStatusEffectPilot* FindPilot(const Kt::GUID& kGuid) override;
+  // The registry lets the pilot of the GUID go: its effects come off and
+  // its face goes. Called while the pilot is still whole.
+  void ForgetPilot(const Kt::GUID& kGuid);
   // The face of the actor's pilot; null without one.
   IStatusEffectPilot* PilotOf(const QdActor* pkActor);
   IStatusEffectPilot* GetPlayerPilot() override;
@@ -61,8 +64,5 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
   int64_t GetCurrentDateMs() override;
 
  private:
-  // Faces of pilots the registry no longer holds go, with their instances.
-  void ForgetLeftPilots();
-
   std::map<Kt::GUID, std::unique_ptr<QdClientStatusEffectPilot>> m_kPilots;
 };

@@ -1,6 +1,5 @@
 #include "client/app/QdClientUIScriptServices.h"
 
-#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiInputKeyboard.h"
@@ -13,12 +12,6 @@
 #include "client/world/QdWorld.h"
 #include "client/world/render/QdScreenBreak.h"
 #include "platform/win32/User32.h"
-
-namespace {
-
-QdPilotMan& ScriptPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
-
-}  // namespace
 
 bool QdClientUIScriptServices::AppTime(float& fSeconds) {
   if (g_pkApp == nullptr) return false;
@@ -68,16 +61,16 @@ void QdClientUIScriptServices::ReleaseAllKeys() {
   if (pkSystem != nullptr) pkSystem->ReleaseAllInput();
 }
 
-CUnit* QdClientUIScriptServices::PlayerUnit() { return ScriptPilots().GetPlayerUnit(); }
+CUnit* QdClientUIScriptServices::PlayerUnit() { return QdPilotMan::Get().GetPlayerUnit(); }
 
 bool QdClientUIScriptServices::FindPilot(const Kt::GUID& kGuid, CUnit*& pkUnit) {
-  const QdPilot* pkPilot = ScriptPilots().FindPilot(kGuid);
+  const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
   pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
   return pkPilot != nullptr;
 }
 
 bool QdClientUIScriptServices::PilotName(const Kt::GUID& kGuid, std::wstring& kName) {
-  const QdPilot* pkPilot = ScriptPilots().FindPilot(kGuid);
+  const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
   if (pkPilot == nullptr) return false;
   kName = pkPilot->GetName();
   return true;

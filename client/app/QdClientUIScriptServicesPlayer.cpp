@@ -18,14 +18,9 @@
 
 namespace {
 
-CUnit* PlayerUnitOfPilots() { return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit(); }
+QdPlayer* PlayerRecord(CUnit* pkUnit) { return dynamic_cast<QdPlayer*>(pkUnit); }
 
-QdPlayer* PlayerRecord() { return dynamic_cast<QdPlayer*>(PlayerUnitOfPilots()); }
-
-QdInventory* PlayerInventory() {
-  CUnit* pkUnit = PlayerUnitOfPilots();
-  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
-}
+QdInventory* PlayerInventory(CUnit* pkUnit) { return pkUnit != nullptr ? pkUnit->GetInven() : nullptr; }
 
 // The bags: equipment, consumables, etc. and cash items.
 constexpr uint8_t kFirstBag = 1;
@@ -37,32 +32,32 @@ constexpr uint16_t kClassAbil = 2;
 }  // namespace
 
 bool QdClientUIScriptServices::PlayerMemberGuid(Kt::GUID& kGuid) {
-  const QdPlayer* pkPlayer = PlayerRecord();
+  const QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
   if (pkPlayer == nullptr) return false;
   kGuid = pkPlayer->GetMemberGuid();
   return true;
 }
 
 int32_t QdClientUIScriptServices::PlayerBaseClass() {
-  const CUnit* pkUnit = PlayerUnitOfPilots();
+  const CUnit* pkUnit = PlayerUnit();
   return pkUnit != nullptr ? GetBaseClassID(pkUnit->GetAbil(kClassAbil), false) : 0;
 }
 
-bool QdClientUIScriptServices::HasInventory() { return PlayerInventory() != nullptr; }
+bool QdClientUIScriptServices::HasInventory() { return PlayerInventory(PlayerUnit()) != nullptr; }
 
 bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) {
-  const QdInventory* pkInventory = PlayerInventory();
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && pkInventory->GetFirstItem(iItemNo, kPosition, false, false) == Kt::S_OK;
 }
 
 bool QdClientUIScriptServices::InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
-  const QdInventory* pkInventory = PlayerInventory();
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
 }
 
 std::vector<int32_t> QdClientUIScriptServices::BagItemNumbers() {
   std::vector<int32_t> kNumbers;
-  const QdInventory* pkInventory = PlayerInventory();
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   if (pkInventory == nullptr) return kNumbers;
   for (uint8_t byBag = kFirstBag; byBag <= kLastBag; ++byBag) {
     std::list<QdItemWrapper> kItems;
@@ -74,7 +69,7 @@ std::vector<int32_t> QdClientUIScriptServices::BagItemNumbers() {
 
 std::map<int32_t, int32_t> QdClientUIScriptServices::ItemsOfCustomType(int32_t iCustomType) {
   std::map<int32_t, int32_t> kCounts;
-  const QdInventory* pkInventory = PlayerInventory();
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   if (pkInventory == nullptr) return kCounts;
   for (uint8_t byBag = kFirstBag; byBag <= kLastBag; ++byBag) pkInventory->GetItemCountMap(byBag, kCounts, false);
   const CItemDefMgr& kItems = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
@@ -90,26 +85,26 @@ std::map<int32_t, int32_t> QdClientUIScriptServices::ItemsOfCustomType(int32_t i
 }
 
 int32_t QdClientUIScriptServices::QuestState(int32_t iQuestNo) {
-  const CUnit* pkUnit = PlayerUnitOfPilots();
+  const CUnit* pkUnit = PlayerUnit();
   const QdMyQuest* pkQuests = pkUnit != nullptr ? pkUnit->GetMyQuest() : nullptr;
   const tagUserQuestState* pkState = pkQuests != nullptr ? pkQuests->GetIngQuest(iQuestNo) : nullptr;
   return pkState != nullptr ? pkState->byQuestState : 0;
 }
 
 bool QdClientUIScriptServices::QuickSlotPage(int32_t& iPage) {
-  QdPlayer* pkPlayer = PlayerRecord();
+  QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
   if (pkPlayer == nullptr) return false;
   iPage = pkPlayer->GetQuickSlot().GetPage();
   return true;
 }
 
 void QdClientUIScriptServices::SetQuickSlotPage(int32_t iPage) {
-  QdPlayer* pkPlayer = PlayerRecord();
+  QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
   if (pkPlayer != nullptr) pkPlayer->GetQuickSlot().SetPage(iPage);
 }
 
 bool QdClientUIScriptServices::QuickSlotNumber(int32_t iPosition, int32_t& iNumber) {
-  QdPlayer* pkPlayer = PlayerRecord();
+  QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
   if (pkPlayer == nullptr || iPosition < 0) return false;
   const QdQuickInventory& kBar = pkPlayer->GetQuickSlot();
   QdQuickInventory::SlotInfo kSlot;
@@ -119,22 +114,22 @@ bool QdClientUIScriptServices::QuickSlotNumber(int32_t iPosition, int32_t& iNumb
 }
 
 bool QdClientUIScriptServices::IsOpenGround(int32_t iMapNo) {
-  const QdPlayer* pkPlayer = PlayerRecord();
+  const QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
   return pkPlayer != nullptr && pkPlayer->IsOpenMap(iMapNo) == Kt::S_OK;
 }
 
 bool QdClientUIScriptServices::IsPlayerPlayTime() {
-  const QdPlayer* pkPlayer = PlayerRecord();
+  const QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
   return pkPlayer != nullptr && pkPlayer->IsUse();
 }
 
 // The pet the player's pet slot holds, while its pilot is in the world.
 CUnit* QdClientUIScriptServices::PetUnit() {
-  CUnit* pkUnit = PlayerUnitOfPilots();
+  CUnit* pkUnit = PlayerUnit();
   if (pkUnit == nullptr) return nullptr;
   const Kt::GUID kPet = ActivePetGuid(*pkUnit);
   if (kPet.IsNull()) return nullptr;
-  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kPet);
+  const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kPet);
   return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
 }
 

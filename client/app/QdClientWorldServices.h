@@ -98,10 +98,10 @@ class QdClientWorldServices : public QdWorldServices {
   void DeleteObjectLater(NiAVObject* pkObject) override;
 
   // Map sounds go to the sound manager by id; the scene object of one
-  // played is a node at its point, taken out of the scene when the id
-  // stops.
-  NiAVObject* PlayWorldSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume,
-                             float fMinDistance, float fMaxDistance) override;
+  // played is a node at its point, which the world takes out of the scene
+  // when the id is detached.
+  NiPointer<NiAVObject> PlayWorldSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume,
+                                       float fMinDistance, float fMaxDistance) override;
   void StopWorldSound(const std::string& kSoundID) override;
   // The physics: the world's floor search (every collision group), the
   // actors' character controllers moved inside the physics step.

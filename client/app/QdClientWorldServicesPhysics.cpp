@@ -9,14 +9,9 @@ constexpr uint32_t kEveryFloorGroup = 0xFFFFFFFF;
 
 }  // namespace
 
-// The world's search answers the point itself when no ray hits.
 bool QdClientWorldServices::FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) {
   const QdWorld* pkWorld = QdWorld::GetWorld();
-  if (pkWorld == nullptr) return false;
-  const NiPoint3 kFound = pkWorld->FindActorFloorPos(kFrom, kEveryFloorGroup);
-  if (kFound == kFrom) return false;
-  kFloor = kFound;
-  return true;
+  return pkWorld != nullptr && pkWorld->FindActorFloor(kFrom, kEveryFloorGroup, kFloor);
 }
 
 void QdClientWorldServices::UpdateControllers() { ActorPhysics::UpdateControllers(); }

@@ -4,8 +4,7 @@
 #include "client/world/effects/QdParticleMan.h"
 
 NiPointer<NiAVObject> QdClientWorldServices::MakeParticle(const std::string& kName, float fScale) {
-  const NiPointer<QdParticle> spParticle = QdParticleMan::Instance().GetParticle(
-      kName.c_str(), QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false, false, false);
+  const NiPointer<QdParticle> spParticle = QdParticleMan::Instance().GetScaledParticle(kName, fScale);
   return NiPointer<NiAVObject>(spParticle.operator->());
 }
 

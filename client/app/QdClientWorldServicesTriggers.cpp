@@ -1,4 +1,3 @@
-#include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -6,15 +5,9 @@
 #include "client/app/QdOskavel.h"
 #include "rules/units/CUnit.h"
 
-namespace {
+QdIWorldObject* QdClientWorldServices::GetMyActor() { return QdPilotMan::Get().GetPlayerActor(); }
 
-QdPilotMan& TriggerPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
-
-}  // namespace
-
-QdIWorldObject* QdClientWorldServices::GetMyActor() { return TriggerPilots().GetPlayerActor(); }
-
-bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return TriggerPilots().IsMyPlayer(kGuid); }
+bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsMyPlayer(kGuid); }
 
 bool QdClientWorldServices::IsPlayerUnit(QdIWorldObject& kActor) {
   const QdPilot* pkPilot = kActor.GetPilot();

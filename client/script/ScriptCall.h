@@ -30,4 +30,12 @@ int32_t CallScriptInt(const char* name, const A&... args) {
   return guard.GetState() != nullptr ? lua_tinker::call<int32_t>(guard.GetState(), name, args...) : 0;
 }
 
+// The function's result read as a number; 0 after a script error or when
+// the name holds no function.
+template <typename... A>
+float CallScriptFloat(const char* name, const A&... args) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  return guard.GetState() != nullptr ? lua_tinker::call<float>(guard.GetState(), name, args...) : 0.0f;
+}
+
 inline bool CallLuaFuncBool(const char* name) { return CallScriptBool(name); }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/script/LuaCall.h"
-#include "client/script/QdScriptState.h"
 #include "client/script/RuntimeGlobals.h"
+#include "client/script/ScriptCall.h"
 #include "client/ui/DefaultTargetSize.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdOverlayServices.h"
@@ -52,11 +51,6 @@ NiScreenTexture* Picture(NiTexture* pkTexture, int32_t iTop, int32_t iLeft, int3
 
 int32_t Width(NiTexture* pkTexture) { return pkTexture ? static_cast<int32_t>(pkTexture->GetWidth()) : 0; }
 int32_t Height(NiTexture* pkTexture) { return pkTexture ? static_cast<int32_t>(pkTexture->GetHeight()) : 0; }
-
-float ScriptNumber(const char* pcFunction) {
-  QdScriptState::Lock kGuard(QdScriptState::Instance());
-  return kGuard.GetState() ? lua_tinker::call<float>(kGuard.GetState(), pcFunction) : 0.0f;
-}
 
 // The frame's size and texture top by kind, as the table gives them.
 struct FrameCell {
@@ -348,8 +342,9 @@ void QdEnergyGauge::Draw(QdRenderer* pkRenderer) {
   if (!((bShown || (m_iSubKind & 1)) && CanDraw())) return;
   Qd2DString::DrawInfo kFrameInfo;
   if (m_bBlinkPhase) {
-    kFrameInfo.addColor = NiColorA(ScriptNumber("GetHpGaugeBlinkColorR"), ScriptNumber("GetHpGaugeBlinkColorG"),
-                                   ScriptNumber("GetHpGaugeBlinkColorB"), ScriptNumber("GetHpGaugeBlinkColorA"));
+    kFrameInfo.addColor =
+        NiColorA(CallScriptFloat("GetHpGaugeBlinkColorR"), CallScriptFloat("GetHpGaugeBlinkColorG"),
+                 CallScriptFloat("GetHpGaugeBlinkColorB"), CallScriptFloat("GetHpGaugeBlinkColorA"));
   } else {
     kFrameInfo.addColor = NiColorA(0, 0, 0, 1);
   }

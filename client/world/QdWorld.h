@@ -373,7 +373,8 @@ class QdWorld : public QdIScene,
   bool DetachParticle(int32_t iSlot);
   void DetachAllParticle();
   // A sound of the map at the point, hung under group 12; false when the
-  // sound manager made none or it could not be hung.
+  // sound manager made none or it could not be hung (then it is stopped).
+  // Detaching stops the id and takes its nodes off the group.
   bool AttachSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
                    float fMaxDistance);
   void DetachSound(const std::string& kSoundID);
@@ -633,6 +634,8 @@ class QdWorld : public QdIScene,
   // 25 above the first floor found by rays down from 10..140 above the
   // point (150 long, then 250); the point itself without one.
   NiPoint3 FindActorFloorPos(const NiPoint3& kPosition, uint32_t uiGroups) const;
+  // The same search; false, the floor left alone, when no ray hits.
+  bool FindActorFloor(const NiPoint3& kPosition, uint32_t uiGroups, NiPoint3& kFloor) const;
   void PlaySoundAt(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
                    float fMaxDistance) override;
   IActionActor* FindActor(const Kt::GUID& kGuid) const override;

@@ -502,11 +502,27 @@ void QdWorld::DetachAllParticle() {
 
 bool QdWorld::AttachSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
                           float fMaxDistance) {
-  NiAVObject* pkSound = QdWorldServices::Get().PlayWorldSound(kSoundID, kPosition, fVolume, fMinDistance, fMaxDistance);
-  return pkSound != nullptr && AttachToObjectGroup(OGT_PARTICLE, pkSound, true);
+  QdWorldServices& kServices = QdWorldServices::Get();
+  const NiPointer<NiAVObject> spSound = kServices.PlayWorldSound(kSoundID, kPosition, fVolume, fMinDistance, fMaxDistance);
+  if (spSound == nullptr) return false;
+  if (AttachToObjectGroup(OGT_PARTICLE, spSound, true)) return true;
+  kServices.StopWorldSound(kSoundID);
+  return false;
 }
 
-void QdWorld::DetachSound(const std::string& kSoundID) { QdWorldServices::Get().StopWorldSound(kSoundID); }
+// The nodes carry the sound's id as their name. The add-unit workers change
+// the groups too, so the search holds the group lock.
+void QdWorld::DetachSound(const std::string& kSoundID) {
+  QdWorldServices::Get().StopWorldSound(kSoundID);
+  std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
+  NiNode* pkGroup = m_aspObjectGroup[OGT_PARTICLE];
+  if (pkGroup == nullptr) return;
+  const NiFixedString kName(kSoundID.c_str());
+  for (uint32_t i = pkGroup->GetArrayCount(); i-- > 0;) {
+    NiAVObject* pkChild = pkGroup->GetAt(i);
+    if (pkChild != nullptr && pkChild->GetName() == kName) pkGroup->DetachChild(pkChild);
+  }
+}
 
 void QdWorld::PlaySoundAt(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
                           float fMaxDistance) {

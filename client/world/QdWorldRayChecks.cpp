@@ -188,11 +188,17 @@ NiPoint3 QdWorld::ThrowRay(const NiPoint3& kOrigin, const NiPoint3& kDirection, 
 }
 
 NiPoint3 QdWorld::FindActorFloorPos(const NiPoint3& kPosition, uint32_t uiGroups) const {
+  NiPoint3 kFloor = kPosition;
+  FindActorFloor(kPosition, uiGroups, kFloor);
+  return kFloor;
+}
+
+bool QdWorld::FindActorFloor(const NiPoint3& kPosition, uint32_t uiGroups, NiPoint3& kFloor) const {
   NiPhysXScene* pkScene = GetPhysXScene();
   if (pkScene == nullptr || pkScene->GetPhysXScene() == nullptr) {
     client::AssertLine("QdWorld::FindActorFloorPos", __LINE__,
                        pkScene == nullptr ? "m_spPhysXScene" : "m_spPhysXScene->GetPhysXScene()");
-    return kPosition;
+    return false;
   }
   for (int32_t iPass = 0; iPass < 2; ++iPass) {
     for (float fHeight = 10.0f; fHeight < 150.0f; fHeight += 10.0f) {
@@ -200,9 +206,10 @@ NiPoint3 QdWorld::FindActorFloorPos(const NiPoint3& kPosition, uint32_t uiGroups
       NxRaycastHit kHit;
       if (Raycast(kDown, NX_STATIC_SHAPES, kHit, uiGroups, 150.0f + 100.0f * static_cast<float>(iPass),
                   NX_RAYCAST_SHAPE | NX_RAYCAST_IMPACT) != nullptr) {
-        return NiPoint3(kHit.worldImpact.x, kHit.worldImpact.y, kHit.worldImpact.z + 25.0f);
+        kFloor = NiPoint3(kHit.worldImpact.x, kHit.worldImpact.y, kHit.worldImpact.z + 25.0f);
+        return true;
       }
     }
   }
-  return kPosition;
+  return false;
 }

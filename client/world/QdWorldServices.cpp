@@ -20,3 +20,7 @@ void QdWorldServices::Set(QdWorldServices* pkServices) { g_pkWorldServices = pkS
 float QdWorldServices::GetEngineSeconds() { return NiSystemSeconds(); }
 
 NiPointer<NiAVObject> QdWorldServices::MakeParticle(const std::string&, float) { return nullptr; }
+
+NiPointer<NiAVObject> QdWorldServices::PlayWorldSound(const std::string&, const NiPoint3&, float, float, float) {
+  return nullptr;
+}

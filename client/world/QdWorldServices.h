@@ -168,11 +168,9 @@ class QdWorldServices {
   // A world particle takes its own scale.
   virtual void SetParticleScale(NiAVObject* /*pkObject*/, float /*fScale*/) {}
   // A map sound played at a point, its scene object (null when none was
-  // made); stopped and forgotten by id.
-  virtual NiAVObject* PlayWorldSound(const std::string& /*kSoundID*/, const NiPoint3& /*kPosition*/, float /*fVolume*/,
-                                     float /*fMinDistance*/, float /*fMaxDistance*/) {
-    return nullptr;
-  }
+  // made); stopped by id (the world takes the objects off itself).
+  virtual NiPointer<NiAVObject> PlayWorldSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume,
+                                               float fMinDistance, float fMaxDistance);
   virtual void StopWorldSound(const std::string& /*kSoundID*/) {}
   // Particle emitters below the node on or off.
   virtual void SetParticleGeneration(NiAVObject* /*pkNode*/, bool /*bOn*/) {}

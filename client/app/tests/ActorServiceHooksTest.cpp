@@ -17,6 +17,7 @@
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
+#include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiCamera.h"
@@ -32,7 +33,23 @@ bool SequenceOn(const QdLocalManager& kInput, uint32_t uiUKey) {
   return false;
 }
 
-TEST(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
+// The installers set the process-wide actor and skill hooks and the
+// status-effect world: each test puts back what it found.
+class ActorServiceHooksTest : public ::testing::Test {
+ protected:
+  ~ActorServiceHooksTest() override {
+    ActorServices::Get() = m_kSavedActorServices;
+    SkillServices::Get() = m_kSavedSkillServices;
+    IStatusEffectWorld::SetCurrent(m_pkSavedWorld);
+  }
+
+ private:
+  ActorServices m_kSavedActorServices = ActorServices::Get();
+  SkillServices m_kSavedSkillServices = SkillServices::Get();
+  IStatusEffectWorld* m_pkSavedWorld = IStatusEffectWorld::GetCurrent();
+};
+
+TEST_F(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
   InstallClientActorServices();
   const auto& registerKeys = ActorServices::Get().registerInputKeys;
   ASSERT_TRUE(registerKeys);
@@ -51,7 +68,7 @@ TEST(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
   QdLocalManager::DestroySingleton();
 }
 
-TEST(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughItsScript) {
+TEST_F(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughItsScript) {
   InstallClientActorServices();
   ASSERT_EQ(QdScriptState::Instance().Open(), 0);
   {
@@ -76,7 +93,7 @@ class HookPilot : public QdPilot {
   ~HookPilot() override { m_pkUnit = nullptr; }
 };
 
-TEST(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
+TEST_F(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
   InstallClientActorServices();
   ASSERT_TRUE(ActorServices::Get().costumeFlagsChanged);
   FakeUnit kUnit(UT_PLAYER);
@@ -96,7 +113,7 @@ TEST(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
   spActor->SetPilot(nullptr);
 }
 
-TEST(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {
+TEST_F(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {
   InstallClientActorServices();
   ASSERT_EQ(QdScriptState::Instance().Open(), 0);
   {
@@ -128,7 +145,7 @@ class CameraActor : public QdActor {
   NiPointer<NiNode> m_spRoot;
 };
 
-TEST(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCamera) {
+TEST_F(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCamera) {
   InstallClientSkillServices();
   const SkillServices& kServices = SkillServices::Get();
   ASSERT_TRUE(kServices.setCameraModeByObjectName);

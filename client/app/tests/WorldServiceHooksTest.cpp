@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
@@ -84,6 +86,40 @@ TEST_F(WorldServiceHooksTest, AMapSoundPlaysByIdAtANodeOfTheWorldThatLeavesWhenT
   kSounds.Shutdown();
 }
 
+TEST_F(WorldServiceHooksTest, AMapSoundThatCannotBeHungIsStoppedAgain) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init({{"waterfall", {0.5f, 10.0f, 50.0f}}});
+  kSounds.TakeRequests();
+  QdWorld kWorld;  // no groups to hang it under
+  EXPECT_FALSE(kWorld.AttachSound("waterfall", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f));
+  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  ASSERT_EQ(kRequests.size(), 2u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
+  EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
+  kSounds.Shutdown();
+}
+
+// A worker hangs objects under the group (as the add-unit workers do, which
+// moves its child array) while the main thread detaches a sound from it.
+TEST_F(WorldServiceHooksTest, DetachingAMapSoundKeepsClearOfTheWorkersChangingTheGroup) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init({{"waterfall", {0.5f, 10.0f, 50.0f}}});
+  QdWorld kWorld;
+  NiPointer<NiNode> spRoot = new NiNode;
+  ASSERT_TRUE(kWorld.InitNodeGroups(spRoot));
+  ASSERT_TRUE(kWorld.AttachSound("waterfall", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f));
+  std::atomic<bool> bDone{false};
+  std::thread kWorker([&kWorld, &bDone] {
+    for (int32_t i = 0; i < 3000; ++i) kWorld.AttachToObjectGroup(QdWorld::OGT_PARTICLE, new NiNode, false);
+    bDone = true;
+  });
+  while (!bDone) kWorld.DetachSound("waterfall");
+  kWorker.join();
+  EXPECT_EQ(ChildNamed(*kWorld.GetObjectGroup(QdWorld::OGT_PARTICLE), "waterfall"), nullptr);
+  kSounds.TakeRequests();
+  kSounds.Shutdown();
+}
+
 TEST_F(WorldServiceHooksTest, TheFloorAndTheControllersAreTheWorldsPhysics) {
   NiPoint3 kFloor(7, 7, 7);
   EXPECT_FALSE(m_kServices.FindFloor(NiPoint3(0, 0, 0), kFloor)) << "no world";
@@ -102,6 +138,9 @@ TEST_F(WorldServiceHooksTest, TheFloorAndTheControllersAreTheWorldsPhysics) {
     kWorld.GetPhysXScene()->GetPhysXScene()->createActor(kDesc);
     ASSERT_TRUE(m_kServices.FindFloor(NiPoint3(0, 0, 0), kFloor));
     EXPECT_FLOAT_EQ(kFloor.z, -15.0f) << "25 above the floor";
+    kFloor = NiPoint3(7, 7, 7);
+    ASSERT_TRUE(m_kServices.FindFloor(NiPoint3(0, 0, -15), kFloor)) << "a point standing on the floor";
+    EXPECT_EQ(kFloor, NiPoint3(0, 0, -15));
     EXPECT_FALSE(m_kServices.FindFloor(NiPoint3(500, 0, 0), kFloor)) << "no floor there";
     const size_t uiBefore = PhysicsStandIn::Recorder().Count("NxControllerManager::updateControllers");
     m_kServices.UpdateControllers();

@@ -16,8 +16,7 @@ namespace {
 POINT3 ToPoint(const NiPoint3& point) { return POINT3(point.x, point.y, point.z); }
 
 NiPointer<QdParticle> MakeParticle(const std::string& particle, float scale) {
-  return QdParticleMan::Instance().GetParticle(particle.c_str(), QdParticle::OPTION_SCALE, scale, false, true, 0.0f,
-                                               false, false, false);
+  return QdParticleMan::Instance().GetScaledParticle(particle, scale);
 }
 
 // The sound slot of effect sounds.

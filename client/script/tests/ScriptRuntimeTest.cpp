@@ -129,6 +129,15 @@ TEST_F(ScriptRuntimeTest, CallsByNameLeaveTheStackAsItWas) {
   EXPECT_NE(Alerts().find("bad"), std::string::npos);
 }
 
+TEST_F(ScriptRuntimeTest, ANumberCallGivesTheFunctionsFractionalResultOrZero) {
+  Run("function Scaled(a, b) return a * b end function Raise() error('bad') end");
+  int height = StackHeight();
+  EXPECT_FLOAT_EQ(CallScriptFloat("Scaled", 1.25f, 2), 2.5f);
+  EXPECT_FLOAT_EQ(CallScriptFloat("Missing"), 0.0f);
+  EXPECT_FLOAT_EQ(CallScriptFloat("Raise"), 0.0f);
+  EXPECT_EQ(StackHeight(), height);
+}
+
 TEST_F(ScriptRuntimeTest, OutsideTextCallsOnlyAllowedFunctions) {
   Run("function Greet(a, b) greeted = a .. '+' .. b end function Hidden() hidden = true end");
   QdScripting::AllowOutsideCall("Greet");

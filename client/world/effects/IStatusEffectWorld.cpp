@@ -20,8 +20,7 @@ IStatusEffectWorld* IStatusEffectWorld::GetCurrent() { return g_pkStatusEffectWo
 void IStatusEffectWorld::SetCurrent(IStatusEffectWorld* pkWorld) { g_pkStatusEffectWorld = pkWorld; }
 
 NiPointer<QdParticle> IStatusEffectWorld::CreateParticle(const std::string& kEffectID, float fScale) {
-  return QdParticleMan::Instance().GetParticle(kEffectID.c_str(), QdParticle::OPTION_SCALE, fScale, false, true, 0.0f,
-                                               false, false, false);
+  return QdParticleMan::Instance().GetScaledParticle(kEffectID, fScale);
 }
 
 void IStatusEffectWorld::GetScreenSize(int32_t& iWidth, int32_t& iHeight) {

@@ -31,8 +31,7 @@ constexpr float kDropLift = 7.0f;
 QdDropBox::WorldHooks g_kDropBoxHooks;
 
 NiPointer<QdParticle> ManagerBoxEffect(const char* pcID, float fScale) {
-  return QdParticleMan::Instance().GetParticle(pcID, QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false, false,
-                                               false);
+  return QdParticleMan::Instance().GetScaledParticle(pcID, fScale);
 }
 
 QdDropBox::EffectCreator g_pfnBoxEffectCreator = &ManagerBoxEffect;

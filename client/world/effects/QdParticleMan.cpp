@@ -91,6 +91,10 @@ NiPointer<QdParticle> QdParticleMan::GetParticle(const char* pcID, uint32_t uiMa
   return spCopy;
 }
 
+NiPointer<QdParticle> QdParticleMan::GetScaledParticle(const std::string& kID, float fScale) {
+  return GetParticle(kID.c_str(), QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false, false, false);
+}
+
 bool QdParticleMan::ParseXml(const std::string& kFileName) {
   TiXmlDocument kDocument;
   if (!client::LoadXmlFile(kDocument, kFileName)) {

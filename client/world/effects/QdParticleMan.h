@@ -33,6 +33,9 @@ class QdParticleMan : public QdIClientWorker {
   NiPointer<QdParticle> GetParticle(const char* pcID, uint32_t uiMask, float fScale, bool bLoop, bool bZTest,
                                     float fSpare, bool bAutoGround, bool bUseAppAccumTime,
                                     bool bNoFollowParentRotation);
+  // The effect with only its scale set, as plain placements want it: no
+  // loop, depth-tested, not grounded, on the effect's own clock.
+  NiPointer<QdParticle> GetScaledParticle(const std::string& kID, float fScale);
   // Reads an effect definition file; false when it does not load. Faulty
   // items are reported and skipped.
   bool ParseXml(const std::string& kFileName);

@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
-#include "base/memory/TSingleton.h"
+#include <new>
+#include <utility>
+
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/SSlotEx.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IStatusEffectPort.h"
 #include "client/net/records/SEffectNotify.h"
+#include "client/world/effects/IStatusEffectActor.h"
+#include "client/world/effects/IStatusEffectPilot.h"
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
@@ -33,31 +38,68 @@ class BridgePilot : public QdPilot {
   ~BridgePilot() override { m_pkUnit = nullptr; }
 };
 
+// What the tests set program-wide is put back, and the pilot leaves the
+// registry, whatever a test stopped at.
 class ProgramStatusEffectsTest : public ::testing::Test {
  protected:
-  ProgramStatusEffectsTest() : m_pkPilot(new BridgePilot(&m_kUnit)), m_spActor(new QdActor) {
+  ProgramStatusEffectsTest()
+      : m_kSavedServices(ActorServices::Get()),
+        m_kSavedSeams(worldobject::Seams()),
+        m_pkSavedWorld(IStatusEffectWorld::GetCurrent()),
+        m_pkPilot(new BridgePilot(&m_kUnit)),
+        m_spActor(new QdActor) {
     InstallStatusEffects();
     InstallClientActorServices();
     m_kServices.AddDocument("se_stone", R"(<STATUS_EFFECT TYPE="Stone"><ITEM TYPE="STUN"/></STATUS_EFFECT>)");
     EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}}}));
-    m_pkPilot->SetWorldObject(m_spActor);
-    m_spActor->SetPilot(m_pkPilot);
-    g_iUseAddUnitThread = 1;
-    EXPECT_TRUE(Pilots().InsertPilot(m_kUnit.GetID(), m_pkPilot));
-    g_iUseAddUnitThread = 0;
+    Seat(m_pkPilot, m_spActor, m_kUnit.GetID());
     EXPECT_TRUE(Pilots().SetPlayerPilot(m_kUnit.GetID()));
   }
   ~ProgramStatusEffectsTest() override {
     m_spActor->SetPilot(nullptr);
     Pilots().ClearPlayer();
     Pilots().RemovePilot(m_kUnit.GetID());
+    QdLocalManager::DestroySingleton();
     QdStatusEffectMan::Instance().ReleaseDefinitions();
     setest::ClearEffects();
-    IStatusEffectWorld::SetCurrent(nullptr);
-    ActorServices::Get() = ActorServices();
+    IStatusEffectWorld::SetCurrent(m_pkSavedWorld);
+    ActorServices::Get() = m_kSavedServices;
+    worldobject::Seams() = m_kSavedSeams;
   }
 
-  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  static QdPilotMan& Pilots() { return QdPilotMan::Get(); }
+  static QdClientStatusEffectWorld& Faces() { return QdClientStatusEffectWorld::Instance(); }
+  // As the add-unit workers hand pilots in.
+  static void Register(const Kt::GUID& kGuid, QdPilot* pkPilot) {
+    g_iUseAddUnitThread = 1;
+    EXPECT_TRUE(Pilots().InsertPilot(kGuid, pkPilot));
+    g_iUseAddUnitThread = 0;
+  }
+  // The pilot with the actor as its world object, registered.
+  static void Seat(QdPilot* pkPilot, QdActor* pkActor, const Kt::GUID& kGuid) {
+    pkPilot->SetWorldObject(pkActor);
+    pkActor->SetPilot(pkPilot);
+    Register(kGuid, pkPilot);
+  }
+  // The actor answers as the local player's.
+  static void SeePlayers() {
+    worldobject::Seams().pilotGuid = [](const QdPilot* pkPilot) { return pkPilot->GetGuid(); };
+    worldobject::Seams().isMyPlayer = [](const Kt::GUID& kGuid) { return Pilots().IsMyPlayer(kGuid); };
+  }
+  // A local input with the key sequence 5000, off.
+  static QdLocalManager* MakeLocalInput() {
+    auto* pkInput = new QdLocalManager;
+    TiXmlDocument kDocument;
+    kDocument.Parse(R"(<INPUT><SLOTEX UKEY="5000" KEY="1030^1031" PARAM="500"/></INPUT>)");
+    EXPECT_TRUE(pkInput->ParseXml(kDocument.RootElement()));
+    QdLocalManager::SetSelf(pkInput);
+    return pkInput;
+  }
+  void DefineConfusion() {
+    m_kServices.AddDocument("se_confuse", R"(<STATUS_EFFECT TYPE="Confuse">
+      <ITEM TYPE="INPUT_SLOT" INPUT_ID="5000" INPUT_ENABLE="TRUE"/><ITEM TYPE="INPUTDIR_REVERSE"/></STATUS_EFFECT>)");
+    EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}}, {10200, 2, 60000, L"se_confuse", {}}}));
+  }
   SEffectNotify Notice(int32_t iEffectNo) const {
     SEffectNotify kNotify;
     kNotify.kKey.kTargetGuid = m_kUnit.GetID();
@@ -66,6 +108,9 @@ class ProgramStatusEffectsTest : public ::testing::Test {
     return kNotify;
   }
 
+  ActorServices m_kSavedServices;
+  WorldObjectSeams m_kSavedSeams;
+  IStatusEffectWorld* m_pkSavedWorld;
   ClientServicesRecorder m_kServices;
   FakeUnit m_kUnit;
   BridgePilot* m_pkPilot;
@@ -109,24 +154,111 @@ TEST_F(ProgramStatusEffectsTest, AnActorWithoutARegisteredPilotGetsNoEffect) {
 // The local player's effect switches the local input: a key sequence on
 // and the movement keys reversed while it shows.
 TEST_F(ProgramStatusEffectsTest, ThePlayersEffectSwitchesTheLocalInputWhileItShows) {
-  m_kServices.AddDocument("se_confuse", R"(<STATUS_EFFECT TYPE="Confuse">
-      <ITEM TYPE="INPUT_SLOT" INPUT_ID="5000" INPUT_ENABLE="TRUE"/><ITEM TYPE="INPUTDIR_REVERSE"/></STATUS_EFFECT>)");
-  EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}}, {10200, 2, 60000, L"se_confuse", {}}}));
-  worldobject::Seams().pilotGuid = [](const QdPilot* pkPilot) { return pkPilot->GetGuid(); };
-  worldobject::Seams().isMyPlayer = [](const Kt::GUID& kGuid) { return Pilots().IsMyPlayer(kGuid); };
-  auto* pkInput = new QdLocalManager;
-  TiXmlDocument kDocument;
-  kDocument.Parse(R"(<INPUT><SLOTEX UKEY="5000" KEY="1030^1031" PARAM="500"/></INPUT>)");
-  ASSERT_TRUE(pkInput->ParseXml(kDocument.RootElement()));
-  QdLocalManager::SetSelf(pkInput);
+  DefineConfusion();
+  SeePlayers();
+  QdLocalManager* pkInput = MakeLocalInput();
   Ports().statusEffects->ApplyEffectNotify(Notice(10200));
   EXPECT_TRUE(pkInput->Sequences().front()->bEnabled);
   EXPECT_TRUE(pkInput->IsReverseMove());
   ActorServices::Get().removeAllStatusEffects(m_spActor);
   EXPECT_FALSE(pkInput->Sequences().front()->bEnabled);
   EXPECT_FALSE(pkInput->IsReverseMove());
-  QdLocalManager::DestroySingleton();
-  worldobject::Seams() = WorldObjectSeams();
+}
+
+// The world lets go of the actor first, then the registry of the pilot.
+TEST_F(ProgramStatusEffectsTest, ThePlayersEffectsComeOffWhenTheRegistryLetsItsPilotGo) {
+  DefineConfusion();
+  SeePlayers();
+  QdLocalManager* pkInput = MakeLocalInput();
+  Ports().statusEffects->ApplyEffectNotify(Notice(10200));
+  Ports().statusEffects->ApplyEffectNotify(Notice(10100));
+  ASSERT_EQ(m_spActor->GetStatusEffects().size(), 2u);
+  ASSERT_TRUE(pkInput->IsReverseMove());
+  m_spActor->SetPilot(nullptr);
+  ASSERT_TRUE(Pilots().RemovePilot(m_kUnit.GetID()));
+  EXPECT_TRUE(m_spActor->GetStatusEffects().empty());
+  EXPECT_FALSE(m_spActor->IsStun());
+  EXPECT_FALSE(pkInput->Sequences().front()->bEnabled);
+  EXPECT_FALSE(pkInput->IsReverseMove());
+}
+
+TEST_F(ProgramStatusEffectsTest, ANewActorOfThePilotTakesOverTheEffectsOfTheOldOne) {
+  Ports().statusEffects->ApplyEffectNotify(Notice(10100));
+  ASSERT_TRUE(m_spActor->IsStun());
+  NiPointer<QdActor> spNew = new QdActor;
+  m_spActor->SetPilot(nullptr);
+  m_pkPilot->SetWorldObject(spNew);
+  spNew->SetPilot(m_pkPilot);
+  IStatusEffectPilot* pkFace = Faces().FindPilot(m_kUnit.GetID());
+  ASSERT_NE(pkFace, nullptr);
+  EXPECT_TRUE(m_spActor->GetStatusEffects().empty()) << "the old actor lets its effects go";
+  EXPECT_FALSE(m_spActor->IsStun());
+  ASSERT_EQ(spNew->GetStatusEffects().size(), 1u) << "the unit's effect shows on the new actor";
+  EXPECT_EQ(spNew->GetStatusEffects().front().iEffectNo, 10100);
+  EXPECT_TRUE(spNew->IsStun());
+  ASSERT_NE(pkFace->GetActor(), nullptr);
+  EXPECT_EQ(pkFace->GetActor()->GetStatusEffectInstances().size(), 1u);
+  spNew->SetPilot(nullptr);
+  m_pkPilot->SetWorldObject(m_spActor);
+}
+
+// A pilot whose storage is always the same place, as an allocator may
+// hand a freed pilot's memory to the next one.
+class ReusedPilot : public BridgePilot {
+ public:
+  using BridgePilot::BridgePilot;
+  static void* operator new(size_t uiSize) {
+    if (uiSize > sizeof(s_acStore)) throw std::bad_alloc();
+    return s_acStore;
+  }
+  static void operator delete(void*) {}
+
+ private:
+  alignas(BridgePilot) static inline unsigned char s_acStore[sizeof(BridgePilot)];
+};
+
+TEST_F(ProgramStatusEffectsTest, APilotMadeAgainAtTheSameAddressStartsWithoutTheOldEffects) {
+  FakeUnit kUnit;
+  NiPointer<QdActor> spActor = new QdActor;
+  QdPilot* pkFirst = new ReusedPilot(&kUnit);
+  Seat(pkFirst, spActor, kUnit.GetID());
+  ASSERT_GE(ActorServices::Get().addStatusEffectByName(spActor, "se_stone"), 0);
+  ASSERT_TRUE(spActor->IsStun());
+  spActor->SetPilot(nullptr);
+  ASSERT_TRUE(Pilots().RemovePilot(kUnit.GetID()));
+  QdPilot* pkSecond = new ReusedPilot(&kUnit);
+  ASSERT_EQ(pkSecond, pkFirst);
+  Seat(pkSecond, spActor, kUnit.GetID());
+  IStatusEffectPilot* pkFace = Faces().FindPilot(kUnit.GetID());
+  ASSERT_NE(pkFace, nullptr);
+  ASSERT_NE(pkFace->GetActor(), nullptr);
+  EXPECT_TRUE(pkFace->GetActor()->GetStatusEffectInstances().empty());
+  EXPECT_TRUE(spActor->GetStatusEffects().empty());
+  EXPECT_FALSE(spActor->IsStun());
+  spActor->SetPilot(nullptr);
+  Pilots().RemovePilot(kUnit.GetID());
+}
+
+// Look-ups run inside the manager's work on a face; none of them may take
+// a face away, even one whose pilot has left the registry unannounced.
+TEST_F(ProgramStatusEffectsTest, ALookUpLeavesEveryFaceItDidNotAskFor) {
+  FakeUnit kUnit;
+  NiPointer<QdActor> spActor = new QdActor;
+  auto* pkPilot = new BridgePilot(&kUnit);
+  Seat(pkPilot, spActor, kUnit.GetID());
+  IStatusEffectPilot* pkFace = Faces().FindPilot(kUnit.GetID());
+  ASSERT_NE(pkFace, nullptr);
+  auto fnForget = std::move(ActorServices::Get().forgetEffectPilot);
+  ActorServices::Get().forgetEffectPilot = nullptr;
+  spActor->SetPilot(nullptr);
+  const bool bRemoved = Pilots().RemovePilot(kUnit.GetID());
+  ActorServices::Get().forgetEffectPilot = std::move(fnForget);
+  ASSERT_TRUE(bRemoved);
+  ASSERT_NE(Faces().FindPilot(m_kUnit.GetID()), nullptr);
+  IStatusEffectActor* pkActorFace = pkFace->GetActor();
+  ASSERT_NE(pkActorFace, nullptr);
+  EXPECT_TRUE(pkActorFace->GetStatusEffectInstances().empty());
+  Faces().ForgetPilot(kUnit.GetID());
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ TEST_F(EffectDefinitionTest, InstancesAreClonesWithTheCallersSettings) {
                                           "QdParticleCache::CreateParticle: Incorrect Effect Name : [ef_nothing]"));
 }
 
+TEST_F(EffectDefinitionTest, AScaledInstanceChangesOnlyItsScale) {
+  ASSERT_TRUE(m_kMan.ParseXml("effect.xml"));
+  NiPointer<QdParticle> spSpark = m_kMan.GetScaledParticle("ef_spark_01", 2.0f);
+  ASSERT_NE(spSpark, nullptr);
+  EXPECT_FLOAT_EQ(spSpark->GetScale(), 3.0f) << "the definition's 1.5 times the caller's 2";
+  EXPECT_NE(spSpark, m_kMan.GetCache()->FindCachedParticle("ef_spark_01"));
+  NiPointer<QdParticle> spLoop = m_kMan.GetScaledParticle("ef_loop", 1.0f);
+  ASSERT_NE(spLoop, nullptr);
+  EXPECT_TRUE(spLoop->IsLoop()) << "the definition's looping stays";
+  EXPECT_EQ(m_kMan.GetScaledParticle("ef_nothing", 1.0f), nullptr);
+}
+
 TEST_F(EffectDefinitionTest, EffectNodesAreFoundByNameAndColorShadowLoopsWhenTheEffectDoes) {
   ASSERT_TRUE(m_kMan.ParseXml("effect.xml"));
   NiPointer<QdParticle> spSceneRoot = Particle("ef_sceneroot");
