@@ -17,6 +17,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -50,8 +51,10 @@ TEST_F(WorldServicesTest, TheSelectedCharacterLevelIsItsPilots) {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   const Kt::GUID kGuid = Kt::GUID::Create();
   auto* pkPilot = new QdPilot;
-  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
-  pkPilot->SetAbil(1, 37);
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
+  ASSERT_NE(pkPlayer, nullptr);
+  pkPlayer->SetClassOrLevelRaw(1, 37);
+  pkPilot->SetUnit(pkPlayer);
   g_iUseAddUnitThread = 1;
   ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
   g_iUseAddUnitThread = 0;
