@@ -201,11 +201,9 @@ struct ActorServices {
   std::function<void(const std::string& id, float volume, float minDistance, float maxDistance, NiAVObject* source,
                      const NiPoint3* offset)>
       playSoundAt;
-  // The render side: every geometry of the subtree chooses its shader again
-  // (false: its default material too); the projected shadow of the actor
-  // drawn at the time; a texture of the model and texture cache (null when
-  // it cannot be loaded).
-  std::function<void(NiAVObject* root, bool value)> updateGeometryFlags;
+  // The render side: the projected shadow of the actor drawn at the time; a
+  // texture of the model and texture cache (null when it cannot be loaded).
+  // The shader refresh of a subtree is the world objects' (WorldObjectSeams).
   std::function<void(QdActor* actor, float time)> renderProjectionShadow;
   std::function<NiTexture*(const std::string& file)> texture;
 

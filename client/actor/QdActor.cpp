@@ -262,10 +262,11 @@ NiAVObject* QdActor::GetHeadNode() const { return const_cast<QdActor*>(this)->Fi
 
 NiNode* QdActor::GetNameRootNode() const {
   if (GetUnit() == nullptr) return nullptr;
-  const QdActor* pkSource = m_pkMountActor != nullptr ? m_pkMountActor : this;
-  NiAVObject* pkNode = const_cast<QdActor*>(pkSource)->FindByName(m_pkMountActor != nullptr ? "p_ef_ridename"
-                                                                                             : "p_ef_star");
-  return NiDynamicCast<NiNode>(pkNode);
+  return NameRootNodeOf(m_pkMountActor != nullptr ? *m_pkMountActor : *this, m_pkMountActor != nullptr);
+}
+
+NiNode* QdActor::NameRootNodeOf(const QdActor& kModel, bool bRidden) {
+  return NiDynamicCast<NiNode>(const_cast<QdActor&>(kModel).FindByName(bRidden ? "p_ef_ridename" : "p_ef_star"));
 }
 
 NiPoint3 QdActor::GetABVShapeWorldPos(int32_t iIndex) const {

@@ -951,6 +951,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
+  // The name plate's node of the model: the riding one while ridden.
+  static NiNode* NameRootNodeOf(const QdActor& kModel, bool bRidden);
 
  private:
   struct SNpcMark {

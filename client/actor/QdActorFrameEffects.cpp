@@ -10,6 +10,7 @@
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/SceneWalk.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiGeometry.h"
@@ -19,18 +20,6 @@
 namespace {
 
 constexpr float kMillisecondsPerSecond = 1000.0f;
-
-template <typename Visit>
-void ForEachGeometry(NiAVObject* pkObject, const Visit& kVisit) {
-  if (pkObject == nullptr) return;
-  if (auto* pkGeometry = NiDynamicCast<NiGeometry>(pkObject)) {
-    kVisit(*pkGeometry);
-    return;
-  }
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) ForEachGeometry(pkNode->GetAt(i), kVisit);
-  }
-}
 
 // The geometry's own material; one is made for it when asked.
 NiMaterialProperty* OwnMaterial(NiGeometry& kGeometry, bool bCreate) {

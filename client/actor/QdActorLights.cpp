@@ -5,6 +5,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "engine/scene/NiDynamicEffect.h"
 #include "engine/scene/NiHighlightProperty.h"
 #include "engine/scene/NiNode.h"
@@ -117,6 +118,6 @@ void QdActor::SetGeometryFlagRecursive(bool bValue) {
 }
 
 void QdActor::SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue) {
-  const ActorServices& kServices = ActorServices::Get();
-  if (kServices.updateGeometryFlags) kServices.updateGeometryFlags(pkRoot, bValue);
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  if (kSeams.updateGeometryFlags) kSeams.updateGeometryFlags(pkRoot, bValue);
 }

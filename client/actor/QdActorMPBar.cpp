@@ -1,14 +1,10 @@
-#include "base/text/TextConvert.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/QdActor.h"
-#include "engine/system/NiLogger.h"
 
 bool QdActor::SetMPBarValue(int32_t iBefore, int32_t iAfter) {
   if (m_pkMPGaugeBar == nullptr) return false;
   const int32_t iMaxMP = GetAbil(7023);
   if (iBefore == iAfter && m_pkMPGaugeBar->GetMaxValue() == iMaxMP) return false;
-  NiLogger("[QdActor::SetMPBarValue] Actor:%s iMaxMP:%d Before MP : %d New MP: %d\n", MB(GetPilotGuid().str()).c_str(), iMaxMP, iBefore,
-           iAfter);
   m_pkMPGaugeBar->SetValue(iMaxMP, iBefore, iAfter);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/SceneWalk.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiHighlightProperty.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -33,15 +34,6 @@ bool IsBoneGeometry(const NiAVObject& kObject) {
 NiColor Blend(const NiColor& kFrom, const NiColor& kTo, float fPart) {
   return NiColor(kFrom.r + (kTo.r - kFrom.r) * fPart, kFrom.g + (kTo.g - kFrom.g) * fPart,
                  kFrom.b + (kTo.b - kFrom.b) * fPart);
-}
-
-template <typename Visit>
-void ForEachObject(NiAVObject* pkObject, const Visit& kVisit) {
-  if (pkObject == nullptr) return;
-  kVisit(*pkObject);
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) ForEachObject(pkNode->GetAt(i), kVisit);
-  }
 }
 
 }  // namespace
@@ -141,7 +133,7 @@ void QdActor::UpdateColorTransit(float fFrameTime) {
 void QdActor::ChangeTexture(NiAVObject* pkNode) {
   const ActorServices& kServices = ActorServices::Get();
   if (pkNode == nullptr || m_kTextureMap.empty()) return;
-  ForEachObject(pkNode, [this, &kServices](NiAVObject& kObject) {
+  ForEachSceneObject(pkNode, [this, &kServices](NiAVObject& kObject) {
     auto* pkGeometry = NiDynamicCast<NiGeometry>(&kObject);
     auto* pkTexturing = pkGeometry != nullptr
                             ? static_cast<NiTexturingProperty*>(pkGeometry->FindProperty(NiProperty::TEXTURING))

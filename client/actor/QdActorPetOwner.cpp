@@ -13,8 +13,7 @@ bool QdActorPet::BeforeCleanUp() {
 NiNode* QdActorPet::GetNameRootNode() const {
   const CUnit* pkUnit = GetUnit();
   if (pkUnit == nullptr || pkUnit->UnitType() != UT_PET) return nullptr;
-  const char* pcNode = GetMountActor() != nullptr ? "p_ef_ridename" : "p_ef_star";
-  return NiDynamicCast<NiNode>(const_cast<QdActorPet*>(this)->FindByName(pcNode));
+  return NameRootNodeOf(*this, GetMountActor() != nullptr);
 }
 
 bool QdActorPet::IsDrawable() const {

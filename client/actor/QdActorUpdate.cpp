@@ -13,6 +13,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
@@ -292,6 +293,7 @@ void QdActor::DoLoadingComplete() {
   m_kMaterialList.clear();
   m_kPartPropertyList.clear();
   m_bNotInitAtFirst = FindMaterialProp(this, false, true);
+  if (IWorld* pkWorld = IWorld::GetCurrent()) pkWorld->AddSpotLightObject(this);
   if (m_bAlphaTransitHide) {
     // The fade-in starts from nothing.
     m_fTargetAlpha = 0.0f;

@@ -11,6 +11,7 @@
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientRenderHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
@@ -480,6 +481,7 @@ void QdClientParts::Install() {
   InstallNetwork();
   InstallWorldServices();
   InstallClientActorServices();
+  InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
   SetOverlayServices(&kParts.kOverlayServices);

@@ -64,6 +64,9 @@ class QdClientWorldServices : public QdWorldServices {
   QdTrigger* GetCurrentTrigger(QdIWorldObject& kActor) override;
   void SetCurrentTrigger(QdIWorldObject& kActor, QdTrigger* pkTrigger) override;
   int32_t GetServiceRegion() override;
+  // The level of the pilot of the character chosen at selection; the
+  // highest while it is unknown.
+  int32_t GetSelectedCharacterLevel() override;
 
   // The pilot registry's reservations of units still being built.
   bool IsReservedPilot(const Kt::GUID& kGuid) override;

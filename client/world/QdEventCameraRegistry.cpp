@@ -1,5 +1,7 @@
 #include "client/world/QdEventCameraRegistry.h"
 
+#include <iterator>
+
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiTimeController.h"
 
@@ -8,13 +10,19 @@ QdEventCameraRegistry& QdEventCameraRegistry::Instance() {
   return s_kInstance;
 }
 
-void QdEventCameraRegistry::Register(const std::string& kName, NiAVObject* pkObject) {
-  if (pkObject != nullptr) m_kObjects[kName] = pkObject;
+void QdEventCameraRegistry::Register(const std::string& kName, NiAVObject* pkObject, const void* pkOwner) {
+  if (pkObject != nullptr) m_kObjects[kName] = SEntry{pkObject, pkOwner};
+}
+
+void QdEventCameraRegistry::Forget(const void* pkOwner) {
+  for (auto kAt = m_kObjects.begin(); kAt != m_kObjects.end();) {
+    kAt = kAt->second.pkOwner == pkOwner ? m_kObjects.erase(kAt) : std::next(kAt);
+  }
 }
 
 NiAVObject* QdEventCameraRegistry::Find(const std::string& kName) const {
   const auto kFound = m_kObjects.find(kName);
-  return kFound != m_kObjects.end() ? kFound->second : nullptr;
+  return kFound != m_kObjects.end() ? kFound->second.spObject : nullptr;
 }
 
 bool QdEventCameraRegistry::Start(const std::string& kName, float fTime) {

@@ -2,7 +2,7 @@
 // The named event objects of the loaded map: scene objects whose animation
 // a script plays once (an opening gate, a collapsing bridge) or stops. The
 // loading of a map's scene clears those of the map before and registers
-// its own.
+// its own; a world that goes takes its objects with it.
 #include <map>
 #include <string>
 
@@ -14,8 +14,11 @@ class QdEventCameraRegistry {
  public:
   static QdEventCameraRegistry& Instance();
 
-  void Register(const std::string& kName, NiAVObject* pkObject);
+  // The owner is the world whose scene holds the object.
+  void Register(const std::string& kName, NiAVObject* pkObject, const void* pkOwner = nullptr);
   void Clear() { m_kObjects.clear(); }
+  // Drops the objects the owner registered.
+  void Forget(const void* pkOwner);
   // Shows the object and plays all its animations once from the time;
   // false for a name not registered.
   bool Start(const std::string& kName, float fTime);
@@ -25,5 +28,9 @@ class QdEventCameraRegistry {
  private:
   NiAVObject* Find(const std::string& kName) const;
 
-  std::map<std::string, NiPointer<NiAVObject>> m_kObjects;
+  struct SEntry {
+    NiPointer<NiAVObject> spObject;
+    const void* pkOwner = nullptr;
+  };
+  std::map<std::string, SEntry> m_kObjects;
 };

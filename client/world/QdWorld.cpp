@@ -5,6 +5,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/script/ScriptBorrowRegistry.h"
+#include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
@@ -46,6 +47,7 @@ QdWorld::~QdWorld() {
   // Script values of this world (and handles of its scene) read as empty.
   ScriptBorrowRegistry::Leave(this);
   ScriptBorrowRegistry::Leave(static_cast<QdIScene*>(this));
+  QdEventCameraRegistry::Instance().Forget(this);
   m_kPhysics.DumpStatistics(GetID().c_str());
   bool bCurrent = false;
   {

@@ -2,6 +2,7 @@
 // object, the objects switched with it, its trigger and its NPC, opened and
 // closed by id as the server reports the emporium.
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -44,6 +45,10 @@ void QdWorld::ParseXmlForBuilding(const TiXmlElement& kElement) {
   if (pcId == nullptr) return;
   int32_t iId = 0;
   xmlvalue::ScanInts(pcId, &iId, 1);
+  if (iId < 0 || iId > std::numeric_limits<uint16_t>::max()) {
+    client::MessageBox(kBuildingCaption, "ID out of range : %s", pcId);
+    return;
+  }
   const auto usId = static_cast<uint16_t>(iId);
   auto kInserted = m_kContBuilding.emplace(usId, nullptr);
   if (!kInserted.second) {

@@ -3,6 +3,7 @@
 // update level of detail, its occlusion group, a portal hidden by level and
 // a name scripts play it by; and the map's own texture variants.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/objects/SceneWalk.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/entity/NiComponentInterface.h"
 #include "engine/entity/NiEntityInterface.h"
@@ -60,9 +62,12 @@ void ForEachProperty(NiAVObject& kObject, Visit&& kVisit) {
 void SetAnimationPhaseWalk(const QdWorld& kWorld, NiAVObject* pkObject, float& fPhase, bool bRandom) {
   if (kWorld.FindDisableRandomAni(pkObject)) return;
   auto kSetPhase = [&fPhase, &bRandom](NiTimeController& kController) {
-    const int32_t iCycle = static_cast<int32_t>(kController.GetHiKeyTime());
-    if (bRandom && iCycle != 0) {
-      fPhase = static_cast<float>(Kt::RandomBelow(static_cast<int32_t>(kController.GetHiKeyTime() * 100.0f))) * 0.01f;
+    // The cycle comes from the model file: only a whole second or more that
+    // fits the draw in hundredths counts (no NaN, infinity or negative).
+    const float fCycle = kController.GetHiKeyTime();
+    constexpr float kLongestCycle = static_cast<float>(std::numeric_limits<int32_t>::max() / 100);
+    if (bRandom && fCycle >= 1.0f && fCycle < kLongestCycle) {
+      fPhase = static_cast<float>(Kt::RandomBelow(static_cast<int32_t>(fCycle * 100.0f))) * 0.01f;
       bRandom = false;
     }
     kController.SetPhase(fPhase);
@@ -81,26 +86,15 @@ void RemoveControllersOf(NiObjectNET* pkObject) {
 }
 
 void RemoveAllControllersBelow(NiAVObject* pkObject) {
-  RemoveControllersOf(pkObject);
-  ForEachProperty(*pkObject, [](NiProperty& kProperty) { RemoveControllersOf(&kProperty); });
-  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
-  if (pkNode == nullptr) return;
-  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
-    if (NiAVObject* pkChild = pkNode->GetAt(i)) RemoveAllControllersBelow(pkChild);
-  }
+  ForEachSceneObject(pkObject, [](NiAVObject& kObject) {
+    RemoveControllersOf(&kObject);
+    ForEachProperty(kObject, [](NiProperty& kProperty) { RemoveControllersOf(&kProperty); });
+  });
 }
 
 void CollectGeometriesBelow(NiAVObject* pkObject, std::vector<NiPointer<NiGeometry>>& kOut) {
-  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
-  if (pkNode == nullptr) return;
-  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
-    NiAVObject* pkChild = pkNode->GetAt(i);
-    if (NiDynamicCast<NiNode>(pkChild) != nullptr) {
-      CollectGeometriesBelow(pkChild, kOut);
-    } else if (auto* pkGeometry = NiDynamicCast<NiGeometry>(pkChild)) {
-      kOut.emplace_back(pkGeometry);
-    }
-  }
+  if (NiDynamicCast<NiNode>(pkObject) == nullptr) return;
+  ForEachGeometry(pkObject, [&kOut](NiGeometry& kGeometry) { kOut.emplace_back(&kGeometry); });
 }
 
 // The map's file texture swapped for the map folder's variant of its name
@@ -149,7 +143,7 @@ bool QdWorld::ApplyEntityComponents(NiEntityInterface* pkEntity, NiNode* pkScene
       NiFixedString kObjectName;
       if (pkComponent->GetString("ObjectName", kObjectName, 0) && kObjectName.Exists() &&
           NiDynamicCast<NiNode>(pkNode) != nullptr) {
-        QdEventCameraRegistry::Instance().Register(static_cast<const char*>(kObjectName), pkNode);
+        QdEventCameraRegistry::Instance().Register(static_cast<const char*>(kObjectName), pkNode, this);
       }
     }
   }

@@ -86,9 +86,11 @@ class QdItemOptionMgr {
   int32_t RollBonusLevel(int32_t key, int32_t level) const;
 
   const CONT_CANDIDATE& GetCandidates() const { return m_kCandidate; }
+  // The item's rarity grade by the grade table; without one only the seal
+  // marks give a grade.
+  int GradeOf(const QdBase_Item& item) const;
 
  private:
-  int GradeOf(const QdBase_Item& item) const;
   // Draws options into the empty basic (or extra) slots, count times.
   void DrawInto(SEnchantInfo& info, bool extra, int32_t count, bool type32, int32_t group, int32_t equipPos,
                 int32_t itemLevel) const;

@@ -131,7 +131,7 @@ class ActorLooksTest : public ActorTest {
     worldobject::Seams().loadActorManager = [this](const std::string&) {
       return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
     };
-    ActorServices::Get().updateGeometryFlags = [this](NiAVObject* root, bool value) {
+    worldobject::Seams().updateGeometryFlags = [this](NiAVObject* root, bool value) {
       geometryFlags.push_back(std::string(root->GetName() ? root->GetName() : "") + (value ? " 1" : " 0"));
     };
     TiXmlDocument document;
@@ -411,6 +411,19 @@ TEST_F(ActorLooksTest, MaterialsLeaveOutBonesAndHiddenNodesUnlessAllAreAsked) {
     EXPECT_EQ(QdActor::FixedStringContainsNoCase(entry.fixed, entry.text), entry.contains)
         << (entry.fixed ? entry.fixed : "null") << " " << entry.text;
   }
+}
+
+// The world's spot light takes in an actor once, when its loading is done.
+TEST_F(ActorLooksTest, AnActorThatFinishesLoadingJoinsTheSpotLight) {
+  class SpotLitWorld : public FakeActionWorld {
+   public:
+    void AddSpotLightObject(NiAVObject* object) override { lit.push_back(object); }
+    std::vector<NiAVObject*> lit;
+  } world;
+  QdActor& actor = *character.actor;
+  actor.DoLoadingComplete();
+  actor.DoLoadingComplete();
+  EXPECT_EQ(world.lit, std::vector<NiAVObject*>{&actor});
 }
 
 TEST_F(ActorLooksTest, AColourTransitMovesTheSpecularAndRejoinsTheLightsAfterBlack) {

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
@@ -36,6 +43,28 @@ TEST_F(WorldServicesTest, AWorldFrameRunsTheInstalledStepWithTheWorldsTime) {
   spWorld->Update(0.0f, 0.25f);
   spWorld->Update(0.0f, 0.25f);
   EXPECT_FLOAT_EQ(fSeen, 0.5f);
+}
+
+// Level-gated portals compare with the chosen character's level; while no
+// such character is known none stays hidden.
+TEST_F(WorldServicesTest, TheSelectedCharacterLevelIsItsPilots) {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  auto* pkPilot = new QdPilot;
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
+  ASSERT_NE(pkPlayer, nullptr);
+  pkPlayer->SetClassOrLevelRaw(1, 37);
+  pkPilot->SetUnit(pkPlayer);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
+  g_iUseAddUnitThread = 0;
+  g_kNetwork.SetCharacterGuid(kGuid);
+  EXPECT_EQ(m_kServices.GetSelectedCharacterLevel(), 37);
+  g_kNetwork.SetCharacterGuid(Kt::GUID::Create());
+  EXPECT_EQ(m_kServices.GetSelectedCharacterLevel(), std::numeric_limits<int32_t>::max());
+  g_kNetwork.SetCharacterGuid(Kt::GUID());
+  kPilots.RemovePilot(kGuid);
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }
 
 TEST_F(WorldServicesTest, AHiddenDropBoxCannotBePicked) {

@@ -13,7 +13,6 @@
 #include "client/uiscript/UITextBuilders.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemNameText.h"
-#include "rules/items/ItemRarity.h"
 
 void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
 
@@ -59,7 +58,5 @@ std::wstring DispatchWindows::BuildValueText(uint32_t value) { return ::BuildVal
 
 // Without the grade table only the seal marks give a grade.
 int32_t DispatchWindows::GetItemRarityGrade(const QdBase_Item& item) {
-  const CONT_DEF_ITEM_RARITY_GRADE* grades =
-      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GetTables().pkRarityGrade;
-  return ::GetItemRarityGrade(grades != nullptr ? *grades : CONT_DEF_ITEM_RARITY_GRADE(), item);
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(item);
 }

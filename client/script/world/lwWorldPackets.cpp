@@ -276,12 +276,15 @@ bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
     return false;
   }
   pkSquare->BattleSquareReadStatus(kPacket);
+  if (kPacket.ReadFailed()) {
+    kReader.Fail("battle square");
+    return false;
+  }
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.LockPlayerInput({kBattleSquareLock, true});
   kPilots.LockPlayerInput({kBattleSquareLock, false});
   CallScript("OnCallBattleSquareMiniMap");
-  if (kPacket.ReadFailed()) kReader.Fail("battle square");
-  return kReader.Ok();
+  return true;
 }
 
 // The hard-core dungeon: its timer runs to the end time (file-time ticks);

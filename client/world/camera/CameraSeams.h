@@ -1,14 +1,12 @@
 #pragma once
 // Where the camera reaches the application frame and its options: the
 // hit-point-bar option a movie hides, the local input manager's mouse, the
-// direct-input switch and the application clock; and the scene building's
-// geometry flags. The application sets them at start-up; a hook left empty
+// direct-input switch and the application clock. The application sets them at start-up; a hook left empty
 // does nothing (no input manager, application time 0).
 #include <functional>
 
 #include "engine/scene/NiViewFrustum.h"
 
-class NiAVObject;
 
 struct CameraSeams {
   // The option "ETC"/"BATTLEOP_DISPLAY_HPBAR" saved and switched off, with
@@ -23,10 +21,6 @@ struct CameraSeams {
   bool useDirectInput = false;
   // The application's accumulated seconds.
   std::function<float()> applicationTime;
-
-  // The scene building's refresh of the material and shader flags of every
-  // geometry of a subtree, run on each faded object every frame.
-  std::function<void(NiAVObject* root, bool value)> updateGeometryFlags;
 
   static CameraSeams& Get();
   static float ApplicationTime();

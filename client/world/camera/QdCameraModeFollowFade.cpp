@@ -8,6 +8,7 @@
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/ICameraWorld.h"
 #include "client/world/camera/QdCameraModeFollow.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "engine/collision/NiPickRecord.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/system/NiColor.h"
@@ -122,7 +123,7 @@ void QdCameraModeFollow::StartFade(NiAVObject& object, float toAlpha, float time
 }
 
 bool QdCameraModeFollow::AdvanceFade(NiAVObject& object, QdFadeState& state, float time) {
-  if (CameraSeams::Get().updateGeometryFlags) CameraSeams::Get().updateGeometryFlags(&object, false);
+  if (worldobject::Seams().updateGeometryFlags) worldobject::Seams().updateGeometryFlags(&object, false);
   const float elapsed = time - state.m_fStartTime;
   const bool falling = state.m_fToAlpha < state.m_fFromAlpha;
   float alpha = falling ? state.m_fFromAlpha - elapsed : state.m_fFromAlpha + elapsed;

@@ -247,8 +247,6 @@ bool QdDropBox::Update(float fTime, float fFrameTime) {
       [[fallthrough]];
     default:
       m_kAnchor = GetWorldTranslate();
-      NiLogger(9, "m_eBoxState = %d m_bChaseOwner = %d m_fChaseStartTime = %f\n", static_cast<int>(m_eBoxState),
-               m_bChaseOwner ? 1 : 0, m_fChaseStartTime);
       break;
   }
   return true;

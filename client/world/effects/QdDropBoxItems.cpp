@@ -6,19 +6,21 @@
 #include "client/world/effects/QdDropTransformTable.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/SceneWalk.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemNameText.h"
-#include "rules/items/ItemRarity.h"
+#include "rules/items/QdItemOptionMgr.h"
 
 namespace {
 
 // Item types whose model takes its transform from the shared table.
 constexpr int32_t kTableTransformTypes[] = {420000, 430000, 400020};
 // Grades of sealed items, named in white.
+constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr int32_t kSealGradeA = -1;
 constexpr int32_t kSealGradeB = -2;
 constexpr int32_t kItemTypeFlagUnique = 32;
@@ -31,15 +33,17 @@ const CItemDef* ItemDefinition(int32_t iItemNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
 }
 
+// A grade without a colour text (or one that is no number) names in white.
 uint32_t RarityColour(const QdBase_Item& kItem) {
-  const CONT_DEF_ITEM_RARITY_GRADE* pkGrades =
-      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GetTables().pkRarityGrade;
-  const int32_t iGrade = GetItemRarityGrade(pkGrades != nullptr ? *pkGrades : CONT_DEF_ITEM_RARITY_GRADE(), kItem);
-  if (iGrade == kSealGradeA || iGrade == kSealGradeB) return 0xFFFFFFFF;
+  const int32_t iGrade = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(kItem);
+  if (iGrade == kSealGradeA || iGrade == kSealGradeB) return kWhite;
   const CItemDef* pkDef = ItemDefinition(kItem.ItemNo());
   const int32_t iText = pkDef != nullptr && pkDef->IsType(kItemTypeFlagUnique) ? kUniqueColourText
                                                                                : kGradeColourText + iGrade;
-  return static_cast<uint32_t>(std::wcstoul(TTW(iText).c_str(), nullptr, 16));
+  const wchar_t* pcText = TTW(iText).c_str();
+  wchar_t* pcEnd = nullptr;
+  const unsigned long ulColour = std::wcstoul(pcText, &pcEnd, 16);
+  return pcEnd != pcText ? static_cast<uint32_t>(ulColour) : kWhite;
 }
 
 void SetAlphaTest(NiAlphaProperty& kAlpha) {
@@ -51,16 +55,12 @@ void SetAlphaTest(NiAlphaProperty& kAlpha) {
 // Every geometry below gets the test settings on an alpha property it has
 // and the alpha on its material.
 void SetModelAlpha(NiAVObject* pkObject, float fAlpha) {
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) SetModelAlpha(pkNode->GetAt(i), fAlpha);
-    return;
-  }
-  auto* pkGeometry = NiDynamicCast<NiGeometry>(pkObject);
-  if (pkGeometry == nullptr) return;
-  if (auto* pkAlpha = NiDynamicCast<NiAlphaProperty>(pkGeometry->FindProperty(NiProperty::ALPHA))) SetAlphaTest(*pkAlpha);
-  if (auto* pkMaterial = NiDynamicCast<NiMaterialProperty>(pkGeometry->FindProperty(NiProperty::MATERIAL))) {
-    pkMaterial->SetAlpha(fAlpha);
-  }
+  ForEachGeometry(pkObject, [fAlpha](NiGeometry& kGeometry) {
+    if (auto* pkAlpha = NiDynamicCast<NiAlphaProperty>(kGeometry.FindProperty(NiProperty::ALPHA))) SetAlphaTest(*pkAlpha);
+    if (auto* pkMaterial = NiDynamicCast<NiMaterialProperty>(kGeometry.FindProperty(NiProperty::MATERIAL))) {
+      pkMaterial->SetAlpha(fAlpha);
+    }
+  });
 }
 
 }  // namespace
@@ -104,6 +104,8 @@ void QdDropBox::SetItem(const QdBase_Item& kItem) {
 }
 
 void QdDropBox::SetOriginMesh() {
+  // Once per box: the drop of a money box asks again.
+  if (m_bOriginMeshSet) return;
   const int32_t iType = GetAbil(kAbilItemType);
   bool bTableType = GetAbil(kAbilOwnTransform) != 0;
   for (const int32_t iTableType : kTableTransformTypes) bTableType = bTableType || iType == iTableType;

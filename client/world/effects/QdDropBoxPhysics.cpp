@@ -198,7 +198,9 @@ bool QdDropBox::CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const 
 void QdDropBox::ReleaseABVShapes() {
   if (m_pkScene == nullptr || m_pkControllerActor == nullptr) return;
   LockPhysics(true);
-  for (int32_t i = 0; i < kMaxABVShapes && m_apkABVActor[i] != nullptr; ++i) {
+  // Volumes whose target node was missing leave gaps: walk every slot.
+  for (int32_t i = 0; i < kMaxABVShapes; ++i) {
+    if (m_apkABVActor[i] == nullptr) continue;
     m_pkScene->DeleteSource(m_aspABVSrc[i]);
     m_aspABVSrc[i] = nullptr;
     m_pkScene->GetPhysXScene()->releaseActor(*m_apkABVActor[i]);

@@ -63,6 +63,9 @@ struct WorldObjectSeams {
   std::function<bool(const std::string& function, QdIWorldObject* object)> callObjectScript;
   // The actor that called a pet actor, or null for any other object.
   std::function<QdIWorldObject*(QdIWorldObject* object)> petCaller;
+  // The render side: every geometry of the subtree chooses its shader again
+  // (false: its default material too), after a light or alpha change.
+  std::function<void(NiAVObject* root, bool value)> updateGeometryFlags;
 };
 
 namespace worldobject {

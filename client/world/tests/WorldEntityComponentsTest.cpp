@@ -3,6 +3,7 @@
 // names.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +185,21 @@ TEST_F(WorldEntityComponents, AnimationPhasesOfTheSubtree) {
   EXPECT_EQ(m_spNode->GetAt(0)->GetControllers(), nullptr);
 }
 
+// Cycles come from model files: one that is not a number, endless, negative
+// or too long to draw in hundredths draws nothing and keeps the phase.
+TEST_F(WorldEntityComponents, ARandomStartSkipsCyclesItCannotDraw) {
+  for (const float fCycle : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -5.0f,
+                             1.0e30f, 3.0e7f}) {
+    m_spEntity = new NiGeneralEntity("wheel", NiTemplateId(), 8);
+    m_spNode = new NiNode;
+    std::vector<NiPointer<KeyedController>> kControllers = Controllers(fCycle);
+    Component("Animation Object", {{"Phase", SProperty::FLOAT, -1000.0f, nullptr}});
+    ASSERT_TRUE(Apply());
+    EXPECT_FLOAT_EQ(kControllers[0]->GetPhase(), -1000.0f) << fCycle;
+    EXPECT_FLOAT_EQ(kControllers[1]->GetPhase(), -1000.0f) << fCycle;
+  }
+}
+
 TEST_F(WorldEntityComponents, APortalHiddenByLevelOrRegion) {
   const struct {
     bool bSingle;
@@ -212,4 +228,18 @@ TEST_F(WorldEntityComponents, AnEventObjectIsPlayedByItsName) {
   m_spNode->SetAppCulled(true);
   EXPECT_TRUE(QdEventCameraRegistry::Instance().Start("bridge", 1.0f));
   EXPECT_FALSE(m_spNode->GetAppCulled());
+}
+
+// The registry keeps nothing of a world that is gone: its scene is freed and
+// a script can no longer start its objects; another world's objects stay.
+TEST_F(WorldEntityComponents, AWorldThatGoesTakesItsEventObjects) {
+  NiPointer<NiNode> spOther = new NiNode;
+  QdEventCameraRegistry::Instance().Register("lift", spOther, &spOther);
+  Component("EventObject", {{"ObjectName", SProperty::STRING, 0.0f, "bridge"}});
+  ASSERT_TRUE(Apply());
+  const uint32_t uiHeld = m_spNode->GetRefCount();
+  world.reset();
+  EXPECT_FALSE(QdEventCameraRegistry::Instance().Start("bridge", 1.0f));
+  EXPECT_EQ(m_spNode->GetRefCount(), uiHeld - 1);
+  EXPECT_TRUE(QdEventCameraRegistry::Instance().Start("lift", 1.0f));
 }

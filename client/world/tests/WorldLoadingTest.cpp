@@ -371,3 +371,21 @@ TEST_F(WorldLoading, BuildingsOfTheDescriptionOpenAndCloseById) {
   EXPECT_TRUE(pkLamp->GetAppCulled());
   EXPECT_FALSE(world->SetBuildingActive(9, &kState, true));
 }
+
+// Building ids fit in 16 bits: a larger or negative one is reported and not
+// read, never wrapped onto another building's id.
+TEST_F(WorldLoading, BuildingIdsOutOfRangeAreRejected) {
+  Load(WorldXml(WriteMapScene(),
+                "<BUILDING ID='1' OBJECT='lamp_1' ALPHA='0'/><BUILDING ID='65537' OBJECT='ground' ALPHA='0'/>"
+                "<BUILDING ID='-1' OBJECT='rope_b' ALPHA='0'/>"));
+  NiNode* pkRoot = world->GetSceneRoot();
+  ASSERT_NE(pkRoot, nullptr);
+  EXPECT_TRUE(pkRoot->FindByName("lamp_1")->GetAppCulled());
+  EXPECT_FALSE(pkRoot->FindByName("ground")->GetAppCulled());
+  EXPECT_FALSE(pkRoot->FindByName("rope_b")->GetAppCulled());
+  EXPECT_EQ(clientServices.boxes, (std::vector<std::string>{"[BUILDING OBJECT]: ID out of range : 65537",
+                                                            "[BUILDING OBJECT]: ID out of range : -1"}));
+  const QdBuildingObject::BuildingState kState{};
+  EXPECT_TRUE(world->SetBuildingActive(1, &kState, true));
+  EXPECT_FALSE(pkRoot->FindByName("ground")->GetAppCulled()) << "id 1 opens only its own building";
+}

@@ -248,6 +248,24 @@ TEST_F(WorldScriptTest, OnTheBattleSquareTheSquareReadsItsStateAndOpensItsMinima
   EXPECT_EQ(services.sent.back(), kReady);
 }
 
+// A square state cut short is reported and acted on in no way: the minimap
+// stays shut.
+TEST_F(WorldScriptTest, ACutBattleSquareStateOpensNoMinimap) {
+  const Bytes kCutState = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
+  world->SetAttr(0x2000);
+  Run("minimap = 0 function OnCallBattleSquareMiniMap() minimap = minimap + 1 end");
+  BattleSquare square;
+  Ports().pvp = &square;
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kNoGates, kCutState}));
+  EngineLogCapture failures(8);
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  Ports().pvp = nullptr;
+  EXPECT_TRUE(failures.Saw("the battle square cannot be read")) << failures.Text();
+  EXPECT_TRUE(Is("minimap == 0"));
+  EXPECT_EQ(services.sent.back(), kReady);
+}
+
 // The first field that cannot be read ends the reading; the steps that read
 // nothing still run and the ready answer always goes out.
 TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered) {

@@ -61,6 +61,28 @@ int32_t ShadowCount(NiNode& kNode) {
   return iCount;
 }
 
+// A box whose model has a "hand" node and whose first volume names a node
+// the model lacks, the second the hand.
+class TwoVolumeBox : public QdDropBox {
+ public:
+  TwoVolumeBox() : m_spModel(new NiNode) {
+    NiPointer<NiNode> spHand = new NiNode;
+    spHand->SetName("hand");
+    m_spModel->AttachChild(spHand);
+    m_akRecords[0].kTo = "missing";
+    m_akRecords[1].kTo = "hand";
+    for (QdIWorldObjectBase::stABVShape& kRecord : m_akRecords) kRecord.iType = QdIWorldObjectBase::ABV_SPHERE;
+  }
+  NiAVObject* GetNIFRoot() const override { return m_spModel; }
+  const QdIWorldObjectBase::stABVShape* GetABVShape(int32_t iIndex) const override {
+    return iIndex >= 0 && iIndex < 2 ? &m_akRecords[iIndex] : nullptr;
+  }
+
+ private:
+  NiPointer<NiNode> m_spModel;
+  QdIWorldObjectBase::stABVShape m_akRecords[2];
+};
+
 class DropBoxPhysicsTest : public ::testing::Test {
  protected:
   DropBoxPhysicsTest() {
@@ -147,6 +169,27 @@ TEST_F(DropBoxPhysicsTest, ALandedBoxIsPickableUntilItIsPicked) {
 
   spBox->Catch(1.0f);
   EXPECT_EQ(spBox->GetABVActor(0), nullptr);
+  EXPECT_EQ(m_pkNxScene->getNbActors(), 1u);
+  spBox->ReleasePhysX();
+  EXPECT_EQ(m_pkNxScene->getNbActors(), 0u);
+}
+
+// A volume whose node is missing leaves a gap; the pick-up still takes the
+// volumes after it, and nothing stays in the scene.
+TEST_F(DropBoxPhysicsTest, ThePickUpTakesVolumesAfterAMissingNode) {
+  NiPointer<QdDropBox> spBox = new TwoVolumeBox();
+  spBox->SetTranslate(NiPoint3(0.0f, 0.0f, 50.0f));
+  spBox->NiAVObject::Update(0.0f);
+  spBox->InitPhysX(m_spScene, 3);
+  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  ASSERT_TRUE(spBox->Update(0.1f, 0.016f));
+  ASSERT_EQ(spBox->GetBoxState(), QdDropBox::BOX_IDLE);
+  EXPECT_EQ(spBox->GetABVActor(0), nullptr);
+  ASSERT_NE(spBox->GetABVActor(1), nullptr);
+  EXPECT_EQ(m_pkNxScene->getNbActors(), 2u);
+
+  spBox->Catch(1.0f);
+  EXPECT_EQ(spBox->GetABVActor(1), nullptr) << "no longer pickable";
   EXPECT_EQ(m_pkNxScene->getNbActors(), 1u);
   spBox->ReleasePhysX();
   EXPECT_EQ(m_pkNxScene->getNbActors(), 0u);

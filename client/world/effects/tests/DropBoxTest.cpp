@@ -11,6 +11,7 @@
 #include "base/files/XmlText.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/scene/NiProperty.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 
@@ -277,6 +278,40 @@ TEST_F(DropBoxTest, AHeldItemNamesTheBoxAndAnEmptyOneClearsTheName) {
   spBox->SetItem(QdBase_Item());
   EXPECT_TRUE(spBox->GetName().empty());
   EXPECT_EQ(spBox->Items().size(), 1u);
+}
+
+// A grade whose colour text is missing names the box in white, never in an
+// unreadable black.
+TEST_F(DropBoxTest, AGradeWithoutItsColourTextNamesInWhite) {
+  ItemDefinitions({{7202, {{QdDropBox::kAbilItemType, 400004}}}});
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  QdBase_Item kItem;
+  kItem.SetItemNo(7202);
+  kItem.SetCount(1);
+  spBox->SetItem(kItem);
+  EXPECT_EQ(spBox->GetNameColor().r, 1.0f);
+  EXPECT_EQ(spBox->GetNameColor().g, 1.0f);
+  EXPECT_EQ(spBox->GetNameColor().b, 1.0f);
+}
+
+// A see-through box gets its blending once, however often its mesh is set
+// up (the item, then the drop of a money box).
+TEST_F(DropBoxTest, ASeeThroughBoxBlendsOnce) {
+  ItemDefinitions({{7203, {{QdDropBox::kAbilItemType, 400004}}}});
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetOpaque(false);
+  QdBase_Item kItem;
+  kItem.SetItemNo(7203);
+  kItem.SetCount(1);
+  spBox->SetItem(kItem);
+  spBox->SetOriginMesh();
+  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  int32_t iAlphas = 0;
+  const NiAVObject::PropertyList& kProperties = spBox->GetPropertyList();
+  for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos != nullptr; kPos = kProperties.GetNextPos(kPos)) {
+    iAlphas += kProperties.Get(kPos)->GetPropertyType() == NiProperty::ALPHA ? 1 : 0;
+  }
+  EXPECT_EQ(iAlphas, 1);
 }
 
 TEST_F(DropBoxTest, TheDropHeightAndTheLaunchSpeed) {
