@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "base/memory/TSingleton.h"
 #include "client/actor/QdJobSkillSaveIdxQueue.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -20,19 +19,17 @@ SPlayerInputLock LockOf(const SEventParam& event) {
   return lock;
 }
 
-QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
-
 }  // namespace
 
-CUnit* DispatchRegistry::GetPlayerUnit() { return Pilots().GetPlayerUnit(); }
+CUnit* DispatchRegistry::GetPlayerUnit() { return QdPilotMan::Get().GetPlayerUnit(); }
 
 bool DispatchRegistry::GetPlayerPilotGuid(Kt::GUID& out) {
-  if (Pilots().GetPlayerPilot() == nullptr) return false;
-  return Pilots().GetPlayerPilotGuid(out);
+  if (QdPilotMan::Get().GetPlayerPilot() == nullptr) return false;
+  return QdPilotMan::Get().GetPlayerPilotGuid(out);
 }
 
 bool DispatchRegistry::FindPilotName(const Kt::GUID& guid, std::wstring& name) {
-  const QdPilot* pilot = Pilots().FindPilot(guid);
+  const QdPilot* pilot = QdPilotMan::Get().FindPilot(guid);
   if (pilot == nullptr) return false;
   name = pilot->GetName();
   return true;
@@ -42,9 +39,9 @@ bool DispatchRegistry::GetJobSkillGuideName(int32_t guideNo, std::wstring& name)
   return GetJobSkillSaveIdxBookName(guideNo, name);
 }
 
-void DispatchRegistry::LockPlayerInput(const SEventParam& event) { Pilots().LockPlayerInput(LockOf(event)); }
+void DispatchRegistry::LockPlayerInput(const SEventParam& event) { QdPilotMan::Get().LockPlayerInput(LockOf(event)); }
 
-void DispatchRegistry::UnlockPlayerInput(const SEventParam& event) { Pilots().UnlockPlayerInput(LockOf(event)); }
+void DispatchRegistry::UnlockPlayerInput(const SEventParam& event) { QdPilotMan::Get().UnlockPlayerInput(LockOf(event)); }
 
 IDispatchPilot* DispatchRegistry::ViewOf(QdPilot* pilot, const Kt::GUID& guid) {
   if (pilot == nullptr) {
@@ -60,11 +57,11 @@ IDispatchPilot* DispatchRegistry::ViewOf(QdPilot* pilot, const Kt::GUID& guid) {
 
 void DispatchRegistry::PruneViews() {
   for (auto it = m_kViews.begin(); it != m_kViews.end();) {
-    it = Pilots().FindPilot(it->first) == nullptr ? m_kViews.erase(it) : std::next(it);
+    it = QdPilotMan::Get().FindPilot(it->first) == nullptr ? m_kViews.erase(it) : std::next(it);
   }
 }
 
-IDispatchPilot* DispatchRegistry::FindPilot(const Kt::GUID& guid) { return ViewOf(Pilots().FindPilot(guid), guid); }
+IDispatchPilot* DispatchRegistry::FindPilot(const Kt::GUID& guid) { return ViewOf(QdPilotMan::Get().FindPilot(guid), guid); }
 
 IDispatchActor* DispatchRegistry::FindActor(const Kt::GUID& guid) {
   IDispatchPilot* pilot = FindPilot(guid);
@@ -72,7 +69,7 @@ IDispatchActor* DispatchRegistry::FindActor(const Kt::GUID& guid) {
 }
 
 IDispatchPilot* DispatchRegistry::GetPlayerPilot() {
-  QdPilot* pilot = Pilots().GetPlayerPilot();
+  QdPilot* pilot = QdPilotMan::Get().GetPlayerPilot();
   return pilot != nullptr ? ViewOf(pilot, pilot->GetGuid()) : nullptr;
 }
 
@@ -81,12 +78,12 @@ IDispatchActor* DispatchRegistry::GetPlayerActor() {
   return pilot != nullptr ? pilot->GetActor() : nullptr;
 }
 
-bool DispatchRegistry::IsMyPlayer(const Kt::GUID& guid) { return Pilots().IsMyPlayer(guid); }
+bool DispatchRegistry::IsMyPlayer(const Kt::GUID& guid) { return QdPilotMan::Get().IsMyPlayer(guid); }
 
-bool DispatchRegistry::IsReservedPilot(const Kt::GUID& guid) { return Pilots().IsReservedPilot(guid); }
+bool DispatchRegistry::IsReservedPilot(const Kt::GUID& guid) { return QdPilotMan::Get().IsReservedPilot(guid); }
 
 bool DispatchRegistry::BufferReservedPilotPacket(const Kt::GUID& guid, const Kt::Stream& packet, int32_t code) {
-  return Pilots().BufferReservedPilotPacket(guid, &packet, code);
+  return QdPilotMan::Get().BufferReservedPilotPacket(guid, &packet, code);
 }
 
 bool DispatchRegistry::BufferReservedPilotPacketNotUnitTypeRemove(const Kt::GUID& guid, uint32_t unitType,
@@ -105,7 +102,7 @@ void DispatchRegistry::RemoveReservePilotUnit(const Kt::GUID& guid, const char* 
 void DispatchRegistry::SetPremiumInfo(IDispatchPlayer& player) {
   const auto* view = dynamic_cast<DispatchPlayer*>(&player);
   if (view == nullptr || view->Player() == nullptr) return;
-  Pilots().SetPremiumRecord(DispatchPlayer::PremiumRecord(*view->Player()));
+  QdPilotMan::Get().SetPremiumRecord(DispatchPlayer::PremiumRecord(*view->Player()));
 }
 
 bool DispatchRegistry::HasWorld() { return IWorld::GetCurrent() != nullptr; }

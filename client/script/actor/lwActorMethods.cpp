@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "base/memory/TSingleton.h"
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -17,8 +16,6 @@ namespace lwActorMethods {
 namespace {
 
 constexpr int32_t kBossKind = 5;
-
-QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
 lwActor ActorOf(QdIWorldObject* object) { return lwActor(dynamic_cast<QdActor*>(object)); }
 
@@ -48,15 +45,15 @@ int GetPilotGUID(lua_State* L) {
 
 QdActor* FullActor(const lwActor& self) { return dynamic_cast<QdActor*>(self.Get()); }
 
-lwActor GetMyActor() { return ActorOf(Pilots().GetPlayerActor()); }
+lwActor GetMyActor() { return ActorOf(QdPilotMan::Get().GetPlayerActor()); }
 
 lwActor GetActorByName(lwWString name) {
-  QdPilot* pilot = Pilots().FindPilotByName(name.GetWString(), false);
+  QdPilot* pilot = QdPilotMan::Get().FindPilotByName(name.GetWString(), false);
   return pilot != nullptr ? ActorOf(pilot->GetWorldObject()) : lwActor();
 }
 
 int32_t GetMyActorValue(int32_t type) {
-  const CUnit* unit = Pilots().GetPlayerUnit();
+  const CUnit* unit = QdPilotMan::Get().GetPlayerUnit();
   return unit != nullptr ? unit->GetAbil(static_cast<uint16_t>(type)) : 0;
 }
 
@@ -128,7 +125,7 @@ lwGUID GetCallerGuid(const lwActor& self) {
 
 lwActor GetCallerActor(const lwActor& self) {
   const CUnit* unit = UnitOf(self);
-  return unit != nullptr ? ActorOf(Pilots().FindActor(unit->GetCaller())) : lwActor();
+  return unit != nullptr ? ActorOf(QdPilotMan::Get().FindActor(unit->GetCaller())) : lwActor();
 }
 
 void SetOriginalActor(const lwActor& self, lwActor original) {
@@ -140,7 +137,7 @@ void SetOriginalActor(const lwActor& self, lwActor original) {
 lwActor GetOriginalActor(const lwActor& self) {
   const QdActor* actor = FullActor(self);
   if (actor == nullptr) return lwActor();
-  const QdPilot* pilot = Pilots().FindPilot(actor->GetOriginalActor());
+  const QdPilot* pilot = QdPilotMan::Get().FindPilot(actor->GetOriginalActor());
   return pilot != nullptr ? ActorOf(pilot->GetWorldObject()) : lwActor();
 }
 

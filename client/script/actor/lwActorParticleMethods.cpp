@@ -35,8 +35,7 @@ std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 NiPointer<QdParticle> MakeParticle(const char* id, float scale) {
   if (id == nullptr) return nullptr;
-  return QdParticleMan::Instance().GetParticle(id, QdParticle::OPTION_SCALE, scale, false, true, 0.0f, false, false,
-                                               false);
+  return QdParticleMan::Instance().GetScaledParticle(id, scale);
 }
 
 // A particle the actor refused is deleted on the worker thread, never left

@@ -18,7 +18,6 @@ namespace {
 
 int32_t g_iSelectedJumpingClass = 0;
 
-QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 const QdJumpingCharEventMgr& JumpingEvents() { return Kt::TSingleton<QdJumpingCharEventMgr>::Instance(); }
 
 lwActor ActorOf(QdIWorldObject* object) { return lwActor(dynamic_cast<QdActor*>(object)); }
@@ -47,53 +46,53 @@ std::function<int32_t()>& SelectedBaseClass() {
 
 int32_t SelectedJumpingClass() { return g_iSelectedJumpingClass; }
 
-lwPilotMan GetPilotMan() { return lwPilotMan(&Pilots()); }
+lwPilotMan GetPilotMan() { return lwPilotMan(&QdPilotMan::Get()); }
 
 lwPilot NewPilot(const lwPilotMan&, lwGUID guid, int32_t classNo, int32_t gender, const char* text) {
-  return lwPilot(Pilots().NewPilot(guid.GetGUID(), classNo, gender, text));
+  return lwPilot(QdPilotMan::Get().NewPilot(guid.GetGUID(), classNo, gender, text));
 }
 
-lwPilot FindPilot(const lwPilotMan&, lwGUID guid) { return lwPilot(Pilots().FindPilot(guid.GetGUID())); }
+lwPilot FindPilot(const lwPilotMan&, lwGUID guid) { return lwPilot(QdPilotMan::Get().FindPilot(guid.GetGUID())); }
 
 lwPilot FindPilotByName(const lwPilotMan&, lwWString name, bool skipMe) {
-  return lwPilot(Pilots().FindPilotByName(name.GetWString(), skipMe));
+  return lwPilot(QdPilotMan::Get().FindPilotByName(name.GetWString(), skipMe));
 }
 
 lwPilot FindPilotInRange(const lwPilotMan&, int32_t unitType, lwPoint3 point, int32_t range) {
-  return lwPilot(Pilots().FindPilotInRange(static_cast<uint32_t>(unitType), point(), static_cast<float>(range)));
+  return lwPilot(QdPilotMan::Get().FindPilotInRange(static_cast<uint32_t>(unitType), point(), static_cast<float>(range)));
 }
 
 lwActor FindActorByClassNo(const lwPilotMan&, int32_t classNo) {
-  return ActorOf(Pilots().FindActorByClassNo(classNo));
+  return ActorOf(QdPilotMan::Get().FindActorByClassNo(classNo));
 }
 
-bool IsReservedPilot(const lwPilotMan&, lwGUID guid) { return Pilots().IsReservedPilot(guid.GetGUID()); }
+bool IsReservedPilot(const lwPilotMan&, lwGUID guid) { return QdPilotMan::Get().IsReservedPilot(guid.GetGUID()); }
 
-bool RemovePilot(const lwPilotMan&, lwGUID guid) { return Pilots().RemovePilot(guid.GetGUID()); }
+bool RemovePilot(const lwPilotMan&, lwGUID guid) { return QdPilotMan::Get().RemovePilot(guid.GetGUID()); }
 
-bool RemoveReservedPilot(const lwPilotMan&, lwGUID guid) { return Pilots().RemoveReservedPilot(guid.GetGUID(), true); }
+bool RemoveReservedPilot(const lwPilotMan&, lwGUID guid) { return QdPilotMan::Get().RemoveReservedPilot(guid.GetGUID(), true); }
 
-lwPilot GetPlayerPilot(const lwPilotMan&) { return lwPilot(Pilots().GetPlayerPilot()); }
+lwPilot GetPlayerPilot(const lwPilotMan&) { return lwPilot(QdPilotMan::Get().GetPlayerPilot()); }
 
-lwUnit GetPlayerUnit(const lwPilotMan&) { return lwUnit(Pilots().GetPlayerUnit()); }
+lwUnit GetPlayerUnit(const lwPilotMan&) { return lwUnit(QdPilotMan::Get().GetPlayerUnit()); }
 
-void SetPlayerPilotGuid(const lwPilotMan&, lwGUID guid) { Pilots().SetPlayerPilot(guid.GetGUID()); }
+void SetPlayerPilotGuid(const lwPilotMan&, lwGUID guid) { QdPilotMan::Get().SetPlayerPilot(guid.GetGUID()); }
 
 lwGUID GetPlayerPilotGuid(const lwPilotMan&) {
   Kt::GUID guid;
-  return Pilots().GetPlayerPilotGuid(guid) ? lwGUID(guid) : lwGUID();
+  return QdPilotMan::Get().GetPlayerPilotGuid(guid) ? lwGUID(guid) : lwGUID();
 }
 
 bool InsertPilot(const lwPilotMan&, lwGUID guid, lwPilot pilot) {
   QdPilot* full = dynamic_cast<QdPilot*>(pilot.Get());
-  return full != nullptr && Pilots().InsertPilot(guid.GetGUID(), full);
+  return full != nullptr && QdPilotMan::Get().InsertPilot(guid.GetGUID(), full);
 }
 
-lwActor GetPlayerActor(const lwPilotMan&) { return ActorOf(Pilots().GetPlayerActor()); }
+lwActor GetPlayerActor(const lwPilotMan&) { return ActorOf(QdPilotMan::Get().GetPlayerActor()); }
 
-bool IsMyPlayer(const lwPilotMan&, lwGUID guid) { return Pilots().IsMyPlayer(guid.GetGUID()); }
+bool IsMyPlayer(const lwPilotMan&, lwGUID guid) { return QdPilotMan::Get().IsMyPlayer(guid.GetGUID()); }
 
-bool IsLockMyInput(const lwPilotMan&) { return Pilots().IsInputLocked(); }
+bool IsLockMyInput(const lwPilotMan&) { return QdPilotMan::Get().IsInputLocked(); }
 
 // The player unit keeps no hyper-jump record yet: no GUID to give, nothing
 // to clear.

@@ -2,7 +2,6 @@
 // globals, the full actor, the pilot registry, the world and the network.
 #include <string>
 
-#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
 #include "client/actor/QdActor.h"
@@ -28,10 +27,8 @@ constexpr uint32_t kUnitEntity = 0x100;
 
 QdActor* Full(IActionActor* actor) { return dynamic_cast<QdActor*>(actor); }
 
-QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
-
 IActionActor* NewPilotActor(const Kt::GUID& guid, int32_t classNo, bool entity) {
-  QdPilot* pilot = Pilots().NewPilot(guid, classNo, 0, nullptr);
+  QdPilot* pilot = QdPilotMan::Get().NewPilot(guid, classNo, 0, nullptr);
   if (pilot == nullptr) return nullptr;
   if (entity) lwPilotMethods::SetUnit(lwPilot(pilot), lwGUID(guid), kUnitEntity, 1, 1, 0);
   return pilot->GetActor();
@@ -119,10 +116,10 @@ void InstallPilotServices(SkillServices& s) {
     if (QdActor* full = Full(actor)) full->SetUnderMyControl(mine);
   };
   s.registerPilot = [](const Kt::GUID& guid) {
-    QdPilot* pilot = Pilots().FindPilot(guid);
+    QdPilot* pilot = QdPilotMan::Get().FindPilot(guid);
     return pilot != nullptr;
   };
-  s.discardPilot = [](const Kt::GUID& guid) { Pilots().RemovePilot(guid); };
+  s.discardPilot = [](const Kt::GUID& guid) { QdPilotMan::Get().RemovePilot(guid); };
 }
 
 }  // namespace
