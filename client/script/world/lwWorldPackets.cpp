@@ -397,8 +397,9 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   if (kReader.Pop(iDynamic, "dynamic attribute")) pkWorld->SetDynamicAttr(iDynamic);
   ReadTriggers(kReader, *pkWorld);
   uint32_t dwEnvironment = 0;
-  kReader.Pop(dwEnvironment, "environment");
-  pkWorld->ApplyEnvironmentLevel(static_cast<int32_t>(dwEnvironment), true);
+  if (kReader.Pop(dwEnvironment, "environment")) {
+    pkWorld->ApplyEnvironmentLevel(static_cast<int32_t>(dwEnvironment), true);
+  }
   ReadRealmQuestEvents(kReader, kPacket);
   ReadEmporiaGates(kReader, *pkWorld);
   if (IStateWindowPort* pkWindows = Ports().windows) pkWindows->EventQuestRefreshWindow();

@@ -131,6 +131,43 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
 }
 
+// World services that record the environment levels the world asks for.
+class EnvironmentRecorder : public QdWorldServices {
+ public:
+  EnvironmentRecorder() : m_pkPrevious(&QdWorldServices::Get()) { QdWorldServices::Set(this); }
+  ~EnvironmentRecorder() override { QdWorldServices::Set(m_pkPrevious); }
+  EnvironmentRecorder(const EnvironmentRecorder&) = delete;
+  EnvironmentRecorder& operator=(const EnvironmentRecorder&) = delete;
+  void SetEnvironmentLevel(int32_t, int32_t iLevel, float, float, float) override { levels.push_back(iLevel); }
+  std::vector<int32_t> levels;
+
+ private:
+  QdWorldServices* m_pkPrevious;
+};
+
+// Environment 0x4 is level 2; a notice cut before that field must not
+// switch the weather off with a level never sent.
+TEST_F(WorldScriptTest, OnlyAnEnvironmentFieldThatWasReadChangesTheWeather) {
+  const Bytes kHead = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers});
+  struct Case {
+    Bytes body;
+    std::vector<int32_t> levels;
+  };
+  const Case kCases[] = {
+      {Join({kHead, kEnvironment4, kNoRealmEvents, kNoGates}), {2}},
+      {kHead, {}},
+      {Join({kHead, Bytes{0x04, 0}}), {}},
+  };
+  for (const Case& kCase : kCases) {
+    EnvironmentRecorder environment;
+    EngineLogCapture failures(8);
+    Kt::Stream notice = Notice(kCase.body);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    EXPECT_EQ(environment.levels, kCase.levels) << kCase.body.size();
+    QdWorldEventClientMgr::Get().Clear();
+  }
+}
+
 TEST_F(WorldScriptTest, TheChannelNoticeIsShownOnceAfterAChangeOfChannel) {
   nettest::TestLog log;
   nettest::StateRecorder road(log);
