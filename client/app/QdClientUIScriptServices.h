@@ -16,6 +16,12 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void PostQuit() override;
   void OpenWebAddress(const std::wstring& kAddress) override;
   void SendPacket(const Kt::Stream& kPacket) override;
+  // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
+  bool TestPacketsAllowed() override;
+  void AddReceivedPacket(const Kt::Stream& kPacket) override;
+  void SetBgmVolume(float fVolume) override;
+  void SetEffectVolume(float fVolume) override;
+  bool SetPlayerMacroCheckFlag(uint8_t byFlag) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;
@@ -49,6 +55,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayerMemberGuid(Kt::GUID& kGuid) override;
   int32_t PlayerBaseClass() override;
   bool HasInventory() override;
+  bool InventorySlotCount(int32_t iKind, int32_t& iSlots) override;
   bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;
   bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   std::vector<int32_t> BagItemNumbers() override;

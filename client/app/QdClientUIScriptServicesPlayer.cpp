@@ -45,6 +45,13 @@ int32_t QdClientUIScriptServices::PlayerBaseClass() {
 
 bool QdClientUIScriptServices::HasInventory() { return PlayerInventory(PlayerUnit()) != nullptr; }
 
+bool QdClientUIScriptServices::InventorySlotCount(int32_t iKind, int32_t& iSlots) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  if (pkInventory == nullptr || iKind < 0 || iKind > UINT8_MAX) return false;
+  iSlots = pkInventory->GetMaxIDX(static_cast<uint8_t>(iKind));
+  return true;
+}
+
 bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && pkInventory->GetFirstItem(iItemNo, kPosition, false, false) == Kt::S_OK;

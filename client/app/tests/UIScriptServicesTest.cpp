@@ -11,7 +11,11 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdRemoteManager.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/uiscript/UIMacroCheck.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "platform/win32/Clipboard.h"
@@ -155,6 +159,46 @@ TEST_F(PlayerScriptServicesTest, TheQuickSlotPagesAreThePlayersBar) {
   ASSERT_EQ(kBar.SetSlot(kBar.GetSlotIndex(1), kSkill), Kt::S_OK);
   EXPECT_EQ(Eval("IsQuickSkillSlotActive(1)"), "true");
   EXPECT_EQ(Eval("IsQuickSkillSlotActive(2)"), "false");
+}
+
+TEST_F(PlayerScriptServicesTest, AStartedPassCodeCheckMarksThePlayersCheckPending) {
+  ASSERT_FALSE(Player().GetMacroCheck().IsAsking());
+  // Key 'A', three times, one failure, 60 seconds.
+  const uint8_t abyStart[] = {0x41, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x3C, 0x00, 0x00, 0x00};
+  Kt::Stream kPacket;
+  kPacket.Push(abyStart, sizeof abyStart);
+  UIMacroCheck::ProcessPacket(UIMacroCheck::kStartPacket, kPacket);
+  EXPECT_TRUE(Player().GetMacroCheck().IsAsking());
+  EXPECT_TRUE(m_kServices.SetPlayerMacroCheckFlag(0));
+  EXPECT_FALSE(Player().GetMacroCheck().IsAsking());
+}
+
+TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDeveloperSwitch) {
+  QdRemoteManager kRemote;
+  g_pkRemoteManager = &kRemote;
+  for (const bool bAllowed : {false, true}) {
+    ClientSwitches().bAllowTestPackets = bAllowed;
+    EXPECT_EQ(Eval("(AddTestPacket(NewPacket(16503)))"), "nil");
+    EXPECT_EQ(kRemote.PendingCount(), bAllowed ? 1u : 0u) << bAllowed;
+  }
+  ClientSwitches().bAllowTestPackets = false;
+  g_pkRemoteManager = nullptr;
+}
+
+TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
+  QdSoundMan& kSound = QdSoundMan::Instance();
+  kSound.Init({});
+  EXPECT_EQ(Eval("(SetBGMVolume(0.25, false))"), "nil");
+  EXPECT_EQ(Eval("SetEffectVolume(2, false)"), "0");
+  EXPECT_FLOAT_EQ(kSound.GetBgmVolume(), 0.25f);
+  EXPECT_FLOAT_EQ(kSound.GetEffectVolume(), 1.0f) << "clamped";
+  QdOption& kOptions = QdOption::Instance();
+  const int32_t iKept = kOptions.GetValue("SOUND", "BGM_VOLUME");
+  kOptions.SetValue("SOUND", "BGM_VOLUME", 40, nullptr);
+  Eval("SetBGMVolume(0.9, true)");
+  EXPECT_FLOAT_EQ(kSound.GetBgmVolume(), 0.4f) << "the option's percentage, not the argument";
+  kOptions.SetValue("SOUND", "BGM_VOLUME", iKept, nullptr);
+  kSound.Shutdown();
 }
 
 TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
