@@ -76,6 +76,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
   bool HasMap() override;
+  bool ShowProgressMap() override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
   UIScreenPoint OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) override;
 

@@ -3,6 +3,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/progressmap/QdProgressMap.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
@@ -63,3 +64,6 @@ UIScreenPoint QdClientUIScriptServices::OwnerScreenPoint(const Kt::GUID& kOwner,
   if (pkWorld == nullptr || pkObject == nullptr) return UIScreenPoint::Missing;
   return ProjectWithWorldCamera(*pkWorld, pkObject->GetWorldTranslate(), x, y);
 }
+
+// The big-map key toggles the progress map of a map that has one instead.
+bool QdClientUIScriptServices::ShowProgressMap() { return QdProgressMap::Get().Toggle(1); }

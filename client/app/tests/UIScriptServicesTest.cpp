@@ -14,6 +14,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdRemoteManager.h"
+#include "client/features/progressmap/QdProgressMap.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -183,6 +184,15 @@ TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDevelope
   }
   ClientSwitches().bAllowTestPackets = false;
   g_pkRemoteManager = nullptr;
+}
+
+TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
+  QdProgressMap& kMap = QdProgressMap::Get();
+  kMap.Reset();
+  EXPECT_FALSE(m_kServices.ShowProgressMap());
+  ASSERT_TRUE(kMap.ShowMap(tagProgressMapDesc{64, 32, 0, L"map.tga"}));
+  EXPECT_TRUE(m_kServices.ShowProgressMap());
+  kMap.Reset();
 }
 
 TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
