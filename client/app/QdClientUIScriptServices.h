@@ -51,6 +51,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   const CAbilObject* MonsterDef(int32_t iMonsterNo) override;
   std::wstring ItemName(int32_t iItemNo) override;
 
+  // Job skills (QdClientUIScriptServicesJobSkills.cpp).
+  bool IsJobSkill(int32_t iSkillNo) override;
+  bool JobSkillType(int32_t iSkillNo, int32_t& iType) override;
+  int32_t JobSkillExperience(int32_t iSkillNo) override;
+
   // The player's records (QdClientUIScriptServicesPlayer.cpp).
   bool PlayerMemberGuid(Kt::GUID& kGuid) override;
   int32_t PlayerBaseClass() override;

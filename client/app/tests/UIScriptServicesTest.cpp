@@ -211,6 +211,33 @@ TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
   kSound.Shutdown();
 }
 
+TEST_F(PlayerScriptServicesTest, JobSkillsComeFromTheTableAndThePlayersRecord) {
+  DefTables kTables;
+  auto& kSkills = tabletest::At<188>(kTables);
+  kSkills[tagTBL_KEY<int>(100)].kind = 1;
+  kSkills[tagTBL_KEY<int>(101)].kind = 12;
+  kSkills[tagTBL_KEY<int>(101)].mainSkillNo = 100;
+  CTableDataManager& kTableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(kTableData, kTables));
+  // A learnt sub-skill counts its main skill's experience.
+  Player().GetJobSkill().SetExpertness(100, 25000);
+  Player().GetJobSkill().SetExpertness(101, 7);
+  const struct {
+    int32_t iSkill;
+    bool bJobSkill;
+    int32_t iType;
+    int32_t iExperience;
+  } akCases[] = {{100, true, 1, 25000}, {101, true, 12, 25000}, {102, false, -1, 0}};
+  for (const auto& kCase : akCases) {
+    EXPECT_EQ(m_kServices.IsJobSkill(kCase.iSkill), kCase.bJobSkill) << kCase.iSkill;
+    int32_t iType = -1;
+    EXPECT_EQ(m_kServices.JobSkillType(kCase.iSkill, iType), kCase.bJobSkill) << kCase.iSkill;
+    EXPECT_EQ(iType, kCase.iType) << kCase.iSkill;
+    EXPECT_EQ(m_kServices.JobSkillExperience(kCase.iSkill), kCase.iExperience) << kCase.iSkill;
+  }
+  kTableData.Clear();
+}
+
 TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   Kt::GUID kMember;
   ASSERT_TRUE(m_kServices.PlayerMemberGuid(kMember));
