@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientSwitches.h"
@@ -236,6 +237,44 @@ TEST_F(PlayerScriptServicesTest, JobSkillsComeFromTheTableAndThePlayersRecord) {
     EXPECT_EQ(m_kServices.JobSkillExperience(kCase.iSkill), kCase.iExperience) << kCase.iSkill;
   }
   kTableData.Clear();
+}
+
+// An actor that tells whether its shadow is hidden.
+class ShadowActor : public QdActor {
+ public:
+  void SetHideShadow(bool bHide) override {
+    m_bShadowHidden = bHide;
+    QdActor::SetHideShadow(bHide);
+  }
+  bool m_bShadowHidden = false;
+};
+
+TEST_F(PlayerScriptServicesTest, ActorsOfAUnitTypeAreHiddenWithTheirShadows) {
+  const Kt::GUID kMonster = Kt::GUID::Create();
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, kMonster));
+  NiPointer<ShadowActor> spActor = new ShadowActor;
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(Pilots().InsertPilot(kMonster, pkPilot));
+  g_iUseAddUnitThread = 0;
+  CUnit* pkUnit = pkPilot->GetUnit();
+
+  Eval("ShowActorUnitType(0, false, true)");
+  EXPECT_FALSE(spActor->IsHide()) << "no bits: no pilot";
+  Eval("ShowActorUnitType(2, false, true)");
+  EXPECT_TRUE(spActor->IsHide());
+  EXPECT_TRUE(spActor->m_bShadowHidden);
+  EXPECT_EQ(pkUnit->GetAbil(1003), 1);
+  EXPECT_EQ(Player().GetAbil(1003), 0) << "the player is no monster";
+  Eval("ShowActorUnitType(2, true, false)");
+  EXPECT_FALSE(spActor->IsHide());
+  EXPECT_FALSE(spActor->m_bShadowHidden);
+  EXPECT_EQ(pkUnit->GetAbil(1003), 1) << "kept without the flag";
+
+  spActor->SetPilot(nullptr);
+  Pilots().RemovePilot(kMonster);
 }
 
 TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
