@@ -86,6 +86,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ShowActorUnitType(int32_t iBits, bool bShow, bool bSetAbility) override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
   UIScreenPoint OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) override;
+  UIScreenPoint MyActorNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
 
   // Chat lines, warnings, money texts and party member names
   // (QdClientUIScriptServicesChat.cpp).

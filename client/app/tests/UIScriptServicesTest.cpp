@@ -277,6 +277,51 @@ TEST_F(PlayerScriptServicesTest, ActorsOfAUnitTypeAreHiddenWithTheirShadows) {
   Pilots().RemovePilot(kMonster);
 }
 
+// A player actor whose model has a "head" node 1.5 ahead of the camera.
+class HeadedActor : public QdActor {
+ public:
+  HeadedActor() : m_spRoot(new NiNode) {
+    NiPointer<NiNode> spHead = new NiNode;
+    spHead->SetName("head");
+    spHead->SetTranslate(NiPoint3(1.5f, 0.0f, 0.0f));
+    m_spRoot->AttachChild(spHead);
+    m_spRoot->Update(0.0f, true);
+  }
+  NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+
+ private:
+  NiPointer<NiNode> m_spRoot;
+};
+
+TEST_F(PlayerScriptServicesTest, AWindowIsPinnedToANodeOfThePlayersModel) {
+  vtest::ClientRenderer kRenderer(64, 48, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  QdWorld kWorld;
+  kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f, true);
+  kWorld.GetCameraMan().SetCamera(spCamera);
+  NiPointer<HeadedActor> spActor = new HeadedActor;
+  QdPilot* pkPilot = Pilots().FindPilot(m_kGuid);
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  auto spWindow = std::make_unique<XUI::CXUI_Form>();
+  PutWindow("w", spWindow.get());
+  float x = 0.0f, y = 0.0f;
+  ASSERT_EQ(m_kServices.MyActorNodeScreenPoint("head", x, y), UIScreenPoint::Shown);
+  EXPECT_NEAR(x, 0.5f, 1e-5f);
+  EXPECT_NEAR(y, 0.5f, 1e-5f);
+  Eval("w:SetLocationToMyActor(Point2(10, 20), 'head')");
+  // The middle of the 64 x 48 back buffer.
+  EXPECT_EQ(spWindow->Location().x, 10 + 32);
+  EXPECT_EQ(spWindow->Location().y, 20 + 24);
+  EXPECT_EQ(m_kServices.MyActorNodeScreenPoint("tail", x, y), UIScreenPoint::Missing);
+  spActor->SetPilot(nullptr);
+  pkPilot->SetWorldObject(nullptr);
+  Pilots().ClearPlayer();
+}
+
 TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   Kt::GUID kMember;
   ASSERT_TRUE(m_kServices.PlayerMemberGuid(kMember));
