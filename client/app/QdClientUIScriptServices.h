@@ -82,6 +82,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   IActionActor* PlayerActorInAction() override;
   bool HasMap() override;
   bool ShowProgressMap() override;
+  bool EventScriptBlocking() override;
   // (QdClientUIScriptServicesActors.cpp)
   void ShowActorUnitType(int32_t iBits, bool bShow, bool bSetAbility) override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;

@@ -5,6 +5,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/progressmap/QdProgressMap.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
@@ -90,3 +91,10 @@ UIScreenPoint QdClientUIScriptServices::MyActorNodeScreenPoint(const std::string
 
 // The big-map key toggles the progress map of a map that has one instead.
 bool QdClientUIScriptServices::ShowProgressMap() { return QdProgressMap::Get().Toggle(1); }
+
+// Events running, queued or waiting for their start block the player's
+// requests.
+bool QdClientUIScriptServices::EventScriptBlocking() {
+  const QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get();
+  return pkEvents != nullptr && pkEvents->IsNowActivate();
+}

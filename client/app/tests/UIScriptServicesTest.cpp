@@ -26,6 +26,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/script/ScriptWindows.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -194,6 +195,30 @@ TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
   ASSERT_TRUE(kMap.ShowMap(tagProgressMapDesc{64, 32, 0, L"map.tga"}));
   EXPECT_TRUE(m_kServices.ShowProgressMap());
   kMap.Reset();
+}
+
+// An event-script system with or without events under way.
+class EventsUnderWay : public QdIEventScriptSystem {
+ public:
+  bool ActivateEvent(int32_t) override { return false; }
+  bool DeactivateEvent(int32_t) override { return false; }
+  void DeactivateAll() override {}
+  bool IsNowActivated(int32_t) const override { return false; }
+  bool IsNowActivate() const override { return m_bActive; }
+  bool IsNowUpdate() const override { return false; }
+  void ReloadAll() override {}
+  void Reload(int32_t) override {}
+  bool m_bActive = false;
+};
+
+TEST_F(UIScriptServicesTest, EventsUnderWayBlockThePlayersRequests) {
+  EXPECT_FALSE(m_kServices.EventScriptBlocking()) << "no event-script system";
+  EventsUnderWay kEvents;
+  QdIEventScriptSystem::Set(&kEvents);
+  EXPECT_FALSE(m_kServices.EventScriptBlocking());
+  kEvents.m_bActive = true;
+  EXPECT_TRUE(m_kServices.EventScriptBlocking());
+  QdIEventScriptSystem::Set(nullptr);
 }
 
 TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
