@@ -347,6 +347,35 @@ TEST_F(PlayerScriptServicesTest, AWindowIsPinnedToANodeOfThePlayersModel) {
   Pilots().ClearPlayer();
 }
 
+TEST_F(PlayerScriptServicesTest, WornItemsWornDownOrBrokenWantRepair) {
+  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  CItemDefMgr::CONT_ROW kRows;
+  for (const int32_t iItemNo : {20001, 20002}) kRows[tagTBL_KEY<int>(iItemNo)].m0[0] = iItemNo;
+  kDefs.Build(kRows, {});
+  const struct {
+    uint8_t byPosition;
+    int32_t iItemNo;
+    uint16_t usDurability;
+    bool bBroken;
+  } akWorn[] = {
+      {6, 20001, 5, false},   // worn down to the mark
+      {20, 20001, 6, false},  // one above it
+      {21, 20002, 80, true},  // broken
+      {22, 29999, 1, false},  // no definition
+  };
+  for (const auto& kWorn : akWorn) {
+    QdBase_Item kItem;
+    kItem.SetItemNo(kWorn.iItemNo);
+    kItem.SetCount(kWorn.usDurability);
+    kItem.EnchantInfo().SetBroken(kWorn.bBroken);
+    ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, SItemPos(7, kWorn.byPosition)), Kt::S_OK);
+  }
+  std::vector<int32_t> kPositions;
+  ASSERT_TRUE(m_kServices.ItemsNeedingRepair(kPositions));
+  EXPECT_EQ(kPositions, (std::vector<int32_t>{6, 21}));
+  kDefs.Clear();
+}
+
 TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   Kt::GUID kMember;
   ASSERT_TRUE(m_kServices.PlayerMemberGuid(kMember));
@@ -366,6 +395,11 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   EXPECT_EQ(m_kServices.BagItemNumbers(), std::vector<int32_t>{20001});
   EXPECT_FALSE(m_kServices.FindInventoryItem(20002, kFound));
   EXPECT_EQ(m_kServices.QuestState(101), 0) << "a quest not in the list";
+  int32_t iSlots = 0;
+  ASSERT_TRUE(m_kServices.InventorySlotCount(5, iSlots));
+  EXPECT_EQ(iSlots, Player().GetInven()->GetMaxIDX(5));
+  EXPECT_GT(iSlots, 0);
+  EXPECT_FALSE(m_kServices.InventorySlotCount(256 + 5, iSlots)) << "no kind past a byte";
 }
 
 TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {
@@ -399,6 +433,14 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   EXPECT_TRUE(kServices.BagItemNumbers().empty());
   EXPECT_TRUE(kServices.ItemsOfCustomType(130).empty());
   EXPECT_EQ(kServices.QuestState(101), 0);
+  int32_t iSlots = -1;
+  EXPECT_FALSE(kServices.InventorySlotCount(5, iSlots));
+  std::vector<int32_t> kRepair;
+  EXPECT_FALSE(kServices.ItemsNeedingRepair(kRepair));
+  EXPECT_EQ(kServices.JobSkillExperience(100), 0);
+  EXPECT_FALSE(kServices.SetPlayerMacroCheckFlag(1));
+  float x = 0.0f, y = 0.0f;
+  EXPECT_EQ(kServices.MyActorNodeScreenPoint("head", x, y), UIScreenPoint::Missing);
   EXPECT_FALSE(kServices.QuickSlotPage(iPage));
   EXPECT_EQ(kServices.PlayerBaseClass(), 0);
   EXPECT_EQ(kServices.GroundAttr(), 0);
