@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -82,6 +84,23 @@ TEST_F(ProgressMapWindow, ThePictureFillsTheWindowInsideItsBorder) {
   EXPECT_EQ(pkDescription->Location().y, 220 - pkDescription->Height() - 5);
   EXPECT_EQ(pkDescription->TextPos().x, 160);
   EXPECT_TRUE(Window()->InvalidateFlag());
+}
+
+// The windows the NPC list was shown beside.
+class NpcListRecorder : public QdUIScriptServices {
+ public:
+  void ShowWorldNpcList(XUI::CXUI_Wnd* pkWindow) override { m_kShownBeside.push_back(pkWindow); }
+  std::vector<XUI::CXUI_Wnd*> m_kShownBeside;
+};
+
+TEST_F(ProgressMapWindow, AMapThatAsksForItShowsItsNpcListBesideTheWindow) {
+  NpcListRecorder kServices;
+  SetUIScriptServices(&kServices);
+  ASSERT_TRUE(map.ShowMap(tagProgressMapDesc{300, 200, 0, L"map.tga"}));
+  EXPECT_TRUE(kServices.m_kShownBeside.empty());
+  ASSERT_TRUE(map.ShowMap(tagProgressMapDesc{300, 200, 1, L"map.tga"}));
+  EXPECT_EQ(kServices.m_kShownBeside, std::vector<XUI::CXUI_Wnd*>{Window()});
+  SetUIScriptServices(nullptr);
 }
 
 TEST_F(ProgressMapWindow, IconsShowTheKindOfANodeAndWhetherItWasVisited) {
