@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/text/ServiceRegion.h"
+#include "client/uiscript/UIInventorySlots.h"
 #include "client/uiscript/UISafeViewLayout.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -179,6 +180,23 @@ TEST_F(SafeViewLayoutTest, SomeRegionsShowTheSlotsAUsableRentalPageCouldGain) {
   EXPECT_EQ(lwUIWnd(button).GetCustomDataAsInt(), 13);
   EXPECT_EQ(button->Location().x, 60);
   EXPECT_EQ(button->Location().y, 32);
+}
+
+TEST_F(SafeViewLayoutTest, AMissingSlotFrameEndsTheWalkAndTheGuideNamesThePage) {
+  XUI::CXUI_Wnd* slots = SlotBackground(L"SFRM_ITEM_BG");
+  EXPECT_EQ(UIInventorySlots::ShowSlotWindows(slots, L"SFRM_ICON_BG", 9, 8), 84);
+  EXPECT_EQ(UIInventorySlots::ShowSlotWindows(slots, L"SFRM_ICON_BG", 9, 9), 0) << "there is no ninth frame";
+  EXPECT_EQ(UIInventorySlots::ShowExtendInvGuide(slots, L"SFRM_ICON_BG", 13, 6, 3), 0) << "nor a ninth here";
+  texts_.SetText(406135, L"Bag two");
+  const struct {
+    int32_t kind;
+    const wchar_t* text;
+  } cases[] = {{2, L"Open Bag two"}, {5, L"Open Page 1"}, {14, L"Open Page 4"}, {20, L"Open #TYPE#"}};
+  XUI::CXUI_Wnd* button = slots->GetControl(L"SFRM_EXTENDINV_GUIDE")->GetControl(L"BTN_EXTEND");
+  for (const auto& c : cases) {
+    EXPECT_EQ(UIInventorySlots::ShowExtendInvGuide(slots, L"SFRM_ICON_BG", c.kind, 4, 2), 84);
+    EXPECT_EQ(button->Text(), c.text) << c.kind;
+  }
 }
 
 TEST_F(SafeViewLayoutTest, WithoutThePlayerOrTheSlotFramesNothingMoves) {
