@@ -38,6 +38,8 @@ struct QdClientSwitches {
   std::atomic<bool> bShowCharacterPosition{false};
   std::atomic<bool> bShowChannel{false};
   std::atomic<int32_t> iUseDebugConsole{0};
+  // Scripts may hand packets to the received-packet queue (developers only).
+  std::atomic<bool> bAllowTestPackets{false};
   // Scripts switch the planar occluders' test off and on.
   std::atomic<bool> bOcclusionCulling{true};
   // Texts are written once, by the application's construction.

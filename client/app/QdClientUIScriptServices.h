@@ -16,6 +16,12 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void PostQuit() override;
   void OpenWebAddress(const std::wstring& kAddress) override;
   void SendPacket(const Kt::Stream& kPacket) override;
+  // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
+  bool TestPacketsAllowed() override;
+  void AddReceivedPacket(const Kt::Stream& kPacket) override;
+  void SetBgmVolume(float fVolume) override;
+  void SetEffectVolume(float fVolume) override;
+  bool SetPlayerMacroCheckFlag(uint8_t byFlag) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;
@@ -45,10 +51,17 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   const CAbilObject* MonsterDef(int32_t iMonsterNo) override;
   std::wstring ItemName(int32_t iItemNo) override;
 
+  // Job skills (QdClientUIScriptServicesJobSkills.cpp).
+  bool IsJobSkill(int32_t iSkillNo) override;
+  bool JobSkillType(int32_t iSkillNo, int32_t& iType) override;
+  int32_t JobSkillExperience(int32_t iSkillNo) override;
+
   // The player's records (QdClientUIScriptServicesPlayer.cpp).
   bool PlayerMemberGuid(Kt::GUID& kGuid) override;
   int32_t PlayerBaseClass() override;
   bool HasInventory() override;
+  bool InventorySlotCount(int32_t iKind, int32_t& iSlots) override;
+  bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;
   bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;
   bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   std::vector<int32_t> BagItemNumbers() override;
@@ -69,8 +82,13 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
   bool HasMap() override;
+  bool ShowProgressMap() override;
+  bool EventScriptBlocking() override;
+  // (QdClientUIScriptServicesActors.cpp)
+  void ShowActorUnitType(int32_t iBits, bool bShow, bool bSetAbility) override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
   UIScreenPoint OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) override;
+  UIScreenPoint MyActorNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
 
   // Chat lines, warnings, money texts and party member names
   // (QdClientUIScriptServicesChat.cpp).

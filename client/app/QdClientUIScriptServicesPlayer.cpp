@@ -28,6 +28,10 @@ constexpr uint8_t kLastBag = 4;
 // The item ability naming what an item is used for.
 constexpr uint16_t kCustomTypeAbil = 5019;
 constexpr uint16_t kClassAbil = 2;
+// The worn items, by equipment position.
+constexpr uint8_t kWornKind = 7;
+// A worn item at this durability (its count) or below wants repair.
+constexpr uint16_t kRepairDurability = 5;
 
 }  // namespace
 
@@ -44,6 +48,13 @@ int32_t QdClientUIScriptServices::PlayerBaseClass() {
 }
 
 bool QdClientUIScriptServices::HasInventory() { return PlayerInventory(PlayerUnit()) != nullptr; }
+
+bool QdClientUIScriptServices::InventorySlotCount(int32_t iKind, int32_t& iSlots) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  if (pkInventory == nullptr || iKind < 0 || iKind > UINT8_MAX) return false;
+  iSlots = pkInventory->GetMaxIDX(static_cast<uint8_t>(iKind));
+  return true;
+}
 
 bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
@@ -136,3 +147,15 @@ CUnit* QdClientUIScriptServices::PetUnit() {
 CUnit* QdClientUIScriptServices::PetPilotUnit() { return PetUnit(); }
 
 void QdClientUIScriptServices::ReloadBasicCombo() { g_kSkillTree.ParseXml_BasicCombo(); }
+
+bool QdClientUIScriptServices::ItemsNeedingRepair(std::vector<int32_t>& kPositions) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerRecord(PlayerUnit()));
+  if (pkInventory == nullptr) return false;
+  std::list<QdItemWrapper> kWorn;
+  pkInventory->GetItemList(kWornKind, kWorn, false);
+  for (const QdItemWrapper& kItem : kWorn) {
+    if (ItemDef(kItem.ItemNo()) == nullptr) continue;
+    if (kItem.Count() <= kRepairDurability || kItem.EnchantInfo().IsBroken()) kPositions.push_back(kItem.Pos().y);
+  }
+  return true;
+}

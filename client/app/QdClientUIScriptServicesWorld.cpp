@@ -3,6 +3,9 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/login/QdSelectStage.h"
+#include "client/features/progressmap/QdProgressMap.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
@@ -19,6 +22,10 @@ UIScreenPoint ProjectWithWorldCamera(QdWorld& kWorld, const NiPoint3& kPoint, fl
   if (pkCamera == nullptr || !pkCamera->ProjectWorldPoint(kPoint, x, y)) return UIScreenPoint::Hidden;
   return UIScreenPoint::Shown;
 }
+
+// The character-selection map, where the selected character stands in for
+// the player.
+const char* const kSelectionMap = "w_char_sel";
 
 }  // namespace
 
@@ -62,4 +69,32 @@ UIScreenPoint QdClientUIScriptServices::OwnerScreenPoint(const Kt::GUID& kOwner,
   const QdIWorldObject* pkObject = pkPilot != nullptr ? pkPilot->GetWorldObject() : nullptr;
   if (pkWorld == nullptr || pkObject == nullptr) return UIScreenPoint::Missing;
   return ProjectWithWorldCamera(*pkWorld, pkObject->GetWorldTranslate(), x, y);
+}
+
+UIScreenPoint QdClientUIScriptServices::MyActorNodeScreenPoint(const std::string& kNode, float& x, float& y) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return UIScreenPoint::Missing;
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  QdIWorldObject* pkActor = kPilots.GetPlayerActor();
+  if (pkActor == nullptr && pkWorld->GetID() == kSelectionMap) {
+    pkActor = kPilots.FindActor(QdSelectStage::Instance().GetSelectedActor());
+  }
+  NiAVObject* pkRoot = pkActor != nullptr ? pkActor->GetNIFRoot() : nullptr;
+  const NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(kNode.c_str()) : nullptr;
+  if (pkNode == nullptr) return UIScreenPoint::Missing;
+  NiCamera* pkCamera = pkWorld->GetCameraMan().GetCamera();
+  if (pkCamera == nullptr) return UIScreenPoint::Hidden;
+  QdWorld::AdjustCameraAspectRatio(pkCamera);
+  pkCamera->Update(0.0f, true);
+  return ProjectWithWorldCamera(*pkWorld, pkNode->GetWorldTranslate(), x, y);
+}
+
+// The big-map key toggles the progress map of a map that has one instead.
+bool QdClientUIScriptServices::ShowProgressMap() { return QdProgressMap::Get().Toggle(1); }
+
+// Events running, queued or waiting for their start block the player's
+// requests.
+bool QdClientUIScriptServices::EventScriptBlocking() {
+  const QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get();
+  return pkEvents != nullptr && pkEvents->IsNowActivate();
 }

@@ -171,6 +171,7 @@ void QdOskavel::LoadDebugSection() {
   m_uiAddUnitThreads = static_cast<uint32_t>(ReadInt(L"Debug", L"WorkerThreadCount", L"1"));
   m_uiMemoryThreads = static_cast<uint32_t>(ReadInt(L"Debug", L"MemoryWorkerThreadCount", L"1"));
   kSwitches.iUseDebugConsole = ReadInt(L"Debug", L"UseDebugConsole", L"0");
+  kSwitches.bAllowTestPackets = ReadBool(L"Debug", L"AllowTestPackets", L"0");
 }
 
 void QdOskavel::LoadConfig() {

@@ -115,7 +115,7 @@ class QdUIScriptServices {
   virtual void PostQuit() {}
   // Hands an http(s) address to the desktop's opener, as one argument.
   virtual void OpenWebAddress(const std::wstring& /*address*/) {}
-  // A developer build with its debug switch on: only then may scripts hand
+  // The configuration's developer switch is on: only then may scripts hand
   // packets to the received-packet queue.
   virtual bool TestPacketsAllowed() { return false; }
   virtual void AddReceivedPacket(const Kt::Stream& /*packet*/) {}
@@ -277,6 +277,11 @@ class QdUIScriptServices {
   virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
   virtual void SetQuickSlotPage(int32_t /*page*/) {}
   virtual bool QuickSlotNumber(int32_t /*position*/, int32_t& /*number*/) { return false; }
+  // The number of slots of an inventory kind of the player; false without
+  // the player's inventory.
+  virtual bool InventorySlotCount(int32_t /*kind*/, int32_t& /*slots*/) { return false; }
+  // The container of the kind exists and has not expired.
+  virtual bool InventoryPageUsable(int32_t /*kind*/) { return false; }
   // Seconds until the rental of the inventory kind ends (negative once
   // ended); false without the player's inventory.
   virtual bool InventoryRemainingSeconds(int32_t /*kind*/, int64_t& /*seconds*/) { return false; }

@@ -9,6 +9,7 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIOptionAccess.h"
+#include "client/uiscript/UISafeViewLayout.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -124,6 +125,7 @@ void ChangeCashBoxViewGroup(lwUIWnd window, int32_t group) {
   const int32_t kind = SafeKindOf(group);
   for (int32_t i = 0; i < 4; ++i) SelectBagButton(buttons[i], kind != 0 && (i == group || i + 4 == group));
   UIScriptServices().SetUpSafeView(target, kind);
+  UISafeViewLayout::SafeViewLayout(target, kind);
 }
 
 void ChangeGuildInvViewGroup(int32_t group) {

@@ -43,6 +43,8 @@ class QdMacroCheck {
   bool ReadFromPacket(Kt::Stream& stream);
 
   bool IsAsking() const { return m_byAsking != 0; }
+  // The client marks a check the server started as pending.
+  void SetAsking(uint8_t byAsking) { m_byAsking = byAsking; }
   bool IsCounting() const { return m_byStreak != 0; }
   int64_t GetDeadline() const { return m_iDeadline; }
   int32_t GetAnswer() const { return m_iAnswer; }

@@ -9,9 +9,15 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdRemoteManager.h"
+#include "client/features/progressmap/QdProgressMap.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/uiscript/UIMacroCheck.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "platform/win32/Clipboard.h"
@@ -20,6 +26,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/script/ScriptWindows.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -157,6 +164,218 @@ TEST_F(PlayerScriptServicesTest, TheQuickSlotPagesAreThePlayersBar) {
   EXPECT_EQ(Eval("IsQuickSkillSlotActive(2)"), "false");
 }
 
+TEST_F(PlayerScriptServicesTest, AStartedPassCodeCheckMarksThePlayersCheckPending) {
+  ASSERT_FALSE(Player().GetMacroCheck().IsAsking());
+  // Key 'A', three times, one failure, 60 seconds.
+  const uint8_t abyStart[] = {0x41, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x3C, 0x00, 0x00, 0x00};
+  Kt::Stream kPacket;
+  kPacket.Push(abyStart, sizeof abyStart);
+  UIMacroCheck::ProcessPacket(UIMacroCheck::kStartPacket, kPacket);
+  EXPECT_TRUE(Player().GetMacroCheck().IsAsking());
+  EXPECT_TRUE(m_kServices.SetPlayerMacroCheckFlag(0));
+  EXPECT_FALSE(Player().GetMacroCheck().IsAsking());
+}
+
+TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDeveloperSwitch) {
+  QdRemoteManager kRemote;
+  g_pkRemoteManager = &kRemote;
+  for (const bool bAllowed : {false, true}) {
+    ClientSwitches().bAllowTestPackets = bAllowed;
+    EXPECT_EQ(Eval("(AddTestPacket(NewPacket(16503)))"), "nil");
+    EXPECT_EQ(kRemote.PendingCount(), bAllowed ? 1u : 0u) << bAllowed;
+  }
+  ClientSwitches().bAllowTestPackets = false;
+  g_pkRemoteManager = nullptr;
+}
+
+TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
+  QdProgressMap& kMap = QdProgressMap::Get();
+  kMap.Reset();
+  EXPECT_FALSE(m_kServices.ShowProgressMap());
+  ASSERT_TRUE(kMap.ShowMap(tagProgressMapDesc{64, 32, 0, L"map.tga"}));
+  EXPECT_TRUE(m_kServices.ShowProgressMap());
+  kMap.Reset();
+}
+
+// An event-script system with or without events under way.
+class EventsUnderWay : public QdIEventScriptSystem {
+ public:
+  bool ActivateEvent(int32_t) override { return false; }
+  bool DeactivateEvent(int32_t) override { return false; }
+  void DeactivateAll() override {}
+  bool IsNowActivated(int32_t) const override { return false; }
+  bool IsNowActivate() const override { return m_bActive; }
+  bool IsNowUpdate() const override { return false; }
+  void ReloadAll() override {}
+  void Reload(int32_t) override {}
+  bool m_bActive = false;
+};
+
+TEST_F(UIScriptServicesTest, EventsUnderWayBlockThePlayersRequests) {
+  EXPECT_FALSE(m_kServices.EventScriptBlocking()) << "no event-script system";
+  EventsUnderWay kEvents;
+  QdIEventScriptSystem::Set(&kEvents);
+  EXPECT_FALSE(m_kServices.EventScriptBlocking());
+  kEvents.m_bActive = true;
+  EXPECT_TRUE(m_kServices.EventScriptBlocking());
+  QdIEventScriptSystem::Set(nullptr);
+}
+
+TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
+  QdSoundMan& kSound = QdSoundMan::Instance();
+  kSound.Init({});
+  EXPECT_EQ(Eval("(SetBGMVolume(0.25, false))"), "nil");
+  EXPECT_EQ(Eval("SetEffectVolume(2, false)"), "0");
+  EXPECT_FLOAT_EQ(kSound.GetBgmVolume(), 0.25f);
+  EXPECT_FLOAT_EQ(kSound.GetEffectVolume(), 1.0f) << "clamped";
+  QdOption& kOptions = QdOption::Instance();
+  const int32_t iKept = kOptions.GetValue("SOUND", "BGM_VOLUME");
+  kOptions.SetValue("SOUND", "BGM_VOLUME", 40, nullptr);
+  Eval("SetBGMVolume(0.9, true)");
+  EXPECT_FLOAT_EQ(kSound.GetBgmVolume(), 0.4f) << "the option's percentage, not the argument";
+  kOptions.SetValue("SOUND", "BGM_VOLUME", iKept, nullptr);
+  kSound.Shutdown();
+}
+
+TEST_F(PlayerScriptServicesTest, JobSkillsComeFromTheTableAndThePlayersRecord) {
+  DefTables kTables;
+  auto& kSkills = tabletest::At<188>(kTables);
+  kSkills[tagTBL_KEY<int>(100)].kind = 1;
+  kSkills[tagTBL_KEY<int>(101)].kind = 12;
+  kSkills[tagTBL_KEY<int>(101)].mainSkillNo = 100;
+  CTableDataManager& kTableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(kTableData, kTables));
+  // A learnt sub-skill counts its main skill's experience.
+  Player().GetJobSkill().SetExpertness(100, 25000);
+  Player().GetJobSkill().SetExpertness(101, 7);
+  const struct {
+    int32_t iSkill;
+    bool bJobSkill;
+    int32_t iType;
+    int32_t iExperience;
+  } akCases[] = {{100, true, 1, 25000}, {101, true, 12, 25000}, {102, false, -1, 0}};
+  for (const auto& kCase : akCases) {
+    EXPECT_EQ(m_kServices.IsJobSkill(kCase.iSkill), kCase.bJobSkill) << kCase.iSkill;
+    int32_t iType = -1;
+    EXPECT_EQ(m_kServices.JobSkillType(kCase.iSkill, iType), kCase.bJobSkill) << kCase.iSkill;
+    EXPECT_EQ(iType, kCase.iType) << kCase.iSkill;
+    EXPECT_EQ(m_kServices.JobSkillExperience(kCase.iSkill), kCase.iExperience) << kCase.iSkill;
+  }
+  kTableData.Clear();
+}
+
+// An actor that tells whether its shadow is hidden.
+class ShadowActor : public QdActor {
+ public:
+  void SetHideShadow(bool bHide) override {
+    m_bShadowHidden = bHide;
+    QdActor::SetHideShadow(bHide);
+  }
+  bool m_bShadowHidden = false;
+};
+
+TEST_F(PlayerScriptServicesTest, ActorsOfAUnitTypeAreHiddenWithTheirShadows) {
+  const Kt::GUID kMonster = Kt::GUID::Create();
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, kMonster));
+  NiPointer<ShadowActor> spActor = new ShadowActor;
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(Pilots().InsertPilot(kMonster, pkPilot));
+  g_iUseAddUnitThread = 0;
+  CUnit* pkUnit = pkPilot->GetUnit();
+
+  Eval("ShowActorUnitType(0, false, true)");
+  EXPECT_FALSE(spActor->IsHide()) << "no bits: no pilot";
+  Eval("ShowActorUnitType(2, false, true)");
+  EXPECT_TRUE(spActor->IsHide());
+  EXPECT_TRUE(spActor->m_bShadowHidden);
+  EXPECT_EQ(pkUnit->GetAbil(1003), 1);
+  EXPECT_EQ(Player().GetAbil(1003), 0) << "the player is no monster";
+  Eval("ShowActorUnitType(2, true, false)");
+  EXPECT_FALSE(spActor->IsHide());
+  EXPECT_FALSE(spActor->m_bShadowHidden);
+  EXPECT_EQ(pkUnit->GetAbil(1003), 1) << "kept without the flag";
+
+  spActor->SetPilot(nullptr);
+  Pilots().RemovePilot(kMonster);
+}
+
+// A player actor whose model has a "head" node 1.5 ahead of the camera.
+class HeadedActor : public QdActor {
+ public:
+  HeadedActor() : m_spRoot(new NiNode) {
+    NiPointer<NiNode> spHead = new NiNode;
+    spHead->SetName("head");
+    spHead->SetTranslate(NiPoint3(1.5f, 0.0f, 0.0f));
+    m_spRoot->AttachChild(spHead);
+    m_spRoot->Update(0.0f, true);
+  }
+  NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+
+ private:
+  NiPointer<NiNode> m_spRoot;
+};
+
+TEST_F(PlayerScriptServicesTest, AWindowIsPinnedToANodeOfThePlayersModel) {
+  vtest::ClientRenderer kRenderer(64, 48, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  QdWorld kWorld;
+  kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f, true);
+  kWorld.GetCameraMan().SetCamera(spCamera);
+  NiPointer<HeadedActor> spActor = new HeadedActor;
+  QdPilot* pkPilot = Pilots().FindPilot(m_kGuid);
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  auto spWindow = std::make_unique<XUI::CXUI_Form>();
+  PutWindow("w", spWindow.get());
+  float x = 0.0f, y = 0.0f;
+  ASSERT_EQ(m_kServices.MyActorNodeScreenPoint("head", x, y), UIScreenPoint::Shown);
+  EXPECT_NEAR(x, 0.5f, 1e-5f);
+  EXPECT_NEAR(y, 0.5f, 1e-5f);
+  Eval("w:SetLocationToMyActor(Point2(10, 20), 'head')");
+  // The middle of the 64 x 48 back buffer.
+  EXPECT_EQ(spWindow->Location().x, 10 + 32);
+  EXPECT_EQ(spWindow->Location().y, 20 + 24);
+  EXPECT_EQ(m_kServices.MyActorNodeScreenPoint("tail", x, y), UIScreenPoint::Missing);
+  spActor->SetPilot(nullptr);
+  pkPilot->SetWorldObject(nullptr);
+  Pilots().ClearPlayer();
+}
+
+TEST_F(PlayerScriptServicesTest, WornItemsWornDownOrBrokenWantRepair) {
+  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  CItemDefMgr::CONT_ROW kRows;
+  for (const int32_t iItemNo : {20001, 20002}) kRows[tagTBL_KEY<int>(iItemNo)].m0[0] = iItemNo;
+  kDefs.Build(kRows, {});
+  const struct {
+    uint8_t byPosition;
+    int32_t iItemNo;
+    uint16_t usDurability;
+    bool bBroken;
+  } akWorn[] = {
+      {6, 20001, 5, false},   // worn down to the mark
+      {20, 20001, 6, false},  // one above it
+      {21, 20002, 80, true},  // broken
+      {22, 29999, 1, false},  // no definition
+  };
+  for (const auto& kWorn : akWorn) {
+    QdBase_Item kItem;
+    kItem.SetItemNo(kWorn.iItemNo);
+    kItem.SetCount(kWorn.usDurability);
+    kItem.EnchantInfo().SetBroken(kWorn.bBroken);
+    ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, SItemPos(7, kWorn.byPosition)), Kt::S_OK);
+  }
+  std::vector<int32_t> kPositions;
+  ASSERT_TRUE(m_kServices.ItemsNeedingRepair(kPositions));
+  EXPECT_EQ(kPositions, (std::vector<int32_t>{6, 21}));
+  kDefs.Clear();
+}
+
 TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   Kt::GUID kMember;
   ASSERT_TRUE(m_kServices.PlayerMemberGuid(kMember));
@@ -176,6 +395,11 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   EXPECT_EQ(m_kServices.BagItemNumbers(), std::vector<int32_t>{20001});
   EXPECT_FALSE(m_kServices.FindInventoryItem(20002, kFound));
   EXPECT_EQ(m_kServices.QuestState(101), 0) << "a quest not in the list";
+  int32_t iSlots = 0;
+  ASSERT_TRUE(m_kServices.InventorySlotCount(5, iSlots));
+  EXPECT_EQ(iSlots, Player().GetInven()->GetMaxIDX(5));
+  EXPECT_GT(iSlots, 0);
+  EXPECT_FALSE(m_kServices.InventorySlotCount(256 + 5, iSlots)) << "no kind past a byte";
 }
 
 TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {
@@ -209,6 +433,14 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   EXPECT_TRUE(kServices.BagItemNumbers().empty());
   EXPECT_TRUE(kServices.ItemsOfCustomType(130).empty());
   EXPECT_EQ(kServices.QuestState(101), 0);
+  int32_t iSlots = -1;
+  EXPECT_FALSE(kServices.InventorySlotCount(5, iSlots));
+  std::vector<int32_t> kRepair;
+  EXPECT_FALSE(kServices.ItemsNeedingRepair(kRepair));
+  EXPECT_EQ(kServices.JobSkillExperience(100), 0);
+  EXPECT_FALSE(kServices.SetPlayerMacroCheckFlag(1));
+  float x = 0.0f, y = 0.0f;
+  EXPECT_EQ(kServices.MyActorNodeScreenPoint("head", x, y), UIScreenPoint::Missing);
   EXPECT_FALSE(kServices.QuickSlotPage(iPage));
   EXPECT_EQ(kServices.PlayerBaseClass(), 0);
   EXPECT_EQ(kServices.GroundAttr(), 0);

@@ -1,5 +1,7 @@
 #include "client/features/progressmap/QdProgressMap.h"
 
+#include "xui/base/CXUI_Wnd.h"
+
 namespace {
 
 constexpr uint8_t kMarkedBits =
@@ -13,15 +15,22 @@ QdProgressMap& QdProgressMap::Get() {
 }
 
 void QdProgressMap::Reset() {
+  XUI::CXUI_Wnd* pkWindow = GetWindow();
   m_kNodes.clear();
   m_kWays.clear();
   m_kDesc = tagProgressMapDesc();
+  if (pkWindow != nullptr) pkWindow->VVisible(false);
 }
 
 bool QdProgressMap::ShowMap(const tagProgressMapDesc& kDesc) {
   if (kDesc.IsEmpty()) return false;
-  m_kNodes.clear();
+  XUI::CXUI_Wnd* pkWindow = GetWindow();
   m_kDesc = kDesc;
+  ClearMap(pkWindow);
+  if (pkWindow != nullptr) {
+    if (!pkWindow->VIsVisible()) pkWindow->VVisible(true);
+    LayOut(pkWindow);
+  }
   return true;
 }
 
@@ -31,13 +40,18 @@ bool QdProgressMap::AddNode(int32_t iId, const tagProgressNode& kNode) {
     m_iCurrent = iId;
     SetCurrent(iId, true);
   }
+  RedrawNode(iId);
   return true;
 }
 
 bool QdProgressMap::AddWay(const tagProgressWay& kWay) {
   if (kWay.iFrom == kWay.iTo) return false;
   m_kWays.push_back(kWay);
-  return FindNode(kWay.iFrom) != nullptr && FindNode(kWay.iTo) != nullptr;
+  const tagProgressNode* pkFrom = FindNode(kWay.iFrom);
+  const tagProgressNode* pkTo = FindNode(kWay.iTo);
+  if (pkFrom == nullptr || pkTo == nullptr) return false;
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  return pkWindow == nullptr || DrawWay(pkWindow, m_kWays.size() - 1, kWay, *pkFrom, *pkTo);
 }
 
 const tagProgressNode* QdProgressMap::FindNode(int32_t iId) const {
@@ -50,28 +64,40 @@ tagProgressNode* QdProgressMap::MutableNode(int32_t iId) {
   return found != m_kNodes.end() ? &found->second : nullptr;
 }
 
+bool QdProgressMap::RedrawNode(int32_t iId) {
+  XUI::CXUI_Wnd* pkWindow = GetWindow();
+  const tagProgressNode* pkNode = FindNode(iId);
+  return pkWindow == nullptr || pkNode == nullptr || DrawNode(pkWindow, iId, *pkNode);
+}
+
 bool QdProgressMap::SetCurrent(int32_t iId, bool bUpdateMarkers) {
+  XUI::CXUI_Wnd* pkWindow = GetWindow();
   if (iId == m_iCurrent) {
     tagProgressNode* pkNode = MutableNode(iId);
     if (pkNode == nullptr) return false;
     pkNode->byFlags |= tagProgressNode::Visited | tagProgressNode::Current;
+    RedrawNode(iId);
     if (!bUpdateMarkers) return true;
   } else {
     tagProgressNode* pkOld = MutableNode(m_iCurrent);
     if (pkOld == nullptr) return false;
     pkOld->byFlags ^= tagProgressNode::Current;
+    RedrawNode(m_iCurrent);
     tagProgressNode* pkNew = MutableNode(iId);
     if (pkNew == nullptr) return false;
     pkNew->byFlags |= tagProgressNode::Visited | tagProgressNode::Current;
+    RedrawNode(iId);
     if (!MarkWay(iId)) return false;
   }
+  if (pkWindow != nullptr && !DrawMarkers(pkWindow, *FindNode(iId))) return false;
   m_iCurrent = iId;
   return true;
 }
 
 bool QdProgressMap::MarkWay(int32_t iId) {
   if (m_kWays.empty()) return true;
-  for (tagProgressWay& kWay : m_kWays) {
+  for (size_t i = 0; i < m_kWays.size(); ++i) {
+    tagProgressWay& kWay = m_kWays[i];
     const bool bJoins = (kWay.iFrom == m_iCurrent && kWay.iTo == iId) || (kWay.iFrom == iId && kWay.iTo == m_iCurrent);
     if (!bJoins) continue;
     const tagProgressNode* pkA = FindNode(kWay.iFrom);
@@ -79,7 +105,8 @@ bool QdProgressMap::MarkWay(int32_t iId) {
     if (pkA == nullptr || pkB == nullptr) return false;
     if ((pkA->byFlags & kMarkedBits) == 0 || (pkB->byFlags & kMarkedBits) == 0) return true;
     kWay.byType |= tagProgressWay::Walked;
-    return true;
+    XUI::CXUI_Wnd* pkWindow = GetWindow();
+    return pkWindow == nullptr || DrawWay(pkWindow, i, kWay, *pkA, *pkB);
   }
   return false;
 }

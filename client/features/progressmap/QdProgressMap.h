@@ -1,12 +1,18 @@
 #pragma once
 // The progress map of the loaded map: the picture's description, its marked
 // places (nodes) and the routes between them (ways), and the node the
-// player's group is at. One for the program. The window that shows it is not
-// here: this holds what the world loader feeds and what scripts read and move.
+// player's group is at, shown in the window "SFRM_PROGRESS_MAP" (an icon per
+// node, a line per way, markers on the current node). One for the program.
+// Without the window's layout the map still keeps what the world loader
+// feeds and what scripts read and move.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace XUI {
+class CXUI_Wnd;
+}
 
 struct tagProgressMapDesc {
   int32_t iW = 0;
@@ -58,6 +64,9 @@ class QdProgressMap {
   // False when the current node or the target is unknown, or no way joins
   // them; flags already changed stay changed and the current node stays.
   bool SetCurrent(int32_t iId, bool bUpdateMarkers);
+  // Flag 0 opens the window, 1 closes it when open and opens it otherwise;
+  // false when the map has no progress map.
+  bool Toggle(int32_t iFlag);
 
   int32_t GetCurrent() const { return m_iCurrent; }
   void SetCurrentId(int32_t iId) { m_iCurrent = iId; }
@@ -68,6 +77,19 @@ class QdProgressMap {
  private:
   tagProgressNode* MutableNode(int32_t iId);
   bool MarkWay(int32_t iId);
+
+  // The window (QdProgressMapWindow.cpp): the active one, else a new one
+  // made hidden; null without its layout.
+  static XUI::CXUI_Wnd* GetWindow();
+  static XUI::CXUI_Wnd* ActiveWindow();
+  void ClearMap(XUI::CXUI_Wnd* pkWindow);
+  void LayOut(XUI::CXUI_Wnd* pkWindow) const;
+  static bool DrawNode(XUI::CXUI_Wnd* pkWindow, int32_t iId, const tagProgressNode& kNode);
+  static bool DrawWay(XUI::CXUI_Wnd* pkWindow, size_t iIndex, const tagProgressWay& kWay, const tagProgressNode& kA,
+                      const tagProgressNode& kB);
+  static bool DrawMarkers(XUI::CXUI_Wnd* pkWindow, const tagProgressNode& kNode);
+  // A node through DrawNode when the window exists.
+  bool RedrawNode(int32_t iId);
 
   tagProgressMapDesc m_kDesc;
   std::map<int32_t, tagProgressNode> m_kNodes;

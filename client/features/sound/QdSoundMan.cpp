@@ -26,6 +26,8 @@ void QdSoundMan::Shutdown() {
   m_kTable.clear();
   m_kRequests.clear();
   m_kBgSounds.clear();
+  m_fBgmVolume = 1.0f;
+  m_fEffectVolume = 1.0f;
 }
 
 bool QdSoundMan::PlayAudioSource(int32_t iType, const std::string& kPath, float fVolume, float fMinDistance,

@@ -13,7 +13,7 @@
 class QdSoundMan {
  public:
   struct Request {
-    enum Kind { PLAY_FILE, PLAY_ID, STOP_ID, PLAY_BG, STOP_BG } kind = PLAY_FILE;
+    enum Kind { PLAY_FILE, PLAY_ID, STOP_ID, PLAY_BG, STOP_BG, BG_VOLUME, EFFECT_VOLUME } kind = PLAY_FILE;
     int32_t type = 0;
     std::string name;
     float volume = 0.0f;
@@ -57,6 +57,13 @@ class QdSoundMan {
   bool PlayBgSoundByPath(const std::string& kPath, float fVolume);
   size_t GetBgSoundCount();
 
+  // Volumes from 0 to 1 (clamped), for the playing background music and
+  // the playing effect sources; nothing before Init.
+  void SetBgmVolume(float fVolume);
+  void SetEffectVolume(float fVolume);
+  float GetBgmVolume();
+  float GetEffectVolume();
+
   // The volume factor of a sound option ("BGM_VOLUME", "EFFECT_VOLUME"):
   // its value in group "SOUND" times 0.01, 0 when it is absent.
   static float GetOptionVolume(const char* pcKey);
@@ -72,4 +79,6 @@ class QdSoundMan {
     float volume = 0.0f;
   };
   std::vector<BgSound> m_kBgSounds;
+  float m_fBgmVolume = 1.0f;
+  float m_fEffectVolume = 1.0f;
 };

@@ -166,6 +166,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   void SetQuickSlotPage(int32_t page) override { quickSlotPage = page; }
   bool QuickSlotNumber(int32_t position, int32_t& number) override { return Lookup(quickSlots, position, number); }
+  bool InventorySlotCount(int32_t kind, int32_t& slots) override { return Lookup(slotCounts, kind, slots); }
+  bool InventoryPageUsable(int32_t kind) override { return usablePages.count(kind) != 0; }
   bool InventoryRemainingSeconds(int32_t kind, int64_t& seconds) override {
     return Lookup(rentalSeconds, kind, seconds);
   }
@@ -457,6 +459,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<int32_t, tagTblDefRes> resourceRows;
   std::vector<int32_t> repairPositions;
   bool hasInventory = false;
+  std::map<int32_t, int32_t> slotCounts;
+  std::set<int32_t> usablePages;
   int32_t baseClass = 0;
   Kt::GUID tradeGuid;
   std::map<int32_t, UIMapInfo> mapInfos;

@@ -1,0 +1,29 @@
+// The actors of the pilots, as the window scripts show and hide them.
+#include <vector>
+
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+// The unit's own "hidden" mark, kept on this client only.
+constexpr uint16_t kHiddenAbil = 1003;
+
+}  // namespace
+
+void QdClientUIScriptServices::ShowActorUnitType(int32_t iBits, bool bShow, bool bSetAbility) {
+  // No bits would match every pilot, the player's own too.
+  if (iBits == 0) return;
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  std::vector<CUnit*> kUnits;
+  kPilots.CollectUnits(static_cast<uint32_t>(iBits), kUnits);
+  for (CUnit* pkUnit : kUnits) {
+    if (bSetAbility) pkUnit->SetAbil(kHiddenAbil, bShow ? 0 : 1, false, false);
+    auto* pkActor = dynamic_cast<QdActor*>(kPilots.FindActor(pkUnit->GetID()));
+    if (pkActor == nullptr) continue;
+    pkActor->SetHide(!bShow);
+    pkActor->SetHideShadow(!bShow);
+  }
+}
