@@ -1,8 +1,10 @@
 #include "client/world/home/QdHome.h"
 
+#include "client/app/QdOption.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/render/QdRenderMan.h"
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -15,6 +17,13 @@ constexpr uint8_t kFurnitureBag = 8;
 constexpr uint16_t kAbilFurnitureKind = 5019;
 constexpr int32_t kPostboxKind = 67;
 constexpr int32_t kSafeboxKind = 68;
+
+constexpr const char* kAntiAlias = "ANTI_ALIAS";
+
+void SetAntiAlias(int32_t iValue) {
+  QdOption::Instance().SetGraphicValue(kAntiAlias, iValue);
+  QdRenderMan::GetInstance().ApplyGraphicOption(kAntiAlias, iValue);
+}
 
 void DetachFromParent(NiNode* pkNode) {
   if (pkNode != nullptr && pkNode->GetParent() != nullptr) pkNode->GetParent()->DetachChild(pkNode);
@@ -35,6 +44,12 @@ void QdHome::Initialize() {
   if (m_spRoot == nullptr) m_spRoot = new NiNode;
   if (m_spWallRoot == nullptr) m_spWallRoot = new NiNode;
   if (m_spWallRoot->GetParent() != m_spRoot) m_spRoot->AttachChild(m_spWallRoot, true);
+  // The interior's thin walls and tiles need smoothed edges; the player's
+  // choice comes back when the interior ends.
+  if (QdOption::Instance().GetGraphicValue(kAntiAlias) != 1) {
+    m_bAntiAliasKept = false;
+    SetAntiAlias(1);
+  }
 }
 
 void QdHome::Terminate() {
@@ -42,6 +57,10 @@ void QdHome::Terminate() {
   m_spRoot = nullptr;
   DetachFromParent(m_spWallRoot);
   m_spWallRoot = nullptr;
+  if (!m_bAntiAliasKept) {
+    m_bAntiAliasKept = true;
+    SetAntiAlias(0);
+  }
 }
 
 bool QdHome::IsMyHome() const {

@@ -20,9 +20,11 @@ class QdHome {
   QdHome(const QdHome&) = delete;
   QdHome& operator=(const QdHome&) = delete;
 
-  // Makes the scene root and the wall root under it.
+  // Makes the scene root and the wall root under it, and switches
+  // anti-aliasing on when the options have it off.
   void Initialize();
-  // Leaves no roots; the world forgets the interior after this.
+  // Leaves no roots and gives anti-aliasing back as the options had it; the
+  // world forgets the interior after this.
   void Terminate();
 
   QdWorld* GetWorld() const { return m_pkWorld; }
@@ -59,4 +61,6 @@ class QdHome {
   bool m_bArrangeMode = false;
   POINT3INT m_kRoomSize;
   QdMyHome* m_pkMyHome = nullptr;
+  // False while anti-aliasing is on only for the interior.
+  bool m_bAntiAliasKept = true;
 };
