@@ -1,5 +1,7 @@
 #include "client/world/home/QdHome.h"
 
+#include "client/world/home/HomeItems.h"
+
 #include "client/app/QdOption.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/QdWorldServices.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-constexpr uint8_t kFurnitureBag = 8;
-constexpr uint16_t kAbilFurnitureKind = 5019;
 constexpr int32_t kPostboxKind = 67;
 constexpr int32_t kSafeboxKind = 68;
 
@@ -23,10 +23,6 @@ constexpr const char* kAntiAlias = "ANTI_ALIAS";
 void SetAntiAlias(int32_t iValue) {
   QdOption::Instance().SetGraphicValue(kAntiAlias, iValue);
   QdRenderMan::GetInstance().ApplyGraphicOption(kAntiAlias, iValue);
-}
-
-void DetachFromParent(NiNode* pkNode) {
-  if (pkNode != nullptr && pkNode->GetParent() != nullptr) pkNode->GetParent()->DetachChild(pkNode);
 }
 
 }  // namespace
@@ -50,13 +46,22 @@ void QdHome::Initialize() {
     m_bAntiAliasKept = false;
     SetAntiAlias(1);
   }
+  m_kWaitList.clear();
+  m_kRemoveQueue.clear();
 }
 
 void QdHome::Terminate() {
-  DetachFromParent(m_spRoot);
+  CancelArrange();
+  RemoveAllFurnitureOnlyClient();
+  RemoveWall();
+  homeitems::DetachFromParent(m_spRoot);
   m_spRoot = nullptr;
-  DetachFromParent(m_spWallRoot);
+  homeitems::DetachFromParent(m_spWallRoot);
   m_spWallRoot = nullptr;
+  for (NiPointer<QdFurniture>* pspTile : {&m_spFloorTile, &m_spWallTile}) {
+    QdFurniture::DeleteWorldObject(*pspTile);
+    *pspTile = nullptr;
+  }
   if (!m_bAntiAliasKept) {
     m_bAntiAliasKept = true;
     SetAntiAlias(0);
@@ -82,12 +87,12 @@ bool QdHome::HasFurnitureOfKind(int32_t iKind) const {
   if (m_pkMyHome == nullptr) return false;
   const QdInventory* pkBag = m_pkMyHome->GetInven();
   const CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  const int32_t iSlots = pkBag->GetMaxIDX(kFurnitureBag);
+  const int32_t iSlots = pkBag->GetMaxIDX(homeitems::kFurnitureBag);
   for (int32_t iSlot = 0; iSlot < iSlots; ++iSlot) {
     QdBase_Item kItem;
-    if (pkBag->GetItem(kFurnitureBag, static_cast<uint8_t>(iSlot), kItem) != 0 || kItem.IsEmpty()) continue;
+    if (pkBag->GetItem(homeitems::kFurnitureBag, static_cast<uint8_t>(iSlot), kItem) != 0 || kItem.IsEmpty()) continue;
     const CItemDef* pkDef = kDefs.GetDef(kItem.ItemNo());
-    if (pkDef != nullptr && pkDef->GetAbil(kAbilFurnitureKind) == iKind) return true;
+    if (pkDef != nullptr && pkDef->GetAbil(homeitems::kAbilUseKind) == iKind) return true;
   }
   return false;
 }
