@@ -9,6 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "base/text/ToLower.h"
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/system/NiLogger.h"
@@ -107,6 +108,7 @@ void QdFurniture::DeleteWorldObject(QdIWorldObject* pkObject) {
 }
 
 QdFurniture::~QdFurniture() {
+  ScriptBorrowRegistry::Leave(this);
   m_kTextureList.clear();
   m_spNifRoot = nullptr;
   m_pkItemDef = nullptr;

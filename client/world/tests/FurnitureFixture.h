@@ -17,6 +17,8 @@
 #include "engine/scene/NiNode.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdInventory.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/TempDir.h"
@@ -89,3 +91,15 @@ class FurnitureItems {
  private:
   vtest::TempDir m_kDir;
 };
+
+// An item of the house's furniture bag, under a new GUID.
+inline Kt::GUID PutInHouse(QdMyHome& kUnit, int32_t iItemNo, uint8_t bySlot) {
+  QdBaseItemContainer* pkBag = nullptr;
+  EXPECT_EQ(kUnit.GetInven()->GetContainer(8, pkBag), 0);
+  QdBase_Item kItem;
+  kItem.SetItemNo(iItemNo);
+  kItem.SetCount(1);
+  kItem.Guid(Kt::GUID::Create());
+  if (pkBag != nullptr) EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(8, bySlot)), 0);
+  return kItem.Guid();
+}

@@ -60,17 +60,7 @@ class HomeFurniture : public WorldFixture {
     home->AddWall(NiPoint3(0.0f, 0.0f, 0.0f), 4);
     ASSERT_NE(home->GetWall(QdWall::TYPE_WALL), nullptr);
   }
-  // An item of the house's furniture bag.
-  Kt::GUID PutInHouse(int32_t iItemNo, uint8_t bySlot) {
-    QdBaseItemContainer* pkBag = nullptr;
-    EXPECT_EQ(unit.GetInven()->GetContainer(8, pkBag), 0);
-    QdBase_Item kItem;
-    kItem.SetItemNo(iItemNo);
-    kItem.SetCount(1);
-    kItem.Guid(Kt::GUID::Create());
-    EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(8, bySlot)), 0);
-    return kItem.Guid();
-  }
+  Kt::GUID PutInHouse(int32_t iItemNo, uint8_t bySlot) { return ::PutInHouse(unit, iItemNo, bySlot); }
   // 17233: house GUID, then the item's (bag, slot).
   Bytes RemovalOf(uint8_t bySlot) const {
     Bytes kBytes = {0x51, 0x43};
