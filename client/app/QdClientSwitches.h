@@ -35,6 +35,8 @@ struct QdClientSwitches {
   std::atomic<float> fWeaponSize{10000.0f};
   std::atomic<int32_t> iOutPutDebugLevel{0};
   std::atomic<bool> bPhysXDebug{false};
+  // The world's level-of-detail level the scripts set.
+  std::atomic<int32_t> iWorldLODLevel{0};
   std::atomic<bool> bShowCharacterPosition{false};
   std::atomic<bool> bShowChannel{false};
   std::atomic<int32_t> iUseDebugConsole{0};

@@ -10,11 +10,13 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/home/QdFurniture.h"
 
 void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("WORLD", [] { return static_cast<QdIXmlObject*>(new QdWorld); }, false);
   kFactory.Register("TRIGGER", [] { return static_cast<QdIXmlObject*>(new QdTrigger); }, false);
   kFactory.Register("PILOT", [] { return static_cast<QdIXmlObject*>(new QdPilot); }, false);
+  kFactory.Register("FURNITURE", [] { return static_cast<QdIXmlObject*>(new QdFurniture); }, false);
   // "MYHOME" has no class yet: that kind stays refused.
   kFactory.RegisterActorKind("ACTOR", [] { return static_cast<QdIXmlObject*>(new QdActor); });
   kFactory.RegisterActorKind("NPC", [] { return static_cast<QdIXmlObject*>(new QdActorNpc); });

@@ -579,6 +579,15 @@ class QdWorld : public QdIScene,
   // loading is done and drawn with the world's damage-number content.
   QdDamageNumMan* GetDamageNumMan() const { return m_spDamageNumMan.get(); }
   QdDamageNumMan& MakeDamageNumMan();
+  // The debug lines the scripts switch on.
+  void SetShowWorldInfo(bool bShow) { m_bShowWorldInfo = bShow; }
+  bool IsShowWorldInfo() const { return m_bShowWorldInfo; }
+  void SetShowActorInfo(bool bShow) { m_bShowActorInfo = bShow; }
+  bool IsShowActorInfo() const { return m_bShowActorInfo; }
+  // Every level-of-detail node of the map takes the low-polygon flag; each
+  // is logged with or without its level data (QdWorldLowPolygon.cpp).
+  void SetActiveLowPolygon(bool bOn);
+  bool IsLowPolygon(const std::string& kNode) const { return m_kLowPolygonLODNode.count(kNode) != 0; }
   const ObjectMap& GetObjects(int32_t iIndex) const { return m_akContObject[iIndex != 0 ? 1 : 0]; }
   const ObjectMap& GetFrozenObjects() const { return m_kContFreezeObject; }
   const std::set<Kt::GUID>& GetRemoveOnNextUpdate() const { return m_kContRemoveObjectOnNextUpdate; }
@@ -871,6 +880,9 @@ class QdWorld : public QdIScene,
   float m_fFogDensity = 0.0f;
   bool m_bUseFogAdjust = false;
   bool m_bUseLODAdjust = false;
+  bool m_bShowWorldInfo = false;
+  bool m_bShowActorInfo = false;
+  std::set<std::string> m_kLowPolygonLODNode;
   float m_afLODDistance[3] = {1000.0f, 2000.0f, 10000.0f};
   float m_afViewDistance[3] = {1000.0f, 2000.0f, 10000.0f};
   float m_afQualityDistance[3] = {2000.0f, 4000.0f, 10000.0f};

@@ -14,10 +14,12 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/home/QdHome.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiQuaternion.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/CUnit.h"
@@ -38,6 +40,7 @@ constexpr float kFullTurn = 6.2831855f;
 constexpr int32_t kDeadPlayerAction = 100002101;
 constexpr int32_t kActionParamState = 1;
 constexpr int32_t kFollowCamera = 1;
+constexpr int32_t kInteriorHouseClass = 1000;
 constexpr uint32_t kReEquippedKinds = UT_MONSTER | UT_SUMMONED | UT_ENTITY;  // 322
 enum EReservedAction : int32_t { kReservedIdle = 0, kReservedOpening = 1 };
 
@@ -270,7 +273,23 @@ void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
   }
 }
 
+// A house unit of class 1000 arriving in its interior tells the interior
+// whose house it is.
+void ArriveMyHome(QdWorld& kWorld, CUnit& kUnit) {
+  auto* pkMyHome = dynamic_cast<QdMyHome*>(&kUnit);
+  if (pkMyHome == nullptr) {
+    client::AssertLine("QdWorld::AddUnit", __LINE__, "pkMyHome");
+    return;
+  }
+  QdHome* pkHome = kWorld.GetHome();
+  if (pkHome != nullptr && pkMyHome->GetAbil(kAbilClass) == kInteriorHouseClass) pkHome->SetMyHome(pkMyHome);
+}
+
 void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded) {
+  if (uiType == UT_MYHOME) {
+    ArriveMyHome(kWorld, kUnit);
+    return;
+  }
   auto* pkActor = dynamic_cast<QdActor*>(&kObject);
   if (pkActor == nullptr) return;
   switch (uiType) {

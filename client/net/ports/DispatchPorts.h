@@ -27,6 +27,7 @@ class IQuestPort;
 class ISkillTreePort;
 class IStateWindowPort;
 class IStatusEffectPort;
+class ISuperGroundPort;
 class IWorldEventPort;
 
 namespace Kt {
@@ -55,6 +56,7 @@ struct DispatchPorts {
   IWorldEventPort* worldEvents = nullptr;
   IPetDefPort* petDefs = nullptr;
   ILoginSelectionPort* loginSelection = nullptr;
+  ISuperGroundPort* superGround = nullptr;
   std::array<PacketReceiver, static_cast<size_t>(EPacketReceiver::Count)> receivers{};
 
   void Install(EPacketReceiver id, PacketReceiver receiver) { receivers[static_cast<size_t>(id)] = receiver; }

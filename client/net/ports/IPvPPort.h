@@ -29,6 +29,8 @@ class IPvPPort {
   virtual bool IsBattleSquareOpen() = 0;
   // The battle square reads its status from the rest of a packet.
   virtual void BattleSquareReadStatus(Kt::Stream& packet) = 0;
+  // Arriving in a map that is not the battle square ends its state.
+  virtual void BattleSquareClearState() {}
 
   // The league notice of a notice value (texts 560061 to 560075).
   virtual void BuildLeagueNoticeText(uint32_t value, std::wstring& out) = 0;

@@ -92,6 +92,7 @@ void lwWorld::RegisterWrapper(lua_State* L) {
   RegisterSceneLookMethods(L);
   RegisterPuppetAndAreaMethods(L);
   RegisterPhysicsDebugMethods(L);
+  RegisterDetailAndDebugMethods(L);
   RegisterCameraMethods(L);
   RegisterHomeMethods(L);
   RegisterProgressMapMethods(L);

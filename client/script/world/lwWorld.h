@@ -266,6 +266,24 @@ class lwWorld {
   void SetDoFixedStep(bool bFixed);
   void SetMaxIter(int32_t iMaxIter);
 
+  // Debug lines, levels of detail, physics groups and the damage numbers
+  // (lwWorldDetailAndDebug.cpp).
+  static void RegisterDetailAndDebugMethods(lua_State* L);
+  void SetShowWorldInfo(bool bShow);
+  void SetShowActorInfo(bool bShow);
+  // The program-wide level of detail; also without a world.
+  void SetWorldLODLevel(int32_t iLevel);
+  // The flag on every level-of-detail node; when on, the level as well.
+  void SetActiveLowPolygon(bool bOn, int32_t iLevel);
+  // Kind 0 every object, 1 players, 2 monsters, 3 the third actor kind:
+  // those with more bone levels than the level take it.
+  void SetBoneLODLevel(int32_t iLevel, int32_t iKind);
+  // The actors of object kind 1, 2 or 4 set or clear one bit of their
+  // physics group mask.
+  void SetActivePhysXGroup(int32_t iKind, int32_t iGroup, bool bOn);
+  // The damage numbers load their textures, templates and tuning again.
+  void InitDmgNum();
+
   // Puppets and the small-area grid (lwWorldPuppetsAndAreas.cpp).
   static void RegisterPuppetAndAreaMethods(lua_State* L);
   // A puppet of the map's description at the point; nil for an id the

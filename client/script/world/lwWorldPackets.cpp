@@ -18,6 +18,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IPvPPort.h"
+#include "client/net/ports/ISuperGroundPort.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
@@ -306,16 +307,36 @@ bool EnterHardCoreDungeon(MapEntryReader& kReader) {
   return true;
 }
 
-// The records of the super ground belong to contents the client has not
-// yet: the reading ends there.
-bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAttr) {
-  if (iAttr == kBattleSquareGround) return EnterBattleSquare(kReader, kPacket);
-  if (iAttr == kHardCoreGround) return EnterHardCoreDungeon(kReader);
-  if (iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
-    NiLogger(8, "[lwWorld] Recv_PT_M_C_NFY_MAPLOADED: the records of ground %#x are not read\n", iAttr);
+// The super ground reads its floor from the notice and shows it.
+bool EnterSuperGround(MapEntryReader& kReader, Kt::Stream& kPacket) {
+  ISuperGroundPort* pkSuperGround = Ports().superGround;
+  if (!kReader.Ok()) return false;
+  if (pkSuperGround == nullptr || !pkSuperGround->RecvSuperGroundState(kPacket)) {
+    kReader.Fail("super ground");
     return false;
   }
   return true;
+}
+
+// An ordinary map ends the battle square's and the super ground's states.
+void LeaveSpecialGrounds() {
+  if (IPvPPort* pkSquare = Ports().pvp) pkSquare->BattleSquareClearState();
+  if (ISuperGroundPort* pkSuperGround = Ports().superGround) pkSuperGround->ClearSuperGroundState();
+}
+
+bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAttr) {
+  switch (iAttr) {
+    case kBattleSquareGround:
+      return EnterBattleSquare(kReader, kPacket);
+    case kHardCoreGround:
+      return EnterHardCoreDungeon(kReader);
+    case kSuperGround:
+    case kSuperGroundRaid:
+      return EnterSuperGround(kReader, kPacket);
+    default:
+      LeaveSpecialGrounds();
+      return true;
+  }
 }
 
 }  // namespace

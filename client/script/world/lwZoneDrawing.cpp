@@ -3,6 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/world/HomeTownGlobals.h"
 #include "client/script/world/UnitScriptClasses.h"
 #include "client/script/world/lwUNIT_PTR_ARRAYMethods.h"
 #include "client/world/render/QdZoneDrawing.h"
@@ -13,6 +14,7 @@ namespace {
 void RegisterWorldScriptValues(lua_State* L) {
   lwZoneDrawing::RegisterWrapper(L);
   RegisterUnitScriptClasses(L);
+  HomeTownGlobals::Register(L);
 }
 
 }  // namespace

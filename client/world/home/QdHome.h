@@ -1,17 +1,34 @@
 #pragma once
 // The interior of the house the player stands in. A house map's world owns
 // one, made when the map's script asks for it; the house unit that says
-// whose house it is arrives later with the map's units. Walls and furniture
-// are not built here yet: the interior holds its roots, its room and its
-// owner.
+// whose house it is arrives later with the map's units. The interior owns
+// its two surfaces (the wall first, then the floor), its two tile objects
+// and its roots; each placed piece belongs to the surface holding it. The
+// owner arranges pieces in arrange mode; removals go to the map server one
+// request at a time.
 #include <cstdint>
+#include <deque>
+#include <list>
+#include <memory>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/util/POINT3INT.h"
+#include "client/world/home/QdFurniture.h"
+#include "client/world/home/QdWall.h"
 #include "engine/scene/NiNode.h"
+#include "rules/items/SItemPos.h"
 
+class QdIWorldObject;
 class QdMyHome;
 class QdWorld;
+
+// One removal waiting to be sent: the house and the item's place in the
+// house's furniture bag.
+struct SHomeRemoveRequest {
+  Kt::GUID kHomeGuid;
+  SItemPos kItemPos;
+};
 
 class QdHome {
  public:
@@ -20,9 +37,12 @@ class QdHome {
   QdHome(const QdHome&) = delete;
   QdHome& operator=(const QdHome&) = delete;
 
-  // Makes the scene root and the wall root under it.
+  // Makes the scene root and the wall root under it, switches anti-aliasing
+  // on when the options have it off, and empties the removal queues.
   void Initialize();
-  // Leaves no roots; the world forgets the interior after this.
+  // Drops the held piece, every piece, the surfaces, the roots and the tiles,
+  // and gives anti-aliasing back as the options had it; the world forgets
+  // the interior after this.
   void Terminate();
 
   QdWorld* GetWorld() const { return m_pkWorld; }
@@ -43,20 +63,92 @@ class QdHome {
   bool IsHavePostbox() const;
   bool IsHaveSafebox() const;
 
-  void SetArrangeMode(bool bArrange) { m_bArrangeMode = bArrange; }
+  // Changes only in the local player's own house.
+  void SetArrangeMode(bool bArrange);
   bool IsArrangeMode() const { return m_bArrangeMode; }
   void SetRoomSize(int32_t iX, int32_t iY, int32_t iZ) { m_kRoomSize = POINT3INT(iX, iY, iZ); }
   const POINT3INT& GetRoomSize() const { return m_kRoomSize; }
   // The house stands at the origin.
   NiPoint3 GetCenterPos() const { return NiPoint3(0.0f, 0.0f, 0.0f); }
 
+  // Surfaces and tiles.
+  // The surface that takes a furniture type: 0 floor, 1 wall, -1 none.
+  static int32_t GetWallTypetoFurniture(int32_t iFurnitureType);
+  QdWall* GetWall(int32_t iWallType) const;
+  // Builds the surfaces, then puts the wall root at the point, turned by
+  // eighth turns about the up axis.
+  void AddWall(const NiPoint3& kPos, int32_t iEighthTurns);
+  void RemoveWall();
+  // Keeps the item's object as floor or wall tile; false for 0, without
+  // world or when the object cannot be made.
+  bool SetWallTile(int32_t iItemNo);
+  QdFurniture* GetFloorTile() const { return m_spFloorTile; }
+  QdFurniture* GetWallTile() const { return m_spWallTile; }
+
+  // Pieces on the client only.
+  // Makes a piece of the item and hangs it on its surface; null on any
+  // failure. A decoration whose host is missing goes to the wait list.
+  QdFurniture* AddFurniture(int32_t iItemNo, const NiPoint3& kPos, int32_t iQuarterTurns, const Kt::GUID& kItemGuid,
+                            bool bPlace, const Kt::GUID& kParentGuid, int32_t iAttachIndex);
+  QdIWorldObject* FindFurniture(const Kt::GUID& kGuid) const;
+  void RemoveFurnitureByGuid(const Kt::GUID& kGuid, int32_t iItemNo);
+  void RemoveAllFurnitureOnlyClient();
+  void ResetWallCells();
+  // The floor has a piece with a free attach point.
+  bool HasDecoFurniture() const;
+
+  // Arranging.
+  QdFurniture* GetArrangingFurniture() const { return m_pkArrangingFurniture; }
+  // The world object becomes the held piece, put in the world before the
+  // camera; the piece held before leaves the world.
+  void SetArrangingFurniture(QdIWorldObject* pkObject);
+  QdIWorldObject* GetMovingFurniture() const { return m_pkMovingFurniture; }
+  void SetMovingFurniture(QdIWorldObject* pkObject) { m_pkMovingFurniture = pkObject; }
+  // The chosen piece's item is in the house's bag and has not expired.
+  bool CanMoveFurniture() const;
+  // Holds the chosen piece; false when one is held or none is chosen.
+  bool StartMovingFurniture();
+  bool PickUpFurniture(QdFurniture* pkFurniture);
+  // Puts a held piece back, or drops a new one; the edit window closes.
+  void CancelArrange();
+  void ClearArrangingFurniture();
+  // Removes the chosen piece and, first, the decorations on it.
+  void RemoveFurniture();
+  // Asks the server to take every piece out of the house.
+  void RemoveAllFurniture();
+  // 17233 for the piece's item in the house's bag; false when not found.
+  bool SendRemoveFurniture(const QdIWorldObject* pkFurniture);
+  // Sends the next waiting removal; true when the queue is empty.
+  bool SendNextRemove();
+  const std::list<QdIWorldObject*>& GetWaitList() const { return m_kWaitList; }
+  const std::deque<SHomeRemoveRequest>& GetRemoveQueue() const { return m_kRemoveQueue; }
+
+  // Per frame.
+  void Update(float fAccumTime, float fFrameTime);
+
  private:
   bool HasFurnitureOfKind(int32_t iKind) const;
+  void BuildWalls();
+  void RelightRoot();
+  bool IsNpcFurniture(int32_t iItemNo) const;
+  void ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos);
+  void SendRemove(const SItemPos& kPos) const;
 
   QdWorld* m_pkWorld = nullptr;
   NiPointer<NiNode> m_spRoot;
   NiPointer<NiNode> m_spWallRoot;
   bool m_bArrangeMode = false;
   POINT3INT m_kRoomSize;
+  QdFurniture* m_pkArrangingFurniture = nullptr;
+  // The wall, then the floor.
+  std::vector<std::unique_ptr<QdWall>> m_kWallList;
   QdMyHome* m_pkMyHome = nullptr;
+  QdIWorldObject* m_pkMovingFurniture = nullptr;
+  NiPointer<QdFurniture> m_spFloorTile;
+  NiPointer<QdFurniture> m_spWallTile;
+  // Pieces waiting for their removal request, and requests waiting to go.
+  std::list<QdIWorldObject*> m_kWaitList;
+  std::deque<SHomeRemoveRequest> m_kRemoveQueue;
+  // False while anti-aliasing is on only for the interior.
+  bool m_bAntiAliasKept = true;
 };

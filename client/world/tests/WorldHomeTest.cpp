@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/app/QdOption.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/tests/WorldFixture.h"
 #include "base/memory/TSingleton.h"
@@ -107,4 +108,28 @@ TEST_F(WorldHome, PostAndSafeBoxesAreFoundAmongTheFurnitureInTheBag) {
   EXPECT_TRUE(pkHome->IsHaveSafebox());
   world->ReleaseHome();
   kDefs.Clear();
+}
+
+TEST_F(WorldHome, AnInteriorSwitchesAntiAliasingOnOnlyForItsOwnTime) {
+  QdOption& options = QdOption::Instance();
+  const int32_t savedSet = options.GetValue("OPTION", "GRAPHIC_SET");
+  options.SetValue("OPTION", "GRAPHIC_SET", 2, nullptr);
+  const int32_t saved = options.GetGraphicValue("ANTI_ALIAS");
+  options.SetGraphicValue("ANTI_ALIAS", 0);
+  world->CreateHome();
+  EXPECT_EQ(options.GetGraphicValue("ANTI_ALIAS"), 1);
+  world->ReleaseHome();
+  EXPECT_EQ(options.GetGraphicValue("ANTI_ALIAS"), 0) << "the player's choice comes back";
+  {
+    QdHome home(world.get());
+    home.Initialize();
+    home.Terminate();
+    options.SetGraphicValue("ANTI_ALIAS", 1);
+  }
+  EXPECT_EQ(options.GetGraphicValue("ANTI_ALIAS"), 1) << "the destructor's second ending switches nothing";
+  world->CreateHome();
+  world->ReleaseHome();
+  EXPECT_EQ(options.GetGraphicValue("ANTI_ALIAS"), 1) << "an option already on stays on";
+  options.SetGraphicValue("ANTI_ALIAS", saved);
+  options.SetValue("OPTION", "GRAPHIC_SET", savedSet, nullptr);
 }

@@ -9,7 +9,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
+#include "client/world/home/QdHome.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -29,7 +31,7 @@ class WorldPlacing : public WorldFixture {
  protected:
   WorldPlacing() {
     RegisterUnitKinds(Kt::TSingleton<QdTotalObjectMgr>::Instance());
-    clientServices.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter'/><ITEM NO='7' ID='wolf'/><ITEM NO='10000' ID='double'/></CLASS>";
+    clientServices.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter'/><ITEM NO='7' ID='wolf'/><ITEM NO='1000' ID='house'/><ITEM NO='10000' ID='double'/></CLASS>";
     Pilots().ReadClassID("ClassNo.xml");
     Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
                                                                      const char*) -> QdIWorldObject* {
@@ -160,3 +162,15 @@ TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
 }
 
 }  // namespace
+
+TEST_F(WorldPlacing, AnInteriorsHouseUnitIsHandedToTheInterior) {
+  LoadWithSpawn(true);
+  QdHome* pkHome = world->CreateHome();
+  CUnit* pkOtherHouse = Unit(UT_MYHOME, 20, 1, POINT3(1.0f, 2.0f, 3.0f));
+  ASSERT_NE(world->AddUnit(pkOtherHouse, nullptr, 0.0f), nullptr);
+  EXPECT_EQ(pkHome->GetMyHome(), nullptr) << "a house of the town is not the interior's";
+  CUnit* pkHouse = Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f));
+  ASSERT_NE(world->AddUnit(pkHouse, nullptr, 0.0f), nullptr);
+  EXPECT_EQ(pkHome->GetMyHome(), pkHouse);
+  EXPECT_EQ(pkHome->GetHomeGuid(), PlacedGuid(21));
+}

@@ -110,8 +110,8 @@ TEST_F(WorldHomeScript, CreateAndReleaseHomeBothHandOutTheOneInterior) {
   EXPECT_EQ(world->GetHome()->GetRoomSize().y, 300) << "one interior behind both values";
 
   Run("home:SetArrangeMode(true)");
-  EXPECT_TRUE(world->GetHome()->IsArrangeMode());
-  EXPECT_TRUE(Is("world:GetHome():IsArrangeMode()"));
+  EXPECT_FALSE(world->GetHome()->IsArrangeMode()) << "arranging is for the owner, and this house has none";
+  EXPECT_TRUE(Is("not world:GetHome():IsArrangeMode()"));
   EXPECT_TRUE(Is("home:GetCenterPos():GetX() == 0 and home:GetCenterPos():GetZ() == 0"));
   EXPECT_TRUE(Is("home:GetOwnerGuid():IsNil() and home:GetHomeGuid():IsNil() and not home:IsMyHome()"));
 }

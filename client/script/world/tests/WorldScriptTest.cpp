@@ -24,6 +24,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IPvPPort.h"
+#include "client/net/ports/ISuperGroundPort.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/net/tests/StateTestSupport.h"
 #include "client/script/world/lwWorld.h"
@@ -300,6 +301,83 @@ TEST_F(WorldScriptTest, ACutBattleSquareStateOpensNoMinimap) {
   Ports().pvp = nullptr;
   EXPECT_TRUE(failures.Saw("the battle square cannot be read")) << failures.Text();
   EXPECT_TRUE(Is("minimap == 0"));
+  EXPECT_EQ(services.sent.back(), kReady);
+}
+
+// The super ground's own reading of its floor: five 32-bit values.
+class SuperGround : public ISuperGroundPort {
+ public:
+  bool RecvSuperGroundState(Kt::Stream& packet) override {
+    int32_t values[5] = {};
+    if (!packet.Pop(values)) return false;
+    read.assign(values, values + 5);
+    return true;
+  }
+  void ClearSuperGroundState() override { ++clears; }
+
+  std::vector<int32_t> read;
+  int clears = 0;
+};
+
+// The battle square counts how often an ordinary map ends its state.
+class ClearedBattleSquare : public BattleSquare {
+ public:
+  void BattleSquareClearState() override { ++clears; }
+  int clears = 0;
+};
+
+TEST_F(WorldScriptTest, InASuperGroundTheGroundReadsItsFloorAndElsewhereItsStateEnds) {
+  const Bytes kHead = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates});
+  // Ground 3, mode 1, floor 0, 12 monsters left, 5 floors.
+  const Bytes kFloor = {3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0, 0, 5, 0, 0, 0};
+  SuperGround ground;
+  ClearedBattleSquare square;
+  Ports().superGround = &ground;
+  Ports().pvp = &square;
+  for (int32_t attr : {0x8001, 0x48001}) {
+    SCOPED_TRACE(attr);
+    world->SetAttr(attr);
+    ground.read.clear();
+    Kt::Stream notice = Notice(Join({kHead, kFloor}));
+    EngineLogCapture failures(8);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    EXPECT_EQ(ground.read, (std::vector<int32_t>{3, 1, 0, 12, 5}));
+    EXPECT_EQ(notice.RemainSize(), 0u);
+    EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+    EXPECT_EQ(services.sent.back(), kReady);
+  }
+  EXPECT_EQ(ground.clears, 0);
+  EXPECT_EQ(square.clears, 0);
+  {
+    SCOPED_TRACE("a floor cut short");
+    Kt::Stream notice = Notice(Join({kHead, Bytes(kFloor.begin(), kFloor.end() - 1)}));
+    EngineLogCapture failures(8);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    EXPECT_TRUE(failures.Saw("the super ground cannot be read")) << failures.Text();
+    EXPECT_EQ(services.sent.back(), kReady);
+  }
+  // The battle square and the hard-core dungeon keep the super ground's
+  // state; any other ground ends both states.
+  const std::pair<int32_t, int> grounds[] = {{0x2000, 0}, {0x4001, 0}, {0, 1}, {0x8003, 1}};
+  for (const auto& [attr, clears] : grounds) {
+    SCOPED_TRACE(attr);
+    world->SetAttr(attr);
+    ground.clears = 0;
+    square.clears = 0;
+    Kt::Stream notice = Notice(kHead);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    EXPECT_EQ(ground.clears, clears);
+    EXPECT_EQ(square.clears, clears);
+    EXPECT_EQ(services.sent.back(), kReady);
+  }
+  Ports().superGround = nullptr;
+  Ports().pvp = nullptr;
+  world->SetAttr(0x8001);
+  Kt::Stream notice = Notice(Join({kHead, kFloor}));
+  EngineLogCapture failures(8);
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  EXPECT_TRUE(failures.Saw("the super ground cannot be read")) << "no super ground in the client";
   EXPECT_EQ(services.sent.back(), kReady);
 }
 

@@ -1,0 +1,83 @@
+#include "client/script/world/HomeTownGlobals.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/LuaClass.h"
+#include "client/script/world/HomeTownServices.h"
+#include "client/world/QdPuppet.h"
+#include "client/world/QdWorld.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/scene/NiStringExtraData.h"
+
+namespace {
+
+constexpr uint16_t kHomeTownHouses = 17223;
+constexpr int32_t kHomeTownGround = 0x800;
+
+// The local player's object in a home town; null elsewhere.
+QdIWorldObject* PlayerObjectInHomeTown() {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  Kt::GUID kPlayer;
+  if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kHomeTownGround) ||
+      !Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilotGuid(kPlayer)) {
+    return nullptr;
+  }
+  return pkWorld->FindObject(kPlayer);
+}
+
+}  // namespace
+
+void HomeTownGlobals::Register(lua_State* L) {
+  lua_tinker::def(L, "GetHomeTownCount", &HomeTownGlobals::GetHomeTownCount);
+  lua_tinker::def(L, "GetHomeTownNoAt", &HomeTownGlobals::GetHomeTownNoAt);
+  lua_tinker::def(L, "OnClickHomeTown", &HomeTownGlobals::OnClickHomeTown);
+  lua_tinker::def(L, "OnClickNamePlate", &HomeTownGlobals::OnClickNamePlate);
+  lua_tinker::def(L, "OnClickMoveFurniture", &HomeTownGlobals::OnClickMoveFurniture);
+  lua_tinker::def(L, "OnClickRemoveFurniture", &HomeTownGlobals::OnClickRemoveFurniture);
+}
+
+HomeTownServices& HomeTownServices::Get() {
+  static HomeTownServices s_kServices;
+  return s_kServices;
+}
+
+int32_t HomeTownGlobals::GetHomeTownCount() {
+  const HomeTownServices& kServices = HomeTownServices::Get();
+  return kServices.homeTownCount ? kServices.homeTownCount() : 0;
+}
+
+int32_t HomeTownGlobals::GetHomeTownNoAt(int32_t iIndex) {
+  const HomeTownServices& kServices = HomeTownServices::Get();
+  if (iIndex < 0 || iIndex >= GetHomeTownCount() || !kServices.homeTownNoAt) return 0;
+  return kServices.homeTownNoAt(iIndex);
+}
+
+void HomeTownGlobals::OnClickHomeTown(int32_t iIndex) {
+  const int32_t iTown = GetHomeTownNoAt(iIndex);
+  if (iTown == 0) return;
+  Kt::Stream kPacket(kHomeTownHouses);
+  kPacket.Push(iTown);
+  kPacket.Push(int32_t{1});
+  client::SendPacket(kPacket);
+}
+
+std::string HomeTownGlobals::OnClickNamePlate(lua_tinker::Handle<QdIWorldObject> kObject) {
+  auto* pkPuppet = dynamic_cast<QdPuppet*>(kObject.pointer);
+  if (pkPuppet == nullptr) return std::string();
+  const auto* pkCaller = NiDynamicCast<NiStringExtraData>(pkPuppet->GetExtraData(NiFixedString("CALLER_GUID")));
+  const char* pcCaller = pkCaller != nullptr ? static_cast<const char*>(pkCaller->GetValue()) : nullptr;
+  return pcCaller != nullptr ? std::string(pcCaller) : std::string();
+}
+
+void HomeTownGlobals::OnClickMoveFurniture() {
+  QdIWorldObject* pkObject = PlayerObjectInHomeTown();
+  const HomeTownServices& kServices = HomeTownServices::Get();
+  if (pkObject != nullptr && kServices.moveChosenFurniture) kServices.moveChosenFurniture(*pkObject);
+}
+
+void HomeTownGlobals::OnClickRemoveFurniture() {
+  QdIWorldObject* pkObject = PlayerObjectInHomeTown();
+  const HomeTownServices& kServices = HomeTownServices::Get();
+  if (pkObject != nullptr && kServices.removeChosenFurniture) kServices.removeChosenFurniture(*pkObject);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the house interior asks of its neighbours: the window layer (closing
+// a window by name, a message box of a text-table number) and the item
+// infos an item carries (the stored bytes of one kind). Set by the program;
+// a hook left empty does nothing and finds nothing.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QdBase_Item;
+
+struct HomeServices {
+  std::function<void(const char* window)> closeWindow;
+  std::function<void(int32_t textNo)> textTableBox;
+  std::function<bool(const QdBase_Item& item, int16_t kind, std::vector<uint8_t>& bytes)> itemInfoBytes;
+
+  static HomeServices& Get();
+};

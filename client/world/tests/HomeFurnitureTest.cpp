@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "client/world/home/HomeServices.h"
+#include "client/world/home/QdHome.h"
+#include "client/world/home/SHomeItemInfo.h"
+#include "client/world/tests/FurnitureFixture.h"
+#include "client/world/tests/WorldFixture.h"
+#include "rules/items/QdInventory.h"
+#include "rules/player/QdMyHome.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int32_t kWallTile = 70000540, kFloorTile = 70000550;
+constexpr int32_t kTable = 81001, kShelf = 81002, kVase = 81003, kLamp = 81004, kWallTileKind10 = 81005;
+constexpr int32_t kBareChair = 81006;
+
+class HomeFurniture : public WorldFixture {
+ protected:
+  HomeFurniture() {
+    Load("<WORLD ID='w_home'/>");
+    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    world->SetAttr(0x80);
+    items.Define({{kWallTile, {{5040, 3}}},
+                  {kFloorTile, {{5040, 5}}},
+                  {kTable, {{5040, 1}}},
+                  {kShelf, {{5040, 4}}},
+                  {kVase, {{5040, 2}}},
+                  {kLamp, {{5040, 6}}},
+                  {kWallTileKind10, {{5040, 10}}},
+                  {kBareChair, {{5040, 1}}}},
+                 {{kBareChair, "<FURNITURE NAME='bare'><MESH>" + BareMesh() + "</MESH></FURNITURE>"},
+                  {kVase, "<FURNITURE NAME='vase'><MESH>" + BareMesh() + "</MESH></FURNITURE>"}});
+    HomeServices::Get().textTableBox = [this](int32_t iTextNo) { boxes.push_back(iTextNo); };
+    HomeServices::Get().closeWindow = [this](const char* pcWindow) { closed.push_back(pcWindow); };
+    home = world->CreateHome();
+    unit.SetID(Kt::GUID::Create());
+    services.myPlayer = Kt::GUID::Create();
+    unit.SetOwnerGuid(services.myPlayer);
+    home->SetMyHome(&unit);
+  }
+  ~HomeFurniture() override {
+    world->ReleaseHome();
+    HomeServices::Get() = HomeServices();
+  }
+
+  // A mesh without attach points.
+  std::string BareMesh() {
+    NiPointer<NiNode> spMesh = new NiNode;
+    return WriteScene("bare.nif", {spMesh});
+  }
+  void BuildSurfaces() {
+    ASSERT_TRUE(home->SetWallTile(kWallTile));
+    ASSERT_TRUE(home->SetWallTile(kFloorTile));
+    home->AddWall(NiPoint3(0.0f, 0.0f, 0.0f), 4);
+    ASSERT_NE(home->GetWall(QdWall::TYPE_WALL), nullptr);
+  }
+  Kt::GUID PutInHouse(int32_t iItemNo, uint8_t bySlot) { return ::PutInHouse(unit, iItemNo, bySlot); }
+  // 17233: house GUID, then the item's (bag, slot).
+  Bytes RemovalOf(uint8_t bySlot) const {
+    Bytes kBytes = {0x51, 0x43};
+    const Kt::GUID kHome = unit.GetID();
+    const auto* pbyGuid = reinterpret_cast<const uint8_t*>(&kHome);
+    kBytes.insert(kBytes.end(), pbyGuid, pbyGuid + 16);
+    kBytes.push_back(8);
+    kBytes.push_back(bySlot);
+    return kBytes;
+  }
+  QdFurniture* Add(int32_t iItemNo, const Kt::GUID& kGuid, bool bPlace = true, const Kt::GUID& kParent = Kt::GUID(),
+                   int32_t iAttach = 0) {
+    return home->AddFurniture(iItemNo, NiPoint3(50.0f, 60.0f, 0.0f), 1, kGuid, bPlace, kParent, iAttach);
+  }
+
+  FurnitureItems items;
+  QdMyHome unit;
+  QdHome* home = nullptr;
+  std::vector<int32_t> boxes;
+  std::vector<std::string> closed;
+};
+
+}  // namespace
+
+TEST_F(HomeFurniture, TheTilesGiveAWallAndAFloorOfTheDefaultRoomTurnedHalfAround) {
+  EXPECT_FALSE(home->SetWallTile(0));
+  EXPECT_TRUE(home->SetWallTile(kTable)) << "made, but neither tile: dropped";
+  EXPECT_EQ(home->GetFloorTile(), nullptr);
+  home->AddWall(NiPoint3(0.0f, 0.0f, 0.0f), 4);
+  EXPECT_EQ(home->GetWall(QdWall::TYPE_FLOOR), nullptr) << "no surfaces without both tiles";
+
+  BuildSurfaces();
+  QdWall* pkWall = home->GetWall(QdWall::TYPE_WALL);
+  QdWall* pkFloor = home->GetWall(QdWall::TYPE_FLOOR);
+  ASSERT_NE(pkFloor, nullptr);
+  EXPECT_EQ(home->GetWall(-1), nullptr);
+  EXPECT_EQ(pkWall->GetTileItemNo(), kWallTile);
+  EXPECT_EQ(pkFloor->GetTileItemNo(), kFloorTile);
+  EXPECT_EQ(pkWall->GetRoot()->GetParent(), home->GetWallRoot());
+  EXPECT_EQ(pkFloor->GetRoot()->GetParent(), home->GetWallRoot());
+  EXPECT_STREQ(pkFloor->GetCellObject()->GetName(), "wallCell");
+  EXPECT_EQ(home->GetRoomSize().x, 200);
+  EXPECT_EQ(home->GetRoomSize().z, 160);
+  EXPECT_NEAR(pkFloor->GetNormal().z, 1.0f, 1e-5f) << "a floor faces up";
+  const NiPoint3 kTurned = home->GetWallRoot()->GetRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(kTurned.x, -1.0f, 1e-5f) << "four eighth turns";
+
+  home->RemoveWall();
+  EXPECT_EQ(home->GetWall(QdWall::TYPE_WALL), nullptr);
+  EXPECT_EQ(home->GetWallRoot()->GetChildCount(), 0u);
+}
+
+TEST_F(HomeFurniture, EachTypeHangsOnItsSurfaceAndTilesNeverBecomePieces) {
+  BuildSurfaces();
+  const Kt::GUID kTableGuid = Kt::GUID::Create(), kShelfGuid = Kt::GUID::Create();
+  QdFurniture* pkTable = Add(kTable, kTableGuid);
+  ASSERT_NE(pkTable, nullptr);
+  EXPECT_EQ(pkTable->GetGuid(), kTableGuid);
+  EXPECT_EQ(pkTable->GetParent(), home->GetWall(QdWall::TYPE_FLOOR)->GetRoot());
+  QdFurniture* pkShelf = Add(kShelf, kShelfGuid);
+  ASSERT_NE(pkShelf, nullptr);
+  EXPECT_EQ(pkShelf->GetParent(), home->GetWall(QdWall::TYPE_WALL)->GetRoot());
+  EXPECT_EQ(home->FindFurniture(kShelfGuid), pkShelf);
+  EXPECT_EQ(home->FindFurniture(Kt::GUID::Create()), nullptr);
+  for (int32_t iItemNo : {kWallTile, kFloorTile, kWallTileKind10, 999}) {
+    EXPECT_EQ(Add(iItemNo, Kt::GUID::Create()), nullptr) << iItemNo;
+  }
+  EXPECT_EQ(home->GetWall(QdWall::TYPE_FLOOR)->GetFurnitureList().size(), 1u);
+  EXPECT_EQ(home->GetWall(QdWall::TYPE_WALL)->GetFurnitureList().size(), 1u);
+
+  home->RemoveFurnitureByGuid(kTableGuid, kTable);
+  EXPECT_EQ(home->FindFurniture(kTableGuid), nullptr);
+  EXPECT_TRUE(home->GetWall(QdWall::TYPE_FLOOR)->GetFurnitureList().empty());
+  home->RemoveAllFurnitureOnlyClient();
+  EXPECT_EQ(home->FindFurniture(kShelfGuid), nullptr);
+  EXPECT_TRUE(items.recorder.sent.empty()) << "the client alone";
+}
+
+TEST_F(HomeFurniture, ADecorationStandsOnItsHostsFreeAttachPointOrWaitsForRemoval) {
+  BuildSurfaces();
+  const Kt::GUID kTableGuid = Kt::GUID::Create();
+  EXPECT_FALSE(home->HasDecoFurniture());
+  Add(kBareChair, Kt::GUID::Create());
+  EXPECT_FALSE(home->HasDecoFurniture()) << "a piece without attach points";
+  QdFurniture* pkTable = Add(kTable, kTableGuid);
+  ASSERT_NE(pkTable, nullptr);
+  EXPECT_TRUE(home->HasDecoFurniture());
+
+  QdFurniture* pkVase = Add(kVase, Kt::GUID::Create(), true, kTableGuid, 1);
+  ASSERT_NE(pkVase, nullptr);
+  EXPECT_EQ(pkVase->GetParentFurniture(), pkTable);
+  EXPECT_EQ(pkVase->GetParent(), pkTable->GetMeshRoot()->FindByName("Deco_Dummy1"));
+  EXPECT_FALSE(home->HasDecoFurniture()) << "the one point is taken";
+
+  EXPECT_EQ(Add(kVase, Kt::GUID::Create(), true, Kt::GUID::Create(), 1), nullptr) << "its host is not in the house";
+  EXPECT_EQ(home->GetWaitList().size(), 1u);
+
+  home->RemoveFurnitureByGuid(kTableGuid, kTable);
+  EXPECT_EQ(pkVase->GetParentFurniture(), nullptr) << "the decoration stays, off its host";
+  EXPECT_NE(home->GetWall(QdWall::TYPE_FLOOR)->FindFurnitureByGuid(pkVase->GetGuid()), nullptr);
+}
+
+TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
+  BuildSurfaces();
+  const Kt::GUID kGuid = PutInHouse(kTable, 0);
+  QdFurniture* pkTable = Add(kTable, kGuid);
+  ASSERT_NE(pkTable, nullptr);
+  home->SetMovingFurniture(pkTable);
+  EXPECT_TRUE(home->CanMoveFurniture());
+  EXPECT_FALSE(home->StartMovingFurniture()) << "picking up needs arrange mode in one's own house";
+  home->SetArrangeMode(true);
+  ASSERT_TRUE(home->StartMovingFurniture());
+  EXPECT_EQ(home->GetArrangingFurniture(), pkTable);
+  EXPECT_EQ(pkTable->GetLocalTint().r, 2.0f);
+  EXPECT_EQ(pkTable->GetLocalTint().b, 2.0f);
+  EXPECT_FALSE(home->StartMovingFurniture()) << "one held already";
+  EXPECT_EQ(Add(kLamp, Kt::GUID::Create()), nullptr);
+
+  home->CancelArrange();
+  EXPECT_EQ(home->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(home->GetMovingFurniture(), nullptr);
+  EXPECT_EQ(home->FindFurniture(kGuid), pkTable) << "a placed piece stays";
+  EXPECT_EQ(closed, std::vector<std::string>{"FRM_MYHOME_EDIT_MODE"});
+
+  home->SetMovingFurniture(Add(kLamp, Kt::GUID::Create()));
+  EXPECT_FALSE(home->CanMoveFurniture()) << "its item is not in the house";
+}
+
+TEST_F(HomeFurniture, ArrangeModeChangesOnlyInOnesOwnHouse) {
+  unit.SetOwnerGuid(Kt::GUID::Create());
+  home->SetArrangeMode(true);
+  EXPECT_FALSE(home->IsArrangeMode());
+  unit.SetOwnerGuid(services.myPlayer);
+  home->SetArrangeMode(true);
+  EXPECT_TRUE(home->IsArrangeMode());
+}
+
+TEST_F(HomeFurniture, RemovingATableSendsItsDecorationsFirstOneAnswerAtATime) {
+  BuildSurfaces();
+  const Kt::GUID kTableGuid = PutInHouse(kTable, 4);
+  std::vector<Kt::GUID> kVases;
+  for (uint8_t bySlot : {1, 2, 3}) kVases.push_back(PutInHouse(kVase, bySlot));
+  QdFurniture* pkTable = Add(kTable, kTableGuid);
+  ASSERT_NE(pkTable, nullptr);
+  for (const Kt::GUID& kVaseGuid : kVases) {
+    QdFurniture* pkVase = Add(kVase, kVaseGuid, false);
+    ASSERT_NE(pkVase, nullptr);
+    pkVase->SetParentFurniture(pkTable);
+  }
+  home->SetMovingFurniture(pkTable);
+  home->RemoveFurniture();
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  EXPECT_EQ(items.recorder.sent[0], RemovalOf(1));
+  EXPECT_TRUE(home->SendNextRemove()) << "the removal queue itself is empty";
+  EXPECT_EQ(items.recorder.sent.back(), RemovalOf(2));
+  home->SendNextRemove();
+  EXPECT_EQ(items.recorder.sent.back(), RemovalOf(3));
+  EXPECT_TRUE(home->SendNextRemove());
+  EXPECT_EQ(items.recorder.sent.back(), RemovalOf(4)) << "the table last";
+  EXPECT_TRUE(home->SendNextRemove());
+  EXPECT_EQ(items.recorder.sent.size(), 4u);
+}
+
+TEST_F(HomeFurniture, RemovingEverythingQueuesEveryItemOfTheHouse) {
+  BuildSurfaces();
+  home->RemoveAllFurniture();
+  EXPECT_TRUE(items.recorder.sent.empty()) << "an empty bag sends nothing";
+  const Kt::GUID kGuid = PutInHouse(kTable, 0);
+  PutInHouse(kLamp, 3);
+  Add(kTable, kGuid);
+
+  unit.SetAbil(6106, 1);
+  home->RemoveAllFurniture();
+  EXPECT_EQ(boxes, std::vector<int32_t>{799789}) << "a house under auction";
+  EXPECT_TRUE(items.recorder.sent.empty());
+  EXPECT_NE(home->FindFurniture(kGuid), nullptr);
+  unit.SetAbil(6106, 0);
+
+  unit.SetOwnerGuid(Kt::GUID::Create());
+  home->RemoveAllFurniture();
+  EXPECT_TRUE(items.recorder.sent.empty()) << "another's house";
+  unit.SetOwnerGuid(services.myPlayer);
+
+  home->RemoveAllFurniture();
+  EXPECT_EQ(home->FindFurniture(kGuid), nullptr) << "gone on the client at once";
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  EXPECT_EQ(items.recorder.sent[0], RemovalOf(0));
+  EXPECT_FALSE(home->SendNextRemove());
+  EXPECT_EQ(items.recorder.sent[1], RemovalOf(3));
+  EXPECT_TRUE(home->SendNextRemove());
+  EXPECT_EQ(items.recorder.sent.size(), 2u);
+}
+
+TEST_F(HomeFurniture, ANewInteriorStartsWithNothingWaiting) {
+  BuildSurfaces();
+  PutInHouse(kTable, 0);
+  home->RemoveAllFurniture();
+  home->Initialize();
+  EXPECT_TRUE(home->GetRemoveQueue().empty());
+  EXPECT_TRUE(home->GetWaitList().empty());
+}
+
+TEST(HomeItemInfo, ThePlacementRecordIsReadFromItsThirtyThreeBytes) {
+  const Bytes kRecord = {0x03, 0x00,                                                   // kind
+                         0x00, 0x00, 0x48, 0x42, 0x00, 0x00, 0x70, 0x42, 0x00, 0x00, 0x80, 0x3F,  // 50, 60, 1
+                         0x0E, 0x01,                                                   // 270 degrees
+                         0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                         0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10,               // parent
+                         0x02};                                                        // attach point
+  SHomeItemInfo kInfo;
+  ASSERT_TRUE(kInfo.Read(kRecord));
+  EXPECT_EQ(kInfo.iKind, 3);
+  EXPECT_EQ(kInfo.kPos, NiPoint3(50.0f, 60.0f, 1.0f));
+  EXPECT_EQ(kInfo.QuarterTurns(), 3);
+  uint8_t abyParent[16];
+  std::memcpy(abyParent, &kInfo.kParentGuid, 16);
+  EXPECT_EQ(abyParent[0], 0x01);
+  EXPECT_EQ(abyParent[15], 0x10);
+  EXPECT_EQ(kInfo.byAttachIndex, 2);
+
+  SHomeItemInfo kFresh;
+  EXPECT_EQ(kFresh.QuarterTurns(), 4) << "a fresh record's 360 degrees";
+  EXPECT_FALSE(kFresh.Read(Bytes(kRecord.begin(), kRecord.end() - 1)));
+}
