@@ -1,0 +1,45 @@
+#include "client/actor/ActorServices.h"
+#include "client/actor/IHeadBuffIconList.h"
+#include "client/actor/QdActor.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/scene/NiNode.h"
+
+void QdActor::TakeHeadBuffIconList() {
+  GiveBackHeadBuffIconList();
+  const ActorServices& kServices = ActorServices::Get();
+  if (kServices.createHeadBuffIconList) m_pkHeadBuffIconList = kServices.createHeadBuffIconList();
+}
+
+void QdActor::GiveBackHeadBuffIconList() {
+  if (m_pkHeadBuffIconList == nullptr) return;
+  const ActorServices& kServices = ActorServices::Get();
+  if (kServices.removeHeadBuffIconList) kServices.removeHeadBuffIconList(m_pkHeadBuffIconList);
+  m_pkHeadBuffIconList = nullptr;
+}
+
+IHeadBuffIconList* QdActor::ChangeableHeadBuffIconList() const {
+  if (m_pkHeadBuffIconList == nullptr) return nullptr;
+  const ActorServices& kServices = ActorServices::Get();
+  return kServices.headBuffIconsEnabled && kServices.headBuffIconsEnabled() ? m_pkHeadBuffIconList : nullptr;
+}
+
+void QdActor::AddHeadBuffIcon(int32_t iEffectNo) {
+  if (IHeadBuffIconList* pkList = ChangeableHeadBuffIconList()) pkList->AddIcon(iEffectNo);
+}
+
+void QdActor::RemoveHeadBuffIcon(int32_t iEffectNo) {
+  if (IHeadBuffIconList* pkList = ChangeableHeadBuffIconList()) pkList->RemoveIcon(iEffectNo);
+}
+
+void QdActor::RemoveAllHeadBuffIcons() {
+  if (IHeadBuffIconList* pkList = ChangeableHeadBuffIconList()) pkList->RemoveAllIcon();
+}
+
+void QdActor::DrawHeadBuffIconList(NiRenderer* pkRenderer, NiCamera* pkCamera) {
+  if (m_pkHeadBuffIconList == nullptr) return;
+  if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::DrawHeadBuffIconList", __LINE__, "GetActorManager()->GetNIFRoot()");
+  NiPoint3 kAt = GetPos(false);
+  if (const NiNode* pkNameNode = GetNameRootNode()) kAt = pkNameNode->GetWorldTranslate() + NiPoint3(0.0f, 0.0f, 20.0f);
+  m_pkHeadBuffIconList->SetPosition(kAt);
+  m_pkHeadBuffIconList->Draw(pkRenderer, pkCamera);
+}
