@@ -16,6 +16,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void PostQuit() override;
   void OpenWebAddress(const std::wstring& kAddress) override;
   void SendPacket(const Kt::Stream& kPacket) override;
+  // Alone, the player asks the server to enter the shop (16183 with its
+  // owner); without a unit or in a party the refusal box shows instead.
+  void RequestVendorEnter(const Kt::GUID& kOwner) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;
