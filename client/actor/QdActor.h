@@ -966,7 +966,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
-  // The name plate's node of the model: the riding one while ridden.
+  // The name plate's node of the model: the riding one while ridden. Asked
+  // every frame: the node found last is kept while it still hangs under
+  // the model, so a changed model, mount or scene root is searched again.
   static NiNode* NameRootNodeOf(const QdActor& kModel, bool bRidden);
 
  private:
@@ -1211,6 +1213,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* m_pkHPGaugeBar = nullptr;
   IEnergyGauge* m_pkMPGaugeBar = nullptr;
   IHeadBuffIconList* m_pkHeadBuffIconList = nullptr;
+  // The name nodes found last ("p_ef_star", "p_ef_ridename").
+  mutable NiPointer<NiNode> m_aspNameNodes[2];
   std::string m_kIdleEffectName;
   SNpcMark m_kNpcMark;
   SUIModelInfo m_kUIModelInfo;

@@ -71,6 +71,7 @@ bool QdActor::BeforeCleanUp() {
   m_spNameStack.reset();
   m_spBalloons.reset();
   GiveBackHeadBuffIconList();
+  m_aspNameNodes[0] = m_aspNameNodes[1] = nullptr;
   DestroyInstallTimerGauge();
   QdActionPool& kPool = QdActionPool::Instance();
   if (m_pkAction != nullptr) {

@@ -92,4 +92,42 @@ TEST_F(ActorHeadBuffIconsTest, AHiddenActorDrawsNoRow) {
   character->actor->BeforeCleanUp();
 }
 
+// The name node is kept between frames; a model taken off (even one still
+// alive elsewhere) gives way to the node of the model put on, and one put
+// back is found again.
+TEST_F(ActorHeadBuffIconsTest, TheOverheadObjectsFollowTheNameNodeOfANewModel) {
+  auto character = Make(false);
+  QdActor& actor = *character->actor;
+  auto model = [](float z) {
+    NiPointer<NiNode> root = new NiNode;
+    NiNode* star = new NiNode;
+    star->SetName("p_ef_star");
+    star->SetTranslate(NiPoint3(0.0f, 0.0f, z));
+    root->AttachChild(star);
+    return root;
+  };
+  NiPointer<NiNode> first = model(10.0f);
+  NiPointer<NiNode> second = model(30.0f);
+  ASSERT_TRUE(actor.BeforeUse());
+  const struct {
+    NiNode* on;
+    const char* at;
+  } steps[] = {{first, "row1 at 100,0,30"}, {second, "row1 at 100,0,50"}, {first, "row1 at 100,0,30"}};
+  NiNode* worn = nullptr;
+  for (const auto& step : steps) {
+    if (worn != nullptr) actor.DetachChild(worn);
+    actor.AttachChild(step.on);
+    worn = step.on;
+    actor.NiAVObject::Update(0.0f);
+    EXPECT_EQ(actor.GetNameRootNode(), step.on->GetAt(0));
+    log.clear();
+    actor.DrawHeadBuffIconList(nullptr, nullptr);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), step.at);
+  }
+  actor.DetachChild(worn);
+  EXPECT_EQ(actor.GetNameRootNode(), nullptr) << "no model, no name node";
+  actor.BeforeCleanUp();
+}
+
 }  // namespace
