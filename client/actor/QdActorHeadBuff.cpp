@@ -1,8 +1,15 @@
 #include "client/actor/ActorServices.h"
+#include "client/actor/HPGaugeRules.h"
 #include "client/actor/IHeadBuffIconList.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiNode.h"
+
+namespace {
+
+constexpr float kHeadBuffRaise = 20.0f;
+
+}  // namespace
 
 void QdActor::TakeHeadBuffIconList() {
   GiveBackHeadBuffIconList();
@@ -38,8 +45,8 @@ void QdActor::RemoveAllHeadBuffIcons() {
 void QdActor::DrawHeadBuffIconList(NiRenderer* pkRenderer, NiCamera* pkCamera) {
   if (m_pkHeadBuffIconList == nullptr) return;
   if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::DrawHeadBuffIconList", __LINE__, "GetActorManager()->GetNIFRoot()");
-  NiPoint3 kAt = GetPos(false);
-  if (const NiNode* pkNameNode = GetNameRootNode()) kAt = pkNameNode->GetWorldTranslate() + NiPoint3(0.0f, 0.0f, 20.0f);
-  m_pkHeadBuffIconList->SetPosition(kAt);
+  const NiNode* pkNameNode = GetNameRootNode();
+  const NiPoint3 kNode = pkNameNode != nullptr ? pkNameNode->GetWorldTranslate() : NiPoint3();
+  m_pkHeadBuffIconList->SetPosition(AboveNameNode(pkNameNode != nullptr, kNode, GetPos(false), kHeadBuffRaise));
   m_pkHeadBuffIconList->Draw(pkRenderer, pkCamera);
 }
