@@ -20,6 +20,7 @@
 
 class CUnit;
 class IEnergyGauge;
+class IHeadBuffIconList;
 class NiAVObject;
 class NiTexture;
 class IActor;
@@ -119,6 +120,12 @@ struct ActorServices {
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;
+  // The head icon rows' manager: a new row, giving one back, and whether
+  // icons may change (not before start-up nor after shut-down began).
+  // Without the hooks an actor has no row.
+  std::function<IHeadBuffIconList*()> createHeadBuffIconList;
+  std::function<void(IHeadBuffIconList* list)> removeHeadBuffIconList;
+  std::function<bool()> headBuffIconsEnabled;
 
   // The local player's low-health warning, with the old and new value.
   std::function<void(int32_t oldValue, int32_t newValue)> lowHealthWarning;

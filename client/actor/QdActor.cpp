@@ -266,7 +266,12 @@ NiNode* QdActor::GetNameRootNode() const {
 }
 
 NiNode* QdActor::NameRootNodeOf(const QdActor& kModel, bool bRidden) {
-  return NiDynamicCast<NiNode>(const_cast<QdActor&>(kModel).FindByName(bRidden ? "p_ef_ridename" : "p_ef_star"));
+  NiPointer<NiNode>& spKnown = kModel.m_aspNameNodes[bRidden ? 1 : 0];
+  const NiAVObject* pkAbove = spKnown;
+  while (pkAbove != nullptr && pkAbove != &kModel) pkAbove = pkAbove->GetParent();
+  if (pkAbove == nullptr)
+    spKnown = NiDynamicCast<NiNode>(const_cast<QdActor&>(kModel).FindByName(bRidden ? "p_ef_ridename" : "p_ef_star"));
+  return spKnown;
 }
 
 NiPoint3 QdActor::GetABVShapeWorldPos(int32_t iIndex) const {

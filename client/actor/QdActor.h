@@ -41,6 +41,7 @@ class QdActorAppearanceMan;
 class TiXmlElement;
 class CUnit;
 class IEnergyGauge;
+class IHeadBuffIconList;
 class QdActionEffectStack;
 class QdActionResult;
 class QdTrigger;
@@ -167,6 +168,15 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iPass) override;
   // The gauge over the name node, 30 % of the way from the name line.
   void UpdateHPGaugeBarPosition(NiCamera* pkCamera);
+  // The status-effect icons over the head: changed only while the icon
+  // manager allows it and the actor has its row (from BeforeUse to
+  // BeforeCleanUp); the row drawn 20 above the name node (or at the actor's
+  // position without one).
+  void AddHeadBuffIcon(int32_t iEffectNo);
+  void RemoveHeadBuffIcon(int32_t iEffectNo);
+  void RemoveAllHeadBuffIcons();
+  void DrawHeadBuffIconList(NiRenderer* pkRenderer, NiCamera* pkCamera);
+  IHeadBuffIconList* GetHeadBuffIconList() const { return m_pkHeadBuffIconList; }
   // Safe to run twice, and on the deletion worker.
   void Terminate() override;
   void OnAbilChanged(uint32_t uiType, int64_t iValue) override;
@@ -948,10 +958,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void UpdateGuildLine(const CUnit& kUnit, float fNameWidth, const SNameStackHeights& kZ);
   // Notes in the facts whether a title stands and whether it is a glyph.
   void UpdateAchievementTitle(const CUnit& kUnit, SNameStackFacts& kFacts);
+  // The head icon row taken from its manager, and given back.
+  void TakeHeadBuffIconList();
+  void GiveBackHeadBuffIconList();
+  // The row while the manager lets icons change; null otherwise.
+  IHeadBuffIconList* ChangeableHeadBuffIconList() const;
 
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
-  // The name plate's node of the model: the riding one while ridden.
+  // The name plate's node of the model: the riding one while ridden. Asked
+  // every frame: the node found last is kept while it still hangs under
+  // the model, so a changed model, mount or scene root is searched again.
   static NiNode* NameRootNodeOf(const QdActor& kModel, bool bRidden);
 
  private:
@@ -1195,6 +1212,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bHideNameTitle = false;
   IEnergyGauge* m_pkHPGaugeBar = nullptr;
   IEnergyGauge* m_pkMPGaugeBar = nullptr;
+  IHeadBuffIconList* m_pkHeadBuffIconList = nullptr;
+  // The name nodes found last ("p_ef_star", "p_ef_ridename").
+  mutable NiPointer<NiNode> m_aspNameNodes[2];
   std::string m_kIdleEffectName;
   SNpcMark m_kNpcMark;
   SUIModelInfo m_kUIModelInfo;

@@ -29,4 +29,5 @@ void QdActor::DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t 
   if (m_pkHPGaugeBar != nullptr) m_pkHPGaugeBar->SetDrawAllowed(true);
   // A title the script hid keeps the visibility the last frame left.
   if (!m_bHideNameTitle) DrawNameText(pkRenderer, pkCamera);
+  DrawHeadBuffIconList(pkRenderer, pkCamera);
 }

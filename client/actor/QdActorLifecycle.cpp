@@ -59,7 +59,9 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
 
 bool QdActor::BeforeUse() {
   NiLogger(12, "[QdActor] %s(%p) actor before use\n", MB(GetGuid().str()).c_str(), static_cast<void*>(this));
-  return QdIWorldObject::BeforeUse();
+  const bool bUsed = QdIWorldObject::BeforeUse();
+  TakeHeadBuffIconList();
+  return bUsed;
 }
 
 bool QdActor::BeforeCleanUp() {
@@ -68,6 +70,8 @@ bool QdActor::BeforeCleanUp() {
   // The overhead objects and the gauge belong to the UI layer, main thread only.
   m_spNameStack.reset();
   m_spBalloons.reset();
+  GiveBackHeadBuffIconList();
+  m_aspNameNodes[0] = m_aspNameNodes[1] = nullptr;
   DestroyInstallTimerGauge();
   QdActionPool& kPool = QdActionPool::Instance();
   if (m_pkAction != nullptr) {

@@ -1,6 +1,5 @@
 #include "client/app/QdClientOverlayServices.h"
 
-#include "base/text/Stream.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/ScriptCall.h"
@@ -10,7 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kVisitShopPacket = 16183;
 constexpr int32_t kVisitShopBox = 65;
 // The common box's "yes" and "no" texts.
 constexpr int32_t kYesText = 96;
@@ -33,10 +31,10 @@ bool QdClientOverlayServices::PlayerRunsShop() {
 
 void QdClientOverlayServices::ShowMessageBox(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, 1); }
 
+// The box carries no packet: its yes answer checks the party again and
+// builds the request for the box's owner.
 void QdClientOverlayServices::AskVisitShop(const std::wstring& kQuestion, const Kt::GUID& kOwner) {
-  Kt::Stream kVisit(kVisitShopPacket);
-  kVisit.Push(kOwner);
   XUI::CXUI_MsgBox* pkBox =
-      ShowCommonMsgYesNoBox(kQuestion, kYesText, kNoText, &kVisit, true, kVisitShopBox, nullptr, true);
+      ShowCommonMsgYesNoBox(kQuestion, kYesText, kNoText, nullptr, true, kVisitShopBox, nullptr, true);
   if (pkBox != nullptr) pkBox->Record().owner = kOwner;
 }

@@ -11,7 +11,7 @@ class QdClientOverlayServices : public QdOverlayServices {
   IActor* PlayerActor() override;
   bool PlayerRunsShop() override;
   void ShowMessageBox(int32_t iTextNo) override;
-  // The yes/no box of kind 65, its owner the shop's; it carries the visit
-  // request (16183 with the owner) that its yes answer sends.
+  // The yes/no box of kind 65, its owner the shop's; its yes answer asks
+  // to enter the owner's shop.
   void AskVisitShop(const std::wstring& kQuestion, const Kt::GUID& kOwner) override;
 };

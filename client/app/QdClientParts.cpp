@@ -60,6 +60,7 @@
 #include "client/ui/QdChainAttack.h"
 #include "client/ui/QdComboAdvisor.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "client/ui/QdHeadBuffIconListMgr.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
@@ -295,6 +296,7 @@ void InstallStartUp() {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
     g_kChainAttack.Init();
     g_kComboAdvisor.Init();
+    QdHeadBuffIconListMgr::Instance().SetEnabled();
     return true;
   });
   for (uint32_t uiStep = 9; uiStep <= 16; ++uiStep) {
@@ -344,6 +346,7 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::COMBO_ADVISOR, [] { g_kComboAdvisor.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::LINKED_PLANES, [] { g_kLinkedPlaneGroupMan.ReleaseAll(); });
+  kShutDown.Add(QdShutDownRegistry::HEAD_BUFF_ICONS, [] { QdHeadBuffIconListMgr::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });

@@ -170,6 +170,10 @@ IStatusEffectActor* QdClientStatusEffectActor::GetRidingActor() { return FaceOf(
 IStatusEffectActor* QdClientStatusEffectActor::GetCallerActor() {
   return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetCallerActor()));
 }
+void QdClientStatusEffectActor::AddHeadBuffIcon(int32_t iEffectNo) { m_kActor.AddHeadBuffIcon(iEffectNo); }
+void QdClientStatusEffectActor::RemoveHeadBuffIcon(int32_t iEffectNo) { m_kActor.RemoveHeadBuffIcon(iEffectNo); }
+void QdClientStatusEffectActor::ClearHeadBuffIcons() { m_kActor.RemoveAllHeadBuffIcons(); }
+
 bool QdClientStatusEffectActor::HasToggledSkill(int32_t iSkillNo) const {
   return m_kActor.GetActionToggleState(iSkillNo);
 }

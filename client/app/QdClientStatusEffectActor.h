@@ -81,6 +81,9 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   bool IsRidingPet() const override;
   IStatusEffectActor* GetRidingActor() override;
   IStatusEffectActor* GetCallerActor() override;
+  void AddHeadBuffIcon(int32_t iEffectNo) override;
+  void RemoveHeadBuffIcon(int32_t iEffectNo) override;
+  void ClearHeadBuffIcons() override;
   bool HasToggledSkill(int32_t iSkillNo) const override;
   void SetToggledSkill(int32_t iSkillNo, bool bOn) override;
 

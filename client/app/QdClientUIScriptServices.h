@@ -22,6 +22,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SetBgmVolume(float fVolume) override;
   void SetEffectVolume(float fVolume) override;
   bool SetPlayerMacroCheckFlag(uint8_t byFlag) override;
+  // Alone, the player asks the server to enter the shop (16183 with its
+  // owner); without a unit or in a party the refusal box shows instead.
+  void RequestVendorEnter(const Kt::GUID& kOwner) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;

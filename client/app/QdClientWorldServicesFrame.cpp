@@ -5,6 +5,7 @@
 #include "base/text/SYSTEMTIME.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/world/lwWorld.h"
+#include "client/ui/QdHeadBuffIconListMgr.h"
 #include "client/world/QdWorld.h"
 #include "client/world/display/QdDamageNumMan.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -36,6 +37,7 @@ void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fF
       break;
     case EFrameStep::PlanesIconsEffects:
       g_kLinkedPlaneGroupMan.Update(fTime, fFrameTime);
+      QdHeadBuffIconListMgr::Instance().Update(fTime, fFrameTime);
       break;
     case EFrameStep::Projectiles:
       g_kProjectileMan.Update(fTime, fFrameTime);

@@ -14,6 +14,8 @@
 #include "client/ui/QdActorNameStack.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "client/ui/QdHeadBuffIconList.h"
+#include "client/ui/QdHeadBuffIconListMgr.h"
 #include "client/ui/QdPartyBalloonMgr.h"
 #include "client/ui/QdVendorBalloonMgr.h"
 #include "client/ui/QdTextBalloon.h"
@@ -36,7 +38,8 @@ void RegisterBalloonScript(lua_State* L) {
   lua_tinker::def(L, "GetActorNameVisible", &GetActorNameVisible);
 }
 
-// Actors reach their name stacks and gauges through their services.
+// Actors reach their name stacks, gauges and head icon rows through their
+// services.
 void JoinActorServices() {
   ActorServices& kServices = ActorServices::Get();
   kServices.makeNameStack = [](IActor& kActor) -> std::unique_ptr<IActorNameStack> {
@@ -54,6 +57,9 @@ void JoinActorServices() {
   kServices.destroyGauge = [](IEnergyGauge* pkGauge) {
     QdEnergyGaugeMan::Instance().DestroyGauge(static_cast<QdEnergyGauge*>(pkGauge));
   };
+  kServices.createHeadBuffIconList = []() -> IHeadBuffIconList* { return QdHeadBuffIconListMgr::Instance().CreateList(); };
+  kServices.removeHeadBuffIconList = [](IHeadBuffIconList* pkList) { QdHeadBuffIconListMgr::Instance().RemoveList(pkList); };
+  kServices.headBuffIconsEnabled = [] { return QdHeadBuffIconListMgr::Instance().IsEnabled(); };
 }
 
 }  // namespace

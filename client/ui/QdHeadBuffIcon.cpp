@@ -103,8 +103,7 @@ void QdHeadBuffIcon::Update(float fTime) {
 
 // The square is turned to the camera in its vertices: the quad has no
 // billboard above it.
-void QdHeadBuffIcon::Draw(QdRenderer*, NiCamera* pkCamera) {
-  NiRenderer* pkRenderer = NiRenderer::GetRenderer();
+void QdHeadBuffIcon::Draw(NiRenderer* pkRenderer, NiCamera* pkCamera) {
   if (m_bHidden || !m_spQuad || !pkCamera || !pkRenderer) return;
   const NiPoint3 kRight = pkCamera->GetWorldRightVector(), kUp = pkCamera->GetWorldUpVector();
   m_spQuad->SetTranslate(m_kPosition + kRight * m_fXOffset);

@@ -11,7 +11,7 @@
 class NiCamera;
 class NiMaterialProperty;
 class NiTriStrips;
-class QdRenderer;
+class NiRenderer;
 
 class QdHeadBuffIcon {
  public:
@@ -31,7 +31,7 @@ class QdHeadBuffIcon {
   void SetState(int32_t iState);
   // The accumulated world time.
   void Update(float fTime);
-  void Draw(QdRenderer* pkRenderer, NiCamera* pkCamera);
+  void Draw(NiRenderer* pkRenderer, NiCamera* pkCamera);
 
   int32_t GetEffectNo() const { return m_iEffectNo; }
   int32_t GetIconNo() const { return m_iIconNo; }

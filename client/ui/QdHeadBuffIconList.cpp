@@ -67,7 +67,7 @@ void QdHeadBuffIconList::Update(float fAccumTime, float) {
   if (bRemoved) LayOut();
 }
 
-void QdHeadBuffIconList::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera) {
+void QdHeadBuffIconList::Draw(NiRenderer* pkRenderer, NiCamera* pkCamera) {
   for (auto& spIcon : m_kIcons) {
     if (!spIcon) continue;
     spIcon->SetPosition(m_kPosition);

@@ -7,30 +7,31 @@
 #include <memory>
 #include <vector>
 
+#include "client/actor/IHeadBuffIconList.h"
 #include "engine/system/NiPoint3.h"
 
 class NiCamera;
+class NiRenderer;
 class QdHeadBuffIcon;
-class QdRenderer;
 
-class QdHeadBuffIconList {
+class QdHeadBuffIconList : public IHeadBuffIconList {
  public:
   static constexpr int32_t SHOWN_ICONS = 5;
   static constexpr float ICON_STEP = 11.0f;
 
   QdHeadBuffIconList();
-  virtual ~QdHeadBuffIconList();
+  ~QdHeadBuffIconList() override;
 
   // An icon of the effect fades in again (unless it is fading in); a new
   // one is kept only when the effect has an icon.
-  void AddIcon(int32_t iEffectNo);
-  void RemoveIcon(int32_t iEffectNo);
-  void RemoveAllIcon();
-  void SetPosition(const NiPoint3& kPosition) { m_kPosition = kPosition; }
+  void AddIcon(int32_t iEffectNo) override;
+  void RemoveIcon(int32_t iEffectNo) override;
+  void RemoveAllIcon() override;
+  void SetPosition(const NiPoint3& kPosition) override { m_kPosition = kPosition; }
   const NiPoint3& GetPosition() const { return m_kPosition; }
   // Finished icons go; the row is laid out again when any went.
   void Update(float fAccumTime, float fFrameTime);
-  void Draw(QdRenderer* pkRenderer, NiCamera* pkCamera);
+  void Draw(NiRenderer* pkRenderer, NiCamera* pkCamera) override;
   const std::vector<std::unique_ptr<QdHeadBuffIcon>>& Icons() const { return m_kIcons; }
 
  private:

@@ -7,13 +7,17 @@ QdHeadBuffIconListMgr& QdHeadBuffIconListMgr::Instance() {
   return s_kManager;
 }
 
+QdHeadBuffIconListMgr::~QdHeadBuffIconListMgr() { Clear(); }
+
 QdHeadBuffIconList* QdHeadBuffIconListMgr::CreateList() {
   m_kLists.push_back(std::make_unique<QdHeadBuffIconList>());
   return m_kLists.back().get();
 }
 
-void QdHeadBuffIconListMgr::RemoveList(QdHeadBuffIconList* pkList) {
-  m_kLists.remove_if([pkList](const std::unique_ptr<QdHeadBuffIconList>& spList) { return spList.get() == pkList; });
+void QdHeadBuffIconListMgr::RemoveList(const IHeadBuffIconList* pkList) {
+  m_kLists.remove_if([pkList](const std::unique_ptr<QdHeadBuffIconList>& spList) {
+    return static_cast<const IHeadBuffIconList*>(spList.get()) == pkList;
+  });
 }
 
 void QdHeadBuffIconListMgr::Clear() {

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 
+class IHeadBuffIconList;
 class QdHeadBuffIconList;
 
 class QdHeadBuffIconListMgr {
@@ -12,14 +13,14 @@ class QdHeadBuffIconListMgr {
   static QdHeadBuffIconListMgr& Instance();
 
   QdHeadBuffIconListMgr() = default;
-  ~QdHeadBuffIconListMgr() { Clear(); }
+  ~QdHeadBuffIconListMgr();
   QdHeadBuffIconListMgr(const QdHeadBuffIconListMgr&) = delete;
   QdHeadBuffIconListMgr& operator=(const QdHeadBuffIconListMgr&) = delete;
 
   // A new empty row, kept until RemoveList.
   QdHeadBuffIconList* CreateList();
   // Unknown and null rows are ignored.
-  void RemoveList(QdHeadBuffIconList* pkList);
+  void RemoveList(const IHeadBuffIconList* pkList);
   // Every row goes and adding icons stops.
   void Clear();
   void SetEnabled() { m_bEnabled = true; }

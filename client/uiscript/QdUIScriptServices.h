@@ -120,6 +120,9 @@ class QdUIScriptServices {
   virtual bool TestPacketsAllowed() { return false; }
   virtual void AddReceivedPacket(const Kt::Stream& /*packet*/) {}
   virtual void SendPacket(const Kt::Stream& /*packet*/) {}
+  // The personal shop's visit request for the owner's shop (the yes of the
+  // visit question).
+  virtual void RequestVendorEnter(const Kt::GUID& /*owner*/) {}
   // The game clock in whole seconds.
   virtual int64_t GameSeconds();
   // The channel the client is connected to.

@@ -23,7 +23,7 @@ const char* const kPlaceholderMethods[] = {
     // Maps, minimap and ranking windows.
     "SetButtonTextColor",
     // Message-box answers.
-    "OnOk", "OnCancel", "MsgBoxOwnerGuid", "MsgBoxType",
+    "OnCancel", "MsgBoxOwnerGuid", "MsgBoxType",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",

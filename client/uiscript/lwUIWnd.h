@@ -57,6 +57,9 @@ class lwUIWnd {
   bool GetClose() const;
   bool ClearOutside();
   void ElementID(const char* id);
+  // The yes answer of the message box this button belongs to, by the box's
+  // kind; a button outside a message box answers nothing.
+  void OnOk() const;
 
   // Custom data.
   void SetCustomDataAsBYTE(int32_t value);

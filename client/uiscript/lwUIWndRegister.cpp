@@ -63,6 +63,7 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "GetControl", &lwUIWnd::GetControl);
   AddMethod<lwUIWnd>(L, "DownWheal", &lwUIWnd::DownWheal);
   AddMethod<lwUIWnd>(L, "GetParent", &lwUIWnd::GetParent);
+  AddMethod<lwUIWnd>(L, "OnOk", &lwUIWnd::OnOk);
   AddMethod<lwUIWnd>(L, "GetTopParent", &lwUIWnd::GetTopParent);
   AddMethod<lwUIWnd>(L, "IsStaticIcon", &lwUIWnd::IsStaticIcon);
   AddMethod<lwUIWnd>(L, "IsIcon", &lwUIWnd::IsIcon);

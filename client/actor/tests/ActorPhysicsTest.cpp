@@ -10,6 +10,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdControllerHitCallBack.h"
 #include "client/actor/QdObject.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"

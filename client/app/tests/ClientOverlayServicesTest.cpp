@@ -1,5 +1,5 @@
 // The personal-shop balloon's question: a yes/no box of kind 65 owned by
-// the shop's owner, carrying the visit request its yes answer sends.
+// the shop's owner; its yes answer asks to enter that shop.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,10 +38,7 @@ TEST_F(ClientOverlayServicesTest, TheVisitQuestionCarriesTheRequestForTheOwnersS
   EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"Visit Bo's shop?");
   std::vector<uint8_t> kData;
   pkBox->GetCustomDataVector(kData);
-  // Type 16183 little-endian, then the owner's 16 bytes.
-  std::vector<uint8_t> kExpected{0x37, 0x3F};
-  kExpected.insert(kExpected.end(), kBytes.begin(), kBytes.end());
-  EXPECT_EQ(kData, kExpected);
+  EXPECT_TRUE(kData.empty()) << "the yes answer builds the request itself";
 
   // Asked again, the earlier box gives way to the new one.
   kServices.AskVisitShop(L"Visit Cy's shop?", Kt::GUID());

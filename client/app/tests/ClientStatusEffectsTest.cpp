@@ -9,6 +9,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/tests/RecordingHeadBuffIconList.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/world/QdWorld.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int32_t kEffectNo = 10100;
+// An effect whose start shows a head icon (ability 50005).
+constexpr int32_t kIconEffectNo = 10200;
 
 // An actor whose model is a root with a "head" node.
 class HeadActor : public QdActor {
@@ -52,6 +55,10 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     kDef.abilRows[0] = kEffectNo;
     kDefs[tagTBL_KEY<int>(kEffectNo)] = kDef;
     kAbils[tagTBL_KEY<int>(kEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kEffectNo, {});
+    kDef.f1[0] = kIconEffectNo;
+    kDef.abilRows[0] = kIconEffectNo;
+    kDefs[tagTBL_KEY<int>(kIconEffectNo)] = kDef;
+    kAbils[tagTBL_KEY<int>(kIconEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kIconEffectNo, {{50005, 1}});
     ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kDefs, kAbils));
     InstallClientActorServices();
     m_kGuid = Kt::GUID::Create();
@@ -62,6 +69,10 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     m_spActor->SetPilot(m_pkPilot);
   }
   void TearDown() override {
+    ActorServices& kServices = ActorServices::Get();
+    kServices.createHeadBuffIconList = nullptr;
+    kServices.removeHeadBuffIconList = nullptr;
+    kServices.headBuffIconsEnabled = nullptr;
     m_spActor->SetPilot(nullptr);
     if (!Pilots().RemovePilot(m_kGuid)) delete m_pkPilot;
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
@@ -125,6 +136,36 @@ TEST_F(ReservedStatusEffectsTest, ParticleSlotKeysPast32BitsTakeTheActorsOwnSlot
   EXPECT_EQ(kAttached.begin()->second, spSecond);
   pkActor->DetachFrom(iLate, false);
   EXPECT_EQ(kAttached.size(), 1u) << "a key detached once holds nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The status effects show and take off the icons over the actor's head
+// through the actor's own row.
+TEST_F(ReservedStatusEffectsTest, EffectsShowAndTakeOffTheirIconsOnTheActorsRow) {
+  RecordingHeadBuffRows kRows;
+  kRows.Install(ActorServices::Get());
+  QdWorld kWorld;
+  Place();
+  ASSERT_TRUE(m_spActor->BeforeUse());
+  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  ASSERT_NE(pkFace, nullptr);
+  QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
+  for (int32_t iEffect : {kEffectNo, kIconEffectNo}) {
+    SStatusEffectAddInfo kAdd;
+    kAdd.kTargetGuid = m_kGuid;
+    kAdd.iEffectID = iEffect;
+    kAdd.dwEndTime = 60000;
+    ASSERT_TRUE(kEffects.AddStatusEffectFromInfo(kAdd));
+  }
+  kEffects.RemoveStatusEffect(pkFace, kIconEffectNo);
+  kEffects.RemoveAllStatusEffect(pkFace, true);
+  // Each start takes an earlier instance of its effect off first; only the
+  // effect that asks for an icon adds one.
+  EXPECT_EQ(kRows.log, (std::vector<std::string>{"row1 made", "row1 remove 10100", "row1 remove 10200",
+                                                 "row1 add 10200", "row1 remove 10200", "row1 remove all"}));
 }
 
 }  // namespace

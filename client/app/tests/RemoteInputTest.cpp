@@ -195,6 +195,8 @@ TEST_F(RemoteInputTest, ALostLoginSessionReopensTheLoginWindowsOnlyBeforeASwitch
   kWindows.CloseAll();
   kWindows.DestroyAll();
   kWindows.ClearTemplates();
+  // The window types go with the windows; later tests need them.
+  kWindows.RegistBuiltinTypes();
 }
 
 TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored) {

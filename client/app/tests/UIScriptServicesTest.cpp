@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdRemoteManager.h"
@@ -36,6 +39,7 @@
 #include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -577,6 +581,68 @@ TEST_F(UIScriptServicesTest, AMoveAnimatedWindowFliesWhereTheScriptSetsIt) {
   auto spPlain = std::make_unique<XUI::CXUI_Form>();
   PutWindow("p", spPlain.get());
   EXPECT_EQ(Eval("p:GetStartPoint():GetX()"), "0");
+}
+
+std::vector<std::vector<uint8_t>>& ShopVisitSends() {
+  static std::vector<std::vector<uint8_t>> s_kSent;
+  return s_kSent;
+}
+
+bool RecordShopVisitSend(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
+  ShopVisitSends().push_back(kPacket.Data());
+  return true;
+}
+
+// The shop's visit question answered yes: alone, the player asks to enter
+// the owner's shop; without a unit or in a party (joined while the question
+// stood) the refusal box shows and nothing is sent.
+TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsInAParty) {
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+    <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
+      <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
+    </MSG_BOX>
+  </XUI>)"));
+  ASSERT_EQ(Eval("(function() function CommonMsgBoxByTextTable(n, v) refused = n .. '/' .. v end end)() == nil"),
+            "true");
+  const uint8_t byFlags = g_kNetwork.GetFlags();
+  g_kNetwork.SetFlags(0);
+  QdClientNetwork::SetSender(&RecordShopVisitSend);
+  Kt::GUID kOwner;
+  std::vector<uint8_t> kOwnerBytes(16);
+  for (size_t i = 0; i < kOwnerBytes.size(); ++i) kOwnerBytes[i] = static_cast<uint8_t>(0x10 + i);
+  std::memcpy(&kOwner, kOwnerBytes.data(), kOwnerBytes.size());
+  // Type 16183 little-endian, then the owner.
+  std::vector<uint8_t> kEnter{0x37, 0x3F};
+  kEnter.insert(kEnter.end(), kOwnerBytes.begin(), kOwnerBytes.end());
+
+  enum class Who { Alone, InParty, Missing };
+  const struct {
+    Who eWho;
+    std::vector<std::vector<uint8_t>> kSent;
+    const char* pcRefused;
+  } kCases[] = {
+      {Who::Alone, {kEnter}, "nil"},
+      {Who::InParty, {}, "799444/1"},
+      {Who::Missing, {}, "799444/1"},
+  };
+  QdClientOverlayServices kOverlay;
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(static_cast<int>(kCase.eWho));
+    ShopVisitSends().clear();
+    ASSERT_EQ(Eval("(function() refused = nil end)() == nil"), "true");
+    kOverlay.AskVisitShop(L"Visit Bo's shop?", kOwner);
+    XUI::CXUI_Wnd* pkBox = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65");
+    ASSERT_NE(pkBox, nullptr);
+    PutWindow("yes", pkBox->GetControl(L"BTN_OK"));
+    Player().SetPartyGuid(kCase.eWho == Who::InParty ? Kt::GUID::Create() : Kt::GUID());
+    if (kCase.eWho == Who::Missing) Pilots().ClearPlayer();
+    EXPECT_EQ(Eval("yes:OnOk() == nil"), "true");
+    EXPECT_EQ(ShopVisitSends(), kCase.kSent);
+    EXPECT_EQ(Eval("refused"), kCase.pcRefused);
+  }
+  QdClientNetwork::SetSender(nullptr);
+  g_kNetwork.SetFlags(byFlags);
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
 }
 
 }  // namespace

@@ -60,9 +60,13 @@ void ShowSimpleText(const lwActor& self, lwPoint3 position, int32_t text) {
   ShowOver(self, [&](QdDamageNumMan& numbers, QdActor&) { numbers.AddSimpleText(text, position()); });
 }
 
-// The loaded world offers no head-buff icon list to scripts yet.
-void AddHeadBuffIcon(const lwActor&, int32_t) {}
-void RemoveHeadBuffIcon(const lwActor&, int32_t) {}
+void AddHeadBuffIcon(const lwActor& self, int32_t effect) {
+  TellActor(self, [effect](QdActor& a) { a.AddHeadBuffIcon(effect); });
+}
+
+void RemoveHeadBuffIcon(const lwActor& self, int32_t effect) {
+  TellActor(self, [effect](QdActor& a) { a.RemoveHeadBuffIcon(effect); });
+}
 
 void ShowChatBalloon(const lwActor& self, const char* text) {
   if (text == nullptr) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/ui/QdHeadBuffIcon.h"
 #include "client/ui/QdHeadBuffIconList.h"
 #include "client/ui/QdHeadBuffIconListMgr.h"
@@ -112,7 +113,7 @@ TEST_F(HeadBuffIconTest, IconsFacingTheCameraAreTenUnitsSquare) {
   list.SetPosition(NiPoint3(50, 20, 0));
   BeginFrame();
   renderer_.Log().Forget();
-  list.Draw(&renderer_.Wrapper(), world_.camera);
+  list.Draw(renderer_.Renderer(), world_.camera);
   EXPECT_EQ(renderer_.Log().Draws().size(), 2u);
   EndFrame();
   // The camera's right is -y and its up +z.
@@ -140,6 +141,47 @@ TEST_F(HeadBuffIconTest, TheManagerOwnsTheRowsAndStopsAddingWhenCleared) {
   EXPECT_FALSE(manager.IsEnabled());
   manager.SetEnabled();
   EXPECT_TRUE(manager.IsEnabled());
+}
+
+// The whole path: the actor takes its row from the program's manager when
+// it comes into use, hands it its effects and draws it over itself.
+TEST_F(HeadBuffIconTest, AnActorsRowShowsItsFiveNewestEffectsOverItAndGoesAtCleanUp) {
+  QdHeadBuffIconListMgr& manager = QdHeadBuffIconListMgr::Instance();
+  manager.SetEnabled();
+  const size_t rowsBefore = manager.Count();
+  NiPointer<QdActor> actor = new QdActor;
+  actor->NiAVObject::SetTranslate(NiPoint3(50, 20, 0));
+  actor->NiAVObject::Update(0.0f);
+  ASSERT_TRUE(actor->BeforeUse());
+  ASSERT_EQ(manager.Count(), rowsBefore + 1);
+  auto* row = static_cast<QdHeadBuffIconList*>(actor->GetHeadBuffIconList());
+  ASSERT_NE(row, nullptr);
+
+  world_.accumTime = 0.0f;
+  for (int32_t effect = 101; effect <= 106; ++effect) actor->AddHeadBuffIcon(effect);
+  const std::vector<float> six = Offsets(*row);
+  ASSERT_EQ(six.size(), 6u);
+  EXPECT_EQ(std::vector<float>(six.begin(), six.begin() + 5), (std::vector<float>{-22, -11, 0, 11, 22}));
+  EXPECT_TRUE(std::isnan(six[5]));
+  manager.Update(0.2f, 0.2f);
+  EXPECT_EQ(row->Icons().back()->GetValue(), 1.0f) << "full exactly 0.2 s after the effect started";
+
+  // Without a name node the row stands at the actor; the camera's right is
+  // -y, so the newest icon (offset -22) is at y 20 + 22.
+  BeginFrame();
+  renderer_.Log().Forget();
+  actor->DrawImmediate(renderer_.Renderer(), world_.camera, 0);
+  EXPECT_EQ(renderer_.Log().Draws().size(), 5u) << "the oldest stays hidden";
+  EndFrame();
+  EXPECT_EQ(row->Icons().back()->Quad()->GetTranslate(), NiPoint3(50, 42, 0));
+  EXPECT_EQ(row->Icons()[3]->Quad()->GetTranslate(), NiPoint3(50, 20, 0)) << "the middle one at the actor";
+  EXPECT_EQ(row->Icons().front()->Quad()->GetTranslate(), NiPoint3(0, 0, 0)) << "the hidden one is not placed";
+
+  actor->RemoveAllHeadBuffIcons();
+  for (const auto& icon : row->Icons()) EXPECT_EQ(icon->GetState(), QdHeadBuffIcon::FADING_OUT);
+  actor->BeforeCleanUp();
+  EXPECT_EQ(manager.Count(), rowsBefore);
+  EXPECT_EQ(actor->GetHeadBuffIconList(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/actor/tests/RecordingHeadBuffIconList.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
 #include "client/world/QdWorld.h"
@@ -18,12 +19,14 @@ class ActorScriptOverheadTest : public ActorScriptFixture {
   void SetUp() override {
     ActorScriptFixture::SetUp();
     saved = worldobject::Seams();
+    savedServices = ActorServices::Get();
     worldobject::Seams().pilotGuid = [](const QdPilot* pilot) { return pilot->GetGuid(); };
     worldobject::Seams().isMyPlayer = [](const Kt::GUID& guid) { return guid == Guid(2); };
     Put("none", lwActor());
   }
   void TearDown() override {
     worldobject::Seams() = saved;
+    ActorServices::Get() = savedServices;
     QdNifMan::Instance().DeleteAll();
     ActorScriptFixture::TearDown();
   }
@@ -31,6 +34,7 @@ class ActorScriptOverheadTest : public ActorScriptFixture {
   static const QdDamageNumMan::DamageNumNode& Last(const QdDamageNumMan& numbers) { return *numbers.Numbers().back(); }
 
   WorldObjectSeams saved;
+  ActorServices savedServices;
   DamageNumFiles files;
   vtest::ClientRenderer renderer{64, 48, false};
 };
@@ -96,6 +100,22 @@ TEST_F(ActorScriptOverheadTest, TextsTakeTheirCellsAtThePosition) {
   EXPECT_EQ(Last(numbers).position, NiPoint3(7, 8, 9));
   Run("a:ShowSkillText(Point3(0, 0, 0), 11, true) a:ShowSimpleText(Point3(0, 0, 0), 3)");
   EXPECT_EQ(numbers.Numbers().size(), 2u) << "cells outside the glyph tables";
+}
+
+// The script's icon calls reach the actor's row, under the actor's own
+// conditions (a row, icons allowed).
+TEST_F(ActorScriptOverheadTest, HeadIconsGoToTheActorsRow) {
+  RecordingHeadBuffRows record;
+  record.Install(ActorServices::Get());
+  QdActor* actor = ActorOf(AddCharacter(1, UT_MONSTER));
+  Put("a", lwActor(actor));
+  Run("a:AddHeadBuffIcon(7)");
+  ASSERT_TRUE(actor->BeforeUse());
+  Run("a:AddHeadBuffIcon(7) a:RemoveHeadBuffIcon(8) none:AddHeadBuffIcon(9) none:RemoveHeadBuffIcon(9)");
+  record.enabled = false;
+  Run("a:AddHeadBuffIcon(10) a:RemoveHeadBuffIcon(10)");
+  EXPECT_EQ(record.log, (std::vector<std::string>{"row1 made", "row1 add 7", "row1 remove 8"}));
+  actor->BeforeCleanUp();
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "client/actor/ActorServices.h"
+#include "client/actor/HPGaugeRules.h"
+#include "client/actor/IHeadBuffIconList.h"
+#include "client/actor/QdActor.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/scene/NiNode.h"
+
+namespace {
+
+constexpr float kHeadBuffRaise = 20.0f;
+
+}  // namespace
+
+void QdActor::TakeHeadBuffIconList() {
+  GiveBackHeadBuffIconList();
+  const ActorServices& kServices = ActorServices::Get();
+  if (kServices.createHeadBuffIconList) m_pkHeadBuffIconList = kServices.createHeadBuffIconList();
+}
+
+void QdActor::GiveBackHeadBuffIconList() {
+  if (m_pkHeadBuffIconList == nullptr) return;
+  const ActorServices& kServices = ActorServices::Get();
+  if (kServices.removeHeadBuffIconList) kServices.removeHeadBuffIconList(m_pkHeadBuffIconList);
+  m_pkHeadBuffIconList = nullptr;
+}
+
+IHeadBuffIconList* QdActor::ChangeableHeadBuffIconList() const {
+  if (m_pkHeadBuffIconList == nullptr) return nullptr;
+  const ActorServices& kServices = ActorServices::Get();
+  return kServices.headBuffIconsEnabled && kServices.headBuffIconsEnabled() ? m_pkHeadBuffIconList : nullptr;
+}
+
+void QdActor::AddHeadBuffIcon(int32_t iEffectNo) {
+  if (IHeadBuffIconList* pkList = ChangeableHeadBuffIconList()) pkList->AddIcon(iEffectNo);
+}
+
+void QdActor::RemoveHeadBuffIcon(int32_t iEffectNo) {
+  if (IHeadBuffIconList* pkList = ChangeableHeadBuffIconList()) pkList->RemoveIcon(iEffectNo);
+}
+
+void QdActor::RemoveAllHeadBuffIcons() {
+  if (IHeadBuffIconList* pkList = ChangeableHeadBuffIconList()) pkList->RemoveAllIcon();
+}
+
+void QdActor::DrawHeadBuffIconList(NiRenderer* pkRenderer, NiCamera* pkCamera) {
+  if (m_pkHeadBuffIconList == nullptr) return;
+  if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::DrawHeadBuffIconList", __LINE__, "GetActorManager()->GetNIFRoot()");
+  const NiNode* pkNameNode = GetNameRootNode();
+  const NiPoint3 kNode = pkNameNode != nullptr ? pkNameNode->GetWorldTranslate() : NiPoint3();
+  m_pkHeadBuffIconList->SetPosition(AboveNameNode(pkNameNode != nullptr, kNode, GetPos(false), kHeadBuffRaise));
+  m_pkHeadBuffIconList->Draw(pkRenderer, pkCamera);
+}
