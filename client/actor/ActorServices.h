@@ -27,6 +27,7 @@ class IActor;
 class IActorItemModels;
 class QdActor;
 class QdAction;
+class QdTrigger;
 namespace Kt {
 class Stream;
 }
@@ -107,6 +108,12 @@ struct ActorServices {
   std::function<bool()> debugText;
   // A particle of the name; null when it cannot be made.
   std::function<NiAVObject*(const std::string& name)> particle;
+  // The trigger fires its action for the actor when it is one of the
+  // world's, not of the job-skill kind, waits for an action and that action
+  // is the one named; true when it fired.
+  std::function<bool(QdTrigger* trigger, QdActor* actor, const std::string& actionId)> fireTriggerAction;
+  // The application's frame number.
+  std::function<int32_t()> frameNumber;
   // The player runs a personal shop: its title; and the shop's notice
   // (16172) for an owner standing without an action.
   std::function<bool(const CUnit& unit, std::wstring& title)> openShop;

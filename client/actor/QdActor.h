@@ -205,7 +205,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // Every geometry of the actor and of the nodes attached to it chooses its
   // shader again.
   void SetGeometryFlagRecursive(bool bValue);
-  // The light effect following the local player's character.
+  // The light effect following the local player's character: made when the
+  // character has loaded, following its "char_root" among the world's
+  // particles, and taken out of the world when the actor leaves it.
+  void CreateSpotLight();
+  void ReleaseSpotLight();
   void SetSpotLight(NiAVObject* pkLight) { m_spSpotLight = pkLight; }
   NiAVObject* GetSpotLight() const { return m_spSpotLight; }
   void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
@@ -778,6 +782,15 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   QdTrigger* GetCurrentTrigger() const { return m_pkCurrentTrigger; }
   void SetCurrentTrigger(QdTrigger* pkTrigger);
   bool IsTriggerProcessed() const { return m_bTriggerProcessed; }
+  // The trigger the actor stands in fires its action once, when the
+  // actor's current action is the one it waits for.
+  void FireTriggerAction();
+  // The world hears where the actor is: every 0.3 s while it moves, every
+  // second otherwise.
+  void NotifyPosition(float fTime);
+  // The engine's downward pass on the animation clock; a culled actor runs
+  // it only every 10 s, or without animation when it moved.
+  void UpdateDown(float fTime, bool bUpdateControllers) override;
   bool IsHalfHidden() const override { return m_bHalfAlpha; }
   void SetHideShadow(bool bHide) override { m_bHideShadow = bHide; }
   bool IsRidingPet() const override { return m_pkMountActor != nullptr; }
@@ -1274,6 +1287,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
   QdTrigger* m_pkCurrentTrigger = nullptr;
   bool m_bTriggerProcessed = false;
+  float m_fLastPosNotifyTime = 0.0f;
+  int32_t m_iLastDownwardFrame = -1;
+  float m_fLastDownwardTime = 0.0f;
+  int32_t m_iDownwardRepeatCount = 0;
+  float m_fLastHiddenDownwardTime = 0.0f;
 
   // Lights, tint, colour and the frame's small visual effects.
   struct SColorTransit {

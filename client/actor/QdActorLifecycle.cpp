@@ -89,7 +89,7 @@ bool QdActor::BeforeCleanUp() {
   SetDamageBlink(false);
   // Lights keep no trace of a freed actor.
   if (m_bExcludedFromLights) AttachToLights();
-  m_spSpotLight = nullptr;
+  ReleaseSpotLight();
   RestoreTexture();
   // The scene work of the last release, here on the main thread.
   if (NiAVObject* pkRoot = GetNIFRoot()) {

@@ -14,6 +14,7 @@
 #include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
@@ -94,7 +95,10 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   AdvanceAnimationTime(fTime);
   if (bFull) QdIWorldObject::Update(fTime, fStep);
   if (m_iUpdateLevel <= 1) CheckTouchDamage();
-  if (m_spSpotLight != nullptr) m_spSpotLight->Update(fTime);
+  if (m_spSpotLight != nullptr && worldobject::Seams().updateEffect) {
+    worldobject::Seams().updateEffect(m_spSpotLight, fTime, fFrameTime);
+  }
+  NotifyPosition(fTime);
   UpdatePush(fFrameTime);
   bool bGo = true;
   if (IsNowFollowing()) {
@@ -108,6 +112,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (ScriptSwitch("UpdateActorPhysX") && m_kPhysics.GetController() != nullptr) UpdatePhysX(fTime, fStep);
   }
   PickUpNearItem(false, kPickUpRadius, 2147483647);
+  FireTriggerAction();
   if (bFull) {
     if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(GetAnimTime() + fTime);
   }
@@ -132,6 +137,9 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (m_abUpdateDue[i]) m_afLastUpdateTime[i] = fNow;
   }
   UpdateAutoDelete(fTime);
+  if (bMine && m_pkAction != nullptr && !m_pkAction->HasFlag(QdAction::FLAG_NO_SMALL_AREA_CHECK)) {
+    if (IWorld* pkWorld = IWorld::GetCurrent()) pkWorld->SetPlayerPosition(GetPos(false));
+  }
   if (m_kStatusRemove.Advance(fFrameTime)) UpdateName(std::wstring());
   UpdateGodTime();
   UpdateDamageBlink(fTime);
@@ -294,6 +302,7 @@ void QdActor::DoLoadingComplete() {
   m_kPartPropertyList.clear();
   m_bNotInitAtFirst = FindMaterialProp(this, false, true);
   if (IWorld* pkWorld = IWorld::GetCurrent()) pkWorld->AddSpotLightObject(this);
+  if (IsMyActor()) CreateSpotLight();
   if (m_bAlphaTransitHide) {
     // The fade-in starts from nothing.
     m_fTargetAlpha = 0.0f;

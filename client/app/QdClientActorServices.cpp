@@ -7,6 +7,7 @@
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdLocalManager.h"
+#include "client/app/QdOskavel.h"
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -47,6 +48,7 @@ void InstallClientActorServices() {
   };
   kServices.editFocus = [] { return XUI::CXUI_Manager::Instance().FocusedEdit() != nullptr; };
   kServices.serverTime = [] { return ServerElapsedTime32(); };
+  kServices.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
   kServices.floorBelow = [](const NiPoint3& kPoint) {
     NiPoint3 kFloor = kPoint;
     QdWorldServices::Get().FindFloor(kPoint, kFloor);

@@ -12,6 +12,7 @@
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientRenderHooks.h"
+#include "client/app/QdClientBuildingSigns.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
@@ -487,6 +488,7 @@ void QdClientParts::Install() {
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
+  InstallClientBuildingSigns();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   InstallComboAdvisorHooks();

@@ -114,6 +114,7 @@ class QdClientWorldServices : public QdWorldServices {
   // table's icon.
   NiPointer<NiAVObject> MakeParticle(const std::string& kName, float fScale) override;
   bool GetItemIcon(int32_t iItemNo, int32_t& iIcon) override;
+  bool BuildShineStone(QdShineStone& kStone) override;
 
   // The map description's progress map goes to the program's one
   // (QdClientWorldServicesProgressMap.cpp); its header arrives through the

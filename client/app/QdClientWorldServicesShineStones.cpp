@@ -1,7 +1,10 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/uiscript/UIItemUseGlobals.h"
+#include "client/world/QdShineStone.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/render/QdNifMan.h"
+#include "engine/system/NiLogger.h"
 
 NiPointer<NiAVObject> QdClientWorldServices::MakeParticle(const std::string& kName, float fScale) {
   const NiPointer<QdParticle> spParticle = QdParticleMan::Instance().GetScaledParticle(kName, fScale);
@@ -15,4 +18,16 @@ bool QdClientWorldServices::GetItemIcon(int32_t iItemNo, int32_t& iIcon) {
   if (!UIItemUseGlobals::GetItemResData(iItemNo, kData)) return false;
   iIcon = kData.GetValue(3);
   return true;
+}
+
+// The stone model with its physics scene (each stone its own, uncached) and
+// a glow of its own.
+bool QdClientWorldServices::BuildShineStone(QdShineStone& kStone) {
+  QdNifMan& kNifs = QdNifMan::Instance();
+  QdNifMan::NifWithPhysX kModel = kNifs.LoadNifWithPhysXScene(QdShineStone::MODEL_PATH, 1);
+  if (kModel.second == nullptr) NiLogger(8, "Can't Get ShineStonePhysX\n");
+  kStone.SetPhysXScene(kModel.second);
+  NiPointer<NiNode> spGlow = kNifs.GetNif_DeepCopy(QdShineStone::GLOW_PATH);
+  kStone.SetModel(kModel.first, spGlow);
+  return kModel.first != nullptr;
 }

@@ -22,6 +22,7 @@ class QdBoardBalloon : public QdBalloon {
   static void ReleaseSharedProperties();
 
   const NiPoint3& GetPosition() const { return m_kPosition; }
+  void SetPosition(const NiPoint3& kPosition) { m_kPosition = kPosition; }
   float GetScale() const { return m_fScale; }
   NiNode* GetBillboard() const { return m_spBillboard; }
 

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
+#include "engine/system/NiColorA.h"
 #include "engine/system/NiPoint3.h"
 
 class NiAVObject;
@@ -30,7 +32,30 @@ class IBuildingSign {
   virtual void SetTimeText(const std::wstring& text, const std::string& font) = 0;
 };
 
+// A sign board as the map describes it: its picture, offset and scale, and
+// its text lines (the text by number in the text table, the font by name).
+struct BuildingSignBoard {
+  struct Line {
+    int32_t slot = 0;
+    int32_t textId = 0;
+    std::string font;
+    float scale = 1.0f;
+    NiColorA colour{1.0f, 1.0f, 1.0f, 1.0f};
+    NiColorA outlineColour{0.0f, 0.0f, 0.0f, 0.0f};
+    bool outline = false;
+    NiPoint3 adjust{0.0f, 0.0f, 0.0f};
+    int32_t limitWidth = -1;
+  };
+  std::string texture;
+  NiPoint3 adjust{0.0f, 0.0f, 0.0f};
+  float scale = 1.0f;
+  std::vector<Line> lines;
+};
+
 struct BuildingSeams {
+  // A new sign balloon for the board: its lines are added when the board
+  // takes its picture; a null GUID when no balloon could be made.
+  std::function<Kt::GUID(const BuildingSignBoard& board)> createSign;
   std::function<IBuildingSign*(const Kt::GUID& balloon)> findSign;
   // Now on the synchronised game clock, in 100-nanosecond units.
   std::function<int64_t()> gameTimeNow;

@@ -4,10 +4,11 @@
 #include "platform/physics/NxShape.h"
 
 void QdPhysXTriggerReporter::onTrigger(NxShape& kTriggerShape, NxShape& kOtherShape, NxTriggerFlag eStatus) {
-  void* pvTrigger = kTriggerShape.getActor().userData;
+  NxActor& kTriggerActor = kTriggerShape.getActor();
+  void* pvTrigger = kTriggerActor.userData;
   void* pvOther = kOtherShape.getActor().userData;
   if (pvTrigger == nullptr || pvOther == nullptr) return;
-  m_kEvents.push_back(SEvent{pvTrigger, pvOther, kTriggerShape.getGroup(), eStatus});
+  m_kEvents.push_back(SEvent{pvTrigger, &kTriggerActor, pvOther, kTriggerShape.getGroup(), eStatus});
 }
 
 std::vector<QdPhysXTriggerReporter::SEvent> QdPhysXTriggerReporter::TakeEvents() {

@@ -11,10 +11,11 @@
 
 class QdPhysXTriggerReporter : public NxUserTriggerReport {
  public:
-  // The owners the two actors carry, the trigger shape's collision group
-  // and the status (1 enter, 2 leave, 4 stay).
+  // The owners the two actors carry, the trigger's actor, the trigger
+  // shape's collision group and the status (1 enter, 2 leave, 4 stay).
   struct SEvent {
     void* pvTrigger = nullptr;
+    NxActor* pkTriggerActor = nullptr;
     void* pvOther = nullptr;
     uint32_t uiGroup = 0;
     NxTriggerFlag eStatus = NX_TRIGGER_ON_ENTER_EVENT;

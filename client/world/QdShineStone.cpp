@@ -12,6 +12,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/XmlValues.h"
+#include "engine/particles/NiParticleSystem.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
@@ -26,6 +27,17 @@ constexpr float kRise = 64.0f;
 constexpr float kRiseTime = 0.4f;
 constexpr float kFlightTime = 1.5f;
 const char* const kStoneParseFunction = "QdShineStone::ParseXml";
+
+NiParticleSystem* FirstParticleSystem(NiAVObject* pkObject) {
+  if (pkObject == nullptr) return nullptr;
+  if (auto* pkSystem = NiDynamicCast<NiParticleSystem>(pkObject)) return pkSystem;
+  NiNode* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (pkNode == nullptr) return nullptr;
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+    if (NiParticleSystem* pkFound = FirstParticleSystem(pkNode->GetAt(i))) return pkFound;
+  }
+  return nullptr;
+}
 
 NiAVObject* FirstBillboard(NiAVObject* pkObject) {
   if (pkObject == nullptr) return nullptr;
@@ -48,11 +60,21 @@ QdShineStone::QdShineStone() {
 void QdShineStone::SetModel(NiAVObject* pkModel, NiAVObject* pkGlow) {
   if (m_spModel != nullptr) DetachChild(m_spModel);
   if (m_spGlow != nullptr) DetachChild(m_spGlow);
+  if (m_spSparkle != nullptr) DetachChild(m_spSparkle);
   m_spModel = pkModel;
   m_spGlow = pkGlow;
+  m_spSparkle = new NiNode;
   m_pkIconGeometry = nullptr;
   if (m_spModel != nullptr) AttachChild(m_spModel, true);
   if (m_spGlow != nullptr) AttachChild(m_spGlow, true);
+  NiParticleSystem* pkSparkle = FirstParticleSystem(m_spGlow);
+  if (NiNode* pkCarrier = pkSparkle != nullptr ? pkSparkle->GetParent() : nullptr) {
+    NiPointer<NiNode> spCarrier = pkCarrier;
+    if (NiNode* pkParent = pkCarrier->GetParent()) pkParent->DetachChild(pkCarrier);
+    m_spSparkle->AttachChild(pkCarrier);
+  }
+  AttachChild(m_spSparkle, true);
+  SetAlphaGroup(this, 1);
   Reset();
 }
 
@@ -70,7 +92,7 @@ void QdShineStone::Reset() {
   SetTranslate(m_kHome);
   SetScale(1.0f);
   m_iItemNo = 0;
-  QdWorldServices::Get().SetParticleGeneration(m_spGlow, true);
+  QdWorldServices::Get().SetParticleGeneration(m_spSparkle, true);
 }
 
 bool QdShineStone::Touch(QdIWorldObject*) {
@@ -195,7 +217,7 @@ void QdShineStone::Animate(float fTime, const NiPoint3& kPlayer) {
         m_spGlow->SetScale(1.0f);
         m_spGlow->SetAppCulled(true);
       }
-      QdWorldServices::Get().SetParticleGeneration(m_spGlow, false);
+      QdWorldServices::Get().SetParticleGeneration(m_spSparkle, false);
       break;
     default:
       break;

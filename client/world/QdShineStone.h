@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "client/world/objects/QdIWorldObject.h"
+#include "engine/physics/NiPhysXScene.h"
 
 class QdShineStone : public QdIWorldObject {
  public:
@@ -15,9 +16,18 @@ class QdShineStone : public QdIWorldObject {
 
   QdShineStone();
 
+  static constexpr const char* MODEL_PATH = "../Data/3_World/Palettes/ShineStone/ShineStone.nif";
+  static constexpr const char* GLOW_PATH = "../Data/5_Effect/4_UI/ef_shinestone_01.nif";
+
   // The stone model and the glow that carries the item's picture; either
-  // may be missing (nothing is shown of it).
+  // may be missing (nothing is shown of it). The node holding the glow's
+  // first particle system moves under the sparkle node, whose emitters run
+  // while the stone waits; see-through parts sort in alpha group 1.
   void SetModel(NiAVObject* pkModel, NiAVObject* pkGlow);
+  // The physics scene of the stone model: the world builds the stone's
+  // trigger volume from it.
+  void SetPhysXScene(NiPhysXScene* pkScene) { m_spPhysXScene = pkScene; }
+  NiPhysXScene* GetPhysXScene() const { return m_spPhysXScene; }
   // Back to idle and touchable at its home position.
   void Reset();
   // The local player walked in: asks the server for the content (single
@@ -52,6 +62,8 @@ class QdShineStone : public QdIWorldObject {
 
   NiPointer<NiAVObject> m_spModel;
   NiPointer<NiAVObject> m_spGlow;
+  NiPointer<NiNode> m_spSparkle;
+  NiPointer<NiPhysXScene> m_spPhysXScene;
   NiAVObject* m_pkIconGeometry = nullptr;
   bool m_bTouchable = true;
   int32_t m_iState = STATE_IDLE;

@@ -403,8 +403,13 @@ class QdWorld : public QdIScene,
   // group when it has none and made a trigger; false for something else or
   // a shape of groups 8 and 12.
   static bool GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& pkActor, int32_t iGroup);
+  // The same for an actor found otherwise; true without an actor or shape.
+  static bool MakeTriggerVolume(NxActor* pkActor, int32_t iGroup);
   // Trigger volumes carry the map's trigger of their node's name.
   bool LoadPhysXTrigger();
+  // Single mode only: stones of the table without a trigger volume get
+  // theirs at their position.
+  bool LoadPhysXShineStone();
   static void SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup);
   // Only an "OUT" trigger of the recorded group ends a camera adjustment.
   bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
@@ -779,7 +784,12 @@ class QdWorld : public QdIScene,
   void StepPhysX(float fTime);
   void DispatchTriggerEvents();
   void DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus);
-  void DispatchShineStoneEvent(void* pvStone, QdIWorldObject& kObject, NxTriggerFlag eStatus);
+  void DispatchShineStoneEvent(void* pvStone, NxActor* pkVolume, QdIWorldObject& kObject, NxTriggerFlag eStatus);
+  // The stone's physics scene built into the world's at its position; its
+  // sources and destinations join the world's scene, their nodes named
+  // after the stone and their actors made the stone's trigger volume.
+  void BuildShineStonePhysX(QdShineStone& kStone, const NiPoint3& kAt);
+  void BindShineStoneVolumes(QdShineStone& kStone);
   // Who acts for an object in a trigger: the local player's actor or its
   // mount, or the pet the local player rides; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;

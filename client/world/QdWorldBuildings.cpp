@@ -1,6 +1,7 @@
 // The emporium buildings of the map description: each with its scene
 // object, the objects switched with it, its trigger and its NPC, opened and
 // closed by id as the server reports the emporium.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -18,6 +19,65 @@ namespace {
 
 constexpr const char* kBuildingCaption = "[BUILDING OBJECT]";
 constexpr float kDefaultBuildingAlpha = 0.3f;
+constexpr float kSmallestSignScale = 0.01f;
+
+NiPoint3 SignPoint(const char* pcText) {
+  float afValues[3] = {0.0f, 0.0f, 0.0f};
+  xmlvalue::ScanFloats(pcText, afValues, 3);
+  return NiPoint3(afValues[0], afValues[1], afValues[2]);
+}
+
+NiColorA SignColour(const char* pcText, const NiColorA& kDefault) {
+  float afValues[4] = {kDefault.r, kDefault.g, kDefault.b, kDefault.a};
+  xmlvalue::ScanFloats(pcText, afValues, 4);
+  return NiColorA(afValues[0], afValues[1], afValues[2], afValues[3]);
+}
+
+BuildingSignBoard::Line ReadSignLine(const TiXmlElement& kText) {
+  BuildingSignBoard::Line kLine;
+  for (const TiXmlAttribute* pkAttr = kText.FirstAttribute(); pkAttr != nullptr; pkAttr = pkAttr->Next()) {
+    const std::string kName = pkAttr->Name();
+    const char* pcValue = pkAttr->Value();
+    if (kName == "SLOT") {
+      xmlvalue::ScanInts(pcValue, &kLine.slot, 1);
+    } else if (kName == "ID") {
+      xmlvalue::ScanInts(pcValue, &kLine.textId, 1);
+    } else if (kName == "FONT") {
+      kLine.font = pcValue;
+    } else if (kName == "SCALE") {
+      kLine.scale = xmlvalue::ToFloat(pcValue);
+    } else if (kName == "COLOR") {
+      kLine.colour = SignColour(pcValue, kLine.colour);
+    } else if (kName == "COLOR_LINE") {
+      kLine.outlineColour = SignColour(pcValue, kLine.outlineColour);
+      kLine.outline = true;
+    } else if (kName == "ADJUST") {
+      kLine.adjust = SignPoint(pcValue);
+    } else if (kName == "LIMIT_WIDTH") {
+      xmlvalue::ScanInts(pcValue, &kLine.limitWidth, 1);
+    }
+  }
+  return kLine;
+}
+
+BuildingSignBoard ReadSignBoard(const TiXmlElement& kElement) {
+  BuildingSignBoard kBoard;
+  for (const TiXmlAttribute* pkAttr = kElement.FirstAttribute(); pkAttr != nullptr; pkAttr = pkAttr->Next()) {
+    const std::string kName = pkAttr->Name();
+    if (kName == "TEXTURE") {
+      kBoard.texture = pkAttr->Value();
+    } else if (kName == "ADJUST") {
+      kBoard.adjust = SignPoint(pkAttr->Value());
+    } else if (kName == "SCALE") {
+      kBoard.scale = std::max(xmlvalue::ToFloat(pkAttr->Value()), kSmallestSignScale);
+    }
+  }
+  for (const TiXmlElement* pkText = kElement.FirstChildElement("TEXT"); pkText != nullptr;
+       pkText = pkText->NextSiblingElement("TEXT")) {
+    kBoard.lines.push_back(ReadSignLine(*pkText));
+  }
+  return kBoard;
+}
 
 }  // namespace
 
@@ -58,10 +118,16 @@ void QdWorld::ParseXmlForBuilding(const TiXmlElement& kElement) {
   std::vector<std::pair<IBuildingWorldObject*, bool>> kToggles;
   QdTrigger* pkBuildingTrigger = nullptr;
   Kt::GUID kNpc;
+  std::unique_ptr<QdBuildingObject::SignInfo> spSign;
   for (const TiXmlElement* pkChild = kElement.FirstChildElement(); pkChild != nullptr;
        pkChild = pkChild->NextSiblingElement()) {
     const std::string kName = pkChild->Value();
-    if (kName == "TOGGLE") {
+    if (kName == "SIGNBOARD") {
+      const BuildingSeams& kSeams = BuildingSeams::Get();
+      const BuildingSignBoard kBoard = ReadSignBoard(*pkChild);
+      const Kt::GUID kBalloon = kSeams.createSign ? kSeams.createSign(kBoard) : Kt::GUID();
+      if (kBalloon.IsNotNull()) spSign.reset(new QdBuildingObject::SignInfo{kBalloon, kBoard.adjust});
+    } else if (kName == "TOGGLE") {
       const char* pcToggle = pkChild->Attribute("OBJECT");
       const char* pcShow = pkChild->Attribute("ON_SHOW");
       if (IBuildingWorldObject* pkToggle = BuildingSceneObject(pcToggle)) {
@@ -81,7 +147,7 @@ void QdWorld::ParseXmlForBuilding(const TiXmlElement& kElement) {
   auto spBuilding = std::make_unique<QdBuildingObject>(kNpc);
   for (const auto& [pkToggle, bOnShow] : kToggles) spBuilding->AddToggleObject(pkToggle, bOnShow);
   if (pkBuildingTrigger != nullptr) spBuilding->SetTrigger(pkBuildingTrigger);
-  spBuilding->Setup(BuildingSceneObject(pcObject), fAlpha, nullptr);
+  spBuilding->Setup(BuildingSceneObject(pcObject), fAlpha, spSign.get());
   kInserted.first->second = std::move(spBuilding);
 }
 

@@ -130,6 +130,10 @@ bool QdWorld::GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& p
   if (pkDest == nullptr) return false;
   pkNode = pkDest->GetTarget();
   pkActor = pkDest->GetActor();
+  return MakeTriggerVolume(pkActor, iGroup);
+}
+
+bool QdWorld::MakeTriggerVolume(NxActor* pkActor, int32_t iGroup) {
   if (pkActor == nullptr || pkActor->getNbShapes() == 0) return true;
   NxShape* pkShape = pkActor->getShapes()[0];
   if (iGroup != -1 && pkShape->getGroup() == 0) pkShape->setGroup(static_cast<NxCollisionGroup>(iGroup));
@@ -169,7 +173,7 @@ void QdWorld::DispatchTriggerEvents() {
   for (const QdPhysXTriggerReporter::SEvent& kEvent : m_kTriggerReporter.TakeEvents()) {
     QdIWorldObject* pkObject = static_cast<QdIWorldObject*>(kEvent.pvOther);
     if (kEvent.uiGroup == kShineStoneGroup) {
-      if (ContainsObject(pkObject)) DispatchShineStoneEvent(kEvent.pvTrigger, *pkObject, kEvent.eStatus);
+      if (ContainsObject(pkObject)) DispatchShineStoneEvent(kEvent.pvTrigger, kEvent.pkTriggerActor, *pkObject, kEvent.eStatus);
       continue;
     }
     if (kEvent.uiGroup != kTriggerVolumeGroup) continue;

@@ -311,6 +311,8 @@ class QdWorldServices {
   virtual NiPointer<NiAVObject> MakeParticle(const std::string& kName, float fScale);
   virtual void DeleteObjectLater(NiAVObject* /*pkObject*/) {}
   virtual bool GetItemIcon(int32_t /*iItemNo*/, int32_t& /*iIcon*/) { return false; }
+  // A new stone's model, glow and physics scene from their files; false
+  // when the model cannot be had.
   virtual bool BuildShineStone(QdShineStone& /*kStone*/) { return false; }
 
   // Developer keys: off unless the configuration's debug switch is on.

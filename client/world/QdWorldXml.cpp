@@ -512,6 +512,7 @@ void QdWorld::RunPostLoadSteps() {
   }
   QdWorldServices& kServices = QdWorldServices::Get();
   LoadPhysXTrigger();
+  LoadPhysXShineStone();
   SwitchToWorldDrawMode();
   const QdWorldFileSettings::SScriptNames& kScripts = m_kSettings.GetScriptNames();
   if (!kScripts.kFile.empty()) kServices.RunScriptFile(kScripts.kFile);

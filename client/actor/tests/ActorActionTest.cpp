@@ -349,3 +349,60 @@ TEST_F(ActorActionTest, ACancelledActionMakesWayForTheNextOne) {
   remote.actor->CancelAction(2001, 9, "a_idle", false);
   EXPECT_EQ(remote.actor->GetActionID(), "a_idle");
 }
+
+// The trigger the actor stands in hears the action it waits for once per
+// entry; a trigger that does not take the action is asked again.
+TEST_F(ActorActionTest, TheCurrentTriggerFiresOnceForTheActionItWaitsFor) {
+  AddSkillAction("a_open", 3001, "IDLE");
+  skills.Build();
+  std::vector<std::string> asked;
+  bool takes = false;
+  ActorServices::Get().fireTriggerAction = [&](QdTrigger*, QdActor*, const std::string& actionId) {
+    asked.push_back(actionId);
+    return takes;
+  };
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  auto* trigger = reinterpret_cast<QdTrigger*>(&asked);  // only passed on
+  actor.SetCurrentTrigger(trigger);
+  actor.FireTriggerAction();
+  EXPECT_TRUE(asked.empty()) << "no action, nothing to fire";
+  ASSERT_TRUE(Do(actor, "a_open"));
+  actor.FireTriggerAction();
+  EXPECT_FALSE(actor.IsTriggerProcessed());
+  takes = true;
+  actor.FireTriggerAction();
+  actor.FireTriggerAction();
+  EXPECT_EQ(asked, (std::vector<std::string>{"a_open", "a_open"}));
+  EXPECT_TRUE(actor.IsTriggerProcessed());
+  actor.SetCurrentTrigger(trigger);  // entered again
+  actor.FireTriggerAction();
+  EXPECT_EQ(asked.size(), 3u);
+}
+
+// The local player's actor gives the world its position each frame while
+// it acts, unless its action says otherwise.
+TEST_F(ActorActionTest, TheLocalPlayerTellsTheWorldWhereItIsWhileItActs) {
+  class PlayerWorld : public FakeActionWorld {
+   public:
+    void SetPlayerPosition(const NiPoint3& position) override { positions.push_back(position); }
+    std::vector<NiPoint3> positions;
+  } world;
+  AddSkillAction("a_stand", 3002, "IDLE");
+  skills.Build();
+  ActorCharacter other;
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2, 1);  // a class the skill allows
+  mine.actor->Update(0.1f, 0.1f);
+  EXPECT_TRUE(world.positions.empty()) << "no action yet";
+  ASSERT_TRUE(Do(*mine.actor, "a_stand"));
+  ASSERT_TRUE(Do(*other.actor, "a_stand"));
+  other.actor->Update(0.2f, 0.1f);
+  EXPECT_TRUE(world.positions.empty()) << "only the local player's";
+  mine.actor->Update(0.2f, 0.1f);
+  EXPECT_EQ(world.positions.size(), 1u);
+  mine.actor->GetAction()->SetFlag(QdAction::FLAG_NO_SMALL_AREA_CHECK, true);
+  mine.actor->Update(0.3f, 0.1f);
+  EXPECT_EQ(world.positions.size(), 1u);
+}

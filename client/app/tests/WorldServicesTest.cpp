@@ -15,8 +15,10 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
+#include "client/world/QdShineStone.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -111,3 +113,14 @@ TEST_F(WorldServicesTest, AFrameGateIsTheScriptFunctionsAnswer) {
 }
 
 }  // namespace
+
+// Without its files a stone is neither a model nor a volume: the world then
+// logs it and keeps the stone only placed.
+TEST_F(WorldServicesTest, AStoneWithoutItsFilesHasNoModelAndNoPhysics) {
+  EngineLogCapture kLog(8);
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  EXPECT_FALSE(m_kServices.BuildShineStone(*spStone));
+  EXPECT_EQ(spStone->GetPhysXScene(), nullptr);
+  EXPECT_EQ(spStone->GetNIFRoot(), nullptr);
+  EXPECT_TRUE(kLog.Saw("Can't Get ShineStonePhysX\n"));
+}

@@ -1,9 +1,12 @@
 #include "client/script/feature/TriggerScriptCall.h"
 
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/feature/lwTrigger.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/objects/QdIWorldObject.h"
 
@@ -22,6 +25,24 @@ bool CallTriggerFunction(const std::string& kFunction, QdTrigger& kTrigger, QdIW
   return CallScriptBool(pcName, kThis, kActor);
 }
 
+// The actor keeps its trigger by address: only a trigger of the world in
+// place fires. The script class switches on the trigger it wraps, so a
+// switched-off one is not wrapped.
+bool FireTriggerAction(QdTrigger* pkTrigger, QdActor* pkActor, const std::string& kActionId) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr || pkActor == nullptr || !pkWorld->IsTrigger(pkTrigger)) return false;
+  if (pkTrigger->GetTriggerType() == QdTrigger::TRIGGER_JOB_SKILL ||
+      pkTrigger->GetConditionType() != QdTrigger::CONDITION_ACTION || pkTrigger->GetConditionAction() != kActionId) {
+    return false;
+  }
+  // A switched-off trigger refuses the action: it has had its turn.
+  if (pkTrigger->IsEnable()) lwTrigger(pkTrigger).OnAction(lwActor(pkActor));
+  return true;
+}
+
 }  // namespace
 
-void InstallTriggerScriptCall() { QdClientWorldServices::InstallTriggerScriptCall(&CallTriggerFunction); }
+void InstallTriggerScriptCall() {
+  QdClientWorldServices::InstallTriggerScriptCall(&CallTriggerFunction);
+  ActorServices::Get().fireTriggerAction = &FireTriggerAction;
+}

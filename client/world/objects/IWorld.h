@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "engine/system/NiPoint3.h"
 
 class NiAVObject;
 class NiCamera;
@@ -63,4 +64,9 @@ class IWorld {
   // The world's alpha-fade manager fades the object out over the time and
   // takes it away; false when the world has no such manager.
   virtual bool FadeOutObject(NiAVObject* /*object*/, float /*seconds*/) { return false; }
+  // Actors tell the world where they are, and whether they moved since the
+  // last downward pass; the local player's actor also its position while it
+  // acts.
+  virtual void NotifyActorPosition(NiAVObject* /*actor*/, bool /*moved*/) {}
+  virtual void SetPlayerPosition(const NiPoint3& /*position*/) {}
 };

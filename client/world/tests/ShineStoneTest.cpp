@@ -2,6 +2,17 @@
 
 #include "client/world/QdShineStone.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/particles/NiParticleSystem.h"
+#include "engine/physics/NiPhysXActorDesc.h"
+#include "engine/physics/NiPhysXSceneDesc.h"
+#include "engine/physics/NiPhysXShapeDesc.h"
+#include "engine/physics/NiPhysXTransformDest.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/system/tests/EngineLogCapture.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShape.h"
+#include "platform/physics/NxShapeDesc.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
@@ -18,12 +29,36 @@ class StoneServices : public RecordingWorldServices {
   void DeleteObjectLater(NiAVObject* pkObject) override { NiPointer<NiAVObject> spGone = pkObject; }
   void PlaySoundAt(const std::string& kSound, QdIWorldObject*) override { calls.push_back("sound:" + kSound); }
   bool IsSingleMode() override { return singleMode; }
+  // A node of the stone's model is the target its volume places; the volume is a box
+  // of half size 10 whose shape names a cooked mesh.
   bool BuildShineStone(QdShineStone& kStone) override {
     NiNode* pkModel = new NiNode;
     pkModel->SetName("Scene Root");
+    NiNode* pkPlaced = new NiNode;
+    pkModel->AttachChild(pkPlaced);
     kStone.SetModel(pkModel, new NiNode);
+    if (!hasPhysX) return true;
+    NiPointer<NiPhysXScene> spPhysX = new NiPhysXScene;
+    kStone.SetPhysXScene(spPhysX);
+    if (!hasSnapshot) return true;
+    NxBoxShapeDesc kBox;
+    kBox.dimensions = NxVec3(10, 10, 10);
+    NiPointer<NiPhysXShapeDesc> spShape = new NiPhysXShapeDesc;
+    spShape->FromBoxDesc(kBox);
+    spShape->SetMeshDesc(new NiPhysXMeshDesc);
+    NiPhysXActorDesc* pkActor = new NiPhysXActorDesc;
+    pkActor->SetDescription("Stone", 0.0f, 0, 0, nullptr, {spShape});
+    NiPhysXTransformDest* pkDest = new NiPhysXTransformDest;
+    pkDest->SetTarget(pkPlaced);
+    pkActor->SetDest(pkDest);
+    NiPhysXSceneDesc* pkSnapshot = new NiPhysXSceneDesc;
+    pkSnapshot->AddActor(pkActor);
+    spPhysX->SetSnapshot(pkSnapshot);
+    spPhysX->AddDestination(pkDest);
     return true;
   }
+  bool hasPhysX = true;
+  bool hasSnapshot = false;
   bool hasEffect = true;
   bool singleMode = false;
 };
@@ -54,6 +89,39 @@ class ShineStones : public ::testing::Test {
   StoneServices services;
   QdWorld world;
   NiPointer<WorldTestObject> player;
+};
+
+// Stones in a world with a physics scene.
+class ShineStoneVolumes : public PhysicsWorldTest {
+ protected:
+  ShineStoneVolumes() { services.hasSnapshot = true; }
+  void SetUp() override { StartWorld(new NiNode); }
+  // The actor that carries the stone, null when none does.
+  NxActor* VolumeOf(const QdShineStone* pkStone) const {
+    for (NxActor* pkActor : scene->Actors()) {
+      if (pkActor->userData == pkStone) return pkActor;
+    }
+    return nullptr;
+  }
+  // The local player's character: a floating ball at x.
+  NxActor* PlacePlayer(float fX) {
+    const Kt::GUID kGuid = Kt::GUID::Create();
+    services.myPlayer = kGuid;
+    playerObject = new WorldTestObject;
+    playerObject->SetPilot(&pilot);
+    NiPoint3 kAt(fX, 0, 0);
+    EXPECT_TRUE(world->AddObject({kGuid, playerObject, &kAt, QdWorld::OGT_PLAYER}));
+    return AddBall(fX, playerObject);
+  }
+  void TearDown() override {
+    if (playerObject != nullptr) playerObject->SetPilot(nullptr);
+    PhysicsWorldTest::TearDown();
+  }
+
+  ClientServicesRecorder clientServices;
+  StoneServices services;
+  QdPilot pilot;
+  NiPointer<WorldTestObject> playerObject;
 };
 
 }  // namespace
@@ -115,4 +183,88 @@ TEST_F(ShineStones, NumbersOfTheDefinitionBeyondTheirRangeAreReadSafely) {
   const NiPoint3& kHome = spStone->GetHomePosition();
   // A float the text cannot hold reads as none (0); a number's tail is ignored.
   EXPECT_EQ(kHome, NiPoint3(0.0f, 0.0f, 2.5f));
+}
+
+TEST_F(ShineStoneVolumes, AStoneStandsInItsVolumeAndIsTouchedOnce) {
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  ASSERT_TRUE(world->AddShineStone(kGuid, NiPoint3(50, 0, 0)));
+  QdShineStone* pkStone = world->FindShineStone(kGuid);
+  ASSERT_NE(pkStone, nullptr);
+  NxActor* pkVolume = VolumeOf(pkStone);
+  ASSERT_NE(pkVolume, nullptr);
+  EXPECT_EQ(pkVolume->getGlobalPose().t.x, 50.0f) << "built at the stone's home";
+  NxShape* pkShape = pkVolume->getShapes()[0];
+  EXPECT_EQ(pkShape->getGroup(), 16u);
+  EXPECT_TRUE(pkShape->getFlag(NX_TRIGGER_ENABLE));
+  EXPECT_EQ(MB(kGuid.str()), std::string(NiDynamicCast<NiNode>(pkStone->GetNIFRoot())->GetAt(0)->GetName())) << "the placed node takes the stone's GUID text";
+
+  NxActor* pkPlayer = PlacePlayer(300.0f);
+  world->Update(0.0f, 0.1f);
+  EXPECT_TRUE(clientServices.sent.empty()) << "nobody in the volume";
+  NxMat34 kPose = pkPlayer->getGlobalPose();
+  kPose.t = NxVec3(50, 0, 0);
+  pkPlayer->setGlobalPose(kPose);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(clientServices.sent.size(), 1u) << "the touch request";
+  EXPECT_FALSE(pkStone->IsTouchable());
+  EXPECT_FALSE(pkShape->getFlag(NX_TRIGGER_ENABLE)) << "a touched stone reports nothing more";
+}
+
+TEST_F(ShineStoneVolumes, AStoneWithoutPhysicsStaysPlacedWithoutAVolume) {
+  EngineLogCapture kLog(8);
+  services.hasPhysX = false;
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  EXPECT_FALSE(world->AddShineStone(kGuid, NiPoint3(50, 0, 0)));
+  EXPECT_TRUE(kLog.Saw("Can't Get ShineStone PhysX Object \n"));
+  EXPECT_NE(world->FindShineStone(kGuid), nullptr);
+  EXPECT_EQ(world->GetObjects(1).count(kGuid), 1u);
+  services.hasPhysX = true;
+  services.hasSnapshot = false;
+  EXPECT_TRUE(world->AddShineStone(Kt::GUID::Create(), NiPoint3(0, 0, 0)));
+  EXPECT_TRUE(kLog.Saw("Can't Get SnapShot from ShineStone PhysX Object \n"));
+  EXPECT_TRUE(scene->Actors().empty());
+}
+
+TEST_F(ShineStoneVolumes, SingleModeBuildsTheVolumesOfStonesThatHaveNone) {
+  // A stone that came before the map had its physics scene.
+  world = std::make_unique<QdWorld>();
+  world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  ASSERT_TRUE(world->AddShineStone(kGuid, NiPoint3(0, 70, 0)));
+  QdShineStone* pkStone = world->FindShineStone(kGuid);
+  world->CreatePhysXScene();
+  ASSERT_TRUE(world->LoadPhysX(true));
+  scene = world->GetPhysXScene()->GetPhysXScene();
+
+  EXPECT_TRUE(world->LoadPhysXShineStone());
+  EXPECT_EQ(VolumeOf(pkStone), nullptr) << "only in single mode";
+  services.singleMode = true;
+  EXPECT_TRUE(world->LoadPhysXShineStone());
+  NxActor* pkVolume = VolumeOf(pkStone);
+  ASSERT_NE(pkVolume, nullptr);
+  EXPECT_EQ(pkVolume->getGlobalPose().t.y, 70.0f);
+  EXPECT_EQ(pkVolume->getShapes()[0]->getGroup(), 16u);
+  EXPECT_EQ(world->GetObjects(1).size(), 1u) << "a placed stone keeps its place";
+  const NiPhysXShapeDesc* pkShape = pkStone->GetPhysXScene()->GetSnapshot()->GetActors()[0]->GetShapes()[0];
+  EXPECT_EQ(std::string(pkShape->GetMeshDesc()->GetName()), MB(kGuid.str()) + "_0_0_");
+  world->LoadPhysXShineStone();
+  EXPECT_EQ(scene->Actors().size(), 1u) << "a stone gets one volume";
+}
+
+TEST_F(ShineStones, TheGlowsSparkleMovesUnderItsOwnNodeAndSeeThroughPartsSortFirst) {
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  NiNode* pkGlow = new NiNode;
+  NiNode* pkCarrier = new NiNode;
+  pkCarrier->AttachChild(new NiParticleSystem(8, false, false, false));
+  pkGlow->AttachChild(pkCarrier);
+  NiTriShape* pkIcon = nullptr;
+  pkGlow->AttachChild(MakeGlow(pkIcon));
+  NiAlphaProperty* pkAlpha = new NiAlphaProperty;
+  pkIcon->AttachProperty(pkAlpha);
+  spStone->SetModel(new NiNode, pkGlow);
+  NiNode* pkSparkle = pkCarrier->GetParent();
+  ASSERT_NE(pkSparkle, nullptr);
+  EXPECT_NE(pkSparkle, pkGlow);
+  EXPECT_EQ(pkSparkle->GetParent(), spStone.operator->()) << "the sparkle node hangs on the stone";
+  EXPECT_EQ(pkAlpha->GetExtraValue(), 1);
 }

@@ -25,6 +25,11 @@
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxBodyDesc.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "rules/units/CUnit.h"
 #include "testing/TempDir.h"
@@ -271,6 +276,20 @@ class PhysicsWorldTest : public ::testing::Test {
     ASSERT_TRUE(world->LoadPhysX(true));
     scene = world->GetPhysXScene()->GetPhysXScene();
     ASSERT_NE(scene, nullptr);
+  }
+  // A floating ball standing for an object's character.
+  NxActor* AddBall(float fX, void* pvOwner) {
+    NxSphereShapeDesc kBall;
+    NxBodyDesc kBody;
+    kBody.mass = 1.0f;
+    kBody.flags |= NX_BF_DISABLE_GRAVITY;
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBall);
+    kDesc.body = &kBody;
+    kDesc.globalPose.t = NxVec3(fX, 0, 0);
+    NxActor* pkActor = scene->createActor(kDesc);
+    pkActor->userData = pvOwner;
+    return pkActor;
   }
   void TearDown() override {
     world.reset();

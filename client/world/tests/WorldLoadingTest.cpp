@@ -389,3 +389,67 @@ TEST_F(WorldLoading, BuildingIdsOutOfRangeAreRejected) {
   EXPECT_TRUE(world->SetBuildingActive(1, &kState, true));
   EXPECT_FALSE(pkRoot->FindByName("ground")->GetAppCulled()) << "id 1 opens only its own building";
 }
+
+namespace {
+
+// The sign balloon a building places: where it was put.
+class PlacedSign : public IBuildingSign {
+ public:
+  void SetShow(bool) override {}
+  void SetPosition(const NiPoint3& kAt) override { position = kAt; }
+  bool HasTimeText() const override { return false; }
+  void SetTimeText(const std::wstring&, const std::string&) override {}
+  NiPoint3 position{-1.0f, -1.0f, -1.0f};
+};
+
+}  // namespace
+
+// A signboard becomes a sign balloon with its lines as written (defaults
+// where a value is missing, a scale of at least 0.01) and stands at the
+// building's object plus its offset; a board no balloon was made for
+// leaves the building without a sign.
+TEST_F(WorldLoading, ASignboardBecomesTheBuildingsSignBalloon) {
+  std::vector<BuildingSignBoard> kBoards;
+  PlacedSign kSign;
+  const Kt::GUID kBalloon = Kt::GUID::Create();
+  BuildingSeams& kSeams = BuildingSeams::Get();
+  kSeams.createSign = [&](const BuildingSignBoard& kBoard) {
+    kBoards.push_back(kBoard);
+    return kBoards.size() == 1 ? kBalloon : Kt::GUID();
+  };
+  kSeams.findSign = [&](const Kt::GUID& kGuid) -> IBuildingSign* { return kGuid == kBalloon ? &kSign : nullptr; };
+  Load(WorldXml(WriteMapScene(),
+                "<BUILDING ID='1' OBJECT='lamp_1' ALPHA='0'>"
+                "<SIGNBOARD TEXTURE='sign.dds' ADJUST='1.5, -2, 30' SCALE='0.001' OTHER='x'>"
+                "<TEXT SLOT='3' ID='700' FONT='Font_Sign' SCALE='0.5' COLOR='1, 0.5, 0.25, 1' COLOR_LINE='0, 0, 0, 1'"
+                " ADJUST='0, 0, 4' LIMIT_WIDTH='120'/><NOTE/><TEXT ID='701'/></SIGNBOARD></BUILDING>"
+                "<BUILDING ID='2' OBJECT='rope_b' ALPHA='0'><SIGNBOARD TEXTURE='none.dds'/></BUILDING>"));
+  kSeams = BuildingSeams();
+  ASSERT_EQ(kBoards.size(), 2u);
+  const BuildingSignBoard& kBoard = kBoards[0];
+  EXPECT_EQ(kBoard.texture, "sign.dds");
+  EXPECT_EQ(kBoard.adjust, NiPoint3(1.5f, -2.0f, 30.0f));
+  EXPECT_FLOAT_EQ(kBoard.scale, 0.01f);
+  ASSERT_EQ(kBoard.lines.size(), 2u) << "only TEXT children are lines";
+  const BuildingSignBoard::Line& kFirst = kBoard.lines[0];
+  EXPECT_EQ(kFirst.slot, 3);
+  EXPECT_EQ(kFirst.textId, 700);
+  EXPECT_EQ(kFirst.font, "Font_Sign");
+  EXPECT_FLOAT_EQ(kFirst.scale, 0.5f);
+  EXPECT_EQ(kFirst.colour, NiColorA(1.0f, 0.5f, 0.25f, 1.0f));
+  EXPECT_EQ(kFirst.outlineColour, NiColorA(0.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_TRUE(kFirst.outline);
+  EXPECT_EQ(kFirst.adjust, NiPoint3(0.0f, 0.0f, 4.0f));
+  EXPECT_EQ(kFirst.limitWidth, 120);
+  const BuildingSignBoard::Line& kSecond = kBoard.lines[1];
+  EXPECT_EQ(kSecond.slot, 0);
+  EXPECT_EQ(kSecond.textId, 701);
+  EXPECT_TRUE(kSecond.font.empty());
+  EXPECT_FLOAT_EQ(kSecond.scale, 1.0f);
+  EXPECT_EQ(kSecond.colour, NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_FALSE(kSecond.outline);
+  EXPECT_EQ(kSecond.limitWidth, -1);
+  EXPECT_FLOAT_EQ(kBoards[1].scale, 1.0f);
+  const NiPoint3 kLamp = world->GetSceneRoot()->FindByName("lamp_1")->GetWorldTranslate();
+  EXPECT_EQ(kSign.position, kLamp + NiPoint3(1.5f, -2.0f, 30.0f));
+}

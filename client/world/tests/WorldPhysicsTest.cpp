@@ -92,20 +92,6 @@ class WorldPhysics : public PhysicsWorldTest {
     pkActor->userData = pvOwner;
     return pkActor;
   }
-  // A floating ball standing for an object's character.
-  NxActor* AddBall(float fX, void* pvOwner) {
-    NxSphereShapeDesc kBall;
-    NxBodyDesc kBody;
-    kBody.mass = 1.0f;
-    kBody.flags |= NX_BF_DISABLE_GRAVITY;
-    NxActorDesc kDesc;
-    kDesc.shapes.push_back(&kBall);
-    kDesc.body = &kBody;
-    kDesc.globalPose.t = NxVec3(fX, 0, 0);
-    NxActor* pkActor = scene->createActor(kDesc);
-    pkActor->userData = pvOwner;
-    return pkActor;
-  }
   WorldTestObject* PlaceWithPilot(const Kt::GUID& kGuid, int32_t iGroup, QdPilot& kPilot) {
     NiPointer<WorldTestObject> spObject = new WorldTestObject;
     spObject->SetPilot(&kPilot);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/files/XmlText.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -288,6 +289,74 @@ TEST_F(WorldServicesScriptTest, ATouchTriggerRunsItsScriptsWithTheTriggerTheActo
   spGate->OnLeave(spActor, spNext.get());
   spGate->OnLeave(spActor, nullptr);
   EXPECT_TRUE(Is("calls == 'enter gate true;leave next;leave true;'")) << Alerts();
+}
+
+// The actor standing in a trigger fires it with its action: only a trigger
+// of the world in place, waiting for that action, and not of the job-skill
+// kind, runs its script.
+class TriggerActionTest : public TriggerScriptTest {
+ protected:
+  class TriggerMakingServices : public QdClientWorldServices {
+   public:
+    QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override {
+      auto* pkTrigger = new QdTrigger;
+      pkTrigger->ParseXml(&kElement);
+      return pkTrigger;
+    }
+  };
+  void SetUp() override {
+    TriggerScriptTest::SetUp();
+    QdWorldServices::Set(&m_kServices);
+    m_spWorld = std::make_unique<QdWorld>();
+    // Triggers stand on scene objects of their names.
+    NiNode* pkRoot = new NiNode;
+    for (const char* pcName : {"lever", "gather"}) {
+      NiNode* pkNode = new NiNode;
+      pkNode->SetName(pcName);
+      pkRoot->AttachChild(pkNode);
+    }
+    m_spWorld->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
+  }
+  void TearDown() override {
+    m_spWorld.reset();
+    QdWorldServices::Set(nullptr);
+    TriggerScriptTest::TearDown();
+  }
+  QdTrigger* AddToWorld(const char* pcXml) {
+    TiXmlDocument kDocument;
+    EXPECT_TRUE(Kt::ParseXmlText(pcXml, kDocument));
+    QdTrigger* pkTrigger = nullptr;
+    m_spWorld->ParseXmlForTrigger(*kDocument.RootElement(), pkTrigger);
+    return pkTrigger;
+  }
+
+  TriggerMakingServices m_kServices;
+  std::unique_ptr<QdWorld> m_spWorld;
+};
+
+TEST_F(TriggerActionTest, TheWorldsTriggerWaitingForTheActionRunsItsScript) {
+  QdTrigger* pkLever =
+      AddToWorld("<TRIGGER ID='lever'><CONDITION TYPE='action' ACTION='a_pull'/><ACTION SCRIPT='Pull'/></TRIGGER>");
+  QdTrigger* pkGather = AddToWorld(
+      "<TRIGGER ID='gather' TYPE='JOB_SKILL'><CONDITION TYPE='action' ACTION='a_pull'/><ACTION SCRIPT='Pull'/>"
+      "</TRIGGER>");
+  ASSERT_NE(pkLever, nullptr);
+  ASSERT_NE(pkGather, nullptr);
+  auto spStranger = Load("<TRIGGER ID='far'><CONDITION TYPE='action' ACTION='a_pull'/><ACTION SCRIPT='Pull'/></TRIGGER>");
+  NiPointer<QdActor> spActor = new QdActor;
+  Run("pulls = 0 function Pull(t, a) pulls = pulls + 1 return true end");
+  const auto& fnFire = ActorServices::Get().fireTriggerAction;
+  ASSERT_TRUE(fnFire);
+  EXPECT_FALSE(fnFire(pkLever, spActor, "a_push")) << "another action";
+  EXPECT_FALSE(fnFire(pkGather, spActor, "a_pull")) << "the job-skill kind";
+  EXPECT_FALSE(fnFire(spStranger.get(), spActor, "a_pull")) << "not the world's";
+  EXPECT_TRUE(Is("pulls == 0"));
+  EXPECT_TRUE(fnFire(pkLever, spActor, "a_pull"));
+  EXPECT_TRUE(Is("pulls == 1")) << Alerts();
+  pkLever->SetEnable(false);
+  EXPECT_TRUE(fnFire(pkLever, spActor, "a_pull")) << "a switched-off trigger has had its turn";
+  EXPECT_FALSE(pkLever->IsEnable());
+  EXPECT_TRUE(Is("pulls == 1"));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The engine's downward pass over the actor, on the actor's animation
+// clock; a culled actor keeps it rare.
+#include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/system/NiLogger.h"
+
+namespace {
+
+// A culled actor still animates this often (seconds of animation time).
+constexpr float kHiddenPassInterval = 10.0f;
+
+}  // namespace
+
+void QdActor::UpdateDown(float fTime, bool bUpdateControllers) {
+  const float fAnimTime = fTime + GetAnimTime();
+  IWorld* pkWorld = IWorld::GetCurrent();
+  if (m_bDrawable) {
+    ActorServices& kServices = ActorServices::Get();
+    const int32_t iFrame = kServices.frameNumber ? kServices.frameNumber() : 0;
+    const float fNow = pkWorld != nullptr ? pkWorld->GetAccumTime() : 0.0f;
+    if (iFrame == m_iLastDownwardFrame) {
+      ++m_iDownwardRepeatCount;
+      NiLogger(9, "[QdActor] %s Update %d frame more than twice(%f)\n", MB(GetGuid().str()).c_str(), iFrame,
+               fNow - m_fLastDownwardTime);
+    }
+    if (fAnimTime != 0.0f) {
+      if (iFrame != m_iLastDownwardFrame) m_iDownwardRepeatCount = 0;
+      m_iLastDownwardFrame = iFrame;
+    }
+    if (pkWorld != nullptr) m_fLastDownwardTime = fNow;
+    QdIWorldObject::UpdateDown(fAnimTime, bUpdateControllers);
+    return;
+  }
+  if (m_fLastHiddenDownwardTime == 0.0f || fAnimTime - m_fLastHiddenDownwardTime > kHiddenPassInterval) {
+    m_fLastHiddenDownwardTime = fAnimTime;
+    QdIWorldObject::UpdateDown(fAnimTime, bUpdateControllers);
+    return;
+  }
+  if (m_kPhysics.bPosChanged || (m_pkAction != nullptr && m_pkAction->HasFlag(QdAction::FLAG_ALWAYS_UPDATE))) {
+    // Transforms only: where it stands, not how it moves.
+    m_kPhysics.bPosChanged = false;
+    QdIWorldObject::UpdateDown(fAnimTime, false);
+  }
+}
