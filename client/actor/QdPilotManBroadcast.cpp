@@ -77,6 +77,7 @@ bool QdPilotMan::Broadcast(QdPilot* pilot, QdAction* action, bool fresh) {
   header.byActionParam = action->GetActionParam();
   const auto& serverTime = ActorServices::Get().serverTime;
   header.dwTimeStamp = serverTime ? serverTime() : 0;
+  actor->ForwardToLinkedActors(header);
   request.dwSyncTime = QdActorSyncClock::GetSynchronizedTime();
   request.bTargetsHidden = action->HasFlag(QdAction::FLAG_NO_BROADCAST_TARGET_LIST);
   for (const QdActionTargetInfo& target : action->GetTargetList().GetTargets()) {

@@ -19,9 +19,12 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -165,3 +168,17 @@ TEST_F(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCa
 }
 
 }  // namespace
+
+TEST_F(ActorServiceHooksTest, AnActionsLearnedLevelComesFromTheSkillTree) {
+  InstallClientActorServices();
+  // The tree holds the skill keyed 7000 at its level 7003.
+  CSkillDef kLearned;
+  kLearned.ParentSkill = 7000;
+  g_kSkillTree.AddLearnedNode(7003, &kLearned);
+  QdAction kAction;
+  kAction.SetActionNo(7000);
+  EXPECT_EQ(ActorServices::Get().learnedSkillOfAction(kAction), 7003);
+  kAction.SetActionNo(7100);
+  EXPECT_EQ(ActorServices::Get().learnedSkillOfAction(kAction), 0);
+  g_kSkillTree.ClearNodes();
+}
