@@ -111,7 +111,9 @@ bool QdPilotMan::BroadcastDirection(QdPilot* pilot, uint8_t direction) {
     QuantizeInto(actor->GetDirectionVector(direction), update.kMovingDir);
     QuantizeNormal(*actor, update.kPathNormal);
     update.kPos = actor->GetPos();
-    actor->QueueMove(direction, term, update.kPos);
+    // The record is the actor's own: it turns now where it stands. Queued,
+    // it would come back through the queue that reports it (a follower's).
+    actor->SetDirection(direction);
   }
   Kt::Stream packet = MakeDirectionUpdate(update);
   const bool sent = client::SendPacket(packet);

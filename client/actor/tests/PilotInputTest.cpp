@@ -674,3 +674,35 @@ TEST_F(PilotInput, ADefinitionsPilotHasOneOwnerAtATime) {
   EXPECT_NE(alone->GetQdPilot(), nullptr);
   alone = nullptr;
 }
+
+TEST_F(PilotInput, ADirectionBroadcastTurnsTheActorAndQueuesNothing) {
+  Kt::ManualClock clock;
+  clock.SetTick(5000);
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));
+  services.sent.clear();
+  EXPECT_FALSE(pilots->BroadcastDirection(nullptr, 2));
+  clock.SetTick(5300);
+  ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 2));
+  EXPECT_EQ(player.actor->GetDirection(), 2);
+  EXPECT_TRUE(player.actor->GetActionQueue().empty()) << "nothing comes back through the queue";
+  ASSERT_EQ(services.sent.size(), 1u);
+  const NiPoint3 right = player.actor->GetDirectionVector(2);
+  std::vector<uint8_t> expected = {0x3C, 0x33};  // 13116
+  expected.push_back(static_cast<uint8_t>(0x20 | player.actor->GetDirFromMovingVector(right)));
+  for (float component : {right.x, right.y, right.z}) {
+    expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(component * 120.0f)));
+  }
+  const NiPoint3 normal = player.actor->GetPathNormal();
+  expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.x * 120.0f)));
+  expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.y * 120.0f)));
+  // Since the idle's request at 5000: the term does not move.
+  PushU32(expected, 300);
+  PushF(expected, 10.0f);
+  PushF(expected, 20.0f);
+  PushF(expected, 130.0f);
+  EXPECT_EQ(services.sent[0], expected);
+  clock.SetTick(5400);
+  ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 1));
+  EXPECT_EQ(services.sent[1][2 + 1 + 3 + 2], 144) << "400 since the same request";
+}
