@@ -65,6 +65,9 @@ struct ActorServices {
   std::function<int32_t(const CUnit* unit)> extraCastTime;
   std::function<std::vector<std::pair<int32_t, uint32_t>>(const CUnit* unit)> unitCoolTimes;
   std::function<uint32_t()> serverTime;
+  // The skill number the player's skill tree holds for an action's skill
+  // (the level learned); 0 when the tree has no node for it.
+  std::function<int32_t(const QdAction& action)> learnedSkillOfAction;
   // Asks the running action to change to the named one at its next update.
   std::function<void(QdActor* actor, const std::string& action)> changeActionOnNextUpdate;
   // The floor point under a point (the world's floor search).

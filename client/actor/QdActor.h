@@ -47,6 +47,7 @@ class QdActionResult;
 class QdTrigger;
 class QdBase_Item;
 struct QdAttackEffect;
+struct SActionHeader;
 
 class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiDeclareTypeRecord
@@ -104,6 +105,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetHeadSize() const { return m_fHeadSize; }
   void SetHeadSize(float fSize) { m_fHeadSize = fSize; }
   bool IsNoName() const { return m_bNoName; }
+  // SHOW_WARNING of the definition (on unless it says otherwise): the boss
+  // bar may warn of this actor.
+  bool IsShowWarning() const { return m_bShowWarning; }
   const std::map<std::string, std::string>& GetTextureMap() const { return m_kTextureMap; }
   // Particle slots attached under a key (-1: the definition's ATTACH records).
   const std::map<int32_t, std::vector<int32_t>>& GetEffectMap() const { return m_kEffectMap; }
@@ -250,6 +254,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // The actor of the GUID's pilot in the pilot registry; null when none.
   static QdActor* FindRegisteredActor(const Kt::GUID& kGuid);
+  // The pilot of the definition's PILOTPATH is the actor's until the pilot
+  // registry takes it: from then the registry deletes it.
+  void HandOverOwnPilot(const QdPilot* pkPilot);
+  // Actors (by pilot GUID) that act out what this actor broadcasts.
+  void AddLinkedActor(const Kt::GUID& kGuid);
+  void RemoveLinkedActor(const Kt::GUID& kGuid);
+  const std::vector<Kt::GUID>& GetLinkedActors() const { return m_kLinkedActors; }
+  // Each linked actor that is placed starts the broadcast action as its
+  // own; actors linked in a ring act once each.
+  void ForwardToLinkedActors(const SActionHeader& kHeader);
   // Small accessors.
   QdPilot* GetQdPilot() const { return QdIWorldObject::GetPilot(); }
   float GetSpeedScale() const { return m_fSpeedScale; }
@@ -1360,6 +1374,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   SShake m_kShake;
   bool m_bNotInitAtFirst = false;
   bool m_bMaterialColorsSaved = false;
+  std::vector<Kt::GUID> m_kLinkedActors;
+  bool m_bForwardingToLinked = false;
   std::vector<NiPointer<NiProperty>> m_kMaterialList;
   std::list<SPartProperty> m_kPartPropertyList;
   std::map<NiProperty*, SMaterialColors> m_kColorNodes;

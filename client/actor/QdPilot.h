@@ -91,6 +91,8 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
   bool HasHideAbil() const;
   // The skill table allows the unit's level and class.
   bool CanUseSkill(int32_t skillNo) const;
+  // The actor's warning flag; false when the world object is no actor.
+  bool GetActorStateFlag() const;
   // Hands a relayed direction to the actor; nothing for other objects.
   void SetActorDirection(uint8_t direction, uint32_t term, const NiPoint3& position);
   // The unit's notifications; of them only its death (60001) matters.
@@ -195,6 +197,8 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
   // Keeps an action that loops or is enabled; any other goes back to the
   // pool (logged) and false.
   static bool KeepLoopingOrEnabled(QdAction*& action);
+  // Skills of types 2 and 4 act at the level the player's skill tree holds.
+  static void TakeLearnedSkillNo(QdAction& action);
   // The unit's pickup script for the world object.
   void SetPickupScriptOfUnit();
   void ApplyNotifyToUnit(const SActionNotify& notify);

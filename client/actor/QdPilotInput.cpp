@@ -141,6 +141,7 @@ bool QdPilot::ProcessAction(QdAction* action, bool fromServer) {
     targets.SetActionInstanceID(action->GetActionInstanceID());
     targets.SetActionNo(action->GetActionNo());
     targets.SetSyncStamp(action->GetTimeStamp());
+    TakeLearnedSkillNo(*action);
   }
   if (fromServer) {
     action->SetFlag(QdAction::FLAG_IGNORE_NOT_ACTION_SHIFT, true);

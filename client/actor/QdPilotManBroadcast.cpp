@@ -77,6 +77,7 @@ bool QdPilotMan::Broadcast(QdPilot* pilot, QdAction* action, bool fresh) {
   header.byActionParam = action->GetActionParam();
   const auto& serverTime = ActorServices::Get().serverTime;
   header.dwTimeStamp = serverTime ? serverTime() : 0;
+  actor->ForwardToLinkedActors(header);
   request.dwSyncTime = QdActorSyncClock::GetSynchronizedTime();
   request.bTargetsHidden = action->HasFlag(QdAction::FLAG_NO_BROADCAST_TARGET_LIST);
   for (const QdActionTargetInfo& target : action->GetTargetList().GetTargets()) {
@@ -110,7 +111,9 @@ bool QdPilotMan::BroadcastDirection(QdPilot* pilot, uint8_t direction) {
     QuantizeInto(actor->GetDirectionVector(direction), update.kMovingDir);
     QuantizeNormal(*actor, update.kPathNormal);
     update.kPos = actor->GetPos();
-    actor->QueueMove(direction, term, update.kPos);
+    // The record is the actor's own: it turns now where it stands. Queued,
+    // it would come back through the queue that reports it (a follower's).
+    actor->SetDirection(direction);
   }
   Kt::Stream packet = MakeDirectionUpdate(update);
   const bool sent = client::SendPacket(packet);

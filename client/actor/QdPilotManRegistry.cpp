@@ -100,6 +100,11 @@ bool QdPilotMan::RegisterPilot(const Kt::GUID& guid, QdPilot* pilot, const char*
     NiLogger(9, "[QdPilotMan] %s pilot is already exist in list - By %s\n", RegistryGuidText(guid).c_str(), how);
     return false;
   }
+  // The registry deletes what it holds; an actor that made the pilot from
+  // its definition lets go of it.
+  if (auto* actor = pilot != nullptr ? dynamic_cast<QdActor*>(pilot->GetWorldObject()) : nullptr) {
+    actor->HandOverOwnPilot(pilot);
+  }
   return true;
 }
 

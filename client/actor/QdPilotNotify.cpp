@@ -16,6 +16,7 @@
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -83,6 +84,10 @@ void QdPilot::RecvNfyAction(SActionNotify& notify) {
 void QdPilot::ApplyNotifyToUnit(const SActionNotify& notify) {
   const SActionHeader& header = notify.kHeader;
   const bool pet = m_pkUnit->IsUnitType(UT_PET);
+  // A player keeps its last announced action and its directions.
+  if (auto* player = dynamic_cast<QdPlayer*>(m_pkUnit); player != nullptr && m_pkUnit->IsUnitType(UT_PLAYER)) {
+    player->SetMoveState(static_cast<int32_t>(header.dwActionNo), header.byDirection);
+  }
   if (!m_pkUnit->IsUnitType(UT_PLAYER) && !pet) {
     const uint32_t state = header.byActionParam == kParamStep ? kStateOfStep : header.dwUnitState;
     m_pkUnit->SetState(state);

@@ -12,6 +12,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/skill/QdSkillTargetMan.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -32,6 +33,10 @@ void InstallWorldAnswers(ActorServices& kServices) {
     return pkObject != nullptr ? pkObject->GetObjectKind() : 0;
   };
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
+  kServices.learnedSkillOfAction = [](const QdAction& kAction) {
+    const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNoOfAction(&kAction));
+    return pkNode != nullptr ? pkNode->m_iSkillNo : 0;
+  };
   // The pilots' direction keys steer the local player's actor.
   kServices.playerActor = []() -> IActor* {
     return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());

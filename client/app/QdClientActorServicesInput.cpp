@@ -1,10 +1,12 @@
 // What the pilots ask of the local input and of the custom summoner
 // window: the key sequences of the player's slots, and the window's open
-// state and direction choice.
+// state and direction choice; and the direction reports to the server.
 #include <string>
 #include <vector>
 
 #include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdLocalManager.h"
 #include "client/script/ScriptCall.h"
@@ -30,6 +32,11 @@ void InstallInputActorServices(ActorServices& kServices) {
     if (pkInput == nullptr) return;
     pkInput->DisableAllSlotEx();
     for (int32_t iUKey : kUKeys) pkInput->SetSlotExEnable(static_cast<uint32_t>(iUKey), true);
+  };
+  // A turn the actor made itself (a follower replaying its leader) goes to
+  // the map server.
+  kServices.broadcastDirection = [](QdActor* pkActor, uint8_t byDirection) {
+    if (pkActor != nullptr) QdPilotMan::Get().BroadcastDirection(pkActor->GetQdPilot(), byDirection);
   };
   kServices.summonerOpen = [] { return OpenSummonerWindow() != nullptr; };
   kServices.summonerSelect = [](int32_t iDirection) {

@@ -14,4 +14,6 @@ class QdClientOverlayServices : public QdOverlayServices {
   // The yes/no box of kind 65, its owner the shop's; its yes answer asks
   // to enter the owner's shop.
   void AskVisitShop(const std::wstring& kQuestion, const Kt::GUID& kOwner) override;
+  // The warning flag of the actor of the GUID's pilot.
+  bool CanShowBossWarning(const Kt::GUID& kGuid) override;
 };

@@ -10,6 +10,15 @@
 class QdPuppet : public QdIWorldObject {
  public:
   static constexpr int32_t NO_SEQUENCE = -2;
+  static constexpr int32_t PUPPET_KIND = 6;
+
+  // A puppet of the id standing in the model of the animation file, at the
+  // transform's scale and rotation, its actor manager at the start
+  // sequence; null when the file gives no actor manager.
+  static QdPuppet* CreateFromKFM(const std::string& kID, const std::string& kKfmPath, uint32_t uiStartSequence,
+                                 const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
+  bool IsUsePhysX() const { return m_bUsePhysX; }
+  bool IsFixedCollisionGroup() const { return m_bFixedGroup; }
 
   // A copy of the same kind, its node part copied by the engine.
   NiObject* CreateClone(NiCloneContext& kContext) override;
@@ -44,4 +53,6 @@ class QdPuppet : public QdIWorldObject {
 
   int32_t m_iCurrentSequence = NO_SEQUENCE;
   bool m_bWaitTransitEnd = false;
+  bool m_bUsePhysX = false;
+  bool m_bFixedGroup = false;
 };

@@ -5,6 +5,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/script/ScriptBorrowRegistry.h"
+#include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldEventClientMgr.h"
@@ -41,6 +42,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
+  CreateAlphaProcessManager();
 }
 
 QdWorld::~QdWorld() {
@@ -91,6 +93,7 @@ QdWorld::~QdWorld() {
   m_kContCullGroup2.clear();
   ReleaseNamedRoots();
   m_kPhysics.ReleaseScene();
+  ReleaseAlphaProcessManager();
   m_kContAlphaState.clear();
   m_pkDynamicNodeRoot = nullptr;
   m_pkStaticNodeRoot = nullptr;

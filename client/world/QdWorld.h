@@ -76,6 +76,7 @@ class NiComponentInterface;
 class QdWorldElementFog;
 class QdDamageNumMan;
 class QdHome;
+class QdAVObjectAlphaProcessManager;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -358,7 +359,9 @@ class QdWorld : public QdIScene,
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
   bool UpdateSlowMotion(float fFrameTime);
   void UpdateEquipQueue();
-  void SetObjectFade(NiAVObject* pkObject, float fAlpha, bool bHide);
+  // Hiding fades the object out over the time, showing a hidden one fades
+  // it in; a fade under way shows the object until it ends.
+  void SetObjectFade(NiAVObject* pkObject, float fTime, bool bHide);
   // Actors call it as they stand (every second) or move (every 0.3 s): the
   // wave object within 33 units below gets its effect.
   void UpdateWaveEffect(QdIWorldObject* pkObject, bool bMoving);
@@ -608,6 +611,7 @@ class QdWorld : public QdIScene,
   bool IsHiddenType(int32_t iType) const { return m_kContHideActorType.count(iType) != 0; }
   float GetFrameTime() const { return m_fFrameTime; }
   int32_t GetAlphaState(NiAVObject* pkObject) const;
+  QdAVObjectAlphaProcessManager* GetAlphaProcessManager() const { return m_pkAlphaProcessManager.get(); }
   // Far objects faded out by distance: list 1 at the quality's middle
   // distance (high setting), list 2 at its high distance.
   void AddCullObject(int32_t iList, NiAVObject* pkObject);
@@ -755,7 +759,10 @@ class QdWorld : public QdIScene,
   void UpdateObjectGroups(float fTime);
   void UpdateWorldContent(float fTime, float fFrameTime);
   void UpdateWorldPeers(float fTime, float fFrameTime);
-  void UpdateAlphaProcess();
+  void UpdateAlphaProcess(float fTime, float fFrameTime);
+  // The fade manager is the world's from its construction to its end.
+  void CreateAlphaProcessManager();
+  void ReleaseAlphaProcessManager();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
   void ClickObject();
@@ -877,6 +884,9 @@ class QdWorld : public QdIScene,
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup1;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup2;
   std::map<NiAVObject*, int32_t> m_kContAlphaState;
+  std::unique_ptr<QdAVObjectAlphaProcessManager> m_pkAlphaProcessManager;
+  std::vector<NiPointer<NiAVObject>> m_kContFadeOut;
+  std::vector<NiPointer<NiAVObject>> m_kContFadeIn;
 
   NiPointer<NiFogProperty> m_spFogProperty;
   NiPointer<NiSpotLight> m_spSpotLight;

@@ -128,7 +128,6 @@ void QdWorld::SetupCamera(NiCamera* pkCamera) {
   if (pkCamera != nullptr) pkCamera->Update(0.0f);
 }
 
-void QdWorld::DrawFadingObjects(QdRenderer*, NiCamera*, float, NiVisibleArray&) {}
 
 bool QdWorld::GetFogFarDistance(float& fDistance) const {
   if (m_spFogProperty == nullptr || !m_spFogProperty->GetFog() || !m_bFogEnd) return false;

@@ -12,6 +12,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/scene/QdPSRoomGroup.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiFrustumPlanes.h"
@@ -45,7 +46,7 @@ bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
   kServices.RunFrameStep(EFrameStep::ContentMode, fTime, fFrameTime);
   kServices.RunFrameStep(EFrameStep::SkillTargets, fTime, fFrameTime);
   if (kServices.CallGate("UpdateAlphaProcess")) {
-    UpdateAlphaProcess();
+    UpdateAlphaProcess(fTime, fFrameTime);
     CullByRange(m_kContCullGroup1, m_bHighWorldQuality ? m_afQualityDistance[1] : m_afQualityDistance[0]);
     CullByRange(m_kContCullGroup2, m_afQualityDistance[0]);
   }
@@ -88,6 +89,10 @@ void QdWorld::UpdateWorldContent(float fTime, float fFrameTime) {
 void QdWorld::UpdateWorldPeers(float fTime, float fFrameTime) {
   using EFrameStep = QdWorldServices::EFrameStep;
   QdWorldServices& kServices = QdWorldServices::Get();
+  auto* pkRooms = NiDynamicCast<QdPSRoomGroup>(m_pkRoomGroup);
+  if (NiCamera* pkCamera = m_kCameraMan.GetCamera(); pkRooms != nullptr && pkCamera != nullptr) {
+    pkRooms->UpdateRooms(*pkCamera, fTime, true);
+  }
   if (kServices.CallGate("UpdateParticlePos")) {
     for (ObjectMap& kMap : m_akContObject) {
       for (const auto& kEntry : kMap) kEntry.second->UpdateAttachedParticles(fTime, fFrameTime);
@@ -210,26 +215,6 @@ void QdWorld::UpdateObjectGroups(float fTime) {
     }
   }
 }
-
-void QdWorld::SetObjectFade(NiAVObject* pkObject, float, bool bHide) {
-  if (pkObject == nullptr) return;
-  int32_t& iState = m_kContAlphaState[pkObject];
-  // Without a fade manager the fades end at once.
-  if (!bHide) {
-    iState = ALPHA_NONE;
-    pkObject->SetAppCulled(false);
-    return;
-  }
-  iState = ALPHA_HIDDEN;
-  pkObject->SetAppCulled(true);
-}
-
-int32_t QdWorld::GetAlphaState(NiAVObject* pkObject) const {
-  auto kFound = m_kContAlphaState.find(pkObject);
-  return kFound == m_kContAlphaState.end() ? ALPHA_NONE : kFound->second;
-}
-
-void QdWorld::UpdateAlphaProcess() {}
 
 void QdWorld::CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance) {
   NiCamera* pkCamera = m_kCameraMan.GetCamera();

@@ -8,6 +8,7 @@
 #include "base/files/XmlText.h"
 #include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
@@ -345,4 +346,18 @@ TEST_F(ActorDefinitionTest, PreloadingLoadsEveryAnimationOfTheSlotAndTextKeysAre
   ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
   EXPECT_TRUE(actor->HaveAnimationTextKey("end", nullptr));
   EXPECT_FALSE(actor->HaveAnimationTextKey("end", "run"));
+}
+
+TEST_F(ActorDefinitionTest, ThePilotReadsTheActorsWarningFlag) {
+  QdPilot pilot;
+  EXPECT_FALSE(pilot.GetActorStateFlag());  // no actor
+  NiPointer<QdActor> plain = new QdActor;
+  ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
+  pilot.SetWorldObject(plain);
+  EXPECT_TRUE(pilot.GetActorStateFlag());  // on unless the definition says otherwise
+  NiPointer<QdActor> quiet = new QdActor;
+  ASSERT_TRUE(Read(*quiet, Actor("SHOW_WARNING='FALSE'", kWorldObject)));
+  pilot.SetWorldObject(quiet);
+  EXPECT_FALSE(pilot.GetActorStateFlag());
+  pilot.SetWorldObject(nullptr);
 }

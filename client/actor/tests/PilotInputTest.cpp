@@ -71,6 +71,23 @@ class PlacedActor : public QdActor {
   std::vector<NiPoint3> placed;
 };
 
+// An actor that notes the number of each action handed to it and takes
+// none.
+class NotingActor : public QdActor {
+ public:
+  bool ProcessAction(QdAction* action, bool mine, bool start) override {
+    handed.push_back(action->GetActionNo());
+    lastInstance = action->GetActionInstanceID();
+    lastStart = action->GetActionStartPos();
+    lastCaster = action->GetTargetList().GetCasterGUID();
+    return QdActor::ProcessAction(action, mine, start);
+  }
+  std::vector<int32_t> handed;
+  int32_t lastInstance = 0;
+  NiPoint3 lastStart;
+  Kt::GUID lastCaster;
+};
+
 void PlaceAt(QdActor& actor, const NiPoint3& position) {
   actor.NiAVObject::SetTranslate(position);
   actor.NiAVObject::Update(0.0f, true);
@@ -140,6 +157,11 @@ class PilotInput : public ActorTest {
     AddSkill("a_hit", 200);
     AddSkill("a_hit2", 201);
     AddSkill("a_ride", 300);
+    // Skills of the player's skill tree, at two levels each.
+    for (int32_t level = 0; level < 2; ++level) {
+      AddSkill("a_cast" + std::to_string(level), 400 + level, 2);
+      AddSkill("a_key" + std::to_string(level), 500 + level, 4);
+    }
     skills.Build();
   }
   ~PilotInput() override {
@@ -148,9 +170,10 @@ class PilotInput : public ActorTest {
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
   }
 
-  void AddSkill(const std::string& name, int32_t skillNo) {
+  void AddSkill(const std::string& name, int32_t skillNo, uint8_t type = 0) {
     ActionSkillTable::SSkill skill;
     skill.iSkillNo = skillNo;
+    skill.byType = type;
     skill.kActionName = std::wstring(name.begin(), name.end());
     skills.Add(skill);
     AddActionXml(name, "<ACTION ID=\"" + name + "\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
@@ -166,8 +189,8 @@ class PilotInput : public ActorTest {
   }
 
   // The local player, with the slots of the definition and an idle action.
-  RegisteredCharacter& AddPlayer(const std::string& definition) {
-    RegisteredCharacter& player = Add(UT_PLAYER);
+  RegisteredCharacter& AddPlayer(const std::string& definition, QdActor* kind = nullptr) {
+    RegisteredCharacter& player = Add(UT_PLAYER, kind);
     player.unit.Set(2, 1);  // a class the skills allow
     LoadDefinition(*player.pilot, definition);
     EXPECT_TRUE(pilots->SetPlayerPilot(player.Guid()));
@@ -519,4 +542,167 @@ TEST_F(PilotInput, ADirectionUpdateQueuesTheMoveOfItsPilot) {
   bytes.pop_back();
   EXPECT_TRUE(Deliver(bytes));
   EXPECT_EQ(monster.actor->GetActionQueue().size(), 1u);
+}
+
+TEST_F(PilotInput, TreeSkillsOfThePlayerActAtTheLevelTheTreeHolds) {
+  auto* playerActor = new NotingActor;
+  auto* monsterActor = new NotingActor;
+  RegisteredCharacter& player = AddPlayer(kSlots, playerActor);
+  RegisteredCharacter& monster = Add(UT_MONSTER, monsterActor);
+  std::vector<int32_t> asked;
+  ActorServices::Get().learnedSkillOfAction = [&asked](const QdAction& action) {
+    asked.push_back(action.GetActionNo());
+    return action.GetActionNo() + 1;
+  };
+  const struct {
+    RegisteredCharacter* who;
+    NotingActor* actor;
+    const char* name;
+    bool fromServer;
+    int32_t expected;
+  } cases[] = {
+      {&player, playerActor, "a_cast0", false, 401},  // type 2
+      {&player, playerActor, "a_key0", false, 501},   // type 4
+      {&player, playerActor, "a_hit", false, 200},    // type 0: the tree is not asked
+      {&player, playerActor, "a_cast0", true, 400},   // the server's number stands
+      {&monster, monsterActor, "a_cast0", false, 400},
+  };
+  for (const auto& entry : cases) {
+    asked.clear();
+    entry.actor->handed.clear();
+    QdAction* action = entry.who->pilot->CreateAction(std::string(entry.name));
+    ASSERT_NE(action, nullptr) << entry.name;
+    const int32_t before = action->GetActionNo();
+    entry.who->pilot->ProcessAction(action, entry.fromServer);
+    EXPECT_EQ(entry.actor->handed, std::vector<int32_t>{entry.expected}) << entry.name << entry.fromServer;
+    EXPECT_EQ(asked, entry.expected != before ? std::vector<int32_t>{before} : std::vector<int32_t>{}) << entry.name;
+  }
+  // A tree without the skill leaves the number.
+  ActorServices::Get().learnedSkillOfAction = [](const QdAction&) { return 0; };
+  playerActor->handed.clear();
+  QdAction* action = player.pilot->CreateAction(std::string("a_key0"));
+  ASSERT_NE(action, nullptr);
+  player.pilot->ProcessAction(action, false);
+  EXPECT_EQ(playerActor->handed, std::vector<int32_t>{500});
+}
+
+TEST_F(PilotInput, APlayersNotificationIsKeptAsItsLastAction) {
+  // A player unit of its own, registered like the others.
+  QdPlayer unit;
+  unit.SetID(Kt::GUID::Create());
+  unit.SetAbil(7083, 150, false, false);
+  auto* pilot = new ActorTestPilot(&unit);
+  NiPointer<QdActor> actor = new QdActor;
+  pilot->SetWorldObject(actor);
+  actor->SetPilot(pilot);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(pilots->InsertPilot(unit.GetID(), pilot));
+  g_iUseAddUnitThread = 0;
+  const float start[3] = {0.0f, 0.0f, 0.0f};
+  // Facing 2, moving 1.
+  EXPECT_TRUE(Deliver(ActionNotifyBytes(unit.GetID(), 200, 2, start)));
+  EXPECT_EQ(unit.GetMoveState(), 200);
+  EXPECT_EQ(unit.GetMoveInfo().iSpeed, 150);
+  EXPECT_EQ(unit.GetMoveMode1(), 1);
+  EXPECT_EQ(unit.GetMoveMode2(), 2);
+  // The state of a player unit is its own.
+  EXPECT_EQ(unit.GetState(), 0u);
+  actor->SetPilot(nullptr);
+  pilots->RemovePilot(unit.GetID());
+}
+
+TEST_F(PilotInput, ABroadcastIsActedOutByTheLinkedActors) {
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  auto* partnerActor = new NotingActor;
+  RegisteredCharacter& partner = Add(UT_PLAYER, partnerActor);
+  RegisteredCharacter& frozen = Add(UT_PLAYER);
+  frozen.pilot->SetFrozen(true);
+  PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));
+  player.actor->AddLinkedActor(partner.Guid());
+  player.actor->AddLinkedActor(partner.Guid());  // once only
+  player.actor->AddLinkedActor(frozen.Guid());
+  player.actor->AddLinkedActor(Kt::GUID::Create());  // gone: skipped
+  EXPECT_EQ(player.actor->GetLinkedActors().size(), 3u);
+  // Linked both ways: each acts once.
+  partner.actor->AddLinkedActor(player.Guid());
+  for (RegisteredCharacter* character : {&player, &partner, &frozen}) {
+    registry.pilots[character->Guid()] = character->pilot;
+  }
+  QdAction* action = QdActionPool::Instance().CreateAction("a_hit");
+  ASSERT_NE(action, nullptr);
+  action->SetEnable(true);
+  action->SetActionInstanceID(9);
+  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+  // The partner once, as the player's action, standing where the player does.
+  EXPECT_EQ(partnerActor->handed, std::vector<int32_t>{200});
+  EXPECT_EQ(partnerActor->lastInstance, 9);
+  EXPECT_EQ(partnerActor->lastStart, NiPoint3(10.0f, 20.0f, 130.0f));
+  EXPECT_EQ(partnerActor->lastCaster, partner.Guid());
+  EXPECT_EQ(frozen.actor->GetAction(), nullptr);
+  // Unlinked, it acts no more.
+  player.actor->RemoveLinkedActor(partner.Guid());
+  EXPECT_EQ(player.actor->GetLinkedActors().size(), 2u);
+  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+  EXPECT_EQ(partnerActor->handed.size(), 1u);
+  QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(PilotInput, ADefinitionsPilotHasOneOwnerAtATime) {
+  services.files["own.xml"] = kSlots;
+  auto readActor = [] {
+    NiPointer<QdActor> actor = new QdActor;
+    TiXmlDocument document;
+    EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><PILOTPATH>own.xml</PILOTPATH></ACTOR>", document));
+    actor->ParseXml(document.RootElement(), nullptr);
+    return actor;
+  };
+  // Registered, the registry deletes it and the actor does not again.
+  NiPointer<QdActor> registered = readActor();
+  QdPilot* pilot = registered->GetQdPilot();
+  ASSERT_NE(pilot, nullptr);
+  EXPECT_EQ(pilot->GetInputSlots().size(), 4u);
+  EXPECT_EQ(pilot->GetWorldObject(), registered);
+  const Kt::GUID guid = Kt::GUID::Create();
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(pilots->InsertPilot(guid, pilot));
+  g_iUseAddUnitThread = 0;
+  registered->SetPilot(nullptr);
+  EXPECT_TRUE(pilots->RemovePilot(guid));
+  registered = nullptr;
+  // Never registered, it goes with its actor.
+  NiPointer<QdActor> alone = readActor();
+  EXPECT_NE(alone->GetQdPilot(), nullptr);
+  alone = nullptr;
+}
+
+TEST_F(PilotInput, ADirectionBroadcastTurnsTheActorAndQueuesNothing) {
+  Kt::ManualClock clock;
+  clock.SetTick(5000);
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));
+  services.sent.clear();
+  EXPECT_FALSE(pilots->BroadcastDirection(nullptr, 2));
+  clock.SetTick(5300);
+  ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 2));
+  EXPECT_EQ(player.actor->GetDirection(), 2);
+  EXPECT_TRUE(player.actor->GetActionQueue().empty()) << "nothing comes back through the queue";
+  ASSERT_EQ(services.sent.size(), 1u);
+  const NiPoint3 right = player.actor->GetDirectionVector(2);
+  std::vector<uint8_t> expected = {0x3C, 0x33};  // 13116
+  expected.push_back(static_cast<uint8_t>(0x20 | player.actor->GetDirFromMovingVector(right)));
+  for (float component : {right.x, right.y, right.z}) {
+    expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(component * 120.0f)));
+  }
+  const NiPoint3 normal = player.actor->GetPathNormal();
+  expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.x * 120.0f)));
+  expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.y * 120.0f)));
+  // Since the idle's request at 5000: the term does not move.
+  PushU32(expected, 300);
+  PushF(expected, 10.0f);
+  PushF(expected, 20.0f);
+  PushF(expected, 130.0f);
+  EXPECT_EQ(services.sent[0], expected);
+  clock.SetTick(5400);
+  ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 1));
+  EXPECT_EQ(services.sent[1][2 + 1 + 3 + 2], 144) << "400 since the same request";
 }

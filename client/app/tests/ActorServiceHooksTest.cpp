@@ -9,6 +9,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientEquipHideTarget.h"
 #include "client/app/QdClientSkillServices.h"
@@ -19,9 +20,13 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -165,3 +170,40 @@ TEST_F(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCa
 }
 
 }  // namespace
+
+TEST_F(ActorServiceHooksTest, AnActionsLearnedLevelComesFromTheSkillTree) {
+  InstallClientActorServices();
+  // The tree holds the skill keyed 7000 at its level 7003.
+  CSkillDef kLearned;
+  kLearned.ParentSkill = 7000;
+  g_kSkillTree.AddLearnedNode(7003, &kLearned);
+  QdAction kAction;
+  kAction.SetActionNo(7000);
+  EXPECT_EQ(ActorServices::Get().learnedSkillOfAction(kAction), 7003);
+  kAction.SetActionNo(7100);
+  EXPECT_EQ(ActorServices::Get().learnedSkillOfAction(kAction), 0);
+  g_kSkillTree.ClearNodes();
+}
+
+TEST_F(ActorServiceHooksTest, AnActorsOwnTurnIsReportedThroughThePilotRegistry) {
+  InstallClientActorServices();
+  ClientServicesRecorder kRecorder;
+  NiPointer<QdActor> spActor = new QdActor;
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(QdPilotMan::Get().InsertPilot(kGuid, pkPilot));
+  g_iUseAddUnitThread = 0;
+  ActorServices::Get().broadcastDirection(spActor, 8);
+  ASSERT_EQ(kRecorder.sent.size(), 1u);
+  EXPECT_EQ(kRecorder.sent[0][0], 0x3C);  // 13116
+  EXPECT_EQ(kRecorder.sent[0][1], 0x33);
+  EXPECT_EQ(kRecorder.sent[0][2] >> 4, 8);
+  EXPECT_EQ(spActor->GetDirection(), 8);
+  ActorServices::Get().broadcastDirection(nullptr, 8);
+  EXPECT_EQ(kRecorder.sent.size(), 1u);
+  spActor->SetPilot(nullptr);
+  EXPECT_TRUE(QdPilotMan::Get().RemovePilot(kGuid));
+}

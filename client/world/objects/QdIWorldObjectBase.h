@@ -71,6 +71,7 @@ class QdIWorldObjectBase {
   const stABVShape* GetABVShape(int32_t iIndex) const;
   float GetEffectScale() const;
   float GetScale() const { return m_fScale; }
+  void SetScale(float fScale) { m_fScale = fScale; }
   const std::string& GetDamageBlink() const { return m_kDamageBlink; }
   void SetDamageBlink(const char* pcID);
   const std::wstring& GetPickupScript() const;

@@ -16,7 +16,10 @@
 namespace Lumvexa::Renderer {
 namespace {
 
-constexpr uint32_t kSceneClearDepth = 4;
+// The map's drawers clear colour as well as depth: where no sky box or map
+// geometry covers the frame the world's background colour shows, not
+// whatever the last frame left there.
+constexpr uint32_t kSceneClearColourAndDepth = 5;
 constexpr uint32_t kSceneClearAll = 7;
 
 }  // namespace
@@ -47,7 +50,7 @@ bool ScenePassDrawer::Draw(float fFrameTime, const DrawFrameInfo& kInfo) {
   if (pkWorld) pkWorld->RenderSpotLight(kInfo.fTime);
   if (m_pkRenderer && kInfo.pkBackgroundColor) m_pkRenderer->SetBackgroundColor(*kInfo.pkBackgroundColor);
   QdPostProcess* pkPost = m_pkRenderer ? m_pkRenderer->GetPostProcess() : nullptr;
-  if (pkPost) pkPost->BeginTarget(fFrameTime, m_pkRenderer, IsArtificial() ? kSceneClearAll : kSceneClearDepth);
+  if (pkPost) pkPost->BeginTarget(fFrameTime, m_pkRenderer, IsArtificial() ? kSceneClearAll : kSceneClearColourAndDepth);
   if (pkWorld && pkCamera) {
     pkWorld->SetupCamera(pkCamera);
     if (m_pkRenderer) m_pkRenderer->SetCameraData(pkCamera);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/world/effects/QdAVObjectAlphaProcessManager.h"
+#include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
@@ -104,11 +106,49 @@ TEST_F(WorldFrame, FarObjectsFadeByDistance) {
   spFar->Update(0.0f, true);
   world->AddCullObject(2, spNear);
   world->AddCullObject(2, spFar);
+  // The far one fades out over a second of world time, shown meanwhile,
+  // and is hidden when the fade ends.
   world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_FADING_OUT);
+  EXPECT_FALSE(spFar->GetAppCulled());
+  EXPECT_EQ(world->GetAlphaProcessManager()->GetFadeCount(), 1u);
+  world->Update(0.0f, 0.5f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_FADING_OUT);
+  EXPECT_FALSE(spFar->GetAppCulled());
+  world->Update(0.0f, 0.5f);
   EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_HIDDEN);
   EXPECT_TRUE(spFar->GetAppCulled());
   EXPECT_EQ(world->GetAlphaState(spNear), QdWorld::ALPHA_NONE);
   EXPECT_FALSE(spNear->GetAppCulled());
+
+  // Near again, it fades back in and stands as before.
+  spFar->SetTranslate(NiPoint3(10.0f, 0.0f, 0.0f));
+  spFar->Update(0.0f, true);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_FADING_IN);
+  EXPECT_FALSE(spFar->GetAppCulled());
+  world->Update(0.0f, 1.0f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_NONE);
+  EXPECT_FALSE(spFar->GetAppCulled());
+  EXPECT_EQ(world->GetAlphaProcessManager()->GetFadeCount(), 0u);
+}
+
+TEST_F(WorldFrame, TheRoomsFollowTheFrameInTheWorldsRunModes) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f);
+  world->GetCameraMan().SetCamera(spCamera);
+  NiPointer<QdPSRoomGroup> spRooms = new QdPSRoomGroup;
+  NiPointer<NiNode> spThing = new NiNode;
+  spThing->SetTranslate(NiPoint3(5.0f, 0.0f, 0.0f));
+  spRooms->AttachChild(spThing);
+  world->SetRoomGroup(spRooms);
+  world->SetRunMode(2);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(spThing->GetWorldTranslate(), NiPoint3::ZERO) << "run mode 2 leaves the rooms";
+  world->SetRunMode(3);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(spThing->GetWorldTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
+  world->SetRoomGroup(nullptr);
 }
 
 TEST_F(WorldFrame, TheWorldQualityOptionIsFollowedFromFrameToFrame) {
@@ -122,9 +162,10 @@ TEST_F(WorldFrame, TheWorldQualityOptionIsFollowedFromFrameToFrame) {
   world->AddCullObject(1, spObject);
   services.options["WORLD_QUALITY"] = 0;
   world->Update(0.0f, 0.1f);
-  EXPECT_EQ(world->GetAlphaState(spObject), QdWorld::ALPHA_HIDDEN);
+  EXPECT_EQ(world->GetAlphaState(spObject), QdWorld::ALPHA_FADING_OUT);
   services.options["WORLD_QUALITY"] = 1;
   world->Update(0.0f, 0.1f);
+  world->Update(0.0f, 2.0f);
   EXPECT_NE(world->GetAlphaState(spObject), QdWorld::ALPHA_HIDDEN) << "the option changed after the world loaded";
 }
 

@@ -14,6 +14,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiNode.h"
 #include "testing/TempDir.h"
@@ -40,23 +41,29 @@ class DemoMapLoadTest : public ::testing::Test {
     return "";
   }
 
+  // The map of the id loaded from the run folder's binaries folder, as the
+  // client loads it; null (with a failure) when it does not load.
+  std::unique_ptr<QdWorld> LoadMap(const std::string& kId) const {
+    const std::string kDescription = DescriptionOf(kId);
+    EXPECT_FALSE(kDescription.empty()) << kId;
+    TiXmlDocument kDocument;
+    if (!kDocument.LoadFile(kDescription.c_str())) return nullptr;
+    auto spWorld = std::make_unique<QdWorld>();
+    char acPrevious[4096];
+    if (getcwd(acPrevious, sizeof(acPrevious)) == nullptr || chdir(Run("bin").c_str()) != 0) return nullptr;
+    const bool bParsed = spWorld->ParseXml(kDocument.RootElement());
+    EXPECT_EQ(chdir(acPrevious), 0);
+    EXPECT_TRUE(bParsed) << kId;
+    return bParsed ? std::move(spWorld) : nullptr;
+  }
+
   vtest::TempDir m_kCopy;
 };
 
 TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) {
-  const std::string kDescription = DescriptionOf("w_demo_01");
-  ASSERT_FALSE(kDescription.empty());
-  TiXmlDocument kDocument;
-  ASSERT_TRUE(kDocument.LoadFile(kDescription.c_str()));
-
   ClientServicesRecorder kServices;
-  auto spWorld = std::make_unique<QdWorld>();
-  char acPrevious[4096];
-  ASSERT_NE(getcwd(acPrevious, sizeof(acPrevious)), nullptr);
-  ASSERT_EQ(chdir(Run("bin").c_str()), 0);
-  const bool bParsed = spWorld->ParseXml(kDocument.RootElement());
-  ASSERT_EQ(chdir(acPrevious), 0);
-  ASSERT_TRUE(bParsed);
+  std::unique_ptr<QdWorld> spWorld = LoadMap("w_demo_01");
+  ASSERT_NE(spWorld, nullptr);
   EXPECT_EQ(kServices.boxes, std::vector<std::string>{});
   EXPECT_EQ(kServices.errors, std::vector<std::string>{});
   EXPECT_EQ(spWorld->GetID(), "w_demo_01");
@@ -82,6 +89,33 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   spWorld.reset();
   EXPECT_EQ(spPhysics->GetRefCount(), 1u) << "nothing else holds the map's physics";
   EXPECT_EQ(spScene->GetRefCount(), 1u) << "nor its scene";
+}
+
+TEST_F(DemoMapLoadTest, TheSelectionStagesCameraSeesEveryPlace) {
+  ClientServicesRecorder kServices;
+  std::unique_ptr<QdWorld> spWorld = LoadMap("w_char_sel");
+  ASSERT_NE(spWorld, nullptr);
+  // The stage's own camera is the world's: each of the eight places, from
+  // the feet to a head 150 above, lies inside the view.
+  NiCamera* pkCamera = spWorld->GetCameraMan().GetCamera();
+  ASSERT_NE(pkCamera, nullptr);
+  pkCamera->Update(0.0f);
+  for (int32_t i = 1; i <= 8; ++i) {
+    const std::string kName = "char_root_select_0" + std::to_string(i);
+    NiAVObject* pkPlace = spWorld->GetSceneRoot()->FindByName(kName.c_str());
+    ASSERT_NE(pkPlace, nullptr) << kName;
+    for (float fHeight : {0.0f, 150.0f}) {
+      float fX = -1.0f;
+      float fY = -1.0f;
+      EXPECT_TRUE(pkCamera->ProjectWorldPoint(pkPlace->GetWorldTranslate() + NiPoint3(0.0f, 0.0f, fHeight), fX, fY,
+                                              0.00001f))
+          << kName << " " << fHeight;
+      EXPECT_GT(fX, 0.0f) << kName;
+      EXPECT_LT(fX, 1.0f) << kName;
+      EXPECT_GT(fY, 0.0f) << kName << " " << fHeight;
+      EXPECT_LT(fY, 1.0f) << kName << " " << fHeight;
+    }
+  }
 }
 
 }  // namespace

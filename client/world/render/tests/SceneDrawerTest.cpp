@@ -129,7 +129,35 @@ TEST_F(SceneDrawerTest, TheArtificialDrawerClearsEverythingAndDrawsNoMap) {
   EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{7u});
   m_kRenderer.Log().Forget();
   DrawFrame(1);
-  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{2u});  // depth only
+  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{3u});  // colour and depth
+}
+
+TEST(SceneDrawerPixels, WhatTheMapLeavesUncoveredShowsTheWorldsBackgroundColour) {
+  vtest::ClientRenderer kRenderer(16, 16, true);
+  ASSERT_TRUE(kRenderer.IsReady());
+  DrawWorkflow kWorkflow(kRenderer.Renderer());
+  PassLog kLog;
+  rendertest::RecordingDrawWorld kWorld(kLog);
+  DrawFrameInfo kInfo;
+  kInfo.spCamera = rendertest::DownwardCamera();
+  // A first frame of the artificial drawer leaves red everywhere, then the
+  // map's drawer draws nothing over (0.25, 0.5, 0.75): 0.25 x 255 = 63.75,
+  // 0.5 x 255 = 127.5 and 0.75 x 255 = 191.25, rounded to (64, 128, 191).
+  const NiColor kRed(1.0f, 0.0f, 0.0f);
+  const NiColor kSky(0.25f, 0.5f, 0.75f);
+  kInfo.pkBackgroundColor = &kRed;
+  ASSERT_TRUE(kWorkflow.SetModeAndPrepare(3));
+  ASSERT_TRUE(kWorkflow.Draw(0.02f, kInfo));
+  EXPECT_EQ(kRenderer.Pixel(8, 8), 0xFF0000u);
+  kInfo.pkBackgroundColor = &kSky;
+  ASSERT_TRUE(kWorkflow.SetModeAndPrepare(1));
+  ASSERT_TRUE(kWorkflow.Draw(0.02f, kInfo));
+  for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{0, 0}, {8, 8}, {15, 15}}) {
+    const uint32_t uiPixel = kRenderer.Pixel(x, y);
+    EXPECT_NEAR(int(uiPixel >> 16), 64, 1) << x << "," << y;
+    EXPECT_NEAR(int((uiPixel >> 8) & 0xFF), 128, 1) << x << "," << y;
+    EXPECT_NEAR(int(uiPixel & 0xFF), 191, 1) << x << "," << y;
+  }
 }
 
 TEST_F(SceneDrawerTest, WithoutAWorldOnlyTheTargetAndThePostEffectsRun) {
@@ -138,7 +166,7 @@ TEST_F(SceneDrawerTest, WithoutAWorldOnlyTheTargetAndThePostEffectsRun) {
   m_kRenderer.Log().Forget();
   EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
   EXPECT_TRUE(m_kLog.empty());
-  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{2u});
+  EXPECT_EQ(ClearFlags(), std::vector<uint32_t>{3u});
   EXPECT_EQ(m_kRenderer.Log().Presents(), 1u);
 
   PassLog kEffects;
