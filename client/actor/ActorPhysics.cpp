@@ -8,6 +8,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdObject.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/WorldPhysicsLock.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
@@ -35,22 +36,6 @@ constexpr uint32_t kPlatformGroupMask = 0x1000;
 constexpr float kFallDepth = ActorPhysics::kCentreHeight + 5.0f + 0.5f;
 constexpr uint32_t kUnstuckDelayMs = 500;
 constexpr float kPi = 3.14159265358979f;
-
-// The world's physics lock for a scope; nothing without a world.
-class WorldPhysicsLock {
- public:
-  explicit WorldPhysicsLock(bool bTake) : m_pkWorld(bTake ? IWorld::GetCurrent() : nullptr) {
-    if (m_pkWorld != nullptr) m_pkWorld->LockPhysX(true);
-  }
-  ~WorldPhysicsLock() {
-    if (m_pkWorld != nullptr) m_pkWorld->LockPhysX(false);
-  }
-  WorldPhysicsLock(const WorldPhysicsLock&) = delete;
-  WorldPhysicsLock& operator=(const WorldPhysicsLock&) = delete;
-
- private:
-  IWorld* m_pkWorld;
-};
 
 NxVec3 ToNx(const NiPoint3& kP) { return NxVec3(kP.x, kP.y, kP.z); }
 NiPoint3 ToNi(const NxVec3& kV) { return NiPoint3(kV.x, kV.y, kV.z); }
@@ -193,7 +178,10 @@ void ActorPhysics::Release() {
     m_pkScene->DeleteSource(m_pkSrc);
     for (int32_t i = 0; i < kMaxABVShapes; ++i) ReleaseABV(i);
     NxControllerManager::Shared().releaseController(*m_pkController);
+    ReleaseRiding();
   }
+  m_kRidingProps.clear();
+  m_kRidingSrcs.clear();
   m_pkScene = nullptr;
   m_pkController = nullptr;
   m_pkControllerActor = nullptr;

@@ -5,10 +5,13 @@
 // velocity into a controller move and reads back floor, side and ceiling.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "client/actor/QdControllerHitCallBack.h"
 #include "engine/system/NiPoint3.h"
+#include "engine/system/NiPointer.h"
 #include "platform/physics/NxController.h"
 #include "platform/physics/NxGeometry.h"
 
@@ -49,6 +52,15 @@ class ActorPhysics {
   // of this actor makes none of them again; other actors of the definition
   // keep theirs.
   void ReleaseABVShapes();
+  // The bodies a ridable model carries in its own file: each physics scene
+  // of the file joins the scene at the actor's place, and each of its
+  // kinematic bodies whose node the actor has follows that node, in group
+  // iGroup + 1. Faults skip only the body concerned; released with the rest.
+  void InitRiding(NiPhysXScene* pkScene, int32_t iGroup, const std::string& kModelPath);
+  // Moves each carried body to its node's world translation, keeping its
+  // orientation.
+  void UpdateRidingPositions();
+  size_t GetRidingBodyCount() const { return m_kRidingSrcs.size(); }
   // One physics step; true when the floor contact changed.
   bool Step(float fAccumTime, float fFrameTime);
   // Whether the world's physics lock is taken around creation and the step
@@ -60,6 +72,7 @@ class ActorPhysics {
   QdObject* GetMovingObject() const;
 
   NxController* GetController() const { return m_pkController; }
+  NiPhysXScene* GetPhysXScene() const { return m_pkScene; }
   NxScene* GetScene() const { return GetNxScene(); }
   // The index of the attack volume whose shape it is; -1 for another shape.
   int32_t ABVIndexOf(const NxShape* pkShape) const;
@@ -128,6 +141,8 @@ class ActorPhysics {
   // Keeps the controller on the platform's top while it sinks under it.
   uint32_t SnapToMovingObject();
   void CheckRideOnObject();
+  void ReleaseRiding();
+  void AddRidingSources(NiPhysXScene& kProp, NiPhysXScene& kScene, int32_t iGroup);
 
   QdActor& m_kOwner;
   QdControllerHitCallBack m_kHitCallBack;
@@ -140,6 +155,8 @@ class ActorPhysics {
   std::array<NiPhysXKinematicSrc*, kMaxABVShapes> m_apkABVSrc{};
   // Shapes this actor let go of; they stay off for it.
   uint32_t m_uiReleasedABV = 0;
+  std::vector<NiPointer<NiPhysXScene>> m_kRidingProps;
+  std::vector<NiPointer<NiPhysXKinematicSrc>> m_kRidingSrcs;
   // Kept by its pilot's GUID: the object may leave the world first.
   Kt::GUID m_kMovingObject;
 };

@@ -7,6 +7,7 @@
 #include "base/text/GUID.h"
 
 class IActorItemModel;
+class NiAVObject;
 
 class IActorItemModels {
  public:
@@ -20,4 +21,7 @@ class IActorItemModels {
                          int32_t classNo) = 0;
   // Takes a model back into the cache.
   virtual void Cache(IActorItemModel* model) = 0;
+  // The textures of the model under the root in the colour (a pet's colour
+  // number).
+  virtual void ApplyTextureChange(int32_t /*color*/, NiAVObject* /*root*/) {}
 };

@@ -35,6 +35,8 @@
 
 class ActorCallbackObject;
 class CSkillDef;
+class NiPhysXScene;
+class NiPhysXSrc;
 class NxShape;
 class IActorItemModel;
 class QdActorAppearanceMan;
@@ -187,6 +189,18 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The scene is the world's engine physics scene.
   void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
   void ReleasePhysX() override { m_kPhysics.Release(); }
+  // A ridable model's own physics bodies (in its file beside the model)
+  // join the scene in group iGroup + 1 and follow their nodes each update.
+  virtual void InitRidingInfo(NiPhysXScene* pkScene, int32_t iGroup);
+  virtual void UpdateRiding(float fTime, float fFrameTime);
+  // While the actor stands on a moving map object.
+  bool IsOnRidingObject() const { return m_kPhysics.GetMovingObject() != nullptr; }
+  // A moving object (its rigid-body physics source) the actor enters
+  // carries it on by the object's last step, once; false without a
+  // rigid-body source.
+  bool ApplyMovingObject_OnEnter(const NiPhysXSrc* pkSource);
+  // Others may ride it (CAN_RIDE of the definition).
+  bool CanRide() const { return m_bCanRide; }
 
   // Lights and looks.
   void SetAlpha(float fAlpha);
@@ -250,6 +264,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The definition's texture replacements on the subtree, and back.
   void ChangeTexture(NiAVObject* pkNode);
   void RestoreTexture();
+  // The definition's texture replacements, by the texture they replace.
+  std::map<std::string, std::string>& GetTextureMapToEdit() { return m_kTextureMap; }
   static bool FixedStringContainsNoCase(const char* pcFixed, const char* pcText);
 
   // The actor of the GUID's pilot in the pilot registry; null when none.
@@ -571,7 +587,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void UpdateEquipQueue();
   void IncEquipCount();
   void ProcessNextEquip();
-  bool EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault);
+  virtual bool EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault);
+  // The item's model at the position (its single bit): nothing to do when
+  // the part there is the item already; false for no item.
+  bool EquipItemByNo(int32_t iLimit, int32_t iItemNo, int32_t iLoadType);
+  // An item number's equip limit (0 without a definition).
+  static int32_t EquipLimitOfItem(int32_t iItemNo);
   bool DetachParts(int32_t iLimit);
   // Takes the item of the position off: what the position shows instead is
   // requested, or the part comes off. The item number 0 or below stands
@@ -1052,8 +1073,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     int32_t iGender = 0;
     IActorItemModel* pkModel = nullptr;
   };
-  // An item number's equip limit (0 without a definition).
-  static int32_t EquipLimitOfItem(int32_t iItemNo);
   // The unit's item of the inventory's position as it shows: present, its
   // use time not over (cash), not hidden by the unit's display options.
   static bool GetShownItem(CUnit& kUnit, uint8_t byInventory, int32_t iPosition, QdBase_Item& kItem);

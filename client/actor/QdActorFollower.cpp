@@ -28,10 +28,12 @@ float QdActorFollower::TraceGround(float fSpeed, float fFrameTime, float fKeepDi
 
   const auto* pkOwner = dynamic_cast<const QdActor*>(GetCallerActor());
   const bool bOwnerOnFloor = pkOwner == nullptr || pkOwner->IsMeetFloor();
+  // An owner carried by a moving object is not followed by a jump to it.
+  const bool bOwnerOnObject = pkOwner != nullptr && pkOwner->IsOnRidingObject();
   bool bPlaced = false;
   if (fDistance > kPlaceFartherThan || bTooHigh) {
     if (!bOwnerOnFloor) return 0.0f;
-    if (CanPlaceAtTarget()) {
+    if (!bOwnerOnObject && CanPlaceAtTarget()) {
       kNext = kTarget;
       bPlaced = true;
       AttachParticle(kHeartSlot, "p_ef_heart", "ef_show_01_p_ef_heart");

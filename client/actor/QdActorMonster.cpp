@@ -24,6 +24,8 @@ constexpr int32_t kTalkChance = 10;
 constexpr uint16_t kAbilSkillLookFlags = 561;
 constexpr int32_t kDontLookWhenParam2 = 0x80;
 constexpr uint8_t kLookParam = 2;
+// The group the bodies of a ridable monster's model get, less one.
+constexpr int32_t kRidingGroup = 16;
 
 bool IsFrozen(const QdActor& kActor) { return (kActor.GetFreezeState() & 0x1) != 0; }
 
@@ -46,11 +48,17 @@ QdIWorldObject* QdActorMonster::CreateCopy() {
 
 bool QdActorMonster::Update(float fTime, float fFrameTime) {
   const bool bResult = QdActor::Update(fTime, fFrameTime);
+  if (CanRide()) UpdateRiding(fTime, fFrameTime);
   if (CUnit* pkUnit = GetUnit()) {
     const float fLeft = static_cast<float>(pkUnit->GetDelay()) - fFrameTime * 1000.0f;
     pkUnit->SetDelay(fLeft > 0.0f ? static_cast<uint32_t>(fLeft) : 0u);
   }
   return bResult;
+}
+
+void QdActorMonster::InitPhysX(void* pkPhysXScene, int32_t iGroup) {
+  QdActor::InitPhysX(pkPhysXScene, iGroup);
+  if (CanRide()) InitRidingInfo(static_cast<NiPhysXScene*>(pkPhysXScene), kRidingGroup);
 }
 
 bool QdActorMonster::LooksAtTarget(const QdAction& kAction) const {

@@ -24,8 +24,11 @@ class QdActorMonster : public QdActor {
   static constexpr float kTargetMarkRepeat = 5.0f;
 
   QdIWorldObject* CreateCopy() override;
-  // The common update, then the unit's state delay counts down.
+  // The common update, the ridable monster's bodies follow it, then the
+  // unit's state delay counts down.
   bool Update(float fTime, float fFrameTime) override;
+  // A ridable monster also gets the bodies of its model's physics.
+  void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
   // Looks at the target when the action allows it, walks to the unit's goal
   // for actions that move it, marks the first target, then the common start.
   bool ProcessAction(QdAction* pkAction, bool bMine, bool bStart) override;

@@ -12,6 +12,7 @@
 
 class CSkillDef;
 class CUnit;
+class IActorItemModel;
 
 class QdActorPet : public QdActorFollower {
  public:
@@ -51,6 +52,20 @@ class QdActorPet : public QdActorFollower {
   // Drawn only with its owner: the owner's actor, with a pilot, a GUID and
   // a name, drawable as the common test finds it.
   bool IsDrawable() const override;
+
+  // A part put on may change the textures: the colour goes on again.
+  bool EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault) override;
+  // The colour goes on once every part is on, before the common steps.
+  void DoLoadingComplete() override;
+  // The pet's colour (its ability 4100; while unset, read from the first
+  // texture name's two digits before ".dds" and kept there): a pet of a
+  // non-zero kind has the item models apply it on its model; a pet of kind
+  // 0 writes it into its texture names and loads them.
+  void RefreshColorTexture();
+  // The given actor wears its unit's equipment; positions without an item
+  // take the pet class's default parts or are emptied. Everything is worn
+  // again after.
+  virtual void EquipPetItems(QdActor* pkActor);
 
   // Six entries of the selector's kind; false without a pilot, a world, a
   // pet unit or a pet kind.

@@ -64,6 +64,8 @@ void InstallClientActorServices() {
   InstallInputActorServices(kServices);
   InstallPlayerActorServices(kServices);
   InstallBalloonActorServices(kServices);
+  InstallSayActorServices(kServices);
+  InstallNpcServices();
   InstallActorNameServices();
   IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());
 }

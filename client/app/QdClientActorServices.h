@@ -14,5 +14,9 @@ void InstallInputActorServices(ActorServices& kServices);
 void InstallPlayerActorServices(ActorServices& kServices);
 // Balloons over actors, through each actor's own talk balloon.
 void InstallBalloonActorServices(ActorServices& kServices);
+// A spoken line: the chat log and a balloon over the actor.
+void InstallSayActorServices(ActorServices& kServices);
+// What NPCs open through the program (their text dialogs).
+void InstallNpcServices();
 // What the name plates read of the game tables.
 void InstallActorNameServices();

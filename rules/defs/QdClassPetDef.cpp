@@ -66,3 +66,16 @@ bool QdClassPetDef::FillPetInfo(SEnchantInfo& info) const {
   }
   return true;
 }
+
+int32_t QdClassPetDef::GetDefaultPart(int32_t limit) const {
+  switch (limit) {
+    case 0x4:
+      return m_kRow.m9[3];
+    case 0x200000:
+      return m_kRow.m9[4];
+    case 0x400000:
+      return m_kRow.m9[5];
+    default:
+      return 0;
+  }
+}

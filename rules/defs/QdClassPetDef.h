@@ -35,6 +35,10 @@ class QdClassPetDef {
   int32_t GetSkillSetNo() const { return m_kRow.m9[1]; }
   // The group of the pet value table's rows.
   int32_t GetValueGroup() const { return m_kRow.m9[2]; }
+  // The item the pet wears by default at the part (bit 4, 0x200000 or
+  // 0x400000: the last three numbers of the row, in that order); 0 for
+  // another part.
+  int32_t GetDefaultPart(int32_t limit) const;
 
   // Pets of type 1 only: the eight values of the pet value table at (group,
   // level) go to the four extra option slots of the block, types from the

@@ -376,7 +376,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void SetReserveTarget(const Kt::GUID& guid) { m_kReserveTarget = guid; }
   void UseReserveTarget(bool clear);
 
-  // Summoned units, and those released less than 10001 ms ago.
+  // Summoned units, and those released less than 10001 ms ago; the list
+  // holds up to the unit's maximum unless an add lifts the limit.
+  static constexpr size_t kMaxSummonUnits = 8;
+  virtual size_t GetMaxSummonUnitCount() const { return kMaxSummonUnits; }
   bool AddSummonUnit(const Kt::GUID& guid, int32_t classNo, uint32_t flags, size_t maxCount);
   bool DeleteSummonUnit(const Kt::GUID& guid);
   size_t GetSummonUnitCount() const { return m_kSummonUnits.size(); }

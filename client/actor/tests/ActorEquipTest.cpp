@@ -7,10 +7,13 @@
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
+#include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdBaseItemContainer.h"
@@ -69,6 +72,7 @@ class RecordedItemModels : public IActorItemModels {
     return true;
   }
   void Cache(IActorItemModel* model) override { cached.push_back(model->GetItemNo()); }
+  void ApplyTextureChange(int32_t color, NiAVObject* root) override { textureChanges.push_back({color, root}); }
   RecordedItemModel* Make(int32_t itemNo) {
     models.push_back(std::make_unique<RecordedItemModel>(itemNo, limitOf(itemNo)));
     return models.back().get();
@@ -79,6 +83,7 @@ class RecordedItemModels : public IActorItemModels {
   std::vector<SJob> jobs;
   std::vector<int32_t> cached;
   std::vector<std::unique_ptr<RecordedItemModel>> models;
+  std::vector<std::pair<int32_t, NiAVObject*>> textureChanges;
 };
 
 class ActorEquipTest : public ActorTest {
@@ -430,4 +435,109 @@ TEST_F(ActorEquipTest, EveryFiveSecondsShownCashItemsNotYetWornAreRequested) {
   // Requested already: nothing more.
   actor.CheckCashEquipment(10.0f);
   EXPECT_EQ(models.jobs.size(), 1u);
+}
+
+namespace {
+
+QdActorPet& PetOf(ActorCharacter& character) { return static_cast<QdActorPet&>(*character.actor); }
+
+}  // namespace
+
+TEST_F(ActorEquipTest, APetsColourComesFromItsAbilityOrItsFirstTextureName) {
+  const struct {
+    const char* pcWhat;
+    int32_t iKind;
+    int32_t iColor;
+    int32_t iColorAfter;
+    bool bApplied;
+    const char* pcNameAfter;
+  } kCases[] = {
+      {"kind 1 without a colour reads the name", 1, 0, 7, true, "pet_07.dds"},
+      {"kind 1 with its colour", 1, 12, 12, true, "pet_07.dds"},
+      {"kind 1 with an unreadable name", 1, 0, 0, false, "pet_x7.dds"},
+      {"kind 0 without a colour keeps its textures", 0, 0, 0, false, "pet_07.dds"},
+      {"kind 0 writes its colour into the names", 0, 5, 5, false, "pet_05.dds"},
+  };
+  for (const auto& kCase : kCases) {
+    ActorCharacter pet(UT_PET, new QdActorPet);
+    PetOf(pet).SetPetKind(kCase.iKind);
+    pet.unit.Set(QdActorPet::kAbilColor, kCase.iColor);
+    const bool bUnreadable = std::string(kCase.pcNameAfter) == "pet_x7.dds";
+    pet.actor->GetTextureMapToEdit()["pet_body.dds"] = bUnreadable ? "pet_x7.dds" : "pet_07.dds";
+    pet.actor->GetTextureMapToEdit()["short.dds"] = "07.dds";  // too short to carry a colour
+    models.textureChanges.clear();
+    PetOf(pet).RefreshColorTexture();
+    EXPECT_EQ(pet.unit.GetAbil(QdActorPet::kAbilColor), kCase.iColorAfter) << kCase.pcWhat;
+    EXPECT_EQ(pet.actor->GetTextureMap().at("pet_body.dds"), kCase.pcNameAfter) << kCase.pcWhat;
+    EXPECT_EQ(pet.actor->GetTextureMap().at("short.dds"), "07.dds") << kCase.pcWhat;
+    ASSERT_EQ(models.textureChanges.size(), kCase.bApplied ? 1u : 0u) << kCase.pcWhat;
+    if (kCase.bApplied) {
+      EXPECT_EQ(models.textureChanges[0].first, kCase.iColorAfter) << kCase.pcWhat;
+      EXPECT_EQ(models.textureChanges[0].second, pet.actor->GetNIFRoot()) << kCase.pcWhat;
+    }
+  }
+  // Without a pilot nothing is read or applied.
+  NiPointer<QdActorPet> lone = new QdActorPet;
+  lone->SetPetKind(1);
+  lone->GetTextureMapToEdit()["pet_body.dds"] = "pet_07.dds";
+  models.textureChanges.clear();
+  lone->RefreshColorTexture();
+  EXPECT_TRUE(models.textureChanges.empty());
+}
+
+TEST_F(ActorEquipTest, APetTakesItsColourOnceLoadedAndWithEveryPart) {
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  MakeLocalPlayer(pet);  // its parts load at once
+  PetOf(pet).SetPetKind(2);
+  pet.unit.Set(QdActorPet::kAbilColor, 9);
+  PetOf(pet).DoLoadingComplete();
+  ASSERT_EQ(models.textureChanges.size(), 1u);
+  PetOf(pet).DoLoadingComplete();  // loaded already
+  EXPECT_EQ(models.textureChanges.size(), 1u);
+  ASSERT_TRUE(pet.actor->AddEquipItem(1004, false, QdActor::LOAD_NOW));
+  EXPECT_EQ(models.textureChanges.size(), 2u);
+}
+
+TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
+  // Pet class 42 at level 3 wears 10002 on its body, 20021 and 30022.
+  CONT_DEFCLASS_PET classes;
+  tagTblDefClassPet row = PetClassRowOf(42, 0, 2, 3);
+  row.m9[3] = 10002;
+  row.m9[4] = 20021;
+  row.m9[5] = 30022;
+  classes[tagTBL_KEY<int>(42)] = row;
+  CONT_DEFCLASS_PET_LEVEL levels;
+  levels[PetLevelKeyOf(3, 3)] = PetLevelRowOf(3, 0);
+  QdClassPetDefMgr& petDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr();
+  struct SClearPetDefs {
+    QdClassPetDefMgr& defs;
+    ~SClearPetDefs() { defs.Clear(); }
+  } clearPetDefs{petDefs};
+  ASSERT_TRUE(petDefs.Build(classes, levels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()));
+
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  MakeLocalPlayer(pet);  // its parts load at once
+  pet.unit.Set(2, 42);
+  pet.unit.Set(1, 3);
+  Wear(pet, 7, 3, 7003);
+  Wear(pet, 7, 21, 5021);  // its own item before the class's
+  ASSERT_TRUE(pet.actor->AddEquipItem(8005, false, QdActor::LOAD_NOW));
+  ASSERT_NE(pet.actor->GetPart(32), nullptr);
+
+  PetOf(pet).EquipPetItems(pet.actor);
+  const struct {
+    int32_t iLimit;
+    int32_t iItemNo;
+  } kWorn[] = {{4, 10002}, {8, 7003}, {1 << 21, 5021}, {1 << 22, 30022}, {32, 0}};
+  for (const auto& kPart : kWorn) {
+    const IActorItemModel* pkPart = pet.actor->GetPart(kPart.iLimit);
+    EXPECT_EQ(pkPart != nullptr ? pkPart->GetItemNo() : 0, kPart.iItemNo) << kPart.iLimit;
+  }
+
+  // A pet class without a definition leaves what it has.
+  pet.unit.Set(2, 43);
+  PetOf(pet).EquipPetItems(pet.actor);
+  EXPECT_NE(pet.actor->GetPart(4), nullptr);
+  EXPECT_NE(pet.actor->GetPart(1 << 22), nullptr);
+  PetOf(pet).EquipPetItems(nullptr);
 }

@@ -9,8 +9,10 @@
 #include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdControllerHitCallBack.h"
+#include "client/actor/QdActorPet.h"
 #include "client/actor/QdObject.h"
 #include "client/actor/QdPilotMan.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
@@ -601,7 +603,15 @@ TEST_F(ActorPhysicsTest, APlatformBelowCarriesTheActorUntilItLeavesIt) {
   mine.actor->UpdatePhysX(1.0f, 0.1f);
   ASSERT_TRUE(mine.actor->IsMeetFloor());
   EXPECT_EQ(physics.GetMovingObject(), object);
+  EXPECT_TRUE(mine.actor->IsOnRidingObject());
   EXPECT_EQ(object->GetRiders().count(mine.Guid()), 1u);
+  // A pet far behind its owner on the platform is not placed beside it.
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  pet.unit.SetCaller(mine.Guid());
+  auto& follower = static_cast<QdActorPet&>(*pet.actor);
+  follower.SetTraceTargetLoc(NiPoint3(160.0f, 0.0f, 0.0f));
+  follower.TraceGround(100.0f, 0.1f, 30.0f, 1.0f, false);
+  EXPECT_NE(follower.NiAVObject::GetTranslate(), NiPoint3(160.0f, 0.0f, 0.0f));
 
   // Sunk 10 into the top: put back on it.
   physics.PlaceController(NiPoint3(0.0f, 0.0f, 15.0f));
@@ -614,7 +624,32 @@ TEST_F(ActorPhysicsTest, APlatformBelowCarriesTheActorUntilItLeavesIt) {
   physics.PlaceController(NiPoint3(300.0f, 0.0f, 25.05f));
   mine.actor->UpdatePhysX(1.2f, 0.1f);
   EXPECT_EQ(physics.GetMovingObject(), nullptr);
+  EXPECT_FALSE(mine.actor->IsOnRidingObject());
   EXPECT_TRUE(object->GetRiders().empty());
+}
+
+TEST_F(ActorPhysicsTest, EnteringAMovingObjectCarriesTheActorByItsLastStepOnce) {
+  NiPointer<NiNode> node = new NiNode;
+  NiPointer<NiPhysXKinematicSrc> source = new NiPhysXKinematicSrc(node, nullptr);
+  source->SetActive(true);
+  NiTransform identity;
+  identity.MakeIdentity();
+  // The object's last step: from (1, 2, 3) to (4, 6, 3).
+  node->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  node->Update(0.0f);
+  source->SampleSceneGraph(1.0f, identity, 1.0f, false);
+  node->SetTranslate(NiPoint3(4.0f, 6.0f, 3.0f));
+  node->Update(0.0f);
+  source->SampleSceneGraph(2.0f, identity, 1.0f, false);
+
+  ActorCharacter mine;
+  ActorPhysics& physics = mine.actor->GetPhysics();
+  EXPECT_FALSE(mine.actor->ApplyMovingObject_OnEnter(nullptr));
+  EXPECT_EQ(physics.kMovingObjectDelta, NiPoint3::ZERO);
+  ASSERT_TRUE(mine.actor->ApplyMovingObject_OnEnter(source));
+  EXPECT_EQ(physics.kMovingObjectDelta, NiPoint3(3.0f, 4.0f, 0.0f));
+  ASSERT_TRUE(mine.actor->ApplyMovingObject_OnEnter(source));
+  EXPECT_EQ(physics.kMovingObjectDelta, NiPoint3(6.0f, 8.0f, 0.0f));
 }
 
 namespace {

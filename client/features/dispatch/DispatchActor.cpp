@@ -2,6 +2,7 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorAppearanceMan.h"
+#include "client/actor/QdActorPet.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/ScriptObject.h"
@@ -151,3 +152,11 @@ void DispatchActor::AttachToSound(const std::string& sound, float volume, float 
 }
 
 bool DispatchActor::IsNowFollowing() { return m_pkActor->IsNowFollowing(); }
+
+void DispatchActor::SetMPBarValue(int32_t oldMp, int32_t newMp) {
+  if (m_pkActor != nullptr) m_pkActor->SetMPBarValue(oldMp, newMp);
+}
+
+void DispatchActor::ApplyColor() {
+  if (auto* pkPet = dynamic_cast<QdActorPet*>(m_pkActor)) pkPet->RefreshColorTexture();
+}

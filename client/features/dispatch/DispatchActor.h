@@ -54,8 +54,9 @@ class DispatchActor : public IDispatchActor {
   void SetUnitState(int32_t state) override;
   IDispatchEnergyGauge* GetEnergyGauge() override { return nullptr; }
   void PlayAwakePointMaxEffect() override {}
-  void SetMPBarValue(int32_t, int32_t) override {}
-  void ApplyColor() override {}
+  void SetMPBarValue(int32_t oldMp, int32_t newMp) override;
+  // A pet takes its colour again; other actors have none.
+  void ApplyColor() override;
 
   // The flag goes to the actor as its show switch.
   void AddEffect(int32_t effectNo, const Kt::GUID& caster, int32_t flag) override;

@@ -25,7 +25,6 @@ using actorscript::UnitOf;
 
 constexpr int32_t kRidingAttackAbil = 820;
 constexpr uint32_t kPlayerType = 0x1;
-constexpr size_t kSummonLimit = 8;
 
 bool CheckCanFollow(const lwActor& self, lwGUID target, bool show) {
   return AskActor(self, false, [&](QdActor& a) { return a.CheckCanFollow(target.GetGUID(), show); });
@@ -79,7 +78,7 @@ int32_t UpdatePetActionQueue(const lwActor& self, float) {
 }
 
 void AddSummonUnit(const lwActor& self, lwGUID summoned, int32_t classNo, bool flag) {
-  if (CUnit* unit = UnitOf(self)) unit->AddSummonUnit(summoned.GetGUID(), classNo, flag ? 1u : 0u, kSummonLimit);
+  if (CUnit* unit = UnitOf(self)) unit->AddSummonUnit(summoned.GetGUID(), classNo, flag ? 1u : 0u, unit->GetMaxSummonUnitCount());
 }
 
 int32_t GetSummonUnitCount(const lwActor& self) {
@@ -87,8 +86,10 @@ int32_t GetSummonUnitCount(const lwActor& self) {
   return unit != nullptr ? static_cast<int32_t>(unit->GetSummonUnitCount()) : 0;
 }
 
-// Units name no maximum of their own yet.
-int32_t GetMaxSummonUnitCount(const lwActor&) { return 0; }
+int32_t GetMaxSummonUnitCount(const lwActor& self) {
+  const CUnit* unit = UnitOf(self);
+  return unit != nullptr ? static_cast<int32_t>(unit->GetMaxSummonUnitCount()) : 0;
+}
 
 bool DeleteSummonUnit(const lwActor& self, lwGUID summoned) {
   CUnit* unit = UnitOf(self);

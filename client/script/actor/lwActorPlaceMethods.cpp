@@ -8,7 +8,9 @@
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/feature/lwTrigger.h"
 #include "client/script/lwPoint3.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/objects/IWorld.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/system/NiFixedString.h"
 
 namespace lwActorPlaceMethods {
@@ -52,10 +54,18 @@ void InitPhysical(const lwActor& self, bool controllerDrives) {
   TellActor(self, [controllerDrives](QdActor& a) { a.InitPhysical(controllerDrives); });
 }
 
-// Actors have no physics scene of their own (their bodies live in the
-// world's): there are no sources or destinations to step.
-void UpdatePhysicalSrc(const lwActor&, float, bool) {}
-void UpdatePhysicalDest(const lwActor&, float, bool) {}
+// The scene the actor's bodies live in steps its links: the nodes push
+// into physics, or physics pulls into the nodes.
+void UpdatePhysicalSrc(const lwActor& self, float time, bool force) {
+  TellActor(self, [time, force](QdActor& a) {
+    if (NiPhysXScene* scene = a.GetPhysics().GetPhysXScene()) scene->ApplySources(time, force);
+  });
+}
+void UpdatePhysicalDest(const lwActor& self, float time, bool force) {
+  TellActor(self, [time, force](QdActor& a) {
+    if (NiPhysXScene* scene = a.GetPhysics().GetPhysXScene()) scene->ApplyDestinations(time, force);
+  });
+}
 void PhysXSync(const lwActor&) {}
 
 void ReleasePhysX(const lwActor& self) {
@@ -70,16 +80,22 @@ void SetUpdatePhysXFrameTime(const lwActor& self, float time) {
   TellActor(self, [time](QdActor& a) { a.GetPhysics().fUpdateFrameTime = time; });
 }
 
-// Triggers carry no moving object and no platform tracking marks what the
-// actor stands on yet: nothing carries the actor.
-bool ApplyMovingObject_OnEnter(const lwActor&, lwTrigger) { return false; }
+// A trigger moves with its physics source: the actor entering it is carried
+// by the source's last step.
+bool ApplyMovingObject_OnEnter(const lwActor& self, lwTrigger trigger) {
+  const QdTrigger* moving = trigger.Get();
+  if (moving == nullptr) return false;
+  return AskActor(self, false, [moving](QdActor& a) { return a.ApplyMovingObject_OnEnter(moving->GetPhysXSource()); });
+}
 bool ApplyMovingObject_OnUpdate(const lwActor& self, lwTrigger trigger) {
   return FullActorOf(self) != nullptr && !trigger.IsNil();
 }
 bool ApplyMovingObject_OnLeave(const lwActor& self, lwTrigger trigger) {
   return FullActorOf(self) != nullptr && !trigger.IsNil();
 }
-bool IsOnRidingObject(const lwActor&) { return false; }
+bool IsOnRidingObject(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return a.IsOnRidingObject(); });
+}
 
 void AttachToObject(const lwActor& self, lwActor other, const char* node) {
   QdActor* child = FullActorOf(other);

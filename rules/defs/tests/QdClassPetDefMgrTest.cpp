@@ -10,6 +10,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/RuleLogCapture.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -185,3 +186,25 @@ TEST_F(QdClassPetDefMgrTest, UpgradeCostsClassLimitsAndPetValues) {
 }
 
 }  // namespace
+
+// The row's last three numbers are the parts a pet wears by default: the
+// body (bit 4), then the parts of 0x200000 and 0x400000.
+TEST_F(QdClassPetDefMgrTest, TheDefaultPartsAreTheLastThreeNumbersOfTheRow) {
+  const vtest::Bytes bytes = vtest::HexBytes(
+      "2A 00 00 00  46 23 00 00  02  03 00 00 00  00 00 00 00  00 00 00 00"
+      "11 27 00 00  22 4E 00 00  33 75 00 00");
+  Kt::Stream in;
+  in.Push(bytes.data(), bytes.size());
+  tagTblDefClassPet row;
+  ASSERT_TRUE(row.ReadFromPacket(in));
+  classes_[tagTBL_KEY<int>(42)] = row;
+  QdClassPetDefMgr mgr;
+  ASSERT_TRUE(Build(mgr));
+  QdClassPetDef def;
+  ASSERT_TRUE(mgr.GetDef(tagTypeValue{42, 3}, &def));
+  EXPECT_EQ(def.GetPetType(), 2);
+  EXPECT_EQ(def.GetDefaultPart(0x4), 10001);
+  EXPECT_EQ(def.GetDefaultPart(0x200000), 20002);
+  EXPECT_EQ(def.GetDefaultPart(0x400000), 30003);
+  EXPECT_EQ(def.GetDefaultPart(0x8), 0);
+}

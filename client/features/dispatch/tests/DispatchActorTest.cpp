@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/QdActorPet.h"
+#include "client/actor/QdPilot.h"
 #include "client/features/dispatch/DispatchActor.h"
+#include "rules/player/QdPet.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/tests/WorldFixture.h"
@@ -51,6 +54,32 @@ TEST(DispatchActorTest, SoundsPlayOnTheActorAndAnUnknownParticleIsNotAttached) {
   worldobject::Seams() = WorldObjectSeams();
   // The manager's cache goes before the engine's static data does.
   QdParticleMan::Instance().Release();
+}
+
+// A pilot over the test's pet unit, which it lets go unreleased.
+class ColourPetPilot : public QdPilot {
+ public:
+  explicit ColourPetPilot(CUnit* unit) { m_pkUnit = unit; }
+  ~ColourPetPilot() override { m_pkUnit = nullptr; }
+};
+
+TEST(DispatchActorTest, AColourChangeReachesOnlyAPet) {
+  QdPet unit;
+  ColourPetPilot pilot(&unit);
+  NiPointer<QdActorPet> pet = new QdActorPet;
+  pet->SetPilot(&pilot);
+  pet->SetPetKind(1);
+  pet->GetTextureMapToEdit()["pet_body.dds"] = "pet_07.dds";
+  DispatchActor port;
+  port.Bind(pet, nullptr);
+  port.ApplyColor();
+  EXPECT_EQ(unit.GetAbil(QdActorPet::kAbilColor), 7) << "read from its texture name";
+  pet->SetPilot(nullptr);
+
+  NiPointer<QdActor> plain = new QdActor;
+  port.Bind(plain, nullptr);
+  port.ApplyColor();
+  port.SetMPBarValue(10, 20);  // no gauge: nothing
 }
 
 }  // namespace

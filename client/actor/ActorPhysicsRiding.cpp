@@ -1,0 +1,88 @@
+#include <string>
+
+#include "client/actor/ActorPhysics.h"
+#include "client/actor/QdActor.h"
+#include "client/world/objects/MeshShapeInstance.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiLogger.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxShape.h"
+
+void ActorPhysics::InitRiding(NiPhysXScene* pkScene, int32_t iGroup, const std::string& kModelPath) {
+  // The bodies live in the controller's scene and leave it with it.
+  if (pkScene == nullptr || pkScene != m_pkScene) return;
+  NiNIFStream kStream;
+  if (!kStream.Load(kModelPath.c_str())) return;
+  const std::string kID = m_kOwner.GetID();
+  const NiPoint3& kAt = m_kOwner.NiAVObject::GetTranslate();
+  NxMat34 kPose;
+  kPose.t = NxVec3(kAt.x, kAt.y, kAt.z);
+  // The first object is the model itself.
+  for (uint32_t i = 1; i < kStream.GetObjectCount(); ++i) {
+    NiPhysXScene* pkProp = NiDynamicCast<NiPhysXScene>(kStream.GetObjectAt(i));
+    if (pkProp == nullptr) continue;
+    m_kRidingProps.emplace_back(pkProp);
+    MakeUniqueMeshNames(pkProp, kModelPath, kID, m_kOwner.GetScale());
+    pkProp->AttachToParent(pkScene, kPose);
+    pkProp->BuildFromSnapshot(0);
+    AddRidingSources(*pkProp, *pkScene, iGroup);
+  }
+}
+
+void ActorPhysics::AddRidingSources(NiPhysXScene& kProp, NiPhysXScene& kScene, int32_t iGroup) {
+  const std::string kID = m_kOwner.GetID();
+  const char* pcID = kID.c_str();
+  for (uint32_t s = 0; s < kProp.GetSourceCount(); ++s) {
+    auto* pkOrg = NiDynamicCast<NiPhysXKinematicSrc>(kProp.GetSourceAt(s));
+    if (pkOrg == nullptr) {
+      NiLogger("QdObject::InitPhysX Name[%s] No pkPhysXKinematicSrcOrg\n", pcID);
+      continue;
+    }
+    NiAVObject* pkSourceObject = pkOrg->GetSource();
+    NiAVObject* pkNode = pkSourceObject != nullptr ? m_kOwner.FindByName(pkSourceObject->GetName()) : nullptr;
+    if (pkNode == nullptr) {
+      NiLogger("QdObject::InitPhysX Name[%s] No pkGBSource\n", pcID);
+      continue;
+    }
+    NxActor* pkTarget = pkOrg->GetTarget();
+    if (pkTarget == nullptr) {
+      NiLogger("QdObject::InitPhysX Name[%s] No pkTarget\n", pcID);
+      continue;
+    }
+    const auto uiGroup = static_cast<uint16_t>(iGroup + 1);
+    for (NxU32 k = 0; k < pkTarget->getNbShapes(); ++k) {
+      NxShape* pkShape = pkTarget->getShapes()[k];
+      pkShape->setGroup(uiGroup);
+      pkShape->userData = &m_kOwner;
+    }
+    pkTarget->setGroup(uiGroup);
+    pkTarget->userData = &m_kOwner;
+    NiPointer<NiPhysXKinematicSrc> spSource = new NiPhysXKinematicSrc(pkNode, pkTarget);
+    spSource->SetActive(true);
+    spSource->SetInterpolate(false);
+    kScene.AddSource(spSource);
+    m_kRidingSrcs.push_back(spSource);
+  }
+}
+
+void ActorPhysics::UpdateRidingPositions() {
+  for (const NiPointer<NiPhysXKinematicSrc>& spSource : m_kRidingSrcs) {
+    NiAVObject* pkNode = spSource->GetSource();
+    NxActor* pkTarget = spSource->GetTarget();
+    if (pkNode == nullptr || pkTarget == nullptr) continue;
+    NxMat34 kPose = pkTarget->getGlobalPose();
+    const NiPoint3& kAt = pkNode->GetWorldTranslate();
+    kPose.t = NxVec3(kAt.x, kAt.y, kAt.z);
+    pkTarget->setGlobalPose(kPose);
+  }
+}
+
+void ActorPhysics::ReleaseRiding() {
+  for (const NiPointer<NiPhysXKinematicSrc>& spSource : m_kRidingSrcs) m_pkScene->DeleteSource(spSource);
+  // Detaching takes the prop's bodies out of the physics world.
+  for (const NiPointer<NiPhysXScene>& spProp : m_kRidingProps) {
+    if (NiPhysXScene* pkParent = spProp->GetParent()) pkParent->DetachChild(spProp);
+  }
+}

@@ -1,0 +1,22 @@
+// A line an actor says goes to the chat log under the speaker's name and
+// over the actor for four seconds.
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/app/QdClientActorServices.h"
+#include "client/net/DispatchOutput.h"
+
+namespace {
+
+constexpr uint8_t kSayChatMode = 2;
+constexpr int32_t kSayBalloonType = 2;
+constexpr int32_t kSayBalloonMs = 4000;
+
+}  // namespace
+
+void InstallSayActorServices(ActorServices& kServices) {
+  kServices.sayLine = [](QdActor* pkActor, const std::wstring& kSpeaker, const std::wstring& kLine) {
+    if (pkActor == nullptr) return;
+    AddChatLine(kSayChatMode, kSpeaker + L" : " + kLine);
+    pkActor->ShowChatBalloon(kSayBalloonType, kLine, kSayBalloonMs, false);
+  };
+}

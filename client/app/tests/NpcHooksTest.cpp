@@ -1,0 +1,69 @@
+// The NPC and spoken-line hooks the program fills reach their owners: the
+// chat log and the actor's own balloon, and the text dialogs' host.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/NpcServices.h"
+#include "client/actor/QdActor.h"
+#include "client/app/QdClientActorServices.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
+#include "client/ui/QdActorBalloons.h"
+#include "client/ui/QdTextDialogMng.h"
+#include "client/ui/QdUIScene.h"
+
+namespace {
+
+class NpcDialogHost : public QdTextDialogHost {
+ public:
+  bool FindPilotName(const Kt::GUID&, std::wstring& name) override {
+    name = L"Mira";
+    return true;
+  }
+  void ShowFullScreenDialog(const QdTextDialogRequest& request, const QdTextDialog&) override {
+    shown.push_back(request.kCharacter);
+  }
+  std::vector<Kt::GUID> shown;
+};
+
+TEST(NpcHooksTest, ASpokenLineGoesToTheChatUnderTheSpeakerAndOverTheActor) {
+  QdUIScene kScene;  // makes every actor's balloons
+  nettest::ChatLineRecorder kChat;
+  Ports().report = &kChat;
+  InstallClientActorServices();
+  const auto& sayLine = ActorServices::Get().sayLine;
+  ASSERT_TRUE(sayLine);
+  sayLine(nullptr, L"Nobody", L"Hm");
+  NiPointer<QdActor> spGoblin = new QdActor;
+  sayLine(spGoblin, L"Goblin", L"Grr");
+  Ports().report = nullptr;
+  EXPECT_EQ(kChat.lines, std::vector<std::wstring>{L"2 Goblin : Grr"});
+  auto* pkBalloons = dynamic_cast<QdActorBalloons*>(spGoblin->GetBalloons());
+  ASSERT_NE(pkBalloons, nullptr);
+  EXPECT_NE(pkBalloons->TalkBalloon(), nullptr) << "the line shows over the actor";
+}
+
+TEST(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
+  QdTextDialogMng& kDialogs = QdTextDialogMng::Instance();
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<TEXT_DIALOG><DIALOG ID="9041"><BODY TEXT="11"/></DIALOG></TEXT_DIALOG>)");
+  ASSERT_TRUE(kDialogs.ParseXml(kDocument.RootElement()));
+  NpcDialogHost kHost;
+  kDialogs.SetHost(&kHost);
+  InstallClientActorServices();
+  const auto& openTextDialog = NpcServices::Get().openTextDialog;
+  ASSERT_TRUE(openTextDialog);
+  NiPointer<QdActor> spNpc = new QdActor;
+  const Kt::GUID kNpc(std::string("11111111-2222-3333-4444-555555555555"));
+  spNpc->SetGuid(kNpc);
+  openTextDialog(nullptr, 9041);
+  openTextDialog(spNpc, 9041);
+  kDialogs.SetHost(nullptr);
+  EXPECT_EQ(kHost.shown, std::vector<Kt::GUID>{kNpc});
+}
+
+}  // namespace
