@@ -12,6 +12,7 @@
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientRenderHooks.h"
+#include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
@@ -484,6 +485,7 @@ void QdClientParts::Install() {
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
+  InstallClientDropBoxNameText();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   InstallComboAdvisorHooks();
