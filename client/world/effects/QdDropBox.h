@@ -196,6 +196,7 @@ class QdDropBox : public QdIWorldObject {
   QdIWorldObject* FindOwnerActor() const;
   NiAVObject* FindTarget(const QdIWorldObjectBase::stABVShape& kRecord) const;
   bool CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const NxMat34& kLocalPose, NiAVObject& kTarget);
+  void ReleaseABVActor(int32_t iIndex);
   void UpdateDrop(float fFrameTime);
   void UpdateIdle(float fFrameTime);
   bool UpdateChase(float fTime, float fFrameTime);
