@@ -11,13 +11,12 @@
 #include "client/actor/WorldPhysicsLock.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/PickingVolume.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "platform/physics/NxActor.h"
-#include "platform/physics/NxActorDesc.h"
-#include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
@@ -108,7 +107,6 @@ void ActorPhysics::Init(NiPhysXScene* pkScene, int32_t iGroup) {
 }
 
 void ActorPhysics::CreateABVShapes(int32_t iGroup) {
-  NxScene* pkNxScene = GetNxScene();
   for (int32_t i = 0; i < kMaxABVShapes; ++i) {
     const QdIWorldObjectBase::stABVShape* pkRecord = m_kOwner.QdIWorldObject::GetABVShape(i);
     if (pkRecord == nullptr || pkRecord->iType == QdIWorldObjectBase::ABV_NONE) break;
@@ -120,40 +118,19 @@ void ActorPhysics::CreateABVShapes(int32_t iGroup) {
                           static_cast<const char*>(pkRecord->kTo));
       continue;
     }
-    NxCapsuleShapeDesc kCapsule = pkRecord->kCapsule;
-    NxSphereShapeDesc kSphere = pkRecord->kSphere;
-    NxBoxShapeDesc kBox = pkRecord->kBox;
-    NxShapeDesc* pkShape = pkRecord->iType == QdIWorldObjectBase::ABV_CAPSULE  ? static_cast<NxShapeDesc*>(&kCapsule)
-                           : pkRecord->iType == QdIWorldObjectBase::ABV_SPHERE ? static_cast<NxShapeDesc*>(&kSphere)
-                                                                               : static_cast<NxShapeDesc*>(&kBox);
-    pkShape->group = static_cast<NxCollisionGroup>(iGroup + 1);
-    pkShape->userData = &m_kOwner;
-    pkShape->localPose = pkRecord->kLocalPose;
-    pkShape->name = pkRecord->kTo;
-    NxBodyDesc kBody;
-    NxActorDesc kActor;
-    kActor.density = 0.1f;
-    kActor.body = &kBody;
-    kActor.shapes.push_back(pkShape);
-    NxActor* pkABV = pkNxScene->createActor(kActor);
-    if (pkABV == nullptr) continue;
-    pkABV->raiseBodyFlag(NX_BF_KINEMATIC);
-    pkABV->raiseBodyFlag(NX_BF_FROZEN_POS);
-    pkABV->raiseBodyFlag(NX_BF_FROZEN_ROT);
-    pkABV->setGroup(static_cast<NxActorGroup>(iGroup + 1));
-    pkABV->userData = &m_kOwner;
-    m_apkABVActor[i] = pkABV;
-    m_apkABVSrc[i] = new NiPhysXKinematicSrc(pkBone, pkABV);
-    m_apkABVSrc[i]->SetActive(true);
-    m_pkScene->AddSource(m_apkABVSrc[i]);
+    const NxCollisionGroup usGroup = static_cast<NxCollisionGroup>(iGroup + 1);
+    const SPickingVolume kVolume = SPickingVolume::Create(*m_pkScene, *pkTemplate, pkRecord->kLocalPose, usGroup,
+                                                          &m_kOwner, pkRecord->kTo, *pkBone);
+    if (kVolume.pkActor == nullptr) continue;
+    m_apkABVActor[i] = kVolume.pkActor;
+    m_apkABVSrc[i] = kVolume.pkSrc;
   }
 }
 
 void ActorPhysics::ReleaseABV(int32_t iIndex) {
   if (m_apkABVActor[iIndex] == nullptr) return;
-  if (m_apkABVSrc[iIndex] != nullptr) m_pkScene->DeleteSource(m_apkABVSrc[iIndex]);
+  SPickingVolume::Release(*m_pkScene, *m_apkABVActor[iIndex], m_apkABVSrc[iIndex]);
   m_apkABVSrc[iIndex] = nullptr;
-  GetNxScene()->releaseActor(*m_apkABVActor[iIndex]);
   m_apkABVActor[iIndex] = nullptr;
 }
 

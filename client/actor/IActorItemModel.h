@@ -7,6 +7,7 @@
 
 #include "engine/system/NiColor.h"
 
+class NiActorManager;
 class NiAVObject;
 class QdActor;
 struct QdAttackEffect;
@@ -63,4 +64,9 @@ class IActorItemModel {
   virtual void RestoreOriginalModel() {}
   // Colour i on the geometry marked "QD_CUSTOM_ITEM_COLOR_<i>".
   virtual void ApplyCustomColor(const std::vector<NiColor>& /*colors*/) {}
+
+  // Shown alone (on a drop box): the node of the mesh that stands at the
+  // holder's origin, and the model's own animation (none for most items).
+  virtual std::string GetTargetNodeName() const { return std::string(); }
+  virtual NiActorManager* GetActorManager() const { return nullptr; }
 };

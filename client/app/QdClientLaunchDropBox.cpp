@@ -23,6 +23,11 @@ void LockBoxPhysics(bool bEnter) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->LockPhysX(bEnter);
 }
 
+IActorItemModels* BoxItemModels() {
+  const auto& kModels = ActorServices::Get().itemModels;
+  return kModels ? kModels() : nullptr;
+}
+
 }  // namespace
 
 bool LaunchDropBox(const Kt::GUID& kBox, const NiPoint3& kFrom, float fPower) {
@@ -40,5 +45,6 @@ void InstallClientLaunchDropBox() {
   kHooks.findOwnerActor = &FindBoxOwnerActor;
   kHooks.removeOnNextUpdate = &RemoveBoxOnNextUpdate;
   kHooks.lockPhysics = &LockBoxPhysics;
+  kHooks.itemModels = &BoxItemModels;
   QdDropBox::SetWorldHooks(kHooks);
 }

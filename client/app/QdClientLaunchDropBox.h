@@ -1,6 +1,7 @@
 #pragma once
 // Held drop boxes let fall by their dropper, and what the boxes ask of the
-// loaded world: their picker's place, their removal and the physics lock.
+// loaded world: their picker's place, their removal, the physics lock and the
+// item models.
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
 

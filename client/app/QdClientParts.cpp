@@ -13,6 +13,7 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientRenderHooks.h"
 #include "client/app/QdClientBuildingSigns.h"
+#include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
@@ -489,6 +490,7 @@ void QdClientParts::Install() {
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
   InstallClientBuildingSigns();
+  InstallClientDropBoxNameText();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   InstallComboAdvisorHooks();

@@ -71,6 +71,7 @@ class CEffect {
   int32_t GetAddedDuration() const { return m_iAddedDuration; }
   void SetAddedDuration(int32_t ms) { m_iAddedDuration = ms; }
   const Kt::TimeStamp& GetExpireTime() const { return m_kExpireTime; }
+  void SetExpireTime(const Kt::TimeStamp& time) { m_kExpireTime = time; }
   const Kt::GUID& GetCaster() const { return m_kCaster; }
   void SetCaster(const Kt::GUID& caster) { m_kCaster = caster; }
   SActArg& GetCustomData() { return m_kActArg; }

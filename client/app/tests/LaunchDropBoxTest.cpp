@@ -4,12 +4,17 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModels.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdParticle.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
 
 namespace {
 
@@ -50,6 +55,43 @@ TEST_F(LaunchDropBoxTest, AHeldBoxInTheWorldFallsFromTheDropperAndShows) {
   EXPECT_FLOAT_EQ(spBox->GetDropTime(), spWorld->GetAccumTime()) << "world time";
   EXPECT_FALSE(launch(BoxGuid(2), NiPoint3(0.0f, 0.0f, 0.0f), 0.0f)) << "no such box";
   spWorld->RemoveObject(BoxGuid(1), true);
+}
+
+// The item numbers asked for, with the gender and class; no model made.
+class AskedItemModels : public IActorItemModels {
+ public:
+  IActorItemModel* Load(int32_t iItemNo, int32_t iGender, int32_t iClass) override {
+    kAsked.push_back({iItemNo, iGender, iClass});
+    return nullptr;
+  }
+  bool QueueLoad(const Kt::GUID&, int32_t, bool, int32_t, int32_t) override { return false; }
+  void Cache(IActorItemModel*) override {}
+  std::vector<std::vector<int32_t>> kAsked;
+};
+
+// A box showing its item's own model asks the actors' item models.
+TEST_F(LaunchDropBoxTest, BoxesTakeItemModelsFromTheActorsItemModels) {
+  CItemDefMgr& kItems = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  CItemDefMgr::CONT_ROW kRows;
+  CItemDefMgr::CONT_ABIL_ROW kAbils;
+  tagTblDefItem kRow;
+  kRow.m0[0] = 7501;
+  kRow.abilRows[0] = 75010;
+  tagTblDefItemAbil& kAbil = kAbils[tagTBL_KEY<int>(75010)];
+  kAbil.rowNo = 75010;
+  kAbil.abilType[0] = QdDropBox::kAbilOwnTransform;
+  kAbil.abilValue[0] = 1;
+  kRows[tagTBL_KEY<int>(7501)] = kRow;
+  kItems.Build(kRows, kAbils);
+  ASSERT_NE(kItems.GetDef(7501), nullptr);
+  static AskedItemModels s_kModels;
+  s_kModels.kAsked.clear();
+  ActorServices::Get().itemModels = []() -> IActorItemModels* { return &s_kModels; };
+  NiPointer<QdDropBox> spBox = new QdDropBox;
+  spBox->SetItemNum(7501);
+  EXPECT_EQ(s_kModels.kAsked, (std::vector<std::vector<int32_t>>{{7501, 1, 0}}));
+  ActorServices::Get().itemModels = nullptr;
+  kItems.Clear();
 }
 
 TEST_F(LaunchDropBoxTest, NoWorldLaunchesNothing) {

@@ -7,8 +7,6 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/world/objects/IWorld.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/CItemDefMgr.h"
 #include "rules/units/QdGroundItemBox.h"
 
 #include "base/text/Stream.h"
@@ -146,11 +144,10 @@ int32_t GetAbil(const lwDropBox& self, int32_t type) {
 
 bool IsMoney(const lwDropBox& self) { return self.Get() != nullptr && self.Get()->IsMoney(); }
 
-// Only the number is kept; the item's name text and model are the box's
-// own to take once it reads them.
+// The box takes the item's name and model; a number without definition
+// changes nothing.
 void SetItemNum(const lwDropBox& self, int32_t itemNo) {
-  const CItemDefMgr& items = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  if (self.Get() != nullptr && items.GetDef(itemNo) != nullptr) self.Get()->SetItemNo(itemNo);
+  if (self.Get() != nullptr) self.Get()->SetItemNum(itemNo);
 }
 
 bool IsMine(const lwDropBox& self) {

@@ -65,7 +65,8 @@ void QdDropBox::SetExpirySeconds(float fSeconds) { g_fDropBoxExpiry = fSeconds; 
 
 QdDropBox::QdDropBox() { m_kItems.reserve(8); }
 
-QdDropBox::~QdDropBox() = default;
+// A box never put in a world still hands its model back.
+QdDropBox::~QdDropBox() { ReleaseItemModel(); }
 
 QdDropBox::ItemKind QdDropBox::KindOfItemType(int32_t iItemType) {
   switch (iItemType) {
@@ -295,6 +296,10 @@ bool QdDropBox::BeforeCleanUp() {
     if (spEffect != nullptr) pkOwner->AttachTo(kOwnerEffectSlot, m_kOwnerEffectNode.c_str(), spEffect);
   }
   if (!m_kParticleName.empty()) DetachFrom(kParticleSlot);
+  // The text's pages and the model go back on the main thread, not on the
+  // worker that deletes the box.
+  ReleaseNameText();
+  ReleaseItemModel();
   return QdIWorldObject::BeforeCleanUp();
 }
 

@@ -4,10 +4,12 @@
 // that took it and goes. Boxes nobody takes go after the expiry time of
 // world time since their drop.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/world/effects/IDropBoxNameText.h"
 #include "client/world/effects/SDropTransform.h"
 #include "client/world/render/QdHelperWorld.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -16,6 +18,8 @@
 #include "engine/system/NiColorA.h"
 #include "rules/items/QdBase_Item.h"
 
+class IActorItemModel;
+class IActorItemModels;
 class NiPhysXScene;
 class NxActor;
 class NxController;
@@ -43,6 +47,8 @@ class QdDropBox : public QdIWorldObject {
     QdIWorldObject* (*findOwnerActor)(const Kt::GUID& kGuid) = nullptr;
     void (*removeOnNextUpdate)(const Kt::GUID& kGuid) = nullptr;
     void (*lockPhysics)(bool bEnter) = nullptr;
+    // The item models; none while the program has no model system.
+    IActorItemModels* (*itemModels)() = nullptr;
   };
   static constexpr int32_t kMaxABVShapes = 10;
   // The owner's slot of the effect a taken box leaves on it.
@@ -63,6 +69,15 @@ class QdDropBox : public QdIWorldObject {
   static void SetEffectCreator(EffectCreator pfnCreator);
   // Seconds of world time a box stays on the ground (31 by default).
   static void SetExpirySeconds(float fSeconds);
+  // Makes the name texts of the boxes; unset, boxes show no name.
+  static void SetNameTextMaker(IDropBoxNameText::Maker pfnMaker);
+  // The display name of an item number with its enchant block; false when
+  // the number has no definition. The item table's name unless set; null
+  // sets that back.
+  using ItemNamer = bool (*)(int32_t iItemNo, const SEnchantInfo& kEnchant, std::wstring& kOut);
+  static void SetItemNamer(ItemNamer pfnNamer);
+  // The text stands this high over the ground under the box.
+  static constexpr float kNameLift = 37.0f;
 
   QdDropBox();
   ~QdDropBox() override;
@@ -70,6 +85,13 @@ class QdDropBox : public QdIWorldObject {
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
   bool Update(float fTime, float fFrameTime) override;
   void Draw(NiRenderer*, NiCullingProcess*) override {}
+  // The name over the ground under a lying or falling box, after a dark
+  // copy a half unit up and right on the screen; none while hidden or
+  // taken, without an item whose definition shows names, and before the
+  // ground probe hit.
+  void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iPass) override;
+  // The definition's animation, else the shown item model's.
+  NiActorManager* GetActorManager() const override;
   bool ProcessAction(QdAction*) override { return true; }
   // A capsule controller that carries the box, a kinematic actor that
   // never collides nor answers rays; needs a scene with a physics scene.
@@ -128,8 +150,14 @@ class QdDropBox : public QdIWorldObject {
   // The add-unit worker's item: an empty one clears the name; else the
   // item is held, its number shown and its rarity colours the name.
   void SetItem(const QdBase_Item& kItem);
-  void SetName(const std::wstring& kName) { m_kName = kName; }
+  // A name text already made shows the new name.
+  void SetName(const std::wstring& kName);
   const std::wstring& GetName() const { return m_kName; }
+  // A number with a definition names the box after a default item of it
+  // and shows that item's model; nothing for one without.
+  void SetItemNum(int32_t iItemNo);
+  IDropBoxNameText* GetNameText() const { return m_spNameText.get(); }
+  IActorItemModel* GetItemModel() const { return m_pkItemModel; }
   // An ability of the shown item's definition, 0 without one; the item
   // type reads as kUnsetItemType when the definition lacks it.
   int32_t GetAbil(uint16_t usType) const;
@@ -138,7 +166,8 @@ class QdDropBox : public QdIWorldObject {
   bool IsItemTypeMask4() const;
   bool IsOtherItem() const;
   bool IsNameVisible() const;
-  // Items whose type takes it get their transform from the shared table.
+  // Items whose type takes it get their transform from the shared table
+  // and show their own model in it.
   void SetOriginMesh();
   const std::string& GetCatchSound() const { return m_kCatchSound; }
   const std::string& GetOwnerEffect() const { return m_kOwnerEffect; }
@@ -156,6 +185,10 @@ class QdDropBox : public QdIWorldObject {
   ItemKind GetItemKind() const { return KindOfItemType(GetAbil(kAbilItemType)); }
   bool HasItemTypeMask(int32_t iMask) const;
   void ShowParticleSystems(bool bShow);
+  void TakeItemModel();
+  void ReleaseItemModel();
+  void ReleaseNameText();
+  static std::wstring ItemName(int32_t iItemNo, const SEnchantInfo& kEnchant);
   void AttachDropEffect();
   void LockPhysics(bool bEnter) const;
   static const WorldHooks& Hooks();
@@ -163,6 +196,7 @@ class QdDropBox : public QdIWorldObject {
   QdIWorldObject* FindOwnerActor() const;
   NiAVObject* FindTarget(const QdIWorldObjectBase::stABVShape& kRecord) const;
   bool CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const NxMat34& kLocalPose, NiAVObject& kTarget);
+  void ReleaseABVActor(int32_t iIndex);
   void UpdateDrop(float fFrameTime);
   void UpdateIdle(float fFrameTime);
   bool UpdateChase(float fTime, float fFrameTime);
@@ -197,6 +231,9 @@ class QdDropBox : public QdIWorldObject {
   int32_t m_iItemNo = 0;
   std::vector<QdBase_Item> m_kItems;
   std::wstring m_kName;
+  std::unique_ptr<IDropBoxNameText> m_spNameText;
+  bool m_bNameTextRefused = false;
+  IActorItemModel* m_pkItemModel = nullptr;
   bool m_bOriginMeshSet = false;
   bool m_bGroundChecked = false;
   QdHelperWorld::RayHit m_kGroundHit;

@@ -12,7 +12,6 @@
 #include "engine/scene/NiMaterialProperty.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
-#include "rules/items/ItemNameText.h"
 #include "rules/items/QdItemOptionMgr.h"
 
 namespace {
@@ -92,20 +91,24 @@ bool QdDropBox::IsNameVisible() const {
 
 void QdDropBox::SetItem(const QdBase_Item& kItem) {
   if (kItem.IsEmpty()) {
-    m_kName.clear();
+    SetName(std::wstring());
     return;
   }
-  m_kName.clear();
-  GetItemNameFromTable(kItem.ItemNo(), m_kName);
+  SetName(ItemName(kItem.ItemNo(), kItem.EnchantInfo()));
   m_kItems.push_back(kItem);
   m_iItemNo = kItem.ItemNo();
   SetOriginMesh();
   SetNameColor(RarityColour(kItem));
 }
 
+void QdDropBox::SetItemNum(int32_t iItemNo) {
+  if (ItemDefinition(iItemNo) == nullptr) return;
+  SetName(ItemName(iItemNo, SEnchantInfo()));
+  m_iItemNo = iItemNo;
+  SetOriginMesh();
+}
+
 void QdDropBox::SetOriginMesh() {
-  // Once per box: the drop of a money box asks again.
-  if (m_bOriginMeshSet) return;
   const int32_t iType = GetAbil(kAbilItemType);
   bool bTableType = GetAbil(kAbilOwnTransform) != 0;
   for (const int32_t iTableType : kTableTransformTypes) bTableType = bTableType || iType == iTableType;
@@ -117,15 +120,20 @@ void QdDropBox::SetOriginMesh() {
     } else {
       client::AssertLine("QdDropBox::SetOriginMesh", __LINE__, "0");
     }
+    TakeItemModel();
   }
   if (!m_bOpaque) {
-    NiAlphaProperty* pkAlpha = new NiAlphaProperty;
-    pkAlpha->SetAlphaBlending(true);
-    pkAlpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
-    pkAlpha->SetDestBlendMode(NiAlphaProperty::ALPHA_INVSRCALPHA);
-    SetAlphaTest(*pkAlpha);
-    AttachProperty(pkAlpha);
-    NiAVObject::UpdateProperties();
+    // The box blends once, however often its mesh is set up (the item,
+    // then the drop of a money box); a new model takes the alpha.
+    if (!m_bOriginMeshSet) {
+      NiAlphaProperty* pkAlpha = new NiAlphaProperty;
+      pkAlpha->SetAlphaBlending(true);
+      pkAlpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+      pkAlpha->SetDestBlendMode(NiAlphaProperty::ALPHA_INVSRCALPHA);
+      SetAlphaTest(*pkAlpha);
+      AttachProperty(pkAlpha);
+      NiAVObject::UpdateProperties();
+    }
     SetModelAlpha(this, kTransparentBoxAlpha);
     NiNode::Update(0.0f, true);
   }

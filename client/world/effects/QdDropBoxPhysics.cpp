@@ -3,14 +3,13 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/PickingVolume.h"
 #include "client/world/render/QdCircleShadow.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/system/NiLogger.h"
 #include "platform/physics/NxActor.h"
-#include "platform/physics/NxActorDesc.h"
-#include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
@@ -19,6 +18,7 @@
 namespace {
 
 constexpr NxCollisionGroup kBoxABVGroup = 4;
+constexpr const char* kBoxABVName = "Scene Root";
 constexpr float kBoxABVRadius = 20.0f;
 constexpr float kGroundProbeLift = 20.0f;
 constexpr float kShadowRayLength = 200.0f;
@@ -84,13 +84,7 @@ void QdDropBox::ReleasePhysX() {
   LockPhysics(true);
   m_pkScene->DeleteDestination(m_spDest);
   m_pkScene->DeleteSource(m_spSrc);
-  for (int32_t i = 0; i < kMaxABVShapes; ++i) {
-    if (m_apkABVActor[i] == nullptr) continue;
-    m_pkScene->DeleteSource(m_aspABVSrc[i]);
-    m_aspABVSrc[i] = nullptr;
-    m_pkScene->GetPhysXScene()->releaseActor(*m_apkABVActor[i]);
-    m_apkABVActor[i] = nullptr;
-  }
+  for (int32_t i = 0; i < kMaxABVShapes; ++i) ReleaseABVActor(i);
   NxControllerManager::Shared().releaseController(*m_pkController);
   LockPhysics(false);
   m_pkScene = nullptr;
@@ -162,50 +156,26 @@ void QdDropBox::CreateABVShapes() {
 
 bool QdDropBox::CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const NxMat34& kLocalPose,
                                NiAVObject& kTarget) {
-  NxCapsuleShapeDesc kCapsule;
-  NxSphereShapeDesc kSphere;
-  NxBoxShapeDesc kBox;
-  NxShapeDesc* pkShape = nullptr;
-  switch (kShape.type) {
-    case NX_SHAPE_CAPSULE: pkShape = &(kCapsule = static_cast<const NxCapsuleShapeDesc&>(kShape)); break;
-    case NX_SHAPE_SPHERE: pkShape = &(kSphere = static_cast<const NxSphereShapeDesc&>(kShape)); break;
-    case NX_SHAPE_BOX: pkShape = &(kBox = static_cast<const NxBoxShapeDesc&>(kShape)); break;
-    default: return false;
-  }
-  pkShape->localPose = kLocalPose;
-  pkShape->group = kBoxABVGroup;
-  pkShape->userData = this;
-  pkShape->name = "Scene Root";
-  NxBodyDesc kBody;
-  NxActorDesc kActor;
-  kActor.density = 0.1f;
-  kActor.body = &kBody;
-  kActor.shapes.push_back(pkShape);
-  NxActor* pkABV = m_pkScene->GetPhysXScene()->createActor(kActor);
-  if (pkABV == nullptr) return false;
-  pkABV->raiseBodyFlag(NX_BF_KINEMATIC);
-  pkABV->raiseBodyFlag(NX_BF_FROZEN_POS);
-  pkABV->raiseBodyFlag(NX_BF_FROZEN_ROT);
-  pkABV->setGroup(kBoxABVGroup);
-  pkABV->userData = this;
-  m_apkABVActor[iIndex] = pkABV;
-  m_aspABVSrc[iIndex] = new NiPhysXKinematicSrc(&kTarget, pkABV);
-  m_aspABVSrc[iIndex]->SetActive(true);
-  m_pkScene->AddSource(m_aspABVSrc[iIndex]);
+  const SPickingVolume kVolume =
+      SPickingVolume::Create(*m_pkScene, kShape, kLocalPose, kBoxABVGroup, this, kBoxABVName, kTarget);
+  if (kVolume.pkActor == nullptr) return false;
+  m_apkABVActor[iIndex] = kVolume.pkActor;
+  m_aspABVSrc[iIndex] = kVolume.pkSrc;
   return true;
+}
+
+void QdDropBox::ReleaseABVActor(int32_t iIndex) {
+  if (m_apkABVActor[iIndex] == nullptr) return;
+  SPickingVolume::Release(*m_pkScene, *m_apkABVActor[iIndex], m_aspABVSrc[iIndex]);
+  m_aspABVSrc[iIndex] = nullptr;
+  m_apkABVActor[iIndex] = nullptr;
 }
 
 void QdDropBox::ReleaseABVShapes() {
   if (m_pkScene == nullptr || m_pkControllerActor == nullptr) return;
   LockPhysics(true);
   // Volumes whose target node was missing leave gaps: walk every slot.
-  for (int32_t i = 0; i < kMaxABVShapes; ++i) {
-    if (m_apkABVActor[i] == nullptr) continue;
-    m_pkScene->DeleteSource(m_aspABVSrc[i]);
-    m_aspABVSrc[i] = nullptr;
-    m_pkScene->GetPhysXScene()->releaseActor(*m_apkABVActor[i]);
-    m_apkABVActor[i] = nullptr;
-  }
+  for (int32_t i = 0; i < kMaxABVShapes; ++i) ReleaseABVActor(i);
   LockPhysics(false);
 }
 

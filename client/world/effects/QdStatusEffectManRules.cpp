@@ -123,6 +123,7 @@ void QdStatusEffectMan::AddStatusEffect(IStatusEffectPilot* pkPilot, IStatusEffe
   CEffect* pkEffect = pkUnit->GetEffectMgr().FindEffect(iEffectID, true);
   if (pkEffect != nullptr) {
     pkEffect->SetValue(iEffectValue);
+    if (bEndDate) pkEffect->SetExpireTime(*pkEndDate);
     if (!bAddEvenIfExists) return;
   } else {
     SEffectCreateInfo kInfo;

@@ -158,9 +158,17 @@ TEST_F(DropBoxScriptTest, TheItemsKindDecidesMoney) {
       {"box:GetAbil(2071)", "0"},
       {"box:IsMoney()", "true"},
   });
+  QdDropBox::SetItemNamer([](int32_t itemNo, const SEnchantInfo&, std::wstring& out) {
+    out = L"item " + std::to_wstring(itemNo);
+    return true;
+  });
+  box->SetName(L"old");
   Run("box:SetItemNum(999)");
   EXPECT_EQ(box->GetItemNo(), 0) << "no definition, no change";
+  EXPECT_EQ(box->GetName(), L"old");
   Run("box:SetItemNum(501)");
+  QdDropBox::SetItemNamer(nullptr);
+  EXPECT_EQ(box->GetName(), L"item 501") << "named after the item";
   ExpectValues({
       {"box:GetAbil(2071)", "400009"},
       {"box:GetAbil(5002)", "1"},

@@ -9,9 +9,14 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdDropTransformTable.h"
 #include "base/files/XmlText.h"
+#include "client/actor/IActorItemModel.h"
+#include "client/actor/IActorItemModels.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/QdHelperWorld.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiProperty.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 
@@ -33,6 +38,99 @@ class RecordingOwner : public QdIWorldObject {
   int32_t iAttachedSlot = 0;
   std::string kAttachedTarget;
   NiPointer<NiAVObject> spAttached;
+};
+
+// A name text that keeps what it was told to say and each drawing.
+class RecordingNameText : public IDropBoxNameText {
+ public:
+  struct Drawing {
+    NiPoint3 kAt;
+    NiColorA kColor;
+    bool bWriteDepth;
+  };
+  void SetText(const std::wstring& kText) override { ms_kTexts.push_back(kText); }
+  void Draw(NiCamera&, const NiPoint3& kAt, const NiColorA& kColor, bool bWriteDepth) override {
+    ms_kDrawings.push_back({kAt, kColor, bWriteDepth});
+  }
+
+  static std::unique_ptr<IDropBoxNameText> Make() {
+    ++ms_iMade;
+    return ms_bRefuse ? nullptr : std::make_unique<RecordingNameText>();
+  }
+  static void Reset() {
+    ms_kTexts.clear();
+    ms_kDrawings.clear();
+    ms_iMade = 0;
+    ms_bRefuse = false;
+  }
+  static inline std::vector<std::wstring> ms_kTexts;
+  static inline std::vector<Drawing> ms_kDrawings;
+  static inline int ms_iMade = 0;
+  static inline bool ms_bRefuse = false;
+};
+
+// Ground at height 3 under every point.
+class FlatGroundWorld : public QdHelperWorld {
+ public:
+  float GetAccumTime() const override { return 0.0f; }
+  bool HasPhysicsScene() const override { return false; }
+  RayHit Raycast(const NiPoint3& kOrigin, const NiPoint3&, uint32_t, uint32_t, float, uint32_t) override {
+    RayHit kHit;
+    kHit.pkShape = this;
+    kHit.kImpact = NiPoint3(kOrigin.x, kOrigin.y, 3.0f);
+    return kHit;
+  }
+};
+
+// An item model whose mesh has a "dummy" node standing off its origin.
+class RecordingItemModel : public IActorItemModel {
+ public:
+  explicit RecordingItemModel(int32_t iItemNo, const std::string& kTarget)
+      : m_iItemNo(iItemNo), m_kTarget(kTarget), m_spMesh(new NiNode), m_spDummy(new NiNode) {
+    m_spDummy->SetName("dummy");
+    m_spDummy->SetTranslate(NiPoint3(5.0f, 6.0f, 7.0f));
+    m_spMesh->AttachChild(m_spDummy);
+  }
+  int32_t GetItemNo() const override { return m_iItemNo; }
+  int32_t GetEquipLimit() const override { return 0; }
+  uint32_t GetPlusLevel() const override { return 0; }
+  bool IsSameItem(const IActorItemModel&) const override { return false; }
+  std::string GetPath() const override { return std::string(); }
+  int32_t GetHairType() const override { return 1; }
+  int32_t GetWeaponType() const override { return 0; }
+  uint8_t GetAnimFolder() const override { return 0; }
+  bool CanAttach(QdActor&) const override { return false; }
+  bool Attach(QdActor&) override { return false; }
+  void Detach(QdActor&) override {}
+  void SelectHairNode(const std::string&) override {}
+  NiAVObject* GetMeshRoot() const override { return m_spMesh; }
+  std::string GetTargetNodeName() const override { return m_kTarget; }
+
+  NiNode* Dummy() const { return m_spDummy; }
+
+ private:
+  int32_t m_iItemNo;
+  std::string m_kTarget;
+  NiPointer<NiNode> m_spMesh;
+  NiPointer<NiNode> m_spDummy;
+};
+
+// The models it built, with the gender and class asked, and those taken
+// back.
+class RecordingItemModels : public IActorItemModels {
+ public:
+  IActorItemModel* Load(int32_t iItemNo, int32_t iGender, int32_t iClass) override {
+    kLoads.push_back({iItemNo, iGender, iClass});
+    kModels.push_back(std::make_unique<RecordingItemModel>(iItemNo, kTarget));
+    return kModels.back().get();
+  }
+  bool QueueLoad(const Kt::GUID&, int32_t, bool, int32_t, int32_t) override { return false; }
+  void Cache(IActorItemModel* pkModel) override { kCached.push_back(pkModel); }
+
+  std::string kTarget = "dummy";
+  std::vector<std::vector<int32_t>> kLoads;
+  std::vector<std::unique_ptr<RecordingItemModel>> kModels;
+  std::vector<IActorItemModel*> kCached;
 };
 
 // Written from the format: an unknown attribute, a repeated id, a rotation
@@ -66,6 +164,12 @@ class DropBoxTest : public ::testing::Test {
     ms_spOwner = new RecordingOwner();
     ms_spOwner->SetTranslate(NiPoint3(100.0f, 0.0f, 0.0f));
     ms_spOwner->NiAVObject::Update(0.0f);
+    RecordingNameText::Reset();
+    QdDropBox::SetNameTextMaker(&RecordingNameText::Make);
+    QdDropBox::SetItemNamer([](int32_t iItemNo, const SEnchantInfo&, std::wstring& kOut) {
+      kOut = L"item " + std::to_wstring(iItemNo);
+      return true;
+    });
   }
   ~DropBoxTest() override {
     QdDropBox::SetWorldHooks({});
@@ -73,6 +177,36 @@ class DropBoxTest : public ::testing::Test {
     QdDropTransformTable::Instance().Reset();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
     QdDropBox::SetEffectCreator(nullptr);
+    QdDropBox::SetNameTextMaker(nullptr);
+    QdDropBox::SetItemNamer(nullptr);
+  }
+
+  // A camera looking along +x, its up +z and its right -y.
+  static NiPointer<NiCamera> AlongX() {
+    NiPointer<NiCamera> spCamera = new NiCamera;
+    spCamera->SetRotate(NiMatrix3(NiPoint3(1, 0, 0), NiPoint3(0, 0, 1), NiPoint3(0, -1, 0)));
+    spCamera->Update(0.0f);
+    return spCamera;
+  }
+  // Boxes take their item models of these until the test ends.
+  static void UseItemModels(RecordingItemModels& kModels) {
+    ms_pkItemModels = &kModels;
+    QdDropBox::WorldHooks kHooks;
+    kHooks.itemModels = []() -> IActorItemModels* { return ms_pkItemModels; };
+    QdDropBox::SetWorldHooks(kHooks);
+  }
+  // A box holding one of the item, over the ground under (10, 20).
+  static NiPointer<QdDropBox> GroundedBox(int32_t iItemNo) {
+    NiPointer<QdDropBox> spBox = new QdDropBox();
+    QdBase_Item kItem;
+    kItem.SetItemNo(iItemNo);
+    kItem.SetCount(1);
+    spBox->SetItem(kItem);
+    FlatGroundWorld kGround;
+    QdHelperWorld::SetCurrent(&kGround);
+    spBox->CheckGround(NiPoint3(10.0f, 20.0f, 50.0f));
+    QdHelperWorld::SetCurrent(nullptr);
+    return spBox;
   }
 
   // Item definitions of the numbers with their abilities (the type mask is
@@ -111,6 +245,7 @@ class DropBoxTest : public ::testing::Test {
   static inline int ms_iRemovals = 0;
   // The effects made, with their scales.
   static inline std::vector<std::pair<std::string, float>> ms_kEffects;
+  static inline RecordingItemModels* ms_pkItemModels = nullptr;
   ClientServicesRecorder m_kServices;
 };
 
@@ -379,6 +514,151 @@ TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31Seconds) {
   EXPECT_TRUE(spBox->Update(131.0f, 0.016f));
   EXPECT_FALSE(spBox->Update(131.5f, 0.016f));
   EXPECT_EQ(ms_iRemovals, 1);
+}
+
+// The name stands 37 over the ground the probe found, after a copy in a
+// fifth of its colour half a unit up and right on the screen that leaves
+// the depth buffer alone.
+TEST_F(DropBoxTest, TheNameStandsOverTheGroundAfterADarkCopy) {
+  ItemDefinitions({{7301, {{QdDropBox::kAbilItemType, 400004}}}, {7302, {{QdDropBox::kAbilItemType, 400004}}}});
+  NiPointer<NiCamera> spCamera = AlongX();
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  QdBase_Item kItem;
+  kItem.SetItemNo(7301);
+  kItem.SetCount(1);
+  spBox->SetItem(kItem);
+  spBox->SetNameColor(0xFF8000);
+  spBox->DrawImmediate(nullptr, spCamera, 0);
+  EXPECT_EQ(RecordingNameText::ms_iMade, 0) << "no ground found yet";
+
+  spBox = GroundedBox(7301);
+  spBox->SetNameColor(0xFF8000);
+  spBox->DrawImmediate(nullptr, spCamera, 0);
+  spBox->DrawImmediate(nullptr, spCamera, 0);
+  EXPECT_EQ(RecordingNameText::ms_iMade, 1);
+  EXPECT_EQ(RecordingNameText::ms_kTexts, std::vector<std::wstring>{L"item 7301"});
+  ASSERT_EQ(RecordingNameText::ms_kDrawings.size(), 4u);
+  const RecordingNameText::Drawing& kShadow = RecordingNameText::ms_kDrawings[2];
+  EXPECT_EQ(kShadow.kAt, NiPoint3(10.0f, 19.5f, 40.5f));
+  EXPECT_FLOAT_EQ(kShadow.kColor.r, 0.2f);
+  EXPECT_FLOAT_EQ(kShadow.kColor.g, 0.2f * 128.0f / 255.0f);
+  EXPECT_EQ(kShadow.kColor.b, 0.0f);
+  EXPECT_EQ(kShadow.kColor.a, 1.0f);
+  EXPECT_FALSE(kShadow.bWriteDepth);
+  const RecordingNameText::Drawing& kName = RecordingNameText::ms_kDrawings[3];
+  EXPECT_EQ(kName.kAt, NiPoint3(10.0f, 20.0f, 40.0f));
+  EXPECT_EQ(kName.kColor, NiColorA(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
+  EXPECT_TRUE(kName.bWriteDepth);
+
+  // A script's item number renames the shown text; one without a
+  // definition changes nothing.
+  spBox->SetItemNum(9999);
+  spBox->SetItemNum(7302);
+  EXPECT_EQ(spBox->GetItemNo(), 7302);
+  EXPECT_EQ(RecordingNameText::ms_kTexts, (std::vector<std::wstring>{L"item 7301", L"item 7302"}));
+}
+
+TEST_F(DropBoxTest, NoNameOverHiddenTakenUnknownOrNamelessBoxes) {
+  ItemDefinitions({{7311, {{QdDropBox::kAbilItemType, 400004}}},
+                   {7312, {{QdDropBox::kAbilItemType, 400004}, {QdDropBox::kAbilNameHidden, 1}}}});
+  NiPointer<NiCamera> spCamera = AlongX();
+  struct Case {
+    const char* pcWhat;
+    int32_t iItemNo;
+    void (*pfnBefore)(QdDropBox& kBox);
+  };
+  const Case kCases[] = {{"hidden", 7311, [](QdDropBox& kBox) { kBox.SetHideBox(true); }},
+                         {"taken", 7311, [](QdDropBox& kBox) { kBox.Catch(1.0f); }},
+                         {"no definition", 9999, [](QdDropBox&) {}},
+                         {"name hidden by its definition", 7312, [](QdDropBox&) {}},
+                         {"no item", 0, [](QdDropBox&) {}}};
+  for (const Case& kCase : kCases) {
+    NiPointer<QdDropBox> spBox = GroundedBox(kCase.iItemNo);
+    kCase.pfnBefore(*spBox);
+    spBox->DrawImmediate(nullptr, spCamera, 0);
+    EXPECT_TRUE(RecordingNameText::ms_kDrawings.empty()) << kCase.pcWhat;
+  }
+  EXPECT_EQ(RecordingNameText::ms_iMade, 0);
+}
+
+// Without the name font the box logs once and tries again on later frames.
+TEST_F(DropBoxTest, ARefusedNameTextIsLoggedOnce) {
+  ItemDefinitions({{7321, {{QdDropBox::kAbilItemType, 400004}}}});
+  NiPointer<NiCamera> spCamera = AlongX();
+  NiPointer<QdDropBox> spBox = GroundedBox(7321);
+  RecordingNameText::ms_bRefuse = true;
+  {
+    EngineLogCapture kAsserts(16);
+    spBox->DrawImmediate(nullptr, spCamera, 0);
+    spBox->DrawImmediate(nullptr, spCamera, 0);
+    const std::string kText = kAsserts.Text();
+    const size_t uiFirst = kText.find("m_pNameText");
+    ASSERT_NE(uiFirst, std::string::npos);
+    EXPECT_EQ(kText.find("m_pNameText", uiFirst + 1), std::string::npos);
+  }
+  RecordingNameText::ms_bRefuse = false;
+  spBox->DrawImmediate(nullptr, spCamera, 0);
+  EXPECT_EQ(RecordingNameText::ms_iMade, 3);
+  EXPECT_EQ(RecordingNameText::ms_kDrawings.size(), 2u);
+}
+
+// An item whose type takes a table row shows its own model in the row's
+// scale and rotation, its target node at the box's origin, in place of
+// what the box showed; the model goes back when the box goes.
+TEST_F(DropBoxTest, TableItemsShowTheirOwnModel) {
+  m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
+  ItemDefinitions({{7401, {{QdDropBox::kAbilItemType, 420000}, {QdDropBox::kAbilTransformRow, 7}}},
+                   {7402, {{QdDropBox::kAbilItemType, 400004}, {QdDropBox::kAbilTransformRow, 7}}}});
+  RecordingItemModels kModels;
+  UseItemModels(kModels);
+
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->AttachChild(new NiNode);
+  QdBase_Item kItem;
+  kItem.SetItemNo(7401);
+  kItem.SetCount(1);
+  spBox->SetItem(kItem);
+  ASSERT_EQ(kModels.kLoads, (std::vector<std::vector<int32_t>>{{7401, 1, 0}}));
+  const RecordingItemModel& kModel = *kModels.kModels.front();
+  EXPECT_EQ(spBox->GetItemModel(), &kModel);
+  ASSERT_EQ(spBox->GetChildCount(), 1u);
+  EXPECT_EQ(kModel.GetMeshRoot()->GetParent(), spBox);
+  EXPECT_EQ(kModel.Dummy()->GetTranslate(), NiPoint3(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(kModel.GetMeshRoot()->GetScale(), 1.5f);
+  NiQuaternion kRotation;
+  kRotation.FromRotation(kModel.GetMeshRoot()->GetRotate());
+  EXPECT_NEAR(kRotation.w, 1.0f / std::sqrt(2.0f), 1e-5f);
+  EXPECT_NEAR(kRotation.x, 1.0f / std::sqrt(2.0f), 1e-5f);
+  spBox->SetOriginMesh();
+  EXPECT_EQ(kModels.kLoads.size(), 1u) << "the same item keeps its model";
+
+  spBox->BeforeCleanUp();
+  EXPECT_EQ(kModels.kCached, std::vector<IActorItemModel*>{kModels.kModels.front().get()});
+  EXPECT_EQ(kModel.GetMeshRoot()->GetParent(), nullptr);
+  EXPECT_EQ(spBox->GetItemModel(), nullptr);
+
+  NiPointer<QdDropBox> spPlain = new QdDropBox();
+  spPlain->SetItemNo(7402);
+  spPlain->SetOriginMesh();
+  EXPECT_EQ(kModels.kLoads.size(), 1u) << "other types keep the definition's model";
+}
+
+TEST_F(DropBoxTest, AModelWithoutItsTargetNodeIsShownAndLogged) {
+  m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
+  ItemDefinitions({{7411, {{QdDropBox::kAbilOwnTransform, 1}, {QdDropBox::kAbilTransformRow, 8}}}});
+  RecordingItemModels kNoTarget;
+  kNoTarget.kTarget = "missing";
+  UseItemModels(kNoTarget);
+  EngineLogCapture kAsserts(16);
+  {
+    NiPointer<QdDropBox> spBox = new QdDropBox();
+    spBox->SetItemNum(7411);
+    ASSERT_EQ(kNoTarget.kModels.size(), 1u);
+    EXPECT_EQ(kNoTarget.kModels.front()->GetMeshRoot()->GetParent(), spBox);
+    EXPECT_EQ(kNoTarget.kModels.front()->Dummy()->GetTranslate(), NiPoint3(5.0f, 6.0f, 7.0f));
+  }
+  EXPECT_TRUE(kAsserts.Saw("pTarget"));
+  EXPECT_EQ(kNoTarget.kCached.size(), 1u) << "a box never in a world hands its model back too";
 }
 
 }  // namespace

@@ -203,11 +203,19 @@ TEST_F(StatusEffectRulesTest, ReAddingShowsEffectsOfAbility4204Last) {
   EXPECT_EQ(m_kPilot.Actor().Shown(), "10100 10400 10300");
 }
 
-TEST_F(StatusEffectRulesTest, AnExistingEffectOnlyTakesTheNewValue) {
+TEST_F(StatusEffectRulesTest, AnExistingEffectOnlyTakesTheNewValueAndEndDate) {
   Man().AddStatusEffect(&m_kPilot, nullptr, 0, 10100, 5, false, true, 0, 0, 0, 10100, nullptr);
-  Man().AddStatusEffect(&m_kPilot, nullptr, 0, 10100, 9, false, true, 0, 0, 0, 10100, nullptr);
+  Kt::TimeStamp kEndDate;
+  kEndDate.year = 2024;
+  kEndDate.month = 5;
+  kEndDate.day = 2;
+  Man().AddStatusEffect(&m_kPilot, nullptr, 0, 10100, 9, false, true, 0, 0, 0, 10100, &kEndDate);
   EXPECT_EQ(m_kPilot.Actor().Shown(), "10100");
-  EXPECT_EQ(m_kPilot.Unit().GetEffectMgr().FindEffect(10100, true)->GetValue(), 9);
+  const CEffect* pkEffect = m_kPilot.Unit().GetEffectMgr().FindEffect(10100, true);
+  ASSERT_NE(pkEffect, nullptr);
+  EXPECT_EQ(pkEffect->GetValue(), 9);
+  EXPECT_EQ(pkEffect->GetExpireTime().day, 2);
+  EXPECT_EQ(pkEffect->GetExpireTime().month, 5);
   EXPECT_EQ(m_kPilot.Actor().m_kInstances.front()->GetEffectValue(), 5);
 }
 
