@@ -201,11 +201,15 @@ void Stream::Push(const void* src, size_t bytes) {
   std::memcpy(Extend(bytes), src, bytes);
 }
 
-uint8_t* Stream::Extend(uint64_t bytes) {
+uint8_t* Stream::ExtendSlowly(uint64_t bytes) {
   const uint64_t end = wrPos_ + bytes;
   if (end > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
   if (end > data_.capacity()) Reserve(end);
-  data_.resize(end);
+  if (wrPos_ == data_.size()) {
+    data_.Append(bytes);
+  } else {
+    data_.resize(end);
+  }
   uint8_t* at = data_.data() + wrPos_;
   wrPos_ = static_cast<uint32_t>(end);
   return at;
@@ -233,6 +237,12 @@ void Stream::Push(const std::wstring& text) {
 void Stream::Push(const std::string& text) {
   uint8_t* at = ExtendCounted(text.size(), 1);
   if (!text.empty()) std::memcpy(at, text.data(), text.size());
+}
+
+void Stream::Push(const StreamBuffer& bytes) {
+  Reserve(Size() + sizeof(uint32_t) + bytes.size());
+  PushCount(bytes.size());
+  Push(bytes.data(), bytes.size());
 }
 
 void Stream::Push(const Stream& other) {
@@ -278,6 +288,13 @@ bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
   ReadUtf16(ReadPtr(), count, text);
   rdPos_ += 2 * count;
   return true;
+}
+
+bool Stream::Pop(StreamBuffer& bytes, uint32_t maxCount) {
+  std::vector<uint8_t> read;
+  const bool popped = Pop(read, maxCount);
+  bytes.swap(read);
+  return popped;
 }
 
 bool Stream::Pop(vstring& text, uint32_t maxCount) {
