@@ -215,13 +215,7 @@ uint8_t* Stream::ExtendSlowly(uint64_t bytes) {
   return at;
 }
 
-uint8_t* Stream::ExtendCounted(size_t count, uint64_t unitSize) {
-  if (count > std::numeric_limits<uint32_t>::max()) throw std::length_error("Kt::Stream: count above 32 bits");
-  const auto count32 = static_cast<uint32_t>(count);
-  uint8_t* at = Extend(sizeof(count32) + count * unitSize);
-  std::memcpy(at, &count32, sizeof(count32));
-  return at + sizeof(count32);
-}
+void Stream::ThrowCountTooLarge() { throw std::length_error("Kt::Stream: count above 32 bits"); }
 
 void Stream::PushCount(size_t count) { ExtendCounted(count, 0); }
 
@@ -264,13 +258,6 @@ bool Stream::Pop(void* dst, size_t bytes) {
   if (RemainSize() < bytes) return Refuse();
   std::memcpy(dst, ReadPtr(), bytes);
   rdPos_ += static_cast<uint32_t>(bytes);
-  return true;
-}
-
-bool Stream::PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
-  count = 0;
-  if (!Pop(count)) return true;  // no count at all reads as an empty text
-  if (count > maxCount || count * unitSize > RemainSize()) return Refuse();
   return true;
 }
 

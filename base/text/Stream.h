@@ -154,9 +154,21 @@ class Stream {
   uint8_t* ExtendSlowly(uint64_t bytes);
   // As Extend, for a 32-bit count and count units after it: writes the count
   // and answers where the units go.
-  uint8_t* ExtendCounted(size_t count, uint64_t unitSize);
+  uint8_t* ExtendCounted(size_t count, uint64_t unitSize) {
+    if (count > std::numeric_limits<uint32_t>::max()) ThrowCountTooLarge();
+    const auto count32 = static_cast<uint32_t>(count);
+    uint8_t* at = Extend(sizeof(count32) + count * unitSize);
+    std::memcpy(at, &count32, sizeof(count32));
+    return at + sizeof(count32);
+  }
+  [[noreturn]] static void ThrowCountTooLarge();
   // Pops the count of a text: true with count 0 when too few bytes remain.
-  bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize);
+  bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
+    count = 0;
+    if (!Pop(count)) return true;  // no count at all reads as an empty text
+    if (count > maxCount || count * unitSize > RemainSize()) return Refuse();
+    return true;
+  }
   const uint8_t* ReadPtr() const { return data_.data() + rdPos_; }
 
   // Marks the failure and answers false.
