@@ -201,23 +201,21 @@ void Stream::Push(const void* src, size_t bytes) {
   std::memcpy(Extend(bytes), src, bytes);
 }
 
-uint8_t* Stream::Extend(uint64_t bytes) {
+uint8_t* Stream::ExtendSlowly(uint64_t bytes) {
   const uint64_t end = wrPos_ + bytes;
   if (end > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
   if (end > data_.capacity()) Reserve(end);
-  data_.resize(end);
+  if (wrPos_ == data_.size()) {
+    data_.Append(bytes);
+  } else {
+    data_.resize(end);
+  }
   uint8_t* at = data_.data() + wrPos_;
   wrPos_ = static_cast<uint32_t>(end);
   return at;
 }
 
-uint8_t* Stream::ExtendCounted(size_t count, uint64_t unitSize) {
-  if (count > std::numeric_limits<uint32_t>::max()) throw std::length_error("Kt::Stream: count above 32 bits");
-  const auto count32 = static_cast<uint32_t>(count);
-  uint8_t* at = Extend(sizeof(count32) + count * unitSize);
-  std::memcpy(at, &count32, sizeof(count32));
-  return at + sizeof(count32);
-}
+void Stream::ThrowCountTooLarge() { throw std::length_error("Kt::Stream: count above 32 bits"); }
 
 void Stream::PushCount(size_t count) { ExtendCounted(count, 0); }
 
@@ -233,6 +231,12 @@ void Stream::Push(const std::wstring& text) {
 void Stream::Push(const std::string& text) {
   uint8_t* at = ExtendCounted(text.size(), 1);
   if (!text.empty()) std::memcpy(at, text.data(), text.size());
+}
+
+void Stream::Push(const StreamBuffer& bytes) {
+  Reserve(Size() + sizeof(uint32_t) + bytes.size());
+  PushCount(bytes.size());
+  Push(bytes.data(), bytes.size());
 }
 
 void Stream::Push(const Stream& other) {
@@ -257,13 +261,6 @@ bool Stream::Pop(void* dst, size_t bytes) {
   return true;
 }
 
-bool Stream::PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
-  count = 0;
-  if (!Pop(count)) return true;  // no count at all reads as an empty text
-  if (count > maxCount || count * unitSize > RemainSize()) return Refuse();
-  return true;
-}
-
 bool Stream::PopCount(uint32_t& count, uint64_t elementMin, uint32_t maxCount) {
   if (!Pop(count)) return false;
   if (count > maxCount || count * elementMin > RemainSize()) return Refuse();
@@ -278,6 +275,13 @@ bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
   ReadUtf16(ReadPtr(), count, text);
   rdPos_ += 2 * count;
   return true;
+}
+
+bool Stream::Pop(StreamBuffer& bytes, uint32_t maxCount) {
+  std::vector<uint8_t> read;
+  const bool popped = Pop(read, maxCount);
+  bytes.swap(read);
+  return popped;
 }
 
 bool Stream::Pop(vstring& text, uint32_t maxCount) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text/StreamBuffer.h"
 #include "base/text/vstring.h"
 #include "base/util/HResult.h"
 
@@ -40,7 +41,7 @@ class Stream {
   }
 
  public:
-  using Bytes = std::vector<uint8_t>;
+  using Bytes = StreamBuffer;
 
   // Default maximum count of a text or container pop.
   static constexpr uint32_t kMaxCount = 0x7FFFFFFF;
@@ -90,20 +91,11 @@ class Stream {
   bool ReadFailed() const { return readFailed_; }
   void ReadFailed(bool failed) { readFailed_ = failed; }
 
-  // Writing. Every push ends in the raw push, or its inline form for a value
-  // appended within the capacity.
+  // Writing. Every push ends in Extend, inline while the bytes fit.
   void Push(const void* src, size_t bytes);
   template <typename T, std::enable_if_t<kPlain<T>, int> = 0>
   void Push(const T& value) {
-    const uint64_t end = uint64_t{wrPos_} + sizeof(T);
-    if (wrPos_ == data_.size() && end <= data_.capacity() && end <= kMaxStreamSize) {
-      // Byte by byte: a vector's range insert is never inlined.
-      const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
-      for (size_t i = 0; i < sizeof(T); ++i) data_.push_back(bytes[i]);
-      wrPos_ = static_cast<uint32_t>(end);
-    } else {
-      Push(&value, sizeof(T));
-    }
+    std::memcpy(Extend(sizeof(T)), &value, sizeof(T));
   }
   // Also takes a Kt::vstring.
   void Push(const std::wstring& text);
@@ -112,6 +104,8 @@ class Stream {
   void Push(const std::vector<T>& values);
   template <typename K, typename V, typename C, typename A>
   void Push(const std::map<K, V, C, A>& values);
+  // A stream's bytes, in the form of a byte vector.
+  void Push(const StreamBuffer& bytes);
   // Appends the other stream's unread bytes, without a count.
   void Push(const Stream& other);
 
@@ -134,6 +128,7 @@ class Stream {
   bool Pop(vstring& text, uint32_t maxCount = kMaxCount);
   template <typename T>
   bool Pop(std::vector<T>& values, uint32_t maxCount = kMaxCount);
+  bool Pop(StreamBuffer& bytes, uint32_t maxCount = kMaxCount);
   // Pops the count of a container whose elements take at least elementMin
   // bytes; false when it is unreadable, above maxCount or cannot fit in what
   // remains.
@@ -146,12 +141,34 @@ class Stream {
   void PushCount(size_t count);
   // Makes room for bytes more at the write position, moves past them and
   // answers where they go.
-  uint8_t* Extend(uint64_t bytes);
+  uint8_t* Extend(uint64_t bytes) {
+    if (wrPos_ == data_.size() && bytes <= data_.capacity() - wrPos_ && wrPos_ + bytes <= kMaxStreamSize) {
+      uint8_t* at = data_.Append(bytes);
+      wrPos_ += static_cast<uint32_t>(bytes);
+      return at;
+    }
+    return ExtendSlowly(bytes);
+  }
+  // Extend's growing form, and the form for a write position away from the
+  // data's end (an earlier Resize or a direct edit of Data()).
+  uint8_t* ExtendSlowly(uint64_t bytes);
   // As Extend, for a 32-bit count and count units after it: writes the count
   // and answers where the units go.
-  uint8_t* ExtendCounted(size_t count, uint64_t unitSize);
+  uint8_t* ExtendCounted(size_t count, uint64_t unitSize) {
+    if (count > std::numeric_limits<uint32_t>::max()) ThrowCountTooLarge();
+    const auto count32 = static_cast<uint32_t>(count);
+    uint8_t* at = Extend(sizeof(count32) + count * unitSize);
+    std::memcpy(at, &count32, sizeof(count32));
+    return at + sizeof(count32);
+  }
+  [[noreturn]] static void ThrowCountTooLarge();
   // Pops the count of a text: true with count 0 when too few bytes remain.
-  bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize);
+  bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
+    count = 0;
+    if (!Pop(count)) return true;  // no count at all reads as an empty text
+    if (count > maxCount || count * unitSize > RemainSize()) return Refuse();
+    return true;
+  }
   const uint8_t* ReadPtr() const { return data_.data() + rdPos_; }
 
   // Marks the failure and answers false.

@@ -28,9 +28,9 @@ bool CRecvChain::ReadRecvBytes(void* destination, size_t count, bool consume) {
   });
 }
 
-bool CRecvChain::AppendRecvBytes(std::vector<uint8_t>& out, size_t count) {
+bool CRecvChain::AppendRecvBytes(Kt::StreamBuffer& out, size_t count) {
   return TakeRecvBytes(count, true, [&out](const char* bytes, size_t length) {
-    out.insert(out.end(), reinterpret_cast<const uint8_t*>(bytes), reinterpret_cast<const uint8_t*>(bytes) + length);
+    if (length != 0) std::memcpy(out.Append(length), bytes, length);
   });
 }
 

@@ -8,7 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "base/text/StreamBuffer.h"
 
 namespace Tesk {
 
@@ -33,7 +34,7 @@ class CRecvChain {
   // Appends the first count bytes to out, without filling its new room
   // first, and consumes them; false, taking nothing, when fewer are
   // buffered.
-  bool AppendRecvBytes(std::vector<uint8_t>& out, size_t count);
+  bool AppendRecvBytes(Kt::StreamBuffer& out, size_t count);
   uint64_t BufferedBytes() const;
   void Release();
 

@@ -23,10 +23,12 @@ void LogLoadFailure(const std::wstring& message) {
 // Decodes a dump file into the stream; an absent, damaged or empty file is
 // refused.
 bool ReadDumpFile(const std::wstring& path, Kt::Stream& stream) {
-  if (!Kt::ReadEncodedFile(path, stream.Data())) {
+  std::vector<uint8_t> content;
+  if (!Kt::ReadEncodedFile(path, content)) {
     LogLoadFailure(path + L" cannot be read: missing, unreadable or failing its check");
     return false;
   }
+  stream.Data().swap(content);
   stream.PosAdjust();
   if (stream.RemainSize() == 0) {
     LogLoadFailure(path + L" holds no tables");
