@@ -19,6 +19,8 @@
 #include "engine/scene/NiNode.h"
 #include "rules/items/SItemPos.h"
 
+class QdActor;
+class QdBase_Item;
 class QdIWorldObject;
 class QdMyHome;
 class QdWorld;
@@ -52,6 +54,12 @@ class QdHome {
   // The house unit is not owned.
   void SetMyHome(QdMyHome* pkMyHome) { m_pkMyHome = pkMyHome; }
   QdMyHome* GetMyHome() const { return m_pkMyHome; }
+  // Tiles, room, surfaces and every piece of the house's bag with a
+  // placement record; false without house unit, its pilot or its bag.
+  bool BuildFromMyHome();
+  // The tiles and room size of the house's exterior record.
+  void ApplyHouseLook();
+  int32_t GetSideJobGrade() const { return m_iHouseGrade; }
   // True when the house has an owner and it is the local player.
   bool IsMyHome() const;
   // The null GUID without house unit.
@@ -128,10 +136,13 @@ class QdHome {
 
  private:
   bool HasFurnitureOfKind(int32_t iKind) const;
+  void PlaceFromItem(const QdBase_Item& kItem);
   void BuildWalls();
   void RelightRoot();
   bool IsNpcFurniture(int32_t iItemNo) const;
   void ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos);
+  void SetNpcFurnitureActorColor(int32_t iItemNo, const NiColor& kColor);
+  QdActor* FindNpcFurnitureActor(int32_t iItemNo) const;
   void SendRemove(const SItemPos& kPos) const;
 
   QdWorld* m_pkWorld = nullptr;
@@ -146,6 +157,7 @@ class QdHome {
   QdIWorldObject* m_pkMovingFurniture = nullptr;
   NiPointer<QdFurniture> m_spFloorTile;
   NiPointer<QdFurniture> m_spWallTile;
+  int32_t m_iHouseGrade = 0;
   // Pieces waiting for their removal request, and requests waiting to go.
   std::list<QdIWorldObject*> m_kWaitList;
   std::deque<SHomeRemoveRequest> m_kRemoveQueue;

@@ -108,6 +108,11 @@ TEST_F(HomeFurniture, TheTilesGiveAWallAndAFloorOfTheDefaultRoomTurnedHalfAround
   const NiPoint3 kTurned = home->GetWallRoot()->GetRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
   EXPECT_NEAR(kTurned.x, -1.0f, 1e-5f) << "four eighth turns";
 
+  Add(kTable, Kt::GUID::Create());
+  home->AddWall(NiPoint3(0.0f, 0.0f, 0.0f), 4);
+  EXPECT_EQ(home->GetWallRoot()->GetChildCount(), 2u) << "built again: still one wall and one floor";
+  EXPECT_TRUE(home->GetWall(QdWall::TYPE_FLOOR)->GetFurnitureList().empty());
+
   home->RemoveWall();
   EXPECT_EQ(home->GetWall(QdWall::TYPE_WALL), nullptr);
   EXPECT_EQ(home->GetWallRoot()->GetChildCount(), 0u);
