@@ -24,6 +24,9 @@ class QdBase_Item;
 class QdIWorldObject;
 class QdMyHome;
 class QdWorld;
+namespace Kt {
+class Stream;
+}
 
 // One removal waiting to be sent: the house and the item's place in the
 // house's furniture bag.
@@ -128,6 +131,16 @@ class QdHome {
   bool SendRemoveFurniture(const QdIWorldObject* pkFurniture);
   // Sends the next waiting removal; true when the queue is empty.
   bool SendNextRemove();
+  // The map server's answers to the house requests (17232, 17234, 17270,
+  // 17272): a refusal shows its message; the edit window closes.
+  void ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
+  // True only for 0; the known refusals show their message.
+  static bool CheckResult(int32_t iResult);
+  // An item arrived in the house's bag: its piece settles where its
+  // placement record says and is dropped.
+  void AddFurnitureFromItem(const Kt::GUID& kItemGuid);
+  bool PlaceArrangingFurniture();
+  void DropArrangingFurniture();
   const std::list<QdIWorldObject*>& GetWaitList() const { return m_kWaitList; }
   const std::deque<SHomeRemoveRequest>& GetRemoveQueue() const { return m_kRemoveQueue; }
 

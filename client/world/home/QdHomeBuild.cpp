@@ -29,12 +29,6 @@ int32_t ExteriorItemNo(const QdMyHome& kHouse, int32_t iPosition) {
   return kServices.exteriorItemNo ? kServices.exteriorItemNo(kHouse, iPosition) : 0;
 }
 
-bool PlacementOf(const QdBase_Item& kItem, SHomeItemInfo& kOut) {
-  const HomeServices& kServices = HomeServices::Get();
-  std::vector<uint8_t> kBytes;
-  return kServices.itemInfoBytes && kServices.itemInfoBytes(kItem, SHomeItemInfo::kKind, kBytes) && kOut.Read(kBytes);
-}
-
 }  // namespace
 
 bool QdHome::BuildFromMyHome() {
@@ -61,7 +55,7 @@ bool QdHome::BuildFromMyHome() {
 
 void QdHome::PlaceFromItem(const QdBase_Item& kItem) {
   SHomeItemInfo kPlacement;
-  if (!PlacementOf(kItem, kPlacement)) return;
+  if (!kPlacement.ReadFrom(kItem)) return;
   QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), kPlacement.kPos, kPlacement.QuarterTurns(), kItem.Guid(), true,
                                       kPlacement.kParentGuid, kPlacement.byAttachIndex);
   if (pkPiece == nullptr || kItem.GetUseTimeLeft() >= 0) return;
