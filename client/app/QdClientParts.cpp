@@ -452,6 +452,7 @@ void InstallWorldServices() {
   kServices.gameTitle = [] { return std::string(GetGameTitle()); };
   QdWorldServices::Set(&Parts().kWorldServices);
   QdClientWorldServices::InstallProgressMapSeam();
+  QdClientWorldServices::InstallHomeSeam();
   InstallWorldObjectSeams();
   ActionSeams& kActions = ActionSeams::Get();
   kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };

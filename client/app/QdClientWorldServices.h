@@ -120,6 +120,9 @@ class QdClientWorldServices : public QdWorldServices {
   // (QdClientWorldServicesProgressMap.cpp); its header arrives through the
   // world's seam, which the installer sets.
   static void InstallProgressMapSeam();
+  // The house interior's window, message-box and sound hooks
+  // (QdClientWorldServicesHome.cpp).
+  static void InstallHomeSeam();
   void ResetProgressMap() override;
   bool AddProgressPoint(int32_t iNo, int32_t iX, int32_t iY, int32_t iDirection, uint8_t byType) override;
   bool AddProgressWay(int32_t iFrom, int32_t iTo, uint8_t byType) override;

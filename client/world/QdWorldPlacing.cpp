@@ -274,7 +274,7 @@ void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
 }
 
 // A house unit of class 1000 arriving in its interior tells the interior
-// whose house it is.
+// whose house it is, and the interior builds itself from it.
 void ArriveMyHome(QdWorld& kWorld, CUnit& kUnit) {
   auto* pkMyHome = dynamic_cast<QdMyHome*>(&kUnit);
   if (pkMyHome == nullptr) {
@@ -282,7 +282,9 @@ void ArriveMyHome(QdWorld& kWorld, CUnit& kUnit) {
     return;
   }
   QdHome* pkHome = kWorld.GetHome();
-  if (pkHome != nullptr && pkMyHome->GetAbil(kAbilClass) == kInteriorHouseClass) pkHome->SetMyHome(pkMyHome);
+  if (pkHome == nullptr || pkMyHome->GetAbil(kAbilClass) != kInteriorHouseClass) return;
+  pkHome->SetMyHome(pkMyHome);
+  pkHome->BuildFromMyHome();
 }
 
 void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded) {

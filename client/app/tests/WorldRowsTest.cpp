@@ -20,6 +20,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/home/QdFurniture.h"
 #include "engine/system/NiColor.h"
 #include "base/files/QdDataPackManager.h"
 #include "testing/TempDir.h"
@@ -134,6 +135,13 @@ TEST_F(WorldRowsTest, ActorKindsMakeTheirActorClasses) {
   }
   bool bNew = false;
   EXPECT_EQ(QdXmlObjectFactory::Instance().Create("ACTOR", "MYHOME", bNew), nullptr) << "no class for it yet";
+}
+
+TEST_F(WorldRowsTest, AFurnitureElementMakesAPieceOfFurniture) {
+  bool bNew = false;
+  std::unique_ptr<QdIXmlObject> spPiece(QdXmlObjectFactory::Instance().Create("FURNITURE", nullptr, bNew));
+  EXPECT_NE(dynamic_cast<QdFurniture*>(spPiece.get()), nullptr);
+  EXPECT_TRUE(bNew);
 }
 
 }  // namespace

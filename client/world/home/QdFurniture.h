@@ -15,6 +15,7 @@
 #include "engine/scene/NiSourceTexture.h"
 
 class CItemDef;
+class TiXmlElement;
 
 class QdFurniture : public QdIWorldObject {
   NiDeclareTypeRecord

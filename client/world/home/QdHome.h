@@ -19,9 +19,14 @@
 #include "engine/scene/NiNode.h"
 #include "rules/items/SItemPos.h"
 
+class QdActor;
+class QdBase_Item;
 class QdIWorldObject;
 class QdMyHome;
 class QdWorld;
+namespace Kt {
+class Stream;
+}
 
 // One removal waiting to be sent: the house and the item's place in the
 // house's furniture bag.
@@ -52,6 +57,12 @@ class QdHome {
   // The house unit is not owned.
   void SetMyHome(QdMyHome* pkMyHome) { m_pkMyHome = pkMyHome; }
   QdMyHome* GetMyHome() const { return m_pkMyHome; }
+  // Tiles, room, surfaces and every piece of the house's bag with a
+  // placement record; false without house unit, its pilot or its bag.
+  bool BuildFromMyHome();
+  // The tiles and room size of the house's exterior record.
+  void ApplyHouseLook();
+  int32_t GetSideJobGrade() const { return m_iHouseGrade; }
   // True when the house has an owner and it is the local player.
   bool IsMyHome() const;
   // The null GUID without house unit.
@@ -120,6 +131,16 @@ class QdHome {
   bool SendRemoveFurniture(const QdIWorldObject* pkFurniture);
   // Sends the next waiting removal; true when the queue is empty.
   bool SendNextRemove();
+  // The map server's answers to the house requests (17232, 17234, 17270,
+  // 17272): a refusal shows its message; the edit window closes.
+  void ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
+  // True only for 0; the known refusals show their message.
+  static bool CheckResult(int32_t iResult);
+  // An item arrived in the house's bag: its piece settles where its
+  // placement record says and is dropped.
+  void AddFurnitureFromItem(const Kt::GUID& kItemGuid);
+  bool PlaceArrangingFurniture();
+  void DropArrangingFurniture();
   const std::list<QdIWorldObject*>& GetWaitList() const { return m_kWaitList; }
   const std::deque<SHomeRemoveRequest>& GetRemoveQueue() const { return m_kRemoveQueue; }
 
@@ -128,10 +149,13 @@ class QdHome {
 
  private:
   bool HasFurnitureOfKind(int32_t iKind) const;
+  void PlaceFromItem(const QdBase_Item& kItem);
   void BuildWalls();
   void RelightRoot();
   bool IsNpcFurniture(int32_t iItemNo) const;
   void ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos);
+  void SetNpcFurnitureActorColor(int32_t iItemNo, const NiColor& kColor);
+  QdActor* FindNpcFurnitureActor(int32_t iItemNo) const;
   void SendRemove(const SItemPos& kPos) const;
 
   QdWorld* m_pkWorld = nullptr;
@@ -146,6 +170,7 @@ class QdHome {
   QdIWorldObject* m_pkMovingFurniture = nullptr;
   NiPointer<QdFurniture> m_spFloorTile;
   NiPointer<QdFurniture> m_spWallTile;
+  int32_t m_iHouseGrade = 0;
   // Pieces waiting for their removal request, and requests waiting to go.
   std::list<QdIWorldObject*> m_kWaitList;
   std::deque<SHomeRemoveRequest> m_kRemoveQueue;

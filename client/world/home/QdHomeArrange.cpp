@@ -65,14 +65,13 @@ bool QdHome::PickUpFurniture(QdFurniture* pkFurniture) {
 
 void QdHome::CancelArrange() {
   if (m_pkArrangingFurniture != nullptr) {
-    // A piece from the bag goes; a placed one stays where the house keeps
-    // it (put back by the next build).
+    // A piece from the bag goes; a placed one goes back where its item says.
     QdBase_Item kItem;
     const QdInventory* pkBag = m_pkMyHome != nullptr ? m_pkMyHome->GetInven() : nullptr;
     if (pkBag == nullptr || pkBag->GetItemByGuid(m_pkArrangingFurniture->GetGuid(), kItem, false) != 0) {
       ClearArrangingFurniture();
     } else {
-      m_pkArrangingFurniture = nullptr;
+      AddFurnitureFromItem(m_pkArrangingFurniture->GetGuid());
     }
   }
   m_pkMovingFurniture = nullptr;

@@ -64,6 +64,9 @@ void QdHome::BuildWalls() {
   NiPointer<NiNode> spWallCell = QdNifMan::Instance().GetNif(m_spWallTile->GetMeshPath());
   NiPointer<NiNode> spFloorCell = QdNifMan::Instance().GetNif(m_spFloorTile->GetMeshPath());
   if (spWallCell == nullptr || spFloorCell == nullptr) return;
+  // A second build replaces the surfaces (and their pieces); it never adds a
+  // second wall or floor.
+  RemoveWall();
   if (m_kRoomSize.x == 0 || m_kRoomSize.y == 0) {
     m_kRoomSize = POINT3INT(static_cast<int32_t>(kDefaultRoomSize.x), static_cast<int32_t>(kDefaultRoomSize.y),
                             static_cast<int32_t>(kDefaultRoomSize.z));
@@ -93,6 +96,7 @@ void QdHome::BuildWalls() {
 }
 
 void QdHome::RemoveWall() {
+  RemoveAllFurnitureOnlyClient();
   for (std::unique_ptr<QdWall>& spWall : m_kWallList) spWall->Reset();
   m_kWallList.clear();
 }
@@ -206,11 +210,19 @@ bool QdHome::IsNpcFurniture(int32_t iItemNo) const {
   return pkDef != nullptr && pkDef->GetAbil(homeitems::kAbilUseKind) == homeitems::kNpcFurnitureKind;
 }
 
-void QdHome::ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos) {
+QdActor* QdHome::FindNpcFurnitureActor(int32_t iItemNo) const {
   const CItemDef* pkDef = HomeItemDef(iItemNo);
-  if (pkDef == nullptr) return;
-  auto* pkActor = dynamic_cast<QdActor*>(
+  if (pkDef == nullptr) return nullptr;
+  return dynamic_cast<QdActor*>(
       Kt::TSingleton<QdPilotMan>::Instance().FindActorByClassNo(pkDef->GetAbil(homeitems::kAbilNpcClass)));
+}
+
+void QdHome::SetNpcFurnitureActorColor(int32_t iItemNo, const NiColor& kColor) {
+  if (QdActor* pkActor = FindNpcFurnitureActor(iItemNo)) pkActor->SetColor(kColor);
+}
+
+void QdHome::ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos) {
+  QdActor* pkActor = FindNpcFurnitureActor(iItemNo);
   if (pkActor == nullptr) return;
   if (!bHide) {
     pkActor->SetFreeMoveFlag(true);

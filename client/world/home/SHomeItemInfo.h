@@ -10,6 +10,8 @@
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
 
+class QdBase_Item;
+
 struct SHomeItemInfo {
   static constexpr int16_t kKind = 3;
   static constexpr size_t kSize = 33;
@@ -23,5 +25,7 @@ struct SHomeItemInfo {
   // Reads the record from the start of the stored bytes; false when they
   // are fewer than a record.
   bool Read(const std::vector<uint8_t>& kBytes);
+  // The record the item carries; false when it has none.
+  bool ReadFrom(const QdBase_Item& kItem);
   int32_t QuarterTurns() const { return iRotation / 90; }
 };

@@ -7,6 +7,7 @@
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/home/SHomeItemInfo.h"
+#include "base/text/Stream.h"
 #include "client/world/tests/FurnitureFixture.h"
 #include "client/world/tests/WorldFixture.h"
 #include "rules/items/QdInventory.h"
@@ -108,6 +109,11 @@ TEST_F(HomeFurniture, TheTilesGiveAWallAndAFloorOfTheDefaultRoomTurnedHalfAround
   const NiPoint3 kTurned = home->GetWallRoot()->GetRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
   EXPECT_NEAR(kTurned.x, -1.0f, 1e-5f) << "four eighth turns";
 
+  Add(kTable, Kt::GUID::Create());
+  home->AddWall(NiPoint3(0.0f, 0.0f, 0.0f), 4);
+  EXPECT_EQ(home->GetWallRoot()->GetChildCount(), 2u) << "built again: still one wall and one floor";
+  EXPECT_TRUE(home->GetWall(QdWall::TYPE_FLOOR)->GetFurnitureList().empty());
+
   home->RemoveWall();
   EXPECT_EQ(home->GetWall(QdWall::TYPE_WALL), nullptr);
   EXPECT_EQ(home->GetWallRoot()->GetChildCount(), 0u);
@@ -179,9 +185,21 @@ TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
   EXPECT_FALSE(home->StartMovingFurniture()) << "one held already";
   EXPECT_EQ(Add(kLamp, Kt::GUID::Create()), nullptr);
 
+  // Its item's placement record: (50, 60, 0), 90 degrees, no parent.
+  const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0x42, 0, 0, 0x70, 0x42, 0, 0, 0, 0, 0x5A, 0x00,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t, Bytes& kOut) {
+    kOut = kRecord;
+    return true;
+  };
+  std::vector<std::string> sounds;
+  HomeServices::Get().playUiSound = [&](const char* pcSound) { sounds.push_back(pcSound); };
   home->CancelArrange();
-  EXPECT_EQ(home->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(home->GetArrangingFurniture(), nullptr) << "put back where its item says, and dropped";
   EXPECT_EQ(home->GetMovingFurniture(), nullptr);
+  EXPECT_FALSE(home->IsArrangeMode());
+  EXPECT_EQ(pkTable->GetLocalTint().r, 1.0f);
+  EXPECT_EQ(sounds, std::vector<std::string>{"MyHome_Item_Drop"});
   EXPECT_EQ(home->FindFurniture(kGuid), pkTable) << "a placed piece stays";
   EXPECT_EQ(closed, std::vector<std::string>{"FRM_MYHOME_EDIT_MODE"});
 
@@ -284,4 +302,40 @@ TEST(HomeItemInfo, ThePlacementRecordIsReadFromItsThirtyThreeBytes) {
   SHomeItemInfo kFresh;
   EXPECT_EQ(kFresh.QuarterTurns(), 4) << "a fresh record's 360 degrees";
   EXPECT_FALSE(kFresh.Read(Bytes(kRecord.begin(), kRecord.end() - 1)));
+}
+
+TEST_F(HomeFurniture, TheServersAnswersShowTheirRefusalsAndSendTheNextRemoval) {
+  BuildSurfaces();
+  PutInHouse(kTable, 0);
+  PutInHouse(kLamp, 1);
+  home->RemoveAllFurniture();
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  struct Case {
+    uint16_t usType;
+    Bytes kResult;
+    size_t uiSent;
+    std::vector<int32_t> kBoxes;
+  };
+  const Case kCases[] = {
+      {17234, {0x58, 0x44, 0x00, 0x80}, 1, {3074}},      // refused: nothing more sent
+      {17232, {0x76, 0x44, 0x00, 0x80}, 1, {201538}},
+      {17270, {0x01, 0x00, 0x00, 0x00}, 1, {}},          // an unknown refusal: silent
+      {17234, {0x00, 0x00}, 1, {}},                      // cut short: a refusal
+      {17272, {0x00, 0x00, 0x00, 0x00}, 1, {}},
+      {17234, {0x00, 0x00, 0x00, 0x00}, 2, {}},          // removed: the next one goes
+  };
+  for (const Case& kCase : kCases) {
+    boxes.clear();
+    closed.clear();
+    Kt::Stream kPacket(kCase.usType);
+    kPacket.Push(kCase.kResult.data(), kCase.kResult.size());
+    uint16_t usType = 0;
+    ASSERT_TRUE(kPacket.Pop(usType));
+    home->ProcessPacket(kCase.usType, kPacket);
+    EXPECT_EQ(items.recorder.sent.size(), kCase.uiSent) << kCase.usType;
+    EXPECT_EQ(boxes, kCase.kBoxes) << kCase.usType;
+    EXPECT_EQ(closed, std::vector<std::string>{"FRM_MYHOME_EDIT_MODE"}) << "every answer closes the edit window";
+  }
+  EXPECT_EQ(items.recorder.sent.back(), RemovalOf(1));
+  EXPECT_TRUE(QdHome::CheckResult(0));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
+#include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
+#include "client/world/tests/FurnitureFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
@@ -173,4 +176,53 @@ TEST_F(WorldPlacing, AnInteriorsHouseUnitIsHandedToTheInterior) {
   ASSERT_NE(world->AddUnit(pkHouse, nullptr, 0.0f), nullptr);
   EXPECT_EQ(pkHome->GetMyHome(), pkHouse);
   EXPECT_EQ(pkHome->GetHomeGuid(), PlacedGuid(21));
+}
+
+TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
+  using Bytes = std::vector<uint8_t>;
+  constexpr int32_t kTable = 83001, kVase = 83002;
+  FurnitureItems items;
+  items.Define({{70000540, {{5040, 3}}}, {70000550, {{5040, 5}}}, {kTable, {{5040, 1}}}, {kVase, {{5040, 2}}}});
+  // Placement records by item number: a table, and a vase on a host that is not there.
+  const Bytes kTableRecord = {0x03, 0x00, 0, 0, 0x48, 0x42, 0, 0, 0x70, 0x42, 0, 0, 0, 0, 0x0E, 0x01,
+                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+  Bytes kVaseRecord = kTableRecord;
+  kVaseRecord[16] = 0x77;  // some other piece's GUID
+  kVaseRecord[32] = 1;
+  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item& kItem, int16_t iKind, Bytes& kOut) {
+    if (iKind != 3) return false;
+    kOut = kItem.ItemNo() == kTable ? kTableRecord : kVaseRecord;
+    return true;
+  };
+  LoadWithSpawn(true);
+  QdHome* pkHome = world->CreateHome();
+  CUnit* pkHouse = Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f));
+  auto* pkMyHome = dynamic_cast<QdMyHome*>(pkHouse);
+  ASSERT_NE(pkMyHome, nullptr);
+  services.myPlayer = Kt::GUID::Create();
+  pkMyHome->SetOwnerGuid(services.myPlayer);
+  const Kt::GUID kTableGuid = PutInHouse(*pkMyHome, kTable, 0);
+  PutInHouse(*pkMyHome, kVase, 2);
+  ASSERT_NE(world->AddUnit(pkHouse, nullptr, 0.0f), nullptr);
+
+  ASSERT_NE(pkHome->GetWall(QdWall::TYPE_FLOOR), nullptr) << "the default tiles";
+  EXPECT_EQ(pkHome->GetFloorTile()->GetItemNo(), 70000550);
+  EXPECT_EQ(pkHome->GetRoomSize().x, 200);
+  auto* pkTable = dynamic_cast<QdFurniture*>(pkHome->FindFurniture(kTableGuid));
+  ASSERT_NE(pkTable, nullptr);
+  EXPECT_EQ(pkTable->GetParent(), pkHome->GetWall(QdWall::TYPE_FLOOR)->GetRoot());
+  // 270 degrees in the record: three of the engine's quarter turns.
+  NiMatrix3 kThreeQuarters;
+  kThreeQuarters.SetAxisRotation(3.0f * 1.5707964f, 0.0f, 0.0f, 1.0f);
+  const NiPoint3 kTurned = pkTable->GetWorldRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
+  const NiPoint3 kExpected = kThreeQuarters * NiPoint3(1.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(kTurned.x, kExpected.x, 1e-4f);
+  EXPECT_NEAR(kTurned.y, kExpected.y, 1e-4f);
+  EXPECT_NEAR(std::fabs(kTurned.y), 1.0f, 1e-4f);
+  // The vase's host is missing: its removal is the first request.
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  EXPECT_EQ(items.recorder.sent[0].size(), 20u);
+  EXPECT_EQ(items.recorder.sent[0][19], 2);
+  EXPECT_TRUE(pkHome->GetWaitList().empty());
+  HomeServices::Get() = HomeServices();
 }

@@ -1,0 +1,16 @@
+#include "base/text/TextConvert.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/script/ScriptCall.h"
+#include "client/ui/QdUISound.h"
+#include "client/world/home/HomeServices.h"
+#include "xui/manager/CXUI_Manager.h"
+
+// The item infos and the exterior record of the house unit have no reader in
+// the program: those hooks stay empty, and the interior finds no placement
+// and the default tiles.
+void QdClientWorldServices::InstallHomeSeam() {
+  HomeServices& kHome = HomeServices::Get();
+  kHome.closeWindow = [](const char* pcWindow) { XUI::CXUI_Manager::Instance().Close(UNI(pcWindow)); };
+  kHome.textTableBox = [](int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, true); };
+  kHome.playUiSound = [](const char* pcSound) { QdUISound::PlaySoundByIDScript(pcSound); };
+}

@@ -1,0 +1,81 @@
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/home/HomeItems.h"
+#include "client/world/home/HomeServices.h"
+#include "client/world/home/QdHome.h"
+#include "client/world/home/SHomeItemInfo.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdInventory.h"
+#include "rules/player/QdMyHome.h"
+
+namespace {
+
+constexpr int32_t kHouseItemPosition = 1;
+// The wall's and the floor's tile, with the tiles of a house that names none.
+constexpr int32_t kWallTilePosition = 22;
+constexpr int32_t kFloorTilePosition = 23;
+constexpr int32_t kDefaultWallTile = 70000540;
+constexpr int32_t kDefaultFloorTile = 70000550;
+constexpr uint16_t kAbilRoomWidth = 6103;
+constexpr uint16_t kAbilRoomDepth = 6104;
+constexpr uint16_t kAbilHouseGrade = 5024;
+constexpr int32_t kRoomHeight = 160;
+const NiColor kExpiredTint(0.25f, 0.25f, 0.25f);
+
+int32_t ExteriorItemNo(const QdMyHome& kHouse, int32_t iPosition) {
+  const HomeServices& kServices = HomeServices::Get();
+  return kServices.exteriorItemNo ? kServices.exteriorItemNo(kHouse, iPosition) : 0;
+}
+
+}  // namespace
+
+bool QdHome::BuildFromMyHome() {
+  if (m_pkMyHome == nullptr || m_pkMyHome->GetInven() == nullptr ||
+      Kt::TSingleton<QdPilotMan>::Instance().FindPilot(m_pkMyHome->GetID()) == nullptr) {
+    return false;
+  }
+  ApplyHouseLook();
+  AddWall(GetCenterPos(), 4);
+  RemoveAllFurnitureOnlyClient();
+  ResetWallCells();
+  m_pkArrangingFurniture = nullptr;
+  const QdInventory* pkBag = m_pkMyHome->GetInven();
+  const int32_t iSlots = pkBag->GetMaxIDX(homeitems::kFurnitureBag);
+  for (int32_t iSlot = 0; iSlot < iSlots; ++iSlot) {
+    QdBase_Item kItem;
+    if (pkBag->GetItem(homeitems::kFurnitureBag, static_cast<uint8_t>(iSlot), kItem) != 0 || kItem.IsEmpty()) continue;
+    PlaceFromItem(kItem);
+  }
+  // Decorations whose host is gone start leaving the house.
+  SendNextRemove();
+  return true;
+}
+
+void QdHome::PlaceFromItem(const QdBase_Item& kItem) {
+  SHomeItemInfo kPlacement;
+  if (!kPlacement.ReadFrom(kItem)) return;
+  QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), kPlacement.kPos, kPlacement.QuarterTurns(), kItem.Guid(), true,
+                                      kPlacement.kParentGuid, kPlacement.byAttachIndex);
+  if (pkPiece == nullptr || kItem.GetUseTimeLeft() >= 0) return;
+  // An expired piece shows dimmed, and so does its NPC.
+  QdFurniture::SetObjectColor(pkPiece, kExpiredTint);
+  if (IsNpcFurniture(kItem.ItemNo())) SetNpcFurnitureActorColor(kItem.ItemNo(), kExpiredTint);
+}
+
+void QdHome::ApplyHouseLook() {
+  if (m_pkMyHome == nullptr) return;
+  const int32_t iWallTile = ExteriorItemNo(*m_pkMyHome, kWallTilePosition);
+  const int32_t iFloorTile = ExteriorItemNo(*m_pkMyHome, kFloorTilePosition);
+  SetWallTile(iWallTile != 0 ? iWallTile : kDefaultWallTile);
+  SetWallTile(iFloorTile != 0 ? iFloorTile : kDefaultFloorTile);
+  const int32_t iHouseItem = ExteriorItemNo(*m_pkMyHome, kHouseItemPosition);
+  const CItemDef* pkDef =
+      iHouseItem != 0 ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iHouseItem) : nullptr;
+  if (pkDef == nullptr) return;
+  const int32_t iWidth = pkDef->GetAbil(kAbilRoomWidth);
+  const int32_t iDepth = pkDef->GetAbil(kAbilRoomDepth);
+  if (iWidth != 0 && iDepth != 0) SetRoomSize(iWidth, iDepth, kRoomHeight);
+  m_iHouseGrade = pkDef->GetAbil(kAbilHouseGrade);
+}
