@@ -77,6 +77,7 @@ class QdWorldElementFog;
 class QdDamageNumMan;
 class QdHome;
 class QdAVObjectAlphaProcessManager;
+class QdMultiThreadSceneGraphUpdater;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -598,6 +599,7 @@ class QdWorld : public QdIScene,
   float GetFrameTime() const { return m_fFrameTime; }
   int32_t GetAlphaState(NiAVObject* pkObject) const;
   QdAVObjectAlphaProcessManager* GetAlphaProcessManager() const { return m_pkAlphaProcessManager.get(); }
+  QdMultiThreadSceneGraphUpdater* GetSceneGraphUpdater() const;
   // Far objects faded out by distance: list 1 at the quality's middle
   // distance (high setting), list 2 at its high distance.
   void AddCullObject(int32_t iList, NiAVObject* pkObject);
@@ -742,7 +744,7 @@ class QdWorld : public QdIScene,
   // Grade 0: every monster.
   void QueueMonsterRemoval(int32_t iGrade);
   void UpdateAttachedParticle();
-  void UpdateObjectGroups(float fTime);
+  void UpdateObjectGroups(float fTime, float fFrameTime);
   void UpdateWorldContent(float fTime, float fFrameTime);
   void UpdateWorldPeers(float fTime, float fFrameTime);
   void UpdateAlphaProcess(float fTime, float fFrameTime);
@@ -809,6 +811,7 @@ class QdWorld : public QdIScene,
   std::recursive_mutex m_kObjectGroupLock;
 
   NiPointer<NiNode> m_aspObjectGroup[OBJECT_GROUP_COUNT];
+  NiPointer<QdMultiThreadSceneGraphUpdater> m_spSceneGraphUpdater;
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
   ObjectMap m_kContFreezeObject;
   std::set<Kt::GUID> m_kContRemoveObjectOnNextUpdate;
