@@ -363,6 +363,10 @@ class QdWorld : public QdIScene,
   // Hiding fades the object out over the time, showing a hidden one fades
   // it in; a fade under way shows the object until it ends.
   void SetObjectFade(NiAVObject* pkObject, float fTime, bool bHide);
+  // A placed monster starts the action the server named (idle without
+  // one); a walk announced a while ago starts as far along as the monster
+  // came since, or not at all when it has arrived.
+  void StartMonsterAction(CUnit& kUnit, QdActor& kActor, float fReceiveTime);
   // Actors call it as they stand (every second) or move (every 0.3 s): the
   // wave object within 33 units below gets its effect.
   void UpdateWaveEffect(QdIWorldObject* pkObject, bool bMoving);

@@ -270,7 +270,8 @@ void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
   }
 }
 
-void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded) {
+void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded,
+                 float fReceiveTime) {
   auto* pkActor = dynamic_cast<QdActor*>(&kObject);
   if (pkActor == nullptr) return;
   switch (uiType) {
@@ -280,6 +281,7 @@ void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_
     case UT_MONSTER:
     case UT_BOSSMONSTER:
       StartReserved(*pkActor, kReservedIdle);
+      kWorld.StartMonsterAction(kUnit, *pkActor, fReceiveTime);
       break;
     case UT_NPC:
       QueueReserved(*pkActor, kReservedIdle);
@@ -378,7 +380,7 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   } else {
     MoveExistingObject(*pkUnit, *pkObject, uiType);
   }
-  SetUpByType(*this, *pkUnit, *pkObject, uiType, bReAdded);
+  SetUpByType(*this, *pkUnit, *pkObject, uiType, bReAdded, fReceiveTime);
   if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) FinishActor(*this, *pkUnit, *pkActor, uiType);
   (void)fReceiveTime;
   return pkObject;

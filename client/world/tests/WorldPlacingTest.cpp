@@ -7,6 +7,7 @@
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/tests/EngineLogCapture.h"
@@ -160,3 +161,41 @@ TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
 }
 
 }  // namespace
+
+TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced) {
+  ActionSkillTable kSkills;
+  ActionSkillTable::SSkill kWalk;
+  kWalk.iSkillNo = 500;
+  kWalk.kActionName = L"a_walk_right";
+  kSkills.Add(kWalk);
+  kSkills.Build();
+  LoadWithSpawn(true);
+  // Speed 100 and half a second since the announcement: 50 along.
+  services.seconds = 100.5f;
+  const struct {
+    float fTargetX;
+    bool bWalks;
+    float fStandX;
+  } kCases[] = {{40.0f, false, 10.0f}, {90.0f, true, 60.0f}};
+  uint8_t uiId = 20;
+  for (const auto& kCase : kCases) {
+    CUnit* pkUnit = Unit(UT_MONSTER, ++uiId, 7, POINT3(10.0f, 0.0f, 3.0f));
+    pkUnit->SetAbil(7081, 100, false, false);
+    pkUnit->SetOpeningSkillNo(500);
+    pkUnit->SetGoalPos(POINT3(kCase.fTargetX, 0.0f, 3.0f));
+    auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 100.0f));
+    ASSERT_NE(pkActor, nullptr);
+    EXPECT_FLOAT_EQ(pkActor->GetTranslate().x, kCase.fStandX) << kCase.fTargetX;
+    EXPECT_EQ(pkActor->GetWalkingToTarget(), kCase.bWalks) << kCase.fTargetX;
+    if (kCase.bWalks) EXPECT_EQ(pkActor->GetWalkingTargetLoc(), NiPoint3(90.0f, 0.0f, 3.0f));
+  }
+  // Announced without a time, nothing has been walked.
+  CUnit* pkUnit = Unit(UT_MONSTER, 30, 7, POINT3(10.0f, 0.0f, 3.0f));
+  pkUnit->SetAbil(7081, 100, false, false);
+  pkUnit->SetOpeningSkillNo(500);
+  pkUnit->SetGoalPos(POINT3(40.0f, 0.0f, 3.0f));
+  auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 0.0f));
+  ASSERT_NE(pkActor, nullptr);
+  EXPECT_TRUE(pkActor->GetWalkingToTarget());
+  EXPECT_FLOAT_EQ(pkActor->GetTranslate().x, 10.0f);
+}
