@@ -15,6 +15,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiQuaternion.h"
@@ -260,6 +261,9 @@ void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
   if (bMine) {
     kPilots.SetPlayerPilot(kUnit.GetID());
     kWorld.GetCameraMan().SetCameraMode(kFollowCamera, &kActor, nullptr);
+    // The skill view is the arriving player's.
+    g_kSkillTree.Reanalyse(&kUnit);
+    CallScript("InitBasicSkillSet");
   }
   if (kUnit.IsDead()) {
     if (QdAction* pkAction = kActor.ReserveTransitActionByActionNo(kDeadPlayerAction, 0)) {

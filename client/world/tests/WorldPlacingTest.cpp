@@ -8,6 +8,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/tests/EngineLogCapture.h"
@@ -147,17 +148,24 @@ TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
 
 TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
   EngineLogCapture information(12);
+  // The skill tree tells its pet view each time it is rebuilt.
+  std::vector<CUnit*> analysed;
+  QdSkillTree::PetSkillViewRefresh() = [&analysed](CUnit* pkUnit) { analysed.push_back(pkUnit); };
   LoadWithSpawn(true);
   Pilots().SetPlayerPilot(PlacedGuid(5));
   QdIWorldObject* pkPlayer = world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f);
   ASSERT_NE(pkPlayer, nullptr);
   EXPECT_EQ(Pilots().GetPlayerActor(), pkPlayer) << "the registry's player is the placed actor";
+  EXPECT_EQ(analysed, std::vector<CUnit*>{Pilots().GetPlayerUnit()}) << "the skill tree is the player's";
   EXPECT_EQ(pkPlayer->GetObjectKind(), 1);
   CUnit* pkAgain = Unit(UT_PLAYER, 5, 1, POINT3(2.0f, 2.0f, 2.0f));
   EXPECT_EQ(world->AddUnit(pkAgain, nullptr, 0.0f), nullptr);
   EXPECT_TRUE(information.Saw("[QdWorld] My Unit Recv AddUnit!!"));
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseUnit(pkAgain);
   EXPECT_EQ(world->AddUnit(nullptr, nullptr, 0.0f), nullptr);
+  EXPECT_EQ(analysed.size(), 1u);
+  QdSkillTree::PetSkillViewRefresh() = nullptr;
+  g_kSkillTree.ClearNodes();
 }
 
 }  // namespace
