@@ -11,6 +11,8 @@
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/QdEntity.h"
+#include "rules/units/QdObjectUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -111,6 +113,20 @@ void QdPilot::SetUnit(const Kt::GUID& guid, uint32_t unitType, int32_t classNo, 
   unit->SetAbil(2, classNo, false, false);
   unit->SetAbil(1, level, false, false);
   unit->SetAbil(3, gender, false, false);
+  // Entities and object units take the rest of their set-up from a
+  // creation record of their class.
+  if (unitType == UT_ENTITY) {
+    SEntityUnitInfo info;
+    info.kGuid = guid;
+    info.kClassKey.iClass = classNo;
+    info.kClassKey.sLevel = static_cast<int16_t>(level);
+    unit->Create(&info);
+  } else if (unitType == UT_OBJECT) {
+    SObjectUnitInfo info;
+    info.iDefNo = classNo;
+    info.kGuid = guid;
+    unit->Create(&info);
+  }
   SetUnit(unit);
 }
 

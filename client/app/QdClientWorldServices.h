@@ -127,6 +127,9 @@ class QdClientWorldServices : public QdWorldServices {
   bool AddProgressPoint(int32_t iNo, int32_t iX, int32_t iY, int32_t iDirection, uint8_t byType) override;
   bool AddProgressWay(int32_t iFrom, int32_t iTo, uint8_t byType) override;
 
+  // With "UseMTSGU" on, one updater thread per processor.
+  QdMultiThreadSceneGraphUpdater* CreateSceneGraphUpdater() override;
+
   // Puppets of the map's scene entities stand in their animation files.
   QdPuppet* CreatePuppetFromKfm(const std::string& kID, const std::string& kPath, uint32_t uiSequence,
                                 const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) override;

@@ -4,6 +4,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/QdEventCameraRegistry.h"
@@ -43,7 +44,10 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
   CreateAlphaProcessManager();
+  m_spSceneGraphUpdater = QdWorldServices::Get().CreateSceneGraphUpdater();
 }
+
+QdMultiThreadSceneGraphUpdater* QdWorld::GetSceneGraphUpdater() const { return m_spSceneGraphUpdater; }
 
 QdWorld::~QdWorld() {
   // Script values of this world (and handles of its scene) read as empty.

@@ -77,6 +77,7 @@ class QdWorldElementFog;
 class QdDamageNumMan;
 class QdHome;
 class QdAVObjectAlphaProcessManager;
+class QdMultiThreadSceneGraphUpdater;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -362,6 +363,10 @@ class QdWorld : public QdIScene,
   // Hiding fades the object out over the time, showing a hidden one fades
   // it in; a fade under way shows the object until it ends.
   void SetObjectFade(NiAVObject* pkObject, float fTime, bool bHide);
+  // A placed monster starts the action the server named (idle without
+  // one); a walk announced a while ago starts as far along as the monster
+  // came since, or not at all when it has arrived.
+  void StartMonsterAction(CUnit& kUnit, QdActor& kActor, float fReceiveTime);
   // Actors call it as they stand (every second) or move (every 0.3 s): the
   // wave object within 33 units below gets its effect.
   void UpdateWaveEffect(QdIWorldObject* pkObject, bool bMoving);
@@ -612,6 +617,7 @@ class QdWorld : public QdIScene,
   float GetFrameTime() const { return m_fFrameTime; }
   int32_t GetAlphaState(NiAVObject* pkObject) const;
   QdAVObjectAlphaProcessManager* GetAlphaProcessManager() const { return m_pkAlphaProcessManager.get(); }
+  QdMultiThreadSceneGraphUpdater* GetSceneGraphUpdater() const;
   // Far objects faded out by distance: list 1 at the quality's middle
   // distance (high setting), list 2 at its high distance.
   void AddCullObject(int32_t iList, NiAVObject* pkObject);
@@ -756,7 +762,7 @@ class QdWorld : public QdIScene,
   // Grade 0: every monster.
   void QueueMonsterRemoval(int32_t iGrade);
   void UpdateAttachedParticle();
-  void UpdateObjectGroups(float fTime);
+  void UpdateObjectGroups(float fTime, float fFrameTime);
   void UpdateWorldContent(float fTime, float fFrameTime);
   void UpdateWorldPeers(float fTime, float fFrameTime);
   void UpdateAlphaProcess(float fTime, float fFrameTime);
@@ -828,6 +834,7 @@ class QdWorld : public QdIScene,
   std::recursive_mutex m_kObjectGroupLock;
 
   NiPointer<NiNode> m_aspObjectGroup[OBJECT_GROUP_COUNT];
+  NiPointer<QdMultiThreadSceneGraphUpdater> m_spSceneGraphUpdater;
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
   ObjectMap m_kContFreezeObject;
   std::set<Kt::GUID> m_kContRemoveObjectOnNextUpdate;

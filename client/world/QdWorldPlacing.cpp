@@ -16,6 +16,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiQuaternion.h"
@@ -263,6 +264,9 @@ void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
   if (bMine) {
     kPilots.SetPlayerPilot(kUnit.GetID());
     kWorld.GetCameraMan().SetCameraMode(kFollowCamera, &kActor, nullptr);
+    // The skill view is the arriving player's.
+    g_kSkillTree.Reanalyse(&kUnit);
+    CallScript("InitBasicSkillSet");
   }
   if (kUnit.IsDead()) {
     if (QdAction* pkAction = kActor.ReserveTransitActionByActionNo(kDeadPlayerAction, 0)) {
@@ -287,7 +291,8 @@ void ArriveMyHome(QdWorld& kWorld, CUnit& kUnit) {
   pkHome->BuildFromMyHome();
 }
 
-void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded) {
+void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded,
+                 float fReceiveTime) {
   if (uiType == UT_MYHOME) {
     ArriveMyHome(kWorld, kUnit);
     return;
@@ -301,6 +306,7 @@ void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_
     case UT_MONSTER:
     case UT_BOSSMONSTER:
       StartReserved(*pkActor, kReservedIdle);
+      kWorld.StartMonsterAction(kUnit, *pkActor, fReceiveTime);
       break;
     case UT_NPC:
       QueueReserved(*pkActor, kReservedIdle);
@@ -399,7 +405,7 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   } else {
     MoveExistingObject(*pkUnit, *pkObject, uiType);
   }
-  SetUpByType(*this, *pkUnit, *pkObject, uiType, bReAdded);
+  SetUpByType(*this, *pkUnit, *pkObject, uiType, bReAdded, fReceiveTime);
   if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) FinishActor(*this, *pkUnit, *pkActor, uiType);
   (void)fReceiveTime;
   return pkObject;

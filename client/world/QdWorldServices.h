@@ -24,6 +24,7 @@ class QdIXmlObject;
 class QdPilot;
 class NiTransform;
 class QdPuppet;
+class QdMultiThreadSceneGraphUpdater;
 class QdShineStone;
 class QdTrigger;
 class QdWorld;
@@ -58,6 +59,9 @@ class QdWorldServices {
   // A graphics option of the player's ("WORLD_QUALITY", "VIEW_DISTANCE"...);
   // 1 is the highest setting.
   virtual int32_t GetGraphicOption(const std::string& /*kName*/) { return 1; }
+  // A new world's updater of its object groups on worker threads, when the
+  // configuration asks for one; null updates them on the caller.
+  virtual QdMultiThreadSceneGraphUpdater* CreateSceneGraphUpdater() { return nullptr; }
 
   virtual void StopBgSound(bool /*bImmediately*/) {}
   virtual void UnloadBgSound() {}

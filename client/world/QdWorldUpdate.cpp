@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -83,7 +84,7 @@ void QdWorld::UpdateWorldContent(float fTime, float fFrameTime) {
   if (kServices.CallGate("UpdateSelectiveRoot") && m_pkSelectiveNodeRoot != nullptr) {
     UpdateSelectiveRoot(fTime, m_kCameraMan.GetCamera(), m_pkSelectiveNodeRoot);
   }
-  if (kServices.CallGate("UpdateDynamicRoot")) UpdateObjectGroups(fTime);
+  if (kServices.CallGate("UpdateDynamicRoot")) UpdateObjectGroups(fTime, fFrameTime);
 }
 
 void QdWorld::UpdateWorldPeers(float fTime, float fFrameTime) {
@@ -207,13 +208,21 @@ void QdWorld::UpdateAttachedParticle() {
   }
 }
 
-void QdWorld::UpdateObjectGroups(float fTime) {
+void QdWorld::UpdateObjectGroups(float fTime, float fFrameTime) {
+  if (m_spSceneGraphUpdater != nullptr) m_spSceneGraphUpdater->SetTime(fTime, fFrameTime);
   for (NiPointer<NiNode>& spGroup : m_aspObjectGroup) {
     if (spGroup == nullptr) continue;
     for (uint32_t i = 0; i < spGroup->GetArrayCount(); ++i) {
-      if (NiAVObject* pkChild = spGroup->GetAt(i)) pkChild->Update(fTime, true);
+      NiAVObject* pkChild = spGroup->GetAt(i);
+      if (pkChild == nullptr) continue;
+      if (m_spSceneGraphUpdater != nullptr) {
+        m_spSceneGraphUpdater->AddNode(pkChild);
+      } else {
+        pkChild->Update(fTime, true);
+      }
     }
   }
+  if (m_spSceneGraphUpdater != nullptr) m_spSceneGraphUpdater->RunAndWait();
 }
 
 void QdWorld::CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance) {

@@ -17,6 +17,7 @@
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "rules/units/tests/FakeUnitDefinitions.h"
 
 namespace {
 
@@ -290,4 +291,29 @@ TEST_F(PilotRegistry, HousesAreFoundByTheirGuidAndASubPlayerIsPartedFromItsPlaye
   EXPECT_EQ(subUnit->GetOwner(), nullptr);
   EXPECT_TRUE(player->GetSubPlayerGuid().IsNull());
   EXPECT_FALSE(pilots->DetachSubPlayer(RegistryGuid(2), parted));  // a house is no player
+}
+
+TEST(PilotUnitCreation, AnEntityTakesItsClassFromTheCreationRecord) {
+  FakeUnitDefinitions defs;
+  CAbilObject classAbil;
+  classAbil.SetAbil(7001, 400);
+  SClassDefView view;
+  view.pkAbil = &classAbil;
+  view.wMaxMP = 50;
+  defs.classes[{33, 3}] = view;
+  const Kt::GUID guid = Kt::GUID::Create();
+  {
+    QdPilot pilot;
+    pilot.SetUnit(guid, UT_ENTITY, 33, 3, 1);
+    CUnit* unit = pilot.GetUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetID(), guid);
+    // The class of level 3: its HP (7001 as 7003) and MP.
+    EXPECT_EQ(unit->GetAbil(7003), 400);
+    EXPECT_EQ(unit->GetAbil(7021), 50);
+    EXPECT_EQ(unit->GetAbil(2), 33);
+    EXPECT_EQ(unit->GetAbil(1), 3);
+  }
+  // The pilot gave its unit back to the factory's pool.
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }

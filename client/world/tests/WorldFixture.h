@@ -20,6 +20,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tagNpcPlacement.h"
+#include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -88,6 +89,9 @@ class RecordingWorldServices : public QdWorldServices {
   }
   void CallWorldUpdate(const std::string& kFunction, QdWorld&, float) override { calls.push_back("update:" + kFunction); }
   void RunScriptFile(const std::string& kFile) override { calls.push_back("script:" + kFile); }
+  QdMultiThreadSceneGraphUpdater* CreateSceneGraphUpdater() override {
+    return updaterThreads > 0 ? new QdMultiThreadSceneGraphUpdater(updaterThreads, true) : nullptr;
+  }
   int32_t GetGraphicOption(const std::string& kName) override {
     auto kFound = options.find(kName);
     return kFound == options.end() ? 1 : kFound->second;
@@ -223,6 +227,8 @@ class RecordingWorldServices : public QdWorldServices {
   QdIWorldObject* myActor = nullptr;
   std::set<int32_t> keysDown;
   std::set<int32_t> keysPressed;
+  // Threads of the object-group updater a new world gets; 0: none.
+  unsigned int updaterThreads = 0;
 };
 
 class WorldFixture : public ::testing::Test {

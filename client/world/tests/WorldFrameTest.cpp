@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/tests/WorldFixture.h"
@@ -183,4 +184,25 @@ TEST_F(WorldFrame, ARangeOfZeroFadesNothing) {
   EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_NONE);
   EXPECT_FALSE(spFar->GetAppCulled());
   EXPECT_TRUE(asserts.Saw("fRange > 0.0f"));
+}
+
+TEST_F(WorldFrame, TheObjectGroupsGoToTheUpdatersThreadsWhenTheWorldHasOne) {
+  EXPECT_EQ(world->GetSceneGraphUpdater(), nullptr);
+  services.updaterThreads = 2;
+  Load("<WORLD ID='w'/>");
+  world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  QdMultiThreadSceneGraphUpdater* pkUpdater = world->GetSceneGraphUpdater();
+  ASSERT_NE(pkUpdater, nullptr);
+  ASSERT_EQ(pkUpdater->ThreadCount(), 2u);
+  std::vector<WorldTestObject*> kObjects;
+  for (int i = 0; i < 3; ++i) kObjects.push_back(Place(Kt::GUID::Create(), QdWorld::OGT_MONSTER));
+  for (WorldTestObject* pkObject : kObjects) {
+    ASSERT_NE(pkObject, nullptr);
+    pkObject->SetTranslate(NiPoint3(7.0f, 8.0f, 9.0f));
+  }
+  world->Update(0.0f, 0.1f);
+  // Three nodes dealt over two threads in turn, each updated by the time
+  // the frame goes on.
+  EXPECT_EQ(pkUpdater->NextThread(), 1u);
+  for (WorldTestObject* pkObject : kObjects) EXPECT_EQ(pkObject->GetWorldTranslate(), NiPoint3(7.0f, 8.0f, 9.0f));
 }

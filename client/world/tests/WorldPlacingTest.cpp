@@ -8,6 +8,8 @@
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
 #include "client/world/home/HomeServices.h"
@@ -151,17 +153,24 @@ TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
 
 TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
   EngineLogCapture information(12);
+  // The skill tree tells its pet view each time it is rebuilt.
+  std::vector<CUnit*> analysed;
+  QdSkillTree::PetSkillViewRefresh() = [&analysed](CUnit* pkUnit) { analysed.push_back(pkUnit); };
   LoadWithSpawn(true);
   Pilots().SetPlayerPilot(PlacedGuid(5));
   QdIWorldObject* pkPlayer = world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f);
   ASSERT_NE(pkPlayer, nullptr);
   EXPECT_EQ(Pilots().GetPlayerActor(), pkPlayer) << "the registry's player is the placed actor";
+  EXPECT_EQ(analysed, std::vector<CUnit*>{Pilots().GetPlayerUnit()}) << "the skill tree is the player's";
   EXPECT_EQ(pkPlayer->GetObjectKind(), 1);
   CUnit* pkAgain = Unit(UT_PLAYER, 5, 1, POINT3(2.0f, 2.0f, 2.0f));
   EXPECT_EQ(world->AddUnit(pkAgain, nullptr, 0.0f), nullptr);
   EXPECT_TRUE(information.Saw("[QdWorld] My Unit Recv AddUnit!!"));
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseUnit(pkAgain);
   EXPECT_EQ(world->AddUnit(nullptr, nullptr, 0.0f), nullptr);
+  EXPECT_EQ(analysed.size(), 1u);
+  QdSkillTree::PetSkillViewRefresh() = nullptr;
+  g_kSkillTree.ClearNodes();
 }
 
 }  // namespace
@@ -225,4 +234,40 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   EXPECT_EQ(items.recorder.sent[0][19], 2);
   EXPECT_TRUE(pkHome->GetWaitList().empty());
   HomeServices::Get() = HomeServices();
+TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced) {
+  ActionSkillTable kSkills;
+  ActionSkillTable::SSkill kWalk;
+  kWalk.iSkillNo = 500;
+  kWalk.kActionName = L"a_walk_right";
+  kSkills.Add(kWalk);
+  kSkills.Build();
+  LoadWithSpawn(true);
+  // Speed 100 and half a second since the announcement: 50 along.
+  services.seconds = 100.5f;
+  const struct {
+    float fTargetX;
+    bool bWalks;
+    float fStandX;
+  } kCases[] = {{40.0f, false, 10.0f}, {90.0f, true, 60.0f}};
+  uint8_t uiId = 20;
+  for (const auto& kCase : kCases) {
+    CUnit* pkUnit = Unit(UT_MONSTER, ++uiId, 7, POINT3(10.0f, 0.0f, 3.0f));
+    pkUnit->SetAbil(7081, 100, false, false);
+    pkUnit->SetOpeningSkillNo(500);
+    pkUnit->SetGoalPos(POINT3(kCase.fTargetX, 0.0f, 3.0f));
+    auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 100.0f));
+    ASSERT_NE(pkActor, nullptr);
+    EXPECT_FLOAT_EQ(pkActor->GetTranslate().x, kCase.fStandX) << kCase.fTargetX;
+    EXPECT_EQ(pkActor->GetWalkingToTarget(), kCase.bWalks) << kCase.fTargetX;
+    if (kCase.bWalks) EXPECT_EQ(pkActor->GetWalkingTargetLoc(), NiPoint3(90.0f, 0.0f, 3.0f));
+  }
+  // Announced without a time, nothing has been walked.
+  CUnit* pkUnit = Unit(UT_MONSTER, 30, 7, POINT3(10.0f, 0.0f, 3.0f));
+  pkUnit->SetAbil(7081, 100, false, false);
+  pkUnit->SetOpeningSkillNo(500);
+  pkUnit->SetGoalPos(POINT3(40.0f, 0.0f, 3.0f));
+  auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 0.0f));
+  ASSERT_NE(pkActor, nullptr);
+  EXPECT_TRUE(pkActor->GetWalkingToTarget());
+  EXPECT_FLOAT_EQ(pkActor->GetTranslate().x, 10.0f);
 }

@@ -21,6 +21,7 @@
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTypeRecord.h"
 #include "rules/defs/DefinitionStartUp.h"
@@ -202,8 +203,9 @@ TEST_F(RunFolderTest, TheLayoutsHoldTheRoadsWindows) {
 TEST_F(RunFolderTest, TheSelectionStageHasItsEightPlaces) {
   NiNIFStream stream;
   ASSERT_TRUE(stream.Load(Run("Data/3_World/Select/char_select.nif").c_str()));
-  ASSERT_EQ(stream.GetObjectCount(), 2u);
-  EXPECT_NE(NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1)), nullptr) << "the map's physics scene";
+  ASSERT_EQ(stream.GetObjectCount(), 3u);
+  EXPECT_NE(NiDynamicCast<NiCamera>(stream.GetObjectAt(1)), nullptr) << "the stage's camera";
+  EXPECT_NE(NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(2)), nullptr) << "the map's physics scene";
   auto* stage = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
   ASSERT_NE(stage, nullptr);
   EXPECT_NE(stage->FindByName("floor"), nullptr);
