@@ -234,6 +234,8 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   EXPECT_EQ(items.recorder.sent[0][19], 2);
   EXPECT_TRUE(pkHome->GetWaitList().empty());
   HomeServices::Get() = HomeServices();
+}
+
 TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced) {
   ActionSkillTable kSkills;
   ActionSkillTable::SSkill kWalk;
