@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
+#include "client/actor/ActorServices.h"
 #include "client/world/actions/IActionWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPet.h"
@@ -40,6 +41,8 @@ void QdActorPet::UpdateKind() {
 
 bool QdActorPet::BeforeUse() {
   UpdateKind();
+  const ActorServices& kServices = ActorServices::Get();
+  if (IsMyPet() && kServices.showMyPetPage) kServices.showMyPetPage();
   return QdActorFollower::BeforeUse();
 }
 

@@ -207,6 +207,23 @@ TEST_F(ActorKinds, APetsNamesHangOnItsOwnNodesAndItIsDrawnOnlyWithItsOwner) {
   EXPECT_TRUE(pet.actor->IsDrawable()) << "the owner's state decides";
 }
 
+TEST_F(ActorKinds, OnlyTheLocalPlayersPetShowsOnThePetPageWhenItComesOut) {
+  int shown = 0;
+  ActorServices::Get().showMyPetPage = [&shown] { ++shown; };
+  ActorCharacter player;
+  MakeLocalPlayer(player);
+  ActorCharacter other;
+  Register(other);
+  ActorCharacter mine(UT_PET, new QdActorPet);
+  mine.unit.SetCaller(player.Guid());
+  ActorCharacter theirs(UT_PET, new QdActorPet);
+  theirs.unit.SetCaller(other.Guid());
+  theirs.actor->BeforeUse();
+  EXPECT_EQ(shown, 0);
+  mine.actor->BeforeUse();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(ActorKinds, TheMPGaugeTakesOnlyAChangedValueOrMaximum) {
   // A gauge that records what it is given.
   class MPGauge : public IEnergyGauge {
