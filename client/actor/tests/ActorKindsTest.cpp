@@ -29,6 +29,7 @@
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdInventory.h"
 #include "base/memory/TSingleton.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST_F(ActorKinds, APetsNamesHangOnItsOwnNodesAndItIsDrawnOnlyWithItsOwner) {
   EXPECT_TRUE(pet.actor->IsDrawable()) << "the owner's state decides";
 }
 
-TEST_F(ActorKinds, OnlyTheLocalPlayersPetShowsOnThePetPageWhenItComesOut) {
+TEST_F(ActorKinds, OnlyTheLocalPlayersCurrentPetShowsOnThePetPageWhenItComesOut) {
   int shown = 0;
   ActorServices::Get().showMyPetPage = [&shown] { ++shown; };
   ActorCharacter player;
@@ -218,6 +219,15 @@ TEST_F(ActorKinds, OnlyTheLocalPlayersPetShowsOnThePetPageWhenItComesOut) {
   mine.unit.SetCaller(player.Guid());
   ActorCharacter theirs(UT_PET, new QdActorPet);
   theirs.unit.SetCaller(other.Guid());
+  mine.actor->BeforeUse();
+  EXPECT_EQ(shown, 0) << "the player's pet slot is empty";
+
+  QdBase_Item petItem;
+  petItem.SetItemNo(1);
+  petItem.Guid(mine.Guid());
+  QdBaseItemContainer* pkSlots = nullptr;
+  ASSERT_EQ(player.unit.GetInven()->GetContainer(QdInventory::kPetSlot.x, pkSlots), Kt::S_OK);
+  ASSERT_EQ(pkSlots->AddItemDirect(petItem, QdInventory::kPetSlot), Kt::S_OK);
   theirs.actor->BeforeUse();
   EXPECT_EQ(shown, 0);
   mine.actor->BeforeUse();
@@ -1162,6 +1172,11 @@ TEST_F(ActorKinds, AnNpcOpensItsDialogsAndDoesNotRestartASoundStillPlaying) {
   playing = false;
   actor->ShowSayItem(voiced);
   EXPECT_EQ(played, (std::vector<std::string>{"npc_hello", "npc_hello"}));
+  // An ended NPC lets go of its sound: the next line starts its own.
+  playing = true;
+  actor->Terminate();
+  actor->ShowSayItem(voiced);
+  EXPECT_EQ(played.size(), 3u);
   services = NpcServices();
 }
 
