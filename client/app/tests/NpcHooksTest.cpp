@@ -1,11 +1,13 @@
 // The NPC and spoken-line hooks the program fills reach their owners: the
-// chat log and the actor's own balloon, and the text dialogs' host.
+// chat log and the actor's own balloon, the monster-talk table, and the
+// text dialogs' host.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
@@ -15,6 +17,8 @@
 #include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdUIScene.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -45,6 +49,23 @@ TEST(NpcHooksTest, ASpokenLineGoesToTheChatUnderTheSpeakerAndOverTheActor) {
   auto* pkBalloons = dynamic_cast<QdActorBalloons*>(spGoblin->GetBalloons());
   ASSERT_NE(pkBalloons, nullptr);
   EXPECT_NE(pkBalloons->TalkBalloon(), nullptr) << "the line shows over the actor";
+}
+
+TEST(NpcHooksTest, AMonstersLineComesFromItsTalkGroupInTheTables) {
+  CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
+  TiXmlDocument kStrings;
+  kStrings.Parse(R"(<TEXT ID="920001" Text="Leave my cave"/>)");
+  ASSERT_TRUE(kTables.ParseDefStringNode(kStrings.FirstChild()));
+  DefTables kFilled;
+  tabletest::At<tablepos::kDefMonsterTalk>(kFilled) = {{31, {920001}}, {32, {}}};
+  ASSERT_TRUE(tabletest::Fill(kTables, kFilled));
+  InstallClientActorServices();
+  const auto& monsterTalkLine = ActorServices::Get().monsterTalkLine;
+  ASSERT_TRUE(monsterTalkLine);
+  EXPECT_EQ(monsterTalkLine(31), L"Leave my cave");
+  EXPECT_EQ(monsterTalkLine(32), L"");
+  EXPECT_EQ(monsterTalkLine(33), L"");
+  kTables.Clear();
 }
 
 TEST(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
