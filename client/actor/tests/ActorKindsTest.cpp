@@ -80,10 +80,20 @@ class RecordingSubPlayer : public QdActorSubPlayer {
   std::vector<int32_t> attached;
 };
 
-// Draws that RandomBelow turns into the first value.
+// Draws the given values in turn, then the last again (0 without values).
 class FixedRandom : public Kt::RandomSource {
  public:
-  uint32_t Next() override { return 0; }
+  explicit FixedRandom(std::initializer_list<uint32_t> values = {}) : values_(values) {}
+  uint32_t Next() override {
+    if (values_.empty()) return 0;
+    const uint32_t value = values_[next_];
+    if (next_ + 1 < values_.size()) ++next_;
+    return value;
+  }
+
+ private:
+  std::vector<uint32_t> values_;
+  size_t next_ = 0;
 };
 
 }  // namespace
@@ -463,11 +473,16 @@ TEST_F(ActorKinds, AMonsterTalksOnlyInStatesThatHaveATalkGroup) {
   ActorServices::Get().sayLine = [&](QdActor*, const std::wstring& speaker, const std::wstring& line) {
     said.push_back(speaker + L": " + line);
   };
-  FixedRandom random;
-  Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
-  EXPECT_FALSE(actor->TalkOnAction(5));
-  EXPECT_TRUE(actor->TalkOnAction(4));
-  Kt::InstallRandomSource(previous);
+  {
+    // Eleven draws of a hundred (0 to 10) talk; the state is read after the draw.
+    FixedRandom random{0, 10, 11, 99};
+    Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
+    EXPECT_FALSE(actor->TalkOnAction(5));
+    EXPECT_TRUE(actor->TalkOnAction(4));
+    EXPECT_TRUE(actor->TalkOnAction(4));
+    EXPECT_TRUE(actor->TalkOnAction(5));
+    Kt::InstallRandomSource(previous);
+  }
   EXPECT_EQ(said, std::vector<std::wstring>{L"Orc: line of 7"});
 }
 
