@@ -12,6 +12,7 @@
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdOption.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/ui/QdActorBalloons.h"
@@ -85,6 +86,19 @@ TEST(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
   openTextDialog(spNpc, 9041);
   kDialogs.SetHost(nullptr);
   EXPECT_EQ(kHost.shown, std::vector<Kt::GUID>{kNpc});
+}
+
+TEST(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
+  InstallClientActorServices();
+  const auto& showAllQuests = NpcServices::Get().showAllQuests;
+  ASSERT_TRUE(showAllQuests);
+  QdOption& kOptions = QdOption::Instance();
+  const int32_t iBefore = kOptions.GetValue("ETC", "SHOW_ALL_QUEST");
+  ASSERT_TRUE(kOptions.SetValue("ETC", "SHOW_ALL_QUEST", 1, nullptr));
+  EXPECT_TRUE(showAllQuests());
+  ASSERT_TRUE(kOptions.SetValue("ETC", "SHOW_ALL_QUEST", 0, nullptr));
+  EXPECT_FALSE(showAllQuests());
+  kOptions.SetValue("ETC", "SHOW_ALL_QUEST", iBefore, nullptr);
 }
 
 }  // namespace
