@@ -100,6 +100,9 @@ struct ActorServices {
   // A spoken line: to the chat log under the speaker's name and in a
   // balloon over the actor for four seconds.
   std::function<void(QdActor* actor, const std::wstring& speaker, const std::wstring& line)> sayLine;
+  // The character window's pet page shows the local player's pet: its
+  // no-pet cover off, its panel refreshed from the player's pet item.
+  std::function<void()> showMyPetPage;
   // A balloon of the type over the actor for the milliseconds.
   std::function<void(QdActor* actor, const std::wstring& line, int32_t type, uint32_t milliseconds)> showBalloon;
 

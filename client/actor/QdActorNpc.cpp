@@ -61,6 +61,11 @@ bool QdActorNpc::BeforeCleanUp() {
   return QdActor::BeforeCleanUp();
 }
 
+void QdActorNpc::Terminate() {
+  QdActor::Terminate();
+  m_iSaySound = 0;
+}
+
 void QdActorNpc::UpdatePhysX(float fAccumTime, float fFrameTime) {
   const QdAction* pkAction = GetAction();
   if (pkAction != nullptr && IsMeetFloor() && !pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS)) return;

@@ -29,6 +29,8 @@ class QdActorNpc : public QdActor {
   // unless the NPC or the balloons are hidden.
   bool Update(float fTime, float fFrameTime) override;
   bool BeforeCleanUp() override;
+  // The common end; the say sound is no longer the NPC's.
+  void Terminate() override;
   // A resting NPC (on the floor, its action not moving it) skips the step.
   void UpdatePhysX(float fAccumTime, float fFrameTime) override;
   // The common level; an NPC not fully in view lets its body sleep.

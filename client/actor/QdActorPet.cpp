@@ -4,7 +4,9 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
+#include "client/actor/ActorServices.h"
 #include "client/world/actions/IActionWorld.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPet.h"
 #include "rules/skills/CSkillDef.h"
@@ -40,7 +42,18 @@ void QdActorPet::UpdateKind() {
 
 bool QdActorPet::BeforeUse() {
   UpdateKind();
+  const ActorServices& kServices = ActorServices::Get();
+  if (IsMyCurrentPet() && kServices.showMyPetPage) kServices.showMyPetPage();
   return QdActorFollower::BeforeUse();
+}
+
+bool QdActorPet::IsMyCurrentPet() const {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  CUnit* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr;
+  const CUnit* pkUnit = GetUnit();
+  Kt::GUID kSlotPet;
+  return pkPlayer != nullptr && pkUnit != nullptr && pkPlayer->GetInven()->GetPetSlotGuid(kSlotPet) == Kt::S_OK &&
+         kSlotPet == pkUnit->GetID();
 }
 
 bool QdActorPet::CanMakeQueue() const {

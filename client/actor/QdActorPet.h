@@ -42,7 +42,9 @@ class QdActorPet : public QdActorFollower {
   void SetAttackState(int32_t iState) { m_iAttackState = iState; }
   // The kind the pet unit carries; unchanged without one.
   void UpdateKind();
-  // The kind is taken from the unit before the common steps.
+  // The kind is taken from the unit, and the local player's current pet
+  // (the one in the player's pet slot) shows on the character window's pet
+  // page, before the common steps.
   bool BeforeUse() override;
   // A rider that still rides gets off before the common clean-up.
   bool BeforeCleanUp() override;
@@ -119,6 +121,7 @@ class QdActorPet : public QdActorFollower {
 
  private:
   bool CanMakeQueue() const;
+  bool IsMyCurrentPet() const;
 
   int32_t m_iPetKind = 0;
   int32_t m_iAttackState = 0;

@@ -1,9 +1,13 @@
 // A line an actor says goes to the chat log under the speaker's name and
-// over the actor for four seconds.
+// over the actor for four seconds; a monster's lines come from the
+// monster-talk table.
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/net/DispatchOutput.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/QdMonsterTalkTable.h"
 
 namespace {
 
@@ -18,5 +22,8 @@ void InstallSayActorServices(ActorServices& kServices) {
     if (pkActor == nullptr) return;
     AddChatLine(kSayChatMode, kSpeaker + L" : " + kLine);
     pkActor->ShowChatBalloon(kSayBalloonType, kLine, kSayBalloonMs, false);
+  };
+  kServices.monsterTalkLine = [](int32_t iGroup) {
+    return QdMonsterTalkTable(Kt::TSingleton<CTableDataManager>::Instance()).RandomLine(iGroup);
   };
 }

@@ -15,6 +15,7 @@ constexpr int kDefQuestReward = 74;         // CONT_DEF_QUEST_REWARD
 constexpr int kDefAchievements = 103;       // CONT_DEF_ACHIEVEMENTS
 constexpr int kDefAchievementsSaveIdx = 104;  // CONT_DEF_ACHIEVEMENTS_SAVEIDX, rebuilt from 103
 constexpr int kDefAchievementsGroup = 106;    // CONT_DEF_ACHIEVEMENTS_GROUP, rebuilt from 103
+constexpr int kDefMonsterTalk = 198;          // talk group -> text numbers
 
 // Tables that no refill carries: Clear keeps them.
 constexpr int kKeptByClear[] = {kDefStrings, 180, 199, 200, 201, 206};

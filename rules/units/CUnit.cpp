@@ -107,6 +107,8 @@ void CUnit::Init() {
   m_bInDamageAction = false;
   m_kAttackerGuid = Kt::GUID();
   m_kGuardianGuid = Kt::GUID();
+  m_kAttackers.clear();
+  m_kLastAttacker = Kt::GUID();
 }
 
 void CUnit::SetPos(const POINT3& pos) {

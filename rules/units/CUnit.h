@@ -376,6 +376,15 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void SetReserveTarget(const Kt::GUID& guid) { m_kReserveTarget = guid; }
   void UseReserveTarget(bool clear);
 
+  // Who hit the unit, each once with the kind of its latest record (3: a hit
+  // that showed on the unit).
+  using CONT_ATTACKER = std::map<Kt::GUID, int32_t>;
+  const CONT_ATTACKER& GetAttackerList() const { return m_kAttackers; }
+  // Records the caster with kind 3 when it is not null, and keeps it as the
+  // last attacker.
+  void SetLastAttacker(const Kt::GUID& caster);
+  const Kt::GUID& GetLastAttacker() const { return m_kLastAttacker; }
+
   // Summoned units, and those released less than 10001 ms ago; the list
   // holds up to the unit's maximum unless an add lifts the limit.
   static constexpr size_t kMaxSummonUnits = 8;
@@ -562,4 +571,6 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   bool m_bInDamageAction = false;
   Kt::GUID m_kAttackerGuid;
   Kt::GUID m_kGuardianGuid;
+  CONT_ATTACKER m_kAttackers;
+  Kt::GUID m_kLastAttacker;
 };

@@ -29,6 +29,7 @@
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdInventory.h"
 #include "base/memory/TSingleton.h"
 
 namespace {
@@ -79,10 +80,20 @@ class RecordingSubPlayer : public QdActorSubPlayer {
   std::vector<int32_t> attached;
 };
 
-// Draws that RandomBelow turns into the first value.
+// Draws the given values in turn, then the last again (0 without values).
 class FixedRandom : public Kt::RandomSource {
  public:
-  uint32_t Next() override { return 0; }
+  explicit FixedRandom(std::initializer_list<uint32_t> values = {}) : values_(values) {}
+  uint32_t Next() override {
+    if (values_.empty()) return 0;
+    const uint32_t value = values_[next_];
+    if (next_ + 1 < values_.size()) ++next_;
+    return value;
+  }
+
+ private:
+  std::vector<uint32_t> values_;
+  size_t next_ = 0;
 };
 
 }  // namespace
@@ -205,6 +216,32 @@ TEST_F(ActorKinds, APetsNamesHangOnItsOwnNodesAndItIsDrawnOnlyWithItsOwner) {
   owner.actor->SetHide(false);
   pet.actor->SetHide(true);
   EXPECT_TRUE(pet.actor->IsDrawable()) << "the owner's state decides";
+}
+
+TEST_F(ActorKinds, OnlyTheLocalPlayersCurrentPetShowsOnThePetPageWhenItComesOut) {
+  int shown = 0;
+  ActorServices::Get().showMyPetPage = [&shown] { ++shown; };
+  ActorCharacter player;
+  MakeLocalPlayer(player);
+  ActorCharacter other;
+  Register(other);
+  ActorCharacter mine(UT_PET, new QdActorPet);
+  mine.unit.SetCaller(player.Guid());
+  ActorCharacter theirs(UT_PET, new QdActorPet);
+  theirs.unit.SetCaller(other.Guid());
+  mine.actor->BeforeUse();
+  EXPECT_EQ(shown, 0) << "the player's pet slot is empty";
+
+  QdBase_Item petItem;
+  petItem.SetItemNo(1);
+  petItem.Guid(mine.Guid());
+  QdBaseItemContainer* pkSlots = nullptr;
+  ASSERT_EQ(player.unit.GetInven()->GetContainer(QdInventory::kPetSlot.x, pkSlots), Kt::S_OK);
+  ASSERT_EQ(pkSlots->AddItemDirect(petItem, QdInventory::kPetSlot), Kt::S_OK);
+  theirs.actor->BeforeUse();
+  EXPECT_EQ(shown, 0);
+  mine.actor->BeforeUse();
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ActorKinds, TheMPGaugeTakesOnlyAChangedValueOrMaximum) {
@@ -436,11 +473,16 @@ TEST_F(ActorKinds, AMonsterTalksOnlyInStatesThatHaveATalkGroup) {
   ActorServices::Get().sayLine = [&](QdActor*, const std::wstring& speaker, const std::wstring& line) {
     said.push_back(speaker + L": " + line);
   };
-  FixedRandom random;
-  Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
-  EXPECT_FALSE(actor->TalkOnAction(5));
-  EXPECT_TRUE(actor->TalkOnAction(4));
-  Kt::InstallRandomSource(previous);
+  {
+    // Eleven draws of a hundred (0 to 10) talk; the state is read after the draw.
+    FixedRandom random{0, 10, 11, 99};
+    Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
+    EXPECT_FALSE(actor->TalkOnAction(5));
+    EXPECT_TRUE(actor->TalkOnAction(4));
+    EXPECT_TRUE(actor->TalkOnAction(4));
+    EXPECT_TRUE(actor->TalkOnAction(5));
+    Kt::InstallRandomSource(previous);
+  }
   EXPECT_EQ(said, std::vector<std::wstring>{L"Orc: line of 7"});
 }
 
@@ -1145,6 +1187,11 @@ TEST_F(ActorKinds, AnNpcOpensItsDialogsAndDoesNotRestartASoundStillPlaying) {
   playing = false;
   actor->ShowSayItem(voiced);
   EXPECT_EQ(played, (std::vector<std::string>{"npc_hello", "npc_hello"}));
+  // An ended NPC lets go of its sound: the next line starts its own.
+  playing = true;
+  actor->Terminate();
+  actor->ShowSayItem(voiced);
+  EXPECT_EQ(played.size(), 3u);
   services = NpcServices();
 }
 

@@ -1,20 +1,25 @@
 // The NPC and spoken-line hooks the program fills reach their owners: the
-// chat log and the actor's own balloon, and the text dialogs' host.
+// chat log and the actor's own balloon, the monster-talk table, and the
+// text dialogs' host.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdOption.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdUIScene.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -47,6 +52,23 @@ TEST(NpcHooksTest, ASpokenLineGoesToTheChatUnderTheSpeakerAndOverTheActor) {
   EXPECT_NE(pkBalloons->TalkBalloon(), nullptr) << "the line shows over the actor";
 }
 
+TEST(NpcHooksTest, AMonstersLineComesFromItsTalkGroupInTheTables) {
+  CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
+  TiXmlDocument kStrings;
+  kStrings.Parse(R"(<TEXT ID="920001" Text="Leave my cave"/>)");
+  ASSERT_TRUE(kTables.ParseDefStringNode(kStrings.FirstChild()));
+  DefTables kFilled;
+  tabletest::At<tablepos::kDefMonsterTalk>(kFilled) = {{31, {920001}}, {32, {}}};
+  ASSERT_TRUE(tabletest::Fill(kTables, kFilled));
+  InstallClientActorServices();
+  const auto& monsterTalkLine = ActorServices::Get().monsterTalkLine;
+  ASSERT_TRUE(monsterTalkLine);
+  EXPECT_EQ(monsterTalkLine(31), L"Leave my cave");
+  EXPECT_EQ(monsterTalkLine(32), L"");
+  EXPECT_EQ(monsterTalkLine(33), L"");
+  kTables.Clear();
+}
+
 TEST(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
   QdTextDialogMng& kDialogs = QdTextDialogMng::Instance();
   TiXmlDocument kDocument;
@@ -64,6 +86,19 @@ TEST(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
   openTextDialog(spNpc, 9041);
   kDialogs.SetHost(nullptr);
   EXPECT_EQ(kHost.shown, std::vector<Kt::GUID>{kNpc});
+}
+
+TEST(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
+  InstallClientActorServices();
+  const auto& showAllQuests = NpcServices::Get().showAllQuests;
+  ASSERT_TRUE(showAllQuests);
+  QdOption& kOptions = QdOption::Instance();
+  const int32_t iBefore = kOptions.GetValue("ETC", "SHOW_ALL_QUEST");
+  ASSERT_TRUE(kOptions.SetValue("ETC", "SHOW_ALL_QUEST", 1, nullptr));
+  EXPECT_TRUE(showAllQuests());
+  ASSERT_TRUE(kOptions.SetValue("ETC", "SHOW_ALL_QUEST", 0, nullptr));
+  EXPECT_FALSE(showAllQuests());
+  kOptions.SetValue("ETC", "SHOW_ALL_QUEST", iBefore, nullptr);
 }
 
 }  // namespace

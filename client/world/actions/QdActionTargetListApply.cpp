@@ -198,7 +198,7 @@ void QdActionTargetList::ApplyActionEffects(bool noReactions, bool noDamageDispl
       }
     }
     if (HasVisibleEffect(result) && result.GetHitReaction()) {
-      unit->SetAttackerGuid(m_kCaster);
+      unit->SetLastAttacker(m_kCaster);
       target->SetSendBlowStatus(myAction || target->IsMyActor(), 0, 0);
     }
     if (!death) AddPairEffects(*target, result, m_kCaster, m_iInstanceID, m_uiSyncStamp, skill);
@@ -269,7 +269,7 @@ void QdActionTargetList::ApplyActionEffects(const Kt::GUID& targetGuid) {
       target->AddEffect(effectNo, 0, 0.0f, m_kCaster, m_iInstanceID, m_uiSyncStamp, !result.GetConfirmed(), skill);
     }
     if (HasVisibleEffect(result)) {
-      unit->SetAttackerGuid(m_kCaster);
+      unit->SetLastAttacker(m_kCaster);
       target->SetSendBlowStatus(caster->IsUnderMyControl() || registry.IsMySummon(casterPilot->GetUnit()), 0, 0);
     }
     if (death) continue;

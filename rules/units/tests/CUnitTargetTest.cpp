@@ -147,3 +147,25 @@ TEST(CUnitTarget, TargetsOutsideTheListAndSkillsThatAllowRehitPass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CUnitAttacker, EachCasterIsListedOnceAndTheLatestIsTheLastAttacker) {
+  TargetUnit monster(UT_MONSTER);
+  const Kt::GUID kFirst(std::string("00000001-0000-0000-0000-000000000000"));
+  const Kt::GUID kSecond(std::string("00000002-0000-0000-0000-000000000000"));
+  monster.SetLastAttacker(kFirst);
+  monster.SetLastAttacker(kSecond);
+  monster.SetLastAttacker(kFirst);
+  EXPECT_EQ(monster.GetLastAttacker(), kFirst);
+  EXPECT_EQ(monster.GetAttackerList(), (CUnit::CONT_ATTACKER{{kFirst, 3}, {kSecond, 3}}));
+  EXPECT_EQ(monster.GetAttackerGuid(), Kt::GUID()) << "the hit calculation's attacker is its own";
+
+  monster.SetLastAttacker(Kt::GUID());
+  EXPECT_EQ(monster.GetLastAttacker(), Kt::GUID());
+  EXPECT_EQ(monster.GetAttackerList().size(), 2u) << "a null caster is not listed";
+  monster.Init();
+  EXPECT_TRUE(monster.GetAttackerList().empty());
+}
+
+}  // namespace

@@ -149,6 +149,25 @@ TEST_F(ActionTargetListTest, TheLastEffectNumberDecidesDeath) {
   EXPECT_EQ(Effects(), (std::vector<int32_t>{100002101, 9001, 9001}));
 }
 
+TEST_F(ActionTargetListTest, AShownHitRecordsTheCasterAsTheTargetsLastAttacker) {
+  QdActionResult result = Damage(5);
+  result.AddEffect(9001);
+  ListOf(result).ApplyActionEffects(false, true, 0.0f, true);
+  EXPECT_EQ(target.unit.GetLastAttacker(), Kt::GUID()) << "no hit reaction";
+  EXPECT_TRUE(target.unit.GetAttackerList().empty());
+
+  result.SetHitReaction(true);
+  ListOf(result).ApplyActionEffects(false, true, 0.0f, true);
+  EXPECT_EQ(target.unit.GetLastAttacker(), caster.Guid());
+  EXPECT_EQ(target.unit.GetAttackerList(), (CUnit::CONT_ATTACKER{{caster.Guid(), 3}}));
+  EXPECT_EQ(target.unit.GetAttackerGuid(), Kt::GUID()) << "the hit calculation's attacker stays its own";
+
+  target.unit.SetLastAttacker(Kt::GUID());
+  result.SetHitReaction(false);
+  ListOf(result).ApplyActionEffects(target.Guid());
+  EXPECT_EQ(target.unit.GetLastAttacker(), caster.Guid()) << "one target's effects need no hit reaction";
+}
+
 TEST_F(ActionTargetListTest, WithoutReactionsOnlyResurrectionAndDeathReachTheTarget) {
   QdActionResult result = Damage(5);
   for (int32_t effect : {11101, 100002101, 100002103, 9001}) result.AddEffect(effect);
