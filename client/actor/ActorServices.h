@@ -127,6 +127,9 @@ struct ActorServices {
   std::function<void(IHeadBuffIconList* list)> removeHeadBuffIconList;
   std::function<bool()> headBuffIconsEnabled;
 
+  // The running content mode (a PvP game, a battle) hears of a unit's HP
+  // change.
+  std::function<void(CUnit& unit, int32_t before, int32_t after)> contentHPChanged;
   // The local player's low-health warning, with the old and new value.
   std::function<void(int32_t oldValue, int32_t newValue)> lowHealthWarning;
   // The world rebuilds the name and equipment of every player actor.

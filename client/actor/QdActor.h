@@ -921,7 +921,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // A hidden NPC plays no sound.
   bool AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume, float fMinDistance,
                      float fMaxDistance) override;
-  void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
+  // The HP change on the gauge (and, asked to, on the unit's ability 101);
+  // the gauge shows for changes the local player or its summons made, for
+  // a summoned unit's own changes and always for kind 1, never over the
+  // local player's own actor. The running content mode hears of changes.
+  void RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* pkAttacker, bool bStore) override;
   void AddChainAttack(int32_t) override {}
   // Sends where a knock-back ended (13200) when a report runs and stops;
   // with the continue flag the report is decided anew, without it it ends.

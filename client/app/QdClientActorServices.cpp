@@ -7,6 +7,7 @@
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdLocalManager.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -31,6 +32,9 @@ void InstallWorldAnswers(ActorServices& kServices) {
     return pkObject != nullptr ? pkObject->GetObjectKind() : 0;
   };
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
+  kServices.contentHPChanged = [](CUnit& kUnit, int32_t iBefore, int32_t iAfter) {
+    if (g_pkContents != nullptr) g_pkContents->OnHpChange(kUnit, iBefore, iAfter);
+  };
   // The pilots' direction keys steer the local player's actor.
   kServices.playerActor = []() -> IActor* {
     return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
