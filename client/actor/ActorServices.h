@@ -19,6 +19,7 @@
 #include "engine/system/NiPoint3.h"
 
 class CUnit;
+class IActorNumbers;
 class IEnergyGauge;
 class IHeadBuffIconList;
 class NiAVObject;
@@ -120,6 +121,8 @@ struct ActorServices {
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;
+  // The loaded world's floating numbers; null without a world keeping them.
+  std::function<IActorNumbers*()> numbers;
   // The head icon rows' manager: a new row, giving one back, and whether
   // icons may change (not before start-up nor after shut-down began).
   // Without the hooks an actor has no row.

@@ -932,7 +932,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
   void ShowTextMark(const NiPoint3&, int32_t) override {}
-  void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
+  // A damage number at the second point: negative values show their size
+  // and are not hostile, nor is a player's; the local player's side takes
+  // numbers of its own actor and those the local player dealt.
+  void ShowDamageNum(const NiPoint3& kFrom, const NiPoint3& kTo, int32_t iValue, bool bMine, bool bCritical,
+                     int32_t iKind, int32_t iRelation, int32_t iMark) override;
+  // An HP or MP change notice, before the unit holds the new value: the
+  // gauge, the number it raises, death at 0 or less.
+  void AbilChanged(const Kt::GUID& kCaster, uint16_t wType, int32_t iNewValue, int32_t iChange);
+  // Numbers rising above the name node (heal 20 for HP, 10 for MP; count
+  // 25), or at the actor without one; a simple-text picture at a point.
+  void ShowHealNum(int32_t iValue, bool bHP);
+  void ShowCountNum(int32_t iValue);
+  void ShowSimpleText(const NiPoint3& kPosition, int32_t iPicture);
   void StartHitFlash(bool bStart) override { SetDamageBlink(bStart); }
 
   // What pilots and overlays ask.
@@ -967,6 +979,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void GiveBackHeadBuffIconList();
   // The row while the manager lets icons change; null otherwise.
   IHeadBuffIconList* ChangeableHeadBuffIconList() const;
+  // Above the name node by the height, or the actor's position without one.
+  NiPoint3 AboveName(float fRaise) const;
 
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }

@@ -16,10 +16,11 @@ constexpr uint16_t kGaugeAbilMaxHP = 7003;
 void QdActor::RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* pkAttacker, bool bStore) {
   QdPilot* pkPilot = GetQdPilot();
   if (bStore && pkPilot != nullptr) pkPilot->SetAbil(kGaugeAbilHP, iAfter);
-  client::OutputDebug("[QdActor::RefreshHPGaugeBar] Actor:%s Current HP : %d\n", MB(GetPilotGuid().str()).c_str(),
-                      iAfter);
+  const std::string kActor = MB(GetPilotGuid().str());
+  client::OutputDebug("[QdActor::RefreshHPGaugeBar] Actor:%s Current HP : %d\n", kActor.c_str(), iAfter);
   CUnit* pkUnit = GetUnit();
   SHPRefreshFacts kFacts;
+  kFacts.actor = kActor;
   kFacts.maxHP = pkUnit != nullptr ? pkUnit->GetAbil(kGaugeAbilMaxHP) : 0;
   kFacts.attacker = pkAttacker != nullptr;
   const CUnit* pkAttackerUnit = pkAttacker != nullptr ? pkAttacker->GetUnit() : nullptr;

@@ -4,33 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "client/actor/IEnergyGauge.h"
+#include "base/text/TextConvert.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/ValueGauge.h"
+#include "client/world/objects/ClientServices.h"
 
 namespace {
-
-// A gauge of a kind that writes the values it takes and whether it was
-// shown; it keeps the maximum of its last value.
-class ValueGauge : public IEnergyGauge {
- public:
-  explicit ValueGauge(int32_t kind) : m_iKind(kind) {}
-  int32_t GetType() const override { return m_iKind; }
-  int32_t GetMaxValue() const override { return m_iMax; }
-  void SetValue(int32_t max, int32_t before, int32_t after) override {
-    m_iMax = max;
-    calls.push_back("value " + std::to_string(max) + " " + std::to_string(before) + ">" + std::to_string(after));
-  }
-  void Show() override { calls.push_back("show"); }
-  bool IsShowing() const override { return false; }
-  void UpdatePosition(const NiPoint3&, NiCamera*) override {}
-  void SetDrawAllowed(bool) override {}
-
-  std::vector<std::string> calls;
-
- private:
-  int32_t m_iKind;
-  int32_t m_iMax = 0;
-};
 
 class ActorHPGaugeTest : public ActorTest {
  protected:
@@ -110,6 +90,28 @@ TEST_F(ActorHPGaugeTest, TheUnitTakesTheNewValueOnlyWhenAskedAndAnUnchangedGauge
   // Without a gauge nothing goes further.
   monster->actor->RefreshHPGaugeBar(450, 300, static_cast<QdActor*>(player->actor), false);
   EXPECT_TRUE(content.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActorHPGaugeTest, ANewGaugeValueWritesItsOwnDebugLine) {
+  target = monster.get();
+  std::vector<std::string> lines;
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = [&lines](const std::string& text) { lines.push_back(text); };
+  monster->unit.Set(7003, 500);
+  ValueGauge gauge(0);
+  monster->actor->SetHPGaugeBar(&gauge);
+  monster->actor->RefreshHPGaugeBar(300, 250, nullptr, false);
+  monster->actor->RefreshHPGaugeBar(250, 250, nullptr, false);
+  const std::string actor = MB(monster->Guid().str());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[QdActor::RefreshHPGaugeBar] Actor:" + actor + " Current HP : 250\n",
+                       "[QdActor::RefreshHPGaugeBar] Actor:" + actor + " iMaxHP:500 Before HP : 300 New HP: 250\n",
+                       "[QdActor::RefreshHPGaugeBar] Actor:" + actor + " Current HP : 250\n"}));
+  monster->actor->SetHPGaugeBar(nullptr);
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = nullptr;
 }
 
 }  // namespace
