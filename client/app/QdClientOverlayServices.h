@@ -1,7 +1,7 @@
 #pragma once
 // What the overlays over actors ask of the running client: the pilot
-// registry and the local player, and the personal-shop balloon's message
-// box and its question whether to visit the owner's shop.
+// registry and the local player, the personal-shop balloon's message box
+// and its question whether to visit the owner's shop, options and lines.
 #include "client/ui/QdOverlayServices.h"
 
 class QdClientOverlayServices : public QdOverlayServices {
@@ -14,4 +14,9 @@ class QdClientOverlayServices : public QdOverlayServices {
   // The yes/no box of kind 65, its owner the shop's; its yes answer asks
   // to enter the owner's shop.
   void AskVisitShop(const std::wstring& kQuestion, const Kt::GUID& kOwner) override;
+  // The player's options, and the chat log's and warning lines through the
+  // packet cases' report port.
+  int32_t OptionValue(const std::string& kSection, const std::string& kKey) override;
+  void AddChatLog(const std::wstring& kText, int32_t iLogType) override;
+  void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override;
 };

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "client/app/QdClientOverlayServices.h"
+#include "client/app/QdOption.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -45,6 +49,24 @@ TEST_F(ClientOverlayServicesTest, TheVisitQuestionCarriesTheRequestForTheOwnersS
   pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65"));
   ASSERT_NE(pkBox, nullptr);
   EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"Visit Cy's shop?");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClientOverlayLinesTest, OptionsAndLinesReachTheirOwners) {
+  QdClientOverlayServices services;
+  QdOption::Instance().SetValue("ETC", "DISPLAY_ACHIEVE_STATUS", 3, nullptr);
+  EXPECT_EQ(services.OptionValue("ETC", "DISPLAY_ACHIEVE_STATUS"), 3);
+  QdOption::Instance().SetValue("ETC", "DISPLAY_ACHIEVE_STATUS", 0, nullptr);
+  nettest::ChatLineRecorder report;
+  Ports().report = &report;
+  services.AddChatLog(L"line", 14);
+  services.AddChatLog(L"no such type", 256);
+  services.AddWarnData(L"careful", 2, true);
+  Ports().report = nullptr;
+  EXPECT_EQ(report.lines, (std::vector<std::wstring>{L"14 line", L"warn careful 2 flag"}));
 }
 
 }  // namespace
