@@ -1,7 +1,8 @@
 #pragma once
 // What the overlays over actors ask of the running client: the pilot
 // registry and the local player, the personal-shop balloon's message box
-// and its question whether to visit the owner's shop, options and lines.
+// and its question whether to visit the owner's shop, options and lines,
+// the model views' actors.
 #include "client/ui/QdOverlayServices.h"
 
 class QdClientOverlayServices : public QdOverlayServices {
@@ -19,4 +20,11 @@ class QdClientOverlayServices : public QdOverlayServices {
   int32_t OptionValue(const std::string& kSection, const std::string& kKey) override;
   void AddChatLog(const std::wstring& kText, int32_t iLogType) override;
   void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override;
+  // Model views' actors: removed from the current world at its next
+  // update, their scene root, updated and turned, an action started.
+  void RemoveFromWorld(const Kt::GUID& kGuid) override;
+  NiNode* ActorRoot(IActor& kActor) override;
+  void UpdateActorInView(IActor& kActor, float fTime, float fFrameTime) override;
+  void TurnActorInView(IActor& kActor, const NiMatrix3& kRotation) override;
+  bool StartActorAction(IActor& kActor, const std::string& kAction) override;
 };

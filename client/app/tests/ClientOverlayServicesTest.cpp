@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "engine/system/NiMatrix3.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -67,6 +69,27 @@ TEST(ClientOverlayLinesTest, OptionsAndLinesReachTheirOwners) {
   services.AddWarnData(L"careful", 2, true);
   Ports().report = nullptr;
   EXPECT_EQ(report.lines, (std::vector<std::wstring>{L"14 line", L"warn careful 2 flag"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A model view's own actor: turned by the view's rotation, no scene root
+// before its model loads, an unknown action does not start.
+TEST(ClientOverlayViewsTest, AViewTurnsItsActorAndStartsOnlyKnownActions) {
+  QdClientOverlayServices services;
+  NiPointer<QdActor> actor = new QdActor;
+  NiMatrix3 quarter;
+  quarter.SetRotationAboutZ(1.5707964f);
+  services.TurnActorInView(*actor, quarter);
+  const NiMatrix3& turned = actor->NiAVObject::GetRotate();
+  for (uint32_t row = 0; row < 3; ++row) {
+    for (uint32_t col = 0; col < 3; ++col) EXPECT_NEAR(turned.GetEntry(row, col), quarter.GetEntry(row, col), 1e-5f);
+  }
+  EXPECT_EQ(services.ActorRoot(*actor), nullptr);
+  EXPECT_FALSE(services.StartActorAction(*actor, "a_no_such_action"));
+  services.RemoveFromWorld(Kt::GUID::Create());  // no world: nothing to do
 }
 
 }  // namespace
