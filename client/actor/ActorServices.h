@@ -19,6 +19,7 @@
 #include "engine/system/NiPoint3.h"
 
 class CUnit;
+class IActorNumbers;
 class IEnergyGauge;
 class IHeadBuffIconList;
 class NiAVObject;
@@ -133,6 +134,8 @@ struct ActorServices {
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;
+  // The loaded world's floating numbers; null without a world keeping them.
+  std::function<IActorNumbers*()> numbers;
   // The head icon rows' manager: a new row, giving one back, and whether
   // icons may change (not before start-up nor after shut-down began).
   // Without the hooks an actor has no row.
@@ -140,6 +143,9 @@ struct ActorServices {
   std::function<void(IHeadBuffIconList* list)> removeHeadBuffIconList;
   std::function<bool()> headBuffIconsEnabled;
 
+  // The running content mode (a PvP game, a battle) hears of a unit's HP
+  // change.
+  std::function<void(CUnit& unit, int32_t before, int32_t after)> contentHPChanged;
   // The local player's low-health warning, with the old and new value.
   std::function<void(int32_t oldValue, int32_t newValue)> lowHealthWarning;
   // The world rebuilds the name and equipment of every player actor.

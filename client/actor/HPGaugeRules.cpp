@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "client/actor/IEnergyGauge.h"
+#include "client/world/objects/ClientServices.h"
 
 bool SetHPGaugeValue(IEnergyGauge* pkGauge, int32_t iMaxHP, int32_t iBefore, int32_t iAfter) {
   if (!pkGauge || pkGauge->GetType() == 6) return false;
@@ -15,7 +16,12 @@ bool RefreshHPGauge(IEnergyGauge* pkGauge, int32_t iBefore, int32_t iAfter, cons
   // A gauge of kind 6 takes no refresh at all, a miss included.
   const bool bMiss =
       pkGauge && pkGauge->GetType() != 6 && !pkGauge->IsShowing() && iBefore == iAfter && kFacts.attacker;
-  if (!SetHPGaugeValue(pkGauge, kFacts.maxHP, iBefore, iAfter) && !bMiss) return false;
+  const bool bTaken = SetHPGaugeValue(pkGauge, kFacts.maxHP, iBefore, iAfter);
+  if (bTaken) {
+    client::OutputDebug("[QdActor::RefreshHPGaugeBar] Actor:%s iMaxHP:%d Before HP : %d New HP: %d\n",
+                        kFacts.actor.c_str(), kFacts.maxHP, iBefore, iAfter);
+  }
+  if (!bTaken && !bMiss) return false;
   if (!pkGauge) return true;
   bool bShow = pkGauge->GetType() == 1;
   if (!bShow && kFacts.attacker) bShow = kFacts.attackerHasUnit && kFacts.attackerMine;

@@ -3,6 +3,7 @@
 // change, when the gauge shows, where it and the buff icon row stand, and
 // which number rises over the actor.
 #include <cstdint>
+#include <string>
 
 #include "engine/system/NiPoint3.h"
 
@@ -22,6 +23,8 @@ struct SHPRefreshFacts {
   // This actor: a summoned unit, and the local player's own.
   bool summoned = false;
   bool underMyControl = false;
+  // The actor's pilot GUID as text, for the debug line of a new value.
+  std::string actor;
 };
 // The value goes to the gauge and the gauge shows when the change concerns
 // the local player; a miss (no change) by an attacker still shows a hidden

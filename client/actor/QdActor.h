@@ -969,14 +969,30 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // A hidden NPC plays no sound.
   bool AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume, float fMinDistance,
                      float fMaxDistance) override;
-  void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
+  // The HP change on the gauge (and, asked to, on the unit's ability 101);
+  // the gauge shows for changes the local player or its summons made, for
+  // a summoned unit's own changes and always for kind 1, never over the
+  // local player's own actor. The running content mode hears of changes.
+  void RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* pkAttacker, bool bStore) override;
   void AddChainAttack(int32_t) override {}
   // Sends where a knock-back ended (13200) when a report runs and stops;
   // with the continue flag the report is decided anew, without it it ends.
   void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
   void ShowTextMark(const NiPoint3&, int32_t) override {}
-  void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
+  // A damage number at the second point: negative values show their size
+  // and are not hostile, nor is a player's; the local player's side takes
+  // numbers of its own actor and those the local player dealt.
+  void ShowDamageNum(const NiPoint3& kFrom, const NiPoint3& kTo, int32_t iValue, bool bMine, bool bCritical,
+                     int32_t iKind, int32_t iRelation, int32_t iMark) override;
+  // An HP or MP change notice, before the unit holds the new value: the
+  // gauge, the number it raises, death at 0 or less.
+  void AbilChanged(const Kt::GUID& kCaster, uint16_t wType, int32_t iNewValue, int32_t iChange);
+  // Numbers rising above the name node (heal 20 for HP, 10 for MP; count
+  // 25), or at the actor without one; a simple-text picture at a point.
+  void ShowHealNum(int32_t iValue, bool bHP);
+  void ShowCountNum(int32_t iValue);
+  void ShowSimpleText(const NiPoint3& kPosition, int32_t iPicture);
   void StartHitFlash(bool bStart) override { SetDamageBlink(bStart); }
 
   // What pilots and overlays ask.
@@ -1011,6 +1027,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void GiveBackHeadBuffIconList();
   // The row while the manager lets icons change; null otherwise.
   IHeadBuffIconList* ChangeableHeadBuffIconList() const;
+  // Above the name node by the height, or the actor's position without one.
+  NiPoint3 AboveName(float fRaise) const;
 
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }

@@ -1,9 +1,7 @@
 #include "client/actor/ActorServices.h"
-#include "client/actor/HPGaugeRules.h"
 #include "client/actor/IHeadBuffIconList.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/ClientServices.h"
-#include "engine/scene/NiNode.h"
 
 namespace {
 
@@ -45,8 +43,6 @@ void QdActor::RemoveAllHeadBuffIcons() {
 void QdActor::DrawHeadBuffIconList(NiRenderer* pkRenderer, NiCamera* pkCamera) {
   if (m_pkHeadBuffIconList == nullptr) return;
   if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::DrawHeadBuffIconList", __LINE__, "GetActorManager()->GetNIFRoot()");
-  const NiNode* pkNameNode = GetNameRootNode();
-  const NiPoint3 kNode = pkNameNode != nullptr ? pkNameNode->GetWorldTranslate() : NiPoint3();
-  m_pkHeadBuffIconList->SetPosition(AboveNameNode(pkNameNode != nullptr, kNode, GetPos(false), kHeadBuffRaise));
+  m_pkHeadBuffIconList->SetPosition(AboveName(kHeadBuffRaise));
   m_pkHeadBuffIconList->Draw(pkRenderer, pkCamera);
 }

@@ -8,8 +8,10 @@
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -17,9 +19,9 @@
 
 namespace {
 
-// What the loaded world keeps for actors: its effect times, its players'
-// plates and equipment, what lies next to the player; and the skill
-// targeting's searches.
+// What the loaded world keeps for actors: its floating numbers, effect
+// times, its players' plates and equipment, what lies next to the player;
+// and the skill targeting's searches.
 void InstallWorldAnswers(ActorServices& kServices) {
   kServices.removeEffectTimes = [](const Kt::GUID& kGuid) {
     if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveEffectTimeItems(kGuid);
@@ -32,10 +34,14 @@ void InstallWorldAnswers(ActorServices& kServices) {
     const QdIWorldObject* pkObject = pkWorld != nullptr ? pkWorld->PickObjectNearPlayer() : nullptr;
     return pkObject != nullptr ? pkObject->GetObjectKind() : 0;
   };
+  kServices.numbers = &QdWorldActorNumbers::Current;
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
   kServices.learnedSkillOfAction = [](const QdAction& kAction) {
     const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNoOfAction(&kAction));
     return pkNode != nullptr ? pkNode->m_iSkillNo : 0;
+  };
+  kServices.contentHPChanged = [](CUnit& kUnit, int32_t iBefore, int32_t iAfter) {
+    if (g_pkContents != nullptr) g_pkContents->OnHpChange(kUnit, iBefore, iAfter);
   };
   // The pilots' direction keys steer the local player's actor.
   kServices.playerActor = []() -> IActor* {

@@ -1,7 +1,8 @@
 #pragma once
 // What the overlays over actors ask of the running client: the pilot
-// registry and the local player, and the personal-shop balloon's message
-// box and its question whether to visit the owner's shop.
+// registry and the local player, the personal-shop balloon's message box
+// and its question whether to visit the owner's shop, options and lines,
+// the model views' actors.
 #include "client/ui/QdOverlayServices.h"
 
 class QdClientOverlayServices : public QdOverlayServices {
@@ -16,4 +17,16 @@ class QdClientOverlayServices : public QdOverlayServices {
   void AskVisitShop(const std::wstring& kQuestion, const Kt::GUID& kOwner) override;
   // The warning flag of the actor of the GUID's pilot.
   bool CanShowBossWarning(const Kt::GUID& kGuid) override;
+  // The player's options, and the chat log's and warning lines through the
+  // packet cases' report port.
+  int32_t OptionValue(const std::string& kSection, const std::string& kKey) override;
+  void AddChatLog(const std::wstring& kText, int32_t iLogType) override;
+  void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override;
+  // Model views' actors: removed from the current world at its next
+  // update, their scene root, updated and turned, an action started.
+  void RemoveFromWorld(const Kt::GUID& kGuid) override;
+  NiNode* ActorRoot(IActor& kActor) override;
+  void UpdateActorInView(IActor& kActor, float fTime, float fFrameTime) override;
+  void TurnActorInView(IActor& kActor, const NiMatrix3& kRotation) override;
+  bool StartActorAction(IActor& kActor, const std::string& kAction) override;
 };

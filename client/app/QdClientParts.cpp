@@ -54,6 +54,7 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
+#include "client/ui/EmotiPackets.h"
 #include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
@@ -466,6 +467,7 @@ void InstallNetwork() {
   kPorts.session = &g_kNetwork;
   kPorts.Install(EPacketReceiver::ServerOptions,
                  [](uint16_t, Kt::Stream& kPacket) { QdOption::Instance().ReadKeySetPacket(kPacket); });
+  kPorts.Install(EPacketReceiver::EmotionResult, &RecvEmotiPacket);
   InitPacketDispatch();
   QdOption::SetKeyMapReader([](QdOption& kOptions, const TiXmlElement* pkElement) { kOptions.ReadKeyMap(pkElement); });
   QdOption::SetSendHook(&SendKeySetRecord);

@@ -88,6 +88,7 @@ class QdClientWorldServices : public QdWorldServices {
   void PlayBgSound(const std::string& kName, float fVolume, bool bLoop) override;
   std::wstring GetText(int32_t iTextNo) override;
   void AddWarning(const std::wstring& kText) override;
+  bool OfferClickToBalloons() override;
   bool IsInQuestDialog() override;
   std::string GetActorParam(QdIWorldObject& kActor, const std::string& kName) override;
   void SetActorParam(QdIWorldObject& kActor, const std::string& kName, const std::string& kValue) override;

@@ -5,6 +5,7 @@
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/QdTextLookup.h"
+#include "client/ui/QdActorOverlays.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -32,6 +33,8 @@ std::wstring QdClientWorldServices::GetText(int32_t iTextNo) {
 void QdClientWorldServices::AddWarning(const std::wstring& kText) { AddWarnData(kText, 1, false); }
 
 bool QdClientWorldServices::IsInQuestDialog() { return OverlayServices().IsInQuestDialog(); }
+
+bool QdClientWorldServices::OfferClickToBalloons() { return OfferWorldClickToBalloons(); }
 
 std::string QdClientWorldServices::GetActorParam(QdIWorldObject& kActor, const std::string& kName) {
   IActionActor* pkActor = ActorOf(kActor);

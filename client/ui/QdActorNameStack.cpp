@@ -14,6 +14,7 @@
 #include "client/ui/QdVendorBalloonMgr.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiNode.h"
+#include "xui/text/CXUI_Font.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {

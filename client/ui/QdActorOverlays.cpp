@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "client/actor/ActorNameRules.h"
+#include "client/app/QdInput.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdBalloonEmoticonMgr.h"
@@ -89,4 +90,11 @@ void RegisterActorOverlays(QdUIScene& kScene) {
   JoinActorServices();
   kScene.SetImeBalloons([]() -> QdBalloon* { return new QdToolTipBalloon(L"ImeToolTip"); });
   AddScriptRegistration(&RegisterBalloonScript);
+}
+
+bool OfferWorldClickToBalloons() {
+  QdInput kClick;
+  kClick.SetUKey(QdPartyBalloon::CLICK_KEY);
+  return QdVendorBalloonMgr::Instance().ProcessInput(kClick) || QdPartyBalloonMgr::Instance().ProcessInput(kClick) ||
+         QdExpeditionBalloonMgr::Instance().ProcessInput(kClick);
 }

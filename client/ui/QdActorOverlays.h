@@ -7,3 +7,7 @@
 class QdUIScene;
 
 void RegisterActorOverlays(QdUIScene& kScene);
+
+// The world's click, offered to the personal-shop, party and expedition
+// balloons in that order; true when one took it.
+bool OfferWorldClickToBalloons();

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/app/QdOption.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
+#include "engine/system/NiMatrix3.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -45,6 +51,45 @@ TEST_F(ClientOverlayServicesTest, TheVisitQuestionCarriesTheRequestForTheOwnersS
   pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65"));
   ASSERT_NE(pkBox, nullptr);
   EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"Visit Cy's shop?");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClientOverlayLinesTest, OptionsAndLinesReachTheirOwners) {
+  QdClientOverlayServices services;
+  QdOption::Instance().SetValue("ETC", "DISPLAY_ACHIEVE_STATUS", 3, nullptr);
+  EXPECT_EQ(services.OptionValue("ETC", "DISPLAY_ACHIEVE_STATUS"), 3);
+  QdOption::Instance().SetValue("ETC", "DISPLAY_ACHIEVE_STATUS", 0, nullptr);
+  nettest::ChatLineRecorder report;
+  Ports().report = &report;
+  services.AddChatLog(L"line", 14);
+  services.AddChatLog(L"no such type", 256);
+  services.AddWarnData(L"careful", 2, true);
+  Ports().report = nullptr;
+  EXPECT_EQ(report.lines, (std::vector<std::wstring>{L"14 line", L"warn careful 2 flag"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A model view's own actor: turned by the view's rotation, no scene root
+// before its model loads, an unknown action does not start.
+TEST(ClientOverlayViewsTest, AViewTurnsItsActorAndStartsOnlyKnownActions) {
+  QdClientOverlayServices services;
+  NiPointer<QdActor> actor = new QdActor;
+  NiMatrix3 quarter;
+  quarter.SetRotationAboutZ(1.5707964f);
+  services.TurnActorInView(*actor, quarter);
+  const NiMatrix3& turned = actor->NiAVObject::GetRotate();
+  for (uint32_t row = 0; row < 3; ++row) {
+    for (uint32_t col = 0; col < 3; ++col) EXPECT_NEAR(turned.GetEntry(row, col), quarter.GetEntry(row, col), 1e-5f);
+  }
+  EXPECT_EQ(services.ActorRoot(*actor), nullptr);
+  EXPECT_FALSE(services.StartActorAction(*actor, "a_no_such_action"));
+  services.RemoveFromWorld(Kt::GUID::Create());  // no world: nothing to do
 }
 
 }  // namespace

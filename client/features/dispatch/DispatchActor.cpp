@@ -89,6 +89,12 @@ void DispatchActor::RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchAct
   m_pkActor->RefreshHPGaugeBar(oldHp, newHp, attackerActor != nullptr ? attackerActor->Actor() : nullptr, store);
 }
 
+void DispatchActor::ShowHpMpNumber(int32_t amount, bool isHp) { m_pkActor->ShowHealNum(amount, isHp); }
+
+void DispatchActor::ShowAbilChange(const Kt::GUID& caster, uint16_t type, int32_t value, int32_t change) {
+  m_pkActor->AbilChanged(caster, type, value, change);
+}
+
 IDispatchActor* DispatchActor::GetMyPetActor() {
   CUnit* unit = m_pkActor->GetUnit();
   IDispatchRegistry* registry = Ports().registry;

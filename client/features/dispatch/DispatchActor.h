@@ -2,7 +2,7 @@
 // An actor as the packet cases see it, over the actor of a pilot. Particles
 // come from the particle manager at the given scale and hang under their
 // slot; sounds play on the actor. What the actor does not show yet
-// (numbers, chat balloons, item colours, the energy gauge,
+// (experience numbers, chat balloons, item colours, the energy gauge,
 // the follow list, the sub-player's actor) is passed over here.
 #include <string>
 
@@ -42,9 +42,9 @@ class DispatchActor : public IDispatchActor {
 
   void UpdateName(const std::wstring& name) override;
   void RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) override;
-  void ShowHpMpNumber(int32_t, bool) override {}
+  void ShowHpMpNumber(int32_t amount, bool isHp) override;
   void ShowExpNumber(int32_t) override {}
-  void ShowAbilChange(const Kt::GUID&, uint16_t, int32_t, int32_t) override {}
+  void ShowAbilChange(const Kt::GUID& caster, uint16_t type, int32_t value, int32_t change) override;
   void ShowChatBalloon(int32_t, const std::wstring&, int32_t, int32_t) override {}
   void HideChatBalloon() override {}
   void ShowJobSkillCreateResult(const Kt::GUID&, const Kt::GUID&) override {}

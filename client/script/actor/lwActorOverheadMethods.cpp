@@ -1,7 +1,6 @@
 #include "client/script/actor/lwActorOverheadMethods.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
@@ -10,7 +9,6 @@
 #include "client/script/lwPoint3.h"
 #include "client/world/QdWorld.h"
 #include "client/world/display/QdDamageNumMan.h"
-#include "rules/units/CUnit.h"
 
 namespace lwActorOverheadMethods {
 
@@ -30,25 +28,13 @@ void ShowOver(const lwActor& self, F show) {
   if (numbers != nullptr) TellActor(self, [&](QdActor& a) { show(*numbers, a); });
 }
 
-// Negative damage shows its size (the lowest value the largest there is).
-int32_t Magnitude(int32_t value) {
-  if (value >= 0) return value;
-  return value == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -value;
-}
-
-// The own actor's damage is a large number, drawn as dealt to a non-player
-// unless negative or the actor is a player's; others get small numbers in
-// colour 5. The attacker's point is not used.
-constexpr uint8_t kOthersDamageColour = 5;
+// The script's damage: small and white over other actors; the attacker's
+// point is not used.
+constexpr int32_t kScriptDamageColour = 5;
 
 void ShowDamageNum(const lwActor& self, lwPoint3, lwPoint3 position, int32_t value) {
-  ShowOver(self, [&](QdDamageNumMan& numbers, QdActor& a) {
-    if (!a.IsMyActor()) {
-      numbers.AddSmallDamageNum(Magnitude(value), position(), false, false, kOthersDamageColour, 0, 0);
-      return;
-    }
-    const bool toNonPlayer = value >= 0 && (a.GetUnitType() & UT_PLAYER) == 0;
-    numbers.AddDamageNum(Magnitude(value), position(), toNonPlayer, false, false, 0, 0);
+  TellActor(self, [&](QdActor& a) {
+    a.ShowDamageNum(position(), position(), value, false, false, kScriptDamageColour, 0, 0);
   });
 }
 
@@ -57,7 +43,7 @@ void ShowSkillText(const lwActor& self, lwPoint3 position, int32_t text, bool up
 }
 
 void ShowSimpleText(const lwActor& self, lwPoint3 position, int32_t text) {
-  ShowOver(self, [&](QdDamageNumMan& numbers, QdActor&) { numbers.AddSimpleText(text, position()); });
+  TellActor(self, [&](QdActor& a) { a.ShowSimpleText(position(), text); });
 }
 
 void AddHeadBuffIcon(const lwActor& self, int32_t effect) {

@@ -2,9 +2,11 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/ui/EmotiPackets.h"
 #include "client/ui/QdBalloonEmoticonMgr.h"
 #include "client/ui/tests/OverlayTestSupport.h"
 #include "client/world/objects/ClientServices.h"
@@ -164,6 +166,47 @@ TEST_F(BalloonEmoticonTest, TheNotificationStartsKindTwoOnly) {
   Kt::Stream shortMessage;
   shortMessage.Push(&actor.guid, 16);
   EXPECT_FALSE(OnEmoticonNotify(shortMessage));
+}
+
+}  // namespace
+
+namespace {
+
+// The map server's emotion packets after their type.
+TEST_F(BalloonEmoticonTest, TheEmotionPacketsShowARefusalsTextOrTheBalloon) {
+  LoadLooping(-1);
+  FakeActor& actor = Actor(NiPoint3(10, 0, 0));
+  const struct {
+    std::vector<uint8_t> bytes;
+    std::vector<int32_t> boxes;
+  } answers[] = {
+      {{0x0B, 0x44, 0x00, 0x80}, {403851}},
+      {{0x0D, 0x44, 0x00, 0x80}, {403853}},
+      {{0x0F, 0x44, 0x00, 0x80}, {403855}},
+      {{0x0A, 0x44, 0x00, 0x80}, {}},
+      {{0x10, 0x44, 0x00, 0x80}, {}},
+      {{0x00, 0x00, 0x00, 0x00}, {}},
+      {{0x0B, 0x44, 0x00}, {}},
+  };
+  for (const auto& a : answers) {
+    services_.messageBoxes.clear();
+    Kt::Stream answer;
+    answer.Push(a.bytes.data(), a.bytes.size());
+    RecvEmotiPacket(19012, answer);
+    EXPECT_EQ(services_.messageBoxes, a.boxes);
+  }
+  const uint8_t balloonOne[] = {0x02, 0x01, 0x00, 0x00, 0x00};
+  Kt::Stream notice;
+  notice.Push(&actor.guid, 16);
+  notice.Push(balloonOne, sizeof balloonOne);
+  RecvEmotiPacket(19012, notice);
+  EXPECT_EQ(Man().FindPlay(actor.guid), nullptr) << "an answer is no notice";
+  Kt::Stream again;
+  again.Push(&actor.guid, 16);
+  again.Push(balloonOne, sizeof balloonOne);
+  RecvEmotiPacket(19013, again);
+  EXPECT_NE(Man().FindPlay(actor.guid), nullptr);
+  EXPECT_TRUE(services_.messageBoxes.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "client/app/QdInput.h"
 #include "client/ui/Qd2DString.h"
+#include "client/ui/QdActorOverlays.h"
 #include "client/ui/QdExpeditionBalloonMgr.h"
 #include "client/ui/QdPartyBalloonMgr.h"
 #include "client/ui/tests/OverlayTestSupport.h"
@@ -157,10 +158,9 @@ TEST_F(GroupBalloonTest, ExpeditionBalloonsUseTheirOwnPlacesAndClient) {
   EXPECT_EQ(icon.m_usPixHeight, 30);
   services_.expeditions[expedition] = SListedGroup{3, 30, 0x01000000};
   player_.party = Kt::GUID::Create();
+  // The world's click reaches it past the shop and party balloons.
   XUI::Globals().mousePos = POINT3INT(area.left + 1, area.top + 1, 0);
-  QdInput input;
-  input.SetUKey(QdPartyBalloon::CLICK_KEY);
-  EXPECT_TRUE(manager.ProcessInput(input)) << "a party does not keep one from an expedition";
+  EXPECT_TRUE(OfferWorldClickToBalloons()) << "a party does not keep one from an expedition";
   ASSERT_EQ(services_.expeditionJoins.size(), 1u);
   EXPECT_EQ(services_.expeditionJoins[0], expedition);
   EXPECT_TRUE(services_.partyJoins.empty());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/app/QdInput.h"
+#include "client/ui/QdActorOverlays.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorNameStack.h"
@@ -43,11 +43,10 @@ class VendorBalloonTest : public uitest::OverlayTest {
     EndFrame();
     return draws;
   }
+  // The world's click, as the world hands it on.
   bool Click(int x, int y) {
     XUI::Globals().mousePos = POINT3INT(x, y, 0);
-    QdInput input;
-    input.SetUKey(QdPartyBalloon::CLICK_KEY);
-    return QdVendorBalloonMgr::Instance().ProcessInput(input);
+    return OfferWorldClickToBalloons();
   }
   QdVendorBalloon* Shop(FakeActor& owner, const std::wstring& title) {
     QdVendorBalloon* balloon = QdVendorBalloonMgr::Instance().CreateNode();

@@ -5,6 +5,8 @@
 
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorNumbers.h"
 #include "client/features/dispatch/DispatchActor.h"
 #include "rules/player/QdPet.h"
 #include "client/world/effects/QdParticleMan.h"
@@ -80,6 +82,39 @@ TEST(DispatchActorTest, AColourChangeReachesOnlyAPet) {
   port.Bind(plain, nullptr);
   port.ApplyColor();
   port.SetMPBarValue(10, 20);  // no gauge: nothing
+}
+
+// Writes the numbers an actor asks for.
+class NumberLines : public IActorNumbers {
+ public:
+  void OtherActorDamage(int32_t value, const NiPoint3&, bool, bool, int32_t kind, int32_t, int32_t) override {
+    lines.push_back("damage " + std::to_string(value) + " kind " + std::to_string(kind));
+  }
+  void OwnSideDamage(int32_t value, const NiPoint3&, bool, bool, bool, int32_t, int32_t) override {
+    lines.push_back("own damage " + std::to_string(value));
+  }
+  void Heal(int32_t value, const NiPoint3&, bool hp) override {
+    lines.push_back((hp ? "hp " : "mp ") + std::to_string(value));
+  }
+  void Count(int32_t, const NiPoint3&) override {}
+  void SimpleText(int32_t, const NiPoint3&) override {}
+  std::vector<std::string> lines;
+};
+
+// An actor without a pilot holds 0 of every ability: a rise from 0 is no
+// heal, a change of another ability shows nothing.
+TEST(DispatchActorTest, HealNumbersAndHPChangeNoticesReachTheActor) {
+  NumberLines numbers;
+  ActorServices::Get().numbers = [&numbers]() { return &numbers; };
+  NiPointer<QdActor> actor = new QdActor;
+  DispatchActor port;
+  port.Bind(actor, nullptr);
+  port.ShowHpMpNumber(25, true);
+  port.ShowHpMpNumber(5, false);
+  port.ShowAbilChange(Kt::GUID(), 101, 30, 30);
+  port.ShowAbilChange(Kt::GUID(), 7, 30, 30);
+  EXPECT_EQ(numbers.lines, (std::vector<std::string>{"hp 25", "mp 5", "damage 30 kind 3"}));
+  ActorServices::Get().numbers = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldActorNumbers.h"
 #include "client/world/display/QdDamageNumMan.h"
 #include "client/world/display/tests/DamageNumFiles.h"
 #include "client/world/objects/WorldObjectSeams.h"
@@ -20,6 +21,7 @@ class ActorScriptOverheadTest : public ActorScriptFixture {
     ActorScriptFixture::SetUp();
     saved = worldobject::Seams();
     savedServices = ActorServices::Get();
+    ActorServices::Get().numbers = &QdWorldActorNumbers::Current;
     worldobject::Seams().pilotGuid = [](const QdPilot* pilot) { return pilot->GetGuid(); };
     worldobject::Seams().isMyPlayer = [](const Kt::GUID& guid) { return guid == Guid(2); };
     Put("none", lwActor());

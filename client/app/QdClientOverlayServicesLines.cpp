@@ -1,0 +1,16 @@
+#include "client/app/QdClientOverlayServices.h"
+#include "client/app/QdOption.h"
+#include "client/net/DispatchOutput.h"
+
+int32_t QdClientOverlayServices::OptionValue(const std::string& kSection, const std::string& kKey) {
+  return QdOption::Instance().GetValue(kSection, kKey);
+}
+
+void QdClientOverlayServices::AddChatLog(const std::wstring& kText, int32_t iLogType) {
+  if (iLogType < 0 || iLogType > 0xFF) return;
+  AddChatLine(static_cast<uint8_t>(iLogType), kText);
+}
+
+void QdClientOverlayServices::AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) {
+  ::AddWarnData(kText, iLevel, bFlag);
+}
