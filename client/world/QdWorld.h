@@ -76,6 +76,7 @@ class NiComponentInterface;
 class QdWorldElementFog;
 class QdDamageNumMan;
 class QdHome;
+struct tagNpcPlacement;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -296,6 +297,11 @@ class QdWorld : public QdIScene,
   // came back); bCreated tells whether one did. Workers call it too: it
   // touches no world member.
   static QdPilot* CreatePilot(CUnit* pkUnit, bool& bCreated);
+  // Places an NPC of the map description: its unit, pilot and actor,
+  // turned to its direction point and hidden while below 1 HP. Null, and
+  // nothing left behind, when the GUID is null, its name has no text, or
+  // no unit, pilot or actor comes of it.
+  QdPilot* addNpcToWorld(const tagNpcPlacement& kNpc);
   // Frees a pilot and a unit that were never placed: the pilot's object
   // loses its pilot, cleans up and goes to the deferred delete; a unit that
   // is not the pilot's own goes back to the unit factory. Nothing unless

@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/QdRope.h"
 #include "client/world/QdTrigger.h"
@@ -24,6 +25,9 @@
 namespace {
 
 const char* const kWorldXmlFunction = "QdWorld::ParseWorldXml";
+// The NPC's parameter and its minimap icon, on its pilot.
+constexpr uint16_t kAbilNpcParam = 2061;
+constexpr uint16_t kAbilMinimapIcon = 50701;
 
 void ReportUnknownWorldAttr(const char* pcFunction, const TiXmlElement& kElement, const TiXmlAttribute& kAttr) {
   client::XmlError(pcFunction, &kElement, "XmlParse: Incoreect Attr '%s'", kAttr.Name());
@@ -344,7 +348,12 @@ bool QdWorld::ParseXmlForNpc(const TiXmlElement& kElement, Kt::GUID& kGuid) {
   tagNpcPlacement kNpc;
   Kt::TSingleton<QdWorldNpcMgr>::Instance().ParseNpcXml(&kElement, kNpc);
   kGuid = kNpc.kGuid;
-  return QdWorldServices::Get().AddNpc(kNpc) != nullptr;
+  QdPilot* pkPilot = QdWorldServices::Get().AddNpc(kNpc);
+  if (pkPilot == nullptr) return false;
+  if (kNpc.iParam != 0) pkPilot->SetAbil(kAbilNpcParam, kNpc.iParam);
+  if (kNpc.iMinimapIcon != 0) pkPilot->SetAbil(kAbilMinimapIcon, kNpc.iMinimapIcon);
+  if (auto* pkActor = dynamic_cast<QdActorNpc*>(pkPilot->GetWorldObject())) pkActor->SetSayItems(kNpc.kSayItems);
+  return true;
 }
 
 void QdWorld::ParseDisableRandomAni(const TiXmlElement& kElement) {
