@@ -85,6 +85,10 @@ class QdWorld : public QdIScene,
                 public QdWorldDescription::IWorldElements {
  public:
   static constexpr int32_t OBJECT_GROUP_COUNT = 16;  // groups 0..15; 0 places nothing
+  // A new fog's start, end and density.
+  static constexpr float kDefaultFogStart = 500.0f;
+  static constexpr float kDefaultFogEnd = 40000.0f;
+  static constexpr float kDefaultFogDensity = 0.05f;
   enum EObjectGroup : int32_t {
     OGT_NONE = 0,
     OGT_PLAYER = 1,
@@ -246,6 +250,11 @@ class QdWorld : public QdIScene,
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
   void ApplyFogElement(const QdWorldElementFog& kFog);
+  // Each applies one graphics option of the player to the loaded map.
+  void ApplyViewDistanceOption();
+  void ApplyTextureResOption();
+  void ApplyTextureFilteringOption();
+  void ApplyWorldQualityOption();
   void ApplyObjectLod(float fHigh, float fMid, float fLow);
   void ApplyEnvironmentLevel(int32_t iMask, bool bImmediately);
   // The map's spot light: made once (switched off, shining down on the
@@ -684,7 +693,7 @@ class QdWorld : public QdIScene,
   QdIScene& GetScene() override { return *this; }
   bool IsReady() const override { return m_spSceneRoot != nullptr; }
   bool IsWorldMapShown() const override { return false; }
-  void ApplyGraphicOption(GraphicOption /*eOption*/) override {}
+  void ApplyGraphicOption(GraphicOption eOption) override;
 
   // What the scripts and the map entry keep on the map: its optional owner,
   // the boss, a monster's target, whether the world map is shown, the
@@ -882,9 +891,11 @@ class QdWorld : public QdIScene,
   float m_fFogAlpha = 1.0f;
   bool m_bFogSkyBox = true;
   bool m_bFogEnd = true;
-  float m_fFogStart = 0.0f;
-  float m_fFogEnd = 0.0f;
-  float m_fFogDensity = 0.0f;
+  // The map's own fog, which the full view distance puts back: until the
+  // map gives a value, the one a new fog starts with.
+  float m_fFogStart = kDefaultFogStart;
+  float m_fFogEnd = kDefaultFogEnd;
+  float m_fFogDensity = kDefaultFogDensity;
   bool m_bUseFogAdjust = false;
   bool m_bUseLODAdjust = false;
   float m_afLODDistance[3] = {1000.0f, 2000.0f, 10000.0f};

@@ -29,6 +29,17 @@ const char* const kWorldXmlFunction = "QdWorld::ParseWorldXml";
 constexpr uint16_t kAbilNpcParam = 2061;
 constexpr uint16_t kAbilMinimapIcon = 50701;
 
+// The NPC through the program, then its parameter and minimap icon on its
+// pilot and its lines on its actor; false when no pilot results.
+bool PlaceNpc(const tagNpcPlacement& kNpc) {
+  QdPilot* pkPilot = QdWorldServices::Get().AddNpc(kNpc);
+  if (pkPilot == nullptr) return false;
+  if (kNpc.iParam != 0) pkPilot->SetAbil(kAbilNpcParam, kNpc.iParam);
+  if (kNpc.iMinimapIcon != 0) pkPilot->SetAbil(kAbilMinimapIcon, kNpc.iMinimapIcon);
+  if (auto* pkActor = dynamic_cast<QdActorNpc*>(pkPilot->GetWorldObject())) pkActor->SetSayItems(kNpc.kSayItems);
+  return true;
+}
+
 void ReportUnknownWorldAttr(const char* pcFunction, const TiXmlElement& kElement, const TiXmlAttribute& kAttr) {
   client::XmlError(pcFunction, &kElement, "XmlParse: Incoreect Attr '%s'", kAttr.Name());
 }
@@ -188,9 +199,9 @@ void QdWorld::EnableFog(bool bOn, bool bFogAdjust) {
   if (m_spFogProperty == nullptr) {
     m_spFogProperty = new NiFogProperty;
     m_spFogProperty->SetFogFunction(static_cast<NiFogProperty::FogFunction>(0));
-    m_spFogProperty->SetFogStart(500.0f);
-    m_spFogProperty->SetFogEnd(40000.0f);
-    m_spFogProperty->SetFogDensity(0.05f);
+    m_spFogProperty->SetFogStart(kDefaultFogStart);
+    m_spFogProperty->SetFogEnd(kDefaultFogEnd);
+    m_spFogProperty->SetFogDensity(kDefaultFogDensity);
     if (m_spSceneRoot != nullptr) {
       m_spSceneRoot->AttachProperty(m_spFogProperty);
       m_spSceneRoot->UpdateProperties();
@@ -348,12 +359,7 @@ bool QdWorld::ParseXmlForNpc(const TiXmlElement& kElement, Kt::GUID& kGuid) {
   tagNpcPlacement kNpc;
   Kt::TSingleton<QdWorldNpcMgr>::Instance().ParseNpcXml(&kElement, kNpc);
   kGuid = kNpc.kGuid;
-  QdPilot* pkPilot = QdWorldServices::Get().AddNpc(kNpc);
-  if (pkPilot == nullptr) return false;
-  if (kNpc.iParam != 0) pkPilot->SetAbil(kAbilNpcParam, kNpc.iParam);
-  if (kNpc.iMinimapIcon != 0) pkPilot->SetAbil(kAbilMinimapIcon, kNpc.iMinimapIcon);
-  if (auto* pkActor = dynamic_cast<QdActorNpc*>(pkPilot->GetWorldObject())) pkActor->SetSayItems(kNpc.kSayItems);
-  return true;
+  return PlaceNpc(kNpc);
 }
 
 void QdWorld::ParseDisableRandomAni(const TiXmlElement& kElement) {
@@ -522,6 +528,9 @@ void QdWorld::RunPostLoadSteps() {
   QdWorldServices& kServices = QdWorldServices::Get();
   LoadPhysXTrigger();
   LoadPhysXShineStone();
+  ApplyViewDistanceOption();
+  ApplyTextureResOption();
+  ApplyTextureFilteringOption();
   SwitchToWorldDrawMode();
   const QdWorldFileSettings::SScriptNames& kScripts = m_kSettings.GetScriptNames();
   if (!kScripts.kFile.empty()) kServices.RunScriptFile(kScripts.kFile);
@@ -536,5 +545,5 @@ void QdWorld::RunPostLoadSteps() {
 void QdWorld::PlaceNpcsOfPlacementFile() {
   const QdWorldNpcMgr::CONT_NPC* pkNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance().FindWorld(GetID());
   if (pkNpcs == nullptr) return;
-  for (const auto& kEntry : *pkNpcs) QdWorldServices::Get().AddNpc(kEntry.second);
+  for (const auto& kEntry : *pkNpcs) PlaceNpc(kEntry.second);
 }
