@@ -21,6 +21,12 @@ void RebuildWorldRenderGrouping() {
   }
 }
 
+// A value the scripts do not give stays the map's own: read as 0 it would
+// shut the view.
+float LowFogValue(const char* pcFunction, float fOwn) {
+  return HasScriptFunction(pcFunction) ? CallScriptFloat(pcFunction) : fOwn;
+}
+
 bool IsGraphicOptionOn(const char* pcName) { return QdWorldServices::Get().GetGraphicOption(pcName) == 1; }
 
 }  // namespace
@@ -29,9 +35,9 @@ void QdWorld::ApplyViewDistanceOption() {
   if (m_spFogProperty != nullptr) {
     // A short view draws the map's scripted low fog in place of its own.
     if (!IsGraphicOptionOn("VIEW_DISTANCE")) {
-      m_spFogProperty->SetFogDensity(CallScriptFloat("GetLowFogDensity"));
-      m_spFogProperty->SetFogStart(CallScriptFloat("GetLowFogStart"));
-      m_spFogProperty->SetFogEnd(CallScriptFloat("GetLowFogEnd"));
+      m_spFogProperty->SetFogDensity(LowFogValue("GetLowFogDensity", m_fFogDensity));
+      m_spFogProperty->SetFogStart(LowFogValue("GetLowFogStart", m_fFogStart));
+      m_spFogProperty->SetFogEnd(LowFogValue("GetLowFogEnd", m_fFogEnd));
     } else {
       m_spFogProperty->SetFogDensity(m_fFogDensity);
       m_spFogProperty->SetFogStart(m_fFogStart);

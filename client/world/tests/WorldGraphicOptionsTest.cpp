@@ -49,6 +49,14 @@ TEST_F(WorldGraphicOptions, TheViewDistanceSwitchesBetweenTheLowFogAndTheMapsFog
   services.options["VIEW_DISTANCE"] = 0;
   world->ApplyGraphicOption(QdRenderWorld::VIEW_DISTANCE);
   ExpectFog(0.75f, 200.0f, 1500.0f, "short again, through the render manager's entry");
+
+  // A low fog value the scripts do not give keeps the map's.
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "GetLowFogEnd = nil");
+  }
+  world->ApplyViewDistanceOption();
+  ExpectFog(0.75f, 200.0f, 40000.0f, "no low fog end");
   world.reset();
   QdScriptState::Instance().Close();
 }
