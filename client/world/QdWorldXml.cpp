@@ -30,13 +30,17 @@ constexpr uint16_t kAbilNpcParam = 2061;
 constexpr uint16_t kAbilMinimapIcon = 50701;
 
 // The NPC through the program, then its parameter and minimap icon on its
-// pilot and its lines on its actor; false when no pilot results.
+// pilot and its lines and camera culling on its actor; false when no pilot
+// results.
 bool PlaceNpc(const tagNpcPlacement& kNpc) {
   QdPilot* pkPilot = QdWorldServices::Get().AddNpc(kNpc);
   if (pkPilot == nullptr) return false;
   if (kNpc.iParam != 0) pkPilot->SetAbil(kAbilNpcParam, kNpc.iParam);
   if (kNpc.iMinimapIcon != 0) pkPilot->SetAbil(kAbilMinimapIcon, kNpc.iMinimapIcon);
-  if (auto* pkActor = dynamic_cast<QdActorNpc*>(pkPilot->GetWorldObject())) pkActor->SetSayItems(kNpc.kSayItems);
+  if (auto* pkActor = dynamic_cast<QdActorNpc*>(pkPilot->GetWorldObject())) {
+    pkActor->SetSayItems(kNpc.kSayItems);
+    pkActor->SetIgnoreCameraCulling(kNpc.bIgnoreCameraCulling);
+  }
   return true;
 }
 

@@ -71,7 +71,8 @@ class WorldNpc : public WorldFixture {
 };
 
 TEST_F(WorldNpc, AnNpcElementPlacesTheNpcWithItsLinesAndAbilities) {
-  LoadSmith("SCRIPT='npc_click' LOCATION='10, 20, 5' DIRECTION='10, 120, 5' PARAM='7' MINIMAP_ICON='3'",
+  LoadSmith("SCRIPT='npc_click' LOCATION='10, 20, 5' DIRECTION='10, 120, 5' PARAM='7' MINIMAP_ICON='3' "
+            "IGNORE_CAMERA_CULLING='true'",
             "<SAY TYPE='TALK' TEXT='11'/>");
   QdPilot* pkPilot = Pilots().FindPilot(SmithGuid());
   ASSERT_NE(pkPilot, nullptr);
@@ -88,6 +89,7 @@ TEST_F(WorldNpc, AnNpcElementPlacesTheNpcWithItsLinesAndAbilities) {
   EXPECT_EQ(pkPilot->GetAbil(2061), 7);
   EXPECT_EQ(pkPilot->GetAbil(50701), 3);
   EXPECT_TRUE(pkActor->HaveTalk());
+  EXPECT_TRUE(pkActor->IsIgnoreCameraCulling());
   EXPECT_FALSE(pkActor->IsHide());
   EXPECT_FALSE(pkActor->IsHideMinimap());
 }
@@ -109,6 +111,7 @@ TEST_F(WorldNpc, HiddenAndMinimapFlags) {
     ASSERT_NE(pkActor, nullptr) << kCase.pcAttributes;
     EXPECT_EQ(pkActor->IsHide(), kCase.bHidden) << kCase.pcAttributes;
     EXPECT_EQ(pkActor->IsHideMinimap(), kCase.bHideMinimap) << kCase.pcAttributes;
+    EXPECT_FALSE(pkActor->IsIgnoreCameraCulling()) << kCase.pcAttributes;
     world.reset();
     Pilots().ClearAllPilots();
   }
