@@ -828,6 +828,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void UpdateDown(float fTime, bool bUpdateControllers) override;
   bool IsHalfHidden() const override { return m_bHalfAlpha; }
   void SetHideShadow(bool bHide) override { m_bHideShadow = bHide; }
+  // The minimap leaves the actor out (an NPC placed with that flag).
+  void SetHideMinimap(bool bHide);
+  bool IsHideMinimap() const { return m_bHideMinimap; }
   bool IsRidingPet() const override { return m_pkMountActor != nullptr; }
   bool IsStun() const override { return m_bStun; }
   bool IsMeetFloor() const override { return m_kPhysics.bMeetFloor; }
@@ -1168,6 +1171,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bHide = false;
   bool m_bHalfAlpha = false;
   bool m_bHideShadow = false;
+  bool m_bHideMinimap = false;
   bool m_bCanHit = true;
   bool m_bBlowUp = false;
   bool m_bDownState = false;

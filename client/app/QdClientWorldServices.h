@@ -22,6 +22,9 @@ class QdClientWorldServices : public QdWorldServices {
   bool CallWorldAction(const std::string& kFunction, QdWorldActionObject& kAction, int32_t iArgument,
                        Kt::Stream* pkPacket) override;
   void RemovePilot(QdIWorldObject& kObject, bool bRemoveFromRegistry) override;
+  // The NPCs of a map description go into the world being read, which is
+  // the current one from its making.
+  QdPilot* AddNpc(const tagNpcPlacement& kNpc) override;
   // The client configuration file's integer; the default without a client.
   int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;
 

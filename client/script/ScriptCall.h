@@ -38,4 +38,16 @@ float CallScriptFloat(const char* name, const A&... args) {
   return guard.GetState() != nullptr ? lua_tinker::call<float>(guard.GetState(), name, args...) : 0.0f;
 }
 
+// Whether the global of the name holds a function (looked up raw).
+inline bool HasScriptFunction(const char* name) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  if (L == nullptr) return false;
+  lua_pushstring(L, name);
+  lua_rawget(L, LUA_GLOBALSINDEX);
+  const bool function = lua_isfunction(L, -1);
+  lua_pop(L, 1);
+  return function;
+}
+
 inline bool CallLuaFuncBool(const char* name) { return CallScriptBool(name); }

@@ -78,6 +78,7 @@ class QdDamageNumMan;
 class QdHome;
 class QdAVObjectAlphaProcessManager;
 class QdMultiThreadSceneGraphUpdater;
+struct tagNpcPlacement;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -86,6 +87,10 @@ class QdWorld : public QdIScene,
                 public QdWorldDescription::IWorldElements {
  public:
   static constexpr int32_t OBJECT_GROUP_COUNT = 16;  // groups 0..15; 0 places nothing
+  // A new fog's start, end and density.
+  static constexpr float kDefaultFogStart = 500.0f;
+  static constexpr float kDefaultFogEnd = 40000.0f;
+  static constexpr float kDefaultFogDensity = 0.05f;
   enum EObjectGroup : int32_t {
     OGT_NONE = 0,
     OGT_PLAYER = 1,
@@ -247,6 +252,11 @@ class QdWorld : public QdIScene,
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
   void ApplyFogElement(const QdWorldElementFog& kFog);
+  // Each applies one graphics option of the player to the loaded map.
+  void ApplyViewDistanceOption();
+  void ApplyTextureResOption();
+  void ApplyTextureFilteringOption();
+  void ApplyWorldQualityOption();
   void ApplyObjectLod(float fHigh, float fMid, float fLow);
   void ApplyEnvironmentLevel(int32_t iMask, bool bImmediately);
   // The map's spot light: made once (switched off, shining down on the
@@ -298,6 +308,11 @@ class QdWorld : public QdIScene,
   // came back); bCreated tells whether one did. Workers call it too: it
   // touches no world member.
   static QdPilot* CreatePilot(CUnit* pkUnit, bool& bCreated);
+  // Places an NPC of the map description: its unit, pilot and actor,
+  // turned to its direction point and hidden while below 1 HP. Null, and
+  // nothing left behind, when the GUID is null, its name has no text, or
+  // no unit, pilot or actor comes of it.
+  QdPilot* addNpcToWorld(const tagNpcPlacement& kNpc);
   // Frees a pilot and a unit that were never placed: the pilot's object
   // loses its pilot, cleans up and goes to the deferred delete; a unit that
   // is not the pilot's own goes back to the unit factory. Nothing unless
@@ -697,7 +712,7 @@ class QdWorld : public QdIScene,
   QdIScene& GetScene() override { return *this; }
   bool IsReady() const override { return m_spSceneRoot != nullptr; }
   bool IsWorldMapShown() const override { return false; }
-  void ApplyGraphicOption(GraphicOption /*eOption*/) override {}
+  void ApplyGraphicOption(GraphicOption eOption) override;
 
   // What the scripts and the map entry keep on the map: its optional owner,
   // the boss, a monster's target, whether the world map is shown, the
@@ -902,9 +917,11 @@ class QdWorld : public QdIScene,
   float m_fFogAlpha = 1.0f;
   bool m_bFogSkyBox = true;
   bool m_bFogEnd = true;
-  float m_fFogStart = 0.0f;
-  float m_fFogEnd = 0.0f;
-  float m_fFogDensity = 0.0f;
+  // The map's own fog, which the full view distance puts back: until the
+  // map gives a value, the one a new fog starts with.
+  float m_fFogStart = kDefaultFogStart;
+  float m_fFogEnd = kDefaultFogEnd;
+  float m_fFogDensity = kDefaultFogDensity;
   bool m_bUseFogAdjust = false;
   bool m_bUseLODAdjust = false;
   bool m_bShowWorldInfo = false;

@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/QdRope.h"
 #include "client/world/QdTrigger.h"
@@ -24,6 +25,24 @@
 namespace {
 
 const char* const kWorldXmlFunction = "QdWorld::ParseWorldXml";
+// The NPC's parameter and its minimap icon, on its pilot.
+constexpr uint16_t kAbilNpcParam = 2061;
+constexpr uint16_t kAbilMinimapIcon = 50701;
+
+// The NPC through the program, then its parameter and minimap icon on its
+// pilot and its lines and camera culling on its actor; false when no pilot
+// results.
+bool PlaceNpc(const tagNpcPlacement& kNpc) {
+  QdPilot* pkPilot = QdWorldServices::Get().AddNpc(kNpc);
+  if (pkPilot == nullptr) return false;
+  if (kNpc.iParam != 0) pkPilot->SetAbil(kAbilNpcParam, kNpc.iParam);
+  if (kNpc.iMinimapIcon != 0) pkPilot->SetAbil(kAbilMinimapIcon, kNpc.iMinimapIcon);
+  if (auto* pkActor = dynamic_cast<QdActorNpc*>(pkPilot->GetWorldObject())) {
+    pkActor->SetSayItems(kNpc.kSayItems);
+    pkActor->SetIgnoreCameraCulling(kNpc.bIgnoreCameraCulling);
+  }
+  return true;
+}
 
 void ReportUnknownWorldAttr(const char* pcFunction, const TiXmlElement& kElement, const TiXmlAttribute& kAttr) {
   client::XmlError(pcFunction, &kElement, "XmlParse: Incoreect Attr '%s'", kAttr.Name());
@@ -184,9 +203,9 @@ void QdWorld::EnableFog(bool bOn, bool bFogAdjust) {
   if (m_spFogProperty == nullptr) {
     m_spFogProperty = new NiFogProperty;
     m_spFogProperty->SetFogFunction(static_cast<NiFogProperty::FogFunction>(0));
-    m_spFogProperty->SetFogStart(500.0f);
-    m_spFogProperty->SetFogEnd(40000.0f);
-    m_spFogProperty->SetFogDensity(0.05f);
+    m_spFogProperty->SetFogStart(kDefaultFogStart);
+    m_spFogProperty->SetFogEnd(kDefaultFogEnd);
+    m_spFogProperty->SetFogDensity(kDefaultFogDensity);
     if (m_spSceneRoot != nullptr) {
       m_spSceneRoot->AttachProperty(m_spFogProperty);
       m_spSceneRoot->UpdateProperties();
@@ -344,7 +363,7 @@ bool QdWorld::ParseXmlForNpc(const TiXmlElement& kElement, Kt::GUID& kGuid) {
   tagNpcPlacement kNpc;
   Kt::TSingleton<QdWorldNpcMgr>::Instance().ParseNpcXml(&kElement, kNpc);
   kGuid = kNpc.kGuid;
-  return QdWorldServices::Get().AddNpc(kNpc) != nullptr;
+  return PlaceNpc(kNpc);
 }
 
 void QdWorld::ParseDisableRandomAni(const TiXmlElement& kElement) {
@@ -513,6 +532,9 @@ void QdWorld::RunPostLoadSteps() {
   QdWorldServices& kServices = QdWorldServices::Get();
   LoadPhysXTrigger();
   LoadPhysXShineStone();
+  ApplyViewDistanceOption();
+  ApplyTextureResOption();
+  ApplyTextureFilteringOption();
   SwitchToWorldDrawMode();
   const QdWorldFileSettings::SScriptNames& kScripts = m_kSettings.GetScriptNames();
   if (!kScripts.kFile.empty()) kServices.RunScriptFile(kScripts.kFile);
@@ -527,5 +549,5 @@ void QdWorld::RunPostLoadSteps() {
 void QdWorld::PlaceNpcsOfPlacementFile() {
   const QdWorldNpcMgr::CONT_NPC* pkNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance().FindWorld(GetID());
   if (pkNpcs == nullptr) return;
-  for (const auto& kEntry : *pkNpcs) QdWorldServices::Get().AddNpc(kEntry.second);
+  for (const auto& kEntry : *pkNpcs) PlaceNpc(kEntry.second);
 }

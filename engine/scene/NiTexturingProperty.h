@@ -191,6 +191,9 @@ class NiTexturingProperty : public NiProperty {
   }
   void SetBaseClampMode(ClampMode eMode);
   void SetBaseFilterMode(FilterMode eMode);
+  // The player's world-quality switch as last applied to the property.
+  void SetWorldQuality(uint8_t bySwitch) { m_byWorldQuality = bySwitch; }
+  uint8_t GetWorldQuality() const { return m_byWorldQuality; }
 
   // The slot of "Base" ... "Decal" or "Shader" (9): the same shared string
   // or the same text ignoring case.
@@ -237,5 +240,6 @@ class NiTexturingProperty : public NiProperty {
 
   uint16_t m_usFlags = 0;
   NiMapArray m_kMaps;
+  uint8_t m_byWorldQuality = 0;
   NiShaderMapArray* m_pkShaderMaps = nullptr;
 };

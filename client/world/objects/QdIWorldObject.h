@@ -131,6 +131,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   int32_t GetHitObjectABVIndex() const { return m_iHitObjectABVIndex; }
 
   void SetHide(bool bHide) { SetAppCulled(bHide); }
+  // Never culled by the camera (an NPC placed with that flag).
+  void SetIgnoreCameraCulling(bool bIgnore) { m_bIgnoreCameraCulling = bIgnore; }
+  bool IsIgnoreCameraCulling() const { return m_bIgnoreCameraCulling; }
   void UpdateAttachedParticles(float fAccumTime, float fFrameTime);
   // The object under the slot (first map, then second) unless its name is
   // the given one.
@@ -186,6 +189,7 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
 
   QdIWorldObjectBase* m_pkWorldObjectBase = nullptr;
   bool m_bVisibleSinceUpdate = false;
+  bool m_bIgnoreCameraCulling = false;
   int32_t m_iWorldEventStateID = -1;
   int64_t m_i64WorldEventStateTime = 0;
   NiNode* m_pkWorldRoot = nullptr;

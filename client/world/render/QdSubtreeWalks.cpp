@@ -3,6 +3,9 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 
 namespace {
 
@@ -15,6 +18,26 @@ void VisitSubtreeGeometry(NiAVObject* pkObject, const Visit& kVisit) {
   auto* pkNode = NiDynamicCast<NiNode>(pkObject);
   if (!pkNode) return;
   for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) VisitSubtreeGeometry(pkNode->GetAt(i), kVisit);
+}
+
+// The texturing property of every object below, nodes included.
+template <class Visit>
+void VisitSubtreeTexturing(NiAVObject* pkObject, const Visit& kVisit) {
+  if (pkObject == nullptr) return;
+  if (auto* pkTexturing = NiDynamicCast<NiTexturingProperty>(pkObject->FindProperty(NiProperty::TEXTURING))) {
+    kVisit(*pkTexturing);
+  }
+  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (!pkNode) return;
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) VisitSubtreeTexturing(pkNode->GetAt(i), kVisit);
+}
+
+template <class Visit>
+void VisitTexturingMaps(NiTexturingProperty& kTexturing, const Visit& kVisit) {
+  const NiTexturingProperty::NiMapArray& kMaps = kTexturing.GetMaps();
+  for (uint32_t i = 0; i < kMaps.GetSize(); ++i) {
+    if (NiTexturingProperty::Map* pkMap = kMaps.GetAt(i)) kVisit(*pkMap);
+  }
 }
 
 }  // namespace
@@ -39,4 +62,26 @@ void DrawSubtreeImmediate(NiRenderer* pkRenderer, NiAVObject* pkRoot) {
   VisitSubtreeGeometry(pkRoot, [pkRenderer](NiGeometry& kGeometry) {
     if (!kGeometry.GetAppCulled()) kGeometry.RenderImmediate(pkRenderer);
   });
+}
+
+void SetTextureFilterMode(NiAVObject* pkRoot, uint32_t uiMode) {
+  const auto eMode = static_cast<NiTexturingProperty::FilterMode>(uiMode);
+  VisitSubtreeTexturing(pkRoot, [eMode](NiTexturingProperty& kTexturing) {
+    VisitTexturingMaps(kTexturing, [eMode](NiTexturingProperty::Map& kMap) { kMap.SetFilterMode(eMode); });
+  });
+}
+
+void SetTextureResLevel(NiAVObject* pkRoot, uint32_t uiLevel) {
+  NiRenderer* pkRenderer = NiRenderer::GetRenderer();
+  if (pkRenderer == nullptr) return;
+  VisitSubtreeTexturing(pkRoot, [pkRenderer, uiLevel](NiTexturingProperty& kTexturing) {
+    VisitTexturingMaps(kTexturing, [pkRenderer, uiLevel](NiTexturingProperty::Map& kMap) {
+      auto* pkSource = NiDynamicCast<NiSourceTexture>(kMap.GetTexture());
+      if (pkSource != nullptr && pkSource->GetUploadSkipLevel(*pkRenderer) != uiLevel) pkSource->Reload(uiLevel);
+    });
+  });
+}
+
+void SetWorldQuality(NiAVObject* pkRoot, uint8_t bySwitch) {
+  VisitSubtreeTexturing(pkRoot, [bySwitch](NiTexturingProperty& kTexturing) { kTexturing.SetWorldQuality(bySwitch); });
 }

@@ -14,3 +14,10 @@ void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue);
 void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue);
 // Every geometry that is not app-culled draws itself at once, unculled.
 void DrawSubtreeImmediate(NiRenderer* pkRenderer, NiAVObject* pkRoot);
+// Every map of every texturing property below gets the filter mode.
+void SetTextureFilterMode(NiAVObject* pkRoot, uint32_t uiMode);
+// Every file texture below uploads again skipping the levels, unless it is
+// uploaded so already; nothing without a renderer.
+void SetTextureResLevel(NiAVObject* pkRoot, uint32_t uiLevel);
+// Every texturing property below takes the world-quality switch.
+void SetWorldQuality(NiAVObject* pkRoot, uint8_t bySwitch);

@@ -123,9 +123,11 @@ class RecordingWorldServices : public QdWorldServices {
     pkTrigger->ParseXml(&kElement);
     return pkTrigger;
   }
+  // Recorded; placed in the current world too when the test asks.
   QdPilot* AddNpc(const tagNpcPlacement& kNpc) override {
     npcs.push_back(kNpc);
-    return nullptr;
+    QdWorld* pkWorld = placeNpcs ? QdWorld::GetWorld() : nullptr;
+    return pkWorld != nullptr ? pkWorld->addNpcToWorld(kNpc) : nullptr;
   }
   bool AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
                     const TiXmlElement*) override {
@@ -199,6 +201,7 @@ class RecordingWorldServices : public QdWorldServices {
   std::map<std::string, int32_t> options;
   std::set<int32_t> points;
   std::vector<tagNpcPlacement> npcs;
+  bool placeNpcs = false;
   bool singleMode = false;
   int32_t serviceRegion = 0;
   int32_t selectedLevel = 0;

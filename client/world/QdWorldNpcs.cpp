@@ -1,0 +1,89 @@
+// Placing the NPCs a map description names.
+#include <cstdint>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "base/util/POINT3.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/world/QdWorld.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/tagNpcPlacement.h"
+#include "engine/system/NiLogger.h"
+#include "rules/tables/DefString.h"
+#include "rules/units/QdNpc.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+// Fixed NPCs stand this far above their recorded point and settle on the
+// floor; dynamic ones are placed where recorded.
+constexpr float kNpcRaise = 30.0f;
+constexpr uint16_t kAbilHp = 101;
+
+void ReleaseNpcUnit(CUnit* pkUnit) {
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  kUnits.UnRegistUnit(pkUnit);
+  kUnits.ReleaseUnit(pkUnit);
+}
+
+// A pilot whose object is no actor goes with its object and both units.
+void DiscardNpc(CUnit& kNpc, QdPilot* pkPilot) {
+  if (QdIWorldObject* pkObject = pkPilot->GetWorldObject()) {
+    const NiPointer<QdIWorldObject> spObject(pkObject);
+    pkObject->SetPilot(nullptr);
+    pkObject->BeforeCleanUp();
+    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
+  }
+  // The registry deletes the pilot it holds, and the pilot its own unit.
+  if (!Kt::TSingleton<QdPilotMan>::Instance().RemovePilot(kNpc.GetID())) delete pkPilot;
+  ReleaseNpcUnit(&kNpc);
+}
+
+}  // namespace
+
+QdPilot* QdWorld::addNpcToWorld(const tagNpcPlacement& kNpc) {
+  if (kNpc.kGuid.IsNull()) return nullptr;
+  const std::string kGuidText = MB(kNpc.kGuid.str());
+  const std::wstring* pkName = nullptr;
+  if (!GetDefString(kNpc.iNameNo, pkName)) {
+    NiLogger(9, "[QdWorld] %s npc Can't Get NpcName NameNo[%d]\n", kGuidText.c_str(), kNpc.iNameNo);
+    return nullptr;
+  }
+  auto* pkNpc = dynamic_cast<QdNpc*>(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_NPC, kNpc.kGuid));
+  if (pkNpc == nullptr) {
+    client::AssertLine("QdWorld::addNpcToWorld", __LINE__, "pkNpc");
+    NiLogger(9, "[QdWorld] %s(%s) npc can't create unit[%d]\n", MB(*pkName).c_str(), kGuidText.c_str(),
+             kNpc.iNameNo);
+    return nullptr;
+  }
+  POINT3 kPos(kNpc.kLocation.x, kNpc.kLocation.y, kNpc.kLocation.z);
+  if (kNpc.iType != tagNpcPlacement::DYNAMIC) kPos.z += kNpcRaise;
+  // An unknown script menu is logged by the unit; the NPC is placed all the same.
+  pkNpc->Create(kNpc.kGuid, *pkName, UNI(kNpc.kActorID), UNI(kNpc.kScript), kPos, kNpc.iKindNo, kNpc.iGiveEffectNo,
+                static_cast<uint8_t>(kNpc.iType), kNpc.bHideMinimap ? 1 : 0);
+
+  bool bCreated = false;
+  QdPilot* pkPilot = CreatePilot(pkNpc, bCreated);
+  if (pkPilot == nullptr) {
+    ReleaseNpcUnit(pkNpc);
+    return nullptr;
+  }
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  if (g_iUseAddUnitThread == 1) kPilots.InsertPilot(kNpc.kGuid, pkPilot);
+  auto* pkActor = dynamic_cast<QdActor*>(pkPilot->GetWorldObject());
+  if (pkActor == nullptr) {
+    DiscardNpc(*pkNpc, pkPilot);
+    return nullptr;
+  }
+  pkActor->LookAt(kNpc.kDirection, false, false, false);
+  AddUnit(pkNpc, pkPilot, 0.0f);
+  const bool bHidden = kNpc.bHidden || pkNpc->GetAbil(kAbilHp) < 1;
+  pkActor->SetHide(bHidden);
+  pkActor->SetHideShadow(bHidden);
+  pkActor->SetHideMinimap(kNpc.bHideMinimap);
+  return pkPilot;
+}

@@ -1,0 +1,160 @@
+// NPC elements of a map description placed in the world: unit, pilot,
+// actor, its say lines and flags, and what a failed placing leaves.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/PilotSeams.h"
+#include "client/actor/QdActorNpc.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/units/QdNpc.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+constexpr int32_t kSmithName = 954001;
+const char kSmithGuid[] = "5417A001-0000-0000-0000-000000000001";
+
+// Class 900 is the smith's actor; the registry makes NPC actors (or, when
+// asked, plain objects) and the smith's name has a text.
+class WorldNpc : public WorldFixture {
+ protected:
+  WorldNpc() {
+    RegisterUnitKinds(Kt::TSingleton<QdTotalObjectMgr>::Instance());
+    clientServices.files["ClassNo.xml"] = "<CLASS><ITEM NO='900' ID='npc_smith'/></CLASS>";
+    Pilots().ReadClassID("ClassNo.xml");
+    Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
+                                                                     const char*) -> QdIWorldObject* {
+      if (!makeActors) return new WorldTestObject;
+      made.push_back(new QdActorNpc);
+      return made.back();
+    };
+    TiXmlDocument kStrings;
+    kStrings.Parse("<TEXT ID='954001' Text='Smith'/>");
+    Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild());
+    services.placeNpcs = true;
+  }
+  ~WorldNpc() override {
+    world.reset();
+    for (const NiPointer<QdActorNpc>& spActor : made) spActor->SetPilot(nullptr);
+    made.clear();
+    Pilots().ClearAllPilots();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    // Objects handed to the delete queue, which no thread runs here.
+    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
+    Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+  }
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  static Kt::GUID SmithGuid() { return Kt::GUID(UNI(kSmithGuid)); }
+
+  // A map with the smith; the attributes after the GUID as given.
+  void LoadSmith(const std::string& kAttributes, const std::string& kSay = "") {
+    Load(std::string("<WORLD ID='w'><NPC NAME='954001' KID='900' GUID='") + kSmithGuid + "' ACTOR='npc_smith' " +
+         kAttributes + ">" + kSay + "</NPC></WORLD>");
+  }
+  QdActorNpc* Smith() const {
+    QdPilot* pkPilot = Pilots().FindPilot(SmithGuid());
+    return pkPilot != nullptr ? dynamic_cast<QdActorNpc*>(pkPilot->GetWorldObject()) : nullptr;
+  }
+
+  bool makeActors = true;
+  // Kept past the world, which lets its objects go.
+  std::vector<NiPointer<QdActorNpc>> made;
+};
+
+TEST_F(WorldNpc, AnNpcElementPlacesTheNpcWithItsLinesAndAbilities) {
+  LoadSmith("SCRIPT='npc_click' LOCATION='10, 20, 5' DIRECTION='10, 120, 5' PARAM='7' MINIMAP_ICON='3' "
+            "IGNORE_CAMERA_CULLING='true'",
+            "<SAY TYPE='TALK' TEXT='11'/>");
+  QdPilot* pkPilot = Pilots().FindPilot(SmithGuid());
+  ASSERT_NE(pkPilot, nullptr);
+  QdActorNpc* pkActor = Smith();
+  ASSERT_NE(pkActor, nullptr);
+  EXPECT_EQ(world->FindObject(SmithGuid()), pkActor) << "placed in the world";
+
+  auto* pkUnit = dynamic_cast<QdNpc*>(pkPilot->GetUnit());
+  ASSERT_NE(pkUnit, nullptr) << "the pilot carries the NPC's unit";
+  EXPECT_EQ(pkUnit->GetName(), L"Smith");
+  EXPECT_EQ(pkUnit->GetAbil(2), 900) << "the kind is the class";
+  EXPECT_EQ(pkUnit->GetActorName(), L"npc_smith");
+  EXPECT_FLOAT_EQ(pkUnit->GetPos().z, 35.0f) << "a fixed NPC stands 30 above its point";
+  EXPECT_EQ(pkPilot->GetAbil(2061), 7);
+  EXPECT_EQ(pkPilot->GetAbil(50701), 3);
+  EXPECT_TRUE(pkActor->HaveTalk());
+  EXPECT_TRUE(pkActor->IsIgnoreCameraCulling());
+  EXPECT_FALSE(pkActor->IsHide());
+  EXPECT_FALSE(pkActor->IsHideMinimap());
+}
+
+TEST_F(WorldNpc, HiddenAndMinimapFlags) {
+  struct SCase {
+    const char* pcAttributes;
+    bool bHidden;
+    bool bHideMinimap;
+  } kCases[] = {
+      {"SCRIPT='npc_click' LOCATION='1, 2, 3' HIDDEN='true'", true, false},
+      {"SCRIPT='npc_click' LOCATION='1, 2, 3' HIDE_MINIMAP='1'", false, true},
+      // A creature is made dead: below 1 HP it hides whatever HIDDEN says.
+      {"SCRIPT='npc_click' LOCATION='1, 2, 3' TYPE='CREATURE'", true, false},
+  };
+  for (const SCase& kCase : kCases) {
+    LoadSmith(kCase.pcAttributes);
+    QdActorNpc* pkActor = Smith();
+    ASSERT_NE(pkActor, nullptr) << kCase.pcAttributes;
+    EXPECT_EQ(pkActor->IsHide(), kCase.bHidden) << kCase.pcAttributes;
+    EXPECT_EQ(pkActor->IsHideMinimap(), kCase.bHideMinimap) << kCase.pcAttributes;
+    EXPECT_FALSE(pkActor->IsIgnoreCameraCulling()) << kCase.pcAttributes;
+    world.reset();
+    Pilots().ClearAllPilots();
+  }
+}
+
+TEST_F(WorldNpc, ADynamicNpcStandsAtItsPoint) {
+  LoadSmith("SCRIPT='npc_click' LOCATION='1, 2, 3' TYPE='DYNAMIC'");
+  QdPilot* pkPilot = Pilots().FindPilot(SmithGuid());
+  ASSERT_NE(pkPilot, nullptr);
+  EXPECT_FLOAT_EQ(pkPilot->GetUnit()->GetPos().z, 3.0f);
+}
+
+// Nothing of a failed NPC stays behind: no pilot, no unit.
+TEST_F(WorldNpc, AFailedPlacingLeavesNoPilotAndNoUnit) {
+  struct SCase {
+    const char* pcName;
+    const char* pcXml;
+    bool bActors;
+    const char* pcLog;
+  } kCases[] = {
+      {"no GUID", "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click'/></WORLD>", true, nullptr},
+      {"no name text",
+       "<WORLD ID='w'><NPC NAME='954999' KID='900' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
+       "</WORLD>",
+       true, "npc Can't Get NpcName NameNo[954999]"},
+      {"no class",
+       "<WORLD ID='w'><NPC NAME='954001' KID='901' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
+       "</WORLD>",
+       true, nullptr},
+      {"not an actor",
+       "<WORLD ID='w'><NPC NAME='954001' KID='900' SCRIPT='npc_click' GUID='5417A001-0000-0000-0000-000000000001'/>"
+       "</WORLD>",
+       false, nullptr},
+  };
+  for (const SCase& kCase : kCases) {
+    EngineLogCapture kLog(9);
+    makeActors = kCase.bActors;
+    Load(kCase.pcXml);
+    EXPECT_EQ(Pilots().FindPilot(SmithGuid()), nullptr) << kCase.pcName;
+    EXPECT_EQ(Kt::TSingleton<QdTotalObjectMgr>::Instance().FindUnit(SmithGuid()), nullptr) << kCase.pcName;
+    if (kCase.pcLog != nullptr) EXPECT_TRUE(kLog.Saw(kCase.pcLog)) << kCase.pcName;
+    world.reset();
+  }
+}
+
+}  // namespace
