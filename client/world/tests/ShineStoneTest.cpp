@@ -268,3 +268,35 @@ TEST_F(ShineStones, TheGlowsSparkleMovesUnderItsOwnNodeAndSeeThroughPartsSortFir
   EXPECT_EQ(pkSparkle->GetParent(), spStone.operator->()) << "the sparkle node hangs on the stone";
   EXPECT_EQ(pkAlpha->GetExtraValue(), 1);
 }
+
+TEST_F(ShineStones, AGlowThatIsItselfAParticleSystemNeverHangsTheStoneBelowItself) {
+  NiPointer<NiNode> spGroup = new NiNode;
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  spGroup->AttachChild(spStone);
+  NiParticleSystem* pkGlow = new NiParticleSystem(8, false, false, false);
+  spStone->SetModel(new NiNode, pkGlow);
+  EXPECT_EQ(spStone->GetParent(), spGroup.operator->()) << "the stone stays in its group";
+  // Up from the glow: the sparkle node, the stone, the group; a loop never ends.
+  std::vector<const NiAVObject*> kChain;
+  for (const NiAVObject* pkAt = pkGlow; pkAt != nullptr && kChain.size() < 8; pkAt = pkAt->GetParent()) {
+    kChain.push_back(pkAt);
+  }
+  ASSERT_EQ(kChain.size(), 4u);
+  EXPECT_EQ(kChain[2], spStone.operator->());
+  EXPECT_EQ(kChain[3], spGroup.operator->());
+  EXPECT_TRUE(spStone->Update(0.0f, 0.0f));
+}
+
+TEST_F(ShineStones, TheSameGlowSetAgainKeepsItsSparkle) {
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  NiNode* pkGlow = new NiNode;
+  NiNode* pkCarrier = new NiNode;
+  pkCarrier->AttachChild(new NiParticleSystem(8, false, false, false));
+  pkGlow->AttachChild(pkCarrier);
+  spStone->SetModel(new NiNode, pkGlow);
+  NiNode* pkFirstSparkle = pkCarrier->GetParent();
+  spStone->SetModel(new NiNode, pkGlow);
+  ASSERT_NE(pkCarrier->GetParent(), nullptr);
+  EXPECT_NE(pkCarrier->GetParent(), pkFirstSparkle) << "under the new sparkle node";
+  EXPECT_EQ(pkCarrier->GetParent()->GetParent(), spStone.operator->());
+}
