@@ -155,6 +155,10 @@ void ActorPhysics::Release() {
     m_pkScene->DeleteSource(m_pkSrc);
     for (int32_t i = 0; i < kMaxABVShapes; ++i) ReleaseABV(i);
     NxControllerManager::Shared().releaseController(*m_pkController);
+  }
+  // The riding bodies hang in the scene whether or not the controller did.
+  if (!m_kRidingProps.empty()) {
+    const WorldPhysicsLock kLock(true);
     ReleaseRiding();
   }
   m_kRidingProps.clear();

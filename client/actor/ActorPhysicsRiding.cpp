@@ -11,8 +11,9 @@
 #include "platform/physics/NxShape.h"
 
 void ActorPhysics::InitRiding(NiPhysXScene* pkScene, int32_t iGroup, const std::string& kModelPath) {
-  // The bodies live in the controller's scene and leave it with it.
-  if (pkScene == nullptr || pkScene != m_pkScene) return;
+  // The bodies live in the controller's scene and leave it with it; a
+  // second set-up finds them there already.
+  if (pkScene == nullptr || pkScene != m_pkScene || !m_kRidingProps.empty()) return;
   NiNIFStream kStream;
   if (!kStream.Load(kModelPath.c_str())) return;
   const std::string kID = m_kOwner.GetID();

@@ -19,16 +19,22 @@ void QdActor::UpdateDown(float fTime, bool bUpdateControllers) {
   IWorld* pkWorld = IWorld::GetCurrent();
   if (m_bDrawable) {
     ActorServices& kServices = ActorServices::Get();
-    const int32_t iFrame = kServices.frameNumber ? kServices.frameNumber() : 0;
     const float fNow = pkWorld != nullptr ? pkWorld->GetAccumTime() : 0.0f;
-    if (iFrame == m_iLastDownwardFrame) {
-      ++m_iDownwardRepeatCount;
-      NiLogger(9, "[QdActor] %s Update %d frame more than twice(%f)\n", MB(GetGuid().str()).c_str(), iFrame,
-               fNow - m_fLastDownwardTime);
-    }
-    if (fAnimTime != 0.0f) {
-      if (iFrame != m_iLastDownwardFrame) m_iDownwardRepeatCount = 0;
-      m_iLastDownwardFrame = iFrame;
+    // Without the program's frame counter no pass can be told from the last.
+    if (kServices.frameNumber) {
+      const int32_t iFrame = kServices.frameNumber();
+      if (iFrame == m_iLastDownwardFrame) {
+        ++m_iDownwardRepeatCount;
+        // The pass may run on a worker: the GUID text only for a channel that goes somewhere.
+        if (NiLogger::IsChannelEnabled(9)) {
+          NiLogger(9, "[QdActor] %s Update %d frame more than twice(%f)\n", MB(GetGuid().str()).c_str(), iFrame,
+                   fNow - m_fLastDownwardTime);
+        }
+      }
+      if (fAnimTime != 0.0f) {
+        if (iFrame != m_iLastDownwardFrame) m_iDownwardRepeatCount = 0;
+        m_iLastDownwardFrame = iFrame;
+      }
     }
     if (pkWorld != nullptr) m_fLastDownwardTime = fNow;
     QdIWorldObject::UpdateDown(fAnimTime, bUpdateControllers);

@@ -61,6 +61,8 @@ void QdShineStone::SetModel(NiAVObject* pkModel, NiAVObject* pkGlow) {
   if (m_spModel != nullptr) DetachChild(m_spModel);
   if (m_spGlow != nullptr) DetachChild(m_spGlow);
   if (m_spSparkle != nullptr) DetachChild(m_spSparkle);
+  // The same glow again: its sparkle carrier sits under the old sparkle node.
+  const NiPointer<NiNode> spOldSparkle = pkGlow == m_spGlow ? m_spSparkle : nullptr;
   m_spModel = pkModel;
   m_spGlow = pkGlow;
   m_spSparkle = new NiNode;
@@ -68,8 +70,14 @@ void QdShineStone::SetModel(NiAVObject* pkModel, NiAVObject* pkGlow) {
   if (m_spModel != nullptr) AttachChild(m_spModel, true);
   if (m_spGlow != nullptr) AttachChild(m_spGlow, true);
   NiParticleSystem* pkSparkle = FirstParticleSystem(m_spGlow);
-  if (NiNode* pkCarrier = pkSparkle != nullptr ? pkSparkle->GetParent() : nullptr) {
-    NiPointer<NiNode> spCarrier = pkCarrier;
+  if (pkSparkle == nullptr) pkSparkle = FirstParticleSystem(spOldSparkle);
+  // A glow that is itself the particle system is its own carrier; its
+  // parent is the stone, which must never hang below its own child.
+  NiAVObject* pkCarrier = pkSparkle == m_spGlow ? static_cast<NiAVObject*>(m_spGlow)
+                          : pkSparkle != nullptr ? static_cast<NiAVObject*>(pkSparkle->GetParent())
+                                                 : nullptr;
+  if (pkCarrier != nullptr) {
+    NiPointer<NiAVObject> spCarrier = pkCarrier;
     if (NiNode* pkParent = pkCarrier->GetParent()) pkParent->DetachChild(pkCarrier);
     m_spSparkle->AttachChild(pkCarrier);
   }

@@ -1,5 +1,6 @@
 // The first action of a monster placed in the world: the one the server
 // named when it announced the monster, caught up with the time since.
+#include <algorithm>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -39,13 +40,14 @@ void QdWorld::StartMonsterAction(CUnit& kUnit, QdActor& kActor, float fReceiveTi
     float fNow = QdWorldServices::Get().GetEngineSeconds();
     const float fReserved = Kt::TSingleton<QdPilotMan>::Instance().GetReservedPacketTime(kUnit.GetID());
     if (fReserved != kNoReservation && fNow > fReserved) fNow = fReserved;
-    const float fElapsed = fReceiveTime != 0.0f ? fNow - fReceiveTime : 0.0f;
+    // A reservation older than the announcement walks nothing, never backwards.
+    const float fElapsed = fReceiveTime != 0.0f ? std::max(0.0f, fNow - fReceiveTime) : 0.0f;
     const float fTravelled = static_cast<float>(kUnit.GetAbil(kAbilMoveSpeed)) * fElapsed;
     const NiPoint3 kStart = PointOf(kUnit.GetPos());
     const NiPoint3 kWay = kTarget - kStart;
     const float fLength = kWay.Length();
     // Arrived already: the idle stays.
-    if (fLength <= fTravelled) return;
+    if (fLength <= fTravelled || fLength <= 0.0f) return;
     kActor.TransitAction(kName, true, nullptr, 0, false);
     const NiPoint3 kAt = kStart + kWay * (fTravelled / fLength);
     client::OutputDebug(

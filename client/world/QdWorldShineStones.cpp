@@ -34,6 +34,23 @@ void NameStoneMeshes(NiPhysXSceneDesc& kSnapshot, const std::string& kGuidText) 
   }
 }
 
+// The world scene holds one of the stone's sources or destinations already.
+bool HasStoneVolumes(const NiPhysXScene& kWorldScene, const NiPhysXScene& kProp) {
+  for (uint32_t i = 0; i < kProp.GetSourceCount(); ++i) {
+    NiPhysXSrc* pkSource = kProp.GetSourceAt(i);
+    for (uint32_t j = 0; pkSource != nullptr && j < kWorldScene.GetSourceCount(); ++j) {
+      if (kWorldScene.GetSourceAt(j) == pkSource) return true;
+    }
+  }
+  for (uint32_t i = 0; i < kProp.GetDestinationCount(); ++i) {
+    NiPhysXDest* pkDest = kProp.GetDestinationAt(i);
+    for (uint32_t j = 0; pkDest != nullptr && j < kWorldScene.GetDestinationCount(); ++j) {
+      if (kWorldScene.GetDestinationAt(j) == pkDest) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool QdWorld::AddShineStone(const Kt::GUID& kGuid, const NiPoint3& kHome) {
@@ -62,9 +79,12 @@ bool QdWorld::LoadPhysXShineStone() {
   for (auto& kEntry : m_kContShineStone) {
     QdShineStone& kStone = *kEntry.second;
     NiPhysXScene* pkProp = kStone.GetPhysXScene();
+    NiPhysXScene* pkWorldScene = GetPhysXScene();
     // A stone whose volume stands already would get a second one.
-    if (pkProp == nullptr || pkProp->GetParent() != nullptr) continue;
-    if (NiPhysXSceneDesc* pkSnapshot = pkProp->GetSnapshot()) NameStoneMeshes(*pkSnapshot, MB(kStone.GetGuid().str()));
+    if (pkProp == nullptr || pkWorldScene == nullptr || pkProp->GetParent() != nullptr ||
+        HasStoneVolumes(*pkWorldScene, *pkProp)) {
+      continue;
+    }
     BuildShineStonePhysX(kStone, kStone.GetTranslate());
   }
   return true;
@@ -74,7 +94,8 @@ void QdWorld::BuildShineStonePhysX(QdShineStone& kStone, const NiPoint3& kAt) {
   NiPhysXScene* pkWorldScene = GetPhysXScene();
   NiPhysXScene* pkProp = kStone.GetPhysXScene();
   if (pkWorldScene == nullptr || pkProp == nullptr) return;
-  if (pkProp->GetSnapshot() != nullptr) {
+  if (NiPhysXSceneDesc* pkSnapshot = pkProp->GetSnapshot()) {
+    NameStoneMeshes(*pkSnapshot, MB(kStone.GetGuid().str()));
     NxMat34 kPose;
     kPose.t = NxVec3(kAt.x, kAt.y, kAt.z);
     LockPhysX(true);

@@ -144,3 +144,13 @@ TEST_F(ActorWorldNoticesTest, ASecondDownwardPassInOneFrameIsLogged) {
   node.Update(1.1f, true);
   EXPECT_FALSE(log.Saw("Update 6 frame"));
 }
+
+// Without the program's frame counter every pass would look like the same frame.
+TEST_F(ActorWorldNoticesTest, WithoutAFrameCounterNoPassIsTakenForARepeat) {
+  ActorServices::Get().frameNumber = nullptr;
+  ActorCharacter character;
+  EngineLogCapture log(9);
+  NiAVObject& node = *character.actor;
+  for (int32_t i = 0; i < 100; ++i) node.Update(1.0f + 0.01f * static_cast<float>(i), true);
+  EXPECT_FALSE(log.Saw("frame more than twice"));
+}

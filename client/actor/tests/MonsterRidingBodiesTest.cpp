@@ -17,6 +17,7 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "platform/physics/NxActor.h"
+#include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
@@ -181,4 +182,33 @@ TEST_F(MonsterRidingBodies, WithoutAScenePhysicsOrModelNothingIsLoaded) {
   monster.actor->InitRidingInfo(scene, 16);
   EXPECT_EQ(scene->GetChildCount(), 0u);
   EXPECT_EQ(monster.actor->GetPhysics().GetRidingBodyCount(), 0u);
+}
+
+TEST_F(MonsterRidingBodies, ASecondSetUpAddsNoBodies) {
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  Define(*monster.actor, true);
+  monster.actor->InitPhysX(scene, 1);
+  const uint32_t uiSources = scene->GetSourceCount();
+  monster.actor->InitPhysX(scene, 1);
+  EXPECT_EQ(monster.actor->GetPhysics().GetRidingBodyCount(), 2u);
+  EXPECT_EQ(scene->GetChildCount(), 1u);
+  EXPECT_EQ(scene->GetSourceCount(), uiSources);
+  monster.actor->ReleasePhysX();
+}
+
+TEST_F(MonsterRidingBodies, TheBodiesLeaveTheSceneEvenWhenItsPhysicsWorldWentFirst) {
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  Define(*monster.actor, true);
+  monster.actor->InitPhysX(scene, 1);
+  NxController* pkController = monster.actor->GetPhysics().GetController();
+  ASSERT_NE(pkController, nullptr);
+  ASSERT_EQ(scene->GetChildCount(), 1u);
+  NxScene* pkWorld = scene->GetPhysXScene();
+  scene->SetPhysicsScene(nullptr);
+  monster.actor->ReleasePhysX();
+  EXPECT_EQ(scene->GetChildCount(), 0u) << "no body is left pointing at the actor";
+  EXPECT_EQ(SourceOn(*scene, "Back"), nullptr);
+  EXPECT_EQ(SourceOn(*scene, "Tail"), nullptr);
+  scene->SetPhysicsScene(pkWorld);
+  NxControllerManager::Shared().releaseController(*pkController);
 }

@@ -233,6 +233,8 @@ class QdDropBox : public QdIWorldObject {
   std::wstring m_kName;
   std::unique_ptr<IDropBoxNameText> m_spNameText;
   bool m_bNameTextRefused = false;
+  // Draws left before a refused name text is asked for again.
+  int32_t m_iNameTextWait = 0;
   IActorItemModel* m_pkItemModel = nullptr;
   bool m_bOriginMeshSet = false;
   bool m_bGroundChecked = false;

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float kNameShadowShade = 0.2f;
+// About a second of frames: a refused maker is not asked again every frame.
+constexpr int32_t kNameTextRetryDraws = 60;
 
 IDropBoxNameText::Maker g_pfnDropBoxNameTextMaker = nullptr;
 
@@ -41,11 +43,16 @@ void QdDropBox::DrawImmediate(NiRenderer*, NiCamera* pkCamera, int32_t) {
   // Before the probe the hit holds no point of the ground.
   if (pkCamera == nullptr || m_kGroundHit.pkShape == nullptr) return;
   if (!m_spNameText) {
+    if (m_iNameTextWait > 0) {
+      --m_iNameTextWait;
+      return;
+    }
     if (g_pfnDropBoxNameTextMaker != nullptr) m_spNameText = g_pfnDropBoxNameTextMaker();
     if (!m_spNameText) {
-      // Logged once per box; later frames try again quietly.
+      // Logged once per box; later tries are quiet.
       if (!m_bNameTextRefused) client::AssertLine("QdDropBox::DrawImmediate", __LINE__, "m_pNameText");
       m_bNameTextRefused = true;
+      m_iNameTextWait = kNameTextRetryDraws;
       return;
     }
     m_spNameText->SetText(m_kName);

@@ -40,7 +40,11 @@ class StoneServices : public RecordingWorldServices {
     if (!hasPhysX) return true;
     NiPointer<NiPhysXScene> spPhysX = new NiPhysXScene;
     kStone.SetPhysXScene(spPhysX);
-    if (!hasSnapshot) return true;
+    if (!hasSnapshot) {
+      // A volume of the map's own physics, placed by the model's node.
+      if (volumeWithoutSnapshot) spPhysX->AddDestination(new NiPhysXTransformDest(pkPlaced, nullptr, nullptr));
+      return true;
+    }
     NxBoxShapeDesc kBox;
     kBox.dimensions = NxVec3(10, 10, 10);
     NiPointer<NiPhysXShapeDesc> spShape = new NiPhysXShapeDesc;
@@ -59,6 +63,7 @@ class StoneServices : public RecordingWorldServices {
   }
   bool hasPhysX = true;
   bool hasSnapshot = false;
+  bool volumeWithoutSnapshot = false;
   bool hasEffect = true;
   bool singleMode = false;
 };
@@ -267,4 +272,63 @@ TEST_F(ShineStones, TheGlowsSparkleMovesUnderItsOwnNodeAndSeeThroughPartsSortFir
   EXPECT_NE(pkSparkle, pkGlow);
   EXPECT_EQ(pkSparkle->GetParent(), spStone.operator->()) << "the sparkle node hangs on the stone";
   EXPECT_EQ(pkAlpha->GetExtraValue(), 1);
+}
+
+TEST_F(ShineStones, AGlowThatIsItselfAParticleSystemNeverHangsTheStoneBelowItself) {
+  NiPointer<NiNode> spGroup = new NiNode;
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  spGroup->AttachChild(spStone);
+  NiParticleSystem* pkGlow = new NiParticleSystem(8, false, false, false);
+  spStone->SetModel(new NiNode, pkGlow);
+  EXPECT_EQ(spStone->GetParent(), spGroup.operator->()) << "the stone stays in its group";
+  // Up from the glow: the sparkle node, the stone, the group; a loop never ends.
+  std::vector<const NiAVObject*> kChain;
+  for (const NiAVObject* pkAt = pkGlow; pkAt != nullptr && kChain.size() < 8; pkAt = pkAt->GetParent()) {
+    kChain.push_back(pkAt);
+  }
+  ASSERT_EQ(kChain.size(), 4u);
+  EXPECT_EQ(kChain[2], spStone.operator->());
+  EXPECT_EQ(kChain[3], spGroup.operator->());
+  EXPECT_TRUE(spStone->Update(0.0f, 0.0f));
+}
+
+TEST_F(ShineStones, TheSameGlowSetAgainKeepsItsSparkle) {
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  NiNode* pkGlow = new NiNode;
+  NiNode* pkCarrier = new NiNode;
+  pkCarrier->AttachChild(new NiParticleSystem(8, false, false, false));
+  pkGlow->AttachChild(pkCarrier);
+  spStone->SetModel(new NiNode, pkGlow);
+  NiNode* pkFirstSparkle = pkCarrier->GetParent();
+  spStone->SetModel(new NiNode, pkGlow);
+  ASSERT_NE(pkCarrier->GetParent(), nullptr);
+  EXPECT_NE(pkCarrier->GetParent(), pkFirstSparkle) << "under the new sparkle node";
+  EXPECT_EQ(pkCarrier->GetParent()->GetParent(), spStone.operator->());
+}
+
+TEST_F(ShineStoneVolumes, SingleModeBindsAStoneWithoutSnapshotOnlyOnce) {
+  services.hasSnapshot = false;
+  services.volumeWithoutSnapshot = true;
+  services.singleMode = true;
+  NiPhysXScene* pkWorldScene = world->GetPhysXScene();
+  const uint32_t uiBefore = pkWorldScene->GetDestinationCount();
+  ASSERT_TRUE(world->AddShineStone(Kt::GUID::Create(), NiPoint3(0, 0, 0)));
+  ASSERT_TRUE(world->AddShineStone(Kt::GUID::Create(), NiPoint3(90, 0, 0)));
+  EXPECT_EQ(pkWorldScene->GetDestinationCount(), uiBefore + 2u);
+  EXPECT_TRUE(world->LoadPhysXShineStone());
+  EXPECT_EQ(pkWorldScene->GetDestinationCount(), uiBefore + 2u) << "one volume per stone";
+}
+
+TEST_F(ShineStoneVolumes, EachStoneNamesTheMeshesOfItsOwnVolume) {
+  const Kt::GUID kFirst = Kt::GUID::Create();
+  const Kt::GUID kSecond = Kt::GUID::Create();
+  ASSERT_TRUE(world->AddShineStone(kFirst, NiPoint3(0, 0, 0)));
+  ASSERT_TRUE(world->AddShineStone(kSecond, NiPoint3(90, 0, 0)));
+  for (const Kt::GUID& kGuid : {kFirst, kSecond}) {
+    const NiPhysXShapeDesc* pkShape =
+        world->FindShineStone(kGuid)->GetPhysXScene()->GetSnapshot()->GetActors()[0]->GetShapes()[0];
+    const NiFixedString& kName = pkShape->GetMeshDesc()->GetName();
+    ASSERT_TRUE(kName.Exists()) << "the mesh is named";
+    EXPECT_EQ(std::string(kName), MB(kGuid.str()) + "_0_0_");
+  }
 }

@@ -273,3 +273,39 @@ TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced)
   EXPECT_TRUE(pkActor->GetWalkingToTarget());
   EXPECT_FLOAT_EQ(pkActor->GetTranslate().x, 10.0f);
 }
+
+TEST_F(WorldPlacing, AMonsterWhosePacketsWereHeldBeforeItsAnnouncementStartsWhereItStands) {
+  ActionSkillTable kSkills;
+  ActionSkillTable::SSkill kWalk;
+  kWalk.iSkillNo = 500;
+  kWalk.kActionName = L"a_walk_right";
+  kSkills.Add(kWalk);
+  kSkills.Build();
+  LoadWithSpawn(true);
+  // The announcement came at 10000; the first held packet at the clock's start.
+  services.seconds = 10000.5f;
+  const struct {
+    float fTargetX;
+    bool bWalks;
+  } kCases[] = {{10.0f, false}, {90.0f, true}};
+  uint8_t uiId = 40;
+  for (const auto& kCase : kCases) {
+    const Kt::GUID kGuid = PlacedGuid(++uiId);
+    ASSERT_TRUE(Pilots().InsertReservedPilot(kGuid, UT_MONSTER));
+    const Kt::Stream kHeld(1);
+    ASSERT_TRUE(Pilots().BufferReservedPilotPacket(kGuid, &kHeld, 0));
+    ASSERT_LT(Pilots().GetReservedPacketTime(kGuid), 10000.0f);
+    CUnit* pkUnit = Unit(UT_MONSTER, uiId, 7, POINT3(10.0f, 0.0f, 3.0f));
+    pkUnit->SetAbil(7081, 100, false, false);
+    pkUnit->SetOpeningSkillNo(500);
+    pkUnit->SetGoalPos(POINT3(kCase.fTargetX, 0.0f, 3.0f));
+    auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 10000.0f));
+    Pilots().RemoveReservedPilot(kGuid);
+    Pilots().FlushReservedPilotPacket(kGuid);
+    ASSERT_NE(pkActor, nullptr);
+    const NiPoint3 kAt = pkActor->GetTranslate();
+    EXPECT_TRUE(std::isfinite(kAt.x) && std::isfinite(kAt.y) && std::isfinite(kAt.z)) << kCase.fTargetX;
+    EXPECT_FLOAT_EQ(kAt.x, 10.0f) << kCase.fTargetX;
+    EXPECT_EQ(pkActor->GetWalkingToTarget(), kCase.bWalks) << kCase.fTargetX;
+  }
+}

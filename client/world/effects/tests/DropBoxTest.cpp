@@ -581,8 +581,8 @@ TEST_F(DropBoxTest, NoNameOverHiddenTakenUnknownOrNamelessBoxes) {
   EXPECT_EQ(RecordingNameText::ms_iMade, 0);
 }
 
-// Without the name font the box logs once and tries again on later frames.
-TEST_F(DropBoxTest, ARefusedNameTextIsLoggedOnce) {
+// Without the name font the box logs once and tries again about a second later.
+TEST_F(DropBoxTest, ARefusedNameTextIsLoggedOnceAndAskedForAgainLater) {
   ItemDefinitions({{7321, {{QdDropBox::kAbilItemType, 400004}}}});
   NiPointer<NiCamera> spCamera = AlongX();
   NiPointer<QdDropBox> spBox = GroundedBox(7321);
@@ -596,9 +596,15 @@ TEST_F(DropBoxTest, ARefusedNameTextIsLoggedOnce) {
     ASSERT_NE(uiFirst, std::string::npos);
     EXPECT_EQ(kText.find("m_pNameText", uiFirst + 1), std::string::npos);
   }
+  EXPECT_EQ(RecordingNameText::ms_iMade, 1) << "not asked again on the next frame";
   RecordingNameText::ms_bRefuse = false;
-  spBox->DrawImmediate(nullptr, spCamera, 0);
-  EXPECT_EQ(RecordingNameText::ms_iMade, 3);
+  int iDraws = 0;
+  while (RecordingNameText::ms_iMade == 1 && iDraws < 1000) {
+    spBox->DrawImmediate(nullptr, spCamera, 0);
+    ++iDraws;
+  }
+  EXPECT_EQ(RecordingNameText::ms_iMade, 2);
+  EXPECT_EQ(iDraws, 60) << "60 draws after the refusal";
   EXPECT_EQ(RecordingNameText::ms_kDrawings.size(), 2u);
 }
 
