@@ -48,6 +48,8 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/items/QdInventory.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -404,6 +406,23 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   EXPECT_EQ(iSlots, Player().GetInven()->GetMaxIDX(5));
   EXPECT_GT(iSlots, 0);
   EXPECT_FALSE(m_kServices.InventorySlotCount(256 + 5, iSlots)) << "no kind past a byte";
+}
+
+TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {
+  QdInventory& kInventory = *Player().GetInven();
+  const int64_t iNow = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000);
+  ASSERT_EQ(kInventory.SetRentalExpire(12, iNow + 3600), Kt::S_OK);
+  ASSERT_EQ(kInventory.SetRentalExpire(13, iNow - 1), Kt::S_OK);
+  EXPECT_TRUE(m_kServices.InventoryPageUsable(12));
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(13)) << "expired";
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(14)) << "never rented";
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(5)) << "not a rented page";
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(256 + 12)) << "no kind past a byte";
+  int64_t iSeconds = 0;
+  ASSERT_TRUE(m_kServices.InventoryRemainingSeconds(12, iSeconds));
+  EXPECT_GT(iSeconds, 0);
+  ASSERT_TRUE(m_kServices.InventoryRemainingSeconds(13, iSeconds));
+  EXPECT_LT(iSeconds, 0);
 }
 
 TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {
