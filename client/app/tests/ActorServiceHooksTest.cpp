@@ -15,6 +15,7 @@
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/SSlotEx.h"
+#include "client/app/tests/SavedActorHooks.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
@@ -38,20 +39,10 @@ bool SequenceOn(const QdLocalManager& kInput, uint32_t uiUKey) {
   return false;
 }
 
-// The installers set the process-wide actor and skill hooks and the
-// status-effect world: each test puts back what it found.
+// Each test puts back the hooks and the status-effect world it found.
 class ActorServiceHooksTest : public ::testing::Test {
- protected:
-  ~ActorServiceHooksTest() override {
-    ActorServices::Get() = m_kSavedActorServices;
-    SkillServices::Get() = m_kSavedSkillServices;
-    IStatusEffectWorld::SetCurrent(m_pkSavedWorld);
-  }
-
  private:
-  ActorServices m_kSavedActorServices = ActorServices::Get();
-  SkillServices m_kSavedSkillServices = SkillServices::Get();
-  IStatusEffectWorld* m_pkSavedWorld = IStatusEffectWorld::GetCurrent();
+  apptest::SavedActorHooks m_kSaved;
 };
 
 TEST_F(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
