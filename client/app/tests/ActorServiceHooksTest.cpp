@@ -15,6 +15,7 @@
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/SSlotEx.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
@@ -184,14 +185,21 @@ TEST_F(ActorServiceHooksTest, AnActorsOwnTurnIsReportedThroughThePilotRegistry) 
   pkPilot->SetWorldObject(spActor);
   spActor->SetPilot(pkPilot);
   const Kt::GUID kGuid = Kt::GUID::Create();
-  g_iUseAddUnitThread = 1;
-  ASSERT_TRUE(QdPilotMan::Get().InsertPilot(kGuid, pkPilot));
-  g_iUseAddUnitThread = 0;
+  bool bRegistered = false;
+  {
+    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    bRegistered = QdPilotMan::Get().InsertPilot(kGuid, pkPilot);
+  }
+  if (!bRegistered) delete pkPilot;
+  ASSERT_TRUE(bRegistered);
   ActorServices::Get().broadcastDirection(spActor, 8);
-  ASSERT_EQ(kRecorder.sent.size(), 1u);
-  EXPECT_EQ(kRecorder.sent[0][0], 0x3C);  // 13116
-  EXPECT_EQ(kRecorder.sent[0][1], 0x33);
-  EXPECT_EQ(kRecorder.sent[0][2] >> 4, 8);
+  EXPECT_EQ(kRecorder.sent.size(), 1u);
+  if (kRecorder.sent.size() == 1u) {
+    EXPECT_EQ(kRecorder.sent[0][0], 0x3C);  // 13116
+    EXPECT_EQ(kRecorder.sent[0][1], 0x33);
+    EXPECT_EQ(kRecorder.sent[0][2] >> 4, 8);
+  }
   EXPECT_EQ(spActor->GetDirection(), 8);
   ActorServices::Get().broadcastDirection(nullptr, 8);
   EXPECT_EQ(kRecorder.sent.size(), 1u);

@@ -18,6 +18,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdRemoteManager.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
@@ -133,9 +134,14 @@ class PlayerScriptServicesTest : public UIScriptServicesTest {
     m_kGuid = Kt::GUID::Create();
     auto* pkPilot = new QdPilot;
     pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
-    g_iUseAddUnitThread = 1;
-    ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, pkPilot));
-    g_iUseAddUnitThread = 0;
+    bool bRegistered = false;
+    {
+      apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+      g_iUseAddUnitThread = 1;
+      bRegistered = Pilots().InsertPilot(m_kGuid, pkPilot);
+    }
+    if (!bRegistered) delete pkPilot;
+    ASSERT_TRUE(bRegistered);
     ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
   }
   void TearDown() override {
@@ -184,14 +190,15 @@ TEST_F(PlayerScriptServicesTest, AStartedPassCodeCheckMarksThePlayersCheckPendin
 
 TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDeveloperSwitch) {
   QdRemoteManager kRemote;
+  apptest::KeepValue<QdRemoteManager*> kKeptRemote(g_pkRemoteManager);
+  const bool bKeptSwitch = ClientSwitches().bAllowTestPackets;
   g_pkRemoteManager = &kRemote;
   for (const bool bAllowed : {false, true}) {
     ClientSwitches().bAllowTestPackets = bAllowed;
     EXPECT_EQ(Eval("(AddTestPacket(NewPacket(16503)))"), "nil");
     EXPECT_EQ(kRemote.PendingCount(), bAllowed ? 1u : 0u) << bAllowed;
   }
-  ClientSwitches().bAllowTestPackets = false;
-  g_pkRemoteManager = nullptr;
+  ClientSwitches().bAllowTestPackets = bKeptSwitch;
 }
 
 TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
@@ -220,11 +227,12 @@ class EventsUnderWay : public QdIEventScriptSystem {
 TEST_F(UIScriptServicesTest, EventsUnderWayBlockThePlayersRequests) {
   EXPECT_FALSE(m_kServices.EventScriptBlocking()) << "no event-script system";
   EventsUnderWay kEvents;
+  QdIEventScriptSystem* pkKept = QdIEventScriptSystem::Get();
   QdIEventScriptSystem::Set(&kEvents);
   EXPECT_FALSE(m_kServices.EventScriptBlocking());
   kEvents.m_bActive = true;
   EXPECT_TRUE(m_kServices.EventScriptBlocking());
-  QdIEventScriptSystem::Set(nullptr);
+  QdIEventScriptSystem::Set(pkKept);
 }
 
 TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
