@@ -40,9 +40,12 @@ void QdActor::RemoveAllHeadBuffIcons() {
   if (IHeadBuffIconList* pkList = ChangeableHeadBuffIconList()) pkList->RemoveAllIcon();
 }
 
+// Once the manager has stopped, its rows are gone: the actor's row is not
+// touched again.
 void QdActor::DrawHeadBuffIconList(NiRenderer* pkRenderer, NiCamera* pkCamera) {
-  if (m_pkHeadBuffIconList == nullptr) return;
+  IHeadBuffIconList* pkList = ChangeableHeadBuffIconList();
+  if (pkList == nullptr) return;
   if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::DrawHeadBuffIconList", __LINE__, "GetActorManager()->GetNIFRoot()");
-  m_pkHeadBuffIconList->SetPosition(AboveName(kHeadBuffRaise));
-  m_pkHeadBuffIconList->Draw(pkRenderer, pkCamera);
+  pkList->SetPosition(AboveName(kHeadBuffRaise));
+  pkList->Draw(pkRenderer, pkCamera);
 }

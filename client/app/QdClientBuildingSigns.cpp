@@ -1,17 +1,21 @@
 #include "client/app/QdClientBuildingSigns.h"
 
+#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdBoardBalloon.h"
 #include "client/world/BuildingSeams.h"
+#include "rules/time/QdGameClock.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
 // The line that counts down a building's time.
 constexpr int32_t kTimeLeftSlot = 3;
+// The font the countdown is written in: the window library's text font.
+constexpr const char* kSignFont = "Font_Text";
 
 XUI::CXUI_Font* SignFont(const std::string& kName) { return XUI::CXUI_FontManager::Instance().GetFont(UNI(kName)); }
 
@@ -63,4 +67,7 @@ void InstallClientBuildingSigns() {
   BuildingSeams& kSeams = BuildingSeams::Get();
   kSeams.createSign = CreateSign;
   kSeams.findSign = FindSign;
+  // The building counts in 100-nanosecond units of the synchronised clock.
+  kSeams.gameTimeNow = [] { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1); };
+  kSeams.signFont = [] { return std::string(kSignFont); };
 }

@@ -56,6 +56,19 @@ bool QdClientUIScriptServices::InventorySlotCount(int32_t iKind, int32_t& iSlots
   return true;
 }
 
+bool QdClientUIScriptServices::InventoryPageUsable(int32_t iKind) {
+  QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && iKind >= 0 && iKind <= UINT8_MAX &&
+         pkInventory->CheckRentalSafe(static_cast<uint8_t>(iKind)) == Kt::S_OK;
+}
+
+bool QdClientUIScriptServices::InventoryRemainingSeconds(int32_t iKind, int64_t& iSeconds) {
+  QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  if (pkInventory == nullptr || iKind < 0 || iKind > UINT8_MAX) return false;
+  iSeconds = pkInventory->GetRentalTimeLeft(static_cast<uint8_t>(iKind));
+  return true;
+}
+
 bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && pkInventory->GetFirstItem(iItemNo, kPosition, false, false) == Kt::S_OK;

@@ -5,6 +5,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/progressmap/QdProgressMap.h"
+#include "client/net/HandlerNumbers.h"
 #include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
@@ -22,10 +23,6 @@ UIScreenPoint ProjectWithWorldCamera(QdWorld& kWorld, const NiPoint3& kPoint, fl
   if (pkCamera == nullptr || !pkCamera->ProjectWorldPoint(kPoint, x, y)) return UIScreenPoint::Hidden;
   return UIScreenPoint::Shown;
 }
-
-// The character-selection map, where the selected character stands in for
-// the player.
-const char* const kSelectionMap = "w_char_sel";
 
 }  // namespace
 
@@ -76,7 +73,7 @@ UIScreenPoint QdClientUIScriptServices::MyActorNodeScreenPoint(const std::string
   if (pkWorld == nullptr) return UIScreenPoint::Missing;
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   QdIWorldObject* pkActor = kPilots.GetPlayerActor();
-  if (pkActor == nullptr && pkWorld->GetID() == kSelectionMap) {
+  if (pkActor == nullptr && pkWorld->GetID() == kCharacterSelectMap) {
     pkActor = kPilots.FindActor(QdSelectStage::Instance().GetSelectedActor());
   }
   NiAVObject* pkRoot = pkActor != nullptr ? pkActor->GetNIFRoot() : nullptr;

@@ -1,6 +1,7 @@
 #include "client/uiscript/UIHudGlobals.h"
 
 #include <algorithm>
+#include <iterator>
 #include <list>
 #include <string>
 #include <vector>
@@ -345,6 +346,11 @@ bool RefreshRepairAlarmUI() {
   if ((UIScriptServices().GroundAttr() & 0x20) != 0) return false;
   std::vector<int32_t> needed;
   if (!UIScriptServices().ItemsNeedingRepair(needed)) return false;
+  // Worn items outside the alarm's positions (costumes, pets) raise nothing.
+  needed.erase(std::remove_if(needed.begin(), needed.end(), [](int32_t position) {
+                 return std::none_of(std::begin(kRepairPositions), std::end(kRepairPositions),
+                                     [position](const RepairPosition &part) { return part.position == position; });
+               }), needed.end());
   if (needed.empty()) {
     UIWindowGlobals::CloseUI("FRM_REPAIR_ALARM");
     return true;

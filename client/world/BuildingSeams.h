@@ -56,6 +56,8 @@ struct BuildingSeams {
   // A new sign balloon for the board: its lines are added when the board
   // takes its picture; a null GUID when no balloon could be made.
   std::function<Kt::GUID(const BuildingSignBoard& board)> createSign;
+  // The sign of the balloon, or null; valid only until the next findSign
+  // call, so a caller uses it at once and keeps only the GUID.
   std::function<IBuildingSign*(const Kt::GUID& balloon)> findSign;
   // Now on the synchronised game clock, in 100-nanosecond units.
   std::function<int64_t()> gameTimeNow;

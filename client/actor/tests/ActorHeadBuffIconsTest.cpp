@@ -63,6 +63,18 @@ TEST_F(ActorHeadBuffIconsTest, TheRowLivesFromUseToCleanUpAndChangesOnlyWhileThe
                                            "row1 given back", "row2 made", "row2 add 10", "row2 given back"}));
 }
 
+// At shut-down the manager stops and frees every row while actors still
+// hold theirs: drawing such an actor must not reach its row.
+TEST_F(ActorHeadBuffIconsTest, AfterTheManagerStopsTheActorDrawsNoRow) {
+  auto character = Make(true);
+  ASSERT_TRUE(character->actor->BeforeUse());
+  log.clear();
+  enabled = false;
+  record.rows.at(0).reset();
+  character->actor->DrawImmediate(nullptr, reinterpret_cast<NiCamera*>(this), 0);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(ActorHeadBuffIconsTest, TheRowIsDrawnTwentyAboveTheNameNodeOrAtTheActorWithoutOne) {
   struct Case {
     bool nameNode;

@@ -15,6 +15,8 @@
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/SSlotEx.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "client/app/tests/SavedActorHooks.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
@@ -38,20 +40,10 @@ bool SequenceOn(const QdLocalManager& kInput, uint32_t uiUKey) {
   return false;
 }
 
-// The installers set the process-wide actor and skill hooks and the
-// status-effect world: each test puts back what it found.
+// Each test puts back the hooks and the status-effect world it found.
 class ActorServiceHooksTest : public ::testing::Test {
- protected:
-  ~ActorServiceHooksTest() override {
-    ActorServices::Get() = m_kSavedActorServices;
-    SkillServices::Get() = m_kSavedSkillServices;
-    IStatusEffectWorld::SetCurrent(m_pkSavedWorld);
-  }
-
  private:
-  ActorServices m_kSavedActorServices = ActorServices::Get();
-  SkillServices m_kSavedSkillServices = SkillServices::Get();
-  IStatusEffectWorld* m_pkSavedWorld = IStatusEffectWorld::GetCurrent();
+  apptest::SavedActorHooks m_kSaved;
 };
 
 TEST_F(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
@@ -193,14 +185,21 @@ TEST_F(ActorServiceHooksTest, AnActorsOwnTurnIsReportedThroughThePilotRegistry) 
   pkPilot->SetWorldObject(spActor);
   spActor->SetPilot(pkPilot);
   const Kt::GUID kGuid = Kt::GUID::Create();
-  g_iUseAddUnitThread = 1;
-  ASSERT_TRUE(QdPilotMan::Get().InsertPilot(kGuid, pkPilot));
-  g_iUseAddUnitThread = 0;
+  bool bRegistered = false;
+  {
+    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    bRegistered = QdPilotMan::Get().InsertPilot(kGuid, pkPilot);
+  }
+  if (!bRegistered) delete pkPilot;
+  ASSERT_TRUE(bRegistered);
   ActorServices::Get().broadcastDirection(spActor, 8);
-  ASSERT_EQ(kRecorder.sent.size(), 1u);
-  EXPECT_EQ(kRecorder.sent[0][0], 0x3C);  // 13116
-  EXPECT_EQ(kRecorder.sent[0][1], 0x33);
-  EXPECT_EQ(kRecorder.sent[0][2] >> 4, 8);
+  EXPECT_EQ(kRecorder.sent.size(), 1u);
+  if (kRecorder.sent.size() == 1u) {
+    EXPECT_EQ(kRecorder.sent[0][0], 0x3C);  // 13116
+    EXPECT_EQ(kRecorder.sent[0][1], 0x33);
+    EXPECT_EQ(kRecorder.sent[0][2] >> 4, 8);
+  }
   EXPECT_EQ(spActor->GetDirection(), 8);
   ActorServices::Get().broadcastDirection(nullptr, 8);
   EXPECT_EQ(kRecorder.sent.size(), 1u);

@@ -14,6 +14,21 @@
 
 namespace apptest {
 
+// Puts a variable back to the value it had when the keeper was made, also
+// when an assertion ends the test early.
+template <typename T>
+class KeepValue {
+ public:
+  explicit KeepValue(T& kValue) : m_kValue(kValue), m_kKept(kValue) {}
+  ~KeepValue() { m_kValue = m_kKept; }
+  KeepValue(const KeepValue&) = delete;
+  KeepValue& operator=(const KeepValue&) = delete;
+
+ private:
+  T& m_kValue;
+  T m_kKept;
+};
+
 // Runs the test in a fresh folder (with a "bin" folder inside, so that
 // "../" names stay in the test's folder) and goes back afterwards.
 class WorkingFolder {

@@ -2,10 +2,20 @@
 // manager that the building then finds, places and shows.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "base/memory/TSingleton.h"
 #include "client/app/QdClientBuildingSigns.h"
+#include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdBoardBalloon.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "client/world/BuildingSeams.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "rules/time/QdGameClock.h"
+#include "testing/TempDir.h"
+#include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
@@ -41,4 +51,40 @@ TEST_F(BuildingSignsTest, ASignIsAWorldBoardTheBuildingPlaces) {
   EXPECT_TRUE(pkBoard->IsShown());
   EXPECT_FALSE(pkSign->HasTimeText());
   EXPECT_EQ(kSeams.findSign(Kt::GUID::Create()), nullptr);
+}
+
+// The countdown line is written in the sign font, and the building reads
+// the time on the synchronised clock in 100-nanosecond units.
+TEST_F(BuildingSignsTest, TheCountdownLineTakesTheTimeInTheSignFont) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "sign.tga", vtest::TgaBytes(4, 2, std::string(4u * 4 * 2, '\x7F')));
+  BuildingSeams& kSeams = BuildingSeams::Get();
+  ASSERT_TRUE(kSeams.signFont);
+  const std::string kFont = kSeams.signFont();
+  const std::wstring kFontName(kFont.begin(), kFont.end());
+  XUI::CXUI_FontManager::Instance().RegisterFont(kFontName, new uitest::TenPixelFont(kFontName));
+
+  BuildingSignBoard kDescription;
+  kDescription.texture = kDir / "sign.tga";
+  BuildingSignBoard::Line kLine;
+  kLine.slot = 3;
+  kLine.font = kSeams.signFont();
+  kDescription.lines.push_back(kLine);
+  const Kt::GUID kBalloon = kSeams.createSign(kDescription);
+  IBuildingSign* pkSign = kSeams.findSign(kBalloon);
+  ASSERT_NE(pkSign, nullptr);
+  ASSERT_TRUE(pkSign->HasTimeText());
+  pkSign->SetTimeText(L"1d 2h", kSeams.signFont());
+  const Qd2DString* pkLine = g_kBalloonMan3D.FindBoard(kBalloon)->GetText(3);
+  EXPECT_EQ(pkLine->StyledText().RawText(), L"1d 2h");
+
+  ASSERT_TRUE(kSeams.gameTimeNow);
+  const int64_t iBefore = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  const int64_t iNow = kSeams.gameTimeNow();
+  EXPECT_GE(iNow, iBefore);
+  EXPECT_LT(iNow - iBefore, 3600LL * 10000000) << "within an hour, counted in 100 ns";
+  XUI::CXUI_FontManager::Instance().Clear();
+  QdNifMan::Instance().DeleteAll();
 }

@@ -9,6 +9,7 @@
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/app/tests/SavedActorHooks.h"
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -20,6 +21,7 @@ namespace {
 // The local input manager over a keyboard that reports A.
 class LocalKeyboardTest : public ::testing::Test {
  protected:
+  apptest::SavedActorHooks m_kSavedHooks;  // made first, restored last
   void SetUp() override {
     win32::WindowManager::Get().Reset();
     NiInputSystem::CreateParams kParams;
@@ -62,6 +64,7 @@ TEST_F(LocalKeyboardTest, ActorsAndWindowScriptsSeeTheKeysTheLocalKeyboardHolds)
 }
 
 TEST(ClientActorServicesTest, ClockAndFloorComeFromTheServerTimeAndTheLoadedWorld) {
+  apptest::SavedActorHooks kSavedHooks;
   InstallClientActorServices();
   ActorServices& kServices = ActorServices::Get();
   const uint32_t uiBefore = ServerElapsedTime32();
@@ -83,6 +86,7 @@ class EffectTimeServices : public QdWorldServices {
 };
 
 TEST(ClientActorServicesTest, TheLoadedWorldForgetsTheEffectTimesOfAUnitThatDied) {
+  apptest::SavedActorHooks kSavedHooks;
   InstallClientActorServices();
   EffectTimeServices kWorldServices;
   QdWorldServices::Set(&kWorldServices);

@@ -12,6 +12,7 @@
 #include "client/actor/tests/RecordingHeadBuffIconList.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientStatusEffectWorld.h"
+#include "client/app/tests/SavedActorHooks.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
@@ -45,6 +46,7 @@ class HeadActor : public QdActor {
 
 class ReservedStatusEffectsTest : public ::testing::Test {
  protected:
+  apptest::SavedActorHooks m_kSavedHooks;  // made first, restored last
   void SetUp() override {
     CEffectDefMgr::CONT_ROW kDefs;
     CEffectDefMgr::CONT_ABIL_ROW kAbils;

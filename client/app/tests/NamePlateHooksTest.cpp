@@ -8,6 +8,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/tests/SavedActorHooks.h"
 #include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdTextBalloon.h"
 #include "client/ui/QdUIScene.h"
@@ -20,6 +21,7 @@ namespace {
 // no definition.
 class TitleGradeTest : public ::testing::Test {
  protected:
+  apptest::SavedActorHooks m_kSavedHooks;  // made first, restored last
   static constexpr int32_t kDefinedTitle = 7001;
 
   void SetUp() override {
@@ -56,6 +58,7 @@ TEST_F(TitleGradeTest, TheDefinitionGivesTheGradeAndWithoutOneTheRarityDoes) {
 }
 
 TEST(ActorBalloonHooksTest, ABalloonOverAnActorIsItsOwnTalkBalloon) {
+  apptest::SavedActorHooks kSavedHooks;
   // The program's UI scene is made at start-up, before any actor.
   QdUIScene kScene;
   InstallClientActorServices();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdOption.h"
+#include "client/app/tests/SavedActorHooks.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/ui/QdActorBalloons.h"
@@ -22,6 +24,19 @@
 #include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
+
+// Each test puts back the hooks it found installed; none of them leaves the
+// program's NPC hooks behind.
+class NpcHooksTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    m_pkSaved.reset();
+    EXPECT_FALSE(NpcServices::Get().openTextDialog) << "the NPC hooks stay installed";
+  }
+
+ private:
+  std::unique_ptr<apptest::SavedActorHooks> m_pkSaved = std::make_unique<apptest::SavedActorHooks>();
+};
 
 class NpcDialogHost : public QdTextDialogHost {
  public:
@@ -35,7 +50,7 @@ class NpcDialogHost : public QdTextDialogHost {
   std::vector<Kt::GUID> shown;
 };
 
-TEST(NpcHooksTest, ASpokenLineGoesToTheChatUnderTheSpeakerAndOverTheActor) {
+TEST_F(NpcHooksTest, ASpokenLineGoesToTheChatUnderTheSpeakerAndOverTheActor) {
   QdUIScene kScene;  // makes every actor's balloons
   nettest::ChatLineRecorder kChat;
   Ports().report = &kChat;
@@ -52,7 +67,7 @@ TEST(NpcHooksTest, ASpokenLineGoesToTheChatUnderTheSpeakerAndOverTheActor) {
   EXPECT_NE(pkBalloons->TalkBalloon(), nullptr) << "the line shows over the actor";
 }
 
-TEST(NpcHooksTest, AMonstersLineComesFromItsTalkGroupInTheTables) {
+TEST_F(NpcHooksTest, AMonstersLineComesFromItsTalkGroupInTheTables) {
   CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
   TiXmlDocument kStrings;
   kStrings.Parse(R"(<TEXT ID="920001" Text="Leave my cave"/>)");
@@ -69,7 +84,7 @@ TEST(NpcHooksTest, AMonstersLineComesFromItsTalkGroupInTheTables) {
   kTables.Clear();
 }
 
-TEST(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
+TEST_F(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
   QdTextDialogMng& kDialogs = QdTextDialogMng::Instance();
   TiXmlDocument kDocument;
   kDocument.Parse(R"(<TEXT_DIALOG><DIALOG ID="9041"><BODY TEXT="11"/></DIALOG></TEXT_DIALOG>)");
@@ -88,7 +103,7 @@ TEST(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
   EXPECT_EQ(kHost.shown, std::vector<Kt::GUID>{kNpc});
 }
 
-TEST(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
+TEST_F(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
   InstallClientActorServices();
   const auto& showAllQuests = NpcServices::Get().showAllQuests;
   ASSERT_TRUE(showAllQuests);

@@ -18,6 +18,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdRemoteManager.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
@@ -48,6 +49,8 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/items/QdInventory.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -131,9 +134,14 @@ class PlayerScriptServicesTest : public UIScriptServicesTest {
     m_kGuid = Kt::GUID::Create();
     auto* pkPilot = new QdPilot;
     pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
-    g_iUseAddUnitThread = 1;
-    ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, pkPilot));
-    g_iUseAddUnitThread = 0;
+    bool bRegistered = false;
+    {
+      apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+      g_iUseAddUnitThread = 1;
+      bRegistered = Pilots().InsertPilot(m_kGuid, pkPilot);
+    }
+    if (!bRegistered) delete pkPilot;
+    ASSERT_TRUE(bRegistered);
     ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
   }
   void TearDown() override {
@@ -182,14 +190,15 @@ TEST_F(PlayerScriptServicesTest, AStartedPassCodeCheckMarksThePlayersCheckPendin
 
 TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDeveloperSwitch) {
   QdRemoteManager kRemote;
+  apptest::KeepValue<QdRemoteManager*> kKeptRemote(g_pkRemoteManager);
+  const bool bKeptSwitch = ClientSwitches().bAllowTestPackets;
   g_pkRemoteManager = &kRemote;
   for (const bool bAllowed : {false, true}) {
     ClientSwitches().bAllowTestPackets = bAllowed;
     EXPECT_EQ(Eval("(AddTestPacket(NewPacket(16503)))"), "nil");
     EXPECT_EQ(kRemote.PendingCount(), bAllowed ? 1u : 0u) << bAllowed;
   }
-  ClientSwitches().bAllowTestPackets = false;
-  g_pkRemoteManager = nullptr;
+  ClientSwitches().bAllowTestPackets = bKeptSwitch;
 }
 
 TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
@@ -218,11 +227,12 @@ class EventsUnderWay : public QdIEventScriptSystem {
 TEST_F(UIScriptServicesTest, EventsUnderWayBlockThePlayersRequests) {
   EXPECT_FALSE(m_kServices.EventScriptBlocking()) << "no event-script system";
   EventsUnderWay kEvents;
+  QdIEventScriptSystem* pkKept = QdIEventScriptSystem::Get();
   QdIEventScriptSystem::Set(&kEvents);
   EXPECT_FALSE(m_kServices.EventScriptBlocking());
   kEvents.m_bActive = true;
   EXPECT_TRUE(m_kServices.EventScriptBlocking());
-  QdIEventScriptSystem::Set(nullptr);
+  QdIEventScriptSystem::Set(pkKept);
 }
 
 TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
@@ -404,6 +414,23 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   EXPECT_EQ(iSlots, Player().GetInven()->GetMaxIDX(5));
   EXPECT_GT(iSlots, 0);
   EXPECT_FALSE(m_kServices.InventorySlotCount(256 + 5, iSlots)) << "no kind past a byte";
+}
+
+TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {
+  QdInventory& kInventory = *Player().GetInven();
+  const int64_t iNow = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000);
+  ASSERT_EQ(kInventory.SetRentalExpire(12, iNow + 3600), Kt::S_OK);
+  ASSERT_EQ(kInventory.SetRentalExpire(13, iNow - 1), Kt::S_OK);
+  EXPECT_TRUE(m_kServices.InventoryPageUsable(12));
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(13)) << "expired";
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(14)) << "never rented";
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(5)) << "not a rented page";
+  EXPECT_FALSE(m_kServices.InventoryPageUsable(256 + 12)) << "no kind past a byte";
+  int64_t iSeconds = 0;
+  ASSERT_TRUE(m_kServices.InventoryRemainingSeconds(12, iSeconds));
+  EXPECT_GT(iSeconds, 0);
+  ASSERT_TRUE(m_kServices.InventoryRemainingSeconds(13, iSeconds));
+  EXPECT_LT(iSeconds, 0);
 }
 
 TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {

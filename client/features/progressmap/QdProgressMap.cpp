@@ -1,5 +1,6 @@
 #include "client/features/progressmap/QdProgressMap.h"
 
+#include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -79,17 +80,27 @@ bool QdProgressMap::SetCurrent(int32_t iId, bool bUpdateMarkers) {
     RedrawNode(iId);
     if (!bUpdateMarkers) return true;
   } else {
-    tagProgressNode* pkOld = MutableNode(m_iCurrent);
-    if (pkOld == nullptr) return false;
-    pkOld->byFlags ^= tagProgressNode::Current;
-    RedrawNode(m_iCurrent);
+    if (MutableNode(m_iCurrent) == nullptr) return false;
+    // A layout without its markers stops a move half way, before the
+    // current number follows: every node that still carries the mark
+    // loses it, so that only one is ever marked.
+    for (auto& [iOther, kOther] : m_kNodes) {
+      if (iOther == iId || (kOther.byFlags & tagProgressNode::Current) == 0) continue;
+      kOther.byFlags &= static_cast<uint8_t>(~tagProgressNode::Current);
+      RedrawNode(iOther);
+    }
     tagProgressNode* pkNew = MutableNode(iId);
     if (pkNew == nullptr) return false;
     pkNew->byFlags |= tagProgressNode::Visited | tagProgressNode::Current;
     RedrawNode(iId);
     if (!MarkWay(iId)) return false;
   }
-  if (pkWindow != nullptr && !DrawMarkers(pkWindow, *FindNode(iId))) return false;
+  if (pkWindow != nullptr && !DrawMarkers(pkWindow, *FindNode(iId))) {
+    static bool s_bLogged = false;
+    if (!s_bLogged) NiLogger(9, "[QdProgressMap] the window lacks its position markers\n");
+    s_bLogged = true;
+    return false;
+  }
   m_iCurrent = iId;
   return true;
 }

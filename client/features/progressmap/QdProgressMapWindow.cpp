@@ -6,7 +6,7 @@
 
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/ui/Qd2DString.h"
-#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Builder.h"
@@ -128,7 +128,7 @@ void QdProgressMap::LayOut(XUI::CXUI_Wnd* pkWindow) const {
     pkDescription->SetTextPos(POINT2(iWidth / 2, 0));
   }
   pkWindow->SetInvalidateFlag(true);
-  if (m_kDesc.byShowNpcList == 1) UIScriptServices().ShowWorldNpcList(pkWindow);
+  if (m_kDesc.byShowNpcList == 1) ShowWorldNpcList(pkWindow);
 }
 
 bool QdProgressMap::DrawNode(XUI::CXUI_Wnd* pkWindow, int32_t iId, const tagProgressNode& kNode) {

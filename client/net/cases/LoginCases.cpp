@@ -10,6 +10,7 @@
 #include "base/text/TextConvert.h"
 #include "base/text/TimeStamp.h"
 #include "base/text/vstring.h"
+#include "client/net/HandlerNumbers.h"
 #include "client/net/DispatchLog.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
@@ -131,7 +132,7 @@ bool OnReadyToPlay(uint16_t, Kt::Stream& packet) {
   } else {
     road->DrawScene();
     road->CleanUpScene(std::string());
-    road->AddScene("w_char_sel");
+    road->AddScene(kCharacterSelectMap);
     road->SetConnectionTime(0);
   }
   if (IDispatchWorld* world = CurrentWorld()) {

@@ -3,6 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/net/HandlerNumbers.h"
 #include "client/script/LuaClass.h"
 #include "client/script/world/HomeTownServices.h"
 #include "client/world/QdPuppet.h"
@@ -13,13 +14,12 @@
 namespace {
 
 constexpr uint16_t kHomeTownHouses = 17223;
-constexpr int32_t kHomeTownGround = 0x800;
 
 // The local player's object in a home town; null elsewhere.
 QdIWorldObject* PlayerObjectInHomeTown() {
   QdWorld* pkWorld = QdWorld::GetWorld();
   Kt::GUID kPlayer;
-  if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kHomeTownGround) ||
+  if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kHouseTownGround) ||
       !Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilotGuid(kPlayer)) {
     return nullptr;
   }

@@ -295,6 +295,9 @@ TEST_F(HudGlobalsTest, RepairAlarmMarksTheWornOutParts) {
   EXPECT_TRUE(man->GetControl(L"IMG_HEAD")->VIsVisible());
   EXPECT_FALSE(man->GetControl(L"IMG_BELT")->VIsVisible());
   EXPECT_EQ(script_.calls, (std::vector<std::string>{"Help Repair 0"}));
+  script_.repairPositions = {5, 40};  // worn, but not where the alarm looks
+  EXPECT_TRUE(Is("RefreshRepairAlarmUI() == true"));
+  EXPECT_EQ(Active(L"FRM_REPAIR_ALARM"), nullptr);
   script_.repairPositions.clear();
   EXPECT_TRUE(Is("RefreshRepairAlarmUI() == true"));
   EXPECT_EQ(Active(L"FRM_REPAIR_ALARM"), nullptr);

@@ -200,6 +200,11 @@ TEST_F(ProgressMapWindow, WithoutItsMarkersTheGroupDoesNotMove) {
   EXPECT_EQ(map.GetCurrent(), 1);
   EXPECT_EQ(Child(L"IMG_ICON2")->UVInfo().Index, 3) << "the flags changed before the markers failed";
   EXPECT_TRUE(map.FindNode(2)->byFlags & tagProgressNode::Current);
+  ASSERT_TRUE(map.AddNode(3, Node(200, 0, tagProgressNode::MainRoute)));
+  EXPECT_FALSE(map.SetCurrent(3, true));
+  for (const int32_t iId : {1, 2, 3}) {
+    EXPECT_EQ((map.FindNode(iId)->byFlags & tagProgressNode::Current) != 0, iId == 3) << "only one node is current";
+  }
 }
 
 TEST_F(ProgressMapWindow, TheKeyTogglesTheWindowAndTheMapEntryOpensIt) {
