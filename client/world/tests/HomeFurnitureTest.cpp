@@ -166,7 +166,42 @@ TEST_F(HomeFurniture, ADecorationStandsOnItsHostsFreeAttachPointOrWaitsForRemova
 
   home->RemoveFurnitureByGuid(kTableGuid, kTable);
   EXPECT_EQ(pkVase->GetParentFurniture(), nullptr) << "the decoration stays, off its host";
-  EXPECT_NE(home->GetWall(QdWall::TYPE_FLOOR)->FindFurnitureByGuid(pkVase->GetGuid()), nullptr);
+  EXPECT_EQ(pkVase->GetParent(), home->GetWall(QdWall::TYPE_FLOOR)->GetRoot()) << "still in the scene";
+  EXPECT_EQ(home->GetWall(QdWall::TYPE_FLOOR)->FindFurnitureByGuid(pkVase->GetGuid()), pkVase);
+}
+
+TEST_F(HomeFurniture, APieceStandsWhereItsPlacementSaysTurnedByItsQuarterTurns) {
+  BuildSurfaces();
+  struct Case {
+    int32_t iItemNo;
+    NiPoint3 kPos;
+    int32_t iQuarterTurns;
+  };
+  // Two floor pieces on overlapping places, and one on the wall.
+  const Case akCases[] = {{kTable, NiPoint3(30.0f, 40.0f, 0.0f), 1},
+                          {kBareChair, NiPoint3(35.0f, 40.0f, 0.0f), 2},
+                          {kShelf, NiPoint3(-20.0f, 10.0f, 50.0f), 0}};
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.iItemNo);
+    QdFurniture* pkPiece =
+        home->AddFurniture(kCase.iItemNo, kCase.kPos, kCase.iQuarterTurns, Kt::GUID::Create(), true, Kt::GUID(), 0);
+    ASSERT_NE(pkPiece, nullptr);
+    const NiPoint3 kAt = pkPiece->GetWorldTranslate();
+    EXPECT_NEAR(kAt.x, kCase.kPos.x, 1e-3f);
+    EXPECT_NEAR(kAt.y, kCase.kPos.y, 1e-3f);
+    EXPECT_NEAR(kAt.z, kCase.kPos.z, 1e-3f);
+    if (pkPiece->GetFurnitureType() != QdFurniture::TYPE_FLOOR) continue;
+    // Turned about the up axis alone (the engine turns clockwise seen from
+    // above): +Z stays exactly up.
+    const NiPoint3 kX = pkPiece->GetWorldRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
+    const NiPoint3 kZ = pkPiece->GetWorldRotate() * NiPoint3(0.0f, 0.0f, 1.0f);
+    const float fAngle = static_cast<float>(kCase.iQuarterTurns) * 1.5707964f;
+    EXPECT_NEAR(kX.x, std::cos(fAngle), 1e-5f);
+    EXPECT_NEAR(kX.y, -std::sin(fAngle), 1e-5f);
+    EXPECT_EQ(kZ.x, 0.0f);
+    EXPECT_EQ(kZ.y, 0.0f);
+    EXPECT_NEAR(kZ.z, 1.0f, 1e-6f);
+  }
 }
 
 TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
