@@ -187,6 +187,27 @@ TEST_F(WorldPlacing, AnInteriorsHouseUnitIsHandedToTheInterior) {
   EXPECT_EQ(pkHome->GetHomeGuid(), PlacedGuid(21));
 }
 
+TEST_F(WorldPlacing, TheInteriorLetsGoOfItsHouseUnitWhenTheUnitLeaves) {
+  // Removing the unit alone, and the whole map's teardown.
+  for (const bool bTeardown : {false, true}) {
+    SCOPED_TRACE(bTeardown ? "teardown" : "removal");
+    const int32_t iHouse = bTeardown ? 22 : 21;
+    LoadWithSpawn(true);
+    QdHome* pkHome = world->CreateHome();
+    ASSERT_NE(world->AddUnit(Unit(UT_MYHOME, iHouse, 1000, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
+    ASSERT_NE(pkHome->GetMyHome(), nullptr);
+    if (bTeardown) {
+      world->RemoveAllObject(false);
+    } else {
+      EXPECT_TRUE(world->RemoveObject(PlacedGuid(iHouse), false));
+    }
+    EXPECT_EQ(pkHome->GetMyHome(), nullptr);
+    pkHome->CancelArrange();
+    pkHome->RemoveAllFurniture();
+    EXPECT_FALSE(pkHome->IsMyHome());
+  }
+}
+
 TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   using Bytes = std::vector<uint8_t>;
   constexpr int32_t kTable = 83001, kVase = 83002;
