@@ -145,6 +145,16 @@ TEST_F(HomeFurniture, EachTypeHangsOnItsSurfaceAndTilesNeverBecomePieces) {
   EXPECT_TRUE(items.recorder.sent.empty()) << "the client alone";
 }
 
+TEST_F(HomeFurniture, ATileWithoutMeshIsRefusedAndNotKept) {
+  QdWall kWall;
+  kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(0.0f, 0.0f, 0.0f), NiPoint3(200.0f, 10.0f, 160.0f));
+  kWall.MakeRoot();
+  NiPointer<QdFurniture> spTile = new QdFurniture;
+  spTile->SetFurnitureType(QdFurniture::TYPE_WALL_TILE);
+  EXPECT_FALSE(kWall.AttachFurniture(spTile, NiPoint3(0.0f, 0.0f, 0.0f), 0, Kt::GUID::Create()));
+  EXPECT_TRUE(kWall.GetFurnitureList().empty());
+}
+
 TEST_F(HomeFurniture, ADecorationStandsOnItsHostsFreeAttachPointOrWaitsForRemoval) {
   BuildSurfaces();
   const Kt::GUID kTableGuid = Kt::GUID::Create();
@@ -229,8 +239,11 @@ TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
   };
   std::vector<std::string> sounds;
   HomeServices::Get().playUiSound = [&](const char* pcSound) { sounds.push_back(pcSound); };
+  pkTable->SetTranslate(NiPoint3(-70.0f, 5.0f, 0.0f));  // drawn where the mouse took it
   home->CancelArrange();
   EXPECT_EQ(home->GetArrangingFurniture(), nullptr) << "put back where its item says, and dropped";
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
   EXPECT_EQ(home->GetMovingFurniture(), nullptr);
   EXPECT_FALSE(home->IsArrangeMode());
   EXPECT_EQ(pkTable->GetLocalTint().r, 1.0f);

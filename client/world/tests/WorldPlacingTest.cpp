@@ -241,6 +241,10 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   auto* pkTable = dynamic_cast<QdFurniture*>(pkHome->FindFurniture(kTableGuid));
   ASSERT_NE(pkTable, nullptr);
   EXPECT_EQ(pkTable->GetParent(), pkHome->GetWall(QdWall::TYPE_FLOOR)->GetRoot());
+  // It stands where its record says: (50, 60, 0).
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 0.0f, 1e-3f);
   // 270 degrees in the record: three of the engine's quarter turns.
   NiMatrix3 kThreeQuarters;
   kThreeQuarters.SetAxisRotation(3.0f * 1.5707964f, 0.0f, 0.0f, 1.0f);
