@@ -47,8 +47,8 @@ class QdWall {
   // Hangs a decoration on the attach point of its host; false without host
   // on this surface or without that point.
   bool AttachToHostSlot(QdFurniture* pkFurniture);
-  // A decoration leaves its host's point for the root; other pieces free
-  // their cells. True.
+  // A decoration leaves its host's point for the root; other pieces hold
+  // no cells yet. True.
   bool ReleaseCells(QdFurniture* pkFurniture);
   // Some piece has a free attach point.
   bool HasDecoSlots() const;
