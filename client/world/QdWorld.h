@@ -871,6 +871,8 @@ class QdWorld : public QdIScene,
     void operator()(QdHome* pkHome) const;
   };
   std::unique_ptr<QdHome, HomeDeleter> m_pkHome;
+  // The interior holds its house unit raw: it lets go before the unit goes.
+  void LetGoOfHouseUnit(const QdIWorldObject& kObject);
   std::vector<SWaveEffect> m_kContWaveEffect;
   std::map<int32_t, NiAVObject*> m_kContPvPHill;
 

@@ -1,5 +1,7 @@
 #include "client/world/QdWorld.h"
+#include "client/actor/QdPilot.h"
 #include "client/world/home/QdHome.h"
+#include "rules/player/QdMyHome.h"
 
 namespace {
 
@@ -16,6 +18,14 @@ QdHome* QdWorld::CreateHome() {
   m_pkHome->Initialize();
   if (IsGroundAttr(kHouseGround)) AttachToObjectGroup(OGT_HOME, m_pkHome->GetRoot(), false);
   return m_pkHome.get();
+}
+
+void QdWorld::LetGoOfHouseUnit(const QdIWorldObject& kObject) {
+  const QdPilot* pkPilot = kObject.GetPilot();
+  if (!m_pkHome || pkPilot == nullptr || m_pkHome->GetMyHome() == nullptr) return;
+  if (pkPilot->GetUnit() != m_pkHome->GetMyHome()) return;
+  m_pkHome->CancelArrange();
+  m_pkHome->SetMyHome(nullptr);
 }
 
 void QdWorld::ReleaseHome() {

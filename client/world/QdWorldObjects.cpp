@@ -180,6 +180,7 @@ bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
   if (!bUnlinkOnly) {
     CUnit* pkUnit = UnitOfObject(*spObject);
     if (pkUnit != nullptr && pkUnit->UnitType() == UT_NPC) return true;
+    LetGoOfHouseUnit(*spObject);
     QdWorldServices::Get().RemovePilot(*spObject, true);
   }
   pkMap->erase(kFound);
@@ -232,6 +233,7 @@ void QdWorld::RemoveFromContainers(bool bKeepMapObjects) {
       }
       NiPointer<QdIWorldObject> spObject = kIt->second;
       kIt = kMap.erase(kIt);
+      LetGoOfHouseUnit(*spObject);
       QdWorldServices::Get().RemovePilot(*spObject, false);
       if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
     }
@@ -245,7 +247,10 @@ void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
   processRemoveObjectList(0);
   m_kContPvPHill.clear();
   RemoveFromContainers(bKeepMapObjects);
-  for (auto& kEntry : m_kContFreezeObject) QdWorldServices::Get().RemovePilot(*kEntry.second, true);
+  for (auto& kEntry : m_kContFreezeObject) {
+    LetGoOfHouseUnit(*kEntry.second);
+    QdWorldServices::Get().RemovePilot(*kEntry.second, true);
+  }
   m_kContFreezeObject.clear();
   m_kContRemoveObjectOnNextUpdate.clear();
   m_kContUnfreezeObject.clear();

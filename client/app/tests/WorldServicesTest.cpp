@@ -18,6 +18,7 @@
 #include "client/world/QdShineStone.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -110,6 +111,28 @@ TEST_F(WorldServicesTest, AFrameGateIsTheScriptFunctionsAnswer) {
   }
   QdScriptState::Instance().Close();
   EXPECT_FALSE(m_kServices.CallGate("GateOpen")) << "no script state";
+}
+
+// The interior's refusals show as the scripted text-table box, with the
+// box's flag set.
+TEST_F(WorldServicesTest, TheInteriorsMessageGoesToTheScriptedTextTableBox) {
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(),
+                                "function CommonMsgBoxByTextTable(n, b) shown = tostring(n) .. ',' .. tostring(b) end");
+  }
+  QdClientWorldServices::InstallHomeSeam();
+  HomeServices::Get().textTableBox(201511);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "shown");
+    const char* pcShown = lua_tostring(kGuard.GetState(), -1);
+    EXPECT_STREQ(pcShown != nullptr ? pcShown : "", "201511,true");
+    lua_pop(kGuard.GetState(), 1);
+  }
+  HomeServices::Get() = HomeServices();
+  QdScriptState::Instance().Close();
 }
 
 }  // namespace

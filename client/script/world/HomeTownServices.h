@@ -1,7 +1,9 @@
 #pragma once
 // What the house-town script globals need of the housing client: its list
 // of home towns and the town house a player stands for. Set by that client
-// through Get(); a hook left empty finds nothing.
+// through Get(); a hook left empty finds nothing. The program has no town
+// list or town house yet, so nothing sets them: the town count reads 0 and
+// the furniture clicks of a town house do nothing.
 #include <cstdint>
 #include <functional>
 

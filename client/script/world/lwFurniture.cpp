@@ -11,14 +11,24 @@
 
 namespace {
 
-// The loader's object when it is a piece; any other object is dropped.
-lwFurniture PieceOf(QdIXmlObject* pkObject) {
-  auto* pkFurniture = dynamic_cast<QdFurniture*>(pkObject);
-  if (pkFurniture == nullptr) delete pkObject;
-  return lwFurniture(pkFurniture);
+constexpr const char* kFurnitureRoot = "FURNITURE";
+
+// Only a piece's description is made: any other kind (a world, a trigger)
+// would be parsed, with all its effects on the program, and then dropped.
+bool DescribesPiece(const TiXmlDocument* pkDocument) {
+  const TiXmlElement* pkTop = pkDocument != nullptr ? pkDocument->RootElement() : nullptr;
+  return pkTop != nullptr && pkTop->ValueStr() == kFurnitureRoot;
 }
 
 }  // namespace
+
+lwFurniture lwFurniture::PieceOf(QdIXmlObject* pkObject) {
+  auto* pkFurniture = dynamic_cast<QdFurniture*>(pkObject);
+  if (pkFurniture == nullptr) delete pkObject;
+  lwFurniture kValue(pkFurniture);
+  kValue.m_spMade = pkFurniture;
+  return kValue;
+}
 
 bool lwFurniture::RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwFurniture>(L, "Furniture")
@@ -36,13 +46,15 @@ void lwFurniture::IncRotate(float fRadians) {
 }
 
 lwFurniture lwFurniture::NewFurnitureFromFile(const char* pcPath) {
-  return pcPath != nullptr ? PieceOf(QdWorldServices::Get().CreateXmlObjectFromFile(pcPath)) : lwFurniture();
+  TiXmlDocument kDocument;
+  if (pcPath == nullptr || !client::LoadXmlFile(kDocument, pcPath) || !DescribesPiece(&kDocument)) return lwFurniture();
+  return PieceOf(QdWorldServices::Get().CreateXmlObjectFromFile(pcPath));
 }
 
 lwFurniture lwFurniture::NewFurniture(const char* pcId) {
   const TiXmlDocument* pkDocument = pcId != nullptr ? client::XmlDocumentById(pcId) : nullptr;
-  const TiXmlElement* pkTop = pkDocument != nullptr ? pkDocument->RootElement() : nullptr;
-  return pkTop != nullptr ? PieceOf(QdWorldServices::Get().CreateXmlObject(*pkTop)) : lwFurniture();
+  if (!DescribesPiece(pkDocument)) return lwFurniture();
+  return PieceOf(QdWorldServices::Get().CreateXmlObject(*pkDocument->RootElement()));
 }
 
 lwFurniture lwFurniture::ToFurniture(lua_tinker::Handle<QdIWorldObject> kObject) {

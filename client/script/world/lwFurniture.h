@@ -1,13 +1,16 @@
 #pragma once
 // Script class "Furniture": one piece of house furniture, borrowed. A value
-// whose piece went (or holds none) is nil-like and does nothing.
+// whose piece went (or holds none) is nil-like and does nothing. A piece
+// made for the script is held by its values until the last is collected.
 #include <string>
 
 #include "client/script/LuaValue.h"
+#include "client/world/home/QdFurniture.h"
+#include "engine/system/NiPointer.h"
 
 struct lua_State;
-class QdFurniture;
 class QdIWorldObject;
+class QdIXmlObject;
 
 class lwFurniture {
  public:
@@ -31,5 +34,9 @@ class lwFurniture {
   static lwFurniture ToFurniture(lua_tinker::Handle<QdIWorldObject> kObject);
 
  private:
+  // The loader's object held when it is a piece; any other is dropped.
+  static lwFurniture PieceOf(QdIXmlObject* pkObject);
+
   QdFurniture* m_pkFurniture = nullptr;
+  NiPointer<QdFurniture> m_spMade;
 };

@@ -1,8 +1,10 @@
 #pragma once
 // Item numbers and abilities the house interior and its surfaces read.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/scene/NiNode.h"
+#include "rules/items/CItemDef.h"
 
 namespace homeitems {
 
@@ -18,6 +20,32 @@ constexpr uint16_t kAbilSaleState = 6106;
 // The surface-placement ground of a house interior.
 constexpr int32_t kHouseGround = 0x81;
 constexpr const char* kEditWindow = "FRM_MYHOME_EDIT_MODE";
+
+inline bool IsNpcFurniture(const CItemDef* pkDef) {
+  return pkDef != nullptr && pkDef->GetAbil(kAbilUseKind) == kNpcFurnitureKind;
+}
+
+inline NiMatrix3 TurnAboutUp(float fAngle) {
+  NiMatrix3 kTurn;
+  kTurn.SetAxisRotation(fAngle, 0.0f, 0.0f, 1.0f);
+  return kTurn;
+}
+
+// The turn that takes +Z onto the normal; a normal straight down turns over.
+inline NiMatrix3 UpOnto(const NiPoint3& kNormal) {
+  NiMatrix3 kTurn;
+  kTurn.MakeIdentity();
+  const NiPoint3 kUp(0.0f, 0.0f, 1.0f);
+  const NiPoint3 kAxis = kUp.Cross(kNormal);
+  const float fAxisLength = kAxis.Length();
+  if (fAxisLength > 1e-6f) {
+    kTurn.SetAxisRotation(std::atan2(fAxisLength, kUp.Dot(kNormal)), kAxis.x / fAxisLength, kAxis.y / fAxisLength,
+                          kAxis.z / fAxisLength);
+  } else if (kUp.Dot(kNormal) < 0.0f) {
+    kTurn.SetRotationAboutX(3.1415927f);
+  }
+  return kTurn;
+}
 
 inline void DetachFromParent(NiAVObject* pkObject) {
   if (pkObject != nullptr && pkObject->GetParent() != nullptr) pkObject->GetParent()->DetachChild(pkObject);

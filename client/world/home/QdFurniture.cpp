@@ -9,6 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "base/text/ToLower.h"
+#include "client/world/home/HomeItems.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdNifMan.h"
@@ -195,21 +196,8 @@ void QdFurniture::SetRotate(int32_t iQuarterTurns) {
   m_fRotateAngle = static_cast<float>(iQuarterTurns) * kQuarterTurn;
   m_iRotate = iQuarterTurns;
   // Stand on the surface first, then turn about the up axis.
-  const NiPoint3 kUp(0.0f, 0.0f, 1.0f);
-  NiMatrix3 kToNormal;
-  kToNormal.MakeIdentity();
-  const NiPoint3 kAxis = kUp.Cross(m_kNormal);
-  const float fAxisLength = kAxis.Length();
-  if (fAxisLength > 1e-6f) {
-    const float fAngle = std::atan2(fAxisLength, kUp.Dot(m_kNormal));
-    kToNormal.SetAxisRotation(fAngle, kAxis.x / fAxisLength, kAxis.y / fAxisLength, kAxis.z / fAxisLength);
-  } else if (kUp.Dot(m_kNormal) < 0.0f) {
-    kToNormal.SetRotationAboutX(3.1415927f);
-  }
-  NiMatrix3 kTurn;
-  kTurn.SetAxisRotation(m_fRotateAngle, 0.0f, 0.0f, 1.0f);
   NiTransform kWorld = GetWorldTransform();
-  kWorld.m_Rotate = kToNormal * kTurn;
+  kWorld.m_Rotate = homeitems::UpOnto(m_kNormal) * homeitems::TurnAboutUp(m_fRotateAngle);
   SetWorldTransform(kWorld);
 }
 

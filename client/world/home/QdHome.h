@@ -104,7 +104,6 @@ class QdHome {
   QdIWorldObject* FindFurniture(const Kt::GUID& kGuid) const;
   void RemoveFurnitureByGuid(const Kt::GUID& kGuid, int32_t iItemNo);
   void RemoveAllFurnitureOnlyClient();
-  void ResetWallCells();
   // The floor has a piece with a free attach point.
   bool HasDecoFurniture() const;
 

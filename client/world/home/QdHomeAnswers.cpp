@@ -61,13 +61,14 @@ void QdHome::AddFurnitureFromItem(const Kt::GUID& kItemGuid) {
     if (pkPlaced == nullptr || GetWall(GetWallTypetoFurniture(pkPlaced->GetFurnitureType())) == nullptr) return;
     m_pkArrangingFurniture = pkPlaced;
   }
-  if (GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType())) == nullptr) return;
+  QdWall* pkWall = GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType()));
+  if (pkWall == nullptr) return;
   if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
     m_pkArrangingFurniture->SetParentFurniture(FindFurniture(kPlacement.kParentGuid));
     m_pkArrangingFurniture->SetAttachIndex(kPlacement.byAttachIndex);
+  } else {
+    pkWall->MoveFurniture(m_pkArrangingFurniture, kPlacement.kPos, iTurns);
   }
-  // Moving a piece onto its cells needs the cell grid; the piece keeps its
-  // place until then.
   DropArrangingFurniture();
 }
 
@@ -75,11 +76,7 @@ bool QdHome::PlaceArrangingFurniture() {
   if (m_pkArrangingFurniture == nullptr || (!m_bArrangeMode && IsMyHome())) return false;
   QdWall* pkWall = GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType()));
   if (pkWall == nullptr) return false;
-  if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
-    pkWall->AttachToHostSlot(m_pkArrangingFurniture);
-  } else {
-    pkWall->OccupyCells(m_pkArrangingFurniture);
-  }
+  if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) pkWall->AttachToHostSlot(m_pkArrangingFurniture);
   RelightRoot();
   SetArrangeMode(false);
   return true;

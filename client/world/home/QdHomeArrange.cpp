@@ -119,10 +119,7 @@ void QdHome::RemoveAllFurniture() {
     if (pkBag->GetItem(kPos, kItem) != 0 || kItem.IsEmpty()) continue;
     m_kRemoveQueue.push_back(SHomeRemoveRequest{m_pkMyHome->GetID(), kPos});
   }
-  if (!m_kRemoveQueue.empty()) {
-    RemoveAllFurnitureOnlyClient();
-    ResetWallCells();
-  }
+  if (!m_kRemoveQueue.empty()) RemoveAllFurnitureOnlyClient();
   SendNextRemove();
 }
 

@@ -39,7 +39,6 @@ bool QdHome::BuildFromMyHome() {
   ApplyHouseLook();
   AddWall(GetCenterPos(), 4);
   RemoveAllFurnitureOnlyClient();
-  ResetWallCells();
   m_pkArrangingFurniture = nullptr;
   const QdInventory* pkBag = m_pkMyHome->GetInven();
   const int32_t iSlots = pkBag->GetMaxIDX(homeitems::kFurnitureBag);

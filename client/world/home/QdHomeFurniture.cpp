@@ -53,9 +53,7 @@ void QdHome::AddWall(const NiPoint3& kPos, int32_t iEighthTurns) {
   BuildWalls();
   if (m_spWallRoot == nullptr) return;
   m_spWallRoot->SetTranslate(kPos);
-  NiMatrix3 kTurn;
-  kTurn.SetAxisRotation(static_cast<float>(iEighthTurns) * kEighthOfATurn, 0.0f, 0.0f, 1.0f);
-  m_spWallRoot->SetRotate(kTurn);
+  m_spWallRoot->SetRotate(homeitems::TurnAboutUp(static_cast<float>(iEighthTurns) * kEighthOfATurn));
   m_spWallRoot->Update(0.0f);
 }
 
@@ -153,7 +151,6 @@ QdFurniture* QdHome::AddFurniture(int32_t iItemNo, const NiPoint3& kPos, int32_t
       pkWall->GetRoot()->AttachChild(pkPiece, true);
     }
   } else if (bPlace) {
-    pkWall->OccupyCells(pkPiece);
     if (IsNpcFurniture(iItemNo)) {
       ShowNpcFurnitureActor(iItemNo, false, kPos);
       pkPiece->SetHide(true);
@@ -190,10 +187,6 @@ void QdHome::RemoveAllFurnitureOnlyClient() {
   for (const std::unique_ptr<QdWall>& spWall : m_kWallList) spWall->DetachAllFurniture();
 }
 
-void QdHome::ResetWallCells() {
-  for (const std::unique_ptr<QdWall>& spWall : m_kWallList) spWall->ClearOccupancy();
-}
-
 bool QdHome::HasDecoFurniture() const {
   const QdWall* pkFloor = GetWall(QdWall::TYPE_FLOOR);
   return pkFloor != nullptr && pkFloor->HasDecoSlots();
@@ -206,8 +199,7 @@ void QdHome::RelightRoot() {
 }
 
 bool QdHome::IsNpcFurniture(int32_t iItemNo) const {
-  const CItemDef* pkDef = HomeItemDef(iItemNo);
-  return pkDef != nullptr && pkDef->GetAbil(homeitems::kAbilUseKind) == homeitems::kNpcFurnitureKind;
+  return homeitems::IsNpcFurniture(HomeItemDef(iItemNo));
 }
 
 QdActor* QdHome::FindNpcFurnitureActor(int32_t iItemNo) const {

@@ -33,30 +33,9 @@ int32_t SurfaceOf(int32_t iType) {
   }
 }
 
-bool IsNpcFurniture(const QdFurniture& kFurniture) {
-  const CItemDef* pkDef = kFurniture.GetItemDef();
-  return pkDef != nullptr && pkDef->GetAbil(homeitems::kAbilUseKind) == homeitems::kNpcFurnitureKind;
-}
+bool IsNpcFurniture(const QdFurniture& kFurniture) { return homeitems::IsNpcFurniture(kFurniture.GetItemDef()); }
 
-NiMatrix3 TurnAboutUp(float fAngle) {
-  NiMatrix3 kTurn;
-  kTurn.SetAxisRotation(fAngle, 0.0f, 0.0f, 1.0f);
-  return kTurn;
-}
-
-// The turn that takes +Z onto the normal (none for a floor).
-NiMatrix3 UpOnto(const NiPoint3& kNormal) {
-  NiMatrix3 kTurn;
-  kTurn.MakeIdentity();
-  const NiPoint3 kUp(0.0f, 0.0f, 1.0f);
-  const NiPoint3 kAxis = kUp.Cross(kNormal);
-  const float fLength = kAxis.Length();
-  if (fLength > 1e-6f) {
-    const float fAngle = std::acos(std::clamp(kUp.Dot(kNormal) / kNormal.Length(), -1.0f, 1.0f));
-    kTurn.SetAxisRotation(fAngle, kAxis.x / fLength, kAxis.y / fLength, kAxis.z / fLength);
-  }
-  return kTurn;
-}
+using homeitems::TurnAboutUp;
 
 }  // namespace
 
@@ -67,11 +46,20 @@ void QdWall::SetBox(int32_t iType, const NiPoint3& kCorner1, const NiPoint3& kCo
   m_kCorner2 = kCorner2;
   const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
   if (kCorner1 == kZero && kCorner2 == kZero) return;
-  // The normal points along the thinnest side of the box.
+  if (m_iType == TYPE_FLOOR) {
+    m_kNormal = NiPoint3(0.0f, 0.0f, 1.0f);
+    return;
+  }
+  // A wall faces along the axis of its thinnest side.
   const NiPoint3 kSize(std::fabs(kCorner2.x - kCorner1.x), std::fabs(kCorner2.y - kCorner1.y),
                        std::fabs(kCorner2.z - kCorner1.z));
-  NiPoint3 kNormal(1.0f / std::max(kSize.x, 0.001f), 1.0f / std::max(kSize.y, 0.001f), 1.0f / std::max(kSize.z, 0.001f));
-  m_kNormal = kNormal * (1.0f / kNormal.Length());
+  if (kSize.x <= kSize.y && kSize.x <= kSize.z) {
+    m_kNormal = NiPoint3(1.0f, 0.0f, 0.0f);
+  } else if (kSize.y <= kSize.z) {
+    m_kNormal = NiPoint3(0.0f, 1.0f, 0.0f);
+  } else {
+    m_kNormal = NiPoint3(0.0f, 0.0f, 1.0f);
+  }
 }
 
 void QdWall::SetCellObject(NiNode* pkCellObject, bool bAlsoDefault) {
@@ -98,29 +86,43 @@ bool QdWall::AttachFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, i
     return false;
   }
   if (iSurface != m_iType) return false;
-  m_kFurnitureList.push_back(pkFurniture);
   if (iType == QdFurniture::TYPE_DECO) {
+    m_kFurnitureList.push_back(pkFurniture);
     pkFurniture->SetGuid(kGuid);
     return true;
   }
   if (iType == QdFurniture::TYPE_WALL_TILE || iType == QdFurniture::TYPE_FLOOR_TILE) {
     // A tile's mesh becomes the surface's cell object.
     if (pkFurniture->GetMeshRoot() == nullptr) return false;
+    m_kFurnitureList.push_back(pkFurniture);
     SetCellObject(pkFurniture->GetMeshRoot(), false);
     return true;
   }
+  m_kFurnitureList.push_back(pkFurniture);
   pkFurniture->NiAVObject::SetRotate(TurnAboutUp(kEighthTurn));
   m_spRoot->AttachChild(pkFurniture, true);
-  if (iType == QdFurniture::TYPE_FLOOR) {
-    const float fTurn = IsNpcFurniture(*pkFurniture) ? -kEighthTurn : static_cast<float>(iQuarterTurns) * kWallQuarterTurn;
-    NiTransform kWorld = pkFurniture->GetWorldTransform();
-    kWorld.m_Rotate = UpOnto(m_kNormal.SqrLength() > 0.0f ? m_kNormal : NiPoint3(0.0f, 0.0f, 1.0f)) * TurnAboutUp(fTurn);
-    kWorld.m_Translate = NiPoint3(0.0f, 0.0f, 0.0f);
-    pkFurniture->SetWorldTransform(kWorld);
-  }
-  (void)kPoint;  // placing on the point needs the cell grid
-  RefreshRoot();
+  MoveFurniture(pkFurniture, kPoint, iQuarterTurns);
   pkFurniture->SetGuid(kGuid);
+  return true;
+}
+
+bool QdWall::MoveFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, int32_t iQuarterTurns) {
+  if (pkFurniture == nullptr || m_spRoot == nullptr || m_iType == TYPE_NONE ||
+      pkFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
+    return false;
+  }
+  const bool bListed = std::any_of(m_kFurnitureList.begin(), m_kFurnitureList.end(),
+                                   [&](const NiPointer<QdFurniture>& spPiece) { return spPiece == pkFurniture; });
+  if (!bListed) return false;
+  NiTransform kWorld = pkFurniture->GetWorldTransform();
+  if (pkFurniture->GetFurnitureType() == QdFurniture::TYPE_FLOOR) {
+    const float fTurn = IsNpcFurniture(*pkFurniture) ? -kEighthTurn : static_cast<float>(iQuarterTurns) * kWallQuarterTurn;
+    kWorld.m_Rotate = homeitems::UpOnto(m_kNormal.SqrLength() > 0.0f ? m_kNormal : NiPoint3(0.0f, 0.0f, 1.0f)) * TurnAboutUp(fTurn);
+  }
+  kWorld.m_Translate = kPoint;
+  pkFurniture->SetWorldTransform(kWorld);
+  if (m_kNormal.SqrLength() > 0.0f) pkFurniture->SetNormal(m_kNormal);
+  RefreshRoot();
   return true;
 }
 
@@ -148,10 +150,6 @@ bool QdWall::ReleaseCells(QdFurniture* pkFurniture) {
   }
   return true;
 }
-
-bool QdWall::OccupyCells(QdFurniture*) { return false; }
-
-void QdWall::ClearOccupancy() {}
 
 bool QdWall::HasDecoSlots() const {
   return std::any_of(m_kFurnitureList.begin(), m_kFurnitureList.end(),
@@ -204,8 +202,8 @@ void QdWall::removeFurniture(QdFurniture* pkFurniture) {
   // The decorations on it stay on the surface, off their host.
   for (const NiPointer<QdFurniture>& spPiece : m_kFurnitureList) {
     if (spPiece->GetParentFurniture() != pkFurniture) continue;
+    ReleaseCells(spPiece);
     spPiece->SetParentFurniture(nullptr);
-    if (spPiece->GetParent() != nullptr) homeitems::DetachFromParent(spPiece);
   }
   QdFurniture::DeleteWorldObject(pkFurniture);
 }

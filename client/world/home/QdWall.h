@@ -2,8 +2,8 @@
 // One surface of a house: the floor (type 0) or the wall (type 1). It owns
 // a root node that its owner hangs in its scene and the pieces of furniture
 // attached to it; which surface takes which furniture type is fixed here.
-// The cell grid that pieces snap to is not built by this class yet: without
-// cells, placing and cell tests answer false and a piece keeps its place.
+// The cell grid that pieces snap to is not built by this class yet: a piece
+// stands on the position it is given, unsnapped.
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -41,14 +41,15 @@ class QdWall {
   // Adds the piece (see the furniture types); false for a type the surface
   // does not take, without root or type.
   bool AttachFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, int32_t iQuarterTurns, const Kt::GUID& kGuid);
+  // Sets a listed piece (not a decoration) at the point, a floor piece turned
+  // by the quarter turns; false for another piece, without root or type.
+  bool MoveFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, int32_t iQuarterTurns);
   // Hangs a decoration on the attach point of its host; false without host
   // on this surface or without that point.
   bool AttachToHostSlot(QdFurniture* pkFurniture);
-  // A decoration leaves its host's point for the root; other pieces free
-  // their cells. True.
+  // A decoration leaves its host's point for the root; other pieces hold
+  // no cells yet. True.
   bool ReleaseCells(QdFurniture* pkFurniture);
-  bool OccupyCells(QdFurniture* pkFurniture);
-  void ClearOccupancy();
   // Some piece has a free attach point.
   bool HasDecoSlots() const;
   QdFurniture* FindFurnitureByGuid(const Kt::GUID& kGuid) const;

@@ -24,7 +24,7 @@ struct SHomeItemInfo {
 
   // Reads the record from the start of the stored bytes; false when they
   // are fewer than a record.
-  bool Read(const std::vector<uint8_t>& kBytes);
+  bool Read(std::vector<uint8_t> kBytes);
   // The record the item carries; false when it has none.
   bool ReadFrom(const QdBase_Item& kItem);
   int32_t QuarterTurns() const { return iRotation / 90; }

@@ -145,6 +145,16 @@ TEST_F(HomeFurniture, EachTypeHangsOnItsSurfaceAndTilesNeverBecomePieces) {
   EXPECT_TRUE(items.recorder.sent.empty()) << "the client alone";
 }
 
+TEST_F(HomeFurniture, ATileWithoutMeshIsRefusedAndNotKept) {
+  QdWall kWall;
+  kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(0.0f, 0.0f, 0.0f), NiPoint3(200.0f, 10.0f, 160.0f));
+  kWall.MakeRoot();
+  NiPointer<QdFurniture> spTile = new QdFurniture;
+  spTile->SetFurnitureType(QdFurniture::TYPE_WALL_TILE);
+  EXPECT_FALSE(kWall.AttachFurniture(spTile, NiPoint3(0.0f, 0.0f, 0.0f), 0, Kt::GUID::Create()));
+  EXPECT_TRUE(kWall.GetFurnitureList().empty());
+}
+
 TEST_F(HomeFurniture, ADecorationStandsOnItsHostsFreeAttachPointOrWaitsForRemoval) {
   BuildSurfaces();
   const Kt::GUID kTableGuid = Kt::GUID::Create();
@@ -166,7 +176,42 @@ TEST_F(HomeFurniture, ADecorationStandsOnItsHostsFreeAttachPointOrWaitsForRemova
 
   home->RemoveFurnitureByGuid(kTableGuid, kTable);
   EXPECT_EQ(pkVase->GetParentFurniture(), nullptr) << "the decoration stays, off its host";
-  EXPECT_NE(home->GetWall(QdWall::TYPE_FLOOR)->FindFurnitureByGuid(pkVase->GetGuid()), nullptr);
+  EXPECT_EQ(pkVase->GetParent(), home->GetWall(QdWall::TYPE_FLOOR)->GetRoot()) << "still in the scene";
+  EXPECT_EQ(home->GetWall(QdWall::TYPE_FLOOR)->FindFurnitureByGuid(pkVase->GetGuid()), pkVase);
+}
+
+TEST_F(HomeFurniture, APieceStandsWhereItsPlacementSaysTurnedByItsQuarterTurns) {
+  BuildSurfaces();
+  struct Case {
+    int32_t iItemNo;
+    NiPoint3 kPos;
+    int32_t iQuarterTurns;
+  };
+  // Two floor pieces on overlapping places, and one on the wall.
+  const Case akCases[] = {{kTable, NiPoint3(30.0f, 40.0f, 0.0f), 1},
+                          {kBareChair, NiPoint3(35.0f, 40.0f, 0.0f), 2},
+                          {kShelf, NiPoint3(-20.0f, 10.0f, 50.0f), 0}};
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.iItemNo);
+    QdFurniture* pkPiece =
+        home->AddFurniture(kCase.iItemNo, kCase.kPos, kCase.iQuarterTurns, Kt::GUID::Create(), true, Kt::GUID(), 0);
+    ASSERT_NE(pkPiece, nullptr);
+    const NiPoint3 kAt = pkPiece->GetWorldTranslate();
+    EXPECT_NEAR(kAt.x, kCase.kPos.x, 1e-3f);
+    EXPECT_NEAR(kAt.y, kCase.kPos.y, 1e-3f);
+    EXPECT_NEAR(kAt.z, kCase.kPos.z, 1e-3f);
+    if (pkPiece->GetFurnitureType() != QdFurniture::TYPE_FLOOR) continue;
+    // Turned about the up axis alone (the engine turns clockwise seen from
+    // above): +Z stays exactly up.
+    const NiPoint3 kX = pkPiece->GetWorldRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
+    const NiPoint3 kZ = pkPiece->GetWorldRotate() * NiPoint3(0.0f, 0.0f, 1.0f);
+    const float fAngle = static_cast<float>(kCase.iQuarterTurns) * 1.5707964f;
+    EXPECT_NEAR(kX.x, std::cos(fAngle), 1e-5f);
+    EXPECT_NEAR(kX.y, -std::sin(fAngle), 1e-5f);
+    EXPECT_EQ(kZ.x, 0.0f);
+    EXPECT_EQ(kZ.y, 0.0f);
+    EXPECT_NEAR(kZ.z, 1.0f, 1e-6f);
+  }
 }
 
 TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
@@ -194,8 +239,11 @@ TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
   };
   std::vector<std::string> sounds;
   HomeServices::Get().playUiSound = [&](const char* pcSound) { sounds.push_back(pcSound); };
+  pkTable->SetTranslate(NiPoint3(-70.0f, 5.0f, 0.0f));  // drawn where the mouse took it
   home->CancelArrange();
   EXPECT_EQ(home->GetArrangingFurniture(), nullptr) << "put back where its item says, and dropped";
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
   EXPECT_EQ(home->GetMovingFurniture(), nullptr);
   EXPECT_FALSE(home->IsArrangeMode());
   EXPECT_EQ(pkTable->GetLocalTint().r, 1.0f);

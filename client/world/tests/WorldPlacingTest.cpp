@@ -187,6 +187,27 @@ TEST_F(WorldPlacing, AnInteriorsHouseUnitIsHandedToTheInterior) {
   EXPECT_EQ(pkHome->GetHomeGuid(), PlacedGuid(21));
 }
 
+TEST_F(WorldPlacing, TheInteriorLetsGoOfItsHouseUnitWhenTheUnitLeaves) {
+  // Removing the unit alone, and the whole map's teardown.
+  for (const bool bTeardown : {false, true}) {
+    SCOPED_TRACE(bTeardown ? "teardown" : "removal");
+    const int32_t iHouse = bTeardown ? 22 : 21;
+    LoadWithSpawn(true);
+    QdHome* pkHome = world->CreateHome();
+    ASSERT_NE(world->AddUnit(Unit(UT_MYHOME, iHouse, 1000, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
+    ASSERT_NE(pkHome->GetMyHome(), nullptr);
+    if (bTeardown) {
+      world->RemoveAllObject(false);
+    } else {
+      EXPECT_TRUE(world->RemoveObject(PlacedGuid(iHouse), false));
+    }
+    EXPECT_EQ(pkHome->GetMyHome(), nullptr);
+    pkHome->CancelArrange();
+    pkHome->RemoveAllFurniture();
+    EXPECT_FALSE(pkHome->IsMyHome());
+  }
+}
+
 TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   using Bytes = std::vector<uint8_t>;
   constexpr int32_t kTable = 83001, kVase = 83002;
@@ -220,6 +241,10 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   auto* pkTable = dynamic_cast<QdFurniture*>(pkHome->FindFurniture(kTableGuid));
   ASSERT_NE(pkTable, nullptr);
   EXPECT_EQ(pkTable->GetParent(), pkHome->GetWall(QdWall::TYPE_FLOOR)->GetRoot());
+  // It stands where its record says: (50, 60, 0).
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 0.0f, 1e-3f);
   // 270 degrees in the record: three of the engine's quarter turns.
   NiMatrix3 kThreeQuarters;
   kThreeQuarters.SetAxisRotation(3.0f * 1.5707964f, 0.0f, 0.0f, 1.0f);

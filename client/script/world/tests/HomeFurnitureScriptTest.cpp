@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/script/world/lwWorld.h"
@@ -18,10 +19,29 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr int32_t kWallTile = 70000540, kFloorTile = 70000550, kTable = 82001;
 
+// A piece that counts the pieces alive.
+class CountedPiece : public QdFurniture {
+ public:
+  CountedPiece() { ++live; }
+  ~CountedPiece() override { --live; }
+  static inline int live = 0;
+};
+
+// The object factory records what it is asked to make: the root element's
+// name, or the file's path.
 class PlayerServices : public QdWorldServices {
  public:
   bool IsMyPlayer(const Kt::GUID& kGuid) override { return kGuid == player; }
+  QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override {
+    made.push_back(kElement.Value());
+    return made.back() == "FURNITURE" ? new CountedPiece : nullptr;
+  }
+  QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override {
+    made.push_back(kPath);
+    return kPath == "piece.xml" ? new CountedPiece : nullptr;
+  }
   Kt::GUID player = Kt::GUID::Create();
+  std::vector<std::string> made;
 };
 
 class HomeFurnitureScript : public WorldScriptFixture {
@@ -134,6 +154,30 @@ TEST_F(HomeFurnitureScript, FurnitureValuesComeOnlyFromPieces) {
   EXPECT_TRUE(Is("not ToFurniture(piece):IsNil()"));
   EXPECT_TRUE(Is("NewFurnitureFromFile('nothing.xml'):IsNil() and NewFurniture('nothing'):IsNil()"));
   EXPECT_TRUE(Is("not pcall(Furniture, 1)"));
+}
+
+TEST_F(HomeFurnitureScript, OnlyAPiecesDescriptionIsMadeIntoAPiece) {
+  items.recorder.AddDocument("a_world", "<WORLD ID='w_other'/>");
+  items.recorder.files["world.xml"] = "<WORLD ID='w_other'/>";
+  items.recorder.AddDocument("a_trigger", "<TRIGGER ID='t'/>");
+  items.recorder.AddDocument("a_piece", "<FURNITURE NAME='p'/>");
+  items.recorder.files["piece.xml"] = "<FURNITURE NAME='p'/>";
+  EXPECT_TRUE(Is("NewFurniture('a_world'):IsNil() and NewFurnitureFromFile('world.xml'):IsNil()"));
+  EXPECT_TRUE(Is("NewFurniture('a_trigger'):IsNil()"));
+  EXPECT_TRUE(services.made.empty()) << "another kind is not even parsed";
+  EXPECT_TRUE(Is("not NewFurniture('a_piece'):IsNil() and not NewFurnitureFromFile('piece.xml'):IsNil()"));
+  EXPECT_EQ(services.made, (std::vector<std::string>{"FURNITURE", "piece.xml"}));
+}
+
+TEST_F(HomeFurnitureScript, APieceMadeForAScriptGoesWhenTheScriptDropsIt) {
+  items.recorder.AddDocument("a_piece", "<FURNITURE NAME='p'/>");
+  const int iBefore = CountedPiece::live;
+  Run("for i = 1, 100 do NewFurniture('a_piece') end collectgarbage()");
+  EXPECT_EQ(CountedPiece::live, iBefore);
+  Run("kept = NewFurniture('a_piece') collectgarbage()");
+  EXPECT_EQ(CountedPiece::live, iBefore + 1) << "a value still holds it";
+  Run("kept = nil collectgarbage()");
+  EXPECT_EQ(CountedPiece::live, iBefore);
 }
 
 TEST_F(HomeFurnitureScript, AHomeWithoutItsInteriorDoesNothing) {
