@@ -206,6 +206,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetAlpha(float fAlpha);
   float GetCurrentAlpha() const { return m_fCurAlpha; }
   NiAlphaProperty* GetAlphaProperty() const { return m_spAlphaProperty; }
+  // Once loading is done, every geometry below shares the actor's alpha
+  // property; one with an alpha of its own is marked as the actor's instead.
+  void AttachAlphaProperty(NiAVObject* pkObject);
+  // Takes the shared alpha property off every geometry below.
+  void DetachAlphaProperty(NiAVObject* pkObject);
   bool IsDisplayable() const;
   // The unit's state; a dying unit getting up (25 to 4) takes its
   // definition's rise value first.

@@ -301,6 +301,8 @@ void QdActor::DoLoadingComplete() {
   m_kMaterialList.clear();
   m_kPartPropertyList.clear();
   m_bNotInitAtFirst = FindMaterialProp(this, false, true);
+  AttachAlphaProperty(this);
+  UpdateProperties();
   if (IWorld* pkWorld = IWorld::GetCurrent()) pkWorld->AddSpotLightObject(this);
   if (IsMyActor()) CreateSpotLight();
   if (m_bAlphaTransitHide) {

@@ -515,3 +515,26 @@ TEST_F(ActorLooksTest, AnEffectCountDownRefreshesTheNamesAsItsWholeSecondsChange
   EXPECT_EQ(shown, (std::vector<uint16_t>{1, 0}));  // at 1.6 and at 0.8
   EXPECT_EQ(actor.GetEffectCountDownSeconds(), 0u);
 }
+
+TEST_F(ActorLooksTest, AtLoadingCompletionEveryGeometrySharesTheActorsAlphaAndAnOwnAlphaIsMarked) {
+  QdActor& actor = *character.actor;
+  NiAVObject* capeShape = cape->GetAt(0);
+  auto* own = new NiAlphaProperty;
+  capeShape->AttachProperty(own);
+  actor.AttachAlphaProperty(root);  // before completion: nothing
+  EXPECT_EQ(body->FindProperty(NiProperty::ALPHA), nullptr);
+
+  actor.DoLoadingComplete();
+  NiAlphaProperty* shared = actor.GetAlphaProperty();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(body->FindProperty(NiProperty::ALPHA), shared);
+  EXPECT_EQ(capeShape->FindProperty(NiProperty::ALPHA), own);
+  EXPECT_EQ(own->GetExtraValue(), 1);
+  actor.SetAlpha(0.5f);
+  EXPECT_TRUE(static_cast<NiAlphaProperty*>(body->FindProperty(NiProperty::ALPHA))->GetAlphaBlending())
+      << "the fade reaches the geometry";
+
+  actor.DetachAlphaProperty(root);
+  EXPECT_EQ(body->FindProperty(NiProperty::ALPHA), nullptr);
+  EXPECT_EQ(capeShape->FindProperty(NiProperty::ALPHA), own) << "an own alpha stays";
+}
