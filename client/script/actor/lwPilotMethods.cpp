@@ -252,15 +252,7 @@ lwGUID GetTarget(const lwPilot& self) {
 }
 
 bool IsHaveComboAction(const lwPilot& self, int32_t number) {
-  const QdPilot* pilot = FullPilot(self);
-  if (pilot == nullptr) return false;
-  for (const auto& [key, transits] : pilot->GetComboTable()) {
-    if (key == number) return true;
-    for (const QdPilot::SComboTransit& transit : transits) {
-      if (transit.iTransitAction == number) return true;
-    }
-  }
-  return false;
+  return self.Get() != nullptr && self.Get()->IsHaveComboAction(number);
 }
 
 bool RegisterWrapper(lua_State* L) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
@@ -73,6 +76,26 @@ TEST_F(PilotScriptTest, UnitKindsAndClasses) {
       {"player:GetActor():IsNil()", "false"},
       {"player:GetActor():GetPilot():GetGuid():IsEqual(player:GetGuid())", "true"},
       {"Actor(player:GetObject()):IsNil()", "false"},
+  });
+}
+
+TEST_F(PilotScriptTest, ComboActionsAreFoundThroughTheParentSkill) {
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<COMBO_LIST>
+    <ACTION SKILL_NO="105" TRANSIT_ACTION="120"><KEY U_KEY="1044" U_KEY_STATE="1"/></ACTION>
+  </COMBO_LIST>)",
+                               document));
+  pilot->ParseXml(document.FirstChild());
+  skills.Add({.iSkillNo = 106, .byLevel = 2});  // level 2 of skill 105
+  skills.Add({.iSkillNo = 130, .byLevel = 1});
+  skills.Build();
+  Put("p", lwPilot(pilot));
+  ExpectValues({
+      {"p:IsHaveComboAction(105)", "true"},
+      {"p:IsHaveComboAction(106)", "true"},
+      {"p:IsHaveComboAction(120)", "true"},
+      {"p:IsHaveComboAction(130)", "false"},
   });
 }
 
