@@ -172,6 +172,20 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
   bool GetChargeComboNextSkills(int32_t skillNo, std::list<int32_t>& skills) const;
   bool HasChargeCondition(int32_t skillNo) const;
   int32_t GetConnectComboAction(int32_t weaponType) const;
+  // The attack keys are the charge keys.
+  int32_t GetInputAttackKey() const { return GetChargeKey(); }
+  bool IsInputAttackKey() const { return HasChargeKey(); }
+  bool HasReleasedAttackKey() const { return HasReleasedChargeKey(); }
+  // A combo entry binds a key when one of its key conditions names it. The
+  // first entry binding the key, or null.
+  const SComboTransit* FindComboAction(int32_t ukey) const;
+  // Every entry under the action number.
+  bool GetNextComboList(int32_t actionNo, CONT_TRANSIT& transits) const;
+  // The action of the first entry binding the key that the held keys fit
+  // with an attack key pressed (left and right change places when the
+  // local player's actor faces back along its path); 0 when none.
+  int32_t GetNextComboActionByKey(int32_t ukey) const;
+  bool IsInComboList(int32_t ukey, int32_t actionNo) const;
   bool IsConnectCombo(int32_t weaponType, int32_t skillNo) const;
 
   // An action notification of the map server, read whole.
@@ -190,6 +204,9 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
  private:
   void ReleaseUnit(CUnit* unit);
 
+  // The held keys fit the entry's conditions and an attack key stands for
+  // a pressed condition.
+  bool FitsWithAttackPressed(const SComboTransit& transit, bool flipped) const;
   // The weapon type of the local player's equipped weapon; 0 otherwise.
   int32_t PlayerWeaponType() const;
   bool IsPlayerPilot() const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
@@ -288,30 +289,83 @@ bool QdPilot::HasChargeCondition(int32_t skillNo) const {
   return false;
 }
 
-int32_t QdPilot::GetConnectComboAction(int32_t weaponType) const {
+namespace {
+
+// Facing the other way along the path, left and right change places. Null
+// without a local player's actor.
+std::optional<bool> PlayerFacesBackAlongPath() {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   const IActionActor* actor = registry != nullptr ? registry->GetPlayerActor() : nullptr;
-  if (actor == nullptr) return 0;
+  if (actor == nullptr) return std::nullopt;
   const NiPoint3 normal = actor->GetPathNormal();
   const NiPoint3 moving = actor->GetMovingDir();
-  // Facing the other way along the path, left and right change places.
-  const bool flipped = normal.x * moving.y - normal.y * moving.x > 0.0f;
+  return normal.x * moving.y - normal.y * moving.x > 0.0f;
+}
+
+bool BindsKey(const QdPilot::SComboTransit& transit, int32_t ukey) {
+  return std::any_of(transit.kConditions.begin(), transit.kConditions.end(),
+                     [ukey](const QdPilot::SKeyCondition& condition) { return condition.iUKey == ukey; });
+}
+
+}  // namespace
+
+bool QdPilot::FitsWithAttackPressed(const SComboTransit& transit, bool flipped) const {
+  bool matched = false;
+  const bool fits =
+      KeysFitConditions(m_kInputKeys, transit.kConditions, [&](const SInputKeyState& key, const SKeyCondition& cond) {
+        int32_t ukey = key.iUKey;
+        if (flipped && (ukey == 1123 || ukey == 1124)) ukey = ukey == 1123 ? 1124 : 1123;
+        if (ukey != cond.iUKey) return false;
+        if (IsPilotChargeKey(key.iUKey) && cond.iUKeyState == STATE_PRESSED) matched = true;
+        return true;
+      });
+  return fits && matched;
+}
+
+int32_t QdPilot::GetConnectComboAction(int32_t weaponType) const {
+  const std::optional<bool> flipped = PlayerFacesBackAlongPath();
+  if (!flipped) return 0;
   for (const auto& [skillNo, transits] : m_kConnectComboTable) {
     for (const SComboTransit& transit : transits) {
-      if (transit.iWeaponType != weaponType) continue;
-      bool matched = false;
-      const bool fits =
-          KeysFitConditions(m_kInputKeys, transit.kConditions, [&](const SInputKeyState& key, const SKeyCondition& cond) {
-            int32_t ukey = key.iUKey;
-            if (flipped && (ukey == 1123 || ukey == 1124)) ukey = ukey == 1123 ? 1124 : 1123;
-            if (ukey != cond.iUKey) return false;
-            if (IsPilotChargeKey(key.iUKey) && cond.iUKeyState == STATE_PRESSED) matched = true;
-            return true;
-          });
-      if (fits && matched) return transit.iTransitAction;
+      if (transit.iWeaponType == weaponType && FitsWithAttackPressed(transit, *flipped)) return transit.iTransitAction;
     }
   }
   return 0;
+}
+
+const QdPilot::SComboTransit* QdPilot::FindComboAction(int32_t ukey) const {
+  for (const auto& [skillNo, transits] : m_kComboTable) {
+    for (const SComboTransit& transit : transits) {
+      if (BindsKey(transit, ukey)) return &transit;
+    }
+  }
+  return nullptr;
+}
+
+bool QdPilot::GetNextComboList(int32_t actionNo, CONT_TRANSIT& transits) const {
+  transits.clear();
+  const auto found = m_kComboTable.find(actionNo);
+  if (found != m_kComboTable.end()) transits = found->second;
+  return !transits.empty();
+}
+
+int32_t QdPilot::GetNextComboActionByKey(int32_t ukey) const {
+  const bool flipped = PlayerFacesBackAlongPath().value_or(false);
+  for (const auto& [skillNo, transits] : m_kComboTable) {
+    for (const SComboTransit& transit : transits) {
+      if (BindsKey(transit, ukey) && FitsWithAttackPressed(transit, flipped)) return transit.iTransitAction;
+    }
+  }
+  return 0;
+}
+
+bool QdPilot::IsInComboList(int32_t ukey, int32_t actionNo) const {
+  for (const auto& [skillNo, transits] : m_kComboTable) {
+    for (const SComboTransit& transit : transits) {
+      if (transit.iTransitAction == actionNo && BindsKey(transit, ukey)) return true;
+    }
+  }
+  return false;
 }
 
 bool QdPilot::IsHaveComboAction(int32_t actionNo) const {

@@ -10,6 +10,7 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdEntity.h"
 #include "rules/units/QdObjectUnit.h"
@@ -110,8 +111,15 @@ void QdPilot::SetUnit(const Kt::GUID& guid, uint32_t unitType, int32_t classNo, 
     client::AssertLine("QdPilot::SetUnit", __LINE__, "pkUnit");
     return;
   }
-  unit->SetAbil(2, classNo, false, false);
-  unit->SetAbil(1, level, false, false);
+  // A player keeps its class and level in its own record, which its
+  // ability setter does not write.
+  if (auto* player = dynamic_cast<QdPlayer*>(unit)) {
+    player->SetClassOrLevelRaw(2, classNo);
+    player->SetClassOrLevelRaw(1, level);
+  } else {
+    unit->SetAbil(2, classNo, false, false);
+    unit->SetAbil(1, level, false, false);
+  }
   unit->SetAbil(3, gender, false, false);
   // Entities and object units take the rest of their set-up from a
   // creation record of their class.

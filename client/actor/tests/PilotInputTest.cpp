@@ -332,6 +332,49 @@ TEST_F(PilotInput, CombosFollowTheHeldKeysAndTheSkillsTheUnitMayUse) {
   EXPECT_FALSE(pilot.IsHaveComboAction(999));
 }
 
+TEST_F(PilotInput, AttackKeysAndTheCombosThatBindAKey) {
+  ActorCharacter character;
+  LoadDefinition(character.pilot, R"(<COMBO_LIST>
+    <ACTION SKILL_NO="200" TRANSIT_ACTION="201"><KEY U_KEY="1044" U_KEY_STATE="1"/></ACTION>
+    <ACTION SKILL_NO="200" TRANSIT_ACTION="203"><KEY U_KEY="1044" U_KEY_STATE="1"/><KEY U_KEY="1124" U_KEY_STATE="1"/></ACTION>
+    <ACTION SKILL_NO="201" TRANSIT_ACTION="202"><KEY U_KEY="1045" U_KEY_STATE="1"/></ACTION>
+  </COMBO_LIST>)");
+  QdPilot& pilot = character.pilot;
+  EXPECT_EQ(pilot.GetInputAttackKey(), 0);
+  EXPECT_FALSE(pilot.IsInputAttackKey());
+  EXPECT_TRUE(pilot.HasReleasedAttackKey()) << "an empty history";
+  EXPECT_EQ(pilot.GetNextComboActionByKey(1044), 0) << "no attack key pressed";
+
+  ASSERT_NE(pilot.FindComboAction(1124), nullptr);
+  EXPECT_EQ(pilot.FindComboAction(1124)->iTransitAction, 203);
+  EXPECT_EQ(pilot.FindComboAction(1044)->iTransitAction, 201) << "the first that binds it";
+  EXPECT_EQ(pilot.FindComboAction(1057), nullptr);
+  EXPECT_TRUE(pilot.IsInComboList(1124, 203));
+  EXPECT_FALSE(pilot.IsInComboList(1124, 201));
+  EXPECT_TRUE(pilot.IsInComboList(1045, 202));
+
+  QdPilot::CONT_TRANSIT transits(1);
+  EXPECT_TRUE(pilot.GetNextComboList(200, transits));
+  ASSERT_EQ(transits.size(), 2u);
+  EXPECT_EQ(transits.front().iTransitAction, 201);
+  EXPECT_EQ(transits.back().iTransitAction, 203);
+  EXPECT_FALSE(pilot.GetNextComboList(999, transits));
+  EXPECT_TRUE(transits.empty());
+
+  pilot.UpdateInputKeyState(kRight, 0.5f, true);
+  pilot.UpdateInputKeyState(1045, 1.0f, true);
+  EXPECT_EQ(pilot.GetInputAttackKey(), 1045);
+  EXPECT_TRUE(pilot.IsInputAttackKey());
+  EXPECT_FALSE(pilot.HasReleasedAttackKey());
+  EXPECT_EQ(pilot.GetNextComboActionByKey(1045), 0) << "the held keys start with another";
+  pilot.ClearInputKeys();
+  pilot.UpdateInputKeyState(1045, 1.0f, true);
+  EXPECT_EQ(pilot.GetNextComboActionByKey(1045), 202);
+  EXPECT_EQ(pilot.GetNextComboActionByKey(1044), 0);
+  pilot.SetInputKeyState_Release();
+  EXPECT_TRUE(pilot.HasReleasedAttackKey());
+}
+
 TEST_F(PilotInput, APressedArrowSendsTheActionRequestOfThatFrame) {
   RegisteredCharacter& player = AddPlayer(kSlots);
   PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));

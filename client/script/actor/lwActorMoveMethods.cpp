@@ -61,8 +61,13 @@ void SetForcePos(const lwActor& self, bool on) {
   TellActor(self, [on](QdActor& a) { a.SetForcePos(on); });
 }
 
-// The actor has no valid-position or shake switches yet.
-void SetAdjustValidPos(const lwActor&, bool) {}
+// The movement update keeps a displacement on valid ground (off ledges)
+// while this switch is on.
+void SetAdjustValidPos(const lwActor& self, bool on) {
+  TellActor(self, [on](QdActor& a) { a.GetPhysics().bCheckFloorEdge = on; });
+}
+
+// The actor has no shake switch.
 void SetShakeInPeriod(const lwActor&, float, int32_t) {}
 
 void StartJump(const lwActor& self, float height) {

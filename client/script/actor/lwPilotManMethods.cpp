@@ -8,6 +8,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
+#include "client/script/actor/lwPilotMethods.h"
 #include "rules/content/QdJumpingCharEventMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/units/CUnit.h"
@@ -100,8 +101,10 @@ lwGUID GetHyperJumpGuid(const lwPilotMan&) { return lwGUID(); }
 
 void ClearHyperJumpGuid(const lwPilotMan&) {}
 
-// The registry has no direction broadcast yet: nothing is sent.
-bool BroadcastDirection(const lwPilotMan&, lwPilot, int32_t) { return false; }
+bool BroadcastDirection(const lwPilotMan& self, lwPilot pilot, int32_t direction) {
+  QdPilot* full = lwPilotMethods::FullPilot(pilot);
+  return self.Get() != nullptr && full != nullptr && self.Get()->BroadcastDirection(full, static_cast<uint8_t>(direction));
+}
 
 bool IsPremiumService(const lwPilotMan& self) { return self.Get() != nullptr && self.Get()->GetPremiumServiceNo() != 0; }
 

@@ -19,7 +19,7 @@ struct lua_State;
 namespace lwPilotManMethods {
 
 // What the character-selection stage gives: the class of the character it
-// shows (0 without one). Neutral until the stage joins.
+// shows (0 without one).
 std::function<int32_t()>& SelectedBaseClass();
 // The class of the jumping-event entry the player picked.
 int32_t SelectedJumpingClass();

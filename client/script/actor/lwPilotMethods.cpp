@@ -13,7 +13,6 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/GetClassUpgradeOrder.h"
 #include "rules/units/QdMonster.h"
-#include "rules/units/QdTotalObjectMgr.h"
 
 namespace lwPilotMethods {
 
@@ -220,14 +219,7 @@ bool IsUnitType(const lwPilot& self, int32_t mask) {
 void SetUnit(const lwPilot& self, lwGUID guid, int32_t unitType, int32_t classNo, int32_t level, int32_t gender) {
   Checked(self, "lwPilot::SetUnit", __LINE__);
   QdPilot* pilot = FullPilot(self);
-  if (pilot == nullptr) return;
-  CUnit* unit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(static_cast<EUnitType>(unitType),
-                                                                        guid.GetGUID());
-  if (unit == nullptr) return;
-  unit->SetAbil(uint16_t{2}, classNo, false, false);
-  unit->SetAbil(uint16_t{1}, level, false, false);
-  unit->SetAbil(uint16_t{3}, gender, false, false);
-  pilot->SetUnit(unit);
+  if (pilot != nullptr) pilot->SetUnit(guid.GetGUID(), static_cast<uint32_t>(unitType), classNo, level, gender);
 }
 
 int32_t GetFrontDirection(const lwPilot& self) {
@@ -252,15 +244,7 @@ lwGUID GetTarget(const lwPilot& self) {
 }
 
 bool IsHaveComboAction(const lwPilot& self, int32_t number) {
-  const QdPilot* pilot = FullPilot(self);
-  if (pilot == nullptr) return false;
-  for (const auto& [key, transits] : pilot->GetComboTable()) {
-    if (key == number) return true;
-    for (const QdPilot::SComboTransit& transit : transits) {
-      if (transit.iTransitAction == number) return true;
-    }
-  }
-  return false;
+  return self.Get() != nullptr && self.Get()->IsHaveComboAction(number);
 }
 
 bool RegisterWrapper(lua_State* L) {

@@ -93,6 +93,16 @@ TEST_F(ActorScriptMethodsTest, JumpsShareOneFallAcceleration) {
   EXPECT_EQ(Eval("a:GetJumpAccumHeight()"), "0");
 }
 
+TEST_F(ActorScriptMethodsTest, AdjustValidPosSwitchesTheLedgeGuardOfTheMovement) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  ASSERT_TRUE(actor->GetPhysics().bCheckFloorEdge);
+  Run("a:SetAdjustValidPos(false)");
+  EXPECT_FALSE(actor->GetPhysics().bCheckFloorEdge);
+  Run("a:SetAdjustValidPos(true)");
+  EXPECT_TRUE(actor->GetPhysics().bCheckFloorEdge);
+}
+
 TEST_F(ActorScriptMethodsTest, FloatHeightCastsAtLeastATenth) {
   Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
   EXPECT_EQ(Eval("a:GetFloatHeight(50)"), "99999") << "no world";

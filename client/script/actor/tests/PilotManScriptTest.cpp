@@ -3,6 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/values/lwPilot.h"
 #include "client/script/values/lwPilotMan.h"
 
 namespace {
@@ -46,6 +47,25 @@ TEST_F(PilotManScriptTest, FeaturesOfAValueOverNothingAreNeutral) {
       {"none:FindPilot(GUID()):IsNil()", "true"},
   });
   Kt::TSingleton<QdPilotMan>::Instance().SetJumpingEvent(0, 0);
+}
+
+TEST_F(PilotManScriptTest, DirectionBroadcastSendsTheUpdateOfAPilot) {
+  Put("p", lwPilot(AddCharacter(1, UT_PLAYER)));
+  Put("none", lwPilotMan());
+  Put("nopilot", lwPilot());
+  services.sent.clear();
+  ExpectValues({
+      {"GetPilotMan():BroadcastDirection(nopilot, 2)", "false"},
+      {"none:BroadcastDirection(p, 2)", "false"},
+  });
+  EXPECT_TRUE(services.sent.empty());
+  EXPECT_TRUE(Is("GetPilotMan():BroadcastDirection(p, 2)"));
+  ASSERT_EQ(services.sent.size(), 1u);
+  ASSERT_GE(services.sent[0].size(), 3u);
+  EXPECT_EQ(services.sent[0][0], 0x3C);  // 13116
+  EXPECT_EQ(services.sent[0][1], 0x33);
+  EXPECT_EQ(services.sent[0][2] >> 4, 2);
+  EXPECT_EQ(ActorOf(Kt::TSingleton<QdPilotMan>::Instance().FindPilot(Guid(1)))->GetDirection(), 2);
 }
 
 TEST_F(PilotManScriptTest, HideBalloonReachesTheActorsRegisteredNow) {

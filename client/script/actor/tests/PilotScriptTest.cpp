@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/lwGUID.h"
 #include "client/script/values/lwPilot.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/tests/FakeUnitDefinitions.h"
 
 namespace {
 
@@ -74,6 +80,59 @@ TEST_F(PilotScriptTest, UnitKindsAndClasses) {
       {"player:GetActor():GetPilot():GetGuid():IsEqual(player:GetGuid())", "true"},
       {"Actor(player:GetObject()):IsNil()", "false"},
   });
+}
+
+TEST_F(PilotScriptTest, ComboActionsAreFoundThroughTheParentSkill) {
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<COMBO_LIST>
+    <ACTION SKILL_NO="105" TRANSIT_ACTION="120"><KEY U_KEY="1044" U_KEY_STATE="1"/></ACTION>
+  </COMBO_LIST>)",
+                               document));
+  pilot->ParseXml(document.FirstChild());
+  skills.Add({.iSkillNo = 106, .byLevel = 2});  // level 2 of skill 105
+  skills.Add({.iSkillNo = 130, .byLevel = 1});
+  skills.Build();
+  Put("p", lwPilot(pilot));
+  ExpectValues({
+      {"p:IsHaveComboAction(105)", "true"},
+      {"p:IsHaveComboAction(106)", "true"},
+      {"p:IsHaveComboAction(120)", "true"},
+      {"p:IsHaveComboAction(130)", "false"},
+  });
+}
+
+TEST_F(PilotScriptTest, SetUnitMakesTheUnitOfItsKindWithItsRecord) {
+  FakeUnitDefinitions defs;
+  CAbilObject classAbil;
+  classAbil.SetAbil(7001, 400);
+  SClassDefView view;
+  view.pkAbil = &classAbil;
+  defs.classes[{33, 3}] = view;
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  Put("p", lwPilot(pilot));
+  Put("g", lwGUID(Guid(7)));
+  ChannelLines asserts(16);
+
+  Run("p:SetUnit(g, 0x100, 33, 3, 1)");  // an entity: its class record
+  ASSERT_NE(pilot->GetUnit(), nullptr);
+  EXPECT_EQ(pilot->GetUnit()->UnitType(), UT_ENTITY);
+  EXPECT_EQ(pilot->GetUnit()->GetID(), Guid(7));
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(7003), 400);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(2), 33);
+
+  Run("p:SetUnit(g, 1, 5, 20, 2)");
+  ASSERT_NE(dynamic_cast<QdPlayer*>(pilot->GetUnit()), nullptr);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(2), 5);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(1), 20);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(3), 2);
+  EXPECT_EQ(asserts.Count("pkUnit"), 0);
+
+  CUnit* kept = pilot->GetUnit();
+  Run("p:SetUnit(g, 0x40000000, 5, 20, 2)");  // no such kind
+  EXPECT_EQ(pilot->GetUnit(), kept);
+  EXPECT_EQ(asserts.Count("[ASSERT](QdPilot::SetUnit-"), 1);
+  EXPECT_EQ(asserts.Count(") pkUnit\n"), 1);
 }
 
 TEST_F(PilotScriptTest, AKeptPilotReadsAsNilOnceRemoved) {
