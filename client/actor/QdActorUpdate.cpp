@@ -16,6 +16,8 @@
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiViewFrustum.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
 
@@ -26,6 +28,8 @@ constexpr float kLevelIntervals[QdActor::kUpdateLevels] = {1.0f / 60.0f, 0.05f, 
 constexpr float kPickUpInterval = 0.1f;
 constexpr float kPickUpRequestLife = 1.0f;
 constexpr float kPickUpRadius = 30.0f;
+// The far plane of an actor never culled by the camera, on a map without fog.
+constexpr float kUnculledFar = 40000.0f;
 
 bool Within(const NiPoint3& kScreen, float fLow, float fHigh, bool bStrict) {
   if (bStrict) return kScreen.x > fLow && kScreen.x < fHigh && kScreen.y > fLow && kScreen.y < fHigh;
@@ -274,7 +278,7 @@ void QdActor::PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
 bool QdActor::IsDrawable() const {
   const QdPilot* pkPilot = GetQdPilot();
   if (pkPilot == nullptr || GetAbil(1002) != 0 || GetAbil(1003) != 0 || !m_bLoadingDone) return false;
-  if (m_iUpdateLevel >= 3) return false;
+  if (m_iUpdateLevel >= 3 && !IsIgnoreCameraCulling()) return false;
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
   const bool bEnemy = pkPlayer != nullptr && IsEnemy(pkPlayer);
@@ -286,8 +290,20 @@ void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
   if (!IsDrawable()) return;
   UpdateShake();
   QdIWorldObject::SetHide(false);
+  // Never culled by the camera: drawn out to the fog for this drawing only.
+  IWorld* pkWorld = IsIgnoreCameraCulling() ? IWorld::GetCurrent() : nullptr;
+  NiCamera* pkCamera = pkWorld != nullptr ? pkWorld->GetCamera() : nullptr;
+  const NiViewFrustum kSaved = pkCamera != nullptr ? pkCamera->GetViewFrustum() : NiViewFrustum();
+  if (pkCamera != nullptr) {
+    float fFar = kUnculledFar;
+    pkWorld->GetFogDistance(fFar);
+    NiViewFrustum kWide = kSaved;
+    kWide.m_fFar = fFar;
+    pkCamera->SetViewFrustum(kWide);
+  }
   ActorServices& kServices = ActorServices::Get();
   if (kServices.drawActor) kServices.drawActor(this);
+  if (pkCamera != nullptr) pkCamera->SetViewFrustum(kSaved);
   QdIWorldObject::SetHide(true);
 }
 

@@ -18,12 +18,15 @@
 #include "client/app/QdNiFile.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdThreadSets.h"
+#include "client/actor/QdPilot.h"
+#include "client/world/effects/QdDropBox.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "base/util/Clock.h"
 #include "platform/win32/ThreadControl.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -459,6 +462,7 @@ void QdClientWorkerThread::RunAddUnit(tagWorkerThreadMessage& kMessage) {
              static_cast<double>(fNow - kMessage.fEnqueueTime));
     QdNiFile::SetBackgroundLoad(true);
     QdPilot* pkPilot = kHooks.createPilot ? kHooks.createPilot(pkWorld, pkUnit, kMessage.byOwnedBox != 0) : nullptr;
+    if (pkPilot && static_cast<uint32_t>(iType) == kUnitGroundBox) FillDropBox(*pkPilot, *pkUnit, kMessage.byOwnedBox);
     QdNiFile::SetBackgroundLoad(false);
     if (pkPilot && kHooks.addUnit) {
       NiLogger(kWorkerThreadChannel, "[QdWorkerThread](%d,%d) AddUnit (%s,%d)(time : %f, %f)\n",
@@ -472,6 +476,20 @@ void QdClientWorkerThread::RunAddUnit(tagWorkerThreadMessage& kMessage) {
   NiLogger(kWorkerThreadChannel, "[QdWorkerThread](%d,%d) Delete Unit(%s,%d)\n", static_cast<int>(WorkerFrame()),
            static_cast<int>(win32::CurrentThreadId()), kGuid.c_str(), iType);
   ReleaseUnit(pkUnit);
+}
+
+// The box is new and not yet in the world: only this thread sees it.
+void QdClientWorkerThread::FillDropBox(QdPilot& kPilot, CUnit& kUnit, uint8_t byOwnedBox) {
+  auto* pkBox = dynamic_cast<QdDropBox*>(kPilot.GetWorldObject());
+  auto* pkGroundBox = dynamic_cast<QdGroundItemBox*>(&kUnit);
+  if (pkBox == nullptr || pkGroundBox == nullptr) {
+    NiLogger(kWorkerAssertChannel, "[ASSERT](%s-%d) pkBox\n", "QdClientWorkerThread::svc", __LINE__);
+    return;
+  }
+  pkBox->SetKeepTime(static_cast<uint16_t>(pkGroundBox->GetTimeValue() / 1000));
+  pkBox->SetOpaque(byOwnedBox != 0);
+  QdBase_Item kItem;
+  if (pkGroundBox->PopItem(kItem, true) == Kt::S_OK) pkBox->SetItem(kItem);
 }
 
 void QdClientWorkerThread::RunClone(tagWorkerThreadMessage& kMessage) {

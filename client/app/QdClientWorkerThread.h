@@ -19,6 +19,7 @@
 #include "client/app/tagWorkerThreadMessage.h"
 
 class NiAVObject;
+class QdPilot;
 
 class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
  public:
@@ -78,6 +79,9 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   void RunEquip(tagWorkerThreadMessage& kMessage);
   void RunAddUnit(tagWorkerThreadMessage& kMessage);
   void RunClone(tagWorkerThreadMessage& kMessage);
+  // A ground box's pilot shows the box: its keep time, whether it is ours
+  // (drawn opaque) and its first item.
+  static void FillDropBox(QdPilot& kPilot, CUnit& kUnit, uint8_t byOwnedBox);
   void ReleaseUnit(CUnit* pkUnit);
   void Discard(tagWorkerThreadMessage* pkMessage);
   // Works in progress on threads other than the calling one.

@@ -644,6 +644,7 @@ class QdWorld : public QdIScene,
   EStateTarget SetRidableWorldEventState(const Kt::GUID& kGuid, int32_t iState, int64_t iStartTime) override;
   bool SetActorHidden(const Kt::GUID& kGuid, bool bHidden) override;
   NiCamera* GetCamera() const override { return m_kCameraMan.GetCamera(); }
+  bool GetFogDistance(float& fDistance) const override;
   int32_t GetAttr() const override { return m_iAttr; }
 
   // IActionWorld: target searches (candidates in sight, by distance, with

@@ -135,6 +135,12 @@ bool QdWorld::GetFogFarDistance(float& fDistance) const {
   return true;
 }
 
+bool QdWorld::GetFogDistance(float& fDistance) const {
+  if (m_spFogProperty == nullptr) return false;
+  fDistance = m_spFogProperty->GetFogEnd();
+  return true;
+}
+
 float QdWorld::GetViewDistance(int32_t iLevel) const {
   if (iLevel < 0 || iLevel > 2) iLevel = 0;
   return m_afViewDistance[iLevel];

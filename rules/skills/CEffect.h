@@ -68,6 +68,9 @@ class CEffect {
   void SetStartTime(int32_t time) { m_iStartTime = time; }
   int32_t GetEndTime() const { return m_iEndTime; }
   void SetEndTime(int32_t time) { m_iEndTime = time; }
+  // The second time value, the client's own; Clear zeroes it.
+  int32_t GetTime2() const { return m_iClientValue; }
+  void SetTime2(int32_t time) { m_iClientValue = time; }
   int32_t GetAddedDuration() const { return m_iAddedDuration; }
   void SetAddedDuration(int32_t ms) { m_iAddedDuration = ms; }
   const Kt::TimeStamp& GetExpireTime() const { return m_kExpireTime; }

@@ -179,6 +179,21 @@ CEffect* QdUnitEffectMgr::FindEffect(int32_t key, bool sameFamily) const {
   return FirstMatch(m_kItemEffect, key, sameFamily);
 }
 
+CEffect* QdUnitEffectMgr::FindPendingEffect(int32_t effectNo, bool sameFamily) const {
+  const uint32_t now = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  SIterator it;
+  FirstEffect(it);
+  while (CEffect* effect = NextEffect(it)) {
+    // The clock wraps: a start ahead of now is a positive signed distance.
+    if (static_cast<int32_t>(static_cast<uint32_t>(effect->GetStartTime()) - now) <= 0) continue;
+    const bool ordinary = effect->GetType() != CItemEffect::kItemEffectType;
+    if (effect->GetEffectNo() == effectNo || (sameFamily && ordinary && effect->IsSameEffect(effectNo, true))) {
+      return effect;
+    }
+  }
+  return nullptr;
+}
+
 CEffect* QdUnitEffectMgr::FindItemEffect(int32_t key, bool sameFamily) const {
   return FirstMatch(m_kItemEffect, key, sameFamily);
 }

@@ -45,6 +45,9 @@ class QdUnitEffectMgr : public CAbilObject {
   bool DeleteEffect(int32_t key);
   CEffect* GetEffect(int32_t key) const;
   CEffect* FindEffect(int32_t key, bool sameFamily) const;
+  // An effect of that number (or its family) whose start on the game clock
+  // is still to come, in the walk's order.
+  CEffect* FindPendingEffect(int32_t effectNo, bool sameFamily) const;
   CEffect* FindItemEffect(int32_t key, bool sameFamily) const;
   CEffect* FindItemEffectByNo(int32_t effectNo, bool sameFamily) const;
   bool IsItemEffect(int32_t key, bool unused) const;

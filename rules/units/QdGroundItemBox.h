@@ -47,6 +47,8 @@ class QdGroundItemBox : public CUnit {
   void SetBoxFlag2(uint8_t flag) { m_byBoxFlag2 = flag; }
   int32_t GetBoxValue() const { return m_iBoxValue; }
   void SetBoxWord(uint16_t value) { m_wBoxValue = value; }
+  // The box's time value in milliseconds, as carried on the wire.
+  uint16_t GetTimeValue() const { return m_wBoxValue; }
   void SetBoxValue2(int32_t value) { m_iBoxValue2 = value; }
   const std::list<QdBase_Item>& GetItems() const { return m_kItems; }
   const std::vector<Kt::GUID>& GetOwners() const { return m_kOwners; }

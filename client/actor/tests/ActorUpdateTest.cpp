@@ -4,7 +4,10 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiViewFrustum.h"
 
 namespace {
 
@@ -109,6 +112,36 @@ TEST_F(ActorUpdateTest, EnemiesInStealthAndHiddenActorsAreNotDrawn) {
   EXPECT_TRUE(friendly.actor->IsDrawable());
   friendly.actor->SetHide(true);
   EXPECT_FALSE(friendly.actor->IsDrawable());
+}
+
+TEST_F(ActorUpdateTest, AnActorNeverCulledIsDrawnWhenFarOutToTheFogThenTheFrustumComesBack) {
+  FakeWorld scene;
+  scene.camera = new NiCamera;
+  scene.camera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 5000.0f, false));
+  ActorServices::Get().screenPosition = [](const NiPoint3&, NiPoint3& screen) {
+    screen = NiPoint3(0.5f, 0.5f, 0.95f);
+    return true;
+  };
+  std::vector<float> drawnFar;
+  ActorServices::Get().drawActor = [&](QdActor*) { drawnFar.push_back(scene.camera->GetViewFrustum().m_fFar); };
+  QdActor::VariableActorUpdate() = true;
+  ActorCharacter npc(UT_NPC);
+  npc.actor->SetLoadingDone(true);
+  npc.actor->UpdateLevelOfDetail();
+  ASSERT_GE(npc.actor->GetUpdateLevel(), 3);
+  EXPECT_FALSE(npc.actor->IsDrawable());
+  npc.actor->Draw(nullptr, nullptr);
+  EXPECT_TRUE(drawnFar.empty());
+
+  npc.actor->SetIgnoreCameraCulling(true);
+  EXPECT_TRUE(npc.actor->IsDrawable());
+  npc.actor->Draw(nullptr, nullptr);
+  scene.hasFog = true;
+  scene.fogDistance = 12000.0f;
+  npc.actor->Draw(nullptr, nullptr);
+  EXPECT_EQ(drawnFar, (std::vector<float>{40000.0f, 12000.0f}));
+  EXPECT_EQ(scene.camera->GetViewFrustum().m_fFar, 5000.0f);
+  EXPECT_EQ(scene.camera->GetViewFrustum().m_fLeft, -1.0f);
 }
 
 TEST_F(ActorUpdateTest, TheHeadGrowsTowardItsTargetAndStopsThere) {

@@ -22,6 +22,10 @@
 #include "engine/animation/NiActorManager.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "client/actor/QdPilot.h"
+#include "client/world/effects/QdDropBox.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -174,6 +178,66 @@ TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) 
   EXPECT_EQ(kRemoved[0], pkUnit->GetID());
   EXPECT_EQ(kUnits.GetReleaseCount(), uiReleased + 1);
   EXPECT_TRUE(kThreads.Contains("not correct status(0, 0, 1, 0, 0, 0)"));
+  kUnits.ReleaseFlush();
+}
+
+TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  struct SCase {
+    bool bMine;
+    uint16_t wTimeMs;
+    int32_t iItemNo;  // 0: an empty box
+    uint16_t wKeepTime;
+  } const kCases[] = {{true, 4999, 101, 4}, {false, 65535, 102, 65}, {true, 999, 0, 0}};
+  for (const SCase& kCase : kCases) {
+    auto* pkBox = dynamic_cast<QdGroundItemBox*>(kUnits.CreateUnit(UT_GROUNDBOX, Kt::GUID::Create()));
+    ASSERT_NE(pkBox, nullptr);
+    pkBox->SetBoxWord(kCase.wTimeMs);
+    if (kCase.iItemNo != 0) {
+      QdBase_Item kItem;
+      kItem.SetItemNo(kCase.iItemNo);
+      kItem.SetCount(1);
+      pkBox->AddItem(kItem);
+    }
+    NiPointer<QdDropBox> spDropBox = new QdDropBox;
+    QdPilot kPilot;
+    kPilot.SetWorldObject(spDropBox);
+    auto* pkWorld = reinterpret_cast<QdWorld*>(0x1000);
+    std::mutex kLock;
+    std::condition_variable kAdded;
+    QdPilot* pkAdded = nullptr;
+    QdClientHooks& kHooks = ClientHooks();
+    kHooks.insertReservedPilot = [](const Kt::GUID&, uint32_t) { return true; };
+    kHooks.isReservedPilot = [](const Kt::GUID&) { return true; };
+    kHooks.hasPilot = [](const Kt::GUID&) { return false; };
+    kHooks.isMyDropBox = [&kCase](QdWorld*, CUnit*) { return kCase.bMine; };
+    kHooks.currentWorld = [pkWorld] { return pkWorld; };
+    kHooks.createPilot = [&kPilot](QdWorld*, CUnit*, bool) { return &kPilot; };
+    kHooks.addUnit = [&](QdWorld*, CUnit*, QdPilot* pkPilot, float) {
+      std::lock_guard<std::mutex> kGuard(kLock);
+      pkAdded = pkPilot;
+      kAdded.notify_all();
+    };
+    QdClientWorkerThread kGroup(QdClientWorkerThread::ADD_UNIT);
+    ASSERT_TRUE(kGroup.Start(1, -1));
+    ASSERT_TRUE(kGroup.DoAddUnit(pkBox, pkWorld, 0));
+    {
+      std::unique_lock<std::mutex> kGuard(kLock);
+      kAdded.wait_for(kGuard, std::chrono::seconds(10), [&] { return pkAdded != nullptr; });
+    }
+    kGroup.SetStop(true);
+    kGroup.Join();
+    EXPECT_EQ(pkAdded, &kPilot);
+    EXPECT_EQ(spDropBox->GetKeepTime(), kCase.wKeepTime) << kCase.wTimeMs;
+    EXPECT_EQ(spDropBox->IsOpaque(), kCase.bMine);
+    EXPECT_EQ(spDropBox->GetItemNo(), kCase.iItemNo);
+    EXPECT_EQ(spDropBox->GetItemCount(), kCase.iItemNo != 0 ? 1u : 0u);
+    EXPECT_EQ(pkBox->GetItems().size(), kCase.iItemNo != 0 ? 1u : 0u) << "the item stays in the box";
+    kPilot.SetWorldObject(nullptr);
+    ClientHooks() = QdClientHooks();
+    kUnits.UnRegistUnit(pkBox);
+    kUnits.ReleaseUnit(pkBox);
+  }
   kUnits.ReleaseFlush();
 }
 

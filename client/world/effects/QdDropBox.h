@@ -144,9 +144,16 @@ class QdDropBox : public QdIWorldObject {
   bool IsReady() const { return m_bReady; }
   void SetOpaque(bool bOpaque) { m_bOpaque = bOpaque; }
   bool IsOpaque() const { return m_bOpaque; }
+  // The ground box's keep time in seconds; kept for the record only.
+  void SetKeepTime(uint16_t wSeconds) { m_wKeepTime = wSeconds; }
+  uint16_t GetKeepTime() const { return m_wKeepTime; }
   // The item definition whose name and model the box shows.
   void SetItemNo(int32_t iItemNo) { m_iItemNo = iItemNo; }
   int32_t GetItemNo() const { return m_iItemNo; }
+  // The items in the box. AddItem answers 0; GetItem is null past the end.
+  int32_t AddItem(const QdBase_Item& kItem);
+  size_t GetItemCount() const { return m_kItems.size(); }
+  const QdBase_Item* GetItem(size_t szPos) const;
   // The add-unit worker's item: an empty one clears the name; else the
   // item is held, its number shown and its rarity colours the name.
   void SetItem(const QdBase_Item& kItem);
@@ -223,6 +230,7 @@ class QdDropBox : public QdIWorldObject {
   bool m_bRemoveReserve = false;
   float m_fSpinAngle = 0.0f;
   bool m_bOpaque = true;
+  uint16_t m_wKeepTime = 0;
   std::string m_kCatchSound = "Com_Item_Pickup";
   float m_fDropTime = 0.0f;
   SDropTransform m_kTransform;

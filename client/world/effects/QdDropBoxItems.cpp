@@ -89,13 +89,24 @@ bool QdDropBox::IsNameVisible() const {
   return pkDef != nullptr && pkDef->GetAbil(kAbilNameHidden) == 0;
 }
 
+int32_t QdDropBox::AddItem(const QdBase_Item& kItem) {
+  m_kItems.push_back(kItem);
+  return 0;
+}
+
+const QdBase_Item* QdDropBox::GetItem(size_t szPos) const {
+  if (szPos < m_kItems.size()) return &m_kItems[szPos];
+  client::AssertLine("QdDropBox::GetItem", __LINE__, "szPos < GetCount()");
+  return nullptr;
+}
+
 void QdDropBox::SetItem(const QdBase_Item& kItem) {
   if (kItem.IsEmpty()) {
     SetName(std::wstring());
     return;
   }
   SetName(ItemName(kItem.ItemNo(), kItem.EnchantInfo()));
-  m_kItems.push_back(kItem);
+  AddItem(kItem);
   m_iItemNo = kItem.ItemNo();
   SetOriginMesh();
   SetNameColor(RarityColour(kItem));

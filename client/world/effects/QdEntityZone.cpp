@@ -68,6 +68,11 @@ bool QdEntityZone::Update(float fAccumTime, float fFrameTime) {
   return true;
 }
 
+NiAVObject* QdEntityZone::GetNIFRoot() const {
+  NiAVObject* pkRoot = QdIWorldObject::GetNIFRoot();
+  return pkRoot != nullptr ? pkRoot : const_cast<QdEntityZone*>(this);
+}
+
 void QdEntityZone::InitPhysX(void*, int32_t) {
   if (m_spEffect != nullptr) AttachTo(kZoneEffectSlot, GetName(), m_spEffect);
 }

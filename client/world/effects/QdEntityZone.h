@@ -24,6 +24,9 @@ class QdEntityZone : public QdIWorldObject {
   void ReleasePhysX() override {}
   bool ProcessAction(QdAction*) override { return true; }
 
+  // A zone has no model: the node bearing its name is the zone itself.
+  NiAVObject* GetNIFRoot() const override;
+
   QdParticle* GetEffect() const { return m_spEffect; }
 
   // Where zones get their effects: the program's particle manager unless

@@ -120,7 +120,9 @@ void QdStatusEffectMan::AddStatusEffect(IStatusEffectPilot* pkPilot, IStatusEffe
       MB(pkPilot->GetGuid().str()).c_str(), MB(pkPilot->GetName()).c_str(), iActionInstanceID, iEffectID,
       iEffectValue, bAddEvenIfExists ? 1 : 0, bNewlyAdded ? 1 : 0);
   const bool bEndDate = pkEndDate != nullptr && !pkEndDate->IsNull();
-  CEffect* pkEffect = pkUnit->GetEffectMgr().FindEffect(iEffectID, true);
+  QdUnitEffectMgr& kEffects = pkUnit->GetEffectMgr();
+  CEffect* pkEffect = kEffects.FindEffect(iEffectID, true);
+  if (pkEffect == nullptr) pkEffect = kEffects.FindPendingEffect(iEffectID, true);
   if (pkEffect != nullptr) {
     pkEffect->SetValue(iEffectValue);
     if (bEndDate) pkEffect->SetExpireTime(*pkEndDate);
@@ -138,6 +140,7 @@ void QdStatusEffectMan::AddStatusEffect(IStatusEffectPilot* pkPilot, IStatusEffe
   }
   const int64_t iStart = iStartTime != 0 ? iStartTime : pkWorld->GetServerElapsedTime();
   pkEffect->SetStartTime(ClampToInt32(iStart));
+  pkEffect->SetTime2(0);
   if (pkCaster != nullptr) pkEffect->SetCaster(pkCaster->GetGuid());
   const int64_t iEnd = EndTimeOf(*pkEffect, iStart, iEndTime, pkEndDate);
   pkEffect->SetEndTime(ClampToInt32(iEnd));

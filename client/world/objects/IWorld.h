@@ -38,6 +38,8 @@ class IWorld {
 
   // The current camera of the world's camera manager; null without one.
   virtual NiCamera* GetCamera() const { return nullptr; }
+  // The end distance of the world's fog; false without a fog.
+  virtual bool GetFogDistance(float& /*distance*/) const { return false; }
   // The attribute bits of the current ground, and whether any of the mask
   // is among them.
   virtual int32_t GetAttr() const { return 0; }

@@ -143,6 +143,10 @@ TEST_F(WorldLoading, EnvironmentElements) {
   float fFar = 0.0f;
   EXPECT_TRUE(world->GetFogFarDistance(fFar));
   EXPECT_FLOAT_EQ(fFar, 40000.0f);
+  pkFog->SetFogEnd(9000.0f);
+  float fFogDistance = 0.0f;
+  EXPECT_TRUE(world->GetFogDistance(fFogDistance));
+  EXPECT_FLOAT_EQ(fFogDistance, 9000.0f);
   EXPECT_FLOAT_EQ(world->GetLODDistances()[0], 600.0f);
   EXPECT_FLOAT_EQ(world->GetLODDistances()[2], 20000.0f);
   EXPECT_FLOAT_EQ(world->GetViewDistance(0), 3000.0f);

@@ -168,6 +168,33 @@ TEST_F(QdUnitEffectMgrTest, ItemEffectsLiveUnderTheirItemNumber) {
   EXPECT_FALSE(effects_mgr_.DeleteEffect(91));
 }
 
+TEST_F(QdUnitEffectMgrTest, PendingEffectsAreThoseWhoseStartIsStillToCome) {
+  QdGameClock& gameClock = Kt::TSingleton<QdGameClock>::Instance();
+  const int32_t now = static_cast<int32_t>(gameClock.GetServerElapsedTime());
+  uint8_t result = 0;
+  CEffect* ahead = Add(1503, 1, result);
+  ASSERT_NE(ahead, nullptr);
+  ahead->SetStartTime(now + 500);
+  CEffect* begun = Add(1603, 1, result);
+  ASSERT_NE(begun, nullptr);
+  begun->SetStartTime(now);
+  CEffect* item = Add(5000, 6, result, 0, 90);
+  ASSERT_NE(item, nullptr);
+  item->SetStartTime(now + 500);
+
+  EXPECT_EQ(effects_mgr_.FindPendingEffect(1503, false), ahead);
+  EXPECT_EQ(effects_mgr_.FindPendingEffect(1501, true), ahead) << "same family";
+  EXPECT_EQ(effects_mgr_.FindPendingEffect(1501, false), nullptr);
+  EXPECT_EQ(effects_mgr_.FindPendingEffect(1603, true), nullptr) << "already begun";
+  // An item effect lives under its item number but is found by its effect number.
+  EXPECT_EQ(effects_mgr_.FindEffect(5000, true), nullptr);
+  EXPECT_EQ(effects_mgr_.FindPendingEffect(5000, true), item);
+
+  clock_.Advance(501);
+  EXPECT_EQ(effects_mgr_.FindPendingEffect(1503, true), nullptr) << "its start has come";
+  EXPECT_EQ(effects_mgr_.FindPendingEffect(5000, true), nullptr);
+}
+
 TEST_F(QdUnitEffectMgrTest, PacketRecordsCarryTheSentEffects) {
   Kt::Stream empty;
   effects_mgr_.WriteToPacket(empty, false);

@@ -415,6 +415,20 @@ TEST_F(DropBoxTest, AHeldItemNamesTheBoxAndAnEmptyOneClearsTheName) {
   EXPECT_EQ(spBox->Items().size(), 1u);
 }
 
+TEST_F(DropBoxTest, ItemsAreReadByPositionAndNothingPastTheEnd) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  QdBase_Item kItem;
+  kItem.SetItemNo(7201);
+  kItem.SetCount(1);
+  EXPECT_EQ(spBox->AddItem(kItem), 0);
+  ASSERT_EQ(spBox->GetItemCount(), 1u);
+  ASSERT_NE(spBox->GetItem(0), nullptr);
+  EXPECT_EQ(spBox->GetItem(0)->ItemNo(), 7201);
+  EXPECT_EQ(spBox->GetItem(1), nullptr);
+  EXPECT_TRUE(spBox->GetName().empty()) << "adding an item names nothing";
+  EXPECT_EQ(spBox->GetItemNo(), 0);
+}
+
 // A grade whose colour text is missing names the box in white, never in an
 // unreadable black.
 TEST_F(DropBoxTest, AGradeWithoutItsColourTextNamesInWhite) {

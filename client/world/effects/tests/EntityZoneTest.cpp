@@ -10,6 +10,7 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/effects/tests/EffectTestSupport.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -59,6 +60,16 @@ TEST_F(EntityZoneTest, AnIdBeforeTheTypeMakesNoEffect) {
   NiPointer<QdEntityZone> spZone = new QdEntityZone();
   TiXmlText kText("x");
   EXPECT_FALSE(spZone->ParseXml(&kText));
+}
+
+TEST_F(EntityZoneTest, StartingItsPhysicsAttachesTheEffectToTheZoneItself) {
+  FakeWorld kWorld;
+  NiPointer<QdEntityZone> spZone = Parse(R"(<ENTITY ID="zone_fire"><ITEM TYPE="PARTICLE" ID="ef_loop"/></ENTITY>)");
+  ASSERT_NE(spZone->GetEffect(), nullptr);
+  spZone->InitPhysX(nullptr, 0);
+  const auto kFound = spZone->GetAttachedObjects().find(1);
+  ASSERT_NE(kFound, spZone->GetAttachedObjects().end());
+  EXPECT_EQ(kFound->second, static_cast<NiAVObject*>(spZone->GetEffect()));
 }
 
 }  // namespace

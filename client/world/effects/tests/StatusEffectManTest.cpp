@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "rules/skills/CEffect.h"
+#include "rules/skills/QdUnitEffectMgr.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -217,6 +221,33 @@ TEST_F(StatusEffectRulesTest, AnExistingEffectOnlyTakesTheNewValueAndEndDate) {
   EXPECT_EQ(pkEffect->GetExpireTime().day, 2);
   EXPECT_EQ(pkEffect->GetExpireTime().month, 5);
   EXPECT_EQ(m_kPilot.Actor().m_kInstances.front()->GetEffectValue(), 5);
+}
+
+// An item effect lives under its item number: only the look-up of effects
+// not yet begun finds it by its effect number.
+TEST_F(StatusEffectRulesTest, AnEffectNotYetBegunTakesTheValueInsteadOfASecondEffect) {
+  QdUnitEffectMgr& kEffects = m_kPilot.Unit().GetEffectMgr();
+  SEffectCreateInfo kInfo;
+  kInfo.iType = CItemEffect::kItemEffectType;
+  kInfo.iEffectNo = 10100;
+  kInfo.kActArg.Set(SActArg::kItemNo, 90);
+  uint8_t byResult = 0;
+  CEffect* pkPending = kEffects.AddEffect(kInfo, byResult);
+  ASSERT_NE(pkPending, nullptr);
+  const uint32_t uiNow = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  pkPending->SetStartTime(static_cast<int32_t>(uiNow + 100000));
+  pkPending->SetTime2(77);
+
+  Man().AddStatusEffect(&m_kPilot, nullptr, 0, 10100, 9, false, true, 0, 0, 0, 10100, nullptr);
+  EXPECT_EQ(pkPending->GetValue(), 9);
+  EXPECT_EQ(kEffects.EffectCount(), 0) << "no ordinary effect was added";
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "");
+
+  Man().AddStatusEffect(&m_kPilot, nullptr, 0, 10100, 9, true, true, 0, 4000, 0, 10100, nullptr);
+  EXPECT_EQ(kEffects.EffectCount(), 0);
+  EXPECT_EQ(pkPending->GetStartTime(), 4000);
+  EXPECT_EQ(pkPending->GetTime2(), 0);
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "10100");
 }
 
 // Thirty days in milliseconds does not fit 32 bits.

@@ -44,6 +44,11 @@ class FakeWorld : public IWorld {
   }
 
   NiCamera* GetCamera() const override { return camera; }
+  bool GetFogDistance(float& distance) const override {
+    if (!hasFog) return false;
+    distance = fogDistance;
+    return true;
+  }
   int32_t GetAttr() const override { return attr; }
   uint32_t GetMapFlags() const override { return mapFlags; }
   bool IsSpotLightOn() const override { return spotLight; }
@@ -82,6 +87,8 @@ class FakeWorld : public IWorld {
   // Actors by pilot GUID, with their hidden flags.
   std::map<Kt::GUID, bool> actors;
   NiPointer<NiCamera> camera;
+  bool hasFog = false;
+  float fogDistance = 0.0f;
   uint32_t attr = 0;
   uint32_t mapFlags = 0;
   bool spotLight = false;
