@@ -46,9 +46,10 @@ class QuestMarkHelpTest : public uitest::OverlayTest {
     return help;
   }
   uint32_t RGB(uint32_t x, uint32_t y) { return renderer_.Pixel(x, y) & 0xFFFFFF; }
+  // Through the UI scene's overlays, where the program draws the balloons.
   void DrawFrame() {
     BeginFrame();
-    Man().Draw(&renderer_.Wrapper(), 0.0f);
+    scene_->Overlays().Draw(&renderer_.Wrapper(), world_.camera, 0.0f);
     EndFrame();
   }
 
