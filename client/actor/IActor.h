@@ -17,6 +17,8 @@ class IActor {
 
   // Queues the named action as the actor's next one.
   virtual void ReserveTransitAction(const std::string& actionID) = 0;
+  // Stores or replaces a named text parameter of the actor.
+  virtual void SetParam(const std::string& name, const std::string& value) = 0;
   // The moving-direction code (1 left, 2 right, 4 up, 8 down, their sums,
   // 0 none), also handed to the player unit.
   virtual void SetDirection(uint8_t directionCode) = 0;

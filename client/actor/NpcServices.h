@@ -1,8 +1,8 @@
 #pragma once
 // What an NPC reaches in the quest layer and beside it: the quest manager's
 // view of the NPC for the local player (its entries, the mark its ordering
-// picks, a quest's own marks, the windows bound to the NPC), the help text
-// over a low-level player's quest NPC, the dialogs its say items open and
+// picks, a quest's own marks, the windows bound to the NPC), the nodes of
+// the help text over a low-level player's quest NPC, the dialogs its say items open and
 // the sound a say item starts. Set by those parts through Get(); a hook
 // left empty finds nothing and does nothing.
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/actor/IQuestMarkHelp.h"
 #include "client/world/objects/tagSayItem.h"
 #include "engine/system/NiPoint3.h"
 
@@ -50,10 +51,10 @@ struct NpcServices {
   std::function<void(const Kt::GUID& npc)> refreshNpcWindows;
   // The player's option to see the marks of quests below their level.
   std::function<bool()> showAllQuests;
-  // The help text over the NPC; an empty text removes it.
-  std::function<void(QdActor* npc, const std::wstring& text)> questHelp;
-  // The help text follows the NPC's mark node each frame, hidden with it.
-  std::function<void(QdActor* npc, const NiPoint3& at, bool hidden)> placeQuestHelp;
+  // A new help-text node of the quest marks' manager (null: none), and its
+  // release; the caller's pointer is null afterwards.
+  std::function<IQuestMarkHelp*()> createQuestHelp;
+  std::function<void(IQuestMarkHelp*& node)> destroyQuestHelp;
   // The full-screen quest talk, the warning window, the text dialog.
   std::function<void(QdActor* npc, const tagSayItem& item, const std::wstring& name)> openTalkDialog;
   std::function<void(QdActor* npc, const tagSayItem& item, const std::wstring& name)> openWarning;

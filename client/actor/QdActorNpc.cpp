@@ -56,7 +56,7 @@ bool QdActorNpc::Update(float fTime, float fFrameTime) {
 }
 
 bool QdActorNpc::BeforeCleanUp() {
-  SetQuestHelp(std::wstring());
+  DestroyQuestHelp();
   m_kSayInfo.Clear();
   return QdActor::BeforeCleanUp();
 }

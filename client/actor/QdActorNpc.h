@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/IQuestMarkHelp.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdNpcSayInfo.h"
 
@@ -61,16 +62,18 @@ class QdActorNpc : public QdActor {
   void PopSavedQuestSimpleInfo();
   // Takes the mark and the help text away.
   void ClearQuestMark();
+  IQuestMarkHelp* GetQuestHelp() const { return m_pkQuestHelp; }
 
  private:
   // The pilot's name; empty without one.
   std::wstring SpeakerName() const;
-  // The help text over the mark, when there is one.
-  void SetQuestHelp(const std::wstring& kText);
+  void DestroyQuestHelp();
+  // The help node for the quest's help text, made when missing.
+  void ShowQuestHelp(int32_t iTextNo);
   void PlaceQuestHelp();
 
   QdNpcSayInfo m_kSayInfo;
   // The sound the last say item started; 0 none.
   int32_t m_iSaySound = 0;
-  bool m_bQuestHelp = false;
+  IQuestMarkHelp* m_pkQuestHelp = nullptr;
 };

@@ -18,6 +18,8 @@ constexpr int32_t kHiddenQuestType = 14;
 // Players above this level get no help text.
 constexpr int32_t kHelpUpToLevel = 10;
 constexpr const char* kMarkNode = "p_ef_star";
+constexpr const char* kHelpTexture = "../Data/6_UI/main/mnHelpQst.tga";
+constexpr float kHelpTextOffset = 20.0f;
 
 bool IsOneOf(int32_t iValue, std::initializer_list<int32_t> kValues) {
   return std::find(kValues.begin(), kValues.end(), iValue) != kValues.end();
@@ -46,23 +48,31 @@ bool OwnQuestMark(const NpcServices::SQuestMarks& kMarks, int32_t iState, std::s
 
 void QdActorNpc::ClearQuestMark() {
   DetachSlot(kQuestMarkSlot, true);
-  SetQuestHelp(std::wstring());
+  DestroyQuestHelp();
 }
 
-void QdActorNpc::SetQuestHelp(const std::wstring& kText) {
-  m_bQuestHelp = !kText.empty();
+void QdActorNpc::DestroyQuestHelp() {
   const NpcServices& kServices = NpcServices::Get();
-  if (kServices.questHelp) kServices.questHelp(this, kText);
+  if (m_pkQuestHelp != nullptr && kServices.destroyQuestHelp) kServices.destroyQuestHelp(m_pkQuestHelp);
+  m_pkQuestHelp = nullptr;
+}
+
+void QdActorNpc::ShowQuestHelp(int32_t iTextNo) {
+  const NpcServices& kServices = NpcServices::Get();
+  if (m_pkQuestHelp == nullptr && kServices.createQuestHelp) m_pkQuestHelp = kServices.createQuestHelp();
+  if (m_pkQuestHelp == nullptr) return;
+  const ActorServices& kActor = ActorServices::Get();
+  const std::wstring kText = kActor.text ? kActor.text(iTextNo) : std::wstring();
+  if (!kText.empty()) m_pkQuestHelp->SetHelpText(kText, kHelpTexture, kHelpTextOffset);
 }
 
 void QdActorNpc::PlaceQuestHelp() {
-  const NpcServices& kServices = NpcServices::Get();
-  NiAVObject* pkNode = m_bQuestHelp ? FindByName(kMarkNode) : nullptr;
-  if (pkNode == nullptr || !kServices.placeQuestHelp) return;
+  NiAVObject* pkNode = m_pkQuestHelp != nullptr ? FindByName(kMarkNode) : nullptr;
+  if (pkNode == nullptr) return;
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   const bool bHidden = IsHide() || GetAbil(1002) != 0 || GetAbil(1003) != 0 ||
                        (pkRegistry != nullptr && pkRegistry->IsHideBalloon());
-  kServices.placeQuestHelp(this, pkNode->GetWorldTranslate(), bHidden);
+  m_pkQuestHelp->SetPosition(pkNode->GetWorldTranslate(), bHidden);
 }
 
 void QdActorNpc::PopSavedQuestSimpleInfo() {
@@ -96,10 +106,10 @@ void QdActorNpc::PopSavedQuestSimpleInfo() {
     iTextNo = kDefault.iHelpTextNo;
   }
 
-  if (iLevel <= kHelpUpToLevel && iTextNo != 0) {
-    const ActorServices& kActor = ActorServices::Get();
-    const std::wstring kText = kActor.text ? kActor.text(iTextNo) : std::wstring();
-    if (!kText.empty()) SetQuestHelp(kText);
+  if (iLevel > kHelpUpToLevel) {
+    DestroyQuestHelp();
+  } else if (iTextNo != 0) {
+    ShowQuestHelp(iTextNo);
   }
   if (kMark.empty()) return;
   const ActorServices& kActor = ActorServices::Get();

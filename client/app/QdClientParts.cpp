@@ -64,6 +64,7 @@
 #include "client/ui/QdComboAdvisor.h"
 #include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/QdHeadBuffIconListMgr.h"
+#include "client/ui/QdQuestMarkMng.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
@@ -350,6 +351,7 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::COMBO_ADVISOR, [] { g_kComboAdvisor.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::LINKED_PLANES, [] { g_kLinkedPlaneGroupMan.ReleaseAll(); });
   kShutDown.Add(QdShutDownRegistry::HEAD_BUFF_ICONS, [] { QdHeadBuffIconListMgr::Instance().Clear(); });
+  kShutDown.Add(QdShutDownRegistry::QUEST_MARK_HELP, [] { QdQuestMarkMng::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });

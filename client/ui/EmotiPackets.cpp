@@ -23,6 +23,5 @@ void ReadAnswer(Kt::Stream& packet) {
 
 void RecvEmotiPacket(uint16_t type, Kt::Stream& packet) {
   if (type == kEmotiAnswer) ReadAnswer(packet);
-  // Emotions (kind 1) are the emotion definitions' to play.
   if (type == kEmotiNotice) OnEmoticonNotify(packet);
 }

@@ -18,6 +18,7 @@
 #include "client/ui/QdHeadBuffIconList.h"
 #include "client/ui/QdHeadBuffIconListMgr.h"
 #include "client/ui/QdPartyBalloonMgr.h"
+#include "client/ui/QdQuestMarkMng.h"
 #include "client/ui/QdVendorBalloonMgr.h"
 #include "client/ui/QdTextBalloon.h"
 #include "client/ui/QdUIModelContainer.h"
@@ -67,6 +68,9 @@ void JoinActorServices() {
 
 void RegisterActorOverlays(QdUIScene& kScene) {
   QdUIOverlays& kOverlays = kScene.Overlays();
+  kOverlays.SetDraw(QdUIOverlays::DRAW_QUEST_MARKS, [](QdRenderer* pkRenderer, NiCamera*, float fTime) {
+    QdQuestMarkMng::Instance().Draw(pkRenderer, fTime);
+  });
   kOverlays.SetDraw(QdUIOverlays::DRAW_PARTY_BALLOONS, [](QdRenderer* pkRenderer, NiCamera*, float fTime) {
     QdPartyBalloonMgr::Instance().Draw(pkRenderer, fTime);
   });

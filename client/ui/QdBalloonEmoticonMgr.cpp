@@ -8,6 +8,7 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/IActor.h"
+#include "client/ui/QdEmotiMgr.h"
 #include "client/ui/ClipScreenRect.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdOverlayServices.h"
@@ -184,7 +185,10 @@ bool OnEmoticonNotify(Kt::Stream& kMessage) {
   uint8_t ucKind = 0;
   int32_t iID = 0;
   if (!kMessage.Pop(kActor) || !kMessage.Pop(ucKind) || !kMessage.Pop(iID)) return false;
+  IActor* pkActor = OverlayServices().FindActor(kActor);
+  if (!pkActor) return true;
   QdBalloonEmoticonMgr& kManager = QdBalloonEmoticonMgr::Instance();
-  if (ucKind == 2 && kManager.IsReady()) kManager.Add(OverlayServices().FindActor(kActor), iID);
+  if (ucKind == 1) QdEmotiMgr::Instance().Perform(*pkActor, iID);
+  if (ucKind == 2 && kManager.IsReady()) kManager.Add(pkActor, iID);
   return true;
 }

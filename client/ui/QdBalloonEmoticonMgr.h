@@ -98,7 +98,8 @@ class QdBalloonEmoticonMgr {
   bool m_bReady = false;
 };
 
-// The emoticon notification: actor GUID, kind byte, emoticon ID. Kind 2
-// starts the balloon emoticon over the actor when the manager is ready;
-// false for a message too short for its fields.
+// The emoticon notification: actor GUID, kind byte, emoticon ID. Kind 1
+// makes the actor perform the emotion; kind 2 starts the balloon emoticon
+// over the actor when the manager is ready. False for a message too short
+// for its fields.
 bool OnEmoticonNotify(Kt::Stream& kMessage);

@@ -1,6 +1,7 @@
 #include "client/ui/WidgetDataRows.h"
 
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/ui/QdEmotiMgr.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/ui/QdStitchImageMng.h"
 #include "client/ui/QdTextDialogMng.h"
@@ -17,5 +18,6 @@ void InstallWidgetDataRows(QdXmlObjectFactory& kFactory) {
     kFactory.Register(pcElement, [] { return static_cast<QdIXmlObject*>(TextTableToFill()); }, true);
   kFactory.Register("TEXT_DIALOG", [] { return static_cast<QdIXmlObject*>(&QdTextDialogMng::Instance()); }, true);
   kFactory.Register("STITCH_IMAGE", [] { return static_cast<QdIXmlObject*>(&QdStitchImageMng::Instance()); }, true);
+  kFactory.Register("LINE_COMMAND", [] { return static_cast<QdIXmlObject*>(&QdEmotiMgr::Instance()); }, true);
   kFactory.Register("RESOURCE_ICON", [] { return static_cast<QdIXmlObject*>(&QdResourceIcon::Instance()); }, true);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -1010,8 +1011,24 @@ TEST_F(ActorKinds, APetCastsAtItsTargetThenWaitsAndGoesBackToFollowing) {
 
 namespace {
 
+// A help node that records what its NPC gives it, in one log with its
+// making and release.
+class RecordingQuestHelp : public IQuestMarkHelp {
+ public:
+  explicit RecordingQuestHelp(std::vector<std::string>& log) : log_(log) {}
+  void SetHelpText(const std::wstring& text, const std::string& texture, float offset) override {
+    log_.push_back(std::string(text.begin(), text.end()) + " on " + texture + " +" + std::to_string(static_cast<int>(offset)));
+  }
+  void SetPosition(const NiPoint3& at, bool hidden) override {
+    log_.push_back(std::to_string(static_cast<int>(at.z)) + (hidden ? " hidden" : " shown"));
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
 // An NPC and the local player, the quest layer's hooks recorded: the
-// particles asked for and the help texts shown.
+// particles asked for and the help nodes made, filled and freed.
 class NpcQuestMarks : public ActorKinds {
  protected:
   NpcQuestMarks() {
@@ -1031,11 +1048,23 @@ class NpcQuestMarks : public ActorKinds {
       return choice;
     };
     services.showAllQuests = [this] { return showAll; };
-    services.questHelp = [this](QdActor*, const std::wstring& text) { help.push_back(Narrow(text)); };
+    services.createQuestHelp = [this]() -> IQuestMarkHelp* {
+      help.push_back("new");
+      nodes.push_back(std::make_unique<RecordingQuestHelp>(help));
+      return nodes.back().get();
+    };
+    services.destroyQuestHelp = [this](IQuestMarkHelp*& node) {
+      help.push_back("free");
+      node = nullptr;
+    };
   }
   ~NpcQuestMarks() override { NpcServices::Get() = NpcServices(); }
 
   QdActorNpc& Npc() { return *static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor)); }
+  // The help text of the number as the NPC hands it over.
+  static std::string HelpText(int32_t textNo) {
+    return "t" + std::to_string(textNo) + " on ../Data/6_UI/main/mnHelpQst.tga +20";
+  }
 
   ActorCharacter player;
   ActorCharacter npc{UT_NPC, new QdActorNpc};
@@ -1043,6 +1072,7 @@ class NpcQuestMarks : public ActorKinds {
   bool showAll = false;
   std::vector<std::string> particles;
   std::vector<std::string> help;
+  std::vector<std::unique_ptr<RecordingQuestHelp>> nodes;
 };
 
 }  // namespace
@@ -1052,32 +1082,45 @@ TEST_F(NpcQuestMarks, HelpTextsAreForPlayersUpToLevelTen) {
   const struct {
     int32_t iLevel;
     std::vector<std::string> kHelp;
-  } kCases[] = {{10, {"", "t450017"}}, {11, {""}}};
+  } kCases[] = {
+      {11, {}},
+      {10, {"new", HelpText(450017)}},
+      {10, {"free", "new", HelpText(450017)}},  // the old node goes with the old mark
+      {11, {"free"}},
+  };
   for (const auto& kCase : kCases) {
     player.unit.Set(1, kCase.iLevel);
     help.clear();
     particles.clear();
     Npc().PopSavedQuestSimpleInfo();
-    EXPECT_EQ(help, kCase.kHelp) << kCase.iLevel;  // the old one cleared first
+    EXPECT_EQ(help, kCase.kHelp) << kCase.iLevel;
     EXPECT_EQ(particles, std::vector<std::string>{"QuestNotify_Help"}) << kCase.iLevel;
   }
+  player.unit.Set(1, 10);
+  Npc().PopSavedQuestSimpleInfo();
   help.clear();
   Npc().ClearQuestMark();
-  EXPECT_EQ(help, std::vector<std::string>{""});
+  EXPECT_EQ(help, std::vector<std::string>{"free"});
+  EXPECT_EQ(Npc().GetQuestHelp(), nullptr);
+
+  // A text number without a text still makes the node, empty.
+  ActorServices::Get().text = [](int32_t) { return std::wstring(); };
+  help.clear();
+  Npc().PopSavedQuestSimpleInfo();
+  EXPECT_EQ(help, std::vector<std::string>{"new"});
+  help.clear();
+  Npc().BeforeCleanUp();
+  EXPECT_EQ(help, std::vector<std::string>{"free"}) << "the node goes with the NPC";
 }
 
 TEST_F(NpcQuestMarks, TheHelpTextFollowsTheMarkNodeAndHidesWithTheNpc) {
-  std::vector<std::string> placed;
-  NpcServices::Get().placeQuestHelp = [&placed](QdActor*, const NiPoint3& at, bool hidden) {
-    placed.push_back(std::to_string(static_cast<int>(at.z)) + (hidden ? " hidden" : " shown"));
-  };
   NiNode* star = new NiNode;
   star->SetName("p_ef_star");
   star->SetTranslate(NiPoint3(0.0f, 0.0f, 40.0f));
   npc.actor->AttachChild(star);
   npc.actor->NiAVObject::Update(0.0f, true);
   Npc().Update(0.0f, 0.0f);
-  EXPECT_TRUE(placed.empty()) << "no help text, nothing to place";
+  EXPECT_TRUE(help.empty()) << "no help text, nothing to place";
 
   entries = {{7, 1, 30}};
   player.unit.Set(1, 5);
@@ -1088,7 +1131,7 @@ TEST_F(NpcQuestMarks, TheHelpTextFollowsTheMarkNodeAndHidesWithTheNpc) {
   npc.unit.Set(1002, 0);
   Npc().ClearQuestMark();
   Npc().Update(0.0f, 0.0f);
-  EXPECT_EQ(placed, (std::vector<std::string>{"40 shown", "40 hidden"}));
+  EXPECT_EQ(help, (std::vector<std::string>{"new", HelpText(450017), "40 shown", "40 hidden", "free"}));
 }
 
 TEST_F(NpcQuestMarks, QuestsBelowThePlayerAndHiddenTypesShowNoMark) {
@@ -1127,9 +1170,9 @@ TEST_F(NpcQuestMarks, AQuestsOwnMarksComeBeforeTheTable) {
     const char* pcParticle;
     std::vector<std::string> kHelp;
   } kCases[] = {
-      {{9, 33, 1}, "own_help", {"", "t77"}},
-      {{9, 3, 1}, "own_ing", {""}},
-      {{8, 3, 1}, "QuestNotify_Ing", {"", "t450022"}},
+      {{9, 33, 1}, "own_help", {"new", HelpText(77)}},
+      {{9, 3, 1}, "own_ing", {"free"}},  // no text of its own
+      {{8, 3, 1}, "QuestNotify_Ing", {"new", HelpText(450022)}},
   };
   for (const auto& kCase : kCases) {
     entries = {kCase.kEntry};

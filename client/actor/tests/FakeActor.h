@@ -21,6 +21,7 @@ inline void SetActionPoint(QdAction& action, const NiPoint3& point) {
 class FakeActor : public IActor {
  public:
   void ReserveTransitAction(const std::string& actionID) override { reserved.push_back(actionID); }
+  void SetParam(const std::string& key, const std::string& value) override { params.push_back(key + "=" + value); }
   void SetDirection(uint8_t directionCode) override { directions.push_back(directionCode); }
   int32_t GetActionNo() const override { return actionNo; }
   std::string GetActionID() const override { return actionID; }
@@ -70,6 +71,8 @@ class FakeActor : public IActor {
   void ReleaseAction(QdAction* action) override { released.push_back(action); }
 
   std::vector<std::string> reserved;
+  // "key=value" in the order set.
+  std::vector<std::string> params;
   std::vector<uint8_t> directions;
   int32_t actionNo = 0;
   std::string actionID;

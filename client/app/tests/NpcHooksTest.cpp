@@ -1,9 +1,10 @@
 // The NPC and spoken-line hooks the program fills reach their owners: the
-// chat log and the actor's own balloon, the monster-talk table, and the
-// text dialogs' host.
+// chat log and the actor's own balloon, the monster-talk table, the text
+// dialogs' host and the quest marks' help nodes.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,16 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientSound.h"
 #include "client/app/QdOption.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/ui/QdActorBalloons.h"
+#include "client/ui/QdQuestMarkMng.h"
 #include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdUIScene.h"
 #include "rules/tables/CTableDataManager.h"
@@ -114,6 +119,37 @@ TEST_F(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
   ASSERT_TRUE(kOptions.SetValue("ETC", "SHOW_ALL_QUEST", 0, nullptr));
   EXPECT_FALSE(showAllQuests());
   kOptions.SetValue("ETC", "SHOW_ALL_QUEST", iBefore, nullptr);
+}
+
+TEST_F(NpcHooksTest, AnNpcsSayLineSoundReachesTheSoundManagerEachTime) {
+  QdEffectSound::SetCurrent(&QdClientSound::Instance());
+  ASSERT_TRUE(QdClientSound::Instance().Start());
+  QdSoundMan::Instance().Init({{"npc_hello", {0.5f, 10.0f, 100.0f}}});
+  InstallClientActorServices();
+  NiPointer<QdActorNpc> spNpc = new QdActorNpc;
+  tagSayItem kVoiced;
+  kVoiced.kSound = "npc_hello";
+  spNpc->ShowSayItem(kVoiced);
+  spNpc->ShowSayItem(kVoiced);
+  const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  QdClientSound::Instance().Stop();
+  QdEffectSound::SetCurrent(nullptr);
+  ASSERT_EQ(kRequests.size(), 2u) << "nothing tells that the first still plays";
+  EXPECT_EQ(kRequests[0].name, "npc_hello");
+  EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
+}
+
+TEST_F(NpcHooksTest, AnNpcsHelpNodesAreTheQuestMarkManagers) {
+  InstallClientActorServices();
+  const NpcServices& services = NpcServices::Get();
+  ASSERT_TRUE(services.createQuestHelp && services.destroyQuestHelp);
+  QdQuestMarkMng& manager = QdQuestMarkMng::Instance();
+  IQuestMarkHelp* node = services.createQuestHelp();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(manager.Nodes(), std::list<QdQuestMarkHelp*>{static_cast<QdQuestMarkHelp*>(node)});
+  services.destroyQuestHelp(node);
+  EXPECT_EQ(node, nullptr);
+  EXPECT_TRUE(manager.Nodes().empty());
 }
 
 }  // namespace
