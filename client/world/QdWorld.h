@@ -378,6 +378,21 @@ class QdWorld : public QdIScene,
   // Hiding fades the object out over the time, showing a hidden one fades
   // it in; a fade under way shows the object until it ends.
   void SetObjectFade(NiAVObject* pkObject, float fTime, bool bHide);
+  // A player's arrival: dressed from its look record, its sub-player and pet
+  // linked; the local player's also takes over the registry, camera, chat,
+  // skills and interface.
+  void ArrivePlayer(CUnit& kUnit, QdPilot& kPilot, QdActor& kActor);
+  // A player added to the world links the pet its inventory records: the
+  // pet's owner becomes the given player (null when the player leaves).
+  void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
+  // The party's progress-map value handed between the local player and the
+  // party master when either of them arrives; nothing outside a party.
+  void SyncPartyProgressMap(QdPilot* pkPilot);
+  // A placed pet: its owner linked, its class's look parts put on, its
+  // first action; the local player's pet gets back what was kept for it.
+  void ArrivePet(CUnit& kUnit, QdActor& kActor, const Kt::GUID& kCaller);
+  // A dropped box starts its fall from its dropper, or is held back by it.
+  void ArriveDropBox(CUnit& kUnit, QdIWorldObject& kObject);
   // A placed monster starts the action the server named (idle without
   // one); a walk announced a while ago starts as far along as the monster
   // came since, or not at all when it has arrived.
