@@ -375,6 +375,9 @@ class QdWorld : public QdIScene,
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
   bool UpdateSlowMotion(float fFrameTime);
   void UpdateEquipQueue();
+  // The interior, and on a house map the local player's house, take the
+  // frame.
+  void UpdateHouses(float fTime, float fFrameTime);
   // Hiding fades the object out over the time, showing a hidden one fades
   // it in; a fade under way shows the object until it ends.
   void SetObjectFade(NiAVObject* pkObject, float fTime, bool bHide);
@@ -627,6 +630,11 @@ class QdWorld : public QdIScene,
   bool IsShowWorldInfo() const { return m_bShowWorldInfo; }
   void SetShowActorInfo(bool bShow) { m_bShowActorInfo = bShow; }
   bool IsShowActorInfo() const { return m_bShowActorInfo; }
+  // Up to four debug lines, each behind its switch: fog (with fog tuning),
+  // actors by group, the map's levels, and the tuned distances.
+  void DrawDebugInfo();
+  std::string FogDebugLine() const;
+  std::string ActorDebugLine() const;
   // Every level-of-detail node of the map takes the low-polygon flag; each
   // is logged with or without its level data (QdWorldLowPolygon.cpp).
   void SetActiveLowPolygon(bool bOn);
@@ -721,7 +729,7 @@ class QdWorld : public QdIScene,
   uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
   bool ShowsFocusFilter() const override { return m_spFocusFilter != nullptr; }
   void DrawFocusFilter(QdRenderer* pkRenderer) override;
-  void DrawOverlay(QdRenderer* /*pkRenderer*/, float /*fFrameTime*/) override {}
+  void DrawOverlay(QdRenderer* /*pkRenderer*/, float /*fFrameTime*/) override { DrawDebugInfo(); }
 
   // QdRenderWorld.
   QdIScene& GetScene() override { return *this; }

@@ -319,6 +319,11 @@ class QdWorldServices {
   // when the model cannot be had.
   virtual bool BuildShineStone(QdShineStone& /*kStone*/) { return false; }
 
+  // The program-wide interface-hidden switch the frame's drawing reads.
+  virtual bool IsInterfaceHidden() { return false; }
+  // A debug line of the world (0 to 3) drawn over the frame at the screen
+  // point; each line keeps its own text.
+  virtual void DrawDebugLine(int32_t /*iLine*/, int32_t /*iX*/, int32_t /*iY*/, const std::string& /*kText*/) {}
   // Developer keys: off unless the configuration's debug switch is on.
   virtual bool IsDebugEnabled() { return false; }
   // A keyboard key (engine key code) down now; down now and not the frame
@@ -350,6 +355,8 @@ class QdWorldServices {
   // object is no house. The house interface refreshed.
   virtual bool DressHouse(QdIWorldObject& /*kObject*/, CUnit& /*kUnit*/) { return false; }
   virtual void RefreshHouseUI() {}
+  // A town house object takes the frame; nothing for another object.
+  virtual void UpdateHouse(QdIWorldObject& /*kObject*/, float /*fTime*/, float /*fFrameTime*/) {}
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

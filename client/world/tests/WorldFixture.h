@@ -213,6 +213,13 @@ class RecordingWorldServices : public QdWorldServices {
     return houses;
   }
   void RefreshHouseUI() override { calls.push_back("houseUI"); }
+  void DrawDebugLine(int32_t iLine, int32_t iX, int32_t iY, const std::string& kText) override {
+    debugLines.push_back(std::to_string(iLine) + "@" + std::to_string(iX) + "," + std::to_string(iY) + ":" + kText);
+  }
+  bool IsInterfaceHidden() override { return interfaceHidden; }
+  void UpdateHouse(QdIWorldObject& kObject, float, float) override {
+    updatedHouses.push_back(kObject.GetGuid());
+  }
 
   std::vector<std::string> gates;
   std::set<std::string> closedGates;
@@ -256,6 +263,9 @@ class RecordingWorldServices : public QdWorldServices {
   Kt::GUID partyMaster;
   int32_t progressMapValue = 0;
   bool houses = false;
+  std::vector<Kt::GUID> updatedHouses;
+  std::vector<std::string> debugLines;
+  bool interfaceHidden = false;
 };
 
 class WorldFixture : public ::testing::Test {

@@ -550,6 +550,26 @@ TEST_F(WorldPlacing, AnNpcOfTheFreeKindMovesFreely) {
   }
 }
 
+// On a house map the frame reaches the local player's house; elsewhere not.
+TEST_F(WorldPlacing, OnAHouseMapTheLocalPlayersHouseTakesTheFrame) {
+  uint8_t uiId = 135;
+  for (const int32_t iAttr : {2048, 0}) {
+    SCOPED_TRACE(iAttr);
+    LoadWithSpawn(true);
+    world->SetAttr(iAttr);
+    world->SetRunMode(1);
+    services.updatedHouses.clear();
+    Pilots().SetPlayerPilot(PlacedGuid(uiId));
+    ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+    world->UpdateWorld(1.0f, 0.016f);
+    const std::vector<Kt::GUID> kExpected = iAttr == 2048 ? std::vector<Kt::GUID>{PlacedGuid(uiId)}
+                                                          : std::vector<Kt::GUID>{};
+    EXPECT_EQ(services.updatedHouses, kExpected);
+    ++uiId;
+  }
+  g_kSkillTree.ClearNodes();
+}
+
 TEST_F(WorldPlacing, ATownHouseWearsItsUnitsLookAndTheInteriorRefreshesItsWindow) {
   LoadWithSpawn(true);
   for (const bool bHouse : {true, false}) {
