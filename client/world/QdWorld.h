@@ -370,6 +370,13 @@ class QdWorld : public QdIScene,
   // Developer keys of the frame (run mode, distance tuning); nothing unless
   // the debug switch is on.
   void UpdateDebugInput();
+  // The fog tuning keys (fog adjusting on, distance adjusting off): end or,
+  // with shift, start; colour, density, function and the sky box's fog.
+  void UpdateFogInput(bool bShift);
+  // A held key's step: the first on the press frame; once held over 200 ms
+  // the rate, times the whole seconds held (at most one) when asked; 0
+  // otherwise.
+  float HeldKeyStep(int32_t iSlot, int32_t iKey, float fFirst, float fRate, bool bBySeconds);
   void SetUpdateSpeed(float fScale);
   float GetUpdateSpeed() const { return m_fUpdateSpeed; }
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
@@ -975,6 +982,7 @@ class QdWorld : public QdIScene,
   SFocusFilterInfo m_kFocusFilterInfo;
   SMapMoveFade m_kMapMoveCompleteFade;
   uint32_t m_auiKeyHoldStart[9] = {};
+  uint32_t m_auiFogKeyHoldStart[6] = {};
   bool m_bPickUpKeyDown = false;
   float m_fUpdateSpeed = 1.0f;
   SSlowMotion m_kSlowMotion;
