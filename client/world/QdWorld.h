@@ -373,6 +373,9 @@ class QdWorld : public QdIScene,
   // The fog tuning keys (fog adjusting on, distance adjusting off): end or,
   // with shift, start; colour, density, function and the sky box's fog.
   void UpdateFogInput(bool bShift);
+  // The follow camera's adjustment tuned on the keypad (camera adjusting
+  // on, a follow camera active).
+  void UpdateCameraAdjustInput();
   // A held key's step: the first on the press frame; once held over 200 ms
   // the rate, times the whole seconds held (at most one) when asked; 0
   // otherwise.

@@ -24,6 +24,7 @@
 #include "client/actor/QdActorPet.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/camera/QdCameraModeFollow.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPet.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -700,3 +701,24 @@ TEST_F(WorldArrivals, ADroppedBoxIsHeldByALivingMonsterAndFallsOtherwise) {
 }
 
 }  // namespace
+
+// With camera adjusting on, the keypad moves the follow camera's
+// adjustment 5 a frame while a key is held; off, nothing moves.
+TEST_F(WorldPlacing, TheKeypadTunesTheFollowCamerasAdjustment) {
+  LoadWithSpawn(true);
+  services.debug = true;
+  Pilots().SetPlayerPilot(PlacedGuid(170));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 170, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(world->GetCameraMan().GetCameraMode());
+  ASSERT_NE(pkFollow, nullptr);
+  const QdCameraInfo kBefore = pkFollow->GetAdjustInfo().m_kAdjust;
+  services.keysDown = {72, 73};
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(pkFollow->GetAdjustInfo().m_kAdjust.m_fCameraZ, kBefore.m_fCameraZ);
+  world->GetScriptMarks().bUseCameraAdjust = true;
+  world->UpdateDebugInput();
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(pkFollow->GetAdjustInfo().m_kAdjust.m_fCameraZ, kBefore.m_fCameraZ + 10.0f);
+  EXPECT_FLOAT_EQ(pkFollow->GetAdjustInfo().m_kAdjust.m_fTargetZ, kBefore.m_fTargetZ + 10.0f);
+  g_kSkillTree.ClearNodes();
+}
