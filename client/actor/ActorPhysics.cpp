@@ -347,7 +347,8 @@ void ActorPhysics::UpdateFloor(float fAccumTime, uint32_t uiFlags, bool bSlideBl
     NxRaycastHit kHit;
     NxShape* pkFloor =
         GetNxScene()->raycastClosestShape(kRay, NX_STATIC_SHAPES, kHit, 0xFFFFFFFF, kFloorRayLength, NX_RAYCAST_SHAPE);
-    if (pkFloor == nullptr || (kPos - ToNi(kHit.worldImpact)).Length() > kFallDepth) {
+    const bool bNoFloor = pkFloor == nullptr || (kPos - ToNi(kHit.worldImpact)).Length() > kFallDepth;
+    if (bNoFloor && !bKeepGrounded) {
       bStartFall = true;
       StartJump(0.0f);
     } else {

@@ -603,8 +603,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // requested, or the part comes off. The item number 0 or below stands
   // for the attached part's.
   bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
+  // The positions an actor shows items at, in equipping order.
+  static constexpr size_t kShownPositionCount = 21;
+  static const int32_t kShownPositions[kShownPositionCount];
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // Wears what the player's actor shows: its default items, then the item
+  // it shows at each position.
+  void CopyLookFrom(const QdActor& kPlayer);
   // The player's five custom item colours; false (and none) for other
   // units and players without them.
   bool GetCustomItemColor(std::vector<NiColor>& kColors) const;
@@ -676,6 +682,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetMeetFloor(bool bMeet);
   void SetFreeMoveFlag(bool bOn) { m_kPhysics.bFreeMove = bOn; }
   void SetNoSlopeSlide(bool bOn) { m_kPhysics.bNoSlopeSlide = bOn; }
+  // A grounded actor never starts a fall where its floor ends: the server
+  // places it.
+  void SetKeepGrounded(bool bOn) { m_kPhysics.bKeepGrounded = bOn; }
+  bool IsKeepGrounded() const { return m_kPhysics.bKeepGrounded; }
 
   // Both interfaces.
   Kt::GUID GetPilotGuid() const override;

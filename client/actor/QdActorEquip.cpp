@@ -388,11 +388,13 @@ bool QdActor::UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo
   return true;
 }
 
+const int32_t QdActor::kShownPositions[kShownPositionCount] = {2,  0,  1,  3,  4,  5,  6,  7,  8,  9, 10,
+                                                               30, 11, 13, 20, 21, 22, 23, 24, 27, 25};
+
 bool QdActor::EquipAllItem() {
-  static const int32_t kPositions[] = {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 30, 11, 13, 20, 21, 22, 23, 24, 27, 25};
   bool bResult = false;
   for (int32_t iPass = 0; iPass < 2; ++iPass) {
-    for (int32_t iPosition : kPositions) bResult = EquipItemByPos(iPosition);
+    for (int32_t iPosition : kShownPositions) bResult = EquipItemByPos(iPosition);
   }
   return bResult;
 }

@@ -125,6 +125,9 @@ class QdClientUIServices : public QdUIServices {
     if (g_pkApp) g_pkApp->ToggleFrameRate();
   }
   void ReloadTexts() override { ReloadInterfaceTexts(); }
+  void ToggleWorldDrawing() override {
+    QdClientWorldServices::InterfaceHidden() = !QdClientWorldServices::InterfaceHidden();
+  }
 };
 
 // What the parts below own for the run of the program.

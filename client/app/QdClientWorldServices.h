@@ -9,8 +9,12 @@
 // frame's steps run their owners (those above the application install
 // theirs at start-up), triggers find the local player and its ride. The
 // rest stays with the inert services until its part joins.
+#include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "client/ui/Qd2DString.h"
 #include "client/world/QdWorldServices.h"
 
 class QdClientWorldServices : public QdWorldServices {
@@ -128,6 +132,12 @@ class QdClientWorldServices : public QdWorldServices {
   // (QdClientWorldServicesHome.cpp).
   static void InstallHomeSeam();
   void ResetProgressMap() override;
+  // The progress map's current node, and the node the party master's
+  // map stands at; the local player's pet taking back the inventory kept for
+  // it.
+  int32_t GetProgressMapValue() override;
+  void RefreshProgressMap(int32_t iValue) override;
+  void OnMyPetArrived(QdIWorldObject& kPet) override;
   bool AddProgressPoint(int32_t iNo, int32_t iX, int32_t iY, int32_t iDirection, uint8_t byType) override;
   bool AddProgressWay(int32_t iFrom, int32_t iTo, uint8_t byType) override;
 
@@ -137,4 +147,14 @@ class QdClientWorldServices : public QdWorldServices {
   // Puppets of the map's scene entities stand in their animation files.
   QdPuppet* CreatePuppetFromKfm(const std::string& kID, const std::string& kPath, uint32_t uiSequence,
                                 const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) override;
+
+  // The program-wide interface-hidden switch (developer key 1061 toggles
+  // it) as the world's drawing reads it; the world's debug lines drawn in
+  // the UI layer (QdClientWorldServicesDrawing.cpp).
+  static bool& InterfaceHidden();
+  bool IsInterfaceHidden() override { return InterfaceHidden(); }
+  void DrawDebugLine(int32_t iLine, int32_t iX, int32_t iY, const std::string& kText) override;
+
+ private:
+  std::array<std::unique_ptr<Qd2DString>, 4> m_aspDebugLines;
 };

@@ -13,6 +13,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/XmlValues.h"
+#include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 
@@ -69,6 +70,8 @@ QdWorld::~QdWorld() {
     if (QdHelperWorld::GetCurrent() == &m_kHelperLink) QdHelperWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
+    // The local player's skill options are read again on its next arrival.
+    QdSkillOptionMan::Instance().Release();
   }
   {
     std::lock_guard<std::mutex> kEquip(m_kEquipQueueLock);

@@ -370,14 +370,42 @@ class QdWorld : public QdIScene,
   // Developer keys of the frame (run mode, distance tuning); nothing unless
   // the debug switch is on.
   void UpdateDebugInput();
+  // The fog tuning keys (fog adjusting on, distance adjusting off): end or,
+  // with shift, start; colour, density, function and the sky box's fog.
+  void UpdateFogInput(bool bShift);
+  // The follow camera's adjustment tuned on the keypad (camera adjusting
+  // on, a follow camera active).
+  void UpdateCameraAdjustInput();
+  // A held key's step: the first on the press frame; once held over 200 ms
+  // the rate, times the whole seconds held (at most one) when asked; 0
+  // otherwise.
+  float HeldKeyStep(int32_t iSlot, int32_t iKey, float fFirst, float fRate, bool bBySeconds);
   void SetUpdateSpeed(float fScale);
   float GetUpdateSpeed() const { return m_fUpdateSpeed; }
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
   bool UpdateSlowMotion(float fFrameTime);
   void UpdateEquipQueue();
+  // The interior, and on a house map the local player's house, take the
+  // frame.
+  void UpdateHouses(float fTime, float fFrameTime);
   // Hiding fades the object out over the time, showing a hidden one fades
   // it in; a fade under way shows the object until it ends.
   void SetObjectFade(NiAVObject* pkObject, float fTime, bool bHide);
+  // A player's arrival: dressed from its look record, its sub-player and pet
+  // linked; the local player's also takes over the registry, camera, chat,
+  // skills and interface.
+  void ArrivePlayer(CUnit& kUnit, QdPilot& kPilot, QdActor& kActor);
+  // A player added to the world links the pet its inventory records: the
+  // pet's owner becomes the given player (null when the player leaves).
+  void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
+  // The party's progress-map value handed between the local player and the
+  // party master when either of them arrives; nothing outside a party.
+  void SyncPartyProgressMap(QdPilot* pkPilot);
+  // A placed pet: its owner linked, its class's look parts put on, its
+  // first action; the local player's pet gets back what was kept for it.
+  void ArrivePet(CUnit& kUnit, QdActor& kActor, const Kt::GUID& kCaller);
+  // A dropped box starts its fall from its dropper, or is held back by it.
+  void ArriveDropBox(CUnit& kUnit, QdIWorldObject& kObject);
   // A placed monster starts the action the server named (idle without
   // one); a walk announced a while ago starts as far along as the monster
   // came since, or not at all when it has arrived.
@@ -612,6 +640,11 @@ class QdWorld : public QdIScene,
   bool IsShowWorldInfo() const { return m_bShowWorldInfo; }
   void SetShowActorInfo(bool bShow) { m_bShowActorInfo = bShow; }
   bool IsShowActorInfo() const { return m_bShowActorInfo; }
+  // Up to four debug lines, each behind its switch: fog (with fog tuning),
+  // actors by group, the map's levels, and the tuned distances.
+  void DrawDebugInfo();
+  std::string FogDebugLine() const;
+  std::string ActorDebugLine() const;
   // Every level-of-detail node of the map takes the low-polygon flag; each
   // is logged with or without its level data (QdWorldLowPolygon.cpp).
   void SetActiveLowPolygon(bool bOn);
@@ -707,7 +740,7 @@ class QdWorld : public QdIScene,
   uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
   bool ShowsFocusFilter() const override { return m_spFocusFilter != nullptr; }
   void DrawFocusFilter(QdRenderer* pkRenderer) override;
-  void DrawOverlay(QdRenderer* /*pkRenderer*/, float /*fFrameTime*/) override {}
+  void DrawOverlay(QdRenderer* /*pkRenderer*/, float /*fFrameTime*/) override { DrawDebugInfo(); }
 
   // QdRenderWorld.
   QdIScene& GetScene() override { return *this; }
@@ -953,6 +986,7 @@ class QdWorld : public QdIScene,
   SFocusFilterInfo m_kFocusFilterInfo;
   SMapMoveFade m_kMapMoveCompleteFade;
   uint32_t m_auiKeyHoldStart[9] = {};
+  uint32_t m_auiFogKeyHoldStart[6] = {};
   bool m_bPickUpKeyDown = false;
   float m_fUpdateSpeed = 1.0f;
   SSlowMotion m_kSlowMotion;

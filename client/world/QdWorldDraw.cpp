@@ -21,6 +21,7 @@ void QdWorld::Draw(QdRenderer*, float fFrameTime) {
   if (pkWorkflow == nullptr) return;
   Lumvexa::Renderer::DrawFrameInfo kInfo;
   kInfo.pkBackgroundColor = &m_kBGColor;
+  kInfo.bHideUI = QdWorldServices::Get().IsInterfaceHidden();
   kInfo.fTime = m_fAccumTime;
   kInfo.bProjectionShadow = m_bProjectionShadow;
   kInfo.bEarlyFocusFilter = m_kFocusFilterInfo.bBehindObjects;

@@ -140,6 +140,22 @@ void QdWorldFileSettings::ParseFreeDirection(const TiXmlElement& element) {
   }
 }
 
+QdCameraAdjustInfo QdWorldFileSettings::GetFollowAdjustInfo() const {
+  const SCameraAdjustInfo& kStored = m_kCameraAdjustInfo;
+  QdCameraAdjustInfo kInfo;
+  kInfo.m_kAdjust.m_fDistance = kStored.fZoom;
+  kInfo.m_kAdjust.m_fCameraZ = kStored.fUp;
+  kInfo.m_kAdjust.m_fCameraX = kStored.fWidth;
+  kInfo.m_kAdjust.m_fTargetZ = kStored.fTargetZ;
+  kInfo.m_kAdjust.m_fTargetY = kStored.fTargetY;
+  kInfo.m_kAdjust.m_fTargetX = kStored.fTargetX;
+  kInfo.m_fMinDistance = kStored.fMinZoom;
+  kInfo.m_fMaxDistance = kStored.fMaxZoom;
+  kInfo.m_fZoomMin = kStored.fWheelMinZoom;
+  kInfo.m_fZoomMax = kStored.fWheelMaxZoom;
+  return kInfo;
+}
+
 void QdWorldFileSettings::ParseCameraAdjust(const TiXmlElement& element) {
   SCameraAdjustInfo& info = m_kCameraAdjustInfo;
   const struct {

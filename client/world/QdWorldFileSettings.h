@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/world/QdWorldTimeEvent.h"
+#include "client/world/camera/QdCameraAdjustInfo.h"
 #include "engine/system/NiPointer.h"
 
 class NiActorManager;
@@ -100,6 +101,8 @@ class QdWorldFileSettings {
   const QdWorldTimeEvent& GetTimeCondition() const { return m_kTimeCondition; }
   QdWorldTimeEvent& GetTimeCondition() { return m_kTimeCondition; }
   const SCameraAdjustInfo& GetCameraAdjustInfo() const { return m_kCameraAdjustInfo; }
+  // The same ten values in the follow camera's form.
+  QdCameraAdjustInfo GetFollowAdjustInfo() const;
   const SEventScriptOnEnter& GetEventScriptOnEnter() const { return m_kEventScriptOnEnter; }
   const SMapMoveCompleteFade& GetMapMoveCompleteFade() const { return m_kMapMoveCompleteFade; }
   uint32_t GetFreeDirectionMask() const { return m_iFreeDirectionMask; }

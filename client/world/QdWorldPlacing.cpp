@@ -8,15 +8,14 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/ScriptCall.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
-#include "client/world/actions/QdAction.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/objects/ClientServices.h"
-#include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiQuaternion.h"
@@ -24,6 +23,8 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/QdEntity.h"
+#include "rules/units/QdNpc.h"
 
 namespace {
 
@@ -38,9 +39,10 @@ constexpr int32_t kNoFacing = 255;
 constexpr uint8_t kDefaultLooking = 8;
 constexpr uint8_t kRidingLooking = 2;
 constexpr float kFullTurn = 6.2831855f;
-constexpr int32_t kDeadPlayerAction = 100002101;
-constexpr int32_t kActionParamState = 1;
-constexpr int32_t kFollowCamera = 1;
+constexpr uint16_t kAbilLifeTimeMode = 3030;
+constexpr int32_t kLifeTimeGauge = 2;
+constexpr uint16_t kAbilHouseDressed = 3;
+constexpr uint32_t kLiftSummonLimit = 0x2;
 constexpr int32_t kInteriorHouseClass = 1000;
 constexpr uint32_t kReEquippedKinds = UT_MONSTER | UT_SUMMONED | UT_ENTITY;  // 322
 enum EReservedAction : int32_t { kReservedIdle = 0, kReservedOpening = 1 };
@@ -218,6 +220,12 @@ void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) 
     if (ObjectKindOf(uiType) >= 0) client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor");
     return;
   }
+  const auto* pkEntity = dynamic_cast<const QdEntity*>(&kUnit);
+  if (pkEntity != nullptr && kUnit.GetAbil(kAbilLifeTimeMode) == kLifeTimeGauge && !pkEntity->IsExpired()) {
+    const float fSeconds = static_cast<float>(pkEntity->GetLifeTime()) / 1000.0f;
+    pkActor->SetAliveTimeGauge(fSeconds);
+    pkActor->SetAutoDeleteActorTimer(fSeconds);
+  }
   if (QdWorldServices::Get().FindFloor(kFloor, kFound)) kFloor = kFound;
   const NiPoint3 kBefore = pkActor->GetPos();
   pkActor->SetPosition(kFloor);
@@ -228,102 +236,97 @@ void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) 
   pkActor->UpdateName(std::wstring());
 }
 
-// A sub-player arriving after its player links the two; a player placed
-// again gives its linked sub-player back its owner.
-void LinkSubPlayer(QdPlayer& kPlayer, QdSubPlayer& kSub) {
-  kPlayer.SetSubPlayerGuid(kSub.GetID());
-  kSub.SetOwner(&kPlayer);
-}
-
-void LinkToOwner(CUnit& kUnit) {
+// A sub-player arriving after its player: the player records it, it takes
+// the player as its owner and wears the player's look.
+void LinkToOwner(CUnit& kUnit, QdActor& kActor) {
+  const QdPilot* pkOwner = kUnit.HasCaller() ? Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kUnit.GetCaller())
+                                             : nullptr;
+  if (pkOwner == nullptr) return;
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(pkOwner->GetUnit());
   auto* pkSub = dynamic_cast<QdSubPlayer*>(&kUnit);
-  const QdPilot* pkOwner = pkSub != nullptr && kUnit.HasCaller()
-                               ? Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kUnit.GetCaller())
-                               : nullptr;
-  auto* pkPlayer = pkOwner != nullptr ? dynamic_cast<QdPlayer*>(pkOwner->GetUnit()) : nullptr;
-  if (pkPlayer != nullptr) LinkSubPlayer(*pkPlayer, *pkSub);
-}
-
-void LinkToSubPlayer(CUnit& kUnit) {
-  auto* pkPlayer = dynamic_cast<QdPlayer*>(&kUnit);
-  if (pkPlayer == nullptr || pkPlayer->GetSubPlayerGuid().IsNull()) return;
-  const QdPilot* pkSubPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(pkPlayer->GetSubPlayerGuid());
-  auto* pkSub = pkSubPilot != nullptr ? dynamic_cast<QdSubPlayer*>(pkSubPilot->GetUnit()) : nullptr;
-  if (pkSub != nullptr) pkSub->SetOwner(pkPlayer);
-}
-
-// A player's arrival: its action state cleared; the local player's pilot
-// becomes the registry's player and the camera follows it; a dead one queues
-// its death idle, a living other player its idle.
-void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
-  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
-  const bool bMine = kPilots.IsMyPlayer(kUnit.GetID());
-  kActor.ClearActionState();
-  kActor.EquipAllItem();
-  LinkToSubPlayer(kUnit);
-  if (bMine) {
-    kPilots.SetPlayerPilot(kUnit.GetID());
-    kWorld.GetCameraMan().SetCameraMode(kFollowCamera, &kActor, nullptr);
-    // The skill view is the arriving player's.
-    g_kSkillTree.Reanalyse(&kUnit);
-    CallScript("InitBasicSkillSet");
+  if (pkPlayer != nullptr && pkSub != nullptr) {
+    pkPlayer->SetSubPlayerGuid(pkSub->GetID());
+    pkSub->SetOwner(pkPlayer);
   }
-  if (kUnit.IsDead()) {
-    if (QdAction* pkAction = kActor.ReserveTransitActionByActionNo(kDeadPlayerAction, 0)) {
-      pkAction->SetParam(kActionParamState, "DIE_IDLE");
-    }
-  } else if (!bMine) {
-    QueueReserved(kActor, kReservedIdle);
+  if (auto* pkOwnerActor = dynamic_cast<QdActor*>(pkOwner->GetWorldObject())) kActor.CopyLookFrom(*pkOwnerActor);
+}
+
+void ArriveNpc(CUnit& kUnit, QdActor& kActor) {
+  if (auto* pkNpcActor = dynamic_cast<QdActorNpc*>(&kActor)) pkNpcActor->PopSavedQuestSimpleInfo();
+  QueueReserved(kActor, kReservedIdle);
+  const auto* pkNpc = dynamic_cast<const QdNpc*>(&kUnit);
+  if (pkNpc != nullptr && pkNpc->GetNpcType() == QdNpc::kDeadNpcType) kActor.SetFreeMoveFlag(true);
+}
+
+void ArriveEntity(CUnit& kUnit, QdActor& kActor, bool bReAdded) {
+  if (kUnit.GetOpeningSkillNo() != 0) {
+    kActor.ReserveTransitActionByActionNo(static_cast<int32_t>(kUnit.GetOpeningSkillNo()), 0);
+  } else if (bReAdded) {
+    kActor.ReserveTransitAction("a_opening", 0);
+  } else if (kUnit.GetAbil(3010) != 0 && kUnit.GetAbil(3331) == 0) {
+    kActor.ReserveTransitActionByActionNo(kUnit.GetAbil(3010), 0);
   }
 }
 
 // A house unit of class 1000 arriving in its interior tells the interior
 // whose house it is, and the interior builds itself from it.
-void ArriveMyHome(QdWorld& kWorld, CUnit& kUnit) {
+void ArriveMyHome(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject) {
   auto* pkMyHome = dynamic_cast<QdMyHome*>(&kUnit);
   if (pkMyHome == nullptr) {
     client::AssertLine("QdWorld::AddUnit", __LINE__, "pkMyHome");
     return;
   }
   QdHome* pkHome = kWorld.GetHome();
-  if (pkHome == nullptr || pkMyHome->GetAbil(kAbilClass) != kInteriorHouseClass) return;
-  pkHome->SetMyHome(pkMyHome);
-  pkHome->BuildFromMyHome();
+  if (pkHome != nullptr && pkMyHome->GetAbil(kAbilClass) == kInteriorHouseClass) {
+    pkHome->SetMyHome(pkMyHome);
+    pkHome->BuildFromMyHome();
+    QdWorldServices::Get().RefreshHouseUI();
+    return;
+  }
+  // A house in the town wears the look of its unit.
+  if (!QdWorldServices::Get().DressHouse(kObject, kUnit)) {
+    client::AssertLine("QdWorld::AddUnit", __LINE__, "pkHouse");
+    return;
+  }
+  kUnit.SetAbil(kAbilHouseDressed, 1, false, false);
 }
 
-void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded,
-                 float fReceiveTime) {
+void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObject& kObject, uint32_t uiType,
+                 bool bReAdded, float fReceiveTime, const Kt::GUID& kCaller) {
   if (uiType == UT_MYHOME) {
-    ArriveMyHome(kWorld, kUnit);
+    ArriveMyHome(kWorld, kUnit, kObject);
+    return;
+  }
+  if (uiType == UT_GROUNDBOX) {
+    kWorld.ArriveDropBox(kUnit, kObject);
     return;
   }
   auto* pkActor = dynamic_cast<QdActor*>(&kObject);
   if (pkActor == nullptr) return;
   switch (uiType) {
     case UT_PLAYER:
-      ArrivePlayer(kWorld, kUnit, *pkActor);
+      kWorld.ArrivePlayer(kUnit, kPilot, *pkActor);
       break;
     case UT_MONSTER:
     case UT_BOSSMONSTER:
       StartReserved(*pkActor, kReservedIdle);
       kWorld.StartMonsterAction(kUnit, *pkActor, fReceiveTime);
       break;
+    case UT_PET:
+      kWorld.ArrivePet(kUnit, *pkActor, kCaller);
+      break;
     case UT_NPC:
-      QueueReserved(*pkActor, kReservedIdle);
+      ArriveNpc(kUnit, *pkActor);
       break;
     case UT_SUB_PLAYER:
-      LinkToOwner(kUnit);
+      LinkToOwner(kUnit, *pkActor);
       [[fallthrough]];
     case UT_SUMMONED:
       StartReserved(*pkActor, kReservedOpening);
       pkActor->SetLockBidirection(false);
       break;
     case UT_ENTITY:
-      if (bReAdded) {
-        pkActor->ReserveTransitAction("a_opening", 0);
-      } else if (kUnit.GetAbil(3010) != 0 && kUnit.GetAbil(3331) == 0) {
-        pkActor->ReserveTransitActionByActionNo(kUnit.GetAbil(3010), 0);
-      }
+      ArriveEntity(kUnit, *pkActor, bReAdded);
       break;
     case UT_CUSTOM_UNIT:
       pkActor->ReserveTransitAction("a_pvp_flag_default", 0);
@@ -331,6 +334,17 @@ void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_
     default:
       break;
   }
+}
+
+// The local player's summon joins its list of summoned units (only a GUID
+// listed already is refused) and is no longer tied to its caller.
+void RecordOwnSummon(CUnit& kUnit, const Kt::GUID& kCaller) {
+  if ((kUnit.UnitType() & UT_SUMMONED) == 0) return;
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  CUnit* pkPlayer = kPilots.GetPlayerUnit();
+  if (pkPlayer == nullptr || !kPilots.IsMyPlayer(kCaller)) return;
+  pkPlayer->AddSummonUnit(kUnit.GetID(), kUnit.GetAbil(kAbilClass), kLiftSummonLimit, CUnit::kMaxSummonUnits);
+  kUnit.SetCaller(Kt::GUID::NullData());
 }
 
 // Scale, grounding, object kind, re-equipping and hiding, for actors.
@@ -342,6 +356,8 @@ void FinishActor(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor, uint32_t uiType
   } else {
     client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor->GetNIFRoot()");
   }
+  // Only players fall; the server places everything else.
+  kActor.SetKeepGrounded(uiType != UT_PLAYER);
   const int32_t iKind = ObjectKindOf(uiType);
   if (iKind >= 0) kActor.SetObjectKind(iKind);
   if ((uiType & kReEquippedKinds) != 0 && kActor.GetEquipQueueSize() != 0) kActor.EquipAllItem();
@@ -362,6 +378,7 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   const uint32_t uiType = pkUnit->UnitType();
   const bool bReAdded = (uiType & UT_ENTITY) != 0 && pkUnit->GetAbil(kAbilReAdded) != 0;
   if (bReAdded) pkUnit->SetCaller(Kt::GUID::NullData());
+  RecordOwnSummon(*pkUnit, kCaller);
   if (pkUnit->GetAbil(kAbilRegisterGuid) != 0) {
     CallScript("RegAddUnitGuid", pkUnit->GetAbil(kAbilRegisterGuid), MB(kGuid.str()).c_str());
   }
@@ -405,8 +422,7 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   } else {
     MoveExistingObject(*pkUnit, *pkObject, uiType);
   }
-  SetUpByType(*this, *pkUnit, *pkObject, uiType, bReAdded, fReceiveTime);
+  SetUpByType(*this, *pkUnit, *pkPilot, *pkObject, uiType, bReAdded, fReceiveTime, kCaller);
   if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) FinishActor(*this, *pkUnit, *pkActor, uiType);
-  (void)fReceiveTime;
   return pkObject;
 }

@@ -319,12 +319,44 @@ class QdWorldServices {
   // when the model cannot be had.
   virtual bool BuildShineStone(QdShineStone& /*kStone*/) { return false; }
 
+  // The program-wide interface-hidden switch the frame's drawing reads.
+  virtual bool IsInterfaceHidden() { return false; }
+  // A debug line of the world (0 to 3) drawn over the frame at the screen
+  // point; each line keeps its own text.
+  virtual void DrawDebugLine(int32_t /*iLine*/, int32_t /*iX*/, int32_t /*iY*/, const std::string& /*kText*/) {}
   // Developer keys: off unless the configuration's debug switch is on.
   virtual bool IsDebugEnabled() { return false; }
   // A keyboard key (engine key code) down now; down now and not the frame
   // before.
   virtual bool IsKeyDown(int32_t /*iKey*/) { return false; }
   virtual bool IsKeyPressed(int32_t /*iKey*/) { return false; }
+
+  // What a unit's arrival asks of the parts beside the world: the chat
+  // manager takes a copy of the local player's chat list; the UI scene
+  // refreshes its model list; the summoner window's state is reset (and
+  // records the actor with its pilot and unit when one is given).
+  virtual void CopyChatList(CUnit& /*kPlayer*/) {}
+  virtual void RefreshUIModels() {}
+  virtual void ResetSummonerState(QdIWorldObject* /*pkRecord*/) {}
+  // Whether the battle square knows the player; the running community
+  // event's speed value (0 when none runs).
+  virtual bool IsKnownToBattleSquare(const Kt::GUID& /*kPlayer*/) { return false; }
+  virtual int32_t GetCommunityEventSpeed() { return 0; }
+  // The local player's party master; false outside a party.
+  virtual bool GetPartyMaster(Kt::GUID& /*kMaster*/) { return false; }
+  // The progress map's current value, and the map refreshed with a new one.
+  virtual int32_t GetProgressMapValue() { return 0; }
+  virtual void RefreshProgressMap(int32_t /*iValue*/) {}
+  // The local player's pet is back: the inventory kept for it while away
+  // goes to its unit (when it is this pet's) and is dropped with the kept
+  // abilities; an open character window refreshes its pet page.
+  virtual void OnMyPetArrived(QdIWorldObject& /*kPet*/) {}
+  // A town house puts on the look parts of its house unit; false when the
+  // object is no house. The house interface refreshed.
+  virtual bool DressHouse(QdIWorldObject& /*kObject*/, CUnit& /*kUnit*/) { return false; }
+  virtual void RefreshHouseUI() {}
+  // A town house object takes the frame; nothing for another object.
+  virtual void UpdateHouse(QdIWorldObject& /*kObject*/, float /*fTime*/, float /*fFrameTime*/) {}
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
@@ -12,6 +14,7 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/home/QdHome.h"
 #include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "engine/scene/NiCamera.h"
@@ -104,7 +107,23 @@ void QdWorld::UpdateWorldPeers(float fTime, float fFrameTime) {
   kServices.RunFrameStep(EFrameStep::PlayerPosition, fTime, fFrameTime);
   if (m_pkWorldActionMan != nullptr) m_pkWorldActionMan->Update(fTime, fFrameTime);
   if (kServices.CallGate("UpdateProjectile")) kServices.RunFrameStep(EFrameStep::Projectiles, fTime, fFrameTime);
+  UpdateHouses(fTime, fFrameTime);
   UpdateFocusFilter();
+}
+
+namespace {
+
+// The ground attribute of the maps where houses stand.
+constexpr int32_t kAttrHouseMap = 2048;
+
+}  // namespace
+
+void QdWorld::UpdateHouses(float fTime, float fFrameTime) {
+  if (m_pkHome) m_pkHome->Update(fTime, fFrameTime);
+  if (!IsGroundAttr(kAttrHouseMap)) return;
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot();
+  QdIWorldObject* pkObject = pkPilot != nullptr ? FindObject(pkPilot->GetGuid()) : nullptr;
+  if (pkObject != nullptr) QdWorldServices::Get().UpdateHouse(*pkObject, fTime, fFrameTime);
 }
 
 void QdWorld::UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoot) {

@@ -182,6 +182,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   const Kt::GUID& GetPartyGuid() const override { return m_kPartyGuid; }
   const Kt::GUID& GetExpeditionGuid() const override { return m_kExpeditionGuid; }
   const Kt::GUID& GetExtraGuid() const override { return m_kExtraGuid; }
+  void SetExtraGuid(const Kt::GUID& guid) { m_kExtraGuid = guid; }
   bool IsIngQuest(int32_t questNo) const override { return m_kMyQuest.IsIngQuest(questNo); }
   const QdMyQuest* GetMyQuest() const override { return &m_kMyQuest; }
   QdMyQuest* GetMyQuest() { return &m_kMyQuest; }
@@ -285,6 +286,10 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   // The sub-player linked to this player while both are placed; null for none.
   const Kt::GUID& GetSubPlayerGuid() const { return m_kSubPlayerGuid; }
   void SetSubPlayerGuid(const Kt::GUID& guid) { m_kSubPlayerGuid = guid; }
+  // Set once the player's actor has arrived in the world; its pet links to
+  // it only then.
+  bool IsAddedToWorld() const { return m_bAddedToWorld; }
+  void SetAddedToWorld(bool added) { m_bAddedToWorld = added; }
   void SetHomeAddress(const SHomeAddr& address) { m_kHomeAddr = address; }
   // Five custom item colours as red, green, blue bytes in the value's byte
   // order; null when the player has none.
@@ -485,6 +490,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   int32_t m_iValueE = 0;
   SHomeAddr m_kHomeAddr;
   Kt::GUID m_kSubPlayerGuid;
+  bool m_bAddedToWorld = false;
   Kt::GUID m_kCustomColor;
   uint16_t m_awCounterPair[2] = {};
   CAbilObject m_kBonusAbil;

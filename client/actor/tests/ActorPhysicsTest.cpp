@@ -209,15 +209,18 @@ TEST_F(ActorPhysicsTest, TheLedgeGuardBendsTheMoveTowardFloorOrStopsIt) {
   }
 }
 
+// A grounded actor never falls: the server places it.
 TEST_F(ActorPhysicsTest, ADeepDropStartsAFallAndAShallowOneKeepsTheFloor) {
   AddGround();
   const struct {
     float fCentre;
+    bool bGrounded;
     bool bFalls;
-  } kCases[] = {{31.0f, false}, {40.0f, true}};
+  } kCases[] = {{31.0f, false, false}, {40.0f, false, true}, {40.0f, true, false}};
   for (const auto& entry : kCases) {
     ActorCharacter character;
     Place(character, NiPoint3(0.0f, 0.0f, entry.fCentre));
+    character.actor->SetKeepGrounded(entry.bGrounded);
     character.actor->UpdatePhysX(1.0f, 0.01f);
     EXPECT_EQ(character.actor->IsJumping(), entry.bFalls) << entry.fCentre;
     EXPECT_EQ(character.actor->IsMeetFloor(), !entry.bFalls) << entry.fCentre;

@@ -70,3 +70,20 @@ TEST_F(WorldProgressMapServicesTest, TheDescriptionFillsTheProgressMapAndTheNext
   EXPECT_TRUE(kMap.GetWays().empty());
   EXPECT_EQ(kMap.GetCurrent(), 1) << "kept until the next map's first node";
 }
+
+// The party's value: the current node is what the local player hands on;
+// the master's node becomes current even where no walked way reaches it.
+TEST_F(WorldProgressMapServicesTest, ThePartysValueIsTheCurrentNode) {
+  Load(
+      "<WORLD ID='w_dg'>"
+      "<PROGRESS VALUE='1' X='10' Y='20' TYPE='START'/>"
+      "<PROGRESS VALUE='2' X='60' Y='20' TYPE='BOSS'/>"
+      "<PROGRESS VALUE='3' X='90' Y='40' TYPE='SHORTCUT'/>"
+      "<PROGRESS_WAY FROM='1' TO='2' TYPE='MAIN_ROUTE'/>"
+      "</WORLD>");
+  EXPECT_EQ(m_kServices.GetProgressMapValue(), 1);
+  m_kServices.RefreshProgressMap(2);
+  EXPECT_EQ(m_kServices.GetProgressMapValue(), 2);
+  m_kServices.RefreshProgressMap(3);
+  EXPECT_EQ(m_kServices.GetProgressMapValue(), 3);
+}

@@ -20,6 +20,8 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "client/net/state/PetInventory.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -146,4 +148,34 @@ TEST_F(WorldServicesTest, AStoneWithoutItsFilesHasNoModelAndNoPhysics) {
   EXPECT_EQ(spStone->GetPhysXScene(), nullptr);
   EXPECT_EQ(spStone->GetNIFRoot(), nullptr);
   EXPECT_TRUE(kLog.Saw("Can't Get ShineStonePhysX\n"));
+}
+
+// The local player's pet coming back takes the inventory kept for it; a
+// copy kept for another pet is not handed over, and either way it goes.
+TEST_F(WorldServicesTest, APetBackInTheWorldTakesTheInventoryKeptForIt) {
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  for (const bool bOwnCopy : {true, false}) {
+    SCOPED_TRACE(bOwnCopy);
+    CUnit* pkPet = kUnits.CreateUnit(UT_PET, Kt::GUID::Create());
+    ASSERT_NE(pkPet, nullptr);
+    QdPilot kPilot;
+    kPilot.SetUnit(pkPet);
+    NiPointer<QdActor> spActor = new QdActor;
+    spActor->SetPilot(&kPilot);
+    QdInventory& kKept = CreatePetInven();
+    kKept.SetOwnerGuid(bOwnCopy ? pkPet->GetID() : Kt::GUID::Create());
+    QdBase_Item kItem;
+    kItem.SetItemNo(77);
+    kItem.Guid(Kt::GUID::Create());
+    ASSERT_EQ(kKept.AddItemDirect(kItem, QdInventory::kPetSlot), Kt::S_OK);
+    m_kServices.OnMyPetArrived(*spActor);
+    Kt::GUID kHeld;
+    EXPECT_EQ(pkPet->GetInven()->GetItemGuid(QdInventory::kPetSlot, kHeld) == Kt::S_OK && kHeld == kItem.Guid(),
+              bOwnCopy);
+    EXPECT_EQ(GetPetInven(), nullptr);
+    spActor->SetPilot(nullptr);
+    kPilot.SetUnit(nullptr);
+    kUnits.ReleaseUnit(pkPet);
+  }
+  kUnits.ReleaseFlush();
 }

@@ -28,24 +28,6 @@ constexpr int32_t kBoxMode = 8;
 constexpr int32_t kAnimatedMode = 10;
 constexpr int32_t kNoMovie = -2;
 
-// The map's adjust record in the follow camera's form (the same ten floats
-// in the same order).
-QdCameraAdjustInfo StoredAdjustInfo(const QdWorld& kWorld) {
-  const auto& kStored = kWorld.GetFileSettings().GetCameraAdjustInfo();
-  QdCameraAdjustInfo kInfo;
-  kInfo.m_kAdjust.m_fDistance = kStored.fZoom;
-  kInfo.m_kAdjust.m_fCameraZ = kStored.fUp;
-  kInfo.m_kAdjust.m_fCameraX = kStored.fWidth;
-  kInfo.m_kAdjust.m_fTargetZ = kStored.fTargetZ;
-  kInfo.m_kAdjust.m_fTargetY = kStored.fTargetY;
-  kInfo.m_kAdjust.m_fTargetX = kStored.fTargetX;
-  kInfo.m_fMinDistance = kStored.fMinZoom;
-  kInfo.m_fMaxDistance = kStored.fMaxZoom;
-  kInfo.m_fZoomMin = kStored.fWheelMinZoom;
-  kInfo.m_fZoomMax = kStored.fWheelMaxZoom;
-  return kInfo;
-}
-
 template <typename Mode>
 Mode* ActiveMode(QdWorld* pkWorld) {
   return pkWorld != nullptr ? dynamic_cast<Mode*>(pkWorld->GetCameraMan().GetCameraMode()) : nullptr;
@@ -139,7 +121,7 @@ bool lwWorld::SetCameraMode(int32_t iMode, lwActor kActor) {
   QdWorld* pkWorld = World();
   if (pkWorld == nullptr || (kActor.IsNil() && iMode == kFollowMode)) return false;
   pkWorld->GetCameraMan().SetCameraMode(iMode, kActor.Get(), nullptr);
-  if (auto* pkFollow = ActiveMode<QdCameraModeFollow>(pkWorld)) pkFollow->SetAdjustInfo(StoredAdjustInfo(*pkWorld));
+  if (auto* pkFollow = ActiveMode<QdCameraModeFollow>(pkWorld)) pkFollow->SetAdjustInfo(pkWorld->GetFileSettings().GetFollowAdjustInfo());
   return true;
 }
 
@@ -256,7 +238,7 @@ void lwWorld::SetCameraAdjustInfo(float fA, float fB, float fC, float fD, float 
   QdWorld* pkWorld = World();
   auto* pkFollow = ActiveMode<QdCameraModeFollow>(pkWorld);
   if (pkFollow == nullptr) return;
-  QdCameraAdjustInfo kInfo = StoredAdjustInfo(*pkWorld);
+  QdCameraAdjustInfo kInfo = pkWorld->GetFileSettings().GetFollowAdjustInfo();
   kInfo.m_kAdjust.m_fDistance = -fB;
   kInfo.m_kAdjust.m_fCameraZ = fA;
   kInfo.m_kAdjust.m_fTargetZ = fC;
@@ -267,7 +249,7 @@ void lwWorld::SetCameraAdjustInfo(float fA, float fB, float fC, float fD, float 
 
 void lwWorld::RecoverCameraAdjustInfo() {
   QdWorld* pkWorld = World();
-  if (auto* pkFollow = ActiveMode<QdCameraModeFollow>(pkWorld)) pkFollow->SetAdjustInfo(StoredAdjustInfo(*pkWorld));
+  if (auto* pkFollow = ActiveMode<QdCameraModeFollow>(pkWorld)) pkFollow->SetAdjustInfo(pkWorld->GetFileSettings().GetFollowAdjustInfo());
 }
 
 void lwWorld::SetCameraAdjustCameraInfo(lwPoint3 kCamera, lwPoint3 kTarget) {

@@ -9,6 +9,8 @@ namespace Lumvexa::Renderer {
 
 struct DrawFrameInfo {
   const NiColor* pkBackgroundColor = nullptr;
+  // The program-wide interface-hidden switch.
+  bool bHideUI = false;
   // The world's accumulated time.
   float fTime = 0.0f;
   bool bProjectionShadow = false;

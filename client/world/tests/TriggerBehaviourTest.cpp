@@ -22,9 +22,13 @@ class BehaviourServices : public RecordingWorldServices {
   void SetParticleGeneration(NiAVObject*, bool bOn) override { emitting.push_back(bOn); }
   bool HasFont(const std::wstring& kFont) override { return kFont == L"Font_Title"; }
   std::wstring GetText(int32_t iTextNo) override { return L"title " + std::to_wstring(iTextNo); }
+  void NotifyHelp(const std::string& kCondition, const std::string& kValue) override {
+    helps.push_back(kCondition + ":" + kValue);
+  }
 
   std::vector<std::string> scripts;
   std::vector<std::string> sounds;
+  std::vector<std::string> helps;
   std::vector<bool> emitting;
   QdTrigger* current = nullptr;
 };
@@ -147,4 +151,18 @@ TEST_F(TriggerBehaviour, WorldTextsAreRemovedOnlyWhenEqual) {
   EXPECT_EQ(world.GetWorldTexts().size(), 2u) << "a text without font stays for good";
   world.RemoveWorldText(NiPoint3(1, 2, 3), L"gate", 1.0f, kWhite, L"Font_Title");
   EXPECT_EQ(world.GetWorldTexts().size(), 1u);
+}
+
+// The help system hears of the local player's entering only, with the
+// trigger's ID; a switched-off trigger tells it nothing.
+TEST_F(TriggerBehaviour, TheLocalPlayerEnteringTellsTheHelpSystem) {
+  auto spTrigger = Make("<TRIGGER ID='gate_7'><CONDITION TYPE='script'/></TRIGGER>");
+  NiPointer<WorldTestObject> spOther = new WorldTestObject;
+  spTrigger->OnEnter(spOther);
+  EXPECT_TRUE(services.helps.empty());
+  spTrigger->OnEnter(actor);
+  EXPECT_EQ(services.helps, std::vector<std::string>{"Trigger:gate_7"});
+  spTrigger->SetEnable(false);
+  spTrigger->OnEnter(actor);
+  EXPECT_EQ(services.helps.size(), 1u);
 }

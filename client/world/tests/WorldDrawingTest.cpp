@@ -2,6 +2,7 @@
 
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
@@ -265,4 +266,33 @@ TEST_F(WorldDrawing, PropsGoUnderTheStaticOrTheSelectiveRootAndLaddersGiveUpThei
   EXPECT_FALSE(world.AddEntityWorldObject("Ladder", "bare", true, spNoSteps, {}));
   EXPECT_FALSE(world.AddEntityWorldObject("Tree", "tree", true, spNoSteps, {}));
   EXPECT_EQ(spNoSteps->GetParent(), nullptr) << "the caller places what is no map object";
+}
+
+// Each debug line stands behind its own switch, at its own place.
+TEST_F(WorldDrawing, DebugLinesShowWhatTheirSwitchesAsk) {
+  world.DrawOverlay(nullptr, 0.0f);
+  EXPECT_TRUE(services.debugLines.empty()) << "every switch is off at first";
+
+  world.EnableFog(true, true);
+  world.GetFogProperty()->SetFogColor(NiColor(0.5f, 0.25f, 1.0f));
+  world.SetShowActorInfo(true);
+  world.SetShowWorldInfo(true);
+  world.UseLODAdjust(true);
+  NiPointer<DrawCountingActor> spPlayer = new DrawCountingActor;
+  NiPointer<DrawCountingActor> spMonster = new DrawCountingActor;
+  NiPointer<WorldTestObject> spBox = new WorldTestObject;
+  NiPoint3 kAt(0, 0, 0);
+  ASSERT_TRUE(world.AddObject({Kt::GUID::Create(), spPlayer, &kAt, QdWorld::OGT_PLAYER}));
+  ASSERT_TRUE(world.AddObject({Kt::GUID::Create(), spMonster, &kAt, QdWorld::OGT_MONSTER}));
+  ASSERT_TRUE(world.AddObject({Kt::GUID::Create(), spBox, &kAt, QdWorld::OGT_DROPBOX}));
+  world.DrawOverlay(nullptr, 0.0f);
+  const std::vector<std::string> kExpected = {
+      "0@10,50:FOG : Start(500) End(40000) Density(0.05) Func(Z_LINEAR) COLOR(0.5, 0.25, 1) SKYBOX FAR \n"
+      " key(-,+, 7,8,9,0,/)",
+      "1@10,70:Total(3) Actors(2) G0(0) G1(1) G2(1) G3(0) G4(0) Time(0)",
+      "2@10,90:Map Number(w) HIGH(1000) MID(2000) LOW(10000)",
+      "3@10,120: LOD : H(1000) M(2000) L(10000) QUAL : H(2000) M(4000) L(10000) VIEW : H(1000) M(2000) L(10000)",
+  };
+  EXPECT_EQ(services.debugLines, kExpected);
+  world.RemoveAllObject(false);
 }

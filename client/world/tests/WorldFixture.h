@@ -194,6 +194,32 @@ class RecordingWorldServices : public QdWorldServices {
   void GetLocalTime(int32_t aiTime[5]) override {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
   }
+  void CopyChatList(CUnit&) override { calls.push_back("chatList"); }
+  void RefreshUIModels() override { calls.push_back("uiModels"); }
+  void ResetSummonerState(QdIWorldObject* pkRecord) override {
+    calls.push_back(pkRecord != nullptr ? "summoner:record" : "summoner:reset");
+  }
+  bool IsKnownToBattleSquare(const Kt::GUID& kGuid) override { return battleSquare.count(kGuid) != 0; }
+  int32_t GetCommunityEventSpeed() override { return eventSpeed; }
+  bool GetPartyMaster(Kt::GUID& kMaster) override {
+    kMaster = partyMaster;
+    return kMaster.IsNotNull();
+  }
+  int32_t GetProgressMapValue() override { return progressMapValue; }
+  void RefreshProgressMap(int32_t iValue) override { calls.push_back("progressMap:" + std::to_string(iValue)); }
+  void OnMyPetArrived(QdIWorldObject&) override { calls.push_back("myPet"); }
+  bool DressHouse(QdIWorldObject&, CUnit&) override {
+    calls.push_back("dressHouse");
+    return houses;
+  }
+  void RefreshHouseUI() override { calls.push_back("houseUI"); }
+  void DrawDebugLine(int32_t iLine, int32_t iX, int32_t iY, const std::string& kText) override {
+    debugLines.push_back(std::to_string(iLine) + "@" + std::to_string(iX) + "," + std::to_string(iY) + ":" + kText);
+  }
+  bool IsInterfaceHidden() override { return interfaceHidden; }
+  void UpdateHouse(QdIWorldObject& kObject, float, float) override {
+    updatedHouses.push_back(kObject.GetGuid());
+  }
 
   std::vector<std::string> gates;
   std::set<std::string> closedGates;
@@ -232,6 +258,14 @@ class RecordingWorldServices : public QdWorldServices {
   std::set<int32_t> keysPressed;
   // Threads of the object-group updater a new world gets; 0: none.
   unsigned int updaterThreads = 0;
+  std::set<Kt::GUID> battleSquare;
+  int32_t eventSpeed = 0;
+  Kt::GUID partyMaster;
+  int32_t progressMapValue = 0;
+  bool houses = false;
+  std::vector<Kt::GUID> updatedHouses;
+  std::vector<std::string> debugLines;
+  bool interfaceHidden = false;
 };
 
 class WorldFixture : public ::testing::Test {

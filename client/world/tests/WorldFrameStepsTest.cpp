@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/scene/NiFogProperty.h"
+
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "client/world/QdPuppet.h"
@@ -179,6 +184,51 @@ TEST_F(WorldFrameSteps, DeveloperKeysAreInertUnlessSwitchedOn) {
   services.keysDown = {79, 42};
   world->UpdateDebugInput();
   EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fHigh - 15.0f) << "a full second held, shift takes away";
+}
+
+// Holding keypad + moves the fog end by 5 on the press, not at all during
+// the next second, then by 20 a frame; shift moves the start instead.
+TEST_F(WorldFrameSteps, FogKeysTuneTheFogWhileFogAdjustingIsOn) {
+  services.debug = true;
+  world->EnableFog(true, true);
+  NiFogProperty* pkFog = world->GetFogProperty();
+  ASSERT_NE(pkFog, nullptr);
+  const float fEnd = pkFog->GetFogEnd();
+  const float fStart = pkFog->GetFogStart();
+  const struct {
+    uint32_t uiTick;
+    bool bPressed;
+    float fEnd;
+  } kFrames[] = {{1000, true, fEnd + 5.0f}, {1500, false, fEnd + 5.0f}, {2000, false, fEnd + 25.0f},
+                 {2100, false, fEnd + 45.0f}};
+  services.keysDown = {78};
+  for (const auto& kFrame : kFrames) {
+    clock.SetTick(kFrame.uiTick);
+    services.keysPressed = kFrame.bPressed ? std::set<int32_t>{78} : std::set<int32_t>{};
+    world->UpdateDebugInput();
+    EXPECT_FLOAT_EQ(pkFog->GetFogEnd(), kFrame.fEnd) << kFrame.uiTick;
+  }
+  EXPECT_FLOAT_EQ(pkFog->GetFogStart(), fStart);
+
+  // Shift: keypad - lowers the start; keypad 8 takes green down; the
+  // density key steps 0.005 on its press.
+  services.keysDown = {74, 72, 82, 42};
+  services.keysPressed = {74, 72, 82, 116};
+  const float fDensity = pkFog->GetFogDensity();
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(pkFog->GetFogStart(), fStart - 5.0f);
+  EXPECT_FLOAT_EQ(pkFog->GetFogColor().g, -0.002f);
+  EXPECT_FLOAT_EQ(pkFog->GetFogDensity(), std::max(0.0f, fDensity - 0.005f));
+  EXPECT_EQ(pkFog->GetFogFunction(), NiFogProperty::FOG_RANGE_SQ) << "keypad / switches the function";
+
+  // With distance adjusting on as well, neither group reacts.
+  world->UseLODAdjust(true);
+  const float fHigh = world->GetLODDistances()[0];
+  services.keysDown = {78, 79};
+  services.keysPressed = {78, 79};
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(pkFog->GetFogEnd(), fEnd + 45.0f);
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fHigh);
 }
 
 namespace {

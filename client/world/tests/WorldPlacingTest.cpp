@@ -9,6 +9,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "client/world/skill/QdSkillOptionMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
@@ -19,6 +20,13 @@
 #include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
+#include "rules/units/QdNpc.h"
+#include "client/actor/QdActorPet.h"
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/camera/QdCameraModeFollow.h"
+#include "rules/items/QdInventory.h"
+#include "rules/player/QdPet.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -333,4 +341,384 @@ TEST_F(WorldPlacing, AMonsterWhosePacketsWereHeldBeforeItsAnnouncementStartsWher
     EXPECT_FLOAT_EQ(kAt.x, 10.0f) << kCase.fTargetX;
     EXPECT_EQ(pkActor->GetWalkingToTarget(), kCase.bWalks) << kCase.fTargetX;
   }
+}
+
+TEST_F(WorldPlacing, APlayerWithAnExtraGuidWearsItsLookRecordAsDefaultItems) {
+  LoadWithSpawn(true);
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, 60, 1, POINT3(1.0f, 1.0f, 1.0f)));
+  ASSERT_NE(pkPlayer, nullptr);
+  const int32_t aiPositions[] = {0, 1, 2, 21, 22, 23, 24};
+  for (int32_t i = 0; i < 7; ++i) ASSERT_TRUE(pkPlayer->SetLookSlot(aiPositions[i], 101 + i));
+  pkPlayer->SetExtraGuid(PlacedGuid(99));
+  auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkPlayer, nullptr, 0.0f));
+  ASSERT_NE(pkActor, nullptr);
+  // Item n of the record is the default of its part: 1, 3 and 2 go to the
+  // parts 1, 4 and 2, the rest in order.
+  const struct {
+    int32_t iLimit;
+    int32_t iItemNo;
+  } kParts[] = {{1, 101}, {4, 103}, {2, 102}, {0x200000, 104}, {0x400000, 105}, {0x800000, 106}, {0x1000000, 107}};
+  for (const auto& kPart : kParts) EXPECT_EQ(pkActor->GetDefaultItem(kPart.iLimit), kPart.iItemNo) << kPart.iLimit;
+  EXPECT_TRUE(pkPlayer->IsAddedToWorld());
+
+  // Without the extra GUID the record is not read.
+  auto* pkOther = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, 61, 1, POINT3(2.0f, 1.0f, 1.0f)));
+  ASSERT_TRUE(pkOther->SetLookSlot(0, 201));
+  auto* pkOtherActor = dynamic_cast<QdActor*>(world->AddUnit(pkOther, nullptr, 0.0f));
+  ASSERT_NE(pkOtherActor, nullptr);
+  EXPECT_EQ(pkOtherActor->GetDefaultItem(1), 0);
+}
+
+TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSummoner) {
+  // The skill options are read from the player's own folder.
+  std::vector<Kt::GUID> optionOwners;
+  QdSkillOptionMan::UserDataFolder() = [&optionOwners](const Kt::GUID& kOwner) {
+    optionOwners.push_back(kOwner);
+    return std::string();
+  };
+  LoadWithSpawn(true);
+  services.calls.clear();
+  Pilots().SetPlayerPilot(PlacedGuid(62));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 62, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"chatList", "uiModels", "summoner:reset"}));
+  EXPECT_EQ(optionOwners, std::vector<Kt::GUID>{PlacedGuid(62)});
+  // Another player's arrival reaches none of them.
+  services.calls.clear();
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 63, 1, POINT3(2.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  EXPECT_TRUE(services.calls.empty());
+  EXPECT_EQ(optionOwners.size(), 1u);
+  QdSkillOptionMan::UserDataFolder() = nullptr;
+  g_kSkillTree.ClearNodes();
+}
+
+TEST_F(WorldPlacing, MapRulesMarkAnArrivingPlayer) {
+  const struct {
+    int32_t iAttr;
+    bool bKnown;
+    int32_t iSpeed;
+    int32_t iHidden;
+    int32_t iEventSpeed;
+  } kCases[] = {
+      {0x2000, false, 0, 1, 0},   // a battle square hides a player it does not know
+      {0x2000, true, 0, 0, 0},    // and not one it knows
+      {0x180000, false, 3, 0, 3}, // a running community event gives its speed
+      {0x180000, false, 0, 0, 0}, // none runs
+      {0x182000, false, 3, 0, 0}, // the attributes must be exactly those
+  };
+  uint8_t uiId = 70;
+  for (const auto& kCase : kCases) {
+    LoadWithSpawn(true);
+    world->SetAttr(kCase.iAttr);
+    services.eventSpeed = kCase.iSpeed;
+    services.battleSquare.clear();
+    if (kCase.bKnown) services.battleSquare.insert(PlacedGuid(uiId));
+    CUnit* pkUnit = Unit(UT_PLAYER, uiId++, 1, POINT3(1.0f, 1.0f, 1.0f));
+    ASSERT_NE(world->AddUnit(pkUnit, nullptr, 0.0f), nullptr);
+    EXPECT_EQ(pkUnit->GetAbil(1002), kCase.iHidden) << kCase.iAttr;
+    EXPECT_EQ(pkUnit->GetAbil(7083), kCase.iEventSpeed) << kCase.iAttr;
+  }
+}
+
+// The party's progress-map value goes from the master to the local player,
+// or from the local player to the master and the server.
+TEST_F(WorldPlacing, TheProgressMapValueIsHandedBetweenThePartyMasterAndTheLocalPlayer) {
+  auto& sent = clientServices.sent;
+  const std::vector<uint8_t> kPacket7 = {0x67, 0x53, 7, 0, 0, 0};  // 21351, then 7
+  struct Case {
+    const char* pcName;
+    bool bParty;
+    bool bMaster;
+    int32_t iMasterValue;
+    std::vector<std::string> kCalls;
+    size_t uiSent;
+    int32_t iMine;
+  };
+  const Case kCases[] = {
+      {"no party", false, false, 0, {}, 0, 0},
+      {"the local player leads", true, true, 0, {}, 1, 7},
+      {"the master has a value", true, false, 4, {"progressMap:4"}, 0, 0},
+      {"the master has none", true, false, 0, {}, 1, 7},
+  };
+  uint8_t uiId = 80;
+  for (const Case& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcName);
+    LoadWithSpawn(true);
+    sent.clear();
+    services.progressMapValue = 7;
+    const Kt::GUID kMine = PlacedGuid(uiId);
+    const Kt::GUID kMaster = kCase.bMaster ? kMine : PlacedGuid(uiId + 1);
+    services.partyMaster = kCase.bParty ? kMaster : Kt::GUID();
+    // The local player arrives first; the master's arrival hands the value.
+    Pilots().SetPlayerPilot(kMine);
+    CUnit* pkMine = Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f));
+    services.calls.clear();
+    ASSERT_NE(world->AddUnit(pkMine, nullptr, 0.0f), nullptr);
+    if (!kCase.bMaster) {
+      CUnit* pkMaster = Unit(UT_PLAYER, uiId + 1, 1, POINT3(3.0f, 1.0f, 1.0f));
+      pkMaster->SetAbil(59100, kCase.iMasterValue, false, false);
+      ASSERT_NE(world->AddUnit(pkMaster, nullptr, 0.0f), nullptr);
+    }
+    std::vector<std::string> kProgress;
+    for (const std::string& kCall : services.calls) {
+      if (kCall.rfind("progressMap:", 0) == 0) kProgress.push_back(kCall);
+    }
+    EXPECT_EQ(kProgress, kCase.kCalls);
+    ASSERT_EQ(sent.size(), kCase.uiSent);
+    if (kCase.uiSent != 0) EXPECT_EQ(std::vector<uint8_t>(sent[0].begin(), sent[0].end()), kPacket7);
+    EXPECT_EQ(pkMine->GetAbil(59100), kCase.iMine);
+    uiId += 2;
+  }
+  g_kSkillTree.ClearNodes();
+}
+
+TEST_F(WorldPlacing, OnlyPlayersMayFallEverythingElseKeepsItsGround) {
+  LoadWithSpawn(true);
+  const struct {
+    EUnitType eType;
+    bool bGrounded;
+  } kCases[] = {{UT_PLAYER, false}, {UT_MONSTER, true}, {UT_NPC, true}, {UT_SUMMONED, true}};
+  uint8_t uiId = 90;
+  for (const auto& kCase : kCases) {
+    auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(Unit(kCase.eType, uiId++, 7, POINT3(1.0f, 1.0f, 1.0f)),
+                                                          nullptr, 0.0f));
+    ASSERT_NE(pkActor, nullptr) << kCase.eType;
+    EXPECT_EQ(pkActor->IsKeepGrounded(), kCase.bGrounded) << kCase.eType;
+  }
+}
+
+TEST_F(WorldPlacing, TheLocalPlayersSummonJoinsItsListAndLeavesItsCaller) {
+  LoadWithSpawn(true);
+  Pilots().SetPlayerPilot(PlacedGuid(100));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 100, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  CUnit* pkPlayer = Pilots().GetPlayerUnit();
+  ASSERT_NE(pkPlayer, nullptr);
+  // Another player's summon stays its caller's.
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 101, 1, POINT3(2.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  const struct {
+    uint8_t uiId;
+    uint8_t uiCaller;
+    bool bMine;
+  } kCases[] = {{102, 100, true}, {103, 101, false}};
+  for (const auto& kCase : kCases) {
+    CUnit* pkSummon = Unit(UT_SUMMONED, kCase.uiId, 7, POINT3(3.0f, 1.0f, 1.0f));
+    pkSummon->SetCaller(PlacedGuid(kCase.uiCaller));
+    ASSERT_NE(world->AddUnit(pkSummon, nullptr, 0.0f), nullptr);
+    EXPECT_EQ(pkPlayer->IsSummonUnit(PlacedGuid(kCase.uiId), false), kCase.bMine) << int(kCase.uiId);
+    EXPECT_EQ(pkSummon->HasCaller(), !kCase.bMine) << int(kCase.uiId);
+  }
+  g_kSkillTree.ClearNodes();
+}
+
+// A sub-player wears its player's default items, whichever of the two
+// arrives first.
+TEST_F(WorldPlacing, ASubPlayerWearsItsPlayersLook) {
+  LoadWithSpawn(true);
+  uint8_t uiId = 110;
+  for (const bool bPlayerFirst : {true, false}) {
+    SCOPED_TRACE(bPlayerFirst);
+    auto* pkPlayer = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)));
+    auto* pkSub = dynamic_cast<QdSubPlayer*>(Unit(UT_SUB_PLAYER, uiId + 1, 10000, POINT3(2.0f, 1.0f, 1.0f)));
+    pkSub->CUnit::SetAbil(2, QdSubPlayer::kClass, false, false);
+    pkSub->SetCaller(pkPlayer->GetID());
+    ASSERT_TRUE(pkPlayer->SetLookSlot(21, 304));
+    pkPlayer->SetExtraGuid(PlacedGuid(99));
+    if (!bPlayerFirst) pkPlayer->SetSubPlayerGuid(pkSub->GetID());
+    QdActor* pkPlayerActor = nullptr;
+    QdActor* pkSubActor = nullptr;
+    for (CUnit* pkUnit : bPlayerFirst ? std::vector<CUnit*>{pkPlayer, pkSub} : std::vector<CUnit*>{pkSub, pkPlayer}) {
+      auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 0.0f));
+      ASSERT_NE(pkActor, nullptr);
+      (pkUnit == pkPlayer ? pkPlayerActor : pkSubActor) = pkActor;
+    }
+    EXPECT_EQ(pkPlayerActor->GetDefaultItem(0x200000), 304);
+    EXPECT_EQ(pkSubActor->GetDefaultItem(0x200000), 304);
+    EXPECT_EQ(pkSub->GetOwner(), pkPlayer);
+    uiId += 2;
+  }
+}
+
+TEST_F(WorldPlacing, AnNpcOfTheFreeKindMovesFreely) {
+  LoadWithSpawn(true);
+  uint8_t uiId = 120;
+  for (const uint8_t byKind : {uint8_t{1}, QdNpc::kDeadNpcType}) {
+    auto* pkNpc = dynamic_cast<QdNpc*>(Unit(UT_NPC, uiId, 7, POINT3(1.0f, 1.0f, 1.0f)));
+    ASSERT_NE(pkNpc, nullptr);
+    ASSERT_TRUE(pkNpc->Create(PlacedGuid(uiId), L"npc", L"wolf", L"NPC_CLICK", POINT3(1.0f, 1.0f, 1.0f), 7, 0, byKind, 0));
+    auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkNpc, nullptr, 0.0f));
+    ASSERT_NE(pkActor, nullptr);
+    EXPECT_EQ(pkActor->GetPhysics().bFreeMove, byKind == QdNpc::kDeadNpcType) << int(byKind);
+    ++uiId;
+  }
+}
+
+// On a house map the frame reaches the local player's house; elsewhere not.
+TEST_F(WorldPlacing, OnAHouseMapTheLocalPlayersHouseTakesTheFrame) {
+  uint8_t uiId = 135;
+  for (const int32_t iAttr : {2048, 0}) {
+    SCOPED_TRACE(iAttr);
+    LoadWithSpawn(true);
+    world->SetAttr(iAttr);
+    world->SetRunMode(1);
+    services.updatedHouses.clear();
+    Pilots().SetPlayerPilot(PlacedGuid(uiId));
+    ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+    world->UpdateWorld(1.0f, 0.016f);
+    const std::vector<Kt::GUID> kExpected = iAttr == 2048 ? std::vector<Kt::GUID>{PlacedGuid(uiId)}
+                                                          : std::vector<Kt::GUID>{};
+    EXPECT_EQ(services.updatedHouses, kExpected);
+    ++uiId;
+  }
+  g_kSkillTree.ClearNodes();
+}
+
+TEST_F(WorldPlacing, ATownHouseWearsItsUnitsLookAndTheInteriorRefreshesItsWindow) {
+  LoadWithSpawn(true);
+  for (const bool bHouse : {true, false}) {
+    SCOPED_TRACE(bHouse);
+    services.houses = bHouse;
+    services.calls.clear();
+    CUnit* pkUnit = Unit(UT_MYHOME, bHouse ? 130 : 131, 7, POINT3(1.0f, 1.0f, 1.0f));
+    ASSERT_NE(world->AddUnit(pkUnit, nullptr, 0.0f), nullptr);
+    EXPECT_EQ(services.calls, std::vector<std::string>{"dressHouse"});
+    EXPECT_EQ(pkUnit->GetAbil(3), bHouse ? 1 : 0);
+  }
+}
+
+namespace {
+
+// Pets and boxes get their own kinds of object; everything else the
+// name-recording actor.
+class WorldArrivals : public WorldPlacing {
+ protected:
+  WorldArrivals() {
+    Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
+                                                                     const char*) -> QdIWorldObject* {
+      QdIWorldObject* pkObject = nullptr;
+      if (nextKind == UT_PET) {
+        pkObject = new QdActorPet;
+      } else if (nextKind == UT_GROUNDBOX) {
+        pkObject = new QdDropBox;
+      } else {
+        made.push_back(new NameRecordingActor);
+        return made.back();
+      }
+      others.push_back(pkObject);
+      return pkObject;
+    };
+  }
+  ~WorldArrivals() override {
+    world.reset();
+    for (QdIWorldObject* pkObject : others) pkObject->SetPilot(nullptr);
+    for (NameRecordingActor* pkActor : made) pkActor->SetPilot(nullptr);
+    Pilots().ClearAllPilots();
+    others.clear();
+    // A falling box asks the particle manager for its effect; its cache goes
+    // while the engine still stands.
+    QdParticleMan::Instance().Release();
+  }
+
+  // A pet's class goes through its class table, which no test loads.
+  static QdPet* PetUnit(uint8_t uiId, const Kt::GUID& kCaller) {
+    auto* pkPet = dynamic_cast<QdPet*>(Unit(UT_PET, uiId, 7, POINT3(2.0f, 1.0f, 1.0f)));
+    pkPet->CUnit::SetAbil(2, 7, false, false);
+    pkPet->SetCaller(kCaller);
+    return pkPet;
+  }
+
+  QdIWorldObject* Arrive(CUnit* pkUnit) {
+    nextKind = pkUnit->UnitType();
+    return world->AddUnit(pkUnit, nullptr, 0.0f);
+  }
+
+  uint32_t nextKind = 0;
+  std::vector<NiPointer<QdIWorldObject>> others;
+};
+
+// A pet's owner is its caller once that player is in the world; a player
+// arriving after its pet links the pet its inventory names.
+TEST_F(WorldArrivals, APetIsLinkedToItsOwnerWhicheverArrivesFirst) {
+  LoadWithSpawn(true);
+  uint8_t uiId = 140;
+  for (const bool bPlayerFirst : {true, false}) {
+    SCOPED_TRACE(bPlayerFirst);
+    auto* pkPlayer = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)));
+    QdPet* pkPet = PetUnit(uiId + 1, pkPlayer->GetID());
+    QdBase_Item kPetItem;
+    kPetItem.SetItemNo(1);
+    kPetItem.Guid(pkPet->GetID());
+    ASSERT_EQ(pkPlayer->GetInven()->AddItemDirect(kPetItem, QdInventory::kPetSlot), Kt::S_OK);
+    for (CUnit* pkUnit : bPlayerFirst ? std::vector<CUnit*>{pkPlayer, pkPet} : std::vector<CUnit*>{pkPet, pkPlayer}) {
+      ASSERT_NE(Arrive(pkUnit), nullptr);
+      if (pkUnit == pkPet) EXPECT_EQ(pkPet->GetOwner() != nullptr, bPlayerFirst) << "at the pet's arrival";
+    }
+    EXPECT_EQ(pkPet->GetOwner(), pkPlayer);
+    uiId += 2;
+  }
+}
+
+TEST_F(WorldArrivals, OnlyTheLocalPlayersPetGetsBackWhatWasKeptForIt) {
+  LoadWithSpawn(true);
+  Pilots().SetPlayerPilot(PlacedGuid(150));
+  ASSERT_NE(Arrive(Unit(UT_PLAYER, 150, 1, POINT3(1.0f, 1.0f, 1.0f))), nullptr);
+  ASSERT_NE(Arrive(Unit(UT_PLAYER, 151, 1, POINT3(1.0f, 2.0f, 1.0f))), nullptr);
+  uint8_t uiId = 152;
+  for (const uint8_t uiOwner : {150, 151}) {
+    services.calls.clear();
+    QdPet* pkPet = PetUnit(uiId++, PlacedGuid(uiOwner));
+    auto* pkActor = dynamic_cast<QdActor*>(Arrive(pkPet));
+    ASSERT_NE(pkActor, nullptr);
+    EXPECT_EQ(services.calls == std::vector<std::string>{"myPet"}, uiOwner == 150) << int(uiOwner);
+    EXPECT_FALSE(pkActor->IsLockBidirection());
+  }
+  g_kSkillTree.ClearNodes();
+}
+
+// A monster keeps the box it dropped until it falls; a player's box and a
+// box of a fallen monster fall at once.
+TEST_F(WorldArrivals, ADroppedBoxIsHeldByALivingMonsterAndFallsOtherwise) {
+  LoadWithSpawn(true);
+  const struct {
+    EUnitType eDropper;
+    int32_t iHP;
+    bool bHeld;
+  } kCases[] = {{UT_MONSTER, 100, true}, {UT_MONSTER, 0, false}, {UT_PLAYER, 100, false}};
+  uint8_t uiId = 160;
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.eDropper * 1000 + kCase.iHP);
+    CUnit* pkDropperUnit = Unit(kCase.eDropper, uiId, kCase.eDropper == UT_PLAYER ? 1 : 7, POINT3(5.0f, 6.0f, 7.0f));
+    auto* pkDropper = dynamic_cast<QdActor*>(Arrive(pkDropperUnit));
+    ASSERT_NE(pkDropper, nullptr);
+    pkDropperUnit->SetAbil(101, kCase.iHP, false, false);
+    CUnit* pkBoxUnit = Unit(UT_GROUNDBOX, uiId + 1, 7, POINT3(20.0f, 6.0f, 7.0f));
+    pkBoxUnit->SetCaller(pkDropperUnit->GetID());
+    auto* pkBox = dynamic_cast<QdDropBox*>(Arrive(pkBoxUnit));
+    ASSERT_NE(pkBox, nullptr);
+    EXPECT_EQ(pkDropper->GetDropItemCount(), kCase.bHeld ? 1u : 0u);
+    EXPECT_EQ(pkBox->GetAppCulled(), kCase.bHeld);
+    EXPECT_EQ(pkBox->GetDropHeight() > 0.0f, !kCase.bHeld) << "a fall started";
+    uiId += 2;
+  }
+}
+
+}  // namespace
+
+// With camera adjusting on, the keypad moves the follow camera's
+// adjustment 5 a frame while a key is held; off, nothing moves.
+TEST_F(WorldPlacing, TheKeypadTunesTheFollowCamerasAdjustment) {
+  LoadWithSpawn(true);
+  services.debug = true;
+  Pilots().SetPlayerPilot(PlacedGuid(170));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 170, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(world->GetCameraMan().GetCameraMode());
+  ASSERT_NE(pkFollow, nullptr);
+  const QdCameraInfo kBefore = pkFollow->GetAdjustInfo().m_kAdjust;
+  services.keysDown = {72, 73};
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(pkFollow->GetAdjustInfo().m_kAdjust.m_fCameraZ, kBefore.m_fCameraZ);
+  world->GetScriptMarks().bUseCameraAdjust = true;
+  world->UpdateDebugInput();
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(pkFollow->GetAdjustInfo().m_kAdjust.m_fCameraZ, kBefore.m_fCameraZ + 10.0f);
+  EXPECT_FLOAT_EQ(pkFollow->GetAdjustInfo().m_kAdjust.m_fTargetZ, kBefore.m_fTargetZ + 10.0f);
+  g_kSkillTree.ClearNodes();
 }
