@@ -2,6 +2,7 @@
 // the queue and the reserved actions.
 #include <string>
 
+#include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -13,6 +14,7 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
@@ -109,6 +111,7 @@ bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
   }
   if (EffectAlreadyPresent(pkSkill)) return false;
   if ((IsMyActor() || IsMyPet() || IsMySubPlayer()) && !CheckRequirementForAction(pkNextAction, true) && !bForce) {
+    m_kSkillSetPlayer.Clear();
     return false;
   }
   if (!IsActionType(pkNextAction, "EFFECT") && m_pkActionEffectStack->GetEffectCount() != 0 && !bForce) {
@@ -179,6 +182,8 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
     }
   }
   SetAnimSpeedInPeriod(1.0f, 0);
+  // Back to idle or moving, the next step of a skill set waits its delay.
+  if (IsActionType(pkAction, "IDLE") || IsActionType(pkAction, "MOVE")) m_kSkillSetPlayer.Start(NiSystemSeconds());
 }
 
 void QdActor::RebuildIgnoreEffects(const QdAction* pkAction) {
@@ -353,7 +358,9 @@ void QdActor::ClearActionQueue() {
 QdAction* QdActor::CreateAction(const std::string& kName, bool bEnable, const SInputSlotInfo* pkInput,
                                 uint8_t byDirection, bool) {
   const auto kReplaced = m_kReplaceActionNames.find(kName);
-  const std::string& kUsed = kReplaced != m_kReplaceActionNames.end() ? kReplaced->second : kName;
+  const std::string kUsed =
+      (kReplaced != m_kReplaceActionNames.end() ? kReplaced->second : kName).substr(0, kMaxActionNameLength);
+  LogFastTransition(kUsed);
   QdAction* pkAction = QdActionPool::Instance().CreateAction(kUsed);
   if (pkAction == nullptr) return nullptr;
   pkAction->SetEnable(bEnable);
@@ -361,6 +368,22 @@ QdAction* QdActor::CreateAction(const std::string& kName, bool bEnable, const SI
   pkAction->SetDirection(byDirection);
   pkAction->SetInputSlotInfo(pkInput);
   return pkAction;
+}
+
+void QdActor::LogFastTransition(const std::string& kNext) {
+  const uint32_t uiNow = Kt::TimeGetTime();
+  const ActorServices& kServices = ActorServices::Get();
+  const int32_t iFrame = kServices.frameNumber ? kServices.frameNumber() : 0;
+  if (m_dwLastTransitTime != 0) {
+    const uint32_t uiSince = uiNow - m_dwLastTransitTime;
+    if (uiSince < kFastTransitionMs || iFrame == m_iLastTransitFrame) {
+      NiLogger(9, "[QdActor] %s Too Fast Transition(%s -> %s) %d, %d\n", MB(GetPilotGuid().str()).c_str(),
+               m_pkAction != nullptr ? m_pkAction->GetID().c_str() : "", kNext.c_str(), static_cast<int32_t>(uiSince),
+               iFrame - m_iLastTransitFrame);
+    }
+  }
+  m_dwLastTransitTime = uiNow;
+  m_iLastTransitFrame = iFrame;
 }
 
 bool QdActor::ProcessAction(QdAction* pkAction) { return ProcessAction(pkAction, IsMyActor(), false); }

@@ -71,6 +71,7 @@ void InstallClientActorServices() {
   InstallPlayerActorServices(kServices);
   InstallBalloonActorServices(kServices);
   InstallSayActorServices(kServices);
+  InstallTriggerActorServices(kServices);
   InstallNpcServices();
   InstallActorNameServices();
   IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());
