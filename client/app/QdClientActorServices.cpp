@@ -35,6 +35,10 @@ void InstallWorldAnswers(ActorServices& kServices) {
     return pkObject != nullptr ? pkObject->GetObjectKind() : 0;
   };
   kServices.numbers = &QdWorldActorNumbers::Current;
+  kServices.mapNo = [] {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    return pkWorld != nullptr ? pkWorld->GetMapNo() : 0;
+  };
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
   kServices.learnedSkillOfAction = [](const QdAction& kAction) {
     const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNoOfAction(&kAction));

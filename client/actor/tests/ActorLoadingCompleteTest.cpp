@@ -122,9 +122,9 @@ TEST_F(ActorLoadingCompleteTest, EveryPartTakesTheHideCountOfItsLimit) {
   for (int32_t limit : {0x8, 0x10, 0x20}) actor.DetachParts(limit);
 }
 
-// The helper is asked for only for the local player; the party marker only
-// for a member of the local player's party; the couple client hears of
-// every loaded pilot.
+// The helper and the low-health warning are the local player's; the party
+// marker only a member's of the local player's party; the couple client
+// hears of every loaded pilot.
 TEST_F(ActorLoadingCompleteTest, TheHelperPartyAndCoupleHearOfTheLoadedCharacter) {
   const Kt::GUID party = Kt::GUID::Create();
   std::vector<std::string> heard;
@@ -138,6 +138,7 @@ TEST_F(ActorLoadingCompleteTest, TheHelperPartyAndCoupleHearOfTheLoadedCharacter
   services.partyGuid = [&party] { return party; };
   services.markPartyMember = [&heard](const Kt::GUID&) { heard.push_back("party"); };
   services.coupleLoaded = [&heard](const Kt::GUID&) { heard.push_back("couple"); };
+  services.lowHealthWarning = [&heard](int32_t, int32_t hp) { heard.push_back("low " + std::to_string(hp)); };
 
   PlayerActorCharacter member;
   member.unit.SetPartyGuid(party);
@@ -148,8 +149,8 @@ TEST_F(ActorLoadingCompleteTest, TheHelperPartyAndCoupleHearOfTheLoadedCharacter
   ActorCharacter mine;
   MakeLocalPlayer(mine);
   mine.actor->DoLoadingComplete();
-  EXPECT_EQ(heard, (std::vector<std::string>{"ask 9010 player", "helper", "couple"}))
-      << "a player of no party is not marked";
+  EXPECT_EQ(heard, (std::vector<std::string>{"ask 9010 player", "helper", "couple", "low 1000"}))
+      << "a player of no party is not marked; the local player's warning takes its HP";
 
   heard.clear();
   ActorCharacter monster(UT_MONSTER);
