@@ -1,7 +1,9 @@
-// The held trigger's question: the player's expedition and the yes/no box.
+// The held trigger's question: the player's expedition and the yes/no box;
+// the scripts' trigger asks the actor through the program's trigger rules.
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientTriggerRules.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "rules/units/CUnit.h"
@@ -16,6 +18,7 @@ constexpr int32_t kHeldTriggerNoText = 97;
 }  // namespace
 
 void InstallTriggerActorServices(ActorServices& kServices) {
+  QdITriggerRules::Set(&QdClientTriggerRules::Instance());
   kServices.isInExpedition = [] {
     const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
     return pkPlayer != nullptr && pkPlayer->GetExpeditionGuid().IsNotNull();
