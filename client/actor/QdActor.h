@@ -367,6 +367,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static constexpr uint32_t kFastTransitionMs = 60;
   // Notes the creation of the action named; never refuses it.
   void LogFastTransition(const std::string& kNext);
+  // Copies the unit's skill state into a new action and gives it its
+  // instance and action numbers; false when the action cannot be numbered.
+  bool NumberNewAction(QdAction& kAction, int32_t iActionNo);
+  void NumberOwnSkillAction(QdAction& kAction, int32_t iActionNo, const CUnit* pkController) const;
+  bool NumberControlledAction(QdAction& kAction, int32_t iActionNo, uint32_t uiUnitType) const;
   uint32_t GetLastTransitTime() const { return m_dwLastTransitTime; }
   // Creates and processes the named action.
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
@@ -736,7 +741,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   QdAction* GetAction() const override { return m_pkAction; }
   QdAction* GetReservedTransitAction() const override;
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
-                         bool bFlag2) override;
+                         int32_t iActionNo) override;
   bool ProcessAction(QdAction* pkAction, bool bMine, bool bStart) override;
   QdAction* ReserveTransitAction(const std::string& kName, uint8_t byDirection) override;
   QdAction* ReserveTransitActionByActionNo(int32_t iActionNo, uint8_t byDirection) override;
@@ -1053,7 +1058,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiNode* GetNameRootNode() const override;
   void ShowMarkBalloon(uint16_t usMark) override;
   void HideMarkBalloon() override;
-  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, false); }
+  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, 0); }
   bool ProcessAction(QdAction* pkAction, bool bMine) override { return ProcessAction(pkAction, bMine, false); }
   void ClearReservedActions() override { ClearReservedAction(); }
   void SetReservedAction(QdAction* pkAction) override;

@@ -4,6 +4,7 @@
 
 #include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/ActionSeams.h"
@@ -15,7 +16,9 @@
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/skills/CSkillDefMgr.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -332,7 +335,7 @@ bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
 bool QdActor::TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                             bool bForce) {
   NiLogger(12, "[QdActor] %s actor TransitAction(%s,%d)\n", GetID().c_str(), kName.c_str(), bEnable ? 1 : 0);
-  QdAction* pkAction = CreateAction(kName, bEnable, nullptr, byDirection, false);
+  QdAction* pkAction = CreateAction(kName, bEnable, nullptr, byDirection, 0);
   if (pkAction == nullptr) return false;
   pkAction->SetEnable(bEnable);
   if (pkStart != nullptr) pkAction->SetActionStartPos(*pkStart);
@@ -356,7 +359,7 @@ void QdActor::ClearActionQueue() {
 }
 
 QdAction* QdActor::CreateAction(const std::string& kName, bool bEnable, const SInputSlotInfo* pkInput,
-                                uint8_t byDirection, bool) {
+                                uint8_t byDirection, int32_t iActionNo) {
   const auto kReplaced = m_kReplaceActionNames.find(kName);
   const std::string kUsed =
       (kReplaced != m_kReplaceActionNames.end() ? kReplaced->second : kName).substr(0, kMaxActionNameLength);
@@ -367,7 +370,9 @@ QdAction* QdActor::CreateAction(const std::string& kName, bool bEnable, const SI
   pkAction->SetActionParam(PARAM_STEP);
   pkAction->SetDirection(byDirection);
   pkAction->SetInputSlotInfo(pkInput);
-  return pkAction;
+  if (NumberNewAction(*pkAction, iActionNo)) return pkAction;
+  QdActionPool::Instance().ReleaseAction(pkAction);
+  return nullptr;
 }
 
 void QdActor::LogFastTransition(const std::string& kNext) {
@@ -396,19 +401,22 @@ bool QdActor::ProcessAction(QdAction* pkAction, bool, bool) {
 }
 
 QdAction* QdActor::ReserveTransitAction(const std::string& kName, uint8_t byDirection) {
-  QdAction* pkAction = CreateAction(kName, true, nullptr, byDirection, false);
+  if (!ActionSeams::SingleMode()) {
+    const int32_t iSkillNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetSkillNoFromActionName(
+        std::wstring(kName.begin(), kName.end()), false);
+    if (iSkillNo != 0) return ReserveTransitActionByActionNo(iSkillNo, byDirection);
+  }
+  QdAction* pkAction = CreateAction(kName, true, nullptr, byDirection, 0);
   if (pkAction != nullptr) m_kReservedActions.push_back(pkAction);
   return pkAction;
 }
 
 QdAction* QdActor::ReserveTransitActionByActionNo(int32_t iActionNo, uint8_t byDirection) {
-  const CSkillDef* pkSkill = nullptr;
-  QdAction kProbe;
-  kProbe.SetActionNo(iActionNo);
-  pkSkill = kProbe.GetSkillDef();
-  if (pkSkill == nullptr) return nullptr;
-  const std::wstring& kWide = pkSkill->GetActionName();
-  return ReserveTransitAction(std::string(kWide.begin(), kWide.end()), byDirection);
+  const std::wstring kName = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetActionName(iActionNo);
+  if (kName.empty()) return nullptr;
+  QdAction* pkAction = CreateAction(MB(kName), true, nullptr, byDirection, iActionNo);
+  if (pkAction != nullptr) m_kReservedActions.push_back(pkAction);
+  return pkAction;
 }
 
 QdAction* QdActor::GetReservedTransitAction() const {

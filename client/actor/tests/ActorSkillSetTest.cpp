@@ -304,7 +304,7 @@ TEST_F(ActorSkillSetTest, FastCreationsAreLoggedButMade) {
   QdActor& actor = *character.actor;
   EngineLogCapture log(9);
   const auto make = [&actor] {
-    QdAction* action = actor.CreateAction("a_set_fast", true, nullptr, 0, false);
+    QdAction* action = actor.CreateAction("a_set_fast", true, nullptr, 0, 0);
     EXPECT_NE(action, nullptr);
     QdActionPool::Instance().ReleaseAction(action);
   };
