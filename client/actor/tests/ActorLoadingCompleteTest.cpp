@@ -13,6 +13,7 @@
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
@@ -249,4 +250,23 @@ TEST_F(ActorLoadingCompleteTest, ALoadedPlayerMountsItsRidablePetAgain) {
   EXPECT_EQ(pet->GetMountActor(), rider.actor);
   rider.actor->UnmountPet();
   pet->SetPilot(nullptr);
+}
+
+// The NPC and pet kinds add their own steps around the common completion,
+// which still runs whole for them, once.
+TEST_F(ActorLoadingCompleteTest, TheNpcAndPetKindsRunEveryCommonStep) {
+  for (const bool npc : {true, false}) {
+    ActorCharacter character(npc ? UT_NPC : UT_PET, npc ? static_cast<QdActor*>(new QdActorNpc) : new QdActorPet);
+    QdActor& actor = *character.actor;
+    std::vector<std::string> steps;
+    ActorServices& services = ActorServices::Get();
+    services.refreshRenderFlags = [&](NiAVObject* object) {
+      if (object == &actor) steps.emplace_back("render flags");
+    };
+    actor.DoLoadingComplete();
+    actor.DoLoadingComplete();
+    EXPECT_TRUE(actor.IsLoadingDone());
+    EXPECT_EQ(steps, std::vector<std::string>{"render flags"}) << (npc ? "npc" : "pet");
+    services.refreshRenderFlags = nullptr;
+  }
 }

@@ -164,6 +164,19 @@ TEST_F(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCa
 
 }  // namespace
 
+TEST_F(ActorServiceHooksTest, ActorsKeepTheirGlowMapsWhereTheGroundKeepsThem) {
+  InstallClientActorServices();
+  const ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.worldGlowMap);
+  ASSERT_TRUE(kServices.setGlowMap);
+  EXPECT_FALSE(kServices.worldGlowMap()) << "no world";
+  QdWorld kWorld;
+  kWorld.SetAttr(1);
+  EXPECT_FALSE(kServices.worldGlowMap());
+  kWorld.SetAttr(1 | 512);
+  EXPECT_TRUE(kServices.worldGlowMap());
+}
+
 TEST_F(ActorServiceHooksTest, AnActionsLearnedLevelComesFromTheSkillTree) {
   InstallClientActorServices();
   // The tree holds the skill keyed 7000 at its level 7003.
