@@ -33,6 +33,14 @@ namespace Kt {
 class Stream;
 }
 
+// A row of the game tables' skill-set table: the set's unlock kind (1 class
+// tier, 2 and 3 unlocked by count) and its required value.
+struct SSkillSetRow {
+  int32_t iSetNo = 0;
+  int32_t iKind = 0;
+  int32_t iValue = 0;
+};
+
 struct ActorServices {
   // The local player's unit and actor, or null.
   std::function<const CUnit*()> playerUnit;
@@ -119,6 +127,33 @@ struct ActorServices {
   // world's, not of the job-skill kind, waits for an action and that action
   // is the one named; true when it fired.
   std::function<bool(QdTrigger* trigger, QdActor* actor, const std::string& actionId)> fireTriggerAction;
+  // The local player is in an expedition.
+  std::function<bool()> isInExpedition;
+  // A yes/no box with the text of the number, its owner and its box kind.
+  std::function<void(int32_t textNo, const Kt::GUID& owner, int32_t boxType)> showYesNoMsgBox;
+  // The skill-set table's rows in table order; false when the game tables
+  // have no such table.
+  std::function<bool(std::vector<SSkillSetRow>& rows)> skillSetTable;
+  // The user interface uses the skill for the local player.
+  std::function<void(int32_t skillNo)> useSkill;
+  // What loading completion tells and asks: the loaded world's map number;
+  // whether the scripts add the local player's helper on the map, and
+  // adding it; the party client's party (null without one) and its member
+  // marker; the couple client's record of a loaded pilot.
+  std::function<int32_t()> mapNo;
+  std::function<bool(int32_t mapNo, CUnit* player)> canAutoAddHelper;
+  std::function<void()> createHelper;
+  std::function<Kt::GUID()> partyGuid;
+  std::function<void(const Kt::GUID& unit)> markPartyMember;
+  std::function<void(const Kt::GUID& pilot)> coupleLoaded;
+  // The world asks for glow maps on models; switching a subtree's glow map;
+  // refreshing a subtree's render flags from the renderer's global setting.
+  std::function<bool()> worldGlowMap;
+  std::function<void(NiAVObject* object, bool on)> setGlowMap;
+  std::function<void(NiAVObject* object)> refreshRenderFlags;
+  // The enchant-level table's effects of a key: up to three (effect, node)
+  // pairs; false without a row.
+  std::function<bool(int32_t key, std::vector<std::pair<std::string, std::string>>& effects)> enchantLevelEffects;
   // The application's frame number.
   std::function<int32_t()> frameNumber;
   // The player runs a personal shop: its title; and the shop's notice

@@ -25,6 +25,7 @@
 #include "client/actor/ActorActionBridge.h"
 #include "client/actor/QdActorSyncMove.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/QdSkillSetPlayer.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/system/NiPoint3.h"
@@ -360,6 +361,18 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // near (below 15) or far (above 150, fading in), else walked to first.
   virtual bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
   void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
+  // Names longer than this are cut when an action is made.
+  static constexpr size_t kMaxActionNameLength = 99;
+  // Creations closer than this, or in one frame, are logged as too fast.
+  static constexpr uint32_t kFastTransitionMs = 60;
+  // Notes the creation of the action named; never refuses it.
+  void LogFastTransition(const std::string& kNext);
+  // Copies the unit's skill state into a new action and gives it its
+  // instance and action numbers; false when the action cannot be numbered.
+  bool NumberNewAction(QdAction& kAction, int32_t iActionNo);
+  void NumberOwnSkillAction(QdAction& kAction, int32_t iActionNo, const CUnit* pkController) const;
+  bool NumberControlledAction(QdAction& kAction, int32_t iActionNo, uint32_t uiUnitType) const;
+  uint32_t GetLastTransitTime() const { return m_dwLastTransitTime; }
   // Creates and processes the named action.
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                      bool bForce);
@@ -368,6 +381,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
   virtual void DoLoadingComplete();
+  // Every part hidden or shown by the hide count of its equip limit.
+  void ApplyAllPartsHide();
+  // A player mounts its ridable pet again, a ridable pet its caller.
+  void RestoreRiding();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
 
   bool IsBlinkHidden() const { return m_bBlinkHidden; }
@@ -427,6 +444,24 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetNormalAttackEndTime();
   void SetNormalAttackActionID(const std::string& kID) { m_kNormalAttackActionID = kID; }
   uint16_t GetComboCount() const { return m_usComboCount; }
+  // The skill tree's key skill of a skill number (the level's parent skill).
+  static int32_t KeySkillOf(int32_t iSkillNo);
+  // The local player's skill sets and the sequence being played.
+  QdSkillSetPlayer& GetSkillSetPlayer() { return m_kSkillSetPlayer; }
+  const QdSkillSetPlayer& GetSkillSetPlayer() const { return m_kSkillSetPlayer; }
+  // Starts the sequence and takes its next step at once, reserving the
+  // step's action on the actor; false when no step was taken.
+  bool PlaySkillSetStep(QdActor* pkActor);
+  bool HasSkillSetSteps() const { return m_kSkillSetPlayer.HasSteps(); }
+  // Why a skill set cannot be used: 0 usable; 1 no skill-set table, 2 no
+  // such set of the player, 3 no row of the set, 4 the class tier is too
+  // low, 5 no unlocked set left for it, 6 no unit.
+  int32_t CheckUseSkillSet(const CUnit* pkUnit, int32_t iSetNo) const;
+  // An effect (with its value) added to, or every one of a number taken
+  // from, the result of the pilot's target in the current action of the
+  // instance; false when there is no such target.
+  bool AddEffectToAction(const QdPilot* pkPilot, int32_t iEffectNo, int32_t iValue, int32_t iInstanceNo);
+  void RemoveEffectFromAction(const QdPilot* pkPilot, int32_t iEffectNo);
   // The running cool time of the skill's key skill; null when none runs.
   const SSkillCoolTime* FindCoolTime(int32_t iSkillNo) const;
   bool CanNowConnectToNextComboAttack(float fSeconds) const;
@@ -716,7 +751,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   QdAction* GetAction() const override { return m_pkAction; }
   QdAction* GetReservedTransitAction() const override;
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
-                         bool bFlag2) override;
+                         int32_t iActionNo) override;
   bool ProcessAction(QdAction* pkAction, bool bMine, bool bStart) override;
   QdAction* ReserveTransitAction(const std::string& kName, uint8_t byDirection) override;
   QdAction* ReserveTransitActionByActionNo(int32_t iActionNo, uint8_t byDirection) override;
@@ -835,6 +870,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The trigger the actor stands in fires its action once, when the
   // actor's current action is the one it waits for.
   void FireTriggerAction();
+  // Asked by a map trigger before it runs its action for the actor: during
+  // an expedition on a ground that asks first, the trigger becomes the
+  // current one, a yes/no question opens and the action is held back (true)
+  // until the player has said yes; the yes lets the next request through.
+  bool HoldTriggerAction(QdTrigger* pkTrigger);
+  bool IsReserveOk() const { return m_bReserveOk; }
+  void SetReserveOk(bool bOk) { m_bReserveOk = bOk; }
   // The world hears where the actor is: every 0.3 s while it moves, every
   // second otherwise.
   void NotifyPosition(float fTime);
@@ -1026,7 +1068,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiNode* GetNameRootNode() const override;
   void ShowMarkBalloon(uint16_t usMark) override;
   void HideMarkBalloon() override;
-  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, false); }
+  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, 0); }
   bool ProcessAction(QdAction* pkAction, bool bMine) override { return ProcessAction(pkAction, bMine, false); }
   void ClearReservedActions() override { ClearReservedAction(); }
   void SetReservedAction(QdAction* pkAction) override;
@@ -1050,6 +1092,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
+  // Runs last but one in loading completion, before the riding comes back.
+  virtual void AfterLoadingComplete() {}
   // The name plate's node of the model: the riding one while ridden. Asked
   // every frame: the node found last is kept while it still hangs under
   // the model, so a changed model, mount or scene root is searched again.
@@ -1075,6 +1119,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ParsePilotPath(const TiXmlElement& kElement);
   bool ParseWorldObject(const TiXmlElement& kElement, void* pvArgument);
   bool SetUpAfterDefinition();
+  // The steps of loading completion that tell others the unit is there, and
+  // the effects of the unit's enchant level.
+  void NotifyLoadedUnit();
+  void AttachEnchantLevelEffects();
   // The default items and the attached effects' slots of the definition.
   void ReadDefaultEquipment(const TiXmlElement& kWorldObject);
   // The callback object of an EVENT script on the actor manager; false
@@ -1207,6 +1255,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iFreezeState = 0;
   uint32_t m_dwQueueTime = 0;
   uint32_t m_dwLastQueueTime = 0;
+  uint32_t m_dwLastTransitTime = 0;
+  int32_t m_iLastTransitFrame = 0;
 
   // Weapon and animation.
   int32_t m_iEquippedWeaponType = 0;
@@ -1225,6 +1275,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // Casting and cool times.
   CONT_COOL_TIME m_kSkillCoolTimeMap;
+  QdSkillSetPlayer m_kSkillSetPlayer;
   int32_t m_iCastingSkillNo = 0;
   uint32_t m_dwCastingStartTime = 0;
   uint32_t m_dwCastingTime = 0;
@@ -1311,6 +1362,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_abUpdateDue[kUpdateLevels] = {};
   NiPoint3 m_kScreenPos;
   bool m_bLoadingDone = false;
+  // The engine clock at the first equip by position; 0 once loaded.
+  float m_fLoadingStartTime = 0.0f;
   bool m_bHideBalloon = false;
   float m_fAlphaTransitTime = 1.0f;
   float m_fAlphaTransitElapsed = 0.0f;
@@ -1357,6 +1410,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
   QdTrigger* m_pkCurrentTrigger = nullptr;
   bool m_bTriggerProcessed = false;
+  bool m_bReserveOk = false;
   float m_fLastPosNotifyTime = 0.0f;
   int32_t m_iLastDownwardFrame = -1;
   float m_fLastDownwardTime = 0.0f;

@@ -2,7 +2,9 @@
 // the queue and the reserved actions.
 #include <string>
 
+#include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/ActionSeams.h"
@@ -13,7 +15,10 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/skills/CSkillDefMgr.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -109,6 +114,7 @@ bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
   }
   if (EffectAlreadyPresent(pkSkill)) return false;
   if ((IsMyActor() || IsMyPet() || IsMySubPlayer()) && !CheckRequirementForAction(pkNextAction, true) && !bForce) {
+    m_kSkillSetPlayer.Clear();
     return false;
   }
   if (!IsActionType(pkNextAction, "EFFECT") && m_pkActionEffectStack->GetEffectCount() != 0 && !bForce) {
@@ -179,6 +185,8 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
     }
   }
   SetAnimSpeedInPeriod(1.0f, 0);
+  // Back to idle or moving, the next step of a skill set waits its delay.
+  if (IsActionType(pkAction, "IDLE") || IsActionType(pkAction, "MOVE")) m_kSkillSetPlayer.Start(NiSystemSeconds());
 }
 
 void QdActor::RebuildIgnoreEffects(const QdAction* pkAction) {
@@ -327,7 +335,7 @@ bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
 bool QdActor::TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                             bool bForce) {
   NiLogger(12, "[QdActor] %s actor TransitAction(%s,%d)\n", GetID().c_str(), kName.c_str(), bEnable ? 1 : 0);
-  QdAction* pkAction = CreateAction(kName, bEnable, nullptr, byDirection, false);
+  QdAction* pkAction = CreateAction(kName, bEnable, nullptr, byDirection, 0);
   if (pkAction == nullptr) return false;
   pkAction->SetEnable(bEnable);
   if (pkStart != nullptr) pkAction->SetActionStartPos(*pkStart);
@@ -351,16 +359,36 @@ void QdActor::ClearActionQueue() {
 }
 
 QdAction* QdActor::CreateAction(const std::string& kName, bool bEnable, const SInputSlotInfo* pkInput,
-                                uint8_t byDirection, bool) {
+                                uint8_t byDirection, int32_t iActionNo) {
   const auto kReplaced = m_kReplaceActionNames.find(kName);
-  const std::string& kUsed = kReplaced != m_kReplaceActionNames.end() ? kReplaced->second : kName;
+  const std::string kUsed =
+      (kReplaced != m_kReplaceActionNames.end() ? kReplaced->second : kName).substr(0, kMaxActionNameLength);
+  LogFastTransition(kUsed);
   QdAction* pkAction = QdActionPool::Instance().CreateAction(kUsed);
   if (pkAction == nullptr) return nullptr;
   pkAction->SetEnable(bEnable);
   pkAction->SetActionParam(PARAM_STEP);
   pkAction->SetDirection(byDirection);
   pkAction->SetInputSlotInfo(pkInput);
-  return pkAction;
+  if (NumberNewAction(*pkAction, iActionNo)) return pkAction;
+  QdActionPool::Instance().ReleaseAction(pkAction);
+  return nullptr;
+}
+
+void QdActor::LogFastTransition(const std::string& kNext) {
+  const uint32_t uiNow = Kt::TimeGetTime();
+  const ActorServices& kServices = ActorServices::Get();
+  const int32_t iFrame = kServices.frameNumber ? kServices.frameNumber() : 0;
+  if (m_dwLastTransitTime != 0) {
+    const uint32_t uiSince = uiNow - m_dwLastTransitTime;
+    if (uiSince < kFastTransitionMs || iFrame == m_iLastTransitFrame) {
+      NiLogger(9, "[QdActor] %s Too Fast Transition(%s -> %s) %d, %d\n", MB(GetPilotGuid().str()).c_str(),
+               m_pkAction != nullptr ? m_pkAction->GetID().c_str() : "", kNext.c_str(), static_cast<int32_t>(uiSince),
+               iFrame - m_iLastTransitFrame);
+    }
+  }
+  m_dwLastTransitTime = uiNow;
+  m_iLastTransitFrame = iFrame;
 }
 
 bool QdActor::ProcessAction(QdAction* pkAction) { return ProcessAction(pkAction, IsMyActor(), false); }
@@ -373,19 +401,22 @@ bool QdActor::ProcessAction(QdAction* pkAction, bool, bool) {
 }
 
 QdAction* QdActor::ReserveTransitAction(const std::string& kName, uint8_t byDirection) {
-  QdAction* pkAction = CreateAction(kName, true, nullptr, byDirection, false);
+  if (!ActionSeams::SingleMode()) {
+    const int32_t iSkillNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetSkillNoFromActionName(
+        std::wstring(kName.begin(), kName.end()), false);
+    if (iSkillNo != 0) return ReserveTransitActionByActionNo(iSkillNo, byDirection);
+  }
+  QdAction* pkAction = CreateAction(kName, true, nullptr, byDirection, 0);
   if (pkAction != nullptr) m_kReservedActions.push_back(pkAction);
   return pkAction;
 }
 
 QdAction* QdActor::ReserveTransitActionByActionNo(int32_t iActionNo, uint8_t byDirection) {
-  const CSkillDef* pkSkill = nullptr;
-  QdAction kProbe;
-  kProbe.SetActionNo(iActionNo);
-  pkSkill = kProbe.GetSkillDef();
-  if (pkSkill == nullptr) return nullptr;
-  const std::wstring& kWide = pkSkill->GetActionName();
-  return ReserveTransitAction(std::string(kWide.begin(), kWide.end()), byDirection);
+  const std::wstring kName = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetActionName(iActionNo);
+  if (kName.empty()) return nullptr;
+  QdAction* pkAction = CreateAction(MB(kName), true, nullptr, byDirection, iActionNo);
+  if (pkAction != nullptr) m_kReservedActions.push_back(pkAction);
+  return pkAction;
 }
 
 QdAction* QdActor::GetReservedTransitAction() const {

@@ -50,6 +50,8 @@ constexpr int32_t kTouchValue = 16;
 
 }  // namespace
 
+int32_t QdActor::KeySkillOf(int32_t iSkillNo) { return CoolKeyOf(iSkillNo); }
+
 void QdActor::StartSkillCoolTime(int32_t iSkillNo) {
   if (GetUnitType() == UT_SUB_PLAYER) {
     QdActor* pkOwner = FindOwnerActor();

@@ -81,6 +81,7 @@ void QdActor::Die() {
   if (kServices.removeAllStatusEffects) kServices.removeAllStatusEffects(this);
   if (pkPilot != nullptr && pkPilot->GetAbil(kEffectsAbilGrade) != kGradeKeepsBoxes) DoDropItems(-1, 0, 0.0f);
   if (m_iEventScriptIDOnDie >= 0 && kServices.activateEvent) kServices.activateEvent(m_iEventScriptIDOnDie);
+  m_kSkillSetPlayer.Clear();
 }
 
 bool QdActor::AddDropItem(QdIWorldObject* pkBox) {

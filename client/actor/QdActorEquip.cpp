@@ -11,6 +11,7 @@
 #include "client/actor/IActorItemModels.h"
 #include "client/actor/QdActor.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -160,6 +161,7 @@ int32_t QdActor::GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SA
 bool QdActor::EquipItemByPos(int32_t iPosition) {
   CUnit* pkUnit = GetUnit();
   if (pkUnit == nullptr) return false;
+  if (m_fLoadingStartTime == 0.0f) m_fLoadingStartTime = NiSystemSeconds();
   if (iPosition == 0) return true;
   int32_t iKind = 0;
   const int32_t iItemNo = GetAppearanceItemNo(iPosition, iKind, SAppearanceSources());

@@ -34,7 +34,7 @@ void QdActor::PushActionQueue(const SActionQueueInfo& kEntry) {
     if (kEntry.pkAction == nullptr) return;
     m_kFollowInfo.bRun = true;
     m_kFollowInfo.iState = FOLLOW_RUN_STARTED;
-    if (QdAction* pkRun = CreateAction("a_run", true, nullptr, 0, false)) {
+    if (QdAction* pkRun = CreateAction("a_run", true, nullptr, 0, 0)) {
       pkRun->SetActionStartPos(GetPos());
       pkRun->SetParamAsPoint(0, kEntry.pkAction->GetActionStartPos());
       m_kActionQueue.push_back({pkRun, 0, 0, pkRun->GetActionStartPos()});
@@ -57,7 +57,7 @@ void QdActor::CopyToFollowers(const SActionQueueInfo& kEntry) {
       if (kCopy.pkAction == nullptr) continue;
       kCopy.pkAction->CopyFrom(*kEntry.pkAction);
       if (!kCopy.pkAction->HasFlag(QdAction::FLAG_CAN_FOLLOW)) {
-        QdAction* pkIdle = pkFollower->CreateAction("a_idle", true, nullptr, 0, false);
+        QdAction* pkIdle = pkFollower->CreateAction("a_idle", true, nullptr, 0, 0);
         if (pkIdle != nullptr) {
           pkIdle->SetActionStartPos(kCopy.pkAction->GetActionStartPos());
           pkIdle->SetActionTerm(kCopy.pkAction->GetActionTerm());
@@ -120,7 +120,7 @@ bool QdActor::CatchUpWithLeader(const QdActor& kLeader, uint32_t uiNow) {
   const int32_t iMoving = CountMovingQueueEntries();
   if (bRunning && m_kFollowInfo.iState != FOLLOW_WAITING) {
     if (fDistance < kNearLeader && iMoving < kMovingEntriesToWait) {
-      if (QdAction* pkIdle = CreateAction("a_idle", true, nullptr, 0, false)) {
+      if (QdAction* pkIdle = CreateAction("a_idle", true, nullptr, 0, 0)) {
         pkIdle->SetActionStartPos(GetPos());
         m_kActionQueue.push_front({pkIdle, 0, dwTerm, GetPos()});
       }
@@ -131,7 +131,7 @@ bool QdActor::CatchUpWithLeader(const QdActor& kLeader, uint32_t uiNow) {
   } else if (m_kFollowInfo.iState == FOLLOW_WAITING) {
     if (fDistance < kFarFromLeader && iMoving < kMovingEntriesToWait) return false;
     const uint8_t byDirection = static_cast<uint8_t>(m_kFollowInfo.iDirection);
-    if (QdAction* pkRun = CreateAction("a_run", true, nullptr, byDirection, false)) {
+    if (QdAction* pkRun = CreateAction("a_run", true, nullptr, byDirection, 0)) {
       pkRun->SetActionStartPos(GetPos());
       m_kActionQueue.push_front({pkRun, byDirection, dwTerm, GetPos()});
     }

@@ -114,7 +114,7 @@ void QdActor::StopFollowing() {
   if (bMine) {
     if (QdActor* pkLeader = FindRegisteredActor(kLeader)) pkLeader->RemoveFollowingMeActor(GetPilotGuid());
   }
-  if (QdAction* pkIdle = CreateAction("a_idle", true, nullptr, 0, false)) QueueAction(pkIdle, 0);
+  if (QdAction* pkIdle = CreateAction("a_idle", true, nullptr, 0, 0)) QueueAction(pkIdle, 0);
 }
 
 void QdActor::SetStartFollow(const Kt::GUID& kLeader) {

@@ -31,9 +31,9 @@ float WorldTime() {
 }  // namespace
 
 QdAction* QdActorPet::CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput,
-                                   uint8_t byDirection, bool bFlag2) {
+                                   uint8_t byDirection, int32_t iActionNo) {
   const bool bFollowing = kName == "a_idle" || kName == "a_run";
-  return QdActor::CreateAction(bFollowing ? "a_trace_ground" : kName, bFlag, pkInput, byDirection, bFlag2);
+  return QdActor::CreateAction(bFollowing ? "a_trace_ground" : kName, bFlag, pkInput, byDirection, iActionNo);
 }
 
 void QdActorPet::UpdateKind() {

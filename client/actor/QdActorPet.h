@@ -32,7 +32,7 @@ class QdActorPet : public QdActorFollower {
   bool Update(float fTime, float fFrameTime) override;
   // Idling and running are the pet's following.
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
-                         bool bFlag2) override;
+                         int32_t iActionNo) override;
 
   // 0 a pet without behaviour, 2 one that can be ridden.
   int32_t GetPetKind() const { return m_iPetKind; }

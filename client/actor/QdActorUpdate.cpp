@@ -19,6 +19,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -111,6 +112,11 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     bGo = m_bSync ? UpdateMoveToActionStart(fStep) : ProcessActionQueue();
   }
   if (bGo) {
+    int32_t iSkillSetStep = 0;
+    const ActorServices& kSkillUse = ActorServices::Get();
+    if (m_kSkillSetPlayer.Pop(false, NiSystemSeconds(), iSkillSetStep) && kSkillUse.useSkill) {
+      kSkillUse.useSkill(iSkillSetStep);
+    }
     ProcessReservedActions();
     if (ScriptSwitch("UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
     if (ScriptSwitch("UpdateActorPhysX") && m_kPhysics.GetController() != nullptr) UpdatePhysX(fTime, fStep);
@@ -305,30 +311,4 @@ void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
   if (kServices.drawActor) kServices.drawActor(this);
   if (pkCamera != nullptr) pkCamera->SetViewFrustum(kSaved);
   QdIWorldObject::SetHide(true);
-}
-
-void QdActor::DoLoadingComplete() {
-  if (m_iEquipCount.load() != 0 || m_bLoadingDone) return;
-  m_bLoadingDone = true;
-  NiLogger(12, "[QdActor] %s actor loading all items done\n", GetID().c_str());
-  if (NiActorManager* pkManager = GetActorManager()) {
-    if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(false);
-  }
-  m_kMaterialList.clear();
-  m_kPartPropertyList.clear();
-  m_bNotInitAtFirst = FindMaterialProp(this, false, true);
-  AttachAlphaProperty(this);
-  UpdateProperties();
-  if (IWorld* pkWorld = IWorld::GetCurrent()) pkWorld->AddSpotLightObject(this);
-  if (IsMyActor()) CreateSpotLight();
-  if (m_bAlphaTransitHide) {
-    // The fade-in starts from nothing.
-    m_fTargetAlpha = 0.0f;
-    const bool bSmooth = UseSmoothShow() > 0.0f;
-    SetTargetAlpha(m_fTargetAlpha, bSmooth ? UseSmoothShow() : 1.0f, bSmooth ? m_fAlphaTransitTime : 0.15f, false);
-  }
-  ActorServices& kServices = ActorServices::Get();
-  if (GetPilot() != nullptr && kServices.applyReservedEffects) kServices.applyReservedEffects(this);
-  if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
-  if (m_pkAppearanceMan) m_pkAppearanceMan->Update(true);
 }

@@ -137,11 +137,7 @@ bool QdPilot::ProcessAction(QdAction* action, bool fromServer) {
   const bool mine = m_pkWorldObject->IsMyActor();
   if (mine && !fromServer) {
     action->SetActionInstanceID();
-    QdActionTargetList& targets = action->GetTargetList();
-    targets.SetCasterGUID(GetGuid());
-    targets.SetActionInstanceID(action->GetActionInstanceID());
-    targets.SetActionNo(action->GetActionNo());
-    targets.SetSyncStamp(action->GetTimeStamp());
+    action->SetActionInfo(GetGuid());
     TakeLearnedSkillNo(*action);
   }
   if (fromServer) {

@@ -13,6 +13,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/QdControlUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 int32_t g_iUseAddUnitThread = 0;
@@ -222,7 +223,12 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   if (m_pkPlayerActor == nullptr) RegistryAssert("QdPilotMan::SetPlayerPilot", __LINE__, "m_pkPlayerActor");
   m_pkPlayerWorld = m_pkPlayerActor != nullptr ? IWorld::GetCurrent() : nullptr;
   m_bSet = true;
-  if (auto* actor = dynamic_cast<QdActor*>(m_pkPlayerActor)) actor->PreloadSlotSequences();
+  if (auto* actor = dynamic_cast<QdActor*>(m_pkPlayerActor)) {
+    actor->PreloadSlotSequences();
+    if (const auto* control = dynamic_cast<const QdControlUnit*>(m_pkPlayerUnit)) {
+      actor->GetSkillSetPlayer().SetSkillSets(control->GetMySkill().GetSkillSet());
+    }
+  }
   pilot->RegisterInputKeys();
   ResetDirectionSlots(true);
   return true;

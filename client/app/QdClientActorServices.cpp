@@ -13,11 +13,14 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
+
+constexpr int32_t kGlowMapGround = 512;
 
 // What the loaded world keeps for actors: its floating numbers, effect
 // times, its players' plates and equipment, what lies next to the player;
@@ -35,6 +38,17 @@ void InstallWorldAnswers(ActorServices& kServices) {
     return pkObject != nullptr ? pkObject->GetObjectKind() : 0;
   };
   kServices.numbers = &QdWorldActorNumbers::Current;
+  kServices.mapNo = [] {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    return pkWorld != nullptr ? pkWorld->GetMapNo() : 0;
+  };
+  // Models keep their glow maps on maps whose ground keeps them, as the
+  // scene's own glow-map pass decides.
+  kServices.worldGlowMap = [] {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    return pkWorld != nullptr && pkWorld->IsGroundAttr(kGlowMapGround);
+  };
+  kServices.setGlowMap = [](NiAVObject* pkObject, bool bOn) { QdRenderUtil::SetGlowMapEnable(pkObject, bOn); };
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
   kServices.learnedSkillOfAction = [](const QdAction& kAction) {
     const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNoOfAction(&kAction));
@@ -71,6 +85,7 @@ void InstallClientActorServices() {
   InstallPlayerActorServices(kServices);
   InstallBalloonActorServices(kServices);
   InstallSayActorServices(kServices);
+  InstallTriggerActorServices(kServices);
   InstallNpcServices();
   InstallActorNameServices();
   IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());

@@ -20,3 +20,6 @@ void InstallSayActorServices(ActorServices& kServices);
 void InstallNpcServices();
 // What the name plates read of the game tables.
 void InstallActorNameServices();
+// The held trigger's question: the player's expedition and the yes/no box;
+// the scripts' trigger rules.
+void InstallTriggerActorServices(ActorServices& kServices);

@@ -25,6 +25,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // Alone, the player asks the server to enter the shop (16183 with its
   // owner); without a unit or in a party the refusal box shows instead.
   void RequestVendorEnter(const Kt::GUID& kOwner) override;
+  void ConfirmHeldTrigger() override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;

@@ -123,6 +123,9 @@ class QdUIScriptServices {
   // The personal shop's visit request for the owner's shop (the yes of the
   // visit question).
   virtual void RequestVendorEnter(const Kt::GUID& /*owner*/) {}
+  // The yes of a held trigger's question: the local player's actor lets the
+  // trigger's action run at its next request.
+  virtual void ConfirmHeldTrigger() {}
   // The game clock in whole seconds.
   virtual int64_t GameSeconds();
   // The channel the client is connected to.

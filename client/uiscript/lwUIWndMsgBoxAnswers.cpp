@@ -6,6 +6,8 @@ namespace {
 
 // The personal shop's visit question.
 constexpr int32_t kVisitShopBox = 65;
+// The question before a held trigger's action.
+constexpr int32_t kHeldTriggerBox = 85;
 
 }  // namespace
 
@@ -18,6 +20,9 @@ void lwUIWnd::OnOk() const {
   switch (record.kind) {
     case kVisitShopBox:
       UIScriptServices().RequestVendorEnter(record.owner);
+      break;
+    case kHeldTriggerBox:
+      UIScriptServices().ConfirmHeldTrigger();
       break;
     default:
       break;

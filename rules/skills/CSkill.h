@@ -72,6 +72,8 @@ class CSkill {
   void SetSkillParam(int32_t value) { m_iSkillParam = value; }
 
   void SetCoolTimeAdd(int32_t ms) { m_iCoolTimeAdd = ms; }
+  int32_t GetCoolTimeAdd() const { return m_iCoolTimeAdd; }
+  float GetCoolTimeRate() const { return m_fCoolTimeRate; }
   void SetCoolTimeRate(int32_t value) { m_fCoolTimeRate = static_cast<float>(value / 10000.0); }
   void SetCastTimeAdd(int32_t ms) { m_iCastTimeAdd = ms; }
   int32_t GetCastTimeAdd() const { return m_iCastTimeAdd; }

@@ -294,6 +294,9 @@ TEST_F(ActorDefinitionTest, AnAnimationsCommonEffectGoesOnTheActorAndItsTargetsU
   EXPECT_TRUE(character.actor->GetCommonEffectSlots().empty());
   EXPECT_EQ(target.actor->GetAttachedObjects().count(900000), 0u);
   EXPECT_EQ(character.actor->GetAttachedObjects().count(900000), 0u);
+  // The target leaves before the striker, whose action applies its results
+  // when it is released.
+  registry.pilots.clear();
 }
 
 TEST_F(ActorDefinitionTest, AutomaticParticleSlotsPassOverHeldOnesAndGoRound) {

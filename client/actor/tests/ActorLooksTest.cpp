@@ -87,7 +87,7 @@ class ScriptedRandom : public Kt::RandomSource {
   size_t m_uiNext = 0;
 };
 
-class RecordingGauge : public IEnergyGauge {
+class LooksRecordingGauge : public IEnergyGauge {
  public:
   int32_t GetType() const override { return 1; }
   int32_t GetMaxValue() const override { return 0; }
@@ -327,7 +327,7 @@ TEST_F(ActorLooksTest, ImmediateDrawingShowsTheGaugeAndNamesOnlyWhenTheActorMayS
     return false;
   };
   ActorServices::Get().makeNameStack = [](IActor&) { return std::make_unique<SilentNameStack>(); };
-  RecordingGauge gauge;
+  LooksRecordingGauge gauge;
   QdActor& actor = *character.actor;
   actor.UpdateName(L"hero");
   actor.SetHPGaugeBar(&gauge);
@@ -347,7 +347,7 @@ TEST_F(ActorLooksTest, ImmediateDrawingShowsTheGaugeAndNamesOnlyWhenTheActorMayS
   ActorCharacter player;
   MakeLocalPlayer(player);
   ActorCharacter monster(UT_MONSTER);
-  RecordingGauge monsterGauge;
+  LooksRecordingGauge monsterGauge;
   monster.actor->UpdateName(L"orc");
   monster.actor->SetHPGaugeBar(&monsterGauge);
   monster.actor->SetHalfAlpha(true);

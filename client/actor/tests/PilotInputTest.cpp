@@ -749,3 +749,17 @@ TEST_F(PilotInput, ADirectionBroadcastTurnsTheActorAndQueuesNothing) {
   ASSERT_TRUE(pilots->BroadcastDirection(player.pilot, 1));
   EXPECT_EQ(services.sent[1][2 + 1 + 3 + 2], 144) << "400 since the same request";
 }
+
+// The local player's actor plays the skill sets the player's unit keeps.
+TEST_F(PilotInput, TheLocalPlayersActorTakesTheUnitsSkillSets) {
+  RegisteredCharacter& player = Add(UT_PLAYER);
+  SSkillSet set;
+  set.bySetNo = 2;
+  set.byDelay[0] = 4;
+  player.unit.GetMySkill().GetSkillSet()[2] = set;
+  EXPECT_EQ(player.actor->GetSkillSetPlayer().FindSkillSet(2), nullptr);
+  ASSERT_TRUE(pilots->SetPlayerPilot(player.Guid()));
+  const SSkillSet* taken = player.actor->GetSkillSetPlayer().FindSkillSet(2);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->byDelay[0], 4);
+}

@@ -21,6 +21,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/world/effects/IStatusEffectWorld.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -163,6 +164,19 @@ TEST_F(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCa
 
 }  // namespace
 
+TEST_F(ActorServiceHooksTest, ActorsKeepTheirGlowMapsWhereTheGroundKeepsThem) {
+  InstallClientActorServices();
+  const ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.worldGlowMap);
+  ASSERT_TRUE(kServices.setGlowMap);
+  EXPECT_FALSE(kServices.worldGlowMap()) << "no world";
+  QdWorld kWorld;
+  kWorld.SetAttr(1);
+  EXPECT_FALSE(kServices.worldGlowMap());
+  kWorld.SetAttr(1 | 512);
+  EXPECT_TRUE(kServices.worldGlowMap());
+}
+
 TEST_F(ActorServiceHooksTest, AnActionsLearnedLevelComesFromTheSkillTree) {
   InstallClientActorServices();
   // The tree holds the skill keyed 7000 at its level 7003.
@@ -205,4 +219,21 @@ TEST_F(ActorServiceHooksTest, AnActorsOwnTurnIsReportedThroughThePilotRegistry) 
   EXPECT_EQ(kRecorder.sent.size(), 1u);
   spActor->SetPilot(nullptr);
   EXPECT_TRUE(QdPilotMan::Get().RemovePilot(kGuid));
+}
+
+// The scripts' trigger asks the actor whether it holds the action back; a
+// held trigger's question is a yes/no box of its kind with the text.
+TEST_F(ActorServiceHooksTest, TheTriggerRulesAskTheActorAndTheBoxAsksThePlayer) {
+  InstallClientActorServices();
+  QdITriggerRules* rules = QdITriggerRules::Get();
+  ASSERT_NE(rules, nullptr);
+  NiPointer<QdActor> actor = new QdActor;
+  QdTrigger trigger;
+  EXPECT_FALSE(rules->IsRidingPet(*actor));
+  EXPECT_FALSE(rules->TakeOverTrigger(*actor, trigger)) << "no world: nothing is held";
+  actor->SetReserveOk(true);
+  EXPECT_FALSE(rules->TakeOverTrigger(*actor, trigger));
+  EXPECT_TRUE(actor->IsReserveOk()) << "without a world the confirmation stays";
+  EXPECT_FALSE(ActorServices::Get().isInExpedition()) << "no player";
+  ASSERT_TRUE(ActorServices::Get().showYesNoMsgBox);
 }

@@ -80,6 +80,10 @@ void DispatchActor::EquipItemProc(int32_t itemNo, bool first, bool, int32_t mode
   m_pkActor->EquipItemProc(itemNo, first, nullptr, mode);
 }
 
+void DispatchActor::TakeSkillSets(const CONT_USER_SKILLSET& sets) {
+  if (m_pkActor != nullptr) m_pkActor->GetSkillSetPlayer().SetSkillSets(sets);
+}
+
 void DispatchActor::RefreshAppearance(bool flag) {
   if (QdActorAppearanceMan* appearance = m_pkActor->GetAppearanceMan()) appearance->Update(flag);
 }

@@ -149,6 +149,7 @@ bool OnLearnedSkills(uint16_t, Kt::Stream& packet) {
   EndReplacedSkills(*pilot, *unit);
   unit->GetMySkill().ReadFromPacket(packet);
   if (!registry->IsMyPlayer(guid)) return true;
+  if (IDispatchActor* actor = pilot->GetActor()) actor->TakeSkillSets(unit->GetMySkill().GetSkillSet());
   if (ISkillTreePort* tree = Ports().skillTree) tree->Reanalyse(*unit);
   CallScript("UI_SKILLWND_Refresh_All_New");
   InvalidateOpenWindow(L"QuickInv");

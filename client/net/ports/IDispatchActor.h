@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/util/POINT3.h"
+#include "rules/skills/SSkillSet.h"
 
 class IDispatchAction;
 class IDispatchEnergyGauge;
@@ -88,6 +89,8 @@ class IDispatchActor {
   virtual void CutSkillCoolTime(int32_t rate) = 0;
   virtual void RebuildCoolTimes() = 0;
   virtual void ReloadSkillSlots() = 0;
+  // The actor's skill sets become a copy of the unit's.
+  virtual void TakeSkillSets(const CONT_USER_SKILLSET& sets) = 0;
   virtual void StartSkillStep(int32_t skillNo, bool start) = 0;
   virtual void StartSkillCoolTime(int32_t actionNo) = 0;
   virtual void PlayStepAnimation(bool flag) = 0;

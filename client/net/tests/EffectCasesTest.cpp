@@ -79,6 +79,25 @@ TEST_F(EffectCasesTest, ReplacedSkillsEndTheirStepsAndEffectsFirst) {
   EXPECT_NE(ports.Log().find("skilltree.reanalyse | petskillnotice"), std::string::npos) << ports.Log();
 }
 
+// Learned skills of the fifth group only, then two skill sets: a full one
+// (set 3: delay 5 before skill 1001) and an empty one (set 4).
+TEST_F(EffectCasesTest, ThePlayersActorTakesTheSkillSetsThatCameWithTheLearnedSkills) {
+  ports.playerGuid = FilledGuid(2);
+  vtest::Bytes body;
+  PutGuid(body, FilledGuid(2));
+  body.insert(body.end(), {0x01, 0x10, 0, 0, 0, 0, 2, 0, 0, 0, 2, 3, 5});
+  body.resize(body.size() + 9 + 10, 0);
+  body.insert(body.end(), {0xE9, 0x03, 0, 0});
+  body.resize(body.size() + 9 * 4 + 10 * 4, 0);
+  body.insert(body.end(), {1, 4});
+  Dispatch(12430, body);
+  EXPECT_NE(ports.Log().find("pc.skillsets(3:5/1001,4:0/0)"), std::string::npos) << ports.Log();
+  ports.log.clear();
+  ports.playerGuid = FilledGuid(9);
+  Dispatch(12430, body);
+  EXPECT_EQ(ports.Log().find("pc.skillsets"), std::string::npos) << "another player's sets stay with its unit";
+}
+
 TEST_F(EffectCasesTest, EndTimesOnlyForCarriedEffectsAndCoolTimesCleared) {
   Dispatch(13109, GuidAndNumber(2, 701));
   Dispatch(4135, GuidAndNumber(2, 0));

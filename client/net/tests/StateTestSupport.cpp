@@ -177,6 +177,14 @@ void FakeActor::CutSkillCoolTime(int32_t rate) { Note("cutcooltime(" + StateNum(
 void FakeActor::RebuildCoolTimes() { Note("rebuildcooltimes"); }
 
 void FakeActor::ReloadSkillSlots() { Note("reloadskills"); }
+void FakeActor::TakeSkillSets(const CONT_USER_SKILLSET& sets) {
+  std::string text;
+  for (const auto& [setNo, set] : sets) {
+    text += (text.empty() ? "" : ",") + std::to_string(setNo) + ":" + std::to_string(set.byDelay[0]) + "/" +
+            std::to_string(set.iSkillNo[0]);
+  }
+  Note("skillsets(" + text + ")");
+}
 
 void FakeActor::StartSkillStep(int32_t skillNo, bool start) { Note("skillstep(" + StateNum(skillNo) + "," + StateFlag(start) + ")"); }
 

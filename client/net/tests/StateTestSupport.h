@@ -150,6 +150,7 @@ class FakeActor : public IDispatchActor {
   void CutSkillCoolTime(int32_t rate) override;
   void RebuildCoolTimes() override;
   void ReloadSkillSlots() override;
+  void TakeSkillSets(const CONT_USER_SKILLSET& sets) override;
   void StartSkillStep(int32_t skillNo, bool start) override;
   void StartSkillCoolTime(int32_t actionNo) override;
   void PlayStepAnimation(bool flag) override;

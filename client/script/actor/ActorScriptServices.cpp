@@ -5,6 +5,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActor.h"
+#include "client/script/values/lwUnit.h"
 
 void InstallActorScriptServices() {
   ActorServices& kServices = ActorServices::Get();
@@ -21,4 +22,8 @@ void InstallActorScriptServices() {
     CallScript(kFunction.c_str(), lwActor(pkActor), iEffectNo, dValue);
   };
   kServices.scriptInt = [](const char* pcFunction, int32_t iValue) { return CallScriptInt(pcFunction, iValue); };
+  kServices.canAutoAddHelper = [](int32_t iMapNo, CUnit* pkPlayer) {
+    return CallScriptBool("IsCanAutoAddHelper", iMapNo, lwUnit(pkPlayer));
+  };
+  kServices.createHelper = [] { CallScript("CreateHelper"); };
 }

@@ -45,7 +45,7 @@ void ChangeOnNextUpdate(QdAction* action, const std::string& name) {
 
 // Condition 1 of a transit: an action of that name finds a target.
 bool TrialFindsTarget(IActionActor* actor, const std::string& name) {
-  QdAction* trial = actor->CreateAction(name, false, nullptr, 0, false);
+  QdAction* trial = actor->CreateAction(name, false, nullptr, 0, 0);
   if (trial == nullptr) return true;
   const bool found = trial->CreateActionTargetList(actor, trial, true, false) > 0;
   trial->ClearTargetList();

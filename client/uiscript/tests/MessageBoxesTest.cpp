@@ -136,4 +136,14 @@ TEST_F(MessageBoxesTest, YesToTheVisitQuestionAsksToEnterTheOwnersShop) {
   EXPECT_FALSE(visit->IsClosed()) << "the layout's script closes the box";
 }
 
+// The yes of a held trigger's question confirms it.
+TEST_F(MessageBoxesTest, YesToAHeldTriggersQuestionConfirmsIt) {
+  XUI::CXUI_MsgBox* held = ShowCommonMsgYesNoBox(L"Go on?", 96, 97, nullptr, true, 85, nullptr, true);
+  ASSERT_NE(held, nullptr);
+  Give("yes", held->GetControl(L"BTN_OK"));
+  EXPECT_EQ(script_.heldTriggerConfirms, 0);
+  RunScript("yes:OnOk()");
+  EXPECT_EQ(script_.heldTriggerConfirms, 1);
+}
+
 }  // namespace

@@ -227,6 +227,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
   void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
   void RequestVendorEnter(const Kt::GUID& owner) override { vendorVisits.push_back(owner); }
+  void ConfirmHeldTrigger() override { ++heldTriggerConfirms; }
   int64_t GameSeconds() override { return gameSeconds; }
   uint16_t ConnectedChannel() override { return channel; }
   bool KeySetting(int32_t uKey, std::wstring& text) override {
@@ -501,6 +502,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::vector<std::vector<uint8_t>> received;
   std::vector<std::vector<uint8_t>> sent;
   std::vector<Kt::GUID> vendorVisits;
+  int32_t heldTriggerConfirms = 0;
   int64_t gameSeconds = 0;
   uint16_t channel = 0;
   std::map<int32_t, std::wstring> keySettings;

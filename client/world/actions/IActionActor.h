@@ -49,8 +49,9 @@ class IActionActor {
   // Its actions.
   virtual QdAction* GetAction() const = 0;
   virtual QdAction* GetReservedTransitAction() const = 0;
+  // An action number of 0 keeps the one of the action's XML.
   virtual QdAction* CreateAction(const std::string& name, bool flag, const SInputSlotInfo* input, uint8_t direction,
-                                 bool flag2) = 0;
+                                 int32_t actionNo) = 0;
   // Takes the action over whatever the answer.
   virtual bool ProcessAction(QdAction* action, bool mine, bool start) = 0;
   // Creates the named action and queues it as the next one; null when none.

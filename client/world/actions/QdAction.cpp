@@ -241,6 +241,13 @@ void QdAction::SetNextActionName(const char* name) {
 
 void QdAction::SetActionInstanceID() { m_iInstanceID = ++g_iActionInstanceCounter; }
 
+void QdAction::SetActionInfo(const Kt::GUID& caster) {
+  m_kActionTargetList.SetCasterGUID(caster);
+  m_kActionTargetList.SetActionInstanceID(m_iInstanceID);
+  m_kActionTargetList.SetActionNo(m_iActionNo);
+  m_kActionTargetList.SetSyncStamp(m_uiTimeStamp);
+}
+
 int32_t QdAction::GetElapsedTime() const {
   // Both ends on the world clock: the enter time is world seconds.
   const IWorld* world = IWorld::GetCurrent();

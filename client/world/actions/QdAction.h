@@ -120,6 +120,9 @@ class QdAction : public QdIXmlObject {
   int32_t GetCurrentStage() const { return m_iStage; }
   void SetActionInstanceID();
   void SetActionInstanceID(int32_t instanceID) { m_iInstanceID = instanceID; }
+  // The target list takes the caster and the action's instance, number and
+  // time stamp.
+  void SetActionInfo(const Kt::GUID& caster);
   int32_t GetActionInstanceID() const { return m_iInstanceID; }
   float GetActionEnterTime() const { return m_fEnterTime; }
   // Milliseconds of world time since the enter time; 0 without a world.

@@ -119,7 +119,7 @@ bool QdAction::Enter(IActionActor* actor, QdAction* action) {
 
 bool QdAction::SwitchToNextAction(IActionActor* actor) {
   const std::string next = m_kNextActionName;
-  QdAction* created = actor->CreateAction(next, true, nullptr, actor->GetDirection(), false);
+  QdAction* created = actor->CreateAction(next, true, nullptr, actor->GetDirection(), 0);
   if (created == nullptr) return false;
   created->SetInputSlotInfo(m_pkNextInputSlotInfo);
   const bool processed = actor->ProcessAction(created, actor->IsMyActor(), false);
@@ -153,7 +153,7 @@ bool QdAction::Update(IActionActor* actor, float accumTime, float frameTime) {
       m_kNextActionName = ActionNameOfSkill(specificIdle);
     }
   }
-  QdAction* created = actor->CreateAction(m_kNextActionName, true, nullptr, actor->GetDirection(), false);
+  QdAction* created = actor->CreateAction(m_kNextActionName, true, nullptr, actor->GetDirection(), 0);
   if (created != nullptr) {
     created->SetInputSlotInfo(m_pkNextInputSlotInfo);
     actor->ProcessAction(created, actor->IsMyActor(), false);

@@ -30,4 +30,21 @@ TEST_F(ActorScriptServicesTest, ActorsCallGlobalScriptFunctionsByName) {
   EXPECT_EQ(services.scriptInt("NoSuchFunction", 21), 0);
 }
 
+// The helper's question takes the map number and the player's unit; the
+// helper is made by its own function.
+TEST_F(ActorScriptServicesTest, TheHelperIsAskedForAndMadeByTheScripts) {
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  ASSERT_NE(pilot, nullptr);
+  Run(R"(
+    helpers = {}
+    function IsCanAutoAddHelper(map, player) table.insert(helpers, map .. ' ' .. type(player)) return map == 9010 end
+    function CreateHelper() table.insert(helpers, 'made') end
+  )");
+  const ActorServices& services = ActorServices::Get();
+  EXPECT_FALSE(services.canAutoAddHelper(9011, pilot->GetUnit()));
+  EXPECT_TRUE(services.canAutoAddHelper(9010, pilot->GetUnit()));
+  services.createHelper();
+  EXPECT_EQ(Eval("table.concat(helpers, ';')"), "9011 userdata;9010 userdata;made");
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ class FakeActionActor : public IActionActor {
 
   QdAction* GetAction() const override { return current; }
   QdAction* GetReservedTransitAction() const override { return reserved; }
-  QdAction* CreateAction(const std::string& name, bool, const SInputSlotInfo*, uint8_t direction, bool) override {
+  QdAction* CreateAction(const std::string& name, bool, const SInputSlotInfo*, uint8_t direction, int32_t) override {
     created.push_back(name);
     QdAction* action = QdActionPool::Instance().CreateAction(name);
     if (action != nullptr) action->SetDirection(direction);
