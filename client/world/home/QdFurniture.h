@@ -58,6 +58,9 @@ class QdFurniture : public QdIWorldObject {
   // The argument is the item definition.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
   bool LoadMesh();
+  // Puts this piece's texture replacements on a scene (its own mesh, or a
+  // surface tile cloned from the same model).
+  bool ApplyTexturesTo(NiAVObject& kScene) const;
 
   bool Update(float fAccumTime, float fFrameTime) override;
   void Draw(NiRenderer*, NiCullingProcess*) override {}

@@ -67,7 +67,7 @@ void QdHome::AddFurnitureFromItem(const Kt::GUID& kItemGuid) {
     m_pkArrangingFurniture->SetParentFurniture(FindFurniture(kPlacement.kParentGuid));
     m_pkArrangingFurniture->SetAttachIndex(kPlacement.byAttachIndex);
   } else {
-    pkWall->MoveFurniture(m_pkArrangingFurniture, kPlacement.kPos, iTurns);
+    pkWall->PlaceFurniture(m_pkArrangingFurniture, kPlacement.kPos, iTurns, true);
   }
   DropArrangingFurniture();
 }
@@ -76,7 +76,11 @@ bool QdHome::PlaceArrangingFurniture() {
   if (m_pkArrangingFurniture == nullptr || (!m_bArrangeMode && IsMyHome())) return false;
   QdWall* pkWall = GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType()));
   if (pkWall == nullptr) return false;
-  if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) pkWall->AttachToHostSlot(m_pkArrangingFurniture);
+  if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
+    pkWall->AttachToHostSlot(m_pkArrangingFurniture);
+  } else {
+    pkWall->OccupyCells(m_pkArrangingFurniture);
+  }
   RelightRoot();
   SetArrangeMode(false);
   return true;

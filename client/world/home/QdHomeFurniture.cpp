@@ -83,8 +83,8 @@ void QdHome::BuildWalls() {
     spWall->SetBox(kSurface.iType, kSurface.kCorner, NiPoint3(0.0f, 0.0f, 0.0f));
     spWall->SetCellObject(kSurface.pkCell, true);
     spWall->SetTileItemNo(kSurface.pkTile->GetItemNo());
-    spWall->MakeRoot();
-    m_spWallRoot->AttachChild(spWall->GetRoot(), true);
+    spWall->SetWorld(m_pkWorld);
+    if (spWall->BuildWallCells()) m_spWallRoot->AttachChild(spWall->GetRoot(), true);
     m_kWallList.push_back(std::move(spWall));
   }
   RelightRoot();
@@ -151,6 +151,7 @@ QdFurniture* QdHome::AddFurniture(int32_t iItemNo, const NiPoint3& kPos, int32_t
       pkWall->GetRoot()->AttachChild(pkPiece, true);
     }
   } else if (bPlace) {
+    pkWall->OccupyCells(pkPiece);
     if (IsNpcFurniture(iItemNo)) {
       ShowNpcFurnitureActor(iItemNo, false, kPos);
       pkPiece->SetHide(true);

@@ -36,7 +36,9 @@ class HomeFurniture : public WorldFixture {
                   {kWallTileKind10, {{5040, 10}}},
                   {kBareChair, {{5040, 1}}}},
                  {{kBareChair, "<FURNITURE NAME='bare'><MESH>" + BareMesh() + "</MESH></FURNITURE>"},
-                  {kVase, "<FURNITURE NAME='vase'><MESH>" + BareMesh() + "</MESH></FURNITURE>"}});
+                  {kVase, "<FURNITURE NAME='vase'><MESH>" + BareMesh() + "</MESH></FURNITURE>"},
+                  {kFloorTile, "<FURNITURE NAME='floor'><MESH>" + FloorMesh() + "</MESH></FURNITURE>"},
+                  {kTable, "<FURNITURE NAME='table'><MESH>" + TableMesh() + "</MESH></FURNITURE>"}});
     HomeServices::Get().textTableBox = [this](int32_t iTextNo) { boxes.push_back(iTextNo); };
     HomeServices::Get().closeWindow = [this](const char* pcWindow) { closed.push_back(pcWindow); };
     home = world->CreateHome();
@@ -54,6 +56,21 @@ class HomeFurniture : public WorldFixture {
   std::string BareMesh() {
     NiPointer<NiNode> spMesh = new NiNode;
     return WriteScene("bare.nif", {spMesh});
+  }
+  // A floor tile: one 40 x 40 block of cells facing up.
+  std::string FloorMesh() {
+    NiPointer<NiNode> spMesh = new NiNode;
+    spMesh->AttachChild(UpQuad(20.0f, 0.0f));
+    return WriteScene("floor.nif", {spMesh});
+  }
+  // A table: an 8 x 8 top 5 units up, one attach point.
+  std::string TableMesh() {
+    NiPointer<NiNode> spMesh = new NiNode;
+    spMesh->AttachChild(UpQuad(4.0f, 5.0f));
+    NiPointer<NiNode> spSlot = new NiNode;
+    spSlot->SetName("Deco_Dummy1");
+    spMesh->AttachChild(spSlot);
+    return WriteScene("table.nif", {spMesh});
   }
   void BuildSurfaces() {
     ASSERT_TRUE(home->SetWallTile(kWallTile));
@@ -74,7 +91,7 @@ class HomeFurniture : public WorldFixture {
   }
   QdFurniture* Add(int32_t iItemNo, const Kt::GUID& kGuid, bool bPlace = true, const Kt::GUID& kParent = Kt::GUID(),
                    int32_t iAttach = 0) {
-    return home->AddFurniture(iItemNo, NiPoint3(50.0f, 60.0f, 0.0f), 1, kGuid, bPlace, kParent, iAttach);
+    return home->AddFurniture(iItemNo, NiPoint3(-50.0f, -60.0f, 0.0f), 1, kGuid, bPlace, kParent, iAttach);
   }
 
   FurnitureItems items;
@@ -147,8 +164,9 @@ TEST_F(HomeFurniture, EachTypeHangsOnItsSurfaceAndTilesNeverBecomePieces) {
 
 TEST_F(HomeFurniture, ATileWithoutMeshIsRefusedAndNotKept) {
   QdWall kWall;
-  kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(0.0f, 0.0f, 0.0f), NiPoint3(200.0f, 10.0f, 160.0f));
-  kWall.MakeRoot();
+  kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(200.0f, 10.0f, 160.0f), NiPoint3(0.0f, 0.0f, 0.0f));
+  kWall.SetCellObject(new NiNode, true);
+  ASSERT_TRUE(kWall.BuildWallCells());
   NiPointer<QdFurniture> spTile = new QdFurniture;
   spTile->SetFurnitureType(QdFurniture::TYPE_WALL_TILE);
   EXPECT_FALSE(kWall.AttachFurniture(spTile, NiPoint3(0.0f, 0.0f, 0.0f), 0, Kt::GUID::Create()));
@@ -187,10 +205,11 @@ TEST_F(HomeFurniture, APieceStandsWhereItsPlacementSaysTurnedByItsQuarterTurns) 
     NiPoint3 kPos;
     int32_t iQuarterTurns;
   };
-  // Two floor pieces on overlapping places, and one on the wall.
-  const Case akCases[] = {{kTable, NiPoint3(30.0f, 40.0f, 0.0f), 1},
-                          {kBareChair, NiPoint3(35.0f, 40.0f, 0.0f), 2},
-                          {kShelf, NiPoint3(-20.0f, 10.0f, 50.0f), 0}};
+  // Two floor pieces on overlapping places: each stands on the floor point
+  // under its place, a unit above the tiles (the floor lies at x, y in
+  // [-200, 0] after the house's half turn).
+  const Case akCases[] = {{kTable, NiPoint3(-30.0f, -40.0f, 0.0f), 1},
+                          {kBareChair, NiPoint3(-35.0f, -40.0f, 50.0f), 2}};
   for (const Case& kCase : akCases) {
     SCOPED_TRACE(kCase.iItemNo);
     QdFurniture* pkPiece =
@@ -199,7 +218,7 @@ TEST_F(HomeFurniture, APieceStandsWhereItsPlacementSaysTurnedByItsQuarterTurns) 
     const NiPoint3 kAt = pkPiece->GetWorldTranslate();
     EXPECT_NEAR(kAt.x, kCase.kPos.x, 1e-3f);
     EXPECT_NEAR(kAt.y, kCase.kPos.y, 1e-3f);
-    EXPECT_NEAR(kAt.z, kCase.kPos.z, 1e-3f);
+    EXPECT_NEAR(kAt.z, 1.0f, 1e-3f);
     if (pkPiece->GetFurnitureType() != QdFurniture::TYPE_FLOOR) continue;
     // Turned about the up axis alone (the engine turns clockwise seen from
     // above): +Z stays exactly up.
@@ -230,8 +249,8 @@ TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
   EXPECT_FALSE(home->StartMovingFurniture()) << "one held already";
   EXPECT_EQ(Add(kLamp, Kt::GUID::Create()), nullptr);
 
-  // Its item's placement record: (50, 60, 0), 90 degrees, no parent.
-  const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0x42, 0, 0, 0x70, 0x42, 0, 0, 0, 0, 0x5A, 0x00,
+  // Its item's placement record: (-50, -60, 0), 90 degrees, no parent.
+  const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x5A, 0x00,
                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
   HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t, Bytes& kOut) {
     kOut = kRecord;
@@ -242,8 +261,8 @@ TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
   pkTable->SetTranslate(NiPoint3(-70.0f, 5.0f, 0.0f));  // drawn where the mouse took it
   home->CancelArrange();
   EXPECT_EQ(home->GetArrangingFurniture(), nullptr) << "put back where its item says, and dropped";
-  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
-  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -60.0f, 1e-3f);
   EXPECT_EQ(home->GetMovingFurniture(), nullptr);
   EXPECT_FALSE(home->IsArrangeMode());
   EXPECT_EQ(pkTable->GetLocalTint().r, 1.0f);

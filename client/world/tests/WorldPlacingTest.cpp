@@ -212,9 +212,14 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   using Bytes = std::vector<uint8_t>;
   constexpr int32_t kTable = 83001, kVase = 83002;
   FurnitureItems items;
-  items.Define({{70000540, {{5040, 3}}}, {70000550, {{5040, 5}}}, {kTable, {{5040, 1}}}, {kVase, {{5040, 2}}}});
+  // The floor's tiles: blocks of 40 x 40 facing up.
+  NiPointer<NiNode> spFloorBlock = new NiNode;
+  spFloorBlock->AttachChild(UpQuad(20.0f, 0.0f));
+  items.Define({{70000540, {{5040, 3}}}, {70000550, {{5040, 5}}}, {kTable, {{5040, 1}}}, {kVase, {{5040, 2}}}},
+               {{70000550, "<FURNITURE NAME='floor'><MESH>" + items.WriteMesh("floor.nif", spFloorBlock) +
+                               "</MESH></FURNITURE>"}});
   // Placement records by item number: a table, and a vase on a host that is not there.
-  const Bytes kTableRecord = {0x03, 0x00, 0, 0, 0x48, 0x42, 0, 0, 0x70, 0x42, 0, 0, 0, 0, 0x0E, 0x01,
+  const Bytes kTableRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x0E, 0x01,
                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
   Bytes kVaseRecord = kTableRecord;
   kVaseRecord[16] = 0x77;  // some other piece's GUID
@@ -241,10 +246,10 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   auto* pkTable = dynamic_cast<QdFurniture*>(pkHome->FindFurniture(kTableGuid));
   ASSERT_NE(pkTable, nullptr);
   EXPECT_EQ(pkTable->GetParent(), pkHome->GetWall(QdWall::TYPE_FLOOR)->GetRoot());
-  // It stands where its record says: (50, 60, 0).
-  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
-  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
-  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 0.0f, 1e-3f);
+  // It stands on the floor under its record's (-50, -60, 0), a unit above the tiles.
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -60.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 1.0f, 1e-3f);
   // 270 degrees in the record: three of the engine's quarter turns.
   NiMatrix3 kThreeQuarters;
   kThreeQuarters.SetAxisRotation(3.0f * 1.5707964f, 0.0f, 0.0f, 1.0f);
