@@ -158,11 +158,8 @@ bool QdHome::SendNextRemove() {
 void QdHome::SetArrangingFurniture(QdIWorldObject* pkObject) {
   if (m_pkWorld == nullptr) return;
   if (m_pkArrangingFurniture != nullptr) m_pkWorld->RemoveObject(m_pkArrangingFurniture->GetGuid(), false);
-  NiCamera* pkCamera = m_pkWorld->GetCameraMan().GetCamera();
-  uint32_t uiX = 0, uiY = 0;
-  QdWorldServices::Get().GetMousePos(uiX, uiY);
   NiPoint3 kOrigin(0.0f, 0.0f, 0.0f), kDir(0.0f, 0.0f, 0.0f);
-  if (pkCamera != nullptr) pkCamera->WindowPointToRay(uiX, uiY, kOrigin, kDir);
+  MouseRay(kOrigin, kDir);
   m_pkArrangingFurniture = dynamic_cast<QdFurniture*>(pkObject);
   if (pkObject == nullptr) return;
   QdWorld::SAddObjectInfo kInfo;

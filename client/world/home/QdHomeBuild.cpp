@@ -1,6 +1,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/home/HomeItems.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
@@ -39,6 +40,7 @@ bool QdHome::BuildFromMyHome() {
   ApplyHouseLook();
   AddWall(GetCenterPos(), 4);
   RemoveAllFurnitureOnlyClient();
+  ResetWallCells();
   m_pkArrangingFurniture = nullptr;
   const QdInventory* pkBag = m_pkMyHome->GetInven();
   const int32_t iSlots = pkBag->GetMaxIDX(homeitems::kFurnitureBag);
@@ -47,6 +49,7 @@ bool QdHome::BuildFromMyHome() {
     if (pkBag->GetItem(homeitems::kFurnitureBag, static_cast<uint8_t>(iSlot), kItem) != 0 || kItem.IsEmpty()) continue;
     PlaceFromItem(kItem);
   }
+  PlacePlayerAtEntrance(dynamic_cast<QdActor*>(QdWorldServices::Get().GetMyActor()));
   // Decorations whose host is gone start leaving the house.
   SendNextRemove();
   return true;
@@ -77,4 +80,5 @@ void QdHome::ApplyHouseLook() {
   const int32_t iDepth = pkDef->GetAbil(kAbilRoomDepth);
   if (iWidth != 0 && iDepth != 0) SetRoomSize(iWidth, iDepth, kRoomHeight);
   m_iHouseGrade = pkDef->GetAbil(kAbilHouseGrade);
+  OffsetMinimapCamera(m_iHouseGrade);
 }

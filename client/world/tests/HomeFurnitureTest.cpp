@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -9,7 +10,10 @@
 #include "client/world/home/SHomeItemInfo.h"
 #include "base/text/Stream.h"
 #include "client/world/tests/FurnitureFixture.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
+#include "client/app/QdInput.h"
+#include "engine/scene/NiCamera.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdMyHome.h"
 
@@ -405,4 +409,192 @@ TEST_F(HomeFurniture, TheServersAnswersShowTheirRefusalsAndSendTheNextRemoval) {
   }
   EXPECT_EQ(items.recorder.sent.back(), RemovalOf(1));
   EXPECT_TRUE(QdHome::CheckResult(0));
+}
+
+namespace {
+
+// A camera straight above the point: the mouse at the window's corner looks
+// down through it.
+NiPointer<NiCamera> HomeCameraAbove(float fX, float fY) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(0.0f, 64.0f, 0.0f, 0.0f, 1.0f, 1000.0f, true));
+  spCamera->SetRotate(NiMatrix3(NiPoint3(0.0f, 0.0f, -1.0f), NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(1.0f, 0.0f, 0.0f)));
+  spCamera->SetTranslate(NiPoint3(fX, fY, 300.0f));
+  spCamera->Update(0.0f);
+  return spCamera;
+}
+
+QdInput HomeKey(uint32_t uiKey, bool bPressed = true) {
+  QdInput kInput;
+  kInput.SetUKey(uiKey);
+  kInput.SetPressed(bPressed);
+  return kInput;
+}
+
+}  // namespace
+
+TEST_F(HomeFurniture, TheHeldPieceFollowsTheMouseTurnsAndIsAskedForWhereItStands) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  BuildSurfaces();
+  world->GetCameraMan().SetCamera(HomeCameraAbove(-45.0f, -55.0f));
+  std::vector<std::string> sounds;
+  HomeServices::Get().playUiSound = [&](const char* pcSound) { sounds.push_back(pcSound); };
+  const Kt::GUID kGuid = PutInHouse(kTable, 0);
+  QdFurniture* pkTable = Add(kTable, kGuid);
+  ASSERT_NE(pkTable, nullptr);
+  home->SetArrangeMode(true);
+  home->SetMovingFurniture(pkTable);
+  ASSERT_TRUE(home->StartMovingFurniture());
+
+  // Each frame it stands on the cell under the mouse: (-45, -55) snaps to
+  // (-40, -50), a unit above the tiles, tinted as fitting.
+  home->Update(1.0f, 0.1f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -40.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 1.0f, 1e-3f);
+  EXPECT_EQ(pkTable->GetLocalTint().g, 2.0f);
+
+  QdInput kTurn = HomeKey(2003);
+  EXPECT_TRUE(home->ProcessInput(&kTurn));
+  EXPECT_EQ(pkTable->GetRotate(), 2) << "one quarter turn further";
+  EXPECT_EQ(sounds, std::vector<std::string>{"MyHome_Item_Spin"});
+  QdInput kReleased = HomeKey(2003, false);
+  EXPECT_TRUE(home->ProcessInput(&kReleased));
+  EXPECT_EQ(pkTable->GetRotate(), 2) << "a key acts when it goes down";
+
+  // 17269: house GUID, the item's (bag, slot), x, y, z, degrees, parent, attach point.
+  QdInput kConfirm = HomeKey(2001);
+  EXPECT_TRUE(home->ProcessInput(&kConfirm));
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  const Bytes& kSent = items.recorder.sent[0];
+  ASSERT_EQ(kSent.size(), 2u + 16 + 2 + 12 + 2 + 16 + 1);
+  Bytes kHead = {0x75, 0x43};
+  const Kt::GUID kHome = unit.GetID();
+  kHead.insert(kHead.end(), reinterpret_cast<const uint8_t*>(&kHome), reinterpret_cast<const uint8_t*>(&kHome) + 16);
+  kHead.insert(kHead.end(), {8, 0});
+  EXPECT_EQ(Bytes(kSent.begin(), kSent.begin() + 20), kHead);
+  // The position as the turned surfaces left it: within a rounding of (-40, -50, 1).
+  float afAt[3] = {};
+  std::memcpy(afAt, kSent.data() + 20, 12);
+  EXPECT_NEAR(afAt[0], -40.0f, 1e-4f);
+  EXPECT_NEAR(afAt[1], -50.0f, 1e-4f);
+  EXPECT_NEAR(afAt[2], 1.0f, 1e-5f);
+  Bytes kTail = {0xB4, 0x00};
+  kTail.insert(kTail.end(), 17, 0x00);
+  EXPECT_EQ(Bytes(kSent.begin() + 32, kSent.end()), kTail);
+  EXPECT_EQ(home->GetArrangingFurniture(), pkTable) << "held until its item change";
+
+  // Off the floor nothing is asked, and the piece shows refused.
+  world->GetCameraMan().SetCamera(HomeCameraAbove(400.0f, 400.0f));
+  EXPECT_FALSE(home->FollowMouse());
+  EXPECT_EQ(pkTable->GetLocalTint().g, 1.0f);
+  EXPECT_EQ(pkTable->GetLocalTint().r, 3.0f);
+  EXPECT_TRUE(home->ProcessInput(&kConfirm));
+  EXPECT_EQ(items.recorder.sent.size(), 1u);
+
+  QdInput kCancel = HomeKey(1001);
+  EXPECT_TRUE(home->ProcessInput(&kCancel));
+  EXPECT_FALSE(home->IsArrangeMode());
+  EXPECT_FALSE(home->ProcessInput(&kConfirm)) << "outside arrange mode keys pass on";
+}
+
+TEST_F(HomeFurniture, TheMenuKeyChoosesThePieceUnderTheMouse) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  BuildSurfaces();
+  std::vector<std::string> scripts;
+  HomeServices::Get().callScript = [&](const char* pcFunction) { scripts.push_back(pcFunction); };
+  bool bMenuOpen = false;
+  HomeServices::Get().isWindowActive = [&](const char*) { return bMenuOpen; };
+  QdFurniture* pkTable = Add(kTable, PutInHouse(kTable, 0));
+  ASSERT_NE(pkTable, nullptr);
+  QdInput kMenu = HomeKey(2003);
+
+  world->GetCameraMan().SetCamera(HomeCameraAbove(-10.0f, -10.0f));
+  EXPECT_FALSE(home->ProcessInput(&kMenu));
+  EXPECT_TRUE(scripts.empty()) << "no piece under the mouse";
+  world->GetCameraMan().SetCamera(HomeCameraAbove(-49.0f, -61.0f));
+  bMenuOpen = true;
+  EXPECT_FALSE(home->ProcessInput(&kMenu));
+  EXPECT_TRUE(scripts.empty()) << "the menu is open already";
+  bMenuOpen = false;
+  EXPECT_FALSE(home->ProcessInput(&kMenu));
+  EXPECT_EQ(scripts, std::vector<std::string>{"CallMyHomeFurnitureMenu"});
+  EXPECT_EQ(home->GetMovingFurniture(), pkTable);
+
+  // A house for sale refuses the choice.
+  home->SetMovingFurniture(nullptr);
+  unit.SetAbil(6106, 1);
+  EXPECT_FALSE(home->SelectFurnitureUnderMouse(true));
+  EXPECT_EQ(boxes, std::vector<int32_t>{799789});
+  EXPECT_EQ(home->GetMovingFurniture(), nullptr);
+}
+
+TEST_F(HomeFurniture, ANewPieceFromTheBagIsHeldButAskedForOnlyFromThePlayersBag) {
+  BuildSurfaces();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  ASSERT_TRUE(home->BeginArrangeNewFurniture(kLamp, kGuid));
+  ASSERT_NE(home->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(home->GetArrangingFurniture()->GetGuid(), kGuid);
+  EXPECT_TRUE(home->IsArrangeMode());
+  EXPECT_EQ(home->GetArrangingFurniture()->GetLocalTint().r, 2.0f);
+  EXPECT_TRUE(home->BeginArrangeNewFurniture(kTable, Kt::GUID::Create())) << "one held: nothing new";
+  EXPECT_EQ(home->GetArrangingFurniture()->GetGuid(), kGuid);
+  EXPECT_FALSE(home->SendPlaceFurniture(home->GetArrangingFurniture(), Kt::GUID(), 0)) << "no player's bag";
+  EXPECT_TRUE(items.recorder.sent.empty());
+}
+
+TEST_F(HomeFurniture, ApplyingAHousePartSendsItsBagPlaceTheTimeAndTheHouse) {
+  EXPECT_TRUE(home->SendApplyInteriorItem(SItemPos(1, 5)));
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  Bytes kExpected = {0x77, 0x43, 1, 5, 0, 0, 0, 0};
+  const Kt::GUID kHome = unit.GetID();
+  kExpected.insert(kExpected.end(), reinterpret_cast<const uint8_t*>(&kHome),
+                   reinterpret_cast<const uint8_t*>(&kHome) + 16);
+  EXPECT_EQ(items.recorder.sent[0], kExpected);
+  home->SetMyHome(nullptr);
+  EXPECT_FALSE(home->SendApplyInteriorItem(SItemPos(1, 5)));
+  EXPECT_EQ(items.recorder.sent.size(), 1u);
+}
+
+TEST_F(HomeFurniture, BiggerHousesMoveTheMinimapCameraFromWhereTheFirstHouseFoundIt) {
+  NiPointer<NiCamera> spMinimap = new NiCamera;
+  spMinimap->SetTranslate(NiPoint3(100.0f, 200.0f, 300.0f));
+  HomeServices::Get().minimapCamera = [&] { return static_cast<NiCamera*>(spMinimap); };
+  const struct {
+    int32_t iGrade;
+    NiPoint3 kAt;
+  } kCases[] = {{3, NiPoint3(20.0f, 120.0f, 300.0f)},
+                {2, NiPoint3(60.0f, 160.0f, 300.0f)},
+                {5, NiPoint3(60.0f, 160.0f, 300.0f)},
+                {1, NiPoint3(60.0f, 160.0f, 300.0f)},
+                {4, NiPoint3(-60.0f, 40.0f, 300.0f)}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.iGrade);
+    home->OffsetMinimapCamera(kCase.iGrade);
+    EXPECT_EQ(spMinimap->GetTranslate(), kCase.kAt);
+  }
+}
+
+TEST_F(HomeFurniture, TheWorldsLightsReachTheInteriorAndEveryPiece) {
+  std::vector<NiNode*> lit;
+  HomeServices::Get().attachLights = [&](NiNode& kRoot) { lit.push_back(&kRoot); };
+  BuildSurfaces();
+  EXPECT_EQ(std::count(lit.begin(), lit.end(), home->GetRoot()), 1);
+  QdFurniture* pkTable = Add(kTable, Kt::GUID::Create());
+  ASSERT_NE(pkTable, nullptr);
+  EXPECT_EQ(lit.back(), pkTable);
+}
+
+TEST_F(HomeFurniture, AnNpcsPieceNeedsThatNpc) {
+  BuildSurfaces();
+  PutInHouse(kTable, 0);
+  const Kt::GUID kNobody = Kt::GUID::Create();
+  EXPECT_FALSE(home->HasNpcFurniture(kNobody));
+  EXPECT_FALSE(home->RemoveNpcFurniture(kNobody));
+  EXPECT_FALSE(home->MoveNpcFurniture(kNobody));
+  EXPECT_TRUE(items.recorder.sent.empty());
+  EXPECT_EQ(home->GetMovingFurniture(), nullptr);
+  EXPECT_FALSE(home->IsArrangeMode());
 }
