@@ -241,6 +241,11 @@ class QdUIScriptServices {
   // The world map: the map its information window shows, the minimap image
   // of a map key, the map of a named NPC (0 when none).
   virtual void SetInfoMapNo(int32_t /*mapNo*/) {}
+  // The UI scene's world-map window, when it has one, shows the map.
+  virtual void SetWorldMapWindowMapNo(int32_t /*mapNo*/) {}
+  // The big-map window is marked as opened by the map calls before they
+  // fill it (the window's own flag; without a big-map window class, none).
+  virtual void MarkBigMapOpened(XUI::CXUI_Wnd& /*bigMap*/) {}
   virtual std::wstring MiniMapPath(const std::wstring& /*keyName*/) { return std::wstring(); }
   virtual int32_t MapNoFromNpcName(const std::wstring& /*name*/) { return 0; }
   // The player has opened the ground of the map.
