@@ -34,7 +34,7 @@ const NiPoint3 kNewPiecePos(0.0f, -100.0f, 20.0f);
 const NiColor kHoldTint(2.0f, 2.0f, 2.0f);
 const NiColor kNoCellTint(3.0f, 1.0f, 1.0f);
 
-const HomeServices& Hooks() { return HomeServices::Get(); }
+const HomeServices& HomeHooks() { return HomeServices::Get(); }
 
 // The rotation a request carries: the quarter turns in degrees.
 uint16_t DegreesOf(int32_t iQuarterTurns) { return static_cast<uint16_t>((iQuarterTurns % 4) * 90); }
@@ -55,8 +55,8 @@ bool QdHome::ProcessInput(QdInput* pkInput) {
   const bool bKey = pkInput->IsLocalKey() && pkInput->IsPressed();
   const uint32_t uiKey = pkInput->GetUKey();
   if (bKey && uiKey == kMenuOrTurnKey && m_pkArrangingFurniture == nullptr) {
-    const bool bMenuOpen = Hooks().isWindowActive && Hooks().isWindowActive(kFurnitureMenu);
-    if (!bMenuOpen && SelectFurnitureUnderMouse(true) && Hooks().callScript) Hooks().callScript(kFurnitureMenu);
+    const bool bMenuOpen = HomeHooks().isWindowActive && HomeHooks().isWindowActive(kFurnitureMenu);
+    if (!bMenuOpen && SelectFurnitureUnderMouse(true) && HomeHooks().callScript) HomeHooks().callScript(kFurnitureMenu);
   }
   if (!m_bArrangeMode) return false;
   if (!bKey) return true;
@@ -71,7 +71,7 @@ bool QdHome::ProcessInput(QdInput* pkInput) {
     case kMenuOrTurnKey:
       if (m_pkArrangingFurniture != nullptr && !IsNpcFurniture(m_pkArrangingFurniture->GetItemNo())) {
         m_pkArrangingFurniture->SetRotate(m_pkArrangingFurniture->GetRotate() + 1);
-        if (Hooks().playUiSound) Hooks().playUiSound("MyHome_Item_Spin");
+        if (HomeHooks().playUiSound) HomeHooks().playUiSound("MyHome_Item_Spin");
       }
       break;
     default:
@@ -90,7 +90,7 @@ bool QdHome::SelectFurnitureUnderMouse(bool bOnlyMyHouse) {
   QdFurniture* pkPiece = PickFurniture(kOrigin, kDir);
   if (pkPiece == nullptr || IsNpcFurniture(pkPiece->GetItemNo())) return false;
   if (m_pkMyHome->GetAbil(homeitems::kAbilSaleState) != 0) {
-    if (Hooks().textTableBox) Hooks().textTableBox(kSaleStateText);
+    if (HomeHooks().textTableBox) HomeHooks().textTableBox(kSaleStateText);
     return false;
   }
   m_pkMovingFurniture = pkPiece;
