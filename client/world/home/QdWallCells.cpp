@@ -5,6 +5,7 @@
 #include "client/world/home/QdWall.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "engine/scene/NiCloneContext.h"
 
 namespace {
 
@@ -114,7 +115,9 @@ bool QdWall::BuildWallCells() {
 
 void QdWall::BuildBlock(int32_t iRow, int32_t iCol, int32_t iCols, int32_t iCols2, int32_t iGapBlock, size_t& uiCell) {
   NiPointer<QdFurniture> spTilePiece = m_iTileItemNo != 0 ? MakeTilePiece(m_iTileItemNo) : nullptr;
-  NiPointer<NiObject> spClone = m_spCellObject->Clone();
+  // The tiles keep their names: picking finds cells by the "wallCell" name.
+  NiCloneContext kCloning(NiCloneContext::COPY_EXACT, NiObject::GetCloneNameSuffix());
+  NiPointer<NiObject> spClone = m_spCellObject->Clone(kCloning);
   if (spClone == nullptr) {
     client::AssertLine("QdWall::BuildWallCells", __LINE__, "kCellClone");
     QdFurniture::DeleteWorldObject(spTilePiece);
