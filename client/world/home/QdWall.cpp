@@ -118,6 +118,17 @@ bool QdWall::AttachFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, i
     pkFurniture->NiAVObject::SetRotate(homeitems::TurnAboutUp(kEighthTurnOfAPiece));
     m_spRoot->AttachChild(pkFurniture, true);
     RefreshRoot();
+    if (iType == QdFurniture::TYPE_FLOOR) {
+      // Turned on the surface before it is placed.
+      const float fTurn = homeitems::IsNpcFurniture(pkFurniture->GetItemDef())
+                              ? -kEighthTurnOfAPiece
+                              : static_cast<float>(iQuarterTurns) * kQuarterTurnOfAWall;
+      NiTransform kWorld;
+      kWorld.m_Rotate = homeitems::UpOnto(m_kNormal) * homeitems::TurnAboutUp(fTurn);
+      kWorld.m_Translate = NiPoint3(0.0f, 0.0f, 0.0f);
+      kWorld.m_fScale = 1.0f;
+      pkFurniture->SetWorldTransform(kWorld);
+    }
   }
   PlaceFurniture(pkFurniture, kPoint, iQuarterTurns, true);
   pkFurniture->SetGuid(kGuid);

@@ -118,12 +118,10 @@ bool QdWall::PlaceFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, in
   const NiPickRecord* pkHit = FirstCellHit(kPick, pkTile);
   if (pkHit == nullptr) return false;
   const NiPoint3 kAt = pkHit->m_kIntersect + pkHit->m_kNormal;
-  const bool bNpcPiece = homeitems::IsNpcFurniture(pkFurniture->GetItemDef());
   const NiMatrix3 kOnto = homeitems::UpOnto(kNormal);
 
   if (pkFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
-    const float fTurn = bNpcPiece ? kNpcPieceTurn : static_cast<float>(iQuarterTurns) * kPlaceQuarterTurn;
-    const NiMatrix3 kRotate = kOnto * homeitems::TurnAboutUp(fTurn);
+    const NiMatrix3 kRotate = kOnto * homeitems::TurnAboutUp(static_cast<float>(iQuarterTurns) * kPlaceQuarterTurn);
     int32_t iSlot = 0;
     QdFurniture* pkHost = FindHostFurniture(pkFurniture, kAt, iSlot);
     NiNode* pkSlot = pkHost != nullptr ? FindDecoSlot(*pkHost, iSlot) : nullptr;
@@ -147,7 +145,7 @@ bool QdWall::PlaceFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, in
   } else if (IsWall() && iSide == 1) {
     fTurn = -kPlaceQuarterTurn;
   }
-  if (bNpcPiece) fTurn = kNpcPieceTurn;
+  if (homeitems::IsNpcFurniture(pkFurniture->GetItemDef())) fTurn = kNpcPieceTurn;
   pkFurniture->SetNormal(kNormal);
   pkFurniture->SetWorldTransform(Placed(kOnto * homeitems::TurnAboutUp(fTurn), kAt));
   m_spRoot->Update(0.0f);
