@@ -141,7 +141,7 @@ class QdHome {
   // True only for 0; the known refusals show their message.
   static bool CheckResult(int32_t iResult);
   // An item arrived in the house's bag: its piece settles where its
-  // placement record says and is dropped.
+  // placement record says and is dropped; the buff display follows.
   void AddFurnitureFromItem(const Kt::GUID& kItemGuid);
   bool PlaceArrangingFurniture();
   void DropArrangingFurniture();
@@ -194,6 +194,7 @@ class QdHome {
   void PlaceFromItem(const QdBase_Item& kItem);
   void BuildWalls();
   void RelightRoot();
+  void RefreshBuffDisplay();
   bool IsNpcFurniture(int32_t iItemNo) const;
   void ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos);
   void SetNpcFurnitureActorColor(int32_t iItemNo, const NiColor& kColor);

@@ -24,6 +24,8 @@ constexpr uint16_t kAbilRoomDepth = 6104;
 constexpr uint16_t kAbilHouseGrade = 5024;
 constexpr int32_t kRoomHeight = 160;
 const NiColor kExpiredTint(0.25f, 0.25f, 0.25f);
+// The same window serves the owner and visitors.
+constexpr const char* kHouseWindow = "OnCallHomeInOwnerAndUserUI";
 
 int32_t ExteriorItemNo(const QdMyHome& kHouse, int32_t iPosition) {
   const HomeServices& kServices = HomeServices::Get();
@@ -52,6 +54,7 @@ bool QdHome::BuildFromMyHome() {
   PlacePlayerAtEntrance(dynamic_cast<QdActor*>(QdWorldServices::Get().GetMyActor()));
   // Decorations whose host is gone start leaving the house.
   SendNextRemove();
+  if (HomeServices::Get().callScript) HomeServices::Get().callScript(kHouseWindow);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "client/world/home/HomeServices.h"
@@ -597,4 +598,29 @@ TEST_F(HomeFurniture, AnNpcsPieceNeedsThatNpc) {
   EXPECT_TRUE(items.recorder.sent.empty());
   EXPECT_EQ(home->GetMovingFurniture(), nullptr);
   EXPECT_FALSE(home->IsArrangeMode());
+}
+
+TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
+  BuildSurfaces();
+  std::vector<std::string> scripts;
+  HomeServices::Get().callScript = [&](const char* pcFunction) { scripts.push_back(pcFunction); };
+  // Every item's placement record: (-50, -60, 0), no turn, no parent.
+  const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x00, 0x00,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
+    kOut = kRecord;
+    return iKind == 3;
+  };
+  const Kt::GUID kTableGuid = PutInHouse(kTable, 0);
+  const Kt::GUID kUnknownGuid = PutInHouse(99999, 1);
+
+  home->AddFurnitureFromItem(Kt::GUID::Create());
+  EXPECT_TRUE(scripts.empty()) << "an item the house does not hold";
+  home->AddFurnitureFromItem(kTableGuid);
+  EXPECT_NE(home->FindFurniture(kTableGuid), nullptr);
+  EXPECT_EQ(scripts, std::vector<std::string>{"OnMyhomeBuffDisplay"});
+  home->AddFurnitureFromItem(kUnknownGuid);
+  EXPECT_EQ(home->FindFurniture(kUnknownGuid), nullptr);
+  EXPECT_EQ(scripts.size(), 2u) << "refreshed also when no piece could be made";
+  HomeServices::Get() = HomeServices();
 }

@@ -238,7 +238,10 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   pkMyHome->SetOwnerGuid(services.myPlayer);
   const Kt::GUID kTableGuid = PutInHouse(*pkMyHome, kTable, 0);
   PutInHouse(*pkMyHome, kVase, 2);
+  std::vector<std::string> scripts;
+  HomeServices::Get().callScript = [&](const char* pcFunction) { scripts.push_back(pcFunction); };
   ASSERT_NE(world->AddUnit(pkHouse, nullptr, 0.0f), nullptr);
+  EXPECT_EQ(scripts, std::vector<std::string>{"OnCallHomeInOwnerAndUserUI"}) << "the house window opens once built";
 
   ASSERT_NE(pkHome->GetWall(QdWall::TYPE_FLOOR), nullptr) << "the default tiles";
   EXPECT_EQ(pkHome->GetFloorTile()->GetItemNo(), 70000550);
@@ -264,6 +267,64 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   EXPECT_EQ(items.recorder.sent[0][19], 2);
   EXPECT_TRUE(pkHome->GetWaitList().empty());
   HomeServices::Get() = HomeServices();
+}
+
+TEST_F(WorldPlacing, ANewPieceIsAskedForFromThePlayersBagWhereItIsHeld) {
+  using Bytes = std::vector<uint8_t>;
+  constexpr int32_t kLamp = 83003;
+  FurnitureItems items;
+  items.Define({{70000540, {{5040, 3}}}, {70000550, {{5040, 5}}}, {kLamp, {{5040, 1}}}});
+  LoadWithSpawn(true);
+  Pilots().SetPlayerPilot(PlacedGuid(5));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  CUnit* pkPlayer = Pilots().GetPlayerUnit();
+  ASSERT_NE(pkPlayer, nullptr);
+  QdHome* pkHome = world->CreateHome();
+  CUnit* pkHouse = Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f));
+  auto* pkMyHome = dynamic_cast<QdMyHome*>(pkHouse);
+  ASSERT_NE(pkMyHome, nullptr);
+  services.myPlayer = PlacedGuid(5);
+  pkMyHome->SetOwnerGuid(services.myPlayer);
+  ASSERT_NE(world->AddUnit(pkHouse, nullptr, 0.0f), nullptr);
+  ASSERT_EQ(pkHome->GetMyHome(), pkHouse);
+
+  // The lamp lies in the player's bag 2, slot 7.
+  QdBaseItemContainer* pkBag = nullptr;
+  ASSERT_EQ(pkPlayer->GetInven()->GetContainer(2, pkBag), 0);
+  QdBase_Item kItem;
+  kItem.SetItemNo(kLamp);
+  kItem.SetCount(1);
+  kItem.Guid(Kt::GUID::Create());
+  ASSERT_EQ(pkBag->AddItemDirect(kItem, SItemPos(2, 7)), 0);
+  ASSERT_TRUE(pkHome->BeginArrangeNewFurniture(kLamp, kItem.Guid()));
+  QdFurniture* pkHeld = pkHome->GetArrangingFurniture();
+  ASSERT_NE(pkHeld, nullptr);
+  pkHeld->SetRotate(3);
+  const size_t uiBefore = items.recorder.sent.size();
+  ASSERT_TRUE(pkHome->SendPlaceFurniture(pkHeld, Kt::GUID(), 0));
+  ASSERT_EQ(items.recorder.sent.size(), uiBefore + 1);
+
+  // 17231: house GUID, the item's (bag, slot), x, y, z, degrees, parent, attach point.
+  Bytes kExpected = {0x4F, 0x43};
+  const Kt::GUID kHouse = PlacedGuid(21);
+  kExpected.insert(kExpected.end(), reinterpret_cast<const uint8_t*>(&kHouse),
+                   reinterpret_cast<const uint8_t*>(&kHouse) + 16);
+  kExpected.insert(kExpected.end(), {2, 7});
+  const NiPoint3 kAt = pkHeld->GetWorldTranslate();
+  for (const float fAxis : {kAt.x, kAt.y, kAt.z}) {
+    const auto* pbyAxis = reinterpret_cast<const uint8_t*>(&fAxis);
+    kExpected.insert(kExpected.end(), pbyAxis, pbyAxis + 4);
+  }
+  kExpected.insert(kExpected.end(), {0x0E, 0x01});  // 270 degrees
+  kExpected.insert(kExpected.end(), 17, 0x00);
+  EXPECT_EQ(items.recorder.sent.back(), kExpected);
+
+  // A piece whose item is not in the player's bag is never asked for.
+  ASSERT_EQ(pkBag->SetItemDirect(QdBase_Item(), SItemPos(2, 7)), 0);
+  EXPECT_FALSE(pkHome->SendPlaceFurniture(pkHeld, Kt::GUID(), 0));
+  EXPECT_EQ(items.recorder.sent.size(), uiBefore + 1);
+  pkHome->CancelArrange();
+  g_kSkillTree.ClearNodes();
 }
 
 TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced) {
