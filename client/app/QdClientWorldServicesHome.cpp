@@ -12,6 +12,7 @@
 void QdClientWorldServices::InstallHomeSeam() {
   HomeServices& kHome = HomeServices::Get();
   kHome.closeWindow = [](const char* pcWindow) { XUI::CXUI_Manager::Instance().Close(UNI(pcWindow)); };
+  kHome.callWindow = [](const char* pcWindow) { XUI::CXUI_Manager::Instance().Call(UNI(pcWindow), false, L""); };
   kHome.isWindowActive = [](const char* pcWindow) {
     return XUI::CXUI_Manager::Instance().FindActive(UNI(pcWindow)) != nullptr;
   };

@@ -1,6 +1,6 @@
 #pragma once
 // What the house interior asks of its neighbours: the window layer (closing
-// a window by name, whether a window is open, a script function called
+// or opening a window by name, whether a window is open, a script function called
 // without arguments, a message box of a text-table number, a window sound),
 // the item infos an item carries (the stored bytes of one kind), the house
 // unit's exterior record (the item number at an exterior position) and the
@@ -17,6 +17,7 @@ class QdMyHome;
 
 struct HomeServices {
   std::function<void(const char* window)> closeWindow;
+  std::function<void(const char* window)> callWindow;
   std::function<bool(const char* window)> isWindowActive;
   std::function<void(const char* function)> callScript;
   std::function<void(int32_t textNo)> textTableBox;

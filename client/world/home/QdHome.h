@@ -171,6 +171,10 @@ class QdHome {
   bool SendMoveFurniture(const QdFurniture* pkFurniture, const Kt::GUID& kParentGuid, uint8_t byAttachIndex);
   // 17271: a wall tile, floor tile or house item of the player's bag.
   bool SendApplyInteriorItem(const SItemPos& kItemPos);
+  // An item of the player's bag dropped on the interior: a house part is
+  // applied, a piece is held for placing, or the refusal is shown. False
+  // when the house has nothing to do with it (no house unit, no such item).
+  bool DropBagItem(const SItemPos& kItemPos);
 
   // The pieces that stand for the house's NPCs (by the NPC's pilot).
   bool RemoveNpcFurniture(const Kt::GUID& kPilotGuid);
@@ -195,6 +199,7 @@ class QdHome {
   void BuildWalls();
   void RelightRoot();
   void RefreshBuffDisplay();
+  void ApplyHousePart(const SItemPos& kItemPos, int32_t iItemNo, int32_t iPosition);
   bool IsNpcFurniture(int32_t iItemNo) const;
   void ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos);
   void SetNpcFurnitureActorColor(int32_t iItemNo, const NiColor& kColor);

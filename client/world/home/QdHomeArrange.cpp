@@ -28,7 +28,6 @@ void TextTableBox(int32_t iTextNo) {
   if (kServices.textTableBox) kServices.textTableBox(iTextNo);
 }
 
-constexpr int32_t kSaleStateBox = 799789;
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void QdHome::RemoveFurniture() {
 void QdHome::RemoveAllFurniture() {
   if (m_pkMyHome == nullptr || !IsMyHome()) return;
   if (m_pkMyHome->GetAbil(homeitems::kAbilSaleState) != 0) {
-    TextTableBox(kSaleStateBox);
+    TextTableBox(homeitems::kSaleStateText);
     return;
   }
   const QdInventory* pkBag = m_pkMyHome->GetInven();

@@ -25,7 +25,6 @@ constexpr uint32_t kCancelKey = 1001;
 constexpr uint32_t kConfirmKey = 2001;
 constexpr uint32_t kMenuOrTurnKey = 2003;
 constexpr const char* kFurnitureMenu = "CallMyHomeFurnitureMenu";
-constexpr int32_t kSaleStateText = 799789;
 constexpr uint16_t kPlacePacket = 17231;
 constexpr uint16_t kMovePacket = 17269;
 constexpr uint16_t kApplyPacket = 17271;
@@ -90,7 +89,7 @@ bool QdHome::SelectFurnitureUnderMouse(bool bOnlyMyHouse) {
   QdFurniture* pkPiece = PickFurniture(kOrigin, kDir);
   if (pkPiece == nullptr || IsNpcFurniture(pkPiece->GetItemNo())) return false;
   if (m_pkMyHome->GetAbil(homeitems::kAbilSaleState) != 0) {
-    if (HomeHooks().textTableBox) HomeHooks().textTableBox(kSaleStateText);
+    if (HomeHooks().textTableBox) HomeHooks().textTableBox(homeitems::kSaleStateText);
     return false;
   }
   m_pkMovingFurniture = pkPiece;

@@ -327,6 +327,100 @@ TEST_F(WorldPlacing, ANewPieceIsAskedForFromThePlayersBagWhereItIsHeld) {
   g_kSkillTree.ClearNodes();
 }
 
+TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
+  constexpr int32_t kWallTile = 70000540, kFloorTile = 70000550, kTable = 83004, kVase = 83005;
+  constexpr int32_t kSmallHouse = 83006, kBigHouse = 83007, kSameSizeHouse = 83008;
+  FurnitureItems items;
+  items.Define({{kWallTile, {{5040, 3}}},
+                {kFloorTile, {{5040, 5}}},
+                {kTable, {{5040, 1}}},
+                {kVase, {{5040, 2}}},
+                {kSmallHouse, {{6103, 200}, {6104, 200}}},
+                {kBigHouse, {{6103, 300}, {6104, 300}}},
+                {kSameSizeHouse, {{6103, 200}, {6104, 200}}}});
+  std::vector<int32_t> boxes;
+  std::vector<std::string> closed, called;
+  HomeServices& kHooks = HomeServices::Get();
+  kHooks.textTableBox = [&](int32_t iText) { boxes.push_back(iText); };
+  kHooks.closeWindow = [&](const char* pcWindow) { closed.push_back(pcWindow); };
+  kHooks.callWindow = [&](const char* pcWindow) { called.push_back(pcWindow); };
+  kHooks.exteriorItemNo = [&](const QdMyHome&, int32_t iPosition) {
+    return iPosition == 22 ? kWallTile : (iPosition == 1 ? kSmallHouse : 0);
+  };
+  LoadWithSpawn(true);
+  Pilots().SetPlayerPilot(PlacedGuid(5));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  CUnit* pkPlayer = Pilots().GetPlayerUnit();
+  ASSERT_NE(pkPlayer, nullptr);
+  QdBaseItemContainer* pkBag = nullptr;
+  ASSERT_EQ(pkPlayer->GetInven()->GetContainer(2, pkBag), 0);
+  uint8_t bySlot = 0;
+  for (const int32_t iItemNo : {kWallTile, kFloorTile, kTable, kVase, kBigHouse, kSameSizeHouse}) {
+    QdBase_Item kItem;
+    kItem.SetItemNo(iItemNo);
+    kItem.SetCount(1);
+    kItem.Guid(Kt::GUID::Create());
+    ASSERT_EQ(pkBag->AddItemDirect(kItem, SItemPos(2, bySlot++)), 0);
+  }
+  const SItemPos kWallTileAt(2, 0), kFloorTileAt(2, 1), kTableAt(2, 2), kVaseAt(2, 3), kBigAt(2, 4), kSameAt(2, 5);
+  QdHome* pkHome = world->CreateHome();
+  EXPECT_FALSE(pkHome->DropBagItem(kTableAt)) << "no house unit: an ordinary drop";
+  auto* pkMyHome = dynamic_cast<QdMyHome*>(Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f)));
+  ASSERT_NE(pkMyHome, nullptr);
+  pkMyHome->SetOwnerGuid(Kt::GUID::Create());
+  ASSERT_NE(world->AddUnit(pkMyHome, nullptr, 0.0f), nullptr);
+  EXPECT_FALSE(pkHome->DropBagItem(SItemPos(2, 9))) << "an empty slot";
+
+  EXPECT_TRUE(pkHome->DropBagItem(kTableAt));
+  EXPECT_EQ(boxes, std::vector<int32_t>{405173}) << "someone else's house";
+  services.myPlayer = PlacedGuid(5);
+  pkMyHome->SetOwnerGuid(services.myPlayer);
+  pkMyHome->SetAbil(6106, 1);
+  EXPECT_TRUE(pkHome->DropBagItem(kTableAt));
+  EXPECT_EQ(boxes.back(), 799789) << "a house for sale";
+  pkMyHome->SetAbil(6106, 0);
+
+  // House parts: the one applied already and a house of another size are
+  // refused; the others are asked for (17271) and the bag closes.
+  const size_t uiSent = items.recorder.sent.size();
+  EXPECT_TRUE(pkHome->DropBagItem(kWallTileAt));
+  EXPECT_EQ(boxes.back(), 405171);
+  EXPECT_TRUE(pkHome->DropBagItem(kBigAt));
+  EXPECT_EQ(boxes.back(), 405172);
+  EXPECT_EQ(items.recorder.sent.size(), uiSent);
+  EXPECT_TRUE(closed.empty());
+  for (const SItemPos& kPart : {kFloorTileAt, kSameAt}) {
+    EXPECT_TRUE(pkHome->DropBagItem(kPart));
+    ASSERT_FALSE(items.recorder.sent.empty());
+    const std::vector<uint8_t>& kSent = items.recorder.sent.back();
+    ASSERT_GE(kSent.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(kSent.begin(), kSent.begin() + 4),
+              (std::vector<uint8_t>{0x77, 0x43, kPart.x, kPart.y}));
+  }
+  EXPECT_EQ(items.recorder.sent.size(), uiSent + 2);
+  EXPECT_EQ(closed, (std::vector<std::string>{"Inv", "Inv"}));
+  EXPECT_EQ(pkHome->GetArrangingFurniture(), nullptr);
+
+  // A decoration needs a piece to stand on; a piece is held for placing.
+  EXPECT_TRUE(pkHome->DropBagItem(kVaseAt));
+  EXPECT_EQ(boxes.back(), 405170);
+  EXPECT_TRUE(called.empty());
+  EXPECT_TRUE(pkHome->DropBagItem(kTableAt));
+  ASSERT_NE(pkHome->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(pkHome->GetArrangingFurniture()->GetItemNo(), kTable);
+  EXPECT_EQ(called, std::vector<std::string>{"FRM_MYHOME_EDIT_MODE"});
+  EXPECT_EQ(closed.size(), 3u);
+  // In arrange mode a drop only closes the bag.
+  const size_t uiBoxes = boxes.size();
+  EXPECT_TRUE(pkHome->DropBagItem(kVaseAt));
+  EXPECT_EQ(closed.size(), 4u);
+  EXPECT_EQ(boxes.size(), uiBoxes);
+  EXPECT_EQ(pkHome->GetArrangingFurniture()->GetItemNo(), kTable);
+  pkHome->CancelArrange();
+  HomeServices::Get() = HomeServices();
+  g_kSkillTree.ClearNodes();
+}
+
 TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced) {
   ActionSkillTable kSkills;
   ActionSkillTable::SSkill kWalk;
