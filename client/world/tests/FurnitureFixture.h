@@ -55,6 +55,10 @@ class FurnitureItems {
   std::string WriteMesh(const std::string& kName, NiNode* pkScene) const {
     NiNIFStream kStream;
     kStream.InsertObject(pkScene);
+    return WriteMeshStream(kName, kStream);
+  }
+  // A mesh file of the stream's objects, in the items' folder.
+  std::string WriteMeshStream(const std::string& kName, NiNIFStream& kStream) const {
     EXPECT_TRUE(kStream.Save((m_kDir / kName).c_str()));
     return m_kDir / kName;
   }
