@@ -1,4 +1,5 @@
 #include "base/text/TextConvert.h"
+#include "client/actor/WorldPhysicsLock.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/home/QdFurniture.h"
 #include "client/world/objects/ClientServices.h"
@@ -11,22 +12,10 @@
 
 namespace {
 
-// Under the world's physics lock while the add-unit workers may run beside.
-class FurniturePhysicsLock {
- public:
-  explicit FurniturePhysicsLock(IWorld* pkWorld)
-      : m_pkWorld(pkWorld != nullptr && QdWorldServices::Get().UseAddUnitThread() ? pkWorld : nullptr) {
-    if (m_pkWorld != nullptr) m_pkWorld->LockPhysX(true);
-  }
-  ~FurniturePhysicsLock() {
-    if (m_pkWorld != nullptr) m_pkWorld->LockPhysX(false);
-  }
-  FurniturePhysicsLock(const FurniturePhysicsLock&) = delete;
-  FurniturePhysicsLock& operator=(const FurniturePhysicsLock&) = delete;
-
- private:
-  IWorld* m_pkWorld;
-};
+// The add-unit workers may run beside: the world's physics lock is taken.
+bool NeedsPhysicsLock(const QdFurniture& kPiece) {
+  return kPiece.GetWorld() != nullptr && QdWorldServices::Get().UseAddUnitThread();
+}
 
 }  // namespace
 
@@ -38,7 +27,7 @@ void QdFurniture::InitPhysX(void* pvPhysXScene, int32_t iGroup) {
   }
   if (!m_kPhysXProps.empty()) return;
   {
-    FurniturePhysicsLock kLock(GetWorld());
+    WorldPhysicsLock kLock(NeedsPhysicsLock(*this));
     NiNIFStream kStream;
     if (!m_kMeshPath.empty() && kStream.Load(m_kMeshPath.c_str())) {
       const NiPoint3& kAt = GetTranslate();
@@ -97,7 +86,7 @@ void QdFurniture::LinkPropBodies(NiPhysXScene& kProp, NiPhysXScene& kScene, int3
 
 void QdFurniture::ReleasePhysX() {
   if (m_pkPhysXScene != nullptr && m_pkPhysXActor != nullptr) {
-    FurniturePhysicsLock kLock(GetWorld());
+    WorldPhysicsLock kLock(GetWorld() != nullptr);
     for (const NiPointer<NiPhysXKinematicSrc>& spLink : m_kPhysXLinks) m_pkPhysXScene->DeleteSource(spLink);
     // Detaching takes the props' bodies out of the physics world.
     for (const NiPointer<NiPhysXScene>& spProp : m_kPhysXProps) {
