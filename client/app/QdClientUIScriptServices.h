@@ -85,6 +85,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The loaded world (QdClientUIScriptServicesWorld.cpp).
   int32_t GroundAttr() override;
   bool WorldHasMiniMapImage() override;
+  bool DropBagItemInHouse(const SItemPos& kPosition) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
   bool HasMap() override;

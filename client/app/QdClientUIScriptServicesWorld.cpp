@@ -10,6 +10,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/home/QdHome.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -34,6 +35,12 @@ int32_t QdClientUIScriptServices::GroundAttr() {
 bool QdClientUIScriptServices::WorldHasMiniMapImage() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr && !pkWorld->GetFileSettings().GetMiniMapImage().empty();
+}
+
+bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
+  return pkHome != nullptr && pkHome->DropBagItem(kPosition);
 }
 
 bool QdClientUIScriptServices::PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) {

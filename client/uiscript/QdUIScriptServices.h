@@ -244,6 +244,11 @@ class QdUIScriptServices {
   // The world map: the map its information window shows, the minimap image
   // of a map key, the map of a named NPC (0 when none).
   virtual void SetInfoMapNo(int32_t /*mapNo*/) {}
+  // The UI scene's world-map window, when it has one, shows the map.
+  virtual void SetWorldMapWindowMapNo(int32_t /*mapNo*/) {}
+  // The big-map window is marked as opened by the map calls before they
+  // fill it (the window's own flag; without a big-map window class, none).
+  virtual void MarkBigMapOpened(XUI::CXUI_Wnd& /*bigMap*/) {}
   virtual std::wstring MiniMapPath(const std::wstring& /*keyName*/) { return std::wstring(); }
   virtual int32_t MapNoFromNpcName(const std::wstring& /*name*/) { return 0; }
   // The player has opened the ground of the map.
@@ -276,6 +281,10 @@ class QdUIScriptServices {
   // The item number of the home's house record; false without a world,
   // home or house unit.
   virtual bool HomeHouseItem(int32_t& /*itemNo*/) { return false; }
+  // A bag item dropped in a house interior: the interior applies it, holds
+  // it for placing or shows why not; false outside an interior (the drop
+  // is then an ordinary one).
+  virtual bool DropBagItemInHouse(const SItemPos& /*position*/) { return false; }
 
   // The player's quick-slot bar: its page (0 to 5) and the number an entry
   // of a bar position holds; false without the player or the bar, or for

@@ -80,6 +80,7 @@ void FillBigMap(XUI::CXUI_Wnd* bigMap, const Kt::GUID& target, int32_t eventPara
   const bool emporia = (UIScriptServices().GroundAttr() & 32) != 0;
   const int32_t pvpMode = UIScriptServices().PvPGameMode();
   const bool pvpView = pvpMode == 2 || pvpMode == 128;
+  UIScriptServices().MarkBigMapOpened(*bigMap);
   bigMap->SetEventParam(eventParam);
   SetBigMapTargetMode(target.IsNotNull());
   bigMap->SetOwnerGuid(target);
@@ -135,6 +136,7 @@ void OnCallBattleSquareMiniMap() {
   XUI::CXUI_Wnd* bigMap = ActivateMapWindow("SFRM_BIG_MAP");
   if (bigMap == nullptr) return;
   bigMap->VSetLocation(bigMap->Location().x, 0, true);
+  UIScriptServices().MarkBigMapOpened(*bigMap);
   bigMap->SetEventParam(0);
   bigMap->SetOwnerGuid(Kt::GUID());
   SetBigMapTargetMode(false);

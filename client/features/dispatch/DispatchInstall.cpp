@@ -1,5 +1,6 @@
 #include "client/features/dispatch/DispatchInstall.h"
 
+#include "client/features/dispatch/DispatchHome.h"
 #include "client/features/dispatch/DispatchItemWindows.h"
 #include "client/features/dispatch/DispatchPetDefs.h"
 #include "client/features/dispatch/DispatchRegistry.h"
@@ -23,6 +24,7 @@ void InstallDispatchPorts() {
   Ports().petDefs = &kPetDefs;
   Ports().windows = &kWindows;
   Ports().itemWindow = &kItemWindows;
+  Ports().Install(EPacketReceiver::HomeEditResult, &DispatchHome::RecvEditResult);
   CoinChangerSeams& coins = CoinChangerSeams::Get();
   coins.openStore = [] { return static_cast<const QdStore*>(&DispatchItemWindows::OpenStore()); };
   coins.warn = [](int32_t textNo) { AddWarnDataTT(textNo, false); };

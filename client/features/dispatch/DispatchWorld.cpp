@@ -17,6 +17,21 @@ void DispatchWorld::RemoveObjectOnNextUpdate(const Kt::GUID& guid) { m_pkWorld->
 
 void DispatchWorld::RemoveObject(const Kt::GUID& guid) { m_pkWorld->RemoveObject(guid, false); }
 
+IDispatchHome* DispatchWorld::GetHome() {
+  m_kHome.Bind(m_pkWorld->GetHome());
+  return m_kHome.Home() != nullptr ? &m_kHome : nullptr;
+}
+
+void DispatchWorld::RemoveHomeObject() {
+  m_pkWorld->ReleaseHome();
+  m_kHome.Bind(nullptr);
+}
+
+IDispatchHome* DispatchWorld::CreateHomeObject() {
+  m_kHome.Bind(m_pkWorld->CreateHome());
+  return m_kHome.Home() != nullptr ? &m_kHome : nullptr;
+}
+
 namespace {
 
 // The kind that asks the world for objects of every kind.

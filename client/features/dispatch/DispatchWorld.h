@@ -1,9 +1,11 @@
 #pragma once
 // The loaded world as the packet cases see it; its script value is a
-// "World" value. Houses, triggers' script values, owner and state flags,
+// "World" value; its house interior is reached through a house view. Town
+// houses, triggers' script values, owner and state flags,
 // weather, shine stones, mission marks and the defence stage have no owner in
 // the world yet: those steps are passed over (a trigger is not found, there
 // is no house).
+#include "client/features/dispatch/DispatchHome.h"
 #include "client/net/ports/IDispatchWorld.h"
 
 class QdWorld;
@@ -22,9 +24,10 @@ class DispatchWorld : public IDispatchWorld {
   // Every actor of the world puts its equipment on again.
   void ReequipAllActors() override;
 
-  IDispatchHome* GetHome() override { return nullptr; }
-  void RemoveHomeObject() override {}
-  IDispatchHome* CreateHomeObject() override { return nullptr; }
+  // The world's interior; null when it has none.
+  IDispatchHome* GetHome() override;
+  void RemoveHomeObject() override;
+  IDispatchHome* CreateHomeObject() override;
   IDispatchHouse* FindHouse(const Kt::GUID&) override { return nullptr; }
 
   void SetOwnerInfo(const SOptionalGuid&) override {}
@@ -40,4 +43,5 @@ class DispatchWorld : public IDispatchWorld {
 
  private:
   QdWorld* m_pkWorld = nullptr;
+  DispatchHome m_kHome;
 };

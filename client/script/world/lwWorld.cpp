@@ -9,6 +9,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/ServerTimeSequence.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -111,6 +112,7 @@ int32_t lwWorld::GetMapNo() const {
 void lwWorld::SetMapNo(int32_t iMapNo) {
   if (iMapNo < 1) client::AssertLine("lwWorld::SetMapNo", __LINE__, "iMapNo > 0");
   if (QdWorld* pkWorld = World()) pkWorld->SetMapNo(iMapNo);
+  UIScriptServices().SetWorldMapWindowMapNo(iMapNo);
 }
 
 int32_t lwWorld::GetAttr() const {

@@ -87,6 +87,7 @@ TEST_F(MapGlobalsTest, BigMapTogglesWithoutATargetAndFollowsOne) {
   ASSERT_NE(bigMap, nullptr);
   XUI::CXUI_Wnd* click = bigMap->GetControl(L"FRM_CLICK_DESCRIPTION");
   EXPECT_EQ(click->Text(), L"T650");
+  EXPECT_EQ(script_.calls, std::vector<std::string>{"MarkBigMapOpened SFRM_BIG_MAP"}) << "marked before it is filled";
   EXPECT_EQ(click->Location().x, 7);
   EXPECT_EQ(click->Location().y, 200 - Qd2DString::CalcTextSize(click->StyleText(), -1, false).y);
   EXPECT_FALSE(g_bBigMapTargetMode);
@@ -121,6 +122,7 @@ TEST_F(MapGlobalsTest, BattleSquarePanelsStackUnderTheMap) {
   EXPECT_EQ(point->Location().y, 201 + 40 - 1);
   EXPECT_EQ(bigMap->GetControl(L"FRM_CLICK_DESCRIPTION")->Text(), L"T799230");
   EXPECT_FALSE(bigMap->GetControl(L"FRM_TAB_DESCRIPTION")->VIsVisible());
+  EXPECT_EQ(script_.calls, std::vector<std::string>{"MarkBigMapOpened SFRM_BIG_MAP"});
 }
 
 TEST_F(MapGlobalsTest, FactsAboutAMapNumber) {

@@ -136,6 +136,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool WorldHasMiniMapImage() override { return worldMiniMapImage; }
   int32_t PvPGameMode() override { return pvpMode; }
   void SetInfoMapNo(int32_t mapNo) override { calls.push_back("SetInfoMapNo " + std::to_string(mapNo)); }
+  void MarkBigMapOpened(XUI::CXUI_Wnd& bigMap) override { calls.push_back("MarkBigMapOpened " + std::string(bigMap.ID().begin(), bigMap.ID().end())); }
   std::wstring MiniMapPath(const std::wstring& keyName) override { return L"minimap/" + keyName + L".dds"; }
   int32_t MapNoFromNpcName(const std::wstring& name) override { return name == L"Rolf" ? 9010100 : 0; }
   bool IsOpenGround(int32_t mapNo) override { return mapNo == 100; }

@@ -17,6 +17,14 @@ constexpr int32_t kNpcFurnitureKind = 95;
 constexpr uint16_t kAbilNpcClass = 6108;
 // The house's sale state: edits are refused while it is not 0.
 constexpr uint16_t kAbilSaleState = 6106;
+constexpr int32_t kSaleStateText = 799789;
+// The room size a house item gives.
+constexpr uint16_t kAbilRoomWidth = 6103;
+constexpr uint16_t kAbilRoomDepth = 6104;
+// The house unit's exterior record: the house item and the two tiles.
+constexpr int32_t kHouseItemPosition = 1;
+constexpr int32_t kWallTilePosition = 22;
+constexpr int32_t kFloorTilePosition = 23;
 // The surface-placement ground of a house interior.
 constexpr int32_t kHouseGround = 0x81;
 constexpr const char* kEditWindow = "FRM_MYHOME_EDIT_MODE";

@@ -49,6 +49,11 @@ std::string ResourceXmlPath(int32_t iResNo) {
 
 void QdFurniture::SetTextureApplier(TextureApplier fnApply) { Applier() = std::move(fnApply); }
 
+bool QdFurniture::ApplyTexturesTo(NiAVObject& kScene) const {
+  if (m_kTextureList.empty() || !Applier()) return true;
+  return Applier()(kScene, m_kTextureList);
+}
+
 QdFurniture* QdFurniture::GetFurnitureFromDef(int32_t iItemNo) {
   const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
   if (pkDef == nullptr) {
@@ -182,8 +187,7 @@ bool QdFurniture::LoadMesh() {
     return false;
   }
   if (m_spNifRoot->GetParent() != this) AttachChild(m_spNifRoot, true);
-  if (m_kTextureList.empty() || !Applier()) return true;
-  return Applier()(*m_spNifRoot, m_kTextureList);
+  return ApplyTexturesTo(*m_spNifRoot);
 }
 
 bool QdFurniture::Update(float fAccumTime, float fFrameTime) {

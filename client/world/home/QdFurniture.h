@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "client/world/objects/QdIWorldObject.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/system/NiColor.h"
 #include "engine/scene/NiSourceTexture.h"
 
 class CItemDef;
+class NxActor;
 class TiXmlElement;
 
 class QdFurniture : public QdIWorldObject {
@@ -58,11 +61,19 @@ class QdFurniture : public QdIWorldObject {
   // The argument is the item definition.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
   bool LoadMesh();
+  // Puts this piece's texture replacements on a scene (its own mesh, or a
+  // surface tile cloned from the same model).
+  bool ApplyTexturesTo(NiAVObject& kScene) const;
 
   bool Update(float fAccumTime, float fFrameTime) override;
   void Draw(NiRenderer*, NiCullingProcess*) override {}
   bool ProcessAction(QdAction*) override { return true; }
   NiAVObject* GetNIFRoot() const override { return const_cast<QdFurniture*>(this); }
+  // The mesh file's physics props stand at the piece, their bodies moved by
+  // the piece's nodes, in the group after the one given.
+  void InitPhysX(void* pvPhysXScene, int32_t iGroup) override;
+  void ReleasePhysX() override;
+  NxActor* GetPhysXActor() const { return m_pkPhysXActor; }
 
   int32_t GetFurnitureType() const { return m_iFurnitureType; }
   void SetFurnitureType(int32_t iType) { m_iFurnitureType = iType; }
@@ -91,6 +102,7 @@ class QdFurniture : public QdIWorldObject {
 
  private:
   void ReadTexture(const TiXmlElement& kElement);
+  void LinkPropBodies(NiPhysXScene& kProp, NiPhysXScene& kScene, int32_t iGroup);
 
   const CItemDef* m_pkItemDef = nullptr;
   int32_t m_iFurnitureType = 0;
@@ -103,4 +115,8 @@ class QdFurniture : public QdIWorldObject {
   std::string m_kXmlPath;
   QdIWorldObject* m_pkParentFurniture = nullptr;
   int32_t m_iAttachIndex = 1;
+  NiPhysXScene* m_pkPhysXScene = nullptr;
+  NxActor* m_pkPhysXActor = nullptr;
+  std::vector<NiPointer<NiPhysXScene>> m_kPhysXProps;
+  std::vector<NiPointer<NiPhysXKinematicSrc>> m_kPhysXLinks;
 };

@@ -17,10 +17,15 @@
 #include "client/world/home/QdFurniture.h"
 #include "client/world/home/QdWall.h"
 #include "engine/scene/NiNode.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 
+class NiCamera;
+class NiCullingProcess;
+class NiRenderer;
 class QdActor;
 class QdBase_Item;
+class QdInput;
 class QdIWorldObject;
 class QdMyHome;
 class QdWorld;
@@ -136,26 +141,81 @@ class QdHome {
   // True only for 0; the known refusals show their message.
   static bool CheckResult(int32_t iResult);
   // An item arrived in the house's bag: its piece settles where its
-  // placement record says and is dropped.
+  // placement record says and is dropped; the buff display follows.
   void AddFurnitureFromItem(const Kt::GUID& kItemGuid);
   bool PlaceArrangingFurniture();
   void DropArrangingFurniture();
   const std::list<QdIWorldObject*>& GetWaitList() const { return m_kWaitList; }
   const std::deque<SHomeRemoveRequest>& GetRemoveQueue() const { return m_kRemoveQueue; }
 
+  // Edit mode: key 2003 opens the furniture menu on the piece under the
+  // mouse (or turns the held piece), 2001 asks the server to place or move
+  // the held piece, 1001 gives up. True while arrange mode takes input.
+  bool ProcessInput(QdInput* pkInput);
+  // The placed piece under the mouse becomes the chosen one; NPC pieces
+  // never, and with the flag only in one's own house.
+  bool SelectFurnitureUnderMouse(bool bOnlyMyHouse);
+  // The floor's piece along the ray, then the wall's.
+  QdFurniture* PickFurniture(const NiPoint3& kOrigin, const NiPoint3& kDir) const;
+  // The cell of the surface under the mouse, snapped.
+  bool PickWallPos(const QdWall* pkWall, NiPoint3& kPos) const;
+  // Holds a new piece of a bag item.
+  bool BeginArrangeNewFurniture(int32_t iItemNo, const Kt::GUID& kItemGuid);
+  // The held piece stands on the cell under the mouse, tinted by whether
+  // it fits; false when no cell is under the mouse.
+  bool FollowMouse();
+  // Asks for the held piece where it stands, when it fits there.
+  void RequestArrange();
+  // 17231 (an item of the player's bag) and 17269 (an item of the house's).
+  bool SendPlaceFurniture(const QdFurniture* pkFurniture, const Kt::GUID& kParentGuid, uint8_t byAttachIndex);
+  bool SendMoveFurniture(const QdFurniture* pkFurniture, const Kt::GUID& kParentGuid, uint8_t byAttachIndex);
+  // 17271: a wall tile, floor tile or house item of the player's bag.
+  bool SendApplyInteriorItem(const SItemPos& kItemPos);
+  // An item of the player's bag dropped on the interior: a house part is
+  // applied, a piece is held for placing, or the refusal is shown. False
+  // when the house has nothing to do with it (no house unit, no such item).
+  bool DropBagItem(const SItemPos& kItemPos);
+
+  // The pieces that stand for the house's NPCs (by the NPC's pilot).
+  bool RemoveNpcFurniture(const Kt::GUID& kPilotGuid);
+  bool MoveNpcFurniture(const Kt::GUID& kPilotGuid);
+  bool HasNpcFurniture(const Kt::GUID& kPilotGuid) const;
+  void HideNpcFurnitureActor(int32_t iItemNo) { ShowNpcFurnitureActor(iItemNo, true, NiPoint3(0.0f, 0.0f, 0.0f)); }
+
+  void ResetWallCells();
+  // The actor stands at the wall's entrance piece, 35 units up.
+  void PlacePlayerAtEntrance(QdActor* pkActor) const;
+  // Houses of grade 2 to 4 move the minimap camera from where the first
+  // house of the run found it.
+  void OffsetMinimapCamera(int32_t iGrade) const;
+
   // Per frame.
   void Update(float fAccumTime, float fFrameTime);
+  void Draw(NiRenderer* pkRenderer, NiCamera* pkCamera, NiCullingProcess* pkCuller);
 
  private:
   bool HasFurnitureOfKind(int32_t iKind) const;
   void PlaceFromItem(const QdBase_Item& kItem);
   void BuildWalls();
   void RelightRoot();
+  void RefreshBuffDisplay();
+  void ApplyHousePart(const SItemPos& kItemPos, int32_t iItemNo, int32_t iPosition);
   bool IsNpcFurniture(int32_t iItemNo) const;
   void ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& kPos);
   void SetNpcFurnitureActorColor(int32_t iItemNo, const NiColor& kColor);
   QdActor* FindNpcFurnitureActor(int32_t iItemNo) const;
   void SendRemove(const SItemPos& kPos) const;
+  bool SendArrangement(uint16_t usType, const QdFurniture* pkFurniture, const Kt::GUID& kParentGuid,
+                       uint8_t byAttachIndex) const;
+  // The ray through the mouse from the world's camera.
+  bool MouseRay(NiPoint3& kOrigin, NiPoint3& kDir) const;
+  // The items of the house's bag that stand for the pilot's NPC class, in
+  // slot order; none without pilot, house unit or bag.
+  struct SNpcPieceItem {
+    QdBase_Item kItem;
+    SItemPos kPos;
+  };
+  std::vector<SNpcPieceItem> NpcFurnitureItems(const Kt::GUID& kPilotGuid) const;
 
   QdWorld* m_pkWorld = nullptr;
   NiPointer<NiNode> m_spRoot;

@@ -22,6 +22,8 @@ constexpr SResultText kResultTexts[] = {
     {0x80004458u, 3074}, {0x80004474u, 201536}, {0x80004475u, 201537}, {0x80004476u, 201538}};
 
 const NiColor kDroppedTint(1.0f, 1.0f, 1.0f);
+// The decorations' buffs change with what stands in the house.
+constexpr const char* kBuffDisplay = "OnMyhomeBuffDisplay";
 
 }  // namespace
 
@@ -55,10 +57,14 @@ void QdHome::AddFurnitureFromItem(const Kt::GUID& kItemGuid) {
     auto* pkPlaced = dynamic_cast<QdFurniture*>(FindFurniture(kItemGuid));
     if (pkPlaced == nullptr) {
       pkPlaced = AddFurniture(kItem.ItemNo(), kPlacement.kPos, iTurns, kItemGuid, false, Kt::GUID(), 0);
+      if (pkPlaced == nullptr) {
+        RefreshBuffDisplay();
+        return;
+      }
     } else if (GetWall(GetWallTypetoFurniture(pkPlaced->GetFurnitureType())) != nullptr) {
       PickUpFurniture(pkPlaced);
     }
-    if (pkPlaced == nullptr || GetWall(GetWallTypetoFurniture(pkPlaced->GetFurnitureType())) == nullptr) return;
+    if (GetWall(GetWallTypetoFurniture(pkPlaced->GetFurnitureType())) == nullptr) return;
     m_pkArrangingFurniture = pkPlaced;
   }
   QdWall* pkWall = GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType()));
@@ -67,16 +73,25 @@ void QdHome::AddFurnitureFromItem(const Kt::GUID& kItemGuid) {
     m_pkArrangingFurniture->SetParentFurniture(FindFurniture(kPlacement.kParentGuid));
     m_pkArrangingFurniture->SetAttachIndex(kPlacement.byAttachIndex);
   } else {
-    pkWall->MoveFurniture(m_pkArrangingFurniture, kPlacement.kPos, iTurns);
+    pkWall->PlaceFurniture(m_pkArrangingFurniture, kPlacement.kPos, iTurns, true);
   }
   DropArrangingFurniture();
+  RefreshBuffDisplay();
+}
+
+void QdHome::RefreshBuffDisplay() {
+  if (HomeServices::Get().callScript) HomeServices::Get().callScript(kBuffDisplay);
 }
 
 bool QdHome::PlaceArrangingFurniture() {
   if (m_pkArrangingFurniture == nullptr || (!m_bArrangeMode && IsMyHome())) return false;
   QdWall* pkWall = GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType()));
   if (pkWall == nullptr) return false;
-  if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) pkWall->AttachToHostSlot(m_pkArrangingFurniture);
+  if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
+    pkWall->AttachToHostSlot(m_pkArrangingFurniture);
+  } else {
+    pkWall->OccupyCells(m_pkArrangingFurniture);
+  }
   RelightRoot();
   SetArrangeMode(false);
   return true;

@@ -28,7 +28,6 @@ void TextTableBox(int32_t iTextNo) {
   if (kServices.textTableBox) kServices.textTableBox(iTextNo);
 }
 
-constexpr int32_t kSaleStateBox = 799789;
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void QdHome::RemoveFurniture() {
 void QdHome::RemoveAllFurniture() {
   if (m_pkMyHome == nullptr || !IsMyHome()) return;
   if (m_pkMyHome->GetAbil(homeitems::kAbilSaleState) != 0) {
-    TextTableBox(kSaleStateBox);
+    TextTableBox(homeitems::kSaleStateText);
     return;
   }
   const QdInventory* pkBag = m_pkMyHome->GetInven();
@@ -158,11 +157,8 @@ bool QdHome::SendNextRemove() {
 void QdHome::SetArrangingFurniture(QdIWorldObject* pkObject) {
   if (m_pkWorld == nullptr) return;
   if (m_pkArrangingFurniture != nullptr) m_pkWorld->RemoveObject(m_pkArrangingFurniture->GetGuid(), false);
-  NiCamera* pkCamera = m_pkWorld->GetCameraMan().GetCamera();
-  uint32_t uiX = 0, uiY = 0;
-  QdWorldServices::Get().GetMousePos(uiX, uiY);
   NiPoint3 kOrigin(0.0f, 0.0f, 0.0f), kDir(0.0f, 0.0f, 0.0f);
-  if (pkCamera != nullptr) pkCamera->WindowPointToRay(uiX, uiY, kOrigin, kDir);
+  MouseRay(kOrigin, kDir);
   m_pkArrangingFurniture = dynamic_cast<QdFurniture*>(pkObject);
   if (pkObject == nullptr) return;
   QdWorld::SAddObjectInfo kInfo;

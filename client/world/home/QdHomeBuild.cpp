@@ -1,6 +1,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/home/HomeItems.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
@@ -12,17 +13,14 @@
 
 namespace {
 
-constexpr int32_t kHouseItemPosition = 1;
 // The wall's and the floor's tile, with the tiles of a house that names none.
-constexpr int32_t kWallTilePosition = 22;
-constexpr int32_t kFloorTilePosition = 23;
 constexpr int32_t kDefaultWallTile = 70000540;
 constexpr int32_t kDefaultFloorTile = 70000550;
-constexpr uint16_t kAbilRoomWidth = 6103;
-constexpr uint16_t kAbilRoomDepth = 6104;
 constexpr uint16_t kAbilHouseGrade = 5024;
 constexpr int32_t kRoomHeight = 160;
 const NiColor kExpiredTint(0.25f, 0.25f, 0.25f);
+// The same window serves the owner and visitors.
+constexpr const char* kHouseWindow = "OnCallHomeInOwnerAndUserUI";
 
 int32_t ExteriorItemNo(const QdMyHome& kHouse, int32_t iPosition) {
   const HomeServices& kServices = HomeServices::Get();
@@ -39,6 +37,7 @@ bool QdHome::BuildFromMyHome() {
   ApplyHouseLook();
   AddWall(GetCenterPos(), 4);
   RemoveAllFurnitureOnlyClient();
+  ResetWallCells();
   m_pkArrangingFurniture = nullptr;
   const QdInventory* pkBag = m_pkMyHome->GetInven();
   const int32_t iSlots = pkBag->GetMaxIDX(homeitems::kFurnitureBag);
@@ -47,8 +46,10 @@ bool QdHome::BuildFromMyHome() {
     if (pkBag->GetItem(homeitems::kFurnitureBag, static_cast<uint8_t>(iSlot), kItem) != 0 || kItem.IsEmpty()) continue;
     PlaceFromItem(kItem);
   }
+  PlacePlayerAtEntrance(dynamic_cast<QdActor*>(QdWorldServices::Get().GetMyActor()));
   // Decorations whose host is gone start leaving the house.
   SendNextRemove();
+  if (HomeServices::Get().callScript) HomeServices::Get().callScript(kHouseWindow);
   return true;
 }
 
@@ -65,16 +66,17 @@ void QdHome::PlaceFromItem(const QdBase_Item& kItem) {
 
 void QdHome::ApplyHouseLook() {
   if (m_pkMyHome == nullptr) return;
-  const int32_t iWallTile = ExteriorItemNo(*m_pkMyHome, kWallTilePosition);
-  const int32_t iFloorTile = ExteriorItemNo(*m_pkMyHome, kFloorTilePosition);
+  const int32_t iWallTile = ExteriorItemNo(*m_pkMyHome, homeitems::kWallTilePosition);
+  const int32_t iFloorTile = ExteriorItemNo(*m_pkMyHome, homeitems::kFloorTilePosition);
   SetWallTile(iWallTile != 0 ? iWallTile : kDefaultWallTile);
   SetWallTile(iFloorTile != 0 ? iFloorTile : kDefaultFloorTile);
-  const int32_t iHouseItem = ExteriorItemNo(*m_pkMyHome, kHouseItemPosition);
+  const int32_t iHouseItem = ExteriorItemNo(*m_pkMyHome, homeitems::kHouseItemPosition);
   const CItemDef* pkDef =
       iHouseItem != 0 ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iHouseItem) : nullptr;
   if (pkDef == nullptr) return;
-  const int32_t iWidth = pkDef->GetAbil(kAbilRoomWidth);
-  const int32_t iDepth = pkDef->GetAbil(kAbilRoomDepth);
+  const int32_t iWidth = pkDef->GetAbil(homeitems::kAbilRoomWidth);
+  const int32_t iDepth = pkDef->GetAbil(homeitems::kAbilRoomDepth);
   if (iWidth != 0 && iDepth != 0) SetRoomSize(iWidth, iDepth, kRoomHeight);
   m_iHouseGrade = pkDef->GetAbil(kAbilHouseGrade);
+  OffsetMinimapCamera(m_iHouseGrade);
 }

@@ -2,10 +2,12 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/home/HomeItems.h"
+#include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "engine/scene/NiCamera.h"
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr int32_t kFurniturePhysicsGroup = 13;
 constexpr float kEighthOfATurn = 0.785398f;
 constexpr float kNpcActorZ = 25.0f;
+constexpr float kEntranceLift = 35.0f;
 const NiPoint3 kDefaultRoomSize(200.0f, 200.0f, 160.0f);
 
 const CItemDef* HomeItemDef(int32_t iItemNo) {
@@ -83,8 +86,8 @@ void QdHome::BuildWalls() {
     spWall->SetBox(kSurface.iType, kSurface.kCorner, NiPoint3(0.0f, 0.0f, 0.0f));
     spWall->SetCellObject(kSurface.pkCell, true);
     spWall->SetTileItemNo(kSurface.pkTile->GetItemNo());
-    spWall->MakeRoot();
-    m_spWallRoot->AttachChild(spWall->GetRoot(), true);
+    spWall->SetWorld(m_pkWorld);
+    if (spWall->BuildWallCells()) m_spWallRoot->AttachChild(spWall->GetRoot(), true);
     m_kWallList.push_back(std::move(spWall));
   }
   RelightRoot();
@@ -138,6 +141,8 @@ QdFurniture* QdHome::AddFurniture(int32_t iItemNo, const NiPoint3& kPos, int32_t
     QdFurniture::DeleteWorldObject(pkPiece);
     return nullptr;
   }
+  // The piece keeps its turns for the edit mode and its attach point.
+  pkPiece->SetRotate(iQuarterTurns);
   if (pkPiece->GetFurnitureType() == QdFurniture::TYPE_DECO) {
     pkPiece->SetParentFurniture(FindFurniture(kParentGuid));
     pkPiece->SetAttachIndex(iAttachIndex);
@@ -151,11 +156,13 @@ QdFurniture* QdHome::AddFurniture(int32_t iItemNo, const NiPoint3& kPos, int32_t
       pkWall->GetRoot()->AttachChild(pkPiece, true);
     }
   } else if (bPlace) {
+    pkWall->OccupyCells(pkPiece);
     if (IsNpcFurniture(iItemNo)) {
       ShowNpcFurnitureActor(iItemNo, false, kPos);
       pkPiece->SetHide(true);
     }
   }
+  if (HomeServices::Get().attachLights) HomeServices::Get().attachLights(*pkPiece);
   pkPiece->UpdateEffects();
   UpdateGeometryFlagsRecursive(pkPiece, false);
   return pkPiece;
@@ -194,6 +201,7 @@ bool QdHome::HasDecoFurniture() const {
 
 void QdHome::RelightRoot() {
   if (m_pkWorld == nullptr || m_spRoot == nullptr) return;
+  if (HomeServices::Get().attachLights) HomeServices::Get().attachLights(*m_spRoot);
   m_spRoot->UpdateEffects();
   UpdateGeometryFlagsRecursive(m_spRoot, false);
 }
@@ -223,6 +231,33 @@ void QdHome::ShowNpcFurnitureActor(int32_t iItemNo, bool bHide, const NiPoint3& 
   pkActor->SetHide(bHide);
 }
 
+void QdHome::ResetWallCells() {
+  for (const std::unique_ptr<QdWall>& spWall : m_kWallList) spWall->ClearOccupancy();
+}
+
 void QdHome::Update(float fAccumTime, float fFrameTime) {
+  if (m_bArrangeMode) FollowMouse();
   for (const std::unique_ptr<QdWall>& spWall : m_kWallList) spWall->Update(fAccumTime, fFrameTime);
+}
+
+void QdHome::Draw(NiRenderer* pkRenderer, NiCamera* pkCamera, NiCullingProcess* pkCuller) {
+  for (const std::unique_ptr<QdWall>& spWall : m_kWallList) spWall->Draw(pkRenderer, pkCamera, pkCuller);
+}
+
+void QdHome::PlacePlayerAtEntrance(QdActor* pkActor) const {
+  const QdWall* pkWall = GetWall(QdWall::TYPE_WALL);
+  const QdFurniture* pkDoor = pkWall != nullptr ? pkWall->GetDoor() : nullptr;
+  if (pkActor == nullptr || pkDoor == nullptr) return;
+  pkActor->SetPosition(pkDoor->GetWorldTranslate() + NiPoint3(0.0f, 0.0f, kEntranceLift));
+}
+
+void QdHome::OffsetMinimapCamera(int32_t iGrade) const {
+  if (m_pkWorld == nullptr || iGrade < 2 || iGrade > 4 || !HomeServices::Get().minimapCamera) return;
+  NiCamera* pkCamera = HomeServices::Get().minimapCamera();
+  if (pkCamera == nullptr) return;
+  // Every house moves the camera from where the first one found it.
+  static const NiPoint3 s_kBase = pkCamera->GetTranslate();
+  const float fOffset = iGrade == 2 ? -40.0f : (iGrade == 3 ? -80.0f : -160.0f);
+  pkCamera->SetTranslate(s_kBase + NiPoint3(fOffset, fOffset, 0.0f));
+  pkCamera->Update(0.0f);
 }

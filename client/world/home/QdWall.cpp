@@ -6,14 +6,15 @@
 
 #include "client/world/home/HomeItems.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 
 namespace {
 
 constexpr const char* kCellName = "wallCell";
-constexpr float kWallQuarterTurn = 1.5707964f;
-constexpr float kEighthTurn = 0.785398f;
+constexpr float kQuarterTurnOfAWall = 1.5707964f;
+constexpr float kEighthTurnOfAPiece = 0.785398f;
 
 // The surface that takes a furniture type: 0 floor, 1 wall, -1 none.
 int32_t SurfaceOf(int32_t iType) {
@@ -33,9 +34,7 @@ int32_t SurfaceOf(int32_t iType) {
   }
 }
 
-bool IsNpcFurniture(const QdFurniture& kFurniture) { return homeitems::IsNpcFurniture(kFurniture.GetItemDef()); }
-
-using homeitems::TurnAboutUp;
+bool IsTile(int32_t iType) { return iType == QdFurniture::TYPE_WALL_TILE || iType == QdFurniture::TYPE_FLOOR_TILE; }
 
 }  // namespace
 
@@ -44,22 +43,20 @@ void QdWall::SetBox(int32_t iType, const NiPoint3& kCorner1, const NiPoint3& kCo
   m_iType = iType;
   m_kCorner1 = kCorner1;
   m_kCorner2 = kCorner2;
+  UpdateBounds();
+}
+
+void QdWall::UpdateBounds() {
   const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
-  if (kCorner1 == kZero && kCorner2 == kZero) return;
-  if (m_iType == TYPE_FLOOR) {
-    m_kNormal = NiPoint3(0.0f, 0.0f, 1.0f);
-    return;
-  }
-  // A wall faces along the axis of its thinnest side.
-  const NiPoint3 kSize(std::fabs(kCorner2.x - kCorner1.x), std::fabs(kCorner2.y - kCorner1.y),
-                       std::fabs(kCorner2.z - kCorner1.z));
-  if (kSize.x <= kSize.y && kSize.x <= kSize.z) {
-    m_kNormal = NiPoint3(1.0f, 0.0f, 0.0f);
-  } else if (kSize.y <= kSize.z) {
-    m_kNormal = NiPoint3(0.0f, 1.0f, 0.0f);
-  } else {
-    m_kNormal = NiPoint3(0.0f, 0.0f, 1.0f);
-  }
+  if (m_kCorner1 == kZero && m_kCorner2 == kZero) return;
+  const NiPoint3 kSize(std::fabs(m_kCorner2.x - m_kCorner1.x), std::fabs(m_kCorner2.y - m_kCorner1.y),
+                       std::fabs(m_kCorner2.z - m_kCorner1.z));
+  // The normal points along the thinnest side of the box.
+  NiPoint3 kInverse(1.0f / std::max(kSize.x, 0.001f), 1.0f / std::max(kSize.y, 0.001f),
+                    1.0f / std::max(kSize.z, 0.001f));
+  m_kNormal = kInverse * (1.0f / kInverse.Length());
+  m_kBoundExtent = kSize + m_kNormal * 3.0f;
+  m_kBoundCenter = (m_kCorner1 + m_kCorner2) * 0.5f;
 }
 
 void QdWall::SetCellObject(NiNode* pkCellObject, bool bAlsoDefault) {
@@ -72,8 +69,26 @@ void QdWall::SetCellObject(NiNode* pkCellObject, bool bAlsoDefault) {
   m_spCellObject->SetName(kCellName);
 }
 
-void QdWall::MakeRoot() {
-  if (m_spRoot == nullptr) m_spRoot = new NiNode;
+bool QdWall::ChangeCellObject(NiNode* pkCellObject) {
+  if (pkCellObject == nullptr) return false;
+  SetCellObject(pkCellObject, false);
+  return BuildWallCells();
+}
+
+void QdWall::SetCellsHidden(bool bHidden) {
+  for (stWallCell& kCell : m_kCells) {
+    if (kCell.spNode != nullptr) kCell.spNode->SetAppCulled(bHidden);
+  }
+  for (const auto* pkBorder : {&m_kBorder1, &m_kBorder2}) {
+    for (const NiPointer<NiNode>& spNode : *pkBorder) spNode->SetAppCulled(bHidden);
+  }
+}
+
+void QdWall::ClearOccupancy() {
+  for (stWallCell& kCell : m_kCells) {
+    kCell.bOccupied = false;
+    kCell.pkOccupant = nullptr;
+  }
 }
 
 bool QdWall::AttachFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, int32_t iQuarterTurns,
@@ -91,38 +106,32 @@ bool QdWall::AttachFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, i
     pkFurniture->SetGuid(kGuid);
     return true;
   }
-  if (iType == QdFurniture::TYPE_WALL_TILE || iType == QdFurniture::TYPE_FLOOR_TILE) {
-    // A tile's mesh becomes the surface's cell object.
+  if (IsTile(iType)) {
+    // A tile's mesh becomes the surface's cell object; one without mesh is
+    // never listed.
     if (pkFurniture->GetMeshRoot() == nullptr) return false;
     m_kFurnitureList.push_back(pkFurniture);
-    SetCellObject(pkFurniture->GetMeshRoot(), false);
-    return true;
+    return ChangeCellObject(pkFurniture->GetMeshRoot());
   }
   m_kFurnitureList.push_back(pkFurniture);
-  pkFurniture->NiAVObject::SetRotate(TurnAboutUp(kEighthTurn));
-  m_spRoot->AttachChild(pkFurniture, true);
-  MoveFurniture(pkFurniture, kPoint, iQuarterTurns);
+  if (pkFurniture->GetMeshRoot() != nullptr) {
+    pkFurniture->NiAVObject::SetRotate(homeitems::TurnAboutUp(kEighthTurnOfAPiece));
+    m_spRoot->AttachChild(pkFurniture, true);
+    RefreshRoot();
+    if (iType == QdFurniture::TYPE_FLOOR) {
+      // Turned on the surface before it is placed.
+      const float fTurn = homeitems::IsNpcFurniture(pkFurniture->GetItemDef())
+                              ? -kEighthTurnOfAPiece
+                              : static_cast<float>(iQuarterTurns) * kQuarterTurnOfAWall;
+      NiTransform kWorld;
+      kWorld.m_Rotate = homeitems::UpOnto(m_kNormal) * homeitems::TurnAboutUp(fTurn);
+      kWorld.m_Translate = NiPoint3(0.0f, 0.0f, 0.0f);
+      kWorld.m_fScale = 1.0f;
+      pkFurniture->SetWorldTransform(kWorld);
+    }
+  }
+  PlaceFurniture(pkFurniture, kPoint, iQuarterTurns, true);
   pkFurniture->SetGuid(kGuid);
-  return true;
-}
-
-bool QdWall::MoveFurniture(QdFurniture* pkFurniture, const NiPoint3& kPoint, int32_t iQuarterTurns) {
-  if (pkFurniture == nullptr || m_spRoot == nullptr || m_iType == TYPE_NONE ||
-      pkFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
-    return false;
-  }
-  const bool bListed = std::any_of(m_kFurnitureList.begin(), m_kFurnitureList.end(),
-                                   [&](const NiPointer<QdFurniture>& spPiece) { return spPiece == pkFurniture; });
-  if (!bListed) return false;
-  NiTransform kWorld = pkFurniture->GetWorldTransform();
-  if (pkFurniture->GetFurnitureType() == QdFurniture::TYPE_FLOOR) {
-    const float fTurn = IsNpcFurniture(*pkFurniture) ? -kEighthTurn : static_cast<float>(iQuarterTurns) * kWallQuarterTurn;
-    kWorld.m_Rotate = homeitems::UpOnto(m_kNormal.SqrLength() > 0.0f ? m_kNormal : NiPoint3(0.0f, 0.0f, 1.0f)) * TurnAboutUp(fTurn);
-  }
-  kWorld.m_Translate = kPoint;
-  pkFurniture->SetWorldTransform(kWorld);
-  if (m_kNormal.SqrLength() > 0.0f) pkFurniture->SetNormal(m_kNormal);
-  RefreshRoot();
   return true;
 }
 
@@ -134,26 +143,35 @@ bool QdWall::AttachToHostSlot(QdFurniture* pkFurniture) {
   NiPointer<QdFurniture> spKeep = pkFurniture;
   homeitems::DetachFromParent(pkFurniture);
   pkFurniture->SetTranslate(NiPoint3(0.0f, 0.0f, 0.0f));
-  pkFurniture->NiAVObject::SetRotate(TurnAboutUp(static_cast<float>(pkFurniture->GetRotate()) * kWallQuarterTurn));
+  pkFurniture->NiAVObject::SetRotate(
+      homeitems::TurnAboutUp(static_cast<float>(pkFurniture->GetRotate()) * kQuarterTurnOfAWall));
   pkSlot->AttachChild(pkFurniture, true);
   RefreshRoot();
   return true;
 }
 
 bool QdWall::ReleaseCells(QdFurniture* pkFurniture) {
-  if (pkFurniture != nullptr && pkFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO &&
-      pkFurniture->GetParentFurniture() != nullptr && pkFurniture->GetParent() != nullptr) {
-    NiPointer<QdFurniture> spKeep = pkFurniture;
-    homeitems::DetachFromParent(pkFurniture);
-    pkFurniture->SetParentFurniture(nullptr);
-    if (m_spRoot != nullptr) m_spRoot->AttachChild(pkFurniture, true);
+  if (pkFurniture == nullptr) return true;
+  if (pkFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
+    if (pkFurniture->GetParentFurniture() != nullptr && pkFurniture->GetParent() != nullptr) {
+      NiPointer<QdFurniture> spKeep = pkFurniture;
+      homeitems::DetachFromParent(pkFurniture);
+      pkFurniture->SetParentFurniture(nullptr);
+      if (m_spRoot != nullptr) m_spRoot->AttachChild(pkFurniture, true);
+    }
+    return true;
+  }
+  for (stWallCell& kCell : m_kCells) {
+    if (kCell.pkOccupant != pkFurniture) continue;
+    kCell.bOccupied = false;
+    kCell.pkOccupant = nullptr;
   }
   return true;
 }
 
 bool QdWall::HasDecoSlots() const {
   return std::any_of(m_kFurnitureList.begin(), m_kFurnitureList.end(),
-                     [](const NiPointer<QdFurniture>& spPiece) { return !FreeDecoSlots(*spPiece).empty(); });
+                     [](const NiPointer<QdFurniture>& spPiece) { return !CollectDecoSlots(*spPiece).empty(); });
 }
 
 QdFurniture* QdWall::FindFurnitureByGuid(const Kt::GUID& kGuid) const {
@@ -188,9 +206,8 @@ void QdWall::RemoveFurnitureByGuid(const Kt::GUID& kGuid) {
 }
 
 void QdWall::removeFurniture(QdFurniture* pkFurniture) {
-  const int32_t iType = pkFurniture->GetFurnitureType();
-  if (iType == QdFurniture::TYPE_WALL_TILE || iType == QdFurniture::TYPE_FLOOR_TILE) {
-    if (m_spDefaultCellObject != nullptr) SetCellObject(m_spDefaultCellObject, false);
+  if (IsTile(pkFurniture->GetFurnitureType())) {
+    ChangeCellObject(m_spDefaultCellObject);
     QdFurniture::DeleteWorldObject(pkFurniture);
     return;
   }
@@ -216,6 +233,21 @@ void QdWall::DetachAllFurniture() {
     homeitems::DetachFromParent(spPiece);
     QdFurniture::DeleteWorldObject(spPiece);
   }
+  ClearOccupancy();
+}
+
+bool QdWall::ContainsPoint(const NiPoint3& kPoint) const {
+  // A sphere of radius 1 at the point against the box.
+  const NiPoint3 kHalf = m_kBoundExtent * 0.5f;
+  const NiPoint3 kOffset = kPoint - m_kBoundCenter;
+  return std::fabs(kOffset.x) <= kHalf.x + 1.0f && std::fabs(kOffset.y) <= kHalf.y + 1.0f &&
+         std::fabs(kOffset.z) <= kHalf.z + 1.0f;
+}
+
+void QdWall::SetPosition(const NiPoint3& kPos) {
+  if (m_spRoot == nullptr) return;
+  m_spRoot->SetTranslate(kPos);
+  m_spRoot->Update(0.0f);
 }
 
 void QdWall::Reset() {
@@ -223,6 +255,8 @@ void QdWall::Reset() {
   m_spCellObject = nullptr;
   m_spDefaultCellObject = nullptr;
   DetachAllFurniture();
+  ReleaseTilePieces();
+  ReleaseCellArrays();
   homeitems::DetachFromParent(m_spRoot);
   m_spRoot = nullptr;
 }
@@ -233,6 +267,11 @@ bool QdWall::Update(float fAccumTime, float fFrameTime) {
   return true;
 }
 
+void QdWall::Draw(NiRenderer* pkRenderer, NiCamera* pkCamera, NiCullingProcess* pkCuller) {
+  if (pkRenderer == nullptr || pkCamera == nullptr) return;
+  for (const NiPointer<QdFurniture>& spPiece : m_kFurnitureList) spPiece->Draw(pkRenderer, pkCuller);
+}
+
 NiNode* QdWall::FindDecoSlot(const QdFurniture& kFurniture, int32_t iNumber) {
   NiNode* pkMesh = kFurniture.GetMeshRoot();
   if (pkMesh == nullptr) return nullptr;
@@ -240,15 +279,15 @@ NiNode* QdWall::FindDecoSlot(const QdFurniture& kFurniture, int32_t iNumber) {
   return NiDynamicCast<NiNode>(pkMesh->FindByName(NiFixedString(kName.c_str())));
 }
 
-std::vector<int32_t> QdWall::FreeDecoSlots(const QdFurniture& kFurniture) {
-  std::vector<int32_t> kFree;
+std::vector<std::pair<int32_t, NiPoint3>> QdWall::CollectDecoSlots(const QdFurniture& kFurniture) {
+  std::vector<std::pair<int32_t, NiPoint3>> kFree;
+  NiNode* pkMesh = kFurniture.GetMeshRoot();
+  if (pkMesh == nullptr) return kFree;
   for (int32_t iNumber = 1;; ++iNumber) {
-    NiAVObject* pkObject = kFurniture.GetMeshRoot() != nullptr
-                               ? kFurniture.GetMeshRoot()->FindByName(NiFixedString(("Deco_Dummy" + std::to_string(iNumber)).c_str()))
-                               : nullptr;
+    NiAVObject* pkObject = pkMesh->FindByName(NiFixedString(("Deco_Dummy" + std::to_string(iNumber)).c_str()));
     if (pkObject == nullptr) break;
     NiNode* pkSlot = NiDynamicCast<NiNode>(pkObject);
-    if (pkSlot != nullptr && pkSlot->GetChildCount() == 0) kFree.push_back(iNumber);
+    if (pkSlot != nullptr && pkSlot->GetChildCount() == 0) kFree.emplace_back(iNumber, pkSlot->GetWorldTranslate());
   }
   return kFree;
 }
@@ -257,5 +296,6 @@ void QdWall::RefreshRoot() {
   if (m_spRoot == nullptr) return;
   m_spRoot->UpdateProperties();
   m_spRoot->UpdateEffects();
+  UpdateGeometryFlagsRecursive(m_spRoot, false);
   m_spRoot->Update(0.0f);
 }

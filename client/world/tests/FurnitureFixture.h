@@ -15,6 +15,7 @@
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdInventory.h"
@@ -50,6 +51,17 @@ class FurnitureItems {
   FurnitureItems& operator=(const FurnitureItems&) = delete;
 
   std::string MeshPath() const { return m_kDir / "chair.nif"; }
+  // A mesh file of the scene, in the items' folder.
+  std::string WriteMesh(const std::string& kName, NiNode* pkScene) const {
+    NiNIFStream kStream;
+    kStream.InsertObject(pkScene);
+    return WriteMeshStream(kName, kStream);
+  }
+  // A mesh file of the stream's objects, in the items' folder.
+  std::string WriteMeshStream(const std::string& kName, NiNIFStream& kStream) const {
+    EXPECT_TRUE(kStream.Save((m_kDir / kName).c_str()));
+    return m_kDir / kName;
+  }
   // A FURNITURE file on the mesh.
   std::string PlainXml(const char* pcName) const {
     return std::string("<FURNITURE NAME='") + pcName + "'><MESH>" + MeshPath() + "</MESH></FURNITURE>";
@@ -91,6 +103,13 @@ class FurnitureItems {
  private:
   vtest::TempDir m_kDir;
 };
+
+// A square of two triangles facing up, centred on the origin at height z.
+inline NiPointer<NiTriShape> UpQuad(float fHalf, float fZ) {
+  auto* pkVertices = new NiPoint3[4]{NiPoint3(-fHalf, -fHalf, fZ), NiPoint3(fHalf, -fHalf, fZ),
+                                     NiPoint3(fHalf, fHalf, fZ), NiPoint3(-fHalf, fHalf, fZ)};
+  return new NiTriShape(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 3, 1, 2, 3});
+}
 
 // An item of the house's furniture bag, under a new GUID.
 inline Kt::GUID PutInHouse(QdMyHome& kUnit, int32_t iItemNo, uint8_t bySlot) {

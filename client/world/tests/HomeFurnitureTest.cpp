@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "client/world/home/HomeServices.h"
@@ -9,7 +11,10 @@
 #include "client/world/home/SHomeItemInfo.h"
 #include "base/text/Stream.h"
 #include "client/world/tests/FurnitureFixture.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
+#include "client/app/QdInput.h"
+#include "engine/scene/NiCamera.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdMyHome.h"
 
@@ -36,7 +41,9 @@ class HomeFurniture : public WorldFixture {
                   {kWallTileKind10, {{5040, 10}}},
                   {kBareChair, {{5040, 1}}}},
                  {{kBareChair, "<FURNITURE NAME='bare'><MESH>" + BareMesh() + "</MESH></FURNITURE>"},
-                  {kVase, "<FURNITURE NAME='vase'><MESH>" + BareMesh() + "</MESH></FURNITURE>"}});
+                  {kVase, "<FURNITURE NAME='vase'><MESH>" + BareMesh() + "</MESH></FURNITURE>"},
+                  {kFloorTile, "<FURNITURE NAME='floor'><MESH>" + FloorMesh() + "</MESH></FURNITURE>"},
+                  {kTable, "<FURNITURE NAME='table'><MESH>" + TableMesh() + "</MESH></FURNITURE>"}});
     HomeServices::Get().textTableBox = [this](int32_t iTextNo) { boxes.push_back(iTextNo); };
     HomeServices::Get().closeWindow = [this](const char* pcWindow) { closed.push_back(pcWindow); };
     home = world->CreateHome();
@@ -54,6 +61,21 @@ class HomeFurniture : public WorldFixture {
   std::string BareMesh() {
     NiPointer<NiNode> spMesh = new NiNode;
     return WriteScene("bare.nif", {spMesh});
+  }
+  // A floor tile: one 40 x 40 block of cells facing up.
+  std::string FloorMesh() {
+    NiPointer<NiNode> spMesh = new NiNode;
+    spMesh->AttachChild(UpQuad(20.0f, 0.0f));
+    return WriteScene("floor.nif", {spMesh});
+  }
+  // A table: an 8 x 8 top 5 units up, one attach point.
+  std::string TableMesh() {
+    NiPointer<NiNode> spMesh = new NiNode;
+    spMesh->AttachChild(UpQuad(4.0f, 5.0f));
+    NiPointer<NiNode> spSlot = new NiNode;
+    spSlot->SetName("Deco_Dummy1");
+    spMesh->AttachChild(spSlot);
+    return WriteScene("table.nif", {spMesh});
   }
   void BuildSurfaces() {
     ASSERT_TRUE(home->SetWallTile(kWallTile));
@@ -74,7 +96,7 @@ class HomeFurniture : public WorldFixture {
   }
   QdFurniture* Add(int32_t iItemNo, const Kt::GUID& kGuid, bool bPlace = true, const Kt::GUID& kParent = Kt::GUID(),
                    int32_t iAttach = 0) {
-    return home->AddFurniture(iItemNo, NiPoint3(50.0f, 60.0f, 0.0f), 1, kGuid, bPlace, kParent, iAttach);
+    return home->AddFurniture(iItemNo, NiPoint3(-50.0f, -60.0f, 0.0f), 1, kGuid, bPlace, kParent, iAttach);
   }
 
   FurnitureItems items;
@@ -147,8 +169,9 @@ TEST_F(HomeFurniture, EachTypeHangsOnItsSurfaceAndTilesNeverBecomePieces) {
 
 TEST_F(HomeFurniture, ATileWithoutMeshIsRefusedAndNotKept) {
   QdWall kWall;
-  kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(0.0f, 0.0f, 0.0f), NiPoint3(200.0f, 10.0f, 160.0f));
-  kWall.MakeRoot();
+  kWall.SetBox(QdWall::TYPE_WALL, NiPoint3(200.0f, 10.0f, 160.0f), NiPoint3(0.0f, 0.0f, 0.0f));
+  kWall.SetCellObject(new NiNode, true);
+  ASSERT_TRUE(kWall.BuildWallCells());
   NiPointer<QdFurniture> spTile = new QdFurniture;
   spTile->SetFurnitureType(QdFurniture::TYPE_WALL_TILE);
   EXPECT_FALSE(kWall.AttachFurniture(spTile, NiPoint3(0.0f, 0.0f, 0.0f), 0, Kt::GUID::Create()));
@@ -187,10 +210,11 @@ TEST_F(HomeFurniture, APieceStandsWhereItsPlacementSaysTurnedByItsQuarterTurns) 
     NiPoint3 kPos;
     int32_t iQuarterTurns;
   };
-  // Two floor pieces on overlapping places, and one on the wall.
-  const Case akCases[] = {{kTable, NiPoint3(30.0f, 40.0f, 0.0f), 1},
-                          {kBareChair, NiPoint3(35.0f, 40.0f, 0.0f), 2},
-                          {kShelf, NiPoint3(-20.0f, 10.0f, 50.0f), 0}};
+  // Two floor pieces on overlapping places: each stands on the floor point
+  // under its place, a unit above the tiles (the floor lies at x, y in
+  // [-200, 0] after the house's half turn).
+  const Case akCases[] = {{kTable, NiPoint3(-30.0f, -40.0f, 0.0f), 1},
+                          {kBareChair, NiPoint3(-35.0f, -40.0f, 50.0f), 2}};
   for (const Case& kCase : akCases) {
     SCOPED_TRACE(kCase.iItemNo);
     QdFurniture* pkPiece =
@@ -199,7 +223,7 @@ TEST_F(HomeFurniture, APieceStandsWhereItsPlacementSaysTurnedByItsQuarterTurns) 
     const NiPoint3 kAt = pkPiece->GetWorldTranslate();
     EXPECT_NEAR(kAt.x, kCase.kPos.x, 1e-3f);
     EXPECT_NEAR(kAt.y, kCase.kPos.y, 1e-3f);
-    EXPECT_NEAR(kAt.z, kCase.kPos.z, 1e-3f);
+    EXPECT_NEAR(kAt.z, 1.0f, 1e-3f);
     if (pkPiece->GetFurnitureType() != QdFurniture::TYPE_FLOOR) continue;
     // Turned about the up axis alone (the engine turns clockwise seen from
     // above): +Z stays exactly up.
@@ -230,8 +254,8 @@ TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
   EXPECT_FALSE(home->StartMovingFurniture()) << "one held already";
   EXPECT_EQ(Add(kLamp, Kt::GUID::Create()), nullptr);
 
-  // Its item's placement record: (50, 60, 0), 90 degrees, no parent.
-  const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0x42, 0, 0, 0x70, 0x42, 0, 0, 0, 0, 0x5A, 0x00,
+  // Its item's placement record: (-50, -60, 0), 90 degrees, no parent.
+  const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x5A, 0x00,
                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
   HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t, Bytes& kOut) {
     kOut = kRecord;
@@ -242,8 +266,8 @@ TEST_F(HomeFurniture, ANewPieceIsRefusedWhileOneIsHeld) {
   pkTable->SetTranslate(NiPoint3(-70.0f, 5.0f, 0.0f));  // drawn where the mouse took it
   home->CancelArrange();
   EXPECT_EQ(home->GetArrangingFurniture(), nullptr) << "put back where its item says, and dropped";
-  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
-  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -60.0f, 1e-3f);
   EXPECT_EQ(home->GetMovingFurniture(), nullptr);
   EXPECT_FALSE(home->IsArrangeMode());
   EXPECT_EQ(pkTable->GetLocalTint().r, 1.0f);
@@ -386,4 +410,217 @@ TEST_F(HomeFurniture, TheServersAnswersShowTheirRefusalsAndSendTheNextRemoval) {
   }
   EXPECT_EQ(items.recorder.sent.back(), RemovalOf(1));
   EXPECT_TRUE(QdHome::CheckResult(0));
+}
+
+namespace {
+
+// A camera straight above the point: the mouse at the window's corner looks
+// down through it.
+NiPointer<NiCamera> HomeCameraAbove(float fX, float fY) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(0.0f, 64.0f, 0.0f, 0.0f, 1.0f, 1000.0f, true));
+  spCamera->SetRotate(NiMatrix3(NiPoint3(0.0f, 0.0f, -1.0f), NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(1.0f, 0.0f, 0.0f)));
+  spCamera->SetTranslate(NiPoint3(fX, fY, 300.0f));
+  spCamera->Update(0.0f);
+  return spCamera;
+}
+
+QdInput HomeKey(uint32_t uiKey, bool bPressed = true) {
+  QdInput kInput;
+  kInput.SetUKey(uiKey);
+  kInput.SetPressed(bPressed);
+  return kInput;
+}
+
+}  // namespace
+
+TEST_F(HomeFurniture, TheHeldPieceFollowsTheMouseTurnsAndIsAskedForWhereItStands) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  BuildSurfaces();
+  world->GetCameraMan().SetCamera(HomeCameraAbove(-45.0f, -55.0f));
+  std::vector<std::string> sounds;
+  HomeServices::Get().playUiSound = [&](const char* pcSound) { sounds.push_back(pcSound); };
+  const Kt::GUID kGuid = PutInHouse(kTable, 0);
+  QdFurniture* pkTable = Add(kTable, kGuid);
+  ASSERT_NE(pkTable, nullptr);
+  home->SetArrangeMode(true);
+  home->SetMovingFurniture(pkTable);
+  ASSERT_TRUE(home->StartMovingFurniture());
+
+  // Each frame it stands on the cell under the mouse: (-45, -55) snaps to
+  // (-40, -50), a unit above the tiles, tinted as fitting.
+  home->Update(1.0f, 0.1f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -40.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 1.0f, 1e-3f);
+  EXPECT_EQ(pkTable->GetLocalTint().g, 2.0f);
+
+  QdInput kTurn = HomeKey(2003);
+  EXPECT_TRUE(home->ProcessInput(&kTurn));
+  EXPECT_EQ(pkTable->GetRotate(), 2) << "one quarter turn further";
+  EXPECT_EQ(sounds, std::vector<std::string>{"MyHome_Item_Spin"});
+  QdInput kReleased = HomeKey(2003, false);
+  EXPECT_TRUE(home->ProcessInput(&kReleased));
+  EXPECT_EQ(pkTable->GetRotate(), 2) << "a key acts when it goes down";
+
+  // 17269: house GUID, the item's (bag, slot), x, y, z, degrees, parent, attach point.
+  QdInput kConfirm = HomeKey(2001);
+  EXPECT_TRUE(home->ProcessInput(&kConfirm));
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  const Bytes& kSent = items.recorder.sent[0];
+  ASSERT_EQ(kSent.size(), 2u + 16 + 2 + 12 + 2 + 16 + 1);
+  Bytes kHead = {0x75, 0x43};
+  const Kt::GUID kHome = unit.GetID();
+  kHead.insert(kHead.end(), reinterpret_cast<const uint8_t*>(&kHome), reinterpret_cast<const uint8_t*>(&kHome) + 16);
+  kHead.insert(kHead.end(), {8, 0});
+  EXPECT_EQ(Bytes(kSent.begin(), kSent.begin() + 20), kHead);
+  // The position as the turned surfaces left it: within a rounding of (-40, -50, 1).
+  float afAt[3] = {};
+  std::memcpy(afAt, kSent.data() + 20, 12);
+  EXPECT_NEAR(afAt[0], -40.0f, 1e-4f);
+  EXPECT_NEAR(afAt[1], -50.0f, 1e-4f);
+  EXPECT_NEAR(afAt[2], 1.0f, 1e-5f);
+  Bytes kTail = {0xB4, 0x00};
+  kTail.insert(kTail.end(), 17, 0x00);
+  EXPECT_EQ(Bytes(kSent.begin() + 32, kSent.end()), kTail);
+  EXPECT_EQ(home->GetArrangingFurniture(), pkTable) << "held until its item change";
+
+  // Off the floor nothing is asked, and the piece shows refused.
+  world->GetCameraMan().SetCamera(HomeCameraAbove(400.0f, 400.0f));
+  EXPECT_FALSE(home->FollowMouse());
+  EXPECT_EQ(pkTable->GetLocalTint().g, 1.0f);
+  EXPECT_EQ(pkTable->GetLocalTint().r, 3.0f);
+  EXPECT_TRUE(home->ProcessInput(&kConfirm));
+  EXPECT_EQ(items.recorder.sent.size(), 1u);
+
+  QdInput kCancel = HomeKey(1001);
+  EXPECT_TRUE(home->ProcessInput(&kCancel));
+  EXPECT_FALSE(home->IsArrangeMode());
+  EXPECT_FALSE(home->ProcessInput(&kConfirm)) << "outside arrange mode keys pass on";
+}
+
+TEST_F(HomeFurniture, TheMenuKeyChoosesThePieceUnderTheMouse) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  BuildSurfaces();
+  std::vector<std::string> scripts;
+  HomeServices::Get().callScript = [&](const char* pcFunction) { scripts.push_back(pcFunction); };
+  bool bMenuOpen = false;
+  HomeServices::Get().isWindowActive = [&](const char*) { return bMenuOpen; };
+  QdFurniture* pkTable = Add(kTable, PutInHouse(kTable, 0));
+  ASSERT_NE(pkTable, nullptr);
+  QdInput kMenu = HomeKey(2003);
+
+  world->GetCameraMan().SetCamera(HomeCameraAbove(-10.0f, -10.0f));
+  EXPECT_FALSE(home->ProcessInput(&kMenu));
+  EXPECT_TRUE(scripts.empty()) << "no piece under the mouse";
+  world->GetCameraMan().SetCamera(HomeCameraAbove(-49.0f, -61.0f));
+  bMenuOpen = true;
+  EXPECT_FALSE(home->ProcessInput(&kMenu));
+  EXPECT_TRUE(scripts.empty()) << "the menu is open already";
+  bMenuOpen = false;
+  EXPECT_FALSE(home->ProcessInput(&kMenu));
+  EXPECT_EQ(scripts, std::vector<std::string>{"CallMyHomeFurnitureMenu"});
+  EXPECT_EQ(home->GetMovingFurniture(), pkTable);
+
+  // A house for sale refuses the choice.
+  home->SetMovingFurniture(nullptr);
+  unit.SetAbil(6106, 1);
+  EXPECT_FALSE(home->SelectFurnitureUnderMouse(true));
+  EXPECT_EQ(boxes, std::vector<int32_t>{799789});
+  EXPECT_EQ(home->GetMovingFurniture(), nullptr);
+}
+
+TEST_F(HomeFurniture, ANewPieceFromTheBagIsHeldButAskedForOnlyFromThePlayersBag) {
+  BuildSurfaces();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  ASSERT_TRUE(home->BeginArrangeNewFurniture(kLamp, kGuid));
+  ASSERT_NE(home->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(home->GetArrangingFurniture()->GetGuid(), kGuid);
+  EXPECT_TRUE(home->IsArrangeMode());
+  EXPECT_EQ(home->GetArrangingFurniture()->GetLocalTint().r, 2.0f);
+  EXPECT_TRUE(home->BeginArrangeNewFurniture(kTable, Kt::GUID::Create())) << "one held: nothing new";
+  EXPECT_EQ(home->GetArrangingFurniture()->GetGuid(), kGuid);
+  EXPECT_FALSE(home->SendPlaceFurniture(home->GetArrangingFurniture(), Kt::GUID(), 0)) << "no player's bag";
+  EXPECT_TRUE(items.recorder.sent.empty());
+}
+
+TEST_F(HomeFurniture, ApplyingAHousePartSendsItsBagPlaceTheTimeAndTheHouse) {
+  EXPECT_TRUE(home->SendApplyInteriorItem(SItemPos(1, 5)));
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  Bytes kExpected = {0x77, 0x43, 1, 5, 0, 0, 0, 0};
+  const Kt::GUID kHome = unit.GetID();
+  kExpected.insert(kExpected.end(), reinterpret_cast<const uint8_t*>(&kHome),
+                   reinterpret_cast<const uint8_t*>(&kHome) + 16);
+  EXPECT_EQ(items.recorder.sent[0], kExpected);
+  home->SetMyHome(nullptr);
+  EXPECT_FALSE(home->SendApplyInteriorItem(SItemPos(1, 5)));
+  EXPECT_EQ(items.recorder.sent.size(), 1u);
+}
+
+TEST_F(HomeFurniture, BiggerHousesMoveTheMinimapCameraFromWhereTheFirstHouseFoundIt) {
+  NiPointer<NiCamera> spMinimap = new NiCamera;
+  spMinimap->SetTranslate(NiPoint3(100.0f, 200.0f, 300.0f));
+  HomeServices::Get().minimapCamera = [&] { return static_cast<NiCamera*>(spMinimap); };
+  const struct {
+    int32_t iGrade;
+    NiPoint3 kAt;
+  } kCases[] = {{3, NiPoint3(20.0f, 120.0f, 300.0f)},
+                {2, NiPoint3(60.0f, 160.0f, 300.0f)},
+                {5, NiPoint3(60.0f, 160.0f, 300.0f)},
+                {1, NiPoint3(60.0f, 160.0f, 300.0f)},
+                {4, NiPoint3(-60.0f, 40.0f, 300.0f)}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.iGrade);
+    home->OffsetMinimapCamera(kCase.iGrade);
+    EXPECT_EQ(spMinimap->GetTranslate(), kCase.kAt);
+  }
+}
+
+TEST_F(HomeFurniture, TheWorldsLightsReachTheInteriorAndEveryPiece) {
+  std::vector<NiNode*> lit;
+  HomeServices::Get().attachLights = [&](NiNode& kRoot) { lit.push_back(&kRoot); };
+  BuildSurfaces();
+  EXPECT_EQ(std::count(lit.begin(), lit.end(), home->GetRoot()), 1);
+  QdFurniture* pkTable = Add(kTable, Kt::GUID::Create());
+  ASSERT_NE(pkTable, nullptr);
+  EXPECT_EQ(lit.back(), pkTable);
+}
+
+TEST_F(HomeFurniture, AnNpcsPieceNeedsThatNpc) {
+  BuildSurfaces();
+  PutInHouse(kTable, 0);
+  const Kt::GUID kNobody = Kt::GUID::Create();
+  EXPECT_FALSE(home->HasNpcFurniture(kNobody));
+  EXPECT_FALSE(home->RemoveNpcFurniture(kNobody));
+  EXPECT_FALSE(home->MoveNpcFurniture(kNobody));
+  EXPECT_TRUE(items.recorder.sent.empty());
+  EXPECT_EQ(home->GetMovingFurniture(), nullptr);
+  EXPECT_FALSE(home->IsArrangeMode());
+}
+
+TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
+  BuildSurfaces();
+  std::vector<std::string> scripts;
+  HomeServices::Get().callScript = [&](const char* pcFunction) { scripts.push_back(pcFunction); };
+  // Every item's placement record: (-50, -60, 0), no turn, no parent.
+  const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x00, 0x00,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
+    kOut = kRecord;
+    return iKind == 3;
+  };
+  const Kt::GUID kTableGuid = PutInHouse(kTable, 0);
+  const Kt::GUID kUnknownGuid = PutInHouse(99999, 1);
+
+  home->AddFurnitureFromItem(Kt::GUID::Create());
+  EXPECT_TRUE(scripts.empty()) << "an item the house does not hold";
+  home->AddFurnitureFromItem(kTableGuid);
+  EXPECT_NE(home->FindFurniture(kTableGuid), nullptr);
+  EXPECT_EQ(scripts, std::vector<std::string>{"OnMyhomeBuffDisplay"});
+  home->AddFurnitureFromItem(kUnknownGuid);
+  EXPECT_EQ(home->FindFurniture(kUnknownGuid), nullptr);
+  EXPECT_EQ(scripts.size(), 2u) << "refreshed also when no piece could be made";
+  HomeServices::Get() = HomeServices();
 }

@@ -220,9 +220,14 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   using Bytes = std::vector<uint8_t>;
   constexpr int32_t kTable = 83001, kVase = 83002;
   FurnitureItems items;
-  items.Define({{70000540, {{5040, 3}}}, {70000550, {{5040, 5}}}, {kTable, {{5040, 1}}}, {kVase, {{5040, 2}}}});
+  // The floor's tiles: blocks of 40 x 40 facing up.
+  NiPointer<NiNode> spFloorBlock = new NiNode;
+  spFloorBlock->AttachChild(UpQuad(20.0f, 0.0f));
+  items.Define({{70000540, {{5040, 3}}}, {70000550, {{5040, 5}}}, {kTable, {{5040, 1}}}, {kVase, {{5040, 2}}}},
+               {{70000550, "<FURNITURE NAME='floor'><MESH>" + items.WriteMesh("floor.nif", spFloorBlock) +
+                               "</MESH></FURNITURE>"}});
   // Placement records by item number: a table, and a vase on a host that is not there.
-  const Bytes kTableRecord = {0x03, 0x00, 0, 0, 0x48, 0x42, 0, 0, 0x70, 0x42, 0, 0, 0, 0, 0x0E, 0x01,
+  const Bytes kTableRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x0E, 0x01,
                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
   Bytes kVaseRecord = kTableRecord;
   kVaseRecord[16] = 0x77;  // some other piece's GUID
@@ -241,7 +246,10 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   pkMyHome->SetOwnerGuid(services.myPlayer);
   const Kt::GUID kTableGuid = PutInHouse(*pkMyHome, kTable, 0);
   PutInHouse(*pkMyHome, kVase, 2);
+  std::vector<std::string> scripts;
+  HomeServices::Get().callScript = [&](const char* pcFunction) { scripts.push_back(pcFunction); };
   ASSERT_NE(world->AddUnit(pkHouse, nullptr, 0.0f), nullptr);
+  EXPECT_EQ(scripts, std::vector<std::string>{"OnCallHomeInOwnerAndUserUI"}) << "the house window opens once built";
 
   ASSERT_NE(pkHome->GetWall(QdWall::TYPE_FLOOR), nullptr) << "the default tiles";
   EXPECT_EQ(pkHome->GetFloorTile()->GetItemNo(), 70000550);
@@ -249,10 +257,10 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   auto* pkTable = dynamic_cast<QdFurniture*>(pkHome->FindFurniture(kTableGuid));
   ASSERT_NE(pkTable, nullptr);
   EXPECT_EQ(pkTable->GetParent(), pkHome->GetWall(QdWall::TYPE_FLOOR)->GetRoot());
-  // It stands where its record says: (50, 60, 0).
-  EXPECT_NEAR(pkTable->GetWorldTranslate().x, 50.0f, 1e-3f);
-  EXPECT_NEAR(pkTable->GetWorldTranslate().y, 60.0f, 1e-3f);
-  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 0.0f, 1e-3f);
+  // It stands on the floor under its record's (-50, -60, 0), a unit above the tiles.
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -50.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -60.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().z, 1.0f, 1e-3f);
   // 270 degrees in the record: three of the engine's quarter turns.
   NiMatrix3 kThreeQuarters;
   kThreeQuarters.SetAxisRotation(3.0f * 1.5707964f, 0.0f, 0.0f, 1.0f);
@@ -267,6 +275,158 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   EXPECT_EQ(items.recorder.sent[0][19], 2);
   EXPECT_TRUE(pkHome->GetWaitList().empty());
   HomeServices::Get() = HomeServices();
+}
+
+TEST_F(WorldPlacing, ANewPieceIsAskedForFromThePlayersBagWhereItIsHeld) {
+  using Bytes = std::vector<uint8_t>;
+  constexpr int32_t kLamp = 83003;
+  FurnitureItems items;
+  items.Define({{70000540, {{5040, 3}}}, {70000550, {{5040, 5}}}, {kLamp, {{5040, 1}}}});
+  LoadWithSpawn(true);
+  Pilots().SetPlayerPilot(PlacedGuid(5));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  CUnit* pkPlayer = Pilots().GetPlayerUnit();
+  ASSERT_NE(pkPlayer, nullptr);
+  QdHome* pkHome = world->CreateHome();
+  CUnit* pkHouse = Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f));
+  auto* pkMyHome = dynamic_cast<QdMyHome*>(pkHouse);
+  ASSERT_NE(pkMyHome, nullptr);
+  services.myPlayer = PlacedGuid(5);
+  pkMyHome->SetOwnerGuid(services.myPlayer);
+  ASSERT_NE(world->AddUnit(pkHouse, nullptr, 0.0f), nullptr);
+  ASSERT_EQ(pkHome->GetMyHome(), pkHouse);
+
+  // The lamp lies in the player's bag 2, slot 7.
+  QdBaseItemContainer* pkBag = nullptr;
+  ASSERT_EQ(pkPlayer->GetInven()->GetContainer(2, pkBag), 0);
+  QdBase_Item kItem;
+  kItem.SetItemNo(kLamp);
+  kItem.SetCount(1);
+  kItem.Guid(Kt::GUID::Create());
+  ASSERT_EQ(pkBag->AddItemDirect(kItem, SItemPos(2, 7)), 0);
+  ASSERT_TRUE(pkHome->BeginArrangeNewFurniture(kLamp, kItem.Guid()));
+  QdFurniture* pkHeld = pkHome->GetArrangingFurniture();
+  ASSERT_NE(pkHeld, nullptr);
+  pkHeld->SetRotate(3);
+  const size_t uiBefore = items.recorder.sent.size();
+  ASSERT_TRUE(pkHome->SendPlaceFurniture(pkHeld, Kt::GUID(), 0));
+  ASSERT_EQ(items.recorder.sent.size(), uiBefore + 1);
+
+  // 17231: house GUID, the item's (bag, slot), x, y, z, degrees, parent, attach point.
+  Bytes kExpected = {0x4F, 0x43};
+  const Kt::GUID kHouse = PlacedGuid(21);
+  kExpected.insert(kExpected.end(), reinterpret_cast<const uint8_t*>(&kHouse),
+                   reinterpret_cast<const uint8_t*>(&kHouse) + 16);
+  kExpected.insert(kExpected.end(), {2, 7});
+  const NiPoint3 kAt = pkHeld->GetWorldTranslate();
+  for (const float fAxis : {kAt.x, kAt.y, kAt.z}) {
+    const auto* pbyAxis = reinterpret_cast<const uint8_t*>(&fAxis);
+    kExpected.insert(kExpected.end(), pbyAxis, pbyAxis + 4);
+  }
+  kExpected.insert(kExpected.end(), {0x0E, 0x01});  // 270 degrees
+  kExpected.insert(kExpected.end(), 17, 0x00);
+  EXPECT_EQ(items.recorder.sent.back(), kExpected);
+
+  // A piece whose item is not in the player's bag is never asked for.
+  ASSERT_EQ(pkBag->SetItemDirect(QdBase_Item(), SItemPos(2, 7)), 0);
+  EXPECT_FALSE(pkHome->SendPlaceFurniture(pkHeld, Kt::GUID(), 0));
+  EXPECT_EQ(items.recorder.sent.size(), uiBefore + 1);
+  pkHome->CancelArrange();
+  g_kSkillTree.ClearNodes();
+}
+
+TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
+  constexpr int32_t kWallTile = 70000540, kFloorTile = 70000550, kTable = 83004, kVase = 83005;
+  constexpr int32_t kSmallHouse = 83006, kBigHouse = 83007, kSameSizeHouse = 83008;
+  FurnitureItems items;
+  items.Define({{kWallTile, {{5040, 3}}},
+                {kFloorTile, {{5040, 5}}},
+                {kTable, {{5040, 1}}},
+                {kVase, {{5040, 2}}},
+                {kSmallHouse, {{6103, 200}, {6104, 200}}},
+                {kBigHouse, {{6103, 300}, {6104, 300}}},
+                {kSameSizeHouse, {{6103, 200}, {6104, 200}}}});
+  std::vector<int32_t> boxes;
+  std::vector<std::string> closed, called;
+  HomeServices& kHooks = HomeServices::Get();
+  kHooks.textTableBox = [&](int32_t iText) { boxes.push_back(iText); };
+  kHooks.closeWindow = [&](const char* pcWindow) { closed.push_back(pcWindow); };
+  kHooks.callWindow = [&](const char* pcWindow) { called.push_back(pcWindow); };
+  kHooks.exteriorItemNo = [&](const QdMyHome&, int32_t iPosition) {
+    return iPosition == 22 ? kWallTile : (iPosition == 1 ? kSmallHouse : 0);
+  };
+  LoadWithSpawn(true);
+  Pilots().SetPlayerPilot(PlacedGuid(5));
+  ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  CUnit* pkPlayer = Pilots().GetPlayerUnit();
+  ASSERT_NE(pkPlayer, nullptr);
+  QdBaseItemContainer* pkBag = nullptr;
+  ASSERT_EQ(pkPlayer->GetInven()->GetContainer(2, pkBag), 0);
+  uint8_t bySlot = 0;
+  for (const int32_t iItemNo : {kWallTile, kFloorTile, kTable, kVase, kBigHouse, kSameSizeHouse}) {
+    QdBase_Item kItem;
+    kItem.SetItemNo(iItemNo);
+    kItem.SetCount(1);
+    kItem.Guid(Kt::GUID::Create());
+    ASSERT_EQ(pkBag->AddItemDirect(kItem, SItemPos(2, bySlot++)), 0);
+  }
+  const SItemPos kWallTileAt(2, 0), kFloorTileAt(2, 1), kTableAt(2, 2), kVaseAt(2, 3), kBigAt(2, 4), kSameAt(2, 5);
+  QdHome* pkHome = world->CreateHome();
+  EXPECT_FALSE(pkHome->DropBagItem(kTableAt)) << "no house unit: an ordinary drop";
+  auto* pkMyHome = dynamic_cast<QdMyHome*>(Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f)));
+  ASSERT_NE(pkMyHome, nullptr);
+  pkMyHome->SetOwnerGuid(Kt::GUID::Create());
+  ASSERT_NE(world->AddUnit(pkMyHome, nullptr, 0.0f), nullptr);
+  EXPECT_FALSE(pkHome->DropBagItem(SItemPos(2, 9))) << "an empty slot";
+
+  EXPECT_TRUE(pkHome->DropBagItem(kTableAt));
+  EXPECT_EQ(boxes, std::vector<int32_t>{405173}) << "someone else's house";
+  services.myPlayer = PlacedGuid(5);
+  pkMyHome->SetOwnerGuid(services.myPlayer);
+  pkMyHome->SetAbil(6106, 1);
+  EXPECT_TRUE(pkHome->DropBagItem(kTableAt));
+  EXPECT_EQ(boxes.back(), 799789) << "a house for sale";
+  pkMyHome->SetAbil(6106, 0);
+
+  // House parts: the one applied already and a house of another size are
+  // refused; the others are asked for (17271) and the bag closes.
+  const size_t uiSent = items.recorder.sent.size();
+  EXPECT_TRUE(pkHome->DropBagItem(kWallTileAt));
+  EXPECT_EQ(boxes.back(), 405171);
+  EXPECT_TRUE(pkHome->DropBagItem(kBigAt));
+  EXPECT_EQ(boxes.back(), 405172);
+  EXPECT_EQ(items.recorder.sent.size(), uiSent);
+  EXPECT_TRUE(closed.empty());
+  for (const SItemPos& kPart : {kFloorTileAt, kSameAt}) {
+    EXPECT_TRUE(pkHome->DropBagItem(kPart));
+    ASSERT_FALSE(items.recorder.sent.empty());
+    const std::vector<uint8_t>& kSent = items.recorder.sent.back();
+    ASSERT_GE(kSent.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(kSent.begin(), kSent.begin() + 4),
+              (std::vector<uint8_t>{0x77, 0x43, kPart.x, kPart.y}));
+  }
+  EXPECT_EQ(items.recorder.sent.size(), uiSent + 2);
+  EXPECT_EQ(closed, (std::vector<std::string>{"Inv", "Inv"}));
+  EXPECT_EQ(pkHome->GetArrangingFurniture(), nullptr);
+
+  // A decoration needs a piece to stand on; a piece is held for placing.
+  EXPECT_TRUE(pkHome->DropBagItem(kVaseAt));
+  EXPECT_EQ(boxes.back(), 405170);
+  EXPECT_TRUE(called.empty());
+  EXPECT_TRUE(pkHome->DropBagItem(kTableAt));
+  ASSERT_NE(pkHome->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(pkHome->GetArrangingFurniture()->GetItemNo(), kTable);
+  EXPECT_EQ(called, std::vector<std::string>{"FRM_MYHOME_EDIT_MODE"});
+  EXPECT_EQ(closed.size(), 3u);
+  // In arrange mode a drop only closes the bag.
+  const size_t uiBoxes = boxes.size();
+  EXPECT_TRUE(pkHome->DropBagItem(kVaseAt));
+  EXPECT_EQ(closed.size(), 4u);
+  EXPECT_EQ(boxes.size(), uiBoxes);
+  EXPECT_EQ(pkHome->GetArrangingFurniture()->GetItemNo(), kTable);
+  pkHome->CancelArrange();
+  HomeServices::Get() = HomeServices();
+  g_kSkillTree.ClearNodes();
 }
 
 TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced) {

@@ -2,12 +2,16 @@
 
 #include "base/text/Stream.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/dispatch/DispatchMyHome.h"
 #include "client/features/dispatch/DispatchRegistry.h"
 #include "client/features/dispatch/tests/PacketDispatchReady.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchWorld.h"
 #include "client/net/ports/ScriptObject.h"
 #include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/home/HomeServices.h"
+#include "client/world/home/QdHome.h"
+#include "rules/player/QdMyHome.h"
 #include "client/world/tests/WorldFixture.h"
 #include "testing/Fixture.h"
 
@@ -68,6 +72,49 @@ TEST_F(DispatchWorldTest, AnEventStateNoticeReachesTheWorldEvents) {
   EXPECT_EQ(states.at(7).Enable, 0);
   EXPECT_EQ(states.at(7).Status, 1);
   QdWorldEventClientMgr::Get().Clear();
+  Ports() = DispatchPorts();
+}
+
+TEST_F(DispatchWorldTest, TheWorldsInteriorIsReachedMadeAgainAndAnswered) {
+  IDispatchWorld* view = registry.GetWorld();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetHome(), nullptr) << "no interior yet";
+  world->SetAttr(0x81);
+  IDispatchHome* home = view->CreateHomeObject();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(world->GetHome(), static_cast<DispatchHome*>(home)->Home());
+  EXPECT_EQ(view->GetHome(), home);
+  EXPECT_EQ(home->GetOwnerGuid(), Kt::GUID()) << "no house unit";
+
+  QdMyHome unit;
+  unit.SetID(Kt::GUID::Create());
+  DispatchMyHome house;
+  house.Bind(&unit);
+  home->AttachOwner(house);
+  EXPECT_EQ(world->GetHome()->GetMyHome(), &unit);
+  EXPECT_EQ(home->GetOwnerGuid(), unit.GetID());
+
+  // A refused edit answer (17232, 0x80004458) shows its text and closes the
+  // edit window of the interior.
+  std::vector<int32_t> boxes;
+  std::vector<std::string> closed;
+  HomeServices::Get().textTableBox = [&](int32_t textNo) { boxes.push_back(textNo); };
+  HomeServices::Get().closeWindow = [&](const char* window) { closed.push_back(window); };
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  const vtest::Bytes answer = vtest::HexBytes("50 43  58 44 00 80");
+  Kt::Stream packet;
+  packet.Push(answer.data(), answer.size());
+  uint16_t type = 0;
+  packet.Pop(type);
+  EXPECT_TRUE(HandlePacket(type, packet));
+  EXPECT_EQ(boxes, std::vector<int32_t>{3074});
+  EXPECT_EQ(closed, std::vector<std::string>{"FRM_MYHOME_EDIT_MODE"});
+
+  view->RemoveHomeObject();
+  EXPECT_EQ(world->GetHome(), nullptr);
+  EXPECT_EQ(view->GetHome(), nullptr);
+  HomeServices::Get() = HomeServices();
   Ports() = DispatchPorts();
 }
 

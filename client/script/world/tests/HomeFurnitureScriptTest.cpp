@@ -95,7 +95,8 @@ TEST_F(HomeFurnitureScript, ScriptsBuildTheSurfacesAndPlaceAndClearPieces) {
   EXPECT_EQ(home->GetWall(QdWall::TYPE_FLOOR)->GetFurnitureList().size(), 1u);
   EXPECT_TRUE(Is("home:AddFurniture(" + std::to_string(kWallTile) + ", Point3(0, 0, 0), 0):IsNil()"));
   Run("table:IncRotate(0.5)");
-  EXPECT_EQ(home->GetWall(QdWall::TYPE_FLOOR)->GetFurnitureList().front()->GetRotateAngle(), 0.5f);
+  // Added to the quarter turn it was placed with.
+  EXPECT_FLOAT_EQ(home->GetWall(QdWall::TYPE_FLOOR)->GetFurnitureList().front()->GetRotateAngle(), 1.5707964f + 0.5f);
   EXPECT_TRUE(Is("home:GetArrangingFurniture():IsNil()"));
 
   Run("home:RemoveAllFurnitureOnlyClient()");

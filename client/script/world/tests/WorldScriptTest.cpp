@@ -28,6 +28,7 @@
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/net/tests/StateTestSupport.h"
 #include "client/script/world/lwWorld.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
@@ -795,3 +796,24 @@ TEST_F(WorldScriptTest, TheTextureCountOfAMissingObjectWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class WorldMapWindowRecorder : public QdUIScriptServices {
+ public:
+  void SetWorldMapWindowMapNo(int32_t mapNo) override { shown.push_back(mapNo); }
+  std::vector<int32_t> shown;
+};
+
+}  // namespace
+
+TEST_F(WorldScriptTest, ANewMapNumberReachesTheWorldAndTheWorldMapWindow) {
+  LendScene();
+  WorldMapWindowRecorder windows;
+  QdUIScriptServices* previous = &UIScriptServices();
+  SetUIScriptServices(&windows);
+  Run("w = ToWorld(scene) w:SetMapNo(9010100) w:SetMapNo(0)");
+  SetUIScriptServices(previous);
+  EXPECT_EQ(world->GetMapNo(), 0) << "a number below 1 is logged and still stored";
+  EXPECT_EQ(windows.shown, (std::vector<int32_t>{9010100, 0}));
+}

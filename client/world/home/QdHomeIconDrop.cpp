@@ -1,0 +1,106 @@
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/home/HomeItems.h"
+#include "client/world/home/HomeServices.h"
+#include "client/world/home/QdFurniture.h"
+#include "client/world/home/QdHome.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdInventory.h"
+#include "rules/player/QdMyHome.h"
+
+namespace {
+
+constexpr const char* kBagWindow = "Inv";
+constexpr int32_t kNotMyHouseText = 405173;
+constexpr int32_t kNoHostText = 405170;
+constexpr int32_t kAppliedAlreadyText = 405171;
+constexpr int32_t kOtherSizeText = 405172;
+
+const HomeServices& DropHooks() { return HomeServices::Get(); }
+
+void ShowText(int32_t iTextNo) {
+  if (DropHooks().textTableBox) DropHooks().textTableBox(iTextNo);
+}
+
+void CloseBag() {
+  if (DropHooks().closeWindow) DropHooks().closeWindow(kBagWindow);
+}
+
+const CItemDef* DefOf(int32_t iItemNo) {
+  return iItemNo != 0 ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo) : nullptr;
+}
+
+// A house item is no furniture; it gives the room its size.
+bool IsHouseItem(const CItemDef& kDef) {
+  return kDef.GetAbil(QdFurniture::kAbilType) == 0 &&
+         (kDef.GetAbil(homeitems::kAbilRoomWidth) != 0 || kDef.GetAbil(homeitems::kAbilRoomDepth) != 0);
+}
+
+// The exterior position a house part replaces; 0 for anything else.
+int32_t ExteriorPositionOf(const CItemDef& kDef) {
+  switch (kDef.GetAbil(QdFurniture::kAbilType)) {
+    case QdFurniture::TYPE_WALL_TILE:
+      return homeitems::kWallTilePosition;
+    case QdFurniture::TYPE_FLOOR_TILE:
+      return homeitems::kFloorTilePosition;
+    default:
+      return IsHouseItem(kDef) ? homeitems::kHouseItemPosition : 0;
+  }
+}
+
+}  // namespace
+
+bool QdHome::DropBagItem(const SItemPos& kItemPos) {
+  CUnit* pkPlayer = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
+  const QdInventory* pkBag = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
+  QdBase_Item kItem;
+  if (m_pkMyHome == nullptr || pkBag == nullptr || pkBag->GetItem(kItemPos, kItem) != 0 || kItem.IsEmpty()) {
+    return false;
+  }
+  if (!IsMyHome()) {
+    ShowText(kNotMyHouseText);
+    return true;
+  }
+  if (m_bArrangeMode) {
+    CloseBag();
+    return true;
+  }
+  if (m_pkMyHome->GetAbil(homeitems::kAbilSaleState) != 0) {
+    ShowText(homeitems::kSaleStateText);
+    return true;
+  }
+  const CItemDef* pkDef = DefOf(kItem.ItemNo());
+  if (pkDef == nullptr) return true;
+  if (const int32_t iPosition = ExteriorPositionOf(*pkDef); iPosition != 0) {
+    ApplyHousePart(kItemPos, kItem.ItemNo(), iPosition);
+    return true;
+  }
+  if (pkDef->GetAbil(QdFurniture::kAbilType) == QdFurniture::TYPE_DECO && !HasDecoFurniture()) {
+    ShowText(kNoHostText);
+    return true;
+  }
+  if (BeginArrangeNewFurniture(kItem.ItemNo(), kItem.Guid())) {
+    if (DropHooks().callWindow) DropHooks().callWindow(homeitems::kEditWindow);
+    CloseBag();
+  }
+  return true;
+}
+
+void QdHome::ApplyHousePart(const SItemPos& kItemPos, int32_t iItemNo, int32_t iPosition) {
+  const int32_t iCurrent = DropHooks().exteriorItemNo ? DropHooks().exteriorItemNo(*m_pkMyHome, iPosition) : 0;
+  if (iCurrent == iItemNo) {
+    ShowText(kAppliedAlreadyText);
+    return;
+  }
+  // A house item may only replace one of the same room size.
+  const CItemDef* pkNew = DefOf(iItemNo);
+  const CItemDef* pkOld = iPosition == homeitems::kHouseItemPosition ? DefOf(iCurrent) : nullptr;
+  if (pkOld != nullptr && (pkOld->GetAbil(homeitems::kAbilRoomWidth) != pkNew->GetAbil(homeitems::kAbilRoomWidth) ||
+                           pkOld->GetAbil(homeitems::kAbilRoomDepth) != pkNew->GetAbil(homeitems::kAbilRoomDepth))) {
+    ShowText(kOtherSizeText);
+    return;
+  }
+  SendApplyInteriorItem(kItemPos);
+  CloseBag();
+}
