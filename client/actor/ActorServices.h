@@ -14,6 +14,7 @@
 #include "base/text/GUID.h"
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNameStack.h"
+#include "client/actor/IActorQuestMark.h"
 #include "client/actor/ItemExtras.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPoint3.h"
@@ -28,6 +29,7 @@ class IActor;
 class IActorItemModels;
 class QdActor;
 class QdAction;
+class QdObject;
 class QdTrigger;
 namespace Kt {
 class Stream;
@@ -232,6 +234,15 @@ struct ActorServices {
   // The shader refresh of a subtree is the world objects' (WorldObjectSeams).
   std::function<void(QdActor* actor, float time)> renderProjectionShadow;
   std::function<NiTexture*(const std::string& file)> texture;
+
+  // Map objects: the breakable stack of the object's group takes the
+  // object in (join) or lets it go.
+  std::function<void(QdObject* object, bool join)> breakableGroup;
+  // Whether the local player has a quest in progress with an objective on
+  // the object class in the current ground; and a quest mark over a map
+  // object (none without the quest-mark manager).
+  std::function<bool(int32_t objectClass)> hasObjectQuest;
+  std::function<std::unique_ptr<IActorQuestMark>(QdActor& object)> makeQuestMark;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

@@ -617,6 +617,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
   int32_t GetEquipCount() const { return m_iEquipCount.load(); }
   size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
   int32_t GetWeaponItemNo() const { return m_iWeaponItemNo; }

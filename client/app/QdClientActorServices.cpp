@@ -71,6 +71,7 @@ void InstallClientActorServices() {
   InstallPlayerActorServices(kServices);
   InstallBalloonActorServices(kServices);
   InstallSayActorServices(kServices);
+  InstallMapObjectActorServices(kServices);
   InstallNpcServices();
   InstallActorNameServices();
   IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());
