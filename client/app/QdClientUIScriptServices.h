@@ -83,6 +83,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
 
   // The loaded world (QdClientUIScriptServicesWorld.cpp).
   int32_t GroundAttr() override;
+  int32_t ShineStoneCount() override;
+  int32_t InventoryTotalCount(int32_t iItemNo) override;
   bool WorldHasMiniMapImage() override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
