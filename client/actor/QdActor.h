@@ -833,7 +833,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // it only every 10 s, or without animation when it moved.
   void UpdateDown(float fTime, bool bUpdateControllers) override;
   bool IsHalfHidden() const override { return m_bHalfAlpha; }
-  void SetHideShadow(bool bHide) override { m_bHideShadow = bHide; }
+  // The circle shadows switch with the flag.
+  void SetHideShadow(bool bHide) override;
+  // A circle shadow under every "circle_shadow" or "ladder_shadow" node of
+  // the model, else one for the actor itself; hidden while the flag says so.
+  void InitShadow() override;
   // The minimap leaves the actor out (an NPC placed with that flag).
   void SetHideMinimap(bool bHide);
   bool IsHideMinimap() const { return m_bHideMinimap; }

@@ -1,4 +1,5 @@
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/ClientServices.h"
@@ -56,4 +57,17 @@ bool QdActor::AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume,
   const CUnit* pkUnit = GetUnit();
   if (pkUnit != nullptr && pkUnit->IsUnitType(UT_NPC) && m_bHide) return true;
   return QdIWorldObject::AttachToSound(iKind, pcSoundID, fVolume, fMinDistance, fMaxDistance);
+}
+
+void QdActor::SetHideShadow(bool bHide) {
+  m_bHideShadow = bHide;
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.showCircleShadows) kServices.showCircleShadows(this, !bHide);
+}
+
+void QdActor::InitShadow() {
+  QdIWorldObject::InitShadow();
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.attachCircleShadows) kServices.attachCircleShadows(this);
+  if (m_bHideShadow) SetHideShadow(true);
 }

@@ -7,8 +7,11 @@
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/actor/QdActor.h"
 #include "client/world/effects/IBreakableObject.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
+#include "client/world/render/QdCircleShadow.h"
+#include "engine/scene/NiNode.h"
 #include "rules/units/QdObjectUnit.h"
 
 namespace {
@@ -58,4 +61,34 @@ TEST_F(MapObjectHooksTest, ALoadedBreakableObjectStandsInItsGroupUntilBroken) {
   EXPECT_TRUE(pkGroup->GetObjects().empty());
   object->BeforeCleanUp();  // already out: nothing to leave
   EXPECT_TRUE(pkGroup->GetObjects().empty());
+}
+
+TEST_F(MapObjectHooksTest, AnActorsShadowsHangUnderItsShadowNodesOrUnderItself) {
+  InstallMapObjectActorServices(ActorServices::Get());
+  auto countShadows = [](NiNode* node) {
+    int count = 0;
+    for (uint32_t i = 0; i < node->GetArrayCount(); ++i) count += NiDynamicCast<QdCircleShadow>(node->GetAt(i)) != nullptr ? 1 : 0;
+    return count;
+  };
+  // Two shadow nodes: a shadow under each, none for the actor.
+  NiPointer<QdActor> marked = new QdActor;
+  NiPointer<NiNode> left = new NiNode;
+  NiPointer<NiNode> right = new NiNode;
+  left->SetName("circle_shadow");
+  right->SetName("ladder_shadow");
+  marked->AttachChild(left);
+  marked->AttachChild(right);
+  marked->InitShadow();
+  EXPECT_EQ(countShadows(left), 1);
+  EXPECT_EQ(countShadows(right), 1);
+  EXPECT_EQ(countShadows(marked), 0);
+
+  // None: one shadow of the actor's own, hidden while the flag says so.
+  NiPointer<QdActor> plain = new QdActor;
+  plain->SetHideShadow(true);
+  plain->InitShadow();
+  ASSERT_EQ(countShadows(plain), 1);
+  for (uint32_t i = 0; i < plain->GetArrayCount(); ++i) {
+    if (NiDynamicCast<QdCircleShadow>(plain->GetAt(i)) != nullptr) EXPECT_TRUE(plain->GetAt(i)->GetAppCulled());
+  }
 }
