@@ -201,6 +201,9 @@ struct ActorServices {
   std::function<void(int32_t eventNo)> activateEvent;
   // A global script function of one integer with an integer answer.
   std::function<int32_t(const char* function, int32_t value)> scriptInt;
+  std::function<int32_t(const char* function, int32_t first, int32_t second)> scriptIntOfTwo;
+  // The battle square's team of the unit; 0 for none.
+  std::function<int32_t(const Kt::GUID& unit)> battleSquareTeam;
   // Launches a held drop box from the point toward its place; false when the
   // box is no longer in the world.
   std::function<bool(const Kt::GUID& box, const NiPoint3& from, float speed)> launchDropBox;

@@ -582,7 +582,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetDefaultTeamItemNo(int32_t iItemNo) { m_iDefaultTeamItemNo = iItemNo; }
   void SetSetCashLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetCashLookItems[iPosition] = iItemNo; }
   void SetSetEquipLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetEquipLookItems[iPosition] = iItemNo; }
+  // On a battle-square ground the team's script decides (never for the
+  // wearer's own looks); elsewhere the team items set for the actor.
   int32_t FindTeamItemNo(int32_t iPosition) const;
+  // The set of the item and whether the unit wears it whole in the
+  // inventory; 0 without a unit, an inventory or a set.
+  int32_t CheckItemSet(uint8_t byInventory, int32_t iItemNo, bool& bComplete) const;
   bool EquipItemByPos(int32_t iPosition);
   bool AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadType);
   // A loaded model (or null when it could not be made) for the item.

@@ -21,4 +21,7 @@ void InstallActorScriptServices() {
     CallScript(kFunction.c_str(), lwActor(pkActor), iEffectNo, dValue);
   };
   kServices.scriptInt = [](const char* pcFunction, int32_t iValue) { return CallScriptInt(pcFunction, iValue); };
+  kServices.scriptIntOfTwo = [](const char* pcFunction, int32_t iFirst, int32_t iSecond) {
+    return CallScriptInt(pcFunction, iFirst, iSecond);
+  };
 }
