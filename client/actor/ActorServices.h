@@ -18,6 +18,7 @@
 #include "client/actor/ItemExtras.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPoint3.h"
+#include "rules/items/SItemPos.h"
 
 class CUnit;
 class IActorNumbers;
@@ -202,6 +203,12 @@ struct ActorServices {
   // A global script function of one integer with an integer answer.
   std::function<int32_t(const char* function, int32_t value)> scriptInt;
   std::function<int32_t(const char* function, int32_t first, int32_t second)> scriptIntOfTwo;
+  // The window layer's item-creation sender (it sends nothing for item or
+  // value 0 or while an auction or guild inventory is open), and the
+  // crafting window showing the created item at its inventory position in
+  // the source slot of a need slot (nothing while the window is closed).
+  std::function<void(const SItemPos& pos, int32_t itemNo, const Kt::GUID& item, int32_t value)> sendItemCreate;
+  std::function<void(int32_t needSlot, int32_t sourceSlot, const SItemPos& pos)> showCreatedItem;
   // The battle square's team of the unit; 0 for none.
   std::function<int32_t(const Kt::GUID& unit)> battleSquareTeam;
   // Launches a held drop box from the point toward its place; false when the

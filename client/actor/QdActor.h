@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "base/text/Stream.h"
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/IActor.h"
 #include "client/actor/ItemExtras.h"
@@ -30,6 +31,7 @@
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/items/SItemPos.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiColor.h"
 
@@ -588,6 +590,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The set of the item and whether the unit wears it whole in the
   // inventory; 0 without a unit, an inventory or a set.
   int32_t CheckItemSet(uint8_t byInventory, int32_t iItemNo, bool& bComplete) const;
+  // A crafting request on the stack at the position: the request type and
+  // the rest of the extra record are kept under the stack's GUID until the
+  // created item arrives, and the request goes to the item-creation sender.
+  void RegisterItemCreate(int32_t iType, const SItemPos& kPos, int32_t iValue, Kt::Stream& kExtra);
+  // The created item arrived: a kept request of type 1 shows it in its
+  // source slot of the crafting window; the record goes either way.
+  void OnItemCreated(const Kt::GUID& kItem);
   bool EquipItemByPos(int32_t iPosition);
   bool AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadType);
   // A loaded model (or null when it could not be made) for the item.
@@ -1345,6 +1354,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bPartsChanged = true;
   int32_t m_iWeaponItemNo = 0;
   std::map<int32_t, int32_t> m_kTeamItems;
+  std::map<Kt::GUID, Kt::Stream> m_kItemCreateMap;
   int32_t m_iDefaultTeamItemNo = 0;
   std::map<int32_t, int32_t> m_kSetCashLookItems;
   std::map<int32_t, int32_t> m_kSetEquipLookItems;

@@ -6,6 +6,7 @@
 #include "client/world/objects/IWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "engine/system/NiPointer.h"
@@ -129,6 +130,8 @@ void QdActor::SetTeamItems(const std::map<int32_t, int32_t>& kItems, int32_t iDe
 namespace {
 
 constexpr int32_t kBattleSquareGround = 8192;
+// A crafting request of a stack larger than its need slot still needs.
+constexpr int32_t kCraftFromStack = 1;
 
 // Positions a battle team never dresses: hair, face and the like.
 bool IsOwnLookPosition(int32_t iPosition) {
@@ -168,4 +171,37 @@ int32_t QdActor::CheckItemSet(uint8_t byInventory, int32_t iItemNo, bool& bCompl
   for (const QdItemWrapper& kItem : kItems) kEquipped.emplace(kItem.ItemNo(), kItem);
   pkSet->CountEquipped(kEquipped, pkUnit, bComplete);
   return iSetNo;
+}
+
+void QdActor::RegisterItemCreate(int32_t iType, const SItemPos& kPos, int32_t iValue, Kt::Stream& kExtra) {
+  CUnit* pkUnit = GetPilot() != nullptr ? GetUnit() : nullptr;
+  const QdInventory* pkInventory = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+  QdBase_Item kItem;
+  if (pkInventory == nullptr || pkInventory->GetItem(kPos, kItem) != 0 || kItem.ItemNo() == 0) return;
+  Kt::Stream kKept;
+  kKept.Push(iType);
+  kKept.Push(kExtra);
+  m_kItemCreateMap.emplace(kItem.Guid(), kKept);
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.sendItemCreate) kServices.sendItemCreate(kPos, kItem.ItemNo(), kItem.Guid(), iValue);
+}
+
+void QdActor::OnItemCreated(const Kt::GUID& kItem) {
+  CUnit* pkUnit = GetPilot() != nullptr ? GetUnit() : nullptr;
+  const QdInventory* pkInventory = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+  if (pkInventory == nullptr || kItem.IsNull()) return;
+  const auto kFound = m_kItemCreateMap.find(kItem);
+  if (kFound == m_kItemCreateMap.end()) return;
+  Kt::Stream& kKept = kFound->second;
+  int32_t iType = 0;
+  int32_t iNeedSlot = 0;
+  int32_t iSourceSlot = 0;
+  QdBase_Item kCreated;
+  SItemPos kPos;
+  ActorServices& kServices = ActorServices::Get();
+  if (kKept.Pop(iType) && iType == kCraftFromStack && kKept.Pop(iNeedSlot) && kKept.Pop(iSourceSlot) &&
+      pkInventory->GetItemByGuid(kItem, kCreated, kPos, false) == 0 && kServices.showCreatedItem) {
+    kServices.showCreatedItem(iNeedSlot, iSourceSlot, kPos);
+  }
+  m_kItemCreateMap.erase(kFound);
 }

@@ -140,3 +140,44 @@ TEST_F(ItemSetTest, ASetIsCompleteWhenEveryMemberIsInTheInventoryKind) {
   defs.GetItemSetDefMgr().Clear();
   defs.GetItemDefMgr().Clear();
 }
+
+TEST_F(ItemSetTest, ACraftingRequestWaitsForItsItemAndShowsItInTheSourceSlot) {
+  std::vector<std::string> calls;
+  ActorServices& services = ActorServices::Get();
+  services.sendItemCreate = [&calls](const SItemPos& pos, int32_t itemNo, const Kt::GUID&, int32_t value) {
+    calls.push_back("send " + std::to_string(pos.y) + " " + std::to_string(itemNo) + " " + std::to_string(value));
+  };
+  services.showCreatedItem = [&calls](int32_t needSlot, int32_t sourceSlot, const SItemPos& pos) {
+    calls.push_back("show " + std::to_string(needSlot) + "/" + std::to_string(sourceSlot) + " at " +
+                    std::to_string(pos.y));
+  };
+  QdBase_Item stack;
+  stack.SetItemNo(700);
+  stack.SetCount(9);
+  stack.Guid(Kt::GUID::Create());
+  character.unit.GetInven()->SetItemDirect(stack, SItemPos(1, 5));
+  QdActor& actor = *character.actor;
+  auto slots = [](int32_t needSlot, int32_t sourceSlot) {
+    Kt::Stream extra;
+    extra.Push(needSlot);
+    extra.Push(sourceSlot);
+    return extra;
+  };
+  Kt::Stream first = slots(2, 4);
+  actor.RegisterItemCreate(1, SItemPos(1, 5), 3, first);
+  Kt::Stream second = slots(8, 8);
+  actor.RegisterItemCreate(1, SItemPos(1, 5), 1, second);  // sent, but the first record stays
+  Kt::Stream none = slots(1, 1);
+  actor.RegisterItemCreate(1, SItemPos(1, 6), 1, none);  // no item there
+  actor.OnItemCreated(stack.Guid());
+  actor.OnItemCreated(stack.Guid());  // the record is gone
+  EXPECT_EQ(calls, (std::vector<std::string>{"send 5 700 3", "send 5 700 1", "show 2/4 at 5"}));
+
+  // A request of another type is dropped without touching the window.
+  calls.clear();
+  Kt::Stream other = slots(2, 4);
+  actor.RegisterItemCreate(2, SItemPos(1, 5), 3, other);
+  actor.OnItemCreated(stack.Guid());
+  actor.OnItemCreated(stack.Guid());
+  EXPECT_EQ(calls, std::vector<std::string>{"send 5 700 3"});
+}
