@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "client/script/values/IScriptPuppet.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/system/NiFixedString.h"
 
-class NiPhysXScene;
 class TiXmlElement;
-class NiPhysXTransformDest;
 
-class QdPuppet : public QdIWorldObject {
+class QdPuppet : public QdIWorldObject, public IScriptPuppet {
  public:
   static constexpr int32_t NO_SEQUENCE = -2;
   static constexpr int32_t PUPPET_KIND = 6;
@@ -54,7 +55,16 @@ class QdPuppet : public QdIWorldObject {
   const std::vector<NiAVObject*>& GetPhysXNodes() const { return m_kPhysXNodes; }
   size_t GetPhysXDestinationCount() const { return m_kDestinations.size(); }
   // The model file read again; false without an actor manager.
-  bool ReloadNif();
+  bool ReloadNif() override;
+  // The script's view: a sequence by its number (negative: none), the
+  // actor manager's target (-1 without one), and an action slot's sequence
+  // started over with its sound, the current sequence kept.
+  bool PlayAnimation(int32_t iSequenceID) override;
+  int32_t GetCurAnimation() const override;
+  bool TransitAction(const std::string& kName) override;
+  // Set by the first update.
+  virtual void OnFirstUpdate() { m_bFirstUpdateDone = true; }
+  bool IsFirstUpdateDone() const { return m_bFirstUpdateDone; }
 
   // The first state is entered at once; later ones play their transit and,
   // when it ends, the state's own animation. What cannot be played is
@@ -91,6 +101,7 @@ class QdPuppet : public QdIWorldObject {
   std::vector<NiPointer<NiPhysXScene>> m_kPhysXScenes;
   NiPhysXScene* m_pkPhysXScene = nullptr;
   bool m_bFromDefinition = false;
+  bool m_bFirstUpdateDone = false;
   int32_t m_iCurrentSequence = NO_SEQUENCE;
   bool m_bWaitTransitEnd = false;
   bool m_bUsePhysX = false;
