@@ -14,9 +14,11 @@
 #include "base/text/GUID.h"
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNameStack.h"
+#include "client/actor/IActorQuestMark.h"
 #include "client/actor/ItemExtras.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPoint3.h"
+#include "rules/items/SItemPos.h"
 
 class CUnit;
 class IActorNumbers;
@@ -28,6 +30,7 @@ class IActor;
 class IActorItemModels;
 class QdActor;
 class QdAction;
+class QdObject;
 class QdTrigger;
 namespace Kt {
 class Stream;
@@ -234,6 +237,15 @@ struct ActorServices {
   std::function<void(int32_t eventNo)> activateEvent;
   // A global script function of one integer with an integer answer.
   std::function<int32_t(const char* function, int32_t value)> scriptInt;
+  std::function<int32_t(const char* function, int32_t first, int32_t second)> scriptIntOfTwo;
+  // The window layer's item-creation sender (it sends nothing for item or
+  // value 0 or while an auction or guild inventory is open), and the
+  // crafting window showing the created item at its inventory position in
+  // the source slot of a need slot (nothing while the window is closed).
+  std::function<void(const SItemPos& pos, int32_t itemNo, const Kt::GUID& item, int32_t value)> sendItemCreate;
+  std::function<void(int32_t needSlot, int32_t sourceSlot, const SItemPos& pos)> showCreatedItem;
+  // The battle square's team of the unit; 0 for none.
+  std::function<int32_t(const Kt::GUID& unit)> battleSquareTeam;
   // Launches a held drop box from the point toward its place; false when the
   // box is no longer in the world.
   std::function<bool(const Kt::GUID& box, const NiPoint3& from, float speed)> launchDropBox;
@@ -267,6 +279,23 @@ struct ActorServices {
   // The shader refresh of a subtree is the world objects' (WorldObjectSeams).
   std::function<void(QdActor* actor, float time)> renderProjectionShadow;
   std::function<NiTexture*(const std::string& file)> texture;
+
+  // Map objects: the breakable stack of the object's group takes the
+  // object in (join) or lets it go.
+  std::function<void(QdObject* object, bool join)> breakableGroup;
+  // Whether the local player has a quest in progress with an objective on
+  // the object class in the current ground; and a quest mark over a map
+  // object (none without the quest-mark manager).
+  std::function<bool(int32_t objectClass)> hasObjectQuest;
+  std::function<std::unique_ptr<IActorQuestMark>(QdActor& object)> makeQuestMark;
+  // A changed model takes the renderer's glow-map switch: on when the world
+  // uses glow maps or the actor always shows its own (nothing without a
+  // world).
+  std::function<void(QdActor* actor, bool alwaysGlow)> applyGlowMap;
+  // The circle-shadow manager: the actor's shadows made (under its shadow
+  // nodes, else one of its own) and switched on or off.
+  std::function<void(QdActor* actor)> attachCircleShadows;
+  std::function<void(QdActor* actor, bool show)> showCircleShadows;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

@@ -57,6 +57,9 @@ class IActorNameStack {
   virtual void SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) = 0;
   // Hides or shows every object of the stack.
   virtual void SetHidden(bool bHidden) = 0;
+  // Moves every object under the owner's name node of now, after its model
+  // changed (transformation, mounting).
+  virtual void Rehang() {}
   virtual bool HasNameLine() const = 0;
   // The name line's world position; false without the line.
   virtual bool GetNameLinePosition(NiPoint3& kOut) const = 0;

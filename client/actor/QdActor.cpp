@@ -265,12 +265,15 @@ NiNode* QdActor::GetNameRootNode() const {
   return NameRootNodeOf(m_pkMountActor != nullptr ? *m_pkMountActor : *this, m_pkMountActor != nullptr);
 }
 
+// The node of the model shown now: a transformation's model, not the
+// hidden own one.
 NiNode* QdActor::NameRootNodeOf(const QdActor& kModel, bool bRidden) {
   NiPointer<NiNode>& spKnown = kModel.m_aspNameNodes[bRidden ? 1 : 0];
+  NiAVObject* pkRoot = kModel.GetActorManager() != nullptr ? kModel.GetNIFRoot() : nullptr;
+  if (pkRoot == nullptr) pkRoot = const_cast<QdActor*>(&kModel);
   const NiAVObject* pkAbove = spKnown;
-  while (pkAbove != nullptr && pkAbove != &kModel) pkAbove = pkAbove->GetParent();
-  if (pkAbove == nullptr)
-    spKnown = NiDynamicCast<NiNode>(const_cast<QdActor&>(kModel).FindByName(bRidden ? "p_ef_ridename" : "p_ef_star"));
+  while (pkAbove != nullptr && pkAbove != pkRoot) pkAbove = pkAbove->GetParent();
+  if (pkAbove == nullptr) spKnown = NiDynamicCast<NiNode>(pkRoot->FindByName(bRidden ? "p_ef_ridename" : "p_ef_star"));
   return spKnown;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "base/text/Stream.h"
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/IActor.h"
 #include "client/actor/ItemExtras.h"
@@ -31,6 +32,7 @@
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/items/SItemPos.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiColor.h"
 
@@ -617,7 +619,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetDefaultTeamItemNo(int32_t iItemNo) { m_iDefaultTeamItemNo = iItemNo; }
   void SetSetCashLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetCashLookItems[iPosition] = iItemNo; }
   void SetSetEquipLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetEquipLookItems[iPosition] = iItemNo; }
+  // On a battle-square ground the team's script decides (never for the
+  // wearer's own looks); elsewhere the team items set for the actor.
   int32_t FindTeamItemNo(int32_t iPosition) const;
+  // The set of the item and whether the unit wears it whole in the
+  // inventory; 0 without a unit, an inventory or a set.
+  int32_t CheckItemSet(uint8_t byInventory, int32_t iItemNo, bool& bComplete) const;
+  // A crafting request on the stack at the position: the request type and
+  // the rest of the extra record are kept under the stack's GUID until the
+  // created item arrives, and the request goes to the item-creation sender.
+  void RegisterItemCreate(int32_t iType, const SItemPos& kPos, int32_t iValue, Kt::Stream& kExtra);
+  // The created item arrived: a kept request of type 1 shows it in its
+  // source slot of the crafting window; the record goes either way.
+  void OnItemCreated(const Kt::GUID& kItem);
   bool EquipItemByPos(int32_t iPosition);
   bool AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadType);
   // A loaded model (or null when it could not be made) for the item.
@@ -658,6 +672,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
   int32_t GetEquipCount() const { return m_iEquipCount.load(); }
   size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
   int32_t GetWeaponItemNo() const { return m_iWeaponItemNo; }
@@ -884,7 +899,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // it only every 10 s, or without animation when it moved.
   void UpdateDown(float fTime, bool bUpdateControllers) override;
   bool IsHalfHidden() const override { return m_bHalfAlpha; }
-  void SetHideShadow(bool bHide) override { m_bHideShadow = bHide; }
+  // The circle shadows switch with the flag.
+  void SetHideShadow(bool bHide) override;
+  // A circle shadow under every "circle_shadow" or "ladder_shadow" node of
+  // the model, else one for the actor itself; hidden while the flag says so.
+  void InitShadow() override;
   // The minimap leaves the actor out (an NPC placed with that flag).
   void SetHideMinimap(bool bHide);
   bool IsHideMinimap() const { return m_bHideMinimap; }
@@ -1398,6 +1417,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bPartsChanged = true;
   int32_t m_iWeaponItemNo = 0;
   std::map<int32_t, int32_t> m_kTeamItems;
+  std::map<Kt::GUID, Kt::Stream> m_kItemCreateMap;
   int32_t m_iDefaultTeamItemNo = 0;
   std::map<int32_t, int32_t> m_kSetCashLookItems;
   std::map<int32_t, int32_t> m_kSetEquipLookItems;

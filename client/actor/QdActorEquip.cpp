@@ -112,12 +112,6 @@ bool QdActor::RemoveDefaultItem(int32_t iLimit) {
   return true;
 }
 
-int32_t QdActor::FindTeamItemNo(int32_t iPosition) const {
-  const auto kFound = m_kTeamItems.find(iPosition);
-  if (kFound != m_kTeamItems.end()) return kFound->second;
-  return m_kTeamItems.empty() ? 0 : m_iDefaultTeamItemNo;
-}
-
 int32_t QdActor::EquipLimitOfItem(int32_t iItemNo) {
   const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
   return pkDef != nullptr ? pkDef->GetAbil(5002) : 0;

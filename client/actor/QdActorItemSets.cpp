@@ -1,5 +1,14 @@
+#include <list>
+
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/world/objects/IWorld.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemSetDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/CUnit.h"
 #include "engine/system/NiPointer.h"
 
 namespace {
@@ -116,4 +125,83 @@ int32_t QdActor::GetSetEquipLookItemNo(int32_t iPosition) const {
 void QdActor::SetTeamItems(const std::map<int32_t, int32_t>& kItems, int32_t iDefault) {
   m_kTeamItems = kItems;
   m_iDefaultTeamItemNo = iDefault;
+}
+
+namespace {
+
+constexpr int32_t kBattleSquareGround = 8192;
+// A crafting request of a stack larger than its need slot still needs.
+constexpr int32_t kCraftFromStack = 1;
+
+// Positions a battle team never dresses: hair, face and the like.
+bool IsOwnLookPosition(int32_t iPosition) {
+  return iPosition == 1 || iPosition == 2 || (iPosition >= 5 && iPosition <= 10) || iPosition == 27 ||
+         iPosition == 30;
+}
+
+}  // namespace
+
+int32_t QdActor::FindTeamItemNo(int32_t iPosition) const {
+  const CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr) return 0;
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  if (pkWorld != nullptr && (pkWorld->GetAttr() & kBattleSquareGround) != 0) {
+    ActorServices& kServices = ActorServices::Get();
+    const int32_t iTeam = kServices.battleSquareTeam ? kServices.battleSquareTeam(pkUnit->GetID()) : 0;
+    if (iTeam == 0 || IsOwnLookPosition(iPosition) || !kServices.scriptIntOfTwo) return 0;
+    return kServices.scriptIntOfTwo("GetTeamItemNo", iTeam, iPosition);
+  }
+  const auto kFound = m_kTeamItems.find(iPosition);
+  if (kFound != m_kTeamItems.end()) return kFound->second;
+  return m_kTeamItems.empty() ? 0 : m_iDefaultTeamItemNo;
+}
+
+int32_t QdActor::CheckItemSet(uint8_t byInventory, int32_t iItemNo, bool& bComplete) const {
+  bComplete = false;
+  CUnit* pkUnit = GetUnit();
+  const QdInventory* pkInventory = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+  if (pkInventory == nullptr) return 0;
+  const CItemSetDefMgr& kSets = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr();
+  const int32_t iSetNo = kSets.GetItemSetNo(iItemNo);
+  const CItemSetDef* pkSet = kSets.GetDef(iSetNo);
+  if (pkSet == nullptr) return iSetNo;
+  std::list<QdItemWrapper> kItems;
+  pkInventory->GetItemList(byInventory, kItems, false);
+  CONT_EQUIP_ITEM kEquipped;
+  for (const QdItemWrapper& kItem : kItems) kEquipped.emplace(kItem.ItemNo(), kItem);
+  pkSet->CountEquipped(kEquipped, pkUnit, bComplete);
+  return iSetNo;
+}
+
+void QdActor::RegisterItemCreate(int32_t iType, const SItemPos& kPos, int32_t iValue, Kt::Stream& kExtra) {
+  CUnit* pkUnit = GetPilot() != nullptr ? GetUnit() : nullptr;
+  const QdInventory* pkInventory = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+  QdBase_Item kItem;
+  if (pkInventory == nullptr || pkInventory->GetItem(kPos, kItem) != 0 || kItem.ItemNo() == 0) return;
+  Kt::Stream kKept;
+  kKept.Push(iType);
+  kKept.Push(kExtra);
+  m_kItemCreateMap.emplace(kItem.Guid(), kKept);
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.sendItemCreate) kServices.sendItemCreate(kPos, kItem.ItemNo(), kItem.Guid(), iValue);
+}
+
+void QdActor::OnItemCreated(const Kt::GUID& kItem) {
+  CUnit* pkUnit = GetPilot() != nullptr ? GetUnit() : nullptr;
+  const QdInventory* pkInventory = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+  if (pkInventory == nullptr || kItem.IsNull()) return;
+  const auto kFound = m_kItemCreateMap.find(kItem);
+  if (kFound == m_kItemCreateMap.end()) return;
+  Kt::Stream& kKept = kFound->second;
+  int32_t iType = 0;
+  int32_t iNeedSlot = 0;
+  int32_t iSourceSlot = 0;
+  QdBase_Item kCreated;
+  SItemPos kPos;
+  ActorServices& kServices = ActorServices::Get();
+  if (kKept.Pop(iType) && iType == kCraftFromStack && kKept.Pop(iNeedSlot) && kKept.Pop(iSourceSlot) &&
+      pkInventory->GetItemByGuid(kItem, kCreated, kPos, false) == 0 && kServices.showCreatedItem) {
+    kServices.showCreatedItem(iNeedSlot, iSourceSlot, kPos);
+  }
+  m_kItemCreateMap.erase(kFound);
 }

@@ -12,6 +12,13 @@ constexpr uint32_t kRidingHiddenLimit = 0x40;
 
 NiAVObject* RidingNode(QdActor& actor, const char* pcName) { return actor.FindByName(pcName); }
 
+// The rider's names follow its name node (the pet's ride-name node while
+// riding); the pet's own are off while it is ridden.
+void RehangNames(const QdActor& kRider, const QdActor& kPet, bool bRidden) {
+  if (IActorNameStack* pkStack = kRider.GetNameStack()) pkStack->Rehang();
+  if (IActorNameStack* pkStack = kPet.GetNameStack()) pkStack->SetHidden(bRidden);
+}
+
 }  // namespace
 
 QdActor* QdActor::GetPetActor() const {
@@ -46,6 +53,7 @@ bool QdActor::MountPet() {
   pkRidePoint->AttachChild(spRoot);
   m_pkMountActor = pkPet;
   pkPet->m_pkMountActor = this;
+  RehangNames(*this, *pkPet, true);
   NiAVObject::Update(0.0f, true);
   pkPet->NiAVObject::Update(0.0f, true);
   pkPilot->SetRiding(true);
@@ -74,6 +82,7 @@ bool QdActor::UnmountPet() {
   pkPet->SetPickupScript("Pet_Pickup");
   pkPet->m_pkMountActor = nullptr;
   m_pkMountActor = nullptr;
+  RehangNames(*this, *pkPet, false);
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   auto* pkPilot = pkRegistry != nullptr ? dynamic_cast<QdPilot*>(pkRegistry->FindPilot(GetPilotGuid())) : nullptr;
   if (pkPilot == nullptr) return false;

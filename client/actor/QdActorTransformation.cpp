@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "client/actor/ActorCallbackObject.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
@@ -50,8 +51,12 @@ void QdActor::Transformation(const std::string& kID, const std::string& kNextAct
   for (const QdIWorldObjectBase::stAttachInfo& kAttach : pkBase->GetAttachList()) {
     AddTransformParticle(iEffectNo > 0 ? iEffectNo : -1, kAttach.iSlot);
   }
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.applyGlowMap) kServices.applyGlowMap(this, m_bAlwaysGlowMap);
   m_iCurAnimationSeq = kTransformNoSequence;
   if (NiAVObject* pkOwnRoot = pkOwnManager->GetNIFRoot()) pkOwnRoot->SetAppCulled(true);
+  // The names and marks over the head move onto the new model.
+  if (m_spNameStack != nullptr) m_spNameStack->Rehang();
   BindEventCallback();
   if (NiAVObject* pkRoot = GetNIFRoot()) {
     pkRoot->SetAppCulled(false);
@@ -85,6 +90,7 @@ void QdActor::RestoreTransformation(const std::string& kNextAction) {
     if (NiAVObject* pkRoot = pkOwnManager->GetNIFRoot()) pkRoot->SetAppCulled(false);
   }
   m_iCurAnimationSeq = kTransformNoSequence;
+  if (m_spNameStack != nullptr) m_spNameStack->Rehang();
   BindEventCallback();
   if (m_pkAction != nullptr && m_pkAction->GetActionType() == "IDLE") {
     CancelAction(m_pkAction->GetActionNo(), m_pkAction->GetActionInstanceID(), kTransformIdle, false);

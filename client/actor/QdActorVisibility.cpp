@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
 #include "client/world/objects/ClientServices.h"
@@ -8,14 +11,14 @@
 bool QdActor::HideLimitParts(uint32_t uiLimit, bool bHide) {
   // A limit is one equipment bit; other values, from scripts, keep no count.
   if (uiLimit == 0 || (uiLimit & (uiLimit - 1)) != 0) return false;
-  // The first request sets the count to 1 or 0; later ones add or take one,
-  // below 0 too (a negative count shows the part).
+  // The first request sets the count to 1 or 0; later ones add or take one.
+  // A show too many stops at 0, so that it cannot swallow a later hide.
   const auto kEntry = m_kHiddenParts.find(uiLimit);
   int32_t& iCount = m_kHiddenParts[uiLimit];
   if (kEntry == m_kHiddenParts.end())
     iCount = bHide ? 1 : 0;
   else
-    iCount += bHide ? 1 : -1;
+    iCount = bHide ? iCount + 1 : std::max(iCount - 1, 0);
   const auto kPart = m_kPartsMap.find(static_cast<int32_t>(uiLimit));
   if (kPart != m_kPartsMap.end() && kPart->second != nullptr &&
       static_cast<uint32_t>(kPart->second->GetEquipLimit()) == uiLimit) {
@@ -56,4 +59,17 @@ bool QdActor::AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume,
   const CUnit* pkUnit = GetUnit();
   if (pkUnit != nullptr && pkUnit->IsUnitType(UT_NPC) && m_bHide) return true;
   return QdIWorldObject::AttachToSound(iKind, pcSoundID, fVolume, fMinDistance, fMaxDistance);
+}
+
+void QdActor::SetHideShadow(bool bHide) {
+  m_bHideShadow = bHide;
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.showCircleShadows) kServices.showCircleShadows(this, !bHide);
+}
+
+void QdActor::InitShadow() {
+  QdIWorldObject::InitShadow();
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.attachCircleShadows) kServices.attachCircleShadows(this);
+  if (m_bHideShadow) SetHideShadow(true);
 }

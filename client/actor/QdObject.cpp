@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <strings.h>
 
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModel.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
@@ -16,6 +18,12 @@ NiImplementTypeRecord(QdObject, QdActor);
 namespace {
 
 constexpr const char* kObjectParseFunction = "QdObject::ParseFromWorldXML";
+constexpr int32_t kQuestHelpText = 450269;
+constexpr const char* kQuestHelpBackground = "../Data/6_UI/quest/qsTxtBg.tga";
+constexpr const char* kQuestMarkNode = "p_ef_star";
+constexpr uint16_t kAbilObjectClass = 2;
+constexpr uint16_t kAbilHidden = 1002;
+constexpr uint16_t kAbilHiddenToo = 1003;
 
 }  // namespace
 
@@ -94,8 +102,75 @@ bool QdObject::Update(float fTime, float fFrameTime) {
     NiAVObject::SetTranslate(GetPos(false));
     NiNode::UpdateDown(fTime, false);
     CarryRiders(GetWorldTranslate() - m_kPrevWorldPos);
+    UpdateRiding(fTime, fFrameTime);
   }
+  PlaceQuestMark();
   return bResult;
+}
+
+void QdObject::UpdateDown(float fTime, bool bUpdateControllers) {
+  if (HasFlag(FLAG_RIDABLE)) {
+    NiNode::UpdateDown(fTime, bUpdateControllers);
+  } else {
+    QdActor::UpdateDown(fTime, bUpdateControllers);
+  }
+}
+
+void QdObject::InitPhysX(void* pkPhysXScene, int32_t iGroup) {
+  QdActor::InitPhysX(pkPhysXScene, iGroup);
+  if (HasFlag(FLAG_RIDABLE)) InitRidingInfo(static_cast<NiPhysXScene*>(pkPhysXScene), iGroup);
+}
+
+void QdObject::DoLoadingComplete() {
+  const bool bWasDone = IsLoadingDone();
+  QdActor::DoLoadingComplete();
+  if (bWasDone || !IsLoadingDone()) return;
+  ActorServices& kServices = ActorServices::Get();
+  if (HasFlag(FLAG_BREAKABLE) && kServices.breakableGroup) kServices.breakableGroup(this, true);
+  UpdateQuestMark();
+}
+
+void QdObject::UpdateQuestMark() {
+  const QdPilot* pkPilot = GetPilot();
+  const CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  if (pkUnit == nullptr || (pkUnit->UnitType() & UT_OBJECT) == 0) return;
+  ActorServices& kServices = ActorServices::Get();
+  if (!kServices.hasObjectQuest || !kServices.hasObjectQuest(pkPilot->GetAbil(kAbilObjectClass))) {
+    m_spQuestMark.reset();
+    return;
+  }
+  if (m_spQuestMark != nullptr || !kServices.makeQuestMark) return;
+  m_spQuestMark = kServices.makeQuestMark(*this);
+  const std::wstring kText = kServices.text ? kServices.text(kQuestHelpText) : std::wstring();
+  if (m_spQuestMark != nullptr && !kText.empty()) m_spQuestMark->SetHelpText(kText, kQuestHelpBackground);
+}
+
+void QdObject::PlaceQuestMark() {
+  if (m_spQuestMark == nullptr) return;
+  NiAVObject* pkNode = FindByName(kQuestMarkNode);
+  if (pkNode == nullptr) return;
+  const QdPilot* pkPilot = GetPilot();
+  const bool bHidden = IsHide() || (pkPilot != nullptr && (pkPilot->GetAbil(kAbilHidden) != 0 ||
+                                                           pkPilot->GetAbil(kAbilHiddenToo) != 0));
+  m_spQuestMark->Place(pkNode->GetWorldTranslate(), bHidden);
+}
+
+void QdObject::HideParts() { SetPartsHidden(true); }
+
+void QdObject::RestorePartsVisibility() { SetPartsHidden(false); }
+
+void QdObject::SetPartsHidden(bool bAll) {
+  for (const auto& [iLimit, pkPart] : GetPartsMap()) {
+    if (pkPart != nullptr) pkPart->SetPartHidden(bAll || GetPartsHideCnt(static_cast<uint32_t>(iLimit)) >= 1);
+  }
+  SetGeometryFlagRecursive(false);
+}
+
+void QdObject::Break() {
+  if (!HasFlag(FLAG_BREAKABLE)) return;
+  ReleaseABVShapes();
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.breakableGroup) kServices.breakableGroup(this, false);
 }
 
 void QdObject::CarryRiders(const NiPoint3& kMoved) {
@@ -131,7 +206,11 @@ bool QdObject::BeforeUse() {
 }
 
 bool QdObject::BeforeCleanUp() {
+  DetachFromLights();
+  ActorServices& kServices = ActorServices::Get();
+  if (HasFlag(FLAG_BREAKABLE) && kServices.breakableGroup) kServices.breakableGroup(this, false);
   m_kRiders.clear();
   m_pkAttachedNode = nullptr;
+  m_spQuestMark.reset();
   return QdActor::BeforeCleanUp();
 }

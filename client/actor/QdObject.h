@@ -4,10 +4,12 @@
 // back and forth or, once world events drive it, from one point to another,
 // and carries the actors standing on it.
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/actor/IActorQuestMark.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/WayPointPath.h"
 
@@ -27,6 +29,25 @@ class QdObject : public QdActor {
   QdIWorldObject* SetWorldEventStateID(int32_t iState, int64_t i64Time, bool bImmediate) override;
   // A map object is placed, never walked by its controller.
   void UpdatePhysX(float, float) override {}
+  // A ridable object moves its node alone: the engine's plain pass.
+  void UpdateDown(float fTime, bool bUpdateControllers) override;
+  // A ridable object also gets kinematic bodies from its model's physics.
+  void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
+  // Joins the breakable stack and refreshes the quest mark once the
+  // loading completes.
+  void DoLoadingComplete() override;
+
+  // The quest mark over the object while the local player has a quest
+  // in progress on its class here.
+  void UpdateQuestMark();
+  bool HasQuestMark() const { return m_spQuestMark != nullptr; }
+  // Hides every part, or gives each back its own hidden state; the world's
+  // lights stay as they are.
+  using QdActor::HideParts;
+  void HideParts();
+  void RestorePartsVisibility();
+  // A breakable object lets its attack volumes go and leaves its stack.
+  void Break();
 
   // The WayPoint elements from the node on, siblings included; faults are
   // reported and skipped.
@@ -54,6 +75,8 @@ class QdObject : public QdActor {
  private:
   // Carries the riders by how far the object moved; riders gone are dropped.
   void CarryRiders(const NiPoint3& kMoved);
+  void PlaceQuestMark();
+  void SetPartsHidden(bool bAll);
 
   Kt::GUID m_kParentGroup;
   int32_t m_iVerticalLocation = 0;
@@ -67,4 +90,5 @@ class QdObject : public QdActor {
   int32_t m_iSpeed = 0;
   bool m_bEventMode = false;
   int32_t m_iFromIndex = -1;
+  std::unique_ptr<IActorQuestMark> m_spQuestMark;
 };

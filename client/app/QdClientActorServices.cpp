@@ -86,6 +86,7 @@ void InstallClientActorServices() {
   InstallBalloonActorServices(kServices);
   InstallSayActorServices(kServices);
   InstallTriggerActorServices(kServices);
+  InstallMapObjectActorServices(kServices);
   InstallNpcServices();
   InstallActorNameServices();
   IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());

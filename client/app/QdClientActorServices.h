@@ -16,6 +16,9 @@ void InstallPlayerActorServices(ActorServices& kServices);
 void InstallBalloonActorServices(ActorServices& kServices);
 // A spoken line: the chat log and a balloon over the actor.
 void InstallSayActorServices(ActorServices& kServices);
+// Map objects: a breakable object's place in its stack; actors' circle
+// shadows.
+void InstallMapObjectActorServices(ActorServices& kServices);
 // What NPCs open through the program (their text dialogs).
 void InstallNpcServices();
 // What the name plates read of the game tables.

@@ -84,6 +84,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
 
   // The loaded world (QdClientUIScriptServicesWorld.cpp).
   int32_t GroundAttr() override;
+  int32_t ShineStoneCount() override;
+  int32_t InventoryTotalCount(int32_t iItemNo) override;
   bool WorldHasMiniMapImage() override;
   bool DropBagItemInHouse(const SItemPos& kPosition) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;

@@ -49,6 +49,11 @@ int32_t QdClientUIScriptServices::PlayerBaseClass() {
 
 bool QdClientUIScriptServices::HasInventory() { return PlayerInventory(PlayerUnit()) != nullptr; }
 
+int32_t QdClientUIScriptServices::InventoryTotalCount(int32_t iItemNo) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr ? pkInventory->GetTotalCountInBags(iItemNo) : 0;
+}
+
 bool QdClientUIScriptServices::InventorySlotCount(int32_t iKind, int32_t& iSlots) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   if (pkInventory == nullptr || iKind < 0 || iKind > UINT8_MAX) return false;

@@ -32,6 +32,11 @@ int32_t QdClientUIScriptServices::GroundAttr() {
   return pkWorld != nullptr ? pkWorld->GetAttr() : 0;
 }
 
+int32_t QdClientUIScriptServices::ShineStoneCount() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? static_cast<int32_t>(pkWorld->GetShineStoneCount()) : -1;
+}
+
 bool QdClientUIScriptServices::WorldHasMiniMapImage() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr && !pkWorld->GetFileSettings().GetMiniMapImage().empty();

@@ -57,6 +57,27 @@ void QdActorNameStack::Remove(NiPointer<T>& spObject) {
   spObject = nullptr;
 }
 
+template <class T>
+void QdActorNameStack::MoveUnder(NiPointer<T>& spObject, NiNode* pkNode) {
+  if (!spObject || spObject->GetParent() == pkNode) return;
+  const NiPointer<T> spKept = spObject;
+  if (NiNode* pkParent = spObject->GetParent()) pkParent->DetachChild(spObject);
+  if (pkNode != nullptr) pkNode->AttachChild(spObject, true);
+}
+
+void QdActorNameStack::Rehang() {
+  NiNode* pkNode = m_kOwner.GetNameRootNode();
+  MoveUnder(m_spNameText, pkNode);
+  MoveUnder(m_spGuardianMark, pkNode);
+  MoveUnder(m_spGuildName, pkNode);
+  MoveUnder(m_spGuildMark, pkNode);
+  MoveUnder(m_spAchievementTitle, pkNode);
+  MoveUnder(m_spGifTitle, pkNode);
+  MoveUnder(m_spDuelTitle, pkNode);
+  MoveUnder(m_spCountDown, pkNode);
+  MoveUnder(m_spCustomCount, pkNode);
+}
+
 void QdActorNameStack::PlaceAt(NiAVObject* pkObject, float fZ) {
   NiPoint3 kTranslate = pkObject->GetTranslate();
   kTranslate.z = fZ;

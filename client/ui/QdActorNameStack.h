@@ -41,6 +41,7 @@ class QdActorNameStack : public IActorNameStack {
   void SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) override;
   void SetHidden(bool bHidden) override;
   bool HasNameLine() const override { return m_spNameText != nullptr; }
+  void Rehang() override;
   bool GetNameLinePosition(NiPoint3& kOut) const override;
   bool IsQuestDialogOpen() const override;
 
@@ -64,6 +65,8 @@ class QdActorNameStack : public IActorNameStack {
   bool Ensure(NiPointer<T>& spObject);
   template <class T>
   void Remove(NiPointer<T>& spObject);
+  template <class T>
+  static void MoveUnder(NiPointer<T>& spObject, NiNode* pkNode);
   static void PlaceAt(NiAVObject* pkObject, float fZ);
   // Makes the group balloon on its first title, bound to the owner.
   template <class Mgr, class T>

@@ -153,6 +153,10 @@ class QdUIScriptServices {
   virtual int32_t MapAbil(int32_t /*mapNo*/, int32_t /*abil*/) { return 0; }
   // The ground attribute of the loaded world; 0 without one.
   virtual int32_t GroundAttr() { return 0; }
+  // The shine stones of the loaded world; -1 without a world.
+  virtual int32_t ShineStoneCount() { return -1; }
+  // The local player's count of the item over the inventory's bags.
+  virtual int32_t InventoryTotalCount(int32_t /*itemNo*/) { return 0; }
   // A mission, boss or expedition result screen is showing.
   virtual bool ResultScreenShowing() { return false; }
   // One result screen: showing, its state, the world time of its last

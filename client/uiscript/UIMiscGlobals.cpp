@@ -20,6 +20,9 @@
 
 namespace {
 
+// Grounds whose stone counter shows the items carried.
+constexpr int32_t kItemCountGround = 16;
+
 // "+a" when both ends agree, else "+a ~ +b".
 std::wstring RangeText(int32_t from, int32_t to) {
   return from == to ? crt::Format(L"+%d", from) : crt::Format(L"+%d ~ +%d", from, to);
@@ -66,6 +69,7 @@ void Register(lua_State* L) {
   def(L, "ExitClient", &ExitClient);
   def(L, "ExitShop", &ExitShop);
   def(L, "MakeForceInchantUIText", &MakeForceInchantUIText);
+  def(L, "ChangeShineStoneCount", &ChangeShineStoneCount);
   def(L, "RecvPickupItem", &RecvPickupItem);
   def(L, "GetPetInfo", &DoNothing);
   def(L, "RecvOtherItemChange", &DoNothing);
@@ -107,6 +111,22 @@ void OpenURL(const char* address) {
 void ExitClient() { UIScriptServices().PostQuit(); }
 
 void ExitShop() { UIScriptServices().SendPacket(Kt::Stream(14208)); }
+
+void ChangeShineStoneCount(lwUIWnd window, int32_t itemNo) {
+  XUI::CXUI_Wnd* target = window.GetWnd();
+  if (target == nullptr) return;
+  QdUIScriptServices& services = UIScriptServices();
+  const int32_t stones = services.ShineStoneCount();
+  // Without stones of a map (or on a ground that counts items) the stone
+  // items the player carries are shown.
+  if (stones < 0 || (services.GroundAttr() & kItemCountGround) != 0) {
+    target->VSetText(std::to_wstring(services.InventoryTotalCount(itemNo)));
+    target->SetGrayScale(false);
+    return;
+  }
+  target->VSetText(FormatTTW(400424, 260, 0, stones));
+  target->SetGrayScale(stones == 0);
+}
 
 void MakeForceInchantUIText(lwUIWnd window) {
   XUI::CXUI_Wnd* target = window.GetWnd();

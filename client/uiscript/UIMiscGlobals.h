@@ -31,6 +31,9 @@ int32_t CompNum(float a, float b);
 void OpenURL(const char* address);
 void ExitClient();
 void ExitShop();
+// The stone counter: the world's stones in the text of 400424 (grey while
+// none is left), or the stone items carried.
+void ChangeShineStoneCount(lwUIWnd window, int32_t itemNo);
 void MakeForceInchantUIText(lwUIWnd window);
 void RecvPickupItem(lwPacket packet);
 void DoNothing();

@@ -43,8 +43,6 @@ const char* const kPlaceholderMethods[] = {
 };
 
 const char* const kPlaceholderGlobals[] = {
-    // Pilots and world objects.
-    "ChangeShineStoneCount",
     // Item convert and soul-stone trade.
     "GetCanMaxTradeMaking", "CallSimpleItemToolTip", "AddSoulStoneTradeItem", "IncSoulStoneTradeItemWnd",
     "CallSoulStoneTradeToolTip", "AddItem_ConvertItem", "IncItem_ConvertItemWnd", "CallItem_ConvertToolTip",

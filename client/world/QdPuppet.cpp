@@ -3,6 +3,7 @@
 #include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "engine/system/NiLogger.h"
 #include "engine/animation/NiControllerSequence.h"
 
@@ -98,5 +99,38 @@ bool QdPuppet::Update(float fAccumTime, float fFrameTime) {
     if (pkInfo != nullptr && pkInfo->GetStateSlot(GetWorldEventStateID(), kSlot)) PlaySlot(kSlot);
   }
   if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(fAccumTime);
+  if (!m_bFirstUpdateDone) OnFirstUpdate();
+  return true;
+}
+
+bool QdPuppet::PlayAnimation(int32_t iSequenceID) {
+  return iSequenceID >= 0 && PlayAnimation(static_cast<uint32_t>(iSequenceID));
+}
+
+int32_t QdPuppet::GetCurAnimation() const {
+  const NiActorManager* pkManager = GetActorManager();
+  return pkManager != nullptr ? static_cast<int32_t>(pkManager->GetTargetAnimation()) : -1;
+}
+
+bool QdPuppet::TransitAction(const std::string& kName) {
+  NiActorManager* pkManager = GetActorManager();
+  const QdActionSlot* pkSlot = GetActionSlot();
+  int32_t iSequence = 0;
+  if (pkManager == nullptr || pkSlot == nullptr || !pkSlot->GetAnimation(kName, iSequence, true) || iSequence < 0)
+    return false;
+  const auto uiSequence = static_cast<uint32_t>(iSequence);
+  if (pkManager->GetTargetAnimation() == uiSequence) {
+    // The same sequence plays again from its start.
+    pkManager->Reset();
+    pkManager->Update(0.0f);
+    pkManager->SetTargetAnimation(NiActorManager::INVALID_SEQUENCE_ID);
+    pkManager->Update(0.0f);
+  }
+  pkManager->SetTargetAnimation(uiSequence);
+  QdActionSlot::SSound kSound;
+  const auto& kPlay = worldobject::Seams().playSound;
+  if (pkSlot->GetSoundInfo(kName, kSound) && kPlay) {
+    kPlay(0, kSound.kSoundID, kSound.fVolume, kSound.fMinDistance, kSound.fMaxDistance, this);
+  }
   return true;
 }

@@ -51,7 +51,12 @@ class QdShineStone : public QdIWorldObject {
   // The stone model: effects attach to its nodes.
   NiAVObject* GetNIFRoot() const override { return m_spModel; }
   bool Update(float fTime, float fFrameTime) override;
+  // An idle stone away from the origin that lies wholly outside the current
+  // camera's view is hidden and not updated further.
+  void UpdateDown(float fTime, bool bUpdateControllers) override;
   void Draw(NiRenderer*, NiCullingProcess*) override {}
+  // The z-tested particles attached to the stone, each shown for its draw.
+  void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iPass) override;
   bool ProcessAction(QdAction*) override { return true; }
   // A "STONE" definition: TYPE, ID, RATE, POSX/Y/Z (ITEMBAGNO read, unused).
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument, bool bUtf8) override;

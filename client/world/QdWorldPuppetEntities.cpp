@@ -37,6 +37,8 @@ QdPuppet* QdWorld::AddPuppetFromXml(const NiFixedString& kName, const NiFixedStr
     return nullptr;
   }
   spMade.release();
+  spPuppet->SetInitialTransform(kTransform);
+  spPuppet->SetPlacedFromDefinition(true);
   spPuppet->SetID(kID);
   spPuppet->SetName(kID.c_str());
   if (NiActorManager* pkManager = spPuppet->GetActorManager()) {
@@ -62,6 +64,8 @@ QdPuppet* QdWorld::AddPuppetFromKfm(const NiFixedString& kName, const NiFixedStr
     client::MessageBox(client::GameTitle(), "Create QdPuppet Failed [%s][%s]", kID.c_str(), kFile.c_str());
     return nullptr;
   }
+  spPuppet->SetInitialTransform(kTransform);
+  spPuppet->SetPlacedFromDefinition(false);
   NiPoint3 kAt = kTransform.m_Translate;
   if (!AddObject({Kt::GUID::Create(), spPuppet, &kAt, OGT_PUPPET})) return nullptr;
   spPuppet->Update(0.0f, true);

@@ -262,9 +262,9 @@ TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
     bool bHidden;
   };
   // Riding and a ladder both hide the weapon; it shows after the last.
-  // A show too many takes the count below 0: the next hide leaves it shown.
+  // A show too many stops at 0: the next hide hides again.
   for (const SStep& step : {SStep{true, 1, true}, SStep{true, 2, true}, SStep{false, 1, true}, SStep{false, 0, false},
-                            SStep{false, -1, false}, SStep{true, 0, false}, SStep{true, 1, true}}) {
+                            SStep{false, 0, false}, SStep{true, 1, true}, SStep{false, 0, false}}) {
     EXPECT_TRUE(actor.HideLimitParts(0x40, step.bHide));
     EXPECT_EQ(actor.GetPartsHideCnt(0x40), step.iCount);
     EXPECT_EQ(sword->hidden, step.bHidden);

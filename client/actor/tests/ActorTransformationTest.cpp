@@ -26,7 +26,16 @@ class ActorTransformationTest : public ActorTest {
   ActorTransformationTest() {
     worldobject::Seams().loadActorManager = [this](const std::string& path) {
       ++loads[path];
-      return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+      NiPointer<NiActorManager> manager(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+      // Each model carries its own node for the names over the head.
+      auto* root = manager != nullptr ? NiDynamicCast<NiNode>(manager->GetNIFRoot()) : nullptr;
+      if (root != nullptr) {
+        NiNode* star = new NiNode;
+        star->SetName("p_ef_star");
+        root->AttachChild(star);
+        stars[path] = star;
+      }
+      return manager;
     };
     TiXmlDocument document;
     EXPECT_TRUE(Kt::ParseXmlText(kOwnForm, document));
@@ -47,6 +56,7 @@ class ActorTransformationTest : public ActorTest {
   ActorManagerFiles files;
   NiPointer<QdActor> actor = new QdActor;
   std::map<std::string, int> loads;
+  std::map<std::string, NiNode*> stars;
   TiXmlDocument wolf;
 };
 
@@ -103,4 +113,17 @@ TEST_F(ActorTransformationTest, TheFormsParticlesLeaveWithTheirEffect) {
   EXPECT_TRUE(actor->RemoveTransformParticles(500));
   EXPECT_EQ(actor->GetAttachedObjects().count(7), 0u);
   EXPECT_FALSE(actor->RemoveTransformParticles(500));
+}
+
+TEST_F(ActorTransformationTest, TheNamesFollowTheModelShownAndTheNewModelTakesTheGlowSwitch) {
+  ActorCharacter character(UT_PLAYER, actor);
+  std::vector<bool> glows;
+  ActorServices::Get().applyGlowMap = [&glows](QdActor*, bool always) { glows.push_back(always); };
+  ASSERT_EQ(actor->GetNameRootNode(), stars["actor.kfm"]);
+  actor->Transformation("wolf", "", 500);
+  ASSERT_TRUE(actor->IsTransformed());
+  EXPECT_EQ(actor->GetNameRootNode(), stars["wolf.kfm"]);
+  EXPECT_EQ(glows, std::vector<bool>{false});
+  actor->RestoreTransformation("");
+  EXPECT_EQ(actor->GetNameRootNode(), stars["actor.kfm"]);
 }

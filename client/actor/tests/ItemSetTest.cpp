@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,14 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "engine/scene/NiNode.h"
+#include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/items/CItemSetDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -63,4 +72,112 @@ TEST_F(ItemSetTest, EffectSerialsGoRoundButPassOverSlotsASetHolds) {
   EXPECT_EQ(serial, QdActor::kLastEffectSerial);
   EXPECT_EQ(actor.MakeEffectSerial(), 500000);
   EXPECT_EQ(actor.MakeEffectSerial(), 500003);
+}
+
+TEST_F(ItemSetTest, TeamItemsComeFromTheTeamScriptOnTheBattleSquareAndFromTheActorElsewhere) {
+  QdActor& actor = *character.actor;
+  std::vector<std::string> asked;
+  int32_t team = 2;
+  ActorServices& services = ActorServices::Get();
+  services.battleSquareTeam = [&](const Kt::GUID& unit) {
+    EXPECT_EQ(unit, character.Guid());
+    return team;
+  };
+  services.scriptIntOfTwo = [&asked](const char* function, int32_t first, int32_t second) {
+    asked.push_back(std::string(function) + " " + std::to_string(first) + " " + std::to_string(second));
+    return 9000 + second;
+  };
+  // Elsewhere: no team items, then the actor's own with their default.
+  EXPECT_EQ(actor.FindTeamItemNo(3), 0);
+  actor.SetTeamItems({{3, 31}}, 99);
+  EXPECT_EQ(actor.FindTeamItemNo(3), 31);
+  EXPECT_EQ(actor.FindTeamItemNo(4), 99);
+  EXPECT_TRUE(asked.empty());
+
+  world.attr = 8192 | 1;
+  const struct {
+    int32_t position;
+    int32_t item;
+  } cases[] = {{1, 0}, {2, 0}, {3, 9003}, {4, 9004}, {5, 0}, {10, 0}, {11, 9011}, {27, 0}, {30, 0}};
+  for (const auto& c : cases) EXPECT_EQ(actor.FindTeamItemNo(c.position), c.item) << c.position;
+  EXPECT_EQ(asked, (std::vector<std::string>{"GetTeamItemNo 2 3", "GetTeamItemNo 2 4", "GetTeamItemNo 2 11"}));
+  team = 0;  // not in a team
+  EXPECT_EQ(actor.FindTeamItemNo(3), 0);
+}
+
+TEST_F(ItemSetTest, ASetIsCompleteWhenEveryMemberIsInTheInventoryKind) {
+  const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW noAbils;
+  for (int32_t itemNo : {811, 812, 820}) items[tagTBL_KEY<int>(itemNo)].m0[0] = itemNo;
+  defs.GetItemDefMgr().Build(items, noAbils);
+  // Set 6 of items 811 and 812.
+  CItemSetDefMgr::CONT_ROW sets;
+  tagTblDefItemSet& set = sets[tagTBL_KEY<int>(6)];
+  set.m0[0] = 6;
+  const int32_t members[] = {811, 812};
+  std::memcpy(set.m16, members, sizeof members);
+  defs.GetItemSetDefMgr().Build(sets, CItemSetDefMgr::CONT_ABIL_ROW(), defs.GetItemDefMgr());
+  auto wear = [this](int32_t itemNo, uint8_t slot) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    character.unit.GetInven()->SetItemDirect(item, SItemPos(7, slot));
+  };
+  QdActor& actor = *character.actor;
+  bool complete = true;
+  wear(811, 1);
+  EXPECT_EQ(actor.CheckItemSet(7, 811, complete), 6);
+  EXPECT_FALSE(complete);
+  wear(812, 2);
+  EXPECT_EQ(actor.CheckItemSet(7, 811, complete), 6);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(actor.CheckItemSet(11, 811, complete), 6);  // another kind holds none of them
+  EXPECT_FALSE(complete);
+  EXPECT_EQ(actor.CheckItemSet(7, 820, complete), 0);   // no set
+  defs.GetItemSetDefMgr().Clear();
+  defs.GetItemDefMgr().Clear();
+}
+
+TEST_F(ItemSetTest, ACraftingRequestWaitsForItsItemAndShowsItInTheSourceSlot) {
+  std::vector<std::string> calls;
+  ActorServices& services = ActorServices::Get();
+  services.sendItemCreate = [&calls](const SItemPos& pos, int32_t itemNo, const Kt::GUID&, int32_t value) {
+    calls.push_back("send " + std::to_string(pos.y) + " " + std::to_string(itemNo) + " " + std::to_string(value));
+  };
+  services.showCreatedItem = [&calls](int32_t needSlot, int32_t sourceSlot, const SItemPos& pos) {
+    calls.push_back("show " + std::to_string(needSlot) + "/" + std::to_string(sourceSlot) + " at " +
+                    std::to_string(pos.y));
+  };
+  QdBase_Item stack;
+  stack.SetItemNo(700);
+  stack.SetCount(9);
+  stack.Guid(Kt::GUID::Create());
+  character.unit.GetInven()->SetItemDirect(stack, SItemPos(1, 5));
+  QdActor& actor = *character.actor;
+  auto slots = [](int32_t needSlot, int32_t sourceSlot) {
+    Kt::Stream extra;
+    extra.Push(needSlot);
+    extra.Push(sourceSlot);
+    return extra;
+  };
+  Kt::Stream first = slots(2, 4);
+  actor.RegisterItemCreate(1, SItemPos(1, 5), 3, first);
+  Kt::Stream second = slots(8, 8);
+  actor.RegisterItemCreate(1, SItemPos(1, 5), 1, second);  // sent, but the first record stays
+  Kt::Stream none = slots(1, 1);
+  actor.RegisterItemCreate(1, SItemPos(1, 6), 1, none);  // no item there
+  actor.OnItemCreated(stack.Guid());
+  actor.OnItemCreated(stack.Guid());  // the record is gone
+  EXPECT_EQ(calls, (std::vector<std::string>{"send 5 700 3", "send 5 700 1", "show 2/4 at 5"}));
+
+  // A request of another type is dropped without touching the window.
+  calls.clear();
+  Kt::Stream other = slots(2, 4);
+  actor.RegisterItemCreate(2, SItemPos(1, 5), 3, other);
+  actor.OnItemCreated(stack.Guid());
+  actor.OnItemCreated(stack.Guid());
+  EXPECT_EQ(calls, std::vector<std::string>{"send 5 700 3"});
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "base/files/XmlText.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModel.h"
 #include "client/actor/QdObject.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
@@ -103,4 +108,112 @@ TEST_F(MapObjectTest, RidersAreCarriedAndThoseGoneAreDropped) {
   // An object that does not ride takes nobody.
   NiPointer<QdObject> plain = new QdObject;
   EXPECT_FALSE(plain->AddRider(stays.actor));
+}
+
+namespace {
+
+struct RecordedQuestMark : IActorQuestMark {
+  explicit RecordedQuestMark(std::vector<std::string>& log) : log(log) { log.push_back("made"); }
+  ~RecordedQuestMark() override { log.push_back("gone"); }
+  void SetHelpText(const std::wstring& text, const std::string& background) override {
+    log.push_back("text " + std::string(text.begin(), text.end()) + " on " + background);
+  }
+  void Place(const NiPoint3& at, bool hidden) override {
+    log.push_back("at " + std::to_string(static_cast<int>(at.z)) + (hidden ? " hidden" : " shown"));
+  }
+  std::vector<std::string>& log;
+};
+
+// A part that records whether it is hidden.
+struct HiddenPart : IActorItemModel {
+  explicit HiddenPart(int32_t limit) : limit(limit) {}
+  int32_t GetItemNo() const override { return limit + 1000; }
+  int32_t GetEquipLimit() const override { return limit; }
+  uint32_t GetPlusLevel() const override { return 0; }
+  bool IsSameItem(const IActorItemModel&) const override { return false; }
+  std::string GetPath() const override { return "part.nif"; }
+  int32_t GetHairType() const override { return 1; }
+  int32_t GetWeaponType() const override { return 0; }
+  uint8_t GetAnimFolder() const override { return 1; }
+  bool CanAttach(QdActor&) const override { return true; }
+  bool Attach(QdActor&) override { return true; }
+  void Detach(QdActor&) override {}
+  void SelectHairNode(const std::string&) override {}
+  void SetPartHidden(bool hide) override { hidden = hide; }
+  int32_t limit;
+  bool hidden = false;
+};
+
+}  // namespace
+
+TEST_F(MapObjectTest, ABreakableObjectJoinsItsStackOnceLoadedAndLeavesWhenBrokenOrCleanedUp) {
+  std::vector<std::pair<QdObject*, bool>> calls;
+  ActorServices::Get().breakableGroup = [&calls](QdObject* object, bool join) { calls.emplace_back(object, join); };
+  unit.SetObjectFlag(QdObject::FLAG_BREAKABLE);
+  pilot.SetWorldObject(object);
+  object->SetPilot(&pilot);
+  object->BeforeUse();
+  object->DoLoadingComplete();
+  object->DoLoadingComplete();  // already complete: no second join
+  object->Break();
+  object->BeforeCleanUp();
+  using Call = std::pair<QdObject*, bool>;
+  EXPECT_EQ(calls, (std::vector<Call>{{static_cast<QdObject*>(object), true}, {static_cast<QdObject*>(object), false}, {static_cast<QdObject*>(object), false}}));
+
+  // An object that does not break stays out of every stack.
+  calls.clear();
+  NiPointer<QdObject> plain = new QdObject;
+  plain->DoLoadingComplete();
+  plain->Break();
+  plain->BeforeCleanUp();
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MapObjectTest, AQuestMarkFollowsTheQuestAndHidesWithTheObject) {
+  std::vector<std::string> log;
+  std::vector<int32_t> asked;
+  bool hasQuest = true;
+  ActorServices& services = ActorServices::Get();
+  services.hasObjectQuest = [&](int32_t objectClass) {
+    asked.push_back(objectClass);
+    return hasQuest;
+  };
+  services.makeQuestMark = [&log](QdActor&) { return std::make_unique<RecordedQuestMark>(log); };
+  unit.SetAbil(2, 77);
+  pilot.SetWorldObject(object);
+  object->SetPilot(&pilot);
+  NiPointer<NiNode> star = new NiNode;
+  star->SetName("p_ef_star");
+  star->SetTranslate(NiPoint3(0.0f, 0.0f, 40.0f));
+  object->AttachChild(star);
+  object->NiAVObject::Update(0.0f, true);
+
+  object->DoLoadingComplete();  // loading completes: the mark is made
+  object->UpdateQuestMark();    // a mark stands: none made again
+  ASSERT_TRUE(object->HasQuestMark());
+  object->Update(1.0f, 0.1f);
+  unit.SetAbil(1003, 1);
+  object->Update(1.0f, 0.1f);
+  hasQuest = false;
+  object->UpdateQuestMark();
+  EXPECT_FALSE(object->HasQuestMark());
+  EXPECT_EQ(asked, (std::vector<int32_t>{77, 77, 77}));
+  EXPECT_EQ(log, (std::vector<std::string>{"made", "text t450269 on ../Data/6_UI/quest/qsTxtBg.tga", "at 40 shown",
+                                           "at 40 hidden", "gone"}));
+}
+
+TEST_F(MapObjectTest, HidingPartsHidesEveryPartAndRestoringGivesEachItsOwnState) {
+  pilot.SetWorldObject(object);
+  object->SetPilot(&pilot);
+  HiddenPart weapon(0x40);
+  HiddenPart coat(0x10);
+  ASSERT_TRUE(object->EquipItem(&weapon, weapon.GetItemNo(), false));
+  ASSERT_TRUE(object->EquipItem(&coat, coat.GetItemNo(), false));
+  object->HideLimitParts(0x40, true);  // the weapon is hidden on its own
+  object->HideParts();
+  EXPECT_TRUE(weapon.hidden);
+  EXPECT_TRUE(coat.hidden);
+  object->RestorePartsVisibility();
+  EXPECT_TRUE(weapon.hidden);
+  EXPECT_FALSE(coat.hidden);
 }

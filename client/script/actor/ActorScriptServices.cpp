@@ -26,4 +26,7 @@ void InstallActorScriptServices() {
     return CallScriptBool("IsCanAutoAddHelper", iMapNo, lwUnit(pkPlayer));
   };
   kServices.createHelper = [] { CallScript("CreateHelper"); };
+  kServices.scriptIntOfTwo = [](const char* pcFunction, int32_t iFirst, int32_t iSecond) {
+    return CallScriptInt(pcFunction, iFirst, iSecond);
+  };
 }

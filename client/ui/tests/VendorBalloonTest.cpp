@@ -230,3 +230,23 @@ TEST_F(VendorBalloonTest, TheNameStackCarriesTheGuildLineAndTheAchievementTitle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VendorBalloonTest, TheNameStackMovesItsObjectsToTheOwnersNameNodeOfNow) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  NiPointer<NiNode> before = owner.nameRoot;
+  QdActorNameStack stack(owner);
+  stack.SetNameLine(L"{T=Font_Name/}Bo", 7.0f);
+  stack.SetCountDown(5, 26.0f);
+  ASSERT_EQ(before->GetChildCount(), 2u);
+  // The owner's model changed: its name node is another one.
+  owner.nameRoot = new NiNode;
+  stack.Rehang();
+  EXPECT_EQ(before->GetChildCount(), 0u);
+  EXPECT_EQ(owner.nameRoot->GetChildCount(), 2u);
+  EXPECT_EQ(stack.NameText()->GetParent(), owner.nameRoot);
+  EXPECT_EQ(stack.NameText()->GetTranslate().z, 7.0f);
+}
+
+}  // namespace

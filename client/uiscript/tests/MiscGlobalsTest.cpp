@@ -90,3 +90,39 @@ TEST_F(MiscGlobalsTest, ForceEnchantHelpShowsBothRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MiscGlobalsTest, TheStoneCounterShowsTheMapsStonesOrTheStonesCarried) {
+  LoadLayout(R"(<XUI><FORM ID="FRM_STONES" W="100" H="20"/></XUI>)");
+  XUI::CXUI_Wnd* form = Open(L"FRM_STONES");
+  Give("form", form);
+  script_.carriedStones = 12;
+  // Without a world: the stones carried.
+  RunScript("ChangeShineStoneCount(form, 790)");
+  EXPECT_EQ(form->Text(), L"12");
+  EXPECT_FALSE(form->GrayScale());
+  const struct {
+    const wchar_t* format;
+    int32_t stones;
+    int32_t ground;
+    const wchar_t* shown;
+    bool grey;
+  } cases[] = {
+      {L"%d/%d", 3, 0, L"0/3", false},
+      {L"%d/%d", 0, 0, L"0/0", true},
+      {L"%d/%d", 3, 16, L"12", false},    // a ground that counts the stones carried
+      {L"%s%n left", 2, 0, L"%s%n left", false},  // a text that does not fit two numbers is shown as written
+  };
+  for (const auto& c : cases) {
+    texts_.SetText(400424, c.format);
+    script_.shineStones = c.stones;
+    script_.groundAttr = c.ground;
+    RunScript("ChangeShineStoneCount(form, 790)");
+    EXPECT_EQ(form->Text(), c.shown) << c.format << " " << c.stones;
+    EXPECT_EQ(form->GrayScale(), c.grey) << c.stones;
+  }
+  RunScript("ChangeShineStoneCount(nil, 790)");
+}
+
+}  // namespace

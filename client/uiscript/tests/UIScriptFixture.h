@@ -36,6 +36,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return value;
   }
   int32_t GroundAttr() override { return groundAttr; }
+  int32_t ShineStoneCount() override { return shineStones; }
+  int32_t InventoryTotalCount(int32_t itemNo) override { return itemNo == 790 ? carriedStones : 0; }
   bool ResultScreenShowing() override { return resultShowing; }
   bool ResultScreenShown(UIResultScreen screen) override { return resultScreens.count(screen) != 0; }
   int32_t ResultScreenState(UIResultScreen screen) override {
@@ -441,6 +443,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   UIOptionAccess* options = nullptr;
   std::map<std::pair<int32_t, int32_t>, int32_t> mapAbils;
   int32_t groundAttr = 0;
+  int32_t shineStones = -1;
+  int32_t carriedStones = 0;
   bool resultShowing = false;
   // The result screens showing, with their states.
   std::map<UIResultScreen, int32_t> resultScreens;

@@ -90,6 +90,8 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   virtual QdIWorldObject* SetWorldEventStateID(int32_t iState, int64_t i64Time, bool bImmediate);
   // Registers the text keys of the sequence with the actor manager.
   virtual bool RegisterCallback(uint32_t uiSequenceID);
+  // The object's circle shadows; a plain object has none.
+  virtual void InitShadow() {}
   virtual bool AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume, float fMinDistance,
                              float fMaxDistance);
 

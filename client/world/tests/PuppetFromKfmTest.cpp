@@ -77,3 +77,19 @@ TEST_F(PuppetFromKfm, AFileWithoutAnActorManagerGivesNoPuppet) {
   kTransform.MakeIdentity();
   EXPECT_EQ(QdPuppet::CreateFromKFM("gate", "missing.kfm", 0, kTransform, false, true), nullptr);
 }
+
+TEST_F(PuppetFromKfm, ScriptsSeeTheTargetSequenceAndTheFirstUpdateIsMarked) {
+  NiTransform kTransform;
+  kTransform.MakeIdentity();
+  NiPointer<QdPuppet> spPuppet = QdPuppet::CreateFromKFM("door_2", "door.kfm", 7, kTransform, false, false);
+  ASSERT_NE(spPuppet, nullptr);
+  IScriptPuppet& kScript = *spPuppet;
+  EXPECT_EQ(kScript.GetCurAnimation(), 7);
+  EXPECT_FALSE(kScript.PlayAnimation(-1));
+  EXPECT_FALSE(kScript.PlayAnimation(8));  // no such sequence
+  EXPECT_TRUE(kScript.PlayAnimation(7));
+  EXPECT_FALSE(kScript.TransitAction("open"));  // no action slot
+  EXPECT_FALSE(spPuppet->IsFirstUpdateDone());
+  spPuppet->Update(0.1f, 0.1f);
+  EXPECT_TRUE(spPuppet->IsFirstUpdateDone());
+}

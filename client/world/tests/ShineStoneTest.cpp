@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "client/world/QdShineStone.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/scene/NiCamera.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/particles/NiParticleSystem.h"
 #include "engine/physics/NiPhysXActorDesc.h"
@@ -331,4 +335,42 @@ TEST_F(ShineStoneVolumes, EachStoneNamesTheMeshesOfItsOwnVolume) {
     ASSERT_TRUE(kName.Exists()) << "the mesh is named";
     EXPECT_EQ(std::string(kName), MB(kGuid.str()) + "_0_0_");
   }
+}
+
+TEST(ShineStoneCulling, AWaitingStoneOutsideTheViewIsHiddenUntilItIsInViewAgain) {
+  NiPointer<QdShineStone> stone = new QdShineStone;
+  stone->SetHomePosition(NiPoint3(0.0f, 0.0f, 0.0f));
+  stone->Reset();
+  NiPointer<NiCamera> camera = new NiCamera;
+  camera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 10000.0f, false));
+  camera->Update(0.0f);
+  const NiPoint3 behind = camera->GetWorldLocation() - camera->GetWorldDirection() * 500.0f;
+
+  // Without a camera nothing is hidden.
+  stone->SetTranslate(behind);
+  stone->NiAVObject::Update(0.0f, true);
+  EXPECT_FALSE(stone->GetAppCulled());
+
+  std::unique_ptr<QdRenderer> renderer(QdRenderer::Create(nullptr));
+  renderer->SetCameraData(camera);
+  stone->NiAVObject::Update(0.0f, true);
+  EXPECT_TRUE(stone->GetAppCulled());
+  // The camera turns to the stone (a waiting stone does not move).
+  const NiPoint3 direction = camera->GetWorldDirection();
+  camera->SetTranslate(behind - direction * 500.0f);
+  camera->Update(0.0f);
+  renderer->SetCameraData(camera);
+  stone->NiAVObject::Update(0.0f, true);
+  EXPECT_FALSE(stone->GetAppCulled());
+  // 98 behind the camera, 99 behind the near plane, still touches the view.
+  camera->SetTranslate(behind + direction * 98.0f);
+  camera->Update(0.0f);
+  renderer->SetCameraData(camera);
+  stone->NiAVObject::Update(0.0f, true);
+  EXPECT_FALSE(stone->GetAppCulled());
+  camera->SetTranslate(behind + direction * 102.0f);
+  camera->Update(0.0f);
+  renderer->SetCameraData(camera);
+  stone->NiAVObject::Update(0.0f, true);
+  EXPECT_TRUE(stone->GetAppCulled());
 }

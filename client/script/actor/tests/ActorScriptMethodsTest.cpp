@@ -193,7 +193,7 @@ TEST_F(ActorScriptMethodsTest, PartsCountTheirHidesAndDefaultItemsTheirBits) {
   Run("a:HideParts(4, false) a:HideParts(32, true) a:HideParts(-1, true)");
   ExpectValues({
       {"a:GetPartsHideCnt(3)", "1"},
-      {"a:GetPartsHideCnt(4)", "-1"},
+      {"a:GetPartsHideCnt(4)", "0"},  // a show too many stops at 0
       {"a:GetPartsHideCnt(32)", "0"},
       {"a:GetPartsHideCnt(-1)", "0"},
   });
