@@ -288,10 +288,6 @@ struct ActorServices {
   // object (none without the quest-mark manager).
   std::function<bool(int32_t objectClass)> hasObjectQuest;
   std::function<std::unique_ptr<IActorQuestMark>(QdActor& object)> makeQuestMark;
-  // A changed model takes the renderer's glow-map switch: on when the world
-  // uses glow maps or the actor always shows its own (nothing without a
-  // world).
-  std::function<void(QdActor* actor, bool alwaysGlow)> applyGlowMap;
   // The circle-shadow manager: the actor's shadows made (under its shadow
   // nodes, else one of its own) and switched on or off.
   std::function<void(QdActor* actor)> attachCircleShadows;

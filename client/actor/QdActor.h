@@ -385,6 +385,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   virtual void DoLoadingComplete();
   // Every part hidden or shown by the hide count of its equip limit.
   void ApplyAllPartsHide();
+  // The renderer's glow-map switch on the shown model: on when the world uses
+  // glow maps or the actor always shows its own.
+  void ApplyGlowMap();
   // A player mounts its ridable pet again, a ridable pet its caller.
   void RestoreRiding();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }

@@ -66,9 +66,7 @@ void QdActor::DoLoadingComplete() {
     CreateSpotLight();
     if (pkPilot != nullptr && kServices.lowHealthWarning) kServices.lowHealthWarning(GetAbil(kLoadedAbilHP), GetAbil(kLoadedAbilHP));
   }
-  if (pkWorld != nullptr && kServices.setGlowMap) {
-    kServices.setGlowMap(this, m_bAlwaysGlowMap || (kServices.worldGlowMap && kServices.worldGlowMap()));
-  }
+  if (pkWorld != nullptr) ApplyGlowMap();
   if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
   if (pkWorld != nullptr && pkWorld->IsGroundAttr(kBattleSquareGround) && (GetUnitType() & UT_MONSTER) != 0) {
     AttachNamedParticle(kBattleSquareMark, kBattleSquareMarkSlot, kBattleSquareMarkNode, 1.0f);
@@ -86,6 +84,12 @@ void QdActor::ApplyAllPartsHide() {
     const auto kCount = m_kHiddenParts.find(static_cast<uint32_t>(pkPart->GetEquipLimit()));
     pkPart->SetPartHidden(kCount != m_kHiddenParts.end() && kCount->second > 0);
   }
+}
+
+void QdActor::ApplyGlowMap() {
+  const ActorServices& kServices = ActorServices::Get();
+  if (!kServices.setGlowMap) return;
+  kServices.setGlowMap(this, m_bAlwaysGlowMap || (kServices.worldGlowMap && kServices.worldGlowMap()));
 }
 
 // The local player's helper, the party marker and the couple record learn

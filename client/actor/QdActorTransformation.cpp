@@ -51,8 +51,7 @@ void QdActor::Transformation(const std::string& kID, const std::string& kNextAct
   for (const QdIWorldObjectBase::stAttachInfo& kAttach : pkBase->GetAttachList()) {
     AddTransformParticle(iEffectNo > 0 ? iEffectNo : -1, kAttach.iSlot);
   }
-  ActorServices& kServices = ActorServices::Get();
-  if (kServices.applyGlowMap) kServices.applyGlowMap(this, m_bAlwaysGlowMap);
+  ApplyGlowMap();
   m_iCurAnimationSeq = kTransformNoSequence;
   if (NiAVObject* pkOwnRoot = pkOwnManager->GetNIFRoot()) pkOwnRoot->SetAppCulled(true);
   // The names and marks over the head move onto the new model.

@@ -118,7 +118,7 @@ TEST_F(ActorTransformationTest, TheFormsParticlesLeaveWithTheirEffect) {
 TEST_F(ActorTransformationTest, TheNamesFollowTheModelShownAndTheNewModelTakesTheGlowSwitch) {
   ActorCharacter character(UT_PLAYER, actor);
   std::vector<bool> glows;
-  ActorServices::Get().applyGlowMap = [&glows](QdActor*, bool always) { glows.push_back(always); };
+  ActorServices::Get().setGlowMap = [&glows](NiAVObject*, bool on) { glows.push_back(on); };
   ASSERT_EQ(actor->GetNameRootNode(), stars["actor.kfm"]);
   actor->Transformation("wolf", "", 500);
   ASSERT_TRUE(actor->IsTransformed());
