@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "client/actor/ActorCallbackObject.h"
-#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
