@@ -29,4 +29,16 @@ class QdClientOverlayServices : public QdOverlayServices {
   void UpdateActorInView(IActor& kActor, float fTime, float fFrameTime) override;
   void TurnActorInView(IActor& kActor, const NiMatrix3& kRotation) override;
   bool StartActorAction(IActor& kActor, const std::string& kAction) override;
+  NiPointer<NiActorManager> LoadActorManager(const std::string& kKfmPath) override;
+  void DrawActorInView(IActor& kActor, NiCamera* pkCamera, bool bPet) override;
+  // The local player's achievement flags and its actor playing a class
+  // promotion; the pet class definitions; the character selection world;
+  // the key bound to an input action held on the local keyboard; the
+  // follow camera's zoomed-out distance.
+  const QdAchievements* PlayerAchievements() override;
+  bool IsClassPromotionActing() override;
+  int32_t PetClassAbil(int32_t iClassNo, int32_t iLevel, uint16_t wType) override;
+  bool InCharacterSelect() override;
+  bool IsActionKeyHeld(int32_t iAction) override;
+  bool FollowCameraDistance(float& fDistance) override;
 };

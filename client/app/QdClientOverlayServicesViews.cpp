@@ -1,8 +1,29 @@
+#include "client/actor/QdAMPool2.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/app/QdOskavel.h"
 #include "client/world/QdWorld.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/animation/NiActorManager.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiDrawScene.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/system/NiQuaternion.h"
+
+namespace {
+
+// Culled with the view's camera, drawn into the view's target.
+void DrawInView(QdRenderer& kRenderer, NiCamera* pkCamera, NiAVObject* pkObject) {
+  if (pkObject == nullptr) return;
+  NiVisibleArray kVisible(1024);
+  kRenderer.CullScene(pkCamera, pkObject, kVisible, true);
+  NiDrawVisibleSet(pkCamera, kVisible);
+}
+
+}  // namespace
 
 void QdClientOverlayServices::RemoveFromWorld(const Kt::GUID& kGuid) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveObjectOnNextUpdate(kGuid);
@@ -28,4 +49,26 @@ void QdClientOverlayServices::TurnActorInView(IActor& kActor, const NiMatrix3& k
 bool QdClientOverlayServices::StartActorAction(IActor& kActor, const std::string& kAction) {
   auto* pkActor = dynamic_cast<QdActor*>(&kActor);
   return pkActor != nullptr && pkActor->TransitAction(kAction, true, nullptr, 0, false);
+}
+
+// Views load their models as pooled object kind 1, as definitions do.
+NiPointer<NiActorManager> QdClientOverlayServices::LoadActorManager(const std::string& kKfmPath) {
+  return QdAMPool2::Instance().LoadActorManager(kKfmPath, 1, false);
+}
+
+// A pet brings its attached objects and, over everything, its name and
+// gauges.
+void QdClientOverlayServices::DrawActorInView(IActor& kActor, NiCamera* pkCamera, bool bPet) {
+  auto* pkActor = dynamic_cast<QdActor*>(&kActor);
+  QdRenderer* pkRenderer = QdRenderer::Instance();
+  if (pkActor == nullptr || pkRenderer == nullptr || pkCamera == nullptr) return;
+  DrawInView(*pkRenderer, pkCamera, pkActor->GetNIFRoot());
+  if (!bPet) return;
+  for (const auto& kAttached : pkActor->GetAttachedObjects()) DrawInView(*pkRenderer, pkCamera, kAttached.second);
+  NiDX9Renderer* pkEngine = pkRenderer->GetRenderer();
+  NiDX9StateCache* pkState = pkEngine != nullptr ? pkEngine->GetRenderState() : nullptr;
+  if (pkState != nullptr) pkState->SetRenderState(7, 0);
+  const int32_t iFrame = g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0;
+  pkActor->DrawImmediate(pkEngine, pkCamera, iFrame);
+  if (pkState != nullptr) pkState->SetRenderState(7, 1);
 }
