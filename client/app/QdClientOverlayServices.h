@@ -22,6 +22,9 @@ class QdClientOverlayServices : public QdOverlayServices {
   int32_t OptionValue(const std::string& kSection, const std::string& kKey) override;
   void AddChatLog(const std::wstring& kText, int32_t iLogType) override;
   void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override;
+  // The word filter's forbidden words and names, and the character filter.
+  bool IsForbiddenChat(const std::wstring& kText) override;
+  bool PassesUnicodeFilter(const std::wstring& kText, int32_t iFilterType) override;
   // Model views' actors: removed from the current world at its next
   // update, their scene root, updated and turned, an action started.
   void RemoveFromWorld(const Kt::GUID& kGuid) override;
@@ -29,6 +32,7 @@ class QdClientOverlayServices : public QdOverlayServices {
   void UpdateActorInView(IActor& kActor, float fTime, float fFrameTime) override;
   void TurnActorInView(IActor& kActor, const NiMatrix3& kRotation) override;
   bool StartActorAction(IActor& kActor, const std::string& kAction) override;
+  IActor* CopyActorForView(IActor& kSource, bool bPet) override;
   NiPointer<NiActorManager> LoadActorManager(const std::string& kKfmPath) override;
   void DrawActorInView(IActor& kActor, NiCamera* pkCamera, bool bPet) override;
   // The local player's achievement flags and its actor playing a class

@@ -1,5 +1,7 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOskavel.h"
 #include "client/world/QdWorld.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiVisibleArray.h"
 #include "engine/system/NiQuaternion.h"
+#include "rules/player/QdPlayer.h"
 
 namespace {
 
@@ -24,6 +27,42 @@ void DrawInView(QdRenderer& kRenderer, NiCamera* pkCamera, NiAVObject* pkObject)
 }
 
 }  // namespace
+
+// A new pilot of the source's class, level and gender wearing its look;
+// in a world it stands hidden at the source's place. Pets are not copied:
+// the registry makes player units only.
+IActor* QdClientOverlayServices::CopyActorForView(IActor& kSource, bool bPet) {
+  auto* pkSource = dynamic_cast<QdActor*>(&kSource);
+  const QdPilot* pkSourcePilot = pkSource != nullptr ? pkSource->GetQdPilot() : nullptr;
+  if (bPet || pkSourcePilot == nullptr) return nullptr;
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  QdPilot* pkPilot = kPilots.NewPilot(kGuid, pkSourcePilot->GetAbil(2), pkSourcePilot->GetAbil(3), nullptr);
+  auto* pkCopy = pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
+  if (pkCopy == nullptr || pkPilot->GetUnit() == nullptr) {
+    if (pkPilot != nullptr) kPilots.RemovePilot(kGuid);
+    return nullptr;
+  }
+  pkPilot->GetUnit()->SetAbil(1, pkSourcePilot->GetAbil(1), false, false);
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(pkPilot->GetUnit());
+  const auto* pkSourcePlayer = dynamic_cast<const QdPlayer*>(pkSourcePilot->GetUnit());
+  if (pkPlayer != nullptr && pkSourcePlayer != nullptr) pkPlayer->SetCustomColor(pkSourcePlayer->GetCustomColor());
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) {
+    NiPoint3 kAt = pkSource->GetPos();
+    QdWorld::SAddObjectInfo kInfo;
+    kInfo.kGuid = kGuid;
+    kInfo.pkObject = pkCopy;
+    kInfo.pkPosition = &kAt;
+    kInfo.iGroup = QdWorld::OGT_PLAYER;
+    pkWorld->AddObject(kInfo);
+    pkCopy->SetHide(true);
+    pkCopy->SetHideShadow(true);
+  }
+  pkCopy->SetLockBidirection(false);
+  pkCopy->CopyEquipItem(pkSource);
+  pkCopy->TransitAction("a_idle", true, nullptr, 0, false);
+  return pkCopy;
+}
 
 void QdClientOverlayServices::RemoveFromWorld(const Kt::GUID& kGuid) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveObjectOnNextUpdate(kGuid);

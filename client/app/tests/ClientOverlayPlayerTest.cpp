@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -15,6 +16,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/WindowManager.h"
 #include "platform/win32/WindowTypes.h"
@@ -23,10 +25,18 @@
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "rules/units/tests/FakeUnit.h"
 
 namespace {
 
 QdPilotMan& OverlayPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+// A pilot over a unit it only borrows.
+class OverlaySourcePilot : public QdPilot {
+ public:
+  explicit OverlaySourcePilot(CUnit* pkUnit) { m_pkUnit = pkUnit; }
+  ~OverlaySourcePilot() override { m_pkUnit = nullptr; }
+};
 
 // The local player registered with the pilots, a player record as its unit
 // and an actor as its world object.
@@ -38,6 +48,7 @@ class ClientOverlayPlayerTest : public ::testing::Test {
     pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
     m_spActor = new QdActor;
     pkPilot->SetWorldObject(m_spActor);
+    m_spActor->SetPilot(pkPilot);
     bool bRegistered = false;
     {
       apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
@@ -48,6 +59,7 @@ class ClientOverlayPlayerTest : public ::testing::Test {
     ASSERT_TRUE(bRegistered);
   }
   void TearDown() override {
+    m_spActor->SetPilot(nullptr);
     OverlayPilots().RemovePilot(m_kGuid);
     OverlayPilots().ClearPlayer();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
@@ -89,6 +101,52 @@ TEST_F(ClientOverlayPlayerTest, EitherPromotionActionCounts) {
     m_spActor->CastingComplete(pkAction);
     EXPECT_EQ(m_kServices.IsClassPromotionActing(), c.promotion) << c.actionNo << " " << c.id;
   }
+}
+
+// A view's copy of a player is a new registered pilot of the source's class
+// and gender (its class table path tells), free of the bidirection lock;
+// pets and actors without a pilot are not copied.
+TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
+  FakeUnit kSourceUnit(UT_PLAYER);
+  kSourceUnit.SetAbil(2, 1, false, false);
+  kSourceUnit.SetAbil(1, 30, false, false);
+  kSourceUnit.SetAbil(3, 2, false, false);
+  OverlaySourcePilot kSourcePilot(&kSourceUnit);
+  NiPointer<QdActor> spSource = new QdActor;
+  spSource->SetPilot(&kSourcePilot);
+  ClientServicesRecorder kFiles;
+  kFiles.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter'/></CLASS>";
+  OverlayPilots().ReadClassID("ClassNo.xml");
+  const PilotSeams kSavedSeams = Kt::TSingleton<PilotSeams>::Instance();
+  std::vector<NiPointer<QdActor>> made;
+  std::vector<std::string> ids;
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [&](const std::string& id, int32_t, const char*) {
+    ids.push_back(id);
+    made.push_back(new QdActor);
+    return made.back();
+  };
+
+  EXPECT_EQ(m_kServices.CopyActorForView(*spSource, true), nullptr) << "pets are not copied";
+  NiPointer<QdActor> spStranger = new QdActor;
+  EXPECT_EQ(m_kServices.CopyActorForView(*spStranger, false), nullptr) << "no pilot";
+  EXPECT_TRUE(made.empty());
+
+  auto* pkCopy = dynamic_cast<QdActor*>(m_kServices.CopyActorForView(*spSource, false));
+  EXPECT_EQ(ids, std::vector<std::string>{"fighter_female"});
+  ASSERT_NE(pkCopy, nullptr);
+  QdPilot* pkPilot = pkCopy->GetQdPilot();
+  ASSERT_NE(pkPilot, nullptr);
+  EXPECT_EQ(OverlayPilots().FindActor(pkPilot->GetGuid()), pkCopy);
+  EXPECT_NE(pkPilot->GetGuid(), kSourceUnit.GetID());
+  ASSERT_NE(pkPilot->GetUnit(), nullptr);
+  EXPECT_EQ(pkPilot->GetUnit()->UnitType(), UT_PLAYER);
+  EXPECT_FALSE(pkCopy->IsLockBidirection());
+  EXPECT_FALSE(pkCopy->IsHide()) << "no world to stand in";
+  const Kt::GUID kCopyGuid = pkPilot->GetGuid();
+  pkCopy->SetPilot(nullptr);
+  EXPECT_TRUE(OverlayPilots().RemovePilot(kCopyGuid));
+  spSource->SetPilot(nullptr);
+  Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;
 }
 
 TEST(ClientOverlayPetClassTest, APetClassAbilityComesFromItsLevelsDefinition) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/filter/QdFilterString.h"
+#include "base/filter/QdUnicodeFilter.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
@@ -69,6 +72,31 @@ TEST(ClientOverlayLinesTest, OptionsAndLinesReachTheirOwners) {
   services.AddWarnData(L"careful", 2, true);
   Ports().report = nullptr;
   EXPECT_EQ(report.lines, (std::vector<std::wstring>{L"14 line", L"warn careful 2 flag"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The program's word and character filters judge a greeting; each is put
+// back as it was.
+TEST(ClientOverlayLinesTest, GreetingsPassTheProgramsWordAndCharacterFilters) {
+  Kt::QdFilterString& kWords = Kt::TSingleton<Kt::QdFilterString>::Instance();
+  Kt::QdUnicodeFilter& kCharacters = Kt::TSingleton<Kt::QdUnicodeFilter>::Instance();
+  const Kt::QdFilterString kSavedWords = kWords;
+  const Kt::QdUnicodeFilter kSavedCharacters = kCharacters;
+  ASSERT_TRUE(kWords.AddBadWord(L"grot"));
+  ASSERT_TRUE(kWords.AddBlockNickName(L"admin"));
+  ASSERT_TRUE(kCharacters.AddRange(2048, true, u'#', u'#'));
+  QdClientOverlayServices kServices;
+  EXPECT_TRUE(kServices.IsForbiddenChat(L"you GROT"));
+  EXPECT_TRUE(kServices.IsForbiddenChat(L"admin here"));
+  EXPECT_FALSE(kServices.IsForbiddenChat(L"well met"));
+  EXPECT_FALSE(kServices.PassesUnicodeFilter(L"well #met", 2048));
+  EXPECT_TRUE(kServices.PassesUnicodeFilter(L"well #met", 1)) << "another kind of text";
+  EXPECT_TRUE(kServices.PassesUnicodeFilter(L"well met", 2048));
+  kWords = kSavedWords;
+  kCharacters = kSavedCharacters;
 }
 
 }  // namespace
