@@ -14,6 +14,10 @@
 #include "client/app/QdOption.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/system/NiMatrix3.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
@@ -118,6 +122,37 @@ TEST(ClientOverlayViewsTest, AViewTurnsItsActorAndStartsOnlyKnownActions) {
   EXPECT_EQ(services.ActorRoot(*actor), nullptr);
   EXPECT_FALSE(services.StartActorAction(*actor, "a_no_such_action"));
   services.RemoveFromWorld(Kt::GUID::Create());  // no world: nothing to do
+}
+
+}  // namespace
+
+namespace {
+
+// An actor that notes the depth test its overlays are drawn with.
+class OverlayDepthActor : public QdActor {
+ public:
+  void DrawImmediate(NiRenderer* pkRenderer, NiCamera*, int32_t) override {
+    auto* pkEngine = dynamic_cast<NiDX9Renderer*>(pkRenderer);
+    depths.push_back(pkEngine != nullptr ? static_cast<int32_t>(pkEngine->GetRenderState()->GetRenderState(7)) : -1);
+  }
+  std::vector<int32_t> depths;
+};
+
+// A pet's name and gauges are drawn over everything in a view; a player
+// copy brings none; nothing is drawn without the program's renderer.
+TEST(ClientOverlayViewsTest, APetsOverlaysAreDrawnWithoutTheDepthTest) {
+  QdClientOverlayServices services;
+  NiPointer<OverlayDepthActor> actor = new OverlayDepthActor;
+  NiPointer<NiCamera> camera = new NiCamera;
+  services.DrawActorInView(*actor, camera, true);
+  EXPECT_TRUE(actor->depths.empty()) << "no renderer";
+  vtest::ClientRenderer renderer(64, 48, false);
+  ASSERT_TRUE(renderer.IsReady());
+  services.DrawActorInView(*actor, camera, false);
+  EXPECT_TRUE(actor->depths.empty()) << "a player copy has no overlays here";
+  services.DrawActorInView(*actor, camera, true);
+  EXPECT_EQ(actor->depths, std::vector<int32_t>{0});
+  EXPECT_EQ(renderer.Renderer()->GetRenderState()->GetRenderState(7), 1u) << "the depth test is back on";
 }
 
 }  // namespace
