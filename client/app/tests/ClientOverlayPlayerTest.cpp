@@ -145,6 +145,16 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   const Kt::GUID kCopyGuid = pkPilot->GetGuid();
   pkCopy->SetPilot(nullptr);
   EXPECT_TRUE(OverlayPilots().RemovePilot(kCopyGuid));
+  {
+    QdWorld kWorld;
+    auto* pkInWorld = dynamic_cast<QdActor*>(m_kServices.CopyActorForView(*spSource, false));
+    ASSERT_NE(pkInWorld, nullptr);
+    EXPECT_TRUE(pkInWorld->IsHide()) << "it stands hidden in the world";
+    const Kt::GUID kInWorldGuid = pkInWorld->GetQdPilot()->GetGuid();
+    EXPECT_EQ(kWorld.FindObject(kInWorldGuid), pkInWorld);
+    pkInWorld->SetPilot(nullptr);
+    EXPECT_TRUE(OverlayPilots().RemovePilot(kInWorldGuid));
+  }
   spSource->SetPilot(nullptr);
   Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;
 }
