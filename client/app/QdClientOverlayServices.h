@@ -5,6 +5,10 @@
 // the model views' actors.
 #include "client/ui/QdOverlayServices.h"
 
+class NiPoint3;
+class QdActor;
+class QdPilot;
+
 class QdClientOverlayServices : public QdOverlayServices {
  public:
   IActor* FindActor(const Kt::GUID& kGuid) override;
@@ -45,4 +49,9 @@ class QdClientOverlayServices : public QdOverlayServices {
   bool InCharacterSelect() override;
   bool IsActionKeyHeld(int32_t iAction) override;
   bool FollowCameraDistance(float& fDistance) override;
+
+ private:
+  QdActor* CopyPlayerForView(QdActor& kSource, const QdPilot& kSourcePilot);
+  QdActor* CopyPetForView(QdActor& kSource, const QdPilot& kSourcePilot);
+  static bool AddHiddenToWorld(QdActor& kActor, const Kt::GUID& kGuid, const NiPoint3& kAt, int32_t iGroup);
 };

@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorPet.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/KeyCodes.h"
@@ -126,7 +127,7 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
     return made.back();
   };
 
-  EXPECT_EQ(m_kServices.CopyActorForView(*spSource, true), nullptr) << "pets are not copied";
+  EXPECT_EQ(m_kServices.CopyActorForView(*spSource, true), nullptr) << "no pet object";
   NiPointer<QdActor> spStranger = new QdActor;
   EXPECT_EQ(m_kServices.CopyActorForView(*spStranger, false), nullptr) << "no pilot";
   EXPECT_TRUE(made.empty());
@@ -157,6 +158,67 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   }
   spSource->SetPilot(nullptr);
   Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;
+}
+
+// A view's pet copy is a new pet unit of the source's class, level and
+// gender under a "PET" pilot, driven by this client, idling as itself with
+// the source's kind and colour; a pilot whose object is no pet is taken
+// back.
+TEST_F(ClientOverlayPlayerTest, AViewsPetCopyIsAPlainPetOfTheSourcesClassAndLevel) {
+  FakeUnit kSourceUnit(UT_PET);
+  kSourceUnit.SetAbil(2, 31, false, false);
+  kSourceUnit.SetAbil(1, 5, false, false);
+  kSourceUnit.SetAbil(3, 1, false, false);
+  kSourceUnit.SetAbil(QdActorPet::kAbilColor, 9, false, false);
+  OverlaySourcePilot kSourcePilot(&kSourceUnit);
+  // The pet unit keeps a class and level its definitions know.
+  CONT_DEFCLASS_PET kClasses;
+  kClasses[tagTBL_KEY<int>(31)] = PetClassRowOf(31, 9031, 1, 3);
+  CONT_DEFCLASS_PET_LEVEL kLevels;
+  kLevels[PetLevelKeyOf(3, 5)] = PetLevelRowOf(5, 100);
+  QdClassPetDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr();
+  ASSERT_TRUE(kDefs.Build(kClasses, kLevels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()));
+  NiPointer<QdActorPet> spSource = new QdActorPet;
+  spSource->SetPilot(&kSourcePilot);
+  spSource->SetPetKind(2);
+  ClientServicesRecorder kFiles;
+  kFiles.files["ClassNo.xml"] = "<CLASS><ITEM NO='31' ID='wolf'/></CLASS>";
+  OverlayPilots().ReadClassID("ClassNo.xml");
+  const PilotSeams kSavedSeams = Kt::TSingleton<PilotSeams>::Instance();
+  std::vector<NiPointer<QdActor>> made;
+  std::vector<std::string> params;
+  bool bMakePet = false;
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [&](const std::string&, int32_t, const char* param) {
+    params.emplace_back(param != nullptr ? param : "(none)");
+    made.push_back(bMakePet ? new QdActorPet : new QdActor);
+    return made.back();
+  };
+
+  EXPECT_EQ(m_kServices.CopyActorForView(*spSource, true), nullptr) << "the pilot's object is no pet";
+  bMakePet = true;
+  QdWorld kWorld;
+  auto* pkCopy = dynamic_cast<QdActorPet*>(m_kServices.CopyActorForView(*spSource, true));
+  EXPECT_EQ(params, (std::vector<std::string>{"PET", "PET"}));
+  ASSERT_NE(pkCopy, nullptr);
+  QdPilot* pkPilot = pkCopy->GetQdPilot();
+  ASSERT_NE(pkPilot, nullptr);
+  ASSERT_NE(pkPilot->GetUnit(), nullptr);
+  EXPECT_EQ(pkPilot->GetUnit()->UnitType(), UT_PET);
+  EXPECT_EQ(pkPilot->GetUnit()->GetID(), pkPilot->GetGuid());
+  for (const uint16_t wType : {uint16_t{2}, uint16_t{1}, QdActorPet::kAbilColor})
+    EXPECT_EQ(pkPilot->GetAbil(wType), kSourceUnit.GetAbil(wType)) << wType;
+  EXPECT_TRUE(pkCopy->IsUnderMyControl());
+  EXPECT_TRUE(pkCopy->HasPlainActions());
+  EXPECT_EQ(pkCopy->GetPetKind(), 2);
+  EXPECT_FALSE(pkCopy->IsLockBidirection());
+  EXPECT_TRUE(pkCopy->IsHide());
+  EXPECT_EQ(kWorld.FindObject(pkPilot->GetGuid()), pkCopy);
+  const Kt::GUID kCopyGuid = pkPilot->GetGuid();
+  pkCopy->SetPilot(nullptr);
+  EXPECT_TRUE(OverlayPilots().RemovePilot(kCopyGuid));
+  spSource->SetPilot(nullptr);
+  Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;
+  kDefs.Clear();
 }
 
 TEST(ClientOverlayPetClassTest, APetClassAbilityComesFromItsLevelsDefinition) {

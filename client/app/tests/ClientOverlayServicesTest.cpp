@@ -9,12 +9,15 @@
 #include "base/filter/QdFilterString.h"
 #include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdAMPool2.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/tests/ActorManagerFiles.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/animation/NiActorManager.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiCamera.h"
@@ -153,6 +156,29 @@ TEST(ClientOverlayViewsTest, APetsOverlaysAreDrawnWithoutTheDepthTest) {
   services.DrawActorInView(*actor, camera, true);
   EXPECT_EQ(actor->depths, std::vector<int32_t>{0});
   EXPECT_EQ(renderer.Renderer()->GetRenderState()->GetRenderState(7), 1u) << "the depth test is back on";
+}
+
+}  // namespace
+
+namespace {
+
+// A view's model comes from the program's actor-manager pool, pooled as
+// definitions' models are; a file that cannot be read gives none.
+TEST(ClientOverlayViewsTest, AViewsModelIsLoadedThroughTheActorManagerPool) {
+  ActorManagerFiles kFiles;
+  CountingSequenceSource kSequences;
+  QdClientOverlayServices kServices;
+  NiPointer<NiActorManager> spManager = kServices.LoadActorManager(kFiles.KFMPath());
+  ASSERT_TRUE(spManager);
+  EXPECT_NE(spManager->GetNIFRoot(), nullptr);
+  const QdAMPool2::AMInfo* pkEntry = QdAMPool2::Instance().FindEntry(kFiles.KFMPath());
+  ASSERT_NE(pkEntry, nullptr);
+  EXPECT_EQ(pkEntry->iObjectID, 1);
+  EXPECT_FALSE(kServices.LoadActorManager(kFiles.KFMPath() + ".missing"));
+  // The pool lets its models go while the engine stands, as at the
+  // program's shut-down.
+  spManager = nullptr;
+  QdAMPool2::Instance().Destroy();
 }
 
 }  // namespace
