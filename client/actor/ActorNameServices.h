@@ -50,6 +50,9 @@ struct ActorNameServices {
   // none (it asks the server for it then).
   std::function<bool(const Kt::GUID& guild, const Kt::GUID& member, SGuildRecord& out)> guildRecord;
 
+  // The unit of the GUID is a member of the local player's party.
+  std::function<bool(const Kt::GUID& unit)> isMyPartyMember;
+
   // The glyph of the title fonts a title number maps to; false for none.
   std::function<bool(int32_t titleNo, uint16_t& glyph)> titleGlyph;
   // A title item's grade: ability 4007 of its definition, else its rarity.

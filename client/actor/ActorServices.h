@@ -35,6 +35,9 @@ class QdTrigger;
 namespace Kt {
 class Stream;
 }
+namespace XUI {
+class CXUI_Wnd;
+}
 
 // A row of the game tables' skill-set table: the set's unlock kind (1 class
 // tier, 2 and 3 unlocked by count) and its required value.
@@ -71,6 +74,9 @@ struct ActorServices {
   std::function<void(int32_t skillNo)> requestBeginCast;
   // The local player's cast bar: shown over the time, or closed (0).
   std::function<void(uint32_t milliseconds)> castBar;
+  // Starts an animated bar window over from now with the length, as the
+  // window scripts restart one.
+  std::function<void(XUI::CXUI_Wnd* bar, int32_t length)> restartBar;
   // The unit's skill state: extra cool time and cast time (ms), its cool
   // time list (skill number, server end time) and the server's clock.
   std::function<int32_t(const CUnit* unit)> extraCoolTime;

@@ -167,6 +167,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* SetInstallTimerGauge(float fTime);
   // Seconds of 0 or less keep the gauge the actor has.
   void SetAliveTimeGauge(float fSeconds);
+  // The local player's combo charge gauge window, whatever this actor's
+  // state: opened when closed and its bar started over (length 0, or the
+  // value's whole part), or closed when open.
+  void ShowComboChargeGauge();
+  void SetComboChargeGaugeTime(float fValue);
+  void CloseComboChargeGauge();
   // The particles attached to the actor, hidden in the scene, drawn here
   // one by one: the first table's without the late-draw flag, then every
   // one of the second. Nothing for an actor not drawn this frame, hidden,
@@ -529,7 +535,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint8_t GetDirFromMovingVector8Way(const NiPoint3& kVector) const;
   NiPoint3 GetDirectionVector(uint8_t byFlags) const;
   bool EnableRotate() const;
+  // Turns the node and its physics actor; the stored facing stays.
   void SetRotate(const NiQuaternion& kRotation, bool bForce);
+  // The turn by the angle about the axis, normalised, applied and kept as
+  // the stored facing; false, nothing done, when rotation is disabled and
+  // not forced.
+  bool SetRotation(float fAngle, const NiPoint3& kAxis, bool bForce);
   const NiQuaternion& GetRotation() const { return m_kRotation; }
   void SetLookingDirection(uint8_t byFlags, bool bImmediate);
   uint8_t GetLookingDirection() const { return m_byLookingDirection; }

@@ -88,6 +88,17 @@ void QdActor::SetRotate(const NiQuaternion& kRotation, bool bForce) {
   m_bUpdatePhysXDest = false;
 }
 
+bool QdActor::SetRotation(float fAngle, const NiPoint3& kAxis, bool bForce) {
+  if (!bForce && !EnableRotate()) return false;
+  const float fSin = std::sin(fAngle * 0.5f);
+  NiQuaternion kRotation(std::cos(fAngle * 0.5f), kAxis.x * fSin, kAxis.y * fSin, kAxis.z * fSin);
+  kRotation.Normalize();
+  SetRotate(kRotation, false);
+  m_kRotation = kRotation;
+  m_bUpdatePhysXDest = false;
+  return true;
+}
+
 void QdActor::ConcilDirection(const NiPoint3& kDirection, bool bImmediate) {
   if (m_bConcil || kDirection == NiPoint3::ZERO || GetAbil(3069) == 101) return;
   NiPoint3 kDir = kDirection;

@@ -135,6 +135,8 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   kColors.pilot = true;
   kColors.unit = pkUnit;
   kColors.player = ActorServices::PlayerUnit();
+  const ActorNameServices& kNames = ActorNameServices::Get();
+  kColors.myPartyMember = pkUnit != nullptr && kNames.isMyPartyMember && kNames.isMyPartyMember(pkUnit->GetID());
   GetNameColorText(kColors, kColor);
 
   SNameStackFacts kStackFacts;

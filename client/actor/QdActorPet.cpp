@@ -32,7 +32,7 @@ float WorldTime() {
 
 QdAction* QdActorPet::CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput,
                                    uint8_t byDirection, int32_t iActionNo) {
-  const bool bFollowing = kName == "a_idle" || kName == "a_run";
+  const bool bFollowing = !m_bPlainActions && (kName == "a_idle" || kName == "a_run");
   return QdActor::CreateAction(bFollowing ? "a_trace_ground" : kName, bFlag, pkInput, byDirection, iActionNo);
 }
 

@@ -30,10 +30,13 @@ class QdActorPet : public QdActorFollower {
   // The common update, then for the local player's pet that may act the
   // step of its fighting by the unit's state; false for a dead unit.
   bool Update(float fTime, float fFrameTime) override;
-  // Idling and running are the pet's following.
+  // Idling and running are the pet's following, unless its actions are
+  // plain (a pet shown in a window).
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
                          int32_t iActionNo) override;
 
+  void SetPlainActions(bool bPlain) { m_bPlainActions = bPlain; }
+  bool HasPlainActions() const { return m_bPlainActions; }
   // 0 a pet without behaviour, 2 one that can be ridden.
   int32_t GetPetKind() const { return m_iPetKind; }
   void SetPetKind(int32_t iKind) { m_iPetKind = iKind; }
@@ -64,9 +67,9 @@ class QdActorPet : public QdActorFollower {
   // non-zero kind has the item models apply it on its model; a pet of kind
   // 0 writes it into its texture names and loads them.
   void RefreshColorTexture();
-  // The given actor wears its unit's equipment; positions without an item
-  // take the pet class's default parts or are emptied. Everything is worn
-  // again after.
+  // The pet wears the equipment of the given actor's unit (its own, or a
+  // source pet's for a copy); positions without an item take the pet
+  // class's default parts or are emptied. Everything is worn again after.
   virtual void EquipPetItems(QdActor* pkActor);
 
   // Six entries of the selector's kind; false without a pilot, a world, a
@@ -125,5 +128,6 @@ class QdActorPet : public QdActorFollower {
 
   int32_t m_iPetKind = 0;
   int32_t m_iAttackState = 0;
+  bool m_bPlainActions = false;
   std::vector<int32_t> m_kSkillList;
 };

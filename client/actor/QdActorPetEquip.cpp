@@ -35,14 +35,14 @@ void QdActorPet::EquipPetItems(QdActor* pkActor) {
     QdBase_Item kItem;
     const SItemPos kPos(kPetEquipInventory, static_cast<uint8_t>(iPosition));
     if (pkUnit->GetInven()->GetItem(kPos, kItem) == 0 && kItem.ItemNo() > 0) {
-      pkActor->EquipItemByNo(EquipLimitOfItem(kItem.ItemNo()), kItem.ItemNo(), LOAD_BY_POSITION);
+      EquipItemByNo(EquipLimitOfItem(kItem.ItemNo()), kItem.ItemNo(), LOAD_BY_POSITION);
     } else if (bDef) {
       if (IsDefaultPartLimit(iLimit)) {
-        pkActor->EquipItemByNo(iLimit, kDef.GetDefaultPart(iLimit), LOAD_BY_POSITION);
-      } else if (pkActor->GetPart(iLimit) != nullptr) {
-        pkActor->DetachParts(iLimit);
+        EquipItemByNo(iLimit, kDef.GetDefaultPart(iLimit), LOAD_BY_POSITION);
+      } else if (GetPart(iLimit) != nullptr) {
+        DetachParts(iLimit);
       }
     }
   }
-  pkActor->EquipAllItem();
+  EquipAllItem();
 }

@@ -6,6 +6,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemRarity.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/CTableDataManager.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ int32_t TitleItemGrade(const QdBase_Item& kItem) {
   return GetItemRarityGrade(pkGrades != nullptr ? *pkGrades : CONT_DEF_ITEM_RARITY_GRADE(), kItem);
 }
 
+// An enchant level's row in the grade table: the level shown and the
+// number of the name template's text.
+bool EnchantLevelRow(int32_t iEnchantLevel, int32_t& iShownLevel, int32_t& iTextNo) {
+  const auto& kGrades = Kt::TSingleton<CTableDataManager>::Instance().Table<169>();
+  const auto kFound = kGrades.find(tagTBL_KEY<int>(iEnchantLevel));
+  if (kFound == kGrades.end()) return false;
+  iShownLevel = kFound->second.grade;
+  iTextNo = kFound->second.f2;
+  return true;
+}
+
 }  // namespace
 
-void InstallActorNameServices() { ActorNameServices::Get().titleItemGrade = &TitleItemGrade; }
+void InstallActorNameServices() {
+  ActorNameServices& kNames = ActorNameServices::Get();
+  kNames.titleItemGrade = &TitleItemGrade;
+  kNames.enchantLevel = &EnchantLevelRow;
+}

@@ -10,6 +10,7 @@
 #include "client/app/QdOskavel.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/net/state/ServerTime.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
@@ -72,6 +73,7 @@ void InstallClientActorServices() {
     return pkKeyboard != nullptr && pkKeyboard->KeyIsDown(static_cast<uint32_t>(iKeyCode));
   };
   kServices.editFocus = [] { return XUI::CXUI_Manager::Instance().FocusedEdit() != nullptr; };
+  kServices.restartBar = [](XUI::CXUI_Wnd* pkBar, int32_t iLength) { lwUIWnd(pkBar).SetStartTime(iLength); };
   kServices.serverTime = [] { return ServerElapsedTime32(); };
   kServices.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
   kServices.floorBelow = [](const NiPoint3& kPoint) {

@@ -5,6 +5,10 @@
 // the model views' actors.
 #include "client/ui/QdOverlayServices.h"
 
+class NiPoint3;
+class QdActor;
+class QdPilot;
+
 class QdClientOverlayServices : public QdOverlayServices {
  public:
   IActor* FindActor(const Kt::GUID& kGuid) override;
@@ -22,6 +26,9 @@ class QdClientOverlayServices : public QdOverlayServices {
   int32_t OptionValue(const std::string& kSection, const std::string& kKey) override;
   void AddChatLog(const std::wstring& kText, int32_t iLogType) override;
   void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override;
+  // The word filter's forbidden words and names, and the character filter.
+  bool IsForbiddenChat(const std::wstring& kText) override;
+  bool PassesUnicodeFilter(const std::wstring& kText, int32_t iFilterType) override;
   // Model views' actors: removed from the current world at its next
   // update, their scene root, updated and turned, an action started.
   void RemoveFromWorld(const Kt::GUID& kGuid) override;
@@ -29,4 +36,22 @@ class QdClientOverlayServices : public QdOverlayServices {
   void UpdateActorInView(IActor& kActor, float fTime, float fFrameTime) override;
   void TurnActorInView(IActor& kActor, const NiMatrix3& kRotation) override;
   bool StartActorAction(IActor& kActor, const std::string& kAction) override;
+  IActor* CopyActorForView(IActor& kSource, bool bPet) override;
+  NiPointer<NiActorManager> LoadActorManager(const std::string& kKfmPath) override;
+  void DrawActorInView(IActor& kActor, NiCamera* pkCamera, bool bPet) override;
+  // The local player's achievement flags and its actor playing a class
+  // promotion; the pet class definitions; the character selection world;
+  // the key bound to an input action held on the local keyboard; the
+  // follow camera's zoomed-out distance.
+  const QdAchievements* PlayerAchievements() override;
+  bool IsClassPromotionActing() override;
+  int32_t PetClassAbil(int32_t iClassNo, int32_t iLevel, uint16_t wType) override;
+  bool InCharacterSelect() override;
+  bool IsActionKeyHeld(int32_t iAction) override;
+  bool FollowCameraDistance(float& fDistance) override;
+
+ private:
+  QdActor* CopyPlayerForView(QdActor& kSource, const QdPilot& kSourcePilot);
+  QdActor* CopyPetForView(QdActor& kSource, const QdPilot& kSourcePilot);
+  static bool AddHiddenToWorld(QdActor& kActor, const Kt::GUID& kGuid, const NiPoint3& kAt, int32_t iGroup);
 };

@@ -1,3 +1,6 @@
+#include "base/filter/QdFilterString.h"
+#include "base/filter/QdUnicodeFilter.h"
+#include "base/memory/TSingleton.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
 #include "client/net/DispatchOutput.h"
@@ -13,4 +16,14 @@ void QdClientOverlayServices::AddChatLog(const std::wstring& kText, int32_t iLog
 
 void QdClientOverlayServices::AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) {
   ::AddWarnData(kText, iLevel, bFlag);
+}
+
+bool QdClientOverlayServices::IsForbiddenChat(const std::wstring& kText) {
+  std::wstring kChecked = kText;
+  return Kt::TSingleton<Kt::QdFilterString>::Instance().Filter(
+      kChecked, false, Kt::QdFilterString::kBadWords | Kt::QdFilterString::kBlockNickNames);
+}
+
+bool QdClientOverlayServices::PassesUnicodeFilter(const std::wstring& kText, int32_t iFilterType) {
+  return !Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(static_cast<uint32_t>(iFilterType), kText);
 }

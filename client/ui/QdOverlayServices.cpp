@@ -3,6 +3,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
+#include "engine/animation/NiActorManager.h"
 #include "engine/system/NiSystemClock.h"
 
 namespace {
@@ -22,6 +23,8 @@ Kt::PackedTime QdOverlayServices::GameNow() {
   kNow.SetLocalTime();
   return kNow;
 }
+
+NiPointer<NiActorManager> QdOverlayServices::LoadActorManager(const std::string& /*kfmPath*/) { return nullptr; }
 
 QdOverlayServices& OverlayServices() {
   static QdOverlayServices s_kDefaults;

@@ -12,6 +12,7 @@
 #include "base/text/GUID.h"
 #include "base/text/PackedTime.h"
 #include "base/util/POINT3.h"
+#include "engine/system/NiPointer.h"
 
 class CUnit;
 class NiActorManager;
@@ -120,9 +121,9 @@ class QdOverlayServices {
   // Queues an object's removal from the world.
   virtual void RemoveFromWorld(const Kt::GUID& /*guid*/) {}
   virtual NiNode* ActorRoot(IActor& /*actor*/) { return nullptr; }
-  // A new actor manager of a KFM file from the actor-manager pool (the
-  // caller holds it); null when it cannot be loaded.
-  virtual NiActorManager* LoadActorManager(const std::string& /*kfmPath*/) { return nullptr; }
+  // A new actor manager of a KFM file from the actor-manager pool; null
+  // when it cannot be loaded.
+  virtual NiPointer<NiActorManager> LoadActorManager(const std::string& kfmPath);
   // Draws the actor with the camera; a pet with its attached objects and
   // its name and gauge overlays.
   virtual void DrawActorInView(IActor& /*actor*/, NiCamera* /*camera*/, bool /*pet*/) {}

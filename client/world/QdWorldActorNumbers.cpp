@@ -28,6 +28,10 @@ void QdWorldActorNumbers::Heal(int32_t value, const NiPoint3& position, bool hp)
   if (QdDamageNumMan* pkMan = Manager()) pkMan->AddHpMpNum(value, position, hp);
 }
 
+void QdWorldActorNumbers::Count(int32_t value, const NiPoint3& position) {
+  if (QdDamageNumMan* pkMan = Manager()) pkMan->AddExpNum(value, position);
+}
+
 void QdWorldActorNumbers::SimpleText(int32_t picture, const NiPoint3& position) {
   if (QdDamageNumMan* pkMan = Manager()) pkMan->AddSimpleText(picture, position);
 }

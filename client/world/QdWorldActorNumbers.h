@@ -15,8 +15,8 @@ class QdWorldActorNumbers : public IActorNumbers {
   void OwnSideDamage(int32_t value, const NiPoint3& position, bool hostile, bool mine, bool critical,
                      int32_t relation, int32_t mark) override;
   void Heal(int32_t value, const NiPoint3& position, bool hp) override;
-  // The manager has no plain-number kind: counts are not shown.
-  void Count(int32_t, const NiPoint3&) override {}
+  // A count rises as the experience number does.
+  void Count(int32_t value, const NiPoint3& position) override;
   void SimpleText(int32_t picture, const NiPoint3& position) override;
 
  private:

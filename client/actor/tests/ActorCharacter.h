@@ -30,8 +30,12 @@ class ActorTestUnit : public QdControlUnit {
   bool SetLevelLimit(int16_t) override { return false; }
   void Set(uint16_t type, int32_t value) { CAbilObject::SetAbil(type, value); }
   const Kt::GUID& GetGuildGuid() const override { return guild; }
+  const Kt::GUID& GetPartyGuid() const override { return party; }
+  const Kt::GUID& GetExpeditionGuid() const override { return expedition; }
 
   Kt::GUID guild;
+  Kt::GUID party;
+  Kt::GUID expedition;
 
  private:
   EUnitType m_eType;

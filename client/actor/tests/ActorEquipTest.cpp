@@ -515,16 +515,19 @@ TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
   } clearPetDefs{petDefs};
   ASSERT_TRUE(petDefs.Build(classes, levels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()));
 
+  // The pet wears what the source's unit holds (a window's copy wears its
+  // source pet's equipment).
+  ActorCharacter source(UT_PET, new QdActorPet);
+  source.unit.Set(2, 42);
+  source.unit.Set(1, 3);
+  Wear(source, 7, 3, 7003);
+  Wear(source, 7, 21, 5021);  // its own item before the class's
   ActorCharacter pet(UT_PET, new QdActorPet);
   MakeLocalPlayer(pet);  // its parts load at once
-  pet.unit.Set(2, 42);
-  pet.unit.Set(1, 3);
-  Wear(pet, 7, 3, 7003);
-  Wear(pet, 7, 21, 5021);  // its own item before the class's
   ASSERT_TRUE(pet.actor->AddEquipItem(8005, false, QdActor::LOAD_NOW));
   ASSERT_NE(pet.actor->GetPart(32), nullptr);
 
-  PetOf(pet).EquipPetItems(pet.actor);
+  PetOf(pet).EquipPetItems(source.actor);
   const struct {
     int32_t iLimit;
     int32_t iItemNo;
@@ -535,8 +538,9 @@ TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
   }
 
   // A pet class without a definition leaves what it has.
-  pet.unit.Set(2, 43);
-  PetOf(pet).EquipPetItems(pet.actor);
+  for (int32_t iLimit : {4, 8}) EXPECT_EQ(source.actor->GetPart(iLimit), nullptr) << "the source is untouched";
+  source.unit.Set(2, 43);
+  PetOf(pet).EquipPetItems(source.actor);
   EXPECT_NE(pet.actor->GetPart(4), nullptr);
   EXPECT_NE(pet.actor->GetPart(1 << 22), nullptr);
   PetOf(pet).EquipPetItems(nullptr);

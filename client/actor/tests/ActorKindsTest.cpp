@@ -1245,3 +1245,27 @@ TEST_F(NpcQuestMarks, TheNpcsQuestWindowsRefreshOnceWhenItHasLoaded) {
   Npc().DoLoadingComplete();
   EXPECT_EQ(refreshed, std::vector<Kt::GUID>{npc.Guid()});
 }
+
+// A pet follows its owner when idling or running; a pet with plain actions
+// (one shown in a window) idles and runs as itself.
+TEST_F(ActorKinds, APetWithPlainActionsIdlesAndRunsAsItself) {
+  for (const char* name : {"a_idle", "a_run", "a_trace_ground", "a_sniff"})
+    AddActionXml(name, std::string("<ACTION ID=\"") + name + "\" TYPE=\"IDLE\"/>");
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto& actor = static_cast<QdActorPet&>(*pet.actor);
+  const struct {
+    bool plain;
+    const char* name;
+    const char* made;
+  } cases[] = {
+      {false, "a_idle", "a_trace_ground"}, {false, "a_run", "a_trace_ground"}, {false, "a_sniff", "a_sniff"},
+      {true, "a_idle", "a_idle"},          {true, "a_run", "a_run"},           {true, "a_sniff", "a_sniff"},
+  };
+  for (const auto& c : cases) {
+    actor.SetPlainActions(c.plain);
+    QdAction* action = actor.CreateAction(c.name);
+    ASSERT_NE(action, nullptr) << c.name;
+    EXPECT_EQ(action->GetID(), c.made) << c.plain << " " << c.name;
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -519,6 +520,90 @@ TEST_F(ActorNameStackTest, APlayerLeadingNoGroupClearsBothGroupBalloons) {
   EXPECT_TRUE(Logged("party  none open"));
   EXPECT_TRUE(Logged("expedition  none open"));
   EXPECT_TRUE(Lines("party").size() == 1u);
+  ActorNameServices::Get() = ActorNameServices();
+}
+
+// On grounds that colour parties as teams, a member of the local player's
+// party (as a double of the party client answers) is named in team 1's red.
+TEST_F(ActorNameStackTest, OnPartyGroundsTheLocalPlayersPartyMembersAreTeamOne) {
+  std::vector<Kt::GUID> members;
+  ActorNameServices::Get().isMyPartyMember = [&members](const Kt::GUID& unit) {
+    return std::find(members.begin(), members.end(), unit) != members.end();
+  };
+  auto character = Make(UT_PLAYER);
+  const struct {
+    const char* name;
+    uint32_t attr;
+    bool member;
+    bool red;
+  } cases[] = {{"member on a party ground", 0x80000, true, true},
+               {"stranger on a party ground", 0x80000, false, false},
+               {"member elsewhere", 0x2000, true, false}};
+  for (const auto& c : cases) {
+    world.attr = c.attr;
+    members.assign(c.member ? 1 : 0, character->Guid());
+    log.clear();
+    character->actor->UpdateName(L"Bo");
+    const std::vector<std::string> lines = Lines("name ");
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_EQ(lines[0].find("{C=0xFFFF0000/}") != std::string::npos, c.red) << c.name << ": " << lines[0];
+  }
+  ActorNameServices::Get() = ActorNameServices();
+}
+
+// Only the leader carries its group's balloon; an expedition's goes before
+// a party's; a record not known yet leaves no balloon. Records come from a
+// double of the party and expedition clients.
+TEST_F(ActorNameStackTest, TheLeaderCarriesItsGroupsBalloon) {
+  texts.SetText(401202, L"%s (%d/%d)");
+  texts.SetText(710045, L"[%s] %d/%d");
+  auto character = Make(UT_PLAYER);
+  const Kt::GUID me = character->Guid();
+  const Kt::GUID other = Kt::GUID::Create();
+  std::vector<std::string> asked;
+  struct Case {
+    const char* name;
+    bool party;
+    bool expedition;
+    bool known;
+    Kt::GUID master;
+    uint32_t option;
+    const char* partyLine;
+    const char* expeditionLine;
+  } cases[] = {
+      {"party leader, open", true, false, true, me, 0x1000000, "party {{Fox} (3/4) group open", "expedition  none open"},
+      {"party leader, closed", true, false, true, me, 0x1000001, "party {{Fox} (3/4) group closed",
+       "expedition  none open"},
+      {"party member", true, false, true, other, 0x1000000, "party  none open", "expedition  none open"},
+      {"record not known yet", true, false, false, Kt::GUID(), 0, "party  none open", "expedition  none open"},
+      {"expedition leader in a party", true, true, true, me, 0x1000000, "party  none open",
+       "expedition [{{Fox}] 3/4 group open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto record = [&c, &asked](const char* kind) {
+      return [&c, &asked, kind](const Kt::GUID&, const Kt::GUID&, ActorNameServices::SGroupRecord& out) {
+        asked.push_back(kind);
+        if (!c.known) return false;
+        out.kMaster = c.master;
+        out.kName = L"{Fox}";
+        out.iCount = 3;
+        out.iMax = 4;
+        out.uiOption = c.option;
+        return true;
+      };
+    };
+    ActorNameServices::Get().partyRecord = record("party");
+    ActorNameServices::Get().expeditionRecord = record("expedition");
+    character->unit.party = c.party ? Kt::GUID::Create() : Kt::GUID();
+    character->unit.expedition = c.expedition ? Kt::GUID::Create() : Kt::GUID();
+    asked.clear();
+    log.clear();
+    character->actor->UpdateName(L"Bo");
+    EXPECT_EQ(asked, std::vector<std::string>{c.expedition ? "expedition" : "party"});
+    EXPECT_EQ(Lines("party"), std::vector<std::string>{c.partyLine});
+    EXPECT_EQ(Lines("expedition"), std::vector<std::string>{c.expeditionLine});
+  }
   ActorNameServices::Get() = ActorNameServices();
 }
 

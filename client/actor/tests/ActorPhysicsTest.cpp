@@ -743,3 +743,35 @@ TEST_F(ActorPhysicsTest, AThrownActorCrossingThePlaneBeforeTheCameraIsFoundOnThe
   actor.GetPhysics().PlaceController(NiPoint3(100.0f, 500.0f, 0.0f));
   EXPECT_FALSE(actor.CheckCollWithCamera(u, v));
 }
+
+namespace {
+
+// The angle form keeps the turn as the stored facing; the plain turn moves
+// only the node; ability 3181 refuses both unless forced.
+TEST_F(ActorPhysicsTest, TurningByAnAngleKeepsTheFacing) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  const NiQuaternion start = actor.GetRotation();
+  NiQuaternion half;
+  half.SetAxisAngle(3.14159265f, NiPoint3(0.0f, 0.0f, 1.0f));
+  actor.SetRotate(half, false);
+  EXPECT_EQ(actor.GetRotation(), start) << "the node turned, the facing stays";
+  // A longer axis weighs more before the quaternion is normalised.
+  ASSERT_TRUE(actor.SetRotation(3.14159265f / 2.0f, NiPoint3(0.0f, 0.0f, 2.0f), false));
+  EXPECT_NEAR(actor.GetRotation().w, 1.0f / std::sqrt(5.0f), 1e-6f);
+  EXPECT_NEAR(actor.GetRotation().z, 2.0f / std::sqrt(5.0f), 1e-6f);
+  ASSERT_TRUE(actor.SetRotation(3.14159265f / 2.0f, NiPoint3(0.0f, 0.0f, 1.0f), false));
+  NiQuaternion quarter;
+  quarter.SetAxisAngle(3.14159265f / 2.0f, NiPoint3(0.0f, 0.0f, 1.0f));
+  EXPECT_NEAR(actor.GetRotation().w, quarter.w, 1e-6f);
+  EXPECT_NEAR(actor.GetRotation().z, quarter.z, 1e-6f);
+  NiQuaternion node;
+  node.FromRotation(actor.NiAVObject::GetRotate());
+  EXPECT_NEAR(std::fabs(node.w), quarter.w, 1e-5f);
+  EXPECT_NEAR(std::fabs(node.z), quarter.z, 1e-5f);
+  character.unit.Set(3181, 1);
+  EXPECT_FALSE(actor.SetRotation(1.0f, NiPoint3(0.0f, 0.0f, 1.0f), false));
+  EXPECT_NEAR(actor.GetRotation().w, quarter.w, 1e-6f) << "refused: nothing changes";
+}
+
+}  // namespace

@@ -31,6 +31,8 @@
 #include "engine/scene/NiNode.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_AniBar.h"
 
 namespace {
 
@@ -236,4 +238,26 @@ TEST_F(ActorServiceHooksTest, TheTriggerRulesAskTheActorAndTheBoxAsksThePlayer) 
   EXPECT_TRUE(actor->IsReserveOk()) << "without a world the confirmation stays";
   EXPECT_FALSE(ActorServices::Get().isInExpedition()) << "no player";
   ASSERT_TRUE(ActorServices::Get().showYesNoMsgBox);
+}
+
+// The combo charge gauge's bar starts over as the window scripts restart
+// one: from now, nothing run, the length as its maximum.
+TEST_F(ActorServiceHooksTest, TheComboChargeBarStartsOverAsTheWindowScriptsDo) {
+  InstallClientActorServices();
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI><FORM ID="FRM_COMBO_CHARGE_GAUGE" W="100" H="20">
+    <FORM ID="BG_BAR" W="100" H="20"><ANI_BAR ID="ANIBAR" W="100" H="10"/></FORM></FORM></XUI>)"));
+  NiPointer<QdActor> spActor = new QdActor;
+  spActor->ShowComboChargeGauge();
+  XUI::CXUI_Wnd* pkGauge = kWindows.FindActive(L"FRM_COMBO_CHARGE_GAUGE");
+  ASSERT_NE(pkGauge, nullptr);
+  auto* pkBar = dynamic_cast<XUI::CXUI_AniBar*>(pkGauge->GetControl(L"BG_BAR")->GetControl(L"ANIBAR"));
+  ASSERT_NE(pkBar, nullptr);
+  EXPECT_EQ(pkBar->Max(), 0);
+  pkBar->SetNow(40);
+  spActor->SetComboChargeGaugeTime(1500.9f);
+  EXPECT_EQ(pkBar->Max(), 1500);
+  EXPECT_EQ(pkBar->Now(), 0) << "started over";
+  kWindows.ReleaseAllControl();
+  kWindows.ClearTemplates();
 }

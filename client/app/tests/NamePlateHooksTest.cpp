@@ -1,5 +1,5 @@
 // The name-plate and balloon hooks the program fills reach their owners:
-// the title grade in the item tables, and an actor's balloon through the
+// the title grade in the item tables, the enchant level in the grade table, and an actor's balloon through the
 // balloons the UI scene makes for every actor.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include "client/ui/QdUIScene.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -55,6 +57,29 @@ TEST_F(TitleGradeTest, TheDefinitionGivesTheGradeAndWithoutOneTheRarityDoes) {
   EXPECT_EQ(titleItemGrade(kItem), -1) << "seal mark A is the rarity grade -1";
   kItem.EnchantInfo().SetSealMarkA(false);
   EXPECT_EQ(titleItemGrade(kItem), 0);
+}
+
+// An enchant level's shown level and template text come from its grade
+// table row; a level without a row has none.
+TEST(EnchantLevelHookTest, TheGradeRowGivesTheShownLevelAndTheTemplateText) {
+  apptest::SavedActorHooks kSavedHooks;
+  InstallClientActorServices();
+  const auto& enchantLevel = ActorNameServices::Get().enchantLevel;
+  ASSERT_TRUE(enchantLevel);
+  DefTables kTables;
+  tagTblDefTable169& kRow = tabletest::At<169>(kTables)[tagTBL_KEY<int>(12)];
+  kRow.grade = 3;
+  kRow.f2 = 401200;
+  CTableDataManager& kTableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(kTableData, kTables));
+  int32_t iShown = -1;
+  int32_t iTextNo = -1;
+  ASSERT_TRUE(enchantLevel(12, iShown, iTextNo));
+  EXPECT_EQ(iShown, 3);
+  EXPECT_EQ(iTextNo, 401200);
+  EXPECT_FALSE(enchantLevel(13, iShown, iTextNo));
+  EXPECT_FALSE(enchantLevel(-1, iShown, iTextNo)) << "a pilot without a unit";
+  kTableData.Clear();
 }
 
 TEST(ActorBalloonHooksTest, ABalloonOverAnActorIsItsOwnTalkBalloon) {

@@ -95,6 +95,8 @@ void DispatchActor::RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchAct
 
 void DispatchActor::ShowHpMpNumber(int32_t amount, bool isHp) { m_pkActor->ShowHealNum(amount, isHp); }
 
+void DispatchActor::ShowExpNumber(int32_t value) { m_pkActor->ShowCountNum(value); }
+
 void DispatchActor::ShowAbilChange(const Kt::GUID& caster, uint16_t type, int32_t value, int32_t change) {
   m_pkActor->AbilChanged(caster, type, value, change);
 }

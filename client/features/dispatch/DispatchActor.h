@@ -2,7 +2,7 @@
 // An actor as the packet cases see it, over the actor of a pilot. Particles
 // come from the particle manager at the given scale and hang under their
 // slot; sounds play on the actor. What the actor does not show yet
-// (experience numbers, chat balloons, item colours, the energy gauge,
+// (chat balloons, item colours, the energy gauge,
 // the follow list, the sub-player's actor) is passed over here.
 #include <string>
 
@@ -43,7 +43,8 @@ class DispatchActor : public IDispatchActor {
   void UpdateName(const std::wstring& name) override;
   void RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) override;
   void ShowHpMpNumber(int32_t amount, bool isHp) override;
-  void ShowExpNumber(int32_t) override {}
+  // The experience number rises as the actor's count number.
+  void ShowExpNumber(int32_t value) override;
   void ShowAbilChange(const Kt::GUID& caster, uint16_t type, int32_t value, int32_t change) override;
   void ShowChatBalloon(int32_t, const std::wstring&, int32_t, int32_t) override {}
   void HideChatBalloon() override {}

@@ -9,14 +9,11 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
-#include "client/script/QdScriptState.h"
-#include "client/script/ScriptWindows.h"
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdControlUnit.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace lwActorCombatMethods {
 
@@ -27,7 +24,6 @@ using actorscript::UnitOf;
 
 constexpr uint8_t kSkillSlot = 102;
 constexpr uint8_t kSkillLikeSlot = 198;
-const wchar_t* const kComboGauge = L"FRM_COMBO_CHARGE_GAUGE";
 
 void SetNormalAttackActionID(const lwActor& self, const char* name) {
   TellActor(self, [name](QdActor& a) { a.SetNormalAttackActionID(name != nullptr ? name : ""); });
@@ -126,39 +122,16 @@ int32_t GetAttackState(const lwActor& self) {
   return actorscript::AskActor<QdActorPet>(self, int32_t{0}, [](QdActorPet& pet) { return pet.GetAttackState(); });
 }
 
-// The bar of the gauge window, restarted through the window script
-// method so it runs the one restart the window scripts use.
-void RestartComboGauge(const lwActor& self, int32_t value) {
-  if (self.IsNil()) return;
-  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
-  XUI::CXUI_Wnd* gauge = nullptr;
-  if (!windows.IsActivate(kComboGauge, gauge)) gauge = windows.Activate(kComboGauge, false, L"");
-  XUI::CXUI_Wnd* back = gauge != nullptr ? gauge->GetControl(L"BG_BAR") : nullptr;
-  XUI::CXUI_Wnd* bar = back != nullptr ? back->GetControl(L"ANIBAR") : nullptr;
-  if (bar == nullptr) return;
-  QdScriptState::Lock guard(QdScriptState::Instance());
-  lua_State* L = guard.GetState();
-  if (L == nullptr) return;
-  ScriptWindows::Push(L, bar);
-  lua_getfield(L, -1, "SetStartTime");
-  if (!lua_isfunction(L, -1)) {
-    lua_pop(L, 2);
-    return;
-  }
-  lua_insert(L, -2);
-  lua_pushnumber(L, value);
-  if (lua_pcall(L, 2, 0, 0) != 0) lua_pop(L, 1);
+void ShowComboChargeGauge(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.ShowComboChargeGauge(); });
 }
 
-void ShowComboChargeGauge(const lwActor& self) { RestartComboGauge(self, 0); }
-
-void SetComboChargeGaugeStartTime(const lwActor& self, int32_t startTime) { RestartComboGauge(self, startTime); }
+void SetComboChargeGaugeStartTime(const lwActor& self, int32_t startTime) {
+  TellActor(self, [startTime](QdActor& a) { a.SetComboChargeGaugeTime(static_cast<float>(startTime)); });
+}
 
 void CloseComboChargeGauge(const lwActor& self) {
-  if (self.IsNil()) return;
-  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
-  XUI::CXUI_Wnd* gauge = nullptr;
-  if (windows.IsActivate(kComboGauge, gauge)) windows.Close(kComboGauge);
+  TellActor(self, [](QdActor& a) { a.CloseComboChargeGauge(); });
 }
 
 bool IsMySubPlayer(const lwActor& self) {

@@ -13,8 +13,8 @@ struct lua_State;
 
 namespace lwActorCombatMethods {
 
-// Native only: the combo charge gauge window, restarted through its bar's
-// script method, and closed.
+// Native only: the actor's combo charge gauge (opened and started over,
+// restarted with a length, closed).
 void ShowComboChargeGauge(const lwActor& self);
 void SetComboChargeGaugeStartTime(const lwActor& self, int32_t startTime);
 void CloseComboChargeGauge(const lwActor& self);

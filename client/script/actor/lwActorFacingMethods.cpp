@@ -102,13 +102,7 @@ bool SetRotationQuat(const lwActor& self, lwQuaternion rotation) {
 }
 
 bool SetRotation(const lwActor& self, float angle, lwPoint3 axis) {
-  return AskActor(self, false, [&](QdActor& a) {
-    if (!a.EnableRotate()) return false;
-    NiQuaternion rotation = lwQuaternion(angle, axis)();
-    rotation.Normalize();
-    a.SetRotate(rotation, false);
-    return true;
-  });
+  return AskActor(self, false, [&](QdActor& a) { return a.SetRotation(angle, axis(), false); });
 }
 
 lwQuaternion GetRotateQuaternion(const lwActor& self) {

@@ -96,7 +96,7 @@ class NumberLines : public IActorNumbers {
   void Heal(int32_t value, const NiPoint3&, bool hp) override {
     lines.push_back((hp ? "hp " : "mp ") + std::to_string(value));
   }
-  void Count(int32_t, const NiPoint3&) override {}
+  void Count(int32_t value, const NiPoint3&) override { lines.push_back("count " + std::to_string(value)); }
   void SimpleText(int32_t, const NiPoint3&) override {}
   std::vector<std::string> lines;
 };
@@ -111,9 +111,11 @@ TEST(DispatchActorTest, HealNumbersAndHPChangeNoticesReachTheActor) {
   port.Bind(actor, nullptr);
   port.ShowHpMpNumber(25, true);
   port.ShowHpMpNumber(5, false);
+  port.ShowExpNumber(120);
+  port.ShowExpNumber(-1);
   port.ShowAbilChange(Kt::GUID(), 101, 30, 30);
   port.ShowAbilChange(Kt::GUID(), 7, 30, 30);
-  EXPECT_EQ(numbers.lines, (std::vector<std::string>{"hp 25", "mp 5", "damage 30 kind 3"}));
+  EXPECT_EQ(numbers.lines, (std::vector<std::string>{"hp 25", "mp 5", "count 120", "damage 30 kind 3"}));
   ActorServices::Get().numbers = nullptr;
 }
 

@@ -104,6 +104,23 @@ TEST_F(ActorScriptOverheadTest, TextsTakeTheirCellsAtThePosition) {
   EXPECT_EQ(numbers.Numbers().size(), 2u) << "cells outside the glyph tables";
 }
 
+// A count shows as an experience number, at the actor when it has no name
+// node to rise above, and only for a value of 0 or more.
+TEST_F(ActorScriptOverheadTest, ACountRisesAsAnExperienceNumber) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_MONSTER));
+  actor->SetPosition(NiPoint3(10, 20, 30));
+  QdWorld world;
+  const QdDamageNumMan& numbers = world.MakeDamageNumMan();
+  actor->ShowCountNum(-1);
+  EXPECT_TRUE(numbers.Numbers().empty());
+  actor->ShowCountNum(120);
+  ASSERT_EQ(numbers.Numbers().size(), 1u);
+  EXPECT_EQ(Last(numbers).kind, DNK_EXP);
+  EXPECT_EQ(Last(numbers).value, 120);
+  EXPECT_EQ(Last(numbers).position, actor->GetPos());
+  EXPECT_EQ(DamageNumFiles::TextureOf(Last(numbers), "Plane04"), numbers.GetTexture(QdDamageNumMan::TEX_EXP));
+}
+
 // The script's icon calls reach the actor's row, under the actor's own
 // conditions (a row, icons allowed).
 TEST_F(ActorScriptOverheadTest, HeadIconsGoToTheActorsRow) {
