@@ -233,6 +233,19 @@ struct ActorServices {
   std::function<void(QdActor* actor, float time)> renderProjectionShadow;
   std::function<NiTexture*(const std::string& file)> texture;
 
+  // The player's action the map server announced last and the direction
+  // byte it came with; false when none is known.
+  std::function<bool(const CUnit& unit, int32_t& actionNo, uint8_t& direction)> lastAnnouncedAction;
+  // The kind of the content mode running now; 0 for none.
+  std::function<uint16_t()> contentModeKind;
+  // The status-effect manager adds every effect of the actor's pilot
+  // again (after the actor's model changed).
+  std::function<void(QdActor* actor)> reAddEveryEffect;
+  // Calls the global script function with the actor and a flag.
+  std::function<void(const std::string& function, QdActor* actor, bool flag)> actorFlagScript;
+  // The particle is marked to take the character's alpha while attached.
+  std::function<bool(NiAVObject* particle)> followsCharacterAlpha;
+
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.
   static void Warn(int32_t textNo, int32_t level, bool flag);

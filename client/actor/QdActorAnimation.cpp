@@ -51,6 +51,7 @@ bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool 
   if (bActivate) {
     if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iSequence))) return false;
     m_iCurAnimationSeq = iSequence;
+    TargetPartManagers(false, "QdActor::SetTargetAnimation");
   }
   ApplyCommonEffect(kName, iBase);
   return true;
@@ -63,7 +64,10 @@ void QdActor::PlayCurrentSlot(bool bFirstOnly) {
 
 void QdActor::ResetAnimation() {
   NiActorManager* pkManager = GetActorManager();
-  if (pkManager != nullptr) pkManager->Reset();
+  if (pkManager == nullptr) return;
+  pkManager->Reset();
+  pkManager->Update(0.0f);
+  ResetPartManagers();
   m_iCurAnimationSeq = -2;
 }
 

@@ -114,7 +114,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   PickUpNearItem(false, kPickUpRadius, 2147483647);
   FireTriggerAction();
   if (bFull) {
-    if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(GetAnimTime() + fTime);
+    if (GetActorManager() != nullptr) UpdateActorManager(GetAnimTime() + fTime);
   }
   DoLoadingComplete();
   UpdateEquipQueue();
@@ -313,6 +313,8 @@ void QdActor::DoLoadingComplete() {
   }
   ActorServices& kServices = ActorServices::Get();
   if (GetPilot() != nullptr && kServices.applyReservedEffects) kServices.applyReservedEffects(this);
+  ApplyAllPartsHide();
   if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
   if (m_pkAppearanceMan) m_pkAppearanceMan->Update(true);
+  SyncLastAction(GetUnit());
 }
