@@ -42,6 +42,8 @@ int32_t QdActor::ToBaseSequence(int32_t iClassID) const {
 
 bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst) {
   m_kTargetAnimationName = kName;
+  // A model change a script asked for takes effect with the next animation.
+  ApplyReservedKFM();
   const QdActionSlot* pkSlot = GetActionSlot();
   NiActorManager* pkManager = GetActorManager();
   if (pkSlot == nullptr || pkManager == nullptr) return false;
