@@ -462,7 +462,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint8_t GetAnimationSlotKind() const { return m_byAnimationSlotKind; }
   void SetWeaponAnimFolder(uint8_t byFolder) { m_byWeaponAnimFolder = byFolder; }
   void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
+  // The slot's sequence of the name (its fallback when the model lacks it),
+  // its common effect, its sound when it starts and its SPEED.
   bool SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst);
+  // The slot's sound of the name at the actor; true without one, and for a
+  // hidden NPC, which plays nothing.
+  bool PlaySlotSound(const std::string& kName);
   // Makes the current sequence the manager's target; when it is already,
   // only a forced call starts it over from time 0.
   bool ActivateAnimation(bool bForce);

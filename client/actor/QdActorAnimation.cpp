@@ -1,6 +1,7 @@
 // The actor's animation: class sequence ids from the slot's base ids, the
 // target sequence, the speed of the current sequence and the timed speed
 // period that slows or stops the actor's animation clock.
+#include <cstdlib>
 #include <string>
 
 #include "client/actor/QdActor.h"
@@ -9,6 +10,7 @@
 #include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -51,11 +53,36 @@ bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool 
   if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
   const int32_t iSequence = ToClassSequence(iBase);
   if (bActivate) {
-    if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iSequence))) return false;
-    m_iCurAnimationSeq = iSequence;
+    // A sequence the model lacks gives way to the slot's fallback.
+    int32_t iPlayed = iSequence;
+    if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iPlayed)) &&
+        !(pkSlot->GetDefaultAnimation(kName, iPlayed) &&
+          pkManager->SetTargetAnimation(static_cast<uint32_t>(iPlayed)))) {
+      m_iCurAnimationSeq = -2;
+      return false;
+    }
+    m_iCurAnimationSeq = iPlayed;
     TargetPartManagers(false, "QdActor::SetTargetAnimation");
   }
   ApplyCommonEffect(kName, iBase);
+  if (bActivate) PlaySlotSound(kName);
+  std::string kSpeed;
+  SetAnimSpeed(pkSlot->GetAnimationInfo(kName, iBase, "SPEED", kSpeed) ? static_cast<float>(std::atof(kSpeed.c_str()))
+                                                                         : 1.0f);
+  return true;
+}
+
+bool QdActor::PlaySlotSound(const std::string& kName) {
+  const CUnit* pkUnit = GetUnit();
+  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_NPC) && m_bHide) return true;
+  const QdActionSlot* pkSlot = GetActionSlot();
+  int32_t iBase = -2;
+  if (pkSlot == nullptr || !pkSlot->GetAnimation(kName, iBase, false)) return false;
+  QdActionSlot::SSound kSound;
+  if (pkSlot->GetSoundInfo(kName, kSound)) {
+    QdIWorldObject::AttachToSound(0, kSound.kSoundID.c_str(), kSound.fVolume, kSound.fMinDistance,
+                                  kSound.fMaxDistance);
+  }
   return true;
 }
 

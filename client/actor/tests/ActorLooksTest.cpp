@@ -537,4 +537,7 @@ TEST_F(ActorLooksTest, AtLoadingCompletionEveryGeometrySharesTheActorsAlphaAndAn
   actor.DetachAlphaProperty(root);
   EXPECT_EQ(body->FindProperty(NiProperty::ALPHA), nullptr);
   EXPECT_EQ(capeShape->FindProperty(NiProperty::ALPHA), own) << "an own alpha stays";
+  actor.AttachAlphaProperty(root);
+  actor.BeforeCleanUp();
+  EXPECT_EQ(body->FindProperty(NiProperty::ALPHA), nullptr) << "a released actor leaves no shared alpha behind";
 }

@@ -17,6 +17,7 @@
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiNode.h"
@@ -212,4 +213,31 @@ TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasL
     }
     character.actor->ClearReservedAction();
   }
+}
+
+TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
+  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+    auto slot = std::make_shared<QdActionSlot>();
+    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+  };
+  worldobject::Seams().playSound = [this](int32_t, const std::string& id, float volume, float, float, NiAVObject*) {
+    log.push_back("sound " + id + " " + std::to_string(volume).substr(0, 3));
+    return true;
+  };
+  // Without a pilot the slot's ids play as they are; the model has 0 to 9.
+  NiPointer<QdActor> actor = new QdActor;
+  Read(*actor, "<SLOT><ITEM NAME='walk' ANIMATION='3' SPEED='0.5' SOUND='snd_walk' VOLUME='0.8,10,200'/>"
+               "<ITEM NAME='fly' ANIMATION='42' DEFAULT='4'/><ITEM NAME='swim' ANIMATION='43'/>"
+               "<ITEM NAME='run' ANIMATION='5'/></SLOT>");
+  log.clear();
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 0.5f);
+  EXPECT_EQ(log, std::vector<std::string>{"sound snd_walk 0.8"});
+  ASSERT_TRUE(actor->SetTargetAnimation("run", true, true));
+  EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 1.0f) << "no SPEED: normal speed";
+  ASSERT_TRUE(actor->SetTargetAnimation("fly", true, true));
+  EXPECT_EQ(actor->GetAniSequenceID(), 4) << "the model lacks 42: the fallback plays";
+  EXPECT_FALSE(actor->SetTargetAnimation("swim", true, true));
+  EXPECT_EQ(actor->GetAniSequenceID(), -2);
+  EXPECT_EQ(log.size(), 1u) << "only the walk has a sound";
 }

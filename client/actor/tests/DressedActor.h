@@ -17,11 +17,14 @@
 
 class ActorDresser {
  public:
-  ActorDresser() {
+  ActorDresser() : m_kSavedLoader(worldobject::Seams().loadActorManager) {
     worldobject::Seams().loadActorManager = [this](const std::string&) {
       return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
     };
   }
+  ~ActorDresser() { worldobject::Seams().loadActorManager = m_kSavedLoader; }
+  ActorDresser(const ActorDresser&) = delete;
+  ActorDresser& operator=(const ActorDresser&) = delete;
 
   // The actor's model root, carrying "dummy".
   NiNode* Dress(QdActor& actor) {
@@ -39,4 +42,7 @@ class ActorDresser {
 
   ActorManagerFiles files;
   CountingSequenceSource source;
+
+ private:
+  decltype(WorldObjectSeams::loadActorManager) m_kSavedLoader;
 };
