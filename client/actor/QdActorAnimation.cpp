@@ -51,21 +51,27 @@ bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool 
   if (pkSlot == nullptr || pkManager == nullptr) return false;
   int32_t iBase = -2;
   if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
-  const int32_t iSequence = ToClassSequence(iBase);
-  if (bActivate) {
-    // A sequence the model lacks gives way to the slot's fallback.
-    int32_t iPlayed = iSequence;
-    if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iPlayed)) &&
-        !(pkSlot->GetDefaultAnimation(kName, iPlayed) &&
-          pkManager->SetTargetAnimation(static_cast<uint32_t>(iPlayed)))) {
-      m_iCurAnimationSeq = -2;
-      return false;
-    }
-    m_iCurAnimationSeq = iPlayed;
-    TargetPartManagers(false, "QdActor::SetTargetAnimation");
+  int32_t iSequence = ToClassSequence(iBase);
+  // A sequence the model lacks gives way to the slot's fallback.
+  if (pkManager->GetSequence(static_cast<uint32_t>(iSequence)) == nullptr &&
+      !(pkSlot->GetDefaultAnimation(kName, iSequence) &&
+        pkManager->GetSequence(static_cast<uint32_t>(iSequence)) != nullptr)) {
+    m_iCurAnimationSeq = -2;
+    return false;
+  }
+  bool bActivated = false;
+  NiControllerSequence* pkCurrent =
+      m_iCurAnimationSeq >= 0 ? pkManager->GetSequence(static_cast<uint32_t>(m_iCurAnimationSeq)) : nullptr;
+  if (bActivate && iSequence != m_iCurAnimationSeq) {
+    ResetAnimation();
+    m_iCurAnimationSeq = iSequence;
+    bActivated = ActivateAnimation(false);
+  } else if (pkCurrent != nullptr && pkCurrent->GetCycleType() != NiControllerSequence::LOOP) {
+    // A sequence that plays once starts over; a looping one goes on.
+    bActivated = ActivateAnimation(true);
   }
   ApplyCommonEffect(kName, iBase);
-  if (bActivate) PlaySlotSound(kName);
+  if (bActivated) PlaySlotSound(kName);
   std::string kSpeed;
   SetAnimSpeed(pkSlot->GetAnimationInfo(kName, iBase, "SPEED", kSpeed) ? static_cast<float>(std::atof(kSpeed.c_str()))
                                                                          : 1.0f);

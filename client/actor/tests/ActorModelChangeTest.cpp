@@ -20,6 +20,7 @@
 #include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerSequence.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
@@ -228,7 +229,7 @@ TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
   NiPointer<QdActor> actor = new QdActor;
   Read(*actor, "<SLOT><ITEM NAME='walk' ANIMATION='3' SPEED='0.5' SOUND='snd_walk' VOLUME='0.8,10,200'/>"
                "<ITEM NAME='fly' ANIMATION='42' DEFAULT='4'/><ITEM NAME='swim' ANIMATION='43'/>"
-               "<ITEM NAME='run' ANIMATION='5'/></SLOT>");
+               "<ITEM NAME='run' ANIMATION='5'/><ITEM NAME='jump' ANIMATION='6' SOUND='snd_jump'/></SLOT>");
   log.clear();
   ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
   EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 0.5f);
@@ -240,4 +241,14 @@ TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
   EXPECT_FALSE(actor->SetTargetAnimation("swim", true, true));
   EXPECT_EQ(actor->GetAniSequenceID(), -2);
   EXPECT_EQ(log.size(), 1u) << "only the walk has a sound";
+
+  // The same looping sequence goes on; one that plays once starts over.
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  EXPECT_EQ(log.size(), 2u) << "walk started once more, then went on";
+  actor->GetActorManager()->GetSequence(6)->SetCycleType(NiControllerSequence::CLAMP);
+  ASSERT_TRUE(actor->SetTargetAnimation("jump", true, true));
+  ASSERT_TRUE(actor->SetTargetAnimation("jump", true, true));
+  EXPECT_EQ(log, (std::vector<std::string>{"sound snd_walk 0.8", "sound snd_walk 0.8", "sound snd_jump 0.0",
+                                           "sound snd_jump 0.0"}));
 }
