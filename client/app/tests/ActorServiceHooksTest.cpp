@@ -17,6 +17,7 @@
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
@@ -28,6 +29,7 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
 
@@ -108,6 +110,47 @@ TEST_F(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
   ActorServices::Get().costumeFlagsChanged(spActor, 0x0, 0x5);
   EXPECT_EQ(spActor->GetEquipQueueSize(), 0u);
   spActor->SetPilot(nullptr);
+}
+
+// A content mode of a chosen kind.
+class KindContent : public QdContentsBase {
+ public:
+  explicit KindContent(uint16_t usKind) : m_usKind(usKind) {}
+  uint16_t GetKind() const override { return m_usKind; }
+  void ProcessPacket(uint16_t, Kt::Stream&) override {}
+
+ private:
+  uint16_t m_usKind;
+};
+
+TEST_F(ActorServiceHooksTest, APlayersLastAnnouncedActionAndDirectionComeFromHisUnit) {
+  InstallClientActorServices();
+  const auto& lastAction = ActorServices::Get().lastAnnouncedAction;
+  ASSERT_TRUE(lastAction);
+  QdPlayer kPlayer;
+  kPlayer.SetMoveState(100007, 0x21);
+  // A later notification whose direction halves are 0 keeps the stored ones.
+  kPlayer.SetMoveState(100009, 0x00);
+  int32_t iActionNo = 0;
+  uint8_t byDirection = 0;
+  ASSERT_TRUE(lastAction(kPlayer, iActionNo, byDirection));
+  EXPECT_EQ(iActionNo, 100009);
+  EXPECT_EQ(byDirection, 0x21);
+  FakeUnit kMonster(UT_MONSTER);
+  EXPECT_FALSE(lastAction(kMonster, iActionNo, byDirection)) << "only a player keeps his announced action";
+}
+
+TEST_F(ActorServiceHooksTest, TheContentModeKindIsTheRunningContentsOrNone) {
+  InstallClientActorServices();
+  const auto& contentKind = ActorServices::Get().contentModeKind;
+  ASSERT_TRUE(contentKind);
+  ASSERT_EQ(g_pkContents, nullptr);
+  EXPECT_EQ(contentKind(), 0);
+  {
+    KindContent kContent(4);
+    EXPECT_EQ(contentKind(), 4);
+  }
+  EXPECT_EQ(contentKind(), 0);
 }
 
 TEST_F(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {
