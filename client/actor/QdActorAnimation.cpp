@@ -7,6 +7,7 @@
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiControllerSequence.h"
@@ -68,7 +69,9 @@ bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool 
     bActivated = ActivateAnimation(false);
   } else if (pkCurrent != nullptr && pkCurrent->GetCycleType() != NiControllerSequence::LOOP) {
     // A sequence that plays once starts over; a looping one goes on.
-    bActivated = ActivateAnimation(true);
+    pkCurrent->ResetLastTime();
+    pkManager->MarkChanged();
+    bActivated = true;
   }
   ApplyCommonEffect(kName, iBase);
   if (bActivated) PlaySlotSound(kName);
@@ -108,8 +111,19 @@ void QdActor::ResetAnimation() {
 
 bool QdActor::IsAnimationDone() const {
   NiActorManager* pkManager = GetActorManager();
-  return pkManager == nullptr || m_iCurAnimationSeq < 0 ||
-         pkManager->GetSequence(static_cast<uint32_t>(m_iCurAnimationSeq)) == nullptr;
+  if (pkManager == nullptr) {
+    client::AssertLine("QdActor::IsAnimationDone", __LINE__, "GetActorManager()");
+    return true;
+  }
+  if (m_iCurAnimationSeq < 0) return false;
+  const auto uiSequence = static_cast<uint32_t>(m_iCurAnimationSeq);
+  const NiControllerSequence* pkSequence = pkManager->GetSequence(uiSequence);
+  if (pkSequence == nullptr || pkSequence->GetCycleType() == NiControllerSequence::LOOP ||
+      pkManager->GetCurAnimation() != uiSequence) {
+    return false;
+  }
+  // Done once no end of the sequence is still to come.
+  return pkManager->GetNextEventTime(NiActorManager::END_OF_SEQUENCE, uiSequence) == NiActorManager::INVALID_TIME;
 }
 
 void QdActor::SetAnimSpeed(float fSpeed) {
@@ -121,6 +135,7 @@ void QdActor::SetAnimSpeed(float fSpeed) {
   if (pkSequence == nullptr || pkSequence->GetFrequency() == fSpeed) return;
   m_fAnimSpeed = fSpeed;
   pkSequence->SetFrequency(fSpeed);
+  pkManager->MarkChanged();
 }
 
 float QdActor::GetAnimSpeed() const {

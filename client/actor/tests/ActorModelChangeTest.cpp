@@ -20,7 +20,9 @@
 #include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
@@ -251,4 +253,44 @@ TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
   ASSERT_TRUE(actor->SetTargetAnimation("jump", true, true));
   EXPECT_EQ(log, (std::vector<std::string>{"sound snd_walk 0.8", "sound snd_walk 0.8", "sound snd_jump 0.0",
                                            "sound snd_jump 0.0"}));
+}
+
+TEST_F(ActorModelChangeTest, AnAnimationThatPlaysOnceIsDoneAtItsEndAndAgainAfterItStartsOver) {
+  NiPointer<QdActor> bare = new QdActor;
+  EXPECT_TRUE(bare->IsAnimationDone()) << "no actor manager";
+  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+    auto slot = std::make_shared<QdActionSlot>();
+    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  Read(*actor, "<SLOT><ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='jump' ANIMATION='6'/></SLOT>");
+  NiActorManager* manager = actor->GetActorManager();
+  ASSERT_NE(manager, nullptr);
+  auto step = [manager](float time) {
+    manager->Update(time);
+    manager->GetControllerManager()->Update(time);
+  };
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  step(1.0f);
+  step(100.0f);
+  EXPECT_FALSE(actor->IsAnimationDone()) << "a looping animation is never done";
+
+  NiControllerSequence* jump = manager->GetSequence(6);
+  jump->SetCycleType(NiControllerSequence::CLAMP);
+  auto* keys = new NiTextKeyExtraData;
+  const NiTextKey stamps[] = {{0.0f, "start"}, {2.0f, "end"}};
+  keys->AddKeys(stamps, 2);
+  jump->SetTextKeys(keys);
+  ASSERT_TRUE(actor->SetTargetAnimation("jump", true, true));
+  step(110.0f);
+  EXPECT_FALSE(actor->IsAnimationDone()) << "its end is still to come";
+  step(112.5f);
+  EXPECT_TRUE(actor->IsAnimationDone());
+  // The same animation asked again starts over from its first key.
+  ASSERT_TRUE(actor->SetTargetAnimation("jump", true, true));
+  step(113.0f);
+  EXPECT_FLOAT_EQ(jump->GetLastScaledTime(), 0.0f);
+  EXPECT_FALSE(actor->IsAnimationDone());
+  step(115.1f);
+  EXPECT_TRUE(actor->IsAnimationDone());
 }
