@@ -271,3 +271,39 @@ TEST_F(ActorPartsAttachTest, APartsOwnActorManagerPlaysTheWearersSequenceThrough
   EXPECT_EQ(wings->GetTargetAnimation(), 3u);
   actor->DetachParts(64);
 }
+
+TEST_F(ActorPartsAttachTest, AFaceRebindsTheWearersActorManagerAndReplaysItsSequence) {
+  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+    auto slot = std::make_shared<QdActionSlot>();
+    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT><ITEM NAME='walk' ANIMATION='3'/>"
+                               "</SLOT></WORLDOBJECT></ACTOR>",
+                               document));
+  ASSERT_TRUE(actor->ParseXml(document.RootElement(), nullptr));
+  for (const char* name : {"Bip01 R Hand", "Bip01 Head"}) {
+    auto* node = new NiNode;
+    node->SetName(name);
+    NiDynamicCast<NiNode>(actor->GetMainNIFRoot())->AttachChild(node);
+  }
+  NiActorManager* manager = actor->GetActorManager();
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  manager->Update(1.0f);
+  ASSERT_EQ(manager->GetCurAnimation(), 3u);
+
+  // Another rigid part leaves the playing sequence alone.
+  ASSERT_TRUE(actor->EquipItem(models.Build(406), 406, false));
+  EXPECT_EQ(manager->GetCurAnimation(), 3u);
+
+  models.recipes[500] = Rigid(500, 4, "Bip01 Head");
+  ASSERT_TRUE(actor->EquipItem(models.Build(500), 500, false));
+  EXPECT_EQ(manager->GetCurAnimation(), NiActorManager::INVALID_SEQUENCE_ID) << "the manager was reset";
+  EXPECT_EQ(manager->GetTargetAnimation(), 3u) << "and given the current sequence again";
+  EXPECT_EQ(manager->GetNIFRoot(), actor->GetMainNIFRoot());
+  manager->Update(2.0f);
+  EXPECT_EQ(manager->GetCurAnimation(), 3u);
+  actor->DetachParts(4);
+  actor->DetachParts(64);
+}
