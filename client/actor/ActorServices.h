@@ -245,6 +245,12 @@ struct ActorServices {
   std::function<void(const std::string& function, QdActor* actor, bool flag)> actorFlagScript;
   // The particle is marked to take the character's alpha while attached.
   std::function<bool(NiAVObject* particle)> followsCharacterAlpha;
+  // Only effect particles attach to an actor's nodes. A particle's scale
+  // is set on it and kept as its effect scale; the time controllers of the
+  // particle and of its properties, all the way down, run at a frequency.
+  std::function<bool(NiAVObject* object)> isEffectParticle;
+  std::function<void(NiAVObject* particle, float scale)> scaleParticle;
+  std::function<void(NiAVObject* particle, float frequency)> setParticleFrequency;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

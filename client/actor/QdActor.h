@@ -1093,6 +1093,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static NiNode* NameRootNodeOf(const QdActor& kModel, bool bRidden);
 
  private:
+  // An effect on a body scaled by an ability keeps its drawn size; during
+  // an action whose skill asks it, it runs at the unit's action speed.
+  void FitParticleToBody(NiAVObject* pkParticle);
   struct SNpcMark {
     bool bOn = false;
     std::string kName;

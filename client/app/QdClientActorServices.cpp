@@ -13,6 +13,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/effects/QdNifParticle.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -49,6 +50,24 @@ void InstallWorldAnswers(ActorServices& kServices) {
   };
 }
 
+// Effects that actors carry are the scene-file particles.
+void InstallParticleAnswers(ActorServices& kServices) {
+  kServices.isEffectParticle = [](NiAVObject* pkObject) { return NiDynamicCast<QdNifParticle>(pkObject) != nullptr; };
+  kServices.scaleParticle = [](NiAVObject* pkObject, float fScale) {
+    if (auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject)) {
+      pkParticle->SetScale(fScale);
+      pkParticle->SetEffectScale(fScale);
+    }
+  };
+  kServices.setParticleFrequency = [](NiAVObject* pkObject, float fFrequency) {
+    QdParticle::SetControllerFrequencyRecursive(pkObject, fFrequency);
+  };
+  kServices.followsCharacterAlpha = [](NiAVObject* pkObject) {
+    const auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject);
+    return pkParticle != nullptr && pkParticle->IsFollowCharacterAlpha();
+  };
+}
+
 }  // namespace
 
 void InstallClientActorServices() {
@@ -66,6 +85,7 @@ void InstallClientActorServices() {
     return kFloor;
   };
   InstallWorldAnswers(kServices);
+  InstallParticleAnswers(kServices);
   InstallStatusEffectActorServices(kServices);
   InstallInputActorServices(kServices);
   InstallPlayerActorServices(kServices);

@@ -307,3 +307,47 @@ TEST_F(ActorPartsAttachTest, AFaceRebindsTheWearersActorManagerAndReplaysItsSequ
   actor->DetachParts(4);
   actor->DetachParts(64);
 }
+
+TEST_F(ActorPartsAttachTest, OnlyParticlesAttachAndTheyKeepTheirSizeOnAScaledBody) {
+  QdActor& actor = *mine.actor;
+  std::vector<std::string> calls;
+  ActorServices& services = ActorServices::Get();
+  services.isEffectParticle = [](NiAVObject* object) { return object->GetName() != NiFixedString("plain"); };
+  services.scaleParticle = [&calls](NiAVObject* particle, float scale) {
+    particle->SetScale(scale);
+    calls.push_back("scale " + std::to_string(scale).substr(0, 4));
+  };
+  services.setParticleFrequency = [&calls](NiAVObject*, float frequency) {
+    calls.push_back("frequency " + std::to_string(frequency).substr(0, 4));
+  };
+  NiPointer<NiNode> plain = new NiNode;
+  plain->SetName("plain");
+  EXPECT_FALSE(actor.AttachTo(1, "Bip01 Head", plain));
+  EXPECT_EQ(plain->GetParent(), nullptr);
+
+  // Unscaled body: the particle is left as it is.
+  NiPointer<NiNode> spark = new NiNode;
+  spark->SetScale(2.0f);
+  ASSERT_TRUE(actor.AttachTo(2, "Bip01 Head", spark));
+  EXPECT_TRUE(calls.empty());
+  actor.QdIWorldObject::DetachFrom(2, false);
+
+  // A body at 1.6 (switched on by 3370) keeps a particle of 2 drawn at 2.
+  mine.unit.Set(3045, 16000);
+  ASSERT_TRUE(actor.AttachTo(3, "Bip01 Head", spark));
+  EXPECT_TRUE(calls.empty()) << "the scale counts only while switched on";
+  actor.QdIWorldObject::DetachFrom(3, false);
+  mine.unit.Set(3370, 1);
+  spark->SetScale(2.0f);
+  ASSERT_TRUE(actor.AttachTo(4, "Bip01 Head", spark));
+  EXPECT_EQ(calls, std::vector<std::string>{"scale 1.25"});
+  actor.QdIWorldObject::DetachFrom(4, false);
+
+  // During an action whose skill has 531 the particle runs at 7113 / 10000.
+  calls.clear();
+  mine.unit.Set(3370, 0);
+  mine.unit.Set(7113, 15000);
+  ASSERT_TRUE(actor.AttachTo(6, "Bip01 Head", spark));
+  EXPECT_TRUE(calls.empty()) << "no action: the particle's own speed";
+  actor.QdIWorldObject::DetachFrom(6, false);
+}

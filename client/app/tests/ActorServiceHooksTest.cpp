@@ -22,6 +22,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/world/effects/IStatusEffectWorld.h"
+#include "client/world/effects/QdNifParticle.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -151,6 +152,27 @@ TEST_F(ActorServiceHooksTest, TheContentModeKindIsTheRunningContentsOrNone) {
     EXPECT_EQ(contentKind(), 4);
   }
   EXPECT_EQ(contentKind(), 0);
+}
+
+TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeTheirScaleAndSpeed) {
+  InstallClientActorServices();
+  ActorServices& services = ActorServices::Get();
+  NiPointer<NiNode> spPlain = new NiNode;
+  NiPointer<QdNifParticle> spParticle = new QdNifParticle;
+  EXPECT_FALSE(services.isEffectParticle(spPlain));
+  EXPECT_TRUE(services.isEffectParticle(spParticle));
+
+  services.scaleParticle(spParticle, 1.25f);
+  EXPECT_FLOAT_EQ(spParticle->GetScale(), 1.25f);
+  EXPECT_FLOAT_EQ(spParticle->GetEffectScale(), 1.25f);
+
+  EXPECT_FALSE(services.followsCharacterAlpha(spParticle));
+  spParticle->SetFollowCharacterAlpha(true);
+  EXPECT_TRUE(services.followsCharacterAlpha(spParticle));
+  EXPECT_FALSE(services.followsCharacterAlpha(spPlain));
+  NiPointer<NiObject> spClone = spParticle->Clone();
+  EXPECT_TRUE(services.followsCharacterAlpha(static_cast<NiAVObject*>(static_cast<NiObject*>(spClone)))) << "a copy keeps the mark";
+  ASSERT_TRUE(services.setParticleFrequency);
 }
 
 TEST_F(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {
