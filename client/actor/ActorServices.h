@@ -251,6 +251,9 @@ struct ActorServices {
   std::function<bool(NiAVObject* object)> isEffectParticle;
   std::function<void(NiAVObject* particle, float scale)> scaleParticle;
   std::function<void(NiAVObject* particle, float frequency)> setParticleFrequency;
+  // A culled actor that is not a player stops animating (its drawable
+  // flag follows its visibility); off without the hook.
+  std::function<bool()> culledActorsStopAnimating;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

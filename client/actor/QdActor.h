@@ -123,6 +123,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // Drawn through the renderer hook when IsDrawable allows it.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
   virtual bool IsDrawable() const;
+  // Drawing allowed; a culled actor may lose it (and its animation).
+  bool GetDrawable() const { return m_bDrawable; }
   bool ProcessAction(QdAction* pkAction) override;
   // A new actor of this definition; null when it cannot be made whole.
   QdIWorldObject* CreateCopy() override;

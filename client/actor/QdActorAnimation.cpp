@@ -107,6 +107,13 @@ void QdActor::ResetAnimation() {
   pkManager->Update(0.0f);
   ResetPartManagers();
   m_iCurAnimationSeq = -2;
+  // An actor out of view shows the reset pose at once.
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  if (pkWorld != nullptr && !m_bDrawable) {
+    m_bDrawable = true;
+    NiAVObject::Update(pkWorld->GetAccumTime(), true);
+    m_bDrawable = false;
+  }
 }
 
 bool QdActor::IsAnimationDone() const {

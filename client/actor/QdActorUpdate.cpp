@@ -288,6 +288,11 @@ void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
   QdIWorldObject::SetHide(false);
   ActorServices& kServices = ActorServices::Get();
   if (kServices.drawActor) kServices.drawActor(this);
+  const CUnit* pkUnit = GetUnit();
+  if (kServices.culledActorsStopAnimating && kServices.culledActorsStopAnimating() && m_bLoadingDone &&
+      pkUnit != nullptr && pkUnit->UnitType() != UT_PLAYER) {
+    m_bDrawable = IsVisibleSinceUpdate() || IsUnderMyControl();
+  }
   QdIWorldObject::SetHide(true);
 }
 

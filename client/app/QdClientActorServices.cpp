@@ -6,6 +6,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientStatusEffectWorld.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
 #include "client/net/ports/QdContentsBase.h"
@@ -44,6 +45,7 @@ void InstallWorldAnswers(ActorServices& kServices) {
   kServices.contentHPChanged = [](CUnit& kUnit, int32_t iBefore, int32_t iAfter) {
     if (g_pkContents != nullptr) g_pkContents->OnHpChange(kUnit, iBefore, iAfter);
   };
+  kServices.culledActorsStopAnimating = [] { return ClientSwitches().bUseActorControllerUpdateOptimize.load(); };
   // The pilots' direction keys steer the local player's actor.
   kServices.playerActor = []() -> IActor* {
     return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());

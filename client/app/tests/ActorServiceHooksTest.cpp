@@ -13,6 +13,7 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientEquipHideTarget.h"
 #include "client/app/QdClientSkillServices.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -173,6 +174,17 @@ TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeT
   NiPointer<NiObject> spClone = spParticle->Clone();
   EXPECT_TRUE(services.followsCharacterAlpha(static_cast<NiAVObject*>(static_cast<NiObject*>(spClone)))) << "a copy keeps the mark";
   ASSERT_TRUE(services.setParticleFrequency);
+}
+
+TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {
+  InstallClientActorServices();
+  std::atomic<bool>& option = ClientSwitches().bUseActorControllerUpdateOptimize;
+  const bool was = option.load();
+  option = false;
+  EXPECT_FALSE(ActorServices::Get().culledActorsStopAnimating());
+  option = true;
+  EXPECT_TRUE(ActorServices::Get().culledActorsStopAnimating());
+  option = was;
 }
 
 TEST_F(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {
