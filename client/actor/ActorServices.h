@@ -298,6 +298,27 @@ struct ActorServices {
   // nodes, else one of its own) and switched on or off.
   std::function<void(QdActor* actor)> attachCircleShadows;
   std::function<void(QdActor* actor, bool show)> showCircleShadows;
+  // The player's action the map server announced last and the direction
+  // byte it came with; false when none is known.
+  std::function<bool(const CUnit& unit, int32_t& actionNo, uint8_t& direction)> lastAnnouncedAction;
+  // The kind of the content mode running now; 0 for none.
+  std::function<uint16_t()> contentModeKind;
+  // The status-effect manager adds every effect of the actor's pilot
+  // again (after the actor's model changed).
+  std::function<void(QdActor* actor)> reAddEveryEffect;
+  // Calls the global script function with the actor and a flag.
+  std::function<void(const std::string& function, QdActor* actor, bool flag)> actorFlagScript;
+  // The particle is marked to take the character's alpha while attached.
+  std::function<bool(NiAVObject* particle)> followsCharacterAlpha;
+  // Only effect particles attach to an actor's nodes. A particle's scale
+  // is set on it and kept as its effect scale; the time controllers of the
+  // particle and of its properties, all the way down, run at a frequency.
+  std::function<bool(NiAVObject* object)> isEffectParticle;
+  std::function<void(NiAVObject* particle, float scale)> scaleParticle;
+  std::function<void(NiAVObject* particle, float frequency)> setParticleFrequency;
+  // A culled actor that is not a player stops animating (its drawable
+  // flag follows its visibility); off without the hook.
+  std::function<bool()> culledActorsStopAnimating;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

@@ -2,6 +2,7 @@
 // An item model as the actor wears it. The item-model system implements
 // it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,23 @@
 class NiActorManager;
 class NiAVObject;
 class QdActor;
+class QdPilot;
 struct QdAttackEffect;
+
+// How a part's own actor manager follows the wearer's animation: with the
+// map on, a sequence id is looked up (the default id for one not listed);
+// off, the wearer's id plays as it is.
+struct SPartAniInfo {
+  bool bUseMap = false;
+  std::map<int32_t, int32_t> kMap;
+  int32_t iDefault = 0;
+
+  int32_t MapSequenceID(int32_t iID) const {
+    if (!bUseMap) return iID;
+    const auto kFound = kMap.find(iID);
+    return kFound != kMap.end() ? kFound->second : iDefault;
+  }
+};
 
 class IActorItemModel {
  public:
@@ -28,11 +45,6 @@ class IActorItemModel {
   // Weapons: the weapon type (1-based) and the animation folder.
   virtual int32_t GetWeaponType() const = 0;
   virtual uint8_t GetAnimFolder() const = 0;
-  // Whether the model can hang on the actor now (its dummies, or the
-  // skeleton of a skinned part, are there); attaching then does it.
-  virtual bool CanAttach(QdActor& actor) const = 0;
-  virtual bool Attach(QdActor& actor) = 0;
-  virtual void Detach(QdActor& actor) = 0;
   // Keeps the hair variant node of the name and takes the others away.
   virtual void SelectHairNode(const std::string& variant) = 0;
   // Hides or shows what the model hangs on the actor.
@@ -69,4 +81,22 @@ class IActorItemModel {
   // holder's origin, and the model's own animation (none for most items).
   virtual std::string GetTargetNodeName() const { return std::string(); }
   virtual NiActorManager* GetActorManager() const { return nullptr; }
+
+  // Worn: the dummy a rigid part hangs on (the same name in the actor and
+  // in the model), a second model worn with it (null for none), whether it
+  // is a weapon, and how its own actor manager follows the wearer.
+  virtual std::string GetAttachTo() const { return std::string(); }
+  virtual IActorItemModel* GetAdditionalItem() const { return nullptr; }
+  virtual bool IsWeapon() const { return false; }
+  virtual SPartAniInfo GetAniInfo() const { return SPartAniInfo(); }
+  // The nodes of the model moved into the wearer's scene: recorded as they
+  // move, and given back to the model's own subtree on detaching.
+  virtual void AddAttachedObject(NiAVObject* /*node*/) {}
+  virtual void RestoreAttachedObject() {}
+  // Whether the node is one of those moved nodes or lies below one.
+  virtual bool HoldsAttachedNode(const NiAVObject* /*node*/) const { return false; }
+  // The wearer's nodes the model hides while worn, shown again with false.
+  virtual void SetHideNodes(QdActor& /*actor*/, bool /*hide*/) {}
+  // The status effects the model gave the wearer's pilot end.
+  virtual void RemoveStatusEffects(QdPilot* /*pilot*/) {}
 };

@@ -19,6 +19,7 @@
 #include "base/text/Stream.h"
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/IActor.h"
+#include "client/actor/IActorItemModel.h"
 #include "client/actor/ItemExtras.h"
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/IActorBalloons.h"
@@ -125,6 +126,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // Drawn through the renderer hook when IsDrawable allows it.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
   virtual bool IsDrawable() const;
+  // Drawing allowed; a culled actor may lose it (and its animation).
+  bool GetDrawable() const { return m_bDrawable; }
   bool ProcessAction(QdAction* pkAction) override;
   // A new actor of this definition; null when it cannot be made whole.
   QdIWorldObject* CreateCopy() override;
@@ -507,7 +510,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint8_t GetAnimationSlotKind() const { return m_byAnimationSlotKind; }
   void SetWeaponAnimFolder(uint8_t byFolder) { m_byWeaponAnimFolder = byFolder; }
   void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
+  // The slot's sequence of the name (its fallback when the model lacks it),
+  // its common effect, its sound when it starts and its SPEED.
   bool SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst);
+  // The slot's sound of the name at the actor; true without one, and for a
+  // hidden NPC, which plays nothing.
+  bool PlaySlotSound(const std::string& kName);
   // Makes the current sequence the manager's target; when it is already,
   // only a forced call starts it over from time 0.
   bool ActivateAnimation(bool bForce);
@@ -525,6 +533,21 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const std::vector<SCommonEffectSlot>& GetCommonEffectSlots() const { return m_kCommonEffectSlots; }
   // Loads every animation of the action slot ahead of its first play.
   void PreloadSlotSequences();
+  // Advances the actor's actor manager and its parts' to the time (less the
+  // animation start time when one is set), unless the script switch
+  // "UpdateActorManager" holds every actor's animation this frame.
+  void UpdateActorManager(float fTime);
+  // Another player's action going on when his actor finished loading (the
+  // one the map server announced last) starts on it; idle kinds are not
+  // restored.
+  bool SyncLastAction(CUnit* pkUnit);
+  // A part with an actor manager of its own plays along with the actor.
+  struct SPartActorManager {
+    int32_t iLimit = 0;
+    NiPointer<NiActorManager> spAM;
+    SPartAniInfo kAniInfo;
+  };
+  const std::list<SPartActorManager>& GetPartActorManagers() const { return m_kPartActorManagers; }
   // Whether the sequence of the animation name (a weighted choice; the
   // current sequence without a name) has exactly that text key.
   bool HaveAnimationTextKey(const char* pcKey, const char* pcAnimationName) const;
@@ -705,6 +728,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The hair and face parts moved out by (scale - 1) x 2 and scaled; the
   // offsets add up over calls.
   void SetHeadScale(float fScale);
+  // A rigid part hung on the dummy of the name (the model's own without
+  // one) in place of the part of its limit; false, the old part kept, when
+  // a dummy is missing on either side or lies inside the old part.
+  bool AttachNoSkinningParts(IActorItemModel* pkModel, const char* pcDummy);
+  // A skinned part re-bound to the actor's skeleton in place of the part of
+  // its limit: the number of nodes moved (1 or more is success).
+  int32_t AttachSkinningParts(IActorItemModel* pkModel);
+  int32_t SkinningParts(IActorItemModel* pkModel, NiAVObject* pkNode, bool bRoot);
+  // Gives the model its nodes back and returns it to the item models.
+  bool DetachParts(IActorItemModel* pkModel);
+  bool DetachAllParts();
   // The part's mesh swapped for another item's, and back; hung where the
   // old mesh hung.
   void ChangeItemModel(int32_t iLimit, const std::string& kXmlPath);
@@ -876,7 +910,15 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void DetachEquipSkillEffect() override {}
   void SetEnergyGaugeValue(int32_t) override {}
   void CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, bool bFlag) override;
-  void ChangeKFM(const std::string&, bool) override {}
+  // The model of the KFM path, kept for the next animation change (or
+  // taken at once when asked).
+  void ChangeKFM(const std::string& kPath, bool bApply) override { SetReservedKFMPath(kPath.c_str(), bApply); }
+  // Around a change of the model: the textures, shared alpha, lights and
+  // animation callback let go of the old model and taken up by the new.
+  void OnModelChanging(bool bBegin) override;
+  // The attached particles (but the status-effect slots kept) go to the
+  // other actor, as a rider's go to his pet and back.
+  void MoveAttachedEffectsTo(QdActor* pkOther);
   NiPoint3 GetTranslate() const override { return NiAVObject::GetTranslate(); }
   NiPoint3 GetWorldTranslate() const override { return NiAVObject::GetWorldTranslate(); }
   NiPoint3 GetVelocity() const override { return m_kPhysics.kLastMovingDelta; }
@@ -989,9 +1031,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void AttachParticleToPoint(int32_t, const NiPoint3&, const std::string&) override {}
   void AttachParticleToPointS(int32_t, const NiPoint3&, const std::string&, float) override {}
   bool AttachTo(int32_t iSlot, const std::string& kNode, NiAVObject* pkObject) override {
-    return QdIWorldObject::AttachTo(iSlot, kNode.c_str(), pkObject);
+    return AttachTo(iSlot, kNode.c_str(), pkObject);
   }
-  using QdIWorldObject::AttachTo;
+  // A player's effects go to the pet he rides; an effect marked to follow
+  // the character's alpha shares the actor's alpha property while attached.
+  bool AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) override;
   void AttachSound(int32_t, const std::string&, float, float, float) override {}
   void StartBodyTrail(const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs) override {
     StartTrail(0, kTexture, iTotalMs, iBrightMs);
@@ -1127,12 +1171,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
   // Runs last but one in loading completion, before the riding comes back.
   virtual void AfterLoadingComplete() {}
+  // A riding player's effects are detached from the pet that carries them.
+  void DetachSlot(int32_t iSlot, bool bFlag) override;
+  // The object takes the actor's alpha property off.
+  void OnDetachingObject(NiAVObject* pkObject) override;
   // The name plate's node of the model: the riding one while ridden. Asked
   // every frame: the node found last is kept while it still hangs under
   // the model, so a changed model, mount or scene root is searched again.
   static NiNode* NameRootNodeOf(const QdActor& kModel, bool bRidden);
 
  private:
+  // An effect on a body scaled by an ability keeps its drawn size; during
+  // an action whose skill asks it, it runs at the unit's action speed.
+  void FitParticleToBody(NiAVObject* pkParticle);
   struct SNpcMark {
     bool bOn = false;
     std::string kName;
@@ -1421,6 +1472,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // Equipment.
   std::map<int32_t, IActorItemModel*> m_kPartsMap;
+  std::list<SPartActorManager> m_kPartActorManagers;
+  // The part managers reset (when asked) and given the current sequence.
+  void TargetPartManagers(bool bReset, const char* pcFunction);
+  void ResetPartManagers();
+  void DropPartActorManager(int32_t iLimit);
   std::map<uint32_t, int32_t> m_kHiddenParts;
   std::map<int32_t, bool> m_kEquipItemMap;
   std::vector<SDefaultItem> m_kDefaultItemList;

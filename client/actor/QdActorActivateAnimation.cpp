@@ -5,13 +5,17 @@ bool QdActor::ActivateAnimation(bool bForce) {
   NiActorManager* pkManager = GetActorManager();
   if (pkManager == nullptr || m_iCurAnimationSeq < 0) return false;
   const auto uiSequence = static_cast<uint32_t>(m_iCurAnimationSeq);
-  const bool bTargeted = pkManager->GetTargetAnimation() == uiSequence;
-  if (bTargeted && !bForce) return true;
-  if (bTargeted) {
+  if (pkManager->GetTargetAnimation() == uiSequence) {
+    if (!bForce) return true;
     pkManager->Reset();
     pkManager->Update(0.0f);
+    pkManager->SetTargetAnimation(uiSequence);
+    RegisterCallback(uiSequence);
+    TargetPartManagers(true, "QdActor::ActivateAnimation");
+    return true;
   }
-  if (!pkManager->SetTargetAnimation(uiSequence) && !bTargeted) return false;
+  if (!pkManager->SetTargetAnimation(uiSequence)) return false;
+  TargetPartManagers(false, "QdActor::ActivateAnimation");
   RegisterCallback(uiSequence);
   return true;
 }

@@ -1,14 +1,17 @@
 // The actor's animation: class sequence ids from the slot's base ids, the
 // target sequence, the speed of the current sequence and the timed speed
 // period that slows or stops the actor's animation clock.
+#include <cstdlib>
 #include <string>
 
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -42,17 +45,53 @@ int32_t QdActor::ToBaseSequence(int32_t iClassID) const {
 
 bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst) {
   m_kTargetAnimationName = kName;
+  // A model change a script asked for takes effect with the next animation.
+  ApplyReservedKFM();
   const QdActionSlot* pkSlot = GetActionSlot();
   NiActorManager* pkManager = GetActorManager();
   if (pkSlot == nullptr || pkManager == nullptr) return false;
   int32_t iBase = -2;
   if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
-  const int32_t iSequence = ToClassSequence(iBase);
-  if (bActivate) {
-    if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iSequence))) return false;
+  int32_t iSequence = ToClassSequence(iBase);
+  // A sequence the model lacks gives way to the slot's fallback.
+  if (pkManager->GetSequence(static_cast<uint32_t>(iSequence)) == nullptr &&
+      !(pkSlot->GetDefaultAnimation(kName, iSequence) &&
+        pkManager->GetSequence(static_cast<uint32_t>(iSequence)) != nullptr)) {
+    m_iCurAnimationSeq = -2;
+    return false;
+  }
+  bool bActivated = false;
+  NiControllerSequence* pkCurrent =
+      m_iCurAnimationSeq >= 0 ? pkManager->GetSequence(static_cast<uint32_t>(m_iCurAnimationSeq)) : nullptr;
+  if (bActivate && iSequence != m_iCurAnimationSeq) {
+    ResetAnimation();
     m_iCurAnimationSeq = iSequence;
+    bActivated = ActivateAnimation(false);
+  } else if (pkCurrent != nullptr && pkCurrent->GetCycleType() != NiControllerSequence::LOOP) {
+    // A sequence that plays once starts over; a looping one goes on.
+    pkCurrent->ResetLastTime();
+    pkManager->MarkChanged();
+    bActivated = true;
   }
   ApplyCommonEffect(kName, iBase);
+  if (bActivated) PlaySlotSound(kName);
+  std::string kSpeed;
+  SetAnimSpeed(pkSlot->GetAnimationInfo(kName, iBase, "SPEED", kSpeed) ? static_cast<float>(std::atof(kSpeed.c_str()))
+                                                                         : 1.0f);
+  return true;
+}
+
+bool QdActor::PlaySlotSound(const std::string& kName) {
+  const CUnit* pkUnit = GetUnit();
+  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_NPC) && m_bHide) return true;
+  const QdActionSlot* pkSlot = GetActionSlot();
+  int32_t iBase = -2;
+  if (pkSlot == nullptr || !pkSlot->GetAnimation(kName, iBase, false)) return false;
+  QdActionSlot::SSound kSound;
+  if (pkSlot->GetSoundInfo(kName, kSound)) {
+    QdIWorldObject::AttachToSound(0, kSound.kSoundID.c_str(), kSound.fVolume, kSound.fMinDistance,
+                                  kSound.fMaxDistance);
+  }
   return true;
 }
 
@@ -63,14 +102,35 @@ void QdActor::PlayCurrentSlot(bool bFirstOnly) {
 
 void QdActor::ResetAnimation() {
   NiActorManager* pkManager = GetActorManager();
-  if (pkManager != nullptr) pkManager->Reset();
+  if (pkManager == nullptr) return;
+  pkManager->Reset();
+  pkManager->Update(0.0f);
+  ResetPartManagers();
   m_iCurAnimationSeq = -2;
+  // An actor out of view shows the reset pose at once.
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  if (pkWorld != nullptr && !m_bDrawable) {
+    m_bDrawable = true;
+    NiAVObject::Update(pkWorld->GetAccumTime(), true);
+    m_bDrawable = false;
+  }
 }
 
 bool QdActor::IsAnimationDone() const {
   NiActorManager* pkManager = GetActorManager();
-  return pkManager == nullptr || m_iCurAnimationSeq < 0 ||
-         pkManager->GetSequence(static_cast<uint32_t>(m_iCurAnimationSeq)) == nullptr;
+  if (pkManager == nullptr) {
+    client::AssertLine("QdActor::IsAnimationDone", __LINE__, "GetActorManager()");
+    return true;
+  }
+  if (m_iCurAnimationSeq < 0) return false;
+  const auto uiSequence = static_cast<uint32_t>(m_iCurAnimationSeq);
+  const NiControllerSequence* pkSequence = pkManager->GetSequence(uiSequence);
+  if (pkSequence == nullptr || pkSequence->GetCycleType() == NiControllerSequence::LOOP ||
+      pkManager->GetCurAnimation() != uiSequence) {
+    return false;
+  }
+  // Done once no end of the sequence is still to come.
+  return pkManager->GetNextEventTime(NiActorManager::END_OF_SEQUENCE, uiSequence) == NiActorManager::INVALID_TIME;
 }
 
 void QdActor::SetAnimSpeed(float fSpeed) {
@@ -82,6 +142,7 @@ void QdActor::SetAnimSpeed(float fSpeed) {
   if (pkSequence == nullptr || pkSequence->GetFrequency() == fSpeed) return;
   m_fAnimSpeed = fSpeed;
   pkSequence->SetFrequency(fSpeed);
+  pkManager->MarkChanged();
 }
 
 float QdActor::GetAnimSpeed() const {

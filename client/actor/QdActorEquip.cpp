@@ -6,10 +6,12 @@
 #include <mutex>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
 #include "client/actor/QdActor.h"
+#include "engine/scene/NiNode.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -23,9 +25,10 @@ namespace {
 
 constexpr uint8_t kEquipInventory = 7;
 constexpr uint8_t kCashInventory = 11;
-constexpr int32_t kWeaponLimit = 64;
 constexpr int32_t kHairLimit = 2;
 constexpr int32_t kHeadGearLimit = 0x100000;
+// Limits above it are skinned parts; the rest hang on dummies.
+constexpr int32_t kSkinnedAbove = 0x100000;
 
 // The display-option bits that hide a position's cash item and its
 // equipment item; -1 where nothing hides it.
@@ -295,8 +298,30 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
     if (IActorItemModels* pkModels = ItemModels()) pkModels->Cache(pkModel);
     return true;
   }
-  // The new part must be able to hang before the old one comes off.
-  const bool bAttached = pkModel->CanAttach(*this) && (DetachParts(iLimit), pkModel->Attach(*this));
+  if (GetQdPilot() != nullptr) {
+    NiLogger(12,
+             "QdActor::EquipItem() -> ActorGUID : %s ActorName : %s ItemNo : %d ikEquipLimit: %d bSetToDefaultItem : "
+             "%d EquipCount : %d\n",
+             MB(GetPilotGuid().str()).c_str(), GetID().c_str(), iItemNo, iLimit, bSetToDefault ? 1 : 0,
+             m_iEquipCount.load());
+  }
+  if (NiAVObject* pkMesh = pkModel->GetMeshRoot()) {
+    AttachAlphaProperty(pkMesh);
+    pkMesh->UpdateProperties();
+  }
+  std::vector<NiColor> kColors;
+  if (GetCustomItemColor(kColors)) pkModel->ApplyCustomColor(kColors);
+  bool bAttached = false;
+  if (iLimit > kSkinnedAbove) {
+    bAttached = AttachSkinningParts(pkModel) >= 1;
+    // The skinned part brings the head bone back to 1: the head keeps its size.
+    auto* pkMain = GetNIFRoot() != nullptr ? NiDynamicCast<NiNode>(GetMainNIFRoot()) : nullptr;
+    if (NiAVObject* pkHead = pkMain != nullptr ? pkMain->FindByName("Bip01 Head") : nullptr) {
+      pkHead->SetScale(m_fCurHeadSize);
+    }
+  } else {
+    bAttached = AttachNoSkinningParts(pkModel, nullptr);
+  }
   ProcessNextEquip();
   if (!bAttached) {
     NiLogger(12, "QdActor::EquipItem() -> bAttachSuccess Failed ItemNo : %d ikEquipLimit : %d bSetToDefaultItem : %d \n",
@@ -305,12 +330,6 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
   }
   if (bSetToDefault) SetDefaultItem(iLimit, iItemNo, nullptr);
   m_kPartsMap[iLimit] = pkModel;
-  if (iLimit == kWeaponLimit) {
-    m_iEquippedWeaponType = pkModel->GetWeaponType();
-    m_iWeaponEquipLimit = iLimit;
-    m_byWeaponAnimFolder = pkModel->GetAnimFolder();
-    m_iWeaponItemNo = iItemNo;
-  }
   if (iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), pkModel);
   if (iLimit == kHairLimit) ApplyHairType(pkModel, GetPart(kHeadGearLimit));
   m_bPartsChanged = true;
@@ -320,19 +339,8 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
 bool QdActor::DetachParts(int32_t iLimit) {
   const auto kPart = m_kPartsMap.find(iLimit);
   if (kPart == m_kPartsMap.end()) return false;
-  IActorItemModel* pkModel = kPart->second;
-  // A swapped mesh goes back first so the model leaves as it came.
-  if (pkModel->GetOriginalMeshRoot() != nullptr) RestoreItemModel(iLimit);
-  m_kPartsMap.erase(kPart);
-  pkModel->Detach(*this);
-  if (IActorItemModels* pkModels = ItemModels()) pkModels->Cache(pkModel);
-  if (iLimit == kWeaponLimit) {
-    m_iEquippedWeaponType = 0;
-    m_iWeaponEquipLimit = kWeaponLimit;
-    m_byWeaponAnimFolder = 1;
-    m_iWeaponItemNo = 0;
-  }
-  return true;
+  NiLogger(12, "DetachParts Actor : %s From QdActor::DetachParts(%d)\n", GetID().c_str(), iLimit);
+  return DetachParts(kPart->second);
 }
 
 IActorItemModel* QdActor::GetPart(int32_t iLimit) const {

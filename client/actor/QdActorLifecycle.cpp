@@ -92,6 +92,8 @@ bool QdActor::BeforeCleanUp() {
   ReleaseSpotLight();
   RestoreTexture();
   // The scene work of the last release, here on the main thread.
+  DetachAlphaProperty(this);
+  UpdateProperties();
   if (NiAVObject* pkRoot = GetNIFRoot()) {
     if (NiAVObject* pkHead = pkRoot->FindByName("Bip01 Head")) pkHead->SetScale(1.0f);
     NiColorA kTint = pkRoot->GetLocalTint();
@@ -111,6 +113,7 @@ void QdActor::Terminate() {
   m_kActiveToggleSkills.clear();
   ReleaseActions();
   ReleaseEquipment();
+  m_kPartActorManagers.clear();
   if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();

@@ -76,6 +76,7 @@ void QdActor::DoLoadingComplete() {
   AttachEnchantLevelEffects();
   AfterLoadingComplete();
   RestoreRiding();
+  SyncLastAction(GetUnit());
 }
 
 void QdActor::ApplyAllPartsHide() {

@@ -1,3 +1,4 @@
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/scene/NiNode.h"
@@ -17,6 +18,12 @@ NiAVObject* RidingNode(QdActor& actor, const char* pcName) { return actor.FindBy
 void RehangNames(const QdActor& kRider, const QdActor& kPet, bool bRidden) {
   if (IActorNameStack* pkStack = kRider.GetNameStack()) pkStack->Rehang();
   if (IActorNameStack* pkStack = kPet.GetNameStack()) pkStack->SetHidden(bRidden);
+}
+
+// The scripts hide or show what rides along with the rider.
+void CallSubActorHide(QdActor* pkActor) {
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.actorFlagScript) kServices.actorFlagScript("SubActorHide", pkActor, true);
 }
 
 }  // namespace
@@ -41,6 +48,7 @@ bool QdActor::MountPet() {
   auto* pkRidePoint = NiDynamicCast<NiNode>(RidingNode(*pkPet, "p_pt_Ride"));
   if (pkCharRoot == nullptr || pkRidePoint == nullptr) return false;
 
+  HideChatBalloon();
   pkPet->SetTranslate(GetPos(false), false);
   pkPet->SetLookingDirection(GetLookingDirection(), true);
   if (pkRidePoint->GetScale() == 0.0f) pkRidePoint->SetScale(1.0f);
@@ -59,8 +67,10 @@ bool QdActor::MountPet() {
   pkPilot->SetRiding(true);
   ReserveTransitAction("a_rp_idle", 0);
   pkPet->ReserveTransitAction("a_riding_ground", 0);
+  MoveAttachedEffectsTo(pkPet);
   HideLimitParts(kRidingHiddenLimit, true);
   pkPet->SetPickupScript("Actor_Pickup");
+  CallSubActorHide(this);
   return true;
 }
 
@@ -79,6 +89,7 @@ bool QdActor::UnmountPet() {
   pkPet->ReserveTransitAction("a_trace_ground2", 0);
   NiAVObject::Update(0.0f, true);
   pkPet->NiAVObject::Update(0.0f, true);
+  pkPet->MoveAttachedEffectsTo(this);
   pkPet->SetPickupScript("Pet_Pickup");
   pkPet->m_pkMountActor = nullptr;
   m_pkMountActor = nullptr;
@@ -88,5 +99,6 @@ bool QdActor::UnmountPet() {
   if (pkPilot == nullptr) return false;
   pkPilot->SetRiding(false);
   if (m_pkAction != nullptr) HideLimitParts(kRidingHiddenLimit, false);
+  CallSubActorHide(this);
   return true;
 }

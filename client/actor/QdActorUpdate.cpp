@@ -124,7 +124,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   PickUpNearItem(false, kPickUpRadius, 2147483647);
   FireTriggerAction();
   if (bFull) {
-    if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(GetAnimTime() + fTime);
+    if (GetActorManager() != nullptr) UpdateActorManager(GetAnimTime() + fTime);
   }
   DoLoadingComplete();
   UpdateEquipQueue();
@@ -309,6 +309,11 @@ void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
   }
   ActorServices& kServices = ActorServices::Get();
   if (kServices.drawActor) kServices.drawActor(this);
+  const CUnit* pkUnit = GetUnit();
+  if (kServices.culledActorsStopAnimating && kServices.culledActorsStopAnimating() && m_bLoadingDone &&
+      pkUnit != nullptr && pkUnit->UnitType() != UT_PLAYER) {
+    m_bDrawable = IsVisibleSinceUpdate() || IsUnderMyControl();
+  }
   if (pkCamera != nullptr) pkCamera->SetViewFrustum(kSaved);
   QdIWorldObject::SetHide(true);
 }

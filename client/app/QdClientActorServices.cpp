@@ -6,6 +6,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientStatusEffectWorld.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
 #include "client/net/ports/QdContentsBase.h"
@@ -15,6 +16,7 @@
 #include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
+#include "client/world/effects/QdNifParticle.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -58,9 +60,28 @@ void InstallWorldAnswers(ActorServices& kServices) {
   kServices.contentHPChanged = [](CUnit& kUnit, int32_t iBefore, int32_t iAfter) {
     if (g_pkContents != nullptr) g_pkContents->OnHpChange(kUnit, iBefore, iAfter);
   };
+  kServices.culledActorsStopAnimating = [] { return ClientSwitches().bUseActorControllerUpdateOptimize.load(); };
   // The pilots' direction keys steer the local player's actor.
   kServices.playerActor = []() -> IActor* {
     return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  };
+}
+
+// Effects that actors carry are the scene-file particles.
+void InstallParticleAnswers(ActorServices& kServices) {
+  kServices.isEffectParticle = [](NiAVObject* pkObject) { return NiDynamicCast<QdNifParticle>(pkObject) != nullptr; };
+  kServices.scaleParticle = [](NiAVObject* pkObject, float fScale) {
+    if (auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject)) {
+      pkParticle->SetScale(fScale);
+      pkParticle->SetEffectScale(fScale);
+    }
+  };
+  kServices.setParticleFrequency = [](NiAVObject* pkObject, float fFrequency) {
+    QdParticle::SetControllerFrequencyRecursive(pkObject, fFrequency);
+  };
+  kServices.followsCharacterAlpha = [](NiAVObject* pkObject) {
+    const auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject);
+    return pkParticle != nullptr && pkParticle->IsFollowCharacterAlpha();
   };
 }
 
@@ -82,6 +103,7 @@ void InstallClientActorServices() {
     return kFloor;
   };
   InstallWorldAnswers(kServices);
+  InstallParticleAnswers(kServices);
   InstallStatusEffectActorServices(kServices);
   InstallInputActorServices(kServices);
   InstallPlayerActorServices(kServices);

@@ -1,13 +1,17 @@
 // What the pilots tell the program about units: a death (the local
 // player's closes the windows a dead player may not use) and a change of
-// the costume display flags (the equipment-hide options refresh the actor).
+// the costume display flags (the equipment-hide options refresh the actor);
+// the player's last announced action, kept on his unit, and the kind of the
+// content mode running now.
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientEquipHideTarget.h"
 #include "client/app/QdOption.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/script/ScriptCall.h"
+#include "rules/player/QdPlayer.h"
 
 void InstallPlayerActorServices(ActorServices& kServices) {
   kServices.unitDied = [](const Kt::GUID&, bool bLocalPlayer) {
@@ -18,4 +22,14 @@ void InstallPlayerActorServices(ActorServices& kServices) {
     QdClientEquipHideTarget kTarget(*pkActor);
     QdOption::ApplyEquipHideChange(&kTarget, uiOld, uiNew);
   };
+  // The action notification stores the action and the direction byte's two
+  // halves on the player (a half that comes as 0 keeps the one before).
+  kServices.lastAnnouncedAction = [](const CUnit& kUnit, int32_t& iActionNo, uint8_t& byDirection) {
+    const auto* pkPlayer = dynamic_cast<const QdPlayer*>(&kUnit);
+    if (pkPlayer == nullptr) return false;
+    iActionNo = pkPlayer->GetMoveState();
+    byDirection = static_cast<uint8_t>(((pkPlayer->GetMoveMode2() & 0x0F) << 4) | (pkPlayer->GetMoveMode1() & 0x0F));
+    return true;
+  };
+  kServices.contentModeKind = [] { return g_pkContents != nullptr ? g_pkContents->GetKind() : uint16_t{0}; };
 }

@@ -42,6 +42,9 @@ void InstallStatusEffectActorServices(ActorServices& kServices) {
   };
   kServices.dropReservedEffects = [](const Kt::GUID& kGuid) { EffectMan().ClearReservedEffects(kGuid); };
   kServices.applyReservedEffects = [](QdActor* pkActor) { EffectMan().ProcessReservedEffects(EffectPilotOf(pkActor)); };
+  kServices.reAddEveryEffect = [](QdActor* pkActor) {
+    if (IStatusEffectPilot* pkPilot = EffectPilotOf(pkActor)) EffectMan().ReAddEveryEffect(pkPilot);
+  };
   // Only the installed world holds faces; at exit it may be gone already.
   kServices.forgetEffectPilot = [](const Kt::GUID& kGuid) {
     if (auto* pkWorld = dynamic_cast<QdClientStatusEffectWorld*>(IStatusEffectWorld::GetCurrent())) {

@@ -129,6 +129,9 @@ class NiActorManager : public NiRefObject {
   TransitionState GetTransitionState() const { return static_cast<TransitionState>(m_eTransitionState); }
   void Update(float fTime);
   void Reset();
+  // A sequence's clock or speed changed: the next update predicts the
+  // events again, as after a new target.
+  void MarkChanged() { m_bRebuildEvents = true; }
 
   bool ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, bool bStartOver, float fWeight, float fEaseInTime,
                         uint32_t uiSyncID);

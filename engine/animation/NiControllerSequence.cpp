@@ -230,6 +230,13 @@ bool NiControllerSequence::Activate(int8_t cPriority, bool bStartOver, float fWe
   return true;
 }
 
+void NiControllerSequence::ResetLastTime() {
+  m_fOffset = INVALID_TIME;
+  m_fPrevTime = INVALID_TIME;
+  m_fPrevUnwrappedTime = INVALID_TIME;
+  m_fPrevScaledTime = INVALID_TIME;
+}
+
 bool NiControllerSequence::Deactivate(float fEaseOutTime, bool bTransition) {
   if (m_eState == INACTIVE) return false;
   if (fEaseOutTime > 0.0f) {

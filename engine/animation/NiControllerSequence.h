@@ -92,6 +92,9 @@ class NiControllerSequence : public NiObject {
   float GetOffset() const { return m_fOffset; }
   void SetOffset(float fOffset) { m_fOffset = fOffset; }
   float GetLastTime() const { return m_fPrevTime; }
+  // The sequence's clock starts again at the next update: a playing
+  // sequence goes back to its first key.
+  void ResetLastTime();
   float GetLastScaledTime() const { return m_fPrevScaledTime; }
   NiControllerManager* GetOwner() const { return m_pkManager; }
   void SetOwner(NiControllerManager* pkManager) { m_pkManager = pkManager; }

@@ -35,6 +35,12 @@ class NiSkinInstance : public NiObject {
   void SetSkinPartition(NiSkinPartition* pkPartition) { m_spSkinPartition = pkPartition; }
   NiAVObject* GetRootParent() const { return m_pkRootParent; }
   NiAVObject* const* GetBones() const { return m_ppkBones; }
+  // Re-binds one bone (an index past the count does nothing) or the root
+  // parent, as a part moved onto another skeleton needs.
+  void SetBone(uint32_t uiIndex, NiAVObject* pkBone) {
+    if (uiIndex < GetBoneCount() && m_ppkBones != nullptr) m_ppkBones[uiIndex] = pkBone;
+  }
+  void SetRootParent(NiAVObject* pkRootParent) { m_pkRootParent = pkRootParent; }
   // The skin data's bone count.
   uint32_t GetBoneCount() const { return m_spSkinData ? m_spSkinData->GetBoneCount() : 0; }
 

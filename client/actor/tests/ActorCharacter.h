@@ -96,6 +96,8 @@ class ActorTest : public ActionTest {
     services.warnLine = [this](const std::wstring& line, int32_t, bool) { lines.push_back("warn " + Narrow(line)); };
     services.chatLogLine = [this](const std::wstring& line) { lines.push_back("chat " + Narrow(line)); };
     services.isActivitySkill = [] { return true; };
+    // The tests' effect nodes stand for particles.
+    services.isEffectParticle = [](NiAVObject*) { return true; };
   }
   ~ActorTest() override {
     worldobject::Seams() = WorldObjectSeams();

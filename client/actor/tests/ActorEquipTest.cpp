@@ -9,6 +9,8 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/StandInItemModels.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "rules/defs/QdClassPetDefMgr.h"
@@ -23,10 +25,12 @@
 
 namespace {
 
-// A model that says what it is and records what is done with it.
-class RecordedItemModel : public IActorItemModel {
+// A model hanging on "dummy" (skinned to "Bone0" above the rigid limits)
+// that says what it is and records what is done with it.
+class RecordedItemModel : public StandInItemModel {
  public:
-  RecordedItemModel(int32_t itemNo, int32_t limit, uint32_t plus = 0) : itemNo(itemNo), limit(limit), plus(plus) {}
+  RecordedItemModel(int32_t itemNo, int32_t limit, uint32_t plus = 0)
+      : StandInItemModel(Recipe(itemNo, limit)), itemNo(itemNo), limit(limit), plus(plus) {}
   int32_t GetItemNo() const override { return itemNo; }
   int32_t GetEquipLimit() const override { return limit; }
   uint32_t GetPlusLevel() const override { return plus; }
@@ -37,11 +41,12 @@ class RecordedItemModel : public IActorItemModel {
   int32_t GetHairType() const override { return hairType; }
   int32_t GetWeaponType() const override { return weaponType; }
   uint8_t GetAnimFolder() const override { return animFolder; }
-  bool CanAttach(QdActor&) const override { return dummiesThere; }
-  bool Attach(QdActor&) override { return ++attached, true; }
-  void Detach(QdActor&) override { ++detached; }
+  bool IsWeapon() const override { return weaponType != 0; }
   void SelectHairNode(const std::string& variant) override { variants.push_back(variant); }
-  void SetPartHidden(bool hide) override { hidden = hide; }
+  void SetPartHidden(bool hide) override {
+    hidden = hide;
+    StandInItemModel::SetPartHidden(hide);
+  }
 
   int32_t itemNo;
   int32_t limit;
@@ -50,11 +55,22 @@ class RecordedItemModel : public IActorItemModel {
   int32_t hairType = 1;
   int32_t weaponType = 0;
   uint8_t animFolder = 1;
-  bool dummiesThere = true;
-  int attached = 0;
-  int detached = 0;
   bool hidden = false;
   std::vector<std::string> variants;
+
+ private:
+  static SRecipe Recipe(int32_t itemNo, int32_t limit) {
+    SRecipe recipe;
+    recipe.iItemNo = itemNo;
+    recipe.iLimit = limit;
+    // Body clothes are skinned to the wearer's bone.
+    if (limit > 0x100000) {
+      recipe.kBones = {"Bone0"};
+    } else {
+      recipe.kAttachTo = "dummy";
+    }
+    return recipe;
+  }
 };
 
 // The item-model manager: models made on request, worker jobs kept until
@@ -88,6 +104,7 @@ class RecordedItemModels : public IActorItemModels {
 
 class ActorEquipTest : public ActorTest {
  protected:
+  ActorDresser dresser;
   ActorEquipTest() {
     ActorServices::Get().itemModels = [this] { return &models; };
   }
@@ -171,6 +188,7 @@ TEST_F(ActorEquipTest, DefaultItemsTakeEvenLimitsAndOne) {
 
 TEST_F(ActorEquipTest, AnotherPlayersRequestsWaitAndLoadedModelsJumpTheQueue) {
   ActorCharacter other;
+  dresser.Dress(*other.actor);
   for (int32_t position : {3, 4, 5, 7}) other.actor->AddToDefaultItem(1 << position, 100 + position, nullptr);
   for (int32_t position : {3, 4, 5, 7}) EXPECT_TRUE(other.actor->EquipItemByPos(position));
   // One worker load at a time; the rest wait in order.
@@ -198,6 +216,7 @@ TEST_F(ActorEquipTest, AnotherPlayersRequestsWaitAndLoadedModelsJumpTheQueue) {
 
 TEST_F(ActorEquipTest, ARefusedWorkerJobWaitsAndIsAskedAgain) {
   ActorCharacter other;
+  dresser.Dress(*other.actor);
   other.actor->AddToDefaultItem(8, 103, nullptr);
   models.refuse = true;
   EXPECT_TRUE(other.actor->EquipItemByPos(3));
@@ -213,28 +232,30 @@ TEST_F(ActorEquipTest, ARefusedWorkerJobWaitsAndIsAskedAgain) {
 
 TEST_F(ActorEquipTest, TheSameItemAttachesOnceAndAPartThatCannotHangKeepsTheOldOne) {
   ActorCharacter mine;
+  dresser.Dress(*mine.actor);
   MakeLocalPlayer(mine);
   QdActor& actor = *mine.actor;
   RecordedItemModel* first = models.Make(203);
   ASSERT_TRUE(actor.EquipItem(first, 203, false));
   RecordedItemModel* again = models.Make(203);
   EXPECT_TRUE(actor.EquipItem(again, 203, false));
-  EXPECT_EQ(again->attached, 0);
+  EXPECT_EQ(again->GetAttachedCount(), 0u);
   EXPECT_EQ(actor.GetPart(8), first);
   EXPECT_EQ(models.cached, std::vector<int32_t>{203});
   RecordedItemModel* plus = models.Make(203);
   plus->plus = 3;
   ASSERT_TRUE(actor.EquipItem(plus, 203, false));
-  EXPECT_EQ(first->detached, 1);
+  EXPECT_EQ(first->restored, 1);
   RecordedItemModel* stranded = models.Make(303);
-  stranded->dummiesThere = false;
+  stranded->RenameOwnDummy("elsewhere");
   EXPECT_FALSE(actor.EquipItem(stranded, 303, false));
   EXPECT_EQ(actor.GetPart(8), plus);
-  EXPECT_EQ(plus->detached, 0);
+  EXPECT_EQ(plus->restored, 0);
 }
 
 TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   ActorCharacter mine;
+  dresser.Dress(*mine.actor);
   MakeLocalPlayer(mine);
   RecordedItemModel* sword = models.Make(406);
   sword->weaponType = 3;
@@ -252,6 +273,7 @@ TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
 
 TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
   ActorCharacter mine;
+  dresser.Dress(*mine.actor);
   MakeLocalPlayer(mine);
   RecordedItemModel* sword = models.Make(406);
   ASSERT_TRUE(mine.actor->EquipItem(sword, 406, false));
@@ -296,6 +318,7 @@ TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {
     EXPECT_EQ(QdActor::HairVariantName(entry.pcPath, entry.iType), entry.pcVariant) << entry.pcPath;
   }
   ActorCharacter mine;
+  dresser.Dress(*mine.actor);
   MakeLocalPlayer(mine);
   RecordedItemModel* hair = models.Make(101);
   hair->path = "Char/Hair/hair_03.nif";
@@ -309,6 +332,7 @@ TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {
 
 TEST_F(ActorEquipTest, TakingAnItemOffShowsWhatLiesBelowOrTakesThePartOff) {
   ActorCharacter mine;
+  dresser.Dress(*mine.actor);
   MakeLocalPlayer(mine);
   QdActor& actor = *mine.actor;
   Wear(mine, 7, 3, 2003);
@@ -335,6 +359,7 @@ TEST_F(ActorEquipTest, TakingAnItemOffShowsWhatLiesBelowOrTakesThePartOff) {
 
 TEST_F(ActorEquipTest, EquippingEverythingAttachesEachShownPositionOnce) {
   ActorCharacter mine;
+  dresser.Dress(*mine.actor);
   MakeLocalPlayer(mine);
   mine.actor->AddToDefaultItem(4, 102, nullptr);
   mine.actor->AddToDefaultItem(8, 103, nullptr);
@@ -373,6 +398,7 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   defs.Build(rows, abils);
 
   PlayerActorCharacter source;
+  dresser.Dress(*source.actor);
   Wear(source, 11, 3, 715003);  // cash over equipment at position 3
   Wear(source, 7, 3, 716003);
   Wear(source, 7, 6, 716006);
@@ -382,6 +408,7 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   ASSERT_TRUE(source.unit.SetLookSlot(21, 7021));
 
   ActorCharacter copy;
+  dresser.Dress(*copy.actor);
   copy.actor->SetDefaultItem(16, 4444, nullptr);  // position 4: nothing shows there any more
   copy.actor->CopyEquipItem(source.actor);
   EXPECT_EQ(copy.actor->GetDefaultItem(8), 715003);
@@ -394,6 +421,7 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
 
   // A source that is no player copies nothing.
   ActorCharacter monster(UT_MONSTER);
+  dresser.Dress(*monster.actor);
   copy.actor->SetDefaultItem(16, 4444, nullptr);
   copy.actor->CopyEquipItem(monster.actor);
   copy.actor->CopyEquipItem(nullptr);
@@ -402,7 +430,9 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
 
 TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {
   PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
   ActorCharacter sub(UT_SUB_PLAYER);
+  dresser.Dress(*sub.actor);
   Register(sub);
   player.unit.SetSubPlayerGuid(sub.Guid());
   const struct {
@@ -414,12 +444,14 @@ TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {
     EXPECT_EQ(player.actor->GetSubPlayer() == sub.actor, entry.reached) << entry.classNo;
   }
   ActorCharacter other(UT_PLAYER);  // not a real player unit
+  dresser.Dress(*other.actor);
   other.unit.Set(2, 52);
   EXPECT_EQ(other.actor->GetSubPlayer(), nullptr);
 }
 
 TEST_F(ActorEquipTest, EveryFiveSecondsShownCashItemsNotYetWornAreRequested) {
   PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
   Wear(player, 11, 3, 5103);
   Wear(player, 11, 5, 5105);  // hidden by the display options (cash bit 8)
   player.unit.SetAbil(50201, 1 << 8, false, false);
@@ -487,6 +519,7 @@ TEST_F(ActorEquipTest, APetsColourComesFromItsAbilityOrItsFirstTextureName) {
 
 TEST_F(ActorEquipTest, APetTakesItsColourOnceLoadedAndWithEveryPart) {
   ActorCharacter pet(UT_PET, new QdActorPet);
+  dresser.Dress(*pet.actor);
   MakeLocalPlayer(pet);  // its parts load at once
   PetOf(pet).SetPetKind(2);
   pet.unit.Set(QdActorPet::kAbilColor, 9);
@@ -523,6 +556,7 @@ TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
   Wear(source, 7, 3, 7003);
   Wear(source, 7, 21, 5021);  // its own item before the class's
   ActorCharacter pet(UT_PET, new QdActorPet);
+  dresser.Dress(*pet.actor);
   MakeLocalPlayer(pet);  // its parts load at once
   ASSERT_TRUE(pet.actor->AddEquipItem(8005, false, QdActor::LOAD_NOW));
   ASSERT_NE(pet.actor->GetPart(32), nullptr);

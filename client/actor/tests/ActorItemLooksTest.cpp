@@ -9,19 +9,23 @@
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/DressedActor.h"
 #include "engine/scene/NiNode.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 
 namespace {
 
-// A part at one limit with a model root under a dummy, a mesh that can be
-// swapped for "other" meshes, and its colour and hiding recorded.
+// A part at one limit whose mesh carries the dummy "dummy" it hangs on, a
+// model root, a mesh that can be swapped for "other" meshes, and its colour
+// and hiding recorded.
 class LooksModel : public IActorItemModel {
  public:
-  LooksModel(int32_t limit, int32_t hairType = 1) : limit(limit), hairType(hairType), root(new NiNode), mesh(new NiNode) {
+  LooksModel(int32_t limit, int32_t hairType = 1) : limit(limit), hairType(hairType), root(new NiNode) {
     mesh->SetName("own_mesh");
-    dummy->AttachChild(mesh);
+    auto* own = new NiNode;
+    own->SetName("dummy");
+    static_cast<NiNode*>(static_cast<NiAVObject*>(mesh))->AttachChild(own);
   }
   int32_t GetItemNo() const override { return limit + 1000; }
   int32_t GetEquipLimit() const override { return limit; }
@@ -31,14 +35,12 @@ class LooksModel : public IActorItemModel {
   int32_t GetHairType() const override { return hairType; }
   int32_t GetWeaponType() const override { return 0; }
   uint8_t GetAnimFolder() const override { return 1; }
-  bool CanAttach(QdActor&) const override { return true; }
-  bool Attach(QdActor&) override { return true; }
-  void Detach(QdActor&) override {}
   void SelectHairNode(const std::string& variant) override { variants.push_back(variant); }
   void SetPartHidden(bool hide) override { hidden = hide; }
   NiAVObject* GetModelRoot() const override { return root; }
   void SetColor(float r, float g, float b, int32_t second) override { color = {r, g, b, static_cast<float>(second)}; }
   NiAVObject* GetMeshRoot() const override { return mesh; }
+  std::string GetAttachTo() const override { return "dummy"; }
   NiAVObject* GetOriginalMeshRoot() const override { return original; }
   void ChangeModel(const std::string& path) override {
     original = mesh;
@@ -53,8 +55,9 @@ class LooksModel : public IActorItemModel {
   int32_t limit;
   int32_t hairType;
   NiPointer<NiNode> root;
-  NiPointer<NiNode> dummy = new NiNode;
-  NiPointer<NiAVObject> mesh;
+  // The wearer's dummy the mesh hangs on once worn.
+  NiPointer<NiNode> dummy;
+  NiPointer<NiAVObject> mesh = new NiNode;
   NiPointer<NiAVObject> original;
   bool hidden = false;
   std::vector<float> color;
@@ -65,10 +68,12 @@ class LooksModel : public IActorItemModel {
 
 class ActorItemLooksTest : public ActorTest {
  protected:
+  ActorItemLooksTest() { dresser.Dress(*character.actor); }
   ~ActorItemLooksTest() override { Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear(); }
   LooksModel& Wear(int32_t limit, int32_t hairType = 1) {
     models.push_back(std::make_unique<LooksModel>(limit, hairType));
     EXPECT_TRUE(character.actor->EquipItem(models.back().get(), limit + 1000, false));
+    models.back()->dummy = models.back()->mesh->GetParent();
     return *models.back();
   }
   // Colour items: 9001 is 0x00FF80 with second value 7; 9002 has no colour.
@@ -94,6 +99,7 @@ class ActorItemLooksTest : public ActorTest {
     ASSERT_EQ(defs.GetDef(9001)->GetAbil(5012), 0x00FF80);
   }
 
+  ActorDresser dresser;
   ActorCharacter character;
   std::vector<std::unique_ptr<LooksModel>> models;
 };
@@ -166,6 +172,7 @@ TEST_F(ActorItemLooksTest, AChangedMeshHangsWhereTheOldOneHungUntilRestoredOrDet
 TEST_F(ActorItemLooksTest, AHairColourKeptAsDefaultBecomesThePlayersBaseLook) {
   ColourItems();
   PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
   LooksModel hair(2);
   ASSERT_TRUE(player.actor->EquipItem(&hair, 1002, false));
   ASSERT_TRUE(player.actor->SetItemColor(2, 9002, false));
@@ -178,6 +185,7 @@ TEST_F(ActorItemLooksTest, AHairColourKeptAsDefaultBecomesThePlayersBaseLook) {
 
 TEST_F(ActorItemLooksTest, APlayersCustomColoursReachEveryPartInTheValuesByteOrder) {
   PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
   LooksModel hair(2);
   LooksModel coat(8);
   ASSERT_TRUE(player.actor->EquipItem(&hair, 1002, false));

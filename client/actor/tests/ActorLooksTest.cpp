@@ -537,4 +537,33 @@ TEST_F(ActorLooksTest, AtLoadingCompletionEveryGeometrySharesTheActorsAlphaAndAn
   actor.DetachAlphaProperty(root);
   EXPECT_EQ(body->FindProperty(NiProperty::ALPHA), nullptr);
   EXPECT_EQ(capeShape->FindProperty(NiProperty::ALPHA), own) << "an own alpha stays";
+  actor.AttachAlphaProperty(root);
+  actor.BeforeCleanUp();
+  EXPECT_EQ(body->FindProperty(NiProperty::ALPHA), nullptr) << "a released actor leaves no shared alpha behind";
+}
+
+TEST_F(ActorLooksTest, ACulledMonsterStopsAnimatingYetShowsAResetPoseAtOnce) {
+  ActorCharacter monster(UT_MONSTER);
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT></ACTOR>", document));
+  QdActor& actor = *monster.actor;
+  ASSERT_TRUE(actor.ParseXml(document.RootElement(), nullptr));
+  actor.SetLoadingDone(true);
+  actor.Draw(nullptr, nullptr);
+  EXPECT_TRUE(actor.GetDrawable()) << "without the switch visibility does not count";
+  ActorServices::Get().culledActorsStopAnimating = [] { return true; };
+  actor.Draw(nullptr, nullptr);
+  EXPECT_FALSE(actor.GetDrawable()) << "nothing of it was culled into view";
+
+  // Culled, the scene is brought down only now and then.
+  NiAVObject* bone = actor.GetNIFRoot()->FindByName("Bone0");
+  ASSERT_NE(bone, nullptr);
+  actor.NiAVObject::Update(1.0f, true);
+  actor.NiAVObject::SetTranslate(NiPoint3(5.0f, 0.0f, 0.0f));
+  actor.NiAVObject::Update(2.0f, true);
+  EXPECT_EQ(bone->GetWorldTranslate(), NiPoint3::ZERO);
+  world.accumTime = 3.0f;
+  actor.ResetAnimation();
+  EXPECT_EQ(bone->GetWorldTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
+  EXPECT_FALSE(actor.GetDrawable());
 }

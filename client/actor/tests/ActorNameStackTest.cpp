@@ -20,6 +20,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/DressedActor.h"
 #include "client/script/QdTextLookup.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiVisibleArray.h"
@@ -730,8 +731,11 @@ TEST_F(PlayerLinesTest, TheTitleItemGivesAGlyphOrAGradedTextTitle) {
 // loaded, item 2 has no model yet.
 class ColourPart : public IActorItemModel {
  public:
-  ColourPart(std::vector<std::string>& log, int32_t itemNo) : m_kLog(log), m_iItemNo(itemNo) {
+  ColourPart(std::vector<std::string>& log, int32_t itemNo) : m_kLog(log), m_iItemNo(itemNo), m_spMesh(new NiNode) {
     if (itemNo == 1) m_spRoot = new NiNode;
+    auto* dummy = new NiNode;
+    dummy->SetName("dummy");
+    m_spMesh->AttachChild(dummy);
   }
   int32_t GetItemNo() const override { return m_iItemNo; }
   int32_t GetEquipLimit() const override { return 1 << m_iItemNo; }
@@ -741,11 +745,10 @@ class ColourPart : public IActorItemModel {
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 0; }
   uint8_t GetAnimFolder() const override { return 1; }
-  bool CanAttach(QdActor&) const override { return true; }
-  bool Attach(QdActor&) override { return true; }
-  void Detach(QdActor&) override {}
   void SelectHairNode(const std::string&) override {}
   NiAVObject* GetModelRoot() const override { return m_spRoot; }
+  NiAVObject* GetMeshRoot() const override { return m_spMesh; }
+  std::string GetAttachTo() const override { return "dummy"; }
   void ApplyCustomColor(const std::vector<NiColor>& colors) override {
     m_kLog.push_back("colours " + std::to_string(m_iItemNo) + " of " + std::to_string(colors.size()));
   }
@@ -754,6 +757,7 @@ class ColourPart : public IActorItemModel {
   std::vector<std::string>& m_kLog;
   int32_t m_iItemNo;
   NiPointer<NiAVObject> m_spRoot;
+  NiPointer<NiNode> m_spMesh;
 };
 
 class ColourParts : public IActorItemModels {
@@ -775,6 +779,8 @@ TEST_F(PlayerLinesTest, EveryNameRefreshRepaintsTheCustomColoursOfLoadedParts) {
   ColourParts parts(log);
   ActorServices::Get().itemModels = [&parts] { return &parts; };
   PlayerActorCharacter player;
+  ActorDresser dresser;
+  dresser.Dress(*player.actor);
   NiNode* star = new NiNode;
   star->SetName("p_ef_star");
   player.actor->AttachChild(star);

@@ -25,6 +25,9 @@ class TrailWeapon : public IActorItemModel {
  public:
   TrailWeapon() : root(new NiNode) {
     root->SetName("weapon_root");
+    auto* dummy = new NiNode;
+    dummy->SetName("p_wp_r_hand");
+    root->AttachChild(dummy);
     swing.kEffectName = "ef_swing";
     swing.kNodeName = "char_root";
     swing.fScale = 1.5f;
@@ -37,9 +40,6 @@ class TrailWeapon : public IActorItemModel {
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 3; }
   uint8_t GetAnimFolder() const override { return 1; }
-  bool CanAttach(QdActor&) const override { return true; }
-  bool Attach(QdActor&) override { return true; }
-  void Detach(QdActor&) override {}
   void SelectHairNode(const std::string&) override {}
   const QdAttackEffect* GetAttackEffect(const std::string& name) const override {
     return name == "swing" ? &swing : nullptr;
@@ -50,6 +50,9 @@ class TrailWeapon : public IActorItemModel {
     return true;
   }
   NiAVObject* GetModelRoot() const override { return root; }
+  NiAVObject* GetMeshRoot() const override { return root; }
+  std::string GetAttachTo() const override { return "p_wp_r_hand"; }
+  bool IsWeapon() const override { return true; }
 
   NiPointer<NiNode> root;
   QdAttackEffect swing;
@@ -240,6 +243,12 @@ TEST_F(ActorTrailsTest, WeaponSoundsPlayOnTheHitActorForTheAttackersWeapon) {
     played.push_back({id, volume, maxDistance, offset != nullptr});
   };
   NiPointer<QdActor> attacker = new QdActor;
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT></ACTOR>", document));
+  ASSERT_TRUE(attacker->ParseXml(document.RootElement(), nullptr));
+  auto* hand = new NiNode;
+  hand->SetName("p_wp_r_hand");
+  NiDynamicCast<NiNode>(attacker->GetNIFRoot())->AttachChild(hand);
   ASSERT_TRUE(attacker->EquipItem(&weapon, 7001, false));
   actor->PlayWeaponSound(1, nullptr, "a_hit", 0.5f, nullptr);
   EXPECT_TRUE(played.empty());

@@ -13,15 +13,18 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientEquipHideTarget.h"
 #include "client/app/QdClientSkillServices.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/effects/QdNifParticle.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -29,6 +32,7 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -111,6 +115,79 @@ TEST_F(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
   ActorServices::Get().costumeFlagsChanged(spActor, 0x0, 0x5);
   EXPECT_EQ(spActor->GetEquipQueueSize(), 0u);
   spActor->SetPilot(nullptr);
+}
+
+// A content mode of a chosen kind.
+class KindContent : public QdContentsBase {
+ public:
+  explicit KindContent(uint16_t usKind) : m_usKind(usKind) {}
+  uint16_t GetKind() const override { return m_usKind; }
+  void ProcessPacket(uint16_t, Kt::Stream&) override {}
+
+ private:
+  uint16_t m_usKind;
+};
+
+TEST_F(ActorServiceHooksTest, APlayersLastAnnouncedActionAndDirectionComeFromHisUnit) {
+  InstallClientActorServices();
+  const auto& lastAction = ActorServices::Get().lastAnnouncedAction;
+  ASSERT_TRUE(lastAction);
+  QdPlayer kPlayer;
+  kPlayer.SetMoveState(100007, 0x21);
+  // A later notification whose direction halves are 0 keeps the stored ones.
+  kPlayer.SetMoveState(100009, 0x00);
+  int32_t iActionNo = 0;
+  uint8_t byDirection = 0;
+  ASSERT_TRUE(lastAction(kPlayer, iActionNo, byDirection));
+  EXPECT_EQ(iActionNo, 100009);
+  EXPECT_EQ(byDirection, 0x21);
+  FakeUnit kMonster(UT_MONSTER);
+  EXPECT_FALSE(lastAction(kMonster, iActionNo, byDirection)) << "only a player keeps his announced action";
+}
+
+TEST_F(ActorServiceHooksTest, TheContentModeKindIsTheRunningContentsOrNone) {
+  InstallClientActorServices();
+  const auto& contentKind = ActorServices::Get().contentModeKind;
+  ASSERT_TRUE(contentKind);
+  ASSERT_EQ(g_pkContents, nullptr);
+  EXPECT_EQ(contentKind(), 0);
+  {
+    KindContent kContent(4);
+    EXPECT_EQ(contentKind(), 4);
+  }
+  EXPECT_EQ(contentKind(), 0);
+}
+
+TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeTheirScaleAndSpeed) {
+  InstallClientActorServices();
+  ActorServices& services = ActorServices::Get();
+  NiPointer<NiNode> spPlain = new NiNode;
+  NiPointer<QdNifParticle> spParticle = new QdNifParticle;
+  EXPECT_FALSE(services.isEffectParticle(spPlain));
+  EXPECT_TRUE(services.isEffectParticle(spParticle));
+
+  services.scaleParticle(spParticle, 1.25f);
+  EXPECT_FLOAT_EQ(spParticle->GetScale(), 1.25f);
+  EXPECT_FLOAT_EQ(spParticle->GetEffectScale(), 1.25f);
+
+  EXPECT_FALSE(services.followsCharacterAlpha(spParticle));
+  spParticle->SetFollowCharacterAlpha(true);
+  EXPECT_TRUE(services.followsCharacterAlpha(spParticle));
+  EXPECT_FALSE(services.followsCharacterAlpha(spPlain));
+  NiPointer<NiObject> spClone = spParticle->Clone();
+  EXPECT_TRUE(services.followsCharacterAlpha(static_cast<NiAVObject*>(static_cast<NiObject*>(spClone)))) << "a copy keeps the mark";
+  ASSERT_TRUE(services.setParticleFrequency);
+}
+
+TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {
+  InstallClientActorServices();
+  std::atomic<bool>& option = ClientSwitches().bUseActorControllerUpdateOptimize;
+  const bool was = option.load();
+  option = false;
+  EXPECT_FALSE(ActorServices::Get().culledActorsStopAnimating());
+  option = true;
+  EXPECT_TRUE(ActorServices::Get().culledActorsStopAnimating());
+  option = was;
 }
 
 TEST_F(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {

@@ -15,6 +15,11 @@ void InstallActorScriptServices() {
   kServices.actorScript = [](const std::string& kFunction, QdActor* pkActor) {
     CallScript(kFunction.c_str(), lwActor(pkActor));
   };
+  kServices.actorFlagScript = [](const std::string& kFunction, QdActor* pkActor, bool bFlag) {
+    CallScript(kFunction.c_str(), lwActor(pkActor), bFlag);
+  };
+  // A switch the scripts do not define lets the step run.
+  kServices.scriptSwitch = [](const char* pcName) { return !HasScriptFunction(pcName) || CallScriptBool(pcName); };
   kServices.actorEventScript = [](const std::string& kFunction, QdActor* pkActor, QdAction* pkAction, bool bFlag) {
     CallScript(kFunction.c_str(), lwActor(pkActor), lwAction(pkAction), bFlag);
   };

@@ -78,5 +78,6 @@ NiObject* QdNifParticle::CreateClone(NiCloneContext& kContext) {
   auto* pkClone = new QdNifParticle;
   CopyParticleMembers(pkClone, kContext);
   pkClone->m_fMaxKeyTime = m_fMaxKeyTime;
+  pkClone->m_bFollowCharacterAlpha = m_bFollowCharacterAlpha;
   return pkClone;
 }

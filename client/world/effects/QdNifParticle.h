@@ -14,6 +14,10 @@ class QdNifParticle : public QdParticle {
   bool Create(NiNode* pkRoot, const char* pcID, const SEffectDef& kDef) override;
   void CheckFinished(float fTime, float fFrameTime) override;
   float GetMaxKeyTime() const { return m_fMaxKeyTime; }
+  // Attached to an actor, the effect takes the character's alpha and fades
+  // with it.
+  bool IsFollowCharacterAlpha() const { return m_bFollowCharacterAlpha; }
+  void SetFollowCharacterAlpha(bool bFollow) { m_bFollowCharacterAlpha = bFollow; }
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
 
@@ -24,4 +28,5 @@ class QdNifParticle : public QdParticle {
   void CheckControllers(NiObjectNET* pkObject);
 
   float m_fMaxKeyTime = 0.0f;
+  bool m_bFollowCharacterAlpha = false;
 };

@@ -255,6 +255,7 @@ bool QdIWorldObject::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
     if (it == pkMap->end()) continue;
     NiPointer<NiAVObject> spObject = it->second;
     pkMap->erase(it);
+    if (spObject != nullptr) OnDetachingObject(spObject);
     ReleaseAttached(spObject, bDefaultDelete);
   }
   return true;

@@ -181,6 +181,14 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // client worker's deletion (deferred) or the world's fade-out.
   static void ReleaseAttached(NiAVObject* pkObject, bool bDefaultDelete);
 
+ protected:
+  // The attached objects drawn with (false) or without the depth test, for
+  // handing records over to another object.
+  AttachedMap& AttachedObjectsToEdit(bool bNoZTest) { return bNoZTest ? m_kAttachedObjectsNoZTest : m_kAttachedObjects; }
+  // An attached object leaves its slot (detached or replaced), before it
+  // is let go.
+  virtual void OnDetachingObject(NiAVObject* /*pkObject*/) {}
+
  private:
   AttachedMap* FindSlot(int32_t iSlot);
   NiAVObject* FindInMaps(int32_t iSlot) const;

@@ -178,6 +178,30 @@ TEST(NiActorManager, DeliversTextKeysAndTheEndOnTime) {
   EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[1], 12.0f);
 }
 
+TEST(NiActorManager, ASequenceThatPlayedOnceStartsOverFromItsClockReset) {
+  ActorModel kModel;
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::END_OF_SEQUENCE, 0));
+  NiControllerSequence* pkA = kModel.spActor->GetSequence(0);
+  pkA->SetCycleType(NiControllerSequence::CLAMP);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(12.5f);
+  ASSERT_FALSE(kModel.kLog.kEvents.empty());
+  EXPECT_EQ(kModel.kLog.kEvents.back(), std::make_pair(3, 0u));
+  EXPECT_FLOAT_EQ(pkA->GetLastScaledTime(), 2.0f) << "held at its last key";
+  EXPECT_EQ(kModel.spActor->GetNextEventTime(Actor::END_OF_SEQUENCE, 0), Actor::INVALID_TIME);
+
+  pkA->ResetLastTime();
+  kModel.spActor->MarkChanged();
+  kModel.kLog.kEvents.clear();
+  kModel.Step(13.0f);
+  EXPECT_FLOAT_EQ(pkA->GetLastScaledTime(), 0.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::END_OF_SEQUENCE, 0), 15.0f);
+  kModel.Step(15.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(3, 0u));
+}
+
 TEST(NiActorManager, ACloneAnimatesItsOwnModel) {
   ActorModel kModel;
   kModel.spActor->SetTargetAnimation(0);

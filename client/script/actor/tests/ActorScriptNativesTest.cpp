@@ -11,6 +11,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorPet.h"
+#include "client/actor/tests/DressedActor.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
 #include "client/world/objects/WorldObjectSeams.h"
@@ -30,9 +31,17 @@
 
 namespace {
 
-// A weapon that shoots "arrow_01" and hangs nowhere.
+// A weapon that shoots "arrow_01", hanging on "dummy".
 class Bow : public IActorItemModel {
  public:
+  Bow() : mesh(new NiNode) {
+    auto* dummy = new NiNode;
+    dummy->SetName("dummy");
+    mesh->AttachChild(dummy);
+  }
+  NiAVObject* GetMeshRoot() const override { return mesh; }
+  std::string GetAttachTo() const override { return "dummy"; }
+  bool IsWeapon() const override { return true; }
   int32_t GetItemNo() const override { return 7001; }
   int32_t GetEquipLimit() const override { return 64; }
   uint32_t GetPlusLevel() const override { return 0; }
@@ -41,11 +50,10 @@ class Bow : public IActorItemModel {
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 5; }
   uint8_t GetAnimFolder() const override { return 1; }
-  bool CanAttach(QdActor&) const override { return true; }
-  bool Attach(QdActor&) override { return true; }
-  void Detach(QdActor&) override {}
   void SelectHairNode(const std::string&) override {}
   std::string GetProjectileID() const override { return "arrow_01"; }
+
+  NiPointer<NiNode> mesh;
 };
 
 // The quest layer's hooks and the player hook, put back after each test.
@@ -217,6 +225,8 @@ TEST_F(ActorScriptNativesTest, PlacesSwitchesAndTheWeaponsProjectile) {
   EXPECT_FALSE(actor->IsUseLOD());
 
   EXPECT_EQ(Eval("a:GetEquippedWeaponProjectileID()"), "");
+  ActorDresser dresser;
+  dresser.Dress(*actor);
   Bow bow;
   ASSERT_TRUE(actor->EquipItem(&bow, 7001, false));
   EXPECT_EQ(Eval("a:GetEquippedWeaponProjectileID()"), "arrow_01");

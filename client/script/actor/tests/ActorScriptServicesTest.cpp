@@ -19,12 +19,18 @@ TEST_F(ActorScriptServicesTest, ActorsCallGlobalScriptFunctionsByName) {
     function OnLoaded(a) table.insert(calls, 'loaded ' .. tostring(a:IsNil())) end
     function Se_Begin(a, effect, value) table.insert(calls, 'effect ' .. effect .. ' ' .. value) end
     function Twice(n) return n * 2 end
+    function SubActorHide(a, flag) table.insert(calls, 'hide ' .. tostring(flag)) end
+    function UpdateActorManager() return false end
   )");
   const ActorServices& services = ActorServices::Get();
   services.eventScript("OnKey", actor, "hit");
   services.actorScript("OnLoaded", actor);
   services.statusEffectScript("Se_Begin", actor, 305, 2.5);
-  EXPECT_EQ(Eval("table.concat(calls, ';')"), "player true hit;loaded false;effect 305 2.5");
+  services.actorFlagScript("SubActorHide", actor, true);
+  EXPECT_EQ(Eval("table.concat(calls, ';')"), "player true hit;loaded false;effect 305 2.5;hide true");
+  // A switch the scripts define answers; one they leave out lets the step run.
+  EXPECT_FALSE(services.scriptSwitch("UpdateActorManager"));
+  EXPECT_TRUE(services.scriptSwitch("UpdateActorPhysX"));
   EXPECT_EQ(services.scriptInt("Twice", 21), 42);
   // A name without a function answers 0 and runs nothing.
   EXPECT_EQ(services.scriptInt("NoSuchFunction", 21), 0);

@@ -99,9 +99,6 @@ class RecordingItemModel : public IActorItemModel {
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 0; }
   uint8_t GetAnimFolder() const override { return 0; }
-  bool CanAttach(QdActor&) const override { return false; }
-  bool Attach(QdActor&) override { return false; }
-  void Detach(QdActor&) override {}
   void SelectHairNode(const std::string&) override {}
   NiAVObject* GetMeshRoot() const override { return m_spMesh; }
   std::string GetTargetNodeName() const override { return m_kTarget; }
