@@ -1168,7 +1168,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiPoint3 AboveName(float fRaise) const;
 
  protected:
-  void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
   // Runs last but one in loading completion, before the riding comes back.
   virtual void AfterLoadingComplete() {}
   // A riding player's effects are detached from the pet that carries them.

@@ -129,7 +129,6 @@ void QdActor::SetTeamItems(const std::map<int32_t, int32_t>& kItems, int32_t iDe
 
 namespace {
 
-constexpr int32_t kBattleSquareGround = 8192;
 // A crafting request of a stack larger than its need slot still needs.
 constexpr int32_t kCraftFromStack = 1;
 
@@ -145,7 +144,7 @@ int32_t QdActor::FindTeamItemNo(int32_t iPosition) const {
   const CUnit* pkUnit = GetUnit();
   if (pkUnit == nullptr) return 0;
   const IWorld* pkWorld = IWorld::GetCurrent();
-  if (pkWorld != nullptr && (pkWorld->GetAttr() & kBattleSquareGround) != 0) {
+  if (pkWorld != nullptr && pkWorld->IsGroundAttr(IWorld::kBattleSquareGround)) {
     ActorServices& kServices = ActorServices::Get();
     const int32_t iTeam = kServices.battleSquareTeam ? kServices.battleSquareTeam(pkUnit->GetID()) : 0;
     if (iTeam == 0 || IsOwnLookPosition(iPosition) || !kServices.scriptIntOfTwo) return 0;

@@ -23,8 +23,7 @@ namespace {
 constexpr uint16_t kLoadedAbilHP = 101;
 constexpr uint16_t kLoadedAbilEnchantLevel = 4011;
 constexpr uint16_t kLoadedAbilRidable = 815;
-// The battle square's ground, and its mark over monsters and bosses.
-constexpr int32_t kBattleSquareGround = 8192;
+// The battle square's mark over monsters and bosses.
 constexpr const char* kBattleSquareMark = "hero_certificate_mon";
 constexpr int32_t kBattleSquareMarkSlot = 121212;
 constexpr const char* kBattleSquareMarkNode = "p_ef_star";
@@ -68,7 +67,7 @@ void QdActor::DoLoadingComplete() {
   }
   if (pkWorld != nullptr) ApplyGlowMap();
   if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
-  if (pkWorld != nullptr && pkWorld->IsGroundAttr(kBattleSquareGround) && (GetUnitType() & UT_MONSTER) != 0) {
+  if (pkWorld != nullptr && pkWorld->IsGroundAttr(IWorld::kBattleSquareGround) && (GetUnitType() & UT_MONSTER) != 0) {
     AttachNamedParticle(kBattleSquareMark, kBattleSquareMarkSlot, kBattleSquareMarkNode, 1.0f);
   }
   if (kServices.refreshRenderFlags) kServices.refreshRenderFlags(this);

@@ -42,6 +42,8 @@ class IWorld {
   virtual bool GetFogDistance(float& /*distance*/) const { return false; }
   // The attribute bits of the current ground, and whether any of the mask
   // is among them.
+  // The battle square's ground attribute.
+  static constexpr int32_t kBattleSquareGround = 8192;
   virtual int32_t GetAttr() const { return 0; }
   bool IsGroundAttr(int32_t mask) const { return (GetAttr() & mask) != 0; }
   // The map's flag word (bit 0: guilds show their own colours).
