@@ -69,4 +69,6 @@ class IActorItemModel {
   // holder's origin, and the model's own animation (none for most items).
   virtual std::string GetTargetNodeName() const { return std::string(); }
   virtual NiActorManager* GetActorManager() const { return nullptr; }
+  // Writes the model's item information to the log (developer key).
+  virtual void PrintItemInfo() const {}
 };

@@ -623,6 +623,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  // Every worn part, in position order, writes its item information to the
+  // log.
+  void PrintPartsInfo() const;
   int32_t GetEquipCount() const { return m_iEquipCount.load(); }
   size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
   int32_t GetWeaponItemNo() const { return m_iWeaponItemNo; }

@@ -42,6 +42,9 @@ class RecordedItemModel : public IActorItemModel {
   void Detach(QdActor&) override { ++detached; }
   void SelectHairNode(const std::string& variant) override { variants.push_back(variant); }
   void SetPartHidden(bool hide) override { hidden = hide; }
+  void PrintItemInfo() const override {
+    if (printed != nullptr) printed->push_back(itemNo);
+  }
 
   int32_t itemNo;
   int32_t limit;
@@ -55,6 +58,7 @@ class RecordedItemModel : public IActorItemModel {
   int detached = 0;
   bool hidden = false;
   std::vector<std::string> variants;
+  std::vector<int32_t>* printed = nullptr;
 };
 
 // The item-model manager: models made on request, worker jobs kept until
@@ -540,4 +544,17 @@ TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
   EXPECT_NE(pet.actor->GetPart(4), nullptr);
   EXPECT_NE(pet.actor->GetPart(1 << 22), nullptr);
   PetOf(pet).EquipPetItems(nullptr);
+}
+
+TEST_F(ActorEquipTest, EveryWornPartLogsItsItemInPositionOrder) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  std::vector<int32_t> printed;
+  for (int32_t itemNo : {406, 203, 101}) {
+    RecordedItemModel* model = models.Make(itemNo);
+    model->printed = &printed;
+    ASSERT_TRUE(mine.actor->EquipItem(model, itemNo, false));
+  }
+  mine.actor->PrintPartsInfo();
+  EXPECT_EQ(printed, (std::vector<int32_t>{101, 203, 406})) << "positions 2, 8 and 64";
 }
