@@ -99,4 +99,6 @@ class IActorItemModel {
   virtual void SetHideNodes(QdActor& /*actor*/, bool /*hide*/) {}
   // The status effects the model gave the wearer's pilot end.
   virtual void RemoveStatusEffects(QdPilot* /*pilot*/) {}
+  // Writes the model's item information to the log (developer key).
+  virtual void PrintItemInfo() const {}
 };

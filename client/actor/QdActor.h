@@ -710,6 +710,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
   const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
+  // Every worn part, in position order, writes its item information to the
+  // log.
+  void PrintPartsInfo() const;
   int32_t GetEquipCount() const { return m_iEquipCount.load(); }
   size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
   int32_t GetWeaponItemNo() const { return m_iWeaponItemNo; }

@@ -78,8 +78,8 @@ class QdPilotMan : public QdIInputObserver {
   QdIWorldObject* FindActorByClassNo(int32_t classNo);
   // The actor of the first NPC of the name.
   QdIWorldObject* FindNpcActor(const std::wstring& name) const;
-  // The pilot of the house unit of the GUID; null when none.
-  QdPilot* FindHomePilot(const Kt::GUID& home) const;
+  // The pilot of the house unit the GUID owns; null when none.
+  QdPilot* FindHomePilot(const Kt::GUID& owner) const;
   // Parts the player from its sub-player, whose GUID is given out; false
   // when the player has no registered sub-player.
   bool DetachSubPlayer(const Kt::GUID& player, Kt::GUID& subPlayer);

@@ -5,11 +5,11 @@
 #include "rules/player/QdMyHome.h"
 #include "rules/player/QdSubPlayer.h"
 
-QdPilot* QdPilotMan::FindHomePilot(const Kt::GUID& home) const {
+QdPilot* QdPilotMan::FindHomePilot(const Kt::GUID& owner) const {
   Kt::CAutoLock lock(m_kPilotLock, false);
   for (const auto& [guid, pilot] : m_kPilots) {
-    const CUnit* unit = pilot != nullptr ? pilot->GetUnit() : nullptr;
-    if (dynamic_cast<const QdMyHome*>(unit) != nullptr && unit->GetID() == home) return pilot;
+    const auto* home = pilot != nullptr ? dynamic_cast<const QdMyHome*>(pilot->GetUnit()) : nullptr;
+    if (home != nullptr && home->GetOwnerGuid() == owner) return pilot;
   }
   return nullptr;
 }

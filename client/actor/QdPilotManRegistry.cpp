@@ -212,6 +212,13 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   QdPilot* pilot = FindPilot(guid);
   if (pilot == nullptr) {
     NiLogger(8, "[QdPilotMan] SetPlayerPilot: player is not exit(%s)\n", RegistryGuidText(guid).c_str());
+    // The previous player must not answer for the new GUID until its pilot
+    // is registered and set.
+    m_pkPlayerPilot = nullptr;
+    m_pkPlayerUnit = nullptr;
+    m_pkPlayerActor = nullptr;
+    m_pkPlayerWorld = nullptr;
+    m_bSet = false;
     return false;
   }
   m_pkPlayerPilot = pilot;

@@ -131,6 +131,8 @@ class QdClientWorldServices : public QdWorldServices {
   // The house interior's window, message-box and sound hooks
   // (QdClientWorldServicesHome.cpp).
   static void InstallHomeSeam();
+  // Keys the world left go to the interior's edit mode.
+  void OfferInputToHome(QdHome& kHome, QdInput& kInput) override;
   void ResetProgressMap() override;
   // The progress map's current node, and the node the party master's
   // map stands at; the local player's pet taking back the inventory kept for

@@ -3,6 +3,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdUISound.h"
 #include "client/world/home/HomeServices.h"
+#include "client/world/home/QdHome.h"
 #include "xui/manager/CXUI_Manager.h"
 
 // The item infos and the exterior record of the house unit have no reader in
@@ -20,3 +21,5 @@ void QdClientWorldServices::InstallHomeSeam() {
   kHome.textTableBox = [](int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, true); };
   kHome.playUiSound = [](const char* pcSound) { QdUISound::PlaySoundByIDScript(pcSound); };
 }
+
+void QdClientWorldServices::OfferInputToHome(QdHome& kHome, QdInput& kInput) { kHome.ProcessInput(&kInput); }

@@ -373,6 +373,12 @@ class QdWorld : public QdIScene,
   // The fog tuning keys (fog adjusting on, distance adjusting off): end or,
   // with shift, start; colour, density, function and the sky box's fog.
   void UpdateFogInput(bool bShift);
+  // The distance triples tuned on the keypad (distance adjusting on, fog
+  // adjusting off).
+  void UpdateDistanceInput(bool bShift);
+  // F5 reloads the sound definitions and the weapon sounds (with sound
+  // on); F4 logs the local player's item models. Both on their press.
+  void UpdateDeveloperKeys();
   // The follow camera's adjustment tuned on the keypad (camera adjusting
   // on, a follow camera active).
   void UpdateCameraAdjustInput();
@@ -822,6 +828,9 @@ class QdWorld : public QdIScene,
   void ReleaseNamedRoots();
   void ClickObject();
   void HoverObject();
+  // A local key the world did not take: the interior, then on a house map
+  // the local player's house object.
+  void OfferInputToHouses(QdInput& kInput);
   // What a target search hands its candidate filter and sight test.
   struct SRayCheck {
     int32_t iActionNo;

@@ -7,7 +7,10 @@
 #include "base/util/ClockService.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/world/camera/QdCameraModeFollow.h"
+#include "client/world/objects/QdWeaponSoundManager.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiFogProperty.h"
@@ -48,6 +51,10 @@ constexpr int32_t kFogKeyBlue = 73;
 constexpr int32_t kFogKeyDensity = 82;
 constexpr int32_t kFogKeyFunction = 116;
 constexpr int32_t kFogKeySkyBox = 83;
+// Developer keys on their press: sound reloading, the player's item
+// information.
+constexpr int32_t kKeyF4 = 62;
+constexpr int32_t kKeyF5 = 63;
 
 }  // namespace
 
@@ -58,7 +65,23 @@ void QdWorld::UpdateDebugInput() {
   if (m_kScriptMarks.bUseCameraAdjust) UpdateCameraAdjustInput();
   const bool bShift = kServices.IsKeyDown(kLeftShift) || kServices.IsKeyDown(kRightShift);
   if (m_spFogProperty != nullptr && m_bUseFogAdjust && !m_bUseLODAdjust) UpdateFogInput(bShift);
-  if (!m_bUseLODAdjust || m_bUseFogAdjust) return;
+  if (m_bUseLODAdjust && !m_bUseFogAdjust) UpdateDistanceInput(bShift);
+  UpdateDeveloperKeys();
+}
+
+void QdWorld::UpdateDeveloperKeys() {
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (kServices.IsKeyPressed(kKeyF5) && kServices.GetConfigInt("GAME", "Sound", 1) != 0) {
+    kServices.ReloadSoundDefinitions("sound.xml");
+    Kt::TSingleton<QdWeaponSoundManager>::Instance().Reload();
+  }
+  if (kServices.IsKeyPressed(kKeyF4)) {
+    if (const auto* pkActor = dynamic_cast<const QdActor*>(kServices.GetMyActor())) pkActor->PrintPartsInfo();
+  }
+}
+
+void QdWorld::UpdateDistanceInput(bool bShift) {
+  QdWorldServices& kServices = QdWorldServices::Get();
   const uint32_t uiNow = Kt::ClockService::Current().Tick();
   float* apfValues[9] = {&m_afLODDistance[0],     &m_afLODDistance[1],     &m_afLODDistance[2],
                          &m_afViewDistance[0],    &m_afViewDistance[1],    &m_afViewDistance[2],

@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
@@ -403,8 +404,9 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
       NiLogger(12, "[QdWorld] %s unit is already exist and waiting for remove.\n", PlacingGuidText(kGuid).c_str());
     }
   }
-  NiLogger(12, "[QdWorld] AddUnit(%s)(%d,%s)\n", PlacingGuidText(kGuid).c_str(), static_cast<int32_t>(uiType),
-           bCreated ? "new" : "old");
+  const auto& kFrameNumber = ActorServices::Get().frameNumber;
+  NiLogger(12, "[QdWorld] AddUnit(%s)(%d,%s)(%d)\n", PlacingGuidText(kGuid).c_str(), static_cast<int32_t>(uiType),
+           bCreated ? "new" : "old", kFrameNumber ? kFrameNumber() : 0);
   const NiPoint3 kOld = pkPilot->GetUnit() != nullptr ? UnitPosition(*pkPilot->GetUnit()) : NiPoint3::ZERO;
   if (pkPilot->GetUnit() == nullptr) NiLogger(12, "[QdWorld] AddUnit, this unit has no unit\n");
   pkPilot->SetUnit(pkUnit);

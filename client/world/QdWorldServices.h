@@ -19,6 +19,8 @@ class CUnit;
 class NiAVObject;
 class NiCamera;
 class NiTexture;
+class QdHome;
+class QdInput;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
@@ -330,6 +332,8 @@ class QdWorldServices {
   // before.
   virtual bool IsKeyDown(int32_t /*iKey*/) { return false; }
   virtual bool IsKeyPressed(int32_t /*iKey*/) { return false; }
+  // The sound manager reads its definitions again from the file.
+  virtual void ReloadSoundDefinitions(const std::string& /*kFile*/) {}
 
   // What a unit's arrival asks of the parts beside the world: the chat
   // manager takes a copy of the local player's chat list; the UI scene
@@ -357,6 +361,10 @@ class QdWorldServices {
   virtual void RefreshHouseUI() {}
   // A town house object takes the frame; nothing for another object.
   virtual void UpdateHouse(QdIWorldObject& /*kObject*/, float /*fTime*/, float /*fFrameTime*/) {}
+  // A key the world did not take goes on to the house interior, and to a
+  // town house object (nothing for another object).
+  virtual void OfferInputToHome(QdHome& /*kHome*/, QdInput& /*kInput*/) {}
+  virtual void OfferInputToHouse(QdIWorldObject& /*kObject*/, QdInput& /*kInput*/) {}
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

@@ -47,6 +47,9 @@ class RecordedItemModel : public StandInItemModel {
     hidden = hide;
     StandInItemModel::SetPartHidden(hide);
   }
+  void PrintItemInfo() const override {
+    if (printed != nullptr) printed->push_back(itemNo);
+  }
 
   int32_t itemNo;
   int32_t limit;
@@ -57,6 +60,7 @@ class RecordedItemModel : public StandInItemModel {
   uint8_t animFolder = 1;
   bool hidden = false;
   std::vector<std::string> variants;
+  std::vector<int32_t>* printed = nullptr;
 
  private:
   static SRecipe Recipe(int32_t itemNo, int32_t limit) {
@@ -578,4 +582,17 @@ TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
   EXPECT_NE(pet.actor->GetPart(4), nullptr);
   EXPECT_NE(pet.actor->GetPart(1 << 22), nullptr);
   PetOf(pet).EquipPetItems(nullptr);
+}
+
+TEST_F(ActorEquipTest, EveryWornPartLogsItsItemInPositionOrder) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  std::vector<int32_t> printed;
+  for (int32_t itemNo : {406, 203, 101}) {
+    RecordedItemModel* model = models.Make(itemNo);
+    model->printed = &printed;
+    ASSERT_TRUE(mine.actor->EquipItem(model, itemNo, false));
+  }
+  mine.actor->PrintPartsInfo();
+  EXPECT_EQ(printed, (std::vector<int32_t>{101, 203, 406})) << "positions 2, 8 and 64";
 }

@@ -13,6 +13,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/CUnit.h"
@@ -160,6 +161,25 @@ TEST_F(PilotRegistry, TheRemovedPlayerStaysThePlayersGuid) {
   EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(4)));
 }
 
+// A new player GUID whose pilot is not registered yet: the previous player
+// no longer answers as the player.
+TEST_F(PilotRegistry, APlayerGuidWithoutItsPilotLeavesNoPreviousPlayer) {
+  ASSERT_NE(pilots->NewPilot(RegistryGuid(5), 1, 1, nullptr), nullptr);
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(5)));
+  EXPECT_FALSE(pilots->SetPlayerPilot(RegistryGuid(6)));
+  EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(6)));
+  EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(5)));
+  EXPECT_EQ(pilots->GetPlayerPilot(), nullptr);
+  EXPECT_EQ(pilots->GetPlayerUnit(), nullptr);
+  EXPECT_EQ(pilots->GetPlayerActor(), nullptr);
+  EXPECT_EQ(pilots->GetPlayerWorld(), nullptr);
+
+  QdPilot* later = pilots->NewPilot(RegistryGuid(6), 1, 1, nullptr);
+  ASSERT_NE(later, nullptr);
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(6)));
+  EXPECT_EQ(pilots->GetPlayerPilot(), later);
+}
+
 TEST_F(PilotRegistry, RangeFindersMatchTheTypeExactlyAndPassOverPilotsWithoutObject) {
   Place(10, UT_BOSSMONSTER, NiPoint3(1.0f, 0.0f, 0.0f));
   Place(11, UT_MONSTER, NiPoint3(0.0f, 0.0f, 0.0f), false);
@@ -267,11 +287,13 @@ TEST_F(PilotRegistry, BroadcastNeedsAnActorUnderThePlayersControl) {
   EXPECT_TRUE(recorder.sent.empty());
 }
 
-TEST_F(PilotRegistry, HousesAreFoundByTheirGuidAndASubPlayerIsPartedFromItsPlayer) {
+TEST_F(PilotRegistry, HousesAreFoundByTheirOwnerAndASubPlayerIsPartedFromItsPlayer) {
   Place(1, UT_PLAYER, NiPoint3::ZERO);
   QdPilot* home = Place(2, UT_MYHOME, NiPoint3::ZERO);
-  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(2)), home);
-  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(1)), nullptr);  // a player, no house
+  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(1)), nullptr);  // a house of nobody
+  dynamic_cast<QdMyHome*>(home->GetUnit())->SetOwnerGuid(RegistryGuid(1));
+  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(1)), home);
+  EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(2)), nullptr) << "the house's own GUID owns nothing";
   EXPECT_EQ(pilots->FindHomePilot(RegistryGuid(9)), nullptr);
 
   Kt::GUID parted = RegistryGuid(7);

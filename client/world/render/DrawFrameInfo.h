@@ -9,7 +9,8 @@ namespace Lumvexa::Renderer {
 
 struct DrawFrameInfo {
   const NiColor* pkBackgroundColor = nullptr;
-  // The program-wide interface-hidden switch.
+  // The program-wide interface-hidden switch: the window layer is not
+  // drawn over the world while it is on.
   bool bHideUI = false;
   // The world's accumulated time.
   float fTime = 0.0f;

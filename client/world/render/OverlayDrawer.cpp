@@ -1,5 +1,6 @@
 #include "client/world/render/OverlayDrawer.h"
 
+#include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
@@ -20,7 +21,9 @@ bool OverlayDrawer::Draw(float fFrameTime, const DrawFrameInfo& kInfo) {
   if (NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(m_pkRenderer)) pkRenderer->SetAccumulator(m_spAccumulator);
   QdResultScreen::DrawAll(m_pkRenderer, fFrameTime);
   if (QdDrawWorld* pkWorld = QdDrawWorld::GetInstance()) pkWorld->DrawOverlay(m_pkRenderer, fFrameTime);
-  // The window layer: every scene of the render manager but the world.
+  // The window layer: every scene of the render manager but the world,
+  // unless the player has hidden the interface.
+  if (kInfo.bHideUI) return true;
   QdRenderWorld* pkRenderWorld = QdRenderWorld::GetInstance();
   const QdIScene* pkWorldScene = pkRenderWorld ? &pkRenderWorld->GetScene() : nullptr;
   for (QdIScene* pkScene : QdRenderMan::GetInstance().GetUpdateList())

@@ -15,6 +15,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/app/QdInput.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -191,6 +192,7 @@ class RecordingWorldServices : public QdWorldServices {
   bool IsDebugEnabled() override { return debug; }
   bool IsKeyDown(int32_t iKey) override { return keysDown.count(iKey) != 0; }
   bool IsKeyPressed(int32_t iKey) override { return keysPressed.count(iKey) != 0; }
+  void ReloadSoundDefinitions(const std::string& kFile) override { calls.push_back("reloadSounds:" + kFile); }
   void GetLocalTime(int32_t aiTime[5]) override {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
   }
@@ -220,6 +222,10 @@ class RecordingWorldServices : public QdWorldServices {
   void UpdateHouse(QdIWorldObject& kObject, float, float) override {
     updatedHouses.push_back(kObject.GetGuid());
   }
+  void OfferInputToHome(QdHome&, QdInput& kInput) override {
+    calls.push_back("homeInput:" + std::to_string(kInput.GetUKey()));
+  }
+  void OfferInputToHouse(QdIWorldObject& kObject, QdInput&) override { inputHouses.push_back(kObject.GetGuid()); }
 
   std::vector<std::string> gates;
   std::set<std::string> closedGates;
@@ -264,6 +270,7 @@ class RecordingWorldServices : public QdWorldServices {
   int32_t progressMapValue = 0;
   bool houses = false;
   std::vector<Kt::GUID> updatedHouses;
+  std::vector<Kt::GUID> inputHouses;
   std::vector<std::string> debugLines;
   bool interfaceHidden = false;
 };

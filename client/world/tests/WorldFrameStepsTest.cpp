@@ -7,7 +7,10 @@
 
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
+#include "base/memory/TSingleton.h"
+#include "client/actor/IActorItemModel.h"
 #include "client/world/QdPuppet.h"
+#include "client/world/objects/QdWeaponSoundManager.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/NiQuaternion.h"
 #include "engine/system/NiTransform.h"
@@ -229,6 +232,75 @@ TEST_F(WorldFrameSteps, FogKeysTuneTheFogWhileFogAdjustingIsOn) {
   world->UpdateDebugInput();
   EXPECT_FLOAT_EQ(pkFog->GetFogEnd(), fEnd + 45.0f);
   EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fHigh);
+}
+
+namespace {
+
+// A worn part that records its item information request.
+class LoggedPart : public IActorItemModel {
+ public:
+  int32_t GetItemNo() const override { return 203; }
+  int32_t GetEquipLimit() const override { return 8; }
+  uint32_t GetPlusLevel() const override { return 0; }
+  bool IsSameItem(const IActorItemModel&) const override { return false; }
+  std::string GetPath() const override { return std::string(); }
+  int32_t GetHairType() const override { return 1; }
+  int32_t GetWeaponType() const override { return 0; }
+  uint8_t GetAnimFolder() const override { return 1; }
+  bool CanAttach(QdActor&) const override { return true; }
+  bool Attach(QdActor&) override { return true; }
+  void Detach(QdActor&) override {}
+  void SelectHairNode(const std::string&) override {}
+  void PrintItemInfo() const override { ++printed; }
+  mutable int printed = 0;
+};
+
+std::string WeaponHitSound(int32_t iType, const char* pcAction) {
+  QdWeaponSoundManager::SRequest kRequest;
+  kRequest.iWeaponType = iType;
+  kRequest.pcActionName = pcAction;
+  return Kt::TSingleton<QdWeaponSoundManager>::Instance().GetSoundID(kRequest);
+}
+
+}  // namespace
+
+// F5 reloads the sound definitions and the weapon sounds once per press,
+// only with sound on; F4 has the local player's parts log their items.
+TEST_F(WorldFrameSteps, SoundAndItemKeysActOnTheirPressOnly) {
+  services.debug = true;
+  clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND><HIT TYPE='2' ACTION='a_hit'>clang</HIT></WEAPON_SOUND>";
+  services.keysDown = {63};
+  services.keysPressed = {63};
+  world->UpdateDebugInput();
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 1);
+  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "clang");
+
+  clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND/>";
+  services.keysPressed.clear();
+  world->UpdateDebugInput();
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 1) << "held: no reload";
+  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "clang");
+
+  services.config["GAME/Sound"] = 0;
+  services.keysPressed = {63};
+  world->UpdateDebugInput();
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 1) << "sound off";
+  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "clang");
+  services.config.erase("GAME/Sound");
+  world->UpdateDebugInput();
+  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "") << "the table is read again from its file";
+
+  LoggedPart kPart;
+  NiPointer<QdActor> spActor = new QdActor;
+  ASSERT_TRUE(spActor->EquipItem(&kPart, kPart.GetItemNo(), false));
+  services.myActor = spActor;
+  services.keysDown = {62};
+  services.keysPressed = {62};
+  world->UpdateDebugInput();
+  services.keysPressed.clear();
+  world->UpdateDebugInput();
+  EXPECT_EQ(kPart.printed, 1);
+  services.myActor = nullptr;
 }
 
 namespace {

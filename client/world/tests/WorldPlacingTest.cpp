@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -98,8 +99,14 @@ class WorldPlacing : public WorldFixture {
 
 TEST_F(WorldPlacing, ANewUnitStandsOnTheFloorUnderItsPositionAndTakesItsKind) {
   LoadWithSpawn(true);
+  EngineLogCapture information(12);
+  ActorServices::Get().frameNumber = [] { return 4321; };
   QdIWorldObject* pkObject = world->AddUnit(Unit(UT_MONSTER, 1, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f);
+  ActorServices::Get().frameNumber = nullptr;
   ASSERT_NE(pkObject, nullptr);
+  EXPECT_TRUE(information.Saw("[QdWorld] AddUnit(" + MB(PlacedGuid(1).str()) + ")(" + std::to_string(UT_MONSTER) +
+                              ",new)(4321)\n"))
+      << "the arrival is logged with the application's frame";
   EXPECT_EQ(world->FindObject(PlacedGuid(1)), pkObject);
   EXPECT_EQ(pkObject->GetTranslate(), NiPoint3(1.0f, 2.0f, -5.0f));
   EXPECT_EQ(pkObject->GetObjectGroup(), QdWorld::OGT_MONSTER);
@@ -727,6 +734,40 @@ TEST_F(WorldPlacing, OnAHouseMapTheLocalPlayersHouseTakesTheFrame) {
                                                           : std::vector<Kt::GUID>{};
     EXPECT_EQ(services.updatedHouses, kExpected);
     ++uiId;
+  }
+  g_kSkillTree.ClearNodes();
+}
+
+// A key the world leaves goes to the interior and, on a house map, to the
+// house the local player owns; a key of a map script goes nowhere else.
+TEST_F(WorldPlacing, KeysTheWorldLeavesReachTheInteriorAndThePlayersHouse) {
+  uint8_t uiId = 150;
+  for (const int32_t iAttr : {2048, 0}) {
+    SCOPED_TRACE(iAttr);
+    Load("<WORLD ID='w'><INPUT><SLOT KEY='1030' SCRIPT='OnMapKey'/></INPUT></WORLD>");
+    world->SetAttr(iAttr);
+    world->CreateHome();
+    const Kt::GUID kPlayer = PlacedGuid(uiId);
+    Pilots().SetPlayerPilot(kPlayer);
+    ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+    ASSERT_NE(world->AddUnit(Unit(UT_MYHOME, uiId + 1, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
+    CUnit* pkOwned = Unit(UT_MYHOME, uiId + 2, 7, POINT3(1.0f, 2.0f, 3.0f));
+    dynamic_cast<QdMyHome*>(pkOwned)->SetOwnerGuid(kPlayer);
+    ASSERT_NE(world->AddUnit(pkOwned, nullptr, 0.0f), nullptr);
+    services.calls.clear();
+    services.inputHouses.clear();
+    for (const uint32_t uiKey : {1031u, 1030u}) {
+      QdInput kKey;
+      kKey.SetUKey(uiKey);
+      kKey.SetPressed(true);
+      EXPECT_FALSE(world->ProcessInput(&kKey));
+    }
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"homeInput:1031", "input:OnMapKey:1"}));
+    const std::vector<Kt::GUID> kExpected = iAttr == 2048 ? std::vector<Kt::GUID>{PlacedGuid(uiId + 2)}
+                                                          : std::vector<Kt::GUID>{};
+    EXPECT_EQ(services.inputHouses, kExpected);
+    world->ReleaseHome();
+    uiId += 3;
   }
   g_kSkillTree.ClearNodes();
 }

@@ -2,6 +2,7 @@
 // or by the present thread, and the grouping services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "client/world/render/Flipper.h"
 #include "client/world/render/GroupAccumulator.h"
 #include "client/world/render/QdAlphaAccumulator.h"
+#include "client/world/render/QdRenderMan.h"
 #include "client/world/render/RegisterActorGeometry.h"
 #include "client/world/render/QdBatchRenderExtraData.h"
 #include "client/world/render/RenderStateTagExtraData.h"
@@ -89,6 +91,29 @@ TEST_F(DrawWorkflowTest, ModeOnePresentsEachFrameAtOnce) {
   EXPECT_EQ(Presents(), 1u);
   EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
   EXPECT_EQ(Presents(), 2u);
+}
+
+// The window layer goes over the world unless the interface is hidden; the
+// world's own overlay is drawn either way.
+TEST_F(DrawWorkflowTest, AHiddenInterfaceLeavesTheWindowLayerUndrawn) {
+  std::vector<std::string> kLog;
+  QdRenderMan& kManager = QdRenderMan::GetInstance();
+  kManager.SetSceneFactory([&kLog](const char* pcID, bool, QdRenderMan*, bool&) -> QdIXmlObject* {
+    return new rendertest::RecordingScene(pcID, 100, kLog);
+  });
+  ASSERT_NE(kManager.AddScene("ui", false), nullptr);
+  kManager.Update(0.0f, 0.0f);
+  rendertest::RecordingDrawWorld kWorld(kLog);
+  ASSERT_TRUE(m_kWorkflow.SetModeAndPrepare(1));
+  for (const bool bHide : {false, true}) {
+    kLog.clear();
+    m_kInfo.bHideUI = bHide;
+    EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+    EXPECT_EQ(std::count(kLog.begin(), kLog.end(), "ui:draw"), bHide ? 0 : 1) << bHide;
+    EXPECT_EQ(std::count(kLog.begin(), kLog.end(), "overlay"), 1) << bHide;
+  }
+  kManager.Terminate();
+  kManager.SetSceneFactory(nullptr);
 }
 
 TEST_F(DrawWorkflowTest, AFailedBeginDrawsNothing) {
