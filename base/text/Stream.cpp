@@ -5,6 +5,10 @@
 #include <limits>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Kt {
 namespace {
 
@@ -44,32 +48,40 @@ void WriteUtf16WithPairs(const std::wstring& text, uint8_t* bytes) {
   }
 }
 
-// Writes the text as its code units, four characters at a time; false when
-// a character needs a pair (then the bytes written are of no use).
+// Writes the text as one code unit per character, eight characters at a
+// time where it can; false when a character is above U+FFFF (then the bytes
+// written are of no use and the text takes the form with pairs).
 bool WriteUtf16WithoutPairs(const wchar_t* chars, size_t count, uint8_t* bytes) {
-  using Lanes = uint32_t __attribute__((vector_size(16)));
-  using Units = uint16_t __attribute__((vector_size(8)));
-  const Lanes kPairFirst = {0x10000, 0x10000, 0x10000, 0x10000};
-  const Lanes kPairRange = {0x10FFFF - 0x10000, 0x10FFFF - 0x10000, 0x10FFFF - 0x10000, 0x10FFFF - 0x10000};
-  const Lanes kReplacement = {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD};
-  Lanes kPairs = {};
+  uint32_t seen = 0;
   size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    Lanes kChars;
-    std::memcpy(&kChars, chars + i, sizeof(kChars));
-    kPairs |= reinterpret_cast<Lanes>(kChars - kPairFirst <= kPairRange);
-    const Lanes kBmp = reinterpret_cast<Lanes>(kChars < kPairFirst);
-    const Units kUnits = __builtin_convertvector((kChars & kBmp) | (kReplacement & ~kBmp), Units);
-    std::memcpy(bytes + 2 * i, &kUnits, sizeof(kUnits));
+#if defined(__SSE2__)
+  __m128i kSeen = _mm_setzero_si128();
+  const auto block = [&](size_t at) {
+    const __m128i kLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
+    const __m128i kHigh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at + 4));
+    kSeen = _mm_or_si128(kSeen, _mm_or_si128(kLow, kHigh));
+    // Sign-extended low halves make the saturating pack a plain truncation.
+    const __m128i kUnits = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(kLow, 16), 16),
+                                           _mm_srai_epi32(_mm_slli_epi32(kHigh, 16), 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + 2 * at), kUnits);
+  };
+  for (; i + 8 <= count; i += 8) block(i);
+  // The rest of a longer text: the last eight again, overlapping.
+  if (i != 0 && i < count) {
+    block(count - 8);
+    i = count;
   }
-  bool pairs = (kPairs[0] | kPairs[1] | kPairs[2] | kPairs[3]) != 0;
+  kSeen = _mm_or_si128(kSeen, _mm_srli_si128(kSeen, 8));
+  kSeen = _mm_or_si128(kSeen, _mm_srli_si128(kSeen, 4));
+  seen = static_cast<uint32_t>(_mm_cvtsi128_si32(kSeen));
+#endif
   for (; i < count; ++i) {
-    const uint32_t cp = static_cast<uint32_t>(chars[i]);
-    pairs |= cp - 0x10000 <= 0x10FFFF - 0x10000;
-    const uint16_t unit = cp < 0x10000 ? static_cast<uint16_t>(cp) : 0xFFFD;
+    const auto cp = static_cast<uint32_t>(chars[i]);
+    seen |= cp;
+    const auto unit = static_cast<uint16_t>(cp);
     std::memcpy(bytes + 2 * i, &unit, sizeof(unit));
   }
-  return !pairs;
+  return seen < 0x10000;
 }
 
 bool IsHighSurrogate(uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -81,26 +93,34 @@ uint16_t UnitAt(const uint8_t* bytes, uint32_t i) {
   return unit;
 }
 
-// Reads a text of count code units into the empty text, sized once and
-// written in place.
+// Reads a text of count code units into the text, eight at a time where it
+// can. The text is sized to the count without being cleared first: a text
+// of the same length (a record read again into the same fields) costs no
+// fill, and every character is written over.
 void ReadUtf16(const uint8_t* bytes, uint32_t count, std::wstring& text) {
-  text.resize(count);
+  if (text.size() != count) text.resize(count);
   wchar_t* out = text.data();
-  // Most texts hold no surrogate: one character per unit, four at a time.
-  using Units = uint16_t __attribute__((vector_size(8)));
-  using Lanes = uint32_t __attribute__((vector_size(16)));
-  const Lanes kSurrogateBits = {0xF800, 0xF800, 0xF800, 0xF800};
-  const Lanes kSurrogate = {0xD800, 0xD800, 0xD800, 0xD800};
-  Lanes kFound = {};
+  // Most texts hold no surrogate: one character per unit.
+  bool surrogates = false;
   uint32_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    Units kUnits;
-    std::memcpy(&kUnits, bytes + 2 * i, sizeof(kUnits));
-    const Lanes kChars = __builtin_convertvector(kUnits, Lanes);
-    kFound |= reinterpret_cast<Lanes>((kChars & kSurrogateBits) == kSurrogate);
-    std::memcpy(out + i, &kChars, sizeof(kChars));
+#if defined(__SSE2__)
+  const __m128i kZero = _mm_setzero_si128();
+  const __m128i kSurrogateBits = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i kSurrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+  __m128i kFound = kZero;
+  const auto block = [&](uint32_t at) {
+    const __m128i kUnits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * at));
+    kFound = _mm_or_si128(kFound, _mm_cmpeq_epi16(_mm_and_si128(kUnits, kSurrogateBits), kSurrogate));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi16(kUnits, kZero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), _mm_unpackhi_epi16(kUnits, kZero));
+  };
+  for (; i + 8 <= count; i += 8) block(i);
+  if (i != 0 && i < count) {
+    block(count - 8);
+    i = count;
   }
-  bool surrogates = (kFound[0] | kFound[1] | kFound[2] | kFound[3]) != 0;
+  surrogates = _mm_movemask_epi8(kFound) != 0;
+#endif
   for (; i < count; ++i) {
     const uint16_t u = UnitAt(bytes, i);
     out[i] = static_cast<wchar_t>(u);
@@ -268,10 +288,11 @@ bool Stream::PopCount(uint32_t& count, uint64_t elementMin, uint32_t maxCount) {
 }
 
 bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
-  text.clear();
   uint32_t count = 0;
-  if (!PopTextCount(count, maxCount, 2)) return false;
-  if (count == 0) return true;
+  if (!PopTextCount(count, maxCount, 2)) {
+    text.clear();
+    return false;
+  }
   ReadUtf16(ReadPtr(), count, text);
   rdPos_ += 2 * count;
   return true;
@@ -292,11 +313,14 @@ bool Stream::Pop(vstring& text, uint32_t maxCount) {
 }
 
 bool Stream::Pop(std::string& text, uint32_t maxCount) {
-  text.clear();
   uint32_t count = 0;
-  if (!PopTextCount(count, maxCount, 1)) return false;
-  if (count == 0) return true;
-  text.assign(reinterpret_cast<const char*>(ReadPtr()), count);
+  if (!PopTextCount(count, maxCount, 1)) {
+    text.clear();
+    return false;
+  }
+  // Sized without clearing first, as the wide text, and written over.
+  if (text.size() != count) text.resize(count);
+  if (count != 0) std::memcpy(text.data(), ReadPtr(), count);
   rdPos_ += count;
   return true;
 }

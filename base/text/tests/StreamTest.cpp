@@ -171,6 +171,85 @@ TEST(StreamTest, UnpairedSurrogatesSurviveAndInvalidCodePointsAreReplaced) {
                                        0xD8, 0x00, 0xDE}));
 }
 
+// Longer texts are converted eight characters at a time, the last eight of
+// a length that is no multiple of eight again: a pair, a lone surrogate or an
+// invalid code point in the first eight, in the overlapped rest or in the
+// last unit converts as it does alone.
+TEST(StreamTest, LongWideTextsConvertAsShortOnes) {
+  struct Case {
+    const char* name;
+    std::wstring text;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {"eight", L"abcdefgh", "08000000 6100 6200 6300 6400 6500 6600 6700 6800"},
+      {"nine", L"abcdefghi", "09000000 6100 6200 6300 6400 6500 6600 6700 6800 6900"},
+      {"pair in the first eight", L"abc\U0001F600efghi",
+       "0A000000 6100 6200 6300 3DD8 00DE 6500 6600 6700 6800 6900"},
+      {"pair at the end", L"abcdefgh\U0001F600", "0A000000 6100 6200 6300 6400 6500 6600 6700 6800 3DD8 00DE"},
+      {"lone surrogate last of seventeen", std::wstring(L"abcdefghijklmnop") + wchar_t(0xD83D),
+       "11000000 6100 6200 6300 6400 6500 6600 6700 6800 6900 6A00 6B00 6C00 6D00 6E00 6F00 7000 3DD8"},
+      {"lone low surrogate first of sixteen", std::wstring(1, wchar_t(0xDE00)) + L"bcdefghijklmnop",
+       "10000000 00DE 6200 6300 6400 6500 6600 6700 6800 6900 6A00 6B00 6C00 6D00 6E00 6F00 7000"},
+      {"widest plain unit", std::wstring(8, wchar_t(0xFFFF)) + L"a",
+       "09000000 FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF 6100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes bytes = vtest::HexBytes(c.hex);
+    Stream out;
+    out.Push(c.text);
+    EXPECT_EQ(StreamBytes(out), bytes);
+
+    Stream in = StreamOf(bytes);
+    std::wstring text = L"old";
+    EXPECT_TRUE(in.Pop(text));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(in.RemainSize(), 0u);
+  }
+
+  // An invalid code point among eight or in the rest is replaced.
+  Stream invalid;
+  invalid.Push(std::wstring{L'a', L'b', wchar_t(0x110000), L'd', L'e', L'f', L'g', L'h', wchar_t(-1)});
+  EXPECT_EQ(StreamBytes(invalid), vtest::HexBytes("09000000 6100 6200 FDFF 6400 6500 6600 6700 6800 FDFF"));
+}
+
+// A text popped into a string that already holds one replaces it whole,
+// whether the old one was shorter, as long or longer.
+TEST(StreamTest, PoppedTextsReplaceWhatTheStringHeld) {
+  const Bytes bytes = vtest::HexBytes(
+      "03000000 6100 3DD8 00DE"  // wide "a" U+1F600: three units, two characters
+      "03000000 7800 7900 7A00"  // wide "xyz"
+      "03000000 78797A"          // narrow "xyz"
+      "03000000 78797A");        // narrow "xyz"
+  const struct {
+    const char* name;
+    std::wstring oldWide;
+    std::string oldNarrow;
+  } cases[] = {
+      {"empty", L"", ""},
+      {"shorter", L"q", "q"},
+      {"as long", L"qrs", "qrs"},
+      {"longer", L"a much longer old text", "a much longer old text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stream in = StreamOf(bytes);
+    std::wstring wide = c.oldWide;
+    ASSERT_TRUE(in.Pop(wide));
+    EXPECT_EQ(wide, L"a\U0001F600");
+    wide = c.oldWide;
+    ASSERT_TRUE(in.Pop(wide));
+    EXPECT_EQ(wide, L"xyz");
+    std::string narrow = c.oldNarrow;
+    ASSERT_TRUE(in.Pop(narrow));
+    EXPECT_EQ(narrow, "xyz");
+    ASSERT_TRUE(in.Pop(narrow));  // the same text again, into the same string
+    EXPECT_EQ(narrow, "xyz");
+    EXPECT_EQ(in.RemainSize(), 0u);
+  }
+}
+
 // Values pushed one by one past the reserved room, and over bytes cut off
 // behind the write position, land where a single block would.
 TEST(StreamTest, ScalarsPushedPastTheCapacityKeepTheirOrder) {
