@@ -247,9 +247,6 @@ class LoggedPart : public IActorItemModel {
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 0; }
   uint8_t GetAnimFolder() const override { return 1; }
-  bool CanAttach(QdActor&) const override { return true; }
-  bool Attach(QdActor&) override { return true; }
-  void Detach(QdActor&) override {}
   void SelectHairNode(const std::string&) override {}
   void PrintItemInfo() const override { ++printed; }
   mutable int printed = 0;
