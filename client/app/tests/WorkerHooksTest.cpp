@@ -3,17 +3,22 @@
 // and the owners of pets and sub-players.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/PilotSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/world/QdWorld.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "rules/player/QdPet.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
@@ -21,6 +26,13 @@
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
+
+class BuiltObject : public QdIWorldObject {
+ public:
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
+  bool ProcessAction(QdAction*) override { return false; }
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+};
 
 class WorkerHooksTest : public ::testing::Test {
  protected:
@@ -57,6 +69,47 @@ class WorkerHooksTest : public ::testing::Test {
   QdClientWorldServices m_kServices;
   std::vector<Kt::GUID> m_kRegistered;
 };
+
+// The whole road: the add-unit group builds the pilot, the world's next
+// frame places it and registers it, and the reservation ends.
+TEST_F(WorkerHooksTest, AnAnnouncedUnitIsBuiltOnAWorkerAndPlacedByTheWorldsFrame) {
+  ClientServicesRecorder kRecorder;
+  kRecorder.files["ClassNo.xml"] = "<CLASS><ITEM NO='7' ID='wolf'/></CLASS>";
+  QdPilotMan::Get().ReadClassID("ClassNo.xml");
+  std::vector<NiPointer<BuiltObject>> kMade;
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [&kMade](const std::string&, int32_t,
+                                                                     const char*) -> QdIWorldObject* {
+    kMade.push_back(new BuiltObject);
+    return kMade.back();
+  };
+  auto spWorld = std::make_unique<QdWorld>();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  CUnit* pkUnit = Units().CreateUnit(UT_MONSTER, kGuid);
+  pkUnit->SetAbil(2, 7, false, false);
+  pkUnit->SetAbil(101, 100, false, false);
+
+  QdClientWorkerThread kGroup(QdClientWorkerThread::ADD_UNIT);
+  ASSERT_TRUE(kGroup.Start(1, -1));
+  ASSERT_TRUE(kGroup.DoAddUnit(pkUnit, spWorld.get(), 0));
+  EXPECT_TRUE(QdPilotMan::Get().IsReservedPilot(kGuid));
+  for (int i = 0; i < 5000 && spWorld->GetAddUnitQueueSize() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  kGroup.SetStop(true);
+  kGroup.Join();
+  ASSERT_EQ(spWorld->GetAddUnitQueueSize(), 1u);
+  EXPECT_EQ(QdPilotMan::Get().FindPilot(kGuid), nullptr) << "not before it is placed";
+
+  spWorld->processAddUnitQueue(0);
+  m_kRegistered.push_back(kGuid);
+  const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
+  ASSERT_NE(pkPilot, nullptr);
+  ASSERT_EQ(kMade.size(), 1u);
+  EXPECT_EQ(pkPilot->GetWorldObject(), kMade[0]);
+  EXPECT_EQ(spWorld->FindObject(kGuid), kMade[0]);
+  EXPECT_FALSE(QdPilotMan::Get().IsReservedPilot(kGuid));
+  spWorld.reset();
+  Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+}
 
 TEST_F(WorkerHooksTest, AReservationIsTheRegistrysAndEndsWithItsRemoval) {
   const QdClientHooks& kHooks = ClientHooks();
