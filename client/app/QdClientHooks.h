@@ -38,7 +38,7 @@ struct QdClientHooks {
   std::function<bool(QdWorld* pkWorld, CUnit* pkUnit)> isMyDropBox;
   // Builds the unit's pilot with its world object and actor (worker thread);
   // null when it fails.
-  std::function<QdPilot*(QdWorld* pkWorld, CUnit* pkUnit, bool bOwnedBox)> createPilot;
+  std::function<QdPilot*(QdWorld* pkWorld, CUnit* pkUnit)> createPilot;
   // Hands the unit and its pilot to the world's add-unit queue when the world
   // is still current; otherwise the world's pilot destruction takes both.
   std::function<void(QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float fPostTime)> addUnit;

@@ -14,6 +14,7 @@
 #include "client/app/QdClientRenderHooks.h"
 #include "client/app/QdClientBuildingSigns.h"
 #include "client/app/QdClientDropBoxNameText.h"
+#include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
@@ -499,6 +500,7 @@ void QdClientParts::Install() {
   InstallClientLaunchDropBox();
   InstallClientBuildingSigns();
   InstallClientDropBoxNameText();
+  InstallClientWorkerHooks();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   InstallComboAdvisorHooks();

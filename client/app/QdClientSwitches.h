@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide switches the client configuration fills (read from every
 // thread; scripts and the device dialog change some while the client runs).
-// Values before the configuration is read are the keys' defaults.
+// Values before the configuration is read are the keys' defaults. The
+// add-unit switch is the pilot registry's g_iUseAddUnitThread.
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -12,7 +13,6 @@ struct QdClientSwitches {
   std::atomic<bool> bUseFindFirstLocal{false};
   std::atomic<bool> bUseVariableActorUpdate{false};
   std::atomic<bool> bSound{true};
-  std::atomic<int32_t> iUseAddUnitThread{1};
   std::atomic<bool> bUseDirectInput{false};
   std::atomic<bool> bUseNewClone{true};
   // The copy the actor-manager pool reads, and whether the pool is used.

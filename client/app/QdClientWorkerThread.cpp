@@ -461,7 +461,7 @@ void QdClientWorkerThread::RunAddUnit(tagWorkerThreadMessage& kMessage) {
              static_cast<int>(WorkerFrame()), static_cast<int>(win32::CurrentThreadId()), kGuid.c_str(), iType, 0.0,
              static_cast<double>(fNow - kMessage.fEnqueueTime));
     QdNiFile::SetBackgroundLoad(true);
-    QdPilot* pkPilot = kHooks.createPilot ? kHooks.createPilot(pkWorld, pkUnit, kMessage.byOwnedBox != 0) : nullptr;
+    QdPilot* pkPilot = kHooks.createPilot ? kHooks.createPilot(pkWorld, pkUnit) : nullptr;
     if (pkPilot && static_cast<uint32_t>(iType) == kUnitGroundBox) FillDropBox(*pkPilot, *pkUnit, kMessage.byOwnedBox);
     QdNiFile::SetBackgroundLoad(false);
     if (pkPilot && kHooks.addUnit) {

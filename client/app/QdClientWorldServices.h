@@ -23,6 +23,8 @@ class QdClientWorldServices : public QdWorldServices {
   QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override;
   bool AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) override;
   void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) override;
+  // The configuration's add-unit switch (exactly 1).
+  bool UseAddUnitThread() override;
   bool CallWorldAction(const std::string& kFunction, QdWorldActionObject& kAction, int32_t iArgument,
                        Kt::Stream* pkPacket) override;
   void RemovePilot(QdIWorldObject& kObject, bool bRemoveFromRegistry) override;

@@ -1,6 +1,8 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorldServices.h"
 
+bool QdClientWorldServices::UseAddUnitThread() { return g_iUseAddUnitThread == 1; }
+
 bool QdClientWorldServices::IsReservedPilot(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsReservedPilot(kGuid); }
 
 void QdClientWorldServices::FlushReservedPilotPacket(const Kt::GUID& kGuid) {

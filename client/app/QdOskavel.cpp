@@ -7,6 +7,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/GameTitle.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientSwitches.h"
@@ -115,7 +116,7 @@ void QdOskavel::LoadGameSection() {
   kSwitches.bUseExtraPack = ReadBool(L"GAME", L"UseExtraPack", L"0");
   kSwitches.bUseVariableActorUpdate = ReadBool(L"GAME", L"UseVariableActorUpdate", L"0");
   kSwitches.bSound = ReadBool(L"GAME", L"Sound", L"1");
-  kSwitches.iUseAddUnitThread = ReadInt(L"GAME", L"UseAddUnitThread", L"1");
+  g_iUseAddUnitThread = ReadInt(L"GAME", L"UseAddUnitThread", L"1");
   m_uiMaxFrameRate = static_cast<uint32_t>(ReadInt(L"GAME", L"MaxFrameRate", L"60"));
   kSwitches.bUseDirectInput = ReadBool(L"GAME", L"UseDirectInput", L"0");
   kSwitches.bUseNewClone = ReadBool(L"GAME", L"UseNewClone", L"1");

@@ -7,6 +7,7 @@
 #include "base/files/WholeFile.h"
 #include "base/text/SplitByString.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdError.h"
 #include "client/app/QdLoginSettings.h"
@@ -44,7 +45,7 @@ void QdOskavel::UpdateCaptionInfo() {
   }
   if (ReadInt(L"GAME", L"UseAddUnitThread", L"1") > 0) kSwitches.bUseAMPool = false;
   if (ReadBool(L"Debug", L"SingleMode", L"0")) {
-    kSwitches.iUseAddUnitThread = 0;
+    g_iUseAddUnitThread = 0;
     kMarks += L" Single ";
   }
   if (m_uiAddUnitThreads < 1) m_uiAddUnitThreads = 1;

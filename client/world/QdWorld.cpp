@@ -9,6 +9,7 @@
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/QdWorldHandOver.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -31,6 +32,16 @@ std::shared_mutex& QdWorld::WorldLock() {
 QdWorld* QdWorld::GetWorld() {
   std::shared_lock<std::shared_mutex> kRead(WorldLock());
   return g_pkWorld;
+}
+
+bool HandOverBuiltUnit(QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float fPostTime) {
+  std::shared_lock<std::shared_mutex> kRead(QdWorld::WorldLock());
+  if (pkWorld != nullptr && g_pkWorld == pkWorld) {
+    pkWorld->EnqueueAddUnit(pkUnit, pkPilot, fPostTime);
+    return true;
+  }
+  QdWorld::DestroyPilotAndUnit(pkUnit, pkPilot);
+  return false;
 }
 
 QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {

@@ -385,9 +385,11 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   }
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   bool bCreated = true;
-  if (pkPilot == nullptr) {
-    pkPilot = CreatePilot(pkUnit, bCreated);
-    if (pkPilot != nullptr && bCreated && g_iUseAddUnitThread == 1) kPilots.InsertPilot(kGuid, pkPilot);
+  if (pkPilot == nullptr) pkPilot = CreatePilot(pkUnit, bCreated);
+  // With the workers on, new pilots are not registered when made: one made
+  // here or by a worker is registered now, one its caller registered stays.
+  if (pkPilot != nullptr && bCreated && g_iUseAddUnitThread == 1 && kPilots.FindPilot(kGuid) == nullptr) {
+    kPilots.InsertPilot(kGuid, pkPilot);
   }
   if (pkPilot == nullptr) {
     bCreated = false;

@@ -1,5 +1,6 @@
 #include "client/app/tests/AppTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <climits>
@@ -12,9 +13,26 @@
 #include "base/files/QdDataPackManager.h"
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
 #include "engine/system/NiLogger.h"
 
 namespace apptest {
+
+namespace {
+
+// Every application made by a test reads the add-unit switch from its
+// configuration (on by default); each test starts with it as the tests of
+// the registry expect it, off.
+class AddUnitSwitchReset : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { g_iUseAddUnitThread = 0; }
+};
+
+[[maybe_unused]] const bool g_bAddUnitSwitchReset = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new AddUnitSwitchReset);
+  return true;
+}();
+
+}  // namespace
 
 WorkingFolder::WorkingFolder() : m_kWork(m_kDir / "bin") {
   std::filesystem::create_directories(m_kWork);

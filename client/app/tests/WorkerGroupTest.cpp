@@ -162,7 +162,7 @@ TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) 
   kHooks.hasPilot = [](const Kt::GUID&) { return false; };
   kHooks.currentWorld = [pkWorldB] { return pkWorldB; };
   kHooks.removeReservedPilot = [&kRemoved](const Kt::GUID& kGuid) { kRemoved.push_back(kGuid); };
-  kHooks.createPilot = [](QdWorld*, CUnit*, bool) -> QdPilot* {
+  kHooks.createPilot = [](QdWorld*, CUnit*) -> QdPilot* {
     ADD_FAILURE() << "no pilot for a world that is gone";
     return nullptr;
   };
@@ -212,7 +212,7 @@ TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
     kHooks.hasPilot = [](const Kt::GUID&) { return false; };
     kHooks.isMyDropBox = [&kCase](QdWorld*, CUnit*) { return kCase.bMine; };
     kHooks.currentWorld = [pkWorld] { return pkWorld; };
-    kHooks.createPilot = [&kPilot](QdWorld*, CUnit*, bool) { return &kPilot; };
+    kHooks.createPilot = [&kPilot](QdWorld*, CUnit*) { return &kPilot; };
     kHooks.addUnit = [&](QdWorld*, CUnit*, QdPilot* pkPilot, float) {
       std::lock_guard<std::mutex> kGuard(kLock);
       pkAdded = pkPilot;

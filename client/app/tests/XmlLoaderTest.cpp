@@ -42,6 +42,8 @@ RecordingObject& SharedRecord() {
 class XmlLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Loose files first, whatever an application made before left behind.
+    ClientSwitches().bUsePack = false;
     Kt::QdDataPackManager::CloseAllPacks();
     QdXmlLoader::Destroy();
     QdXmlObjectFactory::Instance().Clear();

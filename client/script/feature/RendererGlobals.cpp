@@ -1,5 +1,6 @@
 #include "client/script/feature/RendererGlobals.h"
 
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/script/LuaClass.h"
@@ -87,7 +88,7 @@ void RendererGlobals::StartScreenUpdate() { QdScreenUpdateThread::Instance().Sta
 void RendererGlobals::EndScreenUpdate() { QdScreenUpdateThread::Instance().End(); }
 
 void RendererGlobals::SetAddUnitThread(uint32_t uiValue) {
-  ClientSwitches().iUseAddUnitThread = static_cast<int32_t>(uiValue);
+  g_iUseAddUnitThread = static_cast<int32_t>(uiValue);
 }
 
 void RendererGlobals::SetVariableActorUpdate(bool bOn) { ClientSwitches().bUseVariableActorUpdate = bOn; }

@@ -8,6 +8,7 @@
 
 #include "base/text/TextConvert.h"
 #include "base/util/Random.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/world/actions/QdActionSlot.h"
 #include "client/world/effects/QdEffectSound.h"
 #include "client/world/effects/QdParticle.h"
@@ -293,7 +294,9 @@ bool QdDropBox::BeforeCleanUp() {
   QdIWorldObject* pkOwner = m_kOwnerEffect.empty() ? nullptr : FindOwnerActor();
   if (pkOwner != nullptr) {
     NiPointer<QdParticle> spEffect = CreateEffect(m_kOwnerEffect.c_str(), pkOwner->GetEffectScale());
-    if (spEffect != nullptr) pkOwner->AttachTo(kOwnerEffectSlot, m_kOwnerEffectNode.c_str(), spEffect);
+    // An effect the owner refuses is let go on a worker, not here.
+    if (spEffect != nullptr && !pkOwner->AttachTo(kOwnerEffectSlot, m_kOwnerEffectNode.c_str(), spEffect))
+      QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(spEffect, 0);
   }
   if (!m_kParticleName.empty()) DetachFrom(kParticleSlot);
   // The text's pages and the model go back on the main thread, not on the

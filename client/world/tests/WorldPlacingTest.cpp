@@ -129,6 +129,35 @@ TEST_F(WorldPlacing, AUnitAtTheOriginGoesToTheFirstSpawnPoint) {
   EXPECT_TRUE(failures.Saw("can't find spawn char_spawn_1 name in"));
 }
 
+// With the add-unit workers on, new pilots are not registered where they are
+// made: the placing registers one the world made and one a worker made,
+// and leaves one its caller registered as it is.
+TEST_F(WorldPlacing, WithTheWorkersOnThePlacingRegistersTheNewPilot) {
+  LoadWithSpawn(true);
+  const int32_t iKept = g_iUseAddUnitThread;
+  g_iUseAddUnitThread = 1;
+  ASSERT_NE(world->AddUnit(Unit(UT_MONSTER, 70, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
+  EXPECT_NE(Pilots().FindPilot(PlacedGuid(70)), nullptr);
+
+  CUnit* pkBuilt = Unit(UT_MONSTER, 71, 7, POINT3(1.0f, 2.0f, 3.0f));
+  bool bCreated = false;
+  QdPilot* pkPilot = QdWorld::CreatePilot(pkBuilt, bCreated);
+  ASSERT_NE(pkPilot, nullptr);
+  EXPECT_EQ(Pilots().FindPilot(PlacedGuid(71)), nullptr) << "a worker's pilot is not registered when made";
+  ASSERT_NE(world->AddUnit(pkBuilt, pkPilot, 0.0f), nullptr);
+  EXPECT_EQ(Pilots().FindPilot(PlacedGuid(71)), pkPilot);
+
+  EngineLogCapture kRegistry(9);
+  CUnit* pkOwn = Unit(UT_MONSTER, 72, 7, POINT3(1.0f, 2.0f, 3.0f));
+  QdPilot* pkOwnPilot = QdWorld::CreatePilot(pkOwn, bCreated);
+  ASSERT_NE(pkOwnPilot, nullptr);
+  ASSERT_TRUE(Pilots().InsertPilot(PlacedGuid(72), pkOwnPilot));
+  ASSERT_NE(world->AddUnit(pkOwn, pkOwnPilot, 0.0f), nullptr);
+  EXPECT_EQ(Pilots().FindPilot(PlacedGuid(72)), pkOwnPilot);
+  EXPECT_FALSE(kRegistry.Saw("already exist")) << "registered once";
+  g_iUseAddUnitThread = iKept;
+}
+
 TEST_F(WorldPlacing, ASecondAddMovesTheObjectPlacedBefore) {
   LoadWithSpawn(true);
   QdIWorldObject* pkObject = world->AddUnit(Unit(UT_MONSTER, 4, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -113,11 +114,14 @@ TEST_F(RendererGlobalsTest, BloomIntensitiesSetTheEffectAndTheirConstants) {
 }
 
 TEST_F(RendererGlobalsTest, SwitchesAndTheLoadingScreen) {
+  const int32_t iKept = g_iUseAddUnitThread;
   Run("SetVariableActorUpdate(true) SetAddUnitThread(0)");
   EXPECT_TRUE(ClientSwitches().bUseVariableActorUpdate);
-  EXPECT_EQ(ClientSwitches().iUseAddUnitThread, 0);
+  EXPECT_EQ(g_iUseAddUnitThread, 0);
   EXPECT_TRUE(Is("GetVariableActorUpdate() == true"));
   Run("SetVariableActorUpdate(false) SetAddUnitThread(1)");
+  EXPECT_EQ(g_iUseAddUnitThread, 1);
+  g_iUseAddUnitThread = iKept;
   EXPECT_TRUE(Is("GetVariableActorUpdate() == false"));
   Run("StartScreenUpdate()");
   EXPECT_TRUE(QdScreenUpdateThread::Instance().IsActive());

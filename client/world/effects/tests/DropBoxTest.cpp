@@ -11,6 +11,7 @@
 #include "base/files/XmlText.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/QdHelperWorld.h"
@@ -29,12 +30,14 @@ class RecordingOwner : public QdIWorldObject {
   void Draw(NiRenderer*, NiCullingProcess*) override {}
   bool ProcessAction(QdAction*) override { return true; }
   bool AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) override {
+    if (bRefuse) return false;
     iAttachedSlot = iSlot;
     kAttachedTarget = pcTargetName;
     spAttached = pkObject;
     return true;
   }
 
+  bool bRefuse = false;
   int32_t iAttachedSlot = 0;
   std::string kAttachedTarget;
   NiPointer<NiAVObject> spAttached;
@@ -326,6 +329,32 @@ TEST_F(DropBoxTest, ABoxThatGoesLeavesItsOwnerEffectOnThePicker) {
   ASSERT_TRUE(spLost->ParseXml(kDocument.RootElement()));
   spLost->BeforeCleanUp();
   EXPECT_EQ(ms_spOwner->spAttached, nullptr) << "no picker, no effect";
+}
+
+// An effect the picker's actor does not take is let go on a memory worker.
+TEST_F(DropBoxTest, AnOwnerEffectThePickerRefusesGoesToTheDeferredDelete) {
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<DROPBOX><OWNER EFFECT="ef_loop"/></DROPBOX>)", kDocument));
+  static NiPointer<QdParticle> s_spRefusedEffect;
+  QdDropBox::SetEffectCreator([](const char*, float) -> NiPointer<QdParticle> {
+    s_spRefusedEffect = new QdNifParticle;
+    return s_spRefusedEffect;
+  });
+  NiPointer<QdParticle>& spMade = s_spRefusedEffect;
+  ms_spOwner->bRefuse = true;
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  ASSERT_TRUE(spBox->ParseXml(kDocument.RootElement()));
+  QdClientWorkerThread& kMemory = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
+  const size_t uiWaiting = kMemory.WorksWaiting();
+  spBox->BeforeCleanUp();
+  ASSERT_NE(spMade, nullptr);
+  EXPECT_EQ(ms_spOwner->spAttached, nullptr);
+  EXPECT_EQ(kMemory.WorksWaiting(), uiWaiting + 1);
+  EXPECT_EQ(spMade->GetRefCount(), 2u) << "the worker's work holds it";
+  // No worker runs here: the queued deletion is dropped with the test.
+  kMemory.ClearAllWorks(true);
+  EXPECT_EQ(spMade->GetRefCount(), 1u);
+  spMade = nullptr;
 }
 
 TEST_F(DropBoxTest, NameColours) {

@@ -1,0 +1,63 @@
+#include "client/app/QdClientWorkerHooks.h"
+
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientHooks.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldHandOver.h"
+#include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
+#include "rules/units/QdGroundItemBox.h"
+
+namespace {
+
+CUnit* PilotUnitOf(const Kt::GUID& kGuid) {
+  const QdPilot* pkPilot = kGuid.IsNull() ? nullptr : QdPilotMan::Get().FindPilot(kGuid);
+  return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+}
+
+}  // namespace
+
+bool IsLocalPlayersDropBox(const CUnit* pkUnit) {
+  const auto* pkBox = dynamic_cast<const QdGroundItemBox*>(pkUnit);
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  return pkBox != nullptr && pkPlayer != nullptr && pkBox->IsOwner(pkPlayer->GetID());
+}
+
+void LinkUnitOwner(CUnit& kUnit) {
+  if (auto* pkPet = dynamic_cast<QdPet*>(&kUnit)) {
+    const Kt::GUID& kCaller = kUnit.GetCaller();
+    if (kCaller == kUnit.GetID()) return;
+    if (CUnit* pkOwner = PilotUnitOf(kCaller)) pkPet->SetOwner(pkOwner);
+    return;
+  }
+  if (auto* pkPlayer = dynamic_cast<QdPlayer*>(&kUnit)) {
+    if (auto* pkSub = dynamic_cast<QdSubPlayer*>(PilotUnitOf(pkPlayer->GetSubPlayerGuid()))) pkSub->SetOwner(pkPlayer);
+  }
+}
+
+void InstallClientWorkerHooks() {
+  QdClientHooks& kHooks = ClientHooks();
+  kHooks.insertReservedPilot = [](const Kt::GUID& kUnit, uint32_t uiUnitType) {
+    return QdPilotMan::Get().InsertReservedPilot(kUnit, static_cast<int32_t>(uiUnitType));
+  };
+  kHooks.isReservedPilot = [](const Kt::GUID& kUnit) { return QdPilotMan::Get().IsReservedPilot(kUnit); };
+  kHooks.removeReservedPilot = [](const Kt::GUID& kUnit) { QdPilotMan::Get().RemoveReservedPilot(kUnit); };
+  kHooks.hasPilot = [](const Kt::GUID& kUnit) { return QdPilotMan::Get().FindPilot(kUnit) != nullptr; };
+  kHooks.currentWorld = [] { return QdWorld::GetWorld(); };
+  kHooks.isMyDropBox = [](QdWorld* pkWorld, CUnit* pkUnit) { return pkWorld != nullptr && IsLocalPlayersDropBox(pkUnit); };
+  kHooks.createPilot = [](QdWorld*, CUnit* pkUnit) {
+    bool bCreated = true;
+    return QdWorld::CreatePilot(pkUnit, bCreated);
+  };
+  // A unit whose world has gone keeps no reservation: its packets would
+  // wait for a unit that never comes.
+  kHooks.addUnit = [](QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float fPostTime) {
+    const Kt::GUID kGuid = pkUnit->GetID();
+    if (!HandOverBuiltUnit(pkWorld, pkUnit, pkPilot, fPostTime)) QdPilotMan::Get().RemoveReservedPilot(kGuid);
+  };
+  kHooks.linkOwner = [](CUnit* pkUnit) {
+    if (pkUnit != nullptr) LinkUnitOwner(*pkUnit);
+  };
+}
