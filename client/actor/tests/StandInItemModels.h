@@ -211,3 +211,24 @@ class StandInItemModels : public IActorItemModels {
   std::vector<std::unique_ptr<StandInItemModel>> m_kModels;
   std::vector<SLoaded> m_kLoaded;
 };
+
+// A rigid part at one limit, hung on "dummy", that records each hide or show.
+class HidingRecordedPart : public StandInItemModel {
+ public:
+  explicit HidingRecordedPart(int32_t iLimit) : StandInItemModel(Recipe(iLimit)) {}
+  void SetPartHidden(bool bHide) override {
+    hidden.push_back(bHide);
+    StandInItemModel::SetPartHidden(bHide);
+  }
+
+  std::vector<bool> hidden;
+
+ private:
+  static SRecipe Recipe(int32_t iLimit) {
+    SRecipe kRecipe;
+    kRecipe.iItemNo = iLimit + 5000;
+    kRecipe.iLimit = iLimit;
+    kRecipe.kAttachTo = "dummy";
+    return kRecipe;
+  }
+};

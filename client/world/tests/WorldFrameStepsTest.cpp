@@ -8,6 +8,8 @@
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/StandInItemModels.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/objects/QdWeaponSoundManager.h"
@@ -237,19 +239,20 @@ TEST_F(WorldFrameSteps, FogKeysTuneTheFogWhileFogAdjustingIsOn) {
 namespace {
 
 // A worn part that records its item information request.
-class LoggedPart : public IActorItemModel {
+class LoggedPart : public StandInItemModel {
  public:
-  int32_t GetItemNo() const override { return 203; }
-  int32_t GetEquipLimit() const override { return 8; }
-  uint32_t GetPlusLevel() const override { return 0; }
-  bool IsSameItem(const IActorItemModel&) const override { return false; }
-  std::string GetPath() const override { return std::string(); }
-  int32_t GetHairType() const override { return 1; }
-  int32_t GetWeaponType() const override { return 0; }
-  uint8_t GetAnimFolder() const override { return 1; }
-  void SelectHairNode(const std::string&) override {}
+  LoggedPart() : StandInItemModel(Recipe()) {}
   void PrintItemInfo() const override { ++printed; }
   mutable int printed = 0;
+
+ private:
+  static SRecipe Recipe() {
+    SRecipe recipe;
+    recipe.iItemNo = 203;
+    recipe.iLimit = 8;
+    recipe.kAttachTo = "dummy";
+    return recipe;
+  }
 };
 
 std::string WeaponHitSound(int32_t iType, const char* pcAction) {
@@ -289,6 +292,8 @@ TEST_F(WorldFrameSteps, SoundAndItemKeysActOnTheirPressOnly) {
 
   LoggedPart kPart;
   NiPointer<QdActor> spActor = new QdActor;
+  ActorDresser kDresser;
+  kDresser.Dress(*spActor);
   ASSERT_TRUE(spActor->EquipItem(&kPart, kPart.GetItemNo(), false));
   services.myActor = spActor;
   services.keysDown = {62};
