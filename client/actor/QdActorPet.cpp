@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
 #include "client/actor/ActorServices.h"
+#include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -19,6 +20,7 @@ constexpr int32_t kSkillPicks = 18;
 constexpr uint8_t kPetSkillType = 2;
 constexpr uint16_t kAbilPetLevel = 105;
 constexpr uint16_t kAbilSkillNeedsLevel = 7261;
+constexpr uint16_t kAbilTreeSkillLevel = 1;
 
 // The position of ".dds" in the name, or npos.
 size_t ExtensionAt(const std::string& kName) { return kName.rfind(kTextureExtension); }
@@ -33,6 +35,11 @@ float WorldTime() {
 QdAction* QdActorPet::CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput,
                                    uint8_t byDirection, int32_t iActionNo) {
   const bool bFollowing = !m_bPlainActions && (kName == "a_idle" || kName == "a_run");
+  // A skill of the tree is numbered by its level there.
+  const ActionSeams& kSeams = ActionSeams::Get();
+  SActionSkillTreeNode kNode;
+  if (kSeams.skillTreeNode && kSeams.skillTreeNode(iActionNo, kNode) && kNode.pkDef != nullptr)
+    iActionNo += kNode.pkDef->GetAbil(kAbilTreeSkillLevel) - 1;
   return QdActor::CreateAction(bFollowing ? "a_trace_ground" : kName, bFlag, pkInput, byDirection, iActionNo);
 }
 

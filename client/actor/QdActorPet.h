@@ -31,7 +31,8 @@ class QdActorPet : public QdActorFollower {
   // step of its fighting by the unit's state; false for a dead unit.
   bool Update(float fTime, float fFrameTime) override;
   // Idling and running are the pet's following, unless its actions are
-  // plain (a pet shown in a window).
+  // plain (a pet shown in a window); a number with a node in the skill tree
+  // grows by that node's level - 1.
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
                          int32_t iActionNo) override;
 

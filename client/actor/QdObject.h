@@ -2,7 +2,7 @@
 // The actor of a map object unit. A breakable object belongs to a stack of
 // objects named by a group GUID; a ridable one travels along way points,
 // back and forth or, once world events drive it, from one point to another,
-// and carries the actors standing on it.
+// and carries the actors standing on it. Scripts reach it as an "Object".
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -12,10 +12,11 @@
 #include "client/actor/IActorQuestMark.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/WayPointPath.h"
+#include "client/script/QdIScriptObject.h"
 
 class TiXmlNode;
 
-class QdObject : public QdActor {
+class QdObject : public QdActor, public QdIScriptObject {
   NiDeclareTypeRecord
 
       public : static constexpr uint32_t FLAG_BREAKABLE = 0x1;
@@ -47,29 +48,30 @@ class QdObject : public QdActor {
   void HideParts();
   void RestorePartsVisibility();
   // A breakable object lets its attack volumes go and leaves its stack.
-  void Break();
+  void Break() override;
+  IActionActor* GetActor() override { return this; }
 
   // The WayPoint elements from the node on, siblings included; faults are
   // reported and skipped.
   void ParseFromWorldXML(const TiXmlNode* pkNode);
   // Where a ridable object stands at the time (seconds on the world-event
   // clock); its current position when it does not move.
-  NiPoint3 GetRidingObjectPosition(float fTime);
+  NiPoint3 GetRidingObjectPosition(float fTime) override;
   // False for an object that is not ridable, no actor or a rider already.
   bool AddRider(QdActor* pkActor);
   void RemoveRider(QdActor* pkActor);
   const std::set<Kt::GUID>& GetRiders() const { return m_kRiders; }
   // (-1, -1, -1) without an attached node.
-  NiPoint3 GetAttachedObjectPos() const;
+  NiPoint3 GetAttachedObjectPos() const override;
   // The scene node of the name, hidden and tied to the object.
-  void SetAttachedObject(const char* pcName);
+  void SetAttachedObject(const char* pcName) override;
   bool HasFlag(uint32_t uiMask) const { return (m_uiFlags & uiMask) != 0; }
   void SetFlags(uint32_t uiFlags) { m_uiFlags = uiFlags; }
   void SetSpeed(int32_t iSpeed) { m_iSpeed = iSpeed; }
   const std::vector<SWayPoint>& GetWayPoints() const { return m_kWayPoints; }
   float GetCyclePeriod() const { return m_fCyclePeriod; }
-  const Kt::GUID& GetParentGroupGUID() const { return m_kParentGroup; }
-  int32_t GetVerticalLocation() const { return m_iVerticalLocation; }
+  const Kt::GUID& GetParentGroupGUID() const override { return m_kParentGroup; }
+  int32_t GetVerticalLocation() const override { return m_iVerticalLocation; }
   float GetHeight() const { return m_fHeight; }
 
  private:

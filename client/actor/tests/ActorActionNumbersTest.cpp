@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/QdAction.h"
@@ -132,6 +133,26 @@ TEST_F(ActorActionNumbersTest, APetOfThePlayerNumbersByTheKeySkillAndNeedsThePla
   ActorCharacter summon(UT_MONSTER);
   summon.actor->SetUnderMyControl(true);
   EXPECT_EQ(NumberOf(*summon.actor, "a_num_strike", 6000), 5001) << "only pets and entities take it";
+}
+
+// A pet's number with a node in the skill tree grows by that node's level
+// - 1 before the common numbering, whoever controls the pet.
+TEST_F(ActorActionNumbersTest, APetsNumberGrowsByItsTreeNodesLevel) {
+  ActorCharacter player;
+  MakeLocalPlayer(player);
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  const struct {
+    bool mine;
+    int32_t given;
+    int32_t made;
+  } cases[] = {
+      {false, 5300, 5300 + 3 - 1}, {true, 5300, 5300 + 3 - 1}, {false, 5001, 5001},
+      {false, 6000, 6000},         {false, 0, 5001},
+  };
+  for (const auto& c : cases) {
+    pet.actor->SetUnderMyControl(c.mine);
+    EXPECT_EQ(NumberOf(*pet.actor, "a_num_strike", c.given), c.made) << c.mine << " " << c.given;
+  }
 }
 
 TEST_F(ActorActionNumbersTest, ReservingByNumberCreatesTheActionOfThatNumber) {

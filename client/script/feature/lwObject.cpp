@@ -1,8 +1,8 @@
 #include "client/script/feature/lwObject.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/feature/QdIScriptObject.h"
-#include "engine/scene/NiNode.h"
+#include "client/script/QdIScriptObject.h"
+#include "client/world/objects/QdIWorldObject.h"
 
 namespace {
 
@@ -15,11 +15,21 @@ int GetActorOrNil(lua_State* L) {
   return 1;
 }
 
+// A map object's handle, or a world object's (a pilot's GetObject) that is
+// a map object, makes a value over it; anything else a value over nothing.
+int ConstructObject(lua_State* L) {
+  QdIScriptObject* pkObject = lua_tinker::read<lua_tinker::Handle<QdIScriptObject>>(L, 2).pointer;
+  if (pkObject == nullptr)
+    pkObject = dynamic_cast<QdIScriptObject*>(lua_tinker::read<lua_tinker::Handle<QdIWorldObject>>(L, 2).pointer);
+  lua_tinker::PushValue(L, lwObject(pkObject));
+  return 1;
+}
+
 }  // namespace
 
 bool lwObject::RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwObject>(L, "Object")
-      .SetConstructor<lua_tinker::Handle<QdIScriptObject>>()
+      .SetCall(&ConstructObject)
       .AddMethod("IsNil", &lwObject::IsNil)
       .AddMethod("GetObject", &lwObject::GetObject)
       .AddMethod("GetAttactedObjectPos", &lwObject::GetAttactedObjectPos)
@@ -33,17 +43,11 @@ bool lwObject::RegisterWrapper(lua_State* L) {
 }
 
 lwPoint3 lwObject::GetAttactedObjectPos() const {
-  const NiAVObject* pkNode = m_pkObject != nullptr ? m_pkObject->GetAttachedNode() : nullptr;
-  return pkNode != nullptr ? lwPoint3(pkNode->GetWorldTranslate()) : lwPoint3(-1.0f, -1.0f, -1.0f);
+  return lwPoint3(m_pkObject != nullptr ? m_pkObject->GetAttachedObjectPos() : NiPoint3(-1.0f, -1.0f, -1.0f));
 }
 
 void lwObject::SetAttachedObject(const char* pcName) {
-  NiNode* pkRoot = m_pkObject != nullptr ? m_pkObject->GetWorldSceneRoot() : nullptr;
-  if (pkRoot == nullptr || pcName == nullptr) return;
-  NiAVObject* pkNode = pkRoot->FindByName(NiFixedString(pcName));
-  if (pkNode == nullptr) return;
-  pkNode->SetAppCulled(true);
-  m_pkObject->SetAttachedNode(pkNode);
+  if (m_pkObject != nullptr) m_pkObject->SetAttachedObject(pcName);
 }
 
 lwActor lwObject::GetActor() const { return lwActor(m_pkObject != nullptr ? m_pkObject->GetActor() : nullptr); }
@@ -59,6 +63,5 @@ lwPoint3 lwObject::GetRidingObjectPosition(float fTime) const {
 }
 
 void lwObject::Break() {
-  if (m_pkObject != nullptr && (m_pkObject->GetObjectFlags() & QdIScriptObject::kBreakableFlag) != 0)
-    m_pkObject->Break();
+  if (m_pkObject != nullptr) m_pkObject->Break();
 }

@@ -16,7 +16,6 @@ class QdIScriptObject;
 class lwObject {
  public:
   lwObject() = default;
-  explicit lwObject(lua_tinker::Handle<QdIScriptObject> kHandle) : m_pkObject(kHandle.pointer) {}
   explicit lwObject(QdIScriptObject* pkObject) : m_pkObject(pkObject) {}
 
   static bool RegisterWrapper(lua_State* L);

@@ -1,7 +1,7 @@
 #include "client/script/feature/lwWorldFeatureMethods.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/feature/QdIScriptObject.h"
+#include "client/script/QdIScriptObject.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdRope.h"
 #include "client/world/QdWorld.h"

@@ -1,4 +1,4 @@
-#include "client/script/feature/QdIScriptObject.h"
+#include "client/script/QdIScriptObject.h"
 
 #include "client/script/ScriptBorrowRegistry.h"
 
