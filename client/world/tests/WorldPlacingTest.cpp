@@ -747,7 +747,8 @@ TEST_F(WorldPlacing, AnNpcOfTheFreeKindMovesFreely) {
   }
 }
 
-// On a house map the frame reaches the local player's house; elsewhere not.
+// On a house map the frame reaches the house the local player owns (not
+// the player itself, nor another player's house); elsewhere nothing.
 TEST_F(WorldPlacing, OnAHouseMapTheLocalPlayersHouseTakesTheFrame) {
   uint8_t uiId = 135;
   for (const int32_t iAttr : {2048, 0}) {
@@ -755,14 +756,19 @@ TEST_F(WorldPlacing, OnAHouseMapTheLocalPlayersHouseTakesTheFrame) {
     LoadWithSpawn(true);
     world->SetAttr(iAttr);
     world->SetRunMode(1);
-    services.updatedHouses.clear();
-    Pilots().SetPlayerPilot(PlacedGuid(uiId));
+    const Kt::GUID kPlayer = PlacedGuid(uiId);
+    Pilots().SetPlayerPilot(kPlayer);
     ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+    ASSERT_NE(world->AddUnit(Unit(UT_MYHOME, uiId + 1, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
+    CUnit* pkOwned = Unit(UT_MYHOME, uiId + 2, 7, POINT3(1.0f, 2.0f, 3.0f));
+    dynamic_cast<QdMyHome*>(pkOwned)->SetOwnerGuid(kPlayer);
+    ASSERT_NE(world->AddUnit(pkOwned, nullptr, 0.0f), nullptr);
+    services.updatedHouses.clear();
     world->UpdateWorld(1.0f, 0.016f);
-    const std::vector<Kt::GUID> kExpected = iAttr == 2048 ? std::vector<Kt::GUID>{PlacedGuid(uiId)}
+    const std::vector<Kt::GUID> kExpected = iAttr == 2048 ? std::vector<Kt::GUID>{PlacedGuid(uiId + 2)}
                                                           : std::vector<Kt::GUID>{};
     EXPECT_EQ(services.updatedHouses, kExpected);
-    ++uiId;
+    uiId += 3;
   }
   g_kSkillTree.ClearNodes();
 }
