@@ -11,6 +11,7 @@
 #include "client/actor/IActorItemModel.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/objects/QdWeaponSoundManager.h"
+#include "engine/scene/NiNode.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/NiQuaternion.h"
 #include "engine/system/NiTransform.h"
@@ -236,9 +237,22 @@ TEST_F(WorldFrameSteps, FogKeysTuneTheFogWhileFogAdjustingIsOn) {
 
 namespace {
 
-// A worn part that records its item information request.
+constexpr const char* kPartDummy = "Dummy_Part";
+
+NiNode* NodeWithDummy() {
+  auto* pkRoot = new NiNode;
+  auto* pkDummy = new NiNode;
+  pkDummy->SetName(kPartDummy);
+  pkRoot->AttachChild(pkDummy);
+  return pkRoot;
+}
+
+// A worn part, hung on the actor's dummy, that records its item information
+// request.
 class LoggedPart : public IActorItemModel {
  public:
+  NiAVObject* GetMeshRoot() const override { return spMesh; }
+  std::string GetAttachTo() const override { return kPartDummy; }
   int32_t GetItemNo() const override { return 203; }
   int32_t GetEquipLimit() const override { return 8; }
   uint32_t GetPlusLevel() const override { return 0; }
@@ -249,7 +263,15 @@ class LoggedPart : public IActorItemModel {
   uint8_t GetAnimFolder() const override { return 1; }
   void SelectHairNode(const std::string&) override {}
   void PrintItemInfo() const override { ++printed; }
+  NiPointer<NiNode> spMesh = NodeWithDummy();
   mutable int printed = 0;
+};
+
+// An actor whose model is a root holding the parts' dummy.
+class DummyActor : public QdActor {
+ public:
+  NiAVObject* GetMainNIFRoot() const override { return spModel; }
+  NiPointer<NiNode> spModel = NodeWithDummy();
 };
 
 std::string WeaponHitSound(int32_t iType, const char* pcAction) {
@@ -288,7 +310,7 @@ TEST_F(WorldFrameSteps, SoundAndItemKeysActOnTheirPressOnly) {
   EXPECT_EQ(WeaponHitSound(2, "a_hit"), "") << "the table is read again from its file";
 
   LoggedPart kPart;
-  NiPointer<QdActor> spActor = new QdActor;
+  NiPointer<QdActor> spActor = new DummyActor;
   ASSERT_TRUE(spActor->EquipItem(&kPart, kPart.GetItemNo(), false));
   services.myActor = spActor;
   services.keysDown = {62};
