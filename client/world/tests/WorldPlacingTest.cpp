@@ -134,8 +134,12 @@ TEST_F(WorldPlacing, AUnitAtTheOriginGoesToTheFirstSpawnPoint) {
 // and leaves one its caller registered as it is.
 TEST_F(WorldPlacing, WithTheWorkersOnThePlacingRegistersTheNewPilot) {
   LoadWithSpawn(true);
-  const int32_t iKept = g_iUseAddUnitThread;
-  g_iUseAddUnitThread = 1;
+  // Put back however the test ends: a later test must not find the workers on.
+  struct SWorkersOn {
+    const int32_t iKept = g_iUseAddUnitThread;
+    SWorkersOn() { g_iUseAddUnitThread = 1; }
+    ~SWorkersOn() { g_iUseAddUnitThread = iKept; }
+  } kWorkersOn;
   ASSERT_NE(world->AddUnit(Unit(UT_MONSTER, 70, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
   EXPECT_NE(Pilots().FindPilot(PlacedGuid(70)), nullptr);
 
@@ -155,7 +159,6 @@ TEST_F(WorldPlacing, WithTheWorkersOnThePlacingRegistersTheNewPilot) {
   ASSERT_NE(world->AddUnit(pkOwn, pkOwnPilot, 0.0f), nullptr);
   EXPECT_EQ(Pilots().FindPilot(PlacedGuid(72)), pkOwnPilot);
   EXPECT_FALSE(kRegistry.Saw("already exist")) << "registered once";
-  g_iUseAddUnitThread = iKept;
 }
 
 TEST_F(WorldPlacing, ASecondAddMovesTheObjectPlacedBefore) {
