@@ -831,6 +831,8 @@ class QdWorld : public QdIScene,
   // A local key the world did not take: the interior, then on a house map
   // the local player's house object.
   void OfferInputToHouses(QdInput& kInput);
+  // On a house map, the world object of the house the local player owns.
+  QdIWorldObject* FindMyHouseObject() const;
   // What a target search hands its candidate filter and sight test.
   struct SRayCheck {
     int32_t iActionNo;

@@ -3,10 +3,7 @@
 // helpers that look around a point and fit the view to the screen.
 #include <limits>
 
-#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "client/actor/QdPilot.h"
-#include "client/actor/QdPilotMan.h"
 #include "client/app/QdInput.h"
 #include "client/world/QdPickObjectMouseTypeChecker.h"
 #include "client/world/QdPickObjectSpaceCheker.h"
@@ -24,8 +21,6 @@ constexpr uint32_t kStatisticsKey = 1062;
 constexpr uint32_t kPickUpKey = 1057;
 constexpr int32_t kLeftControl = 29;
 constexpr int32_t kBossRewardState = 5;
-// The ground attribute of the maps where houses stand.
-constexpr int32_t kHouseMapAttr = 2048;
 
 }  // namespace
 
@@ -125,12 +120,7 @@ bool QdWorld::ProcessInput(QdInput* pkInput) {
 void QdWorld::OfferInputToHouses(QdInput& kInput) {
   QdWorldServices& kServices = QdWorldServices::Get();
   if (m_pkHome) kServices.OfferInputToHome(*m_pkHome, kInput);
-  if (!IsGroundAttr(kHouseMapAttr)) return;
-  const QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
-  const QdPilot* pkPlayer = kPilots.GetPlayerPilot();
-  const QdPilot* pkHouse = pkPlayer != nullptr ? kPilots.FindHomePilot(pkPlayer->GetGuid()) : nullptr;
-  QdIWorldObject* pkObject = pkHouse != nullptr ? FindObject(pkHouse->GetGuid()) : nullptr;
-  if (pkObject != nullptr) kServices.OfferInputToHouse(*pkObject, kInput);
+  if (QdIWorldObject* pkHouse = FindMyHouseObject()) kServices.OfferInputToHouse(*pkHouse, kInput);
 }
 
 void QdWorld::ClickObject() {

@@ -27,7 +27,6 @@ constexpr int32_t kDeadPlayerAction = 100002101;
 constexpr int32_t kActionParamState = 1;
 constexpr int32_t kFollowCamera = 1;
 constexpr int32_t kSummonerClass = 51;
-constexpr int32_t kAttrBattleSquare = 0x2000;
 constexpr int32_t kAttrCommunityEvent = 0x180000;
 constexpr uint16_t kAbilHiddenGauge = 1002;
 constexpr uint16_t kAbilEventSpeed = 7083;
@@ -83,7 +82,7 @@ void FollowMyPlayer(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdActor& kAc
 // know; a community-event map gives the event's speed.
 void ApplyMapRules(const QdWorld& kWorld, CUnit& kUnit) {
   QdWorldServices& kServices = QdWorldServices::Get();
-  if (kWorld.GetAttr() == kAttrBattleSquare && !kServices.IsKnownToBattleSquare(kUnit.GetID())) {
+  if (kWorld.GetAttr() == IWorld::kBattleSquareGround && !kServices.IsKnownToBattleSquare(kUnit.GetID())) {
     kUnit.SetAbil(kAbilHiddenGauge, 1, false, false);
   } else if (kWorld.GetAttr() == kAttrCommunityEvent) {
     const int32_t iSpeed = kServices.GetCommunityEventSpeed();

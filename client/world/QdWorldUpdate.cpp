@@ -111,19 +111,17 @@ void QdWorld::UpdateWorldPeers(float fTime, float fFrameTime) {
   UpdateFocusFilter();
 }
 
-namespace {
-
-// The ground attribute of the maps where houses stand.
-constexpr int32_t kAttrHouseMap = 2048;
-
-}  // namespace
+QdIWorldObject* QdWorld::FindMyHouseObject() const {
+  if (!IsGroundAttr(kTownHouseGround)) return nullptr;
+  const QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const QdPilot* pkPlayer = kPilots.GetPlayerPilot();
+  const QdPilot* pkHouse = pkPlayer != nullptr ? kPilots.FindHomePilot(pkPlayer->GetGuid()) : nullptr;
+  return pkHouse != nullptr ? FindObject(pkHouse->GetGuid()) : nullptr;
+}
 
 void QdWorld::UpdateHouses(float fTime, float fFrameTime) {
   if (m_pkHome) m_pkHome->Update(fTime, fFrameTime);
-  if (!IsGroundAttr(kAttrHouseMap)) return;
-  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot();
-  QdIWorldObject* pkObject = pkPilot != nullptr ? FindObject(pkPilot->GetGuid()) : nullptr;
-  if (pkObject != nullptr) QdWorldServices::Get().UpdateHouse(*pkObject, fTime, fFrameTime);
+  if (QdIWorldObject* pkHouse = FindMyHouseObject()) QdWorldServices::Get().UpdateHouse(*pkHouse, fTime, fFrameTime);
 }
 
 void QdWorld::UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoot) {

@@ -40,10 +40,11 @@ class IWorld {
   virtual NiCamera* GetCamera() const { return nullptr; }
   // The end distance of the world's fog; false without a fog.
   virtual bool GetFogDistance(float& /*distance*/) const { return false; }
+  // Ground attributes: the maps where town houses stand; the battle square.
+  static constexpr int32_t kTownHouseGround = 2048;
+  static constexpr int32_t kBattleSquareGround = 8192;
   // The attribute bits of the current ground, and whether any of the mask
   // is among them.
-  // The battle square's ground attribute.
-  static constexpr int32_t kBattleSquareGround = 8192;
   virtual int32_t GetAttr() const { return 0; }
   bool IsGroundAttr(int32_t mask) const { return (GetAttr() & mask) != 0; }
   // The map's flag word (bit 0: guilds show their own colours).

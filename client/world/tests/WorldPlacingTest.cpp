@@ -134,8 +134,12 @@ TEST_F(WorldPlacing, AUnitAtTheOriginGoesToTheFirstSpawnPoint) {
 // and leaves one its caller registered as it is.
 TEST_F(WorldPlacing, WithTheWorkersOnThePlacingRegistersTheNewPilot) {
   LoadWithSpawn(true);
-  const int32_t iKept = g_iUseAddUnitThread;
-  g_iUseAddUnitThread = 1;
+  // Put back however the test ends: a later test must not find the workers on.
+  struct SWorkersOn {
+    const int32_t iKept = g_iUseAddUnitThread;
+    SWorkersOn() { g_iUseAddUnitThread = 1; }
+    ~SWorkersOn() { g_iUseAddUnitThread = iKept; }
+  } kWorkersOn;
   ASSERT_NE(world->AddUnit(Unit(UT_MONSTER, 70, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
   EXPECT_NE(Pilots().FindPilot(PlacedGuid(70)), nullptr);
 
@@ -155,7 +159,6 @@ TEST_F(WorldPlacing, WithTheWorkersOnThePlacingRegistersTheNewPilot) {
   ASSERT_NE(world->AddUnit(pkOwn, pkOwnPilot, 0.0f), nullptr);
   EXPECT_EQ(Pilots().FindPilot(PlacedGuid(72)), pkOwnPilot);
   EXPECT_FALSE(kRegistry.Saw("already exist")) << "registered once";
-  g_iUseAddUnitThread = iKept;
 }
 
 TEST_F(WorldPlacing, ASecondAddMovesTheObjectPlacedBefore) {
@@ -747,7 +750,8 @@ TEST_F(WorldPlacing, AnNpcOfTheFreeKindMovesFreely) {
   }
 }
 
-// On a house map the frame reaches the local player's house; elsewhere not.
+// On a house map the frame reaches the house the local player owns (not
+// the player itself, nor another player's house); elsewhere nothing.
 TEST_F(WorldPlacing, OnAHouseMapTheLocalPlayersHouseTakesTheFrame) {
   uint8_t uiId = 135;
   for (const int32_t iAttr : {2048, 0}) {
@@ -755,14 +759,19 @@ TEST_F(WorldPlacing, OnAHouseMapTheLocalPlayersHouseTakesTheFrame) {
     LoadWithSpawn(true);
     world->SetAttr(iAttr);
     world->SetRunMode(1);
-    services.updatedHouses.clear();
-    Pilots().SetPlayerPilot(PlacedGuid(uiId));
+    const Kt::GUID kPlayer = PlacedGuid(uiId);
+    Pilots().SetPlayerPilot(kPlayer);
     ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, uiId, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+    ASSERT_NE(world->AddUnit(Unit(UT_MYHOME, uiId + 1, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f), nullptr);
+    CUnit* pkOwned = Unit(UT_MYHOME, uiId + 2, 7, POINT3(1.0f, 2.0f, 3.0f));
+    dynamic_cast<QdMyHome*>(pkOwned)->SetOwnerGuid(kPlayer);
+    ASSERT_NE(world->AddUnit(pkOwned, nullptr, 0.0f), nullptr);
+    services.updatedHouses.clear();
     world->UpdateWorld(1.0f, 0.016f);
-    const std::vector<Kt::GUID> kExpected = iAttr == 2048 ? std::vector<Kt::GUID>{PlacedGuid(uiId)}
+    const std::vector<Kt::GUID> kExpected = iAttr == 2048 ? std::vector<Kt::GUID>{PlacedGuid(uiId + 2)}
                                                           : std::vector<Kt::GUID>{};
     EXPECT_EQ(services.updatedHouses, kExpected);
-    ++uiId;
+    uiId += 3;
   }
   g_kSkillTree.ClearNodes();
 }
