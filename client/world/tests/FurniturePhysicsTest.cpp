@@ -124,3 +124,36 @@ TEST_F(FurniturePhysics, WithoutASceneOrAPropNothingIsMade) {
   EXPECT_EQ(spChair->GetPhysXActor(), nullptr);
   spChair->ReleasePhysX();
 }
+
+TEST_F(FurniturePhysics, APropWhoseBodyDrivesNoNodeOfThePieceStillLeavesTheSceneOnRelease) {
+  // The prop's body follows "Ghost", a node of the file beside the piece's
+  // mesh: the prop stands in the scene without a body linked to the piece.
+  NiPointer<NiNode> spMesh = new NiNode;
+  spMesh->SetName("stool_mesh");
+  NiPointer<NiNode> spGhost = new NiNode;
+  spGhost->SetName("Ghost");
+  NiPointer<NiPhysXShapeDesc> spSphere = new NiPhysXShapeDesc;
+  spSphere->FromSphereDesc(NxSphereShapeDesc());
+  auto* pkBody = new NiPhysXActorDesc;
+  pkBody->SetDescription("ghost", 0, 0, 0, nullptr, {spSphere});
+  pkBody->SetSource(new NiPhysXKinematicSrc(spGhost, nullptr));
+  NiPointer<NiPhysXScene> spProp = new NiPhysXScene;
+  auto* pkDesc = new NiPhysXSceneDesc;
+  pkDesc->AddActor(pkBody);
+  spProp->SetSnapshot(pkDesc);
+  spProp->AddSource(pkBody->GetSource());
+  NiNIFStream kStream;
+  kStream.InsertObject(spMesh);
+  kStream.InsertObject(spGhost);
+  kStream.InsertObject(spProp);
+  const std::string kPath = items.WriteMeshStream("stool.nif", kStream);
+  items.Define({{kBench, {{5040, 1}}}}, {{kBench, "<FURNITURE NAME='stool'><MESH>" + kPath + "</MESH></FURNITURE>"}});
+
+  NiPointer<QdFurniture> spStool = QdFurniture::GetFurnitureFromDef(kBench);
+  ASSERT_NE(spStool, nullptr);
+  spStool->InitPhysX(scene, 13);
+  ASSERT_EQ(scene->GetChildCount(), 1u);
+  EXPECT_EQ(spStool->GetPhysXActor(), nullptr);
+  spStool->ReleasePhysX();
+  EXPECT_EQ(scene->GetChildCount(), 0u) << "the prop's bodies leave with the piece";
+}
