@@ -600,6 +600,45 @@ TEST_F(HomeFurniture, AnNpcsPieceNeedsThatNpc) {
   EXPECT_FALSE(home->IsArrangeMode());
 }
 
+TEST_F(HomeFurniture, AnItemChangeSettlesItsPieceAlsoWhenNothingIsBeingArranged) {
+  BuildSurfaces();
+  // The table's placement record: (-30, -40, 0), no turn, no parent.
+  const Bytes kRecord = {0x03, 0x00, 0, 0, 0xF0, 0xC1, 0, 0, 0x20, 0xC2, 0, 0, 0, 0, 0x00, 0x00,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
+    kOut = kRecord;
+    return iKind == 3;
+  };
+  const Kt::GUID kGuid = PutInHouse(kTable, 0);
+  QdFurniture* pkTable = Add(kTable, kGuid);
+  ASSERT_NE(pkTable, nullptr);
+  const auto TakenCells = [&] {
+    std::vector<NiPoint3> kTaken;
+    for (const QdWall::stWallCell& kCell : home->GetWall(QdWall::TYPE_FLOOR)->GetCells()) {
+      if (kCell.pkOccupant == pkTable) kTaken.push_back(kCell.spNode->GetWorldTranslate());
+    }
+    return kTaken;
+  };
+  const std::vector<NiPoint3> kBefore = TakenCells();
+  ASSERT_FALSE(kBefore.empty());
+  ASSERT_FALSE(home->IsArrangeMode());
+
+  home->AddFurnitureFromItem(kGuid);
+  EXPECT_EQ(home->GetArrangingFurniture(), nullptr) << "nothing is left held";
+  EXPECT_FALSE(home->IsArrangeMode());
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -30.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -40.0f, 1e-3f);
+  const std::vector<NiPoint3> kAfter = TakenCells();
+  EXPECT_FALSE(kAfter.empty());
+  EXPECT_NE(kAfter, kBefore) << "the cells it left are free";
+
+  const Kt::GUID kLampGuid = Kt::GUID::Create();
+  ASSERT_TRUE(home->BeginArrangeNewFurniture(kLamp, kLampGuid));
+  ASSERT_NE(home->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(home->GetArrangingFurniture()->GetGuid(), kLampGuid) << "a new piece can be held";
+  HomeServices::Get() = HomeServices();
+}
+
 TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
   BuildSurfaces();
   std::vector<std::string> scripts;
