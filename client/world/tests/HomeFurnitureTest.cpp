@@ -84,6 +84,14 @@ class HomeFurniture : public WorldFixture {
     ASSERT_NE(home->GetWall(QdWall::TYPE_WALL), nullptr);
   }
   Kt::GUID PutInHouse(int32_t iItemNo, uint8_t bySlot) { return ::PutInHouse(unit, iItemNo, bySlot); }
+  // Every item carries the given placement record (item info kind 3).
+  void SetPlacementRecord(const Bytes& kRecord) {
+    placement = kRecord;
+    HomeServices::Get().itemInfoBytes = [this](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
+      kOut = placement;
+      return iKind == 3;
+    };
+  }
   // 17233: house GUID, then the item's (bag, slot).
   Bytes RemovalOf(uint8_t bySlot) const {
     Bytes kBytes = {0x51, 0x43};
@@ -104,6 +112,7 @@ class HomeFurniture : public WorldFixture {
   QdHome* home = nullptr;
   std::vector<int32_t> boxes;
   std::vector<std::string> closed;
+  Bytes placement;
 };
 
 }  // namespace
@@ -605,10 +614,7 @@ TEST_F(HomeFurniture, AnItemChangeSettlesItsPieceAlsoWhenNothingIsBeingArranged)
   // The table's placement record: (-30, -40, 0), no turn, no parent.
   const Bytes kRecord = {0x03, 0x00, 0, 0, 0xF0, 0xC1, 0, 0, 0x20, 0xC2, 0, 0, 0, 0, 0x00, 0x00,
                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
-  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
-    kOut = kRecord;
-    return iKind == 3;
-  };
+  SetPlacementRecord(kRecord);
   const Kt::GUID kGuid = PutInHouse(kTable, 0);
   QdFurniture* pkTable = Add(kTable, kGuid);
   ASSERT_NE(pkTable, nullptr);
@@ -646,10 +652,7 @@ TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
   // Every item's placement record: (-50, -60, 0), no turn, no parent.
   const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x00, 0x00,
                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
-  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
-    kOut = kRecord;
-    return iKind == 3;
-  };
+  SetPlacementRecord(kRecord);
   const Kt::GUID kTableGuid = PutInHouse(kTable, 0);
   const Kt::GUID kUnknownGuid = PutInHouse(99999, 1);
 
