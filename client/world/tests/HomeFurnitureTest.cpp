@@ -53,8 +53,10 @@ class HomeFurniture : public WorldFixture {
     home->SetMyHome(&unit);
   }
   ~HomeFurniture() override {
-    world->ReleaseHome();
+    // Hooks set by a test capture its locals, gone by now; the interior's
+    // teardown would call them.
     HomeServices::Get() = HomeServices();
+    world->ReleaseHome();
   }
 
   // A mesh without attach points.
