@@ -85,7 +85,9 @@ void QdFurniture::LinkPropBodies(NiPhysXScene& kProp, NiPhysXScene& kScene, int3
 }
 
 void QdFurniture::ReleasePhysX() {
-  if (m_pkPhysXScene != nullptr && m_pkPhysXActor != nullptr) {
+  // A prop whose bodies drive none of the piece's nodes stands in the scene
+  // all the same: it leaves too.
+  if (m_pkPhysXScene != nullptr && !m_kPhysXProps.empty()) {
     WorldPhysicsLock kLock(GetWorld() != nullptr);
     for (const NiPointer<NiPhysXKinematicSrc>& spLink : m_kPhysXLinks) m_pkPhysXScene->DeleteSource(spLink);
     // Detaching takes the props' bodies out of the physics world.

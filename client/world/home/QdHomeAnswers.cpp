@@ -61,10 +61,13 @@ void QdHome::AddFurnitureFromItem(const Kt::GUID& kItemGuid) {
         RefreshBuffDisplay();
         return;
       }
-    } else if (GetWall(GetWallTypetoFurniture(pkPlaced->GetFurnitureType())) != nullptr) {
-      PickUpFurniture(pkPlaced);
     }
     if (GetWall(GetWallTypetoFurniture(pkPlaced->GetFurnitureType())) == nullptr) return;
+    // The server settles the piece whether or not its owner is arranging
+    // (an edit given up before the item came): the mode lasts until the drop,
+    // so that the piece leaves its old cells and is never left held.
+    SetArrangeMode(true);
+    PickUpFurniture(pkPlaced);
     m_pkArrangingFurniture = pkPlaced;
   }
   QdWall* pkWall = GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType()));

@@ -18,7 +18,12 @@ constexpr float kTileQuarterTurn = 1.5707964f;
 constexpr float kTileHalfTurn = 3.1415927f;
 constexpr float kTileThreeQuarterTurns = 4.712389f;
 
-int64_t CellsAlong(float fLength) { return static_cast<int64_t>(std::ceil(fLength / QdWall::CELL_SIZE)); }
+// A length beyond any grid (or no number at all) counts one cell too many.
+int64_t CellsAlong(float fLength) {
+  const float fCells = std::ceil(fLength / QdWall::CELL_SIZE);
+  if (!(std::fabs(fCells) <= static_cast<float>(kMostCellsOnASide))) return kMostCellsOnASide + 1;
+  return static_cast<int64_t>(fCells);
+}
 
 // The block of a wall's second face whose far piece is left out.
 int32_t GapBlockOf(int32_t iCols2) {

@@ -39,21 +39,28 @@ class FurniturePhysics : public ::testing::Test {
     pkSeat->SetName("Seat");
     pkSeat->SetTranslate(NiPoint3(0.0f, 0.0f, 10.0f));
     spMesh->AttachChild(pkSeat);
+    DefinePiece("bench", spMesh, pkSeat, nullptr);
+  }
+  // The piece's mesh file: the mesh, the node beside it when given, and a
+  // physics prop with one kinematic body driven by the given node.
+  void DefinePiece(const std::string& kName, NiNode* pkMesh, NiNode* pkDriver, NiNode* pkBeside) {
     NiPointer<NiPhysXShapeDesc> spBox = new NiPhysXShapeDesc;
     spBox->FromSphereDesc(NxSphereShapeDesc());
     auto* pkBody = new NiPhysXActorDesc;
-    pkBody->SetDescription("seat", 0, 0, 0, nullptr, {spBox});
-    pkBody->SetSource(new NiPhysXKinematicSrc(pkSeat, nullptr));
+    pkBody->SetDescription(kName.c_str(), 0, 0, 0, nullptr, {spBox});
+    pkBody->SetSource(new NiPhysXKinematicSrc(pkDriver, nullptr));
     NiPointer<NiPhysXScene> spProp = new NiPhysXScene;
     auto* pkDesc = new NiPhysXSceneDesc;
     pkDesc->AddActor(pkBody);
     spProp->SetSnapshot(pkDesc);
     spProp->AddSource(pkBody->GetSource());
     NiNIFStream kStream;
-    kStream.InsertObject(spMesh);
+    kStream.InsertObject(pkMesh);
+    if (pkBeside != nullptr) kStream.InsertObject(pkBeside);
     kStream.InsertObject(spProp);
-    const std::string kPath = items.WriteMeshStream("bench.nif", kStream);
-    items.Define({{kBench, {{5040, 1}}}}, {{kBench, "<FURNITURE NAME='bench'><MESH>" + kPath + "</MESH></FURNITURE>"}});
+    const std::string kPath = items.WriteMeshStream(kName + ".nif", kStream);
+    items.Define({{kBench, {{5040, 1}}}},
+                 {{kBench, "<FURNITURE NAME='" + kName + "'><MESH>" + kPath + "</MESH></FURNITURE>"}});
   }
   ~FurniturePhysics() override {
     scene = nullptr;
@@ -123,4 +130,22 @@ TEST_F(FurniturePhysics, WithoutASceneOrAPropNothingIsMade) {
   EXPECT_EQ(scene->GetChildCount(), 0u);
   EXPECT_EQ(spChair->GetPhysXActor(), nullptr);
   spChair->ReleasePhysX();
+}
+
+TEST_F(FurniturePhysics, APropWhoseBodyDrivesNoNodeOfThePieceStillLeavesTheSceneOnRelease) {
+  // The prop's body follows "Ghost", a node of the file beside the piece's
+  // mesh: the prop stands in the scene without a body linked to the piece.
+  NiPointer<NiNode> spMesh = new NiNode;
+  spMesh->SetName("stool_mesh");
+  NiPointer<NiNode> spGhost = new NiNode;
+  spGhost->SetName("Ghost");
+  DefinePiece("stool", spMesh, spGhost, spGhost);
+
+  NiPointer<QdFurniture> spStool = QdFurniture::GetFurnitureFromDef(kBench);
+  ASSERT_NE(spStool, nullptr);
+  spStool->InitPhysX(scene, 13);
+  ASSERT_EQ(scene->GetChildCount(), 1u);
+  EXPECT_EQ(spStool->GetPhysXActor(), nullptr);
+  spStool->ReleasePhysX();
+  EXPECT_EQ(scene->GetChildCount(), 0u) << "the prop's bodies leave with the piece";
 }

@@ -53,8 +53,10 @@ class HomeFurniture : public WorldFixture {
     home->SetMyHome(&unit);
   }
   ~HomeFurniture() override {
-    world->ReleaseHome();
+    // Hooks set by a test capture its locals, gone by now; the interior's
+    // teardown would call them.
     HomeServices::Get() = HomeServices();
+    world->ReleaseHome();
   }
 
   // A mesh without attach points.
@@ -84,6 +86,14 @@ class HomeFurniture : public WorldFixture {
     ASSERT_NE(home->GetWall(QdWall::TYPE_WALL), nullptr);
   }
   Kt::GUID PutInHouse(int32_t iItemNo, uint8_t bySlot) { return ::PutInHouse(unit, iItemNo, bySlot); }
+  // Every item carries the given placement record (item info kind 3).
+  void SetPlacementRecord(const Bytes& kRecord) {
+    placement = kRecord;
+    HomeServices::Get().itemInfoBytes = [this](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
+      kOut = placement;
+      return iKind == 3;
+    };
+  }
   // 17233: house GUID, then the item's (bag, slot).
   Bytes RemovalOf(uint8_t bySlot) const {
     Bytes kBytes = {0x51, 0x43};
@@ -104,6 +114,7 @@ class HomeFurniture : public WorldFixture {
   QdHome* home = nullptr;
   std::vector<int32_t> boxes;
   std::vector<std::string> closed;
+  Bytes placement;
 };
 
 }  // namespace
@@ -600,6 +611,42 @@ TEST_F(HomeFurniture, AnNpcsPieceNeedsThatNpc) {
   EXPECT_FALSE(home->IsArrangeMode());
 }
 
+TEST_F(HomeFurniture, AnItemChangeSettlesItsPieceAlsoWhenNothingIsBeingArranged) {
+  BuildSurfaces();
+  // The table's placement record: (-30, -40, 0), no turn, no parent.
+  const Bytes kRecord = {0x03, 0x00, 0, 0, 0xF0, 0xC1, 0, 0, 0x20, 0xC2, 0, 0, 0, 0, 0x00, 0x00,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+  SetPlacementRecord(kRecord);
+  const Kt::GUID kGuid = PutInHouse(kTable, 0);
+  QdFurniture* pkTable = Add(kTable, kGuid);
+  ASSERT_NE(pkTable, nullptr);
+  const auto TakenCells = [&] {
+    std::vector<NiPoint3> kTaken;
+    for (const QdWall::stWallCell& kCell : home->GetWall(QdWall::TYPE_FLOOR)->GetCells()) {
+      if (kCell.pkOccupant == pkTable) kTaken.push_back(kCell.spNode->GetWorldTranslate());
+    }
+    return kTaken;
+  };
+  const std::vector<NiPoint3> kBefore = TakenCells();
+  ASSERT_FALSE(kBefore.empty());
+  ASSERT_FALSE(home->IsArrangeMode());
+
+  home->AddFurnitureFromItem(kGuid);
+  EXPECT_EQ(home->GetArrangingFurniture(), nullptr) << "nothing is left held";
+  EXPECT_FALSE(home->IsArrangeMode());
+  EXPECT_NEAR(pkTable->GetWorldTranslate().x, -30.0f, 1e-3f);
+  EXPECT_NEAR(pkTable->GetWorldTranslate().y, -40.0f, 1e-3f);
+  const std::vector<NiPoint3> kAfter = TakenCells();
+  EXPECT_FALSE(kAfter.empty());
+  EXPECT_NE(kAfter, kBefore) << "the cells it left are free";
+
+  const Kt::GUID kLampGuid = Kt::GUID::Create();
+  ASSERT_TRUE(home->BeginArrangeNewFurniture(kLamp, kLampGuid));
+  ASSERT_NE(home->GetArrangingFurniture(), nullptr);
+  EXPECT_EQ(home->GetArrangingFurniture()->GetGuid(), kLampGuid) << "a new piece can be held";
+  HomeServices::Get() = HomeServices();
+}
+
 TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
   BuildSurfaces();
   std::vector<std::string> scripts;
@@ -607,10 +654,7 @@ TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
   // Every item's placement record: (-50, -60, 0), no turn, no parent.
   const Bytes kRecord = {0x03, 0x00, 0, 0, 0x48, 0xC2, 0, 0, 0x70, 0xC2, 0, 0, 0, 0, 0x00, 0x00,
                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
-  HomeServices::Get().itemInfoBytes = [&](const QdBase_Item&, int16_t iKind, Bytes& kOut) {
-    kOut = kRecord;
-    return iKind == 3;
-  };
+  SetPlacementRecord(kRecord);
   const Kt::GUID kTableGuid = PutInHouse(kTable, 0);
   const Kt::GUID kUnknownGuid = PutInHouse(99999, 1);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -142,6 +143,9 @@ TEST_F(WallGrid, SizesThatGiveNoGridAreRefused) {
       {QdWall::TYPE_FLOOR, NiPoint3(0.0f, 50.0f, 0.0f), false, 0},
       {QdWall::TYPE_FLOOR, NiPoint3(-50.0f, 50.0f, 0.0f), false, 0},
       {QdWall::TYPE_FLOOR, NiPoint3(1e9f, 1e9f, 0.0f), false, 0},
+      {QdWall::TYPE_FLOOR, NiPoint3(1e30f, 50.0f, 0.0f), false, 0},
+      {QdWall::TYPE_FLOOR, NiPoint3(-1e30f, 50.0f, 0.0f), false, 0},
+      {QdWall::TYPE_FLOOR, NiPoint3(std::nanf(""), 50.0f, 0.0f), false, 0},
       {QdWall::TYPE_WALL, NiPoint3(200.0f, 200.0f, 0.0f), false, 0},
       {2, NiPoint3(200.0f, 200.0f, 0.0f), false, 0},
   };

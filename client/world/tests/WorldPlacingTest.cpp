@@ -55,6 +55,9 @@ class WorldPlacing : public WorldFixture {
     services.floorZ = -5.0f;
   }
   ~WorldPlacing() override {
+    // The house hooks of a test capture its locals, gone by now (also when
+    // an assertion ended the test early); the interior's teardown calls them.
+    HomeServices::Get() = HomeServices();
     world.reset();
     for (NameRecordingActor* pkActor : made) pkActor->SetPilot(nullptr);
     made.clear();
@@ -313,7 +316,6 @@ TEST_F(WorldPlacing, TheArrivingHouseUnitBuildsItsInteriorFromItsBag) {
   EXPECT_EQ(items.recorder.sent[0].size(), 20u);
   EXPECT_EQ(items.recorder.sent[0][19], 2);
   EXPECT_TRUE(pkHome->GetWaitList().empty());
-  HomeServices::Get() = HomeServices();
 }
 
 TEST_F(WorldPlacing, ANewPieceIsAskedForFromThePlayersBagWhereItIsHeld) {
@@ -464,7 +466,6 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   EXPECT_EQ(boxes.size(), uiBoxes);
   EXPECT_EQ(pkHome->GetArrangingFurniture()->GetItemNo(), kTable);
   pkHome->CancelArrange();
-  HomeServices::Get() = HomeServices();
   g_kSkillTree.ClearNodes();
 }
 
