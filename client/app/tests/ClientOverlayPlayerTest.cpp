@@ -160,6 +160,34 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;
 }
 
+// With the add-unit workers on, a new pilot is registered by its worker;
+// a view's copy has none and is registered all the same.
+TEST_F(ClientOverlayPlayerTest, AViewsCopyIsRegisteredWithTheAddUnitWorkersOn) {
+  FakeUnit kSourceUnit(UT_PLAYER);
+  kSourceUnit.SetAbil(2, 1, false, false);
+  OverlaySourcePilot kSourcePilot(&kSourceUnit);
+  NiPointer<QdActor> spSource = new QdActor;
+  spSource->SetPilot(&kSourcePilot);
+  ClientServicesRecorder kFiles;
+  kFiles.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter'/></CLASS>";
+  OverlayPilots().ReadClassID("ClassNo.xml");
+  const PilotSeams kSavedSeams = Kt::TSingleton<PilotSeams>::Instance();
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [](const std::string&, int32_t, const char*) {
+    return new QdActor;
+  };
+  apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+  g_iUseAddUnitThread = 1;
+  NiPointer<QdActor> spCopy = dynamic_cast<QdActor*>(m_kServices.CopyActorForView(*spSource, false));
+  ASSERT_NE(spCopy, nullptr);
+  ASSERT_NE(spCopy->GetQdPilot(), nullptr);
+  const Kt::GUID kCopyGuid = spCopy->GetQdPilot()->GetGuid();
+  EXPECT_EQ(OverlayPilots().FindActor(kCopyGuid), spCopy);
+  spCopy->SetPilot(nullptr);
+  EXPECT_TRUE(OverlayPilots().RemovePilot(kCopyGuid));
+  spSource->SetPilot(nullptr);
+  Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;
+}
+
 // A view's pet copy is a new pet unit of the source's class, level and
 // gender under a "PET" pilot, driven by this client, idling as itself with
 // the source's kind and colour; a pilot whose object is no pet is taken
