@@ -42,6 +42,16 @@ void DiscardPilot(const Kt::GUID& kGuid, QdPilot* pkPilot) {
   if (pkObject != nullptr && kSeams.releaseWorldObject) kSeams.releaseWorldObject(pkObject);
 }
 
+// With the add-unit workers on a new pilot waits for its worker to be
+// registered; a view's copy has none, so it is registered here (its GUID
+// is new) and the registry finds and releases it as without the workers.
+QdPilot* NewRegisteredPilot(const Kt::GUID& kGuid, int32_t iClass, int32_t iGender, const char* pcParam) {
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  QdPilot* pkPilot = kPilots.NewPilot(kGuid, iClass, iGender, pcParam);
+  if (pkPilot != nullptr && g_iUseAddUnitThread == 1) kPilots.InsertPilot(kGuid, pkPilot);
+  return pkPilot;
+}
+
 }  // namespace
 
 // A new pilot of the source's class, level and gender wearing its look;
@@ -62,8 +72,7 @@ IActor* QdClientOverlayServices::CopyActorForView(IActor& kSource, bool bPet) {
 
 QdActor* QdClientOverlayServices::CopyPlayerForView(QdActor& kSource, const QdPilot& kSourcePilot) {
   const Kt::GUID kGuid = Kt::GUID::Create();
-  QdPilotMan& kPilots = QdPilotMan::Get();
-  QdPilot* pkPilot = kPilots.NewPilot(kGuid, kSourcePilot.GetAbil(2), kSourcePilot.GetAbil(3), nullptr);
+  QdPilot* pkPilot = NewRegisteredPilot(kGuid, kSourcePilot.GetAbil(2), kSourcePilot.GetAbil(3), nullptr);
   auto* pkCopy = pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
   if (pkCopy == nullptr || pkPilot->GetUnit() == nullptr) {
     DiscardPilot(kGuid, pkPilot);
@@ -87,11 +96,10 @@ QdActor* QdClientOverlayServices::CopyPetForView(QdActor& kSource, const QdPilot
   auto* pkSourcePet = dynamic_cast<QdActorPet*>(&kSource);
   if (pkSourcePet == nullptr) return nullptr;
   const Kt::GUID kGuid = Kt::GUID::Create();
-  QdPilotMan& kPilots = QdPilotMan::Get();
   const int32_t iClass = kSourcePilot.GetAbil(2);
   const int32_t iLevel = kSourcePilot.GetAbil(1);
   const int32_t iGender = kSourcePilot.GetAbil(3);
-  QdPilot* pkPilot = kPilots.NewPilot(kGuid, iClass, iGender, "PET");
+  QdPilot* pkPilot = NewRegisteredPilot(kGuid, iClass, iGender, "PET");
   auto* pkCopy = pkPilot != nullptr ? dynamic_cast<QdActorPet*>(pkPilot->GetWorldObject()) : nullptr;
   if (pkCopy == nullptr) {
     DiscardPilot(kGuid, pkPilot);

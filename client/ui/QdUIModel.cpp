@@ -182,12 +182,12 @@ NiNode* QdUIModel::GetNIF(const std::string& kName) const {
 
 IActor* QdUIModel::GetPlayerActor(const std::string& kName) const {
   const auto kFound = m_kPlayers.find(kName);
-  return kFound == m_kPlayers.end() ? nullptr : kFound->second.actor;
+  return kFound == m_kPlayers.end() ? nullptr : LiveActor(kFound->second);
 }
 
 IActor* QdUIModel::GetPetActor(const std::string& kName) const {
   const auto kFound = m_kPets.find(kName);
-  return kFound == m_kPets.end() ? nullptr : kFound->second.actor;
+  return kFound == m_kPets.end() ? nullptr : LiveActor(kFound->second);
 }
 
 bool QdUIModel::AddActor(const std::string& kName, NiActorManager* pkManager, bool bClone, bool) {
@@ -254,9 +254,9 @@ bool QdUIModel::AddActorCopy(std::map<std::string, ActorSlot>& kTable, const std
       kTable.erase(kName);
       return false;
     }
-    kSlot = ActorSlot{pkCopy, !bPet, true};
+    kSlot = ActorSlot{pkCopy, !bPet, true, pkCopy ? pkCopy->GetPilotGuid() : Kt::GUID()};
   } else {
-    kSlot = ActorSlot{pkSource, false, false};
+    kSlot = ActorSlot{pkSource, false, false, pkSource ? pkSource->GetPilotGuid() : Kt::GUID()};
   }
   if (!kSlot.actor) return false;
   if (kSlot.madeHere) {
@@ -264,6 +264,11 @@ bool QdUIModel::AddActorCopy(std::map<std::string, ActorSlot>& kTable, const std
     ResetModelTransform(OverlayServices().ActorRoot(*kSlot.actor), bFit);
   }
   return true;
+}
+
+// An actor its world has removed since is gone with its pilot.
+IActor* QdUIModel::LiveActor(const ActorSlot& kSlot) {
+  return kSlot.actor && OverlayServices().FindActor(kSlot.guid) == kSlot.actor ? kSlot.actor : nullptr;
 }
 
 bool QdUIModel::DelActor(const std::string& kName) {
@@ -280,8 +285,7 @@ bool QdUIModel::DelSlot(std::map<std::string, ActorSlot>& kTable, const std::str
   const auto kFound = kTable.find(kName);
   if (kFound == kTable.end()) return false;
   const ActorSlot& kSlot = kFound->second;
-  if (kSlot.actor && kSlot.madeHere && IWorld::GetCurrent())
-    OverlayServices().RemoveFromWorld(kSlot.actor->GetPilotGuid());
+  if (kSlot.actor && kSlot.madeHere && IWorld::GetCurrent()) OverlayServices().RemoveFromWorld(kSlot.guid);
   kTable.erase(kFound);
   return true;
 }
@@ -392,7 +396,8 @@ void QdUIModel::Rotate(float x, float y, float z) {
   for (auto& kEntry : m_kNIFs) kTurnNode(kEntry.second);
   for (auto* pkTable : {&m_kPlayers, &m_kPets})
     for (auto& kEntry : *pkTable)
-      if (kEntry.second.actor && kEntry.second.madeHere) OverlayServices().TurnActorInView(*kEntry.second.actor, kTurn);
+      if (IActor* pkActor = LiveActor(kEntry.second); pkActor && kEntry.second.madeHere)
+        OverlayServices().TurnActorInView(*pkActor, kTurn);
 }
 
 void QdUIModel::ResetModelTransform(NiAVObject* pkNode, bool bFit) {
@@ -493,14 +498,14 @@ bool QdUIModel::Update(float fAccumTime, float fFrameTime) {
   IWorld* pkWorld = IWorld::GetCurrent();
   for (auto* pkTable : {&m_kPlayers, &m_kPets})
     for (auto& kEntry : *pkTable)
-      if (pkWorld && kEntry.second.owns && kEntry.second.actor)
-        OverlayServices().UpdateActorInView(*kEntry.second.actor, pkWorld->GetAccumTime(), fFrameTime);
+      if (IActor* pkActor = LiveActor(kEntry.second); pkWorld && kEntry.second.owns && pkActor)
+        OverlayServices().UpdateActorInView(*pkActor, pkWorld->GetAccumTime(), fFrameTime);
   return true;
 }
 
 void QdUIModel::DrawSlots(const std::map<std::string, ActorSlot>& kTable, bool bPets) {
   for (const auto& kEntry : kTable) {
-    IActor* pkActor = kEntry.second.actor;
+    IActor* pkActor = LiveActor(kEntry.second);
     if (!pkActor) continue;
     if (kEntry.second.madeHere) pkActor->SetHide(false);
     OverlayServices().DrawActorInView(*pkActor, m_spCamera, bPets);

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "base/text/GUID.h"
 #include "base/util/POINT2.h"
 #include "client/ui/QdUIDrawObject.h"
 #include "client/uiscript/UIModelView.h"
@@ -42,11 +43,14 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   };
   // An actor of the world or a copy of one; only what the view made is
   // shown, hidden, turned or removed from the world by it, and only player
-  // copies are advanced with the world.
+  // copies are advanced with the world. The world owns the actor: the
+  // slot keeps its pilot's GUID and reaches the actor only while the
+  // pilot registry still has it there.
   struct ActorSlot {
     IActor* actor = nullptr;
     bool owns = false;
     bool madeHere = false;
+    Kt::GUID guid;
   };
 
   // Null without a renderer or when the texture cannot be made.
@@ -132,6 +136,7 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   bool DelSlot(std::map<std::string, ActorSlot>& kTable, const std::string& kName);
   void DrawSlots(const std::map<std::string, ActorSlot>& kTable, bool bPets);
   bool IsHidden(const std::list<std::string>& kHidden, const std::string& kName) const;
+  static IActor* LiveActor(const ActorSlot& kSlot);
 
   std::map<std::string, NiPointer<NiActorManager>> m_kActors;
   std::map<std::string, int32_t> m_kAnimations;

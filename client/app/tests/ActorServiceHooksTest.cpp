@@ -30,6 +30,7 @@
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "rules/player/QdPlayer.h"
@@ -176,7 +177,13 @@ TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeT
   EXPECT_FALSE(services.followsCharacterAlpha(spPlain));
   NiPointer<NiObject> spClone = spParticle->Clone();
   EXPECT_TRUE(services.followsCharacterAlpha(static_cast<NiAVObject*>(static_cast<NiObject*>(spClone)))) << "a copy keeps the mark";
-  ASSERT_TRUE(services.setParticleFrequency);
+  // The speed reaches the controllers of the particle's children.
+  NiPointer<NiNode> spChild = new NiNode;
+  spParticle->AttachChild(spChild);
+  NiPointer<NiTransformController> spController = new NiTransformController;
+  spController->SetTarget(spChild);
+  services.setParticleFrequency(spParticle, 1.5f);
+  EXPECT_FLOAT_EQ(spController->GetFrequency(), 1.5f);
 }
 
 TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {

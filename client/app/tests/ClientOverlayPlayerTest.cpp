@@ -105,8 +105,9 @@ TEST_F(ClientOverlayPlayerTest, EitherPromotionActionCounts) {
 }
 
 // A view's copy of a player is a new registered pilot of the source's class
-// and gender (its class table path tells), free of the bidirection lock;
-// pets and actors without a pilot are not copied.
+// and gender (its class table path tells), free of the bidirection lock,
+// registered with or without the add-unit workers; pets and actors without
+// a pilot are not copied.
 TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   FakeUnit kSourceUnit(UT_PLAYER);
   kSourceUnit.SetAbil(2, 1, false, false);
@@ -155,6 +156,18 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
     EXPECT_EQ(kWorld.FindObject(kInWorldGuid), pkInWorld);
     pkInWorld->SetPilot(nullptr);
     EXPECT_TRUE(OverlayPilots().RemovePilot(kInWorldGuid));
+  }
+  {
+    // With the add-unit workers on, a new pilot waits for its worker to be
+    // registered; a copy has none and is registered all the same.
+    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    auto* pkRegistered = dynamic_cast<QdActor*>(m_kServices.CopyActorForView(*spSource, false));
+    ASSERT_NE(pkRegistered, nullptr);
+    const Kt::GUID kRegisteredGuid = pkRegistered->GetQdPilot()->GetGuid();
+    EXPECT_EQ(OverlayPilots().FindActor(kRegisteredGuid), pkRegistered);
+    pkRegistered->SetPilot(nullptr);
+    EXPECT_TRUE(OverlayPilots().RemovePilot(kRegisteredGuid));
   }
   spSource->SetPilot(nullptr);
   Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;

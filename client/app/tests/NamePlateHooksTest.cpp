@@ -59,9 +59,9 @@ TEST_F(TitleGradeTest, TheDefinitionGivesTheGradeAndWithoutOneTheRarityDoes) {
   EXPECT_EQ(titleItemGrade(kItem), 0);
 }
 
-// An enchant level's shown level and template text come from its grade
-// table row; a level without a row has none.
-TEST(EnchantLevelHookTest, TheGradeRowGivesTheShownLevelAndTheTemplateText) {
+// An enchant level's shown level, template text and effects come from its
+// grade table row; a level without a row has none.
+TEST(EnchantLevelHookTest, TheGradeRowGivesTheShownLevelTheTemplateTextAndTheEffects) {
   apptest::SavedActorHooks kSavedHooks;
   InstallClientActorServices();
   const auto& enchantLevel = ActorNameServices::Get().enchantLevel;
@@ -70,6 +70,8 @@ TEST(EnchantLevelHookTest, TheGradeRowGivesTheShownLevelAndTheTemplateText) {
   tagTblDefTable169& kRow = tabletest::At<169>(kTables)[tagTBL_KEY<int>(12)];
   kRow.grade = 3;
   kRow.f2 = 401200;
+  const std::string kNames[6] = {"ef_a", "", "ef_c", "p_a", "p_b", ""};
+  for (size_t i = 0; i < 6; ++i) kRow.f3[i] = kNames[i];
   CTableDataManager& kTableData = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(tabletest::Fill(kTableData, kTables));
   int32_t iShown = -1;
@@ -79,6 +81,14 @@ TEST(EnchantLevelHookTest, TheGradeRowGivesTheShownLevelAndTheTemplateText) {
   EXPECT_EQ(iTextNo, 401200);
   EXPECT_FALSE(enchantLevel(13, iShown, iTextNo));
   EXPECT_FALSE(enchantLevel(-1, iShown, iTextNo)) << "a pilot without a unit";
+  const auto& enchantLevelEffects = ActorServices::Get().enchantLevelEffects;
+  ASSERT_TRUE(enchantLevelEffects);
+  std::vector<std::pair<std::string, std::string>> kEffects;
+  ASSERT_TRUE(enchantLevelEffects(12, kEffects));
+  EXPECT_EQ(kEffects, (std::vector<std::pair<std::string, std::string>>{{"ef_a", "p_a"}, {"", "p_b"}, {"ef_c", ""}}));
+  kEffects.clear();
+  EXPECT_FALSE(enchantLevelEffects(13, kEffects));
+  EXPECT_TRUE(kEffects.empty());
   kTableData.Clear();
 }
 

@@ -60,6 +60,7 @@ class RecordingOverlayServices : public QdOverlayServices {
     copies.back()->guid = Kt::GUID::Create();
     copies.back()->hidden = true;
     copies.back()->name = source.GetUnitName() + (pet ? L" pet copy" : L" copy");
+    actors[copies.back()->guid] = copies.back().get();
     return copies.back().get();
   }
   void RemoveFromWorld(const Kt::GUID& guid) override { removed.push_back(guid); }

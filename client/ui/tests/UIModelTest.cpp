@@ -135,6 +135,35 @@ TEST_F(UIModelTest, OnlyTheViewsOwnCopiesAreShownHiddenAdvancedOrRemoved) {
   EXPECT_EQ(view->GetPetActor("none"), nullptr);
 }
 
+// The world owns the actors a view shows: one it has removed, with its
+// pilot, is neither drawn, advanced, turned nor handed out again.
+TEST_F(UIModelTest, AnActorTheWorldRemovedIsLeftAlone) {
+  QdUIModel* view = View();
+  ASSERT_NE(view, nullptr);
+  auto lent = std::make_unique<FakeActor>();
+  lent->guid = Kt::GUID::Create();
+  lent->name = L"Lent";
+  services_.actors[lent->guid] = lent.get();
+  FakeActor& source = Actor(NiPoint3(), L"Source");
+  ASSERT_TRUE(view->AddPetActor("lent", lent.get(), false, false));
+  ASSERT_TRUE(view->AddPlayerActor("copy", &source, true, false));
+  IActor* copy = view->GetPlayerActor("copy");
+  ASSERT_NE(copy, nullptr);
+  services_.actors.erase(lent->guid);
+  lent.reset();
+  services_.actors.erase(copy->GetPilotGuid());
+
+  view->Update(1.0f, 0.1f);
+  view->Rotate(0.0f, 0.0f, 10.0f);
+  view->Render(&renderer_.Wrapper(), POINT2());
+  EXPECT_TRUE(services_.drawn.empty());
+  EXPECT_TRUE(services_.updated.empty());
+  EXPECT_EQ(view->GetPetActor("lent"), nullptr);
+  EXPECT_EQ(view->GetPlayerActor("copy"), nullptr);
+  EXPECT_TRUE(view->DelPetActor("lent"));
+  EXPECT_TRUE(view->DelPlayerActor("copy"));
+}
+
 TEST_F(UIModelTest, TheCameraFitsAModelIntoTheView) {
   QdUIModel* view = View(true);
   ASSERT_NE(view, nullptr);
