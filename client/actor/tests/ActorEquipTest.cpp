@@ -625,6 +625,7 @@ TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
 
 TEST_F(ActorEquipTest, EveryWornPartLogsItsItemInPositionOrder) {
   ActorCharacter mine;
+  dresser.Dress(*mine.actor);
   MakeLocalPlayer(mine);
   std::vector<int32_t> printed;
   for (int32_t itemNo : {406, 203, 101}) {

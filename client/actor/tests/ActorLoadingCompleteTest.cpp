@@ -17,6 +17,8 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/StandInItemModels.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiSystemClock.h"
 #include "engine/system/tests/EngineLogCapture.h"
@@ -27,24 +29,6 @@
 namespace {
 
 // A part at one limit whose hiding is recorded.
-class HiddenPart : public IActorItemModel {
- public:
-  explicit HiddenPart(int32_t limit) : limit(limit) {}
-  int32_t GetItemNo() const override { return limit + 5000; }
-  int32_t GetEquipLimit() const override { return limit; }
-  uint32_t GetPlusLevel() const override { return 0; }
-  bool IsSameItem(const IActorItemModel&) const override { return false; }
-  std::string GetPath() const override { return std::string(); }
-  int32_t GetHairType() const override { return 0; }
-  int32_t GetWeaponType() const override { return 0; }
-  uint8_t GetAnimFolder() const override { return 1; }
-  void SelectHairNode(const std::string&) override {}
-  void SetPartHidden(bool hide) override { hidden.push_back(hide); }
-
-  int32_t limit;
-  std::vector<bool> hidden;
-};
-
 class ActorLoadingCompleteTest : public ActorTest {
  protected:
   ActorLoadingCompleteTest() {
@@ -102,9 +86,11 @@ TEST_F(ActorLoadingCompleteTest, TheLoadingTimeRunsFromTheFirstEquipByPosition) 
 TEST_F(ActorLoadingCompleteTest, EveryPartTakesTheHideCountOfItsLimit) {
   ActorCharacter character;
   QdActor& actor = *character.actor;
-  HiddenPart hat(0x8);
-  HiddenPart cape(0x10);
-  HiddenPart boots(0x20);
+  ActorDresser dresser;
+  dresser.Dress(actor);
+  HidingPart hat(0x8);
+  HidingPart cape(0x10);
+  HidingPart boots(0x20);
   ASSERT_TRUE(actor.EquipItem(&hat, 5008, false));
   ASSERT_TRUE(actor.EquipItem(&cape, 5016, false));
   ASSERT_TRUE(actor.EquipItem(&boots, 5032, false));

@@ -780,10 +780,12 @@ TEST_F(PlayerLinesTest, EveryNameRefreshRepaintsTheCustomColoursOfLoadedParts) {
   ActorServices::Get().itemModels = [&parts] { return &parts; };
   PlayerActorCharacter player;
   ActorDresser dresser;
-  dresser.Dress(*player.actor);
+  NiNode* model = dresser.Dress(*player.actor);
+  ASSERT_NE(model, nullptr);
+  // The name node of the model shown.
   NiNode* star = new NiNode;
   star->SetName("p_ef_star");
-  player.actor->AttachChild(star);
+  model->AttachChild(star);
   player.actor->Update(0.0f, 0.0f);
   ASSERT_TRUE(player.actor->AddEquipItem(1, false, QdActor::LOAD_NOW));
   ASSERT_TRUE(player.actor->AddEquipItem(2, false, QdActor::LOAD_NOW));

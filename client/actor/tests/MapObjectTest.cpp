@@ -12,6 +12,8 @@
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/QdObject.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/StandInItemModels.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxPhysicsSDK.h"
@@ -124,23 +126,6 @@ struct RecordedQuestMark : IActorQuestMark {
   std::vector<std::string>& log;
 };
 
-// A part that records whether it is hidden.
-struct HiddenPart : IActorItemModel {
-  explicit HiddenPart(int32_t limit) : limit(limit) {}
-  int32_t GetItemNo() const override { return limit + 1000; }
-  int32_t GetEquipLimit() const override { return limit; }
-  uint32_t GetPlusLevel() const override { return 0; }
-  bool IsSameItem(const IActorItemModel&) const override { return false; }
-  std::string GetPath() const override { return "part.nif"; }
-  int32_t GetHairType() const override { return 1; }
-  int32_t GetWeaponType() const override { return 0; }
-  uint8_t GetAnimFolder() const override { return 1; }
-  void SelectHairNode(const std::string&) override {}
-  void SetPartHidden(bool hide) override { hidden = hide; }
-  int32_t limit;
-  bool hidden = false;
-};
-
 }  // namespace
 
 TEST_F(MapObjectTest, ABreakableObjectJoinsItsStackOnceLoadedAndLeavesWhenBrokenOrCleanedUp) {
@@ -202,15 +187,19 @@ TEST_F(MapObjectTest, AQuestMarkFollowsTheQuestAndHidesWithTheObject) {
 TEST_F(MapObjectTest, HidingPartsHidesEveryPartAndRestoringGivesEachItsOwnState) {
   pilot.SetWorldObject(object);
   object->SetPilot(&pilot);
-  HiddenPart weapon(0x40);
-  HiddenPart coat(0x10);
+  ActorDresser dresser;
+  dresser.Dress(*object);
+  HidingPart weapon(0x40);
+  HidingPart coat(0x10);
   ASSERT_TRUE(object->EquipItem(&weapon, weapon.GetItemNo(), false));
   ASSERT_TRUE(object->EquipItem(&coat, coat.GetItemNo(), false));
   object->HideLimitParts(0x40, true);  // the weapon is hidden on its own
   object->HideParts();
-  EXPECT_TRUE(weapon.hidden);
-  EXPECT_TRUE(coat.hidden);
+  ASSERT_FALSE(weapon.hidden.empty());
+  ASSERT_FALSE(coat.hidden.empty());
+  EXPECT_TRUE(weapon.hidden.back());
+  EXPECT_TRUE(coat.hidden.back());
   object->RestorePartsVisibility();
-  EXPECT_TRUE(weapon.hidden);
-  EXPECT_FALSE(coat.hidden);
+  EXPECT_TRUE(weapon.hidden.back());
+  EXPECT_FALSE(coat.hidden.back());
 }
