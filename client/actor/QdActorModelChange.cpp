@@ -3,6 +3,7 @@
 #include "client/actor/ActorCallbackObject.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiTimeController.h"
 
@@ -28,6 +29,7 @@ void QdActor::OnModelChanging(bool bBegin) {
   if (NiAVObject* pkRoot = GetNIFRoot()) NiTimeController::StartAnimations(pkRoot, 0.0f);
   ActorServices& kServices = ActorServices::Get();
   if (GetPilot() != nullptr && kServices.reAddEveryEffect) kServices.reAddEveryEffect(this);
+  if (IWorld::GetCurrent() != nullptr) ApplyGlowMap();
   if (!m_kTextureMap.empty()) ChangeTexture(this);
   ResetAnimation();
 }
