@@ -40,7 +40,9 @@ void QdActor::MoveAttachedEffectsTo(QdActor* pkOther) {
     AttachedMap& kMine = AttachedObjectsToEdit(bNoZTest);
     AttachedMap& kTheirs = pkOther->AttachedObjectsToEdit(bNoZTest);
     for (auto kEntry = kMine.begin(); kEntry != kMine.end();) {
-      if (m_kKeptEffectSlots.count(kEntry->first) != 0) {
+      // A slot the other already holds stays here: overwriting it would lose
+      // the other's object while it still hangs in the scene.
+      if (m_kKeptEffectSlots.count(kEntry->first) != 0 || kTheirs.count(kEntry->first) != 0) {
         ++kEntry;
         continue;
       }

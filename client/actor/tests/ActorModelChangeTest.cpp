@@ -176,6 +176,27 @@ TEST_F(ActorModelChangeTest, MountingHandsTheRidersEffectsToThePetAndBack) {
   pet->SetPilot(nullptr);
 }
 
+TEST_F(ActorModelChangeTest, AHandedOverEffectNeverTakesASlotTheOtherHolds) {
+  ActorCharacter other;
+  Child(Read(*rider.actor, ""), "char_root");
+  Child(Read(*other.actor, ""), "char_root");
+  NiPointer<NiNode> mine = new NiNode;
+  NiPointer<NiNode> theirs = new NiNode;
+  NiPointer<NiNode> free = new NiNode;
+  ASSERT_TRUE(rider.actor->AttachTo(10, "char_root", mine));
+  ASSERT_TRUE(rider.actor->AttachTo(12, "char_root", free));
+  ASSERT_TRUE(other.actor->AttachTo(10, "char_root", theirs));
+  rider.actor->MoveAttachedEffectsTo(other.actor);
+  const auto At = [](const QdActor& actor, int32_t slot) {
+    const auto found = actor.GetAttachedObjects().find(slot);
+    return found != actor.GetAttachedObjects().end() ? static_cast<NiAVObject*>(found->second) : nullptr;
+  };
+  EXPECT_EQ(At(*other.actor, 10), theirs);
+  EXPECT_EQ(At(*rider.actor, 10), mine);
+  EXPECT_EQ(At(*other.actor, 12), free);
+  EXPECT_EQ(At(*rider.actor, 12), nullptr);
+}
+
 TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasLoaded) {
   for (const auto& [skillNo, name] : {std::pair<int32_t, std::string>{5001, "a_run"}, {5002, "a_battle_idle"}}) {
     ActionSkillTable::SSkill skill;
