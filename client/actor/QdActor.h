@@ -392,8 +392,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
   virtual void DoLoadingComplete();
-  // Every part hidden or shown by the hide count of its equip limit.
+  // Every part, or the part of one limit, hidden or shown by the hide count
+  // of its equip limit.
   void ApplyAllPartsHide();
+  void ApplyPartsHide(int32_t iLimit);
   // The renderer's glow-map switch on the shown model: on when the world uses
   // glow maps or the actor always shows its own.
   void ApplyGlowMap();

@@ -84,6 +84,7 @@ void QdActor::ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHa
     return;
   }
   pkHair->SelectHairNode(kVariant);
+  ApplyPartsHide(kHairLimit);
 }
 
 void QdActor::SetDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant) {
@@ -209,10 +210,7 @@ bool QdActor::AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadTyp
   }
   if (IsMyActor() || iLoadType == LOAD_NOW) {
     IncEquipCount();
-    IActorItemModels* pkModels = ItemModels();
-    IActorItemModel* pkModel =
-        pkModels != nullptr ? pkModels->Load(iItemNo, kRequest.iGender, kRequest.iClassNo) : nullptr;
-    return EquipItemProc(iItemNo, bSetToDefault, pkModel, iLoadType);
+    return EquipItemProc(iItemNo, bSetToDefault, nullptr, iLoadType);
   }
   StartWorkerLoad(kRequest);
   return true;
@@ -232,12 +230,23 @@ void QdActor::StartWorkerLoad(const SEquipRequest& kRequest) {
 }
 
 bool QdActor::EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType) {
+  const QdPilot* pkPilot = GetQdPilot();
+  IActorItemModels* pkModels = ItemModels();
+  // Without a model handed in, it is made here, and is ours to give back.
+  const bool bMadeHere = pkModel == nullptr;
+  if (bMadeHere && pkPilot != nullptr && GetUnit() != nullptr && pkModels != nullptr) {
+    pkModel = pkModels->Load(iItemNo, pkPilot->GetAbil(3), pkPilot->GetBaseClassID(-1));
+  }
   if (GetUnit() == nullptr || pkModel == nullptr) {
     NiLogger(12, "%s actor's %d item creation failed!\n", GetID().c_str(), iItemNo);
     ProcessNextEquip();
     return false;
   }
-  if (IsMyActor() || iLoadType == LOAD_NOW) return EquipItem(pkModel, iItemNo, bSetToDefault);
+  if (IsMyActor() || iLoadType == LOAD_NOW) {
+    if (EquipItem(pkModel, iItemNo, bSetToDefault)) return true;
+    if (bMadeHere) pkModels->Cache(pkModel);
+    return false;
+  }
   const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
   m_kEquipQueue.push_front({iItemNo, bSetToDefault, 0, 0, pkModel});
   return true;
@@ -330,8 +339,11 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
   }
   if (bSetToDefault) SetDefaultItem(iLimit, iItemNo, nullptr);
   m_kPartsMap[iLimit] = pkModel;
+  pkModel->SetHideNodes(*this, true);
   if (iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), pkModel);
   if (iLimit == kHairLimit) ApplyHairType(pkModel, GetPart(kHeadGearLimit));
+  // A part put on a shown character keeps the hiding asked for its limit.
+  if (m_bLoadingDone) ApplyPartsHide(iLimit);
   m_bPartsChanged = true;
   return true;
 }

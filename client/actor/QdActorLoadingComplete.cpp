@@ -79,11 +79,12 @@ void QdActor::DoLoadingComplete() {
 }
 
 void QdActor::ApplyAllPartsHide() {
-  for (const auto& [iLimit, pkPart] : m_kPartsMap) {
-    if (pkPart == nullptr) continue;
-    const auto kCount = m_kHiddenParts.find(static_cast<uint32_t>(pkPart->GetEquipLimit()));
-    pkPart->SetPartHidden(kCount != m_kHiddenParts.end() && kCount->second > 0);
-  }
+  for (const auto& kPart : m_kPartsMap) ApplyPartsHide(kPart.first);
+}
+
+void QdActor::ApplyPartsHide(int32_t iLimit) {
+  IActorItemModel* pkPart = GetPart(iLimit);
+  if (pkPart != nullptr) pkPart->SetPartHidden(GetPartsHideCnt(static_cast<uint32_t>(pkPart->GetEquipLimit())) > 0);
 }
 
 void QdActor::ApplyGlowMap() {

@@ -3,6 +3,7 @@
 #include "client/actor/ActorCallbackObject.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiTimeController.h"
 
@@ -28,6 +29,7 @@ void QdActor::OnModelChanging(bool bBegin) {
   if (NiAVObject* pkRoot = GetNIFRoot()) NiTimeController::StartAnimations(pkRoot, 0.0f);
   ActorServices& kServices = ActorServices::Get();
   if (GetPilot() != nullptr && kServices.reAddEveryEffect) kServices.reAddEveryEffect(this);
+  if (IWorld::GetCurrent() != nullptr) ApplyGlowMap();
   if (!m_kTextureMap.empty()) ChangeTexture(this);
   ResetAnimation();
 }
@@ -38,7 +40,9 @@ void QdActor::MoveAttachedEffectsTo(QdActor* pkOther) {
     AttachedMap& kMine = AttachedObjectsToEdit(bNoZTest);
     AttachedMap& kTheirs = pkOther->AttachedObjectsToEdit(bNoZTest);
     for (auto kEntry = kMine.begin(); kEntry != kMine.end();) {
-      if (m_kKeptEffectSlots.count(kEntry->first) != 0) {
+      // A slot the other already holds stays here: overwriting it would lose
+      // the other's object while it still hangs in the scene.
+      if (m_kKeptEffectSlots.count(kEntry->first) != 0 || kTheirs.count(kEntry->first) != 0) {
         ++kEntry;
         continue;
       }

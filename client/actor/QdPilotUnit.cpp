@@ -117,7 +117,9 @@ void QdPilot::SetUnit(const Kt::GUID& guid, uint32_t unitType, int32_t classNo, 
     player->SetClassOrLevelRaw(2, classNo);
     player->SetClassOrLevelRaw(1, level);
   } else {
-    unit->SetAbil(2, classNo, false, false);
+    // The class goes in as a plain value, so that a unit whose class and
+    // level are looked up together (a pet) finds both when the level follows.
+    unit->CUnit::SetAbil(2, classNo, false, false);
     unit->SetAbil(1, level, false, false);
   }
   unit->SetAbil(3, gender, false, false);

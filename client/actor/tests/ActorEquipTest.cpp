@@ -10,12 +10,11 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/ScopedPetClass.h"
 #include "client/actor/tests/StandInItemModels.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
-#include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdBaseItemContainer.h"
@@ -50,6 +49,7 @@ class RecordedItemModel : public StandInItemModel {
   void PrintItemInfo() const override {
     if (printed != nullptr) printed->push_back(itemNo);
   }
+  void SetHideNodes(QdActor&, bool hide) override { nodeHides.push_back(hide); }
 
   int32_t itemNo;
   int32_t limit;
@@ -60,6 +60,7 @@ class RecordedItemModel : public StandInItemModel {
   uint8_t animFolder = 1;
   bool hidden = false;
   std::vector<std::string> variants;
+  std::vector<bool> nodeHides;
   std::vector<int32_t>* printed = nullptr;
 
  private:
@@ -85,7 +86,7 @@ class RecordedItemModels : public IActorItemModels {
     Kt::GUID kActor;
     int32_t iItemNo;
   };
-  IActorItemModel* Load(int32_t itemNo, int32_t, int32_t) override { return Make(itemNo); }
+  IActorItemModel* Load(int32_t itemNo, int32_t, int32_t) override { return failLoad ? nullptr : Make(itemNo); }
   bool QueueLoad(const Kt::GUID& actor, int32_t itemNo, bool, int32_t, int32_t) override {
     if (refuse) return false;
     jobs.push_back({actor, itemNo});
@@ -95,11 +96,14 @@ class RecordedItemModels : public IActorItemModels {
   void ApplyTextureChange(int32_t color, NiAVObject* root) override { textureChanges.push_back({color, root}); }
   RecordedItemModel* Make(int32_t itemNo) {
     models.push_back(std::make_unique<RecordedItemModel>(itemNo, limitOf(itemNo)));
+    if (shape) shape(*models.back());
     return models.back().get();
   }
 
   std::function<int32_t(int32_t)> limitOf = [](int32_t itemNo) { return 1 << (itemNo % 100); };
+  std::function<void(RecordedItemModel&)> shape;
   bool refuse = false;
+  bool failLoad = false;
   std::vector<SJob> jobs;
   std::vector<int32_t> cached;
   std::vector<std::unique_ptr<RecordedItemModel>> models;
@@ -211,11 +215,32 @@ TEST_F(ActorEquipTest, AnotherPlayersRequestsWaitAndLoadedModelsJumpTheQueue) {
   EXPECT_EQ(models.jobs[1].iItemNo, 104);
   EXPECT_EQ(other.actor->GetEquipCount(), 1);
   // A model that cannot be made releases its count, never below 0.
+  models.failLoad = true;
   other.actor->EquipItemProc(104, true, nullptr, QdActor::LOAD_BY_POSITION);
   other.actor->EquipItemProc(105, true, nullptr, QdActor::LOAD_BY_POSITION);
   other.actor->EquipItemProc(107, true, nullptr, QdActor::LOAD_BY_POSITION);
   other.actor->EquipItemProc(107, true, nullptr, QdActor::LOAD_BY_POSITION);
   EXPECT_EQ(other.actor->GetEquipCount(), 0);
+}
+
+TEST_F(ActorEquipTest, AnEquipWithoutAModelMakesItAndGivesBackOneThatCannotHang) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  // The item-change handler asks by number alone.
+  EXPECT_TRUE(mine.actor->EquipItemProc(203, true, nullptr, QdActor::LOAD_NOW));
+  ASSERT_NE(mine.actor->GetPart(8), nullptr);
+  EXPECT_EQ(mine.actor->GetPart(8)->GetItemNo(), 203);
+  EXPECT_TRUE(models.cached.empty());
+
+  // A model made here that finds no dummy goes back to the cache, by either road.
+  models.shape = [](RecordedItemModel& model) { model.RenameOwnDummy("elsewhere"); };
+  EXPECT_FALSE(mine.actor->EquipItemProc(304, true, nullptr, QdActor::LOAD_NOW));
+  EXPECT_FALSE(mine.actor->AddEquipItem(305, false, QdActor::LOAD_NOW));
+  EXPECT_EQ(models.cached, (std::vector<int32_t>{304, 305}));
+  // One handed in stays with the caller.
+  EXPECT_FALSE(mine.actor->EquipItemProc(306, true, models.Make(306), QdActor::LOAD_NOW));
+  EXPECT_EQ(models.cached, (std::vector<int32_t>{304, 305}));
 }
 
 TEST_F(ActorEquipTest, ARefusedWorkerJobWaitsAndIsAskedAgain) {
@@ -273,6 +298,28 @@ TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   EXPECT_EQ(mine.actor->GetWeaponEquipLimit(), 64);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 1);
   EXPECT_EQ(mine.actor->GetWeaponItemNo(), 0);
+}
+
+TEST_F(ActorEquipTest, APartPutOnAShownCharacterTakesItsLimitsHidingAndHidesItsNodes) {
+  struct SCase {
+    bool bLoaded;
+    bool bHidden;
+  };
+  // Before loading completes, completion itself applies the hiding.
+  for (const SCase& kCase : {SCase{true, true}, SCase{false, false}}) {
+    ActorCharacter mine;
+    dresser.Dress(*mine.actor);
+    MakeLocalPlayer(mine);
+    QdActor& actor = *mine.actor;
+    actor.SetLoadingDone(kCase.bLoaded);
+    ASSERT_TRUE(actor.HideLimitParts(0x40, true));  // riding hides the weapon
+    RecordedItemModel* sword = models.Make(406);
+    ASSERT_TRUE(actor.EquipItem(sword, 406, false));
+    EXPECT_EQ(sword->hidden, kCase.bHidden) << kCase.bLoaded;
+    EXPECT_EQ(sword->nodeHides, std::vector<bool>{true});
+    ASSERT_TRUE(actor.DetachParts(64));
+    EXPECT_EQ(sword->nodeHides, (std::vector<bool>{true, false}));
+  }
 }
 
 TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
@@ -537,20 +584,12 @@ TEST_F(ActorEquipTest, APetTakesItsColourOnceLoadedAndWithEveryPart) {
 
 TEST_F(ActorEquipTest, APetWearsItsEquipmentAndItsClassDefaultsElsewhere) {
   // Pet class 42 at level 3 wears 10002 on its body, 20021 and 30022.
-  CONT_DEFCLASS_PET classes;
   tagTblDefClassPet row = PetClassRowOf(42, 0, 2, 3);
   row.m9[3] = 10002;
   row.m9[4] = 20021;
   row.m9[5] = 30022;
-  classes[tagTBL_KEY<int>(42)] = row;
-  CONT_DEFCLASS_PET_LEVEL levels;
-  levels[PetLevelKeyOf(3, 3)] = PetLevelRowOf(3, 0);
-  QdClassPetDefMgr& petDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr();
-  struct SClearPetDefs {
-    QdClassPetDefMgr& defs;
-    ~SClearPetDefs() { defs.Clear(); }
-  } clearPetDefs{petDefs};
-  ASSERT_TRUE(petDefs.Build(classes, levels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()));
+  const ScopedPetClass petClass(row, 3, 3);
+  ASSERT_TRUE(petClass.IsBuilt());
 
   // The pet wears what the source's unit holds (a window's copy wears its
   // source pet's equipment).

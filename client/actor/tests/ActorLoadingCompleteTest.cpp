@@ -28,6 +28,7 @@
 
 namespace {
 
+// A part at one limit whose hiding is recorded.
 class ActorLoadingCompleteTest : public ActorTest {
  protected:
   ActorLoadingCompleteTest() {
@@ -87,9 +88,9 @@ TEST_F(ActorLoadingCompleteTest, EveryPartTakesTheHideCountOfItsLimit) {
   QdActor& actor = *character.actor;
   ActorDresser dresser;
   dresser.Dress(actor);
-  HidingRecordedPart hat(0x8);
-  HidingRecordedPart cape(0x10);
-  HidingRecordedPart boots(0x20);
+  HidingPart hat(0x8);
+  HidingPart cape(0x10);
+  HidingPart boots(0x20);
   ASSERT_TRUE(actor.EquipItem(&hat, 5008, false));
   ASSERT_TRUE(actor.EquipItem(&cape, 5016, false));
   ASSERT_TRUE(actor.EquipItem(&boots, 5032, false));
@@ -236,6 +237,31 @@ TEST_F(ActorLoadingCompleteTest, ALoadedPlayerMountsItsRidablePetAgain) {
 
 // The NPC and pet kinds add their own steps around the common completion,
 // which still runs whole for them, once.
+// Effects, then the loaded notices, glow, render flags, enchant effects and
+// the last announced action: each once, in that order.
+TEST_F(ActorLoadingCompleteTest, EachStepRunsOnceInItsOrder) {
+  ActorCharacter character(UT_PLAYER);
+  QdActor& actor = *character.actor;
+  character.unit.Set(4011, 7);
+  std::vector<std::string> steps;
+  ActorServices& services = ActorServices::Get();
+  services.applyReservedEffects = [&steps](QdActor*) { steps.emplace_back("effects"); };
+  services.coupleLoaded = [&steps](const Kt::GUID&) { steps.emplace_back("couple"); };
+  services.setGlowMap = [&steps](NiAVObject*, bool) { steps.emplace_back("glow"); };
+  services.refreshRenderFlags = [&steps](NiAVObject*) { steps.emplace_back("render flags"); };
+  services.enchantLevelEffects = [&steps](int32_t, std::vector<std::pair<std::string, std::string>>&) {
+    steps.emplace_back("enchant");
+    return false;
+  };
+  services.lastAnnouncedAction = [&steps](const CUnit&, int32_t&, uint8_t&) {
+    steps.emplace_back("last action");
+    return false;
+  };
+  actor.DoLoadingComplete();
+  actor.DoLoadingComplete();
+  EXPECT_EQ(steps, (std::vector<std::string>{"effects", "couple", "glow", "render flags", "enchant", "last action"}));
+}
+
 TEST_F(ActorLoadingCompleteTest, TheNpcAndPetKindsRunEveryCommonStep) {
   for (const bool npc : {true, false}) {
     ActorCharacter character(npc ? UT_NPC : UT_PET, npc ? static_cast<QdActor*>(new QdActorNpc) : new QdActorPet);

@@ -102,11 +102,16 @@ TEST_F(ActorModelChangeTest, AKFMChangeMovesTheLooksAndTheCallbackToTheNewModel)
   ASSERT_EQ(oldShape->FindProperty(NiProperty::ALPHA), rider.actor->GetAlphaProperty());
   log.clear();
 
-  // Kept for the next animation, then taken.
+  // Kept for the next animation, then taken; the new model takes the
+  // world's glow-map switch.
+  ActorServices::Get().worldGlowMap = [] { return true; };
+  ActorServices::Get().setGlowMap = [this](NiAVObject* object, bool on) {
+    log.push_back(std::string("glow ") + (object == rider.actor ? "rider" : "other") + (on ? " on" : " off"));
+  };
   rider.actor->ChangeKFM("other.kfm", false);
   EXPECT_TRUE(log.empty());
   rider.actor->SetTargetAnimation("walk", true, true);
-  EXPECT_EQ(log, (std::vector<std::string>{"load other.kfm", "effects again rider"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"load other.kfm", "effects again rider", "glow rider on"}));
   NiActorManager* manager = rider.actor->GetActorManager();
   ASSERT_NE(manager->GetNIFRoot(), oldRoot);
   EXPECT_TRUE(oldRoot->GetAppCulled());
@@ -115,9 +120,9 @@ TEST_F(ActorModelChangeTest, AKFMChangeMovesTheLooksAndTheCallbackToTheNewModel)
   EXPECT_TRUE(rider.actor->IsMaterialListCurrent());
 
   // A script's change at once.
+  log.clear();
   rider.actor->ChangeKFM("third.kfm", true);
-  EXPECT_EQ(log.back(), "effects again rider");
-  EXPECT_EQ(log[log.size() - 2], "load third.kfm");
+  EXPECT_EQ(log, (std::vector<std::string>{"load third.kfm", "effects again rider", "glow rider on"}));
 }
 
 TEST_F(ActorModelChangeTest, MountingHandsTheRidersEffectsToThePetAndBack) {
@@ -169,6 +174,27 @@ TEST_F(ActorModelChangeTest, MountingHandsTheRidersEffectsToThePetAndBack) {
   rider.actor->MoveAttachedEffectsTo(rider.actor);
   EXPECT_EQ(rider.actor->GetAttachedObjects().count(10), 1u);
   pet->SetPilot(nullptr);
+}
+
+TEST_F(ActorModelChangeTest, AHandedOverEffectNeverTakesASlotTheOtherHolds) {
+  ActorCharacter other;
+  Child(Read(*rider.actor, ""), "char_root");
+  Child(Read(*other.actor, ""), "char_root");
+  NiPointer<NiNode> mine = new NiNode;
+  NiPointer<NiNode> theirs = new NiNode;
+  NiPointer<NiNode> free = new NiNode;
+  ASSERT_TRUE(rider.actor->AttachTo(10, "char_root", mine));
+  ASSERT_TRUE(rider.actor->AttachTo(12, "char_root", free));
+  ASSERT_TRUE(other.actor->AttachTo(10, "char_root", theirs));
+  rider.actor->MoveAttachedEffectsTo(other.actor);
+  const auto At = [](const QdActor& actor, int32_t slot) {
+    const auto found = actor.GetAttachedObjects().find(slot);
+    return found != actor.GetAttachedObjects().end() ? static_cast<NiAVObject*>(found->second) : nullptr;
+  };
+  EXPECT_EQ(At(*other.actor, 10), theirs);
+  EXPECT_EQ(At(*rider.actor, 10), mine);
+  EXPECT_EQ(At(*other.actor, 12), free);
+  EXPECT_EQ(At(*rider.actor, 12), nullptr);
 }
 
 TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasLoaded) {

@@ -782,6 +782,7 @@ TEST_F(PlayerLinesTest, EveryNameRefreshRepaintsTheCustomColoursOfLoadedParts) {
   ActorDresser dresser;
   NiNode* model = dresser.Dress(*player.actor);
   ASSERT_NE(model, nullptr);
+  // The name node of the model shown.
   NiNode* star = new NiNode;
   star->SetName("p_ef_star");
   model->AttachChild(star);

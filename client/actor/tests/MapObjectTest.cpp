@@ -189,12 +189,14 @@ TEST_F(MapObjectTest, HidingPartsHidesEveryPartAndRestoringGivesEachItsOwnState)
   object->SetPilot(&pilot);
   ActorDresser dresser;
   dresser.Dress(*object);
-  HidingRecordedPart weapon(0x40);
-  HidingRecordedPart coat(0x10);
+  HidingPart weapon(0x40);
+  HidingPart coat(0x10);
   ASSERT_TRUE(object->EquipItem(&weapon, weapon.GetItemNo(), false));
   ASSERT_TRUE(object->EquipItem(&coat, coat.GetItemNo(), false));
   object->HideLimitParts(0x40, true);  // the weapon is hidden on its own
   object->HideParts();
+  ASSERT_FALSE(weapon.hidden.empty());
+  ASSERT_FALSE(coat.hidden.empty());
   EXPECT_TRUE(weapon.hidden.back());
   EXPECT_TRUE(coat.hidden.back());
   object->RestorePartsVisibility();

@@ -13,6 +13,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "client/actor/tests/ScopedPetClass.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
@@ -337,5 +338,22 @@ TEST(PilotUnitCreation, AnEntityTakesItsClassFromTheCreationRecord) {
     EXPECT_EQ(unit->GetAbil(1), 3);
   }
   // The pilot gave its unit back to the factory's pool.
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+}
+
+TEST(PilotUnitCreation, APetTakesTheClassAndLevelItsDefinitionsHold) {
+  // Pet class 42 is defined at level 3 only: neither class 42 at level 0 nor
+  // class 0 at level 3 exists.
+  const ScopedPetClass petClass(PetClassRowOf(42, 0, 2, 3), 3, 3);
+  ASSERT_TRUE(petClass.IsBuilt());
+  {
+    QdPilot pilot;
+    pilot.SetUnit(Kt::GUID::Create(), UT_PET, 42, 3, 1);
+    CUnit* unit = pilot.GetUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetAbil(2), 42);
+    EXPECT_EQ(unit->GetAbil(1), 3);
+    EXPECT_EQ(unit->GetAbil(3), 1);
+  }
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }

@@ -154,6 +154,28 @@ class StandInItemModel : public IActorItemModel {
   std::vector<NiPointer<NiAVObject>> m_kAttached;
 };
 
+// A rigid part on "dummy" (item number 5000 + its limit) that records each
+// hide or show.
+class HidingPart : public StandInItemModel {
+ public:
+  explicit HidingPart(int32_t iLimit) : StandInItemModel(Recipe(iLimit)) {}
+  void SetPartHidden(bool bHide) override {
+    hidden.push_back(bHide);
+    StandInItemModel::SetPartHidden(bHide);
+  }
+
+  std::vector<bool> hidden;
+
+ private:
+  static SRecipe Recipe(int32_t iLimit) {
+    SRecipe kRecipe;
+    kRecipe.iItemNo = iLimit + 5000;
+    kRecipe.iLimit = iLimit;
+    kRecipe.kAttachTo = "dummy";
+    return kRecipe;
+  }
+};
+
 class StandInItemModels : public IActorItemModels {
  public:
   ~StandInItemModels() override { JoinWorkers(); }
@@ -210,25 +232,4 @@ class StandInItemModels : public IActorItemModels {
   std::vector<std::thread> m_kWorkers;
   std::vector<std::unique_ptr<StandInItemModel>> m_kModels;
   std::vector<SLoaded> m_kLoaded;
-};
-
-// A rigid part at one limit, hung on "dummy", that records each hide or show.
-class HidingRecordedPart : public StandInItemModel {
- public:
-  explicit HidingRecordedPart(int32_t iLimit) : StandInItemModel(Recipe(iLimit)) {}
-  void SetPartHidden(bool bHide) override {
-    hidden.push_back(bHide);
-    StandInItemModel::SetPartHidden(bHide);
-  }
-
-  std::vector<bool> hidden;
-
- private:
-  static SRecipe Recipe(int32_t iLimit) {
-    SRecipe kRecipe;
-    kRecipe.iItemNo = iLimit + 5000;
-    kRecipe.iLimit = iLimit;
-    kRecipe.kAttachTo = "dummy";
-    return kRecipe;
-  }
 };
