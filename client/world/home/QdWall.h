@@ -153,6 +153,8 @@ class QdWall {
   NiPoint3 m_kCorner2 = NiPoint3(0.0f, 0.0f, 0.0f);
   int32_t m_iRowCount = 0;
   int32_t m_iColCount = 0;
+  // Columns of a wall's first face (along y); the second face's follow.
+  int32_t m_iFaceCols = 0;
   std::vector<stWallCell> m_kCells;
   std::vector<NiPointer<NiNode>> m_kBorder1;
   std::vector<NiPointer<NiNode>> m_kBorder2;

@@ -92,6 +92,7 @@ bool QdWall::BuildWallCells() {
   }
   m_iRowCount = static_cast<int32_t>(iRows);
   m_iColCount = static_cast<int32_t>(iCols + iCols2);
+  m_iFaceCols = static_cast<int32_t>(iCols);
   m_kCells.resize(static_cast<size_t>(iRows * (iCols + iCols2)));
   BuildBorderNodes(static_cast<int32_t>(iCols), static_cast<int32_t>(iCols2), 0.0f);
 
@@ -173,7 +174,10 @@ void QdWall::BuildBlock(int32_t iRow, int32_t iCol, int32_t iCols, int32_t iCols
       if ((IsFloor() && iRow + a >= m_iRowCount) || iCol + b >= iColEnd || uiCell >= m_kCells.size()) continue;
       const float fA = static_cast<float>(a) * fCell - 15.0f, fB = static_cast<float>(b) * fCell - 15.0f;
       NiPoint3 kOffset(fA, fB, 0.0f);
-      if (IsWall()) kOffset = bFirstFace ? NiPoint3(0.0f, fB, fA) : NiPoint3(fB, 0.0f, fA);
+      // Both faces show clones of one tile, so their cells keep the tile's
+      // own layout: along its x, rows up from the floor; the block's turn
+      // lays them along the face.
+      if (IsWall()) kOffset = NiPoint3(fB, 0.0f, static_cast<float>(a) * fCell + 5.0f);
       stWallCell& kCell = m_kCells[uiCell++];
       kCell.spTile = pkBlock;
       kCell.spNode = new NiNode;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -95,11 +96,11 @@ bool QdWall::PieceSide(const QdFurniture& kFurniture, int32_t& iSide, NiPoint3& 
 }
 
 std::pair<size_t, size_t> QdWall::CellRange(int32_t iSide) const {
-  // The last cell of the first face is tested with the second.
+  // The first face's blocks come first: its rows times its columns.
   const size_t uiCount = m_kCells.size();
-  const size_t uiHalf = uiCount / 2 > 0 ? uiCount / 2 - 1 : 0;
-  if (iSide == 1) return {0, uiHalf};
-  if (iSide == 2) return {uiHalf, uiCount};
+  const size_t uiSplit = std::min(uiCount, static_cast<size_t>(m_iRowCount) * static_cast<size_t>(m_iFaceCols));
+  if (iSide == 1) return {0, uiSplit};
+  if (iSide == 2) return {uiSplit, uiCount};
   return {0, uiCount};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "client/world/home/QdWall.h"
 #include "client/world/tests/FurnitureFixture.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int32_t kGridFloorTile = 70000550, kGridWallTile = 70000540;
 constexpr int32_t kGridSmallTable = 82001, kGridWideTable = 82002, kGridTinyStool = 82003, kGridVase = 82004;
+constexpr int32_t kGridShelf = 82005;
 const NiPoint3 kGridOrigin(0.0f, 0.0f, 0.0f);
 const NiPoint3 kGridDown(0.0f, 0.0f, -1.0f);
 
@@ -29,6 +31,19 @@ NiPointer<NiNode> GridFloorBlock() {
   spBlock->AttachChild(UpQuad(20.0f, 0.0f));
   return spBlock;
 }
+
+// A wall tile: a 40 x 40 square standing on the floor in its own x-z plane,
+// seen from both sides.
+NiPointer<NiNode> GridWallBlock() {
+  auto* pkVertices = new NiPoint3[4]{NiPoint3(-20.0f, 0.0f, 0.0f), NiPoint3(20.0f, 0.0f, 0.0f),
+                                     NiPoint3(20.0f, 0.0f, 40.0f), NiPoint3(-20.0f, 0.0f, 40.0f)};
+  NiPointer<NiNode> spBlock = new NiNode;
+  spBlock->AttachChild(new NiTriShape(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 4,
+                                      new uint16_t[12]{0, 1, 3, 1, 2, 3, 0, 3, 1, 1, 3, 2}));
+  return spBlock;
+}
+
+bool GridSamePoint(const NiPoint3& kA, const NiPoint3& kB) { return (kA - kB).Length() < 1e-3f; }
 
 class WallGrid : public ::testing::Test {
  protected:
@@ -51,11 +66,13 @@ class WallGrid : public ::testing::Test {
                   {kGridSmallTable, {{5040, 1}}},
                   {kGridWideTable, {{5040, 1}}},
                   {kGridTinyStool, {{5040, 1}}},
-                  {kGridVase, {{5040, 2}}}},
+                  {kGridVase, {{5040, 2}}},
+                  {kGridShelf, {{5040, 4}}}},
                  {{kGridSmallTable, Piece("small", 4.0f, true)},
                   {kGridWideTable, Piece("wide", 12.0f, false)},
                   {kGridTinyStool, Piece("tiny", 2.0f, false)},
-                  {kGridVase, Piece("vase", 1.0f, false)}});
+                  {kGridVase, Piece("vase", 1.0f, false)},
+                  {kGridShelf, Piece("shelf", 4.0f, false)}});
   }
 
   // An 80 x 80 floor: 8 x 8 cells in four blocks.
@@ -79,10 +96,19 @@ class WallGrid : public ::testing::Test {
     }
     return nullptr;
   }
+  // 40 wide (x), 80 deep (y), 20 high: two rows of cells; the first face
+  // runs 80 along y on x = 0, the second 40 along x on y = 0.
+  void BuildUnevenWall() {
+    wall.SetBox(QdWall::TYPE_WALL, NiPoint3(40.0f, 80.0f, 20.0f), kGridOrigin);
+    wall.SetCellObject(GridWallBlock(), true);
+    ASSERT_TRUE(wall.BuildWallCells());
+    wall.GetRoot()->Update(0.0f);
+  }
   static NiColorA Tint(const QdFurniture& kPiece) { return kPiece.GetLocalTint(); }
 
   FurnitureItems items;
   QdWall floor;
+  QdWall wall;
 };
 
 TEST_F(WallGrid, AFloorAndAnLWallGetTheirCellsBlocksAndBorderRings) {
@@ -282,6 +308,86 @@ TEST_F(WallGrid, AWallPointLiesBeforeOneOfItsTwoFaces) {
   EXPECT_NEAR(kWall.SideNormal(1).x, -1.0f, 1e-5f);
   EXPECT_EQ(QdWall().GetWallSide(NiPoint3(0.0f, 50.0f, 0.0f)), 0) << "a surface without type";
   spHouse->DetachChild(kWall.GetRoot());
+}
+
+TEST_F(WallGrid, EachWallFaceHasItsCellsAlongItsOwnPlaneUpFromTheFloor) {
+  BuildUnevenWall();
+  ASSERT_EQ(wall.GetCells().size(), 24u);
+  struct Face {
+    size_t uiFirst, uiLast;
+    std::vector<NiPoint3> kCentres;
+    NiPoint3 kAlong;
+  };
+  const Face akFaces[] = {
+      {0,
+       16,
+       {NiPoint3(0, 5, 5),   NiPoint3(0, 15, 5),  NiPoint3(0, 25, 5),  NiPoint3(0, 35, 5),  NiPoint3(0, 45, 5),
+        NiPoint3(0, 55, 5),  NiPoint3(0, 65, 5),  NiPoint3(0, 75, 5),  NiPoint3(0, 5, 15),  NiPoint3(0, 15, 15),
+        NiPoint3(0, 25, 15), NiPoint3(0, 35, 15), NiPoint3(0, 45, 15), NiPoint3(0, 55, 15), NiPoint3(0, 65, 15),
+        NiPoint3(0, 75, 15)},
+       NiPoint3(0, 1, 0)},
+      {16,
+       24,
+       {NiPoint3(5, 0, 5), NiPoint3(15, 0, 5), NiPoint3(25, 0, 5), NiPoint3(35, 0, 5), NiPoint3(5, 0, 15),
+        NiPoint3(15, 0, 15), NiPoint3(25, 0, 15), NiPoint3(35, 0, 15)},
+       NiPoint3(1, 0, 0)},
+  };
+  const std::vector<QdWall::stWallCell>& kCells = wall.GetCells();
+  for (const Face& kFace : akFaces) {
+    SCOPED_TRACE(kFace.uiFirst);
+    // Each centre is held by exactly one of the face's cells.
+    for (const NiPoint3& kCentre : kFace.kCentres) {
+      int32_t iHeld = 0;
+      for (size_t i = kFace.uiFirst; i < kFace.uiLast; ++i) {
+        iHeld += GridSamePoint(kCells[i].spNode->GetWorldTranslate(), kCentre) ? 1 : 0;
+      }
+      EXPECT_EQ(iHeld, 1) << kCentre.x << ", " << kCentre.y << ", " << kCentre.z;
+    }
+    // Neighbours in a row of one tile stand one cell apart along the face.
+    for (size_t i = kFace.uiFirst; i + 1 < kFace.uiLast; ++i) {
+      const NiPoint3 kStep = kCells[i + 1].spNode->GetWorldTranslate() - kCells[i].spNode->GetWorldTranslate();
+      if (kCells[i + 1].spTile != kCells[i].spTile || kStep.z != 0.0f) continue;
+      EXPECT_NEAR(std::fabs(kStep.Dot(kFace.kAlong)), 10.0f, 1e-3f) << i;
+      EXPECT_NEAR(kStep.Length(), 10.0f, 1e-3f) << i;
+    }
+  }
+}
+
+TEST_F(WallGrid, APieceOnEitherWallFaceTakesTheCellUnderIt) {
+  BuildUnevenWall();
+  const NiColorA kValid(2.0f, 2.0f, 2.0f, 1.0f), kRefused(3.0f, 1.0f, 1.0f, 1.0f);
+  const NiPoint3 kCases[] = {NiPoint3(0.0f, 75.0f, 15.0f),  // the far end of the longer face
+                             NiPoint3(0.0f, 15.0f, 15.0f), NiPoint3(15.0f, 0.0f, 15.0f),
+                             NiPoint3(35.0f, 0.0f, 15.0f)};  // the far end of the shorter one
+  const auto Attach = [&](const NiPoint3& kAt) -> QdFurniture* {
+    NiPointer<QdFurniture> spPiece = QdFurniture::GetFurnitureFromDef(kGridShelf);
+    if (spPiece == nullptr || !wall.AttachFurniture(spPiece, kAt, 0, Kt::GUID::Create())) return nullptr;
+    return spPiece;
+  };
+  for (const NiPoint3& kAt : kCases) {
+    SCOPED_TRACE(kAt.x + kAt.y);
+    QdFurniture* pkShelf = Attach(kAt);
+    ASSERT_NE(pkShelf, nullptr);
+    ASSERT_TRUE(wall.PlaceFurniture(pkShelf, kAt, 0, false));
+    EXPECT_EQ(Tint(*pkShelf), kValid);
+    ASSERT_TRUE(wall.OccupyCells(pkShelf));
+    int32_t iTaken = 0;
+    for (const QdWall::stWallCell& kCell : wall.GetCells()) {
+      if (!kCell.bOccupied) continue;
+      ++iTaken;
+      EXPECT_EQ(kCell.pkOccupant, pkShelf);
+      EXPECT_TRUE(GridSamePoint(kCell.spNode->GetWorldTranslate(), kAt)) << "the cell under the shelf";
+    }
+    EXPECT_EQ(iTaken, 1);
+
+    QdFurniture* pkSecond = Attach(kAt + NiPoint3(0.0f, 0.0f, 2.0f));
+    ASSERT_NE(pkSecond, nullptr);
+    ASSERT_TRUE(wall.PlaceFurniture(pkSecond, kAt + NiPoint3(0.0f, 0.0f, 2.0f), 0, false));
+    EXPECT_EQ(Tint(*pkSecond), kRefused) << "its cell is taken";
+    wall.RemoveFurnitureByGuid(pkSecond->GetGuid());
+    wall.RemoveFurnitureByGuid(pkShelf->GetGuid());
+    for (const QdWall::stWallCell& kCell : wall.GetCells()) EXPECT_FALSE(kCell.bOccupied);
+  }
 }
 
 }  // namespace
