@@ -97,7 +97,10 @@ class IActorItemModel {
   virtual bool HoldsAttachedNode(const NiAVObject* /*node*/) const { return false; }
   // The wearer's nodes the model hides while worn, shown again with false.
   virtual void SetHideNodes(QdActor& /*actor*/, bool /*hide*/) {}
-  // The status effects the model gave the wearer's pilot end.
+  // Worn: the enchant glow of a well-enchanted weapon shows, and the model's
+  // status effects go to the wearer's pilot; on detaching they end.
+  virtual void AttachEnchantEffect() {}
+  virtual void AddStatusEffects(QdPilot* /*pilot*/) {}
   virtual void RemoveStatusEffects(QdPilot* /*pilot*/) {}
   // Writes the model's item information to the log (developer key).
   virtual void PrintItemInfo() const {}

@@ -25,7 +25,9 @@ namespace {
 
 constexpr uint8_t kEquipInventory = 7;
 constexpr uint8_t kCashInventory = 11;
+constexpr int32_t kHairColorLimit = 1;
 constexpr int32_t kHairLimit = 2;
+constexpr int32_t kEquipFaceLimit = 4;
 constexpr int32_t kHeadGearLimit = 0x100000;
 // Limits above it are skinned parts; the rest hang on dummies.
 constexpr int32_t kSkinnedAbove = 0x100000;
@@ -339,6 +341,15 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
   }
   if (bSetToDefault) SetDefaultItem(iLimit, iItemNo, nullptr);
   m_kPartsMap[iLimit] = pkModel;
+  if (iLimit == kHairLimit) {
+    const int32_t iHairColor = GetDefaultItem(kHairColorLimit);
+    if (iHairColor > 0) SetItemColor(kHairLimit, iHairColor, bSetToDefault);
+  }
+  ApplyTwinEquipRule(iLimit, iItemNo);
+  // A face brings its own ears: the character's stay shown.
+  if (iLimit == kEquipFaceLimit) SetNodeHide("D_ear", false);
+  pkModel->AttachEnchantEffect();
+  pkModel->AddStatusEffects(GetQdPilot());
   pkModel->SetHideNodes(*this, true);
   if (iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), pkModel);
   if (iLimit == kHairLimit) ApplyHairType(pkModel, GetPart(kHeadGearLimit));
