@@ -19,6 +19,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -339,7 +340,11 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
              iItemNo, iLimit, bSetToDefault ? 1 : 0);
     return false;
   }
-  if (bSetToDefault) SetDefaultItem(iLimit, iItemNo, nullptr);
+  if (bSetToDefault) {
+    SetDefaultItem(iLimit, iItemNo, nullptr);
+    // The player's base look keeps only its own positions; others are refused.
+    if (auto* pkPlayer = dynamic_cast<QdPlayer*>(GetUnit())) pkPlayer->SetLookSlot(PositionOfLimit(iLimit), iItemNo);
+  }
   m_kPartsMap[iLimit] = pkModel;
   if (iLimit == kHairLimit) {
     const int32_t iHairColor = GetDefaultItem(kHairColorLimit);
@@ -356,6 +361,7 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
   // A part put on a shown character keeps the hiding asked for its limit.
   if (m_bLoadingDone) ApplyPartsHide(iLimit);
   m_bPartsChanged = true;
+  SetMaterialListStale(true);
   return true;
 }
 

@@ -768,3 +768,26 @@ TEST_F(ActorEquipTest, AWornModelShowsItsEnchantGivesItsEffectsAndAFaceShowsTheE
   EXPECT_FALSE(mine.actor->EquipItem(stranded, 303, false));
   EXPECT_TRUE(stranded->worn.empty());
 }
+
+TEST_F(ActorEquipTest, ADefaultPartBecomesThePlayersBaseLookAndLeavesTheMaterialListStale) {
+  PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
+  const struct {
+    int32_t itemNo;  // position = the last two digits
+    bool toDefault;
+    int32_t lookSlot;  // the base-look slot of the position; -1 for none
+    int32_t looked;
+  } cases[] = {{102, true, 2, 102}, {101, false, 1, 0}, {121, true, 3, 121}, {103, true, -1, 0}};
+  for (const auto& entry : cases) {
+    player.actor->SetMaterialListStale(false);
+    ASSERT_TRUE(player.actor->EquipItem(models.Make(entry.itemNo), entry.itemNo, entry.toDefault)) << entry.itemNo;
+    EXPECT_FALSE(player.actor->IsMaterialListCurrent()) << entry.itemNo;
+    const int32_t limit = 1 << (entry.itemNo % 100);
+    EXPECT_EQ(player.actor->GetDefaultItem(limit), entry.toDefault ? entry.itemNo : 0) << entry.itemNo;
+    if (entry.lookSlot >= 0) EXPECT_EQ(player.unit.GetLook().aiSlots[entry.lookSlot], entry.looked) << entry.itemNo;
+  }
+  const SPlayerLook look = player.unit.GetLook();
+  EXPECT_EQ(std::vector<int32_t>(std::begin(look.aiSlots), std::end(look.aiSlots)),
+            (std::vector<int32_t>{0, 0, 102, 121, 0, 0, 0}))
+      << "position 3 has no base look";
+}
