@@ -12,6 +12,7 @@ class NiActorManager;
 class NiAVObject;
 class QdActor;
 class QdPilot;
+class SEnchantInfo;
 struct QdAttackEffect;
 
 // How a part's own actor manager follows the wearer's animation: with the
@@ -37,6 +38,8 @@ class IActorItemModel {
   // The single bit of the position it is worn at.
   virtual int32_t GetEquipLimit() const = 0;
   virtual uint32_t GetPlusLevel() const = 0;
+  // The enchant record of the item the model shows; null when it has none.
+  virtual const SEnchantInfo* GetEnchantInfo() const { return nullptr; }
   // Same definition and plus level.
   virtual bool IsSameItem(const IActorItemModel& other) const = 0;
   virtual std::string GetPath() const = 0;

@@ -341,7 +341,7 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
     return false;
   }
   if (bSetToDefault) {
-    SetDefaultItem(iLimit, iItemNo, nullptr);
+    SetDefaultItem(iLimit, iItemNo, pkModel->GetEnchantInfo());
     // The player's base look keeps only its own positions; others are refused.
     if (auto* pkPlayer = dynamic_cast<QdPlayer*>(GetUnit())) pkPlayer->SetLookSlot(PositionOfLimit(iLimit), iItemNo);
   }

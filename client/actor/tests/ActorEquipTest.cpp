@@ -34,6 +34,10 @@ class RecordedItemModel : public StandInItemModel {
   int32_t GetItemNo() const override { return itemNo; }
   int32_t GetEquipLimit() const override { return limit; }
   uint32_t GetPlusLevel() const override { return plus; }
+  const SEnchantInfo* GetEnchantInfo() const override {
+    enchant.SetPlusLevel(plus);
+    return &enchant;
+  }
   bool IsSameItem(const IActorItemModel& other) const override {
     return other.GetItemNo() == itemNo && other.GetPlusLevel() == plus;
   }
@@ -76,6 +80,7 @@ class RecordedItemModel : public StandInItemModel {
   // What wearing it started, in order, and whose pilot took its effects.
   std::vector<std::string> worn;
   QdPilot* statusPilot = nullptr;
+  mutable SEnchantInfo enchant;
 
  private:
   static SRecipe Recipe(int32_t itemNo, int32_t limit) {
@@ -790,4 +795,21 @@ TEST_F(ActorEquipTest, ADefaultPartBecomesThePlayersBaseLookAndLeavesTheMaterial
   EXPECT_EQ(std::vector<int32_t>(std::begin(look.aiSlots), std::end(look.aiSlots)),
             (std::vector<int32_t>{0, 0, 102, 121, 0, 0, 0}))
       << "position 3 has no base look";
+}
+
+TEST_F(ActorEquipTest, ADefaultPartKeepsItsEnchantSoAskingAgainAttachesNothing) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  const ScopedItemDefs defs({{105, 5002, 32}});  // worn at position 5
+  RecordedItemModel* glove = models.Make(105);
+  glove->plus = 6;
+  ASSERT_TRUE(mine.actor->EquipItem(glove, 105, true));
+  SEnchantInfo enchant;
+  ASSERT_TRUE(mine.actor->GetDefaultItemEnchant(32, enchant));
+  EXPECT_EQ(enchant.GetPlusLevel(), 6u);
+  // The default item of position 5 is the worn +6 glove: nothing to load.
+  EXPECT_TRUE(mine.actor->EquipItemByPos(5));
+  EXPECT_EQ(mine.actor->GetPart(32), glove);
+  EXPECT_EQ(models.models.size(), 1u);
 }
