@@ -12,6 +12,7 @@ class NiActorManager;
 class NiAVObject;
 class QdActor;
 class QdPilot;
+class SEnchantInfo;
 struct QdAttackEffect;
 
 // How a part's own actor manager follows the wearer's animation: with the
@@ -37,6 +38,8 @@ class IActorItemModel {
   // The single bit of the position it is worn at.
   virtual int32_t GetEquipLimit() const = 0;
   virtual uint32_t GetPlusLevel() const = 0;
+  // The enchant record of the item the model shows; null when it has none.
+  virtual const SEnchantInfo* GetEnchantInfo() const { return nullptr; }
   // Same definition and plus level.
   virtual bool IsSameItem(const IActorItemModel& other) const = 0;
   virtual std::string GetPath() const = 0;
@@ -97,7 +100,10 @@ class IActorItemModel {
   virtual bool HoldsAttachedNode(const NiAVObject* /*node*/) const { return false; }
   // The wearer's nodes the model hides while worn, shown again with false.
   virtual void SetHideNodes(QdActor& /*actor*/, bool /*hide*/) {}
-  // The status effects the model gave the wearer's pilot end.
+  // Worn: the enchant glow of a well-enchanted weapon shows, and the model's
+  // status effects go to the wearer's pilot; on detaching they end.
+  virtual void AttachEnchantEffect() {}
+  virtual void AddStatusEffects(QdPilot* /*pilot*/) {}
   virtual void RemoveStatusEffects(QdPilot* /*pilot*/) {}
   // Writes the model's item information to the log (developer key).
   virtual void PrintItemInfo() const {}

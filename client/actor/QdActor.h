@@ -816,6 +816,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The actor of the player's sub-player, for the classes that have one
   // (52, 54, 56, 58); null otherwise.
   IActionActor* GetSubPlayer() const override;
+  // What a twin-class player's part (or a sub-player's own) asks of the
+  // pair: the sub-player wears the same hair and face and its own weapon,
+  // and the two body-cover limits hide one another.
+  void ApplyTwinEquipRule(int32_t iLimit, int32_t iItemNo);
   QdAction* GetAction() const override { return m_pkAction; }
   QdAction* GetReservedTransitAction() const override;
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
@@ -1105,6 +1109,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t GetPartsHideCnt(uint32_t uiLimit) const;
   // Hides or shows a node of the main model.
   void HideNode(const std::string& kName, bool bHide);
+  void SetNodeHide(const std::string& kName, bool bHide);
   // Shows and hides the actor in turn, each phase 1 / frequency seconds
   // (a frequency below 1 flips every frame).
   void BlinkThis(bool bBlink, int32_t iFrequency);

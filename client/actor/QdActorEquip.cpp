@@ -19,13 +19,16 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr uint8_t kEquipInventory = 7;
 constexpr uint8_t kCashInventory = 11;
+constexpr int32_t kHairColorLimit = 1;
 constexpr int32_t kHairLimit = 2;
+constexpr int32_t kEquipFaceLimit = 4;
 constexpr int32_t kHeadGearLimit = 0x100000;
 // Limits above it are skinned parts; the rest hang on dummies.
 constexpr int32_t kSkinnedAbove = 0x100000;
@@ -337,14 +340,28 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
              iItemNo, iLimit, bSetToDefault ? 1 : 0);
     return false;
   }
-  if (bSetToDefault) SetDefaultItem(iLimit, iItemNo, nullptr);
+  if (bSetToDefault) {
+    SetDefaultItem(iLimit, iItemNo, pkModel->GetEnchantInfo());
+    // The player's base look keeps only its own positions; others are refused.
+    if (auto* pkPlayer = dynamic_cast<QdPlayer*>(GetUnit())) pkPlayer->SetLookSlot(PositionOfLimit(iLimit), iItemNo);
+  }
   m_kPartsMap[iLimit] = pkModel;
+  if (iLimit == kHairLimit) {
+    const int32_t iHairColor = GetDefaultItem(kHairColorLimit);
+    if (iHairColor > 0) SetItemColor(kHairLimit, iHairColor, bSetToDefault);
+  }
+  ApplyTwinEquipRule(iLimit, iItemNo);
+  // A face brings its own ears: the character's stay shown.
+  if (iLimit == kEquipFaceLimit) SetNodeHide("D_ear", false);
+  pkModel->AttachEnchantEffect();
+  pkModel->AddStatusEffects(GetQdPilot());
   pkModel->SetHideNodes(*this, true);
   if (iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), pkModel);
   if (iLimit == kHairLimit) ApplyHairType(pkModel, GetPart(kHeadGearLimit));
   // A part put on a shown character keeps the hiding asked for its limit.
   if (m_bLoadingDone) ApplyPartsHide(iLimit);
   m_bPartsChanged = true;
+  SetMaterialListStale(true);
   return true;
 }
 

@@ -35,7 +35,10 @@ int32_t QdActor::GetPartsHideCnt(uint32_t uiLimit) const {
 void QdActor::HideNode(const std::string& kName, bool bHide) {
   NiLogger("[QdActor::HideNode] Actor:%s NodeName:%s bHide:%d\n", MB(GetPilotGuid().str()).c_str(), kName.c_str(),
            bHide ? 1 : 0);
-  if (GetActorManager() == nullptr) return;
+  if (GetActorManager() != nullptr) SetNodeHide(kName, bHide);
+}
+
+void QdActor::SetNodeHide(const std::string& kName, bool bHide) {
   NiAVObject* pkRoot = GetMainNIFRoot();
   NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(kName.c_str()) : nullptr;
   if (pkNode != nullptr) pkNode->SetAppCulled(bHide);

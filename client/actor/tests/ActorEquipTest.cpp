@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class RecordedItemModel : public StandInItemModel {
   int32_t GetItemNo() const override { return itemNo; }
   int32_t GetEquipLimit() const override { return limit; }
   uint32_t GetPlusLevel() const override { return plus; }
+  const SEnchantInfo* GetEnchantInfo() const override {
+    enchant.SetPlusLevel(plus);
+    return &enchant;
+  }
   bool IsSameItem(const IActorItemModel& other) const override {
     return other.GetItemNo() == itemNo && other.GetPlusLevel() == plus;
   }
@@ -49,7 +54,16 @@ class RecordedItemModel : public StandInItemModel {
   void PrintItemInfo() const override {
     if (printed != nullptr) printed->push_back(itemNo);
   }
-  void SetHideNodes(QdActor&, bool hide) override { nodeHides.push_back(hide); }
+  void SetHideNodes(QdActor&, bool hide) override {
+    nodeHides.push_back(hide);
+    if (hide) worn.push_back("hide nodes");
+  }
+  void SetColor(float red, float green, float blue, int32_t) override { color = {red, green, blue}; }
+  void AttachEnchantEffect() override { worn.push_back("enchant"); }
+  void AddStatusEffects(QdPilot* pilot) override {
+    worn.push_back("status effects");
+    statusPilot = pilot;
+  }
 
   int32_t itemNo;
   int32_t limit;
@@ -62,6 +76,11 @@ class RecordedItemModel : public StandInItemModel {
   std::vector<std::string> variants;
   std::vector<bool> nodeHides;
   std::vector<int32_t>* printed = nullptr;
+  std::vector<float> color;
+  // What wearing it started, in order, and whose pilot took its effects.
+  std::vector<std::string> worn;
+  QdPilot* statusPilot = nullptr;
+  mutable SEnchantInfo enchant;
 
  private:
   static SRecipe Recipe(int32_t itemNo, int32_t limit) {
@@ -110,6 +129,38 @@ class RecordedItemModels : public IActorItemModels {
   std::vector<std::pair<int32_t, NiAVObject*>> textureChanges;
 };
 
+// Item definitions of one ability each, there for the test's length.
+class ScopedItemDefs {
+ public:
+  struct SDef {
+    int32_t iItemNo;
+    uint16_t iAbil;
+    int32_t iValue;
+  };
+  explicit ScopedItemDefs(std::initializer_list<SDef> kDefs) {
+    CItemDefMgr::CONT_ROW rows;
+    CItemDefMgr::CONT_ABIL_ROW abils;
+    int32_t abilRow = 7150000;
+    for (const SDef& kDef : kDefs) {
+      tagTblDefItem row;
+      row.m0[0] = kDef.iItemNo;
+      tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(abilRow)];
+      abil.rowNo = abilRow;
+      abil.abilType[0] = kDef.iAbil;
+      abil.abilValue[0] = kDef.iValue;
+      row.abilRows[0] = abilRow++;
+      rows[tagTBL_KEY<int>(kDef.iItemNo)] = row;
+    }
+    m_kDefs.Build(rows, abils);
+  }
+  ~ScopedItemDefs() { m_kDefs.Clear(); }
+  ScopedItemDefs(const ScopedItemDefs&) = delete;
+  ScopedItemDefs& operator=(const ScopedItemDefs&) = delete;
+
+ private:
+  CItemDefMgr& m_kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+};
+
 class ActorEquipTest : public ActorTest {
  protected:
   ActorDresser dresser;
@@ -136,6 +187,18 @@ class ActorEquipTest : public ActorTest {
   }
 
   RecordedItemModels models;
+
+  // A player and its registered sub-player, both dressed.
+  struct TwinPair {
+    explicit TwinPair(ActorEquipTest& test) : sub(UT_SUB_PLAYER) {
+      test.dresser.Dress(*player.actor);
+      test.dresser.Dress(*sub.actor);
+      test.Register(sub);
+      player.unit.SetSubPlayerGuid(sub.Guid());
+    }
+    PlayerActorCharacter player;
+    ActorCharacter sub;
+  };
 };
 
 }  // namespace
@@ -424,29 +487,7 @@ TEST_F(ActorEquipTest, EquippingEverythingAttachesEachShownPositionOnce) {
 
 TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook) {
   // Item definitions naming their equip limits.
-  CItemDefMgr::CONT_ROW rows;
-  CItemDefMgr::CONT_ABIL_ROW abils;
-  const struct {
-    int32_t itemNo;
-    int32_t limit;
-  } defined[] = {{715003, 8}, {716006, 64}, {716003, 8}, {715005, 32}};
-  int32_t abilRow = 7150000;
-  for (const auto& item : defined) {
-    tagTblDefItem row;
-    row.m0[0] = item.itemNo;
-    tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(abilRow)];
-    abil.rowNo = abilRow;
-    abil.abilType[0] = 5002;
-    abil.abilValue[0] = item.limit;
-    row.abilRows[0] = abilRow++;
-    rows[tagTBL_KEY<int>(item.itemNo)] = row;
-  }
-  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  struct SClearDefs {
-    CItemDefMgr& defs;
-    ~SClearDefs() { defs.Clear(); }
-  } clearDefs{defs};
-  defs.Build(rows, abils);
+  const ScopedItemDefs defs({{715003, 5002, 8}, {716006, 5002, 64}, {716003, 5002, 8}, {715005, 5002, 32}});
 
   PlayerActorCharacter source;
   dresser.Dress(*source.actor);
@@ -480,12 +521,9 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
 }
 
 TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {
-  PlayerActorCharacter player;
-  dresser.Dress(*player.actor);
-  ActorCharacter sub(UT_SUB_PLAYER);
-  dresser.Dress(*sub.actor);
-  Register(sub);
-  player.unit.SetSubPlayerGuid(sub.Guid());
+  TwinPair twins(*this);
+  PlayerActorCharacter& player = twins.player;
+  ActorCharacter& sub = twins.sub;
   const struct {
     int32_t classNo;
     bool reached;
@@ -635,4 +673,143 @@ TEST_F(ActorEquipTest, EveryWornPartLogsItsItemInPositionOrder) {
   }
   mine.actor->PrintPartsInfo();
   EXPECT_EQ(printed, (std::vector<int32_t>{101, 203, 406})) << "positions 2, 8 and 64";
+}
+
+TEST_F(ActorEquipTest, HairPutOnTakesTheDefaultHairColour) {
+  const ScopedItemDefs defs({{9101, 5012, 0x00FF80}});  // a colour item
+  ASSERT_NE(Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(9101), nullptr);
+
+  for (const bool bColoured : {true, false}) {
+    ActorCharacter mine;
+    dresser.Dress(*mine.actor);
+    MakeLocalPlayer(mine);
+    if (bColoured) mine.actor->AddToDefaultItem(1, 9101, nullptr);
+    RecordedItemModel* face = models.Make(102);
+    RecordedItemModel* hair = models.Make(101);
+    ASSERT_TRUE(mine.actor->EquipItem(face, 102, false));
+    ASSERT_TRUE(mine.actor->EquipItem(hair, 101, true));
+    EXPECT_TRUE(face->color.empty()) << "only the hair is coloured";
+    if (bColoured) {
+      EXPECT_EQ(hair->color, (std::vector<float>{0.0f, 1.0f, 128.0f / 255.0f}));
+      EXPECT_EQ(mine.actor->GetDefaultItem(1), 9101);
+    } else {
+      EXPECT_TRUE(hair->color.empty());
+    }
+  }
+}
+
+TEST_F(ActorEquipTest, ATwinClassDressesItsSubPlayer) {
+  models.limitOf = [](int32_t itemNo) { return itemNo == 330100005 ? 64 : 1 << (itemNo % 100); };
+  const struct {
+    int32_t classNo;
+    bool dressed;
+  } cases[] = {{52, true}, {58, true}, {51, false}};
+  for (const auto& entry : cases) {
+    TwinPair twins(*this);
+    PlayerActorCharacter& player = twins.player;
+    ActorCharacter& sub = twins.sub;
+    player.unit.SetClassOrLevelRaw(2, entry.classNo);
+    // The hair and the face are the player's own; the weapon is the sub-player's.
+    for (int32_t itemNo : {101, 102, 406, 103}) {
+      ASSERT_TRUE(player.actor->EquipItem(models.Make(itemNo), itemNo, false)) << itemNo;
+    }
+    const struct {
+      int32_t limit;
+      int32_t itemNo;
+    } worn[] = {{2, 101}, {4, 102}, {64, 330100005}, {8, 0}};
+    for (const auto& part : worn) {
+      const IActorItemModel* model = sub.actor->GetPart(part.limit);
+      EXPECT_EQ(model != nullptr ? model->GetItemNo() : 0, entry.dressed ? part.itemNo : 0)
+          << entry.classNo << " limit " << part.limit;
+    }
+  }
+}
+
+TEST_F(ActorEquipTest, TheTwinsOuterCoverHidesTheCoverBelowIt) {
+  const struct {
+    const char* what;
+    EUnitType type;
+    int32_t classNo;
+    bool hides;
+  } cases[] = {{"sub-player", UT_SUB_PLAYER, 0, true}, {"twin class", UT_PLAYER, 54, true},
+               {"other class", UT_PLAYER, 51, false}};
+  for (const auto& entry : cases) {
+    for (const bool bOuterFirst : {false, true}) {
+      ActorCharacter character(entry.type);
+      dresser.Dress(*character.actor);
+      character.unit.Set(2, entry.classNo);
+      RecordedItemModel* cover = models.Make(123);  // 0x800000
+      RecordedItemModel* outer = models.Make(127);  // 0x8000000
+      for (RecordedItemModel* model : bOuterFirst ? std::vector{outer, cover} : std::vector{cover, outer}) {
+        ASSERT_TRUE(character.actor->EquipItem(model, model->itemNo, false)) << entry.what;
+      }
+      EXPECT_EQ(cover->hidden, entry.hides) << entry.what << " outer first " << bOuterFirst;
+      EXPECT_FALSE(outer->hidden) << entry.what;
+      EXPECT_EQ(character.actor->GetPartsHideCnt(0x800000), entry.hides ? 1 : 0) << entry.what;
+    }
+  }
+}
+
+TEST_F(ActorEquipTest, AWornModelShowsItsEnchantGivesItsEffectsAndAFaceShowsTheEars) {
+  ActorCharacter mine;
+  NiNode* root = dresser.Dress(*mine.actor);
+  ASSERT_NE(root, nullptr);
+  MakeLocalPlayer(mine);
+  auto* ear = new NiNode;
+  ear->SetName("D_ear");
+  ear->SetAppCulled(true);
+  root->AttachChild(ear);
+  RecordedItemModel* hair = models.Make(101);
+  ASSERT_TRUE(mine.actor->EquipItem(hair, 101, false));
+  EXPECT_TRUE(ear->GetAppCulled()) << "only a face shows the ears";
+  EXPECT_EQ(hair->worn, (std::vector<std::string>{"enchant", "status effects", "hide nodes"}));
+  EXPECT_EQ(hair->statusPilot, &mine.pilot);
+  RecordedItemModel* face = models.Make(102);
+  ASSERT_TRUE(mine.actor->EquipItem(face, 102, false));
+  EXPECT_FALSE(ear->GetAppCulled());
+  // A part that cannot hang starts nothing.
+  RecordedItemModel* stranded = models.Make(303);
+  stranded->RenameOwnDummy("elsewhere");
+  EXPECT_FALSE(mine.actor->EquipItem(stranded, 303, false));
+  EXPECT_TRUE(stranded->worn.empty());
+}
+
+TEST_F(ActorEquipTest, ADefaultPartBecomesThePlayersBaseLookAndLeavesTheMaterialListStale) {
+  PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
+  const struct {
+    int32_t itemNo;  // position = the last two digits
+    bool toDefault;
+    int32_t lookSlot;  // the base-look slot of the position; -1 for none
+    int32_t looked;
+  } cases[] = {{102, true, 2, 102}, {101, false, 1, 0}, {121, true, 3, 121}, {103, true, -1, 0}};
+  for (const auto& entry : cases) {
+    player.actor->SetMaterialListStale(false);
+    ASSERT_TRUE(player.actor->EquipItem(models.Make(entry.itemNo), entry.itemNo, entry.toDefault)) << entry.itemNo;
+    EXPECT_FALSE(player.actor->IsMaterialListCurrent()) << entry.itemNo;
+    const int32_t limit = 1 << (entry.itemNo % 100);
+    EXPECT_EQ(player.actor->GetDefaultItem(limit), entry.toDefault ? entry.itemNo : 0) << entry.itemNo;
+    if (entry.lookSlot >= 0) EXPECT_EQ(player.unit.GetLook().aiSlots[entry.lookSlot], entry.looked) << entry.itemNo;
+  }
+  const SPlayerLook look = player.unit.GetLook();
+  EXPECT_EQ(std::vector<int32_t>(std::begin(look.aiSlots), std::end(look.aiSlots)),
+            (std::vector<int32_t>{0, 0, 102, 121, 0, 0, 0}))
+      << "position 3 has no base look";
+}
+
+TEST_F(ActorEquipTest, ADefaultPartKeepsItsEnchantSoAskingAgainAttachesNothing) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  const ScopedItemDefs defs({{105, 5002, 32}});  // worn at position 5
+  RecordedItemModel* glove = models.Make(105);
+  glove->plus = 6;
+  ASSERT_TRUE(mine.actor->EquipItem(glove, 105, true));
+  SEnchantInfo enchant;
+  ASSERT_TRUE(mine.actor->GetDefaultItemEnchant(32, enchant));
+  EXPECT_EQ(enchant.GetPlusLevel(), 6u);
+  // The default item of position 5 is the worn +6 glove: nothing to load.
+  EXPECT_TRUE(mine.actor->EquipItemByPos(5));
+  EXPECT_EQ(mine.actor->GetPart(32), glove);
+  EXPECT_EQ(models.models.size(), 1u);
 }
