@@ -3,6 +3,7 @@
 // the loaded world and the game's own window kinds.
 #include <gtest/gtest.h>
 #include <lua.hpp>
+#include <tinyxml.h>
 
 #include <cstring>
 #include <memory>
@@ -39,10 +40,13 @@
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/WorldSeams.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
+#include "base/files/XmlText.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Form.h"
@@ -58,6 +62,7 @@
 #include "rules/time/QdGameClock.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "rules/world/QdPortalAccess.h"
 
 namespace {
 
@@ -692,6 +697,34 @@ TEST_F(PlayerScriptServicesTest, AQuestCountsForTheTriggerOnlyInProgressInStateT
   EXPECT_FALSE(kRules.IsQuestCompleted(5)) << "not taken";
   Pilots().ClearPlayer();
   EXPECT_FALSE(kRules.IsQuestCompleted(1203)) << "no local player";
+}
+
+// A portal rule's description is the local player's: none out of range or
+// without a player; an unread rule describes itself closed, open to every
+// level.
+TEST_F(PlayerScriptServicesTest, APortalRulesDescriptionIsForTheLocalPlayer) {
+  const WorldSeams kSavedSeams = WorldSeams::Get();
+  WorldSeams::Get().buildPortalAccess = [](const TiXmlElement&) { return std::make_shared<const QdPortalAccess>(); };
+  QdTrigger kTrigger;
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER TYPE='PORTAL'><ACTION/></TRIGGER>", kDocument));
+  kTrigger.ParseXml(kDocument.FirstChild());
+  WorldSeams::Get() = kSavedSeams;
+  ASSERT_EQ(kTrigger.GetPortalAccessCount(), 1u);
+  const QdClientTriggerRules& kRules = QdClientTriggerRules::Instance();
+  SPortalAccessReport kReport;
+  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, 1, kReport));
+  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, -1, kReport));
+  EXPECT_FALSE(kReport.bClosed) << "nothing filled";
+  ASSERT_TRUE(kRules.GetPortalAccessInfo(kTrigger, 0, kReport));
+  EXPECT_TRUE(kReport.bClosed);
+  EXPECT_TRUE(kReport.bLevelOk);
+  EXPECT_EQ(kReport.iLevelMax, 2147483647);
+  EXPECT_TRUE(kReport.bTimeOk);
+  Pilots().ClearPlayer();
+  SPortalAccessReport kNoPlayer;
+  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, 0, kNoPlayer));
+  EXPECT_FALSE(kNoPlayer.bClosed);
 }
 
 // The player's hit points reported by his pilot raise the low-health
