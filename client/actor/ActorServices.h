@@ -196,9 +196,16 @@ struct ActorServices {
   std::function<void()> refreshPlayers;
   // The costume display flags of an actor changed.
   std::function<void(QdActor* actor, uint32_t oldFlags, uint32_t newFlags)> costumeFlagsChanged;
-  // A unit died: for the local player the revive or the dead dialog; the
-  // community-event check for every one.
+  // A unit died: for the local player the windows a dead player may not
+  // use close; the community-event check for every one.
   std::function<void(const Kt::GUID& guid, bool localPlayer)> unitDied;
+  // The state of the mission result screen (unset: 0, not shown).
+  std::function<int32_t()> missionResultState;
+  // The player's revive of the kind, money and item checked and the request
+  // sent; false when it cannot be done (unset: never).
+  std::function<bool(int32_t kind)> revivePlayer;
+  // The death and revive dialog that fits the current content.
+  std::function<void()> openDeadDialog;
   // The skill targeting forgets a unit that goes.
   std::function<void(const Kt::GUID& guid)> forgetSkillTarget;
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The revive a player's death tries by itself.
+constexpr int32_t kAutoReviveKind = 4;
+
 QdTotalObjectMgr& PilotUnitFactory() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
 
 unsigned int Address(const void* pointer) { return static_cast<unsigned int>(reinterpret_cast<uintptr_t>(pointer)); }
@@ -152,7 +155,17 @@ QdPilot* QdPilot::CreateCopy() const {
 void QdPilot::Update(Kt::CSubject<Kt::Stream*>*, Kt::Stream* cause) {
   uint16_t code = 0;
   if (cause == nullptr || !cause->Pop(code) || code != UM_DIED || m_pkUnit == nullptr) return;
-  if (ActorServices::Get().unitDied) ActorServices::Get().unitDied(m_pkUnit->GetID(), IsPlayerPilot());
+  const ActorServices& services = ActorServices::Get();
+  const bool player = IsPlayerPilot();
+  if (player) {
+    // The automatic revive is not tried over a mission's result screen.
+    const int32_t mission = services.missionResultState ? services.missionResultState() : 0;
+    if (mission == 0 || mission == 15) {
+      const bool revived = services.revivePlayer && services.revivePlayer(kAutoReviveKind);
+      if (!revived && services.openDeadDialog) services.openDeadDialog();
+    }
+  }
+  if (services.unitDied) services.unitDied(m_pkUnit->GetID(), player);
 }
 
 bool QdPilot::IsPlayerPilot() const { return m_pkUnit != nullptr && IsLocalPlayerGuid(m_pkUnit->GetID()); }

@@ -10,7 +10,7 @@
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
 #include "client/net/ports/QdContentsBase.h"
-#include "client/net/state/ServerTime.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldActorNumbers.h"
@@ -95,7 +95,8 @@ void InstallClientActorServices() {
   };
   kServices.editFocus = [] { return XUI::CXUI_Manager::Instance().FocusedEdit() != nullptr; };
   kServices.restartBar = [](XUI::CXUI_Wnd* pkBar, int32_t iLength) { lwUIWnd(pkBar).SetStartTime(iLength); };
-  kServices.serverTime = [] { return ServerElapsedTime32(); };
+  // Broadcasts stamp the scripts' time: the frame's, never the same twice.
+  kServices.serverTime = [] { return ServerTimeSequence::Next(true); };
   kServices.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
   kServices.floorBelow = [](const NiPoint3& kPoint) {
     NiPoint3 kFloor = kPoint;

@@ -1,5 +1,7 @@
 // What the pilots tell the program about units: a death (the local
-// player's closes the windows a dead player may not use) and a change of
+// player's closes the windows a dead player may not use; his revive is the
+// window scripts' revive for money), the player's hit points (the
+// low-health warning) and a change of
 // the costume display flags (the equipment-hide options refresh the actor);
 // the player's last announced action, kept on his unit, and the kind of the
 // content mode running now.
@@ -11,12 +13,16 @@
 #include "client/app/QdOption.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIHudGlobals.h"
 #include "rules/player/QdPlayer.h"
 
 void InstallPlayerActorServices(ActorServices& kServices) {
   kServices.unitDied = [](const Kt::GUID&, bool bLocalPlayer) {
     if (bLocalPlayer) CallScript("PilotDieCloseUI");
   };
+  kServices.revivePlayer = [](int32_t iKind) { return UIScriptServices().ReviveForMoney(iKind); };
+  kServices.lowHealthWarning = [](int32_t iOld, int32_t iNew) { UIHudGlobals::OnPlayerHPChanged(iOld, iNew); };
   kServices.costumeFlagsChanged = [](QdActor* pkActor, uint32_t uiOld, uint32_t uiNew) {
     if (pkActor == nullptr) return;
     QdClientEquipHideTarget kTarget(*pkActor);

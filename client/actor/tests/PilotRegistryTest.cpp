@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -356,4 +358,51 @@ TEST(PilotUnitCreation, APetTakesTheClassAndLevelItsDefinitionsHold) {
     EXPECT_EQ(unit->GetAbil(3), 1);
   }
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+}
+
+// A death heard by the local player's pilot tries the automatic revive
+// unless a mission's result screen shows, and opens the dead dialog when it
+// fails; every death is passed on, other notices are not.
+TEST_F(PilotRegistry, ThePlayersDeathTriesTheReviveAndOpensTheDeadDialogWhenItFails) {
+  const ActorServices saved = ActorServices::Get();
+  std::vector<std::string> heard;
+  int32_t mission = 0;
+  bool reviveWorks = false;
+  ActorServices& services = ActorServices::Get();
+  services.missionResultState = [&mission] { return mission; };
+  services.revivePlayer = [&](int32_t kind) {
+    heard.push_back("revive " + std::to_string(kind));
+    return reviveWorks;
+  };
+  services.openDeadDialog = [&heard] { heard.push_back("dialog"); };
+  services.unitDied = [&heard](const Kt::GUID&, bool local) { heard.push_back(local ? "died me" : "died other"); };
+  QdPilot* player = Place(4, UT_PLAYER, NiPoint3(0.0f, 0.0f, 0.0f));
+  QdPilot* monster = Place(5, UT_MONSTER, NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(4)));
+  const auto notify = [](QdPilot* pilot, uint16_t code) {
+    Kt::Stream notice;
+    notice.Push(code);
+    pilot->Update(nullptr, &notice);
+  };
+  const struct {
+    QdPilot* pilot;
+    uint16_t code;
+    int32_t mission;
+    bool reviveWorks;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {player, UM_DIED, 0, false, {"revive 4", "dialog", "died me"}},
+      {player, UM_DIED, 15, true, {"revive 4", "died me"}},
+      {player, UM_DIED, 3, false, {"died me"}},
+      {monster, UM_DIED, 0, false, {"died other"}},
+      {player, 60002, 0, false, {}},
+  };
+  for (const auto& c : cases) {
+    heard.clear();
+    mission = c.mission;
+    reviveWorks = c.reviveWorks;
+    notify(c.pilot, c.code);
+    EXPECT_EQ(heard, c.heard) << c.code << " mission " << c.mission;
+  }
+  ActorServices::Get() = saved;
 }

@@ -6,6 +6,8 @@
 #include <lua.hpp>
 #include <tinyxml.h>
 
+#include <vector>
+
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -22,6 +24,7 @@
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/effects/QdNifParticle.h"
@@ -89,6 +92,31 @@ TEST_F(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughIts
     lua_pop(kGuard.GetState(), 1);
   }
   QdScriptState::Instance().Close();
+}
+
+// The window scripts' services, whose revive answers as told.
+class ReviveServices : public QdUIScriptServices {
+ public:
+  bool ReviveForMoney(int32_t iKind) override {
+    kinds.push_back(iKind);
+    return bWorks;
+  }
+  std::vector<int32_t> kinds;
+  bool bWorks = false;
+};
+
+TEST_F(ActorServiceHooksTest, ThePlayersReviveIsTheWindowScriptsReviveForMoney) {
+  InstallClientActorServices();
+  const auto& revive = ActorServices::Get().revivePlayer;
+  ASSERT_TRUE(revive);
+  ReviveServices kServices;
+  SetUIScriptServices(&kServices);
+  EXPECT_FALSE(revive(4));
+  kServices.bWorks = true;
+  EXPECT_TRUE(revive(4));
+  SetUIScriptServices(nullptr);
+  EXPECT_EQ(kServices.kinds, (std::vector<int32_t>{4, 4}));
+  EXPECT_FALSE(revive(4)) << "the defaults revive nobody";
 }
 
 // A pilot over the test's unit, which it lets go unreleased.

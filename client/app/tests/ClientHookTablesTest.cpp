@@ -10,7 +10,7 @@
 #include "client/app/QdLocalManager.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
-#include "client/net/state/ServerTime.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "platform/win32/WindowManager.h"
@@ -67,9 +67,11 @@ TEST(ClientActorServicesTest, ClockAndFloorComeFromTheServerTimeAndTheLoadedWorl
   apptest::SavedActorHooks kSavedHooks;
   InstallClientActorServices();
   ActorServices& kServices = ActorServices::Get();
-  const uint32_t uiBefore = ServerElapsedTime32();
-  const uint32_t uiServer = kServices.serverTime();
-  EXPECT_LE(uiServer - uiBefore, 1000u);
+  // The scripts' sequence: the frame's time, then never the same twice.
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(5000);
+  EXPECT_EQ(kServices.serverTime(), 5000u);
+  EXPECT_EQ(kServices.serverTime(), 5001u);
   const NiPoint3 kPoint(1.0f, 2.0f, 3.0f);
   EXPECT_EQ(kServices.floorBelow(kPoint), kPoint);
   EXPECT_FALSE(kServices.editFocus());

@@ -3,6 +3,7 @@
 // the loaded world and the game's own window kinds.
 #include <gtest/gtest.h>
 #include <lua.hpp>
+#include <tinyxml.h>
 
 #include <cstring>
 #include <memory>
@@ -13,12 +14,16 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/ActorServices.h"
+#include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientTriggerRules.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/app/tests/SavedActorHooks.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
@@ -35,10 +40,13 @@
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/WorldSeams.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
+#include "base/files/XmlText.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Form.h"
@@ -47,11 +55,14 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/tagUserQuestState.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "rules/world/QdPortalAccess.h"
 
 namespace {
 
@@ -670,6 +681,73 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
   QdClientNetwork::SetSender(nullptr);
   g_kNetwork.SetFlags(byFlags);
   XUI::CXUI_Manager::Instance().ReleaseAllControl();
+}
+
+// A trigger's quest texts follow the player's quests in progress: only a
+// quest in state 3 counts, and only the local player's.
+TEST_F(PlayerScriptServicesTest, AQuestCountsForTheTriggerOnlyInProgressInStateThree) {
+  const QdClientTriggerRules& kRules = QdClientTriggerRules::Instance();
+  QdMyQuest& kQuests = *Player().GetMyQuest();
+  const tagUserQuestState kDone(1203, 3);
+  const tagUserQuestState kStarted(77, 1);
+  ASSERT_NE(kQuests.AddIngQuest(&kDone, 6), nullptr);
+  ASSERT_NE(kQuests.AddIngQuest(&kStarted, 6), nullptr);
+  EXPECT_TRUE(kRules.IsQuestCompleted(1203));
+  EXPECT_FALSE(kRules.IsQuestCompleted(77));
+  EXPECT_FALSE(kRules.IsQuestCompleted(5)) << "not taken";
+  Pilots().ClearPlayer();
+  EXPECT_FALSE(kRules.IsQuestCompleted(1203)) << "no local player";
+}
+
+// A portal rule's description is the local player's: none out of range or
+// without a player; an unread rule describes itself closed, open to every
+// level.
+TEST_F(PlayerScriptServicesTest, APortalRulesDescriptionIsForTheLocalPlayer) {
+  const WorldSeams kSavedSeams = WorldSeams::Get();
+  WorldSeams::Get().buildPortalAccess = [](const TiXmlElement&) { return std::make_shared<const QdPortalAccess>(); };
+  QdTrigger kTrigger;
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER TYPE='PORTAL'><ACTION/></TRIGGER>", kDocument));
+  kTrigger.ParseXml(kDocument.FirstChild());
+  WorldSeams::Get() = kSavedSeams;
+  ASSERT_EQ(kTrigger.GetPortalAccessCount(), 1u);
+  const QdClientTriggerRules& kRules = QdClientTriggerRules::Instance();
+  SPortalAccessReport kReport;
+  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, 1, kReport));
+  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, -1, kReport));
+  EXPECT_FALSE(kReport.bClosed) << "nothing filled";
+  ASSERT_TRUE(kRules.GetPortalAccessInfo(kTrigger, 0, kReport));
+  EXPECT_TRUE(kReport.bClosed);
+  EXPECT_TRUE(kReport.bLevelOk);
+  EXPECT_EQ(kReport.iLevelMax, 2147483647);
+  EXPECT_TRUE(kReport.bTimeOk);
+  Pilots().ClearPlayer();
+  SPortalAccessReport kNoPlayer;
+  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, 0, kNoPlayer));
+  EXPECT_FALSE(kNoPlayer.bClosed);
+}
+
+// The player's hit points reported by his pilot raise the low-health
+// warning under a fifth of the maximum and take it down again.
+TEST_F(PlayerScriptServicesTest, ThePilotsHitPointsRaiseAndLowerTheLowHealthWarning) {
+  apptest::SavedActorHooks kSavedHooks;
+  InstallClientActorServices();
+  const auto& warn = ActorServices::Get().lowHealthWarning;
+  ASSERT_TRUE(warn);
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI><FORM ID="SFRM_WARNNING_LOW_HEALTH" W="100" H="20"/></XUI>)"));
+  Player().SetAbil(7003, 100, false, false);
+  const auto shown = [&kWindows] {
+    kWindows.VDisplay();
+    XUI::CXUI_Wnd* pkWindow = kWindows.FindActive(L"SFRM_WARNNING_LOW_HEALTH");
+    return pkWindow != nullptr && !pkWindow->IsClosed();
+  };
+  warn(100, 15);
+  EXPECT_TRUE(shown());
+  warn(15, 60);
+  EXPECT_FALSE(shown());
+  kWindows.ReleaseAllControl();
+  kWindows.ClearTemplates();
 }
 
 }  // namespace

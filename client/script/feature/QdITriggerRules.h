@@ -10,6 +10,7 @@
 
 class IActionActor;
 class QdTrigger;
+struct SPortalAccessReport;
 
 class QdITriggerRules {
  public:
@@ -20,6 +21,12 @@ class QdITriggerRules {
   // Rule `iRule` (in range) for the local player, party leadership included.
   virtual bool IsPortalAccess(const QdTrigger& kTrigger, int32_t iRule) const = 0;
   virtual int32_t GetPortalAccessName(const QdTrigger& kTrigger, int32_t iRule) const = 0;
+  // The description of rule `iRule` for the local player, party leadership
+  // included; false, nothing filled, out of range or without a player.
+  virtual bool GetPortalAccessInfo(const QdTrigger& /*kTrigger*/, int32_t /*iRule*/,
+                                   SPortalAccessReport& /*kOut*/) const {
+    return false;
+  }
   // The local player's quest is completed (state 3).
   virtual bool IsQuestCompleted(int32_t iQuestNo) const = 0;
   virtual bool IsRidingPet(const IActionActor& kActor) const = 0;
