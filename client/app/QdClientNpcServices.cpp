@@ -21,8 +21,14 @@ void InstallNpcServices() {
   };
   kServices.createQuestHelp = []() -> IQuestMarkHelp* { return QdQuestMarkMng::Instance().CreateNode(); };
   kServices.destroyQuestHelp = [](IQuestMarkHelp*& pkNode) {
-    auto* pkHelp = dynamic_cast<QdQuestMarkHelp*>(pkNode);
-    QdQuestMarkMng::Instance().DestroyNode(pkHelp);
+    // The manager's clear at shut-down may have freed the node already: it
+    // is matched against the live nodes, never read.
+    QdQuestMarkMng& kManager = QdQuestMarkMng::Instance();
+    QdQuestMarkHelp* pkHelp = nullptr;
+    for (QdQuestMarkHelp* pkLive : kManager.Nodes()) {
+      if (static_cast<IQuestMarkHelp*>(pkLive) == pkNode) pkHelp = pkLive;
+    }
+    if (pkHelp != nullptr) kManager.DestroyNode(pkHelp);
     pkNode = nullptr;
   };
   kServices.playSound = [](QdActor* pkNpc, const std::string& kSoundID) {

@@ -150,6 +150,14 @@ TEST_F(NpcHooksTest, AnNpcsHelpNodesAreTheQuestMarkManagers) {
   services.destroyQuestHelp(node);
   EXPECT_EQ(node, nullptr);
   EXPECT_TRUE(manager.Nodes().empty());
+
+  // Shut-down clears the manager before the NPCs let go of their nodes:
+  // the freed node is never read (the sanitizer would see it).
+  IQuestMarkHelp* stale = services.createQuestHelp();
+  manager.Clear();
+  services.destroyQuestHelp(stale);
+  EXPECT_EQ(stale, nullptr);
+  EXPECT_TRUE(manager.Nodes().empty());
 }
 
 }  // namespace
