@@ -170,20 +170,26 @@ void RunReadyScript(QdWorld& kWorld) {
 }
 
 // The local player's actor: a dying one gets its death effect back, its
-// cool times are rebuilt and its default action starts.
+// cool times are rebuilt and its default action starts. The actor of the
+// inventory's owner rebuilds its cool times too.
 void RefreshLocalPlayer() {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
-  auto* pkActor = dynamic_cast<QdActor*>(kPilots.GetPlayerActor());
-  if (pkActor == nullptr) return;
-  std::string kAction;
-  const QdAction* pkCurrent = pkActor->GetAction();
-  Kt::GUID kPlayer;
-  if (pkCurrent != nullptr && pkCurrent->GetActionName(kAction) && kAction == "a_die" &&
-      kPilots.GetPlayerPilotGuid(kPlayer)) {
-    pkActor->AddEffect(kDieEffect, 0, 0.0f, kPlayer, 0, 0, true, nullptr);
+  if (auto* pkActor = dynamic_cast<QdActor*>(kPilots.GetPlayerActor())) {
+    std::string kAction;
+    const QdAction* pkCurrent = pkActor->GetAction();
+    Kt::GUID kPlayer;
+    if (pkCurrent != nullptr && pkCurrent->GetActionName(kAction) && kAction == "a_die" &&
+        kPilots.GetPlayerPilotGuid(kPlayer)) {
+      pkActor->AddEffect(kDieEffect, 0, 0.0f, kPlayer, 0, 0, true, nullptr);
+    }
+    pkActor->RebuildSkillCoolTimes();
+    pkActor->TransitAction(pkActor->GetDefaultActionName(0), true, nullptr, 0, false);
   }
-  pkActor->RebuildSkillCoolTimes();
-  pkActor->TransitAction(pkActor->GetDefaultActionName(0), true, nullptr, 0, false);
+  CUnit* pkUnit = kPilots.GetPlayerUnit();
+  if (pkUnit == nullptr) return;
+  if (auto* pkOwner = dynamic_cast<QdActor*>(kPilots.FindActor(pkUnit->GetInven()->GetOwnerGuid()))) {
+    pkOwner->RebuildSkillCoolTimes();
+  }
 }
 
 void ReadWorldEvents(MapEntryReader& kReader) {
@@ -252,8 +258,9 @@ void ReadEmporiaGates(MapEntryReader& kReader, QdWorld& kWorld) {
   }
 }
 
-// Once after a change of channel, the channel's notice as a chat line; a
-// realm or channel not known yet leaves it for the next map.
+// Once after a change of channel, the channel's notice as a chat line (a
+// channel without a notice shows none); a realm or channel not known yet
+// leaves it for the next map.
 void ShowChannelNotice() {
   ILoginRoadPort* pkRoad = Ports().loginRoad;
   if (!g_kNetwork.IsChannelNoticeDue() || pkRoad == nullptr) return;
@@ -262,8 +269,7 @@ void ShowChannelNotice() {
                                            kChannel) != Kt::S_OK) {
     return;
   }
-  if (kChannel.GetNoticeText().empty()) return;
-  AddChatLine(kChannelNoticeMode, kChannel.GetNoticeText());
+  if (!kChannel.GetNoticeText().empty()) AddChatLine(kChannelNoticeMode, kChannel.GetNoticeText());
   g_kNetwork.SetChannelNoticeDue(false);
 }
 
