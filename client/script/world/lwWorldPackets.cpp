@@ -12,6 +12,7 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdCompareInventory.h"
+#include "client/features/progressmap/QdProgressMap.h"
 #include "client/net/AlramMissionWindow.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/ILoginRoadPort.h"
@@ -324,8 +325,10 @@ bool EnterSuperGround(MapEntryReader& kReader, Kt::Stream& kPacket) {
   return true;
 }
 
-// An ordinary map ends the battle square's and the super ground's states.
+// An ordinary map opens its progress map, when it has one, and ends the
+// battle square's and the super ground's states.
 void LeaveSpecialGrounds() {
+  QdProgressMap::Get().Toggle(0);
   if (IPvPPort* pkSquare = Ports().pvp) pkSquare->BattleSquareClearState();
   if (ISuperGroundPort* pkSuperGround = Ports().superGround) pkSuperGround->ClearSuperGroundState();
 }

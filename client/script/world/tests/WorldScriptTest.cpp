@@ -31,6 +31,7 @@
 #include "client/net/ports/ISuperGroundPort.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/net/tests/StateTestSupport.h"
+#include "client/features/progressmap/QdProgressMap.h"
 #include "client/script/world/lwWorld.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
@@ -49,6 +50,7 @@
 #include "engine/scene/NiTexturingProperty.h"
 #include "platform/win32/DebugOutput.h"
 #include "testing/TempDir.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
@@ -410,6 +412,30 @@ TEST_F(WorldScriptTest, InASuperGroundTheGroundReadsItsFloorAndElsewhereItsState
   lwWorld(world.get()).ApplyMapLoaded(notice);
   EXPECT_TRUE(failures.Saw("the super ground cannot be read")) << "no super ground in the client";
   EXPECT_EQ(services.sent.back(), kReady);
+}
+
+// On an ordinary ground the map's progress map opens; a map without one
+// opens nothing.
+TEST_F(WorldScriptTest, AnOrdinaryGroundOpensItsProgressMap) {
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+      "<XUI><FORM ID=\"SFRM_PROGRESS_MAP\" W=\"50\" H=\"50\"/></XUI>"));
+  const Bytes kBody = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates});
+  QdProgressMap::Get().Reset();
+  Kt::Stream plain = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(plain);
+  const XUI::CXUI_Wnd* none = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PROGRESS_MAP");
+  const bool shownWithoutMap = none != nullptr && none->VIsVisible();
+  ASSERT_TRUE(QdProgressMap::Get().ShowMap(tagProgressMapDesc{64, 32, 0, L"map.tga"}));
+  Kt::Stream withMap = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(withMap);
+  const XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PROGRESS_MAP");
+  const bool shown = window != nullptr && window->VIsVisible();
+  QdProgressMap::Get().Reset();
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  XUI::CXUI_Manager::Instance().Reader().ClearTemplates();
+  EXPECT_FALSE(shownWithoutMap);
+  EXPECT_TRUE(shown);
 }
 
 // The first field that cannot be read ends the reading; the steps that read
