@@ -373,12 +373,16 @@ bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
       continue;
     }
     const bool bHadPilot = kPilots.FindPilot(kGuid) != nullptr;
+    const bool bWorkers = g_iUseAddUnitThread == 1;
     if (AddOneUnit(kWorld, pkUnit)) {
       kEntry->m_bAutoRelease = false;
       kEntry = kUnits.Detach(kEntry);
-      NiLogger(12, "[lwWorld] DoAddUnit %d queued Guid[%s]\n", iIndex, kGuidText.c_str());
+      NiLogger(12, bWorkers ? "[lwWorld] DoAddUnit %d queued Guid[%s]\n" : "[lwWorld] g_pkWorld->ADDUNIT %d success Guid[%s]\n",
+               iIndex, kGuidText.c_str());
     } else {
-      if (bHadPilot || pkUnit->UnitType() == UT_BOSSMONSTER) {
+      if (!bWorkers) {
+        NiLogger(8, "[lwWorld] g_pkWorld->AddUnit %d failed Guid[%s]\n", iIndex, kGuidText.c_str());
+      } else if (bHadPilot || pkUnit->UnitType() == UT_BOSSMONSTER) {
         NiLogger(8, "[lwWorld] DoAddUnit %d failed Guid[%s]\n", iIndex, kGuidText.c_str());
       }
       ++kEntry;

@@ -520,9 +520,18 @@ TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
   second[4] = 0x31;  // another GUID
   Kt::Stream units = Notice(Join({{0x02, 0, 0, 0}, kCustomUnit, second}));
   EngineLogCapture timing(15);
+  EngineLogCapture failed(8);
+  // The last capture takes every line of the three channels.
+  EngineLogCapture placed(12);
   EXPECT_TRUE(lwWorld::AddUnits(*world, units));
   EXPECT_EQ(units.RemainSize(), 0u);
-  const std::string text = timing.Text();
+  const std::string text = placed.Text();
+  for (const char* index : {"0", "1"}) {
+    EXPECT_TRUE(text.find(std::string("[lwWorld] g_pkWorld->ADDUNIT ") + index + " success") != std::string::npos ||
+                text.find(std::string("[lwWorld] g_pkWorld->AddUnit ") + index + " failed") != std::string::npos)
+        << text;
+  }
+  EXPECT_EQ(text.find("DoAddUnit"), std::string::npos) << "no worker was asked";
   const char* kLine = "[lwWorld] AddUnit (";
   const size_t first = text.find(kLine);
   ASSERT_NE(first, std::string::npos) << text;
