@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "client/features/login/lwWorldSelection.h"
-#include "client/script/ScriptRegistrations.h"
+#include "client/script/QdScriptState.h"
 #include "client/script/feature/ScriptFeatures.h"
+#include "client/script/feature/lwWorldFeatureMethods.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/script/world/lwWorld.h"
 #include "client/script/world/lwZoneDrawing.h"
@@ -24,9 +25,12 @@ class WorldScriptNamesTest : public ScriptFixture {
     InstallWorldScriptLibrary();
     InstallWorldScriptClass();
     InstallScriptFeatures();
-    // The selection stage's two methods come with the log-in road.
-    AddScriptRegistration(&RegisterWorldSelectionMethods);
     ScriptFixture::SetUp();
+    // The program registers the class before the features and the log-in
+    // road add theirs; the hub's order here depends on the tests run before.
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    RegisterWorldFeatureMethods(guard.GetState());
+    RegisterWorldSelectionMethods(guard.GetState());
   }
 };
 
