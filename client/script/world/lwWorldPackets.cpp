@@ -159,8 +159,7 @@ void ReadShineStones(MapEntryReader& kReader, QdWorld& kWorld) {
 void SyncSceneControllers(QdWorld& kWorld) {
   NiNode* pkRoot = kWorld.GetSceneRoot();
   if (pkRoot == nullptr) return;
-  const uint64_t ulElapsed = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
-  SetControllerPhaseInSubtree(pkRoot, -static_cast<float>(static_cast<double>(ulElapsed) / 1000.0));
+  SyncControllersToServerTime(pkRoot, Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime());
 }
 
 void RunReadyScript(QdWorld& kWorld) {

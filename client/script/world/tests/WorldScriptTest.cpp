@@ -11,6 +11,7 @@
 #include "base/files/XmlText.h"
 #include "base/text/Stream.h"
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -943,4 +944,23 @@ TEST_F(WorldScriptTest, MapEntryRebuildsTheCoolTimesOfThePlayerAndOfItsInventory
   owner->SetPilot(nullptr);
   pilots.ClearAllPilots();
   EXPECT_EQ(asked, (std::vector<int>{7, 8}));
+}
+
+// The map's animated scenery takes the server's time within each key range
+// (here 0 to 2 s), so that it runs as on every other client.
+TEST_F(WorldScriptTest, MapEntrySetsTheScenerysControllersToTheServerTime) {
+  Kt::ManualClock clock;
+  clock.SetTick(5000000);
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<StillController> door = new StillController;
+  door->SetTarget(root);
+  door->SetLoKeyTime(0.0f);
+  door->SetHiKeyTime(2.0f);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  const uint32_t now = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  ASSERT_GE(now, 2000u) << "a server time past one key range";
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kNoGates}));
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  EXPECT_FLOAT_EQ(door->GetPhase(), static_cast<float>(now % 2000) / 1000.0f);
 }
