@@ -426,8 +426,10 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   if (kReader.Ok() && !AddUnits(*pkWorld, kPacket)) kReader.Fail("units");
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
+  // A notice cut before it leaves no attribute of the last map behind.
   int32_t iDynamic = 0;
-  if (kReader.Pop(iDynamic, "dynamic attribute")) pkWorld->SetDynamicAttr(iDynamic);
+  kReader.Pop(iDynamic, "dynamic attribute");
+  pkWorld->SetDynamicAttr(iDynamic);
   ReadTriggers(kReader, *pkWorld);
   uint32_t dwEnvironment = 0;
   if (kReader.Pop(dwEnvironment, "environment")) {

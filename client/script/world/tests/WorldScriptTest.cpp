@@ -456,12 +456,12 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
     const char* what;
     Bytes body;
     const char* logged;  // nullptr: read to its end
-    int32_t dynamic;     // -1: left as it was
+    int32_t dynamic;     // 0 when it was not read
   } cases[] = {
-      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", -1},
+      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
       {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
-       -1},
-      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", -1},
+       0},
+      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", 0},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
        nullptr, 5},
