@@ -463,6 +463,7 @@ void InstallWorldServices() {
   InstallWorldObjectSeams();
   ActionSeams& kActions = ActionSeams::Get();
   kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
+  kActions.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
   kActions.releaseXmlDocument = [](const std::string& kID) {
     if (QdXmlLoader* pkLoader = QdXmlLoader::Get()) pkLoader->ReleaseXmlDocumentInCacheByID(kID.c_str());
   };
