@@ -16,6 +16,7 @@
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
+#include "client/app/QdClientActionSeams.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
@@ -77,7 +78,6 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/uiscript/UIScriptLibrary.h"
-#include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/world/actions/QdActionPool.h"
@@ -461,12 +461,7 @@ void InstallWorldServices() {
   QdClientWorldServices::InstallProgressMapSeam();
   QdClientWorldServices::InstallHomeSeam();
   InstallWorldObjectSeams();
-  ActionSeams& kActions = ActionSeams::Get();
-  kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
-  kActions.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
-  kActions.releaseXmlDocument = [](const std::string& kID) {
-    if (QdXmlLoader* pkLoader = QdXmlLoader::Get()) pkLoader->ReleaseXmlDocumentInCacheByID(kID.c_str());
-  };
+  InstallActionSeams();
 }
 
 void InstallNetwork() {
