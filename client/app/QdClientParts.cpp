@@ -17,6 +17,7 @@
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientActionSeams.h"
+#include "client/app/QdClientActorUtilSeams.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
@@ -491,6 +492,7 @@ void QdClientParts::Install() {
   InstallNetwork();
   InstallWorldServices();
   InstallClientActorServices();
+  InstallActorUtilSeams();
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
