@@ -18,6 +18,7 @@
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientActionSeams.h"
 #include "client/app/QdClientActorUtilSeams.h"
+#include "client/app/QdClientSequenceSource.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
@@ -359,6 +360,7 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::QUEST_MARK_HELP, [] { QdQuestMarkMng::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
+  kShutDown.Add(QdShutDownRegistry::CONTROLLER_SEQUENCES, &QdClientSequenceSource::Withdraw);
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
   kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] {
@@ -493,6 +495,7 @@ void QdClientParts::Install() {
   InstallWorldServices();
   InstallClientActorServices();
   InstallActorUtilSeams();
+  QdClientSequenceSource::Install();
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
