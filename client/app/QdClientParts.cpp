@@ -83,6 +83,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/objects/ClientServices.h"
@@ -362,6 +363,7 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::CONTROLLER_SEQUENCES, &QdClientSequenceSource::Withdraw);
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
+  kShutDown.Add(QdShutDownRegistry::ACTION_TRANSFERS, [] { QdActionTargetTransferInfoMan::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
   kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] {
     QdRenderMan::GetInstance().Terminate();
