@@ -52,6 +52,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   IWorld::SetCurrent(this);
   QdSceneWorld::SetCurrent(&m_kSceneLink);
   QdHelperWorld::SetCurrent(&m_kHelperLink);
+  QdEffectWorld::SetCurrent(&m_kEffectLink);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
@@ -66,6 +67,9 @@ QdWorld::~QdWorld() {
   ScriptBorrowRegistry::Leave(this);
   ScriptBorrowRegistry::Leave(static_cast<QdIScene*>(this));
   QdEventCameraRegistry::Instance().Forget(this);
+  if (m_spTrailNodeMan != nullptr && QdTrailNodeMan::GetInstance() == m_spTrailNodeMan) {
+    QdTrailNodeMan::SetInstance(nullptr);
+  }
   m_kPhysics.DumpStatistics(GetID().c_str());
   bool bCurrent = false;
   {
@@ -79,6 +83,7 @@ QdWorld::~QdWorld() {
     if (IWorld::GetCurrent() == this) IWorld::SetCurrent(nullptr);
     if (QdSceneWorld::GetCurrent() == &m_kSceneLink) QdSceneWorld::SetCurrent(nullptr);
     if (QdHelperWorld::GetCurrent() == &m_kHelperLink) QdHelperWorld::SetCurrent(nullptr);
+    if (QdEffectWorld::GetCurrent() == &m_kEffectLink) QdEffectWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
     // The local player's skill options are read again on its next arrival.
