@@ -102,7 +102,7 @@ QdWorld::~QdWorld() {
   for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   m_pkWorldActionMan.reset();
   DetachAllParticle();
-  QdWorldServices::Get().DropEnvironmentSets();
+  QdWorldServices::Get().DropEnvironmentSet(m_iEnvironmentSetID);
   RemoveAllObject(false);
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
