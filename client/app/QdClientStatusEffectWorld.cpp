@@ -15,8 +15,11 @@
 #include "client/script/QdTextLookup.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/values/lwActor.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
+#include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/scene/QdSceneSubtree.h"
 #include "rules/tables/DefString.h"
 #include "rules/time/QdGameClock.h"
 
@@ -87,6 +90,11 @@ void QdClientStatusEffectWorld::DetachParticle(int32_t iSlot) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->DetachParticle(iSlot);
 }
 
+void QdClientStatusEffectWorld::SetEffectPhase(QdParticle* pkParticle, int32_t iMilliseconds) {
+  // The subtree walk sets each controller's phase to minus its argument.
+  if (iMilliseconds != 0) SetControllerPhaseInSubtree(pkParticle, -static_cast<float>(iMilliseconds) / 1000.0f);
+}
+
 int32_t QdClientStatusEffectWorld::GetGroundAttribute() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr ? pkWorld->GetAttr() : 0;
@@ -150,6 +158,16 @@ void QdClientStatusEffectWorld::SetInputDirReverse(bool bReverse) {
     pkInput->ClearReverseMove();
   }
 }
+
+void QdClientStatusEffectWorld::PlaySound(const std::string& kSoundID, IStatusEffectActor*, int32_t iLoopCount) {
+  QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, 0.0f, 0.0f, iLoopCount);
+}
+
+void QdClientStatusEffectWorld::StopSound(const std::string& kSoundID) {
+  QdSoundMan::Instance().StopAudioSourceByID(kSoundID);
+}
+
+void QdClientStatusEffectWorld::RefreshGeometry(NiAVObject* pkGeometry) { UpdateGeometryFlagsRecursive(pkGeometry, false); }
 
 void QdClientStatusEffectWorld::AddWarnData(const std::wstring& kText, int32_t iLevel) {
   ::AddWarnData(kText, iLevel, false);

@@ -13,11 +13,13 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "engine/scene/NiNode.h"
+#include "engine/animation/NiVisController.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/SStatusEffectAddInfo.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -168,6 +170,30 @@ TEST_F(ReservedStatusEffectsTest, EffectsShowAndTakeOffTheirIconsOnTheActorsRow)
   // effect that asks for an icon adds one.
   EXPECT_EQ(kRows.log, (std::vector<std::string>{"row1 made", "row1 remove 10100", "row1 remove 10200",
                                                  "row1 add 10200", "row1 remove 10200", "row1 remove all"}));
+}
+
+// An effect's own sound plays and stops by its id; its particles run their
+// record's phase ahead.
+TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControllers) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init({{"se_burning", QdSoundMan::TableEntry{}}});
+  QdClientStatusEffectWorld& kWorld = QdClientStatusEffectWorld::Instance();
+  kWorld.PlaySound("se_burning", nullptr, 0);
+  kWorld.StopSound("se_burning");
+  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  kSounds.Shutdown();
+  ASSERT_EQ(kRequests.size(), 2u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
+  EXPECT_EQ(kRequests[0].name, "se_burning");
+  EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
+
+  NiPointer<QdNifParticle> spEffect = new QdNifParticle;
+  auto* pkChild = new NiNode;
+  spEffect->AttachChild(pkChild);
+  auto* pkController = new NiVisController;
+  pkController->SetTarget(pkChild);
+  kWorld.SetEffectPhase(spEffect, 250);
+  EXPECT_FLOAT_EQ(pkController->GetPhase(), 0.25f);
 }
 
 }  // namespace
