@@ -2,8 +2,11 @@
 // colour, the arc, the landing, the hop to the picker and the expiry.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/world/effects/QdDropBox.h"
@@ -283,6 +286,32 @@ TEST_F(DropBoxTest, AMissingTableIsReadAgainLater) {
   m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
   EXPECT_TRUE(kTable.Load(QdDropTransformTable::kPath));
   EXPECT_NE(kTable.Find(8), nullptr);
+}
+
+// Boxes are filled on the add-unit workers: the first of several at once
+// reads the table, the others wait for it.
+TEST_F(DropBoxTest, BoxesFilledOnWorkersAtOnceReadTheTableOnce) {
+  m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
+  static std::atomic<int> s_iReads{0};
+  s_iReads = 0;
+  ClientServices& kServices = Kt::TSingleton<ClientServices>::Instance();
+  const auto kRead = kServices.loadXmlFile;
+  kServices.loadXmlFile = [kRead](TiXmlDocument& kDocument, const std::string& kName) {
+    ++s_iReads;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return kRead(kDocument, kName);
+  };
+  std::atomic<int> iFound{0};
+  std::vector<std::thread> kWorkers;
+  for (int i = 0; i < 6; ++i) {
+    kWorkers.emplace_back([&iFound] {
+      QdDropTransformTable& kTable = QdDropTransformTable::Instance();
+      if (kTable.Load(QdDropTransformTable::kPath) && kTable.Find(7) != nullptr) ++iFound;
+    });
+  }
+  for (std::thread& kWorker : kWorkers) kWorker.join();
+  EXPECT_EQ(s_iReads.load(), 1);
+  EXPECT_EQ(iFound.load(), 6);
 }
 
 TEST_F(DropBoxTest, TheDefinitionGivesSoundsParticleAndOwnerEffect) {
