@@ -7,6 +7,7 @@
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
+#include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldHandOver.h"
@@ -21,6 +22,13 @@
 namespace {
 
 QdWorld* g_pkWorld = nullptr;
+
+// The floor under a breakable stack's first piece in the current world.
+NiPoint3 BreakableStackFloor(const NiPoint3& kOrigin, float fDistance) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const NiPoint3 kMiss(-1.0f, -1.0f, -1.0f);
+  return pkWorld != nullptr ? pkWorld->ThrowRay(kOrigin, NiPoint3(0.0f, 0.0f, -1.0f), fDistance, 1, -1) : kMiss;
+}
 
 }  // namespace
 
@@ -53,6 +61,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdSceneWorld::SetCurrent(&m_kSceneLink);
   QdHelperWorld::SetCurrent(&m_kHelperLink);
   QdEffectWorld::SetCurrent(&m_kEffectLink);
+  QdBreakableObjectGroupMan::SetGroundProbe(&BreakableStackFloor);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
@@ -104,6 +113,10 @@ QdWorld::~QdWorld() {
   DetachAllParticle();
   QdWorldServices::Get().DropEnvironmentSet(m_iEnvironmentSetID);
   RemoveAllObject(false);
+  if (bCurrent) {
+    QdBreakableObjectGroupMan::SetGroundProbe(nullptr);
+    QdBreakableObjectGroupMan::Instance().Clear();
+  }
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
   m_kContShineStone.clear();

@@ -585,6 +585,19 @@ TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31Seconds) {
   EXPECT_EQ(ms_iRemovals, 1);
 }
 
+// A hidden box (held by its dropper) keeps its anchor where it stands and
+// says why on the verbose channel.
+TEST_F(DropBoxTest, AHiddenBoxKeepsItsAnchorUnderItself) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetHideBox(true);
+  spBox->SetTranslate(NiPoint3(4.0f, 5.0f, 6.0f));
+  spBox->NiAVObject::Update(0.0f);
+  EngineLogCapture kVerbose(9);
+  EXPECT_TRUE(spBox->Update(1.0f, 0.016f));
+  EXPECT_EQ(spBox->GetAnchor(), NiPoint3(4.0f, 5.0f, 6.0f));
+  EXPECT_NE(kVerbose.Text().find("m_eBoxState = 1 m_bChaseOwner = 0 m_fChaseStartTime = 0.000000"), std::string::npos);
+}
+
 // The name stands 37 over the ground the probe found, after a copy in a
 // fifth of its colour half a unit up and right on the screen that leaves
 // the depth buffer alone.
