@@ -19,13 +19,26 @@
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/render/QdSubtreeWalks.h"
-#include "client/world/scene/QdSceneSubtree.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiTimeController.h"
 #include "rules/tables/DefString.h"
 #include "rules/time/QdGameClock.h"
 
 namespace {
 
 QdGameClock& EffectClock() { return Kt::TSingleton<QdGameClock>::Instance(); }
+
+// Every time controller of the subtree takes the phase.
+void SetSubtreePhase(NiAVObject* pkObject, float fPhase) {
+  if (pkObject == nullptr) return;
+  for (NiTimeController* pkController = pkObject->GetControllers(); pkController != nullptr;
+       pkController = pkController->GetNext()) {
+    pkController->SetPhase(fPhase);
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) SetSubtreePhase(pkNode->GetAt(i), fPhase);
+  }
+}
 
 lwActor ScriptActorOf(IStatusEffectActor* pkActor) {
   auto* pkFace = dynamic_cast<QdClientStatusEffectActor*>(pkActor);
@@ -91,8 +104,7 @@ void QdClientStatusEffectWorld::DetachParticle(int32_t iSlot) {
 }
 
 void QdClientStatusEffectWorld::SetEffectPhase(QdParticle* pkParticle, int32_t iMilliseconds) {
-  // The subtree walk sets each controller's phase to minus its argument.
-  if (iMilliseconds != 0) SetControllerPhaseInSubtree(pkParticle, -static_cast<float>(iMilliseconds) / 1000.0f);
+  if (iMilliseconds != 0) SetSubtreePhase(pkParticle, static_cast<float>(iMilliseconds) / 1000.0f);
 }
 
 int32_t QdClientStatusEffectWorld::GetGroundAttribute() {
