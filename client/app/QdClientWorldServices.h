@@ -95,6 +95,11 @@ class QdClientWorldServices : public QdWorldServices {
   int32_t GetGraphicOption(const std::string& kName) override;
   void StopBgSound(bool bImmediately) override;
   void PlayBgSound(const std::string& kName, float fVolume, bool bLoop) override;
+  // The weather of the map: the environment manager's set of the world.
+  int32_t CreateEnvironmentSet() override;
+  void UpdateEnvironment(int32_t iSetID, NiCamera* pkCamera, float fTime, float fFrameTime) override;
+  void SetEnvironmentLevel(int32_t iSetID, int32_t iLevel, float fIntensity, float fTransition, float fTime) override;
+  void DropEnvironmentSet(int32_t iSetID) override;
   std::wstring GetText(int32_t iTextNo) override;
   void AddWarning(const std::wstring& kText) override;
   bool OfferClickToBalloons() override;

@@ -39,6 +39,8 @@
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "client/world/QdBuildingObject.h"
+#include "client/world/QdWorldEffectLink.h"
+#include "client/world/effects/QdTrailNodeMan.h"
 #include "client/world/QdWorldHelperLink.h"
 #include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -883,6 +885,7 @@ class QdWorld : public QdIScene,
   QdWorldDescription m_kDescription;
   QdWorldSceneLink m_kSceneLink{*this};
   QdWorldHelperLink m_kHelperLink{*this};
+  QdWorldEffectLink m_kEffectLink{*this};
   QdWorldFileSettings m_kSettings;
   QdCameraMan m_kCameraMan;
   QdWEClientObjectClientMgr m_kWEClientObjects;
@@ -894,6 +897,8 @@ class QdWorld : public QdIScene,
   std::recursive_mutex m_kObjectGroupLock;
 
   NiPointer<NiNode> m_aspObjectGroup[OBJECT_GROUP_COUNT];
+  // The node the trails hang under, the program's while this world holds it.
+  NiPointer<QdTrailNodeMan> m_spTrailNodeMan;
   NiPointer<QdMultiThreadSceneGraphUpdater> m_spSceneGraphUpdater;
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
   ObjectMap m_kContFreezeObject;

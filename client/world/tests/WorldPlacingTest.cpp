@@ -940,6 +940,21 @@ TEST_F(WorldArrivals, ADroppedBoxIsHeldByALivingMonsterAndFallsOtherwise) {
   }
 }
 
+// A box's time on the ground counts from its drop in world time, however
+// long the world has run before.
+TEST_F(WorldArrivals, ABoxDroppedLateInTheWorldsTimeStaysItsFullTime) {
+  LoadWithSpawn(true);
+  world->Update(0.0f, 40.0f);
+  ASSERT_FLOAT_EQ(world->GetAccumTime(), 40.0f);
+  CUnit* pkBoxUnit = Unit(UT_GROUNDBOX, 180, 7, POINT3(20.0f, 6.0f, 7.0f));
+  auto* pkBox = dynamic_cast<QdDropBox*>(Arrive(pkBoxUnit));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_FLOAT_EQ(pkBox->GetDropTime(), 40.0f);
+  EXPECT_TRUE(pkBox->Update(world->GetAccumTime() + 0.016f, 0.016f));
+  EXPECT_FALSE(pkBox->IsRemoveReserved());
+  EXPECT_FALSE(pkBox->Update(world->GetAccumTime() + 31.5f, 0.016f)) << "after its 31 seconds it goes";
+}
+
 }  // namespace
 
 // With camera adjusting on, the keypad moves the follow camera's

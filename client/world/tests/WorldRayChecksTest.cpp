@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/world/effects/IBreakableObject.h"
+#include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "platform/physics/NxActor.h"
@@ -55,7 +57,44 @@ class WorldRayChecks : public PhysicsWorldTest {
   std::vector<NiPointer<WorldTestObject>> candidates;
 };
 
+// A piece of a breakable stack that keeps its place and its queued action.
+class StackPiece : public IBreakableObject {
+ public:
+  explicit StackPiece(const NiPoint3& kAt) : kPos(kAt) {}
+  int32_t GetStackIndex() const override { return 0; }
+  float GetStackHeight() const override { return 10.0f; }
+  float GetRootScale() const override { return 1.0f; }
+  NiPoint3 GetPos() const override { return kPos; }
+  void SetPosition(const NiPoint3& kAt) override { kPos = kAt; }
+  void ReserveTransitAction(const std::string& kAction, const NiPoint3& kPoint) override {
+    kQueued = kAction;
+    kTarget = kPoint;
+  }
+
+  NiPoint3 kPos;
+  std::string kQueued;
+  NiPoint3 kTarget;
+};
+
 }  // namespace
+
+// The world's floor carries the breakable stacks while the world lives.
+TEST_F(WorldRayChecks, ABreakableStackFallsOntoTheWorldsFloor) {
+  AddWall(NxVec3(0, 0, -15));  // its top at -10
+  StackPiece kPiece(NiPoint3(30.0f, 40.0f, 40.0f));
+  const Kt::GUID kStack = Kt::GUID::Create();
+  QdBreakableObjectGroupMan::Instance().GetGroup(kStack)->AddObject(&kPiece);
+  EXPECT_EQ(kPiece.kQueued, "a_idle");
+  EXPECT_EQ(kPiece.kPos, NiPoint3(30.0f, 40.0f, 65.0f)) << "no floor there: 25 above the piece";
+  StackPiece kOver(NiPoint3(0.0f, 0.0f, 40.0f));
+  QdBreakableObjectGroupMan::Instance().GetGroup(kStack)->RemoveObject(&kPiece);
+  QdBreakableObjectGroupMan::Instance().GetGroup(kStack)->AddObject(&kOver);
+  EXPECT_EQ(kOver.kQueued, "a_breakable_object_pulldown");
+  EXPECT_FLOAT_EQ(kOver.kTarget.z, 15.0f) << "25 above the floor";
+  world.reset();
+  EXPECT_EQ(QdBreakableObjectGroupMan::GetGroundProbe(), nullptr);
+  EXPECT_EQ(QdBreakableObjectGroupMan::Instance().FindGroup(kStack), nullptr);
+}
 
 TEST_F(WorldRayChecks, AWallHidesACandidateAndTheRestComeByDistance) {
   WorldTestObject* pkFar = AddCandidate(NxVec3(60, 0, 0));
