@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/files/XmlText.h"
+#include "base/util/Random.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/actor/QdActor.h"
@@ -212,6 +213,44 @@ TEST_F(ActorTrailsTest, SlotZeroPicksARandomSlotBelowOneHundredThousand) {
   const int32_t slot = actor->GetAttachedObjects().begin()->first;
   EXPECT_GE(slot, 0);
   EXPECT_LT(slot, 100000);
+}
+
+namespace {
+
+// Every draw answers the same number, put back however the test ends.
+class FixedDraw : public Kt::RandomSource {
+ public:
+  explicit FixedDraw(uint32_t uiValue) : m_uiValue(uiValue), m_pkPrevious(Kt::InstallRandomSource(this)) {}
+  ~FixedDraw() override { Kt::InstallRandomSource(m_pkPrevious); }
+  uint32_t Next() override { return m_uiValue; }
+
+ private:
+  uint32_t m_uiValue;
+  Kt::RandomSource* m_pkPrevious;
+};
+
+}  // namespace
+
+// A random attack slot that a mark or a live effect holds passes on to the
+// next free one: nothing is put out of its place.
+TEST_F(ActorTrailsTest, ARandomAttackSlotNeverTakesAHeldOne) {
+  Arm();
+  actor->AttachAwakeMaxEffect();
+  ASSERT_TRUE(actor->AttachNamedParticle("ef_a", 8387, "char_root", 1.0f));
+  const NiAVObject* pkMark = actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot);
+  FixedDraw kDraw(QdActor::kAwakeMaxSlot);
+  ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+  EXPECT_EQ(actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot), pkMark);
+  EXPECT_EQ(actor->GetAttachedObjects().count(8388), 1u) << "past the mark and the live effect";
+}
+
+// The magic-selection mark comes and goes without touching the three
+// enchant-level effects.
+TEST_F(ActorTrailsTest, TheMagicSelectionMarkLeavesTheEnchantEffectsAlone) {
+  for (int32_t iSlot : {200000, 200001, 200002}) ASSERT_TRUE(actor->AttachNamedParticle("ef_a", iSlot, "char_root", 1.0f));
+  actor->SetMagicSelectEffect(true);
+  actor->SetMagicSelectEffect(false);
+  for (int32_t iSlot : {200000, 200001, 200002}) EXPECT_EQ(actor->GetAttachedObjects().count(iSlot), 1u) << iSlot;
 }
 
 TEST_F(ActorTrailsTest, NamedParticlesNeedTheirNodeAndTheMarksTheirSlots) {

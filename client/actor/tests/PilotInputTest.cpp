@@ -240,6 +240,7 @@ TEST_F(PilotInput, KeysFindTheSlotOfTheirBindingAndMount) {
   RegisteredCharacter& player = AddPlayer(kSlots);
   // Becoming the player registers the keys of its enabled slots.
   EXPECT_EQ(registered, (std::vector<int32_t>{1124, 1100, 3001, 3001}));
+  EXPECT_EQ(world.npcEventRefreshes, 1) << "the NPCs show as the new player's events say";
   QdPilot& pilot = *player.pilot;
   // A low key needs a binding of the options; a high one does not.
   EXPECT_EQ(pilot.FindInputSlot(kUnboundLowKey), nullptr);
@@ -403,6 +404,9 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   clock.SetTick(10000);
   // Entering its idle action sends the player's first request.
   RegisteredCharacter& player = AddPlayer(kSlots);
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent[0][37] | services.sent[0][38] | services.sent[0][39] | services.sent[0][40], 0)
+      << "the first request's term is 0";
   PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));
   ActorServices::Get().serverTime = [] { return 0x01020304u; };
   QdAction* action = QdActionPool::Instance().CreateAction("a_hit");
@@ -562,6 +566,20 @@ TEST_F(PilotInput, PacketsOfFrozenPilotsAreDroppedAndOfReservedUnitsKept) {
   services.queued.clear();
   pilots->ProcessInput(&key);
   EXPECT_FALSE(pilots->FlushReservedPilotPacket(coming) && !services.queued.empty());
+}
+
+// Without a player pilot a key has no one to wait for: even one that
+// carries bytes is never kept for a unit still being built.
+TEST_F(PilotInput, WithoutAPlayerALocalKeyIsNeverKeptForAUnitStillComing) {
+  const Kt::GUID coming = Kt::GUID::Create();
+  ASSERT_TRUE(pilots->InsertReservedPilot(coming, UT_PLAYER));
+  Kt::Stream bytes(13112);
+  QdInput key = KeyInput(coming, kRight, true);
+  key.SetPacket(&bytes);
+  EXPECT_TRUE(pilots->ProcessInput(&key)) << "consumed, as a key for a missing pilot is";
+  services.queued.clear();
+  EXPECT_TRUE(pilots->FlushReservedPilotPacket(coming));
+  EXPECT_TRUE(services.queued.empty());
 }
 
 TEST_F(PilotInput, ADirectionUpdateQueuesTheMoveOfItsPilot) {

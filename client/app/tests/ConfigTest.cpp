@@ -22,6 +22,7 @@ class ConfigTest : public ::testing::Test {
     m_spApp.reset();
     NiAppCommandLine::DestroyCommand();
     ClientSwitches().iHiddenDamageStage = 20;
+    ClientSwitches().bDebugEnabled = false;
     win32::WindowManager::Get().Reset();
   }
   QdOskavel& Make(const std::string& kConfig) {
@@ -49,6 +50,7 @@ TEST_F(ConfigTest, WithoutAFileEveryKeyTakesItsDefault) {
   EXPECT_FALSE(kApp.GetShowAllDevices());
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 20);
   EXPECT_EQ(ClientSwitches().fWeaponSize, 10000.0f);
+  EXPECT_FALSE(ClientSwitches().bDebugEnabled) << "the developers' keys are off for players";
 }
 
 TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
@@ -56,7 +58,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
       "[game]\nUseAddUnitThread=2\nColorShadowOff=1\nF7DamageHideStage=1\nMaxFrameRate=30x\n"
       "CashChargeURL_7=http://seven\nCashChargeURL_3=\n"
       "[server]\nIP=" + std::string(45, '1') + "\nPORT=70000\nSITE_RANK_URL_2=rank2\n"
-      "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\n");
+      "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\nEnabled=1\n");
   EXPECT_EQ(g_iUseAddUnitThread, 2);
   EXPECT_FALSE(ClientSwitches().bColorShadow);
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 0);
@@ -69,6 +71,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
   EXPECT_EQ(kApp.GetServiceRegionText(), L"KOREA");
   EXPECT_EQ(kApp.GetAddUnitThreadCount(), 4u);
   EXPECT_TRUE(kApp.IsSingleMode());
+  EXPECT_TRUE(ClientSwitches().bDebugEnabled);
 }
 
 // One switch: what the configuration says is what the pilot registry and
