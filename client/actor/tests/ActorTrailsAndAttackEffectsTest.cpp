@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/files/XmlText.h"
-#include "base/util/Random.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/actor/QdActor.h"
@@ -17,6 +16,7 @@
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/scene/NiNode.h"
 #include "rules/skills/QdActionResult.h"
+#include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
 
@@ -215,22 +215,6 @@ TEST_F(ActorTrailsTest, SlotZeroPicksARandomSlotBelowOneHundredThousand) {
   EXPECT_LT(slot, 100000);
 }
 
-namespace {
-
-// Every draw answers the same number, put back however the test ends.
-class FixedDraw : public Kt::RandomSource {
- public:
-  explicit FixedDraw(uint32_t uiValue) : m_uiValue(uiValue), m_pkPrevious(Kt::InstallRandomSource(this)) {}
-  ~FixedDraw() override { Kt::InstallRandomSource(m_pkPrevious); }
-  uint32_t Next() override { return m_uiValue; }
-
- private:
-  uint32_t m_uiValue;
-  Kt::RandomSource* m_pkPrevious;
-};
-
-}  // namespace
-
 // A random attack slot that a mark or a live effect holds passes on to the
 // next free one: nothing is put out of its place.
 TEST_F(ActorTrailsTest, ARandomAttackSlotNeverTakesAHeldOne) {
@@ -238,7 +222,7 @@ TEST_F(ActorTrailsTest, ARandomAttackSlotNeverTakesAHeldOne) {
   actor->AttachAwakeMaxEffect();
   ASSERT_TRUE(actor->AttachNamedParticle("ef_a", 8387, "char_root", 1.0f));
   const NiAVObject* pkMark = actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot);
-  FixedDraw kDraw(QdActor::kAwakeMaxSlot);
+  ScriptedRandom kDraw({QdActor::kAwakeMaxSlot});
   ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
   EXPECT_EQ(actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot), pkMark);
   EXPECT_EQ(actor->GetAttachedObjects().count(8388), 1u) << "past the mark and the live effect";
