@@ -61,6 +61,20 @@ class QuietBackend : public D3D9Backend {
   std::chrono::microseconds m_kPresent;
 };
 
+// Looks down -z from the height above the origin.
+NiCamera* DownwardBenchCamera(float fHeight, const NiViewFrustum& kFrustum) {
+  auto* pkCamera = new NiCamera;
+  NiMatrix3 kRotate;
+  kRotate.SetCol(0, NiPoint3(0, 0, -1));
+  kRotate.SetCol(1, NiPoint3(0, 1, 0));
+  kRotate.SetCol(2, NiPoint3(1, 0, 0));
+  pkCamera->SetRotate(kRotate);
+  pkCamera->SetTranslate(NiPoint3(0, 0, fHeight));
+  pkCamera->SetViewFrustum(kFrustum);
+  pkCamera->Update(0.0f);
+  return pkCamera;
+}
+
 // A world of one static root; every other pass has nothing to draw.
 class ShapesWorld : public QdDrawWorld {
  public:
@@ -100,17 +114,11 @@ struct WorldFrames {
     bench::StartEngine();
     spRenderer = bench::CreateRenderer(256, 256, [kPresent] { return std::make_unique<QuietBackend>(kPresent); });
     pkWrapper.reset(QdRenderer::Create(spRenderer));
-    spCamera = new NiCamera;
-    NiMatrix3 kRotate;
-    kRotate.SetCol(0, NiPoint3(0, 0, -1));
-    kRotate.SetCol(1, NiPoint3(0, 1, 0));
-    kRotate.SetCol(2, NiPoint3(1, 0, 0));
-    spCamera->SetRotate(kRotate);
-    spCamera->SetTranslate(NiPoint3(0, 0, 50));
-    spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
-    spCamera->Update(0.0f);
+    spCamera = DownwardBenchCamera(50.0f, NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
     spRoot = new NiNode;
-    spRoot->AttachEffect(new NiDirectionalLight);
+    // The root lists its light without holding it.
+    spLight = new NiDirectionalLight;
+    spRoot->AttachEffect(spLight);
     std::vector<NiPointer<NiTexturingProperty>> kStates;
     for (int i = 0; i < FRAME_STATES; ++i) {
       auto* pkTexturing = new NiTexturingProperty;
@@ -139,7 +147,9 @@ struct WorldFrames {
   ~WorldFrames() {
     pkWorkflow.reset();
     pkWorld.reset();
+    spRoot->DetachEffect(spLight);
     spRoot = nullptr;
+    spLight = nullptr;
     pkWrapper.reset();
     spRenderer = nullptr;
     NiDX9Renderer::ShutdownDirect3D();
@@ -160,6 +170,7 @@ struct WorldFrames {
   std::unique_ptr<QdRenderer> pkWrapper;
   NiPointer<NiCamera> spCamera;
   NiPointer<NiNode> spRoot;
+  NiPointer<NiDirectionalLight> spLight;
   std::unique_ptr<ShapesWorld> pkWorld;
   std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> pkWorkflow;
   NiColor kBackground{0.0f, 0.0f, 0.0f};
@@ -235,17 +246,9 @@ struct PlacedActorsWorld {
     auto* pkDynamic = new NiNode;
     spRoot->AttachChild(pkDynamic);
     pkWorld->SetSceneRoots(spRoot, nullptr, nullptr, pkDynamic);
-    spCamera = new NiCamera;
-    NiMatrix3 kRotate;
-    kRotate.SetCol(0, NiPoint3(0, 0, -1));
-    kRotate.SetCol(1, NiPoint3(0, 1, 0));
-    kRotate.SetCol(2, NiPoint3(1, 0, 0));
-    spCamera->SetRotate(kRotate);
-    spCamera->SetTranslate(NiPoint3(0, 0, 120));
     // The camera manager gives its camera the program's frustum each frame.
     CameraFrustum() = NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 400.0f, false);
-    spCamera->SetViewFrustum(CameraFrustum());
-    spCamera->Update(0.0f);
+    spCamera = DownwardBenchCamera(120.0f, CameraFrustum());
     pkWorld->GetCameraMan().AddCamera("main", spCamera);
     pkWorld->GetCameraMan().SetCamera(spCamera);
     for (int32_t a = 0; a < WORLD_ACTORS; ++a) {

@@ -72,21 +72,13 @@ TEST_F(WorldInput, TheNearestBoxNpcOrEntityWithinSeventy) {
   EXPECT_EQ(world->PickObjectNearPlayer(), nullptr);
 }
 
-// The mouse ray runs through the pixel under the cursor from a camera 50
+// The mouse ray runs through the pixel under the cursor from a camera 10
 // above the origin, looking down on a plate there; a pixel beyond the
 // screen gives no ray and picks nothing.
 TEST_F(WorldInput, TheMouseRayPicksWhatLiesUnderTheCursorOnly) {
   vtest::ClientRenderer kRenderer(64, 64, false);
   ASSERT_TRUE(kRenderer.IsReady());
-  NiPointer<NiCamera> spCamera = new NiCamera;
-  NiMatrix3 kDown;
-  kDown.SetCol(0, NiPoint3(0, 0, -1));
-  kDown.SetCol(1, NiPoint3(0, 1, 0));
-  kDown.SetCol(2, NiPoint3(1, 0, 0));
-  spCamera->SetRotate(kDown);
-  spCamera->SetTranslate(NiPoint3(0, 0, 50));
-  spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
-  spCamera->Update(0.0f);
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   const auto kPlate = [this](int32_t iGroup) {
     WorldTestObject* pkObject = PlaceAt(iGroup, NiPoint3(0, 0, 0));
     pkObject->AttachChild(Wall(NiPoint3(0, 0, 0), NiPoint3(2, 0, 0), NiPoint3(0, 2, 0)));
