@@ -14,11 +14,16 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/ScopedItemDefs.h"
 #include "client/app/QdInput.h"
 #include "client/app/QdOption.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
+#include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
@@ -266,6 +271,23 @@ TEST_F(PilotInput, KeysFindTheSlotOfTheirBindingAndMount) {
   // A release of an action that does not loop makes none.
   EXPECT_EQ(pilot.CreateAction(KeyInput(player.Guid(), kRight, false)), nullptr);
   EXPECT_EQ(pilot.CreateAction(KeyInput(player.Guid(), kUnboundLowKey, true)), nullptr);
+}
+
+// The weapon in the equipment's weapon slot chooses the slot of its type;
+// a type no slot names falls back to the key's first slot.
+TEST_F(PilotInput, TheEquippedWeaponChoosesItsSlotAndAnUnknownOneTheFirst) {
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  const ScopedItemDefs defs({{9008, 5011, 8}, {9005, 5011, 5}});
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(player.unit.GetInven()->GetContainer(7, equipment), 0);
+  for (const auto& [itemNo, action] : {std::pair<int32_t, const char*>{9008, "a_hit2"}, {9005, "a_hit"}}) {
+    QdBase_Item weapon;
+    weapon.SetItemNo(itemNo);
+    weapon.SetCount(1);
+    ASSERT_EQ(equipment->SetItemDirect(weapon, SItemPos(7, 6)), 0);
+    ASSERT_NE(player.pilot->FindInputSlot(kHighKey), nullptr);
+    EXPECT_EQ(player.pilot->FindInputSlot(kHighKey)->kActionID, action) << itemNo;
+  }
 }
 
 TEST_F(PilotInput, ChargeKeysTurnTheirPressTimeIntoADuration) {
