@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "client/actor/QdActorManager.h"
+#include "client/actor/QdActorUtil.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdOskavel.h"
+#include "client/world/actions/QdActionTargetList.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "platform/win32/WindowManager.h"
 
@@ -23,6 +26,9 @@ class ConfigTest : public ::testing::Test {
     NiAppCommandLine::DestroyCommand();
     ClientSwitches().iHiddenDamageStage = 20;
     ClientSwitches().bDebugEnabled = false;
+    QdActorManager::SetUseNewClone(true);
+    QdActorUtil::SetColorShadowOff(0);
+    QdActionTargetList::SetDamageHideStage(20);
     win32::WindowManager::Get().Reset();
   }
   QdOskavel& Make(const std::string& kConfig) {
@@ -72,6 +78,22 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
   EXPECT_EQ(kApp.GetAddUnitThreadCount(), 4u);
   EXPECT_TRUE(kApp.IsSingleMode());
   EXPECT_TRUE(ClientSwitches().bDebugEnabled);
+}
+
+// The actors and the hit displays take the configuration's clone,
+// colour-shadow and damage-hiding switches; the defaults come back with a
+// configuration without them.
+TEST_F(ConfigTest, TheActorsAndHitDisplaysTakeTheirSwitchesFromTheConfiguration) {
+  Make("[GAME]\nUseNewClone=0\nColorShadowOff=1\nF7DamageHideStage=5\n");
+  EXPECT_FALSE(QdActorManager::GetUseNewClone());
+  EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 1);
+  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 4);
+  m_spApp.reset();
+  ClientSwitches().iHiddenDamageStage = 20;
+  Make("[GAME]\nUseNewClone=1\n");
+  EXPECT_TRUE(QdActorManager::GetUseNewClone());
+  EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 0);
+  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 20);
 }
 
 // One switch: what the configuration says is what the pilot registry and
