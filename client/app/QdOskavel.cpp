@@ -176,6 +176,7 @@ void QdOskavel::LoadDebugSection() {
   m_uiMemoryThreads = static_cast<uint32_t>(ReadInt(L"Debug", L"MemoryWorkerThreadCount", L"1"));
   kSwitches.iUseDebugConsole = ReadInt(L"Debug", L"UseDebugConsole", L"0");
   kSwitches.bAllowTestPackets = ReadBool(L"Debug", L"AllowTestPackets", L"0");
+  kSwitches.bDebugEnabled = ReadBool(L"Debug", L"Enabled", L"0");
 }
 
 void QdOskavel::LoadConfig() {

@@ -326,9 +326,8 @@ class QdWorld : public QdIScene,
   // Name plates rebuilt (and, for players, every item equipped again) on
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
-  // NPCs shown or hidden as the NPC event conditions of the map and the
-  // local player say; nothing without a local player.
-  void RefreshNpcEventVisibility();
+  // Nothing without a local player.
+  void RefreshNpcEventVisibility() override;
   void RefreshMonsterNames();
   // Every placed NPC shows the quest marks saved for it.
   void RefreshNpcQuestInfo();

@@ -25,6 +25,7 @@ class ConfigTest : public ::testing::Test {
     m_spApp.reset();
     NiAppCommandLine::DestroyCommand();
     ClientSwitches().iHiddenDamageStage = 20;
+    ClientSwitches().bDebugEnabled = false;
     QdActorManager::SetUseNewClone(true);
     QdActorUtil::SetColorShadowOff(0);
     QdActionTargetList::SetDamageHideStage(20);
@@ -55,6 +56,7 @@ TEST_F(ConfigTest, WithoutAFileEveryKeyTakesItsDefault) {
   EXPECT_FALSE(kApp.GetShowAllDevices());
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 20);
   EXPECT_EQ(ClientSwitches().fWeaponSize, 10000.0f);
+  EXPECT_FALSE(ClientSwitches().bDebugEnabled) << "the developers' keys are off for players";
 }
 
 TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
@@ -62,7 +64,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
       "[game]\nUseAddUnitThread=2\nColorShadowOff=1\nF7DamageHideStage=1\nMaxFrameRate=30x\n"
       "CashChargeURL_7=http://seven\nCashChargeURL_3=\n"
       "[server]\nIP=" + std::string(45, '1') + "\nPORT=70000\nSITE_RANK_URL_2=rank2\n"
-      "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\n");
+      "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\nEnabled=1\n");
   EXPECT_EQ(g_iUseAddUnitThread, 2);
   EXPECT_FALSE(ClientSwitches().bColorShadow);
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 0);
@@ -75,6 +77,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
   EXPECT_EQ(kApp.GetServiceRegionText(), L"KOREA");
   EXPECT_EQ(kApp.GetAddUnitThreadCount(), 4u);
   EXPECT_TRUE(kApp.IsSingleMode());
+  EXPECT_TRUE(ClientSwitches().bDebugEnabled);
 }
 
 // The actors and the hit displays take the configuration's clone,

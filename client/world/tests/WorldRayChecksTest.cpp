@@ -46,6 +46,12 @@ class WorldRayChecks : public PhysicsWorldTest {
     scene->createActor(kDesc);
     return spObject;
   }
+  // What a bar 100 long and 20 wide from the origin finds.
+  std::vector<Kt::GUID> AlongBar(const NiPoint3& kDirection) {
+    CONT_ACTION_TARGET_CANDIDATE kList;
+    world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), kDirection, 0xFFFFFFFF, 20.0f, 100.0f, 1, false, nullptr);
+    return Found(kList);
+  }
   std::vector<Kt::GUID> Found(const CONT_ACTION_TARGET_CANDIDATE& kList) const {
     std::vector<Kt::GUID> kOut;
     for (const SActionTargetCandidate& kEntry : kList) kOut.push_back(kEntry.kGuid);
@@ -126,15 +132,17 @@ TEST_F(WorldRayChecks, AWideSearchKeepsToItsConeAndNeverLooksBack) {
 TEST_F(WorldRayChecks, ABarFindsWhatLiesAlongItAlsoStraightDown) {
   WorldTestObject* pkOnBar = AddCandidate(NxVec3(80, 0, 0));
   AddCandidate(NxVec3(80, 40, 0));
-  CONT_ACTION_TARGET_CANDIDATE kList;
-  world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), 0xFFFFFFFF, 20.0f, 100.0f, 1, false,
-                           nullptr);
-  EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkOnBar->GetGuid()});
+  EXPECT_EQ(AlongBar(NiPoint3(1, 0, 0)), std::vector<Kt::GUID>{pkOnBar->GetGuid()});
   WorldTestObject* pkBelow = AddCandidate(NxVec3(0, 0, -60));
-  kList.clear();
-  world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), NiPoint3(0, 0, -1), 0xFFFFFFFF, 20.0f, 100.0f, 1, false,
-                           nullptr);
-  EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkBelow->GetGuid()});
+  EXPECT_EQ(AlongBar(NiPoint3(0, 0, -1)), std::vector<Kt::GUID>{pkBelow->GetGuid()});
+}
+
+// A short direction places the bar's centre along it, but the box keeps
+// its own length: its axes are of unit length.
+TEST_F(WorldRayChecks, ABarAlongAShortDirectionKeepsItsLength) {
+  WorldTestObject* pkInside = AddCandidate(NxVec3(70, 0, 0));
+  AddCandidate(NxVec3(110, 0, 0));
+  EXPECT_EQ(AlongBar(NiPoint3(0.5f, 0, 0)), std::vector<Kt::GUID>{pkInside->GetGuid()}) << "the box ends 75 along";
 }
 
 TEST_F(WorldRayChecks, FloorsAndRays) {
