@@ -37,7 +37,7 @@ void FillIconFacts(const CUnit& kUnit, SNameIconFacts& kFacts) {
     if (auto* pkPartner = dynamic_cast<QdActor*>(pkRegistry->FindActor(kPartner))) pkPartner->UpdateName(std::wstring());
   }
   kFacts.married = (kServices.localCoupleMarried && kServices.localCoupleMarried()) ||
-                   (kServices.coupleStatus && kServices.coupleStatus(kUnit) == kCoupleMarried);
+                   kUnit.GetCoupleState() == kCoupleMarried;
   kFacts.partnerPresent = pkRegistry != nullptr && pkRegistry->FindPilot(kPartner) != nullptr;
 }
 

@@ -558,6 +558,25 @@ TEST_F(ActorNameStackTest, AQuestTargetMonsterCarriesItsGlyphAndAnEnchantLevelIt
   names = ActorNameServices();
 }
 
+// A married player's own couple state gives "D" though its partner is away;
+// an unmarried one away from its partner "A".
+TEST_F(ActorNameStackTest, APlayersCoupleGlyphFollowsItsOwnCoupleState) {
+  const struct {
+    uint8_t state;
+    const char* glyph;
+  } kCases[] = {{5, "{T=EmoticonFont24x24/C=0xFFFFFFFF/}D"}, {1, "{T=EmoticonFont24x24/C=0xFFFFFFFF/}A"}};
+  for (const auto& kCase : kCases) {
+    log.clear();
+    auto character = Make(UT_PLAYER);
+    character->unit.couple = Kt::GUID::Create();
+    character->unit.coupleState = kCase.state;
+    character->actor->UpdateName(L"Ann");
+    const std::vector<std::string> lines = Lines("name ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(std::string("name ") + kCase.glyph, 0), 0u) << lines[0];
+  }
+}
+
 TEST_F(ActorNameStackTest, APlayerLeadingNoGroupClearsBothGroupBalloons) {
   bool asked = false;
   ActorNameServices::Get().partyRecord = [&](const Kt::GUID&, const Kt::GUID&, ActorNameServices::SGroupRecord&) {
