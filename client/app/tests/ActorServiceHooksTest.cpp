@@ -28,6 +28,7 @@
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/effects/QdNifParticle.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -215,7 +216,10 @@ TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeT
   // Actors ask the particle manager for the effects they make themselves
   // (spot light, defence point, item sets): an unknown one is none.
   ASSERT_TRUE(services.particle);
-  EXPECT_EQ(services.particle("ef_no_such_effect"), nullptr);
+  const NiPointer<NiAVObject> spUnknown = services.particle("ef_no_such_effect");
+  // The manager's cache goes while the engine still stands.
+  QdParticleMan::Instance().Release();
+  EXPECT_EQ(spUnknown, nullptr);
 }
 
 TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {

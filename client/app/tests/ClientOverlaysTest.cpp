@@ -18,13 +18,14 @@
 #include "client/script/QdTextLookup.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/ui/AchieveNews.h"
+#include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdOverlayServices.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
-#include "testing/LogCapture.h"
 
 namespace {
 
@@ -93,10 +94,18 @@ TEST_F(ClientOverlaysTest, TextNewsReachesTheNewsQueue) {
 }
 
 TEST_F(ClientOverlaysTest, TheStartUpReadsTheAchievementSettings) {
-  vtest::LogCapture kCaution({3});
-  EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP5_TABLES, "test"))
-      << "a missing settings file does not stop the start";
-  EXPECT_TRUE(kCaution.Saw(L"Can't open file: Setting.xml"));
+  QdAchieveNfyMgr& kNotifier = QdAchieveNfyMgr::Instance();
+  kNotifier.Reset();
+  {
+    ClientServicesRecorder kFiles;
+    EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP5_TABLES, "test"))
+        << "a missing settings file does not stop the start";
+    EXPECT_EQ(kNotifier.GetCheckTime(), 1800.0f);
+    kFiles.files["Setting.xml"] = "<ACHIEVEMENT_STATUS><CHECK_TIME>60</CHECK_TIME></ACHIEVEMENT_STATUS>";
+    EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP5_TABLES, "test"));
+  }
+  EXPECT_EQ(kNotifier.GetCheckTime(), 60.0f);
+  kNotifier.Reset();
 }
 
 // A loaded world for the timers' scope.
