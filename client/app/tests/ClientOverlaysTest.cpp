@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/memory/TSingleton.h"
+#include "client/actor/tests/ScopedItemDefs.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientOverlays.h"
@@ -23,8 +23,6 @@
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
 
 namespace {
@@ -148,15 +146,7 @@ TEST(ClientOverlayWindowsTest, ACloseTimerRunsOnceInTheLoadedWorld) {
 
 // A medal of one piece (ability 5014).
 TEST(ClientOverlayWindowsTest, ARewardIsAFreshItemInItsPacketForm) {
-  CItemDefMgr::CONT_ROW kItems;
-  CItemDefMgr::CONT_ABIL_ROW kAbils;
-  tagTblDefItem kItem;
-  kItem.m0[0] = 9003;
-  kItem.abilRows[0] = 9003;
-  kItems[tagTBL_KEY<int>(9003)] = kItem;
-  kAbils[tagTBL_KEY<int>(9003)] = AbilRowOf<tagTblDefItemAbil>(9003, {{4007, 3}, {5014, 1}});
-  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  kDefs.Build(kItems, kAbils);
+  ScopedItemDefs kDefs({{9003, 5014, 1}});
   QdClientOverlayServices kServices;
   std::vector<uint8_t> kData;
   std::wstring kOptions = L"old";
@@ -169,7 +159,6 @@ TEST(ClientOverlayWindowsTest, ARewardIsAFreshItemInItsPacketForm) {
   ASSERT_TRUE(kMade.ReadFromPacket(kPacket));
   EXPECT_EQ(kMade.ItemNo(), 9003);
   EXPECT_EQ(kMade.Count(), 1);
-  kDefs.Clear();
 }
 
 }  // namespace

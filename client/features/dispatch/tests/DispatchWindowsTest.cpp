@@ -19,18 +19,24 @@
 
 namespace {
 
+// An achievement named by text 504, filed under its check type.
+SAchievementDef AchievementOf(int32_t number, int32_t checkType, int32_t target, int32_t saveIndex) {
+  SAchievementDef def;
+  def.m0[0] = number;
+  def.m0[2] = 504;
+  def.m0[4] = checkType;
+  def.m0[5] = target;
+  def.m0[7] = saveIndex;
+  return def;
+}
+
 // Achievement 4 (check type 9, target 20) is saved at index 40 and named by
 // text 504.
 class DispatchWindowsTest : public ::testing::Test {
  protected:
   DispatchWindowsTest() {
     DefTables tables;
-    SAchievementDef def;
-    def.m0[0] = 4;
-    def.m0[2] = 504;
-    def.m0[4] = 9;
-    def.m0[5] = 20;
-    def.m0[7] = 40;
+    const SAchievementDef def = AchievementOf(4, 9, 20, 40);
     tabletest::At<103>(tables)[tagTBL_KEY<int>(4)] = def;
     tabletest::At<104>(tables)[tagTBL_KEY<int>(40)] = def;
     tabletest::At<102>(tables)[tagTBL_KEY<int>(9)].elems[tagTBL_KEY<int>(20)] = def;
@@ -75,18 +81,8 @@ class AlertServices : public QdOverlayServices {
 
 TEST_F(DispatchWindowsTest, ACounterChangeAlertsTheNextGoalOfItsCounter) {
   DefTables tables;
-  SAchievementDef next;
-  next.m0[0] = 5;
-  next.m0[2] = 504;
-  next.m0[4] = 61002;
-  next.m0[5] = 20;
-  next.m0[7] = 50;
-  SAchievementDef reached = next;
-  reached.m0[0] = 6;
-  reached.m0[5] = 10;
-  reached.m0[7] = 60;
-  tabletest::At<102>(tables)[tagTBL_KEY<int>(61002)].elems[tagTBL_KEY<int>(10)] = reached;
-  tabletest::At<102>(tables)[tagTBL_KEY<int>(61002)].elems[tagTBL_KEY<int>(20)] = next;
+  tabletest::At<102>(tables)[tagTBL_KEY<int>(61002)].elems[tagTBL_KEY<int>(10)] = AchievementOf(6, 61002, 10, 60);
+  tabletest::At<102>(tables)[tagTBL_KEY<int>(61002)].elems[tagTBL_KEY<int>(20)] = AchievementOf(5, 61002, 20, 50);
   ASSERT_TRUE(tabletest::Fill(Tables(), tables));
   ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
     <FORM ID="ROW_ALERT" W="200" H="20"><FORM ID="FRM_ALERT" W="5" H="5"/><FORM ID="FRM_TEXT" W="100" H="16"/>
