@@ -166,10 +166,6 @@ struct ActorServices {
   std::function<bool(int32_t key, std::vector<std::pair<std::string, std::string>>& effects)> enchantLevelEffects;
   // The application's frame number.
   std::function<int32_t()> frameNumber;
-  // The player runs a personal shop: its title; and the shop's notice
-  // (16172) for an owner standing without an action.
-  std::function<bool(const CUnit& unit, std::wstring& title)> openShop;
-  std::function<void(const Kt::GUID& shop)> announceShop;
   // A particle drawn only by its owner's late pass; culling and drawing an
   // object with the renderer's current camera.
   std::function<bool(NiAVObject* particle)> isLateDraw;

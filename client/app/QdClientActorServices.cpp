@@ -16,6 +16,7 @@
 #include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
+#include "client/world/render/QdRenderer.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
@@ -70,6 +71,11 @@ void InstallWorldAnswers(ActorServices& kServices) {
 
 // Effects that actors carry are the scene-file particles.
 void InstallParticleAnswers(ActorServices& kServices) {
+  // Attached effects stay hidden in the scene; the actor's overlay pass
+  // draws them with the renderer's current camera.
+  kServices.cullAndDraw = [](NiAVObject* pkObject) {
+    if (QdRenderer* pkRenderer = QdRenderer::Instance()) pkRenderer->CullAndDraw(pkObject);
+  };
   kServices.particle = [](const std::string& kName) -> NiPointer<NiAVObject> {
     return NiPointer<NiAVObject>(static_cast<QdParticle*>(QdParticleMan::Instance().GetScaledParticle(kName, 1.0f)));
   };

@@ -13,6 +13,7 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientRenderHooks.h"
 #include "client/app/QdClientBuildingSigns.h"
+#include "client/app/QdClientOverlays.h"
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
@@ -504,6 +505,7 @@ void QdClientParts::Install() {
   InstallClientBuildingSigns();
   InstallClientDropBoxNameText();
   InstallClientWorkerHooks();
+  InstallClientOverlays();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   InstallComboAdvisorHooks();

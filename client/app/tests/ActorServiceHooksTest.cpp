@@ -28,6 +28,7 @@
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/effects/QdNifParticle.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -36,6 +37,10 @@
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "client/world/render/QdRenderer.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -215,6 +220,41 @@ TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeT
   // Actors ask the particle manager for the effects they make themselves
   // (spot light, defence point, item sets).
   EXPECT_TRUE(services.particle);
+}
+
+// An effect hanging hidden under an actor, a quad ten units ahead of a
+// camera at the origin, is drawn once by the overlay pass's hook.
+TEST_F(ActorServiceHooksTest, AttachedEffectsAreDrawnWithTheRenderersCamera) {
+  InstallClientActorServices();
+  ActorServices& services = ActorServices::Get();
+  ASSERT_TRUE(services.cullAndDraw);
+  NiPointer<NiNode> spEffect = new NiNode;
+  spEffect->AttachChild(new NiTriShape(4, new NiPoint3[4]{NiPoint3(10, -1, -1), NiPoint3(10, 1, -1), NiPoint3(10, -1, 1),
+                                                          NiPoint3(10, 1, 1)},
+                                       nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 2, 2, 1, 3}));
+  spEffect->UpdateProperties();
+  spEffect->UpdateEffects();
+  spEffect->Update(0.0f);
+  services.cullAndDraw(spEffect);
+  vtest::ClientRenderer renderer(64, 48, false);
+  ASSERT_TRUE(renderer.IsReady());
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  NiViewFrustum kFrustum = spCamera->GetViewFrustum();
+  kFrustum.m_fFar = 100.0f;
+  spCamera->SetViewFrustum(kFrustum);
+  spCamera->Update(0.0f);
+  renderer.Wrapper().SetCameraData(spCamera);
+  NiDX9Renderer* pkEngine = renderer.Renderer();
+  ASSERT_TRUE(pkEngine->BeginFrame());
+  ASSERT_TRUE(pkEngine->BeginUsingRenderTargetGroup(pkEngine->GetDefaultRenderTargetGroup(), 7));
+  renderer.Log().Forget();
+  services.cullAndDraw(spEffect);
+  const size_t uiDraws = renderer.Log().Draws().size();
+  EXPECT_TRUE(pkEngine->EndUsingRenderTargetGroup());
+  EXPECT_TRUE(pkEngine->EndFrame());
+  // The quad's device buffers go while the device still stands.
+  spEffect = nullptr;
+  EXPECT_EQ(uiDraws, 1u);
 }
 
 TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {
