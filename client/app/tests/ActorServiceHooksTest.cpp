@@ -28,7 +28,6 @@
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/effects/QdNifParticle.h"
-#include "client/world/effects/QdParticleMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
