@@ -408,7 +408,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetCurHeadSize() const { return m_fCurHeadSize; }
   void SetAutoDeleteActorTimer(float fSeconds);
   void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
-  void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
+  // Stealth: enemies of the local player do not see the actor, and the
+  // local player's own character fades to half alpha over a second; ending
+  // it fades any actor back to whole.
+  void SetHalfAlpha(bool bHalf);
   // Keeps the balloons over the actor away.
   void SetHideBalloon(bool bHide);
   bool IsHideBalloon() const { return m_bHideBalloon; }
@@ -696,6 +699,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static const int32_t kShownPositions[kShownPositionCount];
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // A status effect's looks: while the map is not empty, each of its
+  // positions shows its item and every other position the other item when
+  // that is above 0 (source kind 7). An empty map ends it.
+  void SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo);
+  static constexpr int32_t kEquipOverrideKind = 7;
+  // Dresses the position again in what it shows now, or takes its part off
+  // when it shows nothing; the item is the one that leaves it.
+  bool ChangePart(int32_t iPosition, int32_t iItemNo);
   // Wears what the player's actor shows: its default items, then the item
   // it shows at each position.
   void CopyLookFrom(const QdActor& kPlayer);
@@ -1156,6 +1167,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t GetUnitType() const override;
   std::wstring GetUnitName() const override;
   NiNode* GetNameRootNode() const override;
+  // Where texts over the unit start: its name node, for an actor with an
+  // actor manager; null otherwise.
+  NiNode* GetUnitNode() const;
   void ShowMarkBalloon(uint16_t usMark) override;
   void HideMarkBalloon() override;
   QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, 0); }
@@ -1503,6 +1517,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iDefaultTeamItemNo = 0;
   std::map<int32_t, int32_t> m_kSetCashLookItems;
   std::map<int32_t, int32_t> m_kSetEquipLookItems;
+  std::map<int32_t, int32_t> m_kEquipOverride;
+  int32_t m_iOtherEquipOverride = 0;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   std::map<int32_t, SItemEffect> m_kItemEffectMap;

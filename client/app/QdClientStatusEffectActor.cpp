@@ -12,6 +12,7 @@
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
+#include "engine/scene/NiNode.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ NiMatrix3 QdClientStatusEffectActor::GetNodeWorldRotate(const std::string& kNode
   const NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
   return pkNode != nullptr ? pkNode->GetWorldRotate() : GetRotate();
 }
+bool QdClientStatusEffectActor::GetUnitNodePos(NiPoint3& kPos) const {
+  const NiNode* pkNode = m_kActor.GetUnitNode();
+  if (pkNode == nullptr) return false;
+  kPos = pkNode->GetWorldTranslate();
+  return true;
+}
 NiAVObject* QdClientStatusEffectActor::GetModelRoot() { return m_kActor.GetNIFRoot(); }
 float QdClientStatusEffectActor::GetEffectScale() const { return m_kActor.GetEffectScale(); }
 float QdClientStatusEffectActor::GetBaseScale() const { return m_kActor.GetScale(); }
@@ -106,6 +113,10 @@ void QdClientStatusEffectActor::DetachFrom(int64_t iSlot, bool bDefaultDelete) {
   m_kSlots.erase(kFound);
 }
 
+void QdClientStatusEffectActor::DetachEffectParticles(int32_t iEffectNo) {
+  m_kActor.RemoveTransformParticles(iEffectNo);
+}
+
 void QdClientStatusEffectActor::AttachToSound(const std::string& kSoundID) {
   m_kActor.AttachToSound(0, kSoundID.c_str(), 0.0f, 0.0f, 0.0f);
 }
@@ -115,6 +126,7 @@ void QdClientStatusEffectActor::HideNode(const std::string& kNode, bool bHide) {
 void QdClientStatusEffectActor::SetDefaultAttackAction(const std::string& kActionID) {
   m_kActor.SetNormalAttackActionID(kActionID);
 }
+void QdClientStatusEffectActor::SetInvisible(bool bInvisible) { m_kActor.SetHalfAlpha(bInvisible); }
 float QdClientStatusEffectActor::GetAlpha() const { return m_kActor.GetAlpha(); }
 void QdClientStatusEffectActor::SetAlphaTransition(float fFrom, float fTo, float fSeconds, bool bKeep) {
   m_kActor.SetTargetAlpha(fFrom, fTo, fSeconds, bKeep);
@@ -123,7 +135,13 @@ void QdClientStatusEffectActor::SetBodyScaleTransition(float fScale, int32_t iMi
   m_kActor.SetTargetScale(fScale, static_cast<float>(iMilliseconds));
 }
 void QdClientStatusEffectActor::UpdateName(const std::wstring& kName) { m_kActor.UpdateName(kName); }
+void QdClientStatusEffectActor::SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo) {
+  m_kActor.SetEquipOverride(kItems, iOtherItemNo);
+}
 void QdClientStatusEffectActor::EquipAllItem() { m_kActor.EquipAllItem(); }
+void QdClientStatusEffectActor::ChangePart(int32_t iPosition, int32_t iItemNo) {
+  m_kActor.ChangePart(iPosition, iItemNo);
+}
 void QdClientStatusEffectActor::ShowStatText(const NiPoint3& kPosition, int32_t iIndex, bool bUp) {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (QdDamageNumMan* pkTexts = pkWorld != nullptr ? pkWorld->GetDamageNumMan() : nullptr) {
@@ -204,6 +222,10 @@ IStatusEffectActor* QdClientStatusEffectActor::GetCallerActor() {
 IStatusEffectActor* QdClientStatusEffectActor::GetSubPlayerActor() {
   return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetSubPlayer()));
 }
+void QdClientStatusEffectActor::SetNameEffect(int32_t iEffectNo, int32_t iMilliseconds) {
+  m_kActor.SetEffectCountDown(iEffectNo, iMilliseconds);
+}
+void QdClientStatusEffectActor::ClearNameEffect(int32_t iEffectNo) { m_kActor.ClearEffectCountDown(iEffectNo); }
 void QdClientStatusEffectActor::AddHeadBuffIcon(int32_t iEffectNo) { m_kActor.AddHeadBuffIcon(iEffectNo); }
 void QdClientStatusEffectActor::RemoveHeadBuffIcon(int32_t iEffectNo) { m_kActor.RemoveHeadBuffIcon(iEffectNo); }
 void QdClientStatusEffectActor::ClearHeadBuffIcons() { m_kActor.RemoveAllHeadBuffIcons(); }

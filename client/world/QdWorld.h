@@ -268,6 +268,9 @@ class QdWorld : public QdIScene,
   void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
   bool IsSpotLightOn() const override;
   void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
+  // Dark sight, which status effects give the local player, is the map's
+  // spot light.
+  void SetDarkSight(bool bOn) { SetSpotLightOn(bOn); }
   NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
   void AddSpotLightObject(NiAVObject* pkObject) override;
   // While set the status effects leave the spot light alone.
