@@ -407,7 +407,7 @@ class QdWorld : public QdIScene,
   void ArrivePlayer(CUnit& kUnit, QdPilot& kPilot, QdActor& kActor);
   // A player added to the world links the pet its inventory records: the
   // pet's owner becomes the given player (null when the player leaves).
-  void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
+  static void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
   // The party's progress-map value handed between the local player and the
   // party master when either of them arrives; nothing outside a party.
   void SyncPartyProgressMap(QdPilot* pkPilot);

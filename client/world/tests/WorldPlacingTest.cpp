@@ -65,6 +65,8 @@ class WorldPlacing : public WorldFixture {
     Pilots().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+    // The action templates a test's arrivals loaded.
+    QdActionPool::Instance().Destroy();
   }
   static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
