@@ -315,7 +315,6 @@ TEST_F(WorldPlacing, ADeadPlayerArrivesLyingDead) {
   EXPECT_EQ(pkQueued->GetActionNo(), 100002101);
   EXPECT_EQ(pkQueued->GetParam(1), "DIE_IDLE");
   pkActor->ClearReservedAction();
-  QdActionPool::Instance().Destroy();  // the template it loaded
 }
 
 // A frozen unit announced again is moved and comes back with the next
