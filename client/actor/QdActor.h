@@ -909,9 +909,18 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     std::string kScript;
     std::map<std::string, std::string> kParams;
   };
-  // The key of a slot of a pet's own effect particles: 64-bit, the key
-  // times 1000000.
-  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * 1000000; }
+  // An effect's particles have the keys from its key times this on.
+  static constexpr int64_t kParticleKeysPerEffect = 1000000;
+  // The first particle key of an effect. A pet keeps every particle of its
+  // own effects when its rider gets off.
+  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * kParticleKeysPerEffect; }
+  // The attachment slot of an effect's particle key, taken at its first
+  // use from one program-wide count of negative slots that no other
+  // attachment takes: a rider's and his pet's never meet when they hand
+  // their effects over.
+  int32_t StatusEffectSlot(int64_t iParticleKey);
+  // The slot the key took, forgotten; false when it took none.
+  bool ReleaseStatusEffectSlot(int64_t iParticleKey, int32_t& iSlot);
   // "_Begin" runs on arrival, "_OnTick" at the definition's interval, "_End"
   // on removal.
   void AddStatusEffect(const SStatusEffect& kEffect);
@@ -1059,6 +1068,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // A player's effects go to the pet he rides; an effect marked to follow
   // the character's alpha shares the actor's alpha property while attached.
   bool AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) override;
+  // The same for an effect of any kind (AttachTo takes only the scene-file
+  // particles).
+  bool AttachEffect(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject);
   void AttachSound(int32_t, const std::string&, float, float, float) override {}
   void StartBodyTrail(const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs) override {
     StartTrail(0, kTexture, iTotalMs, iBrightMs);
@@ -1197,7 +1209,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
  protected:
   // Runs last but one in loading completion, before the riding comes back.
   virtual void AfterLoadingComplete() {}
-  // A riding player's effects are detached from the pet that carries them.
+  // A riding player's effects are detached from the pet that carries them,
+  // or from the player when the pet holds nothing there (what he placed at
+  // a point while riding).
   void DetachSlot(int32_t iSlot, bool bFlag) override;
   // The object takes the actor's alpha property off.
   void OnDetachingObject(NiAVObject* pkObject) override;
@@ -1434,6 +1448,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::list<SStatusEffect> m_kStatusEffects;
   std::list<SStatusEffectTick> m_kStatusEffectTicks;
   std::set<int64_t> m_kKeptEffectSlots;
+  std::map<int64_t, int32_t> m_kStatusEffectSlots;
+  // A slot that a particle of one of the actor's kept effects took.
+  bool IsKeptEffectSlot(int32_t iSlot) const;
   const SStatusEffect* FindStatusEffect(int32_t iKey) const;
   const SStatusEffect* FindStartEffect(const std::string& kActionID) const;
   int32_t m_iGodTimeEffect = -1;

@@ -92,25 +92,22 @@ float QdClientStatusEffectActor::GetBaseScale() const { return m_kActor.GetScale
 bool QdClientStatusEffectActor::IsMyActor() const { return QdPilotMan::Get().IsMyPlayer(m_kPilot.GetGuid()); }
 bool QdClientStatusEffectActor::IsUnderMyControl() const { return m_kActor.IsUnderMyControl(); }
 
-int32_t QdClientStatusEffectActor::ActorSlotOf(int64_t iSlot) {
-  const auto kFound = m_kSlots.find(iSlot);
-  if (kFound != m_kSlots.end()) return kFound->second;
-  return m_kSlots.emplace(iSlot, m_kActor.TakeNextEffectSlot()).first->second;
-}
-
+// Through the actor's own attachment, which hangs a rider's effects on the
+// pet he rides.
 bool QdClientStatusEffectActor::AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) {
-  return m_kActor.QdIWorldObject::AttachTo(ActorSlotOf(iSlot), kNode.c_str(), pkParticle);
+  return m_kActor.AttachEffect(m_kActor.StatusEffectSlot(iSlot), kNode.c_str(), pkParticle);
 }
 
 bool QdClientStatusEffectActor::AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) {
-  return m_kActor.AttachToPoint(ActorSlotOf(iSlot), kPoint, pkParticle);
+  return m_kActor.AttachToPoint(m_kActor.StatusEffectSlot(iSlot), kPoint, pkParticle);
 }
 
+// From where the particle hangs: the pet while its rider rides.
 void QdClientStatusEffectActor::DetachFrom(int64_t iSlot, bool bDefaultDelete) {
-  const auto kFound = m_kSlots.find(iSlot);
-  if (kFound == m_kSlots.end()) return;
-  m_kActor.QdIWorldObject::DetachFrom(kFound->second, bDefaultDelete);
-  m_kSlots.erase(kFound);
+  int32_t iActorSlot = 0;
+  if (m_kActor.ReleaseStatusEffectSlot(iSlot, iActorSlot)) {
+    static_cast<IActionActor&>(m_kActor).DetachFrom(iActorSlot, bDefaultDelete);
+  }
 }
 
 void QdClientStatusEffectActor::DetachEffectParticles(int32_t iEffectNo) {

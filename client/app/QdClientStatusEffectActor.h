@@ -44,8 +44,8 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   bool IsMyActor() const override;
   bool IsUnderMyControl() const override;
 
-  // The effects' 64-bit slot keys each take a slot of the actor's own
-  // effect slots, so they meet no other slot of the actor.
+  // The effects' 64-bit slot keys each take one of the actor's
+  // status-effect slots.
   bool AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
   bool AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
   void DetachFrom(int64_t iSlot, bool bDefaultDelete) override;
@@ -119,7 +119,4 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   QdActor& m_kActor;
   const NiPointer<QdActor> m_spKeptActor;
   std::vector<QdStatusEffectInstance*> m_kInstances;
-  std::map<int64_t, int32_t> m_kSlots;
-
-  int32_t ActorSlotOf(int64_t iSlot);
 };

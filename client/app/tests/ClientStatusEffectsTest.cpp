@@ -1,7 +1,9 @@
 // The program's status effects on its actors: effects the servers announce
 // for a unit whose pilot is still being built wait for it and apply once its
 // actor has loaded, without a later notice for the unit; the effects'
-// 64-bit particle slot keys each take one of the actor's own slots.
+// 64-bit particle slot keys each take one of the actor's own slots; the
+// particles on a rider and on the pet he rides stay with their actor and
+// come off where they hang.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -21,6 +23,8 @@
 #include "client/world/QdWorld.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/effects/QdFxParticle.h"
+#include "platform/fxruntime/FxObject.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "engine/scene/NiNode.h"
 #include "engine/animation/NiVisController.h"
@@ -30,8 +34,12 @@
 #include "client/world/effects/SStatusEffectAddArg.h"
 #include "client/world/effects/SStatusEffectAddInfo.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/defs/tests/PetRowsOf.h"
+#include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -153,12 +161,29 @@ TEST_F(ReservedStatusEffectsTest, ParticleSlotKeysPast32BitsTakeTheActorsOwnSlot
   ASSERT_TRUE(pkActor->AttachTo(iLate + 1, "head", spSecond));
   const QdIWorldObject::AttachedMap& kAttached = m_spActor->GetAttachedObjects();
   ASSERT_EQ(kAttached.size(), 2u);
-  for (const auto& [iSlot, spObject] : kAttached) EXPECT_GE(iSlot, QdIWorldObject::kFirstEffectSlot);
+  for (const auto& [iSlot, spObject] : kAttached) EXPECT_LT(iSlot, 0) << "below every other attachment's slots";
   pkActor->DetachFrom(iLate, false);
   ASSERT_EQ(kAttached.size(), 1u);
   EXPECT_EQ(kAttached.begin()->second, spSecond);
   pkActor->DetachFrom(iLate, false);
   EXPECT_EQ(kAttached.size(), 1u) << "a key detached once holds nothing";
+}
+
+// The actor's own attachment takes only scene-file particles; an effect's
+// particle of the effects runtime hangs on the actor all the same.
+TEST_F(ReservedStatusEffectsTest, AnEffectsParticleOfEitherKindHangsOnTheActor) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectActor* pkActor = Face();
+  ASSERT_NE(pkActor, nullptr);
+  NiPointer<QdFxParticle> spFx = new QdFxParticle;
+  EXPECT_FALSE(m_spActor->AttachTo(1, "head", spFx));
+  const int64_t iKey = QdActor::KeptEffectSlot(QdStatusEffectInstance(nullptr, false).GetSerial());
+  ASSERT_TRUE(pkActor->AttachTo(iKey, "head", spFx));
+  ASSERT_EQ(m_spActor->GetAttachedObjects().size(), 1u);
+  EXPECT_EQ(m_spActor->GetAttachedObjects().begin()->second, spFx);
+  pkActor->DetachFrom(iKey, false);
+  EXPECT_TRUE(m_spActor->GetAttachedObjects().empty());
 }
 
 }  // namespace
@@ -358,6 +383,136 @@ TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControl
   pkController->SetTarget(pkChild);
   kWorld.SetEffectPhase(spEffect, 250);
   EXPECT_FLOAT_EQ(pkController->GetPhase(), 0.25f);
+}
+
+}  // namespace
+
+namespace {
+
+// A player and his riding pet in the registry, each with a "head" node and
+// the rider's "char_root", the pet's ride point on the pet itself.
+class RidingStatusEffectsTest : public ::testing::Test {
+ protected:
+  apptest::SavedActorHooks m_kSavedHooks;  // made first, restored last
+  void SetUp() override {
+    InstallClientActorServices();
+    QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+    m_kPetGuid = Kt::GUID::Create();
+    auto* pkPetUnit = dynamic_cast<QdPet*>(kUnits.CreateUnit(UT_PET, m_kPetGuid));
+    ASSERT_NE(pkPetUnit, nullptr);
+    pkPetUnit->ApplyClassDef(QdClassPetDef(PetClassRowOf(30, 0, 2, 1), nullptr));
+    m_kRiderGuid = Kt::GUID::Create();
+    auto* pkRiderUnit = dynamic_cast<QdPlayer*>(kUnits.CreateUnit(UT_PLAYER, m_kRiderGuid));
+    ASSERT_NE(pkRiderUnit, nullptr);
+    pkRiderUnit->GetInven()->SetOwnerGuid(m_kPetGuid);
+    auto* pkCharRoot = new NiNode;
+    pkCharRoot->SetName("char_root");
+    NiDynamicCast<NiNode>(m_spRider->GetNIFRoot())->AttachChild(pkCharRoot);
+    auto* pkRidePoint = new NiNode;
+    pkRidePoint->SetName("p_pt_Ride");
+    m_spPet->AttachChild(pkRidePoint);
+    g_iUseAddUnitThread = 1;
+    QdActor* pkRider = m_spRider;
+    QdActor* pkPet = m_spPet;
+    for (auto [pkActor, pkUnit, kGuid] : {std::make_tuple(pkRider, static_cast<CUnit*>(pkRiderUnit), m_kRiderGuid),
+                                          std::make_tuple(pkPet, static_cast<CUnit*>(pkPetUnit), m_kPetGuid)}) {
+      auto* pkPilot = new QdPilot;
+      pkPilot->SetUnit(pkUnit);
+      pkPilot->SetWorldObject(pkActor);
+      pkActor->SetPilot(pkPilot);
+      pkActor->SetLoadingDone(true);
+      EXPECT_TRUE(Pilots().InsertPilot(kGuid, pkPilot));
+    }
+    g_iUseAddUnitThread = 0;
+  }
+  void TearDown() override {
+    m_spRider->SetPilot(nullptr);
+    m_spPet->SetPilot(nullptr);
+    Pilots().RemovePilot(m_kRiderGuid);
+    Pilots().RemovePilot(m_kPetGuid);
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
+
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  static IStatusEffectActor* Face(const Kt::GUID& kGuid) {
+    IStatusEffectPilot* pkPilot = QdClientStatusEffectWorld::Instance().FindPilot(kGuid);
+    return pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
+  }
+  static bool Carries(const QdActor& kActor, const NiAVObject* pkObject) {
+    for (const QdIWorldObject::AttachedMap* pkMap :
+         {&kActor.GetAttachedObjects(), &kActor.GetAttachedObjectsNoZTest()}) {
+      for (const auto& kEntry : *pkMap) {
+        if (kEntry.second == pkObject) return true;
+      }
+    }
+    return false;
+  }
+  // The first particle slot key of an effect that nobody else uses.
+  static int64_t FreshKey() { return QdActor::KeptEffectSlot(QdStatusEffectInstance(nullptr, false).GetSerial()); }
+
+  QdWorld m_kWorld;
+  Kt::GUID m_kRiderGuid;
+  Kt::GUID m_kPetGuid;
+  NiPointer<QdActor> m_spRider = new HeadActor;
+  NiPointer<QdActor> m_spPet = new HeadActor;
+};
+
+// The rider's particles go through his own attachment: while he rides they
+// hang on the pet and come off it, whenever they were attached.
+TEST_F(RidingStatusEffectsTest, ARidersParticlesHangOnThePetWhileHeRidesAndComeOffWhereTheyHang) {
+  ASSERT_NE(Face(m_kRiderGuid), nullptr);
+  IStatusEffectActor& kRider = *Face(m_kRiderGuid);
+  const int64_t iBefore = FreshKey();
+  const int64_t iWhile = FreshKey();
+  NiPointer<QdNifParticle> spBefore = new QdNifParticle;
+  NiPointer<QdNifParticle> spWhile = new QdNifParticle;
+  ASSERT_TRUE(kRider.AttachTo(iBefore, "head", spBefore));
+  ASSERT_TRUE(m_spRider->MountPet());
+  EXPECT_TRUE(Carries(*m_spPet, spBefore));
+  ASSERT_TRUE(kRider.AttachTo(iWhile, "head", spWhile));
+  EXPECT_TRUE(Carries(*m_spPet, spWhile));
+  EXPECT_FALSE(Carries(*m_spRider, spWhile));
+  kRider.DetachFrom(iBefore, false);
+  EXPECT_FALSE(Carries(*m_spPet, spBefore)) << "attached before he mounted";
+  EXPECT_FALSE(Carries(*m_spRider, spBefore));
+  ASSERT_TRUE(m_spRider->UnmountPet());
+  EXPECT_TRUE(Carries(*m_spRider, spWhile)) << "back with him when he gets off";
+  EXPECT_FALSE(Carries(*m_spPet, spWhile));
+  kRider.DetachFrom(iWhile, false);
+  EXPECT_FALSE(Carries(*m_spRider, spWhile));
+}
+
+// A pet's own effects keep all their particles when its rider gets off, and
+// take them off the pet; the rider's go back with him.
+TEST_F(RidingStatusEffectsTest, APetsOwnParticlesStayOnItWhenItsRiderGetsOff) {
+  ASSERT_NE(Face(m_kPetGuid), nullptr);
+  ASSERT_NE(Face(m_kRiderGuid), nullptr);
+  IStatusEffectActor& kPet = *Face(m_kPetGuid);
+  IStatusEffectActor& kRider = *Face(m_kRiderGuid);
+  auto* pkOwn = new QdStatusEffectInstance(nullptr, false);
+  kPet.AddStatusEffectInstance(pkOwn);
+  const int64_t iOwn = QdActor::KeptEffectSlot(pkOwn->GetSerial());
+  const int64_t iRiders = FreshKey();
+  NiPointer<QdNifParticle> spFirst = new QdNifParticle;
+  NiPointer<QdNifParticle> spSecond = new QdNifParticle;
+  NiPointer<QdNifParticle> spRiders = new QdNifParticle;
+  ASSERT_TRUE(kPet.AttachTo(iOwn, "head", spFirst));
+  ASSERT_TRUE(kPet.AttachTo(iOwn + 1, "head", spSecond));
+  ASSERT_TRUE(m_spRider->MountPet());
+  ASSERT_TRUE(kRider.AttachTo(iRiders, "head", spRiders));
+  ASSERT_TRUE(m_spRider->UnmountPet());
+  for (const NiAVObject* pkOwnParticle : {static_cast<NiAVObject*>(spFirst), static_cast<NiAVObject*>(spSecond)}) {
+    EXPECT_TRUE(Carries(*m_spPet, pkOwnParticle));
+    EXPECT_FALSE(Carries(*m_spRider, pkOwnParticle));
+  }
+  EXPECT_TRUE(Carries(*m_spRider, spRiders));
+  kPet.DetachFrom(iOwn, false);
+  kPet.DetachFrom(iOwn + 1, false);
+  kPet.RemoveStatusEffectInstance(pkOwn);
+  EXPECT_FALSE(Carries(*m_spPet, spFirst));
+  EXPECT_FALSE(Carries(*m_spPet, spSecond));
+  EXPECT_TRUE(Carries(*m_spRider, spRiders));
+  EXPECT_EQ(m_spRider->GetAttachedObjects().size(), 1u);
 }
 
 }  // namespace
