@@ -106,6 +106,9 @@ struct ActorServices {
   std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;
   // Calls the global script function with the actor.
   std::function<void(const std::string& function, QdActor* actor)> actorScript;
+  // Calls the global script function with the actor, the world time and the
+  // frame time.
+  std::function<void(const std::string& function, QdActor* actor, float time, float frameTime)> actorUpdateScript;
   // Calls the global script function with the actor, its action and a flag.
   std::function<void(const std::string& function, QdActor* actor, QdAction* action, bool flag)> actorEventScript;
   // The item-model manager.
@@ -173,8 +176,10 @@ struct ActorServices {
   // object with the renderer's current camera.
   std::function<bool(NiAVObject* particle)> isLateDraw;
   std::function<void(NiAVObject* object)> cullAndDraw;
-  // The gauges over actors: an install timer or an alive-time bar of the
-  // seconds, and giving one back to the gauge manager.
+  // The gauges over actors: the HP gauge of a unit (null for a unit shown
+  // without one), an install timer or an alive-time bar of the seconds, and
+  // giving one back to the gauge manager.
+  std::function<IEnergyGauge*(CUnit* unit)> createHPGauge;
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;
@@ -305,6 +310,12 @@ struct ActorServices {
   // nodes, else one of its own) and switched on or off.
   std::function<void(QdActor* actor)> attachCircleShadows;
   std::function<void(QdActor* actor, bool show)> showCircleShadows;
+  // The actor's circle shadows drawn alone for the frame's camera, and taken
+  // off when the actor leaves.
+  std::function<void(QdActor* actor)> drawCircleShadows;
+  std::function<void(QdActor* actor)> removeCircleShadows;
+  // The world's current camera mode lets go of an actor that leaves.
+  std::function<void(QdActor* actor)> cameraDropActor;
   // The player's action the map server announced last and the direction
   // byte it came with; false when none is known.
   std::function<bool(const CUnit& unit, int32_t& actionNo, uint8_t& direction)> lastAnnouncedAction;

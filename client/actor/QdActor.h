@@ -123,9 +123,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // World object.
   // One frame: always true.
   bool Update(float fTime, float fFrameTime) override;
-  // Drawn through the renderer hook when IsDrawable allows it.
+  // Drawn through the renderer hook when IsDrawable allows it; a hidden
+  // actor that is no enemy of the local player's draws its circle shadows.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
   virtual bool IsDrawable() const;
+  // What a drawing shows: nothing, only the circle shadows, or the actor.
+  enum EDrawing { DRAW_NOTHING, DRAW_SHADOWS, DRAW_ALL };
+  EDrawing GetDrawing() const;
   // Drawing allowed; a culled actor may lose it (and its animation).
   bool GetDrawable() const { return m_bDrawable; }
   bool ProcessAction(QdAction* pkAction) override;
@@ -170,6 +174,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* SetInstallTimerGauge(float fTime);
   // Seconds of 0 or less keep the gauge the actor has.
   void SetAliveTimeGauge(float fSeconds);
+  // The gauge an actor entering the world shows by its unit's kind.
+  void MakeGaugeForUnit();
+  // An entity that shows its life time gets the alive-time gauge and is
+  // removed when it runs out; false for every other unit.
+  bool ShowEntityLifeTime();
   // The local player's combo charge gauge window, whatever this actor's
   // state: opened when closed and its bar started over (length 0, or the
   // value's whole part), or closed when open.
@@ -388,6 +397,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                      bool bForce);
   void ProcessReservedActions();
+  // The unit's own step of the frame (regeneration, a summon's life time).
+  void UpdateUnit(float fFrameTime);
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.

@@ -339,9 +339,7 @@ bool QdActor::TransitAction(const std::string& kName, bool bEnable, const NiPoin
   if (pkAction == nullptr) return false;
   pkAction->SetEnable(bEnable);
   if (pkStart != nullptr) pkAction->SetActionStartPos(*pkStart);
-  if (DoAction(pkAction, bForce)) return true;
-  QdActionPool::Instance().ReleaseAction(pkAction);
-  return false;
+  return ProcessAction(pkAction, IsMyActor(), bForce);
 }
 
 void QdActor::QueueAction(QdAction* pkAction, uint8_t byDirection) {
@@ -393,10 +391,39 @@ void QdActor::LogFastTransition(const std::string& kNext) {
 
 bool QdActor::ProcessAction(QdAction* pkAction) { return ProcessAction(pkAction, IsMyActor(), false); }
 
-bool QdActor::ProcessAction(QdAction* pkAction, bool, bool) {
+bool QdActor::ProcessAction(QdAction* pkAction, bool bMyActor, bool bForce) {
   if (pkAction == nullptr) return false;
-  if (DoAction(pkAction, false)) return true;
-  QdActionPool::Instance().ReleaseAction(pkAction);
+  QdActionPool& kPool = QdActionPool::Instance();
+  const bool bMine = IsMyActor();
+  const bool bMoves = pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  // A follower acts out only what may run while following; what moves it
+  // or hits it ends the following instead.
+  if (IsNowFollowing() && pkAction->GetEnable() && !pkAction->HasFlag(QdAction::FLAG_CAN_FOLLOW)) {
+    if (!bMoves && !IsActionType(pkAction, "EFFECT")) {
+      kPool.ReleaseAction(pkAction);
+      return false;
+    }
+    RequestFollowActor(m_kFollowInfo.kLeader, FOLLOW_STOP, false);
+  }
+  if (!bMyActor && pkAction->IsStartSynced()) {
+    if (bMoves) m_kMovingDir = NiPoint3::ZERO;
+    SetDirection(bMoves ? pkAction->GetDirection() : 0);
+    SetLookingDirection(pkAction->GetDirection(), true);
+  }
+  if (DoAction(pkAction, bForce)) return true;
+  if (((bMine && IsNowFollowing()) || IsMyPet()) && bMoves && !CheckRequirementForAction(pkAction, false)) {
+    RequestFollowActor(m_kFollowInfo.kLeader, FOLLOW_STOP, false);
+  }
+  if (m_pkAction != nullptr) {
+    // The running action no longer waits for what was refused.
+    if (IsMySubPlayer() || (m_pkAction->IsChangeToNextActionOnNextUpdate() &&
+                            m_pkAction->GetNextActionName() == pkAction->GetID())) {
+      m_pkAction->SetNextActionName("a_idle");
+    }
+    const auto& kBroadcast = ActorServices::Get().broadcastDirection;
+    if (bMine && m_pkAction->HasFlag(QdAction::FLAG_MONITOR) && kBroadcast) kBroadcast(this, m_byMovingDirection);
+  }
+  kPool.ReleaseAction(pkAction);
   return false;
 }
 

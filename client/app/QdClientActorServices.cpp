@@ -53,6 +53,9 @@ void InstallWorldAnswers(ActorServices& kServices) {
   };
   kServices.setGlowMap = [](NiAVObject* pkObject, bool bOn) { QdRenderUtil::SetGlowMapEnable(pkObject, bOn); };
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
+  kServices.cameraDropActor = [](QdActor* pkActor) {
+    if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->GetCameraMan().NotifyActorRemove(pkActor);
+  };
   kServices.learnedSkillOfAction = [](const QdAction& kAction) {
     const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNoOfAction(&kAction));
     return pkNode != nullptr ? pkNode->m_iSkillNo : 0;

@@ -50,6 +50,7 @@ void JoinActorServices() {
   kServices.makeBalloons = [](IActor& kActor) -> std::unique_ptr<IActorBalloons> {
     return std::make_unique<QdActorBalloons>(kActor);
   };
+  kServices.createHPGauge = [](CUnit* pkUnit) -> IEnergyGauge* { return QdEnergyGaugeMan::Instance().CreateGauge(pkUnit); };
   kServices.createInstallGauge = [](float fSeconds) -> IEnergyGauge* {
     return QdEnergyGaugeMan::Instance().CreateInstallNewGauge(fSeconds);
   };

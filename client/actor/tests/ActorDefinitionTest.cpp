@@ -364,3 +364,28 @@ TEST_F(ActorDefinitionTest, ThePilotReadsTheActorsWarningFlag) {
   EXPECT_FALSE(pilot.GetActorStateFlag());
   pilot.SetWorldObject(nullptr);
 }
+
+TEST_F(ActorDefinitionTest, EachUpdateCallsTheDefinitionsUpdateScriptWithTheTimesAndStepsTheUnit) {
+  std::vector<std::string> calls;
+  ActorServices::Get().actorUpdateScript = [&calls](const std::string& function, QdActor*, float time, float step) {
+    calls.push_back(function + " " + std::to_string(time) + " " + std::to_string(step));
+  };
+  NiPointer<QdActor> plain = new QdActor;
+  ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
+  plain->Update(1.0f, 0.5f);
+  EXPECT_TRUE(calls.empty());
+  ActorCharacter character(UT_MONSTER);
+  ASSERT_TRUE(Read(*character.actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                               "<SCRIPT><ITEM NAME='Wolf_Update' TYPE='COMMON'/></SCRIPT></WORLDOBJECT>")));
+  // The unit regenerates its HP by the frame's milliseconds.
+  character.unit.Set(4202, 1);
+  character.unit.Set(7013, 400);
+  character.unit.Set(7193, 30);
+  character.unit.Set(7003, 2000);
+  character.actor->Update(2.0f, 0.25f);
+  EXPECT_EQ(character.unit.GetAbil(101), 1000);
+  character.actor->Update(2.25f, 0.25f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Wolf_Update 2.000000 0.250000", "Wolf_Update 2.250000 0.250000"}));
+  EXPECT_EQ(character.unit.GetAbil(101), 1030);
+  character.actor->BeforeCleanUp();
+}
