@@ -16,6 +16,7 @@
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
+#include "client/app/QdClientPickUp.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
@@ -498,6 +499,7 @@ void QdClientParts::Install() {
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
+  InstallClientPickUp();
   InstallClientBuildingSigns();
   InstallClientDropBoxNameText();
   InstallClientWorkerHooks();
