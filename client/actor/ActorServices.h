@@ -72,16 +72,10 @@ struct ActorServices {
   std::function<bool()> raceEventRefusesSkills;
   // The begin-cast request through the script layer.
   std::function<void(int32_t skillNo)> requestBeginCast;
-  // The local player's cast bar: shown over the time, or closed (0).
-  std::function<void(uint32_t milliseconds)> castBar;
   // Starts an animated bar window over from now with the length, as the
   // window scripts restart one.
   std::function<void(XUI::CXUI_Wnd* bar, int32_t length)> restartBar;
-  // The unit's skill state: extra cool time and cast time (ms), its cool
-  // time list (skill number, server end time) and the server's clock.
-  std::function<int32_t(const CUnit* unit)> extraCoolTime;
-  std::function<int32_t(const CUnit* unit)> extraCastTime;
-  std::function<std::vector<std::pair<int32_t, uint32_t>>(const CUnit* unit)> unitCoolTimes;
+  // The server's clock.
   std::function<uint32_t()> serverTime;
   // The skill number the player's skill tree holds for an action's skill
   // (the level learned); 0 when the tree has no node for it.

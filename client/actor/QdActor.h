@@ -185,6 +185,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ShowComboChargeGauge();
   void SetComboChargeGaugeTime(float fValue);
   void CloseComboChargeGauge();
+  // The bar "ANIBAR" under "BG_BAR" of the window, opened when it is not,
+  // started over the length (ms); closing the window when it is open.
+  static void RestartWindowBar(const wchar_t* pcWindow, int32_t iLength);
+  static void CloseOpenWindow(const wchar_t* pcWindow);
   // The particles attached to the actor, hidden in the scene, drawn here
   // one by one: the first table's without the late-draw flag, then every
   // one of the second. Nothing for an actor not drawn this frame, hidden,

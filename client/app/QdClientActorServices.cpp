@@ -9,8 +9,11 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
+#include "client/net/DispatchOutput.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "client/script/ScriptCall.h"
 #include "client/script/ServerTimeSequence.h"
+#include "client/script/skill/SkillCallbacks.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldActorNumbers.h"
@@ -24,6 +27,8 @@
 namespace {
 
 constexpr int32_t kGlowMapGround = 512;
+// The chat log of the refusal lines.
+constexpr uint8_t kChatLogSystem = 2;
 
 // What the loaded world keeps for actors: its floating numbers, effect
 // times, its players' plates and equipment, what lies next to the player;
@@ -70,6 +75,25 @@ void InstallWorldAnswers(ActorServices& kServices) {
   };
 }
 
+// What the skill-use rules ask of the program: the local player's unit, the
+// scripts' word on skills, the begin-cast request, the change to idle and
+// the refusal lines on screen and in the chat log.
+void InstallSkillUseAnswers(ActorServices& kServices) {
+  kServices.playerUnit = []() -> const CUnit* { return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit(); };
+  kServices.isActivitySkill = [] { return CallScriptBool("IsActivitySkill"); };
+  kServices.requestBeginCast = [](int32_t iSkillNo) { CallScript("Net_C_M_REQ_BEGINCAST", iSkillNo); };
+  kServices.changeActionOnNextUpdate = [](QdActor* pkActor, const std::string& kAction) {
+    skilllib::TryMustChangeActorAction(pkActor, kAction);
+  };
+  kServices.warnLine = [](const std::wstring& kLine, int32_t iLevel, bool bFlag) { AddWarnData(kLine, iLevel, bFlag); };
+  kServices.chatLogLine = [](const std::wstring& kLine) {
+    ChatLineFlags kFlags;
+    kFlags.show = true;
+    kFlags.kind = 1;
+    AddChatLine(kChatLogSystem, kLine, kFlags);
+  };
+}
+
 // Effects that actors carry are the scene-file particles.
 void InstallParticleAnswers(ActorServices& kServices) {
   kServices.isEffectParticle = [](NiAVObject* pkObject) { return NiDynamicCast<QdNifParticle>(pkObject) != nullptr; };
@@ -107,6 +131,7 @@ void InstallClientActorServices() {
     return kFloor;
   };
   InstallWorldAnswers(kServices);
+  InstallSkillUseAnswers(kServices);
   InstallParticleAnswers(kServices);
   InstallStatusEffectActorServices(kServices);
   InstallInputActorServices(kServices);

@@ -77,7 +77,12 @@ TEST_F(ActorLoadingCompleteTest, TheLoadingTimeRunsFromTheFirstEquipByPosition) 
   NiLogger::SetOutputToDebugger(0, true);
   actor.DoLoadingComplete();
   NiLogger::SetOutputToDebugger(0, false);
-  EXPECT_TRUE(log.Saw(" actor loading all items, 3.000000 time elasped\n")) << log.Text();
+  // Engine seconds are floats: after a long run the last digit may move.
+  const std::string text = log.Text();
+  const size_t at = text.find(" actor loading all items, ");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NEAR(std::stof(text.substr(at + 26)), 3.0f, 1e-4f) << text;
+  EXPECT_NE(text.find(" time elasped\n", at), std::string::npos) << text;
   const std::string guid = Narrow(character.pilot.GetGuid().str());
   EXPECT_TRUE(log.Saw("[QdActor::Update] Unhide Parts because Loading Completed Actor : " + guid + "\n")) << log.Text();
 }

@@ -20,7 +20,9 @@
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
@@ -92,6 +94,40 @@ TEST_F(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughIts
     lua_pop(kGuard.GetState(), 1);
   }
   QdScriptState::Instance().Close();
+}
+
+TEST_F(ActorServiceHooksTest, SkillUseAsksTheScriptsAndShowsItsRefusalsOnScreenAndInTheChatLog) {
+  InstallClientActorServices();
+  ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.isActivitySkill);
+  ASSERT_TRUE(kServices.requestBeginCast);
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "cast = 0 activity = false "
+                                                   "function IsActivitySkill() return activity end "
+                                                   "function Net_C_M_REQ_BEGINCAST(skill) cast = skill end");
+  }
+  EXPECT_FALSE(kServices.isActivitySkill());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "activity = true");
+  }
+  EXPECT_TRUE(kServices.isActivitySkill());
+  kServices.requestBeginCast(2001);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "cast");
+    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 2001);
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScriptState::Instance().Close();
+  nettest::ChatLineRecorder kReport;
+  Ports().report = &kReport;
+  kServices.warnLine(L"not now", 2, true);
+  kServices.chatLogLine(L"not learned");
+  Ports().report = nullptr;
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn not now 2 flag", L"2 not learned"}));
 }
 
 // The window scripts' services, whose revive answers as told.
