@@ -77,6 +77,8 @@ struct ActorServices {
   std::function<void(XUI::CXUI_Wnd* bar, int32_t length)> restartBar;
   // The server's clock.
   std::function<uint32_t()> serverTime;
+  // The chain-attack counter takes a hit of the skill.
+  std::function<void(int32_t skillNo)> addChainAttackHit;
   // The skill number the player's skill tree holds for an action's skill
   // (the level learned); 0 when the tree has no node for it.
   std::function<int32_t(const QdAction& action)> learnedSkillOfAction;

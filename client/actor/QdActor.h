@@ -793,6 +793,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   ActorPhysics& GetPhysics() { return m_kPhysics; }
   const ActorPhysics& GetPhysics() const { return m_kPhysics; }
   void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
+  void ResetABVShapes() { m_kPhysics.ResetABVShapes(); }
   // True: the controller moves the model; false: the model, moved by other
   // code, moves the controller's body.
   void InitPhysical(bool bControllerDrives) { m_kPhysics.InitPhysical(bControllerDrives); }
@@ -1136,7 +1137,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // a summoned unit's own changes and always for kind 1, never over the
   // local player's own actor. The running content mode hears of changes.
   void RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* pkAttacker, bool bStore) override;
-  void AddChainAttack(int32_t) override {}
+  void AddChainAttack(int32_t iSkillNo) override;
   // Sends where a knock-back ended (13200) when a report runs and stops;
   // with the continue flag the report is decided anew, without it it ends.
   void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;

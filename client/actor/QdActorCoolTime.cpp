@@ -109,6 +109,11 @@ bool QdActor::IsInCoolTime(int32_t iActionNo, bool& bOther) const {
   return true;
 }
 
+void QdActor::AddChainAttack(int32_t iSkillNo) {
+  const auto& kAddHit = ActorServices::Get().addChainAttackHit;
+  if (kAddHit) kAddHit(iSkillNo);
+}
+
 void QdActor::CutSkillCoolTime(int32_t iSkillNo) {
   const auto kFound = m_kSkillCoolTimeMap.find(CoolKeyOf(iSkillNo));
   if (kFound != m_kSkillCoolTimeMap.end()) kFound->second.iSkillNo = 0;

@@ -22,6 +22,9 @@
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CEffectDef.h"
+#include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -29,6 +32,7 @@ namespace {
 constexpr int32_t kGlowMapGround = 512;
 // The chat log of the refusal lines.
 constexpr uint8_t kChatLogSystem = 2;
+constexpr size_t kMostEffectNameChars = 260;
 
 // What the loaded world keeps for actors: its floating numbers, effect
 // times, its players' plates and equipment, what lies next to the player;
@@ -75,6 +79,18 @@ void InstallWorldAnswers(ActorServices& kServices) {
   };
 }
 
+// The name of an effect as its definition names it (ability 557, else 540,
+// else the first number of its hundred), at most 260 characters.
+std::wstring EffectName(int32_t iEffectNo) {
+  const CEffectDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(iEffectNo);
+  int32_t iTextNo = pkDef != nullptr ? pkDef->GetAbil(557) : 0;
+  if (iTextNo == 0 && pkDef != nullptr) iTextNo = pkDef->GetAbil(540);
+  if (iTextNo == 0) iTextNo = iEffectNo / 100 * 100 + 1;
+  const std::wstring* pkName = nullptr;
+  if (!GetDefString(iTextNo, pkName) || pkName == nullptr) return std::wstring();
+  return pkName->substr(0, kMostEffectNameChars);
+}
+
 // What the skill-use rules ask of the program: the local player's unit, the
 // scripts' word on skills, the begin-cast request, the change to idle and
 // the refusal lines on screen and in the chat log.
@@ -85,6 +101,7 @@ void InstallSkillUseAnswers(ActorServices& kServices) {
   kServices.changeActionOnNextUpdate = [](QdActor* pkActor, const std::string& kAction) {
     skilllib::TryMustChangeActorAction(pkActor, kAction);
   };
+  kServices.effectName = EffectName;
   kServices.warnLine = [](const std::wstring& kLine, int32_t iLevel, bool bFlag) { AddWarnData(kLine, iLevel, bFlag); };
   kServices.chatLogLine = [](const std::wstring& kLine) {
     ChatLineFlags kFlags;

@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <tinyxml.h>
 
+#include <string>
 #include <vector>
 
 #include "client/actor/ActorServices.h"
@@ -40,6 +41,7 @@
 #include "engine/scene/NiNode.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -128,6 +130,19 @@ TEST_F(ActorServiceHooksTest, SkillUseAsksTheScriptsAndShowsItsRefusalsOnScreenA
   kServices.chatLogLine(L"not learned");
   Ports().report = nullptr;
   EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn not now 2 flag", L"2 not learned"}));
+}
+
+TEST_F(ActorServiceHooksTest, AnEffectWithoutDefinitionIsNamedByTheFirstTextOfItsHundredCutTo260Characters) {
+  InstallClientActorServices();
+  const auto& kName = ActorServices::Get().effectName;
+  ASSERT_TRUE(kName);
+  TiXmlDocument kDocument;
+  kDocument.Parse(("<STRING_TABLE_LOCAL><TEXT ID=\"987601\" Text=\"Burning\"/><TEXT ID=\"987701\" Text=\"" +
+                   std::string(300, 'x') + "\"/></STRING_TABLE_LOCAL>").c_str());
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
+  EXPECT_EQ(kName(987650), L"Burning");
+  EXPECT_EQ(kName(987799), std::wstring(260, L'x'));
+  EXPECT_EQ(kName(987850), L"");
 }
 
 // The window scripts' services, whose revive answers as told.
