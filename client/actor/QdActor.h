@@ -539,6 +539,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
   // The next free automatic particle slot (900000 to 999999, round again).
   int32_t NewAutoParticleSlot();
+  // An object hangs in the slot, on a node or at a point.
+  bool IsSlotHeld(int32_t iSlot) const {
+    return GetAttachedObjects().count(iSlot) != 0 || GetAttachedObjectsNoZTest().count(iSlot) != 0;
+  }
   // The common effect the slot's animation names: the previous one
   // detached (unless the animation keeps it), the new one attached to the
   // actor (target bit 1) and its action's targets (bit 2).
@@ -877,12 +881,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The weapon's attack effect of the name, in the slot (0: a random one
   // below 100000); false without a weapon or such an effect.
   bool AttachAttackEffect(const char* pcName, int32_t iSlot);
+  // A random slot below 100000 that no object holds and no fixed use takes.
+  int32_t FreeRandomSlot() const;
   const QdAttackEffect* GetAttackEffect(const std::string& kName) const;
   std::string GetDamageEffectID(bool bCritical) const;
   void AttachAwakeMaxEffect();
   void SetMagicSelectEffect(bool bOn);
-  static constexpr int32_t kAwakeMaxSlot = 8386;
-  static constexpr int32_t kMagicSelectSlot = 200001;
+  // Slots of their own: the item repair shares 8386, the enchant-level
+  // effects 200000 to 200002.
+  static constexpr int32_t kAwakeMaxSlot = 8387;
+  static constexpr int32_t kMagicSelectSlot = 200003;
   // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending
   // one lets it fade out by itself.
   bool StartTrail(int32_t iSlot, const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs);

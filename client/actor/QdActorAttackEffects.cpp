@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int32_t kRandomAttackSlots = 100000;
+// The fixed slots below the random range: window effects 8383 to 8386, the
+// awake mark and the party marker.
+bool IsFixedLowSlot(int32_t iSlot) { return (iSlot >= 8383 && iSlot <= QdActor::kAwakeMaxSlot) || iSlot == 9191; }
 constexpr const char* kMarkNode = "char_root";
 constexpr float kWeaponSoundMinDistance = 80.0f;
 constexpr float kWeaponSoundMaxDistance = 330.0f;
@@ -37,11 +40,22 @@ std::string QdActor::GetDamageEffectID(bool bCritical) const {
   return pkWeapon != nullptr ? pkWeapon->GetDamageEffectID(bCritical) : std::string();
 }
 
+int32_t QdActor::FreeRandomSlot() const {
+  // From a random start, the first slot neither held nor fixed; a full
+  // range gives the start back.
+  const int32_t iStart = Kt::RandomBelow(kRandomAttackSlots);
+  for (int32_t i = 0; i < kRandomAttackSlots; ++i) {
+    const int32_t iSlot = (iStart + i) % kRandomAttackSlots;
+    if (!IsSlotHeld(iSlot) && !IsFixedLowSlot(iSlot)) return iSlot;
+  }
+  return iStart;
+}
+
 bool QdActor::AttachAttackEffect(const char* pcName, int32_t iSlot) {
   if (pcName == nullptr) return false;
   const QdAttackEffect* pkEffect = GetAttackEffect(pcName);
   if (pkEffect == nullptr) return false;
-  if (iSlot == 0) iSlot = Kt::RandomBelow(kRandomAttackSlots);
+  if (iSlot == 0) iSlot = FreeRandomSlot();
   return AttachNamedParticle(pkEffect->kEffectName, iSlot, pkEffect->kNodeName, pkEffect->fScale);
 }
 

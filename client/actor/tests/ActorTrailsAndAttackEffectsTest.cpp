@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/files/XmlText.h"
+#include "base/util/Random.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/actor/QdActor.h"
@@ -212,6 +213,54 @@ TEST_F(ActorTrailsTest, SlotZeroPicksARandomSlotBelowOneHundredThousand) {
   const int32_t slot = actor->GetAttachedObjects().begin()->first;
   EXPECT_GE(slot, 0);
   EXPECT_LT(slot, 100000);
+}
+
+namespace {
+
+// Every draw gives the same raw value; put back however the test ends.
+class SameDraw : public Kt::RandomSource {
+ public:
+  explicit SameDraw(uint32_t uiValue) : m_uiValue(uiValue), m_pkPrevious(Kt::InstallRandomSource(this)) {}
+  ~SameDraw() override { Kt::InstallRandomSource(m_pkPrevious); }
+  SameDraw(const SameDraw&) = delete;
+  SameDraw& operator=(const SameDraw&) = delete;
+  uint32_t Next() override { return m_uiValue; }
+
+ private:
+  uint32_t m_uiValue;
+  Kt::RandomSource* m_pkPrevious;
+};
+
+}  // namespace
+
+TEST_F(ActorTrailsTest, ARandomSlotPassesOverHeldAndFixedSlotsAndWrapsBelowOneHundredThousand) {
+  Arm();
+  {
+    // Drawn on the window effects: past them and the awake mark.
+    SameDraw draw(8383);
+    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+    EXPECT_TRUE(actor->IsSlotHeld(8388));
+    EXPECT_TRUE(actor->IsSlotHeld(8389));
+  }
+  {
+    SameDraw draw(9191);
+    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+    EXPECT_FALSE(actor->IsSlotHeld(9191)) << "the party marker's";
+    EXPECT_TRUE(actor->IsSlotHeld(9192));
+  }
+  {
+    SameDraw draw(99999);
+    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+    EXPECT_TRUE(actor->IsSlotHeld(99999));
+    EXPECT_TRUE(actor->IsSlotHeld(0)) << "round to the start";
+  }
+  // The marks keep slots of their own, apart from the repair and enchant ones.
+  for (int32_t fixed : {8386, 200000, 200001, 200002}) {
+    EXPECT_NE(QdActor::kAwakeMaxSlot, fixed);
+    EXPECT_NE(QdActor::kMagicSelectSlot, fixed);
+  }
 }
 
 TEST_F(ActorTrailsTest, NamedParticlesNeedTheirNodeAndTheMarksTheirSlots) {
