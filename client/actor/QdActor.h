@@ -52,6 +52,7 @@ class QdActionEffectStack;
 class QdActionResult;
 class QdTrigger;
 class QdBase_Item;
+class QdPlayer;
 struct QdAttackEffect;
 struct SActionHeader;
 
@@ -717,7 +718,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool EquipAllItem();
   // Wears what the player's actor shows: its default items, then the item
   // it shows at each position.
-  void CopyLookFrom(const QdActor& kPlayer);
+  // The look record's items become the defaults, then every position is
+  // dressed; a sub-player takes its player's look so.
+  void DressFromLook(const QdPlayer& kPlayer);
+  void EquipAllItemFrom(const QdActor& kSource);
   // The player's five custom item colours; false (and none) for other
   // units and players without them.
   bool GetCustomItemColor(std::vector<NiColor>& kColors) const;
@@ -730,6 +734,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  // The item number was asked for by an equip and not taken off since.
+  bool IsEquipRequested(int32_t iItemNo) const { return m_kEquipItemMap.count(iItemNo) != 0; }
   const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
   // Every worn part, in position order, writes its item information to the
   // log.

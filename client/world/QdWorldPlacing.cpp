@@ -241,7 +241,7 @@ void LinkToOwner(CUnit& kUnit, QdActor& kActor) {
     pkPlayer->SetSubPlayerGuid(pkSub->GetID());
     pkSub->SetOwner(pkPlayer);
   }
-  if (auto* pkOwnerActor = dynamic_cast<QdActor*>(pkOwner->GetWorldObject())) kActor.CopyLookFrom(*pkOwnerActor);
+  if (auto* pkOwnerActor = dynamic_cast<QdActor*>(pkOwner->GetWorldObject())) kActor.EquipAllItemFrom(*pkOwnerActor);
 }
 
 void ArriveNpc(CUnit& kUnit, QdActor& kActor) {
