@@ -176,6 +176,8 @@ struct ActorServices {
   // without one), an install timer or an alive-time bar of the seconds, and
   // giving one back to the gauge manager.
   std::function<IEnergyGauge*(CUnit* unit)> createHPGauge;
+  // The guild-battle mark a player carries shows again on his actor.
+  std::function<void(QdActor* actor)> reapplyMark;
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;

@@ -175,7 +175,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* SetInstallTimerGauge(float fTime);
   // Seconds of 0 or less keep the gauge the actor has.
   void SetAliveTimeGauge(float fSeconds);
-  // The gauge an actor entering the world shows by its unit's kind.
+  // The gauge an actor entering the world shows by its unit's kind; a
+  // player's mark comes back with it.
   void MakeGaugeForUnit();
   // An entity that shows its life time gets the alive-time gauge and is
   // removed when it runs out; false for every other unit.

@@ -44,8 +44,9 @@ bool QdActor::ShowEntityLifeTime() {
 void QdActor::MakeGaugeForUnit() {
   CUnit* pkUnit = GetUnit();
   if (pkUnit == nullptr || pkUnit->UnitType() == UT_NPC || ShowEntityLifeTime()) return;
-  DestroyInstallTimerGauge();
   const ActorServices& kServices = ActorServices::Get();
+  if (pkUnit->UnitType() == UT_PLAYER && kServices.reapplyMark) kServices.reapplyMark(this);
+  DestroyInstallTimerGauge();
   if (GetNameRootNode() != nullptr && kServices.createHPGauge) m_pkHPGaugeBar = kServices.createHPGauge(pkUnit);
 }
 

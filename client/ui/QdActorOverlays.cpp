@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "client/actor/ActorNameRules.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdInput.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
@@ -52,6 +53,7 @@ void JoinActorServices() {
     return std::make_unique<QdActorBalloons>(kActor);
   };
   kServices.addChainAttackHit = [](int32_t iSkillNo) { g_kChainAttack.AddHit(iSkillNo); };
+  kServices.reapplyMark = [](QdActor* pkActor) { QdMarkBalloonMan::Instance().ReapplyMark(pkActor); };
   kServices.createHPGauge = [](CUnit* pkUnit) -> IEnergyGauge* { return QdEnergyGaugeMan::Instance().CreateGauge(pkUnit); };
   kServices.createInstallGauge = [](float fSeconds) -> IEnergyGauge* {
     return QdEnergyGaugeMan::Instance().CreateInstallNewGauge(fSeconds);

@@ -412,7 +412,7 @@ TEST_F(ActorNameStackTest, InstallAndAliveTimeGaugesReplaceTheOneGaugeOfTheActor
   EXPECT_EQ(gauges.back(), "destroy kind 1");
 }
 
-TEST_F(ActorNameStackTest, EnteringTheWorldGivesAnHPGaugeToEveryKindButNpcsAndActorsWithoutANameNode) {
+TEST_F(ActorNameStackTest, EnteringTheWorldGivesAnHPGaugeToEveryKindButNpcsAndActorsWithoutANameNodeAndAPlayerHisMark) {
   std::vector<std::unique_ptr<KindGauge>> made;
   std::vector<CUnit*> asked;
   ActorServices::Get().createHPGauge = [&](CUnit* unit) -> IEnergyGauge* {
@@ -421,9 +421,12 @@ TEST_F(ActorNameStackTest, EnteringTheWorldGivesAnHPGaugeToEveryKindButNpcsAndAc
     return made.back().get();
   };
   ActorServices::Get().destroyGauge = [](IEnergyGauge*) {};
+  std::vector<QdActor*> marked;
+  ActorServices::Get().reapplyMark = [&marked](QdActor* actor) { marked.push_back(actor); };
   for (EUnitType type : {UT_MONSTER, UT_PLAYER, UT_SUMMONED}) {
     auto character = Make(type);
     EXPECT_TRUE(character->actor->BeforeUse());
+    EXPECT_EQ(marked.size(), type == UT_MONSTER ? 0u : 1u) << "only a player's mark comes back";
     ASSERT_FALSE(asked.empty()) << type;
     EXPECT_EQ(asked.back(), &character->unit);
     EXPECT_EQ(character->actor->GetHPGaugeBar(), made.back().get());
