@@ -8,6 +8,7 @@
 #include "base/files/XmlText.h"
 #include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -214,10 +215,7 @@ TEST_F(ActorDefinitionTest, TheWorldObjectNamesDefaultItemsAndAttachedEffects) {
 }
 
 TEST_F(ActorDefinitionTest, TheSlotsAnimationPlaysAndItsSpeedNeverStops) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   NiPointer<QdActor> actor = new QdActor;
   ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
                                      "<SLOT><ITEM NAME='walk' ANIMATION='3'/></SLOT></WORLDOBJECT>")));
@@ -246,10 +244,7 @@ TEST_F(ActorDefinitionTest, CleanUpPutsTheHeadBackToItsSize) {
 }
 
 TEST_F(ActorDefinitionTest, AnAnimationsCommonEffectGoesOnTheActorAndItsTargetsUntilTheNextAnimation) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   std::vector<std::string> made;
   worldobject::Seams().makeEffect = [&made](const std::string& id, float scale) -> NiPointer<NiAVObject> {
     made.push_back(id + " " + std::to_string(scale).substr(0, 3));
@@ -319,10 +314,7 @@ TEST_F(ActorDefinitionTest, PreloadingLoadsEveryAnimationOfTheSlotAndTextKeysAre
     EXPECT_TRUE(manager->LoadModelAndSequences(stream));
     return NiPointer<NiActorManager>(manager);
   };
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   NiPointer<QdActor> actor = new QdActor;
   EXPECT_FALSE(actor->HaveAnimationTextKey("hit", nullptr));  // no manager
   ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
