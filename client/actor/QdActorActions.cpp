@@ -329,6 +329,10 @@ bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
     return true;
   }
   StartSyncMove(GetPos(), kStart);
+  // On the floor it runs there (or walks when it cannot run).
+  if (IsMeetFloor() && GetActorManager() != nullptr && !SetTargetAnimation("run", true, false)) {
+    SetTargetAnimation("walk", true, false);
+  }
   return false;
 }
 

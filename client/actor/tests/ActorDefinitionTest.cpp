@@ -381,3 +381,30 @@ TEST_F(ActorDefinitionTest, EachUpdateCallsTheDefinitionsUpdateScriptWithTheTime
   EXPECT_EQ(character.unit.GetAbil(101), 1030);
   character.actor->BeforeCleanUp();
 }
+
+TEST_F(ActorDefinitionTest, AQueuedActionFromAfarIsJumpedToAndFromTheMiddleDistancesRunTo) {
+  AddActionXml("a_go", R"(<ACTION ID="a_go" TYPE="MOVE"/>)");
+  InstallActionSlotReader();
+  const struct {
+    float fDistance;
+    bool bStartsNow;
+    bool bFadesIn;
+  } kCases[] = {{14.9f, true, false}, {15.0f, false, false}, {150.0f, false, false}, {150.1f, true, true}};
+  for (const auto& kCase : kCases) {
+    NiPointer<QdActor> actor = new QdActor;
+    ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                       "<SLOT><ITEM NAME='run' ANIMATION='4'/></SLOT></WORLDOBJECT>")));
+    actor->SetLoadingDone(true);
+    actor->SetMeetFloor(true);
+    QdAction* action = actor->CreateAction("a_go");
+    ASSERT_NE(action, nullptr);
+    action->SetActionStartPos(NiPoint3(kCase.fDistance, 0.0f, 0.0f));
+    EXPECT_EQ(actor->PrepareQueuedAction(action, 0), kCase.bStartsNow) << kCase.fDistance;
+    EXPECT_EQ(actor->IsSync(), !kCase.bStartsNow) << kCase.fDistance;
+    // From afar it fades in from nothing.
+    EXPECT_EQ(actor->GetCurrentAlpha(), kCase.bFadesIn ? 0.0f : 1.0f) << kCase.fDistance;
+    // Running there: the slot's run plays.
+    EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation() == 4u, !kCase.bStartsNow) << kCase.fDistance;
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}
