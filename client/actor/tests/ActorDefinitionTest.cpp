@@ -408,3 +408,12 @@ TEST_F(ActorDefinitionTest, AQueuedActionFromAfarIsJumpedToAndFromTheMiddleDista
     QdActionPool::Instance().ReleaseAction(action);
   }
 }
+
+TEST_F(ActorDefinitionTest, ManyChildrenAreReadOneAfterTheOtherWithoutDeepCalls) {
+  std::string children = kWorldObject;
+  for (int i = 0; i < 100000; ++i) children += "<SHADOW/>";
+  children += "<HEAD DEFAULT_SIZE='2'/>";
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", children)));
+  EXPECT_FLOAT_EQ(actor->GetHeadSize(), 2.0f);
+}
