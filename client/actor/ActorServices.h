@@ -96,7 +96,8 @@ struct ActorServices {
   // for the requester.
   std::function<std::vector<Kt::GUID>(const NiPoint3& point, float radius)> dropBoxesAround;
   std::function<void(const Kt::GUID& box, const Kt::GUID& requester)> pickUpDropBox;
-  // Culls and draws the actor's scene for the world's camera.
+  // Culls the actor's scene with its late-drawn particles for the frame's
+  // camera and draws what is visible.
   std::function<void(QdActor* actor)> drawActor;
   // Calls the global script function with the actor and a text key.
   std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;

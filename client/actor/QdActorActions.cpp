@@ -13,6 +13,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
@@ -29,6 +30,8 @@ bool IsActionType(const QdAction* pkAction, const char* pcType) { return pkActio
 constexpr int32_t kRaceGroundAttr = 0x180000;
 // The integer parameter that makes a hidden action broadcast anyway.
 constexpr int32_t kForceBroadcastParam = 210100;
+// The looking direction of an animation that faces the viewer.
+constexpr uint8_t kFacingFront = 8;
 
 }  // namespace
 
@@ -170,6 +173,7 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
   if (m_pkAction != nullptr) QdActionPool::Instance().ReleaseAction(m_pkAction);
   m_pkAction = pkAction;
   if (bControlled) {
+    if (!IsActionType(pkAction, "IDLE") && !IsActionType(pkAction, "JOB_SKILL")) ConcilDirection(m_kMovingDir, false);
     bool bSend = !pkAction->GetDoNotBroadCast() && !bEffect;
     if (!bSend) {
       bSend = pkAction->GetID() == "a_Resurrection_01" || pkAction->GetID() == "a_revive" ||
@@ -183,6 +187,8 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
       const CSkillDef* pkSkill = pkAction->GetSkillDef();
       if (pkSkill->GetAbil(2018) == 1 && iSkillType == 4) ActionToggleStateChange(pkAction->GetActionNo(), true);
     }
+  } else if (GetAnimationInfo("SEE_FRONT", m_iCurAnimationSeq) == "TRUE") {
+    SetLookingDirection(kFacingFront, false);
   }
   SetAnimSpeedInPeriod(1.0f, 0);
   // Back to idle or moving, the next step of a skill set waits its delay.
@@ -494,8 +500,17 @@ int32_t QdActor::GetActionNo() const { return m_pkAction != nullptr ? m_pkAction
 
 std::string QdActor::GetActionID() const { return m_pkAction != nullptr ? m_pkAction->GetID() : std::string(); }
 
-std::string QdActor::GetAnimationInfo(const std::string& kKey, int32_t) const {
+std::string QdActor::GetAnimationInfo(const std::string& kKey, int32_t iSequence) const {
   std::string kValue;
-  if (m_pkAction != nullptr) m_pkAction->GetSlotInfo(m_pkAction->GetCurrentSlot(), kKey, kValue);
+  if (m_pkAction == nullptr) return kValue;
+  // The slot's entry of the current animation's sequence (its first entry
+  // for none), else the action's own value for its slot.
+  const QdActionSlot* pkSlot = GetActionSlot();
+  std::string kName;
+  const int32_t iBase = iSequence > 0 ? ToBaseSequence(iSequence) : iSequence;
+  if (pkSlot != nullptr && m_pkAction->GetActionName(kName) && pkSlot->GetAnimationInfo(kName, iBase, kKey, kValue)) {
+    return kValue;
+  }
+  m_pkAction->GetSlotInfo(m_pkAction->GetCurrentSlot(), kKey, kValue);
   return kValue;
 }

@@ -417,3 +417,26 @@ TEST_F(ActorDefinitionTest, ManyChildrenAreReadOneAfterTheOtherWithoutDeepCalls)
   ASSERT_TRUE(Read(*actor, Actor("", children)));
   EXPECT_FLOAT_EQ(actor->GetHeadSize(), 2.0f);
 }
+
+TEST_F(ActorDefinitionTest, AnotherPlayersAnimationMayFaceTheViewerAndItsInfoComesFromTheSlotFirst) {
+  InstallActionSlotReader();
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 4001;
+  skill.kActionName = L"a_greet";
+  skills.Add(skill);
+  skills.Build();
+  AddActionXml("a_greet", R"(<ACTION ID="a_greet" TYPE="MOVE"><SLOT NAME="greet" FIRE_EFFECT="fx_own"/></ACTION>)");
+  ActorCharacter other;
+  QdActor& actor = *other.actor;
+  ASSERT_TRUE(Read(actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                    "<SLOT><ITEM NAME='greet' ANIMATION='3' SEE_FRONT='TRUE'/></SLOT></WORLDOBJECT>")));
+  QdAction* action = actor.CreateAction("a_greet");
+  ASSERT_NE(action, nullptr);
+  if (!actor.DoAction(action, true)) {
+    QdActionPool::Instance().ReleaseAction(action);
+    FAIL() << "not entered";
+  }
+  EXPECT_EQ(actor.GetAnimationInfo("SEE_FRONT", actor.GetAniSequenceID()), "TRUE");
+  EXPECT_EQ(actor.GetAnimationInfo("FIRE_EFFECT", actor.GetAniSequenceID()), "fx_own") << "the action's own value";
+  actor.BeforeCleanUp();
+}
