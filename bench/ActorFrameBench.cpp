@@ -1,5 +1,5 @@
 // 200 idle actors standing in the world, each a model of 20 nodes and a
-// triangle under its actor node, with a monster unit under its pilot and
+// triangle under its actor node, with an NPC unit under its pilot and
 // loading done: one frame's actor update and draw (culled and drawn through
 // the program's hooks on the recording device) against the engine update of
 // the same scene graphs alone. The ratio is the actor frame's cost over the
@@ -25,7 +25,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/system/NiPointer.h"
-#include "rules/units/QdMonster.h"
+#include "rules/units/QdNpc.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct IdleActor {
   IdleActor(const IdleActor&) = delete;
   IdleActor& operator=(const IdleActor&) = delete;
 
-  QdMonster kUnit;
+  QdNpc kUnit;
   IdlePilot kPilot;
   NiPointer<QdActor> spActor;
 };
