@@ -1062,8 +1062,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool CheckCollWithCamera(float& fU, float& fV);
   void UseSkipUpdateWhenNotVisible(bool) override {}
   void MoveByDirection(uint8_t, float, float, bool) override {}
-  void PlayCurrentSlot(bool bFirstOnly) override;
-  void PlayNext() override {}
+  void PlayCurrentSlot(bool bFirstOnly) override {
+    if (m_pkAction != nullptr) PlaySlot(*m_pkAction, bFirstOnly);
+  }
+  void PlayNext() override { PlayNeighbourSlot(true); }
+  // The animation of the action's current slot (an attack-speed skill's
+  // plays by the unit's attack speed); false without slot name or
+  // animation.
+  bool PlaySlot(const QdAction& kAction, bool bFirstOnly);
+  // The current action steps to its next (or previous) slot and plays it;
+  // at either end nothing changes.
+  bool PlayNeighbourSlot(bool bNext);
   void ResetAnimation() override;
   void SetAnimSpeed(float fSpeed) override;
   void SetComboCount(int32_t iCount) override { m_usComboCount = static_cast<uint16_t>(iCount); }

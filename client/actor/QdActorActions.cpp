@@ -250,11 +250,7 @@ void QdActor::PlayActionAnimation(QdAction* pkAction) {
   std::string kName;
   if (!pkAction->GetActionName(kName) || kName.empty()) return;
   if (!m_bDrawable) ResetAnimation();
-  SetTargetAnimation(kName, true, pkAction->HasFlag(QdAction::FLAG_NO_RANDOM_ANIMATION));
-  const CSkillDef* pkSkill = pkAction->GetSkillDef();
-  if (pkSkill != nullptr && pkSkill->GetAbil(531) == 1) {
-    SetAnimSpeed(GetAnimSpeed() * static_cast<float>(GetAbil(7113)) / 10000.0f);
-  }
+  PlaySlot(*pkAction, pkAction->HasFlag(QdAction::FLAG_NO_RANDOM_ANIMATION));
 }
 
 bool QdActor::LeaveCurrentAction(QdAction* pkNextAction) {

@@ -440,3 +440,22 @@ TEST_F(ActorDefinitionTest, AnotherPlayersAnimationMayFaceTheViewerAndItsInfoCom
   EXPECT_EQ(actor.GetAnimationInfo("FIRE_EFFECT", actor.GetAniSequenceID()), "fx_own") << "the action's own value";
   actor.BeforeCleanUp();
 }
+
+TEST_F(ActorDefinitionTest, ANativeStatesNextSlotPlaysThatSlotsAnimation) {
+  InstallActionSlotReader();
+  AddActionXml("a_leap", R"(<ACTION ID="a_leap" TYPE="MOVE"><SLOT NAME="leap_up"/><SLOT NAME="leap_down"/></ACTION>)");
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT><ITEM NAME='leap_up' ANIMATION='3'/>"
+                                     "<ITEM NAME='leap_down' ANIMATION='4'/></SLOT></WORLDOBJECT>")));
+  actor->CastingComplete(actor->CreateAction("a_leap"));
+  IActionActor& state = *actor;
+  state.PlayCurrentSlot(true);
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);
+  state.PlayNext();
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 4u);
+  state.PlayNext();  // the last slot: nothing changes
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 4u);
+  EXPECT_TRUE(actor->PlayNeighbourSlot(false));
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);
+  actor->BeforeCleanUp();
+}
