@@ -971,7 +971,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiAVObject* GetMarkerNode() const override { return nullptr; }
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
-  NiAVObject* GetItemModelRoot(uint32_t) const override { return nullptr; }
+  NiAVObject* GetItemModelRoot(uint32_t uiEquipLimit) const override;
   bool GetCurrentTrigger(int32_t&, std::string&) const override { return false; }
   // The map trigger the actor stands in, null for none; setting it (null
   // when the actor leaves) clears the trigger-fired flag.

@@ -356,7 +356,11 @@ TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 3);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 4);
   EXPECT_EQ(mine.actor->GetWeaponItemNo(), 406);
+  ASSERT_NE(sword->GetMeshRoot(), nullptr);
+  EXPECT_EQ(mine.actor->GetItemModelRoot(64), sword->GetMeshRoot()) << "a projectile starts from it";
+  EXPECT_EQ(mine.actor->GetItemModelRoot(8), nullptr);
   EXPECT_TRUE(mine.actor->DetachParts(64));
+  EXPECT_EQ(mine.actor->GetItemModelRoot(64), nullptr);
   EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 0);
   EXPECT_EQ(mine.actor->GetWeaponEquipLimit(), 64);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 1);
