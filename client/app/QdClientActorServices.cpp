@@ -2,11 +2,13 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/ActorUtilSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
 #include "client/net/DispatchOutput.h"
@@ -20,6 +22,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/effects/QdNifParticle.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -122,6 +125,15 @@ void InstallParticleAnswers(ActorServices& kServices) {
   };
   kServices.setParticleFrequency = [](NiAVObject* pkObject, float fFrequency) {
     QdParticle::SetControllerFrequencyRecursive(pkObject, fFrequency);
+  };
+  // The actor utilities' shadows are effects too, and go to the worker.
+  ActorUtilSeams& kUtil = ActorUtilSeams::Get();
+  kUtil.makeParticle = [](const std::string& kName, float fScale) {
+    const auto& kMake = worldobject::Seams().makeEffect;
+    return kMake ? kMake(kName, fScale) : NiPointer<NiAVObject>();
+  };
+  kUtil.deleteObject = [](NiAVObject* pkObject) {
+    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
   };
   kServices.followsCharacterAlpha = [](NiAVObject* pkObject) {
     const auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject);

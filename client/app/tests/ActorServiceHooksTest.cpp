@@ -7,9 +7,11 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/actor/ActorServices.h"
+#include "client/actor/ActorUtilSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -34,6 +36,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiTransformController.h"
@@ -143,6 +146,31 @@ TEST_F(ActorServiceHooksTest, AnEffectWithoutDefinitionIsNamedByTheFirstTextOfIt
   EXPECT_EQ(kName(987650), L"Burning");
   EXPECT_EQ(kName(987799), std::wstring(260, L'x'));
   EXPECT_EQ(kName(987850), L"");
+}
+
+TEST_F(ActorServiceHooksTest, TheActorUtilitiesShadowsAreTheWorldsEffects) {
+  // The seams go back however the test ends.
+  struct SKept {
+    ActorUtilSeams kUtil = ActorUtilSeams::Get();
+    WorldObjectSeams kObjects = worldobject::Seams();
+    ~SKept() {
+      ActorUtilSeams::Get() = kUtil;
+      worldobject::Seams() = kObjects;
+    }
+  } kKept;
+  InstallClientActorServices();
+  std::vector<std::pair<std::string, float>> made;
+  worldobject::Seams().makeEffect = [&made](const std::string& kID, float fScale) {
+    made.emplace_back(kID, fScale);
+    return NiPointer<NiAVObject>(new NiNode);
+  };
+  const auto& kMake = ActorUtilSeams::Get().makeParticle;
+  ASSERT_TRUE(kMake);
+  EXPECT_NE(kMake("ef_class_shadow", 1.5f), nullptr);
+  EXPECT_EQ(made, (std::vector<std::pair<std::string, float>>{{"ef_class_shadow", 1.5f}}));
+  worldobject::Seams().makeEffect = nullptr;
+  EXPECT_EQ(kMake("ef_class_shadow", 1.0f), nullptr) << "no effects: no shadow";
+  EXPECT_TRUE(ActorUtilSeams::Get().deleteObject);
 }
 
 // The window scripts' services, whose revive answers as told.
