@@ -136,6 +136,8 @@ struct ActorServices {
   // world's, not of the job-skill kind, waits for an action and that action
   // is the one named; true when it fired.
   std::function<bool(QdTrigger* trigger, QdActor* actor, const std::string& actionId)> fireTriggerAction;
+  // A map trigger's type and id.
+  std::function<void(const QdTrigger* trigger, int32_t& type, std::string& id)> triggerTypeAndID;
   // The local player is in an expedition.
   std::function<bool()> isInExpedition;
   // A yes/no box with the text of the number, its owner and its box kind.

@@ -972,7 +972,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
   NiAVObject* GetItemModelRoot(uint32_t uiEquipLimit) const override;
-  bool GetCurrentTrigger(int32_t&, std::string&) const override { return false; }
+  bool GetCurrentTrigger(int32_t& iType, std::string& kID) const override;
   // The map trigger the actor stands in, null for none; setting it (null
   // when the actor leaves) clears the trigger-fired flag.
   QdTrigger* GetCurrentTrigger() const { return m_pkCurrentTrigger; }
