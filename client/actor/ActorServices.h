@@ -17,6 +17,7 @@
 #include "client/actor/IActorQuestMark.h"
 #include "client/actor/ItemExtras.h"
 #include "engine/system/NiColor.h"
+#include "engine/system/NiPointer.h"
 #include "engine/system/NiPoint3.h"
 #include "rules/items/SItemPos.h"
 
@@ -131,7 +132,7 @@ struct ActorServices {
   // The application's debug-text option: names show their class number.
   std::function<bool()> debugText;
   // A particle of the name; null when it cannot be made.
-  std::function<NiAVObject*(const std::string& name)> particle;
+  std::function<NiPointer<NiAVObject>(const std::string& name)> particle;
   // The trigger fires its action for the actor when it is one of the
   // world's, not of the job-skill kind, waits for an action and that action
   // is the one named; true when it fired.
@@ -167,10 +168,6 @@ struct ActorServices {
   std::function<bool(int32_t key, std::vector<std::pair<std::string, std::string>>& effects)> enchantLevelEffects;
   // The application's frame number.
   std::function<int32_t()> frameNumber;
-  // The player runs a personal shop: its title; and the shop's notice
-  // (16172) for an owner standing without an action.
-  std::function<bool(const CUnit& unit, std::wstring& title)> openShop;
-  std::function<void(const Kt::GUID& shop)> announceShop;
   // A particle drawn only by its owner's late pass; culling and drawing an
   // object with the renderer's current camera.
   std::function<bool(NiAVObject* particle)> isLateDraw;

@@ -425,7 +425,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetCurHeadSize() const { return m_fCurHeadSize; }
   void SetAutoDeleteActorTimer(float fSeconds);
   void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
-  void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
+  // Stealth: enemies of the local player do not see the actor, and the
+  // local player's own character fades to half alpha over a second; ending
+  // it fades any actor back to whole.
+  void SetHalfAlpha(bool bHalf);
   // Keeps the balloons over the actor away.
   void SetHideBalloon(bool bHide);
   bool IsHideBalloon() const { return m_bHideBalloon; }
@@ -717,6 +720,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static const int32_t kShownPositions[kShownPositionCount];
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // A status effect's looks: while the map is not empty, each of its
+  // positions shows its item and every other position the other item when
+  // that is above 0 (source kind 7). An empty map ends it.
+  void SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo);
+  static constexpr int32_t kEquipOverrideKind = 7;
+  // Dresses the position again in what it shows now, or takes its part off
+  // when it shows nothing; the item is the one that leaves it.
+  bool ChangePart(int32_t iPosition, int32_t iItemNo);
   // Wears what the player's actor shows: its default items, then the item
   // it shows at each position.
   // The look record's items become the defaults, then every position is
@@ -888,16 +899,15 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The weapon's attack effect of the name, in the slot (0: a random one
   // below 100000); false without a weapon or such an effect.
   bool AttachAttackEffect(const char* pcName, int32_t iSlot);
-  // A random slot below 100000 that no object holds and no fixed use takes.
-  int32_t FreeRandomSlot() const;
+  // A slot below 100000 that no mark and no live effect of the actor holds.
+  int32_t FreeAttackSlot() const;
   const QdAttackEffect* GetAttackEffect(const std::string& kName) const;
   std::string GetDamageEffectID(bool bCritical) const;
   void AttachAwakeMaxEffect();
   void SetMagicSelectEffect(bool bOn);
-  // Slots of their own: the item repair shares 8386, the enchant-level
-  // effects 200000 to 200002.
-  static constexpr int32_t kAwakeMaxSlot = 8387;
-  static constexpr int32_t kMagicSelectSlot = 200003;
+  static constexpr int32_t kAwakeMaxSlot = 8386;
+  // Apart from the enchant-level effects' 200000 to 200002.
+  static constexpr int32_t kMagicSelectSlot = 191919;
   // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending
   // one lets it fade out by itself.
   bool StartTrail(int32_t iSlot, const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs);
@@ -1193,6 +1203,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t GetUnitType() const override;
   std::wstring GetUnitName() const override;
   NiNode* GetNameRootNode() const override;
+  // Where texts over the unit start: its name node, for an actor with an
+  // actor manager; null otherwise.
+  NiNode* GetUnitNode() const;
   void ShowMarkBalloon(uint16_t usMark) override;
   void HideMarkBalloon() override;
   QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, 0); }
@@ -1540,6 +1553,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iDefaultTeamItemNo = 0;
   std::map<int32_t, int32_t> m_kSetCashLookItems;
   std::map<int32_t, int32_t> m_kSetEquipLookItems;
+  std::map<int32_t, int32_t> m_kEquipOverride;
+  int32_t m_iOtherEquipOverride = 0;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   std::map<int32_t, SItemEffect> m_kItemEffectMap;

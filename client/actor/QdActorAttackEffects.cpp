@@ -12,9 +12,8 @@
 namespace {
 
 constexpr int32_t kRandomAttackSlots = 100000;
-// The fixed slots below the random range: window effects 8383 to 8386, the
-// awake mark and the party marker.
-bool IsFixedLowSlot(int32_t iSlot) { return (iSlot >= 8383 && iSlot <= QdActor::kAwakeMaxSlot) || iSlot == 9191; }
+// Marks other parts of the client hang in slots of the random range.
+constexpr int32_t kFixedMarkSlots[] = {8383, 8384, 8385, 8386, 9191};
 constexpr const char* kMarkNode = "char_root";
 constexpr float kWeaponSoundMinDistance = 80.0f;
 constexpr float kWeaponSoundMaxDistance = 330.0f;
@@ -40,23 +39,25 @@ std::string QdActor::GetDamageEffectID(bool bCritical) const {
   return pkWeapon != nullptr ? pkWeapon->GetDamageEffectID(bCritical) : std::string();
 }
 
-int32_t QdActor::FreeRandomSlot() const {
-  // From a random start, the first slot neither held nor fixed; a full
-  // range gives the start back.
-  const int32_t iStart = Kt::RandomBelow(kRandomAttackSlots);
-  for (int32_t i = 0; i < kRandomAttackSlots; ++i) {
-    const int32_t iSlot = (iStart + i) % kRandomAttackSlots;
-    if (!IsSlotHeld(iSlot) && !IsFixedLowSlot(iSlot)) return iSlot;
-  }
-  return iStart;
-}
-
 bool QdActor::AttachAttackEffect(const char* pcName, int32_t iSlot) {
   if (pcName == nullptr) return false;
   const QdAttackEffect* pkEffect = GetAttackEffect(pcName);
   if (pkEffect == nullptr) return false;
-  if (iSlot == 0) iSlot = FreeRandomSlot();
+  if (iSlot == 0) iSlot = FreeAttackSlot();
   return AttachNamedParticle(pkEffect->kEffectName, iSlot, pkEffect->kNodeName, pkEffect->fScale);
+}
+
+int32_t QdActor::FreeAttackSlot() const {
+  // From a random slot on, the first that neither a mark nor a live effect
+  // holds: a random effect never takes the place of another.
+  const int32_t iStart = Kt::RandomBelow(kRandomAttackSlots);
+  for (int32_t i = 0; i < kRandomAttackSlots; ++i) {
+    const int32_t iSlot = (iStart + i) % kRandomAttackSlots;
+    bool bFixed = false;
+    for (int32_t iMark : kFixedMarkSlots) bFixed = bFixed || iMark == iSlot;
+    if (!bFixed && !IsSlotHeld(iSlot)) return iSlot;
+  }
+  return iStart;
 }
 
 void QdActor::AttachAwakeMaxEffect() {

@@ -32,6 +32,10 @@ constexpr float kPickUpRequestLife = 1.0f;
 constexpr float kPickUpRadius = 30.0f;
 // The far plane of an actor never culled by the camera, on a map without fog.
 constexpr float kUnculledFar = 40000.0f;
+// The alpha the local player sees his own character at in stealth, and the
+// fade into and out of it.
+constexpr float kStealthOwnAlpha = 0.5f;
+constexpr float kStealthFadeSeconds = 1.0f;
 
 bool Within(const NiPoint3& kScreen, float fLow, float fHigh, bool bStrict) {
   if (bStrict) return kScreen.x > fLow && kScreen.x < fHigh && kScreen.y > fLow && kScreen.y < fHigh;
@@ -188,6 +192,15 @@ void QdActor::SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep)
   m_fAlphaTransitTime = fSeconds;
   m_fAlphaTransitElapsed = 0.0f;
   m_bAlphaTransitHide = !bKeep;
+}
+
+void QdActor::SetHalfAlpha(bool bHalf) {
+  m_bHalfAlpha = bHalf;
+  if (!bHalf) {
+    SetTargetAlpha(GetAlpha(), 1.0f, kStealthFadeSeconds, false);
+  } else if (IsMyActor()) {
+    SetTargetAlpha(GetAlpha(), kStealthOwnAlpha, kStealthFadeSeconds, false);
+  }
 }
 
 void QdActor::UpdateAlphaTransit(float fStep) {

@@ -2,13 +2,11 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
-#include "client/actor/ActorUtilSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdClientSwitches.h"
-#include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
 #include "client/net/DispatchOutput.h"
@@ -21,8 +19,9 @@
 #include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
+#include "client/world/render/QdRenderer.h"
 #include "client/world/effects/QdNifParticle.h"
-#include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -116,6 +115,14 @@ void InstallSkillUseAnswers(ActorServices& kServices) {
 
 // Effects that actors carry are the scene-file particles.
 void InstallParticleAnswers(ActorServices& kServices) {
+  // Attached effects stay hidden in the scene; the actor's overlay pass
+  // draws them with the renderer's current camera.
+  kServices.cullAndDraw = [](NiAVObject* pkObject) {
+    if (QdRenderer* pkRenderer = QdRenderer::Instance()) pkRenderer->CullAndDraw(pkObject);
+  };
+  kServices.particle = [](const std::string& kName) -> NiPointer<NiAVObject> {
+    return NiPointer<NiAVObject>(static_cast<QdParticle*>(QdParticleMan::Instance().GetScaledParticle(kName, 1.0f)));
+  };
   kServices.isEffectParticle = [](NiAVObject* pkObject) { return NiDynamicCast<QdNifParticle>(pkObject) != nullptr; };
   kServices.scaleParticle = [](NiAVObject* pkObject, float fScale) {
     if (auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject)) {
@@ -125,15 +132,6 @@ void InstallParticleAnswers(ActorServices& kServices) {
   };
   kServices.setParticleFrequency = [](NiAVObject* pkObject, float fFrequency) {
     QdParticle::SetControllerFrequencyRecursive(pkObject, fFrequency);
-  };
-  // The actor utilities' shadows are effects too, and go to the worker.
-  ActorUtilSeams& kUtil = ActorUtilSeams::Get();
-  kUtil.makeParticle = [](const std::string& kName, float fScale) {
-    const auto& kMake = worldobject::Seams().makeEffect;
-    return kMake ? kMake(kName, fScale) : NiPointer<NiAVObject>();
-  };
-  kUtil.deleteObject = [](NiAVObject* pkObject) {
-    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
   };
   kServices.followsCharacterAlpha = [](NiAVObject* pkObject) {
     const auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject);

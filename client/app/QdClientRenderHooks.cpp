@@ -63,8 +63,5 @@ void InstallClientRenderHooks() {
   kServices.screenPosition = ScreenPosition;
   kServices.drawActor = DrawActor;
   kServices.isLateDraw = IsLateDrawParticle;
-  kServices.cullAndDraw = [](NiAVObject* pkObject) {
-    if (QdRenderer* pkRenderer = QdRenderer::Instance()) pkRenderer->CullAndDraw(pkObject);
-  };
   worldobject::Seams().updateGeometryFlags = UpdateGeometryFlagsRecursive;
 }

@@ -39,6 +39,8 @@
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "client/world/QdBuildingObject.h"
+#include "client/world/QdWorldEffectLink.h"
+#include "client/world/effects/QdTrailNodeMan.h"
 #include "client/world/QdWorldHelperLink.h"
 #include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -266,6 +268,9 @@ class QdWorld : public QdIScene,
   void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
   bool IsSpotLightOn() const override;
   void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
+  // Dark sight, which status effects give the local player, is the map's
+  // spot light.
+  void SetDarkSight(bool bOn) { SetSpotLightOn(bOn); }
   NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
   void AddSpotLightObject(NiAVObject* pkObject) override;
   // While set the status effects leave the spot light alone.
@@ -324,9 +329,8 @@ class QdWorld : public QdIScene,
   // Name plates rebuilt (and, for players, every item equipped again) on
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
-  // NPCs shown or hidden as the NPC event conditions of the map and the
-  // local player say; nothing without a local player.
-  void RefreshNpcEventVisibility();
+  // Nothing without a local player.
+  void RefreshNpcEventVisibility() override;
   void RefreshMonsterNames();
   // Every placed NPC shows the quest marks saved for it.
   void RefreshNpcQuestInfo();
@@ -883,6 +887,7 @@ class QdWorld : public QdIScene,
   QdWorldDescription m_kDescription;
   QdWorldSceneLink m_kSceneLink{*this};
   QdWorldHelperLink m_kHelperLink{*this};
+  QdWorldEffectLink m_kEffectLink{*this};
   QdWorldFileSettings m_kSettings;
   QdCameraMan m_kCameraMan;
   QdWEClientObjectClientMgr m_kWEClientObjects;
@@ -894,6 +899,8 @@ class QdWorld : public QdIScene,
   std::recursive_mutex m_kObjectGroupLock;
 
   NiPointer<NiNode> m_aspObjectGroup[OBJECT_GROUP_COUNT];
+  // The node the trails hang under, the program's while this world holds it.
+  NiPointer<QdTrailNodeMan> m_spTrailNodeMan;
   NiPointer<QdMultiThreadSceneGraphUpdater> m_spSceneGraphUpdater;
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
   ObjectMap m_kContFreezeObject;

@@ -277,6 +277,8 @@ void QdWorld::FreezeObject(const Kt::GUID& kGuid) {
   if (kFound == m_akContObject[1].end() || kFound->second->GetPilot() == nullptr) return;
   NiLogger(12, "[QdWorld] FreezeObject %s \n", WorldGuidText(kGuid).c_str());
   NiPointer<QdIWorldObject> spObject = kFound->second;
+  // Its pilot takes no input and no action until the object is back.
+  spObject->GetPilot()->SetFrozen(true);
   spObject->ReleaseAllParticles();
   if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
   m_akContObject[1].erase(kFound);
@@ -330,6 +332,7 @@ void QdWorld::processUnfreezeObject(uint32_t uiCount) {
       continue;
     }
     if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(spObject, true);
+    spObject->GetPilot()->SetFrozen(false);
   }
   if (uiTake != 0) client::OutputDebug("processUnfreezeObject\n");
 }

@@ -11,6 +11,7 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/ScopedItemDefs.h"
 #include "client/actor/tests/ScopedPetClass.h"
 #include "client/actor/tests/StandInItemModels.h"
 #include "base/memory/TSingleton.h"
@@ -127,38 +128,6 @@ class RecordedItemModels : public IActorItemModels {
   std::vector<int32_t> cached;
   std::vector<std::unique_ptr<RecordedItemModel>> models;
   std::vector<std::pair<int32_t, NiAVObject*>> textureChanges;
-};
-
-// Item definitions of one ability each, there for the test's length.
-class ScopedItemDefs {
- public:
-  struct SDef {
-    int32_t iItemNo;
-    uint16_t iAbil;
-    int32_t iValue;
-  };
-  explicit ScopedItemDefs(std::initializer_list<SDef> kDefs) {
-    CItemDefMgr::CONT_ROW rows;
-    CItemDefMgr::CONT_ABIL_ROW abils;
-    int32_t abilRow = 7150000;
-    for (const SDef& kDef : kDefs) {
-      tagTblDefItem row;
-      row.m0[0] = kDef.iItemNo;
-      tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(abilRow)];
-      abil.rowNo = abilRow;
-      abil.abilType[0] = kDef.iAbil;
-      abil.abilValue[0] = kDef.iValue;
-      row.abilRows[0] = abilRow++;
-      rows[tagTBL_KEY<int>(kDef.iItemNo)] = row;
-    }
-    m_kDefs.Build(rows, abils);
-  }
-  ~ScopedItemDefs() { m_kDefs.Clear(); }
-  ScopedItemDefs(const ScopedItemDefs&) = delete;
-  ScopedItemDefs& operator=(const ScopedItemDefs&) = delete;
-
- private:
-  CItemDefMgr& m_kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
 };
 
 class ActorEquipTest : public ActorTest {
@@ -487,6 +456,50 @@ TEST_F(ActorEquipTest, EquippingEverythingAttachesEachShownPositionOnce) {
   // The second pass asks for the same items and attaches nothing new.
   EXPECT_EQ(models.models.size(), 4u);
   EXPECT_EQ(models.cached, (std::vector<int32_t>{102, 103}));
+}
+
+// A status effect dresses positions in its items while it lasts; when it
+// ends each of them is dressed again in the actor's own look, and one with
+// none below loses its part.
+TEST_F(ActorEquipTest, AnEffectsItemsOverrideTheirPositionsUntilThePositionsAreDressedAgain) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  QdActor& actor = *mine.actor;
+  actor.AddToDefaultItem(4, 102, nullptr);
+  actor.AddToDefaultItem(8, 103, nullptr);
+  actor.SetEquipOverride({{3, 503}, {5, 505}}, 0);
+  struct SLook {
+    int32_t iPosition;
+    int32_t iItemNo;
+    int32_t iKind;
+  };
+  auto Looks = [&actor](std::initializer_list<SLook> kLooks) {
+    for (const SLook& kLook : kLooks) {
+      int32_t kind = -1;
+      EXPECT_EQ(actor.GetAppearanceItemNo(kLook.iPosition, kind, QdActor::SAppearanceSources()), kLook.iItemNo)
+          << kLook.iPosition;
+      EXPECT_EQ(kind, kLook.iKind) << kLook.iPosition;
+    }
+  };
+  Looks({{3, 503, 7}, {5, 505, 7}, {2, 102, 1}, {6, 0, 0}});
+  actor.EquipAllItem();
+  ASSERT_NE(actor.GetPart(8), nullptr);
+  EXPECT_EQ(actor.GetPart(8)->GetItemNo(), 503);
+  ASSERT_NE(actor.GetPart(32), nullptr);
+  EXPECT_EQ(actor.GetPart(4)->GetItemNo(), 102);
+  // An item for every other position.
+  actor.SetEquipOverride({{3, 503}}, 604);
+  Looks({{3, 503, 7}, {2, 604, 7}});
+  // The end clears both.
+  actor.SetEquipOverride({}, 604);
+  Looks({{3, 103, 1}, {2, 102, 1}});
+  EXPECT_TRUE(actor.ChangePart(3, 503));
+  EXPECT_TRUE(actor.ChangePart(5, 505));
+  ASSERT_NE(actor.GetPart(8), nullptr);
+  EXPECT_EQ(actor.GetPart(8)->GetItemNo(), 103);
+  EXPECT_EQ(actor.GetPart(32), nullptr);
+  EXPECT_EQ(actor.GetPart(4)->GetItemNo(), 102);
 }
 
 TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook) {

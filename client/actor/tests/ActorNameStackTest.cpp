@@ -9,6 +9,7 @@
 #include <tinyxml.h>
 
 #include "base/memory/TSingleton.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorUtilSeams.h"
 #include "client/actor/IActorItemModel.h"
@@ -19,6 +20,7 @@
 #include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
 #include "client/actor/IEnergyGauge.h"
+#include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
 #include "client/script/QdTextLookup.h"
@@ -41,6 +43,12 @@ class RecordingNameStack : public IActorNameStack {
     Add("guardian " + std::to_string(kind) + " " + Num(offset) + " z" + Num(z));
   }
   bool HasFont(const char* font) const override { return missingFont != font; }
+  void SetElementMark(uint8_t cell, float z) override {
+    Add("element " + std::to_string(cell) + " z" + Num(z));
+    elementMark = true;
+  }
+  bool HasElementMark() const override { return elementMark; }
+  void SetElementMarkHidden(bool hidden) override { Add(hidden ? "element hidden" : "element shown"); }
   float SetGuildName(const std::wstring& name, const NiColorA& color, float z) override {
     char rgba[40];
     snprintf(rgba, sizeof rgba, "%g,%g,%g,%g", static_cast<double>(color.r), static_cast<double>(color.g),
@@ -82,6 +90,7 @@ class RecordingNameStack : public IActorNameStack {
   bool IsQuestDialogOpen() const override { return false; }
 
   bool nameLine = false;
+  bool elementMark = false;
   std::string missingFont;
   float guildWidth = 50.0f;
   NiPoint3 linePosition;
@@ -299,21 +308,27 @@ TEST_F(ActorNameStackTest, TheCustomCountLivesOnlyOnItsGroundsAndFromTwoUp) {
   EXPECT_TRUE(Logged("custom none"));
 }
 
+// An open shop titles its owner and tells the server of the shop, by the
+// shop's GUID (here the null one, not the owner's), at every update.
 TEST_F(ActorNameStackTest, AShopOwnerGetsItsTitleAndAnnouncesItWithoutAnAction) {
-  std::vector<std::string> announced;
-  ActorServices::Get().openShop = [](const CUnit&, std::wstring& title) {
-    title = L"Good {stuff}";
-    return true;
-  };
-  ActorServices::Get().announceShop = [&announced](const Kt::GUID&) { announced.push_back("16172"); };
-  auto character = Make(UT_PLAYER);
-  character->actor->UpdateName(L"");
-  character->actor->UpdateName(L"");
+  ClientServicesRecorder sent;
+  PlayerActorCharacter owner;
+  NiNode* star = new NiNode;
+  star->SetName("p_ef_star");
+  owner.actor->AttachChild(star);
+  owner.actor->Update(0.0f, 0.0f);
+  owner.unit.SetVendorState(1);
+  owner.unit.SetVendorTitle(L"Good {stuff}");
+  owner.actor->UpdateName(L"");
+  owner.actor->UpdateName(L"");
   EXPECT_EQ(Lines("shop"), (std::vector<std::string>{"shop Shop: Good {{stuff} owned", "shop Shop: Good {{stuff} owned"}));
-  EXPECT_EQ(announced.size(), 2u);
-  ActorServices::Get().openShop = nullptr;
-  character->actor->UpdateName(L"");
+  std::vector<uint8_t> notice = {0x2C, 0x3F};
+  notice.resize(18, 0x00);
+  EXPECT_EQ(sent.sent, (std::vector<std::vector<uint8_t>>{notice, notice}));
+  owner.unit.SetVendorState(0);
+  owner.actor->UpdateName(L"");
   EXPECT_EQ(Lines("shop").back(), "shop  nobody");
+  EXPECT_EQ(sent.sent.size(), 2u) << "a closed shop is not announced";
 }
 
 TEST_F(ActorNameStackTest, EachFrameHidesThenShowsByTheKindSwitches) {
@@ -341,6 +356,47 @@ TEST_F(ActorNameStackTest, EachFrameHidesThenShowsByTheKindSwitches) {
   ActorServices::Get().scriptSwitch = [](const char* name) { return std::string(name) != "DrawNameText"; };
   player->actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ActorNameStackTest, AMonstersElementMarkStandsBesideItsNameAndShowsOnlyWithMonsterNames) {
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  NiNode* star = new NiNode;
+  star->SetName("p_ef_star");
+  monster.actor->AttachChild(star);
+  monster.actor->Update(0.0f, 0.0f);
+  monster.actor->UpdateName(L"Wolf");
+  EXPECT_TRUE(Lines("element").empty()) << "no element level, no mark";
+  monster.unit.Set(QdActorMonster::kAbilElementLevel, 3);
+  monster.actor->UpdateName(L"Wolf");
+  // Cell level - 1, two above the name height of 7.
+  EXPECT_EQ(Lines("element"), std::vector<std::string>{"element 2 z9"});
+
+  struct Case {
+    bool showNpc;
+    bool visible;
+    bool thrown;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {true, true, false, "element shown"},
+      {false, true, false, "element hidden"},
+      {true, false, false, "element hidden"},
+      {true, true, true, "element hidden"},
+  };
+  for (const Case& c : cases) {
+    NameSwitches().showNpc = c.showNpc;
+    NameSwitches().visible = c.visible;
+    if (c.thrown) monster.actor->SetThrowStart();
+    log.clear();
+    monster.actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
+    EXPECT_EQ(Lines("element"), std::vector<std::string>{c.mark}) << c.showNpc << c.visible << c.thrown;
+  }
+  NameSwitches() = SNameSwitches();
+  // Where the script keeps the names as they are, the mark stays too.
+  ActorServices::Get().scriptSwitch = [](const char* name) { return std::string(name) != "DrawNameText"; };
+  log.clear();
+  monster.actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
+  EXPECT_TRUE(Lines("element").empty());
 }
 
 TEST_F(ActorNameStackTest, ImmediateDrawingPlacesTheGaugeAndSkipsATitleTheScriptHid) {
@@ -538,6 +594,25 @@ TEST_F(ActorNameStackTest, AQuestTargetMonsterCarriesItsGlyphAndAnEnchantLevelIt
     EXPECT_EQ(lines[0].find("[+5]{T=Font_Name/}{T=Font_Name/}") != std::string::npos, kCase.bTemplate) << lines[0];
   }
   names = ActorNameServices();
+}
+
+// A married player's own couple state gives "D" though its partner is away;
+// an unmarried one away from its partner "A".
+TEST_F(ActorNameStackTest, APlayersCoupleGlyphFollowsItsOwnCoupleState) {
+  const struct {
+    uint8_t state;
+    const char* glyph;
+  } kCases[] = {{5, "{T=EmoticonFont24x24/C=0xFFFFFFFF/}D"}, {1, "{T=EmoticonFont24x24/C=0xFFFFFFFF/}A"}};
+  for (const auto& kCase : kCases) {
+    log.clear();
+    auto character = Make(UT_PLAYER);
+    character->unit.couple = Kt::GUID::Create();
+    character->unit.coupleState = kCase.state;
+    character->actor->UpdateName(L"Ann");
+    const std::vector<std::string> lines = Lines("name ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(std::string("name ") + kCase.glyph, 0), 0u) << lines[0];
+  }
 }
 
 TEST_F(ActorNameStackTest, APlayerLeadingNoGroupClearsBothGroupBalloons) {

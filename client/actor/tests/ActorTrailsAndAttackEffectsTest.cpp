@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/files/XmlText.h"
-#include "base/util/Random.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/actor/QdActor.h"
@@ -17,6 +16,7 @@
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/scene/NiNode.h"
 #include "rules/skills/QdActionResult.h"
+#include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
 
@@ -215,52 +215,26 @@ TEST_F(ActorTrailsTest, SlotZeroPicksARandomSlotBelowOneHundredThousand) {
   EXPECT_LT(slot, 100000);
 }
 
-namespace {
-
-// Every draw gives the same raw value; put back however the test ends.
-class SameDraw : public Kt::RandomSource {
- public:
-  explicit SameDraw(uint32_t uiValue) : m_uiValue(uiValue), m_pkPrevious(Kt::InstallRandomSource(this)) {}
-  ~SameDraw() override { Kt::InstallRandomSource(m_pkPrevious); }
-  SameDraw(const SameDraw&) = delete;
-  SameDraw& operator=(const SameDraw&) = delete;
-  uint32_t Next() override { return m_uiValue; }
-
- private:
-  uint32_t m_uiValue;
-  Kt::RandomSource* m_pkPrevious;
-};
-
-}  // namespace
-
-TEST_F(ActorTrailsTest, ARandomSlotPassesOverHeldAndFixedSlotsAndWrapsBelowOneHundredThousand) {
+// A random attack slot that a mark or a live effect holds passes on to the
+// next free one: nothing is put out of its place.
+TEST_F(ActorTrailsTest, ARandomAttackSlotNeverTakesAHeldOne) {
   Arm();
-  {
-    // Drawn on the window effects: past them and the awake mark.
-    SameDraw draw(8383);
-    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
-    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
-    EXPECT_TRUE(actor->IsSlotHeld(8388));
-    EXPECT_TRUE(actor->IsSlotHeld(8389));
-  }
-  {
-    SameDraw draw(9191);
-    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
-    EXPECT_FALSE(actor->IsSlotHeld(9191)) << "the party marker's";
-    EXPECT_TRUE(actor->IsSlotHeld(9192));
-  }
-  {
-    SameDraw draw(99999);
-    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
-    ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
-    EXPECT_TRUE(actor->IsSlotHeld(99999));
-    EXPECT_TRUE(actor->IsSlotHeld(0)) << "round to the start";
-  }
-  // The marks keep slots of their own, apart from the repair and enchant ones.
-  for (int32_t fixed : {8386, 200000, 200001, 200002}) {
-    EXPECT_NE(QdActor::kAwakeMaxSlot, fixed);
-    EXPECT_NE(QdActor::kMagicSelectSlot, fixed);
-  }
+  actor->AttachAwakeMaxEffect();
+  ASSERT_TRUE(actor->AttachNamedParticle("ef_a", 8387, "char_root", 1.0f));
+  const NiAVObject* pkMark = actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot);
+  ScriptedRandom kDraw({QdActor::kAwakeMaxSlot});
+  ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+  EXPECT_EQ(actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot), pkMark);
+  EXPECT_EQ(actor->GetAttachedObjects().count(8388), 1u) << "past the mark and the live effect";
+}
+
+// The magic-selection mark comes and goes without touching the three
+// enchant-level effects.
+TEST_F(ActorTrailsTest, TheMagicSelectionMarkLeavesTheEnchantEffectsAlone) {
+  for (int32_t iSlot : {200000, 200001, 200002}) ASSERT_TRUE(actor->AttachNamedParticle("ef_a", iSlot, "char_root", 1.0f));
+  actor->SetMagicSelectEffect(true);
+  actor->SetMagicSelectEffect(false);
+  for (int32_t iSlot : {200000, 200001, 200002}) EXPECT_EQ(actor->GetAttachedObjects().count(iSlot), 1u) << iSlot;
 }
 
 TEST_F(ActorTrailsTest, NamedParticlesNeedTheirNodeAndTheMarksTheirSlots) {

@@ -135,6 +135,37 @@ TEST_F(ActorUpdateTest, AHiddenFriendDrawsOnlyItsShadowsAndAHiddenEnemyNothing) 
   EXPECT_EQ(drawn, (std::vector<std::string>{"shadows friend", "actor friend"}));
 }
 
+// Stealth fades only the local player's own character, to half over a
+// second; its end fades any actor back to whole from where it stands.
+TEST_F(ActorUpdateTest, StealthHalvesTheOwnCharactersAlphaAndItsEndRestoresAnyActors) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  ActorCharacter other;
+  for (ActorCharacter* character : {&mine, &other}) {
+    character->actor->SetLoadingDone(true);
+    character->actor->SetTargetAlpha(1.0f, 1.0f, 0.0f, false);
+  }
+  mine.actor->SetHalfAlpha(true);
+  other.actor->SetHalfAlpha(true);
+  for (ActorCharacter* character : {&mine, &other}) character->actor->Update(1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 0.75f);
+  EXPECT_FLOAT_EQ(other.actor->GetCurrentAlpha(), 1.0f);
+  mine.actor->Update(1.5f, 0.5f);
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 0.5f);
+  // Another effect left the other actor at 0.3.
+  other.actor->SetTargetAlpha(0.3f, 0.3f, 0.0f, false);
+  for (ActorCharacter* character : {&mine, &other}) {
+    character->actor->SetHalfAlpha(false);
+    EXPECT_FALSE(character->actor->IsHalfHidden());
+    character->actor->Update(2.0f, 0.5f);
+  }
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 0.75f);
+  EXPECT_FLOAT_EQ(other.actor->GetCurrentAlpha(), 0.65f);
+  for (ActorCharacter* character : {&mine, &other}) character->actor->Update(2.5f, 0.5f);
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(other.actor->GetCurrentAlpha(), 1.0f);
+}
+
 TEST_F(ActorUpdateTest, AnActorNeverCulledIsDrawnWhenFarOutToTheFogThenTheFrustumComesBack) {
   FakeWorld scene;
   scene.camera = new NiCamera;

@@ -7,11 +7,9 @@
 #include <tinyxml.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "client/actor/ActorServices.h"
-#include "client/actor/ActorUtilSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -36,12 +34,15 @@
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
-#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "client/world/render/QdRenderer.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/tables/CTableDataManager.h"
@@ -146,31 +147,6 @@ TEST_F(ActorServiceHooksTest, AnEffectWithoutDefinitionIsNamedByTheFirstTextOfIt
   EXPECT_EQ(kName(987650), L"Burning");
   EXPECT_EQ(kName(987799), std::wstring(260, L'x'));
   EXPECT_EQ(kName(987850), L"");
-}
-
-TEST_F(ActorServiceHooksTest, TheActorUtilitiesShadowsAreTheWorldsEffects) {
-  // The seams go back however the test ends.
-  struct SKept {
-    ActorUtilSeams kUtil = ActorUtilSeams::Get();
-    WorldObjectSeams kObjects = worldobject::Seams();
-    ~SKept() {
-      ActorUtilSeams::Get() = kUtil;
-      worldobject::Seams() = kObjects;
-    }
-  } kKept;
-  InstallClientActorServices();
-  std::vector<std::pair<std::string, float>> made;
-  worldobject::Seams().makeEffect = [&made](const std::string& kID, float fScale) {
-    made.emplace_back(kID, fScale);
-    return NiPointer<NiAVObject>(new NiNode);
-  };
-  const auto& kMake = ActorUtilSeams::Get().makeParticle;
-  ASSERT_TRUE(kMake);
-  EXPECT_NE(kMake("ef_class_shadow", 1.5f), nullptr);
-  EXPECT_EQ(made, (std::vector<std::pair<std::string, float>>{{"ef_class_shadow", 1.5f}}));
-  worldobject::Seams().makeEffect = nullptr;
-  EXPECT_EQ(kMake("ef_class_shadow", 1.0f), nullptr) << "no effects: no shadow";
-  EXPECT_TRUE(ActorUtilSeams::Get().deleteObject);
 }
 
 // The window scripts' services, whose revive answers as told.
@@ -291,6 +267,44 @@ TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeT
   spController->SetTarget(spChild);
   services.setParticleFrequency(spParticle, 1.5f);
   EXPECT_FLOAT_EQ(spController->GetFrequency(), 1.5f);
+  // Actors ask the particle manager for the effects they make themselves
+  // (spot light, defence point, item sets).
+  EXPECT_TRUE(services.particle);
+}
+
+// An effect hanging hidden under an actor, a quad ten units ahead of a
+// camera at the origin, is drawn once by the overlay pass's hook.
+TEST_F(ActorServiceHooksTest, AttachedEffectsAreDrawnWithTheRenderersCamera) {
+  InstallClientActorServices();
+  ActorServices& services = ActorServices::Get();
+  ASSERT_TRUE(services.cullAndDraw);
+  NiPointer<NiNode> spEffect = new NiNode;
+  spEffect->AttachChild(new NiTriShape(4, new NiPoint3[4]{NiPoint3(10, -1, -1), NiPoint3(10, 1, -1), NiPoint3(10, -1, 1),
+                                                          NiPoint3(10, 1, 1)},
+                                       nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 2, 2, 1, 3}));
+  spEffect->UpdateProperties();
+  spEffect->UpdateEffects();
+  spEffect->Update(0.0f);
+  services.cullAndDraw(spEffect);
+  vtest::ClientRenderer renderer(64, 48, false);
+  ASSERT_TRUE(renderer.IsReady());
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  NiViewFrustum kFrustum = spCamera->GetViewFrustum();
+  kFrustum.m_fFar = 100.0f;
+  spCamera->SetViewFrustum(kFrustum);
+  spCamera->Update(0.0f);
+  renderer.Wrapper().SetCameraData(spCamera);
+  NiDX9Renderer* pkEngine = renderer.Renderer();
+  ASSERT_TRUE(pkEngine->BeginFrame());
+  ASSERT_TRUE(pkEngine->BeginUsingRenderTargetGroup(pkEngine->GetDefaultRenderTargetGroup(), 7));
+  renderer.Log().Forget();
+  services.cullAndDraw(spEffect);
+  const size_t uiDraws = renderer.Log().Draws().size();
+  EXPECT_TRUE(pkEngine->EndUsingRenderTargetGroup());
+  EXPECT_TRUE(pkEngine->EndFrame());
+  // The quad's device buffers go while the device still stands.
+  spEffect = nullptr;
+  EXPECT_EQ(uiDraws, 1u);
 }
 
 TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {

@@ -74,4 +74,8 @@ class IWorld {
   // acts.
   virtual void NotifyActorPosition(NiAVObject* /*actor*/, bool /*moved*/) {}
   virtual void SetPlayerPosition(const NiPoint3& /*position*/) {}
+  // NPCs shown or hidden as the NPC event conditions of the map and the
+  // local player say (once the local player is set, or its conditions
+  // changed).
+  virtual void RefreshNpcEventVisibility() {}
 };

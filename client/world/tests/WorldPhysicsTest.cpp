@@ -6,6 +6,7 @@
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
@@ -290,6 +291,22 @@ TEST_F(WorldPhysics, TriggerVolumesByGroup) {
 
   QdWorld::SetPhysXSceneGroup(world->GetPhysXScene(), 9);
   for (NxActor* pkEach : scene->Actors()) EXPECT_EQ(pkEach->getShapes()[0]->getGroup(), 9u);
+}
+
+// A trigger takes the rigid-body source whose node carries its ID; with no
+// such source it has found nothing.
+TEST_F(WorldPhysics, ATriggerFindsTheSourceOfItsNameOrNone) {
+  QdTrigger* pkA = AddTrigger(kTouchA);
+  ASSERT_NE(pkA, nullptr);
+  NiPointer<NiNode> spOther = new NiNode;
+  spOther->SetName("trg_other");
+  world->GetPhysXScene()->AddSource(new NiPhysXKinematicSrc(spOther, nullptr));
+  EXPECT_FALSE(pkA->FindPhysXSource());
+  EXPECT_EQ(pkA->GetPhysXSource(), nullptr);
+  NiPointer<NiPhysXRigidBodySrc> spOwn = new NiPhysXKinematicSrc(world->GetSceneRoot()->FindByName("trg_a"), nullptr);
+  world->GetPhysXScene()->AddSource(spOwn);
+  EXPECT_TRUE(pkA->FindPhysXSource());
+  EXPECT_EQ(pkA->GetPhysXSource(), spOwn.operator->());
 }
 
 TEST_F(WorldPhysics, OverlapQueriesFindShapesOnTheWorldThreadOnly) {

@@ -104,6 +104,7 @@ TEST_F(StatusEffectInstanceTest, ANonLoopingParticleIsAttachedOnlyWhenNewlyAdded
   QdStatusEffect* pkDef = Define("se_p", R"(<ITEM TYPE="PARTICLE" PARTICLE_ID="ef_once" PARTICLE_ATTACH_TARGET_NODE="head"/>
                                           <ITEM TYPE="PARTICLE" PARTICLE_ID="ef_loop"/>)");
   QdStatusEffectInstance kInstance(pkDef, false);
+  kInstance.SetEffectID(4100);
   const std::string kBase = std::to_string(SlotOf(kInstance));
   const std::string kSecond = std::to_string(SlotOf(kInstance) + 1);
   kInstance.Attach(&m_kPilot, true);
@@ -111,6 +112,10 @@ TEST_F(StatusEffectInstanceTest, ANonLoopingParticleIsAttachedOnlyWhenNewlyAdded
                                                          "AttachTo " + kSecond + "  ef_loop"}));
   kInstance.Detach(&m_kPilot);
   EXPECT_EQ(Lines("DetachFrom"), (std::vector<std::string>{"DetachFrom " + kBase, "DetachFrom " + kSecond}));
+  // Each particle taken off also takes off what the actor keeps for the
+  // game-rules effect.
+  EXPECT_EQ(Lines("DetachEffectParticles"),
+            (std::vector<std::string>{"DetachEffectParticles 4100", "DetachEffectParticles 4100"}));
   m_kPilot.Actor().m_kLog.clear();
   kInstance.Attach(&m_kPilot, false);
   EXPECT_EQ(Lines("AttachTo"), std::vector<std::string>{"AttachTo " + kSecond + "  ef_loop"});
@@ -148,6 +153,24 @@ TEST_F(StatusEffectInstanceTest, AParticleHiddenByItsShowOptionStillUsesUpItsSlo
   kInstance.Detach(&m_kPilot);
   kInstance.Attach(&m_kPilot, true);
   EXPECT_EQ(Lines("AttachTo").size(), 2u);
+}
+
+// One definition shown on two actors: what one instance attached is never
+// taken off by the other, which attached nothing.
+TEST_F(StatusEffectInstanceTest, AnInstanceDetachesOnlyTheParticlesItAttached) {
+  m_kWorld.m_kParticleLoops = {{"ef_mine", true}};
+  QdStatusEffect* pkDef = Define("se_own", R"(<ITEM TYPE="PARTICLE" PARTICLE_ID="ef_mine" SHOW_OPTION="1"/>)");
+  setest::TestPilot kMine;
+  kMine.Actor().m_bMine = true;
+  QdStatusEffectInstance kOnMine(pkDef, false);
+  QdStatusEffectInstance kOnOther(pkDef, false);
+  kOnMine.Attach(&kMine, true);
+  kOnOther.Attach(&m_kPilot, true);
+  ASSERT_EQ(kMine.Actor().m_kLog, std::vector<std::string>{"AttachTo " + std::to_string(SlotOf(kOnMine)) + "  ef_mine"});
+  kOnOther.Detach(&m_kPilot);
+  EXPECT_TRUE(Lines("DetachFrom").empty());
+  EXPECT_TRUE(kOnMine.IsParticleAttached(pkDef->GetParticles()[0].iSerial));
+  EXPECT_FALSE(kOnOther.IsParticleAttached(pkDef->GetParticles()[0].iSerial));
 }
 
 TEST_F(StatusEffectInstanceTest, ParticleShowOptionsFollowTheSides) {
