@@ -52,6 +52,7 @@ class QdActionEffectStack;
 class QdActionResult;
 class QdTrigger;
 class QdBase_Item;
+class QdPlayer;
 struct QdAttackEffect;
 struct SActionHeader;
 
@@ -123,9 +124,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // World object.
   // One frame: always true.
   bool Update(float fTime, float fFrameTime) override;
-  // Drawn through the renderer hook when IsDrawable allows it.
+  // Drawn through the renderer hook when IsDrawable allows it; a hidden
+  // actor that is no enemy of the local player's draws its circle shadows.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
   virtual bool IsDrawable() const;
+  // What a drawing shows: nothing, only the circle shadows, or the actor.
+  enum EDrawing { DRAW_NOTHING, DRAW_SHADOWS, DRAW_ALL };
+  EDrawing GetDrawing() const;
   // Drawing allowed; a culled actor may lose it (and its animation).
   bool GetDrawable() const { return m_bDrawable; }
   bool ProcessAction(QdAction* pkAction) override;
@@ -170,12 +175,22 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* SetInstallTimerGauge(float fTime);
   // Seconds of 0 or less keep the gauge the actor has.
   void SetAliveTimeGauge(float fSeconds);
+  // The gauge an actor entering the world shows by its unit's kind; a
+  // player's mark comes back with it.
+  void MakeGaugeForUnit();
+  // An entity that shows its life time gets the alive-time gauge and is
+  // removed when it runs out; false for every other unit.
+  bool ShowEntityLifeTime();
   // The local player's combo charge gauge window, whatever this actor's
   // state: opened when closed and its bar started over (length 0, or the
   // value's whole part), or closed when open.
   void ShowComboChargeGauge();
   void SetComboChargeGaugeTime(float fValue);
   void CloseComboChargeGauge();
+  // The bar "ANIBAR" under "BG_BAR" of the window, opened when it is not,
+  // started over the length (ms); closing the window when it is open.
+  static void RestartWindowBar(const wchar_t* pcWindow, int32_t iLength);
+  static void CloseOpenWindow(const wchar_t* pcWindow);
   // The particles attached to the actor, hidden in the scene, drawn here
   // one by one: the first table's without the late-draw flag, then every
   // one of the second. Nothing for an actor not drawn this frame, hidden,
@@ -388,6 +403,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                      bool bForce);
   void ProcessReservedActions();
+  // The unit's own step of the frame (regeneration, a summon's life time).
+  void UpdateUnit(float fFrameTime);
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
@@ -527,6 +544,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
   // The next free automatic particle slot (900000 to 999999, round again).
   int32_t NewAutoParticleSlot();
+  // An object hangs in the slot, on a node or at a point.
+  bool IsSlotHeld(int32_t iSlot) const {
+    return GetAttachedObjects().count(iSlot) != 0 || GetAttachedObjectsNoZTest().count(iSlot) != 0;
+  }
   // The common effect the slot's animation names: the previous one
   // detached (unless the animation keeps it), the new one attached to the
   // actor (target bit 1) and its action's targets (bit 2).
@@ -709,7 +730,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool ChangePart(int32_t iPosition, int32_t iItemNo);
   // Wears what the player's actor shows: its default items, then the item
   // it shows at each position.
-  void CopyLookFrom(const QdActor& kPlayer);
+  // The look record's items become the defaults, then every position is
+  // dressed; a sub-player takes its player's look so.
+  void DressFromLook(const QdPlayer& kPlayer);
+  void EquipAllItemFrom(const QdActor& kSource);
   // The player's five custom item colours; false (and none) for other
   // units and players without them.
   bool GetCustomItemColor(std::vector<NiColor>& kColors) const;
@@ -722,6 +746,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  // The item number was asked for by an equip and not taken off since.
+  bool IsEquipRequested(int32_t iItemNo) const { return m_kEquipItemMap.count(iItemNo) != 0; }
   const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
   // Every worn part, in position order, writes its item information to the
   // log.
@@ -789,6 +815,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   ActorPhysics& GetPhysics() { return m_kPhysics; }
   const ActorPhysics& GetPhysics() const { return m_kPhysics; }
   void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
+  void ResetABVShapes() { m_kPhysics.ResetABVShapes(); }
   // True: the controller moves the model; false: the model, moved by other
   // code, moves the controller's body.
   void InitPhysical(bool bControllerDrives) { m_kPhysics.InitPhysical(bControllerDrives); }
@@ -963,8 +990,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiAVObject* GetMarkerNode() const override { return nullptr; }
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
-  NiAVObject* GetItemModelRoot(uint32_t) const override { return nullptr; }
-  bool GetCurrentTrigger(int32_t&, std::string&) const override { return false; }
+  NiAVObject* GetItemModelRoot(uint32_t uiEquipLimit) const override;
+  bool GetCurrentTrigger(int32_t& iType, std::string& kID) const override;
   // The map trigger the actor stands in, null for none; setting it (null
   // when the actor leaves) clears the trigger-fired flag.
   QdTrigger* GetCurrentTrigger() const { return m_pkCurrentTrigger; }
@@ -1054,8 +1081,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool CheckCollWithCamera(float& fU, float& fV);
   void UseSkipUpdateWhenNotVisible(bool) override {}
   void MoveByDirection(uint8_t, float, float, bool) override {}
-  void PlayCurrentSlot(bool bFirstOnly) override;
-  void PlayNext() override {}
+  void PlayCurrentSlot(bool bFirstOnly) override {
+    if (m_pkAction != nullptr) PlaySlot(*m_pkAction, bFirstOnly);
+  }
+  void PlayNext() override { PlayNeighbourSlot(true); }
+  // The animation of the action's current slot (an attack-speed skill's
+  // plays by the unit's attack speed); false without slot name or
+  // animation.
+  bool PlaySlot(const QdAction& kAction, bool bFirstOnly);
+  // The current action steps to its next (or previous) slot and plays it;
+  // at either end nothing changes.
+  bool PlayNeighbourSlot(bool bNext);
   void ResetAnimation() override;
   void SetAnimSpeed(float fSpeed) override;
   void SetComboCount(int32_t iCount) override { m_usComboCount = static_cast<uint16_t>(iCount); }
@@ -1147,7 +1183,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // a summoned unit's own changes and always for kind 1, never over the
   // local player's own actor. The running content mode hears of changes.
   void RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* pkAttacker, bool bStore) override;
-  void AddChainAttack(int32_t) override {}
+  void AddChainAttack(int32_t iSkillNo) override;
   // Sends where a knock-back ended (13200) when a report runs and stops;
   // with the continue flag the report is decided anew, without it it ends.
   void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;

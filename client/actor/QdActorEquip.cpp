@@ -382,6 +382,12 @@ IActorItemModel* QdActor::GetPart(int32_t iLimit) const {
   return kPart != m_kPartsMap.end() ? kPart->second : nullptr;
 }
 
+NiAVObject* QdActor::GetItemModelRoot(uint32_t uiEquipLimit) const {
+  // The mesh hung on the actor, where its effect nodes stand in the world.
+  const IActorItemModel* pkPart = GetPart(static_cast<int32_t>(uiEquipLimit));
+  return pkPart != nullptr ? pkPart->GetMeshRoot() : nullptr;
+}
+
 void QdActor::ReleaseEquipment() {
   IActorItemModels* pkModels = ItemModels();
   std::list<SEquipRequest> kQueue;

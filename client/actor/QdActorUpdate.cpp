@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -125,6 +126,11 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (ScriptSwitch("UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
     if (ScriptSwitch("UpdateActorPhysX") && m_kPhysics.GetController() != nullptr) UpdatePhysX(fTime, fStep);
   }
+  const std::wstring& kUpdateScript = GetUpdateScript();
+  const ActorServices& kScripts = ActorServices::Get();
+  if (!kUpdateScript.empty() && kScripts.actorUpdateScript) {
+    kScripts.actorUpdateScript(MB(kUpdateScript), this, fTime, fFrameTime);
+  }
   PickUpNearItem(false, kPickUpRadius, 2147483647);
   FireTriggerAction();
   if (bFull) {
@@ -157,6 +163,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   if (m_kStatusRemove.Advance(fFrameTime)) UpdateName(std::wstring());
   UpdateGodTime();
   UpdateDamageBlink(fTime);
+  UpdateUnit(fFrameTime);
   UpdateStatusEffectTick(fTime, fFrameTime);
   m_bUpdatePhysXDest = true;
   if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
@@ -164,6 +171,13 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     m_pkMountActor->ConcilDirection(m_kLookingDir, false);
   }
   return true;
+}
+
+void QdActor::UpdateUnit(float fFrameTime) {
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr) return;
+  // A summoned unit counts its life down in the same step.
+  pkUnit->AutoHeal(static_cast<uint32_t>(std::max(fFrameTime, 0.0f) * 1000.0f), 1.0f);
 }
 
 void QdActor::ProcessReservedActions() {
@@ -294,19 +308,26 @@ void QdActor::PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
   }
 }
 
-bool QdActor::IsDrawable() const {
+QdActor::EDrawing QdActor::GetDrawing() const {
   const QdPilot* pkPilot = GetQdPilot();
-  if (pkPilot == nullptr || GetAbil(1002) != 0 || GetAbil(1003) != 0 || !m_bLoadingDone) return false;
-  if (m_iUpdateLevel >= 3 && !IsIgnoreCameraCulling()) return false;
+  if (pkPilot == nullptr || GetAbil(1002) != 0 || GetAbil(1003) != 0 || !m_bLoadingDone) return DRAW_NOTHING;
+  if (m_iUpdateLevel >= 3 && !IsIgnoreCameraCulling()) return DRAW_NOTHING;
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
   const bool bEnemy = pkPlayer != nullptr && IsEnemy(pkPlayer);
-  if (m_bHide || m_bBlinkHidden) return false;
-  return !(bEnemy && m_bHalfAlpha);
+  // A hidden friend still shows where it stands.
+  if (m_bHide || m_bBlinkHidden) return bEnemy ? DRAW_NOTHING : DRAW_SHADOWS;
+  return bEnemy && m_bHalfAlpha ? DRAW_NOTHING : DRAW_ALL;
 }
 
+bool QdActor::IsDrawable() const { return GetDrawing() == DRAW_ALL; }
+
 void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
-  if (!IsDrawable()) return;
+  if (!IsDrawable()) {
+    const auto& kShadows = ActorServices::Get().drawCircleShadows;
+    if (kShadows && GetDrawing() == DRAW_SHADOWS) kShadows(this);
+    return;
+  }
   UpdateShake();
   QdIWorldObject::SetHide(false);
   // Never culled by the camera: drawn out to the fog for this drawing only.

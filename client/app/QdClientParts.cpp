@@ -19,6 +19,7 @@
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientActionSeams.h"
 #include "client/app/QdClientActorUtilSeams.h"
+#include "client/app/QdClientPickUp.h"
 #include "client/app/QdClientSequenceSource.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
@@ -505,6 +506,7 @@ void QdClientParts::Install() {
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
+  InstallClientPickUp();
   InstallClientBuildingSigns();
   InstallClientDropBoxNameText();
   InstallClientWorkerHooks();

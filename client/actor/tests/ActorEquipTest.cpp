@@ -325,7 +325,11 @@ TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 3);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 4);
   EXPECT_EQ(mine.actor->GetWeaponItemNo(), 406);
+  ASSERT_NE(sword->GetMeshRoot(), nullptr);
+  EXPECT_EQ(mine.actor->GetItemModelRoot(64), sword->GetMeshRoot()) << "a projectile starts from it";
+  EXPECT_EQ(mine.actor->GetItemModelRoot(8), nullptr);
   EXPECT_TRUE(mine.actor->DetachParts(64));
+  EXPECT_EQ(mine.actor->GetItemModelRoot(64), nullptr);
   EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 0);
   EXPECT_EQ(mine.actor->GetWeaponEquipLimit(), 64);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 1);
@@ -531,6 +535,28 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   copy.actor->CopyEquipItem(monster.actor);
   copy.actor->CopyEquipItem(nullptr);
   EXPECT_EQ(copy.actor->GetDefaultItem(16), 4444);
+}
+
+TEST_F(ActorEquipTest, ASubPlayerTakesItsPlayersLookAndTheTwinWeaponOfItsClass) {
+  PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
+  ASSERT_TRUE(player.unit.SetLookSlot(1, 7001));
+  ASSERT_TRUE(player.unit.SetLookSlot(21, 7021));
+  ActorCharacter sub(UT_SUB_PLAYER);
+  dresser.Dress(*sub.actor);
+  sub.actor->EquipAllItemFrom(*player.actor);
+  EXPECT_EQ(sub.actor->GetDefaultItem(2), 7001);
+  EXPECT_EQ(sub.actor->GetDefaultItem(1 << 21), 7021);
+  EXPECT_FALSE(sub.actor->IsEquipRequested(330100005));
+  // Without the upgrade table the class stands for its grade (ability 4009).
+  player.unit.SetClassOrLevelRaw(2, 52);
+  sub.actor->EquipAllItemFrom(*player.actor);
+  EXPECT_TRUE(sub.actor->IsEquipRequested(330100005));
+  // Not a player: nothing taken.
+  ActorCharacter monster(UT_MONSTER);
+  ActorCharacter other(UT_SUB_PLAYER);
+  other.actor->EquipAllItemFrom(*monster.actor);
+  EXPECT_EQ(other.actor->GetDefaultItem(2), 0);
 }
 
 TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {

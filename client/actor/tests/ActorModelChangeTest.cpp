@@ -11,6 +11,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -258,10 +259,7 @@ TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasL
 }
 
 TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   worldobject::Seams().playSound = [this](int32_t, const std::string& id, float volume, float, float, NiAVObject*) {
     log.push_back("sound " + id + " " + std::to_string(volume).substr(0, 3));
     return true;
@@ -297,10 +295,7 @@ TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
 TEST_F(ActorModelChangeTest, AnAnimationThatPlaysOnceIsDoneAtItsEndAndAgainAfterItStartsOver) {
   NiPointer<QdActor> bare = new QdActor;
   EXPECT_TRUE(bare->IsAnimationDone()) << "no actor manager";
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   NiPointer<QdActor> actor = new QdActor;
   Read(*actor, "<SLOT><ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='jump' ANIMATION='6'/></SLOT>");
   NiActorManager* manager = actor->GetActorManager();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "client/actor/QdActor.h"
@@ -112,6 +113,26 @@ TEST_F(ActorUpdateTest, EnemiesInStealthAndHiddenActorsAreNotDrawn) {
   EXPECT_TRUE(friendly.actor->IsDrawable());
   friendly.actor->SetHide(true);
   EXPECT_FALSE(friendly.actor->IsDrawable());
+}
+
+TEST_F(ActorUpdateTest, AHiddenFriendDrawsOnlyItsShadowsAndAHiddenEnemyNothing) {
+  std::vector<std::string> drawn;
+  ActorServices::Get().drawActor = [&drawn](QdActor* actor) { drawn.push_back("actor " + std::string(actor->GetName())); };
+  ActorServices::Get().drawCircleShadows = [&drawn](QdActor* actor) { drawn.push_back("shadows " + std::string(actor->GetName())); };
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  ActorCharacter monster(UT_MONSTER);
+  ActorCharacter friendly;
+  monster.actor->SetName("monster");
+  friendly.actor->SetName("friend");
+  for (ActorCharacter* character : {&monster, &friendly}) {
+    character->actor->SetLoadingDone(true);
+    character->actor->SetHide(true);
+    character->actor->Draw(nullptr, nullptr);
+  }
+  friendly.actor->SetHide(false);
+  friendly.actor->Draw(nullptr, nullptr);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"shadows friend", "actor friend"}));
 }
 
 // Stealth fades only the local player's own character, to half over a
