@@ -1,5 +1,7 @@
 #include "client/app/QdClientActorServices.h"
 
+#include <limits>
+
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -16,14 +18,17 @@
 #include "client/world/QdWorldActorNumbers.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
+#include "client/world/render/QdRenderer.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "engine/scene/NiCamera.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 constexpr int32_t kGlowMapGround = 512;
+constexpr float kScreenEpsilon = 0.001f;
 
 // What the loaded world keeps for actors: its floating numbers, effect
 // times, its players' plates and equipment, what lies next to the player;
@@ -59,6 +64,16 @@ void InstallWorldAnswers(ActorServices& kServices) {
   };
   kServices.contentHPChanged = [](CUnit& kUnit, int32_t iBefore, int32_t iAfter) {
     if (g_pkContents != nullptr) g_pkContents->OnHpChange(kUnit, iBefore, iAfter);
+  };
+  // The world camera's view of a point: x and y across the view from 0 to
+  // 1, z the depth; a point outside the view is projected too, one behind
+  // the eye is not.
+  kServices.screenPosition = [](const NiPoint3& kPoint, NiPoint3& kScreen) {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    const NiCamera* pkCamera = pkWorld != nullptr ? pkWorld->GetCamera() : nullptr;
+    if (pkCamera == nullptr) return false;
+    pkCamera->ProjectWorldPointDepth(kPoint, kScreen.x, kScreen.y, kScreen.z, kScreenEpsilon);
+    return kScreen.x != std::numeric_limits<float>::max();
   };
   kServices.culledActorsStopAnimating = [] { return ClientSwitches().bUseActorControllerUpdateOptimize.load(); };
   // The pilots' direction keys steer the local player's actor.
@@ -98,6 +113,14 @@ void InstallClientActorServices() {
   // Broadcasts stamp the scripts' time: the frame's, never the same twice.
   kServices.serverTime = [] { return ServerTimeSequence::Next(true); };
   kServices.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
+  // Each actor is drawn on its own, culled for the camera the world's
+  // drawing set.
+  kServices.drawActor = [](QdActor* pkActor) {
+    QdRenderer* pkRenderer = QdRenderer::Instance();
+    if (pkActor != nullptr && pkRenderer != nullptr && pkRenderer->GetCamera() != nullptr) {
+      pkRenderer->CullAndDraw(pkActor);
+    }
+  };
   kServices.floorBelow = [](const NiPoint3& kPoint) {
     NiPoint3 kFloor = kPoint;
     QdWorldServices::Get().FindFloor(kPoint, kFloor);

@@ -32,10 +32,13 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -277,6 +280,72 @@ TEST_F(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCa
 }
 
 }  // namespace
+
+// Actors take their update level from where the world's camera shows them:
+// x and y across the view from 0 to 1, the depth from 0 at the near plane to
+// 1 at the far one. The camera at the origin looks along +x (up y, right z)
+// through +-0.5 across and up, near 1, far 11.
+TEST_F(ActorServiceHooksTest, TheWorldsCameraShowsWhereAPointLies) {
+  InstallClientActorServices();
+  const ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.screenPosition);
+  NiPoint3 kScreen;
+  EXPECT_FALSE(kServices.screenPosition(NiPoint3(6, 0, 0), kScreen)) << "no world";
+  QdWorld kWorld;
+  EXPECT_FALSE(kServices.screenPosition(NiPoint3(6, 0, 0), kScreen)) << "no camera";
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 11.0f, false));
+  spCamera->Update(0.0f);
+  kWorld.GetCameraMan().SetCamera(spCamera);
+  // (6, 1.5, 0): 1.5 up at depth 6, half way up the upper half; its depth
+  // 11 / 10 x (1 - 1 / 6).
+  ASSERT_TRUE(kServices.screenPosition(NiPoint3(6, 1.5f, 0), kScreen));
+  EXPECT_FLOAT_EQ(kScreen.x, 0.5f);
+  EXPECT_FLOAT_EQ(kScreen.y, 0.75f);
+  EXPECT_NEAR(kScreen.z, 0.916667f, 1e-5f);
+  // Outside the view too: 6 right at depth 6 is two half widths out.
+  ASSERT_TRUE(kServices.screenPosition(NiPoint3(6, 0, 6), kScreen));
+  EXPECT_FLOAT_EQ(kScreen.x, 1.5f);
+  EXPECT_FALSE(kServices.screenPosition(NiPoint3(-6, 0, 0), kScreen)) << "behind the eye";
+  kWorld.GetCameraMan().SetCamera(nullptr);
+}
+
+// The world's drawing draws each actor through this hook: its model, culled
+// for the camera the renderer was given, in front of it or not at all.
+TEST_F(ActorServiceHooksTest, AnActorIsDrawnForTheRenderersCamera) {
+  InstallClientActorServices();
+  const ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.drawActor);
+  vtest::ClientRenderer kRenderer(64, 48, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  NiPointer<QdActor> spActor = new QdActor;
+  auto* pkVertices = new NiPoint3[3]{{0, -1, -1}, {0, 1, -1}, {0, 0, 1}};
+  spActor->AttachChild(new NiTriShape(new NiTriShapeData(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1,
+                                                         new uint16_t[3]{0, 1, 2})));
+  spActor->SetTranslate(NiPoint3(6, 0, 0), true);
+  spActor->NiAVObject::Update(0.0f);
+  spActor->UpdateProperties();
+  spActor->UpdateEffects();
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 11.0f, false));
+  spCamera->Update(0.0f);
+  NiDX9Renderer* pkRenderer = kRenderer.Renderer();
+  ASSERT_TRUE(pkRenderer->BeginFrame());
+  ASSERT_TRUE(pkRenderer->BeginUsingRenderTargetGroup(pkRenderer->GetDefaultRenderTargetGroup(),
+                                                      NiDX9Renderer::CLEAR_BACKBUFFER));
+  const size_t uiBefore = kRenderer.Log().Draws().size();
+  kServices.drawActor(spActor);
+  EXPECT_EQ(kRenderer.Log().Draws().size(), uiBefore) << "no camera yet";
+  kRenderer.Wrapper().SetCameraData(spCamera);
+  kServices.drawActor(spActor);
+  EXPECT_EQ(kRenderer.Log().Draws().size(), uiBefore + 1);
+  spActor->SetTranslate(NiPoint3(-6, 0, 0), true);
+  spActor->NiAVObject::Update(0.0f);
+  kServices.drawActor(spActor);
+  EXPECT_EQ(kRenderer.Log().Draws().size(), uiBefore + 1) << "behind the camera";
+  ASSERT_TRUE(pkRenderer->EndUsingRenderTargetGroup());
+  ASSERT_TRUE(pkRenderer->EndFrame());
+}
 
 TEST_F(ActorServiceHooksTest, ActorsKeepTheirGlowMapsWhereTheGroundKeepsThem) {
   InstallClientActorServices();
