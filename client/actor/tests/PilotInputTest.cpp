@@ -19,6 +19,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
@@ -419,7 +420,15 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));
   clock.SetTick(10400);
   services.sendResult = true;
-  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+  ActorServices::Get().frameNumber = [] { return 7; };
+  {
+    // The request is logged with the frame and the state it was sent from.
+    EngineLogCapture log(12);
+    ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+    EXPECT_TRUE(log.Saw("PT_C_M_REQ_ACTION(7) ActionNo : 200 byActionParam : 2 byTargetNum : 0 InstanceID : 1286 "
+                        "ActionPos:10.000000,20.000000,105.000000 ActionTerm  : 400 \n"))
+        << log.Text();
+  }
   ASSERT_EQ(services.sent.size(), 2u);
   const std::vector<uint8_t>& bytes = services.sent[1];
 
