@@ -116,7 +116,7 @@ bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
   if (unit == nullptr) return false;
   // The server holds no monster table to spawn from (a spawn would find the
   // monster without hit points, dead): the record carries what the file
-  // gives, the monster alive in the state of a fresh unit.
+  // gives, and the hit points make the fresh unit alive (state 4).
   unit->SetAbil(2, monster.classNo, false, false);
   unit->SetPos(monster.place);
   unit->SetAbil(7003, monster.hp, false, false);
