@@ -13,6 +13,9 @@
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiTypeRecord.h"
@@ -39,6 +42,7 @@ struct SceneObjectLine {
   bool hasSize = false;
   bool hasLook = false;
   bool hasFloor = false;
+  bool textured = false;  // quads: the colour on a texture of its own
 };
 
 // Reads count floats after the option word at index; false when missing.
@@ -88,6 +92,8 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       read = ReadFloats(line, i, look, 3);
       object.look = NiPoint3(look[0], look[1], look[2]);
       object.hasLook = read;
+    } else if (option == "textured" && object.kind == "quad" && !object.textured) {
+      read = object.textured = true;
     } else if (option == "color" && object.kind != "node" && object.kind != "camera") {
       read = ReadFloats(line, i, color, 3);
       object.color = NiColor(color[0], color[1], color[2]);
@@ -108,7 +114,36 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   return true;
 }
 
-// A floor of w by d centred on its origin, facing +z, in one colour.
+uint8_t ColourByte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
+}
+
+// The colour as a base map of 2 x 2 texels, kept in the scene file and laid
+// over the material: untextured models drawn as one batch would all take
+// the first one's material.
+NiTexturingProperty* ColourTexture(const NiColor& colour) {
+  auto* pixels = new NiPixelData(2, 2, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
+  uint8_t* texels = pixels->GetPixels();
+  for (int texel = 0; texel < 4; ++texel) {
+    texels[4 * texel + 0] = ColourByte(colour.b);
+    texels[4 * texel + 1] = ColourByte(colour.g);
+    texels[4 * texel + 2] = ColourByte(colour.r);
+    texels[4 * texel + 3] = 0xFF;
+  }
+  NiTexture::FormatPrefs prefs;
+  prefs.m_ePixelLayout = 2;
+  prefs.m_eMipMapped = 0;
+  auto* texturing = new NiTexturingProperty;
+  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
+                      new NiTexturingProperty::Map(NiSourceTexture::Create(pixels, prefs), 0,
+                                                   NiTexturingProperty::CLAMP_S_CLAMP_T,
+                                                   NiTexturingProperty::FILTER_NEAREST));
+  texturing->SetApplyMode(NiTexturingProperty::APPLY_MODULATE);
+  return texturing;
+}
+
+// A floor of w by d centred on its origin, facing +z, in one colour: its
+// material's, or with "textured" its texture's over a white material.
 NiTriShape* MakeQuad(const SceneObjectLine& line) {
   const float x = line.size[0] / 2.0f, y = line.size[1] / 2.0f;
   auto* vertices = new NiPoint3[4]{{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
@@ -116,10 +151,12 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   auto* uvs = new NiPoint2[4]{{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   auto* triangles = new uint16_t[6]{0, 1, 2, 0, 2, 3};
   auto* shape = new NiTriShape(new NiTriShapeData(4, vertices, normals, nullptr, uvs, 1, 0, 2, triangles));
+  const NiColor surface = line.textured ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
   auto* material = new NiMaterialProperty;
-  material->SetDiffuseColor(line.color);
-  material->SetAmbientColor(line.color);
+  material->SetDiffuseColor(surface);
+  material->SetAmbientColor(surface);
   shape->AttachProperty(material);
+  if (line.textured) shape->AttachProperty(ColourTexture(line.color));
   return shape;
 }
 

@@ -10,8 +10,9 @@
 //
 // Options after the name: "parent NAME" (every object but the root),
 // "at X Y Z", "turn X Y Z DEGREES" (about the axis), "size W D" (quads: a
-// floor in the x-y plane, facing +z) and "color R G B" (0 to 1; quads and
-// lights). Lights light the whole scene. "camera NAME parent P at X Y Z
+// floor in the x-y plane, facing +z), "color R G B" (0 to 1; quads and
+// lights) and "textured" (quads: the colour on a 2 x 2 texture kept in the
+// file, over a white material; models drawn in one batch keep their own). Lights light the whole scene. "camera NAME parent P at X Y Z
 // look X Y Z" adds a node NAME holding a camera that looks from its place
 // at the point (both in P's frame, z up); the camera is also one of the
 // file's top-level objects, where a map's loader finds it. "physics NAME",

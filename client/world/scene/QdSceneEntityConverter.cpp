@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneRoots.h"
@@ -174,7 +175,7 @@ void QdSceneEntityConverter::SetupMainCamera(NiEntityInterface* pkEntity, NiCame
   kFrustum.m_fNear = 100.0f;
   kFrustum.m_fFar = 20000.0f;
   pkCamera->SetViewFrustum(kFrustum);
-  QdDefaultCameraFrustum() = kFrustum;
+  CameraFrustum() = kFrustum;
   QdSceneWorld* pkWorld = QdSceneWorld::GetCurrent();
   if (QdSceneCameraMan* pkCameras = pkWorld ? pkWorld->GetCameraMan() : nullptr) {
     pkCameras->SetCamera(pkCamera);

@@ -10,7 +10,6 @@
 class NiAVObject;
 class NiCamera;
 class NiPoint3;
-class NiViewFrustum;
 class QdPuppet;
 
 class QdSceneCameraMan {
@@ -52,6 +51,3 @@ class QdSceneSoundMan {
   inline static QdSceneSoundMan* ms_pkCurrent = nullptr;
 };
 
-// The program-wide default camera frustum that camera modes and the world
-// loader start from.
-NiViewFrustum& QdDefaultCameraFrustum();

@@ -49,6 +49,16 @@ class WorldTestObject : public QdIWorldObject {
   int draws = 0;
 };
 
+// An actor that records where it is put instead of moving a controller.
+class PositionRecordingActor : public QdActor {
+ public:
+  bool SetPosition(const NiPoint3& kPosition) override {
+    placedAt.push_back(kPosition);
+    return true;
+  }
+  std::vector<NiPoint3> placedAt;
+};
+
 // An actor whose name plate calls are recorded.
 class NameRecordingActor : public QdActor {
  public:

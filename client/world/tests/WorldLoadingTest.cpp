@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/QdRope.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiBooleanExtraData.h"
 #include "engine/scene/NiCamera.h"
@@ -67,6 +68,11 @@ std::string WorldFixture::WriteMapScene() {
 class WorldLoading : public WorldFixture {};
 
 TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
+  // The program-wide frustum the load sets goes back afterwards.
+  struct KeptFrustum {
+    NiViewFrustum kFrustum = CameraFrustum();
+    ~KeptFrustum() { CameraFrustum() = kFrustum; }
+  } kKept;
   Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + "<!-- written by the editor -->");
   ASSERT_NE(world->GetSceneRoot(), nullptr);
   EXPECT_STREQ(static_cast<const char*>(world->GetSceneRoot()->GetName()), "DYNAMIC_NODE_ROOT");
@@ -97,6 +103,12 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
   EXPECT_NE(pkMain, pkMinimap) << "a copy of the last camera";
   EXPECT_FLOAT_EQ(pkMain->GetWorldTranslate().z, 900.0f);
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fLeft, -0.5142857f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fFar, 40000.0f);
+  // The main camera's frustum is the program-wide one, which the camera
+  // manager gives the camera again every frame.
+  kCameras.Update(0.016f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fLeft, -0.5142857f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fTop, 0.3857143f);
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fFar, 40000.0f);
 
   // The comment after the root did not keep the post-load steps from running.

@@ -356,15 +356,6 @@ TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {
 
 namespace {
 
-class PlacedActor : public QdActor {
- public:
-  bool SetPosition(const NiPoint3& kPosition) override {
-    placedAt.push_back(kPosition);
-    return true;
-  }
-  std::vector<NiPoint3> placedAt;
-};
-
 class PositionServices : public RecordingWorldServices {
  public:
   void BufferReservedPacket(const Kt::GUID& kGuid, const Kt::Stream& kPacket) override {
@@ -397,7 +388,7 @@ TEST_F(WorldPilots, TheServerPutsAnActorAboveItsNewPlace) {
   QdPilot* pkPilot = Pilots().NewPilot(pkUnit->GetID(), 7, 1, nullptr);
   ASSERT_NE(pkPilot, nullptr);
   pkPilot->SetUnit(pkUnit);
-  NiPointer<PlacedActor> spActor = new PlacedActor;
+  NiPointer<PositionRecordingActor> spActor = new PositionRecordingActor;
   pkPilot->SetWorldObject(spActor);
   Kt::Stream kPacket = PositionPacket(pkUnit->GetID(), 100.0f);
   world->Recv_PT_M_C_UNIT_POS_CHANGE(kPacket);

@@ -2,6 +2,8 @@
 // and every broken description refused with its line.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -12,6 +14,9 @@
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiTypeRecord.h"
@@ -81,6 +86,41 @@ TEST(DemoSceneTest, TheEngineLoadsTheSceneDescribed) {
   NiMatrix3 quarter;
   quarter.SetAxisRotation(90.0f * 3.14159265f / 180.0f, 0.0f, 0.0f, 1.0f);
   EXPECT_EQ(sun->GetRotate(), quarter);
+}
+
+// A textured quad keeps its colour in a 2 x 2 base map stored in the file,
+// modulating a white material: (0.15, 0.2, 0.85) gives the texel bytes
+// B 217 (216.75), G 51, R 38 (38.25), A 255.
+TEST(DemoSceneTest, ATexturedQuadCarriesItsColourInATextureOfItsOwn) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root =
+      LoadedScene("node model\nquad body parent model size 50 60 color 0.15 0.2 0.85 textured\n", stream);
+  ASSERT_NE(root, nullptr);
+  auto* body = NiDynamicCast<NiTriShape>(root->FindByName("body"));
+  ASSERT_NE(body, nullptr);
+  NiMaterialProperty* material = nullptr;
+  NiTexturingProperty* texturing = nullptr;
+  for (NiTListIterator at = body->GetPropertyList().GetHeadPos(); at; at = body->GetPropertyList().GetNextPos(at)) {
+    auto* property = static_cast<NiProperty*>(body->GetPropertyList().Get(at));
+    if (auto* asMaterial = NiDynamicCast<NiMaterialProperty>(property)) material = asMaterial;
+    if (auto* asTexturing = NiDynamicCast<NiTexturingProperty>(property)) texturing = asTexturing;
+  }
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetDiffuseColor(), NiColor(1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(material->GetAmbientColor(), NiColor(1.0f, 1.0f, 1.0f));
+  ASSERT_NE(texturing, nullptr);
+  EXPECT_EQ(texturing->GetApplyMode(), NiTexturingProperty::APPLY_MODULATE);
+  const NiTexturingProperty::Map* base = texturing->GetMapAt(NiTexturingProperty::BASE_INDEX);
+  ASSERT_NE(base, nullptr);
+  auto* texture = NiDynamicCast<NiSourceTexture>(base->GetTexture());
+  ASSERT_NE(texture, nullptr);
+  const NiPixelData* pixels = texture->GetSourcePixelData();
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(pixels->GetWidth(0), 2u);
+  ASSERT_EQ(pixels->GetHeight(0), 2u);
+  const std::vector<uint8_t> texels(pixels->GetPixels(), pixels->GetPixels() + 16);
+  const std::vector<uint8_t> expected = {217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255};
+  EXPECT_EQ(texels, expected);
 }
 
 // A map's scene carries an empty physics scene beside its root, whose

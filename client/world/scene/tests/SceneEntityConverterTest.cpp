@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/scene/QdSceneEntityConverter.h"
 #include "client/world/scene/QdSceneRoots.h"
 #include "client/world/scene/QdSceneServices.h"
@@ -193,7 +194,7 @@ TEST_F(ConverterTest, TheMainCameraGetsTheGamesFrustumAndTheCameraManager) {
   EXPECT_EQ(kFrustum.m_fRight, 0.5142857f);
   EXPECT_EQ(kFrustum.m_fBottom, -0.38571426f);
   EXPECT_EQ(kFrustum.m_fFar, 20000.0f);
-  EXPECT_EQ(QdDefaultCameraFrustum().m_fTop, 0.38571426f);
+  EXPECT_EQ(CameraFrustum().m_fTop, 0.38571426f);
   EXPECT_EQ(world.kCameras.kCalls,
             (std::vector<std::string>{"SetCamera", "AddCamera Eye", "SetCameraMode 0 0 none"}));
   EXPECT_EQ(world.kCameras.pkLast->GetParent(), roots.GetSceneRoot());
