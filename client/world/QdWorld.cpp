@@ -106,6 +106,7 @@ QdWorld::~QdWorld() {
   if (m_spSpotLight != nullptr) m_spSpotLight->DetachAllAffectedNodes();
   m_spSpotLight = nullptr;
   m_kContPuppet.clear();
+  DetachMapLights();
   m_kContLODNode.clear();
   m_kContCullGroup1.clear();
   m_kContCullGroup2.clear();

@@ -212,6 +212,10 @@ class QdWorld : public QdIScene,
   // The transform in the coordinates of the group node it goes under.
   static SEntityPlacement RelativeToGroup(const NiNode* pkGroup, const SEntityPlacement& kPlacement);
 
+  // Every controller of the subtree goes forward by the milliseconds round
+  // its cycle; a negative phase, a zero cycle and the subtrees of the
+  // names the map keeps from random starts stay.
+  static void AddTimeToAnimations(NiAVObject* pkObject, uint64_t uiMilliseconds);
   // The first animation controller of the subtree: the object's own, then
   // its properties', then its children's, depth first; null without one.
   static NiTimeController* FindTimeController(const NiAVObject* pkObject);
@@ -279,6 +283,8 @@ class QdWorld : public QdIScene,
   QdIWorldObject* FindObjectByName(const char* pcName) const;
   bool ContainsObject(const QdIWorldObject* pkObject) const;
   bool IsTrigger(const QdTrigger* pkTrigger) const;
+  // One of the map's shine stones.
+  bool IsShineStone(const QdIWorldObject* pkObject) const;
   bool GetObjectsByKind(int32_t iKind, ObjectMap& kOut) const;
   bool RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly);
   void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) override;
@@ -295,6 +301,13 @@ class QdWorld : public QdIScene,
   void processRemoveObjectList(uint32_t uiCount);
   void processUnfreezeObject(uint32_t uiCount);
   void processAddUnitQueue(uint32_t uiCount);
+  // Light kinds: 1 ambient, 2 directional, 4 point lights; 5 all three.
+  static constexpr int32_t kAllLightKinds = 5;
+  // The lights of the kinds below the node light the object, a point light
+  // only while its attenuation at the object is at least 0 and below 100;
+  // detaching takes the object off them however far they are.
+  static void AttachLightsToObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
+  static void DetachLightsFromObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
   bool AttachToObjectGroup(int32_t iGroup, NiAVObject* pkObject, bool bFirstFreeSlot);
   bool DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject);
   NiAVObject* FindInPuppetGroup(const char* pcName);
@@ -807,6 +820,9 @@ class QdWorld : public QdIScene,
   void ParseWorldActionSetting(const TiXmlElement& kElement, bool& bStop);
   bool IsTimeConditionNow(const TiXmlElement& kElement) const;
   void PlaceNpcsOfPlacementFile();
+  // The portals of the room group linked to their rooms and the map's
+  // objects handed to the rooms (those ignoring the portal system to none).
+  void HandObjectsToRooms();
   void CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects);
   NiAVObject* FindSceneObject(const char* pcName) const;
   // Finds the GUID in the object-unit container, then the other.
@@ -826,6 +842,8 @@ class QdWorld : public QdIScene,
   void ReleaseAlphaProcessManager();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  // The map's lights light nothing more and leave out nothing more.
+  void DetachMapLights();
   void ClickObject();
   void HoverObject();
   // A local key the world did not take: the interior, then on a house map

@@ -12,8 +12,10 @@
 #include "client/world/QdWorld.h"
 #include "client/actor/QdActor.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
@@ -121,11 +123,24 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   pkObject->InitPhysX(GetPhysXScene(), iGroup);
   SwitchOffFogBelow(pkObject);
   if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
+  if (iGroup == OGT_PLAYER || iGroup == OGT_SUMMONED) QdWorldServices::Get().UpdateColorShadow(*pkObject);
+  pkObject->SetFlags(pkObject->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
+                     NiAVObject::SELECTIVE_PROPERTY_CONTROLLERS_MASK | NiAVObject::SELECTIVE_RIGID_MASK);
   // The scene-graph update, not the world object's frame update.
   NiAVObject* pkNode = pkObject;
   pkNode->UpdateProperties();
   pkNode->UpdateEffects();
   pkNode->Update(0.0f, true);
+  // Puppets and map objects stand in the map's lights where they are now;
+  // actors join them themselves.
+  if (iGroup == OGT_PUPPET || iGroup == OGT_OBJECT) {
+    AttachLightsToObject(m_spLightRoot, pkObject, kAllLightKinds);
+    pkNode->UpdateEffects();
+  }
+  if (dynamic_cast<QdActor*>(pkObject) != nullptr && !pkObject->GetInitScript().empty()) {
+    QdWorldServices::Get().CallActorScript(MB(pkObject->GetInitScript()), *pkObject);
+  }
+  UpdateGeometryFlagsRecursive(pkObject, false);
   return true;
 }
 
@@ -246,6 +261,8 @@ void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
   }
   processRemoveObjectList(0);
   m_kContPvPHill.clear();
+  m_kContBuilding.clear();
+  m_kContEmporiaGateInfo.clear();
   RemoveFromContainers(bKeepMapObjects);
   for (auto& kEntry : m_kContFreezeObject) {
     LetGoOfHouseUnit(*kEntry.second);
@@ -254,6 +271,7 @@ void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
   m_kContFreezeObject.clear();
   m_kContRemoveObjectOnNextUpdate.clear();
   m_kContUnfreezeObject.clear();
+  QdBreakableObjectGroupMan::Instance().Clear();
   m_pkOldMouseOverObject = nullptr;
 }
 

@@ -18,7 +18,9 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/objects/XmlValues.h"
+#include "client/world/scene/QdPSRoomGroup.h"
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/system/NiLogger.h"
 #include "rules/skills/TextFunctions.h"
 
@@ -527,11 +529,17 @@ void QdWorld::RunPostLoadSteps() {
   if (m_spSceneRoot != nullptr) {
     m_spSceneRoot->UpdateProperties();
     m_spSceneRoot->UpdateEffects();
+  }
+  // Every map has its spot light, off until something switches it on.
+  CreateSpotLight();
+  if (m_spSceneRoot != nullptr) {
+    NiTimeController::StartAnimations(m_spSceneRoot, 0.0f);
     m_spSceneRoot->Update(0.0f, true);
   }
   QdWorldServices& kServices = QdWorldServices::Get();
   LoadPhysXTrigger();
   LoadPhysXShineStone();
+  HandObjectsToRooms();
   ApplyViewDistanceOption();
   ApplyTextureResOption();
   ApplyTextureFilteringOption();
@@ -544,6 +552,14 @@ void QdWorld::RunPostLoadSteps() {
   auto kChosen = kSounds.begin();
   std::advance(kChosen, Kt::RandomInRange(0, static_cast<int32_t>(kSounds.size()) - 1));
   kServices.PlayBgSound(kChosen->first, kChosen->second, false);
+}
+
+void QdWorld::HandObjectsToRooms() {
+  auto* pkRooms = NiDynamicCast<QdPSRoomGroup>(m_pkRoomGroup);
+  if (pkRooms == nullptr) return;
+  QdRoomObjectMap kObjects;
+  for (const auto& [kName, kEntry] : m_kContObjectEntry) kObjects[kName] = QdRoomObject{static_cast<NiNode*>(kEntry.spNode), kEntry.bIgnorePortal};
+  pkRooms->FinishBuild(kObjects);
 }
 
 void QdWorld::PlaceNpcsOfPlacementFile() {

@@ -186,6 +186,7 @@ class RecordingWorldServices : public QdWorldServices {
     uiHeight = screenHeight;
   }
   QdIWorldObject* GetMyActor() override { return myActor; }
+  void CallActorScript(const std::string& kFunction, QdIWorldObject&) override { actorScripts.push_back(kFunction); }
   void CallInputScript(const std::string& kFunction, QdWorld&, bool bPressed, const void*) override {
     calls.push_back("input:" + kFunction + (bPressed ? ":1" : ":0"));
   }
@@ -230,6 +231,7 @@ class RecordingWorldServices : public QdWorldServices {
   std::vector<std::string> gates;
   std::set<std::string> closedGates;
   std::vector<std::string> calls;
+  std::vector<std::string> actorScripts;
   std::map<std::string, int32_t> options;
   std::set<int32_t> points;
   std::vector<tagNpcPlacement> npcs;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/QdRope.h"
+#include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiBooleanExtraData.h"
 #include "engine/scene/NiCamera.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiRangeLODData.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
@@ -27,6 +29,12 @@ NiCamera* PlacedCamera(NiNode* pkRoot, const char* pcHolder, const NiPoint3& kAt
   pkHolder->AttachChild(pkCamera);
   return pkCamera;
 }
+
+class StillController : public NiTimeController {
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
 
 std::string WorldXml(const std::string& kScene, const std::string& kBody) {
   return "<WORLD ID='w_test'><NIFPATH>" + kScene + "</NIFPATH>" + kBody + "</WORLD>";
@@ -101,6 +109,36 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
 
   // The comment after the root did not keep the post-load steps from running.
   EXPECT_EQ(services.calls.back(), "play-bg:bgm");
+}
+
+// Once loaded, every map has its spot light, switched off, and the
+// animations of its scene start from time 0.
+TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitchedOff) {
+  world = std::make_unique<QdWorld>();
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiNode* pkDoor = new NiNode;
+  spRoot->AttachChild(pkDoor);
+  NiPointer<StillController> spController = new StillController;
+  spController->SetAnimType(NiTimeController::APP_INIT);
+  spController->SetActive(false);
+  spController->SetTarget(pkDoor);
+  NiNode* pkStatic = new NiNode;
+  spRoot->AttachChild(pkStatic);
+  world->SetSceneRoots(spRoot, pkStatic, nullptr, nullptr);
+  // The rooms take the map's objects but those that ignore the portal system.
+  NiPointer<QdPSRoomGroup> spRooms = new QdPSRoomGroup;
+  world->SetRoomGroup(spRooms);
+  ASSERT_TRUE(world->AddEntityWorldObject("Object", "barrel", false, new NiNode, {}));
+  ASSERT_TRUE(world->AddEntityWorldObject("Object", "crate", true, new NiNode, {}));
+  world->RunPostLoadSteps();
+  const QdRoomObjectMap& kOutdoor = spRooms->GetOutdoorRoom()->GetObjects();
+  EXPECT_EQ(kOutdoor.count("barrel"), 1u);
+  EXPECT_EQ(kOutdoor.count("crate"), 0u);
+  EXPECT_TRUE(spController->GetActive());
+  EXPECT_FLOAT_EQ(spController->GetStartTime(), 0.0f);
+  ASSERT_NE(world->GetSpotLight(), nullptr);
+  EXPECT_FALSE(world->IsSpotLightOn());
+  EXPECT_TRUE(world->GetSpotLight()->GetAffectedNodeList().FindPos(spRoot) != nullptr);
 }
 
 TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {
@@ -374,6 +412,8 @@ TEST_F(WorldLoading, BuildingsOfTheDescriptionOpenAndCloseById) {
   EXPECT_TRUE(world->SetBuildingActive(3, nullptr, false));
   EXPECT_TRUE(pkLamp->GetAppCulled());
   EXPECT_FALSE(world->SetBuildingActive(9, &kState, true));
+  world->RemoveAllObject(true);
+  EXPECT_FALSE(world->SetBuildingActive(3, &kState, false)) << "removing every object empties the building table";
 }
 
 // Building ids fit in 16 bits: a larger or negative one is reported and not

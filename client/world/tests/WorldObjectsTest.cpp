@@ -6,6 +6,10 @@
 #include "base/memory/TSingleton.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiDirectionalLight.h"
+#include "engine/scene/NiPointLight.h"
 
 namespace {
 
@@ -118,6 +122,68 @@ TEST_F(WorldObjects, FloorPlacementByGroup) {
   kUnits.ReleaseFlush();
 }
 
+// Puppets and map objects stand in the map's lights (a point light only
+// within its reach); placing updates selectively and runs an actor's
+// init script.
+TEST_F(WorldObjects, PlacedObjectsTakeTheMapsLightsAndAnActorsInitScript) {
+  NiPointer<NiNode> spLights = new NiNode;
+  NiAmbientLight* pkAmbient = new NiAmbientLight;
+  NiDirectionalLight* pkSun = new NiDirectionalLight;
+  NiPointLight* pkLamp = new NiPointLight;
+  // Attenuation 1 + d: it reaches 99 units.
+  pkLamp->SetConstantAttenuation(1.0f);
+  pkLamp->SetLinearAttenuation(1.0f);
+  NiNode* pkNested = new NiNode;
+  spLights->AttachChild(pkAmbient);
+  spLights->AttachChild(pkNested);
+  pkNested->AttachChild(pkSun);
+  spLights->AttachChild(pkLamp);
+  spLights->Update(0.0f, true);
+  world->SetNamedRoot("lights", spLights);
+  auto Lights = [](NiDynamicEffect* pkLight, NiNode* pkNode) {
+    return pkLight->GetAffectedNodeList().FindPos(pkNode) != nullptr;
+  };
+  struct SCase {
+    int32_t iGroup;
+    float fX;
+    bool bLit, bLamp;
+  } kCases[] = {{QdWorld::OGT_PUPPET, 50.0f, true, true},
+                {QdWorld::OGT_OBJECT, 150.0f, true, false},
+                {QdWorld::OGT_MONSTER, 0.0f, false, false}};
+  for (const SCase& kCase : kCases) {
+    NiPointer<WorldTestObject> spObject = new WorldTestObject;
+    NiPoint3 kAt(kCase.fX, 0.0f, 0.0f);
+    ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spObject, &kAt, kCase.iGroup}));
+    EXPECT_EQ(Lights(pkAmbient, spObject), kCase.bLit) << kCase.iGroup;
+    EXPECT_EQ(Lights(pkSun, spObject), kCase.bLit) << kCase.iGroup;
+    EXPECT_EQ(Lights(pkLamp, spObject), kCase.bLamp) << kCase.iGroup;
+    const uint16_t usSelective = NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
+                                 NiAVObject::SELECTIVE_PROPERTY_CONTROLLERS_MASK | NiAVObject::SELECTIVE_RIGID_MASK;
+    EXPECT_EQ(spObject->GetFlags() & usSelective, usSelective);
+    QdWorld::DetachLightsFromObject(spLights, spObject, QdWorld::kAllLightKinds);
+    EXPECT_FALSE(Lights(pkAmbient, spObject) || Lights(pkSun, spObject) || Lights(pkLamp, spObject));
+  }
+  // Kind 2 alone: the directional light only.
+  NiPointer<WorldTestObject> spOnlySun = new WorldTestObject;
+  QdWorld::AttachLightsToObject(spLights, spOnlySun, 2);
+  EXPECT_TRUE(Lights(pkSun, spOnlySun));
+  EXPECT_FALSE(Lights(pkAmbient, spOnlySun));
+
+  NiPointer<NameRecordingActor> spActor = new NameRecordingActor;
+  TiXmlDocument kDefinition;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLDOBJECT><SCRIPT><ITEM NAME='guard_init' TYPE='INIT'/></SCRIPT></WORLDOBJECT>",
+                               kDefinition));
+  ASSERT_TRUE((new QdIWorldObjectBase)->ParseXml(kDefinition.RootElement(), spActor, false));
+  NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spActor, &kAt, QdWorld::OGT_NPC}));
+  EXPECT_EQ(services.actorScripts, std::vector<std::string>{"guard_init"});
+  NiPointer<WorldTestObject> spObject = new WorldTestObject;
+  ASSERT_TRUE((new QdIWorldObjectBase)->ParseXml(kDefinition.RootElement(), spObject, false));
+  ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spObject, &kAt, QdWorld::OGT_PET}));
+  EXPECT_EQ(services.actorScripts.size(), 1u) << "an object that is no actor runs none";
+  world->RemoveAllObject(false);
+}
+
 TEST_F(WorldObjects, BulkRemovalKeepsWhatItShould) {
   Place(a, QdWorld::OGT_MONSTER, 4);
   Place(b, QdWorld::OGT_MONSTER, 5);
@@ -200,6 +266,35 @@ TEST_F(WorldObjects, AFailedPlacementDropsTheReservationAndReEntryIsSafe) {
   Enqueue(b);
   world.reset();
   EXPECT_EQ(services.destroyed.back(), b) << "queued units go with the world";
+}
+
+// Units two workers finished together enter on two frames; one the server
+// removes while its worker still builds it loses its reservation then and
+// is freed, never placed, once it is queued.
+TEST_F(WorldObjects, EachFramePlacesOneQueuedUnitAndARemovalMidBuildFreesItsUnit) {
+  ClientServices& kClient = Kt::TSingleton<ClientServices>::Instance();
+  auto fnRecorded = kClient.outputDebug;
+  kClient.outputDebug = nullptr;  // the recorder's line list is for one thread
+  std::thread kOne([this] { Enqueue(a); });
+  std::thread kTwo([this] { Enqueue(b); });
+  kOne.join();
+  kTwo.join();
+  kClient.outputDebug = fnRecorded;
+  services.reserved = {a, b, c};
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.placed.size(), 1u);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.placed.size(), 2u);
+  EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
+
+  world->RemoveObjectOnNextUpdate(c);
+  world->Update(0.0f, 0.1f);
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.debugLines,
+                                          "processRemoveObjectList " + MB(c.str()) + " from reserved list\n"));
+  Enqueue(c);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.placed.size(), 2u);
+  EXPECT_EQ(services.destroyed, std::vector<Kt::GUID>{c});
 }
 
 TEST_F(WorldObjects, WorkersFillTheQueuesTogether) {
