@@ -830,6 +830,10 @@ class QdWorld : public QdIScene,
   // Every placed actor of the object group, both containers.
   void ForEachActorOfGroup(int32_t iGroup, const std::function<void(QdActor&)>& kVisit) const;
   void RemoveFromContainers(bool bKeepMapObjects);
+  // The last step of an object taken out of its container: what hangs on
+  // its unit (a player's sub-player and pet, a summon in the local player's
+  // list) let go, then the object out of the scene and its pilot gone.
+  void removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool bDirectDelete);
   // Grade 0: every monster.
   void QueueMonsterRemoval(int32_t iGrade);
   void UpdateAttachedParticle();

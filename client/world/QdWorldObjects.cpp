@@ -1,7 +1,9 @@
 // The world's units and objects: the two GUID containers, the object-group
 // nodes, the deferred removal, freezing, and the queues the workers fill.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "base/memory/TSingleton.h"
@@ -19,6 +21,8 @@
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdNpc.h"
 
 namespace {
@@ -195,10 +199,11 @@ bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
   if (!bUnlinkOnly) {
     CUnit* pkUnit = UnitOfObject(*spObject);
     if (pkUnit != nullptr && pkUnit->UnitType() == UT_NPC) return true;
-    LetGoOfHouseUnit(*spObject);
-    QdWorldServices::Get().RemovePilot(*spObject, true);
   }
+  // Out of its map first: its leaving may take others (a player's
+  // sub-player) out of the maps too.
   pkMap->erase(kFound);
+  if (!bUnlinkOnly) removePilot(kGuid, *spObject, true);
   if (m_pkOldMouseOverObject == spObject) m_pkOldMouseOverObject = nullptr;
   return true;
 }
@@ -238,19 +243,20 @@ void QdWorld::QueueMonsterRemoval(int32_t iGrade) {
 
 void QdWorld::RemoveFromContainers(bool bKeepMapObjects) {
   for (ObjectMap& kMap : m_akContObject) {
-    for (auto kIt = kMap.begin(); kIt != kMap.end();) {
+    // Listed first: an object's leaving may take others out of the map.
+    std::vector<Kt::GUID> kLeaving;
+    for (const auto& kEntry : kMap) {
       // Map objects: NPC actors, objects with way points and puppets.
-      const int32_t iKind = kIt->second->GetObjectKind();
-      const bool bMapObject = iKind == 2 || iKind == 6 || kIt->second->GetObjectGroup() == OGT_OBJECT;
-      if (bKeepMapObjects && bMapObject) {
-        ++kIt;
-        continue;
-      }
-      NiPointer<QdIWorldObject> spObject = kIt->second;
-      kIt = kMap.erase(kIt);
-      LetGoOfHouseUnit(*spObject);
-      QdWorldServices::Get().RemovePilot(*spObject, false);
-      if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
+      const int32_t iKind = kEntry.second->GetObjectKind();
+      const bool bMapObject = iKind == 2 || iKind == 6 || kEntry.second->GetObjectGroup() == OGT_OBJECT;
+      if (!bKeepMapObjects || !bMapObject) kLeaving.push_back(kEntry.first);
+    }
+    for (const Kt::GUID& kGuid : kLeaving) {
+      auto kFound = kMap.find(kGuid);
+      if (kFound == kMap.end()) continue;
+      NiPointer<QdIWorldObject> spObject = kFound->second;
+      kMap.erase(kFound);
+      removePilot(kGuid, *spObject, false);
     }
   }
 }
@@ -277,14 +283,16 @@ void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
 
 void QdWorld::RemoveAllObjectExceptMe() {
   for (ObjectMap& kMap : m_akContObject) {
-    for (auto kIt = kMap.begin(); kIt != kMap.end();) {
-      if (QdWorldServices::Get().IsMyPlayer(kIt->first)) {
-        ++kIt;
-        continue;
-      }
-      NiPointer<QdIWorldObject> spObject = kIt->second;
-      kIt = kMap.erase(kIt);
-      QdWorldServices::Get().RemovePilot(*spObject, true);
+    std::vector<Kt::GUID> kLeaving;
+    for (const auto& kEntry : kMap) {
+      if (!QdWorldServices::Get().IsMyPlayer(kEntry.first)) kLeaving.push_back(kEntry.first);
+    }
+    for (const Kt::GUID& kGuid : kLeaving) {
+      auto kFound = kMap.find(kGuid);
+      if (kFound == kMap.end()) continue;
+      NiPointer<QdIWorldObject> spObject = kFound->second;
+      kMap.erase(kFound);
+      removePilot(kGuid, *spObject, true);
     }
   }
   m_pkOldMouseOverObject = nullptr;
@@ -562,3 +570,39 @@ bool QdWorld::DetachObjectByName(const std::string& kName) {
 }
 
 IActionActor* QdWorld::FindActor(const Kt::GUID& kGuid) const { return dynamic_cast<QdActor*>(FindObject(kGuid)); }
+
+void QdWorld::removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool bDirectDelete) {
+  if (kGuid.IsNull()) {
+    NiLogger(9, "[QdWorld] removePilot which has NULL GUID (%s)(%#X)\n", WorldGuidText(kObject.GetGuid()).c_str(),
+             static_cast<unsigned int>(reinterpret_cast<uintptr_t>(&kObject)));
+  }
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  QdWorldServices& kServices = QdWorldServices::Get();
+  Kt::GUID kCouple;
+  const QdPilot* pkPilot = kPilots.FindPilot(kGuid);
+  CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  if (pkUnit != nullptr && kObject.GetObjectGroup() == OGT_PLAYER) {
+    if (auto* pkPlayer = dynamic_cast<QdPlayer*>(pkUnit)) {
+      kCouple = pkPlayer->GetCoupleGuid();
+      Kt::GUID kSubPlayer;
+      if (kPilots.DetachSubPlayer(kGuid, kSubPlayer)) RemoveObject(kSubPlayer, false);
+      // Its pet no longer points at a unit that goes.
+      LinkPlayerPet(*pkPlayer, nullptr);
+    }
+  } else if (pkUnit != nullptr && kObject.GetObjectGroup() == OGT_SUMMONED) {
+    if (pkUnit->IsUnitType(UT_SUMMONED)) {
+      if (CUnit* pkMine = kPilots.GetPlayerUnit()) pkMine->DeleteSummonUnit(kGuid);
+    }
+    if (auto* pkSub = dynamic_cast<QdSubPlayer*>(pkUnit)) {
+      pkSub->SetCaller(Kt::GUID());
+      pkSub->SetOwner(nullptr);
+    }
+  }
+  LetGoOfHouseUnit(kObject);
+  kServices.RemovePilot(kObject, bDirectDelete);
+  if (NiNode* pkParent = kObject.GetParent()) pkParent->DetachChild(&kObject);
+  // The local player's partner leaving changes its name plate.
+  if (kCouple.IsNotNull() && kServices.IsMyPlayer(kCouple)) {
+    if (auto* pkMine = dynamic_cast<QdActor*>(kServices.GetMyActor())) pkMine->UpdateName(L"");
+  }
+}
