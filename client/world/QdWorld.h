@@ -830,6 +830,8 @@ class QdWorld : public QdIScene,
   // Every placed actor of the object group, both containers.
   void ForEachActorOfGroup(int32_t iGroup, const std::function<void(QdActor&)>& kVisit) const;
   void RemoveFromContainers(bool bKeepMapObjects);
+  // The listed objects of the map removed one by one.
+  void RemoveListed(ObjectMap& kMap, const std::vector<Kt::GUID>& kGuids, bool bDirectDelete);
   // The last step of an object taken out of its container: what hangs on
   // its unit (a player's sub-player and pet, a summon in the local player's
   // list) let go, then the object out of the scene and its pilot gone.

@@ -251,13 +251,18 @@ void QdWorld::RemoveFromContainers(bool bKeepMapObjects) {
       const bool bMapObject = iKind == 2 || iKind == 6 || kEntry.second->GetObjectGroup() == OGT_OBJECT;
       if (!bKeepMapObjects || !bMapObject) kLeaving.push_back(kEntry.first);
     }
-    for (const Kt::GUID& kGuid : kLeaving) {
-      auto kFound = kMap.find(kGuid);
-      if (kFound == kMap.end()) continue;
-      NiPointer<QdIWorldObject> spObject = kFound->second;
-      kMap.erase(kFound);
-      removePilot(kGuid, *spObject, false);
-    }
+    RemoveListed(kMap, kLeaving, false);
+  }
+}
+
+void QdWorld::RemoveListed(ObjectMap& kMap, const std::vector<Kt::GUID>& kGuids, bool bDirectDelete) {
+  for (const Kt::GUID& kGuid : kGuids) {
+    // One that left with an earlier one is passed over.
+    auto kFound = kMap.find(kGuid);
+    if (kFound == kMap.end()) continue;
+    NiPointer<QdIWorldObject> spObject = kFound->second;
+    kMap.erase(kFound);
+    removePilot(kGuid, *spObject, bDirectDelete);
   }
 }
 
@@ -287,13 +292,7 @@ void QdWorld::RemoveAllObjectExceptMe() {
     for (const auto& kEntry : kMap) {
       if (!QdWorldServices::Get().IsMyPlayer(kEntry.first)) kLeaving.push_back(kEntry.first);
     }
-    for (const Kt::GUID& kGuid : kLeaving) {
-      auto kFound = kMap.find(kGuid);
-      if (kFound == kMap.end()) continue;
-      NiPointer<QdIWorldObject> spObject = kFound->second;
-      kMap.erase(kFound);
-      removePilot(kGuid, *spObject, true);
-    }
+    RemoveListed(kMap, kLeaving, true);
   }
   m_pkOldMouseOverObject = nullptr;
 }
