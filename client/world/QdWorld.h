@@ -326,6 +326,11 @@ class QdWorld : public QdIScene,
   // nothing left behind, when the GUID is null, its name has no text, or
   // no unit, pilot or actor comes of it.
   QdPilot* addNpcToWorld(const tagNpcPlacement& kNpc);
+  // A map object of the description: an object unit under an "OBJECT"
+  // pilot, its way points read, placed, and set going on its way; false,
+  // and nothing left behind, without its pilot, unit or object.
+  bool AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
+                    const TiXmlElement* pkWayPoints);
   // Frees a pilot and a unit that were never placed: the pilot's object
   // loses its pilot, cleans up and goes to the deferred delete; a unit that
   // is not the pilot's own goes back to the unit factory. Nothing unless
@@ -820,6 +825,8 @@ class QdWorld : public QdIScene,
   void ParseWorldActionSetting(const TiXmlElement& kElement, bool& bStop);
   bool IsTimeConditionNow(const TiXmlElement& kElement) const;
   void PlaceNpcsOfPlacementFile();
+  // A pilot and unit that were never placed go, with the pilot's object.
+  static void DiscardUnplaced(CUnit* pkUnit, QdPilot* pkPilot);
   // The portals of the room group linked to their rooms and the map's
   // objects handed to the rooms (those ignoring the portal system to none).
   void HandObjectsToRooms();
@@ -1036,7 +1043,7 @@ class QdWorld : public QdIScene,
   bool m_bDungeonExitUI = false;
   int32_t m_iAttr = 0;
   int32_t m_iDynamicAttr = 0;
-  int32_t m_iDifficultyLevel = 0;
+  int32_t m_iDifficultyLevel = -1;  // none set
   int32_t m_iMapNo = 0;
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;
