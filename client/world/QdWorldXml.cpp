@@ -414,6 +414,7 @@ bool QdWorld::ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTri
     pkTrigger = nullptr;
     return true;
   }
+  pkTrigger->FindPhysXSource();
   pkTrigger->SetIndex(m_iTriggerCount++);
   if (!m_kContTrigger.emplace(kID, pkTrigger).second) {
     client::Error("QdWorld::ParseXmlForTrigger", "[QdWorld] %s trigger is already exist!", kID.c_str());

@@ -6,6 +6,7 @@
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
@@ -187,6 +188,26 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
   EXPECT_TRUE(services.lockFree) << "no trigger runs inside the fetch";
   pkPlayer->SetPilot(nullptr);
   pkMonster->SetPilot(nullptr);
+}
+
+// A registered trigger follows the physics source of its node's name (a
+// moving platform's); without a physics scene it finds none.
+TEST_F(WorldPhysics, ATriggerFindsThePhysicsSourceOfItsName) {
+  NiAVObject* pkGate = world->GetSceneRoot()->FindByName("trg_b");
+  ASSERT_NE(pkGate, nullptr);
+  NiPointer<NiPhysXKinematicSrc> spOther = new NiPhysXKinematicSrc(world->GetSceneRoot()->FindByName("trg_a"), nullptr);
+  NiPointer<NiPhysXKinematicSrc> spSource = new NiPhysXKinematicSrc(pkGate, nullptr);
+  world->GetPhysXScene()->AddSource(spOther);
+  world->GetPhysXScene()->AddSource(spSource);
+  QdTrigger* pkTrigger = AddTrigger("<TRIGGER ID='trg_b' TYPE='PORTAL'/>");
+  ASSERT_NE(pkTrigger, nullptr);
+  EXPECT_EQ(pkTrigger->GetPhysXSource(), spSource);
+  QdTrigger kLoose;
+  kLoose.SetID("trg_cam");
+  EXPECT_TRUE(kLoose.FindPhysXSource()) << "no source of its name";
+  EXPECT_EQ(kLoose.GetPhysXSource(), nullptr);
+  world.reset();
+  EXPECT_FALSE(kLoose.FindPhysXSource()) << "no world";
 }
 
 TEST_F(WorldPhysics, OnlyThePlayerOrThePetItRidesActs) {
