@@ -837,6 +837,9 @@ class QdWorld : public QdIScene,
   // Every placed actor of the object group, both containers.
   void ForEachActorOfGroup(int32_t iGroup, const std::function<void(QdActor&)>& kVisit) const;
   void RemoveFromContainers(bool bKeepMapObjects);
+  // An unfrozen actor's movement set up again along its path; its unit's
+  // type free to turn keeps it unlocked.
+  void RestoreMovement(QdActor& kActor, const CUnit* pkUnit);
   // The listed objects of the map removed one by one.
   void RemoveListed(ObjectMap& kMap, const std::vector<Kt::GUID>& kGuids, bool bDirectDelete);
   // The last step of an object taken out of its container: what hangs on

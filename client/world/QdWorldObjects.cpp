@@ -29,6 +29,9 @@ namespace {
 
 std::string WorldGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
 
+// An unfrozen actor looks along the path's normal.
+constexpr uint8_t kUnfrozenLooking = 8;
+
 CUnit* UnitOfObject(const QdIWorldObject& kObject) {
   QdPilot* pkPilot = kObject.GetPilot();
   return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
@@ -299,8 +302,12 @@ void QdWorld::RemoveAllObjectExceptMe() {
 
 void QdWorld::FreezeObject(const Kt::GUID& kGuid) {
   auto kFound = m_akContObject[1].find(kGuid);
-  if (kFound == m_akContObject[1].end() || kFound->second->GetPilot() == nullptr) return;
+  if (kFound == m_akContObject[1].end()) return;
+  QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
+  if (pkPilot == nullptr) return;
   NiLogger(12, "[QdWorld] FreezeObject %s \n", WorldGuidText(kGuid).c_str());
+  // A frozen pilot takes no input and no action notice.
+  pkPilot->SetFrozen(true);
   NiPointer<QdIWorldObject> spObject = kFound->second;
   spObject->ReleaseAllParticles();
   if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
@@ -347,14 +354,14 @@ void QdWorld::processUnfreezeObject(uint32_t uiCount) {
     // Whatever is not put back goes with this last reference.
     NiPointer<QdIWorldObject> spObject = kFound->second;
     m_kContFreezeObject.erase(kFound);
+    auto* pkActor = dynamic_cast<QdActor*>(static_cast<QdIWorldObject*>(spObject));
+    QdPilot* pkPilot = pkActor != nullptr ? Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid) : nullptr;
     const int32_t iGroup = spObject->GetObjectGroup();
-    if (spObject->GetPilot() == nullptr || iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
+    if (pkPilot == nullptr || iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
     if (!m_akContObject[1].emplace(kGuid, spObject).second) continue;
-    if (!QdWorldServices::Get().RestoreUnfrozen(*spObject)) {
-      m_akContObject[1].erase(kGuid);
-      continue;
-    }
+    pkPilot->SetFrozen(false);
     if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(spObject, true);
+    RestoreMovement(*pkActor, pkPilot->GetUnit());
   }
   if (uiTake != 0) client::OutputDebug("processUnfreezeObject\n");
 }
@@ -604,4 +611,16 @@ void QdWorld::removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool b
   if (kCouple.IsNotNull() && kServices.IsMyPlayer(kCouple)) {
     if (auto* pkMine = dynamic_cast<QdActor*>(kServices.GetMyActor())) pkMine->UpdateName(L"");
   }
+}
+
+void QdWorld::RestoreMovement(QdActor& kActor, const CUnit* pkUnit) {
+  kActor.FindPathNormal(false);
+  NiPoint3 kMoving = kActor.GetPathNormal().Cross(NiPoint3(0.0f, 0.0f, -1.0f));
+  const float fLength = kMoving.Length();
+  if (fLength > 0.0f) kMoving = kMoving * (1.0f / fLength);
+  kActor.SetMovingDir(kMoving);
+  kActor.SetLookingDirection(kUnfrozenLooking, true);
+  if (pkUnit == nullptr) return;
+  const uint32_t uiType = pkUnit->UnitType();
+  if ((uiType & m_kSettings.GetFreeDirectionMask()) == uiType) kActor.SetLockBidirection(false);
 }

@@ -155,7 +155,6 @@ class RecordingWorldServices : public QdWorldServices {
   void FlushReservedPilotPacket(const Kt::GUID& kGuid) override { flushed.push_back(kGuid); }
   bool RemoveReservedPilot(const Kt::GUID& kGuid) override { return reserved.erase(kGuid) != 0; }
   bool UseAddUnitThread() override { return useAddUnitThread; }
-  bool RestoreUnfrozen(QdIWorldObject& kObject) override { return kObject.GetObjectKind() != 6; }
   bool IsMyPlayer(const Kt::GUID& kGuid) override { return kGuid == myPlayer; }
   void RemovePilot(QdIWorldObject& kObject, bool) override { removedPilots.push_back(kObject.GetGuid()); }
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override {

@@ -4,6 +4,7 @@
 
 #include "client/world/tests/WorldFixture.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
@@ -206,22 +207,44 @@ TEST_F(WorldObjects, BulkRemovalKeepsWhatItShould) {
   EXPECT_EQ(world->FindObject(c), nullptr);
 }
 
+// Only an object whose pilot the registry holds freezes: it leaves the
+// scene and its pilot takes nothing more; unfreezing puts an actor back
+// with its pilot free again, and lets anything else go.
 TEST_F(WorldObjects, FreezeAndUnfreeze) {
-  QdPilot kPilot;
-  WorldTestObject* pkObject = Place(a, QdWorld::OGT_PLAYER, 1);
-  ASSERT_NE(pkObject, nullptr);
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  NiPointer<NameRecordingActor> spActor = new NameRecordingActor;
+  NiPoint3 kAt(1.0f, 2.0f, 3.0f);
+  ASSERT_TRUE(world->AddObject({a, spActor, &kAt, QdWorld::OGT_PLAYER}));
   world->FreezeObject(a);
-  EXPECT_NE(world->FindObject(a), nullptr) << "an object without pilot is not frozen";
-  pkObject->SetPilot(&kPilot);
+  EXPECT_NE(world->FindObject(a), nullptr) << "no pilot in the registry";
+  auto* pkPilot = new QdPilot;
+  ASSERT_TRUE(kPilots.InsertPilot(a, pkPilot));
+  spActor->SetPilot(pkPilot);
   world->FreezeObject(a);
+  EXPECT_TRUE(pkPilot->IsFrozen());
   EXPECT_EQ(world->FindObject(a), nullptr);
-  EXPECT_EQ(pkObject->GetParent(), nullptr);
+  EXPECT_EQ(spActor->GetParent(), nullptr);
   EXPECT_EQ(world->GetFrozenObjects().size(), 1u);
   world->UnfreezeObject(a);
   world->processUnfreezeObject(0);
-  EXPECT_EQ(world->FindObject(a), pkObject);
-  EXPECT_EQ(pkObject->GetParent(), world->GetObjectGroup(QdWorld::OGT_PLAYER));
-  pkObject->SetPilot(nullptr);
+  EXPECT_EQ(world->FindObject(a), spActor);
+  EXPECT_EQ(spActor->GetParent(), world->GetObjectGroup(QdWorld::OGT_PLAYER));
+  EXPECT_FALSE(pkPilot->IsFrozen());
+
+  NiPointer<WorldTestObject> spPlain = Place(b, QdWorld::OGT_PLAYER, 1);
+  ASSERT_NE(spPlain, nullptr);
+  auto* pkPlainPilot = new QdPilot;
+  ASSERT_TRUE(kPilots.InsertPilot(b, pkPlainPilot));
+  spPlain->SetPilot(pkPlainPilot);
+  world->FreezeObject(b);
+  world->UnfreezeObject(b);
+  world->processUnfreezeObject(1);
+  EXPECT_EQ(world->FindObject(b), nullptr) << "an object that is no actor is let go";
+  EXPECT_TRUE(world->GetFrozenObjects().empty());
+  spActor->SetPilot(nullptr);
+  spPlain->SetPilot(nullptr);
+  kPilots.RemovePilot(a);
+  kPilots.RemovePilot(b);
 }
 
 TEST_F(WorldObjects, AddUnitQueueTakesEntriesInOrder) {

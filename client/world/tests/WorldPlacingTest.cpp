@@ -201,6 +201,21 @@ TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
   }
 }
 
+// A frozen unit the server announces again comes back into the world with
+// the next unfreeze step, its pilot taking input again.
+TEST_F(WorldPlacing, AFrozenUnitAnnouncedAgainComesBackWithTheNextUpdate) {
+  LoadWithSpawn(true);
+  ASSERT_NE(world->AddUnit(Unit(UT_MONSTER, 60, 7, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  world->FreezeObject(PlacedGuid(60));
+  ASSERT_EQ(world->FindObject(PlacedGuid(60)), nullptr);
+  ASSERT_NE(world->AddUnit(Unit(UT_MONSTER, 60, 7, POINT3(2.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
+  world->processUnfreezeObject(1);
+  EXPECT_NE(world->FindObject(PlacedGuid(60)), nullptr);
+  const QdPilot* pkPilot = Pilots().FindPilot(PlacedGuid(60));
+  ASSERT_NE(pkPilot, nullptr);
+  EXPECT_FALSE(pkPilot->IsFrozen());
+}
+
 TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
   EngineLogCapture information(12);
   // The skill tree tells its pet view each time it is rebuilt.
