@@ -238,6 +238,7 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   }
   pilot->RegisterInputKeys();
   ResetDirectionSlots(true);
+  if (m_pkPlayerWorld != nullptr) m_pkPlayerWorld->RefreshNpcEventVisibility();
   return true;
 }
 

@@ -344,7 +344,7 @@ class QdWorld : public QdIScene,
   void RefreshPlayers();
   // NPCs shown or hidden as the NPC event conditions of the map and the
   // local player say; nothing without a local player.
-  void RefreshNpcEventVisibility();
+  void RefreshNpcEventVisibility() override;
   void RefreshMonsterNames();
   // Every placed NPC shows the quest marks saved for it.
   void RefreshNpcQuestInfo();

@@ -36,6 +36,10 @@ class IWorld {
   // Hides or shows the actor of the pilot of a GUID; false without one.
   virtual bool SetActorHidden(const Kt::GUID& guid, bool hidden) = 0;
 
+  // The NPCs shown or hidden as the map's NPC event conditions decide for
+  // the local player (a new local player asks it).
+  virtual void RefreshNpcEventVisibility() {}
+
   // The current camera of the world's camera manager; null without one.
   virtual NiCamera* GetCamera() const { return nullptr; }
   // The end distance of the world's fog; false without a fog.
