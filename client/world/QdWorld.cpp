@@ -128,6 +128,7 @@ void QdWorld::ReleaseNamedRoots() {
   m_spLightRoot = nullptr;
   for (NiPointer<NiNode>& spGroup : m_aspObjectGroup) spGroup = nullptr;
   m_kContCamera.clear();
+  m_spMiniMapCamera = nullptr;
 }
 
 bool QdWorld::ParseXml(const TiXmlNode* pkNode, void*, bool) {

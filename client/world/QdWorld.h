@@ -650,6 +650,13 @@ class QdWorld : public QdIScene,
   QdWorldFileSettings& GetFileSettings() { return m_kSettings; }
   QdWEClientObjectClientMgr& GetWEClientObjects() { return m_kWEClientObjects; }
   QdCameraMan& GetCameraMan() { return m_kCameraMan; }
+  // The map's minimap camera (its last "MinimapCamera" entity) and the
+  // table of them by entity name, "default" the last one; a camera of the
+  // table becomes the minimap camera by name (false for another name).
+  NiCamera* GetMiniMapCamera() const { return m_spMiniMapCamera; }
+  NiCamera* FindMiniMapCamera(const std::string& kName) const;
+  bool SetMiniMapCamera(const char* pcName);
+  void ClearMinimapCameras() { m_kContCamera.clear(); }
   NiNode* GetObjectGroup(int32_t iGroup) const;
   NiNode* GetLightRoot() const override { return m_spLightRoot; }
   NiNode* GetPathRoot() const override { return m_spPathRoot; }
@@ -981,6 +988,7 @@ class QdWorld : public QdIScene,
   NiNode* m_pkSelectiveNodeRoot = nullptr;
   NiAVObject* m_pkRoomGroup = nullptr;
   std::map<std::string, NiPointer<NiCamera>> m_kContCamera;
+  NiPointer<NiCamera> m_spMiniMapCamera;
   QdNifCache m_kNifCache;
   std::map<std::string, NiPointer<NiNode>> m_kContLODNode;
   std::map<std::string, SObjectEntry> m_kContObjectEntry;
