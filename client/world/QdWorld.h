@@ -255,6 +255,9 @@ class QdWorld : public QdIScene,
 
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
+  // Every billboard below keeps out of the fog: a fog property of its own,
+  // switched off.
+  static void DisableBillboardFog(NiAVObject* pkObject);
   void ApplyFogElement(const QdWorldElementFog& kFog);
   // Each applies one graphics option of the player to the loaded map.
   void ApplyViewDistanceOption();

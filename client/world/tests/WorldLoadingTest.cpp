@@ -4,6 +4,8 @@
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiBooleanExtraData.h"
+#include "client/world/QdWorldElementFog.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiLODNode.h"
@@ -194,6 +196,42 @@ TEST_F(WorldLoading, EnvironmentElements) {
   Load("<WORLD ID='w'><BACKGROUND_COLOR RED='1'/><FOG ID='night' DENSITY='0.5'/></WORLD>");
   EXPECT_EQ(world->GetBGColor(), NiColor(1.0f, 0.5f, 0.5f));
   EXPECT_EQ(world->GetFogProperty(), nullptr) << "a fog of a time event does not apply without it";
+}
+
+// The fog reaches the sky box while the map says so, else the sky box keeps
+// a switched-off copy; billboards never take it; switching the fog off
+// switches both off.
+TEST_F(WorldLoading, TheFogLeavesOutBillboardsAndTheSkyBoxAsTheMapSays) {
+  world = std::make_unique<QdWorld>();
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiNode* pkSky = new NiNode;
+  spRoot->AttachChild(pkSky);
+  NiBillboardNode* pkBillboard = new NiBillboardNode;
+  spRoot->AttachChild(pkBillboard);
+  world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+  world->SetNamedRoot("sky_boxes", pkSky);
+  auto FogOf = [](NiAVObject* pkObject) { return static_cast<NiFogProperty*>(pkObject->FindProperty(NiProperty::FOG)); };
+
+  world->EnableFog(true, false);
+  ASSERT_NE(world->GetFogProperty(), nullptr);
+  EXPECT_EQ(FogOf(pkSky), nullptr) << "the world's fog reaches the sky box";
+  ASSERT_NE(FogOf(pkBillboard), nullptr);
+  EXPECT_FALSE(FogOf(pkBillboard)->GetFog());
+
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<FOG SKYBOX='0' START='300'/>", kDocument));
+  NiPointer<QdWorldElementFog> spFog = new QdWorldElementFog;
+  ASSERT_TRUE(spFog->ParseXml(kDocument.RootElement()));
+  world->ApplyFogElement(*spFog);
+  world->EnableFog(true, true);
+  ASSERT_NE(FogOf(pkSky), nullptr);
+  EXPECT_FALSE(FogOf(pkSky)->GetFog());
+  EXPECT_NE(FogOf(pkSky), world->GetFogProperty()) << "a copy of its own";
+  EXPECT_TRUE(world->GetFogProperty()->GetFog());
+
+  world->EnableFog(false, true);
+  EXPECT_FALSE(world->GetFogProperty()->GetFog());
+  EXPECT_FALSE(FogOf(pkSky)->GetFog());
 }
 
 TEST_F(WorldLoading, LevelOfDetailRangesByQuality) {
