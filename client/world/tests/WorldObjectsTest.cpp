@@ -53,6 +53,8 @@ TEST_F(WorldObjects, LifetimeMakesTheWorldCurrent) {
   EXPECT_EQ(QdDrawWorld::GetInstance(), nullptr);
 }
 
+TEST_F(WorldObjects, ANewWorldHasNoDifficultySet) { EXPECT_EQ(world->GetDifficultyLevel(), -1); }
+
 TEST_F(WorldObjects, GroundAttributes) {
   struct SCase {
     int32_t iAttr;
