@@ -29,6 +29,21 @@ class LoopTimer {
   std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+// Seconds per iteration of the timed sections only, for loops that pause
+// around work the figure leaves out: Start and Stop around each section.
+class SectionTimer {
+ public:
+  void Start() { m_start = std::chrono::steady_clock::now(); }
+  void Stop() { m_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+  double SecondsPerIteration(const benchmark::State& state) const {
+    return state.iterations() == 0 ? 0 : m_seconds / static_cast<double>(state.iterations());
+  }
+
+ private:
+  std::chrono::steady_clock::time_point m_start;
+  double m_seconds = 0;
+};
+
 // Per baseline: the iterations of its longest runs, and their seconds per
 // iteration.
 struct BaselineRuns {
@@ -42,7 +57,8 @@ inline std::map<std::string, BaselineRuns>& BaselineTimes() {
 }
 
 // Keeps a baseline's time; call after its loop.
-inline void RecordBaseline(const char* name, const benchmark::State& state, const LoopTimer& timer) {
+template <typename Timer>
+void RecordBaseline(const char* name, const benchmark::State& state, const Timer& timer) {
   BaselineRuns& runs = BaselineTimes()[name];
   if (state.iterations() == 0 || state.iterations() < runs.iterations) return;
   if (state.iterations() > runs.iterations) runs = {state.iterations(), {}};
@@ -50,7 +66,8 @@ inline void RecordBaseline(const char* name, const benchmark::State& state, cons
 }
 
 // Sets the ratio against the baseline; call after the loop.
-inline void ReportRatio(const char* baseline, benchmark::State& state, const LoopTimer& timer) {
+template <typename Timer>
+void ReportRatio(const char* baseline, benchmark::State& state, const Timer& timer) {
   const auto found = BaselineTimes().find(baseline);
   if (found == BaselineTimes().end() || state.iterations() == 0) return;
   const double baselineSeconds = BenchMedian(found->second.seconds);

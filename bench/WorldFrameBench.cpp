@@ -3,8 +3,10 @@
 // group accumulator, overlay, present at once) against the same shapes
 // drawn straight to the device; and, with a present that takes 2 ms and a
 // scene update between frames, mode 2 (the present thread presents while
-// the next frame updates) against mode 1. Ratios are read against the
-// baselines of the same run.
+// the next frame updates) against mode 1. Then one frame of a loaded world
+// (its update and draw) with 200 placed actors on the recording backend,
+// against the engine's update and draw of the same scene graph alone.
+// Ratios are read against the baselines of the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,11 +18,18 @@
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
+#include "client/actor/QdActor.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiCullingProcess.h"
+#include "engine/scene/NiDrawScene.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -29,6 +38,8 @@
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/system/NiColor.h"
 #include "platform/d3d9/D3D9Backend.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
 
@@ -49,6 +60,20 @@ class QuietBackend : public D3D9Backend {
  private:
   std::chrono::microseconds m_kPresent;
 };
+
+// Looks down -z from the height above the origin.
+NiCamera* DownwardBenchCamera(float fHeight, const NiViewFrustum& kFrustum) {
+  auto* pkCamera = new NiCamera;
+  NiMatrix3 kRotate;
+  kRotate.SetCol(0, NiPoint3(0, 0, -1));
+  kRotate.SetCol(1, NiPoint3(0, 1, 0));
+  kRotate.SetCol(2, NiPoint3(1, 0, 0));
+  pkCamera->SetRotate(kRotate);
+  pkCamera->SetTranslate(NiPoint3(0, 0, fHeight));
+  pkCamera->SetViewFrustum(kFrustum);
+  pkCamera->Update(0.0f);
+  return pkCamera;
+}
 
 // A world of one static root; every other pass has nothing to draw.
 class ShapesWorld : public QdDrawWorld {
@@ -89,17 +114,11 @@ struct WorldFrames {
     bench::StartEngine();
     spRenderer = bench::CreateRenderer(256, 256, [kPresent] { return std::make_unique<QuietBackend>(kPresent); });
     pkWrapper.reset(QdRenderer::Create(spRenderer));
-    spCamera = new NiCamera;
-    NiMatrix3 kRotate;
-    kRotate.SetCol(0, NiPoint3(0, 0, -1));
-    kRotate.SetCol(1, NiPoint3(0, 1, 0));
-    kRotate.SetCol(2, NiPoint3(1, 0, 0));
-    spCamera->SetRotate(kRotate);
-    spCamera->SetTranslate(NiPoint3(0, 0, 50));
-    spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
-    spCamera->Update(0.0f);
+    spCamera = DownwardBenchCamera(50.0f, NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
     spRoot = new NiNode;
-    spRoot->AttachEffect(new NiDirectionalLight);
+    // The root lists its light without holding it.
+    spLight = new NiDirectionalLight;
+    spRoot->AttachEffect(spLight);
     std::vector<NiPointer<NiTexturingProperty>> kStates;
     for (int i = 0; i < FRAME_STATES; ++i) {
       auto* pkTexturing = new NiTexturingProperty;
@@ -128,7 +147,9 @@ struct WorldFrames {
   ~WorldFrames() {
     pkWorkflow.reset();
     pkWorld.reset();
+    spRoot->DetachEffect(spLight);
     spRoot = nullptr;
+    spLight = nullptr;
     pkWrapper.reset();
     spRenderer = nullptr;
     NiDX9Renderer::ShutdownDirect3D();
@@ -149,6 +170,7 @@ struct WorldFrames {
   std::unique_ptr<QdRenderer> pkWrapper;
   NiPointer<NiCamera> spCamera;
   NiPointer<NiNode> spRoot;
+  NiPointer<NiDirectionalLight> spLight;
   std::unique_ptr<ShapesWorld> pkWorld;
   std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> pkWorkflow;
   NiColor kBackground{0.0f, 0.0f, 0.0f};
@@ -197,9 +219,132 @@ void SlowPresentFrames(benchmark::State& kState, int32_t iMode) {
 void BM_ModeOneSlowPresent(benchmark::State& kState) { SlowPresentFrames(kState, 1); }
 void BM_ModeTwoSlowPresent(benchmark::State& kState) { SlowPresentFrames(kState, 2); }
 
+constexpr int32_t WORLD_ACTORS = 200;
+constexpr int32_t ACTOR_NODES = 10;
+constexpr float WORLD_FRAME = 1.0f / 60.0f;
+
+// Every frame step runs, as the game's scripts let it.
+class OpenGateServices : public QdWorldServices {
+ public:
+  OpenGateServices() { QdWorldServices::Set(this); }
+  ~OpenGateServices() override { QdWorldServices::Set(nullptr); }
+  OpenGateServices(const OpenGateServices&) = delete;
+  OpenGateServices& operator=(const OpenGateServices&) = delete;
+  bool CallGate(const char*) override { return true; }
+};
+
+// A loaded world of 200 actors, each a chain of nodes ending in a triangle,
+// placed as monsters in a row under the world's main camera.
+struct PlacedActorsWorld {
+  PlacedActorsWorld() {
+    bench::StartEngine();
+    spRenderer = bench::CreateRenderer(256, 256, nullptr);
+    pkWrapper.reset(QdRenderer::Create(spRenderer));
+    pkWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(spRenderer);
+    pkWorld = std::make_unique<QdWorld>();
+    spRoot = new NiNode;
+    auto* pkDynamic = new NiNode;
+    spRoot->AttachChild(pkDynamic);
+    pkWorld->SetSceneRoots(spRoot, nullptr, nullptr, pkDynamic);
+    // The camera manager gives its camera the program's frustum each frame.
+    CameraFrustum() = NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 400.0f, false);
+    spCamera = DownwardBenchCamera(120.0f, CameraFrustum());
+    pkWorld->GetCameraMan().AddCamera("main", spCamera);
+    pkWorld->GetCameraMan().SetCamera(spCamera);
+    for (int32_t a = 0; a < WORLD_ACTORS; ++a) {
+      NiPointer<QdActor> spActor = new QdActor;
+      NiNode* pkParent = spActor;
+      for (int32_t n = 0; n < ACTOR_NODES; ++n) {
+        auto* pkNode = new NiNode;
+        pkNode->SetTranslate(NiPoint3(0.1f, 0.0f, 0.0f));
+        pkParent->AttachChild(pkNode);
+        pkParent = pkNode;
+      }
+      pkParent->AttachChild(new NiTriShape(new NiTriShapeData(
+          3, new NiPoint3[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, nullptr, nullptr, nullptr, 0, 0, 1,
+          new uint16_t[3]{0, 1, 2})));
+      NiPoint3 kAt(static_cast<float>(a % 20) * 5.0f - 50.0f, static_cast<float>(a / 20) * 5.0f - 25.0f, 0.0f);
+      pkWorld->AddObject({Kt::GUID::Create(), spActor, &kAt, QdWorld::OGT_MONSTER});
+    }
+    spRoot->UpdateProperties();
+    spRoot->UpdateEffects();
+    spRoot->Update(0.0f);
+    pkWorkflow->SetModeAndPrepare(1);
+  }
+  ~PlacedActorsWorld() {
+    pkWorld.reset();
+    spRoot = nullptr;
+    pkWorkflow.reset();
+    pkWrapper.reset();
+    spCamera = nullptr;
+    spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+    CameraFrustum() = NiViewFrustum();
+  }
+
+  // The recording device keeps every call: each frame starts it afresh.
+  void ForgetFrame() { static_cast<D3D9RecordingBackend&>(spRenderer->GetD3DDevice()->Backend()).Forget(); }
+
+  // The scene graph alone: the engine's update, its cull and the draw of
+  // what is visible.
+  void EngineFrame(float fTime) {
+    spRoot->Update(fTime);
+    spRenderer->BeginFrame();
+    spRenderer->BeginUsingRenderTargetGroup(spRenderer->GetDefaultRenderTargetGroup(), 7);
+    spRenderer->SetCameraData(*spCamera);
+    NiCullAndDrawScene(spCamera, spRoot, kCuller, &kVisible);
+    spRenderer->EndUsingRenderTargetGroup();
+    spRenderer->EndFrame();
+    spRenderer->DisplayFrame();
+    ForgetFrame();
+  }
+
+  // The world's frame: its clock, every step and every object, then its
+  // frame through the drawing workflow.
+  void WorldFrame() {
+    pkWorld->Update(0.0f, WORLD_FRAME);
+    pkWorld->Draw(pkWrapper.get(), WORLD_FRAME);
+    ForgetFrame();
+  }
+
+  OpenGateServices kServices;
+  NiPointer<NiDX9Renderer> spRenderer;
+  std::unique_ptr<QdRenderer> pkWrapper;
+  std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> pkWorkflow;
+  std::unique_ptr<QdWorld> pkWorld;
+  NiPointer<NiNode> spRoot;
+  NiPointer<NiCamera> spCamera;
+  NiVisibleArray kVisible{1024, 1024};
+  NiCullingProcess kCuller{&kVisible};
+};
+
+void BM_EngineFrameOfTheActors(benchmark::State& kState) {
+  PlacedActorsWorld kScene;
+  float fTime = 0.0f;
+  kScene.EngineFrame(fTime);
+  bench::LoopTimer kTimer;
+  for (auto _ : kState) {
+    fTime += WORLD_FRAME;
+    kScene.EngineFrame(fTime);
+  }
+  bench::RecordBaseline("engine frame of the actors", kState, kTimer);
+  kState.SetItemsProcessed(kState.iterations() * WORLD_ACTORS);
+}
+
+void BM_WorldFrameOfTheActors(benchmark::State& kState) {
+  PlacedActorsWorld kScene;
+  kScene.WorldFrame();
+  bench::LoopTimer kTimer;
+  for (auto _ : kState) kScene.WorldFrame();
+  bench::ReportRatio("engine frame of the actors", kState, kTimer);
+  kState.SetItemsProcessed(kState.iterations() * WORLD_ACTORS);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DirectDraw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_ModeOneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_ModeOneSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_ModeTwoSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_EngineFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_WorldFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(3);

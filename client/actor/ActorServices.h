@@ -17,6 +17,7 @@
 #include "client/actor/IActorQuestMark.h"
 #include "client/actor/ItemExtras.h"
 #include "engine/system/NiColor.h"
+#include "engine/system/NiPointer.h"
 #include "engine/system/NiPoint3.h"
 #include "rules/items/SItemPos.h"
 
@@ -131,7 +132,7 @@ struct ActorServices {
   // The application's debug-text option: names show their class number.
   std::function<bool()> debugText;
   // A particle of the name; null when it cannot be made.
-  std::function<NiAVObject*(const std::string& name)> particle;
+  std::function<NiPointer<NiAVObject>(const std::string& name)> particle;
   // The trigger fires its action for the actor when it is one of the
   // world's, not of the job-skill kind, waits for an action and that action
   // is the one named; true when it fired.

@@ -1,10 +1,10 @@
 #pragma once
 // The objects over an actor's head that the UI layer makes: the name line,
-// the guild name and emblem, the guardian mark, the achievement and glyph
-// titles, the duel title, the countdown, the custom count and the personal
-// shop's balloon. The actor decides what
-// they show and at which height of its name node; the stack makes them on
-// first need under the name node and removes them when asked.
+// the guild name and emblem, the guardian and element marks, the
+// achievement and glyph titles, the duel title, the countdown, the custom
+// count and the personal shop's balloon. The actor decides what they show
+// and at which height of its name node; the stack makes them on first need
+// under the name node and removes them when asked.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +22,13 @@ class IActorNameStack {
   // Kind 0 removes the mark.
   virtual void SetGuardianMark(uint8_t byKind, float fOffset, float fZ) = 0;
   virtual bool HasFont(const char* pcFont) const = 0;
+  // A monster's element: made on the first call; the cell of the element
+  // sheet beside the name line (its width + 2) at the height, set only
+  // while the name line exists. SetHidden leaves it alone: it has its own
+  // rule (SetElementMarkHidden).
+  virtual void SetElementMark(uint8_t /*byCell*/, float /*fZ*/) {}
+  virtual bool HasElementMark() const { return false; }
+  virtual void SetElementMarkHidden(bool /*bHidden*/) {}
   // The guild's name line in the colour, at the height; its laid-out width
   // in pixels, 0 without the font or a name node.
   virtual float SetGuildName(const std::wstring& kName, const NiColorA& kColor, float fZ) = 0;

@@ -861,12 +861,15 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The weapon's attack effect of the name, in the slot (0: a random one
   // below 100000); false without a weapon or such an effect.
   bool AttachAttackEffect(const char* pcName, int32_t iSlot);
+  // A slot below 100000 that no mark and no live effect of the actor holds.
+  int32_t FreeAttackSlot() const;
   const QdAttackEffect* GetAttackEffect(const std::string& kName) const;
   std::string GetDamageEffectID(bool bCritical) const;
   void AttachAwakeMaxEffect();
   void SetMagicSelectEffect(bool bOn);
   static constexpr int32_t kAwakeMaxSlot = 8386;
-  static constexpr int32_t kMagicSelectSlot = 200001;
+  // Apart from the enchant-level effects' 200000 to 200002.
+  static constexpr int32_t kMagicSelectSlot = 191919;
   // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending
   // one lets it fade out by itself.
   bool StartTrail(int32_t iSlot, const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs);

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int32_t kRandomAttackSlots = 100000;
+// Marks other parts of the client hang in slots of the random range.
+constexpr int32_t kFixedMarkSlots[] = {8383, 8384, 8385, 8386, 9191};
 constexpr const char* kMarkNode = "char_root";
 constexpr float kWeaponSoundMinDistance = 80.0f;
 constexpr float kWeaponSoundMaxDistance = 330.0f;
@@ -41,8 +43,23 @@ bool QdActor::AttachAttackEffect(const char* pcName, int32_t iSlot) {
   if (pcName == nullptr) return false;
   const QdAttackEffect* pkEffect = GetAttackEffect(pcName);
   if (pkEffect == nullptr) return false;
-  if (iSlot == 0) iSlot = Kt::RandomBelow(kRandomAttackSlots);
+  if (iSlot == 0) iSlot = FreeAttackSlot();
   return AttachNamedParticle(pkEffect->kEffectName, iSlot, pkEffect->kNodeName, pkEffect->fScale);
+}
+
+int32_t QdActor::FreeAttackSlot() const {
+  // From a random slot on, the first that neither a mark nor a live effect
+  // holds: a random effect never takes the place of another.
+  const int32_t iStart = Kt::RandomBelow(kRandomAttackSlots);
+  for (int32_t i = 0; i < kRandomAttackSlots; ++i) {
+    const int32_t iSlot = (iStart + i) % kRandomAttackSlots;
+    bool bFixed = false;
+    for (int32_t iMark : kFixedMarkSlots) bFixed = bFixed || iMark == iSlot;
+    if (!bFixed && GetAttachedObjects().count(iSlot) == 0 && GetAttachedObjectsNoZTest().count(iSlot) == 0) {
+      return iSlot;
+    }
+  }
+  return iStart;
 }
 
 void QdActor::AttachAwakeMaxEffect() {

@@ -4,7 +4,8 @@
 // them (snapped there when very near or far, walked there within 0.75 s
 // otherwise), it turns towards its target when it acts, a flying monster
 // keeps its hover height over the ground, a walk to a target stops at a
-// ledge, and now and then it says a line when the server tells it to act.
+// ledge, its element icon floats beside its name, and now and then it says
+// a line when the server tells it to act.
 #include <cstdint>
 
 #include "base/text/GUID.h"
@@ -19,6 +20,7 @@ class QdActorMonster : public QdActor {
   QdActorMonster();
 
   static constexpr uint16_t kAbilHoverHeight = 3054;
+  static constexpr uint16_t kAbilElementLevel = 30170;
   static constexpr int32_t kTargetMarkSlot = 79021;
   // The same target is marked again only after this many seconds.
   static constexpr float kTargetMarkRepeat = 5.0f;
@@ -29,6 +31,13 @@ class QdActorMonster : public QdActor {
   bool Update(float fTime, float fFrameTime) override;
   // A ridable monster also gets the bodies of its model's physics.
   void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
+  // The common name, then, for a unit with an element level, the element
+  // mark of that level beside it, two above the name height.
+  bool UpdateName(const std::wstring& kName) override;
+  // The common draw; where the script lets names be drawn, the element mark
+  // shows only with the monsters' names switched on, actors' names visible
+  // and the monster not thrown.
+  void DrawNameText(NiRenderer* pkRenderer, NiCamera* pkCamera) override;
   // Looks at the target when the action allows it, walks to the unit's goal
   // for actions that move it, marks the first target, then the common start.
   bool ProcessAction(QdAction* pkAction, bool bMine, bool bStart) override;

@@ -82,6 +82,8 @@ namespace QdActorUtil {
 
 void SetColorShadowOff(int32_t value) { g_iColorShadowOff.store(value); }
 
+int32_t GetColorShadowOff() { return g_iColorShadowOff.load(); }
+
 bool UpdateColorShadow(IActionActor* actor, IActionWorld* world, bool removeFirst, bool classRank4) {
   if (world == nullptr) return false;
   const IActionPilot* pilot = actor != nullptr ? actor->GetPilot() : nullptr;

@@ -20,6 +20,7 @@ bool UpdateColorShadow(IActionActor* actor, IActionWorld* world, bool removeFirs
 bool UpdateColorShadowOf(IActionActor* actor, bool removeFirst);
 // The configuration value "ColorShadowOff" of section "GAME".
 void SetColorShadowOff(int32_t value);
+int32_t GetColorShadowOff();
 float GetNameHeight(const IActionActor* actor);
 // False only for a hidden NPC.
 bool IsTargetable(const IActionActor* actor);

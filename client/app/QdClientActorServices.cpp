@@ -17,6 +17,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/effects/QdNifParticle.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -69,6 +70,9 @@ void InstallWorldAnswers(ActorServices& kServices) {
 
 // Effects that actors carry are the scene-file particles.
 void InstallParticleAnswers(ActorServices& kServices) {
+  kServices.particle = [](const std::string& kName) -> NiPointer<NiAVObject> {
+    return NiPointer<NiAVObject>(static_cast<QdParticle*>(QdParticleMan::Instance().GetScaledParticle(kName, 1.0f)));
+  };
   kServices.isEffectParticle = [](NiAVObject* pkObject) { return NiDynamicCast<QdNifParticle>(pkObject) != nullptr; };
   kServices.scaleParticle = [](NiAVObject* pkObject, float fScale) {
     if (auto* pkParticle = NiDynamicCast<QdNifParticle>(pkObject)) {

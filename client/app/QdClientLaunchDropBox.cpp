@@ -45,6 +45,7 @@ void InstallClientLaunchDropBox() {
   kHooks.findOwnerActor = &FindBoxOwnerActor;
   kHooks.removeOnNextUpdate = &RemoveBoxOnNextUpdate;
   kHooks.lockPhysics = &LockBoxPhysics;
+  kHooks.lockPhysicsOnMoves = [] { return g_iUseAddUnitThread == 1; };
   kHooks.itemModels = &BoxItemModels;
   QdDropBox::SetWorldHooks(kHooks);
 }

@@ -16,6 +16,9 @@
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
+#include "client/app/QdClientActionSeams.h"
+#include "client/app/QdClientActorUtilSeams.h"
+#include "client/app/QdClientSequenceSource.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
@@ -77,10 +80,10 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/uiscript/UIScriptLibrary.h"
-#include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/objects/ClientServices.h"
@@ -358,7 +361,9 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::QUEST_MARK_HELP, [] { QdQuestMarkMng::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
+  kShutDown.Add(QdShutDownRegistry::CONTROLLER_SEQUENCES, &QdClientSequenceSource::Withdraw);
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
+  kShutDown.Add(QdShutDownRegistry::ACTION_TRANSFERS, [] { QdActionTargetTransferInfoMan::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
   kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] {
     QdRenderMan::GetInstance().Terminate();
@@ -461,11 +466,7 @@ void InstallWorldServices() {
   QdClientWorldServices::InstallProgressMapSeam();
   QdClientWorldServices::InstallHomeSeam();
   InstallWorldObjectSeams();
-  ActionSeams& kActions = ActionSeams::Get();
-  kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
-  kActions.releaseXmlDocument = [](const std::string& kID) {
-    if (QdXmlLoader* pkLoader = QdXmlLoader::Get()) pkLoader->ReleaseXmlDocumentInCacheByID(kID.c_str());
-  };
+  InstallActionSeams();
 }
 
 void InstallNetwork() {
@@ -495,6 +496,8 @@ void QdClientParts::Install() {
   InstallNetwork();
   InstallWorldServices();
   InstallClientActorServices();
+  InstallActorUtilSeams();
+  QdClientSequenceSource::Install();
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();

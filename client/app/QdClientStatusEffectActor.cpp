@@ -5,7 +5,9 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientStatusEffectPilot.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/display/QdDamageNumMan.h"
 #include "client/world/effects/IStatusEffectWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdStatusEffect.h"
@@ -70,8 +72,14 @@ NiPoint3 QdClientStatusEffectActor::GetPathNormal() const { return m_kActor.GetP
 NiPoint3 QdClientStatusEffectActor::GetNodeWorldPos(const std::string& kNode) const {
   return m_kActor.GetNodeWorldPos(kNode);
 }
+NiMatrix3 QdClientStatusEffectActor::GetNodeWorldRotate(const std::string& kNode) const {
+  NiAVObject* pkRoot = m_kActor.GetNIFRoot();
+  const NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
+  return pkNode != nullptr ? pkNode->GetWorldRotate() : GetRotate();
+}
 NiAVObject* QdClientStatusEffectActor::GetModelRoot() { return m_kActor.GetNIFRoot(); }
 float QdClientStatusEffectActor::GetEffectScale() const { return m_kActor.GetEffectScale(); }
+float QdClientStatusEffectActor::GetBaseScale() const { return m_kActor.GetScale(); }
 // By the pilot's GUID: an actor the world is taking away has let go of its
 // pilot, and its effects must still come off as the local player's.
 bool QdClientStatusEffectActor::IsMyActor() const { return QdPilotMan::Get().IsMyPlayer(m_kPilot.GetGuid()); }
@@ -98,6 +106,10 @@ void QdClientStatusEffectActor::DetachFrom(int64_t iSlot, bool bDefaultDelete) {
   m_kSlots.erase(kFound);
 }
 
+void QdClientStatusEffectActor::AttachToSound(const std::string& kSoundID) {
+  m_kActor.AttachToSound(0, kSoundID.c_str(), 0.0f, 0.0f, 0.0f);
+}
+
 void QdClientStatusEffectActor::HidePart(int32_t iPosition, bool bHide) { m_kActor.HideParts(iPosition, bHide); }
 void QdClientStatusEffectActor::HideNode(const std::string& kNode, bool bHide) { m_kActor.HideNode(kNode, bHide); }
 void QdClientStatusEffectActor::SetDefaultAttackAction(const std::string& kActionID) {
@@ -112,6 +124,15 @@ void QdClientStatusEffectActor::SetBodyScaleTransition(float fScale, int32_t iMi
 }
 void QdClientStatusEffectActor::UpdateName(const std::wstring& kName) { m_kActor.UpdateName(kName); }
 void QdClientStatusEffectActor::EquipAllItem() { m_kActor.EquipAllItem(); }
+void QdClientStatusEffectActor::ShowStatText(const NiPoint3& kPosition, int32_t iIndex, bool bUp) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (QdDamageNumMan* pkTexts = pkWorld != nullptr ? pkWorld->GetDamageNumMan() : nullptr) {
+    pkTexts->AddSkillText(iIndex, bUp, kPosition);
+  }
+}
+void QdClientStatusEffectActor::ShowAvoidText(const NiPoint3& kPosition, int32_t iIndex) {
+  m_kActor.ShowSimpleText(kPosition, iIndex);
+}
 
 bool QdClientStatusEffectActor::HasAction() const { return m_kActor.GetAction() != nullptr; }
 std::string QdClientStatusEffectActor::GetActionID() const { return m_kActor.GetActionID(); }
@@ -126,6 +147,9 @@ int32_t QdClientStatusEffectActor::GetActionInstanceID() const {
 }
 void QdClientStatusEffectActor::SetActionParam(int32_t iIndex, const std::string& kValue) {
   if (QdAction* pkAction = m_kActor.GetAction()) m_kActor.SetActionParam(pkAction, iIndex, kValue);
+}
+void QdClientStatusEffectActor::SetActionOption(uint32_t uiBits) {
+  if (QdAction* pkAction = m_kActor.GetAction()) pkAction->SetFlag(uiBits, true);
 }
 void QdClientStatusEffectActor::CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext,
                                              int32_t iFlag) {
@@ -153,6 +177,13 @@ void QdClientStatusEffectActor::SetOnlyDefaultAttack(bool bOn) { m_kActor.SetOnl
 void QdClientStatusEffectActor::SetHide(bool bHide) { m_kActor.SetHide(bHide); }
 void QdClientStatusEffectActor::SetHideShadow(bool bHide) { m_kActor.SetHideShadow(bHide); }
 void QdClientStatusEffectActor::SetStun(bool bStun) { m_kActor.SetStun(bStun); }
+void QdClientStatusEffectActor::SetNotActionShift(bool bOn) { m_kActor.SetActionLock(bOn); }
+void QdClientStatusEffectActor::SetDiffuseTransition(const NiColor& kColor, float fSeconds) {
+  m_kActor.SetTargetColor(kColor, fSeconds);
+}
+void QdClientStatusEffectActor::SetSpecularTransition(const NiColor& kColor, float fSeconds) {
+  m_kActor.SetColorTransit(kColor, fSeconds);
+}
 std::string QdClientStatusEffectActor::GetTransformID() const {
   return m_kActor.IsTransformed() ? m_kActor.GetTransformationXml() : std::string();
 }
@@ -169,6 +200,9 @@ bool QdClientStatusEffectActor::IsRidingPet() const { return m_kActor.IsRidingPe
 IStatusEffectActor* QdClientStatusEffectActor::GetRidingActor() { return FaceOf(m_kActor.GetMountActor()); }
 IStatusEffectActor* QdClientStatusEffectActor::GetCallerActor() {
   return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetCallerActor()));
+}
+IStatusEffectActor* QdClientStatusEffectActor::GetSubPlayerActor() {
+  return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetSubPlayer()));
 }
 void QdClientStatusEffectActor::AddHeadBuffIcon(int32_t iEffectNo) { m_kActor.AddHeadBuffIcon(iEffectNo); }
 void QdClientStatusEffectActor::RemoveHeadBuffIcon(int32_t iEffectNo) { m_kActor.RemoveHeadBuffIcon(iEffectNo); }

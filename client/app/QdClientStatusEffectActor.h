@@ -34,8 +34,11 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   NiMatrix3 GetRotate() const override;
   NiPoint3 GetPathNormal() const override;
   NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;
+  // The named node of the model; the actor's own rotation without one.
+  NiMatrix3 GetNodeWorldRotate(const std::string& kNode) const override;
   NiAVObject* GetModelRoot() override;
   float GetEffectScale() const override;
+  float GetBaseScale() const override;
   bool IsMyActor() const override;
   bool IsUnderMyControl() const override;
 
@@ -44,6 +47,7 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   bool AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
   bool AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
   void DetachFrom(int64_t iSlot, bool bDefaultDelete) override;
+  void AttachToSound(const std::string& kSoundID) override;
 
   void HidePart(int32_t iPosition, bool bHide) override;
   void HideNode(const std::string& kNode, bool bHide) override;
@@ -53,6 +57,10 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   void SetBodyScaleTransition(float fScale, int32_t iMilliseconds) override;
   void UpdateName(const std::wstring& kName) override;
   void EquipAllItem() override;
+  // Stat texts are the world's skill texts; avoidance texts its simple
+  // texts.
+  void ShowStatText(const NiPoint3& kPosition, int32_t iIndex, bool bUp) override;
+  void ShowAvoidText(const NiPoint3& kPosition, int32_t iIndex) override;
 
   bool HasAction() const override;
   std::string GetActionID() const override;
@@ -60,6 +68,7 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   int32_t GetActionNo() const override;
   int32_t GetActionInstanceID() const override;
   void SetActionParam(int32_t iIndex, const std::string& kValue) override;
+  void SetActionOption(uint32_t uiBits) override;
   void CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, int32_t iFlag) override;
   void ReserveTransitAction(const std::string& kActionID, int32_t iDirection) override;
   void TransitAction(const std::string& kActionID) override;
@@ -73,6 +82,12 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   void SetHide(bool bHide) override;
   void SetHideShadow(bool bHide) override;
   void SetStun(bool bStun) override;
+  // Only actions marked to ignore it start while the lock holds.
+  void SetNotActionShift(bool bOn) override;
+  // The diffuse colour is the model's tint; the specular one the colour
+  // transit of its materials.
+  void SetDiffuseTransition(const NiColor& kColor, float fSeconds) override;
+  void SetSpecularTransition(const NiColor& kColor, float fSeconds) override;
   std::string GetTransformID() const override;
   bool IsTransformed() const override;
   void Transformation(const std::string& kID, const std::string& kNextAction, int32_t iEffectNo) override;
@@ -81,6 +96,7 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   bool IsRidingPet() const override;
   IStatusEffectActor* GetRidingActor() override;
   IStatusEffectActor* GetCallerActor() override;
+  IStatusEffectActor* GetSubPlayerActor() override;
   void AddHeadBuffIcon(int32_t iEffectNo) override;
   void RemoveHeadBuffIcon(int32_t iEffectNo) override;
   void ClearHeadBuffIcons() override;

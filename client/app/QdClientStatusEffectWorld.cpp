@@ -15,14 +15,30 @@
 #include "client/script/QdTextLookup.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/values/lwActor.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
+#include "client/world/render/QdSubtreeWalks.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiTimeController.h"
 #include "rules/tables/DefString.h"
 #include "rules/time/QdGameClock.h"
 
 namespace {
 
 QdGameClock& EffectClock() { return Kt::TSingleton<QdGameClock>::Instance(); }
+
+// Every time controller of the subtree takes the phase.
+void SetSubtreePhase(NiAVObject* pkObject, float fPhase) {
+  if (pkObject == nullptr) return;
+  for (NiTimeController* pkController = pkObject->GetControllers(); pkController != nullptr;
+       pkController = pkController->GetNext()) {
+    pkController->SetPhase(fPhase);
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) SetSubtreePhase(pkNode->GetAt(i), fPhase);
+  }
+}
 
 lwActor ScriptActorOf(IStatusEffectActor* pkActor) {
   auto* pkFace = dynamic_cast<QdClientStatusEffectActor*>(pkActor);
@@ -85,6 +101,10 @@ int32_t QdClientStatusEffectWorld::AttachParticle(QdParticle* pkParticle, const 
 
 void QdClientStatusEffectWorld::DetachParticle(int32_t iSlot) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->DetachParticle(iSlot);
+}
+
+void QdClientStatusEffectWorld::SetEffectPhase(QdParticle* pkParticle, int32_t iMilliseconds) {
+  if (iMilliseconds != 0) SetSubtreePhase(pkParticle, static_cast<float>(iMilliseconds) / 1000.0f);
 }
 
 int32_t QdClientStatusEffectWorld::GetGroundAttribute() {
@@ -150,6 +170,16 @@ void QdClientStatusEffectWorld::SetInputDirReverse(bool bReverse) {
     pkInput->ClearReverseMove();
   }
 }
+
+void QdClientStatusEffectWorld::PlaySound(const std::string& kSoundID, IStatusEffectActor*, int32_t iLoopCount) {
+  QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, 0.0f, 0.0f, iLoopCount);
+}
+
+void QdClientStatusEffectWorld::StopSound(const std::string& kSoundID) {
+  QdSoundMan::Instance().StopAudioSourceByID(kSoundID);
+}
+
+void QdClientStatusEffectWorld::RefreshGeometry(NiAVObject* pkGeometry) { UpdateGeometryFlagsRecursive(pkGeometry, false); }
 
 void QdClientStatusEffectWorld::AddWarnData(const std::wstring& kText, int32_t iLevel) {
   ::AddWarnData(kText, iLevel, false);

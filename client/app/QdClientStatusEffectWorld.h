@@ -39,6 +39,8 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
   bool HasWorld() override;
   int32_t AttachParticle(QdParticle* pkParticle, const NiPoint3& kPosition, float fScale) override;
   void DetachParticle(int32_t iSlot) override;
+  // The effect's controllers run that many milliseconds ahead.
+  void SetEffectPhase(QdParticle* pkParticle, int32_t iMilliseconds) override;
   int32_t GetGroundAttribute() override;
   bool IsForceSpot() override;
   float GetWorldFocusFilterAlpha() override;
@@ -56,6 +58,13 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
   bool HasLocalInput() override;
   void SetInputEnable(int32_t iUKey, bool bEnable) override;
   void SetInputDirReverse(bool bReverse) override;
+
+  // The sound manager's sounds by id; the actor's place is not used by it.
+  void PlaySound(const std::string& kSoundID, IStatusEffectActor* pkActor, int32_t iLoopCount) override;
+  void StopSound(const std::string& kSoundID) override;
+  // Geometry whose textures changed chooses its shader again at its next
+  // draw.
+  void RefreshGeometry(NiAVObject* pkGeometry) override;
 
   void AddWarnData(const std::wstring& kText, int32_t iLevel) override;
   std::wstring GetDefString(int32_t iNumber) override;

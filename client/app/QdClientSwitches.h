@@ -42,6 +42,9 @@ struct QdClientSwitches {
   std::atomic<int32_t> iUseDebugConsole{0};
   // Scripts may hand packets to the received-packet queue (developers only).
   std::atomic<bool> bAllowTestPackets{false};
+  // The developers' world keys (run mode, reloads, statistics, Control-click
+  // picks); off for players.
+  std::atomic<bool> bDebugEnabled{false};
   // Scripts switch the planar occluders' test off and on.
   std::atomic<bool> bOcclusionCulling{true};
   // Texts are written once, by the application's construction.

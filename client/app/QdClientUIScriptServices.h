@@ -93,8 +93,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool HasMap() override;
   bool ShowProgressMap() override;
   bool EventScriptBlocking() override;
+  void PopSavedQuestInfoAll() override;
   // (QdClientUIScriptServicesActors.cpp)
   void ShowActorUnitType(int32_t iBits, bool bShow, bool bSetAbility) override;
+  void PlayAwakeFullEffect() override;
+  bool IsClassPromotionAction() override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
   UIScreenPoint OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) override;
   UIScreenPoint MyActorNodeScreenPoint(const std::string& kNode, float& x, float& y) override;

@@ -4,12 +4,15 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/ui/QdOverlayServices.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 // The unit's own "hidden" mark, kept on this client only.
 constexpr uint16_t kHiddenAbil = 1003;
+
+QdActor* PlayerActor() { return dynamic_cast<QdActor*>(QdPilotMan::Get().GetPlayerActor()); }
 
 }  // namespace
 
@@ -27,3 +30,10 @@ void QdClientUIScriptServices::ShowActorUnitType(int32_t iBits, bool bShow, bool
     pkActor->SetHideShadow(!bShow);
   }
 }
+
+void QdClientUIScriptServices::PlayAwakeFullEffect() {
+  if (QdActor* pkActor = PlayerActor()) pkActor->AttachAwakeMaxEffect();
+}
+
+// The overlays ask the same of the local player's action.
+bool QdClientUIScriptServices::IsClassPromotionAction() { return OverlayServices().IsClassPromotionActing(); }

@@ -10,7 +10,7 @@ namespace {
 QdControlDefMgr& UIDefinitions() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
 // The class ability that holds the experience a level starts at.
-constexpr uint16_t kExperienceAbil = 512;
+constexpr uint16_t kClassExperienceAbil = 512;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ int32_t QdClientUIScriptServices::ClassDefAbil(int32_t iClassNo, int32_t iLevel,
 }
 
 int64_t QdClientUIScriptServices::ClassExperience(int32_t iClassNo, int32_t iLevel) {
-  return UIDefinitions().GetClassDefMgr().GetAbil64(tagTypeValue(iClassNo, iLevel), kExperienceAbil);
+  return UIDefinitions().GetClassDefMgr().GetAbil64(tagTypeValue(iClassNo, iLevel), kClassExperienceAbil);
 }
 
 int32_t QdClientUIScriptServices::ClassLevelCap() { return QdClassDefMgr::GetMaxLevel(); }

@@ -107,3 +107,7 @@ bool QdClientUIScriptServices::EventScriptBlocking() {
   const QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get();
   return pkEvents != nullptr && pkEvents->IsNowActivate();
 }
+
+void QdClientUIScriptServices::PopSavedQuestInfoAll() {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RefreshNpcQuestInfo();
+}

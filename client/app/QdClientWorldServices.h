@@ -33,6 +33,7 @@ class QdClientWorldServices : public QdWorldServices {
   QdPilot* AddNpc(const tagNpcPlacement& kNpc) override;
   bool AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
                     const TiXmlElement* pkWayPoints) override;
+  bool GetNpcEventVisibility(int32_t iMapNo, std::vector<std::pair<Kt::GUID, bool>>& kOut) override;
   // The client configuration file's integer; the default without a client.
   int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;
 
@@ -91,12 +92,18 @@ class QdClientWorldServices : public QdWorldServices {
   void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
   bool IsKeyDown(int32_t iKey) override;
   bool IsKeyPressed(int32_t iKey) override;
+  bool IsDebugEnabled() override;
 
   // The parts beside the world: options, music, texts, warnings, dialogs
   // and the actors' own parameters and shadows.
   int32_t GetGraphicOption(const std::string& kName) override;
   void StopBgSound(bool bImmediately) override;
   void PlayBgSound(const std::string& kName, float fVolume, bool bLoop) override;
+  // The weather of the map: the environment manager's set of the world.
+  int32_t CreateEnvironmentSet() override;
+  void UpdateEnvironment(int32_t iSetID, NiCamera* pkCamera, float fTime, float fFrameTime) override;
+  void SetEnvironmentLevel(int32_t iSetID, int32_t iLevel, float fIntensity, float fTransition, float fTime) override;
+  void DropEnvironmentSet(int32_t iSetID) override;
   std::wstring GetText(int32_t iTextNo) override;
   void AddWarning(const std::wstring& kText) override;
   bool OfferClickToBalloons() override;

@@ -2,6 +2,7 @@
 
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/NiInputSystem.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdLocalManager.h"
 #include "client/world/effects/QdDropBox.h"
@@ -46,3 +47,5 @@ bool QdClientWorldServices::IsKeyPressed(int32_t iKey) {
   const NiInputKeyboard* pkKeyboard = Keyboard();
   return pkKeyboard != nullptr && pkKeyboard->KeyWasPressed(static_cast<uint32_t>(iKey));
 }
+
+bool QdClientWorldServices::IsDebugEnabled() { return ClientSwitches().bDebugEnabled; }

@@ -7,11 +7,14 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "client/actor/QdActorManager.h"
+#include "client/actor/QdActorUtil.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/GameTitle.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdError.h"
+#include "client/world/actions/QdActionTargetList.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Integer.h"
 #include "platform/win32/Utf8.h"
@@ -173,6 +176,7 @@ void QdOskavel::LoadDebugSection() {
   m_uiMemoryThreads = static_cast<uint32_t>(ReadInt(L"Debug", L"MemoryWorkerThreadCount", L"1"));
   kSwitches.iUseDebugConsole = ReadInt(L"Debug", L"UseDebugConsole", L"0");
   kSwitches.bAllowTestPackets = ReadBool(L"Debug", L"AllowTestPackets", L"0");
+  kSwitches.bDebugEnabled = ReadBool(L"Debug", L"Enabled", L"0");
 }
 
 void QdOskavel::LoadConfig() {
@@ -180,9 +184,15 @@ void QdOskavel::LoadConfig() {
   LoadServerSection();
   LoadDebugSection();
   SetUseNewClone(ClientSwitches().bUseNewClone);
+  // The actors and the hit displays keep their own copies of these two.
+  QdActorUtil::SetColorShadowOff(ClientSwitches().bColorShadow ? 0 : 1);
+  QdActionTargetList::SetDamageHideStage(ClientSwitches().iHiddenDamageStage);
 }
 
-void QdOskavel::SetUseNewClone(bool bOn) { ClientSwitches().bUseNewCloneForPool = bOn; }
+void QdOskavel::SetUseNewClone(bool bOn) {
+  ClientSwitches().bUseNewCloneForPool = bOn;
+  QdActorManager::SetUseNewClone(bOn);
+}
 
 void QdOskavel::SetCursorScaling(bool bOn, float fScaleX, float fScaleY) {
   m_bCursorScaling = bOn;

@@ -10,6 +10,8 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/effects/QdEntityZone.h"
 #include "client/world/home/QdFurniture.h"
 
 void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
@@ -17,6 +19,8 @@ void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("TRIGGER", [] { return static_cast<QdIXmlObject*>(new QdTrigger); }, false);
   kFactory.Register("PILOT", [] { return static_cast<QdIXmlObject*>(new QdPilot); }, false);
   kFactory.Register("FURNITURE", [] { return static_cast<QdIXmlObject*>(new QdFurniture); }, false);
+  kFactory.Register("ENTITY", [] { return static_cast<QdIXmlObject*>(new QdEntityZone); }, false);
+  kFactory.Register("DROPBOX", [] { return static_cast<QdIXmlObject*>(new QdDropBox); }, false);
   // "MYHOME" has no class yet: that kind stays refused.
   kFactory.RegisterActorKind("ACTOR", [] { return static_cast<QdIXmlObject*>(new QdActor); });
   kFactory.RegisterActorKind("NPC", [] { return static_cast<QdIXmlObject*>(new QdActorNpc); });

@@ -6,6 +6,7 @@
 #include "client/ui/QdAchievementTitle.h"
 #include "client/ui/QdDuelTitle.h"
 #include "client/ui/QdEffectCountDown.h"
+#include "client/ui/QdElementMark.h"
 #include "client/ui/QdGuardianMark.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/ui/QdTextObject.h"
@@ -21,11 +22,15 @@ namespace {
 
 XUI::CXUI_Font* StackFont(const wchar_t* pcName) { return XUI::CXUI_FontManager::Instance().GetFont(pcName); }
 
+// The element sheet's cells are square.
+constexpr float kElementCellSize = 32.0f;
+
 }  // namespace
 
 QdActorNameStack::~QdActorNameStack() {
   Remove(m_spNameText);
   Remove(m_spGuardianMark);
+  Remove(m_spElementMark);
   Remove(m_spGuildName);
   Remove(m_spGuildMark);
   Remove(m_spAchievementTitle);
@@ -69,6 +74,7 @@ void QdActorNameStack::Rehang() {
   NiNode* pkNode = m_kOwner.GetNameRootNode();
   MoveUnder(m_spNameText, pkNode);
   MoveUnder(m_spGuardianMark, pkNode);
+  MoveUnder(m_spElementMark, pkNode);
   MoveUnder(m_spGuildName, pkNode);
   MoveUnder(m_spGuildMark, pkNode);
   MoveUnder(m_spAchievementTitle, pkNode);
@@ -105,6 +111,20 @@ void QdActorNameStack::SetGuardianMark(uint8_t byKind, float fOffset, float fZ) 
   if (!Ensure(m_spGuardianMark)) return;
   m_spGuardianMark->SetMark(byKind, fOffset);
   PlaceAt(m_spGuardianMark, fZ);
+}
+
+void QdActorNameStack::SetElementMark(uint8_t byCell, float fZ) {
+  const bool bMade = m_spElementMark != nullptr;
+  if (!Ensure(m_spElementMark)) return;
+  if (!bMade) m_spElementMark->SetTexture(QdElementMark::DEFAULT_SHEET, kElementCellSize, kElementCellSize);
+  if (!m_spNameText) return;
+  Qd2DString* pkText = m_spNameText->Text();
+  m_spElementMark->SetCell(byCell, (pkText ? static_cast<float>(pkText->GetSize().x) : 0.0f) + 2.0f);
+  PlaceAt(m_spElementMark, fZ);
+}
+
+void QdActorNameStack::SetElementMarkHidden(bool bHidden) {
+  if (m_spElementMark) m_spElementMark->SetAppCulled(bHidden);
 }
 
 bool QdActorNameStack::HasFont(const char* pcFont) const {

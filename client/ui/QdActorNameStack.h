@@ -6,6 +6,7 @@
 #include "client/ui/QdAchievementTitle.h"
 #include "client/ui/QdDuelTitle.h"
 #include "client/ui/QdEffectCountDown.h"
+#include "client/ui/QdElementMark.h"
 #include "client/ui/QdGuardianMark.h"
 #include "client/ui/QdGuildMark.h"
 #include "client/ui/QdTextObject.h"
@@ -28,6 +29,9 @@ class QdActorNameStack : public IActorNameStack {
   float SetNameLine(const std::wstring& kShown, float fZ) override;
   void SetGuardianMark(uint8_t byKind, float fOffset, float fZ) override;
   bool HasFont(const char* pcFont) const override;
+  void SetElementMark(uint8_t byCell, float fZ) override;
+  bool HasElementMark() const override { return m_spElementMark != nullptr; }
+  void SetElementMarkHidden(bool bHidden) override;
   float SetGuildName(const std::wstring& kName, const NiColorA& kColor, float fZ) override;
   void SetGuildMark(uint8_t byEmblem, uint8_t byStar, float fOffset, float fZ) override;
   void RemoveGuild() override;
@@ -47,6 +51,7 @@ class QdActorNameStack : public IActorNameStack {
 
   QdTextObject* NameText() const { return m_spNameText; }
   QdGuardianMark* GuardianMark() const { return m_spGuardianMark; }
+  QdElementMark* ElementMark() const { return m_spElementMark; }
   QdTextObject* GuildName() const { return m_spGuildName; }
   QdGuildMark* GuildMark() const { return m_spGuildMark; }
   QdAchievementTitle* AchievementTitle() const { return m_spAchievementTitle; }
@@ -75,6 +80,7 @@ class QdActorNameStack : public IActorNameStack {
   IActor& m_kOwner;
   NiPointer<QdTextObject> m_spNameText;
   NiPointer<QdGuardianMark> m_spGuardianMark;
+  NiPointer<QdElementMark> m_spElementMark;
   NiPointer<QdTextObject> m_spGuildName;
   NiPointer<QdGuildMark> m_spGuildMark;
   NiPointer<QdAchievementTitle> m_spAchievementTitle;

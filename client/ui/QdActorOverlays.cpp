@@ -2,7 +2,6 @@
 
 #include <lua.hpp>
 
-#include "client/actor/ActorNameRules.h"
 #include "client/app/QdInput.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
@@ -30,14 +29,9 @@ void SetBalloonForceID(int32_t iID) { QdTextBalloon::SetForcedPattern(iID); }
 
 void BalloonEmoticonSwitch(bool bHidden) { QdBalloonEmoticonMgr::Instance().SetHidden(bHidden); }
 
-void SetActorNameVisible(bool bVisible) { NameSwitches().visible = bVisible; }
-bool GetActorNameVisible() { return NameSwitches().visible; }
-
 void RegisterBalloonScript(lua_State* L) {
   lua_tinker::def(L, "SetBalloonForceID", &SetBalloonForceID);
   lua_tinker::def(L, "BalloonEmoticonSwitch", &BalloonEmoticonSwitch);
-  lua_tinker::def(L, "SetActorNameVisible", &SetActorNameVisible);
-  lua_tinker::def(L, "GetActorNameVisible", &GetActorNameVisible);
 }
 
 // Actors reach their name stacks, gauges and head icon rows through their

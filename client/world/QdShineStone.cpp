@@ -12,10 +12,12 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/XmlValues.h"
+#include "client/world/render/QdCircleShadow.h"
 #include "engine/particles/NiParticleSystem.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
+#include "engine/scene/NiTimeController.h"
 #include "rules/skills/TextFunctions.h"
 
 namespace {
@@ -26,6 +28,7 @@ constexpr int32_t kTouchEffectSlot = 111;
 constexpr float kRise = 64.0f;
 constexpr float kRiseTime = 0.4f;
 constexpr float kFlightTime = 1.5f;
+constexpr float kStoneShadowRay = 10000.0f;
 const char* const kStoneParseFunction = "QdShineStone::ParseXml";
 
 NiParticleSystem* FirstParticleSystem(NiAVObject* pkObject) {
@@ -100,7 +103,13 @@ void QdShineStone::Reset() {
   SetTranslate(m_kHome);
   SetScale(1.0f);
   m_iItemNo = 0;
+  if (m_spModel != nullptr) NiTimeController::StartAnimations(m_spModel, 0.0f);
+  if (m_spGlow != nullptr) NiTimeController::StartAnimations(m_spGlow, 0.0f);
   QdWorldServices::Get().SetParticleGeneration(m_spSparkle, true);
+  // The stone's shadow lies under its model, which it follows.
+  if (auto* pkModel = NiDynamicCast<NiNode>(m_spModel.operator->())) {
+    AttachCircleShadow(pkModel, kStoneShadowRay, 1.0f, nullptr, pkModel, nullptr);
+  }
 }
 
 bool QdShineStone::Touch(QdIWorldObject*) {

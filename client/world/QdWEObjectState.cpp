@@ -8,6 +8,7 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -65,20 +66,21 @@ bool QdWEObjectState::ReadObjectAttributes(const TiXmlElement& element) {
 }
 
 void QdWEObjectState::Apply() {
-  const std::string title = client::GameTitle();
+  // The server sets these states while the game runs: what cannot be found
+  // is logged, never boxed in front of the player.
   IWorld* world = IWorld::GetCurrent();
   if (world == nullptr) {
-    client::MessageBox(title, "g_pkWorld is NULL, [%s]", m_kObjectName.c_str());
+    NiLogger(8, "g_pkWorld is NULL, [%s]\n", m_kObjectName.c_str());
     return;
   }
   switch (m_iObjectType) {
     case PUPPET:
       switch (world->SetPuppetWorldEventState(m_kObjectName, State, static_cast<int64_t>(StateTime))) {
         case IWorld::EStateTarget::NotFound:
-          client::MessageBox(title, "pkPuppetNode is NULL, [%s]", m_kObjectName.c_str());
+          NiLogger(8, "pkPuppetNode is NULL, [%s]\n", m_kObjectName.c_str());
           break;
         case IWorld::EStateTarget::WrongKind:
-          client::MessageBox(title, "Node[%s] is not Puppet", m_kObjectName.c_str());
+          NiLogger(8, "Node[%s] is not Puppet\n", m_kObjectName.c_str());
           break;
         case IWorld::EStateTarget::Applied:
           break;
@@ -87,10 +89,10 @@ void QdWEObjectState::Apply() {
     case RIDABLE_OBJECT:
       switch (world->SetRidableWorldEventState(m_kObjectGuid, State, static_cast<int64_t>(StateTime))) {
         case IWorld::EStateTarget::NotFound:
-          client::MessageBox(title, "Can't find Ridable Node[%s]", WorldEventGuidText(m_kObjectGuid).c_str());
+          NiLogger(8, "Can't find Ridable Node[%s]\n", WorldEventGuidText(m_kObjectGuid).c_str());
           break;
         case IWorld::EStateTarget::WrongKind:
-          client::MessageBox(title, "Node[%s] is not QdObject", WorldEventGuidText(m_kObjectGuid).c_str());
+          NiLogger(8, "Node[%s] is not QdObject\n", WorldEventGuidText(m_kObjectGuid).c_str());
           break;
         case IWorld::EStateTarget::Applied:
           break;
@@ -100,7 +102,7 @@ void QdWEObjectState::Apply() {
       if (NiNode* root = world->GetSceneRoot()) {
         NiAVObject* node = root->FindByName(m_kObjectName.c_str());
         if (node == nullptr) {
-          client::MessageBox(title, "Can't find Node[%s]", m_kObjectName.c_str());
+          NiLogger(8, "Can't find Node[%s]\n", m_kObjectName.c_str());
         } else {
           node->SetAppCulled(Show == 0);
         }
@@ -108,9 +110,9 @@ void QdWEObjectState::Apply() {
       break;
     case NPC:
       if (m_kObjectGuid.IsNull()) {
-        client::MessageBox(title, "m_kObjectGUID is NULL");
+        NiLogger(8, "m_kObjectGUID is NULL\n");
       } else if (!world->SetActorHidden(m_kObjectGuid, Show == 0)) {
-        client::MessageBox(title, "Can't find m_kObjectGUID[%s]", WorldEventGuidText(m_kObjectGuid).c_str());
+        NiLogger(8, "Can't find m_kObjectGUID[%s]\n", WorldEventGuidText(m_kObjectGuid).c_str());
       }
       break;
     default:

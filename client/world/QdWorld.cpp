@@ -7,6 +7,7 @@
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
+#include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldHandOver.h"
@@ -21,6 +22,13 @@
 namespace {
 
 QdWorld* g_pkWorld = nullptr;
+
+// The floor under a breakable stack's first piece in the current world.
+NiPoint3 BreakableStackFloor(const NiPoint3& kOrigin, float fDistance) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const NiPoint3 kMiss(-1.0f, -1.0f, -1.0f);
+  return pkWorld != nullptr ? pkWorld->ThrowRay(kOrigin, NiPoint3(0.0f, 0.0f, -1.0f), fDistance, 1, -1) : kMiss;
+}
 
 }  // namespace
 
@@ -52,6 +60,8 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   IWorld::SetCurrent(this);
   QdSceneWorld::SetCurrent(&m_kSceneLink);
   QdHelperWorld::SetCurrent(&m_kHelperLink);
+  QdEffectWorld::SetCurrent(&m_kEffectLink);
+  QdBreakableObjectGroupMan::SetGroundProbe(&BreakableStackFloor);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
@@ -66,6 +76,9 @@ QdWorld::~QdWorld() {
   ScriptBorrowRegistry::Leave(this);
   ScriptBorrowRegistry::Leave(static_cast<QdIScene*>(this));
   QdEventCameraRegistry::Instance().Forget(this);
+  if (m_spTrailNodeMan != nullptr && QdTrailNodeMan::GetInstance() == m_spTrailNodeMan) {
+    QdTrailNodeMan::SetInstance(nullptr);
+  }
   m_kPhysics.DumpStatistics(GetID().c_str());
   bool bCurrent = false;
   {
@@ -79,6 +92,7 @@ QdWorld::~QdWorld() {
     if (IWorld::GetCurrent() == this) IWorld::SetCurrent(nullptr);
     if (QdSceneWorld::GetCurrent() == &m_kSceneLink) QdSceneWorld::SetCurrent(nullptr);
     if (QdHelperWorld::GetCurrent() == &m_kHelperLink) QdHelperWorld::SetCurrent(nullptr);
+    if (QdEffectWorld::GetCurrent() == &m_kEffectLink) QdEffectWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
     // The local player's skill options are read again on its next arrival.
@@ -97,8 +111,12 @@ QdWorld::~QdWorld() {
   for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   m_pkWorldActionMan.reset();
   DetachAllParticle();
-  QdWorldServices::Get().DropEnvironmentSets();
+  QdWorldServices::Get().DropEnvironmentSet(m_iEnvironmentSetID);
   RemoveAllObject(false);
+  if (bCurrent) {
+    QdBreakableObjectGroupMan::SetGroundProbe(nullptr);
+    QdBreakableObjectGroupMan::Instance().Clear();
+  }
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
   m_kContShineStone.clear();

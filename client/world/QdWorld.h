@@ -39,6 +39,8 @@
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "client/world/QdBuildingObject.h"
+#include "client/world/QdWorldEffectLink.h"
+#include "client/world/effects/QdTrailNodeMan.h"
 #include "client/world/QdWorldHelperLink.h"
 #include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -345,8 +347,7 @@ class QdWorld : public QdIScene,
   // Name plates rebuilt (and, for players, every item equipped again) on
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
-  // NPCs shown or hidden as the NPC event conditions of the map and the
-  // local player say; nothing without a local player.
+  // Nothing without a local player.
   void RefreshNpcEventVisibility() override;
   void RefreshMonsterNames();
   // Every placed NPC shows the quest marks saved for it.
@@ -927,6 +928,7 @@ class QdWorld : public QdIScene,
   QdWorldDescription m_kDescription;
   QdWorldSceneLink m_kSceneLink{*this};
   QdWorldHelperLink m_kHelperLink{*this};
+  QdWorldEffectLink m_kEffectLink{*this};
   QdWorldFileSettings m_kSettings;
   QdCameraMan m_kCameraMan;
   QdWEClientObjectClientMgr m_kWEClientObjects;
@@ -938,6 +940,8 @@ class QdWorld : public QdIScene,
   std::recursive_mutex m_kObjectGroupLock;
 
   NiPointer<NiNode> m_aspObjectGroup[OBJECT_GROUP_COUNT];
+  // The node the trails hang under, the program's while this world holds it.
+  NiPointer<QdTrailNodeMan> m_spTrailNodeMan;
   NiPointer<QdMultiThreadSceneGraphUpdater> m_spSceneGraphUpdater;
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
   ObjectMap m_kContFreezeObject;

@@ -82,5 +82,5 @@ void QdWorld::ArriveDropBox(CUnit& kUnit, QdIWorldObject& kObject) {
     const bool bPlayer = pkDropperUnit != nullptr && pkDropperUnit->UnitType() == UT_PLAYER;
     if (!bPlayer && pkDropper->AddDropItem(pkBox)) return;
   }
-  pkBox->SetOfferer(Kt::GUID(), kStart, 0.0f, 0.0f);
+  pkBox->SetOfferer(Kt::GUID(), kStart, 0.0f, m_fAccumTime);
 }

@@ -186,8 +186,8 @@ bool PlaceNewObject(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObje
     const uint32_t uiFree = kWorld.GetFileSettings().GetFreeDirectionMask();
     pkActor->SetLockBidirection((uiType & uiFree) != uiType);
     pkActor->FindPathNormal(false);
-    // The unit's record carries no direction code yet: the default one.
-    uint8_t byLooking = kDefaultLooking;
+    const int32_t iFacing = kUnit.GetFrontDirection();
+    uint8_t byLooking = iFacing != 0 ? static_cast<uint8_t>(iFacing) : kDefaultLooking;
     if (pkActor->IsMyActor() && pkActor->IsRidingPet()) byLooking = kRidingLooking;
     pkActor->SetLookingDirection(byLooking, false);
     pkActor->SetMovingDir(pkActor->GetMovingDir());

@@ -69,13 +69,13 @@ class QdWorldServices {
   virtual void UnloadBgSound() {}
   virtual void PlayBgSound(const std::string& /*kName*/, float /*fVolume*/, bool /*bLoop*/) {}
 
-  // A new environment set of the four element kinds, active at level 1 and
-  // intensity 0; -1 when none could be made.
+  // A new environment set of the four element kinds, all at intensity 0;
+  // -1 when none could be made. A level is an element kind, 0 all of them.
   virtual int32_t CreateEnvironmentSet() { return -1; }
   virtual void UpdateEnvironment(int32_t /*iSetID*/, NiCamera* /*pkCamera*/, float /*fTime*/, float /*fFrameTime*/) {}
   virtual void SetEnvironmentLevel(int32_t /*iSetID*/, int32_t /*iLevel*/, float /*fIntensity*/,
                                    float /*fTransition*/, float /*fTime*/) {}
-  virtual void DropEnvironmentSets() {}
+  virtual void DropEnvironmentSet(int32_t /*iSetID*/) {}
 
   virtual void ResetProgressMap() {}
   // False when the point's number is taken.

@@ -176,6 +176,10 @@ bool QdWorld::InitNodeGroups(NiNode* pkRoot) {
     pkGroup->UpdateEffects();
     pkGroup->Update(0.0f, true);
   }
+  // Trails hang with the world's particles and are updated with them.
+  m_spTrailNodeMan = new QdTrailNodeMan;
+  m_aspObjectGroup[OGT_PARTICLE]->AttachChild(m_spTrailNodeMan);
+  QdTrailNodeMan::SetInstance(m_spTrailNodeMan);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/ScopedItemDefs.h"
 #include "client/actor/tests/ScopedPetClass.h"
 #include "client/actor/tests/StandInItemModels.h"
 #include "base/memory/TSingleton.h"
@@ -127,38 +128,6 @@ class RecordedItemModels : public IActorItemModels {
   std::vector<int32_t> cached;
   std::vector<std::unique_ptr<RecordedItemModel>> models;
   std::vector<std::pair<int32_t, NiAVObject*>> textureChanges;
-};
-
-// Item definitions of one ability each, there for the test's length.
-class ScopedItemDefs {
- public:
-  struct SDef {
-    int32_t iItemNo;
-    uint16_t iAbil;
-    int32_t iValue;
-  };
-  explicit ScopedItemDefs(std::initializer_list<SDef> kDefs) {
-    CItemDefMgr::CONT_ROW rows;
-    CItemDefMgr::CONT_ABIL_ROW abils;
-    int32_t abilRow = 7150000;
-    for (const SDef& kDef : kDefs) {
-      tagTblDefItem row;
-      row.m0[0] = kDef.iItemNo;
-      tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(abilRow)];
-      abil.rowNo = abilRow;
-      abil.abilType[0] = kDef.iAbil;
-      abil.abilValue[0] = kDef.iValue;
-      row.abilRows[0] = abilRow++;
-      rows[tagTBL_KEY<int>(kDef.iItemNo)] = row;
-    }
-    m_kDefs.Build(rows, abils);
-  }
-  ~ScopedItemDefs() { m_kDefs.Clear(); }
-  ScopedItemDefs(const ScopedItemDefs&) = delete;
-  ScopedItemDefs& operator=(const ScopedItemDefs&) = delete;
-
- private:
-  CItemDefMgr& m_kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
 };
 
 class ActorEquipTest : public ActorTest {

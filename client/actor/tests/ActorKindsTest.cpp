@@ -529,12 +529,12 @@ TEST_F(ActorKinds, AnNpcWithoutHitPointsIgnoresClicksAndTalk) {
   EXPECT_TRUE(actor->HaveTalk());
   EXPECT_TRUE(actor->HaveWarning());
   EXPECT_TRUE(actor->CallNpcWarning());
+  npc.unit.SetID(Kt::GUID(std::string("01020304-0506-0708-090A-0B0C0D0E0F10")));
   ASSERT_TRUE(actor->CallNpcTalk());
   ASSERT_EQ(recorder.sent.size(), 1u);
-  std::vector<uint8_t> expected{0x57, 0x45};
-  const Kt::GUID guid = npc.Guid();
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&guid);
-  expected.insert(expected.end(), bytes, bytes + sizeof(guid));
+  // Type 17751, then the GUID as u32, u16, u16 and eight bytes.
+  const std::vector<uint8_t> expected{0x57, 0x45, 0x04, 0x03, 0x02, 0x01, 0x06, 0x05, 0x08, 0x07,
+                                      0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10};
   EXPECT_EQ(recorder.sent[0], expected);
 }
 

@@ -77,7 +77,14 @@ TEST_F(ActorLoadingCompleteTest, TheLoadingTimeRunsFromTheFirstEquipByPosition) 
   NiLogger::SetOutputToDebugger(0, true);
   actor.DoLoadingComplete();
   NiLogger::SetOutputToDebugger(0, false);
-  EXPECT_TRUE(log.Saw(" actor loading all items, 3.000000 time elasped\n")) << log.Text();
+  // The engine clock goes on from earlier tests' time, so the float
+  // difference may miss 3 by a rounding step.
+  const std::string kLine = " actor loading all items, ";
+  const std::string text = log.Text();
+  const size_t at = text.find(kLine);
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NEAR(std::stod(text.substr(at + kLine.size())), 3.0, 1e-4) << text;
+  EXPECT_NE(text.find(" time elasped\n", at), std::string::npos) << text;
   const std::string guid = Narrow(character.pilot.GetGuid().str());
   EXPECT_TRUE(log.Saw("[QdActor::Update] Unhide Parts because Loading Completed Actor : " + guid + "\n")) << log.Text();
 }

@@ -9,7 +9,6 @@
 
 #include "base/files/XmlText.h"
 #include "base/util/ClockService.h"
-#include "base/util/Random.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/QdActor.h"
@@ -30,6 +29,7 @@
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
 
@@ -75,17 +75,6 @@ std::vector<int32_t> LightTypes(QdActor& actor) {
   }
   return types;
 }
-
-// Scripted draws for the shake: each offset takes a hundredth and a sign.
-class ScriptedRandom : public Kt::RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<uint32_t> draws) : m_kDraws(std::move(draws)) {}
-  uint32_t Next() override { return m_uiNext < m_kDraws.size() ? m_kDraws[m_uiNext++] : 0; }
-
- private:
-  std::vector<uint32_t> m_kDraws;
-  size_t m_uiNext = 0;
-};
 
 class LooksRecordingGauge : public IEnergyGauge {
  public:
@@ -308,11 +297,12 @@ TEST_F(ActorLooksTest, AShakeJittersTheRootAroundItsPlaceAndPutsItBack) {
   root->SetTranslate(NiPoint3(10.0f, 20.0f, 30.0f));
   actor.StartShake(100, 4.0f);
   // x: 50 / 100 of the amplitude, kept; y: 25 / 100, negated; z: none.
-  ScriptedRandom random({50, 1, 25, 0, 100, 1});
-  Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
-  clock.SetTick(5050);
-  actor.Draw(nullptr, nullptr);
-  Kt::InstallRandomSource(previous);
+  {
+    // Each offset takes a hundredth and a sign.
+    ScriptedRandom random({50, 1, 25, 0, 100, 1});
+    clock.SetTick(5050);
+    actor.Draw(nullptr, nullptr);
+  }
   EXPECT_EQ(root->GetTranslate(), NiPoint3(12.0f, 19.0f, 30.0f));
   clock.SetTick(5101);
   actor.Draw(nullptr, nullptr);

@@ -19,6 +19,7 @@
 #include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
 #include "client/actor/IEnergyGauge.h"
+#include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
 #include "client/script/QdTextLookup.h"
@@ -41,6 +42,12 @@ class RecordingNameStack : public IActorNameStack {
     Add("guardian " + std::to_string(kind) + " " + Num(offset) + " z" + Num(z));
   }
   bool HasFont(const char* font) const override { return missingFont != font; }
+  void SetElementMark(uint8_t cell, float z) override {
+    Add("element " + std::to_string(cell) + " z" + Num(z));
+    elementMark = true;
+  }
+  bool HasElementMark() const override { return elementMark; }
+  void SetElementMarkHidden(bool hidden) override { Add(hidden ? "element hidden" : "element shown"); }
   float SetGuildName(const std::wstring& name, const NiColorA& color, float z) override {
     char rgba[40];
     snprintf(rgba, sizeof rgba, "%g,%g,%g,%g", static_cast<double>(color.r), static_cast<double>(color.g),
@@ -82,6 +89,7 @@ class RecordingNameStack : public IActorNameStack {
   bool IsQuestDialogOpen() const override { return false; }
 
   bool nameLine = false;
+  bool elementMark = false;
   std::string missingFont;
   float guildWidth = 50.0f;
   NiPoint3 linePosition;
@@ -341,6 +349,47 @@ TEST_F(ActorNameStackTest, EachFrameHidesThenShowsByTheKindSwitches) {
   ActorServices::Get().scriptSwitch = [](const char* name) { return std::string(name) != "DrawNameText"; };
   player->actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ActorNameStackTest, AMonstersElementMarkStandsBesideItsNameAndShowsOnlyWithMonsterNames) {
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  NiNode* star = new NiNode;
+  star->SetName("p_ef_star");
+  monster.actor->AttachChild(star);
+  monster.actor->Update(0.0f, 0.0f);
+  monster.actor->UpdateName(L"Wolf");
+  EXPECT_TRUE(Lines("element").empty()) << "no element level, no mark";
+  monster.unit.Set(QdActorMonster::kAbilElementLevel, 3);
+  monster.actor->UpdateName(L"Wolf");
+  // Cell level - 1, two above the name height of 7.
+  EXPECT_EQ(Lines("element"), std::vector<std::string>{"element 2 z9"});
+
+  struct Case {
+    bool showNpc;
+    bool visible;
+    bool thrown;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {true, true, false, "element shown"},
+      {false, true, false, "element hidden"},
+      {true, false, false, "element hidden"},
+      {true, true, true, "element hidden"},
+  };
+  for (const Case& c : cases) {
+    NameSwitches().showNpc = c.showNpc;
+    NameSwitches().visible = c.visible;
+    if (c.thrown) monster.actor->SetThrowStart();
+    log.clear();
+    monster.actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
+    EXPECT_EQ(Lines("element"), std::vector<std::string>{c.mark}) << c.showNpc << c.visible << c.thrown;
+  }
+  NameSwitches() = SNameSwitches();
+  // Where the script keeps the names as they are, the mark stays too.
+  ActorServices::Get().scriptSwitch = [](const char* name) { return std::string(name) != "DrawNameText"; };
+  log.clear();
+  monster.actor->DrawNameText(nullptr, reinterpret_cast<NiCamera*>(this));
+  EXPECT_TRUE(Lines("element").empty());
 }
 
 TEST_F(ActorNameStackTest, ImmediateDrawingPlacesTheGaugeAndSkipsATitleTheScriptHid) {

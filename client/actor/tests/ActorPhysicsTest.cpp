@@ -502,10 +502,11 @@ TEST_F(ActorPhysicsTest, AThrowSendsTheBodyBackwardsAndUpWithASpin) {
   // The path normal (0, 1, 0) backwards and up, at 500, plus offsets below 100.
   const NxVec3 velocity = body->getLinearVelocity();
   const float along = 500.0f / std::sqrt(2.0f);
+  const float rounding = 0.001f;  // the unit direction's float error, when the offset drawn is 0
   EXPECT_LT(std::abs(velocity.x), 100.0f);
   EXPECT_GT(velocity.y, -along - 100.0f);
   EXPECT_LT(velocity.y, -along + 100.0f);
-  EXPECT_GE(velocity.z, along);
+  EXPECT_GE(velocity.z, along - rounding);
   EXPECT_LT(velocity.z, along + 100.0f);
   EXPECT_GE(body->getAngularVelocity().x, 200.0f);
   EXPECT_LT(body->getAngularVelocity().x, 600.0f);

@@ -16,6 +16,7 @@
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/scene/NiNode.h"
 #include "rules/skills/QdActionResult.h"
+#include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
 
@@ -212,6 +213,28 @@ TEST_F(ActorTrailsTest, SlotZeroPicksARandomSlotBelowOneHundredThousand) {
   const int32_t slot = actor->GetAttachedObjects().begin()->first;
   EXPECT_GE(slot, 0);
   EXPECT_LT(slot, 100000);
+}
+
+// A random attack slot that a mark or a live effect holds passes on to the
+// next free one: nothing is put out of its place.
+TEST_F(ActorTrailsTest, ARandomAttackSlotNeverTakesAHeldOne) {
+  Arm();
+  actor->AttachAwakeMaxEffect();
+  ASSERT_TRUE(actor->AttachNamedParticle("ef_a", 8387, "char_root", 1.0f));
+  const NiAVObject* pkMark = actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot);
+  ScriptedRandom kDraw({QdActor::kAwakeMaxSlot});
+  ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
+  EXPECT_EQ(actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot), pkMark);
+  EXPECT_EQ(actor->GetAttachedObjects().count(8388), 1u) << "past the mark and the live effect";
+}
+
+// The magic-selection mark comes and goes without touching the three
+// enchant-level effects.
+TEST_F(ActorTrailsTest, TheMagicSelectionMarkLeavesTheEnchantEffectsAlone) {
+  for (int32_t iSlot : {200000, 200001, 200002}) ASSERT_TRUE(actor->AttachNamedParticle("ef_a", iSlot, "char_root", 1.0f));
+  actor->SetMagicSelectEffect(true);
+  actor->SetMagicSelectEffect(false);
+  for (int32_t iSlot : {200000, 200001, 200002}) EXPECT_EQ(actor->GetAttachedObjects().count(iSlot), 1u) << iSlot;
 }
 
 TEST_F(ActorTrailsTest, NamedParticlesNeedTheirNodeAndTheMarksTheirSlots) {

@@ -106,6 +106,29 @@ TEST_F(ActorTransformationTest, ATransformationTakesTheOtherFormUntilRestored) {
   EXPECT_EQ(actor->GetWorldObjectBase()->GetSubBase(), nullptr);
 }
 
+// A form that is found but cannot be read leaves the actor as it stood:
+// its own model shown and current, its names on it.
+TEST_F(ActorTransformationTest, AFormThatCannotBeReadLeavesTheOwnModelInPlace) {
+  ActorCharacter character(UT_PLAYER, actor);
+  TiXmlDocument broken;
+  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>missing.kfm</KFMPATH></WORLDOBJECT></ACTOR>", broken));
+  Kt::TSingleton<ClientServices>::Instance().xmlDocumentById = [&broken](const std::string& id) {
+    return id == "broken" ? &broken : nullptr;
+  };
+  const auto load = worldobject::Seams().loadActorManager;
+  worldobject::Seams().loadActorManager = [load](const std::string& path) {
+    return path == "missing.kfm" ? NiPointer<NiActorManager>() : load(path);
+  };
+  NiActorManager* own = actor->GetActorManager();
+  own->GetNIFRoot()->SetAppCulled(false);  // shown, as once loaded
+  actor->Transformation("broken", "", 500);
+  EXPECT_FALSE(actor->IsTransformed());
+  EXPECT_EQ(actor->GetActorManager(), own);
+  EXPECT_FALSE(own->GetNIFRoot()->GetAppCulled());
+  EXPECT_EQ(actor->GetWorldObjectBase()->GetSubBase(), nullptr);
+  EXPECT_EQ(actor->GetNameRootNode(), stars["actor.kfm"]);
+}
+
 TEST_F(ActorTransformationTest, TheFormsParticlesLeaveWithTheirEffect) {
   actor->Transformation("wolf", "", 500);
   ASSERT_EQ(actor->GetAttachedObjects().count(7), 1u);

@@ -14,11 +14,16 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/ScopedItemDefs.h"
 #include "client/app/QdInput.h"
 #include "client/app/QdOption.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
+#include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
@@ -240,6 +245,7 @@ TEST_F(PilotInput, KeysFindTheSlotOfTheirBindingAndMount) {
   RegisteredCharacter& player = AddPlayer(kSlots);
   // Becoming the player registers the keys of its enabled slots.
   EXPECT_EQ(registered, (std::vector<int32_t>{1124, 1100, 3001, 3001}));
+  EXPECT_EQ(world.npcEventRefreshes, 1) << "the NPCs show as the new player's events say";
   QdPilot& pilot = *player.pilot;
   // A low key needs a binding of the options; a high one does not.
   EXPECT_EQ(pilot.FindInputSlot(kUnboundLowKey), nullptr);
@@ -265,6 +271,23 @@ TEST_F(PilotInput, KeysFindTheSlotOfTheirBindingAndMount) {
   // A release of an action that does not loop makes none.
   EXPECT_EQ(pilot.CreateAction(KeyInput(player.Guid(), kRight, false)), nullptr);
   EXPECT_EQ(pilot.CreateAction(KeyInput(player.Guid(), kUnboundLowKey, true)), nullptr);
+}
+
+// The weapon in the equipment's weapon slot chooses the slot of its type;
+// a type no slot names falls back to the key's first slot.
+TEST_F(PilotInput, TheEquippedWeaponChoosesItsSlotAndAnUnknownOneTheFirst) {
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  const ScopedItemDefs defs({{9008, 5011, 8}, {9005, 5011, 5}});
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(player.unit.GetInven()->GetContainer(7, equipment), 0);
+  for (const auto& [itemNo, action] : {std::pair<int32_t, const char*>{9008, "a_hit2"}, {9005, "a_hit"}}) {
+    QdBase_Item weapon;
+    weapon.SetItemNo(itemNo);
+    weapon.SetCount(1);
+    ASSERT_EQ(equipment->SetItemDirect(weapon, SItemPos(7, 6)), 0);
+    ASSERT_NE(player.pilot->FindInputSlot(kHighKey), nullptr);
+    EXPECT_EQ(player.pilot->FindInputSlot(kHighKey)->kActionID, action) << itemNo;
+  }
 }
 
 TEST_F(PilotInput, ChargeKeysTurnTheirPressTimeIntoADuration) {
@@ -403,6 +426,9 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   clock.SetTick(10000);
   // Entering its idle action sends the player's first request.
   RegisteredCharacter& player = AddPlayer(kSlots);
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent[0][37] | services.sent[0][38] | services.sent[0][39] | services.sent[0][40], 0)
+      << "the first request's term is 0";
   PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));
   ActorServices::Get().serverTime = [] { return 0x01020304u; };
   QdAction* action = QdActionPool::Instance().CreateAction("a_hit");
@@ -562,6 +588,20 @@ TEST_F(PilotInput, PacketsOfFrozenPilotsAreDroppedAndOfReservedUnitsKept) {
   services.queued.clear();
   pilots->ProcessInput(&key);
   EXPECT_FALSE(pilots->FlushReservedPilotPacket(coming) && !services.queued.empty());
+}
+
+// Without a player pilot a key has no one to wait for: even one that
+// carries bytes is never kept for a unit still being built.
+TEST_F(PilotInput, WithoutAPlayerALocalKeyIsNeverKeptForAUnitStillComing) {
+  const Kt::GUID coming = Kt::GUID::Create();
+  ASSERT_TRUE(pilots->InsertReservedPilot(coming, UT_PLAYER));
+  Kt::Stream bytes(13112);
+  QdInput key = KeyInput(coming, kRight, true);
+  key.SetPacket(&bytes);
+  EXPECT_TRUE(pilots->ProcessInput(&key)) << "consumed, as a key for a missing pilot is";
+  services.queued.clear();
+  EXPECT_TRUE(pilots->FlushReservedPilotPacket(coming));
+  EXPECT_TRUE(services.queued.empty());
 }
 
 TEST_F(PilotInput, ADirectionUpdateQueuesTheMoveOfItsPilot) {

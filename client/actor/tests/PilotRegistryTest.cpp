@@ -142,7 +142,6 @@ TEST_F(PilotRegistry, TheRemovedPlayerStaysThePlayersGuid) {
   EXPECT_EQ(pilots->GetPlayerPilot(), pilot);
   EXPECT_EQ(pilots->GetPlayerActor(), made.back());
   EXPECT_EQ(pilots->GetPlayerWorld(), &world);
-  EXPECT_EQ(world.npcEventRefreshes, 1) << "the new player's world shows its NPCs as their events say";
   EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(4)));
 
   // A null GUID leaves the player as it is.

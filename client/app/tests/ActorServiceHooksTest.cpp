@@ -212,6 +212,10 @@ TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeT
   spController->SetTarget(spChild);
   services.setParticleFrequency(spParticle, 1.5f);
   EXPECT_FLOAT_EQ(spController->GetFrequency(), 1.5f);
+  // Actors ask the particle manager for the effects they make themselves
+  // (spot light, defence point, item sets): an unknown one is none.
+  ASSERT_TRUE(services.particle);
+  EXPECT_EQ(services.particle("ef_no_such_effect"), nullptr);
 }
 
 TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {

@@ -13,11 +13,13 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "engine/scene/NiNode.h"
+#include "engine/animation/NiVisController.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/SStatusEffectAddInfo.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -89,6 +91,11 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, m_pkPilot));
     g_iUseAddUnitThread = 0;
   }
+  // The actor as the status effects see it; null before Place.
+  IStatusEffectActor* Face() const {
+    IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+    return pkFace != nullptr ? pkFace->GetActor() : nullptr;
+  }
 
   Kt::GUID m_kGuid;
   QdPilot* m_pkPilot = nullptr;
@@ -121,9 +128,7 @@ namespace {
 TEST_F(ReservedStatusEffectsTest, ParticleSlotKeysPast32BitsTakeTheActorsOwnSlots) {
   QdWorld kWorld;
   Place();
-  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
-  ASSERT_NE(pkFace, nullptr);
-  IStatusEffectActor* pkActor = pkFace->GetActor();
+  IStatusEffectActor* pkActor = Face();
   ASSERT_NE(pkActor, nullptr);
   const int64_t iLate = int64_t{2148} * 1000000;
   NiPointer<QdNifParticle> spFirst = new QdNifParticle;
@@ -168,6 +173,52 @@ TEST_F(ReservedStatusEffectsTest, EffectsShowAndTakeOffTheirIconsOnTheActorsRow)
   // effect that asks for an icon adds one.
   EXPECT_EQ(kRows.log, (std::vector<std::string>{"row1 made", "row1 remove 10100", "row1 remove 10200",
                                                  "row1 add 10200", "row1 remove 10200", "row1 remove all"}));
+}
+
+// The effects reach the actor's own members: node rotations of its model,
+// its base scale and its tint.
+TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectActor* pkActor = Face();
+  ASSERT_NE(pkActor, nullptr);
+  NiAVObject* pkHead = m_spActor->GetNIFRoot()->FindByName("head");
+  NiMatrix3 kTurn;
+  kTurn.SetRotationAboutZ(0.5f);
+  pkHead->SetRotate(kTurn);
+  m_spActor->GetNIFRoot()->Update(0.0f);
+  EXPECT_EQ(pkActor->GetNodeWorldRotate("head"), pkHead->GetWorldRotate());
+  EXPECT_EQ(pkActor->GetNodeWorldRotate("nowhere"), pkActor->GetRotate());
+  EXPECT_EQ(pkActor->GetBaseScale(), 1.0f) << "no definition: base scale 1";
+  EXPECT_EQ(pkActor->GetSubPlayerActor(), nullptr) << "a monster has no companion";
+  // Each tint fade starts from the last target.
+  pkActor->SetDiffuseTransition(NiColor(1.0f, 0.0f, 0.0f), 0.5f);
+  pkActor->SetDiffuseTransition(NiColor(0.0f, 0.0f, 1.0f), 0.5f);
+  EXPECT_EQ(m_spActor->GetCurrentTintColor(), NiColor(1.0f, 0.0f, 0.0f));
+}
+
+// An effect's own sound plays and stops by its id; its particles run their
+// record's phase ahead.
+TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControllers) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init({{"se_burning", QdSoundMan::TableEntry{}}});
+  QdClientStatusEffectWorld& kWorld = QdClientStatusEffectWorld::Instance();
+  kWorld.PlaySound("se_burning", nullptr, 0);
+  kWorld.StopSound("se_burning");
+  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  kSounds.Shutdown();
+  ASSERT_EQ(kRequests.size(), 2u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
+  EXPECT_EQ(kRequests[0].name, "se_burning");
+  EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
+
+  NiPointer<QdNifParticle> spEffect = new QdNifParticle;
+  auto* pkChild = new NiNode;
+  spEffect->AttachChild(pkChild);
+  auto* pkController = new NiVisController;
+  pkController->SetTarget(pkChild);
+  kWorld.SetEffectPhase(spEffect, 250);
+  EXPECT_FLOAT_EQ(pkController->GetPhase(), 0.25f);
 }
 
 }  // namespace

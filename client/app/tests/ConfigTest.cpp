@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "client/actor/QdActorManager.h"
+#include "client/actor/QdActorUtil.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdOskavel.h"
+#include "client/world/actions/QdActionTargetList.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "platform/win32/WindowManager.h"
 
@@ -22,6 +25,10 @@ class ConfigTest : public ::testing::Test {
     m_spApp.reset();
     NiAppCommandLine::DestroyCommand();
     ClientSwitches().iHiddenDamageStage = 20;
+    ClientSwitches().bDebugEnabled = false;
+    QdActorManager::SetUseNewClone(true);
+    QdActorUtil::SetColorShadowOff(0);
+    QdActionTargetList::SetDamageHideStage(20);
     win32::WindowManager::Get().Reset();
   }
   QdOskavel& Make(const std::string& kConfig) {
@@ -49,6 +56,7 @@ TEST_F(ConfigTest, WithoutAFileEveryKeyTakesItsDefault) {
   EXPECT_FALSE(kApp.GetShowAllDevices());
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 20);
   EXPECT_EQ(ClientSwitches().fWeaponSize, 10000.0f);
+  EXPECT_FALSE(ClientSwitches().bDebugEnabled) << "the developers' keys are off for players";
 }
 
 TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
@@ -56,7 +64,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
       "[game]\nUseAddUnitThread=2\nColorShadowOff=1\nF7DamageHideStage=1\nMaxFrameRate=30x\n"
       "CashChargeURL_7=http://seven\nCashChargeURL_3=\n"
       "[server]\nIP=" + std::string(45, '1') + "\nPORT=70000\nSITE_RANK_URL_2=rank2\n"
-      "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\n");
+      "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\nEnabled=1\n");
   EXPECT_EQ(g_iUseAddUnitThread, 2);
   EXPECT_FALSE(ClientSwitches().bColorShadow);
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 0);
@@ -69,6 +77,23 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
   EXPECT_EQ(kApp.GetServiceRegionText(), L"KOREA");
   EXPECT_EQ(kApp.GetAddUnitThreadCount(), 4u);
   EXPECT_TRUE(kApp.IsSingleMode());
+  EXPECT_TRUE(ClientSwitches().bDebugEnabled);
+}
+
+// The actors and the hit displays take the configuration's clone,
+// colour-shadow and damage-hiding switches; the defaults come back with a
+// configuration without them.
+TEST_F(ConfigTest, TheActorsAndHitDisplaysTakeTheirSwitchesFromTheConfiguration) {
+  Make("[GAME]\nUseNewClone=0\nColorShadowOff=1\nF7DamageHideStage=5\n");
+  EXPECT_FALSE(QdActorManager::GetUseNewClone());
+  EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 1);
+  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 4);
+  m_spApp.reset();
+  ClientSwitches().iHiddenDamageStage = 20;
+  Make("[GAME]\nUseNewClone=1\n");
+  EXPECT_TRUE(QdActorManager::GetUseNewClone());
+  EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 0);
+  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 20);
 }
 
 // One switch: what the configuration says is what the pilot registry and

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/actor/ActorServices.h"
@@ -43,6 +45,8 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/WorldSeams.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
@@ -748,6 +752,82 @@ TEST_F(PlayerScriptServicesTest, ThePilotsHitPointsRaiseAndLowerTheLowHealthWarn
   EXPECT_FALSE(shown());
   kWindows.ReleaseAllControl();
   kWindows.ClearTemplates();
+}
+
+}  // namespace
+
+namespace {
+
+// Applying the options shows the saved quest marks of the loaded world's
+// NPCs again.
+TEST_F(PlayerScriptServicesTest, AppliedOptionsShowTheLoadedWorldsSavedQuestMarksAgain) {
+  apptest::SavedActorHooks kHooks;
+  QdPlayer* pkPlayer = &Player();
+  ActorServices::Get().playerUnit = [pkPlayer]() -> const CUnit* { return pkPlayer; };
+  std::vector<Kt::GUID> kAsked;
+  NpcServices::Get().npcQuests = [&kAsked](const Kt::GUID& kNpc) {
+    kAsked.push_back(kNpc);
+    return std::vector<NpcServices::SQuestEntry>();
+  };
+  Eval("UpdateEtcConfig()");
+  EXPECT_TRUE(kAsked.empty()) << "no world loaded";
+  auto spWorld = std::make_unique<QdWorld>();
+  const Kt::GUID kNpcGuid = Kt::GUID::Create();
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_NPC, kNpcGuid));
+  NiPointer<QdActorNpc> spNpc = new QdActorNpc;
+  pkPilot->SetWorldObject(spNpc);
+  spNpc->SetPilot(pkPilot);
+  {
+    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(Pilots().InsertPilot(kNpcGuid, pkPilot));
+  }
+  NiPoint3 kAt;
+  ASSERT_TRUE(spWorld->AddObject({kNpcGuid, spNpc, &kAt, QdWorld::OGT_NPC}));
+  Eval("UpdateEtcConfig()");
+  spWorld.reset();
+  spNpc->SetPilot(nullptr);
+  Pilots().RemovePilot(kNpcGuid);
+  EXPECT_EQ(kAsked, std::vector<Kt::GUID>{kNpcGuid});
+}
+
+// The local player's actor: its promotion action as the overlays see it,
+// and the full awake gauge's particle and sound.
+TEST_F(PlayerScriptServicesTest, ThePlayersActorTellsItsPromotionAndPlaysTheFullAwakeGauge) {
+  QdPilot* pkPilot = Pilots().FindPilot(m_kGuid);
+  ASSERT_NE(pkPilot, nullptr);
+  NiPointer<QdActor> spActor = new QdActor;
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid)) << "the player with its actor";
+  QdClientOverlayServices kOverlays;
+  SetOverlayServices(&kOverlays);
+  auto* pkAction = new QdAction;
+  pkAction->SetActionNo(100009801);
+  pkAction->SetID("a_other");
+  spActor->CastingComplete(pkAction);
+  const std::string kPromoting = Eval("CheckReservedClassPromotionAction()");
+  SetOverlayServices(nullptr);
+
+  const WorldObjectSeams kSaved = worldobject::Seams();
+  std::vector<std::string> kPlayed;
+  worldobject::Seams().makeEffect = [&kPlayed](const std::string& kId, float) {
+    kPlayed.push_back(kId);
+    return NiPointer<NiAVObject>();
+  };
+  worldobject::Seams().playSound = [&kPlayed](int32_t, const std::string& kId, float, float fMin, float fMax,
+                                              NiAVObject*) {
+    kPlayed.push_back(kId + " " + std::to_string(static_cast<int>(fMin)) + " " + std::to_string(static_cast<int>(fMax)));
+    return true;
+  };
+  m_kServices.PlayAwakeFullEffect();
+  worldobject::Seams() = kSaved;
+  pkPilot->SetWorldObject(nullptr);
+  spActor->SetPilot(nullptr);
+  Pilots().ClearPlayer();
+  EXPECT_EQ(kPromoting, "true");
+  EXPECT_EQ(kPlayed, (std::vector<std::string>{"ef_awake_point_max", "Com_awaketime 80 180"}));
 }
 
 }  // namespace

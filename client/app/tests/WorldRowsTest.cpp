@@ -20,6 +20,8 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/effects/QdEntityZone.h"
 #include "client/world/home/QdFurniture.h"
 #include "engine/system/NiColor.h"
 #include "base/files/QdDataPackManager.h"
@@ -142,6 +144,20 @@ TEST_F(WorldRowsTest, AFurnitureElementMakesAPieceOfFurniture) {
   std::unique_ptr<QdIXmlObject> spPiece(QdXmlObjectFactory::Instance().Create("FURNITURE", nullptr, bNew));
   EXPECT_NE(dynamic_cast<QdFurniture*>(spPiece.get()), nullptr);
   EXPECT_TRUE(bNew);
+}
+
+// A dropped item's box and an entity zone come from their definition files.
+TEST_F(WorldRowsTest, DropBoxAndEntityDefinitionsMakeTheirObjects) {
+  WriteXml("box.xml", "<DROPBOX><OWNER EFFECT=\"ef_gain\"/></DROPBOX>");
+  WriteXml("zone.xml", "<ENTITY ID=\"zone_fire\"/>");
+  NiPointer<QdIWorldObject> spBox = dynamic_cast<QdIWorldObject*>(m_kServices.CreateXmlObjectFromFile("box.xml"));
+  auto* pkBox = dynamic_cast<QdDropBox*>(static_cast<QdIWorldObject*>(spBox));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(pkBox->GetOwnerEffect(), "ef_gain");
+  NiPointer<QdIWorldObject> spZone = dynamic_cast<QdIWorldObject*>(m_kServices.CreateXmlObjectFromFile("zone.xml"));
+  auto* pkZone = dynamic_cast<QdEntityZone*>(static_cast<QdIWorldObject*>(spZone));
+  ASSERT_NE(pkZone, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(pkZone->GetName()), "zone_fire");
 }
 
 }  // namespace

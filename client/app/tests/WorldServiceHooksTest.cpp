@@ -19,6 +19,8 @@
 #include "client/world/QdWorld.h"
 #include "client/world/display/QdDamageNumMan.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/effects/QdEnvStateSet.h"
+#include "client/world/effects/QdEnvironmentMan.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNode.h"
@@ -192,6 +194,33 @@ TEST_F(WorldServiceHooksTest, AWorldGetsItsDamageNumbersAtItsFirstFrameAndKeepsT
   kWorld.Update(0.0f, 0.25f);
   EXPECT_EQ(kWorld.GetDamageNumMan(), pkNumbers);
   QdScriptState::Instance().Close();
+}
+
+// The map's weather is the environment manager's set: a level switches its
+// kind on, level 0 fades every kind out, and the world's end takes the set.
+TEST_F(WorldServiceHooksTest, TheWorldsWeatherIsASetOfTheEnvironmentManager) {
+  QdEnvironmentMan& kMan = QdEnvironmentMan::Instance();
+  kMan.Init();
+  const int32_t iSet = m_kServices.CreateEnvironmentSet();
+  QdEnvStateSet* pkSet = kMan.FindStateSet(iSet);
+  ASSERT_NE(pkSet, nullptr);
+  QdEnvElement* pkSnow = pkSet->FindElement(QdEnvElement::ENV_ELEMENT_SNOW);
+  QdEnvElement* pkSakura = pkSet->FindElement(QdEnvElement::ENV_ELEMENT_SAKURA);
+  ASSERT_NE(pkSnow, nullptr);
+  ASSERT_NE(pkSakura, nullptr);
+  m_kServices.SetEnvironmentLevel(iSet, 1, 1.0f, 0.0f, 5.0f);
+  m_kServices.SetEnvironmentLevel(iSet, 2, 1.0f, 0.0f, 5.0f);
+  m_kServices.SetEnvironmentLevel(iSet, 9, 0.0f, 0.0f, 5.0f);
+  EXPECT_EQ(pkSnow->GetIntensity(), 1.0f);
+  m_kServices.SetEnvironmentLevel(iSet, 0, 0.0f, 2.0f, 5.0f);
+  m_kServices.UpdateEnvironment(iSet, nullptr, 6.0f, 0.1f);
+  EXPECT_FLOAT_EQ(pkSnow->GetIntensity(), 0.5f);
+  EXPECT_FLOAT_EQ(pkSakura->GetIntensity(), 0.5f);
+  m_kServices.UpdateEnvironment(iSet, nullptr, 7.0f, 0.1f);
+  EXPECT_EQ(pkSnow->GetIntensity(), 0.0f);
+  m_kServices.DropEnvironmentSet(iSet);
+  EXPECT_EQ(kMan.FindStateSet(iSet), nullptr);
+  kMan.Terminate();
 }
 
 }  // namespace

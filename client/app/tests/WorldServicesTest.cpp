@@ -2,6 +2,7 @@
 // their owners install, picking, and the actors' own parameters.
 #include <gtest/gtest.h>
 #include <lua.hpp>
+#include <tinyxml.h>
 
 #include <limits>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/net/state/PetInventory.h"
 #include "rules/items/QdInventory.h"
+#include "rules/npc/QdNpcEventMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -72,6 +74,38 @@ TEST_F(WorldServicesTest, TheSelectedCharacterLevelIsItsPilots) {
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }
 
+// The map's NPC events answer for the local player: each NPC they name
+// with its hidden flag; without a local player nothing is answered.
+TEST_F(WorldServicesTest, NpcEventsAnswerForTheLocalPlayer) {
+  TiXmlDocument kDocument;
+  kDocument.Parse("<NPC_EVENT ID='4'><CONDITION/><ACTIVATE_ACTION>"
+                  "<NPC NPC_GUID='11111111-2222-3333-4444-555555555555' HIDDEN='TRUE'/></ACTIVATE_ACTION>"
+                  "</NPC_EVENT>");
+  QdNpcEventMgr& kEvents = Kt::TSingleton<QdNpcEventMgr>::Instance();
+  ASSERT_TRUE(kEvents.ParseNpcEvent(kDocument.RootElement(), 10));
+  std::vector<std::pair<Kt::GUID, bool>> kAnswer;
+  EXPECT_FALSE(m_kServices.GetNpcEventVisibility(10, kAnswer)) << "no local player";
+
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
+  g_iUseAddUnitThread = 0;
+  ASSERT_TRUE(kPilots.SetPlayerPilot(kGuid));
+  EXPECT_TRUE(m_kServices.GetNpcEventVisibility(10, kAnswer));
+  ASSERT_EQ(kAnswer.size(), 1u);
+  EXPECT_EQ(kAnswer[0].first, Kt::GUID(std::string("11111111-2222-3333-4444-555555555555")));
+  EXPECT_TRUE(kAnswer[0].second);
+  kAnswer.clear();
+  EXPECT_FALSE(m_kServices.GetNpcEventVisibility(11, kAnswer)) << "no events on that map";
+  kPilots.ClearPlayer();
+  kPilots.RemovePilot(kGuid);
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  kEvents.Clear();
+}
+
 TEST_F(WorldServicesTest, AHiddenDropBoxCannotBePicked) {
   NiPointer<QdDropBox> spBox = new QdDropBox;
   NiPointer<QdActor> spActor = new QdActor;
@@ -113,6 +147,21 @@ TEST_F(WorldServicesTest, AFrameGateIsTheScriptFunctionsAnswer) {
   }
   QdScriptState::Instance().Close();
   EXPECT_FALSE(m_kServices.CallGate("GateOpen")) << "no script state";
+}
+
+// A gate the scripts lack is reported once, not every frame.
+TEST_F(WorldServicesTest, AMissingFrameGateIsReportedOnce) {
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  // A name of this run only: an earlier run of the test reported its own.
+  static int s_iRun = 0;
+  const std::string kGate = "GateNeverWritten" + std::to_string(++s_iRun);
+  EngineLogCapture kWarnings(9);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(m_kServices.CallGate(kGate.c_str()));
+  const std::string kText = kWarnings.Text();
+  size_t uiLines = 0;
+  for (size_t uiAt = kText.find(kGate); uiAt != std::string::npos; uiAt = kText.find(kGate, uiAt + 1)) ++uiLines;
+  EXPECT_EQ(uiLines, 1u);
+  QdScriptState::Instance().Close();
 }
 
 // The interior's refusals show as the scripted text-table box, with the

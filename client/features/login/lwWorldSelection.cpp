@@ -12,12 +12,14 @@
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/SelectStageWorld.h"
 #include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/premium/QdPremiumService.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 
 namespace {
@@ -30,6 +32,24 @@ constexpr uint16_t kAbilSlot = 283;
 constexpr float kStandHeight = 25.0f;
 constexpr int32_t kPlayerKind = 1;
 
+// The account's premium service, set up for its number until its end
+// time: the scripts hear the seconds left (0 without a service).
+void RemindPremium(const std::vector<uint8_t>& kRecord) {
+  Kt::Stream kFields;
+  kFields.Push(kRecord.data(), kRecord.size());
+  uint32_t uiServiceNo = 0;
+  Kt::TimeStamp kStart;
+  Kt::TimeStamp kEnd;
+  kFields.Pop(uiServiceNo);
+  kFields.Pop(kStart);
+  kFields.Pop(kEnd);
+  QdPremiumService kService;
+  Kt::Stream kNoPlayerData;
+  kService.Set(static_cast<int32_t>(uiServiceNo), kNoPlayerData);
+  kService.SetEndDate(kEnd);
+  CallScript("PremiumReminAlram", static_cast<float>(kService.GetRemainSec()));
+}
+
 // The option word, the premium service and the event pair.
 void ReadAccountRecords(Kt::Stream& kPacket) {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
@@ -41,6 +61,7 @@ void ReadAccountRecords(Kt::Stream& kPacket) {
     kPremium.assign(kPremiumBytes, 0);
   }
   kPilots.SetPremiumRecord(kPremium);
+  RemindPremium(kPremium);
   uint8_t byEvent = 0;
   uint32_t auiEvent[2] = {0, 0};
   if (kPacket.Pop(byEvent) && byEvent == 1 && !kPacket.Pop(auiEvent)) auiEvent[0] = auiEvent[1] = 0;

@@ -12,6 +12,7 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdCompareInventory.h"
+#include "client/features/progressmap/QdProgressMap.h"
 #include "client/net/AlramMissionWindow.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/ILoginRoadPort.h"
@@ -158,8 +159,7 @@ void ReadShineStones(MapEntryReader& kReader, QdWorld& kWorld) {
 void SyncSceneControllers(QdWorld& kWorld) {
   NiNode* pkRoot = kWorld.GetSceneRoot();
   if (pkRoot == nullptr) return;
-  const uint64_t ulElapsed = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
-  SetControllerPhaseInSubtree(pkRoot, -static_cast<float>(static_cast<double>(ulElapsed) / 1000.0));
+  SyncControllersToServerTime(pkRoot, Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime());
 }
 
 void RunReadyScript(QdWorld& kWorld) {
@@ -170,20 +170,26 @@ void RunReadyScript(QdWorld& kWorld) {
 }
 
 // The local player's actor: a dying one gets its death effect back, its
-// cool times are rebuilt and its default action starts.
+// cool times are rebuilt and its default action starts. The actor of the
+// inventory's owner rebuilds its cool times too.
 void RefreshLocalPlayer() {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
-  auto* pkActor = dynamic_cast<QdActor*>(kPilots.GetPlayerActor());
-  if (pkActor == nullptr) return;
-  std::string kAction;
-  const QdAction* pkCurrent = pkActor->GetAction();
-  Kt::GUID kPlayer;
-  if (pkCurrent != nullptr && pkCurrent->GetActionName(kAction) && kAction == "a_die" &&
-      kPilots.GetPlayerPilotGuid(kPlayer)) {
-    pkActor->AddEffect(kDieEffect, 0, 0.0f, kPlayer, 0, 0, true, nullptr);
+  if (auto* pkActor = dynamic_cast<QdActor*>(kPilots.GetPlayerActor())) {
+    std::string kAction;
+    const QdAction* pkCurrent = pkActor->GetAction();
+    Kt::GUID kPlayer;
+    if (pkCurrent != nullptr && pkCurrent->GetActionName(kAction) && kAction == "a_die" &&
+        kPilots.GetPlayerPilotGuid(kPlayer)) {
+      pkActor->AddEffect(kDieEffect, 0, 0.0f, kPlayer, 0, 0, true, nullptr);
+    }
+    pkActor->RebuildSkillCoolTimes();
+    pkActor->TransitAction(pkActor->GetDefaultActionName(0), true, nullptr, 0, false);
   }
-  pkActor->RebuildSkillCoolTimes();
-  pkActor->TransitAction(pkActor->GetDefaultActionName(0), true, nullptr, 0, false);
+  CUnit* pkUnit = kPilots.GetPlayerUnit();
+  if (pkUnit == nullptr) return;
+  if (auto* pkOwner = dynamic_cast<QdActor*>(kPilots.FindActor(pkUnit->GetInven()->GetOwnerGuid()))) {
+    pkOwner->RebuildSkillCoolTimes();
+  }
 }
 
 void ReadWorldEvents(MapEntryReader& kReader) {
@@ -252,8 +258,9 @@ void ReadEmporiaGates(MapEntryReader& kReader, QdWorld& kWorld) {
   }
 }
 
-// Once after a change of channel, the channel's notice as a chat line; a
-// realm or channel not known yet leaves it for the next map.
+// Once after a change of channel, the channel's notice as a chat line (a
+// channel without a notice shows none); a realm or channel not known yet
+// leaves it for the next map.
 void ShowChannelNotice() {
   ILoginRoadPort* pkRoad = Ports().loginRoad;
   if (!g_kNetwork.IsChannelNoticeDue() || pkRoad == nullptr) return;
@@ -262,8 +269,7 @@ void ShowChannelNotice() {
                                            kChannel) != Kt::S_OK) {
     return;
   }
-  if (kChannel.GetNoticeText().empty()) return;
-  AddChatLine(kChannelNoticeMode, kChannel.GetNoticeText());
+  if (!kChannel.GetNoticeText().empty()) AddChatLine(kChannelNoticeMode, kChannel.GetNoticeText());
   g_kNetwork.SetChannelNoticeDue(false);
 }
 
@@ -318,8 +324,10 @@ bool EnterSuperGround(MapEntryReader& kReader, Kt::Stream& kPacket) {
   return true;
 }
 
-// An ordinary map ends the battle square's and the super ground's states.
+// An ordinary map opens its progress map, when it has one, and ends the
+// battle square's and the super ground's states.
 void LeaveSpecialGrounds() {
+  QdProgressMap::Get().Toggle(0);
   if (IPvPPort* pkSquare = Ports().pvp) pkSquare->BattleSquareClearState();
   if (ISuperGroundPort* pkSuperGround = Ports().superGround) pkSuperGround->ClearSuperGroundState();
 }
@@ -364,12 +372,16 @@ bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
       continue;
     }
     const bool bHadPilot = kPilots.FindPilot(kGuid) != nullptr;
+    const bool bWorkers = g_iUseAddUnitThread == 1;
     if (AddOneUnit(kWorld, pkUnit)) {
       kEntry->m_bAutoRelease = false;
       kEntry = kUnits.Detach(kEntry);
-      NiLogger(12, "[lwWorld] DoAddUnit %d queued Guid[%s]\n", iIndex, kGuidText.c_str());
+      NiLogger(12, bWorkers ? "[lwWorld] DoAddUnit %d queued Guid[%s]\n" : "[lwWorld] g_pkWorld->ADDUNIT %d success Guid[%s]\n",
+               iIndex, kGuidText.c_str());
     } else {
-      if (bHadPilot || pkUnit->UnitType() == UT_BOSSMONSTER) {
+      if (!bWorkers) {
+        NiLogger(8, "[lwWorld] g_pkWorld->AddUnit %d failed Guid[%s]\n", iIndex, kGuidText.c_str());
+      } else if (bHadPilot || pkUnit->UnitType() == UT_BOSSMONSTER) {
         NiLogger(8, "[lwWorld] DoAddUnit %d failed Guid[%s]\n", iIndex, kGuidText.c_str());
       }
       ++kEntry;
@@ -414,8 +426,10 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   if (kReader.Ok() && !AddUnits(*pkWorld, kPacket)) kReader.Fail("units");
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
+  // A notice cut before it leaves no attribute of the last map behind.
   int32_t iDynamic = 0;
-  if (kReader.Pop(iDynamic, "dynamic attribute")) pkWorld->SetDynamicAttr(iDynamic);
+  kReader.Pop(iDynamic, "dynamic attribute");
+  pkWorld->SetDynamicAttr(iDynamic);
   ReadTriggers(kReader, *pkWorld);
   uint32_t dwEnvironment = 0;
   if (kReader.Pop(dwEnvironment, "environment")) {

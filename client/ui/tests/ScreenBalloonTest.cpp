@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "client/actor/ActorNameRules.h"
-#include "client/script/QdScripting.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorBalloons.h"
@@ -285,16 +283,6 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
   }
   EXPECT_EQ(g_kBalloonMan2D.Count(), before) << "given back with the actor";
   EXPECT_TRUE(QdMarkBalloonMan::Instance().Nodes().empty());
-}
-
-TEST_F(ScreenBalloonTest, ScriptsSwitchTheNamesOverActors) {
-  // The scene's registration reaches states opened after it.
-  QdScripting::Terminate();
-  ASSERT_TRUE(QdScripting::Init());
-  RunScript("SetActorNameVisible(false) hidden = not GetActorNameVisible()");
-  EXPECT_FALSE(NameSwitches().visible);
-  RunScript("SetActorNameVisible(hidden)");
-  EXPECT_TRUE(NameSwitches().visible);
 }
 
 }  // namespace

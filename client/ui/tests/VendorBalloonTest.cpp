@@ -155,6 +155,37 @@ TEST_F(VendorBalloonTest, TheNameStackHangsItsObjectsUnderTheNameNodeAndTakesThe
   EXPECT_TRUE(QdVendorBalloonMgr::Instance().Nodes().empty());
 }
 
+TEST_F(VendorBalloonTest, TheElementMarkHangsUnderTheNameNodeAndHidesOnlyByItsOwnRule) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  NiNode* node = owner.nameRoot;
+  {
+    QdActorNameStack stack(owner);
+    EXPECT_FALSE(stack.HasElementMark());
+    // Before the name line the mark is made but not yet placed.
+    stack.SetElementMark(4, 9.0f);
+    ASSERT_NE(stack.ElementMark(), nullptr);
+    EXPECT_TRUE(stack.HasElementMark());
+    EXPECT_EQ(stack.ElementMark()->GetParent(), node);
+    EXPECT_EQ(stack.ElementMark()->GetCell(), 0);
+    EXPECT_EQ(stack.ElementMark()->GetTranslate().z, 0.0f);
+    stack.SetNameLine(L"{T=Font_Name/}Wolf", 7.0f);
+    stack.SetElementMark(4, 9.0f);
+    EXPECT_EQ(stack.ElementMark()->GetCell(), 4);
+    EXPECT_EQ(stack.ElementMark()->GetTranslate().z, 9.0f);
+    EXPECT_EQ(node->GetChildCount(), 2u);
+
+    stack.SetHidden(true);
+    EXPECT_FALSE(stack.ElementMark()->GetAppCulled());
+    stack.SetElementMarkHidden(true);
+    EXPECT_TRUE(stack.ElementMark()->GetAppCulled());
+    stack.SetHidden(false);
+    EXPECT_TRUE(stack.ElementMark()->GetAppCulled());
+    stack.SetElementMarkHidden(false);
+    EXPECT_FALSE(stack.ElementMark()->GetAppCulled());
+  }
+  EXPECT_EQ(node->GetChildCount(), 0u);
+}
+
 TEST_F(VendorBalloonTest, TheNameStackMakesAGroupBalloonOnItsFirstTitleAndKeepsItCleared) {
   FakeActor& owner = Actor(NiPoint3(10, 0, -52));
   const Kt::GUID party = Kt::GUID::Create();

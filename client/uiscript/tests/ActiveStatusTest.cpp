@@ -70,15 +70,17 @@ TEST_F(ActiveStatusTest, PointsAreSpentUpToTheClassMaximumAndTheRemainingPoints)
   EXPECT_EQ(QdActiveStatus::Instance().Remaining(), 0);
 }
 
+// Pending 1, 2, 3 and 4 for the types 1 to 4 of ten free points.
 TEST_F(ActiveStatusTest, SentPointsListTypeFourBeforeThree) {
+  player_.SetAbil(21, 10, false, false);
   RunScript("Call_AS()");
-  RunScript("ModifyStat_AS(1, true) ModifyStat_AS(2, true) ModifyStat_AS(4, true)");
+  RunScript("ModifyStat_AS(1, true) for t = 2, 4 do for n = 1, t do ModifyStat_AS(t, true) end end");
   EXPECT_TRUE(Is("SendModifyAddStatus_AS() == true and not IsModifiedStatusInUI_AS()"));
   ASSERT_EQ(script_.sent.size(), 1u);
   EXPECT_EQ(
       script_.sent[0],
-      vtest::HexBytes("63 C3 04 00 00 00 0A 00 01 00 00 00 0D 00 01 00 00 00 13 00 01 00 00 00 10 00 00 00 00 00"));
-  EXPECT_EQ(QdActiveStatus::Instance().Remaining(), 3) << "reloaded from the player";
+      vtest::HexBytes("63 C3 04 00 00 00 0A 00 01 00 00 00 0D 00 02 00 00 00 13 00 04 00 00 00 10 00 03 00 00 00"));
+  EXPECT_EQ(QdActiveStatus::Instance().Remaining(), 10) << "reloaded from the player";
 }
 
 TEST_F(ActiveStatusTest, ServerAnswers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
@@ -88,6 +89,22 @@ TEST(UIScriptRegistrationTest, EveryPlaceholderIsAPublishedNameOfItsOwn) {
                             "AddTestPacket", "SendEmotion", "GetUKeynoToKeyStr", "ExploreTypingHistory", "GetUIWnd",
                             "CallUI", "SetupMove"}) {
     EXPECT_EQ(seen.count(built), 0u) << built;
+  }
+}
+
+TEST(UIScriptRegistrationTest, TheLayersOwnGlobalsAndMovingWindowMethodsAreBuilt) {
+  const std::set<std::string> own(uiscripttest::OwnGlobalNames().begin(), uiscripttest::OwnGlobalNames().end());
+  ASSERT_EQ(own.size(), 194u) << "a name of the list stands twice";
+  const std::set<std::string> published(uiscripttest::WindowLayerGlobalNames().begin(),
+                                        uiscripttest::WindowLayerGlobalNames().end());
+  const std::vector<std::string> placeholderList = PlaceholderNames();
+  const std::set<std::string> placeholders(placeholderList.begin(), placeholderList.end());
+  for (const std::string& name : own) {
+    EXPECT_TRUE(published.count(name)) << name;
+    EXPECT_EQ(placeholders.count(name), 0u) << name;
+  }
+  for (const char* method : {"SetupMove", "SwapMovePoint", "SetPauseTime", "GetPauseTime"}) {
+    EXPECT_EQ(placeholders.count(method), 0u) << method;
   }
 }
 

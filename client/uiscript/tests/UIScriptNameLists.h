@@ -194,4 +194,64 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
   return names;
 }
 
+// The globals of the window layer's own window, box, configuration, map,
+// bag, HUD, dungeon, item-use and miscellaneous groups: none of them may be
+// left to a placeholder.
+inline const std::vector<const char*>& OwnGlobalNames() {
+  static const std::vector<const char*> names = {
+      // Window management.
+      "ActivateUI", "ActivateUIPriority", "CallUI", "CloneAutoCallUI", "CreateControl", "AddChildUI", "CloseUI",
+      "CloseAllUI", "ReleaseAllControl", "GetUIWnd", "IsUIWnd", "IsVisible", "PickWnd", "CheckCalledUniqueUIType",
+      "IsExistUniqueType", "UIOff", "UIOn", "DrawPlayerLv", "HideUI", "HidePartUI", "SetEditFocus", "ClearEditFocus",
+      "GetFocusedEdit", "SendScriptEvent", "RegistUIAction", "KeyIsDown", "KeyWasReleased", "ReleaseAllKey",
+      "BlockGlobalHotKey", "GlobalLBtnUp", "GetScreenSize", "GetDefaultLocation", "GetCursorPos",
+      "lwIsWideResolution", "EnableUIOffscreenRendering", "RegUIColor", "GetUIColor", "ChangeUIColorSet",
+      "IgnoreChannelUI", "MoveVCenterUI_TextBase", "SetUISizeForTextY", "ChangeAllListChkBtn",
+      // Message and input boxes.
+      "CallMessageBox", "CallCommonMsgYesNoBox", "CallInputBox",
+      // Configuration.
+      "Config_GetValue", "Config_GetText", "Config_GetDefaultValue", "Config_GetDefaultText", "Config_SetValue",
+      "Config_SetText", "SysConfig_SetValue", "SysConfig_SetText", "Config_ApplyConfig", "Config_ApplyGraphics",
+      "Config_ApplyKeySet", "Config_CancelConfig", "Config_CancelKeySet", "Config_DefaultConfig",
+      "Config_DefaultKeySet", "Config_Save", "UpdateEtcConfig", "SetBGMVolume", "SetEffectVolume", "UKeyToKey",
+      "GetKeynoToName", "UseLevelRank", "GetLocale",
+      // Minimap and map information.
+      "OnCallCenterMiniMap", "OnCallBattleSquareMiniMap", "OnCloseCenterMiniMap", "ShowMiniMap", "CallMapInfo",
+      "ChangeMapInfo", "GetMapNameW", "GetMapKey", "GetMapAttrByNo", "GetMiniMapPath", "GetMapNoFromNpcName",
+      "IsOpenGroundByNo",
+      // Quick-slot extension and bag views.
+      "CallQuickSlotEx", "ReCallQuickSlotEx", "GetExtendSlotView", "SetExtendSlotView", "ChangeQuickSlotViewPage",
+      "GetQuickSlotViewPage", "IsQuickSkillSlotActive", "SetJobSkillTogleState", "TogleOffAllJobSkillQuicIcon",
+      "CallSafeAdditionUI", "ChangeCashBoxViewGroup", "ChangeGuildInvViewGroup", "DrawInvRemainTime", "ExpandCashBox",
+      // HUD.
+      "SetBossGUIDForHPBar", "DisplayBossHPBar", "BossHPBar", "DisplayPetText", "IdlePetText", "CallPetUI",
+      "ShowRestExpBar", "GetRestExpToString", "IsMapFillRestExp", "UpdateCheckDrawLimitBreakBar",
+      "RefreshRepairAlarmUI", "ShowActorUnitType", "SetMiniClassIconIndex", "LoadingImage",
+      // Dungeon entry.
+      "World_Dungeon_Portal", "OnEnter_DungeonParty", "OnSort_DungeonPartyList", "ReqExitInstanceDungeon",
+      "UseHiddenItem", "GetDefence7RelayItem", "GetDefence7PointCopyItem", "GetMissionCashItemNo",
+      "DrawMissionRewardItem", "OnCallMissionRewardItemToolTip",
+      // Item use, trade, chat, gem store, events and the call order.
+      "ClickEnchantItemUseButton", "ClickRepairItemUseButton", "OnMouseUpEnchantItemUseIcon",
+      "OnMouseUpRepairItemUseIcon", "DrawIconToItemNo", "ItemSelfProcessIconToolTip", "GetDropRes", "GetItemResData",
+      "NewTradeStart", "OnTradeConfirmButton", "GetTradeGuid", "SetTradeGuid", "ClearTradeInfo", "CallChatWindow",
+      "CopyPlayerNameToClipBoard", "GetCoupleName", "CMP_STATE_CHANGE", "Get_CMP_STATE", "SendReqGemStore",
+      "SendReqEventStore", "SendReqDefGemStore", "IsNotEmptyDefGemStore", "ClickGemStoreListItem",
+      "ClearGemStoreData", "GemStoreDrawIconImage", "GemStoreDrawIconTooltip", "SendReqGemTrade",
+      "SendReqGemTradeTree", "GetGemStoreTitleMenu", "GetGemStoreType", "SetGemStoreType", "RecvCouponWord",
+      "SendEventCoupon", "SendEventNameCoupon", "SendCheckWorldEvent", "CSNotifyCheck", "Notice_Show",
+      "GetNextIngameNoticeShowTimeInSec", "CallMacroCheckUI_IfNotComplete", "IsOnMacroCheck", "SendOrderPassward",
+      "SendOrderTimer", "CloseOrderUI",
+      // Texts, images, models, movies, links and the rest.
+      "GetDefString", "GetTT", "GetImgSizeFromPath", "GetAlphaFromImgAtCursor", "GetLocalName", "SetLocalName",
+      "GetLocalTime", "CompNum", "DrawModel", "DelRenderModelNIF", "ParticleTextureChange", "PlayMovie",
+      "IsPlayMovie", "OpenURL", "ExitClient", "ExitShop", "SendSpendMoneyAction", "SetCoolTime", "RemoveBuffEffect",
+      "MakeForceInchantUIText", "CheckReservedClassPromotionAction", "IsPlayerPlayTime", "GetShopGoodsViewSize",
+      "ChangeIndexToSysEmoFont", "AddNewScreenBreak", "ParseXml_BasicCombo", "CustomUISummoner_DoAction",
+      "CustomUISummoner_MenuUpdatePos", "CustomUISummoner_TargetList", "RecvPickupItem", "GetPetInfo",
+      "RecvOtherItemChange", "TempQuestTest",
+  };
+  return names;
+}
+
 }  // namespace uiscripttest

@@ -1,7 +1,7 @@
 #pragma once
 // Where actions reach parts of the client that come after them or beside
 // them: the application's switches and counters, the XML loader's cache,
-// the skill tree and the search-area record, projectiles, the chat log, the
+// the frame count, the skill tree and the search-area record, projectiles, the chat log, the
 // party, the defence mode, the options and keys, the combo advisor and the
 // camera. Those parts set the hooks through ActionSeams::Get(); a hook left
 // empty finds nothing and does nothing (keys are up, options 0, single mode
@@ -26,6 +26,8 @@ struct SActionSkillTreeNode {
 struct ActionSeams {
   // The application's single-mode switch ("SingleMode" of section "Debug").
   std::function<bool()> singleMode;
+  // The engine's frame count, for log lines.
+  std::function<int32_t()> frameNumber;
   // Counts a used resource of a type (actions are type 5).
   std::function<void(const std::string& name, int32_t type)> increaseResourceCounter;
   // Drops the XML loader's cached document of an id.

@@ -310,8 +310,9 @@ void QdAction::BroadCast(IActionPilot* pilot) {
     client::AssertLine("QdAction::BroadCast", __LINE__, "pkPilot");
     return;
   }
+  const auto& frameNumber = ActionSeams::Get().frameNumber;
   NiLogger(10, "[QdAction] BroadCast Action(%d,%d,%d,%d)(%d)\n", m_iActionNo, m_iInstanceID,
-           static_cast<int>(m_byActionParam), m_kActionTargetList.size(), 0);
+           static_cast<int>(m_byActionParam), m_kActionTargetList.size(), frameNumber ? frameNumber() : 0);
   m_bEnable = true;
   if (IPilotRegistry* registry = IPilotRegistry::GetCurrent()) registry->Broadcast(pilot, this, true);
 }

@@ -84,9 +84,10 @@ class QdActionTargetList {
                                   const QdActionResult* result);
   static void AddDamageLogMessage(const IActionPilot* attacker, const IActionPilot* victim, int32_t value,
                                   const QdActionResult* result);
-  // The configuration value "F7DamageHideStage": N above 0 hides numbers
-  // from defence stage N - 1, otherwise from stage 20.
-  static void SetDamageHideStage(int32_t configValue);
+  // The defence stage from which numbers hide on hard defence grounds:
+  // the configuration's "F7DamageHideStage" - 1, or 20 without it.
+  static void SetDamageHideStage(int32_t stage);
+  static int32_t GetDamageHideStage();
 
  private:
   // The caster's actor, with the form's line logged when it or its pilot is

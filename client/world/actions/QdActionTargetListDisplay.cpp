@@ -101,9 +101,9 @@ bool IsCallerPlayer(const CUnit* unit) { return unit != nullptr && IsPlayerGuid(
 
 }  // namespace
 
-void QdActionTargetList::SetDamageHideStage(int32_t configValue) {
-  g_iDamageHideStage = configValue != 0 ? configValue - 1 : 20;
-}
+void QdActionTargetList::SetDamageHideStage(int32_t stage) { g_iDamageHideStage = stage; }
+
+int32_t QdActionTargetList::GetDamageHideStage() { return g_iDamageHideStage; }
 
 void QdActionTargetList::AttachElementHitEffects(CUnit* caster, IActionActor* target, QdActionResult* result) {
   CUnit* unit = UnitOfActor(target);

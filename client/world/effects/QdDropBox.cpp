@@ -249,6 +249,8 @@ bool QdDropBox::Update(float fTime, float fFrameTime) {
       [[fallthrough]];
     default:
       m_kAnchor = GetWorldTranslate();
+      NiLogger(9, "m_eBoxState = %d m_bChaseOwner = %d m_fChaseStartTime = %f\n", static_cast<int>(m_eBoxState),
+               m_bChaseOwner ? 1 : 0, static_cast<double>(m_fChaseStartTime));
       break;
   }
   return true;

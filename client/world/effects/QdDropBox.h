@@ -23,6 +23,7 @@ class IActorItemModels;
 class NiPhysXScene;
 class NxActor;
 class NxController;
+class NxScene;
 class QdParticle;
 struct NxMat34;
 struct NxShapeDesc;
@@ -47,6 +48,9 @@ class QdDropBox : public QdIWorldObject {
     QdIWorldObject* (*findOwnerActor)(const Kt::GUID& kGuid) = nullptr;
     void (*removeOnNextUpdate)(const Kt::GUID& kGuid) = nullptr;
     void (*lockPhysics)(bool bEnter) = nullptr;
+    // Whether the physics set-up and the moves take that lock too (while
+    // units are built on workers).
+    bool (*lockPhysicsOnMoves)() = nullptr;
     // The item models; none while the program has no model system.
     IActorItemModels* (*itemModels)() = nullptr;
   };
@@ -198,6 +202,10 @@ class QdDropBox : public QdIWorldObject {
   static std::wstring ItemName(int32_t iItemNo, const SEnchantInfo& kEnchant);
   void AttachDropEffect();
   void LockPhysics(bool bEnter) const;
+  void LockPhysicsOnMoves(bool bEnter) const;
+  void SetUpController(NiPhysXScene& kScene, NxScene& kNxScene);
+  // The controller's actor and the picking volumes to the box's place.
+  void MovePhysics(const NiPoint3& kPos);
   static const WorldHooks& Hooks();
   static NiPointer<QdParticle> CreateEffect(const char* pcID, float fScale);
   QdIWorldObject* FindOwnerActor() const;

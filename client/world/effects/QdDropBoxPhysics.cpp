@@ -43,16 +43,26 @@ void QdDropBox::LockPhysics(bool bEnter) const {
   if (IWorld::GetCurrent() != nullptr && Hooks().lockPhysics != nullptr) Hooks().lockPhysics(bEnter);
 }
 
+void QdDropBox::LockPhysicsOnMoves(bool bEnter) const {
+  if (Hooks().lockPhysicsOnMoves != nullptr && Hooks().lockPhysicsOnMoves()) LockPhysics(bEnter);
+}
+
 void QdDropBox::InitPhysX(void* pvPhysXScene, int32_t) {
   auto* pkScene = static_cast<NiPhysXScene*>(pvPhysXScene);
   if (pkScene == nullptr) client::AssertLine("QdDropBox::InitPhysX", __LINE__, "pkPhysXScene");
   NxScene* pkNxScene = pkScene != nullptr ? pkScene->GetPhysXScene() : nullptr;
   if (pkNxScene == nullptr || m_pkController != nullptr) return;
+  LockPhysicsOnMoves(true);
+  SetUpController(*pkScene, *pkNxScene);
+  LockPhysicsOnMoves(false);
+}
+
+void QdDropBox::SetUpController(NiPhysXScene& kScene, NxScene& kNxScene) {
   const NiPoint3& kStart = GetTranslate();
   NxCapsuleControllerDesc kDesc;
   kDesc.position = {kStart.x, kStart.y, kStart.z};
   kDesc.userData = this;
-  m_pkController = NxControllerManager::Shared().createController(pkNxScene, kDesc);
+  m_pkController = NxControllerManager::Shared().createController(&kNxScene, kDesc);
   if (m_pkController == nullptr) return;
   m_pkController->setPosition(kDesc.position);
   m_pkControllerActor = m_pkController->getActor();
@@ -71,12 +81,12 @@ void QdDropBox::InitPhysX(void* pvPhysXScene, int32_t) {
   m_spSrc = new NiPhysXKinematicSrc(this, m_pkControllerActor);
   m_spSrc->SetActive(false);
   m_spSrc->SetInterpolate(false);
-  pkScene->AddSource(m_spSrc);
+  kScene.AddSource(m_spSrc);
   m_spDest = new NiPhysXTransformDest(this, m_pkControllerActor, nullptr);
   m_spDest->SetActive(true);
   m_spDest->SetInterpolate(false);
-  pkScene->AddDestination(m_spDest);
-  m_pkScene = pkScene;
+  kScene.AddDestination(m_spDest);
+  m_pkScene = &kScene;
 }
 
 void QdDropBox::ReleasePhysX() {
@@ -104,6 +114,12 @@ void QdDropBox::SetPosition(const NiPoint3& kPos) {
   SetTranslate(kPos);
   NiNode::Update(0.0f, false);
   if (m_pkControllerActor == nullptr) return;
+  LockPhysicsOnMoves(true);
+  MovePhysics(kPos);
+  LockPhysicsOnMoves(false);
+}
+
+void QdDropBox::MovePhysics(const NiPoint3& kPos) {
   NxMat34 kPose = m_pkControllerActor->getGlobalPose();
   kPose.t = NxVec3(kPos.x, kPos.y, kPos.z);
   m_pkControllerActor->setGlobalPose(kPose);

@@ -3,6 +3,9 @@
 #include <loki/Factory.h>
 #include <loki/Singleton.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/world/effects/QdEnvElementKinds.h"
 #include "client/world/effects/QdEnvStateSet.h"
 #include "client/world/render/QdEnvironmentDrawing.h"
@@ -71,7 +74,27 @@ void QdEnvironmentMan::Terminate() {
 }
 
 QdEnvElement* QdEnvironmentMan::CreateElement(QdEnvElement::ENV_ELEMENT_TYPE eType) {
-  return EnvElementFactory::Instance().CreateObject(eType);
+  auto& kFactory = EnvElementFactory::Instance();
+  const std::vector<QdEnvElement::ENV_ELEMENT_TYPE> kKinds = kFactory.RegisteredIds();
+  if (std::find(kKinds.begin(), kKinds.end(), eType) == kKinds.end()) return nullptr;
+  return kFactory.CreateObject(eType);
+}
+
+int32_t QdEnvironmentMan::AddMapStateSet() {
+  const QdEnvElement::ENV_ELEMENT_TYPE aeKinds[] = {QdEnvElement::ENV_ELEMENT_SNOW, QdEnvElement::ENV_ELEMENT_SAKURA,
+                                                    QdEnvElement::ENV_ELEMENT_SUNFLOWER,
+                                                    QdEnvElement::ENV_ELEMENT_ICECREAM};
+  Clear();
+  std::vector<NiPointer<QdEnvElement>> kElements;
+  for (QdEnvElement::ENV_ELEMENT_TYPE eKind : aeKinds) {
+    kElements.emplace_back(CreateElement(eKind));
+    if (kElements.back() == nullptr) return -1;
+  }
+  const int32_t iID = AddStateSet();
+  QdEnvStateSet* pkSet = FindStateSet(iID);
+  for (const NiPointer<QdEnvElement>& spElement : kElements) pkSet->AddElement(spElement);
+  pkSet->SetElementIntensity(QdEnvElement::ENV_ELEMENT_SNOW, 0.0f, 0.0f, 0.0f);
+  return iID;
 }
 
 void QdEnvironmentMan::Clear() {

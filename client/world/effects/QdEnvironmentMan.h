@@ -26,6 +26,9 @@ class QdEnvironmentMan {
   void Terminate();
   void Clear();
   int32_t AddStateSet();
+  // A loaded map's set: the manager cleared, then one element of every kind,
+  // snow switched off at once. -1 while the kinds are not registered.
+  int32_t AddMapStateSet();
   QdEnvStateSet* FindStateSet(int32_t iID) const;
   // False for the current set; true also for an id no set has.
   bool RemoveStateSet(int32_t iID);
@@ -37,8 +40,8 @@ class QdEnvironmentMan {
   void Draw(NiRenderer* pkRenderer, NiCamera* pkCamera, float fTime);
   void DrawOverlay(NiRenderer* pkRenderer, NiCamera* pkCamera, float fTime);
 
-  // A new element of the kind; an unregistered kind raises the factory's
-  // error.
+  // A new element of the kind; null for a kind not registered (before
+  // Init), which would otherwise end the program.
   static QdEnvElement* CreateElement(QdEnvElement::ENV_ELEMENT_TYPE eType);
 
  private:

@@ -255,6 +255,8 @@ bool QdStatusEffectMan::RemoveStatusEffectAndNotify(IStatusEffectPilot* pkPilot,
 }
 
 // Effects of ability 4204 go last so that their transformation ends on top.
+// An effect with an end date takes its end from that date again: its own
+// 32-bit end time cannot hold an end weeks away.
 void QdStatusEffectMan::ReAddEveryEffect(IStatusEffectPilot* pkPilot) {
   CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
   IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
@@ -274,9 +276,10 @@ void QdStatusEffectMan::ReAddEveryEffect(IStatusEffectPilot* pkPilot) {
   kFirst.insert(kFirst.end(), kLast.begin(), kLast.end());
   for (CEffect* pkEffect : kFirst) {
     const int64_t iElapsed = pkEffect->GetDurationTime() + iNow - pkEffect->GetEndTime();
+    const Kt::TimeStamp* pkEndDate = pkEffect->GetExpireTime().IsNull() ? nullptr : &pkEffect->GetExpireTime();
     AddStatusEffect(pkPilot, nullptr, 0, pkEffect->GetEffectNo(), pkEffect->GetValue(), true, false,
                     ClampToInt32(iElapsed), pkEffect->GetStartTime(), pkEffect->GetEndTime(), pkEffect->GetEffectKey(),
-                    nullptr);
+                    pkEndDate);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The node all trails hang under; a finished trail is let go by the next
 // scene update.
+#include <atomic>
 #include <string>
 
 #include "client/world/effects/QdTrailNode.h"
@@ -8,8 +9,10 @@
 
 class QdTrailNodeMan : public NiNode {
  public:
-  static QdTrailNodeMan* GetInstance() { return ms_pkInstance; }
-  static void SetInstance(QdTrailNodeMan* pkMan) { ms_pkInstance = pkMan; }
+  // Set by the world that loads (on its loading thread), read by actors and
+  // projectiles on the main thread.
+  static QdTrailNodeMan* GetInstance() { return ms_pkInstance.load(); }
+  static void SetInstance(QdTrailNodeMan* pkMan) { ms_pkInstance.store(pkMan); }
 
   QdTrailNode* AddTrail(NiAVObject* pkSource, const std::string& kNodeName, const std::string& kTexture,
                         float fLifeTime, float fFadeTime, float fWidth);
@@ -18,5 +21,5 @@ class QdTrailNodeMan : public NiNode {
   void UpdateDown(float fTime, bool bUpdateControllers) override;
 
  private:
-  static inline QdTrailNodeMan* ms_pkInstance = nullptr;
+  static inline std::atomic<QdTrailNodeMan*> ms_pkInstance{nullptr};
 };

@@ -36,10 +36,6 @@ class IWorld {
   // Hides or shows the actor of the pilot of a GUID; false without one.
   virtual bool SetActorHidden(const Kt::GUID& guid, bool hidden) = 0;
 
-  // The NPCs shown or hidden as the map's NPC event conditions decide for
-  // the local player (a new local player asks it).
-  virtual void RefreshNpcEventVisibility() {}
-
   // The current camera of the world's camera manager; null without one.
   virtual NiCamera* GetCamera() const { return nullptr; }
   // The end distance of the world's fog; false without a fog.
@@ -78,4 +74,8 @@ class IWorld {
   // acts.
   virtual void NotifyActorPosition(NiAVObject* /*actor*/, bool /*moved*/) {}
   virtual void SetPlayerPosition(const NiPoint3& /*position*/) {}
+  // NPCs shown or hidden as the NPC event conditions of the map and the
+  // local player say (once the local player is set, or its conditions
+  // changed).
+  virtual void RefreshNpcEventVisibility() {}
 };

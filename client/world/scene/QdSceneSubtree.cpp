@@ -158,9 +158,25 @@ void ConvertAlphaInSubtree(NiAVObject* pkRoot) {
   ForEachGeometryPre(pkRoot, [](NiGeometry& kGeometry) { QdRenderUtil::ConvertAlphaBlendToTest(&kGeometry); });
 }
 
-void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime) {
+void SyncControllersToServerTime(NiAVObject* pkRoot, uint64_t ulServerMs) {
+  const auto kSync = [ulServerMs](NiTimeController& kController) {
+    const float fBegin = kController.GetLoKeyTime();
+    const float fEnd = kController.GetHiKeyTime();
+    if (!(fBegin >= 0.0f) || !(fEnd > fBegin)) return;
+    const auto ulBeginMs = static_cast<uint64_t>(static_cast<double>(fBegin) * 1000.0);
+    const auto ulLengthMs = static_cast<uint64_t>((static_cast<double>(fEnd) - fBegin) * 1000.0);
+    if (ulLengthMs == 0) return;
+    kController.SetPhase(static_cast<float>((ulServerMs + ulBeginMs) % ulLengthMs) / 1000.0f);
+  };
   PreOrder(pkRoot, [&](NiAVObject* pkObject) {
-    ForEachController(*pkObject, [&](NiTimeController& kController) { kController.SetPhase(-fTime); });
+    ForEachController(*pkObject, kSync);
+    const NiAVObject::PropertyList& kProperties = pkObject->GetPropertyList();
+    for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos; kPos = kProperties.GetNextPos(kPos)) {
+      for (NiTimeController* pkController = kProperties.Get(kPos)->GetControllers(); pkController;
+           pkController = pkController->GetNext()) {
+        kSync(*pkController);
+      }
+    }
   });
 }
 

@@ -32,8 +32,11 @@ void SetAlphaBlendingInSubtree(NiAVObject* pkRoot, bool bBlend);
 void SetFogInSubtree(NiAVObject* pkRoot, bool bFog);
 void SetZBufferInSubtree(NiAVObject* pkRoot, bool bTest, bool bWrite);
 void ConvertAlphaInSubtree(NiAVObject* pkRoot);
-// Every controller's phase becomes -fTime.
-void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime);
+// Scenery runs in step with the server: every time controller of the
+// subtree and of its properties whose key range begins at or after 0 and
+// is not empty takes the phase ((ms + begin) mod length) of the server's
+// milliseconds, in whole milliseconds, so the phase stays small.
+void SyncControllersToServerTime(NiAVObject* pkRoot, uint64_t ulServerMs);
 // Switches the emitter controllers of the particle systems off or on.
 void StopParticleEmitters(NiAVObject* pkRoot, bool bStop);
 void PrecacheSubtreeGeometry(NiRenderer* pkRenderer, NiAVObject* pkRoot, int32_t iOptionA, int32_t iOptionB);

@@ -9,8 +9,7 @@
 #include "client/world/QdPuppet.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "client/world/objects/WorldObjectSeams.h"
-#include "engine/animation/NiControllerSequence.h"
-#include "engine/animation/NiKFMTool.h"
+#include "client/world/tests/PuppetModel.h"
 #include "engine/scene/NiNode.h"
 
 namespace {
@@ -21,16 +20,9 @@ class PuppetFromKfm : public ::testing::Test {
     worldobject::Seams().loadActorManager = [this](const std::string& kPath) -> NiPointer<NiActorManager> {
       asked.push_back(kPath);
       if (kPath != "door.kfm") return nullptr;
-      NiPointer<NiNode> spRoot = new NiNode;
-      spRoot->SetName("Root");
-      NiPointer<NiKFMTool> spTool = new NiKFMTool;
-      spTool->SetModelRoot(NiFixedString("Root"));
-      NiPointer<NiActorManager> spManager = new NiActorManager(spTool, false);
-      EXPECT_TRUE(spManager->ChangeNIFRoot(spRoot));
       // The start sequence the puppet asks for.
-      EXPECT_TRUE(spManager->ChangeSequence(7, new NiControllerSequence(NiFixedString("open"), 1, 1)));
-      loaded = spManager;
-      return spManager;
+      loaded = PuppetModel({7});
+      return loaded;
     };
   }
   ~PuppetFromKfm() override { worldobject::Seams() = WorldObjectSeams(); }

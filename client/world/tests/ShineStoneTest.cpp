@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/world/QdShineStone.h"
+#include "client/world/render/QdCircleShadow.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiCamera.h"
 #include "client/world/tests/WorldFixture.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/NiPhysXShapeDesc.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxScene.h"
@@ -319,6 +321,49 @@ TEST_F(ShineStones, TheSameGlowSetAgainKeepsItsSparkle) {
   ASSERT_NE(pkCarrier->GetParent(), nullptr);
   EXPECT_NE(pkCarrier->GetParent(), pkFirstSparkle) << "under the new sparkle node";
   EXPECT_EQ(pkCarrier->GetParent()->GetParent(), spStone.operator->());
+}
+
+namespace {
+
+// A controller of the stone's model or glow; the stone starts it.
+class StoneTicker : public NiTimeController {
+ public:
+  StoneTicker() { SetAnimType(APP_INIT); }
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+}  // namespace
+
+// Each reset starts the model's and the glow's animations from 0 and keeps
+// one shadow under the model, following it.
+TEST_F(ShineStones, AResetStartsTheAnimationsAndKeepsOneShadowUnderTheModel) {
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  NiNode* pkModel = new NiNode;
+  NiNode* pkGlow = new NiNode;
+  NiPointer<StoneTicker> spModelTicker = new StoneTicker;
+  NiPointer<StoneTicker> spGlowTicker = new StoneTicker;
+  spModelTicker->SetTarget(pkModel);
+  spGlowTicker->SetTarget(pkGlow);
+  spStone->SetModel(pkModel, pkGlow);
+  spModelTicker->Stop();
+  spGlowTicker->Stop();
+  spStone->Reset();
+  for (const StoneTicker* pkTicker : {spModelTicker.operator->(), spGlowTicker.operator->()}) {
+    EXPECT_TRUE(pkTicker->GetActive());
+    EXPECT_EQ(pkTicker->GetStartTime(), 0.0f);
+  }
+  int iShadows = 0;
+  const QdCircleShadow* pkShadow = nullptr;
+  for (uint32_t i = 0; i < pkModel->GetArrayCount(); ++i) {
+    if (auto* pkFound = NiDynamicCast<QdCircleShadow>(pkModel->GetAt(i))) {
+      ++iShadows;
+      pkShadow = pkFound;
+    }
+  }
+  EXPECT_EQ(iShadows, 1) << "two resets, one shadow";
+  ASSERT_NE(pkShadow, nullptr);
+  EXPECT_EQ(pkShadow->GetParent(), pkModel);
 }
 
 TEST_F(ShineStoneVolumes, SingleModeBindsAStoneWithoutSnapshotOnlyOnce) {

@@ -97,7 +97,10 @@ TEST_F(WorldEventObjectsTest, ReceivedStatesReachTheirObjects) {
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
-TEST_F(WorldEventObjectsTest, LookupFailuresAreShown) {
+// The server sets these states while the game runs: what cannot be found
+// is logged, never shown in a box.
+TEST_F(WorldEventObjectsTest, LookupFailuresAreLoggedNotShown) {
+  EngineLogCapture failures(8);
   world.puppets["statue"] = IWorld::EStateTarget::WrongKind;
   world.ridables[FakeWorld::MBText(Kt::GUID(std::string(kRidableGuid)))] = IWorld::EStateTarget::WrongKind;
   ASSERT_TRUE(Load(std::string("<WORLDEVENT_OBJECT ID='1' TYPE='PUPPET' NAME='gone'/>") +
@@ -107,14 +110,14 @@ TEST_F(WorldEventObjectsTest, LookupFailuresAreShown) {
                    kRidableGuid + "'/>" + "<WORLDEVENT_OBJECT ID='6' TYPE='MAPOBJECT' NAME='lamp'/>"));
   world.sceneRoot = new NiNode;
   for (uint16_t id = 1; id <= 6; ++id) Find(id)->SetState(9);
-  const std::vector<std::string> boxes = {
-      "Vaelorn: pkPuppetNode is NULL, [gone]",
-      "Vaelorn: Node[statue] is not Puppet",
-      std::string("Vaelorn: Node[") + kRidableGuid + "] is not QdObject",
-      "Vaelorn: m_kObjectGUID is NULL",
-      std::string("Vaelorn: Can't find m_kObjectGUID[") + kRidableGuid + "]",
-      "Vaelorn: Can't find Node[lamp]"};
-  EXPECT_EQ(recorder.boxes, boxes);
+  const std::vector<std::string> lines = {"pkPuppetNode is NULL, [gone]\n",
+                                          "Node[statue] is not Puppet\n",
+                                          std::string("Node[") + kRidableGuid + "] is not QdObject\n",
+                                          "m_kObjectGUID is NULL\n",
+                                          std::string("Can't find m_kObjectGUID[") + kRidableGuid + "]\n",
+                                          "Can't find Node[lamp]\n"};
+  for (const std::string& line : lines) EXPECT_TRUE(failures.Saw(line)) << line;
+  EXPECT_TRUE(recorder.boxes.empty());
 }
 
 TEST_F(WorldEventObjectsTest, ShowingAndHidingNodesAndNpcs) {
@@ -169,8 +172,9 @@ TEST_F(WorldEventObjectsTest, StateLists) {
   EXPECT_EQ(world.stateCalls.size(), 2u);
 }
 
-TEST(WorldEventObjectsWithoutWorld, ShowTheMissingWorld) {
+TEST(WorldEventObjectsWithoutWorld, LogTheMissingWorld) {
   ClientServicesRecorder recorder;
+  EngineLogCapture failures(8);
   QdWEClientObjectClientMgr manager;
   TiXmlDocument document;
   Kt::ParseXmlText("<WORLDEVENT_OBJECT_LIST><WORLDEVENT_OBJECT ID='1' TYPE='CAMERA' NAME='c'/></WORLDEVENT_OBJECT_LIST>",
@@ -179,7 +183,8 @@ TEST(WorldEventObjectsWithoutWorld, ShowTheMissingWorld) {
   QdWEObjectState** state = nullptr;
   ASSERT_TRUE(manager.FindObject(1, state));
   (*state)->SetState(3);
-  EXPECT_EQ(recorder.boxes, std::vector<std::string>{"Vaelorn: g_pkWorld is NULL, [c]"});
+  EXPECT_TRUE(failures.Saw("g_pkWorld is NULL, [c]\n"));
+  EXPECT_TRUE(recorder.boxes.empty());
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ class RecordingWorldServices : public QdWorldServices {
     calls.push_back("env:" + std::to_string(iSetID) + "," + std::to_string(iLevel) + "," +
                     std::to_string(static_cast<int>(fIntensity)) + "," + std::to_string(static_cast<int>(fTransition)));
   }
-  void DropEnvironmentSets() override { calls.push_back("drop-env"); }
+  void DropEnvironmentSet(int32_t) override { calls.push_back("drop-env"); }
   void ResetProgressMap() override { calls.push_back("reset-progress"); }
   bool AddProgressPoint(int32_t iNo, int32_t, int32_t, int32_t, uint8_t byType) override {
     calls.push_back("point:" + std::to_string(iNo) + "," + std::to_string(byType));

@@ -195,14 +195,14 @@ TEST_F(WorldFrame, TheObjectGroupsGoToTheUpdatersThreadsWhenTheWorldHasOne) {
   ASSERT_NE(pkUpdater, nullptr);
   ASSERT_EQ(pkUpdater->ThreadCount(), 2u);
   std::vector<WorldTestObject*> kObjects;
-  for (int i = 0; i < 3; ++i) kObjects.push_back(Place(Kt::GUID::Create(), QdWorld::OGT_MONSTER));
+  for (int i = 0; i < 2; ++i) kObjects.push_back(Place(Kt::GUID::Create(), QdWorld::OGT_MONSTER));
   for (WorldTestObject* pkObject : kObjects) {
     ASSERT_NE(pkObject, nullptr);
     pkObject->SetTranslate(NiPoint3(7.0f, 8.0f, 9.0f));
   }
   world->Update(0.0f, 0.1f);
-  // Three nodes dealt over two threads in turn, each updated by the time
-  // the frame goes on.
+  // Two monsters and the trail node dealt over two threads in turn, each
+  // updated by the time the frame goes on.
   EXPECT_EQ(pkUpdater->NextThread(), 1u);
   for (WorldTestObject* pkObject : kObjects) EXPECT_EQ(pkObject->GetWorldTranslate(), NiPoint3(7.0f, 8.0f, 9.0f));
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "client/app/QdInput.h"
+#include "client/world/QdPickObjectMouseTypeChecker.h"
 #include "client/world/QdPickObjectSpaceCheker.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/collision/NiPick.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 
@@ -66,6 +70,37 @@ TEST_F(WorldInput, TheNearestBoxNpcOrEntityWithinSeventy) {
   EXPECT_EQ(world->PickObjectNearPlayer(), pkBox) << "monsters are ignored, 90 is too far";
   services.myActor = nullptr;
   EXPECT_EQ(world->PickObjectNearPlayer(), nullptr);
+}
+
+// The mouse ray runs through the pixel under the cursor from a camera 10
+// above the origin, looking down on a plate there; a pixel beyond the
+// screen gives no ray and picks nothing.
+TEST_F(WorldInput, TheMouseRayPicksWhatLiesUnderTheCursorOnly) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  const auto kPlate = [this](int32_t iGroup) {
+    WorldTestObject* pkObject = PlaceAt(iGroup, NiPoint3(0, 0, 0));
+    pkObject->AttachChild(Wall(NiPoint3(0, 0, 0), NiPoint3(2, 0, 0), NiPoint3(0, 2, 0)));
+    pkObject->NiAVObject::Update(0.0f);
+    return pkObject;
+  };
+  WorldTestObject* pkBox = kPlate(QdWorld::OGT_DROPBOX);
+  WorldTestObject* pkPuppet = kPlate(QdWorld::OGT_PUPPET);
+  WorldTestObject* pkObjectUnit = kPlate(QdWorld::OGT_OBJECT);
+  NiPick kPick;
+  QdPickObjectMouseTester kUnder(spCamera, &kPick, 32, 32);
+  EXPECT_TRUE(kUnder.CheckObject(pkBox));
+  EXPECT_TRUE(kUnder.CheckObject(pkPuppet));
+  EXPECT_FALSE(kUnder.CheckObject(pkObjectUnit)) << "object units are never picked";
+  services.keysDown = {29};
+  EXPECT_FALSE(kUnder.CheckObject(pkPuppet)) << "no puppet while Control is held";
+  services.keysDown.clear();
+  QdPickObjectMouseTypeChecker kAnyGroup(spCamera, &kPick, 32, 32, 0);
+  EXPECT_TRUE(kAnyGroup.CheckObject(pkObjectUnit)) << "group 0 takes whatever the ray hits";
+  QdPickObjectMouseTester kBeyond(spCamera, &kPick, 5000, 5000);
+  EXPECT_FALSE(kBeyond.HasRay());
+  EXPECT_FALSE(kBeyond.CheckObject(pkBox));
 }
 
 TEST_F(WorldInput, TheNearestWallAroundAPoint) {

@@ -51,6 +51,23 @@ TEST_F(WorldObjects, LifetimeMakesTheWorldCurrent) {
   EXPECT_EQ(QdWorld::GetWorld(), nullptr);
   EXPECT_EQ(IWorld::GetCurrent(), nullptr);
   EXPECT_EQ(QdDrawWorld::GetInstance(), nullptr);
+  EXPECT_EQ(QdEffectWorld::GetCurrent(), nullptr);
+}
+
+// Effects reach the current world for its camera and its particle slots.
+TEST_F(WorldObjects, EffectsSeeTheCurrentWorld) {
+  QdEffectWorld* pkEffects = QdEffectWorld::GetCurrent();
+  ASSERT_NE(pkEffects, nullptr);
+  EXPECT_EQ(pkEffects->GetCamera(), world->GetCameraMan().GetCamera());
+  NiPointer<NiNode> spEffect = new NiNode;
+  const int32_t iSlot = pkEffects->AttachParticle(spEffect, NiPoint3(1.0f, 2.0f, 3.0f), 0.0f);
+  EXPECT_EQ(world->GetParticles().count(iSlot), 1u);
+  EXPECT_EQ(spEffect->GetParent(), world->GetObjectGroup(QdWorld::OGT_PARTICLE));
+  pkEffects->DetachParticle(iSlot);
+  EXPECT_EQ(spEffect->GetParent(), nullptr);
+  QdEffectWorld::RaycastHit kHit;
+  EXPECT_FALSE(pkEffects->Raycast(NiPoint3(0.0f, 0.0f, 100.0f), NiPoint3(0.0f, 0.0f, -1.0f), 3, 1, 1000.0f, 0, kHit))
+      << "no physics scene, no hit";
 }
 
 TEST_F(WorldObjects, ANewWorldHasNoDifficultySet) { EXPECT_EQ(world->GetDifficultyLevel(), -1); }

@@ -204,8 +204,6 @@ TEST_F(WorldPhysics, ATriggerFindsThePhysicsSourceOfItsName) {
   EXPECT_EQ(pkTrigger->GetPhysXSource(), spSource);
   QdTrigger kLoose;
   kLoose.SetID("trg_cam");
-  EXPECT_TRUE(kLoose.FindPhysXSource()) << "no source of its name";
-  EXPECT_EQ(kLoose.GetPhysXSource(), nullptr);
   world.reset();
   EXPECT_FALSE(kLoose.FindPhysXSource()) << "no world";
 }
@@ -311,6 +309,22 @@ TEST_F(WorldPhysics, TriggerVolumesByGroup) {
 
   QdWorld::SetPhysXSceneGroup(world->GetPhysXScene(), 9);
   for (NxActor* pkEach : scene->Actors()) EXPECT_EQ(pkEach->getShapes()[0]->getGroup(), 9u);
+}
+
+// A trigger takes the rigid-body source whose node carries its ID; no such
+// source is no failure, and it has found nothing.
+TEST_F(WorldPhysics, ATriggerFindsTheSourceOfItsNameOrNone) {
+  QdTrigger* pkA = AddTrigger(kTouchA);
+  ASSERT_NE(pkA, nullptr);
+  NiPointer<NiNode> spOther = new NiNode;
+  spOther->SetName("trg_other");
+  world->GetPhysXScene()->AddSource(new NiPhysXKinematicSrc(spOther, nullptr));
+  EXPECT_TRUE(pkA->FindPhysXSource());
+  EXPECT_EQ(pkA->GetPhysXSource(), nullptr);
+  NiPointer<NiPhysXRigidBodySrc> spOwn = new NiPhysXKinematicSrc(world->GetSceneRoot()->FindByName("trg_a"), nullptr);
+  world->GetPhysXScene()->AddSource(spOwn);
+  EXPECT_TRUE(pkA->FindPhysXSource());
+  EXPECT_EQ(pkA->GetPhysXSource(), spOwn.operator->());
 }
 
 TEST_F(WorldPhysics, OverlapQueriesFindShapesOnTheWorldThreadOnly) {

@@ -97,6 +97,15 @@ class WorldPlacing : public WorldFixture {
     return pkUnit;
   }
 
+  // The skill table holds one skill: the number with its action's name.
+  static void OneSkill(ActionSkillTable& kSkills, int32_t iSkillNo, const wchar_t* pcAction) {
+    ActionSkillTable::SSkill kSkill;
+    kSkill.iSkillNo = iSkillNo;
+    kSkill.kActionName = pcAction;
+    kSkills.Add(kSkill);
+    kSkills.Build();
+  }
+
   std::vector<NiPointer<NameRecordingActor>> made;
 };
 
@@ -201,21 +210,6 @@ TEST_F(WorldPlacing, ASubPlayerArrivingAfterItsPlayerIsLinkedToIt) {
   }
 }
 
-// A frozen unit the server announces again comes back into the world with
-// the next unfreeze step, its pilot taking input again.
-TEST_F(WorldPlacing, AFrozenUnitAnnouncedAgainComesBackWithTheNextUpdate) {
-  LoadWithSpawn(true);
-  ASSERT_NE(world->AddUnit(Unit(UT_MONSTER, 60, 7, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
-  world->FreezeObject(PlacedGuid(60));
-  ASSERT_EQ(world->FindObject(PlacedGuid(60)), nullptr);
-  ASSERT_NE(world->AddUnit(Unit(UT_MONSTER, 60, 7, POINT3(2.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
-  world->processUnfreezeObject(1);
-  EXPECT_NE(world->FindObject(PlacedGuid(60)), nullptr);
-  const QdPilot* pkPilot = Pilots().FindPilot(PlacedGuid(60));
-  ASSERT_NE(pkPilot, nullptr);
-  EXPECT_FALSE(pkPilot->IsFrozen());
-}
-
 TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
   EngineLogCapture information(12);
   // The skill tree tells its pet view each time it is rebuilt.
@@ -239,6 +233,101 @@ TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// An actor that shows a model root of its own.
+class ModelActor : public NameRecordingActor {
+ public:
+  ModelActor() : root(new NiNode) {}
+  NiAVObject* GetNIFRoot() const override { return root; }
+  NiPointer<NiNode> root;
+};
+
+}  // namespace
+
+// The scale of ability 3045 in ten-thousandths, and the facing of ability
+// 3180 on a full turn per 180 (90 is a half turn); 3189 with a caller that
+// has no actor falls back to 3180.
+TEST_F(WorldPlacing, AbilitiesScaleAndTurnTheNewActor) {
+  LoadWithSpawn(true);
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
+                                                                   const char*) -> QdIWorldObject* {
+    made.push_back(new ModelActor);
+    return made.back();
+  };
+  const struct {
+    int32_t iScale;
+    int32_t iFacing;
+    int32_t iAsCaller;
+    float fScale;
+    float fAxisX;
+  } kCases[] = {{15000, 0, 0, 1.5f, 1.0f}, {0, 0, 0, 1.0f, 1.0f}, {0, 90, 0, 1.0f, -1.0f}, {0, 90, 1, 1.0f, -1.0f}};
+  uint8_t uiId = 80;
+  for (const auto& kCase : kCases) {
+    CUnit* pkUnit = Unit(UT_MONSTER, ++uiId, 7, POINT3(1.0f, 2.0f, 3.0f));
+    pkUnit->SetAbil(3045, kCase.iScale, false, false);
+    pkUnit->SetAbil(3180, kCase.iFacing, false, false);
+    pkUnit->SetAbil(3189, kCase.iAsCaller, false, false);
+    pkUnit->SetCaller(PlacedGuid(200));  // no actor of its own
+    auto* pkActor = dynamic_cast<ModelActor*>(world->AddUnit(pkUnit, nullptr, 0.0f));
+    ASSERT_NE(pkActor, nullptr) << kCase.iScale;
+    EXPECT_FLOAT_EQ(pkActor->root->GetScale(), kCase.fScale) << kCase.iScale;
+    const NiPoint3 kAxis = pkActor->GetRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(kAxis.x, kCase.fAxisX, 1e-5f) << kCase.iFacing << " " << kCase.iAsCaller;
+  }
+}
+
+// A unit type without an object group is refused; the caller keeps pilot
+// and unit.
+TEST_F(WorldPlacing, AUnitTypeWithoutAnObjectGroupIsNotPlaced) {
+  LoadWithSpawn(true);
+  WorldTestUnit kOdd(static_cast<EUnitType>(0x20), PlacedGuid(90));
+  kOdd.SetPos(POINT3(1.0f, 2.0f, 3.0f));
+  NiPointer<NameRecordingActor> spActor = new NameRecordingActor;
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  EXPECT_EQ(world->AddUnit(&kOdd, pkPilot, 0.0f), nullptr);
+  EXPECT_EQ(world->FindObject(PlacedGuid(90)), nullptr);
+  spActor->SetPilot(nullptr);
+  delete pkPilot;
+  // The unit goes back while it still lives.
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+}
+
+// A dead player arrives in its death pose: the death action waits with its
+// idle state and no idle is queued.
+TEST_F(WorldPlacing, ADeadPlayerArrivesLyingDead) {
+  ActionSkillTable kSkills;
+  OneSkill(kSkills, 100002101, L"a_die");
+  clientServices.AddDocument("a_die", "<ACTION ID='a_die' TYPE='MOVE'/>");
+  LoadWithSpawn(true);
+  CUnit* pkUnit = Unit(UT_PLAYER, 91, 1, POINT3(1.0f, 1.0f, 1.0f));
+  pkUnit->SetAbil(101, 0, false, false);
+  auto* pkActor = dynamic_cast<QdActor*>(world->AddUnit(pkUnit, nullptr, 0.0f));
+  ASSERT_NE(pkActor, nullptr);
+  const QdAction* pkQueued = pkActor->GetReservedTransitAction();
+  ASSERT_NE(pkQueued, nullptr);
+  EXPECT_EQ(pkQueued->GetActionNo(), 100002101);
+  EXPECT_EQ(pkQueued->GetParam(1), "DIE_IDLE");
+  pkActor->ClearReservedAction();
+}
+
+// A frozen unit announced again is moved and comes back with the next
+// frame, its pilot taking input again.
+TEST_F(WorldPlacing, AFrozenUnitAnnouncedAgainComesBack) {
+  LoadWithSpawn(true);
+  QdIWorldObject* pkObject = world->AddUnit(Unit(UT_MONSTER, 92, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f);
+  ASSERT_NE(pkObject, nullptr);
+  world->FreezeObject(PlacedGuid(92));
+  ASSERT_EQ(world->FindObject(PlacedGuid(92)), nullptr);
+  EXPECT_TRUE(Pilots().FindPilot(PlacedGuid(92))->IsFrozen());
+  EXPECT_EQ(world->AddUnit(Unit(UT_MONSTER, 92, 7, POINT3(9.0f, 8.0f, 7.0f)), nullptr, 0.0f), pkObject);
+  world->processUnfreezeObject(0);
+  EXPECT_EQ(world->FindObject(PlacedGuid(92)), pkObject);
+  EXPECT_FALSE(Pilots().FindPilot(PlacedGuid(92))->IsFrozen());
+}
 
 TEST_F(WorldPlacing, AnInteriorsHouseUnitIsHandedToTheInterior) {
   LoadWithSpawn(true);
@@ -486,11 +575,7 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
 
 TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced) {
   ActionSkillTable kSkills;
-  ActionSkillTable::SSkill kWalk;
-  kWalk.iSkillNo = 500;
-  kWalk.kActionName = L"a_walk_right";
-  kSkills.Add(kWalk);
-  kSkills.Build();
+  OneSkill(kSkills, 500, L"a_walk_right");
   LoadWithSpawn(true);
   // Speed 100 and half a second since the announcement: 50 along.
   services.seconds = 100.5f;
@@ -524,11 +609,7 @@ TEST_F(WorldPlacing, AWalkingMonsterStartsAsFarAlongAsItCameSinceItWasAnnounced)
 
 TEST_F(WorldPlacing, AMonsterWhosePacketsWereHeldBeforeItsAnnouncementStartsWhereItStands) {
   ActionSkillTable kSkills;
-  ActionSkillTable::SSkill kWalk;
-  kWalk.iSkillNo = 500;
-  kWalk.kActionName = L"a_walk_right";
-  kSkills.Add(kWalk);
-  kSkills.Build();
+  OneSkill(kSkills, 500, L"a_walk_right");
   LoadWithSpawn(true);
   // The announcement came at 10000; the first held packet at the clock's start.
   services.seconds = 10000.5f;
@@ -980,6 +1061,21 @@ TEST_F(WorldArrivals, ADroppedBoxIsHeldByALivingMonsterAndFallsOtherwise) {
     EXPECT_EQ(pkBox->GetDropHeight() > 0.0f, !kCase.bHeld) << "a fall started";
     uiId += 2;
   }
+}
+
+// A box's time on the ground counts from its drop in world time, however
+// long the world has run before.
+TEST_F(WorldArrivals, ABoxDroppedLateInTheWorldsTimeStaysItsFullTime) {
+  LoadWithSpawn(true);
+  world->Update(0.0f, 40.0f);
+  ASSERT_FLOAT_EQ(world->GetAccumTime(), 40.0f);
+  CUnit* pkBoxUnit = Unit(UT_GROUNDBOX, 180, 7, POINT3(20.0f, 6.0f, 7.0f));
+  auto* pkBox = dynamic_cast<QdDropBox*>(Arrive(pkBoxUnit));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_FLOAT_EQ(pkBox->GetDropTime(), 40.0f);
+  EXPECT_TRUE(pkBox->Update(world->GetAccumTime() + 0.016f, 0.016f));
+  EXPECT_FALSE(pkBox->IsRemoveReserved());
+  EXPECT_FALSE(pkBox->Update(world->GetAccumTime() + 31.5f, 0.016f)) << "after its 31 seconds it goes";
 }
 
 }  // namespace

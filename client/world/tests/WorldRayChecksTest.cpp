@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/world/effects/IBreakableObject.h"
+#include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "platform/physics/NxActor.h"
@@ -44,6 +46,12 @@ class WorldRayChecks : public PhysicsWorldTest {
     scene->createActor(kDesc);
     return spObject;
   }
+  // What a bar 100 long and 20 wide from the origin finds.
+  std::vector<Kt::GUID> AlongBar(const NiPoint3& kDirection) {
+    CONT_ACTION_TARGET_CANDIDATE kList;
+    world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), kDirection, 0xFFFFFFFF, 20.0f, 100.0f, 1, false, nullptr);
+    return Found(kList);
+  }
   std::vector<Kt::GUID> Found(const CONT_ACTION_TARGET_CANDIDATE& kList) const {
     std::vector<Kt::GUID> kOut;
     for (const SActionTargetCandidate& kEntry : kList) kOut.push_back(kEntry.kGuid);
@@ -55,7 +63,44 @@ class WorldRayChecks : public PhysicsWorldTest {
   std::vector<NiPointer<WorldTestObject>> candidates;
 };
 
+// A piece of a breakable stack that keeps its place and its queued action.
+class StackPiece : public IBreakableObject {
+ public:
+  explicit StackPiece(const NiPoint3& kAt) : kPos(kAt) {}
+  int32_t GetStackIndex() const override { return 0; }
+  float GetStackHeight() const override { return 10.0f; }
+  float GetRootScale() const override { return 1.0f; }
+  NiPoint3 GetPos() const override { return kPos; }
+  void SetPosition(const NiPoint3& kAt) override { kPos = kAt; }
+  void ReserveTransitAction(const std::string& kAction, const NiPoint3& kPoint) override {
+    kQueued = kAction;
+    kTarget = kPoint;
+  }
+
+  NiPoint3 kPos;
+  std::string kQueued;
+  NiPoint3 kTarget;
+};
+
 }  // namespace
+
+// The world's floor carries the breakable stacks while the world lives.
+TEST_F(WorldRayChecks, ABreakableStackFallsOntoTheWorldsFloor) {
+  AddWall(NxVec3(0, 0, -15));  // its top at -10
+  StackPiece kPiece(NiPoint3(30.0f, 40.0f, 40.0f));
+  const Kt::GUID kStack = Kt::GUID::Create();
+  QdBreakableObjectGroupMan::Instance().GetGroup(kStack)->AddObject(&kPiece);
+  EXPECT_EQ(kPiece.kQueued, "a_idle");
+  EXPECT_EQ(kPiece.kPos, NiPoint3(30.0f, 40.0f, 65.0f)) << "no floor there: 25 above the piece";
+  StackPiece kOver(NiPoint3(0.0f, 0.0f, 40.0f));
+  QdBreakableObjectGroupMan::Instance().GetGroup(kStack)->RemoveObject(&kPiece);
+  QdBreakableObjectGroupMan::Instance().GetGroup(kStack)->AddObject(&kOver);
+  EXPECT_EQ(kOver.kQueued, "a_breakable_object_pulldown");
+  EXPECT_FLOAT_EQ(kOver.kTarget.z, 15.0f) << "25 above the floor";
+  world.reset();
+  EXPECT_EQ(QdBreakableObjectGroupMan::GetGroundProbe(), nullptr);
+  EXPECT_EQ(QdBreakableObjectGroupMan::Instance().FindGroup(kStack), nullptr);
+}
 
 TEST_F(WorldRayChecks, AWallHidesACandidateAndTheRestComeByDistance) {
   WorldTestObject* pkFar = AddCandidate(NxVec3(60, 0, 0));
@@ -87,15 +132,17 @@ TEST_F(WorldRayChecks, AWideSearchKeepsToItsConeAndNeverLooksBack) {
 TEST_F(WorldRayChecks, ABarFindsWhatLiesAlongItAlsoStraightDown) {
   WorldTestObject* pkOnBar = AddCandidate(NxVec3(80, 0, 0));
   AddCandidate(NxVec3(80, 40, 0));
-  CONT_ACTION_TARGET_CANDIDATE kList;
-  world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), 0xFFFFFFFF, 20.0f, 100.0f, 1, false,
-                           nullptr);
-  EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkOnBar->GetGuid()});
+  EXPECT_EQ(AlongBar(NiPoint3(1, 0, 0)), std::vector<Kt::GUID>{pkOnBar->GetGuid()});
   WorldTestObject* pkBelow = AddCandidate(NxVec3(0, 0, -60));
-  kList.clear();
-  world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), NiPoint3(0, 0, -1), 0xFFFFFFFF, 20.0f, 100.0f, 1, false,
-                           nullptr);
-  EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkBelow->GetGuid()});
+  EXPECT_EQ(AlongBar(NiPoint3(0, 0, -1)), std::vector<Kt::GUID>{pkBelow->GetGuid()});
+}
+
+// A short direction places the bar's centre along it, but the box keeps
+// its own length: its axes are of unit length.
+TEST_F(WorldRayChecks, ABarAlongAShortDirectionKeepsItsLength) {
+  WorldTestObject* pkInside = AddCandidate(NxVec3(70, 0, 0));
+  AddCandidate(NxVec3(110, 0, 0));
+  EXPECT_EQ(AlongBar(NiPoint3(0.5f, 0, 0)), std::vector<Kt::GUID>{pkInside->GetGuid()}) << "the box ends 75 along";
 }
 
 TEST_F(WorldRayChecks, FloorsAndRays) {

@@ -74,6 +74,17 @@ TEST_F(WorldSceneSkeleton, WithoutABaseObjectEveryGroupIsMade) {
   EXPECT_NE(clientServices.boxes[0].find("paths hasn't child node."), std::string::npos);
 }
 
+// The program's trails hang under the world's particle group while the
+// world lives.
+TEST_F(WorldSceneSkeleton, TheTrailNodeHangsUnderTheParticleGroup) {
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  QdTrailNodeMan* pkTrails = QdTrailNodeMan::GetInstance();
+  ASSERT_NE(pkTrails, nullptr);
+  EXPECT_EQ(pkTrails->GetParent(), world->GetObjectGroup(QdWorld::OGT_PARTICLE));
+  world.reset();
+  EXPECT_EQ(QdTrailNodeMan::GetInstance(), nullptr);
+}
+
 TEST_F(WorldSceneSkeleton, ModelEntitiesArePlacedByType) {
   const std::string kTree = WriteModel("tree.nif");
   WriteModel("tree_mid.nif");

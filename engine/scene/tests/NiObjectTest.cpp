@@ -88,7 +88,8 @@ TEST(NiRefObject, LastReleaseDestroysOnce) {
     NiPointer<Tracked> spFirst(pkObject);
     NiPointer<Tracked> spSecond = spFirst;
     EXPECT_EQ(pkObject->GetRefCount(), 2u);
-    spFirst = spFirst;
+    const NiPointer<Tracked>& spSelf = spFirst;
+    spFirst = spSelf;
     spSecond = pkObject;
     EXPECT_EQ(pkObject->GetRefCount(), 2u);
     spFirst = nullptr;

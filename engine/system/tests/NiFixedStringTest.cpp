@@ -59,7 +59,8 @@ TEST_F(NiFixedStringTest, EmptyTextIsAnEntryAndNullIsNot) {
 TEST_F(NiFixedStringTest, AssignmentMovesReferences) {
   NiFixedString kA("alpha");
   NiFixedString kB("beta");
-  kA = kA;
+  const NiFixedString& kSelf = kA;
+  kA = kSelf;
   EXPECT_EQ(NiFixedStringTable::GetRefCount(kA), 2);
   kA = kB;
   EXPECT_EQ(NiFixedStringTable::GetRefCount(kB), 3);

@@ -74,7 +74,8 @@ TEST_F(NiStringTest, AssignmentAndSelfAppend) {
   EXPECT_EQ(text.GetText(), nullptr);
   EXPECT_TRUE(text.IsEmpty());
   NiString copy("x");
-  copy = copy;
+  const NiString& self = copy;
+  copy = self;
   EXPECT_STREQ(copy.GetText(), "x");
 }
 

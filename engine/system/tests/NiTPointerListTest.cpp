@@ -117,7 +117,8 @@ TEST(NiPointer, ReleasesOnlyWhatItHolds) {
   NiPointer<Counted> spFirst(&kA);
   NiPointer<Counted> spSecond(spFirst);
   EXPECT_EQ(kA.m_iCount, 2);
-  spSecond = spSecond;
+  const NiPointer<Counted>& spSelf = spSecond;
+  spSecond = spSelf;
   spSecond = static_cast<Counted*>(spSecond);
   EXPECT_EQ(kA.m_iCount, 2);
   spSecond = &kB;

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/login/lwWorldSelection.h"
+#include "client/features/login/tests/LoginTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -138,6 +141,46 @@ TEST_F(WorldSelectionTest, AWornItemCutShortIsRefused) {
   Kt::Stream list = Body(cut);
   std::vector<SReadyItem> items;
   EXPECT_FALSE(ReadReadyItems(list, items)) << "two counted, 177 bytes left";
+}
+
+// The premium service's end reaches the scripts as the seconds left on the
+// game clock, never below 0; an account without a service tells them 0.
+class WorldSelectionScriptTest : public logintest::LoginTest {
+ protected:
+  void SetUp() override {
+    LoginTest::SetUp();
+    const win32::SYSTEMTIME now{2024, 3, 0, 5, 23, 59, 0, 0};
+    Kt::TSingleton<QdGameClock>::Instance().Begin(&now, &now);
+  }
+  void TearDown() override {
+    Kt::TSingleton<QdPilotMan>::Instance().SetPremiumRecord({});
+    LoginTest::TearDown();
+  }
+  Kt::ManualClock clock;
+  QdWorld world;
+};
+
+TEST_F(WorldSelectionScriptTest, ThePremiumServicesEndIsToldAsTheSecondsLeft) {
+  RecordScripts({"PremiumReminAlram"});
+  // Service 7 from the null time stamp to the end given (year, month, day,
+  // hour, minute as 16-bit numbers, no seconds or fraction).
+  const Bytes kService7 = Join({{0x01, 0x07, 0, 0, 0}, Bytes(16, 0)});
+  const Bytes kADayAhead = {0xE8, 0x07, 0x03, 0, 0x06, 0, 0x17, 0, 0x3B, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes kInThePast = {0xD0, 0x07, 0x01, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const struct {
+    Bytes premium;
+    const char* call;
+  } cases[] = {
+      {Join({kService7, kADayAhead}), "PremiumReminAlram(86400)"},
+      {Join({kService7, kInThePast}), "PremiumReminAlram(0)"},
+      {{0x00}, "PremiumReminAlram(0)"},
+  };
+  for (const auto& entry : cases) {
+    Kt::Stream list = Body(Join({kNoCharacters, {0, 0, 0, 0}, kOption, entry.premium, kEvent}));
+    RecvAddReadyCharacter(world, list);
+    EXPECT_EQ(list.RemainSize(), 0u);
+    EXPECT_EQ(ScriptCalls(), entry.call);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,11 @@
 #include "base/files/XmlText.h"
 #include "base/text/Stream.h"
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -27,6 +32,7 @@
 #include "client/net/ports/ISuperGroundPort.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/net/tests/StateTestSupport.h"
+#include "client/features/progressmap/QdProgressMap.h"
 #include "client/script/world/lwWorld.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
@@ -34,6 +40,7 @@
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/camera/QdCameraAdjustInfo.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraModeFollow.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiLODNode.h"
@@ -44,6 +51,7 @@
 #include "engine/scene/NiTexturingProperty.h"
 #include "platform/win32/DebugOutput.h"
 #include "testing/TempDir.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
@@ -84,6 +92,14 @@ const Bytes kEnvironment4 = {0x04, 0, 0, 0};
 const Bytes kNoRealmEvents = {0, 0, 0, 0};
 const Bytes kNoGates = {0, 0, 0, 0};
 
+// A custom unit read whole: base record with flags 0, then a position.
+const Bytes kCustomUnit = {0x00, 0x20, 0, 0,                                        // custom unit
+                           1,    2,    3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
+                           0x00, 0x00,                                              // flags
+                           0,    0,    0, 0,                                        // class
+                           0,    0,    0, 0, 0, 0, 0, 0,                            // seed, record value
+                           0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};               // position
+
 class WorldScriptTest : public ScriptFixture {
  protected:
   void SetUp() override {
@@ -111,9 +127,13 @@ class WorldScriptTest : public ScriptFixture {
   std::unique_ptr<QdWorld> world;
 };
 
+// The whole notice, with one unit and the mission alarm (mission 5 from
+// time 6) after the gates.
 TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
-  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
-                                   kEnvironment4, kNoRealmEvents, kNoGates}));
+  const Bytes kNoOwnerOneUnit = Join({{0x00, 0x01, 0, 0, 0}, kCustomUnit});
+  const Bytes kAlarm = {0x05, 0, 0, 0, 0x06, 0, 0, 0};
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerOneUnit, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kNoGates, kAlarm}));
   EngineLogCapture failures(8);
   nettest::TestLog windowLog;
   nettest::StateRecorder windows(windowLog);
@@ -170,6 +190,9 @@ TEST_F(WorldScriptTest, OnlyAnEnvironmentFieldThatWasReadChangesTheWeather) {
   }
 }
 
+// A channel not known yet keeps the notice for the next map; a known one
+// without a notice text shows none and is done with; a notice is shown
+// once. Every map is answered.
 TEST_F(WorldScriptTest, TheChannelNoticeIsShownOnceAfterAChangeOfChannel) {
   nettest::TestLog log;
   nettest::StateRecorder road(log);
@@ -179,26 +202,36 @@ TEST_F(WorldScriptTest, TheChannelNoticeIsShownOnceAfterAChangeOfChannel) {
   TBL_SERVERLIST server;
   server.kIdentity = SERVER_IDENTITY{1, 2, 1, 1};
   ASSERT_TRUE(road.realms.Init({{1, SRealmRow{1, L"A"}}}, {{server.kIdentity, server}}));
-  ASSERT_EQ(road.realms.SetChannelText(1, 2, L"", L"Welcome"), Kt::S_OK);
   const Bytes kBody = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
                             kEnvironment4, kNoRealmEvents, kNoGates});
+  const auto load = [&] {
+    Kt::Stream notice = Notice(kBody);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+  };
   g_kNetwork.SetChannelNoticeDue(true);
   g_kNetwork.SetConnectedRealm(1);
   g_kNetwork.SetConnectedChannel(3);
-  Kt::Stream unknown = Notice(kBody);
-  lwWorld(world.get()).ApplyMapLoaded(unknown);
-  EXPECT_TRUE(chat.lines.empty());
-  EXPECT_TRUE(g_kNetwork.IsChannelNoticeDue()) << "kept for a channel not known yet";
+  load();
+  const bool dueAfterUnknown = g_kNetwork.IsChannelNoticeDue();
   g_kNetwork.SetConnectedChannel(2);
-  for (int load = 0; load < 2; ++load) {
-    Kt::Stream notice = Notice(kBody);
-    lwWorld(world.get()).ApplyMapLoaded(notice);
-  }
+  load();
+  const bool dueAfterEmpty = g_kNetwork.IsChannelNoticeDue();
+  const size_t linesAfterEmpty = chat.lines.size();
+  ASSERT_EQ(road.realms.SetChannelText(1, 2, L"", L"Welcome"), Kt::S_OK);
+  g_kNetwork.SetChannelNoticeDue(true);
+  load();
+  load();
   Ports() = DispatchPorts();
+  const bool dueAtEnd = g_kNetwork.IsChannelNoticeDue();
+  g_kNetwork.SetChannelNoticeDue(false);
   g_kNetwork.SetConnectedRealm(0);
   g_kNetwork.SetConnectedChannel(0);
+  EXPECT_TRUE(dueAfterUnknown) << "kept for a channel not known yet";
+  EXPECT_FALSE(dueAfterEmpty);
+  EXPECT_EQ(linesAfterEmpty, 0u);
+  EXPECT_FALSE(dueAtEnd);
   EXPECT_EQ(chat.lines, std::vector<std::wstring>{L"13 Welcome"});
-  EXPECT_FALSE(g_kNetwork.IsChannelNoticeDue());
+  EXPECT_EQ(services.sent, std::vector<Bytes>(4, kReady));
 }
 
 // The hard-core dungeon's timer and boss windows, as told.
@@ -382,6 +415,30 @@ TEST_F(WorldScriptTest, InASuperGroundTheGroundReadsItsFloorAndElsewhereItsState
   EXPECT_EQ(services.sent.back(), kReady);
 }
 
+// On an ordinary ground the map's progress map opens; a map without one
+// opens nothing.
+TEST_F(WorldScriptTest, AnOrdinaryGroundOpensItsProgressMap) {
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+      "<XUI><FORM ID=\"SFRM_PROGRESS_MAP\" W=\"50\" H=\"50\"/></XUI>"));
+  const Bytes kBody = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates});
+  QdProgressMap::Get().Reset();
+  Kt::Stream plain = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(plain);
+  const XUI::CXUI_Wnd* none = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PROGRESS_MAP");
+  const bool shownWithoutMap = none != nullptr && none->VIsVisible();
+  ASSERT_TRUE(QdProgressMap::Get().ShowMap(tagProgressMapDesc{64, 32, 0, L"map.tga"}));
+  Kt::Stream withMap = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(withMap);
+  const XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PROGRESS_MAP");
+  const bool shown = window != nullptr && window->VIsVisible();
+  QdProgressMap::Get().Reset();
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  XUI::CXUI_Manager::Instance().Reader().ClearTemplates();
+  EXPECT_FALSE(shownWithoutMap);
+  EXPECT_TRUE(shown);
+}
+
 // The first field that cannot be read ends the reading; the steps that read
 // nothing still run and the ready answer always goes out.
 TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered) {
@@ -399,12 +456,12 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
     const char* what;
     Bytes body;
     const char* logged;  // nullptr: read to its end
-    int32_t dynamic;     // -1: left as it was
+    int32_t dynamic;     // 0 when it was not read
   } cases[] = {
-      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", -1},
+      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
       {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
-       -1},
-      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", -1},
+       0},
+      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", 0},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
        nullptr, 5},
@@ -460,19 +517,22 @@ TEST_F(WorldScriptTest, MapEntryPlacesStonesKeepsTheOwnerAndRefusesLongGuildName
 // Two custom units read whole (base record with flags 0, then a position):
 // each placing on the main thread is timed, the count going up by one.
 TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
-  const Bytes kCustomUnit = {0x00, 0x20, 0, 0,                                        // custom unit
-                             1,    2,    3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
-                             0x00, 0x00,                                              // flags
-                             0,    0,    0, 0,                                        // class
-                             0,    0,    0, 0, 0, 0, 0, 0,                            // seed, record value
-                             0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};               // position
   Bytes second = kCustomUnit;
   second[4] = 0x31;  // another GUID
   Kt::Stream units = Notice(Join({{0x02, 0, 0, 0}, kCustomUnit, second}));
   EngineLogCapture timing(15);
+  EngineLogCapture failed(8);
+  // The last capture takes every line of the three channels.
+  EngineLogCapture placed(12);
   EXPECT_TRUE(lwWorld::AddUnits(*world, units));
   EXPECT_EQ(units.RemainSize(), 0u);
-  const std::string text = timing.Text();
+  const std::string text = placed.Text();
+  for (const char* index : {"0", "1"}) {
+    EXPECT_TRUE(text.find(std::string("[lwWorld] g_pkWorld->ADDUNIT ") + index + " success") != std::string::npos ||
+                text.find(std::string("[lwWorld] g_pkWorld->AddUnit ") + index + " failed") != std::string::npos)
+        << text;
+  }
+  EXPECT_EQ(text.find("DoAddUnit"), std::string::npos) << "no worker was asked";
   const char* kLine = "[lwWorld] AddUnit (";
   const size_t first = text.find(kLine);
   ASSERT_NE(first, std::string::npos) << text;
@@ -592,6 +652,29 @@ TEST_F(WorldScriptTest, CameraAdjustInfoReachesTheFollowCameraAndModesRefuseThei
   world.reset();
   EXPECT_TRUE(Is("not w:SetCameraFixed(true)"));
   EXPECT_FALSE(lwWorld(world.get()).SetCameraPose(lwPoint3(), lwQuaternion()));
+}
+
+// The free camera's view takes sin(fov / 2) for its side (90 degrees:
+// 0.7071, where tan would give 1; no renderer, so an aspect of 1), also as
+// the current camera frustum.
+TEST_F(WorldScriptTest, TheFreeCamerasFieldOfViewSetsItsFrustumBySine) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  world->GetCameraMan().AddCamera("c1", spCamera);
+  world->GetCameraMan().SetCamera("c1");
+  const float before = spCamera->GetViewFrustum().m_fRight;
+  const NiViewFrustum saved = CameraFrustum();
+  LendScene();
+  Run("w = ToWorld(scene) w:SetFreeCamFOV(90)");
+  EXPECT_EQ(spCamera->GetViewFrustum().m_fRight, before) << "only the free camera takes it";
+  world->GetCameraMan().SetCameraMode(5, nullptr, nullptr);
+  Run("w:SetFreeCamFOV(90)");
+  const NiViewFrustum& frustum = spCamera->GetViewFrustum();
+  EXPECT_FLOAT_EQ(frustum.m_fLeft, -0.70710677f);
+  EXPECT_FLOAT_EQ(frustum.m_fRight, 0.70710677f);
+  EXPECT_FLOAT_EQ(frustum.m_fTop, 0.70710677f);
+  EXPECT_FLOAT_EQ(frustum.m_fBottom, -0.70710677f);
+  EXPECT_FLOAT_EQ(CameraFrustum().m_fRight, 0.70710677f);
+  CameraFrustum() = saved;
 }
 
 // A controller that does nothing when updated.
@@ -820,4 +903,68 @@ TEST_F(WorldScriptTest, ANewMapNumberReachesTheWorldAndTheWorldMapWindow) {
   SetUIScriptServices(previous);
   EXPECT_EQ(world->GetMapNo(), 0) << "a number below 1 is logged and still stored";
   EXPECT_EQ(windows.shown, (std::vector<int32_t>{9010100, 0}));
+}
+
+namespace {
+
+// A pilot with a player unit and an actor under the GUID ending in the byte.
+NiPointer<QdActor> PilotedPlayer(uint8_t last) {
+  Kt::GUID guid;
+  guid.Data4[7] = last;
+  auto* pilot = new QdPilot;
+  pilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, guid));
+  NiPointer<QdActor> actor = new QdActor;
+  actor->SetPilot(pilot);
+  pilot->SetWorldObject(actor);
+  EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().InsertPilot(guid, pilot));
+  return actor;
+}
+
+}  // namespace
+
+// The local player's actor and the actor of the GUID its inventory keeps
+// (here another character) both rebuild their cool times at map entry.
+TEST_F(WorldScriptTest, MapEntryRebuildsTheCoolTimesOfThePlayerAndOfItsInventorysOwner) {
+  NiPointer<QdActor> player = PilotedPlayer(7);
+  NiPointer<QdActor> owner = PilotedPlayer(8);
+  QdPilotMan& pilots = Kt::TSingleton<QdPilotMan>::Instance();
+  Kt::GUID playerGuid;
+  playerGuid.Data4[7] = 7;
+  Kt::GUID ownerGuid;
+  ownerGuid.Data4[7] = 8;
+  ASSERT_TRUE(pilots.SetPlayerPilot(playerGuid));
+  pilots.GetPlayerUnit()->GetInven()->SetOwnerGuid(ownerGuid);
+  const ActorServices saved = ActorServices::Get();
+  std::vector<int> asked;
+  ActorServices::Get().unitCoolTimes = [&asked](const CUnit* unit) {
+    asked.push_back(unit->GetID().Data4[7]);
+    return std::vector<std::pair<int32_t, uint32_t>>();
+  };
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kNoGates}));
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  ActorServices::Get() = saved;
+  player->SetPilot(nullptr);
+  owner->SetPilot(nullptr);
+  pilots.ClearAllPilots();
+  EXPECT_EQ(asked, (std::vector<int>{7, 8}));
+}
+
+// The map's animated scenery takes the server's time within each key range
+// (here 0 to 2 s), so that it runs as on every other client.
+TEST_F(WorldScriptTest, MapEntrySetsTheScenerysControllersToTheServerTime) {
+  Kt::ManualClock clock;
+  clock.SetTick(5000000);
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<StillController> door = new StillController;
+  door->SetTarget(root);
+  door->SetLoKeyTime(0.0f);
+  door->SetHiKeyTime(2.0f);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  const uint32_t now = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  ASSERT_GE(now, 2000u) << "a server time past one key range";
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kNoGates}));
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  EXPECT_FLOAT_EQ(door->GetPhase(), static_cast<float>(now % 2000) / 1000.0f);
 }

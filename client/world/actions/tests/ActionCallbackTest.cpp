@@ -4,6 +4,7 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -156,6 +157,22 @@ TEST_F(ActionCallbackTest, TargetListBroadcastRestoresTheActionParam) {
   ASSERT_EQ(registry.broadcasts.size(), 1u);
   EXPECT_EQ(registry.broadcasts[0].byParam, 5);
   EXPECT_EQ(action->GetActionParam(), 3);
+  Release(action);
+}
+
+TEST_F(ActionCallbackTest, ABroadcastIsLoggedWithTheFrameAndEnablesTheAction) {
+  AddScripted("a_test", "Act_Test");
+  FakeActionPilot pilot;
+  ActionSeams::Get().frameNumber = [] { return 4711; };
+  QdAction* action = Make("a_test");
+  action->SetActionParam(2);
+  {
+    EngineLogCapture log(10);
+    action->BroadCast(&pilot);
+    EXPECT_TRUE(log.Saw("[QdAction] BroadCast Action(0,0,2,0)(4711)\n")) << log.Text();
+  }
+  EXPECT_TRUE(action->GetEnable());
+  EXPECT_EQ(registry.broadcasts.size(), 1u);
   Release(action);
 }
 

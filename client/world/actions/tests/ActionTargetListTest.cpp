@@ -278,6 +278,35 @@ TEST_F(ActionTargetListTest, NumbersBetweenOtherPlayersFollowTheOption) {
   ActionSeams::Get().graphicValue = nullptr;
 }
 
+TEST_F(ActionTargetListTest, HardDefenceGroundsHideNumbersFromTheConfiguredStage) {
+  int32_t stage = 0;
+  ActionSeams::Get().defenceStage = [&stage] { return stage; };
+  world.groundMasks = {4};
+  struct Case {
+    int32_t difficulty;
+    int32_t stage;
+    int32_t hideFrom;
+    bool shown;
+  };
+  const Case cases[] = {
+      {8, 19, 20, true}, {8, 20, 20, false}, {7, 20, 20, true}, {8, 2, 2, false}, {8, 1, 2, true},
+  };
+  const QdActionResult result = Damage(9);
+  for (const Case& c : cases) {
+    world.difficulty = c.difficulty;
+    stage = c.stage;
+    QdActionTargetList::SetDamageHideStage(c.hideFrom);
+    target.actor.damageNumbers.clear();
+    QdActionTargetList::ShowDamageNumber(&caster.actor, &target.actor, 9, 0.0f, false, &result);
+    EXPECT_EQ(!target.actor.damageNumbers.empty(), c.shown) << c.difficulty << " " << c.stage << " " << c.hideFrom;
+  }
+  world.groundMasks.clear();
+  target.actor.damageNumbers.clear();
+  QdActionTargetList::ShowDamageNumber(&caster.actor, &target.actor, 9, 0.0f, false, &result);
+  EXPECT_EQ(Numbers(), std::vector<int32_t>{9}) << "other grounds show every stage";
+  QdActionTargetList::SetDamageHideStage(20);
+}
+
 TEST_F(ActionTargetListTest, ReleasedActionsApplyTheirResultsOnceOnTheMainThread) {
   AddActionXml("a_hit", R"(<ACTION ID="a_hit"/>)");
   QdActionPool& pool = QdActionPool::Instance();

@@ -160,6 +160,7 @@ class FakeActionWorld : public IActionWorld {
   }
   EStateTarget SetRidableWorldEventState(const Kt::GUID&, int32_t, int64_t) override { return EStateTarget::NotFound; }
   bool SetActorHidden(const Kt::GUID&, bool) override { return false; }
+  void RefreshNpcEventVisibility() override { ++npcEventRefreshes; }
 
   bool IsGroundAttr(int32_t mask) const override { return groundMasks.count(mask) != 0; }
   int32_t GetDynamicAttr() const override { return dynamicAttr; }
@@ -199,6 +200,7 @@ class FakeActionWorld : public IActionWorld {
   }
 
   float accumTime = 0.0f;
+  int npcEventRefreshes = 0;
   std::set<int32_t> groundMasks;
   int32_t dynamicAttr = 0;
   int32_t attr = 0;

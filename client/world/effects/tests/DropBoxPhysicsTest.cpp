@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/render/QdCircleShadow.h"
 #include "client/world/render/QdHelperWorld.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxActor.h"
@@ -229,6 +232,30 @@ TEST_F(DropBoxPhysicsTest, NoGroundKeepsTheLandingPlace) {
   EXPECT_EQ(spBox->GetAnchor().z, 50.0f);
   EXPECT_EQ(ShadowCount(*spBox), 0);
   spBox->ReleasePhysX();
+}
+
+// While units are built on workers the physics set-up and every move of
+// the box take the world's physics lock; otherwise neither does.
+TEST_F(DropBoxPhysicsTest, SetUpAndMovesTakeThePhysicsLockOnlyWhenSwitchedOn) {
+  FakeWorld kWorld;
+  static std::vector<std::string> s_kLocks;
+  static bool s_bSwitch = false;
+  s_kLocks.clear();
+  QdDropBox::WorldHooks kHooks;
+  kHooks.lockPhysics = [](bool bEnter) { s_kLocks.push_back(bEnter ? "lock" : "unlock"); };
+  kHooks.lockPhysicsOnMoves = [] { return s_bSwitch; };
+  QdDropBox::SetWorldHooks(kHooks);
+  for (const bool bSwitch : {false, true}) {
+    s_bSwitch = bSwitch;
+    s_kLocks.clear();
+    NiPointer<QdDropBox> spBox = PlacedBox(NiPoint3(0.0f, 0.0f, 50.0f));
+    spBox->SetPosition(NiPoint3(1.0f, 2.0f, 3.0f));
+    const std::vector<std::string> kExpected =
+        bSwitch ? std::vector<std::string>{"lock", "unlock", "lock", "unlock"} : std::vector<std::string>{};
+    EXPECT_EQ(s_kLocks, kExpected) << bSwitch;
+    spBox->ReleasePhysX();
+  }
+  QdDropBox::SetWorldHooks({});
 }
 
 }  // namespace

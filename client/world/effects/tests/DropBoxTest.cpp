@@ -2,8 +2,11 @@
 // colour, the arc, the landing, the hop to the picker and the expiry.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/world/effects/QdDropBox.h"
@@ -285,6 +288,32 @@ TEST_F(DropBoxTest, AMissingTableIsReadAgainLater) {
   EXPECT_NE(kTable.Find(8), nullptr);
 }
 
+// Boxes are filled on the add-unit workers: the first of several at once
+// reads the table, the others wait for it.
+TEST_F(DropBoxTest, BoxesFilledOnWorkersAtOnceReadTheTableOnce) {
+  m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
+  static std::atomic<int> s_iReads{0};
+  s_iReads = 0;
+  ClientServices& kServices = Kt::TSingleton<ClientServices>::Instance();
+  const auto kRead = kServices.loadXmlFile;
+  kServices.loadXmlFile = [kRead](TiXmlDocument& kDocument, const std::string& kName) {
+    ++s_iReads;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return kRead(kDocument, kName);
+  };
+  std::atomic<int> iFound{0};
+  std::vector<std::thread> kWorkers;
+  for (int i = 0; i < 6; ++i) {
+    kWorkers.emplace_back([&iFound] {
+      QdDropTransformTable& kTable = QdDropTransformTable::Instance();
+      if (kTable.Load(QdDropTransformTable::kPath) && kTable.Find(7) != nullptr) ++iFound;
+    });
+  }
+  for (std::thread& kWorker : kWorkers) kWorker.join();
+  EXPECT_EQ(s_iReads.load(), 1);
+  EXPECT_EQ(iFound.load(), 6);
+}
+
 TEST_F(DropBoxTest, TheDefinitionGivesSoundsParticleAndOwnerEffect) {
   TiXmlDocument kDocument;
   ASSERT_TRUE(Kt::ParseXmlText(R"(<DROPBOX>
@@ -554,6 +583,19 @@ TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31Seconds) {
   EXPECT_TRUE(spBox->Update(131.0f, 0.016f));
   EXPECT_FALSE(spBox->Update(131.5f, 0.016f));
   EXPECT_EQ(ms_iRemovals, 1);
+}
+
+// A hidden box (held by its dropper) keeps its anchor where it stands and
+// says why on the verbose channel.
+TEST_F(DropBoxTest, AHiddenBoxKeepsItsAnchorUnderItself) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetHideBox(true);
+  spBox->SetTranslate(NiPoint3(4.0f, 5.0f, 6.0f));
+  spBox->NiAVObject::Update(0.0f);
+  EngineLogCapture kVerbose(9);
+  EXPECT_TRUE(spBox->Update(1.0f, 0.016f));
+  EXPECT_EQ(spBox->GetAnchor(), NiPoint3(4.0f, 5.0f, 6.0f));
+  EXPECT_NE(kVerbose.Text().find("m_eBoxState = 1 m_bChaseOwner = 0 m_fChaseStartTime = 0.000000"), std::string::npos);
 }
 
 // The name stands 37 over the ground the probe found, after a copy in a

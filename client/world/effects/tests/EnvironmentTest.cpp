@@ -146,6 +146,29 @@ TEST_F(EnvironmentTest, StateSetsHoldOneElementPerKindAndKindZeroSwitchesAllOff)
   EXPECT_EQ(pkSet->FindElement(QdEnvElement::ENV_ELEMENT_ICECREAM)->GetIntensity(), 0.0f);
 }
 
+// A loaded map gets the manager's only set, one element of every kind, all
+// off; an unknown kind makes nothing rather than ending the program.
+TEST_F(EnvironmentTest, AMapsSetHoldsEveryKindSwitchedOff) {
+  QdEnvironmentMan kMan;
+  kMan.Init();
+  const int32_t iEarlier = kMan.AddStateSet();
+  const int32_t iSet = kMan.AddMapStateSet();
+  ASSERT_GE(iSet, 0);
+  EXPECT_EQ(kMan.FindStateSet(iEarlier), nullptr);
+  QdEnvStateSet* pkSet = kMan.FindStateSet(iSet);
+  ASSERT_NE(pkSet, nullptr);
+  EXPECT_EQ(pkSet->GetElementCount(), 4u);
+  for (QdEnvElement::ENV_ELEMENT_TYPE eKind : {QdEnvElement::ENV_ELEMENT_SNOW, QdEnvElement::ENV_ELEMENT_SAKURA,
+                                               QdEnvElement::ENV_ELEMENT_SUNFLOWER, QdEnvElement::ENV_ELEMENT_ICECREAM}) {
+    auto* pkElement = dynamic_cast<QdEnvElementSimple*>(pkSet->FindElement(eKind));
+    ASSERT_NE(pkElement, nullptr) << eKind;
+    EXPECT_EQ(pkElement->GetIntensity(), 0.0f);
+    EXPECT_FALSE(pkElement->IsActive());
+  }
+  EXPECT_TRUE(m_kWorld.m_kScales.empty()) << "nothing set into the world";
+  EXPECT_EQ(QdEnvironmentMan::CreateElement(static_cast<QdEnvElement::ENV_ELEMENT_TYPE>(9)), nullptr);
+}
+
 TEST_F(EnvironmentTest, SetIdsKeepGrowingAndTheCurrentSetStays) {
   QdEnvironmentMan kMan;
   kMan.Init();

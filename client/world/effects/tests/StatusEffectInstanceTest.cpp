@@ -150,6 +150,24 @@ TEST_F(StatusEffectInstanceTest, AParticleHiddenByItsShowOptionStillUsesUpItsSlo
   EXPECT_EQ(Lines("AttachTo").size(), 2u);
 }
 
+// One definition shown on two actors: what one instance attached is never
+// taken off by the other, which attached nothing.
+TEST_F(StatusEffectInstanceTest, AnInstanceDetachesOnlyTheParticlesItAttached) {
+  m_kWorld.m_kParticleLoops = {{"ef_mine", true}};
+  QdStatusEffect* pkDef = Define("se_own", R"(<ITEM TYPE="PARTICLE" PARTICLE_ID="ef_mine" SHOW_OPTION="1"/>)");
+  setest::TestPilot kMine;
+  kMine.Actor().m_bMine = true;
+  QdStatusEffectInstance kOnMine(pkDef, false);
+  QdStatusEffectInstance kOnOther(pkDef, false);
+  kOnMine.Attach(&kMine, true);
+  kOnOther.Attach(&m_kPilot, true);
+  ASSERT_EQ(kMine.Actor().m_kLog, std::vector<std::string>{"AttachTo " + std::to_string(SlotOf(kOnMine)) + "  ef_mine"});
+  kOnOther.Detach(&m_kPilot);
+  EXPECT_TRUE(Lines("DetachFrom").empty());
+  EXPECT_TRUE(kOnMine.IsParticleAttached(pkDef->GetParticles()[0].iSerial));
+  EXPECT_FALSE(kOnOther.IsParticleAttached(pkDef->GetParticles()[0].iSerial));
+}
+
 TEST_F(StatusEffectInstanceTest, ParticleShowOptionsFollowTheSides) {
   m_kWorld.m_kParticleLoops = {{"ef", true}};
   setest::TestPilot kMine;

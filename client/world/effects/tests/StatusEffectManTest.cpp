@@ -266,6 +266,16 @@ TEST_F(StatusEffectRulesTest, AnEndDateThirtyDaysAheadGivesTheExactEndTime) {
   ASSERT_TRUE(Man().AddStatusEffectFromInfo(kInfo));
   const std::string kEnd = std::to_string(1000LL + 30LL * 24 * 3600 * 1000);
   EXPECT_EQ(m_kWorld.m_kLog, (std::vector<std::string>{"AddBuff 10200 " + kEnd, "TimeBar 10200 " + kEnd}));
+  // A rebuilt actor shows it again with the same end, a day later.
+  for (QdStatusEffectInstance* pkInstance : std::vector<QdStatusEffectInstance*>(m_kPilot.Actor().m_kInstances)) {
+    m_kPilot.Actor().RemoveStatusEffectInstance(pkInstance);
+  }
+  m_kWorld.m_kLog.clear();
+  m_kWorld.m_iElapsed += 24LL * 3600 * 1000;
+  m_kWorld.m_iDateMs += 24LL * 3600 * 1000;
+  Man().ReAddEveryEffect(&m_kPilot);
+  EXPECT_EQ(m_kPilot.Actor().Shown(), "10200");
+  EXPECT_EQ(m_kWorld.m_kLog, (std::vector<std::string>{"AddBuff 10200 " + kEnd, "TimeBar 10200 " + kEnd}));
 }
 
 TEST_F(StatusEffectRulesTest, UnknownEffectsAndEffectsWithoutVisualsShowNothing) {

@@ -43,7 +43,6 @@ class FakeWorld : public IWorld {
     return true;
   }
 
-  void RefreshNpcEventVisibility() override { ++npcEventRefreshes; }
   NiCamera* GetCamera() const override { return camera; }
   bool GetFogDistance(float& distance) const override {
     if (!hasFog) return false;
@@ -77,7 +76,6 @@ class FakeWorld : public IWorld {
     return std::string(wide.begin(), wide.end());
   }
 
-  int npcEventRefreshes = 0;
   float accumTime = 0.0f;
   NiPointer<NiNode> sceneRoot;
   std::set<Kt::GUID> queuedUnits;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/script/QdScriptState.h"
+#include "client/world/render/IsBackBufferNotMultisampled.h"
 #include "client/world/render/QdDepthOfField.h"
 #include "client/world/render/QdFSAA2.h"
 #include "client/world/render/QdPostProcess.h"
@@ -254,6 +255,18 @@ TEST_F(PostEffectsTest, DepthOfFieldRunsFivePassesAndUploadsItsConstants) {
   EXPECT_EQ(Client().Log().Count("SetRenderState", 161), 4u);
   auto* pkBloom = static_cast<NiTexturingProperty*>(pkEffect->GetBloomQuad()->FindProperty(NiProperty::TEXTURING));
   EXPECT_EQ(pkBloom->GetShaderMapAt(0)->GetTexture(), pkEffect->GetWorkTexture(0));
+}
+
+// The enlarged-scene anti-aliasing is wanted only over a Direct3D back
+// buffer without multisampling of its own.
+TEST_F(PostEffectsTest, TheAntiAliasingIsNeededOnlyWithoutMultisampling) {
+  EXPECT_FALSE(IsBackBufferNotMultisampled()) << "no renderer";
+  for (const uint32_t uiSamples : {1u, 4u}) {
+    Start(64, 32, false, uiSamples, "");
+    EXPECT_EQ(IsBackBufferNotMultisampled(), uiSamples == 1) << uiSamples;
+    QdScriptState::Instance().Close();
+    m_spShaders.reset();
+  }
 }
 
 TEST_F(PostEffectsTest, WithoutMultisamplingTheAntialiasingStateIsLeftAlone) {

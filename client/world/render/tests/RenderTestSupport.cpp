@@ -114,19 +114,6 @@ LoggedTriangle::LoggedTriangle(const char* pcName, float x, float z, std::vector
 
 void LoggedTriangle::RenderImmediate(NiRenderer*) { m_kLog.push_back(static_cast<const char*>(GetName())); }
 
-NiCamera* DownwardCamera() {
-  auto* pkCamera = new NiCamera;
-  NiMatrix3 kRotate;
-  kRotate.SetCol(0, NiPoint3(0, 0, -1));
-  kRotate.SetCol(1, NiPoint3(0, 1, 0));
-  kRotate.SetCol(2, NiPoint3(1, 0, 0));
-  pkCamera->SetRotate(kRotate);
-  pkCamera->SetTranslate(NiPoint3(0, 0, 10));
-  pkCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false));
-  pkCamera->Update(0.0f);
-  return pkCamera;
-}
-
 NiTriShape* PlainTriangle(const char* pcName, float x, float z) {
   auto* pkShape = new NiTriShape(TriangleData(x, z));
   pkShape->SetName(pcName);

@@ -10,6 +10,7 @@
 
 #include "client/world/render/QdIPostProcessEffect.h"
 #include "client/world/render/QdIScene.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiTriShape.h"
@@ -105,9 +106,6 @@ class LoggedTriangle : public NiTriShape {
  private:
   std::vector<std::string>& m_kLog;
 };
-
-// Looks down -z from z = 10 with a far plane at 100: a point's depth is -z.
-NiCamera* DownwardCamera();
 
 // A plain triangle shape of the name at (x, 0, z), updated.
 NiTriShape* PlainTriangle(const char* pcName, float x, float z);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -74,3 +75,20 @@ std::string TgaBytes(uint16_t usWidth, uint16_t usHeight, const std::string& kPi
 }
 
 }  // namespace vtest
+
+namespace rendertest {
+
+NiCamera* DownwardCamera() {
+  auto* pkCamera = new NiCamera;
+  NiMatrix3 kRotate;
+  kRotate.SetCol(0, NiPoint3(0, 0, -1));
+  kRotate.SetCol(1, NiPoint3(0, 1, 0));
+  kRotate.SetCol(2, NiPoint3(1, 0, 0));
+  pkCamera->SetRotate(kRotate);
+  pkCamera->SetTranslate(NiPoint3(0, 0, 10));
+  pkCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false));
+  pkCamera->Update(0.0f);
+  return pkCamera;
+}
+
+}  // namespace rendertest

@@ -10,6 +10,8 @@
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
 
+class NiCamera;
+
 namespace vtest {
 
 class ClientRenderer {
@@ -40,3 +42,10 @@ std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kBg
 std::string TgaBytes(uint16_t usWidth, uint16_t usHeight, const std::string& kPixels);
 
 }  // namespace vtest
+
+namespace rendertest {
+
+// Looks down -z from z = 10 with a far plane at 100: a point's depth is -z.
+NiCamera* DownwardCamera();
+
+}  // namespace rendertest

@@ -223,8 +223,6 @@ TEST(SceneSubtree, ParticleSystemsAreHiddenStoppedAndUnfogged) {
   EXPECT_TRUE(pkOther->GetActive());
   StopParticleEmitters(spRoot, false);
   EXPECT_TRUE(pkEmitter->GetActive());
-  SetControllerPhaseInSubtree(spRoot, 5.0f);
-  EXPECT_EQ(pkOther->GetPhase(), -5.0f);
 
   ResetFogOnBillboardsAndParticles(spRoot);
   for (NiAVObject* pkObject : {static_cast<NiAVObject*>(pkSystem), static_cast<NiAVObject*>(pkBillboard)}) {
@@ -234,6 +232,39 @@ TEST(SceneSubtree, ParticleSystemsAreHiddenStoppedAndUnfogged) {
     EXPECT_FALSE(pkFog->GetFog());
   }
   EXPECT_EQ(pkPlain->FindProperty(NiProperty::FOG), nullptr);
+}
+
+// A controller of the target over the key range.
+NiVisController* RangedController(NiObjectNET* pkTarget, float fBegin, float fEnd) {
+  auto* pkController = new NiVisController;
+  pkController->SetTarget(pkTarget);
+  pkController->SetLoKeyTime(fBegin);
+  pkController->SetHiKeyTime(fEnd);
+  return pkController;
+}
+
+// Server time 12345 ms: a range of 0.5 to 2.5 s gives (12345 + 500) mod
+// 2000 = 845 ms; a property's range of 0 to 4 s gives 345 ms; a controller
+// without a key range keeps its phase.
+TEST(SceneSubtree, ControllersTakeTheServerTimeWithinTheirKeyRange) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiVisController* pkRanged = RangedController(spRoot, 0.5f, 2.5f);
+  auto* pkChild = new NiNode;
+  spRoot->AttachChild(pkChild);
+  auto* pkAlpha = new NiAlphaProperty;
+  pkChild->AttachProperty(pkAlpha);
+  NiVisController* pkOnProperty = RangedController(pkAlpha, 0.0f, 4.0f);
+  auto* pkUnranged = new NiVisController;
+  pkUnranged->SetTarget(pkChild);
+  pkUnranged->SetPhase(7.0f);
+
+  SyncControllersToServerTime(spRoot, 12345);
+  EXPECT_FLOAT_EQ(pkRanged->GetPhase(), 0.845f);
+  EXPECT_FLOAT_EQ(pkOnProperty->GetPhase(), 0.345f);
+  EXPECT_EQ(pkUnranged->GetPhase(), 7.0f);
+  // Days of server time still give a phase within the range.
+  SyncControllersToServerTime(spRoot, 4000000000ull);
+  EXPECT_FLOAT_EQ(pkRanged->GetPhase(), 0.5f);
 }
 
 TEST(SceneSubtree, LoadedModelsArePreparedForDrawing) {

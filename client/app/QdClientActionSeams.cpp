@@ -1,0 +1,37 @@
+#include "client/app/QdClientActionSeams.h"
+
+#include "client/app/QdOskavel.h"
+#include "client/app/NiInputKeyboard.h"
+#include "client/app/QdLocalManager.h"
+#include "client/app/QdOption.h"
+#include "client/app/QdResourceMonitor.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/net/DispatchOutput.h"
+#include "client/uiscript/UIWindowGlobals.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/camera/QdCameraMan.h"
+
+void InstallActionSeams() {
+  ActionSeams& kActions = ActionSeams::Get();
+  kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
+  kActions.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
+  kActions.releaseXmlDocument = [](const std::string& kID) {
+    if (QdXmlLoader* pkLoader = QdXmlLoader::Get()) pkLoader->ReleaseXmlDocumentInCacheByID(kID.c_str());
+  };
+  kActions.increaseResourceCounter = [](const std::string& kName, int32_t iType) {
+    QdResourceMonitor::Instance().IncreaseResourceCounter(kName, iType);
+  };
+  kActions.graphicValue = [](const std::string& kKey) { return QdOption::Instance().GetGraphicValue(kKey); };
+  kActions.boundKeyDown = [](uint32_t uiUKey) {
+    const NiInputKeyboard* pkKeyboard = QdLocalManager::GetSelf() != nullptr ? QdLocalManager::LocalKeyboard() : nullptr;
+    const int32_t iKey = QdOption::Instance().GetBoundKey(static_cast<int32_t>(uiUKey));
+    return pkKeyboard != nullptr && iKey != 0 && pkKeyboard->KeyIsDown(static_cast<uint32_t>(iKey));
+  };
+  kActions.keyIsDown = [](uint32_t uiUKey) { return UIWindowGlobals::KeyIsDown(static_cast<int32_t>(uiUKey), false); };
+  // The chat log's line record has no own-line mark yet: the line goes in
+  // under its mode alone.
+  kActions.addChatLog = [](int32_t iMode, const std::wstring& kText, bool) {
+    AddChatLine(static_cast<uint8_t>(iMode), kText);
+  };
+  kActions.useCameraHeightAdjust = [](bool bOn) { QdCameraMan::Settings().m_bHeightAdjust = bOn; };
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "client/app/QdClientActionSeams.h"
+#include "client/app/QdResourceMonitor.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/camera/QdCameraMan.h"
+
+namespace {
+
+// The actions' hooks as the program installs them, put back afterwards.
+class ActionSeamHooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_kSaved = ActionSeams::Get();
+    m_pkSavedReport = Ports().report;
+    m_bSavedHeightAdjust = QdCameraMan::Settings().m_bHeightAdjust;
+    Ports().report = &m_kChat;
+    InstallActionSeams();
+  }
+  void TearDown() override {
+    ActionSeams::Get() = m_kSaved;
+    Ports().report = m_pkSavedReport;
+    QdCameraMan::Settings().m_bHeightAdjust = m_bSavedHeightAdjust;
+    QdResourceMonitor::Instance().Clear();
+  }
+
+  nettest::ChatLineRecorder m_kChat;
+
+ private:
+  ActionSeams m_kSaved;
+  IDispatchReport* m_pkSavedReport = nullptr;
+  bool m_bSavedHeightAdjust = true;
+};
+
+}  // namespace
+
+TEST_F(ActionSeamHooksTest, DamageLinesCountersAndTheCameraReachTheirParts) {
+  const ActionSeams& kSeams = ActionSeams::Get();
+  ASSERT_TRUE(kSeams.addChatLog && kSeams.increaseResourceCounter && kSeams.useCameraHeightAdjust);
+  kSeams.addChatLog(15, L"Boar took 12", true);
+  EXPECT_EQ(m_kChat.lines, std::vector<std::wstring>{L"15 Boar took 12"});
+
+  kSeams.increaseResourceCounter("A_HIT", QdResourceMonitor::ACTION);
+  QdResourceMonitor::Counter kCounter;
+  ASSERT_TRUE(QdResourceMonitor::Instance().GetCounter("A_HIT", kCounter));
+  EXPECT_EQ(kCounter.uiCount, 1u);
+  EXPECT_EQ(kCounter.eResourceType, QdResourceMonitor::ACTION);
+
+  kSeams.useCameraHeightAdjust(false);
+  EXPECT_FALSE(QdCameraMan::Settings().m_bHeightAdjust);
+  kSeams.useCameraHeightAdjust(true);
+  EXPECT_TRUE(QdCameraMan::Settings().m_bHeightAdjust);
+}
+
+TEST_F(ActionSeamHooksTest, WithoutAKeyboardNoKeyIsHeld) {
+  const ActionSeams& kSeams = ActionSeams::Get();
+  ASSERT_TRUE(kSeams.keyIsDown && kSeams.boundKeyDown && kSeams.graphicValue);
+  EXPECT_FALSE(ActionSeams::KeyIsDown(1045));
+  EXPECT_FALSE(ActionSeams::BoundKeyDown(1123));
+}
