@@ -130,7 +130,6 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   pkObject->InitPhysX(GetPhysXScene(), iGroup);
   SwitchOffFogBelow(pkObject);
   if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
-  if (iGroup == OGT_PLAYER || iGroup == OGT_SUMMONED) QdWorldServices::Get().UpdateColorShadow(*pkObject);
   pkObject->SetFlags(pkObject->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
                      NiAVObject::SELECTIVE_PROPERTY_CONTROLLERS_MASK | NiAVObject::SELECTIVE_RIGID_MASK);
   // The scene-graph update, not the world object's frame update.
