@@ -12,6 +12,7 @@
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "client/world/actions/QdActionPool.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
 #include "client/world/home/HomeServices.h"
@@ -312,6 +313,7 @@ TEST_F(WorldPlacing, ADeadPlayerArrivesLyingDead) {
   EXPECT_EQ(pkQueued->GetActionNo(), 100002101);
   EXPECT_EQ(pkQueued->GetParam(1), "DIE_IDLE");
   pkActor->ClearReservedAction();
+  QdActionPool::Instance().Destroy();  // the template it loaded
 }
 
 // A frozen unit announced again is moved and comes back with the next
