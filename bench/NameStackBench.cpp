@@ -1,5 +1,5 @@
-// 200 players with full name stacks (name line, glyph title, duel title,
-// countdown) under their name nodes. Two ratios, each against a baseline of
+// 200 players with full name stacks (name line, guild line and emblem,
+// glyph title, duel title, countdown) under their name nodes. Two ratios, each against a baseline of
 // the same run: a name update whose content did not change against one
 // that changes the name, and a frame of the per-frame name visibility
 // against the frame's scene-graph update of the same actors alone.
@@ -11,6 +11,7 @@
 
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
+#include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -32,7 +33,9 @@ class BenchPlayer : public QdControlUnit {
   EUnitType UnitType() const override { return UT_PLAYER; }
   bool ChangeClassLevel(const tagTypeValue&) override { return false; }
   bool SetLevelLimit(int16_t) override { return false; }
+  const Kt::GUID& GetGuildGuid() const override { return guild; }
   void Set(uint16_t type, int32_t value) { CAbilObject::SetAbil(type, value); }
+  Kt::GUID guild = Kt::GUID::Create();
 };
 
 class BenchPilot : public QdPilot {
@@ -67,7 +70,15 @@ struct NamedCrowd {
     XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
     kFonts.Clear();
     kFonts.Init(&Qd2DString::CreateForFonts, nullptr);
-    for (const wchar_t* pcFont : {L"Font_Name", L"GIFTitleFont"}) kFonts.CreateFont(pcFont, FONT_FILE, 12);
+    for (const wchar_t* pcFont : {L"Font_Name", L"Font_GuildName", L"GIFTitleFont"})
+      kFonts.CreateFont(pcFont, FONT_FILE, 12);
+    ActorNameServices::Get().guildRecord = [](const Kt::GUID&, const Kt::GUID&, ActorNameServices::SGuildRecord& out) {
+      out.kName = L"Wolves";
+      out.byEmblem = 3;
+      out.byStar = 2;
+      out.kColor = NiColorA(1.0f, 0.5f, 0.0f, 1.0f);
+      return true;
+    };
     ActorServices::Get().makeNameStack = [](IActor& kActor) -> std::unique_ptr<IActorNameStack> {
       return std::make_unique<QdActorNameStack>(kActor);
     };
@@ -79,6 +90,7 @@ struct NamedCrowd {
   ~NamedCrowd() {
     kCrowd.clear();
     ActorServices::Get() = ActorServices();
+    ActorNameServices::Get() = ActorNameServices();
     XUI::CXUI_FontManager::Instance().Clear();
   }
   std::vector<std::unique_ptr<Character>> kCrowd;

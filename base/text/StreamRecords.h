@@ -49,10 +49,14 @@ bool PopRecords(Stream& stream, std::vector<T>& out, uint32_t maxCount = Stream:
   return true;
 }
 
+// A wide text whose count and characters are all there; a plain Pop reads
+// a missing count as an empty text.
+bool PopWholeText(Stream& stream, std::wstring& out, uint32_t maxCount = Stream::kMaxCount);
+
 using TextPairs = std::vector<std::pair<std::wstring, std::wstring>>;
 
 // Pairs of wide texts, appended in order (8 bytes at least a pair); a text
-// that cannot be read fails the read, keeping the pairs before it.
+// that is not all there fails the read, keeping the pairs before it.
 bool PopTextPairs(Stream& stream, TextPairs& out, uint32_t maxCount = Stream::kMaxCount);
 
 }  // namespace Kt

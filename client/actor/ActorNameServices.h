@@ -11,15 +11,12 @@
 #include "base/text/GUID.h"
 #include "engine/system/NiColorA.h"
 
-class CUnit;
 class QdBase_Item;
 
 struct ActorNameServices {
   std::function<bool(int32_t monsterClass)> isQuestTarget;
   // The local player's couple record says married.
   std::function<bool()> localCoupleMarried;
-  // A player's own couple-status byte (5: married).
-  std::function<uint8_t(const CUnit& player)> coupleStatus;
   // The shown level and template text number of an enchant level; false
   // without a row.
   std::function<bool(int32_t enchantLevel, int32_t& shownLevel, int32_t& textNo)> enchantLevel;

@@ -52,6 +52,7 @@ class QdActionEffectStack;
 class QdActionResult;
 class QdTrigger;
 class QdBase_Item;
+class QdPlayer;
 struct QdAttackEffect;
 struct SActionHeader;
 
@@ -123,9 +124,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // World object.
   // One frame: always true.
   bool Update(float fTime, float fFrameTime) override;
-  // Drawn through the renderer hook when IsDrawable allows it.
+  // Drawn through the renderer hook when IsDrawable allows it; a hidden
+  // actor that is no enemy of the local player's draws its circle shadows.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
   virtual bool IsDrawable() const;
+  // What a drawing shows: nothing, only the circle shadows, or the actor.
+  enum EDrawing { DRAW_NOTHING, DRAW_SHADOWS, DRAW_ALL };
+  EDrawing GetDrawing() const;
   // Drawing allowed; a culled actor may lose it (and its animation).
   bool GetDrawable() const { return m_bDrawable; }
   bool ProcessAction(QdAction* pkAction) override;
@@ -170,12 +175,22 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* SetInstallTimerGauge(float fTime);
   // Seconds of 0 or less keep the gauge the actor has.
   void SetAliveTimeGauge(float fSeconds);
+  // The gauge an actor entering the world shows by its unit's kind; a
+  // player's mark comes back with it.
+  void MakeGaugeForUnit();
+  // An entity that shows its life time gets the alive-time gauge and is
+  // removed when it runs out; false for every other unit.
+  bool ShowEntityLifeTime();
   // The local player's combo charge gauge window, whatever this actor's
   // state: opened when closed and its bar started over (length 0, or the
   // value's whole part), or closed when open.
   void ShowComboChargeGauge();
   void SetComboChargeGaugeTime(float fValue);
   void CloseComboChargeGauge();
+  // The bar "ANIBAR" under "BG_BAR" of the window, opened when it is not,
+  // started over the length (ms); closing the window when it is open.
+  static void RestartWindowBar(const wchar_t* pcWindow, int32_t iLength);
+  static void CloseOpenWindow(const wchar_t* pcWindow);
   // The particles attached to the actor, hidden in the scene, drawn here
   // one by one: the first table's without the late-draw flag, then every
   // one of the second. Nothing for an actor not drawn this frame, hidden,
@@ -388,6 +403,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                      bool bForce);
   void ProcessReservedActions();
+  // The unit's own step of the frame (regeneration, a summon's life time).
+  void UpdateUnit(float fFrameTime);
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
@@ -408,7 +425,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetCurHeadSize() const { return m_fCurHeadSize; }
   void SetAutoDeleteActorTimer(float fSeconds);
   void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
-  void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
+  // Stealth: enemies of the local player do not see the actor, and the
+  // local player's own character fades to half alpha over a second; ending
+  // it fades any actor back to whole.
+  void SetHalfAlpha(bool bHalf);
   // Keeps the balloons over the actor away.
   void SetHideBalloon(bool bHide);
   bool IsHideBalloon() const { return m_bHideBalloon; }
@@ -524,6 +544,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
   // The next free automatic particle slot (900000 to 999999, round again).
   int32_t NewAutoParticleSlot();
+  // An object hangs in the slot, on a node or at a point.
+  bool IsSlotHeld(int32_t iSlot) const {
+    return GetAttachedObjects().count(iSlot) != 0 || GetAttachedObjectsNoZTest().count(iSlot) != 0;
+  }
   // The common effect the slot's animation names: the previous one
   // detached (unless the animation keeps it), the new one attached to the
   // actor (target bit 1) and its action's targets (bit 2).
@@ -696,9 +720,20 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static const int32_t kShownPositions[kShownPositionCount];
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // A status effect's looks: while the map is not empty, each of its
+  // positions shows its item and every other position the other item when
+  // that is above 0 (source kind 7). An empty map ends it.
+  void SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo);
+  static constexpr int32_t kEquipOverrideKind = 7;
+  // Dresses the position again in what it shows now, or takes its part off
+  // when it shows nothing; the item is the one that leaves it.
+  bool ChangePart(int32_t iPosition, int32_t iItemNo);
   // Wears what the player's actor shows: its default items, then the item
   // it shows at each position.
-  void CopyLookFrom(const QdActor& kPlayer);
+  // The look record's items become the defaults, then every position is
+  // dressed; a sub-player takes its player's look so.
+  void DressFromLook(const QdPlayer& kPlayer);
+  void EquipAllItemFrom(const QdActor& kSource);
   // The player's five custom item colours; false (and none) for other
   // units and players without them.
   bool GetCustomItemColor(std::vector<NiColor>& kColors) const;
@@ -711,6 +746,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  // The item number was asked for by an equip and not taken off since.
+  bool IsEquipRequested(int32_t iItemNo) const { return m_kEquipItemMap.count(iItemNo) != 0; }
   const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
   // Every worn part, in position order, writes its item information to the
   // log.
@@ -778,6 +815,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   ActorPhysics& GetPhysics() { return m_kPhysics; }
   const ActorPhysics& GetPhysics() const { return m_kPhysics; }
   void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
+  void ResetABVShapes() { m_kPhysics.ResetABVShapes(); }
   // True: the controller moves the model; false: the model, moved by other
   // code, moves the controller's body.
   void InitPhysical(bool bControllerDrives) { m_kPhysics.InitPhysical(bControllerDrives); }
@@ -898,9 +936,18 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     std::string kScript;
     std::map<std::string, std::string> kParams;
   };
-  // The key of a slot of a pet's own effect particles: 64-bit, the key
-  // times 1000000.
-  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * 1000000; }
+  // An effect's particles have the keys from its key times this on.
+  static constexpr int64_t kParticleKeysPerEffect = 1000000;
+  // The first particle key of an effect. A pet keeps every particle of its
+  // own effects when its rider gets off.
+  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * kParticleKeysPerEffect; }
+  // The attachment slot of an effect's particle key, taken at its first
+  // use from one program-wide count of negative slots that no other
+  // attachment takes: a rider's and his pet's never meet when they hand
+  // their effects over.
+  int32_t StatusEffectSlot(int64_t iParticleKey);
+  // The slot the key took, forgotten; false when it took none.
+  bool ReleaseStatusEffectSlot(int64_t iParticleKey, int32_t& iSlot);
   // "_Begin" runs on arrival, "_OnTick" at the definition's interval, "_End"
   // on removal.
   void AddStatusEffect(const SStatusEffect& kEffect);
@@ -943,8 +990,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiAVObject* GetMarkerNode() const override { return nullptr; }
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
-  NiAVObject* GetItemModelRoot(uint32_t) const override { return nullptr; }
-  bool GetCurrentTrigger(int32_t&, std::string&) const override { return false; }
+  NiAVObject* GetItemModelRoot(uint32_t uiEquipLimit) const override;
+  bool GetCurrentTrigger(int32_t& iType, std::string& kID) const override;
   // The map trigger the actor stands in, null for none; setting it (null
   // when the actor leaves) clears the trigger-fired flag.
   QdTrigger* GetCurrentTrigger() const { return m_pkCurrentTrigger; }
@@ -1034,8 +1081,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool CheckCollWithCamera(float& fU, float& fV);
   void UseSkipUpdateWhenNotVisible(bool) override {}
   void MoveByDirection(uint8_t, float, float, bool) override {}
-  void PlayCurrentSlot(bool bFirstOnly) override;
-  void PlayNext() override {}
+  void PlayCurrentSlot(bool bFirstOnly) override {
+    if (m_pkAction != nullptr) PlaySlot(*m_pkAction, bFirstOnly);
+  }
+  void PlayNext() override { PlayNeighbourSlot(true); }
+  // The animation of the action's current slot (an attack-speed skill's
+  // plays by the unit's attack speed); false without slot name or
+  // animation.
+  bool PlaySlot(const QdAction& kAction, bool bFirstOnly);
+  // The current action steps to its next (or previous) slot and plays it;
+  // at either end nothing changes.
+  bool PlayNeighbourSlot(bool bNext);
   void ResetAnimation() override;
   void SetAnimSpeed(float fSpeed) override;
   void SetComboCount(int32_t iCount) override { m_usComboCount = static_cast<uint16_t>(iCount); }
@@ -1048,6 +1104,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // A player's effects go to the pet he rides; an effect marked to follow
   // the character's alpha shares the actor's alpha property while attached.
   bool AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) override;
+  // The same for an effect of any kind (AttachTo takes only the scene-file
+  // particles).
+  bool AttachEffect(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject);
   void AttachSound(int32_t, const std::string&, float, float, float) override {}
   void StartBodyTrail(const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs) override {
     StartTrail(0, kTexture, iTotalMs, iBrightMs);
@@ -1124,7 +1183,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // a summoned unit's own changes and always for kind 1, never over the
   // local player's own actor. The running content mode hears of changes.
   void RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* pkAttacker, bool bStore) override;
-  void AddChainAttack(int32_t) override {}
+  void AddChainAttack(int32_t iSkillNo) override;
   // Sends where a knock-back ended (13200) when a report runs and stops;
   // with the continue flag the report is decided anew, without it it ends.
   void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;
@@ -1156,6 +1215,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t GetUnitType() const override;
   std::wstring GetUnitName() const override;
   NiNode* GetNameRootNode() const override;
+  // Where texts over the unit start: its name node, for an actor with an
+  // actor manager; null otherwise.
+  NiNode* GetUnitNode() const;
   void ShowMarkBalloon(uint16_t usMark) override;
   void HideMarkBalloon() override;
   QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, 0); }
@@ -1183,7 +1245,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
  protected:
   // Runs last but one in loading completion, before the riding comes back.
   virtual void AfterLoadingComplete() {}
-  // A riding player's effects are detached from the pet that carries them.
+  // A riding player's effects are detached from the pet that carries them,
+  // or from the player when the pet holds nothing there (what he placed at
+  // a point while riding).
   void DetachSlot(int32_t iSlot, bool bFlag) override;
   // The object takes the actor's alpha property off.
   void OnDetachingObject(NiAVObject* pkObject) override;
@@ -1420,6 +1484,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::list<SStatusEffect> m_kStatusEffects;
   std::list<SStatusEffectTick> m_kStatusEffectTicks;
   std::set<int64_t> m_kKeptEffectSlots;
+  std::map<int64_t, int32_t> m_kStatusEffectSlots;
+  // A slot that a particle of one of the actor's kept effects took.
+  bool IsKeptEffectSlot(int32_t iSlot) const;
   const SStatusEffect* FindStatusEffect(int32_t iKey) const;
   const SStatusEffect* FindStartEffect(const std::string& kActionID) const;
   int32_t m_iGodTimeEffect = -1;
@@ -1503,6 +1570,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iDefaultTeamItemNo = 0;
   std::map<int32_t, int32_t> m_kSetCashLookItems;
   std::map<int32_t, int32_t> m_kSetEquipLookItems;
+  std::map<int32_t, int32_t> m_kEquipOverride;
+  int32_t m_iOtherEquipOverride = 0;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   std::map<int32_t, SItemEffect> m_kItemEffectMap;

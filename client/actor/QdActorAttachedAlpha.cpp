@@ -23,11 +23,22 @@ QdActor& EffectCarrier(QdActor& kActor) {
   return pkMount != nullptr && pkUnit != nullptr && pkUnit->UnitType() == UT_PLAYER ? *pkMount : kActor;
 }
 
+// In either of its maps of attached objects.
+bool HoldsSlot(const QdActor& kActor, int32_t iSlot) {
+  return kActor.GetAttachedObjects().count(iSlot) != 0 || kActor.GetAttachedObjectsNoZTest().count(iSlot) != 0;
+}
+
 }  // namespace
 
 bool QdActor::AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) {
   ActorServices& kServices = ActorServices::Get();
   if (pkObject == nullptr || !kServices.isEffectParticle || !kServices.isEffectParticle(pkObject)) return false;
+  return AttachEffect(iSlot, pcTargetName, pkObject);
+}
+
+bool QdActor::AttachEffect(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) {
+  if (pkObject == nullptr) return false;
+  ActorServices& kServices = ActorServices::Get();
   FitParticleToBody(pkObject);
   QdActor& kCarrier = EffectCarrier(*this);
   if (!kCarrier.QdIWorldObject::AttachTo(iSlot, pcTargetName, pkObject)) return false;
@@ -54,7 +65,10 @@ void QdActor::FitParticleToBody(NiAVObject* pkParticle) {
   }
 }
 
-void QdActor::DetachSlot(int32_t iSlot, bool bFlag) { EffectCarrier(*this).QdIWorldObject::DetachFrom(iSlot, bFlag); }
+void QdActor::DetachSlot(int32_t iSlot, bool bFlag) {
+  QdActor& kCarrier = EffectCarrier(*this);
+  (HoldsSlot(kCarrier, iSlot) ? kCarrier : *this).QdIWorldObject::DetachFrom(iSlot, bFlag);
+}
 
 void QdActor::OnDetachingObject(NiAVObject* pkObject) {
   DetachAlphaProperty(pkObject);

@@ -55,9 +55,7 @@ int32_t QdActor::FreeAttackSlot() const {
     const int32_t iSlot = (iStart + i) % kRandomAttackSlots;
     bool bFixed = false;
     for (int32_t iMark : kFixedMarkSlots) bFixed = bFixed || iMark == iSlot;
-    if (!bFixed && GetAttachedObjects().count(iSlot) == 0 && GetAttachedObjectsNoZTest().count(iSlot) == 0) {
-      return iSlot;
-    }
+    if (!bFixed && !IsSlotHeld(iSlot)) return iSlot;
   }
   return iStart;
 }

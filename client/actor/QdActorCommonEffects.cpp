@@ -18,15 +18,12 @@ constexpr int32_t kCommonEffectOnTargets = 2;
 }  // namespace
 
 int32_t QdActor::NewAutoParticleSlot() {
-  const auto kInUse = [this](int32_t iSlot) {
-    return GetAttachedObjects().count(iSlot) != 0 || GetAttachedObjectsNoZTest().count(iSlot) != 0;
-  };
   // Round the range, passing over slots still held; a full range reuses
   // the next one.
   for (int32_t i = kFirstAutoParticleSlot; i <= kLastAutoParticleSlot; ++i) {
     const int32_t iSlot = m_iNextAutoParticleSlot;
     m_iNextAutoParticleSlot = iSlot >= kLastAutoParticleSlot ? kFirstAutoParticleSlot : iSlot + 1;
-    if (!kInUse(iSlot)) return iSlot;
+    if (!IsSlotHeld(iSlot)) return iSlot;
   }
   return m_iNextAutoParticleSlot;
 }

@@ -6,6 +6,8 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/scene/NiNode.h"
+#include "base/text/Stream.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdNpc.h"
 #include "rules/tables/DefString.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int32_t kDefencePointSlot = 191918;
+constexpr uint16_t kShopNoticePacket = 16172;
 constexpr int32_t kCustomCountGround = 0x2000;
 constexpr uint8_t kCoupleMarried = 5;
 constexpr const wchar_t* kNameFontTag = L"{T=Font_Name/}";
@@ -37,7 +40,7 @@ void FillIconFacts(const CUnit& kUnit, SNameIconFacts& kFacts) {
     if (auto* pkPartner = dynamic_cast<QdActor*>(pkRegistry->FindActor(kPartner))) pkPartner->UpdateName(std::wstring());
   }
   kFacts.married = (kServices.localCoupleMarried && kServices.localCoupleMarried()) ||
-                   (kServices.coupleStatus && kServices.coupleStatus(kUnit) == kCoupleMarried);
+                   kUnit.GetCoupleState() == kCoupleMarried;
   kFacts.partnerPresent = pkRegistry != nullptr && pkRegistry->FindPilot(kPartner) != nullptr;
 }
 
@@ -232,16 +235,20 @@ void QdActor::UpdateAchievementTitle(const CUnit& kUnit, SNameStackFacts& kFacts
   m_spNameStack->SetAchievementTitle(kTitle, LayoutNameStack(kFacts).achievement);
 }
 
+// An open personal shop titles its owner's balloon.
 void QdActor::UpdateShopTitle(const CUnit& kUnit) {
-  ActorServices& kServices = ActorServices::Get();
-  std::wstring kShopTitle;
-  if (kServices.openShop && kServices.openShop(kUnit, kShopTitle)) {
-    m_spNameStack->SetShopTitle(ShopBalloonTitle(kShopTitle), kUnit.GetID());
-    // The server may count on hearing of the shop at every update.
-    if (GetAction() == nullptr && kServices.announceShop) kServices.announceShop(kUnit.GetID());
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(&kUnit);
+  if (pkPlayer == nullptr || pkPlayer->GetVendorState() == 0) {
+    m_spNameStack->SetShopTitle(std::wstring(), Kt::GUID());
     return;
   }
-  m_spNameStack->SetShopTitle(std::wstring(), Kt::GUID());
+  m_spNameStack->SetShopTitle(ShopBalloonTitle(pkPlayer->GetVendorTitle()), kUnit.GetID());
+  // The server may count on hearing of the shop at every update.
+  if (GetAction() == nullptr) {
+    Kt::Stream kPacket(kShopNoticePacket);
+    kPacket.Push(pkPlayer->GetVendorGuid());
+    client::SendPacket(kPacket);
+  }
 }
 
 void QdActor::SetDuelWinnerTitle() {

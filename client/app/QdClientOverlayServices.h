@@ -49,6 +49,11 @@ class QdClientOverlayServices : public QdOverlayServices {
   bool InCharacterSelect() override;
   bool IsActionKeyHeld(int32_t iAction) override;
   bool FollowCameraDistance(float& fDistance) override;
+  // The notifier's windows: a timer of the loaded world's scope that runs
+  // once (nothing without a world), and a fresh reward item in its packet
+  // form; no option lines without the item tooltip.
+  void AddTimer(const std::string& kName, float fSeconds, const std::string& kScript) override;
+  bool MakeRewardItem(int32_t iItemNo, std::vector<uint8_t>& kIconData, std::wstring& kOptionText) override;
 
  private:
   QdActor* CopyPlayerForView(QdActor& kSource, const QdPilot& kSourcePilot);

@@ -1,6 +1,7 @@
 #include "client/ui/AchieveNews.h"
 
 #include "base/memory/TSingleton.h"
+#include "base/text/StreamRecords.h"
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/AchievementLookups.h"
@@ -17,11 +18,8 @@
 namespace {
 
 constexpr uint32_t kNewsHidingGrounds = 0x60EA;
-
-// A wide string whose count is there and whose characters all are.
-bool PopWhole(Kt::Stream& kPacket, std::wstring& kText) {
-  return kPacket.RemainSize() >= sizeof(uint32_t) && kPacket.Pop(kText);
-}
+constexpr uint16_t kAchieveNewsPacket = 16304;
+constexpr uint16_t kTextNewsPacket = 16281;
 
 void Replace(std::wstring& kText, const std::wstring& kKey, const std::wstring& kValue) {
   ReplaceAll(kText, kKey, Kt::vstring(kValue));
@@ -56,24 +54,24 @@ std::deque<QdNewsSlideItem>& NewsSlideQueue() {
 bool HandleAchieveNewsPacket(Kt::Stream& kPacket) {
   int32_t iNumber = 0;
   std::wstring kPlayer;
-  if (!kPacket.Pop(iNumber) || !PopWhole(kPacket, kPlayer)) return false;
+  if (!kPacket.Pop(iNumber) || !Kt::PopWholeText(kPacket, kPlayer)) return false;
   OnAchieveNewsPacket(iNumber, kPlayer);
   return true;
 }
 
 bool HandleTextNewsPacket(Kt::Stream& kPacket) {
   int32_t iTextNo = 0;
-  uint32_t uiPairs = 0;
-  // A pair takes at least its two counts.
-  if (!kPacket.Pop(iTextNo) || !kPacket.PopCount(uiPairs, 2 * sizeof(uint32_t))) return false;
+  Kt::TextPairs kPairs;
+  if (!kPacket.Pop(iTextNo) || !Kt::PopTextPairs(kPacket, kPairs)) return false;
   std::map<std::wstring, std::wstring> kValues;
-  for (uint32_t i = 0; i < uiPairs; ++i) {
-    std::wstring kKey, kValue;
-    if (!PopWhole(kPacket, kKey) || !PopWhole(kPacket, kValue)) return false;
-    kValues.emplace(std::move(kKey), std::move(kValue));
-  }
+  for (auto& kPair : kPairs) kValues.emplace(std::move(kPair.first), std::move(kPair.second));
   OnTextNewsPacket(iTextNo, kValues);
   return true;
+}
+
+void RecvAchieveNewsPacket(uint16_t usType, Kt::Stream& kPacket) {
+  if (usType == kAchieveNewsPacket) HandleAchieveNewsPacket(kPacket);
+  if (usType == kTextNewsPacket) HandleTextNewsPacket(kPacket);
 }
 
 // The player's name is their own text: its braces are escaped in the news.
@@ -137,7 +135,7 @@ void OnClickAddonButton(XUI::CXUI_Wnd* pkNews) {
   pkNews->GetCustomDataAsPacket(kCustom);
   int32_t iKind = 0;
   std::wstring kPlayer;
-  if (!kCustom.Pop(iKind) || iKind != 1 || !PopWhole(kCustom, kPlayer)) return;
+  if (!kCustom.Pop(iKind) || iKind != 1 || !Kt::PopWholeText(kCustom, kPlayer)) return;
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
   XUI::CXUI_Wnd* pkGreeting = OpenWindow(L"FRM_ACHIEVE_GREET_MSG");
   if (!pkGreeting) pkGreeting = kManager.Activate(L"FRM_ACHIEVE_GREET_MSG", false, L"");

@@ -28,6 +28,8 @@ bool HandleAchieveNewsPacket(Kt::Stream& kPacket);
 // Packet 16281 after its type: a text number and pairs of wide strings,
 // the count checked against the bytes left.
 bool HandleTextNewsPacket(Kt::Stream& kPacket);
+// The packet dispatcher's reader of both.
+void RecvAchieveNewsPacket(uint16_t usType, Kt::Stream& kPacket);
 
 // Text 2802 with the player's and the achievement's names.
 void OnAchieveNewsPacket(int32_t iNumber, const std::wstring& kPlayer);

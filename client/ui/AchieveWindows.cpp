@@ -12,6 +12,7 @@
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdAchieveProgress.h"
+#include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/world/objects/IWorld.h"
 #include "rules/premium/QdAchievements.h"
@@ -136,15 +137,15 @@ void ChooseStatusForm(XUI::CXUI_Wnd* pkStatus) {
 // The reward's options slide through the moving window when they are
 // wider than the frame around it.
 void SlideOptions(XUI::CXUI_Wnd* pkFrame, const std::wstring& kOptions) {
-  XUI::CXUI_Wnd* pkSlide = pkFrame->GetControl(L"FMA_ABILS");
-  POINT3 kEnd;
-  if (!pkSlide || !OverlayServices().MovingWindowEnd(pkSlide, kEnd)) return;
+  auto* pkSlide = dynamic_cast<QdMoveAnimateWnd*>(pkFrame->GetControl(L"FMA_ABILS"));
+  if (!pkSlide) return;
   pkSlide->VSetText(kOptions);
   const int32_t iWidth = LineWidth(*pkSlide, kOptions);
+  POINT3 kEnd = pkSlide->GetEndPoint();
   kEnd.x = iWidth > pkFrame->VGetSize().x ? static_cast<float>(-iWidth) : 0.0f;
   kEnd.y = static_cast<float>(static_cast<int32_t>(kEnd.y));
   kEnd.z = static_cast<float>(static_cast<int32_t>(kEnd.z));
-  OverlayServices().SetMovingWindowEnd(pkSlide, kEnd);
+  pkSlide->SetEndPoint(kEnd);
 }
 
 std::recursive_mutex& StatusLock() {
@@ -186,7 +187,8 @@ void CheckAchieveStatusNfy() {
   } else {
     ChooseStatusForm(pkStatus);
   }
-  kServices.SetMovingWindowPause(pkStatus, static_cast<float>(QdAchieveNfyMgr::Instance().GetStatusAliveTime() / 1000.0));
+  if (auto* pkMoving = dynamic_cast<QdMoveAnimateWnd*>(pkStatus))
+    pkMoving->SetPauseTime(static_cast<float>(QdAchieveNfyMgr::Instance().GetStatusAliveTime() / 1000.0));
 }
 
 void SwitchAchieveStatus(XUI::CXUI_Wnd* pkStatus, bool bBig) {

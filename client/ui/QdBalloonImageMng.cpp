@@ -47,7 +47,8 @@ PieceRect BalloonPattern::GetPiece(int32_t iIndex) const {
 
 QdBalloonImageMng& QdBalloonImageMng::Instance() { return Kt::TSingleton<QdBalloonImageMng>::Instance(); }
 
-bool QdBalloonImageMng::ParseXml(const TiXmlElement* pkElement, void* pvArg) {
+bool QdBalloonImageMng::ParseXml(const TiXmlNode* pkNode, void* pvArg, bool) {
+  const TiXmlElement* pkElement = pkNode ? pkNode->ToElement() : nullptr;
   if (pvArg)
     NiLogger(9, "[ASSERT](%s-%d) 0 && \"pArg not use\"\n", "BalloonUtil::QdBalloonImageMng::ParseXml", __LINE__);
   if (!pkElement || std::strcmp(pkElement->Value(), "BALLOON_FORM") != 0) return false;

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdIXmlObject.h"
 #include "engine/system/NiPoint2.h"
 
 class TiXmlElement;
+class TiXmlNode;
 
 namespace BalloonUtil {
 
@@ -49,13 +51,14 @@ struct BalloonPattern {
   bool HasPiece(int32_t iIndex) const { return pieces.count(iIndex) != 0; }
 };
 
-class QdBalloonImageMng {
+class QdBalloonImageMng : public QdIXmlObject {
  public:
   static QdBalloonImageMng& Instance();
 
-  // True when the file had no error; every error is shown after the whole
-  // file was read, and the valid patterns stay usable.
-  bool ParseXml(const TiXmlElement* pkElement, void* pvArg);
+  // The XML loader's object for the patterns file. True when the file had
+  // no error; every error is shown after the whole file was read, and the
+  // valid patterns stay usable.
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArg = nullptr, bool bUtf8 = false) override;
   // The pattern of the ID, else pattern 0, else an empty pattern.
   BalloonPattern GetPattern(int32_t iID) const;
   bool HasPattern(int32_t iID) const { return m_kPatterns.count(iID) != 0; }

@@ -1,6 +1,7 @@
 #include "client/ui/QdGuardianMark.h"
 
 #include "base/text/Stream.h"
+#include "base/text/StreamRecords.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdOverlayProperties.h"
 #include "client/ui/QdOverlayQuad.h"
@@ -63,7 +64,7 @@ int32_t ShowResultNotice(Kt::Stream& kMessage) {
   if (iResult != 13 && iResult != 81 && iResult != 82 && iResult != 83) return iResult;
   std::wstring kName;
   int16_t sValue = 0;
-  if (!kMessage.Pop(kName) || !kMessage.Pop(sValue)) return iResult;
+  if (!Kt::PopWholeText(kMessage, kName) || !kMessage.Pop(sValue)) return iResult;
   kName = XUI::EscapeMarkup(kName);
   std::wstring kText;
   if (sValue < 0) kText = FormatTTW(99001, 260, kName);

@@ -11,7 +11,6 @@
 
 #include "base/text/GUID.h"
 #include "base/text/PackedTime.h"
-#include "base/util/POINT3.h"
 #include "engine/system/NiPointer.h"
 
 class CUnit;
@@ -21,9 +20,6 @@ class IActor;
 class NiCamera;
 class NiMatrix3;
 class NiNode;
-namespace XUI {
-class CXUI_Wnd;
-}
 
 // A party or expedition listed for joining.
 struct SListedGroup {
@@ -69,11 +65,6 @@ class QdOverlayServices {
   virtual bool MakeRewardItem(int32_t /*itemNo*/, std::vector<uint8_t>& /*iconData*/, std::wstring& /*optionText*/) {
     return false;
   }
-  // An animated moving window's end point (false for a window that does
-  // not move), and its pause on screen.
-  virtual bool MovingWindowEnd(XUI::CXUI_Wnd* /*window*/, POINT3& /*out*/) { return false; }
-  virtual void SetMovingWindowEnd(XUI::CXUI_Wnd* /*window*/, const POINT3& /*end*/) {}
-  virtual void SetMovingWindowPause(XUI::CXUI_Wnd* /*window*/, float /*seconds*/) {}
   // Gauges over actors: the key bound to the input action is held; the
   // current world is the character selection; the follow camera's
   // zoomed-out distance (false without one); an ability of the pet class

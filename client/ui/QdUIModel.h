@@ -58,10 +58,10 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   ~QdUIModel() override;
 
   // Models. A name already used has its model replaced.
-  bool AddActor(const std::string& kName, NiActorManager* pkManager, bool bClone, bool bGlow);
-  bool AddActorByID(const std::string& kName, const std::string& kID, bool bGlow);
-  bool AddNIF(const std::string& kName, NiNode* pkNode, bool bClone, bool bFit, bool bGlow);
-  bool AddPlayerActor(const std::string& kName, IActor* pkSource, bool bCreateCopy, bool bFit);
+  bool AddActor(const std::string& kName, NiActorManager* pkManager, bool bClone, bool bGlow) override;
+  bool AddActorByID(const std::string& kName, const std::string& kID, bool bGlow) override;
+  bool AddNIF(const std::string& kName, NiNode* pkNode, bool bClone, bool bFit, bool bGlow) override;
+  bool AddPlayerActor(const std::string& kName, IActor* pkSource, bool bCreateCopy, bool bFit) override;
   bool AddPetActor(const std::string& kName, IActor* pkSource, bool bCreateCopy, bool bFit);
   NiActorManager* GetActor(const std::string& kName) const;
   NiNode* GetNIF(const std::string& kName) const;
@@ -71,11 +71,11 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   bool DelNIF(const std::string& kName) override;
   bool DelPlayerActor(const std::string& kName);
   bool DelPetActor(const std::string& kName);
-  void Clear();
+  void Clear() override;
 
   // Animation.
   bool SetTargetAnimation(const std::string& kName, int32_t iSequence) override;
-  bool IsAnimationDone(const std::string& kName);
+  bool IsAnimationDone(const std::string& kName) override;
   void StartNIFAnimation(const std::string& kName) override;
   bool DoPetAction(const std::string& kName, const std::string& kAction);
   // The "ANIMATION" of the named slot item of an actor definition; 0 when

@@ -1,6 +1,7 @@
 #include "client/ui/WidgetDataRows.h"
 
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/ui/QdBalloonImageMng.h"
 #include "client/ui/QdEmotiMgr.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/ui/QdStitchImageMng.h"
@@ -20,4 +21,6 @@ void InstallWidgetDataRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("STITCH_IMAGE", [] { return static_cast<QdIXmlObject*>(&QdStitchImageMng::Instance()); }, true);
   kFactory.Register("LINE_COMMAND", [] { return static_cast<QdIXmlObject*>(&QdEmotiMgr::Instance()); }, true);
   kFactory.Register("RESOURCE_ICON", [] { return static_cast<QdIXmlObject*>(&QdResourceIcon::Instance()); }, true);
+  kFactory.Register("BALLOON_FORM",
+                    [] { return static_cast<QdIXmlObject*>(&BalloonUtil::QdBalloonImageMng::Instance()); }, true);
 }

@@ -6,6 +6,7 @@
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdTextTypistWnd.h"
 #include "client/ui/QdUIUVSpriteObject.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9AdapterDesc.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9SystemDesc.h"
@@ -37,6 +38,20 @@ bool QdUIScriptServices::SkipTyping(XUI::CXUI_Wnd* window) {
 UIModelView* QdUIScriptServices::FindUIModel(const std::string& name) {
   return QdUIModelContainer::Instance().FindUIModel(name);
 }
+
+void QdUIScriptServices::InitRenderModel(const std::string& name, const POINT2& size, bool update, bool orthographic) {
+  QdUIModelContainer::Instance().InitRenderModel(name, size, update, orthographic);
+}
+
+void QdUIScriptServices::RenderModel(const std::string& name, const POINT2& position) {
+  QdUIModelContainer::Instance().RenderModel(name, QdRenderer::Instance(), position);
+}
+
+void QdUIScriptServices::AddToDrawListRenderModel(const std::string& name) {
+  QdUIModelContainer::Instance().AddToDrawList(name);
+}
+
+void QdUIScriptServices::DelRenderModel(const std::string& name) { QdUIModelContainer::Instance().DelRenderModel(name); }
 
 std::vector<UIDisplayMode> QdUIScriptServices::DisplayModes() {
   std::vector<UIDisplayMode> modes;

@@ -493,6 +493,13 @@ class QdUIScriptServices {
   virtual bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells);
   // The UI scene's view of the name.
   virtual UIModelView* FindUIModel(const std::string& name);
+  // The UI scene's views by name: made with a window's size (an existing
+  // one only takes the update switch), rendered at a window's place and
+  // queued for drawing, queued for this frame, deleted.
+  virtual void InitRenderModel(const std::string& name, const POINT2& size, bool update, bool orthographic);
+  virtual void RenderModel(const std::string& name, const POINT2& position);
+  virtual void AddToDrawListRenderModel(const std::string& name);
+  virtual void DelRenderModel(const std::string& name);
   // The actor of the pilot drawn into the window's rectangle by the UI
   // scene's model renderer; whether it was drawn.
   virtual bool DrawPilotActor(const Kt::GUID& /*pilot*/, XUI::CXUI_Wnd* /*window*/) { return false; }

@@ -9,6 +9,8 @@
 
 #include "base/util/POINT2.h"
 
+class IActor;
+class NiActorManager;
 class NiAVObject;
 class NiCamera;
 class NiNode;
@@ -50,4 +52,16 @@ class UIModelView {
   virtual void SetModelVisible(const std::string& name, bool visible) = 0;
   // False unless the actor and its animation entry exist.
   virtual bool SetTargetAnimation(const std::string& name, int32_t sequence) = 0;
+  // True once the actor's once-played target animation has no end to come.
+  virtual bool IsAnimationDone(const std::string& name) = 0;
+
+  // Models by name, a name already used replaced: an actor manager (or its
+  // clone), the actor of a definition, a NIF model (or its clone), a world
+  // actor or a copy of it; the glow switch of their geometry.
+  virtual bool AddActor(const std::string& name, NiActorManager* manager, bool clone, bool glow) = 0;
+  virtual bool AddActorByID(const std::string& name, const std::string& id, bool glow) = 0;
+  virtual bool AddNIF(const std::string& name, NiNode* node, bool clone, bool fit, bool glow) = 0;
+  virtual bool AddPlayerActor(const std::string& name, IActor* source, bool copy, bool fit) = 0;
+  // Every model goes; copies the view made leave the world.
+  virtual void Clear() = 0;
 };

@@ -13,11 +13,6 @@ const char* const kPlaceholderMethods[] = {
     // Minimap and world map.
     "InitMiniMap", "DrawMiniMap", "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
     "InitWorldMap", "DrawWorldMap", "InSideWorldMap", "InitWorldMapPopUp",
-    // Render models in forms.
-    "DrawPetModel", "InitRenderModel", "DrawRenderModel", "ClearRenderModel", "DelRenderModel",
-    "AddToDrawListRenderModel", "AddRenderModelActorByGuid", "AddRenderModelActorByID", "AddRenderModelActor",
-    "AddRenderModelActorByPath", "AddRenderModelNIFByID", "AddRenderModelNIFByPath",
-    "IsRenderModelActorAnimationDone",
     // Trade, mail, market and shops.
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
     // Maps, minimap and ranking windows.

@@ -17,6 +17,7 @@
 #include "client/script/lwPoint3.h"
 #include "client/script/lwStyleString.h"
 #include "client/script/lwWString.h"
+#include "client/script/values/lwActor.h"
 
 class QdBase_Item;
 class lwUIListItem;
@@ -303,6 +304,19 @@ class lwUIWnd {
 
   // Render models in forms, found by view name; the window is not used.
   void TurnPetModel(float angle);
+  void InitRenderModel(const char* view, bool update, bool orthographic);
+  void DrawRenderModel(const char* view);
+  void AddToDrawListRenderModel(const char* view);
+  void ClearRenderModel(const char* view);
+  void DelRenderModel(const char* view);
+  void AddRenderModelActor(const char* view, const char* actor, lwActor source, bool copy, bool fit);
+  void AddRenderModelActorByGuid(const char* view, const char* actor, const char* pilot, bool, bool);
+  void AddRenderModelActorByID(const char* view, const char* actor, const char* id, bool, bool);
+  void AddRenderModelActorByPath(const char* view, const char* actor, const char* path, bool, bool);
+  void AddRenderModelNIFByID(const char* view, const char* model, const char* id, bool, bool);
+  void AddRenderModelNIFByPath(const char* view, const char* model, const char* path, bool, bool fit);
+  bool IsRenderModelActorAnimationDone(const char* view, const char* actor);
+  void DrawPetModel() {}
   void RenderModelCameraZoom(const char* view, float delta);
   void RenderModelCameraZoomSubstitution(const char* view, float zoom);
   void RenderModelOrthoCameraZoom(const char* view, float delta);

@@ -275,6 +275,9 @@ class QdWorld : public QdIScene,
   void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
   bool IsSpotLightOn() const override;
   void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
+  // Dark sight, which status effects give the local player, is the map's
+  // spot light.
+  void SetDarkSight(bool bOn) { SetSpotLightOn(bOn); }
   NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
   void AddSpotLightObject(NiAVObject* pkObject) override;
   // While set the status effects leave the spot light alone.
@@ -425,7 +428,7 @@ class QdWorld : public QdIScene,
   void ArrivePlayer(CUnit& kUnit, QdPilot& kPilot, QdActor& kActor);
   // A player added to the world links the pet its inventory records: the
   // pet's owner becomes the given player (null when the player leaves).
-  void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
+  static void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
   // The party's progress-map value handed between the local player and the
   // party master when either of them arrives; nothing outside a party.
   void SyncPartyProgressMap(QdPilot* pkPilot);

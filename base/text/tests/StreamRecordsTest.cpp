@@ -67,6 +67,32 @@ TEST(StreamRecords, TextPairsTakeEightBytesAPairAtLeast) {
   Kt::Stream tooMany = StreamOfBytes(vtest::HexBytes("03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
   EXPECT_FALSE(Kt::PopTextPairs(tooMany, pairs));
   EXPECT_TRUE(pairs.empty());
+
+  // One pair whose value lost its count: a cut pair, not an empty value.
+  Kt::Stream cut = StreamOfBytes(vtest::HexBytes("01 00 00 00 01 00 00 00 6B 00 00 00"));
+  EXPECT_FALSE(Kt::PopTextPairs(cut, pairs));
+  EXPECT_TRUE(pairs.empty());
+}
+
+TEST(StreamRecords, AWholeTextNeedsItsCountAndEveryCharacter) {
+  struct Case {
+    const char* hex;
+    bool read;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {"", false, L""},
+      {"02 00", false, L""},
+      {"02 00 00 00 41 00", false, L""},
+      {"00 00 00 00", true, L""},
+      {"02 00 00 00 41 00 42 00", true, L"AB"},
+  };
+  for (const Case& c : cases) {
+    Kt::Stream stream = StreamOfBytes(vtest::HexBytes(c.hex));
+    std::wstring text = L"old";
+    EXPECT_EQ(Kt::PopWholeText(stream, text), c.read) << c.hex;
+    EXPECT_EQ(text, c.text) << c.hex;
+  }
 }
 
 }  // namespace

@@ -32,10 +32,14 @@ class ActorTestUnit : public QdControlUnit {
   const Kt::GUID& GetGuildGuid() const override { return guild; }
   const Kt::GUID& GetPartyGuid() const override { return party; }
   const Kt::GUID& GetExpeditionGuid() const override { return expedition; }
+  const Kt::GUID& GetCoupleGuid() const override { return couple; }
+  uint8_t GetCoupleState() const override { return coupleState; }
 
   Kt::GUID guild;
   Kt::GUID party;
   Kt::GUID expedition;
+  Kt::GUID couple;
+  uint8_t coupleState = 0;
 
  private:
   EUnitType m_eType;

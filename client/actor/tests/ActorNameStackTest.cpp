@@ -9,6 +9,7 @@
 #include <tinyxml.h>
 
 #include "base/memory/TSingleton.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorUtilSeams.h"
 #include "client/actor/IActorItemModel.h"
@@ -307,21 +308,27 @@ TEST_F(ActorNameStackTest, TheCustomCountLivesOnlyOnItsGroundsAndFromTwoUp) {
   EXPECT_TRUE(Logged("custom none"));
 }
 
+// An open shop titles its owner and tells the server of the shop, by the
+// shop's GUID (here the null one, not the owner's), at every update.
 TEST_F(ActorNameStackTest, AShopOwnerGetsItsTitleAndAnnouncesItWithoutAnAction) {
-  std::vector<std::string> announced;
-  ActorServices::Get().openShop = [](const CUnit&, std::wstring& title) {
-    title = L"Good {stuff}";
-    return true;
-  };
-  ActorServices::Get().announceShop = [&announced](const Kt::GUID&) { announced.push_back("16172"); };
-  auto character = Make(UT_PLAYER);
-  character->actor->UpdateName(L"");
-  character->actor->UpdateName(L"");
+  ClientServicesRecorder sent;
+  PlayerActorCharacter owner;
+  NiNode* star = new NiNode;
+  star->SetName("p_ef_star");
+  owner.actor->AttachChild(star);
+  owner.actor->Update(0.0f, 0.0f);
+  owner.unit.SetVendorState(1);
+  owner.unit.SetVendorTitle(L"Good {stuff}");
+  owner.actor->UpdateName(L"");
+  owner.actor->UpdateName(L"");
   EXPECT_EQ(Lines("shop"), (std::vector<std::string>{"shop Shop: Good {{stuff} owned", "shop Shop: Good {{stuff} owned"}));
-  EXPECT_EQ(announced.size(), 2u);
-  ActorServices::Get().openShop = nullptr;
-  character->actor->UpdateName(L"");
+  std::vector<uint8_t> notice = {0x2C, 0x3F};
+  notice.resize(18, 0x00);
+  EXPECT_EQ(sent.sent, (std::vector<std::vector<uint8_t>>{notice, notice}));
+  owner.unit.SetVendorState(0);
+  owner.actor->UpdateName(L"");
   EXPECT_EQ(Lines("shop").back(), "shop  nobody");
+  EXPECT_EQ(sent.sent.size(), 2u) << "a closed shop is not announced";
 }
 
 TEST_F(ActorNameStackTest, EachFrameHidesThenShowsByTheKindSwitches) {
@@ -461,6 +468,37 @@ TEST_F(ActorNameStackTest, InstallAndAliveTimeGaugesReplaceTheOneGaugeOfTheActor
   EXPECT_EQ(gauges.back(), "destroy kind 1");
 }
 
+TEST_F(ActorNameStackTest, EnteringTheWorldGivesAnHPGaugeToEveryKindButNpcsAndActorsWithoutANameNodeAndAPlayerHisMark) {
+  std::vector<std::unique_ptr<KindGauge>> made;
+  std::vector<CUnit*> asked;
+  ActorServices::Get().createHPGauge = [&](CUnit* unit) -> IEnergyGauge* {
+    asked.push_back(unit);
+    made.push_back(std::make_unique<KindGauge>(0));
+    return made.back().get();
+  };
+  ActorServices::Get().destroyGauge = [](IEnergyGauge*) {};
+  std::vector<QdActor*> marked;
+  ActorServices::Get().reapplyMark = [&marked](QdActor* actor) { marked.push_back(actor); };
+  for (EUnitType type : {UT_MONSTER, UT_PLAYER, UT_SUMMONED}) {
+    auto character = Make(type);
+    EXPECT_TRUE(character->actor->BeforeUse());
+    EXPECT_EQ(marked.size(), type == UT_MONSTER ? 0u : 1u) << "only a player's mark comes back";
+    ASSERT_FALSE(asked.empty()) << type;
+    EXPECT_EQ(asked.back(), &character->unit);
+    EXPECT_EQ(character->actor->GetHPGaugeBar(), made.back().get());
+    character->actor->BeforeCleanUp();
+    EXPECT_EQ(character->actor->GetHPGaugeBar(), nullptr);
+  }
+  asked.clear();
+  auto npc = Make(UT_NPC);
+  npc->actor->BeforeUse();
+  ActorCharacter bare(UT_MONSTER);
+  bare.actor->BeforeUse();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(npc->actor->GetHPGaugeBar(), nullptr);
+  EXPECT_EQ(bare.actor->GetHPGaugeBar(), nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -556,6 +594,25 @@ TEST_F(ActorNameStackTest, AQuestTargetMonsterCarriesItsGlyphAndAnEnchantLevelIt
     EXPECT_EQ(lines[0].find("[+5]{T=Font_Name/}{T=Font_Name/}") != std::string::npos, kCase.bTemplate) << lines[0];
   }
   names = ActorNameServices();
+}
+
+// A married player's own couple state gives "D" though its partner is away;
+// an unmarried one away from its partner "A".
+TEST_F(ActorNameStackTest, APlayersCoupleGlyphFollowsItsOwnCoupleState) {
+  const struct {
+    uint8_t state;
+    const char* glyph;
+  } kCases[] = {{5, "{T=EmoticonFont24x24/C=0xFFFFFFFF/}D"}, {1, "{T=EmoticonFont24x24/C=0xFFFFFFFF/}A"}};
+  for (const auto& kCase : kCases) {
+    log.clear();
+    auto character = Make(UT_PLAYER);
+    character->unit.couple = Kt::GUID::Create();
+    character->unit.coupleState = kCase.state;
+    character->actor->UpdateName(L"Ann");
+    const std::vector<std::string> lines = Lines("name ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(std::string("name ") + kCase.glyph, 0), 0u) << lines[0];
+  }
 }
 
 TEST_F(ActorNameStackTest, APlayerLeadingNoGroupClearsBothGroupBalloons) {

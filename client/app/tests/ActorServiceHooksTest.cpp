@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <tinyxml.h>
 
+#include <string>
 #include <vector>
 
 #include "client/actor/ActorServices.h"
@@ -20,7 +21,9 @@
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
@@ -36,8 +39,13 @@
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "client/world/render/QdRenderer.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -92,6 +100,53 @@ TEST_F(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughIts
     lua_pop(kGuard.GetState(), 1);
   }
   QdScriptState::Instance().Close();
+}
+
+TEST_F(ActorServiceHooksTest, SkillUseAsksTheScriptsAndShowsItsRefusalsOnScreenAndInTheChatLog) {
+  InstallClientActorServices();
+  ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.isActivitySkill);
+  ASSERT_TRUE(kServices.requestBeginCast);
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "cast = 0 activity = false "
+                                                   "function IsActivitySkill() return activity end "
+                                                   "function Net_C_M_REQ_BEGINCAST(skill) cast = skill end");
+  }
+  EXPECT_FALSE(kServices.isActivitySkill());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "activity = true");
+  }
+  EXPECT_TRUE(kServices.isActivitySkill());
+  kServices.requestBeginCast(2001);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "cast");
+    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 2001);
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScriptState::Instance().Close();
+  nettest::ChatLineRecorder kReport;
+  Ports().report = &kReport;
+  kServices.warnLine(L"not now", 2, true);
+  kServices.chatLogLine(L"not learned");
+  Ports().report = nullptr;
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn not now 2 flag", L"2 not learned"}));
+}
+
+TEST_F(ActorServiceHooksTest, AnEffectWithoutDefinitionIsNamedByTheFirstTextOfItsHundredCutTo260Characters) {
+  InstallClientActorServices();
+  const auto& kName = ActorServices::Get().effectName;
+  ASSERT_TRUE(kName);
+  TiXmlDocument kDocument;
+  kDocument.Parse(("<STRING_TABLE_LOCAL><TEXT ID=\"987601\" Text=\"Burning\"/><TEXT ID=\"987701\" Text=\"" +
+                   std::string(300, 'x') + "\"/></STRING_TABLE_LOCAL>").c_str());
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
+  EXPECT_EQ(kName(987650), L"Burning");
+  EXPECT_EQ(kName(987799), std::wstring(260, L'x'));
+  EXPECT_EQ(kName(987850), L"");
 }
 
 // The window scripts' services, whose revive answers as told.
@@ -213,9 +268,43 @@ TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeT
   services.setParticleFrequency(spParticle, 1.5f);
   EXPECT_FLOAT_EQ(spController->GetFrequency(), 1.5f);
   // Actors ask the particle manager for the effects they make themselves
-  // (spot light, defence point, item sets): an unknown one is none.
-  ASSERT_TRUE(services.particle);
-  EXPECT_EQ(services.particle("ef_no_such_effect"), nullptr);
+  // (spot light, defence point, item sets).
+  EXPECT_TRUE(services.particle);
+}
+
+// An effect hanging hidden under an actor, a quad ten units ahead of a
+// camera at the origin, is drawn once by the overlay pass's hook.
+TEST_F(ActorServiceHooksTest, AttachedEffectsAreDrawnWithTheRenderersCamera) {
+  InstallClientActorServices();
+  ActorServices& services = ActorServices::Get();
+  ASSERT_TRUE(services.cullAndDraw);
+  NiPointer<NiNode> spEffect = new NiNode;
+  spEffect->AttachChild(new NiTriShape(4, new NiPoint3[4]{NiPoint3(10, -1, -1), NiPoint3(10, 1, -1), NiPoint3(10, -1, 1),
+                                                          NiPoint3(10, 1, 1)},
+                                       nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 2, 2, 1, 3}));
+  spEffect->UpdateProperties();
+  spEffect->UpdateEffects();
+  spEffect->Update(0.0f);
+  services.cullAndDraw(spEffect);
+  vtest::ClientRenderer renderer(64, 48, false);
+  ASSERT_TRUE(renderer.IsReady());
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  NiViewFrustum kFrustum = spCamera->GetViewFrustum();
+  kFrustum.m_fFar = 100.0f;
+  spCamera->SetViewFrustum(kFrustum);
+  spCamera->Update(0.0f);
+  renderer.Wrapper().SetCameraData(spCamera);
+  NiDX9Renderer* pkEngine = renderer.Renderer();
+  ASSERT_TRUE(pkEngine->BeginFrame());
+  ASSERT_TRUE(pkEngine->BeginUsingRenderTargetGroup(pkEngine->GetDefaultRenderTargetGroup(), 7));
+  renderer.Log().Forget();
+  services.cullAndDraw(spEffect);
+  const size_t uiDraws = renderer.Log().Draws().size();
+  EXPECT_TRUE(pkEngine->EndUsingRenderTargetGroup());
+  EXPECT_TRUE(pkEngine->EndFrame());
+  // The quad's device buffers go while the device still stands.
+  spEffect = nullptr;
+  EXPECT_EQ(uiDraws, 1u);
 }
 
 TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {

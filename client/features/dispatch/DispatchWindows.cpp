@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/memory/TSingleton.h"
+#include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdChainAttack.h"
@@ -45,6 +46,8 @@ bool DispatchWindows::GetAchievementTitleName(uint32_t number, std::wstring& nam
 }
 
 void DispatchWindows::CheckNewAchieveNfy() { ::CheckNewAchieveNfy(); }
+
+void DispatchWindows::RefreshAchievementEntry(uint16_t type) { AddAchieveAlert(type); }
 
 void DispatchWindows::SetChainAttack(uint32_t count, int32_t value) {
   g_kChainAttack.SetChain(static_cast<int32_t>(std::min<uint32_t>(count, INT32_MAX)), value);

@@ -13,7 +13,8 @@ class DispatchWindows : public IStateWindowPort {
   void UpdateCharInfoView() override {}
   void RefreshActorView(const std::wstring&, const Kt::GUID&) override {}
   void InitActorView(const std::wstring&) override {}
-  void RefreshAchievementEntry(uint16_t) override {}
+  // The next-goal alert after a counter changed.
+  void RefreshAchievementEntry(uint16_t type) override;
   void CloseDeathWindows() override {}
 
   void RefreshPetInfoWnd(const QdBase_Item&) override {}

@@ -71,28 +71,6 @@ bool OnAmountWarning(uint16_t, Kt::Stream& packet) {
   return true;
 }
 
-bool IsNamedPlayerNotice(uint32_t kind) { return kind == 13 || (kind >= 81 && kind <= 83); }
-
-bool OnPlayerNotice(uint16_t, Kt::Stream& packet) {
-  uint32_t kind = 0;
-  packet.Pop(kind);
-  if (!IsNamedPlayerNotice(kind)) return true;
-  std::wstring name;
-  int16_t number = 0;
-  packet.Pop(name);
-  packet.Pop(number);
-  std::wstring text;
-  if (number < 0) {
-    FormatTextTT(text, 99001, kTextBuffer260, name);
-  } else if (number > 0) {
-    FormatTextTT(text, 99002, kTextBuffer260, name, number);
-  } else {
-    FormatTextTT(text, 99003, kTextBuffer260, name);
-  }
-  AddWarnData(text, 4, false);
-  return true;
-}
-
 void AppendMoneyUnit(std::wstring& text, int32_t value, int32_t unitTextNo, bool blankAfter) {
   if (value == 0) return;
   text += std::to_wstring(value) + TTW(unitTextNo);
@@ -213,7 +191,7 @@ bool RegisterItemCases(PacketRouter& router) {
   ok = RegisterPacketCases(router, {160}, OnMessageBoxFlag) && ok;
   ok = RegisterPacketCases(router, {12453}, OnValueMessage) && ok;
   ok = RegisterPacketCases(router, {13313}, OnAmountWarning) && ok;
-  ok = RegisterPacketCases(router, {12802}, OnPlayerNotice) && ok;
+  ok = RegisterPacketCases(router, {12802}, ForwardCase<EPacketReceiver::ResultNotice>) && ok;
   ok = RegisterPacketCases(router, {13008}, OnMoneyMessage) && ok;
   ok = RegisterPacketCases(router, {13009}, OnCashMessage) && ok;
   ok = RegisterPacketCases(router, {119}, OnItemMessage) && ok;

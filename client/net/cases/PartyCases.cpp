@@ -67,24 +67,6 @@ bool OnMedalResult(uint16_t, Kt::Stream& packet) {
   return true;
 }
 
-bool OnAchievementNotice(uint16_t, Kt::Stream& packet) {
-  int32_t value = 0;
-  std::wstring name;
-  packet.Pop(value);
-  packet.Pop(name);
-  if (IQuestPort* quests = Ports().quest) quests->ShowAchievementNotice(value, name);
-  return true;
-}
-
-bool OnReplacedNotice(uint16_t, Kt::Stream& packet) {
-  int32_t textNo = 0;
-  Kt::TextPairs pairs;
-  packet.Pop(textNo);
-  Kt::PopTextPairs(packet, pairs);
-  if (IQuestPort* quests = Ports().quest) quests->ShowReplacedNotice(TTW(textNo), pairs);
-  return true;
-}
-
 bool OnResultWithFlag(uint16_t, Kt::Stream& packet) {
   SResultWithFlag result;
   result.ReadFromPacket(packet);
@@ -208,8 +190,7 @@ bool RegisterPartyCases(PacketRouter& router) {
   ok = RegisterPacketCases(router, {12432}, ForwardCase<R::QuestState>) && ok;
   ok = RegisterPacketCases(router, {16272}, OnGuildBoxResult) && ok;
   ok = RegisterPacketCases(router, {16303}, OnMedalResult) && ok;
-  ok = RegisterPacketCases(router, {16304}, OnAchievementNotice) && ok;
-  ok = RegisterPacketCases(router, {16281}, OnReplacedNotice) && ok;
+  ok = RegisterPacketCases(router, {16304, 16281}, ForwardCase<R::AchievementNews>) && ok;
   ok = RegisterPacketCases(router, {16307}, ForwardCase<R::RankingBook>) && ok;
   ok = RegisterPacketCases(router, {16332}, OnResultWithFlag) && ok;
   ok = RegisterPacketCases(router, {16501, 16503}, ForwardCase<R::CallOrder>) && ok;

@@ -84,6 +84,8 @@ enum class EPacketReceiver : uint8_t {
   CharacterCard,   // RecvCharacterCardPacket
   EventPacket,     // RecvEventPacket
   OXQuiz,          // RecvOXQuizPacket
+  AchievementNews,  // OnAchieveNewsPacket, OnTextNewsPacket
+  ResultNotice,     // ShowResultNotice
   // Mail, market, vendors, cash shop, minimap and system inventory.
   Mail,                  // QdMailMgr::ProcessPacket
   Market,                // RecvMarketPacket

@@ -1,10 +1,8 @@
 #pragma once
 // The quest client (quest definitions, the quest manager's lists, dialogs
-// and messages, the realm quests), the achievement book and the
-// announcement windows.
+// and messages, the realm quests) and the achievement book.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 class QdQuestInfo;
@@ -25,9 +23,6 @@ class IQuestPort {
   virtual bool GetQuestTitleNo(int32_t questNo, int32_t& titleNo) = 0;
   virtual void AskSharedQuest(const Kt::GUID& member, int32_t questNo) = 0;
   virtual void RefreshMedalBook(int32_t achievementNo, bool flag) = 0;
-  virtual void ShowAchievementNotice(int32_t value, const std::wstring& name) = 0;
-  virtual void ShowReplacedNotice(const std::wstring& text,
-                                  const std::vector<std::pair<std::wstring, std::wstring>>& pairs) = 0;
 
   // The event script a known quest runs when accepted; -1 when none.
   virtual int32_t GetAcceptEventNo(int32_t questNo) = 0;

@@ -525,17 +525,6 @@ void PortRecorder::RefreshMedalBook(int32_t achievementNo, bool flag) {
   log.push_back("medalbook(" + std::to_string(achievementNo) + "," + FlagOf(flag) + ")");
 }
 
-void PortRecorder::ShowAchievementNotice(int32_t value, const std::wstring& name) {
-  log.push_back("achievement(" + std::to_string(value) + "," + TextOf(name) + ")");
-}
-
-void PortRecorder::ShowReplacedNotice(const std::wstring& text,
-                                      const std::vector<std::pair<std::wstring, std::wstring>>& pairs) {
-  std::string entry = "replaced(" + TextOf(text);
-  for (const auto& pair : pairs) entry += "," + TextOf(pair.first) + "=" + TextOf(pair.second);
-  log.push_back(entry + ")");
-}
-
 void PortRecorder::EnchantOnSuccess() { log.push_back("enchantsuccess"); }
 
 void PortRecorder::EnchantOnFail() { log.push_back("enchantfail"); }

@@ -160,9 +160,6 @@ class PortRecorder : public IDispatchReport,
   bool GetQuestTitleNo(int32_t questNo, int32_t& titleNo) override;
   void AskSharedQuest(const Kt::GUID& member, int32_t questNo) override;
   void RefreshMedalBook(int32_t achievementNo, bool flag) override;
-  void ShowAchievementNotice(int32_t value, const std::wstring& name) override;
-  void ShowReplacedNotice(const std::wstring& text,
-                          const std::vector<std::pair<std::wstring, std::wstring>>& pairs) override;
   int32_t GetAcceptEventNo(int32_t questNo) override;
   bool AddNewQuest(int32_t questNo) override;
   void RemoveNewQuest(int32_t questNo) override;

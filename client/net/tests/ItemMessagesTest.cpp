@@ -57,21 +57,9 @@ TEST_F(ItemMessagesTest, CashMessagesAndLargeValues) {
   EXPECT_EQ(ports.Log(), "warn(T900003T9000005000000000T9|1,0)");
 }
 
-TEST_F(ItemMessagesTest, PlayerNoticesByKindAndNumber) {
-  Text(99001, L"%s down");
-  Text(99002, L"%s up %d");
-  Text(99003, L"%s even");
-  vtest::Bytes up = MessageValues({81});
-  PutText(up, u"Bo");
-  vtest::PutU16(up, 4);
-  Dispatch(12802, up);
-  vtest::Bytes down = MessageValues({13});
-  PutText(down, u"Bo");
-  vtest::PutU16(down, 0xFFFF);
-  Dispatch(12802, down);
-  Dispatch(12802, MessageValues({14, 9}));
-  EXPECT_EQ(ReadPosition(), 6u) << "another kind reads only the kind";
-  EXPECT_EQ(ports.Log(), "warn(Bo up 4|4,0) | warn(Bo down|4,0)");
+TEST_F(ItemMessagesTest, PlayerNoticesGoToTheirReaderWhole) {
+  Dispatch(12802, MessageValues({81}));
+  EXPECT_EQ(ports.Log(), Received(EPacketReceiver::ResultNotice, 12802, 81));
 }
 
 TEST_F(ItemMessagesTest, HiddenItemShowsWhatIsLeftOfTheHour) {

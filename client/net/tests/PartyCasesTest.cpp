@@ -127,19 +127,11 @@ TEST_F(PartyCasesTest, AchievementsAndAnnouncements) {
   Texts({3070, 3071});
   Dispatch(16303, {0, 0, 0, 0, 7, 0, 0, 0});
   Dispatch(16303, {1, 0, 0, 0, 7, 0, 0, 0});
-  vtest::Bytes notice;
-  vtest::PutU32(notice, 12);
-  PutText(notice, u"Hero");
-  Dispatch(16304, notice);
-  Text(70, L"said");
-  vtest::Bytes replaced;
-  vtest::PutU32(replaced, 70);
-  vtest::PutU32(replaced, 1);
-  PutText(replaced, u"#A#");
-  PutText(replaced, u"b");
-  Dispatch(16281, replaced);
-  EXPECT_EQ(ports.Log(), "medalbook(7,0) | warn(T3070|0,0) | warn(T3071|0,0) | achievement(12,Hero) | "
-                         "replaced(said,#A#=b)");
+  Dispatch(16304, {12, 0, 0, 0});
+  Dispatch(16281, {70, 0, 0, 0});
+  EXPECT_EQ(ports.Log(), "medalbook(7,0) | warn(T3070|0,0) | warn(T3071|0,0) | " +
+                             Received(EPacketReceiver::AchievementNews, 16304, 12) + " | " +
+                             Received(EPacketReceiver::AchievementNews, 16281, 70));
 }
 
 TEST_F(PartyCasesTest, ResultWithFlagTooShortShowsTheFailureBox) {

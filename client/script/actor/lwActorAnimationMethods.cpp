@@ -31,42 +31,18 @@ using actorscript::FullActorOf;
 using actorscript::LogNullActor;
 using actorscript::TellActor;
 
-constexpr uint16_t kAttackSpeedAnimationAbil = 531;
-constexpr uint16_t kAttackSpeedAbil = 7113;
-
-// The animation of the current action's slot; a slot of an attack-speed
-// skill plays faster or slower by the unit's attack speed (per 10000).
-bool PlaySlot(QdActor& actor, bool firstOnly) {
-  const QdAction* action = actor.GetAction();
-  std::string name;
-  if (action == nullptr || !action->GetActionName(name) || !actor.SetTargetAnimation(name, true, firstOnly)) {
-    return false;
-  }
-  if (action->GetSkillAbil(kAttackSpeedAnimationAbil) == 1) {
-    actor.SetAnimSpeed(actor.GetAnimSpeed() * static_cast<float>(actor.GetAbil(kAttackSpeedAbil)) / 10000.0f);
-  }
-  return true;
-}
-
 bool PlayCurrentSlot(const lwActor& self, bool firstOnly) {
-  return AskActor(self, false, [firstOnly](QdActor& a) { return PlaySlot(a, firstOnly); });
-}
-
-// The current action steps to a neighbouring slot and plays it; at either
-// end nothing changes.
-template <typename Step>
-bool PlayStep(const lwActor& self, Step step) {
-  QdActor* actor = FullActorOf(self);
-  QdAction* action = actor != nullptr ? actor->GetAction() : nullptr;
-  return action != nullptr && step(*action) && PlaySlot(*actor, false);
+  return AskActor(self, false, [firstOnly](QdActor& a) {
+    return a.GetAction() != nullptr && a.PlaySlot(*a.GetAction(), firstOnly);
+  });
 }
 
 bool PlayNext(const lwActor& self) {
-  return PlayStep(self, [](QdAction& action) { return action.NextSlot(); });
+  return AskActor(self, false, [](QdActor& a) { return a.PlayNeighbourSlot(true); });
 }
 
 bool PlayPrev(const lwActor& self) {
-  return PlayStep(self, [](QdAction& action) { return action.PrevSlot(); });
+  return AskActor(self, false, [](QdActor& a) { return a.PlayNeighbourSlot(false); });
 }
 
 void SetTargetAnimation(const lwActor& self, const char* name) {

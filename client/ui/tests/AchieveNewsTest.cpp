@@ -77,14 +77,18 @@ TEST_F(AchieveNewsTest, PacketsShowTheirNewsAndTruncatedCopiesNothing) {
   EXPECT_EQ(News(), nullptr);
   EXPECT_TRUE(NewsSlideQueue().empty());
 
+  // Whole packets as the dispatcher hands them over, by their type.
+  Kt::Stream other = Packet(kAchieveNews);
+  RecvAchieveNewsPacket(16305, other);
+  EXPECT_EQ(News(), nullptr) << "another type is not news";
   Kt::Stream achieve = Packet(kAchieveNews);
-  ASSERT_TRUE(HandleAchieveNewsPacket(achieve));
+  RecvAchieveNewsPacket(16304, achieve);
   ASSERT_NE(News(), nullptr);
   EXPECT_EQ(Slide(), L"Ann won Gold Rush");
   EXPECT_EQ(Custom(News()), (Bytes{0x01, 0, 0, 0, 0x03, 0, 0, 0, 0x41, 0, 0x6E, 0, 0x6E, 0}));
 
   Kt::Stream text = Packet(kTextNews);
-  ASSERT_TRUE(HandleTextNewsPacket(text));
+  RecvAchieveNewsPacket(16281, text);
   EXPECT_EQ(Slide(), L"Ann won Gold Rush") << "the open window keeps its news";
   ASSERT_EQ(NewsSlideQueue().size(), 1u);
   ShowNextAchieveNews(News());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/ui/AchieveWindows.h"
+#include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/tests/AchievementTestSupport.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
@@ -20,10 +21,14 @@ class AchieveWindowsTest : public uitest::AchievementTest {
  protected:
   void SetUp() override {
     AchievementTest::SetUp();
+    // The program's moving window, as the UI scene registers it.
+    QdMoveAnimateWnd moving;
+    XUI::CXUI_Manager::Instance().RegistCustomType(L"FORM_MOVE_ANIMATE_WND", moving);
     ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
-      <FORM ID="FMA_ACHIEVEMENT_STATUS" W="200" H="100">
+      <FORM_MOVE_ANIMATE_WND ID="FMA_ACHIEVEMENT_STATUS" W="200" H="100">
         <FORM ID="FRM_TITLE" W="30" H="16" FONT="Font_Text"/><ANI_BAR ID="ANB_PERCENT" W="100" H="8"/>
-        <FORM ID="FRM_DISCRIPT" W="1" H="16"><FORM ID="FMA_ABILS" W="100" H="16" FONT="Font_Text"/></FORM>
+        <FORM ID="FRM_DISCRIPT" W="1" H="16">
+          <FORM_MOVE_ANIMATE_WND ID="FMA_ABILS" W="100" H="16" FONT="Font_Text"/></FORM>
         <ICON ID="IMG_ITEM" W="32" H="32"/>
         <BUTTON ID="BTN_SWITCH_OPEN" W="8" H="8"/><BUTTON ID="BTN_SWITCH_CLOSE" W="8" H="8"/>
         <FORM ID="FRM_SMALL" W="200" H="40"/>
@@ -32,7 +37,7 @@ class AchieveWindowsTest : public uitest::AchievementTest {
             <FORM ID="FRM_PERCENT" W="32" H="8"/></FORM>
           <BUILD ID="BLD_ICON_SOON" TARGET_ID="FRM_ICON_SOON" X_COUNT="2" Y_COUNT="2" X_GAB="40" Y_GAB="40"/>
         </FORM>
-      </FORM>
+      </FORM_MOVE_ANIMATE_WND>
       <FORM ID="ROW_ACHIEVEMENT" W="200" H="40"><FORM ID="SFRM_TITLE" W="200" H="16"/>
         <FORM ID="FRM_DISCRIPT" W="400" H="16"/><ICON ID="IMG_ITEM" W="32" H="32"/>
         <ANI_BAR ID="ANB_PERCENT" W="100" H="8"/></FORM>
@@ -69,21 +74,23 @@ TEST_F(AchieveWindowsTest, TheStatusWindowSuggestsAGoalAndListsTheNearlyDone) {
   player_.CAbilObject::SetAbil(1, 5);
   XUI::CXUI_Wnd* status = XUI::CXUI_Manager::Instance().Activate(L"FMA_ACHIEVEMENT_STATUS", false, L"");
   ASSERT_NE(status, nullptr);
-  XUI::CXUI_Wnd* slide = status->GetControl(L"FRM_DISCRIPT")->GetControl(L"FMA_ABILS");
-  achievements_.movingEnds[slide] = POINT3(5.0f, 7.75f, -2.5f);
+  auto* slide = dynamic_cast<QdMoveAnimateWnd*>(status->GetControl(L"FRM_DISCRIPT")->GetControl(L"FMA_ABILS"));
+  ASSERT_NE(slide, nullptr);
+  slide->SetEndPoint(POINT3(5.0f, 7.75f, -2.5f));
   status->VClose();
   XUI::CXUI_Manager::Instance().VDisplay();
   CheckAchieveStatusNfy();
   ASSERT_EQ(Active(L"FMA_ACHIEVEMENT_STATUS"), status);
   EXPECT_FALSE(QdAchieveNfyMgr::Instance().IsStatusRequested());
-  EXPECT_EQ(achievements_.pauses[status], 30.0f);
+  ASSERT_NE(dynamic_cast<QdMoveAnimateWnd*>(status), nullptr);
+  EXPECT_EQ(dynamic_cast<QdMoveAnimateWnd*>(status)->GetPauseTime(), 30.0f);
   const int32_t optionsWidth =
       XUI::CXUI_Style_String(XUI::tagTextStyle{0, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
                              L"Str +5, Dex +3")
           .GetSize()
           .x;
   ASSERT_GT(optionsWidth, 1);
-  const POINT3 end = achievements_.movingEnds[slide];
+  const POINT3 end = slide->GetEndPoint();
   EXPECT_EQ(end.x, static_cast<float>(-optionsWidth)) << "wider than its frame: it slides its whole width";
   EXPECT_EQ(end.y, 7.0f);
   EXPECT_EQ(end.z, -2.0f);

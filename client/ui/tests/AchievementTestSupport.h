@@ -4,7 +4,6 @@
 // local player whose achievement flags the test sets.
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -49,14 +48,6 @@ class AchievementServices : public RecordingOverlayServices {
     optionText = L"Str +5\nDex +3\n";
     return true;
   }
-  bool MovingWindowEnd(XUI::CXUI_Wnd* window, POINT3& out) override {
-    const auto found = movingEnds.find(window);
-    if (found == movingEnds.end()) return false;
-    out = found->second;
-    return true;
-  }
-  void SetMovingWindowEnd(XUI::CXUI_Wnd* window, const POINT3& end) override { movingEnds[window] = end; }
-  void SetMovingWindowPause(XUI::CXUI_Wnd* window, float seconds) override { pauses[window] = seconds; }
   int32_t ChatWindowMode() override { return chatMode; }
   bool IsForbiddenChat(const std::wstring& text) override { return text.find(L"darn") != std::wstring::npos; }
   bool PassesUnicodeFilter(const std::wstring& text, int32_t type) override {
@@ -69,8 +60,6 @@ class AchievementServices : public RecordingOverlayServices {
     chat.push_back(L"to " + player + L": " + message);
   }
   QdAchievements achievements;
-  std::map<XUI::CXUI_Wnd*, POINT3> movingEnds;
-  std::map<XUI::CXUI_Wnd*, float> pauses;
   int32_t chatMode = 0;
   std::vector<std::wstring> chat;
   int32_t region = 63;

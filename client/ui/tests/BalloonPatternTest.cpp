@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "client/app/QdXmlObjectFactory.h"
 #include "client/ui/QdBalloonImageMng.h"
+#include "client/ui/WidgetDataRows.h"
 #include "platform/win32/MessageBox.h"
 
 namespace {
@@ -102,3 +104,16 @@ TEST_F(BalloonPatternTest, MissingPatternsFallBackToPatternZeroThenToNothing) {
 }
 
 }  // namespace
+
+// The XML loader reads the patterns file into the program's patterns.
+TEST_F(BalloonPatternTest, ThePatternsFileIsReadIntoTheProgramsPatterns) {
+  QdXmlObjectFactory factory;
+  InstallWidgetDataRows(factory);
+  bool owned = true;
+  QdIXmlObject* object = factory.Create("BALLOON_FORM", "", owned);
+  ASSERT_EQ(object, &QdBalloonImageMng::Instance());
+  EXPECT_FALSE(owned) << "the program's object, never the loader's";
+  document_.Parse(("<BALLOON_FORM>" + BalloonXml(R"(ID="5" IMG="ui/b.tga")", 16, 24) + "</BALLOON_FORM>").c_str());
+  EXPECT_TRUE(object->ParseXml(document_.FirstChild()));
+  EXPECT_EQ(QdBalloonImageMng::Instance().GetPattern(5).imagePath, "ui/b.tga");
+}

@@ -345,6 +345,8 @@ TEST_F(WorldOverlayTest, GuardianResultMessageWarnsByTheSignOfItsValue) {
       {std::string("\x0D\x00\x00\x00\x03\x00\x00\x00\x41\x00\x7B\x00\x62\x00\x01\x00", 16), 0, L"A{{b holds 1"},
       {std::string("\x05\x00\x00\x00", 4) + ann, 5, nullptr},
       {std::string("\x0D\x00\x00\x00", 4) + ann, 13, nullptr},
+      // The name's count cut short: no empty name with its count for a value.
+      {std::string("\x0D\x00\x00\x00\x02\x00", 6), 13, nullptr},
       {std::string("\x0D\x00\x00", 3), 0, nullptr},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,11 @@
+#include <lua.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
 
+#include "client/script/LuaClass.h"
+#include "client/script/QdScriptState.h"
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -10,6 +14,7 @@
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/system/NiPointer.h"
 
 namespace {
@@ -64,6 +69,30 @@ class RecordingModelView : public UIModelView {
   bool SetTargetAnimation(const std::string& name, int32_t sequence) override {
     ops.push_back("SetTargetAnimation " + name + " " + std::to_string(sequence));
     return true;
+  }
+  bool IsAnimationDone(const std::string& name) override { return name == "done"; }
+  bool AddActor(const std::string& name, NiActorManager*, bool clone, bool glow) override {
+    ops.push_back("AddActor " + name + Flags(clone, glow));
+    return true;
+  }
+  bool AddActorByID(const std::string& name, const std::string& id, bool glow) override {
+    ops.push_back("AddActorByID " + name + " " + id + Flags(glow));
+    return true;
+  }
+  bool AddNIF(const std::string& name, NiNode*, bool clone, bool fit, bool glow) override {
+    ops.push_back("AddNIF " + name + Flags(clone, fit, glow));
+    return true;
+  }
+  bool AddPlayerActor(const std::string& name, IActor*, bool copy, bool fit) override {
+    ops.push_back("AddPlayerActor " + name + Flags(copy, fit));
+    return true;
+  }
+  void Clear() override { ops.push_back("Clear"); }
+  template <class... Bools>
+  static std::string Flags(Bools... flags) {
+    std::string text;
+    ((text += flags ? " 1" : " 0"), ...);
+    return text;
   }
 
   float cameraZoom = 0.0f;
@@ -200,6 +229,52 @@ TEST_F(RenderModelTest, ANIFModelLeavesItsViewByName) {
             "DelRenderModelNIF(nil, 'item')");
   EXPECT_EQ(view.ops, (std::vector<std::string>{"DelNIF item", "DelNIF none"}));
   EXPECT_EQ(view.nifs.count("item"), 0u);
+}
+
+// Views made with a window's size and drawn at its place; the first
+// window's size stays.
+TEST_F(RenderModelTest, WindowsMakeDrawQueueAndDeleteViewsByName) {
+  LoadLayout(R"(<XUI><FORM ID="FRM_PREVIEW" X="10" Y="20" W="64" H="32"/>
+    <FORM ID="FRM_OTHER" W="128" H="64"/></XUI>)");
+  Give("preview", Open(L"FRM_PREVIEW"));
+  Give("other", Open(L"FRM_OTHER"));
+  QdUIModelContainer& views = QdUIModelContainer::Instance();
+  RunScript("preview:InitRenderModel(nil, true, false) w:InitRenderModel('PREVIEW', true, false)");
+  EXPECT_EQ(views.Count(), 0u) << "no name, or no window";
+  RunScript("preview:InitRenderModel('PREVIEW', true, false) other:InitRenderModel('PREVIEW', false, true)");
+  QdUIModel* made = views.FindUIModel("PREVIEW");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Size().x, 64);
+  EXPECT_EQ(made->Size().y, 32);
+  EXPECT_FALSE(made->IsUpdateEnabled()) << "a second window only switches its update";
+  RunScript("preview:DrawRenderModel('PREVIEW') preview:DrawRenderModel('NOWHERE')");
+  EXPECT_TRUE(made->IsQueued());
+  EXPECT_EQ(made->GetScreenTexture()->GetScreenRect(0).m_sPixLeft, 10);
+  EXPECT_EQ(made->GetScreenTexture()->GetScreenRect(0).m_sPixTop, 20);
+  RunScript("preview:DelRenderModel('PREVIEW') preview:DrawRenderModel('PREVIEW')");
+  EXPECT_EQ(views.FindUIModel("PREVIEW"), nullptr);
+  views.Clear();
+}
+
+TEST_F(RenderModelTest, ViewsAreFilledWithFixedFlagsAndAnsweredByName) {
+  RunScript("w:AddRenderModelActorByID('VIEW', 'hero', 'c_knight', true, true) w:ClearRenderModel('VIEW')");
+  // Neither 35 nor 37 characters are a GUID; a GUID without a pilot has no actor.
+  RunScript("w:AddRenderModelActorByGuid('VIEW', 'a', '0000000-0000-0000-0000-000000000001', true, true) "
+            "w:AddRenderModelActorByGuid('VIEW', 'a', '000000000-0000-0000-0000-000000000001', true, true) "
+            "w:AddRenderModelActorByGuid('VIEW', 'a', '00000000-0000-0000-0000-000000000001', true, true)");
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_tinker::AddClass<lwActor>(guard.GetState(), "Actor");
+    lua_tinker::push(guard.GetState(), lwActor());
+    lua_setglobal(guard.GetState(), "nobody");
+  }
+  RunScript("w:AddRenderModelActor('VIEW', 'a', nobody, true, true)");
+  RunScript("w:AddRenderModelNIFByPath('VIEW', 'box', 'missing.nif', false, true)");
+  RunScript("w:AddRenderModelActorByID('NOWHERE', 'hero', 'c_knight', false, false) w:DrawPetModel()");
+  EXPECT_EQ(view.ops, (std::vector<std::string>{"AddActorByID hero c_knight 0", "Clear"}));
+  EXPECT_TRUE(Is("w:IsRenderModelActorAnimationDone('VIEW', 'done')"));
+  EXPECT_FALSE(Is("w:IsRenderModelActorAnimationDone('VIEW', 'hero')"));
+  EXPECT_FALSE(Is("w:IsRenderModelActorAnimationDone('NOWHERE', 'done')"));
 }
 
 }  // namespace

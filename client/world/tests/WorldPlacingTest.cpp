@@ -9,6 +9,7 @@
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -65,6 +66,8 @@ class WorldPlacing : public WorldFixture {
     Pilots().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+    // The action templates a test's arrivals loaded.
+    QdActionPool::Instance().Destroy();
   }
   static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 

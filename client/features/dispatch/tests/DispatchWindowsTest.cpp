@@ -10,10 +10,25 @@
 #include "testing/Fixture.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
+#include "client/ui/QdOverlayServices.h"
+#include "rules/units/QdControlUnit.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_List.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
+
+// An achievement named by text 504, filed under its check type.
+SAchievementDef AchievementOf(int32_t number, int32_t checkType, int32_t target, int32_t saveIndex) {
+  SAchievementDef def;
+  def.m0[0] = number;
+  def.m0[2] = 504;
+  def.m0[4] = checkType;
+  def.m0[5] = target;
+  def.m0[7] = saveIndex;
+  return def;
+}
 
 // Achievement 4 (check type 9, target 20) is saved at index 40 and named by
 // text 504.
@@ -21,12 +36,7 @@ class DispatchWindowsTest : public ::testing::Test {
  protected:
   DispatchWindowsTest() {
     DefTables tables;
-    SAchievementDef def;
-    def.m0[0] = 4;
-    def.m0[2] = 504;
-    def.m0[4] = 9;
-    def.m0[5] = 20;
-    def.m0[7] = 40;
+    const SAchievementDef def = AchievementOf(4, 9, 20, 40);
     tabletest::At<103>(tables)[tagTBL_KEY<int>(4)] = def;
     tabletest::At<104>(tables)[tagTBL_KEY<int>(40)] = def;
     tabletest::At<102>(tables)[tagTBL_KEY<int>(9)].elems[tagTBL_KEY<int>(20)] = def;
@@ -52,6 +62,41 @@ TEST_F(DispatchWindowsTest, AnAchievementsTitleIsFoundByItsSaveIndex) {
   name = L"before";
   EXPECT_FALSE(windows.GetAchievementTitleName(4, name));
   EXPECT_EQ(name, L"before");
+}
+
+// The local player for the alert: counter 61002 at 11.
+class AlertPlayer : public QdControlUnit {
+ public:
+  AlertPlayer() { CAbilObject::SetAbil(61002, 11); }
+  EUnitType UnitType() const override { return UT_PLAYER; }
+  bool ChangeClassLevel(const tagTypeValue&) override { return false; }
+  bool SetLevelLimit(int16_t) override { return false; }
+};
+
+class AlertServices : public QdOverlayServices {
+ public:
+  CUnit* PlayerUnit() override { return &player; }
+  AlertPlayer player;
+};
+
+TEST_F(DispatchWindowsTest, ACounterChangeAlertsTheNextGoalOfItsCounter) {
+  DefTables tables;
+  tabletest::At<102>(tables)[tagTBL_KEY<int>(61002)].elems[tagTBL_KEY<int>(10)] = AchievementOf(6, 61002, 10, 60);
+  tabletest::At<102>(tables)[tagTBL_KEY<int>(61002)].elems[tagTBL_KEY<int>(20)] = AchievementOf(5, 61002, 20, 50);
+  ASSERT_TRUE(tabletest::Fill(Tables(), tables));
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+    <FORM ID="ROW_ALERT" W="200" H="20"><FORM ID="FRM_ALERT" W="5" H="5"/><FORM ID="FRM_TEXT" W="100" H="16"/>
+      <FORM ID="FRM_INTERSEPT" W="200" H="20"/></FORM>
+    <LIST ID="LST_ACHIEVEMENT" W="200" H="100" ELEMENT_ID="ROW_ALERT"/></XUI>)"));
+  AlertServices services;
+  SetOverlayServices(&services);
+  windows.RefreshAchievementEntry(61002);
+  SetOverlayServices(nullptr);
+  auto* list = dynamic_cast<XUI::CXUI_List*>(XUI::CXUI_Manager::Instance().FindActive(L"LST_ACHIEVEMENT"));
+  const XUI::tagListItem* alert = list != nullptr ? list->FirstItem() : nullptr;
+  const std::wstring text = alert != nullptr ? alert->pWnd->GetControl(L"FRM_TEXT")->Text() : L"no alert";
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  EXPECT_EQ(text, L"Fourth") << "10 reached: 20 is next";
 }
 
 TEST(DispatchWindowsChain, TheServersChainCountReachesTheComboCounter) {
