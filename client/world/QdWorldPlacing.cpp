@@ -416,7 +416,8 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   if (bCreated) {
     if (!PlaceNewObject(*this, *pkUnit, *pkPilot, *pkObject, uiType, kCaller)) return nullptr;
   } else {
-    if (pkPilot->IsFrozen()) UnfreezeObject(pkPilot->GetGuid());
+    // Announced again while frozen: it comes back with the next update.
+    if (pkPilot->IsFrozen()) UnfreezeObject(kGuid);
     MoveExistingObject(*pkUnit, *pkObject, uiType);
   }
   SetUpByType(*this, *pkUnit, *pkPilot, *pkObject, uiType, bReAdded, fReceiveTime, kCaller);

@@ -54,41 +54,11 @@ bool ActivateAnimation(const lwActor& self) {
   return AskActor(self, false, [](QdActor& a) { return a.ActivateAnimation(true); });
 }
 
-// Each controller's phase goes forward by the milliseconds, round its
-// length; a negative phase or a zero length stays. Objects the world keeps
-// from random phases keep theirs too.
-// Seconds as whole milliseconds; false for a negative or unset time.
-bool ToMilliseconds(float seconds, uint64_t& milliseconds) {
-  if (!(seconds >= 0.0f) || seconds > 1.0e12f) return false;
-  milliseconds = static_cast<uint64_t>(seconds * 1000.0f);
-  return true;
-}
-
-void AdvanceControllers(NiAVObject& object, uint64_t milliseconds, const QdWorld* world) {
-  if (world == nullptr || !world->FindDisableRandomAni(&object)) {
-    for (NiTimeController* controller = object.GetControllers(); controller != nullptr;
-         controller = controller->GetNext()) {
-      uint64_t phase = 0;
-      uint64_t length = 0;
-      if (!ToMilliseconds(controller->GetPhase(), phase) || !ToMilliseconds(controller->GetHiKeyTime(), length) ||
-          length == 0) {
-        continue;
-      }
-      controller->SetPhase(static_cast<float>((milliseconds + phase) % length) * 0.001f);
-    }
-  }
-  if (auto* node = NiDynamicCast<NiNode>(&object)) {
-    for (uint32_t i = 0; i < node->GetArrayCount(); ++i) {
-      if (NiAVObject* child = node->GetAt(i)) AdvanceControllers(*child, milliseconds, world);
-    }
-  }
-}
-
 void IncTimeToAniObj(const lwActor& self, int32_t milliseconds) {
   QdActor* actor = FullActorOf(self);
   NiAVObject* root = actor != nullptr ? actor->GetNIFRoot() : nullptr;
   if (root == nullptr || milliseconds < 0) return;
-  AdvanceControllers(*root, static_cast<uint64_t>(milliseconds), QdWorld::GetWorld());
+  QdWorld::AddTimeToAnimations(root, static_cast<uint64_t>(milliseconds));
 }
 
 // The sequence of the action slot's entry of the name (the first of

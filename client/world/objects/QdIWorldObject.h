@@ -174,6 +174,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   void SetMouseOverScript(const char* pcName);
   void SetMouseOutScript(const char* pcName);
   void SetUpdateScript(const char* pcName);
+  // Debug dump to the debugger output: the object's name, local and world
+  // translation behind one tab per depth, then its children one deeper.
+  static void OutputAVObjectInfo(const NiAVObject* pkObject, int32_t iDepth);
 
   // Sets every alpha property below the object to the sorting group.
   static void SetAlphaGroup(NiAVObject* pkRoot, int32_t iGroup);

@@ -43,6 +43,8 @@ class QdSceneSoundMan {
   virtual bool AddEnvSound(const char* pcPath, float fVolume, float fAttenuation, float fRange,
                            const NiPoint3& kPosition, bool bRandomPlay, float fRandomProbability,
                            bool bMixBackground) = 0;
+  // A new map's scene starts without the last one's.
+  virtual void RemoveAllEnvSound() {}
 
   static QdSceneSoundMan* GetCurrent() { return ms_pkCurrent; }
   static void SetCurrent(QdSceneSoundMan* pkSounds) { ms_pkCurrent = pkSounds; }

@@ -712,7 +712,11 @@ TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
   EXPECT_EQ(swing->GetCycleType(), NiTimeController::CLAMP);
   EXPECT_EQ(glow->GetCycleType(), NiTimeController::CLAMP);
   EXPECT_EQ(glow->GetAnimType(), NiTimeController::APP_INIT);
+  EXPECT_FALSE(glow->GetActive()) << "waits to be started";
   EXPECT_EQ(swing->GetAnimType(), NiTimeController::APP_TIME);
+  EXPECT_TRUE(swing->GetActive());
+  Run("w:SetAniType_AppTime('lamp')");
+  EXPECT_TRUE(glow->GetActive());
   Run("w:HideNode('lamp', true)");
   EXPECT_TRUE(lamp->GetAppCulled());
   EXPECT_TRUE(Is("w:AttachParticle('no such particle', Point3(0, 0, 0), 1) == -1"));

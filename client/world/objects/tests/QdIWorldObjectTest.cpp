@@ -185,3 +185,22 @@ TEST(WorldObject, TheGuidIsThePilotsOrItsOwn) {
   EXPECT_TRUE(object->IsMyActor());
   worldobject::Seams() = WorldObjectSeams();
 }
+
+TEST(WorldObject, TheDebugDumpIndentsEachLevelByATab) {
+  ClientServicesRecorder recorder;
+  NiPointer<NiNode> root = new NiNode;
+  root->SetName("root");
+  root->SetTranslate(NiPoint3(1.0f, 0.0f, 0.0f));
+  NiNode* child = new NiNode;
+  child->SetName("hand");
+  child->SetTranslate(NiPoint3(0.0f, 2.0f, 0.0f));
+  root->AttachChild(child);
+  root->Update(0.0f, false);
+  QdIWorldObject::OutputAVObjectInfo(root, 0);
+  EXPECT_EQ(recorder.debugLines,
+            (std::vector<std::string>{
+                "OutputAVObjectInfo ObjectName : root Local : (1.000000,0.000000,0.000000) World : "
+                "(1.000000,0.000000,0.000000)\n",
+                "\tOutputAVObjectInfo ObjectName : hand Local : (0.000000,2.000000,0.000000) World : "
+                "(1.000000,2.000000,0.000000)\n"}));
+}

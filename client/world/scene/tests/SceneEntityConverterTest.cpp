@@ -267,6 +267,36 @@ TEST_F(ConverterTest, LightsWaitForResolveAndNeedALightRootToHang) {
   EXPECT_EQ(pkEngineLight->GetParent(), spLightRoot);
 }
 
+// Below shader model 3 the lights first by name claim a node's last slot,
+// whatever their order in the file.
+TEST_F(ConverterTest, LightsClaimANodesSlotsInTheOrderOfTheirNames) {
+  ShaderModelRenderer kRenderer(0xFFFE0200);
+  NiPointer<NiNode> spWallNode = new NiNode;
+  converter.AddNamedNode("Wall", spWallNode);
+  std::vector<NiPointer<NiLight>> kThere;
+  for (int i = 0; i < 4; ++i) {
+    kThere.emplace_back(new NiPointLight);
+    kThere.back()->AttachAffectedNode(spWallNode);
+  }
+  NiGeneralEntity* pkWall = Entity("Wall", "Object");
+  std::vector<NiLight*> kLights;
+  for (const char* pcName : {"Lamp_B", "Lamp_A"}) {
+    NiGeneralEntity* pkLamp = Entity(pcName, "Object");
+    auto* pkComponent = new NiLightComponent;
+    pkLamp->AddComponent(pkComponent, false);
+    pkComponent->SetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkWall, 0);
+    QdSceneEntityInfo kInfo;
+    converter.ConvertSceneObject(kInfo, pkLamp, nullptr);
+    NiObject* pkObject = nullptr;
+    ASSERT_TRUE(pkLamp->GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0));
+    kLights.push_back(NiDynamicCast<NiLight>(pkObject));
+    ASSERT_TRUE(kLights.back());
+  }
+  converter.ResolveLights();
+  EXPECT_EQ(kLights[1]->GetAffectedNodeList().GetSize(), 1u) << "Lamp_A comes first by name";
+  EXPECT_TRUE(kLights[0]->GetAffectedNodeList().IsEmpty());
+}
+
 TEST_F(ConverterTest, ConvertNeedsAScene) { EXPECT_FALSE(converter.Convert(nullptr)); }
 
 }  // namespace
