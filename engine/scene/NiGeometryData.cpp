@@ -7,8 +7,10 @@
 #include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiBlockGroup.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiUpdateEpoch.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiGeometryData, NiObject);
@@ -159,7 +161,31 @@ void NiGeometryData::SetNormalBinormalTangentMethod(uint16_t usMethod) {
   m_pkNormal = pkNormals;
 }
 
-void NiGeometryData::RecomputeBound() { m_kBound.ComputeFromData(m_pkVertex ? m_usVertices : 0, m_pkVertex); }
+void NiGeometryData::SetBound(const NiBound& kBound) {
+  m_kBound = kBound;
+  BoundChanged();
+}
+
+void NiGeometryData::RecomputeBound() {
+  m_kBound.ComputeFromData(m_pkVertex ? m_usVertices : 0, m_pkVertex);
+  BoundChanged();
+}
+
+void NiGeometryData::WatchBound(NiGeometry* pkGeometry) {
+  if (m_pkBoundWatcher == pkGeometry) return;
+  if (m_pkBoundWatcher) m_bBoundWatchedByMany = true;
+  m_pkBoundWatcher = pkGeometry;
+}
+
+void NiGeometryData::ForgetBoundWatcher(const NiGeometry* pkGeometry) {
+  if (m_pkBoundWatcher == pkGeometry) m_pkBoundWatcher = nullptr;
+}
+
+void NiGeometryData::BoundChanged() {
+  // The shapes that share the data do not know each other.
+  if (m_bBoundWatchedByMany) NiUpdateEpoch::Advance();
+  else if (m_pkBoundWatcher) m_pkBoundWatcher->MarkUpdateStale();
+}
 
 void NiGeometryData::SetConsistency(Consistency eConsistency) {
   m_usDirtyFlags = static_cast<uint16_t>((m_usDirtyFlags & DIRTY_MASK) | eConsistency);
@@ -356,6 +382,7 @@ void NiGeometryData::LoadFromStream(NiNIFStream& kStream) {
   if (ReadPresence(kStream)) LoadArray(kStream, m_pkNormal, GetNormalCount(), GROUP_NORMALS);
   kStream.ReadValues(&m_kBound.m_kCenter.x, 3);
   kStream.ReadValue(m_kBound.m_fRadius);
+  BoundChanged();
   if (ReadPresence(kStream)) LoadArray(kStream, m_pkColor, m_usVertices, GROUP_COLORS);
   if (uiVersion < VERSION_SET_COUNT_IN_FLAGS) {
     uint16_t usSets = 0;
