@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string_view>
 #include <unordered_set>
 
@@ -94,7 +95,10 @@ bool NiNIFStream::Load(NiBinaryStream* pkIstr) {
 
 bool NiNIFStream::Load(const void* pvBuffer, uint32_t uiSize) {
   NiMemoryStream kStream(pvBuffer, uiSize);
-  return Load(&kStream);
+  m_pkInPlaceInput = &kStream;
+  bool bResult = Load(&kStream);
+  m_pkInPlaceInput = nullptr;
+  return bResult;
 }
 
 bool NiNIFStream::Load(const char* pcFileName) {
@@ -108,9 +112,18 @@ bool NiNIFStream::Load(const char* pcFileName) {
     SetError(FILE_NOT_OPENED, "Cannot open file.");
     return false;
   }
-  bool bResult = Load(pkFile);
+  // Read whole, the file is parsed from memory; without room for it, from
+  // the file.
+  const uint32_t uiSize = pkFile->GetFileSize();
+  std::unique_ptr<char[]> spBytes(new (std::nothrow) char[uiSize ? uiSize : 1]);
+  if (!spBytes) {
+    bool bResult = Load(pkFile);
+    delete pkFile;
+    return bResult;
+  }
+  const uint32_t uiRead = pkFile->ReadArray(spBytes.get(), uiSize);
   delete pkFile;
-  return bResult;
+  return Load(spBytes.get(), uiRead);
 }
 
 void NiNIFStream::SetInputStream(NiBinaryStream* pkIstr) {
