@@ -444,6 +444,7 @@ void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*p
 // A replaced object consumes its own link ids; neither it (dropped) nor the
 // existing object (finished before) is post-linked here.
 NiObject* NiNIFStream::PassObject(uint32_t uiIndex, bool bLinking) const {
+  if (m_kReplacedObjects.empty()) return m_kObjects[uiIndex];
   auto kReplaced = m_kReplacedObjects.find(uiIndex);
   if (kReplaced == m_kReplacedObjects.end()) return m_kObjects[uiIndex];
   return bLinking ? static_cast<NiObject*>(kReplaced->second) : nullptr;
@@ -570,11 +571,14 @@ void NiNIFStream::ReadLinkID() {
 
 uint32_t NiNIFStream::ReadMultipleLinkIDs() {
   uint32_t uiCount = 0;
-  if (!ReadValue(uiCount) || !CheckArraySize(uiCount, 4)) uiCount = 0;
+  if (!ReadValue(uiCount)) uiCount = 0;
+  const char* pcInPlace = TakeInPlace(static_cast<uint64_t>(uiCount) * sizeof(uint32_t));
+  if (!pcInPlace && !CheckArraySize(uiCount, 4)) uiCount = 0;
   AddLinkIDCount(uiCount);
   size_t stFirst = m_kLinkIDs.size();
   m_kLinkIDs.resize(stFirst + uiCount, NULL_LINKID);
-  ReadValues(m_kLinkIDs.data() + stFirst, uiCount);
+  if (!pcInPlace) ReadValues(m_kLinkIDs.data() + stFirst, uiCount);
+  else if (uiCount) std::memcpy(m_kLinkIDs.data() + stFirst, pcInPlace, uiCount * sizeof(uint32_t));
   return uiCount;
 }
 

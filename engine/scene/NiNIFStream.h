@@ -343,11 +343,16 @@ class NiNIFStream {
   // The input while it is a memory block of this stream's own: values are
   // copied straight out of it.
   NiMemoryStream* m_pkInPlaceInput = nullptr;
-  // False, nothing read, when the input is not such a block or holds fewer
-  // bytes; the checked path then reads and reports.
-  bool ReadInPlace(void* pvValues, uint32_t uiBytes) {
-    const char* pcBytes = m_pkInPlaceInput && !m_bLoadFailed ? m_pkInPlaceInput->ReadInPlace(uiBytes) : nullptr;
-    if (pcBytes) std::memcpy(pvValues, pcBytes, uiBytes);
+  // The next bytes of such a block, the position moved past them. Null,
+  // nothing read, when the input is no such block or holds fewer bytes: the
+  // checked reads then read and report.
+  const char* TakeInPlace(uint64_t ullBytes) {
+    if (!m_pkInPlaceInput || m_bLoadFailed || ullBytes > UINT32_MAX) return nullptr;
+    return m_pkInPlaceInput->ReadInPlace(static_cast<uint32_t>(ullBytes));
+  }
+  bool ReadInPlace(void* pvValues, size_t stBytes) {
+    const char* pcBytes = TakeInPlace(stBytes);
+    if (pcBytes) std::memcpy(pvValues, pcBytes, stBytes);
     return pcBytes != nullptr;
   }
   NiBinaryStream* m_pkOstr = nullptr;
@@ -398,7 +403,7 @@ bool NiNIFStream::ReadValues(T* pValues, uint32_t uiCount) {
   static_assert(!std::is_same<T, bool>::value, "booleans go through ReadBool");
   if (uiCount == 0) return true;
   size_t stWanted = static_cast<size_t>(uiCount) * sizeof(T);
-  if (stWanted <= UINT32_MAX && ReadInPlace(pValues, static_cast<uint32_t>(stWanted))) return true;
+  if (ReadInPlace(pValues, stWanted)) return true;
   size_t stRead = 0;
   if (m_pkIstr && !m_bLoadFailed && CheckArraySize(uiCount, sizeof(T))) stRead = m_pkIstr->ReadArray(pValues, uiCount);
   if (stRead == stWanted) return true;
