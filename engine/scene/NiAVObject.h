@@ -177,10 +177,10 @@ class NiAVObject : public NiObjectNET {
                             NiPoint3& kLocalTranslate) const;
   // Own controllers always; property controllers when asked.
   void RunSelectiveControllers(float fTime, bool bPropertyControllers);
-  // Asked at the end of UpdateDown: whether this object's update depends on
-  // nothing but its parent's world transform and tint, its own local state,
-  // its children and its model data, so that it may be kept. Only the exact
-  // classes whose update is the plain one answer true.
+  // Asked at the end of a leaf's UpdateDown: whether its update depends on
+  // nothing but its parent's world transform and tint, its own local state
+  // and its model data, so that it may be kept. Only the exact classes whose
+  // update is the plain one answer true; nodes decide in their own pass.
   virtual bool CanKeepUpdate() { return false; }
   // Neither controllers nor a collision object.
   bool HasNoUpdateWork() const;

@@ -187,11 +187,10 @@ void NiNode::RunControllers(float fTime) {
   }
 }
 
-bool NiNode::KeepsChildUpdates() const {
-  return !(m_ucUpdateState & CHILDREN_STALE) && typeid(*this) == typeid(NiNode);
-}
+// Other node classes may move their world their own way.
+bool NiNode::IsPlainNode() const { return typeid(*this) == typeid(NiNode); }
 
-bool NiNode::CanKeepUpdate() { return typeid(*this) == typeid(NiNode) && HasNoUpdateWork(); }
+bool NiNode::KeepsChildUpdates() const { return !(m_ucUpdateState & CHILDREN_STALE) && IsPlainNode(); }
 
 void NiNode::UpdateDown(float fTime, bool bUpdateControllers) {
   const uint32_t uiEpoch = NiUpdateEpoch::Current();
@@ -213,7 +212,7 @@ void NiNode::UpdateDown(float fTime, bool bUpdateControllers) {
     bAllKept = bAllKept && pkChild->IsUpdateKept(uiEpoch);
     GrowWorldBound(*pkChild);
   }
-  if (bAllKept && CanKeepUpdate()) KeepUpdate(uiEpoch);
+  if (bAllKept && IsPlainNode() && HasNoUpdateWork()) KeepUpdate(uiEpoch);
 }
 
 void NiNode::UpdateSelectedDown(float fTime) {

@@ -85,7 +85,7 @@ class NiNode : public NiAVObject {
   void ReleaseRendererData(NiRenderer* pkRenderer) override;
 
  protected:
-  bool CanKeepUpdate() override;
+  bool IsPlainNode() const;
   void CopyMembers(NiNode* pkDest, NiCloneContext& kContext);
   // Copies or merges the child's world bound into this node's.
   void GrowWorldBound(const NiAVObject& kChild);

@@ -241,8 +241,27 @@ TEST(NiKeptUpdate, AChangeReleasesTheKeptUpdatesOfItsAncestorsOnly) {
   }
 }
 
+// A node class of its own that counts its updates and places itself one
+// step further along x on each, past the setters.
+class UpdateCountingNode : public NiNode {
+ public:
+  void UpdateDown(float fTime, bool bUpdateControllers) override {
+    ++m_iUpdates;
+    NiNode::UpdateDown(fTime, bUpdateControllers);
+  }
+  void ComputeWorldTransform() override {
+    m_kWorld.MakeIdentity();
+    m_kWorld.m_Translate = NiPoint3(static_cast<float>(m_iUpdates), 0, 0);
+  }
+  int m_iUpdates = 0;
+};
+
 TEST(NiKeptUpdate, OnlyPlainObjectsKeepTheirUpdates) {
   NiPointer<NiNode> spRoot = new NiNode, spPlain = new NiNode, spControlled = new NiNode, spHolder = new NiNode;
+  NiPointer<UpdateCountingNode> spCounting = new UpdateCountingNode;
+  NiPointer<NiNode> spCarried = new NiNode;
+  spRoot->AttachChild(spCounting);
+  spCounting->AttachChild(spCarried);
   NiPointer<NiTriShape> spShape = new NiTriShape(KeptTriangleData(0.0f));
   NiPointer<Leaf> spLeaf = new Leaf;
   spRoot->AttachChild(spPlain);
@@ -261,11 +280,14 @@ TEST(NiKeptUpdate, OnlyPlainObjectsKeepTheirUpdates) {
   EXPECT_FALSE(spLeaf->IsUpdateKept(uiEpoch));
   EXPECT_FALSE(spHolder->IsUpdateKept(uiEpoch));
   EXPECT_FALSE(spRoot->IsUpdateKept(uiEpoch));
+  EXPECT_FALSE(spCounting->IsUpdateKept(uiEpoch));
 
-  // Controllers keep running on every update; the kept subtree is not
-  // visited.
+  // Controllers and other node classes run on every update; the kept
+  // subtree is not visited.
   spRoot->Update(1.0f);
   EXPECT_EQ(spTicker->m_iUpdates, 2);
+  EXPECT_EQ(spCounting->m_iUpdates, 2);
+  EXPECT_EQ(spCarried->GetWorldTranslate(), NiPoint3(2, 0, 0));
   EXPECT_TRUE(spPlain->IsUpdateKept(uiEpoch));
 }
 
