@@ -292,6 +292,15 @@ void NiNode::UpdateEffectStateDown(NiEffectState* pkParentState) {
 
 void NiNode::CollectVisible(NiCullingProcess& kProcess) {
   if (m_kWorldBound.m_fRadius == 0.0f) return;
+  // The children lie anywhere in memory: asking for the parts the culling
+  // reads (class, bound, flags) at once spares waiting for them one by one.
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (const NiAVObject* pkChild = m_kChildren.GetAt(i)) {
+      __builtin_prefetch(pkChild);
+      __builtin_prefetch(&pkChild->m_kWorldBound);
+      __builtin_prefetch(&pkChild->m_usFlags);
+    }
+  }
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->Cull(kProcess);
   }
