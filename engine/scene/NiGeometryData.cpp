@@ -172,19 +172,20 @@ void NiGeometryData::RecomputeBound() {
 }
 
 void NiGeometryData::WatchBound(NiGeometry* pkGeometry) {
-  if (m_pkBoundWatcher == pkGeometry) return;
-  if (m_pkBoundWatcher) m_bBoundWatchedByMany = true;
-  m_pkBoundWatcher = pkGeometry;
+  NiGeometry* pkWatcher = m_pkBoundWatcher.load(std::memory_order_relaxed);
+  if (pkWatcher == pkGeometry || m_bBoundWatchedByMany.load(std::memory_order_relaxed)) return;
+  if (!pkWatcher && m_pkBoundWatcher.compare_exchange_strong(pkWatcher, pkGeometry)) return;
+  m_bBoundWatchedByMany.store(true);
 }
 
-void NiGeometryData::ForgetBoundWatcher(const NiGeometry* pkGeometry) {
-  if (m_pkBoundWatcher == pkGeometry) m_pkBoundWatcher = nullptr;
+void NiGeometryData::ForgetBoundWatcher(NiGeometry* pkGeometry) {
+  m_pkBoundWatcher.compare_exchange_strong(pkGeometry, nullptr);
 }
 
 void NiGeometryData::BoundChanged() {
   // The shapes that share the data do not know each other.
-  if (m_bBoundWatchedByMany) NiUpdateEpoch::Advance();
-  else if (m_pkBoundWatcher) m_pkBoundWatcher->MarkUpdateStale();
+  if (m_bBoundWatchedByMany.load()) NiUpdateEpoch::Advance();
+  else if (NiGeometry* pkWatcher = m_pkBoundWatcher.load()) pkWatcher->MarkUpdateStale();
 }
 
 void NiGeometryData::SetConsistency(Consistency eConsistency) {

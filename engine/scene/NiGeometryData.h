@@ -8,6 +8,7 @@
 // Arrays handed in are taken over: they come from new[] and are released
 // with delete[], except those carved from a file's block group, which are
 // given back to the group.
+#include <atomic>
 #include <cstdint>
 
 #include "engine/scene/NiObject.h"
@@ -98,7 +99,7 @@ class NiGeometryData : public NiObject {
   // that update stale. With a second such shape a change starts a new update
   // epoch instead.
   void WatchBound(NiGeometry* pkGeometry);
-  void ForgetBoundWatcher(const NiGeometry* pkGeometry);
+  void ForgetBoundWatcher(NiGeometry* pkGeometry);
 
   uint16_t GetDirtyFlags() const { return m_usDirtyFlags; }
   void MarkAsChanged(uint16_t usChanged) { m_usDirtyFlags |= usChanged & DIRTY_MASK; }
@@ -208,8 +209,9 @@ class NiGeometryData : public NiObject {
   uint16_t m_usVertices = 0;
   uint32_t m_uiID;
   NiBound m_kBound;
-  NiGeometry* m_pkBoundWatcher = nullptr;
-  bool m_bBoundWatchedByMany = false;
+  // Shapes sharing the data may be updated on several threads at once.
+  std::atomic<NiGeometry*> m_pkBoundWatcher{nullptr};
+  std::atomic<bool> m_bBoundWatchedByMany{false};
   NiPoint3* m_pkVertex = nullptr;
   NiPoint3* m_pkNormal = nullptr;
   NiColorA* m_pkColor = nullptr;

@@ -241,6 +241,24 @@ TEST(NiKeptUpdate, AChangeReleasesTheKeptUpdatesOfItsAncestorsOnly) {
   }
 }
 
+TEST(NiKeptUpdate, ModelDataForgetsTheShapesThatLeaveIt) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiTriShapeData> spLeft = KeptTriangleData(0.0f), spOrphaned = KeptTriangleData(2.0f);
+  NiPointer<NiTriShape> spMoved = new NiTriShape(spLeft);
+  spRoot->AttachChild(spMoved);
+  spRoot->AttachChild(new NiTriShape(spOrphaned));
+  spRoot->Update(0.0f);
+  // One shape takes other data, the other is destroyed: a change of the
+  // bounds they left reaches neither.
+  spMoved->SetModelData(KeptTriangleData(1.0f));
+  spRoot->DetachAt(1);
+  spRoot->Update(0.0f);
+  spLeft->SetBound(NiBound{{0, 0, 0}, 5.0f});
+  spOrphaned->SetBound(NiBound{{0, 0, 0}, 5.0f});
+  EXPECT_TRUE(spMoved->IsUpdateKept(NiUpdateEpoch::Current()));
+  EXPECT_TRUE(spRoot->IsUpdateKept(NiUpdateEpoch::Current()));
+}
+
 // A node class of its own that counts its updates and places itself one
 // step further along x on each, past the setters.
 class UpdateCountingNode : public NiNode {
