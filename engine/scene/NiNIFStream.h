@@ -347,7 +347,7 @@ class NiNIFStream {
   // nothing read, when the input is no such block or holds fewer bytes: the
   // checked reads then read and report.
   const char* TakeInPlace(uint64_t ullBytes) {
-    if (!m_pkInPlaceInput || m_bLoadFailed || ullBytes > UINT32_MAX) return nullptr;
+    if (!m_pkInPlaceInput || m_pkInPlaceInput != m_pkIstr || m_bLoadFailed || ullBytes > UINT32_MAX) return nullptr;
     return m_pkInPlaceInput->ReadInPlace(static_cast<uint32_t>(ullBytes));
   }
   bool ReadInPlace(void* pvValues, size_t stBytes) {
