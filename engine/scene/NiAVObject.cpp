@@ -190,6 +190,8 @@ void NiAVObject::SetParentNode(NiNode* pkParent) {
   // The old parent may hold the only reference: keep it to the end.
   NiPointer<NiAVObject> spSelf = m_pkParent ? m_pkParent->DetachChild(this) : nullptr;
   m_pkParent = pkParent;
+  // An update kept as a root, or under another parent, does not hold here.
+  m_uiUpdateEpoch = 0;
 }
 
 void NiAVObject::CopyTransforms(const NiAVObject& kOther) {

@@ -101,6 +101,13 @@ std::vector<KeptUpdateCase> KeptUpdateCases() {
        },
        nullptr},
       {"a shape moved to another node", [](KeptScene& k) { k.spOther->AttachChild(k.spFinger); }, nullptr},
+      {"a subtree kept as a root attached under a node",
+       [](KeptScene& k) {
+         k.spExtra = new NiTriShape(KeptTriangleData(-5.0f));
+         k.spExtra->Update(0.5f);
+         k.spHand->AttachChild(k.spExtra);
+       },
+       [](KeptScene& k) { k.spHand->Update(0.5f); }},
       {"a shape detached", [](KeptScene& k) { k.spHand->DetachChild(k.spThumb); }, nullptr},
       {"a slot emptied", [](KeptScene& k) { k.spHand->DetachAt(0); }, nullptr},
       {"a slot replaced",
