@@ -1,6 +1,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "base/text/TextConvert.h"
@@ -35,9 +36,18 @@ float ViewPlaneDistance(const NiCamera& kCamera, const NiPoint3& kPoint) {
   return std::fabs(kNormal.Dot(kPoint - kCamera.GetWorldTranslate()));
 }
 
+int32_t g_iNextEffectSlot = QdIWorldObject::kFirstEffectSlot;
+
 }  // namespace
 
 QdIWorldObject::QdIWorldObject() = default;
+
+int32_t QdIWorldObject::TakeNextEffectSlot() {
+  // Past the last key the count starts again.
+  const int32_t iSlot = g_iNextEffectSlot;
+  g_iNextEffectSlot = iSlot == INT32_MAX ? kFirstEffectSlot : iSlot + 1;
+  return iSlot;
+}
 
 // Script handles that kept the object read as nil once it is gone.
 QdIWorldObject::~QdIWorldObject() {
