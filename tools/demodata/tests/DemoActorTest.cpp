@@ -115,6 +115,8 @@ TEST_F(DemoActorTest, TheActorsStandThenRunByTheirSequences) {
     EXPECT_NEAR(bone->GetTranslate().z, entry.boneHeight, 1e-4f) << "the run keys the place the idle moved";
   }
   EXPECT_EQ(m_kServices.errors, std::vector<std::string>{});
+  EXPECT_EQ(m_kServices.xmlErrors, std::vector<std::string>{});
+  EXPECT_EQ(m_kServices.boxes, std::vector<std::string>{});
 }
 
 }  // namespace
