@@ -17,7 +17,11 @@
 // at the point (both in P's frame, z up); the camera is also one of the
 // file's top-level objects, where a map's loader finds it. "physics NAME",
 // after the root and without options, adds an empty physics scene beside
-// it, as a map needs.
+// it, as a map needs. "skin NAME parent P size W H bones B..." adds a
+// skinned plate (DemoSkin.h) over the nodes B named before it, below P, the
+// bones taking the rest of the line; "bands N" cuts it into N bands
+// (1 to 64), "color" and "textured" colour it as a quad's. It stands on
+// its parent's origin: no "at" or "turn".
 // The scene is written through the engine's scene-file stream in its
 // current version; the engine must run.
 #include <string>
