@@ -127,7 +127,14 @@ class TableMap {
   }
 
   // Moves in the rows of keys this table lacks; the others stay in source.
+  // Nothing to take moves nothing: a table a refill leaves alone (its rows
+  // are read as empty) keeps its rows where they are.
   void merge(TableMap& source) {
+    if (source.empty()) return;
+    if (empty()) {
+      swap(source);
+      return;
+    }
     Rows merged;
     Rows left;
     merged.reserve(m_rows.size() + source.m_rows.size());

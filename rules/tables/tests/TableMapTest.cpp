@@ -76,6 +76,17 @@ TEST(TableMapTest, MergeTakesOnlyKeysItLacks) {
   EXPECT_EQ(RowsOfMap(source), (TextRows{{2, "B"}, {6, "F"}}));
 }
 
+// A table the refill leaves alone reads an empty table into itself: its
+// rows stay where they are, as a std::map's nodes would.
+TEST(TableMapTest, MergingNoRowsMovesNone) {
+  TableMap<int32_t, std::string> table{{2, "b"}, {6, "f"}};
+  const std::string* row = &table.find(6)->second;
+  TableMap<int32_t, std::string> none;
+  table.merge(none);
+  EXPECT_EQ(&table.find(6)->second, row);
+  EXPECT_EQ(RowsOfMap(table), (TextRows{{2, "b"}, {6, "f"}}));
+}
+
 // Rows appended in any order end in the key order of the key's own
 // comparison (here the third bag number runs from high to low), the first
 // of equal keys kept.
