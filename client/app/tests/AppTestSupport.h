@@ -2,6 +2,7 @@
 // What the application tests share: a fresh working folder the test runs in,
 // the lines an engine log channel received, and an input system with an
 // action map of keyboard keys as the local input manager makes it.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,16 @@
 #include "testing/TempDir.h"
 
 namespace apptest {
+
+// The value a keeper holds: an atomic variable's plain value.
+template <typename T>
+struct KeptValue {
+  using Type = T;
+};
+template <typename T>
+struct KeptValue<std::atomic<T>> {
+  using Type = T;
+};
 
 // Puts a variable back to the value it had when the keeper was made, also
 // when an assertion ends the test early.
@@ -26,7 +37,7 @@ class KeepValue {
 
  private:
   T& m_kValue;
-  T m_kKept;
+  typename KeptValue<T>::Type m_kKept;
 };
 
 // Runs the test in a fresh folder (with a "bin" folder inside, so that
