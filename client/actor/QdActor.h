@@ -363,8 +363,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The world position alone: the node's local transform and the
   // controller stay where they are until the next scene update.
   void SetWorldTranslate(const NiPoint3& kPosition);
-  void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
-  bool IsUseLOD() const { return m_bUseLOD; }
   // The death visuals of the definition.
   const std::string& GetDieParticleID() const { return m_kDieParticleID; }
   const std::string& GetDieParticleNode() const { return m_kDieParticleNode; }
@@ -379,6 +377,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The level of a screen position (x, y across the view from 0 to 1, z the
   // depth); bInView when it lies in the view widened by 5 %.
   static int32_t UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView);
+  // Also picks the model's bone detail for the level.
   virtual bool UpdateLevelOfDetail();
   int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
   // Replays the due queue entries by their terms; true when nothing more
@@ -1290,6 +1289,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   static NiNode* NameRootNodeOf(const QdActor& kModel, bool bRidden);
 
  private:
+  // The model's bone detail for the update level while the world object
+  // uses levels of detail; full detail otherwise.
+  void SelectModelDetail();
   // An effect on a body scaled by an ability keeps its drawn size; during
   // an action whose skill asks it, it runs at the unit's action speed.
   void FitParticleToBody(NiAVObject* pkParticle);
@@ -1436,7 +1438,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool m_bWalkingToTarget = false;
   bool m_bUnderMyControl = false;
   bool m_bDrawable = true;
-  bool m_bUseLOD = true;
   uint16_t m_usComboCount = 0;
 
   // Action admission.

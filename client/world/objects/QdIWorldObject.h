@@ -138,6 +138,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // Never culled by the camera (an NPC placed with that flag).
   void SetIgnoreCameraCulling(bool bIgnore) { m_bIgnoreCameraCulling = bIgnore; }
   bool IsIgnoreCameraCulling() const { return m_bIgnoreCameraCulling; }
+  // The model's detail follows how far the object is (an actor's update
+  // level); off, the model keeps its full detail.
+  void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
+  bool IsUseLOD() const { return m_bUseLOD; }
   void UpdateAttachedParticles(float fAccumTime, float fFrameTime);
   // The object under the slot (first map, then second) unless its name is
   // the given one.
@@ -207,6 +211,7 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   QdIWorldObjectBase* m_pkWorldObjectBase = nullptr;
   bool m_bVisibleSinceUpdate = false;
   bool m_bIgnoreCameraCulling = false;
+  bool m_bUseLOD = true;
   int32_t m_iWorldEventStateID = -1;
   int64_t m_i64WorldEventStateTime = 0;
   NiNode* m_pkWorldRoot = nullptr;
