@@ -16,6 +16,7 @@
 #include "client/app/QdClientOverlays.h"
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientWorkerHooks.h"
+#include "client/app/QdClientWorldObjectHooks.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientActionSeams.h"
 #include "client/app/QdClientActorUtilSeams.h"
@@ -422,6 +423,7 @@ void InstallWorldObjectSeams() {
   };
   kObjects.returnActorManager = [](NiActorManager* pkManager) { QdAMPool2::Instance().ReturnActorManager(pkManager); };
   kObjects.loadNif = [](const std::string& kPath) { return NiPointer<NiAVObject>(QdNifMan::Instance().GetNif(kPath)); };
+  InstallClientWorldObjectHooks();
   // New pilots make their objects from the loader's definitions.
   PilotSeams& kPilots = Kt::TSingleton<PilotSeams>::Instance();
   kPilots.createWorldObject = [](const std::string& kID, int32_t iKind, const char* pcParam) {
