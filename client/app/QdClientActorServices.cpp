@@ -21,11 +21,13 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "engine/scene/NiCamera.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 constexpr int32_t kGlowMapGround = 512;
+constexpr float kScreenEpsilon = 0.001f;
 
 // What the loaded world keeps for actors: its floating numbers, effect
 // times, its players' plates and equipment, what lies next to the player;
@@ -66,6 +68,15 @@ void InstallWorldAnswers(ActorServices& kServices) {
   // The pilots' direction keys steer the local player's actor.
   kServices.playerActor = []() -> IActor* {
     return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  };
+  kServices.playerUnit = []() -> const CUnit* { return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit(); };
+  // Written also outside the view, so that far actors read as far.
+  kServices.screenPosition = [](const NiPoint3& kPoint, NiPoint3& kScreen) {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    const NiCamera* pkCamera = pkWorld != nullptr ? pkWorld->GetCamera() : nullptr;
+    if (pkCamera == nullptr) return false;
+    pkCamera->ProjectWorldPointDepth(kPoint, kScreen.x, kScreen.y, kScreen.z, kScreenEpsilon);
+    return true;
   };
 }
 
@@ -120,6 +131,7 @@ void InstallClientActorServices() {
   InstallPlayerActorServices(kServices);
   InstallBalloonActorServices(kServices);
   InstallSayActorServices(kServices);
+  InstallSkillActorServices(kServices);
   InstallTriggerActorServices(kServices);
   InstallMapObjectActorServices(kServices);
   InstallNpcServices();

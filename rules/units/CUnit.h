@@ -270,6 +270,7 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void SetName(const std::wstring& name) { m_kName = name; }
   QdInventory* GetInven() { return &m_kInven; }
   CSkill& GetSkill() { return m_kSkill; }
+  const CSkill& GetSkill() const { return m_kSkill; }
   QdUnitEffectMgr& GetEffectMgr() { return m_kEffect; }
   void AddCurseEffect(CEffect* effect);
 

@@ -12,6 +12,10 @@
 #include "client/app/QdInputSystem.h"
 #include "testing/TempDir.h"
 
+namespace XUI {
+class CXUI_AniBar;
+}
+
 namespace apptest {
 
 // Puts a variable back to the value it had when the keeper was made, also
@@ -103,5 +107,11 @@ class FastClock : public Kt::ClockService {
   const Kt::ClockService* m_pkPrevious;
   std::chrono::steady_clock::time_point m_kStart;
 };
+
+// A window template of the id holding "BG_BAR" with its animated bar
+// "ANIBAR", as the gauge windows are laid out; and the bar of the active
+// window of the id, null while none is open.
+bool LoadBarWindow(const std::wstring& kId);
+XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId);
 
 }  // namespace apptest
