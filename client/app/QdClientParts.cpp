@@ -17,6 +17,9 @@
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientWorldObjectHooks.h"
+#include "client/app/QdClientWorldSeams.h"
+#include "client/app/QdClientEffectSeams.h"
+#include "client/app/QdClientCameraSeams.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientActionSeams.h"
 #include "client/app/QdClientActorUtilSeams.h"
@@ -470,6 +473,9 @@ void InstallWorldServices() {
   QdClientWorldServices::InstallHomeSeam();
   InstallWorldObjectSeams();
   InstallActionSeams();
+  InstallClientWorldSeams();
+  InstallClientEffectSeams();
+  InstallClientCameraSeams();
 }
 
 void InstallNetwork() {
