@@ -17,6 +17,7 @@
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientWorldObjectHooks.h"
+#include "client/app/QdClientPlayerHooks.h"
 #include "client/app/QdClientWorldSeams.h"
 #include "client/app/QdClientEffectSeams.h"
 #include "client/app/QdClientCameraSeams.h"
@@ -517,6 +518,7 @@ void QdClientParts::Install() {
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   InstallComboAdvisorHooks();
+  InstallClientPlayerHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };

@@ -8,6 +8,7 @@
 #include "client/app/QdError.h"
 #include "client/app/QdResourceMonitor.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/WorldSeams.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdNifMan.h"

@@ -1,5 +1,6 @@
 // What the overlays ask of the running client about the local player, its
-// keys, the pet classes, the camera and the selection world.
+// keys, the pet classes, the camera and the selection world; what the
+// options and the application frame ask about the local player.
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
@@ -9,11 +10,15 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/KeyCodes.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/app/QdClientPlayerHooks.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -79,6 +84,30 @@ TEST_F(ClientOverlayPlayerTest, TheAchievementsAndThePromotionAreTheLocalPlayers
   ASSERT_NE(pkPlayer, nullptr);
   EXPECT_EQ(m_kServices.PlayerAchievements(), &pkPlayer->GetAchievements());
   EXPECT_FALSE(m_kServices.IsClassPromotionActing()) << "no action";
+}
+
+// The options hide equipment through the local player's pilot and warn on
+// the warning line; a saved screenshot's path is a line of chat mode 12.
+TEST_F(ClientOverlayPlayerTest, TheOptionsReachTheLocalPlayersPilotAndInventory) {
+  const QdClientHooks kSaved = ClientHooks();
+  nettest::ChatLineRecorder kChat;
+  apptest::KeepValue<IDispatchReport*> kReport(Ports().report);
+  Ports().report = &kChat;
+  InstallClientPlayerHooks();
+  QdClientHooks& kHooks = ClientHooks();
+  EXPECT_EQ(kHooks.playerInventory(), nullptr) << "no local player yet";
+  EXPECT_FALSE(kHooks.bootsHideRefused());
+  kHooks.setPlayerAbility(50201, 5);  // nobody to tell
+  ASSERT_TRUE(OverlayPilots().SetPlayerPilot(m_kGuid));
+  EXPECT_EQ(kHooks.playerInventory(), OverlayPilots().GetPlayerUnit()->GetInven());
+  kHooks.setPlayerAbility(50201, 5);
+  EXPECT_EQ(OverlayPilots().GetPlayerPilot()->GetAbil(50201), 5);
+  OverlayPilots().GetPlayerUnit()->SetAbil(2, 52);
+  EXPECT_FALSE(kHooks.bootsHideRefused()) << "no part over the boots";
+  kHooks.showWarning(791253);
+  kHooks.screenShotSaved(L"ScreenShot/shot0001.jpg");
+  EXPECT_EQ(kChat.lines, (std::vector<std::wstring>{L"warn  1 flag", L"12 ScreenShot/shot0001.jpg"}));
+  ClientHooks() = kSaved;
 }
 
 // The promotion is told by either race's action number or id.
