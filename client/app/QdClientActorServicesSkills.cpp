@@ -9,8 +9,10 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/script/ScriptCall.h"
+#include "client/world/actions/SkillFuncSeams.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CSkill.h"
@@ -62,4 +64,9 @@ void InstallSkillActorServices(ActorServices& kServices) {
     return std::vector<std::pair<int32_t, uint32_t>>(kTimes.begin(), kTimes.end());
   };
   kServices.effectName = &EffectName;
+  // The skill scripts' forced change of the running action.
+  kServices.changeActionOnNextUpdate = [](QdActor* pkActor, const std::string& kAction) {
+    const auto& change = SkillFuncSeams::Get().tryMustChangeActorAction;
+    if (change) change(pkActor, kAction);
+  };
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
@@ -18,6 +20,7 @@
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdTextLookup.h"
+#include "client/world/actions/SkillFuncSeams.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -116,4 +119,18 @@ TEST_F(ActorSkillHooksTest, TheCastBarWindowRunsOverTheCastTime) {
   castBar(0);  // nothing open: nothing to close
   kWindows.ReleaseAllControl();
   kWindows.ClearTemplates();
+}
+
+// A frozen actor's action turns idle on its next update through the skill
+// scripts' forced change.
+TEST_F(ActorSkillHooksTest, FreezingAnActorChangesItsActionThroughTheSkillScripts) {
+  const SkillFuncSeams kSaved = SkillFuncSeams::Get();
+  std::vector<std::string> kChanges;
+  SkillFuncSeams::Get().tryMustChangeActorAction = [&kChanges](IActionActor*, const std::string& kAction) {
+    kChanges.push_back(kAction);
+  };
+  NiPointer<QdActor> spActor = new QdActor;
+  spActor->SetFreezeState(true, false, false);
+  EXPECT_EQ(kChanges, std::vector<std::string>{"a_idle"});
+  SkillFuncSeams::Get() = kSaved;
 }
