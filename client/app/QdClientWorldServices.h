@@ -113,6 +113,7 @@ class QdClientWorldServices : public QdWorldServices {
   // Effects runtime particles and the texture cache.
   bool UpdateParticle(NiAVObject* pkObject, float fTime, float fFrameTime) override;
   void SetParticleScale(NiAVObject* pkObject, float fScale) override;
+  void SetParticleGeneration(NiAVObject* pkNode, bool bOn) override;
   NiTexture* LoadTexture(const std::string& kName) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
@@ -123,6 +124,8 @@ class QdClientWorldServices : public QdWorldServices {
   NiPointer<NiAVObject> PlayWorldSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume,
                                        float fMinDistance, float fMaxDistance) override;
   void StopWorldSound(const std::string& kSoundID) override;
+  // A sound by its id at an actor, with the table's values.
+  void PlaySoundAt(const std::string& kSoundID, QdIWorldObject* pkActor) override;
   // The physics: the world's floor search (every collision group), the
   // actors' character controllers moved inside the physics step.
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override;
