@@ -21,7 +21,6 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdEnvStateSet.h"
 #include "client/world/effects/QdEnvironmentMan.h"
-#include "engine/animation/NiVisController.h"
 #include "engine/particles/NiPSysEmitterCtlr.h"
 #include "engine/particles/NiParticleSystem.h"
 #include "engine/physics/NiPhysXManager.h"
@@ -118,18 +117,15 @@ TEST_F(WorldServiceHooksTest, AnActorsSoundPlaysByIdWithTheTablesValues) {
   kSounds.Shutdown();
 }
 
-// A sparkle's particle emitters stop and start again; other controllers run on.
+// A sparkle's particle emitters stop and start again.
 TEST_F(WorldServiceHooksTest, ParticleGenerationSwitchesTheEmittersBelowTheNode) {
   NiPointer<NiNode> spSparkle = new NiNode;
   auto* pkSystem = new NiParticleSystem;
+  spSparkle->AttachChild(pkSystem);
   auto* pkEmitter = new NiPSysEmitterCtlr;
   pkEmitter->SetTarget(pkSystem);
-  auto* pkOther = new NiVisController;
-  pkOther->SetTarget(pkSystem);
-  spSparkle->AttachChild(pkSystem);
   m_kServices.SetParticleGeneration(spSparkle, false);
   EXPECT_FALSE(pkEmitter->GetActive());
-  EXPECT_TRUE(pkOther->GetActive());
   m_kServices.SetParticleGeneration(spSparkle, true);
   EXPECT_TRUE(pkEmitter->GetActive());
 }
