@@ -33,6 +33,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientUIServices.h"
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdClientSound.h"
 #include "client/app/QdClientWorldServices.h"
@@ -123,20 +124,6 @@ class QdLoaderXmlSource : public QdUIXmlSource {
     if (kPath.empty()) return false;
     kDocument.SetValue(kPath.c_str());
     return QdXmlLoader::LoadFile(kDocument, UNI(kPath));
-  }
-};
-
-// What the UI asks of the client application.
-class QdClientUIServices : public QdUIServices {
- public:
-  int32_t KeyBinding(int32_t iCode) override { return QdOption::Instance().GetValue("KEYSET", std::to_string(iCode)); }
-  bool UseDirectInput() override { return ClientSwitches().bUseDirectInput; }
-  void ToggleFrameRateDisplay() override {
-    if (g_pkApp) g_pkApp->ToggleFrameRate();
-  }
-  void ReloadTexts() override { ReloadInterfaceTexts(); }
-  void ToggleWorldDrawing() override {
-    QdClientWorldServices::InterfaceHidden() = !QdClientWorldServices::InterfaceHidden();
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "client/app/QdClientCameraSeams.h"
 #include "client/app/QdClientEffectSeams.h"
+#include "client/app/QdClientUIServices.h"
 #include "client/app/QdClientWorldSeams.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdLocalManager.h"
@@ -15,12 +16,15 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "client/world/WorldSeams.h"
+#include "client/ui/QdUIInputEvent.h"
 #include "client/world/camera/CameraSeams.h"
+#include "client/world/camera/QdCameraMan.h"
 #include "client/world/effects/QdTrailNode.h"
 #include "client/world/effects/QdTrailNodeMan.h"
 #include "client/world/projectile/ProjectileSeams.h"
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/skill/SkillAreaSeams.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "platform/win32/WindowTypes.h"
 #include "rules/world/QdPortalAccess.h"
@@ -128,4 +132,23 @@ TEST_F(SceneSeamHooksTest, TheCameraSeesTheLocalMousesButtons) {
   EXPECT_TRUE(buttonDown(1));
   EXPECT_FALSE(buttonDown(0));
   QdLocalManager::DestroySingleton();
+}
+
+// What the windows leave goes to the loaded world's camera: the follow
+// camera zooms by whole wheel steps.
+TEST_F(SceneSeamHooksTest, TheWindowsLeaveTheWheelToTheFollowCamera) {
+  QdClientUIServices kUI;
+  QdUIInputEvent kWheel;
+  kWheel.deviceCode = QdUIInputEvent::MOUSE_WHEEL;
+  kWheel.value = -40;
+  kUI.GiveToCamera(kWheel);  // no world: nothing
+  QdWorld kWorld;
+  kWorld.GetCameraMan().SetCamera(NiPointer<NiCamera>(new NiCamera));
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FOLLOW, nullptr, nullptr);
+  ASSERT_EQ(kWorld.GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_FOLLOW);
+  apptest::KeepValue<float> kZoom(QdCameraMan::Settings().m_fZoom);
+  QdCameraMan::Settings().m_fZoom = 0.5f;
+  kUI.GiveToCamera(kWheel);
+  EXPECT_FLOAT_EQ(QdCameraMan::Settings().m_fZoom, 0.52f);
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
 }
