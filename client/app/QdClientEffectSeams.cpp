@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/util/Clock.h"
+#include "client/actor/QdPilot.h"
 #include "client/world/effects/QdEffectSound.h"
 #include "client/world/effects/QdTrailNode.h"
 #include "client/world/effects/QdTrailNodeMan.h"
@@ -51,6 +52,13 @@ void InstallSkillAreaSeams() {
   SkillAreaSeams& kSeams = SkillAreaSeams::Get();
   kSeams.getNif = &CachedNif;
   kSeams.getNifDeepCopy = [](const std::string& kPath) { return QdNifMan::Instance().GetNif_DeepCopy(kPath); };
+  // The action of the kind is the one the pilot's input slot of that key
+  // holds for the weapon worn.
+  kSeams.findActionID = [](const IActionPilot& kPilot, int32_t iKind) {
+    const auto* pkPilot = dynamic_cast<const QdPilot*>(&kPilot);
+    const char* pcID = pkPilot != nullptr ? pkPilot->GetActionNameByKey(iKind) : nullptr;
+    return std::string(pcID != nullptr ? pcID : "");
+  };
   kSeams.timeGetTime = [] { return Kt::TimeGetTime(); };
   // Drawn with the renderer's current camera, as every scene of the frame.
   kSeams.cullAndDraw = [](NiRenderer*, const NiCamera*, NiNode* pkScene) {

@@ -7,6 +7,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdError.h"
 #include "client/app/QdResourceMonitor.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/WorldSeams.h"
@@ -47,6 +48,10 @@ void InstallClientWorldSeams() {
   kSeams.defaultPortalAccess = [] { return std::make_shared<const QdPortalAccess>(); };
   kSeams.texture = [](const std::string& kPath) { return NiPointer<NiTexture>(QdNifMan::Instance().GetTexture(kPath)); };
   kSeams.setCameraMode = &SetPlayerCameraMode;
+  // Beside the background music, without a loop of its own.
+  kSeams.playSubSound = [](const std::string& kName, float fVolume, bool) {
+    QdSoundMan::Instance().PlayAudioSource(0, kName, fVolume, 0.0f, 0.0f, 0);
+  };
   kSeams.createActorManager = [](const std::string& kPath) {
     return NiActorManager::Create(kPath.c_str(), false, true);
   };

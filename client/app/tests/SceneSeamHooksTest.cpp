@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include "client/actor/QdPilot.h"
 #include "client/app/QdClientCameraSeams.h"
 #include "client/app/QdClientEffectSeams.h"
 #include "client/app/QdClientUIServices.h"
@@ -16,6 +17,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "client/world/WorldSeams.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -151,4 +153,27 @@ TEST_F(SceneSeamHooksTest, TheWindowsLeaveTheWheelToTheFollowCamera) {
   kUI.GiveToCamera(kWheel);
   EXPECT_FLOAT_EQ(QdCameraMan::Settings().m_fZoom, 0.52f);
   kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
+}
+
+TEST_F(SceneSeamHooksTest, AMapsSubSoundPlaysItsFileBesideTheMusic) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init({});
+  kSounds.TakeRequests();
+  WorldSeams::Get().playSubSound("Sound/BGM/wind.wav", 0.5f, true);
+  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_FILE);
+  EXPECT_EQ(kRequests[0].name, "Sound/BGM/wind.wav");
+  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.5f);
+  kSounds.Shutdown();
+}
+
+// The monsters' selection marker follows the player's default attack: the
+// action its pilot's input slot of the key holds.
+TEST_F(SceneSeamHooksTest, TheDefaultAttackIsThePilotsSlotOfTheKey) {
+  QdPilot kPilot;
+  kPilot.SetInputSlot(1045, "a_melee_01", 0);
+  const auto& findActionID = SkillAreaSeams::Get().findActionID;
+  EXPECT_EQ(findActionID(kPilot, 1045), "a_melee_01");
+  EXPECT_EQ(findActionID(kPilot, 1046), "");
 }
