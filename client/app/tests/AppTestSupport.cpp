@@ -112,4 +112,15 @@ XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId) {
   return pkBack != nullptr ? dynamic_cast<XUI::CXUI_AniBar*>(pkBack->GetControl(L"ANIBAR")) : nullptr;
 }
 
+std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
+                                                 const std::function<void()>& fnCall) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init(kTable);
+  kSounds.TakeRequests();
+  fnCall();
+  std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  kSounds.Shutdown();
+  return kRequests;
+}
+
 }  // namespace apptest

@@ -4,12 +4,15 @@
 // action map of keyboard keys as the local input manager makes it.
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/util/ClockService.h"
 #include "client/app/NiActionMap.h"
 #include "client/app/QdInputSystem.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "testing/TempDir.h"
 
 namespace XUI {
@@ -112,6 +115,11 @@ class FastClock : public Kt::ClockService {
 // "ANIBAR", as the gauge windows are laid out; and the bar of the active
 // window of the id, null while none is open.
 bool LoadBarWindow(const std::wstring& kId);
+
+// The sound manager's requests the call makes, the manager started with the
+// table for it and shut down after.
+std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
+                                                 const std::function<void()>& fnCall);
 XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId);
 
 }  // namespace apptest

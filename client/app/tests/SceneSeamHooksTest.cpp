@@ -156,16 +156,12 @@ TEST_F(SceneSeamHooksTest, TheWindowsLeaveTheWheelToTheFollowCamera) {
 }
 
 TEST_F(SceneSeamHooksTest, AMapsSubSoundPlaysItsFileBesideTheMusic) {
-  QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({});
-  kSounds.TakeRequests();
-  WorldSeams::Get().playSubSound("Sound/BGM/wind.wav", 0.5f, true);
-  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  const std::vector<QdSoundMan::Request> kRequests =
+      apptest::SoundRequestsOf({}, [] { WorldSeams::Get().playSubSound("Sound/BGM/wind.wav", 0.5f, true); });
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_FILE);
   EXPECT_EQ(kRequests[0].name, "Sound/BGM/wind.wav");
   EXPECT_FLOAT_EQ(kRequests[0].volume, 0.5f);
-  kSounds.Shutdown();
 }
 
 // The monsters' selection marker follows the player's default attack: the

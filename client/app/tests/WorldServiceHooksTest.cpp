@@ -11,6 +11,7 @@
 
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/features/sound/QdSoundMan.h"
@@ -105,16 +106,12 @@ TEST_F(WorldServiceHooksTest, AMapSoundThatCannotBeHungIsStoppedAgain) {
 
 // A shine stone's or trigger's sound plays by its id with the table's values.
 TEST_F(WorldServiceHooksTest, AnActorsSoundPlaysByIdWithTheTablesValues) {
-  QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({{"GetShineStone_1", {0.7f, 10.0f, 50.0f}}});
-  kSounds.TakeRequests();
-  m_kServices.PlaySoundAt("GetShineStone_1", nullptr);
-  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  const std::vector<QdSoundMan::Request> kRequests = apptest::SoundRequestsOf(
+      {{"GetShineStone_1", {0.7f, 10.0f, 50.0f}}}, [this] { m_kServices.PlaySoundAt("GetShineStone_1", nullptr); });
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[0].name, "GetShineStone_1");
   EXPECT_FLOAT_EQ(kRequests[0].volume, 0.7f);
-  kSounds.Shutdown();
 }
 
 // A sparkle's particle emitters stop and start again.
