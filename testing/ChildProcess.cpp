@@ -85,6 +85,10 @@ int ChildProcess::Stop() {
   return m_iExit;
 }
 
+void ChildProcess::Terminate() {
+  if (m_iPid > 0 && m_iExit < 0) ::kill(m_iPid, SIGTERM);
+}
+
 int ChildProcess::Wait(int iWaitMs) {
   if (m_iPid <= 0) return -1;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(iWaitMs);

@@ -23,6 +23,9 @@ class ChildProcess {
   std::string ReadRest(int iWaitMs = 10000);
   // Sends SIGTERM and waits for the end: the exit code, or 128 + the signal.
   int Stop();
+  // Sends SIGTERM and goes on: a program that writes much as it ends is
+  // read (ReadRest) before it is waited for (Wait).
+  void Terminate();
   // Waits for the program to end by itself: its exit code as above, or -1
   // when it is still running after the wait.
   int Wait(int iWaitMs);

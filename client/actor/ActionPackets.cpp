@@ -8,12 +8,16 @@ constexpr size_t kMaxTargetsSent = 255;
 
 }  // namespace
 
+int32_t SentTargetCount(const SActionRequest& request) {
+  return request.bTargetsHidden ? 0 : static_cast<int32_t>(std::min(request.kTargets.size(), kMaxTargetsSent));
+}
+
 Kt::Stream MakeActionRequest(const SActionRequest& request) {
   Kt::Stream packet(PT_C_M_REQ_ACTION);
   request.kHeader.WriteToPacket(packet);
   packet.Push(request.dwSyncTime);
   packet.Push(request.iFindTarget);
-  const size_t count = request.bTargetsHidden ? 0 : std::min(request.kTargets.size(), kMaxTargetsSent);
+  const auto count = static_cast<size_t>(SentTargetCount(request));
   packet.Push(static_cast<uint8_t>(count));
   for (size_t i = 0; i < count; ++i) {
     packet.Push(request.kTargets[i].kGuid);

@@ -34,6 +34,8 @@ struct SActionRequest {
 
 // A count travels in one byte: past 255 targets only the first 255 go.
 Kt::Stream MakeActionRequest(const SActionRequest& request);
+// How many targets the request carries.
+int32_t SentTargetCount(const SActionRequest& request);
 
 struct SActionNotify {
   SActionHeader kHeader;

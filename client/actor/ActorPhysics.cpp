@@ -146,6 +146,22 @@ void ActorPhysics::ReleaseABVShapes() {
   }
 }
 
+void ActorPhysics::ResetABVShapes() {
+  if (GetNxScene() == nullptr) return;
+  const WorldPhysicsLock kLock(LockWhileAddingUnits());
+  for (int32_t i = 0; i < kMaxABVShapes; ++i) {
+    const QdIWorldObjectBase::stABVShape* pkRecord = m_kOwner.QdIWorldObject::GetABVShape(i);
+    if (pkRecord == nullptr || pkRecord->iType == QdIWorldObjectBase::ABV_NONE) break;
+    NiAVObject* pkBone = m_kOwner.FindByName(pkRecord->kTo);
+    if (pkBone == nullptr || m_apkABVActor[i] == nullptr) continue;
+    if (m_apkABVSrc[i] != nullptr) m_pkScene->DeleteSource(m_apkABVSrc[i]);
+    auto* pkSrc = new NiPhysXKinematicSrc(pkBone, m_apkABVActor[i]);
+    pkSrc->SetActive(true);
+    m_pkScene->AddSource(pkSrc);
+    m_apkABVSrc[i] = pkSrc;
+  }
+}
+
 void ActorPhysics::Release() {
   if (QdObject* pkPlatform = GetMovingObject()) pkPlatform->RemoveRider(&m_kOwner);
   m_kMovingObject = Kt::GUID();

@@ -52,6 +52,9 @@ class ActorPhysics {
   // of this actor makes none of them again; other actors of the definition
   // keep theirs.
   void ReleaseABVShapes();
+  // Each attack volume's source follows its record's node again, once the
+  // model was rebuilt; a volume whose node is missing keeps its source.
+  void ResetABVShapes();
   // The bodies a ridable model carries in its own file: each physics scene
   // of the file joins the scene at the actor's place, and each of its
   // kinematic bodies whose node the actor has follows that node, in group

@@ -1,14 +1,14 @@
 #include <string>
+#include <vector>
 
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/QdActor.h"
+#include "client/world/objects/KinematicSources.h"
 #include "client/world/objects/MeshShapeInstance.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/system/NiLogger.h"
 #include "platform/physics/NxActor.h"
-#include "platform/physics/NxShape.h"
 
 void ActorPhysics::InitRiding(NiPhysXScene* pkScene, int32_t iGroup, const std::string& kModelPath) {
   // The bodies live in the controller's scene and leave it with it; a
@@ -34,38 +34,9 @@ void ActorPhysics::InitRiding(NiPhysXScene* pkScene, int32_t iGroup, const std::
 
 void ActorPhysics::AddRidingSources(NiPhysXScene& kProp, NiPhysXScene& kScene, int32_t iGroup) {
   const std::string kID = m_kOwner.GetID();
-  const char* pcID = kID.c_str();
-  for (uint32_t s = 0; s < kProp.GetSourceCount(); ++s) {
-    auto* pkOrg = NiDynamicCast<NiPhysXKinematicSrc>(kProp.GetSourceAt(s));
-    if (pkOrg == nullptr) {
-      NiLogger("QdObject::InitPhysX Name[%s] No pkPhysXKinematicSrcOrg\n", pcID);
-      continue;
-    }
-    NiAVObject* pkSourceObject = pkOrg->GetSource();
-    NiAVObject* pkNode = pkSourceObject != nullptr ? m_kOwner.FindByName(pkSourceObject->GetName()) : nullptr;
-    if (pkNode == nullptr) {
-      NiLogger("QdObject::InitPhysX Name[%s] No pkGBSource\n", pcID);
-      continue;
-    }
-    NxActor* pkTarget = pkOrg->GetTarget();
-    if (pkTarget == nullptr) {
-      NiLogger("QdObject::InitPhysX Name[%s] No pkTarget\n", pcID);
-      continue;
-    }
-    const auto uiGroup = static_cast<uint16_t>(iGroup + 1);
-    for (NxU32 k = 0; k < pkTarget->getNbShapes(); ++k) {
-      NxShape* pkShape = pkTarget->getShapes()[k];
-      pkShape->setGroup(uiGroup);
-      pkShape->userData = &m_kOwner;
-    }
-    pkTarget->setGroup(uiGroup);
-    pkTarget->userData = &m_kOwner;
-    NiPointer<NiPhysXKinematicSrc> spSource = new NiPhysXKinematicSrc(pkNode, pkTarget);
-    spSource->SetActive(true);
-    spSource->SetInterpolate(false);
-    kScene.AddSource(spSource);
-    m_kRidingSrcs.push_back(spSource);
-  }
+  const std::vector<NiPointer<NiPhysXKinematicSrc>> kLinks = LinkKinematicSources(
+      kProp, kScene, m_kOwner, &m_kOwner, static_cast<uint16_t>(iGroup + 1), kID.c_str(), "No pkTarget");
+  m_kRidingSrcs.insert(m_kRidingSrcs.end(), kLinks.begin(), kLinks.end());
 }
 
 void ActorPhysics::UpdateRidingPositions() {

@@ -73,17 +73,13 @@ struct ActorServices {
   std::function<bool()> raceEventRefusesSkills;
   // The begin-cast request through the script layer.
   std::function<void(int32_t skillNo)> requestBeginCast;
-  // The local player's cast bar: shown over the time, or closed (0).
-  std::function<void(uint32_t milliseconds)> castBar;
   // Starts an animated bar window over from now with the length, as the
   // window scripts restart one.
   std::function<void(XUI::CXUI_Wnd* bar, int32_t length)> restartBar;
-  // The unit's skill state: extra cool time and cast time (ms), its cool
-  // time list (skill number, server end time) and the server's clock.
-  std::function<int32_t(const CUnit* unit)> extraCoolTime;
-  std::function<int32_t(const CUnit* unit)> extraCastTime;
-  std::function<std::vector<std::pair<int32_t, uint32_t>>(const CUnit* unit)> unitCoolTimes;
+  // The server's clock.
   std::function<uint32_t()> serverTime;
+  // The chain-attack counter takes a hit of the skill.
+  std::function<void(int32_t skillNo)> addChainAttackHit;
   // The skill number the player's skill tree holds for an action's skill
   // (the level learned); 0 when the tree has no node for it.
   std::function<int32_t(const QdAction& action)> learnedSkillOfAction;
@@ -101,12 +97,16 @@ struct ActorServices {
   // for the requester.
   std::function<std::vector<Kt::GUID>(const NiPoint3& point, float radius)> dropBoxesAround;
   std::function<void(const Kt::GUID& box, const Kt::GUID& requester)> pickUpDropBox;
-  // Culls and draws the actor's scene for the world's camera.
+  // Culls the actor's scene with its late-drawn particles for the frame's
+  // camera and draws what is visible.
   std::function<void(QdActor* actor)> drawActor;
   // Calls the global script function with the actor and a text key.
   std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;
   // Calls the global script function with the actor.
   std::function<void(const std::string& function, QdActor* actor)> actorScript;
+  // Calls the global script function with the actor, the world time and the
+  // frame time.
+  std::function<void(const std::string& function, QdActor* actor, float time, float frameTime)> actorUpdateScript;
   // Calls the global script function with the actor, its action and a flag.
   std::function<void(const std::string& function, QdActor* actor, QdAction* action, bool flag)> actorEventScript;
   // The item-model manager.
@@ -137,6 +137,8 @@ struct ActorServices {
   // world's, not of the job-skill kind, waits for an action and that action
   // is the one named; true when it fired.
   std::function<bool(QdTrigger* trigger, QdActor* actor, const std::string& actionId)> fireTriggerAction;
+  // A map trigger's type and id.
+  std::function<void(const QdTrigger* trigger, int32_t& type, std::string& id)> triggerTypeAndID;
   // The local player is in an expedition.
   std::function<bool()> isInExpedition;
   // A yes/no box with the text of the number, its owner and its box kind.
@@ -170,8 +172,12 @@ struct ActorServices {
   // object with the renderer's current camera.
   std::function<bool(NiAVObject* particle)> isLateDraw;
   std::function<void(NiAVObject* object)> cullAndDraw;
-  // The gauges over actors: an install timer or an alive-time bar of the
-  // seconds, and giving one back to the gauge manager.
+  // The gauges over actors: the HP gauge of a unit (null for a unit shown
+  // without one), an install timer or an alive-time bar of the seconds, and
+  // giving one back to the gauge manager.
+  std::function<IEnergyGauge*(CUnit* unit)> createHPGauge;
+  // The guild-battle mark a player carries shows again on his actor.
+  std::function<void(QdActor* actor)> reapplyMark;
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;
@@ -302,6 +308,12 @@ struct ActorServices {
   // nodes, else one of its own) and switched on or off.
   std::function<void(QdActor* actor)> attachCircleShadows;
   std::function<void(QdActor* actor, bool show)> showCircleShadows;
+  // The actor's circle shadows drawn alone for the frame's camera, and taken
+  // off when the actor leaves.
+  std::function<void(QdActor* actor)> drawCircleShadows;
+  std::function<void(QdActor* actor)> removeCircleShadows;
+  // The world's current camera mode lets go of an actor that leaves.
+  std::function<void(QdActor* actor)> cameraDropActor;
   // The player's action the map server announced last and the direction
   // byte it came with; false when none is known.
   std::function<bool(const CUnit& unit, int32_t& actionNo, uint8_t& direction)> lastAnnouncedAction;

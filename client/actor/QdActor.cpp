@@ -265,6 +265,8 @@ NiNode* QdActor::GetNameRootNode() const {
   return NameRootNodeOf(m_pkMountActor != nullptr ? *m_pkMountActor : *this, m_pkMountActor != nullptr);
 }
 
+NiNode* QdActor::GetUnitNode() const { return GetActorManager() != nullptr ? GetNameRootNode() : nullptr; }
+
 // The node of the model shown now: a transformation's model, not the
 // hidden own one.
 NiNode* QdActor::NameRootNodeOf(const QdActor& kModel, bool bRidden) {

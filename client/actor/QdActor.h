@@ -24,10 +24,10 @@
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNameStack.h"
-#include "client/actor/ActorActionBridge.h"
 #include "client/actor/QdActorSyncMove.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdSkillSetPlayer.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/system/NiPoint3.h"
@@ -39,6 +39,7 @@
 
 class ActorCallbackObject;
 class CSkillDef;
+class NiMatrix3;
 class NiPhysXScene;
 class NiPhysXSrc;
 class NxShape;
@@ -52,10 +53,11 @@ class QdActionEffectStack;
 class QdActionResult;
 class QdTrigger;
 class QdBase_Item;
+class QdPlayer;
 struct QdAttackEffect;
 struct SActionHeader;
 
-class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
+class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   NiDeclareTypeRecord
 
       public :
@@ -123,9 +125,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // World object.
   // One frame: always true.
   bool Update(float fTime, float fFrameTime) override;
-  // Drawn through the renderer hook when IsDrawable allows it.
+  // Drawn through the renderer hook when IsDrawable allows it; a hidden
+  // actor that is no enemy of the local player's draws its circle shadows.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
   virtual bool IsDrawable() const;
+  // What a drawing shows: nothing, only the circle shadows, or the actor.
+  enum EDrawing { DRAW_NOTHING, DRAW_SHADOWS, DRAW_ALL };
+  EDrawing GetDrawing() const;
   // Drawing allowed; a culled actor may lose it (and its animation).
   bool GetDrawable() const { return m_bDrawable; }
   bool ProcessAction(QdAction* pkAction) override;
@@ -170,12 +176,22 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* SetInstallTimerGauge(float fTime);
   // Seconds of 0 or less keep the gauge the actor has.
   void SetAliveTimeGauge(float fSeconds);
+  // The gauge an actor entering the world shows by its unit's kind; a
+  // player's mark comes back with it.
+  void MakeGaugeForUnit();
+  // An entity that shows its life time gets the alive-time gauge and is
+  // removed when it runs out; false for every other unit.
+  bool ShowEntityLifeTime();
   // The local player's combo charge gauge window, whatever this actor's
   // state: opened when closed and its bar started over (length 0, or the
   // value's whole part), or closed when open.
   void ShowComboChargeGauge();
   void SetComboChargeGaugeTime(float fValue);
   void CloseComboChargeGauge();
+  // The bar "ANIBAR" under "BG_BAR" of the window, opened when it is not,
+  // started over the length (ms); closing the window when it is open.
+  static void RestartWindowBar(const wchar_t* pcWindow, int32_t iLength);
+  static void CloseOpenWindow(const wchar_t* pcWindow);
   // The particles attached to the actor, hidden in the scene, drawn here
   // one by one: the first table's without the late-draw flag, then every
   // one of the second. Nothing for an actor not drawn this frame, hidden,
@@ -388,6 +404,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                      bool bForce);
   void ProcessReservedActions();
+  // The unit's own step of the frame (regeneration, a summon's life time).
+  void UpdateUnit(float fFrameTime);
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
@@ -408,7 +426,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetCurHeadSize() const { return m_fCurHeadSize; }
   void SetAutoDeleteActorTimer(float fSeconds);
   void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
-  void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
+  // Stealth: enemies of the local player do not see the actor, and the
+  // local player's own character fades to half alpha over a second; ending
+  // it fades any actor back to whole.
+  void SetHalfAlpha(bool bHalf);
   // Keeps the balloons over the actor away.
   void SetHideBalloon(bool bHide);
   bool IsHideBalloon() const { return m_bHideBalloon; }
@@ -524,6 +545,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
   // The next free automatic particle slot (900000 to 999999, round again).
   int32_t NewAutoParticleSlot();
+  // An object hangs in the slot, on a node or at a point.
+  bool IsSlotHeld(int32_t iSlot) const {
+    return GetAttachedObjects().count(iSlot) != 0 || GetAttachedObjectsNoZTest().count(iSlot) != 0;
+  }
   // The common effect the slot's animation names: the previous one
   // detached (unless the animation keeps it), the new one attached to the
   // actor (target bit 1) and its action's targets (bit 2).
@@ -696,9 +721,20 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static const int32_t kShownPositions[kShownPositionCount];
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // A status effect's looks: while the map is not empty, each of its
+  // positions shows its item and every other position the other item when
+  // that is above 0 (source kind 7). An empty map ends it.
+  void SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo);
+  static constexpr int32_t kEquipOverrideKind = 7;
+  // Dresses the position again in what it shows now, or takes its part off
+  // when it shows nothing; the item is the one that leaves it.
+  bool ChangePart(int32_t iPosition, int32_t iItemNo);
   // Wears what the player's actor shows: its default items, then the item
   // it shows at each position.
-  void CopyLookFrom(const QdActor& kPlayer);
+  // The look record's items become the defaults, then every position is
+  // dressed; a sub-player takes its player's look so.
+  void DressFromLook(const QdPlayer& kPlayer);
+  void EquipAllItemFrom(const QdActor& kSource);
   // The player's five custom item colours; false (and none) for other
   // units and players without them.
   bool GetCustomItemColor(std::vector<NiColor>& kColors) const;
@@ -711,6 +747,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  // The item number was asked for by an equip and not taken off since.
+  bool IsEquipRequested(int32_t iItemNo) const { return m_kEquipItemMap.count(iItemNo) != 0; }
   const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
   // Every worn part, in position order, writes its item information to the
   // log.
@@ -778,6 +816,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   ActorPhysics& GetPhysics() { return m_kPhysics; }
   const ActorPhysics& GetPhysics() const { return m_kPhysics; }
   void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
+  void ResetABVShapes() { m_kPhysics.ResetABVShapes(); }
   // True: the controller moves the model; false: the model, moved by other
   // code, moves the controller's body.
   void InitPhysical(bool bControllerDrives) { m_kPhysics.InitPhysical(bControllerDrives); }
@@ -855,9 +894,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool GetReserveFlag() const { return m_bReserveFlag; }
   void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
 
-  // Effects the actor attaches to itself; a refused particle is deleted on
-  // the worker thread.
+  // Effects the actor attaches to itself, at a node through its own
+  // attachment (a riding player's go to his pet) or at a point, turned as
+  // given; a refused particle is deleted on the worker thread.
   bool AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale);
+  bool AttachNamedParticleToPoint(const std::string& kName, int32_t iSlot, const NiPoint3& kPoint, float fScale,
+                                  const NiMatrix3* pkRotation = nullptr);
   // The weapon's attack effect of the name, in the slot (0: a random one
   // below 100000); false without a weapon or such an effect.
   bool AttachAttackEffect(const char* pcName, int32_t iSlot);
@@ -867,7 +909,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string GetDamageEffectID(bool bCritical) const;
   void AttachAwakeMaxEffect();
   void SetMagicSelectEffect(bool bOn);
-  static constexpr int32_t kAwakeMaxSlot = 8386;
+  // Beside the item repair effect's 8386, which it would put out.
+  static constexpr int32_t kAwakeMaxSlot = 8387;
   // Apart from the enchant-level effects' 200000 to 200002.
   static constexpr int32_t kMagicSelectSlot = 191919;
   // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending
@@ -898,9 +941,18 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     std::string kScript;
     std::map<std::string, std::string> kParams;
   };
-  // The key of a slot of a pet's own effect particles: 64-bit, the key
-  // times 1000000.
-  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * 1000000; }
+  // An effect's particles have the keys from its key times this on.
+  static constexpr int64_t kParticleKeysPerEffect = 1000000;
+  // The first particle key of an effect. A pet keeps every particle of its
+  // own effects when its rider gets off.
+  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * kParticleKeysPerEffect; }
+  // The attachment slot of an effect's particle key, taken at its first
+  // use from one program-wide count of negative slots that no other
+  // attachment takes: a rider's and his pet's never meet when they hand
+  // their effects over.
+  int32_t StatusEffectSlot(int64_t iParticleKey);
+  // The slot the key took, forgotten; false when it took none.
+  bool ReleaseStatusEffectSlot(int64_t iParticleKey, int32_t& iSlot);
   // "_Begin" runs on arrival, "_OnTick" at the definition's interval, "_End"
   // on removal.
   void AddStatusEffect(const SStatusEffect& kEffect);
@@ -916,11 +968,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetStatusEffectParam(int32_t iEffectNo, const std::string& kKey, const std::string& kValue);
   int32_t GetCastingSkillNo() const override { return m_iCastingSkillNo; }
   void ClearCasting() override { m_iCastingSkillNo = 0; }
-  void RegisterKeySkill(int32_t) override {}
+  // A toggle skill whose casting completed is switched on.
+  void RegisterKeySkill(int32_t iSkillNo) override { ActionToggleStateChange(iSkillNo, true); }
   void StartSkillCoolTime(int32_t iSkillNo) override;
-  void AttachEquipSkillEffect(int32_t, const std::string&) override {}
-  void DetachEquipSkillEffect() override {}
-  void SetEnergyGaugeValue(int32_t) override {}
+  // The particle the worn items give the kind (of the item effect map) in
+  // the equipment's one slot; a key text other than the record's shows
+  // nothing. Detaching takes it off when a record of the kinds asks so.
+  static constexpr int32_t kEquipSkillEffectSlot = 60000;
+  void AttachEquipSkillEffect(int32_t iKind, const std::string& kKeyText) override;
+  void DetachEquipSkillEffect() override;
+  // The HP gauge's shown value, out of the unit's maximum HP.
+  void SetEnergyGaugeValue(int32_t iValue) override;
   void CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, bool bFlag) override;
   // The model of the KFM path, kept for the next animation change (or
   // taken at once when asked).
@@ -940,11 +998,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiPoint3 GetHitABVCenterPos() const override { return QdIWorldObject::GetHitABVCenterPos(); }
   uint8_t GetABVIndex() const override { return 0; }
   NiAVObject* GetHeadNode() const override;
-  NiAVObject* GetMarkerNode() const override { return nullptr; }
+  // Selection and mission marks sit on the name node.
+  NiAVObject* GetMarkerNode() const override { return GetNameRootNode(); }
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
-  NiAVObject* GetItemModelRoot(uint32_t) const override { return nullptr; }
-  bool GetCurrentTrigger(int32_t&, std::string&) const override { return false; }
+  NiAVObject* GetItemModelRoot(uint32_t uiEquipLimit) const override;
+  bool GetCurrentTrigger(int32_t& iType, std::string& kID) const override;
   // The map trigger the actor stands in, null for none; setting it (null
   // when the actor leaves) clears the trigger-fired flag.
   QdTrigger* GetCurrentTrigger() const { return m_pkCurrentTrigger; }
@@ -1033,22 +1092,55 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // the last test, and where on the view (0..1 both ways).
   bool CheckCollWithCamera(float& fU, float& fV);
   void UseSkipUpdateWhenNotVisible(bool) override {}
-  void MoveByDirection(uint8_t, float, float, bool) override {}
-  void PlayCurrentSlot(bool bFirstOnly) override;
-  void PlayNext() override {}
+  // Moves the actor the distance times the factor along the direction
+  // bits: through the physics controller (stopped by what it meets) with
+  // the flag, else placed there.
+  void MoveByDirection(uint8_t byDirection, float fDistance, float fFactor, bool bCollide) override;
+  void PlayCurrentSlot(bool bFirstOnly) override {
+    if (m_pkAction != nullptr) PlaySlot(*m_pkAction, bFirstOnly);
+  }
+  void PlayNext() override { PlayNeighbourSlot(true); }
+  // The animation of the action's current slot (an attack-speed skill's
+  // plays by the unit's attack speed); false without slot name or
+  // animation.
+  bool PlaySlot(const QdAction& kAction, bool bFirstOnly);
+  // The current action steps to its next (or previous) slot and plays it;
+  // at either end nothing changes.
+  bool PlayNeighbourSlot(bool bNext);
   void ResetAnimation() override;
   void SetAnimSpeed(float fSpeed) override;
   void SetComboCount(int32_t iCount) override { m_usComboCount = static_cast<uint16_t>(iCount); }
-  void AttachParticle(int32_t, const std::string&, const std::string&) override {}
-  void AttachParticleToPoint(int32_t, const NiPoint3&, const std::string&) override {}
-  void AttachParticleToPointS(int32_t, const NiPoint3&, const std::string&, float) override {}
+  // Named particles at the actor's effect scale (or the one given).
+  void AttachParticle(int32_t iSlot, const std::string& kNode, const std::string& kParticle) override {
+    AttachNamedParticle(kParticle, iSlot, kNode, QdIWorldObject::GetEffectScale());
+  }
+  void AttachParticleToPoint(int32_t iSlot, const NiPoint3& kPoint, const std::string& kParticle) override {
+    AttachNamedParticleToPoint(kParticle, iSlot, kPoint, QdIWorldObject::GetEffectScale());
+  }
+  void AttachParticleToPointS(int32_t iSlot, const NiPoint3& kPoint, const std::string& kParticle,
+                              float fScale) override {
+    AttachNamedParticleToPoint(kParticle, iSlot, kPoint, fScale);
+  }
   bool AttachTo(int32_t iSlot, const std::string& kNode, NiAVObject* pkObject) override {
     return AttachTo(iSlot, kNode.c_str(), pkObject);
   }
   // A player's effects go to the pet he rides; an effect marked to follow
   // the character's alpha shares the actor's alpha property while attached.
   bool AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) override;
-  void AttachSound(int32_t, const std::string&, float, float, float) override {}
+  // The same for an effect of any kind (AttachTo takes only the scene-file
+  // particles).
+  bool AttachEffect(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject);
+  // A riding player's effects are detached from the pet that carries them,
+  // or from the player when the pet holds nothing there (what he placed at
+  // a point while riding), whoever asks and however the effect came there.
+  bool DetachFrom(int32_t iSlot, bool bDefaultDelete = false) override;
+  // The slot is held where the actor's detach would find it.
+  bool IsAttachParticleSlot(int32_t iSlot) const;
+  // The first value is not used.
+  void AttachSound(int32_t, const std::string& kSoundID, float fVolume, float fMinDistance,
+                   float fMaxDistance) override {
+    AttachToSound(0, kSoundID.c_str(), fVolume, fMinDistance, fMaxDistance);
+  }
   void StartBodyTrail(const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs) override {
     StartTrail(0, kTexture, iTotalMs, iBrightMs);
   }
@@ -1124,12 +1216,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // a summoned unit's own changes and always for kind 1, never over the
   // local player's own actor. The running content mode hears of changes.
   void RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* pkAttacker, bool bStore) override;
-  void AddChainAttack(int32_t) override {}
+  void AddChainAttack(int32_t iSkillNo) override;
   // Sends where a knock-back ended (13200) when a report runs and stops;
   // with the continue flag the report is decided anew, without it it ends.
   void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
-  void ShowTextMark(const NiPoint3&, int32_t) override {}
+  // The picture of the kind from the simple-text sheet: 0 miss, 2 block.
+  void ShowTextMark(const NiPoint3& kPosition, int32_t iKind) override { ShowSimpleText(kPosition, iKind); }
   // A damage number at the second point: negative values show their size
   // and are not hostile, nor is a player's; the local player's side takes
   // numbers of its own actor and those the local player dealt.
@@ -1156,6 +1249,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t GetUnitType() const override;
   std::wstring GetUnitName() const override;
   NiNode* GetNameRootNode() const override;
+  // Where texts over the unit start: its name node, for an actor with an
+  // actor manager; null otherwise.
+  NiNode* GetUnitNode() const;
   void ShowMarkBalloon(uint16_t usMark) override;
   void HideMarkBalloon() override;
   QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, 0); }
@@ -1183,8 +1279,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
  protected:
   // Runs last but one in loading completion, before the riding comes back.
   virtual void AfterLoadingComplete() {}
-  // A riding player's effects are detached from the pet that carries them.
-  void DetachSlot(int32_t iSlot, bool bFlag) override;
   // The object takes the actor's alpha property off.
   void OnDetachingObject(NiAVObject* pkObject) override;
   // The name plate's node of the model: the riding one while ridden. Asked
@@ -1420,6 +1514,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::list<SStatusEffect> m_kStatusEffects;
   std::list<SStatusEffectTick> m_kStatusEffectTicks;
   std::set<int64_t> m_kKeptEffectSlots;
+  std::map<int64_t, int32_t> m_kStatusEffectSlots;
+  // A slot that a particle of one of the actor's kept effects took.
+  bool IsKeptEffectSlot(int32_t iSlot) const;
   const SStatusEffect* FindStatusEffect(int32_t iKey) const;
   const SStatusEffect* FindStartEffect(const std::string& kActionID) const;
   int32_t m_iGodTimeEffect = -1;
@@ -1503,6 +1600,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iDefaultTeamItemNo = 0;
   std::map<int32_t, int32_t> m_kSetCashLookItems;
   std::map<int32_t, int32_t> m_kSetEquipLookItems;
+  std::map<int32_t, int32_t> m_kEquipOverride;
+  int32_t m_iOtherEquipOverride = 0;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   std::map<int32_t, SItemEffect> m_kItemEffectMap;

@@ -13,6 +13,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
@@ -29,6 +30,8 @@ bool IsActionType(const QdAction* pkAction, const char* pcType) { return pkActio
 constexpr int32_t kRaceGroundAttr = 0x180000;
 // The integer parameter that makes a hidden action broadcast anyway.
 constexpr int32_t kForceBroadcastParam = 210100;
+// The looking direction of an animation that faces the viewer.
+constexpr uint8_t kFacingFront = 8;
 
 }  // namespace
 
@@ -170,6 +173,7 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
   if (m_pkAction != nullptr) QdActionPool::Instance().ReleaseAction(m_pkAction);
   m_pkAction = pkAction;
   if (bControlled) {
+    if (!IsActionType(pkAction, "IDLE") && !IsActionType(pkAction, "JOB_SKILL")) ConcilDirection(m_kMovingDir, false);
     bool bSend = !pkAction->GetDoNotBroadCast() && !bEffect;
     if (!bSend) {
       bSend = pkAction->GetID() == "a_Resurrection_01" || pkAction->GetID() == "a_revive" ||
@@ -183,6 +187,8 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
       const CSkillDef* pkSkill = pkAction->GetSkillDef();
       if (pkSkill->GetAbil(2018) == 1 && iSkillType == 4) ActionToggleStateChange(pkAction->GetActionNo(), true);
     }
+  } else if (GetAnimationInfo("SEE_FRONT", m_iCurAnimationSeq) == "TRUE") {
+    SetLookingDirection(kFacingFront, false);
   }
   SetAnimSpeedInPeriod(1.0f, 0);
   // Back to idle or moving, the next step of a skill set waits its delay.
@@ -244,11 +250,7 @@ void QdActor::PlayActionAnimation(QdAction* pkAction) {
   std::string kName;
   if (!pkAction->GetActionName(kName) || kName.empty()) return;
   if (!m_bDrawable) ResetAnimation();
-  SetTargetAnimation(kName, true, pkAction->HasFlag(QdAction::FLAG_NO_RANDOM_ANIMATION));
-  const CSkillDef* pkSkill = pkAction->GetSkillDef();
-  if (pkSkill != nullptr && pkSkill->GetAbil(531) == 1) {
-    SetAnimSpeed(GetAnimSpeed() * static_cast<float>(GetAbil(7113)) / 10000.0f);
-  }
+  PlaySlot(*pkAction, pkAction->HasFlag(QdAction::FLAG_NO_RANDOM_ANIMATION));
 }
 
 bool QdActor::LeaveCurrentAction(QdAction* pkNextAction) {
@@ -329,6 +331,10 @@ bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
     return true;
   }
   StartSyncMove(GetPos(), kStart);
+  // On the floor it runs there (or walks when it cannot run).
+  if (IsMeetFloor() && GetActorManager() != nullptr && !SetTargetAnimation("run", true, false)) {
+    SetTargetAnimation("walk", true, false);
+  }
   return false;
 }
 
@@ -339,9 +345,7 @@ bool QdActor::TransitAction(const std::string& kName, bool bEnable, const NiPoin
   if (pkAction == nullptr) return false;
   pkAction->SetEnable(bEnable);
   if (pkStart != nullptr) pkAction->SetActionStartPos(*pkStart);
-  if (DoAction(pkAction, bForce)) return true;
-  QdActionPool::Instance().ReleaseAction(pkAction);
-  return false;
+  return ProcessAction(pkAction, IsMyActor(), bForce);
 }
 
 void QdActor::QueueAction(QdAction* pkAction, uint8_t byDirection) {
@@ -393,10 +397,39 @@ void QdActor::LogFastTransition(const std::string& kNext) {
 
 bool QdActor::ProcessAction(QdAction* pkAction) { return ProcessAction(pkAction, IsMyActor(), false); }
 
-bool QdActor::ProcessAction(QdAction* pkAction, bool, bool) {
+bool QdActor::ProcessAction(QdAction* pkAction, bool bMyActor, bool bForce) {
   if (pkAction == nullptr) return false;
-  if (DoAction(pkAction, false)) return true;
-  QdActionPool::Instance().ReleaseAction(pkAction);
+  QdActionPool& kPool = QdActionPool::Instance();
+  const bool bMine = IsMyActor();
+  const bool bMoves = pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  // A follower acts out only what may run while following; what moves it
+  // or hits it ends the following instead.
+  if (IsNowFollowing() && pkAction->GetEnable() && !pkAction->HasFlag(QdAction::FLAG_CAN_FOLLOW)) {
+    if (!bMoves && !IsActionType(pkAction, "EFFECT")) {
+      kPool.ReleaseAction(pkAction);
+      return false;
+    }
+    RequestFollowActor(m_kFollowInfo.kLeader, FOLLOW_STOP, false);
+  }
+  if (!bMyActor && pkAction->IsStartSynced()) {
+    if (bMoves) m_kMovingDir = NiPoint3::ZERO;
+    SetDirection(bMoves ? pkAction->GetDirection() : 0);
+    SetLookingDirection(pkAction->GetDirection(), true);
+  }
+  if (DoAction(pkAction, bForce)) return true;
+  if (((bMine && IsNowFollowing()) || IsMyPet()) && bMoves && !CheckRequirementForAction(pkAction, false)) {
+    RequestFollowActor(m_kFollowInfo.kLeader, FOLLOW_STOP, false);
+  }
+  if (m_pkAction != nullptr) {
+    // The running action no longer waits for what was refused.
+    if (IsMySubPlayer() || (m_pkAction->IsChangeToNextActionOnNextUpdate() &&
+                            m_pkAction->GetNextActionName() == pkAction->GetID())) {
+      m_pkAction->SetNextActionName("a_idle");
+    }
+    const auto& kBroadcast = ActorServices::Get().broadcastDirection;
+    if (bMine && m_pkAction->HasFlag(QdAction::FLAG_MONITOR) && kBroadcast) kBroadcast(this, m_byMovingDirection);
+  }
+  kPool.ReleaseAction(pkAction);
   return false;
 }
 
@@ -463,8 +496,17 @@ int32_t QdActor::GetActionNo() const { return m_pkAction != nullptr ? m_pkAction
 
 std::string QdActor::GetActionID() const { return m_pkAction != nullptr ? m_pkAction->GetID() : std::string(); }
 
-std::string QdActor::GetAnimationInfo(const std::string& kKey, int32_t) const {
+std::string QdActor::GetAnimationInfo(const std::string& kKey, int32_t iSequence) const {
   std::string kValue;
-  if (m_pkAction != nullptr) m_pkAction->GetSlotInfo(m_pkAction->GetCurrentSlot(), kKey, kValue);
+  if (m_pkAction == nullptr) return kValue;
+  // The slot's entry of the current animation's sequence (its first entry
+  // for none), else the action's own value for its slot.
+  const QdActionSlot* pkSlot = GetActionSlot();
+  std::string kName;
+  const int32_t iBase = iSequence > 0 ? ToBaseSequence(iSequence) : iSequence;
+  if (pkSlot != nullptr && m_pkAction->GetActionName(kName) && pkSlot->GetAnimationInfo(kName, iBase, kKey, kValue)) {
+    return kValue;
+  }
+  m_pkAction->GetSlotInfo(m_pkAction->GetCurrentSlot(), kKey, kValue);
   return kValue;
 }

@@ -18,6 +18,10 @@ namespace {
 // Ids above this one are shared by every class and slot kind.
 constexpr int32_t kLastConvertedID = 999999;
 constexpr float kSlowestSpeed = 0.0001f;
+// A skill of this ability 531 value plays its animation by the unit's
+// attack speed (ability 7113, per 10000).
+constexpr uint16_t kAttackSpeedAnimationAbil = 531;
+constexpr uint16_t kAttackSpeedAbil = 7113;
 
 }  // namespace
 
@@ -95,9 +99,19 @@ bool QdActor::PlaySlotSound(const std::string& kName) {
   return true;
 }
 
-void QdActor::PlayCurrentSlot(bool bFirstOnly) {
+bool QdActor::PlaySlot(const QdAction& kAction, bool bFirstOnly) {
   std::string kName;
-  if (m_pkAction != nullptr && m_pkAction->GetActionName(kName)) SetTargetAnimation(kName, true, bFirstOnly);
+  if (!kAction.GetActionName(kName) || !SetTargetAnimation(kName, true, bFirstOnly)) return false;
+  if (kAction.GetSkillAbil(kAttackSpeedAnimationAbil) == 1) {
+    SetAnimSpeed(GetAnimSpeed() * static_cast<float>(GetAbil(kAttackSpeedAbil)) / 10000.0f);
+  }
+  return true;
+}
+
+bool QdActor::PlayNeighbourSlot(bool bNext) {
+  if (m_pkAction == nullptr) return false;
+  const bool bStepped = bNext ? m_pkAction->NextSlot() : m_pkAction->PrevSlot();
+  return bStepped && PlaySlot(*m_pkAction, false);
 }
 
 void QdActor::ResetAnimation() {

@@ -17,10 +17,18 @@ constexpr uint16_t kActionSpeedAbil = 7113;
 constexpr float kUnscaled = 10000.0f;
 
 // The actor that carries a player's effects: the pet he rides, else himself.
-QdActor& EffectCarrier(QdActor& kActor) {
+QdActor& EffectCarrier(const QdActor& kActor) {
   QdActor* pkMount = kActor.GetMountActor();
   const CUnit* pkUnit = kActor.GetUnit();
-  return pkMount != nullptr && pkUnit != nullptr && pkUnit->UnitType() == UT_PLAYER ? *pkMount : kActor;
+  const bool bCarried = pkMount != nullptr && pkUnit != nullptr && pkUnit->UnitType() == UT_PLAYER;
+  return bCarried ? *pkMount : const_cast<QdActor&>(kActor);
+}
+
+// Where the slot of the actor's effect hangs: on the pet that carries his
+// effects when it holds the slot, else on him.
+QdActor& SlotHolder(const QdActor& kActor, int32_t iSlot) {
+  QdActor& kCarrier = EffectCarrier(kActor);
+  return kCarrier.IsSlotHeld(iSlot) ? kCarrier : const_cast<QdActor&>(kActor);
 }
 
 }  // namespace
@@ -28,6 +36,12 @@ QdActor& EffectCarrier(QdActor& kActor) {
 bool QdActor::AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) {
   ActorServices& kServices = ActorServices::Get();
   if (pkObject == nullptr || !kServices.isEffectParticle || !kServices.isEffectParticle(pkObject)) return false;
+  return AttachEffect(iSlot, pcTargetName, pkObject);
+}
+
+bool QdActor::AttachEffect(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) {
+  if (pkObject == nullptr) return false;
+  ActorServices& kServices = ActorServices::Get();
   FitParticleToBody(pkObject);
   QdActor& kCarrier = EffectCarrier(*this);
   if (!kCarrier.QdIWorldObject::AttachTo(iSlot, pcTargetName, pkObject)) return false;
@@ -54,7 +68,11 @@ void QdActor::FitParticleToBody(NiAVObject* pkParticle) {
   }
 }
 
-void QdActor::DetachSlot(int32_t iSlot, bool bFlag) { EffectCarrier(*this).QdIWorldObject::DetachFrom(iSlot, bFlag); }
+bool QdActor::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
+  return SlotHolder(*this, iSlot).QdIWorldObject::DetachFrom(iSlot, bDefaultDelete);
+}
+
+bool QdActor::IsAttachParticleSlot(int32_t iSlot) const { return SlotHolder(*this, iSlot).IsSlotHeld(iSlot); }
 
 void QdActor::OnDetachingObject(NiAVObject* pkObject) {
   DetachAlphaProperty(pkObject);

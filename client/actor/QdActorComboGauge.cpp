@@ -7,25 +7,29 @@ namespace {
 
 const wchar_t kComboChargeGaugeId[] = L"FRM_COMBO_CHARGE_GAUGE";
 
-// A missing window or child ends the restart.
-void RestartComboChargeBar(int32_t iLength) {
+}  // namespace
+
+void QdActor::RestartWindowBar(const wchar_t* pcWindow, int32_t iLength) {
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
-  XUI::CXUI_Wnd* pkGauge = nullptr;
-  if (!kWindows.IsActivate(kComboChargeGaugeId, pkGauge)) pkGauge = kWindows.Activate(kComboChargeGaugeId, false, L"");
-  XUI::CXUI_Wnd* pkBack = pkGauge != nullptr ? pkGauge->GetControl(L"BG_BAR") : nullptr;
+  XUI::CXUI_Wnd* pkWindow = nullptr;
+  if (!kWindows.IsActivate(pcWindow, pkWindow)) pkWindow = kWindows.Activate(pcWindow, false, L"");
+  // A missing window or child ends the restart.
+  XUI::CXUI_Wnd* pkBack = pkWindow != nullptr ? pkWindow->GetControl(L"BG_BAR") : nullptr;
   XUI::CXUI_Wnd* pkBar = pkBack != nullptr ? pkBack->GetControl(L"ANIBAR") : nullptr;
   ActorServices& kServices = ActorServices::Get();
   if (pkBar != nullptr && kServices.restartBar) kServices.restartBar(pkBar, iLength);
 }
 
-}  // namespace
-
-void QdActor::ShowComboChargeGauge() { RestartComboChargeBar(0); }
-
-void QdActor::SetComboChargeGaugeTime(float fValue) { RestartComboChargeBar(static_cast<int32_t>(fValue)); }
-
-void QdActor::CloseComboChargeGauge() {
+void QdActor::CloseOpenWindow(const wchar_t* pcWindow) {
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
-  XUI::CXUI_Wnd* pkGauge = nullptr;
-  if (kWindows.IsActivate(kComboChargeGaugeId, pkGauge)) kWindows.Close(kComboChargeGaugeId);
+  XUI::CXUI_Wnd* pkWindow = nullptr;
+  if (kWindows.IsActivate(pcWindow, pkWindow)) kWindows.Close(pcWindow);
 }
+
+void QdActor::ShowComboChargeGauge() { RestartWindowBar(kComboChargeGaugeId, 0); }
+
+void QdActor::SetComboChargeGaugeTime(float fValue) {
+  RestartWindowBar(kComboChargeGaugeId, static_cast<int32_t>(fValue));
+}
+
+void QdActor::CloseComboChargeGauge() { CloseOpenWindow(kComboChargeGaugeId); }

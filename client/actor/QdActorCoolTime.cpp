@@ -23,6 +23,8 @@
 
 namespace {
 
+const wchar_t kCastBarId[] = L"SKILL_CASTTIME_BAR";
+
 // later - earlier across the wrap of the millisecond clock.
 int64_t ElapsedMs(uint32_t uiEarlier, uint32_t uiLater) { return static_cast<int32_t>(uiLater - uiEarlier); }
 
@@ -74,8 +76,7 @@ void QdActor::StartOwnCoolTime(int32_t iSkillNo) {
   const CUnit* pkUnit = GetUnit();
   if (iCool > 0 && pkUnit != nullptr) {
     iCool = std::max<int64_t>(iCool - iCool * pkUnit->GetAbil(3421) / 10000, 0);
-    ActorServices& kServices = ActorServices::Get();
-    if (kServices.extraCoolTime) iCool += kServices.extraCoolTime(pkUnit);
+    iCool += pkUnit->GetSkill().GetCoolTimeAdd();
   }
   const int32_t iGlobal = pkSkill->GetAbil(551);
   if (iGlobal > 0) m_kSkillCoolTimeMap.insert({0, {iSkillNo, uiNow, static_cast<uint32_t>(iGlobal)}});
@@ -108,6 +109,11 @@ bool QdActor::IsInCoolTime(int32_t iActionNo, bool& bOther) const {
   return true;
 }
 
+void QdActor::AddChainAttack(int32_t iSkillNo) {
+  const auto& kAddHit = ActorServices::Get().addChainAttackHit;
+  if (kAddHit) kAddHit(iSkillNo);
+}
+
 void QdActor::CutSkillCoolTime(int32_t iSkillNo) {
   const auto kFound = m_kSkillCoolTimeMap.find(CoolKeyOf(iSkillNo));
   if (kFound != m_kSkillCoolTimeMap.end()) kFound->second.iSkillNo = 0;
@@ -117,11 +123,12 @@ void QdActor::RebuildSkillCoolTimes() {
   m_kSkillCoolTimeMap.clear();
   ActorServices& kServices = ActorServices::Get();
   const CUnit* pkUnit = GetUnit();
-  if (pkUnit == nullptr || !kServices.unitCoolTimes) return;
+  if (pkUnit == nullptr) return;
   const uint32_t uiNow = Kt::TimeGetTime();
   const uint32_t uiServerNow = kServices.serverTime ? kServices.serverTime() : uiNow;
-  const int32_t iExtra = kServices.extraCoolTime ? kServices.extraCoolTime(pkUnit) : 0;
-  for (const auto& [iSkillNo, uiEnd] : kServices.unitCoolTimes(pkUnit)) {
+  const CSkill& kSkill = pkUnit->GetSkill();
+  const int32_t iExtra = kSkill.GetCoolTimeAdd();
+  for (const auto& [iSkillNo, uiEnd] : kSkill.GetCoolTimeMap()) {
     const CSkillDef* pkSkill = iSkillNo != 0 ? SkillDefOf(iSkillNo) : nullptr;
     if (pkSkill == nullptr) continue;
     int64_t iDuration = pkSkill->GetAbil(2012);
@@ -170,20 +177,17 @@ void QdActor::SkillCastingConfirmed(int32_t iSkillNo) {
   int64_t iCast = 0;
   const CUnit* pkUnit = GetUnit();
   if (iBase > 0) {
-    ActorServices& kServices = ActorServices::Get();
     const int64_t iRate = pkUnit != nullptr ? pkUnit->GetAbil(2304) : 0;
-    const int64_t iExtra = pkUnit != nullptr && kServices.extraCastTime ? kServices.extraCastTime(pkUnit) : 0;
+    const int64_t iExtra = pkUnit != nullptr ? pkUnit->GetSkill().GetCastTimeAdd() : 0;
     iCast = std::max<int64_t>(iBase - iBase * iRate / 10000 + iExtra, 0);
   }
   m_dwCastingTime = static_cast<uint32_t>(iCast);
-  ActorServices& kServices = ActorServices::Get();
-  if (IsMyActor() && m_dwCastingTime != 0 && kServices.castBar) kServices.castBar(m_dwCastingTime);
+  if (IsMyActor() && m_dwCastingTime != 0) RestartWindowBar(kCastBarId, static_cast<int32_t>(m_dwCastingTime));
 }
 
 void QdActor::CutSkillCasting(int32_t) {
   m_iCastingSkillNo = 0;
-  ActorServices& kServices = ActorServices::Get();
-  if (IsMyActor() && kServices.castBar) kServices.castBar(0);
+  if (IsMyActor()) CloseOpenWindow(kCastBarId);
 }
 
 void QdActor::CastingComplete(QdAction* pkNextAction) {

@@ -136,6 +136,11 @@ int32_t QdActor::GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SA
   iKind = 0;
   CUnit* pkUnit = GetUnit();
   if (pkUnit == nullptr || iPosition < 0 || iPosition > 31) return 0;
+  if (!m_kEquipOverride.empty()) {
+    const auto kOverride = m_kEquipOverride.find(iPosition);
+    if (kOverride != m_kEquipOverride.end()) return iKind = kEquipOverrideKind, kOverride->second;
+    if (m_iOtherEquipOverride > 0) return iKind = kEquipOverrideKind, m_iOtherEquipOverride;
+  }
   if (kSources.bTeam) {
     const int32_t iTeam = FindTeamItemNo(iPosition);
     if (iTeam > 0) return iKind = 6, iTeam;
@@ -377,6 +382,12 @@ IActorItemModel* QdActor::GetPart(int32_t iLimit) const {
   return kPart != m_kPartsMap.end() ? kPart->second : nullptr;
 }
 
+NiAVObject* QdActor::GetItemModelRoot(uint32_t uiEquipLimit) const {
+  // The mesh hung on the actor, where its effect nodes stand in the world.
+  const IActorItemModel* pkPart = GetPart(static_cast<int32_t>(uiEquipLimit));
+  return pkPart != nullptr ? pkPart->GetMeshRoot() : nullptr;
+}
+
 void QdActor::ReleaseEquipment() {
   IActorItemModels* pkModels = ItemModels();
   std::list<SEquipRequest> kQueue;
@@ -419,6 +430,15 @@ bool QdActor::UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo
   }
   if (DetachParts(iLimit) && iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), nullptr);
   return true;
+}
+
+void QdActor::SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo) {
+  m_kEquipOverride = kItems;
+  m_iOtherEquipOverride = kItems.empty() ? 0 : iOtherItemNo;
+}
+
+bool QdActor::ChangePart(int32_t iPosition, int32_t iItemNo) {
+  return UnequipItem(0, iPosition, iItemNo, LOAD_BY_POSITION, false);
 }
 
 const int32_t QdActor::kShownPositions[kShownPositionCount] = {2,  0,  1,  3,  4,  5,  6,  7,  8,  9, 10,

@@ -1,6 +1,14 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/QdEntity.h"
+
+namespace {
+
+// An entity of this ability 3030 value shows its life time, not its HP.
+constexpr int32_t kEntityShowsLifeTime = 2;
+
+}  // namespace
 
 void QdActor::DestroyInstallTimerGauge() {
   if (m_pkHPGaugeBar == nullptr) return;
@@ -21,6 +29,25 @@ void QdActor::SetAliveTimeGauge(float fSeconds) {
   DestroyInstallTimerGauge();
   ActorServices& kServices = ActorServices::Get();
   m_pkHPGaugeBar = kServices.createAliveTimeGauge ? kServices.createAliveTimeGauge(fSeconds) : nullptr;
+}
+
+bool QdActor::ShowEntityLifeTime() {
+  const auto* pkEntity = dynamic_cast<const QdEntity*>(GetUnit());
+  if (pkEntity == nullptr || pkEntity->GetAbil(3030) != kEntityShowsLifeTime) return false;
+  if (pkEntity->IsExpired()) return true;
+  const float fSeconds = static_cast<float>(pkEntity->GetLifeTime()) / 1000.0f;
+  SetAliveTimeGauge(fSeconds);
+  SetAutoDeleteActorTimer(fSeconds);
+  return true;
+}
+
+void QdActor::MakeGaugeForUnit() {
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr || pkUnit->UnitType() == UT_NPC || ShowEntityLifeTime()) return;
+  const ActorServices& kServices = ActorServices::Get();
+  if (pkUnit->UnitType() == UT_PLAYER && kServices.reapplyMark) kServices.reapplyMark(this);
+  DestroyInstallTimerGauge();
+  if (GetNameRootNode() != nullptr && kServices.createHPGauge) m_pkHPGaugeBar = kServices.createHPGauge(pkUnit);
 }
 
 void QdActor::DrawOverlay(NiRenderer* /*pkRenderer*/, NiCamera* /*pkCamera*/, float /*fFrameTime*/) {

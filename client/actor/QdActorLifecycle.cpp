@@ -5,6 +5,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorCallbackObject.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorAppearanceMan.h"
 #include "client/world/actions/QdAction.h"
@@ -53,6 +54,7 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
   if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
   pkTarget->QdIWorldObject::SetHide(true);
   pkTarget->m_kPhysics.bNoSlopeSlide = m_kPhysics.bNoSlopeSlide;
+  pkTarget->m_kKeptEffectSlots = m_kKeptEffectSlots;
   pkTarget->ChangeTexture(pkTarget);
   return true;
 }
@@ -60,13 +62,21 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
 bool QdActor::BeforeUse() {
   NiLogger(12, "[QdActor] %s(%p) actor before use\n", MB(GetGuid().str()).c_str(), static_cast<void*>(this));
   const bool bUsed = QdIWorldObject::BeforeUse();
+  MakeGaugeForUnit();
   TakeHeadBuffIconList();
   return bUsed;
 }
 
 bool QdActor::BeforeCleanUp() {
   NiLogger(12, "[QdActor] %s(%p) actor before cleanup\n", MB(GetGuid().str()).c_str(), static_cast<void*>(this));
-  m_pkMountActor = nullptr;
+  // The pet gives the rider's model back and keeps no pointer to it.
+  if (m_pkMountActor != nullptr && !UnmountPet() && m_pkMountActor != nullptr) {
+    if (m_pkMountActor->m_pkMountActor == this) m_pkMountActor->m_pkMountActor = nullptr;
+    m_pkMountActor = nullptr;
+  }
+  const ActorServices& kServices = ActorServices::Get();
+  if (kServices.removeAllStatusEffects) kServices.removeAllStatusEffects(this);
+  DoDropItems(-1, 0, 0.0f);
   // The overhead objects and the gauge belong to the UI layer, main thread only.
   m_spNameStack.reset();
   m_spBalloons.reset();
@@ -87,8 +97,10 @@ bool QdActor::BeforeCleanUp() {
   EndWeaponTrail();
   for (int32_t iSlot = 0; iSlot < static_cast<int32_t>(m_kTrailList.size()); ++iSlot) EndTrail(iSlot);
   SetDamageBlink(false);
-  // Lights keep no trace of a freed actor.
+  if (kServices.cameraDropActor) kServices.cameraDropActor(this);
+  // Lights and shadows keep no trace of a freed actor.
   if (m_bExcludedFromLights) AttachToLights();
+  if (kServices.removeCircleShadows) kServices.removeCircleShadows(this);
   ReleaseSpotLight();
   RestoreTexture();
   // The scene work of the last release, here on the main thread.

@@ -1,13 +1,32 @@
-// An actor dressed as another one: a sub-player wears its player's look.
+// An actor dressed from a player's look record: a player entering the world,
+// and a sub-player wearing its player's look.
 #include "client/actor/QdActor.h"
+#include "rules/player/QdPlayer.h"
 
-void QdActor::CopyLookFrom(const QdActor& kPlayer) {
-  if (&kPlayer == this) return;
-  for (const SDefaultItem& kItem : kPlayer.m_kDefaultItemList) SetDefaultItem(kItem.iLimit, kItem.iItemNo, &kItem.kEnchant);
-  for (const int32_t iPosition : kShownPositions) {
-    if (iPosition == 0) continue;
-    int32_t iKind = 0;
-    const int32_t iItemNo = kPlayer.GetAppearanceItemNo(iPosition, iKind, SAppearanceSources());
-    if (iItemNo > 0) AddEquipItem(iItemNo, iKind == 1, LOAD_BY_POSITION);
-  }
+namespace {
+
+// The look record's seven items, each with the part it is the default of.
+struct SLookPart {
+  int32_t iLimit;
+  int32_t iSlot;
+};
+constexpr SLookPart kLookParts[] = {{1, 0},        {4, 2},        {2, 1},         {0x200000, 3},
+                                    {0x400000, 4}, {0x800000, 5}, {0x1000000, 6}};
+// A player of this ability 4009 gives his sub-player its own weapon.
+constexpr int32_t kSubPlayerWeaponClass = 52;
+constexpr int32_t kSubPlayerWeaponItemNo = 330100005;
+
+}  // namespace
+
+void QdActor::DressFromLook(const QdPlayer& kPlayer) {
+  const SPlayerLook kLook = kPlayer.GetLook();
+  for (const SLookPart& kPart : kLookParts) AddToDefaultItem(kPart.iLimit, kLook.aiSlots[kPart.iSlot], nullptr);
+  EquipAllItem();
+}
+
+void QdActor::EquipAllItemFrom(const QdActor& kSource) {
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(kSource.GetUnit());
+  if (pkPlayer == nullptr || &kSource == this) return;
+  DressFromLook(*pkPlayer);
+  if (pkPlayer->GetAbil(4009) == kSubPlayerWeaponClass) AddEquipItem(kSubPlayerWeaponItemNo, false, LOAD_NOW);
 }

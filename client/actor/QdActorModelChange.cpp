@@ -42,7 +42,7 @@ void QdActor::MoveAttachedEffectsTo(QdActor* pkOther) {
     for (auto kEntry = kMine.begin(); kEntry != kMine.end();) {
       // A slot the other already holds stays here: overwriting it would lose
       // the other's object while it still hangs in the scene.
-      if (m_kKeptEffectSlots.count(kEntry->first) != 0 || kTheirs.count(kEntry->first) != 0) {
+      if (IsKeptEffectSlot(kEntry->first) || kTheirs.count(kEntry->first) != 0) {
         ++kEntry;
         continue;
       }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -17,6 +18,14 @@ void RunStatusEffectScript(const QdActor::SStatusEffect& kEffect, const char* pc
 
 const CEffectDef* StatusEffectDef(int32_t iEffectNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(iEffectNo);
+}
+
+int32_t g_iLastStatusEffectSlot = 0;
+
+// Down from -1; past the lowest it starts again.
+int32_t TakeStatusEffectSlot() {
+  g_iLastStatusEffectSlot = g_iLastStatusEffectSlot == INT32_MIN ? -1 : g_iLastStatusEffectSlot - 1;
+  return g_iLastStatusEffectSlot;
 }
 
 }  // namespace
@@ -43,6 +52,28 @@ void QdActor::RemoveStatusEffect(int32_t iKey) {
   const SStatusEffect kEffect = *kFound;
   m_kStatusEffects.erase(kFound);
   RunStatusEffectScript(kEffect, "_End", this, kEffect.iValue);
+}
+
+int32_t QdActor::StatusEffectSlot(int64_t iParticleKey) {
+  const auto kFound = m_kStatusEffectSlots.find(iParticleKey);
+  if (kFound != m_kStatusEffectSlots.end()) return kFound->second;
+  return m_kStatusEffectSlots.emplace(iParticleKey, TakeStatusEffectSlot()).first->second;
+}
+
+bool QdActor::ReleaseStatusEffectSlot(int64_t iParticleKey, int32_t& iSlot) {
+  const auto kFound = m_kStatusEffectSlots.find(iParticleKey);
+  if (kFound == m_kStatusEffectSlots.end()) return false;
+  iSlot = kFound->second;
+  m_kStatusEffectSlots.erase(kFound);
+  return true;
+}
+
+bool QdActor::IsKeptEffectSlot(int32_t iSlot) const {
+  for (const auto& [iParticleKey, iTaken] : m_kStatusEffectSlots) {
+    if (iTaken != iSlot) continue;
+    return m_kKeptEffectSlots.count(iParticleKey - iParticleKey % kParticleKeysPerEffect) != 0;
+  }
+  return false;
 }
 
 // A tick's script may add or remove status effects: the ticks are walked by

@@ -63,6 +63,7 @@ void QdActor::Transformation(const std::string& kID, const std::string& kNextAct
     const float fDrop = pkController != nullptr ? pkController->getHeight() * 0.5f + pkController->getRadius() : 0.0f;
     pkRoot->SetTranslate(NiPoint3(0.0f, 0.0f, -fDrop));
   }
+  ResetABVShapes();
   if (m_pkAction != nullptr) CancelAction(m_pkAction->GetActionNo(), m_pkAction->GetActionInstanceID(), kTransformIdle, false);
   if (!kNextAction.empty()) {
     TransitAction(kNextAction, true, nullptr, 0, false);
@@ -81,7 +82,7 @@ void QdActor::RestoreTransformation(const std::string& kNextAction) {
   }
   // The own form's attachments go, whatever their slots hold now.
   if (const QdIWorldObjectBase* pkOwn = GetWorldObjectBase()) {
-    for (const QdIWorldObjectBase::stAttachInfo& kAttach : pkOwn->GetAttachList()) QdIWorldObject::DetachFrom(kAttach.iSlot, true);
+    for (const QdIWorldObjectBase::stAttachInfo& kAttach : pkOwn->GetAttachList()) DetachFrom(kAttach.iSlot, true);
   }
   ClearSubWorldObjectBase();
   if (NiActorManager* pkOwnManager = GetActorManager()) {
@@ -90,6 +91,7 @@ void QdActor::RestoreTransformation(const std::string& kNextAction) {
   m_iCurAnimationSeq = kTransformNoSequence;
   if (m_spNameStack != nullptr) m_spNameStack->Rehang();
   BindEventCallback();
+  ResetABVShapes();
   if (m_pkAction != nullptr && m_pkAction->GetActionType() == "IDLE") {
     CancelAction(m_pkAction->GetActionNo(), m_pkAction->GetActionInstanceID(), kTransformIdle, false);
   }
@@ -108,7 +110,7 @@ bool QdActor::RemoveTransformParticles(int32_t iEffectNo) {
   bool bAny = false;
   std::vector<int32_t>& kSlots = kFound->second;
   for (auto it = kSlots.begin(); it != kSlots.end();) {
-    if (QdIWorldObject::DetachFrom(*it, true)) {
+    if (DetachFrom(*it, true)) {
       bAny = true;
       it = kSlots.erase(it);
     } else {

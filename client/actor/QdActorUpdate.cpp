@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -31,6 +32,10 @@ constexpr float kPickUpRequestLife = 1.0f;
 constexpr float kPickUpRadius = 30.0f;
 // The far plane of an actor never culled by the camera, on a map without fog.
 constexpr float kUnculledFar = 40000.0f;
+// The alpha the local player sees his own character at in stealth, and the
+// fade into and out of it.
+constexpr float kStealthOwnAlpha = 0.5f;
+constexpr float kStealthFadeSeconds = 1.0f;
 
 bool Within(const NiPoint3& kScreen, float fLow, float fHigh, bool bStrict) {
   if (bStrict) return kScreen.x > fLow && kScreen.x < fHigh && kScreen.y > fLow && kScreen.y < fHigh;
@@ -121,6 +126,11 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (ScriptSwitch("UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
     if (ScriptSwitch("UpdateActorPhysX") && m_kPhysics.GetController() != nullptr) UpdatePhysX(fTime, fStep);
   }
+  const std::wstring& kUpdateScript = GetUpdateScript();
+  const ActorServices& kScripts = ActorServices::Get();
+  if (!kUpdateScript.empty() && kScripts.actorUpdateScript) {
+    kScripts.actorUpdateScript(MB(kUpdateScript), this, fTime, fFrameTime);
+  }
   PickUpNearItem(false, kPickUpRadius, 2147483647);
   FireTriggerAction();
   if (bFull) {
@@ -153,6 +163,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   if (m_kStatusRemove.Advance(fFrameTime)) UpdateName(std::wstring());
   UpdateGodTime();
   UpdateDamageBlink(fTime);
+  UpdateUnit(fFrameTime);
   UpdateStatusEffectTick(fTime, fFrameTime);
   m_bUpdatePhysXDest = true;
   if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
@@ -160,6 +171,13 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     m_pkMountActor->ConcilDirection(m_kLookingDir, false);
   }
   return true;
+}
+
+void QdActor::UpdateUnit(float fFrameTime) {
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr) return;
+  // A summoned unit counts its life down in the same step.
+  pkUnit->AutoHeal(static_cast<uint32_t>(std::max(fFrameTime, 0.0f) * 1000.0f), 1.0f);
 }
 
 void QdActor::ProcessReservedActions() {
@@ -174,6 +192,15 @@ void QdActor::SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep)
   m_fAlphaTransitTime = fSeconds;
   m_fAlphaTransitElapsed = 0.0f;
   m_bAlphaTransitHide = !bKeep;
+}
+
+void QdActor::SetHalfAlpha(bool bHalf) {
+  m_bHalfAlpha = bHalf;
+  if (!bHalf) {
+    SetTargetAlpha(GetAlpha(), 1.0f, kStealthFadeSeconds, false);
+  } else if (IsMyActor()) {
+    SetTargetAlpha(GetAlpha(), kStealthOwnAlpha, kStealthFadeSeconds, false);
+  }
 }
 
 void QdActor::UpdateAlphaTransit(float fStep) {
@@ -281,19 +308,26 @@ void QdActor::PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
   }
 }
 
-bool QdActor::IsDrawable() const {
+QdActor::EDrawing QdActor::GetDrawing() const {
   const QdPilot* pkPilot = GetQdPilot();
-  if (pkPilot == nullptr || GetAbil(1002) != 0 || GetAbil(1003) != 0 || !m_bLoadingDone) return false;
-  if (m_iUpdateLevel >= 3 && !IsIgnoreCameraCulling()) return false;
+  if (pkPilot == nullptr || GetAbil(1002) != 0 || GetAbil(1003) != 0 || !m_bLoadingDone) return DRAW_NOTHING;
+  if (m_iUpdateLevel >= 3 && !IsIgnoreCameraCulling()) return DRAW_NOTHING;
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
   const bool bEnemy = pkPlayer != nullptr && IsEnemy(pkPlayer);
-  if (m_bHide || m_bBlinkHidden) return false;
-  return !(bEnemy && m_bHalfAlpha);
+  // A hidden friend still shows where it stands.
+  if (m_bHide || m_bBlinkHidden) return bEnemy ? DRAW_NOTHING : DRAW_SHADOWS;
+  return bEnemy && m_bHalfAlpha ? DRAW_NOTHING : DRAW_ALL;
 }
 
+bool QdActor::IsDrawable() const { return GetDrawing() == DRAW_ALL; }
+
 void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
-  if (!IsDrawable()) return;
+  if (!IsDrawable()) {
+    const auto& kShadows = ActorServices::Get().drawCircleShadows;
+    if (kShadows && GetDrawing() == DRAW_SHADOWS) kShadows(this);
+    return;
+  }
   UpdateShake();
   QdIWorldObject::SetHide(false);
   // Never culled by the camera: drawn out to the fog for this drawing only.

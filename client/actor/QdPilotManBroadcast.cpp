@@ -91,6 +91,13 @@ bool QdPilotMan::Broadcast(QdPilot* pilot, QdAction* action, bool fresh) {
       "Change Actor Pos : %s)\n",
       actionNo, action->GetActionInstanceID(), facing, movingCode, term,
       action->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS) ? "TRUE" : "FALSE");
+  const auto& frameNumber = ActorServices::Get().frameNumber;
+  NiLogger(12,
+           "PT_C_M_REQ_ACTION(%d) ActionNo : %u byActionParam : %d byTargetNum : %d InstanceID : %d "
+           "ActionPos:%f,%f,%f ActionTerm  : %d \n",
+           frameNumber ? frameNumber() : 0, header.dwActionNo, header.byActionParam, SentTargetCount(request),
+           static_cast<int32_t>(header.dwInstanceID), header.kStartPos[0], header.kStartPos[1], header.kStartPos[2],
+           static_cast<int32_t>(term));
   Kt::Stream packet = MakeActionRequest(request);
   // A refused send leaves the term running from the last request that left.
   if (!client::SendPacket(packet)) return false;

@@ -11,6 +11,7 @@
 #include "client/app/NiFrameRateDisplay.h"
 #include "client/app/NiInputStatus.h"
 #include "client/app/QdError.h"
+#include "client/world/camera/CameraSeams.h"
 #include "base/log/ElapsedTimeLog.h"
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
@@ -34,7 +35,6 @@
 
 NiApplication* NiApplication::ms_pkApplication = nullptr;
 HINSTANCE NiApplication::ms_hInstance = nullptr;
-NiViewFrustum NiApplication::ms_kDefaultFrustum;
 
 namespace {
 
@@ -261,7 +261,7 @@ bool NiApplication::CreateCamera() {
   const NiViewFrustum kFrustum(-fRight, fRight, fTop, -fTop, 1.0f, 5000.0f, false);
   m_spCamera->SetViewFrustum(kFrustum);
   m_spCamera->SetViewPort(NiViewport(0.0f, 1.0f, 1.0f, 0.0f));
-  ms_kDefaultFrustum = kFrustum;
+  CameraFrustum() = kFrustum;
   return true;
 }
 

@@ -103,8 +103,6 @@ class NiApplication {
   // The frame clock's source (microseconds); null puts the system clock
   // back. For tests.
   static void SetClock(ClockFunction pfnClock);
-  // The process-wide default frustum the camera code reads.
-  static NiViewFrustum ms_kDefaultFrustum;
 
   NiAppWindow* GetAppWindow() const { return m_pkAppWindow.get(); }
   HWND GetWindowReference() const { return m_pkAppWindow->GetWindowReference(); }

@@ -9,8 +9,11 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOskavel.h"
+#include "client/net/DispatchOutput.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "client/script/ScriptCall.h"
 #include "client/script/ServerTimeSequence.h"
+#include "client/script/skill/SkillCallbacks.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldActorNumbers.h"
@@ -21,13 +24,17 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
-#include "engine/scene/NiCamera.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CEffectDef.h"
+#include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 constexpr int32_t kGlowMapGround = 512;
-constexpr float kScreenEpsilon = 0.001f;
+// The chat log of the refusal lines.
+constexpr uint8_t kChatLogSystem = 2;
+constexpr size_t kMostEffectNameChars = 260;
 
 // What the loaded world keeps for actors: its floating numbers, effect
 // times, its players' plates and equipment, what lies next to the player;
@@ -57,6 +64,9 @@ void InstallWorldAnswers(ActorServices& kServices) {
   };
   kServices.setGlowMap = [](NiAVObject* pkObject, bool bOn) { QdRenderUtil::SetGlowMapEnable(pkObject, bOn); };
   kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
+  kServices.cameraDropActor = [](QdActor* pkActor) {
+    if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->GetCameraMan().NotifyActorRemove(pkActor);
+  };
   kServices.learnedSkillOfAction = [](const QdAction& kAction) {
     const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNoOfAction(&kAction));
     return pkNode != nullptr ? pkNode->m_iSkillNo : 0;
@@ -69,14 +79,37 @@ void InstallWorldAnswers(ActorServices& kServices) {
   kServices.playerActor = []() -> IActor* {
     return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
   };
+}
+
+// The name of an effect as its definition names it (ability 557, else 540,
+// else the first number of its hundred), at most 260 characters.
+std::wstring EffectName(int32_t iEffectNo) {
+  const CEffectDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(iEffectNo);
+  int32_t iTextNo = pkDef != nullptr ? pkDef->GetAbil(557) : 0;
+  if (iTextNo == 0 && pkDef != nullptr) iTextNo = pkDef->GetAbil(540);
+  if (iTextNo == 0) iTextNo = iEffectNo / 100 * 100 + 1;
+  const std::wstring* pkName = nullptr;
+  if (!GetDefString(iTextNo, pkName) || pkName == nullptr) return std::wstring();
+  return pkName->substr(0, kMostEffectNameChars);
+}
+
+// What the skill-use rules ask of the program: the local player's unit, the
+// scripts' word on skills, the begin-cast request, the change to idle and
+// the refusal lines on screen and in the chat log.
+void InstallSkillUseAnswers(ActorServices& kServices) {
   kServices.playerUnit = []() -> const CUnit* { return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit(); };
-  // Written also outside the view, so that far actors read as far.
-  kServices.screenPosition = [](const NiPoint3& kPoint, NiPoint3& kScreen) {
-    const QdWorld* pkWorld = QdWorld::GetWorld();
-    const NiCamera* pkCamera = pkWorld != nullptr ? pkWorld->GetCamera() : nullptr;
-    if (pkCamera == nullptr) return false;
-    pkCamera->ProjectWorldPointDepth(kPoint, kScreen.x, kScreen.y, kScreen.z, kScreenEpsilon);
-    return true;
+  kServices.isActivitySkill = [] { return CallScriptBool("IsActivitySkill"); };
+  kServices.requestBeginCast = [](int32_t iSkillNo) { CallScript("Net_C_M_REQ_BEGINCAST", iSkillNo); };
+  kServices.changeActionOnNextUpdate = [](QdActor* pkActor, const std::string& kAction) {
+    skilllib::TryMustChangeActorAction(pkActor, kAction);
+  };
+  kServices.effectName = EffectName;
+  kServices.warnLine = [](const std::wstring& kLine, int32_t iLevel, bool bFlag) { AddWarnData(kLine, iLevel, bFlag); };
+  kServices.chatLogLine = [](const std::wstring& kLine) {
+    ChatLineFlags kFlags;
+    kFlags.show = true;
+    kFlags.kind = 1;
+    AddChatLine(kChatLogSystem, kLine, kFlags);
   };
 }
 
@@ -125,13 +158,13 @@ void InstallClientActorServices() {
     return kFloor;
   };
   InstallWorldAnswers(kServices);
+  InstallSkillUseAnswers(kServices);
   InstallParticleAnswers(kServices);
   InstallStatusEffectActorServices(kServices);
   InstallInputActorServices(kServices);
   InstallPlayerActorServices(kServices);
   InstallBalloonActorServices(kServices);
   InstallSayActorServices(kServices);
-  InstallSkillActorServices(kServices);
   InstallTriggerActorServices(kServices);
   InstallMapObjectActorServices(kServices);
   InstallNpcServices();

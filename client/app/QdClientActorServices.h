@@ -14,12 +14,9 @@ void InstallInputActorServices(ActorServices& kServices);
 void InstallPlayerActorServices(ActorServices& kServices);
 // Balloons over actors, through each actor's own talk balloon.
 void InstallBalloonActorServices(ActorServices& kServices);
-// A spoken line: the chat log and a balloon over the actor; the texts,
-// warning lines and chat-log lines of the actors' messages.
+// A spoken line: the chat log and a balloon over the actor; the interface
+// texts of the actors' messages.
 void InstallSayActorServices(ActorServices& kServices);
-// The local player's skills: the scripts' answers, the unit's skill state,
-// the cast bar and the names of refused effects.
-void InstallSkillActorServices(ActorServices& kServices);
 // Map objects: a breakable object's place in its stack; actors' circle
 // shadows.
 void InstallMapObjectActorServices(ActorServices& kServices);

@@ -10,6 +10,7 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/render/QdCircleShadow.h"
+#include "client/world/render/QdRenderer.h"
 
 namespace {
 
@@ -49,6 +50,15 @@ void InstallMapObjectActorServices(ActorServices& kServices) {
   };
   kServices.showCircleShadows = [](QdActor* pkActor, bool bShow) {
     if (pkActor != nullptr) ShowCircleShadows(pkActor, bShow);
+  };
+  kServices.drawCircleShadows = [](QdActor* pkActor) {
+    QdRenderer* pkRenderer = QdRenderer::Instance();
+    if (pkActor != nullptr && pkRenderer != nullptr && pkRenderer->GetCamera() != nullptr) {
+      DrawCircleShadows(pkActor, *pkRenderer, pkRenderer->GetCamera());
+    }
+  };
+  kServices.removeCircleShadows = [](QdActor* pkActor) {
+    if (pkActor != nullptr) RemoveCircleShadows(pkActor);
   };
   kServices.breakableGroup = [](QdObject* pkObject, bool bJoin) {
     if (pkObject == nullptr) return;

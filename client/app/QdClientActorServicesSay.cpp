@@ -1,7 +1,6 @@
 // A line an actor says goes to the chat log under the speaker's name and
 // over the actor for four seconds; a monster's lines come from the
-// monster-talk table. The actors' own messages are interface texts shown
-// as warning lines or chat-log lines.
+// monster-talk table. The actors' own messages are interface texts.
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -16,16 +15,11 @@ namespace {
 constexpr uint8_t kSayChatMode = 2;
 constexpr int32_t kSayBalloonType = 2;
 constexpr int32_t kSayBalloonMs = 4000;
-// The actors' chat-log lines: chat mode 2, shown, of kind 1.
-constexpr uint8_t kActorLogChatMode = 2;
-const ChatLineFlags kActorLogFlags{true, 1};
 
 }  // namespace
 
 void InstallSayActorServices(ActorServices& kServices) {
   kServices.text = [](int32_t iTextNo) { return TTW(iTextNo); };
-  kServices.warnLine = [](const std::wstring& kLine, int32_t iLevel, bool bFlag) { AddWarnData(kLine, iLevel, bFlag); };
-  kServices.chatLogLine = [](const std::wstring& kLine) { AddChatLine(kActorLogChatMode, kLine, kActorLogFlags); };
   kServices.sayLine = [](QdActor* pkActor, const std::wstring& kSpeaker, const std::wstring& kLine) {
     if (pkActor == nullptr) return;
     AddChatLine(kSayChatMode, kSpeaker + L" : " + kLine);

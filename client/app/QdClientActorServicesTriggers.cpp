@@ -6,6 +6,7 @@
 #include "client/app/QdClientTriggerRules.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/world/QdTrigger.h"
 #include "rules/units/CUnit.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -19,6 +20,10 @@ constexpr int32_t kHeldTriggerNoText = 97;
 
 void InstallTriggerActorServices(ActorServices& kServices) {
   QdITriggerRules::Set(&QdClientTriggerRules::Instance());
+  kServices.triggerTypeAndID = [](const QdTrigger* pkTrigger, int32_t& iType, std::string& kID) {
+    iType = pkTrigger->GetTriggerType();
+    kID = pkTrigger->GetID();
+  };
   kServices.isInExpedition = [] {
     const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
     return pkPlayer != nullptr && pkPlayer->GetExpeditionGuid().IsNotNull();

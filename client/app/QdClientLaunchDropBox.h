@@ -1,9 +1,7 @@
 #pragma once
-// Held drop boxes let fall by their dropper, the boxes an actor picks up
-// by itself, and what the boxes ask of the loaded world: their picker's
-// place, their removal, the physics lock and the item models.
-#include <vector>
-
+// Held drop boxes let fall by their dropper, and what the boxes ask of the
+// loaded world: their picker's place, their removal, the physics lock and the
+// item models.
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
 
@@ -11,10 +9,5 @@
 // 0 or below draws its height) and shows again; false without world or
 // when the GUID is no box there.
 bool LaunchDropBox(const Kt::GUID& kBox, const NiPoint3& kFrom, float fPower);
-
-// The boxes whose picking volumes overlap the sphere, in the order found:
-// lying on the ground, ready (or dropped 10 s ago or more), of a kind the
-// pick-up options allow and with a pilot. Each box once.
-std::vector<Kt::GUID> DropBoxesAround(const NiPoint3& kPoint, float fRadius);
 
 void InstallClientLaunchDropBox();

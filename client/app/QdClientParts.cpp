@@ -24,6 +24,7 @@
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientActionSeams.h"
 #include "client/app/QdClientActorUtilSeams.h"
+#include "client/app/QdClientPickUp.h"
 #include "client/app/QdClientSequenceSource.h"
 #include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
@@ -66,6 +67,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
 #include "client/ui/EmotiPackets.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
@@ -349,6 +351,8 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::COMBO_ADVISOR, [] { g_kComboAdvisor.Terminate(); });
+  // The effect cache goes while the engine still stands, not at exit.
+  kShutDown.Add(QdShutDownRegistry::PARTICLES, [] { QdParticleMan::Instance().Release(); });
   kShutDown.Add(QdShutDownRegistry::LINKED_PLANES, [] { g_kLinkedPlaneGroupMan.ReleaseAll(); });
   kShutDown.Add(QdShutDownRegistry::HEAD_BUFF_ICONS, [] { QdHeadBuffIconListMgr::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::QUEST_MARK_HELP, [] { QdQuestMarkMng::Instance().Clear(); });
@@ -498,6 +502,7 @@ void QdClientParts::Install() {
   InstallClientRenderHooks();
   InstallClientSkillServices();
   InstallClientLaunchDropBox();
+  InstallClientPickUp();
   InstallClientBuildingSigns();
   InstallClientDropBoxNameText();
   InstallClientWorkerHooks();

@@ -12,6 +12,7 @@
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
+#include "engine/scene/NiNode.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ NiMatrix3 QdClientStatusEffectActor::GetNodeWorldRotate(const std::string& kNode
   const NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
   return pkNode != nullptr ? pkNode->GetWorldRotate() : GetRotate();
 }
+bool QdClientStatusEffectActor::GetUnitNodePos(NiPoint3& kPos) const {
+  const NiNode* pkNode = m_kActor.GetUnitNode();
+  if (pkNode == nullptr) return false;
+  kPos = pkNode->GetWorldTranslate();
+  return true;
+}
 NiAVObject* QdClientStatusEffectActor::GetModelRoot() { return m_kActor.GetNIFRoot(); }
 float QdClientStatusEffectActor::GetEffectScale() const { return m_kActor.GetEffectScale(); }
 float QdClientStatusEffectActor::GetBaseScale() const { return m_kActor.GetScale(); }
@@ -85,25 +92,26 @@ float QdClientStatusEffectActor::GetBaseScale() const { return m_kActor.GetScale
 bool QdClientStatusEffectActor::IsMyActor() const { return QdPilotMan::Get().IsMyPlayer(m_kPilot.GetGuid()); }
 bool QdClientStatusEffectActor::IsUnderMyControl() const { return m_kActor.IsUnderMyControl(); }
 
-int32_t QdClientStatusEffectActor::ActorSlotOf(int64_t iSlot) {
-  const auto kFound = m_kSlots.find(iSlot);
-  if (kFound != m_kSlots.end()) return kFound->second;
-  return m_kSlots.emplace(iSlot, m_kActor.TakeNextEffectSlot()).first->second;
-}
-
+// Through the actor's own attachment, which hangs a rider's effects on the
+// pet he rides.
 bool QdClientStatusEffectActor::AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) {
-  return m_kActor.QdIWorldObject::AttachTo(ActorSlotOf(iSlot), kNode.c_str(), pkParticle);
+  return m_kActor.AttachEffect(m_kActor.StatusEffectSlot(iSlot), kNode.c_str(), pkParticle);
 }
 
 bool QdClientStatusEffectActor::AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) {
-  return m_kActor.AttachToPoint(ActorSlotOf(iSlot), kPoint, pkParticle);
+  return m_kActor.AttachToPoint(m_kActor.StatusEffectSlot(iSlot), kPoint, pkParticle);
 }
 
+// From where the particle hangs: the pet while its rider rides.
 void QdClientStatusEffectActor::DetachFrom(int64_t iSlot, bool bDefaultDelete) {
-  const auto kFound = m_kSlots.find(iSlot);
-  if (kFound == m_kSlots.end()) return;
-  m_kActor.QdIWorldObject::DetachFrom(kFound->second, bDefaultDelete);
-  m_kSlots.erase(kFound);
+  int32_t iActorSlot = 0;
+  if (m_kActor.ReleaseStatusEffectSlot(iSlot, iActorSlot)) {
+    static_cast<IActionActor&>(m_kActor).DetachFrom(iActorSlot, bDefaultDelete);
+  }
+}
+
+void QdClientStatusEffectActor::DetachEffectParticles(int32_t iEffectNo) {
+  m_kActor.RemoveTransformParticles(iEffectNo);
 }
 
 void QdClientStatusEffectActor::AttachToSound(const std::string& kSoundID) {
@@ -115,6 +123,7 @@ void QdClientStatusEffectActor::HideNode(const std::string& kNode, bool bHide) {
 void QdClientStatusEffectActor::SetDefaultAttackAction(const std::string& kActionID) {
   m_kActor.SetNormalAttackActionID(kActionID);
 }
+void QdClientStatusEffectActor::SetInvisible(bool bInvisible) { m_kActor.SetHalfAlpha(bInvisible); }
 float QdClientStatusEffectActor::GetAlpha() const { return m_kActor.GetAlpha(); }
 void QdClientStatusEffectActor::SetAlphaTransition(float fFrom, float fTo, float fSeconds, bool bKeep) {
   m_kActor.SetTargetAlpha(fFrom, fTo, fSeconds, bKeep);
@@ -123,7 +132,13 @@ void QdClientStatusEffectActor::SetBodyScaleTransition(float fScale, int32_t iMi
   m_kActor.SetTargetScale(fScale, static_cast<float>(iMilliseconds));
 }
 void QdClientStatusEffectActor::UpdateName(const std::wstring& kName) { m_kActor.UpdateName(kName); }
+void QdClientStatusEffectActor::SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo) {
+  m_kActor.SetEquipOverride(kItems, iOtherItemNo);
+}
 void QdClientStatusEffectActor::EquipAllItem() { m_kActor.EquipAllItem(); }
+void QdClientStatusEffectActor::ChangePart(int32_t iPosition, int32_t iItemNo) {
+  m_kActor.ChangePart(iPosition, iItemNo);
+}
 void QdClientStatusEffectActor::ShowStatText(const NiPoint3& kPosition, int32_t iIndex, bool bUp) {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (QdDamageNumMan* pkTexts = pkWorld != nullptr ? pkWorld->GetDamageNumMan() : nullptr) {
@@ -204,6 +219,10 @@ IStatusEffectActor* QdClientStatusEffectActor::GetCallerActor() {
 IStatusEffectActor* QdClientStatusEffectActor::GetSubPlayerActor() {
   return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetSubPlayer()));
 }
+void QdClientStatusEffectActor::SetNameEffect(int32_t iEffectNo, int32_t iMilliseconds) {
+  m_kActor.SetEffectCountDown(iEffectNo, iMilliseconds);
+}
+void QdClientStatusEffectActor::ClearNameEffect(int32_t iEffectNo) { m_kActor.ClearEffectCountDown(iEffectNo); }
 void QdClientStatusEffectActor::AddHeadBuffIcon(int32_t iEffectNo) { m_kActor.AddHeadBuffIcon(iEffectNo); }
 void QdClientStatusEffectActor::RemoveHeadBuffIcon(int32_t iEffectNo) { m_kActor.RemoveHeadBuffIcon(iEffectNo); }
 void QdClientStatusEffectActor::ClearHeadBuffIcons() { m_kActor.RemoveAllHeadBuffIcons(); }

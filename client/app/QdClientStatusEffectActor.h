@@ -36,27 +36,35 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;
   // The named node of the model; the actor's own rotation without one.
   NiMatrix3 GetNodeWorldRotate(const std::string& kNode) const override;
+  // The world translation of the actor's unit node.
+  bool GetUnitNodePos(NiPoint3& kPos) const override;
   NiAVObject* GetModelRoot() override;
   float GetEffectScale() const override;
   float GetBaseScale() const override;
   bool IsMyActor() const override;
   bool IsUnderMyControl() const override;
 
-  // The effects' 64-bit slot keys each take a slot of the actor's own
-  // effect slots, so they meet no other slot of the actor.
+  // The effects' 64-bit slot keys each take one of the actor's
+  // status-effect slots.
   bool AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
   bool AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
   void DetachFrom(int64_t iSlot, bool bDefaultDelete) override;
+  // The particles a transformation of the effect attached.
+  void DetachEffectParticles(int32_t iEffectNo) override;
   void AttachToSound(const std::string& kSoundID) override;
 
   void HidePart(int32_t iPosition, bool bHide) override;
   void HideNode(const std::string& kNode, bool bHide) override;
   void SetDefaultAttackAction(const std::string& kActionID) override;
+  // Invisibility is the actor's stealth.
+  void SetInvisible(bool bInvisible) override;
   float GetAlpha() const override;
   void SetAlphaTransition(float fFrom, float fTo, float fSeconds, bool bKeep) override;
   void SetBodyScaleTransition(float fScale, int32_t iMilliseconds) override;
   void UpdateName(const std::wstring& kName) override;
+  void SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t iOtherItemNo) override;
   void EquipAllItem() override;
+  void ChangePart(int32_t iPosition, int32_t iItemNo) override;
   // Stat texts are the world's skill texts; avoidance texts its simple
   // texts.
   void ShowStatText(const NiPoint3& kPosition, int32_t iIndex, bool bUp) override;
@@ -97,6 +105,9 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   IStatusEffectActor* GetRidingActor() override;
   IStatusEffectActor* GetCallerActor() override;
   IStatusEffectActor* GetSubPlayerActor() override;
+  // The name effect is the count-down over the name.
+  void SetNameEffect(int32_t iEffectNo, int32_t iMilliseconds) override;
+  void ClearNameEffect(int32_t iEffectNo) override;
   void AddHeadBuffIcon(int32_t iEffectNo) override;
   void RemoveHeadBuffIcon(int32_t iEffectNo) override;
   void ClearHeadBuffIcons() override;
@@ -108,7 +119,4 @@ class QdClientStatusEffectActor : public IStatusEffectActor {
   QdActor& m_kActor;
   const NiPointer<QdActor> m_spKeptActor;
   std::vector<QdStatusEffectInstance*> m_kInstances;
-  std::map<int64_t, int32_t> m_kSlots;
-
-  int32_t ActorSlotOf(int64_t iSlot);
 };

@@ -117,6 +117,10 @@ bool QdClientStatusEffectWorld::IsForceSpot() {
   return pkWorld != nullptr && pkWorld->IsForceSpot();
 }
 
+void QdClientStatusEffectWorld::SetDarkSight(bool bOn) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->SetDarkSight(bOn);
+}
+
 float QdClientStatusEffectWorld::GetWorldFocusFilterAlpha() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr ? pkWorld->GetWorldFocusFilterAlpha() : 0.0f;

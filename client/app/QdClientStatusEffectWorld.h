@@ -43,6 +43,7 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
   void SetEffectPhase(QdParticle* pkParticle, int32_t iMilliseconds) override;
   int32_t GetGroundAttribute() override;
   bool IsForceSpot() override;
+  void SetDarkSight(bool bOn) override;
   float GetWorldFocusFilterAlpha() override;
   void SetShowWorldFocusFilter(uint32_t uiColor, float fStartAlpha, float fEndAlpha, float fDuration,
                                bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld) override;

@@ -2,7 +2,8 @@
 // The program-wide switches the client configuration fills (read from every
 // thread; scripts and the device dialog change some while the client runs).
 // Values before the configuration is read are the keys' defaults. The
-// add-unit switch is the pilot registry's g_iUseAddUnitThread.
+// add-unit switch is the pilot registry's g_iUseAddUnitThread, the actors'
+// frame skipping QdActor::VariableActorUpdate.
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -11,7 +12,6 @@ struct QdClientSwitches {
   std::atomic<bool> bUsePack{false};
   std::atomic<bool> bUseExtraPack{false};
   std::atomic<bool> bUseFindFirstLocal{false};
-  std::atomic<bool> bUseVariableActorUpdate{false};
   std::atomic<bool> bSound{true};
   std::atomic<bool> bUseDirectInput{false};
   std::atomic<bool> bUseNewClone{true};

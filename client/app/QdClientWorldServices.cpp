@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdError.h"
 #include "base/files/CachedProfile.h"
@@ -15,6 +16,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiNode.h"
+#include "rules/player/QdPlayer.h"
 
 namespace {
 
@@ -57,10 +59,17 @@ bool QdClientWorldServices::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fRece
 }
 
 // Whatever the world asks, the pilot leaves the registry: an object that
-// left the world has no use for it.
+// left the world has no use for it. A leaving player's unit goes with his
+// pilot: his pet and his sub-player no longer point at it.
 void QdClientWorldServices::RemovePilot(QdIWorldObject& kObject, bool) {
   const Kt::GUID kGuid = kObject.GetGuid();
   const NiPointer<QdIWorldObject> spKept(&kObject);
+  const QdPilot* pkPilot = kObject.GetPilot();
+  if (auto* pkPlayer = pkPilot != nullptr ? dynamic_cast<QdPlayer*>(pkPilot->GetUnit()) : nullptr) {
+    QdWorld::LinkPlayerPet(*pkPlayer, nullptr);
+    Kt::GUID kSubPlayer;
+    Kt::TSingleton<QdPilotMan>::Instance().DetachSubPlayer(kGuid, kSubPlayer);
+  }
   kObject.BeforeCleanUp();
   kObject.SetPilot(nullptr);
   if (NiNode* pkParent = kObject.GetParent()) pkParent->DetachChild(&kObject);

@@ -31,6 +31,8 @@ class QdClientWorldServices : public QdWorldServices {
   // The NPCs of a map description go into the world being read, which is
   // the current one from its making.
   QdPilot* AddNpc(const tagNpcPlacement& kNpc) override;
+  bool AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
+                    const TiXmlElement* pkWayPoints) override;
   bool GetNpcEventVisibility(int32_t iMapNo, std::vector<std::pair<Kt::GUID, bool>>& kOut) override;
   // The client configuration file's integer; the default without a client.
   int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;

@@ -9,6 +9,12 @@ QdPilot* QdClientWorldServices::AddNpc(const tagNpcPlacement& kNpc) {
   return pkWorld != nullptr ? pkWorld->addNpcToWorld(kNpc) : nullptr;
 }
 
+bool QdClientWorldServices::AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
+                                         const TiXmlElement* pkWayPoints) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->AddMapObject(kGuid, iClassNo, uiFlags, iSpeed, pkWayPoints);
+}
+
 // What the map's NPC events hold for the local player: each named NPC with
 // its hidden flag, in event order.
 bool QdClientWorldServices::GetNpcEventVisibility(int32_t iMapNo, std::vector<std::pair<Kt::GUID, bool>>& kOut) {

@@ -7,6 +7,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorUtil.h"
 #include "client/actor/QdPilotMan.h"
@@ -118,7 +119,7 @@ void QdOskavel::LoadGameSection() {
   kSwitches.bUseFindFirstLocal = ReadBool(L"GAME", L"UseFindFirstLocal", L"0");
   kSwitches.bUsePack = ReadBool(L"GAME", L"UsePack", L"0");
   kSwitches.bUseExtraPack = ReadBool(L"GAME", L"UseExtraPack", L"0");
-  kSwitches.bUseVariableActorUpdate = ReadBool(L"GAME", L"UseVariableActorUpdate", L"0");
+  QdActor::VariableActorUpdate() = ReadBool(L"GAME", L"UseVariableActorUpdate", L"0");
   kSwitches.bSound = ReadBool(L"GAME", L"Sound", L"1");
   g_iUseAddUnitThread = ReadInt(L"GAME", L"UseAddUnitThread", L"1");
   m_uiMaxFrameRate = static_cast<uint32_t>(ReadInt(L"GAME", L"MaxFrameRate", L"60"));

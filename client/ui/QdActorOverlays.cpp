@@ -2,10 +2,12 @@
 
 #include <lua.hpp>
 
+#include "client/actor/QdActor.h"
 #include "client/app/QdInput.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdBalloonEmoticonMgr.h"
+#include "client/ui/QdChainAttack.h"
 #include "client/ui/QdExpeditionBalloonMgr.h"
 #include "client/ui/QdMarkBalloonMan.h"
 #include "client/ui/QdOverlayServices.h"
@@ -34,8 +36,8 @@ void RegisterBalloonScript(lua_State* L) {
   lua_tinker::def(L, "BalloonEmoticonSwitch", &BalloonEmoticonSwitch);
 }
 
-// Actors reach their name stacks, gauges and head icon rows through their
-// services.
+// Actors reach their name stacks, gauges, head icon rows and the chain-attack
+// counter through their services.
 void JoinActorServices() {
   ActorServices& kServices = ActorServices::Get();
   kServices.makeNameStack = [](IActor& kActor) -> std::unique_ptr<IActorNameStack> {
@@ -44,6 +46,9 @@ void JoinActorServices() {
   kServices.makeBalloons = [](IActor& kActor) -> std::unique_ptr<IActorBalloons> {
     return std::make_unique<QdActorBalloons>(kActor);
   };
+  kServices.addChainAttackHit = [](int32_t iSkillNo) { g_kChainAttack.AddHit(iSkillNo); };
+  kServices.reapplyMark = [](QdActor* pkActor) { QdMarkBalloonMan::Instance().ReapplyMark(pkActor); };
+  kServices.createHPGauge = [](CUnit* pkUnit) -> IEnergyGauge* { return QdEnergyGaugeMan::Instance().CreateGauge(pkUnit); };
   kServices.createInstallGauge = [](float fSeconds) -> IEnergyGauge* {
     return QdEnergyGaugeMan::Instance().CreateInstallNewGauge(fSeconds);
   };

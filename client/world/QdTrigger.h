@@ -81,8 +81,8 @@ class QdTrigger : public QdIXmlObject {
   // The particle window: emitters below the node switched as it opens and
   // closes.
   bool Update(float accumTime, float frameTime);
-  // The physics source whose node carries the trigger's id; false without a
-  // world, a physics scene or such a source.
+  // The physics source whose node carries the trigger's id (a moving
+  // platform's); false only without a world or a physics scene.
   bool FindPhysXSource();
   NiPhysXSrc* GetPhysXSource() const { return m_spPhysXSrc; }
   // Every remote object handed to the world's queue, by target name.

@@ -174,8 +174,8 @@ bool QdTrigger::FindPhysXSource() {
     m_spPhysXNode = pkNode;
     return true;
   }
-  // No source of that name: nothing was found.
-  return false;
+  // No source of that name: nothing to follow, which is no failure.
+  return true;
 }
 
 void QdTrigger::StartRemoteObjects() {

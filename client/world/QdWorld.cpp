@@ -124,6 +124,7 @@ QdWorld::~QdWorld() {
   if (m_spSpotLight != nullptr) m_spSpotLight->DetachAllAffectedNodes();
   m_spSpotLight = nullptr;
   m_kContPuppet.clear();
+  DetachMapLights();
   m_kContLODNode.clear();
   m_kContCullGroup1.clear();
   m_kContCullGroup2.clear();
@@ -145,6 +146,7 @@ void QdWorld::ReleaseNamedRoots() {
   m_spLightRoot = nullptr;
   for (NiPointer<NiNode>& spGroup : m_aspObjectGroup) spGroup = nullptr;
   m_kContCamera.clear();
+  m_spMiniMapCamera = nullptr;
 }
 
 bool QdWorld::ParseXml(const TiXmlNode* pkNode, void*, bool) {

@@ -214,6 +214,10 @@ class QdWorld : public QdIScene,
   // The transform in the coordinates of the group node it goes under.
   static SEntityPlacement RelativeToGroup(const NiNode* pkGroup, const SEntityPlacement& kPlacement);
 
+  // Every controller of the subtree goes forward by the milliseconds round
+  // its cycle; a negative phase, a zero cycle and the subtrees of the
+  // names the map keeps from random starts stay.
+  static void AddTimeToAnimations(NiAVObject* pkObject, uint64_t uiMilliseconds);
   // The first animation controller of the subtree: the object's own, then
   // its properties', then its children's, depth first; null without one.
   static NiTimeController* FindTimeController(const NiAVObject* pkObject);
@@ -253,6 +257,9 @@ class QdWorld : public QdIScene,
 
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
+  // Every billboard below keeps out of the fog: a fog property of its own,
+  // switched off.
+  static void DisableBillboardFog(NiAVObject* pkObject);
   void ApplyFogElement(const QdWorldElementFog& kFog);
   // Each applies one graphics option of the player to the loaded map.
   void ApplyViewDistanceOption();
@@ -268,6 +275,9 @@ class QdWorld : public QdIScene,
   void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
   bool IsSpotLightOn() const override;
   void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
+  // Dark sight, which status effects give the local player, is the map's
+  // spot light.
+  void SetDarkSight(bool bOn) { SetSpotLightOn(bOn); }
   NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
   void AddSpotLightObject(NiAVObject* pkObject) override;
   // While set the status effects leave the spot light alone.
@@ -281,6 +291,8 @@ class QdWorld : public QdIScene,
   QdIWorldObject* FindObjectByName(const char* pcName) const;
   bool ContainsObject(const QdIWorldObject* pkObject) const;
   bool IsTrigger(const QdTrigger* pkTrigger) const;
+  // One of the map's shine stones.
+  bool IsShineStone(const QdIWorldObject* pkObject) const;
   bool GetObjectsByKind(int32_t iKind, ObjectMap& kOut) const;
   bool RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly);
   void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) override;
@@ -297,6 +309,13 @@ class QdWorld : public QdIScene,
   void processRemoveObjectList(uint32_t uiCount);
   void processUnfreezeObject(uint32_t uiCount);
   void processAddUnitQueue(uint32_t uiCount);
+  // Light kinds: 1 ambient, 2 directional, 4 point lights; 5 all three.
+  static constexpr int32_t kAllLightKinds = 5;
+  // The lights of the kinds below the node light the object, a point light
+  // only while its attenuation at the object is at least 0 and below 100;
+  // detaching takes the object off them however far they are.
+  static void AttachLightsToObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
+  static void DetachLightsFromObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
   bool AttachToObjectGroup(int32_t iGroup, NiAVObject* pkObject, bool bFirstFreeSlot);
   bool DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject);
   NiAVObject* FindInPuppetGroup(const char* pcName);
@@ -315,6 +334,11 @@ class QdWorld : public QdIScene,
   // nothing left behind, when the GUID is null, its name has no text, or
   // no unit, pilot or actor comes of it.
   QdPilot* addNpcToWorld(const tagNpcPlacement& kNpc);
+  // A map object of the description: an object unit under an "OBJECT"
+  // pilot, its way points read, placed, and set going on its way; false,
+  // and nothing left behind, without its pilot, unit or object.
+  bool AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
+                    const TiXmlElement* pkWayPoints);
   // Frees a pilot and a unit that were never placed: the pilot's object
   // loses its pilot, cleans up and goes to the deferred delete; a unit that
   // is not the pilot's own goes back to the unit factory. Nothing unless
@@ -404,7 +428,7 @@ class QdWorld : public QdIScene,
   void ArrivePlayer(CUnit& kUnit, QdPilot& kPilot, QdActor& kActor);
   // A player added to the world links the pet its inventory records: the
   // pet's owner becomes the given player (null when the player leaves).
-  void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
+  static void LinkPlayerPet(CUnit& kPlayer, CUnit* pkOwner);
   // The party's progress-map value handed between the local player and the
   // party master when either of them arrives; nothing outside a party.
   void SyncPartyProgressMap(QdPilot* pkPilot);
@@ -633,6 +657,13 @@ class QdWorld : public QdIScene,
   QdWorldFileSettings& GetFileSettings() { return m_kSettings; }
   QdWEClientObjectClientMgr& GetWEClientObjects() { return m_kWEClientObjects; }
   QdCameraMan& GetCameraMan() { return m_kCameraMan; }
+  // The map's minimap camera (its last "MinimapCamera" entity) and the
+  // table of them by entity name, "default" the last one; a camera of the
+  // table becomes the minimap camera by name (false for another name).
+  NiCamera* GetMiniMapCamera() const { return m_spMiniMapCamera; }
+  NiCamera* FindMiniMapCamera(const std::string& kName) const;
+  bool SetMiniMapCamera(const char* pcName);
+  void ClearMinimapCameras() { m_kContCamera.clear(); }
   NiNode* GetObjectGroup(int32_t iGroup) const;
   NiNode* GetLightRoot() const override { return m_spLightRoot; }
   NiNode* GetPathRoot() const override { return m_spPathRoot; }
@@ -808,6 +839,11 @@ class QdWorld : public QdIScene,
   void ParseWorldActionSetting(const TiXmlElement& kElement, bool& bStop);
   bool IsTimeConditionNow(const TiXmlElement& kElement) const;
   void PlaceNpcsOfPlacementFile();
+  // A pilot and unit that were never placed go, with the pilot's object.
+  static void DiscardUnplaced(CUnit* pkUnit, QdPilot* pkPilot);
+  // The portals of the room group linked to their rooms and the map's
+  // objects handed to the rooms (those ignoring the portal system to none).
+  void HandObjectsToRooms();
   void CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects);
   NiAVObject* FindSceneObject(const char* pcName) const;
   // Finds the GUID in the object-unit container, then the other.
@@ -815,6 +851,15 @@ class QdWorld : public QdIScene,
   // Every placed actor of the object group, both containers.
   void ForEachActorOfGroup(int32_t iGroup, const std::function<void(QdActor&)>& kVisit) const;
   void RemoveFromContainers(bool bKeepMapObjects);
+  // An unfrozen actor's movement set up again along its path; its unit's
+  // type free to turn keeps it unlocked.
+  void RestoreMovement(QdActor& kActor, const CUnit* pkUnit);
+  // The listed objects of the map removed one by one.
+  void RemoveListed(ObjectMap& kMap, const std::vector<Kt::GUID>& kGuids, bool bDirectDelete);
+  // The last step of an object taken out of its container: what hangs on
+  // its unit (a player's sub-player and pet, a summon in the local player's
+  // list) let go, then the object out of the scene and its pilot gone.
+  void removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool bDirectDelete);
   // Grade 0: every monster.
   void QueueMonsterRemoval(int32_t iGrade);
   void UpdateAttachedParticle();
@@ -827,6 +872,8 @@ class QdWorld : public QdIScene,
   void ReleaseAlphaProcessManager();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  // The map's lights light nothing more and leave out nothing more.
+  void DetachMapLights();
   void ClickObject();
   void HoverObject();
   // A local key the world did not take: the interior, then on a house map
@@ -951,6 +998,7 @@ class QdWorld : public QdIScene,
   NiNode* m_pkSelectiveNodeRoot = nullptr;
   NiAVObject* m_pkRoomGroup = nullptr;
   std::map<std::string, NiPointer<NiCamera>> m_kContCamera;
+  NiPointer<NiCamera> m_spMiniMapCamera;
   QdNifCache m_kNifCache;
   std::map<std::string, NiPointer<NiNode>> m_kContLODNode;
   std::map<std::string, SObjectEntry> m_kContObjectEntry;
@@ -1016,7 +1064,7 @@ class QdWorld : public QdIScene,
   bool m_bDungeonExitUI = false;
   int32_t m_iAttr = 0;
   int32_t m_iDynamicAttr = 0;
-  int32_t m_iDifficultyLevel = 0;
+  int32_t m_iDifficultyLevel = -1;  // none set
   int32_t m_iMapNo = 0;
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;

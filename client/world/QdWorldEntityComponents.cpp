@@ -81,6 +81,23 @@ void SetAnimationPhaseWalk(const QdWorld& kWorld, NiAVObject* pkObject, float& f
   }
 }
 
+// Seconds as whole milliseconds; false for a negative or unset time.
+bool ToMilliseconds(float fSeconds, uint64_t& uiMilliseconds) {
+  if (!(fSeconds >= 0.0f) || fSeconds > 1.0e12f) return false;
+  uiMilliseconds = static_cast<uint64_t>(fSeconds * 1000.0f);
+  return true;
+}
+
+void AddTimeToController(NiTimeController& kController, uint64_t uiMilliseconds) {
+  uint64_t uiPhase = 0;
+  uint64_t uiCycle = 0;
+  if (!ToMilliseconds(kController.GetPhase(), uiPhase) || !ToMilliseconds(kController.GetHiKeyTime(), uiCycle) ||
+      uiCycle == 0) {
+    return;
+  }
+  kController.SetPhase(static_cast<float>((uiMilliseconds + uiPhase) % uiCycle) * 0.001f);
+}
+
 void RemoveControllersOf(NiObjectNET* pkObject) {
   while (NiTimeController* pkController = pkObject->GetControllers()) pkObject->RemoveController(pkController);
 }
@@ -203,4 +220,16 @@ void QdWorld::ApplyPostfixTexture(const std::string& kPostfix, NiAVObject* pkNod
       if (NiTexturingProperty::Map* pkMap = pkTexturing->GetMapAt(uiMap)) ReplaceMapTextureByPostfix(kPostfix, *pkMap);
     }
   }
+}
+
+void QdWorld::AddTimeToAnimations(NiAVObject* pkObject, uint64_t uiMilliseconds) {
+  if (pkObject == nullptr) return;
+  const QdWorld* pkWorld = GetWorld();
+  if (pkWorld != nullptr && pkWorld->FindDisableRandomAni(pkObject)) return;
+  auto kAdd = [uiMilliseconds](NiTimeController& kController) { AddTimeToController(kController, uiMilliseconds); };
+  ForEachObjectController(pkObject, kAdd);
+  ForEachProperty(*pkObject, [&kAdd](NiProperty& kProperty) { ForEachObjectController(&kProperty, kAdd); });
+  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (pkNode == nullptr) return;
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) AddTimeToAnimations(pkNode->GetAt(i), uiMilliseconds);
 }

@@ -13,6 +13,7 @@
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/scene/QdSceneEntityConverter.h"
 #include "client/world/scene/QdSceneNames.h"
+#include "client/world/scene/QdSceneServices.h"
 #include "client/world/scene/QdSceneSubtree.h"
 #include "engine/entity/NiAssetHandlerFactory.h"
 #include "engine/entity/NiAssetStore.h"
@@ -113,6 +114,9 @@ QdWorld::SEntityPlacement QdWorld::RelativeToGroup(const NiNode* pkGroup, const 
 
 bool QdWorld::LoadGsa(const std::string& kPath) {
   NiLogger(17, "QdWorld:LoadGsa Start\n");
+  // What the previous map left.
+  if (QdSceneSoundMan* pkSounds = QdSceneSoundMan::GetCurrent()) pkSounds->RemoveAllEnvSound();
+  ClearMinimapCameras();
   ClearHideObjectAlpha();
   QdEventCameraRegistry::Instance().Clear();
   NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
@@ -228,7 +232,9 @@ void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::stri
       m_kCameraMan.SetCamera(pkCamera);
     } else if (IsGsaType(kEntity, "MinimapCamera")) {
       kConverter.SetupMinimapCamera(&kEntity, pkCamera);
-      m_kContCamera[kName] = pkCamera;
+      m_spMiniMapCamera = pkCamera;
+      m_kContCamera.emplace(kName, pkCamera);
+      m_kContCamera["default"] = pkCamera;
     }
     m_spSceneRoot->AttachChild(pkCamera, true);
   } else if (NiIsKindOf(&NiLight::ms_kTypeRecord, pkObject)) {
@@ -350,4 +356,16 @@ void QdWorld::AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream
     }
     if (bPlayerOnly) SetPhysXSceneGroup(pkScene, 9);
   }
+}
+
+NiCamera* QdWorld::FindMiniMapCamera(const std::string& kName) const {
+  auto kFound = m_kContCamera.find(kName);
+  return kFound != m_kContCamera.end() ? static_cast<NiCamera*>(kFound->second) : nullptr;
+}
+
+bool QdWorld::SetMiniMapCamera(const char* pcName) {
+  NiCamera* pkCamera = pcName != nullptr ? FindMiniMapCamera(pcName) : nullptr;
+  if (pkCamera == nullptr) return false;
+  m_spMiniMapCamera = pkCamera;
+  return true;
 }

@@ -1,4 +1,6 @@
-// Placing the NPCs a map description names.
+// Placing the NPCs and the map objects a map description names.
+#include <tinyxml.h>
+
 #include <cstdint>
 #include <string>
 
@@ -6,6 +8,7 @@
 #include "base/text/TextConvert.h"
 #include "base/util/POINT3.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -15,6 +18,7 @@
 #include "engine/system/NiLogger.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/QdNpc.h"
+#include "rules/units/QdObjectUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -23,24 +27,14 @@ namespace {
 // floor; dynamic ones are placed where recorded.
 constexpr float kNpcRaise = 30.0f;
 constexpr uint16_t kAbilHp = 101;
+constexpr uint16_t kAbilClass = 2;
+constexpr uint16_t kAbilGender = 3;
+constexpr uint16_t kAbilObjectSpeed = 7081;
 
 void ReleaseNpcUnit(CUnit* pkUnit) {
   QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   kUnits.UnRegistUnit(pkUnit);
   kUnits.ReleaseUnit(pkUnit);
-}
-
-// A pilot whose object is no actor goes with its object and both units.
-void DiscardNpc(CUnit& kNpc, QdPilot* pkPilot) {
-  if (QdIWorldObject* pkObject = pkPilot->GetWorldObject()) {
-    const NiPointer<QdIWorldObject> spObject(pkObject);
-    pkObject->SetPilot(nullptr);
-    pkObject->BeforeCleanUp();
-    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
-  }
-  // The registry deletes the pilot it holds, and the pilot its own unit.
-  if (!Kt::TSingleton<QdPilotMan>::Instance().RemovePilot(kNpc.GetID())) delete pkPilot;
-  ReleaseNpcUnit(&kNpc);
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ QdPilot* QdWorld::addNpcToWorld(const tagNpcPlacement& kNpc) {
   if (g_iUseAddUnitThread == 1) kPilots.InsertPilot(kNpc.kGuid, pkPilot);
   auto* pkActor = dynamic_cast<QdActor*>(pkPilot->GetWorldObject());
   if (pkActor == nullptr) {
-    DiscardNpc(*pkNpc, pkPilot);
+    DiscardUnplaced(pkNpc, pkPilot);
     return nullptr;
   }
   pkActor->LookAt(kNpc.kDirection, false, false, false);
@@ -86,4 +80,44 @@ QdPilot* QdWorld::addNpcToWorld(const tagNpcPlacement& kNpc) {
   pkActor->SetHideShadow(bHidden);
   pkActor->SetHideMinimap(kNpc.bHideMinimap);
   return pkPilot;
+}
+
+void QdWorld::DiscardUnplaced(CUnit* pkUnit, QdPilot* pkPilot) {
+  if (QdIWorldObject* pkObject = pkPilot->GetWorldObject()) {
+    const NiPointer<QdIWorldObject> spObject(pkObject);
+    pkObject->SetPilot(nullptr);
+    pkObject->BeforeCleanUp();
+    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
+  }
+  // The registry deletes the pilot it holds, and the pilot its own unit.
+  const Kt::GUID kGuid = pkPilot->GetGuid();
+  if (kGuid.IsNull() || !Kt::TSingleton<QdPilotMan>::Instance().RemovePilot(kGuid)) delete pkPilot;
+  if (pkUnit != nullptr) ReleaseNpcUnit(pkUnit);
+}
+
+bool QdWorld::AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
+                           const TiXmlElement* pkWayPoints) {
+  QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().NewPilot(kGuid, iClassNo, 0, "OBJECT");
+  if (pkPilot == nullptr) return false;
+  CUnit* pkUnit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_OBJECT, kGuid);
+  auto* pkObject = dynamic_cast<QdObject*>(pkPilot->GetWorldObject());
+  if (pkObject == nullptr) client::AssertLine("QdWorld::ParseWorldXml", __LINE__, "pkObject");
+  // Nothing to place without its unit or an object with way points.
+  if (pkUnit == nullptr || pkObject == nullptr) {
+    DiscardUnplaced(pkUnit, pkPilot);
+    return false;
+  }
+  pkUnit->SetAbil(kAbilClass, iClassNo, false, false);
+  pkUnit->SetAbil(kAbilGender, 0, false, false);
+  SObjectUnitInfo kInfo;
+  kInfo.iDefNo = iClassNo;
+  kInfo.kGuid = kGuid;
+  kInfo.iObjectFlag = static_cast<int32_t>(uiFlags);
+  pkUnit->Create(&kInfo);
+  pkUnit->SetAbil(kAbilObjectSpeed, iSpeed, false, false);
+  if (pkWayPoints != nullptr) pkObject->ParseFromWorldXML(pkWayPoints->FirstChild());
+  // The placing registers the pilot when the add-unit workers are on.
+  AddUnit(pkUnit, pkPilot, 0.0f);
+  pkObject->ReserveTransitAction("a_ridingobject_move");
+  return true;
 }

@@ -1,7 +1,9 @@
 // The world's units and objects: the two GUID containers, the object-group
 // nodes, the deferred removal, freezing, and the queues the workers fill.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "base/memory/TSingleton.h"
@@ -12,16 +14,23 @@
 #include "client/world/QdWorld.h"
 #include "client/actor/QdActor.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdNpc.h"
 
 namespace {
 
 std::string WorldGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
+
+// An unfrozen actor looks along the path's normal.
+constexpr uint8_t kUnfrozenLooking = 8;
 
 CUnit* UnitOfObject(const QdIWorldObject& kObject) {
   QdPilot* pkPilot = kObject.GetPilot();
@@ -121,11 +130,23 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   pkObject->InitPhysX(GetPhysXScene(), iGroup);
   SwitchOffFogBelow(pkObject);
   if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
+  pkObject->SetFlags(pkObject->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
+                     NiAVObject::SELECTIVE_PROPERTY_CONTROLLERS_MASK | NiAVObject::SELECTIVE_RIGID_MASK);
   // The scene-graph update, not the world object's frame update.
   NiAVObject* pkNode = pkObject;
   pkNode->UpdateProperties();
   pkNode->UpdateEffects();
   pkNode->Update(0.0f, true);
+  // Puppets and map objects stand in the map's lights where they are now;
+  // actors join them themselves.
+  if (iGroup == OGT_PUPPET || iGroup == OGT_OBJECT) {
+    AttachLightsToObject(m_spLightRoot, pkObject, kAllLightKinds);
+    pkNode->UpdateEffects();
+  }
+  if (dynamic_cast<QdActor*>(pkObject) != nullptr && !pkObject->GetInitScript().empty()) {
+    QdWorldServices::Get().CallActorScript(MB(pkObject->GetInitScript()), *pkObject);
+  }
+  UpdateGeometryFlagsRecursive(pkObject, false);
   return true;
 }
 
@@ -180,10 +201,11 @@ bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
   if (!bUnlinkOnly) {
     CUnit* pkUnit = UnitOfObject(*spObject);
     if (pkUnit != nullptr && pkUnit->UnitType() == UT_NPC) return true;
-    LetGoOfHouseUnit(*spObject);
-    QdWorldServices::Get().RemovePilot(*spObject, true);
   }
+  // Out of its map first: its leaving may take others (a player's
+  // sub-player) out of the maps too.
   pkMap->erase(kFound);
+  if (!bUnlinkOnly) removePilot(kGuid, *spObject, true);
   if (m_pkOldMouseOverObject == spObject) m_pkOldMouseOverObject = nullptr;
   return true;
 }
@@ -223,20 +245,26 @@ void QdWorld::QueueMonsterRemoval(int32_t iGrade) {
 
 void QdWorld::RemoveFromContainers(bool bKeepMapObjects) {
   for (ObjectMap& kMap : m_akContObject) {
-    for (auto kIt = kMap.begin(); kIt != kMap.end();) {
+    // Listed first: an object's leaving may take others out of the map.
+    std::vector<Kt::GUID> kLeaving;
+    for (const auto& kEntry : kMap) {
       // Map objects: NPC actors, objects with way points and puppets.
-      const int32_t iKind = kIt->second->GetObjectKind();
-      const bool bMapObject = iKind == 2 || iKind == 6 || kIt->second->GetObjectGroup() == OGT_OBJECT;
-      if (bKeepMapObjects && bMapObject) {
-        ++kIt;
-        continue;
-      }
-      NiPointer<QdIWorldObject> spObject = kIt->second;
-      kIt = kMap.erase(kIt);
-      LetGoOfHouseUnit(*spObject);
-      QdWorldServices::Get().RemovePilot(*spObject, false);
-      if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
+      const int32_t iKind = kEntry.second->GetObjectKind();
+      const bool bMapObject = iKind == 2 || iKind == 6 || kEntry.second->GetObjectGroup() == OGT_OBJECT;
+      if (!bKeepMapObjects || !bMapObject) kLeaving.push_back(kEntry.first);
     }
+    RemoveListed(kMap, kLeaving, false);
+  }
+}
+
+void QdWorld::RemoveListed(ObjectMap& kMap, const std::vector<Kt::GUID>& kGuids, bool bDirectDelete) {
+  for (const Kt::GUID& kGuid : kGuids) {
+    // One that left with an earlier one is passed over.
+    auto kFound = kMap.find(kGuid);
+    if (kFound == kMap.end()) continue;
+    NiPointer<QdIWorldObject> spObject = kFound->second;
+    kMap.erase(kFound);
+    removePilot(kGuid, *spObject, bDirectDelete);
   }
 }
 
@@ -246,6 +274,8 @@ void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
   }
   processRemoveObjectList(0);
   m_kContPvPHill.clear();
+  m_kContBuilding.clear();
+  m_kContEmporiaGateInfo.clear();
   RemoveFromContainers(bKeepMapObjects);
   for (auto& kEntry : m_kContFreezeObject) {
     LetGoOfHouseUnit(*kEntry.second);
@@ -254,31 +284,30 @@ void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
   m_kContFreezeObject.clear();
   m_kContRemoveObjectOnNextUpdate.clear();
   m_kContUnfreezeObject.clear();
+  QdBreakableObjectGroupMan::Instance().Clear();
   m_pkOldMouseOverObject = nullptr;
 }
 
 void QdWorld::RemoveAllObjectExceptMe() {
   for (ObjectMap& kMap : m_akContObject) {
-    for (auto kIt = kMap.begin(); kIt != kMap.end();) {
-      if (QdWorldServices::Get().IsMyPlayer(kIt->first)) {
-        ++kIt;
-        continue;
-      }
-      NiPointer<QdIWorldObject> spObject = kIt->second;
-      kIt = kMap.erase(kIt);
-      QdWorldServices::Get().RemovePilot(*spObject, true);
+    std::vector<Kt::GUID> kLeaving;
+    for (const auto& kEntry : kMap) {
+      if (!QdWorldServices::Get().IsMyPlayer(kEntry.first)) kLeaving.push_back(kEntry.first);
     }
+    RemoveListed(kMap, kLeaving, true);
   }
   m_pkOldMouseOverObject = nullptr;
 }
 
 void QdWorld::FreezeObject(const Kt::GUID& kGuid) {
   auto kFound = m_akContObject[1].find(kGuid);
-  if (kFound == m_akContObject[1].end() || kFound->second->GetPilot() == nullptr) return;
+  if (kFound == m_akContObject[1].end()) return;
+  QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
+  if (pkPilot == nullptr) return;
   NiLogger(12, "[QdWorld] FreezeObject %s \n", WorldGuidText(kGuid).c_str());
+  // A frozen pilot takes no input and no action notice.
+  pkPilot->SetFrozen(true);
   NiPointer<QdIWorldObject> spObject = kFound->second;
-  // Its pilot takes no input and no action until the object is back.
-  spObject->GetPilot()->SetFrozen(true);
   spObject->ReleaseAllParticles();
   if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
   m_akContObject[1].erase(kFound);
@@ -324,15 +353,14 @@ void QdWorld::processUnfreezeObject(uint32_t uiCount) {
     // Whatever is not put back goes with this last reference.
     NiPointer<QdIWorldObject> spObject = kFound->second;
     m_kContFreezeObject.erase(kFound);
+    auto* pkActor = dynamic_cast<QdActor*>(static_cast<QdIWorldObject*>(spObject));
+    QdPilot* pkPilot = pkActor != nullptr ? Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid) : nullptr;
     const int32_t iGroup = spObject->GetObjectGroup();
-    if (spObject->GetPilot() == nullptr || iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
+    if (pkPilot == nullptr || iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
     if (!m_akContObject[1].emplace(kGuid, spObject).second) continue;
-    if (!QdWorldServices::Get().RestoreUnfrozen(*spObject)) {
-      m_akContObject[1].erase(kGuid);
-      continue;
-    }
+    pkPilot->SetFrozen(false);
     if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(spObject, true);
-    spObject->GetPilot()->SetFrozen(false);
+    RestoreMovement(*pkActor, pkPilot->GetUnit());
   }
   if (uiTake != 0) client::OutputDebug("processUnfreezeObject\n");
 }
@@ -547,3 +575,51 @@ bool QdWorld::DetachObjectByName(const std::string& kName) {
 }
 
 IActionActor* QdWorld::FindActor(const Kt::GUID& kGuid) const { return dynamic_cast<QdActor*>(FindObject(kGuid)); }
+
+void QdWorld::removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool bDirectDelete) {
+  if (kGuid.IsNull()) {
+    NiLogger(9, "[QdWorld] removePilot which has NULL GUID (%s)(%#X)\n", WorldGuidText(kObject.GetGuid()).c_str(),
+             static_cast<unsigned int>(reinterpret_cast<uintptr_t>(&kObject)));
+  }
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  QdWorldServices& kServices = QdWorldServices::Get();
+  Kt::GUID kCouple;
+  const QdPilot* pkPilot = kPilots.FindPilot(kGuid);
+  CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  if (pkUnit != nullptr && kObject.GetObjectGroup() == OGT_PLAYER) {
+    if (auto* pkPlayer = dynamic_cast<QdPlayer*>(pkUnit)) {
+      kCouple = pkPlayer->GetCoupleGuid();
+      Kt::GUID kSubPlayer;
+      if (kPilots.DetachSubPlayer(kGuid, kSubPlayer)) RemoveObject(kSubPlayer, false);
+      // Its pet no longer points at a unit that goes.
+      LinkPlayerPet(*pkPlayer, nullptr);
+    }
+  } else if (pkUnit != nullptr && kObject.GetObjectGroup() == OGT_SUMMONED) {
+    if (pkUnit->IsUnitType(UT_SUMMONED)) {
+      if (CUnit* pkMine = kPilots.GetPlayerUnit()) pkMine->DeleteSummonUnit(kGuid);
+    }
+    if (auto* pkSub = dynamic_cast<QdSubPlayer*>(pkUnit)) {
+      pkSub->SetCaller(Kt::GUID());
+      pkSub->SetOwner(nullptr);
+    }
+  }
+  LetGoOfHouseUnit(kObject);
+  kServices.RemovePilot(kObject, bDirectDelete);
+  if (NiNode* pkParent = kObject.GetParent()) pkParent->DetachChild(&kObject);
+  // The local player's partner leaving changes its name plate.
+  if (kCouple.IsNotNull() && kServices.IsMyPlayer(kCouple)) {
+    if (auto* pkMine = dynamic_cast<QdActor*>(kServices.GetMyActor())) pkMine->UpdateName(L"");
+  }
+}
+
+void QdWorld::RestoreMovement(QdActor& kActor, const CUnit* pkUnit) {
+  kActor.FindPathNormal(false);
+  NiPoint3 kMoving = kActor.GetPathNormal().Cross(NiPoint3(0.0f, 0.0f, -1.0f));
+  const float fLength = kMoving.Length();
+  if (fLength > 0.0f) kMoving = kMoving * (1.0f / fLength);
+  kActor.SetMovingDir(kMoving);
+  kActor.SetLookingDirection(kUnfrozenLooking, true);
+  if (pkUnit == nullptr) return;
+  const uint32_t uiType = pkUnit->UnitType();
+  if ((uiType & m_kSettings.GetFreeDirectionMask()) == uiType) kActor.SetLockBidirection(false);
+}

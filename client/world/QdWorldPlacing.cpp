@@ -24,7 +24,6 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/CUnit.h"
-#include "rules/units/QdEntity.h"
 #include "rules/units/QdNpc.h"
 
 namespace {
@@ -40,8 +39,6 @@ constexpr int32_t kNoFacing = 255;
 constexpr uint8_t kDefaultLooking = 8;
 constexpr uint8_t kRidingLooking = 2;
 constexpr float kFullTurn = 6.2831855f;
-constexpr uint16_t kAbilLifeTimeMode = 3030;
-constexpr int32_t kLifeTimeGauge = 2;
 constexpr uint16_t kAbilHouseDressed = 3;
 constexpr uint32_t kLiftSummonLimit = 0x2;
 constexpr int32_t kInteriorHouseClass = 1000;
@@ -221,12 +218,7 @@ void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) 
     if (ObjectKindOf(uiType) >= 0) client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor");
     return;
   }
-  const auto* pkEntity = dynamic_cast<const QdEntity*>(&kUnit);
-  if (pkEntity != nullptr && kUnit.GetAbil(kAbilLifeTimeMode) == kLifeTimeGauge && !pkEntity->IsExpired()) {
-    const float fSeconds = static_cast<float>(pkEntity->GetLifeTime()) / 1000.0f;
-    pkActor->SetAliveTimeGauge(fSeconds);
-    pkActor->SetAutoDeleteActorTimer(fSeconds);
-  }
+  pkActor->ShowEntityLifeTime();
   if (QdWorldServices::Get().FindFloor(kFloor, kFound)) kFloor = kFound;
   const NiPoint3 kBefore = pkActor->GetPos();
   pkActor->SetPosition(kFloor);
@@ -249,7 +241,7 @@ void LinkToOwner(CUnit& kUnit, QdActor& kActor) {
     pkPlayer->SetSubPlayerGuid(pkSub->GetID());
     pkSub->SetOwner(pkPlayer);
   }
-  if (auto* pkOwnerActor = dynamic_cast<QdActor*>(pkOwner->GetWorldObject())) kActor.CopyLookFrom(*pkOwnerActor);
+  if (auto* pkOwnerActor = dynamic_cast<QdActor*>(pkOwner->GetWorldObject())) kActor.EquipAllItemFrom(*pkOwnerActor);
 }
 
 void ArriveNpc(CUnit& kUnit, QdActor& kActor) {
@@ -424,7 +416,8 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   if (bCreated) {
     if (!PlaceNewObject(*this, *pkUnit, *pkPilot, *pkObject, uiType, kCaller)) return nullptr;
   } else {
-    if (pkPilot->IsFrozen()) UnfreezeObject(pkPilot->GetGuid());
+    // Announced again while frozen: it comes back with the next update.
+    if (pkPilot->IsFrozen()) UnfreezeObject(kGuid);
     MoveExistingObject(*pkUnit, *pkObject, uiType);
   }
   SetUpByType(*this, *pkUnit, *pkPilot, *pkObject, uiType, bReAdded, fReceiveTime, kCaller);

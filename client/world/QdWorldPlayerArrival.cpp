@@ -34,18 +34,8 @@ constexpr uint16_t kAbilProgressMap = 59100;
 constexpr uint16_t kProgressMapPacket = 21351;
 constexpr int32_t kArrivalIdleKind = 0;
 
-// The look record's seven items, each with the part it is the default of.
-struct SLookPart {
-  int32_t iLimit;
-  int32_t iSlot;
-};
-constexpr SLookPart kLookParts[] = {{1, 0},        {4, 2},        {2, 1},         {0x200000, 3},
-                                    {0x400000, 4}, {0x800000, 5}, {0x1000000, 6}};
-
 void DressFromLook(const QdPlayer& kPlayer, QdActor& kActor) {
-  const SPlayerLook kLook = kPlayer.GetLook();
-  for (const SLookPart& kPart : kLookParts) kActor.AddToDefaultItem(kPart.iLimit, kLook.aiSlots[kPart.iSlot], nullptr);
-  kActor.EquipAllItem();
+  kActor.DressFromLook(kPlayer);
   QdWorldServices::Get().UpdateColorShadow(kActor);
 }
 
@@ -56,7 +46,7 @@ void LinkSubPlayer(QdPlayer& kPlayer, QdActor& kActor) {
   const QdPilot* pkSubPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kPlayer.GetSubPlayerGuid());
   if (pkSubPilot == nullptr) return;
   if (auto* pkSub = dynamic_cast<QdSubPlayer*>(pkSubPilot->GetUnit())) pkSub->SetOwner(&kPlayer);
-  if (auto* pkSubActor = dynamic_cast<QdActor*>(pkSubPilot->GetWorldObject())) pkSubActor->CopyLookFrom(kActor);
+  if (auto* pkSubActor = dynamic_cast<QdActor*>(pkSubPilot->GetWorldObject())) pkSubActor->EquipAllItemFrom(kActor);
 }
 
 void FollowMyPlayer(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdActor& kActor) {

@@ -7,6 +7,7 @@
 
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "engine/scene/NiCamera.h"
@@ -186,6 +187,7 @@ void QdWorld::CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects
   spMain->SetName("Def_MainCamera");
   spMain->SetViewFrustum(NiViewFrustum(-0.5142857f, 0.5142857f, 0.3857143f, -0.3857143f, 100.0f, 40000.0f,
                                        pkLastCamera->GetViewFrustum().GetOrthographic()));
+  CameraFrustum() = spMain->GetViewFrustum();
   m_kCameraMan.AddCamera("Def_MainCamera", spMain);
   m_kCameraMan.SetCamera(spMain);
   m_spSceneRoot->AttachChild(spMain);

@@ -129,9 +129,6 @@ class QdWorldServices {
   // move (kind 3) follow.
   virtual void OnMyPositionChanged(uint8_t /*byKind*/, const Kt::GUID& /*kGuid*/) {}
   virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
-  // An unfrozen actor back in the world: its pilot's frozen flag cleared
-  // and its movement set up again; false when it is no actor.
-  virtual bool RestoreUnfrozen(QdIWorldObject& /*kObject*/) { return true; }
   virtual bool IsMyPlayer(const Kt::GUID& /*kGuid*/) { return false; }
   // The object leaves the scene and its pilot goes.
   virtual void RemovePilot(QdIWorldObject& /*kObject*/, bool /*bRemoveFromRegistry*/) {}

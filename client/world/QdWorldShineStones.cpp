@@ -159,16 +159,23 @@ void QdWorld::ResetShineStone() {
   }
 }
 
+bool QdWorld::IsShineStone(const QdIWorldObject* pkObject) const {
+  // By address: a stone's key is its GUID, and a volume's owner may have
+  // gone, so nothing is read through the pointer.
+  for (const auto& kEntry : m_kContShineStone) {
+    if (kEntry.second == pkObject) return true;
+  }
+  return false;
+}
+
 void QdWorld::DispatchShineStoneEvent(void* pvStone, NxActor* pkVolume, QdIWorldObject& kObject,
                                       NxTriggerFlag eStatus) {
   if (eStatus != NX_TRIGGER_ON_ENTER_EVENT) return;
-  QdIWorldObject* pkActor = TriggerActorOf(kObject);
-  if (pkActor == nullptr) return;
-  for (auto& kEntry : m_kContShineStone) {
-    if (kEntry.second.operator->() != pvStone) continue;
-    if (!kEntry.second->Touch(pkActor) || pkVolume == nullptr) return;
-    // A stone is touched once: its volume reports nothing more.
-    for (NxU32 i = 0; i < pkVolume->getNbShapes(); ++i) pkVolume->getShapes()[i]->setFlag(NX_TRIGGER_ENABLE, false);
-    return;
-  }
+  auto* pkStone = static_cast<QdShineStone*>(pvStone);
+  if (!IsShineStone(pkStone)) return;
+  // Only the local player's own actor touches a stone.
+  if (kObject.GetPilot() == nullptr || !QdWorldServices::Get().IsMyPlayer(kObject.GetGuid())) return;
+  if (!pkStone->Touch(&kObject) || pkVolume == nullptr) return;
+  // A stone is touched once: its volume reports nothing more.
+  for (NxU32 i = 0; i < pkVolume->getNbShapes(); ++i) pkVolume->getShapes()[i]->setFlag(NX_TRIGGER_ENABLE, false);
 }

@@ -76,6 +76,7 @@ void QdWorld::SetSpotLightOn(bool bOn) {
   if (m_spSceneRoot == nullptr) return;
   m_spSceneRoot->UpdateEffects();
   UpdateGeometryFlagsRecursive(m_pkStaticNodeRoot, true);
+  UpdateGeometryFlagsRecursive(m_pkRoomGroup, true);
 }
 
 void QdWorld::SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {

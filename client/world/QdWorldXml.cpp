@@ -18,7 +18,11 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/objects/XmlValues.h"
+#include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/scene/QdPSRoomGroup.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/system/NiLogger.h"
 #include "rules/skills/TextFunctions.h"
 
@@ -195,24 +199,56 @@ void QdWorld::ParseDistances(const TiXmlElement& kElement, float* afDistance, bo
 }
 
 void QdWorld::EnableFog(bool bOn, bool bFogAdjust) {
+  NiFogProperty* pkSkyFog =
+      m_spSkyBoxRoot != nullptr ? static_cast<NiFogProperty*>(m_spSkyBoxRoot->FindProperty(NiProperty::FOG)) : nullptr;
   if (!bOn) {
     if (m_spFogProperty != nullptr) m_spFogProperty->SetFog(false);
+    if (pkSkyFog != nullptr) pkSkyFog->SetFog(false);
     m_bUseFogAdjust = false;
+    UpdateGeometryFlagsRecursive(m_spSceneRoot, true);
     return;
   }
-  if (m_spFogProperty == nullptr) {
+  const bool bNew = m_spFogProperty == nullptr;
+  if (bNew) {
     m_spFogProperty = new NiFogProperty;
     m_spFogProperty->SetFogFunction(static_cast<NiFogProperty::FogFunction>(0));
     m_spFogProperty->SetFogStart(kDefaultFogStart);
     m_spFogProperty->SetFogEnd(kDefaultFogEnd);
     m_spFogProperty->SetFogDensity(kDefaultFogDensity);
-    if (m_spSceneRoot != nullptr) {
-      m_spSceneRoot->AttachProperty(m_spFogProperty);
-      m_spSceneRoot->UpdateProperties();
-    }
+    if (m_spSceneRoot != nullptr) m_spSceneRoot->AttachProperty(m_spFogProperty);
   }
   m_spFogProperty->SetFog(true);
+  if (m_spSkyBoxRoot != nullptr) {
+    // The sky box takes the world's fog, or keeps one of its own switched off.
+    if (m_bFogSkyBox) {
+      m_spSkyBoxRoot->DetachPropertyByType(NiProperty::FOG);
+    } else {
+      if (pkSkyFog == nullptr) {
+        pkSkyFog = static_cast<NiFogProperty*>(m_spFogProperty->Clone());
+        m_spSkyBoxRoot->AttachProperty(pkSkyFog);
+      }
+      pkSkyFog->SetFog(false);
+    }
+  }
+  if (bNew && m_spSceneRoot != nullptr) {
+    m_spSceneRoot->UpdateProperties();
+    DisableBillboardFog(m_spSceneRoot);
+  } else if (!bNew) {
+    UpdateGeometryFlagsRecursive(m_spSceneRoot, true);
+  }
   m_bUseFogAdjust = bFogAdjust;
+}
+
+void QdWorld::DisableBillboardFog(NiAVObject* pkObject) {
+  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (pkNode == nullptr) return;
+  if (NiDynamicCast<NiBillboardNode>(pkNode) != nullptr) {
+    pkNode->DetachPropertyByType(NiProperty::FOG);
+    NiFogProperty* pkOff = new NiFogProperty;
+    pkOff->SetFog(false);
+    pkNode->AttachProperty(pkOff);
+  }
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) DisableBillboardFog(pkNode->GetAt(i));
 }
 
 void QdWorld::ApplyFogElement(const QdWorldElementFog& kFog) {
@@ -412,6 +448,7 @@ bool QdWorld::ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTri
     pkTrigger = nullptr;
     return true;
   }
+  pkTrigger->FindPhysXSource();
   pkTrigger->SetIndex(m_iTriggerCount++);
   if (!m_kContTrigger.emplace(kID, pkTrigger).second) {
     client::Error("QdWorld::ParseXmlForTrigger", "[QdWorld] %s trigger is already exist!", kID.c_str());
@@ -527,11 +564,18 @@ void QdWorld::RunPostLoadSteps() {
   if (m_spSceneRoot != nullptr) {
     m_spSceneRoot->UpdateProperties();
     m_spSceneRoot->UpdateEffects();
+  }
+  // Every map has its spot light, off until something switches it on.
+  CreateSpotLight();
+  if (m_spSceneRoot != nullptr) {
+    DisableBillboardFog(m_spSceneRoot);
+    NiTimeController::StartAnimations(m_spSceneRoot, 0.0f);
     m_spSceneRoot->Update(0.0f, true);
   }
   QdWorldServices& kServices = QdWorldServices::Get();
   LoadPhysXTrigger();
   LoadPhysXShineStone();
+  HandObjectsToRooms();
   ApplyViewDistanceOption();
   ApplyTextureResOption();
   ApplyTextureFilteringOption();
@@ -544,6 +588,14 @@ void QdWorld::RunPostLoadSteps() {
   auto kChosen = kSounds.begin();
   std::advance(kChosen, Kt::RandomInRange(0, static_cast<int32_t>(kSounds.size()) - 1));
   kServices.PlayBgSound(kChosen->first, kChosen->second, false);
+}
+
+void QdWorld::HandObjectsToRooms() {
+  auto* pkRooms = NiDynamicCast<QdPSRoomGroup>(m_pkRoomGroup);
+  if (pkRooms == nullptr) return;
+  QdRoomObjectMap kObjects;
+  for (const auto& [kName, kEntry] : m_kContObjectEntry) kObjects[kName] = QdRoomObject{static_cast<NiNode*>(kEntry.spNode), kEntry.bIgnorePortal};
+  pkRooms->FinishBuild(kObjects);
 }
 
 void QdWorld::PlaceNpcsOfPlacementFile() {

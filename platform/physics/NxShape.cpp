@@ -86,8 +86,10 @@ bool NxShape::Raycast(const NxRay& ray, NxReal maxDist, NxRaycastHit& hit) const
   hit.internalFaceID = face;
   hit.distance = distance;
   hit.materialIndex = m_material;
+  // The normal is the face's: planes, boxes and triangles are flat, and the
+  // round shapes' surfaces have no other.
   hit.flags = NX_RAYCAST_SHAPE | NX_RAYCAST_IMPACT | NX_RAYCAST_NORMAL | NX_RAYCAST_FACE_INDEX |
-              NX_RAYCAST_DISTANCE | NX_RAYCAST_MATERIAL;
+              NX_RAYCAST_DISTANCE | NX_RAYCAST_FACE_NORMAL | NX_RAYCAST_MATERIAL;
   return true;
 }
 

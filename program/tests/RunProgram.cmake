@@ -19,8 +19,8 @@ set(password "fixture-pw-7731")
 set(run ${WORK}/run)
 file(REMOVE_RECURSE ${run})
 file(MAKE_DIRECTORY ${run}/bin/Log ${run}/XML ${run}/script ${run}/Table)
-# The table dump of the demo data set, built aside: the rest of the fixture
-# is its own.
+# The table dump of the demo data set and the definition names it needs,
+# built aside: the rest of the fixture is its own.
 set(demo_run ${WORK}/demo)
 file(REMOVE_RECURSE ${demo_run})
 execute_process(COMMAND ${DEMODATA} ${DEMO} ${demo_run} RESULT_VARIABLE tables_status)
@@ -28,6 +28,8 @@ if(NOT tables_status EQUAL 0)
   message(FATAL_ERROR "the demo tables could not be written")
 endif()
 file(COPY ${demo_run}/Table/ DESTINATION ${run}/Table)
+# The names the dump's rows ask for are read before it.
+file(COPY ${demo_run}/XML/DefStringPath.xml ${demo_run}/XML/DefString DESTINATION ${run}/XML)
 
 file(WRITE ${run}/Config.ini "[GAME]\nUsePack=0\nSound=0\nMaxFrameRate=60\n[DEBUG]\nShowMessageBox=0\n[Log]\nLogLevel=FULL_LOG\n")
 file(WRITE ${run}/XML/path.xml
@@ -36,7 +38,6 @@ file(WRITE ${run}/XML/path.xml
   "  <REMOTEINPUT ID=\"s_input_remote\">remote.xml</REMOTEINPUT>\n"
   "  <KEYSET_TABLE ID=\"KEYSET_TABLE\">keyset.xml</KEYSET_TABLE>\n"
   "</PATH>\n")
-file(WRITE ${run}/XML/DefStringPath.xml "<DEF_STRING_PATH/>\n")
 file(WRITE ${run}/XML/input.xml "<INPUT><SLOT UKEY=\"1030\" KEY=\"30\"/></INPUT>\n")
 file(WRITE ${run}/XML/remote.xml "<REMOTEINPUT/>\n")
 file(WRITE ${run}/XML/keyset.xml "<KEYSET_TABLE><KEYSET><ITEM NAME=\"30\" VALUE=\"1030\"/></KEYSET></KEYSET_TABLE>\n")

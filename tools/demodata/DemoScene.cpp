@@ -1,7 +1,9 @@
 #include "tools/demodata/DemoScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXActorDesc.h"
@@ -13,12 +15,16 @@
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiTypeRecord.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoSkin.h"
 #include "tools/demodata/DemoText.h"
 
 namespace demodata {
@@ -39,17 +45,12 @@ struct SceneObjectLine {
   bool hasSize = false;
   bool hasLook = false;
   bool hasFloor = false;
+  bool textured = false;  // quads and skins: the colour on a texture of its own
+  int bands = 1;          // skins
+  std::vector<std::string> bones;  // skins, in skin order
 };
 
-// Reads count floats after the option word at index; false when missing.
-bool ReadFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
-  if (index + count >= line.words.size()) return false;
-  for (size_t i = 0; i < count; ++i) {
-    if (!ParseDemoFloat(line.words[index + 1 + i], out[i])) return false;
-  }
-  index += count;
-  return true;
-}
+constexpr int kMostSkinBands = 64;
 
 bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& why) {
   if (line.words.size() < 2) {
@@ -58,11 +59,12 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   }
   object.kind = line.words[0].text;
   object.name = line.words[1].text;
-  if (object.kind != "node" && object.kind != "quad" && object.kind != "ambient" && object.kind != "directional" &&
-      object.kind != "camera" && object.kind != "physics") {
-    why = "unknown object kind " + object.kind + " (node, quad, ambient, directional, camera, physics)";
+  if (object.kind != "node" && object.kind != "quad" && object.kind != "skin" && object.kind != "ambient" &&
+      object.kind != "directional" && object.kind != "camera" && object.kind != "physics") {
+    why = "unknown object kind " + object.kind + " (node, quad, skin, ambient, directional, camera, physics)";
     return false;
   }
+  const bool surface = object.kind == "quad" || object.kind == "skin";
   for (size_t i = 2; i < line.words.size(); ++i) {
     const std::string& option = line.words[i].text;
     float color[3] = {};
@@ -70,26 +72,36 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     if (object.kind == "physics") {
       // A physics scene stands beside the root, unplaced; its one option
       // is a ground plane.
-      if (option == "floor" && !object.hasFloor) read = object.hasFloor = ReadFloats(line, i, &object.floor, 1);
+      if (option == "floor" && !object.hasFloor) read = object.hasFloor = ReadDemoFloats(line, i, &object.floor, 1);
     } else if (option == "parent" && i + 1 < line.words.size()) {
       object.parent = line.words[++i].text;
       read = true;
-    } else if (option == "at") {
+    } else if (option == "at" && object.kind != "skin") {
       float at[3] = {};
-      read = ReadFloats(line, i, at, 3);
+      read = ReadDemoFloats(line, i, at, 3);
       object.at = NiPoint3(at[0], at[1], at[2]);
-    } else if (option == "turn" && object.kind != "camera") {
-      read = ReadFloats(line, i, object.turn, 4);
-    } else if (option == "size" && object.kind == "quad") {
-      read = ReadFloats(line, i, object.size, 2) && object.size[0] > 0.0f && object.size[1] > 0.0f;
+    } else if (option == "turn" && object.kind != "camera" && object.kind != "skin") {
+      read = ReadDemoFloats(line, i, object.turn, 4);
+    } else if (option == "size" && surface) {
+      read = ReadDemoFloats(line, i, object.size, 2) && object.size[0] > 0.0f && object.size[1] > 0.0f;
       object.hasSize = read;
     } else if (option == "look" && object.kind == "camera") {
       float look[3] = {};
-      read = ReadFloats(line, i, look, 3);
+      read = ReadDemoFloats(line, i, look, 3);
       object.look = NiPoint3(look[0], look[1], look[2]);
       object.hasLook = read;
+    } else if (option == "textured" && surface && !object.textured) {
+      read = object.textured = true;
+    } else if (option == "bands" && object.kind == "skin" && i + 1 < line.words.size()) {
+      int64_t bands = 0;
+      read = ParseDemoInteger(line.words[++i], 1, kMostSkinBands, bands);
+      object.bands = static_cast<int>(bands);
+    } else if (option == "bones" && object.kind == "skin" && object.bones.empty() && i + 1 < line.words.size()) {
+      // The bones take the rest of the line.
+      for (++i; i < line.words.size(); ++i) object.bones.push_back(line.words[i].text);
+      read = true;
     } else if (option == "color" && object.kind != "node" && object.kind != "camera") {
-      read = ReadFloats(line, i, color, 3);
+      read = ReadDemoFloats(line, i, color, 3);
       object.color = NiColor(color[0], color[1], color[2]);
     }
     if (!read) {
@@ -97,8 +109,12 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       return false;
     }
   }
-  if (object.kind == "quad" && !object.hasSize) {
-    why = "a quad needs \"size W D\"";
+  if (surface && !object.hasSize) {
+    why = object.kind == "skin" ? "a skin needs \"size W H\"" : "a quad needs \"size W D\"";
+    return false;
+  }
+  if (object.kind == "skin" && object.bones.empty()) {
+    why = "a skin needs \"bones NAME...\"";
     return false;
   }
   if (object.kind == "camera" && (!object.hasLook || object.look == object.at)) {
@@ -108,7 +124,46 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   return true;
 }
 
-// A floor of w by d centred on its origin, facing +z, in one colour.
+uint8_t ColourByte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
+}
+
+// The colour as a base map of 2 x 2 texels, kept in the scene file and laid
+// over the material: untextured models drawn as one batch would all take
+// the first one's material.
+NiTexturingProperty* ColourTexture(const NiColor& colour) {
+  auto* pixels = new NiPixelData(2, 2, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
+  uint8_t* texels = pixels->GetPixels();
+  for (int texel = 0; texel < 4; ++texel) {
+    texels[4 * texel + 0] = ColourByte(colour.b);
+    texels[4 * texel + 1] = ColourByte(colour.g);
+    texels[4 * texel + 2] = ColourByte(colour.r);
+    texels[4 * texel + 3] = 0xFF;
+  }
+  NiTexture::FormatPrefs prefs;
+  prefs.m_ePixelLayout = 2;
+  prefs.m_eMipMapped = 0;
+  auto* texturing = new NiTexturingProperty;
+  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
+                      new NiTexturingProperty::Map(NiSourceTexture::Create(pixels, prefs), 0,
+                                                   NiTexturingProperty::CLAMP_S_CLAMP_T,
+                                                   NiTexturingProperty::FILTER_NEAREST));
+  texturing->SetApplyMode(NiTexturingProperty::APPLY_MODULATE);
+  return texturing;
+}
+
+// One colour: the material's, or with "textured" the texture's over a
+// white material.
+void AttachSurface(NiGeometry& geometry, const SceneObjectLine& line) {
+  const NiColor surface = line.textured ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
+  auto* material = new NiMaterialProperty;
+  material->SetDiffuseColor(surface);
+  material->SetAmbientColor(surface);
+  geometry.AttachProperty(material);
+  if (line.textured) geometry.AttachProperty(ColourTexture(line.color));
+}
+
+// A floor of w by d centred on its origin, facing +z.
 NiTriShape* MakeQuad(const SceneObjectLine& line) {
   const float x = line.size[0] / 2.0f, y = line.size[1] / 2.0f;
   auto* vertices = new NiPoint3[4]{{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
@@ -116,10 +171,28 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   auto* uvs = new NiPoint2[4]{{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   auto* triangles = new uint16_t[6]{0, 1, 2, 0, 2, 3};
   auto* shape = new NiTriShape(new NiTriShapeData(4, vertices, normals, nullptr, uvs, 1, 0, 2, triangles));
-  auto* material = new NiMaterialProperty;
-  material->SetDiffuseColor(line.color);
-  material->SetAmbientColor(line.color);
-  shape->AttachProperty(material);
+  AttachSurface(*shape, line);
+  return shape;
+}
+
+// A skinned plate over the bones the line names, nodes named before it;
+// null with the reason otherwise.
+NiTriShape* MakeSkin(const SceneObjectLine& line, NiNode* parent, const std::map<std::string, NiAVObject*>& byName,
+                     std::string& why) {
+  std::vector<NiAVObject*> bones;
+  for (const std::string& name : line.bones) {
+    const auto found = byName.find(name);
+    NiNode* bone = found == byName.end() ? nullptr : NiDynamicCast<NiNode>(found->second);
+    if (bone == nullptr || std::find(bones.begin(), bones.end(), bone) != bones.end()) {
+      why = "the bone " + name + " of " + line.name + " is not a node named before it, or named twice";
+      return nullptr;
+    }
+    bones.push_back(bone);
+  }
+  NiTriShape* shape = MakeSkinnedPlate({line.size[0], line.size[1], line.bands}, parent, bones, why);
+  if (shape == nullptr) return nullptr;
+  shape->SetName(line.name.c_str());
+  AttachSurface(*shape, line);
   return shape;
 }
 
@@ -237,7 +310,12 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
       return false;
     }
     NiCamera* camera = nullptr;
-    NiAVObject* made = MakeObject(object, camera);
+    NiAVObject* made = object.kind == "skin" ? MakeSkin(object, parent, byName, why) : MakeObject(object, camera);
+    if (made == nullptr) {
+      faults.Add(file, line.number, why);
+      whole = false;
+      continue;
+    }
     if (camera != nullptr) cameras.push_back(camera);
     if (parent == nullptr)
       root = NiDynamicCast<NiNode>(made);

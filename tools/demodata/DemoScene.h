@@ -10,13 +10,18 @@
 //
 // Options after the name: "parent NAME" (every object but the root),
 // "at X Y Z", "turn X Y Z DEGREES" (about the axis), "size W D" (quads: a
-// floor in the x-y plane, facing +z) and "color R G B" (0 to 1; quads and
-// lights). Lights light the whole scene. "camera NAME parent P at X Y Z
+// floor in the x-y plane, facing +z), "color R G B" (0 to 1; quads and
+// lights) and "textured" (quads: the colour on a 2 x 2 texture kept in the
+// file, over a white material; models drawn in one batch keep their own). Lights light the whole scene. "camera NAME parent P at X Y Z
 // look X Y Z" adds a node NAME holding a camera that looks from its place
 // at the point (both in P's frame, z up); the camera is also one of the
 // file's top-level objects, where a map's loader finds it. "physics NAME",
 // after the root and without options, adds an empty physics scene beside
-// it, as a map needs.
+// it, as a map needs. "skin NAME parent P size W H bones B..." adds a
+// skinned plate (DemoSkin.h) over the nodes B named before it, below P, the
+// bones taking the rest of the line; "bands N" cuts it into N bands
+// (1 to 64), "color" and "textured" colour it as a quad's. It stands on
+// its parent's origin: no "at" or "turn".
 // The scene is written through the engine's scene-file stream in its
 // current version; the engine must run.
 #include <string>

@@ -23,11 +23,19 @@ DemoTableSchema ClassTable() {
   return table;
 }
 
-// An ability row: ten ability types and their values.
-DemoTableSchema ClassAbilityTable() {
-  DemoTableSchema table{"CLASS_ABIL", 2, {"row"}, {Named("row", ColumnType::I32)}};
+// An ability row of classes or monsters: ten ability types and their values.
+DemoTableSchema AbilityRowTable(const std::string& name, int packetPos) {
+  DemoTableSchema table{name, packetPos, {"row"}, {Named("row", ColumnType::I32)}};
   AddNumbered(table.row, "type", ColumnType::I32, 10);
   AddNumbered(table.row, "value", ColumnType::I32, 10);
+  return table;
+}
+
+// A monster: its number (also the row's key), its name's definition string
+// and fifteen rows of the monster ability table.
+DemoTableSchema MonsterTable() {
+  DemoTableSchema table{"MONSTER", 20, {"monster"}, {Named("monster", ColumnType::I32), Named("name", ColumnType::I32)}};
+  AddNumbered(table.row, "abil", ColumnType::I32, 15);
   return table;
 }
 
@@ -119,10 +127,11 @@ int DemoTableSchema::ColumnIndex(const std::string& column) const {
 }
 
 const std::vector<DemoTableSchema>& DemoTables() {
-  static const std::vector<DemoTableSchema> tables = {ClassTable(), ClassAbilityTable(), BaseItemTable(),
+  static const std::vector<DemoTableSchema> tables = {ClassTable(), AbilityRowTable("CLASS_ABIL", 2), BaseItemTable(),
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), MonsterBagElementTable(),
-                                                       PropertyTable(), UnicodeRangeTable(), SkillTable()};
+                                                       PropertyTable(), UnicodeRangeTable(), SkillTable(),
+                                                       MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21)};
   return tables;
 }
 

@@ -52,8 +52,9 @@ bool SkipLoginTexts(Kt::Stream& body) {
 
 }  // namespace
 
-LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log)
-    : m_kAccounts(std::move(accounts)), m_kRealms(realms), m_kLog(log) {}
+LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
+                     std::optional<DemoMonster> monster)
+    : m_kAccounts(std::move(accounts)), m_kRealms(realms), m_kLog(log), m_kMonster(std::move(monster)) {}
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
   std::lock_guard<std::mutex> guard(m_kLock);
@@ -99,6 +100,7 @@ Outgoings LoginRoad::Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet) 
     return out;
   }
   Step step{session, type, out};
+  RecordBody(step, packet);
   const Handler handler = HandlerOf(session, type);
   if (session.failures >= kMaxFailures) {
     // Closed at the next packet, so that the last refusal is not cut off.
@@ -167,6 +169,17 @@ LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) c
 
 void LoginRoad::Log(const Step& step, const std::string& what) {
   m_kLog.Line(step.session.name + " " + std::to_string(step.type) + ": " + what);
+}
+
+void LoginRoad::RecordBody(const Step& step, const Kt::Stream& packet) {
+  if (step.session.stage != Stage::OnSwitch && step.session.stage != Stage::InWorld) return;
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (uint32_t at = packet.RdPos(); at < packet.Data().size(); ++at) {
+    hex += kDigits[packet.Data()[at] >> 4];
+    hex += kDigits[packet.Data()[at] & 0x0F];
+  }
+  Log(step, "body " + hex);
 }
 
 void LoginRoad::Refuse(Step& step, Kt::Stream&& answer, const std::string& why) {
@@ -372,7 +385,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   }
   const DemoCharacter* character = FindCharacter(step.session.account, guid);
   Kt::Stream loaded;
-  if (character == nullptr || !MakeMapLoaded(*character, loaded)) {
+  if (character == nullptr || !MakeMapLoaded(*character, m_kMonster ? &*m_kMonster : nullptr, loaded)) {
     step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
     Log(step, (character == nullptr ? std::string("no such character") : "character " + MB(character->name)) +
                   "; start refused, there is no world to enter (4131)");
@@ -392,11 +405,20 @@ bool LoginRoad::OnMapReady(Step& step, Kt::Stream& body) {
 }
 
 // The player's moves are logged, not answered: the demo map has nobody
-// else to tell.
+// else to tell. The first one, sent once the player stands on the map,
+// starts the monster's steps.
 bool LoginRoad::OnActionRequest(Step& step, Kt::Stream& body) {
   std::string line;
   if (!DescribeActionRequest(body, line)) return false;
   Log(step, line);
+  if (m_kMonster && !step.session.monsterStarted) {
+    step.session.monsterStarted = true;
+    uint32_t instance = 0;
+    for (const MonsterStep& scripted : m_kMonster->steps) {
+      step.Send(MakeMonsterStep(*m_kMonster, scripted, ++instance), scripted.atMs);
+    }
+    Log(step, "the monster's " + std::to_string(instance) + " steps follow");
+  }
   return true;
 }
 

@@ -5,10 +5,14 @@
 // Every body is read strictly; a malformed packet, or one the session does
 // not expect at its step, closes that session alone with a log line. What
 // the road answers comes back as outgoing packets and closes for the caller
-// to carry out, so no session call runs under the road's lock.
+// to carry out, so no session call runs under the road's lock. A monster,
+// when the road has one, stands on the demo map with the character, and its
+// scripted steps follow the player's first action request there. Every body the switch session
+// receives after its log-in is logged in hex.
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoMonster.h"
 
 namespace testserver {
 
@@ -26,11 +31,12 @@ class RoadLog;
 
 enum class SessionKind { Login, Switch };
 
-// One packet to send, or a session to close.
+// One packet to send, now or after the delay, or a session to close.
 struct Outgoing {
   Tesk::SESSION_KEY key;
   Kt::Stream packet;
   bool close = false;
+  uint32_t delayMs = 0;
 };
 using Outgoings = std::vector<Outgoing>;
 
@@ -49,7 +55,8 @@ constexpr int kMaxFailures = 3;
 
 class LoginRoad {
  public:
-  LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log);
+  LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
+            std::optional<DemoMonster> monster = std::nullopt);
 
   // Where clients are sent after the log-in session.
   void SetSwitchAddress(const Tesk::tagAddress& address);
@@ -72,6 +79,7 @@ class LoginRoad {
     size_t account = 0;
     int failures = 0;
     SClientTryLogin record;  // the accepted log-in, its password wiped
+    bool monsterStarted = false;
   };
 
   // A hand-over waiting for its switch log-in: one per account.
@@ -86,13 +94,17 @@ class LoginRoad {
     uint16_t type;
     Outgoings& out;
 
-    void Send(Kt::Stream&& packet) { out.push_back({session.key, std::move(packet), false}); }
+    void Send(Kt::Stream&& packet, uint32_t delayMs = 0) {
+      out.push_back({session.key, std::move(packet), false, delayMs});
+    }
     void Close(const Tesk::SESSION_KEY& key) { out.push_back({key, Kt::Stream(), true}); }
   };
   using Handler = bool (LoginRoad::*)(Step& step, Kt::Stream& body);
 
   Handler HandlerOf(const Session& session, uint16_t type) const;
   void Log(const Step& step, const std::string& what);
+  // The body's bytes after the type, on the switch session once logged in.
+  void RecordBody(const Step& step, const Kt::Stream& packet);
   // A refusal that counts toward closing the session.
   void Refuse(Step& step, Kt::Stream&& answer, const std::string& why);
 
@@ -130,6 +142,7 @@ class LoginRoad {
   std::vector<DemoAccount> m_kAccounts;
   const QdRealmManager m_kRealms;
   RoadLog& m_kLog;
+  const std::optional<DemoMonster> m_kMonster;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
   std::map<size_t, SwitchTicket> m_kTickets;  // by account

@@ -14,13 +14,14 @@ Kt::Stream MakeMapMove(const DemoCharacter& character) {
   return packet;
 }
 
-bool MakeMapLoaded(const DemoCharacter& character, Kt::Stream& packet) {
+bool MakeMapLoaded(const DemoCharacter& character, const DemoMonster* monster, Kt::Stream& packet) {
   packet = Kt::Stream(kMapLoaded);
   packet.Push(uint32_t{0});  // entry flags
   packet.Push(uint32_t{0});  // shine stones
   packet.Push(uint8_t{0});   // no owner
-  packet.Push(uint32_t{1});  // the units: the character
+  packet.Push(uint32_t{monster != nullptr ? 2u : 1u});  // the units: the character first
   if (!WriteCharacter(character, packet, POINT3(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]))) return false;
+  if (monster != nullptr && !WriteMonster(*monster, packet)) return false;
   packet.Push(uint32_t{0});  // world events
   packet.Push(uint32_t{0});  // world-event objects
   packet.Push(int32_t{0});   // dynamic attribute

@@ -3,10 +3,11 @@
 // the move to the demo map (13010: the map's world id, the character's
 // GUID, read by the demo's scripts) and the map-entry notice (13011: the
 // notice's whole body with the character as its one unit, standing on the
-// map's spawn point "char_spawn_1"). The client answers the notice with
-// 21262.
+// map's spawn point "char_spawn_1", and the map's monster, when there is
+// one, after it). The client answers the notice with 21262.
 #include "base/text/Stream.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoMonster.h"
 
 namespace testserver {
 
@@ -15,7 +16,7 @@ constexpr const char* kDemoMap = "w_demo_01";
 constexpr float kDemoSpawn[3] = {120.0f, 80.0f, 26.0f};
 
 Kt::Stream MakeMapMove(const DemoCharacter& character);
-// Empty when the unit factory makes no player units.
-bool MakeMapLoaded(const DemoCharacter& character, Kt::Stream& packet);
+// False when the unit factory makes no player or monster units.
+bool MakeMapLoaded(const DemoCharacter& character, const DemoMonster* monster, Kt::Stream& packet);
 
 }  // namespace testserver

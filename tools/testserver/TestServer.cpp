@@ -40,6 +40,7 @@ struct Listener {
   TestServer* server = nullptr;
   Tesk::CCoreCenter* centre = nullptr;
   LoginRoad* road = nullptr;
+  DelayedSends* delayed = nullptr;
   SessionKind kind = SessionKind::Login;
 };
 
@@ -75,11 +76,15 @@ void ReleaseListener(const Listener& listener) {
 }
 
 // The road's answers: the calling session through itself, others through the
-// centre. Runs outside the road's lock, since closing a session calls back.
-void CarryOut(Tesk::CSession_Base* session, Tesk::CCoreCenter& centre, const Outgoings& out) {
+// centre, later ones through the delayed sender. Runs outside the road's
+// lock, since closing a session calls back.
+void CarryOut(Tesk::CSession_Base* session, const Listener& listener, const Outgoings& out) {
+  Tesk::CCoreCenter& centre = *listener.centre;
   for (const Outgoing& each : out) {
     const bool own = each.key == session->Key;
-    if (!each.close) {
+    if (!each.close && each.delayMs != 0) {
+      listener.delayed->Add(each.key, each.packet, each.delayMs);
+    } else if (!each.close) {
       if (own)
         session->VSend(each.packet);
       else
@@ -102,7 +107,7 @@ void OnServerConnect(Tesk::CSession_Base* session) {
   if (!session->IsKeyReady() || session->GetEncodeKey(block) != 0) {
     session->VTerminate();
   } else {
-    CarryOut(session, *listener.centre, listener.road->Connected(listener.kind, session->Key, session->Addr, block));
+    CarryOut(session, listener, listener.road->Connected(listener.kind, session->Key, session->Addr, block));
   }
   ReleaseListener(listener);
 }
@@ -113,7 +118,7 @@ void OnServerRecv(Tesk::CSession_Base* session, Kt::Stream* packet) {
     session->VTerminate();
     return;
   }
-  CarryOut(session, *listener.centre, listener.road->Received(session->Key, *packet));
+  CarryOut(session, listener, listener.road->Received(session->Key, *packet));
   ReleaseListener(listener);
 }
 
@@ -157,7 +162,8 @@ bool StartServerCentre(Tesk::CCoreCenter& centre, const std::wstring& logFolder)
   return centre.Init(desc) && centre.Run();
 }
 
-TestServer::TestServer(Tesk::CCoreCenter& centre, LoginRoad& road) : m_kCentre(centre), m_kRoad(road) {}
+TestServer::TestServer(Tesk::CCoreCenter& centre, LoginRoad& road)
+    : m_kCentre(centre), m_kRoad(road), m_kDelayed(centre) {}
 
 TestServer::~TestServer() {
   Listeners& listeners = ServerListeners();
@@ -176,8 +182,8 @@ bool TestServer::Listen(uint16_t loginPort, uint16_t switchPort, std::string& er
   m_kRoad.SetSwitchAddress(m_kSwitchAddress);
   Listeners& listeners = ServerListeners();
   std::lock_guard<std::mutex> guard(listeners.lock);
-  listeners.byWorker[m_kSwitchWorker] = {this, &m_kCentre, &m_kRoad, SessionKind::Switch};
-  listeners.byWorker[m_kLoginWorker] = {this, &m_kCentre, &m_kRoad, SessionKind::Login};
+  listeners.byWorker[m_kSwitchWorker] = {this, &m_kCentre, &m_kRoad, &m_kDelayed, SessionKind::Switch};
+  listeners.byWorker[m_kLoginWorker] = {this, &m_kCentre, &m_kRoad, &m_kDelayed, SessionKind::Login};
   return true;
 }
 

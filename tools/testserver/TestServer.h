@@ -1,7 +1,8 @@
 #pragma once
 // The test server on the network core: two enciphered acceptors on the
 // loopback address, one for log-in sessions and one for switch sessions,
-// whose callbacks drive the log-in road. The process's one core centre runs
+// whose callbacks drive the log-in road; what the road sends later goes out
+// from the server's delayed sender. The process's one core centre runs
 // them; StartServerCentre sets it up.
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
 #include "net/core/CCoreCenter.h"
+#include "tools/testserver/DelayedSends.h"
 
 struct tagRegistResult;
 struct tagRegist_Base;
@@ -47,6 +49,9 @@ class TestServer {
 
   Tesk::CCoreCenter& m_kCentre;
   LoginRoad& m_kRoad;
+  // Stops once the destructor has taken the listeners away: no callback adds
+  // to it any more.
+  DelayedSends m_kDelayed;
   Kt::GUID m_kLoginWorker;
   Kt::GUID m_kSwitchWorker;
   Tesk::tagAddress m_kLoginAddress;

@@ -406,3 +406,17 @@ TEST_F(ActorActionTest, TheLocalPlayerTellsTheWorldWhereItIsWhileItActs) {
   mine.actor->Update(0.3f, 0.1f);
   EXPECT_EQ(world.positions.size(), 1u);
 }
+
+TEST_F(ActorActionTest, TheLocalPlayersEnteredActionTurnsItAlongItsMovingDirectionUnlessItStands) {
+  AddSkillAction("a_stand", 3002, "IDLE");
+  AddSkillAction("a_dash", 3003, "MOVE");
+  skills.Build();
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2, 1);  // a class the skills allow
+  mine.actor->SetMovingDir(NiPoint3(1.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(Do(*mine.actor, "a_stand"));
+  EXPECT_EQ(mine.actor->GetLookingDir(), NiPoint3::ZERO) << "standing keeps the facing";
+  ASSERT_TRUE(Do(*mine.actor, "a_dash"));
+  EXPECT_EQ(mine.actor->GetLookingDir(), NiPoint3(1.0f, 0.0f, 0.0f));
+}

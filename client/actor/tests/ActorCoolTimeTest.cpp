@@ -7,6 +7,8 @@
 #include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "client/world/actions/ActionSeams.h"
 
 namespace {
@@ -102,9 +104,9 @@ TEST_F(ActorCoolTimeTest, RebuildingEarlyAfterBootStartsBeforeTheClocksZeroAndSt
   ActorCharacter mine;
   ActorServices& services = ActorServices::Get();
   services.serverTime = [] { return 50000u; };
-  services.unitCoolTimes = [](const CUnit*) {
-    return std::vector<std::pair<int32_t, uint32_t>>{{2001, 53000u}, {0, 60000u}, {9999, 60000u}};
-  };
+  for (const auto& [skillNo, end] : {std::pair{2001, 53000u}, std::pair{0, 60000u}, std::pair{9999, 60000u}}) {
+    mine.unit.GetSkill().AddCoolTime(skillNo, end, 0);
+  }
   clock.SetTick(1000);
   mine.actor->RebuildSkillCoolTimes();
   ASSERT_EQ(mine.actor->GetCoolTimes().size(), 1u);
@@ -121,8 +123,18 @@ TEST_F(ActorCoolTimeTest, CastTimesShrinkByTheUnitsRateAndShowTheBarForTheLocalP
   AddSkill(2001, 1, 0, 0, {}, 1000);
   skills.Build();
   AddActionXml("a_cast", R"(<ACTION ID="a_cast"/>)");
-  std::vector<uint32_t> bars;
-  ActorServices::Get().castBar = [&bars](uint32_t ms) { bars.push_back(ms); };
+  // The windows go with the test, however it ends.
+  struct SLayoutKept {
+    ~SLayoutKept() {
+      XUI::CXUI_Manager::Instance().ReleaseAllControl();
+      XUI::CXUI_Manager::Instance().ClearTemplates();
+    }
+  } kLayout;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+      R"(<XUI><FORM ID="SKILL_CASTTIME_BAR" W="100" H="20"><FORM ID="BG_BAR" W="100" H="20">
+      <ANI_BAR ID="ANIBAR" W="100" H="10"/></FORM></FORM></XUI>)"));
+  std::vector<int32_t> bars;
+  ActorServices::Get().restartBar = [&bars](XUI::CXUI_Wnd*, int32_t length) { bars.push_back(length); };
   ActorCharacter mine;
   MakeLocalPlayer(mine);
   mine.unit.Set(2304, 5000);
@@ -137,8 +149,11 @@ TEST_F(ActorCoolTimeTest, CastTimesShrinkByTheUnitsRateAndShowTheBarForTheLocalP
   mine.actor->SkillCastingConfirmed(2001);
   EXPECT_EQ(mine.actor->GetCastingSkillNo(), 2001);
   EXPECT_EQ(mine.actor->GetCastingTime(), 500u);
+  EXPECT_EQ(bars, std::vector<int32_t>{500});
+  XUI::CXUI_Wnd* bar = XUI::CXUI_Manager::Instance().FindActive(L"SKILL_CASTTIME_BAR");
+  ASSERT_NE(bar, nullptr);
   mine.actor->CutSkillCasting(2001);
-  EXPECT_EQ(bars, (std::vector<uint32_t>{500, 0}));
+  EXPECT_TRUE(bar->IsClosed());
 }
 
 TEST_F(ActorCoolTimeTest, TogglesComboWindowAndFreezeTimers) {
@@ -162,6 +177,22 @@ TEST_F(ActorCoolTimeTest, TogglesComboWindowAndFreezeTimers) {
   mine.actor->StartNormalAttackFreeze();
   clock.SetTick(1600);
   EXPECT_EQ(mine.actor->GetNormalAttackFreezeElapsedTime(), 99);
+}
+
+// A toggle skill whose casting completed registers through the action
+// interface: it is switched on (once) instead of starting a cool time.
+TEST_F(ActorCoolTimeTest, ARegisteredKeySkillIsSwitchedOnWithoutACoolTime) {
+  AddSkill(2001, 1, 4, 3000);
+  AddSkill(2002, 2, 4, 3000);
+  skills.Build();
+  ActorCharacter mine;
+  IActionActor& face = *mine.actor;
+  face.RegisterKeySkill(2002);
+  face.RegisterKeySkill(2001);
+  EXPECT_TRUE(mine.actor->GetActionToggleState(2001));
+  EXPECT_TRUE(mine.actor->GetCoolTimes().empty());
+  mine.actor->ActionToggleStateChange(2001, false);
+  EXPECT_FALSE(mine.actor->GetActionToggleState(2002)) << "one entry for every level";
 }
 
 TEST(ActorSequenceIDs, ClassIdsFromBaseIdsAndBack) {

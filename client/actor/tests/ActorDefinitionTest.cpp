@@ -8,6 +8,7 @@
 #include "base/files/XmlText.h"
 #include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -151,6 +152,20 @@ TEST_F(ActorDefinitionTest, CopiesTakeTheDefinitionOrAreNotMadeAtAll) {
   EXPECT_EQ(empty->CreateCopy(), nullptr);
 }
 
+// A pet's copy keeps the particle slots its own status effects hold.
+TEST_F(ActorDefinitionTest, ACopyKeepsTheEffectSlotsThePetKeepsAsItsOwn) {
+  ActorCharacter pet(UT_PET);
+  ASSERT_TRUE(Read(*pet.actor, Actor("", kWorldObject)));
+  QdActor::SStatusEffect own;
+  own.iKey = 3;
+  own.iEffectNo = 77;
+  pet.actor->AddStatusEffect(own);
+  ASSERT_EQ(pet.actor->GetKeptEffectSlots().size(), 1u);
+  NiPointer<QdActor> copy = static_cast<QdActor*>(pet.actor->CreateCopy());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetKeptEffectSlots(), pet.actor->GetKeptEffectSlots());
+}
+
 TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {
   AddActionXml("a_idle", R"(<ACTION ID="a_idle" TYPE="IDLE"/>)");
   ActorCharacter character;
@@ -214,10 +229,7 @@ TEST_F(ActorDefinitionTest, TheWorldObjectNamesDefaultItemsAndAttachedEffects) {
 }
 
 TEST_F(ActorDefinitionTest, TheSlotsAnimationPlaysAndItsSpeedNeverStops) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   NiPointer<QdActor> actor = new QdActor;
   ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
                                      "<SLOT><ITEM NAME='walk' ANIMATION='3'/></SLOT></WORLDOBJECT>")));
@@ -246,10 +258,7 @@ TEST_F(ActorDefinitionTest, CleanUpPutsTheHeadBackToItsSize) {
 }
 
 TEST_F(ActorDefinitionTest, AnAnimationsCommonEffectGoesOnTheActorAndItsTargetsUntilTheNextAnimation) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   std::vector<std::string> made;
   worldobject::Seams().makeEffect = [&made](const std::string& id, float scale) -> NiPointer<NiAVObject> {
     made.push_back(id + " " + std::to_string(scale).substr(0, 3));
@@ -319,10 +328,7 @@ TEST_F(ActorDefinitionTest, PreloadingLoadsEveryAnimationOfTheSlotAndTextKeysAre
     EXPECT_TRUE(manager->LoadModelAndSequences(stream));
     return NiPointer<NiActorManager>(manager);
   };
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   NiPointer<QdActor> actor = new QdActor;
   EXPECT_FALSE(actor->HaveAnimationTextKey("hit", nullptr));  // no manager
   ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
@@ -363,4 +369,107 @@ TEST_F(ActorDefinitionTest, ThePilotReadsTheActorsWarningFlag) {
   pilot.SetWorldObject(quiet);
   EXPECT_FALSE(pilot.GetActorStateFlag());
   pilot.SetWorldObject(nullptr);
+}
+
+TEST_F(ActorDefinitionTest, EachUpdateCallsTheDefinitionsUpdateScriptWithTheTimesAndStepsTheUnit) {
+  std::vector<std::string> calls;
+  ActorServices::Get().actorUpdateScript = [&calls](const std::string& function, QdActor*, float time, float step) {
+    calls.push_back(function + " " + std::to_string(time) + " " + std::to_string(step));
+  };
+  NiPointer<QdActor> plain = new QdActor;
+  ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
+  plain->Update(1.0f, 0.5f);
+  EXPECT_TRUE(calls.empty());
+  ActorCharacter character(UT_MONSTER);
+  ASSERT_TRUE(Read(*character.actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                               "<SCRIPT><ITEM NAME='Wolf_Update' TYPE='COMMON'/></SCRIPT></WORLDOBJECT>")));
+  // The unit regenerates its HP by the frame's milliseconds.
+  character.unit.Set(4202, 1);
+  character.unit.Set(7013, 400);
+  character.unit.Set(7193, 30);
+  character.unit.Set(7003, 2000);
+  character.actor->Update(2.0f, 0.25f);
+  EXPECT_EQ(character.unit.GetAbil(101), 1000);
+  character.actor->Update(2.25f, 0.25f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Wolf_Update 2.000000 0.250000", "Wolf_Update 2.250000 0.250000"}));
+  EXPECT_EQ(character.unit.GetAbil(101), 1030);
+  character.actor->BeforeCleanUp();
+}
+
+TEST_F(ActorDefinitionTest, AQueuedActionFromAfarIsJumpedToAndFromTheMiddleDistancesRunTo) {
+  AddActionXml("a_go", R"(<ACTION ID="a_go" TYPE="MOVE"/>)");
+  InstallActionSlotReader();
+  const struct {
+    float fDistance;
+    bool bStartsNow;
+    bool bFadesIn;
+  } kCases[] = {{14.9f, true, false}, {15.0f, false, false}, {150.0f, false, false}, {150.1f, true, true}};
+  for (const auto& kCase : kCases) {
+    NiPointer<QdActor> actor = new QdActor;
+    ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                       "<SLOT><ITEM NAME='run' ANIMATION='4'/></SLOT></WORLDOBJECT>")));
+    actor->SetLoadingDone(true);
+    actor->SetMeetFloor(true);
+    QdAction* action = actor->CreateAction("a_go");
+    ASSERT_NE(action, nullptr);
+    action->SetActionStartPos(NiPoint3(kCase.fDistance, 0.0f, 0.0f));
+    EXPECT_EQ(actor->PrepareQueuedAction(action, 0), kCase.bStartsNow) << kCase.fDistance;
+    EXPECT_EQ(actor->IsSync(), !kCase.bStartsNow) << kCase.fDistance;
+    // From afar it fades in from nothing.
+    EXPECT_EQ(actor->GetCurrentAlpha(), kCase.bFadesIn ? 0.0f : 1.0f) << kCase.fDistance;
+    // Running there: the slot's run plays.
+    EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation() == 4u, !kCase.bStartsNow) << kCase.fDistance;
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}
+
+TEST_F(ActorDefinitionTest, ManyChildrenAreReadOneAfterTheOtherWithoutDeepCalls) {
+  std::string children = kWorldObject;
+  for (int i = 0; i < 100000; ++i) children += "<SHADOW/>";
+  children += "<HEAD DEFAULT_SIZE='2'/>";
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", children)));
+  EXPECT_FLOAT_EQ(actor->GetHeadSize(), 2.0f);
+}
+
+TEST_F(ActorDefinitionTest, AnotherPlayersAnimationMayFaceTheViewerAndItsInfoComesFromTheSlotFirst) {
+  InstallActionSlotReader();
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 4001;
+  skill.kActionName = L"a_greet";
+  skills.Add(skill);
+  skills.Build();
+  AddActionXml("a_greet", R"(<ACTION ID="a_greet" TYPE="MOVE"><SLOT NAME="greet" FIRE_EFFECT="fx_own"/></ACTION>)");
+  ActorCharacter other;
+  QdActor& actor = *other.actor;
+  ASSERT_TRUE(Read(actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                    "<SLOT><ITEM NAME='greet' ANIMATION='3' SEE_FRONT='TRUE'/></SLOT></WORLDOBJECT>")));
+  QdAction* action = actor.CreateAction("a_greet");
+  ASSERT_NE(action, nullptr);
+  if (!actor.DoAction(action, true)) {
+    QdActionPool::Instance().ReleaseAction(action);
+    FAIL() << "not entered";
+  }
+  EXPECT_EQ(actor.GetAnimationInfo("SEE_FRONT", actor.GetAniSequenceID()), "TRUE");
+  EXPECT_EQ(actor.GetAnimationInfo("FIRE_EFFECT", actor.GetAniSequenceID()), "fx_own") << "the action's own value";
+  actor.BeforeCleanUp();
+}
+
+TEST_F(ActorDefinitionTest, ANativeStatesNextSlotPlaysThatSlotsAnimation) {
+  InstallActionSlotReader();
+  AddActionXml("a_leap", R"(<ACTION ID="a_leap" TYPE="MOVE"><SLOT NAME="leap_up"/><SLOT NAME="leap_down"/></ACTION>)");
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT><ITEM NAME='leap_up' ANIMATION='3'/>"
+                                     "<ITEM NAME='leap_down' ANIMATION='4'/></SLOT></WORLDOBJECT>")));
+  actor->CastingComplete(actor->CreateAction("a_leap"));
+  IActionActor& state = *actor;
+  state.PlayCurrentSlot(true);
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);
+  state.PlayNext();
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 4u);
+  state.PlayNext();  // the last slot: nothing changes
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 4u);
+  EXPECT_TRUE(actor->PlayNeighbourSlot(false));
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);
+  actor->BeforeCleanUp();
 }

@@ -213,3 +213,20 @@ TEST_F(ActorEffectsTest, StatusEffectScriptsBeginTickAndEnd) {
   EXPECT_EQ(actor.GetStartParamID("a_other"), "");
   EXPECT_TRUE(calls.empty());
 }
+
+// Each particle key of an effect takes a slot of its own, below every
+// fixed or animation slot and apart from every other actor's.
+TEST_F(ActorEffectsTest, StatusEffectParticleKeysTakeSlotsOfTheirOwn) {
+  ActorCharacter one;
+  ActorCharacter other;
+  const int64_t key = QdActor::KeptEffectSlot(5000);
+  const int32_t slot = one.actor->StatusEffectSlot(key);
+  EXPECT_LT(slot, 0);
+  EXPECT_EQ(one.actor->StatusEffectSlot(key), slot);
+  EXPECT_NE(one.actor->StatusEffectSlot(key + 1), slot);
+  EXPECT_NE(other.actor->StatusEffectSlot(key), slot);
+  int32_t released = 0;
+  EXPECT_TRUE(one.actor->ReleaseStatusEffectSlot(key, released));
+  EXPECT_EQ(released, slot);
+  EXPECT_FALSE(one.actor->ReleaseStatusEffectSlot(key, released)) << "released once";
+}

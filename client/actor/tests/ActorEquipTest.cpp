@@ -325,7 +325,11 @@ TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 3);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 4);
   EXPECT_EQ(mine.actor->GetWeaponItemNo(), 406);
+  ASSERT_NE(sword->GetMeshRoot(), nullptr);
+  EXPECT_EQ(mine.actor->GetItemModelRoot(64), sword->GetMeshRoot()) << "a projectile starts from it";
+  EXPECT_EQ(mine.actor->GetItemModelRoot(8), nullptr);
   EXPECT_TRUE(mine.actor->DetachParts(64));
+  EXPECT_EQ(mine.actor->GetItemModelRoot(64), nullptr);
   EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 0);
   EXPECT_EQ(mine.actor->GetWeaponEquipLimit(), 64);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 1);
@@ -454,6 +458,50 @@ TEST_F(ActorEquipTest, EquippingEverythingAttachesEachShownPositionOnce) {
   EXPECT_EQ(models.cached, (std::vector<int32_t>{102, 103}));
 }
 
+// A status effect dresses positions in its items while it lasts; when it
+// ends each of them is dressed again in the actor's own look, and one with
+// none below loses its part.
+TEST_F(ActorEquipTest, AnEffectsItemsOverrideTheirPositionsUntilThePositionsAreDressedAgain) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  QdActor& actor = *mine.actor;
+  actor.AddToDefaultItem(4, 102, nullptr);
+  actor.AddToDefaultItem(8, 103, nullptr);
+  actor.SetEquipOverride({{3, 503}, {5, 505}}, 0);
+  struct SLook {
+    int32_t iPosition;
+    int32_t iItemNo;
+    int32_t iKind;
+  };
+  auto Looks = [&actor](std::initializer_list<SLook> kLooks) {
+    for (const SLook& kLook : kLooks) {
+      int32_t kind = -1;
+      EXPECT_EQ(actor.GetAppearanceItemNo(kLook.iPosition, kind, QdActor::SAppearanceSources()), kLook.iItemNo)
+          << kLook.iPosition;
+      EXPECT_EQ(kind, kLook.iKind) << kLook.iPosition;
+    }
+  };
+  Looks({{3, 503, 7}, {5, 505, 7}, {2, 102, 1}, {6, 0, 0}});
+  actor.EquipAllItem();
+  ASSERT_NE(actor.GetPart(8), nullptr);
+  EXPECT_EQ(actor.GetPart(8)->GetItemNo(), 503);
+  ASSERT_NE(actor.GetPart(32), nullptr);
+  EXPECT_EQ(actor.GetPart(4)->GetItemNo(), 102);
+  // An item for every other position.
+  actor.SetEquipOverride({{3, 503}}, 604);
+  Looks({{3, 503, 7}, {2, 604, 7}});
+  // The end clears both.
+  actor.SetEquipOverride({}, 604);
+  Looks({{3, 103, 1}, {2, 102, 1}});
+  EXPECT_TRUE(actor.ChangePart(3, 503));
+  EXPECT_TRUE(actor.ChangePart(5, 505));
+  ASSERT_NE(actor.GetPart(8), nullptr);
+  EXPECT_EQ(actor.GetPart(8)->GetItemNo(), 103);
+  EXPECT_EQ(actor.GetPart(32), nullptr);
+  EXPECT_EQ(actor.GetPart(4)->GetItemNo(), 102);
+}
+
 TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook) {
   // Item definitions naming their equip limits.
   const ScopedItemDefs defs({{715003, 5002, 8}, {716006, 5002, 64}, {716003, 5002, 8}, {715005, 5002, 32}});
@@ -487,6 +535,28 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   copy.actor->CopyEquipItem(monster.actor);
   copy.actor->CopyEquipItem(nullptr);
   EXPECT_EQ(copy.actor->GetDefaultItem(16), 4444);
+}
+
+TEST_F(ActorEquipTest, ASubPlayerTakesItsPlayersLookAndTheTwinWeaponOfItsClass) {
+  PlayerActorCharacter player;
+  dresser.Dress(*player.actor);
+  ASSERT_TRUE(player.unit.SetLookSlot(1, 7001));
+  ASSERT_TRUE(player.unit.SetLookSlot(21, 7021));
+  ActorCharacter sub(UT_SUB_PLAYER);
+  dresser.Dress(*sub.actor);
+  sub.actor->EquipAllItemFrom(*player.actor);
+  EXPECT_EQ(sub.actor->GetDefaultItem(2), 7001);
+  EXPECT_EQ(sub.actor->GetDefaultItem(1 << 21), 7021);
+  EXPECT_FALSE(sub.actor->IsEquipRequested(330100005));
+  // Without the upgrade table the class stands for its grade (ability 4009).
+  player.unit.SetClassOrLevelRaw(2, 52);
+  sub.actor->EquipAllItemFrom(*player.actor);
+  EXPECT_TRUE(sub.actor->IsEquipRequested(330100005));
+  // Not a player: nothing taken.
+  ActorCharacter monster(UT_MONSTER);
+  ActorCharacter other(UT_SUB_PLAYER);
+  other.actor->EquipAllItemFrom(*monster.actor);
+  EXPECT_EQ(other.actor->GetDefaultItem(2), 0);
 }
 
 TEST_F(ActorEquipTest, OnlyTheSubPlayerClassesReachTheirSubPlayersActor) {

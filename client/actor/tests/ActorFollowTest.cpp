@@ -33,8 +33,8 @@ class ActorFollowTest : public ActorTest {
     }
     skills.Build();
     AddActionXml("a_walk", "<ACTION ID=\"a_walk\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
-    AddActionXml("a_run", "<ACTION ID=\"a_run\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
-    AddActionXml("a_idle", "<ACTION ID=\"a_idle\" TYPE=\"IDLE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+    AddActionXml("a_run", "<ACTION ID=\"a_run\" TYPE=\"MOVE\" CAN_FOLLOW=\"TRUE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+    AddActionXml("a_idle", "<ACTION ID=\"a_idle\" TYPE=\"IDLE\" CAN_FOLLOW=\"TRUE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
     AddActionXml("a_wave", "<ACTION ID=\"a_wave\" TYPE=\"MOVE\" CAN_FOLLOW=\"TRUE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
     ActorServices::Get().isFollowFriend = [this](const Kt::GUID& guid) { return friends.count(guid) != 0; };
     ActorServices::Get().requestFollowing = [this](const Kt::GUID& leader, int32_t type) {
@@ -220,4 +220,38 @@ TEST_F(ActorFollowQueueTest, ALostLeaderEndsTheFollowingAfterThirtySeconds) {
   world.accumTime = 160.0f;
   mine.actor->ProcessFollowQueue();
   EXPECT_EQ(requests.back(), (std::pair<Kt::GUID, int32_t>{leader.Guid(), 4}));
+}
+
+TEST_F(ActorFollowQueueTest, AFollowerDropsWhatCannotBeFollowedAndEndsTheFollowingForWhatMovesIt) {
+  ASSERT_TRUE(mine.actor->IsNowFollowing());
+  QdAction* current = mine.actor->GetAction();
+  // Neither followable nor moving: dropped, the following goes on.
+  EXPECT_FALSE(mine.actor->ProcessAction(Queued("a_walk", NiPoint3::ZERO, 0), true, false));
+  EXPECT_EQ(mine.actor->GetAction(), current);
+  EXPECT_TRUE(requests.empty());
+  // Followable: acted out, still following.
+  EXPECT_TRUE(mine.actor->ProcessAction(Queued("a_wave", NiPoint3::ZERO, 0), true, false));
+  EXPECT_EQ(mine.actor->GetActionID(), "a_wave");
+  EXPECT_TRUE(requests.empty());
+  // Moving the actor: the server is asked to end the following first.
+  QdAction* moving = Queued("a_walk", NiPoint3::ZERO, 0);
+  moving->SetCanChangeActorPos(true);
+  EXPECT_TRUE(mine.actor->ProcessAction(moving, true, false));
+  EXPECT_EQ(mine.actor->GetAction(), moving);
+  EXPECT_EQ(requests, (std::vector<std::pair<Kt::GUID, int32_t>>{{leader.Guid(), QdActor::FOLLOW_STOP}}));
+}
+
+TEST_F(ActorFollowTest, ARefusedActionTheCurrentOneWaitedForLeavesItGoingToIdle) {
+  AddActionXml("a_never", "<ACTION ID=\"a_never\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_No\"/></ACTION>");
+  scripts.Run("function Act_No_OnCheckCanEnter(actor, action) return false end");
+  Walk(leader);
+  QdAction* current = leader.actor->GetAction();
+  ASSERT_NE(current, nullptr);
+  current->SetNextActionName("a_never");
+  current->ChangeToNextActionOnNextUpdate(true);
+  QdAction* refused = QdActionPool::Instance().CreateAction("a_never");
+  ASSERT_NE(refused, nullptr);
+  refused->SetEnable(true);
+  EXPECT_FALSE(leader.actor->ProcessAction(refused, false, false));
+  EXPECT_EQ(current->GetNextActionName(), "a_idle");
 }

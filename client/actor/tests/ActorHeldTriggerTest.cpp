@@ -96,3 +96,22 @@ TEST_F(ActorHeldTriggerTest, AFreshActorHasNoConfirmation) {
   ActorCharacter character;
   EXPECT_FALSE(character.actor->IsReserveOk());
 }
+
+TEST_F(ActorHeldTriggerTest, TheCurrentTriggerTellsItsTypeAndIdUntilTheActorLeavesIt) {
+  ActorServices::Get().triggerTypeAndID = [this](const QdTrigger* trigger, int32_t& type, std::string& id) {
+    EXPECT_EQ(trigger, Trigger());
+    type = 7;
+    id = "tr_forge";
+  };
+  ActorCharacter mine;
+  int32_t type = 0;
+  std::string id;
+  IActionActor& actor = *mine.actor;
+  EXPECT_FALSE(actor.GetCurrentTrigger(type, id)) << "in no trigger";
+  mine.actor->SetCurrentTrigger(Trigger());
+  ASSERT_TRUE(actor.GetCurrentTrigger(type, id));
+  EXPECT_EQ(type, 7);
+  EXPECT_EQ(id, "tr_forge");
+  mine.actor->SetCurrentTrigger(nullptr);
+  EXPECT_FALSE(actor.GetCurrentTrigger(type, id));
+}

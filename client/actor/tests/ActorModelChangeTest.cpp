@@ -11,10 +11,12 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/actor/tests/ActorTestModel.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
@@ -67,19 +69,8 @@ class ActorModelChangeTest : public ActorTest {
   }
   ~ActorModelChangeTest() override { QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true); }
 
-  NiNode* Read(QdActor& actor, const std::string& children) {
-    TiXmlDocument document;
-    EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>" + children + "</WORLDOBJECT></ACTOR>",
-                                 document));
-    EXPECT_TRUE(actor.ParseXml(document.RootElement(), nullptr));
-    return NiDynamicCast<NiNode>(actor.GetNIFRoot());
-  }
-  static NiNode* Child(NiNode* parent, const char* name) {
-    auto* node = new NiNode;
-    node->SetName(name);
-    parent->AttachChild(node);
-    return node;
-  }
+  static NiNode* Read(QdActor& actor, const std::string& children) { return ReadTestModel(actor, children); }
+  static NiNode* Child(NiNode* parent, const char* name) { return AddNamedChild(parent, name); }
   static NiTriShape* Triangle() {
     auto* positions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
     return new NiTriShape(new NiTriShapeData(3, positions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
@@ -143,13 +134,15 @@ TEST_F(ActorModelChangeTest, MountingHandsTheRidersEffectsToThePetAndBack) {
 
   rider.actor->ShowChatBalloon(1, L"hello", 1000, true);
   ASSERT_TRUE(rider.actor->AttachTo(10, "char_root", new NiNode));
-  // The pet's own status effect keeps its particle slot.
+  // The pet's own status effect keeps every particle slot it took.
   QdActor::SStatusEffect own;
   own.iKey = 1;
   own.iEffectNo = 77;
   pet->AddStatusEffect(own);
-  const auto kept = static_cast<int32_t>(QdActor::KeptEffectSlot(1));
+  const int32_t kept = pet->StatusEffectSlot(QdActor::KeptEffectSlot(1));
+  const int32_t keptSecond = pet->StatusEffectSlot(QdActor::KeptEffectSlot(1) + 1);
   ASSERT_TRUE(pet->AttachTo(kept, "p_pt_Ride", new NiNode));
+  ASSERT_TRUE(pet->AttachTo(keptSecond, "p_pt_Ride", new NiNode));
   log.clear();
 
   ASSERT_TRUE(rider.actor->MountPet());
@@ -161,12 +154,23 @@ TEST_F(ActorModelChangeTest, MountingHandsTheRidersEffectsToThePetAndBack) {
   EXPECT_EQ(pet->GetAttachedObjects().count(11), 1u);
   static_cast<IActionActor&>(*rider.actor).DetachFrom(11, false);  // as actions detach
   EXPECT_EQ(pet->GetAttachedObjects().count(11), 0u);
+  // What he places at a point stays with him, and comes off him.
+  worldobject::Seams().playerPosition = [](NiPoint3& position) {
+    position = NiPoint3::ZERO;
+    return true;
+  };
+  ASSERT_TRUE(rider.actor->AttachToPoint(12, NiPoint3::ZERO, new NiNode));
+  ASSERT_EQ(rider.actor->GetAttachedObjects().count(12) + rider.actor->GetAttachedObjectsNoZTest().count(12), 1u);
+  static_cast<IActionActor&>(*rider.actor).DetachFrom(12, false);
+  EXPECT_EQ(rider.actor->GetAttachedObjects().count(12) + rider.actor->GetAttachedObjectsNoZTest().count(12), 0u);
 
   ASSERT_TRUE(rider.actor->UnmountPet());
   EXPECT_EQ(log.back(), "SubActorHide rider true");
   EXPECT_EQ(rider.actor->GetAttachedObjects().count(10), 1u);
-  EXPECT_EQ(rider.actor->GetAttachedObjects().count(kept), 0u);
-  EXPECT_EQ(pet->GetAttachedObjects().count(kept), 1u);
+  for (const int32_t slot : {kept, keptSecond}) {
+    EXPECT_EQ(rider.actor->GetAttachedObjects().count(slot), 0u);
+    EXPECT_EQ(pet->GetAttachedObjects().count(slot), 1u);
+  }
   EXPECT_EQ(pet->GetAttachedObjects().count(10), 0u);
 
   // Nothing moves to nobody or to the actor itself.
@@ -245,10 +249,7 @@ TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasL
 }
 
 TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   worldobject::Seams().playSound = [this](int32_t, const std::string& id, float volume, float, float, NiAVObject*) {
     log.push_back("sound " + id + " " + std::to_string(volume).substr(0, 3));
     return true;
@@ -284,10 +285,7 @@ TEST_F(ActorModelChangeTest, TheSlotsFallbackSoundAndSpeedGoWithTheAnimation) {
 TEST_F(ActorModelChangeTest, AnAnimationThatPlaysOnceIsDoneAtItsEndAndAgainAfterItStartsOver) {
   NiPointer<QdActor> bare = new QdActor;
   EXPECT_TRUE(bare->IsAnimationDone()) << "no actor manager";
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   NiPointer<QdActor> actor = new QdActor;
   Read(*actor, "<SLOT><ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='jump' ANIMATION='6'/></SLOT>");
   NiActorManager* manager = actor->GetActorManager();

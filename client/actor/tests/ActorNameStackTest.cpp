@@ -468,6 +468,37 @@ TEST_F(ActorNameStackTest, InstallAndAliveTimeGaugesReplaceTheOneGaugeOfTheActor
   EXPECT_EQ(gauges.back(), "destroy kind 1");
 }
 
+TEST_F(ActorNameStackTest, EnteringTheWorldGivesAnHPGaugeToEveryKindButNpcsAndActorsWithoutANameNodeAndAPlayerHisMark) {
+  std::vector<std::unique_ptr<KindGauge>> made;
+  std::vector<CUnit*> asked;
+  ActorServices::Get().createHPGauge = [&](CUnit* unit) -> IEnergyGauge* {
+    asked.push_back(unit);
+    made.push_back(std::make_unique<KindGauge>(0));
+    return made.back().get();
+  };
+  ActorServices::Get().destroyGauge = [](IEnergyGauge*) {};
+  std::vector<QdActor*> marked;
+  ActorServices::Get().reapplyMark = [&marked](QdActor* actor) { marked.push_back(actor); };
+  for (EUnitType type : {UT_MONSTER, UT_PLAYER, UT_SUMMONED}) {
+    auto character = Make(type);
+    EXPECT_TRUE(character->actor->BeforeUse());
+    EXPECT_EQ(marked.size(), type == UT_MONSTER ? 0u : 1u) << "only a player's mark comes back";
+    ASSERT_FALSE(asked.empty()) << type;
+    EXPECT_EQ(asked.back(), &character->unit);
+    EXPECT_EQ(character->actor->GetHPGaugeBar(), made.back().get());
+    character->actor->BeforeCleanUp();
+    EXPECT_EQ(character->actor->GetHPGaugeBar(), nullptr);
+  }
+  asked.clear();
+  auto npc = Make(UT_NPC);
+  npc->actor->BeforeUse();
+  ActorCharacter bare(UT_MONSTER);
+  bare.actor->BeforeUse();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(npc->actor->GetHPGaugeBar(), nullptr);
+  EXPECT_EQ(bare.actor->GetHPGaugeBar(), nullptr);
+}
+
 }  // namespace
 
 namespace {

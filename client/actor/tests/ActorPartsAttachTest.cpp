@@ -9,6 +9,7 @@
 #include "base/files/XmlText.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
@@ -212,10 +213,7 @@ TEST_F(ActorPartsAttachTest, TheWorkerBuildsAnotherPlayersModelsAndHiddenLimitsA
 }
 
 TEST_F(ActorPartsAttachTest, APartsOwnActorManagerPlaysTheWearersSequenceThroughItsMap) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   // Without a pilot the actor plays the slot's ids as they are.
   NiPointer<QdActor> actor = new QdActor;
   TiXmlDocument document;
@@ -273,10 +271,7 @@ TEST_F(ActorPartsAttachTest, APartsOwnActorManagerPlaysTheWearersSequenceThrough
 }
 
 TEST_F(ActorPartsAttachTest, AFaceRebindsTheWearersActorManagerAndReplaysItsSequence) {
-  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
-    auto slot = std::make_shared<QdActionSlot>();
-    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
-  };
+  InstallActionSlotReader();
   NiPointer<QdActor> actor = new QdActor;
   TiXmlDocument document;
   ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT><ITEM NAME='walk' ANIMATION='3'/>"

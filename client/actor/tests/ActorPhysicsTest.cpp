@@ -305,6 +305,45 @@ TEST_F(ActorPhysicsTest, ReleasedAttackVolumesStayOffForThatActorOnly) {
   EXPECT_EQ(second.actor->GetABVShapeWorldPos(10), second.actor->NiAVObject::GetWorldTranslate());
 }
 
+TEST_F(ActorPhysicsTest, AttackVolumesFollowTheBonesOfARebuiltModelAndKeepTheirOwnWhereABoneIsMissing) {
+  AddGround();
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLDOBJECT><ABV><SPHERE TO='Bip01' SIZE='3'/><SPHERE TO='Bip02' SIZE='3'/>"
+                               "</ABV></WORLDOBJECT>",
+                               document));
+  ActorCharacter character;
+  auto* base = new QdIWorldObjectBase;
+  base->ParseXml(document.RootElement(), character.actor, false);
+  if (character.actor->GetWorldObjectBase() != base) character.actor->SetWorldObjectBase(base);
+  NiPointer<NiNode> old[2];
+  for (int i = 0; i < 2; ++i) {
+    old[i] = new NiNode;
+    old[i]->SetName(i == 0 ? "Bip01" : "Bip02");
+    character.actor->AttachChild(old[i]);
+  }
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  ActorPhysics& physics = character.actor->GetPhysics();
+  ASSERT_NE(physics.GetABVActor(0), nullptr);
+  ASSERT_NE(physics.GetABVActor(1), nullptr);
+  // The new model has the first bone only.
+  for (NiNode* bone : {old[0].operator NiNode*(), old[1].operator NiNode*()}) character.actor->DetachChild(bone);
+  auto* rebuilt = new NiNode;
+  rebuilt->SetName("Bip01");
+  character.actor->AttachChild(rebuilt);
+  const uint32_t sources = scene->GetSourceCount();
+  character.actor->ResetABVShapes();
+  EXPECT_EQ(scene->GetSourceCount(), sources);
+  auto sourceOf = [this](NxActor* volume) -> NiAVObject* {
+    for (uint32_t i = 0; i < scene->GetSourceCount(); ++i) {
+      auto* source = NiDynamicCast<NiPhysXKinematicSrc>(scene->GetSourceAt(i));
+      if (source != nullptr && source->GetTarget() == volume) return source->GetSource();
+    }
+    return nullptr;
+  };
+  EXPECT_EQ(sourceOf(physics.GetABVActor(0)), rebuilt);
+  EXPECT_EQ(sourceOf(physics.GetABVActor(1)), old[1]);
+}
+
 TEST_F(ActorPhysicsTest, JumpsGuardTheirRoots) {
   ActorCharacter character;
   character.actor->StartJump(-5.0f);
@@ -445,6 +484,34 @@ TEST_F(ActorPhysicsTest, APushAddsItsSpeedUntilTheDistanceIsUsed) {
   actor.PushActorDir(NiPoint3(0.0f, -2.0f, 0.0f), 100.0f, 10.0f, 0.0f);
   actor.UpdatePush(0.1f);
   EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(0.0f, -10.0f, 0.0f));
+}
+
+// An action's push along the direction bits: with the flag the controller
+// moves (what it meets stops it), without it the actor is placed there.
+TEST_F(ActorPhysicsTest, MovingByDirectionGoesAlongThePathForTheDistanceTimesTheFactor) {
+  ActorCharacter loose;
+  loose.actor->NiAVObject::SetTranslate(NiPoint3(10.0f, 0.0f, 0.0f));
+  IActionActor& looseFace = *loose.actor;
+  looseFace.MoveByDirection(2, 30.0f, 0.5f, true);  // no controller: placed
+  EXPECT_EQ(loose.actor->GetTranslate(), NiPoint3(25.0f, 0.0f, 0.0f));
+  looseFace.MoveByDirection(0, 30.0f, 1.0f, true);
+  EXPECT_EQ(loose.actor->GetTranslate(), NiPoint3(25.0f, 0.0f, 0.0f)) << "no direction, no move";
+
+  AddGround();
+  ActorCharacter held;
+  Place(held, NiPoint3(0.0f, 0.0f, 25.05f));
+  IActionActor& heldFace = *held.actor;
+  ClearMoves();
+  heldFace.MoveByDirection(1, 40.0f, 1.0f, true);
+  EXPECT_EQ(Moves(), std::vector<NiPoint3>{NiPoint3(-40.0f, 0.0f, 0.0f)});
+  const NiPoint3 from = held.actor->GetPos();
+  ClearMoves();
+  heldFace.MoveByDirection(4, 40.0f, 1.0f, false);
+  EXPECT_TRUE(Moves().empty());
+  const NiPoint3 to = held.actor->GetPos();
+  EXPECT_FLOAT_EQ(to.x, from.x);
+  EXPECT_FLOAT_EQ(to.y, from.y + 40.0f);
+  EXPECT_FLOAT_EQ(to.z, from.z);
 }
 
 TEST_F(ActorPhysicsTest, WalkingIntoAHurtfulMonsterSendsTheTriggerOnce) {

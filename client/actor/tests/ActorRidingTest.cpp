@@ -49,47 +49,56 @@ TEST_F(ActorRidingTest, AMountThatCannotBeMadeChangesNothing) {
   pet->SetPilot(nullptr);
 }
 
-TEST_F(ActorRidingTest, APetLeavingTheWorldPutsItsRiderDown) {
-  // The rider's model: "Root" > "Bone0" and its "char_root".
-  ActorManagerFiles files;
-  worldobject::Seams().loadActorManager = [&files](const std::string&) {
-    return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
-  };
-  ActorCharacter rider;
-  MakeLocalPlayer(rider);
-  TiXmlDocument document;
-  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR NAME=\"rider\"><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT></ACTOR>",
-                               document));
-  ASSERT_TRUE(rider.actor->ParseXml(document.RootElement(), nullptr));
-  auto* root = NiDynamicCast<NiNode>(rider.actor->GetNIFRoot());
-  ASSERT_NE(root, nullptr);
-  auto* charRoot = new NiNode;
-  charRoot->SetName("char_root");
-  root->AttachChild(charRoot);
-  rider.actor->SetLoadingDone(true);
+// Whichever of rider and pet leaves the world first, the rider gets off:
+// its model is back on it and neither keeps the other.
+TEST_F(ActorRidingTest, ARiderOrItsPetLeavingTheWorldPutsTheRiderDown) {
+  for (bool bRiderLeaves : {false, true}) {
+    SCOPED_TRACE(bRiderLeaves ? "rider leaves" : "pet leaves");
+    // The rider's model: "Root" > "Bone0" and its "char_root".
+    ActorManagerFiles files;
+    worldobject::Seams().loadActorManager = [&files](const std::string&) {
+      return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+    };
+    ActorCharacter rider;
+    MakeLocalPlayer(rider);
+    TiXmlDocument document;
+    ASSERT_TRUE(Kt::ParseXmlText("<ACTOR NAME=\"rider\"><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT></ACTOR>",
+                                 document));
+    ASSERT_TRUE(rider.actor->ParseXml(document.RootElement(), nullptr));
+    auto* root = NiDynamicCast<NiNode>(rider.actor->GetNIFRoot());
+    ASSERT_NE(root, nullptr);
+    auto* charRoot = new NiNode;
+    charRoot->SetName("char_root");
+    root->AttachChild(charRoot);
+    rider.actor->SetLoadingDone(true);
 
-  // A riding pet (pet type 2) with its ride point.
-  QdPet petUnit;
-  petUnit.SetID(Kt::GUID::Create());
-  petUnit.ApplyClassDef(QdClassPetDef(PetClassRowOf(30, 0, 2, 1), nullptr));
-  ActorTestPilot petPilot(&petUnit);
-  NiPointer<QdActorPet> pet = new QdActorPet;
-  petPilot.SetWorldObject(pet);
-  pet->SetPilot(&petPilot);
-  pet->SetLoadingDone(true);
-  auto* ridePoint = new NiNode;
-  ridePoint->SetName("p_pt_Ride");
-  pet->AttachChild(ridePoint);
-  registry.pilots[petUnit.GetID()] = &petPilot;
-  rider.unit.GetInven()->SetOwnerGuid(petUnit.GetID());
+    // A riding pet (pet type 2) with its ride point.
+    QdPet petUnit;
+    petUnit.SetID(Kt::GUID::Create());
+    petUnit.ApplyClassDef(QdClassPetDef(PetClassRowOf(30, 0, 2, 1), nullptr));
+    ActorTestPilot petPilot(&petUnit);
+    NiPointer<QdActorPet> pet = new QdActorPet;
+    petPilot.SetWorldObject(pet);
+    pet->SetPilot(&petPilot);
+    pet->SetLoadingDone(true);
+    auto* ridePoint = new NiNode;
+    ridePoint->SetName("p_pt_Ride");
+    pet->AttachChild(ridePoint);
+    registry.pilots[petUnit.GetID()] = &petPilot;
+    rider.unit.GetInven()->SetOwnerGuid(petUnit.GetID());
 
-  ASSERT_TRUE(rider.actor->MountPet());
-  ASSERT_EQ(pet->GetMountActor(), rider.actor);
-  EXPECT_EQ(root->GetParent(), ridePoint);
-  pet->BeforeCleanUp();
-  EXPECT_FALSE(rider.actor->IsRidingPet());
-  EXPECT_EQ(pet->GetMountActor(), nullptr);
-  EXPECT_FALSE(rider.pilot.IsRiding());
-  EXPECT_EQ(root->GetParent(), rider.actor) << "the rider's model is back on the rider";
-  pet->SetPilot(nullptr);
+    ASSERT_TRUE(rider.actor->MountPet());
+    ASSERT_EQ(pet->GetMountActor(), rider.actor);
+    EXPECT_EQ(root->GetParent(), ridePoint);
+    if (bRiderLeaves) {
+      rider.actor->BeforeCleanUp();
+    } else {
+      pet->BeforeCleanUp();
+    }
+    EXPECT_FALSE(rider.actor->IsRidingPet());
+    EXPECT_EQ(pet->GetMountActor(), nullptr);
+    EXPECT_FALSE(rider.pilot.IsRiding());
+    EXPECT_EQ(root->GetParent(), rider.actor) << "the rider's model is back on the rider";
+    pet->SetPilot(nullptr);
+  }
 }

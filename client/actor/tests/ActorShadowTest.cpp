@@ -33,3 +33,12 @@ TEST_F(ActorShadowTest, ShadowsAreMadeAndHiddenAgainWhileTheFlagHidesThem) {
   character.actor->SetHideShadow(false);
   EXPECT_EQ(calls, (std::vector<std::string>{"hide", "attach", "hide", "show"}));
 }
+
+TEST_F(ActorShadowTest, ALeavingActorTakesItsShadowsAlongAndTheCameraLetsGoOfIt) {
+  std::vector<QdActor*> dropped;
+  ActorServices::Get().removeCircleShadows = [this](QdActor*) { calls.push_back("remove"); };
+  ActorServices::Get().cameraDropActor = [&dropped](QdActor* actor) { dropped.push_back(actor); };
+  character.actor->BeforeCleanUp();
+  EXPECT_EQ(calls, std::vector<std::string>{"remove"});
+  EXPECT_EQ(dropped, std::vector<QdActor*>{character.actor});
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "client/actor/QdActor.h"
@@ -112,6 +113,57 @@ TEST_F(ActorUpdateTest, EnemiesInStealthAndHiddenActorsAreNotDrawn) {
   EXPECT_TRUE(friendly.actor->IsDrawable());
   friendly.actor->SetHide(true);
   EXPECT_FALSE(friendly.actor->IsDrawable());
+}
+
+TEST_F(ActorUpdateTest, AHiddenFriendDrawsOnlyItsShadowsAndAHiddenEnemyNothing) {
+  std::vector<std::string> drawn;
+  ActorServices::Get().drawActor = [&drawn](QdActor* actor) { drawn.push_back("actor " + std::string(actor->GetName())); };
+  ActorServices::Get().drawCircleShadows = [&drawn](QdActor* actor) { drawn.push_back("shadows " + std::string(actor->GetName())); };
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  ActorCharacter monster(UT_MONSTER);
+  ActorCharacter friendly;
+  monster.actor->SetName("monster");
+  friendly.actor->SetName("friend");
+  for (ActorCharacter* character : {&monster, &friendly}) {
+    character->actor->SetLoadingDone(true);
+    character->actor->SetHide(true);
+    character->actor->Draw(nullptr, nullptr);
+  }
+  friendly.actor->SetHide(false);
+  friendly.actor->Draw(nullptr, nullptr);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"shadows friend", "actor friend"}));
+}
+
+// Stealth fades only the local player's own character, to half over a
+// second; its end fades any actor back to whole from where it stands.
+TEST_F(ActorUpdateTest, StealthHalvesTheOwnCharactersAlphaAndItsEndRestoresAnyActors) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  ActorCharacter other;
+  for (ActorCharacter* character : {&mine, &other}) {
+    character->actor->SetLoadingDone(true);
+    character->actor->SetTargetAlpha(1.0f, 1.0f, 0.0f, false);
+  }
+  mine.actor->SetHalfAlpha(true);
+  other.actor->SetHalfAlpha(true);
+  for (ActorCharacter* character : {&mine, &other}) character->actor->Update(1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 0.75f);
+  EXPECT_FLOAT_EQ(other.actor->GetCurrentAlpha(), 1.0f);
+  mine.actor->Update(1.5f, 0.5f);
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 0.5f);
+  // Another effect left the other actor at 0.3.
+  other.actor->SetTargetAlpha(0.3f, 0.3f, 0.0f, false);
+  for (ActorCharacter* character : {&mine, &other}) {
+    character->actor->SetHalfAlpha(false);
+    EXPECT_FALSE(character->actor->IsHalfHidden());
+    character->actor->Update(2.0f, 0.5f);
+  }
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 0.75f);
+  EXPECT_FLOAT_EQ(other.actor->GetCurrentAlpha(), 0.65f);
+  for (ActorCharacter* character : {&mine, &other}) character->actor->Update(2.5f, 0.5f);
+  EXPECT_FLOAT_EQ(mine.actor->GetCurrentAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(other.actor->GetCurrentAlpha(), 1.0f);
 }
 
 TEST_F(ActorUpdateTest, AnActorNeverCulledIsDrawnWhenFarOutToTheFogThenTheFrustumComesBack) {

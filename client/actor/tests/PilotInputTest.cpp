@@ -24,6 +24,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
@@ -445,7 +446,15 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));
   clock.SetTick(10400);
   services.sendResult = true;
-  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+  ActorServices::Get().frameNumber = [] { return 7; };
+  {
+    // The request is logged with the frame and the state it was sent from.
+    EngineLogCapture log(12);
+    ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+    EXPECT_TRUE(log.Saw("PT_C_M_REQ_ACTION(7) ActionNo : 200 byActionParam : 2 byTargetNum : 0 InstanceID : 1286 "
+                        "ActionPos:10.000000,20.000000,105.000000 ActionTerm  : 400 \n"))
+        << log.Text();
+  }
   ASSERT_EQ(services.sent.size(), 2u);
   const std::vector<uint8_t>& bytes = services.sent[1];
 

@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <tinyxml.h>
 
+#include <string>
 #include <vector>
 
 #include "client/actor/ActorServices.h"
@@ -20,7 +21,9 @@
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/skill/SkillServices.h"
@@ -32,16 +35,17 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/render/NiDX9Renderer.h"
-#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/render/QdRenderer.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -96,6 +100,53 @@ TEST_F(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughIts
     lua_pop(kGuard.GetState(), 1);
   }
   QdScriptState::Instance().Close();
+}
+
+TEST_F(ActorServiceHooksTest, SkillUseAsksTheScriptsAndShowsItsRefusalsOnScreenAndInTheChatLog) {
+  InstallClientActorServices();
+  ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.isActivitySkill);
+  ASSERT_TRUE(kServices.requestBeginCast);
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "cast = 0 activity = false "
+                                                   "function IsActivitySkill() return activity end "
+                                                   "function Net_C_M_REQ_BEGINCAST(skill) cast = skill end");
+  }
+  EXPECT_FALSE(kServices.isActivitySkill());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "activity = true");
+  }
+  EXPECT_TRUE(kServices.isActivitySkill());
+  kServices.requestBeginCast(2001);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "cast");
+    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 2001);
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScriptState::Instance().Close();
+  nettest::ChatLineRecorder kReport;
+  Ports().report = &kReport;
+  kServices.warnLine(L"not now", 2, true);
+  kServices.chatLogLine(L"not learned");
+  Ports().report = nullptr;
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn not now 2 flag", L"2 not learned"}));
+}
+
+TEST_F(ActorServiceHooksTest, AnEffectWithoutDefinitionIsNamedByTheFirstTextOfItsHundredCutTo260Characters) {
+  InstallClientActorServices();
+  const auto& kName = ActorServices::Get().effectName;
+  ASSERT_TRUE(kName);
+  TiXmlDocument kDocument;
+  kDocument.Parse(("<STRING_TABLE_LOCAL><TEXT ID=\"987601\" Text=\"Burning\"/><TEXT ID=\"987701\" Text=\"" +
+                   std::string(300, 'x') + "\"/></STRING_TABLE_LOCAL>").c_str());
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
+  EXPECT_EQ(kName(987650), L"Burning");
+  EXPECT_EQ(kName(987799), std::wstring(260, L'x'));
+  EXPECT_EQ(kName(987850), L"");
 }
 
 // The window scripts' services, whose revive answers as told.

@@ -5,6 +5,7 @@
 
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiApplication.h"
+#include "client/world/camera/CameraSeams.h"
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
@@ -169,7 +170,7 @@ TEST_F(PumpTest, TheCameraLooksThroughTwentyDegrees) {
   EXPECT_FLOAT_EQ(kFrustum.m_fTop, std::tan(20.0f * 3.14159265f / 360.0f));
   EXPECT_FLOAT_EQ(kFrustum.m_fRight, kFrustum.m_fTop * 4.0f / 3.0f);
   EXPECT_EQ(kFrustum.m_fFar, 5000.0f);
-  EXPECT_EQ(NiApplication::ms_kDefaultFrustum.m_fFar, 5000.0f);
+  EXPECT_EQ(CameraFrustum().m_fFar, 5000.0f);
   EXPECT_STREQ(NiApplication::ConvertMediaFilename("Shader/Generated"), ".\\..\\..\\Data\\Shader\\Generated");
 }
 

@@ -13,8 +13,6 @@
 #include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
-#include "engine/scene/NiCamera.h"
-#include "engine/scene/NiViewFrustum.h"
 #include "platform/win32/WindowManager.h"
 #include "platform/win32/WindowTypes.h"
 
@@ -118,29 +116,6 @@ TEST(ClientActorServicesTest, TheLoadedWorldForgetsTheEffectTimesOfAUnitThatDied
   }
   QdWorldServices::Set(nullptr);
   ActorServices::Get().removeEffectTimes(Kt::GUID::Create());
-}
-
-// Actors are placed on the screen by the loaded world's camera: across the
-// view from 0 to 1 and in depth from the near plane to the far one.
-TEST(ClientActorServicesTest, ActorsAreProjectedByTheLoadedWorldsCamera) {
-  apptest::SavedActorHooks kSavedHooks;
-  InstallClientActorServices();
-  const auto& screenPosition = ActorServices::Get().screenPosition;
-  NiPoint3 kScreen;
-  EXPECT_FALSE(screenPosition(NiPoint3(0.0f, 0.0f, 0.0f), kScreen)) << "no world";
-  QdWorld kWorld;
-  EXPECT_FALSE(screenPosition(NiPoint3(0.0f, 0.0f, 0.0f), kScreen)) << "no camera";
-  NiPointer<NiCamera> spCamera = new NiCamera;
-  spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 101.0f, false));
-  spCamera->Update(0.0f);
-  kWorld.GetCameraMan().SetCamera(spCamera);
-  // The camera looks down its x axis: a point 51 ahead lies in the middle.
-  ASSERT_TRUE(screenPosition(NiPoint3(51.0f, 0.0f, 0.0f), kScreen));
-  EXPECT_NEAR(kScreen.x, 0.5f, 1e-5f);
-  EXPECT_NEAR(kScreen.y, 0.5f, 1e-5f);
-  EXPECT_GT(kScreen.z, 0.0f);
-  EXPECT_LT(kScreen.z, 1.0f);
-  EXPECT_EQ(ActorServices::PlayerUnit(), nullptr) << "no player pilot";
 }
 
 TEST(ClientUIScriptServicesTest, TheWorldClockMapAndPilotsAreTheRunningClients) {

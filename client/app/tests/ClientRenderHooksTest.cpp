@@ -1,18 +1,26 @@
 // The renderer's answers the program installs for actors and world
-// objects reach the texture cache and the geometry of the subtree.
+// objects reach the texture cache, the geometry of the subtree, the world
+// camera's screen and the frame's accumulator.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientRenderHooks.h"
+#include "client/app/tests/SavedActorHooks.h"
+#include "client/world/objects/IWorld.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/render/QdNifMan.h"
+#include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiAccumulator.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -20,10 +28,43 @@ namespace {
 class ClientRenderHooksTest : public ::testing::Test {
  protected:
   ~ClientRenderHooksTest() override {
-    ActorServices::Get().texture = nullptr;
-    worldobject::Seams().updateGeometryFlags = nullptr;
+    worldobject::Seams() = m_kSeams;
     QdNifMan::Instance().DeleteAll();
   }
+
+ private:
+  apptest::SavedActorHooks m_kSavedHooks;
+  WorldObjectSeams m_kSeams = worldobject::Seams();
+};
+
+// A loaded map that only has a camera.
+class CameraWorld : public IWorld {
+ public:
+  explicit CameraWorld(NiCamera* pkCamera) : m_spCamera(pkCamera) { IWorld::SetCurrent(this); }
+  ~CameraWorld() override { IWorld::SetCurrent(nullptr); }
+  CameraWorld(const CameraWorld&) = delete;
+  CameraWorld& operator=(const CameraWorld&) = delete;
+  float GetAccumTime() const override { return 0.0f; }
+  NiNode* GetSceneRoot() const override { return nullptr; }
+  bool RemoveUnitFromAddUnitQueue(const Kt::GUID&) override { return false; }
+  EStateTarget SetPuppetWorldEventState(const std::string&, int32_t, int64_t) override {
+    return EStateTarget::NotFound;
+  }
+  EStateTarget SetRidableWorldEventState(const Kt::GUID&, int32_t, int64_t) override {
+    return EStateTarget::NotFound;
+  }
+  bool SetActorHidden(const Kt::GUID&, bool) override { return false; }
+  NiCamera* GetCamera() const override { return m_spCamera; }
+
+ private:
+  NiPointer<NiCamera> m_spCamera;
+};
+
+// Counts what reaches the frame's accumulator.
+class CountingAccumulator : public NiAccumulator {
+ public:
+  void QueueVisibleArray(NiVisibleArray& kArray) override { m_uiQueued += kArray.GetCount(); }
+  uint32_t m_uiQueued = 0;
 };
 
 TEST_F(ClientRenderHooksTest, AnActorsTextureIsTheCachedOne) {
@@ -58,6 +99,67 @@ TEST_F(ClientRenderHooksTest, EveryGeometryOfTheSubtreeChoosesItsShaderAgain) {
   kUpdate(spRoot, false);
   EXPECT_EQ(pkShape->GetMarkerB(), 1);
   EXPECT_TRUE(pkShape->GetDefaultMaterialFlag());
+}
+
+TEST_F(ClientRenderHooksTest, AnActorsScreenPlaceIsTheWorldCamerasProjectionWithItsDepth) {
+  InstallClientRenderHooks();
+  const auto& kScreen = ActorServices::Get().screenPosition;
+  ASSERT_TRUE(kScreen);
+  NiPoint3 kAt;
+  EXPECT_FALSE(kScreen(NiPoint3::ZERO, kAt));
+  CameraWorld kWorld(rendertest::DownwardCamera());
+  // The camera looks down from z = 10, 1 wide at distance 1, far at 100.
+  // 10 below the eye, a quarter of the view to the right: depth
+  // 100 / 99 x (1 - 1 / 10).
+  ASSERT_TRUE(kScreen(NiPoint3(2.5f, 0.0f, 0.0f), kAt));
+  EXPECT_FLOAT_EQ(kAt.x, 0.75f);
+  EXPECT_FLOAT_EQ(kAt.y, 0.5f);
+  EXPECT_NEAR(kAt.z, 100.0f / 99.0f * 0.9f, 1e-5f);
+  // Behind the eye lies far off the view.
+  ASSERT_TRUE(kScreen(NiPoint3(0.0f, 0.0f, 20.0f), kAt));
+  EXPECT_GT(kAt.x, 2.0f);
+}
+
+TEST_F(ClientRenderHooksTest, AnActorInViewIsDrawnThroughTheFramesAccumulatorAndOneOutOfViewIsNot) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  NiPointer<CountingAccumulator> spAccumulator = new CountingAccumulator;
+  kRenderer.Renderer()->SetAccumulator(spAccumulator);
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  kRenderer.Wrapper().SetCameraData(spCamera);
+  InstallClientRenderHooks();
+  const auto& kDraw = ActorServices::Get().drawActor;
+  ASSERT_TRUE(kDraw);
+  NiPointer<QdActor> spSeen = new QdActor;
+  spSeen->AttachChild(rendertest::PlainTriangle("seen", 0.0f, 0.0f));
+  spSeen->NiAVObject::Update(0.0f);
+  kDraw(spSeen);
+  EXPECT_EQ(spAccumulator->m_uiQueued, 1u);
+  NiPointer<QdActor> spBehind = new QdActor;
+  spBehind->AttachChild(rendertest::PlainTriangle("behind", 0.0f, 50.0f));
+  spBehind->NiAVObject::Update(0.0f);
+  kDraw(spBehind);
+  EXPECT_EQ(spAccumulator->m_uiQueued, 1u);
+  kRenderer.Renderer()->SetAccumulator(nullptr);
+}
+
+TEST_F(ClientRenderHooksTest, OnlyEffectsThatTestDepthAreDrawnWithTheActorsScene) {
+  InstallClientRenderHooks();
+  WorldObjectSeams& kSeams = worldobject::Seams();
+  kSeams.isEffect = [](NiAVObject* pkObject) { return std::string(pkObject->GetName()).rfind("fx", 0) == 0; };
+  kSeams.isEffectZTest = [](NiAVObject* pkObject) { return std::string(pkObject->GetName()) == "fx_depth"; };
+  const auto& kLate = ActorServices::Get().isLateDraw;
+  ASSERT_TRUE(kLate);
+  NiPointer<NiNode> spDepth = new NiNode;
+  spDepth->SetName("fx_depth");
+  NiPointer<NiNode> spFlat = new NiNode;
+  spFlat->SetName("fx_flat");
+  NiPointer<NiNode> spPlain = new NiNode;
+  spPlain->SetName("depth");
+  EXPECT_TRUE(kLate(spDepth));
+  EXPECT_FALSE(kLate(spFlat));
+  EXPECT_FALSE(kLate(spPlain));
+  EXPECT_FALSE(kLate(nullptr));
 }
 
 }  // namespace

@@ -1,29 +1,45 @@
 // The program's status effects on its actors: effects the servers announce
 // for a unit whose pilot is still being built wait for it and apply once its
 // actor has loaded, without a later notice for the unit; the effects'
-// 64-bit particle slot keys each take one of the actor's own slots.
+// 64-bit particle slot keys each take one of the actor's own slots; the
+// particles on a rider and on the pet he rides stay with their actor and
+// come off where they hang.
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/tests/DressedActor.h"
 #include "client/actor/tests/RecordingHeadBuffIconList.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientStatusEffectPilot.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/IStatusEffectActor.h"
 #include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/effects/QdFxParticle.h"
+#include "platform/fxruntime/FxObject.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "engine/scene/NiNode.h"
 #include "engine/animation/NiVisController.h"
+#include "client/world/effects/QdStatusEffect.h"
+#include "client/world/effects/QdStatusEffectInstance.h"
 #include "client/world/effects/QdStatusEffectMan.h"
+#include "client/world/effects/SStatusEffectAddArg.h"
 #include "client/world/effects/SStatusEffectAddInfo.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/defs/tests/PetRowsOf.h"
+#include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -31,6 +47,8 @@ namespace {
 constexpr int32_t kEffectNo = 10100;
 // An effect whose start shows a head icon (ability 50005).
 constexpr int32_t kIconEffectNo = 10200;
+// An effect shown with the name (ability 50007).
+constexpr int32_t kNameEffectNo = 10300;
 
 // An actor whose model is a root with a "head" node.
 class HeadActor : public QdActor {
@@ -63,6 +81,10 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     kDef.abilRows[0] = kIconEffectNo;
     kDefs[tagTBL_KEY<int>(kIconEffectNo)] = kDef;
     kAbils[tagTBL_KEY<int>(kIconEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kIconEffectNo, {{50005, 1}});
+    kDef.f1[0] = kNameEffectNo;
+    kDef.abilRows[0] = kNameEffectNo;
+    kDefs[tagTBL_KEY<int>(kNameEffectNo)] = kDef;
+    kAbils[tagTBL_KEY<int>(kNameEffectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kNameEffectNo, {{50007, 1}});
     ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kDefs, kAbils));
     InstallClientActorServices();
     m_kGuid = Kt::GUID::Create();
@@ -79,6 +101,8 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     kServices.headBuffIconsEnabled = nullptr;
     m_spActor->SetPilot(nullptr);
     if (!Pilots().RemovePilot(m_kGuid)) delete m_pkPilot;
+    Pilots().ClearPlayer();
+    QdStatusEffectMan::Instance().ReleaseDefinitions();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     QdStatusEffectMan::Instance().ClearAllReservedEffects();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear();
@@ -137,12 +161,29 @@ TEST_F(ReservedStatusEffectsTest, ParticleSlotKeysPast32BitsTakeTheActorsOwnSlot
   ASSERT_TRUE(pkActor->AttachTo(iLate + 1, "head", spSecond));
   const QdIWorldObject::AttachedMap& kAttached = m_spActor->GetAttachedObjects();
   ASSERT_EQ(kAttached.size(), 2u);
-  for (const auto& [iSlot, spObject] : kAttached) EXPECT_GE(iSlot, QdIWorldObject::kFirstEffectSlot);
+  for (const auto& [iSlot, spObject] : kAttached) EXPECT_LT(iSlot, 0) << "below every other attachment's slots";
   pkActor->DetachFrom(iLate, false);
   ASSERT_EQ(kAttached.size(), 1u);
   EXPECT_EQ(kAttached.begin()->second, spSecond);
   pkActor->DetachFrom(iLate, false);
   EXPECT_EQ(kAttached.size(), 1u) << "a key detached once holds nothing";
+}
+
+// The actor's own attachment takes only scene-file particles; an effect's
+// particle of the effects runtime hangs on the actor all the same.
+TEST_F(ReservedStatusEffectsTest, AnEffectsParticleOfEitherKindHangsOnTheActor) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectActor* pkActor = Face();
+  ASSERT_NE(pkActor, nullptr);
+  NiPointer<QdFxParticle> spFx = new QdFxParticle;
+  EXPECT_FALSE(m_spActor->AttachTo(1, "head", spFx));
+  const int64_t iKey = QdActor::KeptEffectSlot(QdStatusEffectInstance(nullptr, false).GetSerial());
+  ASSERT_TRUE(pkActor->AttachTo(iKey, "head", spFx));
+  ASSERT_EQ(m_spActor->GetAttachedObjects().size(), 1u);
+  EXPECT_EQ(m_spActor->GetAttachedObjects().begin()->second, spFx);
+  pkActor->DetachFrom(iKey, false);
+  EXPECT_TRUE(m_spActor->GetAttachedObjects().empty());
 }
 
 }  // namespace
@@ -197,6 +238,129 @@ TEST_F(ReservedStatusEffectsTest, TheActorsFaceTurnsToTheActorsOwnMembers) {
   EXPECT_EQ(m_spActor->GetCurrentTintColor(), NiColor(1.0f, 0.0f, 0.0f));
 }
 
+// An invisible costume: the actor is unseen by its enemies and wears the
+// effect's item while it is shown, and both end with it.
+TEST_F(ReservedStatusEffectsTest, AnInvisibleCostumeHidesTheActorAndDressesItWhileShown) {
+  ClientServicesRecorder kDocuments;
+  kDocuments.AddDocument("se_cloak",
+                         R"(<STATUS_EFFECT><ITEM TYPE="INVISIBLE" EQUIP_POS="3" EQUIP_ITEM="503"/></STATUS_EFFECT>)");
+  QdWorld kWorld;
+  Place();
+  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  ASSERT_NE(pkFace, nullptr);
+  QdStatusEffect* pkDef = QdStatusEffectMan::Instance().GetStatusEffectEx("se_cloak");
+  ASSERT_NE(pkDef, nullptr);
+  auto Look = [this] {
+    int32_t iKind = 0;
+    return m_spActor->GetAppearanceItemNo(3, iKind, QdActor::SAppearanceSources());
+  };
+  QdStatusEffectInstance kInstance(pkDef, false);
+  kInstance.Attach(pkFace, true);
+  kInstance.ApplyEquipItem(pkFace->GetActor());
+  EXPECT_TRUE(m_spActor->IsHalfHidden());
+  EXPECT_EQ(Look(), 503);
+  kInstance.Detach(pkFace);
+  kInstance.RestoreEquipItem(pkFace->GetActor());
+  EXPECT_FALSE(m_spActor->IsHalfHidden());
+  EXPECT_EQ(Look(), 0);
+}
+
+// An effect shown with the name counts down over it from the effect's
+// duration; only its own removal ends the count.
+TEST_F(ReservedStatusEffectsTest, AnEffectShownWithTheNameCountsDownUntilItIsRemoved) {
+  QdWorld kWorld;
+  Place();
+  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  ASSERT_NE(pkFace, nullptr);
+  SStatusEffectAddInfo kAdd;
+  kAdd.kTargetGuid = m_kGuid;
+  kAdd.iEffectID = kNameEffectNo;
+  kAdd.dwEndTime = 60000;
+  QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
+  ASSERT_TRUE(kEffects.AddStatusEffectFromInfo(kAdd));
+  EXPECT_EQ(m_spActor->GetEffectCountDownSeconds(), 60);
+  kEffects.RemoveStatusEffect(pkFace, kEffectNo);
+  EXPECT_EQ(m_spActor->GetEffectCountDownSeconds(), 60);
+  kEffects.RemoveStatusEffect(pkFace, kNameEffectNo);
+  EXPECT_EQ(m_spActor->GetEffectCountDownSeconds(), 0);
+}
+
+// The local player's dark sight is the map's spot light.
+TEST_F(ReservedStatusEffectsTest, TheLocalPlayersDarkSightSwitchesTheMapsSpotLight) {
+  ClientServicesRecorder kDocuments;
+  kDocuments.AddDocument("se_dark", R"(<STATUS_EFFECT><ITEM TYPE="DARK_SIGHT"/></STATUS_EFFECT>)");
+  QdWorld kWorld;
+  kWorld.CreateSpotLight();
+  Place();
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  SStatusEffectAddArg kArg;
+  kArg.pkPilot = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  ASSERT_NE(kArg.pkPilot, nullptr);
+  kArg.kDefinitionID = "se_dark";
+  kArg.iEffectID = kEffectNo;
+  kArg.bNewlyAdded = true;
+  QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
+  ASSERT_GE(kEffects.AddStatusEffectToActor(kArg), 0);
+  EXPECT_TRUE(kWorld.IsSpotLightOn());
+  kEffects.RemoveStatusEffectFromActor(kArg.pkPilot, kEffectNo);
+  EXPECT_FALSE(kWorld.IsSpotLightOn());
+}
+
+}  // namespace
+
+namespace {
+
+// Skill texts rise from the unit node: the name node, found through the
+// actor manager. The particles a transformation attached for an effect
+// come off by the effect's number.
+TEST(ClientStatusEffectActorTest, TheUnitNodeIsTheNameNodeAndKeptParticlesComeOffByEffect) {
+  ActorDresser kDresser;
+  QdWorld kWorld;
+  NiPointer<QdActor> spBare = new QdActor;
+  NiPointer<QdActor> spDressed = new QdActor;
+  NiNode* pkRoot = kDresser.Dress(*spDressed);
+  ASSERT_NE(pkRoot, nullptr);
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  {
+    QdPilot kBarePilot;
+    QdPilot kPilot;
+    QdActor* pkBare = spBare;
+    QdActor* pkDressed = spDressed;
+    for (auto [pkActor, pkPilot, pkParent] : {std::make_tuple(pkBare, &kBarePilot, static_cast<NiNode*>(pkBare)),
+                                               std::make_tuple(pkDressed, &kPilot, pkRoot)}) {
+      auto* pkStar = new NiNode;
+      pkStar->SetName("p_ef_star");
+      pkStar->SetTranslate(NiPoint3(0.0f, 0.0f, 40.0f));
+      pkParent->AttachChild(pkStar);
+      pkActor->NiAVObject::SetTranslate(NiPoint3(5.0f, 0.0f, 0.0f));
+      pkActor->NiAVObject::Update(0.0f);
+      pkPilot->SetUnit(kUnits.CreateUnit(UT_MONSTER, Kt::GUID::Create()));
+      pkPilot->SetWorldObject(pkActor);
+      pkActor->SetPilot(pkPilot);
+    }
+    QdClientStatusEffectPilot kBareFace(kBarePilot);
+    QdClientStatusEffectPilot kFace(kPilot);
+    ASSERT_NE(kBareFace.GetActor(), nullptr);
+    ASSERT_NE(kFace.GetActor(), nullptr);
+    NiPoint3 kPos(1.0f, 2.0f, 3.0f);
+    EXPECT_FALSE(kBareFace.GetActor()->GetUnitNodePos(kPos)) << "no actor manager";
+    EXPECT_EQ(kPos, NiPoint3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(kFace.GetActor()->GetUnitNodePos(kPos));
+    EXPECT_EQ(kPos, NiPoint3(5.0f, 0.0f, 40.0f));
+
+    NiPointer<QdNifParticle> spKept = new QdNifParticle;
+    EXPECT_TRUE(spDressed->QdIWorldObject::AttachTo(77, "Bone0", spKept));
+    spDressed->AddTransformParticle(kEffectNo, 77);
+    kFace.GetActor()->DetachEffectParticles(kIconEffectNo);
+    EXPECT_EQ(spDressed->GetAttachedObjects().count(77), 1u);
+    kFace.GetActor()->DetachEffectParticles(kEffectNo);
+    EXPECT_EQ(spDressed->GetAttachedObjects().count(77), 0u);
+    spBare->SetPilot(nullptr);
+    spDressed->SetPilot(nullptr);
+  }
+  kUnits.ReleaseFlush();
+}
+
 // An effect's own sound plays and stops by its id; its particles run their
 // record's phase ahead.
 TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControllers) {
@@ -219,6 +383,136 @@ TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControl
   pkController->SetTarget(pkChild);
   kWorld.SetEffectPhase(spEffect, 250);
   EXPECT_FLOAT_EQ(pkController->GetPhase(), 0.25f);
+}
+
+}  // namespace
+
+namespace {
+
+// A player and his riding pet in the registry, each with a "head" node and
+// the rider's "char_root", the pet's ride point on the pet itself.
+class RidingStatusEffectsTest : public ::testing::Test {
+ protected:
+  apptest::SavedActorHooks m_kSavedHooks;  // made first, restored last
+  void SetUp() override {
+    InstallClientActorServices();
+    QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+    m_kPetGuid = Kt::GUID::Create();
+    auto* pkPetUnit = dynamic_cast<QdPet*>(kUnits.CreateUnit(UT_PET, m_kPetGuid));
+    ASSERT_NE(pkPetUnit, nullptr);
+    pkPetUnit->ApplyClassDef(QdClassPetDef(PetClassRowOf(30, 0, 2, 1), nullptr));
+    m_kRiderGuid = Kt::GUID::Create();
+    auto* pkRiderUnit = dynamic_cast<QdPlayer*>(kUnits.CreateUnit(UT_PLAYER, m_kRiderGuid));
+    ASSERT_NE(pkRiderUnit, nullptr);
+    pkRiderUnit->GetInven()->SetOwnerGuid(m_kPetGuid);
+    auto* pkCharRoot = new NiNode;
+    pkCharRoot->SetName("char_root");
+    NiDynamicCast<NiNode>(m_spRider->GetNIFRoot())->AttachChild(pkCharRoot);
+    auto* pkRidePoint = new NiNode;
+    pkRidePoint->SetName("p_pt_Ride");
+    m_spPet->AttachChild(pkRidePoint);
+    g_iUseAddUnitThread = 1;
+    QdActor* pkRider = m_spRider;
+    QdActor* pkPet = m_spPet;
+    for (auto [pkActor, pkUnit, kGuid] : {std::make_tuple(pkRider, static_cast<CUnit*>(pkRiderUnit), m_kRiderGuid),
+                                          std::make_tuple(pkPet, static_cast<CUnit*>(pkPetUnit), m_kPetGuid)}) {
+      auto* pkPilot = new QdPilot;
+      pkPilot->SetUnit(pkUnit);
+      pkPilot->SetWorldObject(pkActor);
+      pkActor->SetPilot(pkPilot);
+      pkActor->SetLoadingDone(true);
+      EXPECT_TRUE(Pilots().InsertPilot(kGuid, pkPilot));
+    }
+    g_iUseAddUnitThread = 0;
+  }
+  void TearDown() override {
+    m_spRider->SetPilot(nullptr);
+    m_spPet->SetPilot(nullptr);
+    Pilots().RemovePilot(m_kRiderGuid);
+    Pilots().RemovePilot(m_kPetGuid);
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
+
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  static IStatusEffectActor* Face(const Kt::GUID& kGuid) {
+    IStatusEffectPilot* pkPilot = QdClientStatusEffectWorld::Instance().FindPilot(kGuid);
+    return pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
+  }
+  static bool Carries(const QdActor& kActor, const NiAVObject* pkObject) {
+    for (const QdIWorldObject::AttachedMap* pkMap :
+         {&kActor.GetAttachedObjects(), &kActor.GetAttachedObjectsNoZTest()}) {
+      for (const auto& kEntry : *pkMap) {
+        if (kEntry.second == pkObject) return true;
+      }
+    }
+    return false;
+  }
+  // The first particle slot key of an effect that nobody else uses.
+  static int64_t FreshKey() { return QdActor::KeptEffectSlot(QdStatusEffectInstance(nullptr, false).GetSerial()); }
+
+  QdWorld m_kWorld;
+  Kt::GUID m_kRiderGuid;
+  Kt::GUID m_kPetGuid;
+  NiPointer<QdActor> m_spRider = new HeadActor;
+  NiPointer<QdActor> m_spPet = new HeadActor;
+};
+
+// The rider's particles go through his own attachment: while he rides they
+// hang on the pet and come off it, whenever they were attached.
+TEST_F(RidingStatusEffectsTest, ARidersParticlesHangOnThePetWhileHeRidesAndComeOffWhereTheyHang) {
+  ASSERT_NE(Face(m_kRiderGuid), nullptr);
+  IStatusEffectActor& kRider = *Face(m_kRiderGuid);
+  const int64_t iBefore = FreshKey();
+  const int64_t iWhile = FreshKey();
+  NiPointer<QdNifParticle> spBefore = new QdNifParticle;
+  NiPointer<QdNifParticle> spWhile = new QdNifParticle;
+  ASSERT_TRUE(kRider.AttachTo(iBefore, "head", spBefore));
+  ASSERT_TRUE(m_spRider->MountPet());
+  EXPECT_TRUE(Carries(*m_spPet, spBefore));
+  ASSERT_TRUE(kRider.AttachTo(iWhile, "head", spWhile));
+  EXPECT_TRUE(Carries(*m_spPet, spWhile));
+  EXPECT_FALSE(Carries(*m_spRider, spWhile));
+  kRider.DetachFrom(iBefore, false);
+  EXPECT_FALSE(Carries(*m_spPet, spBefore)) << "attached before he mounted";
+  EXPECT_FALSE(Carries(*m_spRider, spBefore));
+  ASSERT_TRUE(m_spRider->UnmountPet());
+  EXPECT_TRUE(Carries(*m_spRider, spWhile)) << "back with him when he gets off";
+  EXPECT_FALSE(Carries(*m_spPet, spWhile));
+  kRider.DetachFrom(iWhile, false);
+  EXPECT_FALSE(Carries(*m_spRider, spWhile));
+}
+
+// A pet's own effects keep all their particles when its rider gets off, and
+// take them off the pet; the rider's go back with him.
+TEST_F(RidingStatusEffectsTest, APetsOwnParticlesStayOnItWhenItsRiderGetsOff) {
+  ASSERT_NE(Face(m_kPetGuid), nullptr);
+  ASSERT_NE(Face(m_kRiderGuid), nullptr);
+  IStatusEffectActor& kPet = *Face(m_kPetGuid);
+  IStatusEffectActor& kRider = *Face(m_kRiderGuid);
+  auto* pkOwn = new QdStatusEffectInstance(nullptr, false);
+  kPet.AddStatusEffectInstance(pkOwn);
+  const int64_t iOwn = QdActor::KeptEffectSlot(pkOwn->GetSerial());
+  const int64_t iRiders = FreshKey();
+  NiPointer<QdNifParticle> spFirst = new QdNifParticle;
+  NiPointer<QdNifParticle> spSecond = new QdNifParticle;
+  NiPointer<QdNifParticle> spRiders = new QdNifParticle;
+  ASSERT_TRUE(kPet.AttachTo(iOwn, "head", spFirst));
+  ASSERT_TRUE(kPet.AttachTo(iOwn + 1, "head", spSecond));
+  ASSERT_TRUE(m_spRider->MountPet());
+  ASSERT_TRUE(kRider.AttachTo(iRiders, "head", spRiders));
+  ASSERT_TRUE(m_spRider->UnmountPet());
+  for (const NiAVObject* pkOwnParticle : {static_cast<NiAVObject*>(spFirst), static_cast<NiAVObject*>(spSecond)}) {
+    EXPECT_TRUE(Carries(*m_spPet, pkOwnParticle));
+    EXPECT_FALSE(Carries(*m_spRider, pkOwnParticle));
+  }
+  EXPECT_TRUE(Carries(*m_spRider, spRiders));
+  kPet.DetachFrom(iOwn, false);
+  kPet.DetachFrom(iOwn + 1, false);
+  kPet.RemoveStatusEffectInstance(pkOwn);
+  EXPECT_FALSE(Carries(*m_spPet, spFirst));
+  EXPECT_FALSE(Carries(*m_spPet, spSecond));
+  EXPECT_TRUE(Carries(*m_spRider, spRiders));
+  EXPECT_EQ(m_spRider->GetAttachedObjects().size(), 1u);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPet.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
@@ -208,6 +210,33 @@ TEST_F(WorkerHooksTest, PetsAndSubPlayersLearnTheirOwnersBeforeTheyAreBuilt) {
   pkPet->SetOwner(nullptr);
   Units().ReleaseUnit(pkPet);
   Units().ReleaseUnit(pkNewPlayer);
+}
+
+// A player leaving the world takes along the links his pet and his
+// sub-player hold to his unit, which goes with him.
+TEST_F(WorkerHooksTest, APlayerWhoLeavesIsNoLongerTheOwnerOfHisPetOrSubPlayer) {
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Registered(UT_PLAYER));
+  auto* pkSub = dynamic_cast<QdSubPlayer*>(Registered(UT_SUB_PLAYER));
+  auto* pkPet = dynamic_cast<QdPet*>(Registered(UT_PET));
+  ASSERT_NE(pkPlayer, nullptr);
+  ASSERT_NE(pkSub, nullptr);
+  ASSERT_NE(pkPet, nullptr);
+  QdBase_Item kPetItem;
+  kPetItem.SetItemNo(77);
+  kPetItem.Guid(pkPet->GetID());
+  ASSERT_EQ(pkPlayer->GetInven()->AddItemDirect(kPetItem, QdInventory::kPetSlot), Kt::S_OK);
+  pkPlayer->SetAddedToWorld(true);
+  pkPet->SetOwner(pkPlayer);
+  pkPlayer->SetSubPlayerGuid(pkSub->GetID());
+  pkSub->SetOwner(pkPlayer);
+
+  NiPointer<BuiltObject> spObject = new BuiltObject;
+  spObject->SetGuid(pkPlayer->GetID());
+  spObject->SetPilot(QdPilotMan::Get().FindPilot(pkPlayer->GetID()));
+  m_kServices.RemovePilot(*spObject, true);
+  EXPECT_EQ(QdPilotMan::Get().FindPilot(spObject->GetGuid()), nullptr);
+  EXPECT_EQ(pkPet->GetOwner(), nullptr);
+  EXPECT_EQ(pkSub->GetOwner(), nullptr);
 }
 
 }  // namespace

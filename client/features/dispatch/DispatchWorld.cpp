@@ -17,6 +17,8 @@ void DispatchWorld::RemoveObjectOnNextUpdate(const Kt::GUID& guid) { m_pkWorld->
 
 void DispatchWorld::RemoveObject(const Kt::GUID& guid) { m_pkWorld->RemoveObject(guid, false); }
 
+void DispatchWorld::RecvUnitPosChange(Kt::Stream& packet) { m_pkWorld->Recv_PT_M_C_UNIT_POS_CHANGE(packet); }
+
 IDispatchHome* DispatchWorld::GetHome() {
   m_kHome.Bind(m_pkWorld->GetHome());
   return m_kHome.Home() != nullptr ? &m_kHome : nullptr;

@@ -33,7 +33,7 @@ class DispatchWorld : public IDispatchWorld {
   void SetOwnerInfo(const SOptionalGuid&) override {}
   void SetStateFlags(uint32_t) override {}
   std::string GetStartScript() override { return std::string(); }
-  void RecvUnitPosChange(Kt::Stream&) override {}
+  void RecvUnitPosChange(Kt::Stream& packet) override;
   bool FindTrigger(const std::string&, ScriptObject&) override { return false; }
   bool SetTriggerEnable(const std::string& id, uint8_t enable) override;
   void ApplyWeatherFlags(uint32_t, bool) override {}

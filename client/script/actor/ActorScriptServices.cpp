@@ -15,6 +15,9 @@ void InstallActorScriptServices() {
   kServices.actorScript = [](const std::string& kFunction, QdActor* pkActor) {
     CallScript(kFunction.c_str(), lwActor(pkActor));
   };
+  kServices.actorUpdateScript = [](const std::string& kFunction, QdActor* pkActor, float fTime, float fFrameTime) {
+    CallScript(kFunction.c_str(), lwActor(pkActor), fTime, fFrameTime);
+  };
   kServices.actorFlagScript = [](const std::string& kFunction, QdActor* pkActor, bool bFlag) {
     CallScript(kFunction.c_str(), lwActor(pkActor), bFlag);
   };

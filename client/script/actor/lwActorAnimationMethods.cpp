@@ -31,42 +31,18 @@ using actorscript::FullActorOf;
 using actorscript::LogNullActor;
 using actorscript::TellActor;
 
-constexpr uint16_t kAttackSpeedAnimationAbil = 531;
-constexpr uint16_t kAttackSpeedAbil = 7113;
-
-// The animation of the current action's slot; a slot of an attack-speed
-// skill plays faster or slower by the unit's attack speed (per 10000).
-bool PlaySlot(QdActor& actor, bool firstOnly) {
-  const QdAction* action = actor.GetAction();
-  std::string name;
-  if (action == nullptr || !action->GetActionName(name) || !actor.SetTargetAnimation(name, true, firstOnly)) {
-    return false;
-  }
-  if (action->GetSkillAbil(kAttackSpeedAnimationAbil) == 1) {
-    actor.SetAnimSpeed(actor.GetAnimSpeed() * static_cast<float>(actor.GetAbil(kAttackSpeedAbil)) / 10000.0f);
-  }
-  return true;
-}
-
 bool PlayCurrentSlot(const lwActor& self, bool firstOnly) {
-  return AskActor(self, false, [firstOnly](QdActor& a) { return PlaySlot(a, firstOnly); });
-}
-
-// The current action steps to a neighbouring slot and plays it; at either
-// end nothing changes.
-template <typename Step>
-bool PlayStep(const lwActor& self, Step step) {
-  QdActor* actor = FullActorOf(self);
-  QdAction* action = actor != nullptr ? actor->GetAction() : nullptr;
-  return action != nullptr && step(*action) && PlaySlot(*actor, false);
+  return AskActor(self, false, [firstOnly](QdActor& a) {
+    return a.GetAction() != nullptr && a.PlaySlot(*a.GetAction(), firstOnly);
+  });
 }
 
 bool PlayNext(const lwActor& self) {
-  return PlayStep(self, [](QdAction& action) { return action.NextSlot(); });
+  return AskActor(self, false, [](QdActor& a) { return a.PlayNeighbourSlot(true); });
 }
 
 bool PlayPrev(const lwActor& self) {
-  return PlayStep(self, [](QdAction& action) { return action.PrevSlot(); });
+  return AskActor(self, false, [](QdActor& a) { return a.PlayNeighbourSlot(false); });
 }
 
 void SetTargetAnimation(const lwActor& self, const char* name) {
@@ -78,41 +54,11 @@ bool ActivateAnimation(const lwActor& self) {
   return AskActor(self, false, [](QdActor& a) { return a.ActivateAnimation(true); });
 }
 
-// Each controller's phase goes forward by the milliseconds, round its
-// length; a negative phase or a zero length stays. Objects the world keeps
-// from random phases keep theirs too.
-// Seconds as whole milliseconds; false for a negative or unset time.
-bool ToMilliseconds(float seconds, uint64_t& milliseconds) {
-  if (!(seconds >= 0.0f) || seconds > 1.0e12f) return false;
-  milliseconds = static_cast<uint64_t>(seconds * 1000.0f);
-  return true;
-}
-
-void AdvanceControllers(NiAVObject& object, uint64_t milliseconds, const QdWorld* world) {
-  if (world == nullptr || !world->FindDisableRandomAni(&object)) {
-    for (NiTimeController* controller = object.GetControllers(); controller != nullptr;
-         controller = controller->GetNext()) {
-      uint64_t phase = 0;
-      uint64_t length = 0;
-      if (!ToMilliseconds(controller->GetPhase(), phase) || !ToMilliseconds(controller->GetHiKeyTime(), length) ||
-          length == 0) {
-        continue;
-      }
-      controller->SetPhase(static_cast<float>((milliseconds + phase) % length) * 0.001f);
-    }
-  }
-  if (auto* node = NiDynamicCast<NiNode>(&object)) {
-    for (uint32_t i = 0; i < node->GetArrayCount(); ++i) {
-      if (NiAVObject* child = node->GetAt(i)) AdvanceControllers(*child, milliseconds, world);
-    }
-  }
-}
-
 void IncTimeToAniObj(const lwActor& self, int32_t milliseconds) {
   QdActor* actor = FullActorOf(self);
   NiAVObject* root = actor != nullptr ? actor->GetNIFRoot() : nullptr;
   if (root == nullptr || milliseconds < 0) return;
-  AdvanceControllers(*root, static_cast<uint64_t>(milliseconds), QdWorld::GetWorld());
+  QdWorld::AddTimeToAnimations(root, static_cast<uint64_t>(milliseconds));
 }
 
 // The sequence of the action slot's entry of the name (the first of

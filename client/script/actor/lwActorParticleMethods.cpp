@@ -134,7 +134,7 @@ bool AttachParticleToCameraFront(const lwActor& self, int32_t slot, lwPoint3 off
 bool IsAttachParticleSlot(const lwActor& self, int32_t slot) {
   const QdActor* actor = FullActorOf(self);
   if (actor == nullptr) return false;
-  return actor->GetAttachedObjects().count(slot) != 0 || actor->GetAttachedObjectsNoZTest().count(slot) != 0;
+  return actor->IsAttachParticleSlot(slot);
 }
 
 // Restarts every time controller of the slot's effect from the world's

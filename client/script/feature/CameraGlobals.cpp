@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "client/app/NiApplication.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdWorld.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/system/NiLogger.h"
 
@@ -100,21 +100,21 @@ void CameraGlobals::ClearQuake() {
   if (QdCameraMan* pkCamera = WorldCamera()) pkCamera->StopQuake();
 }
 
-float CameraGlobals::GetFrustumLeft() { return NiApplication::ms_kDefaultFrustum.m_fLeft; }
-float CameraGlobals::GetFrustumRight() { return NiApplication::ms_kDefaultFrustum.m_fRight; }
-float CameraGlobals::GetFrustumTop() { return NiApplication::ms_kDefaultFrustum.m_fTop; }
-float CameraGlobals::GetFrustumBottom() { return NiApplication::ms_kDefaultFrustum.m_fBottom; }
-float CameraGlobals::GetFrustumFar() { return NiApplication::ms_kDefaultFrustum.m_fFar; }
+float CameraGlobals::GetFrustumLeft() { return CameraFrustum().m_fLeft; }
+float CameraGlobals::GetFrustumRight() { return CameraFrustum().m_fRight; }
+float CameraGlobals::GetFrustumTop() { return CameraFrustum().m_fTop; }
+float CameraGlobals::GetFrustumBottom() { return CameraFrustum().m_fBottom; }
+float CameraGlobals::GetFrustumFar() { return CameraFrustum().m_fFar; }
 
 void CameraGlobals::SetFrustum(float fLeft, float fRight, float fTop, float fBottom) {
-  NiViewFrustum& kFrustum = NiApplication::ms_kDefaultFrustum;
+  NiViewFrustum& kFrustum = CameraFrustum();
   kFrustum.m_fLeft = fLeft;
   kFrustum.m_fRight = fRight;
   kFrustum.m_fTop = fTop;
   kFrustum.m_fBottom = fBottom;
 }
 
-void CameraGlobals::SetFrustumFar(float fFar) { NiApplication::ms_kDefaultFrustum.m_fFar = fFar; }
+void CameraGlobals::SetFrustumFar(float fFar) { CameraFrustum().m_fFar = fFar; }
 
 lwPoint3 CameraGlobals::Bezier4(lwPoint3 p0, lwPoint3 p1, lwPoint3 p2, lwPoint3 p3, float t) {
   return lwPoint3(BezierComponent(p0.GetX(), p1.GetX(), p2.GetX(), p3.GetX(), t),

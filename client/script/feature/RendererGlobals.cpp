@@ -1,7 +1,7 @@
 #include "client/script/feature/RendererGlobals.h"
 
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/app/QdClientSwitches.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
@@ -91,9 +91,9 @@ void RendererGlobals::SetAddUnitThread(uint32_t uiValue) {
   g_iUseAddUnitThread = static_cast<int32_t>(uiValue);
 }
 
-void RendererGlobals::SetVariableActorUpdate(bool bOn) { ClientSwitches().bUseVariableActorUpdate = bOn; }
+void RendererGlobals::SetVariableActorUpdate(bool bOn) { QdActor::VariableActorUpdate() = bOn; }
 
-bool RendererGlobals::GetVariableActorUpdate() { return ClientSwitches().bUseVariableActorUpdate; }
+bool RendererGlobals::GetVariableActorUpdate() { return QdActor::VariableActorUpdate(); }
 
 void RendererGlobals::SetRendererToStandard() {
   if (NiDX9Renderer* pkRenderer = Direct3DRenderer()) pkRenderer->SetDefaultMaterial(pkRenderer->GetInitialDefaultMaterial());

@@ -204,12 +204,19 @@ void lwWorld::SetAniCycleType_Clamp(const char* pcName) {
 
 void lwWorld::SetAniType_AppTime(const char* pcName) {
   EachSceneController(SceneObject(World(), pcName, true),
-                    [](NiTimeController& kController) { kController.SetAnimType(NiTimeController::APP_TIME); });
+                    [](NiTimeController& kController) {
+                      // Application time runs at once, application init waits to be started.
+                      kController.SetAnimType(NiTimeController::APP_TIME);
+                      kController.SetActive(true);
+                    });
 }
 
 void lwWorld::SetAniType_AppInit(const char* pcName) {
   EachSceneController(SceneObject(World(), pcName, true),
-                    [](NiTimeController& kController) { kController.SetAnimType(NiTimeController::APP_INIT); });
+                    [](NiTimeController& kController) {
+                      kController.SetAnimType(NiTimeController::APP_INIT);
+                      kController.SetActive(false);
+                    });
 }
 
 int32_t lwWorld::AttachParticle(const char* pcParticle, lwPoint3 kPosition, float fScale) {

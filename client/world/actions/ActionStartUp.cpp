@@ -11,8 +11,20 @@
 #include "client/script/values/lwUnit.h"
 #include "client/world/actions/QdActionFSMFuncMgr.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/QdActionSlot.h"
+#include "client/world/objects/WorldObjectSeams.h"
+
+void InstallActionSlotReader() {
+  WorldObjectSeams& kSeams = worldobject::Seams();
+  kSeams.readActionSlot = [](const TiXmlNode* pkElement, NiActorManager*) {
+    auto spSlot = std::make_shared<QdActionSlot>();
+    return spSlot->ParseXml(pkElement) ? spSlot : nullptr;
+  };
+  kSeams.copyActionSlot = [](const QdActionSlot& kSlot) { return std::shared_ptr<QdActionSlot>(kSlot.Clone()); };
+}
 
 void StartUpActions() {
+  InstallActionSlotReader();
   QdActionFSMFuncMgr::Instance();
   AddScriptRegistration(&RegisterActionScriptValues);
   QdActionPool::Instance().SetMainThread();

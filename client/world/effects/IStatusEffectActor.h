@@ -48,7 +48,8 @@ class IStatusEffectActor {
   virtual bool AttachTo(int64_t, const std::string&, QdParticle*) { return false; }
   virtual bool AttachToPoint(int64_t, const NiPoint3&, QdParticle*) { return false; }
   virtual void DetachFrom(int64_t, bool) {}
-  virtual void DetachEffectParticles(const std::string&) {}
+  // The particles the actor keeps under the game-rules effect number.
+  virtual void DetachEffectParticles(int32_t) {}
   virtual void NotifyParticleAttached(bool) {}
   virtual void AttachToSound(const std::string&) {}
 

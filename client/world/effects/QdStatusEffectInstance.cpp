@@ -428,7 +428,7 @@ void QdStatusEffectInstance::DetachParticles(IStatusEffectPilot* pkPilot) {
       if (pkActor == nullptr) return;
       if (kRecord.bNotDetach) continue;
       pkActor->DetachFrom(iThisSlot, true);
-      pkActor->DetachEffectParticles(kRecord.kEffectID);
+      pkActor->DetachEffectParticles(m_iEffectID);
     } else if (pkWorld != nullptr && pkWorld->HasWorld()) {
       const auto it = m_kWorldSlots.find(kRecord.iSerial);
       if (it == m_kWorldSlots.end()) continue;

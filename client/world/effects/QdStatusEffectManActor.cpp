@@ -311,11 +311,13 @@ void QdStatusEffectMan::UpdateActorState(IStatusEffectPilot* pkPilot) {
   ApplyTransformation(*pkActor, kState);
   IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
   if (pkWorld == nullptr) return;
+  // Dark sight is the local player's view: another actor's effects leave it.
+  if (!pkActor->IsMyActor()) return;
   if (pkWorld->HasWorld() && pkWorld->GetGroundAttribute() != kGroundNoDarkSightA &&
       pkWorld->GetGroundAttribute() != kGroundNoDarkSightB && !pkWorld->IsForceSpot()) {
     pkWorld->SetDarkSight(kState.bDarkSight);
   }
-  if (pkActor->IsMyActor() && pkWorld->HasLocalInput()) pkWorld->SetInputDirReverse(kState.bInputReverse);
+  if (pkWorld->HasLocalInput()) pkWorld->SetInputDirReverse(kState.bInputReverse);
 }
 
 void QdStatusEffectMan::ShowWorldFocusFilter(const QdStatusEffect& kDef, bool bIsMine) {

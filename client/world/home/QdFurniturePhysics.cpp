@@ -4,11 +4,9 @@
 #include "client/world/home/QdFurniture.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/KinematicSources.h"
 #include "client/world/objects/MeshShapeInstance.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/system/NiLogger.h"
-#include "platform/physics/NxActor.h"
-#include "platform/physics/NxShape.h"
 
 namespace {
 
@@ -50,36 +48,9 @@ void QdFurniture::InitPhysX(void* pvPhysXScene, int32_t iGroup) {
 }
 
 void QdFurniture::LinkPropBodies(NiPhysXScene& kProp, NiPhysXScene& kScene, int32_t iGroup) {
-  const char* pcID = GetID().c_str();
-  for (uint32_t s = 0; s < kProp.GetSourceCount(); ++s) {
-    auto* pkOrg = NiDynamicCast<NiPhysXKinematicSrc>(kProp.GetSourceAt(s));
-    if (pkOrg == nullptr) {
-      NiLogger("QdObject::InitPhysX Name[%s] No pkPhysXKinematicSrcOrg\n", pcID);
-      continue;
-    }
-    NiAVObject* pkSourceObject = pkOrg->GetSource();
-    NiAVObject* pkNode = pkSourceObject != nullptr ? FindByName(pkSourceObject->GetName()) : nullptr;
-    if (pkNode == nullptr) {
-      NiLogger("QdObject::InitPhysX Name[%s] No pkGBSource\n", pcID);
-      continue;
-    }
-    NxActor* pkActor = pkOrg->GetTarget();
-    if (pkActor == nullptr) {
-      NiLogger("QdObject::InitPhysX Name[%s] No m_pkPhysXActor\n", pcID);
-      continue;
-    }
-    const auto uiGroup = static_cast<uint16_t>(iGroup + 1);
-    for (NxU32 k = 0; k < pkActor->getNbShapes(); ++k) {
-      pkActor->getShapes()[k]->setGroup(uiGroup);
-      pkActor->getShapes()[k]->userData = this;
-    }
-    pkActor->setGroup(uiGroup);
-    pkActor->userData = this;
-    m_pkPhysXActor = pkActor;
-    NiPointer<NiPhysXKinematicSrc> spLink = new NiPhysXKinematicSrc(pkNode, pkActor);
-    spLink->SetActive(true);
-    spLink->SetInterpolate(false);
-    kScene.AddSource(spLink);
+  for (const NiPointer<NiPhysXKinematicSrc>& spLink : LinkKinematicSources(
+           kProp, kScene, *this, this, static_cast<uint16_t>(iGroup + 1), GetID().c_str(), "No m_pkPhysXActor")) {
+    m_pkPhysXActor = spLink->GetTarget();
     m_kPhysXLinks.push_back(spLink);
   }
 }

@@ -11,9 +11,11 @@ namespace {
 
 constexpr int32_t kTilePhysicsGroup = 13;
 constexpr int32_t kBlockCells = 4;
-// No house is wider than this many cells on a side; a larger box is refused
-// as the grid it would need could not be made.
-constexpr int64_t kMostCellsOnASide = 4096;
+// A floor of this many cells a side still hangs every block, tile piece and
+// border mark under its root, whose children are at most 65535; one of
+// twice as many would not, and would cost a node per cell besides. A
+// larger box is refused.
+constexpr int64_t kMostCellsOnASide = 512;
 constexpr float kTileQuarterTurn = 1.5707964f;
 constexpr float kTileHalfTurn = 3.1415927f;
 constexpr float kTileThreeQuarterTurns = 4.712389f;

@@ -1,6 +1,9 @@
 #include "client/world/objects/QdIWorldObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/text/TextConvert.h"
@@ -35,9 +38,18 @@ float ViewPlaneDistance(const NiCamera& kCamera, const NiPoint3& kPoint) {
   return std::fabs(kNormal.Dot(kPoint - kCamera.GetWorldTranslate()));
 }
 
+int32_t g_iNextEffectSlot = QdIWorldObject::kFirstEffectSlot;
+
 }  // namespace
 
 QdIWorldObject::QdIWorldObject() = default;
+
+int32_t QdIWorldObject::TakeNextEffectSlot() {
+  // Past the last key the count starts again.
+  const int32_t iSlot = g_iNextEffectSlot;
+  g_iNextEffectSlot = iSlot == INT32_MAX ? kFirstEffectSlot : iSlot + 1;
+  return iSlot;
+}
 
 // Script handles that kept the object read as nil once it is gone.
 QdIWorldObject::~QdIWorldObject() {
@@ -399,4 +411,17 @@ void QdIWorldObject::SetMouseOutScript(const char* pcName) {
 
 void QdIWorldObject::SetUpdateScript(const char* pcName) {
   if (m_pkWorldObjectBase != nullptr && pcName != nullptr) m_pkWorldObjectBase->SetUpdateScript(UNI(pcName));
+}
+
+void QdIWorldObject::OutputAVObjectInfo(const NiAVObject* pkObject, int32_t iDepth) {
+  if (pkObject == nullptr) return;
+  const std::string kTabs(static_cast<size_t>(std::max(iDepth, 0)), '\t');
+  const char* pcName = pkObject->GetName();
+  const NiPoint3& kLocal = pkObject->GetTranslate();
+  const NiPoint3& kWorld = pkObject->GetWorldTranslate();
+  client::OutputDebug("%sOutputAVObjectInfo ObjectName : %s Local : (%f,%f,%f) World : (%f,%f,%f)\n", kTabs.c_str(),
+                      pcName != nullptr ? pcName : "", kLocal.x, kLocal.y, kLocal.z, kWorld.x, kWorld.y, kWorld.z);
+  if (const NiNode* pkNode = NiDynamicCast<NiNode>(const_cast<NiAVObject*>(pkObject))) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) OutputAVObjectInfo(pkNode->GetAt(i), iDepth + 1);
+  }
 }

@@ -32,7 +32,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   NiDeclareTypeRecord
 
       public :
-      // Slot keys from here up are taken by effects that animations start.
+      // Slot keys from here up are taken by effects that animations start,
+      // from one count for every object: a rider's effects hang on his pet
+      // beside the pet's own, and theirs never share a slot.
       static constexpr int32_t kFirstEffectSlot = 1000000;
   // The world's object group that attached objects hang below.
   static constexpr int32_t kAttachGroup = 12;
@@ -146,7 +148,7 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   NiAVObject* FindAttachedByTextKey(const std::string& kText) const;
   const AttachedMap& GetAttachedObjects() const { return m_kAttachedObjects; }
   const AttachedMap& GetAttachedObjectsNoZTest() const { return m_kAttachedObjectsNoZTest; }
-  int32_t TakeNextEffectSlot() { return m_iNextEffectSlot++; }
+  static int32_t TakeNextEffectSlot();
 
   // A callback object for the main (sub) actor manager; one registered
   // before is deleted.
@@ -174,6 +176,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   void SetMouseOverScript(const char* pcName);
   void SetMouseOutScript(const char* pcName);
   void SetUpdateScript(const char* pcName);
+  // Debug dump to the debugger output: the object's name, local and world
+  // translation behind one tab per depth, then its children one deeper.
+  static void OutputAVObjectInfo(const NiAVObject* pkObject, int32_t iDepth);
 
   // Sets every alpha property below the object to the sorting group.
   static void SetAlphaGroup(NiAVObject* pkRoot, int32_t iGroup);
@@ -212,7 +217,6 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   EventCallbackObject* m_pkEventCallback = nullptr;
   EventCallbackObject* m_pkSubEventCallback = nullptr;
   int32_t m_iHitObjectABVIndex = 0;
-  int32_t m_iNextEffectSlot = kFirstEffectSlot;
   int32_t m_iGroup = 0;
   std::string m_kReservedKFMPath;
 };

@@ -165,7 +165,11 @@ uint32_t QdRenderer::CullScene(const NiCamera* pkCamera, NiAVObject* pkScene, Ni
 
 void QdRenderer::CullAndDraw(NiAVObject* pkScene) {
   if (CullScene(m_pkCamera, pkScene, m_kVisibleArray, true) == 0) return;
-  NiDrawVisibleSet(m_pkCamera, m_kVisibleArray);
+  DrawVisible(m_kVisibleArray);
+}
+
+void QdRenderer::DrawVisible(NiVisibleArray& kVisible) {
+  NiDrawVisibleSet(m_pkCamera, kVisible);
   if (m_spRenderer)
     if (NiAccumulator* pkAccumulator = m_spRenderer->GetAccumulator()) pkAccumulator->OpenAccumulation(m_pkCamera);
 }

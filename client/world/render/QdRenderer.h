@@ -83,6 +83,9 @@ class QdRenderer {
   // Culls the scene for the current camera into the wrapper's array and
   // draws what is visible; an accumulation open before goes on after.
   void CullAndDraw(NiAVObject* pkScene);
+  // Draws the array for the current camera through the accumulator; an
+  // accumulation open before goes on after.
+  void DrawVisible(NiVisibleArray& kVisible);
   NiVisibleArray& GetVisibleArray() { return m_kVisibleArray; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneRoots.h"
@@ -174,7 +175,7 @@ void QdSceneEntityConverter::SetupMainCamera(NiEntityInterface* pkEntity, NiCame
   kFrustum.m_fNear = 100.0f;
   kFrustum.m_fFar = 20000.0f;
   pkCamera->SetViewFrustum(kFrustum);
-  QdDefaultCameraFrustum() = kFrustum;
+  CameraFrustum() = kFrustum;
   QdSceneWorld* pkWorld = QdSceneWorld::GetCurrent();
   if (QdSceneCameraMan* pkCameras = pkWorld ? pkWorld->GetCameraMan() : nullptr) {
     pkCameras->SetCamera(pkCamera);
@@ -195,7 +196,15 @@ void QdSceneEntityConverter::SetupMinimapCamera(NiEntityInterface*, NiCamera* pk
 }
 
 void QdSceneEntityConverter::ResolveLights() {
-  for (NiEntityInterface* pkEntity : m_kLightEntities) {
+  // By name: below shader model 3 the lights first by name take a node's
+  // light slots.
+  std::vector<NiEntityInterface*> kByName = m_kLightEntities;
+  std::stable_sort(kByName.begin(), kByName.end(), [](NiEntityInterface* pkA, NiEntityInterface* pkB) {
+    const char* pcA = pkA->GetName();
+    const char* pcB = pkB->GetName();
+    return std::strcmp(pcA != nullptr ? pcA : "", pcB != nullptr ? pcB : "") < 0;
+  });
+  for (NiEntityInterface* pkEntity : kByName) {
     NiObject* pkObject = nullptr;
     if (!pkEntity->GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0)) continue;
     auto* pkLight = NiDynamicCast<NiLight>(pkObject);

@@ -10,7 +10,6 @@
 class NiAVObject;
 class NiCamera;
 class NiPoint3;
-class NiViewFrustum;
 class QdPuppet;
 
 class QdSceneCameraMan {
@@ -44,6 +43,8 @@ class QdSceneSoundMan {
   virtual bool AddEnvSound(const char* pcPath, float fVolume, float fAttenuation, float fRange,
                            const NiPoint3& kPosition, bool bRandomPlay, float fRandomProbability,
                            bool bMixBackground) = 0;
+  // A new map's scene starts without the last one's.
+  virtual void RemoveAllEnvSound() {}
 
   static QdSceneSoundMan* GetCurrent() { return ms_pkCurrent; }
   static void SetCurrent(QdSceneSoundMan* pkSounds) { ms_pkCurrent = pkSounds; }
@@ -52,6 +53,3 @@ class QdSceneSoundMan {
   inline static QdSceneSoundMan* ms_pkCurrent = nullptr;
 };
 
-// The program-wide default camera frustum that camera modes and the world
-// loader start from.
-NiViewFrustum& QdDefaultCameraFrustum();

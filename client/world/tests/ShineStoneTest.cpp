@@ -212,6 +212,17 @@ TEST_F(ShineStoneVolumes, AStoneStandsInItsVolumeAndIsTouchedOnce) {
   NxActor* pkPlayer = PlacePlayer(300.0f);
   world->Update(0.0f, 0.1f);
   EXPECT_TRUE(clientServices.sent.empty()) << "nobody in the volume";
+  // Another player's object in the volume touches nothing.
+  QdPilot kOtherPilot;
+  NiPointer<WorldTestObject> spOther = new WorldTestObject;
+  NiPoint3 kOtherAt(50, 0, 0);
+  ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spOther, &kOtherAt, QdWorld::OGT_PLAYER}));
+  spOther->SetPilot(&kOtherPilot);
+  AddBall(50.0f, spOther);
+  world->Update(0.0f, 0.1f);
+  EXPECT_TRUE(clientServices.sent.empty()) << "only the local player touches a stone";
+  EXPECT_TRUE(pkStone->IsTouchable());
+  spOther->SetPilot(nullptr);
   NxMat34 kPose = pkPlayer->getGlobalPose();
   kPose.t = NxVec3(50, 0, 0);
   pkPlayer->setGlobalPose(kPose);

@@ -169,6 +169,9 @@ TEST_F(WallGrid, SizesThatGiveNoGridAreRefused) {
       {QdWall::TYPE_FLOOR, NiPoint3(0.0f, 50.0f, 0.0f), false, 0},
       {QdWall::TYPE_FLOOR, NiPoint3(-50.0f, 50.0f, 0.0f), false, 0},
       {QdWall::TYPE_FLOOR, NiPoint3(1e9f, 1e9f, 0.0f), false, 0},
+      {QdWall::TYPE_FLOOR, NiPoint3(5120.0f, 40.0f, 0.0f), true, 512 * 4},
+      {QdWall::TYPE_FLOOR, NiPoint3(5130.0f, 40.0f, 0.0f), false, 0},  // a side of 513 cells
+      {QdWall::TYPE_WALL, NiPoint3(10240.0f, 40.0f, 40.0f), false, 0},
       {QdWall::TYPE_FLOOR, NiPoint3(1e30f, 50.0f, 0.0f), false, 0},
       {QdWall::TYPE_FLOOR, NiPoint3(-1e30f, 50.0f, 0.0f), false, 0},
       {QdWall::TYPE_FLOOR, NiPoint3(std::nanf(""), 50.0f, 0.0f), false, 0},

@@ -13,6 +13,7 @@
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiTimeController.h"
 
@@ -183,6 +184,25 @@ TEST_F(WorldEntityComponents, AnimationPhasesOfTheSubtree) {
   ASSERT_TRUE(Apply());
   EXPECT_EQ(m_spNode->GetControllers(), nullptr);
   EXPECT_EQ(m_spNode->GetAt(0)->GetControllers(), nullptr);
+}
+
+// Time added to the animations moves each phase round its cycle, those of
+// properties too; a negative phase and the subtree the map keeps from
+// random starts stay.
+TEST_F(WorldEntityComponents, TimeAddedToAnimationsGoesRoundEachCycle) {
+  std::vector<NiPointer<KeyedController>> kControllers = Controllers(2.0f);
+  kControllers[0]->SetPhase(0.5f);
+  kControllers[2]->SetPhase(0.5f);
+  NiAlphaProperty* pkAlpha = new NiAlphaProperty;
+  m_spNode->AttachProperty(pkAlpha);
+  NiPointer<KeyedController> spFade = new KeyedController(1.0f);
+  spFade->SetPhase(0.25f);
+  spFade->SetTarget(pkAlpha);
+  QdWorld::AddTimeToAnimations(m_spNode, 2500);
+  EXPECT_FLOAT_EQ(kControllers[0]->GetPhase(), 1.0f) << "(2500 + 500) mod 2000";
+  EXPECT_FLOAT_EQ(kControllers[1]->GetPhase(), -7.0f);
+  EXPECT_FLOAT_EQ(kControllers[2]->GetPhase(), 0.5f) << "kept from it";
+  EXPECT_FLOAT_EQ(spFade->GetPhase(), 0.75f) << "(2500 + 250) mod 1000";
 }
 
 // Cycles come from model files: one that is not a number, endless, negative

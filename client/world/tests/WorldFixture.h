@@ -49,6 +49,16 @@ class WorldTestObject : public QdIWorldObject {
   int draws = 0;
 };
 
+// An actor that records where it is put instead of moving a controller.
+class PositionRecordingActor : public QdActor {
+ public:
+  bool SetPosition(const NiPoint3& kPosition) override {
+    placedAt.push_back(kPosition);
+    return true;
+  }
+  std::vector<NiPoint3> placedAt;
+};
+
 // An actor whose name plate calls are recorded.
 class NameRecordingActor : public QdActor {
  public:
@@ -155,7 +165,6 @@ class RecordingWorldServices : public QdWorldServices {
   void FlushReservedPilotPacket(const Kt::GUID& kGuid) override { flushed.push_back(kGuid); }
   bool RemoveReservedPilot(const Kt::GUID& kGuid) override { return reserved.erase(kGuid) != 0; }
   bool UseAddUnitThread() override { return useAddUnitThread; }
-  bool RestoreUnfrozen(QdIWorldObject& kObject) override { return kObject.GetObjectKind() != 6; }
   bool IsMyPlayer(const Kt::GUID& kGuid) override { return kGuid == myPlayer; }
   void RemovePilot(QdIWorldObject& kObject, bool) override { removedPilots.push_back(kObject.GetGuid()); }
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override {
@@ -186,6 +195,7 @@ class RecordingWorldServices : public QdWorldServices {
     uiHeight = screenHeight;
   }
   QdIWorldObject* GetMyActor() override { return myActor; }
+  void CallActorScript(const std::string& kFunction, QdIWorldObject&) override { actorScripts.push_back(kFunction); }
   void CallInputScript(const std::string& kFunction, QdWorld&, bool bPressed, const void*) override {
     calls.push_back("input:" + kFunction + (bPressed ? ":1" : ":0"));
   }
@@ -230,6 +240,7 @@ class RecordingWorldServices : public QdWorldServices {
   std::vector<std::string> gates;
   std::set<std::string> closedGates;
   std::vector<std::string> calls;
+  std::vector<std::string> actorScripts;
   std::map<std::string, int32_t> options;
   std::set<int32_t> points;
   std::vector<tagNpcPlacement> npcs;

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "client/world/QdRope.h"
+#include "client/world/camera/CameraSeams.h"
+#include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiBooleanExtraData.h"
+#include "client/world/QdWorldElementFog.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiRangeLODData.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
@@ -27,6 +32,12 @@ NiCamera* PlacedCamera(NiNode* pkRoot, const char* pcHolder, const NiPoint3& kAt
   pkHolder->AttachChild(pkCamera);
   return pkCamera;
 }
+
+class StillController : public NiTimeController {
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
 
 std::string WorldXml(const std::string& kScene, const std::string& kBody) {
   return "<WORLD ID='w_test'><NIFPATH>" + kScene + "</NIFPATH>" + kBody + "</WORLD>";
@@ -67,6 +78,11 @@ std::string WorldFixture::WriteMapScene() {
 class WorldLoading : public WorldFixture {};
 
 TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
+  // The program-wide frustum the load sets goes back afterwards.
+  struct KeptFrustum {
+    NiViewFrustum kFrustum = CameraFrustum();
+    ~KeptFrustum() { CameraFrustum() = kFrustum; }
+  } kKept;
   Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + "<!-- written by the editor -->");
   ASSERT_NE(world->GetSceneRoot(), nullptr);
   EXPECT_STREQ(static_cast<const char*>(world->GetSceneRoot()->GetName()), "DYNAMIC_NODE_ROOT");
@@ -98,9 +114,45 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
   EXPECT_FLOAT_EQ(pkMain->GetWorldTranslate().z, 900.0f);
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fLeft, -0.5142857f);
   EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fFar, 40000.0f);
+  // The main camera's frustum is the program-wide one, which the camera
+  // manager gives the camera again every frame.
+  kCameras.Update(0.016f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fLeft, -0.5142857f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fTop, 0.3857143f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fFar, 40000.0f);
 
   // The comment after the root did not keep the post-load steps from running.
   EXPECT_EQ(services.calls.back(), "play-bg:bgm");
+}
+
+// Once loaded, every map has its spot light, switched off, and the
+// animations of its scene start from time 0.
+TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitchedOff) {
+  world = std::make_unique<QdWorld>();
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiNode* pkDoor = new NiNode;
+  spRoot->AttachChild(pkDoor);
+  NiPointer<StillController> spController = new StillController;
+  spController->SetAnimType(NiTimeController::APP_INIT);
+  spController->SetActive(false);
+  spController->SetTarget(pkDoor);
+  NiNode* pkStatic = new NiNode;
+  spRoot->AttachChild(pkStatic);
+  world->SetSceneRoots(spRoot, pkStatic, nullptr, nullptr);
+  // The rooms take the map's objects but those that ignore the portal system.
+  NiPointer<QdPSRoomGroup> spRooms = new QdPSRoomGroup;
+  world->SetRoomGroup(spRooms);
+  ASSERT_TRUE(world->AddEntityWorldObject("Object", "barrel", false, new NiNode, {}));
+  ASSERT_TRUE(world->AddEntityWorldObject("Object", "crate", true, new NiNode, {}));
+  world->RunPostLoadSteps();
+  const QdRoomObjectMap& kOutdoor = spRooms->GetOutdoorRoom()->GetObjects();
+  EXPECT_EQ(kOutdoor.count("barrel"), 1u);
+  EXPECT_EQ(kOutdoor.count("crate"), 0u);
+  EXPECT_TRUE(spController->GetActive());
+  EXPECT_FLOAT_EQ(spController->GetStartTime(), 0.0f);
+  ASSERT_NE(world->GetSpotLight(), nullptr);
+  EXPECT_FALSE(world->IsSpotLightOn());
+  EXPECT_TRUE(world->GetSpotLight()->GetAffectedNodeList().FindPos(spRoot) != nullptr);
 }
 
 TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {
@@ -156,6 +208,42 @@ TEST_F(WorldLoading, EnvironmentElements) {
   Load("<WORLD ID='w'><BACKGROUND_COLOR RED='1'/><FOG ID='night' DENSITY='0.5'/></WORLD>");
   EXPECT_EQ(world->GetBGColor(), NiColor(1.0f, 0.5f, 0.5f));
   EXPECT_EQ(world->GetFogProperty(), nullptr) << "a fog of a time event does not apply without it";
+}
+
+// The fog reaches the sky box while the map says so, else the sky box keeps
+// a switched-off copy; billboards never take it; switching the fog off
+// switches both off.
+TEST_F(WorldLoading, TheFogLeavesOutBillboardsAndTheSkyBoxAsTheMapSays) {
+  world = std::make_unique<QdWorld>();
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiNode* pkSky = new NiNode;
+  spRoot->AttachChild(pkSky);
+  NiBillboardNode* pkBillboard = new NiBillboardNode;
+  spRoot->AttachChild(pkBillboard);
+  world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+  world->SetNamedRoot("sky_boxes", pkSky);
+  auto FogOf = [](NiAVObject* pkObject) { return static_cast<NiFogProperty*>(pkObject->FindProperty(NiProperty::FOG)); };
+
+  world->EnableFog(true, false);
+  ASSERT_NE(world->GetFogProperty(), nullptr);
+  EXPECT_EQ(FogOf(pkSky), nullptr) << "the world's fog reaches the sky box";
+  ASSERT_NE(FogOf(pkBillboard), nullptr);
+  EXPECT_FALSE(FogOf(pkBillboard)->GetFog());
+
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<FOG SKYBOX='0' START='300'/>", kDocument));
+  NiPointer<QdWorldElementFog> spFog = new QdWorldElementFog;
+  ASSERT_TRUE(spFog->ParseXml(kDocument.RootElement()));
+  world->ApplyFogElement(*spFog);
+  world->EnableFog(true, true);
+  ASSERT_NE(FogOf(pkSky), nullptr);
+  EXPECT_FALSE(FogOf(pkSky)->GetFog());
+  EXPECT_NE(FogOf(pkSky), world->GetFogProperty()) << "a copy of its own";
+  EXPECT_TRUE(world->GetFogProperty()->GetFog());
+
+  world->EnableFog(false, true);
+  EXPECT_FALSE(world->GetFogProperty()->GetFog());
+  EXPECT_FALSE(FogOf(pkSky)->GetFog());
 }
 
 TEST_F(WorldLoading, LevelOfDetailRangesByQuality) {
@@ -374,6 +462,8 @@ TEST_F(WorldLoading, BuildingsOfTheDescriptionOpenAndCloseById) {
   EXPECT_TRUE(world->SetBuildingActive(3, nullptr, false));
   EXPECT_TRUE(pkLamp->GetAppCulled());
   EXPECT_FALSE(world->SetBuildingActive(9, &kState, true));
+  world->RemoveAllObject(true);
+  EXPECT_FALSE(world->SetBuildingActive(3, &kState, false)) << "removing every object empties the building table";
 }
 
 // Building ids fit in 16 bits: a larger or negative one is reported and not

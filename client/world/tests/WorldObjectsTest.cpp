@@ -4,8 +4,13 @@
 
 #include "client/world/tests/WorldFixture.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiDirectionalLight.h"
+#include "engine/scene/NiPointLight.h"
 
 namespace {
 
@@ -64,6 +69,8 @@ TEST_F(WorldObjects, EffectsSeeTheCurrentWorld) {
   EXPECT_FALSE(pkEffects->Raycast(NiPoint3(0.0f, 0.0f, 100.0f), NiPoint3(0.0f, 0.0f, -1.0f), 3, 1, 1000.0f, 0, kHit))
       << "no physics scene, no hit";
 }
+
+TEST_F(WorldObjects, ANewWorldHasNoDifficultySet) { EXPECT_EQ(world->GetDifficultyLevel(), -1); }
 
 TEST_F(WorldObjects, GroundAttributes) {
   struct SCase {
@@ -135,6 +142,68 @@ TEST_F(WorldObjects, FloorPlacementByGroup) {
   kUnits.ReleaseFlush();
 }
 
+// Puppets and map objects stand in the map's lights (a point light only
+// within its reach); placing updates selectively and runs an actor's
+// init script.
+TEST_F(WorldObjects, PlacedObjectsTakeTheMapsLightsAndAnActorsInitScript) {
+  NiPointer<NiNode> spLights = new NiNode;
+  NiAmbientLight* pkAmbient = new NiAmbientLight;
+  NiDirectionalLight* pkSun = new NiDirectionalLight;
+  NiPointLight* pkLamp = new NiPointLight;
+  // Attenuation 1 + d: it reaches 99 units.
+  pkLamp->SetConstantAttenuation(1.0f);
+  pkLamp->SetLinearAttenuation(1.0f);
+  NiNode* pkNested = new NiNode;
+  spLights->AttachChild(pkAmbient);
+  spLights->AttachChild(pkNested);
+  pkNested->AttachChild(pkSun);
+  spLights->AttachChild(pkLamp);
+  spLights->Update(0.0f, true);
+  world->SetNamedRoot("lights", spLights);
+  auto Lights = [](NiDynamicEffect* pkLight, NiNode* pkNode) {
+    return pkLight->GetAffectedNodeList().FindPos(pkNode) != nullptr;
+  };
+  struct SCase {
+    int32_t iGroup;
+    float fX;
+    bool bLit, bLamp;
+  } kCases[] = {{QdWorld::OGT_PUPPET, 50.0f, true, true},
+                {QdWorld::OGT_OBJECT, 150.0f, true, false},
+                {QdWorld::OGT_MONSTER, 0.0f, false, false}};
+  for (const SCase& kCase : kCases) {
+    NiPointer<WorldTestObject> spObject = new WorldTestObject;
+    NiPoint3 kAt(kCase.fX, 0.0f, 0.0f);
+    ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spObject, &kAt, kCase.iGroup}));
+    EXPECT_EQ(Lights(pkAmbient, spObject), kCase.bLit) << kCase.iGroup;
+    EXPECT_EQ(Lights(pkSun, spObject), kCase.bLit) << kCase.iGroup;
+    EXPECT_EQ(Lights(pkLamp, spObject), kCase.bLamp) << kCase.iGroup;
+    const uint16_t usSelective = NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
+                                 NiAVObject::SELECTIVE_PROPERTY_CONTROLLERS_MASK | NiAVObject::SELECTIVE_RIGID_MASK;
+    EXPECT_EQ(spObject->GetFlags() & usSelective, usSelective);
+    QdWorld::DetachLightsFromObject(spLights, spObject, QdWorld::kAllLightKinds);
+    EXPECT_FALSE(Lights(pkAmbient, spObject) || Lights(pkSun, spObject) || Lights(pkLamp, spObject));
+  }
+  // Kind 2 alone: the directional light only.
+  NiPointer<WorldTestObject> spOnlySun = new WorldTestObject;
+  QdWorld::AttachLightsToObject(spLights, spOnlySun, 2);
+  EXPECT_TRUE(Lights(pkSun, spOnlySun));
+  EXPECT_FALSE(Lights(pkAmbient, spOnlySun));
+
+  NiPointer<NameRecordingActor> spActor = new NameRecordingActor;
+  TiXmlDocument kDefinition;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLDOBJECT><SCRIPT><ITEM NAME='guard_init' TYPE='INIT'/></SCRIPT></WORLDOBJECT>",
+                               kDefinition));
+  ASSERT_TRUE((new QdIWorldObjectBase)->ParseXml(kDefinition.RootElement(), spActor, false));
+  NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spActor, &kAt, QdWorld::OGT_NPC}));
+  EXPECT_EQ(services.actorScripts, std::vector<std::string>{"guard_init"});
+  NiPointer<WorldTestObject> spObject = new WorldTestObject;
+  ASSERT_TRUE((new QdIWorldObjectBase)->ParseXml(kDefinition.RootElement(), spObject, false));
+  ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spObject, &kAt, QdWorld::OGT_PET}));
+  EXPECT_EQ(services.actorScripts.size(), 1u) << "an object that is no actor runs none";
+  world->RemoveAllObject(false);
+}
+
 TEST_F(WorldObjects, BulkRemovalKeepsWhatItShould) {
   Place(a, QdWorld::OGT_MONSTER, 4);
   Place(b, QdWorld::OGT_MONSTER, 5);
@@ -157,22 +226,44 @@ TEST_F(WorldObjects, BulkRemovalKeepsWhatItShould) {
   EXPECT_EQ(world->FindObject(c), nullptr);
 }
 
+// Only an object whose pilot the registry holds freezes: it leaves the
+// scene and its pilot takes nothing more; unfreezing puts an actor back
+// with its pilot free again, and lets anything else go.
 TEST_F(WorldObjects, FreezeAndUnfreeze) {
-  QdPilot kPilot;
-  WorldTestObject* pkObject = Place(a, QdWorld::OGT_PLAYER, 1);
-  ASSERT_NE(pkObject, nullptr);
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  NiPointer<NameRecordingActor> spActor = new NameRecordingActor;
+  NiPoint3 kAt(1.0f, 2.0f, 3.0f);
+  ASSERT_TRUE(world->AddObject({a, spActor, &kAt, QdWorld::OGT_PLAYER}));
   world->FreezeObject(a);
-  EXPECT_NE(world->FindObject(a), nullptr) << "an object without pilot is not frozen";
-  pkObject->SetPilot(&kPilot);
+  EXPECT_NE(world->FindObject(a), nullptr) << "no pilot in the registry";
+  auto* pkPilot = new QdPilot;
+  ASSERT_TRUE(kPilots.InsertPilot(a, pkPilot));
+  spActor->SetPilot(pkPilot);
   world->FreezeObject(a);
+  EXPECT_TRUE(pkPilot->IsFrozen());
   EXPECT_EQ(world->FindObject(a), nullptr);
-  EXPECT_EQ(pkObject->GetParent(), nullptr);
+  EXPECT_EQ(spActor->GetParent(), nullptr);
   EXPECT_EQ(world->GetFrozenObjects().size(), 1u);
   world->UnfreezeObject(a);
   world->processUnfreezeObject(0);
-  EXPECT_EQ(world->FindObject(a), pkObject);
-  EXPECT_EQ(pkObject->GetParent(), world->GetObjectGroup(QdWorld::OGT_PLAYER));
-  pkObject->SetPilot(nullptr);
+  EXPECT_EQ(world->FindObject(a), spActor);
+  EXPECT_EQ(spActor->GetParent(), world->GetObjectGroup(QdWorld::OGT_PLAYER));
+  EXPECT_FALSE(pkPilot->IsFrozen());
+
+  NiPointer<WorldTestObject> spPlain = Place(b, QdWorld::OGT_PLAYER, 1);
+  ASSERT_NE(spPlain, nullptr);
+  auto* pkPlainPilot = new QdPilot;
+  ASSERT_TRUE(kPilots.InsertPilot(b, pkPlainPilot));
+  spPlain->SetPilot(pkPlainPilot);
+  world->FreezeObject(b);
+  world->UnfreezeObject(b);
+  world->processUnfreezeObject(1);
+  EXPECT_EQ(world->FindObject(b), nullptr) << "an object that is no actor is let go";
+  EXPECT_TRUE(world->GetFrozenObjects().empty());
+  spActor->SetPilot(nullptr);
+  spPlain->SetPilot(nullptr);
+  kPilots.RemovePilot(a);
+  kPilots.RemovePilot(b);
 }
 
 TEST_F(WorldObjects, AddUnitQueueTakesEntriesInOrder) {
@@ -217,6 +308,35 @@ TEST_F(WorldObjects, AFailedPlacementDropsTheReservationAndReEntryIsSafe) {
   Enqueue(b);
   world.reset();
   EXPECT_EQ(services.destroyed.back(), b) << "queued units go with the world";
+}
+
+// Units two workers finished together enter on two frames; one the server
+// removes while its worker still builds it loses its reservation then and
+// is freed, never placed, once it is queued.
+TEST_F(WorldObjects, EachFramePlacesOneQueuedUnitAndARemovalMidBuildFreesItsUnit) {
+  ClientServices& kClient = Kt::TSingleton<ClientServices>::Instance();
+  auto fnRecorded = kClient.outputDebug;
+  kClient.outputDebug = nullptr;  // the recorder's line list is for one thread
+  std::thread kOne([this] { Enqueue(a); });
+  std::thread kTwo([this] { Enqueue(b); });
+  kOne.join();
+  kTwo.join();
+  kClient.outputDebug = fnRecorded;
+  services.reserved = {a, b, c};
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.placed.size(), 1u);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.placed.size(), 2u);
+  EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
+
+  world->RemoveObjectOnNextUpdate(c);
+  world->Update(0.0f, 0.1f);
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.debugLines,
+                                          "processRemoveObjectList " + MB(c.str()) + " from reserved list\n"));
+  Enqueue(c);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.placed.size(), 2u);
+  EXPECT_EQ(services.destroyed, std::vector<Kt::GUID>{c});
 }
 
 TEST_F(WorldObjects, WorkersFillTheQueuesTogether) {

@@ -190,6 +190,24 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
   pkMonster->SetPilot(nullptr);
 }
 
+// A registered trigger follows the physics source of its node's name (a
+// moving platform's); without a physics scene it finds none.
+TEST_F(WorldPhysics, ATriggerFindsThePhysicsSourceOfItsName) {
+  NiAVObject* pkGate = world->GetSceneRoot()->FindByName("trg_b");
+  ASSERT_NE(pkGate, nullptr);
+  NiPointer<NiPhysXKinematicSrc> spOther = new NiPhysXKinematicSrc(world->GetSceneRoot()->FindByName("trg_a"), nullptr);
+  NiPointer<NiPhysXKinematicSrc> spSource = new NiPhysXKinematicSrc(pkGate, nullptr);
+  world->GetPhysXScene()->AddSource(spOther);
+  world->GetPhysXScene()->AddSource(spSource);
+  QdTrigger* pkTrigger = AddTrigger("<TRIGGER ID='trg_b' TYPE='PORTAL'/>");
+  ASSERT_NE(pkTrigger, nullptr);
+  EXPECT_EQ(pkTrigger->GetPhysXSource(), spSource);
+  QdTrigger kLoose;
+  kLoose.SetID("trg_cam");
+  world.reset();
+  EXPECT_FALSE(kLoose.FindPhysXSource()) << "no world";
+}
+
 TEST_F(WorldPhysics, OnlyThePlayerOrThePetItRidesActs) {
   QdTrigger* pkA = AddTrigger(kTouchA);
   ASSERT_NE(pkA, nullptr);
@@ -293,15 +311,15 @@ TEST_F(WorldPhysics, TriggerVolumesByGroup) {
   for (NxActor* pkEach : scene->Actors()) EXPECT_EQ(pkEach->getShapes()[0]->getGroup(), 9u);
 }
 
-// A trigger takes the rigid-body source whose node carries its ID; with no
-// such source it has found nothing.
+// A trigger takes the rigid-body source whose node carries its ID; no such
+// source is no failure, and it has found nothing.
 TEST_F(WorldPhysics, ATriggerFindsTheSourceOfItsNameOrNone) {
   QdTrigger* pkA = AddTrigger(kTouchA);
   ASSERT_NE(pkA, nullptr);
   NiPointer<NiNode> spOther = new NiNode;
   spOther->SetName("trg_other");
   world->GetPhysXScene()->AddSource(new NiPhysXKinematicSrc(spOther, nullptr));
-  EXPECT_FALSE(pkA->FindPhysXSource());
+  EXPECT_TRUE(pkA->FindPhysXSource());
   EXPECT_EQ(pkA->GetPhysXSource(), nullptr);
   NiPointer<NiPhysXRigidBodySrc> spOwn = new NiPhysXKinematicSrc(world->GetSceneRoot()->FindByName("trg_a"), nullptr);
   world->GetPhysXScene()->AddSource(spOwn);

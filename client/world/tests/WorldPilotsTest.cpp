@@ -12,6 +12,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorNpc.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -21,6 +22,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdGroundItemBox.h"
+#include "rules/units/QdObjectUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -324,6 +326,44 @@ TEST_F(WorldPilots, APlayerLeavingOnTheNextUpdateTakesItsSubPlayerAlong) {
   EXPECT_TRUE(kSub.IsNull());
 }
 
+// A map object of the description stands in the world as an object unit
+// under its own pilot, with its way points, flags and speed, on its way;
+// one that cannot be made leaves nothing registered.
+TEST_F(WorldPilots, AMapObjectOfTheDescriptionStandsInTheWorldOnItsWay) {
+  Load("<WORLD/>");
+  world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  std::vector<NiPointer<QdObject>> kObjects;
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [&kObjects](const std::string&, int32_t,
+                                                                        const char*) -> QdIWorldObject* {
+    kObjects.push_back(new QdObject);
+    return kObjects.back();
+  };
+  TiXmlDocument kElement;
+  ASSERT_TRUE(Kt::ParseXmlText("<OBJECT CLASS_NO='7'><WayPoint POINT='1,2,3' TIME='2'/><WayPoint POINT='4,5,6'/></OBJECT>",
+                               kElement));
+  ASSERT_TRUE(world->AddMapObject(PilotGuid(90), 7, QdObject::FLAG_RIDABLE, 150, kElement.RootElement()));
+  const QdPilot* pkPilot = Pilots().FindPilot(PilotGuid(90));
+  ASSERT_NE(pkPilot, nullptr);
+  auto* pkUnit = dynamic_cast<QdObjectUnit*>(pkPilot->GetUnit());
+  ASSERT_NE(pkUnit, nullptr);
+  EXPECT_EQ(pkUnit->GetObjectFlag(), static_cast<int32_t>(QdObject::FLAG_RIDABLE));
+  EXPECT_EQ(pkUnit->GetAbil(QdObject::kAbilSpeed), 150);
+  EXPECT_EQ(world->GetObjects(0).count(PilotGuid(90)), 1u) << "among the object units";
+  EXPECT_EQ(kObjects.size() == 1 ? kObjects[0]->GetWayPoints().size() : 0u, 2u);
+
+  EXPECT_FALSE(world->AddMapObject(PilotGuid(91), 9, 0, 100, nullptr)) << "no pilot of class 9";
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
+                                                                   const char*) -> QdIWorldObject* {
+    made.push_back(new WorldTestObject);
+    return made.back();
+  };
+  EXPECT_FALSE(world->AddMapObject(PilotGuid(92), 7, 0, 100, nullptr)) << "an object without way points";
+  EXPECT_EQ(Pilots().FindPilot(PilotGuid(92)), nullptr);
+  EXPECT_EQ(world->FindObject(PilotGuid(92)), nullptr);
+  QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
+  world->RemoveAllObject(false);
+}
+
 TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {
   std::vector<NiPointer<QdActorMonster>> kMonsters;
   Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [&kMonsters](const std::string&, int32_t,
@@ -355,15 +395,6 @@ TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {
 }  // namespace
 
 namespace {
-
-class PlacedActor : public QdActor {
- public:
-  bool SetPosition(const NiPoint3& kPosition) override {
-    placedAt.push_back(kPosition);
-    return true;
-  }
-  std::vector<NiPoint3> placedAt;
-};
 
 class PositionServices : public RecordingWorldServices {
  public:
@@ -397,7 +428,7 @@ TEST_F(WorldPilots, TheServerPutsAnActorAboveItsNewPlace) {
   QdPilot* pkPilot = Pilots().NewPilot(pkUnit->GetID(), 7, 1, nullptr);
   ASSERT_NE(pkPilot, nullptr);
   pkPilot->SetUnit(pkUnit);
-  NiPointer<PlacedActor> spActor = new PlacedActor;
+  NiPointer<PositionRecordingActor> spActor = new PositionRecordingActor;
   pkPilot->SetWorldObject(spActor);
   Kt::Stream kPacket = PositionPacket(pkUnit->GetID(), 100.0f);
   world->Recv_PT_M_C_UNIT_POS_CHANGE(kPacket);

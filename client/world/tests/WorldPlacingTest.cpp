@@ -13,6 +13,7 @@
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "client/world/actions/QdActionPool.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
 #include "client/world/home/HomeServices.h"
@@ -65,6 +66,8 @@ class WorldPlacing : public WorldFixture {
     Pilots().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+    // The action templates a test's arrivals loaded.
+    QdActionPool::Instance().Destroy();
   }
   static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
@@ -804,6 +807,9 @@ TEST_F(WorldPlacing, TheLocalPlayersSummonJoinsItsListAndLeavesItsCaller) {
     EXPECT_EQ(pkPlayer->IsSummonUnit(PlacedGuid(kCase.uiId), false), kCase.bMine) << int(kCase.uiId);
     EXPECT_EQ(pkSummon->HasCaller(), !kCase.bMine) << int(kCase.uiId);
   }
+  // A summon that leaves the world leaves the local player's list.
+  EXPECT_TRUE(world->RemoveObject(PlacedGuid(102), false));
+  EXPECT_FALSE(pkPlayer->IsSummonUnit(PlacedGuid(102), false));
   g_kSkillTree.ClearNodes();
 }
 
@@ -992,6 +998,30 @@ TEST_F(WorldArrivals, APetIsLinkedToItsOwnerWhicheverArrivesFirst) {
     EXPECT_EQ(pkPet->GetOwner(), pkPlayer);
     uiId += 2;
   }
+}
+
+// A player that leaves lets go of its pet (which would point at a freed
+// unit) and takes its sub-player out of the world with it.
+TEST_F(WorldArrivals, APlayerLeavingLetsGoOfItsPetAndTakesItsSubPlayer) {
+  LoadWithSpawn(true);
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, 170, 1, POINT3(1.0f, 1.0f, 1.0f)));
+  QdPet* pkPet = PetUnit(171, pkPlayer->GetID());
+  QdBase_Item kPetItem;
+  kPetItem.SetItemNo(1);
+  kPetItem.Guid(pkPet->GetID());
+  ASSERT_EQ(pkPlayer->GetInven()->AddItemDirect(kPetItem, QdInventory::kPetSlot), Kt::S_OK);
+  auto* pkSub = dynamic_cast<QdSubPlayer*>(Unit(UT_SUB_PLAYER, 172, 10000, POINT3(2.0f, 1.0f, 1.0f)));
+  ASSERT_NE(pkSub, nullptr);
+  pkSub->CUnit::SetAbil(2, QdSubPlayer::kClass, false, false);
+  pkSub->SetCaller(pkPlayer->GetID());
+  for (CUnit* pkUnit : std::vector<CUnit*>{pkPlayer, pkPet, pkSub}) ASSERT_NE(Arrive(pkUnit), nullptr);
+  ASSERT_EQ(pkPet->GetOwner(), pkPlayer);
+  ASSERT_EQ(pkPlayer->GetSubPlayerGuid(), pkSub->GetID());
+
+  EXPECT_TRUE(world->RemoveObject(PlacedGuid(170), false));
+  EXPECT_EQ(pkPet->GetOwner(), nullptr);
+  EXPECT_EQ(world->FindObject(PlacedGuid(172)), nullptr) << "the sub-player goes with its player";
+  EXPECT_NE(world->FindObject(PlacedGuid(171)), nullptr) << "the pet stays";
 }
 
 TEST_F(WorldArrivals, OnlyTheLocalPlayersPetGetsBackWhatWasKeptForIt) {

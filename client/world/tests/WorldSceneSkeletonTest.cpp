@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/world/tests/WorldFixture.h"
+#include "client/world/scene/QdSceneServices.h"
+#include "engine/entity/NiCameraComponent.h"
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
@@ -197,4 +199,42 @@ TEST_F(WorldSceneSkeleton, AStillPropIsMarkedStaticAndGetsItsComponents) {
   ASSERT_NE(pkShape, nullptr);
   EXPECT_EQ(pkShape->GetMarkerA(), 1);
   EXPECT_EQ(pkShape->GetMarkerB(), 1);
+}
+
+namespace {
+
+class RecordingEnvSounds : public QdSceneSoundMan {
+ public:
+  RecordingEnvSounds() { SetCurrent(this); }
+  ~RecordingEnvSounds() override { SetCurrent(nullptr); }
+  bool AddEnvSound(const char*, float, float, float, const NiPoint3&, bool, float, bool) override { return true; }
+  void RemoveAllEnvSound() override { ++removals; }
+  int removals = 0;
+};
+
+}  // namespace
+
+// The last minimap camera entity is the map's minimap camera and the
+// table's "default"; each is in the table under its name. A new load starts
+// without the last map's minimap cameras and environment sounds.
+TEST_F(WorldSceneSkeleton, MinimapCamerasByNameAndTheLastAsDefault) {
+  for (const char* pcName : {"north", "south"}) {
+    SceneEntity(pcName, "MinimapCamera")->AddComponent(new NiCameraComponent, false);
+  }
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiCamera* pkNorth = world->FindMiniMapCamera("north");
+  NiCamera* pkSouth = world->FindMiniMapCamera("south");
+  ASSERT_NE(pkNorth, nullptr);
+  ASSERT_NE(pkSouth, nullptr);
+  EXPECT_EQ(world->GetMiniMapCamera(), pkSouth);
+  EXPECT_EQ(world->FindMiniMapCamera("default"), pkSouth);
+  EXPECT_FALSE(world->SetMiniMapCamera("east"));
+  EXPECT_FALSE(world->SetMiniMapCamera(nullptr));
+  EXPECT_TRUE(world->SetMiniMapCamera("north"));
+  EXPECT_EQ(world->GetMiniMapCamera(), pkNorth);
+
+  RecordingEnvSounds kSounds;
+  EXPECT_FALSE(world->LoadGsa("no_such_map.gsa"));
+  EXPECT_EQ(kSounds.removals, 1);
+  EXPECT_EQ(world->FindMiniMapCamera("north"), nullptr);
 }

@@ -105,6 +105,13 @@ TEST_F(QueryTest, RayTakesTheNearestShapeInTheAskedGroupsAndKinds) {
   EXPECT_EQ(scene->raycastClosestShape(down, NX_STATIC_SHAPES, hit)->getGroup(), 0);
   EXPECT_EQ(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit, ~(1u << 3))->getGroup(), 0);
   EXPECT_EQ(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit, 0xFFFFFFFF, 3.0f), nullptr);
+  // The floor probes' hints (shape, impact, distance, face normal) get
+  // each filled and flagged, and no more flagged.
+  ASSERT_NE(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit, 0xFFFFFFFF, NX_MAX_REAL, 83), nullptr);
+  EXPECT_EQ(hit.flags, 83u);
+  EXPECT_FLOAT_EQ(hit.distance, 4.0f);
+  EXPECT_FLOAT_EQ(hit.worldNormal.z, 1.0f);
+  EXPECT_FLOAT_EQ(hit.worldImpact.z, 16.0f);
   NxShape* const* shapes = scene->getActors()[0]->getShapes();
   shapes[0]->setFlag(NX_SF_DISABLE_RAYCASTING, true);
   EXPECT_EQ(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit)->getGroup(), 0);

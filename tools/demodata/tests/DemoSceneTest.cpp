@@ -2,6 +2,9 @@
 // and every broken description refused with its line.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -12,6 +15,11 @@
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiTypeRecord.h"
@@ -81,6 +89,41 @@ TEST(DemoSceneTest, TheEngineLoadsTheSceneDescribed) {
   NiMatrix3 quarter;
   quarter.SetAxisRotation(90.0f * 3.14159265f / 180.0f, 0.0f, 0.0f, 1.0f);
   EXPECT_EQ(sun->GetRotate(), quarter);
+}
+
+// A textured quad keeps its colour in a 2 x 2 base map stored in the file,
+// modulating a white material: (0.15, 0.2, 0.85) gives the texel bytes
+// B 217 (216.75), G 51, R 38 (38.25), A 255.
+TEST(DemoSceneTest, ATexturedQuadCarriesItsColourInATextureOfItsOwn) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root =
+      LoadedScene("node model\nquad body parent model size 50 60 color 0.15 0.2 0.85 textured\n", stream);
+  ASSERT_NE(root, nullptr);
+  auto* body = NiDynamicCast<NiTriShape>(root->FindByName("body"));
+  ASSERT_NE(body, nullptr);
+  NiMaterialProperty* material = nullptr;
+  NiTexturingProperty* texturing = nullptr;
+  for (NiTListIterator at = body->GetPropertyList().GetHeadPos(); at; at = body->GetPropertyList().GetNextPos(at)) {
+    auto* property = static_cast<NiProperty*>(body->GetPropertyList().Get(at));
+    if (auto* asMaterial = NiDynamicCast<NiMaterialProperty>(property)) material = asMaterial;
+    if (auto* asTexturing = NiDynamicCast<NiTexturingProperty>(property)) texturing = asTexturing;
+  }
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetDiffuseColor(), NiColor(1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(material->GetAmbientColor(), NiColor(1.0f, 1.0f, 1.0f));
+  ASSERT_NE(texturing, nullptr);
+  EXPECT_EQ(texturing->GetApplyMode(), NiTexturingProperty::APPLY_MODULATE);
+  const NiTexturingProperty::Map* base = texturing->GetMapAt(NiTexturingProperty::BASE_INDEX);
+  ASSERT_NE(base, nullptr);
+  auto* texture = NiDynamicCast<NiSourceTexture>(base->GetTexture());
+  ASSERT_NE(texture, nullptr);
+  const NiPixelData* pixels = texture->GetSourcePixelData();
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(pixels->GetWidth(0), 2u);
+  ASSERT_EQ(pixels->GetHeight(0), 2u);
+  const std::vector<uint8_t> texels(pixels->GetPixels(), pixels->GetPixels() + 16);
+  const std::vector<uint8_t> expected = {217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255};
+  EXPECT_EQ(texels, expected);
 }
 
 // A map's scene carries an empty physics scene beside its root, whose
@@ -153,6 +196,63 @@ TEST(DemoSceneTest, ACameraLineAddsACameraLookingAtItsPoint) {
   EXPECT_EQ(camera->GetWorldRightVector(), NiPoint3(1.0f, 0.0f, 0.0f));
 }
 
+// A skinned plate 40 by 90 in three bands over the hips at the feet and
+// the chest at 45: its rows at 0, 30, 60 and 90 move with the hips, both
+// (30 lies two thirds of the way up to the chest: 1/3 and 2/3), the chest
+// and the chest. With the chest lowered to 43 the skin puts the row at 60
+// at 58 and the row at 30 at 30/3 + 28 x 2/3 = 28.6667.
+TEST(DemoSceneTest, ASkinLineAddsAPlateSkinnedOverItsBones) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene(
+      "node fighter\nnode hips parent fighter\nnode chest parent hips at 0 0 45\n"
+      "skin body parent fighter size 40 90 bands 3 color 0.62 0.22 0.18 textured bones hips chest\n",
+      stream);
+  ASSERT_NE(root, nullptr);
+  auto* body = NiDynamicCast<NiTriShape>(root->FindByName("body"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->GetParent(), root);
+  EXPECT_EQ(body->GetPropertyList().GetSize(), 2u) << "the material and the colour's texture";
+  auto* data = NiDynamicCast<NiTriShapeData>(body->GetModelData());
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->GetVertexCount(), 8u);
+  EXPECT_EQ(data->GetTriangleCount(), 6u);
+  EXPECT_EQ(data->GetVertices()[0], NiPoint3(-20.0f, 0.0f, 0.0f));
+  EXPECT_EQ(data->GetVertices()[3], NiPoint3(20.0f, 0.0f, 30.0f));
+  EXPECT_EQ(data->GetVertices()[7], NiPoint3(20.0f, 0.0f, 90.0f));
+  EXPECT_EQ(data->GetNormals()[5], NiPoint3(0.0f, -1.0f, 0.0f));
+  // Facing -y: the first triangle turns counter-clockwise seen from the front.
+  const uint16_t* triangles = data->GetTriList();
+  EXPECT_EQ(std::vector<uint16_t>(triangles, triangles + 6), (std::vector<uint16_t>{0, 1, 3, 0, 3, 2}));
+
+  NiSkinInstance* skin = body->GetSkinInstance();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->GetRootParent(), root);
+  ASSERT_EQ(skin->GetBoneCount(), 2u);
+  EXPECT_EQ(skin->GetBones()[0], root->FindByName("hips"));
+  EXPECT_EQ(skin->GetBones()[1], root->FindByName("chest"));
+  const NiSkinData::BoneRecord* bones = skin->GetSkinData()->GetBoneData();
+  EXPECT_EQ(bones[1].m_kSkinToBone.m_Translate, NiPoint3(0.0f, 0.0f, -45.0f));
+  const auto weights = [](const NiSkinData::BoneRecord& bone) {
+    std::vector<std::pair<int, float>> all;
+    for (uint16_t i = 0; i < bone.m_usVerts; ++i) all.emplace_back(bone.m_pkBoneVertData[i].m_usVert, bone.m_pkBoneVertData[i].m_fWeight);
+    return all;
+  };
+  const float third = 1.0f / 3.0f;
+  EXPECT_EQ(weights(bones[0]), (std::vector<std::pair<int, float>>{{0, 1.0f}, {1, 1.0f}, {2, 1.0f - 2 * third}, {3, 1.0f - 2 * third}}));
+  EXPECT_EQ(weights(bones[1]),
+            (std::vector<std::pair<int, float>>{{2, 2 * third}, {3, 2 * third}, {4, 1.0f}, {5, 1.0f}, {6, 1.0f}, {7, 1.0f}}));
+
+  root->FindByName("chest")->SetTranslate(NiPoint3(0.0f, 0.0f, 43.0f));
+  root->Update(0.0f);
+  NiPoint3 skinned[8];
+  skin->Deform(data->GetVertices(), nullptr, 8, skinned, nullptr, nullptr, nullptr, sizeof(NiPoint3));
+  EXPECT_NEAR(skinned[0].z, 0.0f, 1e-4f);
+  EXPECT_NEAR(skinned[2].z, 28.6667f, 1e-4f);
+  EXPECT_NEAR(skinned[4].z, 58.0f, 1e-4f);
+  EXPECT_NEAR(skinned[7].z, 88.0f, 1e-4f);
+  EXPECT_NEAR(skinned[7].x, 20.0f, 1e-4f);
+}
+
 struct BrokenScene {
   const char* what;
   const char* text;
@@ -165,7 +265,7 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"an unknown kind", "node a\ncube b parent a\n",
-       "s.scene:2: unknown object kind cube (node, quad, ambient, directional, camera, physics)"},
+       "s.scene:2: unknown object kind cube (node, quad, skin, ambient, directional, camera, physics)"},
       {"a camera without its point", "node a\ncamera c parent a at 1 2 3\n",
        "s.scene:2: a camera needs \"look X Y Z\" away from where it stands"},
       {"a camera looking at itself", "node a\ncamera c parent a at 1 2 3 look 1 2 3\n",
@@ -187,6 +287,21 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
        "s.scene:2: option color is unknown for a node or lacks its values"},
       {"a bad number", "node a\nnode b parent a at 1 x 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
+      {"a skin without bones", "node a\nskin s parent a size 1 1\n", "s.scene:2: a skin needs \"bones NAME...\""},
+      {"a skin without size", "node a\nnode b parent a\nskin s parent a bones b\n",
+       "s.scene:3: a skin needs \"size W H\""},
+      {"a skin placed", "node a\nnode b parent a\nskin s parent a at 1 2 3 size 1 1 bones b\n",
+       "s.scene:3: option at is unknown for a skin or lacks its values"},
+      {"a skin of no bands", "node a\nnode b parent a\nskin s parent a size 1 1 bands 0 bones b\n",
+       "s.scene:3: option bands is unknown for a skin or lacks its values"},
+      {"a skin of too many bands", "node a\nnode b parent a\nskin s parent a size 1 1 bands 65 bones b\n",
+       "s.scene:3: option bands is unknown for a skin or lacks its values"},
+      {"a skin over an unknown bone", "node a\nnode b parent a\nskin s parent a size 1 1 bones b c\n",
+       "s.scene:3: the bone c of s is not a node named before it, or named twice"},
+      {"a skin over a bone twice", "node a\nnode b parent a\nskin s parent a size 1 1 bones b b\n",
+       "s.scene:3: the bone b of s is not a node named before it, or named twice"},
+      {"a skin over a bone elsewhere", "node a\nnode b parent a\nnode c parent a\nskin s parent b size 1 1 bones c\n",
+       "s.scene:4: the bones of a skin stand below its parent"},
   };
   for (const BrokenScene& broken : cases) {
     SCOPED_TRACE(broken.what);

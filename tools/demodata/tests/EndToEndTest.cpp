@@ -6,14 +6,21 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "testing/ChildProcess.h"
 #include "testing/Fixture.h"
+#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "testing/TempDir.h"
 #include "testing/XvfbServer.h"
@@ -166,6 +173,187 @@ TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
   }
 }
 
+using Bytes = std::vector<uint8_t>;
+
+Bytes HexToBytes(const std::string& hex) {
+  Bytes bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+// A GUID's bytes as it travels, from its text "XXXXXXXX-XXXX-XXXX-XXXX-
+// XXXXXXXXXXXX": the first three groups little-endian, the rest as written.
+Bytes GuidTextBytes(const std::string& text) {
+  const std::string digits = std::regex_replace(text, std::regex("-"), "");
+  const Bytes written = HexToBytes(digits);
+  if (written.size() != 16) return {};
+  return {written[3], written[2], written[1], written[0], written[5], written[4], written[7], written[6],
+          written[8], written[9], written[10], written[11], written[12], written[13], written[14], written[15]};
+}
+
+void PushU32(Bytes& bytes, uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+float FloatAt(const Bytes& bytes, size_t at) {
+  float value = 0.0f;
+  std::memcpy(&value, &bytes[at], sizeof(value));
+  return value;
+}
+
+// Output read for a while: a client that cannot write its log stops drawing.
+void ReadFor(vtest::ChildProcess& client, std::string& output, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  std::string line;
+  while (std::chrono::steady_clock::now() < end) {
+    if (client.ReadLine(line, 100)) output += line + "\n";
+  }
+}
+
+// Reads until a line holds the text; false when none does in time.
+bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  std::string line;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!client.ReadLine(line, 100)) continue;
+    output += line + "\n";
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The client's screenshots below the folder, in the order they were taken
+// (their names end in the time and a count).
+std::vector<std::string> ScreenShots(const std::string& folder) {
+  std::vector<std::string> shots;
+  std::error_code failure;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, failure)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".jpg") shots.push_back(entry.path().string());
+  }
+  std::sort(shots.begin(), shots.end());
+  return shots;
+}
+
+// Presses and lets go a key on the display.
+void TapKey(Display* x, KeySym key) {
+  const KeyCode code = XKeysymToKeycode(x, key);
+  XTestFakeKeyEvent(x, code, True, CurrentTime);
+  XSync(x, False);
+  XTestFakeKeyEvent(x, code, False, CurrentTime);
+  XSync(x, False);
+}
+
+// The print-screen key saves the frame: waits for the count of screenshots
+// and for the last one to be written whole (its size stays), then for a
+// second of frames, so that a key pressed next lands in a frame of its own.
+bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
+                    size_t count) {
+  TapKey(x, XK_Print);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProcessWaitMs);
+  uintmax_t size = 0;
+  while (true) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    ReadFor(client, output, 500);
+    const std::vector<std::string> shots = ScreenShots(folder);
+    if (shots.size() < count) continue;
+    std::error_code failure;
+    const uintmax_t now = fs::file_size(shots.back(), failure);
+    if (!failure && now != 0 && now == size) break;
+    size = now;
+  }
+  ReadFor(client, output, 1000);
+  return true;
+}
+
+// The bounding box of the pixels in the slime's blue: its colour (0.15, 0.2,
+// 0.85) under the fill light (0.5, 0.5, 0.55) alone, as its plate faces the
+// camera and not the sun, is (19, 26, 119); the meadow, the sky and the
+// fighter are far from it.
+struct PixelBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+PixelBox SlimeBox(const vtest::PngImage& picture) {
+  PixelBox box;
+  for (uint32_t y = 0; y < picture.uiHeight; ++y) {
+    for (uint32_t x = 0; x < picture.uiWidth; ++x) {
+      const uint32_t pixel = picture.At(x, y);
+      const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+      if (b < 90 || r > 60 || g > 60) continue;
+      box.left = std::min(box.left, int(x));
+      box.right = std::max(box.right, int(x));
+      box.top = std::min(box.top, int(y));
+      box.bottom = std::max(box.bottom, int(y));
+    }
+  }
+  return box;
+}
+
+// The box of a standing actor, which bobs between two boxes: each edge
+// lies between the two, give or take the tolerance.
+struct BobbingBox {
+  PixelBox tall, sunk;
+};
+
+void ExpectEdge(int edge, int tall, int sunk, int tolerance, const char* what) {
+  EXPECT_GE(edge, std::min(tall, sunk) - tolerance) << what;
+  EXPECT_LE(edge, std::max(tall, sunk) + tolerance) << what;
+}
+
+void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
+  ExpectEdge(box.left, expected.tall.left, expected.sunk.left, tolerance, "left");
+  ExpectEdge(box.right, expected.tall.right, expected.sunk.right, tolerance, "right");
+  ExpectEdge(box.top, expected.tall.top, expected.sunk.top, tolerance, "top");
+  ExpectEdge(box.bottom, expected.tall.bottom, expected.sunk.bottom, tolerance, "bottom");
+}
+
+void ExpectColour(const vtest::PngImage& picture, uint32_t x, uint32_t y, uint32_t rgb, int tolerance,
+                  const char* what) {
+  const uint32_t pixel = picture.At(x, y) & 0xFFFFFF;
+  SCOPED_TRACE(::testing::Message() << what << " at " << x << "," << y << ": " << std::hex << pixel);
+  EXPECT_NEAR(int(pixel >> 16), int(rgb >> 16), tolerance);
+  EXPECT_NEAR(int((pixel >> 8) & 0xFF), int((rgb >> 8) & 0xFF), tolerance);
+  EXPECT_NEAR(int(pixel & 0xFF), int(rgb & 0xFF), tolerance);
+}
+
+// The map as the follow camera shows it from behind the player standing
+// on the spawn point (120, 80): the camera stands at (120, -320, 260) and
+// looks along (0, 0.931655, -0.363345) (right (1, 0, 0), up (0, 0.363345,
+// 0.931655)), with the main camera's frustum (+-0.5142857 across, +-0.3857143
+// up, near 100) and the far plane of the map's view distance, 1000. A point
+// (x, y, z) at v from the camera is at depth v.dir and at pixel
+// (512 + 512 v.right / (depth 0.5142857), 384 - 384 v.up / (depth 0.3857143)).
+// - The sky: the meadow ends where it lies 1000 deep, 15 degrees below the
+//   horizon, at row 274; above it the world's background colour (0.45, 0.6,
+//   0.8), (114, 153, 204).
+// - The meadow (82, 116, 65): see TheDemoAccountReachesTheWorld.
+// - The fighter, a plate of 40 by 90 facing the camera, its feet at (120,
+//   80, 0): its corners at depth 467.2 (feet) and 434.5 (head) give columns
+//   468 to 556 and rows 414 to 590 (its chest bob sinks the head to row 418
+//   at most); lit by the fill light alone, its tunic (0.62, 0.22, 0.18) x
+//   (0.5, 0.5, 0.55) gives (79, 28, 25).
+// - The slime, a plate of 50 by 60 with its feet at (-100, 200, 0): its
+//   corners (-125 and -75, 200, 0 and 60) lie at depth 579.0 and 557.2:
+//   columns 74 (top left) to 177 (bottom right), rows 379 to 476; moved to
+//   (0, 350, 0), at depth 718.7 and 696.9: columns 305 to 380, rows 302 to
+//   382. Standing, its crown bob sinks the top edge to 58 at most: at depth
+//   557.9 its top left corner lies at column 75 (74.8), row 383 (382.7); at
+//   depth 697.6 on (0, 350) at column 305 (305.1), row 305 (305.2).
+const BobbingBox kSlimeOnArrival{{74, 379, 177, 476}, {75, 383, 177, 476}};
+const BobbingBox kSlimeMoved{{305, 302, 380, 382}, {305, 305, 380, 382}};
+
+void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
+  ExpectColour(picture, 10, 10, 0x7299CC, tolerance, "sky");
+  ExpectColour(picture, 1000, 200, 0x7299CC, tolerance, "sky");
+  ExpectColour(picture, 10, 700, 0x527441, tolerance, "meadow");
+  ExpectColour(picture, 1000, 700, 0x527441, tolerance, "meadow");
+  ExpectColour(picture, 800, 400, 0x527441, tolerance, "meadow");
+  ExpectColour(picture, 512, 500, 0x4F1C19, tolerance, "fighter");
+  ExpectColour(picture, 480, 430, 0x4F1C19, tolerance, "fighter");
+}
+
 // With the demo account the client walks the road by itself to the
 // character list, its character standing on the selection stage's first
 // place, starts it and arrives on the demo map at its spawn point; the
@@ -225,25 +413,21 @@ void RoadToTheWorld(bool packed) {
   // The map's main camera is the one the camera follows the player with:
   // no frame goes without it.
   EXPECT_EQ(arrival.find("m_pkCamera"), std::string::npos) << arrival;
-  // The last frame is the map seen from behind and above the player: the
-  // meadow fills the window. The sun (0.9, 0.85, 0.75) shines along its x
-  // axis turned -55 degrees about y, (cos 55, 0, -sin 55): on the meadow's
-  // up-facing normal it gives sin 55 = 0.8192 of its colour. The meadow's
-  // colour (0.26, 0.38, 0.22) under the fill light (0.5, 0.5, 0.55) and that
-  // share of the sun gives 0.26 * (0.5 + 0.9 * 0.8192) = 0.3217,
-  // 0.38 * (0.5 + 0.85 * 0.8192) = 0.4546 and 0.22 * (0.55 + 0.75 * 0.8192)
-  // = 0.2562, that is (82, 116, 65), where the character list showed dark
-  // windows.
+  // The last frame is the map seen from behind and above the player, with
+  // the sky beyond the meadow's far end, the player on the spawn point and
+  // the monster where the server put it last (see kSlimeMoved). The sun
+  // (0.9, 0.85, 0.75) shines along its x axis turned -55 degrees about y,
+  // (cos 55, 0, -sin 55): on the meadow's up-facing normal it gives sin 55
+  // = 0.8192 of its colour. The meadow's colour (0.26, 0.38, 0.22) under the
+  // fill light (0.5, 0.5, 0.55) and that share of the sun gives 0.26 * (0.5
+  // + 0.9 * 0.8192) = 0.3217, 0.38 * (0.5 + 0.85 * 0.8192) = 0.4546 and 0.22
+  // * (0.55 + 0.75 * 0.8192) = 0.2562, that is (82, 116, 65), where the
+  // character list showed dark windows.
   vtest::PngImage picture;
   std::string error;
   ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/map.png", picture, error)) << error;
-  for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{10, 10}, {512, 384}, {1000, 700}, {100, 600}}) {
-    const uint32_t pixel = picture.At(x, y) & 0xFFFFFF;
-    SCOPED_TRACE(::testing::Message() << "meadow at " << x << "," << y << ": " << std::hex << pixel);
-    EXPECT_NEAR(int(pixel >> 16), 82, 2);
-    EXPECT_NEAR(int((pixel >> 8) & 0xFF), 116, 2);
-    EXPECT_NEAR(int(pixel & 0xFF), 65, 2);
-  }
+  ExpectMapAroundThePlayer(picture, 2);
+  ExpectBox(SlimeBox(picture), kSlimeMoved, 1);
   EXPECT_EQ(run.AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
 }
@@ -264,65 +448,129 @@ bool ActionStart(const std::string& line, const std::string& action, const std::
   return true;
 }
 
-// On a display of its own the client enters the map; the right arrow,
-// pressed on the display for two seconds, reaches the player through the
-// window, the input system and the pilots: the player runs (the action
-// 100000201 of the skill table) and stands again when the key goes up
-// (100000101). The test server receives both requests for the player, the
-// second from where the run ended: to the right, along +x as the map's
-// camera looks along +y, 150 units a second for up to two seconds.
-TEST(ClientRoadTest, TheRightArrowRunsThePlayerRight) {
+// On a display of its own the client enters the map with the test server's
+// monster. The server's scripted steps move the monster: from the player's
+// first request on, it stands eight seconds on (-100, 200), runs left (13112, action 100000201, and 13117),
+// turns (13117 from (-300, 200)) and runs right, stops (13112, action
+// 100000101) and is put on (0, 350) (63). The print-screen key saves the
+// frame before the monster moves and after it was put: the monster stands in
+// each where the map's camera shows its place. Then the right arrow, pressed
+// on the display for two seconds and again for one, reaches the player
+// through the window, the input system and the pilots: the player runs (the
+// action 100000201 of the skill table) and stands again when the key goes
+// up (100000101). The server receives the stop from where the run ended: to
+// the right, along +x as the camera looks along +y, 150 units a second for
+// up to two seconds; and each run's request as built from the player's state
+// in its frame.
+TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   vtest::XvfbServer display;
   RoadRun run(true);
   // The display's own libraries keep a buffer to the end of the process.
   const std::string suppressions = run / "bin/lsan.supp";
   vtest::WriteFile(suppressions, "leak:libdbus-1.so\n");
-  const char* previous = std::getenv("LSAN_OPTIONS");
-  const std::string kept = previous != nullptr ? previous : "";
-  setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
+  const std::string documents = run / "documents";
+  fs::create_directories(documents);
+  const std::vector<std::pair<const char*, std::string>> environment = {
+      {"LSAN_OPTIONS", "suppressions=" + suppressions}, {"XDG_DOCUMENTS_DIR", documents}};
+  std::vector<std::pair<std::string, std::optional<std::string>>> kept;
+  for (const auto& [name, value] : environment) {
+    const char* previous = std::getenv(name);
+    kept.emplace_back(name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
+    setenv(name, value.c_str(), 1);
+  }
   const uint16_t port = run.StartServer();
+  std::unique_ptr<vtest::ChildProcess> client;
+  if (port != 0) {
+    client = run.StartClient({std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" +
+                                  std::to_string(port),
+                              "--frames", "1000000"});
+  }
+  for (const auto& [name, value] : kept) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
   ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client =
-      run.StartClient({std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" +
-                           std::to_string(port),
-                       "--frames", "400"});
-  if (previous != nullptr) {
-    setenv("LSAN_OPTIONS", kept.c_str(), 1);
-  } else {
-    unsetenv("LSAN_OPTIONS");
-  }
-  std::string output, line;
-  bool arrived = false;
-  while (!arrived && client->ReadLine(line, kProcessWaitMs)) {
-    output += line + "\n";
-    arrived = line.find("[lwWorld] DoAddUnit 0 queued") != std::string::npos;
-  }
-  ASSERT_TRUE(arrived) << output;
+  std::string output;
+  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
+  std::smatch units;
+  ASSERT_TRUE(std::regex_search(output, units,
+                                std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\][\\s\\S]*DoAddUnit 1 queued "
+                                           "Guid\\[([0-9A-F-]+)\\]")))
+      << output;
+  const std::string player = units[1], monster = units[2];
+
   Display* x = XOpenDisplay(display.Display().c_str());
   ASSERT_NE(x, nullptr);
+  // The player stands on the map (its first request, which starts the
+  // monster's steps): a few frames later every actor is drawn, well before
+  // the monster's first step.
+  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
+  ReadFor(*client, output, 3000);
+  const bool firstShot = TakeScreenShot(x, *client, output, documents, 1);
+  const bool putThere = ReadUntil(*client, output, "[QdWorld] Unit(" + monster + ")PosChange", kProcessWaitMs);
+  ReadFor(*client, output, 3000);
+  const bool secondShot = putThere && TakeScreenShot(x, *client, output, documents, 2);
   const KeyCode right = XKeysymToKeycode(x, XK_Right);
-  sleep(1);
-  XTestFakeKeyEvent(x, right, True, CurrentTime);
-  XSync(x, False);
-  sleep(2);
-  XTestFakeKeyEvent(x, right, False, CurrentTime);
-  XSync(x, False);
+  for (const int holdMs : {2000, 1000}) {
+    XTestFakeKeyEvent(x, right, True, CurrentTime);
+    XSync(x, False);
+    ReadFor(*client, output, holdMs);
+    XTestFakeKeyEvent(x, right, False, CurrentTime);
+    XSync(x, False);
+    ReadFor(*client, output, 2000);
+  }
   XCloseDisplay(x);
+  client->Terminate();
   output += client->ReadRest(kProcessWaitMs);
   EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
   const std::vector<std::string> lines = run.StopServer();
+  std::string all;
+  for (const std::string& served : lines) all += served + "\n";
+  ASSERT_TRUE(firstShot) << output;
+  ASSERT_TRUE(putThere) << output;
+  ASSERT_TRUE(secondShot) << output;
 
-  std::smatch player;
-  ASSERT_TRUE(std::regex_search(output, player, std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\]"))) << output;
+  // The monster came with the map-entry notice and moved by the server's
+  // packets: its actions, and the position change, which found it where its
+  // run to the right from (-300, 200) ended two seconds later.
+  EXPECT_NE(output.find("Slime(" + monster + ") SkillID: 100000201"), std::string::npos) << output;
+  EXPECT_NE(output.find("Slime(" + monster + ") SkillID: 100000101"), std::string::npos) << output;
+  std::smatch put;
+  ASSERT_TRUE(std::regex_search(output, put,
+                                std::regex("\\[QdWorld\\] Unit\\(" + monster +
+                                           "\\)PosChange\\(1\\)\\(0\\.0+,350\\.0+,1\\.0+\\) before\\((-?[0-9.]+),")))
+      << output;
+  EXPECT_NEAR(std::stof(put[1]), -100.0f, 40.0f) << output;
+
+  // The pictures: the map around the player, the monster where it stood and
+  // where it was put (screenshots: JPEG, a few levels and pixels off).
+  const std::vector<std::string> shots = ScreenShots(documents);
+  ASSERT_EQ(shots.size(), 2u);
+  vtest::PngImage before, after;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], before, error)) << error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[1], after, error)) << error;
+  ASSERT_EQ(before.uiWidth, 1024u);
+  ASSERT_EQ(before.uiHeight, 768u);
+  ASSERT_EQ(after.uiWidth, 1024u);
+  ExpectMapAroundThePlayer(before, 8);
+  ExpectMapAroundThePlayer(after, 8);
+  const PixelBox standing = SlimeBox(before), moved = SlimeBox(after);
+  ExpectBox(standing, kSlimeOnArrival, 4);
+  ExpectBox(moved, kSlimeMoved, 4);
+  EXPECT_GT(moved.left, standing.right) << "the monster's picture moved";
+
+  // The player ran along the path: the stop from further right.
   float runX = 0, runY = 0, stopX = 0, stopY = 0;
   bool ran = false, stopped = false;
-  std::string all;
   for (const std::string& served : lines) {
-    all += served + "\n";
     if (!ran) {
-      ran = ActionStart(served, "100000201", player[1], runX, runY);
+      ran = ActionStart(served, "100000201", player, runX, runY);
     } else if (!stopped) {
-      stopped = ActionStart(served, "100000101", player[1], stopX, stopY);
+      stopped = ActionStart(served, "100000101", player, stopX, stopY);
     }
   }
   ASSERT_TRUE(ran) << all;
@@ -333,6 +581,66 @@ TEST(ClientRoadTest, TheRightArrowRunsThePlayerRight) {
   // At most the two seconds and a few slow frames before the release.
   EXPECT_LT(stopX, runX + 150.0f * 4.0f) << all;
   EXPECT_NEAR(stopY, runY, 1.0f) << all;
+
+  // The second run's request, built by hand from the player's state in its
+  // frame (the client's log of the request: instance, parameter, place and
+  // term; the facing it reports): the player's GUID, enabled, moving right
+  // (code 2, as the first run left it) along +x (120, 0, 0), from where the
+  // first run ended with z 25 below its centre, on the meadow, the path
+  // normal (0, 1) as (0, 120), the run's number, no unit state, no
+  // find-target value, no targets and no extra data. The server time and
+  // the synchronised time are the client's clocks: taken as sent. (The
+  // first run's request tells the moving direction the actor had before the
+  // key: the actor takes the key's direction at its first step, after the
+  // request.)
+  const std::regex requestLine("PT_C_M_REQ_ACTION\\([0-9]+\\) ActionNo : 100000201 byActionParam : ([0-9]+) "
+                               "byTargetNum : 0 InstanceID : ([0-9]+) ActionPos:(-?[0-9.]+),(-?[0-9.]+),"
+                               "(-?[0-9.]+) ActionTerm  : ([0-9]+)");
+  std::vector<std::smatch> requests;
+  for (auto at = std::sregex_iterator(output.begin(), output.end(), requestLine); at != std::sregex_iterator(); ++at) {
+    requests.push_back(*at);
+  }
+  const std::regex bodyLine("13110: body ([0-9A-F]+)\n[^\n]*13110: action 100000201 of " + player);
+  std::vector<std::smatch> bodies;
+  for (auto at = std::sregex_iterator(all.begin(), all.end(), bodyLine); at != std::sregex_iterator(); ++at) {
+    bodies.push_back(*at);
+  }
+  ASSERT_EQ(requests.size(), 2u) << output;
+  ASSERT_EQ(bodies.size(), 2u) << all;
+  const std::smatch& logged = requests[1];
+  std::smatch facing;
+  ASSERT_TRUE(std::regex_search(output, facing,
+                                std::regex("Broadcasted ActionID : 100000201 ActionInstance : " + logged[2].str() +
+                                           " Direction : ([0-9]+) 2 ")))
+      << output;
+  const Bytes sent = HexToBytes(bodies[1][1]);
+  Bytes expected = GuidTextBytes(player);
+  expected.insert(expected.end(), {0x01, static_cast<uint8_t>(std::stoi(facing[1]) << 4 | 2), 0x78, 0x00, 0x00});
+  const size_t startAt = expected.size();
+  expected.resize(startAt + 12);  // the start, compared as numbers below
+  expected.insert(expected.end(), {0x00, 0x78});
+  PushU32(expected, static_cast<uint32_t>(std::stoul(logged[6])));
+  PushU32(expected, 100000201);
+  PushU32(expected, static_cast<uint32_t>(std::stoul(logged[2])));
+  expected.push_back(static_cast<uint8_t>(std::stoi(logged[1])));
+  const size_t stampAt = expected.size();
+  expected.resize(stampAt + 4);
+  PushU32(expected, 0);  // unit state
+  const size_t syncAt = expected.size();
+  expected.resize(syncAt + 4);
+  PushU32(expected, 0);  // find target
+  expected.insert(expected.end(), {0x00, 0x00});
+  ASSERT_EQ(sent.size(), expected.size()) << bodies[1][1];
+  for (size_t at : {startAt, startAt + 4, startAt + 8, stampAt, syncAt}) {
+    std::copy(sent.begin() + long(at), sent.begin() + long(at) + 4, expected.begin() + long(at));
+  }
+  EXPECT_EQ(sent, expected) << bodies[1][1];
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(FloatAt(sent, startAt + 4 * size_t(axis)), std::stof(logged[3 + axis]), 1e-5f) << bodies[1][1];
+  }
+  EXPECT_NEAR(FloatAt(sent, startAt), stopX, 1.0f) << "where the first run ended";
+  EXPECT_NEAR(FloatAt(sent, startAt + 4), 80.0f, 1.0f);
+  EXPECT_NEAR(FloatAt(sent, startAt + 8), 0.0f, 0.5f) << "its feet on the meadow";
 }
 
 TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromLooseFiles) { RoadToTheWorld(false); }

@@ -31,6 +31,7 @@
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
+#include "rules/units/CMonsterDef.h"
 #include "rules/units/UnitDefinitions.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
@@ -69,13 +70,21 @@ TEST_F(RunFolderTest, TheTableDumpLoads) {
   EXPECT_EQ(baseItems.at(tagTBL_KEY<int>(10011)).f5, L"../Data/6_UI/Character/Hair1.dds");
 }
 
-// Every definition manager of start-up builds from the demo's tables: a
-// failed build would stop the client's start-up.
+// Every definition manager of start-up builds from the demo's tables, with
+// the definition strings start-up reads before them (the monsters take
+// their names from them): a failed build would stop the client's start-up.
+// The strings stay, as they do in the client.
 TEST_F(RunFolderTest, TheDefinitionsBuildFromTheTableDump) {
   InstallDefinitionHub();
+  CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+  EXPECT_TRUE(tables.LoadAllDefStringXMLInFolder(vtest::Wide(Run("XML/DefString/"))));
   const bool loaded = LoadTBData(vtest::Wide(Run("Table/")));
   const CItemDef* face = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(10001);
   const int32_t faceName = face != nullptr ? face->GetNameNo() : 0;
+  const CMonsterDef* slime = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(6000001);
+  std::wstring slimeName;
+  const bool named = MonsterDefName(slime, slimeName);
+  const int32_t slimeSpeed = slime != nullptr ? slime->GetAbil(7081) : 0;
   Kt::TSingleton<TableDataSeams>::Instance() = TableDataSeams();
   SetUnitDefinitions(nullptr);
   SetClassAbilFunc(nullptr);
@@ -83,6 +92,9 @@ TEST_F(RunFolderTest, TheDefinitionsBuildFromTheTableDump) {
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
   EXPECT_TRUE(loaded);
   EXPECT_EQ(faceName, 10001);
+  EXPECT_TRUE(named);
+  EXPECT_EQ(slimeName, L"Slime");
+  EXPECT_EQ(slimeSpeed, 100);
 }
 
 TEST_F(RunFolderTest, ThePatchIdentifierReadsFromTheProgramsFolder) {

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "base/text/TextConvert.h"
 #include "rules/realm/QdRealmManager.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
 #include "tools/testserver/LoginRoad.h"
 #include "tools/testserver/RoadLog.h"
@@ -23,7 +26,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vaelorn-testserver [--data FOLDER] [--port N] [--switch-port N] [--log-folder FOLDER]\n"
-    "  --data FOLDER        the folder of accounts.xml and realms.xml (default: .)\n"
+    "  --data FOLDER        the folder of accounts.xml, realms.xml and, when the demo map has\n"
+    "                       a monster, monster.xml (default: .)\n"
     "  --port N             the log-in port on 127.0.0.1; 0 takes free ports (default: 15000)\n"
     "  --switch-port N      the switch port (default: the log-in port + 1, or free with --port 0)\n"
     "  --log-folder FOLDER  where the network core writes its log (default: ./TestServerLog)\n"
@@ -82,6 +86,15 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 1;
   }
+  std::optional<testserver::DemoMonster> monster;
+  const std::string monsterPath = options.data + "/monster.xml";
+  if (std::filesystem::exists(monsterPath)) {
+    monster.emplace();
+    if (!testserver::LoadDemoMonster(monsterPath, *monster, error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+  }
 
   // SIGINT and SIGTERM are taken by the main thread alone: blocked before any
   // thread starts, so every thread inherits the mask.
@@ -97,7 +110,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   testserver::RoadLog log(&std::cout);
-  testserver::LoginRoad road(std::move(accounts), realms, log);
+  testserver::LoginRoad road(std::move(accounts), realms, log, std::move(monster));
   int exitCode = 0;
   {
     testserver::TestServer server(centre, road);

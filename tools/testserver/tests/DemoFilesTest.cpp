@@ -1,10 +1,11 @@
-// The test server's account and realm files: what they give, and every
-// fault refused with its file and line.
+// The test server's account, realm and monster files: what they give, and
+// every fault refused with its file and line.
 #include <gtest/gtest.h>
 
 #include "rules/realm/QdRealmManager.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
@@ -44,62 +45,115 @@ TEST(DemoFilesTest, AccountsAndRealmsAreReadWhole) {
   EXPECT_EQ(realms.GetRealmState(1), 1);
 }
 
+TEST(DemoFilesTest, TheMonsterAndItsStepsAreReadWhole) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "monster.xml", kDemoMonsterXml);
+  testserver::DemoMonster monster;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoMonster(folder / "monster.xml", monster, error)) << error;
+  EXPECT_FALSE(monster.guid.IsNull());
+  EXPECT_EQ(monster.classNo, 6000001);
+  EXPECT_EQ(monster.hp, 300);
+  EXPECT_EQ(monster.speed, 100);
+  EXPECT_EQ(monster.place.x, -100.0f);
+  EXPECT_EQ(monster.place.y, 200.0f);
+  EXPECT_EQ(monster.place.z, 26.0f);
+  ASSERT_EQ(monster.steps.size(), 3u);
+  const testserver::MonsterStep& run = monster.steps[0];
+  EXPECT_EQ(run.atMs, 50u);
+  EXPECT_EQ(run.packet, 13112);
+  EXPECT_EQ(run.action, 100000201u);
+  EXPECT_EQ(run.facing, 1);
+  EXPECT_EQ(run.moving, 1);
+  EXPECT_EQ(monster.steps[1].packet, 13117);
+  EXPECT_EQ(monster.steps[1].facing, 2);
+  EXPECT_EQ(monster.steps[1].place.x, -300.0f);
+  EXPECT_EQ(monster.steps[2].packet, 63);
+  EXPECT_EQ(monster.steps[2].place.y, 350.0f);
+}
+
+enum class ServerFile { Accounts, Realms, Monster };
+
 struct BrokenFile {
   const char* what;
-  bool accounts;
+  ServerFile file;
   const char* text;
   const char* error;  // what the error ends with, after the file name
 };
 
 TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
   const std::vector<BrokenFile> cases = {
-      {"an XML error", true, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n</ACCOUNTS>\n", ":3: "},
-      {"another root", true, "<USERS/>\n", ": the root element is not ACCOUNTS"},
-      {"an unknown element", true, "<ACCOUNTS>\n\n<USER/>\n</ACCOUNTS>\n", ":3: unknown element USER in ACCOUNTS"},
-      {"an unknown attribute", true, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\" MAIL=\"c\"/>\n</ACCOUNTS>\n",
+      {"an XML error", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n</ACCOUNTS>\n", ":3: "},
+      {"another root", ServerFile::Accounts, "<USERS/>\n", ": the root element is not ACCOUNTS"},
+      {"an unknown element", ServerFile::Accounts, "<ACCOUNTS>\n\n<USER/>\n</ACCOUNTS>\n", ":3: unknown element USER in ACCOUNTS"},
+      {"an unknown attribute", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\" MAIL=\"c\"/>\n</ACCOUNTS>\n",
        ":2: unknown attribute MAIL of ACCOUNT"},
-      {"no password", true, "<ACCOUNTS>\n<ACCOUNT ID=\"a\"/>\n</ACCOUNTS>\n", ":2: ACCOUNT needs PASSWORD"},
-      {"an account twice", true,
+      {"no password", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\"/>\n</ACCOUNTS>\n", ":2: ACCOUNT needs PASSWORD"},
+      {"an account twice", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\"/>\n<ACCOUNT ID=\"A\" PASSWORD=\"c\"/>\n</ACCOUNTS>\n",
        ":3: account A is listed twice"},
-      {"a name of twelve", true,
+      {"a name of twelve", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"ABCDEFGHIJKL\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: character name \"ABCDEFGHIJKL\" is not 1 to 11 printable characters"},
-      {"a bad number", true,
+      {"a bad number", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"x1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: CLASS \"x1\" is not a number from 0 to 255"},
-      {"element 6", true,
+      {"element 6", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"6\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: class, gender or element out of range (classes 1-4, genders 1-2, elements 1-5)"},
-      {"slot 9", true,
+      {"slot 9", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"9\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: SLOT \"9\" is not a number from 1 to 8"},
-      {"a name twice", true,
+      {"a name twice", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
        "<CHARACTER NAME=\"Ann\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n"
        "<ACCOUNT ID=\"c\" PASSWORD=\"d\">\n"
        "<CHARACTER NAME=\"ANN\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n"
        "</ACCOUNTS>\n",
        ":6: character name ANN is used twice"},
-      {"a realm twice", false,
+      {"a realm twice", ServerFile::Realms,
        "<REALMS>\n<REALM NO=\"1\" NAME=\"a\" STATE=\"1\"/>\n<REALM NO=\"1\" NAME=\"b\" STATE=\"1\"/>\n</REALMS>\n",
        ":3: realm 1 is listed twice"},
-      {"a channel twice", false,
+      {"a channel twice", ServerFile::Realms,
        "<REALMS>\n<REALM NO=\"1\" NAME=\"a\" STATE=\"1\">\n<CHANNEL NO=\"1\" NAME=\"c\" MAX_USERS=\"10\" "
        "USERS=\"1\"/>\n"
        "<CHANNEL NO=\"1\" NAME=\"d\" MAX_USERS=\"10\" USERS=\"1\"/>\n</REALM>\n</REALMS>\n",
        ":4: channel 1 is listed twice"},
-      {"more users than room", false,
+      {"more users than room", ServerFile::Realms,
        "<REALMS>\n<REALM NO=\"1\" NAME=\"a\" STATE=\"1\">\n<CHANNEL NO=\"1\" NAME=\"c\" MAX_USERS=\"10\" "
        "USERS=\"11\"/>\n"
        "</REALM>\n</REALMS>\n",
        ":3: USERS \"11\" is not a number from 0 to 10"},
-      {"realm 0", false, "<REALMS>\n<REALM NO=\"0\" NAME=\"a\" STATE=\"1\"/>\n</REALMS>\n",
+      {"realm 0", ServerFile::Realms, "<REALMS>\n<REALM NO=\"0\" NAME=\"a\" STATE=\"1\"/>\n</REALMS>\n",
        ":2: NO \"0\" is not a number from 1 to 32767"},
+      {"another monster root", ServerFile::Monster, "<MONSTERS/>\n", ": the root element is not MONSTER"},
+      {"an unknown step element", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n<MOVE/>\n</MONSTER>\n",
+       ":2: unknown element MOVE in MONSTER"},
+      {"an unknown packet", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<STEP AT=\"0\" PACKET=\"13116\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
+       ":2: PACKET 13116 is not 13112, 13117 or 63"},
+      {"an action without its number", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<STEP AT=\"0\" PACKET=\"13112\" FACING=\"1\" MOVING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
+       ":2: STEP needs ACTION"},
+      {"a facing for a position change", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<STEP AT=\"0\" PACKET=\"63\" FACING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
+       ":2: unknown attribute FACING of STEP"},
+      {"steps out of time order", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<STEP AT=\"100\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n"
+       "<STEP AT=\"50\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
+       ":3: the steps are not in time order"},
+      {"a place too far", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
+       ":1: X \"100001\" is not a number from -100000 to 100000"},
   };
   for (const BrokenFile& broken : cases) {
     SCOPED_TRACE(broken.what);
@@ -109,8 +163,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
     std::string error;
     std::vector<testserver::DemoAccount> accounts;
     QdRealmManager realms;
-    const bool read = broken.accounts ? testserver::LoadDemoAccounts(path, accounts, error)
-                                      : testserver::LoadDemoRealms(path, realms, error);
+    testserver::DemoMonster monster;
+    const bool read = broken.file == ServerFile::Accounts ? testserver::LoadDemoAccounts(path, accounts, error)
+                      : broken.file == ServerFile::Realms ? testserver::LoadDemoRealms(path, realms, error)
+                                                          : testserver::LoadDemoMonster(path, monster, error);
     EXPECT_FALSE(read);
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;
     EXPECT_NE(error.find(broken.error, path.size()), std::string::npos) << error;

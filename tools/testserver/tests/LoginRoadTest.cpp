@@ -300,6 +300,70 @@ TEST(LoginRoadTest, TheWholeRoadFromLogInToTheDemoMap) {
   EXPECT_EQ(next, order.size()) << "the log does not show the road in order";
 }
 
+// With a monster the map-entry notice lists it after the character, and its
+// scripted steps come once the player's first action request arrives: the
+// action notice, the direction update and the position change, each built
+// from the monster's file. Every body the switch session receives after its
+// log-in is logged in hex.
+TEST(LoginRoadTest, TheMonsterComesWithTheMapAndItsStepsFollowThePlayersFirstRequest) {
+  RoadServer server(kDemoAccountsXml, kDemoRealmsXml, kDemoMonsterXml);
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  ReachHandOver(client, state);
+  OpenRoadSession(client, server.SwitchAddress(), state.switchSession);
+  RunRoad(client, state,
+          {{"switch log-in", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")},
+           {"characters", Side::Switch, Sends("character_list_request.hex"), 4120, ListsClasses({1})},
+           {"start", Side::Switch,
+            [](const RoadState& road) {
+              return Join(Join(RoadFixture("select_head.hex"), GuidBytes(road.characters.at(0).guid)), {0x01});
+            },
+            13010, nullptr}});
+  Bytes loaded;
+  ASSERT_TRUE(client.Next(state.switchSession, loaded));
+  const Bytes head = RoadFixture("map_loaded_two_units_head.hex");
+  Bytes record = RoadFixture("monster_record.hex");
+  const size_t tail = 28;
+  ASSERT_GT(loaded.size(), head.size() + record.size() + tail);
+  EXPECT_EQ(Slice(loaded, 0, head.size()), head);
+  EXPECT_EQ(Slice(loaded, head.size(), 20), Join(Bytes{0x01, 0, 0, 0}, GuidBytes(state.characters.at(0).guid)));
+  const size_t monsterAt = loaded.size() - tail - record.size();
+  const Bytes monsterGuid = Slice(loaded, monsterAt + 4, 16);
+  EXPECT_NE(monsterGuid, Bytes(16, 0));
+  // The GUID (twice) and the random seed are the server's own.
+  std::copy(monsterGuid.begin(), monsterGuid.end(), record.begin() + 4);
+  std::copy(monsterGuid.begin(), monsterGuid.end(), record.begin() + 54);
+  std::copy(loaded.begin() + long(monsterAt + 42), loaded.begin() + long(monsterAt + 46), record.begin() + 42);
+  EXPECT_EQ(Slice(loaded, monsterAt, record.size()), record);
+  EXPECT_EQ(Slice(loaded, loaded.size() - tail, tail), Bytes(tail, 0));
+
+  // The map-ready answer does not start the steps; the player's first
+  // request does.
+  RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
+  const Bytes request = Join(GuidBytes(state.characters.at(0).guid), RoadFixture("action_request_run_rest.hex"));
+  ASSERT_TRUE(client.Send(state.switchSession, Join(Bytes{0x36, 0x33}, request)));
+  const std::vector<Bytes> steps = {
+      Join(Join(Bytes{0x38, 0x33}, monsterGuid), RoadFixture("monster_run_notice.hex")),
+      Join(Join(Bytes{0x3d, 0x33}, monsterGuid), RoadFixture("monster_turn_notice.hex")),
+      Join(Join(Bytes{0x3f, 0x00, 0x00}, monsterGuid), RoadFixture("monster_place_point.hex"))};
+  for (const Bytes& expected : steps) {
+    SCOPED_TRACE(TypeOf(expected));
+    Bytes step;
+    ASSERT_TRUE(client.Next(state.switchSession, step));
+    EXPECT_EQ(step, expected);
+  }
+  EXPECT_TRUE(client.Quiet(state.switchSession)) << "the steps come once";
+  std::string hex;
+  for (uint8_t byte : request) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0x0F];
+  }
+  EXPECT_TRUE(server.Logged("switch#1 13110: body " + hex));
+  EXPECT_TRUE(server.Logged("13110: the monster's 3 steps follow"));
+}
+
 TEST(LoginRoadTest, AWrongPasswordGivesARefusalAndNoRealmList) {
   RoadServer server;
   ASSERT_TRUE(server.Started());

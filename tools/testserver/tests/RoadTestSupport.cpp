@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "base/memory/TSingleton.h"
@@ -13,6 +14,7 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
 #include "tools/testserver/RoadPackets.h"
 
@@ -35,6 +37,14 @@ const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
     <CHANNEL NO="2" NAME="C2" MAX_USERS="100" USERS="50"/>
   </REALM>
 </REALMS>
+)";
+
+const char* const kDemoMonsterXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<MONSTER CLASS="6000001" HP="300" SPEED="100" X="-100" Y="200" Z="26">
+  <STEP AT="50" PACKET="13112" ACTION="100000201" FACING="1" MOVING="1" X="-100" Y="200" Z="26"/>
+  <STEP AT="100" PACKET="13117" FACING="2" MOVING="2" X="-300" Y="200" Z="26"/>
+  <STEP AT="150" PACKET="63" X="0" Y="350" Z="26"/>
+</MONSTER>
 )";
 
 namespace {
@@ -93,18 +103,27 @@ const std::string& CoreLogFolder() { return Shared().logFolder.Path(); }
 
 uint16_t TypeOf(const Bytes& body) { return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8); }
 
-RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml) {
+RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml) {
   vtest::WriteFile(m_kFolder / "accounts.xml", accountsXml);
   vtest::WriteFile(m_kFolder / "realms.xml", realmsXml);
   std::vector<testserver::DemoAccount> accounts;
   QdRealmManager realms;
+  std::optional<testserver::DemoMonster> monster;
   std::string error;
+  if (!monsterXml.empty()) {
+    vtest::WriteFile(m_kFolder / "monster.xml", monsterXml);
+    monster.emplace();
+    if (!testserver::LoadDemoMonster(m_kFolder / "monster.xml", *monster, error)) {
+      ADD_FAILURE() << error;
+      return;
+    }
+  }
   if (!testserver::LoadDemoAccounts(m_kFolder / "accounts.xml", accounts, error) ||
       !testserver::LoadDemoRealms(m_kFolder / "realms.xml", realms, error)) {
     ADD_FAILURE() << error;
     return;
   }
-  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog);
+  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(monster));
   m_pkServer = std::make_unique<testserver::TestServer>(Centre(), *m_pkRoad);
   m_bStarted = m_pkServer->Listen(0, 0, error);
   if (!m_bStarted) ADD_FAILURE() << error;

@@ -38,11 +38,18 @@ const std::string& CoreLogFolder();
 // and record value.
 extern const char* const kDemoAccountsXml;
 extern const char* const kDemoRealmsXml;
+// The slime (class 6000001, 300 HP, 100 units a second) on (-100, 200, 26):
+// 50 ms after the player's first action request it runs left (13112, action
+// 100000201), at 100 ms it turns right on (-300, 200, 26) (13117), at 150 ms
+// it is put on (0, 350, 26) (63).
+extern const char* const kDemoMonsterXml;
 
-// A test server on free ports, with the files written to a folder of its own.
+// A test server on free ports, with the files written to a folder of its own;
+// a monster on the demo map when its file is given.
 class RoadServer {
  public:
-  explicit RoadServer(const std::string& accountsXml = kDemoAccountsXml, const std::string& realmsXml = kDemoRealmsXml);
+  explicit RoadServer(const std::string& accountsXml = kDemoAccountsXml, const std::string& realmsXml = kDemoRealmsXml,
+                      const std::string& monsterXml = "");
   bool Started() const { return m_bStarted; }
   const Tesk::tagAddress& LoginAddress() const { return m_pkServer->LoginAddress(); }
   const Tesk::tagAddress& SwitchAddress() const { return m_pkServer->SwitchAddress(); }

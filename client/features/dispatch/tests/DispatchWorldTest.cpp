@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text/Stream.h"
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dispatch/DispatchMyHome.h"
 #include "client/features/dispatch/DispatchRegistry.h"
@@ -72,6 +74,32 @@ TEST_F(DispatchWorldTest, AnEventStateNoticeReachesTheWorldEvents) {
   EXPECT_EQ(states.at(7).Enable, 0);
   EXPECT_EQ(states.at(7).Status, 1);
   QdWorldEventClientMgr::Get().Clear();
+  Ports() = DispatchPorts();
+}
+
+// 63: the kind (u8), the unit's GUID, its new place (three floats, here
+// (10, 20, 100)); the world puts the unit's actor 25 above that place.
+TEST_F(DispatchWorldTest, APositionChangeMovesTheUnitsActor) {
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  const Kt::GUID guid = Kt::GUID::Create();
+  auto* pilot = new QdPilot;
+  NiPointer<PositionRecordingActor> actor = new PositionRecordingActor;
+  pilot->SetWorldObject(actor);
+  QdPilotMan& pilots = Kt::TSingleton<QdPilotMan>::Instance();
+  ASSERT_TRUE(pilots.InsertPilot(guid, pilot));
+  Kt::Stream packet;
+  const vtest::Bytes head = vtest::HexBytes("3f 00  00");
+  const vtest::Bytes place = vtest::HexBytes("00 00 20 41  00 00 a0 41  00 00 c8 42");
+  packet.Push(head.data(), head.size());
+  packet.Push(&guid, sizeof(guid));
+  packet.Push(place.data(), place.size());
+  uint16_t type = 0;
+  packet.Pop(type);
+  EXPECT_TRUE(HandlePacket(type, packet));
+  EXPECT_EQ(actor->placedAt, std::vector<NiPoint3>{NiPoint3(10.0f, 20.0f, 125.0f)});
+  pilot->SetWorldObject(nullptr);
+  pilots.ClearAllPilots();
   Ports() = DispatchPorts();
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "client/app/NiApplication.h"
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdWorld.h"
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiNode.h"
@@ -27,12 +27,12 @@ class CameraGlobalsTest : public ScriptFixture {
   void TearDown() override {
     CameraGlobals::SetWorldCamera(nullptr);
     QdCameraMan::Settings() = QdCameraSettings();
-    NiApplication::ms_kDefaultFrustum = m_kFrustum;
+    CameraFrustum() = m_kFrustum;
     ScriptFixture::TearDown();
   }
   const QdCameraQuake& Quake() { return QdCameraMan::Settings().m_kQuake; }
 
-  NiViewFrustum m_kFrustum = NiApplication::ms_kDefaultFrustum;
+  NiViewFrustum m_kFrustum = CameraFrustum();
 };
 
 TEST_F(CameraGlobalsTest, PlacementSpeedsAndSwitches) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/actor/QdPilotMan.h"
-#include "client/app/QdClientSwitches.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -116,7 +116,7 @@ TEST_F(RendererGlobalsTest, BloomIntensitiesSetTheEffectAndTheirConstants) {
 TEST_F(RendererGlobalsTest, SwitchesAndTheLoadingScreen) {
   const int32_t iKept = g_iUseAddUnitThread;
   Run("SetVariableActorUpdate(true) SetAddUnitThread(0)");
-  EXPECT_TRUE(ClientSwitches().bUseVariableActorUpdate);
+  EXPECT_TRUE(QdActor::VariableActorUpdate());
   EXPECT_EQ(g_iUseAddUnitThread, 0);
   EXPECT_TRUE(Is("GetVariableActorUpdate() == true"));
   Run("SetVariableActorUpdate(false) SetAddUnitThread(1)");

@@ -37,6 +37,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/camera/QdCameraAdjustInfo.h"
 #include "client/world/effects/QdParticleMan.h"
@@ -711,7 +712,11 @@ TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
   EXPECT_EQ(swing->GetCycleType(), NiTimeController::CLAMP);
   EXPECT_EQ(glow->GetCycleType(), NiTimeController::CLAMP);
   EXPECT_EQ(glow->GetAnimType(), NiTimeController::APP_INIT);
+  EXPECT_FALSE(glow->GetActive()) << "waits to be started";
   EXPECT_EQ(swing->GetAnimType(), NiTimeController::APP_TIME);
+  EXPECT_TRUE(swing->GetActive());
+  Run("w:SetAniType_AppTime('lamp')");
+  EXPECT_TRUE(glow->GetActive());
   Run("w:HideNode('lamp', true)");
   EXPECT_TRUE(lamp->GetAppCulled());
   EXPECT_TRUE(Is("w:AttachParticle('no such particle', Point3(0, 0, 0), 1) == -1"));
@@ -930,20 +935,29 @@ TEST_F(WorldScriptTest, MapEntryRebuildsTheCoolTimesOfThePlayerAndOfItsInventory
   ownerGuid.Data4[7] = 8;
   ASSERT_TRUE(pilots.SetPlayerPilot(playerGuid));
   pilots.GetPlayerUnit()->GetInven()->SetOwnerGuid(ownerGuid);
+  // Each unit keeps a running cool time of skill 2001 (10 s, ending 3 s
+  // after the server's now): its actor takes it at map entry.
+  ActionSkillTable skills;
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 2001;
+  skill.iCoolTime = 10000;
+  skill.kAbils = {{551, -1}};
+  skills.Add(skill);
+  skills.Build();
   const ActorServices saved = ActorServices::Get();
-  std::vector<int> asked;
-  ActorServices::Get().unitCoolTimes = [&asked](const CUnit* unit) {
-    asked.push_back(unit->GetID().Data4[7]);
-    return std::vector<std::pair<int32_t, uint32_t>>();
-  };
+  ActorServices::Get().serverTime = [] { return 50000u; };
+  for (QdActor* actor : {static_cast<QdActor*>(player), static_cast<QdActor*>(owner)}) actor->GetUnit()->GetSkill().AddCoolTime(2001, 53000u, 0);
   Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
                                    kEnvironment4, kNoRealmEvents, kNoGates}));
   lwWorld(world.get()).ApplyMapLoaded(notice);
   ActorServices::Get() = saved;
+  const size_t playerCools = player->GetCoolTimes().count(2001);
+  const size_t ownerCools = owner->GetCoolTimes().count(2001);
   player->SetPilot(nullptr);
   owner->SetPilot(nullptr);
   pilots.ClearAllPilots();
-  EXPECT_EQ(asked, (std::vector<int>{7, 8}));
+  EXPECT_EQ(playerCools, 1u);
+  EXPECT_EQ(ownerCools, 1u);
 }
 
 // The map's animated scenery takes the server's time within each key range

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/files/XmlText.h"
+#include "client/world/actions/ActionStartUp.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
@@ -99,4 +101,30 @@ TEST(QdActionSlot, DefaultsSoundsAndAttributes) {
   const std::unique_ptr<QdActionSlot> clone = slot->Clone();
   ASSERT_TRUE(clone->GetDefaultAnimation("hit", sequence));
   EXPECT_EQ(sequence, 9);
+}
+
+// Definitions read their SLOT element through the installed reader and copy
+// it with the definition; a slot that cannot be read is none.
+TEST(QdActionSlot, DefinitionsReadAndCopyTheirSlotThroughTheInstalledReader) {
+  // The seams go back however the test ends.
+  struct SKept {
+    WorldObjectSeams kSeams = worldobject::Seams();
+    ~SKept() { worldobject::Seams() = kSeams; }
+  } kKept;
+  InstallActionSlotReader();
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  ASSERT_TRUE(kSeams.readActionSlot && kSeams.copyActionSlot);
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<SLOT><ITEM NAME="walk" ANIMATION="3"/></SLOT>)", document));
+  const std::shared_ptr<QdActionSlot> slot = kSeams.readActionSlot(document.RootElement(), nullptr);
+  ASSERT_NE(slot, nullptr);
+  const std::shared_ptr<QdActionSlot> copy = kSeams.copyActionSlot(*slot);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, slot);
+  int32_t sequence = 0;
+  EXPECT_TRUE(copy->GetAnimation("walk", sequence, true));
+  EXPECT_EQ(sequence, 3);
+  TiXmlDocument nameless;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<SLOT><ITEM ANIMATION="3"/></SLOT>)", nameless));
+  EXPECT_EQ(kSeams.readActionSlot(nameless.RootElement(), nullptr), nullptr);
 }

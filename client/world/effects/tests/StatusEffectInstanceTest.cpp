@@ -104,6 +104,7 @@ TEST_F(StatusEffectInstanceTest, ANonLoopingParticleIsAttachedOnlyWhenNewlyAdded
   QdStatusEffect* pkDef = Define("se_p", R"(<ITEM TYPE="PARTICLE" PARTICLE_ID="ef_once" PARTICLE_ATTACH_TARGET_NODE="head"/>
                                           <ITEM TYPE="PARTICLE" PARTICLE_ID="ef_loop"/>)");
   QdStatusEffectInstance kInstance(pkDef, false);
+  kInstance.SetEffectID(4100);
   const std::string kBase = std::to_string(SlotOf(kInstance));
   const std::string kSecond = std::to_string(SlotOf(kInstance) + 1);
   kInstance.Attach(&m_kPilot, true);
@@ -111,6 +112,10 @@ TEST_F(StatusEffectInstanceTest, ANonLoopingParticleIsAttachedOnlyWhenNewlyAdded
                                                          "AttachTo " + kSecond + "  ef_loop"}));
   kInstance.Detach(&m_kPilot);
   EXPECT_EQ(Lines("DetachFrom"), (std::vector<std::string>{"DetachFrom " + kBase, "DetachFrom " + kSecond}));
+  // Each particle taken off also takes off what the actor keeps for the
+  // game-rules effect.
+  EXPECT_EQ(Lines("DetachEffectParticles"),
+            (std::vector<std::string>{"DetachEffectParticles 4100", "DetachEffectParticles 4100"}));
   m_kPilot.Actor().m_kLog.clear();
   kInstance.Attach(&m_kPilot, false);
   EXPECT_EQ(Lines("AttachTo"), std::vector<std::string>{"AttachTo " + kSecond + "  ef_loop"});

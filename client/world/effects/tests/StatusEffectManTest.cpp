@@ -2,6 +2,7 @@
 
 #include <ace/Time_Value.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ const char* const kDefinitions[][2] = {
     {"se_guard", R"(<STATUS_EFFECT><ITEM TYPE="INVINCIBLE"/></STATUS_EFFECT>)"},
     {"se_wolf", R"(<STATUS_EFFECT><ITEM TYPE="TRANSFORM" TRANSFORM_ID="wolf"/></STATUS_EFFECT>)"},
     {"se_hidden", R"(<STATUS_EFFECT HIDE_ENABLE="1" ONLY_CASTER="1"/>)"},
+    {"se_dark", R"(<STATUS_EFFECT><ITEM TYPE="DARK_SIGHT"/></STATUS_EFFECT>)"},
 };
 
 class StatusEffectManTest : public ::testing::Test {
@@ -132,6 +134,26 @@ TEST_F(StatusEffectManTest, InvincibleInstancesSetTheUnitsCount) {
   EXPECT_EQ(m_kPilot.Unit().GetAbil(4219), 3);
   Man().RemoveStatusEffectFromActor(&m_kPilot, 3);
   EXPECT_EQ(m_kPilot.Unit().GetAbil(4219), 2);
+}
+
+// Dark sight is the local player's view: another actor's state, updated
+// while the player's dark sight lasts, leaves it on.
+TEST_F(StatusEffectManTest, OnlyTheLocalPlayersEffectsSwitchDarkSight) {
+  setest::TestPilot kOther;
+  m_kWorld.AddPilot(kOther);
+  m_kWorld.m_pkMine = &m_kPilot;
+  m_kPilot.Actor().m_bMine = true;
+  Add("se_dark", 1);
+  Man().UpdateActorState(&kOther);
+  Man().RemoveStatusEffectFromActor(&m_kPilot, 1);
+  std::vector<std::string> kSwitches;
+  for (const std::string& kLine : m_kWorld.m_kLog) {
+    if (kLine.rfind("SetDarkSight", 0) == 0) kSwitches.push_back(kLine);
+  }
+  ASSERT_FALSE(kSwitches.empty());
+  EXPECT_EQ(kSwitches.front(), "SetDarkSight on");
+  EXPECT_EQ(kSwitches.back(), "SetDarkSight off");
+  EXPECT_EQ(std::count(kSwitches.begin(), kSwitches.end(), "SetDarkSight off"), 1) << "off only when it ended";
 }
 
 TEST_F(StatusEffectManTest, RemovingBySerialReachesSecondaryInstances) {

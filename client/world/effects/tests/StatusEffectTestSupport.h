@@ -72,6 +72,9 @@ class RecordingActor : public IStatusEffectActor {
   bool AttachTo(int64_t iSlot, const std::string& kNode, QdParticle* pkParticle) override;
   bool AttachToPoint(int64_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) override;
   void DetachFrom(int64_t iSlot, bool) override { Record("DetachFrom " + std::to_string(iSlot)); }
+  void DetachEffectParticles(int32_t iEffectNo) override {
+    Record("DetachEffectParticles " + std::to_string(iEffectNo));
+  }
   void HidePart(int32_t iPos, bool bHide) override { m_kHideCounts[iPos] += bHide ? 1 : -1; }
   void SetAlphaTransition(float fFrom, float fTo, float fTime, bool) override;
   void SetHide(bool bHide) override { m_bHide = bHide; }
@@ -133,6 +136,7 @@ class RecordingWorld : public IStatusEffectWorld {
   void GetScreenSize(int32_t& iWidth, int32_t& iHeight) override;
   void AddScreenEffect(const std::string& kPath, float x, float y, int32_t iKey, uint32_t, uint32_t) override;
   void KillScreenEffect(int32_t iKey) override { m_kLog.push_back("KillScreenEffect " + std::to_string(iKey)); }
+  void SetDarkSight(bool bOn) override { m_kLog.push_back(bOn ? "SetDarkSight on" : "SetDarkSight off"); }
   void AddBuff(int32_t, int32_t iEffectID, int32_t, bool, int32_t, int64_t, int64_t iEnd) override;
   void AddEffectTimeBar(const Kt::GUID&, int32_t iEffectID, int64_t iEnd, const CEffectDef*) override;
   int64_t GetServerElapsedTime() override { return m_iElapsed; }

@@ -164,10 +164,15 @@ TEST(WorldObject, WithoutADefinitionEveryForwardAnswersEmpty) {
   EXPECT_FALSE(object->HasMouseOverScript());
 }
 
-TEST(WorldObject, EffectSlotsStartAtAMillion) {
+// Two objects never take one effect slot: a rider's effects hang on his pet
+// beside the pet's own.
+TEST(WorldObject, EffectSlotsStartAtAMillionAndNoTwoObjectsShareOne) {
   NiPointer<TestWorldObject> object = new TestWorldObject;
-  EXPECT_EQ(object->TakeNextEffectSlot(), 1000000);
-  EXPECT_EQ(object->TakeNextEffectSlot(), 1000001);
+  NiPointer<TestWorldObject> other = new TestWorldObject;
+  const int32_t first = object->TakeNextEffectSlot();
+  EXPECT_GE(first, QdIWorldObject::kFirstEffectSlot);
+  EXPECT_EQ(other->TakeNextEffectSlot(), first + 1);
+  EXPECT_EQ(object->TakeNextEffectSlot(), first + 2);
 }
 
 TEST(WorldObject, TheGuidIsThePilotsOrItsOwn) {
@@ -184,4 +189,23 @@ TEST(WorldObject, TheGuidIsThePilotsOrItsOwn) {
   EXPECT_EQ(object->GetGuid(), pilots);
   EXPECT_TRUE(object->IsMyActor());
   worldobject::Seams() = WorldObjectSeams();
+}
+
+TEST(WorldObject, TheDebugDumpIndentsEachLevelByATab) {
+  ClientServicesRecorder recorder;
+  NiPointer<NiNode> root = new NiNode;
+  root->SetName("root");
+  root->SetTranslate(NiPoint3(1.0f, 0.0f, 0.0f));
+  NiNode* child = new NiNode;
+  child->SetName("hand");
+  child->SetTranslate(NiPoint3(0.0f, 2.0f, 0.0f));
+  root->AttachChild(child);
+  root->Update(0.0f, false);
+  QdIWorldObject::OutputAVObjectInfo(root, 0);
+  EXPECT_EQ(recorder.debugLines,
+            (std::vector<std::string>{
+                "OutputAVObjectInfo ObjectName : root Local : (1.000000,0.000000,0.000000) World : "
+                "(1.000000,0.000000,0.000000)\n",
+                "\tOutputAVObjectInfo ObjectName : hand Local : (0.000000,2.000000,0.000000) World : "
+                "(1.000000,2.000000,0.000000)\n"}));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/world/camera/CameraSeams.h"
 #include "client/world/scene/QdSceneEntityConverter.h"
 #include "client/world/scene/QdSceneRoots.h"
 #include "client/world/scene/QdSceneServices.h"
@@ -193,7 +194,7 @@ TEST_F(ConverterTest, TheMainCameraGetsTheGamesFrustumAndTheCameraManager) {
   EXPECT_EQ(kFrustum.m_fRight, 0.5142857f);
   EXPECT_EQ(kFrustum.m_fBottom, -0.38571426f);
   EXPECT_EQ(kFrustum.m_fFar, 20000.0f);
-  EXPECT_EQ(QdDefaultCameraFrustum().m_fTop, 0.38571426f);
+  EXPECT_EQ(CameraFrustum().m_fTop, 0.38571426f);
   EXPECT_EQ(world.kCameras.kCalls,
             (std::vector<std::string>{"SetCamera", "AddCamera Eye", "SetCameraMode 0 0 none"}));
   EXPECT_EQ(world.kCameras.pkLast->GetParent(), roots.GetSceneRoot());
@@ -264,6 +265,36 @@ TEST_F(ConverterTest, LightsWaitForResolveAndNeedALightRootToHang) {
   converter.SetLightRoot(spLightRoot);
   converter.ResolveLights();
   EXPECT_EQ(pkEngineLight->GetParent(), spLightRoot);
+}
+
+// Below shader model 3 the lights first by name claim a node's last slot,
+// whatever their order in the file.
+TEST_F(ConverterTest, LightsClaimANodesSlotsInTheOrderOfTheirNames) {
+  ShaderModelRenderer kRenderer(0xFFFE0200);
+  NiPointer<NiNode> spWallNode = new NiNode;
+  converter.AddNamedNode("Wall", spWallNode);
+  std::vector<NiPointer<NiLight>> kThere;
+  for (int i = 0; i < 4; ++i) {
+    kThere.emplace_back(new NiPointLight);
+    kThere.back()->AttachAffectedNode(spWallNode);
+  }
+  NiGeneralEntity* pkWall = Entity("Wall", "Object");
+  std::vector<NiLight*> kLights;
+  for (const char* pcName : {"Lamp_B", "Lamp_A"}) {
+    NiGeneralEntity* pkLamp = Entity(pcName, "Object");
+    auto* pkComponent = new NiLightComponent;
+    pkLamp->AddComponent(pkComponent, false);
+    pkComponent->SetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkWall, 0);
+    QdSceneEntityInfo kInfo;
+    converter.ConvertSceneObject(kInfo, pkLamp, nullptr);
+    NiObject* pkObject = nullptr;
+    ASSERT_TRUE(pkLamp->GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0));
+    kLights.push_back(NiDynamicCast<NiLight>(pkObject));
+    ASSERT_TRUE(kLights.back());
+  }
+  converter.ResolveLights();
+  EXPECT_EQ(kLights[1]->GetAffectedNodeList().GetSize(), 1u) << "Lamp_A comes first by name";
+  EXPECT_TRUE(kLights[0]->GetAffectedNodeList().IsEmpty());
 }
 
 TEST_F(ConverterTest, ConvertNeedsAScene) { EXPECT_FALSE(converter.Convert(nullptr)); }

@@ -1,0 +1,47 @@
+#include "tools/testserver/DelayedSends.h"
+
+#include "net/core/CCoreCenter.h"
+
+namespace testserver {
+
+DelayedSends::DelayedSends(Tesk::CCoreCenter& centre) : m_kCentre(centre), m_kThread([this] { Run(); }) {}
+
+DelayedSends::~DelayedSends() {
+  {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    m_bStop = true;
+  }
+  m_kChanged.notify_all();
+  m_kThread.join();
+}
+
+void DelayedSends::Add(const Tesk::SESSION_KEY& key, const Kt::Stream& packet, uint32_t delayMs) {
+  {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    m_kWaiting.emplace(Clock::now() + std::chrono::milliseconds(delayMs), std::make_pair(key, packet));
+  }
+  m_kChanged.notify_all();
+}
+
+void DelayedSends::Run() {
+  std::unique_lock<std::mutex> guard(m_kLock);
+  while (!m_bStop) {
+    if (m_kWaiting.empty()) {
+      m_kChanged.wait(guard);
+      continue;
+    }
+    const auto first = m_kWaiting.begin();
+    if (Clock::now() < first->first) {
+      m_kChanged.wait_until(guard, first->first);
+      continue;
+    }
+    const std::pair<Tesk::SESSION_KEY, Kt::Stream> due = first->second;
+    m_kWaiting.erase(first);
+    // Sending may call back into the road: not under this lock.
+    guard.unlock();
+    m_kCentre.Send(due.first, due.second);
+    guard.lock();
+  }
+}
+
+}  // namespace testserver

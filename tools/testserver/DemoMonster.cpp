@@ -1,0 +1,166 @@
+#include "tools/testserver/DemoMonster.h"
+
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
+#include "rules/units/QdMonster.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "tools/testserver/ServerXml.h"
+
+namespace testserver {
+
+namespace {
+
+// The own form: the record carries the running speed.
+constexpr uint16_t kMonsterRecordFlags = 1;
+// Action notices and position changes carry a place 25 below the centre.
+constexpr float kCentreAboveFeet = 25.0f;
+constexpr int64_t kMaxPlace = 100000;
+constexpr int64_t kMaxStepMs = 3600000;
+
+bool ReadPlace(const ServerXmlElement& element, POINT3& place, std::string& error) {
+  int64_t x = 0, y = 0, z = 0;
+  if (!element.Number("X", -kMaxPlace, kMaxPlace, x, error) || !element.Number("Y", -kMaxPlace, kMaxPlace, y, error) ||
+      !element.Number("Z", -kMaxPlace, kMaxPlace, z, error)) {
+    return false;
+  }
+  place = POINT3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+  return true;
+}
+
+bool ReadCodes(const ServerXmlElement& element, MonsterStep& step, std::string& error) {
+  int64_t facing = 0, moving = 0;
+  if (!element.Number("FACING", 0, 15, facing, error) || !element.Number("MOVING", 0, 15, moving, error)) return false;
+  step.facing = static_cast<uint8_t>(facing);
+  step.moving = static_cast<uint8_t>(moving);
+  return true;
+}
+
+bool ReadMonsterStep(const ServerXmlElement& element, MonsterStep& step, std::string& error) {
+  int64_t at = 0, packet = 0, action = 0;
+  if (!element.Number("AT", 0, kMaxStepMs, at, error) || !element.Number("PACKET", 0, 0xFFFF, packet, error)) {
+    return false;
+  }
+  step.atMs = static_cast<uint32_t>(at);
+  step.packet = static_cast<uint16_t>(packet);
+  switch (step.packet) {
+    case kMonsterAction:
+      if (!element.OnlyAttributes({"AT", "PACKET", "ACTION", "FACING", "MOVING", "X", "Y", "Z"}, error) ||
+          !element.Number("ACTION", 1, 0x7FFFFFFF, action, error)) {
+        return false;
+      }
+      step.action = static_cast<uint32_t>(action);
+      return ReadCodes(element, step, error) && ReadPlace(element, step.place, error);
+    case kMonsterDirection:
+      return element.OnlyAttributes({"AT", "PACKET", "FACING", "MOVING", "X", "Y", "Z"}, error) &&
+             ReadCodes(element, step, error) && ReadPlace(element, step.place, error);
+    case kMonsterPlace:
+      return element.OnlyAttributes({"AT", "PACKET", "X", "Y", "Z"}, error) && ReadPlace(element, step.place, error);
+    default:
+      error = element.Fault("PACKET " + std::to_string(packet) + " is not 13112, 13117 or 63");
+      return false;
+  }
+}
+
+void PushPoint(Kt::Stream& packet, const POINT3& point) {
+  packet.Push(point.x);
+  packet.Push(point.y);
+  packet.Push(point.z);
+}
+
+POINT3 BelowCentre(const POINT3& place) { return POINT3(place.x, place.y, place.z - kCentreAboveFeet); }
+
+}  // namespace
+
+bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string& error) {
+  TiXmlDocument document;
+  if (!LoadServerXml(path, document, error)) return false;
+  const TiXmlElement* root = document.RootElement();
+  if (root == nullptr || std::string(root->Value()) != "MONSTER") {
+    error = path + ": the root element is not MONSTER";
+    return false;
+  }
+  const ServerXmlElement element(path, *root);
+  int64_t classNo = 0, hp = 0, speed = 0;
+  DemoMonster read;
+  if (!element.OnlyAttributes({"CLASS", "HP", "SPEED", "X", "Y", "Z"}, error) ||
+      !element.Number("CLASS", 1, 0x7FFFFFFF, classNo, error) || !element.Number("HP", 1, 0x7FFFFFFF, hp, error) ||
+      !element.Number("SPEED", 0, 10000, speed, error) || !ReadPlace(element, read.place, error)) {
+    return false;
+  }
+  read.classNo = static_cast<int32_t>(classNo);
+  read.hp = static_cast<int32_t>(hp);
+  read.speed = static_cast<int32_t>(speed);
+  for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
+    const ServerXmlElement stepElement(path, *node);
+    if (std::string(node->Value()) != "STEP") {
+      error = stepElement.Fault(std::string("unknown element ") + node->Value() + " in MONSTER");
+      return false;
+    }
+    MonsterStep step;
+    if (!ReadMonsterStep(stepElement, step, error)) return false;
+    if (!read.steps.empty() && step.atMs < read.steps.back().atMs) {
+      error = stepElement.Fault("the steps are not in time order");
+      return false;
+    }
+    read.steps.push_back(step);
+  }
+  read.guid.Generate();
+  monster = read;
+  return true;
+}
+
+bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  auto* unit = dynamic_cast<QdMonster*>(factory.CreateUnit(UT_MONSTER, monster.guid));
+  if (unit == nullptr) return false;
+  // The server holds no monster table to spawn from (a spawn would find the
+  // monster without hit points, dead): the record carries what the file
+  // gives, and the hit points make the fresh unit alive (state 4).
+  unit->SetAbil(2, monster.classNo, false, false);
+  unit->SetPos(monster.place);
+  unit->SetAbil(7003, monster.hp, false, false);
+  unit->SetAbil(101, monster.hp, false, false);
+  unit->SetAbil(7083, monster.speed, false, false);
+  unit->WriteToPacket(packet, kMonsterRecordFlags);
+  factory.ReleaseUnit(unit);
+  factory.ReleaseFlush();
+  return true;
+}
+
+Kt::Stream MakeMonsterStep(const DemoMonster& monster, const MonsterStep& step, uint32_t instance) {
+  Kt::Stream packet(step.packet);
+  const uint8_t codes = static_cast<uint8_t>(step.facing << 4 | step.moving);
+  switch (step.packet) {
+    case kMonsterAction:
+      packet.Push(monster.guid);
+      packet.Push(uint8_t{1});  // enabled
+      packet.Push(codes);
+      PushPoint(packet, BelowCentre(step.place));
+      packet.Push(uint32_t{0});  // term
+      packet.Push(step.action);
+      packet.Push(instance);
+      packet.Push(uint8_t{0});  // parameter
+      packet.Push(step.atMs);   // time stamp
+      packet.Push(uint32_t{0});  // unit state
+      packet.Push(uint32_t{0});  // extra value
+      PushPoint(packet, POINT3());  // no unit position
+      packet.Push(uint8_t{0});  // no action results
+      packet.Push(uint8_t{0});  // no action packet
+      break;
+    case kMonsterDirection:
+      packet.Push(monster.guid);
+      packet.Push(codes);
+      packet.Push(uint32_t{0});  // term
+      PushPoint(packet, step.place);
+      break;
+    default:
+      packet.Push(uint8_t{0});  // an ordinary move
+      packet.Push(monster.guid);
+      PushPoint(packet, BelowCentre(step.place));
+      break;
+  }
+  return packet;
+}
+
+}  // namespace testserver

@@ -1,0 +1,55 @@
+#pragma once
+// The demo map's one monster, read from monster.xml: its class, hit points,
+// running speed and place when the map is entered, and the table of what the
+// server tells the client about it afterwards, each step at its time after
+// the player's first action request on the map (sent once the player
+// stands there): an action notice (13112: the skill number
+// of the action, the codes of the way it faces and moves, where it starts),
+// a direction update (13117: the codes and where it turns) or a position
+// change (63: where it is put). Places are where the client puts the
+// monster's centre; each packet carries them in its own form.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "base/util/POINT3.h"
+
+namespace testserver {
+
+// The packets a step may send.
+constexpr uint16_t kMonsterAction = 13112;
+constexpr uint16_t kMonsterDirection = 13117;
+constexpr uint16_t kMonsterPlace = 63;
+
+struct MonsterStep {
+  uint32_t atMs = 0;  // after the player's first action request
+  uint16_t packet = 0;
+  uint32_t action = 0;  // 13112
+  uint8_t facing = 0;   // 13112, 13117: direction codes (1 left, 2 right, 4 up, 8 down)
+  uint8_t moving = 0;
+  POINT3 place;
+};
+
+struct DemoMonster {
+  Kt::GUID guid;  // fresh for each server run
+  int32_t classNo = 0;
+  int32_t hp = 0;
+  int32_t speed = 0;  // units a second
+  POINT3 place;
+  std::vector<MonsterStep> steps;  // in time order
+};
+
+// Reads the monster; false with "path:line: reason" when the file is broken,
+// a value is out of range or the steps are not in time order.
+bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string& error);
+
+// The monster's unit record, as the map-entry notice lists units; false when
+// the unit factory makes no monsters.
+bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet);
+
+// The step's packet; its instance number tells the step's actions apart.
+Kt::Stream MakeMonsterStep(const DemoMonster& monster, const MonsterStep& step, uint32_t instance);
+
+}  // namespace testserver
