@@ -509,6 +509,7 @@ void QdClientParts::Install() {
   InstallClientOverlays();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
+  ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };
   InstallComboAdvisorHooks();
   InstallClientPlayerHooks();
   ClientHooks().clearHeldKeys = [] {
