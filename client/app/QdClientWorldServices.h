@@ -63,8 +63,10 @@ class QdClientWorldServices : public QdWorldServices {
   uint32_t GetServerElapsedMs() override;
   void GetLocalTime(int32_t aiTime[5]) override;
 
-  // Triggers and the local player.
+  // Triggers and the local player. A camera zone adjusts the loaded world's
+  // follow camera: (width, zoom, up) and the target offset.
   QdIWorldObject* GetMyActor() override;
+  bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) override;
   bool IsMyPlayer(const Kt::GUID& kGuid) override;
   bool IsPlayerUnit(QdIWorldObject& kActor) override;
   // The local player when it rides the object; nobody else's ride acts in

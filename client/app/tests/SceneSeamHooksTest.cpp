@@ -10,6 +10,7 @@
 #include "client/app/QdClientEffectSeams.h"
 #include "client/app/QdClientUIServices.h"
 #include "client/app/QdClientWorldSeams.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
@@ -21,6 +22,7 @@
 #include "client/ui/QdUIInputEvent.h"
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/camera/QdCameraModeFollow.h"
 #include "client/world/effects/QdTrailNode.h"
 #include "client/world/effects/QdTrailNodeMan.h"
 #include "client/world/projectile/ProjectileSeams.h"
@@ -172,4 +174,29 @@ TEST_F(SceneSeamHooksTest, TheDefaultAttackIsThePilotsSlotOfTheKey) {
   const auto& findActionID = SkillAreaSeams::Get().findActionID;
   EXPECT_EQ(findActionID(kPilot, 1045), "a_melee_01");
   EXPECT_EQ(findActionID(kPilot, 1046), "");
+}
+
+// A camera zone's values become the follow camera's adjustment; without a
+// follow camera nothing is adjusted.
+TEST_F(SceneSeamHooksTest, ACameraZoneAdjustsTheFollowCamera) {
+  QdClientWorldServices kServices;
+  const NiPoint3 kWidthZoomUp(10.0f, 300.0f, 40.0f);
+  const NiPoint3 kTarget(1.0f, 2.0f, 3.0f);
+  EXPECT_FALSE(kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget)) << "no world";
+  QdWorld kWorld;
+  kWorld.GetCameraMan().SetCamera(NiPointer<NiCamera>(new NiCamera));
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FREE, nullptr, nullptr);
+  EXPECT_FALSE(kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget)) << "no follow camera";
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FOLLOW, nullptr, nullptr);
+  ASSERT_TRUE(kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget));
+  const auto* pkFollow = dynamic_cast<const QdCameraModeFollow*>(kWorld.GetCameraMan().GetCameraMode());
+  ASSERT_NE(pkFollow, nullptr);
+  const QdCameraInfo& kAdjust = pkFollow->GetAdjustInfo().m_kAdjust;
+  EXPECT_FLOAT_EQ(kAdjust.m_fCameraX, 10.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fDistance, 300.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fCameraZ, 40.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fTargetX, 1.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fTargetY, 2.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fTargetZ, 3.0f);
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
 }
