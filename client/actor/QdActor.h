@@ -997,7 +997,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;
   NiPoint3 GetHitABVCenterPos() const override { return QdIWorldObject::GetHitABVCenterPos(); }
   uint8_t GetABVIndex() const override { return 0; }
-  NiAVObject* GetHeadNode() const override;
+  // Numbers over the head start at the name node.
+  NiAVObject* GetHeadNode() const override { return GetNameRootNode(); }
   // Selection and mission marks sit on the name node.
   NiAVObject* GetMarkerNode() const override { return GetNameRootNode(); }
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
@@ -1134,6 +1135,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // or from the player when the pet holds nothing there (what he placed at
   // a point while riding), whoever asks and however the effect came there.
   bool DetachFrom(int32_t iSlot, bool bDefaultDelete = false) override;
+  // A riding player's animation effects are looked for on his pet first.
+  NiAVObject* FindAttachedByTextKey(const std::string& kText) const override;
   // The slot is held where the actor's detach would find it.
   bool IsAttachParticleSlot(int32_t iSlot) const;
   // The first value is not used.

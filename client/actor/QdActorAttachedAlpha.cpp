@@ -72,6 +72,12 @@ bool QdActor::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
   return SlotHolder(*this, iSlot).QdIWorldObject::DetachFrom(iSlot, bDefaultDelete);
 }
 
+NiAVObject* QdActor::FindAttachedByTextKey(const std::string& kText) const {
+  const QdActor& kCarrier = EffectCarrier(*this);
+  NiAVObject* pkFound = &kCarrier != this ? kCarrier.QdIWorldObject::FindAttachedByTextKey(kText) : nullptr;
+  return pkFound != nullptr ? pkFound : QdIWorldObject::FindAttachedByTextKey(kText);
+}
+
 bool QdActor::IsAttachParticleSlot(int32_t iSlot) const { return SlotHolder(*this, iSlot).IsSlotHeld(iSlot); }
 
 void QdActor::OnDetachingObject(NiAVObject* pkObject) {

@@ -37,7 +37,8 @@ int32_t QdActor::MakeEffectSerial() {
 
 void QdActor::AddItemEffectRecord(const SItemEffect& kEffect) {
   for (int32_t iKind : SItemEffect::kKinds) {
-    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap[iKind] = kEffect;
+    // The record of an item equipped earlier keeps its kind.
+    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap.emplace(iKind, kEffect);
   }
 }
 
@@ -67,9 +68,10 @@ void QdActor::AddSetItemEffect(int32_t iSetNo) {
     std::vector<int32_t> kSlots;
     for (const auto& [kNode, kEffectID] : kParticles) {
       const int32_t iSlot = MakeEffectSerial();
-      // Held here so that a particle that cannot hang is let go.
+      // Held here so that a particle that cannot hang is let go; a rider's
+      // hang on his pet.
       NiPointer<NiAVObject> spParticle = kServices.particle ? kServices.particle(kEffectID) : nullptr;
-      if (spParticle != nullptr) QdIWorldObject::AttachTo(iSlot, kNode.c_str(), spParticle);
+      if (spParticle != nullptr) AttachTo(iSlot, kNode.c_str(), spParticle);
       kSlots.push_back(iSlot);
     }
     m_kEffectMap[iSetNo] = kSlots;

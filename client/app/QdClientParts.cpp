@@ -15,6 +15,7 @@
 #include "client/app/QdClientBuildingSigns.h"
 #include "client/app/QdClientOverlays.h"
 #include "client/app/QdClientDropBoxNameText.h"
+#include "client/app/QdClientEffects.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientWorldObjectHooks.h"
 #include "client/app/QdClientPlayerHooks.h"
@@ -67,7 +68,6 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
 #include "client/ui/EmotiPackets.h"
-#include "client/world/effects/QdParticleMan.h"
 #include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
@@ -351,8 +351,6 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::COMBO_ADVISOR, [] { g_kComboAdvisor.Terminate(); });
-  // The effect cache goes while the engine still stands, not at exit.
-  kShutDown.Add(QdShutDownRegistry::PARTICLES, [] { QdParticleMan::Instance().Release(); });
   kShutDown.Add(QdShutDownRegistry::LINKED_PLANES, [] { g_kLinkedPlaneGroupMan.ReleaseAll(); });
   kShutDown.Add(QdShutDownRegistry::HEAD_BUFF_ICONS, [] { QdHeadBuffIconListMgr::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::QUEST_MARK_HELP, [] { QdQuestMarkMng::Instance().Clear(); });
@@ -507,6 +505,7 @@ void QdClientParts::Install() {
   InstallClientDropBoxNameText();
   InstallClientWorkerHooks();
   InstallClientOverlays();
+  InstallClientEffects();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };

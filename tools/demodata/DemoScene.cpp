@@ -9,6 +9,7 @@
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXShapeDesc.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -46,6 +47,7 @@ struct SceneObjectLine {
   bool hasLook = false;
   bool hasFloor = false;
   bool textured = false;  // quads and skins: the colour on a texture of its own
+  bool glow = false;      // quads: a soft pool of the colour's light
   int bands = 1;          // skins
   std::vector<std::string> bones;  // skins, in skin order
 };
@@ -90,8 +92,10 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       read = ReadDemoFloats(line, i, look, 3);
       object.look = NiPoint3(look[0], look[1], look[2]);
       object.hasLook = read;
-    } else if (option == "textured" && surface && !object.textured) {
+    } else if (option == "textured" && surface && !object.textured && !object.glow) {
       read = object.textured = true;
+    } else if (option == "glow" && object.kind == "quad" && !object.glow && !object.textured) {
+      read = object.glow = true;
     } else if (option == "bands" && object.kind == "skin" && i + 1 < line.words.size()) {
       int64_t bands = 0;
       read = ParseDemoInteger(line.words[++i], 1, kMostSkinBands, bands);
@@ -128,17 +132,20 @@ uint8_t ColourByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
 }
 
-// The colour as a base map of 2 x 2 texels, kept in the scene file and laid
-// over the material: untextured models drawn as one batch would all take
-// the first one's material.
-NiTexturingProperty* ColourTexture(const NiColor& colour) {
-  auto* pixels = new NiPixelData(2, 2, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
-  uint8_t* texels = pixels->GetPixels();
-  for (int texel = 0; texel < 4; ++texel) {
-    texels[4 * texel + 0] = ColourByte(colour.b);
-    texels[4 * texel + 1] = ColourByte(colour.g);
-    texels[4 * texel + 2] = ColourByte(colour.r);
-    texels[4 * texel + 3] = 0xFF;
+// A square base map of side texels in the colour, each texel's alpha
+// given by its column and row, kept in the scene file and laid over the
+// material.
+NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTexturingProperty::FilterMode filter,
+                                   uint8_t (*alpha)(uint32_t column, uint32_t row)) {
+  auto* pixels = new NiPixelData(side, side, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
+  uint8_t* texel = pixels->GetPixels();
+  for (uint32_t row = 0; row < side; ++row) {
+    for (uint32_t column = 0; column < side; ++column, texel += 4) {
+      texel[0] = ColourByte(colour.b);
+      texel[1] = ColourByte(colour.g);
+      texel[2] = ColourByte(colour.r);
+      texel[3] = alpha(column, row);
+    }
   }
   NiTexture::FormatPrefs prefs;
   prefs.m_ePixelLayout = 2;
@@ -146,10 +153,42 @@ NiTexturingProperty* ColourTexture(const NiColor& colour) {
   auto* texturing = new NiTexturingProperty;
   texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
                       new NiTexturingProperty::Map(NiSourceTexture::Create(pixels, prefs), 0,
-                                                   NiTexturingProperty::CLAMP_S_CLAMP_T,
-                                                   NiTexturingProperty::FILTER_NEAREST));
+                                                   NiTexturingProperty::CLAMP_S_CLAMP_T, filter));
   texturing->SetApplyMode(NiTexturingProperty::APPLY_MODULATE);
   return texturing;
+}
+
+// The colour in 2 x 2 opaque texels: untextured models drawn as one batch
+// would all take the first one's material.
+NiTexturingProperty* SolidColourTexture(const NiColor& colour) {
+  return ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
+}
+
+// The colour in 16 x 16 texels whose alpha falls from the middle to nothing
+// at the edge's middle (1 - distance / 8 texels), smoothly sampled.
+NiTexturingProperty* GlowTexture(const NiColor& colour) {
+  constexpr uint32_t kSide = 16;
+  return ColourTexture(colour, kSide, NiTexturingProperty::FILTER_BILERP, [](uint32_t column, uint32_t row) {
+    const float half = kSide / 2.0f;
+    const float distance = std::hypot(column + 0.5f - half, row + 0.5f - half) / half;
+    return ColourByte(1.0f - distance);
+  });
+}
+
+// A pool of light shines by itself, whatever the scene's lights, and adds
+// to what lies below by its texture's alpha.
+void MakeGlow(NiTriShape& shape, const NiColor& colour) {
+  auto* material = new NiMaterialProperty;
+  material->SetDiffuseColor(NiColor(0.0f, 0.0f, 0.0f));
+  material->SetAmbientColor(NiColor(0.0f, 0.0f, 0.0f));
+  material->SetEmittance(NiColor(1.0f, 1.0f, 1.0f));
+  shape.AttachProperty(material);
+  shape.AttachProperty(GlowTexture(colour));
+  auto* alpha = new NiAlphaProperty;
+  alpha->SetAlphaBlending(true);
+  alpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+  alpha->SetDestBlendMode(NiAlphaProperty::ALPHA_ONE);
+  shape.AttachProperty(alpha);
 }
 
 // One colour: the material's, or with "textured" the texture's over a
@@ -160,10 +199,11 @@ void AttachSurface(NiGeometry& geometry, const SceneObjectLine& line) {
   material->SetDiffuseColor(surface);
   material->SetAmbientColor(surface);
   geometry.AttachProperty(material);
-  if (line.textured) geometry.AttachProperty(ColourTexture(line.color));
+  if (line.textured) geometry.AttachProperty(SolidColourTexture(line.color));
 }
 
-// A floor of w by d centred on its origin, facing +z.
+// A floor of w by d centred on its origin, facing +z, in one colour (see
+// AttachSurface), or with "glow" a soft pool of light.
 NiTriShape* MakeQuad(const SceneObjectLine& line) {
   const float x = line.size[0] / 2.0f, y = line.size[1] / 2.0f;
   auto* vertices = new NiPoint3[4]{{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
@@ -171,6 +211,10 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   auto* uvs = new NiPoint2[4]{{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   auto* triangles = new uint16_t[6]{0, 1, 2, 0, 2, 3};
   auto* shape = new NiTriShape(new NiTriShapeData(4, vertices, normals, nullptr, uvs, 1, 0, 2, triangles));
+  if (line.glow) {
+    MakeGlow(*shape, line.color);
+    return shape;
+  }
   AttachSurface(*shape, line);
   return shape;
 }

@@ -12,7 +12,9 @@
 // "at X Y Z", "turn X Y Z DEGREES" (about the axis), "size W D" (quads: a
 // floor in the x-y plane, facing +z), "color R G B" (0 to 1; quads and
 // lights) and "textured" (quads: the colour on a 2 x 2 texture kept in the
-// file, over a white material; models drawn in one batch keep their own). Lights light the whole scene. "camera NAME parent P at X Y Z
+// file, over a white material; models drawn in one batch keep their own)
+// or "glow" (quads: a soft pool of the colour's light, lit by itself, on a
+// 16 x 16 texture fading from the middle, added to what lies below). Lights light the whole scene. "camera NAME parent P at X Y Z
 // look X Y Z" adds a node NAME holding a camera that looks from its place
 // at the point (both in P's frame, z up); the camera is also one of the
 // file's top-level objects, where a map's loader finds it. "physics NAME",

@@ -14,6 +14,8 @@
 #include "client/actor/tests/ActorTestModel.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "engine/animation/NiAnimationEventEffect.h"
+#include "engine/animation/NiAnimationEventFadeOutEffect.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiMatrix3.h"
 #include "rules/defs/QdClassPetDef.h"
@@ -201,6 +203,59 @@ TEST_F(ActorActionParticlesTest, ARidersParticlesComeOffThePetWhereverTheyAreAsk
   rider.actor->AddTransformParticle(170001101, 30);
   EXPECT_TRUE(rider.actor->RemoveTransformParticles(170001101));
   EXPECT_EQ(ObjectAt(*pet, 30), nullptr);
+  EXPECT_TRUE(rider.actor->UnmountPet());
+}
+
+// While he rides, the numbers over his head start at the pet's ride-name
+// node, and the particles of a complete item set hang on the pet.
+TEST_F(ActorActionParticlesTest, ARidersHeadAndSetParticlesAreOnHisPet) {
+  NiNode* star = AddNamedChild(NiDynamicCast<NiNode>(rider.actor->GetNIFRoot()), "p_ef_star");
+  NiNode* rideName = AddNamedChild(NiDynamicCast<NiNode>(pet->GetNIFRoot()), "p_ef_ridename");
+  EXPECT_EQ(rider.actor->GetHeadNode(), star);
+  ActorServices& services = ActorServices::Get();
+  services.setParticles = [](int32_t) { return std::vector<std::pair<std::string, std::string>>{{"p_pt_Ride", "ef_set"}}; };
+  services.particle = [](const std::string& id) -> NiAVObject* {
+    auto* particle = new NiNode;
+    particle->SetName(id.c_str());
+    return particle;
+  };
+
+  ASSERT_TRUE(rider.actor->MountPet());
+  EXPECT_EQ(rider.actor->GetHeadNode(), rideName);
+  rider.actor->AddSetItemEffect(3);
+  const int32_t slot = rider.actor->GetEffectMap().at(3).front();
+  EXPECT_EQ(At(*pet, slot), "ef_set");
+  EXPECT_FALSE(rider.actor->IsSlotHeld(slot));
+  rider.actor->RemoveSetItemEffect(3);
+  EXPECT_EQ(At(*pet, slot), "");
+  EXPECT_TRUE(rider.actor->UnmountPet());
+  EXPECT_EQ(rider.actor->GetHeadNode(), star);
+}
+
+// A fade-out of his animation finds the effect that hangs on his pet.
+TEST_F(ActorActionParticlesTest, ARidersAnimationFadeOutFindsItsEffectOnThePet) {
+  worldobject::Seams().isEffect = [](NiAVObject*) { return true; };
+  std::vector<std::string> fades;
+  worldobject::Seams().addFadeOut = [&fades](NiAVObject* effect, float time) {
+    fades.push_back(std::string(static_cast<const char*>(effect->GetName())) + " " + std::to_string(time).substr(0, 3));
+  };
+  ASSERT_TRUE(rider.actor->MountPet());
+  QdIWorldObject::EventCallbackObject* callback = rider.actor->GetEventCallback();
+  ASSERT_NE(callback, nullptr);
+  NiPointer<NiAnimationEvent> start = NiAnimationEvent::CreateAnimationEvent(NiAnimationEvent::EFFECT);
+  auto* effect = static_cast<NiAnimationEventEffect*>(start.operator->());
+  effect->m_kParticleID = "ef_swing";
+  effect->m_kNodeName = "char_root";
+  effect->m_fScale = 1.0f;
+  start->SetKey(NiTextKey(0.0f, "swing"));
+  callback->AnimationEvent(rider.actor->GetActorManager(), NiActorManager::EFFECT_EVENT, 0, 0.0f, 0.0f, start);
+  ASSERT_EQ(pet->GetAttachedObjects().size(), 1u);
+
+  NiPointer<NiAnimationEvent> fade = NiAnimationEvent::CreateAnimationEvent(NiAnimationEvent::FADE_OUT_EFFECT);
+  static_cast<NiAnimationEventFadeOutEffect*>(fade.operator->())->m_kParticleID = "swing";
+  static_cast<NiAnimationEventFadeOutEffect*>(fade.operator->())->m_fFadeOutTime = 0.5f;
+  callback->AnimationEvent(rider.actor->GetActorManager(), NiActorManager::FADE_OUT_EFFECT_EVENT, 0, 0.0f, 0.0f, fade);
+  EXPECT_EQ(fades, std::vector<std::string>{"ef_swing 2 0.5"});
   EXPECT_TRUE(rider.actor->UnmountPet());
 }
 

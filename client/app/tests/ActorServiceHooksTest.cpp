@@ -408,7 +408,7 @@ TEST_F(ActorServiceHooksTest, AnActorsOwnTurnIsReportedThroughThePilotRegistry) 
   const Kt::GUID kGuid = Kt::GUID::Create();
   bool bRegistered = false;
   {
-    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
     g_iUseAddUnitThread = 1;
     bRegistered = QdPilotMan::Get().InsertPilot(kGuid, pkPilot);
   }

@@ -2,6 +2,7 @@
 // What the application tests share: a fresh working folder the test runs in,
 // the lines an engine log channel received, and an input system with an
 // action map of keyboard keys as the local input manager makes it.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,16 @@ class CXUI_AniBar;
 
 namespace apptest {
 
+// The value a keeper holds: an atomic variable's plain value.
+template <typename T>
+struct KeptValue {
+  using Type = T;
+};
+template <typename T>
+struct KeptValue<std::atomic<T>> {
+  using Type = T;
+};
+
 // Puts a variable back to the value it had when the keeper was made, also
 // when an assertion ends the test early.
 template <typename T>
@@ -33,7 +44,7 @@ class KeepValue {
 
  private:
   T& m_kValue;
-  T m_kKept;
+  typename KeptValue<T>::Type m_kKept;
 };
 
 // Runs the test in a fresh folder (with a "bin" folder inside, so that

@@ -60,7 +60,7 @@ class ClientOverlayPlayerTest : public ::testing::Test {
     m_spActor->SetPilot(pkPilot);
     bool bRegistered = false;
     {
-      apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+      apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
       g_iUseAddUnitThread = 1;
       bRegistered = OverlayPilots().InsertPilot(m_kGuid, pkPilot);
     }
@@ -233,7 +233,7 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   {
     // With the add-unit workers on, a new pilot waits for its worker to be
     // registered; a copy has none and is registered all the same.
-    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
     g_iUseAddUnitThread = 1;
     auto* pkRegistered = dynamic_cast<QdActor*>(m_kServices.CopyActorForView(*spSource, false));
     ASSERT_NE(pkRegistered, nullptr);

@@ -54,7 +54,7 @@ bool AttachParticleS(const lwActor& self, int32_t slot, const char* node, const 
   if (node == nullptr || *node == '\0' || id == nullptr || *id == '\0') return false;
   NiPointer<QdParticle> particle = MakeParticle(id, scale);
   if (particle == nullptr) return false;
-  return Hand(actor->QdIWorldObject::AttachTo(slot, node, particle), particle);
+  return Hand(actor->AttachTo(slot, node, particle), particle);
 }
 
 bool AttachParticle(const lwActor& self, int32_t slot, const char* node, const char* id) {
@@ -77,7 +77,7 @@ bool AttachParticleWithRotate(const lwActor& self, int32_t slot, const char* nod
   NiPointer<QdParticle> particle = MakeParticle(id, scale);
   if (particle == nullptr) return false;
   particle->SetNoFollowParentRotation(fixedRotation);
-  Hand(actor->QdIWorldObject::AttachTo(slot, Text(node).c_str(), particle), particle);
+  Hand(actor->AttachTo(slot, Text(node).c_str(), particle), particle);
   return true;
 }
 

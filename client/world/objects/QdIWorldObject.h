@@ -145,7 +145,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   NiPoint3 GetParticleNodeWorldPos(int32_t iSlot, const char* pcNodeName) const;
   bool ChangeParticleGeneration(int32_t iSlot, bool bGenerate);
   void SetParticleAlphaGroup(int32_t iSlot, int32_t iGroup);
-  NiAVObject* FindAttachedByTextKey(const std::string& kText) const;
+  // The effect an animation's text key started; virtual for the objects
+  // whose effects hang on another.
+  virtual NiAVObject* FindAttachedByTextKey(const std::string& kText) const;
   const AttachedMap& GetAttachedObjects() const { return m_kAttachedObjects; }
   const AttachedMap& GetAttachedObjectsNoZTest() const { return m_kAttachedObjectsNoZTest; }
   static int32_t TakeNextEffectSlot();

@@ -9,6 +9,7 @@
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -124,6 +125,61 @@ TEST(DemoSceneTest, ATexturedQuadCarriesItsColourInATextureOfItsOwn) {
   const std::vector<uint8_t> texels(pixels->GetPixels(), pixels->GetPixels() + 16);
   const std::vector<uint8_t> expected = {217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255};
   EXPECT_EQ(texels, expected);
+}
+
+// A pool of light shines by itself and adds its colour to what lies below,
+// most in the middle and nothing at the corners: 16 x 16 texels whose alpha
+// is 1 - d / 8 at the distance d of a texel's middle from the middle.
+TEST(DemoSceneTest, AGlowingQuadIsASoftPoolOfLight) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene("node \"Scene Root\"\nquad pool parent \"Scene Root\" size 120 120 "
+                                       "color 0.35 0.3 0.2 glow at 0 0 1\n",
+                                       stream);
+  ASSERT_NE(root, nullptr);
+  EXPECT_STREQ(root->GetName(), "Scene Root");
+  auto* pool = NiDynamicCast<NiTriShape>(root->FindByName("pool"));
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->GetTranslate(), NiPoint3(0.0f, 0.0f, 1.0f));
+  NiMaterialProperty* material = nullptr;
+  NiTexturingProperty* texturing = nullptr;
+  NiAlphaProperty* alpha = nullptr;
+  for (NiTListIterator at = pool->GetPropertyList().GetHeadPos(); at; at = pool->GetPropertyList().GetNextPos(at)) {
+    auto* property = static_cast<NiProperty*>(pool->GetPropertyList().Get(at));
+    if (auto* asMaterial = NiDynamicCast<NiMaterialProperty>(property)) material = asMaterial;
+    if (auto* asTexturing = NiDynamicCast<NiTexturingProperty>(property)) texturing = asTexturing;
+    if (auto* asAlpha = NiDynamicCast<NiAlphaProperty>(property)) alpha = asAlpha;
+  }
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetEmittance(), NiColor(1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(material->GetDiffuseColor(), NiColor(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(material->GetAmbientColor(), NiColor(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_TRUE(alpha->GetAlphaBlending());
+  EXPECT_EQ(alpha->GetSrcBlendMode(), NiAlphaProperty::ALPHA_SRCALPHA);
+  EXPECT_EQ(alpha->GetDestBlendMode(), NiAlphaProperty::ALPHA_ONE);
+  ASSERT_NE(texturing, nullptr);
+  EXPECT_EQ(texturing->GetApplyMode(), NiTexturingProperty::APPLY_MODULATE);
+  const NiTexturingProperty::Map* base = texturing->GetMapAt(NiTexturingProperty::BASE_INDEX);
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->GetFilterMode(), NiTexturingProperty::FILTER_BILERP);
+  auto* texture = NiDynamicCast<NiSourceTexture>(base->GetTexture());
+  ASSERT_NE(texture, nullptr);
+  const NiPixelData* pixels = texture->GetSourcePixelData();
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(pixels->GetWidth(0), 16u);
+  ASSERT_EQ(pixels->GetHeight(0), 16u);
+  struct Texel {
+    uint32_t column, row;
+    uint8_t alpha;
+  };
+  // (7, 7): d = 0.71, 232.5 -> 232; (4, 7): d = 3.54, 142; (3, 7): d = 4.53,
+  // 111; (0, 7): d = 7.52, 15; (0, 0) and (15, 15): d = 10.6, none.
+  const Texel texels[] = {{7, 7, 232}, {8, 8, 232}, {4, 7, 142}, {3, 7, 111}, {0, 7, 15}, {0, 0, 0}, {15, 15, 0}};
+  for (const Texel& texel : texels) {
+    SCOPED_TRACE(::testing::Message() << "texel " << texel.column << ", " << texel.row);
+    const uint8_t* bgra = pixels->GetPixels() + 4 * (16 * texel.row + texel.column);
+    EXPECT_EQ(std::vector<uint8_t>(bgra, bgra + 4), (std::vector<uint8_t>{51, 77, 89, texel.alpha}));
+  }
 }
 
 // A map's scene carries an empty physics scene beside its root, whose
@@ -283,6 +339,9 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a quad without size", "node a\nquad q parent a\n", "s.scene:2: a quad needs \"size W D\""},
       {"a short position", "node a\nnode b parent a at 1 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
+      {"a quad glowing and textured", "node a\nquad q parent a size 1 1 glow textured\n",
+       "s.scene:2: option textured is unknown for a quad or lacks its values"},
+      {"a node glowing", "node a\nnode b parent a glow\n", "s.scene:2: option glow is unknown for a node or lacks its values"},
       {"a colour on a node", "node a\nnode b parent a color 1 1 1\n",
        "s.scene:2: option color is unknown for a node or lacks its values"},
       {"a bad number", "node a\nnode b parent a at 1 x 2\n",

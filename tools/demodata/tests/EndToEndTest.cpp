@@ -341,6 +341,14 @@ void ExpectColour(const vtest::PngImage& picture, uint32_t x, uint32_t y, uint32
 //   382. Standing, its crown bob sinks the top edge to 58 at most: at depth
 //   557.9 its top left corner lies at column 75 (74.8), row 383 (382.7); at
 //   depth 697.6 on (0, 350) at column 305 (305.1), row 305 (305.2).
+// - The player's spot light (data/5_Effect/Light): a pool of 120 by 120 at
+//   (120, 80, 1) whose texture of 16 x 16 texels (89, 77, 51) has the alpha
+//   1 - d / 8 at the distance d of a texel's middle from the texture's; it
+//   adds colour times alpha to the meadow. Beside the feet, 30 units to
+//   either side at (90 or 150, 80, 1), depth 466.8, the columns 448 and 576
+//   of row 589: the texture is sampled half way between the columns 3 and
+//   4 (or 12 and 11) in the rows 7 and 8, whose alpha is 111 and 142:
+//   126.5 / 255 of (89, 77, 51) over (82, 116, 65) gives (126, 154, 90).
 const BobbingBox kSlimeOnArrival{{74, 379, 177, 476}, {75, 383, 177, 476}};
 const BobbingBox kSlimeMoved{{305, 302, 380, 382}, {305, 305, 380, 382}};
 
@@ -352,6 +360,8 @@ void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
   ExpectColour(picture, 800, 400, 0x527441, tolerance, "meadow");
   ExpectColour(picture, 512, 500, 0x4F1C19, tolerance, "fighter");
   ExpectColour(picture, 480, 430, 0x4F1C19, tolerance, "fighter");
+  ExpectColour(picture, 448, 589, 0x7E9A5A, tolerance, "spot light left of the feet");
+  ExpectColour(picture, 576, 589, 0x7E9A5A, tolerance, "spot light right of the feet");
 }
 
 // With the demo account the client walks the road by itself to the

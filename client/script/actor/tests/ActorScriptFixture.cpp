@@ -8,6 +8,21 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
+namespace {
+
+// The effect cache is an engine object: it must go before the engine's
+// shut-down, not with the program-wide manager at exit.
+class ParticleCacheRelease : public ::testing::EmptyTestEventListener {
+  void OnEnvironmentsTearDownStart(const ::testing::UnitTest&) override { QdParticleMan::Instance().Release(); }
+};
+
+[[maybe_unused]] const bool g_bParticleCacheRelease = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ParticleCacheRelease);
+  return true;
+}();
+
+}  // namespace
+
 void ActorScriptFixture::SetUp() {
   ActionScriptFixture::SetUp();
   StartUpActorScripts();
@@ -25,9 +40,9 @@ void ActorScriptFixture::TearDown() {
   actors.clear();
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   g_iUseAddUnitThread = 0;
-  // The effect cache is an engine object: it must go before the engine's
-  // shut-down, not with the program-wide manager at exit.
-  QdParticleMan::Instance().Release();
+  // A test's effect templates go with it, as a map's go when it is left.
+  QdParticleMan::Instance().RemoveCacheBySourceType("FX");
+  QdParticleMan::Instance().RemoveCacheBySourceType("NIF");
 }
 
 Kt::GUID ActorScriptFixture::Guid(uint8_t id) {
