@@ -5,7 +5,6 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/effects/QdEffectSound.h"
-#include "client/world/effects/WorldObjectEffects.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "rules/units/CUnit.h"
 
@@ -28,9 +27,8 @@ bool PlayObjectSound(int32_t iKind, const std::string& kID, float fVolume, float
 }  // namespace
 
 void InstallClientWorldObjectHooks() {
-  InstallWorldObjectEffects();
   WorldObjectSeams& kSeams = worldobject::Seams();
-  kSeams.addUnitMode = [] { return g_iUseAddUnitThread; };
+  kSeams.addUnitMode = [] { return g_iUseAddUnitThread.load(); };
   kSeams.petCaller = &PetCaller;
   kSeams.playSound = &PlayObjectSound;
 }

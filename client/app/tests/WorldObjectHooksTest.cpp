@@ -1,16 +1,14 @@
 // What world objects ask of the program reaches its owners: the sound
-// manager, the scripts' add-unit mode and the effect instances.
+// manager and the scripts' add-unit mode.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorldObjectHooks.h"
-#include "client/world/effects/QdNifParticle.h"
 #include "client/world/effects/tests/EffectTestSupport.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "client/world/objects/WorldObjectSeams.h"
-#include "engine/scene/NiNode.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ class WorldObjectHooksTest : public ::testing::Test {
 
  private:
   WorldObjectSeams m_kSaved = worldobject::Seams();
-  int32_t m_iSavedAddUnitMode = g_iUseAddUnitThread;
+  int32_t m_iSavedAddUnitMode = g_iUseAddUnitThread.load();
 };
 
 }  // namespace
@@ -59,13 +57,9 @@ TEST_F(WorldObjectHooksTest, SoundsGoToTheSoundManagerWhileThereIsOne) {
   EXPECT_EQ(kSound.m_kPlays[0].pkObject, m_spObject);
 }
 
-TEST_F(WorldObjectHooksTest, TheAddUnitModeAndEffectInstancesAreTheProgramsOwn) {
+TEST_F(WorldObjectHooksTest, TheScriptsAddUnitModeDecidesWhetherDefinitionsLoadModels) {
   g_iUseAddUnitThread = 2;
   EXPECT_EQ(worldobject::Seams().addUnitMode(), 2);
   // With mode 2 a definition loads no model: a missing file is no failure.
   EXPECT_TRUE(Define(*m_spObject, "<WORLDOBJECT><KFMPATH>missing.kfm</KFMPATH></WORLDOBJECT>"));
-  NiPointer<QdNifParticle> spEffect = new QdNifParticle;
-  NiPointer<NiNode> spNode = new NiNode;
-  EXPECT_TRUE(worldobject::IsEffect(spEffect));
-  EXPECT_FALSE(worldobject::IsEffect(spNode));
 }
