@@ -1,6 +1,7 @@
 #include "client/script/actor/tests/ActorScriptFixture.h"
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/actor/ActorScriptStartUp.h"
@@ -32,6 +33,8 @@ void ActorScriptFixture::SetUp() {
 
 void ActorScriptFixture::TearDown() {
   ActionScriptFixture::TearDown();
+  // The start-up's actor hooks go with the test that installed them.
+  ActorServices::Get() = ActorServices();
   for (QdActor* actor : actors) actor->SetPilot(nullptr);
   Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
   actors.clear();
