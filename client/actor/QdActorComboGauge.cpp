@@ -1,3 +1,4 @@
+#include "base/util/Saturate.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -29,7 +30,7 @@ void QdActor::CloseOpenWindow(const wchar_t* pcWindow) {
 void QdActor::ShowComboChargeGauge() { RestartWindowBar(kComboChargeGaugeId, 0); }
 
 void QdActor::SetComboChargeGaugeTime(float fValue) {
-  RestartWindowBar(kComboChargeGaugeId, static_cast<int32_t>(fValue));
+  RestartWindowBar(kComboChargeGaugeId, Kt::SaturateToInt32(fValue));
 }
 
 void QdActor::CloseComboChargeGauge() { CloseOpenWindow(kComboChargeGaugeId); }

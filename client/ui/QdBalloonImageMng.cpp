@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +17,9 @@ namespace {
 constexpr const char* kBalloonPieceNames[PIECE_COUNT] = {"LEFT_TOP",    "TOP",    "RIGHT_TOP", "LEFT",
                                                           "CENTER",      "RIGHT",  "LEFT_BOTTOM",
                                                           "BOTTOM",      "RIGHT_BOTTOM", "TAIL"};
+
+// Wider than any screen.
+constexpr float kMostPixels = 65536.0f;
 
 int32_t BalloonPieceIndex(const char* pcName) {
   for (int32_t i = 0; i < PIECE_COUNT; ++i)
@@ -32,6 +36,21 @@ float BalloonNumber(const TiXmlElement& kElement, const char* pcName) {
 bool BalloonFlag(const TiXmlElement& kElement, const char* pcName) {
   const char* pcValue = kElement.Attribute(pcName);
   return pcValue && *pcValue && std::strcmp(pcValue, "0") != 0;
+}
+
+// The measures of a pattern become whole pixels on the screen.
+bool IsPixelMeasure(float fValue) { return std::fabs(fValue) <= kMostPixels; }
+
+bool HasPixelMeasures(const BalloonPattern& kPattern) {
+  bool bAll = IsPixelMeasure(kPattern.textOffset.x) && IsPixelMeasure(kPattern.textOffset.y) &&
+              IsPixelMeasure(kPattern.gap.x) && IsPixelMeasure(kPattern.gap.y) &&
+              IsPixelMeasure(kPattern.nameOffset.x) && IsPixelMeasure(kPattern.nameOffset.y);
+  for (const auto& kPiece : kPattern.pieces) {
+    const PieceRect& kRect = kPiece.second;
+    bAll = bAll && IsPixelMeasure(kRect.position.x) && IsPixelMeasure(kRect.position.y) &&
+           IsPixelMeasure(kRect.size.x) && IsPixelMeasure(kRect.size.y);
+  }
+  return bAll;
 }
 
 std::string BalloonError(int iLine, const std::string& kText) {
@@ -94,6 +113,11 @@ void QdBalloonImageMng::ReadBalloon(const TiXmlElement& kBalloon, std::vector<st
       kPattern.pieces[iIndex] = PieceRect{NiPoint2(BalloonNumber(*pkObject, "X"), BalloonNumber(*pkObject, "Y")),
                                           NiPoint2(BalloonNumber(*pkObject, "W"), BalloonNumber(*pkObject, "H"))};
     }
+  }
+  // A number no pixel count holds (or none at all) would not fit the frame.
+  if (!HasPixelMeasures(kPattern)) {
+    kErrors.push_back(BalloonError(__LINE__, "a measure is no pixel count, ID[" + kID + "]"));
+    return;
   }
   const PieceRect kTop = kPattern.GetPiece(PIECE_TOP);
   kPattern.frameWidth = static_cast<int32_t>(kPattern.GetPiece(PIECE_LEFT_TOP).size.x +

@@ -1,6 +1,7 @@
 #include "tools/demodata/DemoText.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "tools/demodata/DemoFaults.h"
@@ -84,7 +85,8 @@ bool ParseDemoFloat(const DemoWord& word, float& value) {
   char* end = nullptr;
   errno = 0;
   const float read = std::strtof(word.text.c_str(), &end);
-  if (errno != 0 || *end != '\0') return false;
+  // "inf" and "nan" read as numbers too; no place, size or time is one.
+  if (errno != 0 || *end != '\0' || !std::isfinite(read)) return false;
   value = read;
   return true;
 }

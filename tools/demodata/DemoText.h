@@ -33,7 +33,7 @@ bool SplitDemoSource(const std::string& file, const std::string& text, std::vect
 
 // A whole decimal or 0x-hexadecimal number within [low, high].
 bool ParseDemoInteger(const DemoWord& word, int64_t low, int64_t high, int64_t& value);
-// A whole decimal number with or without a fraction.
+// A whole decimal number with or without a fraction; a finite one.
 bool ParseDemoFloat(const DemoWord& word, float& value);
 // The count numbers after the option word at the index, which then points
 // at the last of them; false when one is missing or no number.

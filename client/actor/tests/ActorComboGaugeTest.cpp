@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ TEST_F(ActorComboGaugeTest, TheGaugeOpensStartsOverTakesItsTimeAndCloses) {
   NiPointer<QdActor> bare = new QdActor;  // no pilot: the gauge is not the actor's state
   bare->SetComboChargeGaugeTime(7.0f);
   EXPECT_EQ(restarts.back(), "ANIBAR 7");
+  // A script's largest time, and one past it, hold to the largest length.
+  bare->SetComboChargeGaugeTime(static_cast<float>(INT32_MAX));
+  EXPECT_EQ(restarts.back(), "ANIBAR 2147483647");
+  bare->SetComboChargeGaugeTime(1.0e20f);
+  EXPECT_EQ(restarts.back(), "ANIBAR 2147483647");
 }
 
 TEST_F(ActorComboGaugeTest, AMissingBarRestartsNothing) {

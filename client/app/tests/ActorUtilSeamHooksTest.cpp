@@ -9,9 +9,17 @@
 // did not hang goes to the deletion worker, which lets it go at once while
 // it stops: the caller's reference is then the last.
 TEST(ActorUtilSeamHooks, ShadowParticlesAndTheirDeletionHaveTheProgramsHooks) {
-  const ActorUtilSeams kSaved = ActorUtilSeams::Get();
   QdClientWorkerThread& kWorker = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
-  const bool bWasStopped = kWorker.IsStopped();
+  // The hooks and the worker go back however the test ends.
+  struct SKept {
+    QdClientWorkerThread& kWorker;
+    const ActorUtilSeams kSeams = ActorUtilSeams::Get();
+    const bool bWasStopped = kWorker.IsStopped();
+    ~SKept() {
+      kWorker.SetStop(bWasStopped);
+      ActorUtilSeams::Get() = kSeams;
+    }
+  } kKept{kWorker};
   kWorker.SetStop(true);
   InstallActorUtilSeams();
   const ActorUtilSeams& kSeams = ActorUtilSeams::Get();
@@ -20,6 +28,4 @@ TEST(ActorUtilSeamHooks, ShadowParticlesAndTheirDeletionHaveTheProgramsHooks) {
   NiPointer<NiNode> spShadow = new NiNode;
   kSeams.deleteObject(spShadow);
   EXPECT_EQ(spShadow->GetRefCount(), 1u);
-  kWorker.SetStop(bWasStopped);
-  ActorUtilSeams::Get() = kSaved;
 }

@@ -17,7 +17,11 @@ TEST(SequenceSourceTest, OnDemandSequencesComeFromTheKFCacheWhileRegistered) {
   NiKFMTool kTool;
   kTool.AddSequence(7, NiFixedString(kFile.c_str()), 0);
 
-  IControllerSequenceSource* pkSaved = IControllerSequenceSource::GetCurrent();
+  // The source goes back however the test ends.
+  struct SKept {
+    IControllerSequenceSource* pkSource = IControllerSequenceSource::GetCurrent();
+    ~SKept() { IControllerSequenceSource::SetCurrent(pkSource); }
+  } kKept;
   QdClientSequenceSource::Install();
   IControllerSequenceSource* pkSource = IControllerSequenceSource::GetCurrent();
   ASSERT_NE(pkSource, nullptr);
@@ -27,5 +31,4 @@ TEST(SequenceSourceTest, OnDemandSequencesComeFromTheKFCacheWhileRegistered) {
   EXPECT_EQ(pkSource->GetSequence(kTool, 8), nullptr) << "the tool has no sequence 8";
   QdClientSequenceSource::Withdraw();
   EXPECT_EQ(IControllerSequenceSource::GetCurrent(), nullptr);
-  IControllerSequenceSource::SetCurrent(pkSaved);
 }

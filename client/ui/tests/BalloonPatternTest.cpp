@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <regex>
 #include <string>
 
 #include "client/app/QdXmlObjectFactory.h"
@@ -93,6 +94,23 @@ TEST_F(BalloonPatternTest, ErrorsAreShownAfterTheFileAndGoodPatternsStay) {
   const BalloonPattern five = QdBalloonImageMng::Instance().GetPattern(5);
   EXPECT_EQ(five.imagePath, "first.tga");
   EXPECT_EQ(five.GetPiece(BalloonUtil::PIECE_TOP).size.x, 16.0f) << "the first rectangle stays";
+}
+
+// A file's measures become whole pixels: one past any screen, or none at
+// all, refuses its pattern.
+TEST_F(BalloonPatternTest, MeasuresPastAnyScreenRefuseTheirPattern) {
+  EXPECT_FALSE(Parse("<BALLOON_FORM>" + BalloonXml(R"(ID="6" IMG="tail.tga")", 16, 3.0e38f) +
+                     BalloonXml(R"(ID="7" IMG="top.tga" PATTERN_TOP="1")", -3.0e38f, 24) +
+                     std::regex_replace(BalloonXml(R"(ID="8" IMG="gap.tga")", 16, 24), std::regex("X=\"6\" "),
+                                        "X=\"nan\" ") +
+                     BalloonXml(R"(ID="9" IMG="fine.tga")", 16, 24) + "</BALLOON_FORM>"));
+  const std::wstring errors = Errors();
+  for (const wchar_t* pcID : {L"6", L"7", L"8"}) {
+    EXPECT_NE(errors.find(std::wstring(L"a measure is no pixel count, ID[") + pcID + L"]"), std::wstring::npos)
+        << errors;
+    EXPECT_FALSE(QdBalloonImageMng::Instance().HasPattern(std::stoi(pcID)));
+  }
+  EXPECT_TRUE(QdBalloonImageMng::Instance().HasPattern(9));
 }
 
 TEST_F(BalloonPatternTest, MissingPatternsFallBackToPatternZeroThenToNothing) {

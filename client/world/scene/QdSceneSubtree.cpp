@@ -21,6 +21,9 @@
 
 namespace {
 
+// About 31 years: the longest key range whose milliseconds are counted.
+constexpr float kLongestKeyRangeSeconds = 1.0e9f;
+
 // The children of a node, each slot once, the count read before the visit.
 template <typename Visit>
 void VisitSubtreeChildren(NiAVObject* pkObject, Visit visit) {
@@ -72,7 +75,7 @@ void ForEachGeometryPost(NiAVObject* pkRoot, Act act) {
 }
 
 template <typename Act>
-void ForEachController(NiAVObject& kObject, Act act) {
+void ForEachController(NiObjectNET& kObject, Act act) {
   for (NiTimeController* pkController = kObject.GetControllers(); pkController; pkController = pkController->GetNext())
     act(*pkController);
 }
@@ -162,7 +165,9 @@ void SyncControllersToServerTime(NiAVObject* pkRoot, uint64_t ulServerMs) {
   const auto kSync = [ulServerMs](NiTimeController& kController) {
     const float fBegin = kController.GetLoKeyTime();
     const float fEnd = kController.GetHiKeyTime();
-    if (!(fBegin >= 0.0f) || !(fEnd > fBegin)) return;
+    // A file's key times past any cycle (or no numbers) hold no count of
+    // milliseconds.
+    if (!(fBegin >= 0.0f) || !(fEnd > fBegin) || !(fEnd <= kLongestKeyRangeSeconds)) return;
     const auto ulBeginMs = static_cast<uint64_t>(static_cast<double>(fBegin) * 1000.0);
     const auto ulLengthMs = static_cast<uint64_t>((static_cast<double>(fEnd) - fBegin) * 1000.0);
     if (ulLengthMs == 0) return;
@@ -170,12 +175,10 @@ void SyncControllersToServerTime(NiAVObject* pkRoot, uint64_t ulServerMs) {
   };
   PreOrder(pkRoot, [&](NiAVObject* pkObject) {
     ForEachController(*pkObject, kSync);
+    // A file's property link may be empty.
     const NiAVObject::PropertyList& kProperties = pkObject->GetPropertyList();
     for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos; kPos = kProperties.GetNextPos(kPos)) {
-      for (NiTimeController* pkController = kProperties.Get(kPos)->GetControllers(); pkController;
-           pkController = pkController->GetNext()) {
-        kSync(*pkController);
-      }
+      if (NiProperty* pkProperty = kProperties.Get(kPos)) ForEachController(*pkProperty, kSync);
     }
   });
 }

@@ -168,6 +168,13 @@ TEST(DemoAnimationTest, ABrokenDescriptionIsRefusedWithItsLine) {
       {"model a.nif\nroot a\nsequence 1 idle idle.kf\nkey b -1 at 0 0 0\n",
        "a.kfm.animation:4: a key is \"key NODE TIME\" (seconds from 0), then \"at X Y Z\", \"turn X Y Z DEGREES\" "
        "or both"},
+      // A number is a finite one.
+      {"model a.nif\nroot a\nsequence 1 idle idle.kf\nkey b inf at 0 0 0\n",
+       "a.kfm.animation:4: a key is \"key NODE TIME\" (seconds from 0), then \"at X Y Z\", \"turn X Y Z DEGREES\" "
+       "or both"},
+      {"model a.nif\nroot a\nsequence 1 idle idle.kf\nkey b 1 at nan 0 0\n",
+       "a.kfm.animation:4: a key is \"key NODE TIME\" (seconds from 0), then \"at X Y Z\", \"turn X Y Z DEGREES\" "
+       "or both"},
       {"model a.nif\nroot a\nsequence 1 idle idle.kf\nkey b 1 at 0 0 0 at 1 1 1\n",
        "a.kfm.animation:4: a key is \"key NODE TIME\" (seconds from 0), then \"at X Y Z\", \"turn X Y Z DEGREES\" "
        "or both"},

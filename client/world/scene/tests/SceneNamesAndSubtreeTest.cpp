@@ -1,7 +1,9 @@
 // Name operations and the subtree operations on loaded models.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneSubtree.h"
@@ -265,6 +267,24 @@ TEST(SceneSubtree, ControllersTakeTheServerTimeWithinTheirKeyRange) {
   // Days of server time still give a phase within the range.
   SyncControllersToServerTime(spRoot, 4000000000ull);
   EXPECT_FLOAT_EQ(pkRanged->GetPhase(), 0.5f);
+}
+
+// A loaded file may leave a property slot empty and give key times no
+// millisecond count holds: those controllers keep their phases.
+TEST(SceneSubtree, ServerTimePassesOverEmptyPropertiesAndEndlessKeyRanges) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->AttachProperty(nullptr);
+  const float afEnds[] = {std::numeric_limits<float>::infinity(), 3.0e38f, 2.0e9f};
+  std::vector<NiVisController*> kEndless;
+  for (float fEnd : afEnds) {
+    kEndless.push_back(RangedController(spRoot, 0.0f, fEnd));
+    kEndless.back()->SetPhase(7.0f);
+  }
+  NiVisController* pkRanged = RangedController(spRoot, 0.5f, 2.5f);
+
+  SyncControllersToServerTime(spRoot, 12345);
+  for (const NiVisController* pkController : kEndless) EXPECT_EQ(pkController->GetPhase(), 7.0f);
+  EXPECT_FLOAT_EQ(pkRanged->GetPhase(), 0.845f);
 }
 
 TEST(SceneSubtree, LoadedModelsArePreparedForDrawing) {
