@@ -1,35 +1,12 @@
 #include "tools/demodata/DemoAnimation.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include <unistd.h>
-
 #include "engine/animation/NiKFMTool.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoTempFile.h"
 #include "tools/demodata/DemoText.h"
 
 namespace demodata {
-
-namespace {
-
-// The tool writes files only: through a private temporary one.
-bool SaveAnimation(NiKFMTool& tool, Bytes& animation) {
-  std::error_code failure;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(failure);
-  if (failure) return false;
-  const std::filesystem::path path = folder / ("vaelorn-demo-" + std::to_string(::getpid()) + ".kfm");
-  const bool saved = tool.SaveFile(path.c_str()) == NiKFMTool::KFM_SUCCESS;
-  std::ifstream in(path, std::ios::binary);
-  animation.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  in.close();
-  std::filesystem::remove(path, failure);
-  return saved && !animation.empty();
-}
-
-}  // namespace
 
 bool BuildDemoAnimation(const std::string& file, const std::string& text, Bytes& animation, DemoFaults& faults) {
   std::vector<DemoLine> lines;
@@ -51,7 +28,8 @@ bool BuildDemoAnimation(const std::string& file, const std::string& text, Bytes&
   NiPointer<NiKFMTool> tool = new NiKFMTool;
   tool->SetModelPath(NiFixedString(model.c_str()));
   tool->SetModelRoot(NiFixedString(root.c_str()));
-  if (!SaveAnimation(*tool, animation)) {
+  const auto save = [&tool](const std::string& path) { return tool->SaveFile(path.c_str()) == NiKFMTool::KFM_SUCCESS; };
+  if (!SaveThroughTempFile(".kfm", save, animation)) {
     faults.Add(file, 0, "the animation file could not be written");
     return false;
   }

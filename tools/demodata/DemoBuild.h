@@ -9,9 +9,10 @@
 //   script/        -> script/   (every .lua must compile)
 //   data/          -> Data/     bgm/ -> BGM/      server/ -> server/
 //
-// Inside those folders "x.tex" makes the texture "x" and "x.scene" the scene
-// "x"; any other file is copied. README.md and CMakeLists.txt are the
-// folder's own; anything else at its top is a fault. No source may lie
+// Inside those folders "x.tex" makes the texture "x", "x.scene" the scene
+// "x" and "x.entities" the entity scene "x"; any other file is copied.
+// README.md and CMakeLists.txt are the folder's own; anything else at its
+// top is a fault. No source may lie
 // outside the demo folder (a link out of it is refused). Nothing is written
 // unless every source passes; then every output goes in place through a
 // temporary file and a rename, and the files of the managed folders that no

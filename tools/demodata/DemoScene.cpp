@@ -3,7 +3,13 @@
 #include <cmath>
 #include <map>
 
+#include "engine/animation/NiKeyFamilyTables.h"
+#include "engine/animation/NiPosKey.h"
+#include "engine/animation/NiTransformController.h"
+#include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformInterpolator.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXShapeDesc.h"
@@ -39,10 +45,17 @@ struct SceneObjectLine {
   NiColor color{1.0f, 1.0f, 1.0f};
   NiPoint3 look;
   float floor = 0.0f;  // physics: the height of its ground plane
+  float box[3] = {};   // physics: a static box under the origin
+  float volume[3] = {};  // physics: a trigger box standing on the origin
+  float bob[2] = {};   // nodes: rise and period of a bobbing
   bool hasSize = false;
   bool hasLook = false;
   bool hasFloor = false;
+  bool hasBox = false;
+  bool hasVolume = false;
+  bool hasBob = false;
   bool textured = false;  // quads: the colour on a texture of its own
+  bool unlit = false;     // textured quads: the texture's colour whatever the lights
 };
 
 // Reads count floats after the option word at index; false when missing.
@@ -52,6 +65,14 @@ bool ReadFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
     if (!ParseDemoFloat(line.words[index + 1 + i], out[i])) return false;
   }
   index += count;
+  return true;
+}
+
+bool ReadPositiveFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
+  if (!ReadFloats(line, index, out, count)) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!(out[i] > 0.0f)) return false;
+  }
   return true;
 }
 
@@ -75,6 +96,11 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       // A physics scene stands beside the root, unplaced; its one option
       // is a ground plane.
       if (option == "floor" && !object.hasFloor) read = object.hasFloor = ReadFloats(line, i, &object.floor, 1);
+      if (option == "box" && !object.hasBox) read = object.hasBox = ReadPositiveFloats(line, i, object.box, 3);
+      if (option == "trigger" && !object.hasVolume)
+        read = object.hasVolume = ReadPositiveFloats(line, i, object.volume, 3);
+    } else if (option == "bob" && object.kind == "node" && !object.hasBob) {
+      read = object.hasBob = ReadPositiveFloats(line, i, object.bob, 2);
     } else if (option == "parent" && i + 1 < line.words.size()) {
       object.parent = line.words[++i].text;
       read = true;
@@ -94,6 +120,8 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       object.hasLook = read;
     } else if (option == "textured" && object.kind == "quad" && !object.textured) {
       read = object.textured = true;
+    } else if (option == "unlit" && object.kind == "quad" && !object.unlit) {
+      read = object.unlit = true;
     } else if (option == "color" && object.kind != "node" && object.kind != "camera") {
       read = ReadFloats(line, i, color, 3);
       object.color = NiColor(color[0], color[1], color[2]);
@@ -102,6 +130,10 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       why = "option " + option + " is unknown for a " + object.kind + " or lacks its values";
       return false;
     }
+  }
+  if (object.unlit && !object.textured) {
+    why = "\"unlit\" is for a textured quad";
+    return false;
   }
   if (object.kind == "quad" && !object.hasSize) {
     why = "a quad needs \"size W D\"";
@@ -121,7 +153,7 @@ uint8_t ColourByte(float channel) {
 // The colour as a base map of 2 x 2 texels, kept in the scene file and laid
 // over the material: untextured models drawn as one batch would all take
 // the first one's material.
-NiTexturingProperty* ColourTexture(const NiColor& colour) {
+NiTexturingProperty* ColourTexture(const NiColor& colour, bool unlit) {
   auto* pixels = new NiPixelData(2, 2, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
   uint8_t* texels = pixels->GetPixels();
   for (int texel = 0; texel < 4; ++texel) {
@@ -138,7 +170,8 @@ NiTexturingProperty* ColourTexture(const NiColor& colour) {
                       new NiTexturingProperty::Map(NiSourceTexture::Create(pixels, prefs), 0,
                                                    NiTexturingProperty::CLAMP_S_CLAMP_T,
                                                    NiTexturingProperty::FILTER_NEAREST));
-  texturing->SetApplyMode(NiTexturingProperty::APPLY_MODULATE);
+  // Replacing, the texture's colour is drawn without lighting.
+  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
   return texturing;
 }
 
@@ -156,7 +189,7 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   material->SetDiffuseColor(surface);
   material->SetAmbientColor(surface);
   shape->AttachProperty(material);
-  if (line.textured) shape->AttachProperty(ColourTexture(line.color));
+  if (line.textured) shape->AttachProperty(ColourTexture(line.color, line.unlit));
   return shape;
 }
 
@@ -164,17 +197,9 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
 // name and place holding the camera, whose rotation's columns are the
 // viewing direction, the up and the right vectors (z is up).
 NiNode* MakeCameraNode(const SceneObjectLine& line, NiCamera*& camera) {
-  NiPoint3 direction = line.look - line.at;
-  direction.Unitize();
-  NiPoint3 right = NiPoint3::UnitCross(direction, NiPoint3(0.0f, 0.0f, 1.0f));
-  if (right == NiPoint3(0.0f, 0.0f, 0.0f)) right = NiPoint3(1.0f, 0.0f, 0.0f);
-  NiMatrix3 rotation;
-  rotation.SetCol(0, direction);
-  rotation.SetCol(1, right.Cross(direction));
-  rotation.SetCol(2, right);
   camera = new NiCamera;
   camera->SetName(line.name.c_str());
-  camera->SetRotate(rotation);
+  camera->SetRotate(DemoCameraRotation(line.at, line.look));
   auto* node = new NiNode;
   node->AttachChild(camera);
   return node;
@@ -199,17 +224,29 @@ NiAVObject* MakeObject(const SceneObjectLine& line, NiCamera*& camera) {
   object->SetName(line.name.c_str());
   object->SetTranslate(line.at);
   if (camera != nullptr) return object;
-  NiMatrix3 rotation;
-  const float degrees = line.turn[3];
-  rotation.SetAxisRotation(degrees * 3.14159265f / 180.0f, line.turn[0], line.turn[1], line.turn[2]);
-  object->SetRotate(rotation);
+  object->SetRotate(DemoTurn(line.turn));
   return object;
 }
 
-// A physics scene: its snapshot describes a scene with at most one actor,
-// a static ground plane facing +z, so the loader builds a live physics
-// scene from it that actors stand on.
-NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line) {
+// A static box actor of the snapshot: half extents and the offset of its
+// centre.
+NiPhysXActorDesc* BoxActor(const char* name, const float* size, float centreZ) {
+  NxBoxShapeDesc box;
+  box.dimensions = NxVec3(size[0] / 2.0f, size[1] / 2.0f, size[2] / 2.0f);
+  box.localPose.t = NxVec3(0.0f, 0.0f, centreZ);
+  auto* shape = new NiPhysXShapeDesc;
+  shape->FromBoxDesc(box);
+  auto* actor = new NiPhysXActorDesc;
+  actor->SetDescription(name, 0.0f, 0, 0, nullptr, {NiPointer<NiPhysXShapeDesc>(shape)});
+  return actor;
+}
+
+// A physics scene: its snapshot describes the static actors the loader
+// builds a live physics scene from: a ground plane facing +z, a box whose
+// top is the origin, and a trigger box standing on the origin whose
+// destination is the scene's root, which binds the volume to the node of
+// the root's name.
+NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line, NiNode* root) {
   auto* physics = new NiPhysXScene;
   physics->SetName(line.name.c_str());
   auto* snapshot = new NiPhysXSceneDesc;
@@ -223,11 +260,58 @@ NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line) {
     ground->SetDescription("ground", 0.0f, 0, 0, nullptr, {NiPointer<NiPhysXShapeDesc>(shape)});
     snapshot->AddActor(ground);
   }
+  if (line.hasBox) snapshot->AddActor(BoxActor("ground", line.box, -line.box[2] / 2.0f));
+  if (line.hasVolume) {
+    NiPhysXActorDesc* volume = BoxActor("volume", line.volume, line.volume[2] / 2.0f);
+    auto* destination = new NiPhysXTransformDest(root, nullptr, nullptr);
+    volume->SetDest(destination);
+    physics->AddDestination(destination);
+    snapshot->AddActor(volume);
+  }
   physics->SetSnapshot(snapshot);
   return physics;
 }
 
+// The node rises by the height and comes back down in the period, over and
+// over.
+void AttachBobbing(const SceneObjectLine& line, NiNode* node) {
+  const NiKeyFamilyTables::Kind* kind = NiKeyFamilyTables::GetKind(NiAnimationKey::POSKEY, NiAnimationKey::LINKEY);
+  NiAnimationKey* keys = kind->pfnNewArray(3);
+  const float times[3] = {0.0f, line.bob[1] / 2.0f, line.bob[1]};
+  for (uint32_t i = 0; i < 3; ++i) {
+    auto* key = static_cast<NiPosKey*>(NiAnimationKey::KeyAt(keys, i, kind->ucKeySize));
+    key->m_fTime = times[i];
+    key->m_Pos = line.at + NiPoint3(0.0f, 0.0f, i == 1 ? line.bob[0] : 0.0f);
+  }
+  if (kind->pfnFillDerivedValues) kind->pfnFillDerivedValues(keys, 3, kind->ucKeySize);
+  auto* data = new NiTransformData;
+  data->ReplacePosKeys(keys, 3, NiAnimationKey::LINKEY);
+  auto* controller = new NiTransformController;
+  controller->SetInterpolator(new NiTransformInterpolator(data));
+  controller->SetCycleType(NiTimeController::LOOP);
+  controller->RecomputeTimeRange();
+  controller->SetTarget(node);
+}
+
 }  // namespace
+
+NiMatrix3 DemoCameraRotation(const NiPoint3& at, const NiPoint3& look) {
+  NiPoint3 direction = look - at;
+  direction.Unitize();
+  NiPoint3 right = NiPoint3::UnitCross(direction, NiPoint3(0.0f, 0.0f, 1.0f));
+  if (right == NiPoint3(0.0f, 0.0f, 0.0f)) right = NiPoint3(1.0f, 0.0f, 0.0f);
+  NiMatrix3 rotation;
+  rotation.SetCol(0, direction);
+  rotation.SetCol(1, right.Cross(direction));
+  rotation.SetCol(2, right);
+  return rotation;
+}
+
+NiMatrix3 DemoTurn(const float turn[4]) {
+  NiMatrix3 rotation;
+  rotation.SetAxisRotation(turn[3] * 3.14159265f / 180.0f, turn[0], turn[1], turn[2]);
+  return rotation;
+}
 
 bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& scene, DemoFaults& faults) {
   std::vector<DemoLine> lines;
@@ -251,7 +335,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
         faults.Add(file, line.number, "one physics scene, after the root");
         whole = false;
       } else {
-        physics = MakePhysicsScene(object);
+        physics = MakePhysicsScene(object, root);
       }
       continue;
     }
@@ -276,6 +360,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
     NiCamera* camera = nullptr;
     NiAVObject* made = MakeObject(object, camera);
     if (camera != nullptr) cameras.push_back(camera);
+    if (object.hasBob) AttachBobbing(object, static_cast<NiNode*>(made));
     if (parent == nullptr)
       root = NiDynamicCast<NiNode>(made);
     else
