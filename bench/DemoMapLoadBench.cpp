@@ -18,6 +18,7 @@
 #include "client/app/QdNiEntityStreamingAscii.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/tests/XmlObjectWorldServices.h"
 #include "engine/entity/NiEntityStreamingAscii.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/physics/NiPhysXManager.h"
@@ -41,6 +42,8 @@ bool EnterProgramFolder() {
     worldobject::Seams().loadActorManager = [](const std::string& kPath) {
       return NiPointer<NiActorManager>(QdActorManager::Create(kPath.c_str(), false, true, nullptr));
     };
+    // The map's triggers and puppets, made as the client makes them.
+    static XmlObjectWorldServices s_kServices("../XML/");
     std::error_code kFailure;
     const fs::path kRun = fs::read_symlink("/proc/self/exe", kFailure).parent_path().parent_path() / "run";
     return chdir((kRun / "bin").c_str()) == 0;

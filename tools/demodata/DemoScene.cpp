@@ -55,6 +55,7 @@ struct SceneObjectLine {
   bool hasVolume = false;
   bool hasBob = false;
   bool textured = false;  // quads: the colour on a texture of its own
+  std::string texture;    // quads: the texture file laid over a white material
   bool unlit = false;     // textured quads: the texture's colour whatever the lights
 };
 
@@ -118,8 +119,12 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       read = ReadFloats(line, i, look, 3);
       object.look = NiPoint3(look[0], look[1], look[2]);
       object.hasLook = read;
-    } else if (option == "textured" && object.kind == "quad" && !object.textured) {
+    } else if (option == "textured" && object.kind == "quad" && !object.textured && object.texture.empty()) {
       read = object.textured = true;
+    } else if (option == "texture" && object.kind == "quad" && !object.textured && object.texture.empty() &&
+               i + 1 < line.words.size()) {
+      object.texture = line.words[++i].text;
+      read = true;
     } else if (option == "unlit" && object.kind == "quad" && !object.unlit) {
       read = object.unlit = true;
     } else if (option == "color" && object.kind != "node" && object.kind != "camera") {
@@ -131,7 +136,7 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       return false;
     }
   }
-  if (object.unlit && !object.textured) {
+  if (object.unlit && !object.textured && object.texture.empty()) {
     why = "\"unlit\" is for a textured quad";
     return false;
   }
@@ -150,6 +155,24 @@ uint8_t ColourByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
 }
 
+// The texture as the base map laid over the material; replacing, its
+// colour is drawn without lighting.
+NiTexturingProperty* BaseMap(NiTexture* texture, bool unlit) {
+  auto* texturing = new NiTexturingProperty;
+  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
+                      new NiTexturingProperty::Map(texture, 0, NiTexturingProperty::CLAMP_S_CLAMP_T,
+                                                   NiTexturingProperty::FILTER_NEAREST));
+  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
+  return texturing;
+}
+
+NiTexture::FormatPrefs PlainTexturePrefs() {
+  NiTexture::FormatPrefs prefs;
+  prefs.m_ePixelLayout = 2;
+  prefs.m_eMipMapped = 0;
+  return prefs;
+}
+
 // The colour as a base map of 2 x 2 texels, kept in the scene file and laid
 // over the material: untextured models drawn as one batch would all take
 // the first one's material.
@@ -162,21 +185,12 @@ NiTexturingProperty* ColourTexture(const NiColor& colour, bool unlit) {
     texels[4 * texel + 2] = ColourByte(colour.r);
     texels[4 * texel + 3] = 0xFF;
   }
-  NiTexture::FormatPrefs prefs;
-  prefs.m_ePixelLayout = 2;
-  prefs.m_eMipMapped = 0;
-  auto* texturing = new NiTexturingProperty;
-  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
-                      new NiTexturingProperty::Map(NiSourceTexture::Create(pixels, prefs), 0,
-                                                   NiTexturingProperty::CLAMP_S_CLAMP_T,
-                                                   NiTexturingProperty::FILTER_NEAREST));
-  // Replacing, the texture's colour is drawn without lighting.
-  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
-  return texturing;
+  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), unlit);
 }
 
 // A floor of w by d centred on its origin, facing +z, in one colour: its
-// material's, or with "textured" its texture's over a white material.
+// material's, or with "textured" its texture's over a white material; or
+// with "texture" the file's texture over a white material.
 NiTriShape* MakeQuad(const SceneObjectLine& line) {
   const float x = line.size[0] / 2.0f, y = line.size[1] / 2.0f;
   auto* vertices = new NiPoint3[4]{{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
@@ -184,12 +198,15 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   auto* uvs = new NiPoint2[4]{{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   auto* triangles = new uint16_t[6]{0, 1, 2, 0, 2, 3};
   auto* shape = new NiTriShape(new NiTriShapeData(4, vertices, normals, nullptr, uvs, 1, 0, 2, triangles));
-  const NiColor surface = line.textured ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
+  const bool white = line.textured || !line.texture.empty();
+  const NiColor surface = white ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
   auto* material = new NiMaterialProperty;
   material->SetDiffuseColor(surface);
   material->SetAmbientColor(surface);
   shape->AttachProperty(material);
   if (line.textured) shape->AttachProperty(ColourTexture(line.color, line.unlit));
+  if (!line.texture.empty())
+    shape->AttachProperty(BaseMap(NiSourceTexture::Create(line.texture.c_str(), PlainTexturePrefs()), line.unlit));
   return shape;
 }
 

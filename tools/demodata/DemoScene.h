@@ -12,9 +12,11 @@
 // "at X Y Z", "turn X Y Z DEGREES" (about the axis), "size W D" (quads: a
 // floor in the x-y plane, facing +z), "color R G B" (0 to 1; quads and
 // lights) and "textured" (quads: the colour on a 2 x 2 texture kept in the
-// file, over a white material; models drawn in one batch keep their own;
-// with "unlit" the texture's colour is drawn whatever the lights). Lights
-// light the whole scene. "camera NAME parent P at X Y Z
+// file, over a white material; models drawn in one batch keep their own),
+// "texture FILE" (quads: the texture file, as the program finds it from its
+// folder, over a white material: a map's props, whose textures the map
+// reloads from their files) and "unlit" (quads with a texture: its colour
+// whatever the lights). Lights light the whole scene. "camera NAME parent P at X Y Z
 // look X Y Z" adds a node NAME holding a camera that looks from its place
 // at the point (both in P's frame, z up); the camera is also one of the
 // file's top-level objects, where a map's loader finds it. "bob H SECONDS"

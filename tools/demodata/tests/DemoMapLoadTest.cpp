@@ -15,14 +15,14 @@
 #include "client/actor/QdActorManager.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdNiEntityStreamingAscii.h"
-#include "client/world/QdPuppet.h"
 #include "client/world/QdRope.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
-#include "client/world/QdWorldServices.h"
+#include "client/world/scene/QdSceneServices.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/tests/LodRanges.h"
+#include "client/world/tests/XmlObjectWorldServices.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -98,41 +98,18 @@ class DemoMapLoadTest : public ::testing::Test {
   bool m_bUsedPack = false;
 };
 
-// What the map asks of the client beside it, as the client answers: its
-// triggers and puppets made from their elements and files, its script file
-// and hooks recorded.
-class DemoMapServices : public QdWorldServices {
+// The map's environment sounds, as the sound manager is asked for them.
+class DemoMapSounds : public QdSceneSoundMan {
  public:
-  explicit DemoMapServices(std::string kXmlFolder) : m_kXmlFolder(std::move(kXmlFolder)) { QdWorldServices::Set(this); }
-  ~DemoMapServices() override { QdWorldServices::Set(nullptr); }
-  DemoMapServices(const DemoMapServices&) = delete;
-  DemoMapServices& operator=(const DemoMapServices&) = delete;
-
-  QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override {
-    if (std::string(kElement.Value()) != "TRIGGER") return nullptr;
-    auto spTrigger = std::make_unique<QdTrigger>();
-    return spTrigger->ParseXml(&kElement) ? spTrigger.release() : nullptr;
-  }
-  QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override {
-    TiXmlDocument kDocument;
-    if (!kDocument.LoadFile((m_kXmlFolder + kPath).c_str())) return nullptr;
-    auto spPuppet = std::make_unique<QdPuppet>();
-    return spPuppet->ParseXml(kDocument.RootElement(), nullptr, false) ? spPuppet.release() : nullptr;
-  }
-  QdPuppet* CreatePuppetFromKfm(const std::string& kID, const std::string& kPath, uint32_t uiSequence,
-                                const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) override {
-    return QdPuppet::CreateFromKFM(kID, kPath, uiSequence, kTransform, bUsePhysX, bFixedGroup);
-  }
-  void RunScriptFile(const std::string& kFile) override { calls.push_back("script:" + kFile); }
-  bool CallWorldHook(const std::string& kFunction, QdWorld&) override {
-    calls.push_back("hook:" + kFunction);
+  DemoMapSounds() { SetCurrent(this); }
+  ~DemoMapSounds() override { SetCurrent(nullptr); }
+  bool AddEnvSound(const char* pcPath, float fVolume, float, float fRange, const NiPoint3& kAt, bool, float,
+                   bool) override {
+    sounds.push_back(std::string(pcPath) + " " + std::to_string(fVolume) + " " + std::to_string(fRange) + " " +
+                     std::to_string(kAt.z));
     return true;
   }
-
-  std::vector<std::string> calls;
-
- private:
-  std::string m_kXmlFolder;
+  std::vector<std::string> sounds;
 };
 
 std::string NameOf(const NiAVObject* pkObject) {
@@ -156,7 +133,8 @@ void* TriggerOfVolume(NiPhysXScene& kMap, const std::string& kNode) {
 
 TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) {
   ClientServicesRecorder kServices;
-  DemoMapServices kMapServices(Run("XML/"));
+  XmlObjectWorldServices kMapServices(Run("XML/"));
+  DemoMapSounds kSounds;
   std::unique_ptr<QdWorld> spWorld = LoadMap("w_demo_01");
   ASSERT_NE(spWorld, nullptr);
   EXPECT_EQ(kServices.boxes, std::vector<std::string>{});
@@ -235,6 +213,13 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_gate"), pkGate);
   EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_cam"), spWorld->GetTrigger("trg_cam"));
   EXPECT_EQ(kMapServices.calls, (std::vector<std::string>{"script:demo_01.lua", "hook:Demo01_Init"}));
+
+  // The wind from its media path's sound folder on; the banner an animated
+  // puppet of the world's.
+  EXPECT_EQ(kSounds.sounds, std::vector<std::string>{"..\\Sound\\env_wind.wav 0.500000 800.000000 100.000000"});
+  NiNode* pkPuppets = spWorld->GetObjectGroup(QdWorld::OGT_PUPPET);
+  ASSERT_NE(pkPuppets, nullptr);
+  EXPECT_NE(pkPuppets->FindByName("banner"), nullptr) << "the banner's model";
 
   EXPECT_FLOAT_EQ(spWorld->GetBGColor().r, 0.45f) << "the description's settings after the scene";
   EXPECT_FLOAT_EQ(spWorld->GetBGColor().b, 0.8f);
