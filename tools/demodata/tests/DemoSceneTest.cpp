@@ -2,6 +2,7 @@
 // and every broken description refused with its line.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/animation/NiQuatTransform.h"
@@ -47,6 +48,15 @@ NiPointer<NiNode> LoadedScene(const std::string& text, NiNIFStream& stream) {
   EXPECT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
   EXPECT_EQ(stream.GetObjectCount(), 1u);
   return stream.GetObjectCount() == 1 ? NiDynamicCast<NiNode>(stream.GetObjectAt(0)) : nullptr;
+}
+
+// The physics scene beside the root of the scene file made from the text.
+NiPhysXScene* LoadedPhysics(const std::string& text, NiNIFStream& stream) {
+  DemoFaults faults;
+  Bytes scene;
+  EXPECT_TRUE(BuildDemoScene("s.scene", text, scene, faults)) << (faults.Empty() ? "" : faults.All().front());
+  EXPECT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
+  return stream.GetObjectCount() == 2 ? NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1)) : nullptr;
 }
 
 TEST(DemoSceneTest, TheEngineLoadsTheSceneDescribed) {
@@ -149,12 +159,8 @@ TEST(DemoSceneTest, APhysicsLineAddsAnEmptyPhysicsSceneBesideTheRoot) {
 // "floor Z" gives the physics scene a static ground plane facing up at
 // that height, written and read back with the scene.
 TEST(DemoSceneTest, APhysicsFloorIsAStaticGroundPlane) {
-  DemoFaults faults;
-  Bytes scene;
-  ASSERT_TRUE(BuildDemoScene("s.scene", "node map\nphysics p floor -12.5\n", scene, faults));
   NiNIFStream stream;
-  ASSERT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
-  auto* physics = NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1));
+  NiPhysXScene* physics = LoadedPhysics("node map\nphysics p floor -12.5\n", stream);
   ASSERT_NE(physics, nullptr);
   ASSERT_EQ(physics->GetSnapshot()->GetActors().size(), 1u);
   const NiPhysXActorDesc* ground = physics->GetSnapshot()->GetActors()[0];
@@ -165,6 +171,7 @@ TEST(DemoSceneTest, APhysicsFloorIsAStaticGroundPlane) {
   EXPECT_EQ(ground->GetShapes()[0]->GetKind(), static_cast<NxU32>(NX_SHAPE_PLANE));
   EXPECT_EQ(plane.normal.z, 1.0f);
   EXPECT_EQ(plane.d, -12.5f);
+  DemoFaults faults;
   Bytes twice;
   EXPECT_FALSE(BuildDemoScene("s.scene", "node map\nphysics p floor 0 floor 1\n", twice, faults));
 }
@@ -173,14 +180,10 @@ TEST(DemoSceneTest, APhysicsFloorIsAStaticGroundPlane) {
 // ground; "trigger W D H" a static box standing on the origin whose
 // destination is the root, the node its volume is bound by.
 TEST(DemoSceneTest, APhysicsBoxAndATriggerVolume) {
-  DemoFaults faults;
-  Bytes scene;
-  ASSERT_TRUE(BuildDemoScene("s.scene", "node gate\nphysics p box 300 200 20 trigger 100 80 120\n", scene, faults));
   NiNIFStream stream;
-  ASSERT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
-  auto* root = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
-  auto* physics = NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1));
+  NiPhysXScene* physics = LoadedPhysics("node gate\nphysics p box 300 200 20 trigger 100 80 120\n", stream);
   ASSERT_NE(physics, nullptr);
+  auto* root = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
   ASSERT_EQ(physics->GetSnapshot()->GetActors().size(), 2u);
   const struct {
     float half[3];
