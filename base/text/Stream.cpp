@@ -169,13 +169,6 @@ void Stream::Init() {
   stop_ = false;
 }
 
-void Stream::Clear() {
-  data_.clear();
-  readFailed_ = false;
-  rdPos_ = 0;
-  wrPos_ = 0;
-}
-
 void Stream::Reset() {
   stop_ = false;
   Clear();

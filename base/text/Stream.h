@@ -60,7 +60,12 @@ class Stream {
   Stream& operator=(const Stream& other);
 
   void Init();
-  void Clear();
+  void Clear() {
+    data_.clear();
+    readFailed_ = false;
+    rdPos_ = 0;
+    wrPos_ = 0;
+  }
   void Reset();
   void Reset(uint16_t type);
   void Swap(Stream& other);
@@ -75,9 +80,7 @@ class Stream {
   size_t Size() const { return data_.size(); }
   bool IsEmpty() const { return data_.empty(); }
   uint32_t RemainSize() const {
-    // Reads end at the write position, and never past the data actually held
-    // (a Resize or a direct edit of Data() may have cut it shorter).
-    const size_t end = wrPos_ < data_.size() ? wrPos_ : data_.size();
+    const size_t end = ReadEnd();
     return rdPos_ < end ? static_cast<uint32_t>(end - rdPos_) : 0;
   }
   uint32_t RdPos() const { return rdPos_; }
@@ -117,7 +120,7 @@ class Stream {
   bool Pop(void* dst, size_t bytes);
   template <typename T, std::enable_if_t<kPlain<T>, int> = 0>
   bool Pop(T& value) {
-    if (RemainSize() < sizeof(T)) return Refuse();
+    if (uint64_t{rdPos_} + sizeof(T) > ReadEnd()) return Refuse();
     std::memcpy(&value, ReadPtr(), sizeof(T));
     rdPos_ += sizeof(T);
     return true;
@@ -165,11 +168,20 @@ class Stream {
   // Pops the count of a text: true with count 0 when too few bytes remain.
   bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
     count = 0;
-    if (!Pop(count)) return true;  // no count at all reads as an empty text
-    if (count > maxCount || count * unitSize > RemainSize()) return Refuse();
+    const uint32_t remain = RemainSize();
+    if (remain < sizeof(count)) {
+      Refuse();
+      return true;  // no count at all reads as an empty text
+    }
+    std::memcpy(&count, ReadPtr(), sizeof(count));
+    rdPos_ += sizeof(count);
+    if (count > maxCount || count * unitSize > remain - sizeof(count)) return Refuse();
     return true;
   }
   const uint8_t* ReadPtr() const { return data_.data() + rdPos_; }
+  // Reads end at the write position, and never past the data actually held
+  // (a Resize or a direct edit of Data() may have cut it shorter).
+  size_t ReadEnd() const { return wrPos_ < data_.size() ? wrPos_ : data_.size(); }
 
   // Marks the failure and answers false.
   bool Refuse() {

@@ -258,8 +258,6 @@ NiPoint3 QdActor::GetNodeWorldPos(const std::string& kNode) const {
   return pkNode != nullptr ? pkNode->GetWorldTranslate() : GetPos();
 }
 
-NiAVObject* QdActor::GetHeadNode() const { return const_cast<QdActor*>(this)->FindByName("Bip01 Head"); }
-
 NiNode* QdActor::GetNameRootNode() const {
   if (GetUnit() == nullptr) return nullptr;
   return NameRootNodeOf(m_pkMountActor != nullptr ? *m_pkMountActor : *this, m_pkMountActor != nullptr);

@@ -24,10 +24,10 @@
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNameStack.h"
-#include "client/actor/ActorActionBridge.h"
 #include "client/actor/QdActorSyncMove.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdSkillSetPlayer.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/system/NiPoint3.h"
@@ -39,6 +39,7 @@
 
 class ActorCallbackObject;
 class CSkillDef;
+class NiMatrix3;
 class NiPhysXScene;
 class NiPhysXSrc;
 class NxShape;
@@ -56,7 +57,7 @@ class QdPlayer;
 struct QdAttackEffect;
 struct SActionHeader;
 
-class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
+class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   NiDeclareTypeRecord
 
       public :
@@ -362,8 +363,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The world position alone: the node's local transform and the
   // controller stay where they are until the next scene update.
   void SetWorldTranslate(const NiPoint3& kPosition);
-  void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
-  bool IsUseLOD() const { return m_bUseLOD; }
   // The death visuals of the definition.
   const std::string& GetDieParticleID() const { return m_kDieParticleID; }
   const std::string& GetDieParticleNode() const { return m_kDieParticleNode; }
@@ -378,6 +377,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The level of a screen position (x, y across the view from 0 to 1, z the
   // depth); bInView when it lies in the view widened by 5 %.
   static int32_t UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView);
+  // Also picks the model's bone detail for the level.
   virtual bool UpdateLevelOfDetail();
   int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
   // Replays the due queue entries by their terms; true when nothing more
@@ -893,9 +893,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool GetReserveFlag() const { return m_bReserveFlag; }
   void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
 
-  // Effects the actor attaches to itself; a refused particle is deleted on
-  // the worker thread.
+  // Effects the actor attaches to itself, at a node through its own
+  // attachment (a riding player's go to his pet) or at a point, turned as
+  // given; a refused particle is deleted on the worker thread.
   bool AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale);
+  bool AttachNamedParticleToPoint(const std::string& kName, int32_t iSlot, const NiPoint3& kPoint, float fScale,
+                                  const NiMatrix3* pkRotation = nullptr);
   // The weapon's attack effect of the name, in the slot (0: a random one
   // below 100000); false without a weapon or such an effect.
   bool AttachAttackEffect(const char* pcName, int32_t iSlot);
@@ -905,7 +908,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string GetDamageEffectID(bool bCritical) const;
   void AttachAwakeMaxEffect();
   void SetMagicSelectEffect(bool bOn);
-  static constexpr int32_t kAwakeMaxSlot = 8386;
+  // Beside the item repair effect's 8386, which it would put out.
+  static constexpr int32_t kAwakeMaxSlot = 8387;
   // Apart from the enchant-level effects' 200000 to 200002.
   static constexpr int32_t kMagicSelectSlot = 191919;
   // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending
@@ -963,11 +967,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetStatusEffectParam(int32_t iEffectNo, const std::string& kKey, const std::string& kValue);
   int32_t GetCastingSkillNo() const override { return m_iCastingSkillNo; }
   void ClearCasting() override { m_iCastingSkillNo = 0; }
-  void RegisterKeySkill(int32_t) override {}
+  // A toggle skill whose casting completed is switched on.
+  void RegisterKeySkill(int32_t iSkillNo) override { ActionToggleStateChange(iSkillNo, true); }
   void StartSkillCoolTime(int32_t iSkillNo) override;
-  void AttachEquipSkillEffect(int32_t, const std::string&) override {}
-  void DetachEquipSkillEffect() override {}
-  void SetEnergyGaugeValue(int32_t) override {}
+  // The particle the worn items give the kind (of the item effect map) in
+  // the equipment's one slot; a key text other than the record's shows
+  // nothing. Detaching takes it off when a record of the kinds asks so.
+  static constexpr int32_t kEquipSkillEffectSlot = 60000;
+  void AttachEquipSkillEffect(int32_t iKind, const std::string& kKeyText) override;
+  void DetachEquipSkillEffect() override;
+  // The HP gauge's shown value, out of the unit's maximum HP.
+  void SetEnergyGaugeValue(int32_t iValue) override;
   void CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, bool bFlag) override;
   // The model of the KFM path, kept for the next animation change (or
   // taken at once when asked).
@@ -986,8 +996,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;
   NiPoint3 GetHitABVCenterPos() const override { return QdIWorldObject::GetHitABVCenterPos(); }
   uint8_t GetABVIndex() const override { return 0; }
-  NiAVObject* GetHeadNode() const override;
-  NiAVObject* GetMarkerNode() const override { return nullptr; }
+  // Numbers over the head start at the name node.
+  NiAVObject* GetHeadNode() const override { return GetNameRootNode(); }
+  // Selection and mission marks sit on the name node.
+  NiAVObject* GetMarkerNode() const override { return GetNameRootNode(); }
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
   NiAVObject* GetItemModelRoot(uint32_t uiEquipLimit) const override;
@@ -1080,7 +1092,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // the last test, and where on the view (0..1 both ways).
   bool CheckCollWithCamera(float& fU, float& fV);
   void UseSkipUpdateWhenNotVisible(bool) override {}
-  void MoveByDirection(uint8_t, float, float, bool) override {}
+  // Moves the actor the distance times the factor along the direction
+  // bits: through the physics controller (stopped by what it meets) with
+  // the flag, else placed there.
+  void MoveByDirection(uint8_t byDirection, float fDistance, float fFactor, bool bCollide) override;
   void PlayCurrentSlot(bool bFirstOnly) override {
     if (m_pkAction != nullptr) PlaySlot(*m_pkAction, bFirstOnly);
   }
@@ -1095,9 +1110,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ResetAnimation() override;
   void SetAnimSpeed(float fSpeed) override;
   void SetComboCount(int32_t iCount) override { m_usComboCount = static_cast<uint16_t>(iCount); }
-  void AttachParticle(int32_t, const std::string&, const std::string&) override {}
-  void AttachParticleToPoint(int32_t, const NiPoint3&, const std::string&) override {}
-  void AttachParticleToPointS(int32_t, const NiPoint3&, const std::string&, float) override {}
+  // Named particles at the actor's effect scale (or the one given).
+  void AttachParticle(int32_t iSlot, const std::string& kNode, const std::string& kParticle) override {
+    AttachNamedParticle(kParticle, iSlot, kNode, QdIWorldObject::GetEffectScale());
+  }
+  void AttachParticleToPoint(int32_t iSlot, const NiPoint3& kPoint, const std::string& kParticle) override {
+    AttachNamedParticleToPoint(kParticle, iSlot, kPoint, QdIWorldObject::GetEffectScale());
+  }
+  void AttachParticleToPointS(int32_t iSlot, const NiPoint3& kPoint, const std::string& kParticle,
+                              float fScale) override {
+    AttachNamedParticleToPoint(kParticle, iSlot, kPoint, fScale);
+  }
   bool AttachTo(int32_t iSlot, const std::string& kNode, NiAVObject* pkObject) override {
     return AttachTo(iSlot, kNode.c_str(), pkObject);
   }
@@ -1107,7 +1130,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The same for an effect of any kind (AttachTo takes only the scene-file
   // particles).
   bool AttachEffect(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject);
-  void AttachSound(int32_t, const std::string&, float, float, float) override {}
+  // A riding player's effects are detached from the pet that carries them,
+  // or from the player when the pet holds nothing there (what he placed at
+  // a point while riding), whoever asks and however the effect came there.
+  bool DetachFrom(int32_t iSlot, bool bDefaultDelete = false) override;
+  // A riding player's animation effects are looked for on his pet first.
+  NiAVObject* FindAttachedByTextKey(const std::string& kText) const override;
+  // The slot is held where the actor's detach would find it.
+  bool IsAttachParticleSlot(int32_t iSlot) const;
+  // The first value is not used.
+  void AttachSound(int32_t, const std::string& kSoundID, float fVolume, float fMinDistance,
+                   float fMaxDistance) override {
+    AttachToSound(0, kSoundID.c_str(), fVolume, fMinDistance, fMaxDistance);
+  }
   void StartBodyTrail(const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs) override {
     StartTrail(0, kTexture, iTotalMs, iBrightMs);
   }
@@ -1188,7 +1223,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // with the continue flag the report is decided anew, without it it ends.
   void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
-  void ShowTextMark(const NiPoint3&, int32_t) override {}
+  // The picture of the kind from the simple-text sheet: 0 miss, 2 block.
+  void ShowTextMark(const NiPoint3& kPosition, int32_t iKind) override { ShowSimpleText(kPosition, iKind); }
   // A damage number at the second point: negative values show their size
   // and are not hostile, nor is a player's; the local player's side takes
   // numbers of its own actor and those the local player dealt.
@@ -1245,10 +1281,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
  protected:
   // Runs last but one in loading completion, before the riding comes back.
   virtual void AfterLoadingComplete() {}
-  // A riding player's effects are detached from the pet that carries them,
-  // or from the player when the pet holds nothing there (what he placed at
-  // a point while riding).
-  void DetachSlot(int32_t iSlot, bool bFlag) override;
   // The object takes the actor's alpha property off.
   void OnDetachingObject(NiAVObject* pkObject) override;
   // The name plate's node of the model: the riding one while ridden. Asked
@@ -1257,6 +1289,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static NiNode* NameRootNodeOf(const QdActor& kModel, bool bRidden);
 
  private:
+  // The model's bone detail for the update level while the world object
+  // uses levels of detail; full detail otherwise.
+  void SelectModelDetail();
   // An effect on a body scaled by an ability keeps its drawn size; during
   // an action whose skill asks it, it runs at the unit's action speed.
   void FitParticleToBody(NiAVObject* pkParticle);
@@ -1403,7 +1438,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bWalkingToTarget = false;
   bool m_bUnderMyControl = false;
   bool m_bDrawable = true;
-  bool m_bUseLOD = true;
   uint16_t m_usComboCount = 0;
 
   // Action admission.

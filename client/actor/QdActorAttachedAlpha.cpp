@@ -17,15 +17,18 @@ constexpr uint16_t kActionSpeedAbil = 7113;
 constexpr float kUnscaled = 10000.0f;
 
 // The actor that carries a player's effects: the pet he rides, else himself.
-QdActor& EffectCarrier(QdActor& kActor) {
+QdActor& EffectCarrier(const QdActor& kActor) {
   QdActor* pkMount = kActor.GetMountActor();
   const CUnit* pkUnit = kActor.GetUnit();
-  return pkMount != nullptr && pkUnit != nullptr && pkUnit->UnitType() == UT_PLAYER ? *pkMount : kActor;
+  const bool bCarried = pkMount != nullptr && pkUnit != nullptr && pkUnit->UnitType() == UT_PLAYER;
+  return bCarried ? *pkMount : const_cast<QdActor&>(kActor);
 }
 
-// In either of its maps of attached objects.
-bool HoldsSlot(const QdActor& kActor, int32_t iSlot) {
-  return kActor.GetAttachedObjects().count(iSlot) != 0 || kActor.GetAttachedObjectsNoZTest().count(iSlot) != 0;
+// Where the slot of the actor's effect hangs: on the pet that carries his
+// effects when it holds the slot, else on him.
+QdActor& SlotHolder(const QdActor& kActor, int32_t iSlot) {
+  QdActor& kCarrier = EffectCarrier(kActor);
+  return kCarrier.IsSlotHeld(iSlot) ? kCarrier : const_cast<QdActor&>(kActor);
 }
 
 }  // namespace
@@ -65,10 +68,17 @@ void QdActor::FitParticleToBody(NiAVObject* pkParticle) {
   }
 }
 
-void QdActor::DetachSlot(int32_t iSlot, bool bFlag) {
-  QdActor& kCarrier = EffectCarrier(*this);
-  (HoldsSlot(kCarrier, iSlot) ? kCarrier : *this).QdIWorldObject::DetachFrom(iSlot, bFlag);
+bool QdActor::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
+  return SlotHolder(*this, iSlot).QdIWorldObject::DetachFrom(iSlot, bDefaultDelete);
 }
+
+NiAVObject* QdActor::FindAttachedByTextKey(const std::string& kText) const {
+  const QdActor& kCarrier = EffectCarrier(*this);
+  NiAVObject* pkFound = &kCarrier != this ? kCarrier.QdIWorldObject::FindAttachedByTextKey(kText) : nullptr;
+  return pkFound != nullptr ? pkFound : QdIWorldObject::FindAttachedByTextKey(kText);
+}
+
+bool QdActor::IsAttachParticleSlot(int32_t iSlot) const { return SlotHolder(*this, iSlot).IsSlotHeld(iSlot); }
 
 void QdActor::OnDetachingObject(NiAVObject* pkObject) {
   DetachAlphaProperty(pkObject);

@@ -7,26 +7,43 @@
 #include "client/actor/QdActor.h"
 #include "client/script/values/QdAttackEffect.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "engine/system/NiMatrix3.h"
 #include "rules/skills/QdActionResult.h"
 
 namespace {
 
 constexpr int32_t kRandomAttackSlots = 100000;
 // Marks other parts of the client hang in slots of the random range.
-constexpr int32_t kFixedMarkSlots[] = {8383, 8384, 8385, 8386, 9191};
+constexpr int32_t kFixedMarkSlots[] = {8383, 8384, 8385, 8386, QdActor::kAwakeMaxSlot, 9191};
 constexpr const char* kMarkNode = "char_root";
 constexpr float kWeaponSoundMinDistance = 80.0f;
 constexpr float kWeaponSoundMaxDistance = 330.0f;
 
+NiPointer<NiAVObject> MakeNamedParticle(const std::string& kName, float fScale) {
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  return kSeams.makeEffect ? kSeams.makeEffect(kName, fScale) : nullptr;
+}
+
+// A particle the actor refused goes to the deletion worker.
+bool KeepIfAttached(bool bAttached, NiAVObject* pkParticle) {
+  if (!bAttached) QdIWorldObject::ReleaseAttached(pkParticle, true);
+  return bAttached;
+}
+
 }  // namespace
 
 bool QdActor::AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale) {
-  const WorldObjectSeams& kSeams = worldobject::Seams();
-  NiPointer<NiAVObject> spParticle = kSeams.makeEffect ? kSeams.makeEffect(kName, fScale) : nullptr;
+  NiPointer<NiAVObject> spParticle = MakeNamedParticle(kName, fScale);
   if (spParticle == nullptr) return false;
-  if (QdIWorldObject::AttachTo(iSlot, kNode.c_str(), spParticle)) return true;
-  ReleaseAttached(spParticle, true);
-  return false;
+  return KeepIfAttached(AttachTo(iSlot, kNode.c_str(), spParticle), spParticle);
+}
+
+bool QdActor::AttachNamedParticleToPoint(const std::string& kName, int32_t iSlot, const NiPoint3& kPoint, float fScale,
+                                         const NiMatrix3* pkRotation) {
+  NiPointer<NiAVObject> spParticle = MakeNamedParticle(kName, fScale);
+  if (spParticle == nullptr) return false;
+  if (pkRotation != nullptr) spParticle->SetRotate(*pkRotation);
+  return KeepIfAttached(AttachToPoint(iSlot, kPoint, spParticle), spParticle);
 }
 
 const QdAttackEffect* QdActor::GetAttackEffect(const std::string& kName) const {
@@ -55,7 +72,7 @@ int32_t QdActor::FreeAttackSlot() const {
     const int32_t iSlot = (iStart + i) % kRandomAttackSlots;
     bool bFixed = false;
     for (int32_t iMark : kFixedMarkSlots) bFixed = bFixed || iMark == iSlot;
-    if (!bFixed && !IsSlotHeld(iSlot)) return iSlot;
+    if (!bFixed && !IsAttachParticleSlot(iSlot)) return iSlot;
   }
   return iStart;
 }
@@ -69,7 +86,7 @@ void QdActor::SetMagicSelectEffect(bool bOn) {
   if (bOn) {
     AttachNamedParticle("eff_magic_select00", kMagicSelectSlot, kMarkNode, QdIWorldObject::GetEffectScale());
   } else {
-    QdIWorldObject::DetachFrom(kMagicSelectSlot, false);
+    DetachFrom(kMagicSelectSlot, false);
   }
 }
 

@@ -23,7 +23,7 @@ int32_t QdActor::NewAutoParticleSlot() {
   for (int32_t i = kFirstAutoParticleSlot; i <= kLastAutoParticleSlot; ++i) {
     const int32_t iSlot = m_iNextAutoParticleSlot;
     m_iNextAutoParticleSlot = iSlot >= kLastAutoParticleSlot ? kFirstAutoParticleSlot : iSlot + 1;
-    if (!IsSlotHeld(iSlot)) return iSlot;
+    if (!IsAttachParticleSlot(iSlot)) return iSlot;
   }
   return m_iNextAutoParticleSlot;
 }
@@ -35,7 +35,7 @@ void QdActor::ApplyCommonEffect(const std::string& kName, int32_t iBase) {
   const auto kInfo = [&](const char* pcKey) { return pkSlot->GetAnimationInfo(kName, iBase, pcKey, kValue); };
   if (kInfo("COMMON_EFFECT_DETACH_SKIP") && kValue == "TRUE") return;
   for (const SCommonEffectSlot& kEntry : m_kCommonEffectSlots) {
-    if (QdActor* pkOwner = FindRegisteredActor(kEntry.kOwner)) pkOwner->QdIWorldObject::DetachFrom(kEntry.iSlot, false);
+    if (QdActor* pkOwner = FindRegisteredActor(kEntry.kOwner)) pkOwner->DetachFrom(kEntry.iSlot, false);
   }
   m_kCommonEffectSlots.clear();
   if (!kInfo("COMMON_EFFECT_ID") || kValue.empty()) return;

@@ -1,6 +1,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/HPGaugeRules.h"
+#include "client/actor/IEnergyGauge.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/ClientServices.h"
@@ -33,4 +34,11 @@ void QdActor::RefreshHPGaugeBar(int32_t iBefore, int32_t iAfter, IActionActor* p
   if (!RefreshHPGauge(m_pkHPGaugeBar, iBefore, iAfter, kFacts)) return;
   const ActorServices& kServices = ActorServices::Get();
   if (pkUnit != nullptr && kServices.contentHPChanged) kServices.contentHPChanged(*pkUnit, iBefore, iAfter);
+}
+
+void QdActor::SetEnergyGaugeValue(int32_t iValue) {
+  if (m_pkHPGaugeBar == nullptr) return;
+  const CUnit* pkUnit = GetUnit();
+  const int32_t iMax = pkUnit != nullptr ? pkUnit->GetAbil(kGaugeAbilMaxHP) : m_pkHPGaugeBar->GetMaxValue();
+  m_pkHPGaugeBar->SetValue(iMax, iValue, iValue);
 }

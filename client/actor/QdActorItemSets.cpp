@@ -13,8 +13,6 @@
 
 namespace {
 
-// The effect kinds a record serves.
-constexpr int32_t kItemEffectKinds[] = {1, 2, 4};
 constexpr int32_t kLookLoadNow = 2;
 
 }  // namespace
@@ -38,13 +36,14 @@ int32_t QdActor::MakeEffectSerial() {
 }
 
 void QdActor::AddItemEffectRecord(const SItemEffect& kEffect) {
-  for (int32_t iKind : kItemEffectKinds) {
-    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap[iKind] = kEffect;
+  for (int32_t iKind : SItemEffect::kKinds) {
+    // The record of an item equipped earlier keeps its kind.
+    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap.emplace(iKind, kEffect);
   }
 }
 
 void QdActor::EraseItemEffectRecord(const SItemEffect& kEffect) {
-  for (int32_t iKind : kItemEffectKinds) {
+  for (int32_t iKind : SItemEffect::kKinds) {
     if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap.erase(iKind);
   }
 }
@@ -69,9 +68,10 @@ void QdActor::AddSetItemEffect(int32_t iSetNo) {
     std::vector<int32_t> kSlots;
     for (const auto& [kNode, kEffectID] : kParticles) {
       const int32_t iSlot = MakeEffectSerial();
-      // Held here so that a particle that cannot hang is let go.
+      // Held here so that a particle that cannot hang is let go; a rider's
+      // hang on his pet.
       NiPointer<NiAVObject> spParticle = kServices.particle ? kServices.particle(kEffectID) : nullptr;
-      if (spParticle != nullptr) QdIWorldObject::AttachTo(iSlot, kNode.c_str(), spParticle);
+      if (spParticle != nullptr) AttachTo(iSlot, kNode.c_str(), spParticle);
       kSlots.push_back(iSlot);
     }
     m_kEffectMap[iSetNo] = kSlots;
@@ -93,7 +93,7 @@ void QdActor::AddSetItemEffect(int32_t iSetNo) {
 void QdActor::RemoveSetItemEffect(int32_t iSetNo) {
   const auto kFound = m_kEffectMap.find(iSetNo);
   if (iSetNo == 0 || kFound == m_kEffectMap.end()) return;
-  for (int32_t iSlot : kFound->second) QdIWorldObject::DetachFrom(iSlot, false);
+  for (int32_t iSlot : kFound->second) DetachFrom(iSlot, false);
   m_kEffectMap.erase(kFound);
   const ActorServices& kServices = ActorServices::Get();
   SItemEffect kEffect;

@@ -54,6 +54,7 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
   if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
   pkTarget->QdIWorldObject::SetHide(true);
   pkTarget->m_kPhysics.bNoSlopeSlide = m_kPhysics.bNoSlopeSlide;
+  pkTarget->m_kKeptEffectSlots = m_kKeptEffectSlots;
   pkTarget->ChangeTexture(pkTarget);
   return true;
 }

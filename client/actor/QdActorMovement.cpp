@@ -33,6 +33,14 @@ NiPoint3 Flat(NiPoint3 kV) {
   return kV;
 }
 
+// A move of the controller that stops at what it meets.
+void MoveControllerBy(const ActorPhysics& kPhysics, const NiPoint3& kStep) {
+  NxController* pkController = kPhysics.GetController();
+  if (pkController == nullptr) return;
+  uint32_t uiFlags = 0;
+  pkController->move(NxVec3(kStep.x, kStep.y, kStep.z), kPhysics.uiActiveGroup, 0.001f, uiFlags, 1.0f);
+}
+
 }  // namespace
 
 uint8_t QdActor::GetDirFromMovingVector(const NiPoint3& kVector) const {
@@ -284,16 +292,24 @@ bool QdActor::UpdateMoveToActionStart(float fFrameTime) {
     if (m_pkAction != nullptr) SetLookingDirection(m_pkAction->GetDirection(), true);
     return true;
   }
-  if (m_kPhysics.GetController() != nullptr) {
-    uint32_t uiFlags = 0;
-    m_kPhysics.GetController()->move(NxVec3(kStep.x, kStep.y, kStep.z), m_kPhysics.uiActiveGroup, 0.001f, uiFlags,
-                                     1.0f);
-  }
+  MoveControllerBy(m_kPhysics, kStep);
   if (uiKind == UT_PLAYER) {
     m_kMovingDir = Unit(Flat(kStep));
     SetLookingDirection(GetDirFromMovingVector(m_kMovingDir), true);
   }
   return false;
+}
+
+void QdActor::MoveByDirection(uint8_t byDirection, float fDistance, float fFactor, bool bCollide) {
+  const NiPoint3 kStep = GetDirectionVector(byDirection) * (fDistance * fFactor);
+  if (kStep == NiPoint3::ZERO) return;
+  if (m_kPhysics.GetController() == nullptr) {
+    NiAVObject::SetTranslate(NiAVObject::GetTranslate() + kStep);
+  } else if (bCollide) {
+    MoveControllerBy(m_kPhysics, kStep);
+  } else {
+    SetPosition(GetPos() + kStep);
+  }
 }
 
 void QdActor::PushActor(bool bBackwards, float fDistance, float fSpeed, float fAcceleration) {

@@ -178,7 +178,7 @@ bool QdActor::UpdateName(const std::wstring& kName) {
 
 void QdActor::UpdateDefencePoint(const CUnit& kUnit) {
   const QdDefencePointMark::SChange kChange = m_kDefencePoint.Update(kUnit);
-  if (kChange.detach) QdIWorldObject::DetachFrom(kDefencePointSlot, true);
+  if (kChange.detach) DetachFrom(kDefencePointSlot, true);
   ActorServices& kServices = ActorServices::Get();
   if (!kChange.chatLine.empty() && kServices.chatLogLine) kServices.chatLogLine(kChange.chatLine);
   if (kChange.particle.empty() || !kServices.particle) return;

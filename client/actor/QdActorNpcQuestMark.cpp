@@ -47,7 +47,7 @@ bool OwnQuestMark(const NpcServices::SQuestMarks& kMarks, int32_t iState, std::s
 }  // namespace
 
 void QdActorNpc::ClearQuestMark() {
-  DetachSlot(kQuestMarkSlot, true);
+  DetachFrom(kQuestMarkSlot, true);
   DestroyQuestHelp();
 }
 

@@ -82,7 +82,7 @@ void QdActor::RestoreTransformation(const std::string& kNextAction) {
   }
   // The own form's attachments go, whatever their slots hold now.
   if (const QdIWorldObjectBase* pkOwn = GetWorldObjectBase()) {
-    for (const QdIWorldObjectBase::stAttachInfo& kAttach : pkOwn->GetAttachList()) QdIWorldObject::DetachFrom(kAttach.iSlot, true);
+    for (const QdIWorldObjectBase::stAttachInfo& kAttach : pkOwn->GetAttachList()) DetachFrom(kAttach.iSlot, true);
   }
   ClearSubWorldObjectBase();
   if (NiActorManager* pkOwnManager = GetActorManager()) {
@@ -110,7 +110,7 @@ bool QdActor::RemoveTransformParticles(int32_t iEffectNo) {
   bool bAny = false;
   std::vector<int32_t>& kSlots = kFound->second;
   for (auto it = kSlots.begin(); it != kSlots.end();) {
-    if (QdIWorldObject::DetachFrom(*it, true)) {
+    if (DetachFrom(*it, true)) {
       bAny = true;
       it = kSlots.erase(it);
     } else {

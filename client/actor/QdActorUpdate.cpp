@@ -15,6 +15,7 @@
 #include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiCamera.h"
@@ -74,18 +75,32 @@ bool QdActor::UpdateLevelOfDetail() {
     return true;
   }
   ActorServices& kServices = ActorServices::Get();
-  if (IWorld::GetCurrent() == nullptr || !kServices.screenPosition) return false;
-  if (!VariableActorUpdate()) {
-    m_iUpdateLevel = 0;
-    return true;
-  }
-  if (!kServices.screenPosition(GetPos(false), m_kScreenPos)) {
-    m_iUpdateLevel = 4;
-    return false;
-  }
   bool bInView = false;
-  m_iUpdateLevel = UpdateLevelFromScreen(m_kScreenPos, bInView);
+  if (IWorld::GetCurrent() != nullptr && kServices.screenPosition) {
+    if (!VariableActorUpdate()) {
+      m_iUpdateLevel = 0;
+      return true;
+    }
+    if (kServices.screenPosition(GetPos(false), m_kScreenPos)) {
+      m_iUpdateLevel = UpdateLevelFromScreen(m_kScreenPos, bInView);
+    }
+  }
+  SelectModelDetail();
   return bInView;
+}
+
+void QdActor::SelectModelDetail() {
+  QdIWorldObjectBase* pkBase = GetWorldObjectBase();
+  if (pkBase == nullptr) return;
+  const int32_t iCount = static_cast<int32_t>(pkBase->GetBoneLODCount());
+  if (iCount >= 1 && IsUseLOD()) {
+    // Full detail near, coarser far; a model with fewer levels takes its
+    // coarsest rather than keeping what it had.
+    constexpr int32_t kDetailOfLevel[kUpdateLevels] = {0, 0, 1, 2, 2};
+    pkBase->SetBoneLOD(std::min(kDetailOfLevel[m_iUpdateLevel], iCount - 1));
+  } else if (pkBase->GetBoneLOD() != 0) {
+    pkBase->SetBoneLOD(0);
+  }
 }
 
 bool QdActor::Update(float fTime, float fFrameTime) {

@@ -7,6 +7,7 @@
 // definition and pilot files.
 #include <ace/RW_Thread_Mutex.h>
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -32,8 +33,9 @@ class Stream;
 }
 
 // Who registers new pilots: 0 NewPilot itself, 1 the add-unit worker
-// through InsertPilot (the configuration's "UseAddUnitThread").
-extern int32_t g_iUseAddUnitThread;
+// through InsertPilot (the configuration's "UseAddUnitThread"). Scripts
+// switch it while the workers read it.
+extern std::atomic<int32_t> g_iUseAddUnitThread;
 
 // A lock a feature takes on the local player: of the keys, or of moving.
 struct SPlayerInputLock {

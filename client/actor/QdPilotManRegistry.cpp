@@ -16,7 +16,7 @@
 #include "rules/units/QdControlUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
-int32_t g_iUseAddUnitThread = 0;
+std::atomic<int32_t> g_iUseAddUnitThread{0};
 
 namespace {
 

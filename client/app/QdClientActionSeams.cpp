@@ -10,8 +10,12 @@
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/skill/SkillStartUp.h"
 
 void InstallActionSeams() {
+  // Key skills, learned levels and shown searches are the skill tree's and
+  // the caster areas'.
+  StartUpSkills();
   ActionSeams& kActions = ActionSeams::Get();
   kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
   kActions.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };

@@ -14,7 +14,8 @@ void InstallInputActorServices(ActorServices& kServices);
 void InstallPlayerActorServices(ActorServices& kServices);
 // Balloons over actors, through each actor's own talk balloon.
 void InstallBalloonActorServices(ActorServices& kServices);
-// A spoken line: the chat log and a balloon over the actor.
+// A spoken line: the chat log and a balloon over the actor; the interface
+// texts of the actors' messages.
 void InstallSayActorServices(ActorServices& kServices);
 // Map objects: a breakable object's place in its stack; actors' circle
 // shadows.

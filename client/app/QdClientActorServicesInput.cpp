@@ -1,6 +1,7 @@
 // What the pilots ask of the local input and of the custom summoner
-// window: the key sequences of the player's slots, and the window's open
-// state and direction choice; and the direction reports to the server.
+// window: the key sequences of the player's slots, the keyboard's held keys
+// let go, and the window's open state and direction choice; and the
+// direction reports to the server.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdInputKeyboard.h"
+#include "client/app/NiInputSystem.h"
 #include "client/app/QdLocalManager.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -22,9 +25,18 @@ XUI::CXUI_Wnd* OpenSummonerWindow() {
   return XUI::CXUI_Manager::Instance().IsActivate(kSummonerWindow, pkWindow) ? pkWindow : nullptr;
 }
 
+// The first key lock lets go of every key the local keyboard holds.
+void ResetHeldKeys() {
+  QdLocalManager* pkManager = QdLocalManager::GetSelf();
+  NiInputSystem* pkSystem = pkManager != nullptr ? pkManager->GetInputSystem() : nullptr;
+  auto* pkKeyboard = pkSystem != nullptr ? dynamic_cast<QdInputKeyboard*>(pkSystem->GetKeyboard()) : nullptr;
+  if (pkKeyboard != nullptr) pkKeyboard->ReleaseAllKeys(pkSystem);
+}
+
 }  // namespace
 
 void InstallInputActorServices(ActorServices& kServices) {
+  kServices.resetHeldKeys = &ResetHeldKeys;
   // The local input's registered keys are its key sequences: all off, then
   // those of the slots on.
   kServices.registerInputKeys = [](const std::vector<int32_t>& kUKeys) {

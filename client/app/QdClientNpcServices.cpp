@@ -1,8 +1,9 @@
 // What an NPC reaches through the program: its text dialog, by number, for
 // the NPC as the speaker; the player's option to see every quest mark; the
-// help balloons over quest NPCs; its say sounds, through the effect sound.
-// The quest layer's hooks (quest lists and counts, marks and windows, talk
-// and warning windows) have no program side yet and stay empty, and so
+// help balloons over quest NPCs; its say sounds, through the effect sound;
+// a quest's type from the quest table. The quest layer's hooks (quest lists
+// and counts, marks and windows, talk and warning windows) have no program
+// side yet and stay empty, and so
 // does the question whether a say sound still plays: the sound manager
 // keeps no playing sources.
 #include "client/actor/NpcServices.h"
@@ -13,6 +14,7 @@
 #include "client/script/lwGUID.h"
 #include "client/ui/QdQuestMarkMng.h"
 #include "client/ui/QdTextDialogMng.h"
+#include "rules/quest/QuestTable.h"
 
 void InstallNpcServices() {
   NpcServices& kServices = NpcServices::Get();
@@ -38,4 +40,8 @@ void InstallNpcServices() {
     return 0;  // no source to ask about later: the next line starts its own
   };
   kServices.showAllQuests = [] { return QdOption::Instance().GetValue("ETC", "SHOW_ALL_QUEST") != 0; };
+  kServices.questType = [](int32_t iQuestNo) {
+    int32_t iType = 0;
+    return questtable::FindQuestType(&questtable::QuestRewardTable(), iQuestNo, iType) ? iType : 0;
+  };
 }

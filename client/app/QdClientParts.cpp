@@ -15,7 +15,13 @@
 #include "client/app/QdClientBuildingSigns.h"
 #include "client/app/QdClientOverlays.h"
 #include "client/app/QdClientDropBoxNameText.h"
+#include "client/app/QdClientEffects.h"
 #include "client/app/QdClientWorkerHooks.h"
+#include "client/app/QdClientWorldObjectHooks.h"
+#include "client/app/QdClientPlayerHooks.h"
+#include "client/app/QdClientWorldSeams.h"
+#include "client/app/QdClientEffectSeams.h"
+#include "client/app/QdClientCameraSeams.h"
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/app/QdClientActionSeams.h"
 #include "client/app/QdClientActorUtilSeams.h"
@@ -29,6 +35,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientUIServices.h"
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdClientSound.h"
 #include "client/app/QdClientWorldServices.h"
@@ -61,7 +68,6 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
 #include "client/ui/EmotiPackets.h"
-#include "client/world/effects/QdParticleMan.h"
 #include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
@@ -120,20 +126,6 @@ class QdLoaderXmlSource : public QdUIXmlSource {
     if (kPath.empty()) return false;
     kDocument.SetValue(kPath.c_str());
     return QdXmlLoader::LoadFile(kDocument, UNI(kPath));
-  }
-};
-
-// What the UI asks of the client application.
-class QdClientUIServices : public QdUIServices {
- public:
-  int32_t KeyBinding(int32_t iCode) override { return QdOption::Instance().GetValue("KEYSET", std::to_string(iCode)); }
-  bool UseDirectInput() override { return ClientSwitches().bUseDirectInput; }
-  void ToggleFrameRateDisplay() override {
-    if (g_pkApp) g_pkApp->ToggleFrameRate();
-  }
-  void ReloadTexts() override { ReloadInterfaceTexts(); }
-  void ToggleWorldDrawing() override {
-    QdClientWorldServices::InterfaceHidden() = !QdClientWorldServices::InterfaceHidden();
   }
 };
 
@@ -359,8 +351,6 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::COMBO_ADVISOR, [] { g_kComboAdvisor.Terminate(); });
-  // The effect cache goes while the engine still stands, not at exit.
-  kShutDown.Add(QdShutDownRegistry::PARTICLES, [] { QdParticleMan::Instance().Release(); });
   kShutDown.Add(QdShutDownRegistry::LINKED_PLANES, [] { g_kLinkedPlaneGroupMan.ReleaseAll(); });
   kShutDown.Add(QdShutDownRegistry::HEAD_BUFF_ICONS, [] { QdHeadBuffIconListMgr::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::QUEST_MARK_HELP, [] { QdQuestMarkMng::Instance().Clear(); });
@@ -426,6 +416,7 @@ void InstallWorldObjectSeams() {
   };
   kObjects.returnActorManager = [](NiActorManager* pkManager) { QdAMPool2::Instance().ReturnActorManager(pkManager); };
   kObjects.loadNif = [](const std::string& kPath) { return NiPointer<NiAVObject>(QdNifMan::Instance().GetNif(kPath)); };
+  InstallClientWorldObjectHooks();
   // New pilots make their objects from the loader's definitions.
   PilotSeams& kPilots = Kt::TSingleton<PilotSeams>::Instance();
   kPilots.createWorldObject = [](const std::string& kID, int32_t iKind, const char* pcParam) {
@@ -472,6 +463,9 @@ void InstallWorldServices() {
   QdClientWorldServices::InstallHomeSeam();
   InstallWorldObjectSeams();
   InstallActionSeams();
+  InstallClientWorldSeams();
+  InstallClientEffectSeams();
+  InstallClientCameraSeams();
 }
 
 void InstallNetwork() {
@@ -511,9 +505,12 @@ void QdClientParts::Install() {
   InstallClientDropBoxNameText();
   InstallClientWorkerHooks();
   InstallClientOverlays();
+  InstallClientEffects();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
+  ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };
   InstallComboAdvisorHooks();
+  InstallClientPlayerHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };

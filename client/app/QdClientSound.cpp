@@ -27,6 +27,12 @@ void QdClientSound::Stop() {
   m_spAudio = nullptr;
 }
 
+void QdClientSound::ApplyActivation(bool bActive) {
+  QdSoundMan& kManager = QdSoundMan::Instance();
+  kManager.SetBgmVolume(bActive ? QdSoundMan::GetOptionVolume("BGM_VOLUME") : 0.0f);
+  kManager.SetEffectVolume(bActive ? QdSoundMan::GetOptionVolume("EFFECT_VOLUME") : 0.0f);
+}
+
 // The manager places nothing in space yet: the sound plays by its id.
 void QdClientSound::PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance,
                                         float fMaxDistance, NiAVObject*, const NiPoint3*, bool) {

@@ -15,6 +15,9 @@ class QdClientSound : public QdEffectSound {
   // the manager starts silent, logged once; sound never stops the start.
   bool Start();
   void Stop();
+  // The window's activation: the volumes of the player's options come back,
+  // and go to 0 while the window is inactive.
+  void ApplyActivation(bool bActive);
 
   void PlayAudioSourceByID(int iKind, const std::string& kID, float fVolume, float fMinDistance, float fMaxDistance,
                            NiAVObject* pkObject, const NiPoint3* pkPoint, bool bFlag) override;

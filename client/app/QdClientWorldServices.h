@@ -63,8 +63,10 @@ class QdClientWorldServices : public QdWorldServices {
   uint32_t GetServerElapsedMs() override;
   void GetLocalTime(int32_t aiTime[5]) override;
 
-  // Triggers and the local player.
+  // Triggers and the local player. A camera zone adjusts the loaded world's
+  // follow camera: (width, zoom, up) and the target offset.
   QdIWorldObject* GetMyActor() override;
+  bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) override;
   bool IsMyPlayer(const Kt::GUID& kGuid) override;
   bool IsPlayerUnit(QdIWorldObject& kActor) override;
   // The local player when it rides the object; nobody else's ride acts in
@@ -115,6 +117,7 @@ class QdClientWorldServices : public QdWorldServices {
   // Effects runtime particles and the texture cache.
   bool UpdateParticle(NiAVObject* pkObject, float fTime, float fFrameTime) override;
   void SetParticleScale(NiAVObject* pkObject, float fScale) override;
+  void SetParticleGeneration(NiAVObject* pkNode, bool bOn) override;
   NiTexture* LoadTexture(const std::string& kName) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
@@ -125,6 +128,8 @@ class QdClientWorldServices : public QdWorldServices {
   NiPointer<NiAVObject> PlayWorldSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume,
                                        float fMinDistance, float fMaxDistance) override;
   void StopWorldSound(const std::string& kSoundID) override;
+  // A sound by its id at an actor, with the table's values.
+  void PlaySoundAt(const std::string& kSoundID, QdIWorldObject* pkActor) override;
   // The physics: the world's floor search (every collision group), the
   // actors' character controllers moved inside the physics step.
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override;

@@ -1,6 +1,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/render/QdNifMan.h"
+#include "client/world/scene/QdSceneSubtree.h"
 #include "engine/scene/NiSourceTexture.h"
 
 // Only the effects runtime's particles run and end; any other object stays.
@@ -14,6 +15,8 @@ bool QdClientWorldServices::UpdateParticle(NiAVObject* pkObject, float fTime, fl
 void QdClientWorldServices::SetParticleScale(NiAVObject* pkObject, float fScale) {
   if (auto* pkParticle = dynamic_cast<QdParticle*>(pkObject)) pkParticle->SetEffectScale(fScale);
 }
+
+void QdClientWorldServices::SetParticleGeneration(NiAVObject* pkNode, bool bOn) { StopParticleEmitters(pkNode, !bOn); }
 
 // The cache keeps the texture for the world to use.
 NiTexture* QdClientWorldServices::LoadTexture(const std::string& kName) {

@@ -27,3 +27,8 @@ NiPointer<NiAVObject> QdClientWorldServices::PlayWorldSound(const std::string& k
 void QdClientWorldServices::StopWorldSound(const std::string& kSoundID) {
   QdSoundMan::Instance().StopAudioSourceByID(kSoundID);
 }
+
+// The sound manager places nothing in space yet: the actor only starts it.
+void QdClientWorldServices::PlaySoundAt(const std::string& kSoundID, QdIWorldObject*) {
+  QdSoundMan::Instance().PlayAudioSourceByID(kWorldSoundKind, kSoundID, 0.0f, 0.0f, 0.0f, 0);
+}

@@ -3,9 +3,19 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOskavel.h"
+#include "client/world/QdWorld.h"
+#include "client/world/camera/QdCameraModeFollow.h"
 #include "rules/units/CUnit.h"
 
 QdIWorldObject* QdClientWorldServices::GetMyActor() { return QdPilotMan::Get().GetPlayerActor(); }
+
+bool QdClientWorldServices::SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  auto* pkFollow = pkWorld != nullptr ? dynamic_cast<QdCameraModeFollow*>(pkWorld->GetCameraMan().GetCameraMode()) : nullptr;
+  if (pkFollow == nullptr) return false;
+  pkFollow->SetAdjustCameraInfo(kWidthZoomUp.x, kWidthZoomUp.y, kWidthZoomUp.z, kTarget.x, kTarget.y, kTarget.z);
+  return true;
+}
 
 bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsMyPlayer(kGuid); }
 

@@ -16,6 +16,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdError.h"
 #include "client/world/actions/QdActionTargetList.h"
+#include "client/world/camera/CameraSeams.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Integer.h"
 #include "platform/win32/Utf8.h"
@@ -123,6 +124,7 @@ void QdOskavel::LoadGameSection() {
   g_iUseAddUnitThread = ReadInt(L"GAME", L"UseAddUnitThread", L"1");
   m_uiMaxFrameRate = static_cast<uint32_t>(ReadInt(L"GAME", L"MaxFrameRate", L"60"));
   kSwitches.bUseDirectInput = ReadBool(L"GAME", L"UseDirectInput", L"0");
+  CameraSeams::Get().useDirectInput = kSwitches.bUseDirectInput;
   kSwitches.bUseNewClone = ReadBool(L"GAME", L"UseNewClone", L"1");
   kSwitches.bSendSmallArea = ReadBool(L"GAME", L"SendSmallArea", L"1");
   kSwitches.bDrawCircleShadow = ReadBool(L"GAME", L"DrawCircleShadow", L"1");

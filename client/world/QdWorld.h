@@ -872,6 +872,8 @@ class QdWorld : public QdIScene,
   // The fade manager is the world's from its construction to its end.
   void CreateAlphaProcessManager();
   void ReleaseAlphaProcessManager();
+  // Ends every running fade; the world's next fades still reach its lists.
+  void ClearAlphaFades();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
   // The map's lights light nothing more and leave out nothing more.

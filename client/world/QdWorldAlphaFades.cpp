@@ -20,6 +20,13 @@ void QdWorld::ReleaseAlphaProcessManager() {
   m_kContFadeIn.clear();
 }
 
+void QdWorld::ClearAlphaFades() {
+  if (!m_pkAlphaProcessManager) return;
+  m_pkAlphaProcessManager->Clear();
+  m_pkAlphaProcessManager->SetFadedOutList(&m_kContFadeOut);
+  m_pkAlphaProcessManager->SetFadedInList(&m_kContFadeIn);
+}
+
 void QdWorld::SetObjectFade(NiAVObject* pkObject, float fTime, bool bHide) {
   if (pkObject == nullptr) return;
   int32_t& iState = m_kContAlphaState[pkObject];

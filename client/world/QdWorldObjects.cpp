@@ -287,6 +287,7 @@ void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
     QdWorldServices::Get().RemovePilot(*kEntry.second, true);
   }
   m_kContFreezeObject.clear();
+  ClearAlphaFades();
   m_kContRemoveObjectOnNextUpdate.clear();
   m_kContUnfreezeObject.clear();
   QdBreakableObjectGroupMan::Instance().Clear();

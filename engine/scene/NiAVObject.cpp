@@ -12,6 +12,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiTimeController.h"
+#include "engine/scene/NiUpdateEpoch.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
 
@@ -40,6 +41,13 @@ uint16_t ConvertOldFlags(uint16_t usFlags, uint32_t uiVersion) {
   }
   if (uiVersion < VERSION_FLAGS_5_0_0_1) usFlags = static_cast<uint16_t>(((usFlags & 0xFF00) << 1) | (usFlags & 0x00FF));
   return usFlags;
+}
+
+// Bit for bit: a value that compares equal but is written otherwise (0 and
+// -0) is a change.
+template <class T>
+bool SameBits(const T& kA, const T& kB) {
+  return std::memcmp(&kA, &kB, sizeof(T)) == 0;
 }
 
 // The local transform: translation first, then rotation and scale.
@@ -74,10 +82,24 @@ void NiAVObject::SetCollisionObject(NiCollisionObject* pkCollisionObject) {
   }
   m_spCollisionObject = pkCollisionObject;
   if (pkCollisionObject) pkCollisionObject->m_pkSceneObject = this;
+  MarkUpdateStale();
+}
+
+void NiAVObject::MarkUpdateStaleUpward() {
+  // A kept update implies kept updates below it, so the first ancestor that
+  // keeps none has no ancestor that keeps one.
+  for (NiAVObject* pkObject = this; pkObject && pkObject->m_uiUpdateEpoch != 0; pkObject = pkObject->m_pkParent) {
+    pkObject->m_uiUpdateEpoch = 0;
+  }
+}
+
+bool NiAVObject::HasNoUpdateWork() const {
+  return !GetControllers() && !HasPropertyControllers() && !m_spCollisionObject;
 }
 
 void NiAVObject::Update(float fTime, bool bUpdateControllers) {
-  UpdateDown(fTime, bUpdateControllers);
+  const bool bKept = IsUpdateKept(NiUpdateEpoch::Current()) && (!m_pkParent || m_pkParent->KeepsChildUpdates());
+  if (!bKept) UpdateDown(fTime, bUpdateControllers);
   if (m_pkParent) m_pkParent->UpdateUpward();
 }
 
@@ -120,7 +142,10 @@ NiPointer<NiPropertyState> NiAVObject::PushLocalProperties(NiPropertyState* pkSt
   return spState;
 }
 
-void NiAVObject::AttachProperty(NiProperty* pkProperty) { m_kPropertyList.AddHead(pkProperty); }
+void NiAVObject::AttachProperty(NiProperty* pkProperty) {
+  m_kPropertyList.AddHead(pkProperty);
+  MarkUpdateStale();
+}
 
 NiProperty* NiAVObject::FindProperty(uint32_t uiType) const {
   for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
@@ -133,12 +158,18 @@ NiProperty* NiAVObject::FindProperty(uint32_t uiType) const {
 NiPointer<NiProperty> NiAVObject::DetachPropertyByType(uint32_t uiType) {
   for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
     NiProperty* pkProperty = m_kPropertyList.Get(kPos);
-    if (pkProperty && pkProperty->GetPropertyType() == uiType) return m_kPropertyList.RemovePos(kPos);
+    if (pkProperty && pkProperty->GetPropertyType() == uiType) {
+      MarkUpdateStale();
+      return m_kPropertyList.RemovePos(kPos);
+    }
   }
   return nullptr;
 }
 
-void NiAVObject::DetachProperty(NiProperty* pkProperty) { m_kPropertyList.Remove(pkProperty); }
+void NiAVObject::DetachProperty(NiProperty* pkProperty) {
+  m_kPropertyList.Remove(pkProperty);
+  MarkUpdateStale();
+}
 
 bool NiAVObject::HasPropertyControllers() const {
   for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
@@ -159,11 +190,14 @@ void NiAVObject::SetParentNode(NiNode* pkParent) {
   // The old parent may hold the only reference: keep it to the end.
   NiPointer<NiAVObject> spSelf = m_pkParent ? m_pkParent->DetachChild(this) : nullptr;
   m_pkParent = pkParent;
+  // An update kept as a root, or under another parent, does not hold here.
+  m_uiUpdateEpoch = 0;
 }
 
 void NiAVObject::CopyTransforms(const NiAVObject& kOther) {
   m_kLocal = kOther.m_kLocal;
   m_kWorld = kOther.m_kWorld;
+  WorldChanged();
 }
 
 void NiAVObject::RunSelectiveControllers(float fTime, bool bPropertyControllers) {
@@ -198,10 +232,13 @@ void NiAVObject::ComputeSelectiveFlags(bool& bSelective, bool bTransforms, bool&
 }
 
 void NiAVObject::UpdateDown(float fTime, bool bUpdateControllers) {
+  const uint32_t uiEpoch = NiUpdateEpoch::Current();
+  m_uiUpdateEpoch = 0;
   if (bUpdateControllers) RunSelectiveControllers(fTime, true);
   ComputeWorldTransform();
   ComputeWorldBound();
   ComputeWorldTint();
+  if (CanKeepUpdate()) KeepUpdate(uiEpoch);
 }
 
 void NiAVObject::UpdateSelectedDown(float fTime) {
@@ -215,18 +252,30 @@ void NiAVObject::UpdateSelectedDown(float fTime) {
 void NiAVObject::UpdateRigidDown(float fTime) { NiAVObject::UpdateSelectedDown(fTime); }
 
 void NiAVObject::ComputeWorldTransform() {
-  m_kWorld = m_pkParent ? m_pkParent->GetWorldTransform() * m_kLocal : m_kLocal;
+  const NiTransform kWorld = m_pkParent ? m_pkParent->GetWorldTransform() * m_kLocal : m_kLocal;
+  if (!SameBits(kWorld, m_kWorld)) {
+    m_kWorld = kWorld;
+    WorldChanged();
+  }
   if (m_spCollisionObject) m_spCollisionObject->UpdateWorldData();
 }
 
 void NiAVObject::ComputeWorldTint() {
-  if (!m_pkParent) {
-    m_kWorldTint = m_kLocalTint;
-    return;
+  NiColorA kTint = m_kLocalTint;
+  if (m_pkParent) {
+    const NiColorA& kParent = m_pkParent->GetWorldTint();
+    kTint = NiColorA(m_kLocalTint.r * kParent.r, m_kLocalTint.g * kParent.g, m_kLocalTint.b * kParent.b,
+                     m_kLocalTint.a * kParent.a);
   }
-  const NiColorA& kParent = m_pkParent->GetWorldTint();
-  m_kWorldTint = NiColorA(m_kLocalTint.r * kParent.r, m_kLocalTint.g * kParent.g, m_kLocalTint.b * kParent.b,
-                          m_kLocalTint.a * kParent.a);
+  if (!SameBits(kTint, m_kWorldTint)) {
+    m_kWorldTint = kTint;
+    WorldChanged();
+  }
+}
+
+void NiAVObject::WorldChanged() {
+  m_ucUpdateState |= CHILDREN_STALE;
+  MarkUpdateStale();
 }
 
 void NiAVObject::CopyMembers(NiAVObject* pkDest, NiCloneContext& kContext) {

@@ -21,7 +21,10 @@ class NiGeometry : public NiAVObject {
 
   NiGeometryData* GetModelData() const { return m_spModelData; }
   NiSkinInstance* GetSkinInstance() const { return m_spSkinInstance; }
-  void SetSkinInstance(NiSkinInstance* pkSkin) { m_spSkinInstance = pkSkin; }
+  void SetSkinInstance(NiSkinInstance* pkSkin) {
+    m_spSkinInstance = pkSkin;
+    MarkUpdateStale();
+  }
   // The states the last scene update handed to the geometry.
   NiPointer<NiPropertyState> GetStoredPropertyState() const { return m_spPropertyState; }
   NiEffectState* GetEffectState() const { return m_spEffectState; }
@@ -111,6 +114,9 @@ class NiGeometry : public NiAVObject {
   NiGeometry();
   explicit NiGeometry(NiGeometryData* pkData);
 
+  // Plain shapes without a skin under a plain node (or none); their model
+  // data then reports changes of its bound.
+  bool CanKeepUpdate() override;
   void CopyMembers(NiGeometry* pkDest, NiCloneContext& kContext);
   // Keeps the state without touching the materials.
   void StoreEffectState(NiEffectState* pkState) { m_spEffectState = pkState; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string_view>
 #include <unordered_set>
 
@@ -94,7 +95,10 @@ bool NiNIFStream::Load(NiBinaryStream* pkIstr) {
 
 bool NiNIFStream::Load(const void* pvBuffer, uint32_t uiSize) {
   NiMemoryStream kStream(pvBuffer, uiSize);
-  return Load(&kStream);
+  m_pkInPlaceInput = &kStream;
+  bool bResult = Load(&kStream);
+  m_pkInPlaceInput = nullptr;
+  return bResult;
 }
 
 bool NiNIFStream::Load(const char* pcFileName) {
@@ -108,9 +112,18 @@ bool NiNIFStream::Load(const char* pcFileName) {
     SetError(FILE_NOT_OPENED, "Cannot open file.");
     return false;
   }
-  bool bResult = Load(pkFile);
+  // Read whole, the file is parsed from memory; without room for it, from
+  // the file.
+  const uint32_t uiSize = pkFile->GetFileSize();
+  std::unique_ptr<char[]> spBytes(new (std::nothrow) char[uiSize ? uiSize : 1]);
+  if (!spBytes) {
+    bool bResult = Load(pkFile);
+    delete pkFile;
+    return bResult;
+  }
+  const uint32_t uiRead = pkFile->ReadArray(spBytes.get(), uiSize);
   delete pkFile;
-  return bResult;
+  return Load(spBytes.get(), uiRead);
 }
 
 void NiNIFStream::SetInputStream(NiBinaryStream* pkIstr) {
@@ -431,6 +444,7 @@ void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*p
 // A replaced object consumes its own link ids; neither it (dropped) nor the
 // existing object (finished before) is post-linked here.
 NiObject* NiNIFStream::PassObject(uint32_t uiIndex, bool bLinking) const {
+  if (m_kReplacedObjects.empty()) return m_kObjects[uiIndex];
   auto kReplaced = m_kReplacedObjects.find(uiIndex);
   if (kReplaced == m_kReplacedObjects.end()) return m_kObjects[uiIndex];
   return bLinking ? static_cast<NiObject*>(kReplaced->second) : nullptr;
@@ -557,11 +571,14 @@ void NiNIFStream::ReadLinkID() {
 
 uint32_t NiNIFStream::ReadMultipleLinkIDs() {
   uint32_t uiCount = 0;
-  if (!ReadValue(uiCount) || !CheckArraySize(uiCount, 4)) uiCount = 0;
+  if (!ReadValue(uiCount)) uiCount = 0;
+  const char* pcInPlace = TakeInPlace(static_cast<uint64_t>(uiCount) * sizeof(uint32_t));
+  if (!pcInPlace && !CheckArraySize(uiCount, 4)) uiCount = 0;
   AddLinkIDCount(uiCount);
   size_t stFirst = m_kLinkIDs.size();
   m_kLinkIDs.resize(stFirst + uiCount, NULL_LINKID);
-  ReadValues(m_kLinkIDs.data() + stFirst, uiCount);
+  if (!pcInPlace) ReadValues(m_kLinkIDs.data() + stFirst, uiCount);
+  else if (uiCount) std::memcpy(m_kLinkIDs.data() + stFirst, pcInPlace, uiCount * sizeof(uint32_t));
   return uiCount;
 }
 

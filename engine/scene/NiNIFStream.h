@@ -23,6 +23,7 @@
 #include "engine/scene/NiObject.h"
 #include "engine/system/NiBinaryStream.h"
 #include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiTArray.h"
 
@@ -126,7 +127,7 @@ class NiNIFStream {
   // false, with zeros stored) when the data ends early.
   template <class T>
   bool ReadValue(T& value) {
-    return ReadValues(&value, 1);
+    return ReadInPlace(&value, sizeof(T)) || ReadValues(&value, 1);
   }
   template <class T>
   bool ReadValues(T* pValues, uint32_t uiCount);
@@ -339,6 +340,21 @@ class NiNIFStream {
   bool m_bLoadedStringsUnindexed = false;
   size_t m_uiFirstFreeString = 0;
   NiBinaryStream* m_pkIstr = nullptr;
+  // The input while it is a memory block of this stream's own: values are
+  // copied straight out of it.
+  NiMemoryStream* m_pkInPlaceInput = nullptr;
+  // The next bytes of such a block, the position moved past them. Null,
+  // nothing read, when the input is no such block or holds fewer bytes: the
+  // checked reads then read and report.
+  const char* TakeInPlace(uint64_t ullBytes) {
+    if (!m_pkInPlaceInput || m_pkInPlaceInput != m_pkIstr || m_bLoadFailed || ullBytes > UINT32_MAX) return nullptr;
+    return m_pkInPlaceInput->ReadInPlace(static_cast<uint32_t>(ullBytes));
+  }
+  bool ReadInPlace(void* pvValues, size_t stBytes) {
+    const char* pcBytes = TakeInPlace(stBytes);
+    if (pcBytes) std::memcpy(pvValues, pcBytes, stBytes);
+    return pcBytes != nullptr;
+  }
   NiBinaryStream* m_pkOstr = nullptr;
   // Absolute input position past which the file holds nothing.
   uint32_t m_uiInputEnd = UINT32_MAX;
@@ -387,6 +403,7 @@ bool NiNIFStream::ReadValues(T* pValues, uint32_t uiCount) {
   static_assert(!std::is_same<T, bool>::value, "booleans go through ReadBool");
   if (uiCount == 0) return true;
   size_t stWanted = static_cast<size_t>(uiCount) * sizeof(T);
+  if (ReadInPlace(pValues, stWanted)) return true;
   size_t stRead = 0;
   if (m_pkIstr && !m_bLoadFailed && CheckArraySize(uiCount, sizeof(T))) stRead = m_pkIstr->ReadArray(pValues, uiCount);
   if (stRead == stWanted) return true;

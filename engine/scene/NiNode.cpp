@@ -1,5 +1,6 @@
 #include "engine/scene/NiNode.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/NiCloneContext.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiUpdateEpoch.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiSprintf.h"
 
@@ -28,6 +30,7 @@ NiNode::~NiNode() {
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) {
       pkChild->m_pkParent = nullptr;
+      pkChild->m_uiUpdateEpoch = 0;
       m_kChildren.SetAt(i, nullptr);
     }
   }
@@ -43,6 +46,7 @@ void NiNode::AttachChild(NiAVObject* pkChild, bool bFirstAvailable) {
   if (m_kChildren.GetEffectiveSize() == ChildArray::MAX_CAPACITY && pkChild->m_pkParent != this) return;
   NiPointer<NiAVObject> spChild(pkChild);
   pkChild->SetParentNode(this);
+  MarkUpdateStale();
   uint32_t uiIndex = m_kChildren.GetSize();
   if (bFirstAvailable || uiIndex == ChildArray::MAX_CAPACITY) {
     for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
@@ -58,6 +62,8 @@ void NiNode::AttachChild(NiAVObject* pkChild, bool bFirstAvailable) {
 NiPointer<NiAVObject> NiNode::DetachChild(NiAVObject* pkChild) {
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (m_kChildren.GetAt(i) == pkChild && pkChild) {
+      pkChild->MarkUpdateStale();
+      MarkUpdateStale();
       pkChild->m_pkParent = nullptr;
       return m_kChildren.RemoveAt(i);
     }
@@ -69,6 +75,8 @@ NiPointer<NiAVObject> NiNode::DetachAt(uint32_t uiIndex) {
   if (uiIndex >= m_kChildren.GetSize()) return nullptr;
   NiAVObject* pkChild = m_kChildren.GetAt(uiIndex);
   if (!pkChild) return nullptr;
+  pkChild->MarkUpdateStale();
+  MarkUpdateStale();
   pkChild->m_pkParent = nullptr;
   return m_kChildren.RemoveAt(uiIndex);
 }
@@ -86,9 +94,13 @@ void NiNode::CompactChildArray() {
 NiPointer<NiAVObject> NiNode::SetAt(uint32_t uiIndex, NiAVObject* pkChild) {
   if (uiIndex >= ChildArray::MAX_CAPACITY) return nullptr;
   NiPointer<NiAVObject> spChild(pkChild);
+  MarkUpdateStale();
   if (uiIndex < m_kChildren.GetSize()) {
     NiPointer<NiAVObject> spOld = m_kChildren.GetAt(uiIndex);
-    if (spOld) spOld->m_pkParent = nullptr;
+    if (spOld) {
+      spOld->m_uiUpdateEpoch = 0;
+      spOld->m_pkParent = nullptr;
+    }
     if (pkChild) pkChild->SetParentNode(this);
     m_kChildren.SetAt(uiIndex, spChild);
     return spOld;
@@ -175,18 +187,32 @@ void NiNode::RunControllers(float fTime) {
   }
 }
 
+// Other node classes may move their world their own way.
+bool NiNode::IsPlainNode() const { return typeid(*this) == typeid(NiNode); }
+
+bool NiNode::KeepsChildUpdates() const { return !(m_ucUpdateState & CHILDREN_STALE) && IsPlainNode(); }
+
 void NiNode::UpdateDown(float fTime, bool bUpdateControllers) {
+  const uint32_t uiEpoch = NiUpdateEpoch::Current();
+  m_uiUpdateEpoch = 0;
   if (bUpdateControllers) RunSelectiveControllers(fTime, true);
   ComputeWorldTransform();
   ComputeWorldTint();
+  // A kept child update was made from this node's present world: repeating
+  // it would give the same results.
+  const bool bKeepChildren = KeepsChildUpdates();
+  m_ucUpdateState &= ~CHILDREN_STALE;
+  bool bAllKept = true;
   m_kWorldBound.m_fRadius = 0.0f;
   // A child's update may change the array; the count is read at every step.
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     NiAVObject* pkChild = m_kChildren.GetAt(i);
     if (!pkChild) continue;
-    pkChild->UpdateDown(fTime, bUpdateControllers);
+    if (!bKeepChildren || !pkChild->IsUpdateKept(uiEpoch)) pkChild->UpdateDown(fTime, bUpdateControllers);
+    bAllKept = bAllKept && pkChild->IsUpdateKept(uiEpoch);
     GrowWorldBound(*pkChild);
   }
+  if (bAllKept && IsPlainNode() && HasNoUpdateWork()) KeepUpdate(uiEpoch);
 }
 
 void NiNode::UpdateSelectedDown(float fTime) {
@@ -205,6 +231,8 @@ void NiNode::UpdateSelectedDown(float fTime) {
 }
 
 void NiNode::UpdateRigidDown(float fTime) {
+  // The bound carried from the model bound is not the one UpdateDown makes.
+  MarkUpdateStale();
   RunSelectiveControllers(fTime, (m_usFlags & SELECTIVE_PROPERTY_CONTROLLERS_MASK) != 0);
   if (m_usFlags & SELECTIVE_TRANSFORMS_MASK) {
     ComputeWorldTransform();
@@ -264,6 +292,15 @@ void NiNode::UpdateEffectStateDown(NiEffectState* pkParentState) {
 
 void NiNode::CollectVisible(NiCullingProcess& kProcess) {
   if (m_kWorldBound.m_fRadius == 0.0f) return;
+  // The children lie anywhere in memory: asking for the parts the culling
+  // reads (class, bound, flags) at once spares waiting for them one by one.
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (const NiAVObject* pkChild = m_kChildren.GetAt(i)) {
+      __builtin_prefetch(pkChild);
+      __builtin_prefetch(&pkChild->m_kWorldBound);
+      __builtin_prefetch(&pkChild->m_usFlags);
+    }
+  }
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->Cull(kProcess);
   }

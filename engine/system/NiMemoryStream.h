@@ -22,6 +22,19 @@ class NiMemoryStream : public NiBinaryStream {
 
   // The bytes written so far.
   unsigned int GetSize() const { return m_uiEnd; }
+  // Reads the next bytes where they lie: their address, the position moved
+  // past them. Null, nothing read, when fewer are left or the stream swaps
+  // byte order.
+  const char* ReadInPlace(unsigned int bytes) {
+    if (m_pfnRead != &NiMemoryStream::MemoryRead || m_pBuffer == nullptr || m_uiPos > m_uiEnd ||
+        m_uiEnd - m_uiPos < bytes) {
+      return nullptr;
+    }
+    const char* pcBytes = m_pBuffer + m_uiPos;
+    m_uiPos += bytes;
+    m_uiAbsoluteCurrentPos += bytes;
+    return pcBytes;
+  }
   const void* GetBuffer() const { return m_pBuffer; }
   // Hands the buffer to the caller (free it with NiMemFree); the stream then
   // refuses further writes.

@@ -12,12 +12,13 @@
 
 #include "base/text/PackedTime.h"
 #include "rules/content/SJumpingCharEvent.h"
+#include "rules/tables/TableMap.h"
 
 struct SJumpingCharCreateInfo;
 
 class QdJumpingCharEventMgr {
  public:
-  using CONT_EVENT_TABLE = std::map<int32_t, tagTblDefTableB139>;
+  using CONT_EVENT_TABLE = TableMap<int32_t, tagTblDefTableB139>;
 
   // From the table manager's jumping-event and jumping-class tables.
   void Build();

@@ -10,9 +10,10 @@
 #include "base/text/PackedTime.h"
 #include "base/text/TimeStamp.h"
 #include "rules/tables/Records164To208.h"
+#include "rules/tables/TableMap.h"
 
 struct SJumpingCharEvent {
-  using CONT_CLASS_TABLE = std::map<int32_t, std::vector<tagTblDefTableB140Elem>>;
+  using CONT_CLASS_TABLE = TableMap<int32_t, std::vector<tagTblDefTableB140Elem>>;
   // Class number to its row; the rows belong to the table manager.
   using CONT_CLASS = std::map<int32_t, const tagTblDefTableB140Elem*>;
 

@@ -15,13 +15,14 @@
 #include <utility>
 
 #include "base/memory/TObjectPool.h"
+#include "rules/tables/TableMap.h"
 
 template <class Row, class AbilRow, class Def, class Key, class AbilKey>
 class TDefMgr {
  public:
   using CONT_DEF = std::map<Key, Def*>;
-  using CONT_ROW = std::map<Key, Row>;
-  using CONT_ABIL_ROW = std::map<AbilKey, AbilRow>;
+  using CONT_ROW = TableMap<Key, Row>;
+  using CONT_ABIL_ROW = TableMap<AbilKey, AbilRow>;
 
   TDefMgr() = default;
   TDefMgr(const TDefMgr&) = delete;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "rules/tables/TableMap.h"
 #include "rules/units/CAbilObject.h"
 
 class QdBase_Item;
@@ -17,7 +18,7 @@ class CItemDef : public CAbilObject {
   // Rows in the item-ability row form, by added-ability number.
   using CONT_ADDED_ABIL = std::map<int32_t, tagTblDefItemAbil>;
   // Plus level to a rate in 1/10000.
-  using CONT_PLUS_LEVEL_RATE = std::map<uint8_t, int32_t>;
+  using CONT_PLUS_LEVEL_RATE = TableMap<uint8_t, int32_t>;
 
   int32_t GetAbil(uint16_t type) const override;
   int64_t GetAbil64(uint16_t type) const override;

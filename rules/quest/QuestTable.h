@@ -2,12 +2,12 @@
 // The quest table of the table dump as the quest state reads it: quest
 // number to its reward row, which carries the quest's type.
 #include <cstdint>
-#include <map>
 
 #include "rules/tables/TableKeys.h"
+#include "rules/tables/TableMap.h"
 #include "rules/tables/WorldRecords.h"
 
-using CONT_DEF_QUEST_REWARD = std::map<tagTBL_KEY<int>, tagTblDefQuestReward>;
+using CONT_DEF_QUEST_REWARD = TableMap<tagTBL_KEY<int>, tagTblDefQuestReward>;
 
 namespace questtable {
 

@@ -7,6 +7,7 @@
 // count is checked against its maximum and against the bytes that remain
 // before anything is allocated.
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "rules/tables/RawRecord.h"
+#include "rules/tables/TableMap.h"
 
 namespace TableWire {
 
@@ -38,6 +41,8 @@ template <typename T>
 struct IsMap : std::false_type {};
 template <typename K, typename V, typename C, typename A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <typename K, typename V, typename C>
+struct IsMap<TableMap<K, V, C>> : std::true_type {};
 // A multimap keeps rows of equal keys, in the order they were read.
 template <typename K, typename V, typename C, typename A>
 struct IsMap<std::multimap<K, V, C, A>> : std::true_type {};
@@ -134,6 +139,48 @@ bool PopElements(Kt::Stream& stream, Map& out, uint32_t count) {
     if (!PopValue(stream, value)) return false;
     out.emplace(std::move(key), std::move(value));  // a map keeps the first row of a key
   }
+  return true;
+}
+
+// A value whose byte form is its memory image, of a size known in advance.
+template <typename T>
+constexpr bool kMemoryImage = kPlain<T> || std::is_base_of_v<RawRecord<T>, T>;
+
+// Each row is read in place at the end of the table; rows out of key order
+// are put in their place, and rows of a key already read dropped, once all
+// are read.
+template <typename K, typename V, typename C>
+bool PopElements(Kt::Stream& stream, TableMap<K, V, C>& out, uint32_t count) {
+  out.reserve(count);
+  bool sorted = true;
+  const auto append = [&](K&& key, auto&&... row) -> V& {
+    if (sorted && !out.empty()) sorted = out.key_comp()(std::prev(out.end())->first, key);
+    return out.AppendUnsorted(std::move(key), std::forward<decltype(row)>(row)...);
+  };
+  if constexpr (kMemoryImage<K> && kMemoryImage<V>) {
+    // Keys and rows of fixed sizes: the count was checked against the bytes
+    // left for that many, so they are copied straight from the stream.
+    static_assert(ElementMinSize<TableMap<K, V, C>>() == sizeof(K) + sizeof(V), "a row is its memory image");
+    const uint32_t start = stream.RdPos();
+    const uint8_t* bytes = stream.Data().data() + start;
+    // The row is copied in whole rather than made and then overwritten:
+    // making a row zeroes it first.
+    for (uint32_t i = 0; i < count; ++i) {
+      K key;
+      V row;
+      std::memcpy(static_cast<void*>(&key), bytes, sizeof(K));
+      std::memcpy(static_cast<void*>(&row), bytes + sizeof(K), sizeof(V));
+      append(std::move(key), row);
+      bytes += sizeof(K) + sizeof(V);
+    }
+    stream.RdPos(start + count * static_cast<uint32_t>(sizeof(K) + sizeof(V)));
+  } else {
+    for (uint32_t i = 0; i < count; ++i) {
+      K key{};
+      if (!PopValue(stream, key) || !PopValue(stream, append(std::move(key)))) return false;
+    }
+  }
+  if (!sorted) out.SortAppended();
   return true;
 }
 

@@ -3,11 +3,11 @@
 // turn into area indices, indices into boxes, and a cell names its 26
 // neighbours. 48 bytes on the wire: MinPos, MaxPos, Size, Count.
 #include <cstdint>
-#include <map>
 
 #include "base/util/HResult.h"
 #include "base/util/POINT3.h"
 #include "base/util/POINT3INT.h"
+#include "rules/tables/TableMap.h"
 
 namespace Kt {
 class Stream;
@@ -18,7 +18,7 @@ struct tagTblDefMap;
 
 class QdSmallAreaInfo {
  public:
-  using CONT_DEFMAP = std::map<tagTBL_KEY<int>, tagTblDefMap>;
+  using CONT_DEFMAP = TableMap<tagTBL_KEY<int>, tagTblDefMap>;
   static constexpr int64_t kManyAreas = 50000;
   static constexpr int32_t kDirections = 27;
   static constexpr int32_t kSelf = 13;

@@ -1,6 +1,19 @@
 #include "tools/demodata/DemoAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiKFMTool.h"
+#include "engine/animation/NiKeyFamilyTables.h"
+#include "engine/animation/NiPosKey.h"
+#include "engine/animation/NiRotKey.h"
+#include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
 #include "tools/demodata/DemoTempFile.h"
@@ -8,28 +21,212 @@
 
 namespace demodata {
 
-bool BuildDemoAnimation(const std::string& file, const std::string& text, Bytes& animation, DemoFaults& faults) {
-  std::vector<DemoLine> lines;
-  if (!SplitDemoSource(file, text, lines, faults)) return false;
-  std::string model, root;
-  for (const DemoLine& line : lines) {
-    const std::string& key = line.words[0].text;
-    std::string* value = key == "model" ? &model : key == "root" ? &root : nullptr;
-    if (value == nullptr || line.words.size() != 2 || !value->empty()) {
-      faults.Add(file, line.number, "a line is \"model FILE\" or \"root NODE\", each once");
+namespace {
+
+constexpr int64_t kLastSequenceID = 0x7FFFFFFF;
+
+// The keys of one node in one sequence, each channel in time order.
+struct NodeKeys {
+  std::string node;
+  std::vector<std::pair<float, NiPoint3>> places;
+  std::vector<std::pair<float, NiQuaternion>> turns;
+};
+
+struct SequenceSource {
+  int64_t id = 0;
+  std::string name;
+  std::string file;
+  std::vector<NodeKeys> nodes;  // in the order of their first keys
+  float length = 0.0f;
+};
+
+bool ReadSequenceLine(const DemoLine& line, const std::vector<SequenceSource>& sequences, SequenceSource& sequence,
+                      std::string& why) {
+  why = "a sequence is \"sequence ID NAME FILE\": an id from 0 to 2147483647 and a file name ending in \".kf\"";
+  if (line.words.size() != 4 || !ParseDemoInteger(line.words[1], 0, kLastSequenceID, sequence.id)) return false;
+  sequence.name = line.words[2].text;
+  sequence.file = line.words[3].text;
+  if (!HasSuffix(sequence.file, ".kf") || sequence.file.size() <= 3 ||
+      sequence.file.find_first_of("/\\") != std::string::npos) {
+    return false;
+  }
+  for (const SequenceSource& other : sequences) {
+    if (other.id == sequence.id || other.file == sequence.file) {
+      why = "a sequence's id and file are its own";
       return false;
     }
-    *value = line.words[1].text;
+  }
+  return true;
+}
+
+// A turn as the scene descriptions make one, about the axis made unit.
+bool TurnOf(const float turn[4], NiQuaternion& rotation) {
+  const float length = std::sqrt(turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2]);
+  if (!(length > 0.0f)) return false;
+  NiMatrix3 matrix;
+  matrix.SetAxisRotation(turn[3] * 3.14159265f / 180.0f, turn[0] / length, turn[1] / length, turn[2] / length);
+  rotation.FromRotation(matrix);
+  return true;
+}
+
+template <class Value>
+bool AddKey(std::vector<std::pair<float, Value>>& keys, float time, const Value& value) {
+  if (!keys.empty() && keys.back().first >= time) return false;
+  keys.emplace_back(time, value);
+  return true;
+}
+
+bool ReadKeyLine(const DemoLine& line, SequenceSource& sequence, std::string& why) {
+  why = "a key is \"key NODE TIME\" (seconds from 0), then \"at X Y Z\", \"turn X Y Z DEGREES\" or both";
+  float time = 0.0f;
+  if (line.words.size() < 4 || !ParseDemoFloat(line.words[2], time) || !(time >= 0.0f)) return false;
+  bool hasPlace = false, hasTurn = false;
+  float place[3] = {}, turn[4] = {};
+  for (size_t i = 3; i < line.words.size(); ++i) {
+    const std::string& option = line.words[i].text;
+    bool read = false;
+    if (option == "at" && !hasPlace) {
+      read = hasPlace = ReadDemoFloats(line, i, place, 3);
+    } else if (option == "turn" && !hasTurn) {
+      read = hasTurn = ReadDemoFloats(line, i, turn, 4);
+    }
+    if (!read) return false;
+  }
+  NiQuaternion rotation;
+  if (hasTurn && !TurnOf(turn, rotation)) {
+    why = "a key's turn needs an axis";
+    return false;
+  }
+  const std::string& node = line.words[1].text;
+  auto keys = std::find_if(sequence.nodes.begin(), sequence.nodes.end(),
+                           [&node](const NodeKeys& each) { return each.node == node; });
+  if (keys == sequence.nodes.end()) keys = sequence.nodes.insert(keys, NodeKeys{node, {}, {}});
+  if ((hasPlace && !AddKey(keys->places, time, NiPoint3(place[0], place[1], place[2]))) ||
+      (hasTurn && !AddKey(keys->turns, time, rotation))) {
+    why = "the keys of a node come in time order, one a time";
+    return false;
+  }
+  sequence.length = std::max(sequence.length, time);
+  return true;
+}
+
+// A linear key array of the content made by the kind's own operations, so
+// that the transform data can take it over and release it.
+template <class Key, class Value>
+NiAnimationKey* LinearKeys(NiAnimationKey::KeyContent content, const std::vector<std::pair<float, Value>>& values,
+                           Value Key::*field) {
+  const NiKeyFamilyTables::Kind* kind = NiKeyFamilyTables::GetKind(content, NiAnimationKey::LINKEY);
+  NiAnimationKey* keys = kind->pfnNewArray(static_cast<uint32_t>(values.size()));
+  for (uint32_t i = 0; i < values.size(); ++i) {
+    auto* key = static_cast<Key*>(NiAnimationKey::KeyAt(keys, i, kind->ucKeySize));
+    key->m_fTime = values[i].first;
+    key->*field = values[i].second;
+  }
+  if (kind->pfnFillDerivedValues) kind->pfnFillDerivedValues(keys, static_cast<uint32_t>(values.size()), kind->ucKeySize);
+  return keys;
+}
+
+NiPointer<NiControllerSequence> MakeSequence(const SequenceSource& source) {
+  NiPointer<NiControllerSequence> sequence =
+      new NiControllerSequence(NiFixedString(source.name.c_str()), static_cast<uint32_t>(source.nodes.size()), 0);
+  for (const NodeKeys& keys : source.nodes) {
+    auto* data = new NiTransformData;
+    if (!keys.places.empty()) {
+      data->ReplacePosKeys(LinearKeys(NiAnimationKey::POSKEY, keys.places, &NiPosKey::m_Pos),
+                           static_cast<uint32_t>(keys.places.size()), NiAnimationKey::LINKEY);
+    }
+    if (!keys.turns.empty()) {
+      data->ReplaceRotKeys(LinearKeys(NiAnimationKey::ROTKEY, keys.turns, &NiRotKey::m_kQuat),
+                           static_cast<uint32_t>(keys.turns.size()), NiAnimationKey::LINKEY);
+    }
+    NiControllerSequence::TargetTag tag;
+    tag.m_kObjectName = NiFixedString(keys.node.c_str());
+    tag.m_kControllerType = NiFixedString("NiTransformController");
+    sequence->AddInterpolator(new NiTransformInterpolator(data), tag);
+  }
+  sequence->SetKeyRange(0.0f, source.length);
+  sequence->SetCycleType(NiControllerSequence::LOOP);
+  auto* textKeys = new NiTextKeyExtraData;
+  const NiTextKey ends[] = {{0.0f, NiAnimationStartKeyName()}, {source.length, NiAnimationEndKeyName()}};
+  textKeys->AddKeys(ends, 2);
+  sequence->SetTextKeys(textKeys);
+  return sequence;
+}
+
+bool SaveSequence(NiControllerSequence* sequence, Bytes& bytes) {
+  NiNIFStream stream;
+  stream.InsertObject(sequence);
+  char* buffer = nullptr;
+  uint32_t size = 0;
+  if (!stream.Save(buffer, size)) return false;
+  bytes.assign(buffer, buffer + size);
+  NiMemFree(buffer);
+  return true;
+}
+
+// The lines into the model, its root and the sequences; false at the first
+// fault.
+bool ReadAnimationLines(const std::string& file, const std::vector<DemoLine>& lines, std::string& model,
+                        std::string& root, std::vector<SequenceSource>& sequences, DemoFaults& faults) {
+  for (const DemoLine& line : lines) {
+    const std::string& key = line.words[0].text;
+    std::string why;
+    bool read = false;
+    if (key == "sequence") {
+      SequenceSource sequence;
+      read = ReadSequenceLine(line, sequences, sequence, why);
+      if (read) sequences.push_back(sequence);
+    } else if (key == "key") {
+      why = "a key follows its sequence";
+      read = !sequences.empty() && ReadKeyLine(line, sequences.back(), why);
+    } else {
+      std::string* value = key == "model" ? &model : key == "root" ? &root : nullptr;
+      why = "a line is \"model FILE\", \"root NODE\" (each once), \"sequence\" or \"key\"";
+      read = value != nullptr && line.words.size() == 2 && value->empty();
+      if (read) *value = line.words[1].text;
+    }
+    if (!read) {
+      faults.Add(file, line.number, why);
+      return false;
+    }
   }
   if (model.empty() || root.empty()) {
     faults.Add(file, 0, "an animation names its model and its root node");
     return false;
   }
+  for (const SequenceSource& sequence : sequences) {
+    if (sequence.length > 0.0f) continue;
+    faults.Add(file, 0, "the sequence " + sequence.name + " needs keys after its start");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildDemoAnimation(const std::string& file, const std::string& text, DemoAnimationFiles& files,
+                        DemoFaults& faults) {
+  std::vector<DemoLine> lines;
+  if (!SplitDemoSource(file, text, lines, faults)) return false;
+  std::string model, root;
+  std::vector<SequenceSource> sequences;
+  if (!ReadAnimationLines(file, lines, model, root, sequences, faults)) return false;
   NiPointer<NiKFMTool> tool = new NiKFMTool;
   tool->SetModelPath(NiFixedString(model.c_str()));
   tool->SetModelRoot(NiFixedString(root.c_str()));
+  files.sequences.clear();
+  for (const SequenceSource& sequence : sequences) {
+    Bytes bytes;
+    if (tool->AddSequence(static_cast<uint32_t>(sequence.id), NiFixedString(sequence.file.c_str()), 0) !=
+            NiKFMTool::KFM_SUCCESS ||
+        !SaveSequence(MakeSequence(sequence), bytes)) {
+      faults.Add(file, 0, "the sequence " + sequence.name + " could not be written");
+      return false;
+    }
+    files.sequences.emplace_back(sequence.file, std::move(bytes));
+  }
   const auto save = [&tool](const std::string& path) { return tool->SaveFile(path.c_str()) == NiKFMTool::KFM_SUCCESS; };
-  if (!SaveThroughTempFile(".kfm", save, animation)) {
+  if (!SaveThroughTempFile(".kfm", save, files.animation)) {
     faults.Add(file, 0, "the animation file could not be written");
     return false;
   }

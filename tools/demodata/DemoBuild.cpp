@@ -74,7 +74,13 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
     if (BuildDemoTexture(file, image, text, made, faults)) outputs.Add(image, made);
   } else if (HasSuffix(target, ".animation")) {
     const std::string animation = target.substr(0, target.size() - 10);
-    if (BuildDemoAnimation(file, text, made, faults)) outputs.Add(animation, made);
+    DemoAnimationFiles files;
+    if (BuildDemoAnimation(file, text, files, faults)) {
+      outputs.Add(animation, files.animation);
+      // The sequences lie beside the animation file, which names them so.
+      const std::string folder = animation.substr(0, animation.rfind('/') + 1);
+      for (auto& [name, bytes] : files.sequences) outputs.Add(folder + name, std::move(bytes));
+    }
   } else if (HasSuffix(target, ".entities")) {
     const std::string scene = target.substr(0, target.size() - 9);
     if (BuildDemoEntityScene(file, text, made, faults)) outputs.Add(scene, made);

@@ -49,42 +49,32 @@ const char* PathOption(const std::string& kind) {
 
 bool IsLightKind(const std::string& kind) { return kind == "ambient" || kind == "directional"; }
 
-// Count floats after the option word at index into out; false when missing.
-bool EntityFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
-  if (index + count >= line.words.size()) return false;
-  for (size_t i = 0; i < count; ++i) {
-    if (!ParseDemoFloat(line.words[index + 1 + i], out[i])) return false;
-  }
-  index += count;
-  return true;
-}
-
 bool ReadEntityOption(const DemoLine& line, size_t& i, EntityLine& entity) {
   const std::string& option = line.words[i].text;
   const bool hasValue = i + 1 < line.words.size();
   float values[3] = {};
   if (option == "type" && hasValue && entity.type.empty()) {
     entity.type = line.words[++i].text;
-  } else if (option == "at" && EntityFloats(line, i, values, 3)) {
+  } else if (option == "at" && ReadDemoFloats(line, i, values, 3)) {
     entity.at = NiPoint3(values[0], values[1], values[2]);
   } else if (option == "turn" && entity.kind != "camera") {
-    return EntityFloats(line, i, entity.turn, 4);
+    return ReadDemoFloats(line, i, entity.turn, 4);
   } else if (PathOption(entity.kind) != nullptr && option == PathOption(entity.kind) && hasValue &&
              entity.path.empty()) {
     entity.path = line.words[++i].text;
   } else if (option == "physics" && entity.kind == "model" && !entity.physics) {
     entity.physics = true;
-  } else if (option == "look" && entity.kind == "camera" && EntityFloats(line, i, values, 3)) {
+  } else if (option == "look" && entity.kind == "camera" && ReadDemoFloats(line, i, values, 3)) {
     entity.look = NiPoint3(values[0], values[1], values[2]);
     entity.hasLook = true;
-  } else if (option == "color" && IsLightKind(entity.kind) && EntityFloats(line, i, values, 3)) {
+  } else if (option == "color" && IsLightKind(entity.kind) && ReadDemoFloats(line, i, values, 3)) {
     entity.color = NiColor(values[0], values[1], values[2]);
   } else if (option == "lights" && IsLightKind(entity.kind) && hasValue) {
     entity.lit.push_back(line.words[++i].text);
   } else if (option == "volume" && entity.kind == "sound") {
-    return EntityFloats(line, i, &entity.volume, 1);
+    return ReadDemoFloats(line, i, &entity.volume, 1);
   } else if (option == "range" && entity.kind == "sound") {
-    return EntityFloats(line, i, &entity.range, 1);
+    return ReadDemoFloats(line, i, &entity.range, 1);
   } else {
     return false;
   }

@@ -1,7 +1,9 @@
 #include "tools/demodata/DemoScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/animation/NiKeyFamilyTables.h"
 #include "engine/animation/NiPosKey.h"
@@ -13,6 +15,7 @@
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXShapeDesc.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -28,6 +31,7 @@
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoSkin.h"
 #include "tools/demodata/DemoText.h"
 
 namespace demodata {
@@ -54,23 +58,18 @@ struct SceneObjectLine {
   bool hasBox = false;
   bool hasVolume = false;
   bool hasBob = false;
-  bool textured = false;  // quads: the colour on a texture of its own
-  std::string texture;    // quads: the texture file laid over a white material
-  bool unlit = false;     // textured quads: the texture's colour whatever the lights
+  bool textured = false;  // quads and skins: the colour on a texture of its own
+  std::string texture;    // quads and skins: the texture file laid over a white material
+  bool unlit = false;     // with a texture: the texture's colour whatever the lights
+  bool glow = false;      // quads: a soft pool of the colour's light
+  int bands = 1;          // skins
+  std::vector<std::string> bones;  // skins, in skin order
 };
 
-// Reads count floats after the option word at index; false when missing.
-bool ReadFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
-  if (index + count >= line.words.size()) return false;
-  for (size_t i = 0; i < count; ++i) {
-    if (!ParseDemoFloat(line.words[index + 1 + i], out[i])) return false;
-  }
-  index += count;
-  return true;
-}
+constexpr int kMostSkinBands = 64;
 
 bool ReadPositiveFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
-  if (!ReadFloats(line, index, out, count)) return false;
+  if (!ReadDemoFloats(line, index, out, count)) return false;
   for (size_t i = 0; i < count; ++i) {
     if (!(out[i] > 0.0f)) return false;
   }
@@ -84,19 +83,20 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   }
   object.kind = line.words[0].text;
   object.name = line.words[1].text;
-  if (object.kind != "node" && object.kind != "quad" && object.kind != "ambient" && object.kind != "directional" &&
-      object.kind != "camera" && object.kind != "physics") {
-    why = "unknown object kind " + object.kind + " (node, quad, ambient, directional, camera, physics)";
+  if (object.kind != "node" && object.kind != "quad" && object.kind != "skin" && object.kind != "ambient" &&
+      object.kind != "directional" && object.kind != "camera" && object.kind != "physics") {
+    why = "unknown object kind " + object.kind + " (node, quad, skin, ambient, directional, camera, physics)";
     return false;
   }
+  const bool surface = object.kind == "quad" || object.kind == "skin";
   for (size_t i = 2; i < line.words.size(); ++i) {
     const std::string& option = line.words[i].text;
     float color[3] = {};
     bool read = false;
     if (object.kind == "physics") {
-      // A physics scene stands beside the root, unplaced; its one option
-      // is a ground plane.
-      if (option == "floor" && !object.hasFloor) read = object.hasFloor = ReadFloats(line, i, &object.floor, 1);
+      // A physics scene stands beside the root, unplaced; its options are
+      // its static actors.
+      if (option == "floor" && !object.hasFloor) read = object.hasFloor = ReadDemoFloats(line, i, &object.floor, 1);
       if (option == "box" && !object.hasBox) read = object.hasBox = ReadPositiveFloats(line, i, object.box, 3);
       if (option == "trigger" && !object.hasVolume)
         read = object.hasVolume = ReadPositiveFloats(line, i, object.volume, 3);
@@ -105,30 +105,41 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     } else if (option == "parent" && i + 1 < line.words.size()) {
       object.parent = line.words[++i].text;
       read = true;
-    } else if (option == "at") {
+    } else if (option == "at" && object.kind != "skin") {
       float at[3] = {};
-      read = ReadFloats(line, i, at, 3);
+      read = ReadDemoFloats(line, i, at, 3);
       object.at = NiPoint3(at[0], at[1], at[2]);
-    } else if (option == "turn" && object.kind != "camera") {
-      read = ReadFloats(line, i, object.turn, 4);
-    } else if (option == "size" && object.kind == "quad") {
-      read = ReadFloats(line, i, object.size, 2) && object.size[0] > 0.0f && object.size[1] > 0.0f;
+    } else if (option == "turn" && object.kind != "camera" && object.kind != "skin") {
+      read = ReadDemoFloats(line, i, object.turn, 4);
+    } else if (option == "size" && surface) {
+      read = ReadDemoFloats(line, i, object.size, 2) && object.size[0] > 0.0f && object.size[1] > 0.0f;
       object.hasSize = read;
     } else if (option == "look" && object.kind == "camera") {
       float look[3] = {};
-      read = ReadFloats(line, i, look, 3);
+      read = ReadDemoFloats(line, i, look, 3);
       object.look = NiPoint3(look[0], look[1], look[2]);
       object.hasLook = read;
-    } else if (option == "textured" && object.kind == "quad" && !object.textured && object.texture.empty()) {
+    } else if (option == "textured" && surface && !object.textured && object.texture.empty() && !object.glow) {
       read = object.textured = true;
-    } else if (option == "texture" && object.kind == "quad" && !object.textured && object.texture.empty() &&
+    } else if (option == "texture" && surface && !object.textured && object.texture.empty() && !object.glow &&
                i + 1 < line.words.size()) {
       object.texture = line.words[++i].text;
       read = true;
-    } else if (option == "unlit" && object.kind == "quad" && !object.unlit) {
+    } else if (option == "unlit" && surface && !object.unlit) {
       read = object.unlit = true;
+    } else if (option == "glow" && object.kind == "quad" && !object.glow && !object.textured &&
+               object.texture.empty()) {
+      read = object.glow = true;
+    } else if (option == "bands" && object.kind == "skin" && i + 1 < line.words.size()) {
+      int64_t bands = 0;
+      read = ParseDemoInteger(line.words[++i], 1, kMostSkinBands, bands);
+      object.bands = static_cast<int>(bands);
+    } else if (option == "bones" && object.kind == "skin" && object.bones.empty() && i + 1 < line.words.size()) {
+      // The bones take the rest of the line.
+      for (++i; i < line.words.size(); ++i) object.bones.push_back(line.words[i].text);
+      read = true;
     } else if (option == "color" && object.kind != "node" && object.kind != "camera") {
-      read = ReadFloats(line, i, color, 3);
+      read = ReadDemoFloats(line, i, color, 3);
       object.color = NiColor(color[0], color[1], color[2]);
     }
     if (!read) {
@@ -137,11 +148,15 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     }
   }
   if (object.unlit && !object.textured && object.texture.empty()) {
-    why = "\"unlit\" is for a textured quad";
+    why = "\"unlit\" is for a textured quad or skin";
     return false;
   }
-  if (object.kind == "quad" && !object.hasSize) {
-    why = "a quad needs \"size W D\"";
+  if (surface && !object.hasSize) {
+    why = object.kind == "skin" ? "a skin needs \"size W H\"" : "a quad needs \"size W D\"";
+    return false;
+  }
+  if (object.kind == "skin" && object.bones.empty()) {
+    why = "a skin needs \"bones NAME...\"";
     return false;
   }
   if (object.kind == "camera" && (!object.hasLook || object.look == object.at)) {
@@ -155,17 +170,6 @@ uint8_t ColourByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
 }
 
-// The texture as the base map laid over the material; replacing, its
-// colour is drawn without lighting.
-NiTexturingProperty* BaseMap(NiTexture* texture, bool unlit) {
-  auto* texturing = new NiTexturingProperty;
-  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
-                      new NiTexturingProperty::Map(texture, 0, NiTexturingProperty::CLAMP_S_CLAMP_T,
-                                                   NiTexturingProperty::FILTER_NEAREST));
-  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
-  return texturing;
-}
-
 NiTexture::FormatPrefs PlainTexturePrefs() {
   NiTexture::FormatPrefs prefs;
   prefs.m_ePixelLayout = 2;
@@ -173,24 +177,89 @@ NiTexture::FormatPrefs PlainTexturePrefs() {
   return prefs;
 }
 
-// The colour as a base map of 2 x 2 texels, kept in the scene file and laid
-// over the material: untextured models drawn as one batch would all take
-// the first one's material.
-NiTexturingProperty* ColourTexture(const NiColor& colour, bool unlit) {
-  auto* pixels = new NiPixelData(2, 2, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
-  uint8_t* texels = pixels->GetPixels();
-  for (int texel = 0; texel < 4; ++texel) {
-    texels[4 * texel + 0] = ColourByte(colour.b);
-    texels[4 * texel + 1] = ColourByte(colour.g);
-    texels[4 * texel + 2] = ColourByte(colour.r);
-    texels[4 * texel + 3] = 0xFF;
-  }
-  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), unlit);
+// The texture as the base map laid over the material; replacing (unlit),
+// its colour is drawn without lighting.
+NiTexturingProperty* BaseMap(NiTexture* texture, NiTexturingProperty::FilterMode filter, bool unlit) {
+  auto* texturing = new NiTexturingProperty;
+  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
+                      new NiTexturingProperty::Map(texture, 0, NiTexturingProperty::CLAMP_S_CLAMP_T, filter));
+  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
+  return texturing;
 }
 
-// A floor of w by d centred on its origin, facing +z, in one colour: its
-// material's, or with "textured" its texture's over a white material; or
-// with "texture" the file's texture over a white material.
+// A square base map of side texels in the colour, each texel's alpha
+// given by its column and row, kept in the scene file and laid over the
+// material.
+NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTexturingProperty::FilterMode filter,
+                                   uint8_t (*alpha)(uint32_t column, uint32_t row)) {
+  auto* pixels = new NiPixelData(side, side, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
+  uint8_t* texel = pixels->GetPixels();
+  for (uint32_t row = 0; row < side; ++row) {
+    for (uint32_t column = 0; column < side; ++column, texel += 4) {
+      texel[0] = ColourByte(colour.b);
+      texel[1] = ColourByte(colour.g);
+      texel[2] = ColourByte(colour.r);
+      texel[3] = alpha(column, row);
+    }
+  }
+  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), filter, false);
+}
+
+// The colour in 2 x 2 opaque texels: untextured models drawn as one batch
+// would all take the first one's material.
+NiTexturingProperty* SolidColourTexture(const NiColor& colour, bool unlit) {
+  NiTexturingProperty* texturing =
+      ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
+  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
+  return texturing;
+}
+
+// The colour in 16 x 16 texels whose alpha falls from the middle to nothing
+// at the edge's middle (1 - distance / 8 texels), smoothly sampled.
+NiTexturingProperty* GlowTexture(const NiColor& colour) {
+  constexpr uint32_t kSide = 16;
+  return ColourTexture(colour, kSide, NiTexturingProperty::FILTER_BILERP, [](uint32_t column, uint32_t row) {
+    const float half = kSide / 2.0f;
+    const float distance = std::hypot(column + 0.5f - half, row + 0.5f - half) / half;
+    return ColourByte(1.0f - distance);
+  });
+}
+
+// A pool of light shines by itself, whatever the scene's lights, and adds
+// to what lies below by its texture's alpha.
+void MakeGlow(NiTriShape& shape, const NiColor& colour) {
+  auto* material = new NiMaterialProperty;
+  material->SetDiffuseColor(NiColor(0.0f, 0.0f, 0.0f));
+  material->SetAmbientColor(NiColor(0.0f, 0.0f, 0.0f));
+  material->SetEmittance(NiColor(1.0f, 1.0f, 1.0f));
+  shape.AttachProperty(material);
+  shape.AttachProperty(GlowTexture(colour));
+  auto* alpha = new NiAlphaProperty;
+  alpha->SetAlphaBlending(true);
+  alpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+  alpha->SetDestBlendMode(NiAlphaProperty::ALPHA_ONE);
+  shape.AttachProperty(alpha);
+}
+
+// One colour: the material's, or with "textured" the texture's over a
+// white material; or with "texture" the file's texture over a white
+// material.
+void AttachSurface(NiGeometry& geometry, const SceneObjectLine& line) {
+  const bool white = line.textured || !line.texture.empty();
+  const NiColor surface = white ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
+  auto* material = new NiMaterialProperty;
+  material->SetDiffuseColor(surface);
+  material->SetAmbientColor(surface);
+  geometry.AttachProperty(material);
+  if (line.textured) geometry.AttachProperty(SolidColourTexture(line.color, line.unlit));
+  if (!line.texture.empty()) {
+    geometry.AttachProperty(BaseMap(NiSourceTexture::Create(line.texture.c_str(), PlainTexturePrefs()),
+                                    NiTexturingProperty::FILTER_NEAREST, line.unlit));
+  }
+}
+
+// A floor of w by d centred on its origin, facing +z, in one colour (see
+// AttachSurface), or with "glow" a soft pool of light.
 NiTriShape* MakeQuad(const SceneObjectLine& line) {
   const float x = line.size[0] / 2.0f, y = line.size[1] / 2.0f;
   auto* vertices = new NiPoint3[4]{{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
@@ -198,15 +267,32 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   auto* uvs = new NiPoint2[4]{{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   auto* triangles = new uint16_t[6]{0, 1, 2, 0, 2, 3};
   auto* shape = new NiTriShape(new NiTriShapeData(4, vertices, normals, nullptr, uvs, 1, 0, 2, triangles));
-  const bool white = line.textured || !line.texture.empty();
-  const NiColor surface = white ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
-  auto* material = new NiMaterialProperty;
-  material->SetDiffuseColor(surface);
-  material->SetAmbientColor(surface);
-  shape->AttachProperty(material);
-  if (line.textured) shape->AttachProperty(ColourTexture(line.color, line.unlit));
-  if (!line.texture.empty())
-    shape->AttachProperty(BaseMap(NiSourceTexture::Create(line.texture.c_str(), PlainTexturePrefs()), line.unlit));
+  if (line.glow) {
+    MakeGlow(*shape, line.color);
+    return shape;
+  }
+  AttachSurface(*shape, line);
+  return shape;
+}
+
+// A skinned plate over the bones the line names, nodes named before it;
+// null with the reason otherwise.
+NiTriShape* MakeSkin(const SceneObjectLine& line, NiNode* parent, const std::map<std::string, NiAVObject*>& byName,
+                     std::string& why) {
+  std::vector<NiAVObject*> bones;
+  for (const std::string& name : line.bones) {
+    const auto found = byName.find(name);
+    NiNode* bone = found == byName.end() ? nullptr : NiDynamicCast<NiNode>(found->second);
+    if (bone == nullptr || std::find(bones.begin(), bones.end(), bone) != bones.end()) {
+      why = "the bone " + name + " of " + line.name + " is not a node named before it, or named twice";
+      return nullptr;
+    }
+    bones.push_back(bone);
+  }
+  NiTriShape* shape = MakeSkinnedPlate({line.size[0], line.size[1], line.bands}, parent, bones, why);
+  if (shape == nullptr) return nullptr;
+  shape->SetName(line.name.c_str());
+  AttachSurface(*shape, line);
   return shape;
 }
 
@@ -375,7 +461,12 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
       return false;
     }
     NiCamera* camera = nullptr;
-    NiAVObject* made = MakeObject(object, camera);
+    NiAVObject* made = object.kind == "skin" ? MakeSkin(object, parent, byName, why) : MakeObject(object, camera);
+    if (made == nullptr) {
+      faults.Add(file, line.number, why);
+      whole = false;
+      continue;
+    }
     if (camera != nullptr) cameras.push_back(camera);
     if (object.hasBob) AttachBobbing(object, static_cast<NiNode*>(made));
     if (parent == nullptr)

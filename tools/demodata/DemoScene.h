@@ -13,10 +13,12 @@
 // floor in the x-y plane, facing +z), "color R G B" (0 to 1; quads and
 // lights) and "textured" (quads: the colour on a 2 x 2 texture kept in the
 // file, over a white material; models drawn in one batch keep their own),
-// "texture FILE" (quads: the texture file, as the program finds it from its
-// folder, over a white material: a map's props, whose textures the map
-// reloads from their files) and "unlit" (quads with a texture: its colour
-// whatever the lights). Lights light the whole scene. "camera NAME parent P at X Y Z
+// "texture FILE" (quads and skins: the texture file, as the program finds
+// it from its folder, over a white material: a map's props, whose textures
+// the map reloads from their files), "unlit" (with a texture: its colour
+// whatever the lights) or "glow" (quads: a soft pool of the colour's light,
+// lit by itself, on a 16 x 16 texture fading from the middle, added to what
+// lies below). Lights light the whole scene. "camera NAME parent P at X Y Z
 // look X Y Z" adds a node NAME holding a camera that looks from its place
 // at the point (both in P's frame, z up); the camera is also one of the
 // file's top-level objects, where a map's loader finds it. "bob H SECONDS"
@@ -25,7 +27,11 @@
 // needs, with static actors: "floor Z" a ground plane at that height facing
 // up, "box W D H" a box whose top is the origin, "trigger W D H" a box
 // standing on the origin, its destination the root, as trigger volumes are
-// bound to the node of their trigger's name.
+// bound to the node of their trigger's name. "skin NAME parent P size W H
+// bones B..." adds a skinned plate (DemoSkin.h) over the nodes B named
+// before it, below P, the bones taking the rest of the line; "bands N" cuts
+// it into N bands (1 to 64), "color" and "textured" colour it as a quad's.
+// It stands on its parent's origin: no "at" or "turn".
 // The scene is written through the engine's scene-file stream in its
 // current version; the engine must run.
 #include <string>

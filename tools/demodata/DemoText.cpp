@@ -89,4 +89,13 @@ bool ParseDemoFloat(const DemoWord& word, float& value) {
   return true;
 }
 
+bool ReadDemoFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
+  if (index + count >= line.words.size()) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!ParseDemoFloat(line.words[index + 1 + i], out[i])) return false;
+  }
+  index += count;
+  return true;
+}
+
 }  // namespace demodata

@@ -35,5 +35,8 @@ bool SplitDemoSource(const std::string& file, const std::string& text, std::vect
 bool ParseDemoInteger(const DemoWord& word, int64_t low, int64_t high, int64_t& value);
 // A whole decimal number with or without a fraction.
 bool ParseDemoFloat(const DemoWord& word, float& value);
+// The count numbers after the option word at the index, which then points
+// at the last of them; false when one is missing or no number.
+bool ReadDemoFloats(const DemoLine& line, size_t& index, float* out, size_t count);
 
 }  // namespace demodata

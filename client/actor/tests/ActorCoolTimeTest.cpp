@@ -179,6 +179,22 @@ TEST_F(ActorCoolTimeTest, TogglesComboWindowAndFreezeTimers) {
   EXPECT_EQ(mine.actor->GetNormalAttackFreezeElapsedTime(), 99);
 }
 
+// A toggle skill whose casting completed registers through the action
+// interface: it is switched on (once) instead of starting a cool time.
+TEST_F(ActorCoolTimeTest, ARegisteredKeySkillIsSwitchedOnWithoutACoolTime) {
+  AddSkill(2001, 1, 4, 3000);
+  AddSkill(2002, 2, 4, 3000);
+  skills.Build();
+  ActorCharacter mine;
+  IActionActor& face = *mine.actor;
+  face.RegisterKeySkill(2002);
+  face.RegisterKeySkill(2001);
+  EXPECT_TRUE(mine.actor->GetActionToggleState(2001));
+  EXPECT_TRUE(mine.actor->GetCoolTimes().empty());
+  mine.actor->ActionToggleStateChange(2001, false);
+  EXPECT_FALSE(mine.actor->GetActionToggleState(2002)) << "one entry for every level";
+}
+
 TEST(ActorSequenceIDs, ClassIdsFromBaseIdsAndBack) {
   const struct {
     int32_t iBase;

@@ -152,6 +152,20 @@ TEST_F(ActorDefinitionTest, CopiesTakeTheDefinitionOrAreNotMadeAtAll) {
   EXPECT_EQ(empty->CreateCopy(), nullptr);
 }
 
+// A pet's copy keeps the particle slots its own status effects hold.
+TEST_F(ActorDefinitionTest, ACopyKeepsTheEffectSlotsThePetKeepsAsItsOwn) {
+  ActorCharacter pet(UT_PET);
+  ASSERT_TRUE(Read(*pet.actor, Actor("", kWorldObject)));
+  QdActor::SStatusEffect own;
+  own.iKey = 3;
+  own.iEffectNo = 77;
+  pet.actor->AddStatusEffect(own);
+  ASSERT_EQ(pet.actor->GetKeptEffectSlots().size(), 1u);
+  NiPointer<QdActor> copy = static_cast<QdActor*>(pet.actor->CreateCopy());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetKeptEffectSlots(), pet.actor->GetKeptEffectSlots());
+}
+
 TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {
   AddActionXml("a_idle", R"(<ACTION ID="a_idle" TYPE="IDLE"/>)");
   ActorCharacter character;

@@ -16,6 +16,7 @@
 #include "client/actor/QdActorPet.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/actor/tests/ActorTestModel.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
@@ -68,19 +69,8 @@ class ActorModelChangeTest : public ActorTest {
   }
   ~ActorModelChangeTest() override { QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true); }
 
-  NiNode* Read(QdActor& actor, const std::string& children) {
-    TiXmlDocument document;
-    EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>" + children + "</WORLDOBJECT></ACTOR>",
-                                 document));
-    EXPECT_TRUE(actor.ParseXml(document.RootElement(), nullptr));
-    return NiDynamicCast<NiNode>(actor.GetNIFRoot());
-  }
-  static NiNode* Child(NiNode* parent, const char* name) {
-    auto* node = new NiNode;
-    node->SetName(name);
-    parent->AttachChild(node);
-    return node;
-  }
+  static NiNode* Read(QdActor& actor, const std::string& children) { return ReadTestModel(actor, children); }
+  static NiNode* Child(NiNode* parent, const char* name) { return AddNamedChild(parent, name); }
   static NiTriShape* Triangle() {
     auto* positions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
     return new NiTriShape(new NiTriShapeData(3, positions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));

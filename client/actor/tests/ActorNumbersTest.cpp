@@ -191,4 +191,27 @@ TEST_F(ActorNumbersTest, AnMPRiseShowsAnMPHealNumberAndOtherAbilitiesNothing) {
   EXPECT_EQ(numbers.log, std::vector<std::string>{"mp 15 (101,2,40)"});
 }
 
+// What actions ask of a hit's display through their interface: the miss
+// and block marks of the simple-text sheet, the node marks sit on and the
+// gauge's shown value.
+TEST_F(ActorNumbersTest, ActionsShowTextMarksMarkerNodesAndTheGaugeValue) {
+  IActionActor& face = *monster->actor;
+  face.ShowTextMark(NiPoint3(3, 4, 5), 0);
+  face.ShowTextMark(NiPoint3(3, 4, 5), 2);
+  EXPECT_EQ(numbers.log, (std::vector<std::string>{"text 0 (3,4,5)", "text 2 (3,4,5)"}));
+
+  const NiAVObject* star = player->actor->FindByName("p_ef_star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(static_cast<IActionActor&>(*player->actor).GetMarkerNode(), star);
+  EXPECT_EQ(face.GetMarkerNode(), nullptr) << "a model without a name node";
+
+  face.SetEnergyGaugeValue(900);  // no gauge: nothing
+  monster->unit.Set(7003, 900);
+  ValueGauge gauge(0);
+  monster->actor->SetHPGaugeBar(&gauge);
+  face.SetEnergyGaugeValue(900);
+  EXPECT_EQ(gauge.calls, std::vector<std::string>{"value 900 900>900"});
+  monster->actor->SetHPGaugeBar(nullptr);
+}
+
 }  // namespace

@@ -486,6 +486,34 @@ TEST_F(ActorPhysicsTest, APushAddsItsSpeedUntilTheDistanceIsUsed) {
   EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(0.0f, -10.0f, 0.0f));
 }
 
+// An action's push along the direction bits: with the flag the controller
+// moves (what it meets stops it), without it the actor is placed there.
+TEST_F(ActorPhysicsTest, MovingByDirectionGoesAlongThePathForTheDistanceTimesTheFactor) {
+  ActorCharacter loose;
+  loose.actor->NiAVObject::SetTranslate(NiPoint3(10.0f, 0.0f, 0.0f));
+  IActionActor& looseFace = *loose.actor;
+  looseFace.MoveByDirection(2, 30.0f, 0.5f, true);  // no controller: placed
+  EXPECT_EQ(loose.actor->GetTranslate(), NiPoint3(25.0f, 0.0f, 0.0f));
+  looseFace.MoveByDirection(0, 30.0f, 1.0f, true);
+  EXPECT_EQ(loose.actor->GetTranslate(), NiPoint3(25.0f, 0.0f, 0.0f)) << "no direction, no move";
+
+  AddGround();
+  ActorCharacter held;
+  Place(held, NiPoint3(0.0f, 0.0f, 25.05f));
+  IActionActor& heldFace = *held.actor;
+  ClearMoves();
+  heldFace.MoveByDirection(1, 40.0f, 1.0f, true);
+  EXPECT_EQ(Moves(), std::vector<NiPoint3>{NiPoint3(-40.0f, 0.0f, 0.0f)});
+  const NiPoint3 from = held.actor->GetPos();
+  ClearMoves();
+  heldFace.MoveByDirection(4, 40.0f, 1.0f, false);
+  EXPECT_TRUE(Moves().empty());
+  const NiPoint3 to = held.actor->GetPos();
+  EXPECT_FLOAT_EQ(to.x, from.x);
+  EXPECT_FLOAT_EQ(to.y, from.y + 40.0f);
+  EXPECT_FLOAT_EQ(to.z, from.z);
+}
+
 TEST_F(ActorPhysicsTest, WalkingIntoAHurtfulMonsterSendsTheTriggerOnce) {
   TiXmlDocument document;
   ASSERT_TRUE(Kt::ParseXmlText("<WORLDOBJECT><ABV><SPHERE TO='Bip01' SIZE='10'/></ABV></WORLDOBJECT>", document));

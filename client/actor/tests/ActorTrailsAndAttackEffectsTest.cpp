@@ -220,12 +220,23 @@ TEST_F(ActorTrailsTest, SlotZeroPicksARandomSlotBelowOneHundredThousand) {
 TEST_F(ActorTrailsTest, ARandomAttackSlotNeverTakesAHeldOne) {
   Arm();
   actor->AttachAwakeMaxEffect();
-  ASSERT_TRUE(actor->AttachNamedParticle("ef_a", 8387, "char_root", 1.0f));
+  ASSERT_TRUE(actor->AttachNamedParticle("ef_a", QdActor::kAwakeMaxSlot + 1, "char_root", 1.0f));
   const NiAVObject* pkMark = actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot);
   ScriptedRandom kDraw({QdActor::kAwakeMaxSlot});
   ASSERT_TRUE(actor->AttachAttackEffect("swing", 0));
   EXPECT_EQ(actor->GetAttachedObjects().at(QdActor::kAwakeMaxSlot), pkMark);
-  EXPECT_EQ(actor->GetAttachedObjects().count(8388), 1u) << "past the mark and the live effect";
+  EXPECT_EQ(actor->GetAttachedObjects().count(QdActor::kAwakeMaxSlot + 2), 1u) << "past the mark and the live effect";
+}
+
+// The awake mark and the item repair effect (slot 8386, put up by the
+// item-change handler) show together.
+TEST_F(ActorTrailsTest, TheAwakeMarkLeavesTheRepairEffectAlone) {
+  ASSERT_TRUE(actor->AttachNamedParticle("ef_repair_item", 8386, "char_root", 1.0f));
+  const NiAVObject* pkRepair = actor->GetAttachedObjects().at(8386);
+  actor->AttachAwakeMaxEffect();
+  ASSERT_EQ(actor->GetAttachedObjects().count(8386), 1u);
+  EXPECT_EQ(actor->GetAttachedObjects().at(8386), pkRepair);
+  EXPECT_EQ(actor->GetAttachedObjects().count(QdActor::kAwakeMaxSlot), 1u);
 }
 
 // The magic-selection mark comes and goes without touching the three

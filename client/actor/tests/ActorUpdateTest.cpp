@@ -5,6 +5,8 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/world/objects/tests/BoneLevelModel.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -56,6 +58,77 @@ TEST_F(ActorUpdateTest, TheSwitchTheOwnActorAndBossesGiveLevelZero) {
   EXPECT_EQ(boss.actor->GetUpdateLevel(), 0);
   mine.actor->UpdateLevelOfDetail();
   EXPECT_EQ(mine.actor->GetUpdateLevel(), 0);
+}
+
+TEST_F(ActorUpdateTest, TheUpdateLevelPicksTheModelsBoneDetail) {
+  NiPoint3 screen;
+  bool camera = true;
+  ActorServices::Get().screenPosition = [&](const NiPoint3&, NiPoint3& out) {
+    out = screen;
+    return camera;
+  };
+  QdActor::VariableActorUpdate() = true;
+  ActorCharacter monster(UT_MONSTER);
+  auto* base = new QdIWorldObjectBase;
+  monster.actor->SetWorldObjectBase(base);
+  ASSERT_TRUE(base->SetActorManager(bonelevels::ModelWithBoneLevels(), monster.actor, 1.0f, false,
+                                    NiQuaternion(1, 0, 0, 0)));
+  ASSERT_EQ(base->GetBoneLODCount(), 3u);
+  ASSERT_TRUE(monster.actor->IsUseLOD());
+  const struct {
+    NiPoint3 kScreen;
+    int32_t iLevel;
+    int32_t iDetail;
+  } kCases[] = {
+      {{0.5f, 0.5f, 0.9f}, 3, 2}, {{0.5f, 0.5f, 0.5f}, 0, 0}, {{0.5f, 0.5f, 0.8f}, 2, 1},
+      {{3.0f, 0.0f, 0.0f}, 4, 2}, {{1.1f, 0.5f, 0.2f}, 1, 0},
+  };
+  for (const auto& entry : kCases) {
+    screen = entry.kScreen;
+    monster.actor->UpdateLevelOfDetail();
+    ASSERT_EQ(monster.actor->GetUpdateLevel(), entry.iLevel);
+    EXPECT_EQ(base->GetBoneLOD(), entry.iDetail) << "level " << entry.iLevel;
+  }
+  camera = false;  // no camera: the farthest level
+  monster.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(base->GetBoneLOD(), 2);
+
+  // Without levels of detail the model goes back to its full detail.
+  monster.actor->SetUseLOD(false);
+  monster.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(base->GetBoneLOD(), 0);
+  screen = NiPoint3(0.5f, 0.5f, 0.9f);
+  camera = true;
+  monster.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(base->GetBoneLOD(), 0);
+
+  // The own actor and frame skipping switched off choose no detail.
+  monster.actor->SetUseLOD(true);
+  ASSERT_TRUE(base->SetBoneLOD(1));
+  QdActor::VariableActorUpdate() = false;
+  monster.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(base->GetBoneLOD(), 1);
+  MakeLocalPlayer(monster);
+  QdActor::VariableActorUpdate() = true;
+  monster.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(base->GetBoneLOD(), 1);
+}
+
+TEST_F(ActorUpdateTest, AModelWithTwoBoneLevelsTakesItsCoarsestFarAway) {
+  ActorServices::Get().screenPosition = [](const NiPoint3&, NiPoint3& out) {
+    out = NiPoint3(0.5f, 0.5f, 0.9f);
+    return true;
+  };
+  QdActor::VariableActorUpdate() = true;
+  ActorCharacter monster(UT_MONSTER);
+  auto* base = new QdIWorldObjectBase;
+  monster.actor->SetWorldObjectBase(base);
+  ASSERT_TRUE(base->SetActorManager(bonelevels::ModelWithBoneLevels(2), monster.actor, 1.0f, false,
+                                    NiQuaternion(1, 0, 0, 0)));
+  ASSERT_EQ(base->GetBoneLODCount(), 2u);
+  monster.actor->UpdateLevelOfDetail();
+  ASSERT_EQ(monster.actor->GetUpdateLevel(), 3);
+  EXPECT_EQ(base->GetBoneLOD(), 1);
 }
 
 TEST_F(ActorUpdateTest, AFadeSetsItsTargetOnTheSecondStepAndEndsOnTheThird) {

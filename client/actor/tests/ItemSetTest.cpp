@@ -64,6 +64,25 @@ TEST_F(ItemSetTest, ASetAttachesItsParticlesOnceAndTakesThemAway) {
   EXPECT_TRUE(actor.GetItemEffectMap().empty());
 }
 
+// Two worn items serving one kind: the one equipped first shows; taking
+// it off leaves the kind empty, the other item still worn.
+TEST_F(ItemSetTest, TheFirstItemRecordOfAKindStays) {
+  QdActor& actor = *character.actor;
+  ActorServices::Get().itemEffect = [](int32_t itemNo, SItemEffect& out) {
+    out.iFlags = itemNo == 1 ? 1 : 1 | 2;
+    out.kTexts[SItemEffect::TEXT_PARTICLE] = "item" + std::to_string(itemNo);
+    return true;
+  };
+  actor.AddItemEffect(1);
+  actor.AddItemEffect(2);
+  ASSERT_EQ(actor.GetItemEffectMap().size(), 2u);
+  EXPECT_EQ(actor.GetItemEffectMap().at(1).kTexts[SItemEffect::TEXT_PARTICLE], "item1");
+  EXPECT_EQ(actor.GetItemEffectMap().at(2).kTexts[SItemEffect::TEXT_PARTICLE], "item2");
+  actor.RemoveItemEffect(1);
+  EXPECT_EQ(actor.GetItemEffectMap().count(1), 0u);
+  EXPECT_EQ(actor.GetItemEffectMap().count(2), 1u);
+}
+
 TEST_F(ItemSetTest, EffectSerialsGoRoundButPassOverSlotsASetHolds) {
   QdActor& actor = *character.actor;
   actor.AddSetItemEffect(kSet);  // holds 500001 and 500002

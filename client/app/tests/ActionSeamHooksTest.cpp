@@ -6,6 +6,7 @@
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/skill/QdSkillTargetMan.h"
 
 namespace {
 
@@ -59,4 +60,22 @@ TEST_F(ActionSeamHooksTest, WithoutAKeyboardNoKeyIsHeld) {
   ASSERT_TRUE(kSeams.keyIsDown && kSeams.boundKeyDown && kSeams.graphicValue);
   EXPECT_FALSE(ActionSeams::KeyIsDown(1045));
   EXPECT_FALSE(ActionSeams::BoundKeyDown(1123));
+}
+
+TEST_F(ActionSeamHooksTest, KeySkillsAndShownSearchesAreTheSkillTreesAndTheCasterAreas) {
+  const ActionSeams& kSeams = ActionSeams::Get();
+  ASSERT_TRUE(kSeams.keySkillNo && kSeams.skillTreeNode && kSeams.recordSearchArea);
+  // A skill without a definition is its own key skill and has no tree node.
+  EXPECT_EQ(kSeams.keySkillNo(104000101), 104000101);
+  SActionSkillTreeNode kNode;
+  EXPECT_FALSE(kSeams.skillTreeNode(104000101, kNode));
+  const Kt::GUID kCaster = Kt::GUID::Create();
+  kSeams.recordSearchArea(kCaster, 104000101, 3, NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(5.0f, 6.0f, 7.0f), 80.0f, 20.0f,
+                          0.0f);
+  const QdSkillTargetMan::stTargetArea* pkArea = g_kSkillTargetMan.FindArea(kCaster);
+  ASSERT_NE(pkArea, nullptr);
+  EXPECT_EQ(pkArea->m_iSkillNo, 104000101);
+  EXPECT_EQ(pkArea->m_kPos, NiPoint3(5.0f, 6.0f, 7.0f));
+  EXPECT_FLOAT_EQ(pkArea->m_fRange, 80.0f);
+  g_kSkillTargetMan.RemoveCaster(kCaster);
 }

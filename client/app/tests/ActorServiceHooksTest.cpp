@@ -408,7 +408,7 @@ TEST_F(ActorServiceHooksTest, AnActorsOwnTurnIsReportedThroughThePilotRegistry) 
   const Kt::GUID kGuid = Kt::GUID::Create();
   bool bRegistered = false;
   {
-    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
     g_iUseAddUnitThread = 1;
     bRegistered = QdPilotMan::Get().InsertPilot(kGuid, pkPilot);
   }
@@ -450,13 +450,10 @@ TEST_F(ActorServiceHooksTest, TheTriggerRulesAskTheActorAndTheBoxAsksThePlayer) 
 TEST_F(ActorServiceHooksTest, TheComboChargeBarStartsOverAsTheWindowScriptsDo) {
   InstallClientActorServices();
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
-  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI><FORM ID="FRM_COMBO_CHARGE_GAUGE" W="100" H="20">
-    <FORM ID="BG_BAR" W="100" H="20"><ANI_BAR ID="ANIBAR" W="100" H="10"/></FORM></FORM></XUI>)"));
+  ASSERT_TRUE(apptest::LoadBarWindow(L"FRM_COMBO_CHARGE_GAUGE"));
   NiPointer<QdActor> spActor = new QdActor;
   spActor->ShowComboChargeGauge();
-  XUI::CXUI_Wnd* pkGauge = kWindows.FindActive(L"FRM_COMBO_CHARGE_GAUGE");
-  ASSERT_NE(pkGauge, nullptr);
-  auto* pkBar = dynamic_cast<XUI::CXUI_AniBar*>(pkGauge->GetControl(L"BG_BAR")->GetControl(L"ANIBAR"));
+  XUI::CXUI_AniBar* pkBar = apptest::ActiveWindowBar(L"FRM_COMBO_CHARGE_GAUGE");
   ASSERT_NE(pkBar, nullptr);
   EXPECT_EQ(pkBar->Max(), 0);
   pkBar->SetNow(40);

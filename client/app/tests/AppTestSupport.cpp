@@ -15,6 +15,8 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "engine/system/NiLogger.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_AniBar.h"
 
 namespace apptest {
 
@@ -96,6 +98,29 @@ std::vector<Reported> DrainReports(NiInputSystem& kSystem) {
     kSystem.ReleaseActionData(pkData);
   }
   return kOut;
+}
+
+bool LoadBarWindow(const std::wstring& kId) {
+  const std::string kForm(kId.begin(), kId.end());
+  return XUI::CXUI_Manager::Instance().Reader().ParseText("<XUI><FORM ID=\"" + kForm + "\" W=\"100\" H=\"20\">"
+      "<FORM ID=\"BG_BAR\" W=\"100\" H=\"20\"><ANI_BAR ID=\"ANIBAR\" W=\"100\" H=\"10\"/></FORM></FORM></XUI>");
+}
+
+XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId) {
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kId);
+  XUI::CXUI_Wnd* pkBack = pkWindow != nullptr ? pkWindow->GetControl(L"BG_BAR") : nullptr;
+  return pkBack != nullptr ? dynamic_cast<XUI::CXUI_AniBar*>(pkBack->GetControl(L"ANIBAR")) : nullptr;
+}
+
+std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
+                                                 const std::function<void()>& fnCall) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init(kTable);
+  kSounds.TakeRequests();
+  fnCall();
+  std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  kSounds.Shutdown();
+  return kRequests;
 }
 
 }  // namespace apptest

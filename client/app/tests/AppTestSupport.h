@@ -2,17 +2,35 @@
 // What the application tests share: a fresh working folder the test runs in,
 // the lines an engine log channel received, and an input system with an
 // action map of keyboard keys as the local input manager makes it.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/util/ClockService.h"
 #include "client/app/NiActionMap.h"
 #include "client/app/QdInputSystem.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "testing/TempDir.h"
 
+namespace XUI {
+class CXUI_AniBar;
+}
+
 namespace apptest {
+
+// The value a keeper holds: an atomic variable's plain value.
+template <typename T>
+struct KeptValue {
+  using Type = T;
+};
+template <typename T>
+struct KeptValue<std::atomic<T>> {
+  using Type = T;
+};
 
 // Puts a variable back to the value it had when the keeper was made, also
 // when an assertion ends the test early.
@@ -26,7 +44,7 @@ class KeepValue {
 
  private:
   T& m_kValue;
-  T m_kKept;
+  typename KeptValue<T>::Type m_kKept;
 };
 
 // Runs the test in a fresh folder (with a "bin" folder inside, so that
@@ -103,5 +121,16 @@ class FastClock : public Kt::ClockService {
   const Kt::ClockService* m_pkPrevious;
   std::chrono::steady_clock::time_point m_kStart;
 };
+
+// A window template of the id holding "BG_BAR" with its animated bar
+// "ANIBAR", as the gauge windows are laid out; and the bar of the active
+// window of the id, null while none is open.
+bool LoadBarWindow(const std::wstring& kId);
+
+// The sound manager's requests the call makes, the manager started with the
+// table for it and shut down after.
+std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
+                                                 const std::function<void()>& fnCall);
+XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId);
 
 }  // namespace apptest

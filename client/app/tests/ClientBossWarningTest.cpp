@@ -16,7 +16,7 @@ class ClientBossWarningTest : public ::testing::Test {
  protected:
   void SetUp() override {
     {
-      apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+      apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
       g_iUseAddUnitThread = 1;
       m_bRegistered = QdPilotMan::Get().InsertPilot(m_kGuid, m_pkPilot);
     }

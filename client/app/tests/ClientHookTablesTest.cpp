@@ -63,6 +63,16 @@ TEST_F(LocalKeyboardTest, ActorsAndWindowScriptsSeeTheKeysTheLocalKeyboardHolds)
   EXPECT_FALSE(kScripts.KeyboardState(KEY_A, bDown, bWasDown));
 }
 
+// The pilots' first key lock lets go of what the local keyboard holds.
+TEST_F(LocalKeyboardTest, AKeyLockLetsGoOfTheHeldKeys) {
+  Key(win32::WM_KEYDOWN);
+  ASSERT_TRUE(ActorServices::Get().keyHeld(KEY_A));
+  ActorServices::Get().resetHeldKeys();
+  EXPECT_FALSE(ActorServices::Get().keyHeld(KEY_A));
+  QdLocalManager::DestroySingleton();
+  ActorServices::Get().resetHeldKeys();  // no local input: nothing to let go
+}
+
 TEST(ClientActorServicesTest, ClockAndFloorComeFromTheServerTimeAndTheLoadedWorld) {
   apptest::SavedActorHooks kSavedHooks;
   InstallClientActorServices();

@@ -1,5 +1,6 @@
 // What the overlays ask of the running client about the local player, its
-// keys, the pet classes, the camera and the selection world.
+// keys, the pet classes, the camera and the selection world; what the
+// options and the application frame ask about the local player.
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
@@ -9,11 +10,16 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/KeyCodes.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/app/QdClientPlayerHooks.h"
+#include "client/app/QdClientUIServices.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -24,6 +30,8 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/defs/tests/PetRowsOf.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -52,7 +60,7 @@ class ClientOverlayPlayerTest : public ::testing::Test {
     m_spActor->SetPilot(pkPilot);
     bool bRegistered = false;
     {
-      apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+      apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
       g_iUseAddUnitThread = 1;
       bRegistered = OverlayPilots().InsertPilot(m_kGuid, pkPilot);
     }
@@ -79,6 +87,71 @@ TEST_F(ClientOverlayPlayerTest, TheAchievementsAndThePromotionAreTheLocalPlayers
   ASSERT_NE(pkPlayer, nullptr);
   EXPECT_EQ(m_kServices.PlayerAchievements(), &pkPlayer->GetAchievements());
   EXPECT_FALSE(m_kServices.IsClassPromotionActing()) << "no action";
+}
+
+// The options hide equipment through the local player's pilot and warn on
+// the warning line; a saved screenshot's path is a line of chat mode 12.
+TEST_F(ClientOverlayPlayerTest, TheOptionsReachTheLocalPlayersPilotAndInventory) {
+  const QdClientHooks kSaved = ClientHooks();
+  nettest::ChatLineRecorder kChat;
+  apptest::KeepValue<IDispatchReport*> kReport(Ports().report);
+  Ports().report = &kChat;
+  InstallClientPlayerHooks();
+  QdClientHooks& kHooks = ClientHooks();
+  EXPECT_EQ(kHooks.playerInventory(), nullptr) << "no local player yet";
+  EXPECT_FALSE(kHooks.bootsHideRefused());
+  kHooks.setPlayerAbility(50201, 5);  // nobody to tell
+  ASSERT_TRUE(OverlayPilots().SetPlayerPilot(m_kGuid));
+  EXPECT_EQ(kHooks.playerInventory(), OverlayPilots().GetPlayerUnit()->GetInven());
+  kHooks.setPlayerAbility(50201, 5);
+  EXPECT_EQ(OverlayPilots().GetPlayerPilot()->GetAbil(50201), 5);
+  OverlayPilots().GetPlayerUnit()->SetAbil(2, 52);
+  EXPECT_FALSE(kHooks.bootsHideRefused()) << "no part over the boots";
+  kHooks.showWarning(791253);
+  kHooks.screenShotSaved(L"ScreenShot/shot0001.jpg");
+  EXPECT_EQ(kChat.lines, (std::vector<std::wstring>{L"warn  1 flag", L"12 ScreenShot/shot0001.jpg"}));
+  ClientHooks() = kSaved;
+}
+
+// The UI scene sees the local player's place and the items of its
+// inventory; its warnings are interface texts on the warning line.
+TEST_F(ClientOverlayPlayerTest, TheUISceneSeesTheLocalPlayersPlaceAndItems) {
+  nettest::ChatLineRecorder kChat;
+  apptest::KeepValue<IDispatchReport*> kReport(Ports().report);
+  Ports().report = &kChat;
+  QdClientUIServices kUI;
+  NiPoint3 kPlace(1.0f, 1.0f, 1.0f);
+  bool bBound = true;
+  EXPECT_FALSE(kUI.GetPlayerPosition(kPlace)) << "no local player yet";
+  EXPECT_FALSE(kUI.HasInventory());
+  EXPECT_EQ(kUI.InventoryItem(1, 0, bBound), 0);
+  ASSERT_TRUE(OverlayPilots().SetPlayerPilot(m_kGuid));
+  NiAVObject* pkNode = m_spActor;
+  pkNode->SetTranslate(NiPoint3(30.0f, 40.0f, 5.0f));
+  pkNode->Update(0.0f);
+  ASSERT_TRUE(kUI.GetPlayerPosition(kPlace));
+  EXPECT_EQ(kPlace, NiPoint3(30.0f, 40.0f, 5.0f));
+  ASSERT_TRUE(kUI.HasInventory());
+  QdBase_Item kItem;
+  kItem.SetItemNo(20100101);
+  kItem.SetCount(1);
+  kItem.Guid(Kt::GUID::Create());
+  ASSERT_EQ(OverlayPilots().GetPlayerUnit()->GetInven()->AddItemDirect(kItem, SItemPos(1, 3)), 0);
+  EXPECT_EQ(kUI.InventoryItem(1, 3, bBound), 20100101);
+  EXPECT_FALSE(bBound);
+  EXPECT_EQ(kUI.InventoryItem(1, 4, bBound), 0) << "an empty place";
+  kUI.ShowWarning(790314);
+  EXPECT_EQ(kChat.lines, std::vector<std::wstring>{L"warn  1 flag"});
+}
+
+// A direction key let go while the windows have the input is let go by the
+// pilots too.
+TEST_F(ClientOverlayPlayerTest, ADirectionKeyLetGoInTheWindowsIsLetGoByThePilots) {
+  QdClientUIServices kUI;
+  OverlayPilots().UpdateDirectionSlot(1123, true);
+  ASSERT_NE(OverlayPilots().GetDirectionSlot(1), 0);
+  kUI.UpdateDirectionSlot(1123, false);
+  EXPECT_EQ(OverlayPilots().GetDirectionSlot(1), 0);
 }
 
 // The promotion is told by either race's action number or id.
@@ -160,7 +233,7 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   {
     // With the add-unit workers on, a new pilot waits for its worker to be
     // registered; a copy has none and is registered all the same.
-    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
     g_iUseAddUnitThread = 1;
     auto* pkRegistered = dynamic_cast<QdActor*>(m_kServices.CopyActorForView(*spSource, false));
     ASSERT_NE(pkRegistered, nullptr);

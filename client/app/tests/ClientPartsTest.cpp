@@ -29,6 +29,7 @@ namespace {
 
 TEST(TableSeamsTest, TheTablesLogThroughTheEngineAndQueueOnlyXmlFiles) {
   apptest::WorkingFolder kFolder;
+  apptest::KeepValue<TableDataSeams> kSaved(Kt::TSingleton<TableDataSeams>::Instance());
   QdClientParts::InstallTableSeams();
   const TableDataSeams& kSeams = Kt::TSingleton<TableDataSeams>::Instance();
   ASSERT_TRUE(kSeams.prepareXmlDocument && kSeams.engineLog && kSeams.engineSeconds);

@@ -6,6 +6,7 @@
 #include "client/app/ClientEntry.h"
 #include "client/app/NiApplication.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdLoginSettings.h"
@@ -108,6 +109,9 @@ void ClientRunTest::ClearClientState() {
   QdLoginSettings::Instance().Reset();
   ClientHooks() = QdClientHooks();
   QdOption::Instance() = QdOption();
+  // A run's configuration may switch the packs on; later loaders read files.
+  ClientSwitches().bUsePack = false;
+  ClientSwitches().bUseExtraPack = false;
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
   kWindows.CloseAll();
   kWindows.DestroyAll();

@@ -4,6 +4,7 @@
 
 #include "client/app/QdClientSound.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdOption.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "engine/scene/NiAVObject.h"
 #include "platform/sound/SoundDevice.h"
@@ -56,6 +57,31 @@ TEST_F(ClientSoundTest, WithoutAnOutputDeviceTheManagerStartsSilent) {
   EXPECT_EQ(kWorld.PlayWorldSound("snd_bell", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f), nullptr);
   QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_bell", 0.0f, 0.0f, 0.0f, nullptr, nullptr, false);
   EXPECT_TRUE(QdSoundMan::Instance().TakeRequests().empty());
+}
+
+// The window's activation brings the option volumes back; an inactive
+// window is silent.
+TEST_F(ClientSoundTest, AnInactiveWindowIsSilentAndTheOptionsVolumesComeBack) {
+  ASSERT_TRUE(QdClientSound::Instance().Start());
+  QdSoundMan& kManager = QdSoundMan::Instance();
+  const float fKeptBgmVolume = kManager.GetBgmVolume();
+  const float fKeptEffectVolume = kManager.GetEffectVolume();
+  QdOption& kOptions = QdOption::Instance();
+  const int32_t iKeptBgm = kOptions.GetValue("SOUND", "BGM_VOLUME");
+  const int32_t iKeptEffect = kOptions.GetValue("SOUND", "EFFECT_VOLUME");
+  kOptions.SetValue("SOUND", "BGM_VOLUME", 40, nullptr);
+  kOptions.SetValue("SOUND", "EFFECT_VOLUME", 70, nullptr);
+  QdClientSound::Instance().ApplyActivation(false);
+  EXPECT_FLOAT_EQ(kManager.GetBgmVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(kManager.GetEffectVolume(), 0.0f);
+  QdClientSound::Instance().ApplyActivation(true);
+  EXPECT_FLOAT_EQ(kManager.GetBgmVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(kManager.GetEffectVolume(), 0.7f);
+  kOptions.SetValue("SOUND", "BGM_VOLUME", iKeptBgm, nullptr);
+  kOptions.SetValue("SOUND", "EFFECT_VOLUME", iKeptEffect, nullptr);
+  kManager.SetBgmVolume(fKeptBgmVolume);
+  kManager.SetEffectVolume(fKeptEffectVolume);
+  kManager.TakeRequests();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ConfigTest, WithoutAFileEveryKeyTakesItsDefault) {
   EXPECT_EQ(kApp.GetMaxFrameRate(), 60u);
   EXPECT_TRUE(ClientSwitches().bSound);
   EXPECT_FALSE(ClientSwitches().bUsePack);
-  EXPECT_EQ(g_iUseAddUnitThread, 1);
+  EXPECT_EQ(g_iUseAddUnitThread.load(), 1);
   EXPECT_EQ(kApp.GetAddUnitThreadCount(), 1u);
   EXPECT_EQ(kApp.GetMemoryThreadCount(), 1u);
   EXPECT_TRUE(kApp.GetMultiThread());
@@ -65,7 +65,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
       "CashChargeURL_7=http://seven\nCashChargeURL_3=\n"
       "[server]\nIP=" + std::string(45, '1') + "\nPORT=70000\nSITE_RANK_URL_2=rank2\n"
       "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\nEnabled=1\n");
-  EXPECT_EQ(g_iUseAddUnitThread, 2);
+  EXPECT_EQ(g_iUseAddUnitThread.load(), 2);
   EXPECT_FALSE(ClientSwitches().bColorShadow);
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 0);
   EXPECT_EQ(kApp.GetMaxFrameRate(), 30u);
@@ -100,9 +100,9 @@ TEST_F(ConfigTest, TheActorsAndHitDisplaysTakeTheirSwitchesFromTheConfiguration)
 // the add-unit notification read; single mode turns the workers off.
 TEST_F(ConfigTest, TheAddUnitSwitchIsTheRegistrysAndSingleModeTurnsItOff) {
   QdOskavel& kApp = Make("[GAME]\nUseAddUnitThread=1\n[Debug]\nSingleMode=1\n");
-  EXPECT_EQ(g_iUseAddUnitThread, 1);
+  EXPECT_EQ(g_iUseAddUnitThread.load(), 1);
   kApp.UpdateCaptionInfo();
-  EXPECT_EQ(g_iUseAddUnitThread, 0);
+  EXPECT_EQ(g_iUseAddUnitThread.load(), 0);
   EXPECT_FALSE(ClientSwitches().bUseAMPool);
   ClientSwitches().bUseAMPool = true;
 }

@@ -89,6 +89,21 @@ TEST_F(NpcHooksTest, AMonstersLineComesFromItsTalkGroupInTheTables) {
   kTables.Clear();
 }
 
+TEST_F(NpcHooksTest, AQuestsTypeIsTheQuestTables) {
+  CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
+  DefTables kFilled;
+  tagTblDefQuestReward kQuest;
+  kQuest.f4[1] = 6;  // the type field
+  tabletest::At<tablepos::kDefQuestReward>(kFilled)[tagTBL_KEY<int>(4011)] = kQuest;
+  ASSERT_TRUE(tabletest::Fill(kTables, kFilled));
+  InstallClientActorServices();
+  const auto& questType = NpcServices::Get().questType;
+  ASSERT_TRUE(questType);
+  EXPECT_EQ(questType(4011), 6);
+  EXPECT_EQ(questType(4012), 0) << "no such quest";
+  kTables.Clear();
+}
+
 TEST_F(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
   QdTextDialogMng& kDialogs = QdTextDialogMng::Instance();
   TiXmlDocument kDocument;

@@ -151,7 +151,7 @@ class PlayerScriptServicesTest : public UIScriptServicesTest {
     pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
     bool bRegistered = false;
     {
-      apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+      apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
       g_iUseAddUnitThread = 1;
       bRegistered = Pilots().InsertPilot(m_kGuid, pkPilot);
     }
@@ -779,7 +779,7 @@ TEST_F(PlayerScriptServicesTest, AppliedOptionsShowTheLoadedWorldsSavedQuestMark
   pkPilot->SetWorldObject(spNpc);
   spNpc->SetPilot(pkPilot);
   {
-    apptest::KeepValue<int32_t> kThread(g_iUseAddUnitThread);
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
     g_iUseAddUnitThread = 1;
     ASSERT_TRUE(Pilots().InsertPilot(kNpcGuid, pkPilot));
   }

@@ -11,6 +11,7 @@
 
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/features/sound/QdSoundMan.h"
@@ -21,6 +22,8 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdEnvStateSet.h"
 #include "client/world/effects/QdEnvironmentMan.h"
+#include "engine/particles/NiPSysEmitterCtlr.h"
+#include "engine/particles/NiParticleSystem.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNode.h"
@@ -99,6 +102,29 @@ TEST_F(WorldServiceHooksTest, AMapSoundThatCannotBeHungIsStoppedAgain) {
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
   kSounds.Shutdown();
+}
+
+// A shine stone's or trigger's sound plays by its id with the table's values.
+TEST_F(WorldServiceHooksTest, AnActorsSoundPlaysByIdWithTheTablesValues) {
+  const std::vector<QdSoundMan::Request> kRequests = apptest::SoundRequestsOf(
+      {{"GetShineStone_1", {0.7f, 10.0f, 50.0f}}}, [this] { m_kServices.PlaySoundAt("GetShineStone_1", nullptr); });
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
+  EXPECT_EQ(kRequests[0].name, "GetShineStone_1");
+  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.7f);
+}
+
+// A sparkle's particle emitters stop and start again.
+TEST_F(WorldServiceHooksTest, ParticleGenerationSwitchesTheEmittersBelowTheNode) {
+  NiPointer<NiNode> spSparkle = new NiNode;
+  auto* pkSystem = new NiParticleSystem;
+  spSparkle->AttachChild(pkSystem);
+  auto* pkEmitter = new NiPSysEmitterCtlr;
+  pkEmitter->SetTarget(pkSystem);
+  m_kServices.SetParticleGeneration(spSparkle, false);
+  EXPECT_FALSE(pkEmitter->GetActive());
+  m_kServices.SetParticleGeneration(spSparkle, true);
+  EXPECT_TRUE(pkEmitter->GetActive());
 }
 
 // A worker hangs objects under the group (as the add-unit workers do, which

@@ -54,7 +54,7 @@ bool AttachParticleS(const lwActor& self, int32_t slot, const char* node, const 
   if (node == nullptr || *node == '\0' || id == nullptr || *id == '\0') return false;
   NiPointer<QdParticle> particle = MakeParticle(id, scale);
   if (particle == nullptr) return false;
-  return Hand(actor->QdIWorldObject::AttachTo(slot, node, particle), particle);
+  return Hand(actor->AttachTo(slot, node, particle), particle);
 }
 
 bool AttachParticle(const lwActor& self, int32_t slot, const char* node, const char* id) {
@@ -77,7 +77,7 @@ bool AttachParticleWithRotate(const lwActor& self, int32_t slot, const char* nod
   NiPointer<QdParticle> particle = MakeParticle(id, scale);
   if (particle == nullptr) return false;
   particle->SetNoFollowParentRotation(fixedRotation);
-  Hand(actor->QdIWorldObject::AttachTo(slot, Text(node).c_str(), particle), particle);
+  Hand(actor->AttachTo(slot, Text(node).c_str(), particle), particle);
   return true;
 }
 
@@ -134,7 +134,7 @@ bool AttachParticleToCameraFront(const lwActor& self, int32_t slot, lwPoint3 off
 bool IsAttachParticleSlot(const lwActor& self, int32_t slot) {
   const QdActor* actor = FullActorOf(self);
   if (actor == nullptr) return false;
-  return actor->IsSlotHeld(slot);
+  return actor->IsAttachParticleSlot(slot);
 }
 
 // Restarts every time controller of the slot's effect from the world's

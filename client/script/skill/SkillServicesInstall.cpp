@@ -18,12 +18,19 @@
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/actions/QdActionTargetInfo.h"
 #include "client/world/objects/ClientServices.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr int32_t kDecoActorGroup = 9;
 constexpr uint32_t kUnitEntity = 0x100;
+// Weapon sounds of hits are of kind 1, at the table's volume.
+constexpr int32_t kHitWeaponSound = 1;
+// The looking directions an actor turns to: the front and the back.
+constexpr uint8_t kLookFront = 4;
+constexpr uint8_t kLookBack = 8;
 
 QdActor* Full(IActionActor* actor) { return dynamic_cast<QdActor*>(actor); }
 
@@ -44,6 +51,44 @@ bool AddToWorld(const Kt::GUID& guid, IActionActor* actor, NiPoint3 position, in
   info.pkPosition = &position;
   info.iGroup = group;
   return world->AddObject(info);
+}
+
+// The actor's trails, weapon models and sounds, its looking direction, its
+// caller and its effects.
+void InstallActorLookServices(SkillServices& s) {
+  s.startTrail = [](IActionActor* actor, int32_t trail, const std::string& texture, int32_t totalMs, int32_t brightMs) {
+    if (QdActor* full = Full(actor)) full->StartTrail(trail, texture, totalMs, brightMs);
+  };
+  s.endTrail = [](IActionActor* actor, int32_t trail) {
+    if (QdActor* full = Full(actor)) full->EndTrail(trail);
+  };
+  s.changeItemModel = [](IActionActor* actor, int32_t part, const std::string& path) {
+    if (QdActor* full = Full(actor)) full->ChangeItemModel(part, path);
+  };
+  s.restoreItemModel = [](IActionActor* actor, int32_t part) {
+    if (QdActor* full = Full(actor)) full->RestoreItemModel(part);
+  };
+  // At the shape the target info names.
+  s.playWeaponSound = [](IActionActor* target, IActionActor* caster, const std::string& name,
+                         const QdActionTargetInfo& info) {
+    if (QdActor* full = Full(target)) full->PlayWeaponSound(kHitWeaponSound, Full(caster), name, 0.0f, &info.kResult);
+  };
+  // As the actor script's SeeFront with the flag and at once.
+  s.seeFront = [](IActionActor* actor, bool back) {
+    if (QdActor* full = Full(actor)) full->SetLookingDirection(back ? kLookBack : kLookFront, true);
+  };
+  s.clearActionState = [](IActionActor* actor) {
+    if (QdActor* full = Full(actor)) full->ClearActionState();
+  };
+  s.setCaller = [](IActionActor* actor, const Kt::GUID& caller) {
+    const QdActor* full = Full(actor);
+    if (CUnit* unit = full != nullptr ? full->GetUnit() : nullptr) unit->SetCaller(caller);
+  };
+  s.hasEffect = [](IActionActor* actor, int32_t effectNo) {
+    const QdActor* full = Full(actor);
+    const CUnit* unit = full != nullptr ? full->GetUnit() : nullptr;
+    return unit != nullptr && unit->GetEffect(effectNo, true) != nullptr;
+  };
 }
 
 void InstallActorServices(SkillServices& s) {
@@ -79,6 +124,7 @@ void InstallActorServices(SkillServices& s) {
     const QdActor* full = Full(actor);
     return full != nullptr ? full->GetDirectionVector(bits) : NiPoint3(0.0f, 0.0f, 0.0f);
   };
+  InstallActorLookServices(s);
 }
 
 void InstallWorldServices(SkillServices& s) {
@@ -101,6 +147,10 @@ void InstallWorldServices(SkillServices& s) {
     if (ActionSeams::Get().addChatLog) ActionSeams::Get().addChatLog(2, TTW(textNo), true);
   };
   s.singleMode = [] { return ActionSeams::SingleMode(); };
+  s.broadcastMoveDirection = [](uint8_t bits) {
+    QdPilotMan& pilots = QdPilotMan::Get();
+    pilots.BroadcastDirection(pilots.GetPlayerPilot(), bits);
+  };
 }
 
 void InstallPilotServices(SkillServices& s) {

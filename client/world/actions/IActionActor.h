@@ -189,7 +189,7 @@ class IActionActor {
   virtual void AttachParticleToPoint(int32_t slot, const NiPoint3& point, const std::string& particle) = 0;
   virtual void AttachParticleToPointS(int32_t slot, const NiPoint3& point, const std::string& particle,
                                       float scale) = 0;
-  virtual void DetachFrom(int32_t slot, bool flag) = 0;
+  virtual bool DetachFrom(int32_t slot, bool flag) = 0;
   // Hangs the object under the named node in a keyed slot; false when it
   // cannot.
   virtual bool AttachTo(int32_t slot, const std::string& node, NiAVObject* object) = 0;

@@ -192,12 +192,17 @@ void QdAVObjectAlphaProcessManager::Draw(QdRenderer* pkRenderer, NiCamera* pkCam
 }
 
 // Independent of the world: nodes must not outlive an unloaded world's
-// fades.
+// fades. A kept node ends as its fade would, never half faded.
 void QdAVObjectAlphaProcessManager::Clear() {
-  for (const Fade& kFade : m_kFades) {
-    if (!kFade.bKeep) DeleteLater(kFade.spNode);
+  for (Fade& kFade : m_kFades) {
+    if (kFade.bKeep) {
+      EndFade(kFade);
+    } else {
+      DeleteLater(kFade.spNode);
+    }
   }
   m_kFades.clear();
+  m_kSavedAlpha.clear();
   m_pkFadedOut = nullptr;
   m_pkFadedIn = nullptr;
 }

@@ -34,7 +34,9 @@ class QdAVObjectAlphaProcessManager {
   virtual void Update(float fTime, float fFrameTime);
   // Draws the effect instances being faded.
   virtual void Draw(QdRenderer* pkRenderer, NiCamera* pkCamera);
-  // Ends every fade at once; nodes not kept go to deferred deletion.
+  // Ends every fade at once: kept nodes take their end alpha and go to
+  // the world's lists, the others to deferred deletion. The lists are
+  // forgotten.
   void Clear();
   void SetFadedOutList(NodeList* pkList) { m_pkFadedOut = pkList; }
   void SetFadedInList(NodeList* pkList) { m_pkFadedIn = pkList; }

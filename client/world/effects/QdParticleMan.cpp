@@ -96,6 +96,8 @@ NiPointer<QdParticle> QdParticleMan::GetScaledParticle(const std::string& kID, f
 }
 
 bool QdParticleMan::ParseXml(const std::string& kFileName) {
+  // Released at shut-down: nothing holds definitions any more.
+  if (!m_spCache) return false;
   TiXmlDocument kDocument;
   if (!client::LoadXmlFile(kDocument, kFileName)) {
     client::Error("QdParticleMan::ParseXml", "Parse Failed [%s]", kFileName.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,18 @@ float ViewPlaneDistance(const NiCamera& kCamera, const NiPoint3& kPoint) {
   return std::fabs(kNormal.Dot(kPoint - kCamera.GetWorldTranslate()));
 }
 
+int32_t g_iNextEffectSlot = QdIWorldObject::kFirstEffectSlot;
+
 }  // namespace
 
 QdIWorldObject::QdIWorldObject() = default;
+
+int32_t QdIWorldObject::TakeNextEffectSlot() {
+  // Past the last key the count starts again.
+  const int32_t iSlot = g_iNextEffectSlot;
+  g_iNextEffectSlot = iSlot == INT32_MAX ? kFirstEffectSlot : iSlot + 1;
+  return iSlot;
+}
 
 // Script handles that kept the object read as nil once it is gone.
 QdIWorldObject::~QdIWorldObject() {

@@ -32,7 +32,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   NiDeclareTypeRecord
 
       public :
-      // Slot keys from here up are taken by effects that animations start.
+      // Slot keys from here up are taken by effects that animations start,
+      // from one count for every object: a rider's effects hang on his pet
+      // beside the pet's own, and theirs never share a slot.
       static constexpr int32_t kFirstEffectSlot = 1000000;
   // The world's object group that attached objects hang below.
   static constexpr int32_t kAttachGroup = 12;
@@ -136,6 +138,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // Never culled by the camera (an NPC placed with that flag).
   void SetIgnoreCameraCulling(bool bIgnore) { m_bIgnoreCameraCulling = bIgnore; }
   bool IsIgnoreCameraCulling() const { return m_bIgnoreCameraCulling; }
+  // The model's detail follows how far the object is (an actor's update
+  // level); off, the model keeps its full detail.
+  void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
+  bool IsUseLOD() const { return m_bUseLOD; }
   void UpdateAttachedParticles(float fAccumTime, float fFrameTime);
   // The object under the slot (first map, then second) unless its name is
   // the given one.
@@ -143,10 +149,12 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   NiPoint3 GetParticleNodeWorldPos(int32_t iSlot, const char* pcNodeName) const;
   bool ChangeParticleGeneration(int32_t iSlot, bool bGenerate);
   void SetParticleAlphaGroup(int32_t iSlot, int32_t iGroup);
-  NiAVObject* FindAttachedByTextKey(const std::string& kText) const;
+  // The effect an animation's text key started; virtual for the objects
+  // whose effects hang on another.
+  virtual NiAVObject* FindAttachedByTextKey(const std::string& kText) const;
   const AttachedMap& GetAttachedObjects() const { return m_kAttachedObjects; }
   const AttachedMap& GetAttachedObjectsNoZTest() const { return m_kAttachedObjectsNoZTest; }
-  int32_t TakeNextEffectSlot() { return m_iNextEffectSlot++; }
+  static int32_t TakeNextEffectSlot();
 
   // A callback object for the main (sub) actor manager; one registered
   // before is deleted.
@@ -203,6 +211,7 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   QdIWorldObjectBase* m_pkWorldObjectBase = nullptr;
   bool m_bVisibleSinceUpdate = false;
   bool m_bIgnoreCameraCulling = false;
+  bool m_bUseLOD = true;
   int32_t m_iWorldEventStateID = -1;
   int64_t m_i64WorldEventStateTime = 0;
   NiNode* m_pkWorldRoot = nullptr;
@@ -215,7 +224,6 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   EventCallbackObject* m_pkEventCallback = nullptr;
   EventCallbackObject* m_pkSubEventCallback = nullptr;
   int32_t m_iHitObjectABVIndex = 0;
-  int32_t m_iNextEffectSlot = kFirstEffectSlot;
   int32_t m_iGroup = 0;
   std::string m_kReservedKFMPath;
 };

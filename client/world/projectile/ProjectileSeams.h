@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/system/NiPointer.h"
+
 class IActionActor;
 class NiAVObject;
 class NiAudioSource;
@@ -16,7 +18,7 @@ class QdTrailNode;
 struct ProjectileSeams {
   // A clone of a cached scene file (loaded once per path); null when it
   // cannot be loaded.
-  std::function<NiNode*(const std::string& path)> getNif;
+  std::function<NiPointer<NiNode>(const std::string& path)> getNif;
   // Sets (null: clears) a slot of the engine's texture search paths.
   std::function<void(const char* path, int slot)> setTextureSearchPath;
   // A trail that follows a node of the scene: texture, total and bright

@@ -9,14 +9,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/system/NiPointer.h"
+
 class IActionPilot;
 class NiCamera;
 class NiNode;
 class NiRenderer;
 
 struct SkillAreaSeams {
-  std::function<NiNode*(const std::string& path)> getNif;
-  std::function<NiNode*(const std::string& path)> getNifDeepCopy;
+  std::function<NiPointer<NiNode>(const std::string& path)> getNif;
+  std::function<NiPointer<NiNode>(const std::string& path)> getNifDeepCopy;
   std::function<std::string(const IActionPilot& pilot, int32_t kind)> findActionID;
   std::function<uint32_t()> timeGetTime;
   std::function<void(NiRenderer* renderer, const NiCamera* camera, NiNode* scene)> cullAndDraw;

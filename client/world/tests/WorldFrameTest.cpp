@@ -21,6 +21,24 @@ class WorldFrame : public WorldFixture {
     services.calls.clear();
     services.gates.clear();
   }
+  // The camera stands at the origin looking along x.
+  void LookAlongX() {
+    NiPointer<NiCamera> spCamera = new NiCamera;
+    spCamera->Update(0.0f);
+    world->GetCameraMan().SetCamera(spCamera);
+  }
+  // A node at x on the axis, in the cull group.
+  NiPointer<NiNode> CullObjectAt(int32_t iGroup, float fX) {
+    NiPointer<NiNode> spObject = new NiNode;
+    MoveAlongX(*spObject, fX);
+    world->AddCullObject(iGroup, spObject);
+    return spObject;
+  }
+  static void MoveAlongX(NiNode& kNode, float fX) {
+    kNode.SetTranslate(NiPoint3(fX, 0.0f, 0.0f));
+    kNode.Update(0.0f, true);
+  }
+
   WorldTestObject* object = nullptr;
 };
 
@@ -97,16 +115,9 @@ TEST_F(WorldFrame, GatesAndRunModes) {
 }
 
 TEST_F(WorldFrame, FarObjectsFadeByDistance) {
-  NiPointer<NiCamera> spCamera = new NiCamera;
-  spCamera->Update(0.0f);  // looking along x
-  world->GetCameraMan().SetCamera(spCamera);
-  NiPointer<NiNode> spNear = new NiNode;
-  NiPointer<NiNode> spFar = new NiNode;
-  spFar->SetTranslate(NiPoint3(5000.0f, 0.0f, 0.0f));
-  spNear->Update(0.0f, true);
-  spFar->Update(0.0f, true);
-  world->AddCullObject(2, spNear);
-  world->AddCullObject(2, spFar);
+  LookAlongX();
+  NiPointer<NiNode> spNear = CullObjectAt(2, 0.0f);
+  NiPointer<NiNode> spFar = CullObjectAt(2, 5000.0f);
   // The far one fades out over a second of world time, shown meanwhile,
   // and is hidden when the fade ends.
   world->Update(0.0f, 0.1f);
@@ -123,8 +134,7 @@ TEST_F(WorldFrame, FarObjectsFadeByDistance) {
   EXPECT_FALSE(spNear->GetAppCulled());
 
   // Near again, it fades back in and stands as before.
-  spFar->SetTranslate(NiPoint3(10.0f, 0.0f, 0.0f));
-  spFar->Update(0.0f, true);
+  MoveAlongX(*spFar, 10.0f);
   world->Update(0.0f, 0.1f);
   EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_FADING_IN);
   EXPECT_FALSE(spFar->GetAppCulled());
@@ -132,6 +142,27 @@ TEST_F(WorldFrame, FarObjectsFadeByDistance) {
   EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_NONE);
   EXPECT_FALSE(spFar->GetAppCulled());
   EXPECT_EQ(world->GetAlphaProcessManager()->GetFadeCount(), 0u);
+}
+
+// Removing every object ends the running fades; the world's later fades
+// still come to their end.
+TEST_F(WorldFrame, RemovingAllObjectsEndsTheFadesAndFadingGoesOn) {
+  LookAlongX();
+  NiPointer<NiNode> spFar = CullObjectAt(2, 5000.0f);
+  world->Update(0.0f, 0.1f);
+  ASSERT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_FADING_OUT);
+  world->RemoveAllObject(true);
+  EXPECT_EQ(world->GetAlphaProcessManager()->GetFadeCount(), 0u);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_HIDDEN);
+  EXPECT_TRUE(spFar->GetAppCulled());
+
+  MoveAlongX(*spFar, 10.0f);
+  world->Update(0.0f, 0.1f);
+  ASSERT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_FADING_IN);
+  world->Update(0.0f, 1.0f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_NONE);
+  EXPECT_FALSE(spFar->GetAppCulled());
 }
 
 TEST_F(WorldFrame, TheRoomsFollowTheFrameInTheWorldsRunModes) {
@@ -153,14 +184,9 @@ TEST_F(WorldFrame, TheRoomsFollowTheFrameInTheWorldsRunModes) {
 }
 
 TEST_F(WorldFrame, TheWorldQualityOptionIsFollowedFromFrameToFrame) {
-  NiPointer<NiCamera> spCamera = new NiCamera;
-  spCamera->Update(0.0f);  // looking along x
-  world->GetCameraMan().SetCamera(spCamera);
+  LookAlongX();
   // Between the low-quality range (2000) and the high-quality one (4000).
-  NiPointer<NiNode> spObject = new NiNode;
-  spObject->SetTranslate(NiPoint3(3000.0f, 0.0f, 0.0f));
-  spObject->Update(0.0f, true);
-  world->AddCullObject(1, spObject);
+  NiPointer<NiNode> spObject = CullObjectAt(1, 3000.0f);
   services.options["WORLD_QUALITY"] = 0;
   world->Update(0.0f, 0.1f);
   EXPECT_EQ(world->GetAlphaState(spObject), QdWorld::ALPHA_FADING_OUT);
@@ -173,13 +199,8 @@ TEST_F(WorldFrame, TheWorldQualityOptionIsFollowedFromFrameToFrame) {
 TEST_F(WorldFrame, ARangeOfZeroFadesNothing) {
   EngineLogCapture asserts(16);
   Load("<WORLD ID='w'><WORLD_QUALITY HIGH_END='0'/></WORLD>");
-  NiPointer<NiCamera> spCamera = new NiCamera;
-  spCamera->Update(0.0f);
-  world->GetCameraMan().SetCamera(spCamera);
-  NiPointer<NiNode> spFar = new NiNode;
-  spFar->SetTranslate(NiPoint3(5000.0f, 0.0f, 0.0f));
-  spFar->Update(0.0f, true);
-  world->AddCullObject(2, spFar);
+  LookAlongX();
+  NiPointer<NiNode> spFar = CullObjectAt(2, 5000.0f);
   world->Update(0.0f, 0.1f);
   EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_NONE);
   EXPECT_FALSE(spFar->GetAppCulled());

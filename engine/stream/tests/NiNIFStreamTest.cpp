@@ -395,6 +395,60 @@ TEST(NiNIFStreamReader, EveryTruncationIsRefused) {
   }
 }
 
+// What a load gave: its result, its error and, loaded, the file it saves.
+struct LoadOutcome {
+  bool bLoaded = false;
+  uint32_t uiError = 0;
+  std::string kMessage;
+  uint32_t uiObjects = 0;
+  vtest::Bytes kSaved;
+
+  bool operator==(const LoadOutcome& kOther) const {
+    return bLoaded == kOther.bLoaded && uiError == kOther.uiError && kMessage == kOther.kMessage &&
+           uiObjects == kOther.uiObjects && kSaved == kOther.kSaved;
+  }
+};
+
+LoadOutcome OutcomeOfLoad(NiNIFStream& kStream, bool bLoaded) {
+  LoadOutcome kOutcome;
+  kOutcome.bLoaded = bLoaded;
+  kOutcome.uiError = kStream.GetLastError();
+  kOutcome.kMessage = kStream.GetLastErrorMessage();
+  kOutcome.uiObjects = kStream.GetObjectCount();
+  if (bLoaded) kOutcome.kSaved = SaveBytes(kStream);
+  return kOutcome;
+}
+
+// A file's name and a memory block of the stream's own are read in place; a
+// caller's stream goes through the checked reads. Every file and every cut of
+// it loads, or is refused, alike on all ways.
+TEST(NiNIFStreamReader, InPlaceAndStreamedReadsAgree) {
+  vtest::TempDir kDir;
+  const std::string kPath = kDir / "cut.nif";
+  const vtest::Bytes akFiles[] = {StreamFixture("node.nif.hex"), StreamFixture("scene.nif.hex"),
+                                  StreamFixture("empty.nif.hex"), nifbytes::NodeFile(nifbytes::V10_1_0_113)};
+  for (const vtest::Bytes& kFile : akFiles) {
+    for (size_t stSize = 1; stSize <= kFile.size(); ++stSize) {
+      SCOPED_TRACE("cut at " + std::to_string(stSize) + " of " + std::to_string(kFile.size()));
+      const vtest::Bytes kCut(kFile.begin(), kFile.begin() + stSize);
+      vtest::WriteFile(kPath, std::string(kCut.begin(), kCut.end()));
+
+      NiNIFStream kInPlace;
+      const LoadOutcome kExpected = OutcomeOfLoad(kInPlace, LoadBytes(kInPlace, kCut));
+      NiNIFStream kFromName;
+      EXPECT_TRUE(OutcomeOfLoad(kFromName, kFromName.Load(kPath.c_str())) == kExpected);
+      NiMemoryStream kCallerMemory(kCut.data(), static_cast<unsigned int>(kCut.size()));
+      NiNIFStream kFromMemory;
+      EXPECT_TRUE(OutcomeOfLoad(kFromMemory, kFromMemory.Load(&kCallerMemory)) == kExpected);
+      NiFile* pkFile = NiFile::GetFile(kPath.c_str(), NiFile::READ_ONLY, 64);
+      ASSERT_NE(pkFile, nullptr);
+      NiNIFStream kFromFile;
+      EXPECT_TRUE(OutcomeOfLoad(kFromFile, kFromFile.Load(pkFile)) == kExpected);
+      delete pkFile;
+    }
+  }
+}
+
 TEST(NiNIFStreamReader, OldObjectWithAnOverlongClassNameIsRefused) {
   vtest::Bytes kFile = nifbytes::NodeFile(nifbytes::V4_2_1_0);
   size_t stName = 35 + 4 + 4;  // header line, version, object count

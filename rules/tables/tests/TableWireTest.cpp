@@ -4,8 +4,11 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "rules/tables/FieldRecord.h"
 #include "rules/tables/tests/TableTestUtil.h"
 #include "testing/Fixture.h"
 
@@ -46,22 +49,73 @@ TEST(TableWireTest, EmptyContainerIsItsCountAlone) {
             vtest::HexBytes("01 00 00 00  03 00 00 00  00 00 00 00"));
 }
 
-TEST(TableWireTest, EqualKeysKeepTheFirstRow) {
-  Kt::Stream in = StreamOf(vtest::HexBytes("02 00 00 00  05 00 00 00 07 00 00 00  05 00 00 00 09 00 00 00"));
-  std::map<int32_t, int32_t> back;
-  ASSERT_TRUE(TableWire::PopValue(in, back));
-  EXPECT_EQ(back, (std::map<int32_t, int32_t>{{5, 7}}));
+// A row of one 32-bit field read field by field: a TableMap of such rows
+// reads row by row, one of plain values copies them straight as a block.
+struct OneFieldRow : FieldRecord<OneFieldRow> {
+  int32_t value = 0;
+  using Fields = FieldList<Field<&OneFieldRow::value>>;
+};
+
+int32_t ValueOfRow(int32_t value) { return value; }
+int32_t ValueOfRow(const OneFieldRow& row) { return row.value; }
+template <typename Row>
+Row RowOfValue(int32_t value) {
+  if constexpr (std::is_same_v<Row, OneFieldRow>) {
+    OneFieldRow row;
+    row.value = value;
+    return row;
+  } else {
+    return value;
+  }
 }
 
-// Rows after the last key are added at the end, others by a search: both
-// give the map the same rows.
-TEST(TableWireTest, RowsOutOfKeyOrderLandInTheirPlace) {
-  Kt::Stream in = StreamOf(vtest::HexBytes(
-      "04 00 00 00  05 00 00 00 07 00 00 00  02 00 00 00 08 00 00 00  09 00 00 00 0A 00 00 00  03 00 00 00 0B 00 00 00"));
-  std::map<int32_t, int32_t> back;
-  ASSERT_TRUE(TableWire::PopValue(in, back));
-  EXPECT_EQ(back, (std::map<int32_t, int32_t>{{2, 8}, {3, 11}, {5, 7}, {9, 10}}));
+using IntRows = std::vector<std::pair<int32_t, int32_t>>;
+
+// The rows of a map of 32-bit keys and values read from the bytes, as
+// (key, value) pairs in the container's order; the container adds them to
+// the rows it holds already.
+template <typename Map>
+IntRows PoppedRows(const char* hex, const IntRows& held = {}) {
+  Map map;
+  for (const auto& [key, value] : held) map[key] = RowOfValue<typename Map::mapped_type>(value);
+  Kt::Stream in = StreamOf(vtest::HexBytes(hex));
+  EXPECT_TRUE(TableWire::PopValue(in, map));
   EXPECT_EQ(in.RemainSize(), 0u);
+  IntRows rows;
+  for (const auto& [key, value] : map) rows.emplace_back(key, ValueOfRow(value));
+  return rows;
+}
+
+// Every container form the tables use reads the same rows from the bytes.
+void ExpectRowsOfEveryMap(const char* hex, const IntRows& expected, const IntRows& held = {}) {
+  EXPECT_EQ((PoppedRows<std::map<int32_t, int32_t>>(hex, held)), expected);
+  EXPECT_EQ((PoppedRows<TableMap<int32_t, int32_t>>(hex, held)), expected);
+  EXPECT_EQ((PoppedRows<TableMap<int32_t, OneFieldRow>>(hex, held)), expected);
+}
+
+TEST(TableWireTest, EqualKeysKeepTheFirstRow) {
+  ExpectRowsOfEveryMap("02 00 00 00  05 00 00 00 07 00 00 00  05 00 00 00 09 00 00 00", {{5, 7}});
+}
+
+// Rows after the last key are added at the end; others by a search in a
+// std::map, by a sort once all are read in a TableMap: both give the same
+// rows.
+TEST(TableWireTest, RowsOutOfKeyOrderLandInTheirPlace) {
+  ExpectRowsOfEveryMap(
+      "04 00 00 00  05 00 00 00 07 00 00 00  02 00 00 00 08 00 00 00  09 00 00 00 0A 00 00 00  03 00 00 00 0B 00 00 00",
+      {{2, 8}, {3, 11}, {5, 7}, {9, 10}});
+  // Out of order and repeated: the first row of each key stays.
+  ExpectRowsOfEveryMap(
+      "05 00 00 00  05 00 00 00 07 00 00 00  02 00 00 00 08 00 00 00  05 00 00 00 09 00 00 00"
+      "  02 00 00 00 0C 00 00 00  03 00 00 00 0B 00 00 00",
+      {{2, 8}, {3, 11}, {5, 7}});
+}
+
+// A second read adds the keys the container lacks and keeps the rows of
+// those it holds.
+TEST(TableWireTest, ReadIntoAFilledMapKeepsItsRows) {
+  ExpectRowsOfEveryMap("03 00 00 00  01 00 00 00 0A 00 00 00  04 00 00 00 0B 00 00 00  09 00 00 00 0C 00 00 00",
+                       {{1, 10}, {2, 20}, {4, 40}, {9, 12}}, {{4, 40}, {2, 20}});
 }
 
 struct RefusedCase {
@@ -87,13 +141,19 @@ TEST(TableWireTest, RefusedContainersChangeNothing) {
   }
 }
 
-TEST(TableWireTest, ElementThatFailsRefusesTheWholeMap) {
+template <typename Map>
+void ExpectTheWholeMapRefused() {
   // The second key announces 3 characters but only 2 follow.
   Kt::Stream in = StreamOf(vtest::HexBytes("02 00 00 00  01 00 00 00 41 00 01  03 00 00 00 42 00 43 00 02"));
-  std::map<std::wstring, uint8_t> back;
+  Map back;
   EXPECT_FALSE(TableWire::PopValue(in, back));
   EXPECT_TRUE(back.empty());
   EXPECT_EQ(in.RdPos(), 0u);
+}
+
+TEST(TableWireTest, ElementThatFailsRefusesTheWholeMap) {
+  ExpectTheWholeMapRefused<std::map<std::wstring, uint8_t>>();
+  ExpectTheWholeMapRefused<TableMap<std::wstring, uint8_t>>();
 }
 
 TEST(TableWireTest, TextFieldNeedsItsCount) {

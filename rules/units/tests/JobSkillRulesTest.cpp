@@ -111,9 +111,10 @@ class JobSkillRulesTest : public ::testing::Test {
     saveIdx[5].need[0] = {100, 10};
     saveIdx[5].bookItemNo = 700;
     saveIdx[5].usable = 1;
-    saveIdx[6] = saveIdx[5];
+    const auto first = saveIdx[5];
+    saveIdx[6] = first;
     saveIdx[6].usable = 0;
-    saveIdx[7] = saveIdx[5];
+    saveIdx[7] = first;
     saveIdx[7].need[0] = {101, 0};  // the tied skill needs 30 of skill 100
 
     auto& materials = tabletest::At<185>(tables);

@@ -28,6 +28,8 @@ void WriteSmallDemo(const vtest::TempDir& demo) {
   vtest::WriteFile(demo / "script/init_basic.lua", "function LoadingChecker()\n  return true\nend\n");
   vtest::WriteFile(demo / "data/6_UI/White.dds.tex", "size 1 1\nfill 255 255 255 255\n");
   vtest::WriteFile(demo / "data/3_World/stage.nif.scene", "node stage\n");
+  vtest::WriteFile(demo / "data/1_Cha/Hero/hero.kfm.animation",
+                   "model hero.nif\nroot hero\nsequence 1 idle hero_idle.kf\nkey hero 1 at 0 0 1\n");
   vtest::WriteFile(demo / "bgm/note.txt", "silence\n");
   vtest::WriteFile(demo / "server/accounts.xml", "<ACCOUNTS/>\n");
 }
@@ -53,7 +55,8 @@ TEST(DemoBuildTest, EverySourceGoesToItsPlaceInTheRunFolder) {
   ASSERT_TRUE(BuildDemoData(demo.Path(), run.Path(), faults)) << faults.All().front();
   EXPECT_EQ(
       FilesBelow(run.Path()),
-      (std::vector<std::string>{"BGM/note.txt", "Config.ini", "Data/3_World/stage.nif", "Data/6_UI.dat",
+      (std::vector<std::string>{"BGM/note.txt", "Config.ini", "Data/1_Cha/Hero/hero.kfm", "Data/1_Cha/Hero/hero_idle.kf",
+                                "Data/3_World/stage.nif", "Data/6_UI.dat",
                                 "Data/6_UI/White.dds", "Patch.ID", "Table/TB.BIN", "Table/TB2.BIN", "XML/path.xml",
                                 "bin/message.ini", "script/init_basic.lua", "server/accounts.xml"}));
   EXPECT_EQ(vtest::ReadFile(run / "Config.ini"), "[GAME]\nUsePack=1\n");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/NiQuatTransform.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXTransformDest.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -20,6 +22,8 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -135,6 +139,61 @@ TEST(DemoSceneTest, ATexturedQuadCarriesItsColourInATextureOfItsOwn) {
   const std::vector<uint8_t> texels(pixels->GetPixels(), pixels->GetPixels() + 16);
   const std::vector<uint8_t> expected = {217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255, 217, 51, 38, 255};
   EXPECT_EQ(texels, expected);
+}
+
+// A pool of light shines by itself and adds its colour to what lies below,
+// most in the middle and nothing at the corners: 16 x 16 texels whose alpha
+// is 1 - d / 8 at the distance d of a texel's middle from the middle.
+TEST(DemoSceneTest, AGlowingQuadIsASoftPoolOfLight) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene("node \"Scene Root\"\nquad pool parent \"Scene Root\" size 120 120 "
+                                       "color 0.35 0.3 0.2 glow at 0 0 1\n",
+                                       stream);
+  ASSERT_NE(root, nullptr);
+  EXPECT_STREQ(root->GetName(), "Scene Root");
+  auto* pool = NiDynamicCast<NiTriShape>(root->FindByName("pool"));
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->GetTranslate(), NiPoint3(0.0f, 0.0f, 1.0f));
+  NiMaterialProperty* material = nullptr;
+  NiTexturingProperty* texturing = nullptr;
+  NiAlphaProperty* alpha = nullptr;
+  for (NiTListIterator at = pool->GetPropertyList().GetHeadPos(); at; at = pool->GetPropertyList().GetNextPos(at)) {
+    auto* property = static_cast<NiProperty*>(pool->GetPropertyList().Get(at));
+    if (auto* asMaterial = NiDynamicCast<NiMaterialProperty>(property)) material = asMaterial;
+    if (auto* asTexturing = NiDynamicCast<NiTexturingProperty>(property)) texturing = asTexturing;
+    if (auto* asAlpha = NiDynamicCast<NiAlphaProperty>(property)) alpha = asAlpha;
+  }
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetEmittance(), NiColor(1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(material->GetDiffuseColor(), NiColor(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(material->GetAmbientColor(), NiColor(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_TRUE(alpha->GetAlphaBlending());
+  EXPECT_EQ(alpha->GetSrcBlendMode(), NiAlphaProperty::ALPHA_SRCALPHA);
+  EXPECT_EQ(alpha->GetDestBlendMode(), NiAlphaProperty::ALPHA_ONE);
+  ASSERT_NE(texturing, nullptr);
+  EXPECT_EQ(texturing->GetApplyMode(), NiTexturingProperty::APPLY_MODULATE);
+  const NiTexturingProperty::Map* base = texturing->GetMapAt(NiTexturingProperty::BASE_INDEX);
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->GetFilterMode(), NiTexturingProperty::FILTER_BILERP);
+  auto* texture = NiDynamicCast<NiSourceTexture>(base->GetTexture());
+  ASSERT_NE(texture, nullptr);
+  const NiPixelData* pixels = texture->GetSourcePixelData();
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(pixels->GetWidth(0), 16u);
+  ASSERT_EQ(pixels->GetHeight(0), 16u);
+  struct Texel {
+    uint32_t column, row;
+    uint8_t alpha;
+  };
+  // (7, 7): d = 0.71, 232.5 -> 232; (4, 7): d = 3.54, 142; (3, 7): d = 4.53,
+  // 111; (0, 7): d = 7.52, 15; (0, 0) and (15, 15): d = 10.6, none.
+  const Texel texels[] = {{7, 7, 232}, {8, 8, 232}, {4, 7, 142}, {3, 7, 111}, {0, 7, 15}, {0, 0, 0}, {15, 15, 0}};
+  for (const Texel& texel : texels) {
+    SCOPED_TRACE(::testing::Message() << "texel " << texel.column << ", " << texel.row);
+    const uint8_t* bgra = pixels->GetPixels() + 4 * (16 * texel.row + texel.column);
+    EXPECT_EQ(std::vector<uint8_t>(bgra, bgra + 4), (std::vector<uint8_t>{51, 77, 89, texel.alpha}));
+  }
 }
 
 // A map's scene carries an empty physics scene beside its root, whose
@@ -283,6 +342,63 @@ TEST(DemoSceneTest, ACameraLineAddsACameraLookingAtItsPoint) {
   EXPECT_EQ(camera->GetWorldRightVector(), NiPoint3(1.0f, 0.0f, 0.0f));
 }
 
+// A skinned plate 40 by 90 in three bands over the hips at the feet and
+// the chest at 45: its rows at 0, 30, 60 and 90 move with the hips, both
+// (30 lies two thirds of the way up to the chest: 1/3 and 2/3), the chest
+// and the chest. With the chest lowered to 43 the skin puts the row at 60
+// at 58 and the row at 30 at 30/3 + 28 x 2/3 = 28.6667.
+TEST(DemoSceneTest, ASkinLineAddsAPlateSkinnedOverItsBones) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene(
+      "node fighter\nnode hips parent fighter\nnode chest parent hips at 0 0 45\n"
+      "skin body parent fighter size 40 90 bands 3 color 0.62 0.22 0.18 textured bones hips chest\n",
+      stream);
+  ASSERT_NE(root, nullptr);
+  auto* body = NiDynamicCast<NiTriShape>(root->FindByName("body"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->GetParent(), root);
+  EXPECT_EQ(body->GetPropertyList().GetSize(), 2u) << "the material and the colour's texture";
+  auto* data = NiDynamicCast<NiTriShapeData>(body->GetModelData());
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->GetVertexCount(), 8u);
+  EXPECT_EQ(data->GetTriangleCount(), 6u);
+  EXPECT_EQ(data->GetVertices()[0], NiPoint3(-20.0f, 0.0f, 0.0f));
+  EXPECT_EQ(data->GetVertices()[3], NiPoint3(20.0f, 0.0f, 30.0f));
+  EXPECT_EQ(data->GetVertices()[7], NiPoint3(20.0f, 0.0f, 90.0f));
+  EXPECT_EQ(data->GetNormals()[5], NiPoint3(0.0f, -1.0f, 0.0f));
+  // Facing -y: the first triangle turns counter-clockwise seen from the front.
+  const uint16_t* triangles = data->GetTriList();
+  EXPECT_EQ(std::vector<uint16_t>(triangles, triangles + 6), (std::vector<uint16_t>{0, 1, 3, 0, 3, 2}));
+
+  NiSkinInstance* skin = body->GetSkinInstance();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->GetRootParent(), root);
+  ASSERT_EQ(skin->GetBoneCount(), 2u);
+  EXPECT_EQ(skin->GetBones()[0], root->FindByName("hips"));
+  EXPECT_EQ(skin->GetBones()[1], root->FindByName("chest"));
+  const NiSkinData::BoneRecord* bones = skin->GetSkinData()->GetBoneData();
+  EXPECT_EQ(bones[1].m_kSkinToBone.m_Translate, NiPoint3(0.0f, 0.0f, -45.0f));
+  const auto weights = [](const NiSkinData::BoneRecord& bone) {
+    std::vector<std::pair<int, float>> all;
+    for (uint16_t i = 0; i < bone.m_usVerts; ++i) all.emplace_back(bone.m_pkBoneVertData[i].m_usVert, bone.m_pkBoneVertData[i].m_fWeight);
+    return all;
+  };
+  const float third = 1.0f / 3.0f;
+  EXPECT_EQ(weights(bones[0]), (std::vector<std::pair<int, float>>{{0, 1.0f}, {1, 1.0f}, {2, 1.0f - 2 * third}, {3, 1.0f - 2 * third}}));
+  EXPECT_EQ(weights(bones[1]),
+            (std::vector<std::pair<int, float>>{{2, 2 * third}, {3, 2 * third}, {4, 1.0f}, {5, 1.0f}, {6, 1.0f}, {7, 1.0f}}));
+
+  root->FindByName("chest")->SetTranslate(NiPoint3(0.0f, 0.0f, 43.0f));
+  root->Update(0.0f);
+  NiPoint3 skinned[8];
+  skin->Deform(data->GetVertices(), nullptr, 8, skinned, nullptr, nullptr, nullptr, sizeof(NiPoint3));
+  EXPECT_NEAR(skinned[0].z, 0.0f, 1e-4f);
+  EXPECT_NEAR(skinned[2].z, 28.6667f, 1e-4f);
+  EXPECT_NEAR(skinned[4].z, 58.0f, 1e-4f);
+  EXPECT_NEAR(skinned[7].z, 88.0f, 1e-4f);
+  EXPECT_NEAR(skinned[7].x, 20.0f, 1e-4f);
+}
+
 struct BrokenScene {
   const char* what;
   const char* text;
@@ -295,7 +411,7 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"an unknown kind", "node a\ncube b parent a\n",
-       "s.scene:2: unknown object kind cube (node, quad, ambient, directional, camera, physics)"},
+       "s.scene:2: unknown object kind cube (node, quad, skin, ambient, directional, camera, physics)"},
       {"a camera without its point", "node a\ncamera c parent a at 1 2 3\n",
        "s.scene:2: a camera needs \"look X Y Z\" away from where it stands"},
       {"a camera looking at itself", "node a\ncamera c parent a at 1 2 3 look 1 2 3\n",
@@ -313,17 +429,35 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a quad without size", "node a\nquad q parent a\n", "s.scene:2: a quad needs \"size W D\""},
       {"a short position", "node a\nnode b parent a at 1 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
+      {"a quad glowing and textured", "node a\nquad q parent a size 1 1 glow textured\n",
+       "s.scene:2: option textured is unknown for a quad or lacks its values"},
+      {"a node glowing", "node a\nnode b parent a glow\n", "s.scene:2: option glow is unknown for a node or lacks its values"},
       {"a colour on a node", "node a\nnode b parent a color 1 1 1\n",
        "s.scene:2: option color is unknown for a node or lacks its values"},
       {"a bad number", "node a\nnode b parent a at 1 x 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
-      {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n", "s.scene:2: \"unlit\" is for a textured quad"},
+      {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n", "s.scene:2: \"unlit\" is for a textured quad or skin"},
       {"two textures", "node a\nquad q parent a size 1 1 textured texture t.dds\n",
        "s.scene:2: option texture is unknown for a quad or lacks its values"},
       {"a bobbing quad", "node a\nquad q parent a size 1 1 bob 1 1\n",
        "s.scene:2: option bob is unknown for a quad or lacks its values"},
       {"a flat box", "node a\nphysics p box 10 0 10\n",
        "s.scene:2: option box is unknown for a physics or lacks its values"},
+      {"a skin without bones", "node a\nskin s parent a size 1 1\n", "s.scene:2: a skin needs \"bones NAME...\""},
+      {"a skin without size", "node a\nnode b parent a\nskin s parent a bones b\n",
+       "s.scene:3: a skin needs \"size W H\""},
+      {"a skin placed", "node a\nnode b parent a\nskin s parent a at 1 2 3 size 1 1 bones b\n",
+       "s.scene:3: option at is unknown for a skin or lacks its values"},
+      {"a skin of no bands", "node a\nnode b parent a\nskin s parent a size 1 1 bands 0 bones b\n",
+       "s.scene:3: option bands is unknown for a skin or lacks its values"},
+      {"a skin of too many bands", "node a\nnode b parent a\nskin s parent a size 1 1 bands 65 bones b\n",
+       "s.scene:3: option bands is unknown for a skin or lacks its values"},
+      {"a skin over an unknown bone", "node a\nnode b parent a\nskin s parent a size 1 1 bones b c\n",
+       "s.scene:3: the bone c of s is not a node named before it, or named twice"},
+      {"a skin over a bone twice", "node a\nnode b parent a\nskin s parent a size 1 1 bones b b\n",
+       "s.scene:3: the bone b of s is not a node named before it, or named twice"},
+      {"a skin over a bone elsewhere", "node a\nnode b parent a\nnode c parent a\nskin s parent b size 1 1 bones c\n",
+       "s.scene:4: the bones of a skin stand below its parent"},
   };
   for (const BrokenScene& broken : cases) {
     SCOPED_TRACE(broken.what);

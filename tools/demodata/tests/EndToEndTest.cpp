@@ -291,11 +291,22 @@ PixelBox SlimeBox(const vtest::PngImage& picture) {
   return box;
 }
 
-void ExpectBox(const PixelBox& box, const PixelBox& expected, int tolerance) {
-  EXPECT_NEAR(box.left, expected.left, tolerance);
-  EXPECT_NEAR(box.right, expected.right, tolerance);
-  EXPECT_NEAR(box.top, expected.top, tolerance);
-  EXPECT_NEAR(box.bottom, expected.bottom, tolerance);
+// The box of a standing actor, which bobs between two boxes: each edge
+// lies between the two, give or take the tolerance.
+struct BobbingBox {
+  PixelBox tall, sunk;
+};
+
+void ExpectEdge(int edge, int tall, int sunk, int tolerance, const char* what) {
+  EXPECT_GE(edge, std::min(tall, sunk) - tolerance) << what;
+  EXPECT_LE(edge, std::max(tall, sunk) + tolerance) << what;
+}
+
+void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
+  ExpectEdge(box.left, expected.tall.left, expected.sunk.left, tolerance, "left");
+  ExpectEdge(box.right, expected.tall.right, expected.sunk.right, tolerance, "right");
+  ExpectEdge(box.top, expected.tall.top, expected.sunk.top, tolerance, "top");
+  ExpectEdge(box.bottom, expected.tall.bottom, expected.sunk.bottom, tolerance, "bottom");
 }
 
 void ExpectColour(const vtest::PngImage& picture, uint32_t x, uint32_t y, uint32_t rgb, int tolerance,
@@ -320,15 +331,26 @@ void ExpectColour(const vtest::PngImage& picture, uint32_t x, uint32_t y, uint32
 // - The meadow (82, 116, 65): see TheDemoAccountReachesTheWorld.
 // - The fighter, a plate of 40 by 90 facing the camera, its feet at (120,
 //   80, 0): its corners at depth 467.2 (feet) and 434.5 (head) give columns
-//   468 to 556 and rows 414 to 590; lit by the fill light alone, its tunic
-//   (0.62, 0.22, 0.18) x (0.5, 0.5, 0.55) gives (79, 28, 25).
+//   468 to 556 and rows 414 to 590 (its chest bob sinks the head to row 418
+//   at most); lit by the fill light alone, its tunic (0.62, 0.22, 0.18) x
+//   (0.5, 0.5, 0.55) gives (79, 28, 25).
 // - The slime, a plate of 50 by 60 with its feet at (-100, 200, 0): its
 //   corners (-125 and -75, 200, 0 and 60) lie at depth 579.0 and 557.2:
 //   columns 74 (top left) to 177 (bottom right), rows 379 to 476; moved to
 //   (0, 350, 0), at depth 718.7 and 696.9: columns 305 to 380, rows 302 to
-//   382.
-const PixelBox kSlimeOnArrival{74, 379, 177, 476};
-const PixelBox kSlimeMoved{305, 302, 380, 382};
+//   382. Standing, its crown bob sinks the top edge to 58 at most: at depth
+//   557.9 its top left corner lies at column 75 (74.8), row 383 (382.7); at
+//   depth 697.6 on (0, 350) at column 305 (305.1), row 305 (305.2).
+// - The player's spot light (data/5_Effect/Light): a pool of 120 by 120 at
+//   (120, 80, 1) whose texture of 16 x 16 texels (89, 77, 51) has the alpha
+//   1 - d / 8 at the distance d of a texel's middle from the texture's; it
+//   adds colour times alpha to the meadow. Beside the feet, 30 units to
+//   either side at (90 or 150, 80, 1), depth 466.8, the columns 448 and 576
+//   of row 589: the texture is sampled half way between the columns 3 and
+//   4 (or 12 and 11) in the rows 7 and 8, whose alpha is 111 and 142:
+//   126.5 / 255 of (89, 77, 51) over (82, 116, 65) gives (126, 154, 90).
+const BobbingBox kSlimeOnArrival{{74, 379, 177, 476}, {75, 383, 177, 476}};
+const BobbingBox kSlimeMoved{{305, 302, 380, 382}, {305, 305, 380, 382}};
 
 void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
   ExpectColour(picture, 10, 10, 0x7299CC, tolerance, "sky");
@@ -338,6 +360,8 @@ void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
   ExpectColour(picture, 800, 400, 0x527441, tolerance, "meadow");
   ExpectColour(picture, 512, 500, 0x4F1C19, tolerance, "fighter");
   ExpectColour(picture, 480, 430, 0x4F1C19, tolerance, "fighter");
+  ExpectColour(picture, 448, 589, 0x7E9A5A, tolerance, "spot light left of the feet");
+  ExpectColour(picture, 576, 589, 0x7E9A5A, tolerance, "spot light right of the feet");
 }
 
 // With the demo account the client walks the road by itself to the

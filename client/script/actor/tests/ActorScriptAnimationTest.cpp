@@ -2,15 +2,21 @@
 
 #include <tinyxml.h>
 
+#include <functional>
 #include <string>
 
 #include "base/files/XmlText.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/actor/tests/ScriptModelFiles.h"
 #include "client/script/values/lwActor.h"
+#include "client/world/effects/QdNifParticle.h"
+#include "client/world/effects/QdParticleCache.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/SEffectDef.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiTransformController.h"
@@ -197,6 +203,33 @@ TEST_F(ActorScriptAnimationTest, NodeAlphaReachesTheGeometryBelowTheNamedNode) {
   clock.SetTick(1300);
   actor->Update(1.3f, 0.25f);
   EXPECT_FLOAT_EQ(alpha(), 0.0f);
+}
+
+// A riding player's script particles go to his pet, as all his effects
+// do: the actor's own attach, not the bare world-object one.
+TEST_F(ActorScriptAnimationTest, ARidersScriptParticlesHangOnHisPet) {
+  struct KeepParticleTest {
+    std::function<bool(NiAVObject*)> kept = ActorServices::Get().isEffectParticle;
+    ~KeepParticleTest() { ActorServices::Get().isEffectParticle = kept; }
+  } keep;
+  ActorServices::Get().isEffectParticle = [](NiAVObject* object) { return NiDynamicCast<QdNifParticle>(object) != nullptr; };
+  QdParticleCache* cache = QdParticleMan::Instance().GetCache();
+  ASSERT_NE(cache, nullptr);
+  cache->AddEffectDef("ef_ride", SEffectDef());
+  cache->AddCachedParticle("ef_ride", new QdNifParticle);
+
+  QdActor* rider = ActorOf(AddCharacter(1, UT_PLAYER));
+  QdActor* pet = AnimatedActor();
+  rider->SetMountActor(pet);
+  Put("a", lwActor(rider));
+  EXPECT_EQ(Eval("a:AttachParticle(5, 'Bone0', 'ef_ride')"), "true");
+  EXPECT_EQ(Eval("a:AttachParticleWithRotate(6, 'Bone0', 'ef_ride', 1, true)"), "true");
+  EXPECT_EQ(pet->GetAttachedObjects().count(5), 1u);
+  EXPECT_EQ(pet->GetAttachedObjects().count(6), 1u);
+  EXPECT_EQ(Eval("a:IsAttachParticleSlot(5)"), "true");
+  Run("a:DetachFrom(5, false)");
+  EXPECT_EQ(pet->GetAttachedObjects().count(5), 0u);
+  rider->SetMountActor(nullptr);
 }
 
 }  // namespace

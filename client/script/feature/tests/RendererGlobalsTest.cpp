@@ -117,10 +117,10 @@ TEST_F(RendererGlobalsTest, SwitchesAndTheLoadingScreen) {
   const int32_t iKept = g_iUseAddUnitThread;
   Run("SetVariableActorUpdate(true) SetAddUnitThread(0)");
   EXPECT_TRUE(QdActor::VariableActorUpdate());
-  EXPECT_EQ(g_iUseAddUnitThread, 0);
+  EXPECT_EQ(g_iUseAddUnitThread.load(), 0);
   EXPECT_TRUE(Is("GetVariableActorUpdate() == true"));
   Run("SetVariableActorUpdate(false) SetAddUnitThread(1)");
-  EXPECT_EQ(g_iUseAddUnitThread, 1);
+  EXPECT_EQ(g_iUseAddUnitThread.load(), 1);
   g_iUseAddUnitThread = iKept;
   EXPECT_TRUE(Is("GetVariableActorUpdate() == false"));
   Run("StartScreenUpdate()");

@@ -13,66 +13,14 @@
 #include "client/world/QdWorld.h"
 #include "client/world/display/QdDamageNumMan.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/world/objects/tests/BoneLevelModel.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
-#include "engine/animation/NiActorManager.h"
-#include "engine/animation/NiBoneLODController.h"
-#include "engine/animation/NiKFMTool.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRangeLODData.h"
-#include "engine/scene/NiSkinData.h"
-#include "engine/scene/NiSkinInstance.h"
-#include "engine/scene/NiStringExtraData.h"
-#include "engine/scene/NiTriShape.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
-
-class DetailActorManager : public NiActorManager {
- public:
-  explicit DetailActorManager(NiKFMTool* tool) : NiActorManager(tool, false) {}
-};
-
-void Tag(NiObjectNET* object, const char* text) { object->AddExtraData(new NiStringExtraData(NiFixedString(text))); }
-
-// A model whose skeleton has three bone levels: Root > B0 (up to level 2) >
-// B1 (1) > B2 (0), with a three-vertex skin, one vertex on each bone, shown
-// at every level.
-NiPointer<NiActorManager> ModelWithBoneLevels() {
-  NiPointer<NiNode> scene = new NiNode;
-  NiNode* root = new NiNode;
-  root->SetName("Root");
-  Tag(root, "NiBoneLOD#BoneRoot#");
-  scene->AttachChild(root);
-  NiAVObject* bones[3] = {};
-  NiNode* parent = root;
-  const char* tags[] = {"NiBoneLOD#Bone#2", "NiBoneLOD#Bone#1", "NiBoneLOD#Bone#0"};
-  for (int i = 0; i < 3; ++i) {
-    NiNode* bone = new NiNode;
-    Tag(bone, tags[i]);
-    parent->AttachChild(bone);
-    bones[i] = bone;
-    parent = bone;
-  }
-  auto* vertices = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(2, 0, 0)};
-  auto* skin = new NiTriShape(3, vertices, nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
-  Tag(skin, "NiBoneLOD#Skin#0#2#");
-  root->AttachChild(skin);
-  auto* records = new NiSkinData::BoneRecord[3];
-  for (uint16_t i = 0; i < 3; ++i) {
-    records[i].m_usVerts = 1;
-    records[i].m_pkBoneVertData = new NiSkinData::VertexWeight[1];
-    records[i].m_pkBoneVertData[0].m_usVert = i;
-    records[i].m_pkBoneVertData[0].m_fWeight = 1.0f;
-  }
-  skin->SetSkinInstance(new NiSkinInstance(new NiSkinData(3, records, NiTransform(), vertices), root, bones));
-  EXPECT_TRUE(NiBoneLODController::CreateBoneLODControllers(scene));
-  NiPointer<NiKFMTool> tool = new NiKFMTool;
-  tool->SetModelRoot(NiFixedString("Root"));
-  NiPointer<NiActorManager> manager = new DetailActorManager(tool);
-  EXPECT_TRUE(manager->ChangeNIFRoot(scene));
-  return manager;
-}
 
 class WorldDetailScriptTest : public ScriptFixture {
  protected:
@@ -176,7 +124,7 @@ TEST_F(WorldDetailScriptTest, ModelsWithMoreBoneLevelsThanAskedTakeTheLevel) {
     for (QdActor* actor : actors) {
       auto* base = new QdIWorldObjectBase;
       actor->SetWorldObjectBase(base);
-      ASSERT_TRUE(base->SetActorManager(ModelWithBoneLevels(), actor, 1.0f, false, NiQuaternion(1, 0, 0, 0)));
+      ASSERT_TRUE(base->SetActorManager(bonelevels::ModelWithBoneLevels(), actor, 1.0f, false, NiQuaternion(1, 0, 0, 0)));
       ASSERT_EQ(base->GetBoneLODCount(), 3u);
     }
     Run(std::string("w = ToWorld(scene) ") + c.call);

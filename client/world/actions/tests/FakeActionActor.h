@@ -241,7 +241,10 @@ class FakeActionActor : public IActionActor {
     Record("AttachParticleToPointS " + std::to_string(slot) + " " + particle);
     particlePoints.push_back(point);
   }
-  void DetachFrom(int32_t slot, bool) override { Record("DetachFrom " + std::to_string(slot)); }
+  bool DetachFrom(int32_t slot, bool) override {
+    Record("DetachFrom " + std::to_string(slot));
+    return true;
+  }
   bool AttachTo(int32_t slot, const std::string& node, NiAVObject* object) override {
     const char* name = object != nullptr ? static_cast<const char*>(object->GetName()) : nullptr;
     Record("AttachTo " + std::to_string(slot) + " " + node + " " + (name != nullptr ? name : ""));

@@ -130,6 +130,36 @@ TEST_F(AlphaFadeTest, RetargetingTurnsAFadeRoundFromNow) {
   EXPECT_TRUE(m_kFadedOut.empty());
 }
 
+// Cleared half way, a kept node is not left half transparent under the
+// manager's property: it ends as its fade would have.
+TEST_F(AlphaFadeTest, ClearingEndsAKeptFadeAtItsEnd) {
+  for (uint8_t byDirection : {QdAVObjectAlphaProcessManager::FADE_OUT, QdAVObjectAlphaProcessManager::FADE_IN}) {
+    SCOPED_TRACE(static_cast<int>(byDirection));
+    QdAVObjectAlphaProcessManager kMan;
+    QdAVObjectAlphaProcessManager::NodeList kFadedOut;
+    QdAVObjectAlphaProcessManager::NodeList kFadedIn;
+    kMan.SetFadedOutList(&kFadedOut);
+    kMan.SetFadedInList(&kFadedIn);
+    m_spMaterial->SetAlpha(1.0f);
+    m_kWorld.m_fNow = 10.0f;
+    kMan.AddFade(m_spNode, 2.0f, byDirection, true, false, false);
+    m_kWorld.m_fNow = 11.0f;
+    kMan.Update(11.0f, 0.1f);
+    m_kWorld.m_fNow = 11.5f;
+    kMan.Update(11.5f, 0.1f);
+    ASSERT_FLOAT_EQ(m_spMaterial->GetAlpha(), 0.5f);
+    kMan.Clear();
+    EXPECT_EQ(kMan.GetFadeCount(), 0u);
+    EXPECT_EQ(CurrentAlpha(), m_spOriginal);
+    EXPECT_EQ(CurrentAlpha()->GetTestRef(), 100);
+    const bool bOut = byDirection == QdAVObjectAlphaProcessManager::FADE_OUT;
+    EXPECT_EQ(m_spMaterial->GetAlpha(), bOut ? 0.0f : 1.0f);
+    EXPECT_EQ((bOut ? kFadedOut : kFadedIn).size(), 1u);
+    EXPECT_TRUE((bOut ? kFadedIn : kFadedOut).empty());
+    EXPECT_EQ(m_spNode->GetParent(), m_spParent);
+  }
+}
+
 TEST_F(AlphaFadeTest, ADroppedNodeIsDetachedAndGivenAwayAlsoWhenClearedWithoutAWorld) {
   m_kMan.AddFade(m_spNode, 0.4f, QdAVObjectAlphaProcessManager::FADE_OUT, false, false, true);
   At(10.5f);

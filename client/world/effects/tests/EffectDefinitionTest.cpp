@@ -107,6 +107,12 @@ TEST_F(EffectDefinitionTest, InstancesAreClonesWithTheCallersSettings) {
                                           "QdParticleCache::CreateParticle: Incorrect Effect Name : [ef_nothing]"));
 }
 
+TEST_F(EffectDefinitionTest, AReleasedManagerReadsNoTableAndMakesNothing) {
+  m_kMan.Release();
+  EXPECT_FALSE(m_kMan.ParseXml("effect.xml"));
+  EXPECT_EQ(Particle("ef_spark_01"), nullptr);
+}
+
 TEST_F(EffectDefinitionTest, AScaledInstanceChangesOnlyItsScale) {
   ASSERT_TRUE(m_kMan.ParseXml("effect.xml"));
   NiPointer<QdParticle> spSpark = m_kMan.GetScaledParticle("ef_spark_01", 2.0f);

@@ -164,10 +164,15 @@ TEST(WorldObject, WithoutADefinitionEveryForwardAnswersEmpty) {
   EXPECT_FALSE(object->HasMouseOverScript());
 }
 
-TEST(WorldObject, EffectSlotsStartAtAMillion) {
+// Two objects never take one effect slot: a rider's effects hang on his pet
+// beside the pet's own.
+TEST(WorldObject, EffectSlotsStartAtAMillionAndNoTwoObjectsShareOne) {
   NiPointer<TestWorldObject> object = new TestWorldObject;
-  EXPECT_EQ(object->TakeNextEffectSlot(), 1000000);
-  EXPECT_EQ(object->TakeNextEffectSlot(), 1000001);
+  NiPointer<TestWorldObject> other = new TestWorldObject;
+  const int32_t first = object->TakeNextEffectSlot();
+  EXPECT_GE(first, QdIWorldObject::kFirstEffectSlot);
+  EXPECT_EQ(other->TakeNextEffectSlot(), first + 1);
+  EXPECT_EQ(object->TakeNextEffectSlot(), first + 2);
 }
 
 TEST(WorldObject, TheGuidIsThePilotsOrItsOwn) {

@@ -70,9 +70,10 @@ TEST_F(WorldObjectEvents, EffectsOfOneAnimationTakeDistinctSlots) {
   Fire(*object, NiActorManager::EFFECT_EVENT, first);
   Fire(*object, NiActorManager::EFFECT_EVENT, second);
   ASSERT_EQ(object->GetAttachedObjects().size(), 2u);
-  EXPECT_EQ(object->GetAttachedObjects().count(1000000), 1u);
-  EXPECT_EQ(object->GetAttachedObjects().count(1000001), 1u);
-  EXPECT_EQ(object->FindAttachedByTextKey("hit2"), object->GetAttachedObjects().at(1000001));
+  const int32_t firstSlot = object->GetAttachedObjects().begin()->first;
+  EXPECT_GE(firstSlot, QdIWorldObject::kFirstEffectSlot);
+  ASSERT_EQ(object->GetAttachedObjects().count(firstSlot + 1), 1u);
+  EXPECT_EQ(object->FindAttachedByTextKey("hit2"), object->GetAttachedObjects().at(firstSlot + 1));
 }
 
 TEST_F(WorldObjectEvents, APointEffectAtAMissingNodeIsDropped) {

@@ -1,0 +1,74 @@
+#include "client/app/QdClientEffectSeams.h"
+
+#include <string>
+
+#include "base/util/Clock.h"
+#include "client/actor/QdPilot.h"
+#include "client/world/effects/QdEffectSound.h"
+#include "client/world/effects/QdTrailNode.h"
+#include "client/world/effects/QdTrailNodeMan.h"
+#include "client/world/projectile/ProjectileSeams.h"
+#include "client/world/render/QdCircleShadow.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/scene/QdSceneSubtree.h"
+#include "client/world/skill/SkillAreaSeams.h"
+#include "engine/scene/NiNode.h"
+
+namespace {
+
+NiPointer<NiNode> CachedNif(const std::string& kPath) { return QdNifMan::Instance().GetNif(kPath); }
+
+QdTrailNode* MakeProjectileTrail(NiNode* pkScene, const std::string& kAttachNode, const std::string& kTexture,
+                                 float fTotalTime, float fBrightTime, float fWidth) {
+  QdTrailNodeMan* pkManager = QdTrailNodeMan::GetInstance();
+  return pkManager != nullptr ? pkManager->AddTrail(pkScene, kAttachNode, kTexture, fTotalTime, fBrightTime, fWidth)
+                              : nullptr;
+}
+
+// The sound manager keeps no source for the caller: the sound plays by its
+// id at the scene.
+NiAudioSource* PlayProjectileSound(const std::string& kSoundID, float fMinDistance, float fMaxDistance,
+                                   NiNode* pkScene) {
+  if (QdEffectSound* pkSound = QdEffectSound::GetCurrent()) {
+    pkSound->PlayAudioSourceByID(0, kSoundID, 0.0f, fMinDistance, fMaxDistance, pkScene, nullptr, true);
+  }
+  return nullptr;
+}
+
+void InstallProjectileSeams() {
+  ProjectileSeams& kSeams = ProjectileSeams::Get();
+  kSeams.getNif = &CachedNif;
+  kSeams.makeTrail = &MakeProjectileTrail;
+  kSeams.finishTrail = [](QdTrailNode* pkTrail) { pkTrail->SetFinishing(); };
+  kSeams.attachCircleShadow = [](NiNode* pkScene, float fSize, float fAlpha) {
+    AttachCircleShadow(pkScene, fSize, fAlpha, nullptr, nullptr, nullptr);
+  };
+  kSeams.playSound = &PlayProjectileSound;
+  kSeams.setParticleEmitters = [](NiAVObject* pkTree, bool bOn) { StopParticleEmitters(pkTree, !bOn); };
+}
+
+void InstallSkillAreaSeams() {
+  SkillAreaSeams& kSeams = SkillAreaSeams::Get();
+  kSeams.getNif = &CachedNif;
+  kSeams.getNifDeepCopy = [](const std::string& kPath) { return QdNifMan::Instance().GetNif_DeepCopy(kPath); };
+  // The action of the kind is the one the pilot's input slot of that key
+  // holds for the weapon worn.
+  kSeams.findActionID = [](const IActionPilot& kPilot, int32_t iKind) {
+    const auto* pkPilot = dynamic_cast<const QdPilot*>(&kPilot);
+    const char* pcID = pkPilot != nullptr ? pkPilot->GetActionNameByKey(iKind) : nullptr;
+    return std::string(pcID != nullptr ? pcID : "");
+  };
+  kSeams.timeGetTime = [] { return Kt::TimeGetTime(); };
+  // Drawn with the renderer's current camera, as every scene of the frame.
+  kSeams.cullAndDraw = [](NiRenderer*, const NiCamera*, NiNode* pkScene) {
+    if (QdRenderer* pkRenderer = QdRenderer::Instance()) pkRenderer->CullAndDraw(pkScene);
+  };
+}
+
+}  // namespace
+
+void InstallClientEffectSeams() {
+  InstallProjectileSeams();
+  InstallSkillAreaSeams();
+}

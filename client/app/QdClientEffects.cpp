@@ -1,0 +1,24 @@
+#include "client/app/QdClientEffects.h"
+
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/world/effects/QdFxStudio.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/WorldObjectEffects.h"
+
+void InstallClientEffects() {
+  // World objects update the effects they carry, which follow their nodes,
+  // fade and end.
+  InstallWorldObjectEffects();
+  QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
+  // A runtime whose bank does not load still stands; the step goes on.
+  kSteps.Add(QdStartUpRegistry::EFFECTS_RUNTIME, [] { return QdFxStudio::Instance().Init(); });
+  kSteps.Add(QdStartUpRegistry::PARTICLES, [] { return QdParticleMan::Instance().ParseXml("effect.xml"); });
+  // The effect cache goes while the engine still stands, not at exit, and
+  // before the runtime: its templates of the runtime end their effects on
+  // the runtime's manager.
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::PARTICLES, [] {
+    QdParticleMan::Instance().Release();
+    QdFxStudio::Instance().Terminate();
+  });
+}

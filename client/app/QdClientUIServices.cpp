@@ -1,0 +1,88 @@
+#include "client/app/QdClientUIServices.h"
+
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdOption.h"
+#include "client/app/QdOskavel.h"
+#include "client/net/DispatchOutput.h"
+#include "client/script/InterfaceText.h"
+#include "client/ui/QdTextTable.h"
+#include "client/ui/QdUIInputEvent.h"
+#include "client/world/QdWorld.h"
+#include "client/world/camera/QdCameraInput.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint32_t kLastKeyCode = QdUIInputEvent::KEY_BASE + 144;
+
+QdInventory* PlayerInventory() {
+  CUnit* pkUnit = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
+  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+}
+
+}  // namespace
+
+int32_t QdClientUIServices::KeyBinding(int32_t iCode) {
+  return QdOption::Instance().GetValue("KEYSET", std::to_string(iCode));
+}
+
+bool QdClientUIServices::UseDirectInput() { return ClientSwitches().bUseDirectInput; }
+
+void QdClientUIServices::ToggleFrameRateDisplay() {
+  if (g_pkApp) g_pkApp->ToggleFrameRate();
+}
+
+void QdClientUIServices::ReloadTexts() { ReloadInterfaceTexts(); }
+
+void QdClientUIServices::ToggleWorldDrawing() {
+  QdClientWorldServices::InterfaceHidden() = !QdClientWorldServices::InterfaceHidden();
+}
+
+void QdClientUIServices::UpdateDirectionSlot(int32_t iUKey, bool bPressed) {
+  Kt::TSingleton<QdPilotMan>::Instance().UpdateDirectionSlot(static_cast<uint32_t>(iUKey), bPressed);
+}
+
+// The camera reads keys by their key code and the mouse by its axes and
+// buttons, whose codes are the camera's own semantics.
+void QdClientUIServices::GiveToCamera(const QdUIInputEvent& kEvent) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  QdCameraInput kInput;
+  const bool bKey = kEvent.deviceCode >= QdUIInputEvent::KEY_BASE && kEvent.deviceCode <= kLastKeyCode;
+  kInput.uiDevice = bKey ? QdCameraInput::DEVICE_KEYBOARD : 0;
+  kInput.uiSemantic = kEvent.deviceCode;
+  kInput.uiKey = kEvent.deviceCode;
+  kInput.iValue = kEvent.value;
+  kInput.bPressed = bKey ? kEvent.value != 0 : kEvent.pressed;
+  pkWorld->GetCameraMan().ProcessInput(kInput);
+}
+
+bool QdClientUIServices::GetPlayerPosition(NiPoint3& kOut) {
+  const QdIWorldObject* pkActor = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor();
+  if (pkActor == nullptr) return false;
+  kOut = pkActor->GetWorldTranslate();
+  return true;
+}
+
+bool QdClientUIServices::HasInventory() { return PlayerInventory() != nullptr; }
+
+int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bBound) {
+  const QdInventory* pkInventory = PlayerInventory();
+  QdBase_Item kItem;
+  if (pkInventory == nullptr ||
+      pkInventory->GetItem(static_cast<uint8_t>(iKind), static_cast<uint8_t>(iSlot), kItem) != Kt::S_OK) {
+    return 0;
+  }
+  bBound = kItem.EnchantInfo().IsBound();
+  return kItem.ItemNo();
+}
+
+void QdClientUIServices::ShowWarning(int32_t iTextNumber) { AddWarnData(TTW(iTextNumber), 1, true); }

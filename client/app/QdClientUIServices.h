@@ -1,0 +1,23 @@
+#pragma once
+// What the UI scene asks of the client application: the key set and input
+// switches, the developer toggles, the direction keys let go to the
+// pilots, the input the windows leave to the loaded world's camera, and the
+// local player's position, inventory and warnings.
+#include "client/ui/QdUIServices.h"
+
+class QdClientUIServices : public QdUIServices {
+ public:
+  int32_t KeyBinding(int32_t iCode) override;
+  bool UseDirectInput() override;
+  void ToggleFrameRateDisplay() override;
+  void ReloadTexts() override;
+  void ToggleWorldDrawing() override;
+  void UpdateDirectionSlot(int32_t iUKey, bool bPressed) override;
+  void GiveToCamera(const QdUIInputEvent& kEvent) override;
+  bool GetPlayerPosition(NiPoint3& kOut) override;
+  bool HasInventory() override;
+  // The item number at the place of the local player's inventory and
+  // whether it is bound; 0 for an empty place.
+  int32_t InventoryItem(int32_t iKind, int32_t iSlot, bool& bBound) override;
+  void ShowWarning(int32_t iTextNumber) override;
+};

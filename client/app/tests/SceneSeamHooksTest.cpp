@@ -1,0 +1,202 @@
+// What the world, the projectiles, the skill areas and the camera ask of
+// the program reaches its owners: the portal rules, the camera manager,
+// the resource counts, the trail manager, the hit-point-bar option and the
+// local input's mouse.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include "client/actor/QdPilot.h"
+#include "client/app/QdClientCameraSeams.h"
+#include "client/app/QdClientEffectSeams.h"
+#include "client/app/QdClientUIServices.h"
+#include "client/app/QdClientWorldSeams.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdInputSystem.h"
+#include "client/app/QdLocalManager.h"
+#include "client/app/QdOption.h"
+#include "client/app/QdResourceMonitor.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "client/world/QdWorld.h"
+#include "client/world/WorldSeams.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/ui/QdUIInputEvent.h"
+#include "client/world/camera/CameraSeams.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "client/world/camera/QdCameraModeFollow.h"
+#include "client/world/effects/QdTrailNode.h"
+#include "client/world/effects/QdTrailNodeMan.h"
+#include "client/world/projectile/ProjectileSeams.h"
+#include "client/world/render/QdRenderServices.h"
+#include "client/world/skill/SkillAreaSeams.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "platform/win32/WindowTypes.h"
+#include "rules/world/QdPortalAccess.h"
+
+namespace {
+
+// The tables as the program installs them, put back afterwards.
+class SceneSeamHooksTest : public ::testing::Test {
+ protected:
+  SceneSeamHooksTest() {
+    InstallClientWorldSeams();
+    InstallClientEffectSeams();
+    InstallClientCameraSeams();
+  }
+  ~SceneSeamHooksTest() override {
+    WorldSeams::Get() = m_kWorld;
+    ProjectileSeams::Get() = m_kProjectiles;
+    SkillAreaSeams::Get() = m_kAreas;
+    CameraSeams::Get() = m_kCamera;
+    QdRenderServices::Get() = m_kRender;
+    QdResourceMonitor::Instance().Clear();
+  }
+
+ private:
+  WorldSeams m_kWorld = WorldSeams::Get();
+  ProjectileSeams m_kProjectiles = ProjectileSeams::Get();
+  SkillAreaSeams m_kAreas = SkillAreaSeams::Get();
+  CameraSeams m_kCamera = CameraSeams::Get();
+  QdRenderServices m_kRender = QdRenderServices::Get();
+};
+
+}  // namespace
+
+TEST_F(SceneSeamHooksTest, PortalRulesNeedTheirGroundInTheMapTable) {
+  const WorldSeams& kSeams = WorldSeams::Get();
+  TiXmlDocument kDocument;
+  kDocument.Parse("<TRIGGER PARAM='99'/>");
+  ASSERT_TRUE(kSeams.buildPortalAccess);
+  EXPECT_EQ(kSeams.buildPortalAccess(*kDocument.RootElement()), nullptr) << "ground 99 is in no map table";
+  ASSERT_TRUE(kSeams.defaultPortalAccess);
+  const auto spDefault = kSeams.defaultPortalAccess();
+  ASSERT_NE(spDefault, nullptr);
+  EXPECT_EQ(spDefault->GetLevelMax(), QdPortalAccess().GetLevelMax());
+}
+
+TEST_F(SceneSeamHooksTest, TheMapsCameraModeIsTheLoadedWorldsCameraManagers) {
+  WorldSeams::Get().setCameraMode(QdCameraMan::CAMERA_FREE);  // no world: nothing
+  QdWorld kWorld;
+  WorldSeams::Get().setCameraMode(QdCameraMan::CAMERA_FREE);
+  EXPECT_EQ(kWorld.GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_FREE);
+  EXPECT_EQ(WorldSeams::Get().createActorManager("no_such_camera.kfm"), nullptr);
+  EXPECT_EQ(WorldSeams::Get().texture(""), nullptr);
+}
+
+TEST_F(SceneSeamHooksTest, RenderResourcesAreCountedByTheResourceMonitor) {
+  QdRenderServices::CountResource("ef_hit.nif", QdRenderServices::NIF);
+  QdRenderServices::CountResource("ef_hit.nif", QdRenderServices::NIF);
+  QdResourceMonitor::Counter kCounter;
+  ASSERT_TRUE(QdResourceMonitor::Instance().GetCounter("ef_hit.nif", kCounter));
+  EXPECT_EQ(kCounter.uiCount, 2u);
+  EXPECT_EQ(kCounter.eResourceType, QdResourceMonitor::NIF);
+}
+
+TEST_F(SceneSeamHooksTest, ProjectileTrailsAreTheTrailManagersAndFinishInPlace) {
+  const ProjectileSeams& kSeams = ProjectileSeams::Get();
+  NiPointer<NiNode> spScene = new NiNode;
+  EXPECT_EQ(kSeams.makeTrail(spScene, "p_trail", "trail.dds", 1.0f, 0.5f, 10.0f), nullptr) << "no trail manager";
+  NiPointer<QdTrailNodeMan> spTrails = new QdTrailNodeMan;
+  QdTrailNodeMan::SetInstance(spTrails);
+  QdTrailNode* pkTrail = kSeams.makeTrail(spScene, "p_trail", "trail.dds", 1.0f, 0.5f, 10.0f);
+  ASSERT_NE(pkTrail, nullptr);
+  EXPECT_EQ(pkTrail->GetParent(), spTrails);
+  kSeams.finishTrail(pkTrail);
+  EXPECT_TRUE(pkTrail->IsFinishing());
+  EXPECT_EQ(pkTrail->GetParent(), spTrails) << "still attached";
+  QdTrailNodeMan::SetInstance(nullptr);
+  EXPECT_EQ(kSeams.getNif("no_such_arrow.nif"), nullptr);
+  EXPECT_EQ(SkillAreaSeams::Get().getNif("no_such_marker.nif"), nullptr);
+}
+
+TEST_F(SceneSeamHooksTest, AMovieHidesTheHitPointBarsAndPutsTheOptionBack) {
+  QdOption& kOptions = QdOption::Instance();
+  const int32_t iKept = kOptions.GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR");
+  kOptions.SetValue("ETC", "BATTLEOP_DISPLAY_HPBAR", 1, nullptr);
+  CameraSeams::Get().hideHpBarForMovie();
+  EXPECT_EQ(kOptions.GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 0);
+  CameraSeams::Get().restoreHpBar();
+  EXPECT_EQ(kOptions.GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 1);
+  kOptions.SetValue("ETC", "BATTLEOP_DISPLAY_HPBAR", iKept, nullptr);
+  EXPECT_FLOAT_EQ(CameraSeams::ApplicationTime(), 0.0f) << "no application";
+}
+
+TEST_F(SceneSeamHooksTest, TheCameraSeesTheLocalMousesButtons) {
+  const auto& buttonDown = CameraSeams::Get().mouseButtonDown;
+  EXPECT_FALSE(buttonDown(1)) << "no local input";
+  NiInputSystem::CreateParams kParams;
+  kParams.SetActionMap(apptest::KeyActionMap({}));
+  NiPointer<QdInputSystem> spSystem = new QdInputSystem(&kParams);
+  spSystem->OpenMouse();
+  auto* pkManager = new QdLocalManager;
+  pkManager->SetInputSystem(spSystem);
+  QdLocalManager::SetSelf(pkManager);
+  EXPECT_FALSE(buttonDown(1));
+  spSystem->HandleWindowMessage(win32::WM_RBUTTONDOWN, 2, 0);
+  EXPECT_TRUE(buttonDown(1));
+  EXPECT_FALSE(buttonDown(0));
+  QdLocalManager::DestroySingleton();
+}
+
+// What the windows leave goes to the loaded world's camera: the follow
+// camera zooms by whole wheel steps.
+TEST_F(SceneSeamHooksTest, TheWindowsLeaveTheWheelToTheFollowCamera) {
+  QdClientUIServices kUI;
+  QdUIInputEvent kWheel;
+  kWheel.deviceCode = QdUIInputEvent::MOUSE_WHEEL;
+  kWheel.value = -40;
+  kUI.GiveToCamera(kWheel);  // no world: nothing
+  QdWorld kWorld;
+  kWorld.GetCameraMan().SetCamera(NiPointer<NiCamera>(new NiCamera));
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FOLLOW, nullptr, nullptr);
+  ASSERT_EQ(kWorld.GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_FOLLOW);
+  apptest::KeepValue<float> kZoom(QdCameraMan::Settings().m_fZoom);
+  QdCameraMan::Settings().m_fZoom = 0.5f;
+  kUI.GiveToCamera(kWheel);
+  EXPECT_FLOAT_EQ(QdCameraMan::Settings().m_fZoom, 0.52f);
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
+}
+
+TEST_F(SceneSeamHooksTest, AMapsSubSoundPlaysItsFileBesideTheMusic) {
+  const std::vector<QdSoundMan::Request> kRequests =
+      apptest::SoundRequestsOf({}, [] { WorldSeams::Get().playSubSound("Sound/BGM/wind.wav", 0.5f, true); });
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_FILE);
+  EXPECT_EQ(kRequests[0].name, "Sound/BGM/wind.wav");
+  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.5f);
+}
+
+// The monsters' selection marker follows the player's default attack: the
+// action its pilot's input slot of the key holds.
+TEST_F(SceneSeamHooksTest, TheDefaultAttackIsThePilotsSlotOfTheKey) {
+  QdPilot kPilot;
+  kPilot.SetInputSlot(1045, "a_melee_01", 0);
+  const auto& findActionID = SkillAreaSeams::Get().findActionID;
+  EXPECT_EQ(findActionID(kPilot, 1045), "a_melee_01");
+  EXPECT_EQ(findActionID(kPilot, 1046), "");
+}
+
+// A camera zone's values become the follow camera's adjustment; without a
+// follow camera nothing is adjusted.
+TEST_F(SceneSeamHooksTest, ACameraZoneAdjustsTheFollowCamera) {
+  QdClientWorldServices kServices;
+  const NiPoint3 kWidthZoomUp(10.0f, 300.0f, 40.0f);
+  const NiPoint3 kTarget(1.0f, 2.0f, 3.0f);
+  EXPECT_FALSE(kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget)) << "no world";
+  QdWorld kWorld;
+  kWorld.GetCameraMan().SetCamera(NiPointer<NiCamera>(new NiCamera));
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FREE, nullptr, nullptr);
+  EXPECT_FALSE(kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget)) << "no follow camera";
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_FOLLOW, nullptr, nullptr);
+  ASSERT_TRUE(kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget));
+  const auto* pkFollow = dynamic_cast<const QdCameraModeFollow*>(kWorld.GetCameraMan().GetCameraMode());
+  ASSERT_NE(pkFollow, nullptr);
+  const QdCameraInfo& kAdjust = pkFollow->GetAdjustInfo().m_kAdjust;
+  EXPECT_FLOAT_EQ(kAdjust.m_fCameraX, 10.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fDistance, 300.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fCameraZ, 40.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fTargetX, 1.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fTargetY, 2.0f);
+  EXPECT_FLOAT_EQ(kAdjust.m_fTargetZ, 3.0f);
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
+}

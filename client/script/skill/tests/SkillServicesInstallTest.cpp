@@ -1,0 +1,60 @@
+// The skill library's services in the running client reach the full actor:
+// its looking direction, its unit's caller and effects, its trails and
+// weapon models; the movement direction goes through the pilot registry.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/script/skill/SkillGlobals.h"
+#include "client/script/skill/SkillServices.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+class SkillServicesInstallTest : public ::testing::Test {
+ protected:
+  SkillServicesInstallTest() {
+    InstallSkillServices();
+    m_spPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, Kt::GUID::Create()));
+    m_spActor->SetPilot(m_spPilot.get());
+    m_spPilot->SetWorldObject(m_spActor);
+  }
+  ~SkillServicesInstallTest() override {
+    m_spActor->SetPilot(nullptr);
+    m_spPilot.reset();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    SkillServices::Get() = m_kSaved;
+  }
+
+  SkillServices m_kSaved = SkillServices::Get();
+  std::unique_ptr<QdPilot> m_spPilot = std::make_unique<QdPilot>();
+  NiPointer<QdActor> m_spActor = new QdActor;
+};
+
+}  // namespace
+
+TEST_F(SkillServicesInstallTest, ActorsTurnTakeTheirCallerAndTellTheirEffects) {
+  const SkillServices& kServices = SkillServices::Get();
+  // The front is along the path normal, the back against it.
+  m_spActor->SetPathNormal(NiPoint3(0.0f, 1.0f, 0.0f));
+  m_spActor->SetLockBidirection(false);
+  kServices.seeFront(m_spActor, false);
+  EXPECT_EQ(m_spActor->GetLookingDir(), NiPoint3(0.0f, 1.0f, 0.0f));
+  kServices.seeFront(m_spActor, true);
+  EXPECT_EQ(m_spActor->GetLookingDir(), NiPoint3(0.0f, -1.0f, 0.0f));
+  const Kt::GUID kCaller = Kt::GUID::Create();
+  kServices.setCaller(m_spActor, kCaller);
+  EXPECT_EQ(m_spPilot->GetUnit()->GetCaller(), kCaller);
+  EXPECT_FALSE(kServices.hasEffect(m_spActor, 100001901));
+  // Without an actor nothing is done and nothing is had.
+  kServices.seeFront(nullptr, true);
+  kServices.setCaller(nullptr, kCaller);
+  EXPECT_FALSE(kServices.hasEffect(nullptr, 100001901));
+  kServices.clearActionState(m_spActor);
+  kServices.endTrail(m_spActor, 0);
+  kServices.restoreItemModel(nullptr, 64);
+  kServices.broadcastMoveDirection(4);  // no player pilot: nothing sent
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The skinned body of a demo model: a plate W wide along x and H tall along
+// z, standing on its parent's origin and facing -y (a model's front, toward
+// the map's camera in the south), cut across into bands of equal height.
+// Each row of vertices moves with the bones by height: a row at or below
+// the lowest bone with that bone alone, one at or above the highest with
+// that one, and one between two bones with both, the nearer one more (the
+// weights in proportion to the distances). The plate's frame is its
+// parent's, which is also the skin's root parent; the bones' bind pose is
+// where they stand below the parent when the plate is made.
+#include <string>
+#include <vector>
+
+class NiAVObject;
+class NiNode;
+class NiTriShape;
+
+namespace demodata {
+
+struct DemoPlateSize {
+  float width = 0.0f;
+  float height = 0.0f;
+  int bands = 1;
+};
+
+// The plate, its skin bound to the bones (in the order given); null with
+// the reason when a bone does not stand below the parent.
+NiTriShape* MakeSkinnedPlate(const DemoPlateSize& size, NiNode* parent, const std::vector<NiAVObject*>& bones,
+                             std::string& why);
+
+}  // namespace demodata
