@@ -1,6 +1,7 @@
-// The demo's first map as the world loads it (scene, groups, lights,
-// cameras, physics and the description's settings), against reading its
-// scene file alone. The run folder is the one beside the bench folder
+// The demo's first map as the world loads it (its entity scene's models,
+// levels of detail, groups, lights, cameras, physics and the description's
+// settings and steps), against reading its entity scene and its models'
+// scene files alone. The run folder is the one beside the bench folder
 // (build/release/run), which the release build makes.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
@@ -9,23 +10,40 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
+#include "client/actor/QdActorManager.h"
+#include "client/app/QdNiEntityStreamingAscii.h"
 #include "client/world/QdWorld.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/tests/XmlObjectWorldServices.h"
+#include "engine/entity/NiEntityStreamingAscii.h"
+#include "engine/entity/NiStreamingFactory.h"
+#include "engine/physics/NiPhysXManager.h"
 #include "engine/scene/NiNIFStream.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMapScene = "../Data/3_World/Demo01/demo_01.nif";
+constexpr const char* kMapFolder = "../Data/3_World/Demo01/";
+constexpr const char* kMapEntities = "../Data/3_World/Demo01/demo_01.gsa";
 
 // The program's folder of the run folder is the working folder, as for the
 // client, so that the description's relative paths resolve.
 bool EnterProgramFolder() {
   static const bool s_bEntered = [] {
     bench::StartEngine();
+    // The client's reader of entity scenes and the physics the map needs.
+    QdNiEntityStreamingAscii::RegisterEntityStreaming(NiStreamingFactory::Get());
+    NiPhysXManager::GetPhysXManager()->InitializeSDK();
+    worldobject::Seams().loadActorManager = [](const std::string& kPath) {
+      return NiPointer<NiActorManager>(QdActorManager::Create(kPath.c_str(), false, true, nullptr));
+    };
+    // The map's triggers and puppets, made as the client makes them.
+    static XmlObjectWorldServices s_kServices("../XML/");
     std::error_code kFailure;
     const fs::path kRun = fs::read_symlink("/proc/self/exe", kFailure).parent_path().parent_path() / "run";
     return chdir((kRun / "bin").c_str()) == 0;
@@ -42,23 +60,45 @@ const TiXmlDocument* MapDescription() {
   return s_spDocument.get();
 }
 
-void BM_ReadDemoMapScene(benchmark::State& state) {
-  if (!EnterProgramFolder()) {
+// The map's scene files: each model's, its middle and far models', the
+// banner's.
+const std::vector<std::string>& MapSceneFiles() {
+  static const std::vector<std::string> s_kFiles = [] {
+    std::vector<std::string> kFiles;
+    std::error_code kFailure;
+    for (const auto& kEntry : fs::directory_iterator(kMapFolder, kFailure)) {
+      if (kEntry.path().extension() == ".nif") kFiles.push_back(kEntry.path().string());
+    }
+    return kFiles;
+  }();
+  return s_kFiles;
+}
+
+void BM_ReadDemoMapFiles(benchmark::State& state) {
+  if (!EnterProgramFolder() || MapSceneFiles().empty()) {
     state.SkipWithError("no run folder beside the bench folder");
     return;
   }
   bench::LoopTimer timer;
   for (auto _ : state) {
-    NiNIFStream kStream;
-    if (!kStream.Load(kMapScene)) {
-      state.SkipWithError("the map's scene file could not be read");
+    NiEntityStreamingAscii kEntities;
+    if (!kEntities.Load(kMapEntities)) {
+      state.SkipWithError("the map's entity scene could not be read");
       break;
     }
-    benchmark::DoNotOptimize(kStream.GetObjectAt(0));
+    benchmark::DoNotOptimize(kEntities.GetSceneAt(0));
+    for (const std::string& kFile : MapSceneFiles()) {
+      NiNIFStream kStream;
+      if (!kStream.Load(kFile.c_str())) {
+        state.SkipWithError("a scene file of the map could not be read");
+        return;
+      }
+      benchmark::DoNotOptimize(kStream.GetObjectAt(0));
+    }
   }
-  bench::RecordBaseline("scene", state, timer);
+  bench::RecordBaseline("files", state, timer);
 }
-BENCHMARK(BM_ReadDemoMapScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDemoMapFiles)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDemoMap(benchmark::State& state) {
   const TiXmlDocument* pkDescription = MapDescription();
@@ -75,7 +115,7 @@ void BM_LoadDemoMap(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(spWorld->GetSceneRoot());
   }
-  bench::ReportRatio("scene", state, timer);
+  bench::ReportRatio("files", state, timer);
 }
 BENCHMARK(BM_LoadDemoMap)->Unit(benchmark::kMillisecond);
 

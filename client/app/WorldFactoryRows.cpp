@@ -8,6 +8,7 @@
 #include "client/actor/QdObject.h"
 #include "client/actor/QdPilot.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/world/QdPuppet.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
@@ -17,6 +18,7 @@
 void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("WORLD", [] { return static_cast<QdIXmlObject*>(new QdWorld); }, false);
   kFactory.Register("TRIGGER", [] { return static_cast<QdIXmlObject*>(new QdTrigger); }, false);
+  kFactory.Register("PUPPET", [] { return static_cast<QdIXmlObject*>(new QdPuppet); }, false);
   kFactory.Register("PILOT", [] { return static_cast<QdIXmlObject*>(new QdPilot); }, false);
   kFactory.Register("FURNITURE", [] { return static_cast<QdIXmlObject*>(new QdFurniture); }, false);
   kFactory.Register("ENTITY", [] { return static_cast<QdIXmlObject*>(new QdEntityZone); }, false);

@@ -1,5 +1,7 @@
 #include "client/ui/QdBalloonMan.h"
 
+#include <algorithm>
+
 #include "client/ui/QdBoardBalloon.h"
 
 QdBalloonMan g_kBalloonMan2D(false);
@@ -7,6 +9,15 @@ QdBalloonMan g_kBalloonMan3D(true);
 
 bool QdBalloonMan::Remove(const Kt::GUID& kGuid) {
   const auto kFound = m_kBalloons.find(kGuid);
+  if (kFound == m_kBalloons.end()) return false;
+  delete kFound->second;
+  m_kBalloons.erase(kFound);
+  return true;
+}
+
+bool QdBalloonMan::RemoveByAddress(const QdBalloon* pkBalloon) {
+  const auto kFound = std::find_if(m_kBalloons.begin(), m_kBalloons.end(),
+                                   [pkBalloon](const auto& kEntry) { return kEntry.second == pkBalloon; });
   if (kFound == m_kBalloons.end()) return false;
   delete kFound->second;
   m_kBalloons.erase(kFound);

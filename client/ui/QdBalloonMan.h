@@ -34,13 +34,17 @@ class QdBalloonMan {
     m_kBalloons[kGuid] = pkOut;
     return true;
   }
+  // Looks the balloon up by its address, never reading it: one the manager
+  // freed already (its clearing at shut-down, before the actors that show
+  // balloons go) is only forgotten. The caller's pointer is cleared.
   template <class T>
   bool DestroyNode(T*& pkNode) {
-    if (!pkNode || !Remove(pkNode->GetGuid())) return false;
+    const QdBalloon* pkBalloon = pkNode;
     pkNode = nullptr;
-    return true;
+    return pkBalloon != nullptr && RemoveByAddress(pkBalloon);
   }
   bool Remove(const Kt::GUID& kGuid);
+  bool RemoveByAddress(const QdBalloon* pkBalloon);
   QdBoardBalloon* FindBoard(const Kt::GUID& kGuid) const;
   void Clear();
   void ExpireAll();

@@ -147,17 +147,26 @@ bool QdWorld::MakeTriggerVolume(NxActor* pkActor, int32_t iGroup) {
 bool QdWorld::LoadPhysXTrigger() {
   NiPhysXScene* pkScene = GetPhysXScene();
   if (pkScene == nullptr) return true;
-  for (uint32_t i = 0; i < pkScene->GetDestinationCount(); ++i) {
+  BindTriggerVolumes(*pkScene);
+  // The volumes of an entity map's trigger models live in the scenes
+  // slaved to the map's: bound the same way, or no such trigger would fire.
+  for (uint32_t i = 0; i < pkScene->GetChildCount(); ++i) {
+    if (NiPhysXScene* pkChild = pkScene->GetChildAt(i)) BindTriggerVolumes(*pkChild);
+  }
+  return true;
+}
+
+void QdWorld::BindTriggerVolumes(NiPhysXScene& kScene) {
+  for (uint32_t i = 0; i < kScene.GetDestinationCount(); ++i) {
     NiAVObject* pkNode = nullptr;
     NxActor* pkActor = nullptr;
-    if (!GetPhysXActor(pkScene->GetDestinationAt(i), pkNode, pkActor, kTriggerVolumeGroup)) continue;
+    if (!GetPhysXActor(kScene.GetDestinationAt(i), pkNode, pkActor, kTriggerVolumeGroup)) continue;
     if (pkNode == nullptr || pkActor == nullptr) continue;
     const char* pcName = pkNode->GetName();
     if (pcName == nullptr) continue;
     auto kFound = m_kContTrigger.find(pcName);
     if (kFound != m_kContTrigger.end()) pkActor->userData = kFound->second;
   }
-  return true;
 }
 
 void QdWorld::SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup) {

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include <unistd.h>
 
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiControllerSequence.h"
@@ -21,6 +16,7 @@
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoTempFile.h"
 #include "tools/demodata/DemoText.h"
 
 namespace demodata {
@@ -43,20 +39,6 @@ struct SequenceSource {
   std::vector<NodeKeys> nodes;  // in the order of their first keys
   float length = 0.0f;
 };
-
-// The tool writes files only: through a private temporary one.
-bool SaveAnimation(NiKFMTool& tool, Bytes& animation) {
-  std::error_code failure;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(failure);
-  if (failure) return false;
-  const std::filesystem::path path = folder / ("vaelorn-demo-" + std::to_string(::getpid()) + ".kfm");
-  const bool saved = tool.SaveFile(path.c_str()) == NiKFMTool::KFM_SUCCESS;
-  std::ifstream in(path, std::ios::binary);
-  animation.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  in.close();
-  std::filesystem::remove(path, failure);
-  return saved && !animation.empty();
-}
 
 bool ReadSequenceLine(const DemoLine& line, const std::vector<SequenceSource>& sequences, SequenceSource& sequence,
                       std::string& why) {
@@ -243,7 +225,8 @@ bool BuildDemoAnimation(const std::string& file, const std::string& text, DemoAn
     }
     files.sequences.emplace_back(sequence.file, std::move(bytes));
   }
-  if (!SaveAnimation(*tool, files.animation)) {
+  const auto save = [&tool](const std::string& path) { return tool->SaveFile(path.c_str()) == NiKFMTool::KFM_SUCCESS; };
+  if (!SaveThroughTempFile(".kfm", save, files.animation)) {
     faults.Add(file, 0, "the animation file could not be written");
     return false;
   }

@@ -12,6 +12,7 @@
 #include "tools/demodata/DemoFaults.h"
 #include "tools/demodata/DemoOutputs.h"
 #include "tools/demodata/DemoAnimation.h"
+#include "tools/demodata/DemoEntityScene.h"
 #include "tools/demodata/DemoScene.h"
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
@@ -80,6 +81,9 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
       const std::string folder = animation.substr(0, animation.rfind('/') + 1);
       for (auto& [name, bytes] : files.sequences) outputs.Add(folder + name, std::move(bytes));
     }
+  } else if (HasSuffix(target, ".entities")) {
+    const std::string scene = target.substr(0, target.size() - 9);
+    if (BuildDemoEntityScene(file, text, made, faults)) outputs.Add(scene, made);
   } else if (HasSuffix(target, ".scene")) {
     const std::string scene = target.substr(0, target.size() - 6);
     if (BuildDemoScene(file, text, made, faults)) outputs.Add(scene, made);

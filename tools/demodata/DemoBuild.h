@@ -10,9 +10,10 @@
 //   data/          -> Data/     bgm/ -> BGM/      server/ -> server/
 //
 // Inside those folders "x.tex" makes the texture "x", "x.scene" the scene
-// "x" and "x.animation" the animation file "x" with the KF files of its
-// sequences beside it; any other file is copied. README.md and CMakeLists.txt are the
-// folder's own; anything else at its top is a fault. No source may lie
+// "x", "x.entities" the entity scene "x" and "x.animation" the animation
+// file "x" with the KF files of its sequences beside it; any other file is
+// copied. README.md and CMakeLists.txt are the folder's own; anything else
+// at its top is a fault. No source may lie
 // outside the demo folder (a link out of it is refused). Nothing is written
 // unless every source passes; then every output goes in place through a
 // temporary file and a rename, and the files of the managed folders that no

@@ -5,7 +5,13 @@
 #include <map>
 #include <vector>
 
+#include "engine/animation/NiKeyFamilyTables.h"
+#include "engine/animation/NiPosKey.h"
+#include "engine/animation/NiTransformController.h"
+#include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformInterpolator.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXShapeDesc.h"
@@ -43,16 +49,32 @@ struct SceneObjectLine {
   NiColor color{1.0f, 1.0f, 1.0f};
   NiPoint3 look;
   float floor = 0.0f;  // physics: the height of its ground plane
+  float box[3] = {};   // physics: a static box under the origin
+  float volume[3] = {};  // physics: a trigger box standing on the origin
+  float bob[2] = {};   // nodes: rise and period of a bobbing
   bool hasSize = false;
   bool hasLook = false;
   bool hasFloor = false;
+  bool hasBox = false;
+  bool hasVolume = false;
+  bool hasBob = false;
   bool textured = false;  // quads and skins: the colour on a texture of its own
+  std::string texture;    // quads and skins: the texture file laid over a white material
+  bool unlit = false;     // with a texture: the texture's colour whatever the lights
   bool glow = false;      // quads: a soft pool of the colour's light
   int bands = 1;          // skins
   std::vector<std::string> bones;  // skins, in skin order
 };
 
 constexpr int kMostSkinBands = 64;
+
+bool ReadPositiveFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
+  if (!ReadDemoFloats(line, index, out, count)) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!(out[i] > 0.0f)) return false;
+  }
+  return true;
+}
 
 bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& why) {
   if (line.words.size() < 2) {
@@ -72,9 +94,14 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     float color[3] = {};
     bool read = false;
     if (object.kind == "physics") {
-      // A physics scene stands beside the root, unplaced; its one option
-      // is a ground plane.
+      // A physics scene stands beside the root, unplaced; its options are
+      // its static actors.
       if (option == "floor" && !object.hasFloor) read = object.hasFloor = ReadDemoFloats(line, i, &object.floor, 1);
+      if (option == "box" && !object.hasBox) read = object.hasBox = ReadPositiveFloats(line, i, object.box, 3);
+      if (option == "trigger" && !object.hasVolume)
+        read = object.hasVolume = ReadPositiveFloats(line, i, object.volume, 3);
+    } else if (option == "bob" && object.kind == "node" && !object.hasBob) {
+      read = object.hasBob = ReadPositiveFloats(line, i, object.bob, 2);
     } else if (option == "parent" && i + 1 < line.words.size()) {
       object.parent = line.words[++i].text;
       read = true;
@@ -92,9 +119,16 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       read = ReadDemoFloats(line, i, look, 3);
       object.look = NiPoint3(look[0], look[1], look[2]);
       object.hasLook = read;
-    } else if (option == "textured" && surface && !object.textured && !object.glow) {
+    } else if (option == "textured" && surface && !object.textured && object.texture.empty() && !object.glow) {
       read = object.textured = true;
-    } else if (option == "glow" && object.kind == "quad" && !object.glow && !object.textured) {
+    } else if (option == "texture" && surface && !object.textured && object.texture.empty() && !object.glow &&
+               i + 1 < line.words.size()) {
+      object.texture = line.words[++i].text;
+      read = true;
+    } else if (option == "unlit" && surface && !object.unlit) {
+      read = object.unlit = true;
+    } else if (option == "glow" && object.kind == "quad" && !object.glow && !object.textured &&
+               object.texture.empty()) {
       read = object.glow = true;
     } else if (option == "bands" && object.kind == "skin" && i + 1 < line.words.size()) {
       int64_t bands = 0;
@@ -112,6 +146,10 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       why = "option " + option + " is unknown for a " + object.kind + " or lacks its values";
       return false;
     }
+  }
+  if (object.unlit && !object.textured && object.texture.empty()) {
+    why = "\"unlit\" is for a textured quad or skin";
+    return false;
   }
   if (surface && !object.hasSize) {
     why = object.kind == "skin" ? "a skin needs \"size W H\"" : "a quad needs \"size W D\"";
@@ -132,6 +170,23 @@ uint8_t ColourByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
 }
 
+NiTexture::FormatPrefs PlainTexturePrefs() {
+  NiTexture::FormatPrefs prefs;
+  prefs.m_ePixelLayout = 2;
+  prefs.m_eMipMapped = 0;
+  return prefs;
+}
+
+// The texture as the base map laid over the material; replacing (unlit),
+// its colour is drawn without lighting.
+NiTexturingProperty* BaseMap(NiTexture* texture, NiTexturingProperty::FilterMode filter, bool unlit) {
+  auto* texturing = new NiTexturingProperty;
+  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
+                      new NiTexturingProperty::Map(texture, 0, NiTexturingProperty::CLAMP_S_CLAMP_T, filter));
+  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
+  return texturing;
+}
+
 // A square base map of side texels in the colour, each texel's alpha
 // given by its column and row, kept in the scene file and laid over the
 // material.
@@ -147,21 +202,16 @@ NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTextu
       texel[3] = alpha(column, row);
     }
   }
-  NiTexture::FormatPrefs prefs;
-  prefs.m_ePixelLayout = 2;
-  prefs.m_eMipMapped = 0;
-  auto* texturing = new NiTexturingProperty;
-  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
-                      new NiTexturingProperty::Map(NiSourceTexture::Create(pixels, prefs), 0,
-                                                   NiTexturingProperty::CLAMP_S_CLAMP_T, filter));
-  texturing->SetApplyMode(NiTexturingProperty::APPLY_MODULATE);
-  return texturing;
+  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), filter, false);
 }
 
 // The colour in 2 x 2 opaque texels: untextured models drawn as one batch
 // would all take the first one's material.
-NiTexturingProperty* SolidColourTexture(const NiColor& colour) {
-  return ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
+NiTexturingProperty* SolidColourTexture(const NiColor& colour, bool unlit) {
+  NiTexturingProperty* texturing =
+      ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
+  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
+  return texturing;
 }
 
 // The colour in 16 x 16 texels whose alpha falls from the middle to nothing
@@ -192,14 +242,20 @@ void MakeGlow(NiTriShape& shape, const NiColor& colour) {
 }
 
 // One colour: the material's, or with "textured" the texture's over a
-// white material.
+// white material; or with "texture" the file's texture over a white
+// material.
 void AttachSurface(NiGeometry& geometry, const SceneObjectLine& line) {
-  const NiColor surface = line.textured ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
+  const bool white = line.textured || !line.texture.empty();
+  const NiColor surface = white ? NiColor(1.0f, 1.0f, 1.0f) : line.color;
   auto* material = new NiMaterialProperty;
   material->SetDiffuseColor(surface);
   material->SetAmbientColor(surface);
   geometry.AttachProperty(material);
-  if (line.textured) geometry.AttachProperty(SolidColourTexture(line.color));
+  if (line.textured) geometry.AttachProperty(SolidColourTexture(line.color, line.unlit));
+  if (!line.texture.empty()) {
+    geometry.AttachProperty(BaseMap(NiSourceTexture::Create(line.texture.c_str(), PlainTexturePrefs()),
+                                    NiTexturingProperty::FILTER_NEAREST, line.unlit));
+  }
 }
 
 // A floor of w by d centred on its origin, facing +z, in one colour (see
@@ -244,17 +300,9 @@ NiTriShape* MakeSkin(const SceneObjectLine& line, NiNode* parent, const std::map
 // name and place holding the camera, whose rotation's columns are the
 // viewing direction, the up and the right vectors (z is up).
 NiNode* MakeCameraNode(const SceneObjectLine& line, NiCamera*& camera) {
-  NiPoint3 direction = line.look - line.at;
-  direction.Unitize();
-  NiPoint3 right = NiPoint3::UnitCross(direction, NiPoint3(0.0f, 0.0f, 1.0f));
-  if (right == NiPoint3(0.0f, 0.0f, 0.0f)) right = NiPoint3(1.0f, 0.0f, 0.0f);
-  NiMatrix3 rotation;
-  rotation.SetCol(0, direction);
-  rotation.SetCol(1, right.Cross(direction));
-  rotation.SetCol(2, right);
   camera = new NiCamera;
   camera->SetName(line.name.c_str());
-  camera->SetRotate(rotation);
+  camera->SetRotate(DemoCameraRotation(line.at, line.look));
   auto* node = new NiNode;
   node->AttachChild(camera);
   return node;
@@ -279,17 +327,29 @@ NiAVObject* MakeObject(const SceneObjectLine& line, NiCamera*& camera) {
   object->SetName(line.name.c_str());
   object->SetTranslate(line.at);
   if (camera != nullptr) return object;
-  NiMatrix3 rotation;
-  const float degrees = line.turn[3];
-  rotation.SetAxisRotation(degrees * 3.14159265f / 180.0f, line.turn[0], line.turn[1], line.turn[2]);
-  object->SetRotate(rotation);
+  object->SetRotate(DemoTurn(line.turn));
   return object;
 }
 
-// A physics scene: its snapshot describes a scene with at most one actor,
-// a static ground plane facing +z, so the loader builds a live physics
-// scene from it that actors stand on.
-NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line) {
+// A static box actor of the snapshot: half extents and the offset of its
+// centre.
+NiPhysXActorDesc* BoxActor(const char* name, const float* size, float centreZ) {
+  NxBoxShapeDesc box;
+  box.dimensions = NxVec3(size[0] / 2.0f, size[1] / 2.0f, size[2] / 2.0f);
+  box.localPose.t = NxVec3(0.0f, 0.0f, centreZ);
+  auto* shape = new NiPhysXShapeDesc;
+  shape->FromBoxDesc(box);
+  auto* actor = new NiPhysXActorDesc;
+  actor->SetDescription(name, 0.0f, 0, 0, nullptr, {NiPointer<NiPhysXShapeDesc>(shape)});
+  return actor;
+}
+
+// A physics scene: its snapshot describes the static actors the loader
+// builds a live physics scene from: a ground plane facing +z, a box whose
+// top is the origin, and a trigger box standing on the origin whose
+// destination is the scene's root, which binds the volume to the node of
+// the root's name.
+NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line, NiNode* root) {
   auto* physics = new NiPhysXScene;
   physics->SetName(line.name.c_str());
   auto* snapshot = new NiPhysXSceneDesc;
@@ -303,11 +363,58 @@ NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line) {
     ground->SetDescription("ground", 0.0f, 0, 0, nullptr, {NiPointer<NiPhysXShapeDesc>(shape)});
     snapshot->AddActor(ground);
   }
+  if (line.hasBox) snapshot->AddActor(BoxActor("ground", line.box, -line.box[2] / 2.0f));
+  if (line.hasVolume) {
+    NiPhysXActorDesc* volume = BoxActor("volume", line.volume, line.volume[2] / 2.0f);
+    auto* destination = new NiPhysXTransformDest(root, nullptr, nullptr);
+    volume->SetDest(destination);
+    physics->AddDestination(destination);
+    snapshot->AddActor(volume);
+  }
   physics->SetSnapshot(snapshot);
   return physics;
 }
 
+// The node rises by the height and comes back down in the period, over and
+// over.
+void AttachBobbing(const SceneObjectLine& line, NiNode* node) {
+  const NiKeyFamilyTables::Kind* kind = NiKeyFamilyTables::GetKind(NiAnimationKey::POSKEY, NiAnimationKey::LINKEY);
+  NiAnimationKey* keys = kind->pfnNewArray(3);
+  const float times[3] = {0.0f, line.bob[1] / 2.0f, line.bob[1]};
+  for (uint32_t i = 0; i < 3; ++i) {
+    auto* key = static_cast<NiPosKey*>(NiAnimationKey::KeyAt(keys, i, kind->ucKeySize));
+    key->m_fTime = times[i];
+    key->m_Pos = line.at + NiPoint3(0.0f, 0.0f, i == 1 ? line.bob[0] : 0.0f);
+  }
+  if (kind->pfnFillDerivedValues) kind->pfnFillDerivedValues(keys, 3, kind->ucKeySize);
+  auto* data = new NiTransformData;
+  data->ReplacePosKeys(keys, 3, NiAnimationKey::LINKEY);
+  auto* controller = new NiTransformController;
+  controller->SetInterpolator(new NiTransformInterpolator(data));
+  controller->SetCycleType(NiTimeController::LOOP);
+  controller->RecomputeTimeRange();
+  controller->SetTarget(node);
+}
+
 }  // namespace
+
+NiMatrix3 DemoCameraRotation(const NiPoint3& at, const NiPoint3& look) {
+  NiPoint3 direction = look - at;
+  direction.Unitize();
+  NiPoint3 right = NiPoint3::UnitCross(direction, NiPoint3(0.0f, 0.0f, 1.0f));
+  if (right == NiPoint3(0.0f, 0.0f, 0.0f)) right = NiPoint3(1.0f, 0.0f, 0.0f);
+  NiMatrix3 rotation;
+  rotation.SetCol(0, direction);
+  rotation.SetCol(1, right.Cross(direction));
+  rotation.SetCol(2, right);
+  return rotation;
+}
+
+NiMatrix3 DemoTurn(const float turn[4]) {
+  NiMatrix3 rotation;
+  rotation.SetAxisRotation(turn[3] * 3.14159265f / 180.0f, turn[0], turn[1], turn[2]);
+  return rotation;
+}
 
 bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& scene, DemoFaults& faults) {
   std::vector<DemoLine> lines;
@@ -331,7 +438,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
         faults.Add(file, line.number, "one physics scene, after the root");
         whole = false;
       } else {
-        physics = MakePhysicsScene(object);
+        physics = MakePhysicsScene(object, root);
       }
       continue;
     }
@@ -361,6 +468,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
       continue;
     }
     if (camera != nullptr) cameras.push_back(camera);
+    if (object.hasBob) AttachBobbing(object, static_cast<NiNode*>(made));
     if (parent == nullptr)
       root = NiDynamicCast<NiNode>(made);
     else

@@ -99,6 +99,12 @@ TEST_F(BalloonTest, ManagersKeepOnlyTheirKindAndDrawWhileVisible) {
   EXPECT_TRUE(g_kBalloonMan2D.DestroyNode(plain));
   EXPECT_EQ(plain, nullptr);
   EXPECT_FALSE(g_kBalloonMan2D.DestroyNode(plain));
+  // Cleared at shut-down before the actor that shows it goes: the actor's
+  // pointer is forgotten, the freed balloon never read.
+  ASSERT_TRUE(g_kBalloonMan2D.CreateNode(plain));
+  g_kBalloonMan2D.Clear();
+  EXPECT_FALSE(g_kBalloonMan2D.DestroyNode(plain));
+  EXPECT_EQ(plain, nullptr);
   const Kt::GUID guid = board->GetGuid();
   EXPECT_TRUE(g_kBalloonMan3D.Remove(guid));
   EXPECT_FALSE(g_kBalloonMan3D.Remove(guid));

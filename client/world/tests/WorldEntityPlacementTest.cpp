@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/QdWorld.h"
+#include "client/world/tests/LodRanges.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiRangeLODData.h"
@@ -12,20 +13,6 @@ NiPointer<NiNode> PlacementModel(const char* pcName) {
   NiPointer<NiNode> spModel = new NiNode;
   spModel->SetName(pcName);
   return spModel;
-}
-
-std::vector<float> RangesOf(NiNode* pkObject) {
-  std::vector<float> kRanges;
-  NiLODNode* pkLOD = NiDynamicCast<NiLODNode>(pkObject);
-  if (pkLOD == nullptr) return kRanges;
-  NiRangeLODData* pkData = NiDynamicCast<NiRangeLODData>(pkLOD->GetLODData());
-  for (uint32_t i = 0; pkData != nullptr && i < pkData->GetRangeCount(); ++i) {
-    float fNear = 0.0f, fFar = 0.0f;
-    pkData->GetRange(i, fNear, fFar);
-    kRanges.push_back(fNear);
-    kRanges.push_back(fFar);
-  }
-  return kRanges;
 }
 
 }  // namespace
@@ -47,7 +34,7 @@ TEST(WorldEntityPlacement, LevelsOfDetailFromTheVariantsBesideAModel) {
   for (const SCase& kCase : kCases) {
     NiPointer<NiNode> spLOD = QdWorld::MakeLODObject("tree_1", spModel, kCase.pkMid, kCase.pkLow);
     ASSERT_NE(spLOD, nullptr);
-    EXPECT_EQ(RangesOf(spLOD), kCase.kRanges);
+    EXPECT_EQ(LodRangesOf(spLOD), kCase.kRanges);
     std::vector<std::string> kChildren;
     for (uint32_t i = 0; i < spLOD->GetArrayCount(); ++i) {
       kChildren.push_back(static_cast<const char*>(spLOD->GetAt(i)->GetName()));

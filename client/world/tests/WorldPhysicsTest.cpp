@@ -271,6 +271,23 @@ TEST_F(WorldPhysics, CameraTriggersAndTheirOutTrigger) {
   EXPECT_EQ(services.adjustments, (std::vector<float>{5.0f, 7.0f}));
 }
 
+// A trigger model's own physics joins the map's as a slaved scene: its
+// volume is bound as the map's own are.
+TEST_F(WorldPhysics, TriggerVolumesOfASlavedSceneAreBound) {
+  QdTrigger* pkA = AddTrigger(kTouchA);
+  ASSERT_NE(pkA, nullptr);
+  NxBoxShapeDesc kBox;
+  NxActorDesc kDesc;
+  kDesc.shapes.push_back(&kBox);
+  NxActor* pkActor = scene->createActor(kDesc);
+  NiPointer<NiPhysXScene> spModel = new NiPhysXScene;
+  spModel->AttachToParent(world->GetPhysXScene(), NxMat34());
+  spModel->AddDestination(new NiPhysXTransformDest(world->GetSceneRoot()->FindByName("trg_a"), pkActor, nullptr));
+  world->LoadPhysXTrigger();
+  EXPECT_EQ(pkActor->userData, pkA);
+  EXPECT_TRUE(pkActor->getShapes()[0]->getFlag(NX_TRIGGER_ENABLE));
+}
+
 TEST_F(WorldPhysics, TriggerVolumesByGroup) {
   QdTrigger* pkA = AddTrigger(kTouchA);
   ASSERT_NE(pkA, nullptr);

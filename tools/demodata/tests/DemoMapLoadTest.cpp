@@ -1,22 +1,38 @@
 // The demo's first map as the world loads it from the run folder, with no
-// server, window or script around it: its scene, spawn point, lights,
-// camera and physics, its description's settings, and a teardown that
-// leaves no physics scene behind.
+// server, window or script around it: its entity scene's skeleton, models,
+// levels of detail, lights, cameras and trigger volumes, its description's
+// settings and steps, and a teardown that leaves no physics behind.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "client/actor/QdActorManager.h"
+#include "client/app/QdClientSwitches.h"
+#include "client/app/QdNiEntityStreamingAscii.h"
+#include "client/world/QdRope.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/scene/QdSceneServices.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/tests/LodRanges.h"
+#include "client/world/tests/XmlObjectWorldServices.h"
+#include "engine/entity/NiStreamingFactory.h"
+#include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiNode.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/PhysicsStandIn.h"
 #include "testing/TempDir.h"
 
 namespace demodata {
@@ -26,7 +42,27 @@ namespace fs = std::filesystem;
 
 class DemoMapLoadTest : public ::testing::Test {
  protected:
-  void SetUp() override { fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive); }
+  // The client's reader of entity scenes and its loader of animation
+  // files, installed as start-up installs them; the map's loose files, as
+  // another test may have left the pack switch on.
+  void SetUp() override {
+    fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
+    m_bUsedPack = ClientSwitches().bUsePack.exchange(false);
+    PhysicsStandIn::Reset();
+    ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+    QdNiEntityStreamingAscii::RegisterEntityStreaming(NiStreamingFactory::Get());
+    m_kSavedSeams = worldobject::Seams();
+    worldobject::Seams().loadActorManager = [](const std::string& kPath) {
+      return NiPointer<NiActorManager>(QdActorManager::Create(kPath.c_str(), false, true, nullptr));
+    };
+  }
+  void TearDown() override {
+    worldobject::Seams() = m_kSavedSeams;
+    QdNiEntityStreamingAscii::UnregisterEntityStreaming(NiStreamingFactory::Get());
+    NiPhysXManager::GetPhysXManager()->Shutdown();
+    PhysicsStandIn::Reset();
+    ClientSwitches().bUsePack = m_bUsedPack;
+  }
   std::string Run(const std::string& kName) const { return m_kCopy / kName; }
 
   // The description path.xml names for the id.
@@ -58,36 +94,151 @@ class DemoMapLoadTest : public ::testing::Test {
   }
 
   vtest::TempDir m_kCopy;
+  WorldObjectSeams m_kSavedSeams;
+  bool m_bUsedPack = false;
 };
+
+// The map's environment sounds, as the sound manager is asked for them.
+class DemoMapSounds : public QdSceneSoundMan {
+ public:
+  DemoMapSounds() { SetCurrent(this); }
+  ~DemoMapSounds() override { SetCurrent(nullptr); }
+  bool AddEnvSound(const char* pcPath, float fVolume, float, float fRange, const NiPoint3& kAt, bool, float,
+                   bool) override {
+    sounds.push_back(std::string(pcPath) + " " + std::to_string(fVolume) + " " + std::to_string(fRange) + " " +
+                     std::to_string(kAt.z));
+    return true;
+  }
+  std::vector<std::string> sounds;
+};
+
+std::string NameOf(const NiAVObject* pkObject) {
+  const char* pcName = pkObject != nullptr ? static_cast<const char*>(pkObject->GetName()) : nullptr;
+  return pcName != nullptr ? pcName : "";
+}
+
+// The trigger a volume of the map's physics carries, by the name of the
+// node it is bound to; null when there is none.
+void* TriggerOfVolume(NiPhysXScene& kMap, const std::string& kNode) {
+  for (uint32_t c = 0; c < kMap.GetChildCount(); ++c) {
+    NiPhysXScene* pkChild = kMap.GetChildAt(c);
+    for (uint32_t d = 0; pkChild != nullptr && d < pkChild->GetDestinationCount(); ++d) {
+      auto* pkDest = NiDynamicCast<NiPhysXTransformDest>(pkChild->GetDestinationAt(d));
+      if (pkDest != nullptr && pkDest->GetActor() != nullptr && NameOf(pkDest->GetTarget()) == kNode)
+        return pkDest->GetActor()->userData;
+    }
+  }
+  return nullptr;
+}
 
 TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) {
   ClientServicesRecorder kServices;
+  XmlObjectWorldServices kMapServices(Run("XML/"));
+  DemoMapSounds kSounds;
   std::unique_ptr<QdWorld> spWorld = LoadMap("w_demo_01");
   ASSERT_NE(spWorld, nullptr);
   EXPECT_EQ(kServices.boxes, std::vector<std::string>{});
   EXPECT_EQ(kServices.errors, std::vector<std::string>{});
   EXPECT_EQ(spWorld->GetID(), "w_demo_01");
 
+  // The entity scene has no base model: the skeleton's groups and roots
+  // come first below a root of its own.
   NiNode* pkRoot = spWorld->GetSceneRoot();
   ASSERT_NE(pkRoot, nullptr);
-  EXPECT_EQ(spWorld->GetStaticRoot()->GetParent(), pkRoot);
-  for (const char* pcName : {"ground", "char_spawn_1", "STATIC_NODE_ROOT", "ROOM_GROUP_ROOT"}) {
-    EXPECT_NE(pkRoot->FindByName(pcName), nullptr) << pcName;
+  EXPECT_EQ(NameOf(pkRoot), "Scene Root");
+  const std::vector<std::string> kSkeleton = {
+      "paths",      "physx",      "char_spawns", "camera_walls",    "sky_boxes",          "triggers",
+      "traps",      "waters",     "ladders",     "ropes",           "rooms",              "optimize_0",
+      "optimize_1", "optimize_2", "permission_area", "STATIC_NODE_ROOT", "ROOM_GROUP_ROOT", "SELECTIVE_NODE_ROOT",
+      "DYNAMIC_NODE_ROOT"};
+  ASSERT_GE(pkRoot->GetArrayCount(), kSkeleton.size());
+  for (uint32_t i = 0; i < kSkeleton.size(); ++i) EXPECT_EQ(NameOf(pkRoot->GetAt(i)), kSkeleton[i]) << i;
+  EXPECT_EQ(spWorld->GetObjectGroup(0)->GetParent(), spWorld->GetDynamicRoot());
+
+  // Each model where its type puts it: the meadow and the still props below
+  // the static root, the moving flag below the selective one, the others in
+  // their groups.
+  const struct {
+    const char* pcName;
+    NiNode* pkParent;
+  } kPlaces[] = {{"ground", spWorld->GetStaticRoot()},
+                 {"bush_1", spWorld->GetStaticRoot()},
+                 {"tree_1", spWorld->GetStaticRoot()},
+                 {"rock_1", spWorld->GetStaticRoot()},
+                 {"flag_1", spWorld->GetSelectiveRoot()},
+                 {"trg_gate", NiDynamicCast<NiNode>(pkRoot->FindByName("triggers"))},
+                 {"walkway_1", spWorld->GetPathRoot()},
+                 {"char_spawn_1", NiDynamicCast<NiNode>(pkRoot->FindByName("char_spawns"))},
+                 {"rope_post_a", NiDynamicCast<NiNode>(pkRoot->FindByName("ropes"))}};
+  for (const auto& kPlace : kPlaces) {
+    NiAVObject* pkPlaced = pkRoot->FindByName(kPlace.pcName);
+    ASSERT_NE(pkPlaced, nullptr) << kPlace.pcName;
+    ASSERT_NE(kPlace.pkParent, nullptr) << kPlace.pcName;
+    EXPECT_EQ(pkPlaced->GetParent(), kPlace.pkParent) << kPlace.pcName;
   }
+  EXPECT_EQ(pkRoot->FindByName("char_spawn_1")->GetWorldTranslate(), NiPoint3(120.0f, 80.0f, 26.0f));
+  EXPECT_TRUE(spWorld->GetPathRoot()->GetAppCulled()) << "the walkway is not drawn";
+  EXPECT_NE(NiDynamicCast<QdRope>(spWorld->GetStaticRoot()->FindByName("rope_1")), nullptr);
+
+  // Levels of detail from the middle and far models beside each prop.
+  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("bush_1")), (std::vector<float>{0, 600, 600, 20000}));
+  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("rock_1")), (std::vector<float>{0, 1000, 1000, 20000}));
+  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("tree_1")), (std::vector<float>{0, 600, 600, 1000, 1000, 20000}));
+  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("flag_1")), std::vector<float>{}) << "no other models beside it";
+
+  // The sky light and the sun light the meadow and nothing else of the map.
   NiNode* pkLights = spWorld->GetLightRoot();
   ASSERT_NE(pkLights, nullptr);
-  EXPECT_EQ(pkLights->GetChildCount(), 2u) << "the fill light and the sun";
+  NiNode* pkGround = NiDynamicCast<NiNode>(pkRoot->FindByName("ground"));
+  std::vector<std::string> kLightNames;
   for (uint32_t i = 0; i < pkLights->GetArrayCount(); ++i) {
-    if (pkLights->GetAt(i) != nullptr) EXPECT_NE(NiDynamicCast<NiLight>(pkLights->GetAt(i)), nullptr);
+    auto* pkLight = NiDynamicCast<NiLight>(pkLights->GetAt(i));
+    if (pkLight == nullptr) continue;
+    kLightNames.push_back(NameOf(pkLight));
+    const auto& kAffected = pkLight->GetAffectedNodeList();
+    ASSERT_FALSE(kAffected.IsEmpty()) << NameOf(pkLight);
+    EXPECT_EQ(kAffected.Get(kAffected.GetHeadPos()), pkGround) << NameOf(pkLight);
+    EXPECT_EQ(kAffected.GetHeadPos(), kAffected.GetTailPos()) << NameOf(pkLight);
   }
-  EXPECT_FLOAT_EQ(spWorld->GetBGColor().r, 0.45f) << "the description's settings after the scene";
-  EXPECT_FLOAT_EQ(spWorld->GetBGColor().b, 0.8f);
+  std::sort(kLightNames.begin(), kLightNames.end());
+  EXPECT_EQ(kLightNames, (std::vector<std::string>{"fill_light", "sun"}));
+
+  // The gate's volume carries its trigger; the steps after the description
+  // ran although a comment follows the root: the triggers were bound, the
+  // map's script and its first hook ran.
   NiPointer<NiPhysXScene> spPhysics = spWorld->GetPhysXScene();
   ASSERT_NE(spPhysics, nullptr);
-  NiPointer<NiNode> spScene = pkRoot;
+  QdTrigger* pkGate = spWorld->GetTrigger("trg_gate");
+  ASSERT_NE(pkGate, nullptr);
+  EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_gate"), pkGate);
+  EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_cam"), spWorld->GetTrigger("trg_cam"));
+  EXPECT_EQ(kMapServices.calls, (std::vector<std::string>{"script:demo_01.lua", "hook:Demo01_Init"}));
 
+  // The wind from its media path's sound folder on; the banner an animated
+  // puppet of the world's.
+  EXPECT_EQ(kSounds.sounds, std::vector<std::string>{"..\\Sound\\env_wind.wav 0.500000 800.000000 100.000000"});
+  NiNode* pkPuppets = spWorld->GetObjectGroup(QdWorld::OGT_PUPPET);
+  ASSERT_NE(pkPuppets, nullptr);
+  EXPECT_NE(pkPuppets->FindByName("banner"), nullptr) << "the banner's model";
+
+  EXPECT_FLOAT_EQ(spWorld->GetBGColor().r, 0.45f) << "the description's settings after the scene";
+  EXPECT_FLOAT_EQ(spWorld->GetBGColor().b, 0.8f);
+  NiCamera* pkCamera = spWorld->GetCameraMan().GetCamera();
+  ASSERT_NE(pkCamera, nullptr);
+  EXPECT_EQ(pkCamera->GetWorldTranslate(), NiPoint3(120.0f, -520.0f, 420.0f));
+  EXPECT_NE(spWorld->GetMiniMapCamera(), nullptr);
+
+  ASSERT_NE(spPhysics->GetPhysXScene(), nullptr);
+  EXPECT_EQ(spPhysics->GetPhysXScene()->Actors().size(), 3u) << "the meadow's box and the two volumes";
+  std::vector<NiPointer<NiPhysXScene>> kModelPhysics;
+  for (uint32_t i = 0; i < spPhysics->GetChildCount(); ++i) kModelPhysics.push_back(spPhysics->GetChildAt(i));
+  EXPECT_EQ(kModelPhysics.size(), 3u) << "the meadow's and the two triggers'";
+  NiPointer<NiNode> spScene = pkRoot;
   spWorld.reset();
   EXPECT_EQ(spPhysics->GetRefCount(), 1u) << "nothing else holds the map's physics";
+  EXPECT_EQ(spPhysics->GetPhysXScene(), nullptr) << "its simulation is gone";
+  spPhysics = nullptr;
+  for (const NiPointer<NiPhysXScene>& spModel : kModelPhysics) EXPECT_EQ(spModel->GetRefCount(), 1u);
   EXPECT_EQ(spScene->GetRefCount(), 1u) << "nor its scene";
 }
 

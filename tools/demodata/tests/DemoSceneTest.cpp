@@ -2,13 +2,18 @@
 // and every broken description refused with its line.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/animation/NiQuatTransform.h"
+#include "engine/animation/NiTransformController.h"
+#include "engine/animation/NiTransformInterpolator.h"
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
+#include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiCamera.h"
@@ -47,6 +52,15 @@ NiPointer<NiNode> LoadedScene(const std::string& text, NiNIFStream& stream) {
   EXPECT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
   EXPECT_EQ(stream.GetObjectCount(), 1u);
   return stream.GetObjectCount() == 1 ? NiDynamicCast<NiNode>(stream.GetObjectAt(0)) : nullptr;
+}
+
+// The physics scene beside the root of the scene file made from the text.
+NiPhysXScene* LoadedPhysics(const std::string& text, NiNIFStream& stream) {
+  DemoFaults faults;
+  Bytes scene;
+  EXPECT_TRUE(BuildDemoScene("s.scene", text, scene, faults)) << (faults.Empty() ? "" : faults.All().front());
+  EXPECT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
+  return stream.GetObjectCount() == 2 ? NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1)) : nullptr;
 }
 
 TEST(DemoSceneTest, TheEngineLoadsTheSceneDescribed) {
@@ -204,12 +218,8 @@ TEST(DemoSceneTest, APhysicsLineAddsAnEmptyPhysicsSceneBesideTheRoot) {
 // "floor Z" gives the physics scene a static ground plane facing up at
 // that height, written and read back with the scene.
 TEST(DemoSceneTest, APhysicsFloorIsAStaticGroundPlane) {
-  DemoFaults faults;
-  Bytes scene;
-  ASSERT_TRUE(BuildDemoScene("s.scene", "node map\nphysics p floor -12.5\n", scene, faults));
   NiNIFStream stream;
-  ASSERT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
-  auto* physics = NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1));
+  NiPhysXScene* physics = LoadedPhysics("node map\nphysics p floor -12.5\n", stream);
   ASSERT_NE(physics, nullptr);
   ASSERT_EQ(physics->GetSnapshot()->GetActors().size(), 1u);
   const NiPhysXActorDesc* ground = physics->GetSnapshot()->GetActors()[0];
@@ -220,8 +230,88 @@ TEST(DemoSceneTest, APhysicsFloorIsAStaticGroundPlane) {
   EXPECT_EQ(ground->GetShapes()[0]->GetKind(), static_cast<NxU32>(NX_SHAPE_PLANE));
   EXPECT_EQ(plane.normal.z, 1.0f);
   EXPECT_EQ(plane.d, -12.5f);
+  DemoFaults faults;
   Bytes twice;
   EXPECT_FALSE(BuildDemoScene("s.scene", "node map\nphysics p floor 0 floor 1\n", twice, faults));
+}
+
+// "box W D H" is a static box whose top is the origin, as a meadow's
+// ground; "trigger W D H" a static box standing on the origin whose
+// destination is the root, the node its volume is bound by.
+TEST(DemoSceneTest, APhysicsBoxAndATriggerVolume) {
+  NiNIFStream stream;
+  NiPhysXScene* physics = LoadedPhysics("node gate\nphysics p box 300 200 20 trigger 100 80 120\n", stream);
+  ASSERT_NE(physics, nullptr);
+  auto* root = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
+  ASSERT_EQ(physics->GetSnapshot()->GetActors().size(), 2u);
+  const struct {
+    float half[3];
+    float centreZ;
+  } boxes[] = {{{150, 100, 10}, -10}, {{50, 40, 60}, 60}};
+  for (size_t i = 0; i < 2; ++i) {
+    const NiPhysXActorDesc* actor = physics->GetSnapshot()->GetActors()[i];
+    EXPECT_EQ(actor->GetBodyDesc(), nullptr) << i;
+    ASSERT_EQ(actor->GetShapes().size(), 1u);
+    ASSERT_EQ(actor->GetShapes()[0]->GetKind(), static_cast<NxU32>(NX_SHAPE_BOX));
+    NxBoxShapeDesc box;
+    actor->GetShapes()[0]->ToBoxDesc(box);
+    EXPECT_EQ(box.dimensions.x, boxes[i].half[0]) << i;
+    EXPECT_EQ(box.dimensions.y, boxes[i].half[1]) << i;
+    EXPECT_EQ(box.dimensions.z, boxes[i].half[2]) << i;
+    EXPECT_EQ(box.localPose.t.z, boxes[i].centreZ) << i;
+  }
+  EXPECT_EQ(physics->GetSnapshot()->GetActors()[0]->GetDest(), nullptr);
+  ASSERT_EQ(physics->GetDestinationCount(), 1u);
+  auto* destination = NiDynamicCast<NiPhysXTransformDest>(physics->GetDestinationAt(0));
+  ASSERT_NE(destination, nullptr);
+  EXPECT_EQ(destination->GetTarget(), root);
+  EXPECT_EQ(physics->GetSnapshot()->GetActors()[1]->GetDest(), destination);
+}
+
+// "bob H SECONDS" animates the node from its place up by H and back, over
+// and over; an "unlit" quad's texture replaces the lit colour; a texture
+// file is named, not kept in the scene, so the map can reload it.
+TEST(DemoSceneTest, ABobbingNodeAndAnUnlitQuad) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene(
+      "node flag\nnode cloth parent flag at 1 2 3 bob 20 2\n"
+      "quad c parent cloth size 4 4 color 1 0 0 textured unlit\n"
+      "quad pole parent flag size 2 8 texture ../Data/pole.dds\n",
+      stream);
+  ASSERT_NE(root, nullptr);
+  NiAVObject* cloth = root->FindByName("cloth");
+  ASSERT_NE(cloth, nullptr);
+  auto* controller = NiDynamicCast<NiTransformController>(cloth->GetControllers());
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->GetCycleType(), NiTimeController::LOOP);
+  auto* interpolator = NiDynamicCast<NiTransformInterpolator>(controller->GetInterpolator(0));
+  ASSERT_NE(interpolator, nullptr);
+  const struct {
+    float time;
+    NiPoint3 at;
+  } poses[] = {{0.0f, {1, 2, 3}}, {1.0f, {1, 2, 23}}, {1.5f, {1, 2, 13}}, {2.0f, {1, 2, 3}}};
+  for (const auto& pose : poses) {
+    NiQuatTransform value;
+    ASSERT_TRUE(interpolator->UpdateTransform(pose.time, cloth, value)) << pose.time;
+    EXPECT_EQ(value.GetTranslate(), pose.at) << pose.time;
+  }
+  auto* quad = NiDynamicCast<NiTriShape>(root->FindByName("c"));
+  ASSERT_NE(quad, nullptr);
+  auto* texturing = static_cast<NiTexturingProperty*>(quad->FindProperty(NiProperty::TEXTURING));
+  ASSERT_NE(texturing, nullptr);
+  EXPECT_EQ(texturing->GetApplyMode(), NiTexturingProperty::APPLY_REPLACE);
+  auto* pole = NiDynamicCast<NiTriShape>(root->FindByName("pole"));
+  ASSERT_NE(pole, nullptr);
+  auto* poleTexturing = static_cast<NiTexturingProperty*>(pole->FindProperty(NiProperty::TEXTURING));
+  ASSERT_NE(poleTexturing, nullptr);
+  EXPECT_EQ(poleTexturing->GetApplyMode(), NiTexturingProperty::APPLY_MODULATE);
+  auto* file = NiDynamicCast<NiSourceTexture>(poleTexturing->GetMapAt(NiTexturingProperty::BASE_INDEX)->GetTexture());
+  ASSERT_NE(file, nullptr);
+  EXPECT_STREQ(file->GetFilename(), "..\\Data\\pole.dds");
+  EXPECT_EQ(file->GetSourcePixelData(), nullptr);
+  auto* white = static_cast<NiMaterialProperty*>(pole->FindProperty(NiProperty::MATERIAL));
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white->GetDiffuseColor(), NiColor(1.0f, 1.0f, 1.0f));
 }
 
 // The camera is a top-level object after the root, before the physics
@@ -346,6 +436,13 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
        "s.scene:2: option color is unknown for a node or lacks its values"},
       {"a bad number", "node a\nnode b parent a at 1 x 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
+      {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n", "s.scene:2: \"unlit\" is for a textured quad or skin"},
+      {"two textures", "node a\nquad q parent a size 1 1 textured texture t.dds\n",
+       "s.scene:2: option texture is unknown for a quad or lacks its values"},
+      {"a bobbing quad", "node a\nquad q parent a size 1 1 bob 1 1\n",
+       "s.scene:2: option bob is unknown for a quad or lacks its values"},
+      {"a flat box", "node a\nphysics p box 10 0 10\n",
+       "s.scene:2: option box is unknown for a physics or lacks its values"},
       {"a skin without bones", "node a\nskin s parent a size 1 1\n", "s.scene:2: a skin needs \"bones NAME...\""},
       {"a skin without size", "node a\nnode b parent a\nskin s parent a bones b\n",
        "s.scene:3: a skin needs \"size W H\""},

@@ -1,0 +1,21 @@
+-- The demo's first map: the hooks and scripts its description names.
+
+-- The map is ready: nothing to prepare yet.
+function Demo01_Init(world)
+  return true
+end
+
+-- The map's own key: nothing bound yet.
+function Demo01_Key(world, pressed)
+  return true
+end
+
+-- The player touches the gate: nothing opens yet.
+function Demo01_Gate(trigger, actor)
+  return true
+end
+
+-- The map's world action: nothing rings yet.
+function Demo01_Bell(action)
+  return true
+end
