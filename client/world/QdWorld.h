@@ -311,7 +311,6 @@ class QdWorld : public QdIScene,
   void processAddUnitQueue(uint32_t uiCount);
   // Light kinds: 1 ambient, 2 directional, 4 point lights; 5 all three.
   static constexpr int32_t kAllLightKinds = 5;
-  static constexpr int32_t kAmbientAndDirectionalLights = 3;
   // The lights of the kinds below the node light the object, a point light
   // only while its attenuation at the object is at least 0 and below 100;
   // detaching takes the object off them however far they are.

@@ -137,15 +137,10 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   pkNode->UpdateProperties();
   pkNode->UpdateEffects();
   pkNode->Update(0.0f, true);
-  // Puppets and map objects stand in the map's lights where they are now.
-  // An entity map's lights reach only the models they name, not the
-  // object groups: actors take its ambient and directional lights as a
-  // scene file's root would give them.
+  // Puppets and map objects stand in the map's lights where they are now;
+  // actors join them themselves.
   if (iGroup == OGT_PUPPET || iGroup == OGT_OBJECT) {
     AttachLightsToObject(m_spLightRoot, pkObject, kAllLightKinds);
-    pkNode->UpdateEffects();
-  } else if (dynamic_cast<QdActor*>(pkObject) != nullptr) {
-    AttachLightsToObject(m_spLightRoot, pkObject, kAmbientAndDirectionalLights);
     pkNode->UpdateEffects();
   }
   if (dynamic_cast<QdActor*>(pkObject) != nullptr && !pkObject->GetInitScript().empty()) {

@@ -143,9 +143,8 @@ TEST_F(WorldObjects, FloorPlacementByGroup) {
 }
 
 // Puppets and map objects stand in the map's lights (a point light only
-// within its reach), actors in its ambient and directional ones (an entity
-// map's lights reach no object group); placing updates selectively and runs
-// an actor's init script.
+// within its reach); placing updates selectively and runs an actor's
+// init script.
 TEST_F(WorldObjects, PlacedObjectsTakeTheMapsLightsAndAnActorsInitScript) {
   NiPointer<NiNode> spLights = new NiNode;
   NiAmbientLight* pkAmbient = new NiAmbientLight;
@@ -198,9 +197,6 @@ TEST_F(WorldObjects, PlacedObjectsTakeTheMapsLightsAndAnActorsInitScript) {
   NiPoint3 kAt(0.0f, 0.0f, 0.0f);
   ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spActor, &kAt, QdWorld::OGT_NPC}));
   EXPECT_EQ(services.actorScripts, std::vector<std::string>{"guard_init"});
-  EXPECT_TRUE(Lights(pkAmbient, spActor));
-  EXPECT_TRUE(Lights(pkSun, spActor));
-  EXPECT_FALSE(Lights(pkLamp, spActor)) << "within the lamp's reach, but no point light";
   NiPointer<WorldTestObject> spObject = new WorldTestObject;
   ASSERT_TRUE((new QdIWorldObjectBase)->ParseXml(kDefinition.RootElement(), spObject, false));
   ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spObject, &kAt, QdWorld::OGT_PET}));
