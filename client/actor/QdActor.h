@@ -250,7 +250,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool IsExcludedFromLights() const { return m_bExcludedFromLights; }
   // The model root's tint is not the engine's default one, and the actor
   // is lit by the world.
-  virtual bool UsesTint() const;
+  bool UsesTint() const;
+  // A tinted actor is drawn through the pipeline's ungrouped path.
+  bool QueryFlag() override { return UsesTint(); }
   // The model root's tint colour, its alpha kept.
   void SetColor(const NiColor& kColor);
   // Every geometry of the actor and of the nodes attached to it chooses its

@@ -411,7 +411,13 @@ bool QdActor::ProcessAction(QdAction* pkAction, bool bMyActor, bool bForce) {
     }
     RequestFollowActor(m_kFollowInfo.kLeader, FOLLOW_STOP, false);
   }
-  if (!bMyActor && pkAction->IsStartSynced()) {
+  if (bMyActor) {
+    // The keys held now, not those of the moment the action was made.
+    if (pkAction->GetDirection() != 0 && pkAction->GetScriptParam("MOVE_SYNC_INPUT_DIR") == "TRUE") {
+      const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+      if (pkRegistry != nullptr) SetDirection(pkRegistry->GetSlotDirection());
+    }
+  } else if (pkAction->IsStartSynced()) {
     if (bMoves) m_kMovingDir = NiPoint3::ZERO;
     SetDirection(bMoves ? pkAction->GetDirection() : 0);
     SetLookingDirection(pkAction->GetDirection(), true);
@@ -453,7 +459,7 @@ QdAction* QdActor::ReserveTransitActionByActionNo(int32_t iActionNo, uint8_t byD
 }
 
 QdAction* QdActor::GetReservedTransitAction() const {
-  return m_kReservedActions.empty() ? nullptr : m_kReservedActions.back();
+  return m_kReservedActions.empty() ? nullptr : m_kReservedActions.front();
 }
 
 void QdActor::SetReservedAction(QdAction* pkAction) {

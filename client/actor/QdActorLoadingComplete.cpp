@@ -56,7 +56,12 @@ void QdActor::DoLoadingComplete() {
   }
   ActorServices& kServices = ActorServices::Get();
   QdPilot* pkPilot = GetPilot();
-  if (pkPilot != nullptr && kServices.applyReservedEffects) kServices.applyReservedEffects(this);
+  if (pkPilot != nullptr) {
+    // The effects the unit has take their looks on the whole character; those
+    // that arrived while its unit was being built come after, once.
+    if (kServices.reAddEveryEffect) kServices.reAddEveryEffect(this);
+    if (kServices.applyReservedEffects) kServices.applyReservedEffects(this);
+  }
   ApplyAllPartsHide();
   NotifyLoadedUnit();
   IWorld* pkWorld = IWorld::GetCurrent();

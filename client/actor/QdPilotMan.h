@@ -182,6 +182,7 @@ class QdPilotMan : public QdIInputObserver {
                           UNIT_PTR_ARRAY& units) const override;
     bool Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) override;
     void UpdateDirectionSlot(uint32_t ukey, bool enable) override { m_kOwner.UpdateDirectionSlot(ukey, enable); }
+    uint8_t GetSlotDirection() const override { return m_kOwner.GetSlotDirection(); }
     bool IsHideBalloon() const override { return m_kOwner.IsHideBalloon(); }
     void RemoveReservePilotUnit(const Kt::GUID& guid, const char* function, uint32_t line) override;
 

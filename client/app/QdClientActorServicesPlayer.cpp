@@ -3,8 +3,10 @@
 // window scripts' revive for money), the player's hit points (the
 // low-health warning) and a change of
 // the costume display flags (the equipment-hide options refresh the actor);
-// the player's last announced action, kept on his unit, and the kind of the
-// content mode running now.
+// the player's last announced action, kept on his unit, the kind of the
+// content mode running now and the skill-set table of the game tables.
+#include <vector>
+
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -16,6 +18,19 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+
+namespace {
+
+// A skill-set row: set number, slot count, open condition type and value
+// (one byte each), then the set's icon.
+bool SkillSetRows(std::vector<SSkillSetRow>& kRows) {
+  const auto& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<27>();
+  for (const auto& [kKey, kRow] : kTable) kRows.push_back({kKey.key, kRow.m0[2], kRow.m0[3]});
+  return true;
+}
+
+}  // namespace
 
 void InstallPlayerActorServices(ActorServices& kServices) {
   kServices.unitDied = [](const Kt::GUID&, bool bLocalPlayer) {
@@ -38,4 +53,5 @@ void InstallPlayerActorServices(ActorServices& kServices) {
     return true;
   };
   kServices.contentModeKind = [] { return g_pkContents != nullptr ? g_pkContents->GetKind() : uint16_t{0}; };
+  kServices.skillSetTable = &SkillSetRows;
 }

@@ -9,6 +9,7 @@
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/render/RegisterActorGeometry.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiSourceTexture.h"
 
@@ -36,8 +37,9 @@ bool ScreenPosition(const NiPoint3& kPoint, NiPoint3& kScreen) {
 }
 
 // The actor and its late-drawn particles, culled into one set for the
-// frame's camera and drawn through the accumulator. The particles stay
-// hidden in the scene graph outside this drawing.
+// frame's camera and handed to the drawing chain's accumulator; nothing
+// while the chain is off. The particles stay hidden in the scene graph
+// outside this drawing.
 void DrawActor(QdActor* pkActor) {
   QdRenderer* pkRenderer = QdRenderer::Instance();
   NiCamera* pkCamera = pkRenderer != nullptr ? pkRenderer->GetCamera() : nullptr;
@@ -51,7 +53,7 @@ void DrawActor(QdActor* pkActor) {
     pkRenderer->CullScene(pkCamera, pkParticle, kVisible, false);
     pkParticle->SetAppCulled(true);
   }
-  if (kVisible.GetCount() != 0) pkRenderer->DrawVisible(kVisible);
+  if (kVisible.GetCount() != 0) Lumvexa::Renderer::RegisterActorGeometry(pkRenderer, pkActor->QueryFlag());
 }
 
 }  // namespace
@@ -63,5 +65,8 @@ void InstallClientRenderHooks() {
   kServices.screenPosition = ScreenPosition;
   kServices.drawActor = DrawActor;
   kServices.isLateDraw = IsLateDrawParticle;
+  // The renderer keeps no setting of its own for the flags: every refresh
+  // of them passes false.
+  kServices.refreshRenderFlags = [](NiAVObject* pkRoot) { UpdateGeometryFlagsRecursive(pkRoot, false); };
   worldobject::Seams().updateGeometryFlags = UpdateGeometryFlagsRecursive;
 }

@@ -420,3 +420,54 @@ TEST_F(ActorActionTest, TheLocalPlayersEnteredActionTurnsItAlongItsMovingDirecti
   ASSERT_TRUE(Do(*mine.actor, "a_dash"));
   EXPECT_EQ(mine.actor->GetLookingDir(), NiPoint3(1.0f, 0.0f, 0.0f));
 }
+
+// An action that follows the input takes the direction of the keys held
+// when the local player's actor gets it; others keep the actor's direction.
+TEST_F(ActorActionTest, AnActionThatFollowsTheInputTakesTheHeldKeysDirection) {
+  AddSkillAction("a_stand", 3002, "IDLE");
+  AddSkillAction("a_swing", 3004, "IDLE");
+  // The same action, following the input.
+  AddActionXml("a_swing", R"(<ACTION ID="a_swing" TYPE="IDLE"><FSM SCRIPT="Act_Ok" MOVE_SYNC_INPUT_DIR="TRUE"/></ACTION>)");
+  skills.Build();
+  struct SCase {
+    const char* pcAction;
+    uint8_t byActionDirection;
+    bool bMyActor;
+    uint8_t byExpected;
+  };
+  const SCase kCases[] = {
+      {"a_swing", 2, true, 6},   // the keys held, not the action's own
+      {"a_swing", 0, true, 8},   // without a direction the keys are not asked
+      {"a_stand", 2, true, 8},   // not following the input
+      {"a_swing", 2, false, 8},  // replayed for another client's actor
+  };
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2, 1);  // a class the skill allows
+  registry.heldDirection = 6;
+  for (const SCase& kCase : kCases) {
+    SCOPED_TRACE(std::string(kCase.pcAction) + " " + std::to_string(kCase.byActionDirection) + " " +
+                 std::to_string(kCase.bMyActor));
+    mine.actor->SetDirection(8);
+    QdAction* action = Make(kCase.pcAction);
+    ASSERT_NE(action, nullptr);
+    action->SetDirection(kCase.byActionDirection);
+    EXPECT_TRUE(mine.actor->ProcessAction(action, kCase.bMyActor, true));
+    EXPECT_EQ(mine.actor->GetDirection(), kCase.byExpected);
+  }
+}
+
+TEST_F(ActorActionTest, TheReservedActionShownIsTheFirstReserved) {
+  AddSkillAction("a_stand", 3002, "IDLE");
+  AddSkillAction("a_dash", 3003, "MOVE");
+  skills.Build();
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  EXPECT_EQ(actor.GetReservedTransitAction(), nullptr);
+  ASSERT_NE(actor.ReserveTransitAction("a_stand", 0), nullptr);
+  ASSERT_NE(actor.ReserveTransitAction("a_dash", 0), nullptr);
+  ASSERT_NE(actor.GetReservedTransitAction(), nullptr);
+  EXPECT_EQ(actor.GetReservedTransitAction()->GetID(), "a_stand");
+  actor.ClearReservedAction();
+  EXPECT_EQ(actor.GetReservedTransitAction(), nullptr);
+}

@@ -252,7 +252,8 @@ TEST_F(ActorLoadingCompleteTest, EachStepRunsOnceInItsOrder) {
   character.unit.Set(4011, 7);
   std::vector<std::string> steps;
   ActorServices& services = ActorServices::Get();
-  services.applyReservedEffects = [&steps](QdActor*) { steps.emplace_back("effects"); };
+  services.applyReservedEffects = [&steps](QdActor*) { steps.emplace_back("reserved effects"); };
+  services.reAddEveryEffect = [&steps](QdActor*) { steps.emplace_back("effects"); };
   services.coupleLoaded = [&steps](const Kt::GUID&) { steps.emplace_back("couple"); };
   services.setGlowMap = [&steps](NiAVObject*, bool) { steps.emplace_back("glow"); };
   services.refreshRenderFlags = [&steps](NiAVObject*) { steps.emplace_back("render flags"); };
@@ -266,7 +267,8 @@ TEST_F(ActorLoadingCompleteTest, EachStepRunsOnceInItsOrder) {
   };
   actor.DoLoadingComplete();
   actor.DoLoadingComplete();
-  EXPECT_EQ(steps, (std::vector<std::string>{"effects", "couple", "glow", "render flags", "enchant", "last action"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"effects", "reserved effects", "couple", "glow", "render flags", "enchant",
+                                      "last action"}));
 }
 
 TEST_F(ActorLoadingCompleteTest, TheNpcAndPetKindsRunEveryCommonStep) {

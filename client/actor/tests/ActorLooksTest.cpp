@@ -169,11 +169,13 @@ TEST_F(ActorLooksTest, LeavingTheLightsDropsDirectionalAndAmbientAndSwitchesPart
 
   actor.SetColor(NiColor(0.5f, 0.5f, 0.5f));
   EXPECT_TRUE(actor.UsesTint());
+  EXPECT_TRUE(actor.QueryFlag()) << "drawn through the tinted path";
   geometryFlags.clear();
   actor.DetachFromLights();
   EXPECT_TRUE(actor.IsExcludedFromLights());
   EXPECT_EQ(LightTypes(actor), std::vector<int32_t>{NiDynamicEffect::POINT_LIGHT});
   EXPECT_FALSE(actor.UsesTint());  // an unlit actor draws untinted
+  EXPECT_FALSE(actor.QueryFlag());
   EXPECT_EQ(geometryFlags.front(), "hero 0");
   auto* bodySpecular = static_cast<NiSpecularProperty*>(body->FindProperty(NiProperty::SPECULAR));
   ASSERT_NE(bodySpecular, nullptr);

@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -227,6 +229,39 @@ TEST_F(ActorServiceHooksTest, APlayersLastAnnouncedActionAndDirectionComeFromHis
   EXPECT_EQ(byDirection, 0x21);
   FakeUnit kMonster(UT_MONSTER);
   EXPECT_FALSE(lastAction(kMonster, iActionNo, byDirection)) << "only a player keeps his announced action";
+}
+
+// The rows come in set-number order, the open condition from the row's
+// third and fourth bytes.
+TEST_F(ActorServiceHooksTest, TheSkillSetRowsAreTheGameTablesInSetOrder) {
+  InstallClientActorServices();
+  const auto& skillSetTable = ActorServices::Get().skillSetTable;
+  ASSERT_TRUE(skillSetTable);
+  struct TablesCleared {
+    ~TablesCleared() { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
+  } kCleared;
+  DefTables kTables;
+  // set number, slot count, condition type, condition value; icon
+  const auto kSet = [&kTables](uint8_t bySetNo, uint8_t bySlots, uint8_t byKind, uint8_t byValue, int32_t iIcon) {
+    tagTblDefTable027& kRow = tabletest::At<27>(kTables)[tagTBL_KEY<int>(bySetNo)];
+    const uint8_t abyBytes[4] = {bySetNo, bySlots, byKind, byValue};
+    std::copy(abyBytes, abyBytes + 4, kRow.m0);
+    kRow.m4 = iIcon;
+  };
+  kSet(7, 10, 3, 40, 9007);
+  kSet(1, 5, 2, 0, 9001);
+  kSet(3, 10, 1, 2, 9003);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  std::vector<SSkillSetRow> kRows;
+  ASSERT_TRUE(skillSetTable(kRows));
+  ASSERT_EQ(kRows.size(), 3u);
+  const int32_t kExpected[3][3] = {{1, 2, 0}, {3, 1, 2}, {7, 3, 40}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(kRows[i].iSetNo, kExpected[i][0]);
+    EXPECT_EQ(kRows[i].iKind, kExpected[i][1]);
+    EXPECT_EQ(kRows[i].iValue, kExpected[i][2]);
+  }
 }
 
 TEST_F(ActorServiceHooksTest, TheContentModeKindIsTheRunningContentsOrNone) {

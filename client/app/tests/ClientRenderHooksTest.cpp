@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
@@ -11,6 +12,9 @@
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/render/DrawBound.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/GroupAccumulator.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -99,6 +103,12 @@ TEST_F(ClientRenderHooksTest, EveryGeometryOfTheSubtreeChoosesItsShaderAgain) {
   kUpdate(spRoot, false);
   EXPECT_EQ(pkShape->GetMarkerB(), 1);
   EXPECT_TRUE(pkShape->GetDefaultMaterialFlag());
+  // A loaded actor's subtree refreshes the same flags.
+  pkShape->SetMarkerB(0);
+  const auto& kRefresh = ActorServices::Get().refreshRenderFlags;
+  ASSERT_TRUE(kRefresh);
+  kRefresh(spRoot);
+  EXPECT_EQ(pkShape->GetMarkerB(), 1);
 }
 
 TEST_F(ClientRenderHooksTest, AnActorsScreenPlaceIsTheWorldCamerasProjectionWithItsDepth) {
@@ -123,6 +133,7 @@ TEST_F(ClientRenderHooksTest, AnActorsScreenPlaceIsTheWorldCamerasProjectionWith
 TEST_F(ClientRenderHooksTest, AnActorInViewIsDrawnThroughTheFramesAccumulatorAndOneOutOfViewIsNot) {
   vtest::ClientRenderer kRenderer(64, 64, false);
   ASSERT_TRUE(kRenderer.IsReady());
+  Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
   NiPointer<CountingAccumulator> spAccumulator = new CountingAccumulator;
   kRenderer.Renderer()->SetAccumulator(spAccumulator);
   NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
@@ -134,12 +145,54 @@ TEST_F(ClientRenderHooksTest, AnActorInViewIsDrawnThroughTheFramesAccumulatorAnd
   spSeen->AttachChild(rendertest::PlainTriangle("seen", 0.0f, 0.0f));
   spSeen->NiAVObject::Update(0.0f);
   kDraw(spSeen);
+  EXPECT_EQ(spAccumulator->m_uiQueued, 0u) << "no drawing chain yet";
+  ASSERT_TRUE(kWorkflow.SetMode(1));
+  kRenderer.Renderer()->SetAccumulator(spAccumulator);
+  kDraw(spSeen);
   EXPECT_EQ(spAccumulator->m_uiQueued, 1u);
   NiPointer<QdActor> spBehind = new QdActor;
   spBehind->AttachChild(rendertest::PlainTriangle("behind", 0.0f, 50.0f));
   spBehind->NiAVObject::Update(0.0f);
   kDraw(spBehind);
   EXPECT_EQ(spAccumulator->m_uiQueued, 1u);
+  kRenderer.Renderer()->SetAccumulator(nullptr);
+}
+
+// An actor whose world-object query asks for it (a tinted one) has its
+// opaque geometry drawn at once instead of grouped with the scene's.
+TEST_F(ClientRenderHooksTest, ATintedActorIsDrawnAtOnceAndAnUntintedOneWaitsForItsGroup) {
+  class TintedActor : public QdActor {
+   public:
+    bool QueryFlag() override { return bTinted; }
+    bool bTinted = false;
+  };
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
+  ASSERT_TRUE(kWorkflow.SetMode(1));
+  auto* pkGroups = NiDynamicCast<Lumvexa::Renderer::Kernel::GroupAccumulator>(kWorkflow.GetChain()->GetAccumulator());
+  ASSERT_NE(pkGroups, nullptr);
+  kRenderer.Renderer()->SetAccumulator(pkGroups);
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  kRenderer.Wrapper().SetCameraData(spCamera);
+  InstallClientRenderHooks();
+  std::vector<std::string> kLog;
+  NiPointer<TintedActor> spActor = new TintedActor;
+  auto* pkShape = new rendertest::LoggedTriangle("body", 0.0f, 0.0f, kLog);
+  spActor->AttachChild(pkShape);
+  spActor->UpdateProperties();
+  spActor->NiAVObject::Update(0.0f);
+  ASSERT_TRUE(kRenderer.Renderer()->BeginFrame());
+  pkGroups->OpenAccumulation(spCamera);
+  for (const bool bTinted : {false, true}) {
+    SCOPED_TRACE(bTinted);
+    kLog.clear();
+    spActor->bTinted = bTinted;
+    ActorServices::Get().drawActor(spActor);
+    EXPECT_EQ(kLog, bTinted ? std::vector<std::string>{"body"} : std::vector<std::string>{});
+  }
+  pkGroups->CloseAccumulation();
+  kRenderer.Renderer()->EndFrame();
   kRenderer.Renderer()->SetAccumulator(nullptr);
 }
 

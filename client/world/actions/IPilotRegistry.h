@@ -34,6 +34,9 @@ class IPilotRegistry {
   // last one is sent as 0.
   virtual bool Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) = 0;
   virtual void UpdateDirectionSlot(uint32_t ukey, bool enable) = 0;
+  // The direction of the movement keys held: of left and right the later
+  // pressed, of up and down likewise.
+  virtual uint8_t GetSlotDirection() const = 0;
   virtual bool IsHideBalloon() const = 0;
   // Drops a unit still being built, with its buffered packets.
   virtual void RemoveReservePilotUnit(const Kt::GUID& guid, const char* function, uint32_t line) = 0;

@@ -48,6 +48,7 @@ class PlayerRegistry : public IPilotRegistry {
   bool FindUnitsInRange(uint32_t, const NiPoint3&, float, UNIT_PTR_ARRAY&) const override { return false; }
   bool Broadcast(IActionPilot*, QdAction*, bool) override { return false; }
   void UpdateDirectionSlot(uint32_t, bool) override {}
+  uint8_t GetSlotDirection() const override { return 0; }
   bool IsHideBalloon() const override { return false; }
   void RemoveReservePilotUnit(const Kt::GUID&, const char*, uint32_t) override {}
 

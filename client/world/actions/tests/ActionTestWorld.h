@@ -118,6 +118,7 @@ class FakePilotRegistry : public IPilotRegistry {
   void UpdateDirectionSlot(uint32_t ukey, bool enable) override {
     if (enable) directionKeys.push_back(ukey);
   }
+  uint8_t GetSlotDirection() const override { return heldDirection; }
   bool IsHideBalloon() const override { return hideBalloon; }
   void RemoveReservePilotUnit(const Kt::GUID& guid, const char*, uint32_t) override { removedReserved.push_back(guid); }
 
@@ -126,6 +127,7 @@ class FakePilotRegistry : public IPilotRegistry {
   std::set<Kt::GUID> summons;
   std::vector<SBroadcast> broadcasts;
   std::vector<uint32_t> directionKeys;
+  uint8_t heldDirection = 0;
   bool hideBalloon = false;
   std::vector<Kt::GUID> removedReserved;
 
