@@ -221,6 +221,8 @@ void QdActor::MergeIntoCurrentAction(QdAction* pkAction) {
     return;
   }
   m_pkAction->OnTargetListModified(this, true);
+  // The hits of the list being replaced land before it goes.
+  m_pkAction->GetTargetList().ApplyActionEffects(false, false, 0.0f, false);
   m_pkAction->SetTargetList(pkAction->GetTargetList());
   pkAction->ClearTargetList();
   m_pkAction->SetActionInstanceID(pkAction->GetActionInstanceID());
@@ -258,7 +260,11 @@ bool QdActor::LeaveCurrentAction(QdAction* pkNextAction) {
   bool bGranted = IsActionType(pkNextAction, "EFFECT") && !IsActionType(m_pkAction, "EFFECT");
   if (!bGranted) bGranted = m_pkAction->Leave(this, pkNextAction, false);
   if (!bGranted && IsMyActor() && m_pkAction->GetActionParam() == PARAM_CAST_BEGIN) bGranted = true;
-  if (bGranted) m_pkAction->CleanUp(this, pkNextAction);
+  if (bGranted) {
+    // What the leaving action hit still lands.
+    m_pkAction->GetTargetList().ApplyActionEffects(false, false, 0.0f, false);
+    m_pkAction->CleanUp(this, pkNextAction);
+  }
   if (bGranted && pkNextAction->GetEnable()) return true;
   NiLogger(12, "Next Action GetEnable or LeaveFSM false  Actor : %s Action : %s,%d\n", GetID().c_str(),
            pkNextAction->GetID().c_str(), pkNextAction->GetActionNo());
@@ -356,6 +362,8 @@ void QdActor::QueueAction(QdAction* pkAction, uint8_t byDirection) {
 }
 
 void QdActor::ClearActionQueue() {
+  const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateLock);
+  NiLogger(12, "[QdActor] %s actor Clear Action Stack\n", GetID().c_str());
   QdActionPool& kPool = QdActionPool::Instance();
   for (SActionQueueInfo& kInfo : m_kActionQueue) kPool.ReleaseAction(kInfo.pkAction);
   m_kActionQueue.clear();
