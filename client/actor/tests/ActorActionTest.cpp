@@ -55,6 +55,23 @@ class ActorActionTest : public ActorTest {
     return false;
   }
 
+  // The caster's running attack holds one hit on the target: a revive
+  // that sets its hit points to 500 when it lands.
+  bool AttackWithARevive(ActorCharacter& caster, ActorCharacter& target) {
+    AddSkillAction("a_attack", 2001, "SKILL");
+    skills.Build();
+    Register(caster);
+    Register(target);
+    if (!Do(*caster.actor, "a_attack")) return false;
+    QdActionTargetList hits(caster.Guid(), 1, 2001);
+    QdActionTargetInfo hit(target.Guid(), 0);
+    hit.kResult.SetRevive(true);
+    hit.kResult.SetRemainHP(500);
+    hits.Add(hit);
+    caster.actor->GetAction()->SetTargetList(hits);
+    return true;
+  }
+
   ActionScripts scripts{kAcceptingScripts};
 };
 
@@ -475,46 +492,27 @@ TEST_F(ActorActionTest, TheReservedActionShownIsTheFirstReserved) {
 // What the leaving action hit lands before the next one enters; an action
 // that may not leave keeps its hits.
 TEST_F(ActorActionTest, LeavingAnActionLandsWhatItHit) {
-  AddSkillAction("a_attack", 2001, "SKILL");
   AddSkillAction("a_walk", 2002, "MOVE");
-  skills.Build();
   ActorCharacter target;  // outlives the caster, whose action lands on it
   ActorCharacter caster;
-  Register(caster);
-  Register(target);
-  ASSERT_TRUE(Do(*caster.actor, "a_attack"));
+  ASSERT_TRUE(AttackWithARevive(caster, target));
   QdAction* current = caster.actor->GetAction();
-  QdActionTargetList hits(caster.Guid(), 1, 2001);
-  QdActionTargetInfo hit(target.Guid(), 0);
-  hit.kResult.SetValue(10);
-  hits.Add(hit);
-  current->SetTargetList(hits);
+  EXPECT_FALSE(caster.actor->LeaveCurrentAction(nullptr));
+  EXPECT_EQ(target.unit.GetAbil(101), 1000);
   QdAction* disabled = Make("a_walk");
   disabled->SetEnable(false);
   EXPECT_FALSE(caster.actor->LeaveCurrentAction(disabled)) << "granted, but the next one is not enabled";
-  EXPECT_TRUE(current->GetTargetList().IsActionEffectApplied());
   QdActionPool::Instance().ReleaseAction(disabled);
-  current->GetTargetList().SetActionEffectApplied(false);
-  EXPECT_FALSE(caster.actor->LeaveCurrentAction(nullptr));
-  EXPECT_FALSE(current->GetTargetList().IsActionEffectApplied());
+  EXPECT_TRUE(current->GetTargetList().IsActionEffectApplied());
+  EXPECT_EQ(target.unit.GetAbil(101), 500);
 }
 
 // A target update merged into the running action lands the hits of the
-// list it replaces: here a revive that sets the target's hit points.
+// list it replaces.
 TEST_F(ActorActionTest, AMergedTargetUpdateLandsTheHitsItReplaces) {
-  AddSkillAction("a_attack", 2001, "SKILL");
-  skills.Build();
-  ActorCharacter target;  // outlives the caster, whose action lands on it
+  ActorCharacter target;
   ActorCharacter caster;
-  Register(caster);
-  Register(target);
-  ASSERT_TRUE(Do(*caster.actor, "a_attack"));
-  QdActionTargetList hits(caster.Guid(), 1, 2001);
-  QdActionTargetInfo hit(target.Guid(), 0);
-  hit.kResult.SetRevive(true);
-  hit.kResult.SetRemainHP(500);
-  hits.Add(hit);
-  caster.actor->GetAction()->SetTargetList(hits);
+  ASSERT_TRUE(AttackWithARevive(caster, target));
   QdAction* update = Make("a_attack");
   update->SetActionParam(QdActor::PARAM_TARGET_UPDATE);
   EXPECT_FALSE(caster.actor->DoAction(update, false));
