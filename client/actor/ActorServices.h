@@ -217,6 +217,8 @@ struct ActorServices {
   // The local input registers these UKeys of the player's slots (its
   // registered keys cleared first).
   std::function<void(const std::vector<int32_t>& ukeys)> registerInputKeys;
+  // The local input exchanges the movement keys no more.
+  std::function<void()> clearReverseMove;
 
   // The custom summoner window: open, its selection reset, its next
   // target selected (false when none), a direction chosen (its script).

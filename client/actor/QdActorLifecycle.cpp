@@ -101,6 +101,8 @@ bool QdActor::BeforeCleanUp() {
   // Lights and shadows keep no trace of a freed actor.
   if (m_bExcludedFromLights) AttachToLights();
   if (kServices.removeCircleShadows) kServices.removeCircleShadows(this);
+  // A reversal of the movement keys ends with the player's character.
+  if (IsMyActor() && kServices.clearReverseMove) kServices.clearReverseMove();
   ReleaseSpotLight();
   RestoreTexture();
   // The scene work of the last release, here on the main thread.

@@ -1,6 +1,7 @@
 // What the pilots ask of the local input and of the custom summoner
 // window: the key sequences of the player's slots, the keyboard's held keys
-// let go, and the window's open state and direction choice; and the
+// let go, the movement keys no longer reversed once the player's character
+// goes, and the window's open state and direction choice; and the
 // direction reports to the server.
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ void InstallInputActorServices(ActorServices& kServices) {
   // the map server.
   kServices.broadcastDirection = [](QdActor* pkActor, uint8_t byDirection) {
     if (pkActor != nullptr) QdPilotMan::Get().BroadcastDirection(pkActor->GetQdPilot(), byDirection);
+  };
+  kServices.clearReverseMove = [] {
+    if (QdLocalManager* pkInput = QdLocalManager::GetSelf()) pkInput->ClearReverseMove();
   };
   kServices.summonerOpen = [] { return OpenSummonerWindow() != nullptr; };
   kServices.summonerSelect = [](int32_t iDirection) {

@@ -184,6 +184,18 @@ TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {
   EXPECT_EQ(character.actor->GetWorldObjectBase(), nullptr);
 }
 
+TEST_F(ActorDefinitionTest, CleaningUpThePlayersCharacterEndsTheReversedMovementKeys) {
+  int32_t cleared = 0;
+  ActorServices::Get().clearReverseMove = [&cleared] { ++cleared; };
+  ActorCharacter other;
+  other.actor->BeforeCleanUp();
+  EXPECT_EQ(cleared, 0) << "another character's clean-up";
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.actor->BeforeCleanUp();
+  EXPECT_EQ(cleared, 1);
+}
+
 TEST_F(ActorDefinitionTest, TextKeysReachTheEventScriptOncePerSequenceAndTime) {
   std::vector<std::string> calls;
   ActorServices::Get().eventScript = [&calls](const std::string& function, QdActor*, const std::string& key) {

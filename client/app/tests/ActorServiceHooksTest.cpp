@@ -86,6 +86,19 @@ TEST_F(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
   QdLocalManager::DestroySingleton();
 }
 
+TEST_F(ActorServiceHooksTest, ThePlayersCharacterGoneTheMovementKeysAreNoLongerReversed) {
+  InstallClientActorServices();
+  const auto& clearReverse = ActorServices::Get().clearReverseMove;
+  ASSERT_TRUE(clearReverse);
+  clearReverse();  // no local input: nothing to do
+  auto* pkInput = new QdLocalManager;
+  QdLocalManager::SetSelf(pkInput);
+  pkInput->SetReverseMove();
+  clearReverse();
+  EXPECT_FALSE(pkInput->IsReverseMove());
+  QdLocalManager::DestroySingleton();
+}
+
 TEST_F(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughItsScript) {
   InstallClientActorServices();
   ASSERT_EQ(QdScriptState::Instance().Open(), 0);
