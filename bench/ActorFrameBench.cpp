@@ -1,7 +1,8 @@
 // 200 idle actors standing in the world, each a model of 20 nodes and a
 // triangle under its actor node, with an NPC unit under its pilot and
-// loading done: one frame's actor update and draw (culled and drawn through
-// the program's hooks on the recording device) against the engine update of
+// loading done: one frame's actor update and draw (culled and handed to the
+// scene drawer's accumulator through the program's hooks, drawn on the
+// recording device) against the engine update of
 // the same scene graphs alone. The ratio is the actor frame's cost over the
 // engine's.
 #include <benchmark/benchmark.h>
@@ -18,8 +19,11 @@
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientRenderHooks.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "client/world/render/DrawBound.h"
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiAccumulator.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
@@ -78,6 +82,10 @@ struct IdleActors {
     kWorld.camera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 2000.0f, false));
     kWorld.camera->Update(0.0f);
     spWrapper->SetCameraData(kWorld.camera);
+    // The scene drawer's chain takes what the actors hand over.
+    spWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(spRenderer);
+    spWorkflow->SetMode(1);
+    spRenderer->SetAccumulator(spWorkflow->GetChain()->GetAccumulator());
     InstallClientRenderHooks();
     for (uint32_t a = 0; a < ACTORS; ++a) {
       kActors.push_back(std::make_unique<IdleActor>());
@@ -91,6 +99,7 @@ struct IdleActors {
         pkParent = pkNode;
       }
       pkParent->AttachChild(IdleTriangle());
+      pkActor->UpdateProperties();
       pkActor->SetTranslate(NiPoint3(static_cast<float>(a), 0.0f, 0.0f), true);
       pkActor->SetLoadingDone(true);
     }
@@ -98,6 +107,8 @@ struct IdleActors {
   ~IdleActors() {
     kActors.clear();
     ActorServices::Get() = ActorServices();
+    spRenderer->SetAccumulator(nullptr);
+    spWorkflow.reset();
     spWrapper.reset();
     spRenderer = nullptr;
     NiDX9Renderer::ShutdownDirect3D();
@@ -108,6 +119,7 @@ struct IdleActors {
   FakeWorld kWorld;
   NiPointer<NiDX9Renderer> spRenderer;
   std::unique_ptr<QdRenderer> spWrapper;
+  std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> spWorkflow;
   std::vector<std::unique_ptr<IdleActor>> kActors;
 };
 
@@ -132,6 +144,8 @@ void BM_ActorUpdateAndDraw(benchmark::State& state) {
     fTime += FRAME;
     kScene.kWorld.accumTime = fTime;
     kScene.spRenderer->BeginFrame();
+    NiAccumulator* pkAccumulator = kScene.spRenderer->GetAccumulator();
+    pkAccumulator->OpenAccumulation(kScene.kWorld.camera);
     for (const auto& spIdle : kScene.kActors) {
       QdActor* pkActor = spIdle->spActor;
       pkActor->Update(fTime, FRAME);
@@ -139,6 +153,7 @@ void BM_ActorUpdateAndDraw(benchmark::State& state) {
       pkActor->Draw(nullptr, nullptr);
     }
     uiDrawn = kScene.spWrapper->GetVisibleArray().GetCount();
+    pkAccumulator->CloseAccumulation();
     kScene.spRenderer->EndFrame();
     kScene.spRenderer->DisplayFrame();
   }
