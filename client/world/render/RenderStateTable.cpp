@@ -123,7 +123,8 @@ int32_t RenderStateTable::GetStateNumber(NiGeometry& kGeometry, uintptr_t& uiTex
   const uint32_t uiGeometryKey = GeometryKeyOf(kGeometry);
   const int32_t iFound = FindState(kGeometry, uiGeometryKey);
   if (iFound != NO_STATE) return iFound;
-  if (GetStateCount() >= m_uiMaxStates) return NO_STATE;
+  // Geometry whose properties were never gathered has no state to copy.
+  if (GetStateCount() >= m_uiMaxStates || !kGeometry.GetStoredPropertyState()) return NO_STATE;
   const auto iNumber = static_cast<int32_t>(GetStateCount());
   auto spState = std::make_unique<RenderState>();
   spState->uiGeometryKey = uiGeometryKey;

@@ -26,7 +26,8 @@ class RenderStateTable {
   explicit RenderStateTable(uint32_t uiMaxStates = DEFAULT_MAX_STATES);
 
   // The number of a matching state, or of a new one; NO_STATE when the
-  // table is full. The geometry's texture key comes back with it.
+  // table is full or the geometry has no property state. The geometry's
+  // texture key comes back with it.
   int32_t GetStateNumber(NiGeometry& kGeometry, uintptr_t& uiTextureKey);
   // Whether the geometry still draws as the state that has the number (its
   // own number before a change asked for a recomputation).

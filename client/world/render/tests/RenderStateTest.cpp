@@ -145,6 +145,14 @@ TEST_F(RenderStateTest, ANewGenerationNumbersFromZeroAgain) {
   EXPECT_EQ(Number(pkA), 1);
 }
 
+TEST_F(RenderStateTest, GeometryWithoutAPropertyStateStaysUngrouped) {
+  NiPointer<NiTriShape> spBare = rendertest::PlainTriangle("bare", 0.0f, 0.0f);
+  ASSERT_EQ(spBare->GetStoredPropertyState(), nullptr);
+  EXPECT_EQ(m_kAccumulator.GetRenderStateTag(spBare), nullptr);
+  EXPECT_FALSE(m_kAccumulator.AddToOpaqueGroup(spBare));
+  EXPECT_EQ(m_kAccumulator.GetTable().GetStateCount(), 0u);
+}
+
 TEST_F(RenderStateTest, AFullTableLeavesFurtherStatesUngrouped) {
   GroupAccumulator kSmall(new RenderStateTable(2), 8);
   NiTriShape* apkShapes[3] = {Shape("a", {TexturingOfFile("a.dds")}), Shape("b", {TexturingOfFile("b.dds")}),
