@@ -487,8 +487,10 @@ void QdActor::ClearAllActionEffect() {
 }
 
 void QdActor::CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, bool bToggle) {
-  NiLogger("[QdActor::CancelAction] Actor:%s ActionID:%d ActionInstanceID:%d NextActionName:%s\n", GetID().c_str(),
-           iActionNo, iInstanceID, kNext.c_str());
+  const QdPilot* pkPilot = GetPilot();
+  NiLogger("[QdActor::CancelAction] Actor:%s(%s) ActionID:%d ActionInstanceID:%d NextActionName:%s\n",
+           pkPilot != nullptr ? MB(pkPilot->GetName()).c_str() : "", MB(GetPilotGuid().str()).c_str(), iActionNo,
+           iInstanceID, kNext.c_str());
   if (m_pkAction != nullptr && m_pkAction->GetActionNo() == iActionNo &&
       m_pkAction->GetActionInstanceID() == iInstanceID) {
     m_pkAction->Leave(this, m_pkAction, true);
