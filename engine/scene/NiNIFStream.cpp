@@ -74,6 +74,7 @@ NiNIFStream::~NiNIFStream() {
     win32::CriticalSectionLock kLock(CleanupLock());
     m_kObjects.clear();
     m_kReplacedObjects.clear();
+    m_kDisplacedObjects.clear();
     m_kTopObjects.clear();
     m_kFixedStrings.clear();
     m_kFixedStringIDs.clear();
@@ -360,10 +361,12 @@ bool NiNIFStream::ReadObjectBlocks(bool& bCancelled) {
 
 bool NiNIFStream::LoadObject(uint32_t uiIndex) {
   m_pcLoadingClassName = m_kClassNames[m_kObjectClasses[uiIndex]].c_str();
-  NiPointer<NiObject> spObject = m_kObjects[uiIndex];
-  if (spObject == nullptr) return SkipObject(uiIndex);
+  // The table keeps the object alive, also when its step puts another in
+  // its place: no reference of our own per object.
+  NiObject* pkObject = m_kObjects[uiIndex];
+  if (pkObject == nullptr) return SkipObject(uiIndex);
   uint32_t uiStart = m_pkIstr->GetPosition();
-  spObject->LoadFromStream(*this);
+  pkObject->LoadFromStream(*this);
   if (m_bLoadFailed) return false;
   if (!m_kBlockSizes.empty() && m_pkIstr->GetPosition() - uiStart != m_kBlockSizes[uiIndex]) {
     SetDamaged("Object block size mismatch.");
@@ -437,7 +440,7 @@ void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*p
   for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; kDone.store(++i, std::memory_order_release)) {
     CheckForPause();
     m_uiLoadIndex = i;
-    if (NiPointer<NiObject> spObject = PassObject(i, bLinking)) ((*spObject).*pfnStep)(*this);
+    if (NiObject* pkObject = PassObject(i, bLinking)) (pkObject->*pfnStep)(*this);
   }
 }
 
@@ -480,6 +483,7 @@ void NiNIFStream::ReleaseLoadTables() {
     win32::CriticalSectionLock kLock(CleanupLock());
     m_kObjects.clear();
     m_kReplacedObjects.clear();
+    m_kDisplacedObjects.clear();
   }
   m_kLinkIDs.clear();
   m_uiLinkIndex = 0;
@@ -659,7 +663,10 @@ void NiNIFStream::LoadFixedString(NiFixedString& kString) {
 }
 
 void NiNIFStream::ChangeObject(NiObject* pkObject) {
-  if (m_uiLoadIndex < m_kObjects.size()) m_kObjects[m_uiLoadIndex] = pkObject;
+  if (m_uiLoadIndex >= m_kObjects.size()) return;
+  // The object put aside may be the one whose step is running.
+  m_kDisplacedObjects.emplace_back(m_kObjects[m_uiLoadIndex]);
+  m_kObjects[m_uiLoadIndex] = pkObject;
 }
 
 void NiNIFStream::UseExistingObject(NiObject* pkExisting) {

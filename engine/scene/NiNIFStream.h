@@ -329,6 +329,8 @@ class NiNIFStream {
   // Objects whose block was read but whose links resolve to an existing
   // object, by index.
   std::unordered_map<uint32_t, NiPointer<NiObject>> m_kReplacedObjects;
+  // Objects another took the place of, kept until the load ends.
+  std::vector<NiPointer<NiObject>> m_kDisplacedObjects;
   std::vector<uint32_t> m_kBlockSizes;
   std::vector<NiPointer<NiObject>> m_kTopObjects;
   std::vector<NiFixedString> m_kFixedStrings;
