@@ -353,6 +353,7 @@ bool NiNIFStream::ReadObjectBlocks(bool& bCancelled) {
     }
     CheckForPause();
     m_uiLoadIndex = i;
+    PrefetchObject(i + PREFETCH_DISTANCE);
     bool bLoaded = m_uiNifFileVersion >= VERSION_CLASS_TABLE ? LoadObject(i) : LoadOldObject();
     if (!bLoaded || m_bLoadFailed) return false;
   }
@@ -440,8 +441,16 @@ void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*p
   for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; kDone.store(++i, std::memory_order_release)) {
     CheckForPause();
     m_uiLoadIndex = i;
+    PrefetchObject(i + PREFETCH_DISTANCE);
     if (NiObject* pkObject = PassObject(i, bLinking)) (pkObject->*pfnStep)(*this);
   }
+}
+
+// Each pass touches every object once, in table order, and objects are
+// larger than a cache line: asking for the next ones early overlaps their
+// memory reads with the current object's step.
+void NiNIFStream::PrefetchObject(uint32_t uiIndex) const {
+  if (uiIndex < m_kObjects.size()) __builtin_prefetch(static_cast<NiObject*>(m_kObjects[uiIndex]), 1);
 }
 
 // A replaced object consumes its own link ids; neither it (dropped) nor the
@@ -481,6 +490,10 @@ void NiNIFStream::ReleaseUnusedGroups(bool bKeepReferenced) {
 void NiNIFStream::ReleaseLoadTables() {
   {
     win32::CriticalSectionLock kLock(CleanupLock());
+    for (uint32_t i = 0; i < m_kObjects.size(); ++i) {
+      PrefetchObject(i + PREFETCH_DISTANCE);
+      m_kObjects[i] = nullptr;
+    }
     m_kObjects.clear();
     m_kReplacedObjects.clear();
     m_kDisplacedObjects.clear();

@@ -276,6 +276,9 @@ class NiNIFStream {
   void PostLinkObjects();
   // Runs the step of every object from the counter on, counting the done.
   void RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&), bool bLinking);
+  // Starts reading the object at the index into the cache, if there is one.
+  void PrefetchObject(uint32_t uiIndex) const;
+  static constexpr uint32_t PREFETCH_DISTANCE = 8;
   // The object at the index that takes the link step or the post-link step.
   NiObject* PassObject(uint32_t uiIndex, bool bLinking) const;
   void RunPostProcessFunctions();

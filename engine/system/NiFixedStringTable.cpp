@@ -1,5 +1,6 @@
 #include "engine/system/NiFixedStringTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -11,12 +12,13 @@ uint32_t NiFixedStringTable::ms_uiEntries = 0;
 uint32_t NiFixedStringTable::ms_uiCollisions = 0;
 
 namespace {
-constexpr uint32_t BUCKET_GROW_BY = 10;
-}
+constexpr size_t FIRST_SLOT_COUNT = 1024;
+// The index grows before three quarters of it are used: probe runs stay short.
+constexpr size_t USE_LIMIT_NUMERATOR = 3;
+constexpr size_t USE_LIMIT_DENOMINATOR = 4;
+}  // namespace
 
-NiFixedStringTable::NiFixedStringTable() {
-  for (auto& kBucket : m_akBuckets) kBucket.SetGrowBy(BUCKET_GROW_BY);
-}
+NiFixedStringTable::NiFixedStringTable() = default;
 
 // Entries still referenced stay allocated: their handles remain readable.
 NiFixedStringTable::~NiFixedStringTable() = default;
@@ -36,41 +38,79 @@ NiFixedStringTable::EntryHeader* NiFixedStringTable::Header(Handle hString) {
   return reinterpret_cast<EntryHeader*>(const_cast<char*>(hString) - sizeof(EntryHeader));
 }
 
-NiFixedStringTable::Handle NiFixedStringTable::FindInBucket(uint32_t uiBucket, uint32_t uiHash, const char* pcText,
-                                                          uint32_t uiLength) const {
-  const auto& kBucket = m_akBuckets[uiBucket];
-  const uint32_t* puiHashes = m_akHashes[uiBucket].data();
-  for (uint32_t i = 0; i < kBucket.GetSize(); ++i) {
-    if (puiHashes[i] != uiHash) continue;
-    Handle hEntry = kBucket.GetAt(i);
-    if (hEntry == pcText) return hEntry;
-    // The stored length has 16 bits; the texts themselves decide.
-    if (hEntry && Header(hEntry)->m_usLength == static_cast<uint16_t>(uiLength) &&
-        std::strcmp(hEntry, pcText) == 0) {
-      return hEntry;
-    }
-  }
-  return nullptr;
+// The text hash's low bits follow the last characters only: the top bits of
+// a multiplicative mix spread names that differ in a digit over the index.
+size_t NiFixedStringTable::HomeSlot(uint32_t uiHash) const {
+  return static_cast<size_t>((uiHash * 0x9E3779B97F4A7C15ull) >> m_uiHomeShift);
 }
 
-NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiBucket, uint32_t uiHash, const char* pcText,
-                                                         uint32_t uiLength) {
+NiFixedStringTable::Handle NiFixedStringTable::FindEntry(uint32_t uiHash, const char* pcText,
+                                                       uint32_t uiLength) const {
+  if (m_stSlotCount == 0) return nullptr;
+  for (size_t i = HomeSlot(uiHash);; i = NextSlot(i)) {
+    const Slot& kSlot = m_akSlots[i];
+    if (kSlot.m_hEntry == nullptr) return nullptr;
+    if (kSlot.m_uiHash != uiHash) continue;
+    if (kSlot.m_hEntry == pcText) return kSlot.m_hEntry;
+    // The stored length has 16 bits; the texts themselves decide.
+    if (Header(kSlot.m_hEntry)->m_usLength == static_cast<uint16_t>(uiLength) &&
+        std::strcmp(kSlot.m_hEntry, pcText) == 0) {
+      return kSlot.m_hEntry;
+    }
+  }
+}
+
+void NiFixedStringTable::InsertSlot(Slot kSlot) {
+  size_t i = HomeSlot(kSlot.m_uiHash);
+  while (m_akSlots[i].m_hEntry) i = NextSlot(i);
+  m_akSlots[i] = kSlot;
+  ++m_stUsedSlots;
+}
+
+bool NiFixedStringTable::MakeRoom() {
+  if ((m_stUsedSlots + 1) * USE_LIMIT_DENOMINATOR <= m_stSlotCount * USE_LIMIT_NUMERATOR) return true;
+  size_t stCount = m_stSlotCount ? m_stSlotCount * 2 : FIRST_SLOT_COUNT;
+  std::unique_ptr<Slot[]> akSlots(new (std::nothrow) Slot[stCount]());
+  // A full index without room to grow still takes entries up to its size.
+  if (!akSlots) return m_stUsedSlots + 1 < m_stSlotCount;
+  std::swap(m_akSlots, akSlots);
+  std::swap(m_stSlotCount, stCount);
+  m_uiHomeShift = 64;
+  for (size_t stSlots = m_stSlotCount; stSlots > 1; stSlots >>= 1) --m_uiHomeShift;
+  m_stUsedSlots = 0;
+  for (size_t i = 0; i < stCount; ++i) {
+    if (akSlots[i].m_hEntry) InsertSlot(akSlots[i]);
+  }
+  return true;
+}
+
+void NiFixedStringTable::EraseSlot(size_t stSlot) {
+  size_t stHole = stSlot;
+  const size_t stMask = m_stSlotCount - 1;
+  for (size_t i = NextSlot(stHole); m_akSlots[i].m_hEntry; i = NextSlot(i)) {
+    // An entry may fill the hole when the hole lies on its way from home.
+    size_t stHome = HomeSlot(m_akSlots[i].m_uiHash);
+    if (((i - stHome) & stMask) >= ((i - stHole) & stMask)) {
+      m_akSlots[stHole] = m_akSlots[i];
+      stHole = i;
+    }
+  }
+  m_akSlots[stHole] = Slot{nullptr, 0};
+  --m_stUsedSlots;
+}
+
+NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) {
+  if (!MakeRoom()) return nullptr;
   size_t stSize = (uiLength + 9u + 3u) & ~size_t(3);
   char* pcBlock = static_cast<char*>(NiMemAlloc(stSize));
   if (!pcBlock) return nullptr;
+  const uint32_t uiBucket = uiHash % BUCKET_COUNT;
   new (pcBlock) EntryHeader{{2}, static_cast<uint16_t>(uiLength), static_cast<uint16_t>(uiBucket)};
   char* pcEntry = pcBlock + sizeof(EntryHeader);
   std::memcpy(pcEntry, pcText, uiLength + 1u);
 
-  auto& kBucket = m_akBuckets[uiBucket];
-  if (kBucket.GetEffectiveSize() > 0) ++ms_uiCollisions;
-  const int32_t iSlot = kBucket.Add(pcEntry);
-  if (iSlot >= 0) {
-    auto& kHashes = m_akHashes[uiBucket];
-    const auto stSlot = static_cast<size_t>(iSlot);
-    if (kHashes.size() <= stSlot) kHashes.resize(stSlot + 1);
-    kHashes[stSlot] = uiHash;
-  }
+  if (m_auiBucketSizes[uiBucket]++ > 0) ++ms_uiCollisions;
+  InsertSlot(Slot{pcEntry, uiHash});
   ++ms_uiEntries;
   return pcEntry;
 }
@@ -79,31 +119,34 @@ NiFixedStringTable::Handle NiFixedStringTable::AddString(const char* pcText) {
   if (!pcText) return nullptr;
   uint32_t uiLength = static_cast<uint32_t>(std::strlen(pcText));
   uint32_t uiHash = NiStringHash(pcText);
-  uint32_t uiBucket = uiHash % BUCKET_COUNT;
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  if (Handle hEntry = ms_pkTable->FindInBucket(uiBucket, uiHash, pcText, uiLength)) {
+  if (Handle hEntry = ms_pkTable->FindEntry(uiHash, pcText, uiLength)) {
     IncRefCount(hEntry);
     return hEntry;
   }
-  return ms_pkTable->CreateEntry(uiBucket, uiHash, pcText, uiLength);
+  return ms_pkTable->CreateEntry(uiHash, pcText, uiLength);
 }
 
 NiFixedStringTable::Handle NiFixedStringTable::Find(const char* pcText, uint32_t uiLength) {
   if (!pcText) return nullptr;
   uint32_t uiHash = NiStringHash(pcText);
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  return ms_pkTable->FindInBucket(uiHash % BUCKET_COUNT, uiHash, pcText, uiLength);
+  return ms_pkTable->FindEntry(uiHash, pcText, uiLength);
 }
 
+// Under the lock no lookup can take the entry again between the last
+// release and the free, and no other release of it can be under way: a
+// second holder would keep the count above 2.
 void NiFixedStringTable::RemoveString(Handle hString, uint16_t usBucket) {
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  auto& kBucket = ms_pkTable->m_akBuckets[usBucket];
-  for (uint32_t i = 0; i < kBucket.GetSize(); ++i) {
-    if (kBucket.GetAt(i) != hString) continue;
-    // A handle taken again meanwhile keeps the entry alive.
-    int32_t iExpected = 1;
-    if (!Header(hString)->m_iRefCount.compare_exchange_strong(iExpected, 0)) return;
-    kBucket.SetAt(i, nullptr);
+  NiFixedStringTable& kTable = *ms_pkTable;
+  if (--Header(hString)->m_iRefCount != 1 || kTable.m_stSlotCount == 0) return;
+  const uint32_t uiHash = NiStringHash(hString);
+  for (size_t i = kTable.HomeSlot(uiHash); kTable.m_akSlots[i].m_hEntry; i = kTable.NextSlot(i)) {
+    if (kTable.m_akSlots[i].m_hEntry != hString) continue;
+    Header(hString)->m_iRefCount = 0;
+    kTable.EraseSlot(i);
+    --kTable.m_auiBucketSizes[usBucket];
     Header(hString)->~EntryHeader();
     NiMemFree(Header(hString));
     --ms_uiEntries;
@@ -115,10 +158,14 @@ void NiFixedStringTable::IncRefCount(Handle hString) {
   if (hString) ++Header(hString)->m_iRefCount;
 }
 
+// Above 2 another handle remains and the count drops without the lock.
 void NiFixedStringTable::DecRefCount(Handle hString) {
   if (!hString) return;
   EntryHeader* pkHeader = Header(hString);
-  if (--pkHeader->m_iRefCount == 1) RemoveString(hString, pkHeader->m_usBucket);
+  for (int32_t iCount = pkHeader->m_iRefCount.load(); iCount > 2;) {
+    if (pkHeader->m_iRefCount.compare_exchange_weak(iCount, iCount - 1)) return;
+  }
+  RemoveString(hString, pkHeader->m_usBucket);
 }
 
 int32_t NiFixedStringTable::GetRefCount(Handle hString) { return Header(hString)->m_iRefCount; }
@@ -137,14 +184,12 @@ uint32_t NiFixedStringTable::GetCollisionCount() {
 
 uint32_t NiFixedStringTable::GetBucketSize(uint32_t uiBucket) {
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  return ms_pkTable->m_akBuckets[uiBucket].GetEffectiveSize();
+  return ms_pkTable->m_auiBucketSizes[uiBucket];
 }
 
 uint32_t NiFixedStringTable::GetMaxBucketSize() {
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
   uint32_t uiMax = 0;
-  for (const auto& kBucket : ms_pkTable->m_akBuckets) {
-    if (kBucket.GetEffectiveSize() > uiMax) uiMax = kBucket.GetEffectiveSize();
-  }
+  for (uint32_t uiSize : ms_pkTable->m_auiBucketSizes) uiMax = std::max(uiMax, uiSize);
   return uiMax;
 }

@@ -3,12 +3,16 @@
 // reference count, the text length, the bucket index and the text. A handle
 // is the address of the text; equal texts share one entry. The table holds
 // one reference of its own, so an entry whose count falls to 1 is removed.
+//
+// The 513 buckets give each entry its bucket index and the statistics; the
+// lookup itself goes through an open-addressed index of the full text hash
+// that doubles as it fills, so it stays one or two probes however many
+// names a scene brings.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <vector>
-
-#include "engine/system/NiTArray.h"
 
 class NiFixedStringTable {
  public:
@@ -25,7 +29,8 @@ class NiFixedStringTable {
   static Handle AddString(const char* pcText);
   // The handle of an equal text without taking a reference, or null.
   static Handle Find(const char* pcText, uint32_t uiLength);
-  // Frees the entry when only the table's reference remains.
+  // Releases the last handle's reference under the lock and frees the entry
+  // once only the table's remains.
   static void RemoveString(Handle hString, uint16_t usBucket);
 
   // Both do nothing for the null handle.
@@ -49,18 +54,34 @@ class NiFixedStringTable {
   };
   static_assert(sizeof(EntryHeader) == 8, "the text follows an 8-byte header");
 
+  // The full text hash beside the handle: a probe compares texts only where
+  // the hashes agree. A null handle marks an empty slot.
+  struct Slot {
+    Handle m_hEntry;
+    uint32_t m_uiHash;
+  };
+
   NiFixedStringTable();
   ~NiFixedStringTable();
 
   static EntryHeader* Header(Handle hString);
-  Handle FindInBucket(uint32_t uiBucket, uint32_t uiHash, const char* pcText, uint32_t uiLength) const;
-  Handle CreateEntry(uint32_t uiBucket, uint32_t uiHash, const char* pcText, uint32_t uiLength);
+  size_t HomeSlot(uint32_t uiHash) const;
+  size_t NextSlot(size_t stSlot) const { return (stSlot + 1) & (m_stSlotCount - 1); }
+  Handle FindEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) const;
+  Handle CreateEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength);
+  // Room for one more entry; false when the index is full and cannot grow.
+  bool MakeRoom();
+  void InsertSlot(Slot kSlot);
+  // Empties the slot and moves later entries of its probe run back into
+  // the gap, so no run is cut short.
+  void EraseSlot(size_t stSlot);
 
-  NiTPrimitiveArray<Handle> m_akBuckets[BUCKET_COUNT];
-  // Each slot's full text hash beside the bucket: a lookup compares texts
-  // only where the hashes agree, and touches no other entry's memory. A
-  // freed slot keeps its stale hash; the empty slot decides.
-  std::vector<uint32_t> m_akHashes[BUCKET_COUNT];
+  std::unique_ptr<Slot[]> m_akSlots;
+  size_t m_stSlotCount = 0;
+  // 64 less the bits of the slot count.
+  uint32_t m_uiHomeShift = 64;
+  size_t m_stUsedSlots = 0;
+  uint32_t m_auiBucketSizes[BUCKET_COUNT] = {};
   mutable std::recursive_mutex m_kLock;
 
   static NiFixedStringTable* ms_pkTable;
