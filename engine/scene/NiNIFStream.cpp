@@ -76,6 +76,7 @@ NiNIFStream::~NiNIFStream() {
     m_kReplacedObjects.clear();
     m_kDisplacedObjects.clear();
     m_kTopObjects.clear();
+    NiFixedString::ReleaseAll(m_kFixedStrings.data(), static_cast<uint32_t>(m_kFixedStrings.size()));
     m_kFixedStrings.clear();
     m_kFixedStringIDs.clear();
     m_spTexturePalette = nullptr;
@@ -234,7 +235,7 @@ void NiNIFStream::ResetLoadState() {
   m_uiObjectsPostLinked = 0;
   win32::CriticalSectionLock kLock(CleanupLock());
   m_kTopObjects.clear();
-  for (NiFixedString& kString : m_kFixedStrings) kString = nullptr;
+  NiFixedString::ReleaseAll(m_kFixedStrings.data(), static_cast<uint32_t>(m_kFixedStrings.size()));
   m_kFixedStringIDs.clear();
   m_bLoadedStringsUnindexed = false;
   m_uiFirstFreeString = 0;
@@ -298,11 +299,18 @@ bool NiNIFStream::ReadStringTable() {
   m_kFixedStringIDs.clear();
   m_bLoadedStringsUnindexed = true;
   m_uiFirstFreeString = 0;
+  // The texts are read first and interned together.
   std::vector<char> kBuffer(static_cast<size_t>(uiLongest) + 1);
+  std::vector<char> kTexts;
+  std::vector<size_t> kStarts(uiStrings);
   for (uint32_t i = 0; i < uiStrings; ++i) {
     if (!ReadSizedText(kBuffer.data(), uiLongest + 1)) return false;
-    m_kFixedStrings[i] = kBuffer.data();
+    kStarts[i] = kTexts.size();
+    kTexts.insert(kTexts.end(), kBuffer.data(), kBuffer.data() + std::strlen(kBuffer.data()) + 1);
   }
+  std::vector<const char*> kTextStarts(uiStrings);
+  for (uint32_t i = 0; i < uiStrings; ++i) kTextStarts[i] = kTexts.data() + kStarts[i];
+  NiFixedString::AssignAll(m_kFixedStrings.data(), kTextStarts.data(), uiStrings);
   return true;
 }
 

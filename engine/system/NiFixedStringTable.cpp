@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiStringMap.h"
@@ -115,16 +116,36 @@ NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiHash, cons
   return pcEntry;
 }
 
-NiFixedStringTable::Handle NiFixedStringTable::AddString(const char* pcText) {
-  if (!pcText) return nullptr;
-  uint32_t uiLength = static_cast<uint32_t>(std::strlen(pcText));
-  uint32_t uiHash = NiStringHash(pcText);
-  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  if (Handle hEntry = ms_pkTable->FindEntry(uiHash, pcText, uiLength)) {
+NiFixedStringTable::Handle NiFixedStringTable::AddLocked(const char* pcText, uint32_t uiHash) {
+  const uint32_t uiLength = static_cast<uint32_t>(std::strlen(pcText));
+  if (Handle hEntry = FindEntry(uiHash, pcText, uiLength)) {
     IncRefCount(hEntry);
     return hEntry;
   }
-  return ms_pkTable->CreateEntry(uiHash, pcText, uiLength);
+  return CreateEntry(uiHash, pcText, uiLength);
+}
+
+NiFixedStringTable::Handle NiFixedStringTable::AddString(const char* pcText) {
+  if (!pcText) return nullptr;
+  uint32_t uiHash = NiStringHash(pcText);
+  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+  return ms_pkTable->AddLocked(pcText, uiHash);
+}
+
+void NiFixedStringTable::PrefetchHome(uint32_t uiHash) const {
+  if (m_stSlotCount) __builtin_prefetch(&m_akSlots[HomeSlot(uiHash)]);
+}
+
+// A table of many new names misses the cache on nearly every slot: the
+// slots of the texts a few places ahead are asked for early.
+void NiFixedStringTable::AddStrings(const char* const* apcTexts, uint32_t uiCount, Handle* ahHandles) {
+  std::vector<uint32_t> kHashes(uiCount);
+  for (uint32_t i = 0; i < uiCount; ++i) kHashes[i] = apcTexts[i] ? NiStringHash(apcTexts[i]) : 0;
+  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    if (i + PREFETCH_DISTANCE < uiCount) ms_pkTable->PrefetchHome(kHashes[i + PREFETCH_DISTANCE]);
+    ahHandles[i] = apcTexts[i] ? ms_pkTable->AddLocked(apcTexts[i], kHashes[i]) : nullptr;
+  }
 }
 
 NiFixedStringTable::Handle NiFixedStringTable::Find(const char* pcText, uint32_t uiLength) {
@@ -137,21 +158,26 @@ NiFixedStringTable::Handle NiFixedStringTable::Find(const char* pcText, uint32_t
 // Under the lock no lookup can take the entry again between the last
 // release and the free, and no other release of it can be under way: a
 // second holder would keep the count above 2.
-void NiFixedStringTable::RemoveString(Handle hString, uint16_t usBucket) {
-  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  NiFixedStringTable& kTable = *ms_pkTable;
-  if (--Header(hString)->m_iRefCount != 1 || kTable.m_stSlotCount == 0) return;
-  const uint32_t uiHash = NiStringHash(hString);
-  for (size_t i = kTable.HomeSlot(uiHash); kTable.m_akSlots[i].m_hEntry; i = kTable.NextSlot(i)) {
-    if (kTable.m_akSlots[i].m_hEntry != hString) continue;
-    Header(hString)->m_iRefCount = 0;
-    kTable.EraseSlot(i);
-    --kTable.m_auiBucketSizes[usBucket];
-    Header(hString)->~EntryHeader();
-    NiMemFree(Header(hString));
+void NiFixedStringTable::ReleaseLocked(Handle hString, uint32_t uiHash) {
+  EntryHeader* pkHeader = Header(hString);
+  if (--pkHeader->m_iRefCount != 1 || m_stSlotCount == 0) return;
+  for (size_t i = HomeSlot(uiHash); m_akSlots[i].m_hEntry; i = NextSlot(i)) {
+    if (m_akSlots[i].m_hEntry != hString) continue;
+    pkHeader->m_iRefCount = 0;
+    EraseSlot(i);
+    --m_auiBucketSizes[pkHeader->m_usBucket];
+    pkHeader->~EntryHeader();
+    NiMemFree(pkHeader);
     --ms_uiEntries;
     return;
   }
+}
+
+void NiFixedStringTable::RemoveString(Handle hString, uint16_t usBucket) {
+  const uint32_t uiHash = NiStringHash(hString);
+  if (uiHash % BUCKET_COUNT != usBucket) return;
+  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+  ms_pkTable->ReleaseLocked(hString, uiHash);
 }
 
 void NiFixedStringTable::IncRefCount(Handle hString) {
@@ -159,13 +185,36 @@ void NiFixedStringTable::IncRefCount(Handle hString) {
 }
 
 // Above 2 another handle remains and the count drops without the lock.
-void NiFixedStringTable::DecRefCount(Handle hString) {
-  if (!hString) return;
-  EntryHeader* pkHeader = Header(hString);
-  for (int32_t iCount = pkHeader->m_iRefCount.load(); iCount > 2;) {
-    if (pkHeader->m_iRefCount.compare_exchange_weak(iCount, iCount - 1)) return;
+bool NiFixedStringTable::DropUnlessLast(Handle hString) {
+  std::atomic<int32_t>& kCount = Header(hString)->m_iRefCount;
+  for (int32_t iCount = kCount.load(); iCount > 2;) {
+    if (kCount.compare_exchange_weak(iCount, iCount - 1)) return true;
   }
-  RemoveString(hString, pkHeader->m_usBucket);
+  return false;
+}
+
+void NiFixedStringTable::DecRefCount(Handle hString) {
+  if (hString && !DropUnlessLast(hString)) RemoveString(hString, Header(hString)->m_usBucket);
+}
+
+// The last handles of a load's names come together: their entries, then
+// their slots, are asked for ahead of their release.
+void NiFixedStringTable::DecRefCounts(const Handle* ahHandles, uint32_t uiCount) {
+  std::vector<Handle> kLast;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    if (i + PREFETCH_DISTANCE < uiCount && ahHandles[i + PREFETCH_DISTANCE]) {
+      __builtin_prefetch(Header(ahHandles[i + PREFETCH_DISTANCE]));
+    }
+    if (ahHandles[i] && !DropUnlessLast(ahHandles[i])) kLast.push_back(ahHandles[i]);
+  }
+  if (kLast.empty()) return;
+  std::vector<uint32_t> kHashes(kLast.size());
+  for (size_t i = 0; i < kLast.size(); ++i) kHashes[i] = NiStringHash(kLast[i]);
+  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+  for (size_t i = 0; i < kLast.size(); ++i) {
+    if (i + PREFETCH_DISTANCE < kLast.size()) ms_pkTable->PrefetchHome(kHashes[i + PREFETCH_DISTANCE]);
+    ms_pkTable->ReleaseLocked(kLast[i], kHashes[i]);
+  }
 }
 
 int32_t NiFixedStringTable::GetRefCount(Handle hString) { return Header(hString)->m_iRefCount; }

@@ -27,6 +27,9 @@ class NiFixedStringTable {
   // The handle of the text with one more reference, creating the entry when
   // absent; null for a null text or when no entry can be allocated.
   static Handle AddString(const char* pcText);
+  // The same for many texts under one lock; a null text gives the null
+  // handle.
+  static void AddStrings(const char* const* apcTexts, uint32_t uiCount, Handle* ahHandles);
   // The handle of an equal text without taking a reference, or null.
   static Handle Find(const char* pcText, uint32_t uiLength);
   // Releases the last handle's reference under the lock and frees the entry
@@ -37,6 +40,8 @@ class NiFixedStringTable {
   static void IncRefCount(Handle hString);
   // Drops a reference; removes the entry when the table's is the last.
   static void DecRefCount(Handle hString);
+  // The same for many handles, the last releases under one lock.
+  static void DecRefCounts(const Handle* ahHandles, uint32_t uiCount);
   static int32_t GetRefCount(Handle hString);
   static uint16_t GetLength(Handle hString);
 
@@ -69,6 +74,14 @@ class NiFixedStringTable {
   size_t NextSlot(size_t stSlot) const { return (stSlot + 1) & (m_stSlotCount - 1); }
   Handle FindEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) const;
   Handle CreateEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength);
+  // Under the lock.
+  Handle AddLocked(const char* pcText, uint32_t uiHash);
+  void ReleaseLocked(Handle hString, uint32_t uiHash);
+  void PrefetchHome(uint32_t uiHash) const;
+  // Drops a reference without the lock unless it may be the last handle's;
+  // false when the release is left to the lock.
+  static bool DropUnlessLast(Handle hString);
+  static constexpr uint32_t PREFETCH_DISTANCE = 8;
   // Room for one more entry; false when the index is full and cannot grow.
   bool MakeRoom();
   void InsertSlot(Slot kSlot);

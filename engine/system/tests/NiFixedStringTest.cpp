@@ -119,6 +119,35 @@ TEST_F(NiFixedStringTableTest, ManyNamesStayFoundAcrossReleases) {
             static_cast<const char*>(kHandles[0]));
 }
 
+// Interning many texts at once ends where one at a time ends: equal texts
+// share handles (also with a handle held outside), null stays null, and the
+// handles replaced are released.
+TEST_F(NiFixedStringTableTest, ManyAtOnceMatchOneAtATime) {
+  const uint32_t uiEntries = NiFixedStringTable::GetEntryCount();
+  NiFixedString kHeld("Root");
+  const char* apcTexts[] = {"Root", "Leaf", nullptr, "Leaf", "", "Replaced"};
+  NiFixedString akOne[6];
+  for (int i = 0; i < 6; ++i) akOne[i] = apcTexts[i];
+  NiFixedString akMany[6] = {"old 0", "old 1", "old 2", "old 3", "old 4", "old 5"};
+  NiFixedString::AssignAll(akMany, apcTexts, 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<const char*>(akMany[i]), static_cast<const char*>(akOne[i])) << i;
+  EXPECT_FALSE(akMany[2].Exists());
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kHeld), 4);
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(akMany[1]), 5);
+  EXPECT_EQ(NiFixedStringTable::Find("old 3", 5), nullptr);
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 4);
+
+  NiFixedString::ReleaseAll(akOne, 6);
+  for (const NiFixedString& kString : akOne) EXPECT_FALSE(kString.Exists());
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kHeld), 3);
+  NiFixedString::ReleaseAll(akMany, 6);
+  // Only the held text is left.
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kHeld), 2);
+  EXPECT_EQ(NiFixedStringTable::Find("Leaf", 4), nullptr);
+  EXPECT_EQ(NiFixedStringTable::Find("", 0), nullptr);
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 1);
+}
+
 TEST_F(NiFixedStringTest, HandlesAreSharedAcrossThreads) {
   NiFixedString kShared("shared between threads");
   std::vector<std::thread> kThreads;
