@@ -600,10 +600,12 @@ uint32_t NiNIFStream::ReadMultipleLinkIDs() {
   const char* pcInPlace = TakeInPlace(static_cast<uint64_t>(uiCount) * sizeof(uint32_t));
   if (!pcInPlace && !CheckArraySize(uiCount, 4)) uiCount = 0;
   AddLinkIDCount(uiCount);
+  if (uiCount == 0) return 0;
+  // Every new slot is written below: read, or zeros when the data end.
   size_t stFirst = m_kLinkIDs.size();
-  m_kLinkIDs.resize(stFirst + uiCount, NULL_LINKID);
+  m_kLinkIDs.resize(stFirst + uiCount);
   if (!pcInPlace) ReadValues(m_kLinkIDs.data() + stFirst, uiCount);
-  else if (uiCount) std::memcpy(m_kLinkIDs.data() + stFirst, pcInPlace, uiCount * sizeof(uint32_t));
+  else std::memcpy(m_kLinkIDs.data() + stFirst, pcInPlace, uiCount * sizeof(uint32_t));
   return uiCount;
 }
 
@@ -658,17 +660,21 @@ char* NiNIFStream::LoadCString() {
 }
 
 void NiNIFStream::LoadFixedString(NiFixedString& kString) {
-  kString = nullptr;
   if (m_uiNifFileVersion >= VERSION_STRING_TABLE) {
     uint32_t uiIndex = NULL_LINKID;
-    if (!ReadValue(uiIndex) || uiIndex == NULL_LINKID) return;
+    if (!ReadValue(uiIndex) || uiIndex == NULL_LINKID) {
+      kString = nullptr;
+      return;
+    }
     if (uiIndex >= m_kFixedStrings.size()) {
+      kString = nullptr;
       SetDamaged("String index out of range.");
       return;
     }
     kString = m_kFixedStrings[uiIndex];
     return;
   }
+  kString = nullptr;
   uint32_t uiLength = 0;
   if (!ReadValue(uiLength) || uiLength == 0 || !CheckArraySize(uiLength, 1)) return;
   if (uiLength < INLINE_STRING_BUFFER) {
