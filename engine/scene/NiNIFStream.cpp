@@ -74,7 +74,9 @@ NiNIFStream::~NiNIFStream() {
     win32::CriticalSectionLock kLock(CleanupLock());
     m_kObjects.clear();
     m_kReplacedObjects.clear();
+    m_kDisplacedObjects.clear();
     m_kTopObjects.clear();
+    NiFixedString::ReleaseAll(m_kFixedStrings.data(), static_cast<uint32_t>(m_kFixedStrings.size()));
     m_kFixedStrings.clear();
     m_kFixedStringIDs.clear();
     m_spTexturePalette = nullptr;
@@ -233,7 +235,7 @@ void NiNIFStream::ResetLoadState() {
   m_uiObjectsPostLinked = 0;
   win32::CriticalSectionLock kLock(CleanupLock());
   m_kTopObjects.clear();
-  for (NiFixedString& kString : m_kFixedStrings) kString = nullptr;
+  NiFixedString::ReleaseAll(m_kFixedStrings.data(), static_cast<uint32_t>(m_kFixedStrings.size()));
   m_kFixedStringIDs.clear();
   m_bLoadedStringsUnindexed = false;
   m_uiFirstFreeString = 0;
@@ -297,11 +299,18 @@ bool NiNIFStream::ReadStringTable() {
   m_kFixedStringIDs.clear();
   m_bLoadedStringsUnindexed = true;
   m_uiFirstFreeString = 0;
+  // The texts are read first and interned together.
   std::vector<char> kBuffer(static_cast<size_t>(uiLongest) + 1);
+  std::vector<char> kTexts;
+  std::vector<size_t> kStarts(uiStrings);
   for (uint32_t i = 0; i < uiStrings; ++i) {
     if (!ReadSizedText(kBuffer.data(), uiLongest + 1)) return false;
-    m_kFixedStrings[i] = kBuffer.data();
+    kStarts[i] = kTexts.size();
+    kTexts.insert(kTexts.end(), kBuffer.data(), kBuffer.data() + std::strlen(kBuffer.data()) + 1);
   }
+  std::vector<const char*> kTextStarts(uiStrings);
+  for (uint32_t i = 0; i < uiStrings; ++i) kTextStarts[i] = kTexts.data() + kStarts[i];
+  NiFixedString::AssignAll(m_kFixedStrings.data(), kTextStarts.data(), uiStrings);
   return true;
 }
 
@@ -352,6 +361,7 @@ bool NiNIFStream::ReadObjectBlocks(bool& bCancelled) {
     }
     CheckForPause();
     m_uiLoadIndex = i;
+    PrefetchObject(i + PREFETCH_DISTANCE);
     bool bLoaded = m_uiNifFileVersion >= VERSION_CLASS_TABLE ? LoadObject(i) : LoadOldObject();
     if (!bLoaded || m_bLoadFailed) return false;
   }
@@ -360,10 +370,12 @@ bool NiNIFStream::ReadObjectBlocks(bool& bCancelled) {
 
 bool NiNIFStream::LoadObject(uint32_t uiIndex) {
   m_pcLoadingClassName = m_kClassNames[m_kObjectClasses[uiIndex]].c_str();
-  NiPointer<NiObject> spObject = m_kObjects[uiIndex];
-  if (spObject == nullptr) return SkipObject(uiIndex);
+  // The table keeps the object alive, also when its step puts another in
+  // its place: no reference of our own per object.
+  NiObject* pkObject = m_kObjects[uiIndex];
+  if (pkObject == nullptr) return SkipObject(uiIndex);
   uint32_t uiStart = m_pkIstr->GetPosition();
-  spObject->LoadFromStream(*this);
+  pkObject->LoadFromStream(*this);
   if (m_bLoadFailed) return false;
   if (!m_kBlockSizes.empty() && m_pkIstr->GetPosition() - uiStart != m_kBlockSizes[uiIndex]) {
     SetDamaged("Object block size mismatch.");
@@ -437,8 +449,16 @@ void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*p
   for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; kDone.store(++i, std::memory_order_release)) {
     CheckForPause();
     m_uiLoadIndex = i;
-    if (NiPointer<NiObject> spObject = PassObject(i, bLinking)) ((*spObject).*pfnStep)(*this);
+    PrefetchObject(i + PREFETCH_DISTANCE);
+    if (NiObject* pkObject = PassObject(i, bLinking)) (pkObject->*pfnStep)(*this);
   }
+}
+
+// Each pass touches every object once, in table order, and objects are
+// larger than a cache line: asking for the next ones early overlaps their
+// memory reads with the current object's step.
+void NiNIFStream::PrefetchObject(uint32_t uiIndex) const {
+  if (uiIndex < m_kObjects.size()) __builtin_prefetch(static_cast<NiObject*>(m_kObjects[uiIndex]), 1);
 }
 
 // A replaced object consumes its own link ids; neither it (dropped) nor the
@@ -478,8 +498,13 @@ void NiNIFStream::ReleaseUnusedGroups(bool bKeepReferenced) {
 void NiNIFStream::ReleaseLoadTables() {
   {
     win32::CriticalSectionLock kLock(CleanupLock());
+    for (uint32_t i = 0; i < m_kObjects.size(); ++i) {
+      PrefetchObject(i + PREFETCH_DISTANCE);
+      m_kObjects[i] = nullptr;
+    }
     m_kObjects.clear();
     m_kReplacedObjects.clear();
+    m_kDisplacedObjects.clear();
   }
   m_kLinkIDs.clear();
   m_uiLinkIndex = 0;
@@ -575,10 +600,12 @@ uint32_t NiNIFStream::ReadMultipleLinkIDs() {
   const char* pcInPlace = TakeInPlace(static_cast<uint64_t>(uiCount) * sizeof(uint32_t));
   if (!pcInPlace && !CheckArraySize(uiCount, 4)) uiCount = 0;
   AddLinkIDCount(uiCount);
+  if (uiCount == 0) return 0;
+  // Every new slot is written below: read, or zeros when the data end.
   size_t stFirst = m_kLinkIDs.size();
-  m_kLinkIDs.resize(stFirst + uiCount, NULL_LINKID);
+  m_kLinkIDs.resize(stFirst + uiCount);
   if (!pcInPlace) ReadValues(m_kLinkIDs.data() + stFirst, uiCount);
-  else if (uiCount) std::memcpy(m_kLinkIDs.data() + stFirst, pcInPlace, uiCount * sizeof(uint32_t));
+  else std::memcpy(m_kLinkIDs.data() + stFirst, pcInPlace, uiCount * sizeof(uint32_t));
   return uiCount;
 }
 
@@ -633,17 +660,21 @@ char* NiNIFStream::LoadCString() {
 }
 
 void NiNIFStream::LoadFixedString(NiFixedString& kString) {
-  kString = nullptr;
   if (m_uiNifFileVersion >= VERSION_STRING_TABLE) {
     uint32_t uiIndex = NULL_LINKID;
-    if (!ReadValue(uiIndex) || uiIndex == NULL_LINKID) return;
+    if (!ReadValue(uiIndex) || uiIndex == NULL_LINKID) {
+      kString = nullptr;
+      return;
+    }
     if (uiIndex >= m_kFixedStrings.size()) {
+      kString = nullptr;
       SetDamaged("String index out of range.");
       return;
     }
     kString = m_kFixedStrings[uiIndex];
     return;
   }
+  kString = nullptr;
   uint32_t uiLength = 0;
   if (!ReadValue(uiLength) || uiLength == 0 || !CheckArraySize(uiLength, 1)) return;
   if (uiLength < INLINE_STRING_BUFFER) {
@@ -659,7 +690,10 @@ void NiNIFStream::LoadFixedString(NiFixedString& kString) {
 }
 
 void NiNIFStream::ChangeObject(NiObject* pkObject) {
-  if (m_uiLoadIndex < m_kObjects.size()) m_kObjects[m_uiLoadIndex] = pkObject;
+  if (m_uiLoadIndex >= m_kObjects.size()) return;
+  // The object put aside may be the one whose step is running.
+  m_kDisplacedObjects.emplace_back(m_kObjects[m_uiLoadIndex]);
+  m_kObjects[m_uiLoadIndex] = pkObject;
 }
 
 void NiNIFStream::UseExistingObject(NiObject* pkExisting) {

@@ -276,6 +276,9 @@ class NiNIFStream {
   void PostLinkObjects();
   // Runs the step of every object from the counter on, counting the done.
   void RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&), bool bLinking);
+  // Starts reading the object at the index into the cache, if there is one.
+  void PrefetchObject(uint32_t uiIndex) const;
+  static constexpr uint32_t PREFETCH_DISTANCE = 8;
   // The object at the index that takes the link step or the post-link step.
   NiObject* PassObject(uint32_t uiIndex, bool bLinking) const;
   void RunPostProcessFunctions();
@@ -329,6 +332,8 @@ class NiNIFStream {
   // Objects whose block was read but whose links resolve to an existing
   // object, by index.
   std::unordered_map<uint32_t, NiPointer<NiObject>> m_kReplacedObjects;
+  // Objects another took the place of, kept until the load ends.
+  std::vector<NiPointer<NiObject>> m_kDisplacedObjects;
   std::vector<uint32_t> m_kBlockSizes;
   std::vector<NiPointer<NiObject>> m_kTopObjects;
   std::vector<NiFixedString> m_kFixedStrings;

@@ -18,6 +18,7 @@ NiImplementTypeRecord(NiNode, NiAVObject);
 namespace {
 
 constexpr uint32_t VERSION_EFFECTS_AT_HEAD = 0x04010008;  // 4.1.0.8
+constexpr uint32_t CHILD_PREFETCH_DISTANCE = 2;
 
 }  // namespace
 
@@ -27,7 +28,12 @@ NiNode::NiNode(uint16_t usInitialCapacity) : m_kChildren(usInitialCapacity, 1) {
 
 NiNode::~NiNode() {
   while (!m_kEffectList.IsEmpty()) m_kEffectList.RemovePos(m_kEffectList.GetHeadPos())->DetachAffectedNode(this);
+  // Children are released in order, each a walk of its own memory: the
+  // next ones are asked for while the current one goes.
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (i + CHILD_PREFETCH_DISTANCE < m_kChildren.GetSize()) {
+      __builtin_prefetch(m_kChildren.GetAt(i + CHILD_PREFETCH_DISTANCE), 1);
+    }
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) {
       pkChild->m_pkParent = nullptr;
       pkChild->m_uiUpdateEpoch = 0;

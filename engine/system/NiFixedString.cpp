@@ -1,5 +1,7 @@
 #include "engine/system/NiFixedString.h"
 
+#include <vector>
+
 NiFixedString::NiFixedString(const char* pcText) : m_hHandle(NiFixedStringTable::AddString(pcText)) {}
 
 NiFixedString::NiFixedString(const NiFixedString& kOther) : m_hHandle(kOther.m_hHandle) {
@@ -26,4 +28,17 @@ NiFixedString& NiFixedString::operator=(const char* pcText) {
 
 uint32_t NiFixedString::GetLength() const {
   return m_hHandle ? NiFixedStringTable::GetLength(m_hHandle) : 0;
+}
+
+void NiFixedString::AssignAll(NiFixedString* akStrings, const char* const* apcTexts, uint32_t uiCount) {
+  std::vector<NiFixedStringTable::Handle> kHandles(uiCount);
+  NiFixedStringTable::AddStrings(apcTexts, uiCount, kHandles.data());
+  for (uint32_t i = 0; i < uiCount; ++i) std::swap(akStrings[i].m_hHandle, kHandles[i]);
+  NiFixedStringTable::DecRefCounts(kHandles.data(), uiCount);
+}
+
+void NiFixedString::ReleaseAll(NiFixedString* akStrings, uint32_t uiCount) {
+  std::vector<NiFixedStringTable::Handle> kHandles(uiCount);
+  for (uint32_t i = 0; i < uiCount; ++i) std::swap(akStrings[i].m_hHandle, kHandles[i]);
+  NiFixedStringTable::DecRefCounts(kHandles.data(), uiCount);
 }

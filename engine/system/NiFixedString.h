@@ -22,6 +22,12 @@ class NiFixedString {
   // Length in bytes, 0 for the null handle.
   uint32_t GetLength() const;
 
+  // Many texts at once into the strings, through one lock of the table; the
+  // handles held before are released.
+  static void AssignAll(NiFixedString* akStrings, const char* const* apcTexts, uint32_t uiCount);
+  // Releases every handle of the strings, leaving them null.
+  static void ReleaseAll(NiFixedString* akStrings, uint32_t uiCount);
+
   bool operator==(const NiFixedString& kOther) const { return m_hHandle == kOther.m_hHandle; }
   bool operator!=(const NiFixedString& kOther) const { return m_hHandle != kOther.m_hHandle; }
 

@@ -3,12 +3,16 @@
 // reference count, the text length, the bucket index and the text. A handle
 // is the address of the text; equal texts share one entry. The table holds
 // one reference of its own, so an entry whose count falls to 1 is removed.
+//
+// The 513 buckets give each entry its bucket index and the statistics; the
+// lookup itself goes through an open-addressed index of the full text hash
+// that doubles as it fills, so it stays one or two probes however many
+// names a scene brings.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <vector>
-
-#include "engine/system/NiTArray.h"
 
 class NiFixedStringTable {
  public:
@@ -23,15 +27,21 @@ class NiFixedStringTable {
   // The handle of the text with one more reference, creating the entry when
   // absent; null for a null text or when no entry can be allocated.
   static Handle AddString(const char* pcText);
+  // The same for many texts under one lock; a null text gives the null
+  // handle.
+  static void AddStrings(const char* const* apcTexts, uint32_t uiCount, Handle* ahHandles);
   // The handle of an equal text without taking a reference, or null.
   static Handle Find(const char* pcText, uint32_t uiLength);
-  // Frees the entry when only the table's reference remains.
+  // Releases the last handle's reference under the lock and frees the entry
+  // once only the table's remains.
   static void RemoveString(Handle hString, uint16_t usBucket);
 
   // Both do nothing for the null handle.
   static void IncRefCount(Handle hString);
   // Drops a reference; removes the entry when the table's is the last.
   static void DecRefCount(Handle hString);
+  // The same for many handles, the last releases under one lock.
+  static void DecRefCounts(const Handle* ahHandles, uint32_t uiCount);
   static int32_t GetRefCount(Handle hString);
   static uint16_t GetLength(Handle hString);
 
@@ -49,18 +59,42 @@ class NiFixedStringTable {
   };
   static_assert(sizeof(EntryHeader) == 8, "the text follows an 8-byte header");
 
+  // The full text hash beside the handle: a probe compares texts only where
+  // the hashes agree. A null handle marks an empty slot.
+  struct Slot {
+    Handle m_hEntry;
+    uint32_t m_uiHash;
+  };
+
   NiFixedStringTable();
   ~NiFixedStringTable();
 
   static EntryHeader* Header(Handle hString);
-  Handle FindInBucket(uint32_t uiBucket, uint32_t uiHash, const char* pcText, uint32_t uiLength) const;
-  Handle CreateEntry(uint32_t uiBucket, uint32_t uiHash, const char* pcText, uint32_t uiLength);
+  size_t HomeSlot(uint32_t uiHash) const;
+  size_t NextSlot(size_t stSlot) const { return (stSlot + 1) & (m_stSlotCount - 1); }
+  Handle FindEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) const;
+  Handle CreateEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength);
+  // Under the lock.
+  Handle AddLocked(const char* pcText, uint32_t uiHash);
+  void ReleaseLocked(Handle hString, uint32_t uiHash);
+  void PrefetchHome(uint32_t uiHash) const;
+  // Drops a reference without the lock unless it may be the last handle's;
+  // false when the release is left to the lock.
+  static bool DropUnlessLast(Handle hString);
+  static constexpr uint32_t PREFETCH_DISTANCE = 8;
+  // Room for one more entry; false when the index is full and cannot grow.
+  bool MakeRoom();
+  void InsertSlot(Slot kSlot);
+  // Empties the slot and moves later entries of its probe run back into
+  // the gap, so no run is cut short.
+  void EraseSlot(size_t stSlot);
 
-  NiTPrimitiveArray<Handle> m_akBuckets[BUCKET_COUNT];
-  // Each slot's full text hash beside the bucket: a lookup compares texts
-  // only where the hashes agree, and touches no other entry's memory. A
-  // freed slot keeps its stale hash; the empty slot decides.
-  std::vector<uint32_t> m_akHashes[BUCKET_COUNT];
+  std::unique_ptr<Slot[]> m_akSlots;
+  size_t m_stSlotCount = 0;
+  // 64 less the bits of the slot count.
+  uint32_t m_uiHomeShift = 64;
+  size_t m_stUsedSlots = 0;
+  uint32_t m_auiBucketSizes[BUCKET_COUNT] = {};
   mutable std::recursive_mutex m_kLock;
 
   static NiFixedStringTable* ms_pkTable;

@@ -13,12 +13,12 @@ NiMemBlockPool::~NiMemBlockPool() {
 }
 
 size_t NiMemBlockPool::GetChunkCount() {
-  std::lock_guard<std::mutex> guard(m_lock);
+  std::lock_guard<NiSpinLock> guard(m_lock);
   return m_chunks.size();
 }
 
 void* NiMemBlockPool::Allocate() {
-  std::lock_guard<std::mutex> guard(m_lock);
+  std::lock_guard<NiSpinLock> guard(m_lock);
   if (m_allocChunk != NONE && m_chunks[m_allocChunk].freeCount == 0) m_allocChunk = NONE;
   if (m_reserveChunk != NONE) {
     m_allocChunk = m_reserveChunk;
@@ -38,7 +38,7 @@ void* NiMemBlockPool::Allocate() {
 }
 
 void NiMemBlockPool::Deallocate(void* block) {
-  std::lock_guard<std::mutex> guard(m_lock);
+  std::lock_guard<NiSpinLock> guard(m_lock);
   uint8_t* bytes = static_cast<uint8_t*>(block);
   int found = FindChunk(bytes);
   if (found == NONE) return;

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/system/NiSpinLock.h"
+
 class NiMemBlockPool {
  public:
   // The block size must be a multiple of the default engine alignment.
@@ -47,5 +49,5 @@ class NiMemBlockPool {
   int m_allocChunk = NONE;
   int m_releaseChunk = NONE;
   int m_reserveChunk = NONE;
-  std::mutex m_lock;
+  NiSpinLock m_lock;
 };

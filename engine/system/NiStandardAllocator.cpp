@@ -48,6 +48,9 @@ size_t ReadHeader(const uint8_t* raw) {
 void* HeapAllocate(size_t size, size_t alignment) {
   alignment = std::max(alignment, NI_MEM_DEFAULT_ALIGNMENT);
   if ((alignment & (alignment - 1)) != 0 || size > PTRDIFF_MAX) return nullptr;
+  // The heap's own blocks already keep the default alignment, and taking
+  // them is cheaper than an aligned request.
+  if (alignment <= alignof(std::max_align_t)) return std::malloc(std::max<size_t>(size, 1));
   void* block = nullptr;
   if (posix_memalign(&block, alignment, std::max<size_t>(size, 1)) != 0) return nullptr;
   return block;

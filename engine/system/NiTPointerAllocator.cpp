@@ -9,7 +9,7 @@ NiTPointerAllocator::~NiTPointerAllocator() { FreeBlocks(); }
 void NiTPointerAllocator::SetNodesPerBlock(uint32_t uiNodes) { ms_uiNodesPerBlock = uiNodes < 2 ? 2 : uiNodes; }
 
 void NiTPointerAllocator::ReleaseBlocks() {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
+  std::lock_guard<NiSpinLock> kGuard(m_kLock);
   FreeBlocks();
 }
 
@@ -40,7 +40,7 @@ void NiTPointerAllocator::AddBlock() {
 }
 
 NiTListItem* NiTPointerAllocator::Allocate() {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
+  std::lock_guard<NiSpinLock> kGuard(m_kLock);
   if (!m_pkFreeList) AddBlock();
   NiTListItem* pkItem = m_pkFreeList;
   m_pkFreeList = pkItem->m_pkNext;
@@ -51,7 +51,7 @@ NiTListItem* NiTPointerAllocator::Allocate() {
 }
 
 void NiTPointerAllocator::Deallocate(NiTListItem* pkItem) {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
+  std::lock_guard<NiSpinLock> kGuard(m_kLock);
   std::memset(pkItem->m_acElement, 0, sizeof(pkItem->m_acElement));
   pkItem->m_pkNext = m_pkFreeList;
   m_pkFreeList = pkItem;

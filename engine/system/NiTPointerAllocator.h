@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "engine/system/NiSpinLock.h"
+
 // A node of a doubly linked engine list; the element is one pointer-sized
 // value stored in place.
 struct NiTListItem {
@@ -46,7 +48,7 @@ class NiTPointerAllocator {
 
   static std::atomic<uint32_t> ms_uiNodesPerBlock;
 
-  std::mutex m_kLock;
+  NiSpinLock m_kLock;
   NiTListItem* m_pkFreeList = nullptr;
   NiTListItem* m_pkBlocks = nullptr;
 };

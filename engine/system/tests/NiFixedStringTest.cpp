@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -89,6 +90,62 @@ TEST_F(NiFixedStringTableTest, CollisionsAreCountedAndFound) {
   EXPECT_EQ(NiFixedStringTable::GetBucketSize(210), 2u);
   EXPECT_EQ(NiFixedStringTable::Find("acB", 3), static_cast<const char*>(kSecond));
   EXPECT_GE(NiFixedStringTable::GetMaxBucketSize(), 2u);
+}
+
+// Thousands of names, then every other one released: the rest stay found
+// under their first handles, the released ones are gone, and adding them
+// again makes new entries.
+TEST_F(NiFixedStringTableTest, ManyNamesStayFoundAcrossReleases) {
+  const uint32_t uiEntries = NiFixedStringTable::GetEntryCount();
+  std::vector<std::string> kTexts;
+  for (int i = 0; i < 6000; ++i) kTexts.push_back("Leaf" + std::to_string(i / 90) + "_" + std::to_string(i % 90));
+  std::vector<NiFixedString> kHandles;
+  for (const std::string& kText : kTexts) kHandles.emplace_back(kText.c_str());
+  std::vector<const char*> kFirst(kHandles.begin(), kHandles.end());
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 6000);
+  for (size_t i = 0; i < kHandles.size(); i += 2) kHandles[i] = nullptr;
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 3000);
+  for (size_t i = 0; i < kTexts.size(); ++i) {
+    const char* pcFound = NiFixedStringTable::Find(kTexts[i].c_str(), static_cast<uint32_t>(kTexts[i].size()));
+    EXPECT_EQ(pcFound, i % 2 ? kFirst[i] : nullptr) << kTexts[i];
+  }
+  for (size_t i = 1; i < kHandles.size(); i += 2) {
+    EXPECT_EQ(static_cast<const char*>(NiFixedString(kTexts[i].c_str())), kFirst[i]);
+    EXPECT_EQ(NiFixedStringTable::GetRefCount(kHandles[i]), 2);
+  }
+  for (size_t i = 0; i < kHandles.size(); i += 2) kHandles[i] = kTexts[i].c_str();
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 6000);
+  EXPECT_EQ(NiFixedStringTable::Find(kTexts[0].c_str(), static_cast<uint32_t>(kTexts[0].size())),
+            static_cast<const char*>(kHandles[0]));
+}
+
+// Interning many texts at once ends where one at a time ends: equal texts
+// share handles (also with a handle held outside), null stays null, and the
+// handles replaced are released.
+TEST_F(NiFixedStringTableTest, ManyAtOnceMatchOneAtATime) {
+  const uint32_t uiEntries = NiFixedStringTable::GetEntryCount();
+  NiFixedString kHeld("Root");
+  const char* apcTexts[] = {"Root", "Leaf", nullptr, "Leaf", "", "Replaced"};
+  NiFixedString akOne[6];
+  for (int i = 0; i < 6; ++i) akOne[i] = apcTexts[i];
+  NiFixedString akMany[6] = {"old 0", "old 1", "old 2", "old 3", "old 4", "old 5"};
+  NiFixedString::AssignAll(akMany, apcTexts, 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<const char*>(akMany[i]), static_cast<const char*>(akOne[i])) << i;
+  EXPECT_FALSE(akMany[2].Exists());
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kHeld), 4);
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(akMany[1]), 5);
+  EXPECT_EQ(NiFixedStringTable::Find("old 3", 5), nullptr);
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 4);
+
+  NiFixedString::ReleaseAll(akOne, 6);
+  for (const NiFixedString& kString : akOne) EXPECT_FALSE(kString.Exists());
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kHeld), 3);
+  NiFixedString::ReleaseAll(akMany, 6);
+  // Only the held text is left.
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kHeld), 2);
+  EXPECT_EQ(NiFixedStringTable::Find("Leaf", 4), nullptr);
+  EXPECT_EQ(NiFixedStringTable::Find("", 0), nullptr);
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 1);
 }
 
 TEST_F(NiFixedStringTest, HandlesAreSharedAcrossThreads) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -64,6 +65,36 @@ TEST(NiMemBlockPool, IgnoresForeignAndRepeatedReleases) {
   EXPECT_NE(c, d);
   pool.Deallocate(c);
   pool.Deallocate(d);
+}
+
+// Each thread stamps its blocks while it holds them: a block handed to two
+// threads at once shows another thread's stamp.
+TEST(NiMemBlockPool, ThreadsNeverShareABlock) {
+  NiMemBlockPool pool(32, 25600);
+  std::vector<std::thread> threads;
+  std::vector<int> clashes(8, 0);
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&pool, &clashes, t] {
+      std::vector<uint32_t*> held;
+      for (int round = 0; round < 400; ++round) {
+        for (int i = 0; i < 50; ++i) {
+          auto* block = static_cast<uint32_t*>(pool.Allocate());
+          if (block == nullptr) continue;
+          block[1] = static_cast<uint32_t>(t);
+          held.push_back(block);
+        }
+        for (uint32_t* block : held) {
+          if (block[1] != static_cast<uint32_t>(t)) ++clashes[t];
+          pool.Deallocate(block);
+        }
+        held.clear();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(clashes, std::vector<int>(8, 0));
+  // Everything came back: at most the one reserve chunk remains.
+  EXPECT_LE(pool.GetChunkCount(), 1u);
 }
 
 }  // namespace
