@@ -47,7 +47,8 @@ class RoadRun {
  public:
   explicit RoadRun(bool packed) {
     fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
-    fs::copy_file(m_kCopy / "XML/Config.xml", m_kCopy / "bin/Config.xml");
+    // A run of the program from the same folder leaves its own choice there.
+    fs::copy_file(m_kCopy / "XML/Config.xml", m_kCopy / "bin/Config.xml", fs::copy_options::overwrite_existing);
     vtest::WriteFile(m_kCopy / "server/accounts.xml",
                      std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
                          "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" "
