@@ -260,6 +260,9 @@ class QdWorld : public QdIScene,
   // Every billboard below keeps out of the fog: a fog property of its own,
   // switched off.
   static void DisableBillboardFog(NiAVObject* pkObject);
+  // The glow-map pass: geometry below an object marked "DETACH_GLOWMAP"
+  // loses its glow maps.
+  static void DetachGlowMaps(NiAVObject* pkObject);
   void ApplyFogElement(const QdWorldElementFog& kFog);
   // Each applies one graphics option of the player to the loaded map.
   void ApplyViewDistanceOption();

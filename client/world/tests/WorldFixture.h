@@ -167,6 +167,10 @@ class RecordingWorldServices : public QdWorldServices {
   bool UseAddUnitThread() override { return useAddUnitThread; }
   bool IsMyPlayer(const Kt::GUID& kGuid) override { return kGuid == myPlayer; }
   void RemovePilot(QdIWorldObject& kObject, bool) override { removedPilots.push_back(kObject.GetGuid()); }
+  // The world objects handed to the workers to be freed, by GUID.
+  void DeleteObjectLater(NiAVObject* pkObject) override {
+    if (auto* pkWorldObject = NiDynamicCast<QdIWorldObject>(pkObject)) deferredDeletes.push_back(pkWorldObject->GetGuid());
+  }
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override {
     kFloor = NiPoint3(kFrom.x, kFrom.y, floorZ);
     return true;
@@ -257,6 +261,7 @@ class RecordingWorldServices : public QdWorldServices {
   bool useAddUnitThread = true;
   Kt::GUID myPlayer;
   std::vector<Kt::GUID> removedPilots;
+  std::vector<Kt::GUID> deferredDeletes;
   float floorZ = 0.0f;
   std::vector<Kt::GUID> equipped;
   std::set<Kt::GUID> actors;

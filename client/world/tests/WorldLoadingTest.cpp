@@ -13,6 +13,10 @@
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiRangeLODData.h"
 #include "engine/scene/NiTimeController.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "client/app/QdClientSwitches.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
@@ -153,6 +157,48 @@ TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitc
   ASSERT_NE(world->GetSpotLight(), nullptr);
   EXPECT_FALSE(world->IsSpotLightOn());
   EXPECT_TRUE(world->GetSpotLight()->GetAffectedNodeList().FindPos(spRoot) != nullptr);
+}
+
+// The last steps leave the scene ready to draw: geometry told how its data
+// changes and its draw flags reset, the program-wide level of detail as the
+// map asks, glow maps of marked objects dropped in single mode only, and
+// the damage numbers made.
+TEST_F(WorldLoading, ThePostLoadStepsLeaveTheSceneReadyToDraw) {
+  struct KeptLevel {
+    int32_t iLevel = ClientSwitches().iWorldLODLevel;
+    ~KeptLevel() { ClientSwitches().iWorldLODLevel = iLevel; }
+  } kKept;
+  struct SCase {
+    const char* pcLod;
+    bool bSingleMode;
+    int32_t iLevel;
+    bool bGlowKept;
+  } kCases[] = {{"", false, -1, true}, {"<WORLD_OBJECT_LOD USE='0'/>", true, 0, false}};
+  for (const SCase& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcLod);
+    services.singleMode = kCase.bSingleMode;
+    Load(std::string("<WORLD ID='w'>") + kCase.pcLod + "</WORLD>");
+    NiPointer<NiNode> spRoot = new NiNode;
+    NiNode* pkMarked = new NiNode;
+    pkMarked->AddExtraData("DETACH_GLOWMAP", new NiBooleanExtraData(true));
+    spRoot->AttachChild(pkMarked);
+    auto* pkShape = new NiTriShape(new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 1,
+                                                      new uint16_t[3]{0, 1, 2}));
+    pkShape->GetModelData()->SetConsistency(NiGeometryData::MUTABLE);
+    auto* pkTexturing = new NiTexturingProperty;
+    pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map(nullptr, 0));
+    pkShape->AttachProperty(pkTexturing);
+    pkMarked->AttachChild(pkShape);
+    world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+    ClientSwitches().iWorldLODLevel = 7;
+    world->RunPostLoadSteps();
+    EXPECT_EQ(ClientSwitches().iWorldLODLevel, kCase.iLevel);
+    EXPECT_EQ(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) != nullptr, kCase.bGlowKept);
+    EXPECT_NE(pkShape->GetModelData()->GetConsistency(), NiGeometryData::MUTABLE) << "the renderer was told";
+    EXPECT_EQ(pkShape->GetMarkerB(), 1);
+    EXPECT_NE(world->GetDamageNumMan(), nullptr);
+    world.reset();
+  }
 }
 
 TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {
