@@ -30,6 +30,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
+#include "client/world/tagMiniMapEntry.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/objects/IWorld.h"
@@ -353,6 +354,8 @@ class QdWorld : public QdIScene,
   // Name plates rebuilt (and, for players, every item equipped again) on
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
+  // The placed NPCs the progress map lists, but those kept off the minimap.
+  void GetNpcList(std::vector<tagMiniMapEntry>& kOut) const;
   // Nothing without a local player.
   void RefreshNpcEventVisibility() override;
   void RefreshMonsterNames();
@@ -665,6 +668,12 @@ class QdWorld : public QdIScene,
   // table of them by entity name, "default" the last one; a camera of the
   // table becomes the minimap camera by name (false for another name).
   NiCamera* GetMiniMapCamera() const { return m_spMiniMapCamera; }
+  // The UI scene's minimaps take the map: all the always-shown ones, or
+  // the one of the name at the size; the scene's draw flags are reset.
+  bool RefreshMiniMaps();
+  bool InitMiniMap(const std::string& kName, const POINT2& kSize);
+  // The scene's minimap camera, else the description's.
+  QdWorldServices::SMiniMapView GetMiniMapView() const;
   NiCamera* FindMiniMapCamera(const std::string& kName) const;
   bool SetMiniMapCamera(const char* pcName);
   void ClearMinimapCameras() { m_kContCamera.clear(); }

@@ -201,6 +201,33 @@ TEST_F(WorldLoading, ThePostLoadStepsLeaveTheSceneReadyToDraw) {
   }
 }
 
+// The minimaps take the description's image, bounds and camera, all of
+// them or one by name; the scene's draw flags are reset after.
+TEST_F(WorldLoading, TheMinimapsTakeTheMapsCameraImageAndBounds) {
+  Load("<WORLD ID='w'><MINIMAP Y='12' H='340'>map_w.dds</MINIMAP></WORLD>");
+  NiPointer<NiNode> spRoot = new NiNode;
+  auto* pkShape = new NiTriShape(new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 1,
+                                                    new uint16_t[3]{0, 1, 2}));
+  spRoot->AttachChild(pkShape);
+  world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(world->RefreshMiniMaps());
+  EXPECT_EQ(pkShape->GetMarkerB(), 1);
+  EXPECT_TRUE(world->InitMiniMap("small", POINT2(128, 96)));
+  ASSERT_EQ(services.miniMaps.size(), 2u);
+  const auto& kAll = services.miniMaps[0];
+  EXPECT_EQ(kAll.kName, "*");
+  EXPECT_EQ(kAll.kView.pkCamera, world->GetFileSettings().GetMiniMapCamera());
+  EXPECT_NE(kAll.kView.pkCamera, nullptr);
+  EXPECT_EQ(kAll.kView.kImage, "map_w.dds");
+  EXPECT_EQ(kAll.kView.iTop, 12);
+  EXPECT_EQ(kAll.kView.iHeight, 340);
+  const auto& kOne = services.miniMaps[1];
+  EXPECT_EQ(kOne.kName, "small");
+  EXPECT_EQ(kOne.kSize.x, 128);
+  EXPECT_EQ(kOne.kSize.y, 96);
+  EXPECT_EQ(kOne.kView.kImage, "map_w.dds");
+}
+
 TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {
   NiPointer<NiCamera> spCamera = new NiCamera;
   const std::string kCameraFirst = WriteScene("camera.nif", {spCamera});

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "client/world/tests/WorldFixture.h"
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/actor/ActorUtilSeams.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
@@ -53,6 +55,23 @@ TEST_F(WorldObjects, LifetimeMakesTheWorldCurrent) {
   EXPECT_EQ(IWorld::GetCurrent(), nullptr);
   EXPECT_EQ(QdDrawWorld::GetInstance(), nullptr);
   EXPECT_EQ(QdEffectWorld::GetCurrent(), nullptr);
+}
+
+// The current world's end takes the program-wide pieces of the map with it:
+// the linked planes and what the parts beside it hold; an old
+// world that is no longer current leaves them to the new one.
+TEST_F(WorldObjects, TheCurrentWorldsEndTakesTheMapsProgramWidePiecesWithIt) {
+  g_kLinkedPlaneGroupMan.CreateNewLinkedPlaneGroup();
+  auto spOld = std::move(world);
+  world = std::make_unique<QdWorld>();
+  spOld.reset();
+  EXPECT_EQ(g_kLinkedPlaneGroupMan.GroupCount(), 1u);
+  EXPECT_EQ(std::find(services.calls.begin(), services.calls.end(), "release-parts"), services.calls.end());
+  world.reset();
+  EXPECT_EQ(g_kLinkedPlaneGroupMan.GroupCount(), 0u);
+  const auto kReleased = std::find(services.calls.begin(), services.calls.end(), "release-parts");
+  ASSERT_NE(kReleased, services.calls.end());
+  EXPECT_NE(std::find(kReleased, services.calls.end(), "clear-caches"), services.calls.end()) << "the caches go last";
 }
 
 // Effects reach the current world for its camera and its particle slots.
@@ -250,6 +269,7 @@ TEST_F(WorldObjects, PlayersAndSummonsArriveWithTheirColourShadow) {
     world->RemoveObject(pkUnit->GetID(), true);
     spActor->SetPilot(nullptr);
   }
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }
 
 // A removed object leaves the scene and goes to the workers to be freed;
