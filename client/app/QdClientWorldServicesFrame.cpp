@@ -83,6 +83,7 @@ void QdClientWorldServices::ReleaseWorldParts() {
 void QdClientWorldServices::ClearWorldCaches() {
   // The map's models, textures and effects are not kept for the next map.
   QdNifMan::Instance().DeleteAll();
+  if (!QdParticleMan::Exists()) return;
   QdParticleMan::Instance().RemoveCacheBySourceType("FX");
   QdParticleMan::Instance().RemoveCacheBySourceType("NIF");
 }

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
@@ -21,6 +22,8 @@
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
 
 namespace {
 
@@ -242,6 +245,12 @@ bool QdWorld::GetCompletePath(std::map<int32_t, std::string>& kOut) const {
   if (m_kContCompletePath.empty()) return false;
   kOut = m_kContCompletePath;
   return true;
+}
+
+const tagTblDefMap* QdWorld::GetMapDef(int32_t iMapNo) {
+  const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
+  const auto kFound = kMaps.find(tagTBL_KEY<int>(iMapNo));
+  return kFound == kMaps.end() ? nullptr : &kFound->second;
 }
 
 NiNode* QdWorld::GetObjectGroup(int32_t iGroup) const {

@@ -82,6 +82,7 @@ class QdHome;
 class QdAVObjectAlphaProcessManager;
 class QdMultiThreadSceneGraphUpdater;
 struct tagNpcPlacement;
+struct tagTblDefMap;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -647,6 +648,9 @@ class QdWorld : public QdIScene,
   void GetMissionTrigIDOnThisMap(int32_t iMission, std::vector<QdTrigger*>& kOut) const;
   static bool SetTriggerEnable(QdWorld* pkWorld, const std::string& kID, bool bEnable);
   bool GetCompletePath(std::map<int32_t, std::string>& kOut) const;
+  // The map-definition row of the map number in the game tables; null for a
+  // number the tables lack.
+  static const tagTblDefMap* GetMapDef(int32_t iMapNo);
 
   // Accessors.
   int32_t GetMapNo() const { return m_iMapNo; }
