@@ -31,6 +31,7 @@
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
 #include "client/world/tagMiniMapEntry.h"
+#include "client/world/camera/ICameraWorld.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/objects/IWorld.h"
@@ -88,7 +89,8 @@ class QdWorld : public QdIScene,
                 public IActionWorld,
                 public QdDrawWorld,
                 public QdRenderWorld,
-                public QdWorldDescription::IWorldElements {
+                public QdWorldDescription::IWorldElements,
+                public ICameraWorld {
  public:
   static constexpr int32_t OBJECT_GROUP_COUNT = 16;  // groups 0..15; 0 places nothing
   // A new fog's start, end and density.
@@ -419,7 +421,7 @@ class QdWorld : public QdIScene,
   // otherwise.
   float HeldKeyStep(int32_t iSlot, int32_t iKey, float fFirst, float fRate, bool bBySeconds);
   void SetUpdateSpeed(float fScale);
-  float GetUpdateSpeed() const { return m_fUpdateSpeed; }
+  float GetUpdateSpeed() const override { return m_fUpdateSpeed; }
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
   bool UpdateSlowMotion(float fFrameTime);
   void UpdateEquipQueue();
@@ -523,6 +525,12 @@ class QdWorld : public QdIScene,
   // The nearest wall of the paths around the point at its height (rays to
   // -y, +y, +x, -x); false without one.
   bool GetSurroundingHit(const NiPoint3& kPoint, NiPoint3& kHit);
+  // ICameraWorld: the map's "camera_walls", the objects that fade while they
+  // hide the player, and the normal of the nearest wall of the paths along
+  // the four level diagonals from the point (false without one).
+  NiAVObject* GetCameraWallRoot() const override;
+  const CONT_CAMERA_ALPHA_FADE& GetAlphaFadeTable() const override { return m_kHideObjectAlpha; }
+  bool FindNearestWallNormal(const NiPoint3& kPoint, NiPoint3& kNormal) const override;
   // The frustum's width fitted to the screen's aspect about its centre.
   static void AdjustCameraAspectRatio(NiCamera* pkCamera);
 
@@ -978,7 +986,7 @@ class QdWorld : public QdIScene,
   std::map<int32_t, std::string> m_kContCompletePath;
   std::map<std::string, NiPointer<QdIWorldObject>> m_kContPuppet;
   std::vector<std::string> m_kContDisableRandomAni;
-  std::map<const NiAVObject*, float> m_kHideObjectAlpha;
+  CONT_CAMERA_ALPHA_FADE m_kHideObjectAlpha;
   // Buildings go before the scene objects they show.
   std::vector<std::unique_ptr<IBuildingWorldObject>> m_kBuildingSceneObjects;
   std::map<uint16_t, std::unique_ptr<QdBuildingObject>> m_kContBuilding;
