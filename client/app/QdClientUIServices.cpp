@@ -86,3 +86,11 @@ int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bB
 }
 
 void QdClientUIServices::ShowWarning(int32_t iTextNumber) { AddWarnData(TTW(iTextNumber), 1, true); }
+
+void QdClientUIServices::HandMiniMapData(const std::string& kName, const POINT2& kSize) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->InitMiniMap(kName, kSize);
+}
+
+void QdClientUIServices::HandMiniMapDataToAll() {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RefreshMiniMaps();
+}

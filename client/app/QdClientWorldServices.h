@@ -58,6 +58,8 @@ class QdClientWorldServices : public QdWorldServices {
   // The frame's steps. A step whose owner stands above the application is
   // installed by that owner's start-up; an empty function takes it out.
   void RunFrameStep(EFrameStep eStep, float fTime, float fFrameTime) override;
+  void ReleaseWorldParts() override;
+  void ClearWorldCaches() override;
   using FrameStep = std::function<void(float fTime, float fFrameTime)>;
   static void InstallFrameStep(EFrameStep eStep, FrameStep fnStep);
   uint32_t GetServerElapsedMs() override;
@@ -165,6 +167,10 @@ class QdClientWorldServices : public QdWorldServices {
   // Puppets of the map's scene entities stand in their animation files.
   QdPuppet* CreatePuppetFromKfm(const std::string& kID, const std::string& kPath, uint32_t uiSequence,
                                 const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) override;
+
+  // The UI scene's minimaps take the map (QdClientWorldServicesMiniMaps.cpp).
+  void ShowMapOnMiniMaps(const SMiniMapView& kView) override;
+  void ShowMapOnMiniMap(const std::string& kName, const POINT2& kSize, const SMiniMapView& kView) override;
 
   // The program-wide interface-hidden switch (developer key 1061 toggles
   // it) as the world's drawing reads it; the world's debug lines drawn in

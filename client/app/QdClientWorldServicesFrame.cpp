@@ -4,11 +4,15 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/script/world/lwWorld.h"
+#include "client/ui/QdChainAttack.h"
 #include "client/ui/QdHeadBuffIconListMgr.h"
 #include "client/world/QdWorld.h"
 #include "client/world/display/QdDamageNumMan.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/render/QdNifMan.h"
 #include "client/world/projectile/QdProjectileMan.h"
 #include "client/world/skill/QdMonSkillTargetMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
@@ -68,4 +72,18 @@ void QdClientWorldServices::GetLocalTime(int32_t aiTime[5]) {
   aiTime[2] = kNow.wDay;
   aiTime[3] = kNow.wHour;
   aiTime[4] = kNow.wMinute;
+}
+
+void QdClientWorldServices::ReleaseWorldParts() {
+  if (QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get()) pkEvents->DeactivateAll();
+  g_kProjectileMan.ClearProjectiles();
+  g_kChainAttack.Reset();
+}
+
+void QdClientWorldServices::ClearWorldCaches() {
+  // The map's models, textures and effects are not kept for the next map.
+  QdNifMan::Instance().DeleteAll();
+  if (!QdParticleMan::Exists()) return;
+  QdParticleMan::Instance().RemoveCacheBySourceType("FX");
+  QdParticleMan::Instance().RemoveCacheBySourceType("NIF");
 }

@@ -2,12 +2,16 @@
 
 #include <tinyxml.h>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/render/QdScreenBreak.h"
+#include "client/world/render/QdScreenEffect.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldHandOver.h"
@@ -18,6 +22,8 @@
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
 
 namespace {
 
@@ -98,6 +104,7 @@ QdWorld::~QdWorld() {
     // The local player's skill options are read again on its next arrival.
     QdSkillOptionMan::Instance().Release();
   }
+  m_spUpdatedMark = nullptr;
   {
     std::lock_guard<std::mutex> kEquip(m_kEquipQueueLock);
     m_kContEquipQueue.clear();
@@ -109,9 +116,18 @@ QdWorld::~QdWorld() {
     kQueued.swap(m_kContAddUnitQueue);
   }
   for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
+  if (bCurrent) QdWorldServices::Get().ReleaseWorldParts();
   m_pkWorldActionMan.reset();
+  ReleaseHome();
   DetachAllParticle();
   QdWorldServices::Get().DropEnvironmentSet(m_iEnvironmentSetID);
+  if (bCurrent) g_kLinkedPlaneGroupMan.ReleaseAll();
+  m_kContWorldText.clear();
+  ResetWorldFocusFilter();
+  if (bCurrent) {
+    g_kScreenBreak.Clear();
+    ScreenEffect::QdScreenEffect::GetInstance().Clear();
+  }
   RemoveAllObject(false);
   if (bCurrent) {
     QdBreakableObjectGroupMan::SetGroundProbe(nullptr);
@@ -120,7 +136,6 @@ QdWorld::~QdWorld() {
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
   m_kContShineStone.clear();
-  m_kContWorldText.clear();
   if (m_spSpotLight != nullptr) m_spSpotLight->DetachAllAffectedNodes();
   m_spSpotLight = nullptr;
   m_kContPuppet.clear();
@@ -136,6 +151,7 @@ QdWorld::~QdWorld() {
   m_pkStaticNodeRoot = nullptr;
   m_pkSelectiveNodeRoot = nullptr;
   m_pkRoomGroup = nullptr;
+  if (bCurrent) QdWorldServices::Get().ClearWorldCaches();
   m_pkOldMouseOverObject = nullptr;
 }
 
@@ -229,6 +245,12 @@ bool QdWorld::GetCompletePath(std::map<int32_t, std::string>& kOut) const {
   if (m_kContCompletePath.empty()) return false;
   kOut = m_kContCompletePath;
   return true;
+}
+
+const tagTblDefMap* QdWorld::GetMapDef(int32_t iMapNo) {
+  const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
+  const auto kFound = kMaps.find(tagTBL_KEY<int>(iMapNo));
+  return kFound == kMaps.end() ? nullptr : &kFound->second;
 }
 
 NiNode* QdWorld::GetObjectGroup(int32_t iGroup) const {

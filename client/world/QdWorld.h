@@ -30,6 +30,8 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
+#include "client/world/tagMiniMapEntry.h"
+#include "client/world/camera/ICameraWorld.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/objects/IWorld.h"
@@ -81,12 +83,14 @@ class QdHome;
 class QdAVObjectAlphaProcessManager;
 class QdMultiThreadSceneGraphUpdater;
 struct tagNpcPlacement;
+struct tagTblDefMap;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
                 public QdDrawWorld,
                 public QdRenderWorld,
-                public QdWorldDescription::IWorldElements {
+                public QdWorldDescription::IWorldElements,
+                public ICameraWorld {
  public:
   static constexpr int32_t OBJECT_GROUP_COUNT = 16;  // groups 0..15; 0 places nothing
   // A new fog's start, end and density.
@@ -260,6 +264,9 @@ class QdWorld : public QdIScene,
   // Every billboard below keeps out of the fog: a fog property of its own,
   // switched off.
   static void DisableBillboardFog(NiAVObject* pkObject);
+  // The glow-map pass: geometry below an object marked "DETACH_GLOWMAP"
+  // loses its glow maps.
+  static void DetachGlowMaps(NiAVObject* pkObject);
   void ApplyFogElement(const QdWorldElementFog& kFog);
   // Each applies one graphics option of the player to the loaded map.
   void ApplyViewDistanceOption();
@@ -350,6 +357,8 @@ class QdWorld : public QdIScene,
   // Name plates rebuilt (and, for players, every item equipped again) on
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
+  // The placed NPCs the progress map lists, but those kept off the minimap.
+  void GetNpcList(std::vector<tagMiniMapEntry>& kOut) const;
   // Nothing without a local player.
   void RefreshNpcEventVisibility() override;
   void RefreshMonsterNames();
@@ -412,7 +421,7 @@ class QdWorld : public QdIScene,
   // otherwise.
   float HeldKeyStep(int32_t iSlot, int32_t iKey, float fFirst, float fRate, bool bBySeconds);
   void SetUpdateSpeed(float fScale);
-  float GetUpdateSpeed() const { return m_fUpdateSpeed; }
+  float GetUpdateSpeed() const override { return m_fUpdateSpeed; }
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
   bool UpdateSlowMotion(float fFrameTime);
   void UpdateEquipQueue();
@@ -516,6 +525,12 @@ class QdWorld : public QdIScene,
   // The nearest wall of the paths around the point at its height (rays to
   // -y, +y, +x, -x); false without one.
   bool GetSurroundingHit(const NiPoint3& kPoint, NiPoint3& kHit);
+  // ICameraWorld: the map's "camera_walls", the objects that fade while they
+  // hide the player, and the normal of the nearest wall of the paths along
+  // the four level diagonals from the point (false without one).
+  NiAVObject* GetCameraWallRoot() const override;
+  const CONT_CAMERA_ALPHA_FADE& GetAlphaFadeTable() const override { return m_kHideObjectAlpha; }
+  bool FindNearestWallNormal(const NiPoint3& kPoint, NiPoint3& kNormal) const override;
   // The frustum's width fitted to the screen's aspect about its centre.
   static void AdjustCameraAspectRatio(NiCamera* pkCamera);
 
@@ -641,6 +656,9 @@ class QdWorld : public QdIScene,
   void GetMissionTrigIDOnThisMap(int32_t iMission, std::vector<QdTrigger*>& kOut) const;
   static bool SetTriggerEnable(QdWorld* pkWorld, const std::string& kID, bool bEnable);
   bool GetCompletePath(std::map<int32_t, std::string>& kOut) const;
+  // The map-definition row of the map number in the game tables; null for a
+  // number the tables lack.
+  static const tagTblDefMap* GetMapDef(int32_t iMapNo);
 
   // Accessors.
   int32_t GetMapNo() const { return m_iMapNo; }
@@ -662,6 +680,12 @@ class QdWorld : public QdIScene,
   // table of them by entity name, "default" the last one; a camera of the
   // table becomes the minimap camera by name (false for another name).
   NiCamera* GetMiniMapCamera() const { return m_spMiniMapCamera; }
+  // The UI scene's minimaps take the map: all the always-shown ones, or
+  // the one of the name at the size; the scene's draw flags are reset.
+  bool RefreshMiniMaps();
+  bool InitMiniMap(const std::string& kName, const POINT2& kSize);
+  // The scene's minimap camera, else the description's.
+  QdWorldServices::SMiniMapView GetMiniMapView() const;
   NiCamera* FindMiniMapCamera(const std::string& kName) const;
   bool SetMiniMapCamera(const char* pcName);
   void ClearMinimapCameras() { m_kContCamera.clear(); }
@@ -962,7 +986,7 @@ class QdWorld : public QdIScene,
   std::map<int32_t, std::string> m_kContCompletePath;
   std::map<std::string, NiPointer<QdIWorldObject>> m_kContPuppet;
   std::vector<std::string> m_kContDisableRandomAni;
-  std::map<const NiAVObject*, float> m_kHideObjectAlpha;
+  CONT_CAMERA_ALPHA_FADE m_kHideObjectAlpha;
   // Buildings go before the scene objects they show.
   std::vector<std::unique_ptr<IBuildingWorldObject>> m_kBuildingSceneObjects;
   std::map<uint16_t, std::unique_ptr<QdBuildingObject>> m_kContBuilding;

@@ -183,12 +183,12 @@ void QdWorld::AddHideObjectAlpha(NiComponentInterface& kComponent, NiAVObject* p
   float fAlpha = 0.0f;
   if (!kComponent.GetBool("Alpha Enable", bEnable, 0) || !bEnable) return;
   if (!kComponent.GetFloat("Alpha Value", fAlpha, 0)) return;
-  m_kHideObjectAlpha.emplace(pkNode, fAlpha);
+  m_kHideObjectAlpha.emplace(pkNode, SCameraAlphaFade{true, fAlpha});
 }
 
 bool QdWorld::GetHideObjectAlpha(const NiAVObject* pkNode, float& fAlpha) const {
-  const auto kFound = m_kHideObjectAlpha.find(pkNode);
-  fAlpha = kFound != m_kHideObjectAlpha.end() ? kFound->second : 0.0f;
+  const auto kFound = m_kHideObjectAlpha.find(const_cast<NiAVObject*>(pkNode));
+  fAlpha = kFound != m_kHideObjectAlpha.end() ? kFound->second.fAlpha : 0.0f;
   return kFound != m_kHideObjectAlpha.end();
 }
 

@@ -1,6 +1,7 @@
 // The world as an input observer: map-script keys, clicks that pick an
 // object under the cursor, the pick-up key, hovering, and the camera
-// helpers that look around a point and fit the view to the screen.
+// helpers that look around a point and fit the view to the screen, and
+// what the camera asks of the map.
 #include <limits>
 
 #include "base/text/TextConvert.h"
@@ -21,6 +22,26 @@ constexpr uint32_t kStatisticsKey = 1062;
 constexpr uint32_t kPickUpKey = 1057;
 constexpr int32_t kLeftControl = 29;
 constexpr int32_t kBossRewardState = 5;
+
+// The nearest hit on the target of four level rays from the point (each
+// pick keeps the results of the rays before); null without one.
+const NiPickRecord* NearestOfFourRays(NiPick& kPick, NiAVObject* pkTarget, const NiPoint3& kPoint,
+                                      const NiPoint3 (&akDirections)[4]) {
+  kPick.m_eHitMode = NiPick::FIND_FIRST;
+  kPick.m_eTestLevel = NiPick::TEST_TRIANGLES;
+  kPick.m_eResultSpace = NiPick::WORLD_COORDINATES;
+  kPick.SetTarget(pkTarget);
+  for (const NiPoint3& kDirection : akDirections) kPick.PickObjects(kPoint, kDirection, true);
+  const NiPickResults& kResults = kPick.GetResults();
+  const NiPickRecord* pkNearest = nullptr;
+  for (uint32_t i = 0; i < kResults.GetValidCount(); ++i) {
+    const NiPickRecord* pkRecord = kResults.GetAt(i);
+    if (pkRecord != nullptr && (pkNearest == nullptr || pkRecord->m_fDistance < pkNearest->m_fDistance)) {
+      pkNearest = pkRecord;
+    }
+  }
+  return pkNearest;
+}
 
 }  // namespace
 
@@ -154,22 +175,27 @@ void QdWorld::HoverObject() {
 
 bool QdWorld::GetSurroundingHit(const NiPoint3& kPoint, NiPoint3& kHit) {
   NiPick kPick;
-  kPick.m_eHitMode = NiPick::FIND_FIRST;
-  kPick.m_eTestLevel = NiPick::TEST_TRIANGLES;
-  kPick.m_eResultSpace = NiPick::WORLD_COORDINATES;
-  kPick.SetTarget(m_spPathRoot);
   const NiPoint3 akDirections[] = {NiPoint3(0, -1, 0), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0), NiPoint3(-1, 0, 0)};
-  for (const NiPoint3& kDirection : akDirections) kPick.PickObjects(kPoint, kDirection, true);
-  const NiPickResults& kResults = kPick.GetResults();
-  const NiPickRecord* pkNearest = nullptr;
-  for (uint32_t i = 0; i < kResults.GetValidCount(); ++i) {
-    const NiPickRecord* pkRecord = kResults.GetAt(i);
-    if (pkRecord != nullptr && (pkNearest == nullptr || pkRecord->m_fDistance < pkNearest->m_fDistance)) {
-      pkNearest = pkRecord;
-    }
-  }
+  const NiPickRecord* pkNearest = NearestOfFourRays(kPick, m_spPathRoot, kPoint, akDirections);
   if (pkNearest == nullptr) return false;
   kHit = pkNearest->m_kIntersect;
+  return true;
+}
+
+NiAVObject* QdWorld::GetCameraWallRoot() const {
+  const auto kFound = m_kNamedRoots.find("camera_walls");
+  return kFound != m_kNamedRoots.end() ? static_cast<NiNode*>(kFound->second) : nullptr;
+}
+
+bool QdWorld::FindNearestWallNormal(const NiPoint3& kPoint, NiPoint3& kNormal) const {
+  NiPick kPick;
+  kPick.m_bWantNormal = true;
+  const float fSide = 0.70710678f;
+  const NiPoint3 akDirections[] = {NiPoint3(fSide, fSide, 0), NiPoint3(-fSide, fSide, 0),
+                                   NiPoint3(-fSide, -fSide, 0), NiPoint3(fSide, -fSide, 0)};
+  const NiPickRecord* pkNearest = NearestOfFourRays(kPick, m_spPathRoot, kPoint, akDirections);
+  if (pkNearest == nullptr) return false;
+  kNormal = pkNearest->m_kNormal;
   return true;
 }
 

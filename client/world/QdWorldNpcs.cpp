@@ -27,7 +27,7 @@ namespace {
 // floor; dynamic ones are placed where recorded.
 constexpr float kNpcRaise = 30.0f;
 constexpr uint16_t kAbilHp = 101;
-constexpr uint16_t kAbilClass = 2;
+constexpr uint16_t kAbilObjectClass = 2;
 constexpr uint16_t kAbilGender = 3;
 constexpr uint16_t kAbilObjectSpeed = 7081;
 
@@ -107,7 +107,7 @@ bool QdWorld::AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiF
     DiscardUnplaced(pkUnit, pkPilot);
     return false;
   }
-  pkUnit->SetAbil(kAbilClass, iClassNo, false, false);
+  pkUnit->SetAbil(kAbilObjectClass, iClassNo, false, false);
   pkUnit->SetAbil(kAbilGender, 0, false, false);
   SObjectUnitInfo kInfo;
   kInfo.iDefNo = iClassNo;
@@ -120,4 +120,18 @@ bool QdWorld::AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiF
   AddUnit(pkUnit, pkPilot, 0.0f);
   pkObject->ReserveTransitAction("a_ridingobject_move");
   return true;
+}
+
+void QdWorld::GetNpcList(std::vector<tagMiniMapEntry>& kOut) const {
+  // A copy: a pilot's name may reach code that changes the map.
+  const ObjectMap kObjects = m_akContObject[1];
+  for (const auto& kEntry : kObjects) {
+    const QdIWorldObject& kObject = *kEntry.second;
+    const QdPilot* pkPilot = kObject.GetPilot();
+    if (pkPilot == nullptr) continue;
+    const auto* pkNpc = dynamic_cast<const QdNpc*>(pkPilot->GetUnit());
+    if (pkNpc != nullptr && pkNpc->GetNpcFlag() != 0) continue;
+    if (pkPilot->GetWorldObject() == nullptr || kObject.GetObjectKind() != 2) continue;
+    kOut.push_back({tagMiniMapEntry::KIND_NPC, kObject.GetID(), pkPilot->GetName()});
+  }
 }

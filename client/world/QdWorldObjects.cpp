@@ -13,11 +13,13 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorUtil.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/scene/QdSceneSubtree.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
@@ -132,11 +134,18 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
   pkObject->SetFlags(pkObject->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
                      NiAVObject::SELECTIVE_PROPERTY_CONTROLLERS_MASK | NiAVObject::SELECTIVE_RIGID_MASK);
+  if (iGroup == OGT_PLAYER || iGroup == OGT_SUMMONED) {
+    if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) {
+      const int32_t iClassNo = pkActor->GetPilot() != nullptr ? pkActor->GetPilot()->GetAbil(2) : 0;
+      QdActorUtil::UpdateColorShadow(pkActor, this, false, iClassNo >= 21 && iClassNo <= 28);
+    }
+  }
   // The scene-graph update, not the world object's frame update.
   NiAVObject* pkNode = pkObject;
   pkNode->UpdateProperties();
   pkNode->UpdateEffects();
   pkNode->Update(0.0f, true);
+  PrepareGeometryDataInSubtree(pkObject, true);
   // Puppets and map objects stand in the map's lights where they are now;
   // actors join them themselves.
   if (iGroup == OGT_PUPPET || iGroup == OGT_OBJECT) {
@@ -605,8 +614,21 @@ void QdWorld::removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool b
     }
   }
   LetGoOfHouseUnit(kObject);
+  const bool bMine = kServices.IsMyPlayer(kGuid);
+  const bool bNotCurrent = GetWorld() != this;
+  const bool bNoParent = kObject.GetParent() == nullptr;
   kServices.RemovePilot(kObject, bDirectDelete);
   if (NiNode* pkParent = kObject.GetParent()) pkParent->DetachChild(&kObject);
+  if (bMine) {
+    // The local player's actor goes on this thread, with its last reference.
+    NiLogger(9, "[QdWorld] removePilot(my actor,%s,%#X)(%d,%d,%d)\n", WorldGuidText(kGuid).c_str(),
+             static_cast<unsigned int>(reinterpret_cast<uintptr_t>(&kObject)), bDirectDelete ? 1 : 0,
+             bNotCurrent ? 1 : 0, bNoParent ? 1 : 0);
+    kServices.ResetSummonerState(nullptr);
+  } else {
+    // Everything else is freed by the workers, away from the frame.
+    kServices.DeleteObjectLater(&kObject);
+  }
   // The local player's partner leaving changes its name plate.
   if (kCouple.IsNotNull() && kServices.IsMyPlayer(kCouple)) {
     if (auto* pkMine = dynamic_cast<QdActor*>(kServices.GetMyActor())) pkMine->UpdateName(L"");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "base/util/POINT2.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
@@ -362,6 +363,25 @@ class QdWorldServices {
   // town house object (nothing for another object).
   virtual void OfferInputToHome(QdHome& /*kHome*/, QdInput& /*kInput*/) {}
   virtual void OfferInputToHouse(QdIWorldObject& /*kObject*/, QdInput& /*kInput*/) {}
+
+  // A world that ends: the parts beside it let go of what they hold of it
+  // (the event scripts stop, the projectiles go, the chain-attack display
+  // starts over); last, the model, texture and effect caches empty.
+  virtual void ReleaseWorldParts() {}
+  virtual void ClearWorldCaches() {}
+
+  // What the map shows on the UI scene's minimaps: its camera, image and
+  // the top and height of its bounds.
+  struct SMiniMapView {
+    NiCamera* pkCamera = nullptr;
+    std::string kImage;
+    int32_t iTop = 0;
+    int32_t iHeight = 0;
+  };
+  // Every always-shown minimap takes the view at its own size; the named
+  // one at the size given.
+  virtual void ShowMapOnMiniMaps(const SMiniMapView& /*kView*/) {}
+  virtual void ShowMapOnMiniMap(const std::string& /*kName*/, const POINT2& /*kSize*/, const SMiniMapView& /*kView*/) {}
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

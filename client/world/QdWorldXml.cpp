@@ -8,6 +8,7 @@
 #include "base/util/Random.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/world/QdRope.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -20,6 +21,7 @@
 #include "client/world/objects/XmlValues.h"
 #include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/scene/QdPSRoomGroup.h"
+#include "client/world/scene/QdSceneSubtree.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiTimeController.h"
@@ -560,7 +562,10 @@ bool QdWorld::ParseXmlForShineStone(const TiXmlNode*) {
 
 void QdWorld::RunPostLoadSteps() {
   PlaceNpcsOfPlacementFile();
+  // The program-wide level: -1 lets each level-of-detail node choose by
+  // distance, 0 keeps them all at their finest.
   if (m_bUseLOD) ApplyObjectLod(m_afLODDistance[0], m_afLODDistance[1], m_afLODDistance[2]);
+  ClientSwitches().iWorldLODLevel = m_bUseLOD ? -1 : 0;
   if (m_spSceneRoot != nullptr) {
     m_spSceneRoot->UpdateProperties();
     m_spSceneRoot->UpdateEffects();
@@ -569,20 +574,28 @@ void QdWorld::RunPostLoadSteps() {
   CreateSpotLight();
   if (m_spSceneRoot != nullptr) {
     DisableBillboardFog(m_spSceneRoot);
+    PrepareGeometryDataInSubtree(m_spSceneRoot, true);
     NiTimeController::StartAnimations(m_spSceneRoot, 0.0f);
-    m_spSceneRoot->Update(0.0f, true);
   }
   QdWorldServices& kServices = QdWorldServices::Get();
   LoadPhysXTrigger();
   LoadPhysXShineStone();
+  MakeDamageNumMan();
   HandObjectsToRooms();
+  if (m_spSceneRoot != nullptr) {
+    m_spSceneRoot->UpdateProperties();
+    m_spSceneRoot->UpdateEffects();
+    m_spSceneRoot->Update(0.0f, true);
+  }
   ApplyViewDistanceOption();
   ApplyTextureResOption();
   ApplyTextureFilteringOption();
   SwitchToWorldDrawMode();
+  if (kServices.IsSingleMode()) DetachGlowMaps(m_spSceneRoot);
   const QdWorldFileSettings::SScriptNames& kScripts = m_kSettings.GetScriptNames();
   if (!kScripts.kFile.empty()) kServices.RunScriptFile(kScripts.kFile);
   if (!kScripts.kInit.empty()) kServices.CallWorldHook(kScripts.kInit, *this);
+  UpdateGeometryFlagsRecursive(m_spSceneRoot, false);
   const std::map<std::string, float>& kSounds = m_kSettings.GetBGSounds();
   if (kSounds.empty()) return;
   auto kChosen = kSounds.begin();

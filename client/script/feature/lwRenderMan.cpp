@@ -3,17 +3,17 @@
 #include <map>
 #include <string>
 
-#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/script/LuaClass.h"
+#include "client/world/QdWorld.h"
 #include "client/world/render/QdAlphaAccumulator.h"
 #include "client/world/render/QdRenderMan.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiTypeRecord.h"
-#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/WorldRecords.h"
 
 namespace {
 
@@ -28,9 +28,8 @@ int ConstructRenderMan(lua_State* L) {
 // The map's scene file: the one wide text of its definition row; empty for
 // an unknown map.
 std::string MapScenePath(int32_t iMapNo) {
-  const auto& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
-  const auto kFound = kMaps.find(tagTBL_KEY<int>(iMapNo));
-  return kFound == kMaps.end() ? std::string() : MB(kFound->second.f11);
+  const tagTblDefMap* pkMap = QdWorld::GetMapDef(iMapNo);
+  return pkMap == nullptr ? std::string() : MB(pkMap->f11);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/QdSubtreeWalks.h"
 #include "engine/collision/NiPick.h"
-#include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
@@ -23,7 +22,6 @@
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTriBasedGeomData.h"
-#include "engine/scene/NiTexturingProperty.h"
 #include "platform/crt/Format.h"
 #include "platform/win32/DebugOutput.h"
 
@@ -37,33 +35,6 @@ constexpr float kLadderRise = 15.0f;
 NiAVObject* NamedSceneObject(QdWorld* pkWorld, const char* pcName) {
   NiNode* pkRoot = pkWorld != nullptr ? pkWorld->GetSceneRoot() : nullptr;
   return pkRoot != nullptr && pcName != nullptr ? pkRoot->FindByName(pcName) : nullptr;
-}
-
-void DropGlowMaps(NiAVObject* pkObject) {
-  if (pkObject == nullptr) return;
-  auto* pkTexturing = NiDynamicCast<NiTexturingProperty>(pkObject->FindProperty(NiProperty::TEXTURING));
-  NiTexturingProperty::Map* pkGlow =
-      pkTexturing != nullptr ? pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) : nullptr;
-  if (pkGlow != nullptr) {
-    pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, nullptr);
-    delete pkGlow;
-  }
-  pkObject->MarkMaterialsDirty(true);
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) DropGlowMaps(pkNode->GetAt(i));
-  }
-}
-
-// Below an object marked "DETACH_GLOWMAP" the walk goes no further.
-void DetachMarkedGlowMaps(NiAVObject* pkObject) {
-  if (pkObject == nullptr) return;
-  if (pkObject->GetExtraData(NiFixedString("DETACH_GLOWMAP")) != nullptr) {
-    DropGlowMaps(pkObject);
-    return;
-  }
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) DetachMarkedGlowMaps(pkNode->GetAt(i));
-  }
 }
 
 // The engine's usual weights per vertex of a skin partition.
@@ -168,7 +139,7 @@ void lwWorld::CountSameTexture(const char* pcName) {
 void lwWorld::RecursiveDetachGlowMapByGndAttr() {
   QdWorld* pkWorld = World();
   if (pkWorld == nullptr || pkWorld->IsGroundAttr(kGlowGround)) return;
-  DetachMarkedGlowMaps(pkWorld->GetSceneRoot());
+  QdWorld::DetachGlowMaps(pkWorld->GetSceneRoot());
 }
 
 void lwWorld::TurnOnLight(bool bOn) {

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
@@ -56,9 +57,18 @@ bool ReadEffectAttribute(const char* pcName, const char* pcValue, SEffectDef& kD
   return true;
 }
 
+// Set once the program's manager is first asked for.
+std::atomic<bool> g_bParticleManMade{false};
+
 }  // namespace
 
-QdParticleMan& QdParticleMan::Instance() { return Kt::TSingleton<QdParticleMan>::Instance(); }
+QdParticleMan& QdParticleMan::Instance() {
+  QdParticleMan& kMan = Kt::TSingleton<QdParticleMan>::Instance();
+  g_bParticleManMade.store(true);
+  return kMan;
+}
+
+bool QdParticleMan::Exists() { return g_bParticleManMade.load(); }
 
 QdParticleMan::QdParticleMan() : m_spCache(new QdParticleCache) {}
 

@@ -18,6 +18,9 @@ struct SEffectDef;
 class QdParticleMan : public QdIClientWorker {
  public:
   static QdParticleMan& Instance();
+  // Whether the program's manager has been asked for: what only empties it
+  // need not make it.
+  static bool Exists();
 
   QdParticleMan();
   QdParticleMan(const QdParticleMan&) = delete;

@@ -136,6 +136,12 @@ TEST_F(WorldEntityComponents, TheFirstHideObjectFadeOfANodeStays) {
   float fAlpha = -1.0f;
   ASSERT_TRUE(world->GetHideObjectAlpha(m_spNode, fAlpha));
   EXPECT_FLOAT_EQ(fAlpha, 0.3f);
+  // The follow camera fades what hides the player from this table.
+  ASSERT_EQ(ICameraWorld::GetCurrent(), world.get());
+  const CONT_CAMERA_ALPHA_FADE& kFades = ICameraWorld::GetCurrent()->GetAlphaFadeTable();
+  ASSERT_EQ(kFades.size(), 1u);
+  EXPECT_TRUE(kFades.at(m_spNode).bEnabled);
+  EXPECT_FLOAT_EQ(kFades.at(m_spNode).fAlpha, 0.3f);
 
   NiPointer<NiNode> spOther = new NiNode;
   m_spEntity = new NiGeneralEntity("wall", NiTemplateId(), 8);

@@ -167,6 +167,16 @@ class RecordingWorldServices : public QdWorldServices {
   bool UseAddUnitThread() override { return useAddUnitThread; }
   bool IsMyPlayer(const Kt::GUID& kGuid) override { return kGuid == myPlayer; }
   void RemovePilot(QdIWorldObject& kObject, bool) override { removedPilots.push_back(kObject.GetGuid()); }
+  void ReleaseWorldParts() override { calls.push_back("release-parts"); }
+  void ClearWorldCaches() override { calls.push_back("clear-caches"); }
+  void ShowMapOnMiniMaps(const SMiniMapView& kView) override { miniMaps.push_back({"*", POINT2(), kView}); }
+  void ShowMapOnMiniMap(const std::string& kName, const POINT2& kSize, const SMiniMapView& kView) override {
+    miniMaps.push_back({kName, kSize, kView});
+  }
+  // The world objects handed to the workers to be freed, by GUID.
+  void DeleteObjectLater(NiAVObject* pkObject) override {
+    if (auto* pkWorldObject = NiDynamicCast<QdIWorldObject>(pkObject)) deferredDeletes.push_back(pkWorldObject->GetGuid());
+  }
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override {
     kFloor = NiPoint3(kFrom.x, kFrom.y, floorZ);
     return true;
@@ -257,6 +267,13 @@ class RecordingWorldServices : public QdWorldServices {
   bool useAddUnitThread = true;
   Kt::GUID myPlayer;
   std::vector<Kt::GUID> removedPilots;
+  std::vector<Kt::GUID> deferredDeletes;
+  struct SMiniMapShown {
+    std::string kName;  // "*": every always-shown minimap
+    POINT2 kSize;
+    SMiniMapView kView;
+  };
+  std::vector<SMiniMapShown> miniMaps;
   float floorZ = 0.0f;
   std::vector<Kt::GUID> equipped;
   std::set<Kt::GUID> actors;

@@ -119,6 +119,30 @@ TEST_F(WorldInput, TheNearestWallAroundAPoint) {
   EXPECT_EQ(kHit, NiPoint3(9, 9, 9));
 }
 
+// The camera reaches the map's camera walls and the normal of the nearest
+// wall of the paths along the diagonals around a point.
+TEST_F(WorldInput, TheCameraFindsTheMapsWallsAndTheNearestWallsNormal) {
+  ASSERT_EQ(ICameraWorld::GetCurrent(), world.get());
+  EXPECT_EQ(world->GetCameraWallRoot(), nullptr);
+  NiPointer<NiNode> spWalls = new NiNode;
+  world->SetNamedRoot("camera_walls", spWalls);
+  EXPECT_EQ(world->GetCameraWallRoot(), spWalls);
+
+  NiNode* pkPaths = new NiNode;
+  pkPaths->AttachChild(Wall(NiPoint3(2, 2, 0), NiPoint3(1, -1, 0), NiPoint3(0, 0, 2)));
+  pkPaths->AttachChild(Wall(NiPoint3(-5, -5, 0), NiPoint3(1, -1, 0), NiPoint3(0, 0, 2)));
+  pkPaths->Update(0.0f);
+  world->SetNamedRoot("paths", pkPaths);
+  NiPoint3 kNormal(9, 9, 9);
+  ASSERT_TRUE(world->FindNearestWallNormal(NiPoint3(0, 0, 0), kNormal));
+  EXPECT_NEAR(kNormal.x, -0.7071f, 1e-3f) << "the nearer wall faces back along its ray";
+  EXPECT_NEAR(kNormal.y, -0.7071f, 1e-3f);
+  EXPECT_NEAR(kNormal.z, 0.0f, 1e-3f);
+  kNormal = NiPoint3(9, 9, 9);
+  EXPECT_FALSE(world->FindNearestWallNormal(NiPoint3(0, 0, 100), kNormal));
+  EXPECT_EQ(kNormal, NiPoint3(9, 9, 9));
+}
+
 TEST_F(WorldInput, TheViewFitsTheScreenAboutItsCentre) {
   services.screenWidth = 1280;
   services.screenHeight = 720;

@@ -13,6 +13,10 @@
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiRangeLODData.h"
 #include "engine/scene/NiTimeController.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "client/app/QdClientSwitches.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
@@ -153,6 +157,75 @@ TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitc
   ASSERT_NE(world->GetSpotLight(), nullptr);
   EXPECT_FALSE(world->IsSpotLightOn());
   EXPECT_TRUE(world->GetSpotLight()->GetAffectedNodeList().FindPos(spRoot) != nullptr);
+}
+
+// The last steps leave the scene ready to draw: geometry told how its data
+// changes and its draw flags reset, the program-wide level of detail as the
+// map asks, glow maps of marked objects dropped in single mode only, and
+// the damage numbers made.
+TEST_F(WorldLoading, ThePostLoadStepsLeaveTheSceneReadyToDraw) {
+  struct KeptLevel {
+    int32_t iLevel = ClientSwitches().iWorldLODLevel;
+    ~KeptLevel() { ClientSwitches().iWorldLODLevel = iLevel; }
+  } kKept;
+  struct SCase {
+    const char* pcLod;
+    bool bSingleMode;
+    int32_t iLevel;
+    bool bGlowKept;
+  } kCases[] = {{"", false, -1, true}, {"<WORLD_OBJECT_LOD USE='0'/>", true, 0, false}};
+  for (const SCase& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcLod);
+    services.singleMode = kCase.bSingleMode;
+    Load(std::string("<WORLD ID='w'>") + kCase.pcLod + "</WORLD>");
+    NiPointer<NiNode> spRoot = new NiNode;
+    NiNode* pkMarked = new NiNode;
+    pkMarked->AddExtraData("DETACH_GLOWMAP", new NiBooleanExtraData(true));
+    spRoot->AttachChild(pkMarked);
+    auto* pkShape = new NiTriShape(new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 1,
+                                                      new uint16_t[3]{0, 1, 2}));
+    pkShape->GetModelData()->SetConsistency(NiGeometryData::MUTABLE);
+    auto* pkTexturing = new NiTexturingProperty;
+    pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map(nullptr, 0));
+    pkShape->AttachProperty(pkTexturing);
+    pkMarked->AttachChild(pkShape);
+    world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+    ClientSwitches().iWorldLODLevel = 7;
+    world->RunPostLoadSteps();
+    EXPECT_EQ(ClientSwitches().iWorldLODLevel, kCase.iLevel);
+    EXPECT_EQ(pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) != nullptr, kCase.bGlowKept);
+    EXPECT_NE(pkShape->GetModelData()->GetConsistency(), NiGeometryData::MUTABLE) << "the renderer was told";
+    EXPECT_EQ(pkShape->GetMarkerB(), 1);
+    EXPECT_NE(world->GetDamageNumMan(), nullptr);
+    world.reset();
+  }
+}
+
+// The minimaps take the description's image, bounds and camera, all of
+// them or one by name; the scene's draw flags are reset after.
+TEST_F(WorldLoading, TheMinimapsTakeTheMapsCameraImageAndBounds) {
+  Load("<WORLD ID='w'><MINIMAP Y='12' H='340'>map_w.dds</MINIMAP></WORLD>");
+  NiPointer<NiNode> spRoot = new NiNode;
+  auto* pkShape = new NiTriShape(new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 1,
+                                                    new uint16_t[3]{0, 1, 2}));
+  spRoot->AttachChild(pkShape);
+  world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(world->RefreshMiniMaps());
+  EXPECT_EQ(pkShape->GetMarkerB(), 1);
+  EXPECT_TRUE(world->InitMiniMap("small", POINT2(128, 96)));
+  ASSERT_EQ(services.miniMaps.size(), 2u);
+  const auto& kAll = services.miniMaps[0];
+  EXPECT_EQ(kAll.kName, "*");
+  EXPECT_EQ(kAll.kView.pkCamera, world->GetFileSettings().GetMiniMapCamera());
+  EXPECT_NE(kAll.kView.pkCamera, nullptr);
+  EXPECT_EQ(kAll.kView.kImage, "map_w.dds");
+  EXPECT_EQ(kAll.kView.iTop, 12);
+  EXPECT_EQ(kAll.kView.iHeight, 340);
+  const auto& kOne = services.miniMaps[1];
+  EXPECT_EQ(kOne.kName, "small");
+  EXPECT_EQ(kOne.kSize.x, 128);
+  EXPECT_EQ(kOne.kSize.y, 96);
+  EXPECT_EQ(kOne.kView.kImage, "map_w.dds");
 }
 
 TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {

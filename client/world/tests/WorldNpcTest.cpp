@@ -117,6 +117,23 @@ TEST_F(WorldNpc, HiddenAndMinimapFlags) {
   }
 }
 
+// The progress map lists the placed NPCs by their object's id and their
+// name; one kept off the minimap is left out, and so is what is no NPC.
+TEST_F(WorldNpc, TheNpcListLeavesOutNpcsKeptOffTheMinimap) {
+  Load(std::string("<WORLD ID='w'><NPC NAME='954001' KID='900' GUID='") + kSmithGuid +
+       "' ACTOR='npc_smith' SCRIPT='npc_click' LOCATION='1, 2, 3'/>"
+       "<NPC NAME='954001' KID='900' GUID='5417A001-0000-0000-0000-000000000002' ACTOR='npc_smith' "
+       "SCRIPT='npc_click' LOCATION='4, 5, 6' HIDE_MINIMAP='1'/></WORLD>");
+  ASSERT_EQ(world->GetObjects(1).size(), 2u);
+  Place(Kt::GUID::Create(), QdWorld::OGT_MONSTER, 4);
+  std::vector<tagMiniMapEntry> kList;
+  world->GetNpcList(kList);
+  ASSERT_EQ(kList.size(), 1u);
+  EXPECT_EQ(kList[0].iKind, tagMiniMapEntry::KIND_NPC);
+  EXPECT_EQ(kList[0].kID, Smith()->GetID());
+  EXPECT_EQ(kList[0].kName, L"Smith");
+}
+
 TEST_F(WorldNpc, ADynamicNpcStandsAtItsPoint) {
   LoadSmith("SCRIPT='npc_click' LOCATION='1, 2, 3' TYPE='DYNAMIC'");
   QdPilot* pkPilot = Pilots().FindPilot(SmithGuid());

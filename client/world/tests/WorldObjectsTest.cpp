@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "client/world/tests/WorldFixture.h"
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/ActorUtilSeams.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
@@ -52,6 +55,23 @@ TEST_F(WorldObjects, LifetimeMakesTheWorldCurrent) {
   EXPECT_EQ(IWorld::GetCurrent(), nullptr);
   EXPECT_EQ(QdDrawWorld::GetInstance(), nullptr);
   EXPECT_EQ(QdEffectWorld::GetCurrent(), nullptr);
+}
+
+// The current world's end takes the program-wide pieces of the map with it:
+// the linked planes and what the parts beside it hold; an old
+// world that is no longer current leaves them to the new one.
+TEST_F(WorldObjects, TheCurrentWorldsEndTakesTheMapsProgramWidePiecesWithIt) {
+  g_kLinkedPlaneGroupMan.CreateNewLinkedPlaneGroup();
+  auto spOld = std::move(world);
+  world = std::make_unique<QdWorld>();
+  spOld.reset();
+  EXPECT_EQ(g_kLinkedPlaneGroupMan.GroupCount(), 1u);
+  EXPECT_EQ(std::find(services.calls.begin(), services.calls.end(), "release-parts"), services.calls.end());
+  world.reset();
+  EXPECT_EQ(g_kLinkedPlaneGroupMan.GroupCount(), 0u);
+  const auto kReleased = std::find(services.calls.begin(), services.calls.end(), "release-parts");
+  ASSERT_NE(kReleased, services.calls.end());
+  EXPECT_NE(std::find(kReleased, services.calls.end(), "clear-caches"), services.calls.end()) << "the caches go last";
 }
 
 // Effects reach the current world for its camera and its particle slots.
@@ -202,6 +222,74 @@ TEST_F(WorldObjects, PlacedObjectsTakeTheMapsLightsAndAnActorsInitScript) {
   ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spObject, &kAt, QdWorld::OGT_PET}));
   EXPECT_EQ(services.actorScripts.size(), 1u) << "an object that is no actor runs none";
   world->RemoveAllObject(false);
+}
+
+// Players and summons arrive wearing their class's coloured shadow (a
+// class of rank four a second one); other kinds wear none.
+TEST_F(WorldObjects, PlayersAndSummonsArriveWithTheirColourShadow) {
+  struct ShadowActor : QdActor {
+    bool AttachTo(int32_t iSlot, const char* pcTarget, NiAVObject* pkObject) override {
+      attached.push_back(std::to_string(iSlot) + " " + pcTarget + " " + static_cast<const char*>(pkObject->GetName()));
+      return true;
+    }
+    std::vector<std::string> attached;
+  };
+  struct KeptSeams {
+    ActorUtilSeams kSeams = ActorUtilSeams::Get();
+    ~KeptSeams() { ActorUtilSeams::Get() = kSeams; }
+  } kKept;
+  // The effects the map's data would give.
+  ActorUtilSeams::Get().makeParticle = [](const std::string& kName, float) -> NiPointer<NiAVObject> {
+    NiPointer<NiAVObject> spEffect = new NiNode;
+    spEffect->SetName(kName.c_str());
+    return spEffect;
+  };
+  struct SCase {
+    int32_t iGroup;
+    int32_t iClassNo;
+    std::vector<std::string> kAttached;
+  } kCases[] = {
+      {QdWorld::OGT_PLAYER, 1, {"9812341 char_root e_ef_colorshadow_battler"}},
+      {QdWorld::OGT_SUMMONED, 22,
+       {"9812341 char_root e_ef_colorshadow_battler", "9812342 char_root e_ef_colorshadow_classRank4"}},
+      {QdWorld::OGT_MONSTER, 1, {}},
+  };
+  for (const SCase& kCase : kCases) {
+    SCOPED_TRACE(kCase.iGroup);
+    CUnit* pkUnit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, Kt::GUID::Create());
+    ASSERT_NE(pkUnit, nullptr);
+    pkUnit->SetAbil(2, kCase.iClassNo, false, false);
+    QdPilot kPilot;  // gives its unit back to the factory
+    kPilot.SetUnit(pkUnit);
+    NiPointer<ShadowActor> spActor = new ShadowActor;
+    spActor->SetPilot(&kPilot);
+    NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(world->AddObject({pkUnit->GetID(), spActor, &kAt, kCase.iGroup}));
+    EXPECT_EQ(spActor->attached, kCase.kAttached);
+    world->RemoveObject(pkUnit->GetID(), true);
+    spActor->SetPilot(nullptr);
+  }
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+}
+
+// A removed object leaves the scene and goes to the workers to be freed;
+// the local player's actor is let go of here, and the summoner window
+// forgets it.
+TEST_F(WorldObjects, RemovedObjectsButTheLocalPlayersAreFreedByTheWorkers) {
+  services.myPlayer = b;
+  NiPointer<WorldTestObject> spMonster = Place(a, QdWorld::OGT_MONSTER);
+  NiPointer<WorldTestObject> spMine = Place(b, QdWorld::OGT_PLAYER);
+  ASSERT_TRUE(spMonster != nullptr && spMine != nullptr);
+  ASSERT_TRUE(world->RemoveObject(a, false));
+  ASSERT_TRUE(world->RemoveObject(b, false));
+  EXPECT_EQ(services.deferredDeletes, std::vector<Kt::GUID>{a});
+  EXPECT_EQ(spMonster->GetParent(), nullptr);
+  EXPECT_EQ(spMine->GetParent(), nullptr);
+  EXPECT_EQ(services.calls.back(), "summoner:reset");
+  // Unlinking alone frees nothing.
+  Place(c, QdWorld::OGT_MONSTER);
+  ASSERT_TRUE(world->RemoveObject(c, true));
+  EXPECT_EQ(services.deferredDeletes.size(), 1u);
 }
 
 TEST_F(WorldObjects, BulkRemovalKeepsWhatItShould) {
