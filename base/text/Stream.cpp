@@ -96,9 +96,14 @@ uint16_t UnitAt(const uint8_t* bytes, uint32_t i) {
 // Reads a text of count code units into the text, eight at a time where it
 // can. The text is sized to the count without being cleared first: a text
 // of the same length (a record read again into the same fields) costs no
-// fill, and every character is written over.
+// fill, and every character is written over. An empty text without room (a
+// fresh field) is made at its size, which costs less than growing it.
 void ReadUtf16(const uint8_t* bytes, uint32_t count, std::wstring& text) {
-  if (text.size() != count) text.resize(count);
+  if (text.empty() && text.capacity() < count) {
+    text = std::wstring(count, L'\0');
+  } else if (text.size() != count) {
+    text.resize(count);
+  }
   wchar_t* out = text.data();
   // Most texts hold no surrogate: one character per unit.
   bool surrogates = false;

@@ -40,10 +40,10 @@ struct FieldList {
   template <typename F, typename Row>
   using Type = std::remove_cv_t<std::remove_reference_t<decltype(F::Get(std::declval<Row&>()))>>;
 
-  // Stops at the first field that cannot be read.
+  // Reads into a row just made; stops at the first field that cannot be read.
   template <typename Row>
   static bool Read(Kt::Stream& stream, Row& row) {
-    return (TableWire::PopValue(stream, Fs::Get(row), Fs::kMaxCount) && ...);
+    return (TableWire::PopFresh(stream, Fs::Get(row), Fs::kMaxCount) && ...);
   }
   template <typename Row>
   static void Write(Kt::Stream& stream, const Row& row) {
@@ -62,15 +62,22 @@ struct FieldRecord {
   // that are not on the wire come back at their defaults and containers hold
   // only what was read.
   bool ReadFromPacket(Kt::Stream& stream) {
-    if (stream.RemainSize() < MinWireSize()) return false;
     const uint32_t start = stream.RdPos();
     T row;
-    if (!T::Fields::Read(stream, row)) {
+    if (!row.ReadFresh(stream)) {
       stream.RdPos(start);
       return false;
     }
     static_cast<T&>(*this) = std::move(row);
     return true;
+  }
+  // As ReadFromPacket, into a row just made that the caller drops whole on
+  // failure: the fields go straight into it, and the read position is the
+  // caller's to restore.
+  bool ReadFresh(Kt::Stream& stream) {
+    static_assert(std::is_same_v<decltype(&T::ReadFromPacket), decltype(&FieldRecord::ReadFromPacket)>,
+                  "a row with a reader of its own is read through it");
+    return stream.RemainSize() >= MinWireSize() && T::Fields::Read(stream, static_cast<T&>(*this));
   }
   void WriteToPacket(Kt::Stream& stream) const { T::Fields::Write(stream, static_cast<const T&>(*this)); }
   static constexpr uint64_t MinWireSize() { return T::Fields::template MinSize<T>(); }

@@ -9,9 +9,12 @@
 // and references do not survive either.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
@@ -20,6 +23,36 @@
 
 template <typename K, typename V, typename Compare = std::less<K>>
 class TableMap {
+  // The bytes of a key followed by its row's, the row's memory image.
+  struct RowImage {
+    const uint8_t* bytes;
+  };
+
+  // The allocator of the rows: as std::allocator, but a row made from its
+  // image is copied straight into its place, with nothing made before.
+  template <typename T>
+  struct RowAllocator {
+    using value_type = T;
+    RowAllocator() = default;
+    template <typename U>
+    RowAllocator(const RowAllocator<U>&) {}  // NOLINT: allocators convert implicitly
+    T* allocate(std::size_t count) { return std::allocator<T>().allocate(count); }
+    void deallocate(T* rows, std::size_t count) { std::allocator<T>().deallocate(rows, count); }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+    template <typename U>
+    void construct(U* at, RowImage image) {
+      static_assert(std::is_trivially_copyable_v<K> && std::is_trivially_copyable_v<V>, "a row image is plain bytes");
+      auto* row = reinterpret_cast<unsigned char*>(at);
+      std::memcpy(row, image.bytes, sizeof(K));
+      std::memcpy(row + offsetof(U, second), image.bytes + sizeof(K), sizeof(V));
+    }
+    friend bool operator==(const RowAllocator&, const RowAllocator&) { return true; }
+    friend bool operator!=(const RowAllocator&, const RowAllocator&) { return false; }
+  };
+
  public:
   using key_type = K;
   using mapped_type = V;
@@ -29,7 +62,7 @@ class TableMap {
   using difference_type = std::ptrdiff_t;
   using reference = value_type&;
   using const_reference = const value_type&;
-  using Rows = std::vector<value_type>;
+  using Rows = std::vector<value_type, RowAllocator<value_type>>;
   using iterator = typename Rows::iterator;
   using const_iterator = typename Rows::const_iterator;
   using reverse_iterator = typename Rows::reverse_iterator;
@@ -162,6 +195,11 @@ class TableMap {
                                std::forward_as_tuple(std::forward<Args>(row)...))
         .second;
   }
+  // A row appended whatever its key, from the memory images of its key and
+  // row that lie one after the other at bytes.
+  void AppendImage(const uint8_t* bytes) { m_rows.emplace_back(RowImage{bytes}); }
+  // Whether the row appended last comes after the one before it.
+  bool LastInOrder() const { return m_rows.size() < 2 || Less(m_rows[m_rows.size() - 2].first, m_rows.back().first); }
   // Sorts rows appended out of key order; of rows with equal keys the first
   // appended stays, as the first inserted stays in a map.
   void SortAppended() {

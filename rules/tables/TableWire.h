@@ -2,12 +2,12 @@
 // The byte form of table rows and of the values inside them. Plain values
 // travel as their little-endian memory image; texts and containers as a
 // 32-bit count and their elements; rows by their own ReadFromPacket and
-// WriteToPacket. Every reader here either reads the whole value or leaves
-// both the value and the stream's read position as they were, and every
-// count is checked against its maximum and against the bytes that remain
-// before anything is allocated.
+// WriteToPacket. Every reader here but PopFresh (for values a failure drops
+// whole) either reads the whole value or leaves both the value and the
+// stream's read position as they were, and every count is checked against
+// its maximum and against the bytes that remain before anything is
+// allocated.
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -73,6 +73,8 @@ template <typename T>
 void PushValue(Kt::Stream& stream, const T& value);
 template <typename T>
 bool PopValue(Kt::Stream& stream, T& value, uint32_t maxCount = kMaxCount);
+template <typename T>
+bool PopFresh(Kt::Stream& stream, T& value, uint32_t maxCount = kMaxCount);
 
 template <typename E, typename A>
 void PushContainer(Kt::Stream& stream, const std::vector<E, A>& values) {
@@ -112,9 +114,7 @@ bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
   } else {
     out.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
-      E value{};
-      if (!PopValue(stream, value)) return false;
-      out.push_back(std::move(value));
+      if (!PopFresh(stream, out.emplace_back())) return false;
     }
     return true;
   }
@@ -132,11 +132,11 @@ bool PopElements(Kt::Stream& stream, Map& out, uint32_t count) {
     if (out.empty() || out.key_comp()(std::prev(out.end())->first, key)) {
       const auto added = out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(std::move(key)),
                                           std::forward_as_tuple());
-      if (!PopValue(stream, added->second)) return false;
+      if (!PopFresh(stream, added->second)) return false;
       continue;
     }
     typename Map::mapped_type value{};
-    if (!PopValue(stream, value)) return false;
+    if (!PopFresh(stream, value)) return false;
     out.emplace(std::move(key), std::move(value));  // a map keeps the first row of a key
   }
   return true;
@@ -153,31 +153,23 @@ template <typename K, typename V, typename C>
 bool PopElements(Kt::Stream& stream, TableMap<K, V, C>& out, uint32_t count) {
   out.reserve(count);
   bool sorted = true;
-  const auto append = [&](K&& key, auto&&... row) -> V& {
-    if (sorted && !out.empty()) sorted = out.key_comp()(std::prev(out.end())->first, key);
-    return out.AppendUnsorted(std::move(key), std::forward<decltype(row)>(row)...);
-  };
   if constexpr (kMemoryImage<K> && kMemoryImage<V>) {
     // Keys and rows of fixed sizes: the count was checked against the bytes
     // left for that many, so they are copied straight from the stream.
     static_assert(ElementMinSize<TableMap<K, V, C>>() == sizeof(K) + sizeof(V), "a row is its memory image");
     const uint32_t start = stream.RdPos();
     const uint8_t* bytes = stream.Data().data() + start;
-    // The row is copied in whole rather than made and then overwritten:
-    // making a row zeroes it first.
     for (uint32_t i = 0; i < count; ++i) {
-      K key;
-      V row;
-      std::memcpy(static_cast<void*>(&key), bytes, sizeof(K));
-      std::memcpy(static_cast<void*>(&row), bytes + sizeof(K), sizeof(V));
-      append(std::move(key), row);
+      out.AppendImage(bytes);
+      sorted = sorted && out.LastInOrder();
       bytes += sizeof(K) + sizeof(V);
     }
     stream.RdPos(start + count * static_cast<uint32_t>(sizeof(K) + sizeof(V)));
   } else {
     for (uint32_t i = 0; i < count; ++i) {
       K key{};
-      if (!PopValue(stream, key) || !PopValue(stream, append(std::move(key)))) return false;
+      if (!PopValue(stream, key) || !PopFresh(stream, out.AppendUnsorted(std::move(key)))) return false;
+      sorted = sorted && out.LastInOrder();
     }
   }
   if (!sorted) out.SortAppended();
@@ -262,6 +254,33 @@ bool PopValue(Kt::Stream& stream, T& value, uint32_t maxCount) {
     return true;
   } else {
     return PopContainer(stream, value, maxCount);
+  }
+}
+
+// A row that reads a fresh copy of itself without a row in between.
+template <typename T, typename = void>
+struct ReadsFresh : std::false_type {};
+template <typename T>
+struct ReadsFresh<T, std::void_t<decltype(std::declval<T&>().ReadFresh(std::declval<Kt::Stream&>()))>>
+    : std::true_type {};
+
+// PopValue for a value just made (at its defaults, texts and containers
+// empty) that the caller drops whole when the read fails: with nothing of it
+// to keep, rows and texts are read straight into it. On failure the value
+// holds a part and the read position may have moved.
+template <typename T>
+bool PopFresh(Kt::Stream& stream, T& value, uint32_t maxCount) {
+  if constexpr (ReadsFresh<T>::value) {
+    return value.ReadFresh(stream);
+  } else if constexpr (std::is_array_v<T> && !kPlain<T>) {
+    for (auto& element : value) {
+      if (!PopFresh(stream, element, maxCount)) return false;
+    }
+    return true;
+  } else if constexpr (IsText<T>::value) {
+    return stream.RemainSize() >= sizeof(uint32_t) && stream.Pop(value, maxCount);
+  } else {
+    return PopValue(stream, value, maxCount);
   }
 }
 

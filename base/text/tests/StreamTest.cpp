@@ -201,11 +201,13 @@ TEST(StreamTest, LongWideTextsConvertAsShortOnes) {
     out.Push(c.text);
     EXPECT_EQ(StreamBytes(out), bytes);
 
-    Stream in = StreamOf(bytes);
-    std::wstring text = L"old";
-    EXPECT_TRUE(in.Pop(text));
-    EXPECT_EQ(text, c.text);
-    EXPECT_EQ(in.RemainSize(), 0u);
+    // Into a string holding a text, and into a fresh one made at the size.
+    for (std::wstring text : {std::wstring(L"old"), std::wstring()}) {
+      Stream in = StreamOf(bytes);
+      EXPECT_TRUE(in.Pop(text));
+      EXPECT_EQ(text, c.text);
+      EXPECT_EQ(in.RemainSize(), 0u);
+    }
   }
 
   // An invalid code point among eight or in the rest is replaced.

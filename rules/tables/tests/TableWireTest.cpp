@@ -156,6 +156,55 @@ TEST(TableWireTest, ElementThatFailsRefusesTheWholeMap) {
   ExpectTheWholeMapRefused<TableMap<std::wstring, uint8_t>>();
 }
 
+// Keys of one byte lie apart from their 32-bit rows in memory, unlike on the
+// wire: each key and row is copied to its own place.
+TEST(TableWireTest, ByteKeysLandBesideTheirRows) {
+  using Rows = std::vector<std::pair<uint8_t, int32_t>>;
+  Kt::Stream in = StreamOf(vtest::HexBytes("03 00 00 00  07 0A 00 00 00  02 14 00 00 00  07 1E 00 00 00"));
+  TableMap<uint8_t, int32_t> table;
+  ASSERT_TRUE(TableWire::PopValue(in, table));
+  EXPECT_EQ(in.RemainSize(), 0u);
+  EXPECT_EQ(Rows(table.begin(), table.end()), (Rows{{2, 20}, {7, 10}}));
+}
+
+struct TextRow : FieldRecord<TextRow> {
+  std::wstring text;
+  int32_t number = 0;
+  using Fields = FieldList<Field<&TextRow::text>, Field<&TextRow::number>>;
+};
+
+struct TextRowsCase {
+  const char* name;
+  const char* hex;
+  std::vector<std::pair<int32_t, std::wstring>> rows;  // none: the table is refused
+};
+
+// Rows with texts are read field by field straight into the table; a row
+// that cannot be read whole refuses the table and moves nothing.
+TEST(TableWireTest, TextRowsReadWholeOrRefuseTheTable) {
+  const TextRowsCase cases[] = {
+      {"two rows", "02 00 00 00  05 00 00 00 02 00 00 00 41 00 42 00 09 00 00 00  03 00 00 00 00 00 00 00 09 00 00 00",
+       {{3, L""}, {5, L"AB"}}},
+      {"second text cut short", "02 00 00 00  05 00 00 00 01 00 00 00 41 00 09 00 00 00  03 00 00 00 03 00 00 00 42 00",
+       {}},
+      {"second number missing", "02 00 00 00  05 00 00 00 01 00 00 00 41 00 09 00 00 00  03 00 00 00 01 00 00 00 42 00",
+       {}},
+  };
+  for (const TextRowsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kt::Stream in = StreamOf(vtest::HexBytes(c.hex));
+    TableMap<int32_t, TextRow> table;
+    EXPECT_EQ(TableWire::PopValue(in, table), !c.rows.empty());
+    EXPECT_EQ(in.RdPos(), c.rows.empty() ? 0u : in.Size());
+    std::vector<std::pair<int32_t, std::wstring>> rows;
+    for (const auto& [key, row] : table) {
+      rows.emplace_back(key, row.text);
+      EXPECT_EQ(row.number, 9);
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
 TEST(TableWireTest, TextFieldNeedsItsCount) {
   // A bare stream pop takes a missing count for an empty text; a row does not.
   Kt::Stream in = StreamOf(vtest::HexBytes("00 00 00"));
