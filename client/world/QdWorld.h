@@ -249,6 +249,7 @@ class QdWorld : public QdIScene,
   // Binds the named groups found below the root and makes the sixteen
   // object groups under the dynamic root.
   bool InitNodeGroups(NiNode* pkRoot);
+  void AttachSoundListener();
   // Reports missing, empty or doubled "paths", "char_spawns" and "physx"
   // nodes to the map's author; never fails.
   bool CheckNiNode(NiNode* pkRoot);
@@ -692,6 +693,7 @@ class QdWorld : public QdIScene,
   NiNode* GetObjectGroup(int32_t iGroup) const;
   NiNode* GetLightRoot() const override { return m_spLightRoot; }
   NiNode* GetPathRoot() const override { return m_spPathRoot; }
+  NiNode* GetLadderRoot() const override { return m_spLadderRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
   QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
   // The numbers floating over characters: one per world, made once its
@@ -786,9 +788,9 @@ class QdWorld : public QdIScene,
                          NiVisibleArray& kVisible) override;
   NiNode* GetSkyBoxes() override { return m_spSkyBoxRoot; }
   NiAVObject* GetRoomGroup() override { return m_pkRoomGroup; }
-  NiNode* GetStaticRoot() override { return m_pkStaticNodeRoot; }
-  NiNode* GetSelectiveRoot() override { return m_pkSelectiveNodeRoot; }
-  NiNode* GetDynamicRoot() override { return m_pkDynamicNodeRoot; }
+  NiNode* GetStaticNodeRoot() override { return m_pkStaticNodeRoot; }
+  NiNode* GetSelectiveNodeRoot() override { return m_pkSelectiveNodeRoot; }
+  NiNode* GetDynamicNodeRoot() override { return m_pkDynamicNodeRoot; }
   NiNode* GetSceneRoot() override { return m_spSceneRoot; }
   NiNode* GetTrailRoot() override { return nullptr; }
   bool GetFogFarDistance(float& fDistance) const override;
@@ -1018,6 +1020,7 @@ class QdWorld : public QdIScene,
 
   std::map<std::string, NiPointer<NiNode>> m_kNamedRoots;
   NiPointer<NiNode> m_spPathRoot;
+  NiPointer<NiNode> m_spLadderRoot;
   NiPointer<NiNode> m_spSkyBoxRoot;
   NiPointer<NiNode> m_spLightRoot;
   NiNode* m_pkDynamicNodeRoot = nullptr;

@@ -62,6 +62,23 @@ void CollectBaseLights(NiNode* pkRoot, NiNode* pkLights) {
   }
 }
 
+// The entity errors of the load, once before the physics and again after.
+void LogEntityErrors(NiEntityErrorCollector& kErrors, bool bAfterPhysX) {
+  for (uint32_t i = 0; i < kErrors.GetErrorCount(); ++i) {
+    const std::string kEntity = GsaText(kErrors.GetEntityName(i));
+    const std::string kProperty = GsaText(kErrors.GetPropertyName(i));
+    const std::string kMessage = GsaText(kErrors.GetErrorMessage(i));
+    const std::string kDescription = GsaText(kErrors.GetErrorDescription(i));
+    if (bAfterPhysX) {
+      NiLogger(9, "QdWorld:LoadGsa Error %u, %s,%s,%s,%s", i, kEntity.c_str(), kProperty.c_str(), kMessage.c_str(),
+               kDescription.c_str());
+    } else {
+      NiLogger(9, "[QdWorld] LoadGsa %u error, %s,%s,%s,%s\n", i, kEntity.c_str(), kProperty.c_str(), kMessage.c_str(),
+               kDescription.c_str());
+    }
+  }
+}
+
 NiNode* CloneOfModel(NiNode* pkModel, const std::string& kName) {
   NiNode* pkClone = NiDynamicCast<NiNode>(pkModel->Clone());
   if (pkClone != nullptr) pkClone->SetName(kName.c_str());
@@ -119,7 +136,9 @@ bool QdWorld::LoadGsa(const std::string& kPath) {
   ClearMinimapCameras();
   ClearHideObjectAlpha();
   QdEventCameraRegistry::Instance().Clear();
+  // Each load reports its own errors only.
   NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
+  pkErrors->ClearErrors();
   NiEntityStreaming* pkStreaming = FindStreamingFormat("PACK_GSA");
   if (pkStreaming == nullptr) {
     GsaAssert(__LINE__, "pkEntityStreaming");
@@ -175,15 +194,12 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
   kConverter.ResolveLights();
   m_spSceneRoot->AttachChild(spLights);
   SetNamedRoot("lights", spLights);
-  for (uint32_t i = 0; i < pkErrors->GetErrorCount(); ++i) {
-    NiLogger(9, "[QdWorld] LoadGsa %u error, %s,%s,%s,%s\n", i, GsaText(pkErrors->GetEntityName(i)).c_str(),
-             GsaText(pkErrors->GetPropertyName(i)).c_str(), GsaText(pkErrors->GetErrorMessage(i)).c_str(),
-             GsaText(pkErrors->GetErrorDescription(i)).c_str());
-  }
+  LogEntityErrors(*pkErrors, false);
   if (!LoadPhysX(true)) {
     GsaAssert(__LINE__, "!\"failed to loading physX\"");
     return false;
   }
+  LogEntityErrors(*pkErrors, true);
   FinishStaticAndSelectiveRoots();
   CheckNiNode(m_spSceneRoot);
   m_spSceneRoot->UpdateProperties();
