@@ -943,6 +943,9 @@ class QdWorld : public QdIScene,
   // Who acts for an object in a trigger: the local player's actor or its
   // mount, or the pet the local player rides; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
+  // A puppet of an entity with an actor part, named for the light pass and
+  // given its texture postfix; false when none was made.
+  bool LoadActorEntity(NiEntityInterface& kEntity, QdSceneEntityConverter& kConverter);
   void LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
                      QdSceneEntityConverter& kConverter, NiAssetStore* pkStore);
   // The model of an entity: its own stream's (triggers, physics, unshared)

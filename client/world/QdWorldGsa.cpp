@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdPuppet.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/MeshShapeInstance.h"
@@ -236,7 +237,7 @@ void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::stri
   }
   QdPSRoomGroup* pkRooms = NiDynamicCast<QdPSRoomGroup>(m_pkRoomGroup);
   if (pkRooms != nullptr && pkRooms->AddEntity(&kEntity)) return;
-  if (kConverter.ConvertPuppet(&kEntity)) return;
+  if (LoadActorEntity(kEntity, kConverter)) return;
   kEntity.UpdateFrame(kEntity.GetMaster(), 0.0f, QdGetEntityErrors(), pkStore);
   NiObject* pkObject = nullptr;
   if (!kEntity.GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0) || pkObject == nullptr) return;
@@ -258,6 +259,18 @@ void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::stri
   } else if (NiAVObject* pkAVObject = NiDynamicCast<NiAVObject>(pkObject)) {
     m_spSceneRoot->AttachChild(pkAVObject, true);
   }
+}
+
+// A puppet the world failed to make leaves the entity to the later rules.
+bool QdWorld::LoadActorEntity(NiEntityInterface& kEntity, QdSceneEntityConverter& kConverter) {
+  QdPuppet* pkPuppet = kConverter.LoadPuppet(&kEntity);
+  if (pkPuppet == nullptr) return false;
+  NiNode* pkModel = pkPuppet->GetArrayCount() != 0 ? NiDynamicCast<NiNode>(pkPuppet->GetAt(0)) : nullptr;
+  if (pkModel == nullptr) return true;
+  kConverter.AddNamedNode(static_cast<const char*>(kEntity.GetName()), pkModel);
+  const std::string kPostfix = GsaText(kEntity.GetPostfixTexture());
+  if (!kPostfix.empty()) ApplyPostfixTexture(kPostfix, pkModel);
+  return true;
 }
 
 NiNode* QdWorld::LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "client/world/QdPuppet.h"
 #include "client/world/tests/WorldFixture.h"
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneServices.h"
 #include "engine/audio/NiAudioListener.h"
 #include "engine/audio/NiMilesAudioSystem.h"
+#include "engine/entity/NiActorComponent.h"
 #include "engine/entity/NiCameraComponent.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
+#include "engine/entity/NiLightComponent.h"
 #include "engine/entity/NiScene.h"
 #include "engine/entity/NiTransformationComponent.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
@@ -291,4 +294,66 @@ TEST_F(WorldSceneSkeleton, EntityErrorsAreLoggedTwiceAndOnlyByTheirOwnLoad) {
   for (uint32_t i = 0; i < pkErrors->GetErrorCount(); ++i) {
     EXPECT_NE(pkErrors->GetEntityName(i), NiFixedString("rock_1")) << "the last map's error is gone";
   }
+}
+
+namespace {
+
+// Puppet files: "Puppet\\mill.xml" is a puppet around one model node; any
+// other file makes none.
+class MillPuppetServices : public RecordingWorldServices {
+ public:
+  QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override {
+    if (kPath != "Puppet\\mill.xml") return nullptr;
+    auto* pkPuppet = new QdPuppet;
+    NiNode* pkModel = new NiNode;
+    pkModel->SetName("mill_model");
+    pkPuppet->AttachChild(pkModel);
+    return pkPuppet;
+  }
+};
+
+NiGeneralEntity* AddPuppetEntity(NiScene& kScene, const char* pcName, const char* pcXml) {
+  auto* pkEntity = new NiGeneralEntity(pcName, NiTemplateId(), 3);
+  pkEntity->SetObjectType("Object");
+  pkEntity->AddComponent(new NiTransformationComponent, false);
+  pkEntity->AddComponent(new NiActorComponent, false);
+  auto* pkXml = new NiGeneralComponent;
+  pkXml->SetName("Puppet File");
+  pkXml->AddProperty("Actor Xml Path", "Actor Xml Path", NiEntityNames::STRING, NiEntityNames::STRING, nullptr);
+  pkXml->SetString("Actor Xml Path", pcXml, 0);
+  pkEntity->AddComponent(pkXml, false);
+  kScene.AddEntity(pkEntity);
+  return pkEntity;
+}
+
+}  // namespace
+
+// A lamp of the map shines on the model of a puppet entity; a puppet the
+// world cannot make leaves nothing for the lamp to light.
+TEST_F(WorldSceneSkeleton, LightsReachThePuppetsMadeFromActorEntities) {
+  {
+    MillPuppetServices kPuppets;
+    NiGeneralEntity* pkMill = AddPuppetEntity(*scene, "mill", "XML\\Puppet\\mill.xml");
+    NiGeneralEntity* pkBroken = AddPuppetEntity(*scene, "broken", "XML\\Puppet\\none.xml");
+    NiGeneralEntity* pkLamp = SceneEntity("lamp", "Light");
+    auto* pkLightPart = new NiLightComponent;
+    pkLightPart->SetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkMill, 0);
+    pkLightPart->SetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkBroken, 1);
+    pkLamp->AddComponent(pkLightPart, false);
+    ASSERT_TRUE(world->BuildGsaScene(scene));
+
+    NiObject* pkObject = nullptr;
+    ASSERT_TRUE(pkLamp->GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0));
+    auto* pkLight = NiDynamicCast<NiLight>(pkObject);
+    ASSERT_NE(pkLight, nullptr);
+    ASSERT_EQ(pkLight->GetAffectedNodeList().GetSize(), 1u);
+    NiNode* pkLit = pkLight->GetAffectedNodeList().Get(pkLight->GetAffectedNodeList().GetHeadPos());
+    ASSERT_NE(pkLit, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(pkLit->GetName()), "mill_model");
+    EXPECT_EQ(pkLit->GetParent()->GetParent(), world->GetObjectGroup(QdWorld::OGT_PUPPET));
+    EXPECT_EQ(pkLight->GetParent(), world->GetLightRoot());
+    ASSERT_EQ(clientServices.boxes.size(), 2u) << "the broken puppet, and the empty groups";
+    world.reset();
+  }
+  QdWorldServices::Set(&services);
 }
