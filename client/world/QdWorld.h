@@ -954,9 +954,10 @@ class QdWorld : public QdIScene,
   void LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPath,
                        const std::map<std::string, NiNode*>& kGroups, QdSceneEntityConverter& kConverter);
   // The entity's physics scenes slaved to the map's at the entity's own
-  // pose, their sources the world's.
+  // pose (these are listed), their sources the world's.
   void AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream, const std::string& kName,
-                         const std::string& kPath, const SEntityPlacement& kPlacement);
+                         const std::string& kPath, const SEntityPlacement& kPlacement,
+                         std::vector<NiPointer<NiPhysXScene>>& kSlaved);
   // Saves the drawing mode and draws the world from now on.
   void SwitchToWorldDrawMode();
 

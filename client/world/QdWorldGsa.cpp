@@ -336,11 +336,8 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
   if (kEntity.IsHidden()) spPlaced->SetAppCulled(true);
   const std::string kPostfix = GsaText(kEntity.GetPostfixTexture());
   if (!kPostfix.empty()) ApplyPostfixTexture(kPostfix, spPlaced);
-  if (kEntity.GetUsePhysX()) AttachEntityPhysX(kEntity, kStream, kName, kPath, kPlacement);
   std::vector<NiPointer<NiPhysXScene>> kPhysXScenes;
-  for (uint32_t i = 0; i < kStream.GetObjectCount(); ++i) {
-    if (NiPhysXScene* pkScene = NiDynamicCast<NiPhysXScene>(kStream.GetObjectAt(i))) kPhysXScenes.push_back(pkScene);
-  }
+  if (kEntity.GetUsePhysX()) AttachEntityPhysX(kEntity, kStream, kName, kPath, kPlacement, kPhysXScenes);
   ApplyEntityComponents(&kEntity, m_spSceneRoot, spPlaced);
   bool bIgnorePortal = true;
   kEntity.GetBool("IgnorePortalSystem", bIgnorePortal, 0);
@@ -354,7 +351,8 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
 }
 
 void QdWorld::AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream, const std::string& kName,
-                                const std::string& kPath, const SEntityPlacement& kPlacement) {
+                                const std::string& kPath, const SEntityPlacement& kPlacement,
+                                std::vector<NiPointer<NiPhysXScene>>& kSlaved) {
   NiPhysXScene* pkWorldScene = GetPhysXScene();
   if (pkWorldScene == nullptr) return;
   bool bPlayerOnly = false;
@@ -374,6 +372,7 @@ void QdWorld::AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream
       kPose.t = NxVec3(kPlacement.kTranslate.x, kPlacement.kTranslate.y, kPlacement.kTranslate.z);
       pkScene->AttachToParent(pkWorldScene, kPose);
       pkScene->BuildFromSnapshot(0);
+      kSlaved.push_back(pkScene);
     }
     for (uint32_t s = 0; s < pkScene->GetSourceCount(); ++s) {
       NiPhysXSrc* pkSource = pkScene->GetSourceAt(s);

@@ -357,3 +357,27 @@ TEST_F(WorldSceneSkeleton, LightsReachThePuppetsMadeFromActorEntities) {
   }
   QdWorldServices::Set(&services);
 }
+
+// Only the physics scenes slaved to the map's are kept with a world
+// object: one read along with an unshared model, or one without a
+// snapshot, is not.
+TEST_F(WorldSceneSkeleton, AWorldObjectKeepsOnlyThePhysicsSlavedToTheMap) {
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->AttachChild(new NiNode);
+  NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
+  const std::string kCrate = WriteScene("crate.nif", {spModel, spPhysics});
+  NiGeneralEntity* pkUnshared = SceneEntity("crate_unshared", "Object", kCrate);
+  pkUnshared->SetUsePhysX(false);
+  auto* pkShared = new NiGeneralComponent;
+  pkShared->SetName("Shared Stream");
+  pkShared->AddProperty("Use Shared Stream", "Use Shared Stream", NiEntityNames::BOOLEAN, NiEntityNames::BOOLEAN, nullptr);
+  pkShared->SetBool("Use Shared Stream", false, 0);
+  pkUnshared->AddComponent(pkShared, false);
+  SceneEntity("crate_physics", "Object", kCrate)->SetUsePhysX(true);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  for (const char* pcName : {"crate_unshared", "crate_physics"}) {
+    SCOPED_TRACE(pcName);
+    ASSERT_EQ(world->GetObjectEntries().count(pcName), 1u);
+    EXPECT_TRUE(world->GetObjectEntries().at(pcName).kPhysXScenes.empty());
+  }
+}
