@@ -831,6 +831,18 @@ class QdWorld : public QdIScene,
     m_kScriptMarks.kOwner = kOwner;
   }
   SScriptMarks& GetScriptMarks() { return m_kScriptMarks; }
+  const Kt::GUID& GetBossGUID() const { return m_kScriptMarks.kBoss; }
+  void SetBossGUID(const Kt::GUID& kBoss) { m_kScriptMarks.kBoss = kBoss; }
+  void GetMonsterTarget(Kt::GUID& kMonster, Kt::GUID& kTarget) const {
+    kMonster = m_kScriptMarks.kMonster;
+    kTarget = m_kScriptMarks.kMonsterTarget;
+  }
+  void SetMonsterTarget(const Kt::GUID& kMonster, const Kt::GUID& kTarget) {
+    m_kScriptMarks.kMonster = kMonster;
+    m_kScriptMarks.kMonsterTarget = kTarget;
+  }
+  void SetActivaingWorldMap(bool bActive) { m_kScriptMarks.bWorldMapActive = bActive; }
+  void UseCameraAdjust(bool bUse) { m_kScriptMarks.bUseCameraAdjust = bUse; }
   QdIWorldObject* GetOldMouseOverObject() const { return m_pkOldMouseOverObject; }
 
   // The scene set-up of an entity scene fills these.
