@@ -86,9 +86,9 @@ class ShapesWorld : public QdDrawWorld {
   void DrawFadingObjects(QdRenderer*, NiCamera*, float, NiVisibleArray&) override {}
   NiNode* GetSkyBoxes() override { return nullptr; }
   NiAVObject* GetRoomGroup() override { return nullptr; }
-  NiNode* GetStaticRoot() override { return m_spRoot; }
-  NiNode* GetSelectiveRoot() override { return nullptr; }
-  NiNode* GetDynamicRoot() override { return nullptr; }
+  NiNode* GetStaticNodeRoot() override { return m_spRoot; }
+  NiNode* GetSelectiveNodeRoot() override { return nullptr; }
+  NiNode* GetDynamicNodeRoot() override { return nullptr; }
   NiNode* GetSceneRoot() override { return m_spRoot; }
   NiNode* GetTrailRoot() override { return nullptr; }
   bool GetFogFarDistance(float&) const override { return false; }

@@ -43,8 +43,7 @@ const NiPickRecord* PickFirst(NiPick& kPick, const NiPoint3& kOrigin, const NiPo
 
 NiNode* LadderRoot() {
   const IWorld* pkWorld = IWorld::GetCurrent();
-  NiNode* pkScene = pkWorld != nullptr ? pkWorld->GetSceneRoot() : nullptr;
-  return pkScene != nullptr ? NiDynamicCast<NiNode>(pkScene->FindByName(NiFixedString("ladders"))) : nullptr;
+  return pkWorld != nullptr ? pkWorld->GetLadderRoot() : nullptr;
 }
 
 }  // namespace

@@ -158,6 +158,7 @@ QdWorld::~QdWorld() {
 void QdWorld::ReleaseNamedRoots() {
   m_kNamedRoots.clear();
   m_spPathRoot = nullptr;
+  m_spLadderRoot = nullptr;
   m_spSkyBoxRoot = nullptr;
   m_spLightRoot = nullptr;
   for (NiPointer<NiNode>& spGroup : m_aspObjectGroup) spGroup = nullptr;
@@ -296,6 +297,7 @@ void QdWorld::SetSceneRoots(NiNode* pkSceneRoot, NiNode* pkStatic, NiNode* pkSel
 void QdWorld::SetNamedRoot(const std::string& kName, NiNode* pkNode) {
   m_kNamedRoots[kName] = pkNode;
   if (kName == "paths") m_spPathRoot = pkNode;
+  if (kName == "ladders") m_spLadderRoot = pkNode;
   if (kName == "sky_boxes") m_spSkyBoxRoot = pkNode;
   if (kName == "lights") m_spLightRoot = pkNode;
 }

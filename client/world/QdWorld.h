@@ -249,6 +249,7 @@ class QdWorld : public QdIScene,
   // Binds the named groups found below the root and makes the sixteen
   // object groups under the dynamic root.
   bool InitNodeGroups(NiNode* pkRoot);
+  void AttachSoundListener();
   // Reports missing, empty or doubled "paths", "char_spawns" and "physx"
   // nodes to the map's author; never fails.
   bool CheckNiNode(NiNode* pkRoot);
@@ -692,6 +693,7 @@ class QdWorld : public QdIScene,
   NiNode* GetObjectGroup(int32_t iGroup) const;
   NiNode* GetLightRoot() const override { return m_spLightRoot; }
   NiNode* GetPathRoot() const override { return m_spPathRoot; }
+  NiNode* GetLadderRoot() const override { return m_spLadderRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
   QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
   // The numbers floating over characters: one per world, made once its
@@ -786,9 +788,9 @@ class QdWorld : public QdIScene,
                          NiVisibleArray& kVisible) override;
   NiNode* GetSkyBoxes() override { return m_spSkyBoxRoot; }
   NiAVObject* GetRoomGroup() override { return m_pkRoomGroup; }
-  NiNode* GetStaticRoot() override { return m_pkStaticNodeRoot; }
-  NiNode* GetSelectiveRoot() override { return m_pkSelectiveNodeRoot; }
-  NiNode* GetDynamicRoot() override { return m_pkDynamicNodeRoot; }
+  NiNode* GetStaticNodeRoot() override { return m_pkStaticNodeRoot; }
+  NiNode* GetSelectiveNodeRoot() override { return m_pkSelectiveNodeRoot; }
+  NiNode* GetDynamicNodeRoot() override { return m_pkDynamicNodeRoot; }
   NiNode* GetSceneRoot() override { return m_spSceneRoot; }
   NiNode* GetTrailRoot() override { return nullptr; }
   bool GetFogFarDistance(float& fDistance) const override;
@@ -829,6 +831,18 @@ class QdWorld : public QdIScene,
     m_kScriptMarks.kOwner = kOwner;
   }
   SScriptMarks& GetScriptMarks() { return m_kScriptMarks; }
+  const Kt::GUID& GetBossGUID() const { return m_kScriptMarks.kBoss; }
+  void SetBossGUID(const Kt::GUID& kBoss) { m_kScriptMarks.kBoss = kBoss; }
+  void GetMonsterTarget(Kt::GUID& kMonster, Kt::GUID& kTarget) const {
+    kMonster = m_kScriptMarks.kMonster;
+    kTarget = m_kScriptMarks.kMonsterTarget;
+  }
+  void SetMonsterTarget(const Kt::GUID& kMonster, const Kt::GUID& kTarget) {
+    m_kScriptMarks.kMonster = kMonster;
+    m_kScriptMarks.kMonsterTarget = kTarget;
+  }
+  void SetActivaingWorldMap(bool bActive) { m_kScriptMarks.bWorldMapActive = bActive; }
+  void UseCameraAdjust(bool bUse) { m_kScriptMarks.bUseCameraAdjust = bUse; }
   QdIWorldObject* GetOldMouseOverObject() const { return m_pkOldMouseOverObject; }
 
   // The scene set-up of an entity scene fills these.
@@ -941,6 +955,9 @@ class QdWorld : public QdIScene,
   // Who acts for an object in a trigger: the local player's actor or its
   // mount, or the pet the local player rides; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
+  // A puppet of an entity with an actor part, named for the light pass and
+  // given its texture postfix; false when none was made.
+  bool LoadActorEntity(NiEntityInterface& kEntity, QdSceneEntityConverter& kConverter);
   void LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
                      QdSceneEntityConverter& kConverter, NiAssetStore* pkStore);
   // The model of an entity: its own stream's (triggers, physics, unshared)
@@ -949,9 +966,10 @@ class QdWorld : public QdIScene,
   void LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPath,
                        const std::map<std::string, NiNode*>& kGroups, QdSceneEntityConverter& kConverter);
   // The entity's physics scenes slaved to the map's at the entity's own
-  // pose, their sources the world's.
+  // pose (these are listed), their sources the world's.
   void AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream, const std::string& kName,
-                         const std::string& kPath, const SEntityPlacement& kPlacement);
+                         const std::string& kPath, const SEntityPlacement& kPlacement,
+                         std::vector<NiPointer<NiPhysXScene>>& kSlaved);
   // Saves the drawing mode and draws the world from now on.
   void SwitchToWorldDrawMode();
 
@@ -1018,6 +1036,7 @@ class QdWorld : public QdIScene,
 
   std::map<std::string, NiPointer<NiNode>> m_kNamedRoots;
   NiPointer<NiNode> m_spPathRoot;
+  NiPointer<NiNode> m_spLadderRoot;
   NiPointer<NiNode> m_spSkyBoxRoot;
   NiPointer<NiNode> m_spLightRoot;
   NiNode* m_pkDynamicNodeRoot = nullptr;

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdPuppet.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/MeshShapeInstance.h"
@@ -58,6 +59,23 @@ void CollectBaseLights(NiNode* pkRoot, NiNode* pkLights) {
         pkLight->SetScale(kWorld.m_fScale);
         pkLights->AttachChild(pkLight);
       }
+    }
+  }
+}
+
+// The entity errors of the load, once before the physics and again after.
+void LogEntityErrors(NiEntityErrorCollector& kErrors, bool bAfterPhysX) {
+  for (uint32_t i = 0; i < kErrors.GetErrorCount(); ++i) {
+    const std::string kEntity = GsaText(kErrors.GetEntityName(i));
+    const std::string kProperty = GsaText(kErrors.GetPropertyName(i));
+    const std::string kMessage = GsaText(kErrors.GetErrorMessage(i));
+    const std::string kDescription = GsaText(kErrors.GetErrorDescription(i));
+    if (bAfterPhysX) {
+      NiLogger(9, "QdWorld:LoadGsa Error %u, %s,%s,%s,%s", i, kEntity.c_str(), kProperty.c_str(), kMessage.c_str(),
+               kDescription.c_str());
+    } else {
+      NiLogger(9, "[QdWorld] LoadGsa %u error, %s,%s,%s,%s\n", i, kEntity.c_str(), kProperty.c_str(), kMessage.c_str(),
+               kDescription.c_str());
     }
   }
 }
@@ -119,7 +137,9 @@ bool QdWorld::LoadGsa(const std::string& kPath) {
   ClearMinimapCameras();
   ClearHideObjectAlpha();
   QdEventCameraRegistry::Instance().Clear();
+  // Each load reports its own errors only.
   NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
+  pkErrors->ClearErrors();
   NiEntityStreaming* pkStreaming = FindStreamingFormat("PACK_GSA");
   if (pkStreaming == nullptr) {
     GsaAssert(__LINE__, "pkEntityStreaming");
@@ -175,15 +195,12 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
   kConverter.ResolveLights();
   m_spSceneRoot->AttachChild(spLights);
   SetNamedRoot("lights", spLights);
-  for (uint32_t i = 0; i < pkErrors->GetErrorCount(); ++i) {
-    NiLogger(9, "[QdWorld] LoadGsa %u error, %s,%s,%s,%s\n", i, GsaText(pkErrors->GetEntityName(i)).c_str(),
-             GsaText(pkErrors->GetPropertyName(i)).c_str(), GsaText(pkErrors->GetErrorMessage(i)).c_str(),
-             GsaText(pkErrors->GetErrorDescription(i)).c_str());
-  }
+  LogEntityErrors(*pkErrors, false);
   if (!LoadPhysX(true)) {
     GsaAssert(__LINE__, "!\"failed to loading physX\"");
     return false;
   }
+  LogEntityErrors(*pkErrors, true);
   FinishStaticAndSelectiveRoots();
   CheckNiNode(m_spSceneRoot);
   m_spSceneRoot->UpdateProperties();
@@ -220,7 +237,7 @@ void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::stri
   }
   QdPSRoomGroup* pkRooms = NiDynamicCast<QdPSRoomGroup>(m_pkRoomGroup);
   if (pkRooms != nullptr && pkRooms->AddEntity(&kEntity)) return;
-  if (kConverter.ConvertPuppet(&kEntity)) return;
+  if (LoadActorEntity(kEntity, kConverter)) return;
   kEntity.UpdateFrame(kEntity.GetMaster(), 0.0f, QdGetEntityErrors(), pkStore);
   NiObject* pkObject = nullptr;
   if (!kEntity.GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0) || pkObject == nullptr) return;
@@ -242,6 +259,18 @@ void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::stri
   } else if (NiAVObject* pkAVObject = NiDynamicCast<NiAVObject>(pkObject)) {
     m_spSceneRoot->AttachChild(pkAVObject, true);
   }
+}
+
+// A puppet the world failed to make leaves the entity to the later rules.
+bool QdWorld::LoadActorEntity(NiEntityInterface& kEntity, QdSceneEntityConverter& kConverter) {
+  QdPuppet* pkPuppet = kConverter.LoadPuppet(&kEntity);
+  if (pkPuppet == nullptr) return false;
+  NiNode* pkModel = pkPuppet->GetArrayCount() != 0 ? NiDynamicCast<NiNode>(pkPuppet->GetAt(0)) : nullptr;
+  if (pkModel == nullptr) return true;
+  kConverter.AddNamedNode(static_cast<const char*>(kEntity.GetName()), pkModel);
+  const std::string kPostfix = GsaText(kEntity.GetPostfixTexture());
+  if (!kPostfix.empty()) ApplyPostfixTexture(kPostfix, pkModel);
+  return true;
 }
 
 NiNode* QdWorld::LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream) {
@@ -307,11 +336,8 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
   if (kEntity.IsHidden()) spPlaced->SetAppCulled(true);
   const std::string kPostfix = GsaText(kEntity.GetPostfixTexture());
   if (!kPostfix.empty()) ApplyPostfixTexture(kPostfix, spPlaced);
-  if (kEntity.GetUsePhysX()) AttachEntityPhysX(kEntity, kStream, kName, kPath, kPlacement);
   std::vector<NiPointer<NiPhysXScene>> kPhysXScenes;
-  for (uint32_t i = 0; i < kStream.GetObjectCount(); ++i) {
-    if (NiPhysXScene* pkScene = NiDynamicCast<NiPhysXScene>(kStream.GetObjectAt(i))) kPhysXScenes.push_back(pkScene);
-  }
+  if (kEntity.GetUsePhysX()) AttachEntityPhysX(kEntity, kStream, kName, kPath, kPlacement, kPhysXScenes);
   ApplyEntityComponents(&kEntity, m_spSceneRoot, spPlaced);
   bool bIgnorePortal = true;
   kEntity.GetBool("IgnorePortalSystem", bIgnorePortal, 0);
@@ -325,7 +351,8 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
 }
 
 void QdWorld::AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream, const std::string& kName,
-                                const std::string& kPath, const SEntityPlacement& kPlacement) {
+                                const std::string& kPath, const SEntityPlacement& kPlacement,
+                                std::vector<NiPointer<NiPhysXScene>>& kSlaved) {
   NiPhysXScene* pkWorldScene = GetPhysXScene();
   if (pkWorldScene == nullptr) return;
   bool bPlayerOnly = false;
@@ -345,6 +372,7 @@ void QdWorld::AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream
       kPose.t = NxVec3(kPlacement.kTranslate.x, kPlacement.kTranslate.y, kPlacement.kTranslate.z);
       pkScene->AttachToParent(pkWorldScene, kPose);
       pkScene->BuildFromSnapshot(0);
+      kSlaved.push_back(pkScene);
     }
     for (uint32_t s = 0; s < pkScene->GetSourceCount(); ++s) {
       NiPhysXSrc* pkSource = pkScene->GetSourceAt(s);

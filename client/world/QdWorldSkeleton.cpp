@@ -9,6 +9,8 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/scene/QdSceneRoots.h"
+#include "engine/audio/NiAudioListener.h"
+#include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/entity/NiEntityInterface.h"
 #include "engine/entity/NiScene.h"
 #include "engine/entity/NiTransformationComponent.h"
@@ -152,6 +154,7 @@ void QdWorld::CreateDefaultNode(std::map<std::string, NiNode*>& kTable, bool bBa
 bool QdWorld::InitNodeGroups(NiNode* pkRoot) {
   m_kNamedRoots.clear();
   m_spPathRoot = nullptr;
+  m_spLadderRoot = nullptr;
   m_spSkyBoxRoot = nullptr;
   // Every map finds its own groups, camera walls included.
   for (const SNamedGroup& kGroup : kWorldNamedGroups) {
@@ -176,11 +179,21 @@ bool QdWorld::InitNodeGroups(NiNode* pkRoot) {
     pkGroup->UpdateEffects();
     pkGroup->Update(0.0f, true);
   }
+  AttachSoundListener();
   // Trails hang with the world's particles and are updated with them.
   m_spTrailNodeMan = new QdTrailNodeMan;
   m_aspObjectGroup[OGT_PARTICLE]->AttachChild(m_spTrailNodeMan);
   QdTrailNodeMan::SetInstance(m_spTrailNodeMan);
   return true;
+}
+
+// The listener moves with the world's particles while a sound device is open.
+void QdWorld::AttachSoundListener() {
+  auto* pkAudio = NiDynamicCast<NiMilesAudioSystem>(NiAudioSystem::GetAudioSystem());
+  if (pkAudio == nullptr || pkAudio->GetDriver() == nullptr || pkAudio->GetListener() == nullptr) return;
+  NiAudioListener* pkListener = pkAudio->GetListener();
+  pkListener->SetName("sound_listener");
+  AttachToObjectGroup(OGT_PARTICLE, pkListener, true);
 }
 
 bool QdWorld::CheckNiNode(NiNode* pkRoot) {

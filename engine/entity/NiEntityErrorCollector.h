@@ -20,7 +20,9 @@ class NiEntityErrorCollector : public NiRefObject, public NiEntityErrorInterface
   NiFixedString GetErrorDescription(uint32_t index) const override { return m_records.at(index).description; }
   NiFixedString GetEntityName(uint32_t index) const override { return m_records.at(index).entityName; }
   NiFixedString GetPropertyName(uint32_t index) const override { return m_records.at(index).propertyName; }
-  void ClearErrors() override { m_records.clear(); }
+  // Gives the records' memory back too: the collector may live as long as
+  // the program.
+  void ClearErrors() override { std::vector<ErrorRecord>().swap(m_records); }
 
  private:
   struct ErrorRecord {

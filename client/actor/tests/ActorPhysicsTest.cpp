@@ -730,7 +730,6 @@ namespace {
 class GeometryWorld : public FakeActionWorld {
  public:
   GeometryWorld() {
-    NiNode* ladders = new NiNode;
     ladders->SetName("ladders");
     scene->AttachChild(ladders);
     camera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 1000.0f, false));
@@ -738,6 +737,7 @@ class GeometryWorld : public FakeActionWorld {
   }
   NiNode* GetSceneRoot() const override { return scene; }
   NiNode* GetPathRoot() const override { return paths; }
+  NiNode* GetLadderRoot() const override { return ladders; }
   NiCamera* GetCamera() const override { return camera; }
   // A wall across x = at from y -50..50 and z -50..150, facing -x.
   static NiTriShape* Wall(float at) {
@@ -750,10 +750,11 @@ class GeometryWorld : public FakeActionWorld {
     root->AttachChild(Wall(at));
     root->Update(0.0f);
   }
-  NiNode* Ladders() const { return NiDynamicCast<NiNode>(scene->FindByName(NiFixedString("ladders"))); }
+  NiNode* Ladders() const { return ladders; }
 
   NiPointer<NiNode> scene = new NiNode;
   NiPointer<NiNode> paths = new NiNode;
+  NiPointer<NiNode> ladders = new NiNode;
   NiPointer<NiCamera> camera = new NiCamera;
 };
 

@@ -231,7 +231,7 @@ void lwWorld::UseCameraAdjust(bool bUse) {
     client::AssertLine("lwWorld::UseCameraAdjust", __LINE__, "m_pkWorld");
     return;
   }
-  pkWorld->GetScriptMarks().bUseCameraAdjust = bUse;
+  pkWorld->UseCameraAdjust(bUse);
 }
 
 void lwWorld::SetCameraAdjustInfo(float fA, float fB, float fC, float fD, float fE) {

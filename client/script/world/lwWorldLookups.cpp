@@ -128,7 +128,7 @@ float lwWorld::GetServerElapsedTime() const {
 }
 
 void lwWorld::SetActivaingWorldMap(bool bActive) {
-  if (QdWorld* pkWorld = World()) pkWorld->GetScriptMarks().bWorldMapActive = bActive;
+  if (QdWorld* pkWorld = World()) pkWorld->SetActivaingWorldMap(bActive);
 }
 
 bool lwWorld::AddActor(lwGUID kGuid, lwActor kActor, lwPoint3 kPosition, int32_t iKind) {
@@ -213,28 +213,31 @@ lwWorldActionMan lwWorld::GetWorldActionMan() const {
 
 lwGUID lwWorld::GetBossGUID() const {
   QdWorld* pkWorld = World();
-  return lwGUID(pkWorld != nullptr ? pkWorld->GetScriptMarks().kBoss : Kt::GUID());
+  return lwGUID(pkWorld != nullptr ? pkWorld->GetBossGUID() : Kt::GUID());
 }
 
 void lwWorld::SetBossGUID(lwGUID kGuid) {
-  if (QdWorld* pkWorld = World()) pkWorld->GetScriptMarks().kBoss = kGuid.GetGUID();
+  if (QdWorld* pkWorld = World()) pkWorld->SetBossGUID(kGuid.GetGUID());
 }
 
 void lwWorld::SetMonsterTarget(lwGUID kMonster, lwGUID kTarget) {
   QdWorld* pkWorld = World();
   if (pkWorld == nullptr) return;
-  pkWorld->GetScriptMarks().kMonster = kMonster.GetGUID();
-  pkWorld->GetScriptMarks().kMonsterTarget = kTarget.GetGUID();
+  pkWorld->SetMonsterTarget(kMonster.GetGUID(), kTarget.GetGUID());
 }
 
 lwGUID lwWorld::GetMonsterTarget_MonGUID() const {
-  QdWorld* pkWorld = World();
-  return lwGUID(pkWorld != nullptr ? pkWorld->GetScriptMarks().kMonster : Kt::GUID());
+  Kt::GUID kMonster;
+  Kt::GUID kTarget;
+  if (QdWorld* pkWorld = World()) pkWorld->GetMonsterTarget(kMonster, kTarget);
+  return lwGUID(kMonster);
 }
 
 lwGUID lwWorld::GetMonsterTarget_TargetGUID() const {
-  QdWorld* pkWorld = World();
-  return lwGUID(pkWorld != nullptr ? pkWorld->GetScriptMarks().kMonsterTarget : Kt::GUID());
+  Kt::GUID kMonster;
+  Kt::GUID kTarget;
+  if (QdWorld* pkWorld = World()) pkWorld->GetMonsterTarget(kMonster, kTarget);
+  return lwGUID(kTarget);
 }
 
 bool lwWorld::CheckEventScriptOnEnter() const {

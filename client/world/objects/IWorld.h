@@ -57,6 +57,8 @@ class IWorld {
   virtual NiNode* GetLightRoot() const { return nullptr; }
   // The node of the side-view path geometry; null without paths.
   virtual NiNode* GetPathRoot() const { return nullptr; }
+  // The node of the ladders' geometry; null without ladders.
+  virtual NiNode* GetLadderRoot() const { return nullptr; }
   // Enters (true) or leaves (false) the lock of the world's physics scene;
   // nothing without a scene.
   virtual void LockPhysX(bool /*enter*/) {}

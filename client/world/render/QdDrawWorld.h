@@ -52,9 +52,9 @@ class QdDrawWorld {
   // Named roots; null when the map has none.
   virtual NiNode* GetSkyBoxes() = 0;
   virtual NiAVObject* GetRoomGroup() = 0;
-  virtual NiNode* GetStaticRoot() = 0;
-  virtual NiNode* GetSelectiveRoot() = 0;
-  virtual NiNode* GetDynamicRoot() = 0;
+  virtual NiNode* GetStaticNodeRoot() = 0;
+  virtual NiNode* GetSelectiveNodeRoot() = 0;
+  virtual NiNode* GetDynamicNodeRoot() = 0;
   virtual NiNode* GetSceneRoot() = 0;
   // The trail manager's node, shown only while the projectile pass draws it.
   virtual NiNode* GetTrailRoot() = 0;

@@ -14,15 +14,15 @@ bool SceneDrawer::Prepare() {
   if (!pkWorld) return false;
   auto* pkGroups = static_cast<Kernel::GroupAccumulator*>(GetAccumulator());
   pkGroups->ResetRenderStates();
-  for (NiNode* pkRoot : {NiDynamicCast<NiNode>(pkWorld->GetRoomGroup()), pkWorld->GetStaticRoot(),
-                         pkWorld->GetSelectiveRoot()})
+  for (NiNode* pkRoot : {NiDynamicCast<NiNode>(pkWorld->GetRoomGroup()), pkWorld->GetStaticNodeRoot(),
+                         pkWorld->GetSelectiveNodeRoot()})
     if (pkRoot) pkGroups->TagScene(pkRoot);
   // Occlusion stays off: the roots are not registered and every frame
   // draws the frustum-culled set.
   m_kCuller.SetEnabled(false);
-  for (NiAVObject* pkRoot : {pkWorld->GetRoomGroup(), static_cast<NiAVObject*>(pkWorld->GetStaticRoot()),
-                             static_cast<NiAVObject*>(pkWorld->GetSelectiveRoot()),
-                             static_cast<NiAVObject*>(pkWorld->GetDynamicRoot())})
+  for (NiAVObject* pkRoot : {pkWorld->GetRoomGroup(), static_cast<NiAVObject*>(pkWorld->GetStaticNodeRoot()),
+                             static_cast<NiAVObject*>(pkWorld->GetSelectiveNodeRoot()),
+                             static_cast<NiAVObject*>(pkWorld->GetDynamicNodeRoot())})
     m_kCuller.AddRoot(pkRoot);
   return true;
 }

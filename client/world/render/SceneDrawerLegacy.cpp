@@ -22,8 +22,8 @@ bool SceneDrawerLegacy::Prepare() {
   if (!ms_bUseBatchRender) return true;
   m_pkBatchRender->Reset();
   m_pkBatchRender->Collect(pkWorld->GetRoomGroup());
-  m_pkBatchRender->Collect(pkWorld->GetStaticRoot());
-  m_pkBatchRender->Collect(pkWorld->GetSelectiveRoot());
+  m_pkBatchRender->Collect(pkWorld->GetStaticNodeRoot());
+  m_pkBatchRender->Collect(pkWorld->GetSelectiveNodeRoot());
   m_pkBatchRender->ClearGroupGeometry();
   m_pkBatchRender->Reset();
   return true;
@@ -37,8 +37,8 @@ void SceneDrawerLegacy::DrawWorldGeometry(QdDrawWorld& kWorld, float fWorldTime)
     return;
   }
   NiCullIntoVisibleSet(m_spCamera, kWorld.GetRoomGroup(), m_kProcess, m_kVisible, true);
-  for (NiAVObject* pkRoot : {static_cast<NiAVObject*>(kWorld.GetStaticRoot()), static_cast<NiAVObject*>(kWorld.GetSelectiveRoot()),
-                             static_cast<NiAVObject*>(kWorld.GetDynamicRoot())})
+  for (NiAVObject* pkRoot : {static_cast<NiAVObject*>(kWorld.GetStaticNodeRoot()), static_cast<NiAVObject*>(kWorld.GetSelectiveNodeRoot()),
+                             static_cast<NiAVObject*>(kWorld.GetDynamicNodeRoot())})
     NiCullIntoVisibleSet(m_spCamera, pkRoot, m_kProcess, m_kVisible, false);
   AddTriangles(kWorld, m_kVisible);
   if (ms_bUseBatchRender) DrawBatched(m_kVisible, fWorldTime);

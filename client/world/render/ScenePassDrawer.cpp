@@ -129,9 +129,9 @@ void ScenePassDrawer::DrawWorldGeometry(QdDrawWorld& kWorld, float) {
     m_kCuller.Cull(kWorld.GetSceneRoot(), true);
   } else {
     m_kCuller.Cull(kWorld.GetRoomGroup(), true);
-    m_kCuller.Cull(kWorld.GetStaticRoot(), false);
-    m_kCuller.Cull(kWorld.GetSelectiveRoot(), false);
-    m_kCuller.Cull(kWorld.GetDynamicRoot(), false);
+    m_kCuller.Cull(kWorld.GetStaticNodeRoot(), false);
+    m_kCuller.Cull(kWorld.GetSelectiveNodeRoot(), false);
+    m_kCuller.Cull(kWorld.GetDynamicNodeRoot(), false);
   }
   m_kCuller.Finish();
   NiVisibleArray& kSet = m_kCuller.GetDrawSet();

@@ -146,8 +146,14 @@ bool QdSceneEntityConverter::ConvertSpecialEntity(NiEntityInterface* pkEntity) {
 }
 
 bool QdSceneEntityConverter::ConvertPuppet(NiEntityInterface* pkEntity) {
+  if (!QdSceneWorld::GetCurrent() || !FindComponentByName(pkEntity, NiActorComponent::COMPONENT_NAME)) return false;
+  LoadPuppet(pkEntity);
+  return true;
+}
+
+QdPuppet* QdSceneEntityConverter::LoadPuppet(NiEntityInterface* pkEntity) {
   QdSceneWorld* pkWorld = QdSceneWorld::GetCurrent();
-  if (!pkWorld || !FindComponentByName(pkEntity, NiActorComponent::COMPONENT_NAME)) return false;
+  if (!pkWorld || !FindComponentByName(pkEntity, NiActorComponent::COMPONENT_NAME)) return nullptr;
   const bool bUsePhysX = pkEntity->GetUsePhysX();
   const bool bIsTrigger = IsTriggerType(*pkEntity);
   NiTransform kTransform;
@@ -160,10 +166,8 @@ bool QdSceneEntityConverter::ConvertPuppet(NiEntityInterface* pkEntity) {
   pkEntity->GetString(NiActorComponent::KFM_FILE_PATH, kKfmPath, 0);
   pkEntity->GetUnsignedInt(NiActorComponent::ACTIVE_SEQUENCE_ID, uiSequence, 0);
   if (pkEntity->GetString("Actor Xml Path", kXmlPath, 0))
-    pkWorld->AddPuppetFromXml(pkEntity->GetName(), kXmlPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
-  else
-    pkWorld->AddPuppetFromKfm(pkEntity->GetName(), kKfmPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
-  return true;
+    return pkWorld->AddPuppetFromXml(pkEntity->GetName(), kXmlPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+  return pkWorld->AddPuppetFromKfm(pkEntity->GetName(), kKfmPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
 }
 
 void QdSceneEntityConverter::SetupMainCamera(NiEntityInterface* pkEntity, NiCamera* pkCamera) {

@@ -19,6 +19,7 @@ class NiComponentInterface;
 class NiEntityInterface;
 class NiEntityStreaming;
 class NiLight;
+class QdPuppet;
 class QdSceneRoots;
 
 // What the converter reads of one entity.
@@ -53,6 +54,9 @@ class QdSceneEntityConverter {
   // A puppet of the current world; true even when the world fails to make
   // it. An entity lacking a transform part gets the identity's part.
   bool ConvertPuppet(NiEntityInterface* pkEntity);
+  // The puppet made of an entity with an actor part; null without one or
+  // when the world fails to make it.
+  QdPuppet* LoadPuppet(NiEntityInterface* pkEntity);
   void SetupMainCamera(NiEntityInterface* pkEntity, NiCamera* pkCamera);
   void SetupMinimapCamera(NiEntityInterface* pkEntity, NiCamera* pkCamera);
   void AddLightEntity(NiEntityInterface* pkEntity) { m_kLightEntities.push_back(pkEntity); }

@@ -90,9 +90,9 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
   Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + "<!-- written by the editor -->");
   ASSERT_NE(world->GetSceneRoot(), nullptr);
   EXPECT_STREQ(static_cast<const char*>(world->GetSceneRoot()->GetName()), "DYNAMIC_NODE_ROOT");
-  EXPECT_EQ(world->GetDynamicRoot(), world->GetSceneRoot());
-  ASSERT_NE(world->GetStaticRoot(), nullptr);
-  EXPECT_STREQ(static_cast<const char*>(world->GetStaticRoot()->GetName()), "STATIC_NODE_ROOT");
+  EXPECT_EQ(world->GetDynamicNodeRoot(), world->GetSceneRoot());
+  ASSERT_NE(world->GetStaticNodeRoot(), nullptr);
+  EXPECT_STREQ(static_cast<const char*>(world->GetStaticNodeRoot()->GetName()), "STATIC_NODE_ROOT");
   EXPECT_NE(world->GetRoomGroup(), nullptr);
   ASSERT_NE(world->GetPathRoot(), nullptr);
   for (int32_t i = 0; i < QdWorld::OBJECT_GROUP_COUNT; ++i) {
@@ -382,7 +382,7 @@ TEST_F(WorldLoading, RopesBetweenSceneObjects) {
                 "<ROPE ID='r1' START='rope_a' TARGET='rope_b' RANGE='2'/><ROPE ID='r1' START='rope_a' TARGET='rope_b'/>"
                 "<ROPE ID='r2' START='missing' TARGET='rope_b'/><ROPE ID='r3' START='rope_a' TARGET='rope_a'/>"
                 "<ROPE ID='r4' START='rope_a' TARGET='rope_b' RANGE='0' COLOR='1'/>"));
-  NiNode* pkStatic = world->GetStaticRoot();
+  NiNode* pkStatic = world->GetStaticNodeRoot();
   ASSERT_NE(pkStatic, nullptr);
   EXPECT_NE(NiDynamicCast<QdRope>(pkStatic->FindByName("r1")), nullptr);
   EXPECT_EQ(pkStatic->FindByName("r2"), nullptr);

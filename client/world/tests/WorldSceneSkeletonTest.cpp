@@ -1,17 +1,27 @@
 #include <gtest/gtest.h>
 
+#include "client/world/QdPuppet.h"
 #include "client/world/tests/WorldFixture.h"
+#include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneServices.h"
+#include "engine/audio/NiAudioListener.h"
+#include "engine/audio/NiMilesAudioSystem.h"
+#include "engine/entity/NiActorComponent.h"
 #include "engine/entity/NiCameraComponent.h"
+#include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
+#include "engine/entity/NiLightComponent.h"
 #include "engine/entity/NiScene.h"
 #include "engine/entity/NiTransformationComponent.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/system/tests/EngineLogCapture.h"
+#include "platform/sound/RecordingSoundBackend.h"
+#include "platform/sound/SoundDevice.h"
 
 namespace {
 
@@ -63,8 +73,10 @@ TEST_F(WorldSceneSkeleton, WithoutABaseObjectEveryGroupIsMade) {
       "rooms", "optimize_0", "optimize_1", "optimize_2", "permission_area", "STATIC_NODE_ROOT",
       "ROOM_GROUP_ROOT", "SELECTIVE_NODE_ROOT", "DYNAMIC_NODE_ROOT", "lights"};
   EXPECT_EQ(ChildNames(pkRoot), kExpected);
-  EXPECT_EQ(world->GetObjectGroup(0)->GetParent(), world->GetDynamicRoot());
+  EXPECT_EQ(world->GetObjectGroup(0)->GetParent(), world->GetDynamicNodeRoot());
   EXPECT_TRUE(world->GetPathRoot()->GetAppCulled()) << "paths are hidden";
+  ASSERT_NE(world->GetLadderRoot(), nullptr);
+  EXPECT_EQ(world->GetLadderRoot(), pkRoot->FindByName("ladders"));
   NiNode* pkPhysX = NiDynamicCast<NiNode>(pkRoot->FindByName("physx"));
   ASSERT_NE(pkPhysX, nullptr);
   EXPECT_EQ(pkPhysX->GetArrayCount(), 1u) << "an empty physx group gets a child";
@@ -72,6 +84,27 @@ TEST_F(WorldSceneSkeleton, WithoutABaseObjectEveryGroupIsMade) {
   EXPECT_EQ(clientServices.boxes.size(), 1u);
   EXPECT_NE(clientServices.boxes[0].find("char_spawns hasn't child node."), std::string::npos);
   EXPECT_NE(clientServices.boxes[0].find("paths hasn't child node."), std::string::npos);
+}
+
+// The listener follows the scene with the particles, but only once a
+// sound device is open.
+TEST_F(WorldSceneSkeleton, TheSoundListenerJoinsTheParticleGroupOnlyWithAnOpenDevice) {
+  RecordingSoundBackend backend;
+  SoundDevice::Get().Reset();
+  SoundDevice::Get().SetBackend(&backend);
+  struct SRestore {
+    ~SRestore() { SoundDevice::Get().SetBackend(nullptr); }
+  } kRestore;
+  NiPointer<NiMilesAudioSystem> spAudio = new NiMilesAudioSystem;
+  NiAudioListener* pkListener = spAudio->GetListener();
+  ASSERT_NE(pkListener, nullptr);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  EXPECT_EQ(pkListener->GetParent(), nullptr) << "no device: the listener stays out";
+  ASSERT_TRUE(spAudio->Startup("redist"));
+  ASSERT_TRUE(world->BuildGsaScene(new NiScene("second")));
+  EXPECT_EQ(pkListener->GetParent(), world->GetObjectGroup(QdWorld::OGT_PARTICLE));
+  EXPECT_STREQ(static_cast<const char*>(pkListener->GetName()), "sound_listener");
+  spAudio->Shutdown();
 }
 
 // The program's trails hang under the world's particle group while the
@@ -103,7 +136,7 @@ TEST_F(WorldSceneSkeleton, ModelEntitiesArePlacedByType) {
   NiNode* pkRoot = world->GetSceneRoot();
   NiLODNode* pkLOD = NiDynamicCast<NiLODNode>(pkRoot->FindByName("tree_1"));
   ASSERT_NE(pkLOD, nullptr) << "a mid model beside it";
-  EXPECT_EQ(pkLOD->GetParent(), world->GetStaticRoot()) << "a still prop of the map";
+  EXPECT_EQ(pkLOD->GetParent(), world->GetStaticNodeRoot()) << "a still prop of the map";
   EXPECT_EQ(pkLOD->GetTranslate(), NiPoint3(10, 20, 0));
   EXPECT_NE(pkLOD->FindByName("tree_1_mid"), nullptr);
 
@@ -131,12 +164,12 @@ TEST_F(WorldSceneSkeleton, ABaseModelBecomesTheSelectiveRoot) {
   ASSERT_TRUE(world->BuildGsaScene(scene));
   NiNode* pkRoot = world->GetSceneRoot();
   EXPECT_EQ(pkRoot->GetName(), NiFixedString()) << "a new unnamed root";
-  ASSERT_NE(world->GetSelectiveRoot(), nullptr);
-  EXPECT_EQ(world->GetSelectiveRoot()->GetParent(), pkRoot);
-  EXPECT_EQ(QdWorld::CountChildrenByName(world->GetSelectiveRoot(), "paths", false), 1u) << "no second paths node";
+  ASSERT_NE(world->GetSelectiveNodeRoot(), nullptr);
+  EXPECT_EQ(world->GetSelectiveNodeRoot()->GetParent(), pkRoot);
+  EXPECT_EQ(QdWorld::CountChildrenByName(world->GetSelectiveNodeRoot(), "paths", false), 1u) << "no second paths node";
   NiNode* pkLoadedPaths = world->GetPathRoot();
   ASSERT_NE(pkLoadedPaths, nullptr);
-  EXPECT_EQ(pkLoadedPaths->GetParent(), world->GetSelectiveRoot());
+  EXPECT_EQ(pkLoadedPaths->GetParent(), world->GetSelectiveNodeRoot());
   EXPECT_FLOAT_EQ(pkLoadedPaths->GetTranslate().x, 101.0f) << "offset by the base's translation";
 }
 
@@ -192,7 +225,7 @@ TEST_F(WorldSceneSkeleton, AStillPropIsMarkedStaticAndGetsItsComponents) {
   ASSERT_TRUE(world->BuildGsaScene(scene));
   NiNode* pkPlaced = NiDynamicCast<NiNode>(world->GetSceneRoot()->FindByName("rock_1"));
   ASSERT_NE(pkPlaced, nullptr);
-  EXPECT_EQ(pkPlaced->GetParent(), world->GetStaticRoot());
+  EXPECT_EQ(pkPlaced->GetParent(), world->GetStaticNodeRoot());
   EXPECT_NE(pkPlaced->GetExtraData("USE_UPDATE_LOD"), nullptr);
   EXPECT_NE(pkPlaced->GetExtraData("DETACH_GLOWMAP"), nullptr);
   auto* pkShape = NiDynamicCast<NiGeometry>(pkPlaced->GetAt(0));
@@ -237,4 +270,114 @@ TEST_F(WorldSceneSkeleton, MinimapCamerasByNameAndTheLastAsDefault) {
   EXPECT_FALSE(world->LoadGsa("no_such_map.gsa"));
   EXPECT_EQ(kSounds.removals, 1);
   EXPECT_EQ(world->FindMiniMapCamera("north"), nullptr);
+}
+
+// The map's author reads the entity errors of a load before and after its
+// physics; a new load forgets those of the last one.
+TEST_F(WorldSceneSkeleton, EntityErrorsAreLoggedTwiceAndOnlyByTheirOwnLoad) {
+  struct SClear {
+    SClear() { QdGetEntityErrors()->ClearErrors(); }
+    ~SClear() { QdGetEntityErrors()->ClearErrors(); }
+  } kClear;
+  QdGetEntityErrors()->ReportError("bad value", "not a number", "rock_1", "Scale");
+  EngineLogCapture kLog(9);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  const std::string kText = kLog.Text();
+  const size_t uiFirst = kText.find("[QdWorld] LoadGsa 0 error, rock_1,Scale,bad value,not a number\n");
+  const size_t uiAgain = kText.find("QdWorld:LoadGsa Error 0, rock_1,Scale,bad value,not a number");
+  ASSERT_NE(uiFirst, std::string::npos);
+  ASSERT_NE(uiAgain, std::string::npos);
+  EXPECT_LT(uiFirst, uiAgain);
+
+  EXPECT_FALSE(world->LoadGsa("no_such_map.gsa"));
+  NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
+  for (uint32_t i = 0; i < pkErrors->GetErrorCount(); ++i) {
+    EXPECT_NE(pkErrors->GetEntityName(i), NiFixedString("rock_1")) << "the last map's error is gone";
+  }
+}
+
+namespace {
+
+// Puppet files: "Puppet\\mill.xml" is a puppet around one model node; any
+// other file makes none.
+class MillPuppetServices : public RecordingWorldServices {
+ public:
+  QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override {
+    if (kPath != "Puppet\\mill.xml") return nullptr;
+    auto* pkPuppet = new QdPuppet;
+    NiNode* pkModel = new NiNode;
+    pkModel->SetName("mill_model");
+    pkPuppet->AttachChild(pkModel);
+    return pkPuppet;
+  }
+};
+
+NiGeneralEntity* AddPuppetEntity(NiScene& kScene, const char* pcName, const char* pcXml) {
+  auto* pkEntity = new NiGeneralEntity(pcName, NiTemplateId(), 3);
+  pkEntity->SetObjectType("Object");
+  pkEntity->AddComponent(new NiTransformationComponent, false);
+  pkEntity->AddComponent(new NiActorComponent, false);
+  auto* pkXml = new NiGeneralComponent;
+  pkXml->SetName("Puppet File");
+  pkXml->AddProperty("Actor Xml Path", "Actor Xml Path", NiEntityNames::STRING, NiEntityNames::STRING, nullptr);
+  pkXml->SetString("Actor Xml Path", pcXml, 0);
+  pkEntity->AddComponent(pkXml, false);
+  kScene.AddEntity(pkEntity);
+  return pkEntity;
+}
+
+}  // namespace
+
+// A lamp of the map shines on the model of a puppet entity; a puppet the
+// world cannot make leaves nothing for the lamp to light.
+TEST_F(WorldSceneSkeleton, LightsReachThePuppetsMadeFromActorEntities) {
+  {
+    MillPuppetServices kPuppets;
+    NiGeneralEntity* pkMill = AddPuppetEntity(*scene, "mill", "XML\\Puppet\\mill.xml");
+    NiGeneralEntity* pkBroken = AddPuppetEntity(*scene, "broken", "XML\\Puppet\\none.xml");
+    NiGeneralEntity* pkLamp = SceneEntity("lamp", "Light");
+    auto* pkLightPart = new NiLightComponent;
+    pkLightPart->SetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkMill, 0);
+    pkLightPart->SetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkBroken, 1);
+    pkLamp->AddComponent(pkLightPart, false);
+    ASSERT_TRUE(world->BuildGsaScene(scene));
+
+    NiObject* pkObject = nullptr;
+    ASSERT_TRUE(pkLamp->GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0));
+    auto* pkLight = NiDynamicCast<NiLight>(pkObject);
+    ASSERT_NE(pkLight, nullptr);
+    ASSERT_EQ(pkLight->GetAffectedNodeList().GetSize(), 1u);
+    NiNode* pkLit = pkLight->GetAffectedNodeList().Get(pkLight->GetAffectedNodeList().GetHeadPos());
+    ASSERT_NE(pkLit, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(pkLit->GetName()), "mill_model");
+    EXPECT_EQ(pkLit->GetParent()->GetParent(), world->GetObjectGroup(QdWorld::OGT_PUPPET));
+    EXPECT_EQ(pkLight->GetParent(), world->GetLightRoot());
+    ASSERT_EQ(clientServices.boxes.size(), 2u) << "the broken puppet, and the empty groups";
+    world.reset();
+  }
+  QdWorldServices::Set(&services);
+}
+
+// Only the physics scenes slaved to the map's are kept with a world
+// object: one read along with an unshared model, or one without a
+// snapshot, is not.
+TEST_F(WorldSceneSkeleton, AWorldObjectKeepsOnlyThePhysicsSlavedToTheMap) {
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->AttachChild(new NiNode);
+  NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
+  const std::string kCrate = WriteScene("crate.nif", {spModel, spPhysics});
+  NiGeneralEntity* pkUnshared = SceneEntity("crate_unshared", "Object", kCrate);
+  pkUnshared->SetUsePhysX(false);
+  auto* pkShared = new NiGeneralComponent;
+  pkShared->SetName("Shared Stream");
+  pkShared->AddProperty("Use Shared Stream", "Use Shared Stream", NiEntityNames::BOOLEAN, NiEntityNames::BOOLEAN, nullptr);
+  pkShared->SetBool("Use Shared Stream", false, 0);
+  pkUnshared->AddComponent(pkShared, false);
+  SceneEntity("crate_physics", "Object", kCrate)->SetUsePhysX(true);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  for (const char* pcName : {"crate_unshared", "crate_physics"}) {
+    SCOPED_TRACE(pcName);
+    ASSERT_EQ(world->GetObjectEntries().count(pcName), 1u);
+    EXPECT_TRUE(world->GetObjectEntries().at(pcName).kPhysXScenes.empty());
+  }
 }

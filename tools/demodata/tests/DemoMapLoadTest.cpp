@@ -153,7 +153,7 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
       "DYNAMIC_NODE_ROOT"};
   ASSERT_GE(pkRoot->GetArrayCount(), kSkeleton.size());
   for (uint32_t i = 0; i < kSkeleton.size(); ++i) EXPECT_EQ(NameOf(pkRoot->GetAt(i)), kSkeleton[i]) << i;
-  EXPECT_EQ(spWorld->GetObjectGroup(0)->GetParent(), spWorld->GetDynamicRoot());
+  EXPECT_EQ(spWorld->GetObjectGroup(0)->GetParent(), spWorld->GetDynamicNodeRoot());
 
   // Each model where its type puts it: the meadow and the still props below
   // the static root, the moving flag below the selective one, the others in
@@ -161,11 +161,11 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   const struct {
     const char* pcName;
     NiNode* pkParent;
-  } kPlaces[] = {{"ground", spWorld->GetStaticRoot()},
-                 {"bush_1", spWorld->GetStaticRoot()},
-                 {"tree_1", spWorld->GetStaticRoot()},
-                 {"rock_1", spWorld->GetStaticRoot()},
-                 {"flag_1", spWorld->GetSelectiveRoot()},
+  } kPlaces[] = {{"ground", spWorld->GetStaticNodeRoot()},
+                 {"bush_1", spWorld->GetStaticNodeRoot()},
+                 {"tree_1", spWorld->GetStaticNodeRoot()},
+                 {"rock_1", spWorld->GetStaticNodeRoot()},
+                 {"flag_1", spWorld->GetSelectiveNodeRoot()},
                  {"trg_gate", NiDynamicCast<NiNode>(pkRoot->FindByName("triggers"))},
                  {"walkway_1", spWorld->GetPathRoot()},
                  {"char_spawn_1", NiDynamicCast<NiNode>(pkRoot->FindByName("char_spawns"))},
@@ -178,7 +178,7 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   }
   EXPECT_EQ(pkRoot->FindByName("char_spawn_1")->GetWorldTranslate(), NiPoint3(120.0f, 80.0f, 26.0f));
   EXPECT_TRUE(spWorld->GetPathRoot()->GetAppCulled()) << "the walkway is not drawn";
-  EXPECT_NE(NiDynamicCast<QdRope>(spWorld->GetStaticRoot()->FindByName("rope_1")), nullptr);
+  EXPECT_NE(NiDynamicCast<QdRope>(spWorld->GetStaticNodeRoot()->FindByName("rope_1")), nullptr);
 
   // Levels of detail from the middle and far models beside each prop.
   EXPECT_EQ(LodRangesOf(pkRoot->FindByName("bush_1")), (std::vector<float>{0, 600, 600, 20000}));

@@ -546,9 +546,10 @@ TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
 TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWithoutIt) {
   LendScene();
   Run("w = ToWorld(scene) g = GUID('00000000-0000-0000-0000-000000000007')");
-  Run("w:SetBossGUID(g) w:SetMonsterTarget(g, g) w:SetActivaingWorldMap(true)");
+  Run("t = GUID('00000000-0000-0000-0000-000000000009')");
+  Run("w:SetBossGUID(g) w:SetMonsterTarget(g, t) w:SetActivaingWorldMap(true)");
   EXPECT_TRUE(Is("w:GetBossGUID():IsEqual(g) and w:GetMonsterTarget_MonGUID():IsEqual(g)"));
-  EXPECT_TRUE(Is("w:GetMonsterTarget_TargetGUID():IsEqual(g)"));
+  EXPECT_TRUE(Is("w:GetMonsterTarget_TargetGUID():IsEqual(t)"));
   EXPECT_TRUE(world->GetScriptMarks().bWorldMapActive);
   Run("w:SetDifficultyLevel(3)");
   EXPECT_TRUE(Is("w:GetDifficultyLevel() == 3"));

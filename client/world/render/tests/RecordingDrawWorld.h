@@ -27,9 +27,9 @@ class RecordingDrawWorld : public QdDrawWorld {
 
   NiNode* GetSkyBoxes() override { return m_spSky; }
   NiAVObject* GetRoomGroup() override { return m_spRoomGroup; }
-  NiNode* GetStaticRoot() override { return m_spStatic; }
-  NiNode* GetSelectiveRoot() override { return m_spSelective; }
-  NiNode* GetDynamicRoot() override { return m_spDynamic; }
+  NiNode* GetStaticNodeRoot() override { return m_spStatic; }
+  NiNode* GetSelectiveNodeRoot() override { return m_spSelective; }
+  NiNode* GetDynamicNodeRoot() override { return m_spDynamic; }
   NiNode* GetSceneRoot() override { return m_spSceneRoot; }
   NiNode* GetTrailRoot() override { return m_spTrails; }
 
