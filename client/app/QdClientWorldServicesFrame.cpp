@@ -80,6 +80,8 @@ void QdClientWorldServices::ReleaseWorldParts() {
   g_kChainAttack.Reset();
 }
 
+void QdClientWorldServices::ReloadEffectTable() { QdParticleMan::Instance().ParseXml("effect.xml"); }
+
 void QdClientWorldServices::ClearWorldCaches() {
   // The map's models, textures and effects are not kept for the next map.
   QdNifMan::Instance().DeleteAll();

@@ -3,6 +3,7 @@
 // physics, and the level-of-detail ranges of its objects.
 #include <tinyxml.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "client/world/QdWorld.h"
@@ -44,7 +45,7 @@ void CollectSceneLights(NiNode* pkNode, std::vector<NiPointer<NiLight>>& kLights
       const NiTransform kWorld = pkLight->GetWorldTransform();
       pkLight->SetTranslate(kWorld.m_Translate);
       pkLight->SetRotate(kWorld.m_Rotate);
-      pkLight->SetScale(kWorld.m_fScale);
+      pkLight->SetScale(std::fabs(kWorld.m_fScale));
       kLights.push_back(pkLight);
     } else if (NiNode* pkChildNode = NiDynamicCast<NiNode>(pkChild)) {
       CollectSceneLights(pkChildNode, kLights);
@@ -107,6 +108,7 @@ bool QdWorld::GetGsaPath(const TiXmlNode* pkNode, std::string& kPath) {
 
 bool QdWorld::LoadNif(const char* pcPath) {
   if (pcPath == nullptr) return false;
+  QdWorldServices::Get().ReloadEffectTable();
   NiNIFStream kStream;
   if (!kStream.Load(pcPath)) {
     NiLogger(8, "[QdWorld] Load %s file faild\n", pcPath);
@@ -145,6 +147,7 @@ bool QdWorld::LoadNif(const char* pcPath) {
   for (NiLight* pkLight : kLights) spLights->AttachChild(pkLight);
   pkRoot->AttachChild(spLights);
   SetNamedRoot("lights", spLights);
+  QdIWorldObject::SetAlphaGroup(pkRoot, 1);
 
   std::vector<NiPointer<NiObject>> kObjects;
   for (uint32_t i = 1; i < kStream.GetObjectCount(); ++i) kObjects.push_back(kStream.GetObjectAt(i));

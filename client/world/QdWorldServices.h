@@ -368,6 +368,8 @@ class QdWorldServices {
   // (the event scripts stop, the projectiles go, the chain-attack display
   // starts over); last, the model, texture and effect caches empty.
   virtual void ReleaseWorldParts() {}
+  // The particle table read again for a map from a NIF file.
+  virtual void ReloadEffectTable() {}
   virtual void ClearWorldCaches() {}
 
   // What the map shows on the UI scene's minimaps: its camera, image and

@@ -113,6 +113,7 @@ class RecordingWorldServices : public QdWorldServices {
   int32_t GetSelectedCharacterLevel() override { return selectedLevel; }
   void UnloadBgSound() override { calls.push_back("unload-bg"); }
   void PlayBgSound(const std::string& kName, float, bool) override { calls.push_back("play-bg:" + kName); }
+  void ReloadEffectTable() override { calls.push_back("effects"); }
   int32_t CreateEnvironmentSet() override { return 7; }
   void SetEnvironmentLevel(int32_t iSetID, int32_t iLevel, float fIntensity, float fTransition, float) override {
     calls.push_back("env:" + std::to_string(iSetID) + "," + std::to_string(iLevel) + "," +

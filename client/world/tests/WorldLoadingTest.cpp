@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/world/QdRope.h"
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiBooleanExtraData.h"
 #include "client/world/QdWorldElementFog.h"
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiFogProperty.h"
@@ -251,6 +254,36 @@ TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {
     if (kCase.pcAssert != nullptr) EXPECT_TRUE(asserts.Saw(kCase.pcAssert)) << kCase.kScene;
     world.reset();
   }
+}
+
+// A map from a NIF file reads the particle table again, sorts its
+// see-through geometry into alpha group 1 and keeps a mirrored light's
+// scale positive.
+TEST_F(WorldLoading, ANifMapReadsTheEffectsAgainAndSortsItsSeeThroughGeometry) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  auto* pkGlass = new NiTriShape(new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 1,
+                                                    new uint16_t[3]{0, 1, 2}));
+  pkGlass->SetName("glass");
+  pkGlass->AttachProperty(new NiAlphaProperty);
+  spRoot->AttachChild(pkGlass);
+  NiNode* pkMirror = NamedNode(spRoot, "mirror", NiPoint3(0.0f, 0.0f, 0.0f));
+  pkMirror->SetScale(-2.0f);
+  NiPointLight* pkLight = new NiPointLight;
+  pkLight->SetName("mirrored_light");
+  pkMirror->AttachChild(pkLight);
+  spRoot->Update(0.0f, true);
+  NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
+  Load(WorldXml(WriteScene("glass.nif", {spRoot, spPhysics}), ""));
+  ASSERT_NE(world->GetSceneRoot(), nullptr);
+  EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "effects"), services.calls.end());
+  auto* pkLoaded = NiDynamicCast<NiGeometry>(world->GetSceneRoot()->FindByName("glass"));
+  ASSERT_NE(pkLoaded, nullptr);
+  auto* pkAlpha = static_cast<NiAlphaProperty*>(pkLoaded->FindProperty(NiProperty::ALPHA));
+  ASSERT_NE(pkAlpha, nullptr);
+  EXPECT_EQ(pkAlpha->GetExtraValue(), 1);
+  NiAVObject* pkLoadedLight = world->GetSceneRoot()->FindByName("mirrored_light");
+  ASSERT_NE(pkLoadedLight, nullptr);
+  EXPECT_FLOAT_EQ(pkLoadedLight->GetScale(), 2.0f);
 }
 
 TEST_F(WorldLoading, EnvironmentElements) {
