@@ -369,6 +369,7 @@ TEST_F(ActorScriptNativesTest, LaddersAheadOrAlongThePathNormal) {
   auto* ladders = new NiNode;
   ladders->SetName("ladders");
   world.sceneRoot->AttachChild(ladders);
+  world.ladderRoot = ladders;
   NiPointer<NiTriShape> ladder = new NiTriShape(3, new NiPoint3[3]{{-5, 20, 0}, {5, 20, 0}, {0, 20, 30}}, nullptr,
                                                 nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
   ladders->AttachChild(ladder);

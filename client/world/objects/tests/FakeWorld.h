@@ -27,6 +27,7 @@ class FakeWorld : public IWorld {
 
   float GetAccumTime() const override { return accumTime; }
   NiNode* GetSceneRoot() const override { return sceneRoot; }
+  NiNode* GetLadderRoot() const override { return ladderRoot; }
   bool RemoveUnitFromAddUnitQueue(const Kt::GUID& guid) override {
     removedFromQueue.push_back(guid);
     return queuedUnits.erase(guid) != 0;
@@ -78,6 +79,8 @@ class FakeWorld : public IWorld {
 
   float accumTime = 0.0f;
   NiPointer<NiNode> sceneRoot;
+  // A node below the scene root, which keeps it.
+  NiNode* ladderRoot = nullptr;
   std::set<Kt::GUID> queuedUnits;
   std::vector<Kt::GUID> removedFromQueue;
   // Named or GUID-text targets and how they answer a state.
