@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/text/Stream.h"
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
@@ -82,18 +84,17 @@ TEST_F(DispatchWorldTest, AnEventStateNoticeReachesTheWorldEvents) {
 TEST_F(DispatchWorldTest, APositionChangeMovesTheUnitsActor) {
   ASSERT_TRUE(PacketDispatchReady());
   InstallDispatchPorts();
-  const Kt::GUID guid = Kt::GUID::Create();
+  const Kt::GUID guid(std::string("01020304-0506-0708-090A-0B0C0D0E0F10"));
   auto* pilot = new QdPilot;
   NiPointer<PositionRecordingActor> actor = new PositionRecordingActor;
   pilot->SetWorldObject(actor);
   QdPilotMan& pilots = Kt::TSingleton<QdPilotMan>::Instance();
   ASSERT_TRUE(pilots.InsertPilot(guid, pilot));
   Kt::Stream packet;
-  const vtest::Bytes head = vtest::HexBytes("3f 00  00");
-  const vtest::Bytes place = vtest::HexBytes("00 00 20 41  00 00 a0 41  00 00 c8 42");
-  packet.Push(head.data(), head.size());
-  packet.Push(&guid, sizeof(guid));
-  packet.Push(place.data(), place.size());
+  // The GUID as u32, u16, u16 and eight bytes.
+  const vtest::Bytes bytes = vtest::HexBytes(
+      "3f 00  00  04 03 02 01 06 05 08 07 09 0a 0b 0c 0d 0e 0f 10  00 00 20 41  00 00 a0 41  00 00 c8 42");
+  packet.Push(bytes.data(), bytes.size());
   uint16_t type = 0;
   packet.Pop(type);
   EXPECT_TRUE(HandlePacket(type, packet));
