@@ -31,18 +31,22 @@ bool BootsHideRefused() {
 
 }  // namespace
 
+QdInventory* LocalPlayerInventory() {
+  CUnit* pkUnit = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
+  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+}
+
+void ShowWarningText(int32_t iTextNumber) { AddWarnData(TTW(iTextNumber), 1, true); }
+
 void InstallClientPlayerHooks() {
   QdClientHooks& kHooks = ClientHooks();
-  kHooks.playerInventory = []() -> const QdInventory* {
-    CUnit* pkUnit = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
-    return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
-  };
+  kHooks.playerInventory = []() -> const QdInventory* { return LocalPlayerInventory(); };
   kHooks.setPlayerAbility = [](int32_t iAbility, int64_t llValue) {
     if (QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot()) {
       pkPilot->SetAbil(static_cast<uint16_t>(iAbility), static_cast<int32_t>(llValue));
     }
   };
   kHooks.bootsHideRefused = &BootsHideRefused;
-  kHooks.showWarning = [](int32_t iTextNumber) { AddWarnData(TTW(iTextNumber), 1, true); };
+  kHooks.showWarning = &ShowWarningText;
   kHooks.screenShotSaved = [](const std::wstring& kPath) { AddChatLine(kScreenShotChatMode, kPath); };
 }

@@ -18,27 +18,14 @@
 #include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/QdSubtreeWalks.h"
-#include "engine/scene/NiNode.h"
-#include "engine/scene/NiTimeController.h"
 #include "rules/tables/DefString.h"
 #include "rules/time/QdGameClock.h"
 
 namespace {
 
 QdGameClock& EffectClock() { return Kt::TSingleton<QdGameClock>::Instance(); }
-
-// Every time controller of the subtree takes the phase.
-void SetSubtreePhase(NiAVObject* pkObject, float fPhase) {
-  if (pkObject == nullptr) return;
-  for (NiTimeController* pkController = pkObject->GetControllers(); pkController != nullptr;
-       pkController = pkController->GetNext()) {
-    pkController->SetPhase(fPhase);
-  }
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) SetSubtreePhase(pkNode->GetAt(i), fPhase);
-  }
-}
 
 lwActor ScriptActorOf(IStatusEffectActor* pkActor) {
   auto* pkFace = dynamic_cast<QdClientStatusEffectActor*>(pkActor);
@@ -104,7 +91,9 @@ void QdClientStatusEffectWorld::DetachParticle(int32_t iSlot) {
 }
 
 void QdClientStatusEffectWorld::SetEffectPhase(QdParticle* pkParticle, int32_t iMilliseconds) {
-  if (iMilliseconds != 0) SetSubtreePhase(pkParticle, static_cast<float>(iMilliseconds) / 1000.0f);
+  // A restart at minus the time puts every controller of the subtree that
+  // far ahead.
+  if (iMilliseconds != 0) QdRenderUtil::RestartAnimation(pkParticle, -static_cast<float>(iMilliseconds) / 1000.0f);
 }
 
 int32_t QdClientStatusEffectWorld::GetGroundAttribute() {

@@ -4,12 +4,11 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientPlayerHooks.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
-#include "client/net/DispatchOutput.h"
-#include "client/script/InterfaceText.h"
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/world/QdWorld.h"
@@ -17,16 +16,10 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
-#include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr uint32_t kLastKeyCode = QdUIInputEvent::KEY_BASE + 144;
-
-QdInventory* PlayerInventory() {
-  CUnit* pkUnit = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
-  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
-}
 
 }  // namespace
 
@@ -72,10 +65,10 @@ bool QdClientUIServices::GetPlayerPosition(NiPoint3& kOut) {
   return true;
 }
 
-bool QdClientUIServices::HasInventory() { return PlayerInventory() != nullptr; }
+bool QdClientUIServices::HasInventory() { return LocalPlayerInventory() != nullptr; }
 
 int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bBound) {
-  const QdInventory* pkInventory = PlayerInventory();
+  const QdInventory* pkInventory = LocalPlayerInventory();
   QdBase_Item kItem;
   if (pkInventory == nullptr ||
       pkInventory->GetItem(static_cast<uint8_t>(iKind), static_cast<uint8_t>(iSlot), kItem) != Kt::S_OK) {
@@ -85,7 +78,7 @@ int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bB
   return kItem.ItemNo();
 }
 
-void QdClientUIServices::ShowWarning(int32_t iTextNumber) { AddWarnData(TTW(iTextNumber), 1, true); }
+void QdClientUIServices::ShowWarning(int32_t iTextNumber) { ShowWarningText(iTextNumber); }
 
 void QdClientUIServices::HandMiniMapData(const std::string& kName, const POINT2& kSize) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->InitMiniMap(kName, kSize);

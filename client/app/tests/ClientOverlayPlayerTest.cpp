@@ -92,7 +92,7 @@ TEST_F(ClientOverlayPlayerTest, TheAchievementsAndThePromotionAreTheLocalPlayers
 // The options hide equipment through the local player's pilot and warn on
 // the warning line; a saved screenshot's path is a line of chat mode 12.
 TEST_F(ClientOverlayPlayerTest, TheOptionsReachTheLocalPlayersPilotAndInventory) {
-  const QdClientHooks kSaved = ClientHooks();
+  apptest::KeepValue<QdClientHooks> kSaved(ClientHooks());
   nettest::ChatLineRecorder kChat;
   apptest::KeepValue<IDispatchReport*> kReport(Ports().report);
   Ports().report = &kChat;
@@ -110,7 +110,6 @@ TEST_F(ClientOverlayPlayerTest, TheOptionsReachTheLocalPlayersPilotAndInventory)
   kHooks.showWarning(791253);
   kHooks.screenShotSaved(L"ScreenShot/shot0001.jpg");
   EXPECT_EQ(kChat.lines, (std::vector<std::wstring>{L"warn  1 flag", L"12 ScreenShot/shot0001.jpg"}));
-  ClientHooks() = kSaved;
 }
 
 // The UI scene sees the local player's place and the items of its

@@ -97,6 +97,11 @@ TEST_F(SceneSeamHooksTest, ProjectileTrailsAreTheTrailManagersAndFinishInPlace) 
   NiPointer<NiNode> spScene = new NiNode;
   EXPECT_EQ(kSeams.makeTrail(spScene, "p_trail", "trail.dds", 1.0f, 0.5f, 10.0f), nullptr) << "no trail manager";
   NiPointer<QdTrailNodeMan> spTrails = new QdTrailNodeMan;
+  // The program-wide manager is a plain pointer: it goes before the
+  // manager does, however the test ends.
+  struct SWithdrawn {
+    ~SWithdrawn() { QdTrailNodeMan::SetInstance(nullptr); }
+  } kWithdrawn;
   QdTrailNodeMan::SetInstance(spTrails);
   QdTrailNode* pkTrail = kSeams.makeTrail(spScene, "p_trail", "trail.dds", 1.0f, 0.5f, 10.0f);
   ASSERT_NE(pkTrail, nullptr);
@@ -104,7 +109,6 @@ TEST_F(SceneSeamHooksTest, ProjectileTrailsAreTheTrailManagersAndFinishInPlace) 
   kSeams.finishTrail(pkTrail);
   EXPECT_TRUE(pkTrail->IsFinishing());
   EXPECT_EQ(pkTrail->GetParent(), spTrails) << "still attached";
-  QdTrailNodeMan::SetInstance(nullptr);
   EXPECT_EQ(kSeams.getNif("no_such_arrow.nif"), nullptr);
   EXPECT_EQ(SkillAreaSeams::Get().getNif("no_such_marker.nif"), nullptr);
 }

@@ -14,6 +14,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/QdShineStone.h"
@@ -81,18 +82,31 @@ TEST_F(WorldServicesTest, NpcEventsAnswerForTheLocalPlayer) {
   kDocument.Parse("<NPC_EVENT ID='4'><CONDITION/><ACTIVATE_ACTION>"
                   "<NPC NPC_GUID='11111111-2222-3333-4444-555555555555' HIDDEN='TRUE'/></ACTIVATE_ACTION>"
                   "</NPC_EVENT>");
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  // The events, the player and his unit go however the test ends.
+  struct SCleared {
+    QdPilotMan& kPilots;
+    const Kt::GUID& kGuid;
+    ~SCleared() {
+      kPilots.ClearPlayer();
+      kPilots.RemovePilot(kGuid);
+      Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+      Kt::TSingleton<QdNpcEventMgr>::Instance().Clear();
+    }
+  } kCleared{kPilots, kGuid};
   QdNpcEventMgr& kEvents = Kt::TSingleton<QdNpcEventMgr>::Instance();
   ASSERT_TRUE(kEvents.ParseNpcEvent(kDocument.RootElement(), 10));
   std::vector<std::pair<Kt::GUID, bool>> kAnswer;
   EXPECT_FALSE(m_kServices.GetNpcEventVisibility(10, kAnswer)) << "no local player";
 
-  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
-  const Kt::GUID kGuid = Kt::GUID::Create();
   auto* pkPilot = new QdPilot;
   pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
-  g_iUseAddUnitThread = 1;
-  ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
-  g_iUseAddUnitThread = 0;
+  {
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
+  }
   ASSERT_TRUE(kPilots.SetPlayerPilot(kGuid));
   EXPECT_TRUE(m_kServices.GetNpcEventVisibility(10, kAnswer));
   ASSERT_EQ(kAnswer.size(), 1u);
@@ -100,10 +114,6 @@ TEST_F(WorldServicesTest, NpcEventsAnswerForTheLocalPlayer) {
   EXPECT_TRUE(kAnswer[0].second);
   kAnswer.clear();
   EXPECT_FALSE(m_kServices.GetNpcEventVisibility(11, kAnswer)) << "no events on that map";
-  kPilots.ClearPlayer();
-  kPilots.RemovePilot(kGuid);
-  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
-  kEvents.Clear();
 }
 
 TEST_F(WorldServicesTest, AHiddenDropBoxCannotBePicked) {
