@@ -129,10 +129,8 @@ QdWorld::~QdWorld() {
     ScreenEffect::QdScreenEffect::GetInstance().Clear();
   }
   RemoveAllObject(false);
-  if (bCurrent) {
-    QdBreakableObjectGroupMan::SetGroundProbe(nullptr);
-    QdBreakableObjectGroupMan::Instance().Clear();
-  }
+  // The stacks went with the objects; only the floor they fall on stays.
+  if (bCurrent) QdBreakableObjectGroupMan::SetGroundProbe(nullptr);
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
   m_kContShineStone.clear();

@@ -123,9 +123,7 @@ bool QdWorld::AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiF
 }
 
 void QdWorld::GetNpcList(std::vector<tagMiniMapEntry>& kOut) const {
-  // A copy: a pilot's name may reach code that changes the map.
-  const ObjectMap kObjects = m_akContObject[1];
-  for (const auto& kEntry : kObjects) {
+  for (const auto& kEntry : m_akContObject[1]) {
     const QdIWorldObject& kObject = *kEntry.second;
     const QdPilot* pkPilot = kObject.GetPilot();
     if (pkPilot == nullptr) continue;

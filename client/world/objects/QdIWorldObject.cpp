@@ -1,6 +1,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -38,7 +39,9 @@ float ViewPlaneDistance(const NiCamera& kCamera, const NiPoint3& kPoint) {
   return std::fabs(kNormal.Dot(kPoint - kCamera.GetWorldTranslate()));
 }
 
-int32_t g_iNextEffectSlot = QdIWorldObject::kFirstEffectSlot;
+// Shared by every object: actors built on the workers play their first
+// frame there while the main thread plays the others.
+std::atomic<int32_t> g_iNextEffectSlot{QdIWorldObject::kFirstEffectSlot};
 
 }  // namespace
 
@@ -46,8 +49,9 @@ QdIWorldObject::QdIWorldObject() = default;
 
 int32_t QdIWorldObject::TakeNextEffectSlot() {
   // Past the last key the count starts again.
-  const int32_t iSlot = g_iNextEffectSlot;
-  g_iNextEffectSlot = iSlot == INT32_MAX ? kFirstEffectSlot : iSlot + 1;
+  int32_t iSlot = g_iNextEffectSlot.load();
+  while (!g_iNextEffectSlot.compare_exchange_weak(iSlot, iSlot == INT32_MAX ? kFirstEffectSlot : iSlot + 1)) {
+  }
   return iSlot;
 }
 

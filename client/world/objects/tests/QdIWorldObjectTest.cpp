@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tests/WorldObjectFixture.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -173,6 +177,23 @@ TEST(WorldObject, EffectSlotsStartAtAMillionAndNoTwoObjectsShareOne) {
   EXPECT_GE(first, QdIWorldObject::kFirstEffectSlot);
   EXPECT_EQ(other->TakeNextEffectSlot(), first + 1);
   EXPECT_EQ(object->TakeNextEffectSlot(), first + 2);
+}
+
+// Actors built on the workers take slots while the main thread does.
+TEST(WorldObject, ThreadsTakingEffectSlotsNeverShareOne) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 20000;
+  std::vector<std::vector<int32_t>> kTaken(kThreads);
+  std::vector<std::thread> kWorkers;
+  for (int t = 0; t < kThreads; ++t) {
+    kWorkers.emplace_back([&kTaken, t] {
+      for (int i = 0; i < kEach; ++i) kTaken[t].push_back(QdIWorldObject::TakeNextEffectSlot());
+    });
+  }
+  for (std::thread& kWorker : kWorkers) kWorker.join();
+  std::set<int32_t> kAll;
+  for (const std::vector<int32_t>& kSlots : kTaken) kAll.insert(kSlots.begin(), kSlots.end());
+  EXPECT_EQ(kAll.size(), static_cast<size_t>(kThreads * kEach));
 }
 
 TEST(WorldObject, TheGuidIsThePilotsOrItsOwn) {
