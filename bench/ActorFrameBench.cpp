@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchCamera.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
@@ -72,15 +73,8 @@ struct IdleActors {
     spRenderer = bench::CreateRenderer(256, 256, {});
     spWrapper.reset(QdRenderer::Create(spRenderer));
     // Looking down on the actors from above their row.
-    kWorld.camera = new NiCamera;
-    NiMatrix3 kRotate;
-    kRotate.SetCol(0, NiPoint3(0, 0, -1));
-    kRotate.SetCol(1, NiPoint3(0, 1, 0));
-    kRotate.SetCol(2, NiPoint3(1, 0, 0));
-    kWorld.camera->SetRotate(kRotate);
-    kWorld.camera->SetTranslate(NiPoint3(100.0f, 0.0f, 500.0f));
-    kWorld.camera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 2000.0f, false));
-    kWorld.camera->Update(0.0f);
+    kWorld.camera = bench::DownwardCamera(NiPoint3(100.0f, 0.0f, 500.0f),
+                                          NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 2000.0f, false));
     spWrapper->SetCameraData(kWorld.camera);
     // The scene drawer's chain takes what the actors hand over.
     spWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(spRenderer);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchCamera.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "client/world/render/GroupAccumulator.h"
@@ -32,15 +33,7 @@ struct GroupedScene {
   GroupedScene() {
     bench::StartEngine();
     spRenderer = bench::CreateRenderer(256, 256, nullptr);
-    spCamera = new NiCamera;
-    NiMatrix3 kRotate;
-    kRotate.SetCol(0, NiPoint3(0, 0, -1));
-    kRotate.SetCol(1, NiPoint3(0, 1, 0));
-    kRotate.SetCol(2, NiPoint3(1, 0, 0));
-    spCamera->SetRotate(kRotate);
-    spCamera->SetTranslate(NiPoint3(0, 0, 50));
-    spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
-    spCamera->Update(0.0f);
+    spCamera = bench::DownwardCamera(NiPoint3(0, 0, 50), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
     spLight = new NiDirectionalLight;
     spRoot = new NiNode;
     spRoot->AttachEffect(spLight);

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchCamera.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
@@ -61,20 +62,6 @@ class QuietBackend : public D3D9Backend {
   std::chrono::microseconds m_kPresent;
 };
 
-// Looks down -z from the height above the origin.
-NiCamera* DownwardBenchCamera(float fHeight, const NiViewFrustum& kFrustum) {
-  auto* pkCamera = new NiCamera;
-  NiMatrix3 kRotate;
-  kRotate.SetCol(0, NiPoint3(0, 0, -1));
-  kRotate.SetCol(1, NiPoint3(0, 1, 0));
-  kRotate.SetCol(2, NiPoint3(1, 0, 0));
-  pkCamera->SetRotate(kRotate);
-  pkCamera->SetTranslate(NiPoint3(0, 0, fHeight));
-  pkCamera->SetViewFrustum(kFrustum);
-  pkCamera->Update(0.0f);
-  return pkCamera;
-}
-
 // A world of one static root; every other pass has nothing to draw.
 class ShapesWorld : public QdDrawWorld {
  public:
@@ -114,7 +101,8 @@ struct WorldFrames {
     bench::StartEngine();
     spRenderer = bench::CreateRenderer(256, 256, [kPresent] { return std::make_unique<QuietBackend>(kPresent); });
     pkWrapper.reset(QdRenderer::Create(spRenderer));
-    spCamera = DownwardBenchCamera(50.0f, NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
+    spCamera =
+        bench::DownwardCamera(NiPoint3(0, 0, 50.0f), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
     spRoot = new NiNode;
     // The root lists its light without holding it.
     spLight = new NiDirectionalLight;
@@ -248,7 +236,7 @@ struct PlacedActorsWorld {
     pkWorld->SetSceneRoots(spRoot, nullptr, nullptr, pkDynamic);
     // The camera manager gives its camera the program's frustum each frame.
     CameraFrustum() = NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 400.0f, false);
-    spCamera = DownwardBenchCamera(120.0f, CameraFrustum());
+    spCamera = bench::DownwardCamera(NiPoint3(0, 0, 120.0f), CameraFrustum());
     pkWorld->GetCameraMan().AddCamera("main", spCamera);
     pkWorld->GetCameraMan().SetCamera(spCamera);
     for (int32_t a = 0; a < WORLD_ACTORS; ++a) {
