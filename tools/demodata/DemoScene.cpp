@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
-#include "engine/animation/NiKeyFamilyTables.h"
 #include "engine/animation/NiPosKey.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
@@ -31,6 +31,7 @@
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoLinearKeys.h"
 #include "tools/demodata/DemoSkin.h"
 #include "tools/demodata/DemoText.h"
 
@@ -378,17 +379,11 @@ NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line, NiNode* root) {
 // The node rises by the height and comes back down in the period, over and
 // over.
 void AttachBobbing(const SceneObjectLine& line, NiNode* node) {
-  const NiKeyFamilyTables::Kind* kind = NiKeyFamilyTables::GetKind(NiAnimationKey::POSKEY, NiAnimationKey::LINKEY);
-  NiAnimationKey* keys = kind->pfnNewArray(3);
-  const float times[3] = {0.0f, line.bob[1] / 2.0f, line.bob[1]};
-  for (uint32_t i = 0; i < 3; ++i) {
-    auto* key = static_cast<NiPosKey*>(NiAnimationKey::KeyAt(keys, i, kind->ucKeySize));
-    key->m_fTime = times[i];
-    key->m_Pos = line.at + NiPoint3(0.0f, 0.0f, i == 1 ? line.bob[0] : 0.0f);
-  }
-  if (kind->pfnFillDerivedValues) kind->pfnFillDerivedValues(keys, 3, kind->ucKeySize);
+  const std::vector<std::pair<float, NiPoint3>> places = {
+      {0.0f, line.at}, {line.bob[1] / 2.0f, line.at + NiPoint3(0.0f, 0.0f, line.bob[0])}, {line.bob[1], line.at}};
   auto* data = new NiTransformData;
-  data->ReplacePosKeys(keys, 3, NiAnimationKey::LINKEY);
+  data->ReplacePosKeys(DemoLinearKeys(NiAnimationKey::POSKEY, places, &NiPosKey::m_Pos),
+                       static_cast<uint32_t>(places.size()), NiAnimationKey::LINKEY);
   auto* controller = new NiTransformController;
   controller->SetInterpolator(new NiTransformInterpolator(data));
   controller->SetCycleType(NiTimeController::LOOP);
