@@ -190,9 +190,9 @@ NiTexturingProperty* BaseMap(NiTexture* texture, NiTexturingProperty::FilterMode
 
 // A square base map of side texels in the colour, each texel's alpha
 // given by its column and row, kept in the scene file and laid over the
-// material.
+// material (see BaseMap).
 NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTexturingProperty::FilterMode filter,
-                                   uint8_t (*alpha)(uint32_t column, uint32_t row)) {
+                                   bool unlit, uint8_t (*alpha)(uint32_t column, uint32_t row)) {
   auto* pixels = new NiPixelData(side, side, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
   uint8_t* texel = pixels->GetPixels();
   for (uint32_t row = 0; row < side; ++row) {
@@ -203,23 +203,21 @@ NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTextu
       texel[3] = alpha(column, row);
     }
   }
-  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), filter, false);
+  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), filter, unlit);
 }
 
 // The colour in 2 x 2 opaque texels: untextured models drawn as one batch
 // would all take the first one's material.
 NiTexturingProperty* SolidColourTexture(const NiColor& colour, bool unlit) {
-  NiTexturingProperty* texturing =
-      ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
-  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
-  return texturing;
+  return ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, unlit,
+                       [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
 }
 
 // The colour in 16 x 16 texels whose alpha falls from the middle to nothing
 // at the edge's middle (1 - distance / 8 texels), smoothly sampled.
 NiTexturingProperty* GlowTexture(const NiColor& colour) {
   constexpr uint32_t kSide = 16;
-  return ColourTexture(colour, kSide, NiTexturingProperty::FILTER_BILERP, [](uint32_t column, uint32_t row) {
+  return ColourTexture(colour, kSide, NiTexturingProperty::FILTER_BILERP, false, [](uint32_t column, uint32_t row) {
     const float half = kSide / 2.0f;
     const float distance = std::hypot(column + 0.5f - half, row + 0.5f - half) / half;
     return ColourByte(1.0f - distance);
