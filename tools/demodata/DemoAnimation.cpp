@@ -6,7 +6,6 @@
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiKFMTool.h"
-#include "engine/animation/NiKeyFamilyTables.h"
 #include "engine/animation/NiPosKey.h"
 #include "engine/animation/NiRotKey.h"
 #include "engine/animation/NiTextKeyExtraData.h"
@@ -16,6 +15,8 @@
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoLinearKeys.h"
+#include "tools/demodata/DemoScene.h"
 #include "tools/demodata/DemoTempFile.h"
 #include "tools/demodata/DemoText.h"
 
@@ -63,9 +64,8 @@ bool ReadSequenceLine(const DemoLine& line, const std::vector<SequenceSource>& s
 bool TurnOf(const float turn[4], NiQuaternion& rotation) {
   const float length = std::sqrt(turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2]);
   if (!(length > 0.0f)) return false;
-  NiMatrix3 matrix;
-  matrix.SetAxisRotation(turn[3] * 3.14159265f / 180.0f, turn[0] / length, turn[1] / length, turn[2] / length);
-  rotation.FromRotation(matrix);
+  const float unit[4] = {turn[0] / length, turn[1] / length, turn[2] / length, turn[3]};
+  rotation.FromRotation(DemoTurn(unit));
   return true;
 }
 
@@ -110,33 +110,17 @@ bool ReadKeyLine(const DemoLine& line, SequenceSource& sequence, std::string& wh
   return true;
 }
 
-// A linear key array of the content made by the kind's own operations, so
-// that the transform data can take it over and release it.
-template <class Key, class Value>
-NiAnimationKey* LinearKeys(NiAnimationKey::KeyContent content, const std::vector<std::pair<float, Value>>& values,
-                           Value Key::*field) {
-  const NiKeyFamilyTables::Kind* kind = NiKeyFamilyTables::GetKind(content, NiAnimationKey::LINKEY);
-  NiAnimationKey* keys = kind->pfnNewArray(static_cast<uint32_t>(values.size()));
-  for (uint32_t i = 0; i < values.size(); ++i) {
-    auto* key = static_cast<Key*>(NiAnimationKey::KeyAt(keys, i, kind->ucKeySize));
-    key->m_fTime = values[i].first;
-    key->*field = values[i].second;
-  }
-  if (kind->pfnFillDerivedValues) kind->pfnFillDerivedValues(keys, static_cast<uint32_t>(values.size()), kind->ucKeySize);
-  return keys;
-}
-
 NiPointer<NiControllerSequence> MakeSequence(const SequenceSource& source) {
   NiPointer<NiControllerSequence> sequence =
       new NiControllerSequence(NiFixedString(source.name.c_str()), static_cast<uint32_t>(source.nodes.size()), 0);
   for (const NodeKeys& keys : source.nodes) {
     auto* data = new NiTransformData;
     if (!keys.places.empty()) {
-      data->ReplacePosKeys(LinearKeys(NiAnimationKey::POSKEY, keys.places, &NiPosKey::m_Pos),
+      data->ReplacePosKeys(DemoLinearKeys(NiAnimationKey::POSKEY, keys.places, &NiPosKey::m_Pos),
                            static_cast<uint32_t>(keys.places.size()), NiAnimationKey::LINKEY);
     }
     if (!keys.turns.empty()) {
-      data->ReplaceRotKeys(LinearKeys(NiAnimationKey::ROTKEY, keys.turns, &NiRotKey::m_kQuat),
+      data->ReplaceRotKeys(DemoLinearKeys(NiAnimationKey::ROTKEY, keys.turns, &NiRotKey::m_kQuat),
                            static_cast<uint32_t>(keys.turns.size()), NiAnimationKey::LINKEY);
     }
     NiControllerSequence::TargetTag tag;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
-#include "engine/animation/NiKeyFamilyTables.h"
 #include "engine/animation/NiPosKey.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
@@ -31,6 +31,7 @@
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoLinearKeys.h"
 #include "tools/demodata/DemoSkin.h"
 #include "tools/demodata/DemoText.h"
 
@@ -189,9 +190,9 @@ NiTexturingProperty* BaseMap(NiTexture* texture, NiTexturingProperty::FilterMode
 
 // A square base map of side texels in the colour, each texel's alpha
 // given by its column and row, kept in the scene file and laid over the
-// material.
+// material (see BaseMap).
 NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTexturingProperty::FilterMode filter,
-                                   uint8_t (*alpha)(uint32_t column, uint32_t row)) {
+                                   bool unlit, uint8_t (*alpha)(uint32_t column, uint32_t row)) {
   auto* pixels = new NiPixelData(side, side, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
   uint8_t* texel = pixels->GetPixels();
   for (uint32_t row = 0; row < side; ++row) {
@@ -202,23 +203,21 @@ NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTextu
       texel[3] = alpha(column, row);
     }
   }
-  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), filter, false);
+  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), filter, unlit);
 }
 
 // The colour in 2 x 2 opaque texels: untextured models drawn as one batch
 // would all take the first one's material.
 NiTexturingProperty* SolidColourTexture(const NiColor& colour, bool unlit) {
-  NiTexturingProperty* texturing =
-      ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
-  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
-  return texturing;
+  return ColourTexture(colour, 2, NiTexturingProperty::FILTER_NEAREST, unlit,
+                       [](uint32_t, uint32_t) { return uint8_t{0xFF}; });
 }
 
 // The colour in 16 x 16 texels whose alpha falls from the middle to nothing
 // at the edge's middle (1 - distance / 8 texels), smoothly sampled.
 NiTexturingProperty* GlowTexture(const NiColor& colour) {
   constexpr uint32_t kSide = 16;
-  return ColourTexture(colour, kSide, NiTexturingProperty::FILTER_BILERP, [](uint32_t column, uint32_t row) {
+  return ColourTexture(colour, kSide, NiTexturingProperty::FILTER_BILERP, false, [](uint32_t column, uint32_t row) {
     const float half = kSide / 2.0f;
     const float distance = std::hypot(column + 0.5f - half, row + 0.5f - half) / half;
     return ColourByte(1.0f - distance);
@@ -378,17 +377,11 @@ NiPhysXScene* MakePhysicsScene(const SceneObjectLine& line, NiNode* root) {
 // The node rises by the height and comes back down in the period, over and
 // over.
 void AttachBobbing(const SceneObjectLine& line, NiNode* node) {
-  const NiKeyFamilyTables::Kind* kind = NiKeyFamilyTables::GetKind(NiAnimationKey::POSKEY, NiAnimationKey::LINKEY);
-  NiAnimationKey* keys = kind->pfnNewArray(3);
-  const float times[3] = {0.0f, line.bob[1] / 2.0f, line.bob[1]};
-  for (uint32_t i = 0; i < 3; ++i) {
-    auto* key = static_cast<NiPosKey*>(NiAnimationKey::KeyAt(keys, i, kind->ucKeySize));
-    key->m_fTime = times[i];
-    key->m_Pos = line.at + NiPoint3(0.0f, 0.0f, i == 1 ? line.bob[0] : 0.0f);
-  }
-  if (kind->pfnFillDerivedValues) kind->pfnFillDerivedValues(keys, 3, kind->ucKeySize);
+  const std::vector<std::pair<float, NiPoint3>> places = {
+      {0.0f, line.at}, {line.bob[1] / 2.0f, line.at + NiPoint3(0.0f, 0.0f, line.bob[0])}, {line.bob[1], line.at}};
   auto* data = new NiTransformData;
-  data->ReplacePosKeys(keys, 3, NiAnimationKey::LINKEY);
+  data->ReplacePosKeys(DemoLinearKeys(NiAnimationKey::POSKEY, places, &NiPosKey::m_Pos),
+                       static_cast<uint32_t>(places.size()), NiAnimationKey::LINKEY);
   auto* controller = new NiTransformController;
   controller->SetInterpolator(new NiTransformInterpolator(data));
   controller->SetCycleType(NiTimeController::LOOP);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/text/HexText.h"
 #include "base/text/TextConvert.h"
 #include "rules/units/SBlock8.h"
 #include "tools/testserver/CharacterList.h"
@@ -173,13 +174,9 @@ void LoginRoad::Log(const Step& step, const std::string& what) {
 
 void LoginRoad::RecordBody(const Step& step, const Kt::Stream& packet) {
   if (step.session.stage != Stage::OnSwitch && step.session.stage != Stage::InWorld) return;
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (uint32_t at = packet.RdPos(); at < packet.Data().size(); ++at) {
-    hex += kDigits[packet.Data()[at] >> 4];
-    hex += kDigits[packet.Data()[at] & 0x0F];
-  }
-  Log(step, "body " + hex);
+  // The type is read already, so the bytes after it lie inside the data.
+  const size_t size = packet.Data().size() - packet.RdPos();
+  Log(step, "body " + MB(Kt::HexDump(packet.Data().data() + packet.RdPos(), size, size, false)));
 }
 
 void LoginRoad::Refuse(Step& step, Kt::Stream&& answer, const std::string& why) {

@@ -174,28 +174,16 @@ TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
   }
 }
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes HexToBytes(const std::string& hex) {
-  Bytes bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-    bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  }
-  return bytes;
-}
+using Bytes = vtest::Bytes;
 
 // A GUID's bytes as it travels, from its text "XXXXXXXX-XXXX-XXXX-XXXX-
 // XXXXXXXXXXXX": the first three groups little-endian, the rest as written.
 Bytes GuidTextBytes(const std::string& text) {
   const std::string digits = std::regex_replace(text, std::regex("-"), "");
-  const Bytes written = HexToBytes(digits);
+  const Bytes written = vtest::HexBytes(digits);
   if (written.size() != 16) return {};
   return {written[3], written[2], written[1], written[0], written[5], written[4], written[7], written[6],
           written[8], written[9], written[10], written[11], written[12], written[13], written[14], written[15]};
-}
-
-void PushU32(Bytes& bytes, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
 }
 
 float FloatAt(const Bytes& bytes, size_t at) {
@@ -624,22 +612,22 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
                                 std::regex("Broadcasted ActionID : 100000201 ActionInstance : " + logged[2].str() +
                                            " Direction : ([0-9]+) 2 ")))
       << output;
-  const Bytes sent = HexToBytes(bodies[1][1]);
+  const Bytes sent = vtest::HexBytes(bodies[1][1].str());
   Bytes expected = GuidTextBytes(player);
   expected.insert(expected.end(), {0x01, static_cast<uint8_t>(std::stoi(facing[1]) << 4 | 2), 0x78, 0x00, 0x00});
   const size_t startAt = expected.size();
   expected.resize(startAt + 12);  // the start, compared as numbers below
   expected.insert(expected.end(), {0x00, 0x78});
-  PushU32(expected, static_cast<uint32_t>(std::stoul(logged[6])));
-  PushU32(expected, 100000201);
-  PushU32(expected, static_cast<uint32_t>(std::stoul(logged[2])));
+  vtest::PutU32(expected, static_cast<uint32_t>(std::stoul(logged[6])));
+  vtest::PutU32(expected, 100000201);
+  vtest::PutU32(expected, static_cast<uint32_t>(std::stoul(logged[2])));
   expected.push_back(static_cast<uint8_t>(std::stoi(logged[1])));
   const size_t stampAt = expected.size();
   expected.resize(stampAt + 4);
-  PushU32(expected, 0);  // unit state
+  vtest::PutU32(expected, 0);  // unit state
   const size_t syncAt = expected.size();
   expected.resize(syncAt + 4);
-  PushU32(expected, 0);  // find target
+  vtest::PutU32(expected, 0);  // find target
   expected.insert(expected.end(), {0x00, 0x00});
   ASSERT_EQ(sent.size(), expected.size()) << bodies[1][1];
   for (size_t at : {startAt, startAt + 4, startAt + 8, stampAt, syncAt}) {
