@@ -9,7 +9,7 @@
 #                     the log-in window
 #     --headless      no window even on a display (the default without one):
 #                     the client saves a picture of its last frame in
-#                     run/bin/Log/ (login.png, or characters.png with the
+#                     run/bin/Log/ (login.png, or map.png with the
 #                     account)
 #     --frames N      headless: stop after N frames (default 600)
 #     --preset NAME   the build to use (default release; test for the
@@ -96,7 +96,7 @@ fi
 
 if [ "$headless" -eq 1 ]; then
   picture=login.png
-  [ "$account" -eq 1 ] && picture=characters.png
+  [ "$account" -eq 1 ] && picture=map.png
   client_args+=("--headless" "--frames" "$frames" "--picture" "Log/$picture")
 fi
 

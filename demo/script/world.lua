@@ -51,7 +51,7 @@ end
 local Demo_FrameSteps = {
   "UpdateWorld", "UpdateWorldUpdateScript", "UpdateWorldObject", "UpdatePhysX", "UpdateSelectiveRoot",
   "UpdateDynamicRoot", "UpdateCamera", "UpdateParticlePos", "UpdateProjectile", "UpdateAlphaProcess",
-  "ShowTriggerTitleText", "DrawBG", "DrawWorldText",
+  "ShowTriggerTitleText",
 }
 for _, step in ipairs(Demo_FrameSteps) do
   _G[step] = function() return true end
@@ -63,4 +63,83 @@ end
 
 function UpdateTemporaryInput()
   return false
+end
+
+-- The map's drawing switches, set by the world's focus filter and asked
+-- by the drawers every frame.
+local Demo_Draw = { BG = true, WorldText = true }
+
+function DrawBG()
+  return Demo_Draw.BG
+end
+
+function DrawWorldText()
+  return Demo_Draw.WorldText
+end
+
+function SetDrawBG(flag)
+  Demo_Draw.BG = flag
+end
+
+function SetDrawWorldText(flag)
+  Demo_Draw.WorldText = flag
+end
+
+-- Damage numbers grow in, hold, then rise and shrink away (seconds, units
+-- per second and scales of the number's model).
+g_fDmgScaleTime_NUM = 0.1
+g_fDmgScaleTime_CRITICAL = 0.15
+g_fDmgNumScaleTime = 0.1
+g_fDmgNumMoveTimeScale_NUM = 0.6
+g_fDmgNumMoveTimeScale_CRITICAL = 0.8
+g_fDmgNumMoveTime = 0.6
+
+function GetDmgNumInitialScale()
+  return 2.0
+end
+
+function GetDmgNumScale()
+  return 1.0
+end
+
+function GetDmgNumHoldingTime()
+  return 0.4
+end
+
+function GetDmgNumMoveSpeed()
+  return 40.0
+end
+
+function GetDmgNumMoveTargetScale()
+  return 0.6
+end
+
+-- The demo has no snow or blossom effect: the weather kinds stay empty.
+function GetSnowParticleID()
+  return ""
+end
+
+function GetSakuraParticleID()
+  return ""
+end
+
+-- The demo has no helper, basic skill sets, rest experience bar, premium
+-- window or death window; the player's landing asks nothing of the scripts.
+function IsCanAutoAddHelper(map, player)
+  return false
+end
+
+function InitBasicSkillSet()
+end
+
+function SetRestXpMode(shown)
+end
+
+function PremiumReminAlram(seconds)
+end
+
+function PilotDieCloseUI()
+end
+
+function Actor_OnMeetFloor(actor, action, onFloor)
 end

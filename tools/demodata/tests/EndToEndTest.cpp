@@ -429,6 +429,9 @@ void RoadToTheWorld(bool packed) {
   ExpectBox(SlimeBox(picture), kSlimeMoved, 1);
   EXPECT_EQ(run.AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
+  // The demo's scripts answer every script function the road calls.
+  const size_t missing = output.find("(not a function)");
+  EXPECT_EQ(missing, std::string::npos) << output.substr(output.rfind('\n', missing) + 1, 120);
 }
 
 TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromPacks) { RoadToTheWorld(true); }
