@@ -55,6 +55,7 @@ bool NiObjectNET::InsertExtraData(NiExtraData* pkExtraData) {
   if (!pkExtraData) return false;
   if (m_usExtraDataSize == 0xFFFF) return false;
   pkExtraData->IncRefCount();
+  if (NiIsExactClass(&NiVertWeightsExtraData::ms_kTypeRecord, pkExtraData)) m_bMayHoldVertWeights = true;
   if (m_usExtraDataSize == m_usMaxExtraDataSize) {
     uint32_t uiCapacity = m_usMaxExtraDataSize * 2u + 1u;
     if (!SetExtraDataCapacity(static_cast<uint16_t>(uiCapacity > 0xFFFF ? 0xFFFF : uiCapacity))) {
@@ -264,6 +265,8 @@ void NiObjectNET::PostLink(NiNIFStream& kStream) {
     AddExtraData(pkEntry);
     pkEntry = pkNext;
   }
+  if (!m_bMayHoldVertWeights) return;
+  m_bMayHoldVertWeights = false;
   // Removal closes the gap, so the scan stays at the same index.
   for (uint16_t i = 0; i < m_usExtraDataSize;) {
     if (NiIsExactClass(&NiVertWeightsExtraData::ms_kTypeRecord, m_ppkExtra[i])) {

@@ -69,6 +69,9 @@ class NiObjectNET : public NiObject {
   NiExtraData** m_ppkExtra = nullptr;
   uint16_t m_usExtraDataSize = 0;
   uint16_t m_usMaxExtraDataSize = 0;
+  // Set when vertex-weight data were added since the last post-link: only
+  // then does it walk the entries, each an object of its own in memory.
+  bool m_bMayHoldVertWeights = false;
   // Old files: the first entry of the extra-data chain, between link and
   // post-link (the stream's object table keeps it alive).
   NiExtraData* m_pkOldExtraChain = nullptr;

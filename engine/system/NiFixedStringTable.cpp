@@ -68,12 +68,13 @@ void NiFixedStringTable::InsertSlot(Slot kSlot) {
   ++m_stUsedSlots;
 }
 
-bool NiFixedStringTable::MakeRoom() {
-  if ((m_stUsedSlots + 1) * USE_LIMIT_DENOMINATOR <= m_stSlotCount * USE_LIMIT_NUMERATOR) return true;
-  size_t stCount = m_stSlotCount ? m_stSlotCount * 2 : FIRST_SLOT_COUNT;
+bool NiFixedStringTable::MakeRoom(size_t stEntries) {
+  size_t stCount = m_stSlotCount ? m_stSlotCount : FIRST_SLOT_COUNT;
+  while ((m_stUsedSlots + stEntries) * USE_LIMIT_DENOMINATOR > stCount * USE_LIMIT_NUMERATOR) stCount *= 2;
+  if (stCount == m_stSlotCount) return true;
   std::unique_ptr<Slot[]> akSlots(new (std::nothrow) Slot[stCount]());
   // A full index without room to grow still takes entries up to its size.
-  if (!akSlots) return m_stUsedSlots + 1 < m_stSlotCount;
+  if (!akSlots) return m_stUsedSlots + stEntries < m_stSlotCount;
   std::swap(m_akSlots, akSlots);
   std::swap(m_stSlotCount, stCount);
   m_uiHomeShift = 64;
@@ -100,20 +101,48 @@ void NiFixedStringTable::EraseSlot(size_t stSlot) {
   --m_stUsedSlots;
 }
 
-NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) {
-  if (!MakeRoom()) return nullptr;
+char* NiFixedStringTable::NewEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) {
   size_t stSize = (uiLength + 9u + 3u) & ~size_t(3);
   char* pcBlock = static_cast<char*>(NiMemAlloc(stSize));
   if (!pcBlock) return nullptr;
-  const uint32_t uiBucket = uiHash % BUCKET_COUNT;
-  new (pcBlock) EntryHeader{{2}, static_cast<uint16_t>(uiLength), static_cast<uint16_t>(uiBucket)};
+  new (pcBlock) EntryHeader{{2}, static_cast<uint16_t>(uiLength), static_cast<uint16_t>(uiHash % BUCKET_COUNT)};
   char* pcEntry = pcBlock + sizeof(EntryHeader);
   std::memcpy(pcEntry, pcText, uiLength + 1u);
-
-  if (m_auiBucketSizes[uiBucket]++ > 0) ++ms_uiCollisions;
-  InsertSlot(Slot{pcEntry, uiHash});
-  ++ms_uiEntries;
   return pcEntry;
+}
+
+void NiFixedStringTable::FreeEntry(Handle hString) {
+  EntryHeader* pkHeader = Header(hString);
+  pkHeader->~EntryHeader();
+  NiMemFree(pkHeader);
+}
+
+void NiFixedStringTable::FileEntry(Handle hEntry, uint32_t uiHash) {
+  if (m_auiBucketSizes[uiHash % BUCKET_COUNT]++ > 0) ++ms_uiCollisions;
+  InsertSlot(Slot{hEntry, uiHash});
+  ++ms_uiEntries;
+}
+
+NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) {
+  if (!MakeRoom(1)) return nullptr;
+  char* pcEntry = NewEntry(uiHash, pcText, uiLength);
+  if (pcEntry) FileEntry(pcEntry, uiHash);
+  return pcEntry;
+}
+
+// Counting sort on the top bits of the home slots: neighbours in the order
+// have their homes within a few cache lines of each other. A small batch
+// takes about as many keys as it has hashes.
+std::vector<uint32_t> NiFixedStringTable::HomeOrder(const uint32_t* auiHashes, uint32_t uiCount) const {
+  const size_t stKeys = std::min<size_t>(HOME_ORDER_KEYS, std::max<uint32_t>(uiCount, 1u));
+  uint32_t uiKeyShift = 0;
+  while ((m_stSlotCount >> uiKeyShift) > stKeys) ++uiKeyShift;
+  std::vector<uint32_t> kStarts((m_stSlotCount >> uiKeyShift) + 1, 0);
+  for (uint32_t i = 0; i < uiCount; ++i) ++kStarts[(HomeSlot(auiHashes[i]) >> uiKeyShift) + 1];
+  for (size_t k = 1; k < kStarts.size(); ++k) kStarts[k] += kStarts[k - 1];
+  std::vector<uint32_t> kOrder(uiCount);
+  for (uint32_t i = 0; i < uiCount; ++i) kOrder[kStarts[HomeSlot(auiHashes[i]) >> uiKeyShift]++] = i;
+  return kOrder;
 }
 
 NiFixedStringTable::Handle NiFixedStringTable::AddLocked(const char* pcText, uint32_t uiHash) {
@@ -132,19 +161,49 @@ NiFixedStringTable::Handle NiFixedStringTable::AddString(const char* pcText) {
   return ms_pkTable->AddLocked(pcText, uiHash);
 }
 
-void NiFixedStringTable::PrefetchHome(uint32_t uiHash) const {
-  if (m_stSlotCount) __builtin_prefetch(&m_akSlots[HomeSlot(uiHash)]);
+// A table of many new names would miss the cache on nearly every slot of
+// the index. The entries are made first, in the texts' order (the order
+// their holders read them in later); the index is then searched and filled
+// in the order of the home slots, one forward walk over it. Equal texts
+// share a home: the first in the table is filed, the later ones find it.
+void NiFixedStringTable::AddStrings(const char* const* apcTexts, uint32_t uiCount, Handle* ahHandles) {
+  std::vector<uint32_t> kHashes(uiCount, 0);
+  std::vector<uint32_t> kLengths(uiCount, 0);
+  std::vector<char*> kNew(uiCount, nullptr);
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    if (!apcTexts[i]) continue;
+    kHashes[i] = NiStringHash(apcTexts[i]);
+    kLengths[i] = static_cast<uint32_t>(std::strlen(apcTexts[i]));
+    kNew[i] = NewEntry(kHashes[i], apcTexts[i], kLengths[i]);
+  }
+  {
+    std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+    ms_pkTable->AddAllLocked(apcTexts, kHashes.data(), kLengths.data(), kNew.data(), uiCount, ahHandles);
+  }
+  for (char* pcUnused : kNew) {
+    if (pcUnused) FreeEntry(pcUnused);
+  }
 }
 
-// A table of many new names misses the cache on nearly every slot: the
-// slots of the texts a few places ahead are asked for early.
-void NiFixedStringTable::AddStrings(const char* const* apcTexts, uint32_t uiCount, Handle* ahHandles) {
-  std::vector<uint32_t> kHashes(uiCount);
-  for (uint32_t i = 0; i < uiCount; ++i) kHashes[i] = apcTexts[i] ? NiStringHash(apcTexts[i]) : 0;
-  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  for (uint32_t i = 0; i < uiCount; ++i) {
-    if (i + PREFETCH_DISTANCE < uiCount) ms_pkTable->PrefetchHome(kHashes[i + PREFETCH_DISTANCE]);
-    ahHandles[i] = apcTexts[i] ? ms_pkTable->AddLocked(apcTexts[i], kHashes[i]) : nullptr;
+// Entries taken into the index leave the new ones; the rest are not needed.
+void NiFixedStringTable::AddAllLocked(const char* const* apcTexts, const uint32_t* auiHashes,
+                                      const uint32_t* auiLengths, char** apcNew, uint32_t uiCount,
+                                      Handle* ahHandles) {
+  if (!MakeRoom(uiCount)) {
+    for (uint32_t i = 0; i < uiCount; ++i) ahHandles[i] = apcTexts[i] ? AddLocked(apcTexts[i], auiHashes[i]) : nullptr;
+    return;
+  }
+  for (uint32_t i : HomeOrder(auiHashes, uiCount)) {
+    ahHandles[i] = nullptr;
+    if (!apcTexts[i]) continue;
+    if (Handle hFound = FindEntry(auiHashes[i], apcTexts[i], auiLengths[i])) {
+      IncRefCount(hFound);
+      ahHandles[i] = hFound;
+    } else if (apcNew[i]) {
+      FileEntry(apcNew[i], auiHashes[i]);
+      ahHandles[i] = apcNew[i];
+      apcNew[i] = nullptr;
+    }
   }
 }
 
@@ -158,26 +217,37 @@ NiFixedStringTable::Handle NiFixedStringTable::Find(const char* pcText, uint32_t
 // Under the lock no lookup can take the entry again between the last
 // release and the free, and no other release of it can be under way: a
 // second holder would keep the count above 2.
-void NiFixedStringTable::ReleaseLocked(Handle hString, uint32_t uiHash) {
-  EntryHeader* pkHeader = Header(hString);
-  if (--pkHeader->m_iRefCount != 1 || m_stSlotCount == 0) return;
+bool NiFixedStringTable::DropLastLocked(Handle hString) {
+  // At 2 the caller's handle is the only one: taking another needs the
+  // lock, so nothing moves the count and no locked decrement is due.
+  std::atomic<int32_t>& kCount = Header(hString)->m_iRefCount;
+  if (kCount.load() != 2 && kCount.fetch_sub(1) != 2) return false;
+  kCount.store(1, std::memory_order_relaxed);
+  return true;
+}
+
+// The bucket follows from the hash: the entry itself is not read.
+bool NiFixedStringTable::UnfileLocked(Handle hString, uint32_t uiHash) {
+  if (m_stSlotCount == 0) return false;
   for (size_t i = HomeSlot(uiHash); m_akSlots[i].m_hEntry; i = NextSlot(i)) {
     if (m_akSlots[i].m_hEntry != hString) continue;
-    pkHeader->m_iRefCount = 0;
     EraseSlot(i);
-    --m_auiBucketSizes[pkHeader->m_usBucket];
-    pkHeader->~EntryHeader();
-    NiMemFree(pkHeader);
+    --m_auiBucketSizes[uiHash % BUCKET_COUNT];
     --ms_uiEntries;
-    return;
+    return true;
   }
+  return false;
 }
 
 void NiFixedStringTable::RemoveString(Handle hString, uint16_t usBucket) {
   const uint32_t uiHash = NiStringHash(hString);
   if (uiHash % BUCKET_COUNT != usBucket) return;
-  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  ms_pkTable->ReleaseLocked(hString, uiHash);
+  bool bUnfiled;
+  {
+    std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+    bUnfiled = ms_pkTable->DropLastLocked(hString) && ms_pkTable->UnfileLocked(hString, uiHash);
+  }
+  if (bUnfiled) FreeEntry(hString);
 }
 
 void NiFixedStringTable::IncRefCount(Handle hString) {
@@ -197,8 +267,11 @@ void NiFixedStringTable::DecRefCount(Handle hString) {
   if (hString && !DropUnlessLast(hString)) RemoveString(hString, Header(hString)->m_usBucket);
 }
 
-// The last handles of a load's names come together: their entries, then
-// their slots, are asked for ahead of their release.
+// The last handles of a load's names come together. Their counts are read
+// in their order, asked for ahead; they leave the index in the order of
+// their home slots (one forward walk over it) and are freed in their own
+// order again, which keeps the pools' free lists in the order the next load
+// fills them.
 void NiFixedStringTable::DecRefCounts(const Handle* ahHandles, uint32_t uiCount) {
   std::vector<Handle> kLast;
   for (uint32_t i = 0; i < uiCount; ++i) {
@@ -208,12 +281,22 @@ void NiFixedStringTable::DecRefCounts(const Handle* ahHandles, uint32_t uiCount)
     if (ahHandles[i] && !DropUnlessLast(ahHandles[i])) kLast.push_back(ahHandles[i]);
   }
   if (kLast.empty()) return;
-  std::vector<uint32_t> kHashes(kLast.size());
-  for (size_t i = 0; i < kLast.size(); ++i) kHashes[i] = NiStringHash(kLast[i]);
-  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  for (size_t i = 0; i < kLast.size(); ++i) {
-    if (i + PREFETCH_DISTANCE < kLast.size()) ms_pkTable->PrefetchHome(kHashes[i + PREFETCH_DISTANCE]);
-    ms_pkTable->ReleaseLocked(kLast[i], kHashes[i]);
+  const uint32_t uiLast = static_cast<uint32_t>(kLast.size());
+  std::vector<uint32_t> kHashes(uiLast);
+  for (uint32_t i = 0; i < uiLast; ++i) kHashes[i] = NiStringHash(kLast[i]);
+  std::vector<bool> kUnfiled(uiLast, false);
+  {
+    std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+    for (uint32_t i = 0; i < uiLast; ++i) {
+      if (i + PREFETCH_DISTANCE < uiLast) __builtin_prefetch(Header(kLast[i + PREFETCH_DISTANCE]));
+      kUnfiled[i] = ms_pkTable->DropLastLocked(kLast[i]);
+    }
+    for (uint32_t i : ms_pkTable->HomeOrder(kHashes.data(), uiLast)) {
+      if (kUnfiled[i]) kUnfiled[i] = ms_pkTable->UnfileLocked(kLast[i], kHashes[i]);
+    }
+  }
+  for (uint32_t i = 0; i < uiLast; ++i) {
+    if (kUnfiled[i]) FreeEntry(kLast[i]);
   }
 }
 

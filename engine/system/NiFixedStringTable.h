@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class NiFixedStringTable {
  public:
@@ -74,16 +75,30 @@ class NiFixedStringTable {
   size_t NextSlot(size_t stSlot) const { return (stSlot + 1) & (m_stSlotCount - 1); }
   Handle FindEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength) const;
   Handle CreateEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength);
+  // An entry block with its text and the count of the table and one handle,
+  // not yet in the index; null when no memory is left.
+  static char* NewEntry(uint32_t uiHash, const char* pcText, uint32_t uiLength);
+  static void FreeEntry(Handle hString);
+  void FileEntry(Handle hEntry, uint32_t uiHash);
+  // The indices of the hashes, ordered by the region of their home slots.
+  std::vector<uint32_t> HomeOrder(const uint32_t* auiHashes, uint32_t uiCount) const;
+  static constexpr size_t HOME_ORDER_KEYS = 4096;
+  void AddAllLocked(const char* const* apcTexts, const uint32_t* auiHashes, const uint32_t* auiLengths,
+                    char** apcNew, uint32_t uiCount, Handle* ahHandles);
   // Under the lock.
   Handle AddLocked(const char* pcText, uint32_t uiHash);
-  void ReleaseLocked(Handle hString, uint32_t uiHash);
-  void PrefetchHome(uint32_t uiHash) const;
+  // Drops the reference of what may be the last handle; true when only the
+  // table's is left.
+  bool DropLastLocked(Handle hString);
+  // Takes such an entry out of the index; true when the caller is to free it.
+  bool UnfileLocked(Handle hString, uint32_t uiHash);
   // Drops a reference without the lock unless it may be the last handle's;
   // false when the release is left to the lock.
   static bool DropUnlessLast(Handle hString);
   static constexpr uint32_t PREFETCH_DISTANCE = 8;
-  // Room for one more entry; false when the index is full and cannot grow.
-  bool MakeRoom();
+  // Room for that many more entries; false when the index cannot grow to
+  // hold them.
+  bool MakeRoom(size_t stEntries);
   void InsertSlot(Slot kSlot);
   // Empties the slot and moves later entries of its probe run back into
   // the gap, so no run is cut short.

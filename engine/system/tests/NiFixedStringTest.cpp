@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,6 +147,41 @@ TEST_F(NiFixedStringTableTest, ManyAtOnceMatchOneAtATime) {
   EXPECT_EQ(NiFixedStringTable::Find("Leaf", 4), nullptr);
   EXPECT_EQ(NiFixedStringTable::Find("", 0), nullptr);
   EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 1);
+}
+
+// Thousands of texts at once, some repeated, into a table that grows many
+// times over for them: every text is found under its handle, the buckets
+// hold what one-at-a-time interning puts there, and releasing them all at
+// once leaves the table as it was.
+TEST_F(NiFixedStringTableTest, ThousandsAtOnceKeepTheBucketsAndComeOut) {
+  std::vector<uint32_t> kBucketsBefore(NiFixedStringTable::BUCKET_COUNT);
+  for (uint32_t b = 0; b < NiFixedStringTable::BUCKET_COUNT; ++b) kBucketsBefore[b] = NiFixedStringTable::GetBucketSize(b);
+  const uint32_t uiEntries = NiFixedStringTable::GetEntryCount();
+  std::vector<std::string> kTexts;
+  for (int i = 0; i < 9000; ++i) kTexts.push_back(i % 7 == 3 ? "Repeated" : "Node" + std::to_string(i));
+  std::vector<const char*> kStarts;
+  for (const std::string& kText : kTexts) kStarts.push_back(kText.c_str());
+  std::vector<NiFixedString> kMany(kTexts.size());
+  NiFixedString::AssignAll(kMany.data(), kStarts.data(), static_cast<uint32_t>(kStarts.size()));
+
+  std::vector<uint32_t> kBuckets = kBucketsBefore;
+  std::set<std::string> kUnique(kTexts.begin(), kTexts.end());
+  for (const std::string& kText : kUnique) ++kBuckets[NiFixedStringTable::HashBucket(kText.c_str())];
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + kUnique.size());
+  for (size_t i = 0; i < kTexts.size(); ++i) {
+    ASSERT_STREQ(kMany[i], kTexts[i].c_str());
+    ASSERT_EQ(NiFixedStringTable::Find(kStarts[i], static_cast<uint32_t>(kTexts[i].size())),
+              static_cast<const char*>(kMany[i]));
+  }
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kMany[3]), 1 + 9000 / 7 + 1);
+  for (uint32_t b = 0; b < NiFixedStringTable::BUCKET_COUNT; ++b) ASSERT_EQ(NiFixedStringTable::GetBucketSize(b), kBuckets[b]) << b;
+
+  NiFixedString::ReleaseAll(kMany.data(), static_cast<uint32_t>(kMany.size()));
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries);
+  for (uint32_t b = 0; b < NiFixedStringTable::BUCKET_COUNT; ++b) ASSERT_EQ(NiFixedStringTable::GetBucketSize(b), kBucketsBefore[b]) << b;
+  for (const std::string& kText : kUnique) {
+    ASSERT_EQ(NiFixedStringTable::Find(kText.c_str(), static_cast<uint32_t>(kText.size())), nullptr) << kText;
+  }
 }
 
 TEST_F(NiFixedStringTest, HandlesAreSharedAcrossThreads) {
