@@ -246,11 +246,6 @@ void Stream::Push(const std::wstring& text) {
   WriteUtf16WithPairs(text, ExtendCounted(Utf16Length(text), 2));
 }
 
-void Stream::Push(const std::string& text) {
-  uint8_t* at = ExtendCounted(text.size(), 1);
-  if (!text.empty()) std::memcpy(at, text.data(), text.size());
-}
-
 void Stream::Push(const StreamBuffer& bytes) {
   Reserve(Size() + sizeof(uint32_t) + bytes.size());
   PushCount(bytes.size());
@@ -310,17 +305,5 @@ bool Stream::Pop(vstring& text, uint32_t maxCount) {
   return true;
 }
 
-bool Stream::Pop(std::string& text, uint32_t maxCount) {
-  uint32_t count = 0;
-  if (!PopTextCount(count, maxCount, 1)) {
-    text.clear();
-    return false;
-  }
-  // Sized without clearing first, as the wide text, and written over.
-  if (text.size() != count) text.resize(count);
-  if (count != 0) std::memcpy(text.data(), ReadPtr(), count);
-  rdPos_ += count;
-  return true;
-}
 
 }  // namespace Kt

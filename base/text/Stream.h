@@ -102,7 +102,10 @@ class Stream {
   }
   // Also takes a Kt::vstring.
   void Push(const std::wstring& text);
-  void Push(const std::string& text);
+  void Push(const std::string& text) {
+    uint8_t* at = ExtendCounted(text.size(), 1);
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  }
   template <typename T>
   void Push(const std::vector<T>& values);
   template <typename K, typename V, typename C, typename A>
@@ -126,7 +129,18 @@ class Stream {
     return true;
   }
   bool Pop(std::wstring& text, uint32_t maxCount = kMaxCount);
-  bool Pop(std::string& text, uint32_t maxCount = kMaxCount);
+  bool Pop(std::string& text, uint32_t maxCount = kMaxCount) {
+    uint32_t count = 0;
+    if (!PopTextCount(count, maxCount, 1)) {
+      text.clear();
+      return false;
+    }
+    // Sized without clearing first, as the wide text, and written over.
+    if (text.size() != count) text.resize(count);
+    if (count != 0) std::memcpy(text.data(), ReadPtr(), count);
+    rdPos_ += count;
+    return true;
+  }
   // As the wide-text pop, but a refused text leaves the previous one.
   bool Pop(vstring& text, uint32_t maxCount = kMaxCount);
   template <typename T>
