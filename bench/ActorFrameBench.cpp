@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchCamera.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
@@ -25,6 +24,7 @@
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiAccumulator.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
@@ -73,7 +73,7 @@ struct IdleActors {
     spRenderer = bench::CreateRenderer(256, 256, {});
     spWrapper.reset(QdRenderer::Create(spRenderer));
     // Looking down on the actors from above their row.
-    kWorld.camera = bench::DownwardCamera(NiPoint3(100.0f, 0.0f, 500.0f),
+    kWorld.camera = rendertest::DownwardCamera(NiPoint3(100.0f, 0.0f, 500.0f),
                                           NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 2000.0f, false));
     spWrapper->SetCameraData(kWorld.camera);
     // The scene drawer's chain takes what the actors hand over.

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchCamera.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "client/world/render/GroupAccumulator.h"
 #include "client/world/render/RenderStateTable.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiNode.h"
@@ -33,7 +33,7 @@ struct GroupedScene {
   GroupedScene() {
     bench::StartEngine();
     spRenderer = bench::CreateRenderer(256, 256, nullptr);
-    spCamera = bench::DownwardCamera(NiPoint3(0, 0, 50), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
+    spCamera = rendertest::DownwardCamera(NiPoint3(0, 0, 50), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
     spLight = new NiDirectionalLight;
     spRoot = new NiNode;
     spRoot->AttachEffect(spLight);

@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "bench/BenchCamera.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "bench/BenchRatio.h"
@@ -27,6 +26,7 @@
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDrawScene.h"
@@ -102,7 +102,7 @@ struct WorldFrames {
     spRenderer = bench::CreateRenderer(256, 256, [kPresent] { return std::make_unique<QuietBackend>(kPresent); });
     pkWrapper.reset(QdRenderer::Create(spRenderer));
     spCamera =
-        bench::DownwardCamera(NiPoint3(0, 0, 50.0f), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
+        rendertest::DownwardCamera(NiPoint3(0, 0, 50.0f), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
     spRoot = new NiNode;
     // The root lists its light without holding it.
     spLight = new NiDirectionalLight;
@@ -236,7 +236,7 @@ struct PlacedActorsWorld {
     pkWorld->SetSceneRoots(spRoot, nullptr, nullptr, pkDynamic);
     // The camera manager gives its camera the program's frustum each frame.
     CameraFrustum() = NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 400.0f, false);
-    spCamera = bench::DownwardCamera(NiPoint3(0, 0, 120.0f), CameraFrustum());
+    spCamera = rendertest::DownwardCamera(NiPoint3(0, 0, 120.0f), CameraFrustum());
     pkWorld->GetCameraMan().AddCamera("main", spCamera);
     pkWorld->GetCameraMan().SetCamera(spCamera);
     for (int32_t a = 0; a < WORLD_ACTORS; ++a) {

@@ -78,15 +78,15 @@ std::string TgaBytes(uint16_t usWidth, uint16_t usHeight, const std::string& kPi
 
 namespace rendertest {
 
-NiCamera* DownwardCamera() {
+NiCamera* DownwardCamera(const NiPoint3& kPosition, const NiViewFrustum& kFrustum) {
   auto* pkCamera = new NiCamera;
   NiMatrix3 kRotate;
   kRotate.SetCol(0, NiPoint3(0, 0, -1));
   kRotate.SetCol(1, NiPoint3(0, 1, 0));
   kRotate.SetCol(2, NiPoint3(1, 0, 0));
   pkCamera->SetRotate(kRotate);
-  pkCamera->SetTranslate(NiPoint3(0, 0, 10));
-  pkCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false));
+  pkCamera->SetTranslate(kPosition);
+  pkCamera->SetViewFrustum(kFrustum);
   pkCamera->Update(0.0f);
   return pkCamera;
 }

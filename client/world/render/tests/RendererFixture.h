@@ -7,10 +7,9 @@
 
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
-
-class NiCamera;
 
 namespace vtest {
 
@@ -45,7 +44,9 @@ std::string TgaBytes(uint16_t usWidth, uint16_t usHeight, const std::string& kPi
 
 namespace rendertest {
 
-// Looks down -z from z = 10 with a far plane at 100: a point's depth is -z.
-NiCamera* DownwardCamera();
+// Looks down -z from the position, updated and ready to cull; by default
+// from z = 10 with a far plane at 100: a point's depth is -z.
+NiCamera* DownwardCamera(const NiPoint3& kPosition = NiPoint3(0, 0, 10),
+                         const NiViewFrustum& kFrustum = NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false));
 
 }  // namespace rendertest
