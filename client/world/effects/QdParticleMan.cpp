@@ -62,9 +62,10 @@ std::atomic<bool> g_bParticleManMade{false};
 
 }  // namespace
 
+// Asked for many times a frame: the flag is written once, not each time.
 QdParticleMan& QdParticleMan::Instance() {
   QdParticleMan& kMan = Kt::TSingleton<QdParticleMan>::Instance();
-  g_bParticleManMade.store(true);
+  if (!g_bParticleManMade.load(std::memory_order_relaxed)) g_bParticleManMade.store(true);
   return kMan;
 }
 
