@@ -12,7 +12,6 @@ class NiSpinLock {
   void lock() {
     while (m_bHeld.exchange(true, std::memory_order_acquire)) Wait();
   }
-  bool try_lock() { return !m_bHeld.load(std::memory_order_relaxed) && !m_bHeld.exchange(true, std::memory_order_acquire); }
   void unlock() { m_bHeld.store(false, std::memory_order_release); }
 
  private:
