@@ -8,6 +8,9 @@ class NiPointer {
     if (m_pkObject) m_pkObject->IncRefCount();
   }
   NiPointer(const NiPointer& kOther) : NiPointer(kOther.m_pkObject) {}
+  // A move hands the reference over without touching the count; the source
+  // is left null.
+  NiPointer(NiPointer&& kOther) noexcept : m_pkObject(kOther.m_pkObject) { kOther.m_pkObject = nullptr; }
   ~NiPointer() {
     if (m_pkObject) m_pkObject->DecRefCount();
   }
@@ -21,6 +24,14 @@ class NiPointer {
     return *this;
   }
   NiPointer& operator=(const NiPointer& kOther) { return *this = kOther.m_pkObject; }
+  NiPointer& operator=(NiPointer&& kOther) noexcept {
+    if (this == &kOther) return *this;
+    T* pkOld = m_pkObject;
+    m_pkObject = kOther.m_pkObject;
+    kOther.m_pkObject = nullptr;
+    if (pkOld) pkOld->DecRefCount();
+    return *this;
+  }
 
   operator T*() const { return m_pkObject; }
   T* operator->() const { return m_pkObject; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/system/NiPointer.h"
@@ -128,6 +129,50 @@ TEST(NiPointer, ReleasesOnlyWhatItHolds) {
   EXPECT_EQ(kB.m_iCount, 0);
   EXPECT_TRUE(spSecond == nullptr);
   EXPECT_EQ(spFirst->m_iCount, 1);
+}
+
+TEST(NiPointer, MovesHandTheReferenceOver) {
+  Counted kA, kB;
+  NiPointer<Counted> spSource(&kA);
+  NiPointer<Counted> spTarget(std::move(spSource));
+  EXPECT_TRUE(spSource == nullptr);
+  EXPECT_EQ(static_cast<Counted*>(spTarget), &kA);
+  EXPECT_EQ(kA.m_iCount, 1);
+
+  // Assignment releases what the target held.
+  NiPointer<Counted> spOther(&kB);
+  spTarget = std::move(spOther);
+  EXPECT_TRUE(spOther == nullptr);
+  EXPECT_EQ(static_cast<Counted*>(spTarget), &kB);
+  EXPECT_EQ(kA.m_iCount, 0);
+  EXPECT_EQ(kB.m_iCount, 1);
+
+  // Two pointers to one object: one reference stays.
+  NiPointer<Counted> spSecond(spTarget);
+  spTarget = std::move(spSecond);
+  EXPECT_EQ(kB.m_iCount, 1);
+
+  NiPointer<Counted>& spAlias = spTarget;
+  spTarget = std::move(spAlias);
+  EXPECT_EQ(static_cast<Counted*>(spTarget), &kB);
+  EXPECT_EQ(kB.m_iCount, 1);
+
+  spTarget = NiPointer<Counted>();
+  EXPECT_EQ(kB.m_iCount, 0);
+}
+
+TEST(NiPointer, VectorGrowthKeepsOneReferenceEach) {
+  std::vector<Counted> kObjects(100);
+  {
+    std::vector<NiPointer<Counted>> kPointers;
+    for (Counted& kObject : kObjects) kPointers.emplace_back(&kObject);
+    kPointers.reserve(kPointers.capacity() * 2);
+    for (size_t i = 0; i < kObjects.size(); ++i) {
+      EXPECT_EQ(static_cast<Counted*>(kPointers[i]), &kObjects[i]);
+      EXPECT_EQ(kObjects[i].m_iCount, 1);
+    }
+  }
+  for (const Counted& kObject : kObjects) EXPECT_EQ(kObject.m_iCount, 0);
 }
 
 }  // namespace
