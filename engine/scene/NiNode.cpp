@@ -1,6 +1,7 @@
 #include "engine/scene/NiNode.h"
 
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/NiCloneContext.h"
@@ -62,7 +63,7 @@ void NiNode::AttachChild(NiAVObject* pkChild, bool bFirstAvailable) {
       }
     }
   }
-  m_kChildren.SetAtGrow(uiIndex, spChild);
+  m_kChildren.SetAtGrow(uiIndex, std::move(spChild));
 }
 
 NiPointer<NiAVObject> NiNode::DetachChild(NiAVObject* pkChild) {
@@ -108,11 +109,11 @@ NiPointer<NiAVObject> NiNode::SetAt(uint32_t uiIndex, NiAVObject* pkChild) {
       spOld->m_pkParent = nullptr;
     }
     if (pkChild) pkChild->SetParentNode(this);
-    m_kChildren.SetAt(uiIndex, spChild);
+    m_kChildren.SetAt(uiIndex, std::move(spChild));
     return spOld;
   }
   if (pkChild) pkChild->SetParentNode(this);
-  m_kChildren.SetAtGrow(uiIndex, spChild);
+  m_kChildren.SetAtGrow(uiIndex, std::move(spChild));
   return nullptr;
 }
 

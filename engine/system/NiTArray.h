@@ -6,6 +6,7 @@
 // static objects outside the engine allocator's lifetime.
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 template <class T>
 class NiTArray {
@@ -33,8 +34,10 @@ class NiTArray {
     return m_pBase[uiIndex];
   }
 
-  // Stores an element; the index must be below the capacity.
-  void SetAt(uint32_t uiIndex, const T& element) {
+  // Stores an element; the index must be below the capacity. Elements are
+  // taken by value and moved in, so a smart pointer made for the call costs
+  // no reference of its own.
+  void SetAt(uint32_t uiIndex, T element) {
     assert(uiIndex < m_usMaxSize);
     if (uiIndex >= m_usSize) {
       m_usSize = static_cast<uint16_t>(uiIndex + 1);
@@ -45,36 +48,36 @@ class NiTArray {
       if (!bWasFilled && bIsFilled) ++m_usESize;
       if (bWasFilled && !bIsFilled) --m_usESize;
     }
-    m_pBase[uiIndex] = element;
+    m_pBase[uiIndex] = std::move(element);
   }
 
   // Stores an element, growing the capacity to index + growth step when the
   // index lies at or past it. Returns the index, or -1 when the index can
   // never fit.
-  int32_t SetAtGrow(uint32_t uiIndex, const T& element) {
+  int32_t SetAtGrow(uint32_t uiIndex, T element) {
     if (uiIndex >= MAX_CAPACITY) return -1;
     if (uiIndex >= m_usMaxSize) SetAllocatedSize(GrownCapacity(uiIndex));
-    SetAt(uiIndex, element);
+    SetAt(uiIndex, std::move(element));
     return static_cast<int32_t>(uiIndex);
   }
 
   // Puts a non-empty element into the first empty slot below the used size,
   // else after it. Returns the index; -1 for an empty element or a full array.
-  int32_t Add(const T& element) {
+  int32_t Add(T element) {
     if (!IsFilled(element)) return -1;
     uint32_t uiIndex = m_usSize;
     if (m_usESize < m_usSize) {
       for (uiIndex = 0; IsFilled(m_pBase[uiIndex]); ++uiIndex) {
       }
     }
-    return SetAtGrow(uiIndex, element);
+    return SetAtGrow(uiIndex, std::move(element));
   }
 
   // Takes the element out of a slot below the used size and empties the slot;
   // the used size drops by one when it was the last slot.
   T RemoveAt(uint32_t uiIndex) {
     assert(uiIndex < m_usSize);
-    T element = m_pBase[uiIndex];
+    T element = std::move(m_pBase[uiIndex]);
     m_pBase[uiIndex] = T();
     if (IsFilled(element)) --m_usESize;
     if (uiIndex + 1 == m_usSize) --m_usSize;
@@ -88,7 +91,7 @@ class NiTArray {
     if (uiCapacity == m_usMaxSize) return true;
     while (m_usSize > uiCapacity) RemoveAt(m_usSize - 1u);
     T* pNewBase = uiCapacity ? new T[uiCapacity]() : nullptr;
-    for (uint32_t i = 0; i < m_usSize; ++i) pNewBase[i] = m_pBase[i];
+    for (uint32_t i = 0; i < m_usSize; ++i) pNewBase[i] = std::move(m_pBase[i]);
     delete[] m_pBase;
     m_pBase = pNewBase;
     m_usMaxSize = static_cast<uint16_t>(uiCapacity);

@@ -4,6 +4,7 @@
 // the end.
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "engine/system/NiTPointerAllocator.h"
 
@@ -29,8 +30,9 @@ class NiTPointerList {
   NiTListIterator GetPrevPos(NiTListIterator kPos) const { return kPos->m_pkPrev; }
   const T& Get(NiTListIterator kPos) const { return Element(kPos); }
 
-  void AddHead(const T& element) {
-    NiTListItem* pkItem = NewItem(element);
+  // Elements are taken by value and moved into the node.
+  void AddHead(T element) {
+    NiTListItem* pkItem = NewItem(std::move(element));
     pkItem->m_pkNext = m_pkHead;
     if (m_pkHead) m_pkHead->m_pkPrev = pkItem;
     else m_pkTail = pkItem;
@@ -38,8 +40,8 @@ class NiTPointerList {
     ++m_uiCount;
   }
 
-  void AddTail(const T& element) {
-    NiTListItem* pkItem = NewItem(element);
+  void AddTail(T element) {
+    NiTListItem* pkItem = NewItem(std::move(element));
     pkItem->m_pkPrev = m_pkTail;
     if (m_pkTail) m_pkTail->m_pkNext = pkItem;
     else m_pkHead = pkItem;
@@ -62,7 +64,7 @@ class NiTPointerList {
     if (kPos->m_pkNext) kPos->m_pkNext->m_pkPrev = kPos->m_pkPrev;
     else m_pkTail = kPos->m_pkPrev;
     --m_uiCount;
-    T element = Element(kPos);
+    T element = std::move(Element(kPos));
     Element(kPos).~T();
     NiTPointerAllocator::Shared().Deallocate(kPos);
     return element;
@@ -84,9 +86,9 @@ class NiTPointerList {
   static T& Element(NiTListIterator kPos) {
     return *std::launder(reinterpret_cast<T*>(kPos->m_acElement));
   }
-  static NiTListItem* NewItem(const T& element) {
+  static NiTListItem* NewItem(T&& element) {
     NiTListItem* pkItem = NiTPointerAllocator::Shared().Allocate();
-    new (pkItem->m_acElement) T(element);
+    new (pkItem->m_acElement) T(std::move(element));
     return pkItem;
   }
 
