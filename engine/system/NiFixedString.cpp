@@ -18,6 +18,15 @@ NiFixedString& NiFixedString::operator=(const NiFixedString& kOther) {
   return *this;
 }
 
+NiFixedString& NiFixedString::operator=(NiFixedString&& kOther) noexcept {
+  if (this == &kOther) return *this;
+  NiFixedStringTable::Handle hOld = m_hHandle;
+  m_hHandle = kOther.m_hHandle;
+  kOther.m_hHandle = nullptr;
+  NiFixedStringTable::DecRefCount(hOld);
+  return *this;
+}
+
 NiFixedString& NiFixedString::operator=(const char* pcText) {
   if (pcText == m_hHandle) return *this;
   NiFixedStringTable::Handle hOld = m_hHandle;

@@ -11,9 +11,13 @@ class NiFixedString {
   NiFixedString() = default;
   NiFixedString(const char* pcText);
   NiFixedString(const NiFixedString& kOther);
+  // A move hands the reference over without touching the entry; the source
+  // is left null.
+  NiFixedString(NiFixedString&& kOther) noexcept : m_hHandle(kOther.m_hHandle) { kOther.m_hHandle = nullptr; }
   ~NiFixedString();
 
   NiFixedString& operator=(const NiFixedString& kOther);
+  NiFixedString& operator=(NiFixedString&& kOther) noexcept;
   NiFixedString& operator=(const char* pcText);
 
   // The text, or null for the null handle.

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/system/tests/SharedStringTest.h"
@@ -72,6 +73,35 @@ TEST_F(NiFixedStringTest, AssignmentMovesReferences) {
   kA = "gamma";
   EXPECT_EQ(NiFixedStringTable::GetRefCount(kB), 2);
   EXPECT_STREQ(kA, "gamma");
+}
+
+TEST_F(NiFixedStringTest, MovesHandTheReferenceOver) {
+  NiFixedString kSource("delta");
+  NiFixedString kTarget(std::move(kSource));
+  EXPECT_FALSE(kSource.Exists());
+  EXPECT_STREQ(kTarget, "delta");
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kTarget), 2);
+
+  // Assignment releases what the target held: its last handle removes it.
+  NiFixedString kOther("epsilon");
+  kTarget = std::move(kOther);
+  EXPECT_FALSE(kOther.Exists());
+  EXPECT_EQ(NiFixedStringTable::Find("delta", 5), nullptr);
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kTarget), 2);
+
+  NiFixedString kSecond(kTarget);
+  kTarget = std::move(kSecond);
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kTarget), 2);
+
+  NiFixedString& kAlias = kTarget;
+  kTarget = std::move(kAlias);
+  EXPECT_STREQ(kTarget, "epsilon");
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kTarget), 2);
+
+  std::vector<NiFixedString> kGrowing;
+  for (int i = 0; i < 40; ++i) kGrowing.emplace_back(kTarget);
+  kGrowing.reserve(kGrowing.capacity() * 2);
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kTarget), 42);
 }
 
 TEST_F(NiFixedStringTableTest, BucketOfText) {

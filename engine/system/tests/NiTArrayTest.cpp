@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/system/NiPointer.h"
+
 namespace {
 
 int g_aiArrayValues[8];
@@ -76,6 +78,41 @@ TEST(NiTArray, CapacityStopsAt65535) {
   for (uint32_t i = 65001; i < 65534; ++i) kArray.SetAt(i, &g_aiArrayValues[2]);
   EXPECT_EQ(kArray.GetEffectiveSize(), 65535u);
   EXPECT_EQ(kArray.Add(&g_aiArrayValues[3]), -1);
+}
+
+struct ArrayCounted {
+  void IncRefCount() { ++m_iCount; }
+  void DecRefCount() { --m_iCount; }
+  int m_iCount = 0;
+};
+
+// Whether elements are copied or moved in and out, each filled slot holds
+// exactly one reference.
+TEST(NiTArray, SmartPointerSlotsHoldOneReferenceEach) {
+  ArrayCounted akObjects[3];
+  {
+    NiTObjectArray<NiPointer<ArrayCounted>> kArray(1, 1);
+    NiPointer<ArrayCounted> spKept(&akObjects[0]);
+    EXPECT_EQ(kArray.Add(spKept), 0);
+    EXPECT_EQ(kArray.Add(&akObjects[1]), 1);  // grows
+    EXPECT_EQ(kArray.SetAtGrow(4, &akObjects[2]), 4);
+    EXPECT_EQ(akObjects[0].m_iCount, 2);
+    EXPECT_EQ(akObjects[1].m_iCount, 1);
+    EXPECT_EQ(akObjects[2].m_iCount, 1);
+
+    kArray.SetAt(0, kArray.GetAt(1));
+    EXPECT_EQ(akObjects[0].m_iCount, 1);
+    EXPECT_EQ(akObjects[1].m_iCount, 2);
+    NiPointer<ArrayCounted> spTaken = kArray.RemoveAt(4);
+    EXPECT_EQ(akObjects[2].m_iCount, 1);
+    EXPECT_EQ(kArray.GetSize(), 4u);  // only the last slot goes
+    kArray.SetAllocatedSize(8);
+    EXPECT_EQ(akObjects[1].m_iCount, 2);
+    kArray.RemoveAll();
+    EXPECT_EQ(akObjects[1].m_iCount, 0);
+    EXPECT_EQ(kArray.GetEffectiveSize(), 0u);
+  }
+  for (const ArrayCounted& kObject : akObjects) EXPECT_EQ(kObject.m_iCount, 0);
 }
 
 }  // namespace
