@@ -22,9 +22,9 @@
 #include "client/world/render/DrawBound.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiAccumulator.h"
-#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
@@ -74,7 +74,7 @@ struct IdleActors {
     spWrapper.reset(QdRenderer::Create(spRenderer));
     // Looking down on the actors from above their row.
     kWorld.camera = rendertest::DownwardCamera(NiPoint3(100.0f, 0.0f, 500.0f),
-                                          NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 2000.0f, false));
+                                               NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 2000.0f, false));
     spWrapper->SetCameraData(kWorld.camera);
     // The scene drawer's chain takes what the actors hand over.
     spWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(spRenderer);

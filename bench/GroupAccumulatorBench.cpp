@@ -33,7 +33,8 @@ struct GroupedScene {
   GroupedScene() {
     bench::StartEngine();
     spRenderer = bench::CreateRenderer(256, 256, nullptr);
-    spCamera = rendertest::DownwardCamera(NiPoint3(0, 0, 50), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
+    spCamera =
+        rendertest::DownwardCamera(NiPoint3(0, 0, 50), NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
     spLight = new NiDirectionalLight;
     spRoot = new NiNode;
     spRoot->AttachEffect(spLight);
