@@ -324,6 +324,9 @@ struct ActorServices {
   // The status-effect manager adds every effect of the actor's pilot
   // again (after the actor's model changed).
   std::function<void(QdActor* actor)> reAddEveryEffect;
+  // The preparation scene building gives a loaded character model, run on
+  // the actor after its model changed.
+  std::function<void(QdActor* actor)> prepareChangedModel;
   // Calls the global script function with the actor and a flag.
   std::function<void(const std::string& function, QdActor* actor, bool flag)> actorFlagScript;
   // The particle is marked to take the character's alpha while attached.

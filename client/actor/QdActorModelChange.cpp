@@ -31,6 +31,7 @@ void QdActor::OnModelChanging(bool bBegin) {
   if (GetPilot() != nullptr && kServices.reAddEveryEffect) kServices.reAddEveryEffect(this);
   if (IWorld::GetCurrent() != nullptr) ApplyGlowMap();
   if (!m_kTextureMap.empty()) ChangeTexture(this);
+  if (kServices.prepareChangedModel) kServices.prepareChangedModel(this);
   ResetAnimation();
 }
 

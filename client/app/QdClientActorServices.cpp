@@ -20,6 +20,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/scene/QdSceneSubtree.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
@@ -75,6 +76,9 @@ void InstallWorldAnswers(ActorServices& kServices) {
     if (g_pkContents != nullptr) g_pkContents->OnHpChange(kUnit, iBefore, iAfter);
   };
   kServices.culledActorsStopAnimating = [] { return ClientSwitches().bUseActorControllerUpdateOptimize.load(); };
+  kServices.prepareChangedModel = [](QdActor* pkActor) {
+    PrepareCharacterModel(pkActor, ClientSwitches().bUseActorControllerUpdateOptimize.load());
+  };
   // The pilots' direction keys steer the local player's actor.
   kServices.playerActor = []() -> IActor* {
     return dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());

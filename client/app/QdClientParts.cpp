@@ -16,6 +16,7 @@
 #include "client/app/QdClientOverlays.h"
 #include "client/app/QdClientDropBoxNameText.h"
 #include "client/app/QdClientEffects.h"
+#include "client/app/QdClientShaders.h"
 #include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientWorldObjectHooks.h"
 #include "client/app/QdClientPlayerHooks.h"
@@ -506,6 +507,7 @@ void QdClientParts::Install() {
   InstallClientWorkerHooks();
   InstallClientOverlays();
   InstallClientEffects();
+  InstallClientShaders();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };

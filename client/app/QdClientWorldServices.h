@@ -112,6 +112,7 @@ class QdClientWorldServices : public QdWorldServices {
   std::wstring GetText(int32_t iTextNo) override;
   void AddWarning(const std::wstring& kText) override;
   bool OfferClickToBalloons() override;
+  void DrawBalloons(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;
   bool IsInQuestDialog() override;
   std::string GetActorParam(QdIWorldObject& kActor, const std::string& kName) override;
   void SetActorParam(QdIWorldObject& kActor, const std::string& kName, const std::string& kValue) override;

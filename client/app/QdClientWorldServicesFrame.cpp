@@ -11,6 +11,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/display/QdDamageNumMan.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/effects/QdFxStudio.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/projectile/QdProjectileMan.h"
@@ -42,6 +43,7 @@ void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fF
     case EFrameStep::PlanesIconsEffects:
       g_kLinkedPlaneGroupMan.Update(fTime, fFrameTime);
       QdHeadBuffIconListMgr::Instance().Update(fTime, fFrameTime);
+      QdFxStudio::Instance().Update(fFrameTime);
       break;
     case EFrameStep::Projectiles:
       g_kProjectileMan.Update(fTime, fFrameTime);

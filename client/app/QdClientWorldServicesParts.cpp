@@ -6,6 +6,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/QdActorOverlays.h"
+#include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -35,6 +36,10 @@ void QdClientWorldServices::AddWarning(const std::wstring& kText) { AddWarnData(
 bool QdClientWorldServices::IsInQuestDialog() { return OverlayServices().IsInQuestDialog(); }
 
 bool QdClientWorldServices::OfferClickToBalloons() { return OfferWorldClickToBalloons(); }
+
+void QdClientWorldServices::DrawBalloons(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) {
+  g_kBalloonMan3D.Draw(pkRenderer, pkCamera, fFrameTime);
+}
 
 std::string QdClientWorldServices::GetActorParam(QdIWorldObject& kActor, const std::string& kName) {
   IActionActor* pkActor = ActorOf(kActor);

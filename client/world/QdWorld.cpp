@@ -117,6 +117,7 @@ QdWorld::~QdWorld() {
   }
   for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   if (bCurrent) QdWorldServices::Get().ReleaseWorldParts();
+  m_spWater.reset();
   m_pkWorldActionMan.reset();
   ReleaseHome();
   DetachAllParticle();

@@ -27,6 +27,7 @@
 #include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldFileSettings.h"
 #include "client/world/QdShineStone.h"
+#include "client/world/QdWater.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
@@ -696,6 +697,10 @@ class QdWorld : public QdIScene,
   NiNode* GetLadderRoot() const override { return m_spLadderRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
   QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
+  // The map's water: its WATER_SETTING goes to it and its surfaces draw in
+  // the water pass. The world deletes it; maps make none of their own.
+  void SetWater(std::unique_ptr<QdWater> spWater) { m_spWater = std::move(spWater); }
+  QdWater* GetWater() const { return m_spWater.get(); }
   // The numbers floating over characters: one per world, made once its
   // loading is done and drawn with the world's damage-number content.
   QdDamageNumMan* GetDamageNumMan() const { return m_spDamageNumMan.get(); }
@@ -1117,6 +1122,7 @@ class QdWorld : public QdIScene,
   QdIWorldObject* m_pkOldMouseOverObject = nullptr;
   SScriptMarks m_kScriptMarks;
   std::unique_ptr<QdWorldActionMan> m_pkWorldActionMan;
+  std::unique_ptr<QdWater> m_spWater;
   QdPhysicsSceneHolder m_kPhysics{std::this_thread::get_id()};
   QdPhysXTriggerReporter m_kTriggerReporter;
   QdPhysXContactReporter m_kContactReporter;

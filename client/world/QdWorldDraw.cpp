@@ -5,14 +5,32 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/display/QdDamageNumMan.h"
+#include "client/world/effects/QdFxStudio.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/projectile/QdProjectileMan.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "client/world/skill/QdMonSkillTargetMan.h"
+#include "client/world/skill/QdSkillTargetMan.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
+#include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiVisibleArray.h"
+
+namespace {
+
+// Each projectile culls itself into the pass's visible set and draws it.
+void DrawProjectiles(const NiCamera* pkCamera) {
+  if (g_kProjectileMan.GetProjectileCount() == 0) return;
+  NiVisibleArray kVisible;
+  NiCullingProcess kCulling(&kVisible);
+  g_kProjectileMan.Draw(kCulling, pkCamera);
+}
+
+}  // namespace
 
 void QdWorld::Draw(QdRenderer*, float fFrameTime) {
   // Run mode 0 updates the camera only.
@@ -43,7 +61,14 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
     case OBJECTS_IMMEDIATE:
       DrawObjects(eContent == OBJECTS, pkDevice, pkCamera);
       break;
+    case WATER:
+      if (m_spWater) m_spWater->Render(pkDevice, pkCamera, fFrameTime);
+      break;
+    case PROJECTILES:
+      DrawProjectiles(pkCamera);
+      break;
     case WORLD_TEXTS:
+      QdWorldServices::Get().DrawBalloons(pkRenderer, pkCamera, fFrameTime);
       DrawWorldText(pkRenderer, pkCamera);
       break;
     case EMPORIA_GATE:
@@ -55,7 +80,19 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
     case DAMAGE_NUMBERS:
       if (m_spDamageNumMan) m_spDamageNumMan->Draw(pkRenderer);
       break;
-    default:
+    case SKILL_AREAS:
+      g_kSkillTargetMan.Draw(pkDevice, pkCamera, nullptr);
+      g_kMonSkillTargetMan.Draw(pkDevice, pkCamera, nullptr);
+      break;
+    case EFFECTS_RUNTIME:
+      QdFxStudio::Instance().Draw(pkDevice, pkCamera);
+      break;
+    case PROJECTILES_SECOND:
+      // The projectiles draw nothing in their second pass.
+      break;
+    case TEXT_BOARDS:
+    case HOUSE:
+      // The housing windows' text boards and the house draw with housing.
       break;
   }
 }

@@ -25,6 +25,7 @@ class QdInput;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
+class QdRenderer;
 class NiTransform;
 class QdPuppet;
 class QdMultiThreadSceneGraphUpdater;
@@ -203,6 +204,9 @@ class QdWorldServices {
   // laid-out one at its place (outlined, camera-facing).
   virtual bool HasFont(const std::wstring& /*kFontName*/) { return false; }
   virtual void DrawWorldText(const stWorldText& /*kText*/, NiCamera* /*pkCamera*/) {}
+  // The balloons placed in the world (building signboards), drawn before
+  // the world texts.
+  virtual void DrawBalloons(QdRenderer* /*pkRenderer*/, NiCamera* /*pkCamera*/, float /*fFrameTime*/) {}
   // The actor's text parameters, empty when unset.
   virtual std::string GetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/) { return ""; }
   virtual void SetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/, const std::string& /*kValue*/) {}

@@ -100,7 +100,7 @@ QdWorldDescription::EHandled QdWorld::HandleEnvironmentElement(const std::string
   } else if (kName == "SPOTLIGHT") {
     ParseSpotLight(kElement);
   } else if (kName == "WATER_SETTING") {
-    // No map has a water object: its settings have nothing to go to.
+    if (m_spWater) m_spWater->SetWaterInfoFromXML(&kElement);
   } else if (kName == "DUNGEON_EXIT_UI") {
     m_bDungeonExitUI = true;
   } else if (kName == "WORLD_EVENT") {

@@ -26,7 +26,7 @@ namespace {
 
 // Folders copied or generated file by file: demo folder, run folder.
 constexpr const char* kDemoAreas[][2] = {
-    {"xml", "XML"}, {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"}, {"server", "server"}};
+    {"xml", "XML"}, {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"}, {"server", "server"}, {"shader", "Shader"}};
 constexpr const char* kTableArea = "tables";
 constexpr const char* kTableFolder = "Table";
 constexpr const char* kDataFolder = "Data";

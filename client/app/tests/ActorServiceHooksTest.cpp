@@ -39,8 +39,11 @@
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiTransformController.h"
+#include "engine/optimize/tests/OptimizerFixtures.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "client/world/render/QdRenderer.h"
@@ -84,6 +87,23 @@ TEST_F(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
   EXPECT_FALSE(SequenceOn(*pkInput, 5000));
   EXPECT_TRUE(SequenceOn(*pkInput, 5001));
   QdLocalManager::DestroySingleton();
+}
+
+// The model taken after a change is prepared as scene building prepares a
+// character's: its skins are partitioned anew.
+TEST_F(ActorServiceHooksTest, AChangedModelIsPreparedAsACharactersModel) {
+  InstallClientActorServices();
+  NiPointer<QdActor> spActor = new QdActor;
+  auto* pkBone = new NiNode;
+  spActor->AttachChild(pkBone);
+  NiTriShape* pkSkin = optimizertest::SkinnedShape({NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)}, {pkBone},
+                                                   {{{0, 1.0f}}, {{0, 1.0f}}, {{0, 1.0f}}});
+  spActor->AttachChild(pkSkin);
+  ASSERT_EQ(pkSkin->GetSkinInstance()->GetSkinPartition(), nullptr);
+  spActor->OnModelChanging(false);
+  NiSkinPartition* pkPartition = pkSkin->GetSkinInstance()->GetSkinPartition();
+  ASSERT_NE(pkPartition, nullptr);
+  EXPECT_EQ(pkPartition->GetPartitionCount(), 1u);
 }
 
 TEST_F(ActorServiceHooksTest, ThePlayersCharacterGoneTheMovementKeysAreNoLongerReversed) {

@@ -251,6 +251,13 @@ bool OptimizeLoadedModel(NiAVObject* pkRoot, bool bFlag) {
   return true;
 }
 
+bool PrepareCharacterModel(NiAVObject* pkRoot, bool bFlag) {
+  if (!OptimizeLoadedModel(pkRoot, bFlag)) return false;
+  NiSceneOptimizer::MakeSkinPartitions(pkRoot, true, true, kCharacterBonesPerPartition, true);
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkRoot)) NiSceneOptimizer::UnifySharedVertexSkinWeights(pkNode);
+  return true;
+}
+
 std::vector<NiAVObject*> FindAllByName(NiAVObject* pkRoot, const char* pcName) {
   std::vector<NiAVObject*> kFound;
   PreOrder(pkRoot, [&](NiAVObject* pkObject) {

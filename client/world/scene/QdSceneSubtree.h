@@ -54,6 +54,12 @@ void CompactChildArraysInSubtree(NiNode* pkNode);
 // and grouping pass, and has every geometry choose its shader again. False
 // for a null root.
 bool OptimizeLoadedModel(NiAVObject* pkRoot, bool bFlag);
+// A character's model after it was loaded or changed: the preparation
+// above, then skin partitions of at most kCharacterBonesPerPartition bones
+// (a geometry's NiBonesPerPartition tag wins) and one set of weights for
+// the co-located vertices of its skins, so that its meshes show no seams.
+constexpr uint32_t kCharacterBonesPerPartition = 30;
+bool PrepareCharacterModel(NiAVObject* pkRoot, bool bFlag);
 
 // Names compare without case; lists hold plain pointers in visit order.
 std::vector<NiAVObject*> FindAllByName(NiAVObject* pkRoot, const char* pcName);

@@ -43,9 +43,22 @@ class GateServices : public RecordingWorldServices {
     names.push_back(kName);
     return answer;
   }
+  void DrawBalloons(QdRenderer*, NiCamera* pkCamera, float fFrameTime) override {
+    balloonCamera = pkCamera;
+    balloonTime = fFrameTime;
+  }
   int32_t perRow = 8;
   EGateName answer = EGateName::Drawn;
   std::vector<std::wstring> names;
+  NiCamera* balloonCamera = nullptr;
+  float balloonTime = 0.0f;
+};
+
+// A water surface that counts its draws.
+class CountingSurface : public NiTriShape {
+ public:
+  void RenderImmediate(NiRenderer*) override { ++renders; }
+  int renders = 0;
 };
 
 class WorldDrawing : public ::testing::Test {
@@ -108,6 +121,31 @@ TEST_F(WorldDrawing, TheOverlayPassHasEachObjectTheFilterKeepsDrawItsOverlays) {
   EXPECT_EQ(spFiltered->overlays, 1);
   EXPECT_EQ(spShown->draws, 0) << "the overlay pass draws no scene";
   world.RemoveAllObject(false);
+}
+
+TEST_F(WorldDrawing, TheWaterPassDrawsTheWorldsWaterAndTheTextPassItsBalloons) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  world.DrawContent(QdDrawWorld::WATER, nullptr, spCamera, 0.25f);
+  NiPointer<CountingSurface> spLake = new CountingSurface;
+  spLake->SetName("lake");
+  auto spWater = std::make_unique<QdWater>();
+  spWater->AddSurface(spLake);
+  world.SetWater(std::move(spWater));
+  world.DrawContent(QdDrawWorld::WATER, nullptr, spCamera, 0.25f);
+  world.DrawContent(QdDrawWorld::WATER, nullptr, spCamera, 0.5f);
+  EXPECT_EQ(spLake->renders, 2);
+  EXPECT_EQ(world.GetWater()->GetWaterTime(), 0.75f);
+  world.DrawContent(QdDrawWorld::WORLD_TEXTS, nullptr, spCamera, 0.125f);
+  EXPECT_EQ(services.balloonCamera, spCamera);
+  EXPECT_EQ(services.balloonTime, 0.125f);
+}
+
+// Without a renderer, projectiles, skill areas or effects every pass stands.
+TEST_F(WorldDrawing, EveryPassStandsWithoutARendererAndWithoutContent) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  for (int32_t i = QdDrawWorld::TEXT_BOARDS; i <= QdDrawWorld::EFFECTS_RUNTIME; ++i)
+    world.DrawContent(static_cast<QdDrawWorld::Content>(i), nullptr, spCamera, 0.1f);
+  EXPECT_EQ(world.GetWater(), nullptr);
 }
 
 TEST_F(WorldDrawing, OptimizationLevelsHideTheFinerNodes) {
