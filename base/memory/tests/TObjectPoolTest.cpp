@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/memory/CObjectObserver.h"
-#include "base/memory/tests/FreshProcess.h"
+#include "testing/FreshProcess.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(TObjectPool, NamedAfterThePooledType) {
 
 // The figures of a name are kept for the whole process.
 TEST(TObjectPool, CountsObjectsOutAndTheirPeakOverBusyPeriods) {
-  Kt::tests::ExpectChecksInFreshProcess([] {
+  vtest::ExpectChecksInFreshProcess([] {
     TObjectPool<Mark> pool;
     EXPECT_FALSE(Observer().IsInRegistry(pool));
 
@@ -76,7 +76,7 @@ TEST(TObjectPool, NewDefaultConstructs) {
 }
 
 TEST(TObjectPool, PoolDestroyedWithObjectsOutRecordsThem) {
-  Kt::tests::ExpectChecksInFreshProcess([] {
+  vtest::ExpectChecksInFreshProcess([] {
     Balloon* kept = nullptr;
     std::string name;
     {

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "base/memory/tests/BlockingProbe.h"
-#include "base/memory/tests/FreshProcess.h"
+#include "testing/BlockingProbe.h"
+#include "testing/FreshProcess.h"
 
 namespace {
 
 using Kt::TSingleton;
-using Kt::tests::BlockingProbe;
+using vtest::BlockingProbe;
 
 struct Counted {
   static inline int constructions = 0;
@@ -21,7 +21,7 @@ struct Counted {
 };
 
 TEST(TSingleton, MadeOnFirstUseThenShared) {
-  Kt::tests::ExpectChecksInFreshProcess([] {
+  vtest::ExpectChecksInFreshProcess([] {
     EXPECT_EQ(Counted::constructions, 0);
     Counted* first = &TSingleton<Counted>::Instance();
     EXPECT_EQ(Counted::constructions, 1);
@@ -45,7 +45,7 @@ struct Contended {
 };
 
 TEST(TSingleton, ConcurrentFirstUseMakesOneObject) {
-  Kt::tests::ExpectChecksInFreshProcess([] {
+  vtest::ExpectChecksInFreshProcess([] {
     Contended* seenBySecond = nullptr;
     BlockingProbe second([&] { seenBySecond = &TSingleton<Contended>::Instance(); }, [] {});
     Contended::secondCaller = &second;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
-namespace Kt::tests {
+namespace vtest {
 
 // The child reports no test events: its failures go to its error output,
 // which the parent shows.
@@ -38,4 +38,4 @@ inline void ExpectChecksInFreshProcess(const std::function<void()>& checks) {
   EXPECT_EXIT(RunChecksAndExit(checks), ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace Kt::tests
+}  // namespace vtest
