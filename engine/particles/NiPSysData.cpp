@@ -131,6 +131,11 @@ void NiPSysData::CopyMembers(NiPSysData* pkDest, NiCloneContext& kContext) {
 void NiPSysData::LoadFromStream(NiNIFStream& kStream) {
   NiParticlesData::LoadFromStream(kStream);
   if (kStream.LoadFailed()) return;
+  // Emitters, modifiers and the bound all work on the positions of the slots.
+  if (GetVertexCount() != 0 && !GetVertices()) {
+    kStream.SetDamaged("Particle slots without positions.");
+    return;
+  }
   if (kStream.GetFileVersion() < NiPSysVersions::V10_3_0_5) ConvertOldRotations();
   if (!LoadRecords(kStream)) return;
   LoadRotationSpeeds(kStream);

@@ -56,8 +56,7 @@ NiPhysXManager::NiPhysXManager() = default;
 
 NiPhysXManager::~NiPhysXManager() {
   SetMeshSubdirectory(nullptr);
-  m_triangleMeshes.RemoveAll();
-  m_convexMeshes.RemoveAll();
+  ForgetMeshes();
 }
 
 bool NiPhysXManager::InitializeSDK(NxUserAllocator* allocator, NxUserOutputStream* output) {
@@ -80,7 +79,10 @@ bool NiPhysXManager::InitializeSDK(NxUserAllocator* allocator, NxUserOutputStrea
   return false;
 }
 
+// The shared meshes belong to the SDK being let go (releasing it frees
+// them): a later SDK makes its own under the same names.
 void NiPhysXManager::Shutdown() {
+  ForgetMeshes();
   if (m_sdk && m_ownsSDK) {
     SDKLock lock(*this);
     m_sdk->release();
@@ -100,6 +102,12 @@ void NiPhysXManager::LockSDK() {
 void NiPhysXManager::UnlockSDK() {
   --m_sdkLockCount;
   m_sdkLock.unlock();
+}
+
+void NiPhysXManager::ForgetMeshes() {
+  std::lock_guard<std::recursive_mutex> lock(m_meshLock);
+  m_triangleMeshes.RemoveAll();
+  m_convexMeshes.RemoveAll();
 }
 
 void NiPhysXManager::LockMeshes() { m_meshLock.lock(); }

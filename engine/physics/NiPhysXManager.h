@@ -27,6 +27,7 @@ class NiPhysXManager {
   // given allocator and output (the manager's own when null).
   bool InitializeSDK(NxUserAllocator* allocator = nullptr, NxUserOutputStream* output = nullptr);
   // Releases an SDK this manager created; a found one is only forgotten.
+  // Either way the shared meshes go with it.
   void Shutdown();
   NxPhysicsSDK* GetPhysXSDK() const { return m_sdk; }
 
@@ -69,6 +70,8 @@ class NiPhysXManager {
   static void LibraryShutdown();
 
  private:
+  void ForgetMeshes();
+
   static NiPhysXManager* ms_pkManager;
 
   NxPhysicsSDK* m_sdk = nullptr;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -32,13 +33,34 @@ const char* ModeText(NiFile::OpenMode mode) {
   }
 }
 
+// The C library opens a folder for reading as if it were a file.
+bool IsFolder(FILE* file) {
+  struct stat status;
+  return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Sizes stay 64 bits until checked here: one that 32 bits cannot hold
+// reports 0, as for a file that cannot be examined, never a size cut short.
+unsigned int SizeThatFits(long long size) {
+  return size < 0 || size > static_cast<long long>(UINT32_MAX) ? 0 : static_cast<unsigned int>(size);
+}
+
+FILE* OpenDiskFile(const char* path, NiFile::OpenMode mode) {
+  FILE* file = std::fopen(NiDiskPath(path, mode != NiFile::READ_ONLY).c_str(), ModeText(mode));
+  if (file != nullptr && IsFolder(file)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
+
 }  // namespace
 
 NiFile::NiFile() = default;
 
 NiFile::NiFile(const char* path, OpenMode mode, unsigned int bufferSize) : m_eMode(mode) {
   SetEndianSwap(false);
-  if (path != nullptr) m_pFile = std::fopen(NiDiskPath(path, mode != READ_ONLY).c_str(), ModeText(mode));
+  if (path != nullptr) m_pFile = OpenDiskFile(path, mode);
   m_bGood = m_pFile != nullptr;
   if (m_bGood && bufferSize != 0) {
     m_pBuffer = static_cast<char*>(NiMemAlloc(bufferSize));
@@ -149,13 +171,14 @@ void NiFile::Seek(int offset, int whence) {
   if (m_bGood) m_uiAbsoluteCurrentPos = static_cast<unsigned int>(std::ftell(m_pFile));
 }
 
+// A derived file may have opened a folder itself: it has no size.
 unsigned int NiFile::GetFileSize() {
-  if (m_pFile == nullptr) return 0;
+  if (m_pFile == nullptr || IsFolder(m_pFile)) return 0;
   long position = std::ftell(m_pFile);
   if (position < 0 || std::fseek(m_pFile, 0, SEEK_END) != 0) return 0;
   long size = std::ftell(m_pFile);
-  if (std::fseek(m_pFile, position, SEEK_SET) != 0 || size < 0) return 0;
-  return static_cast<unsigned int>(size);
+  if (std::fseek(m_pFile, position, SEEK_SET) != 0) return 0;
+  return SizeThatFits(size);
 }
 
 NiFile* NiFile::GetFile(const char* path, OpenMode mode, unsigned int bufferSize) {
@@ -201,8 +224,8 @@ bool NiFile::CreateDirectoryRecursive(const char* path) {
 
 unsigned int NiFile::GetFileSizeOfPath(const char* path) {
   struct stat status;
-  if (stat(NiDiskPath(path).c_str(), &status) != 0) return 0;
-  return static_cast<unsigned int>(status.st_size);
+  if (stat(NiDiskPath(path).c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return 0;
+  return SizeThatFits(status.st_size);
 }
 
 void NiFile::SetFileCreateFunc(FileCreateFunc func) { g_fileCreate = func; }

@@ -16,8 +16,8 @@ class NiFile : public NiBinaryStream {
   using CreateDirectoryFunc = bool (*)(const char* path);
   using DirectoryExistsFunc = bool (*)(const char* path);
 
-  // Opens "rb", "wb" or "ab"; a file that failed to open stays usable and
-  // moves no bytes.
+  // Opens "rb", "wb" or "ab"; a file that failed to open (a folder among
+  // them) stays usable and moves no bytes.
   NiFile(const char* path, OpenMode mode, unsigned int bufferSize);
   ~NiFile() override;
 
@@ -26,6 +26,7 @@ class NiFile : public NiBinaryStream {
   void SetEndianSwap(bool swap) override;
   // Origin 0 start, 1 current, 2 end.
   virtual void Seek(int offset, int whence);
+  // 0 for a folder and for a size past 32 bits.
   virtual unsigned int GetFileSize();
   // Writes out (or, reading, drops) the buffered bytes.
   bool Flush();
@@ -39,7 +40,8 @@ class NiFile : public NiBinaryStream {
   // Creates every missing folder of the path; false for paths longer than
   // 260 characters.
   static bool CreateDirectoryRecursive(const char* path);
-  // What the file system reports, 0 when the file cannot be examined.
+  // What the file system reports; 0 for a folder, a size past 32 bits or a
+  // file that cannot be examined.
   static unsigned int GetFileSizeOfPath(const char* path);
 
   // Installing null puts the default back.

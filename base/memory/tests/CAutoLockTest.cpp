@@ -7,12 +7,12 @@
 
 #include "base/memory/CCriticalSection.h"
 #include "base/memory/CRecursiveRWLock.h"
-#include "base/memory/tests/BlockingProbe.h"
+#include "testing/BlockingProbe.h"
 
 namespace {
 
 using Kt::CAutoLock;
-using Kt::tests::BlockingProbe;
+using vtest::BlockingProbe;
 
 struct Locks {
   Kt::CCriticalSection section;

@@ -4,12 +4,12 @@
 
 #include <thread>
 
-#include "base/memory/tests/BlockingProbe.h"
+#include "testing/BlockingProbe.h"
 
 namespace {
 
 using Kt::CRecursiveRWLock;
-using Kt::tests::BlockingProbe;
+using vtest::BlockingProbe;
 using Step = void (CRecursiveRWLock::*)();
 
 BlockingProbe Taking(CRecursiveRWLock& lock, Step take, Step give) {

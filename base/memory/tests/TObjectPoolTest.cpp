@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/memory/CObjectObserver.h"
+#include "testing/FreshProcess.h"
 
 namespace {
 
@@ -32,35 +33,38 @@ TEST(TObjectPool, NamedAfterThePooledType) {
   EXPECT_EQ(pool.GetName(), "(anonymous namespace)::Member");
 }
 
+// The figures of a name are kept for the whole process.
 TEST(TObjectPool, CountsObjectsOutAndTheirPeakOverBusyPeriods) {
-  TObjectPool<Mark> pool;
-  EXPECT_FALSE(Observer().IsInRegistry(pool));
+  vtest::ExpectChecksInFreshProcess([] {
+    TObjectPool<Mark> pool;
+    EXPECT_FALSE(Observer().IsInRegistry(pool));
 
-  Mark* a = pool.New();
-  EXPECT_TRUE(Observer().IsInRegistry(pool));
-  Mark* b = pool.New();
-  EXPECT_EQ(pool.GetUseCount(), 2);
-  EXPECT_EQ(pool.GetPeak(), 2);
+    Mark* a = pool.New();
+    EXPECT_TRUE(Observer().IsInRegistry(pool));
+    Mark* b = pool.New();
+    EXPECT_EQ(pool.GetUseCount(), 2);
+    EXPECT_EQ(pool.GetPeak(), 2);
 
-  EXPECT_TRUE(pool.Delete(a));
-  EXPECT_EQ(a, nullptr);
-  EXPECT_TRUE(Observer().IsInRegistry(pool));
-  EXPECT_TRUE(pool.Delete(b));
-  EXPECT_EQ(pool.GetUseCount(), 0);
-  EXPECT_FALSE(Observer().IsInRegistry(pool));
-  auto stats = Observer().FindStatistics(pool.GetName());
-  ASSERT_TRUE(stats);
-  EXPECT_EQ(stats->nTotal, 0);
-  EXPECT_EQ(stats->nPeak, 2);
+    EXPECT_TRUE(pool.Delete(a));
+    EXPECT_EQ(a, nullptr);
+    EXPECT_TRUE(Observer().IsInRegistry(pool));
+    EXPECT_TRUE(pool.Delete(b));
+    EXPECT_EQ(pool.GetUseCount(), 0);
+    EXPECT_FALSE(Observer().IsInRegistry(pool));
+    auto stats = Observer().FindStatistics(pool.GetName());
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->nTotal, 0);
+    EXPECT_EQ(stats->nPeak, 2);
 
-  Mark* marks[3] = {pool.New(), pool.New(), pool.New()};
-  for (Mark*& mark : marks) {
-    pool.Delete(mark);
-  }
-  stats = Observer().FindStatistics(pool.GetName());
-  ASSERT_TRUE(stats);
-  EXPECT_EQ(stats->nTotal, 0);
-  EXPECT_EQ(stats->nPeak, 3);
+    Mark* marks[3] = {pool.New(), pool.New(), pool.New()};
+    for (Mark*& mark : marks) {
+      pool.Delete(mark);
+    }
+    stats = Observer().FindStatistics(pool.GetName());
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->nTotal, 0);
+    EXPECT_EQ(stats->nPeak, 3);
+  });
 }
 
 TEST(TObjectPool, NewDefaultConstructs) {
@@ -72,20 +76,22 @@ TEST(TObjectPool, NewDefaultConstructs) {
 }
 
 TEST(TObjectPool, PoolDestroyedWithObjectsOutRecordsThem) {
-  Balloon* kept = nullptr;
-  std::string name;
-  {
-    TObjectPool<Balloon> pool;
-    name = pool.GetName();
-    kept = pool.New();
-    Balloon* returned = pool.New();
-    pool.Delete(returned);
-  }
-  const auto stats = Observer().FindStatistics(name);
-  ASSERT_TRUE(stats);
-  EXPECT_EQ(stats->nTotal, 1);
-  EXPECT_EQ(stats->nPeak, 2);
-  delete kept;
+  vtest::ExpectChecksInFreshProcess([] {
+    Balloon* kept = nullptr;
+    std::string name;
+    {
+      TObjectPool<Balloon> pool;
+      name = pool.GetName();
+      kept = pool.New();
+      Balloon* returned = pool.New();
+      pool.Delete(returned);
+    }
+    const auto stats = Observer().FindStatistics(name);
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->nTotal, 1);
+    EXPECT_EQ(stats->nPeak, 2);
+    delete kept;
+  });
 }
 
 // Handing back nothing must not lower the count: it would let the pool leave

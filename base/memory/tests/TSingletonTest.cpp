@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "base/memory/tests/BlockingProbe.h"
+#include "testing/BlockingProbe.h"
+#include "testing/FreshProcess.h"
 
 namespace {
 
 using Kt::TSingleton;
-using Kt::tests::BlockingProbe;
+using vtest::BlockingProbe;
 
 struct Counted {
   static inline int constructions = 0;
@@ -20,11 +21,13 @@ struct Counted {
 };
 
 TEST(TSingleton, MadeOnFirstUseThenShared) {
-  EXPECT_EQ(Counted::constructions, 0);
-  Counted* first = &TSingleton<Counted>::Instance();
-  EXPECT_EQ(Counted::constructions, 1);
-  EXPECT_EQ(&TSingleton<Counted>::Instance(), first);
-  EXPECT_EQ(Counted::constructions, 1);
+  vtest::ExpectChecksInFreshProcess([] {
+    EXPECT_EQ(Counted::constructions, 0);
+    Counted* first = &TSingleton<Counted>::Instance();
+    EXPECT_EQ(Counted::constructions, 1);
+    EXPECT_EQ(&TSingleton<Counted>::Instance(), first);
+    EXPECT_EQ(Counted::constructions, 1);
+  });
 }
 
 // While the first caller is still constructing, a second caller waits on the
@@ -42,13 +45,15 @@ struct Contended {
 };
 
 TEST(TSingleton, ConcurrentFirstUseMakesOneObject) {
-  Contended* seenBySecond = nullptr;
-  BlockingProbe second([&] { seenBySecond = &TSingleton<Contended>::Instance(); }, [] {});
-  Contended::secondCaller = &second;
-  Contended* seenByFirst = &TSingleton<Contended>::Instance();
-  EXPECT_TRUE(second.Finish());
-  EXPECT_EQ(Contended::constructions, 1);
-  EXPECT_EQ(seenBySecond, seenByFirst);
+  vtest::ExpectChecksInFreshProcess([] {
+    Contended* seenBySecond = nullptr;
+    BlockingProbe second([&] { seenBySecond = &TSingleton<Contended>::Instance(); }, [] {});
+    Contended::secondCaller = &second;
+    Contended* seenByFirst = &TSingleton<Contended>::Instance();
+    EXPECT_TRUE(second.Finish());
+    EXPECT_EQ(Contended::constructions, 1);
+    EXPECT_EQ(seenBySecond, seenByFirst);
+  });
 }
 
 struct EarlyManager {

@@ -11,11 +11,13 @@
 #include "base/util/Clock.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdAMPool2.h"
+#include "client/app/NiAppWindow.h"
 #include "client/app/QdAMCloneWorker.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdIClientWorker.h"
 #include "client/app/QdLoader.h"
+#include "client/app/QdOskavel.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/tagWorkerJob.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -294,15 +296,42 @@ TEST_F(WaitLoopTest, TheQuitMessageEndsTheWaitAndStaysForTheMainLoop) {
   EXPECT_EQ(kMessage.message, win32::WM_QUIT);
 }
 
+// The program's quit closes its window, whose end posts the quit message:
+// that message alone ends the wait, the screen time and logo never being over.
 TEST_F(WaitLoopTest, AFailedStepStaysPendingAndAsksToQuit) {
+  win32::WNDCLASSEXW kClass;
+  kClass.lpszClassName = L"Deduduru Application";
+  kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
+  win32::RegisterClassExW(kClass);
+  NiAppWindow::ResetProcedureState();
+  QdOskavel kApp;
+  ASSERT_NE(kApp.GetAppWindow()->CreateMainWindow(0, nullptr), nullptr);
+  m_kLoader.SetLogoCheck([] { return false; });
   m_kLoader.SetStepRunner([](uint32_t uiStep) { return uiStep != 2; });
   ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(1)));
   ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(2)));
   ASSERT_EQ(m_kLoader.Start(2), 0);
-  for (int i = 0; i < 2000 && m_kLoader.PendingSteps() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Should the program never be asked, a quit of the test's own ends the wait.
+  std::mutex kLock;
+  std::condition_variable kEnded;
+  bool bEnded = false;
+  std::thread kBound([&] {
+    std::unique_lock<std::mutex> kGuard(kLock);
+    if (!kEnded.wait_for(kGuard, std::chrono::seconds(10), [&] { return bEnded; })) win32::PostQuitMessage(0);
+  });
+  EXPECT_FALSE(m_kLoader.RunLoadingScreen());
+  {
+    std::lock_guard<std::mutex> kGuard(kLock);
+    bEnded = true;
+  }
+  kEnded.notify_all();
+  kBound.join();
+  EXPECT_TRUE(kApp.GetQuitting()) << "the failed step asked the program to quit";
   EXPECT_EQ(m_kLoader.PendingSteps(), 1u);
   EXPECT_FALSE(m_kLoader.IsStepsDone());
+  win32::MSG kMessage;
+  ASSERT_TRUE(win32::PeekMessageW(&kMessage, nullptr, 0, 0, win32::PM_REMOVE));
+  EXPECT_EQ(kMessage.message, win32::WM_QUIT) << "left for the main loop";
 }
 
 }  // namespace

@@ -178,6 +178,16 @@ TEST(ParticleStream, CountsThatDoNotFitFailTheLoad) {
   }
 }
 
+// Every update moves the slots' positions: data whose vertex array flag is
+// cleared is damaged, refused before any update could write through it.
+TEST(ParticleStream, ParticleSlotsWithoutPositionsFailTheLoad) {
+  NiNIFStream kStream;
+  EXPECT_FALSE(LoadParticleBytes(kStream, ParticleFixture("particle_system_no_positions_20.2.0.8.nif.hex")));
+  EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+  EXPECT_STREQ(kStream.GetLastErrorMessage(), "Particle slots without positions.");
+  EXPECT_EQ(kStream.GetObjectCount(), 0u);
+}
+
 TEST(ParticleStream, OldParticleDataTurnsQuaternionsIntoAnglesAndAxes) {
   NiPointer<NiPSysData> spData = new NiPSysData;
   const vtest::Bytes kBytes = ParticleFixture("psys_data_10.2.0.0.hex");
@@ -426,7 +436,7 @@ TEST(ParticleStream, OlderRecordFormsKeepTheirDefaults) {
     // count.
     NiPointer<NiMeshPSysData> spData = new NiMeshPSysData;
     OldRecord kRecord;
-    kRecord.U32(0).U16(1).U8(0).U8(0).U8(0).U16(0).U8(0).F32({0, 0, 0, 0}).U8(0).U16(0x8000);
+    kRecord.U32(0).U16(1).U8(0).U8(0).U8(1).F32({4, 5, 6}).U16(0).U8(0).F32({0, 0, 0, 0}).U8(0).U16(0x8000);
     kRecord.U8(0).U16(1).U8(0).U8(0);
     kRecord.F32({1, 2, 3}).F32({0, 0, 0}).F32({0.5f, 1, 0}).U16(0).U16(0);
     kRecord.U16(0).U16(1).U32(0xFFFFFFFF);
@@ -434,6 +444,7 @@ TEST(ParticleStream, OlderRecordFormsKeepTheirDefaults) {
     EXPECT_EQ(scenetest::LoadSteps(*spData, 0x0A010000, kRecord.kBytes, &bFailed), kRecord.kBytes.size());
     EXPECT_FALSE(bFailed);
     EXPECT_EQ(spData->GetActiveVertexCount(), 1u);
+    EXPECT_EQ(spData->GetVertices()[0], NiPoint3(4, 5, 6));
     EXPECT_EQ(spData->GetParticleInfo()[0].m_kVelocity, NiPoint3(1, 2, 3));
     EXPECT_EQ(spData->GetPoolCount(), 1u);
     EXPECT_EQ(spData->GetPoolCapacity(0), 1u);

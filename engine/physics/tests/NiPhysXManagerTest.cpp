@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/physics/NiPhysXBufferStream.h"
 #include "engine/physics/NiPhysXErrorReporter.h"
+#include "engine/physics/NiPhysXMeshDesc.h"
 #include "engine/physics/tests/BlockBytes.h"
 #include "engine/physics/tests/DebugLines.h"
 #include "platform/physics/NxCooking.h"
 #include "platform/physics/NxMeshDesc.h"
 #include "platform/physics/NxPhysicsSDK.h"
+#include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "testing/TempDir.h"
 
@@ -107,6 +110,26 @@ TEST_F(ManagerTest, MeshesAreSharedByNameAndReplacingReleasesTheOld) {
   EXPECT_EQ(first->GetRefCount(), 1u);
   EXPECT_EQ(manager->FindTriangleMesh("rock"), second);
   EXPECT_EQ(manager->FindConvexMesh("rock"), nullptr);
+}
+
+// Releasing the SDK frees its meshes: a name asked for after a restart is
+// made anew in the new SDK, never handed back from the old one.
+TEST_F(ManagerTest, SharedMeshesGoWithTheSdk) {
+  NiPointer<NiPhysXMeshDesc> desc = new NiPhysXMeshDesc;
+  desc->SetIsConvex(false);
+  desc->SetName("rock");
+  vtest::Bytes cooked = CookedTriangle();
+  desc->SetData(std::vector<uint8_t>(cooked.begin(), cooked.end()));
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(manager->InitializeSDK());
+    NxTriangleMeshShapeDesc shape;
+    desc->ToTriangleMeshDesc(shape, true);
+    ASSERT_NE(shape.meshData, nullptr) << round;
+    EXPECT_EQ(manager->GetPhysXSDK()->getNbTriangleMeshes(), 1u) << round;
+    EXPECT_EQ(manager->FindTriangleMeshBySDKMesh(shape.meshData), manager->FindTriangleMesh("rock")) << round;
+    manager->Shutdown();
+    EXPECT_EQ(manager->FindTriangleMesh("rock"), nullptr) << round;
+  }
 }
 
 TEST_F(ManagerTest, MeshFilesAreOpenedByUnifiedNameAndBadDataIsSilent) {

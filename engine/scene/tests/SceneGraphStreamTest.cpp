@@ -19,6 +19,7 @@
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
 #include "engine/system/NiMemoryStream.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -96,6 +97,15 @@ class SceneGraphStream : public ::testing::Test {
 
 // ---------------------------------------------------------------------------
 // Named objects
+
+// A map's scene path may name a folder: it is not opened as a file.
+TEST_F(SceneGraphStream, AFolderIsNotOpenedAsASceneFile) {
+  vtest::TempDir kDir;
+  NiNIFStream kStream;
+  EXPECT_FALSE(kStream.Load(kDir.Path().c_str()));
+  EXPECT_EQ(kStream.GetLastError(), NiNIFStream::FILE_NOT_OPENED);
+  EXPECT_STREQ(kStream.GetLastErrorMessage(), "Cannot open file.");
+}
 
 TEST_F(SceneGraphStream, NamedObjectBlocksOfEveryLayout) {
   // 20.0.0.5: an inline name, a counted extra-data list, a controller link.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,15 @@ class InspectedFile : public NiFile {
   unsigned int Held() const { return m_uiBufferReadSize; }
   unsigned int BufferPos() const { return m_uiPos; }
   long DiskPos() const { return std::ftell(m_pFile); }
+};
+
+// Opens the folder itself, as a derived file of the program does.
+class HandOpenedFile : public NiFile {
+ public:
+  explicit HandOpenedFile(const std::string& path) {
+    m_pFile = std::fopen(path.c_str(), "rb");
+    m_bGood = m_pFile != nullptr;
+  }
 };
 
 class NiFileTest : public EngineMemoryTest {
@@ -109,6 +119,34 @@ TEST_F(NiFileTest, AFileThatDidNotOpenMovesNothing) {
   EXPECT_EQ(NiFile::GetFile(path.c_str(), NiFile::READ_ONLY, 16), nullptr);
   EXPECT_FALSE(NiFile::Access(path.c_str(), NiFile::READ_ONLY));
   EXPECT_EQ(NiFile::GetFileSizeOfPath(path.c_str()), 0u);
+}
+
+// Read as a file, a folder seeks to an end of 2^63 - 1 on ext4: cut to
+// 32 bits, that size had the scene reader ask for 4 GiB.
+TEST_F(NiFileTest, AFolderIsNotAFile) {
+  const std::string folder = m_dir / "maps";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  NiFile file(folder.c_str(), NiFile::READ_ONLY, 16);
+  EXPECT_FALSE(file.IsGood());
+  EXPECT_EQ(file.GetFileSize(), 0u);
+  EXPECT_EQ(NiFile::GetFile(folder.c_str(), NiFile::READ_ONLY, 16), nullptr);
+  EXPECT_FALSE(NiFile::FileExists(folder.c_str()));
+  EXPECT_EQ(NiFile::GetFileSizeOfPath(folder.c_str()), 0u);
+  HandOpenedFile opened(folder);
+  ASSERT_TRUE(opened.IsGood()) << "the C library opens folders for reading";
+  EXPECT_EQ(opened.GetFileSize(), 0u);
+}
+
+TEST_F(NiFileTest, ASizePastThirtyTwoBitsIsNotCutShort) {
+  const std::string path = Write("huge.bin", "");
+  std::filesystem::resize_file(path, (uint64_t{1} << 32) + 3);  // sparse: no disk used
+  NiFile file(path.c_str(), NiFile::READ_ONLY, 16);
+  ASSERT_TRUE(file.IsGood());
+  EXPECT_EQ(file.GetFileSize(), 0u);
+  EXPECT_EQ(NiFile::GetFileSizeOfPath(path.c_str()), 0u);
+  std::filesystem::resize_file(path, UINT32_MAX);
+  EXPECT_EQ(file.GetFileSize(), UINT32_MAX);
+  EXPECT_EQ(NiFile::GetFileSizeOfPath(path.c_str()), UINT32_MAX);
 }
 
 TEST_F(NiFileTest, WindowsPathsReachTheDisk) {

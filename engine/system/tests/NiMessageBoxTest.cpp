@@ -47,6 +47,7 @@ TEST_F(DebuggerCapture, MessageBoxesGoThroughTheHook) {
 }
 
 TEST_F(DebuggerCapture, DebugOutputEchoesToTheCallback) {
+  g_echo.clear();  // what an earlier round echoed
   NiDebugOutput("a\n");
   NiSetMessageCallback(&EchoToText);
   NiDebugOutput("b\n");

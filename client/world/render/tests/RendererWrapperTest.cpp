@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderer.h"
@@ -18,6 +16,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiVisibleArray.h"
+#include "testing/BlockingProbe.h"
 
 namespace {
 
@@ -133,23 +132,29 @@ TEST(RendererWrapperTest, CullAndDrawGoesThroughTheAccumulatorAndOpensItAgain) {
   renderer.Renderer()->SetAccumulator(nullptr);
 }
 
+// The other thread is seen asleep on the frame before this one shows it.
 TEST(RendererWrapperTest, AFrameBegunOnAnotherThreadWaitsForTheFrameInProgress) {
   vtest::ClientRenderer renderer(64, 32, false);
   QdRenderer& wrapper = renderer.Wrapper();
   ASSERT_TRUE(wrapper.BeginFrame());
   std::atomic<bool> bBegun{false};
   std::atomic<bool> bOtherBegan{false};
-  std::thread kOther([&] {
-    bBegun = wrapper.BeginFrame();
-    bOtherBegan = true;
-    wrapper.EndFrame();
-    wrapper.DisplayFrame();
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  vtest::BlockingProbe kOther(
+      [&] {
+        bBegun = wrapper.BeginFrame();
+        bOtherBegan = true;
+      },
+      [&] {
+        wrapper.EndFrame();
+        wrapper.DisplayFrame();
+      });
+  kOther.Start();
+  kOther.WaitUntilBlocked();
   EXPECT_FALSE(bOtherBegan);
   EXPECT_TRUE(wrapper.EndFrame());
+  kOther.MarkReleased();
   EXPECT_TRUE(wrapper.DisplayFrame());
-  kOther.join();
+  EXPECT_TRUE(kOther.Finish()) << "the other frame began only once this one was shown";
   EXPECT_TRUE(bBegun);
   // The frame is free again for this thread.
   EXPECT_TRUE(wrapper.BeginFrame());

@@ -1,11 +1,11 @@
-#include "base/memory/tests/BlockingProbe.h"
+#include "testing/BlockingProbe.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <string>
 
-namespace Kt::tests {
+namespace vtest {
 
 BlockingProbe::BlockingProbe(std::function<void()> take, std::function<void()> give)
     : m_take(std::move(take)), m_give(std::move(give)) {}
@@ -59,4 +59,4 @@ bool BlockingProbe::IsSleeping() const {
   return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] == 'S';
 }
 
-}  // namespace Kt::tests
+}  // namespace vtest

@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-namespace Kt::tests {
+namespace vtest {
 
 class BlockingProbe {
  public:
@@ -36,4 +36,4 @@ class BlockingProbe {
   bool m_takenAfterRelease = false;
 };
 
-}  // namespace Kt::tests
+}  // namespace vtest
