@@ -17,6 +17,13 @@ inline int32_t SaturateToInt32(float value) {
   return static_cast<int32_t>(value);
 }
 
+// The value truncated toward zero, held to 0..UINT32_MAX (NaN gives 0).
+inline uint32_t SaturateToUint32(float value) {
+  if (!(value > 0.0f)) return 0;
+  if (value >= 4294967296.0f) return UINT32_MAX;
+  return static_cast<uint32_t>(value);
+}
+
 // Sums and differences of 64-bit values held to the range instead of
 // overflowing.
 inline int64_t SaturatingAdd(int64_t a, int64_t b) {

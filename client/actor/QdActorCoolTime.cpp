@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/util/Clock.h"
+#include "base/util/Saturate.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/TriggerPackets.h"
 #include "client/actor/QdActor.h"
@@ -232,7 +233,8 @@ bool QdActor::GetActionToggleState(int32_t iActionNo) const {
 void QdActor::SetNormalAttackEndTime() { m_dwNormalAttackEndTime = Kt::TimeGetTime(); }
 
 bool QdActor::CanNowConnectToNextComboAttack(float fSeconds) const {
-  return ElapsedMs(m_dwNormalAttackEndTime, Kt::TimeGetTime()) <= static_cast<int64_t>(fSeconds * 1000.0f);
+  // Held to the range of a signed tick difference: scripts may pass any number.
+  return ElapsedMs(m_dwNormalAttackEndTime, Kt::TimeGetTime()) <= Kt::SaturateToInt32(fSeconds * 1000.0f);
 }
 
 void QdActor::StartNormalAttackFreeze() { m_dwNormalAttackFreezeStart = Kt::TimeGetTime(); }

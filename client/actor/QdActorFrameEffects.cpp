@@ -5,6 +5,7 @@
 
 #include "base/util/Clock.h"
 #include "base/util/Random.h"
+#include "base/util/Saturate.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/IEnergyGauge.h"
@@ -74,7 +75,8 @@ void QdActor::SetNodeAlphaChange(const std::string& kNode, float fFrom, float fT
   m_fNodeAlphaFrom = fFrom;
   m_fNodeAlphaTo = fTo;
   m_dwNodeAlphaStartTime = Kt::TimeGetTime();
-  m_dwNodeAlphaDuration = static_cast<uint32_t>(std::max(fSeconds, 0.0f) * kMillisecondsPerSecond);
+  // Scripts may pass any number: NaN and negative seconds start no change.
+  m_dwNodeAlphaDuration = Kt::SaturateToUint32(fSeconds * kMillisecondsPerSecond);
 }
 
 void QdActor::UpdateNodeAlphaChange() {

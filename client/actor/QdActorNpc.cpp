@@ -1,6 +1,7 @@
 #include "client/actor/QdActorNpc.h"
 
 #include "base/text/Stream.h"
+#include "base/util/Saturate.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdPilot.h"
@@ -97,7 +98,8 @@ bool QdActorNpc::ShowSayItem(const tagSayItem& kItem) {
   if (kItem.iTextNo != 0 && kServices.text && kServices.showBalloon) {
     const std::wstring kText = kServices.text(kItem.iTextNo);
     if (!kText.empty()) {
-      kServices.showBalloon(this, kText, kSayBalloonType, static_cast<uint32_t>(kItem.fUpTime * 1000.0f));
+      // The file's time held to what the timer counts.
+      kServices.showBalloon(this, kText, kSayBalloonType, Kt::SaturateToUint32(kItem.fUpTime * 1000.0f));
     }
   }
   if (!kItem.kAction.empty() && (GetAction() == nullptr || GetAction()->GetID() != kItem.kAction)) {

@@ -146,7 +146,10 @@ bool QdActor::ParseOriginal(const char* pcID, void* pvArgument, std::set<std::st
     return false;
   }
   const TiXmlDocument* pkDocument = client::XmlDocumentById(pcID);
-  if (pkDocument == nullptr || pkDocument->RootElement() == nullptr) return false;
+  if (pkDocument == nullptr || pkDocument->RootElement() == nullptr) {
+    client::Error("QdActor::ParseXml", "ORIGINAL_XML [%s] names no document with an element", pcID);
+    return false;
+  }
   const NiFixedString kName = GetName();
   const bool bRead = ParseDefinition(pkDocument->RootElement(), pvArgument, kVisited);
   SetName(kName);

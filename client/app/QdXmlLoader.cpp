@@ -65,9 +65,15 @@ bool ReadsLooseXmlFirst() { return !ClientSwitches().bUsePack || ClientSwitches(
 std::wstring LooseXmlPath(const std::string& kPath) { return UNI("../XML/" + kPath); }
 
 // Reads the pack entry "./" + path; false (logged) when it cannot be read.
+// A path the pack does not hold is no parse failure and is not told as one.
 bool ReadPackedXml(const std::wstring& kPath, std::vector<uint8_t>& kBytes) {
-  if (Kt::QdDataPackManager::LoadFile(QdXmlLoader::GetPackName(), L"./" + kPath, kBytes, true)) return true;
-  NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s xml parse failed\n", MB(kPath).c_str());
+  const std::wstring kEntry = L"./" + kPath;
+  if (Kt::QdDataPackManager::LoadFile(QdXmlLoader::GetPackName(), kEntry, kBytes, true)) return true;
+  if (!Kt::QdDataPackManager::IsInPack(QdXmlLoader::GetPackName(), kEntry)) {
+    NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s not found\n", MB(kPath).c_str());
+  } else {
+    NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s xml parse failed\n", MB(kPath).c_str());
+  }
   return false;
 }
 
@@ -205,8 +211,9 @@ bool QdXmlLoader::LoadFile(TiXmlDocument& kDocument, const std::wstring& kPath) 
     if (Kt::LoadXmlFile(kLoose, kDocument)) return true;
     char acFolder[261] = {};
     if (!::getcwd(acFolder, sizeof acFolder - 1)) acFolder[0] = 0;
-    QdError("QdXmlLoader::LoadFile", "[QdXmlLoader] %s, %s %s\n", kDocument.ErrorDesc() ? kDocument.ErrorDesc() : "",
-            acFolder, MB(kLoose).c_str());
+    // A file that could not be read leaves the document without an error.
+    const char* pcWhy = kDocument.Error() && kDocument.ErrorDesc() ? kDocument.ErrorDesc() : "not found";
+    QdError("QdXmlLoader::LoadFile", "[QdXmlLoader] %s, %s %s\n", pcWhy, acFolder, MB(kLoose).c_str());
   }
   std::vector<uint8_t> kBytes;
   if (!ReadPackedXml(kPath, kBytes)) return false;

@@ -94,7 +94,9 @@ QdTrigger::~QdTrigger() { ScriptBorrowRegistry::Leave(this); }
 
 bool QdTrigger::ParseXml(const TiXmlNode* node, void*, bool) {
   std::set<std::string> including;
-  return ParseNodes(node, including);
+  const bool read = ParseNodes(node, including);
+  m_kReadRemoteElements.clear();
+  return read;
 }
 
 bool QdTrigger::ParseNodes(const TiXmlNode* node, std::set<std::string>& including) {
@@ -376,7 +378,9 @@ void QdTrigger::ParseTimeEvent(const TiXmlElement& element) {
 }
 
 void QdTrigger::ParseRemoteObjects(const TiXmlElement& first) {
+  // Each element once: read again it would give the same record and box.
   for (const TiXmlElement* element = &first; element != nullptr; element = element->NextSiblingElement()) {
+    if (!m_kReadRemoteElements.insert(element).second) return;
     STriggerRemoteObject remote;
     for (const TiXmlAttribute* attr = element->FirstAttribute(); attr != nullptr; attr = attr->Next()) {
       const char* name = attr->Name();

@@ -203,5 +203,8 @@ class QdTrigger : public QdIXmlObject {
   std::list<std::pair<int32_t, std::wstring>> m_kQuestTextList;
   int32_t m_iErrorMsgID = 0;
   std::map<std::string, STriggerRemoteObject> m_kRemoteObjectMap;
+  // The elements read as remote objects while ParseXml runs: a REMOTE_OBJECT
+  // reads every sibling after it, so a later one among them has been read.
+  std::set<const TiXmlElement*> m_kReadRemoteElements;
   int32_t m_iProgressID = 0;
 };

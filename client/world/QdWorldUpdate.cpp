@@ -194,9 +194,9 @@ void QdWorld::SetSlowMotion(int32_t, float fStart, float fEnd, float fDuration) 
 }
 
 void QdWorld::SetUpdateSpeed(float fScale) {
-  // A stopped or backward clock would divide the physics step by zero or
-  // run it backwards.
-  m_fUpdateSpeed = fScale <= 0.0f ? 0.0001f : fScale;
+  // A stopped, backward or NaN clock would divide the physics step by zero
+  // or run it backwards.
+  m_fUpdateSpeed = fScale > 0.0f ? fScale : 0.0001f;
   ApplyPhysXTiming();
 }
 

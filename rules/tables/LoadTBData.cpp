@@ -30,14 +30,13 @@ bool PrepareXml(const TableDataSeams& seams, const std::wstring& path, int tag) 
   return seams.prepareXmlDocument && seams.prepareXmlDocument(MB(path), tag);
 }
 
-bool BuildDefinitions(const CTableDataManager& manager, const TableDataSeams& seams) {
+void BuildDefinitions(const CTableDataManager& manager, const TableDataSeams& seams) {
   if (seams.collectDataCheckMessages) seams.collectDataCheckMessages(false);
   SDefTableSet set;
   manager.GetDefTableSet(set, kStartUpUpdateType);
   const bool built = !seams.updateDefinitions || seams.updateDefinitions(set, kStartUpUpdateType);
   if (!built) tablelog::PostAssert(1, "LoadTBData", __LINE__, L"Table Build failed");
   Progress(seams, "LoadTBData - Build End\n");
-  return built;
 }
 
 }  // namespace
@@ -47,11 +46,11 @@ bool LoadTBData(const std::wstring& folder) {
   const TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
   const bool loaded = manager.LoadDump(folder);
   Progress(seams, "LoadTBData - Load Dump End\n");
-  // Definitions built from part of the tables would run the game on wrong
-  // rules: a failed build fails the load, and start-up stops.
-  const bool built = loaded && BuildDefinitions(manager, seams);
+  // A failed build is logged and start-up goes on; only a dump that cannot
+  // be read stops it.
+  if (loaded) BuildDefinitions(manager, seams);
   if (seams.rebuildSubPlayerIndex) seams.rebuildSubPlayerIndex();
-  return built && LoadTBDataResources();
+  return loaded && LoadTBDataResources();
 }
 
 bool LoadTBDataResources() {

@@ -69,9 +69,11 @@ class QdLogCont {
 
   // Number E stays out of the packet.
   void WriteToPacket(Kt::Stream& stream) const;
-  // A container of no records changes nothing. A record count the bytes
-  // left cannot hold, or a record cut short, is refused (false) and leaves
-  // the container as it was.
+  // A container of no records changes nothing. Refused (false), leaving the
+  // container as it was: its own fields cut short, a record count the bytes
+  // left cannot hold at kMinRecordBytes each, or a record cut before its two
+  // types. A record cut after its types is taken with what could be read
+  // (QdLog::ReadFromPacket), and so is the container.
   bool ReadFromPacket(Kt::Stream& stream);
   // The container's own fields as query parameters (no realm, number A or
   // number E).

@@ -1,5 +1,7 @@
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "XuiFixture.h"
 #include "testing/Fixture.h"
@@ -92,6 +94,42 @@ TEST_F(XuiTest, BuilderCountsStopAtWhatAWindowHolds) {
   EXPECT_EQ(full->Children().front()->ID(), L"TOP");
   EXPECT_EQ(full->GetChildAt(1)->ID(), L"S0");
   EXPECT_EQ(full->GetChildAt(fits)->ID(), L"S" + std::to_wstring(fits - 1));
+}
+
+TEST_F(XuiTest, BuilderNumbersAndPlacesStayInRange) {
+  ASSERT_TRUE(Load(LayoutFixture("builder_numbers_and_gaps_at_limits.xml")));
+  const struct {
+    const wchar_t* form;
+    const char* refusal;  // null: built
+    std::vector<std::pair<std::wstring, POINT3INT>> copies;
+  } cases[] = {
+      {L"ACROSS", "lie more than 1048576 pixels away", {}},
+      {L"DOWN", "lie more than 1048576 pixels away", {}},
+      {L"PAST", "numbers would pass 2147483647", {}},
+      {L"LAST", nullptr, {{L"S2147483647", {0, 0, 0}}}},
+      {L"EDGE", nullptr, {{L"S0", {-1048576, 0, 0}}, {L"S1", {1048576, 0, 0}}}},
+      {L"EMPTY", nullptr, {}},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    CXUI_Wnd* form = manager->Activate(c.form, false, L"");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_NE(form, nullptr);
+    if (c.refusal != nullptr) {
+      EXPECT_NE(printed.find(c.refusal), std::string::npos) << printed;
+      EXPECT_NE(form->GetControl(L"S"), nullptr) << "refused: the template stays";
+      EXPECT_EQ(form->GetChildCount(), 2u);
+      continue;
+    }
+    EXPECT_EQ(printed.find("refused"), std::string::npos) << printed;
+    EXPECT_EQ(form->GetControl(L"S"), nullptr);
+    ASSERT_EQ(form->GetChildCount(), c.copies.size() + 1);
+    for (const auto& [name, place] : c.copies) {
+      const CXUI_Wnd* copy = form->GetControl(name);
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(copy->Location(), place);
+    }
+  }
 }
 
 TEST(BuilderCopyCount, NamesNoMoreCopiesThanAWindowHolds) {

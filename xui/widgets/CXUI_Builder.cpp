@@ -7,6 +7,7 @@
 #include "platform/crt/Format.h"
 #include "platform/crt/Integer.h"
 #include "platform/win32/DebugOutput.h"
+#include "xui/AttributeNumbers.h"
 #include "xui/ToUpper.h"
 
 namespace XUI {
@@ -16,6 +17,13 @@ uint64_t CountWindows(const CXUI_Wnd& window) {
   uint64_t count = 1;
   for (const CXUI_Wnd* child : window.Children()) count += CountWindows(*child);
   return count;
+}
+
+// The farthest copy's offset along one axis is (count - 1) x gap from the
+// builder; 64 bits hold it for any count a window may hold.
+bool GridFitsCoordinates(int32_t at, int32_t count, int32_t gap) {
+  const int64_t far = static_cast<int64_t>(at) + static_cast<int64_t>(count - 1) * gap;
+  return far >= -COORDINATE_LIMIT && far <= COORDINATE_LIMIT;
 }
 
 }  // namespace
@@ -49,6 +57,21 @@ bool CXUI_Builder::MayBuild(const CXUI_Wnd& source) const {
                                   std::to_wstring(CXUI_Wnd::MAX_CONTROLS) + L"\n");
     return false;
   }
+  return copies == 0 || GridFits(static_cast<int64_t>(copies));
+}
+
+bool CXUI_Builder::GridFits(int64_t copies) const {
+  if (startIndex_ + copies - 1 > INT32_MAX) {
+    win32::DebugOutput::WriteWide(L"Builder " + ID() + L" refused: its copies' numbers would pass " +
+                                  std::to_wstring(INT32_MAX) + L"\n");
+    return false;
+  }
+  const POINT3INT at = Location();
+  if (!GridFitsCoordinates(at.x, countX_, gapX_) || !GridFitsCoordinates(at.y, countY_, gapY_)) {
+    win32::DebugOutput::WriteWide(L"Builder " + ID() + L" refused: its copies would lie more than " +
+                                  std::to_wstring(COORDINATE_LIMIT) + L" pixels away\n");
+    return false;
+  }
   return true;
 }
 
@@ -61,19 +84,22 @@ void CXUI_Builder::VRefresh() {
     return;
   }
   if (!MayBuild(*source)) return;
-  int32_t n = startIndex_;
+  // 64 bits: the number after the last copy may pass what 32 bits hold.
+  int64_t n = startIndex_;
   const int32_t rows = columnMajor_ ? countX_ : countY_;
   const int32_t columns = columnMajor_ ? countY_ : countX_;
   const POINT3INT at = Location();
   // Sorted once at the end, not once per copy.
   parent->DeferChildSort(true);
-  for (int32_t i = 0; i < rows; ++i) {
+  // A grid without columns makes nothing, whatever its rows.
+  for (int32_t i = 0; columns > 0 && i < rows; ++i) {
     for (int32_t j = 0; j < columns; ++j, ++n) {
       CXUI_Wnd* copy = source->VClone();
       if (copy == nullptr) continue;
       // Upper case even with a prefix: lookups upper-case their argument, so a
       // copy named in lower case could never be found.
-      std::wstring name = crt::Format(L"%s%d", prefix_.empty() ? targetId_ : prefix_, n);
+      const int32_t number = static_cast<int32_t>(n);
+      std::wstring name = crt::Format(L"%s%d", prefix_.empty() ? targetId_ : prefix_, number);
       ToUpper(name);
       copy->VRefresh();
       const int32_t x = at.x + (columnMajor_ ? i : j) * gapX_;
@@ -84,7 +110,7 @@ void CXUI_Builder::VRefresh() {
         continue;
       }
       copy->VSetLocation(x, y, true);
-      copy->SetBuildIndex(n);
+      copy->SetBuildIndex(number);
       copy->FireEvent(ON_BUILD);
     }
   }

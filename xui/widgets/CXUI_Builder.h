@@ -2,8 +2,9 @@
 // Multiplies a sibling template window into a numbered grid of copies when
 // the window tree is refreshed after creation, then removes the template.
 // Layouts are outside input: a builder never copies a builder (itself or
-// another), and its copies never give a window tree more than
-// CXUI_Wnd::MAX_CONTROLS windows.
+// another), its copies never give a window tree more than
+// CXUI_Wnd::MAX_CONTROLS windows, and their numbers stay in 32 bits and
+// their places within COORDINATE_LIMIT pixels.
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,9 @@ class CXUI_Builder : public CXUI_Wnd {
   // source would copy a builder or give the window tree more windows than
   // it may hold.
   bool MayBuild(const CXUI_Wnd& source) const;
+  // False, with a layout error, when a copy's number would pass INT32_MAX or
+  // a copy would lie beyond COORDINATE_LIMIT on either axis.
+  bool GridFits(int64_t copies) const;
 
   std::wstring targetId_;
   int32_t countX_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,6 +178,23 @@ TEST_F(ActorCoolTimeTest, TogglesComboWindowAndFreezeTimers) {
   mine.actor->StartNormalAttackFreeze();
   clock.SetTick(1600);
   EXPECT_EQ(mine.actor->GetNormalAttackFreezeElapsedTime(), 99);
+}
+
+TEST_F(ActorCoolTimeTest, AComboWindowOfAnyNumberIsHeldToTheTimersRange) {
+  ActorCharacter mine;
+  mine.actor->SetNormalAttackEndTime();
+  clock.Advance(10);
+  const struct {
+    float seconds;
+    bool open;
+  } cases[] = {{std::numeric_limits<float>::infinity(), true},
+               {3.0e38f, true},
+               {-3.0e38f, false},
+               {-std::numeric_limits<float>::infinity(), false},
+               {std::numeric_limits<float>::quiet_NaN(), false},
+               {0.02f, true},
+               {0.005f, false}};
+  for (const auto& c : cases) EXPECT_EQ(mine.actor->CanNowConnectToNextComboAttack(c.seconds), c.open) << c.seconds;
 }
 
 // A toggle skill whose casting completed registers through the action

@@ -128,6 +128,17 @@ TEST_F(ActorDefinitionTest, AnOriginalIsReadFirstAndACycleEnds) {
   EXPECT_FALSE(Read(*self, Actor("ORIGINAL_XML='SELF'", "")));
 }
 
+TEST_F(ActorDefinitionTest, AnOriginalThatIsMissingIsNamed) {
+  AddActionXml("EMPTY_WOLF", "<!-- no element -->");
+  for (const char* id : {"NO_SUCH_WOLF", "EMPTY_WOLF"}) {
+    services.errors.clear();
+    NiPointer<QdActor> actor = new QdActor;
+    EXPECT_FALSE(Read(*actor, Actor(std::string("ORIGINAL_XML='") + id + "'", kWorldObject)));
+    EXPECT_EQ(services.errors, std::vector<std::string>{std::string("QdActor::ParseXml: ORIGINAL_XML [") + id +
+                                                         "] names no document with an element"});
+  }
+}
+
 TEST_F(ActorDefinitionTest, CopiesTakeTheDefinitionOrAreNotMadeAtAll) {
   NiPointer<QdActor> source = new QdActor;
   int32_t kind = 4;

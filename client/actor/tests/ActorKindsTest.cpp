@@ -538,6 +538,25 @@ TEST_F(ActorKinds, AnNpcWithoutHitPointsIgnoresClicksAndTalk) {
   EXPECT_EQ(recorder.sent[0], expected);
 }
 
+TEST_F(ActorKinds, ASayLineShowsForItsTimeHeldToWhatTheTimerCounts) {
+  ActorCharacter npc(UT_NPC, new QdActorNpc);
+  auto* actor = static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor));
+  ActorServices& services = ActorServices::Get();
+  std::vector<uint32_t> shown;
+  services.text = [](int32_t) { return std::wstring(L"hello"); };
+  services.showBalloon = [&shown](QdActor*, const std::wstring&, int32_t, uint32_t milliseconds) {
+    shown.push_back(milliseconds);
+  };
+  for (float seconds : {2.5f, -5.0f, 1.0e30f}) {
+    tagSayItem line;
+    line.iType = tagSayItem::IDLE;
+    line.iTextNo = 1;
+    line.fUpTime = seconds;
+    actor->ShowSayItem(line);
+  }
+  EXPECT_EQ(shown, (std::vector<uint32_t>{2500u, 0u, UINT32_MAX}));
+}
+
 TEST_F(ActorKinds, AnNpcWithOnlyATextDialogAnswersFalseToTalk) {
   ClientServicesRecorder recorder;
   ActorCharacter npc(UT_NPC, new QdActorNpc);

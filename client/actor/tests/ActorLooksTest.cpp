@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +265,29 @@ TEST_F(ActorLooksTest, NodeAlphaSetsEveryGeometryBelowAndAChangeRunsOnTheTimer) 
   clock.SetTick(1400);
   actor.Update(1.4f, 0.1f);  // the change has ended
   EXPECT_EQ(bodyMaterial->GetAlpha(), 1.0f);
+}
+
+TEST_F(ActorLooksTest, ANodeAlphaChangeOfAnyLengthIsHeldToTheTimersRange) {
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  QdActor& actor = *character.actor;
+  auto* bodyMaterial = static_cast<NiMaterialProperty*>(body->FindProperty(NiProperty::MATERIAL));
+  const struct {
+    float seconds;
+    float alpha;  // after 50 ms; 0.5 is the alpha before, untouched
+  } cases[] = {{9007199254740992.0f, 1.0f},
+               {std::numeric_limits<float>::infinity(), 1.0f},
+               {std::numeric_limits<float>::quiet_NaN(), 0.5f},
+               {-9007199254740992.0f, 0.5f},
+               {0.2f, 0.75f}};
+  for (const auto& c : cases) {
+    bodyMaterial->SetAlpha(0.5f);
+    clock.SetTick(1000);
+    actor.SetNodeAlphaChange("Bone0", 1.0f, 0.0f, c.seconds);
+    clock.SetTick(1050);
+    actor.Update(1.05f, 0.05f);
+    EXPECT_FLOAT_EQ(bodyMaterial->GetAlpha(), c.alpha) << c.seconds;
+  }
 }
 
 TEST_F(ActorLooksTest, TheDamageFlashShowsTheDefinitionsBlinkForATenthOfASecond) {

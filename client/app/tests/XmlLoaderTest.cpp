@@ -199,6 +199,39 @@ TEST_F(XmlLoaderTest, APackedDocumentServesWhenTheLooseOneIsMissing) {
   EXPECT_STREQ(kDocument.RootElement()->Value(), "THING");
 }
 
+TEST_F(XmlLoaderTest, AFileNeitherLooseNorPackedIsNotFoundAndAPackedOneThatDoesNotParseSaysSo) {
+  const struct {
+    bool pack;
+    const char* path;
+    const char* line;
+  } cases[] = {{false, "absent.xml", "[QdXmlLoader] LoadFromPack failed, absent.xml not found\n"},
+               {true, "absent.xml", "[QdXmlLoader] LoadFromPack failed, absent.xml not found\n"},
+               {true, "bad.xml", "[QdXmlLoader] failed to loading bad.xml(7,8)"}};
+  for (const auto& c : cases) {
+    Kt::QdDataPackManager::CloseAllPacks();
+    if (c.pack) {
+      vtest::WriteFile(m_kFolder.Above("xmlsrc/bad.xml"), "<THING ");
+      ASSERT_TRUE(apptest::MakePack(m_kFolder.Above(""), "xmlsrc", "XML.DAT"));
+    }
+    TiXmlDocument kDocument;
+    apptest::ChannelCapture kErrors(8);
+    EXPECT_FALSE(QdXmlLoader::LoadFile(kDocument, vtest::Wide(c.path))) << c.path;
+    EXPECT_TRUE(kErrors.Contains("[QdXmlLoader] not found, ")) << kErrors.Text();
+    EXPECT_TRUE(kErrors.Contains(std::string(" ../XML/") + c.path + "\n")) << kErrors.Text();
+    EXPECT_TRUE(kErrors.Contains(c.line)) << kErrors.Text();
+    EXPECT_FALSE(kErrors.Contains("xml parse failed")) << kErrors.Text();
+  }
+}
+
+TEST_F(XmlLoaderTest, ALooseFileThatDoesNotParseIsReportedWithItsParseError) {
+  WriteXml("torn.xml", "<THING");
+  TiXmlDocument kDocument;
+  apptest::ChannelCapture kErrors(8);
+  EXPECT_FALSE(QdXmlLoader::LoadFile(kDocument, L"torn.xml"));
+  EXPECT_FALSE(kErrors.Contains("[QdXmlLoader] not found, ")) << kErrors.Text();
+  EXPECT_TRUE(kErrors.Contains(std::string("[QdXmlLoader] ") + kDocument.ErrorDesc() + ", ")) << kErrors.Text();
+}
+
 TEST(XmlObjectFactoryTest, ElementNamesAreExactAndActorKindsMatchByTheirStart) {
   QdXmlObjectFactory kFactory;
   kFactory.Register("WORLD", [] { return static_cast<QdIXmlObject*>(new RecordingObject("world")); }, false);

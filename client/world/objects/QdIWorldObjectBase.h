@@ -21,6 +21,7 @@ class NiActorManager;
 class NiAVObject;
 class QdActionSlot;
 class QdIWorldObject;
+class TiXmlElement;
 class TiXmlNode;
 
 class QdIWorldObjectBase {
@@ -126,6 +127,7 @@ class QdIWorldObjectBase {
   void ParseScript(const TiXmlNode* pkNode);
   void ParseEffect(const TiXmlNode* pkNode);
   void ParseABV(const TiXmlNode* pkNode);
+  bool ReadABVSizes(const TiXmlElement& kShape, const char* pcText, float* afSizes, int iCount) const;
   void ParseAttach(const TiXmlNode* pkNode, QdIWorldObject* pkWorldObject);
   void ParseCamera(const TiXmlNode* pkNode);
   bool ParseSlot(const TiXmlNode* pkNode);

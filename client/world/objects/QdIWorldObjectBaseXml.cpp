@@ -120,7 +120,7 @@ bool QdIWorldObjectBase::ParseKFMPath(const TiXmlNode* pkNode, QdIWorldObject* p
     const std::string kName = pkAttr->Name();
     const float fValue = xmlvalue::ToFloat(pkAttr->Value());
     if (kName == "SCALE") {
-      fScale = fValue;
+      if (xmlvalue::CheckFinite(kParseFunction, kElement, "SCALE", pkAttr->Value(), &fValue, 1)) fScale = fValue;
     } else if (kName == "ROT_X") {
       kRotation.x = fValue;
     } else if (kName == "ROT_Y") {
@@ -182,11 +182,14 @@ void QdIWorldObjectBase::ParseScript(const TiXmlNode* pkNode) {
 }
 
 void QdIWorldObjectBase::ParseEffect(const TiXmlNode* pkNode) {
-  for (const TiXmlAttribute* pkAttr = pkNode->ToElement()->FirstAttribute(); pkAttr != nullptr;
-       pkAttr = pkAttr->Next()) {
+  const TiXmlElement& kElement = *pkNode->ToElement();
+  for (const TiXmlAttribute* pkAttr = kElement.FirstAttribute(); pkAttr != nullptr; pkAttr = pkAttr->Next()) {
     const std::string kName = pkAttr->Name();
     if (kName == "SCALE") {
-      m_fEffectScale = xmlvalue::ToFloat(pkAttr->Value());
+      const float fScale = xmlvalue::ToFloat(pkAttr->Value());
+      if (xmlvalue::CheckFinite(kParseFunction, kElement, "SCALE", pkAttr->Value(), &fScale, 1)) {
+        m_fEffectScale = fScale;
+      }
     } else if (kName == "DAMAGEBLINK") {
       m_kDamageBlink = pkAttr->Value();
     } else {
@@ -212,26 +215,28 @@ void QdIWorldObjectBase::ParseABV(const TiXmlNode* pkNode) {
       } else if (kName == "SIZE" && kShape.iType == ABV_CAPSULE) {
         afValues[0] = kShape.kCapsule.height;
         afValues[1] = kShape.kCapsule.radius;
-        xmlvalue::ScanFloats(pkAttr->Value(), afValues, 2);
-        kShape.kCapsule.height = afValues[0] * m_fScale;
-        kShape.kCapsule.radius = afValues[1] * m_fScale;
+        if (ReadABVSizes(*pkChild, pkAttr->Value(), afValues, 2)) {
+          kShape.kCapsule.height = afValues[0];
+          kShape.kCapsule.radius = afValues[1];
+        }
       } else if (kName == "SIZE" && kShape.iType == ABV_BOX) {
         NxVec3& kExtents = kShape.kBox.dimensions;
         afValues[0] = kExtents.x;
         afValues[1] = kExtents.y;
         afValues[2] = kExtents.z;
-        xmlvalue::ScanFloats(pkAttr->Value(), afValues, 3);
-        kExtents = NxVec3(afValues[0] * m_fScale, afValues[1] * m_fScale, afValues[2] * m_fScale);
+        if (ReadABVSizes(*pkChild, pkAttr->Value(), afValues, 3)) {
+          kExtents = NxVec3(afValues[0], afValues[1], afValues[2]);
+        }
       } else if (kName == "SIZE" && kShape.iType == ABV_SPHERE) {
         afValues[0] = kShape.kSphere.radius;
-        xmlvalue::ScanFloats(pkAttr->Value(), afValues, 1);
-        kShape.kSphere.radius = afValues[0] * m_fScale;
+        if (ReadABVSizes(*pkChild, pkAttr->Value(), afValues, 1)) kShape.kSphere.radius = afValues[0];
       } else if (kName == "ROTATE") {
         if (xmlvalue::ScanFloats(pkAttr->Value(), afValues, 4) == 4) {
           kShape.kLocalPose.M = AxisAngle(afValues[0], afValues[1], afValues[2], afValues[3]);
         }
       } else if (kName == "LOCATE") {
-        if (xmlvalue::ScanFloats(pkAttr->Value(), afValues, 3) == 3) {
+        if (xmlvalue::ScanFloats(pkAttr->Value(), afValues, 3) == 3 &&
+            xmlvalue::CheckFinite(kParseFunction, *pkChild, "LOCATE", pkAttr->Value(), afValues, 3)) {
           kShape.kLocalPose.t = NxVec3(afValues[0], afValues[1], afValues[2]);
         }
       }
@@ -239,12 +244,31 @@ void QdIWorldObjectBase::ParseABV(const TiXmlNode* pkNode) {
   }
 }
 
+// The sizes scaled by the model scale; false, reported and not taken, when
+// one is negative or not finite. The values the text lacks keep theirs.
+bool QdIWorldObjectBase::ReadABVSizes(const TiXmlElement& kShape, const char* pcText, float* afSizes,
+                                      int iCount) const {
+  xmlvalue::ScanFloats(pcText, afSizes, iCount);
+  for (int i = 0; i < iCount; ++i) afSizes[i] *= m_fScale;
+  if (!xmlvalue::CheckFinite(kParseFunction, kShape, "SIZE", pcText, afSizes, iCount)) return false;
+  for (int i = 0; i < iCount; ++i) {
+    if (afSizes[i] >= 0.0f) continue;
+    client::XmlError(kParseFunction, &kShape, "%s SIZE '%s' with model scale %g is negative", kShape.Value(), pcText,
+                     static_cast<double>(m_fScale));
+    return false;
+  }
+  return true;
+}
+
 void QdIWorldObjectBase::ParseAttach(const TiXmlNode* pkNode, QdIWorldObject* pkWorldObject) {
   const TiXmlElement& kElement = *pkNode->ToElement();
   const char* pcEffect = kElement.Attribute("EFFECT");
   const char* pcTarget = kElement.Attribute("TO");
   const int32_t iSlot = kElement.Attribute("SLOT") != nullptr ? std::atoi(kElement.Attribute("SLOT")) : 0;
-  const float fScale = xmlvalue::ToFloat(kElement.Attribute("SCALE"));
+  const char* pcScale = kElement.Attribute("SCALE");
+  float fScale = xmlvalue::ToFloat(pcScale);
+  // Not taken, the effect scale serves, as for a scale of 0.
+  if (!xmlvalue::CheckFinite(kParseFunction, kElement, "SCALE", pcScale, &fScale, 1)) fScale = 0.0f;
   if (iSlot == 0 || pcEffect == nullptr || pcTarget == nullptr) return;
   m_kAttachList.push_back({pcEffect, pcTarget, iSlot});
   WorldObjectSeams& kSeams = worldobject::Seams();

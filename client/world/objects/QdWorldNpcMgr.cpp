@@ -25,14 +25,18 @@ bool NpcTypeOf(const char* text, int32_t& type) {
   return false;
 }
 
-void ReadPoint(const char* text, NiPoint3& point) {
+// A point with a number that is not finite is reported and not taken.
+void ReadPoint(const TiXmlElement& element, const TiXmlAttribute& attribute, NiPoint3& point) {
   float values[3] = {point.x, point.y, point.z};
-  xmlvalue::ScanFloats(text, values, 3);
+  xmlvalue::ScanFloats(attribute.Value(), values, 3);
+  if (!xmlvalue::CheckFinite("QdWorldNpcMgr::ParseNpcXml", element, attribute.Name(), attribute.Value(), values, 3)) {
+    return;
+  }
   point = NiPoint3(values[0], values[1], values[2]);
 }
 
 // One attribute of an NPC element; names are case-blind.
-void ReadNpcAttribute(const TiXmlAttribute& attribute, tagNpcPlacement& npc) {
+void ReadNpcAttribute(const TiXmlElement& element, const TiXmlAttribute& attribute, tagNpcPlacement& npc) {
   const char* name = attribute.Name();
   const char* value = attribute.Value();
   auto is = [name](const char* wanted) { return xmlvalue::SameNoCase(name, wanted); };
@@ -47,9 +51,9 @@ void ReadNpcAttribute(const TiXmlAttribute& attribute, tagNpcPlacement& npc) {
   } else if (is("SCRIPT")) {
     npc.kScript = value;
   } else if (is("LOCATION")) {
-    ReadPoint(value, npc.kLocation);
+    ReadPoint(element, attribute, npc.kLocation);
   } else if (is("DIRECTION")) {
-    ReadPoint(value, npc.kDirection);
+    ReadPoint(element, attribute, npc.kDirection);
   } else if (is("TYPE")) {
     if (!NpcTypeOf(value, npc.iType)) {
       NiLogger(9, "[QdWorld] %s NPC has unknown type(%s)\n", npc.kActorID.c_str(), value);
@@ -76,7 +80,8 @@ void ReadNpcAttribute(const TiXmlAttribute& attribute, tagNpcPlacement& npc) {
 void QdWorldNpcMgr::LoadFile(const std::string& name) {
   m_kWorlds.clear();
   m_kReading.clear();
-  TiXmlDocument document;
+  // Named, so that reports of its elements name the file.
+  TiXmlDocument document(name.c_str());
   if (!client::LoadXmlFile(document, name)) {
     client::Error("QdWorldNpcMgr::LoadFile", "Parse Failed [%s]", name.c_str());
     return;
@@ -134,7 +139,7 @@ const TiXmlNode* QdWorldNpcMgr::ParseAllNpcXml(const TiXmlNode* node, std::strin
 bool QdWorldNpcMgr::ParseNpcXml(const TiXmlElement* element, tagNpcPlacement& out) {
   if (element == nullptr) return false;
   for (const TiXmlAttribute* attr = element->FirstAttribute(); attr != nullptr; attr = attr->Next()) {
-    ReadNpcAttribute(*attr, out);
+    ReadNpcAttribute(*element, *attr, out);
   }
   for (const TiXmlElement* say = element->FirstChildElement("SAY"); say != nullptr; say = say->NextSiblingElement()) {
     tagSayItem item;

@@ -1,10 +1,14 @@
 #include "client/world/objects/XmlValues.h"
 
+#include <tinyxml.h>
+
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <list>
 
+#include "client/world/objects/ClientServices.h"
 #include "engine/entity/GsaText.h"
 #include "engine/system/NiStricmp.h"
 #include "rules/skills/TextFunctions.h"
@@ -43,6 +47,17 @@ float ToFloat(const char* text) {
   float value = 0.0f;
   ScanFloats(text, &value, 1);
   return value;
+}
+
+bool CheckFinite(const char* function, const TiXmlElement& element, const char* attribute, const char* text,
+                 const float* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (std::isfinite(values[i])) continue;
+    client::XmlError(function, &element, "%s %s '%s' is not a finite number", element.Value(), attribute,
+                     text != nullptr ? text : "");
+    return false;
+  }
+  return true;
 }
 
 bool SameNoCase(const char* a, const char* b) { return a != nullptr && b != nullptr && NiStricmp(a, b) == 0; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class TiXmlElement;
+
 namespace xmlvalue {
 
 // "%f, %f, ...": up to count floats, a comma right after each but the last.
@@ -14,6 +16,11 @@ int ScanFloats(const char* text, float* values, int count);
 int ScanInts(const char* text, int* values, int count);
 // The leading float of the text (atof); 0 without one or for null.
 float ToFloat(const char* text);
+// Positions, sizes, scales and times a file gives must be finite: true when
+// every value is; else an XML error of the element (its file and line)
+// naming the attribute and its text, and false, so the caller takes none.
+bool CheckFinite(const char* function, const TiXmlElement& element, const char* attribute, const char* text,
+                 const float* values, int count);
 
 // Case-blind equality of ASCII names; false when either is null.
 bool SameNoCase(const char* a, const char* b);

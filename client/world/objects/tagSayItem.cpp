@@ -26,30 +26,43 @@ std::vector<int32_t> QuestList(const char* text) {
   return quests;
 }
 
+const char* const kSayParseFunction = "tagSayItem::ParseXml";
+
+// The leading float of the attribute; 0 when it has none or it is not finite.
+float SayTime(const TiXmlElement& element, const char* attribute) {
+  const char* text = element.Attribute(attribute);
+  const float value = xmlvalue::ToFloat(text);
+  return xmlvalue::CheckFinite(kSayParseFunction, element, attribute, text, &value, 1) ? value : 0.0f;
+}
+
 }  // namespace
 
 bool tagSayItem::ParseXml(const TiXmlElement* element) {
   if (element == nullptr) return false;
   iType = SayType(element->Attribute("TYPE"));
   if (iType == 0) {
-    client::AssertLine("tagSayItem::ParseXml", __LINE__, "NULL");
+    client::AssertLine(kSayParseFunction, __LINE__, "NULL");
     return false;
   }
   iTextNo = SafeAtoi(element->Attribute("TTW"));
   iMinLevel = SafeAtoi(element->Attribute("MIN_LEVEL"));
   iMaxLevel = SafeAtoi(element->Attribute("MAX_LEVEL"));
-  fUpTime = xmlvalue::ToFloat(element->Attribute("UPTIME"));
-  fDelay = xmlvalue::ToFloat(element->Attribute("DELAY"));
+  fUpTime = SayTime(*element, "UPTIME");
+  fDelay = SayTime(*element, "DELAY");
   kAction = TextOrEmpty(element->Attribute("ACTION"));
   kSound = TextOrEmpty(element->Attribute("SOUND"));
   kFace = TextOrEmpty(element->Attribute("FACE"));
   iFaceAni = SafeAtoi(element->Attribute("FACE_ANI"));
   kCompleteQuests = QuestList(element->Attribute("COMPLETE_QUEST"));
   kNotCompleteQuests = QuestList(element->Attribute("NOT_COMPLETE_QUEST"));
-  const std::vector<std::string> camera = xmlvalue::SplitPieces(TextOrEmpty(element->Attribute("CAM_POS")), "/");
+  const std::string cameraText = TextOrEmpty(element->Attribute("CAM_POS"));
+  const std::vector<std::string> camera = xmlvalue::SplitPieces(cameraText, "/");
   if (camera.size() == 3) {
-    kCamPos = NiPoint3(xmlvalue::ToFloat(camera[0].c_str()), xmlvalue::ToFloat(camera[1].c_str()),
-                       xmlvalue::ToFloat(camera[2].c_str()));
+    const float at[3] = {xmlvalue::ToFloat(camera[0].c_str()), xmlvalue::ToFloat(camera[1].c_str()),
+                         xmlvalue::ToFloat(camera[2].c_str())};
+    if (xmlvalue::CheckFinite(kSayParseFunction, *element, "CAM_POS", cameraText.c_str(), at, 3)) {
+      kCamPos = NiPoint3(at[0], at[1], at[2]);
+    }
   }
   return true;
 }

@@ -255,6 +255,27 @@ TEST_F(TriggerDescriptionTest, RemoteObjectsReadEveryFollowingSibling) {
       recorder.boxes, "Failed Insert Remote Object:  Not Have StartAniName : ObjectID : lamp"));
 }
 
+TEST_F(TriggerDescriptionTest, EachRemoteObjectIsReadOnceWithOneBoxPerBadElement) {
+  ASSERT_TRUE(Parse(
+      "<TRIGGER>"
+      "<REMOTE_OBJECT ANI_START_ID='a'/>"
+      "<REMOTE_OBJECT TARGET_NAME='door' ANI_START_ID='Open'/>"
+      "<REMOTE_OBJECT TARGET_NAME='door' ANI_START_ID='Shut'/>"
+      "<REMOTE_OBJECT TARGET_NAME='lamp'/>"
+      "</TRIGGER>"));
+  EXPECT_EQ(recorder.boxes, (std::vector<std::string>{
+                                "Failed Insert Remote Object:  Not Have TargetObject Name ObjectID",
+                                "Failed Insert Remote Object:  Not Have StartAniName : ObjectID : lamp"}));
+  const auto& remotes = trigger.GetRemoteObjects();
+  ASSERT_EQ(remotes.size(), 1u);
+  EXPECT_EQ(remotes.at("door").kStartAniID, "open") << "the first of a name stays";
+
+  // The same trigger read again reads its elements again.
+  recorder.boxes.clear();
+  ASSERT_TRUE(Parse("<TRIGGER><REMOTE_OBJECT TARGET_NAME='lamp'/><REMOTE_OBJECT TARGET_NAME='lamp'/></TRIGGER>"));
+  EXPECT_EQ(recorder.boxes.size(), 2u);
+}
+
 TEST_F(TriggerDescriptionTest, ObjectPropertyEndsTheReading) {
   ASSERT_TRUE(Parse(
       "<TRIGGER ID='t'><ACTION SCRIPT='Before'/>"

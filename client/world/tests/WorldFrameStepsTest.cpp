@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/scene/NiFogProperty.h"
@@ -53,8 +54,11 @@ class ScriptedRandom : public Kt::RandomSource {
 }  // namespace
 
 TEST_F(WorldFrameSteps, ABackwardScaleStopsTheClockWithoutDividingByZero) {
-  world->SetUpdateSpeed(-2.0f);
-  EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.0001f);
+  for (float scale : {-2.0f, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    world->SetUpdateSpeed(1.0f);
+    world->SetUpdateSpeed(scale);
+    EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.0001f) << scale;
+  }
 }
 
 TEST_F(WorldFrameSteps, SlowMotionReadsThePhysicsSettingsOnce) {

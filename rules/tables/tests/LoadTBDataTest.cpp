@@ -86,15 +86,17 @@ TEST_F(LoadTBDataTest, LoadedTablesReachTheDefinitionsAndTheXmlLoader) {
   EXPECT_EQ(queued, (std::vector<std::pair<std::string, int>>{{"../XML/Icon\xc3\xa9.xml", 0}, {"quest1.xml", 1}}));
 }
 
-TEST_F(LoadTBDataTest, AFailedBuildIsLoggedAndFailsTheLoad) {
+TEST_F(LoadTBDataTest, AFailedBuildIsLoggedAndStartUpGoesOn) {
   DefTables slots;
   At<tablepos::kDefQuestReward>(slots).emplace(tagTBL_KEY<int>(1), Reward(L"quest1.xml", 0));
   vtest::TempDir dir;
   WriteDump(dir, slots);
   buildSucceeds = false;
   tabletest::TableLogCapture log;
-  EXPECT_FALSE(LoadTBData(vtest::Wide(dir.Path() + "/")));
-  EXPECT_TRUE(queued.empty()) << "no file is queued for definitions that were not built";
+  EXPECT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/"))) << "the load result stays as the dump gave it";
+  EXPECT_EQ(calls, (std::vector<std::string>{"no collect", "update", "sub-player index", "resource variants"}));
+  EXPECT_EQ(queued, (std::vector<std::pair<std::string, int>>{{"quest1.xml", 1}}));
+  EXPECT_TRUE(log.Saw(L"[LoadTBData]-["));
   EXPECT_TRUE(log.Saw(L"] Table Build failed"));
   EXPECT_TRUE(log.Saw(L"-=-=-=-=-=-  ASSERT_LOG  -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-="));
 }

@@ -2,6 +2,7 @@
 // merge rule and the commit to the log servers.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,34 @@ TEST(GameLogContainerTest, EmptyPacketAndUnfittingCountsChangeNothing) {
     EXPECT_FALSE(read.ReadFromPacket(stream));
     EXPECT_EQ(read.LogType(), 1);
     EXPECT_EQ(read.GetLogCount(), 0u);
+  }
+}
+
+TEST(GameLogContainerTest, APacketCutShortIsRefusedUntilItsRecordHasItsTypes) {
+  const vtest::Bytes whole = vtest::HexBytes(std::string(kContainerHex) +
+                                             "14 05 06 00"  // main type 1300, sub type 6
+                                             "05 00 00 00" "01000000 02000000 03000000 04000000 05000000"
+                                             "05 00 00 00" "0000000000000000 0000000000000000 0000000000000000"
+                                             "0000000000000000 0000000000000000"
+                                             "00 00 00 00");
+  ASSERT_EQ(whole.size(), 156u);
+  RuleLogCapture log;
+  for (size_t kept = 0; kept < whole.size(); ++kept) {
+    Kt::Stream stream = StreamOf(vtest::Bytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(kept)));
+    QdLogCont read(1, 2);
+    const bool taken = read.ReadFromPacket(stream);
+    // The container's own fields take 80 bytes; then 16 for the one record.
+    EXPECT_EQ(taken, kept >= 96) << kept;
+    if (!taken) {
+      EXPECT_EQ(read.LogType(), 1) << kept;
+      EXPECT_EQ(read.GetLogCount(), 0u) << kept;
+      continue;
+    }
+    ASSERT_EQ(read.GetLogCount(), 1u) << kept;
+    EXPECT_EQ(read.GetLog(0)->MainType(), 1300) << kept;
+    int32_t fifth = 0;
+    // The five ints end 28 bytes into the record.
+    EXPECT_EQ(read.GetLog(0)->Get(4, fifth), kept >= 108) << kept;
   }
 }
 

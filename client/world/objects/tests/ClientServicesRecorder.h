@@ -23,8 +23,10 @@ class ClientServicesRecorder {
     services.error = [this](const char* function, const std::string& text) {
       errors.push_back(std::string(function) + ": " + text);
     };
-    services.xmlError = [this](const char* function, const TiXmlNode*, const std::string& text) {
+    services.xmlError = [this](const char* function, const TiXmlNode* node, const std::string& text) {
       xmlErrors.push_back(std::string(function) + ": " + text);
+      const TiXmlDocument* document = node != nullptr ? node->GetDocument() : nullptr;
+      xmlErrorFiles.push_back(document != nullptr && document->Value() != nullptr ? document->Value() : "");
     };
     services.messageBox = [this](const std::string& caption, const std::string& text) {
       boxes.push_back(caption + ": " + text);
@@ -66,6 +68,8 @@ class ClientServicesRecorder {
   std::map<std::string, std::string> files;
   std::vector<std::string> errors;
   std::vector<std::string> xmlErrors;
+  // The name of the document of each XML error's node, in step with xmlErrors.
+  std::vector<std::string> xmlErrorFiles;
   std::vector<std::string> boxes;
   std::vector<std::string> debugLines;
   std::vector<std::vector<uint8_t>> sent;

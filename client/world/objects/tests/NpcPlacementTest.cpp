@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/files/XmlText.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
@@ -100,6 +101,30 @@ TEST_F(NpcFileTest, ReadsNpcsWithTheirLines) {
   // After the first SAY every sibling is a line, whatever its name.
   ASSERT_EQ(npc.kSayItems.size(), 2u);
   EXPECT_EQ(npc.kSayItems[1].iType, tagSayItem::CLICK);
+}
+
+TEST_F(NpcFileTest, PlacesAndTimesThatAreNotFiniteAreReportedAndNotTaken) {
+  Load(std::string("<WORLD ID='w_town' MAPNO='9'><NPC GUID='") + kNpcGuidA +
+       "' LOCATION='nan, inf, -inf' DIRECTION='0, 1e39, 0' location='1, 2, 3'>"
+       "<SAY TYPE='IDLE' UPTIME='inf' DELAY='nan' CAM_POS='1/inf/2'/></NPC>"
+       "<NPC GUID='" + kNpcGuidB + "' DIRECTION='1, -inf, 0'/></WORLD>");
+  const QdWorldNpcMgr::CONT_NPC* npcs = manager.FindWorld("w_town");
+  ASSERT_NE(npcs, nullptr);
+  const tagNpcPlacement& npc = npcs->at(NpcGuid(kNpcGuidA));
+  EXPECT_EQ(npc.kLocation, NiPoint3(1, 2, 3)) << "the refused text left the point to the next";
+  EXPECT_EQ(npcs->at(NpcGuid(kNpcGuidB)).kDirection, tagNpcPlacement().kDirection);
+  ASSERT_EQ(npc.kSayItems.size(), 1u);
+  EXPECT_EQ(npc.kSayItems[0].fUpTime, 0.0f);
+  EXPECT_EQ(npc.kSayItems[0].fDelay, 0.0f);
+  EXPECT_EQ(npc.kSayItems[0].kCamPos, NiPoint3(0, 0, 0));
+  const std::string npcFunction = "QdWorldNpcMgr::ParseNpcXml: ";
+  EXPECT_EQ(recorder.xmlErrors, (std::vector<std::string>{
+                                    npcFunction + "NPC LOCATION 'nan, inf, -inf' is not a finite number",
+                                    "tagSayItem::ParseXml: SAY UPTIME 'inf' is not a finite number",
+                                    "tagSayItem::ParseXml: SAY DELAY 'nan' is not a finite number",
+                                    "tagSayItem::ParseXml: SAY CAM_POS '1/inf/2' is not a finite number",
+                                    npcFunction + "NPC DIRECTION '1, -inf, 0' is not a finite number"}));
+  EXPECT_EQ(recorder.xmlErrorFiles, std::vector<std::string>(5, "All_Npc.xml"));
 }
 
 TEST_F(NpcFileTest, ASecondWorldOfOneIdIsDropped) {

@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <vector>
 
 #include "base/files/XmlText.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
@@ -12,8 +13,8 @@ using WorldObjectBase = WorldObjectFixture;
 namespace {
 
 // Reads a WORLDOBJECT element into a new record of the object.
-bool ReadDefinition(QdIWorldObject& object, const std::string& xml, bool sub = false) {
-  TiXmlDocument document;
+bool ReadDefinition(QdIWorldObject& object, const std::string& xml, bool sub = false, const char* file = "") {
+  TiXmlDocument document(file);
   EXPECT_TRUE(Kt::ParseXmlText(xml, document));
   auto* base = new QdIWorldObjectBase;
   const bool read = base->ParseXml(document.RootElement(), &object, sub);
@@ -118,6 +119,43 @@ TEST_F(WorldObjectBase, BoundingVolumesScaleWithTheModelReadBeforeThem) {
   EXPECT_EQ(object->GetABVShape(9)->iType, QdIWorldObjectBase::ABV_SPHERE);
   EXPECT_FLOAT_EQ(object->GetABVShape(9)->kSphere.radius, 2.0f);
   EXPECT_EQ(object->GetABVShape(10), nullptr);
+}
+
+TEST_F(WorldObjectBase, NumbersNotFiniteAndNegativeSizesAreReportedAndNotTaken) {
+  NiPointer<TestWorldObject> object = new TestWorldObject;
+  ASSERT_TRUE(ReadDefinition(*object,
+                             "<WORLDOBJECT><KFMPATH SCALE='inf'>a.kfm</KFMPATH><EFFECT SCALE='nan'/><ABV>"
+                             "<SPHERE TO='Bone0' SIZE='-1'/><BOX SIZE='nan, inf'/>"
+                             "<CAPSULE SIZE='4, 2' LOCATE='inf, 0, 0'/></ABV>"
+                             "<ATTACH EFFECT='fx_big' TO='Bone0' SLOT='12' SCALE='inf'/></WORLDOBJECT>",
+                             false, "wolf.xml"));
+  const std::string kFunction = "QdIWorldObjectBase::ParseXml: ";
+  EXPECT_EQ(services.xmlErrors, (std::vector<std::string>{
+                                    kFunction + "KFMPATH SCALE 'inf' is not a finite number",
+                                    kFunction + "EFFECT SCALE 'nan' is not a finite number",
+                                    kFunction + "SPHERE SIZE '-1' with model scale 1 is negative",
+                                    kFunction + "BOX SIZE 'nan, inf' is not a finite number",
+                                    kFunction + "CAPSULE LOCATE 'inf, 0, 0' is not a finite number",
+                                    kFunction + "ATTACH SCALE 'inf' is not a finite number"}));
+  EXPECT_EQ(services.xmlErrorFiles, std::vector<std::string>(6, "wolf.xml"));
+  ASSERT_NE(object->GetNIFRoot(), nullptr);
+  EXPECT_FLOAT_EQ(object->GetNIFRoot()->GetScale(), 1.0f);
+  EXPECT_FLOAT_EQ(object->GetAttachedObjects().at(12)->GetScale(), 1.0f) << "the effect scale, itself kept";
+  EXPECT_EQ(object->GetABVShape(0)->kSphere.radius, NxSphereShapeDesc().radius);
+  EXPECT_EQ(object->GetABVShape(1)->kBox.dimensions.x, NxBoxShapeDesc().dimensions.x);
+  const QdIWorldObjectBase::stABVShape* capsule = object->GetABVShape(2);
+  EXPECT_FLOAT_EQ(capsule->kCapsule.height, 4.0f);
+  EXPECT_FLOAT_EQ(capsule->kCapsule.radius, 2.0f);
+  EXPECT_EQ(capsule->kLocalPose.t.x, 0.0f);
+
+  // A negative model scale turns every size negative.
+  services.xmlErrors.clear();
+  NiPointer<TestWorldObject> mirrored = new TestWorldObject;
+  ReadDefinition(*mirrored,
+                 "<WORLDOBJECT><KFMPATH SCALE='-2'>a.kfm</KFMPATH><ABV><SPHERE SIZE='3'/></ABV></WORLDOBJECT>");
+  EXPECT_EQ(services.xmlErrors,
+            std::vector<std::string>{kFunction + "SPHERE SIZE '3' with model scale -2 is negative"});
+  EXPECT_EQ(mirrored->GetABVShape(0)->kSphere.radius, NxSphereShapeDesc().radius);
 }
 
 TEST_F(WorldObjectBase, AddUnitModeTwoLoadsNoModel) {
