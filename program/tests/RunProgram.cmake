@@ -140,7 +140,7 @@ if(NOT status EQUAL 0 OR NOT "${out}${err}" MATCHES "End of Terminate Applicatio
 endif()
 
 # Tables the definitions cannot be built from (the demo without its item
-# table): start-up stops with its error, and the program ends by itself.
+# table): the failed build is logged and start-up goes on.
 file(REMOVE_RECURSE ${WORK}/broken ${WORK}/broken-run ${run}/Table)
 file(COPY ${DEMO}/ DESTINATION ${WORK}/broken)
 file(REMOVE ${WORK}/broken/tables/item.txt)
@@ -157,10 +157,27 @@ execute_process(
   ERROR_VARIABLE err
   TIMEOUT 120)
 set(all "${out}${err}")
+if(NOT all MATCHES "Table Build failed" OR NOT all MATCHES "End Initialization" OR
+   NOT all MATCHES "End of Terminate Application")
+  message("${out}\n${err}")
+  message(FATAL_ERROR "a failed definition build was not logged, or stopped start-up (status ${status})")
+endif()
+
+# A dump that cannot be read (its first file cut to three bytes) stops
+# start-up with its error, and the program ends by itself.
+file(WRITE ${run}/Table/TB.BIN "cut")
+execute_process(
+  COMMAND ./${program_name} --headless --frames 100000
+  WORKING_DIRECTORY ${run}/bin
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 120)
+set(all "${out}${err}")
 if(NOT all MATCHES "Table Data Load Failed" OR all MATCHES "End Initialization" OR
    NOT all MATCHES "End of Terminate Application")
   message("${out}\n${err}")
-  message(FATAL_ERROR "a failed table build did not stop start-up with its error (status ${status})")
+  message(FATAL_ERROR "a dump that cannot be read did not stop start-up with its error (status ${status})")
 endif()
 message(STATUS "the program started, was closed by SIGTERM and by its start script and stopped cleanly; "
-               "a failed table build stopped its start-up")
+               "a failed definition build was logged and start-up went on; a dump that cannot be read stopped it")
