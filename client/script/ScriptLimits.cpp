@@ -65,7 +65,12 @@ void ScriptLimits::Hook(lua_State* L, lua_Debug* ar) {
   if (ar->event == LUA_HOOKCOUNT) {
     self->Count(L);
   } else if (DebugHook debugHook = self->debugHook_; debugHook != nullptr) {
+    // Time stopped at a breakpoint is the developer's, not the run's.
+    const Clock::time_point start = Clock::now();
     debugHook(L, ar);
+    const Clock::duration stopped = Clock::now() - start;
+    self->deadline_ += stopped;
+    self->lastLook_ += stopped;
   }
 }
 
