@@ -271,6 +271,17 @@ TEST_F(ScriptLimitsTest, MalformedPatternsAreScriptErrors) {
   ExpectStillRunning("malformed patterns");
 }
 
+TEST_F(ScriptLimitsTest, WrappedCoroutinesPassValuesAndErrorsOn) {
+  Run("f = coroutine.wrap(function(a) local b = coroutine.yield(a + 1) return b * 2, 'done' end)");
+  EXPECT_TRUE(Is("f(1) == 2"));
+  EXPECT_TRUE(Is("select('#', f(5)) == 2"));
+  Run("ok, message = pcall(f)");
+  EXPECT_TRUE(Is("ok == false and message:find('cannot resume dead coroutine', 1, true) ~= nil")) << Alerts();
+  Run("g = coroutine.wrap(function() error('inner', 0) end) ok, message = pcall(g)");
+  EXPECT_TRUE(Is("ok == false and message:find('inner$') ~= nil")) << Alerts();
+  EXPECT_TRUE(Is("not pcall(coroutine.wrap, print) and not pcall(coroutine.wrap)"));
+}
+
 TEST_F(ScriptLimitsTest, RepeatsOfNothingAndEmptyReadersEndAtOnce) {
   EXPECT_TRUE(Is("string.rep('', 1e15) == '' and string.rep('ab', 0) == '' and string.rep('ab', 3) == 'ababab'"));
   EXPECT_TRUE(Is("type(load(string.char)) == 'function'"));
