@@ -227,6 +227,23 @@ int Repeat(lua_State* L) {
   return 1;
 }
 
+// Upvalue: the library's function, whose work is one pass over the subject.
+int ChargedPass(lua_State* L) {
+  size_t length = 0;
+  luaL_checklstring(L, 1, &length);
+  if (ScriptLimits* limits = ScriptLimits::Find(L)) limits->Spend(L, length / CHARACTERS_PER_INSTRUCTION);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 1);
+  return 1;
+}
+
+void Charge(lua_State* L, const char* name) {
+  lua_getfield(L, -1, name);
+  lua_pushcclosure(L, ChargedPass, 1);
+  lua_setfield(L, -2, name);
+}
+
 void Replace(lua_State* L, const char* name, lua_CFunction function) {
   lua_pushcfunction(L, function);
   lua_setfield(L, -2, name);
@@ -241,6 +258,9 @@ void Install(lua_State* L) {
   Replace(L, "gmatch", Gmatch);
   Replace(L, "gsub", Gsub);
   Replace(L, "rep", Repeat);
+  Charge(L, "upper");
+  Charge(L, "lower");
+  Charge(L, "reverse");
   lua_pop(L, 1);
 }
 

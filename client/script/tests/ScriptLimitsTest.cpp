@@ -200,6 +200,20 @@ TEST_F(ScriptLimitsTest, PatternsThatBacktrackWithoutEndStopAtTheBudget) {
   EXPECT_TRUE(Reported("ran past its budget"));
 }
 
+TEST_F(ScriptLimitsTest, WorkOnLongStringsCountsAgainstTheBudget) {
+  Run("s = string.rep('x', 2^20)");
+  const char* calls[] = {"string.rep(s, 4)", "s:upper()", "s:lower()", "s:reverse()", "s:gsub('y', '')",
+                         "s:find('y+')"};
+  for (const char* call : calls) {
+    Run("alerts = {}");
+    const std::string chunk = std::string("for i = 1, 1000 do local r = ") + call + " end return true";
+    EXPECT_FALSE(Buffer(chunk)) << call;
+    EXPECT_TRUE(Reported("ran past its budget of 1000000 instructions")) << call << "\n" << Alerts();
+    ExpectStillRunning(call);
+  }
+  EXPECT_TRUE(Is("('aBc'):upper() == 'ABC' and ('aBc'):lower() == 'abc' and ('abc'):reverse() == 'cba'"));
+}
+
 // Lua 5.1's pattern rules, with results worked out from its manual.
 TEST_F(ScriptLimitsTest, PatternFunctionsFollowLuaPatternRules) {
   const char* truths[] = {
