@@ -127,7 +127,7 @@ void Configure(const QdScriptSettings& settings) {
   M().settings = settings;
   QdScriptState& holder = QdScriptState::Instance();
   QdScriptState::Lock guard(holder);
-  holder.Limits().Configure({settings.instructionBudget, settings.startUpInstructionBudget, settings.memoryCap});
+  holder.Limits().Configure(settings.limits);
 }
 
 bool Init() {

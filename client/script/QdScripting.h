@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/script/ScriptLimits.h"
+
 struct lua_State;
 
 // Where script text comes from; text of any other origin (network, chat)
@@ -21,13 +23,11 @@ struct QdScriptSettings {
   std::string luaDebug;
   bool developerBuild = false;
   // What one run of script code entered from native code may take (a chunk,
-  // a call by name); the start script and "LoadingChecker" get the larger
-  // budget. Past it the run ends with an error naming it.
-  uint64_t instructionBudget = 100'000'000;
-  uint64_t startUpInstructionBudget = 2'000'000'000;
-  // Memory of the whole script state; a run asking for more ends with a
-  // memory error.
-  size_t memoryCap = size_t{512} << 20;
+  // a call by name): instructions and time; the start script and
+  // "LoadingChecker" get the larger budget. Past it the run ends with an
+  // error naming it. The memory cap holds for the whole script state; a run
+  // asking for more ends with a memory error.
+  ScriptLimits::Budgets limits;
 };
 
 namespace QdScripting {

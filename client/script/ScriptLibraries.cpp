@@ -78,6 +78,48 @@ int GuardedMessageHandler(lua_State* L) {
   return 1;
 }
 
+// coroutine.resume: the coroutine, and its resumer after it, are looked at
+// as often as the run's other code (see ScriptLimits::Follow).
+int GuardedResume(lua_State* L) {
+  ScriptLimits* limits = ScriptLimits::Find(L);
+  if (limits != nullptr && lua_type(L, 1) == LUA_TTHREAD) limits->Follow(lua_tothread(L, 1));
+  const int results = CallPassingTheEndOfARun(L);
+  if (limits != nullptr) limits->Follow(L);
+  return results;
+}
+
+// Upvalues: the coroutine and the guarded resume. Errors go on with the
+// caller's position, as coroutine.wrap's do.
+int ResumeWrapped(lua_State* L) {
+  lua_pushvalue(L, lua_upvalueindex(2));
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  if (!lua_toboolean(L, 1)) {
+    lua_settop(L, 2);
+    if (lua_isstring(L, 2)) {
+      luaL_where(L, 1);
+      lua_insert(L, 2);
+      lua_concat(L, 2);
+    }
+    lua_error(L);
+  }
+  return lua_gettop(L) - 1;
+}
+
+// coroutine.wrap, resuming through the guarded resume. Upvalues: the
+// library's create and the guarded resume.
+int GuardedWrap(lua_State* L) {
+  lua_settop(L, 1);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, 1, 1);
+  lua_pushvalue(L, lua_upvalueindex(2));
+  lua_pushcclosure(L, ResumeWrapped, 2);
+  return 1;
+}
+
 int GuardedXpcall(lua_State* L) {
   luaL_checkany(L, 2);
   lua_settop(L, 2);
@@ -124,7 +166,13 @@ void Open(lua_State* L) {
 
   ReplaceWithGuard(L, "_G", "pcall", CallPassingTheEndOfARun);
   ReplaceWithGuard(L, "_G", "xpcall", GuardedXpcall);
-  ReplaceWithGuard(L, LUA_COLIBNAME, "resume", CallPassingTheEndOfARun);
+  ReplaceWithGuard(L, LUA_COLIBNAME, "resume", GuardedResume);
+  lua_getglobal(L, LUA_COLIBNAME);
+  lua_getfield(L, -1, "create");
+  lua_getfield(L, -2, "resume");
+  lua_pushcclosure(L, GuardedWrap, 2);
+  lua_setfield(L, -2, "wrap");
+  lua_pop(L, 1);
   ScriptStringGuards::Install(L);
 }
 

@@ -2,8 +2,9 @@
 // The libraries scripts get: base (with coroutine), string, table, math and
 // bit. io, os, debug and package are never opened; dofile, loadfile and
 // newproxy are removed, load/loadstring refuse precompiled chunks, pcall,
-// xpcall and coroutine.resume cannot outlive a run past its budget, and the
-// string functions refuse what would overflow the stack or the memory cap.
+// xpcall, coroutine.resume and coroutine.wrap cannot outlive a run past its
+// budget or time limit, and the string functions are bounded by the run's
+// budget and the memory cap (ScriptStringGuards).
 struct lua_State;
 
 namespace ScriptLibraries {

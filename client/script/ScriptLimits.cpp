@@ -65,28 +65,83 @@ void ScriptLimits::Hook(lua_State* L, lua_Debug* ar) {
   if (ar->event == LUA_HOOKCOUNT) {
     self->Count(L);
   } else if (DebugHook debugHook = self->debugHook_; debugHook != nullptr) {
+    // Time stopped at a breakpoint is the developer's, not the run's.
+    const Clock::time_point start = Clock::now();
     debugHook(L, ar);
+    const Clock::duration stopped = Clock::now() - start;
+    self->deadline_ += stopped;
+    self->lastLook_ += stopped;
   }
 }
 
 void ScriptLimits::Count(lua_State* L) {
   if (depth_ == 0) return;
-  used_ += HOOK_STEP;
-  if (!exhausted_ && used_ <= limit_) return;
+  const Clock::time_point now = Clock::now();
+  const int step = lua_gethookcount(L);
+  Pace(step, now);
+  Charge(L, static_cast<uint64_t>(step), now, 0);
+  if (step != Step()) lua_sethook(L, &ScriptLimits::Hook, lua_gethookmask(L), Step());
+}
+
+void ScriptLimits::Pace(int step, Clock::time_point now) {
+  if (!slow_) {
+    slow_ = now - lastLook_ > SLOW_STEP;
+    quietSince_ = now;
+    quiet_ = 0;
+  } else if (now - quietSince_ > SLOW_STEP) {
+    quietSince_ = now;
+    quiet_ = 0;
+  } else {
+    quiet_ += step;
+    slow_ = quiet_ < HOOK_STEP;
+  }
+  lastLook_ = now;
+}
+
+void ScriptLimits::Spend(lua_State* L, uint64_t instructions) {
+  if (depth_ > 0) Charge(L, instructions, Clock::now(), 1);
+}
+
+void ScriptLimits::Follow(lua_State* thread) const {
+  if (slow_ && lua_gethook(thread) == &ScriptLimits::Hook && lua_gethookcount(thread) != 1) {
+    lua_sethook(thread, &ScriptLimits::Hook, lua_gethookmask(thread), 1);
+  }
+}
+
+void ScriptLimits::Charge(lua_State* L, uint64_t instructions, Clock::time_point now, int level) {
+  used_ += instructions;
+  if (!exhausted_) {
+    if (used_ <= limit_ && now <= deadline_) return;
+    outOfTime_ = used_ <= limit_;
+  }
+  Exhaust(L, level);
+}
+
+void ScriptLimits::Exhaust(lua_State* L, int level) {
   exhausted_ = true;
   deferring_ = true;
-  char budget[32];
-  std::snprintf(budget, sizeof budget, "%" PRIu64, limit_);
-  luaL_where(L, 0);
-  lua_pushfstring(L, "script \"%s\" ran past its budget of %s instructions", name_.c_str(), budget);
+  luaL_where(L, level);
+  if (outOfTime_) {
+    lua_pushfstring(L, "script \"%s\" ran past its time limit of %d ms", name_.c_str(), static_cast<int>(milliseconds_));
+  } else {
+    char budget[32];
+    std::snprintf(budget, sizeof budget, "%" PRIu64, limit_);
+    lua_pushfstring(L, "script \"%s\" ran past its budget of %s instructions", name_.c_str(), budget);
+  }
   lua_concat(L, 2);
   lua_error(L);
 }
 
 ScriptLimits::Run::Run(ScriptLimits& limits, const char* name) : limits_(limits), native_(limits.native_) {
   if (limits_.depth_++ == 0) {
+    const bool startUp = limits_.startUp_ > 0;
+    const Budgets& budgets = limits_.budgets_;
     limits_.used_ = 0;
-    limits_.limit_ = limits_.startUp_ > 0 ? limits_.budgets_.startUpInstructions : limits_.budgets_.instructions;
+    limits_.limit_ = startUp ? budgets.startUpInstructions : budgets.instructions;
+    limits_.milliseconds_ = startUp ? budgets.startUpMilliseconds : budgets.milliseconds;
+    limits_.lastLook_ = Clock::now();
+    limits_.deadline_ = limits_.lastLook_ + std::chrono::milliseconds(limits_.milliseconds_);
+    limits_.slow_ = false;
     limits_.exhausted_ = false;
     limits_.deferring_ = false;
     limits_.name_ = name != nullptr ? name : "";
@@ -112,9 +167,14 @@ ScriptLimits::NativeSection::~NativeSection() {
 ScriptLimits::Reporting::Reporting(lua_State* L) : limits_(Find(L)) {
   if (limits_ == nullptr) return;
   exhausted_ = limits_->exhausted_;
+  outOfTime_ = limits_->outOfTime_;
   limit_ = limits_->limit_;
+  milliseconds_ = limits_->milliseconds_;
+  deadline_ = limits_->deadline_;
   limits_->exhausted_ = false;
   limits_->limit_ = limits_->used_ + REPORT_INSTRUCTIONS;
+  limits_->milliseconds_ = REPORT_MILLISECONDS;
+  limits_->deadline_ = Clock::now() + std::chrono::milliseconds(REPORT_MILLISECONDS);
   ++limits_->reporting_;
 }
 
@@ -122,5 +182,8 @@ ScriptLimits::Reporting::~Reporting() {
   if (limits_ == nullptr) return;
   --limits_->reporting_;
   limits_->exhausted_ = exhausted_;
+  limits_->outOfTime_ = outOfTime_;
   limits_->limit_ = limit_;
+  limits_->milliseconds_ = milliseconds_;
+  limits_->deadline_ = deadline_;
 }

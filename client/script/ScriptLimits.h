@@ -1,12 +1,14 @@
 #pragma once
-// What one script run may take: an instruction budget, counted by a hook,
-// and a cap on the state's memory. A run is script code entered from native
-// code (a chunk, a call by name, a report to "_ALERT"); the outermost run
-// starts a fresh budget. A run past its budget raises an error naming it and
-// stays exhausted until it ends, so that a script's own pcall cannot keep it
-// going. Native code between runs, or inside a NativeSection, is never
-// refused memory, so it never meets a memory error it would not expect.
+// What one script run may take: an instruction budget and a time limit,
+// both looked at by a counting hook, and a cap on the state's memory. A run
+// is script code entered from native code (a chunk, a call by name, a report
+// to "_ALERT"); the outermost run starts a fresh budget and clock. A run past
+// either raises an error naming it and stays exhausted until it ends, so that
+// a script's own pcall cannot keep it going. Native code between runs, or
+// inside a NativeSection, is never refused memory, so it never meets a memory
+// error it would not expect.
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,20 +19,31 @@ struct lua_Debug;
 
 class ScriptLimits {
  public:
-  // Instructions between two looks at the budget.
+  using Clock = std::chrono::steady_clock;
+
+  // Instructions between two looks at the budget and the clock.
   static constexpr int HOOK_STEP = 1000;
+  // A stretch of HOOK_STEP instructions that took longer is made of slow
+  // instructions (a string table walk, a large copy): from there on the run
+  // is looked at after every instruction, so it ends close to its time
+  // limit, until HOOK_STEP instructions in a row take less again.
+  static constexpr std::chrono::milliseconds SLOW_STEP{2};
   // What a report to "_ALERT" may take on top of an exhausted run.
   static constexpr uint64_t REPORT_INSTRUCTIONS = 1'000'000;
+  static constexpr uint32_t REPORT_MILLISECONDS = 1000;
   static constexpr size_t REPORT_BYTES = 1u << 20;
   // How much of a chunk's text names its run.
   static constexpr size_t NAME_LENGTH = 120;
 
   using DebugHook = void (*)(lua_State*, lua_Debug*);
 
+  // The program's limits, also those of a state never configured.
   struct Budgets {
-    uint64_t instructions = 0;
-    uint64_t startUpInstructions = 0;
-    size_t memoryBytes = 0;
+    uint64_t instructions = 100'000'000;
+    uint64_t startUpInstructions = 2'000'000'000;
+    uint32_t milliseconds = 3000;
+    uint32_t startUpMilliseconds = 60'000;
+    size_t memoryBytes = size_t{512} << 20;
   };
 
   // The limits of a state made with Allocate; null for any other state.
@@ -46,6 +59,13 @@ class ScriptLimits {
   static void SetHook(lua_State* L, DebugHook debugHook, int debugMask);
 
   bool Exhausted() const { return exhausted_; }
+  // Work of native code inside a run (pattern matching, copying), counted as
+  // that many instructions: past the budget or the time limit it raises the
+  // run's error, as the hook does.
+  void Spend(lua_State* L, uint64_t instructions);
+  // A coroutine about to run, or its resumer running again, is looked at as
+  // often as the run's other code.
+  void Follow(lua_State* thread) const;
   // True when an allocation of that many more bytes would be refused now.
   bool WouldRefuse(size_t bytes) const;
   size_t MemoryCap() const { return budgets_.memoryBytes; }
@@ -95,7 +115,10 @@ class ScriptLimits {
    private:
     ScriptLimits* limits_;
     bool exhausted_ = false;
+    bool outOfTime_ = false;
     uint64_t limit_ = 0;
+    uint32_t milliseconds_ = 0;
+    Clock::time_point deadline_;
   };
 
   // Runs started inside take the start-up budget.
@@ -113,7 +136,14 @@ class ScriptLimits {
  private:
   static void Hook(lua_State* L, lua_Debug* ar);
   void Count(lua_State* L);
+  // Whether the instructions since the last look were slow (see SLOW_STEP).
+  void Pace(int step, Clock::time_point now);
+  // Past the budget or the time limit, raises the run's error placed at the
+  // luaL_where level (0 in the hook, 1 in a library function).
+  void Charge(lua_State* L, uint64_t instructions, Clock::time_point now, int level);
+  void Exhaust(lua_State* L, int level);
   bool Armed() const { return depth_ > 0 && !native_; }
+  int Step() const { return slow_ ? 1 : HOOK_STEP; }
 
   Budgets budgets_;
   // Changed by the debugger's receive thread when its connection ends.
@@ -125,8 +155,16 @@ class ScriptLimits {
   bool native_ = false;
   bool exhausted_ = false;
   bool deferring_ = false;
+  bool slow_ = false;
+  bool outOfTime_ = false;
   uint64_t used_ = 0;
   uint64_t limit_ = 0;
+  uint32_t milliseconds_ = 0;
+  Clock::time_point deadline_;
+  Clock::time_point lastLook_;
+  // Instructions since quietSince_, while slow.
+  int quiet_ = 0;
+  Clock::time_point quietSince_;
   std::string name_;
   std::vector<std::string> deferred_;
 };

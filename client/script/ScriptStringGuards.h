@@ -1,8 +1,11 @@
 #pragma once
-// The string functions scripts see, guarded: Lua 5.1's pattern matcher
-// recurses once per pattern item and overflows the stack on a long pattern,
-// and string.rep counts out its repeats one by one, even of an empty text
-// or past the memory scripts may use.
+// The string functions scripts see, bounded: find, match, gmatch and gsub
+// run on our own matcher, whose work counts against the run's budget and
+// time limit (Lua 5.1's backtracks without bound and recurses once per
+// pattern item); plain finds are linear; string.rep copies by doubling, is
+// charged for the bytes it copies, and refuses what would pass the memory
+// cap scripts may use; upper, lower and reverse are charged for their
+// subject before they start.
 #include <cstddef>
 
 struct lua_State;
@@ -11,6 +14,10 @@ namespace ScriptStringGuards {
 
 // Longest pattern find, match, gmatch and gsub take (plain finds any length).
 constexpr size_t MAX_PATTERN = 1024;
+// Bytes string.rep copies for the cost of one instruction.
+constexpr size_t BYTES_PER_INSTRUCTION = 64;
+// Characters upper, lower and reverse handle, one by one, for that cost.
+constexpr size_t CHARACTERS_PER_INSTRUCTION = 2;
 
 // Replaces the guarded functions of the string table.
 void Install(lua_State* L);

@@ -29,6 +29,11 @@ Kt::TObjectPool<CItemEffect>& ItemEffectPool() {
   return pool;
 }
 
+QdUnitEffectMgr::EffectGone& EffectGoneHook() {
+  static QdUnitEffectMgr::EffectGone gone = nullptr;
+  return gone;
+}
+
 const CEffectDefMgr& EffectDefs() { return Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr(); }
 
 void LogItemNo(int32_t itemNo, uint8_t type, int32_t effectNo, int32_t value, int32_t elapsed, int32_t interval) {
@@ -52,7 +57,10 @@ CEffect* FirstMatch(const QdUnitEffectMgr::CONT_EFFECT& effects, int32_t key, bo
 
 }  // namespace
 
+void QdUnitEffectMgr::SetEffectGoneHook(EffectGone gone) { EffectGoneHook() = gone; }
+
 void QdUnitEffectMgr::ReturnToPool(CEffect* effect) {
+  if (EffectGoneHook() != nullptr) EffectGoneHook()(effect);
   if (auto* item = dynamic_cast<CItemEffect*>(effect)) {
     ItemEffectPool().Delete(item);
   } else {

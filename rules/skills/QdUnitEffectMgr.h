@@ -66,6 +66,11 @@ class QdUnitEffectMgr : public CAbilObject {
   // Adds the effects of a saved blob to those present.
   void LoadFromDB(const uint8_t* data, int32_t length);
 
+  // Told of each effect before it goes back to its pool, so that holders
+  // outside the rules (script values) can let go of it.
+  using EffectGone = void (*)(const CEffect* effect);
+  static void SetEffectGoneHook(EffectGone gone);
+
   CONT_EFFECT& GetContainer(uint8_t type) { return type == CItemEffect::kItemEffectType ? m_kItemEffect : m_kEffect; }
   int32_t GetAcceptKey() const { return m_iAcceptKey; }
   void SetAcceptKey(int32_t key) { m_iAcceptKey = key; }

@@ -1,5 +1,6 @@
 #include "client/script/action/ActionScriptStartUp.h"
 
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/action/ScriptMadeObjects.h"
 #include "client/script/action/lwActionMethods.h"
@@ -18,8 +19,12 @@
 #include "client/script/action/lwSkillDefMethods.h"
 #include "client/script/action/lwSkillTargetManMethods.h"
 #include "client/script/action/lwStatusEffectManMethods.h"
+#include "rules/skills/QdUnitEffectMgr.h"
 
-void StartUpActionScripts() { AddScriptRegistration(&RegisterActionScriptClasses); }
+void StartUpActionScripts() {
+  AddScriptRegistration(&RegisterActionScriptClasses);
+  QdUnitEffectMgr::SetEffectGoneHook([](const CEffect* effect) { ScriptBorrowRegistry::Leave(effect); });
+}
 
 void RegisterActionScriptClasses(lua_State* L) {
   ScriptMadeObjects::BindToState(L);

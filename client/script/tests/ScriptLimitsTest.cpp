@@ -1,7 +1,11 @@
+#include <lua.hpp>
+
 #include <cstring>
 #include <string>
 
+#include "client/script/LuaRun.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/ScriptLimits.h"
 #include "client/script/tests/ScriptFixture.h"
 
 namespace {
@@ -10,9 +14,9 @@ namespace {
 class ScriptLimitsTest : public ScriptFixture {
  protected:
   void Adjust(QdScriptSettings& settings) override {
-    settings.instructionBudget = 1'000'000;
-    settings.startUpInstructionBudget = 20'000'000;
-    settings.memoryCap = 64u << 20;
+    settings.limits.instructions = 1'000'000;
+    settings.limits.startUpInstructions = 20'000'000;
+    settings.limits.memoryBytes = 64u << 20;
   }
   bool Buffer(const std::string& chunk) {
     return QdScripting::DoBuffer(chunk.c_str(), chunk.size(), EScriptSource::Pack);
@@ -25,6 +29,56 @@ class ScriptLimitsTest : public ScriptFixture {
     EXPECT_EQ(StackHeight(), 0) << after;
   }
 };
+
+// Runs stopped by the clock: instructions hardly count.
+class ScriptTimeLimitTest : public ScriptLimitsTest {
+ protected:
+  void Adjust(QdScriptSettings& settings) override {
+    settings.limits.instructions = settings.limits.startUpInstructions = 1'000'000'000'000'000;
+    settings.limits.milliseconds = settings.limits.startUpMilliseconds = 200;
+  }
+};
+
+// Long strings the same but for characters their hash never reads: each new
+// one is compared with all before it.
+constexpr const char* SAME_HASH_STRINGS =
+    "local base = string.rep('x', 16384 - 9) local t = {} "
+    "for i = 1, 3000 do t[i] = base .. (i + 10000000) .. 'x' end ";
+
+TEST_F(ScriptTimeLimitTest, RunsThatTakeTooLongStopWithAnErrorNamingThem) {
+  const std::string chunks[] = {
+      "while true do end",
+      "while true do pcall(function() while true do end end) end",
+      std::string(SAME_HASH_STRINGS) + "return true",
+      std::string("coroutine.wrap(function() ") + SAME_HASH_STRINGS + "end)() return true",
+      "for i = 1, 10000 do local s = string.rep('x', 2^20) end return true",
+      "for i = 1, 1000 do local s = ('x'):rep(2^20):gsub('y', '') end return true",
+  };
+  for (const std::string& chunk : chunks) {
+    Run("alerts = {}");
+    EXPECT_FALSE(Buffer(chunk)) << chunk;
+    EXPECT_TRUE(Reported("ran past its time limit of 200 ms")) << chunk << "\n" << Alerts();
+    ExpectStillRunning(chunk);
+  }
+}
+
+// The limits of a state no settings reached are the program's: nothing
+// stops a short run or its report.
+TEST(ScriptLimitsDefaultTest, AStateNeverConfiguredHasTheProgramsLimits) {
+  ScriptLimits limits;
+  lua_State* L = lua_newstate(&ScriptLimits::Allocate, &limits);
+  ASSERT_NE(L, nullptr);
+  luaL_openlibs(L);
+  ScriptLimits::SetHook(L, nullptr, 0);
+  luaL_loadstring(L, "reported = '' function _ALERT(text) for i = 1, 10000 do end reported = text end "
+                     "local n = 0 for i = 1, 100000 do n = n + i end return n");
+  ASSERT_EQ(lua_tinker::ProtectedCall(L, 0, 1, 0, "probe"), 0) << lua_tostring(L, -1);
+  EXPECT_EQ(lua_tonumber(L, -1), 5000050000.0);
+  lua_tinker::print_error(L, "probe line");
+  lua_getglobal(L, "reported");
+  EXPECT_STREQ(lua_tostring(L, -1), "probe line");
+  lua_close(L);
+}
 
 TEST_F(ScriptLimitsTest, RunawayChunksStopWithAnErrorNamingThem) {
   const char* chunks[] = {
@@ -118,6 +172,128 @@ TEST_F(ScriptLimitsTest, LongPatternsAreRefused) {
   EXPECT_TRUE(Is("string.find(s, p, 1, true) == nil"));
   EXPECT_TRUE(Is("('a+b'):find('+', 1, true) == 2 and ('aab'):match('a+b') == 'aab'"));
   EXPECT_TRUE(Is("('x=1, y=2'):gsub('(%w+)=(%w+)', '%2=%1') == '1=x, 2=y'"));
+}
+
+// A short pattern that backtracks through every way of splitting the
+// subject among its items.
+std::string Backtracking(int items) {
+  std::string pattern;
+  for (int i = 0; i < items; ++i) pattern += "a*";
+  return "string.rep('a', 40), '" + pattern + "b'";
+}
+
+TEST_F(ScriptLimitsTest, PatternsThatBacktrackWithoutEndStopAtTheBudget) {
+  const std::string calls[] = {
+      "string.find(" + Backtracking(8) + ")",
+      "string.match(" + Backtracking(7) + ")",
+      "string.gmatch(" + Backtracking(7) + ")()",
+      "string.gsub(" + Backtracking(7) + ", '')",
+  };
+  for (const std::string& call : calls) {
+    Run("alerts = {}");
+    EXPECT_FALSE(Buffer(call + " return true")) << call;
+    EXPECT_TRUE(Reported("ran past its budget of 1000000 instructions")) << call << "\n" << Alerts();
+    ExpectStillRunning(call);
+  }
+  // Each call pays for its own work: many small ones add up to the budget.
+  EXPECT_FALSE(Buffer("for i = 1, 1e9 do string.find(" + Backtracking(2) + ") end return true"));
+  EXPECT_TRUE(Reported("ran past its budget"));
+}
+
+TEST_F(ScriptLimitsTest, WorkOnLongStringsCountsAgainstTheBudget) {
+  Run("s = string.rep('x', 2^20)");
+  const char* calls[] = {"string.rep(s, 4)", "s:upper()", "s:lower()", "s:reverse()", "s:gsub('y', '')",
+                         "s:find('y+')"};
+  for (const char* call : calls) {
+    Run("alerts = {}");
+    const std::string chunk = std::string("for i = 1, 1000 do local r = ") + call + " end return true";
+    EXPECT_FALSE(Buffer(chunk)) << call;
+    EXPECT_TRUE(Reported("ran past its budget of 1000000 instructions")) << call << "\n" << Alerts();
+    ExpectStillRunning(call);
+  }
+  EXPECT_TRUE(Is("('aBc'):upper() == 'ABC' and ('aBc'):lower() == 'abc' and ('abc'):reverse() == 'cba'"));
+}
+
+// Lua 5.1's pattern rules, with results worked out from its manual.
+TEST_F(ScriptLimitsTest, PatternFunctionsFollowLuaPatternRules) {
+  const char* truths[] = {
+      // find: positions, plain searches, starts, anchors and captures.
+      "select('#', ('hello world'):find('o w')) == 2 and ('hello world'):find('o w') == 5",
+      "select(2, ('hello'):find('l+')) == 4 and ('hello'):find('l+') == 3",
+      "('a+b'):find('+', 1, true) == 2 and ('a.b'):find('.', 2, true) == 2 and ('a.b'):find('%.') == 2",
+      "('hello'):find('l', -2) == 4 and ('hello'):find('h', -100) == 1 and ('hello'):find('l', 5) == nil",
+      "('abc'):find('', 10) == 4 and select(2, ('abc'):find('', 10)) == 3",
+      "('hello'):find('^h') == 1 and ('hello'):find('^e') == nil and ('hello'):find('o$') == 5",
+      "('a$b'):find('$b') == 2 and ('a^b'):find('a^') == 1",
+      "select(3, ('key=val'):find('(%w+)=(%w+)')) == 'key' and select(4, ('key=val'):find('(%w+)=(%w+)')) == 'val'",
+      // match: captures, position captures, classes and sets.
+      "('key = val'):match('(%w+)%s*=%s*(%w+)') == 'key' and select(2, ('key = val'):match('(%w+)%s*=%s*(%w+)')) == 'val'",
+      "('hello'):match('()ll()') == 3 and select(2, ('hello'):match('()ll()')) == 5",
+      "('x(a(b)c)y'):match('%b()') == '(a(b)c)' and ('x(a'):match('%b()') == nil",
+      "('<a><b>'):match('<(.-)>') == 'a' and ('<a><b>'):match('<(.*)>') == 'a><b'",
+      "('say \"hi\" now'):match('([\"\\'])(.-)%1') == '\"' and select(2, ('say \"hi\" now'):match('([\"\\'])(.-)%1')) == 'hi'",
+      "('abc123'):match('[^%d]+') == 'abc' and ('x]y'):match('[]]') == ']' and ('a1'):match('%D') == 'a'",
+      "('a-b'):match('[a-]+') == 'a-' and ('Hello'):match('[A-Z]') == 'H' and ('a\\0b'):find('%z') == 2",
+      "('  x'):match('^%s*(.-)%s*$') == 'x' and ('abc'):match('b', 3) == nil and ('abc'):match('.', -1) == 'c'",
+      "('%'):match('%%') == '%' and ('q'):match('%q') == 'q' and ('ab'):match('%a%a') == 'ab'",
+      // gmatch: every match, empty ones moving on by one; '^' is a character.
+      "(function() local t = {} for d in ('a1b22c333'):gmatch('%d+') do t[#t + 1] = d end "
+      "return table.concat(t, ',') == '1,22,333' end)()",
+      "(function() local n = 0 for _ in ('abc'):gmatch('x*') do n = n + 1 end return n == 4 end)()",
+      "(function() local t = {} for k, v in ('a=1, b=2'):gmatch('(%w+)=(%w+)') do t[#t + 1] = v .. k end "
+      "return table.concat(t) == '1a2b' end)()",
+      "(function() local t = {} for w in ('^a^b'):gmatch('^%a') do t[#t + 1] = w end "
+      "return table.concat(t, ',') == '^a,^b' end)()",
+      // gsub: texts, tables, functions, counts, anchors and frontiers.
+      "select(2, ('color colour'):gsub('colou?r', 'c')) == 2 and ('color colour'):gsub('colou?r', 'c') == 'c c'",
+      "('x=1, y=2'):gsub('(%w+)=(%w+)', '%2=%1') == '1=x, 2=y' and ('ab'):gsub('%w', '%0%0') == 'aabb'",
+      "('a'):gsub('a', '%%') == '%' and ('a'):gsub('a', '%x') == 'x' and ('a'):gsub('a', 'b%') == 'b\\0'",
+      "('$x $y'):gsub('%$(%w+)', {x = 1}) == '1 $y' and select(2, ('$x $y'):gsub('%$(%w+)', {x = 1})) == 2",
+      "('abc'):gsub('%w', function(c) return c:upper() .. '.' end) == 'A.B.C.'",
+      "('abc'):gsub('%w', function(c) if c == 'b' then return false end return 'x' end) == 'xbx'",
+      "('aaa'):gsub('a', 'b', 2) == 'bba' and ('aaa'):gsub('^a', 'b') == 'baa' and ('abc'):gsub('', '-') == '-a-b-c-'",
+      "('THE (quick) fox'):gsub('%f[%a]%a+', 'W') == 'W (W) W' and ('hello'):gsub('()l', '%1') == 'he34o'",
+      "('abc'):gsub('b*', '-') == '-a--c-' and ('abc'):gsub('.', {a = 1, b = false}) == '1bc'",
+  };
+  for (const char* truth : truths) EXPECT_TRUE(Is(truth)) << truth << "\n" << Alerts();
+}
+
+TEST_F(ScriptLimitsTest, MalformedPatternsAreScriptErrors) {
+  struct Case {
+    const char* call;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"string.find('a', '(')", "unfinished capture"},
+      {"string.match('a', 'a)')", "invalid pattern capture"},
+      {"string.find('a', 'a%')", "malformed pattern (ends with '%')"},
+      {"string.find('a', '[a')", "malformed pattern (missing ']')"},
+      {"string.match('a', '%1')", "invalid capture index"},
+      {"string.match('a', '%b')", "unbalanced pattern"},
+      {"string.match('a', '%fa')", "missing '[' after '%f' in pattern"},
+      {"string.match('a', string.rep('()', 33))", "too many captures"},
+      {"string.gsub('a', '(a)', '%2')", "invalid capture index"},
+      {"string.gsub('a', 'a', true)", "string/function/table expected"},
+      {"string.gsub('a', 'a', {a = {}})", "invalid replacement value (a table)"},
+      {"string.gsub('a', 'a', {a = true})", "invalid replacement value (a boolean)"},
+  };
+  for (const Case& c : cases) {
+    Run(std::string("ok, message = pcall(function() return ") + c.call + " end)");
+    EXPECT_TRUE(Is("ok == false")) << c.call;
+    EXPECT_TRUE(Is(std::string("message:find(\"") + c.error + "\", 1, true) ~= nil")) << c.call << " -> " << c.error;
+  }
+  ExpectStillRunning("malformed patterns");
+}
+
+TEST_F(ScriptLimitsTest, WrappedCoroutinesPassValuesAndErrorsOn) {
+  Run("f = coroutine.wrap(function(a) local b = coroutine.yield(a + 1) return b * 2, 'done' end)");
+  EXPECT_TRUE(Is("f(1) == 2"));
+  EXPECT_TRUE(Is("select('#', f(5)) == 2"));
+  Run("ok, message = pcall(f)");
+  EXPECT_TRUE(Is("ok == false and message:find('cannot resume dead coroutine', 1, true) ~= nil")) << Alerts();
+  Run("g = coroutine.wrap(function() error('inner', 0) end) ok, message = pcall(g)");
+  EXPECT_TRUE(Is("ok == false and message:find('inner$') ~= nil")) << Alerts();
+  EXPECT_TRUE(Is("not pcall(coroutine.wrap, print) and not pcall(coroutine.wrap)"));
 }
 
 TEST_F(ScriptLimitsTest, RepeatsOfNothingAndEmptyReadersEndAtOnce) {

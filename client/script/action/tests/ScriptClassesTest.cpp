@@ -10,6 +10,7 @@
 #include "client/script/values/lwEffect.h"
 #include "client/script/values/lwFindTargetParam.h"
 #include "rules/skills/CEffect.h"
+#include "rules/skills/QdUnitEffectMgr.h"
 #include "testing/LogCapture.h"
 
 namespace {
@@ -134,6 +135,34 @@ TEST_F(ScriptClassesTest, EffectValuesShareTheirEffectAndCutAbilityTypes) {
   EXPECT_TRUE(Is("e:GetAbil(65536 + 7) == 40 and e:GetAbil(7) == 40"));
   // Anything but a handle of an effect makes a value over none.
   EXPECT_TRUE(Is("Effect(5):IsNil() and Effect(e):IsNil() and Effect(NewActionResultVector():GetObject()):IsNil()"));
+}
+
+TEST_F(ScriptClassesTest, AnEffectValueKeptPastItsEffectReadsAsNone) {
+  skills.AddEffect(7001, {{7, 40}});
+  skills.AddEffect(7002, {{7, 50}});
+  skills.Build();
+  QdUnitEffectMgr effects;
+  SEffectCreateInfo info;
+  info.iType = 1;
+  info.iEffectNo = 7001;
+  info.iValue = 5;
+  uint8_t result = 0;
+  CEffect* effect = effects.AddEffect(info, result);
+  ASSERT_NE(effect, nullptr);
+  Put("e", lwEffect(effect));
+  Run("handle = e:GetObject()");
+  EXPECT_TRUE(Is("e:GetEffectNo() == 7001 and not e:IsNil()"));
+  ASSERT_TRUE(effects.DeleteEffect(7001));
+  // A new effect may take the freed memory: the old value still reads as none.
+  info.iEffectNo = 7002;
+  ASSERT_NE(effects.AddEffect(info, result), nullptr);
+  EXPECT_TRUE(Is("e:IsNil() and e:GetEffectNo() == 0 and e:GetValue() == 0 and e:GetObject() == nil"));
+  EXPECT_TRUE(Is("Effect(handle):IsNil()"));
+  // Values made after the change are over the new effect.
+  Put("f", lwEffect(effects.GetEffect(7002)));
+  EXPECT_TRUE(Is("f:GetEffectNo() == 7002 and f:GetAbil(7) == 50"));
+  effects.Clear();
+  EXPECT_TRUE(Is("f:IsNil()"));
 }
 
 TEST_F(ScriptClassesTest, SkillAndEffectDefinitionsAreReadThroughTheirNumbers) {
