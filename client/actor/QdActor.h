@@ -1068,6 +1068,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool GetCanHit() const override;
   void SetCanHit(bool bCanHit) override;
   bool Walk(uint8_t byDirection, float fSpeed, float fFrameTime, bool bKeepZ) override;
+  void TakeMovingDirection(uint8_t byDirection) override;
   void Stop() override {}
   void StartJump(float fForce) override { m_kPhysics.StartJump(fForce); }
   void StopJump() override { m_kPhysics.StopJump(); }
@@ -1279,6 +1280,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   IHeadBuffIconList* ChangeableHeadBuffIconList() const;
   // Above the name node by the height, or the actor's position without one.
   NiPoint3 AboveName(float fRaise) const;
+  // The moving direction of a move in the direction bits along kDir.
+  void FaceMove(uint8_t byDirection, const NiPoint3& kDir);
 
  protected:
   // Runs last but one in loading completion, before the riding comes back.

@@ -246,13 +246,23 @@ bool QdActor::Walk(uint8_t byDirection, float fSpeed, float fFrameTime, bool bKe
   }
   kDir = Unit(Flat(kDir));
   m_kPhysics.kMovingDelta = m_kPhysics.kMovingDelta + kDir * (fSpeed * m_fSpeedScale);
+  FaceMove(byDirection, kDir);
+  return true;
+}
+
+void QdActor::TakeMovingDirection(uint8_t byDirection) {
+  FaceMove(byDirection, Unit(Flat(GetDirectionVector(byDirection))));
+}
+
+// With the bidirection lock a move faces along the path (flags without a
+// path bit keep the facing), else its own direction.
+void QdActor::FaceMove(uint8_t byDirection, const NiPoint3& kDir) {
   if (!m_bLockBidirection) {
     m_kMovingDir = kDir;
   } else if ((byDirection & 3) != 0) {
     m_kMovingDir = NiPoint3::UnitCross(m_kPathNormal, kUp * ((byDirection & 1) != 0 ? -1.0f : 1.0f));
   }
   m_kMovingDir.z = 0.0f;
-  return true;
 }
 
 float QdActor::GetSyncTimeLimit() const { return GetUnitType() == UT_MONSTER ? 0.075f : 0.05f; }

@@ -42,14 +42,14 @@ bool OnServerWarning(uint16_t, Kt::Stream& packet) {
   return true;
 }
 
+// A sender or link list that cannot be read whole refuses the line.
 bool OnMegaphone(uint16_t, Kt::Stream& packet) {
   SChatSender sender;
-  sender.ReadFromPacket(packet);
+  if (!sender.ReadFromPacket(packet)) return true;
   IChatPort* chat = Ports().chat;
   if (chat == nullptr || chat->IsBlockedName(sender.kName, kMegaphoneChatKind)) return true;
   SItemLinkList links;
-  links.ReadFromPacket(packet);
-  chat->ShowMegaphoneMessage(sender, links);
+  if (links.ReadFromPacket(packet)) chat->ShowMegaphoneMessage(sender, links);
   return true;
 }
 

@@ -195,6 +195,10 @@ bool OnAbilChanges(uint16_t type, Kt::Stream& packet) {
   packet.Pop(guid);
   packet.Pop(mode);
   packet.Pop(count);
+  if (count > packet.RemainSize() / sizeof(SAbilValue)) {
+    DispatchDebugLine("[HandlePacket] %u ability changes do not fit the packet; refused\n", count);
+    return true;
+  }
   IDispatchRegistry* registry = Ports().registry;
   if (registry == nullptr) return true;
   IDispatchPilot* pilot = registry->FindPilot(guid);

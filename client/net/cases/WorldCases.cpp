@@ -154,7 +154,7 @@ bool OnDungeonParties(uint16_t, Kt::Stream& packet) {
   CONT_PARTY_LIST_MAP parties;
   packet.Pop(dungeon);
   packet.Pop(kind);
-  ReadPartyListMap(packet, parties);
+  if (!ReadPartyListMap(packet, parties)) return true;
   IStateWindowPort* windows = Ports().windows;
   if (windows == nullptr) return true;
   if (kind == 1) windows->SetDungeonPartyList(dungeon, parties);

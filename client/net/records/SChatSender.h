@@ -10,7 +10,8 @@ class Stream;
 
 class SChatSender {
  public:
-  void ReadFromPacket(Kt::Stream& stream);
+  // False when a field cannot be read (the fields before it are kept).
+  bool ReadFromPacket(Kt::Stream& stream);
 
   uint32_t dwFirst = 0;
   uint32_t dwSecond = 0;

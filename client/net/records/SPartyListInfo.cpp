@@ -2,20 +2,11 @@
 
 #include "base/text/Stream.h"
 
-void SPartyListInfo::ReadFromPacket(Kt::Stream& stream) {
-  stream.Pop(kPartyGuid);
-  stream.Pop(kSecondGuid);
-  stream.Pop(kLeaderName);
-  stream.Pop(dwClass);
-  stream.Pop(dwLevel);
-  stream.Pop(dwValue);
-  stream.Pop(kTitle);
-  stream.Pop(kSecondText);
-  stream.Pop(byFirst);
-  stream.Pop(bySecond);
-  stream.Pop(dwOption);
-  stream.Pop(byThird);
-  for (uint32_t& value : adwValues) stream.Pop(value);
+bool SPartyListInfo::ReadFromPacket(Kt::Stream& stream) {
+  return stream.Pop(kPartyGuid) && stream.Pop(kSecondGuid) && stream.Pop(kLeaderName) && stream.Pop(dwClass) &&
+         stream.Pop(dwLevel) && stream.Pop(dwValue) && stream.Pop(kTitle) && stream.Pop(kSecondText) &&
+         stream.Pop(byFirst) && stream.Pop(bySecond) && stream.Pop(dwOption) && stream.Pop(byThird) &&
+         stream.Pop(adwValues);
 }
 
 bool ReadPartyListMap(Kt::Stream& stream, CONT_PARTY_LIST_MAP& out) {
@@ -27,7 +18,9 @@ bool ReadPartyListMap(Kt::Stream& stream, CONT_PARTY_LIST_MAP& out) {
     if (!stream.Pop(key) || !stream.PopCount(size, SPartyListInfo::kMinWireSize)) return false;
     std::vector<SPartyListInfo>& list = out[key];
     list.resize(size);
-    for (SPartyListInfo& info : list) info.ReadFromPacket(stream);
+    for (SPartyListInfo& info : list) {
+      if (!info.ReadFromPacket(stream)) return false;
+    }
   }
   return true;
 }

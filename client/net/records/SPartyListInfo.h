@@ -16,7 +16,8 @@ class SPartyListInfo {
  public:
   static constexpr uint32_t kMinWireSize = 75;
 
-  void ReadFromPacket(Kt::Stream& stream);
+  // False when a field cannot be read (the fields before it are kept).
+  bool ReadFromPacket(Kt::Stream& stream);
 
   Kt::GUID kPartyGuid;
   Kt::GUID kSecondGuid;
@@ -37,6 +38,6 @@ class SPartyListInfo {
 using CONT_PARTY_LIST_MAP = std::map<uint16_t, std::vector<SPartyListInfo>>;
 
 // A count, then per entry the key and a list (a count checked against 75
-// bytes an entry, then the entries). False at the first key or list that
-// cannot be read; the entries before it stay.
+// bytes an entry, then the entries). False at the first key, list or entry
+// that cannot be read; the entries before it stay.
 bool ReadPartyListMap(Kt::Stream& stream, CONT_PARTY_LIST_MAP& out);

@@ -13,9 +13,13 @@ struct AbilChange {
   uint16_t type;
   int32_t value;
   int32_t old;
-  // old - value, as the reactions test it.
-  int32_t difference;
+  // old - value, as the reactions test it; in 64 bits, where two 32-bit
+  // values always differ without overflow.
+  int64_t difference;
 };
+
+// value - old as a shown number, held to the 32-bit range.
+int32_t ShownRise(const AbilChange& change);
 
 // The reaction of the change's type (class change, level up, hit and mana
 // points, balloons, gauges, pets and the others).

@@ -4,6 +4,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "base/text/vstring.h"
+#include "base/util/Saturate.h"
 #include "client/net/DispatchLog.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
@@ -24,6 +25,8 @@
 #include "rules/units/CUnit.h"
 #include "rules/units/QdControlUnit.h"
 
+int32_t ShownRise(const AbilChange& change) { return Kt::SaturateToInt32(-change.difference); }
+
 namespace {
 
 constexpr int32_t kDeathEffect = 100002101;
@@ -42,7 +45,7 @@ void ReactToHitPoints(const AbilChange& change) {
     if (change.value <= 0) {
       actor.AddEffect(kDeathEffect, change.unit.GetID(), 1);
     } else if (actor.IsMyActor() && change.old < change.value) {
-      actor.ShowHpMpNumber(change.value - change.old, true);
+      actor.ShowHpMpNumber(ShownRise(change), true);
     }
   } else if (change.value <= 0) {
     const int32_t deathSkill = change.pilot.GetAbil(3090);
@@ -59,13 +62,13 @@ void ReactToHitPoints(const AbilChange& change) {
 
 void ReactToManaPoints(const AbilChange& change) {
   IDispatchActor& actor = change.actor;
-  if (actor.IsMyActor() && change.old < change.value) actor.ShowHpMpNumber(change.value - change.old, false);
+  if (actor.IsMyActor() && change.old < change.value) actor.ShowHpMpNumber(ShownRise(change), false);
   if (g_pkContents != nullptr) g_pkContents->OnMpChange(change.unit.GetID(), change.unit.GetAbil(7023), change.value);
   if (!change.unit.IsUnitType(UT_PET)) return;
   if (actor.IsPetActor()) actor.SetMPBarValue(change.old, change.value);
   IStateWindowPort* windows = StateWindows();
   if (windows != nullptr && actor.IsOwnedByMyPlayer()) {
-    windows->UpdatePetMpInfo(change.unit, 105, change.old, change.value - change.old);
+    windows->UpdatePetMpInfo(change.unit, 105, change.old, ShownRise(change));
   }
 }
 
@@ -82,7 +85,7 @@ void ReactToLevelLimit(const AbilChange& change) {
 void ReactToControlFlag(int32_t value) {
   if (value == 0) return AddWarnData(TTW(120003), 2, false);
   std::wstring text = TTW(120002);
-  ReplaceAll(text, L"#NUM#", value + 1);
+  ReplaceAll(text, L"#NUM#", int64_t{value} + 1);
   AddWarnData(text, 2, false);
 }
 

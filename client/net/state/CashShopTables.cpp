@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/files/ZlibCompression.h"
+#include "base/files/EncodedFile.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
@@ -20,16 +20,12 @@ uint32_t& CashShopBlockLimit() {
 }
 
 // The block as it stands after the header: inflated to exactly the stated
-// size, or taken as it is; false when it cannot be had.
+// size, or taken as it is; false when it cannot be had. A size more than
+// the bytes left can inflate to is refused before it is allocated.
 bool CashShopBlockOf(Kt::Stream& packet, bool compressed, uint32_t size, std::vector<uint8_t>& out) {
   const uint8_t* rest = packet.Data().data() + packet.RdPos();
-  const size_t length = packet.RemainSize();
-  if (!compressed) {
-    out.assign(rest, rest + length);
-    return true;
-  }
-  out.resize(size);
-  return size != 0 && Kt::UnCompress(out, rest, length);
+  out.assign(rest, rest + packet.RemainSize());
+  return !compressed || (size != 0 && Kt::InflateToSize(out, size));
 }
 
 }  // namespace

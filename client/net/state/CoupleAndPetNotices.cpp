@@ -34,7 +34,7 @@ void Recv_PetItemChange(Kt::Stream& packet) {
   uint32_t cause = 0;
   packet.Pop(cause);
   ItemChangeEventList events;
-  ReadItemChangeEvents(packet, events);
+  if (!ReadItemChangeEvents(packet, events)) return;
   for (const QdItemChangeEvent& event : events) {
     inventory->ApplyItem(event.GetItemAfter().Pos(), &event.GetItemAfter());
   }

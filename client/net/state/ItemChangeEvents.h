@@ -13,5 +13,6 @@ using ItemChangeEventList = std::vector<QdItemChangeEvent>;
 // Pops the count and the events. A count above 0x7FFFFFFF, or one whose
 // events cannot fit in the bytes left (a new event's smallest size each),
 // reads no event; each event then reads on past a failed field. False when
-// the count was refused.
+// the count was refused or an event did not read whole (its payload count
+// missing or past the bytes left): the list is then refused.
 bool ReadItemChangeEvents(Kt::Stream& packet, ItemChangeEventList& events);

@@ -271,7 +271,10 @@ void Recv_PT_M_C_NFY_ITEM_CHANGE(Kt::Stream& packet) {
   ItemChangeEventList events;
   packet.Pop(cause);
   packet.Pop(actorGuid);
-  ReadItemChangeEvents(packet, events);
+  if (!ReadItemChangeEvents(packet, events)) {
+    DispatchDebugLine("[Recv_PT_M_C_NFY_ITEM_CHANGE] event list cut short or broken; refused\n");
+    return;
+  }
   IDispatchRegistry* registry = Ports().registry;
   if (registry == nullptr) return;
   const bool isMine = registry->IsMyPlayer(actorGuid);

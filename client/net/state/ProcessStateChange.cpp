@@ -4,6 +4,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
+#include "base/util/Saturate.h"
 #include "client/net/DispatchLog.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
@@ -29,10 +30,11 @@ constexpr uint16_t kStatBases[] = {7041, 7051, 7061, 7071};
 
 bool IsStatBase(uint16_t type) { return type == 7041 || type == 7051 || type == 7061 || type == 7071; }
 
-// A stat line of text 7000: the stat's name and its change.
-std::wstring StatLine(uint16_t type, int32_t difference) {
+// A stat line of text 7000: the stat's name and its change, held to the
+// 32-bit range.
+std::wstring StatLine(uint16_t type, int64_t difference) {
   std::wstring line;
-  FormatText(line, 7000, TTW(type), difference);
+  FormatText(line, 7000, TTW(type), Kt::SaturateToInt32(difference));
   return line + L"\n";
 }
 
@@ -82,7 +84,7 @@ void StoreLevelChange(IDispatchPilot& pilot, IDispatchActor& actor, const SAbilV
   pilot.SetAbil(change.wType, change.iValue);
   std::wstring text;
   for (int i = 0; i < 4; ++i) {
-    const int32_t difference = pilot.GetAbil(kStatBases[i]) - before[i];
+    const int64_t difference = int64_t{pilot.GetAbil(kStatBases[i])} - before[i];
     if (difference != 0) text += StatLine(kStatBases[i], difference);
   }
   ShowStatLines(text, 8);
@@ -91,7 +93,7 @@ void StoreLevelChange(IDispatchPilot& pilot, IDispatchActor& actor, const SAbilV
 // A direct change of a stat base shows new minus old, as a level change does.
 void StorePlainChange(IDispatchPilot& pilot, IDispatchActor& actor, CUnit& unit, const SAbilValue& change,
                       int32_t old) {
-  if (IsStatBase(change.wType) && actor.IsMyActor()) ShowStatLines(StatLine(change.wType, change.iValue - old), 0);
+  if (IsStatBase(change.wType) && actor.IsMyActor()) ShowStatLines(StatLine(change.wType, int64_t{change.iValue} - old), 0);
   pilot.SetAbil(change.wType, change.iValue);
   if (GetCalculateAbilType(change.wType) != 0) unit.NftChangedAbil(change.wType, 0);
 }
@@ -133,7 +135,7 @@ void ShowChange64(IDispatchActor& actor, uint16_t type, int64_t difference) {
       return ShowExperienceChange(actor, difference);
     case 567: {
       std::wstring text;
-      const int64_t magnitude = difference < 0 ? -difference : difference;
+      const int64_t magnitude = difference < 0 ? Kt::SaturatingSub(0, difference) : difference;
       if (FormatTextTT(text, difference > 0 ? 700132 : 700139, 512, magnitude)) AddChatLine(30, text);
       return;
     }
@@ -158,7 +160,7 @@ void Process_State_Change(IDispatchPilot& pilot, int32_t mode, const SAbilValue&
   if (unit == nullptr) return;
   if (mode == kEffectSumMode) return ApplyEffectSumChange(*actor, *unit, change);
   const int32_t old = pilot.GetAbil(change.wType);
-  const int32_t difference = old - change.iValue;
+  const int64_t difference = int64_t{old} - change.iValue;
   if (difference != 0) {
     if (change.wType == 1 || change.wType == 2 || change.wType == 8) {
       StoreLevelChange(pilot, *actor, change);
@@ -176,7 +178,7 @@ void Process_State_Change64(IDispatchPilot* pilot, const SAbilValue64& change) {
   if (pilot == nullptr) return;
   IDispatchActor* actor = pilot->GetActor();
   const int64_t old = pilot->GetAbil64(change.wType);
-  const int64_t difference = change.i64Value - old;
+  const int64_t difference = Kt::SaturatingSub(change.i64Value, old);
   pilot->SetAbil64(change.wType, change.i64Value);
   if (actor == nullptr) return;
   IDispatchRegistry* registry = Ports().registry;

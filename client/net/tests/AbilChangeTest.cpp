@@ -144,4 +144,36 @@ TEST_F(AbilChangeTest, ExperienceOfTheLocalPlayerIsToldInSixtyFourBits) {
   EXPECT_EQ(ports.Log(), "pilot.setabil64(567,-6000000000) | chat30(spent 6000000000|0,0,1,0,0) | charinfoview");
 }
 
+// Two 32-bit values differ by up to 2^32: the difference is exact, and a
+// number shown is held to the 32-bit range.
+TEST_F(AbilChangeTest, ChangesAcrossTheWholeRangeAreToldWithoutOverflow) {
+  MakeMine();
+  Text(7000, L"%s %+d");
+  Text(7041, L"Str");
+  pilot_.SetAbil(7041, -2);
+  unit_.SetAbil(105, -998, false, false);
+  ports.log.clear();
+  EXPECT_TRUE(DispatchFixture("packet_12419_wide_changes.hex"));
+  EXPECT_EQ(pilot_.GetAbil(7041), 2147483647);
+  EXPECT_EQ(pilot_.GetAbil(105), 2147483647);
+  const std::string log = ports.Log();
+  EXPECT_NE(log.find("warn(Str +2147483647\n|0,0)"), std::string::npos) << log;
+  EXPECT_NE(log.find("me.hpmp(2147483647,0)"), std::string::npos) << log;
+}
+
+// A count past the bytes left refuses the packet: no record is applied and
+// a unit not yet built keeps nothing.
+TEST_F(AbilChangeTest, ACountPastTheBytesLeftChangesNothing) {
+  MakeMine();
+  pilot_.SetAbil(7041, 3);
+  ports.log.clear();
+  for (const char* fixture : {"packet_12419_count_past_bytes.hex", "packet_12419_second_record_missing.hex"}) {
+    SCOPED_TRACE(fixture);
+    EXPECT_TRUE(DispatchFixture(fixture));
+    EXPECT_EQ(ports.Log(), "");
+    EXPECT_TRUE(ports.buffered.empty());
+  }
+  EXPECT_EQ(pilot_.GetAbil(7041), 3);
+}
+
 }  // namespace

@@ -49,6 +49,14 @@ TEST_F(ChatCasesTest, BlockedMegaphoneLeavesItsLinksUnread) {
   EXPECT_EQ(ports.Log(), "isblocked(Spam,2) | isblocked(Ann,2) | megaphone(Ann,1)");
 }
 
+// A sender or link list that cannot be read whole shows no line.
+TEST_F(ChatCasesTest, AMegaphoneLineCutShortIsNotShown) {
+  EXPECT_TRUE(DispatchFixture("packet_50604_sender_cut_short.hex"));
+  EXPECT_EQ(ports.Log(), "") << "the sender is not even looked up";
+  EXPECT_TRUE(DispatchFixture("packet_50604_link_cut_short.hex"));
+  EXPECT_EQ(ports.Log(), "isblocked(Ann,2)");
+}
+
 vtest::Bytes SystemLine(uint32_t kind, std::initializer_list<uint32_t> values, bool wide) {
   vtest::Bytes body;
   vtest::PutU32(body, kind);

@@ -621,6 +621,16 @@ bool DispatchTest::Dispatch(uint16_t type, const vtest::Bytes& body) {
   return HandlePacket(type, packet_);
 }
 
+bool DispatchTest::DispatchFixture(const std::string& name) {
+  const vtest::Bytes packet = vtest::Fixture("client/net/tests/data/" + name);
+  if (packet.size() < 2) {
+    ADD_FAILURE() << name << " holds no packet type";
+    return false;
+  }
+  const uint16_t type = static_cast<uint16_t>(packet[0] | (packet[1] << 8));
+  return Dispatch(type, vtest::Bytes(packet.begin() + 2, packet.end()));
+}
+
 void DispatchTest::Texts(std::initializer_list<int32_t> numbers) {
   for (int32_t number : numbers) texts_.SetText(number, L"T" + std::to_wstring(number));
 }

@@ -279,6 +279,9 @@ class DispatchTest : public ::testing::Test {
   // HandlePacket on a packet built from the body; the packet stays for the
   // test to look at.
   bool Dispatch(uint16_t type, const vtest::Bytes& body = {});
+  // Dispatch of a whole-packet fixture of tests/data/: the 16-bit type, then
+  // the body (the dispatch fuzz target's seeds).
+  bool DispatchFixture(const std::string& name);
   uint32_t ReadPosition() const { return packet_.RdPos(); }
   // Interface texts "T<number>" for the numbers, or a given text.
   void Texts(std::initializer_list<int32_t> numbers);

@@ -101,6 +101,19 @@ TEST_F(ItemChangeTest, AnEventCountTheBytesCannotHoldIsRefusedWhole) {
   EXPECT_EQ(ScriptCalls(), "") << "no event is applied";
 }
 
+// An event whose payload count is missing or counts past the bytes left
+// refuses the whole packet: no event of it is applied.
+TEST_F(ItemChangeTest, AnEventThatDoesNotReadWholeRefusesThePacket) {
+  for (const char* fixture : {"packet_12348_payload_past_the_bytes.hex", "packet_12348_payload_count_missing.hex"}) {
+    SCOPED_TRACE(fixture);
+    EXPECT_TRUE(DispatchFixture(fixture));
+    EXPECT_EQ(CountAt(2, 3), 0);
+    EXPECT_EQ(CountAt(2, 4), 0);
+    EXPECT_EQ(ports.Log(), "");
+    EXPECT_EQ(ScriptCalls(), "");
+  }
+}
+
 TEST_F(ItemChangeTest, IgnoredKindsReadNothingAndUnlistedKindsTakeTheBody) {
   const ItemBytes herb{FilledGuid(0x77), kHerb, 1, 2, 3};
   Change(7, {Event(4, 0x20, herb), Event(6, 0x20, herb), Event(7, 0x20, herb), Event(9, 0x20, herb)});

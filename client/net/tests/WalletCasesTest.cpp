@@ -1,5 +1,8 @@
 // Money, points, the store, the cash-shop tables and the use of an item by
 // its number.
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
 #include <string>
 
 #include "base/files/tests/PackFixture.h"
@@ -19,6 +22,32 @@ using nettest::FilledGuid;
 using nettest::PutGuid;
 
 const char kCashShopBlockFixture[] = "rules/tables/tests/data/cashshop_block.hex";
+
+// The largest single allocation made while watching (the test build's
+// allocator tells every allocation to a hook).
+class LargestAllocation {
+ public:
+  LargestAllocation() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnFree) != 0;
+    EXPECT_TRUE(installed);
+    largest_ = 0;
+    watching_ = true;
+  }
+  ~LargestAllocation() { watching_ = false; }
+  size_t Bytes() const { return largest_; }
+
+ private:
+  static void OnAllocate(const volatile void*, size_t size) {
+    if (!watching_) return;
+    size_t seen = largest_;
+    while (size > seen && !largest_.compare_exchange_weak(seen, size)) {
+    }
+  }
+  static void OnFree(const volatile void*) {}
+
+  static inline std::atomic<bool> watching_{false};
+  static inline std::atomic<size_t> largest_{0};
+};
 
 vtest::Bytes CashShopPacket(bool compressed, uint32_t size, const vtest::Bytes& block) {
   vtest::Bytes body;
@@ -156,6 +185,20 @@ TEST_F(WalletCasesTest, BrokenOrOversizedCashShopBlocksKeepTheTablesAndTheShop) 
   Dispatch(4002, CashShopPacket(true, static_cast<uint32_t>(block.size()), pack_fixture::ZlibStored(block)));
   EXPECT_EQ(ports.Log(), "") << "the limit is a setting";
   SetCashShopBlockLimit(64u << 20);
+}
+
+// 25 bytes cannot inflate to 64 MiB: the block is refused before anything
+// of that size is allocated.
+TEST_F(WalletCasesTest, ACompressedBlockLargerThanItsBytesCanGiveIsNotAllocated) {
+  size_t largest = 0;
+  {
+    LargestAllocation watch;
+    EXPECT_TRUE(DispatchFixture("packet_4002_size_past_the_bytes.hex"));
+    largest = watch.Bytes();
+  }
+  EXPECT_LT(largest, 64u << 10);
+  EXPECT_EQ(CashShopRows(), 0u);
+  EXPECT_EQ(ports.Log(), "");
 }
 
 TEST_F(WalletCasesTest, ItemUseByNumberAsksWithThePositionAndTheServerTime) {

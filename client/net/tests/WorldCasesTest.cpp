@@ -117,4 +117,13 @@ TEST_F(WorldCasesTest, RealmQuestsAndDungeonParties) {
                          "constellationparties(D1,1)");
 }
 
+// A list that cannot be read whole leaves the window's list as it was.
+TEST_F(WorldCasesTest, APartyListCutShortKeepsTheListShown) {
+  EXPECT_TRUE(DispatchFixture("packet_21252_one_party.hex"));
+  EXPECT_EQ(ports.Log(), "dungeonparties(D1,1)");
+  ports.log.clear();
+  EXPECT_TRUE(DispatchFixture("packet_21252_entry_cut_short.hex"));
+  EXPECT_EQ(ports.Log(), "");
+}
+
 }  // namespace

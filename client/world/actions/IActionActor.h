@@ -164,6 +164,9 @@ class IActionActor {
   virtual void FreeMove(bool on) = 0;
   virtual void SetMovingDelta(const NiPoint3& delta) = 0;
   virtual void SetMovingDir(const NiPoint3& direction) = 0;
+  // The moving direction a walk in the direction bits takes, without the
+  // walk.
+  virtual void TakeMovingDirection(uint8_t direction) = 0;
   // Without the flag the position goes through the physics controller.
   virtual void SetTranslate(const NiPoint3& position, bool dontUseController) = 0;
   virtual void LookAt(const NiPoint3& point, bool flag1, bool flag2, bool flag3) = 0;

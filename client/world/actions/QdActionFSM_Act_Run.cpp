@@ -87,6 +87,10 @@ bool QdActionFSM_Act_Run::Enter(IActionActor* actor, QdAction* action, bool bear
     actor->SetMovingDir(direction);
     actor->LookAt(target, true, true, false);
     actor->ConcilDirection(direction, true);
+  } else if (actor->IsMyActor() && actor->GetDirection() != 0) {
+    // The key's direction is the run's from its start: the turn and the
+    // request that follow the entry tell it, not the last run's.
+    actor->TakeMovingDirection(actor->GetDirection());
   }
   if (action->GetParamInt(RUN_BACKWARD) == 1) actor->BackMoving(true);
   action->SetParamAsPoint(RUN_ENTER_POSITION, position);

@@ -584,65 +584,86 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   EXPECT_LT(stopX, runX + 150.0f * 4.0f) << all;
   EXPECT_NEAR(stopY, runY, 1.0f) << all;
 
-  // The second run's request, built by hand from the player's state in its
-  // frame (the client's log of the request: instance, parameter, place and
-  // term; the facing it reports): the player's GUID, enabled, moving right
-  // (code 2, as the first run left it) along +x (120, 0, 0), from where the
-  // first run ended with z 25 below its centre, on the meadow, the path
-  // normal (0, 1) as (0, 120), the run's number, no unit state, no
-  // find-target value, no targets and no extra data. The server time and
-  // the synchronised time are the client's clocks: taken as sent. (The
-  // first run's request tells the moving direction the actor had before the
-  // key: the actor takes the key's direction at its first step, after the
-  // request.)
-  const std::regex requestLine("PT_C_M_REQ_ACTION\\([0-9]+\\) ActionNo : 100000201 byActionParam : ([0-9]+) "
-                               "byTargetNum : 0 InstanceID : ([0-9]+) ActionPos:(-?[0-9.]+),(-?[0-9.]+),"
-                               "(-?[0-9.]+) ActionTerm  : ([0-9]+)");
+  // Each run's request, worked out from the player's state as the key goes
+  // down (the key's direction is the actor's before the request is built):
+  // the player's GUID; enabled; the direction byte 0x22, facing right (2,
+  // high nibble) and moving right (2, low nibble); the moving direction
+  // (1, 0, 0) times 120 as signed bytes, (120, 0, 0); the start 25 below the
+  // actor's centre, its feet on the meadow: (120, 80, 0) for the first run,
+  // where the first run ended for the second; the path normal (0, 1) as
+  // (0, 120); the run's number; step parameter 2 (a run is no toggled or
+  // cast skill); no unit state; no find-target value, no targets and no
+  // extra data. The term, the server time and the synchronised time are
+  // clock readings, checked against the test's own waits: the first run
+  // comes after the six seconds read before the key, the second two
+  // seconds after the stop, and four after the first run; the instance
+  // numbers count up.
+  const std::regex bodyLine("13110: body ([0-9A-F]+)\n[^\n]*13110: action 100000201 of " + player);
+  std::vector<std::string> hex;
+  std::vector<Bytes> sent;
+  for (auto at = std::sregex_iterator(all.begin(), all.end(), bodyLine); at != std::sregex_iterator(); ++at) {
+    hex.push_back((*at)[1].str());
+    sent.push_back(vtest::HexBytes(hex.back()));
+  }
+  ASSERT_EQ(sent.size(), 2u) << all;
+  constexpr size_t kStartAt = 16 + 1 + 1 + 3;
+  constexpr size_t kTermAt = kStartAt + 12 + 2;
+  constexpr size_t kInstanceAt = kTermAt + 4 + 4;
+  constexpr size_t kStampAt = kInstanceAt + 4 + 1;
+  constexpr size_t kSyncAt = kStampAt + 4 + 4;
+  auto U32At = [](const Bytes& bytes, size_t at) {
+    return uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 | uint32_t{bytes[at + 2]} << 16 |
+           uint32_t{bytes[at + 3]} << 24;
+  };
+  const float startX[] = {120.0f, stopX};
+  const uint32_t fewestTermMs[] = {6000, 1900};
+  for (size_t run = 0; run < 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1) + ": " + hex[run]);
+    const Bytes& body = sent[run];
+    Bytes expected = GuidTextBytes(player);
+    expected.insert(expected.end(), {0x01, 0x22, 0x78, 0x00, 0x00});
+    expected.resize(kStartAt + 12);  // the start, compared as numbers below
+    expected.insert(expected.end(), {0x00, 0x78});
+    expected.resize(kTermAt + 4);  // the term, a clock reading
+    vtest::PutU32(expected, 100000201);
+    expected.resize(kInstanceAt + 4);  // the instance number, counted
+    expected.push_back(0x02);
+    expected.resize(kStampAt + 4);  // the server time
+    vtest::PutU32(expected, 0);     // unit state
+    expected.resize(kSyncAt + 4);   // the synchronised time
+    vtest::PutU32(expected, 0);     // find-target value
+    expected.insert(expected.end(), {0x00, 0x00});
+    ASSERT_EQ(body.size(), expected.size());
+    for (size_t at : {kStartAt, kStartAt + 4, kStartAt + 8, kTermAt, kInstanceAt, kStampAt, kSyncAt}) {
+      std::copy(body.begin() + long(at), body.begin() + long(at) + 4, expected.begin() + long(at));
+    }
+    EXPECT_EQ(body, expected);
+    EXPECT_NEAR(FloatAt(body, kStartAt), startX[run], 1.0f);
+    EXPECT_NEAR(FloatAt(body, kStartAt + 4), 80.0f, 1.0f);
+    EXPECT_NEAR(FloatAt(body, kStartAt + 8), 0.0f, 0.5f) << "its feet on the meadow";
+    EXPECT_GE(U32At(body, kTermAt), fewestTermMs[run]);
+    EXPECT_LT(U32At(body, kTermAt), 60000u);
+    EXPECT_GT(U32At(body, kInstanceAt), 0u);
+  }
+  EXPECT_GT(U32At(sent[1], kInstanceAt), U32At(sent[0], kInstanceAt));
+  // The client's log tells each run's request as it went.
+  const std::regex requestLine("PT_C_M_REQ_ACTION\\([0-9]+\\) ActionNo : 100000201 byActionParam : 2 "
+                               "byTargetNum : 0 InstanceID : ([0-9]+) ActionPos:[-0-9.,]+ ActionTerm  : ([0-9]+)");
   std::vector<std::smatch> requests;
   for (auto at = std::sregex_iterator(output.begin(), output.end(), requestLine); at != std::sregex_iterator(); ++at) {
     requests.push_back(*at);
   }
-  const std::regex bodyLine("13110: body ([0-9A-F]+)\n[^\n]*13110: action 100000201 of " + player);
-  std::vector<std::smatch> bodies;
-  for (auto at = std::sregex_iterator(all.begin(), all.end(), bodyLine); at != std::sregex_iterator(); ++at) {
-    bodies.push_back(*at);
-  }
   ASSERT_EQ(requests.size(), 2u) << output;
-  ASSERT_EQ(bodies.size(), 2u) << all;
-  const std::smatch& logged = requests[1];
-  std::smatch facing;
-  ASSERT_TRUE(std::regex_search(output, facing,
-                                std::regex("Broadcasted ActionID : 100000201 ActionInstance : " + logged[2].str() +
-                                           " Direction : ([0-9]+) 2 ")))
-      << output;
-  const Bytes sent = vtest::HexBytes(bodies[1][1].str());
-  Bytes expected = GuidTextBytes(player);
-  expected.insert(expected.end(), {0x01, static_cast<uint8_t>(std::stoi(facing[1]) << 4 | 2), 0x78, 0x00, 0x00});
-  const size_t startAt = expected.size();
-  expected.resize(startAt + 12);  // the start, compared as numbers below
-  expected.insert(expected.end(), {0x00, 0x78});
-  vtest::PutU32(expected, static_cast<uint32_t>(std::stoul(logged[6])));
-  vtest::PutU32(expected, 100000201);
-  vtest::PutU32(expected, static_cast<uint32_t>(std::stoul(logged[2])));
-  expected.push_back(static_cast<uint8_t>(std::stoi(logged[1])));
-  const size_t stampAt = expected.size();
-  expected.resize(stampAt + 4);
-  vtest::PutU32(expected, 0);  // unit state
-  const size_t syncAt = expected.size();
-  expected.resize(syncAt + 4);
-  vtest::PutU32(expected, 0);  // find target
-  expected.insert(expected.end(), {0x00, 0x00});
-  ASSERT_EQ(sent.size(), expected.size()) << bodies[1][1];
-  for (size_t at : {startAt, startAt + 4, startAt + 8, stampAt, syncAt}) {
-    std::copy(sent.begin() + long(at), sent.begin() + long(at) + 4, expected.begin() + long(at));
+  for (size_t run = 0; run < 2; ++run) {
+    EXPECT_EQ(std::stoul(requests[run][1]), U32At(sent[run], kInstanceAt));
+    EXPECT_EQ(std::stoul(requests[run][2]), U32At(sent[run], kTermAt));
   }
-  EXPECT_EQ(sent, expected) << bodies[1][1];
-  for (int axis = 0; axis < 3; ++axis) {
-    EXPECT_NEAR(FloatAt(sent, startAt + 4 * size_t(axis)), std::stof(logged[3 + axis]), 1e-5f) << bodies[1][1];
-  }
-  EXPECT_NEAR(FloatAt(sent, startAt), stopX, 1.0f) << "where the first run ended";
-  EXPECT_NEAR(FloatAt(sent, startAt + 4), 80.0f, 1.0f);
-  EXPECT_NEAR(FloatAt(sent, startAt + 8), 0.0f, 0.5f) << "its feet on the meadow";
+  const uint32_t stampGap = U32At(sent[1], kStampAt) - U32At(sent[0], kStampAt);
+  const uint32_t syncGap = U32At(sent[1], kSyncAt) - U32At(sent[0], kSyncAt);
+  EXPECT_GE(stampGap, 3900u);
+  EXPECT_LT(stampGap, 60000u);
+  EXPECT_GE(syncGap, 3900u);
+  EXPECT_LT(syncGap, 60000u);
 }
 
 TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromLooseFiles) { RoadToTheWorld(false); }

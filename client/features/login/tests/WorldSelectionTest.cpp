@@ -11,6 +11,7 @@
 #include "base/util/ClockService.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/login/QdSelectStage.h"
 #include "client/features/login/lwWorldSelection.h"
 #include "client/features/login/tests/LoginTestSupport.h"
 #include "client/world/QdWorld.h"
@@ -44,6 +45,12 @@ const Bytes kOption = {0x01, 0x00};
 // Premium service 7 with its start and end times.
 const Bytes kPremium = Join({{0x01, 0x07, 0, 0, 0}, Bytes(16, 0x11), Bytes(16, 0x22)});
 const Bytes kEvent = {0x01, 0x03, 0, 0, 0, 0x04, 0, 0, 0};
+
+Kt::GUID GuidOf(uint8_t byFill) {
+  Kt::GUID kGuid;
+  std::memset(&kGuid, byFill, sizeof(kGuid));
+  return kGuid;
+}
 
 class WorldSelectionTest : public ::testing::Test {
  protected:
@@ -83,6 +90,26 @@ TEST_F(WorldSelectionTest, TheAccountRecordsBehindTheWornItemsReachThePilotRegis
   }
 }
 
+// A list of two characters that no pilot takes (no class table here): both
+// stand on the stage's slots and go back to the unit factory with the
+// list, whose flush (the program's network timer and shutdown run it)
+// frees them; the leak checker sees both players freed.
+TEST_F(WorldSelectionTest, CharactersNoPilotTakesGoBackToTheUnitFactory) {
+  Kt::Stream list = Body(vtest::Fixture("client/features/login/tests/data/character_list_two.hex"));
+  RecvAddReadyCharacter(*world, list);
+  EXPECT_EQ(list.RemainSize(), 0u);
+  QdSelectStage& stage = QdSelectStage::Instance();
+  EXPECT_EQ(stage.GetSpawnSlot(GuidOf(0xA1)), 1);
+  EXPECT_EQ(stage.GetSpawnSlot(GuidOf(0xA2)), 2);
+  EXPECT_EQ(Pilots().FindPilot(GuidOf(0xA1)), nullptr);
+  EXPECT_EQ(Pilots().FindPilot(GuidOf(0xA2)), nullptr);
+  QdTotalObjectMgr& units = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  EXPECT_EQ(units.GetReleaseCount(), 2u);
+  units.ReleaseFlush();
+  EXPECT_EQ(units.GetReleaseCount(), 0u);
+  stage.Clear();
+}
+
 TEST_F(WorldSelectionTest, WornItemsPastTheBytesEndTheReading) {
   Bytes tooMany = kOneWornItem;
   tooMany[0] = 0x02;  // two items, one there
@@ -101,12 +128,6 @@ const Bytes kTwoOwnersItems =
           {0x05, 0, 0, 0, 0, 0, 0, 0}, Bytes(24, 0), {0x03}, Bytes(16, 0),
           Bytes(16, 0x33), Bytes(16, 0x44), {0x01, 0x06, 0xD2, 0x07, 0, 0, 0x02, 0x00},
           Bytes(32, 0), {0x00}, Bytes(16, 0)});
-
-Kt::GUID GuidOf(uint8_t byFill) {
-  Kt::GUID kGuid;
-  std::memset(&kGuid, byFill, sizeof(kGuid));
-  return kGuid;
-}
 
 TEST_F(WorldSelectionTest, AWornItemIsPutWhereItsOwnerWearsIt) {
   Kt::Stream list = Body(kTwoOwnersItems);

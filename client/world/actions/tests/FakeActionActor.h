@@ -204,6 +204,7 @@ class FakeActionActor : public IActionActor {
   void FreeMove(bool on) override { Record(std::string("FreeMove ") + (on ? "1" : "0")); }
   void SetMovingDelta(const NiPoint3& delta) override { movingDelta = delta; }
   void SetMovingDir(const NiPoint3& dir) override { movingDir = dir; }
+  void TakeMovingDirection(uint8_t dir) override { Record("TakeMovingDirection " + std::to_string(dir)); }
   void SetTranslate(const NiPoint3& point, bool) override {
     position = point;
     translates.push_back(point);

@@ -143,6 +143,30 @@ TEST_F(NativeStateTest, SynchronisedRunLandsExactlyOnItsTarget) {
   EXPECT_EQ(actor.position, NiPoint3(100.0f, 0.0f, 0.0f));
 }
 
+// The local player's free run takes the held key's direction as it enters,
+// before the turn and the request that follow the entry; a run of another
+// actor, or without a direction, takes it at its first step.
+TEST_F(NativeStateTest, TheLocalPlayersRunTakesItsDirectionOnEntering) {
+  const struct {
+    bool mine;
+    uint8_t direction;
+    const char* calls;
+  } cases[] = {{true, 2, "TakeMovingDirection 2"}, {true, 0, ""}, {false, 2, ""}};
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(std::to_string(entry.mine) + " " + std::to_string(entry.direction));
+    FakeActionActor actor;
+    actor.mine = entry.mine;
+    actor.direction = entry.direction;
+    QdAction* run = Make("a_run");
+    ASSERT_TRUE(State("Act_Run")->OnEnter(&actor, run));
+    std::string calls;
+    for (const std::string& call : actor.calls) {
+      if (call.rfind("TakeMovingDirection", 0) == 0) calls += call;
+    }
+    EXPECT_EQ(calls, entry.calls);
+  }
+}
+
 TEST_F(NativeStateTest, ForcedRunSpeedAndTheRunRefusals) {
   FakeActionActor actor;
   actor.abils = {{7083, 80}, {7081, 75}};
