@@ -1,7 +1,9 @@
 // The application's hooks as the program installs them: the quit question
 // of the main window, the options applied at start-up, the loader's actor
-// icons and the packet dispatcher's start-up check.
+// icons, the glow around display changes, step 7's basic combos and the
+// packet dispatcher's start-up check.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "client/app/NiAppWindow.h"
 #include "client/app/NiApplication.h"
 #include "client/app/QdClientAppHooks.h"
+#include "client/app/QdClientDisplayHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdClientSwitches.h"
@@ -20,12 +23,19 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "client/script/EtcConfigFlags.h"
+#include "client/script/QdScriptState.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/BrightBloom.h"
+#include "client/world/render/QdPostProcess.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/render/ShaderHelper.h"
+#include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "engine/scene/NiRenderedTexture.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "testing/TempDir.h"
@@ -145,6 +155,45 @@ TEST_F(StartUpSlotsTest, StepSevenReadsTheBasicCombosOfTheSkillTree) {
       R"(<BASIC_COMBO_DATA><WEAPON WEAPON_TYPE="7"><COMBO ID="3"/><COMBO ID="4"/></WEAPON></BASIC_COMBO_DATA>)";
   EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP7_TABLES, "test"));
   EXPECT_EQ(g_kSkillTree.GetBasicCombo().GetComboCount(7), 2);
+}
+
+// The glow of the renderer wrapper on a multisampled back buffer: it gives
+// its surface up before a device reset and takes it back after; a size
+// change makes its targets anew.
+TEST(DisplayHooksTest, TheGlowFollowsTheDeviceResetAndTheSizeChange) {
+  rendertest::ShaderRenderer kShaders(256, 128, false, 4);
+  QdScriptState& kScripts = QdScriptState::Instance();
+  ASSERT_EQ(kScripts.Open(), 0);
+  {
+    QdScriptState::Lock kGuard(kScripts);
+    luaL_dostring(kGuard.GetState(), "function GetBloomDownScale() return 0.5 end");
+  }
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "bloom.fx", rendertest::BloomEffectText());
+  const std::string kFolder = kDir.Path() + "/";
+  const char* apcFolders[] = {kFolder.c_str()};
+  ShaderHelper kShaderHelper;
+  kShaderHelper.SetupShaderSystem(nullptr, 0, apcFolders, 1);
+  QdPostProcess* pkEffects = QdRenderer::Instance()->GetPostProcess();
+  ASSERT_TRUE(pkEffects->AddEffect(new BrightBloom(true)));
+  auto* pkBloom = dynamic_cast<BrightBloom*>(pkEffects->GetEffect(QdIPostProcessEffect::BLOOM));
+  ASSERT_NE(pkBloom, nullptr);
+  ASSERT_NE(pkBloom->GetMultisampleSurface(), nullptr);
+
+  InstallClientDisplayHooks();
+  const QdClientHooks& kHooks = ClientHooks();
+  kHooks.beforeDeviceReset();
+  EXPECT_EQ(pkBloom->GetMultisampleSurface(), nullptr);
+  kHooks.afterDeviceReset();
+  EXPECT_NE(pkBloom->GetMultisampleSurface(), nullptr);
+  const NiPointer<NiRenderedTexture> spBefore = pkBloom->GetRenderedTexture();
+  kHooks.afterDisplaySizeChange();
+  ASSERT_NE(pkBloom->GetRenderedTexture(), nullptr);
+  EXPECT_NE(pkBloom->GetRenderedTexture(), spBefore) << "made anew";
+
+  ClientHooks() = QdClientHooks();
+  pkEffects->RemoveAll();
+  kScripts.Close();
 }
 
 class AppHooksStartUpTest : public apptest::ClientRunTest {};
