@@ -22,7 +22,8 @@ BrightBloom* DisplayBloom() {
 void AfterDisplaySizeChange() {
   if (BrightBloom* pkBloom = DisplayBloom()) {
     pkBloom->DestroyEffect();
-    pkBloom->CreateEffect();
+    // Without its targets the glow would draw into none: it goes off.
+    if (!pkBloom->CreateEffect()) pkBloom->SetActive(false);
   }
   UIHudGlobals::ResizeLowHealthWarning();
 }

@@ -36,6 +36,7 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/scene/NiRenderedTexture.h"
+#include "platform/d3d9/D3D9Machine.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "testing/TempDir.h"
@@ -190,6 +191,10 @@ TEST(DisplayHooksTest, TheGlowFollowsTheDeviceResetAndTheSizeChange) {
   kHooks.afterDisplaySizeChange();
   ASSERT_NE(pkBloom->GetRenderedTexture(), nullptr);
   EXPECT_NE(pkBloom->GetRenderedTexture(), spBefore) << "made anew";
+  EXPECT_TRUE(pkBloom->IsActive());
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::CreateRenderTarget);
+  kHooks.afterDisplaySizeChange();
+  EXPECT_FALSE(pkBloom->IsActive()) << "no targets, no glow";
 
   ClientHooks() = QdClientHooks();
   pkEffects->RemoveAll();
