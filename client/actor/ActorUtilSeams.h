@@ -22,7 +22,8 @@ struct ActorUtilSeams {
   std::function<bool(const std::string& triggerID, int32_t& toolType, bool& flag)> jobSkillTool;
   // The GUID of the help system's guide actor.
   std::function<Kt::GUID()> guideGuid;
-  // The achievement number of an item number; 0 without one.
+  // The title number of the achievement a (title) item number stands for,
+  // which also identifies the achievement; 0 without one.
   std::function<int32_t(int32_t itemNo)> achievementNo;
 
   static ActorUtilSeams& Get();

@@ -16,7 +16,8 @@ class IActorItemModels {
   // A model built on the calling thread; null when it cannot be made.
   virtual IActorItemModel* Load(int32_t itemNo, int32_t gender, int32_t classNo) = 0;
   // A worker job that hands the loaded model to the actor's equip queue
-  // (through the world); false when the worker refuses the job.
+  // (through the world); false when the worker refuses the job. The worker
+  // counts a job it takes on the actor (QdActor::IncEquipCount).
   virtual bool QueueLoad(const Kt::GUID& actor, int32_t itemNo, bool setToDefault, int32_t gender,
                          int32_t classNo) = 0;
   // Takes a model back into the cache.

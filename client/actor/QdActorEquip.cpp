@@ -226,9 +226,9 @@ bool QdActor::AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadTyp
 
 void QdActor::StartWorkerLoad(const SEquipRequest& kRequest) {
   IActorItemModels* pkModels = ItemModels();
+  // The worker that takes the job counts it on this actor.
   if (pkModels != nullptr &&
       pkModels->QueueLoad(GetPilotGuid(), kRequest.iItemNo, kRequest.bSetToDefault, kRequest.iGender, kRequest.iClassNo)) {
-    IncEquipCount();
     return;
   }
   // A refused job is not lost: it waits at the front and is tried again.

@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorUtilSeams.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/ui/AchievementLookups.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 
@@ -14,4 +15,5 @@ void InstallActorUtilSeams() {
   kSeams.deleteObject = [](NiAVObject* pkObject) {
     if (pkObject != nullptr) QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
   };
+  kSeams.achievementNo = &FindAchievementTitleOfItem;
 }

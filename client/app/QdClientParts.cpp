@@ -9,8 +9,9 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/app/NiAppCommandLine.h"
-#include "client/app/NiAppWindow.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientAppHooks.h"
+#include "client/app/QdClientDisplayHooks.h"
 #include "client/app/QdClientRenderHooks.h"
 #include "client/app/QdClientBuildingSigns.h"
 #include "client/app/QdClientOverlays.h"
@@ -52,6 +53,7 @@
 #include "client/app/QdIInputObserver.h"
 #include "client/app/QdInput.h"
 #include "client/app/QdLocalManager.h"
+#include "client/app/QdNiFile.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdRemoteManager.h"
@@ -104,6 +106,7 @@
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
@@ -213,12 +216,6 @@ void ClearBalloons() {
   g_kBalloonMan3D.Clear();
 }
 
-// Without the UI's yes/no question the window closes at once.
-void AskToQuitOrClose() {
-  if (ClientHooks().askToQuit && ClientHooks().askToQuit()) return;
-  NiAppWindow::ConfirmClose();
-}
-
 void InstallFactoryRows() {
   QdXmlObjectFactory& kFactory = QdXmlObjectFactory::Instance();
   kFactory.Register("CONFIG", [] { return static_cast<QdIXmlObject*>(&QdOption::Instance()); }, true);
@@ -258,10 +255,13 @@ void QdClientParts::InstallTableSeams() {
   kSeams.engineSeconds = [] { return NiSystemSeconds(); };
 }
 
-namespace {
+void QdClientParts::InstallPacketDispatch() {
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::PACKET_DISPATCH, &InitPacketDispatch);
+}
 
-void InstallStartUp() {
+void QdClientParts::InstallStartUp() {
   QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
+  QdClientParts::InstallPacketDispatch();
   kSteps.Add(QdStartUpRegistry::RENDER_MANAGER, [] {
     NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
     return pkRenderer && QdRenderMan::GetInstance().SetRenderer(pkRenderer);
@@ -289,6 +289,8 @@ void InstallStartUp() {
     QdAMPool2& kPool = QdAMPool2::Instance();
     kPool.SetCloneWorker(&Parts().kCloneWorker);
     if (g_pkApp) kPool.SetConfigPath(g_pkApp->GetConfigPath());
+    // While the pool builds a manager, other threads' file reads may yield.
+    kPool.SetFileLoadPriority(&QdNiFile::SetBackgroundLoad);
     return true;
   });
   kSteps.Add(QdStartUpRegistry::DEFINITION_TABLES, [] {
@@ -317,6 +319,7 @@ void InstallStartUp() {
   kSteps.Add(QdStartUpRegistry::STEP7_TABLES, [] {
     // The follow camera's placements; the step goes on without them.
     QdCameraMan::ParseXml("camera.xml");
+    g_kSkillTree.ParseXml_BasicCombo();
     return true;
   });
   kSteps.Add(QdStartUpRegistry::IME, [] {
@@ -325,6 +328,8 @@ void InstallStartUp() {
                                                           NiApplication::GetInstanceHandle());
   });
 }
+
+namespace {
 
 void InstallFrame() {
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
@@ -475,7 +480,6 @@ void InstallNetwork() {
   kPorts.Install(EPacketReceiver::ServerOptions,
                  [](uint16_t, Kt::Stream& kPacket) { QdOption::Instance().ReadKeySetPacket(kPacket); });
   kPorts.Install(EPacketReceiver::EmotionResult, &RecvEmotiPacket);
-  InitPacketDispatch();
   QdOption::SetKeyMapReader([](QdOption& kOptions, const TiXmlElement* pkElement) { kOptions.ReadKeyMap(pkElement); });
   QdOption::SetSendHook(&SendKeySetRecord);
   QdClientNetwork::PrepareCore();
@@ -513,6 +517,8 @@ void QdClientParts::Install() {
   ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };
   InstallComboAdvisorHooks();
   InstallClientPlayerHooks();
+  InstallClientAppHooks();
+  InstallClientDisplayHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };
@@ -520,5 +526,4 @@ void QdClientParts::Install() {
   ClientHooks().playerPilotGuid = [](Kt::GUID& kPilot) {
     return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilotGuid(kPilot);
   };
-  NiAppWindow::SetCloseQuestion(&AskToQuitOrClose);
 }

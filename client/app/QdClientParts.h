@@ -12,4 +12,9 @@ class QdClientParts {
   // their progress to the engine's log. Start-up calls it before the tables
   // load.
   static void InstallTableSeams();
+  // Start-up fills the packet dispatcher's routing table; a type registered
+  // twice stops start-up.
+  static void InstallPacketDispatch();
+  // The start-up slots the parts fill.
+  static void InstallStartUp();
 };

@@ -19,10 +19,26 @@ NiPointer<QdParticle> SkillParticle(const std::string& kID, float fScale) {
   return QdParticleMan::Instance().GetScaledParticle(kID, fScale);
 }
 
-NiMatrix3 NodeWorldRotation(QdActor& kActor, const std::string& kNode) {
+NiAVObject* ModelNode(QdActor& kActor, const std::string& kNode) {
   NiAVObject* pkRoot = kActor.GetNIFRoot();
-  NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
+  return pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
+}
+
+NiMatrix3 NodeWorldRotation(QdActor& kActor, const std::string& kNode) {
+  NiAVObject* pkNode = ModelNode(kActor, kNode);
   return pkNode != nullptr ? pkNode->GetWorldRotate() : NiMatrix3::IDENTITY;
+}
+
+// A hand turns as its parent's "char_root" does. A parent without the node
+// leaves the hand as it is: no rotation at all would flatten its model.
+void TurnLikeRoot(IActionActor* pkHand, IActionActor* pkParent) {
+  auto* pkHandActor = dynamic_cast<QdActor*>(pkHand);
+  auto* pkParentActor = dynamic_cast<QdActor*>(pkParent);
+  NiAVObject* pkNode = pkParentActor != nullptr ? ModelNode(*pkParentActor, "char_root") : nullptr;
+  if (pkHandActor == nullptr || pkNode == nullptr) return;
+  NiQuaternion kRotation;
+  kRotation.FromRotation(pkNode->GetWorldRotate());
+  pkHandActor->SetRotate(kRotation, false);
 }
 
 // A particle refused by its owner goes to the deletion worker.
@@ -81,6 +97,7 @@ bool PlaceEffect(IActionActor* pkActionActor, int32_t iType, int32_t iSlot, cons
 void InstallClientSkillServices() {
   SkillServices& kServices = SkillServices::Get();
   kServices.placeEffect = &PlaceEffect;
+  kServices.turnLikeRoot = &TurnLikeRoot;
   kServices.setCameraModeByObjectName = [](IActionActor* pkActor, const std::string& kObject) {
     lwWorld(QdWorld::GetWorld()).SetCameraModeByActorInObjectName(lwActor(pkActor), kObject.c_str(), false, 0, false);
   };

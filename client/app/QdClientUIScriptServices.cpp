@@ -2,6 +2,7 @@
 
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/NiAppWindow.h"
 #include "client/app/NiInputKeyboard.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdInputSystem.h"
@@ -27,6 +28,8 @@ bool QdClientUIScriptServices::WorldTime(float& fSeconds) {
 }
 
 void QdClientUIScriptServices::PostQuit() { win32::PostQuitMessage(0); }
+
+void QdClientUIScriptServices::ConfirmQuit() { NiAppWindow::ConfirmClose(); }
 
 void QdClientUIScriptServices::OpenWebAddress(const std::wstring& kAddress) { QdOskavel::OpenFinishLink(kAddress); }
 

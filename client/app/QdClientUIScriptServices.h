@@ -14,6 +14,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool AppTime(float& fSeconds) override;
   bool WorldTime(float& fSeconds) override;
   void PostQuit() override;
+  void ConfirmQuit() override;
   void OpenWebAddress(const std::wstring& kAddress) override;
   void SendPacket(const Kt::Stream& kPacket) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).

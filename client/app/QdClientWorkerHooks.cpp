@@ -1,5 +1,6 @@
 #include "client/app/QdClientWorkerHooks.h"
 
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientHooks.h"
@@ -59,5 +60,15 @@ void InstallClientWorkerHooks() {
   };
   kHooks.linkOwner = [](CUnit* pkUnit) {
     if (pkUnit != nullptr) LinkUnitOwner(*pkUnit);
+  };
+  // A dropped load passes its turn to the actor's next waiting request.
+  kHooks.equipLoadCount = [](const Kt::GUID& kActor, int32_t iChange) {
+    auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kActor));
+    if (pkActor == nullptr) return;
+    if (iChange > 0) {
+      pkActor->IncEquipCount();
+    } else {
+      pkActor->ProcessNextEquip();
+    }
   };
 }

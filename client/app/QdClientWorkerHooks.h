@@ -1,6 +1,7 @@
 #pragma once
 // The add-unit workers reach the pilot registry and the current world
-// through the client hooks; this fills them from the program's own.
+// through the client hooks, and the equipment workers count their loads on
+// the actors; this fills them from the program's own.
 class CUnit;
 
 // True when the unit is a ground box and the local player may take it.

@@ -127,6 +127,8 @@ bool QdOskavel::Initialize() {
       NiLogger(kStartLogChannel, "Cmd line: %s\n", RedactLoginSecrets(pkCommand->GetText()).c_str());
     NiLogger(kStartLogChannel, "Start Initialization\n");
     QdStartUpRegistry::Instance().Run(QdStartUpRegistry::TEXTURE_SETUP, "QdOskavel::Initialize");
+    // A packet type with two cases would leave one of them unreachable.
+    if (!QdStartUpRegistry::Instance().Run(QdStartUpRegistry::PACKET_DISPATCH, "QdOskavel::Initialize")) return false;
     QdNiFile::SetFileReadMode(0, 0, ClientSwitches().bUsePack);
   }
   if (ClientSwitches().bUsePack && !MountPacks()) return false;

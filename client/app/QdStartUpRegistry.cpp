@@ -13,6 +13,7 @@ struct StartUpSlotFailure {
 };
 
 constexpr StartUpSlotFailure kStartUpSlotFailures[] = {
+    {QdStartUpRegistry::PACKET_DISPATCH, "Packet Dispatch Init Failed", QdStartUpRegistry::FAILURE_ENDS_START},
     {QdStartUpRegistry::RENDER_MANAGER, "RenderManager Init Failed", QdStartUpRegistry::FAILURE_ENDS_STEP},
     {QdStartUpRegistry::DEFINITION_TABLES, "Table Data Load Failed", QdStartUpRegistry::FAILURE_ENDS_START},
     {QdStartUpRegistry::UI_SCENE, "UI System Init Failed.", QdStartUpRegistry::FAILURE_ENDS_STEP},

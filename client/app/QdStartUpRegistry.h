@@ -18,6 +18,7 @@ class QdStartUpRegistry {
   enum Slot : int32_t {
     // Application start-up, in the order it reaches them.
     TEXTURE_SETUP = 0,   // pixel-data release, texture search folders
+    PACKET_DISPATCH,     // the packet dispatcher's routing table
     DRAW_WORKFLOW,       // the frame's drawing workflow on the renderer
     TEXT_FILTER,         // the text filter's code ranges from the tables
     OPENING_MOVIE,       // plays the movie "opening"

@@ -36,6 +36,14 @@ bool FindAchievementDef(int32_t iCategory, int32_t iNumber, SAchievementDef& kOu
   return false;
 }
 
+int32_t FindAchievementTitleOfItem(int32_t iItemNo) {
+  if (iItemNo <= 0) return 0;
+  for (const auto& kEntry : AchievementTables().Table<tablepos::kDefAchievements>()) {
+    if (achievement::RewardItem(kEntry.second) == iItemNo) return achievement::NameText(kEntry.second);
+  }
+  return 0;
+}
+
 bool SelectNextAchievement(int32_t iValue, const std::map<tagTBL_KEY<int>, SAchievementDef>& kEntries,
                            SAchievementDef& kOut, bool bJustReached) {
   if (kEntries.empty() || iValue <= 0) return false;

@@ -48,6 +48,10 @@ using CONT_ACHIEVE_NEAR = std::map<SAchieveNearKey, SAchievementDef>;
 
 // The record of the number among the category's entries.
 bool FindAchievementDef(int32_t iCategory, int32_t iNumber, SAchievementDef& kOut);
+// The title (a definition-string number) of the first achievement in number
+// order whose reward is the item: the title a worn medal shows, which also
+// identifies its achievement; 0 when none.
+int32_t FindAchievementTitleOfItem(int32_t iItemNo);
 // The next goal of a counter: the local player's value of the ability is
 // the value to pass on.
 bool FindNextAchievement(int32_t iCheckType, SAchievementDef& kOut, bool bJustReached);

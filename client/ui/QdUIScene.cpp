@@ -110,12 +110,17 @@ bool& QdUIScene::TabSwitch() {
   return s_bTab;
 }
 
+// Without a scene the program-wide fallback serves, also after the scene
+// that replaced it went.
 QdUIScene& TheUIScene() {
   if (!s_pkCurrentUIScene) {
     static QdUIScene kScene;
+    s_pkCurrentUIScene = &kScene;
   }
   return *s_pkCurrentUIScene;
 }
+
+QdUIScene* CurrentUIScene() { return s_pkCurrentUIScene; }
 
 QdUIScene::QdUIScene()
     : QdIScene(100, 5),

@@ -314,3 +314,5 @@ class QdUIScene : public QdIScene,
 
 // The UI scene of the program: the one made last that still exists.
 QdUIScene& TheUIScene();
+// The same scene, or null while none exists (before the UI starts).
+QdUIScene* CurrentUIScene();

@@ -113,6 +113,8 @@ class QdUIScriptServices {
 
   // The program.
   virtual void PostQuit() {}
+  // The yes of the quit question: the main window closes.
+  virtual void ConfirmQuit() {}
   // Hands an http(s) address to the desktop's opener, as one argument.
   virtual void OpenWebAddress(const std::wstring& /*address*/) {}
   // The configuration's developer switch is on: only then may scripts hand

@@ -95,7 +95,8 @@ void UpdateEtcConfig() {
     options->SetDisplayHelmet(options->IsDisplayHelmet());
   }
   UIScriptServices().PopSavedQuestInfoAll();
-  TheUIScene().RefreshAllMiniMaps();
+  // The options apply once before the UI starts: no minimap exists then.
+  if (QdUIScene *scene = CurrentUIScene()) scene->RefreshAllMiniMaps();
 }
 
 namespace UIConfigGlobals {
@@ -129,7 +130,6 @@ void Register(lua_State *L) {
 
 void ApplyConfig() {
   if (UIOptionAccess *options = UIScriptServices().Options()) options->ApplyConfig();
-  UpdateEtcConfig();
   UIScriptServices().ApplyDisplayConfig();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -414,6 +415,13 @@ void OnPlayerHPChanged(int32_t previous, int32_t current) {
     return;
   }
   if (!shown) UIWindowGlobals::CallUI("SFRM_WARNNING_LOW_HEALTH", false, nullptr);
+}
+
+void ResizeLowHealthWarning() {
+  XUI::CXUI_Wnd *warning = HudActive(L"SFRM_WARNNING_LOW_HEALTH");
+  if (warning == nullptr) return;
+  warning->VSetSize(XUI::Globals().screenSize, true);
+  warning->VSetLocation(POINT2(0, 0), true);
 }
 
 }  // namespace UIHudGlobals

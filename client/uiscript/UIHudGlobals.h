@@ -35,5 +35,7 @@ void LoadingImage(int32_t mapNo, int32_t groundAttr, int32_t pictureKey, bool ra
 // The player's HP moved from previous to current: the low-health warning
 // opens, changes or closes.
 void OnPlayerHPChanged(int32_t previous, int32_t current);
+// After a display size change the open warning covers the new screen.
+void ResizeLowHealthWarning();
 
 }  // namespace UIHudGlobals

@@ -50,6 +50,10 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "CallInputBox", &CallInputBox);
 }
 
+bool AskToQuit() {
+  return ShowCommonMsgYesNoBox(TTW(201300), 96, 97, nullptr, true, kQuitBoxType, nullptr, true) != nullptr;
+}
+
 void CallMessageBox(lwWString text, lwWString, int32_t) {
   auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(BoxManager().Activate(L"OK_CANCEL_BOX", true, std::wstring()));
   if (box == nullptr) return;

@@ -27,6 +27,14 @@ XUI::CXUI_MsgBox* ShowCommonMsgYesNoBox(const std::wstring& text, int32_t okText
 
 namespace UIMessageBoxes {
 
+// The box type of the main window's close question; its yes closes the
+// window.
+constexpr int32_t kQuitBoxType = 94;
+
+// The close question (text 201300) as a yes/no box; false when the box
+// cannot open.
+bool AskToQuit();
+
 void Register(lua_State* L);
 
 // Only the text is used; the other two are read for the call's signature.

@@ -18,7 +18,8 @@ class UIOptionAccess {
   // The applied set, then the working set.
   virtual void SetSysValue(const std::string &group, const std::string &key, int32_t value, const char *text) = 0;
 
-  // Working values become applied; the caller refreshes what depends on them.
+  // Working values become applied, then the flags that follow them refresh
+  // (UpdateEtcConfig).
   virtual void ApplyConfig() = 0;
   // The key set applied and the key map rebuilt; whether the rebuild took.
   virtual bool ApplyKeySet() = 0;

@@ -1,4 +1,5 @@
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -23,6 +24,9 @@ void lwUIWnd::OnOk() const {
       break;
     case kHeldTriggerBox:
       UIScriptServices().ConfirmHeldTrigger();
+      break;
+    case UIMessageBoxes::kQuitBoxType:
+      UIScriptServices().ConfirmQuit();
       break;
     default:
       break;

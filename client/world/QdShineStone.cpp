@@ -8,6 +8,7 @@
 
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
+#include "client/actor/TriggerPackets.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr uint16_t kTouchPacket = 12431;
-constexpr int32_t kTouchRequest = 6;
 constexpr int32_t kTouchEffectSlot = 111;
 constexpr float kRise = 64.0f;
 constexpr float kRiseTime = 0.4f;
@@ -132,9 +131,7 @@ bool QdShineStone::Touch(QdIWorldObject*) {
     SetIcon(FIRST_ICON + Kt::RandomBelow(5));
     return true;
   }
-  Kt::Stream kPacket(kTouchPacket);
-  kPacket.Push(kTouchRequest);
-  kPacket.Push(GetGuid());
+  Kt::Stream kPacket = MakeTriggerRequest(kTriggerShineStone, GetGuid(), 0);
   client::SendPacket(kPacket);
   return true;
 }

@@ -17,6 +17,7 @@
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/JobSkillRules.h"
+#include "rules/units/SJobSkillLevelInfo.h"
 
 namespace {
 
@@ -233,6 +234,22 @@ int32_t GetMaxExpertness(int32_t playerLevel, int32_t jobSkill) {
     qualified = true;
   }
   return qualified ? maximum : jobskill::Column(*rows.back(), 3);
+}
+
+int32_t GetJobSkillExpertnessLevel(int32_t jobSkill, int32_t expertness) {
+  return ColumnOfRow(jobSkill, expertness, 2, 0);
+}
+
+bool CheckJobSkillLevelUp(int32_t jobSkill, int32_t value, SJobSkillLevelInfo& out) {
+  const std::vector<const tagTblDefTable189*> rows = ExpertnessRows(jobSkill);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    if (jobskill::Column(*rows[i], 2) != value) continue;
+    out.iJobSkillNo = jobSkill;
+    out.Clear();
+    out.iLevel = static_cast<int32_t>(i + 1);
+    return true;
+  }
+  return false;
 }
 
 int32_t GetTopExpertness(int32_t jobSkill) {

@@ -10,6 +10,7 @@
 
 class CUnit;
 class QdJobSkillExpertness;
+struct SJobSkillLevelInfo;
 namespace Kt {
 class Stream;
 }
@@ -57,6 +58,13 @@ int32_t GetLevelMaxExhaustion(int32_t jobSkill, int32_t expertness);
 int32_t RollExpertnessBonus(int32_t jobSkill, int32_t expertness);
 int32_t RollExpertnessChance(int32_t jobSkill, int32_t expertness, int32_t bonus);
 int32_t GetMaxExpertness(int32_t playerLevel, int32_t jobSkill);
+// The lowest expertness of the level that holds the expertness: the value a
+// level-up notice shows (divided by 10000); 0 when no level holds it.
+int32_t GetJobSkillExpertnessLevel(int32_t jobSkill, int32_t expertness);
+// True when the value starts a level above the first; the record then holds
+// the job skill and the level (its place among the job skill's levels,
+// from 1), its further data cleared.
+bool CheckJobSkillLevelUp(int32_t jobSkill, int32_t value, SJobSkillLevelInfo& out);
 int32_t GetTopExpertness(int32_t jobSkill);
 int32_t GetNextLevelExpertness(int32_t jobSkill, int32_t expertness);
 // Over the record's job skills, plus the premium service's amount.

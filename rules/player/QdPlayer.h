@@ -21,6 +21,7 @@
 #include "base/text/TimeStamp.h"
 #include "rules/content/SPlayerFlagSet.h"
 #include "rules/defs/QdClassDefMgr.h"
+#include "rules/items/QdAlramMission.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/player/QdJobSkillExpertness.h"
 #include "rules/player/QdMacroCheck.h"
@@ -301,6 +302,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   QdPlayer_MissionReport& GetMissionReport() { return m_kMissionReport; }
   QdJobSkillExpertness& GetJobSkill() { return m_kJobSkill; }
   const QdJobSkillExpertness& GetJobSkill() const { return m_kJobSkill; }
+  // The running alarm mission, as the server starts, advances and ends it.
+  QdAlramMission& GetAlramMission() { return m_kAlramMission; }
   SPlayerFlagSet& GetFlagBits() { return m_kFlagBits; }
   const std::wstring& GetTitle() const { return m_kTitle; }
   void SetTitle(const std::wstring& title) { m_kTitle = title; }
@@ -569,6 +572,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   Kt::GUID m_kVendorGuid;
   QdJobSkillExpertness m_kJobSkill;
   QdPlayerJobSkill m_kJobSkillView{m_kJobSkill, *this};
+  QdAlramMission m_kAlramMission;
   std::deque<int32_t> m_kRecentIds;
   QdPremiumService m_kPremium;
   CONT_TEXT_FLAG m_kTextFlags;

@@ -107,9 +107,12 @@ class RecordedItemModels : public IActorItemModels {
     int32_t iItemNo;
   };
   IActorItemModel* Load(int32_t itemNo, int32_t, int32_t) override { return failLoad ? nullptr : Make(itemNo); }
+  // As the worker: a job taken counts on its actor.
   bool QueueLoad(const Kt::GUID& actor, int32_t itemNo, bool, int32_t, int32_t) override {
     if (refuse) return false;
     jobs.push_back({actor, itemNo});
+    for (QdActor* counted : actors)
+      if (counted->GetPilotGuid() == actor) counted->IncEquipCount();
     return true;
   }
   void Cache(IActorItemModel* model) override { cached.push_back(model->GetItemNo()); }
@@ -124,6 +127,8 @@ class RecordedItemModels : public IActorItemModels {
   std::function<void(RecordedItemModel&)> shape;
   bool refuse = false;
   bool failLoad = false;
+  // The actors whose jobs the worker counts.
+  std::vector<QdActor*> actors;
   std::vector<SJob> jobs;
   std::vector<int32_t> cached;
   std::vector<std::unique_ptr<RecordedItemModel>> models;
@@ -228,6 +233,7 @@ TEST_F(ActorEquipTest, DefaultItemsTakeEvenLimitsAndOne) {
 
 TEST_F(ActorEquipTest, AnotherPlayersRequestsWaitAndLoadedModelsJumpTheQueue) {
   ActorCharacter other;
+  models.actors.push_back(other.actor);
   dresser.Dress(*other.actor);
   for (int32_t position : {3, 4, 5, 7}) other.actor->AddToDefaultItem(1 << position, 100 + position, nullptr);
   for (int32_t position : {3, 4, 5, 7}) EXPECT_TRUE(other.actor->EquipItemByPos(position));
@@ -277,6 +283,7 @@ TEST_F(ActorEquipTest, AnEquipWithoutAModelMakesItAndGivesBackOneThatCannotHang)
 
 TEST_F(ActorEquipTest, ARefusedWorkerJobWaitsAndIsAskedAgain) {
   ActorCharacter other;
+  models.actors.push_back(other.actor);
   dresser.Dress(*other.actor);
   other.actor->AddToDefaultItem(8, 103, nullptr);
   models.refuse = true;

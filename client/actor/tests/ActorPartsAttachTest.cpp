@@ -34,6 +34,7 @@ class ActorPartsAttachTest : public ActorTest {
     ActorServices::Get().itemModels = [this] { return &models; };
     MakeLocalPlayer(mine);
     for (ActorCharacter* character : {&mine, &other}) {
+      models.actors.push_back(character->actor);
       NiNode* root = dresser.Dress(*character->actor);
       for (const char* name : {"Bip01 R Hand", "Bip01 Head"}) {
         auto* node = new NiNode;

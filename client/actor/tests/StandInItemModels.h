@@ -15,6 +15,7 @@
 
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
+#include "client/actor/QdActor.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
@@ -182,9 +183,14 @@ class StandInItemModels : public IActorItemModels {
 
   // The recipe of each item number the manager can build.
   std::map<int32_t, StandInItemModel::SRecipe> recipes;
+  // The actors whose jobs the worker counts.
+  std::vector<QdActor*> actors;
 
   IActorItemModel* Load(int32_t iItemNo, int32_t, int32_t) override { return Build(iItemNo); }
-  bool QueueLoad(const Kt::GUID&, int32_t iItemNo, bool bSetToDefault, int32_t, int32_t) override {
+  // As the worker: a job taken counts on its actor.
+  bool QueueLoad(const Kt::GUID& kActor, int32_t iItemNo, bool bSetToDefault, int32_t, int32_t) override {
+    for (QdActor* pkCounted : actors)
+      if (pkCounted->GetPilotGuid() == kActor) pkCounted->IncEquipCount();
     m_kWorkers.emplace_back([this, iItemNo, bSetToDefault] {
       StandInItemModel* pkModel = Build(iItemNo);
       const std::lock_guard<std::mutex> kGuard(m_kLock);

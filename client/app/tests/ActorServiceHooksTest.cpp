@@ -437,6 +437,47 @@ TEST_F(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCa
   EXPECT_FALSE(kServices.placeEffect(spActor, 4, 0, "", kAt, "ef", 1.0f)) << "the actor places type 4 itself";
 }
 
+// An actor whose model's node "char_root" is turned about z.
+class RootedActor : public QdActor {
+ public:
+  explicit RootedActor(float fAngle) : m_spRoot(new NiNode) {
+    auto* pkNode = new NiNode;
+    pkNode->SetName("char_root");
+    NiMatrix3 kTurn;
+    kTurn.SetRotationAboutZ(fAngle);
+    pkNode->SetRotate(kTurn);
+    m_spRoot->AttachChild(pkNode);
+    m_spRoot->Update(0.0f);
+  }
+  NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+
+ private:
+  NiPointer<NiNode> m_spRoot;
+};
+
+TEST_F(ActorServiceHooksTest, ASkillsHandTurnsAsItsCastersRootNode) {
+  InstallClientSkillServices();
+  const SkillServices& kServices = SkillServices::Get();
+  ASSERT_TRUE(kServices.turnLikeRoot);
+  NiPointer<RootedActor> spCaster = new RootedActor(0.5f);
+  NiPointer<QdActor> spHand = new QdActor;
+  kServices.turnLikeRoot(spHand, spCaster);
+  NiMatrix3 kTurn;
+  kTurn.SetRotationAboutZ(0.5f);
+  NiPoint3 kAxis(1.0f, 0.0f, 0.0f);
+  const NiPoint3 kTurned = spHand->NiAVObject::GetRotate() * kAxis;
+  const NiPoint3 kExpected = kTurn * kAxis;
+  EXPECT_NEAR(kTurned.x, kExpected.x, 1e-5f);
+  EXPECT_NEAR(kTurned.y, kExpected.y, 1e-5f);
+  // A caster without the node leaves the hand as it is.
+  NiPointer<CameraActor> spBare = new CameraActor;
+  kServices.turnLikeRoot(spHand, spBare);
+  const NiPoint3 kKept = spHand->NiAVObject::GetRotate() * kAxis;
+  EXPECT_NEAR(kKept.x, kExpected.x, 1e-5f);
+  EXPECT_NEAR(kKept.y, kExpected.y, 1e-5f);
+  kServices.turnLikeRoot(nullptr, spCaster);
+}
+
 }  // namespace
 
 TEST_F(ActorServiceHooksTest, ActorsKeepTheirGlowMapsWhereTheGroundKeepsThem) {

@@ -14,7 +14,11 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/NiAppWindow.h"
+#include "client/net/HandlePacket.h"
 #include "engine/system/NiLogger.h"
+#include "platform/win32/User32.h"
+#include "platform/win32/WindowManager.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
 
@@ -122,5 +126,25 @@ std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdS
   kSounds.Shutdown();
   return kRequests;
 }
+
+void RegisterMainWindowClass() {
+  win32::WindowManager::Get().Reset();
+  win32::WNDCLASSEXW kClass;
+  kClass.lpszClassName = L"Deduduru Application";
+  kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
+  win32::RegisterClassExW(kClass);
+  NiAppWindow::ResetProcedureState();
+}
+
+bool PacketDispatchReady() {
+  static const bool s_bReady = InitPacketDispatch();
+  return s_bReady;
+}
+
+const char kYesNoBoxLayout[] = R"(<XUI>
+  <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
+    <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
+  </MSG_BOX>
+</XUI>)";
 
 }  // namespace apptest

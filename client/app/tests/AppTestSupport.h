@@ -75,6 +75,17 @@ bool MakePack(const std::string& kRoot, const std::string& kFolder, const std::s
 // Sets the running client's service region by its name ("" for none).
 void SetServiceRegion(const std::string& kRegion);
 
+// A fresh window manager with the main window's class on the main window
+// procedure, whose flags are back to their start.
+void RegisterMainWindowClass();
+
+// The program's packet dispatcher with its routing table filled, once for
+// every test of the program; whether the filling took.
+bool PacketDispatchReady();
+
+// The layout of the yes/no box "OK_CANCEL_BOX": its message and two buttons.
+extern const char kYesNoBoxLayout[];
+
 // The lines an engine log channel gets while the capture lives.
 class ChannelCapture {
  public:

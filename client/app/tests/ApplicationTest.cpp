@@ -5,6 +5,7 @@
 
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiApplication.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/world/camera/CameraSeams.h"
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/User32.h"
@@ -90,12 +91,7 @@ TEST_F(FrameClockTest, FrameTimesStayExactAfterThirtySixHours) {
 class PumpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    win32::WindowManager::Get().Reset();
-    win32::WNDCLASSEXW kClass;
-    kClass.lpszClassName = L"Deduduru Application";
-    kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
-    win32::RegisterClassExW(kClass);
-    NiAppWindow::ResetProcedureState();
+    apptest::RegisterMainWindowClass();
     m_spApp = std::make_unique<CountingApplication>();
     m_hWindow = m_spApp->GetAppWindow()->CreateMainWindow(0, nullptr);
   }

@@ -14,6 +14,7 @@
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -30,11 +31,7 @@ namespace {
 class ClientOverlayServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
-      <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
-        <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
-      </MSG_BOX>
-    </XUI>)"));
+    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(apptest::kYesNoBoxLayout));
   }
   void TearDown() override { XUI::CXUI_Manager::Instance().ReleaseAllControl(); }
 };

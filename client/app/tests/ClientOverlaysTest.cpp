@@ -13,6 +13,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
@@ -21,6 +22,7 @@
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
 #include "rules/items/QdBase_Item.h"
@@ -38,8 +40,7 @@ class WarningLines : public QdOverlayServices {
 class ClientOverlaysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const bool s_bDispatchReady = InitPacketDispatch();
-    ASSERT_TRUE(s_bDispatchReady);
+    ASSERT_TRUE(apptest::PacketDispatchReady());
     m_kSavedPorts = Ports();
     InstallClientOverlays();
     SetOverlayServices(&m_kServices);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/app/QdClientDisplayHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdStartUpRegistry.h"
@@ -10,7 +11,13 @@
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "testing/TempDir.h"
+#include "client/world/render/QdDynamicTexture.h"
+#include "client/world/render/QdDynamicTextureMan.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -28,24 +35,59 @@ class DisplayModeTest : public apptest::ClientRunTest {
   }
 };
 
+// The pixels of a dynamic texture are uploaded again after each reset.
 TEST_F(DisplayModeTest, TheModeInUseChangesNothingAndAnotherSizeResetsTheDevice) {
-  int iResets = 0;
+  InstallClientDisplayHooks();
   uint32_t uiBefore = 0;
   uint32_t uiSame = 0;
   uint32_t uiOther = 0;
+  uint32_t auiUploads[3] = {};
   RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
     if (uiFrame != 1) return;
-    ClientHooks().beforeDeviceReset = [&iResets] { ++iResets; };
+    QdDynamicTexture* pkTexture = g_DynamicTextureMan.Create(16, 16, NiTexture::FormatPrefs(), false);
+    NiPixelData* pkPixels = pkTexture ? pkTexture->GetTexture()->GetSourcePixelData() : nullptr;
+    const auto Uploads = [pkPixels] { return pkPixels ? pkPixels->GetRevisionID() : 0u; };
+    auiUploads[0] = Uploads();
     uiBefore = kApp.GetRenderer()->GetResetCount();
     kApp.ChangeDisplayMode(kApp.GetFullscreen(), kApp.IsBorderless(), kApp.GetDisplaySize()[0],
                            kApp.GetDisplaySize()[1], 0, kApp.IsVerticalSync());
     uiSame = kApp.GetRenderer()->GetResetCount();
+    auiUploads[1] = Uploads();
     kApp.ChangeDisplayMode(false, false, 1280, 1024, 0, kApp.IsVerticalSync());
     uiOther = kApp.GetRenderer()->GetResetCount();
+    auiUploads[2] = Uploads();
+    g_DynamicTextureMan.Destroy(pkTexture);
   });
+  ClientHooks() = QdClientHooks();
   EXPECT_EQ(uiSame, uiBefore);
   EXPECT_EQ(uiOther, uiBefore + 1);
-  EXPECT_EQ(iResets, 1);
+  EXPECT_NE(auiUploads[0], 0u);
+  EXPECT_EQ(auiUploads[1], auiUploads[0]);
+  EXPECT_EQ(auiUploads[2], auiUploads[0] + 1) << "one reset, one upload";
+}
+
+TEST_F(DisplayModeTest, AnotherSizeLaysTheOpenLowHealthWarningOverTheWholeScreen) {
+  InstallClientDisplayHooks();
+  POINT2 kSize;
+  POINT3INT kAt{-1, -1, 0};
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+    if (!kWindows.Reader().ParseText(R"(<XUI><FORM ID="SFRM_WARNNING_LOW_HEALTH" X="5" Y="6" W="100" H="20"/></XUI>)"))
+      return;
+    XUI::CXUI_Wnd* pkWarning = kWindows.Call(L"SFRM_WARNNING_LOW_HEALTH", false, L"");
+    if (pkWarning == nullptr) return;
+    kApp.ChangeDisplayMode(false, false, 1280, 1024, 0, kApp.IsVerticalSync());
+    kSize = pkWarning->VGetSize();
+    kAt = pkWarning->Location();
+  });
+  ClientHooks() = QdClientHooks();
+  EXPECT_EQ(kSize.x, 1280);
+  EXPECT_EQ(kSize.y, 1024);
+  // Placed at (0, 0): the window library keeps a window's far edge on the
+  // screen's last pixel, so a window of the screen's size sits at (-1, -1).
+  EXPECT_EQ(kAt.x, -1);
+  EXPECT_EQ(kAt.y, -1);
 }
 
 TEST_F(DisplayModeTest, ASmallWindowKeepsTheDeviceAndTheLayoutAt1024x768) {

@@ -2,7 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdActorSyncClock.h"
+#include "client/app/QdClientDisplayHooks.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdIInputObserver.h"
@@ -17,6 +21,8 @@
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/tests/RenderTestSupport.h"
 #include "net/core/SESSION_KEY.h"
 #include "rules/time/QdGameClock.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -108,6 +114,48 @@ TEST_F(RemoteInputTest, PacketsOfManyThreadsKeepTheirOrderAndLaterOnesWaitAFrame
     EXPECT_EQ(kSeen.uiWord & 0xFFFF, auiNext[t]++) << "in arrival order";
   }
   EXPECT_EQ(m_kManager.PendingCount(), 0u);
+}
+
+// The first packet's handling adds a scene; the second finds it in place.
+class SceneAddingObserver : public QdIInputObserver {
+ public:
+  explicit SceneAddingObserver(const std::vector<std::string>& kLog) : QdIInputObserver(1), m_kLog(kLog) {}
+  bool ProcessInput(QdInput*) override {
+    if (m_iPackets++ == 0) {
+      QdRenderMan::GetInstance().AddScene("ui", false);
+    } else {
+      m_bSceneInPlace = std::find(m_kLog.begin(), m_kLog.end(), "ui:add") != m_kLog.end();
+    }
+    return true;
+  }
+  bool m_bSceneInPlace = false;
+
+ private:
+  const std::vector<std::string>& m_kLog;
+  int m_iPackets = 0;
+};
+
+TEST_F(RemoteInputTest, TheScenesAPacketAddsAreInPlaceForTheNextPacket) {
+  InstallClientDisplayHooks();
+  std::vector<std::string> kLog;
+  QdRenderMan& kScenes = QdRenderMan::GetInstance();
+  kScenes.SetSceneFactory([&kLog](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* {
+    return new rendertest::RecordingScene("ui", 100, kLog);
+  });
+  SceneAddingObserver kAdder(kLog);
+  QdIInputManager::ResetObservers();
+  QdIInputManager::AddInputObserver(&kAdder);
+  QdIInputManager::ApplyObservers();
+  for (uint32_t uiWord : {1u, 2u}) {
+    Kt::Stream kPacket = Packet(kUnhandledType, uiWord);
+    m_kManager.AddPacket(kPacket);
+  }
+  m_kManager.UpdateInput();
+  EXPECT_TRUE(kAdder.m_bSceneInPlace);
+  kScenes.RemoveAllScene(nullptr);
+  kScenes.InvalidateSceneContainer();
+  kScenes.SetSceneFactory(nullptr);
+  ClientHooks() = QdClientHooks();
 }
 
 TEST_F(RemoteInputTest, ShortPacketsAreOfTypeZero) {

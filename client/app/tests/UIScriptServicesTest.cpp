@@ -639,11 +639,7 @@ bool RecordShopVisitSend(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
 // the owner's shop; without a unit or in a party (joined while the question
 // stood) the refusal box shows and nothing is sent.
 TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsInAParty) {
-  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
-    <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
-      <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
-    </MSG_BOX>
-  </XUI>)"));
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(apptest::kYesNoBoxLayout));
   ASSERT_EQ(Eval("(function() function CommonMsgBoxByTextTable(n, v) refused = n .. '/' .. v end end)() == nil"),
             "true");
   const uint8_t byFlags = g_kNetwork.GetFlags();

@@ -13,7 +13,10 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdAMCloneWorker.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientWorkerHooks.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdIClientWorker.h"
 #include "client/app/QdLoader.h"
@@ -107,20 +110,52 @@ TEST_F(WorkerGroupTest, TheHeadAndTheTailGoBeforeAndAfterEveryWaitingWork) {
   EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, 7), 4);
 }
 
+// Another player's actor in the pilot registry, whose equipment loads the
+// program's worker hooks count.
+class RegisteredActor {
+ public:
+  RegisteredActor() : m_kGuid(Kt::GUID::Create()), m_spActor(new QdActor) {
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(Units().CreateUnit(UT_PLAYER, m_kGuid));
+    pkPilot->SetWorldObject(m_spActor);
+    m_spActor->SetPilot(pkPilot);
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    m_bRegistered = QdPilotMan::Get().InsertPilot(m_kGuid, pkPilot);
+    if (!m_bRegistered) delete pkPilot;
+  }
+  ~RegisteredActor() {
+    m_spActor->SetPilot(nullptr);
+    if (m_bRegistered) QdPilotMan::Get().RemovePilot(m_kGuid);
+    Units().ReleaseFlush();
+  }
+  bool IsRegistered() const { return m_bRegistered; }
+  const Kt::GUID& Guid() const { return m_kGuid; }
+  QdActor& Actor() { return *m_spActor; }
+
+ private:
+  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
+
+  Kt::GUID m_kGuid;
+  NiPointer<QdActor> m_spActor;
+  bool m_bRegistered = false;
+};
+
 TEST_F(WorkerGroupTest, ClearingKeepsOrDropsTheWorksThatAreNotUnitsOrEquipment) {
-  std::vector<int32_t> kCounts;
-  ClientHooks().equipLoadCount = [&kCounts](const Kt::GUID&, int32_t iChange) { kCounts.push_back(iChange); };
+  InstallClientWorkerHooks();
+  RegisteredActor kOther;
+  ASSERT_TRUE(kOther.IsRegistered());
   ASSERT_TRUE(m_kGroup.Start(1, -1));
   while (!m_kGroup.IsRunning()) std::this_thread::yield();
   ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(1), 0));
   m_kWorker.WaitHeld();
   ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
-  ASSERT_TRUE(m_kGroup.DoEquipItem(Kt::GUID::Create(), 100, 0, 1, 1, 0));
+  ASSERT_TRUE(m_kGroup.DoEquipItem(kOther.Guid(), 100, 0, 1, 1, 0));
   ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(3), 0));
-  EXPECT_EQ(kCounts, (std::vector<int32_t>{1}));
+  EXPECT_EQ(kOther.Actor().GetEquipCount(), 1) << "the queued load counts on its actor";
   m_kGroup.ClearAllWorks(false);
   EXPECT_EQ(m_kGroup.WorksWaiting(), 2u) << "the equipment work went";
-  EXPECT_EQ(kCounts, (std::vector<int32_t>{1, -1})) << "its actor no longer waits for it";
+  EXPECT_EQ(kOther.Actor().GetEquipCount(), 0) << "its actor no longer waits for it";
   std::thread kDrop([this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     m_kWorker.Open();

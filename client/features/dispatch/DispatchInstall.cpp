@@ -3,6 +3,7 @@
 #include "client/features/dispatch/DispatchHome.h"
 #include "client/features/dispatch/DispatchItemWindows.h"
 #include "client/features/dispatch/DispatchPetDefs.h"
+#include "client/features/dispatch/DispatchPlayerRecord.h"
 #include "client/features/dispatch/DispatchRegistry.h"
 #include "client/features/dispatch/DispatchSkillTree.h"
 #include "client/features/dispatch/DispatchWindows.h"
@@ -18,12 +19,14 @@ void InstallDispatchPorts() {
   static DispatchPetDefs kPetDefs;
   static DispatchWindows kWindows;
   static DispatchItemWindows kItemWindows;
+  static DispatchPlayerRecord kPlayerRecord;
   Ports().registry = &kRegistry;
   Ports().worldEvents = &kWorldEvents;
   Ports().skillTree = &kSkillTree;
   Ports().petDefs = &kPetDefs;
   Ports().windows = &kWindows;
   Ports().itemWindow = &kItemWindows;
+  Ports().player = &kPlayerRecord;
   Ports().Install(EPacketReceiver::HomeEditResult, &DispatchHome::RecvEditResult);
   CoinChangerSeams& coins = CoinChangerSeams::Get();
   coins.openStore = [] { return static_cast<const QdStore*>(&DispatchItemWindows::OpenStore()); };

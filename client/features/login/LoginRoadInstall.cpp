@@ -78,6 +78,8 @@ void InstallLoginRoad() {
   QdSelectStage::Instance().SetWorld(&kStageWorld);
   lwPilotManMethods::SelectedBaseClass() = [] { return QdSelectStage::Instance().NewActorClass(); };
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
+  // The login session closed during a channel change: the change ends.
+  ClientHooks().loginSessionClosed = [] { QdLoginRoad::Instance().ClearAutoLogin(); };
   AddScriptRegistration(&lwUILogin::RegisterScripts);
   AddScriptRegistration(&lwSelectStage::RegisterWrapper);
   AddScriptRegistration(&RegisterWorldSelectionMethods);

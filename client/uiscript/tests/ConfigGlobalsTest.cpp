@@ -43,9 +43,11 @@ class FakeOptions : public UIOptionAccess {
     Put(applied, group, key, value, text);
     Put(working, group, key, value, text);
   }
+  // As the program's store: the flags refresh after every apply.
   void ApplyConfig() override {
     calls.push_back("ApplyConfig");
     applied = working;
+    UpdateEtcConfig();
   }
   bool ApplyKeySet() override {
     calls.push_back("ApplyKeySet");

@@ -165,11 +165,12 @@ TEST_F(ShineStones, ATouchAsksTheServerOnceAndTheAnswerLiftsTheStone) {
   EXPECT_TRUE(pkStone->Touch(player));
   EXPECT_FALSE(pkStone->Touch(player));
   ASSERT_EQ(clientServices.sent.size(), 1u);
-  // 12431, the request 6, the stone's GUID.
+  // 12431, the request 6, the stone's GUID, the value 0.
   std::vector<uint8_t> kExpected = {0x8F, 0x30, 0x06, 0x00, 0x00, 0x00};
   const Kt::GUID kGuid = pkStone->GetGuid();
   const auto* pbyGuid = reinterpret_cast<const uint8_t*>(&kGuid);
   kExpected.insert(kExpected.end(), pbyGuid, pbyGuid + 16);
+  kExpected.insert(kExpected.end(), {0x00, 0x00, 0x00, 0x00});
   EXPECT_EQ(clientServices.sent[0], kExpected);
 
   world.Update(0.0f, 1.0f);  // the world clock at 1

@@ -5,6 +5,7 @@
 #include "rules/player/QdJobSkillExpertness.h"
 #include "rules/player/tests/PlayerTestSupport.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/SJobSkillLevelInfo.h"
 #include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
@@ -105,6 +106,23 @@ TEST_F(JobSkillExpertnessTest, LevelsOfTheExpertnessRows) {
   EXPECT_EQ(GetLevelMaxExhaustion(200, 0), 80) << "kind 10: the first row at every expertness";
   EXPECT_EQ(GetExpertnessValueB(100, 500), 1);
   EXPECT_EQ(FindJobSkill(10, 1), 200);
+}
+
+TEST_F(JobSkillExpertnessTest, ALevelUpIsTheStartOfALevelAboveTheFirst) {
+  const int32_t floors[][2] = {{150, 100}, {100, 100}, {99, 0}, {299, 200}, {500, 0}};
+  for (const auto& [expertness, floor] : floors) EXPECT_EQ(GetJobSkillExpertnessLevel(100, expertness), floor) << expertness;
+  EXPECT_EQ(GetJobSkillExpertnessLevel(999, 100), 0);
+  SJobSkillLevelInfo level;
+  level.abyData[3] = 9;
+  ASSERT_TRUE(CheckJobSkillLevelUp(100, 200, level));
+  EXPECT_EQ(level.iJobSkillNo, 100);
+  EXPECT_EQ(level.iLevel, 3);
+  EXPECT_EQ(level.abyData[3], 0);
+  ASSERT_TRUE(CheckJobSkillLevelUp(100, 100, level));
+  EXPECT_EQ(level.iLevel, 2);
+  EXPECT_FALSE(CheckJobSkillLevelUp(100, 0, level)) << "the first level is where a job skill starts";
+  EXPECT_FALSE(CheckJobSkillLevelUp(100, 150, level)) << "inside a level";
+  EXPECT_FALSE(CheckJobSkillLevelUp(999, 100, level));
 }
 
 TEST_F(JobSkillExpertnessTest, RollsUseTheRow) {

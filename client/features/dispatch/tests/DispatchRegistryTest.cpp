@@ -12,7 +12,11 @@
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dispatch/DispatchRegistry.h"
 #include "client/features/dispatch/tests/PacketDispatchReady.h"
+#include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPlayerRecordPort.h"
+#include "client/net/tests/ChatLineRecorder.h"
+#include "client/script/QdTextLookup.h"
 #include "client/net/ports/IDispatchActor.h"
 #include "client/net/ports/IDispatchMyHome.h"
 #include "client/net/ports/IDispatchPet.h"
@@ -27,6 +31,8 @@
 #include "rules/player/QdMyHome.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "testing/Fixture.h"
@@ -325,6 +331,64 @@ TEST_F(DispatchRegistryTest, APickedUpBoxStartsItsCatchForTheLooter) {
   EXPECT_EQ(registry->FindPilot(PilotGuid(2))->GetDropBox()->GetSoundId(), box->GetCatchSound());
   EXPECT_EQ(registry->FindPilot(PilotGuid(1))->GetDropBox(), nullptr);
   boxPilot->SetWorldObject(nullptr);
+}
+
+// Job skill 100 with three levels of 100000 expertness each; the shown
+// value is a ten-thousandth.
+DefTables ThreeLevelJobSkill() {
+  DefTables tables;
+  tagTblDefTable188 skill;
+  skill.m0 = 1;
+  skill.kind = 1;
+  tabletest::At<188>(tables)[tagTBL_KEY<int>(100)] = skill;
+  for (int32_t level = 0; level < 3; ++level) {
+    tagTblDefTable189 row;
+    row.m4[0] = 100;
+    row.m4[1] = level * 100000;
+    row.m4[2] = level * 100000 + 99999;
+    tabletest::At<189>(tables).push_back(row);
+  }
+  return tables;
+}
+
+// The installed player port answers from the local player's own records:
+// its play time, its alarm mission, and the level its job-skill expertness
+// reached, which a 20030 level-up notice (kind 7) shows.
+TEST_F(DispatchRegistryTest, ThePlayerPortIsTheLocalPlayersRecord) {
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  IPlayerRecordPort* record = Ports().player;
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->GetAlramMission(), nullptr) << "no local player";
+  EXPECT_EQ(record->GetPlayTime(), nullptr);
+
+  CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(tables, ThreeLevelJobSkill()));
+  QdTextLookup texts;
+  texts.SetText(25015, L"#NUM# reached #LEVEL#");
+  QdTextLookup* savedTexts = g_pkTT;
+  g_pkTT = &texts;
+  nettest::ChatLineRecorder report;
+  Ports().report = &report;
+
+  auto* player = dynamic_cast<QdPlayer*>(Place(4, UT_PLAYER)->GetUnit());
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(pilots->SetPlayerPilot(PilotGuid(4)));
+  EXPECT_EQ(record->GetAlramMission(), &player->GetAlramMission());
+  EXPECT_EQ(record->GetPlayTime(), static_cast<QdPlayerPlayTime*>(player));
+  EXPECT_EQ(record->FindKeyedRecord(1), nullptr);
+
+  player->GetJobSkill().SetExpertness(100, 150000);
+  // 20030: kind 7 (i16), the job skill (u32).
+  Kt::Stream levelUp = Received(20030, vtest::HexBytes("07 00  64 00 00 00"));
+  EXPECT_TRUE(HandlePacket(20030, levelUp));
+  player->GetJobSkill().SetExpertness(100, 50000);
+  Kt::Stream firstLevel = Received(20030, vtest::HexBytes("07 00  64 00 00 00"));
+  EXPECT_TRUE(HandlePacket(20030, firstLevel));
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"warn 10 reached 2 1 flag"}) << "the first level is no level-up";
+
+  g_pkTT = savedTexts;
+  EXPECT_TRUE(tabletest::Fill(tables, DefTables()));
 }
 
 TEST(DispatchInstall, ThePortsReachTheProgramsRegistryWithoutAWorld) {

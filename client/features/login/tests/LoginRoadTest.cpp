@@ -5,6 +5,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdLoginSettings.h"
+#include "client/app/QdMainThreadTasks.h"
 #include "client/app/QdOption.h"
 #include "client/features/login/ChannelChoice.h"
 #include "client/features/login/LoginRoadInstall.h"
@@ -412,6 +413,24 @@ TEST_F(LoginRoadTest, EndingAChannelChangeGoesBackToTheChannelsOrTheLoginWindow)
   EXPECT_TRUE(Road().ClearAutoLogin());
   EXPECT_NE(Active(L"LoginDlg"), nullptr);
   EXPECT_EQ(g_kNetwork.GetPassword(), L"");
+}
+
+// The login session closing in the middle of a channel change ends the
+// change on the main thread, through the hook the road installs.
+TEST_F(LoginRoadTest, TheLoginSessionClosingDuringAChannelChangeEndsIt) {
+  InstallLoginRoad();
+  QdMainThreadTasks& kTasks = QdMainThreadTasks::Instance();
+  kTasks.SetMainThread();
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_LOGIN | QdClientNetwork::FLAG_CHANNEL_CHANGE);
+  g_kNetwork.SetRealmListReceived(false);
+  Open(L"FRM_CHANNEL_CHANGING");
+  QdClientNetwork::OnDisconnectFromLogin(nullptr);
+  EXPECT_TRUE(g_kNetwork.IsChannelChanging()) << "not on the network's thread";
+  kTasks.RunPending();
+  kTasks.Close();
+  EXPECT_FALSE(g_kNetwork.IsChannelChanging());
+  EXPECT_NE(Active(L"LoginDlg"), nullptr);
+  EXPECT_EQ(Active(L"FRM_CHANNEL_CHANGING"), nullptr);
 }
 
 // The dispatcher's own cases reach the road, the network object and the

@@ -28,49 +28,6 @@
 
 namespace {
 
-// The three programs of the bloom: the scene shrunk through two of its
-// taps, a 15-tap blur along the sample offsets, and scene and blur added
-// with their intensities.
-std::string BloomEffectText() {
-  std::string kBlur = "  float4 Sum = 0;\n";
-  for (int i = 0; i < 15; ++i) {
-    kBlur += "  Sum += tex2D(First, In.UV + gakSampleOffsets_BB[" + std::to_string(i) + "]) * gakSampleWeights_BB[" +
-             std::to_string(i) + "];\n";
-  }
-  return R"(
-float4x4 BloomWVP : WORLDVIEWPROJECTION;
-float4 filterTaps[12] <string VarType = "Global";>;
-float2 gakSampleOffsets_BB[16] <string VarType = "Global";>;
-float gakSampleWeights_BB[16] <string VarType = "Global";>;
-float Bloom_SceneIntensity <string VarType = "Global";> = 1.0;
-float Bloom_BloomIntensity <string VarType = "Global";> = 1.0;
-float Bloom_HighlightIntensity <string VarType = "Global";> = 1.0;
-texture BloomMap0 <string NTM = "shader"; int NTMIndex = 0;>;
-texture BloomMap1 <string NTM = "shader"; int NTMIndex = 1;>;
-sampler First = sampler_state { Texture = <BloomMap0>; MinFilter = Point; MagFilter = Point; };
-sampler Second = sampler_state { Texture = <BloomMap1>; MinFilter = Point; MagFilter = Point; };
-struct QuadVertex { float4 Position : POSITION; float2 UV : TEXCOORD0; };
-QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
-  QuadVertex Out;
-  Out.Position = mul(float4(Position, 1), BloomWVP);
-  Out.UV = UV;
-  return Out;
-}
-float4 DownPS(QuadVertex In) : COLOR {
-  return (tex2D(First, In.UV + filterTaps[0].xy) + tex2D(First, In.UV + filterTaps[11].xy)) * 0.5;
-}
-float4 BlurPS(QuadVertex In) : COLOR {
-)" + kBlur + R"(  return Sum;
-}
-float4 ComposePS(QuadVertex In) : COLOR {
-  return tex2D(First, In.UV) * Bloom_SceneIntensity + tex2D(Second, In.UV) * Bloom_BloomIntensity;
-}
-technique downsample4x { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 DownPS(); } }
-technique GaussBloom { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
-technique BloomComposite { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 ComposePS(); } }
-)";
-}
-
 struct BloomSetUp {
   uint32_t uiWidth;
   uint32_t uiHeight;
@@ -89,7 +46,7 @@ class BloomTest : public ::testing::Test {
       QdScriptState::Lock kGuard(kState);
       luaL_dostring(kGuard.GetState(), pcTuning);
     }
-    vtest::WriteFile(m_kDir / "bloom.fx", BloomEffectText());
+    vtest::WriteFile(m_kDir / "bloom.fx", rendertest::BloomEffectText());
     const std::string kFolder = m_kDir.Path() + "/";
     const char* apcFolders[] = {kFolder.c_str()};
     ShaderHelper kHelper;

@@ -128,6 +128,11 @@ class ShaderRenderer {
 // The floats of a global shader constant; empty when none is registered.
 std::vector<float> GlobalFloats(const char* pcName);
 
+// The bloom's effect file: the scene shrunk through two of its taps
+// ("downsample4x"), a 15-tap blur along the sample offsets ("GaussBloom"),
+// and scene and blur added with their intensities ("BloomComposite").
+std::string BloomEffectText();
+
 // An uncompressed 32-bit DDS image of B, G, R, A bytes, top row first.
 std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kPixels);
 
