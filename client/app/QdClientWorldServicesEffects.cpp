@@ -1,5 +1,8 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/world/effects/QdParticle.h"
+#include "client/world/render/QdIPostProcessEffect.h"
+#include "client/world/render/QdPostProcess.h"
+#include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/scene/QdSceneSubtree.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -22,4 +25,11 @@ void QdClientWorldServices::SetParticleGeneration(NiAVObject* pkNode, bool bOn) 
 NiTexture* QdClientWorldServices::LoadTexture(const std::string& kName) {
   const NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(kName);
   return spTexture;
+}
+
+// The renderer's post effects hold the bloom once the render pipeline made it.
+bool QdClientWorldServices::HasBloom() {
+  QdRenderer* pkRenderer = QdRenderer::Instance();
+  QdPostProcess* pkEffects = pkRenderer != nullptr ? pkRenderer->GetPostProcess() : nullptr;
+  return pkEffects != nullptr && pkEffects->GetEffect(QdIPostProcessEffect::BLOOM) != nullptr;
 }

@@ -17,6 +17,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/lwGUID.h"
 #include "client/world/QdShineStone.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
@@ -133,6 +134,35 @@ TEST_F(WorldServicesTest, ActorParametersAreTheActorsOwn) {
   EXPECT_EQ(spActor->GetParam("GATE"), "open");
   EXPECT_EQ(m_kServices.GetActorParam(*spActor, "GATE"), "open");
   EXPECT_EQ(m_kServices.GetActorParam(*spBox, "GATE"), "") << "an object that is no actor has none";
+}
+
+// The server puts an actor in place only while its own flag allows it;
+// other objects always.
+TEST_F(WorldServicesTest, ForcedPositionsFollowTheActorsFlag) {
+  NiPointer<QdActor> spActor = new QdActor;
+  NiPointer<QdDropBox> spBox = new QdDropBox;
+  EXPECT_TRUE(m_kServices.IsForcePosition(*spActor)) << "a new actor";
+  spActor->SetForcePos(false);
+  EXPECT_FALSE(m_kServices.IsForcePosition(*spActor));
+  EXPECT_TRUE(m_kServices.IsForcePosition(*spBox));
+}
+
+// The last Control-picked GUID lives in the scripts: what the world hands
+// them comes back; without the functions it is the null GUID.
+TEST_F(WorldServicesTest, TheControlPickedGuidIsKeptByTheScripts) {
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  const Kt::GUID kPicked = Kt::GUID::Create();
+  EXPECT_TRUE(m_kServices.GetPickupActorGuid().IsNull());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lwGUID::RegisterWrapper(kGuard.GetState());
+    lua_tinker::RunScriptString(kGuard.GetState(),
+                                "function SetPickupActorGuid(g) picked = g end "
+                                "function GetPickupActorGuid() return picked end");
+  }
+  m_kServices.SetPickupActorGuid(kPicked);
+  EXPECT_EQ(m_kServices.GetPickupActorGuid(), kPicked);
+  QdScriptState::Instance().Close();
 }
 
 // A gate is the script function's answer; a missing gate, one that is no
