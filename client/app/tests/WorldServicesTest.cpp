@@ -21,6 +21,7 @@
 #include "client/world/QdShineStone.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/render/QdDepthOfField.h"
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/net/state/PetInventory.h"
@@ -52,6 +53,33 @@ TEST_F(WorldServicesTest, AWorldFrameRunsTheInstalledStepWithTheWorldsTime) {
   spWorld->Update(0.0f, 0.25f);
   spWorld->Update(0.0f, 0.25f);
   EXPECT_FLOAT_EQ(fSeen, 0.5f);
+}
+
+// The frame's player step keeps where the local player's actor stands; with
+// no local player the last position stays.
+TEST_F(WorldServicesTest, ThePlayerStepKeepsTheLocalPlayersLastPosition) {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  NiPointer<QdActor> spActor = new QdActor;
+  spActor->NiAVObject::SetTranslate(NiPoint3(10.0f, 20.0f, 30.0f));
+  spActor->NiAVObject::Update(0.0f);
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
+  pkPilot->SetWorldObject(spActor);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
+  g_iUseAddUnitThread = 0;
+  ASSERT_TRUE(kPilots.SetPlayerPilot(kGuid));
+  g_kLastPlayerPos = NiPoint3(0.0f, 0.0f, 0.0f);
+  m_kServices.RunFrameStep(QdWorldServices::EFrameStep::PlayerPosition, 1.0f, 0.1f);
+  const NiPoint3 kStored = g_kLastPlayerPos;
+  pkPilot->SetWorldObject(nullptr);
+  kPilots.RemovePilot(kGuid);
+  kPilots.ClearPlayer();
+  m_kServices.RunFrameStep(QdWorldServices::EFrameStep::PlayerPosition, 2.0f, 0.1f);
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  EXPECT_EQ(kStored, NiPoint3(10.0f, 20.0f, 30.0f));
+  EXPECT_EQ(g_kLastPlayerPos, NiPoint3(10.0f, 20.0f, 30.0f)) << "no local player: kept";
 }
 
 // Level-gated portals compare with the chosen character's level; while no
