@@ -137,6 +137,9 @@ class QdClientWorldServices : public QdWorldServices {
   NiTexture* LoadTexture(const std::string& kName) override;
   // Whether the renderer's post effects have the bloom.
   bool HasBloom() override;
+  // The effect-time list's entry of an effect: its skill's name, its
+  // duration and warnings.
+  bool FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffect, SEffectTimeDef& kDef) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
 

@@ -25,7 +25,10 @@
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/net/state/PetInventory.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/npc/QdNpcEventMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -173,6 +176,49 @@ TEST_F(WorldServicesTest, ForcedPositionsFollowTheActorsFlag) {
   spActor->SetForcePos(false);
   EXPECT_FALSE(m_kServices.IsForcePosition(*spActor));
   EXPECT_TRUE(m_kServices.IsForcePosition(*spBox));
+}
+
+// A timed effect is listed under its skill's name with its duration and
+// warnings; a handed-over effect must ask to be listed, and an effect
+// without skill or name is not listed.
+TEST_F(WorldServicesTest, TheEffectTimeListNamesAnEffectAfterItsSkill) {
+  QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  CEffectDefMgr::CONT_ROW kEffects;
+  CEffectDefMgr::CONT_ABIL_ROW kAbils;
+  const auto kAdd = [&](int32_t iNo, std::initializer_list<std::pair<int32_t, int32_t>> kAbilities) {
+    tagTBL_DEF_EFFECT kRow;
+    kRow.f1[0] = iNo;
+    kRow.f6 = 45000;
+    kRow.abilRows[0] = iNo;
+    kEffects[tagTBL_KEY<int>(iNo)] = kRow;
+    kAbils[tagTBL_KEY<int>(iNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(iNo, kAbilities);
+  };
+  kAdd(986601, {{3141, 1}, {3142, 1}});
+  kAdd(986602, {});
+  kAdd(986603, {{3141, 1}});
+  ASSERT_TRUE(kDefs.GetEffectDefMgr().Build(kEffects, kAbils));
+  CSkillDefMgr::CONT_ROW kSkills;
+  for (const int32_t iNo : {986601, 986602}) {
+    tagTblDefSkill kSkill;
+    kSkill.m0 = iNo;
+    kSkill.m5[0] = 986690;
+    kSkills[tagTBL_KEY<int>(iNo)] = kSkill;
+  }
+  kDefs.GetSkillDefMgr().Build(kSkills, {});
+  TiXmlDocument kDocument;
+  kDocument.Parse("<STRING_TABLE_LOCAL><TEXT ID=\"986690\" Text=\"Burning\"/></STRING_TABLE_LOCAL>");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
+  QdWorldServices::SEffectTimeDef kDef;
+  ASSERT_TRUE(m_kServices.FindEffectTimeDef(986601, true, kDef));
+  EXPECT_EQ(kDef.kName, L"Burning");
+  EXPECT_EQ(kDef.iDuration, 45000);
+  EXPECT_EQ(kDef.iWarnFlags, 1);
+  EXPECT_TRUE(m_kServices.FindEffectTimeDef(986602, false, kDef)) << "found by its number";
+  EXPECT_FALSE(m_kServices.FindEffectTimeDef(986602, true, kDef)) << "handed over without asking to be listed";
+  EXPECT_FALSE(m_kServices.FindEffectTimeDef(986603, true, kDef)) << "no skill";
+  EXPECT_FALSE(m_kServices.FindEffectTimeDef(986604, false, kDef)) << "no effect";
+  kDefs.GetEffectDefMgr().Clear();
+  kDefs.GetSkillDefMgr().Clear();
 }
 
 // The last Control-picked GUID lives in the scripts: what the world hands
