@@ -140,6 +140,8 @@ class QdClientWorldServices : public QdWorldServices {
   // The effect-time list's entry of an effect: its skill's name, its
   // duration and warnings.
   bool FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffect, SEffectTimeDef& kDef) override;
+  // The rows in the window "LST_EFFECT_TIME" (QdClientWorldServicesEffectTimes.cpp).
+  void ShowEffectTimeList(const std::vector<SEffectTimeRow>& kRows) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
 

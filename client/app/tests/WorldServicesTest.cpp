@@ -32,6 +32,10 @@
 #include "rules/npc/QdNpcEventMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/tagListItem.h"
 
 namespace {
 
@@ -219,6 +223,41 @@ TEST_F(WorldServicesTest, TheEffectTimeListNamesAnEffectAfterItsSkill) {
   EXPECT_FALSE(m_kServices.FindEffectTimeDef(986604, false, kDef)) << "no effect";
   kDefs.GetEffectDefMgr().Clear();
   kDefs.GetSkillDefMgr().Clear();
+}
+
+// The list holds one item per row in the given order, each bar showing its
+// row; fewer rows drop the last items, none closes the list.
+TEST_F(WorldServicesTest, TheEffectTimeListShowsEachRowInItsBar) {
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI>
+      <FORM ID="ROW_EFFECT_TIME" W="200" H="20"><ANI_BAR ID="BAR_TIME" W="200" H="20"/></FORM>
+      <LIST ID="LST_EFFECT_TIME" W="200" H="100" ELEMENT_ID="ROW_EFFECT_TIME"/></XUI>)"));
+  const Kt::GUID kFirst = Kt::GUID::Create();
+  const Kt::GUID kSecond = Kt::GUID::Create();
+  m_kServices.ShowEffectTimeList({{L"Burning 00:09:50", 45000, 9500, kFirst}, {L"Frozen 01:00:00", 90000, 60000, kSecond}});
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(kWindows.FindActive(L"LST_EFFECT_TIME"));
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 2);
+  EXPECT_EQ(pkList->Height(), 40);
+  const auto kBar = [](XUI::tagListItem* pkItem) {
+    return dynamic_cast<XUI::CXUI_AniBar*>(pkItem->pWnd->GetControl(L"BAR_TIME"));
+  };
+  XUI::tagListItem* pkItem = pkList->FirstItem();
+  EXPECT_EQ(kBar(pkItem)->Text(), L"Burning 00:09:50");
+  EXPECT_EQ(kBar(pkItem)->Max(), 45000);
+  EXPECT_EQ(kBar(pkItem)->Now(), 9500);
+  Kt::GUID kOwner;
+  ASSERT_TRUE(pkItem->pWnd->CopyCustomDataTo(&kOwner, sizeof(kOwner)));
+  EXPECT_EQ(kOwner, kFirst);
+  EXPECT_EQ(kBar(pkList->NextItem(pkItem))->Text(), L"Frozen 01:00:00");
+  m_kServices.ShowEffectTimeList({{L"Frozen 00:59:00", 90000, 59000, kSecond}});
+  ASSERT_EQ(pkList->VGetItemCount(), 1);
+  EXPECT_EQ(kBar(pkList->FirstItem())->Text(), L"Frozen 00:59:00");
+  ASSERT_TRUE(pkList->FirstItem()->pWnd->CopyCustomDataTo(&kOwner, sizeof(kOwner)));
+  EXPECT_EQ(kOwner, kSecond);
+  EXPECT_EQ(pkList->Height(), 20);
+  m_kServices.ShowEffectTimeList({});
+  EXPECT_TRUE(pkList->IsClosed());
 }
 
 // The last Control-picked GUID lives in the scripts: what the world hands
