@@ -57,6 +57,6 @@ std::vector<std::string> ActorServices::NeutralEntries() const {
                             finishTrail, weaponSound, playSoundAt, renderProjectionShadow, texture, breakableGroup,
                             hasObjectQuest, makeQuestMark, attachCircleShadows, showCircleShadows, drawCircleShadows,
                             removeCircleShadows, cameraDropActor, lastAnnouncedAction, contentModeKind,
-                            reAddEveryEffect, actorFlagScript, followsCharacterAlpha, isEffectParticle, scaleParticle,
-                            setParticleFrequency, culledActorsStopAnimating);
+                            reAddEveryEffect, prepareChangedModel, actorFlagScript, followsCharacterAlpha,
+                            isEffectParticle, scaleParticle, setParticleFrequency, culledActorsStopAnimating);
 }

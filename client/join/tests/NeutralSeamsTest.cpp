@@ -1,8 +1,8 @@
 // What the program leaves neutral after its own installation, its start-up
 // pieces that install and a world frame: every hook table, port, receiver,
-// frame step, service answer and script placeholder nobody filled, each
-// listed in data/neutral-seams.txt with the feature subsystem that will
-// fill it.
+// start-up, frame and shut-down slot, frame step, service answer and script
+// placeholder nobody filled, each listed in data/neutral-seams.txt with the
+// feature subsystem that will fill it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,6 +26,8 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientUIServices.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -56,6 +58,9 @@ std::vector<std::string> NeutralSeams() {
   using neutral::AddNamed;
   AddNamed(kNames, "ClientHooks", ClientHooks().NeutralEntries());
   AddNamed(kNames, "Ports", Ports().NeutralEntries());
+  AddNamed(kNames, "StartUpSlots", QdStartUpRegistry::Instance().NeutralSlots());
+  AddNamed(kNames, "FrameSlots", QdFrameRegistry::Instance().NeutralSlots());
+  AddNamed(kNames, "ShutDownSlots", QdShutDownRegistry::Instance().NeutralSlots());
   AddNamed(kNames, "WorldFrameSteps", QdClientWorldServices::NeutralFrameSteps());
   AddNamed(kNames, "WorldServices", QdClientWorldServices::NeutralEntries());
   AddNamed(kNames, "UIScriptServices", QdClientUIScriptServices::NeutralEntries());
