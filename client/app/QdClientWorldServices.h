@@ -198,6 +198,8 @@ class QdClientWorldServices : public QdWorldServices {
   // the UI layer (QdClientWorldServicesDrawing.cpp).
   static bool& InterfaceHidden();
   bool IsInterfaceHidden() override { return InterfaceHidden(); }
+  // Whether the window library has the font a world text names.
+  bool HasFont(const std::wstring& kFontName) override;
   void DrawDebugLine(int32_t iLine, int32_t iX, int32_t iY, const std::string& kText) override;
 
  private:

@@ -21,6 +21,7 @@
 #include "client/world/QdShineStone.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "client/world/render/QdDepthOfField.h"
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
@@ -33,6 +34,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
@@ -258,6 +260,18 @@ TEST_F(WorldServicesTest, TheEffectTimeListShowsEachRowInItsBar) {
   EXPECT_EQ(pkList->Height(), 20);
   m_kServices.ShowEffectTimeList({});
   EXPECT_TRUE(pkList->IsClosed());
+}
+
+// A world text is laid out only in a font the window library has.
+TEST_F(WorldServicesTest, WorldTextsAskTheWindowLibraryForTheirFont) {
+  XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
+  // A repeated run finds the font its first run made.
+  if (kFonts.GetFont(L"Font_WorldTextTest") == nullptr) {
+    EXPECT_FALSE(m_kServices.HasFont(L"Font_WorldTextTest"));
+    kFonts.RegisterFont(L"Font_WorldTextTest", new uitest::TenPixelFont(L"Font_WorldTextTest"));
+  }
+  EXPECT_TRUE(m_kServices.HasFont(L"Font_WorldTextTest"));
+  EXPECT_TRUE(m_kServices.HasFont(L"font_worldtexttest")) << "names compare without case";
 }
 
 // The last Control-picked GUID lives in the scripts: what the world hands
