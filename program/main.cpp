@@ -18,18 +18,8 @@
 #include "base/text/TextConvert.h"
 #include "base/text/WipeText.h"
 #include "client/app/ClientEntry.h"
-#include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
-#include "client/features/dispatch/DispatchInstall.h"
-#include "client/features/login/LoginRoadInstall.h"
-#include "client/features/statuseffects/StatusEffectInstall.h"
-#include "client/script/action/ActionScriptStartUp.h"
-#include "client/script/actor/ActorScriptStartUp.h"
-#include "client/script/feature/ScriptFeatures.h"
-#include "client/script/skill/SkillGlobals.h"
-#include "client/script/skill/SkillServices.h"
-#include "client/uiscript/UIWindowGlobals.h"
-#include "client/world/projectile/ProjectileStartUp.h"
+#include "client/join/ClientJoin.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/win32/WindowTypes.h"
@@ -107,22 +97,6 @@ bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPic
   return !kError;
 }
 
-// The application's parts, then the features that stand above it.
-void JoinParts() {
-  QdClientParts::Install();
-  InstallScriptFeatures();
-  // After the action core's own script values, which these replace.
-  StartUpProjectiles();
-  StartUpActionScripts();
-  StartUpActorScripts();
-  StartUpSkillScripts();
-  // The skill scripts close every window through the UI scripts' own call.
-  SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
-  InstallLoginRoad();
-  InstallStatusEffects();
-  InstallDispatchPorts();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +117,7 @@ int main(int argc, char** argv) {
     QuitSignalWatcher kWatcher;
     ClientEntry::RunSettings kSettings;
     kSettings.uiFrameLimit = kOptions.uiFrames;
-    kSettings.pfnJoinParts = &JoinParts;
+    kSettings.pfnJoinParts = &JoinClientParts;
     std::wstring kCommandLine = UNI(kOptions.kCommandLine);
     Kt::WipeText(kOptions.kCommandLine);
     iResult = ClientEntry::Run(nullptr, kCommandLine, win32::SW_SHOWDEFAULT, kSettings);

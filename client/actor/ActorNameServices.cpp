@@ -1,5 +1,12 @@
 #include "client/actor/ActorNameServices.h"
 
+#include "base/util/NeutralEntries.h"
+
 #include "base/memory/TSingleton.h"
 
 ActorNameServices& ActorNameServices::Get() { return Kt::TSingleton<ActorNameServices>::Instance(); }
+
+std::vector<std::string> ActorNameServices::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(ActorNameServices, isQuestTarget, localCoupleMarried, enchantLevel, partyRecord,
+                            expeditionRecord, guildRecord, isMyPartyMember, titleGlyph, titleItemGrade);
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiColorA.h"
@@ -56,4 +57,7 @@ struct ActorNameServices {
   std::function<int32_t(const QdBase_Item& item)> titleItemGrade;
 
   static ActorNameServices& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

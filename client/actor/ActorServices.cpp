@@ -1,5 +1,7 @@
 #include "client/actor/ActorServices.h"
 
+#include "base/util/NeutralEntries.h"
+
 #include "base/memory/TSingleton.h"
 
 ActorServices& ActorServices::Get() { return Kt::TSingleton<ActorServices>::Instance(); }
@@ -29,4 +31,32 @@ void ActorServices::WarnName(int32_t textNo, const std::wstring& name) {
 void ActorServices::ChatLog(int32_t textNo) {
   ActorServices& services = Get();
   if (services.chatLogLine) services.chatLogLine(services.text ? services.text(textNo) : std::wstring());
+}
+
+std::vector<std::string> ActorServices::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(ActorServices, playerUnit, playerActor, resetHeldKeys, dropReservedEffects,
+                            applyReservedEffects, forgetEffectPilot, text, warnLine, chatLogLine, isActivitySkill,
+                            raceEventRefusesSkills, requestBeginCast, restartBar, serverTime, addChainAttackHit,
+                            learnedSkillOfAction, changeActionOnNextUpdate, floorBelow, scriptSwitch, screenPosition,
+                            dropBoxesAround, pickUpDropBox, drawActor, eventScript, actorScript, actorUpdateScript,
+                            actorEventScript, itemModels, effectName, monsterTalkLine, sayLine, showMyPetPage,
+                            showBalloon, makeNameStack, makeBalloons, debugText, particle, fireTriggerAction,
+                            triggerTypeAndID, isInExpedition, showYesNoMsgBox, skillSetTable, useSkill, mapNo,
+                            canAutoAddHelper, createHelper, partyGuid, markPartyMember, coupleLoaded, worldGlowMap,
+                            setGlowMap, refreshRenderFlags, enchantLevelEffects, frameNumber, isLateDraw, cullAndDraw,
+                            createHPGauge, reapplyMark, createInstallGauge, createAliveTimeGauge, destroyGauge, numbers,
+                            createHeadBuffIconList, removeHeadBuffIconList, headBuffIconsEnabled, contentHPChanged,
+                            lowHealthWarning, refreshPlayers, costumeFlagsChanged, unitDied, missionResultState,
+                            revivePlayer, openDeadDialog, forgetSkillTarget, keyHeld, registerInputKeys,
+                            clearReverseMove, summonerOpen, summonerResetSelection, summonerSelectNext, summonerSelect,
+                            editFocus, objectKindNearPlayer, pendingSelection, projectileNotice, isFollowFriend,
+                            requestFollowing, broadcastDirection, addStatusEffect, addStatusEffectByName,
+                            removeStatusEffect, removeAllStatusEffects, removeEffectTimes, activateEvent, scriptInt,
+                            scriptIntOfTwo, sendItemCreate, showCreatedItem, battleSquareTeam, launchDropBox,
+                            statusEffectScript, itemEffect, setItemEffect, setParticles, setLooks, makeTrail,
+                            finishTrail, weaponSound, playSoundAt, renderProjectionShadow, texture, breakableGroup,
+                            hasObjectQuest, makeQuestMark, attachCircleShadows, showCircleShadows, drawCircleShadows,
+                            removeCircleShadows, cameraDropActor, lastAnnouncedAction, contentModeKind,
+                            reAddEveryEffect, prepareChangedModel, actorFlagScript, followsCharacterAlpha,
+                            isEffectParticle, scaleParticle, setParticleFrequency, culledActorsStopAnimating);
 }

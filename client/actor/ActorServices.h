@@ -349,4 +349,7 @@ struct ActorServices {
   static void ChatLog(int32_t textNo);
   static const CUnit* PlayerUnit();
   static IActor* PlayerActor();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

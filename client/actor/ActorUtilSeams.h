@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPointer.h"
@@ -27,4 +28,7 @@ struct ActorUtilSeams {
   std::function<int32_t(int32_t itemNo)> achievementNo;
 
   static ActorUtilSeams& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -64,4 +64,7 @@ struct NpcServices {
   std::function<bool(int32_t sound)> isSoundPlaying;
 
   static NpcServices& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QdIWorldObject;
 class QdPilot;
@@ -18,4 +19,7 @@ struct PilotSeams {
   std::function<void(QdIWorldObject* object)> releaseWorldObject;
   // The pilot read from a definition file, or null.
   std::function<QdPilot*(const std::string& path)> loadPilot;
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

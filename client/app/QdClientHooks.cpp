@@ -1,6 +1,17 @@
 #include "client/app/QdClientHooks.h"
 
+#include "base/util/NeutralEntries.h"
+
 QdClientHooks& ClientHooks() {
   static QdClientHooks kHooks;
   return kHooks;
+}
+
+std::vector<std::string> QdClientHooks::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(QdClientHooks, playerPilotGuid, insertReservedPilot, isReservedPilot, removeReservedPilot,
+                            hasPilot, playerInventory, setPlayerAbility, bootsHideRefused, showWarning, currentWorld,
+                            isMyDropBox, createPilot, addUnit, linkOwner, equipItem, equipLoadCount, applyPendingScenes,
+                            loginConnectFailed, loginSessionClosed, closeChatWindow, afterDisplaySizeChange,
+                            refreshWorldObjects, beforeDeviceReset, afterDeviceReset, activationSound, moveChatWindow,
+                            clearHeldKeys, screenShotSaved, askToQuit);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 
@@ -83,6 +84,9 @@ struct QdClientHooks {
   // Asks the player whether to quit; false when the question cannot be asked
   // (the window then closes at once).
   std::function<bool()> askToQuit;
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };
 
 QdClientHooks& ClientHooks();

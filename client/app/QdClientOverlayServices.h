@@ -3,6 +3,9 @@
 // registry and the local player, the personal-shop balloon's message box
 // and its question whether to visit the owner's shop, options and lines,
 // the model views' actors.
+#include <string>
+#include <vector>
+
 #include "client/ui/QdOverlayServices.h"
 
 class NiPoint3;
@@ -11,6 +14,10 @@ class QdPilot;
 
 class QdClientOverlayServices : public QdOverlayServices {
  public:
+  // The table's answers this implementation leaves to their neutral
+  // default, by name (the neutral-seams list).
+  static std::vector<std::string> NeutralEntries();
+
   IActor* FindActor(const Kt::GUID& kGuid) override;
   CUnit* PlayerUnit() override;
   IActor* PlayerActor() override;

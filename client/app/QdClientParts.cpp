@@ -90,6 +90,7 @@
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/ResourceVariants.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/actions/QdAction.h"
@@ -253,6 +254,7 @@ void QdClientParts::InstallTableSeams() {
   };
   kSeams.engineLog = [](int iChannel, const std::string& kLine) { NiLogger(iChannel, "%s", kLine.c_str()); };
   kSeams.engineSeconds = [] { return NiSystemSeconds(); };
+  kSeams.installResourceVariants = &InstallResourceVariants;
 }
 
 void QdClientParts::InstallPacketDispatch() {

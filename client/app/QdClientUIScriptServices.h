@@ -4,6 +4,9 @@
 // script packets go out on the session, the keyboard and the options are
 // the application's, and the clocks, channel, map, pilots, movie and screen
 // cracks are those of the running client.
+#include <string>
+#include <vector>
+
 #include "client/app/QdOption.h"
 #include "client/app/QdOptionScriptAccess.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -11,6 +14,10 @@
 
 class QdClientUIScriptServices : public QdUIScriptServices {
  public:
+  // The table's answers this implementation leaves to their neutral
+  // default, by name (the neutral-seams list).
+  static std::vector<std::string> NeutralEntries();
+
   bool AppTime(float& fSeconds) override;
   bool WorldTime(float& fSeconds) override;
   void PostQuit() override;

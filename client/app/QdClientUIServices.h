@@ -3,10 +3,17 @@
 // switches, the developer toggles, the direction keys let go to the
 // pilots, the input the windows leave to the loaded world's camera, and the
 // local player's position, inventory and warnings.
+#include <string>
+#include <vector>
+
 #include "client/ui/QdUIServices.h"
 
 class QdClientUIServices : public QdUIServices {
  public:
+  // The table's answers this implementation leaves to their neutral
+  // default, by name (the neutral-seams list).
+  static std::vector<std::string> NeutralEntries();
+
   int32_t KeyBinding(int32_t iCode) override;
   bool UseDirectInput() override;
   void ToggleFrameRateDisplay() override;

@@ -13,12 +13,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/ui/Qd2DString.h"
 #include "client/world/QdWorldServices.h"
 
 class QdClientWorldServices : public QdWorldServices {
  public:
+  // The table's answers this implementation leaves to their neutral
+  // default, by name (the neutral-seams list).
+  static std::vector<std::string> NeutralEntries();
+
   QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override;
   QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override;
   bool AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) override;
@@ -63,6 +68,9 @@ class QdClientWorldServices : public QdWorldServices {
   void ClearWorldCaches() override;
   using FrameStep = std::function<void(float fTime, float fFrameTime)>;
   static void InstallFrameStep(EFrameStep eStep, FrameStep fnStep);
+  // The steps still waiting for their owners: neither run here nor
+  // installed.
+  static std::vector<std::string> NeutralFrameSteps();
   uint32_t GetServerElapsedMs() override;
   void GetLocalTime(int32_t aiTime[5]) override;
 
@@ -90,9 +98,13 @@ class QdClientWorldServices : public QdWorldServices {
   void FlushReservedPilotPacket(const Kt::GUID& kGuid) override;
   void BufferReservedPacket(const Kt::GUID& kGuid, const Kt::Stream& kPacket) override;
   bool RemoveReservedPilot(const Kt::GUID& kGuid) override;
+  bool IsForcePosition(QdIWorldObject& kActor) override;
 
   // Picking and the keyboard.
   bool CanBePicked(QdIWorldObject& kObject) override;
+  // The scripts' functions "GetPickupActorGuid" and "SetPickupActorGuid".
+  Kt::GUID GetPickupActorGuid() override;
+  void SetPickupActorGuid(const Kt::GUID& kGuid) override;
   void GetMousePos(uint32_t& uiX, uint32_t& uiY) override;
   void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
   bool IsKeyDown(int32_t iKey) override;
@@ -123,6 +135,13 @@ class QdClientWorldServices : public QdWorldServices {
   void SetParticleScale(NiAVObject* pkObject, float fScale) override;
   void SetParticleGeneration(NiAVObject* pkNode, bool bOn) override;
   NiTexture* LoadTexture(const std::string& kName) override;
+  // Whether the renderer's post effects have the bloom.
+  bool HasBloom() override;
+  // The effect-time list's entry of an effect: its skill's name, its
+  // duration and warnings.
+  bool FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffect, SEffectTimeDef& kDef) override;
+  // The rows in the window "LST_EFFECT_TIME" (QdClientWorldServicesEffectTimes.cpp).
+  void ShowEffectTimeList(const std::vector<SEffectTimeRow>& kRows) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
 
@@ -179,6 +198,8 @@ class QdClientWorldServices : public QdWorldServices {
   // the UI layer (QdClientWorldServicesDrawing.cpp).
   static bool& InterfaceHidden();
   bool IsInterfaceHidden() override { return InterfaceHidden(); }
+  // Whether the window library has the font a world text names.
+  bool HasFont(const std::wstring& kFontName) override;
   void DrawDebugLine(int32_t iLine, int32_t iX, int32_t iY, const std::string& kText) override;
 
  private:

@@ -10,6 +10,10 @@ constexpr uint32_t kDebugLineArgb = 0xFF320064;
 
 }  // namespace
 
+bool QdClientWorldServices::HasFont(const std::wstring& kFontName) {
+  return XUI::CXUI_FontManager::Instance().GetFont(kFontName) != nullptr;
+}
+
 bool& QdClientWorldServices::InterfaceHidden() {
   static bool s_bHidden = false;
   return s_bHidden;

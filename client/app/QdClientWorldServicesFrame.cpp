@@ -3,6 +3,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/script/world/lwWorld.h"
@@ -13,6 +14,7 @@
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/effects/QdFxStudio.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/render/QdDepthOfField.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/projectile/QdProjectileMan.h"
 #include "client/world/skill/QdMonSkillTargetMan.h"
@@ -32,6 +34,8 @@ QdGameClock& GameClock() { return Kt::TSingleton<QdGameClock>::Instance(); }
 
 }  // namespace
 
+// The steps whose owners stand beside the application; the others wait for
+// their owners' start-up (NeutralFrameSteps names them).
 void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fFrameTime) {
   switch (eStep) {
     case EFrameStep::SampleServerTime:
@@ -45,6 +49,9 @@ void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fF
       QdHeadBuffIconListMgr::Instance().Update(fTime, fFrameTime);
       QdFxStudio::Instance().Update(fFrameTime);
       break;
+    case EFrameStep::PlayerPosition:
+      if (auto* pkActor = dynamic_cast<QdActor*>(GetMyActor())) g_kLastPlayerPos = pkActor->GetPos();
+      break;
     case EFrameStep::Projectiles:
       g_kProjectileMan.Update(fTime, fFrameTime);
       break;
@@ -53,7 +60,9 @@ void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fF
       g_kMonSkillTargetMan.SetAccumTime(fTime);
       g_kMonSkillTargetMan.UpdateTargetList();
       break;
-    default:
+    case EFrameStep::EventScripts:
+    case EFrameStep::ResultScreens:
+    case EFrameStep::ContentMode:
       break;
   }
   const FrameStep& fnStep = InstalledSteps()[static_cast<size_t>(eStep)];
@@ -62,6 +71,17 @@ void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fF
 
 void QdClientWorldServices::InstallFrameStep(EFrameStep eStep, FrameStep fnStep) {
   InstalledSteps()[static_cast<size_t>(eStep)] = std::move(fnStep);
+}
+
+std::vector<std::string> QdClientWorldServices::NeutralFrameSteps() {
+  static const std::pair<EFrameStep, const char*> kWaiting[] = {{EFrameStep::EventScripts, "EventScripts"},
+                                                               {EFrameStep::ResultScreens, "ResultScreens"},
+                                                               {EFrameStep::ContentMode, "ContentMode"}};
+  std::vector<std::string> kNames;
+  for (const auto& [eStep, pcName] : kWaiting) {
+    if (!InstalledSteps()[static_cast<size_t>(eStep)]) kNames.emplace_back(pcName);
+  }
+  return kNames;
 }
 
 uint32_t QdClientWorldServices::GetServerElapsedMs() { return GameClock().GetServerElapsedTime(); }

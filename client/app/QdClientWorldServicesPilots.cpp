@@ -1,3 +1,4 @@
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorldServices.h"
 
@@ -15,4 +16,11 @@ void QdClientWorldServices::BufferReservedPacket(const Kt::GUID& kGuid, const Kt
 
 bool QdClientWorldServices::RemoveReservedPilot(const Kt::GUID& kGuid) {
   return QdPilotMan::Get().RemoveReservedPilot(kGuid);
+}
+
+// An actor's own flag, which its script switches; other objects may be put
+// in place.
+bool QdClientWorldServices::IsForcePosition(QdIWorldObject& kActor) {
+  const auto* pkActor = dynamic_cast<const QdActor*>(&kActor);
+  return pkActor == nullptr || pkActor->GetForcePos();
 }

@@ -4,6 +4,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/actions/IActionActor.h"
@@ -45,6 +46,15 @@ void QdClientWorldServices::CallInputScript(const std::string& kFunction, QdWorl
     CallScript(kFunction.c_str(), lwWorld(&kWorld), bPressed);
   }
 }
+
+// The scripts keep the last object picked with Control.
+Kt::GUID QdClientWorldServices::GetPickupActorGuid() {
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  if (kGuard.GetState() == nullptr) return Kt::GUID();
+  return lua_tinker::call<lwGUID>(kGuard.GetState(), "GetPickupActorGuid").GetGUID();
+}
+
+void QdClientWorldServices::SetPickupActorGuid(const Kt::GUID& kGuid) { CallScript("SetPickupActorGuid", lwGUID(kGuid)); }
 
 bool QdClientWorldServices::CallTriggerScript(const std::string& kFunction, QdTrigger& kTrigger,
                                               QdIWorldObject* pkActor, const STriggerCall& kCall) {

@@ -6,6 +6,7 @@
 // the main thread only.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/app/QdSlotTable.h"
@@ -41,6 +42,8 @@ class QdFrameRegistry {
   // Runs the slot's turns in order.
   void Run(Slot eSlot, float fAccumTime, float fFrameTime) const;
   bool IsFilled(Slot eSlot) const { return m_kSlots.IsFilled(eSlot); }
+  // The slots nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralSlots() const;
 
   // Whether a movie plays now; none answers no.
   void SetMoviePlaying(Query kQuery) { m_kMoviePlaying = std::move(kQuery); }

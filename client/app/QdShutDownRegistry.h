@@ -6,6 +6,7 @@
 // still written). Filled before start-up, run on the main thread.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/app/QdSlotTable.h"
@@ -83,6 +84,8 @@ class QdShutDownRegistry {
     for (const Release& kRelease : m_kSlots.Of(eSlot)) kRelease();
   }
   bool IsFilled(Slot eSlot) const { return m_kSlots.IsFilled(eSlot); }
+  // The slots nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralSlots() const;
   void Clear() { m_kSlots.Clear(); }
 
  private:

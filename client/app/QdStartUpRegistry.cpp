@@ -6,6 +6,17 @@
 
 namespace {
 
+// The slots by name, in their order.
+const char* const kStartUpRegistrySlotNames[] = {
+    "TEXTURE_SETUP", "DRAW_WORKFLOW", "TEXT_FILTER", "OPENING_MOVIE", "RENDER_MANAGER", "FONTS", "STEP0_PREPARE",
+    "DEFINITION_TABLES", "UI_SCENE", "UI_SECOND_STAGE", "UI_EXTRAS", "MESSENGER_CLIENT", "INPUT_OBSERVERS",
+    "NETWORK", "PHYSICS", "SHADER_SYSTEM", "SHADER_DEPENDENT", "SHADER_USERS", "STEP5_TABLES", "EFFECTS_RUNTIME",
+    "PARTICLES", "SET_EFFECTS", "STEP7_TABLES", "SOUND_TABLE", "WEAPON_SOUNDS", "BASE_ACTOR_9", "BASE_ACTOR_10",
+    "BASE_ACTOR_11", "BASE_ACTOR_12", "BASE_ACTOR_13", "BASE_ACTOR_14", "BASE_ACTOR_15", "BASE_ACTOR_16",
+    "SELECTION_STAGE", "SOUND_SYSTEM", "BGM_PREPARATION", "IME",
+};
+static_assert(std::size(kStartUpRegistrySlotNames) == QdStartUpRegistry::SLOT_COUNT, "every slot is named");
+
 struct StartUpSlotFailure {
   QdStartUpRegistry::Slot eSlot;
   const char* pcText;
@@ -72,4 +83,12 @@ QdStartUpRegistry::Failure QdStartUpRegistry::FailureOf(Slot eSlot) {
 const char* QdStartUpRegistry::BaseActorFile(uint32_t uiStep) {
   if (uiStep < kFirstBaseActorStep || uiStep >= kFirstBaseActorStep + std::size(kBaseActorFiles)) return nullptr;
   return kBaseActorFiles[uiStep - kFirstBaseActorStep];
+}
+
+std::vector<std::string> QdStartUpRegistry::NeutralSlots() const {
+  std::vector<std::string> kNames;
+  for (int32_t i = 0; i < SLOT_COUNT; ++i) {
+    if (!IsFilled(static_cast<Slot>(i))) kNames.emplace_back(kStartUpRegistrySlotNames[i]);
+  }
+  return kNames;
 }

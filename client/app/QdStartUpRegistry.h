@@ -9,6 +9,7 @@
 // it runs; steps 1 to 17 read them on the loader's threads.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/app/QdSlotTable.h"
@@ -70,6 +71,8 @@ class QdStartUpRegistry {
 
   void Add(Slot eSlot, Action kAction) { m_kSlots.Add(eSlot, std::move(kAction)); }
   bool IsFilled(Slot eSlot) const { return m_kSlots.IsFilled(eSlot); }
+  // The slots nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralSlots() const;
   // Empties every slot. For tests and the end of the program.
   void Clear() { m_kSlots.Clear(); }
 

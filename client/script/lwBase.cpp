@@ -6,7 +6,9 @@
 #include "client/script/lwWString.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,11 +19,18 @@ std::map<std::string, lua_CFunction>& Bodies() {
   return bodies;
 }
 
+// The globals registered as waiting for a body.
+std::set<std::string>& BodyNames() {
+  static std::set<std::string> names;
+  return names;
+}
+
 int NoEffect(lua_State*) { return 0; }
 
 // A global whose owner (camera, renderer, combat rules, managers) lives
 // above the script runtime: its body when one was given.
 void Neutral(lua_State* L, const char* name) {
+  BodyNames().insert(name);
   const auto found = Bodies().find(name);
   lua_pushcfunction(L, found != Bodies().end() ? found->second : NoEffect);
   lua_setglobal(L, name);
@@ -42,6 +51,14 @@ void lwBase::SetBody(const char* pcName, lua_CFunction pfnBody) {
   } else {
     Bodies()[pcName] = pfnBody;
   }
+}
+
+std::vector<std::string> lwBase::NeutralGlobals() {
+  std::vector<std::string> names;
+  for (const std::string& name : BodyNames()) {
+    if (Bodies().count(name) == 0) names.push_back(name);
+  }
+  return names;
 }
 
 bool lwBase::RegisterWrapper(lua_State* L) {

@@ -1,6 +1,12 @@
 #include "client/world/BuildingSeams.h"
 
+#include "base/util/NeutralEntries.h"
+
 BuildingSeams& BuildingSeams::Get() {
   static BuildingSeams seams;
   return seams;
+}
+
+std::vector<std::string> BuildingSeams::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(BuildingSeams, createSign, findSign, gameTimeNow, signFont);
 }

@@ -65,4 +65,7 @@ struct BuildingSeams {
   std::function<std::string()> signFont;
 
   static BuildingSeams& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

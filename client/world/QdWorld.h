@@ -516,6 +516,12 @@ class QdWorld : public QdIScene,
   bool OnShineStoneMessage(const Kt::GUID& kGuid, int32_t iItemNo);
   void ResetShineStone();
   QdShineStone* FindShineStone(const Kt::GUID& kGuid) const;
+
+  // The direction arrow over the local player: found under its GUID, or
+  // made at the local player's position and added. No destination, or the
+  // one it points at, hides it (the second switches it off); another shows
+  // it pointing there.
+  void SetDirectionArrow(QdIWorldObject* pkDestination);
   size_t GetShineStoneCount() const { return m_kContShineStone.size(); }
 
   // Picking among the placed units (object units never): the filter's

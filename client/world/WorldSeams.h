@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/system/NiPointer.h"
 
@@ -41,4 +42,7 @@ struct WorldSeams {
   std::function<NiPointer<NiActorManager>(const std::string& path)> createActorManager;
 
   static WorldSeams& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

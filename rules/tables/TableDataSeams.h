@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class SDefTableSet;
 
@@ -35,4 +36,7 @@ struct TableDataSeams {
   std::function<void(int channel, const std::string& line)> engineLog;
   // The engine clock, in seconds.
   std::function<float()> engineSeconds;
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -17,16 +17,27 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/lwGUID.h"
 #include "client/world/QdShineStone.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/ui/tests/TenPixelFont.h"
+#include "client/world/render/QdDepthOfField.h"
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/net/state/PetInventory.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/npc/QdNpcEventMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/tagListItem.h"
 
 namespace {
 
@@ -51,6 +62,33 @@ TEST_F(WorldServicesTest, AWorldFrameRunsTheInstalledStepWithTheWorldsTime) {
   spWorld->Update(0.0f, 0.25f);
   spWorld->Update(0.0f, 0.25f);
   EXPECT_FLOAT_EQ(fSeen, 0.5f);
+}
+
+// The frame's player step keeps where the local player's actor stands; with
+// no local player the last position stays.
+TEST_F(WorldServicesTest, ThePlayerStepKeepsTheLocalPlayersLastPosition) {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  NiPointer<QdActor> spActor = new QdActor;
+  spActor->NiAVObject::SetTranslate(NiPoint3(10.0f, 20.0f, 30.0f));
+  spActor->NiAVObject::Update(0.0f);
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
+  pkPilot->SetWorldObject(spActor);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
+  g_iUseAddUnitThread = 0;
+  ASSERT_TRUE(kPilots.SetPlayerPilot(kGuid));
+  g_kLastPlayerPos = NiPoint3(0.0f, 0.0f, 0.0f);
+  m_kServices.RunFrameStep(QdWorldServices::EFrameStep::PlayerPosition, 1.0f, 0.1f);
+  const NiPoint3 kStored = g_kLastPlayerPos;
+  pkPilot->SetWorldObject(nullptr);
+  kPilots.RemovePilot(kGuid);
+  kPilots.ClearPlayer();
+  m_kServices.RunFrameStep(QdWorldServices::EFrameStep::PlayerPosition, 2.0f, 0.1f);
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  EXPECT_EQ(kStored, NiPoint3(10.0f, 20.0f, 30.0f));
+  EXPECT_EQ(g_kLastPlayerPos, NiPoint3(10.0f, 20.0f, 30.0f)) << "no local player: kept";
 }
 
 // Level-gated portals compare with the chosen character's level; while no
@@ -133,6 +171,125 @@ TEST_F(WorldServicesTest, ActorParametersAreTheActorsOwn) {
   EXPECT_EQ(spActor->GetParam("GATE"), "open");
   EXPECT_EQ(m_kServices.GetActorParam(*spActor, "GATE"), "open");
   EXPECT_EQ(m_kServices.GetActorParam(*spBox, "GATE"), "") << "an object that is no actor has none";
+}
+
+// The server puts an actor in place only while its own flag allows it;
+// other objects always.
+TEST_F(WorldServicesTest, ForcedPositionsFollowTheActorsFlag) {
+  NiPointer<QdActor> spActor = new QdActor;
+  NiPointer<QdDropBox> spBox = new QdDropBox;
+  EXPECT_TRUE(m_kServices.IsForcePosition(*spActor)) << "a new actor";
+  spActor->SetForcePos(false);
+  EXPECT_FALSE(m_kServices.IsForcePosition(*spActor));
+  EXPECT_TRUE(m_kServices.IsForcePosition(*spBox));
+}
+
+// A timed effect is listed under its skill's name with its duration and
+// warnings; a handed-over effect must ask to be listed, and an effect
+// without skill or name is not listed.
+TEST_F(WorldServicesTest, TheEffectTimeListNamesAnEffectAfterItsSkill) {
+  QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  CEffectDefMgr::CONT_ROW kEffects;
+  CEffectDefMgr::CONT_ABIL_ROW kAbils;
+  const auto kAdd = [&](int32_t iNo, std::initializer_list<std::pair<int32_t, int32_t>> kAbilities) {
+    tagTBL_DEF_EFFECT kRow;
+    kRow.f1[0] = iNo;
+    kRow.f6 = 45000;
+    kRow.abilRows[0] = iNo;
+    kEffects[tagTBL_KEY<int>(iNo)] = kRow;
+    kAbils[tagTBL_KEY<int>(iNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(iNo, kAbilities);
+  };
+  kAdd(986601, {{3141, 1}, {3142, 1}});
+  kAdd(986602, {});
+  kAdd(986603, {{3141, 1}});
+  ASSERT_TRUE(kDefs.GetEffectDefMgr().Build(kEffects, kAbils));
+  CSkillDefMgr::CONT_ROW kSkills;
+  for (const int32_t iNo : {986601, 986602}) {
+    tagTblDefSkill kSkill;
+    kSkill.m0 = iNo;
+    kSkill.m5[0] = 986690;
+    kSkills[tagTBL_KEY<int>(iNo)] = kSkill;
+  }
+  kDefs.GetSkillDefMgr().Build(kSkills, {});
+  TiXmlDocument kDocument;
+  kDocument.Parse("<STRING_TABLE_LOCAL><TEXT ID=\"986690\" Text=\"Burning\"/></STRING_TABLE_LOCAL>");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
+  QdWorldServices::SEffectTimeDef kDef;
+  ASSERT_TRUE(m_kServices.FindEffectTimeDef(986601, true, kDef));
+  EXPECT_EQ(kDef.kName, L"Burning");
+  EXPECT_EQ(kDef.iDuration, 45000);
+  EXPECT_EQ(kDef.iWarnFlags, 1);
+  EXPECT_TRUE(m_kServices.FindEffectTimeDef(986602, false, kDef)) << "found by its number";
+  EXPECT_FALSE(m_kServices.FindEffectTimeDef(986602, true, kDef)) << "handed over without asking to be listed";
+  EXPECT_FALSE(m_kServices.FindEffectTimeDef(986603, true, kDef)) << "no skill";
+  EXPECT_FALSE(m_kServices.FindEffectTimeDef(986604, false, kDef)) << "no effect";
+  kDefs.GetEffectDefMgr().Clear();
+  kDefs.GetSkillDefMgr().Clear();
+}
+
+// The list holds one item per row in the given order, each bar showing its
+// row; fewer rows drop the last items, none closes the list.
+TEST_F(WorldServicesTest, TheEffectTimeListShowsEachRowInItsBar) {
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI>
+      <FORM ID="ROW_EFFECT_TIME" W="200" H="20"><ANI_BAR ID="BAR_TIME" W="200" H="20"/></FORM>
+      <LIST ID="LST_EFFECT_TIME" W="200" H="100" ELEMENT_ID="ROW_EFFECT_TIME"/></XUI>)"));
+  const Kt::GUID kFirst = Kt::GUID::Create();
+  const Kt::GUID kSecond = Kt::GUID::Create();
+  m_kServices.ShowEffectTimeList({{L"Burning 00:09:50", 45000, 9500, kFirst}, {L"Frozen 01:00:00", 90000, 60000, kSecond}});
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(kWindows.FindActive(L"LST_EFFECT_TIME"));
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 2);
+  EXPECT_EQ(pkList->Height(), 40);
+  const auto kBar = [](XUI::tagListItem* pkItem) {
+    return dynamic_cast<XUI::CXUI_AniBar*>(pkItem->pWnd->GetControl(L"BAR_TIME"));
+  };
+  XUI::tagListItem* pkItem = pkList->FirstItem();
+  EXPECT_EQ(kBar(pkItem)->Text(), L"Burning 00:09:50");
+  EXPECT_EQ(kBar(pkItem)->Max(), 45000);
+  EXPECT_EQ(kBar(pkItem)->Now(), 9500);
+  Kt::GUID kOwner;
+  ASSERT_TRUE(pkItem->pWnd->CopyCustomDataTo(&kOwner, sizeof(kOwner)));
+  EXPECT_EQ(kOwner, kFirst);
+  EXPECT_EQ(kBar(pkList->NextItem(pkItem))->Text(), L"Frozen 01:00:00");
+  m_kServices.ShowEffectTimeList({{L"Frozen 00:59:00", 90000, 59000, kSecond}});
+  ASSERT_EQ(pkList->VGetItemCount(), 1);
+  EXPECT_EQ(kBar(pkList->FirstItem())->Text(), L"Frozen 00:59:00");
+  ASSERT_TRUE(pkList->FirstItem()->pWnd->CopyCustomDataTo(&kOwner, sizeof(kOwner)));
+  EXPECT_EQ(kOwner, kSecond);
+  EXPECT_EQ(pkList->Height(), 20);
+  m_kServices.ShowEffectTimeList({});
+  EXPECT_TRUE(pkList->IsClosed());
+}
+
+// A world text is laid out only in a font the window library has.
+TEST_F(WorldServicesTest, WorldTextsAskTheWindowLibraryForTheirFont) {
+  XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
+  // A repeated run finds the font its first run made.
+  if (kFonts.GetFont(L"Font_WorldTextTest") == nullptr) {
+    EXPECT_FALSE(m_kServices.HasFont(L"Font_WorldTextTest"));
+    kFonts.RegisterFont(L"Font_WorldTextTest", new uitest::TenPixelFont(L"Font_WorldTextTest"));
+  }
+  EXPECT_TRUE(m_kServices.HasFont(L"Font_WorldTextTest"));
+  EXPECT_TRUE(m_kServices.HasFont(L"font_worldtexttest")) << "names compare without case";
+}
+
+// The last Control-picked GUID lives in the scripts: what the world hands
+// them comes back; without the functions it is the null GUID.
+TEST_F(WorldServicesTest, TheControlPickedGuidIsKeptByTheScripts) {
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  const Kt::GUID kPicked = Kt::GUID::Create();
+  EXPECT_TRUE(m_kServices.GetPickupActorGuid().IsNull());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lwGUID::RegisterWrapper(kGuard.GetState());
+    lua_tinker::RunScriptString(kGuard.GetState(),
+                                "function SetPickupActorGuid(g) picked = g end "
+                                "function GetPickupActorGuid() return picked end");
+  }
+  m_kServices.SetPickupActorGuid(kPicked);
+  EXPECT_EQ(m_kServices.GetPickupActorGuid(), kPicked);
+  QdScriptState::Instance().Close();
 }
 
 // A gate is the script function's answer; a missing gate, one that is no

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "client/net/ports/EPacketReceiver.h"
 
@@ -61,6 +63,10 @@ struct DispatchPorts {
 
   void Install(EPacketReceiver id, PacketReceiver receiver) { receivers[static_cast<size_t>(id)] = receiver; }
   PacketReceiver Receiver(EPacketReceiver id) const { return receivers[static_cast<size_t>(id)]; }
+
+  // The ports and receivers nobody installed, by name (the neutral-seams
+  // list).
+  std::vector<std::string> NeutralEntries() const;
 };
 
 // The program's ports.

@@ -9,6 +9,8 @@
 #include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
+#include "client/ui/QdEnergyGauge.h"
+#include "client/ui/QdEnergyGaugeBig.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -33,7 +35,13 @@ lua_tinker::Handle<QdIXmlObject> ManagerGlobals::CreateObject(const char* pcID) 
   return {pkLoader->CreateObject(pcID)};
 }
 
-void ManagerGlobals::CallMapMove(bool bMoving) { g_bMapMoving = bMoving; }
+// While the player moves to another map neither the gauges nor the boss
+// window show.
+void ManagerGlobals::CallMapMove(bool bMoving) {
+  g_bMapMoving = bMoving;
+  QdEnergyGauge::SetGaugesEnabled(!bMoving);
+  QdEnergyGaugeBig::SetBossWindowAllowed(!bMoving);
+}
 
 bool ManagerGlobals::IsMapMoving() { return g_bMapMoving; }
 

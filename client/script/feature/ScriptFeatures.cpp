@@ -3,6 +3,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/AbilityListGlobals.h"
 #include "client/script/feature/ActorEventServices.h"
 #include "client/script/lwBase.h"
 #include "client/script/feature/CameraGlobals.h"
@@ -33,6 +34,7 @@ void InstallScriptFeatures() {
   static bool s_bInstalled = false;
   if (s_bInstalled) return;
   s_bInstalled = true;
+  AbilityListGlobals::Install();
   CameraGlobals::Install();
   InstallActorEventServices();
   AddScriptRegistration(&RegisterWorldFeatureMethods);

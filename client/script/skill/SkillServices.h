@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
@@ -108,4 +109,7 @@ struct SkillServices {
   static SkillServices& Get();
   // A world is loaded: the current world answers the action operations.
   static bool WorldLoaded();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -6,6 +6,8 @@
 // the furniture clicks of a town house do nothing.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QdIWorldObject;
 
@@ -20,4 +22,7 @@ struct HomeTownServices {
   std::function<void(QdIWorldObject& object)> removeChosenFurniture;
 
   static HomeTownServices& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

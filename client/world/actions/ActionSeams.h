@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
@@ -69,4 +70,7 @@ struct ActionSeams {
   static bool SingleMode();
   static bool BoundKeyDown(uint32_t ukey);
   static bool KeyIsDown(uint32_t ukey);
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class IActionActor;
 class QdAction;
@@ -37,4 +38,7 @@ struct SkillFuncSeams {
       tryMustChangeSubPlayerAction;
 
   static SkillFuncSeams& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

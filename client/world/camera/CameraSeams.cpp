@@ -1,5 +1,7 @@
 #include "client/world/camera/CameraSeams.h"
 
+#include "base/util/NeutralEntries.h"
+
 CameraSeams& CameraSeams::Get() {
   static CameraSeams seams;
   return seams;
@@ -10,4 +12,8 @@ float CameraSeams::ApplicationTime() { return Get().applicationTime ? Get().appl
 NiViewFrustum& CameraFrustum() {
   static NiViewFrustum frustum;
   return frustum;
+}
+
+std::vector<std::string> CameraSeams::NeutralEntries() const {
+  return NEUTRAL_ENTRIES(hideHpBarForMovie, restoreHpBar, mouseButtonDown, applicationTime);
 }

@@ -4,6 +4,8 @@
 // direct-input switch and the application clock. The application sets them at start-up; a hook left empty
 // does nothing (no input manager, application time 0).
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/NiViewFrustum.h"
 
@@ -24,6 +26,9 @@ struct CameraSeams {
 
   static CameraSeams& Get();
   static float ApplicationTime();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };
 
 // The program-wide view frustum: filled by the application frame when it

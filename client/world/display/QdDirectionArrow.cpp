@@ -44,4 +44,7 @@ void QdDirectionArrow::SetDestObject(NiAVObject* pkDestination) {
   m_spArrow->AddProcessor(new QdParticleProcessorRotateToTarget(pkDestination, NiPoint3(1, 0, 0)));
 }
 
-bool QdDirectionArrow::Update(float, float) { return true; }
+bool QdDirectionArrow::Update(float fTime, float fFrameTime) {
+  QdIWorldObject::Update(fTime, fFrameTime);
+  return true;
+}

@@ -8,6 +8,7 @@
 // does nothing and finds nothing (0, null, false).
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class NiCamera;
@@ -30,4 +31,7 @@ struct HomeServices {
   std::function<void(NiNode& root)> attachLights;
 
   static HomeServices& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -1,5 +1,7 @@
 #include "client/world/objects/ClientServices.h"
 
+#include "base/util/NeutralEntries.h"
+
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -114,3 +116,8 @@ void AddPacket(const Kt::Stream& packet) {
 }
 
 }  // namespace client
+
+std::vector<std::string> ClientServices::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(ClientServices, error, xmlError, messageBox, xmlDocumentById, loadXmlFile, sendPacket,
+                            addPacket, outputDebug, gameTitle);
+}

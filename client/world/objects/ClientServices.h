@@ -9,6 +9,7 @@
 // no packet leaves.
 #include <functional>
 #include <string>
+#include <vector>
 
 class TiXmlDocument;
 class TiXmlNode;
@@ -35,6 +36,9 @@ struct ClientServices {
   std::function<void(const std::string& text)> outputDebug;
   // The product title, the caption of data-error boxes.
   std::function<std::string()> gameTitle;
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };
 
 namespace client {

@@ -1,5 +1,7 @@
 #include "client/world/objects/WorldObjectSeams.h"
 
+#include "base/util/NeutralEntries.h"
+
 #include "base/memory/TSingleton.h"
 
 namespace worldobject {
@@ -9,3 +11,10 @@ WorldObjectSeams& Seams() { return Kt::TSingleton<WorldObjectSeams>::Instance();
 bool IsEffect(NiAVObject* object) { return object != nullptr && Seams().isEffect && Seams().isEffect(object); }
 
 }  // namespace worldobject
+
+std::vector<std::string> WorldObjectSeams::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(WorldObjectSeams, isEffect, isEffectFinished, isEffectZTest, followNode, updateEffect,
+                            setEffectGeneration, makeEffect, addFadeIn, addFadeOut, isFadingOut, playSound, loadNif,
+                            loadActorManager, returnActorManager, readActionSlot, copyActionSlot, addUnitMode,
+                            pilotGuid, isMyPlayer, playerPosition, callObjectScript, petCaller, updateGeometryFlags);
+}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
@@ -66,6 +67,9 @@ struct WorldObjectSeams {
   // The render side: every geometry of the subtree chooses its shader again
   // (false: its default material too), after a light or alpha change.
   std::function<void(NiAVObject* root, bool value)> updateGeometryFlags;
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };
 
 namespace worldobject {

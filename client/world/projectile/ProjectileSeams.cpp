@@ -1,6 +1,13 @@
 #include "client/world/projectile/ProjectileSeams.h"
 
+#include "base/util/NeutralEntries.h"
+
 ProjectileSeams& ProjectileSeams::Get() {
   static ProjectileSeams seams;
   return seams;
+}
+
+std::vector<std::string> ProjectileSeams::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(ProjectileSeams, getNif, setTextureSearchPath, makeTrail, finishTrail, attachCircleShadow,
+                            playSound, attachEquipParticle, setParticleEmitters);
 }

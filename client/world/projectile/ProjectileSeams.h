@@ -6,6 +6,7 @@
 // nothing.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/system/NiPointer.h"
 
@@ -40,4 +41,7 @@ struct ProjectileSeams {
   std::function<void(NiAVObject* tree, bool on)> setParticleEmitters;
 
   static ProjectileSeams& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -47,6 +47,8 @@ void SetDofMap(NiScreenElements* pkQuad, uint32_t uiIndex, NiTexture* pkTexture)
 
 }  // namespace
 
+NiPoint3 g_kLastPlayerPos(0.0f, 0.0f, 0.0f);
+
 QdDepthOfField::QdDepthOfField(bool bActive) : QdIPostProcessEffect(bActive) {}
 
 QdDepthOfField::~QdDepthOfField() { DestroyEffect(); }

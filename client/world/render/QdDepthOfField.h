@@ -9,9 +9,13 @@
 
 #include "client/world/render/QdIPostProcessEffect.h"
 #include "engine/system/NiPoint2.h"
+#include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
 class NiScreenElements;
+
+// The local player's position as the world's frame last stored it.
+extern NiPoint3 g_kLastPlayerPos;
 
 class QdDepthOfField : public QdIPostProcessEffect {
  public:

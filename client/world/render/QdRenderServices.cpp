@@ -1,5 +1,7 @@
 #include "client/world/render/QdRenderServices.h"
 
+#include "base/util/NeutralEntries.h"
+
 #include <cstdarg>
 
 #include "engine/system/NiSprintf.h"
@@ -25,4 +27,8 @@ void QdRenderServices::OutputDebug(const char* pcFormat, ...) {
   } else {
     win32::DebugOutput::WriteNarrow(acText);
   }
+}
+
+std::vector<std::string> QdRenderServices::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(QdRenderServices, countResource, outputDebug);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct QdRenderServices {
   // Resource kinds of the statistics.
@@ -22,4 +23,7 @@ struct QdRenderServices {
   static void CountResource(const std::string& kName, int32_t eType);
   // The formats are the program's own literals; texts from data go in as %s.
   static void OutputDebug(const char* pcFormat, ...) __attribute__((format(printf, 1, 2)));
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/system/NiPointer.h"
 
@@ -24,4 +25,7 @@ struct SkillAreaSeams {
   std::function<void(NiRenderer* renderer, const NiCamera* camera, NiNode* scene)> cullAndDraw;
 
   static SkillAreaSeams& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };

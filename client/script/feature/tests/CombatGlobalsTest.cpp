@@ -12,6 +12,7 @@
 #include "client/world/actions/ActionStartUp.h"
 #include "rules/skills/QdActionResult.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 
 namespace {
@@ -70,7 +71,8 @@ TEST_F(CombatGlobalsTest, Constants) {
 
 namespace {
 
-TEST_F(CombatGlobalsTest, PlayActionQueuesTheSkillsActionOnThePlayerActor) {
+// Skill 100101 with the action "a_slash".
+CSkillDefMgr& BuildSlashSkill() {
   CSkillDefMgr& kSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
   CSkillDefMgr::CONT_ROW kRows;
   tagTblDefSkill kRow;
@@ -79,6 +81,11 @@ TEST_F(CombatGlobalsTest, PlayActionQueuesTheSkillsActionOnThePlayerActor) {
   for (size_t i = 0; i < kName.size(); ++i) kRow.m17[2 * i] = static_cast<uint8_t>(kName[i]);
   kRows[tagTBL_KEY<int>(100101)] = kRow;
   kSkills.Build(kRows, {});
+  return kSkills;
+}
+
+TEST_F(CombatGlobalsTest, PlayActionQueuesTheSkillsActionOnThePlayerActor) {
+  CSkillDefMgr& kSkills = BuildSlashSkill();
   Run("PlayAction(100101)");  // no player: nothing
   {
     FakePilotRegistry kRegistry;
@@ -94,6 +101,23 @@ TEST_F(CombatGlobalsTest, PlayActionQueuesTheSkillsActionOnThePlayerActor) {
 }  // namespace
 
 namespace {
+
+// The developer boxes list a definition's lines; an unknown number shows
+// only its first line.
+TEST_F(CombatGlobalsTest, AbilityListsShowTheDefinitionsInABox) {
+  CSkillDefMgr& kSkills = BuildSlashSkill();
+  EngineLogCapture kBoxes(12);
+  Run("ShowSkillAbil(100101) ShowSkillAbil(5) ShowEffectAbil(7) ShowSkillEffectAbil(100101)");
+  kSkills.Clear();
+  const std::string kText = kBoxes.Text();
+  EXPECT_NE(kText.find("[_QdMessageBox] [SkillAbilList][SkillNo : 100101\nActionName : a_slash\n"), std::string::npos)
+      << kText;
+  EXPECT_NE(kText.find("[_QdMessageBox] [SkillAbilList][SkillNo : 5\n]"), std::string::npos) << kText;
+  EXPECT_NE(kText.find("[_QdMessageBox] [EffectAbilList][EffectID :7\n]"), std::string::npos) << kText;
+  EXPECT_NE(kText.find("[_QdMessageBox] [AbilList][SkillNo : 100101\nActionName : a_slash\n"), std::string::npos)
+      << kText;
+  EXPECT_NE(kText.find("\n\nEffectID :0\n]"), std::string::npos) << kText;
+}
 
 TEST_F(CombatGlobalsTest, DamageChecksReachTheRules) {
   QdActionResult kResult;

@@ -13,6 +13,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/QdTextLookup.h"
+#include "client/ui/QdEnergyGauge.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/content/QuestRevision.h"
@@ -83,11 +84,14 @@ TEST_F(WorldGlobalsTest, SkillOptionsReadAsSwitchesOverTheCommandKey) {
   EXPECT_EQ(CommandKey(8), 1);
 }
 
-TEST_F(WorldGlobalsTest, MapMoveIsAProgramWideSwitch) {
+// The gauges over the actors stay hidden while the map changes.
+TEST_F(WorldGlobalsTest, MapMoveIsAProgramWideSwitchThatHidesTheGauges) {
   Run("CallMapMove(true)");
   EXPECT_TRUE(ManagerGlobals::IsMapMoving());
+  EXPECT_FALSE(QdEnergyGauge::GaugesEnabled());
   Run("CallMapMove(false)");
   EXPECT_FALSE(ManagerGlobals::IsMapMoving());
+  EXPECT_TRUE(QdEnergyGauge::GaugesEnabled());
 }
 
 TEST_F(WorldGlobalsTest, BackgroundMusicGoesThroughTheSoundManager) {

@@ -444,9 +444,16 @@ TEST_F(WorldScriptTest, AnOrdinaryGroundOpensItsProgressMap) {
 // nothing still run and the ready answer always goes out.
 TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered) {
   const Bytes kHugeStoneCount = {0xFF, 0xFF, 0xFF, 0x7F};
+  // Each realm event counted needs 37 bytes left: one of empty texts (17
+  // bytes) before the gates is refused, one of 37 bytes is read.
   const Bytes kOneSmallRealmEvent = {0x01, 0, 0, 0,                // one event
                                      0, 0, 0, 0, 0, 0, 0, 0,       // empty key and name
                                      0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};  // byte, two u32
+  const Bytes kOneWholeRealmEvent = {0x01, 0, 0, 0,                                        // one event
+                                     0x02, 0, 0, 0, 'K', 0, '1', 0,                         // key "K1"
+                                     0x08, 0, 0, 0, 'Q', 0, 'U', 0, 'E', 0, 'S', 0, 'T', 0,  // name "QUEST123"
+                                     '1', 0, '2', 0, '3', 0,                                 //
+                                     0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};                    // byte, two u32
   // No owner; one monster unit whose record stops after its flags: the
   // failure is the units', not the next field's.
   const Bytes kCutUnit = {0x00, 0x01, 0, 0, 0,                          // no owner, one unit
@@ -465,6 +472,9 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
       {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", 0},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
+       "the realm quest events cannot be read", 5},
+      {"a 37-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
+                                      kNoTriggers, kEnvironment4, kOneWholeRealmEvent, kNoGates}),
        nullptr, 5},
   };
   for (const auto& entry : cases) {

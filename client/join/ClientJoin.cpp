@@ -1,0 +1,28 @@
+#include "client/join/ClientJoin.h"
+
+#include "client/app/QdClientParts.h"
+#include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/login/LoginRoadInstall.h"
+#include "client/features/statuseffects/StatusEffectInstall.h"
+#include "client/script/action/ActionScriptStartUp.h"
+#include "client/script/actor/ActorScriptStartUp.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/script/skill/SkillGlobals.h"
+#include "client/script/skill/SkillServices.h"
+#include "client/uiscript/UIWindowGlobals.h"
+#include "client/world/projectile/ProjectileStartUp.h"
+
+void JoinClientParts() {
+  QdClientParts::Install();
+  InstallScriptFeatures();
+  // After the action core's own script values, which these replace.
+  StartUpProjectiles();
+  StartUpActionScripts();
+  StartUpActorScripts();
+  StartUpSkillScripts();
+  // The skill scripts close every window through the UI scripts' own call.
+  SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
+  InstallLoginRoad();
+  InstallStatusEffects();
+  InstallDispatchPorts();
+}
