@@ -1,7 +1,9 @@
 // A run as a new user starts it: scripts/run.sh with the demo account, on a
 // copy of the run folder, to the demo map. Every file the client opens is
 // in the demo data: the error log stays empty, the debug output holds no
-// error, assertion or missing-file line, and nothing leaks.
+// error, assertion or missing-file line, and nothing leaks. The terminal
+// shows the run's milestones and where its logs are; the whole debug output
+// is in the log, and on the terminal with --verbose.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,24 +81,58 @@ std::vector<std::string> ErrorLogLines(const std::string& folder) {
   return lines;
 }
 
+// What scripts/run.sh printed, with the options after the run folder's.
+std::string RunScript(const std::string& folder, const std::vector<std::string>& options) {
+  std::vector<std::string> command = {"/bin/bash", vtest::RepoPath("scripts/run.sh"), "--preset", "test", "--no-build",
+                                      "--run", folder};
+  command.insert(command.end(), options.begin(), options.end());
+  vtest::ChildProcess script(command);
+  const std::string output = script.ReadRest(kRunWaitMs);
+  EXPECT_EQ(script.Wait(kRunWaitMs), 0) << output;
+  return output;
+}
+
 TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
   vtest::TempDir run;
   fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
-  vtest::ChildProcess script({"/bin/bash", vtest::RepoPath("scripts/run.sh"), "--preset", "test", "--no-build", "--run",
-                              run.Path(), "--headless", "--frames", "200"});
-  const std::string output = script.ReadRest(kRunWaitMs);
-  ASSERT_EQ(script.Wait(kRunWaitMs), 0) << output;
+  const std::string terminal = RunScript(run.Path(), {"--headless", "--frames", "200"});
+  const std::string debug = vtest::ReadFile(run / "bin/Log/debug_log.txt");
   // A world run: the map was made and drawn.
-  ASSERT_NE(output.find("AddScene - End Create w_demo_01"), std::string::npos) << output;
+  ASSERT_NE(debug.find("AddScene - End Create w_demo_01"), std::string::npos) << terminal;
   EXPECT_TRUE(fs::is_regular_file(run / "bin/Log/map.png"));
-  for (const std::string& line : Lines(output)) {
+  for (const std::string& line : Lines(debug)) {
     if (std::regex_search(line, kTrouble)) EXPECT_TRUE(Allowed(line)) << line;
   }
   for (const std::string& line : ErrorLogLines(run / "bin/Log")) {
     EXPECT_TRUE(std::regex_search(line, kAllowedErrorLog)) << line;
   }
-  EXPECT_NE(output.find("Application has no object leaks."), std::string::npos)
-      << output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+  EXPECT_NE(debug.find("Application has no object leaks."), std::string::npos)
+      << debug.substr(debug.size() > 2000 ? debug.size() - 2000 : 0);
+  // The terminal: the server's two addresses, the milestones, where the
+  // logs and the picture are; not the client's other lines.
+  const std::vector<std::string> shown = {
+      "run: test server ", "run: its switch server on 127.0.0.1:", "RegisterPackFile /Data/6_UI/ path",
+      "End LoadTBData Initialization", "[QdClientNetwork] OnConnectFromLogin", "[QdClientNetwork] ConnectSwitchServer",
+      "AddScene - End Create w_char_sel", "AddScene - End Create w_demo_01", "Application has no object leaks.",
+      "run: the client's logs are in " + run.Path() + "/bin/Log/", "run: its last frame is " + run.Path() +
+      "/bin/Log/map.png"};
+  for (const std::string& line : shown) EXPECT_NE(terminal.find(line), std::string::npos) << line << "\n" << terminal;
+  for (const std::string& line : {"HandleMessage 1 start", "AddScene - Start Create w_demo_01", "AddPlayerObject "}) {
+    EXPECT_NE(debug.find(line), std::string::npos) << line;
+    EXPECT_EQ(terminal.find(line), std::string::npos) << line << "\n" << terminal;
+  }
+}
+
+// With --verbose the terminal shows the client's whole debug output, as the
+// log keeps it.
+TEST(CleanRunTest, VerboseShowsTheWholeDebugOutput) {
+  vtest::TempDir run;
+  fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
+  const std::string terminal = RunScript(run.Path(), {"--no-server", "--headless", "--frames", "3", "--verbose"});
+  const std::string debug = vtest::ReadFile(run / "bin/Log/debug_log.txt");
+  ASSERT_NE(debug.find("HandleMessage 1 start"), std::string::npos);
+  for (const std::string& line : Lines(debug)) EXPECT_NE(terminal.find(line), std::string::npos) << line;
+  EXPECT_NE(terminal.find("Application has no object leaks."), std::string::npos) << terminal;
 }
 
 }  // namespace
