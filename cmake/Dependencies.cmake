@@ -35,3 +35,7 @@ endif()
 if(VAELORN_BENCH OR VAELORN_TESTS)
   find_package(benchmark REQUIRED)
 endif()
+
+# The demo data's font (fonts-dejavu-core): copied into the run folder and
+# drawn into the demo's digit strips and labels.
+set(VAELORN_DEMO_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)

@@ -1,6 +1,6 @@
 // The client program: the options of this build (--headless, --frames N,
-// --picture FILE) taken off the arguments, the rest handed to the client as
-// its command line. SIGINT and SIGTERM close the window as the player would,
+// --picture FILE, --debug-log FILE, --verbose) taken off the arguments, the
+// rest handed to the client as its command line. SIGINT and SIGTERM close the window as the player would,
 // without the question.
 #include <ace/Thread_Manager.h>
 #include <signal.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "base/text/WipeText.h"
@@ -22,6 +23,7 @@
 #include "client/join/ClientJoin.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/win32/DebugOutput.h"
 #include "platform/win32/WindowTypes.h"
 
 namespace {
@@ -30,6 +32,8 @@ struct ProgramOptions {
   bool bHeadless = false;
   uint32_t uiFrames = 0;
   std::string kPicture;
+  std::string kDebugLog;
+  bool bVerbose = false;
   std::string kCommandLine;
   bool bValid = true;
 };
@@ -47,6 +51,10 @@ ProgramOptions ReadProgramOptions(int argc, char** argv) {
       kOptions.uiFrames = static_cast<uint32_t>(ulFrames);
     } else if (kArgument == "--picture" && i + 1 < argc) {
       kOptions.kPicture = argv[++i];
+    } else if (kArgument == "--debug-log" && i + 1 < argc) {
+      kOptions.kDebugLog = argv[++i];
+    } else if (kArgument == "--verbose") {
+      kOptions.bVerbose = true;
     } else {
       if (!kOptions.kCommandLine.empty()) kOptions.kCommandLine += ' ';
       kOptions.kCommandLine += kArgument;
@@ -54,6 +62,16 @@ ProgramOptions ReadProgramOptions(int argc, char** argv) {
   }
   return kOptions;
 }
+
+// With the debug output kept in a file, the console shows its warnings and
+// errors and the milestones of a run: the packs, the tables, the renderer on
+// the window, the end of start-up, the log-in, the channel's server, each
+// scene made (the log-in windows, the character stage, the map) and the
+// objects left at the end.
+const std::vector<std::string> kConsoleMarks = {
+    "WARNING", "ERROR", "[ASSERT]", "[MessageBox]", "Failed", "failed", "Can't",
+    "RegisterPackFile", "End LoadTBData Initialization", "[QdOskavel] RendererCreated", "End Initialization",
+    "OnConnectFromLogin", "ConnectSwitchServer", "AddScene - End Create", "NiRefObject counts"};
 
 // Waits for SIGINT or SIGTERM (blocked in every other thread) and closes the
 // window once; ends when told.
@@ -102,7 +120,14 @@ bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPic
 int main(int argc, char** argv) {
   ProgramOptions kOptions = ReadProgramOptions(argc, argv);
   if (!kOptions.bValid) {
-    std::fprintf(stderr, "usage: vaelorn [--headless] [--frames N] [--picture FILE] [client options]\n");
+    std::fprintf(stderr,
+                 "usage: vaelorn [--headless] [--frames N] [--picture FILE] [--debug-log FILE [--verbose]] "
+                 "[client options]\n");
+    return 2;
+  }
+  if (!kOptions.kDebugLog.empty() &&
+      !win32::DebugOutput::KeepInFile(kOptions.kDebugLog, kOptions.bVerbose ? std::vector<std::string>{} : kConsoleMarks)) {
+    std::fprintf(stderr, "vaelorn: the debug log %s cannot be written\n", kOptions.kDebugLog.c_str());
     return 2;
   }
   SdlDisplay::Install(kOptions.bHeadless);

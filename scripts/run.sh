@@ -12,6 +12,9 @@
 #                     run/bin/Log/ (login.png, or map.png with the
 #                     account)
 #     --frames N      headless: stop after N frames (default 600)
+#     --verbose       show the client's whole debug output here, not only its
+#                     warnings, errors and milestones (it is always kept
+#                     whole in run/bin/Log/debug_log.txt)
 #     --preset NAME   the build to use (default release; test for the
 #                     sanitizer build)
 #     --no-build      use the build as it is: no set-up, no building
@@ -31,6 +34,7 @@ run=""
 server=1
 account=1
 headless=0
+verbose=0
 frames=600
 client_args=()
 while [ $# -gt 0 ]; do
@@ -39,6 +43,7 @@ while [ $# -gt 0 ]; do
     --no-account) account=0 ;;
     --headless) headless=1 ;;
     --frames) frames="$2"; shift ;;
+    --verbose) verbose=1 ;;
     --preset) preset="$2"; shift ;;
     --no-build) build=0 ;;
     --run) run="$2"; shift ;;
@@ -85,6 +90,7 @@ if [ "$server" -eq 1 ]; then
   port="$(sed -n 's/^login 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$server_log")"
   [ -n "$port" ] || { echo "run: the test server named no port" >&2; exit 1; }
   echo "run: test server $server_pid on 127.0.0.1:$port (log: $server_log)"
+  sed -n 's/^switch \(127\.0\.0\.1:[0-9]*\)$/run: its switch server on \1/p' "$server_log"
   # The demo's region reads the log-in port from Config.ini; the log-in
   # pieces go as a launcher writes them, with no blank (it would belong to
   # the value before it).
@@ -100,7 +106,14 @@ if [ "$headless" -eq 1 ]; then
   client_args+=("--headless" "--frames" "$frames" "--picture" "Log/$picture")
 fi
 
+# The client's whole debug output goes to its log; the terminal shows its
+# warnings, errors and milestones, or everything with --verbose.
+client_args+=("--debug-log" "Log/debug_log.txt")
+[ "$verbose" -eq 1 ] && client_args+=("--verbose")
+
 status=0
 (cd "$run/bin" && ./vaelorn "${client_args[@]}") || status=$?
 stop_server
+echo "run: the client's logs are in $run/bin/Log/ (debug_log.txt holds its whole debug output)"
+[ "$headless" -eq 1 ] && echo "run: its last frame is $run/bin/Log/$picture"
 exit "$status"

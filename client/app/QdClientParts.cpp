@@ -107,6 +107,7 @@
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/scene/QdSceneNames.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/physics/NiPhysXManager.h"
@@ -368,9 +369,11 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_TRANSFERS, [] { QdActionTargetTransferInfoMan::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
+  // The worlds go with their scenes: nothing reports entity errors after.
   kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] {
     QdRenderMan::GetInstance().Terminate();
     Parts().spDrawWorkflow.reset();
+    QdReleaseEntityErrors();
   });
   // The worlds are gone: the pilots go, and the units they held with them.
   kShutDown.Add(QdShutDownRegistry::PILOTS, [] {

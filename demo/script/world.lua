@@ -22,7 +22,7 @@ function Demo_MapMove(packet)
     Demo_StageWorld:SetSelectStage(true):ResetSpawnSlot()
   end
   Demo_StageWorld = nil
-  local scenes = RenderMan(GetUIWnd(nil))
+  local scenes = RenderMan(packet)
   scenes:RemoveScene("w_char_sel")
   Demo_World = ToWorld(scenes:AddScene(map))
   Demo_World:SetPlayer(player)

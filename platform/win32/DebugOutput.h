@@ -4,6 +4,7 @@
 // Text is written as given (no line end added), wide text as UTF-8.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace win32 {
 
@@ -17,6 +18,14 @@ class DebugOutput {
   // when it cannot be opened.
   static bool SendToFile(const std::string& path);
   static void SendToStandardError();
+
+  // Keeps the whole text in the file at the OS path (emptied first) from now
+  // on, and shows on the target only the lines that hold one of the marks
+  // (all of them when there are none); false (nothing changed) when the file
+  // cannot be made.
+  static bool KeepInFile(const std::string& path, std::vector<std::string> marks);
+  // The file is closed and the target shows everything again.
+  static void StopKeeping();
 };
 
 }  // namespace win32

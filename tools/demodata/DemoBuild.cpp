@@ -13,6 +13,7 @@
 #include "tools/demodata/DemoOutputs.h"
 #include "tools/demodata/DemoAnimation.h"
 #include "tools/demodata/DemoEntityScene.h"
+#include "tools/demodata/DemoFxBank.h"
 #include "tools/demodata/DemoScene.h"
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
@@ -84,6 +85,9 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
   } else if (HasSuffix(target, ".entities")) {
     const std::string scene = target.substr(0, target.size() - 9);
     if (BuildDemoEntityScene(file, text, made, faults)) outputs.Add(scene, made);
+  } else if (HasSuffix(target, ".fxbank")) {
+    const std::string bank = target.substr(0, target.size() - 7);
+    if (BuildDemoFxBank(file, text, made, faults)) outputs.Add(bank, made);
   } else if (HasSuffix(target, ".scene")) {
     const std::string scene = target.substr(0, target.size() - 6);
     if (BuildDemoScene(file, text, made, faults)) outputs.Add(scene, made);

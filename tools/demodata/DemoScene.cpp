@@ -17,6 +17,7 @@
 #include "engine/physics/NiPhysXShapeDesc.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -84,12 +85,14 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   }
   object.kind = line.words[0].text;
   object.name = line.words[1].text;
-  if (object.kind != "node" && object.kind != "quad" && object.kind != "skin" && object.kind != "ambient" &&
-      object.kind != "directional" && object.kind != "camera" && object.kind != "physics") {
-    why = "unknown object kind " + object.kind + " (node, quad, skin, ambient, directional, camera, physics)";
+  if (object.kind != "node" && object.kind != "billboard" && object.kind != "quad" && object.kind != "card" &&
+      object.kind != "skin" && object.kind != "ambient" && object.kind != "directional" && object.kind != "camera" &&
+      object.kind != "physics") {
+    why = "unknown object kind " + object.kind +
+          " (node, billboard, quad, card, skin, ambient, directional, camera, physics)";
     return false;
   }
-  const bool surface = object.kind == "quad" || object.kind == "skin";
+  const bool surface = object.kind == "quad" || object.kind == "card" || object.kind == "skin";
   for (size_t i = 2; i < line.words.size(); ++i) {
     const std::string& option = line.words[i].text;
     float color[3] = {};
@@ -139,7 +142,7 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       // The bones take the rest of the line.
       for (++i; i < line.words.size(); ++i) object.bones.push_back(line.words[i].text);
       read = true;
-    } else if (option == "color" && object.kind != "node" && object.kind != "camera") {
+    } else if (option == "color" && object.kind != "node" && object.kind != "billboard" && object.kind != "camera") {
       read = ReadDemoFloats(line, i, color, 3);
       object.color = NiColor(color[0], color[1], color[2]);
     }
@@ -149,11 +152,11 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     }
   }
   if (object.unlit && !object.textured && object.texture.empty()) {
-    why = "\"unlit\" is for a textured quad or skin";
+    why = "\"unlit\" is for a textured quad, card or skin";
     return false;
   }
   if (surface && !object.hasSize) {
-    why = object.kind == "skin" ? "a skin needs \"size W H\"" : "a quad needs \"size W D\"";
+    why = object.kind == "quad" ? "a quad needs \"size W D\"" : "a " + object.kind + " needs \"size W H\"";
     return false;
   }
   if (object.kind == "skin" && object.bones.empty()) {
@@ -274,6 +277,26 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   return shape;
 }
 
+// A glyph plane of w by h centred on its origin in its xy plane, facing +z
+// with y up, its corners in the order glyph layouts point at cells: (right,
+// bottom), (right, top), (left, bottom), (left, top). Its texture's alpha
+// blends it over what lies behind.
+NiTriShape* MakeCard(const SceneObjectLine& line) {
+  const float x = line.size[0] / 2.0f, y = line.size[1] / 2.0f;
+  auto* vertices = new NiPoint3[4]{{x, -y, 0.0f}, {x, y, 0.0f}, {-x, -y, 0.0f}, {-x, y, 0.0f}};
+  auto* normals = new NiPoint3[4]{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+  auto* uvs = new NiPoint2[4]{{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+  auto* triangles = new uint16_t[6]{0, 1, 2, 2, 1, 3};
+  auto* shape = new NiTriShape(new NiTriShapeData(4, vertices, normals, nullptr, uvs, 1, 0, 2, triangles));
+  AttachSurface(*shape, line);
+  auto* alpha = new NiAlphaProperty;
+  alpha->SetAlphaBlending(true);
+  alpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+  alpha->SetDestBlendMode(NiAlphaProperty::ALPHA_INVSRCALPHA);
+  shape->AttachProperty(alpha);
+  return shape;
+}
+
 // A skinned plate over the bones the line names, nodes named before it;
 // null with the reason otherwise.
 NiTriShape* MakeSkin(const SceneObjectLine& line, NiNode* parent, const std::map<std::string, NiAVObject*>& byName,
@@ -311,6 +334,13 @@ NiAVObject* MakeObject(const SceneObjectLine& line, NiCamera*& camera) {
   NiAVObject* object = nullptr;
   if (line.kind == "node") {
     object = new NiNode;
+  } else if (line.kind == "billboard") {
+    // Its x and y along the camera's right and up: words read on the screen.
+    auto* billboard = new NiBillboardNode;
+    billboard->SetMode(NiBillboardNode::RIGID_FACE_CAMERA);
+    object = billboard;
+  } else if (line.kind == "card") {
+    object = MakeCard(line);
   } else if (line.kind == "camera") {
     object = MakeCameraNode(line, camera);
   } else if (line.kind == "quad") {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoGlyphs.h"
 #include "tools/demodata/DemoText.h"
 
 namespace demodata {
@@ -22,6 +23,20 @@ struct TexturePixels {
       for (int32_t column = x; column < x + w; ++column) rgba[static_cast<size_t>(row) * width + column] = colour;
     }
   }
+
+  // The colour laid over the box, each pixel by its coverage times the
+  // colour's alpha.
+  void Cover(int32_t x, int32_t y, int32_t w, const std::vector<uint8_t>& coverage,
+             const std::array<uint8_t, 4>& colour) {
+    for (size_t i = 0; i < coverage.size(); ++i) {
+      const int32_t row = y + static_cast<int32_t>(i) / w, column = x + static_cast<int32_t>(i) % w;
+      std::array<uint8_t, 4>& pixel = rgba[static_cast<size_t>(row) * width + column];
+      const uint32_t a = coverage[i] * colour[3] / 255u;
+      for (size_t part = 0; part < 3; ++part)
+        pixel[part] = static_cast<uint8_t>((colour[part] * a + pixel[part] * (255u - a) + 127u) / 255u);
+      pixel[3] = static_cast<uint8_t>(a + (pixel[3] * (255u - a) + 127u) / 255u);
+    }
+  }
 };
 
 // Reads numbers from the words after the command; false at the first bad one.
@@ -38,13 +53,16 @@ bool ReadNumbers(const DemoLine& line, size_t first, int64_t low, int64_t high, 
 bool DrawCommand(const DemoLine& line, TexturePixels& pixels, std::string& why) {
   const std::string& command = line.words[0].text;
   std::vector<int64_t> values;
-  const size_t expected = command == "fill" ? 4 : command == "rect" ? 8 : command == "frame" ? 9 : 0;
+  const bool text = command == "text";
+  const size_t expected = command == "fill" ? 4 : command == "rect" || text ? 8 : command == "frame" ? 9 : 0;
   if (expected == 0) {
-    why = "unknown command " + command + " (fill, rect, frame)";
+    why = "unknown command " + command + " (fill, rect, frame, text)";
     return false;
   }
-  if (line.words.size() != expected + 1 || !ReadNumbers(line, 1, 0, kMaxTextureSide, values)) {
-    why = command + " takes " + std::to_string(expected) + " whole numbers";
+  DemoLine numbers = line;
+  if (text && numbers.words.size() == expected + 2) numbers.words.pop_back();
+  if (line.words.size() != expected + 1 + (text ? 1 : 0) || !ReadNumbers(numbers, 1, 0, kMaxTextureSide, values)) {
+    why = command + " takes " + std::to_string(expected) + " whole numbers" + (text ? " and a text" : "");
     return false;
   }
   const size_t at = expected - 4;
@@ -68,6 +86,15 @@ bool DrawCommand(const DemoLine& line, TexturePixels& pixels, std::string& why) 
   }
   if (command == "rect") {
     pixels.Paint(x, y, w, h, colour);
+    return true;
+  }
+  if (text) {
+    std::vector<uint8_t> coverage;
+    if (w == 0 || h == 0 || !DemoGlyphs::Render(line.words.back().text, w, h, coverage, why)) {
+      if (why.empty()) why = "a text needs a box";
+      return false;
+    }
+    pixels.Cover(x, y, w, coverage, colour);
     return true;
   }
   const auto t = static_cast<int32_t>(values[4]);

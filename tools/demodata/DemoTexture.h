@@ -5,6 +5,8 @@
 //   fill 255 255 255 255             # red green blue alpha, 0-255
 //   rect 0 0 64 2 200 200 220 255    # x y width height and a colour
 //   frame 0 0 64 32 1 90 90 90 255   # an outline of the given thickness
+//   text 0 0 64 32 255 255 255 255 "12"  # a line of DejaVu Sans, as large as
+//                                    # fits the box and centred, laid over
 //
 // written as uncompressed 32-bit images the engine's image readers take:
 // DirectDraw surfaces (".dds", A8R8G8B8) or Targa images (".tga", top row

@@ -1,5 +1,7 @@
 #include "client/world/scene/QdSceneNames.h"
 
+#include <mutex>
+
 #include "engine/entity/NiComponentInterface.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiEntityInterface.h"
@@ -25,13 +27,27 @@ NiComponentInterface* FindComponentByName(NiEntityInterface* pkEntity, const NiF
   return nullptr;
 }
 
+namespace {
+
+// Its records may hold interned strings: it goes at shut-down, while the
+// engine's string table is still there, never with the process's statics.
+std::mutex g_kEntityErrorsLock;
+NiEntityErrorCollector* g_pkEntityErrors = nullptr;
+
+}  // namespace
+
 NiEntityErrorCollector* QdGetEntityErrors() {
-  // Held for the program's life: its records may hold interned strings that
-  // must not be released after the engine's string table is gone.
-  static NiEntityErrorCollector* s_pkErrors = [] {
-    auto* pkErrors = new NiEntityErrorCollector(0);
-    pkErrors->IncRefCount();
-    return pkErrors;
-  }();
-  return s_pkErrors;
+  std::lock_guard<std::mutex> kGuard(g_kEntityErrorsLock);
+  if (g_pkEntityErrors == nullptr) {
+    g_pkEntityErrors = new NiEntityErrorCollector(0);
+    g_pkEntityErrors->IncRefCount();
+  }
+  return g_pkEntityErrors;
+}
+
+void QdReleaseEntityErrors() {
+  std::lock_guard<std::mutex> kGuard(g_kEntityErrorsLock);
+  if (g_pkEntityErrors == nullptr) return;
+  g_pkEntityErrors->DecRefCount();
+  g_pkEntityErrors = nullptr;
 }

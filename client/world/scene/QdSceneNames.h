@@ -18,5 +18,7 @@ std::string& ToUpper(std::string& kText);
 // The first component whose name is that very interned string, or null.
 NiComponentInterface* FindComponentByName(NiEntityInterface* pkEntity, const NiFixedString& kName);
 // The collector entity operations of scene building report into; made on
-// first use and held for the program's life.
+// first use and held until shut-down releases it (the next use makes a new
+// one).
 NiEntityErrorCollector* QdGetEntityErrors();
+void QdReleaseEntityErrors();

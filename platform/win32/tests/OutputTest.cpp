@@ -8,6 +8,7 @@
 
 #include "platform/win32/Console.h"
 #include "platform/win32/DebugOutput.h"
+#include "platform/win32/LineFilter.h"
 #include "testing/TempDir.h"
 
 namespace win32 {
@@ -22,6 +23,49 @@ TEST(DebugOutputTest, WritesToTheConfiguredFile) {
   DebugOutput::WriteNarrow("");
   EXPECT_EQ(vtest::ReadFile(dir / "debug.txt"), "caf\xC3\xA9\nNiStaticDataManager Initialized\n");
   EXPECT_FALSE(DebugOutput::SendToFile(dir / "missing/debug.txt"));
+}
+
+// The whole text goes to the kept file, emptied first; the target shows the
+// lines holding a mark, each once its end has come, until keeping stops.
+TEST(DebugOutputTest, AKeptFileHoldsEverythingAndTheTargetTheMarkedLines) {
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "whole.txt", "from an earlier run\n");
+  ASSERT_TRUE(DebugOutput::SendToFile(dir / "console.txt"));
+  ASSERT_TRUE(DebugOutput::KeepInFile(dir / "whole.txt", {"WARNING", "End Initialization"}));
+  DebugOutput::WriteNarrow("Start Initialization\nNiRenderer WARN");
+  DebugOutput::WriteWide(L"ING: caf\u00E9\n[QdNiFile] open\n");
+  DebugOutput::WriteNarrow("End Initialization\nEnd Initial");
+  DebugOutput::StopKeeping();
+  DebugOutput::WriteNarrow("after\n");
+  DebugOutput::SendToStandardError();
+  EXPECT_EQ(vtest::ReadFile(dir / "whole.txt"),
+            "Start Initialization\nNiRenderer WARNING: caf\xC3\xA9\n[QdNiFile] open\nEnd Initialization\nEnd Initial");
+  EXPECT_EQ(vtest::ReadFile(dir / "console.txt"), "NiRenderer WARNING: caf\xC3\xA9\nEnd Initialization\nafter\n");
+  EXPECT_FALSE(DebugOutput::KeepInFile(dir / "missing/whole.txt", {}));
+}
+
+TEST(LineFilterTest, WholeLinesWithAMarkPass) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> marks;
+    std::vector<std::string> pieces;
+    std::string passed;
+  };
+  const std::vector<Case> cases = {
+      {"no marks: everything, as it comes", {}, {"a", "b\nc"}, "ab\nc"},
+      {"a mark anywhere in the line", {"ERROR"}, {"x\nNiRenderer ERROR: y\nz\n"}, "NiRenderer ERROR: y\n"},
+      {"a line split over pieces", {"Failed"}, {"Create", " Failed", "\nnext\n"}, "Create Failed\n"},
+      {"a mark split over pieces", {"Failed"}, {"Fai", "led\n"}, "Failed\n"},
+      {"a line without its end waits", {"map"}, {"map ready"}, ""},
+      {"any of the marks", {"one", "two"}, {"two\nthree\none\n"}, "two\none\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LineFilter filter(c.marks);
+    std::string passed;
+    for (const std::string& piece : c.pieces) passed += filter.Pass(piece);
+    EXPECT_EQ(passed, c.passed);
+  }
 }
 
 TEST(ConsoleTest, IgnoresColoursWhenNotATerminal) {

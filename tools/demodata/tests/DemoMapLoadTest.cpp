@@ -21,6 +21,7 @@
 #include "client/world/scene/QdSceneServices.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/QdNifMan.h"
 #include "client/world/tests/LodRanges.h"
 #include "client/world/tests/XmlObjectWorldServices.h"
 #include "engine/entity/NiStreamingFactory.h"
@@ -57,6 +58,9 @@ class DemoMapLoadTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    // The map's damage numbers keep their scenes and textures in the model
+    // cache, as the client's shut-down empties it.
+    QdNifMan::Instance().DeleteAll();
     worldobject::Seams() = m_kSavedSeams;
     QdNiEntityStreamingAscii::UnregisterEntityStreaming(NiStreamingFactory::Get());
     NiPhysXManager::GetPhysXManager()->Shutdown();

@@ -16,6 +16,7 @@
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -194,6 +195,48 @@ TEST(DemoSceneTest, AGlowingQuadIsASoftPoolOfLight) {
     const uint8_t* bgra = pixels->GetPixels() + 4 * (16 * texel.row + texel.column);
     EXPECT_EQ(std::vector<uint8_t>(bgra, bgra + 4), (std::vector<uint8_t>{51, 77, 89, texel.alpha}));
   }
+}
+
+// A number's glyph planes turn to the camera with their billboard, and each
+// card's corners come in the order the glyph layouts point at cells: (right,
+// bottom), (right, top), (left, bottom), (left, top), with the texture's top
+// at v = 0; its texture's alpha blends it over the world.
+TEST(DemoSceneTest, ACardOnABillboardIsAGlyphPlaneFacingTheCamera) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene("node number\nbillboard face parent number\n"
+                                       "card Plane01 parent face size 20 10 textured color 1 1 1 unlit at 5 0 0\n",
+                                       stream);
+  ASSERT_NE(root, nullptr);
+  auto* face = NiDynamicCast<NiBillboardNode>(root->FindByName("face"));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->GetMode(), NiBillboardNode::RIGID_FACE_CAMERA);
+  auto* card = NiDynamicCast<NiTriShape>(face->FindByName("Plane01"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
+  auto* data = NiDynamicCast<NiTriShapeData>(card->GetModelData());
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->GetVertexCount(), 4u);
+  const NiPoint3 corners[4] = {{10, -5, 0}, {10, 5, 0}, {-10, -5, 0}, {-10, 5, 0}};
+  const NiPoint2 uvs[4] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+  for (uint32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(data->GetVertices()[i], corners[i]);
+    EXPECT_EQ(data->GetTextures()[i].x, uvs[i].x);
+    EXPECT_EQ(data->GetTextures()[i].y, uvs[i].y);
+    EXPECT_EQ(data->GetNormals()[i], NiPoint3(0.0f, 0.0f, 1.0f));
+  }
+  // Both triangles turn counter-clockwise seen from +z.
+  ASSERT_EQ(data->GetTriListLength(), 6u);
+  EXPECT_EQ(std::vector<uint16_t>(data->GetTriList(), data->GetTriList() + 6), (std::vector<uint16_t>{0, 1, 2, 2, 1, 3}));
+  NiAlphaProperty* alpha = nullptr;
+  for (NiTListIterator at = card->GetPropertyList().GetHeadPos(); at; at = card->GetPropertyList().GetNextPos(at)) {
+    if (auto* asAlpha = NiDynamicCast<NiAlphaProperty>(static_cast<NiProperty*>(card->GetPropertyList().Get(at))))
+      alpha = asAlpha;
+  }
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_TRUE(alpha->GetAlphaBlending());
+  EXPECT_EQ(alpha->GetSrcBlendMode(), NiAlphaProperty::ALPHA_SRCALPHA);
+  EXPECT_EQ(alpha->GetDestBlendMode(), NiAlphaProperty::ALPHA_INVSRCALPHA);
 }
 
 // A map's scene carries an empty physics scene beside its root, whose
@@ -411,7 +454,7 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"an unknown kind", "node a\ncube b parent a\n",
-       "s.scene:2: unknown object kind cube (node, quad, skin, ambient, directional, camera, physics)"},
+       "s.scene:2: unknown object kind cube (node, billboard, quad, card, skin, ambient, directional, camera, physics)"},
       {"a camera without its point", "node a\ncamera c parent a at 1 2 3\n",
        "s.scene:2: a camera needs \"look X Y Z\" away from where it stands"},
       {"a camera looking at itself", "node a\ncamera c parent a at 1 2 3 look 1 2 3\n",
@@ -427,6 +470,9 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
        "s.scene:3: the parent of b is not a node named before it"},
       {"a name twice", "node a\nnode b parent a\n\nnode b parent a\n", "s.scene:4: the name b is used twice"},
       {"a quad without size", "node a\nquad q parent a\n", "s.scene:2: a quad needs \"size W D\""},
+      {"a card without size", "node a\ncard c parent a texture c.dds\n", "s.scene:2: a card needs \"size W H\""},
+      {"a coloured billboard", "node a\nbillboard b parent a color 1 1 1\n",
+       "s.scene:2: option color is unknown for a billboard or lacks its values"},
       {"a short position", "node a\nnode b parent a at 1 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
       {"a quad glowing and textured", "node a\nquad q parent a size 1 1 glow textured\n",
@@ -436,7 +482,7 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
        "s.scene:2: option color is unknown for a node or lacks its values"},
       {"a bad number", "node a\nnode b parent a at 1 x 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
-      {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n", "s.scene:2: \"unlit\" is for a textured quad or skin"},
+      {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n", "s.scene:2: \"unlit\" is for a textured quad, card or skin"},
       {"two textures", "node a\nquad q parent a size 1 1 textured texture t.dds\n",
        "s.scene:2: option texture is unknown for a quad or lacks its values"},
       {"a bobbing quad", "node a\nquad q parent a size 1 1 bob 1 1\n",

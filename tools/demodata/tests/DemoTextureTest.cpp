@@ -64,6 +64,31 @@ TEST(DemoTextureTest, TheEngineReadsThePixelsDrawn) {
   }
 }
 
+// A text laid over a fill at half alpha: where the glyph covers a pixel
+// wholly, red (255, 0, 0, 128) over opaque blue gives (255 * 128 + 127) / 255
+// = 128 red, (255 * 127 + 127) / 255 = 127 blue and alpha 128 + 127 = 255;
+// the stem of an "I" covers some pixels wholly. Nothing leaves the box, and
+// the corners, away from the centred glyph, keep the fill.
+TEST(DemoTextureTest, ATextIsDrawnInsideItsBoxAndBlendedByItsCoverage) {
+  const Bytes image = MadeTexture("a.tga", "size 16 20\nfill 0 0 255 255\ntext 2 2 12 16 255 0 0 128 \"I\"\n");
+  ASSERT_EQ(image.size(), 18u + 16u * 20u * 4u);
+  bool whole = false;
+  for (uint32_t y = 0; y < 20; ++y) {
+    for (uint32_t x = 0; x < 16; ++x) {
+      const uint8_t* bgra = &image[18 + 4 * (16 * y + x)];
+      SCOPED_TRACE(::testing::Message() << x << "," << y);
+      const bool outside = x < 2 || y < 2 || x >= 14 || y >= 18 || (x < 4 && y < 4) || (x >= 12 && y >= 16);
+      if (outside) EXPECT_EQ(std::vector<uint8_t>(bgra, bgra + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
+      EXPECT_EQ(bgra[3], 255);
+      EXPECT_EQ(bgra[1], 0);
+      EXPECT_LE(bgra[2], 128);
+      EXPECT_GE(bgra[0], 127);
+      whole = whole || (bgra[2] == 128 && bgra[0] == 127);
+    }
+  }
+  EXPECT_TRUE(whole);
+}
+
 struct BrokenTexture {
   const char* what;
   const char* target;
@@ -76,7 +101,7 @@ TEST(DemoTextureTest, ABrokenDescriptionFailsWithItsLine) {
       {"no size", "a.dds", "fill 1 2 3 4\n", "t.tex:1: a texture starts with \"size WIDTH HEIGHT\" (1 to 4096)"},
       {"a size of 0", "a.dds", "size 0 4\n", "t.tex:1: a texture starts with \"size WIDTH HEIGHT\" (1 to 4096)"},
       {"an unknown command", "a.dds", "size 4 4\ncircle 1 1 1\n",
-       "t.tex:2: unknown command circle (fill, rect, frame)"},
+       "t.tex:2: unknown command circle (fill, rect, frame, text)"},
       {"a missing colour part", "a.dds", "size 4 4\n\nfill 1 2 3\n", "t.tex:3: fill takes 4 whole numbers"},
       {"a colour part over 255", "a.dds", "size 4 4\nfill 1 2 3 256\n", "t.tex:2: a colour part is 0 to 255"},
       {"a rectangle out of the image", "a.dds", "size 4 4\nrect 2 2 3 1 1 1 1 1\n",
@@ -84,6 +109,11 @@ TEST(DemoTextureTest, ABrokenDescriptionFailsWithItsLine) {
       {"a thick frame", "a.dds", "size 4 4\nframe 0 0 4 4 3 1 1 1 1\n",
        "t.tex:2: the frame is thicker than half its rectangle"},
       {"another format", "a.png", "size 4 4\n", "t.tex: a texture is made as .dds or .tga, not a.png"},
+      {"a text without its text", "a.dds", "size 4 4\ntext 0 0 4 4 1 1 1 1\n",
+       "t.tex:2: text takes 8 whole numbers and a text"},
+      {"a text out of the image", "a.dds", "size 4 4\ntext 1 0 4 4 1 1 1 1 \"7\"\n",
+       "t.tex:2: the rectangle leaves the image"},
+      {"a text beyond ASCII", "a.dds", "size 4 4\ntext 0 0 4 4 1 1 1 1 \"\xC3\xA9\"\n", "t.tex:2: a text is plain ASCII"},
   };
   for (const BrokenTexture& broken : cases) {
     SCOPED_TRACE(broken.what);

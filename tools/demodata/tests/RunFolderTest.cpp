@@ -18,6 +18,7 @@
 #include "client/app/QdOskavel.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/QdNifMan.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
@@ -49,6 +50,9 @@ namespace fs = std::filesystem;
 class RunFolderTest : public ::testing::Test {
  protected:
   void SetUp() override { fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive); }
+  // A world's damage numbers keep their scenes and textures in the model
+  // cache, as the client's shut-down empties it.
+  void TearDown() override { QdNifMan::Instance().DeleteAll(); }
   std::string Run(const std::string& name) const { return m_kCopy / name; }
   std::string Text(const std::string& name) const { return vtest::ReadFile(Run(name)); }
 

@@ -9,6 +9,7 @@
 #include "client/world/scene/QdSceneSubtree.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiVisController.h"
+#include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiTransformationComponent.h"
 #include "engine/particles/NiPSysEmitterCtlr.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiParticles.h"
+#include "engine/scene/NiRefObject.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTriShape.h"
@@ -63,6 +65,20 @@ TEST(SceneNames, ComponentsAreFoundByTheirName) {
   EXPECT_EQ(FindComponentByName(spEntity, "Transformation"), pkTransform);
   EXPECT_EQ(FindComponentByName(spEntity, "transformation"), nullptr);
   EXPECT_EQ(FindComponentByName(nullptr, "Transformation"), nullptr);
+}
+
+// Shut-down releases the collector: no engine object outlives the run,
+// and a later use makes a new, empty one.
+TEST(SceneNames, TheEntityErrorCollectorGoesAtItsRelease) {
+  QdReleaseEntityErrors();
+  const uint32_t uiBefore = NiRefObject::GetLiveObjectCount();
+  QdGetEntityErrors()->ReportError("bad value", "not a number", "rock_1", "Scale");
+  EXPECT_EQ(QdGetEntityErrors()->GetErrorCount(), 1u);
+  EXPECT_EQ(NiRefObject::GetLiveObjectCount(), uiBefore + 1);
+  QdReleaseEntityErrors();
+  EXPECT_EQ(NiRefObject::GetLiveObjectCount(), uiBefore);
+  EXPECT_EQ(QdGetEntityErrors()->GetErrorCount(), 0u);
+  QdReleaseEntityErrors();
 }
 
 TEST(SceneSubtree, ChildArraysAreCompactedThroughTheSubtree) {
