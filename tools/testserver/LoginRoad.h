@@ -5,10 +5,12 @@
 // Every body is read strictly; a malformed packet, or one the session does
 // not expect at its step, closes that session alone with a log line. What
 // the road answers comes back as outgoing packets and closes for the caller
-// to carry out, so no session call runs under the road's lock. A monster,
-// when the road has one, stands on the demo map with the character, and its
-// scripted steps follow the player's first action request there. Every body the switch session
-// receives after its log-in is logged in hex.
+// to carry out, so no session call runs under the road's lock. On the demo
+// map the packets go through the table the feature modules register into
+// (movement: PlayerMoves); a packet no module takes closes the session as
+// any unexpected one. A monster, when the road has one, stands on the map
+// with the character. Every body the switch session receives after its
+// log-in is logged in hex.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -24,21 +26,15 @@
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/Outgoing.h"
+#include "tools/testserver/PlayerMoves.h"
+#include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
 
 class RoadLog;
 
 enum class SessionKind { Login, Switch };
-
-// One packet to send, now or after the delay, or a session to close.
-struct Outgoing {
-  Tesk::SESSION_KEY key;
-  Kt::Stream packet;
-  bool close = false;
-  uint32_t delayMs = 0;
-};
-using Outgoings = std::vector<Outgoing>;
 
 // Codes of the refusals, shown by the client from its text tables.
 constexpr uint32_t kWrongLoginCode = 12;      // 23: account or password wrong
@@ -79,7 +75,7 @@ class LoginRoad {
     size_t account = 0;
     int failures = 0;
     SClientTryLogin record;  // the accepted log-in, its password wiped
-    bool monsterStarted = false;
+    DemoCharacter character;  // on the map: the one who entered
   };
 
   // A hand-over waiting for its switch log-in: one per account.
@@ -102,6 +98,10 @@ class LoginRoad {
   using Handler = bool (LoginRoad::*)(Step& step, Kt::Stream& body);
 
   Handler HandlerOf(const Session& session, uint16_t type) const;
+  // A packet of the road's steps before the map.
+  void OnRoadPacket(Step& step, Kt::Stream& body);
+  // A packet on the map, through the modules' table.
+  void OnWorldPacket(Step& step, Kt::Stream& body);
   void Log(const Step& step, const std::string& what);
   // The body's bytes after the type, on the switch session once logged in.
   void RecordBody(const Step& step, const Kt::Stream& packet);
@@ -121,11 +121,8 @@ class LoginRoad {
   bool OnCheckName(Step& step, Kt::Stream& body);
   bool OnSlotAssignment(Step& step, Kt::Stream& body);
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
-  // On the demo map.
-  bool OnMapReady(Step& step, Kt::Stream& body);
-  bool OnActionRequest(Step& step, Kt::Stream& body);
-  bool OnDirectionUpdate(Step& step, Kt::Stream& body);
-  bool OnWallStuck(Step& step, Kt::Stream& body);
+  // On the demo map: the client has applied the map-entry notice.
+  WorldAnswer OnMapReady(WorldStep& step, Kt::Stream& body);
 
   void SendRealmList(Step& step, uint16_t type, int16_t realmNo);
   void SendHandOver(Step& step, int16_t realmNo, int16_t channelNo, const Kt::GUID& switchKey);
@@ -143,6 +140,8 @@ class LoginRoad {
   const QdRealmManager m_kRealms;
   RoadLog& m_kLog;
   const std::optional<DemoMonster> m_kMonster;
+  PlayerMoves m_kMoves;
+  WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
   std::map<size_t, SwitchTicket> m_kTickets;  // by account
