@@ -1,5 +1,5 @@
 #pragma once
-// The demo map's one monster, read from monster.xml: its class, hit points,
+// The demo map's one monster, read from monster.xml: its class, level, hit points,
 // running speed and place when the map is entered, and the table of what the
 // server tells the client about it afterwards, each step at its time after
 // the player's first action request on the map (sent once the player
@@ -35,6 +35,7 @@ struct MonsterStep {
 struct DemoMonster {
   Kt::GUID guid;  // fresh for each server run
   int32_t classNo = 0;
+  int16_t level = 0;
   int32_t hp = 0;
   int32_t speed = 0;  // units a second
   POINT3 place;

@@ -5,6 +5,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
+#include "tools/testserver/ActionRequest.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
@@ -24,26 +25,13 @@ std::string PointText(const float (&point)[3]) {
 }
 
 // "action N of GUID enable E direction D start (x, y, z)"; false when the
-// body ends before its fixed fields (the action's own data may follow).
+// request is malformed.
 bool DescribeActionRequest(Kt::Stream& body, std::string& line) {
-  Kt::GUID guid;
-  uint8_t enable = 0;
-  uint8_t direction = 0;
-  int8_t moving[3] = {};
-  float start[3] = {};
-  int8_t pathNormal[2] = {};
-  uint32_t term = 0, actionNo = 0, instance = 0, timeStamp = 0, unitState = 0, syncTime = 0;
-  uint8_t actionParam = 0;
-  int32_t findTarget = 0;
-  if (!ReadClientValue(body, guid) || !ReadClientValue(body, enable) || !ReadClientValue(body, direction) ||
-      !ReadClientValue(body, moving) || !ReadPoint(body, start) || !ReadClientValue(body, pathNormal) ||
-      !ReadClientValue(body, term) || !ReadClientValue(body, actionNo) || !ReadClientValue(body, instance) ||
-      !ReadClientValue(body, actionParam) || !ReadClientValue(body, timeStamp) || !ReadClientValue(body, unitState) ||
-      !ReadClientValue(body, syncTime) || !ReadClientValue(body, findTarget)) {
-    return false;
-  }
-  line = "action " + std::to_string(actionNo) + " of " + MB(guid.str()) + " enable " + std::to_string(enable) +
-         " direction " + std::to_string(direction) + " start " + PointText(start);
+  ActionRequest request;
+  if (!ReadActionRequest(body, request)) return false;
+  line = "action " + std::to_string(request.actionNo) + " of " + MB(request.guid.str()) + " enable " +
+         std::to_string(request.enable) + " direction " + std::to_string(request.direction) + " start " +
+         PointText(request.start);
   return true;
 }
 
