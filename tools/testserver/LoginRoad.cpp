@@ -53,11 +53,13 @@ bool SkipLoginTexts(Kt::Stream& body) {
 }  // namespace
 
 LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
-                     std::optional<DemoMonster> monster)
+                     std::optional<DemoMonster> monster, const ServerLimits& limits, RoadClock clock)
     : m_kAccounts(std::move(accounts)),
       m_kRealms(realms),
       m_kLog(log),
       m_kMonster(std::move(monster)),
+      m_kLimits(limits),
+      m_kClock(std::move(clock)),
       m_kMoves(m_kMonster ? &*m_kMonster : nullptr) {
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   m_kMoves.Register(m_kWorld);
@@ -71,17 +73,24 @@ void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
 Outgoings LoginRoad::Connected(SessionKind kind, const Tesk::SESSION_KEY& key, const Tesk::tagAddress& peer,
                                const std::vector<uint8_t>& keyBlock) {
   std::lock_guard<std::mutex> guard(m_kLock);
+  Outgoings out;
+  if (m_kSessions.size() >= m_kLimits.maxConnections) {
+    m_kLog.Line("a connection from " + peer.Text() + " closed: " + std::to_string(m_kSessions.size()) +
+                " sessions are open, the most the server holds");
+    out.push_back({key, Kt::Stream(), true});
+    return out;
+  }
   Session& session = m_kSessions[key.SessionGuid];
   session.kind = kind;
   session.key = key;
   session.peer = peer;
   session.stage = kind == SessionKind::Login ? Stage::AwaitLogin : Stage::AwaitSwitchLogin;
+  session.lastHeardMs = m_kClock();
   const int number = ++m_aiSessionCount[kind == SessionKind::Login ? 0 : 1];
   session.name = (kind == SessionKind::Login ? "login#" : "switch#") + std::to_string(number);
   m_kLog.Line(session.name + " connected from " + peer.Text() + "; key block sent (70)");
   Kt::Stream packet(kKeyBlock);
   packet.Push(keyBlock);
-  Outgoings out;
   out.push_back({key, std::move(packet), false});
   return out;
 }
@@ -101,6 +110,8 @@ Outgoings LoginRoad::Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet) 
   const auto found = m_kSessions.find(key.SessionGuid);
   if (found == m_kSessions.end()) return out;
   Session& session = found->second;
+  session.lastHeardMs = m_kClock();
+  session.heard = true;
   uint16_t type = 0;
   if (!ReadClientValue(packet, type)) {
     m_kLog.Line(session.name + " closed: a packet without a type");
@@ -117,6 +128,22 @@ Outgoings LoginRoad::Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet) 
     OnWorldPacket(step, packet);
   } else {
     OnRoadPacket(step, packet);
+  }
+  return out;
+}
+
+Outgoings LoginRoad::Expire() {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  const uint64_t now = m_kClock();
+  Outgoings out;
+  for (auto& entry : m_kSessions) {
+    Session& session = entry.second;
+    const uint64_t limit = session.heard ? m_kLimits.idleMs : m_kLimits.handshakeMs;
+    if (session.expired || now < session.lastHeardMs + limit) continue;
+    session.expired = true;
+    m_kLog.Line(session.name + " closed: silent for " + std::to_string(now - session.lastHeardMs) + " ms " +
+                (session.heard ? "since its last packet" : "since it connected"));
+    out.push_back({session.key, Kt::Stream(), true});
   }
   return out;
 }

@@ -10,7 +10,8 @@
 // (movement: PlayerMoves); a packet no module takes closes the session as
 // any unexpected one. A monster, when the road has one, stands on the map
 // with the character. Every body the switch session receives after its
-// log-in is logged in hex.
+// log-in is logged in hex. Sessions are held within the server's limits:
+// a connection past the cap is closed at once, a silent one at its time.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -28,6 +29,7 @@
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PlayerMoves.h"
+#include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -52,16 +54,20 @@ constexpr int kMaxFailures = 3;
 class LoginRoad {
  public:
   LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
-            std::optional<DemoMonster> monster = std::nullopt);
+            std::optional<DemoMonster> monster = std::nullopt, const ServerLimits& limits = ServerLimits(),
+            RoadClock clock = &SteadyMilliseconds);
 
   // Where clients are sent after the log-in session.
   void SetSwitchAddress(const Tesk::tagAddress& address);
 
-  // A new session: the key block goes out first, in plain.
+  // A new session: the key block goes out first, in plain; past the cap of
+  // sessions the connection is closed instead.
   Outgoings Connected(SessionKind kind, const Tesk::SESSION_KEY& key, const Tesk::tagAddress& peer,
                       const std::vector<uint8_t>& keyBlock);
   Outgoings Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet);
   void Disconnected(const Tesk::SESSION_KEY& key);
+  // Closes the sessions whose handshake or idle time ran out by the clock.
+  Outgoings Expire();
 
  private:
   enum class Stage { AwaitLogin, OnRealms, AwaitSwitchLogin, OnSwitch, InWorld };
@@ -76,6 +82,9 @@ class LoginRoad {
     int failures = 0;
     SClientTryLogin record;  // the accepted log-in, its password wiped
     DemoCharacter character;  // on the map: the one who entered
+    uint64_t lastHeardMs = 0;  // connected, or the last whole packet
+    bool heard = false;        // a whole packet came
+    bool expired = false;      // closed for its silence, not yet gone
   };
 
   // A hand-over waiting for its switch log-in: one per account.
@@ -140,6 +149,8 @@ class LoginRoad {
   const QdRealmManager m_kRealms;
   RoadLog& m_kLog;
   const std::optional<DemoMonster> m_kMonster;
+  const ServerLimits m_kLimits;
+  const RoadClock m_kClock;
   PlayerMoves m_kMoves;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;

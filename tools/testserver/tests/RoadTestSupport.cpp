@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <thread>
 
 #include "base/memory/TSingleton.h"
 #include "net/core/CSession_Base.h"
@@ -103,7 +102,8 @@ const std::string& CoreLogFolder() { return Shared().logFolder.Path(); }
 
 uint16_t TypeOf(const Bytes& body) { return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8); }
 
-RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml) {
+RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,
+                       const testserver::ServerLimits& limits, testserver::RoadClock clock) {
   vtest::WriteFile(m_kFolder / "accounts.xml", accountsXml);
   vtest::WriteFile(m_kFolder / "realms.xml", realmsXml);
   std::vector<testserver::DemoAccount> accounts;
@@ -123,20 +123,15 @@ RoadServer::RoadServer(const std::string& accountsXml, const std::string& realms
     ADD_FAILURE() << error;
     return;
   }
-  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(monster));
+  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(monster), limits,
+                                                     std::move(clock));
   m_pkServer = std::make_unique<testserver::TestServer>(Centre(), *m_pkRoad);
   m_bStarted = m_pkServer->Listen(0, 0, error);
   if (!m_bStarted) ADD_FAILURE() << error;
 }
 
-bool RoadServer::Logged(const std::string& text) const {
-  for (int i = 0; i < 500; ++i) {
-    for (const std::string& line : m_kLog.Lines()) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
+bool RoadServer::Logged(const std::string& text, size_t times) const {
+  return m_kLog.WaitFor(text, times, std::chrono::duration_cast<std::chrono::milliseconds>(kLogWait));
 }
 
 RoadClient::RoadClient() {

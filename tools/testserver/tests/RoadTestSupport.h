@@ -25,6 +25,7 @@ namespace roadtest {
 
 using Bytes = std::vector<uint8_t>;
 constexpr auto kRoadWait = std::chrono::seconds(10);
+constexpr auto kLogWait = std::chrono::seconds(5);
 
 Tesk::CCoreCenter& Centre();
 // The folder of the centre's log files.
@@ -45,17 +46,21 @@ extern const char* const kDemoRealmsXml;
 extern const char* const kDemoMonsterXml;
 
 // A test server on free ports, with the files written to a folder of its own;
-// a monster on the demo map when its file is given.
+// a monster on the demo map when its file is given; its limits and clock as
+// given.
 class RoadServer {
  public:
   explicit RoadServer(const std::string& accountsXml = kDemoAccountsXml, const std::string& realmsXml = kDemoRealmsXml,
-                      const std::string& monsterXml = "");
+                      const std::string& monsterXml = "",
+                      const testserver::ServerLimits& limits = testserver::ServerLimits(),
+                      testserver::RoadClock clock = &testserver::SteadyMilliseconds);
   bool Started() const { return m_bStarted; }
   const Tesk::tagAddress& LoginAddress() const { return m_pkServer->LoginAddress(); }
   const Tesk::tagAddress& SwitchAddress() const { return m_pkServer->SwitchAddress(); }
   std::vector<std::string> LogLines() const { return m_kLog.Lines(); }
-  // True once a log line holds the text (waits a few seconds).
-  bool Logged(const std::string& text) const;
+  // True once a log line holds the text, or that many lines do (waits a
+  // few seconds).
+  bool Logged(const std::string& text, size_t times = 1) const;
 
  private:
   vtest::TempDir m_kFolder;

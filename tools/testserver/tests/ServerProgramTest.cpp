@@ -47,7 +47,14 @@ TEST(ServerProgramTest, ABrokenFileStopsTheServerWithItsLine) {
 
 TEST(ServerProgramTest, BadArgumentsGiveTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--port", "70000"}, {"--port"}, {"--colour", "blue"}, {"--port", "x"}, {"--port", "65535"}}) {
+           {"--port", "70000"},
+           {"--port"},
+           {"--colour", "blue"},
+           {"--port", "x"},
+           {"--port", "65535"},
+           {"--handshake-timeout", "0"},
+           {"--idle-timeout", "86401"},
+           {"--max-connections", "-3"}}) {
     std::vector<std::string> command = {VAELORN_TESTSERVER_PROGRAM};
     command.insert(command.end(), args.begin(), args.end());
     vtest::ChildProcess server(command);
