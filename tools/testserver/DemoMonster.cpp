@@ -113,10 +113,10 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
   return true;
 }
 
-bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
+QdMonster* MakeMonsterUnit(const DemoMonster& monster) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* unit = dynamic_cast<QdMonster*>(factory.CreateUnit(UT_MONSTER, monster.guid));
-  if (unit == nullptr) return false;
+  if (unit == nullptr) return nullptr;
   // The server holds no monster table to spawn from (a spawn would find the
   // monster without hit points, dead): the record carries what the file
   // gives (the level as the class's row gives it), and the hit points make
@@ -127,7 +127,14 @@ bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
   unit->SetAbil(7003, monster.hp, false, false);
   unit->SetAbil(101, monster.hp, false, false);
   unit->SetAbil(7083, monster.speed, false, false);
+  return unit;
+}
+
+bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
+  QdMonster* unit = MakeMonsterUnit(monster);
+  if (unit == nullptr) return false;
   unit->WriteToPacket(packet, kMonsterRecordFlags);
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   factory.ReleaseUnit(unit);
   factory.ReleaseFlush();
   return true;

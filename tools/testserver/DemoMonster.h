@@ -15,11 +15,14 @@
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
+#include "tools/testserver/RoadPackets.h"
+
+class QdMonster;
 
 namespace testserver {
 
 // The packets a step may send.
-constexpr uint16_t kMonsterAction = 13112;
+constexpr uint16_t kMonsterAction = kActionNotice;
 constexpr uint16_t kMonsterDirection = 13117;
 constexpr uint16_t kMonsterPlace = 63;
 
@@ -45,6 +48,10 @@ struct DemoMonster {
 // Reads the monster; false with "path:line: reason" when the file is broken,
 // a value is out of range or the steps are not in time order.
 bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string& error);
+
+// The monster as a unit of the unit factory, alive on its place; null when
+// the factory makes no monsters. The caller gives it back to the factory.
+QdMonster* MakeMonsterUnit(const DemoMonster& monster);
 
 // The monster's unit record, as the map-entry notice lists units; false when
 // the unit factory makes no monsters.

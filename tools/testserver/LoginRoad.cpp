@@ -60,8 +60,11 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
       m_kMonster(std::move(monster)),
       m_kLimits(limits),
       m_kClock(std::move(clock)),
+      m_kFight(m_kMonster ? &*m_kMonster : nullptr, m_kClock),
       m_kMoves(m_kMonster ? &*m_kMonster : nullptr) {
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
+  // The fight first: the moves take every action request it leaves.
+  m_kFight.Register(m_kWorld);
   m_kMoves.Register(m_kWorld);
 }
 

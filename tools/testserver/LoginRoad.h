@@ -7,7 +7,7 @@
 // the road answers comes back as outgoing packets and closes for the caller
 // to carry out, so no session call runs under the road's lock. On the demo
 // map the packets go through the table the feature modules register into
-// (movement: PlayerMoves); a packet no module takes closes the session as
+// (the fight, PlayerFight, then movement, PlayerMoves); a packet no module takes closes the session as
 // any unexpected one. A monster, when the road has one, stands on the map
 // with the character. Every body the switch session receives after its
 // log-in is logged in hex. Sessions are held within the server's limits:
@@ -28,6 +28,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/Outgoing.h"
+#include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WorldPacketTable.h"
@@ -151,6 +152,7 @@ class LoginRoad {
   const std::optional<DemoMonster> m_kMonster;
   const ServerLimits m_kLimits;
   const RoadClock m_kClock;
+  PlayerFight m_kFight;
   PlayerMoves m_kMoves;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;

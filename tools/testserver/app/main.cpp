@@ -18,6 +18,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/FightSkills.h"
 #include "tools/testserver/LoginRoad.h"
 #include "tools/testserver/RoadLog.h"
 #include "tools/testserver/ServerLimits.h"
@@ -29,7 +30,7 @@ constexpr const char* kUsage =
     "usage: vaelorn-testserver [--data FOLDER] [--port N] [--switch-port N] [--log-folder FOLDER]\n"
     "                          [--handshake-timeout S] [--idle-timeout S] [--max-connections N]\n"
     "  --data FOLDER        the folder of accounts.xml, realms.xml and, when the demo map has\n"
-    "                       a monster, monster.xml (default: .)\n"
+    "                       a monster, monster.xml, and the classes' skills.xml (default: .)\n"
     "  --port N             the log-in port on 127.0.0.1; 0 takes free ports (default: 15000)\n"
     "  --switch-port N      the switch port (default: the log-in port + 1, or free with --port 0)\n"
     "  --log-folder FOLDER  where the network core writes its log (default: ./TestServerLog)\n"
@@ -107,6 +108,18 @@ int main(int argc, char** argv) {
       !testserver::LoadDemoRealms(options.data + "/realms.xml", realms, error)) {
     std::cerr << error << "\n";
     return 1;
+  }
+  const std::string skillsPath = options.data + "/skills.xml";
+  if (std::filesystem::exists(skillsPath)) {
+    std::vector<testserver::FightSkill> skills;
+    if (!testserver::LoadFightSkills(skillsPath, skills, error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    if (!testserver::InstallFightSkills(skills)) {
+      std::cerr << skillsPath << ": the skill definitions are refused\n";
+      return 1;
+    }
   }
   std::optional<testserver::DemoMonster> monster;
   const std::string monsterPath = options.data + "/monster.xml";

@@ -1,12 +1,14 @@
-// The test server's account, realm and monster files: what they give, and
+// The test server's account, realm, monster and skill files: what they give, and
 // every fault refused with its file and line.
 #include <gtest/gtest.h>
 
 #include "rules/realm/QdRealmManager.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/FightSkills.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -73,7 +75,32 @@ TEST(DemoFilesTest, TheMonsterAndItsStepsAreReadWhole) {
   EXPECT_EQ(monster.steps[2].place.y, 350.0f);
 }
 
-enum class ServerFile { Accounts, Realms, Monster };
+// The demo's fighting skills, each a row of the skill table with the same
+// action, so that the client plays what the server answers.
+TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
+  std::vector<testserver::FightSkill> skills;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
+  ASSERT_FALSE(skills.empty());
+  const std::string table = vtest::ReadFile(vtest::RepoPath("demo/tables/skill.txt"));
+  for (const testserver::FightSkill& skill : skills) {
+    SCOPED_TRACE(skill.no);
+    const std::string row = "\n" + std::to_string(skill.no) + " 1 \"" + skill.action + "\"";
+    EXPECT_NE(table.find(row), std::string::npos);
+  }
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
+  ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
+  ASSERT_EQ(skills.size(), 2u);
+  EXPECT_EQ(skills[1].no, 102000101);
+  EXPECT_EQ(skills[1].action, "a_magician_bolt");
+  EXPECT_EQ(skills[1].classNo, 2);
+  EXPECT_EQ(skills[1].range, 300);
+  EXPECT_EQ(skills[1].coolTimeMs, 1200);
+  EXPECT_EQ(skills[1].power, 18);
+}
+
+enum class ServerFile { Accounts, Realms, Monster, Skills };
 
 struct BrokenFile {
   const char* what;
@@ -157,6 +184,21 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"level 0", ServerFile::Monster,
        "<MONSTER CLASS=\"1\" LEVEL=\"0\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
        ":1: LEVEL \"0\" is not a number from 1 to 32767"},
+      {"another skills root", ServerFile::Skills, "<SKILL/>\n", ": the root element is not SKILLS"},
+      {"a skill twice", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n"
+       "<SKILL NO=\"5\" ACTION=\"b\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":3: skill 5 is listed twice"},
+      {"class 5", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"5\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":2: CLASS \"5\" is not a number from 1 to 4"},
+      {"an action too long", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a_thirty_characters_long_name0\" CLASS=\"1\" RANGE=\"1\" "
+       "COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":2: ACTION is not 1 to 29 plain characters"},
+      {"a skill without its range", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":2: SKILL needs RANGE"},
       {"a place too far", ServerFile::Monster,
        "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
        ":1: X \"100001\" is not a number from -100000 to 100000"},
@@ -170,8 +212,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
     std::vector<testserver::DemoAccount> accounts;
     QdRealmManager realms;
     testserver::DemoMonster monster;
+    std::vector<testserver::FightSkill> skills;
     const bool read = broken.file == ServerFile::Accounts ? testserver::LoadDemoAccounts(path, accounts, error)
                       : broken.file == ServerFile::Realms ? testserver::LoadDemoRealms(path, realms, error)
+                      : broken.file == ServerFile::Skills ? testserver::LoadFightSkills(path, skills, error)
                                                           : testserver::LoadDemoMonster(path, monster, error);
     EXPECT_FALSE(read);
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;

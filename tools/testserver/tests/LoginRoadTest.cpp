@@ -16,25 +16,6 @@
 namespace roadtest {
 namespace {
 
-Bytes RoadFixture(const std::string& name) { return vtest::Fixture("tools/testserver/tests/data/" + name); }
-
-Bytes Join(Bytes first, const Bytes& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-Bytes GuidBytes(const Kt::GUID& guid) {
-  Bytes bytes(sizeof(guid));
-  std::memcpy(bytes.data(), &guid, sizeof(guid));
-  return bytes;
-}
-
-Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
-  if (at + count > bytes.size()) return {};
-  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-               bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
-}
-
 // The address as the hand-over carries it: 127.0.0.1 as stored, then the port.
 Bytes LoopbackAddress(uint16_t port) { return {0x7f, 0x00, 0x00, 0x01, uint8_t(port), uint8_t(port >> 8)}; }
 

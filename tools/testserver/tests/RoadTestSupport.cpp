@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include "base/memory/TSingleton.h"
@@ -12,9 +13,11 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "testing/Fixture.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/FightSkills.h"
 #include "tools/testserver/RoadPackets.h"
 
 namespace roadtest {
@@ -46,6 +49,13 @@ const char* const kDemoMonsterXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </MONSTER>
 )";
 
+const char* const kDemoSkillsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<SKILLS>
+  <SKILL NO="101000101" ACTION="a_fighter_strike" CLASS="1" RANGE="80" COOL_TIME="600" POWER="12"/>
+  <SKILL NO="102000101" ACTION="a_magician_bolt" CLASS="2" RANGE="300" COOL_TIME="1200" POWER="18"/>
+</SKILLS>
+)";
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -71,6 +81,13 @@ class RoadEnvironment : public testing::Environment {
   void SetUp() override {
     ASSERT_TRUE(Shared().started);
     Kt::TSingleton<QdTotalObjectMgr>::Instance().SetKind(UT_PLAYER, TUnitPool<QdPlayer>::Kind());
+    // The program's skill definitions, as the server program installs them.
+    vtest::TempDir folder;
+    vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
+    std::vector<testserver::FightSkill> skills;
+    std::string error;
+    ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
+    ASSERT_TRUE(testserver::InstallFightSkills(skills));
   }
 };
 
@@ -101,6 +118,57 @@ Tesk::CCoreCenter& Centre() { return Shared().centre; }
 const std::string& CoreLogFolder() { return Shared().logFolder.Path(); }
 
 uint16_t TypeOf(const Bytes& body) { return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8); }
+
+Bytes RoadFixture(const std::string& name) { return vtest::Fixture("tools/testserver/tests/data/" + name); }
+
+Bytes Join(Bytes first, const Bytes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+Bytes GuidBytes(const Kt::GUID& guid) {
+  Bytes bytes(sizeof(guid));
+  std::memcpy(bytes.data(), &guid, sizeof(guid));
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
+  if (at + count > bytes.size()) return {};
+  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+               bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
+}
+
+namespace {
+
+// Sends the body and takes the next packet, which must be of the type.
+bool Exchange(RoadClient& client, const Tesk::SESSION_KEY& key, const Bytes& body, uint16_t answer, Bytes& got) {
+  return client.Send(key, body) && client.Next(key, got) && TypeOf(got) == answer;
+}
+
+}  // namespace
+
+bool WalkToDemoMap(RoadClient& client, const RoadServer& server, Tesk::SESSION_KEY& switchSession,
+                   Kt::GUID& character, Bytes& mapEntry) {
+  constexpr size_t kFirstCharacterGuidAt = 2 + 4 + 4;  // type, count, the unit record's type
+  Tesk::SESSION_KEY login;
+  Bytes got;
+  if (!client.Connect(server.LoginAddress(), login) || !client.Next(login, got) ||
+      !Exchange(client, login, RoadFixture("try_login_ab_x.hex"), 13901, got) ||
+      !Exchange(client, login, RoadFixture("connect_realm1_channel2.hex"), 10, got) || got.size() < 16) {
+    return false;
+  }
+  const Bytes switchKey = Slice(got, got.size() - 16, 16);
+  if (!client.Connect(server.SwitchAddress(), switchSession) || !client.Next(switchSession, got) ||
+      !Exchange(client, switchSession, Join(RoadFixture("switch_login_ab_x_head.hex"), switchKey), 12, got) ||
+      !Exchange(client, switchSession, RoadFixture("character_list_request.hex"), 4120, got) ||
+      got.size() < kFirstCharacterGuidAt + sizeof(Kt::GUID)) {
+    return false;
+  }
+  std::memcpy(&character, &got[kFirstCharacterGuidAt], sizeof(character));
+  const Bytes select = Join(Join(RoadFixture("select_head.hex"), GuidBytes(character)), {0x01});
+  return Exchange(client, switchSession, select, 13010, got) && client.Next(switchSession, mapEntry) &&
+         TypeOf(mapEntry) == 13011 && client.Send(switchSession, {0x0e, 0x53});
+}
 
 RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,
                        const testserver::ServerLimits& limits, testserver::RoadClock clock) {

@@ -44,6 +44,10 @@ extern const char* const kDemoRealmsXml;
 // 100000201), at 100 ms it turns right on (-300, 200, 26) (13117), at 150 ms
 // it is put on (0, 350, 26) (63).
 extern const char* const kDemoMonsterXml;
+// The classes' skills, installed for the whole program: 101000101 of class
+// 1 (range 80, cool time 600 ms, power 12) and 102000101 of class 2 (range
+// 300, 1200 ms, power 18).
+extern const char* const kDemoSkillsXml;
 
 // A test server on free ports, with the files written to a folder of its own;
 // a monster on the demo map when its file is given; its limits and clock as
@@ -112,5 +116,17 @@ class RoadClient {
 
 // The 16-bit type of a body.
 uint16_t TypeOf(const Bytes& body);
+// A fixture of tools/testserver/tests/data.
+Bytes RoadFixture(const std::string& name);
+Bytes Join(Bytes first, const Bytes& second);
+Bytes GuidBytes(const Kt::GUID& guid);
+// Empty when the bytes end before the slice does.
+Bytes Slice(const Bytes& bytes, size_t at, size_t count);
+
+// Account "ab" walks the road on fresh sessions to its first character
+// standing on the demo map: the map-entry notice taken, the map ready
+// sent. False when a step's answer is not the one expected.
+bool WalkToDemoMap(RoadClient& client, const RoadServer& server, Tesk::SESSION_KEY& switchSession,
+                   Kt::GUID& character, Bytes& mapEntry);
 
 }  // namespace roadtest

@@ -1,0 +1,158 @@
+// The fight module against the test server over the loopback address: a
+// skill request of the player's class on the slime is answered with the
+// action notice and the slime's result (bytes written by hand); every
+// hostile request is refused with its reason and changes nothing; the cool
+// time and the slime's death hold. The road's clock is the test's.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "base/text/TextConvert.h"
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+constexpr uint32_t kStrikeCoolTimeMs = 600;
+
+// A player on the demo map with the slime, on a clock the test moves.
+class PlayerFightTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kServer.Started());
+    Bytes entry;
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer, m_kSession, m_kPlayer, entry));
+    // The slime's record closes the units, before the notice's tail.
+    const size_t monsterAt =
+        entry.size() - RoadFixture("map_loaded_tail.hex").size() - RoadFixture("monster_record.hex").size();
+    m_kMonster = Slice(entry, monsterAt + 4, 16);
+    ASSERT_EQ(m_kMonster.size(), 16u);
+    ASSERT_TRUE(m_kServer.Logged(" 21262: map ready"));
+  }
+
+  // A request of the skill from the start with the targets as given, as the
+  // strike fixture has it otherwise.
+  Bytes Request(const Bytes& guid, uint32_t skill, const std::vector<Bytes>& targets,
+                const float (&start)[3] = {-150.0f, 200.0f, 1.0f}) const {
+    Bytes rest = RoadFixture("action_request_strike_head.hex");
+    std::memcpy(&rest[5], start, sizeof(start));
+    std::memcpy(&rest[23], &skill, sizeof(skill));
+    rest.back() = static_cast<uint8_t>(targets.size());
+    for (const Bytes& target : targets) rest = Join(Join(rest, target), {0x00});
+    return Join(Join(Bytes{0x36, 0x33}, guid), Join(rest, {0x00}));
+  }
+  Bytes Strike() const { return Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}); }
+  void At(uint64_t ms) { m_kNow->store(ms); }
+
+  std::shared_ptr<std::atomic<uint64_t>> m_kNow = std::make_shared<std::atomic<uint64_t>>(1000);
+  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, kDemoMonsterXml, testserver::ServerLimits(),
+                       [now = m_kNow] { return now->load(); }};
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+  Bytes m_kMonster;
+};
+
+TEST_F(PlayerFightTest, AStrikeIsAnsweredWithTheNoticeAndTheSlimesResult) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  Bytes notice;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  const Bytes expected = Join(Join(Join(Join(Bytes{0x38, 0x33}, GuidBytes(m_kPlayer)), RoadFixture("strike_notice_head.hex")),
+                                   m_kMonster),
+                              RoadFixture("strike_notice_result.hex"));
+  EXPECT_EQ(notice, expected);
+  EXPECT_TRUE(m_kServer.Logged("13110: action 101000101 on the monster: 12 damage, 288 HP left; 13112 sent"));
+}
+
+TEST_F(PlayerFightTest, EveryHostileRequestIsRefusedWithItsReasonAndChangesNothing) {
+  Kt::GUID stranger;
+  stranger.Generate();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Hostile {
+    const char* what;
+    Bytes body;
+    std::string logged;
+  };
+  const std::vector<Hostile> cases = {
+      {"a skill of another class", Request(GuidBytes(m_kPlayer), 102000101, {m_kMonster}),
+       "action 102000101 refused: not a skill of class 1"},
+      {"an unknown GUID as the actor", Request(GuidBytes(stranger), 101000101, {m_kMonster}),
+       "refused: the GUID " + MB(stranger.str()) + " is not the player's"},
+      {"an unknown GUID as the target", Request(GuidBytes(m_kPlayer), 101000101, {GuidBytes(stranger)}),
+       "refused: the target " + MB(stranger.str()) + " is not the monster"},
+      {"no target", Request(GuidBytes(m_kPlayer), 101000101, {}), "refused: 0 targets, not the monster alone"},
+      {"the slime twice", Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster, m_kMonster}),
+       "refused: 2 targets, not the monster alone"},
+      {"a far target", Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}, {500.0f, 500.0f, 1.0f}),
+       "refused: the monster is 670 away from (500, 500, 26), past the skill's range of 80"},
+      {"a start that is no place", Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}, {nan, 200.0f, 1.0f}),
+       "refused: the start is not a place"},
+  };
+  for (const Hostile& hostile : cases) {
+    SCOPED_TRACE(hostile.what);
+    ASSERT_TRUE(m_kClient.Send(m_kSession, hostile.body));
+    EXPECT_TRUE(m_kServer.Logged(hostile.logged));
+    EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+  }
+  // None of them took hit points or started the cool time.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  Bytes notice;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  EXPECT_TRUE(m_kServer.Logged("12 damage, 288 HP left"));
+}
+
+TEST_F(PlayerFightTest, AFloodIsAnsweredAtTheCoolTimeAndLoggedOnceASecond) {
+  Bytes notice;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  At(1000 + kStrikeCoolTimeMs - 1);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing is answered before the cool time";
+  At(1000 + kStrikeCoolTimeMs);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  EXPECT_TRUE(m_kServer.Logged("12 damage, 276 HP left"));
+  // One line for the first refusal; the other five wait for the next second.
+  const std::string refused = "action 101000101 refused: sooner than its cool time of 600 ms";
+  EXPECT_TRUE(m_kServer.Logged(refused + " (1 such since the last line)"));
+  At(2100);  // a second after the first line, within the cool time of the strike at 1600
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  ASSERT_TRUE(m_kServer.Logged(refused + " (6 such since the last line)"));
+  size_t lines = 0;
+  for (const std::string& line : m_kServer.LogLines()) lines += line.find(refused) != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 2u);
+}
+
+TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
+  Bytes notice;
+  uint64_t now = 1000;
+  for (int strike = 1; strike <= 25; ++strike) {
+    SCOPED_TRACE(strike);
+    At(now);
+    ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+    ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+    now += kStrikeCoolTimeMs;
+  }
+  // 25 x 12 = 300: the last notice leaves 0 HP.
+  EXPECT_EQ(Slice(notice, notice.size() - 17, 4), (Bytes{0, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged("12 damage, 0 HP left, the monster dies; 13112 sent"));
+  At(now);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  EXPECT_TRUE(m_kServer.Logged("action 101000101 refused: the monster is dead"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
+TEST_F(PlayerFightTest, ATruncatedSkillRequestClosesTheSession) {
+  Bytes cut = Strike();
+  cut.resize(cut.size() - 3);  // the target's GUID cut short
+  ASSERT_TRUE(m_kClient.Send(m_kSession, cut));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+  EXPECT_TRUE(m_kServer.Logged(" 13110: closed: malformed body"));
+}
+
+}  // namespace
+}  // namespace roadtest
