@@ -82,18 +82,22 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
     return false;
   }
   const ServerXmlElement element(path, *root);
-  int64_t classNo = 0, level = 0, hp = 0, speed = 0;
+  int64_t classNo = 0, level = 0, hp = 0, speed = 0, experience = 0, bodyMs = 0;
   DemoMonster read;
-  if (!element.OnlyAttributes({"CLASS", "LEVEL", "HP", "SPEED", "X", "Y", "Z"}, error) ||
+  if (!element.OnlyAttributes({"CLASS", "LEVEL", "HP", "SPEED", "EXPERIENCE", "BODY_MS", "X", "Y", "Z"}, error) ||
       !element.Number("CLASS", 1, 0x7FFFFFFF, classNo, error) ||
       !element.Number("LEVEL", 1, kMaxMonsterLevel, level, error) || !element.Number("HP", 1, 0x7FFFFFFF, hp, error) ||
-      !element.Number("SPEED", 0, 10000, speed, error) || !ReadPlace(element, read.place, error)) {
+      !element.Number("SPEED", 0, 10000, speed, error) ||
+      !element.Number("EXPERIENCE", 0, 0x7FFFFFFF, experience, error) ||
+      !element.Number("BODY_MS", 0, kMaxStepMs, bodyMs, error) || !ReadPlace(element, read.place, error)) {
     return false;
   }
   read.classNo = static_cast<int32_t>(classNo);
   read.level = static_cast<int16_t>(level);
   read.hp = static_cast<int32_t>(hp);
   read.speed = static_cast<int32_t>(speed);
+  read.experience = static_cast<int32_t>(experience);
+  read.bodyMs = static_cast<uint32_t>(bodyMs);
   for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
     const ServerXmlElement stepElement(path, *node);
     if (std::string(node->Value()) != "STEP") {

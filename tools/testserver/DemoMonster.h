@@ -1,6 +1,7 @@
 #pragma once
 // The demo map's one monster, read from monster.xml: its class, level, hit points,
-// running speed and place when the map is entered, and the table of what the
+// running speed and place when the map is entered, the experience its kill
+// gives and how long its body lies, and the table of what the
 // server tells the client about it afterwards, each step at its time after
 // the player's first action request on the map (sent once the player
 // stands there): an action notice (13112: the skill number
@@ -41,6 +42,8 @@ struct DemoMonster {
   int16_t level = 0;
   int32_t hp = 0;
   int32_t speed = 0;  // units a second
+  int32_t experience = 0;  // what the player gains for the kill
+  uint32_t bodyMs = 0;     // how long its body lies before it is taken away
   POINT3 place;
   std::vector<MonsterStep> steps;  // in time order
 };

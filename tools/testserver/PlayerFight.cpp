@@ -7,6 +7,7 @@
 #include "base/text/TextConvert.h"
 #include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdItemChangeEvent.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/CSkillDefMgr.h"
@@ -28,6 +29,13 @@ namespace testserver {
 namespace {
 
 constexpr uint32_t kFloodLogMs = 1000;
+constexpr uint16_t kExperience = 512;  // 64-bit
+// The item-change event that sets the experience: the ability, the new
+// value, the gain and the bonus.
+constexpr int32_t kExperienceEvent = 74;
+// The item-change cause of a kill's experience: none is described, so
+// the neutral one.
+constexpr uint32_t kNoChangeCause = 0;
 constexpr uint16_t kClassLimitAbil = 2024;
 constexpr uint16_t kHitPoints = 101;
 // The base of the maximum hit points, which the rules work the maximum out
@@ -60,6 +68,23 @@ Kt::Stream MakeActionNotice(const ActionRequest& request, const QdActionResultVe
   for (int axis = 0; axis < 3; ++axis) packet.Push(0.0f);  // no unit position
   results.WriteToPacket(packet);
   packet.Push(uint8_t{0});  // no action packet
+  return packet;
+}
+
+// The item-change notice of the player's new experience: one event, its
+// items empty, its payload the experience ability, value, gain and bonus.
+Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t gain) {
+  QdItemChangeEvent event;
+  event.SetKind(kExperienceEvent);
+  event.kExtra.Push(uint32_t{kExperience});
+  event.kExtra.Push(static_cast<uint64_t>(total));
+  event.kExtra.Push(static_cast<uint64_t>(gain));
+  event.kExtra.Push(uint64_t{0});  // no bonus
+  Kt::Stream packet(kItemChange);
+  packet.Push(kNoChangeCause);
+  packet.Push(player);
+  packet.Push(uint32_t{1});
+  event.WriteToPacket(packet);
   return packet;
 }
 
@@ -145,6 +170,20 @@ void PlayerFight::Strike(WorldStep& step, const ActionRequest& request, Fight& f
   }
   step.Send(MakeActionNotice(request, results));
   step.Log("action " + std::to_string(request.actionNo) + " on the monster: " + outcome + "; 13112 sent");
+  if (fight.monster->GetAbil(kHitPoints) == 0) Kill(step, fight);
+}
+
+void PlayerFight::Kill(WorldStep& step, Fight& fight) {
+  const int64_t gain = m_pkMonster->experience;
+  const int64_t total = fight.player->GetAbil64(kExperience) + gain;
+  fight.player->SetAbil64(kExperience, total, false, false);
+  step.Send(MakeExperienceChange(step.character.guid, total, gain));
+  Kt::Stream removal(kRemoveUnits);
+  removal.Push(uint32_t{1});
+  removal.Push(m_pkMonster->guid);
+  step.Send(std::move(removal), m_pkMonster->bodyMs);
+  step.Log("the player gains " + std::to_string(gain) + " experience, " + std::to_string(total) +
+           " in all (12348); the monster's body goes in " + std::to_string(m_pkMonster->bodyMs) + " ms (12336)");
 }
 
 void PlayerFight::LogFlood(WorldStep& step, Fight& fight, const std::string& reason) {

@@ -6,7 +6,10 @@
 // place, not sooner than the skill's cool time after its last use) and
 // answered with the action notice (13112) carrying the monster's result:
 // the damage from the rules library's default skill result for the two
-// units, the hit points it leaves. A refused request changes nothing and
+// units, the hit points it leaves. The strike that leaves none kills the
+// monster: the player gains its experience (the item-change notice 12348
+// with one experience event) and its body is taken away (12336) once it
+// has lain its time. A refused request changes nothing and
 // is logged with its reason; refusals for the cool time are logged at most
 // once a second, with how many there were. Requests naming no defined skill
 // are left to the other modules. Each session fights its own monster.
@@ -51,6 +54,7 @@ class PlayerFight {
   std::string Refusal(const WorldStep& step, const ActionRequest& request, const CSkillDef& skill, Fight& fight);
   bool CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const;
   void Strike(WorldStep& step, const ActionRequest& request, Fight& fight);
+  void Kill(WorldStep& step, Fight& fight);
   void LogFlood(WorldStep& step, Fight& fight, const std::string& reason);
   // The session's fight, its units made on its first skill; null without
   // a monster or when the unit factory makes none.

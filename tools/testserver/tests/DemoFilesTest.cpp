@@ -56,6 +56,8 @@ TEST(DemoFilesTest, TheMonsterAndItsStepsAreReadWhole) {
   EXPECT_FALSE(monster.guid.IsNull());
   EXPECT_EQ(monster.classNo, 6000001);
   EXPECT_EQ(monster.level, 3);
+  EXPECT_EQ(monster.experience, 30);
+  EXPECT_EQ(monster.bodyMs, 50u);
   EXPECT_EQ(monster.hp, 300);
   EXPECT_EQ(monster.speed, 100);
   EXPECT_EQ(monster.place.x, -100.0f);
@@ -160,29 +162,29 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        ":2: NO \"0\" is not a number from 1 to 32767"},
       {"another monster root", ServerFile::Monster, "<MONSTERS/>\n", ": the root element is not MONSTER"},
       {"an unknown step element", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n<MOVE/>\n</MONSTER>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n<MOVE/>\n</MONSTER>\n",
        ":2: unknown element MOVE in MONSTER"},
       {"an unknown packet", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"13116\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: PACKET 13116 is not 13112, 13117 or 63"},
       {"an action without its number", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"13112\" FACING=\"1\" MOVING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: STEP needs ACTION"},
       {"a facing for a position change", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"63\" FACING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: unknown attribute FACING of STEP"},
       {"steps out of time order", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"100\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n"
        "<STEP AT=\"50\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":3: the steps are not in time order"},
       {"a monster without its level", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n", ":1: MONSTER needs LEVEL"},
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n", ":1: MONSTER needs LEVEL"},
       {"level 0", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"0\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"0\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
        ":1: LEVEL \"0\" is not a number from 1 to 32767"},
       {"another skills root", ServerFile::Skills, "<SKILL/>\n", ": the root element is not SKILLS"},
       {"a skill twice", ServerFile::Skills,
@@ -200,7 +202,7 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
        ":2: SKILL needs RANGE"},
       {"a place too far", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
        ":1: X \"100001\" is not a number from -100000 to 100000"},
   };
   for (const BrokenFile& broken : cases) {

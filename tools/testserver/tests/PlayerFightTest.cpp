@@ -140,6 +140,14 @@ TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
   // 25 x 12 = 300: the last notice leaves 0 HP.
   EXPECT_EQ(Slice(notice, notice.size() - 17, 4), (Bytes{0, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged("12 damage, 0 HP left, the monster dies; 13112 sent"));
+  // The kill's experience, then the body's removal once it has lain its time.
+  Bytes experience, removal;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
+  EXPECT_EQ(experience,
+            Join(Join(Bytes{0x3c, 0x30, 0, 0, 0, 0}, GuidBytes(m_kPlayer)), RoadFixture("kill_experience_events.hex")));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
+  EXPECT_EQ(removal, Join(Bytes{0x30, 0x30, 0x01, 0, 0, 0}, m_kMonster));
+  EXPECT_TRUE(m_kServer.Logged("the player gains 30 experience, 30 in all (12348); the monster's body goes in 50 ms"));
   At(now);
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
   EXPECT_TRUE(m_kServer.Logged("action 101000101 refused: the monster is dead"));

@@ -42,7 +42,7 @@ const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 const char* const kDemoMonsterXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" X="-100" Y="200" Z="26">
+<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" EXPERIENCE="30" BODY_MS="50" X="-100" Y="200" Z="26">
   <STEP AT="50" PACKET="13112" ACTION="100000201" FACING="1" MOVING="1" X="-100" Y="200" Z="26"/>
   <STEP AT="100" PACKET="13117" FACING="2" MOVING="2" X="-300" Y="200" Z="26"/>
   <STEP AT="150" PACKET="63" X="0" Y="350" Z="26"/>

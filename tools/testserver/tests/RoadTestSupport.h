@@ -39,7 +39,8 @@ const std::string& CoreLogFolder();
 // and record value.
 extern const char* const kDemoAccountsXml;
 extern const char* const kDemoRealmsXml;
-// The slime (class 6000001, level 3, 300 HP, 100 units a second) on (-100, 200, 26):
+// The slime (class 6000001, level 3, 300 HP, 30 experience, its body lying
+// 50 ms, 100 units a second) on (-100, 200, 26):
 // 50 ms after the player's first action request it runs left (13112, action
 // 100000201), at 100 ms it turns right on (-300, 200, 26) (13117), at 150 ms
 // it is put on (0, 350, 26) (63).
