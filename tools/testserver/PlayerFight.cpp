@@ -108,7 +108,8 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
   const std::string action = "action " + std::to_string(request.actionNo);
   Fight* fight = FightOf(step);
   if (fight == nullptr) {
-    step.Log(action + " refused: there is no monster to fight");
+    step.Log(action + " refused: " + (m_pkMonster == nullptr ? "there is no monster to fight"
+                                                              : "the unit factory makes no fighters"));
     return WorldAnswer::Taken;
   }
   const std::string refusal = Refusal(step, request, *skill, *fight);
@@ -189,9 +190,10 @@ void PlayerFight::Kill(WorldStep& step, Fight& fight) {
 void PlayerFight::LogFlood(WorldStep& step, Fight& fight, const std::string& reason) {
   ++fight.floodDropped;
   const uint64_t now = m_kClock();
-  if (fight.floodLoggedMs != 0 && now < fight.floodLoggedMs + kFloodLogMs) return;
+  if (fight.floodLogged && now < fight.floodLoggedMs + kFloodLogMs) return;
   step.Log(reason + " (" + std::to_string(fight.floodDropped) + " such since the last line)");
-  fight.floodLoggedMs = now == 0 ? 1 : now;
+  fight.floodLogged = true;
+  fight.floodLoggedMs = now;
   fight.floodDropped = 0;
 }
 

@@ -45,6 +45,7 @@ class PlayerFight {
     QdPlayer* player = nullptr;
     QdMonster* monster = nullptr;
     std::map<uint32_t, uint64_t> lastUseMs;  // by skill
+    bool floodLogged = false;
     uint64_t floodLoggedMs = 0;
     uint32_t floodDropped = 0;
   };
