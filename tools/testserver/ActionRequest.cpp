@@ -9,7 +9,7 @@ namespace {
 constexpr uint32_t kActionTargetBytes = 17;
 
 bool ReadActionHeader(Kt::Stream& body, ActionRequest& request) {
-  return ReadClientValue(body, request.guid) && ReadClientValue(body, request.enable) &&
+  return ReadClientValue(body, request.guid) && ReadClientValue(body, request.enable) && request.enable <= 1 &&
          ReadClientValue(body, request.direction) && ReadClientValue(body, request.moving) &&
          ReadClientValue(body, request.start) && ReadClientValue(body, request.pathNormal) &&
          ReadClientValue(body, request.term) && ReadClientValue(body, request.actionNo) &&

@@ -35,9 +35,9 @@ struct ActionRequest {
   std::vector<uint8_t> extra;  // present when the flag says so
 };
 
-// False when a field is cut short, the targets claimed do not fit in the
-// bytes left, the extra-data flag is neither 0 nor 1, or bytes follow the
-// targets without the flag.
+// False when a field is cut short, the enable flag is neither 0 nor 1, the
+// targets claimed do not fit in the bytes left, the extra-data flag is
+// neither 0 nor 1, or bytes follow the targets without the flag.
 bool ReadActionRequest(Kt::Stream& body, ActionRequest& request);
 
 }  // namespace testserver

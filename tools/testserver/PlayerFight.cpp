@@ -127,6 +127,7 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
 std::string PlayerFight::Refusal(const WorldStep& step, const ActionRequest& request, const CSkillDef& skill,
                                  Fight& fight) {
   if (request.guid != step.character.guid) return "the GUID " + MB(request.guid.str()) + " is not the player's";
+  if (request.enable == 0) return "the action is not enabled";
   const uint64_t classes = static_cast<uint64_t>(skill.GetAbil64(kClassLimitAbil));
   if ((classes & ClassBit(step.character.classNo)) == 0) {
     return "not a skill of class " + std::to_string(step.character.classNo);

@@ -1,7 +1,7 @@
 #pragma once
 // The fight module of the demo map: a player's action request (13110)
-// naming a skill the server defines is checked (the player's own GUID, a
-// skill of the player's class, the player alive, the monster its one
+// naming a skill the server defines is checked (the player's own GUID, an
+// enabled action, a skill of the player's class, the player alive, the monster its one
 // target and alive, within the skill's range of the player's reported
 // place, not sooner than the skill's cool time after its last use) and
 // answered with the action notice (13112) carrying the monster's result:

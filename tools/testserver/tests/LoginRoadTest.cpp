@@ -522,6 +522,8 @@ TEST(LoginRoadTest, OnTheMapABadBodyOrAPacketNoModuleTakesClosesTheSession) {
   Bytes flagTwo = run;
   flagTwo.back() = 0x02;
   Bytes strayByte = Join(run, {0x00});
+  Bytes enableTwo = run;
+  enableTwo[0] = 0x02;
   const Bytes cutShort = Slice(run, 0, 30);
   struct WorldFault {
     const char* what;
@@ -534,6 +536,7 @@ TEST(LoginRoadTest, OnTheMapABadBodyOrAPacketNoModuleTakesClosesTheSession) {
       {"a target cut short", action(oneTargetMissing), " 13110: closed: malformed body"},
       {"an extra-data flag of 2", action(flagTwo), " 13110: closed: malformed body"},
       {"a byte after the flag", action(strayByte), " 13110: closed: malformed body"},
+      {"an enable flag of 2", action(enableTwo), " 13110: closed: malformed body"},
       {"a header cut short", action(cutShort), " 13110: closed: malformed body"},
       {"a body behind the map-ready answer", [](const RoadState&) { return Bytes{0x0e, 0x53, 0x00}; },
        " 21262: closed: malformed body"},

@@ -71,6 +71,8 @@ TEST_F(PlayerFightTest, EveryHostileRequestIsRefusedWithItsReasonAndChangesNothi
   Kt::GUID stranger;
   stranger.Generate();
   const float nan = std::numeric_limits<float>::quiet_NaN();
+  Bytes disabled = Strike();
+  disabled[2 + 16] = 0x00;  // the enable flag, behind the type and the GUID
   struct Hostile {
     const char* what;
     Bytes body;
@@ -83,6 +85,7 @@ TEST_F(PlayerFightTest, EveryHostileRequestIsRefusedWithItsReasonAndChangesNothi
        "refused: the GUID " + MB(stranger.str()) + " is not the player's"},
       {"an unknown GUID as the target", Request(GuidBytes(m_kPlayer), 101000101, {GuidBytes(stranger)}),
        "refused: the target " + MB(stranger.str()) + " is not the monster"},
+      {"a disabled action", disabled, "refused: the action is not enabled"},
       {"no target", Request(GuidBytes(m_kPlayer), 101000101, {}), "refused: 0 targets, not the monster alone"},
       {"the slime twice", Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster, m_kMonster}),
        "refused: 2 targets, not the monster alone"},
