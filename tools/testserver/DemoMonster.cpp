@@ -18,6 +18,7 @@ constexpr float kCentreAboveFeet = 25.0f;
 constexpr int64_t kMaxPlace = 100000;
 constexpr int64_t kMaxStepMs = 3600000;
 constexpr int64_t kMaxMonsterLevel = 0x7FFF;  // the record's 16-bit level
+constexpr int64_t kMinAttackMs = 100;         // the server's timer looks ten times a second
 
 bool ReadPlace(const ServerXmlElement& element, POINT3& place, std::string& error) {
   int64_t x = 0, y = 0, z = 0;
@@ -82,12 +83,14 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
     return false;
   }
   const ServerXmlElement element(path, *root);
-  int64_t classNo = 0, level = 0, hp = 0, speed = 0, experience = 0, bodyMs = 0;
+  int64_t classNo = 0, level = 0, hp = 0, speed = 0, experience = 0, bodyMs = 0, attack = 0, attackMs = 0;
   DemoMonster read;
-  if (!element.OnlyAttributes({"CLASS", "LEVEL", "HP", "SPEED", "EXPERIENCE", "BODY_MS", "X", "Y", "Z"}, error) ||
+  if (!element.OnlyAttributes(
+          {"CLASS", "LEVEL", "HP", "SPEED", "ATTACK", "ATTACK_MS", "EXPERIENCE", "BODY_MS", "X", "Y", "Z"}, error) ||
       !element.Number("CLASS", 1, 0x7FFFFFFF, classNo, error) ||
       !element.Number("LEVEL", 1, kMaxMonsterLevel, level, error) || !element.Number("HP", 1, 0x7FFFFFFF, hp, error) ||
-      !element.Number("SPEED", 0, 10000, speed, error) ||
+      !element.Number("SPEED", 0, 10000, speed, error) || !element.Number("ATTACK", 1, 0x7FFFFFFF, attack, error) ||
+      !element.Number("ATTACK_MS", kMinAttackMs, kMaxStepMs, attackMs, error) ||
       !element.Number("EXPERIENCE", 0, 0x7FFFFFFF, experience, error) ||
       !element.Number("BODY_MS", 0, kMaxStepMs, bodyMs, error) || !ReadPlace(element, read.place, error)) {
     return false;
@@ -97,6 +100,8 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
   read.hp = static_cast<int32_t>(hp);
   read.speed = static_cast<int32_t>(speed);
   read.experience = static_cast<int32_t>(experience);
+  read.attack = static_cast<int32_t>(attack);
+  read.attackMs = static_cast<uint32_t>(attackMs);
   read.bodyMs = static_cast<uint32_t>(bodyMs);
   for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
     const ServerXmlElement stepElement(path, *node);

@@ -1,7 +1,8 @@
 #pragma once
 // The demo map's one monster, read from monster.xml: its class, level, hit points,
-// running speed and place when the map is entered, the experience its kill
-// gives and how long its body lies, and the table of what the
+// running speed and place when the map is entered, the skill it strikes a
+// player back with and how often, the experience its kill gives and how
+// long its body lies, and the table of what the
 // server tells the client about it afterwards, each step at its time after
 // the player's first action request on the map (sent once the player
 // stands there): an action notice (13112: the skill number
@@ -43,6 +44,8 @@ struct DemoMonster {
   int32_t hp = 0;
   int32_t speed = 0;  // units a second
   int32_t experience = 0;  // what the player gains for the kill
+  int32_t attack = 0;        // the skill it strikes back with once it is hit
+  uint32_t attackMs = 0;     // how often it strikes
   uint32_t bodyMs = 0;     // how long its body lies before it is taken away
   POINT3 place;
   std::vector<MonsterStep> steps;  // in time order

@@ -29,7 +29,7 @@ bool ReadFightSkill(const ServerXmlElement& element, FightSkill& skill, std::str
   int64_t no = 0, classNo = 0, range = 0, coolTime = 0, power = 0;
   if (!element.OnlyAttributes({"NO", "ACTION", "CLASS", "RANGE", "COOL_TIME", "POWER"}, error) ||
       !element.Number("NO", 1, 0x7FFFFFFF, no, error) || !element.Text("ACTION", skill.action, error) ||
-      !element.Number("CLASS", 1, 4, classNo, error) || !element.Number("RANGE", 1, kMaxSkillRange, range, error) ||
+      !element.Number("CLASS", 0, 4, classNo, error) || !element.Number("RANGE", 1, kMaxSkillRange, range, error) ||
       !element.Number("COOL_TIME", 0, kMaxCoolTimeMs, coolTime, error) ||
       !element.Number("POWER", 0, kMaxSkillPower, power, error)) {
     return false;
@@ -109,6 +109,10 @@ bool InstallFightSkills(const std::vector<FightSkill>& skills) {
   if (!built.Build(rows, abils)) return false;
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Swap(built);
   return true;
+}
+
+bool HasFightSkill(int32_t skillNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo) != nullptr;
 }
 
 }  // namespace testserver

@@ -13,7 +13,7 @@ namespace testserver {
 struct FightSkill {
   int32_t no = 0;
   std::string action;
-  int32_t classNo = 0;
+  int32_t classNo = 0;  // 0: a monster's skill, which no class has
   int32_t range = 0;
   int32_t coolTimeMs = 0;
   int32_t power = 0;  // physical damage added to the caster's attack
@@ -26,5 +26,7 @@ bool LoadFightSkills(const std::string& path, std::vector<FightSkill>& skills, s
 // Replaces the program's skill definitions with these skills (physical,
 // one target each); false when the definition manager refuses them.
 bool InstallFightSkills(const std::vector<FightSkill>& skills);
+// Whether the program's skill definitions hold the skill.
+bool HasFightSkill(int32_t skillNo);
 
 }  // namespace testserver

@@ -151,6 +151,18 @@ Outgoings LoginRoad::Expire() {
   return out;
 }
 
+Outgoings LoginRoad::Tick() {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  Outgoings out;
+  for (auto& entry : m_kSessions) {
+    Session& session = entry.second;
+    if (session.stage != Stage::InWorld || session.expired) continue;
+    WorldStep step{session.key, session.name, session.character, 0, out, m_kLog};
+    m_kWorld.Tick(step);
+  }
+  return out;
+}
+
 void LoginRoad::OnRoadPacket(Step& step, Kt::Stream& body) {
   const Handler handler = HandlerOf(step.session, step.type);
   if (handler == nullptr) {

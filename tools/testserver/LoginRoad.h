@@ -69,6 +69,8 @@ class LoginRoad {
   void Disconnected(const Tesk::SESSION_KEY& key);
   // Closes the sessions whose handshake or idle time ran out by the clock.
   Outgoings Expire();
+  // The feature modules' timed work for every session on the map.
+  Outgoings Tick();
 
  private:
   enum class Stage { AwaitLogin, OnRealms, AwaitSwitchLogin, OnSwitch, InWorld };

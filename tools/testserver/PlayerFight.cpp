@@ -1,6 +1,8 @@
 #include "tools/testserver/PlayerFight.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "base/memory/TSingleton.h"
@@ -43,6 +45,9 @@ constexpr uint16_t kHitPoints = 101;
 constexpr uint16_t kBaseMaxHP = 7001;
 // The start of a request and of a notice lies this far below the place.
 constexpr float kStartBelowPlace = 25.0f;
+// Direction codes of the way a unit faces.
+constexpr uint8_t kFacingLeft = 1;
+constexpr uint8_t kFacingRight = 2;
 
 std::string FightPointText(const float (&point)[3]) {
   return "(" + std::to_string(static_cast<int64_t>(point[0])) + ", " + std::to_string(static_cast<int64_t>(point[1])) +
@@ -97,6 +102,7 @@ PlayerFight::~PlayerFight() {
 void PlayerFight::Register(WorldPacketTable& table) {
   table.Add(kActionRequest, [this](WorldStep& step, Kt::Stream& body) { return OnActionRequest(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { Leave(session); });
+  table.AddTick([this](WorldStep& step) { OnTick(step); });
 }
 
 WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
@@ -119,6 +125,8 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
     LogFlood(step, *fight, action + " refused: sooner than its cool time of " + std::to_string(skill->CoolTime) + " ms");
   } else {
     fight->lastUseMs[request.actionNo] = m_kClock();
+    std::copy(std::begin(request.start), std::end(request.start), std::begin(fight->playerPlace));
+    fight->playerPlace[2] += kStartBelowPlace;
     Strike(step, request, *fight);
   }
   return WorldAnswer::Taken;
@@ -172,7 +180,62 @@ void PlayerFight::Strike(WorldStep& step, const ActionRequest& request, Fight& f
   }
   step.Send(MakeActionNotice(request, results));
   step.Log("action " + std::to_string(request.actionNo) + " on the monster: " + outcome + "; 13112 sent");
-  if (fight.monster->GetAbil(kHitPoints) == 0) Kill(step, fight);
+  if (fight.monster->GetAbil(kHitPoints) == 0) {
+    fight.provoked = false;
+    Kill(step, fight);
+  } else if (!fight.provoked) {
+    fight.provoked = true;
+    fight.monsterStruckMs = m_kClock();
+  }
+}
+
+void PlayerFight::OnTick(WorldStep& step) {
+  const auto found = m_kFights.find(step.key.SessionGuid);
+  if (found == m_kFights.end() || !found->second.provoked) return;
+  Fight& fight = found->second;
+  if (m_kClock() < fight.monsterStruckMs + m_pkMonster->attackMs) return;
+  const CSkillDef* skill = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(m_pkMonster->attack);
+  if (skill == nullptr) return;
+  const POINT3 monster = fight.monster->GetPos();
+  const float dx = fight.playerPlace[0] - monster.x, dy = fight.playerPlace[1] - monster.y,
+              dz = fight.playerPlace[2] - monster.z;
+  if (std::sqrt(dx * dx + dy * dy + dz * dz) > static_cast<float>(skill->SkillRange)) return;
+  fight.monsterStruckMs = m_kClock();
+  MonsterStrike(step, fight, *skill);
+}
+
+void PlayerFight::MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill) {
+  UNIT_PTR_ARRAY targets;
+  targets.Add(fight.player, false, false, false);
+  QdActionResultVector results;
+  CS_GetSkillResultDefault(skill.SkillNo, fight.monster, targets, results, nullptr);
+  QdActionResult* result = results.GetResult(step.character.guid, false);
+  std::string outcome = "no result";
+  if (result != nullptr && !result->GetInvalid()) {
+    const int32_t left = CS_GetRemainHP(fight.player, result->GetMissed() ? 0 : result->GetValue());
+    fight.player->SetAbil(kHitPoints, left, false, false);
+    result->SetRemainHP(left);
+    outcome = std::to_string(result->GetValue()) + " damage" + (result->GetMissed() ? " (missed)" : "") + ", " +
+              std::to_string(left) + " HP left" + (left == 0 ? ", the player dies" : "");
+    if (left == 0) fight.provoked = false;
+  }
+  // The monster's action, as a request of its own would carry it: facing
+  // the player, standing, from its place.
+  ActionRequest action;
+  action.guid = m_pkMonster->guid;
+  action.enable = 1;
+  action.direction = static_cast<uint8_t>((fight.playerPlace[0] < fight.monster->GetPos().x ? kFacingLeft
+                                                                                               : kFacingRight)
+                                          << 4);
+  action.start[0] = fight.monster->GetPos().x;
+  action.start[1] = fight.monster->GetPos().y;
+  action.start[2] = fight.monster->GetPos().z - kStartBelowPlace;
+  action.actionNo = static_cast<uint32_t>(skill.SkillNo);
+  action.instance = ++fight.monsterActions;
+  action.timeStamp = static_cast<uint32_t>(m_kClock());
+  step.Send(MakeActionNotice(action, results));
+  const WorldStep notice{step.key, step.sessionName, step.character, kActionNotice, step.out, step.log};
+  notice.Log("the monster strikes the player (action " + std::to_string(skill.SkillNo) + "): " + outcome);
 }
 
 void PlayerFight::Kill(WorldStep& step, Fight& fight) {

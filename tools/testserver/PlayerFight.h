@@ -9,7 +9,10 @@
 // units, the hit points it leaves. The strike that leaves none kills the
 // monster: the player gains its experience (the item-change notice 12348
 // with one experience event) and its body is taken away (12336) once it
-// has lain its time. A refused request changes nothing and
+// has lain its time. Once hit, the monster strikes back with its attack
+// skill at its period (its action notice with the player's result) while
+// the player's last reported place is within the skill's range, until one
+// of them dies. A refused request changes nothing and
 // is logged with its reason; refusals for the cool time are logged at most
 // once a second, with how many there were. Requests naming no defined skill
 // are left to the other modules. Each session fights its own monster.
@@ -45,6 +48,10 @@ class PlayerFight {
     QdPlayer* player = nullptr;
     QdMonster* monster = nullptr;
     std::map<uint32_t, uint64_t> lastUseMs;  // by skill
+    bool provoked = false;       // hit, and both alive
+    uint64_t monsterStruckMs = 0;  // the monster's last strike, or when it was provoked
+    uint32_t monsterActions = 0;   // the instance numbers of its actions
+    float playerPlace[3] = {};     // where the player last struck from
     bool floodLogged = false;
     uint64_t floodLoggedMs = 0;
     uint32_t floodDropped = 0;
@@ -56,6 +63,8 @@ class PlayerFight {
   bool CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const;
   void Strike(WorldStep& step, const ActionRequest& request, Fight& fight);
   void Kill(WorldStep& step, Fight& fight);
+  void OnTick(WorldStep& step);
+  void MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill);
   void LogFlood(WorldStep& step, Fight& fight, const std::string& reason);
   // The session's fight, its units made on its first skill; null without
   // a monster or when the unit factory makes none.

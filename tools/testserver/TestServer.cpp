@@ -134,7 +134,8 @@ void OnServerDisconnect(Tesk::CSession_Base* session) {
 }
 
 // On the centre's sweep timer: every server's road closes its sessions
-// whose time ran out. Each server has one log-in listener.
+// whose time ran out and does its modules' timed work. Each server has one
+// log-in listener.
 void SweepServers(uint32_t /*userValue*/) {
   std::vector<Listener> held;
   {
@@ -148,6 +149,7 @@ void SweepServers(uint32_t /*userValue*/) {
   }
   for (const Listener& listener : held) {
     CarryOut(nullptr, listener, listener.road->Expire());
+    CarryOut(nullptr, listener, listener.road->Tick());
     ReleaseListener(listener);
   }
 }

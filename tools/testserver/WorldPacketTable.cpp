@@ -8,6 +8,8 @@ void WorldPacketTable::Add(uint16_t type, Handler handler) { m_kHandlers[type].p
 
 void WorldPacketTable::AddLeave(LeaveHandler handler) { m_kLeaveHandlers.push_back(std::move(handler)); }
 
+void WorldPacketTable::AddTick(TickHandler handler) { m_kTickHandlers.push_back(std::move(handler)); }
+
 WorldAnswer WorldPacketTable::Dispatch(WorldStep& step, Kt::Stream& body) const {
   const auto found = m_kHandlers.find(step.type);
   if (found == m_kHandlers.end()) return WorldAnswer::NotTaken;
@@ -22,6 +24,10 @@ WorldAnswer WorldPacketTable::Dispatch(WorldStep& step, Kt::Stream& body) const 
 
 void WorldPacketTable::Leave(const Kt::GUID& session) const {
   for (const LeaveHandler& handler : m_kLeaveHandlers) handler(session);
+}
+
+void WorldPacketTable::Tick(WorldStep& step) const {
+  for (const TickHandler& handler : m_kTickHandlers) handler(step);
 }
 
 }  // namespace testserver

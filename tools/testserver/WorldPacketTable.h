@@ -26,17 +26,23 @@ class WorldPacketTable {
   using Handler = std::function<WorldAnswer(WorldStep& step, Kt::Stream& body)>;
   // Told of a session that leaves the map, so a module can drop its state.
   using LeaveHandler = std::function<void(const Kt::GUID& session)>;
+  // The module's timed work for one session on the map, on the server's
+  // timer (the step's type is 0: no packet came).
+  using TickHandler = std::function<void(WorldStep& step)>;
 
   void Add(uint16_t type, Handler handler);
   void AddLeave(LeaveHandler handler);
+  void AddTick(TickHandler handler);
 
   // NotTaken when no module takes the packet.
   WorldAnswer Dispatch(WorldStep& step, Kt::Stream& body) const;
   void Leave(const Kt::GUID& session) const;
+  void Tick(WorldStep& step) const;
 
  private:
   std::map<uint16_t, std::vector<Handler>> m_kHandlers;
   std::vector<LeaveHandler> m_kLeaveHandlers;
+  std::vector<TickHandler> m_kTickHandlers;
 };
 
 }  // namespace testserver

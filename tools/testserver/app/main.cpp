@@ -129,6 +129,10 @@ int main(int argc, char** argv) {
       std::cerr << error << "\n";
       return 1;
     }
+    if (!testserver::HasFightSkill(monster->attack)) {
+      std::cerr << monsterPath << ": ATTACK " << monster->attack << " is no skill of skills.xml\n";
+      return 1;
+    }
   }
 
   // SIGINT and SIGTERM are taken by the main thread alone: blocked before any

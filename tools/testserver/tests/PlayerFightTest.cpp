@@ -45,7 +45,19 @@ class PlayerFightTest : public testing::Test {
     return Join(Join(Bytes{0x36, 0x33}, guid), Join(rest, {0x00}));
   }
   Bytes Strike() const { return Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}); }
+  // A strike from 70 away: within its range of 80, out of the bite's 60.
+  Bytes StrikeOutOfReach() const {
+    return Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}, {-170.0f, 200.0f, 1.0f});
+  }
   void At(uint64_t ms) { m_kNow->store(ms); }
+  // Waits until the server has read everything sent before: a direction
+  // update behind it is logged once they are.
+  void Settle() {
+    Bytes update = {0x3c, 0x33, 0x22, 0x78, 0, 0, 0, 0, 0, 0, 0, 0};
+    update.resize(update.size() + 12, 0);  // at the origin
+    ASSERT_TRUE(m_kClient.Send(m_kSession, update));
+    ASSERT_TRUE(m_kServer.Logged(" 13116: direction 34 at ", ++m_iSettled));
+  }
 
   std::shared_ptr<std::atomic<uint64_t>> m_kNow = std::make_shared<std::atomic<uint64_t>>(1000);
   RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, kDemoMonsterXml, testserver::ServerLimits(),
@@ -54,6 +66,7 @@ class PlayerFightTest : public testing::Test {
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;
   Bytes m_kMonster;
+  size_t m_iSettled = 0;
 };
 
 TEST_F(PlayerFightTest, AStrikeIsAnsweredWithTheNoticeAndTheSlimesResult) {
@@ -112,32 +125,38 @@ TEST_F(PlayerFightTest, AFloodIsAnsweredAtTheCoolTimeAndLoggedOnceASecond) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
   ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  Settle();
   At(1000 + kStrikeCoolTimeMs - 1);
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
-  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing is answered before the cool time";
+  Settle();
   At(1000 + kStrikeCoolTimeMs);
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
   ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  EXPECT_EQ(TypeOf(notice), 13112);
+  EXPECT_EQ(Slice(notice, 2, 16), GuidBytes(m_kPlayer)) << "nothing was answered before the cool time";
   EXPECT_TRUE(m_kServer.Logged("12 damage, 276 HP left"));
   // One line for the first refusal; the other five wait for the next second.
   const std::string refused = "action 101000101 refused: sooner than its cool time of 600 ms";
   EXPECT_TRUE(m_kServer.Logged(refused + " (1 such since the last line)"));
   At(2100);  // a second after the first line, within the cool time of the strike at 1600
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
-  ASSERT_TRUE(m_kServer.Logged(refused + " (6 such since the last line)"));
+  Settle();
+  EXPECT_TRUE(m_kServer.Logged(refused + " (6 such since the last line)"));
   size_t lines = 0;
   for (const std::string& line : m_kServer.LogLines()) lines += line.find(refused) != std::string::npos ? 1 : 0;
   EXPECT_EQ(lines, 2u);
 }
 
+// Struck from out of the slime's reach, it cannot bite back.
 TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
   Bytes notice;
   uint64_t now = 1000;
   for (int strike = 1; strike <= 25; ++strike) {
     SCOPED_TRACE(strike);
     At(now);
-    ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+    ASSERT_TRUE(m_kClient.Send(m_kSession, StrikeOutOfReach()));
     ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+    ASSERT_EQ(Slice(notice, 0, 18), Join(Bytes{0x38, 0x33}, GuidBytes(m_kPlayer)));
     now += kStrikeCoolTimeMs;
   }
   // 25 x 12 = 300: the last notice leaves 0 HP.
@@ -152,9 +171,36 @@ TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
   EXPECT_EQ(removal, Join(Bytes{0x30, 0x30, 0x01, 0, 0, 0}, m_kMonster));
   EXPECT_TRUE(m_kServer.Logged("the player gains 30 experience, 30 in all (12348); the monster's body goes in 50 ms"));
   At(now);
-  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, StrikeOutOfReach()));
   EXPECT_TRUE(m_kServer.Logged("action 101000101 refused: the monster is dead"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
+// Once hit, the slime bites back at its period while the player is within
+// its reach, until the player has no hit points left.
+TEST_F(PlayerFightTest, TheSlimeBitesBackUntilThePlayerDies) {
+  Bytes notice;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));  // from 50 away, at 1000
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  At(2000);
+  Bytes bite;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
+  EXPECT_EQ(bite, Join(Join(Join(Join(Bytes{0x38, 0x33}, m_kMonster), RoadFixture("bite_notice_head.hex")),
+                            GuidBytes(m_kPlayer)),
+                       RoadFixture("bite_notice_result.hex")));
+  EXPECT_TRUE(m_kServer.Logged(" 13112: the monster strikes the player (action 600000101): 8 damage, 92 HP left"));
+  // 100 HP: the thirteenth bite leaves none.
+  for (uint64_t now = 3000; now <= 14000; now += 1000) {
+    SCOPED_TRACE(now);
+    At(now);
+    ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
+    EXPECT_EQ(Slice(bite, 2, 16), m_kMonster);
+  }
+  EXPECT_TRUE(m_kServer.Logged("8 damage, 0 HP left, the player dies"));
+  At(20000);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  EXPECT_TRUE(m_kServer.Logged("action 101000101 refused: the player is dead"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a dead player is bitten no more";
 }
 
 TEST_F(PlayerFightTest, ATruncatedSkillRequestClosesTheSession) {

@@ -42,7 +42,7 @@ const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 const char* const kDemoMonsterXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" EXPERIENCE="30" BODY_MS="50" X="-100" Y="200" Z="26">
+<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" ATTACK="600000101" ATTACK_MS="1000" EXPERIENCE="30" BODY_MS="50" X="-100" Y="200" Z="26">
   <STEP AT="50" PACKET="13112" ACTION="100000201" FACING="1" MOVING="1" X="-100" Y="200" Z="26"/>
   <STEP AT="100" PACKET="13117" FACING="2" MOVING="2" X="-300" Y="200" Z="26"/>
   <STEP AT="150" PACKET="63" X="0" Y="350" Z="26"/>
@@ -53,6 +53,7 @@ const char* const kDemoSkillsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <SKILLS>
   <SKILL NO="101000101" ACTION="a_fighter_strike" CLASS="1" RANGE="80" COOL_TIME="600" POWER="12"/>
   <SKILL NO="102000101" ACTION="a_magician_bolt" CLASS="2" RANGE="300" COOL_TIME="1200" POWER="18"/>
+  <SKILL NO="600000101" ACTION="a_slime_bite" CLASS="0" RANGE="60" COOL_TIME="1000" POWER="8"/>
 </SKILLS>
 )";
 

@@ -39,15 +39,15 @@ const std::string& CoreLogFolder();
 // and record value.
 extern const char* const kDemoAccountsXml;
 extern const char* const kDemoRealmsXml;
-// The slime (class 6000001, level 3, 300 HP, 30 experience, its body lying
-// 50 ms, 100 units a second) on (-100, 200, 26):
+// The slime (class 6000001, level 3, 300 HP, striking back with 600000101
+// every second, 30 experience, its body lying 50 ms, 100 units a second) on (-100, 200, 26):
 // 50 ms after the player's first action request it runs left (13112, action
 // 100000201), at 100 ms it turns right on (-300, 200, 26) (13117), at 150 ms
 // it is put on (0, 350, 26) (63).
 extern const char* const kDemoMonsterXml;
-// The classes' skills, installed for the whole program: 101000101 of class
-// 1 (range 80, cool time 600 ms, power 12) and 102000101 of class 2 (range
-// 300, 1200 ms, power 18).
+// The skills, installed for the whole program: 101000101 of class 1 (range
+// 80, cool time 600 ms, power 12), 102000101 of class 2 (range 300, 1200
+// ms, power 18) and the slime's 600000101 (range 60, 1000 ms, power 8).
 extern const char* const kDemoSkillsXml;
 
 // A test server on free ports, with the files written to a folder of its own;
