@@ -111,8 +111,8 @@ bool InstallFightSkills(const std::vector<FightSkill>& skills) {
   return true;
 }
 
-bool HasFightSkill(int32_t skillNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo) != nullptr;
+const CSkillDef* FightSkillDef(int32_t skillNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
 }
 
 }  // namespace testserver

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class CSkillDef;
+
 namespace testserver {
 
 struct FightSkill {
@@ -26,7 +28,7 @@ bool LoadFightSkills(const std::string& path, std::vector<FightSkill>& skills, s
 // Replaces the program's skill definitions with these skills (physical,
 // one target each); false when the definition manager refuses them.
 bool InstallFightSkills(const std::vector<FightSkill>& skills);
-// Whether the program's skill definitions hold the skill.
-bool HasFightSkill(int32_t skillNo);
+// The program's definition of the skill; null when it has none.
+const CSkillDef* FightSkillDef(int32_t skillNo);
 
 }  // namespace testserver

@@ -8,21 +8,20 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "rules/ClassBit.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdItemChangeEvent.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
-#include "rules/skills/CSkillDefMgr.h"
+#include "rules/skills/DamageRules.h"
 #include "rules/skills/QdActionResult.h"
 #include "rules/skills/QdActionResultVector.h"
 #include "rules/skills/SkillResults.h"
-#include "rules/skills/DamageRules.h"
 #include "rules/units/QdMonster.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 #include "tools/testserver/ActionRequest.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/FightSkills.h"
 #include "tools/testserver/MapEntry.h"
 #include "tools/testserver/RoadPackets.h"
 
@@ -48,6 +47,12 @@ constexpr float kStartBelowPlace = 25.0f;
 // Direction codes of the way a unit faces.
 constexpr uint8_t kFacingLeft = 1;
 constexpr uint8_t kFacingRight = 2;
+
+// Between a place a client reported (finite) and a unit's.
+double DistanceTo(const float (&place)[3], const POINT3& unit) {
+  const double dx = double{place[0]} - unit.x, dy = double{place[1]} - unit.y, dz = double{place[2]} - unit.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 std::string FightPointText(const float (&point)[3]) {
   return "(" + std::to_string(static_cast<int64_t>(point[0])) + ", " + std::to_string(static_cast<int64_t>(point[1])) +
@@ -108,8 +113,7 @@ void PlayerFight::Register(WorldPacketTable& table) {
 WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
   ActionRequest request;
   if (!ReadActionRequest(body, request)) return WorldAnswer::Malformed;
-  const CSkillDef* skill = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(
-      static_cast<int32_t>(request.actionNo));
+  const CSkillDef* skill = FightSkillDef(static_cast<int32_t>(request.actionNo));
   if (skill == nullptr) return WorldAnswer::NotTaken;
   const std::string action = "action " + std::to_string(request.actionNo);
   Fight* fight = FightOf(step);
@@ -149,9 +153,7 @@ std::string PlayerFight::Refusal(const WorldStep& step, const ActionRequest& req
   if (!std::isfinite(place[0]) || !std::isfinite(place[1]) || !std::isfinite(place[2])) {
     return "the start is not a place";
   }
-  const POINT3 monster = fight.monster->GetPos();
-  const double dx = double{place[0]} - monster.x, dy = double{place[1]} - monster.y, dz = double{place[2]} - monster.z;
-  const double distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+  const double distance = DistanceTo(place, fight.monster->GetPos());
   if (distance > skill.SkillRange) {
     return "the monster is " + std::to_string(static_cast<int64_t>(distance)) + " away from " + FightPointText(place) +
            ", past the skill's range of " + std::to_string(skill.SkillRange);
@@ -194,12 +196,9 @@ void PlayerFight::OnTick(WorldStep& step) {
   if (found == m_kFights.end() || !found->second.provoked) return;
   Fight& fight = found->second;
   if (m_kClock() < fight.monsterStruckMs + m_pkMonster->attackMs) return;
-  const CSkillDef* skill = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(m_pkMonster->attack);
+  const CSkillDef* skill = FightSkillDef(m_pkMonster->attack);
   if (skill == nullptr) return;
-  const POINT3 monster = fight.monster->GetPos();
-  const float dx = fight.playerPlace[0] - monster.x, dy = fight.playerPlace[1] - monster.y,
-              dz = fight.playerPlace[2] - monster.z;
-  if (std::sqrt(dx * dx + dy * dy + dz * dz) > static_cast<float>(skill->SkillRange)) return;
+  if (DistanceTo(fight.playerPlace, fight.monster->GetPos()) > skill->SkillRange) return;
   fight.monsterStruckMs = m_kClock();
   MonsterStrike(step, fight, *skill);
 }

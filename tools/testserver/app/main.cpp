@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
       std::cerr << error << "\n";
       return 1;
     }
-    if (!testserver::HasFightSkill(monster->attack)) {
+    if (testserver::FightSkillDef(monster->attack) == nullptr) {
       std::cerr << monsterPath << ": ATTACK " << monster->attack << " is no skill of skills.xml\n";
       return 1;
     }
