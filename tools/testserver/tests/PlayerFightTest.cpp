@@ -24,7 +24,7 @@ class PlayerFightTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
     Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer, m_kSession, m_kPlayer, entry));
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer, entry));
     // The slime's record closes the units, before the notice's tail.
     const size_t monsterAt =
         entry.size() - RoadFixture("map_loaded_tail.hex").size() - RoadFixture("monster_record.hex").size();
@@ -159,8 +159,9 @@ TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
     ASSERT_EQ(Slice(notice, 0, 18), Join(Bytes{0x38, 0x33}, GuidBytes(m_kPlayer)));
     now += kStrikeCoolTimeMs;
   }
-  // 25 x 12 = 300: the last notice leaves 0 HP.
-  EXPECT_EQ(Slice(notice, notice.size() - 17, 4), (Bytes{0, 0, 0, 0}));
+  // 25 x 12 = 300: the last notice leaves 0 HP (the result's HP lies 15
+  // bytes before the end: effects, extra code and value, block, packet flag).
+  EXPECT_EQ(Slice(notice, notice.size() - 15, 4), (Bytes{0, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged("12 damage, 0 HP left, the monster dies; 13112 sent"));
   // The kill's experience, then the body's removal once it has lain its time.
   Bytes experience, removal;

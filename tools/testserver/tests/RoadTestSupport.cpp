@@ -148,18 +148,18 @@ bool Exchange(RoadClient& client, const Tesk::SESSION_KEY& key, const Bytes& bod
 
 }  // namespace
 
-bool WalkToDemoMap(RoadClient& client, const RoadServer& server, Tesk::SESSION_KEY& switchSession,
-                   Kt::GUID& character, Bytes& mapEntry) {
+bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, const Tesk::tagAddress& switchAddress,
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry) {
   constexpr size_t kFirstCharacterGuidAt = 2 + 4 + 4;  // type, count, the unit record's type
   Tesk::SESSION_KEY login;
   Bytes got;
-  if (!client.Connect(server.LoginAddress(), login) || !client.Next(login, got) ||
+  if (!client.Connect(loginAddress, login) || !client.Next(login, got) ||
       !Exchange(client, login, RoadFixture("try_login_ab_x.hex"), 13901, got) ||
       !Exchange(client, login, RoadFixture("connect_realm1_channel2.hex"), 10, got) || got.size() < 16) {
     return false;
   }
   const Bytes switchKey = Slice(got, got.size() - 16, 16);
-  if (!client.Connect(server.SwitchAddress(), switchSession) || !client.Next(switchSession, got) ||
+  if (!client.Connect(switchAddress, switchSession) || !client.Next(switchSession, got) ||
       !Exchange(client, switchSession, Join(RoadFixture("switch_login_ab_x_head.hex"), switchKey), 12, got) ||
       !Exchange(client, switchSession, RoadFixture("character_list_request.hex"), 4120, got) ||
       got.size() < kFirstCharacterGuidAt + sizeof(Kt::GUID)) {

@@ -127,7 +127,7 @@ Bytes Slice(const Bytes& bytes, size_t at, size_t count);
 // Account "ab" walks the road on fresh sessions to its first character
 // standing on the demo map: the map-entry notice taken, the map ready
 // sent. False when a step's answer is not the one expected.
-bool WalkToDemoMap(RoadClient& client, const RoadServer& server, Tesk::SESSION_KEY& switchSession,
-                   Kt::GUID& character, Bytes& mapEntry);
+bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk::tagAddress& switchAddress,
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry);
 
 }  // namespace roadtest
