@@ -21,10 +21,10 @@ constexpr uint16_t kDemoMoveSpeed = 150;
 
 }  // namespace
 
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const POINT3& place) {
+QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
-  if (player == nullptr) return false;
+  if (player == nullptr) return nullptr;
   // Made from its base record as a new character is: class and level as
   // they are (the server holds no class table to change them through).
   SPlayerBasicInfo basic;
@@ -39,14 +39,23 @@ bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const PO
   tagClassBaseAbil classAbil;
   classAbil.wBase[4] = kDemoMoveSpeed;
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
-  const bool made = player->Create(Kt::GUID(), basic, classAbil, blob.data(), blob.size()) >= 0;
-  if (made) {
-    player->SetPos(place);
-    player->WriteToPacket(packet, kCharacterRecordFlags);
+  if (player->Create(Kt::GUID(), basic, classAbil, blob.data(), blob.size()) < 0) {
+    factory.ReleaseUnit(player);
+    factory.ReleaseFlush();
+    return nullptr;
   }
+  player->SetPos(place);
+  return player;
+}
+
+bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const POINT3& place) {
+  QdPlayer* player = MakePlayerUnit(character, place);
+  if (player == nullptr) return false;
+  player->WriteToPacket(packet, kCharacterRecordFlags);
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   factory.ReleaseUnit(player);
   factory.ReleaseFlush();
-  return made;
+  return true;
 }
 
 uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet) {

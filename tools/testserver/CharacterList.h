@@ -9,7 +9,14 @@
 #include "base/util/POINT3.h"
 #include "tools/testserver/DemoAccounts.h"
 
+class QdPlayer;
+
 namespace testserver {
+
+// The character as a player unit of the unit factory, at the place; null
+// when the factory makes no player units. The caller gives it back to the
+// factory.
+QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place);
 
 // One character's player record, at the place (the origin on the
 // character list), in the form the client reads; false when the unit

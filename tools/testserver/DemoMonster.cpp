@@ -17,6 +17,8 @@ constexpr uint16_t kMonsterRecordFlags = 1;
 constexpr float kCentreAboveFeet = 25.0f;
 constexpr int64_t kMaxPlace = 100000;
 constexpr int64_t kMaxStepMs = 3600000;
+constexpr int64_t kMaxMonsterLevel = 0x7FFF;  // the record's 16-bit level
+constexpr int64_t kMinAttackMs = 100;         // the server's timer looks ten times a second
 
 bool ReadPlace(const ServerXmlElement& element, POINT3& place, std::string& error) {
   int64_t x = 0, y = 0, z = 0;
@@ -81,16 +83,26 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
     return false;
   }
   const ServerXmlElement element(path, *root);
-  int64_t classNo = 0, hp = 0, speed = 0;
+  int64_t classNo = 0, level = 0, hp = 0, speed = 0, experience = 0, bodyMs = 0, attack = 0, attackMs = 0;
   DemoMonster read;
-  if (!element.OnlyAttributes({"CLASS", "HP", "SPEED", "X", "Y", "Z"}, error) ||
-      !element.Number("CLASS", 1, 0x7FFFFFFF, classNo, error) || !element.Number("HP", 1, 0x7FFFFFFF, hp, error) ||
-      !element.Number("SPEED", 0, 10000, speed, error) || !ReadPlace(element, read.place, error)) {
+  if (!element.OnlyAttributes(
+          {"CLASS", "LEVEL", "HP", "SPEED", "ATTACK", "ATTACK_MS", "EXPERIENCE", "BODY_MS", "X", "Y", "Z"}, error) ||
+      !element.Number("CLASS", 1, 0x7FFFFFFF, classNo, error) ||
+      !element.Number("LEVEL", 1, kMaxMonsterLevel, level, error) || !element.Number("HP", 1, 0x7FFFFFFF, hp, error) ||
+      !element.Number("SPEED", 0, 10000, speed, error) || !element.Number("ATTACK", 1, 0x7FFFFFFF, attack, error) ||
+      !element.Number("ATTACK_MS", kMinAttackMs, kMaxStepMs, attackMs, error) ||
+      !element.Number("EXPERIENCE", 0, 0x7FFFFFFF, experience, error) ||
+      !element.Number("BODY_MS", 0, kMaxStepMs, bodyMs, error) || !ReadPlace(element, read.place, error)) {
     return false;
   }
   read.classNo = static_cast<int32_t>(classNo);
+  read.level = static_cast<int16_t>(level);
   read.hp = static_cast<int32_t>(hp);
   read.speed = static_cast<int32_t>(speed);
+  read.experience = static_cast<int32_t>(experience);
+  read.attack = static_cast<int32_t>(attack);
+  read.attackMs = static_cast<uint32_t>(attackMs);
+  read.bodyMs = static_cast<uint32_t>(bodyMs);
   for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
     const ServerXmlElement stepElement(path, *node);
     if (std::string(node->Value()) != "STEP") {
@@ -110,19 +122,28 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
   return true;
 }
 
-bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
+QdMonster* MakeMonsterUnit(const DemoMonster& monster) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* unit = dynamic_cast<QdMonster*>(factory.CreateUnit(UT_MONSTER, monster.guid));
-  if (unit == nullptr) return false;
+  if (unit == nullptr) return nullptr;
   // The server holds no monster table to spawn from (a spawn would find the
   // monster without hit points, dead): the record carries what the file
-  // gives, and the hit points make the fresh unit alive (state 4).
+  // gives (the level as the class's row gives it), and the hit points make
+  // the fresh unit alive (state 4).
   unit->SetAbil(2, monster.classNo, false, false);
+  unit->SetAbil(1, monster.level, false, false);
   unit->SetPos(monster.place);
   unit->SetAbil(7003, monster.hp, false, false);
   unit->SetAbil(101, monster.hp, false, false);
   unit->SetAbil(7083, monster.speed, false, false);
+  return unit;
+}
+
+bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
+  QdMonster* unit = MakeMonsterUnit(monster);
+  if (unit == nullptr) return false;
   unit->WriteToPacket(packet, kMonsterRecordFlags);
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   factory.ReleaseUnit(unit);
   factory.ReleaseFlush();
   return true;

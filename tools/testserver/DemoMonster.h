@@ -1,6 +1,8 @@
 #pragma once
-// The demo map's one monster, read from monster.xml: its class, hit points,
-// running speed and place when the map is entered, and the table of what the
+// The demo map's one monster, read from monster.xml: its class, level, hit points,
+// running speed and place when the map is entered, the skill it strikes a
+// player back with and how often, the experience its kill gives and how
+// long its body lies, and the table of what the
 // server tells the client about it afterwards, each step at its time after
 // the player's first action request on the map (sent once the player
 // stands there): an action notice (13112: the skill number
@@ -15,11 +17,14 @@
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
+#include "tools/testserver/RoadPackets.h"
+
+class QdMonster;
 
 namespace testserver {
 
 // The packets a step may send.
-constexpr uint16_t kMonsterAction = 13112;
+constexpr uint16_t kMonsterAction = kActionNotice;
 constexpr uint16_t kMonsterDirection = 13117;
 constexpr uint16_t kMonsterPlace = 63;
 
@@ -35,8 +40,13 @@ struct MonsterStep {
 struct DemoMonster {
   Kt::GUID guid;  // fresh for each server run
   int32_t classNo = 0;
+  int16_t level = 0;
   int32_t hp = 0;
   int32_t speed = 0;  // units a second
+  int32_t experience = 0;  // what the player gains for the kill
+  int32_t attack = 0;        // the skill it strikes back with once it is hit
+  uint32_t attackMs = 0;     // how often it strikes
+  uint32_t bodyMs = 0;     // how long its body lies before it is taken away
   POINT3 place;
   std::vector<MonsterStep> steps;  // in time order
 };
@@ -44,6 +54,10 @@ struct DemoMonster {
 // Reads the monster; false with "path:line: reason" when the file is broken,
 // a value is out of range or the steps are not in time order.
 bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string& error);
+
+// The monster as a unit of the unit factory, alive on its place; null when
+// the factory makes no monsters. The caller gives it back to the factory.
+QdMonster* MakeMonsterUnit(const DemoMonster& monster);
 
 // The monster's unit record, as the map-entry notice lists units; false when
 // the unit factory makes no monsters.

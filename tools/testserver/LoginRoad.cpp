@@ -8,7 +8,6 @@
 #include "rules/units/SBlock8.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/MapEntry.h"
-#include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/RoadLog.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
@@ -54,8 +53,20 @@ bool SkipLoginTexts(Kt::Stream& body) {
 }  // namespace
 
 LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
-                     std::optional<DemoMonster> monster)
-    : m_kAccounts(std::move(accounts)), m_kRealms(realms), m_kLog(log), m_kMonster(std::move(monster)) {}
+                     std::optional<DemoMonster> monster, const ServerLimits& limits, RoadClock clock)
+    : m_kAccounts(std::move(accounts)),
+      m_kRealms(realms),
+      m_kLog(log),
+      m_kMonster(std::move(monster)),
+      m_kLimits(limits),
+      m_kClock(std::move(clock)),
+      m_kFight(m_kMonster ? &*m_kMonster : nullptr, m_kClock),
+      m_kMoves(m_kMonster ? &*m_kMonster : nullptr) {
+  m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
+  // The fight first: the moves take every action request it leaves.
+  m_kFight.Register(m_kWorld);
+  m_kMoves.Register(m_kWorld);
+}
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
   std::lock_guard<std::mutex> guard(m_kLock);
@@ -65,17 +76,24 @@ void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
 Outgoings LoginRoad::Connected(SessionKind kind, const Tesk::SESSION_KEY& key, const Tesk::tagAddress& peer,
                                const std::vector<uint8_t>& keyBlock) {
   std::lock_guard<std::mutex> guard(m_kLock);
+  Outgoings out;
+  if (m_kSessions.size() >= m_kLimits.maxConnections) {
+    m_kLog.Line("a connection from " + peer.Text() + " closed: " + std::to_string(m_kSessions.size()) +
+                " sessions are open, the most the server holds");
+    out.push_back({key, Kt::Stream(), true});
+    return out;
+  }
   Session& session = m_kSessions[key.SessionGuid];
   session.kind = kind;
   session.key = key;
   session.peer = peer;
   session.stage = kind == SessionKind::Login ? Stage::AwaitLogin : Stage::AwaitSwitchLogin;
+  session.lastHeardMs = m_kClock();
   const int number = ++m_aiSessionCount[kind == SessionKind::Login ? 0 : 1];
   session.name = (kind == SessionKind::Login ? "login#" : "switch#") + std::to_string(number);
   m_kLog.Line(session.name + " connected from " + peer.Text() + "; key block sent (70)");
   Kt::Stream packet(kKeyBlock);
   packet.Push(keyBlock);
-  Outgoings out;
   out.push_back({key, std::move(packet), false});
   return out;
 }
@@ -85,6 +103,7 @@ void LoginRoad::Disconnected(const Tesk::SESSION_KEY& key) {
   const auto found = m_kSessions.find(key.SessionGuid);
   if (found == m_kSessions.end()) return;
   m_kLog.Line(found->second.name + " disconnected");
+  if (found->second.stage == Stage::InWorld) m_kWorld.Leave(key.SessionGuid);
   m_kSessions.erase(found);
 }
 
@@ -94,6 +113,8 @@ Outgoings LoginRoad::Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet) 
   const auto found = m_kSessions.find(key.SessionGuid);
   if (found == m_kSessions.end()) return out;
   Session& session = found->second;
+  session.lastHeardMs = m_kClock();
+  session.heard = true;
   uint16_t type = 0;
   if (!ReadClientValue(packet, type)) {
     m_kLog.Line(session.name + " closed: a packet without a type");
@@ -102,19 +123,71 @@ Outgoings LoginRoad::Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet) 
   }
   Step step{session, type, out};
   RecordBody(step, packet);
-  const Handler handler = HandlerOf(session, type);
   if (session.failures >= kMaxFailures) {
     // Closed at the next packet, so that the last refusal is not cut off.
     Log(step, "closed after " + std::to_string(kMaxFailures) + " refusals");
     step.Close(key);
-  } else if (handler == nullptr) {
-    Log(step, "closed: not expected at this step");
-    step.Close(key);
-  } else if (!(this->*handler)(step, packet)) {
-    Log(step, "closed: malformed body");
-    step.Close(key);
+  } else if (session.stage == Stage::InWorld) {
+    OnWorldPacket(step, packet);
+  } else {
+    OnRoadPacket(step, packet);
   }
   return out;
+}
+
+Outgoings LoginRoad::Expire() {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  const uint64_t now = m_kClock();
+  Outgoings out;
+  for (auto& entry : m_kSessions) {
+    Session& session = entry.second;
+    const uint64_t limit = session.heard ? m_kLimits.idleMs : m_kLimits.handshakeMs;
+    if (session.expired || now < session.lastHeardMs + limit) continue;
+    session.expired = true;
+    m_kLog.Line(session.name + " closed: silent for " + std::to_string(now - session.lastHeardMs) + " ms " +
+                (session.heard ? "since its last packet" : "since it connected"));
+    out.push_back({session.key, Kt::Stream(), true});
+  }
+  return out;
+}
+
+Outgoings LoginRoad::Tick() {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  Outgoings out;
+  for (auto& entry : m_kSessions) {
+    Session& session = entry.second;
+    if (session.stage != Stage::InWorld || session.expired) continue;
+    WorldStep step{session.key, session.name, session.character, 0, out, m_kLog};
+    m_kWorld.Tick(step);
+  }
+  return out;
+}
+
+void LoginRoad::OnRoadPacket(Step& step, Kt::Stream& body) {
+  const Handler handler = HandlerOf(step.session, step.type);
+  if (handler == nullptr) {
+    Log(step, "closed: not expected at this step");
+    step.Close(step.session.key);
+  } else if (!(this->*handler)(step, body)) {
+    Log(step, "closed: malformed body");
+    step.Close(step.session.key);
+  }
+}
+
+void LoginRoad::OnWorldPacket(Step& step, Kt::Stream& body) {
+  Session& session = step.session;
+  WorldStep world{session.key, session.name, session.character, step.type, step.out, m_kLog};
+  switch (m_kWorld.Dispatch(world, body)) {
+    case WorldAnswer::Taken:
+      return;
+    case WorldAnswer::NotTaken:
+      Log(step, "closed: not expected at this step");
+      break;
+    case WorldAnswer::Malformed:
+      Log(step, "closed: malformed body");
+      break;
+  }
+  step.Close(session.key);
 }
 
 LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) const {
@@ -152,18 +225,7 @@ LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) c
           return nullptr;
       }
     case Stage::InWorld:
-      switch (type) {
-        case kMapReady:
-          return &LoginRoad::OnMapReady;
-        case kActionRequest:
-          return &LoginRoad::OnActionRequest;
-        case kDirectionUpdate:
-          return &LoginRoad::OnDirectionUpdate;
-        case kWallStuck:
-          return &LoginRoad::OnWallStuck;
-        default:
-          return nullptr;
-      }
+      break;
   }
   return nullptr;
 }
@@ -391,46 +453,15 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   step.Send(MakeMapMove(*character));
   step.Send(std::move(loaded));
   step.session.stage = Stage::InWorld;
+  step.session.character = *character;
   Log(step, "character " + MB(character->name) + " enters " + kDemoMap + " (13010, 13011)");
   return true;
 }
 
-bool LoginRoad::OnMapReady(Step& step, Kt::Stream& body) {
-  if (!AtBodyEnd(body)) return false;
-  Log(step, "map ready");
-  return true;
-}
-
-// The player's moves are logged, not answered: the demo map has nobody
-// else to tell. The first one, sent once the player stands on the map,
-// starts the monster's steps.
-bool LoginRoad::OnActionRequest(Step& step, Kt::Stream& body) {
-  std::string line;
-  if (!DescribeActionRequest(body, line)) return false;
-  Log(step, line);
-  if (m_kMonster && !step.session.monsterStarted) {
-    step.session.monsterStarted = true;
-    uint32_t instance = 0;
-    for (const MonsterStep& scripted : m_kMonster->steps) {
-      step.Send(MakeMonsterStep(*m_kMonster, scripted, ++instance), scripted.atMs);
-    }
-    Log(step, "the monster's " + std::to_string(instance) + " steps follow");
-  }
-  return true;
-}
-
-bool LoginRoad::OnDirectionUpdate(Step& step, Kt::Stream& body) {
-  std::string line;
-  if (!DescribeDirectionUpdate(body, line)) return false;
-  Log(step, line);
-  return true;
-}
-
-bool LoginRoad::OnWallStuck(Step& step, Kt::Stream& body) {
-  std::string line;
-  if (!DescribeWallStuck(body, line)) return false;
-  Log(step, line);
-  return true;
+WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("map ready");
+  return WorldAnswer::Taken;
 }
 
 void LoginRoad::SendRealmList(Step& step, uint16_t type, int16_t realmNo) {

@@ -5,10 +5,13 @@
 // Every body is read strictly; a malformed packet, or one the session does
 // not expect at its step, closes that session alone with a log line. What
 // the road answers comes back as outgoing packets and closes for the caller
-// to carry out, so no session call runs under the road's lock. A monster,
-// when the road has one, stands on the demo map with the character, and its
-// scripted steps follow the player's first action request there. Every body the switch session
-// receives after its log-in is logged in hex.
+// to carry out, so no session call runs under the road's lock. On the demo
+// map the packets go through the table the feature modules register into
+// (the fight, PlayerFight, then movement, PlayerMoves); a packet no module takes closes the session as
+// any unexpected one. A monster, when the road has one, stands on the map
+// with the character. Every body the switch session receives after its
+// log-in is logged in hex. Sessions are held within the server's limits:
+// a connection past the cap is closed at once, a silent one at its time.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -24,21 +27,17 @@
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/Outgoing.h"
+#include "tools/testserver/PlayerFight.h"
+#include "tools/testserver/PlayerMoves.h"
+#include "tools/testserver/ServerLimits.h"
+#include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
 
 class RoadLog;
 
 enum class SessionKind { Login, Switch };
-
-// One packet to send, now or after the delay, or a session to close.
-struct Outgoing {
-  Tesk::SESSION_KEY key;
-  Kt::Stream packet;
-  bool close = false;
-  uint32_t delayMs = 0;
-};
-using Outgoings = std::vector<Outgoing>;
 
 // Codes of the refusals, shown by the client from its text tables.
 constexpr uint32_t kWrongLoginCode = 12;      // 23: account or password wrong
@@ -56,16 +55,22 @@ constexpr int kMaxFailures = 3;
 class LoginRoad {
  public:
   LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
-            std::optional<DemoMonster> monster = std::nullopt);
+            std::optional<DemoMonster> monster = std::nullopt, const ServerLimits& limits = ServerLimits(),
+            RoadClock clock = &SteadyMilliseconds);
 
   // Where clients are sent after the log-in session.
   void SetSwitchAddress(const Tesk::tagAddress& address);
 
-  // A new session: the key block goes out first, in plain.
+  // A new session: the key block goes out first, in plain; past the cap of
+  // sessions the connection is closed instead.
   Outgoings Connected(SessionKind kind, const Tesk::SESSION_KEY& key, const Tesk::tagAddress& peer,
                       const std::vector<uint8_t>& keyBlock);
   Outgoings Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet);
   void Disconnected(const Tesk::SESSION_KEY& key);
+  // Closes the sessions whose handshake or idle time ran out by the clock.
+  Outgoings Expire();
+  // The feature modules' timed work for every session on the map.
+  Outgoings Tick();
 
  private:
   enum class Stage { AwaitLogin, OnRealms, AwaitSwitchLogin, OnSwitch, InWorld };
@@ -79,7 +84,10 @@ class LoginRoad {
     size_t account = 0;
     int failures = 0;
     SClientTryLogin record;  // the accepted log-in, its password wiped
-    bool monsterStarted = false;
+    DemoCharacter character;  // on the map: the one who entered
+    uint64_t lastHeardMs = 0;  // connected, or the last whole packet
+    bool heard = false;        // a whole packet came
+    bool expired = false;      // closed for its silence, not yet gone
   };
 
   // A hand-over waiting for its switch log-in: one per account.
@@ -102,6 +110,10 @@ class LoginRoad {
   using Handler = bool (LoginRoad::*)(Step& step, Kt::Stream& body);
 
   Handler HandlerOf(const Session& session, uint16_t type) const;
+  // A packet of the road's steps before the map.
+  void OnRoadPacket(Step& step, Kt::Stream& body);
+  // A packet on the map, through the modules' table.
+  void OnWorldPacket(Step& step, Kt::Stream& body);
   void Log(const Step& step, const std::string& what);
   // The body's bytes after the type, on the switch session once logged in.
   void RecordBody(const Step& step, const Kt::Stream& packet);
@@ -121,11 +133,8 @@ class LoginRoad {
   bool OnCheckName(Step& step, Kt::Stream& body);
   bool OnSlotAssignment(Step& step, Kt::Stream& body);
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
-  // On the demo map.
-  bool OnMapReady(Step& step, Kt::Stream& body);
-  bool OnActionRequest(Step& step, Kt::Stream& body);
-  bool OnDirectionUpdate(Step& step, Kt::Stream& body);
-  bool OnWallStuck(Step& step, Kt::Stream& body);
+  // On the demo map: the client has applied the map-entry notice.
+  WorldAnswer OnMapReady(WorldStep& step, Kt::Stream& body);
 
   void SendRealmList(Step& step, uint16_t type, int16_t realmNo);
   void SendHandOver(Step& step, int16_t realmNo, int16_t channelNo, const Kt::GUID& switchKey);
@@ -143,6 +152,11 @@ class LoginRoad {
   const QdRealmManager m_kRealms;
   RoadLog& m_kLog;
   const std::optional<DemoMonster> m_kMonster;
+  const ServerLimits m_kLimits;
+  const RoadClock m_kClock;
+  PlayerFight m_kFight;
+  PlayerMoves m_kMoves;
+  WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
   std::map<size_t, SwitchTicket> m_kTickets;  // by account

@@ -29,6 +29,9 @@ bool MakeMapLoaded(const DemoCharacter& character, const DemoMonster* monster, K
   packet.Push(uint32_t{0});  // environment
   packet.Push(uint32_t{0});  // realm quest events
   packet.Push(uint32_t{0});  // emporia gates
+  // The mission alarm's number and time: none runs (no list follows).
+  packet.Push(uint32_t{0});
+  packet.Push(uint32_t{0});
   return true;
 }
 

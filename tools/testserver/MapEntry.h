@@ -4,7 +4,8 @@
 // GUID, read by the demo's scripts) and the map-entry notice (13011: the
 // notice's whole body with the character as its one unit, standing on the
 // map's spawn point "char_spawn_1", and the map's monster, when there is
-// one, after it). The client answers the notice with 21262.
+// one, after it; the notice ends with the mission alarm's two values, no
+// mission running). The client answers the notice with 21262.
 #include "base/text/Stream.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"

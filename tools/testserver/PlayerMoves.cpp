@@ -5,6 +5,9 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
+#include "tools/testserver/ActionRequest.h"
+#include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
 namespace testserver {
@@ -21,30 +24,18 @@ std::string PointText(const float (&point)[3]) {
   return text;
 }
 
-}  // namespace
-
+// "action N of GUID enable E direction D start (x, y, z)"; false when the
+// request is malformed.
 bool DescribeActionRequest(Kt::Stream& body, std::string& line) {
-  Kt::GUID guid;
-  uint8_t enable = 0;
-  uint8_t direction = 0;
-  int8_t moving[3] = {};
-  float start[3] = {};
-  int8_t pathNormal[2] = {};
-  uint32_t term = 0, actionNo = 0, instance = 0, timeStamp = 0, unitState = 0, syncTime = 0;
-  uint8_t actionParam = 0;
-  int32_t findTarget = 0;
-  if (!ReadClientValue(body, guid) || !ReadClientValue(body, enable) || !ReadClientValue(body, direction) ||
-      !ReadClientValue(body, moving) || !ReadPoint(body, start) || !ReadClientValue(body, pathNormal) ||
-      !ReadClientValue(body, term) || !ReadClientValue(body, actionNo) || !ReadClientValue(body, instance) ||
-      !ReadClientValue(body, actionParam) || !ReadClientValue(body, timeStamp) || !ReadClientValue(body, unitState) ||
-      !ReadClientValue(body, syncTime) || !ReadClientValue(body, findTarget)) {
-    return false;
-  }
-  line = "action " + std::to_string(actionNo) + " of " + MB(guid.str()) + " enable " + std::to_string(enable) +
-         " direction " + std::to_string(direction) + " start " + PointText(start);
+  ActionRequest request;
+  if (!ReadActionRequest(body, request)) return false;
+  line = "action " + std::to_string(request.actionNo) + " of " + MB(request.guid.str()) + " enable " +
+         std::to_string(request.enable) + " direction " + std::to_string(request.direction) + " start " +
+         PointText(request.start);
   return true;
 }
 
+// "direction D at (x, y, z)"; false unless the body is exactly one update.
 bool DescribeDirectionUpdate(Kt::Stream& body, std::string& line) {
   uint8_t direction = 0;
   int8_t moving[3] = {};
@@ -59,12 +50,52 @@ bool DescribeDirectionUpdate(Kt::Stream& body, std::string& line) {
   return true;
 }
 
+// "stuck, movable M at (x, y, z)"; false unless the body is exactly one report.
 bool DescribeWallStuck(Kt::Stream& body, std::string& line) {
   uint8_t movable = 0;
   float position[3] = {};
   if (!ReadClientValue(body, movable) || !ReadPoint(body, position) || !AtBodyEnd(body)) return false;
   line = "stuck, movable " + std::to_string(movable) + " at " + PointText(position);
   return true;
+}
+
+}  // namespace
+
+void PlayerMoves::Register(WorldPacketTable& table) {
+  table.Add(kActionRequest, [this](WorldStep& step, Kt::Stream& body) { return OnActionRequest(step, body); });
+  table.Add(kDirectionUpdate, [this](WorldStep& step, Kt::Stream& body) { return OnDirectionUpdate(step, body); });
+  table.Add(kWallStuck, [this](WorldStep& step, Kt::Stream& body) { return OnWallStuck(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kMonsterStarted.erase(session); });
+}
+
+WorldAnswer PlayerMoves::OnActionRequest(WorldStep& step, Kt::Stream& body) {
+  std::string line;
+  if (!DescribeActionRequest(body, line)) return WorldAnswer::Malformed;
+  step.Log(line);
+  if (m_pkMonster != nullptr && m_kMonsterStarted.insert(step.key.SessionGuid).second) StartMonster(step);
+  return WorldAnswer::Taken;
+}
+
+void PlayerMoves::StartMonster(WorldStep& step) {
+  uint32_t instance = 0;
+  for (const MonsterStep& scripted : m_pkMonster->steps) {
+    step.Send(MakeMonsterStep(*m_pkMonster, scripted, ++instance), scripted.atMs);
+  }
+  step.Log("the monster's " + std::to_string(instance) + " steps follow");
+}
+
+WorldAnswer PlayerMoves::OnDirectionUpdate(WorldStep& step, Kt::Stream& body) {
+  std::string line;
+  if (!DescribeDirectionUpdate(body, line)) return WorldAnswer::Malformed;
+  step.Log(line);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer PlayerMoves::OnWallStuck(WorldStep& step, Kt::Stream& body) {
+  std::string line;
+  if (!DescribeWallStuck(body, line)) return WorldAnswer::Malformed;
+  step.Log(line);
+  return WorldAnswer::Taken;
 }
 
 }  // namespace testserver

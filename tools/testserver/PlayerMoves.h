@@ -1,19 +1,36 @@
 #pragma once
-// What the player's client reports from the map, read into log lines: the
-// action requests (13110), direction changes while moving (13116) and
-// wall-stuck reports (13300). The log is what a test of the road reads.
+// The movement module of the demo map: what the player's client reports
+// while it moves is read into log lines, not answered (the map has nobody
+// else to tell): the action requests (13110) that no other module takes,
+// direction changes while moving (13116) and wall-stuck reports (13300).
+// The log is what a test of the road reads. The first action request of a
+// session, sent once the player stands on the map, starts the monster's
+// scripted steps.
+#include <set>
 #include <string>
 
-#include "base/text/Stream.h"
+#include "base/text/GUID.h"
+#include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
 
-// "action N of GUID enable E direction D start (x, y, z)"; false when the
-// body ends before its fixed fields (the action's own data may follow).
-bool DescribeActionRequest(Kt::Stream& body, std::string& line);
-// "direction D at (x, y, z)"; false unless the body is exactly one update.
-bool DescribeDirectionUpdate(Kt::Stream& body, std::string& line);
-// "stuck, movable M at (x, y, z)"; false unless the body is exactly one report.
-bool DescribeWallStuck(Kt::Stream& body, std::string& line);
+struct DemoMonster;
+
+class PlayerMoves {
+ public:
+  // The monster may be null: the map has none.
+  explicit PlayerMoves(const DemoMonster* monster) : m_pkMonster(monster) {}
+
+  void Register(WorldPacketTable& table);
+
+ private:
+  WorldAnswer OnActionRequest(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnDirectionUpdate(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnWallStuck(WorldStep& step, Kt::Stream& body);
+  void StartMonster(WorldStep& step);
+
+  const DemoMonster* m_pkMonster;
+  std::set<Kt::GUID> m_kMonsterStarted;  // by session GUID
+};
 
 }  // namespace testserver

@@ -2,6 +2,8 @@
 // The test server's log: one line per event of the road, written at once to
 // the output it was given (the server's standard output) and kept for the
 // tests. Lines never carry a password or a key.
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -16,10 +18,14 @@ class RoadLog {
 
   void Line(const std::string& line);
   std::vector<std::string> Lines() const;
+  // Waits until at least count lines hold the text; false when the wait
+  // runs out first.
+  bool WaitFor(const std::string& text, size_t count, std::chrono::milliseconds wait) const;
 
  private:
   std::ostream* m_pkOut;
   mutable std::mutex m_kLock;
+  mutable std::condition_variable m_kAdded;
   std::vector<std::string> m_kLines;
 };
 

@@ -31,6 +31,9 @@ enum RoadPacket : uint16_t {
   kMapLoaded = 13011,            // server: the map-entry notice
   kMapReady = 21262,             // client: no body, the map is applied
   kActionRequest = 13110,        // client: the player's action (header, targets, the action's data)
+  kActionNotice = 13112,         // server: an action with its per-target results
+  kRemoveUnits = 12336,          // server: u32 count, the GUIDs of units that leave the view
+  kItemChange = 12348,           // server: cause, actor GUID, the change events
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
 };

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
@@ -13,6 +14,7 @@
 #include "net/core/tagInitCenterDesc.h"
 #include "net/core/tagInitCoreDesc.h"
 #include "net/core/tagRegistResult.h"
+#include "net/core/tagRegistTimerDesc.h"
 #include "tools/testserver/LoginRoad.h"
 
 namespace testserver {
@@ -20,6 +22,8 @@ namespace testserver {
 namespace {
 
 constexpr auto kRegistWait = std::chrono::seconds(10);
+// How often the sessions' times are looked at.
+constexpr uint32_t kSweepIntervalMs = 100;
 
 // Registration results by registration GUID, filled on the register thread.
 struct RegistResults {
@@ -75,13 +79,13 @@ void ReleaseListener(const Listener& listener) {
   listeners.callbackEnded.notify_all();
 }
 
-// The road's answers: the calling session through itself, others through the
-// centre, later ones through the delayed sender. Runs outside the road's
-// lock, since closing a session calls back.
+// The road's answers: the calling session (when there is one) through
+// itself, others through the centre, later ones through the delayed sender.
+// Runs outside the road's lock, since closing a session calls back.
 void CarryOut(Tesk::CSession_Base* session, const Listener& listener, const Outgoings& out) {
   Tesk::CCoreCenter& centre = *listener.centre;
   for (const Outgoing& each : out) {
-    const bool own = each.key == session->Key;
+    const bool own = session != nullptr && each.key == session->Key;
     if (!each.close && each.delayMs != 0) {
       listener.delayed->Add(each.key, each.packet, each.delayMs);
     } else if (!each.close) {
@@ -129,6 +133,27 @@ void OnServerDisconnect(Tesk::CSession_Base* session) {
   ReleaseListener(listener);
 }
 
+// On the centre's sweep timer: every server's road closes its sessions
+// whose time ran out and does its modules' timed work. Each server has one
+// log-in listener.
+void SweepServers(uint32_t /*userValue*/) {
+  std::vector<Listener> held;
+  {
+    Listeners& listeners = ServerListeners();
+    std::lock_guard<std::mutex> guard(listeners.lock);
+    for (const auto& [worker, listener] : listeners.byWorker) {
+      if (listener.kind != SessionKind::Login) continue;
+      held.push_back(listener);
+      ++listeners.running[listener.server];
+    }
+  }
+  for (const Listener& listener : held) {
+    CarryOut(nullptr, listener, listener.road->Expire());
+    CarryOut(nullptr, listener, listener.road->Tick());
+    ReleaseListener(listener);
+  }
+}
+
 }  // namespace
 
 void OnServerRegist(tagRegistResult* result) {
@@ -159,7 +184,13 @@ bool StartServerCentre(Tesk::CCoreCenter& centre, const std::wstring& logFolder)
   desc.LogFolder = logFolder;
   desc.OnRegist = &OnServerRegist;
   desc.ThreadCount = 2;
-  return centre.Init(desc) && centre.Run();
+  if (!centre.Init(desc) || !centre.Run()) return false;
+  tagRegistTimerDesc sweep;
+  sweep.OnTimer = &SweepServers;
+  sweep.Interval = kSweepIntervalMs;
+  sweep.StartNow = 1;
+  Kt::GUID timer;
+  return RegistAndWait(centre, Tesk::REGIST_TIMER, sweep, timer);
 }
 
 TestServer::TestServer(Tesk::CCoreCenter& centre, LoginRoad& road)

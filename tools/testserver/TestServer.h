@@ -3,7 +3,8 @@
 // loopback address, one for log-in sessions and one for switch sessions,
 // whose callbacks drive the log-in road; what the road sends later goes out
 // from the server's delayed sender. The process's one core centre runs
-// them; StartServerCentre sets it up.
+// them; StartServerCentre sets it up, with the timer that lets every
+// server's road close the sessions whose time ran out.
 #include <cstdint>
 #include <string>
 
@@ -20,7 +21,8 @@ namespace testserver {
 class LoginRoad;
 
 // Sets up the proactor, the log thread and the centre (core log files in the
-// folder), with registration results routed to the waiting servers.
+// folder), with registration results routed to the waiting servers, and
+// the sweep timer of the servers' sessions.
 bool StartServerCentre(Tesk::CCoreCenter& centre, const std::wstring& logFolder);
 
 // The registration result callback StartServerCentre installs; a test that

@@ -18,19 +18,25 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/FightSkills.h"
 #include "tools/testserver/LoginRoad.h"
 #include "tools/testserver/RoadLog.h"
+#include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/TestServer.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: vaelorn-testserver [--data FOLDER] [--port N] [--switch-port N] [--log-folder FOLDER]\n"
+    "                          [--handshake-timeout S] [--idle-timeout S] [--max-connections N]\n"
     "  --data FOLDER        the folder of accounts.xml, realms.xml and, when the demo map has\n"
-    "                       a monster, monster.xml (default: .)\n"
+    "                       a monster, monster.xml, and the classes' skills.xml (default: .)\n"
     "  --port N             the log-in port on 127.0.0.1; 0 takes free ports (default: 15000)\n"
     "  --switch-port N      the switch port (default: the log-in port + 1, or free with --port 0)\n"
     "  --log-folder FOLDER  where the network core writes its log (default: ./TestServerLog)\n"
+    "  --handshake-timeout S  seconds a new session has for its first packet (default: 5)\n"
+    "  --idle-timeout S     seconds a session may then stay silent (default: 600)\n"
+    "  --max-connections N  sessions held at once, both listeners together (default: 300)\n"
     "The first two lines name the listening addresses: \"login 127.0.0.1:P\", \"switch 127.0.0.1:P\".\n";
 
 struct Options {
@@ -38,13 +44,27 @@ struct Options {
   long loginPort = 15000;
   long switchPort = -1;
   std::string logFolder = "./TestServerLog";
+  testserver::ServerLimits limits;
 };
 
-bool ParsePort(const std::string& text, long& port) {
+constexpr long kMaxTimeoutSeconds = 86400;
+constexpr long kMaxConnectionCap = 100000;
+
+bool ParseNumber(const std::string& text, long low, long high, long& number) {
   char* end = nullptr;
   errno = 0;
-  port = std::strtol(text.c_str(), &end, 10);
-  return errno == 0 && !text.empty() && *end == '\0' && port >= 0 && port <= 65535;
+  number = std::strtol(text.c_str(), &end, 10);
+  return errno == 0 && !text.empty() && *end == '\0' && number >= low && number <= high;
+}
+
+bool ParsePort(const std::string& text, long& port) { return ParseNumber(text, 0, 65535, port); }
+
+// A number of seconds into milliseconds, or a count.
+bool ParseLimit(const std::string& text, long high, long scale, uint32_t& limit) {
+  long number = 0;
+  if (!ParseNumber(text, 1, high, number)) return false;
+  limit = static_cast<uint32_t>(number * scale);
+  return true;
 }
 
 // One option and its value; false for an unknown option or a bad port.
@@ -59,6 +79,9 @@ bool ParseOption(const std::string& name, const std::string& value, Options& opt
   }
   if (name == "--port") return ParsePort(value, options.loginPort);
   if (name == "--switch-port") return ParsePort(value, options.switchPort);
+  if (name == "--handshake-timeout") return ParseLimit(value, kMaxTimeoutSeconds, 1000, options.limits.handshakeMs);
+  if (name == "--idle-timeout") return ParseLimit(value, kMaxTimeoutSeconds, 1000, options.limits.idleMs);
+  if (name == "--max-connections") return ParseLimit(value, kMaxConnectionCap, 1, options.limits.maxConnections);
   return false;
 }
 
@@ -86,12 +109,28 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n";
     return 1;
   }
+  const std::string skillsPath = options.data + "/skills.xml";
+  if (std::filesystem::exists(skillsPath)) {
+    std::vector<testserver::FightSkill> skills;
+    if (!testserver::LoadFightSkills(skillsPath, skills, error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    if (!testserver::InstallFightSkills(skills)) {
+      std::cerr << skillsPath << ": the skill definitions are refused\n";
+      return 1;
+    }
+  }
   std::optional<testserver::DemoMonster> monster;
   const std::string monsterPath = options.data + "/monster.xml";
   if (std::filesystem::exists(monsterPath)) {
     monster.emplace();
     if (!testserver::LoadDemoMonster(monsterPath, *monster, error)) {
       std::cerr << error << "\n";
+      return 1;
+    }
+    if (testserver::FightSkillDef(monster->attack) == nullptr) {
+      std::cerr << monsterPath << ": ATTACK " << monster->attack << " is no skill of skills.xml\n";
       return 1;
     }
   }
@@ -110,7 +149,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   testserver::RoadLog log(&std::cout);
-  testserver::LoginRoad road(std::move(accounts), realms, log, std::move(monster));
+  testserver::LoginRoad road(std::move(accounts), realms, log, std::move(monster), options.limits);
   int exitCode = 0;
   {
     testserver::TestServer server(centre, road);

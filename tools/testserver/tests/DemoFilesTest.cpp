@@ -1,12 +1,14 @@
-// The test server's account, realm and monster files: what they give, and
+// The test server's account, realm, monster and skill files: what they give, and
 // every fault refused with its file and line.
 #include <gtest/gtest.h>
 
 #include "rules/realm/QdRealmManager.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/FightSkills.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -53,6 +55,11 @@ TEST(DemoFilesTest, TheMonsterAndItsStepsAreReadWhole) {
   ASSERT_TRUE(testserver::LoadDemoMonster(folder / "monster.xml", monster, error)) << error;
   EXPECT_FALSE(monster.guid.IsNull());
   EXPECT_EQ(monster.classNo, 6000001);
+  EXPECT_EQ(monster.level, 3);
+  EXPECT_EQ(monster.experience, 30);
+  EXPECT_EQ(monster.attack, 600000101);
+  EXPECT_EQ(monster.attackMs, 1000u);
+  EXPECT_EQ(monster.bodyMs, 50u);
   EXPECT_EQ(monster.hp, 300);
   EXPECT_EQ(monster.speed, 100);
   EXPECT_EQ(monster.place.x, -100.0f);
@@ -72,7 +79,33 @@ TEST(DemoFilesTest, TheMonsterAndItsStepsAreReadWhole) {
   EXPECT_EQ(monster.steps[2].place.y, 350.0f);
 }
 
-enum class ServerFile { Accounts, Realms, Monster };
+// The demo's fighting skills, each a row of the skill table with the same
+// action, so that the client plays what the server answers.
+TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
+  std::vector<testserver::FightSkill> skills;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
+  ASSERT_FALSE(skills.empty());
+  const std::string table = vtest::ReadFile(vtest::RepoPath("demo/tables/skill.txt"));
+  for (const testserver::FightSkill& skill : skills) {
+    SCOPED_TRACE(skill.no);
+    const std::string row = "\n" + std::to_string(skill.no) + " 1 \"" + skill.action + "\"";
+    EXPECT_NE(table.find(row), std::string::npos);
+  }
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
+  ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
+  ASSERT_EQ(skills.size(), 3u);
+  EXPECT_EQ(skills[2].classNo, 0) << "a monster's skill";
+  EXPECT_EQ(skills[1].no, 102000101);
+  EXPECT_EQ(skills[1].action, "a_magician_bolt");
+  EXPECT_EQ(skills[1].classNo, 2);
+  EXPECT_EQ(skills[1].range, 300);
+  EXPECT_EQ(skills[1].coolTimeMs, 1200);
+  EXPECT_EQ(skills[1].power, 18);
+}
+
+enum class ServerFile { Accounts, Realms, Monster, Skills };
 
 struct BrokenFile {
   const char* what;
@@ -132,27 +165,51 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        ":2: NO \"0\" is not a number from 1 to 32767"},
       {"another monster root", ServerFile::Monster, "<MONSTERS/>\n", ": the root element is not MONSTER"},
       {"an unknown step element", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n<MOVE/>\n</MONSTER>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n<MOVE/>\n</MONSTER>\n",
        ":2: unknown element MOVE in MONSTER"},
       {"an unknown packet", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"13116\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: PACKET 13116 is not 13112, 13117 or 63"},
       {"an action without its number", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"13112\" FACING=\"1\" MOVING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: STEP needs ACTION"},
       {"a facing for a position change", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"63\" FACING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: unknown attribute FACING of STEP"},
       {"steps out of time order", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"100\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n"
        "<STEP AT=\"50\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":3: the steps are not in time order"},
+      {"a monster without its level", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n", ":1: MONSTER needs LEVEL"},
+      {"level 0", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" LEVEL=\"0\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       ":1: LEVEL \"0\" is not a number from 1 to 32767"},
+      {"another skills root", ServerFile::Skills, "<SKILL/>\n", ": the root element is not SKILLS"},
+      {"a skill twice", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n"
+       "<SKILL NO=\"5\" ACTION=\"b\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":3: skill 5 is listed twice"},
+      {"an attack every 99 ms", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"99\" EXPERIENCE=\"0\" "
+       "BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       ":1: ATTACK_MS \"99\" is not a number from 100 to 3600000"},
+      {"class 5", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"5\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":2: CLASS \"5\" is not a number from 0 to 4"},
+      {"an action too long", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a_thirty_characters_long_name0\" CLASS=\"1\" RANGE=\"1\" "
+       "COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":2: ACTION is not 1 to 29 plain characters"},
+      {"a skill without its range", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
+       ":2: SKILL needs RANGE"},
       {"a place too far", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
        ":1: X \"100001\" is not a number from -100000 to 100000"},
   };
   for (const BrokenFile& broken : cases) {
@@ -164,8 +221,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
     std::vector<testserver::DemoAccount> accounts;
     QdRealmManager realms;
     testserver::DemoMonster monster;
+    std::vector<testserver::FightSkill> skills;
     const bool read = broken.file == ServerFile::Accounts ? testserver::LoadDemoAccounts(path, accounts, error)
                       : broken.file == ServerFile::Realms ? testserver::LoadDemoRealms(path, realms, error)
+                      : broken.file == ServerFile::Skills ? testserver::LoadFightSkills(path, skills, error)
                                                           : testserver::LoadDemoMonster(path, monster, error);
     EXPECT_FALSE(read);
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;

@@ -16,25 +16,6 @@
 namespace roadtest {
 namespace {
 
-Bytes RoadFixture(const std::string& name) { return vtest::Fixture("tools/testserver/tests/data/" + name); }
-
-Bytes Join(Bytes first, const Bytes& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-Bytes GuidBytes(const Kt::GUID& guid) {
-  Bytes bytes(sizeof(guid));
-  std::memcpy(bytes.data(), &guid, sizeof(guid));
-  return bytes;
-}
-
-Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
-  if (at + count > bytes.size()) return {};
-  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-               bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
-}
-
 // The address as the hand-over carries it: 127.0.0.1 as stored, then the port.
 Bytes LoopbackAddress(uint16_t port) { return {0x7f, 0x00, 0x00, 0x01, uint8_t(port), uint8_t(port >> 8)}; }
 
@@ -263,11 +244,12 @@ TEST(LoginRoadTest, TheWholeRoadFromLogInToTheDemoMap) {
           EXPECT_EQ(body, Join(RoadFixture("map_move_head.hex"), GuidBytes(state.characters.at(0).guid)));
         }}});
   // The map-entry notice follows: its head, the character's record (type,
-  // GUID, own form; its base record with the class) and the empty lists.
+  // GUID, own form; its base record with the class), the empty lists and
+  // the mission alarm's values.
   Bytes loaded;
   ASSERT_TRUE(client.Next(state.switchSession, loaded));
   const Bytes head = RoadFixture("map_loaded_head.hex");
-  const Bytes tail(28, 0);
+  const Bytes tail = RoadFixture("map_loaded_tail.hex");
   ASSERT_GT(loaded.size(), head.size() + 22 + tail.size());
   EXPECT_EQ(Slice(loaded, 0, head.size()), head);
   EXPECT_EQ(Slice(loaded, head.size(), 22),
@@ -324,7 +306,8 @@ TEST(LoginRoadTest, TheMonsterComesWithTheMapAndItsStepsFollowThePlayersFirstReq
   ASSERT_TRUE(client.Next(state.switchSession, loaded));
   const Bytes head = RoadFixture("map_loaded_two_units_head.hex");
   Bytes record = RoadFixture("monster_record.hex");
-  const size_t tail = 28;
+  const Bytes tailBytes = RoadFixture("map_loaded_tail.hex");
+  const size_t tail = tailBytes.size();
   ASSERT_GT(loaded.size(), head.size() + record.size() + tail);
   EXPECT_EQ(Slice(loaded, 0, head.size()), head);
   EXPECT_EQ(Slice(loaded, head.size(), 20), Join(Bytes{0x01, 0, 0, 0}, GuidBytes(state.characters.at(0).guid)));
@@ -336,7 +319,7 @@ TEST(LoginRoadTest, TheMonsterComesWithTheMapAndItsStepsFollowThePlayersFirstReq
   std::copy(monsterGuid.begin(), monsterGuid.end(), record.begin() + 54);
   std::copy(loaded.begin() + long(monsterAt + 42), loaded.begin() + long(monsterAt + 46), record.begin() + 42);
   EXPECT_EQ(Slice(loaded, monsterAt, record.size()), record);
-  EXPECT_EQ(Slice(loaded, loaded.size() - tail, tail), Bytes(tail, 0));
+  EXPECT_EQ(Slice(loaded, loaded.size() - tail, tail), tailBytes);
 
   // The map-ready answer does not start the steps; the player's first
   // request does.
@@ -498,6 +481,101 @@ TEST(LoginRoadTest, EveryBadBodyClosesItsSessionWithALogLine) {
     EXPECT_TRUE(client.WaitClosed(state.login));
     EXPECT_TRUE(server.Logged(bad.logged));
   }
+}
+
+// Logs account "ab" in on a fresh pair of sessions and stands its character
+// on the demo map: the map-entry notice taken, the map ready sent.
+void EnterDemoMap(RoadClient& client, RoadState& state) {
+  ReachHandOver(client, state);
+  OpenRoadSession(client, state.server.SwitchAddress(), state.switchSession);
+  RunRoad(client, state,
+          {{"switch log-in", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")},
+           {"characters", Side::Switch, Sends("character_list_request.hex"), 4120, ListsClasses({1})},
+           {"start", Side::Switch,
+            [](const RoadState& road) {
+              return Join(Join(RoadFixture("select_head.hex"), GuidBytes(road.characters.at(0).guid)), {0x01});
+            },
+            13010, nullptr}});
+  Bytes loaded;
+  ASSERT_TRUE(client.Next(state.switchSession, loaded));
+  ASSERT_EQ(TypeOf(loaded), 13011);
+  RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
+}
+
+// An action request of the player with the rest of its body as given.
+Bytes PlayerAction(const RoadState& state, const Bytes& rest) {
+  return Join(Join(Bytes{0x36, 0x33}, GuidBytes(state.characters.at(0).guid)), rest);
+}
+
+// On the map a request is read to its end: targets claimed must be there,
+// the extra-data flag is 0 or 1 and nothing follows without it. A bad body,
+// or a packet no module takes, closes that session with a log line.
+TEST(LoginRoadTest, OnTheMapABadBodyOrAPacketNoModuleTakesClosesTheSession) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  const Bytes run = RoadFixture("action_request_run_rest.hex");
+  Bytes claims255 = run;
+  claims255[claims255.size() - 2] = 0xff;  // 255 targets, then only the flag
+  Bytes oneTargetMissing = run;
+  oneTargetMissing[oneTargetMissing.size() - 2] = 0x01;
+  oneTargetMissing.insert(oneTargetMissing.end() - 1, 16, 0xab);  // 16 of its 17 bytes
+  Bytes flagTwo = run;
+  flagTwo.back() = 0x02;
+  Bytes strayByte = Join(run, {0x00});
+  Bytes enableTwo = run;
+  enableTwo[0] = 0x02;
+  const Bytes cutShort = Slice(run, 0, 30);
+  struct WorldFault {
+    const char* what;
+    std::function<Bytes(const RoadState&)> body;
+    const char* logged;
+  };
+  const auto action = [](const Bytes& rest) { return [rest](const RoadState& state) { return PlayerAction(state, rest); }; };
+  const std::vector<WorldFault> faults = {
+      {"255 targets claimed, none sent", action(claims255), " 13110: closed: malformed body"},
+      {"a target cut short", action(oneTargetMissing), " 13110: closed: malformed body"},
+      {"an extra-data flag of 2", action(flagTwo), " 13110: closed: malformed body"},
+      {"a byte after the flag", action(strayByte), " 13110: closed: malformed body"},
+      {"an enable flag of 2", action(enableTwo), " 13110: closed: malformed body"},
+      {"a header cut short", action(cutShort), " 13110: closed: malformed body"},
+      {"a body behind the map-ready answer", [](const RoadState&) { return Bytes{0x0e, 0x53, 0x00}; },
+       " 21262: closed: malformed body"},
+      {"a direction update cut short", [](const RoadState&) { return Bytes{0x3c, 0x33, 0x22, 0x78}; },
+       " 13116: closed: malformed body"},
+      {"a type no module takes", [](const RoadState&) { return Bytes{0x37, 0x33}; },
+       " 13111: closed: not expected at this step"},
+  };
+  RoadClient client;
+  for (const WorldFault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    RoadState state{server, {}, {}, {}, {}};
+    EnterDemoMap(client, state);
+    ASSERT_TRUE(client.Send(state.switchSession, fault.body(state)));
+    EXPECT_TRUE(client.WaitClosed(state.switchSession));
+    EXPECT_TRUE(server.Logged(fault.logged));
+  }
+}
+
+// A request with its targets and the action's own data is read whole and
+// logged; the session goes on.
+TEST(LoginRoadTest, ARequestWithTargetsAndExtraDataIsTaken) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  EnterDemoMap(client, state);
+  Bytes rest = RoadFixture("action_request_run_rest.hex");
+  rest.resize(rest.size() - 2);
+  rest = Join(rest, Bytes{0x02});                  // two targets
+  rest = Join(rest, Join(Bytes(16, 0x11), {0x00}));  // GUID, shape 0
+  rest = Join(rest, Join(Bytes(16, 0x22), {0x03}));  // GUID, shape 3
+  rest = Join(rest, Bytes{0x01, 0xde, 0xad});        // extra data: two bytes
+  ASSERT_TRUE(client.Send(state.switchSession, PlayerAction(state, rest)));
+  EXPECT_TRUE(server.Logged("13110: action 100000201 of " + MB(state.characters.at(0).guid.str())));
+  RunRoad(client, state,
+          {{"still on the map", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
+  EXPECT_TRUE(server.Logged(" 21262: map ready"));
+  for (const std::string& line : server.LogLines()) EXPECT_EQ(line.find(": closed"), std::string::npos) << line;
 }
 
 TEST(LoginRoadTest, TwoClientsAtOnceEachGetTheirOwnAnswers) {

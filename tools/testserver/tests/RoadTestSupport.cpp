@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
-#include <thread>
 
 #include "base/memory/TSingleton.h"
 #include "net/core/CSession_Base.h"
@@ -13,9 +13,11 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "testing/Fixture.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/FightSkills.h"
 #include "tools/testserver/RoadPackets.h"
 
 namespace roadtest {
@@ -40,11 +42,19 @@ const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 const char* const kDemoMonsterXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<MONSTER CLASS="6000001" HP="300" SPEED="100" X="-100" Y="200" Z="26">
+<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" ATTACK="600000101" ATTACK_MS="1000" EXPERIENCE="30" BODY_MS="50" X="-100" Y="200" Z="26">
   <STEP AT="50" PACKET="13112" ACTION="100000201" FACING="1" MOVING="1" X="-100" Y="200" Z="26"/>
   <STEP AT="100" PACKET="13117" FACING="2" MOVING="2" X="-300" Y="200" Z="26"/>
   <STEP AT="150" PACKET="63" X="0" Y="350" Z="26"/>
 </MONSTER>
+)";
+
+const char* const kDemoSkillsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<SKILLS>
+  <SKILL NO="101000101" ACTION="a_fighter_strike" CLASS="1" RANGE="80" COOL_TIME="600" POWER="12"/>
+  <SKILL NO="102000101" ACTION="a_magician_bolt" CLASS="2" RANGE="300" COOL_TIME="1200" POWER="18"/>
+  <SKILL NO="600000101" ACTION="a_slime_bite" CLASS="0" RANGE="60" COOL_TIME="1000" POWER="8"/>
+</SKILLS>
 )";
 
 namespace {
@@ -72,6 +82,13 @@ class RoadEnvironment : public testing::Environment {
   void SetUp() override {
     ASSERT_TRUE(Shared().started);
     Kt::TSingleton<QdTotalObjectMgr>::Instance().SetKind(UT_PLAYER, TUnitPool<QdPlayer>::Kind());
+    // The program's skill definitions, as the server program installs them.
+    vtest::TempDir folder;
+    vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
+    std::vector<testserver::FightSkill> skills;
+    std::string error;
+    ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
+    ASSERT_TRUE(testserver::InstallFightSkills(skills));
   }
 };
 
@@ -103,7 +120,59 @@ const std::string& CoreLogFolder() { return Shared().logFolder.Path(); }
 
 uint16_t TypeOf(const Bytes& body) { return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8); }
 
-RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml) {
+Bytes RoadFixture(const std::string& name) { return vtest::Fixture("tools/testserver/tests/data/" + name); }
+
+Bytes Join(Bytes first, const Bytes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+Bytes GuidBytes(const Kt::GUID& guid) {
+  Bytes bytes(sizeof(guid));
+  std::memcpy(bytes.data(), &guid, sizeof(guid));
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
+  if (at + count > bytes.size()) return {};
+  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+               bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
+}
+
+namespace {
+
+// Sends the body and takes the next packet, which must be of the type.
+bool Exchange(RoadClient& client, const Tesk::SESSION_KEY& key, const Bytes& body, uint16_t answer, Bytes& got) {
+  return client.Send(key, body) && client.Next(key, got) && TypeOf(got) == answer;
+}
+
+}  // namespace
+
+bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, const Tesk::tagAddress& switchAddress,
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry) {
+  constexpr size_t kFirstCharacterGuidAt = 2 + 4 + 4;  // type, count, the unit record's type
+  Tesk::SESSION_KEY login;
+  Bytes got;
+  if (!client.Connect(loginAddress, login) || !client.Next(login, got) ||
+      !Exchange(client, login, RoadFixture("try_login_ab_x.hex"), 13901, got) ||
+      !Exchange(client, login, RoadFixture("connect_realm1_channel2.hex"), 10, got) || got.size() < 16) {
+    return false;
+  }
+  const Bytes switchKey = Slice(got, got.size() - 16, 16);
+  if (!client.Connect(switchAddress, switchSession) || !client.Next(switchSession, got) ||
+      !Exchange(client, switchSession, Join(RoadFixture("switch_login_ab_x_head.hex"), switchKey), 12, got) ||
+      !Exchange(client, switchSession, RoadFixture("character_list_request.hex"), 4120, got) ||
+      got.size() < kFirstCharacterGuidAt + sizeof(Kt::GUID)) {
+    return false;
+  }
+  std::memcpy(&character, &got[kFirstCharacterGuidAt], sizeof(character));
+  const Bytes select = Join(Join(RoadFixture("select_head.hex"), GuidBytes(character)), {0x01});
+  return Exchange(client, switchSession, select, 13010, got) && client.Next(switchSession, mapEntry) &&
+         TypeOf(mapEntry) == 13011 && client.Send(switchSession, {0x0e, 0x53});
+}
+
+RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,
+                       const testserver::ServerLimits& limits, testserver::RoadClock clock) {
   vtest::WriteFile(m_kFolder / "accounts.xml", accountsXml);
   vtest::WriteFile(m_kFolder / "realms.xml", realmsXml);
   std::vector<testserver::DemoAccount> accounts;
@@ -123,20 +192,15 @@ RoadServer::RoadServer(const std::string& accountsXml, const std::string& realms
     ADD_FAILURE() << error;
     return;
   }
-  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(monster));
+  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(monster), limits,
+                                                     std::move(clock));
   m_pkServer = std::make_unique<testserver::TestServer>(Centre(), *m_pkRoad);
   m_bStarted = m_pkServer->Listen(0, 0, error);
   if (!m_bStarted) ADD_FAILURE() << error;
 }
 
-bool RoadServer::Logged(const std::string& text) const {
-  for (int i = 0; i < 500; ++i) {
-    for (const std::string& line : m_kLog.Lines()) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
+bool RoadServer::Logged(const std::string& text, size_t times) const {
+  return m_kLog.WaitFor(text, times, std::chrono::duration_cast<std::chrono::milliseconds>(kLogWait));
 }
 
 RoadClient::RoadClient() {

@@ -25,6 +25,7 @@ namespace roadtest {
 
 using Bytes = std::vector<uint8_t>;
 constexpr auto kRoadWait = std::chrono::seconds(10);
+constexpr auto kLogWait = std::chrono::seconds(5);
 
 Tesk::CCoreCenter& Centre();
 // The folder of the centre's log files.
@@ -38,24 +39,33 @@ const std::string& CoreLogFolder();
 // and record value.
 extern const char* const kDemoAccountsXml;
 extern const char* const kDemoRealmsXml;
-// The slime (class 6000001, 300 HP, 100 units a second) on (-100, 200, 26):
+// The slime (class 6000001, level 3, 300 HP, striking back with 600000101
+// every second, 30 experience, its body lying 50 ms, 100 units a second) on (-100, 200, 26):
 // 50 ms after the player's first action request it runs left (13112, action
 // 100000201), at 100 ms it turns right on (-300, 200, 26) (13117), at 150 ms
 // it is put on (0, 350, 26) (63).
 extern const char* const kDemoMonsterXml;
+// The skills, installed for the whole program: 101000101 of class 1 (range
+// 80, cool time 600 ms, power 12), 102000101 of class 2 (range 300, 1200
+// ms, power 18) and the slime's 600000101 (range 60, 1000 ms, power 8).
+extern const char* const kDemoSkillsXml;
 
 // A test server on free ports, with the files written to a folder of its own;
-// a monster on the demo map when its file is given.
+// a monster on the demo map when its file is given; its limits and clock as
+// given.
 class RoadServer {
  public:
   explicit RoadServer(const std::string& accountsXml = kDemoAccountsXml, const std::string& realmsXml = kDemoRealmsXml,
-                      const std::string& monsterXml = "");
+                      const std::string& monsterXml = "",
+                      const testserver::ServerLimits& limits = testserver::ServerLimits(),
+                      testserver::RoadClock clock = &testserver::SteadyMilliseconds);
   bool Started() const { return m_bStarted; }
   const Tesk::tagAddress& LoginAddress() const { return m_pkServer->LoginAddress(); }
   const Tesk::tagAddress& SwitchAddress() const { return m_pkServer->SwitchAddress(); }
   std::vector<std::string> LogLines() const { return m_kLog.Lines(); }
-  // True once a log line holds the text (waits a few seconds).
-  bool Logged(const std::string& text) const;
+  // True once a log line holds the text, or that many lines do (waits a
+  // few seconds).
+  bool Logged(const std::string& text, size_t times = 1) const;
 
  private:
   vtest::TempDir m_kFolder;
@@ -107,5 +117,17 @@ class RoadClient {
 
 // The 16-bit type of a body.
 uint16_t TypeOf(const Bytes& body);
+// A fixture of tools/testserver/tests/data.
+Bytes RoadFixture(const std::string& name);
+Bytes Join(Bytes first, const Bytes& second);
+Bytes GuidBytes(const Kt::GUID& guid);
+// Empty when the bytes end before the slice does.
+Bytes Slice(const Bytes& bytes, size_t at, size_t count);
+
+// Account "ab" walks the road on fresh sessions to its first character
+// standing on the demo map: the map-entry notice taken, the map ready
+// sent. False when a step's answer is not the one expected.
+bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk::tagAddress& switchAddress,
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry);
 
 }  // namespace roadtest

@@ -1,5 +1,6 @@
 // The server program as scripts run it: free ports printed first, a broken
-// file refused before it listens, and a clean stop on SIGTERM.
+// file refused before it listens, the skills it reads, and a clean stop on
+// SIGTERM.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -45,9 +46,59 @@ TEST(ServerProgramTest, ABrokenFileStopsTheServerWithItsLine) {
   EXPECT_EQ(server.ReadRest(), folder / "accounts.xml" + ":2: ACCOUNT needs PASSWORD\n");
 }
 
+// The program reads skills.xml: a strike of the demo character on the
+// slime is answered; a monster whose attack is no skill stops it.
+TEST(ServerProgramTest, TheSkillsFileArmsTheFightAndTheMonstersAttackMustBeOneOfIt) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "accounts.xml", kDemoAccountsXml);
+  vtest::WriteFile(folder / "realms.xml", kDemoRealmsXml);
+  vtest::WriteFile(folder / "monster.xml", kDemoMonsterXml);
+  {
+    vtest::ChildProcess unarmed({VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", folder.Path()});
+    ASSERT_TRUE(unarmed.Started());
+    EXPECT_EQ(unarmed.Wait(10000), 1);
+    EXPECT_EQ(unarmed.ReadRest(), folder / "monster.xml" + ": ATTACK 600000101 is no skill of skills.xml\n");
+  }
+  vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
+  vtest::ChildProcess server(
+      {VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", folder.Path(), "--log-folder", folder / "log"});
+  ASSERT_TRUE(server.Started());
+  std::string login, switchLine;
+  ASSERT_TRUE(server.ReadLine(login));
+  ASSERT_TRUE(server.ReadLine(switchLine));
+  const auto port = [](const std::string& line) {
+    return static_cast<uint16_t>(std::stoi(line.substr(line.rfind(':') + 1)));
+  };
+  RoadClient client;
+  Tesk::SESSION_KEY session;
+  Kt::GUID player;
+  Bytes entry;
+  ASSERT_TRUE(WalkToDemoMap(client, Tesk::tagAddress("127.0.0.1", port(login)),
+                            Tesk::tagAddress("127.0.0.1", port(switchLine)), session, player, entry));
+  const size_t monsterAt =
+      entry.size() - RoadFixture("map_loaded_tail.hex").size() - RoadFixture("monster_record.hex").size();
+  const Bytes strike = Join(Join(Join(Join(Bytes{0x36, 0x33}, GuidBytes(player)), RoadFixture("action_request_strike_head.hex")),
+                                 Slice(entry, monsterAt + 4, 16)),
+                            {0x00, 0x00});
+  ASSERT_TRUE(client.Send(session, strike));
+  Bytes notice;
+  ASSERT_TRUE(client.Next(session, notice));
+  EXPECT_EQ(TypeOf(notice), 13112);
+  // The result's HP lies 15 bytes before the end.
+  EXPECT_EQ(Slice(notice, notice.size() - 15, 4), (Bytes{0x20, 0x01, 0, 0})) << "288 HP left";
+  EXPECT_EQ(server.Stop(), 0);
+}
+
 TEST(ServerProgramTest, BadArgumentsGiveTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--port", "70000"}, {"--port"}, {"--colour", "blue"}, {"--port", "x"}, {"--port", "65535"}}) {
+           {"--port", "70000"},
+           {"--port"},
+           {"--colour", "blue"},
+           {"--port", "x"},
+           {"--port", "65535"},
+           {"--handshake-timeout", "0"},
+           {"--idle-timeout", "86401"},
+           {"--max-connections", "-3"}}) {
     std::vector<std::string> command = {VAELORN_TESTSERVER_PROGRAM};
     command.insert(command.end(), args.begin(), args.end());
     vtest::ChildProcess server(command);

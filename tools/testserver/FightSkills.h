@@ -1,0 +1,34 @@
+#pragma once
+// The skills the player's classes fight with, read from skills.xml: each by
+// its number, the action it runs, the class that has it, its range (units),
+// cool time (ms) and power. They become skill definitions of the rules
+// library, so the server's checks and damage read the same definitions and
+// rules the client uses.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CSkillDef;
+
+namespace testserver {
+
+struct FightSkill {
+  int32_t no = 0;
+  std::string action;
+  int32_t classNo = 0;  // 0: a monster's skill, which no class has
+  int32_t range = 0;
+  int32_t coolTimeMs = 0;
+  int32_t power = 0;  // physical damage added to the caster's attack
+};
+
+// False with "path:line: reason" when the file is broken, a value is out of
+// range or a skill number is given twice.
+bool LoadFightSkills(const std::string& path, std::vector<FightSkill>& skills, std::string& error);
+
+// Replaces the program's skill definitions with these skills (physical,
+// one target each); false when the definition manager refuses them.
+bool InstallFightSkills(const std::vector<FightSkill>& skills);
+// The program's definition of the skill; null when it has none.
+const CSkillDef* FightSkillDef(int32_t skillNo);
+
+}  // namespace testserver

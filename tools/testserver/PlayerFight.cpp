@@ -1,0 +1,294 @@
+#include "tools/testserver/PlayerFight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "rules/ClassBit.h"
+#include "rules/items/QdItemChangeEvent.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/skills/DamageRules.h"
+#include "rules/skills/QdActionResult.h"
+#include "rules/skills/QdActionResultVector.h"
+#include "rules/skills/SkillResults.h"
+#include "rules/units/QdMonster.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
+#include "tools/testserver/ActionRequest.h"
+#include "tools/testserver/CharacterList.h"
+#include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/FightSkills.h"
+#include "tools/testserver/MapEntry.h"
+#include "tools/testserver/RoadPackets.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint32_t kFloodLogMs = 1000;
+constexpr uint16_t kExperience = 512;  // 64-bit
+// The item-change event that sets the experience: the ability, the new
+// value, the gain and the bonus.
+constexpr int32_t kExperienceEvent = 74;
+// The item-change cause of a kill's experience: none is described, so
+// the neutral one.
+constexpr uint32_t kNoChangeCause = 0;
+constexpr uint16_t kClassLimitAbil = 2024;
+constexpr uint16_t kHitPoints = 101;
+// The base of the maximum hit points, which the rules work the maximum out
+// from (the server holds no class table that would give it).
+constexpr uint16_t kBaseMaxHP = 7001;
+// The start of a request and of a notice lies this far below the place.
+constexpr float kStartBelowPlace = 25.0f;
+// Direction codes of the way a unit faces.
+constexpr uint8_t kFacingLeft = 1;
+constexpr uint8_t kFacingRight = 2;
+
+// Between a place a client reported (finite) and a unit's.
+double DistanceTo(const float (&place)[3], const POINT3& unit) {
+  const double dx = double{place[0]} - unit.x, dy = double{place[1]} - unit.y, dz = double{place[2]} - unit.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+std::string FightPointText(const float (&point)[3]) {
+  return "(" + std::to_string(static_cast<int64_t>(point[0])) + ", " + std::to_string(static_cast<int64_t>(point[1])) +
+         ", " + std::to_string(static_cast<int64_t>(point[2])) + ")";
+}
+
+// The action notice of the player's action: the request's header fields as
+// a notice carries them, no extra value, no unit position, the results and
+// no action packet.
+Kt::Stream MakeActionNotice(const ActionRequest& request, const QdActionResultVector& results) {
+  Kt::Stream packet(kActionNotice);
+  packet.Push(request.guid);
+  packet.Push(request.enable);
+  packet.Push(request.direction);
+  for (float axis : request.start) packet.Push(axis);
+  packet.Push(request.term);
+  packet.Push(request.actionNo);
+  packet.Push(request.instance);
+  packet.Push(request.actionParam);
+  packet.Push(request.timeStamp);
+  packet.Push(request.unitState);
+  packet.Push(uint32_t{0});  // extra value
+  for (int axis = 0; axis < 3; ++axis) packet.Push(0.0f);  // no unit position
+  results.WriteToPacket(packet);
+  packet.Push(uint8_t{0});  // no action packet
+  return packet;
+}
+
+// The item-change notice of the player's new experience: one event, its
+// items empty, its payload the experience ability, value, gain and bonus.
+Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t gain) {
+  QdItemChangeEvent event;
+  event.SetKind(kExperienceEvent);
+  event.kExtra.Push(uint32_t{kExperience});
+  event.kExtra.Push(static_cast<uint64_t>(total));
+  event.kExtra.Push(static_cast<uint64_t>(gain));
+  event.kExtra.Push(uint64_t{0});  // no bonus
+  Kt::Stream packet(kItemChange);
+  packet.Push(kNoChangeCause);
+  packet.Push(player);
+  packet.Push(uint32_t{1});
+  event.WriteToPacket(packet);
+  return packet;
+}
+
+}  // namespace
+
+PlayerFight::~PlayerFight() {
+  for (auto& entry : m_kFights) Release(entry.second);
+}
+
+void PlayerFight::Register(WorldPacketTable& table) {
+  table.Add(kActionRequest, [this](WorldStep& step, Kt::Stream& body) { return OnActionRequest(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { Leave(session); });
+  table.AddTick([this](WorldStep& step) { OnTick(step); });
+}
+
+WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
+  ActionRequest request;
+  if (!ReadActionRequest(body, request)) return WorldAnswer::Malformed;
+  const CSkillDef* skill = FightSkillDef(static_cast<int32_t>(request.actionNo));
+  if (skill == nullptr) return WorldAnswer::NotTaken;
+  const std::string action = "action " + std::to_string(request.actionNo);
+  Fight* fight = FightOf(step);
+  if (fight == nullptr) {
+    step.Log(action + " refused: " + (m_pkMonster == nullptr ? "there is no monster to fight"
+                                                              : "the unit factory makes no fighters"));
+    return WorldAnswer::Taken;
+  }
+  const std::string refusal = Refusal(step, request, *skill, *fight);
+  if (!refusal.empty()) {
+    step.Log(action + " refused: " + refusal);
+  } else if (CoolingDown(request, *skill, *fight)) {
+    LogFlood(step, *fight, action + " refused: sooner than its cool time of " + std::to_string(skill->CoolTime) + " ms");
+  } else {
+    fight->lastUseMs[request.actionNo] = m_kClock();
+    std::copy(std::begin(request.start), std::end(request.start), std::begin(fight->playerPlace));
+    fight->playerPlace[2] += kStartBelowPlace;
+    Strike(step, request, *fight);
+  }
+  return WorldAnswer::Taken;
+}
+
+std::string PlayerFight::Refusal(const WorldStep& step, const ActionRequest& request, const CSkillDef& skill,
+                                 Fight& fight) {
+  if (request.guid != step.character.guid) return "the GUID " + MB(request.guid.str()) + " is not the player's";
+  if (request.enable == 0) return "the action is not enabled";
+  const uint64_t classes = static_cast<uint64_t>(skill.GetAbil64(kClassLimitAbil));
+  if ((classes & ClassBit(step.character.classNo)) == 0) {
+    return "not a skill of class " + std::to_string(step.character.classNo);
+  }
+  if (fight.player->IsDead()) return "the player is dead";
+  if (request.targets.size() != 1) return std::to_string(request.targets.size()) + " targets, not the monster alone";
+  const Kt::GUID& target = request.targets[0].guid;
+  if (target != m_pkMonster->guid) return "the target " + MB(target.str()) + " is not the monster";
+  if (fight.monster->GetAbil(kHitPoints) <= 0) return "the monster is dead";
+  const float place[3] = {request.start[0], request.start[1], request.start[2] + kStartBelowPlace};
+  if (!std::isfinite(place[0]) || !std::isfinite(place[1]) || !std::isfinite(place[2])) {
+    return "the start is not a place";
+  }
+  const double distance = DistanceTo(place, fight.monster->GetPos());
+  if (distance > skill.SkillRange) {
+    return "the monster is " + std::to_string(static_cast<int64_t>(distance)) + " away from " + FightPointText(place) +
+           ", past the skill's range of " + std::to_string(skill.SkillRange);
+  }
+  return "";
+}
+
+bool PlayerFight::CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const {
+  const auto last = fight.lastUseMs.find(request.actionNo);
+  return last != fight.lastUseMs.end() && m_kClock() < last->second + static_cast<uint64_t>(skill.CoolTime);
+}
+
+void PlayerFight::Strike(WorldStep& step, const ActionRequest& request, Fight& fight) {
+  UNIT_PTR_ARRAY targets;
+  targets.Add(fight.monster, false, false, false);
+  QdActionResultVector results;
+  CS_GetSkillResultDefault(static_cast<int32_t>(request.actionNo), fight.player, targets, results, nullptr);
+  QdActionResult* result = results.GetResult(m_pkMonster->guid, false);
+  std::string outcome = "no result";
+  if (result != nullptr && !result->GetInvalid()) {
+    const int32_t left = CS_GetRemainHP(fight.monster, result->GetMissed() ? 0 : result->GetValue());
+    fight.monster->SetAbil(kHitPoints, left, false, false);
+    result->SetRemainHP(left);
+    outcome = std::to_string(result->GetValue()) + " damage" + (result->GetMissed() ? " (missed)" : "") + ", " +
+              std::to_string(left) + " HP left" + (left == 0 ? ", the monster dies" : "");
+  }
+  step.Send(MakeActionNotice(request, results));
+  step.Log("action " + std::to_string(request.actionNo) + " on the monster: " + outcome + "; 13112 sent");
+  if (fight.monster->GetAbil(kHitPoints) == 0) {
+    fight.provoked = false;
+    Kill(step, fight);
+  } else if (!fight.provoked) {
+    fight.provoked = true;
+    fight.monsterStruckMs = m_kClock();
+  }
+}
+
+void PlayerFight::OnTick(WorldStep& step) {
+  const auto found = m_kFights.find(step.key.SessionGuid);
+  if (found == m_kFights.end() || !found->second.provoked) return;
+  Fight& fight = found->second;
+  if (m_kClock() < fight.monsterStruckMs + m_pkMonster->attackMs) return;
+  const CSkillDef* skill = FightSkillDef(m_pkMonster->attack);
+  if (skill == nullptr) return;
+  if (DistanceTo(fight.playerPlace, fight.monster->GetPos()) > skill->SkillRange) return;
+  fight.monsterStruckMs = m_kClock();
+  MonsterStrike(step, fight, *skill);
+}
+
+void PlayerFight::MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill) {
+  UNIT_PTR_ARRAY targets;
+  targets.Add(fight.player, false, false, false);
+  QdActionResultVector results;
+  CS_GetSkillResultDefault(skill.SkillNo, fight.monster, targets, results, nullptr);
+  QdActionResult* result = results.GetResult(step.character.guid, false);
+  std::string outcome = "no result";
+  if (result != nullptr && !result->GetInvalid()) {
+    const int32_t left = CS_GetRemainHP(fight.player, result->GetMissed() ? 0 : result->GetValue());
+    fight.player->SetAbil(kHitPoints, left, false, false);
+    result->SetRemainHP(left);
+    outcome = std::to_string(result->GetValue()) + " damage" + (result->GetMissed() ? " (missed)" : "") + ", " +
+              std::to_string(left) + " HP left" + (left == 0 ? ", the player dies" : "");
+    if (left == 0) fight.provoked = false;
+  }
+  // The monster's action, as a request of its own would carry it: facing
+  // the player, standing, from its place.
+  ActionRequest action;
+  action.guid = m_pkMonster->guid;
+  action.enable = 1;
+  action.direction = static_cast<uint8_t>((fight.playerPlace[0] < fight.monster->GetPos().x ? kFacingLeft
+                                                                                               : kFacingRight)
+                                          << 4);
+  action.start[0] = fight.monster->GetPos().x;
+  action.start[1] = fight.monster->GetPos().y;
+  action.start[2] = fight.monster->GetPos().z - kStartBelowPlace;
+  action.actionNo = static_cast<uint32_t>(skill.SkillNo);
+  action.instance = ++fight.monsterActions;
+  action.timeStamp = static_cast<uint32_t>(m_kClock());
+  step.Send(MakeActionNotice(action, results));
+  const WorldStep notice{step.key, step.sessionName, step.character, kActionNotice, step.out, step.log};
+  notice.Log("the monster strikes the player (action " + std::to_string(skill.SkillNo) + "): " + outcome);
+}
+
+void PlayerFight::Kill(WorldStep& step, Fight& fight) {
+  const int64_t gain = m_pkMonster->experience;
+  const int64_t total = fight.player->GetAbil64(kExperience) + gain;
+  fight.player->SetAbil64(kExperience, total, false, false);
+  step.Send(MakeExperienceChange(step.character.guid, total, gain));
+  Kt::Stream removal(kRemoveUnits);
+  removal.Push(uint32_t{1});
+  removal.Push(m_pkMonster->guid);
+  step.Send(std::move(removal), m_pkMonster->bodyMs);
+  step.Log("the player gains " + std::to_string(gain) + " experience, " + std::to_string(total) +
+           " in all (12348); the monster's body goes in " + std::to_string(m_pkMonster->bodyMs) + " ms (12336)");
+}
+
+void PlayerFight::LogFlood(WorldStep& step, Fight& fight, const std::string& reason) {
+  ++fight.floodDropped;
+  const uint64_t now = m_kClock();
+  if (fight.floodLogged && now < fight.floodLoggedMs + kFloodLogMs) return;
+  step.Log(reason + " (" + std::to_string(fight.floodDropped) + " such since the last line)");
+  fight.floodLogged = true;
+  fight.floodLoggedMs = now;
+  fight.floodDropped = 0;
+}
+
+PlayerFight::Fight* PlayerFight::FightOf(const WorldStep& step) {
+  if (m_pkMonster == nullptr) return nullptr;
+  const auto found = m_kFights.find(step.key.SessionGuid);
+  if (found != m_kFights.end()) return &found->second;
+  Fight fight;
+  fight.player = MakePlayerUnit(step.character, POINT3(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]));
+  fight.monster = MakeMonsterUnit(*m_pkMonster);
+  if (fight.player == nullptr || fight.monster == nullptr) {
+    Release(fight);
+    return nullptr;
+  }
+  fight.player->SetAbil(kBaseMaxHP, fight.player->GetAbil(kHitPoints), false, false);
+  return &m_kFights.emplace(step.key.SessionGuid, fight).first->second;
+}
+
+void PlayerFight::Leave(const Kt::GUID& session) {
+  const auto found = m_kFights.find(session);
+  if (found == m_kFights.end()) return;
+  Release(found->second);
+  m_kFights.erase(found);
+}
+
+void PlayerFight::Release(Fight& fight) {
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  if (fight.player != nullptr) factory.ReleaseUnit(fight.player);
+  if (fight.monster != nullptr) factory.ReleaseUnit(fight.monster);
+  factory.ReleaseFlush();
+  fight.player = nullptr;
+  fight.monster = nullptr;
+}
+
+}  // namespace testserver

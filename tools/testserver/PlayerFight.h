@@ -1,0 +1,80 @@
+#pragma once
+// The fight module of the demo map: a player's action request (13110)
+// naming a skill the server defines is checked (the player's own GUID, an
+// enabled action, a skill of the player's class, the player alive, the monster its one
+// target and alive, within the skill's range of the player's reported
+// place, not sooner than the skill's cool time after its last use) and
+// answered with the action notice (13112) carrying the monster's result:
+// the damage from the rules library's default skill result for the two
+// units, the hit points it leaves. The strike that leaves none kills the
+// monster: the player gains its experience (the item-change notice 12348
+// with one experience event) and its body is taken away (12336) once it
+// has lain its time. Once hit, the monster strikes back with its attack
+// skill at its period (its action notice with the player's result) while
+// the player's last reported place is within the skill's range, until one
+// of them dies. A refused request changes nothing and
+// is logged with its reason; refusals for the cool time are logged at most
+// once a second, with how many there were. Requests naming no defined skill
+// are left to the other modules. Each session fights its own monster.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/ServerLimits.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+class CSkillDef;
+class QdMonster;
+class QdPlayer;
+
+namespace testserver {
+
+struct ActionRequest;
+struct DemoMonster;
+
+class PlayerFight {
+ public:
+  // The monster may be null: the map has none, and every skill is refused.
+  PlayerFight(const DemoMonster* monster, RoadClock clock) : m_pkMonster(monster), m_kClock(std::move(clock)) {}
+  ~PlayerFight();
+  PlayerFight(const PlayerFight&) = delete;
+  PlayerFight& operator=(const PlayerFight&) = delete;
+
+  void Register(WorldPacketTable& table);
+
+ private:
+  struct Fight {
+    QdPlayer* player = nullptr;
+    QdMonster* monster = nullptr;
+    std::map<uint32_t, uint64_t> lastUseMs;  // by skill
+    bool provoked = false;       // hit, and both alive
+    uint64_t monsterStruckMs = 0;  // the monster's last strike, or when it was provoked
+    uint32_t monsterActions = 0;   // the instance numbers of its actions
+    float playerPlace[3] = {};     // where the player last struck from
+    bool floodLogged = false;
+    uint64_t floodLoggedMs = 0;
+    uint32_t floodDropped = 0;
+  };
+
+  WorldAnswer OnActionRequest(WorldStep& step, Kt::Stream& body);
+  // Why the request is refused, the cool time aside; empty when it is not.
+  std::string Refusal(const WorldStep& step, const ActionRequest& request, const CSkillDef& skill, Fight& fight);
+  bool CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const;
+  void Strike(WorldStep& step, const ActionRequest& request, Fight& fight);
+  void Kill(WorldStep& step, Fight& fight);
+  void OnTick(WorldStep& step);
+  void MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill);
+  void LogFlood(WorldStep& step, Fight& fight, const std::string& reason);
+  // The session's fight, its units made on its first skill; null without
+  // a monster or when the unit factory makes none.
+  Fight* FightOf(const WorldStep& step);
+  void Leave(const Kt::GUID& session);
+  static void Release(Fight& fight);
+
+  const DemoMonster* m_pkMonster;
+  const RoadClock m_kClock;
+  std::map<Kt::GUID, Fight> m_kFights;  // by session GUID
+};
+
+}  // namespace testserver
