@@ -2,25 +2,19 @@
 
 #include "client/actor/ActorUtilSeams.h"
 #include "client/app/QdClientActorUtilSeams.h"
-#include "client/app/QdClientWorkerThread.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "engine/scene/NiNode.h"
 
 // Colour shadows have their particles made by the program, and one that
 // did not hang goes to the deletion worker, which lets it go at once while
 // it stops: the caller's reference is then the last.
 TEST(ActorUtilSeamHooks, ShadowParticlesAndTheirDeletionHaveTheProgramsHooks) {
-  QdClientWorkerThread& kWorker = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
-  // The hooks and the worker go back however the test ends.
+  // The hooks go back however the test ends.
   struct SKept {
-    QdClientWorkerThread& kWorker;
     const ActorUtilSeams kSeams = ActorUtilSeams::Get();
-    const bool bWasStopped = kWorker.IsStopped();
-    ~SKept() {
-      kWorker.SetStop(bWasStopped);
-      ActorUtilSeams::Get() = kSeams;
-    }
-  } kKept{kWorker};
-  kWorker.SetStop(true);
+    ~SKept() { ActorUtilSeams::Get() = kSeams; }
+  } kKept;
+  apptest::StoppedDeletionWorker kStopped;
   InstallActorUtilSeams();
   const ActorUtilSeams& kSeams = ActorUtilSeams::Get();
   EXPECT_TRUE(kSeams.makeParticle);

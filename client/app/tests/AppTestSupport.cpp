@@ -14,6 +14,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "engine/system/NiLogger.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -35,6 +36,13 @@ class AddUnitSwitchReset : public ::testing::EmptyTestEventListener {
 }();
 
 }  // namespace
+
+StoppedDeletionWorker::StoppedDeletionWorker()
+    : m_kWorker(QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)), m_bWasStopped(m_kWorker.IsStopped()) {
+  m_kWorker.SetStop(true);
+}
+
+StoppedDeletionWorker::~StoppedDeletionWorker() { m_kWorker.SetStop(m_bWasStopped); }
 
 WorkingFolder::WorkingFolder() : m_kWork(m_kDir / "bin") {
   std::filesystem::create_directories(m_kWork);
