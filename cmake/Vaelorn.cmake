@@ -62,7 +62,7 @@ function(vaelorn_library name)
   if(VAELORN_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
-                          vaelorn_testing GTest::gmock GTest::gtest_main)
+                          vaelorn_testing vaelorn_sanitizer_defaults GTest::gmock GTest::gtest_main)
     # GoogleTest is parsed once for all test programs.
     target_precompile_headers(${name}_tests REUSE_FROM vaelorn_gtest_pch)
     # Test files are compiled in batches: most of a test unit's cost is the

@@ -26,14 +26,18 @@ class LogCapture {
   // Lines posted to the logs from now on (to every captured log).
   explicit LogCapture(std::initializer_list<uint32_t> logIds) {
     Shared& shared = Instance();
+    static const bool started = StartLogThread();
+    (void)started;
+    // Registered outside the lines' lock: the log thread takes the logger's
+    // lock and then that one as it writes.
+    std::vector<uint32_t> fresh;
     {
       std::lock_guard<std::mutex> lock(shared.mutex);
-      static const bool started = StartLogThread();
-      (void)started;
       for (uint32_t id : logIds) {
-        if (shared.captured.insert(id).second) Capture(id);
+        if (shared.captured.insert(id).second) fresh.push_back(id);
       }
     }
+    for (uint32_t id : fresh) Capture(id);
     if (logIds.size() > 0) AwaitEarlierLines(*logIds.begin());
     std::lock_guard<std::mutex> lock(shared.mutex);
     shared.lines.clear();

@@ -124,6 +124,9 @@ class QdPilotMan : public QdIInputObserver {
   bool SetPlayerPilot(const Kt::GUID& guid);
   QdPilot* GetPlayerPilot() const;
   CUnit* GetPlayerUnit() const;
+  // The local player's unit's GUID, read under the registry's lock for the
+  // threads beside the main one; null without a player.
+  Kt::GUID GetPlayerUnitGuid() const;
   QdIWorldObject* GetPlayerActor() const;
   IWorld* GetPlayerWorld() const;
   bool GetPlayerPilotGuid(Kt::GUID& guid);

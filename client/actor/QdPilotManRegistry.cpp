@@ -273,6 +273,11 @@ CUnit* QdPilotMan::GetPlayerUnit() const {
   return m_pkPlayerUnit;
 }
 
+Kt::GUID QdPilotMan::GetPlayerUnitGuid() const {
+  Kt::CAutoLock lock(m_kPilotLock, false);
+  return m_pkPlayerUnit != nullptr ? m_pkPlayerUnit->GetID() : Kt::GUID();
+}
+
 QdIWorldObject* QdPilotMan::GetPlayerActor() const {
   CheckPlayer(false);
   return m_pkPlayerActor;

@@ -274,13 +274,19 @@ void QdClientNetwork::BeginChannelChange(Kt::Stream& kPacket) {
 
 bool QdClientNetwork::SendPacket(const Kt::Stream& kPacket) {
   const uint16_t usType = PeekPacketType(kPacket);
-  const uint8_t byFlags = m_byFlags;
-  if (byFlags & FLAG_CHANNEL_CHANGE) {
-    NiLogger(kNetworkLogChannel, "[QdClientNetwork] SendPacket(%u) Failed(%d) -> Now ChannelChanging\n", usType,
-             NetworkFrame());
-    return false;
+  Tesk::SESSION_KEY kKey;
+  {
+    // The flags and the session they choose, as the network thread changes
+    // them together.
+    std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
+    const uint8_t byFlags = m_byFlags;
+    if (byFlags & FLAG_CHANNEL_CHANGE) {
+      NiLogger(kNetworkLogChannel, "[QdClientNetwork] SendPacket(%u) Failed(%d) -> Now ChannelChanging\n", usType,
+               NetworkFrame());
+      return false;
+    }
+    kKey = (byFlags & FLAG_SWITCH) ? m_kSwitchSessionKey : m_kLoginSessionKey;
   }
-  const Tesk::SESSION_KEY kKey = (byFlags & FLAG_SWITCH) ? GetSwitchSessionKey() : GetLoginSessionKey();
   const bool bSent = SendOnCore(kKey, kPacket);
   NiLogger(kNetworkLogChannel, bSent ? "[QdClientNetwork] SendPacket(%u) success(%d)\n"
                                      : "[QdClientNetwork] SendPacket(%u) failed(%d)\n",

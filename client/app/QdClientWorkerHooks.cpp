@@ -21,9 +21,12 @@ CUnit* PilotUnitOf(const Kt::GUID& kGuid) {
 }  // namespace
 
 bool IsLocalPlayersDropBox(const CUnit* pkUnit) {
+  // Asked on the thread that posts the unit, while the main thread may let
+  // the player go.
   const auto* pkBox = dynamic_cast<const QdGroundItemBox*>(pkUnit);
-  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
-  return pkBox != nullptr && pkPlayer != nullptr && pkBox->IsOwner(pkPlayer->GetID());
+  if (pkBox == nullptr) return false;
+  const Kt::GUID kPlayer = QdPilotMan::Get().GetPlayerUnitGuid();
+  return !kPlayer.IsNull() && pkBox->IsOwner(kPlayer);
 }
 
 void LinkUnitOwner(CUnit& kUnit) {

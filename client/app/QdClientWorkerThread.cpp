@@ -562,7 +562,8 @@ bool QdClientWorkerThread::Join() {
     while (m_iLiveThreads.load() > 1) ACE_OS::sleep(ACE_Time_Value(0, 10000));
     return true;
   }
-  return thr_mgr() == nullptr || thr_count() == 0 || thr_mgr()->wait_task(this) == 0;
+  // Threads that have ended are joined too: they wait in the manager until then.
+  return thr_mgr() == nullptr || thr_mgr()->wait_task(this) == 0;
 }
 
 void QdClientWorkerThread::PrintWorkStat() const {

@@ -8,7 +8,8 @@ bool QdMultiThreadSceneGraphUpdateProcedure::LoopedProcedure(NiThread*) {
   while (!m_kNodes.empty()) {
     NiPointer<NiAVObject> spNode = m_kNodes.front();
     m_kNodes.pop_front();
-    spNode->Update(m_fTime, true);
+    // Siblings share their parent: its bound waits for every thread.
+    spNode->UpdateSubtree(m_fTime, true);
   }
   return true;
 }
@@ -50,6 +51,7 @@ void QdMultiThreadSceneGraphUpdater::AddNode(NiAVObject* pkNode) {
     pkNode->Update(m_fTime, true);
     return;
   }
+  if (NiNode* pkParent = pkNode->GetParent()) m_kParents.insert(pkParent);
   m_kProcedures[m_uiNextThread]->AddNode(pkNode);
   if (++m_uiNextThread == m_kThreads.size()) m_uiNextThread = 0;
 }
@@ -57,5 +59,8 @@ void QdMultiThreadSceneGraphUpdater::AddNode(NiAVObject* pkNode) {
 bool QdMultiThreadSceneGraphUpdater::RunAndWait() {
   for (NiLoopThread* pkThread : m_kThreads) pkThread->DoLoop();
   for (NiLoopThread* pkThread : m_kThreads) pkThread->WaitForLoopCompletion();
+  // The parents' bounds, once every child is done.
+  for (const NiPointer<NiNode>& spParent : m_kParents) spParent->UpdateUpward();
+  m_kParents.clear();
   return true;
 }

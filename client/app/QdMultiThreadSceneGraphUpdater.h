@@ -5,6 +5,7 @@
 // processor (or "UseMTSGU" off) there are no threads and each node is
 // updated at once on the caller.
 #include <list>
+#include <set>
 #include <vector>
 
 #include "engine/scene/NiNode.h"
@@ -57,4 +58,6 @@ class QdMultiThreadSceneGraphUpdater : public NiObject {
   float m_fTime = 0.0f;
   float m_fFrameTime = 0.0f;
   unsigned int m_uiNextThread = 0;
+  // The parents of the queued nodes, brought up to date after the run.
+  std::set<NiPointer<NiNode>> m_kParents;
 };

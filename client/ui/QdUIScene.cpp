@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
@@ -96,7 +97,11 @@ int32_t ReadRegistryText(const win32::RegistryKey& kKey, const std::wstring& kNa
   return -1;
 }
 
-QdUIScene* s_pkCurrentUIScene = nullptr;
+// The scenes that exist, in the order they were made.
+std::vector<QdUIScene*>& LiveUIScenes() {
+  static std::vector<QdUIScene*> s_kScenes;
+  return s_kScenes;
+}
 
 }  // namespace
 
@@ -113,11 +118,11 @@ bool& QdUIScene::TabSwitch() {
 // Without a scene the program-wide fallback serves, also after the scene
 // that replaced it went.
 QdUIScene& TheUIScene() {
-  if (!s_pkCurrentUIScene) {
+  if (LiveUIScenes().empty()) {
     static QdUIScene kScene;
     s_pkCurrentUIScene = &kScene;
   }
-  return *s_pkCurrentUIScene;
+  return *LiveUIScenes().back();
 }
 
 QdUIScene* CurrentUIScene() { return s_pkCurrentUIScene; }
@@ -130,7 +135,7 @@ QdUIScene::QdUIScene()
         return std::make_unique<QdUITextPoolObject>(XUI::CXUI_FontManager::Instance(), kPool);
       }),
       m_pfnKeyHook(&DefaultKeyHook) {
-  s_pkCurrentUIScene = this;
+  LiveUIScenes().push_back(this);
   TabSwitch() = m_bTabToggle;
   AddScriptRegistration(&QdUISound::RegisterScript);
   m_kOverlays.SetDraw(QdUIOverlays::DRAW_TEXT_BALLOONS, [](QdRenderer* pkRenderer, NiCamera* pkCamera, float fTime) {
@@ -165,7 +170,8 @@ QdUIScene::QdUIScene()
 QdUIScene::~QdUIScene() {
   // The window library may be gone already: only what the scene owns goes.
   ReleaseOwned();
-  if (s_pkCurrentUIScene == this) s_pkCurrentUIScene = nullptr;
+  std::vector<QdUIScene*>& kLive = LiveUIScenes();
+  kLive.erase(std::find(kLive.begin(), kLive.end(), this));
 }
 
 void QdUIScene::SetServices(QdUIServices* pkServices) { m_pkServices = pkServices ? pkServices : &DefaultUIServices(); }

@@ -98,9 +98,13 @@ bool NiAVObject::HasNoUpdateWork() const {
 }
 
 void NiAVObject::Update(float fTime, bool bUpdateControllers) {
+  UpdateSubtree(fTime, bUpdateControllers);
+  if (m_pkParent) m_pkParent->UpdateUpward();
+}
+
+void NiAVObject::UpdateSubtree(float fTime, bool bUpdateControllers) {
   const bool bKept = IsUpdateKept(NiUpdateEpoch::Current()) && (!m_pkParent || m_pkParent->KeepsChildUpdates());
   if (!bKept) UpdateDown(fTime, bUpdateControllers);
-  if (m_pkParent) m_pkParent->UpdateUpward();
 }
 
 void NiAVObject::UpdateSelected(float fTime) {

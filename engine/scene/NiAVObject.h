@@ -41,6 +41,9 @@ class NiAVObject : public NiObjectNET {
   // Controllers (when asked), world transforms, bounds and tints down the
   // subtree, then the bounds of the ancestors.
   void Update(float fTime, bool bUpdateControllers = true);
+  // The downward part of Update alone: the ancestors' bounds are left to the
+  // caller, as when siblings are updated on several threads at once.
+  void UpdateSubtree(float fTime, bool bUpdateControllers = true);
   // The selective pass down the subtree, then the bounds of the ancestors.
   void UpdateSelected(float fTime);
   // Hands the property state of the path from the root down the subtree.

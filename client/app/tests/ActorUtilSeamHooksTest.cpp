@@ -4,7 +4,7 @@
 #include "client/actor/ActorUtilSeams.h"
 #include "client/actor/QdActorUtil.h"
 #include "client/app/QdClientActorUtilSeams.h"
-#include "client/app/QdClientWorkerThread.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "engine/scene/NiNode.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/CTableDataManager.h"
@@ -14,18 +14,12 @@
 // did not hang goes to the deletion worker, which lets it go at once while
 // it stops: the caller's reference is then the last.
 TEST(ActorUtilSeamHooks, ShadowParticlesAndTheirDeletionHaveTheProgramsHooks) {
-  QdClientWorkerThread& kWorker = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
-  // The hooks and the worker go back however the test ends.
+  // The hooks go back however the test ends.
   struct SKept {
-    QdClientWorkerThread& kWorker;
     const ActorUtilSeams kSeams = ActorUtilSeams::Get();
-    const bool bWasStopped = kWorker.IsStopped();
-    ~SKept() {
-      kWorker.SetStop(bWasStopped);
-      ActorUtilSeams::Get() = kSeams;
-    }
-  } kKept{kWorker};
-  kWorker.SetStop(true);
+    ~SKept() { ActorUtilSeams::Get() = kSeams; }
+  } kKept;
+  apptest::StoppedDeletionWorker kStopped;
   InstallActorUtilSeams();
   const ActorUtilSeams& kSeams = ActorUtilSeams::Get();
   EXPECT_TRUE(kSeams.makeParticle);

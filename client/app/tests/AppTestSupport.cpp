@@ -15,6 +15,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppWindow.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/net/HandlePacket.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/User32.h"
@@ -39,6 +40,13 @@ class AddUnitSwitchReset : public ::testing::EmptyTestEventListener {
 }();
 
 }  // namespace
+
+StoppedDeletionWorker::StoppedDeletionWorker()
+    : m_kWorker(QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)), m_bWasStopped(m_kWorker.IsStopped()) {
+  m_kWorker.SetStop(true);
+}
+
+StoppedDeletionWorker::~StoppedDeletionWorker() { m_kWorker.SetStop(m_bWasStopped); }
 
 WorkingFolder::WorkingFolder() : m_kWork(m_kDir / "bin") {
   std::filesystem::create_directories(m_kWork);

@@ -16,6 +16,8 @@
 #include "client/features/sound/QdSoundMan.h"
 #include "testing/TempDir.h"
 
+class QdClientWorkerThread;
+
 namespace XUI {
 class CXUI_AniBar;
 }
@@ -45,6 +47,21 @@ class KeepValue {
  private:
   T& m_kValue;
   typename KeptValue<T>::Type m_kKept;
+};
+
+// The program's deletion worker, which no test runs, held stopped: what goes
+// to it is let go at once instead of waiting in its queue past the test
+// (and the engine). Put back however the test ends.
+class StoppedDeletionWorker {
+ public:
+  StoppedDeletionWorker();
+  ~StoppedDeletionWorker();
+  StoppedDeletionWorker(const StoppedDeletionWorker&) = delete;
+  StoppedDeletionWorker& operator=(const StoppedDeletionWorker&) = delete;
+
+ private:
+  QdClientWorkerThread& m_kWorker;
+  const bool m_bWasStopped;
 };
 
 // Runs the test in a fresh folder (with a "bin" folder inside, so that

@@ -14,6 +14,7 @@
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiNode.h"
+#include "testing/FreshRun.h"
 
 namespace {
 
@@ -50,11 +51,13 @@ TEST_F(ClientEffectsTest, AnEffectAWorldObjectCarriesFollowsItsNode) {
 }
 
 // One road through the program-wide managers, as the program takes it: the
-// released particle manager does not come back.
+// released particle manager does not come back, so the road runs in a fresh
+// run of the test program.
 TEST_F(ClientEffectsTest, TheParticleStepReadsTheParticleTableAndShutDownReleasesTheEffects) {
+  if (!vtest::InFreshRun()) return;
   QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
   QdParticleMan& kParticles = QdParticleMan::Instance();
-  ASSERT_NE(kParticles.GetCache(), nullptr) << "no test before released the program's particle manager";
+  ASSERT_NE(kParticles.GetCache(), nullptr);
   EXPECT_TRUE(kSteps.Run(QdStartUpRegistry::EFFECTS_RUNTIME, "QdOskavel::doInitializeWork"));
   EXPECT_NE(QdFxStudio::Instance().GetManager(), nullptr) << "made although the demo has no bank";
   {

@@ -23,6 +23,7 @@
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/system/NiMatrix3.h"
+#include "testing/FreshRun.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -160,8 +161,10 @@ TEST(ClientOverlayViewsTest, APetsOverlaysAreDrawnWithoutTheDepthTest) {
 namespace {
 
 // A view's model comes from the program's actor-manager pool, pooled as
-// definitions' models are; a file that cannot be read gives none.
+// definitions' models are; a file that cannot be read gives none. The pool
+// destroyed at the end does not come back, so the test runs in a fresh run.
 TEST(ClientOverlayViewsTest, AViewsModelIsLoadedThroughTheActorManagerPool) {
+  if (!vtest::InFreshRun()) return;
   ActorManagerFiles kFiles;
   CountingSequenceSource kSequences;
   QdClientOverlayServices kServices;

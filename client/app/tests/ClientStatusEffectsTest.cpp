@@ -18,7 +18,7 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientStatusEffectPilot.h"
 #include "client/app/QdClientStatusEffectWorld.h"
-#include "client/app/QdClientWorkerThread.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
@@ -315,15 +315,8 @@ namespace {
 // actor manager. The particles a transformation attached for an effect
 // come off by the effect's number.
 TEST(ClientStatusEffectActorTest, TheUnitNodeIsTheNameNodeAndKeptParticlesComeOffByEffect) {
-  // A particle that comes off goes to the deletion worker, which no test
-  // runs: stopped, it lets the particle go at once. Put back however the
-  // test ends.
-  struct SStoppedWorker {
-    QdClientWorkerThread& kWorker = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
-    const bool bWasStopped = kWorker.IsStopped();
-    ~SStoppedWorker() { kWorker.SetStop(bWasStopped); }
-  } kStopped;
-  kStopped.kWorker.SetStop(true);
+  // A particle that comes off goes to the deletion worker.
+  apptest::StoppedDeletionWorker kStopped;
   ActorDresser kDresser;
   QdWorld kWorld;
   NiPointer<QdActor> spBare = new QdActor;

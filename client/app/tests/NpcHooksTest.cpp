@@ -105,7 +105,9 @@ TEST_F(NpcHooksTest, AQuestsTypeIsTheQuestTables) {
 }
 
 TEST_F(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
+  // The program's dialogs: without the one an earlier test read.
   QdTextDialogMng& kDialogs = QdTextDialogMng::Instance();
+  kDialogs.Reload();
   TiXmlDocument kDocument;
   kDocument.Parse(R"(<TEXT_DIALOG><DIALOG ID="9041"><BODY TEXT="11"/></DIALOG></TEXT_DIALOG>)");
   ASSERT_TRUE(kDialogs.ParseXml(kDocument.RootElement()));
@@ -120,6 +122,7 @@ TEST_F(NpcHooksTest, AnNpcsTextDialogOpensWithTheNpcAsSpeaker) {
   openTextDialog(nullptr, 9041);
   openTextDialog(spNpc, 9041);
   kDialogs.SetHost(nullptr);
+  kDialogs.Reload();
   EXPECT_EQ(kHost.shown, std::vector<Kt::GUID>{kNpc});
 }
 

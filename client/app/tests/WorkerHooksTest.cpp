@@ -90,6 +90,8 @@ TEST_F(WorkerHooksTest, AnAnnouncedUnitIsBuiltOnAWorkerAndPlacedByTheWorldsFrame
   pkUnit->SetAbil(2, 7, false, false);
   pkUnit->SetAbil(101, 100, false, false);
 
+  // The world going hands the placed object to the deletion worker.
+  apptest::StoppedDeletionWorker kStopped;
   QdClientWorkerThread kGroup(QdClientWorkerThread::ADD_UNIT);
   ASSERT_TRUE(kGroup.Start(1, -1));
   ASSERT_TRUE(kGroup.DoAddUnit(pkUnit, spWorld.get(), 0));

@@ -64,6 +64,8 @@ class GlobalsTest : public ScriptFixture {
     ScriptFixture::SetUp();
     Switches() = ScriptSwitches();
     Switches().appExists = true;
+    g_set = QdBaseItemSet(1, 0, 0);  // each test fills its own set
+    g_text.clear();
     QdScriptState::Lock guard(QdScriptState::Instance());
     lua_tinker::def(guard.GetState(), "KeepText", KeepText);
     lua_tinker::def(guard.GetState(), "TheSet", TheSet);

@@ -15,12 +15,24 @@ tagQuestRevision Revision(int32_t number, uint8_t orByte0, std::set<int32_t> que
   return rev;
 }
 
-// The table is program-wide: the cases run in order on one table.
-TEST(QuestRevision, AppliesOnlyNewerRevisions) {
+// The table is program-wide: each test starts on an empty one and hands the
+// table it found back. The highest revision installed is never lowered, so a
+// case holds whatever an earlier test installed up to revision 5.
+class QuestRevision : public ::testing::Test {
+ protected:
+  void SetUp() override { SetQuestRevisionTable(found_); }
+  void TearDown() override { SetQuestRevisionTable(found_); }
+
+ private:
+  CONT_QUEST_REVISION found_;
+};
+
+TEST_F(QuestRevision, AppliesOnlyNewerRevisions) {
   uint8_t bits[1000] = {};
   std::set<int32_t> drop;
   int32_t revision = 0;
   EXPECT_FALSE(ApplyQuestRevision(false, {}, revision, bits, drop));  // empty table
+  EXPECT_EQ(revision, 0);
 
   CONT_QUEST_REVISION table{{3, Revision(3, 0x01)}, {5, Revision(5, 0x02, {77, 78})}};
   SetQuestRevisionTable(table);
