@@ -8,7 +8,8 @@ source "$(dirname "$0")/env.sh"
 cd "$root/build/test"
 programs=(
   platform/win32/vaelorn_win32_tests
-  base/cipher/vaelorn_cipher_tests
+  base/vaelorn_base_tests
+  engine/system/vaelorn_engine_system_tests
   engine/scene/vaelorn_engine_scene_tests
   net/vaelorn_net_tests
   rules/content/vaelorn_rules_content_tests
@@ -43,5 +44,5 @@ for program in "${programs[@]}"; do
     tail -n 60 "$log"
   fi
 done
-echo "repeat: $(( ${#programs[@]} - failed )) passed, $failed failed"
+echo "repeat: $(( ${#programs[@]} - failed )) of ${#programs[@]} programs passed twice over"
 (( failed == 0 ))

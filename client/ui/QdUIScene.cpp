@@ -120,12 +120,11 @@ bool& QdUIScene::TabSwitch() {
 QdUIScene& TheUIScene() {
   if (LiveUIScenes().empty()) {
     static QdUIScene kScene;
-    s_pkCurrentUIScene = &kScene;
   }
   return *LiveUIScenes().back();
 }
 
-QdUIScene* CurrentUIScene() { return s_pkCurrentUIScene; }
+QdUIScene* CurrentUIScene() { return LiveUIScenes().empty() ? nullptr : LiveUIScenes().back(); }
 
 QdUIScene::QdUIScene()
     : QdIScene(100, 5),
