@@ -70,6 +70,9 @@ class QuitQuestionApplication : public NiApplication {
 class QuitQuestionTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A box layout another test read must not answer the close here.
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    XUI::CXUI_Manager::Instance().ClearTemplates();
     apptest::RegisterMainWindowClass();
     m_spApp = std::make_unique<QuitQuestionApplication>();
     m_hWindow = m_spApp->GetAppWindow()->CreateMainWindow(0, nullptr);
