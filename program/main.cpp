@@ -1,7 +1,7 @@
 // The client program: the options of this build (--headless, --frames N,
 // --picture FILE, --debug-log FILE, --verbose) taken off the arguments, the
-// rest handed to the client as its command line. SIGINT and SIGTERM close the window as the player would,
-// without the question.
+// rest handed to the client as its command line. SIGINT and SIGTERM close
+// the window as the player would, without the question.
 #include <ace/Thread_Manager.h>
 #include <signal.h>
 #include <unistd.h>

@@ -11,14 +11,14 @@
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
-#include "engine/render/NiDX9Renderer.h"
 #include "client/world/skill/QdMonSkillTargetMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
-#include "platform/d3d9/IDirect3DDevice9.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiVisibleArray.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
 
