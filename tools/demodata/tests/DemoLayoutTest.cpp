@@ -135,6 +135,11 @@ TEST_F(DemoLayoutTest, TheStartUpWindowsAreMadeForTheScreen) {
       SCOPED_TRACE(std::string(placed.id, placed.id + std::wcslen(placed.id)));
       ExpectPlaced(manager_->Activate(placed.id, false, L""), placed);
     }
+    // The loading text, centred on its box's left edge, stands in the
+    // middle of the screen however the picture is scaled.
+    const XUI::CXUI_Wnd* text = manager_->FindActive(L"FRM_LOADING_IMG")->GetControl(L"FRM_LOADING_TEXT");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->TotalLocation().x, layout.screen.x / 2);
   }
 }
 
