@@ -18,6 +18,7 @@
 #     --preset NAME   the build to use (default release; test for the
 #                     sanitizer build)
 #     --no-build      use the build as it is: no set-up, no building
+#     --build-only    set up and build, run nothing
 #     --run FOLDER    the run folder to use (default build/<preset>/run)
 #     --help          this text
 #
@@ -30,6 +31,7 @@ cd "$root"
 
 preset=release
 build=1
+build_only=0
 run=""
 server=1
 account=1
@@ -46,6 +48,7 @@ while [ $# -gt 0 ]; do
     --verbose) verbose=1 ;;
     --preset) preset="$2"; shift ;;
     --no-build) build=0 ;;
+    --build-only) build_only=1 ;;
     --run) run="$2"; shift ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     --) shift; client_args+=("$@"); break ;;
@@ -63,6 +66,7 @@ if [ "$build" -eq 1 ]; then
   cmake --build --preset "$preset" -j "$jobs" \
     --target vaelorn vaelorn-pack vaelorn-demodata vaelorn-testserver vaelorn_run_folder
 fi
+[ "$build_only" -eq 0 ] || exit 0
 mkdir -p "$run/bin/Log"
 
 server_pid=""

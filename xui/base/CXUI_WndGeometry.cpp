@@ -11,11 +11,9 @@ namespace {
 // Sums of positions and sizes, held to 32 bits: scripts may set any value.
 int32_t SaturatedSum(int64_t a, int64_t b) { return Kt::SaturateToInt32(a + b); }
 
-POINT2 ClampToScreen(int32_t x, int32_t y) {
-  const POINT2 extent = Globals().ScreenExtent();
-  x = std::max(0, std::min(x, extent.x - 1));
-  y = std::max(0, std::min(y, extent.y - 1));
-  return POINT2(x, y);
+// Each coordinate held to 0 .. limit.
+POINT2 HoldWithin(int32_t x, int32_t y, POINT2 limit) {
+  return POINT2(std::max(0, std::min(x, limit.x)), std::max(0, std::min(y, limit.y)));
 }
 
 }  // namespace
@@ -35,8 +33,13 @@ void CXUI_Wnd::VSetLocation3(int32_t x, int32_t y, int32_t z, bool notify) {
   } else if (AnyAncestorCanClip()) {
     location_ = target;
   } else {
-    const POINT2 topLeft = ClampToScreen(x, y);
-    const POINT2 bottomRight = ClampToScreen(SaturatedSum(topLeft.x, size_.x), SaturatedSum(topLeft.y, size_.y));
+    // The top-left corner stays on a pixel of the screen; the bottom-right
+    // one lies past the window's last pixel, so it may reach the screen's
+    // edge: a window as large as the screen keeps its place at (0, 0).
+    const POINT2 extent = Globals().ScreenExtent();
+    const POINT2 topLeft = HoldWithin(x, y, POINT2(extent.x - 1, extent.y - 1));
+    const POINT2 bottomRight =
+        HoldWithin(SaturatedSum(topLeft.x, size_.x), SaturatedSum(topLeft.y, size_.y), extent);
     location_ = POINT3INT(SaturatedSum(bottomRight.x, -int64_t{size_.x}), SaturatedSum(bottomRight.y, -int64_t{size_.y}), z);
   }
   if (!notify) return;

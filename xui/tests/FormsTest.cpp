@@ -160,6 +160,57 @@ TEST_F(XuiTest, FullFormCoversTheScreen) {
   EXPECT_EQ(empty.Width(), 0) << "no design size: left as it is";
 }
 
+// The form is fitted when it is made and at every call: its children take
+// the factor once from their layout's geometry, at every level below.
+TEST_F(XuiTest, AFullFormsChildrenTakeItsFactorOnce) {
+  Globals().fixedResolution = false;
+  Globals().screenSize = POINT2(1920, 1080);
+  ASSERT_TRUE(Load(R"(<XUI><FULL_FORM ID="LOGO" X="0" Y="0" W="1024" H="768">
+      <FORM ID="PICTURE" X="256" Y="320" W="512" H="128"><FORM ID="MARK" X="8" Y="4" W="16" H="16"/></FORM>
+    </FULL_FORM></XUI>)"));
+  struct Fit {
+    POINT3INT picture;
+    POINT2 pictureSize;
+    POINT3INT mark;
+    int32_t markSide;
+    float factor;
+  };
+  // 1920 / 1024 = 1.875 and 1280 / 1024 = 1.25 of (256, 320), 512 x 128,
+  // (8, 4) and 16, truncated.
+  const Fit wide{{480, 600, 0}, {960, 240}, {15, 7, 0}, 30, 1.875f};
+  const Fit narrower{{320, 400, 0}, {640, 160}, {10, 5, 0}, 20, 1.25f};
+  CXUI_Wnd* form = manager->Activate(L"LOGO", false, L"");
+  ASSERT_NE(form, nullptr);
+  const auto expectFit = [form](const Fit& fit) {
+    CXUI_Wnd* picture = form->GetControl(L"PICTURE");
+    ASSERT_NE(picture, nullptr);
+    CXUI_Wnd* mark = picture->GetControl(L"MARK");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(picture->Location(), fit.picture);
+    EXPECT_EQ(picture->Width(), fit.pictureSize.x);
+    EXPECT_EQ(picture->Height(), fit.pictureSize.y);
+    EXPECT_EQ(mark->Location(), fit.mark);
+    EXPECT_EQ(mark->Width(), fit.markSide);
+    EXPECT_FLOAT_EQ(mark->Scale(), fit.factor);
+  };
+  {
+    SCOPED_TRACE("made");
+    expectFit(wide);
+  }
+  {
+    SCOPED_TRACE("called again");
+    manager->Close(L"LOGO");
+    ASSERT_EQ(manager->Call(L"LOGO", false, L""), form);
+    expectFit(wide);
+  }
+  {
+    SCOPED_TRACE("on a narrower screen");
+    Globals().screenSize = POINT2(1280, 800);
+    manager->RelocateForScreen(POINT2(1280 - 1920, 800 - 1080));
+    expectFit(narrower);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -8,16 +8,37 @@ namespace {
 
 using xuitest::XuiTest;
 
+// A top-level window is pushed back so that all of it lies on the screen;
+// one as large as the screen stays where it is, one larger keeps its right
+// and bottom edges on the screen's.
 TEST_F(XuiTest, TopLevelWindowsArePushedBackOnScreen) {
-  auto w = MakeWnd({{L"W", L"200"}, {L"H", L"100"}});
-  w->VSetLocation(1000, 700, true);
-  EXPECT_EQ(w->Location(), POINT3INT(823, 667, 0));
+  struct Case {
+    const char* what;
+    POINT2 screen;
+    POINT2 size;
+    POINT2 target;
+    POINT3INT location;
+  };
+  const Case cases[] = {
+      {"inside stays", {1024, 768}, {200, 100}, {10, 20}, {10, 20, 0}},
+      {"past the bottom-right ends on its edges", {1024, 768}, {200, 100}, {1000, 700}, {824, 668, 0}},
+      {"left of and above the screen", {1024, 768}, {200, 100}, {-50, -9}, {0, 0, 0}},
+      {"the screen's size at (0, 0)", {1024, 768}, {1024, 768}, {0, 0}, {0, 0, 0}},
+      {"the screen's size, any size", {1920, 1080}, {1920, 1080}, {0, 0}, {0, 0, 0}},
+      {"touching the right edge", {1280, 720}, {320, 200}, {960, 520}, {960, 520, 0}},
+      {"wider than the screen", {1024, 768}, {2000, 100}, {5, 5}, {1024 - 2000, 5, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    XUI::Globals().screenSize = c.screen;
+    XUI::Globals().fixedResolution = c.screen.x == 1024 && c.screen.y == 768;
+    auto w = MakeWnd({{L"W", std::to_wstring(c.size.x)}, {L"H", std::to_wstring(c.size.y)}});
+    w->VSetLocation(c.target.x, c.target.y, true);
+    EXPECT_EQ(w->Location(), c.location);
+  }
   auto clipped = MakeWnd({{L"W", L"200"}, {L"H", L"100"}, {L"CAN_CLIP", L"1"}});
   clipped->VSetLocation(1000, 700, true);
   EXPECT_EQ(clipped->Location(), POINT3INT(1000, 700, 0));
-  auto huge = MakeWnd({{L"W", L"2000"}, {L"H", L"100"}});
-  huge->VSetLocation(5, 5, true);
-  EXPECT_EQ(huge->Location().x, 1023 - 2000);
 }
 
 TEST_F(XuiTest, AlignmentScaleAndRectangles) {

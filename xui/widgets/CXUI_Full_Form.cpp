@@ -1,6 +1,7 @@
 #include "xui/widgets/CXUI_Full_Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/WndType.h"
@@ -21,7 +22,33 @@ void CXUI_Full_Form::VScale(float factor) {
                static_cast<int32_t>(static_cast<float>(designLocation_.y) * factor), true);
   SetSize(static_cast<int32_t>(static_cast<float>(designSize_.x) * factor) + 1,
           static_cast<int32_t>(static_cast<float>(designSize_.y) * factor) + 1, true);
+  // A window scales relative to its geometry: the form is fitted at its
+  // creation and at every call, so its children start again from the
+  // layout's geometry each time instead of growing by the factor again.
+  RestoreChildDesign();
   for (CXUI_Wnd* child : Children()) child->VScale(factor);
+}
+
+void CXUI_Full_Form::RestoreChildDesign() {
+  std::vector<ChildDesign> seen;
+  RestoreDesignBelow(*this, seen);
+  childDesign_ = std::move(seen);
+}
+
+// A window met for the first time is at its layout geometry (the form's
+// first fit comes after the layout made it); only windows still below the
+// form are kept.
+void CXUI_Full_Form::RestoreDesignBelow(CXUI_Wnd& window, std::vector<ChildDesign>& seen) {
+  for (CXUI_Wnd* child : window.Children()) {
+    const auto known = std::find_if(childDesign_.begin(), childDesign_.end(),
+                                    [child](const ChildDesign& design) { return design.window == child; });
+    if (known != childDesign_.end()) {
+      child->SetSize(known->size.x, known->size.y, false);
+      child->VSetLocation3(known->location, false);
+    }
+    seen.push_back(known != childDesign_.end() ? *known : ChildDesign{child, child->Location(), child->VGetSize()});
+    RestoreDesignBelow(*child, seen);
+  }
 }
 
 void CXUI_Full_Form::VAlign() {

@@ -1,6 +1,8 @@
 #pragma once
 // A form designed for a fixed size that, without a parent, scales itself to
 // cover the whole screen and centres itself.
+#include <vector>
+
 #include "xui/base/CXUI_Wnd.h"
 
 namespace XUI {
@@ -19,8 +21,19 @@ class CXUI_Full_Form : public CXUI_Wnd {
   POINT2 DesignSize() const { return designSize_; }
 
  private:
+  // Where the layout put a window below the form, and its size there.
+  struct ChildDesign {
+    const CXUI_Wnd* window;
+    POINT3INT location;
+    POINT2 size;
+  };
+
+  void RestoreChildDesign();
+  void RestoreDesignBelow(CXUI_Wnd& window, std::vector<ChildDesign>& seen);
+
   POINT2 designSize_;
   POINT2 designLocation_;
+  std::vector<ChildDesign> childDesign_;
 };
 
 }  // namespace XUI

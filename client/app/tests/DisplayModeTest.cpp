@@ -84,10 +84,10 @@ TEST_F(DisplayModeTest, AnotherSizeLaysTheOpenLowHealthWarningOverTheWholeScreen
   ClientHooks() = QdClientHooks();
   EXPECT_EQ(kSize.x, 1280);
   EXPECT_EQ(kSize.y, 1024);
-  // Placed at (0, 0): the window library keeps a window's far edge on the
-  // screen's last pixel, so a window of the screen's size sits at (-1, -1).
-  EXPECT_EQ(kAt.x, -1);
-  EXPECT_EQ(kAt.y, -1);
+  // The screen's size at (0, 0): all of it lies on the screen, none of it
+  // is pushed off.
+  EXPECT_EQ(kAt.x, 0);
+  EXPECT_EQ(kAt.y, 0);
 }
 
 TEST_F(DisplayModeTest, ASmallWindowKeepsTheDeviceAndTheLayoutAt1024x768) {

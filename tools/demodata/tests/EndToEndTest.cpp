@@ -40,15 +40,31 @@ constexpr int kProcessWaitMs = 300000;
 // A password no other text of the run holds, so that a log holding it shows.
 constexpr const char* kRoadPassword = "Zq9pa55word";
 
+// The window size a player chose in the options file; none yet on the first
+// start, which takes the screen's size (1920 x 1080 without a display).
+struct WindowChoice {
+  int width = 0, height = 0;
+};
+constexpr WindowChoice kFirstStart{};
+constexpr WindowChoice kDemoWindow{1024, 768};
+
 // A copy of the run folder whose test server knows the account "demo" with
-// kRoadPassword, for a player who chose the demo's 1024 x 768 window (the
-// first start takes the screen's size).
+// kRoadPassword, for a player who chose the given window.
 class RoadRun {
  public:
-  explicit RoadRun(bool packed) {
+  explicit RoadRun(bool packed, WindowChoice window = kDemoWindow) {
     fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
     // A run of the program from the same folder leaves its own choice there.
-    fs::copy_file(m_kCopy / "XML/Config.xml", m_kCopy / "bin/Config.xml", fs::copy_options::overwrite_existing);
+    fs::remove(m_kCopy / "bin/Config.xml");
+    if (window.width != 0) {
+      // The demo's defaults with the chosen size.
+      std::string options = vtest::ReadFile(m_kCopy / "XML/Config.xml");
+      for (const auto& [name, value] : {std::pair{"WIDTH", window.width}, std::pair{"HEIGHT", window.height}}) {
+        const std::string item = std::string("\"RESOLUTION_") + name + "\" VALUE=\"";
+        options = std::regex_replace(options, std::regex(item + "[0-9]+\""), item + std::to_string(value) + "\"");
+      }
+      vtest::WriteFile(m_kCopy / "bin/Config.xml", options);
+    }
     vtest::WriteFile(m_kCopy / "server/accounts.xml",
                      std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
                          "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" "
@@ -135,42 +151,122 @@ TEST(RunScriptTest, TheServerRunsForTheClientAndStopsWithIt) {
   EXPECT_EQ(log.rfind("login 127.0.0.1:" + started[2].str() + "\nswitch 127.0.0.1:", 0), 0u) << log;
 }
 
-// Without an account the client stops at the log-in window: the picture
-// shows, at the places Login.xml gives, the colours of the demo textures
-// (data/6_UI/Login/*.tex).
-TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
-  RoadRun run(true);
-  std::string output;
-  ASSERT_EQ(run.RunClient({"--headless", "--frames", "120", "--picture", "Log/login.png"}, output), 0) << output;
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/login.png", picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
-  ASSERT_EQ(picture.uiHeight, 768u);
+void ExpectColour(const vtest::PngImage& picture, uint32_t x, uint32_t y, uint32_t rgb, int tolerance,
+                  const char* what) {
+  const uint32_t pixel = picture.At(x, y) & 0xFFFFFF;
+  SCOPED_TRACE(::testing::Message() << what << " at " << x << "," << y << ": " << std::hex << pixel);
+  EXPECT_NEAR(int(pixel >> 16), int(rgb >> 16), tolerance);
+  EXPECT_NEAR(int((pixel >> 8) & 0xFF), int((rgb >> 8) & 0xFF), tolerance);
+  EXPECT_NEAR(int(pixel & 0xFF), int(rgb & 0xFF), tolerance);
+}
+
+// Without an account the client stops at the log-in window, laid out for
+// the screen: the backdrop (data/6_UI/Login/LoginBg.dds.tex, designed
+// 1024 x 768) scaled by the larger of the two ratios to cover it, centred;
+// the dialog (Login.xml: 320 x 200, "ALIGN_X" 50, "ALIGN_Y" 74) at
+// (free width / 2, free height x 74 / 100), its two edit boxes of 200 x 26
+// at (100, 24) and (100, 62) in it, whole with their one-pixel frame, and
+// its button at (100, 146). The colours are those of the demo textures.
+TEST(ClientRoadTest, TheLogInWindowIsLaidOutForTheScreen) {
   struct Spot {
     const char* what;
     uint32_t x, y, rgb;
   };
-  // The dialog's fill (24, 28, 48) has alpha 235: over the backdrop's
-  // (16, 20, 38) it gives 24 * 235/255 + 16 * 20/255 = 23.4 and so on.
-  const Spot spots[] = {
-      {"sky band of LoginBg", 100, 100, 0x0A0C1A},
-      {"night of LoginBg", 100, 300, 0x101426},
-      {"plain of LoginBg", 100, 500, 0x1C1E22},
-      {"LoginDlg over the night", 502, 430, 0x171B2F},
-      {"LoginDlg frame", 352, 500, 0xC8C8DC},
-      {"ID box", 632, 464, 0x08080C},
-      {"PW box", 632, 502, 0x08080C},
-      {"TRY_LOGIN up cell", 460, 584, 0x465A96},
-      {"TRY_LOGIN frame", 452, 570, 0xAABEF0},
-      {"backdrop right of the dialog", 700, 430, 0x101426},
+  struct Screen {
+    const char* what;
+    WindowChoice window;
+    uint32_t width, height;
+    uint32_t dialogX, dialogY;
+    // Spots of the backdrop: around the dialog and in the corners.
+    std::vector<Spot> backdrop;
   };
-  for (const Spot& spot : spots) {
-    const uint32_t pixel = picture.At(spot.x, spot.y) & 0xFFFFFF;
-    SCOPED_TRACE(::testing::Message() << spot.what << " at " << spot.x << "," << spot.y << ": " << std::hex << pixel);
-    EXPECT_NEAR(int(pixel >> 16), int(spot.rgb >> 16), 1);
-    EXPECT_NEAR(int((pixel >> 8) & 0xFF), int((spot.rgb >> 8) & 0xFF), 1);
-    EXPECT_NEAR(int(pixel & 0xFF), int(spot.rgb & 0xFF), 1);
+  constexpr uint32_t kSky = 0x0A0C1A, kNight = 0x101426, kPlain = 0x1C1E22, kGround = 0x16181C;
+  // The dialog's fill (24, 28, 48) has alpha 235: over the backdrop's
+  // night (16, 20, 38) it gives 24 * 235/255 + 16 * 20/255 = 23.4 and so on.
+  constexpr uint32_t kFrame = 0xC8C8DC, kOverNight = 0x171B2F, kBox = 0x08080C, kBoxFrame = 0x787882;
+  // In the dialog, from its top-left corner; its top rows lie over the night
+  // at every size.
+  const Spot dialog[] = {
+      {"dialog's left frame", 0, 49, kFrame},
+      {"dialog's right frame", 319, 49, kFrame},
+      {"dialog's top frame", 50, 0, kFrame},
+      {"dialog's bottom frame", 50, 199, kFrame},
+      {"dialog over the night", 50, 14, kOverNight},
+      {"left of the ID box", 99, 37, kOverNight},
+      {"ID box's left frame", 100, 37, kBoxFrame},
+      {"inside the ID box", 298, 37, kBox},
+      {"ID box's right frame", 299, 37, kBoxFrame},
+      {"right of the ID box", 300, 37, kOverNight},
+      {"ID box's top frame", 150, 24, kBoxFrame},
+      {"ID box's bottom frame", 150, 49, kBoxFrame},
+      {"PW box's left frame", 100, 75, kBoxFrame},
+      {"inside the PW box", 298, 75, kBox},
+      {"PW box's right frame", 299, 75, kBoxFrame},
+      {"TRY_LOGIN up cell", 108, 164, 0x465A96},
+      {"TRY_LOGIN frame", 100, 150, 0xAABEF0},
+  };
+  const Screen screens[] = {
+      // Scaled by 1920 / 1024 = 1.875 to 1921 x 1441 at (0, -180): the
+      // night is design rows 180-470, screen rows 158-700, the plain design
+      // rows 476-600, screen 713-945. Dialog 800-1119 x 651-850.
+      {"the first start, on a 1920 x 1080 screen",
+       kFirstStart,
+       1920,
+       1080,
+       800,
+       651,
+       {{"sky, top left", 0, 0, kSky},
+        {"ground, bottom right", 1919, 1079, kGround},
+        {"night right of the dialog", 1300, 300, kNight},
+        {"left of the dialog", 799, 700, kNight},
+        {"right of the dialog", 1120, 700, kNight},
+        {"above the dialog", 850, 650, kNight},
+        {"below the dialog", 850, 851, kPlain}}},
+      // Scaled by 1280 / 1024 = 1.25 to 1281 x 961 at (0, -80): the night
+      // is screen rows 145-507, the plain 515-670. Dialog 480-799 x 444-643.
+      {"a 1280 x 800 window",
+       WindowChoice{1280, 800},
+       1280,
+       800,
+       480,
+       444,
+       {{"sky, top right", 1279, 0, kSky},
+        {"ground, bottom left", 0, 799, kGround},
+        {"night right of the dialog", 1100, 300, kNight},
+        {"left of the dialog", 479, 600, kPlain},
+        {"right of the dialog", 800, 600, kPlain},
+        {"above the dialog", 520, 443, kNight},
+        {"below the dialog", 520, 644, kPlain}}},
+      // Less than 768 high: the client keeps its window at 1024 x 768, the
+      // layouts' own size (the backdrop 1025 x 769 at (0, 0)).
+      {"a 1280 x 720 choice",
+       WindowChoice{1280, 720},
+       1024,
+       768,
+       352,
+       420,
+       {{"sky, top left", 0, 0, kSky},
+        {"ground, bottom right", 1023, 767, kGround},
+        {"night right of the dialog", 900, 300, kNight},
+        {"left of the dialog", 351, 469, kNight},
+        {"right of the dialog", 672, 469, kNight},
+        {"above the dialog", 400, 419, kNight},
+        {"below the dialog", 400, 620, kGround}}},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.what);
+    RoadRun run(true, screen.window);
+    std::string output;
+    ASSERT_EQ(run.RunClient({"--headless", "--frames", "60", "--picture", "Log/login.png"}, output), 0) << output;
+    vtest::PngImage picture;
+    std::string error;
+    ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/login.png", picture, error)) << error;
+    ASSERT_EQ(picture.uiWidth, screen.width);
+    ASSERT_EQ(picture.uiHeight, screen.height);
+    for (const Spot& spot : screen.backdrop) ExpectColour(picture, spot.x, spot.y, spot.rgb, 1, spot.what);
+    for (const Spot& spot : dialog) {
+      ExpectColour(picture, screen.dialogX + spot.x, screen.dialogY + spot.y, spot.rgb, 1, spot.what);
+    }
   }
 }
 
@@ -296,15 +392,6 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
   ExpectEdge(box.right, expected.tall.right, expected.sunk.right, tolerance, "right");
   ExpectEdge(box.top, expected.tall.top, expected.sunk.top, tolerance, "top");
   ExpectEdge(box.bottom, expected.tall.bottom, expected.sunk.bottom, tolerance, "bottom");
-}
-
-void ExpectColour(const vtest::PngImage& picture, uint32_t x, uint32_t y, uint32_t rgb, int tolerance,
-                  const char* what) {
-  const uint32_t pixel = picture.At(x, y) & 0xFFFFFF;
-  SCOPED_TRACE(::testing::Message() << what << " at " << x << "," << y << ": " << std::hex << pixel);
-  EXPECT_NEAR(int(pixel >> 16), int(rgb >> 16), tolerance);
-  EXPECT_NEAR(int((pixel >> 8) & 0xFF), int((rgb >> 8) & 0xFF), tolerance);
-  EXPECT_NEAR(int(pixel & 0xFF), int(rgb & 0xFF), tolerance);
 }
 
 // The map as the follow camera shows it from behind the player standing
