@@ -54,11 +54,18 @@ Kt::GUID GuidOf(uint8_t byFill) {
 
 class WorldSelectionTest : public ::testing::Test {
  protected:
-  void SetUp() override { world = std::make_unique<QdWorld>(); }
+  // Other tests of the program leave account records on the registry.
+  void SetUp() override {
+    ClearAccountRecords();
+    world = std::make_unique<QdWorld>();
+  }
   void TearDown() override {
+    ClearAccountRecords();
+    world.reset();
+  }
+  static void ClearAccountRecords() {
     Pilots().SetPremiumRecord({});
     Pilots().SetJumpingEvent(0, 0);
-    world.reset();
   }
   static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
