@@ -7,14 +7,10 @@
 
 #include <string>
 
-#include "client/app/NiApplication.h"
 #include "client/app/QdClientShaders.h"
-#include "client/app/QdShutDownRegistry.h"
-#include "client/app/QdStartUpRegistry.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "client/world/render/QdIPostProcessEffect.h"
 #include "client/world/render/QdPostProcess.h"
-#include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdScreenBreak.h"
 #include "client/world/render/QdZoneDrawing.h"
@@ -37,12 +33,7 @@ class ClientShadersTest : public apptest::ClientRunTest {
  protected:
   void SetUp() override {
     ClientRunTest::SetUp();
-    // The render manager's wrapper, as the program's step 0 makes it.
-    QdStartUpRegistry::Instance().Add(QdStartUpRegistry::RENDER_MANAGER, [] {
-      return QdRenderMan::GetInstance().SetRenderer(NiApplication::ms_pkApplication->GetRenderer());
-    });
-    QdShutDownRegistry::Instance().Add(QdShutDownRegistry::RENDER_MANAGER,
-                                       [] { QdRenderMan::GetInstance().Terminate(); });
+    JoinRenderManager();
     InstallClientShaders();
     WriteAbove("Shader/PostEffects.fx", vtest::ReadFile(std::string(VAELORN_DEMO_DIR) + "/shader/PostEffects.fx"));
   }
