@@ -348,6 +348,7 @@ void InstallFrame() {
   kFrame.Add(QdFrameRegistry::DRAW,
              [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Draw(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
+  kFrame.Add(QdFrameRegistry::SCRIPT_DEBUGGER, [](float, float) { QdScripting::RunDebuggerRequests(); });
   kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
   QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
   kLoading.SetUpdate([](float fAccum) {
