@@ -1,7 +1,10 @@
 // The demo's first map as the world loads it (its entity scene's models,
 // levels of detail, groups, lights, cameras, physics and the description's
 // settings and steps), against reading its entity scene and its models'
-// scene files alone. The run folder is the one beside the bench folder
+// scene files alone; and a frame of that world (its update with every
+// frame step open, and its draw through the drawing workflow with every
+// world pass, on the recording backend) against the frame of an empty
+// world. The run folder is the one beside the bench folder
 // (build/release/run), which the release build makes.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
@@ -13,10 +16,15 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchDevice.h"
 #include "bench/BenchRatio.h"
 #include "client/actor/QdActorManager.h"
 #include "client/app/QdNiEntityStreamingAscii.h"
 #include "client/world/QdWorld.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/tests/XmlObjectWorldServices.h"
 #include "engine/entity/NiEntityStreamingAscii.h"
@@ -118,5 +126,99 @@ void BM_LoadDemoMap(benchmark::State& state) {
   bench::ReportRatio("files", state, timer);
 }
 BENCHMARK(BM_LoadDemoMap)->Unit(benchmark::kMillisecond);
+
+// The world's frame steps run as the game's scripts let them: all.
+class OpenGateXmlServices : public XmlObjectWorldServices {
+ public:
+  OpenGateXmlServices() : XmlObjectWorldServices("../XML/") {}
+  bool CallGate(const char*) override { return true; }
+};
+
+// A world and the frame the program gives it: the world's update, then its
+// draw through the workflow in mode 1 seen from its camera (a downward one
+// over the map when it has none), on a 1024x768 recording device forgotten
+// after each frame.
+class WorldFrames {
+ public:
+  explicit WorldFrames(const TiXmlElement& kDescription) {
+    static OpenGateXmlServices s_kServices;
+    m_spRenderer = bench::CreateRenderer(1024, 768, nullptr);
+    m_spWrapper.reset(QdRenderer::Create(m_spRenderer));
+    m_spWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(m_spRenderer);
+    m_spWorkflow->SetModeAndPrepare(1);
+    m_spWorld = std::make_unique<QdWorld>();
+    m_bLoaded = m_spWorld->ParseXml(&kDescription);
+    if (!m_spWorld->GetCameraMan().GetCamera()) {
+      m_spCamera = rendertest::DownwardCamera(
+          NiPoint3(0, 0, 3000.0f), NiViewFrustum(-1.0f, 1.0f, 0.75f, -0.75f, 1.0f, 10000.0f, false));
+      m_spWorld->GetCameraMan().AddCamera("bench", m_spCamera);
+      m_spWorld->GetCameraMan().SetCamera(m_spCamera);
+    }
+  }
+  ~WorldFrames() {
+    m_spWorld.reset();
+    m_spWorkflow.reset();
+    m_spWrapper.reset();
+    m_spCamera = nullptr;
+    m_spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+  }
+  WorldFrames(const WorldFrames&) = delete;
+  WorldFrames& operator=(const WorldFrames&) = delete;
+
+  bool IsLoaded() const { return m_bLoaded; }
+  void Frame() {
+    m_fTime += kBenchFrameTime;
+    m_spWorld->Update(m_fTime, kBenchFrameTime);
+    m_spWorld->Draw(m_spWrapper.get(), kBenchFrameTime);
+    static_cast<D3D9RecordingBackend&>(m_spRenderer->GetD3DDevice()->Backend()).Forget();
+  }
+
+ private:
+  static constexpr float kBenchFrameTime = 1.0f / 60.0f;
+  NiPointer<NiDX9Renderer> m_spRenderer;
+  std::unique_ptr<QdRenderer> m_spWrapper;
+  std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> m_spWorkflow;
+  std::unique_ptr<QdWorld> m_spWorld;
+  NiPointer<NiCamera> m_spCamera;
+  float m_fTime = 0.0f;
+  bool m_bLoaded = false;
+};
+
+void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, const char* pcBaseline) {
+  WorldFrames kFrames(kDescription);
+  if (!kFrames.IsLoaded()) {
+    state.SkipWithError("the world did not load");
+    return;
+  }
+  kFrames.Frame();
+  bench::LoopTimer timer;
+  for (auto _ : state) kFrames.Frame();
+  if (pcBaseline == nullptr)
+    bench::RecordBaseline("empty world frame", state, timer);
+  else
+    bench::ReportRatio(pcBaseline, state, timer);
+}
+
+void BM_EmptyWorldFrame(benchmark::State& state) {
+  if (!EnterProgramFolder()) {
+    state.SkipWithError("no run folder");
+    return;
+  }
+  TiXmlDocument kEmpty;
+  kEmpty.Parse("<WORLD ID='bench_empty'/>");
+  RunWorldFrames(state, *kEmpty.RootElement(), nullptr);
+}
+BENCHMARK(BM_EmptyWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_DemoMapWorldFrame(benchmark::State& state) {
+  const TiXmlDocument* pkDescription = MapDescription();
+  if (pkDescription == nullptr) {
+    state.SkipWithError("the map's description could not be read");
+    return;
+  }
+  RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame");
+}
+BENCHMARK(BM_DemoMapWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CEffectDef.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -155,6 +156,7 @@ void InstallClientActorServices() {
   kServices.restartBar = [](XUI::CXUI_Wnd* pkBar, int32_t iLength) { lwUIWnd(pkBar).SetStartTime(iLength); };
   // Broadcasts stamp the scripts' time: the frame's, never the same twice.
   kServices.serverTime = [] { return ServerTimeSequence::Next(true); };
+  kServices.debugText = [] { return TextNumberDisplay().VisibleClassNo(); };
   kServices.frameNumber = [] { return g_pkApp != nullptr ? static_cast<int32_t>(g_pkApp->GetFrameCount()) : 0; };
   kServices.floorBelow = [](const NiPoint3& kPoint) {
     NiPoint3 kFloor = kPoint;

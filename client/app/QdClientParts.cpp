@@ -104,6 +104,7 @@
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/QdDynamicTextureMan.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
@@ -111,6 +112,7 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiLogger.h"
@@ -120,6 +122,7 @@
 #include "rules/tables/TableDataSeams.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
@@ -345,6 +348,7 @@ void InstallFrame() {
   kFrame.Add(QdFrameRegistry::DRAW,
              [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Draw(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
+  kFrame.Add(QdFrameRegistry::SCRIPT_DEBUGGER, [](float, float) { QdScripting::RunDebuggerRequests(); });
   kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
   QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
   kLoading.SetUpdate([](float fAccum) {
@@ -386,6 +390,11 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::PHYSICS, [] {
     if (NiPhysXManager* pkManager = NiPhysXManager::GetPhysXManager()) pkManager->Shutdown();
   });
+  kShutDown.Add(QdShutDownRegistry::DYNAMIC_TEXTURES, [] { g_DynamicTextureMan.DestroyAll(); });
+  // The windows went just before; their templates go with them.
+  kShutDown.Add(QdShutDownRegistry::WINDOW_MANAGER, [] { XUI::CXUI_Manager::Instance().ClearTemplates(); });
+  kShutDown.Add(QdShutDownRegistry::CHARACTER_CONTROLLERS, [] { NxControllerManager::Shared().purgeControllers(); });
+  kShutDown.Add(QdShutDownRegistry::FONTS, [] { XUI::CXUI_FontManager::Instance().Clear(); });
 }
 
 void InstallScripts() {

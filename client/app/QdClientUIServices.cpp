@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/NiFrameRateDisplay.h"
 #include "client/app/QdClientPlayerHooks.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorldServices.h"
@@ -14,6 +15,9 @@
 #include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraInput.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiScreenElements.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 
@@ -31,6 +35,13 @@ bool QdClientUIServices::UseDirectInput() { return ClientSwitches().bUseDirectIn
 
 void QdClientUIServices::ToggleFrameRateDisplay() {
   if (g_pkApp) g_pkApp->ToggleFrameRate();
+}
+
+void QdClientUIServices::DrawFrameRate(QdRenderer* pkRenderer) {
+  NiDX9Renderer* pkEngine = QdRenderer::GetRenderer(pkRenderer);
+  NiFrameRateDisplay* pkDisplay = g_pkApp ? g_pkApp->GetFrameRateDisplay() : nullptr;
+  if (!pkEngine || !pkDisplay || !g_pkApp->GetFrameRateEnabled() || !pkDisplay->GetElements()) return;
+  pkDisplay->GetElements()->RenderImmediate(pkEngine);
 }
 
 void QdClientUIServices::ReloadTexts() { ReloadInterfaceTexts(); }

@@ -17,6 +17,8 @@ class QdClientUIServices : public QdUIServices {
   int32_t KeyBinding(int32_t iCode) override;
   bool UseDirectInput() override;
   void ToggleFrameRateDisplay() override;
+  // The application's frame-rate display, while it is shown.
+  void DrawFrameRate(QdRenderer* pkRenderer) override;
   void ReloadTexts() override;
   void ToggleWorldDrawing() override;
   void UpdateDirectionSlot(int32_t iUKey, bool bPressed) override;

@@ -1,6 +1,7 @@
 #include "client/join/ClientJoin.h"
 
 #include "client/app/QdClientParts.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
@@ -11,12 +12,14 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/projectile/ProjectileStartUp.h"
+#include "client/world/projectile/QdProjectileMan.h"
 
 void JoinClientParts() {
   QdClientParts::Install();
   InstallScriptFeatures();
   // After the action core's own script values, which these replace.
   StartUpProjectiles();
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::PROJECTILES, [] { g_kProjectileMan.Clear(); });
   StartUpActionScripts();
   StartUpActorScripts();
   StartUpSkillScripts();

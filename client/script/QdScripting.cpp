@@ -252,8 +252,11 @@ bool RunFile(const char* name) {
   return ran;
 }
 
-void Update() {
+void RunDebuggerRequests() {
   if (M().debugger != nullptr) M().debugger->RunQueuedFiles();
+}
+
+void Update() {
   if (M().queued == 0) return;
   std::vector<QueuedFile> files;
   {

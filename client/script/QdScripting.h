@@ -52,6 +52,8 @@ bool DoFile(const char* name);
 // Names that would leave the script root (absolute, "..") are refused.
 bool RunFile(const char* name);
 void Update();
+// The files the remote debugger asked to run, once a frame.
+void RunDebuggerRequests();
 bool Terminate();
 
 // The start script ("init_basic.lua", "init_single.lua" in single mode, or

@@ -50,6 +50,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -69,6 +70,16 @@ class ActorServiceHooksTest : public ::testing::Test {
  private:
   apptest::SavedActorHooks m_kSaved;
 };
+
+TEST_F(ActorServiceHooksTest, NamesShowTheirClassNumberWhileTheVisibleClassNoSwitchIsOn) {
+  InstallClientActorServices();
+  const auto& debugText = ActorServices::Get().debugText;
+  ASSERT_TRUE(debugText);
+  for (bool bOn : {true, false}) {
+    TextNumberDisplay().SetVisibleClassNo(bOn);
+    EXPECT_EQ(debugText(), bOn);
+  }
+}
 
 TEST_F(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
   InstallClientActorServices();

@@ -19,6 +19,7 @@
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/script/QdScripting.h"
+#include "client/world/render/QdRenderMan.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
@@ -118,6 +119,13 @@ void ClientRunTest::ClearClientState() {
   kWindows.ClearTemplates();
   // A run destroys every window type with its windows; later tests need them.
   kWindows.RegistBuiltinTypes();
+}
+
+void ClientRunTest::JoinRenderManager() {
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::RENDER_MANAGER, [] {
+    return QdRenderMan::GetInstance().SetRenderer(NiApplication::ms_pkApplication->GetRenderer());
+  });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::RENDER_MANAGER, [] { QdRenderMan::GetInstance().Terminate(); });
 }
 
 void ClientRunTest::WriteAbove(const std::string& kName, const std::string& kText) {

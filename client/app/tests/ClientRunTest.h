@@ -33,6 +33,9 @@ class ClientRunTest : public ::testing::Test {
   static void ClearClientState();
 
   void WriteAbove(const std::string& kName, const std::string& kText);
+  // The render manager's wrapper over the application's renderer, made and
+  // released as the program's start-up and shut-down do.
+  static void JoinRenderManager();
   // The client's run with the command line; the life-cycle channel's lines.
   std::string Run(const std::wstring& kCommandLine = L"", uint32_t uiFrames = 3);
   // A run whose frames call the action (with the frame's number from 1)

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "client/app/NiFrameRateDisplay.h"
+#include "client/app/QdClientUIServices.h"
+#include "client/app/QdOskavel.h"
+#include "client/app/tests/ClientRunTest.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiScreenElements.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
 
@@ -76,6 +83,48 @@ TEST(FrameRateDisplayTest, TheFontTextureHoldsTheGlyphsAndTheDigitsPointIntoIt) 
   kDisplay.Init(true, 0, nullptr);
   EXPECT_NE(kDisplay.GetElements(), pkFirst);
   kDisplay.Init(false, 0, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class FrameRateDrawTest : public apptest::ClientRunTest {
+ protected:
+  void SetUp() override {
+    ClientRunTest::SetUp();
+    JoinRenderManager();
+  }
+};
+
+// The UI scene draws the display through the program's UI services, only
+// while the application shows it.
+TEST_F(FrameRateDrawTest, TheUIServicesDrawTheDisplayOnlyWhileItIsShown) {
+  uint32_t auiDraws[2] = {};
+  bool bFrame = false;
+  RunFrames(
+      [&](QdOskavel& kApp, uint32_t uiFrame) {
+        if (uiFrame != 1) return;
+        bFrame = true;
+        NiDX9Renderer* pkEngine = QdRenderer::GetRenderer(QdRenderer::Instance());
+        ASSERT_NE(pkEngine, nullptr);
+        auto& kLog = static_cast<D3D9RecordingBackend&>(pkEngine->GetD3DDevice()->Backend());
+        QdClientUIServices kServices;
+        for (int i = 0; i < 2; ++i) {
+          kApp.ToggleFrameRate();
+          ASSERT_TRUE(pkEngine->BeginFrame());
+          ASSERT_TRUE(pkEngine->BeginUsingRenderTargetGroup(pkEngine->GetDefaultRenderTargetGroup(), 0));
+          kLog.Forget();
+          kServices.DrawFrameRate(QdRenderer::Instance());
+          auiDraws[i] = static_cast<uint32_t>(kLog.Draws().size());
+          ASSERT_TRUE(pkEngine->EndUsingRenderTargetGroup());
+          ASSERT_TRUE(pkEngine->EndFrame());
+        }
+      },
+      1);
+  ASSERT_TRUE(bFrame);
+  EXPECT_GT(auiDraws[0], 0u) << "shown";
+  EXPECT_EQ(auiDraws[1], 0u) << "hidden again";
 }
 
 }  // namespace

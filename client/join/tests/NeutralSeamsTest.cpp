@@ -107,8 +107,10 @@ TEST(NeutralSeamsTest, WhatTheProgramLeavesNeutralIsListedWithItsOwner) {
   JoinClientParts();
   // The start-up pieces that install: the tables' seams come with the
   // definition tables' slot (the tables themselves are not there), the
-  // script globals with the script state.
+  // overlays over actors with the UI scene's, the script globals with the
+  // script state.
   QdStartUpRegistry::Instance().Run(QdStartUpRegistry::DEFINITION_TABLES, "NeutralSeamsTest");
+  QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "NeutralSeamsTest");
   ASSERT_TRUE(QdScripting::Init());
   {
     auto spWorld = std::make_unique<QdWorld>();
@@ -131,6 +133,7 @@ TEST(NeutralSeamsTest, WhatTheProgramLeavesNeutralIsListedWithItsOwner) {
   EXPECT_TRUE(kRemove.empty()) << "Filled entries; remove these lines from " << NEUTRAL_SEAMS_FILE << ":\n"
                                << kRemove;
   QdScripting::Terminate();
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::UI_SCENE);
 }
 
 }  // namespace

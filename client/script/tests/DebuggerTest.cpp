@@ -17,73 +17,11 @@
 #include "client/script/LuaRun.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptLibraries.h"
+#include "client/script/tests/FakeDebuggerPeer.h"
 
 using namespace DebugRecord;
 
 namespace {
-
-// A debugging client on 127.0.0.1 that the debugger connects to. Reads give
-// up after a long guard so a broken debugger fails the test instead of
-// hanging it.
-class FakePeer {
- public:
-  FakePeer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 1);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~FakePeer() {
-    CloseClient();
-    close(listener_);
-  }
-  int Port() const { return port_; }
-  bool HasPendingConnection() const {
-    pollfd entry{listener_, POLLIN, 0};
-    return poll(&entry, 1, 0) > 0;
-  }
-  void Accept() { client_ = accept(listener_, nullptr, nullptr); }
-  void CloseClient() {
-    if (client_ >= 0) close(client_);
-    client_ = -1;
-  }
-  void SendLength(uint32_t length) { send(client_, &length, sizeof length, MSG_NOSIGNAL); }
-  void Send(const std::vector<uint8_t>& record) {
-    SendLength(static_cast<uint32_t>(record.size()));
-    send(client_, record.data(), record.size(), MSG_NOSIGNAL);
-  }
-  // The next record, or an empty one when the debugger closed the connection.
-  std::vector<uint8_t> Receive() {
-    uint32_t length = 0;
-    if (!ReadExact(&length, sizeof length)) return {};
-    std::vector<uint8_t> record(length);
-    if (!ReadExact(record.data(), length)) return {};
-    return record;
-  }
-
- private:
-  bool ReadExact(void* buffer, size_t bytes) {
-    auto* at = static_cast<uint8_t*>(buffer);
-    while (bytes > 0) {
-      pollfd entry{client_, POLLIN, 0};
-      if (poll(&entry, 1, 20000) <= 0) return false;
-      ssize_t got = recv(client_, at, bytes, 0);
-      if (got <= 0) return false;
-      at += got;
-      bytes -= static_cast<size_t>(got);
-    }
-    return true;
-  }
-
-  int listener_ = -1;
-  int client_ = -1;
-  int port_ = 0;
-};
 
 std::vector<std::string> g_runFiles;
 void RecordRunFile(const char* name) { g_runFiles.push_back(name); }
@@ -99,12 +37,6 @@ bool FarAwayResolver(const std::string&, sockaddr_storage& address, socklen_t& l
   return true;
 }
 
-std::vector<uint8_t> Evaluate(const std::string& expression) {
-  std::vector<uint8_t> record = Make(EVALUATE);
-  record[260] = 9;
-  PutText(record, 261, 64, expression);
-  return record;
-}
 
 class DebuggerTest : public ::testing::Test {
  protected:
@@ -122,7 +54,7 @@ class DebuggerTest : public ::testing::Test {
     peer_.Accept();
   }
   lua_State* L_ = nullptr;
-  FakePeer peer_;
+  FakeDebuggerPeer peer_;
   CQdLuaDebugger debugger_;
 };
 
@@ -179,7 +111,7 @@ TEST_F(DebuggerTest, BadRecordLengthsCloseTheConnection) {
 
 TEST_F(DebuggerTest, RequestsWhileRunningAreRefused) {
   Connect();
-  peer_.Send(Evaluate("1 + 1"));
+  peer_.Send(DebuggerEvaluateRecord("1 + 1"));
   std::vector<uint8_t> reply = peer_.Receive();
   ASSERT_EQ(reply.size(), 456u);
   EXPECT_EQ(reply[260], 9);
@@ -200,7 +132,7 @@ TEST_F(DebuggerTest, RunFileRequestsStayInsideTheScriptRoot) {
     PutText(record, 260, 256, text);
     peer_.Send(record);
   }
-  peer_.Send(Evaluate("0"));
+  peer_.Send(DebuggerEvaluateRecord("0"));
   ASSERT_FALSE(peer_.Receive().empty());
   debugger_.RunQueuedFiles();
   EXPECT_EQ(g_runFiles, std::vector<std::string>{"ok.lua"});
@@ -213,7 +145,7 @@ TEST_F(DebuggerTest, ABreakpointParksTheScriptUntilTheClientLeaves) {
   breakpoints[260] = 1;
   PutU32(breakpoints, 264, 2);
   peer_.Send(breakpoints);
-  peer_.Send(Evaluate("0"));
+  peer_.Send(DebuggerEvaluateRecord("0"));
   ASSERT_FALSE(peer_.Receive().empty());
 
   std::thread script([this] {
@@ -234,11 +166,11 @@ TEST_F(DebuggerTest, ABreakpointParksTheScriptUntilTheClientLeaves) {
   ASSERT_EQ(stack.size(), 82696u);
   EXPECT_TRUE(debugger_.IsParked());
 
-  peer_.Send(Evaluate("1 + 1"));
+  peer_.Send(DebuggerEvaluateRecord("1 + 1"));
   std::vector<uint8_t> reply = peer_.Receive();
   EXPECT_EQ(GetText(reply, 325, 64), "number");
   EXPECT_EQ(GetText(reply, 389, 64), "2.000000");
-  peer_.Send(Evaluate("1 +"));
+  peer_.Send(DebuggerEvaluateRecord("1 +"));
   reply = peer_.Receive();
   EXPECT_NE(GetText(reply, 389, 64).find("expected"), std::string::npos);
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "client/world/projectile/ProjectileSeams.h"
+#include "client/world/projectile/QdProjectileMan.h"
+#include "client/world/render/DrawFrameInfo.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiColor.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/scene/NiTriShape.h"
@@ -333,4 +340,47 @@ TEST_F(WorldDrawing, DebugLinesShowWhatTheirSwitchesAsk) {
   };
   EXPECT_EQ(services.debugLines, kExpected);
   world.RemoveAllObject(false);
+}
+
+namespace {
+
+// A unit plate at the origin facing up, as a projectile's model.
+NiNode* ProjectileModel() {
+  auto* pkVertices = new NiPoint3[4]{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}};
+  auto* pusIndices = new uint16_t[6]{0, 1, 2, 2, 1, 3};
+  auto* pkNode = new NiNode;
+  pkNode->SetName("Scene Root");
+  pkNode->AttachChild(new NiTriShape(new NiTriShapeData(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 2, pusIndices)));
+  pkNode->Update(0.0f);
+  return pkNode;
+}
+
+// The draws of one mode-1 world frame seen from above the origin.
+size_t DrawsOfAWorldFrame(vtest::ClientRenderer& kRenderer) {
+  Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
+  EXPECT_TRUE(kWorkflow.SetModeAndPrepare(1));
+  NiColor kBackground(0, 0, 0);
+  Lumvexa::Renderer::DrawFrameInfo kInfo;
+  kInfo.pkBackgroundColor = &kBackground;
+  kInfo.spCamera = rendertest::DownwardCamera();
+  kRenderer.Log().Forget();
+  EXPECT_TRUE(kWorkflow.Draw(0.02f, kInfo));
+  return kRenderer.Log().Draws().size();
+}
+
+}  // namespace
+
+TEST_F(WorldDrawing, AWorldFrameDrawsTheFlyingProjectilesInItsProjectilePass) {
+  vtest::ClientRenderer kRenderer(16, 16, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  ProjectileSeams::Get().getNif = [](const std::string&) { return NiPointer<NiNode>(ProjectileModel()); };
+  clientServices.AddDocument("p_frame", "<PROJECTILE ID=\"p_frame\"><NIF_PATH>p_frame.nif</NIF_PATH></PROJECTILE>");
+  const size_t uiWithout = DrawsOfAWorldFrame(kRenderer);
+  QdProjectile* pkProjectile = g_kProjectileMan.CreateNewProjectile("p_frame", nullptr, Kt::GUID());
+  ASSERT_NE(pkProjectile, nullptr);
+  EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout + 1) << "the projectile's plate";
+  pkProjectile->SetHide(true);
+  EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout) << "a hidden projectile draws nothing";
+  g_kProjectileMan.Clear();
+  ProjectileSeams::Get() = ProjectileSeams();
 }

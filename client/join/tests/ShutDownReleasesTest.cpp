@@ -1,0 +1,63 @@
+// The program's installation fills the shut-down steps whose managers stand
+// on their own: each step leaves its manager empty.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "client/app/QdShutDownRegistry.h"
+#include "client/join/ClientJoin.h"
+#include "client/world/render/QdDynamicTextureMan.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "platform/physics/NxControllerManager.h"
+#include "platform/physics/NxPhysicsSDK.h"
+#include "platform/physics/NxScene.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
+
+namespace {
+
+void RunShutDownStep(QdShutDownRegistry::Slot eSlot) {
+  ASSERT_TRUE(QdShutDownRegistry::Instance().IsFilled(eSlot)) << "slot " << eSlot;
+  QdShutDownRegistry::Instance().Run(eSlot);
+}
+
+TEST(ShutDownReleasesTest, WindowTemplatesFontsProjectilesAndControllersGo) {
+  JoinClientParts();
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(kWindows.Reader().ParseText("<XUI><FORM ID=\"FRM_SHUT_DOWN_TEMPLATE\"/></XUI>"));
+  ASSERT_NE(kWindows.Reader().FindTemplate(L"FRM_SHUT_DOWN_TEMPLATE"), nullptr);
+  RunShutDownStep(QdShutDownRegistry::WINDOW_MANAGER);
+  EXPECT_EQ(kWindows.Reader().FindTemplate(L"FRM_SHUT_DOWN_TEMPLATE"), nullptr);
+
+  XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
+  ASSERT_TRUE(kFonts.Init(nullptr, nullptr));
+  ASSERT_NE(kFonts.CreateFont(L"ShutDownFont", L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12), nullptr);
+  RunShutDownStep(QdShutDownRegistry::FONTS);
+  EXPECT_EQ(kFonts.GetFont(L"ShutDownFont"), nullptr);
+
+  NiPhysXManager* pkPhysics = NiPhysXManager::GetPhysXManager();
+  ASSERT_TRUE(pkPhysics && pkPhysics->InitializeSDK());
+  NxScene* pkScene = pkPhysics->GetPhysXSDK()->createScene(NxSceneDesc());
+  ASSERT_NE(pkScene, nullptr);
+  NxControllerManager& kControllers = NxControllerManager::Shared();
+  ASSERT_NE(kControllers.createController(pkScene, NxCapsuleControllerDesc()), nullptr);
+  RunShutDownStep(QdShutDownRegistry::CHARACTER_CONTROLLERS);
+  EXPECT_EQ(kControllers.getNbControllers(), 0u);
+  pkPhysics->Shutdown();
+}
+
+// The manager makes no texture after its step: the step runs in a process
+// of its own.
+TEST(ShutDownReleasesDeathTest, TheDynamicTexturesGoAndNoMoreAreMade) {
+  JoinClientParts();
+  EXPECT_EXIT(
+      {
+        g_DynamicTextureMan.Create(4, 4, NiTexture::FormatPrefs(), true);
+        const bool bHadOne = g_DynamicTextureMan.GetCount() == 1;
+        QdShutDownRegistry::Instance().Run(QdShutDownRegistry::DYNAMIC_TEXTURES);
+        std::_Exit(bHadOne && g_DynamicTextureMan.GetCount() == 0 && !g_DynamicTextureMan.IsAlive() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
