@@ -22,7 +22,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool WorldTime(float& fSeconds) override;
   void PostQuit() override;
   void ConfirmQuit() override;
-  void OpenWebAddress(const std::wstring& kAddress) override;
+  bool OpenWebAddress(const std::wstring& kAddress) override;
+  std::wstring PassportAddress() override;
+  bool IsAutoLogin() override;
   void SendPacket(const Kt::Stream& kPacket) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;

@@ -9,7 +9,8 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
   using T = QdUIScriptServices;
   return neutral::Defaulted({
       NEUTRAL_SERVICE(P, T, AppTime), NEUTRAL_SERVICE(P, T, WorldTime), NEUTRAL_SERVICE(P, T, PostQuit),
-      NEUTRAL_SERVICE(P, T, OpenWebAddress), NEUTRAL_SERVICE(P, T, TestPacketsAllowed),
+      NEUTRAL_SERVICE(P, T, OpenWebAddress), NEUTRAL_SERVICE(P, T, PassportAddress),
+      NEUTRAL_SERVICE(P, T, IsAutoLogin), NEUTRAL_SERVICE(P, T, TestPacketsAllowed),
       NEUTRAL_SERVICE(P, T, AddReceivedPacket), NEUTRAL_SERVICE(P, T, SendPacket),
       NEUTRAL_SERVICE(P, T, RequestVendorEnter), NEUTRAL_SERVICE(P, T, ConfirmHeldTrigger),
       NEUTRAL_SERVICE(P, T, ConnectedChannel), NEUTRAL_SERVICE(P, T, KeySetting),

@@ -115,8 +115,13 @@ class QdUIScriptServices {
   virtual void PostQuit() {}
   // The yes of the quit question: the main window closes.
   virtual void ConfirmQuit() {}
-  // Hands an http(s) address to the desktop's opener, as one argument.
-  virtual void OpenWebAddress(const std::wstring& /*address*/) {}
+  // Hands an http(s) address to the desktop's opener, as one argument;
+  // whether the opener took it.
+  virtual bool OpenWebAddress(const std::wstring& /*address*/) { return false; }
+  // The configuration's web address of the account pages (PASSPORT_URL).
+  virtual std::wstring PassportAddress() { return std::wstring(); }
+  // The client was started for an automatic log-in.
+  virtual bool IsAutoLogin() { return false; }
   // The configuration's developer switch is on: only then may scripts hand
   // packets to the received-packet queue.
   virtual bool TestPacketsAllowed() { return false; }

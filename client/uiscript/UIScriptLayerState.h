@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide values of the window script layer, on the main thread:
 // the last attack target, the connection line's clock and the pilot bars'
-// captions. They start afresh with the script state.
+// captions, the safe the inventory safe window was opened for and the
+// character whose intro movie plays. They start afresh with the script state.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,6 +19,10 @@ struct UIScriptLayerState {
   std::map<int32_t, std::wstring> pilotBarCaptions;
   // Read and written only by the script global IgnoreChannelUI.
   bool ignoreChannelUI = false;
+  // Null while no safe window was opened with one.
+  Kt::GUID safeGuid;
+  // Selected once the intro movie ends; a second question replaces it.
+  Kt::GUID introMovieCharacter;
 };
 
 UIScriptLayerState& UIScriptLayer();

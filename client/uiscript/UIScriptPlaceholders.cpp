@@ -17,8 +17,6 @@ const char* const kPlaceholderMethods[] = {
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
     // Maps, minimap and ranking windows.
     "SetButtonTextColor",
-    // Message-box answers.
-    "OnCancel", "MsgBoxOwnerGuid", "MsgBoxType",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
@@ -87,14 +85,12 @@ const char* const kPlaceholderGlobals[] = {
     "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
     "GetMissionPlayCount", "GetMissionExpUI",
     // Warnings, mission scores and person-to-person chat.
-    "AddWarnData", "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
+    "AddWarnData", "DrawMonsterKillUI", "UpdateMissionScoreUI",
     "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
     "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
     "MToMMiniToolTip", "MToMMapMoveReCheck",
     // Buffs.
     "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
-    // Message-box answers.
-    "OnMsgBoxClose",
     // Item conversion, soul-stone and unsealing-scroll windows.
     "UpdateTradeUnselingScroll", "SendTradeUnsealingScroll", "UpdateSoulStoneTrade",
     "SetSoulStoneTradeLocation", "SendSoulStoneTrade", "UpdateItem_Convert", "SetItem_ConvertLocation",

@@ -225,7 +225,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return hasWorld;
   }
   void PostQuit() override { ++quits; }
-  void OpenWebAddress(const std::wstring& address) override { opened.push_back(address); }
+  bool OpenWebAddress(const std::wstring& address) override {
+    opened.push_back(address);
+    return openerTakes;
+  }
+  std::wstring PassportAddress() override { return passport; }
+  bool IsAutoLogin() override { return autoLogin; }
   bool TestPacketsAllowed() override { return testPackets; }
   void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
   void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
@@ -503,6 +508,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   float worldTime = 0.0f;
   int quits = 0;
   std::vector<std::wstring> opened;
+  bool openerTakes = true;
+  std::wstring passport;
+  bool autoLogin = false;
   bool testPackets = false;
   std::vector<std::vector<uint8_t>> received;
   std::vector<std::vector<uint8_t>> sent;
