@@ -23,6 +23,8 @@ struct UIScriptLayerState {
   Kt::GUID safeGuid;
   // Selected once the intro movie ends; a second question replaces it.
   Kt::GUID introMovieCharacter;
+  // The pass-code row has grown to its text once.
+  bool passCodeRowGrown = false;
 };
 
 UIScriptLayerState& UIScriptLayer();
