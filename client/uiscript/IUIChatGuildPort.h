@@ -14,6 +14,7 @@ class IUIChatGuildPort {
   virtual void SendGuildCommand32(int32_t value) = 0;
   virtual void SendGuildCommand33(const Kt::GUID& owner) = 0;
   virtual int32_t GuildMark() = 0;
+  virtual Kt::GUID GuildGuid() = 0;
   // The guild's pending request: its 64-bit amount, its clearing and the
   // request view's refresh.
   virtual int64_t PendingRequestAmount() = 0;

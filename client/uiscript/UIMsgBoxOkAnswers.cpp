@@ -122,7 +122,7 @@ void SendWithSafe(const XUI::CXUI_Wnd& box) {
   Kt::Stream packet;
   if (!StoredPacket(box, packet)) return;
   packet.Push(static_cast<int32_t>(UIScriptServices().ServerElapsedTime32()));
-  packet.Push(UIScriptLayer().safeGuid);
+  packet.Push(UIScriptLayer().safeNpcGuid);
   Send(std::move(packet));
 }
 

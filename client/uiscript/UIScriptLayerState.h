@@ -19,8 +19,10 @@ struct UIScriptLayerState {
   std::map<int32_t, std::wstring> pilotBarCaptions;
   // Read and written only by the script global IgnoreChannelUI.
   bool ignoreChannelUI = false;
-  // Null while no safe window was opened with one.
-  Kt::GUID safeGuid;
+  // The NPCs the safes and the guild inventory were opened through; null
+  // while none was.
+  Kt::GUID safeNpcGuid;
+  Kt::GUID guildInvNpcGuid;
   // Selected once the intro movie ends; a second question replaces it.
   Kt::GUID introMovieCharacter;
   // The pass-code row has grown to its text once.

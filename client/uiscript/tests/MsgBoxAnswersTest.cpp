@@ -75,6 +75,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void SendGuildCommand32(int32_t value) override { Call("GuildCommand32", value); }
   void SendGuildCommand33(const Kt::GUID&) override { Call("GuildCommand33"); }
   int32_t GuildMark() override { return guildMark; }
+  Kt::GUID GuildGuid() override { return Kt::GUID(); }
   int64_t PendingRequestAmount() override { return pendingAmount; }
   void ClearPendingRequest() override { Call("ClearPendingRequest"); }
   void RefreshView(int32_t view) override { Call("RefreshView", view); }
@@ -467,7 +468,7 @@ TEST_F(MsgBoxAnswersTest, GuildMarkChangeSendsANewMarkOnly) {
 // packet.
 TEST_F(MsgBoxAnswersTest, ASafeMoveCarriesTheTimeAndTheSafe) {
   script_.serverTime32 = 0x0A0B0C0D;
-  UIScriptLayer().safeGuid = GuidOf(Guid(0x50));
+  UIScriptLayer().safeNpcGuid = GuidOf(Guid(0x50));
   Box(29, {0x3B, 0x30, 0x05, 0x01});
   Ok();
   EXPECT_EQ(script_.sent, std::vector<Bytes>{Join({0x3B, 0x30, 0x05, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}, Guid(0x50))});
