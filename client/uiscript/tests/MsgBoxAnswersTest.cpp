@@ -202,14 +202,8 @@ class MsgBoxAnswersTest : public UIScriptTest {
  protected:
   void SetUp() override {
     UIScriptTest::SetUp();
-    LoadLayout(R"(<XUI>
-      <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
-        <FORM ID="FRM_MESSAGE" W="200" H="80"/>
-        <BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
-      </MSG_BOX>
-      <FORM ID="FRM_CASH_SHOP" W="100" H="100"/>
-      <FORM ID="FRM_JUMPING_CLASS_MENU" W="100" H="100"><LIST ID="LIST_COMMAND" W="100" H="100"/></FORM>
-    </XUI>)");
+    LoadLayoutWithYesNoBox(R"(<FORM ID="FRM_CASH_SHOP" W="100" H="100"/>
+      <FORM ID="FRM_JUMPING_CLASS_MENU" W="100" H="100"><LIST ID="LIST_COMMAND" W="100" H="100"/></FORM>)");
     RunScript(R"(scriptCalls = {}
       local function record(name) _G[name] = function(...) local t = {name}
         for i, v in ipairs({...}) do t[#t + 1] = tostring(v) end

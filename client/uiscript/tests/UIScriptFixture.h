@@ -602,6 +602,13 @@ class UIScriptTest : public uitest::UISceneTest {
 
   // Window templates of the window library, from a layout text.
   void LoadLayout(const std::string& xml);
+  // A layout of the yes/no box template "OK_CANCEL_BOX" (its message and
+  // its two buttons) and the windows given.
+  void LoadLayoutWithYesNoBox(const std::string& windows) {
+    LoadLayout(R"(<XUI><MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108"><FORM ID="FRM_MESSAGE" W="200" H="80"/>
+      <BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/></MSG_BOX>)" +
+               windows + "</XUI>");
+  }
   XUI::CXUI_Wnd* Open(const wchar_t* id);
   // Runs "return <expression>" and gives its truth.
   bool Is(const std::string& expression);

@@ -55,14 +55,8 @@ class ItemRequestsTest : public UIScriptTest {
  protected:
   void SetUp() override {
     UIScriptTest::SetUp();
-    LoadLayout(R"(<XUI>
-      <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
-        <FORM ID="FRM_MESSAGE" W="200" H="80"/>
-        <BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
-      </MSG_BOX>
-      <FORM ID="SFRM_REPAIR" W="10" H="10"/>
-      <FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>
-    </XUI>)");
+    LoadLayoutWithYesNoBox(R"(<FORM ID="SFRM_REPAIR" W="10" H="10"/>
+      <FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>)");
     for (const int32_t number : {1208, 1223, 400732, 269, 700}) texts_.SetText(number, L"T" + std::to_wstring(number));
     script_.serverTime32 = 0x1000;
     UIScriptLayer().safeNpcGuid = GuidFrom(Counting(0x00, 16));
