@@ -19,6 +19,10 @@ struct UIScriptLayerState {
   std::map<int32_t, std::wstring> pilotBarCaptions;
   // Read and written only by the script global IgnoreChannelUI.
   bool ignoreChannelUI = false;
+  // The inventory kind the bag window shows (icon group 200), and the
+  // request that its slots recompute their cannot-equip marks.
+  int32_t invViewGroup = 1;
+  bool reqInvWearableUpdate = false;
   // The NPCs the safes and the guild inventory were opened through; null
   // while none was.
   Kt::GUID safeNpcGuid;

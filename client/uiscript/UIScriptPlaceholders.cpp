@@ -106,10 +106,7 @@ const char* const kPlaceholderGlobals[] = {
     // Icon tooltips.
     "OnCallCustomItemTooltip",
     // Inventory and safe views.
-    "ChangeInvViewGroup", "SetInvViewSize", "ExtendInvSafeSlot", "CashShopInvViewSize", "GetInvViewGroup",
-    "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
-    "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
-    "CallExtendInvMessageBox",
+    "ExtendInvSafeSlot", "CallExtendInvMessageBox",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -5,6 +5,7 @@
 #include "client/uiscript/UIScriptClasses.h"
 #include "client/uiscript/UIScriptGlobals.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIInventoryViews.h"
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/uiscript/UIConfigGlobals.h"
@@ -372,6 +373,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIMessageBoxes::Register(L);
   UIMsgBoxAnswers::Register(L);
   UIWarnLines::Register(L);
+  UIInventoryViews::Register(L);
   UIMiscGlobals::Register(L);
   UIConfigGlobals::Register(L);
   UIHudGlobals::Register(L);
