@@ -23,6 +23,9 @@ struct UIScriptLayerState {
   // request that its slots recompute their cannot-equip marks.
   int32_t invViewGroup = 1;
   bool reqInvWearableUpdate = false;
+  // The store's goods group the shop shows and its class mask (0: any).
+  int32_t shopViewGroup = 0;
+  uint64_t shopSubOrder = 0;
   // The NPCs the safes and the guild inventory were opened through; null
   // while none was.
   Kt::GUID safeNpcGuid;

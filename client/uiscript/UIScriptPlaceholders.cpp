@@ -98,8 +98,7 @@ const char* const kPlaceholderGlobals[] = {
     // Quick inventory.
     "QuickInvDoAction", "DoQuickUseItem",
     // Shop views and filters.
-    "ChangeShopViewGroup", "ChangeShopViewSubOrder", "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop",
-    "SetFilter_JobSkillShop", "SelectFilter_JobSkillShop", "LearnFilter_JobSkillShop",
+    "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",

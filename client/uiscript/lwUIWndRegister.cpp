@@ -24,6 +24,7 @@
 #include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
+#include "client/uiscript/UIShopViews.h"
 #include "client/uiscript/UIServiceGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -374,6 +375,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIMsgBoxAnswers::Register(L);
   UIWarnLines::Register(L);
   UIInventoryViews::Register(L);
+  UIShopViews::Register(L);
   UIMiscGlobals::Register(L);
   UIConfigGlobals::Register(L);
   UIHudGlobals::Register(L);

@@ -77,7 +77,8 @@ class DispatchWindows : public IStateWindowPort {
 
   // The coin changer shows the open store's coin goods.
   void OpenCoinChanger() override;
-  void ChangeShopViewGroup(int32_t) override {}
+  // The shop's goods view and the bag tab of the group.
+  void ChangeShopViewGroup(int32_t group) override;
   void AddUIActionByDist(const std::wstring&, const std::string&, const POINT3&) override {}
   // The item's name from the tables; the enchant block adds nothing yet.
   bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) override;
