@@ -222,6 +222,8 @@ class QdUIScriptServices {
   // The cash item of the first entry of the defence table's row of the key;
   // 0 without the row or the entry.
   virtual int32_t DefenceStageCashItem(int32_t /*missionNo*/, int32_t /*partySize*/, int32_t /*stageNo*/) { return 0; }
+  // The simple tooltip of an item number at a screen point.
+  virtual void ShowSimpleItemToolTip(int32_t /*itemNo*/, const POINT2& /*at*/) {}
   // The item tooltip of an item record at a screen point; the item's text
   // tooltip instead with asText.
   virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
@@ -418,9 +420,6 @@ class QdUIScriptServices {
   // The ten monster sets of a map (fewer for a map without sets).
   virtual std::vector<std::vector<int32_t>> MapMonsterSets(int32_t /*mapNo*/) { return {}; }
   virtual const CAbilObject* MonsterDef(int32_t /*monsterNo*/) { return nullptr; }
-  // How often the making can be done with the player's inventory, at most
-  // the limit.
-  virtual int32_t CanMaxTradeMaking(int32_t /*makingNo*/, int32_t /*limit*/) { return 0; }
 
   // Job skills of the player.
   virtual bool IsJobSkill(int32_t /*skillNo*/) { return false; }

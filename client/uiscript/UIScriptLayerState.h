@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "client/uiscript/UITradeOfferRecords.h"
 
 struct UIScriptLayerState {
   Kt::GUID lastAttackTarget;
@@ -23,6 +24,10 @@ struct UIScriptLayerState {
   // request that its slots recompute their cannot-equip marks.
   int32_t invViewGroup = 1;
   bool reqInvWearableUpdate = false;
+  // The offers the convert and soul-stone windows' scripts registered; they
+  // only grow.
+  TradeOfferTable<SConvertOffer> convertOffers;
+  TradeOfferTable<SSoulStoneOffer> soulStoneOffers;
   // The store's goods group the shop shows and its class mask (0: any).
   int32_t shopViewGroup = 0;
   uint64_t shopSubOrder = 0;

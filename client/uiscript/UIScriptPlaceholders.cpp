@@ -36,9 +36,6 @@ const char* const kPlaceholderMethods[] = {
 };
 
 const char* const kPlaceholderGlobals[] = {
-    // Item convert and soul-stone trade.
-    "GetCanMaxTradeMaking", "CallSimpleItemToolTip", "AddSoulStoneTradeItem", "IncSoulStoneTradeItemWnd",
-    "CallSoulStoneTradeToolTip", "AddItem_ConvertItem", "IncItem_ConvertItemWnd", "CallItem_ConvertToolTip",
     // Render models in forms.
     "AttatchParticleToActorNode", "AttatchParticleToActorPos",
     // Login and character selection.
@@ -91,10 +88,6 @@ const char* const kPlaceholderGlobals[] = {
     "MToMMiniToolTip", "MToMMapMoveReCheck",
     // Buffs.
     "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
-    // Item conversion, soul-stone and unsealing-scroll windows.
-    "UpdateTradeUnselingScroll", "SendTradeUnsealingScroll", "UpdateSoulStoneTrade",
-    "SetSoulStoneTradeLocation", "SendSoulStoneTrade", "UpdateItem_Convert", "SetItem_ConvertLocation",
-    "SendItem_Convert",
     // Quick inventory.
     "QuickInvDoAction", "DoQuickUseItem",
     // Shop views and filters.

@@ -25,6 +25,8 @@
 #include "client/uiscript/UIQuickSlotGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/UIShopViews.h"
+#include "client/uiscript/UITradeForms.h"
+#include "client/uiscript/UITradeOffers.h"
 #include "client/uiscript/UIServiceGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -376,6 +378,8 @@ bool lwUIWnd::Register(lua_State* L) {
   UIWarnLines::Register(L);
   UIInventoryViews::Register(L);
   UIShopViews::Register(L);
+  UITradeOffers::Register(L);
+  UITradeForms::Register(L);
   UIMiscGlobals::Register(L);
   UIConfigGlobals::Register(L);
   UIHudGlobals::Register(L);

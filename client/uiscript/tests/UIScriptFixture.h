@@ -313,7 +313,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     const auto found = monsterDefs.find(monsterNo);
     return found != monsterDefs.end() ? found->second : nullptr;
   }
-  int32_t CanMaxTradeMaking(int32_t, int32_t limit) override { return std::min(makingCapacity, limit); }
+  void ShowSimpleItemToolTip(int32_t itemNo, const POINT2& at) override {
+    calls.push_back("SimpleItemToolTip " + std::to_string(itemNo) + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y));
+  }
 
   bool IsJobSkill(int32_t skillNo) override { return jobSkills.count(skillNo) != 0; }
   int32_t JobSkillExperience(int32_t skillNo) override {
@@ -554,7 +557,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<int32_t, int32_t> sourceKinds;
   std::vector<std::vector<int32_t>> monsterSets;
   std::map<int32_t, const CAbilObject*> monsterDefs;
-  int32_t makingCapacity = 0;
   std::map<int32_t, int32_t> jobSkills;
   std::vector<UIJobSkillUnlock> unlocks;
   std::vector<std::vector<UIJobSkillUnlock>> unlockNotices;
