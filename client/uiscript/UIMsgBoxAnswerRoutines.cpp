@@ -1,6 +1,7 @@
 #include <lua.hpp>
 
 #include "base/text/Stream.h"
+#include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int32_t kDisconnectNoticeText = 18996;
 constexpr uint8_t kGuildMarkCount = 105;
-
-void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to) {
-  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
 
 }  // namespace
 
@@ -92,8 +87,8 @@ void OfferJumpingClasses() {
   list->ClearList();
   for (int32_t i = 1; i <= count; ++i) {
     std::wstring text = TTW(600103);
-    ReplaceAll(text, L"#CLASS#", TTW(30000 + selection->JumpingClass(i)));
-    ReplaceAll(text, L"#LEVEL#", std::to_wstring(selection->JumpingLevel(i)));
+    ReplaceAll(text, L"#CLASS#", Kt::vstring(TTW(30000 + selection->JumpingClass(i))));
+    ReplaceAll(text, L"#LEVEL#", Kt::vstring(selection->JumpingLevel(i)));
     CallScript("AddJumpingClassMenuItem", lwUIWnd(list), lwWString(text), i, lwGUID());
   }
   CallScript("AddJumpingClassMenuItem", lwUIWnd(list), lwWString(TTW(400534)), count + 1, lwGUID());

@@ -37,6 +37,8 @@ struct UIScriptLayerState {
   Kt::GUID guildInvNpcGuid;
   // Selected once the intro movie ends; a second question replaces it.
   Kt::GUID introMovieCharacter;
+  // The y of the get-item notice at its first use; -1 before it.
+  int32_t getItemDefaultY = -1;
   // The pass-code row has grown to its text once.
   bool passCodeRowGrown = false;
 };

@@ -45,7 +45,8 @@ class DispatchWindows : public IStateWindowPort {
   // with the held one plus the gain.
   void ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) override;
   void RefreshBuffTime(int32_t, uint32_t) override {}
-  void ShowGetItemWnd(const std::wstring&, int32_t, int32_t, int32_t) override {}
+  // The get-item notice at its own y; the grade is not shown by it.
+  void ShowGetItemWnd(const std::wstring& text, int32_t itemNo, int32_t time, int32_t grade) override;
   void UpdateKillCounter(int32_t) override {}
   // The server's count for the skill reconciles the combo counter's.
   void SetChainAttack(uint32_t count, int32_t value) override;
