@@ -45,7 +45,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, PlayMovie), NEUTRAL_SERVICE(P, T, TextureSize), NEUTRAL_SERVICE(P, T, AddScreenBreak),
       NEUTRAL_SERVICE(P, T, SystemEmoticonFont), NEUTRAL_SERVICE(P, T, ReloadBasicCombo),
       NEUTRAL_SERVICE(P, T, ReviveForMoney), NEUTRAL_SERVICE(P, T, IsClassPromotionAction),
-      NEUTRAL_SERVICE(P, T, IsPlayerPlayTime), NEUTRAL_SERVICE(P, T, ShopGoodsViewSize),
+      NEUTRAL_SERVICE(P, T, IsPlayerPlayTime), 
       NEUTRAL_SERVICE(P, T, CloseToolTips), NEUTRAL_SERVICE(P, T, HomeHouseItem),
       NEUTRAL_SERVICE(P, T, DropBagItemInHouse), NEUTRAL_SERVICE(P, T, QuickSlotPage),
       NEUTRAL_SERVICE(P, T, SetQuickSlotPage), NEUTRAL_SERVICE(P, T, QuickSlotNumber),

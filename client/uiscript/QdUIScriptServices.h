@@ -288,8 +288,6 @@ class QdUIScriptServices {
   virtual bool IsClassPromotionAction() { return false; }
   // The play-time record's flag of the player unit.
   virtual bool IsPlayerPlayTime() { return false; }
-  // Entries of the store's current goods view.
-  virtual int32_t ShopGoodsViewSize() { return 0; }
   virtual void CloseToolTips() {}
   // The item number of the home's house record; false without a world,
   // home or house unit.

@@ -64,7 +64,8 @@ inline void DefineStackingItems(std::initializer_list<int32_t> itemNos) {
   Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items, abils);
 }
 
-inline void ClearMakings() {
+// Empties the item definitions, the game tables and the item bags.
+inline void ClearItemTables() {
   Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
   Kt::TSingleton<QdControlDefMgr>::Instance().GetItemBagMgr().Clear();

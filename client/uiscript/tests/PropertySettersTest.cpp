@@ -168,7 +168,7 @@ TEST_F(PropertySettersTest, MakingChecksAndGemStorePages) {
   script_.player = &player_;
   uiscripttest::PutBagItem(player_, 700, 8, 3, 0);
   EXPECT_TRUE(Is("PreCheckItemMaking(1, 3) and PreCheckItemMaking(1, 4) and not PreCheckItemMaking(1, 5)"));
-  uiscripttest::ClearMakings();
+  uiscripttest::ClearItemTables();
   RunScript("OnClickGemStoreBeginPage(form) OnClickGemStorePage(form) SetGemStoreItemTree(3, 4) ItemTreeClear()");
   EXPECT_EQ(script_.calls, (std::vector<std::string>{"GemStorePage 0 button", "GemStorePage 4 button",
                                                      "SetGemStoreItemTree 3 4", "ItemTreeClear"}));

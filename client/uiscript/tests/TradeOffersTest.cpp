@@ -38,7 +38,7 @@ class TradeOffersTest : public UIScriptTest {
         <FORM ID="SFRM_SCROLL_COUNT" W="20" H="10"/><BUTTON ID="BTN_OK" W="20" H="10"/></FORM></XUI>)");
   }
   void TearDown() override {
-    uiscripttest::ClearMakings();
+    uiscripttest::ClearItemTables();
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
   }

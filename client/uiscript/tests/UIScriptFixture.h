@@ -210,7 +210,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   bool IsClassPromotionAction() override { return promotion; }
   bool IsPlayerPlayTime() override { return playTime; }
-  int32_t ShopGoodsViewSize() override { return goodsViewSize; }
   void CloseToolTips() override { calls.push_back("CloseToolTips"); }
   bool HomeHouseItem(int32_t& itemNo) override {
     itemNo = houseItem;
@@ -495,7 +494,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool moviePlaying = false;
   bool promotion = false;
   bool playTime = false;
-  int32_t goodsViewSize = 0;
   int32_t houseItem = 0;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
