@@ -7,6 +7,8 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdLocalManager.h"
+#include "client/app/QdLoginSettings.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/state/ServerTime.h"
@@ -31,7 +33,13 @@ void QdClientUIScriptServices::PostQuit() { win32::PostQuitMessage(0); }
 
 void QdClientUIScriptServices::ConfirmQuit() { NiAppWindow::ConfirmClose(); }
 
-void QdClientUIScriptServices::OpenWebAddress(const std::wstring& kAddress) { QdOskavel::OpenFinishLink(kAddress); }
+bool QdClientUIScriptServices::OpenWebAddress(const std::wstring& kAddress) {
+  return QdOskavel::OpenFinishLink(kAddress);
+}
+
+std::wstring QdClientUIScriptServices::PassportAddress() { return ClientSwitches().kPassportURL; }
+
+bool QdClientUIScriptServices::IsAutoLogin() { return QdLoginSettings::Instance().IsInUse(); }
 
 void QdClientUIScriptServices::SendPacket(const Kt::Stream& kPacket) { g_kNetwork.SendPacket(kPacket); }
 

@@ -22,7 +22,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool WorldTime(float& fSeconds) override;
   void PostQuit() override;
   void ConfirmQuit() override;
-  void OpenWebAddress(const std::wstring& kAddress) override;
+  bool OpenWebAddress(const std::wstring& kAddress) override;
+  std::wstring PassportAddress() override;
+  bool IsAutoLogin() override;
   void SendPacket(const Kt::Stream& kPacket) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;
@@ -62,6 +64,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t PetClassMaxLevel(int32_t iClassNo) override;
   const CAbilObject* MonsterDef(int32_t iMonsterNo) override;
   std::wstring ItemName(int32_t iItemNo) override;
+  bool CanPlusUpgrade(const QdBase_Item& kItem) override;
+  int32_t CanUseEnchantItem(int32_t iItemNo, const QdBase_Item& kTarget) override;
 
   // Job skills (QdClientUIScriptServicesJobSkills.cpp).
   bool IsJobSkill(int32_t iSkillNo) override;

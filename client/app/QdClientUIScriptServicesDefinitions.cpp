@@ -1,7 +1,9 @@
 // The definitions the window scripts read: map, class, pet and monster
-// definitions from the definition hub, item names from the name table.
+// definitions from the definition hub, item names from the name table, and
+// the item checks of the plus upgrade and the enchant items.
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/uiscript/UIItemRules.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemNameText.h"
 
@@ -49,4 +51,12 @@ std::wstring QdClientUIScriptServices::ItemName(int32_t iItemNo) {
   std::wstring kName;
   GetItemNameFromTable(iItemNo, kName);
   return kName;
+}
+
+bool QdClientUIScriptServices::CanPlusUpgrade(const QdBase_Item& kItem) { return UIItemRules::CanPlusUpgrade(kItem); }
+
+int32_t QdClientUIScriptServices::CanUseEnchantItem(int32_t iItemNo, const QdBase_Item& kTarget) {
+  int32_t iError = 0;
+  UIItemRules::CheckEnchantUseItem(iItemNo, kTarget, iError);
+  return iError;
 }

@@ -86,7 +86,7 @@ class QdOskavel : public NiApplication {
   // The finish link: only a web address, handed to the desktop's opener.
   using LinkOpener = bool (*)(const std::string& kUrl);
   static bool IsWebLink(const std::wstring& kLink);
-  static void OpenFinishLink(const std::wstring& kLink);
+  static bool OpenFinishLink(const std::wstring& kLink);
   // Who opens it; null is the desktop's opener. Tests.
   static void SetLinkOpener(LinkOpener pfnOpener);
   // The emergency stop after a failure on any thread: report, threads

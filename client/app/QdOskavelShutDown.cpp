@@ -156,17 +156,16 @@ bool QdOskavel::IsWebLink(const std::wstring& kLink) {
 
 void QdOskavel::SetLinkOpener(LinkOpener pfnOpener) { FinishLinkOpener() = pfnOpener; }
 
-void QdOskavel::OpenFinishLink(const std::wstring& kLink) {
-  if (kLink.empty()) return;
+bool QdOskavel::OpenFinishLink(const std::wstring& kLink) {
+  if (kLink.empty()) return false;
   if (!IsWebLink(kLink)) {
     NiLogger(8, "[QdOskavel] finish link refused: not a web address\n");
-    return;
+    return false;
   }
-  if (FinishLinkOpener()) {
-    FinishLinkOpener()(MB(kLink));
-  } else if (!OpenWithDesktop(MB(kLink))) {
-    NiLogger(8, "[QdOskavel] finish link: no opener\n");
-  }
+  if (FinishLinkOpener()) return FinishLinkOpener()(MB(kLink));
+  if (OpenWithDesktop(MB(kLink))) return true;
+  NiLogger(8, "[QdOskavel] finish link: no opener\n");
+  return false;
 }
 
 void QdOskavel::StopAllWork() {

@@ -12,6 +12,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemBagRows.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "rules/items/SItemPos.h"
 #include "rules/store/QdStore.h"
 #include "rules/units/CUnit.h"
@@ -22,6 +23,11 @@
 CoinChangerSeams& CoinChangerSeams::Get() {
   static CoinChangerSeams seams;
   return seams;
+}
+
+UIOpenStore& UIOpenStore::Get() {
+  static UIOpenStore open;
+  return open;
 }
 
 namespace coinchanger {
@@ -170,7 +176,7 @@ void FillFromStore() {
   XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().Activate(kWindowID, false, std::wstring());
   XUI::CXUI_Builder* builder = BuilderOf(window);
   if (builder == nullptr) return;
-  const QdStore* store = CoinChangerSeams::Get().openStore ? CoinChangerSeams::Get().openStore() : nullptr;
+  const QdStore* store = UIOpenStore::Find();
   const int32_t slots = builder->CopyCount();
   for (int32_t i = 0; i < slots; ++i) {
     const SSlot slot = SlotOf(window->GetControl(SlotID(i)));
@@ -233,7 +239,7 @@ void SendBuyCoinItem(lwUIWnd window) {
   XUI::CXUI_Wnd* wnd = window.GetWnd();
   const int32_t itemNo = ItemNoOf(wnd);
   if (wnd == nullptr || itemNo <= 0) return;
-  const QdStore* store = CoinChangerSeams::Get().openStore ? CoinChangerSeams::Get().openStore() : nullptr;
+  const QdStore* store = UIOpenStore::Find();
   tagTblDefStore goods;
   if (store == nullptr || store->GetGoods(itemNo, goods) != 0) return;
   if (!EnoughCoins(QdStore::GoodsCoin(goods))) return;

@@ -24,10 +24,9 @@ struct SCoinRecipe {
   int32_t makingNo = 0;
 };
 
-// What the coin changer asks of the parts around it: the store the server
-// opened (null when none) and the warning lines of the text table.
+// What the coin changer asks of the parts around it: the warning lines of
+// the text table (the store is the open store, UIOpenStore).
 struct CoinChangerSeams {
-  std::function<const QdStore*()> openStore;
   std::function<void(int32_t textNo)> warn;
 
   static CoinChangerSeams& Get();

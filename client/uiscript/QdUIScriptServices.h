@@ -115,8 +115,13 @@ class QdUIScriptServices {
   virtual void PostQuit() {}
   // The yes of the quit question: the main window closes.
   virtual void ConfirmQuit() {}
-  // Hands an http(s) address to the desktop's opener, as one argument.
-  virtual void OpenWebAddress(const std::wstring& /*address*/) {}
+  // Hands an http(s) address to the desktop's opener, as one argument;
+  // whether the opener took it.
+  virtual bool OpenWebAddress(const std::wstring& /*address*/) { return false; }
+  // The configuration's web address of the account pages (PASSPORT_URL).
+  virtual std::wstring PassportAddress() { return std::wstring(); }
+  // The client was started for an automatic log-in.
+  virtual bool IsAutoLogin() { return false; }
   // The configuration's developer switch is on: only then may scripts hand
   // packets to the received-packet queue.
   virtual bool TestPacketsAllowed() { return false; }
@@ -217,6 +222,8 @@ class QdUIScriptServices {
   // The cash item of the first entry of the defence table's row of the key;
   // 0 without the row or the entry.
   virtual int32_t DefenceStageCashItem(int32_t /*missionNo*/, int32_t /*partySize*/, int32_t /*stageNo*/) { return 0; }
+  // The simple tooltip of an item number at a screen point.
+  virtual void ShowSimpleItemToolTip(int32_t /*itemNo*/, const POINT2& /*at*/) {}
   // The item tooltip of an item record at a screen point; the item's text
   // tooltip instead with asText.
   virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
@@ -281,8 +288,6 @@ class QdUIScriptServices {
   virtual bool IsClassPromotionAction() { return false; }
   // The play-time record's flag of the player unit.
   virtual bool IsPlayerPlayTime() { return false; }
-  // Entries of the store's current goods view.
-  virtual int32_t ShopGoodsViewSize() { return 0; }
   virtual void CloseToolTips() {}
   // The item number of the home's house record; false without a world,
   // home or house unit.
@@ -413,9 +418,6 @@ class QdUIScriptServices {
   // The ten monster sets of a map (fewer for a map without sets).
   virtual std::vector<std::vector<int32_t>> MapMonsterSets(int32_t /*mapNo*/) { return {}; }
   virtual const CAbilObject* MonsterDef(int32_t /*monsterNo*/) { return nullptr; }
-  // How often the making can be done with the player's inventory, at most
-  // the limit.
-  virtual int32_t CanMaxTradeMaking(int32_t /*makingNo*/, int32_t /*limit*/) { return 0; }
 
   // Job skills of the player.
   virtual bool IsJobSkill(int32_t /*skillNo*/) { return false; }

@@ -156,7 +156,7 @@ int32_t CallMacroCheckUI_IfNotComplete(int32_t elapsedMs) {
   if (!UIScriptServices().WorldTime(worldTime)) return 0;
   if (UIScriptServices().GroundAttr() == 16) return 16;
   check.remainingSeconds = check.timeLimit - elapsedMs / 1000;
-  UIMacroCheck::CallPassCodeUI(check.passKey, check.keyCount, check.failures);
+  UIMacroCheck::CallPassCodeWnd(check.passKey, check.keyCount, check.failures);
   return 0;
 }
 

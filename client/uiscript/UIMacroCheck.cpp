@@ -6,8 +6,10 @@
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/Qd2DString.h"
 #include "client/ui/QdUISound.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -82,39 +84,73 @@ void UIMacroCheck::ProcessPacket(uint16_t type, Kt::Stream& stream) {
     UIScriptServices().SetPlayerMacroCheckFlag(1);
     record.complete = false;
     Current() = record;
-    CallPassCodeUI(record.passKey, record.keyCount, record.failures);
+    CallPassCodeWnd(record.passKey, record.keyCount, record.failures);
   } else if (type == kEndPacket) {
     Current().complete = true;
     if (XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_CALL_ORDER")) window->VClose();
   }
 }
 
-void UIMacroCheck::CallPassCodeUI(char16_t key, int32_t count, uint16_t failures) {
+namespace {
+
+// The notice of the key: the text's one text conversion takes the key; a
+// text whose conversions do not match shows as it is written.
+std::wstring KeyNotice(char16_t key) {
+  const std::wstring& format = TTW(790200);
+  const wchar_t keyText[2] = {static_cast<wchar_t>(key), L'\0'};
+  std::wstring notice;
+  if (!crt::TryFormat(notice, format.c_str(), keyText) || notice.size() > format.size() + 1) return format;
+  return notice;
+}
+
+const wchar_t* FailureSound(uint16_t failures) {
+  if (failures == 1) return L"Macro_Fail01";
+  if (failures == 2) return L"Macro_Fail02";
+  return L"Macro_Warning";
+}
+
+// The row shows the failure text: centred when it fits, else the row grows
+// to it (10 pixels more the first time in the run, 30 every later time).
+void FillFailureRow(XUI::CXUI_Wnd& row, XUI::CXUI_List& list, uint16_t failures) {
+  const int32_t width = list.Width() - 5;
+  const int32_t height = list.Height() - 5;
+  row.SetSize(width, height, true);
+  QdUISound::Instance().VPlayByID(FailureSound(failures));
+  row.VSetText(TTW(2404 + failures));
+  const POINT2 text = Qd2DString::CalcTextSize(row.StyleText(), -1, false);
+  if (text.y > height) {
+    bool& grown = UIScriptLayer().passCodeRowGrown;
+    row.SetSize(text.x, text.y + (grown ? 30 : 10), true);
+    grown = true;
+  } else {
+    row.SetTextPos(POINT2(row.TextPos().x, static_cast<int32_t>((height - text.y) * 0.5f)));
+  }
+  row.SetInvalidate(true);
+}
+
+}  // namespace
+
+void UIMacroCheck::CallPassCodeWnd(char16_t key, int32_t count, uint16_t failures) {
   XUI::CXUI_Manager& manager = XUI::CXUI_Manager::Instance();
   XUI::CXUI_Wnd* window = manager.FindActive(L"FRM_CALL_ORDER");
-  if (window == nullptr || window->IsClosed()) window = manager.Call(L"FRM_CALL_ORDER", false, L"");
+  if (window == nullptr || window->IsClosed()) window = manager.Activate(L"FRM_CALL_ORDER", false, L"");
   if (window == nullptr) return;
-  const int32_t x = Kt::RandomInRange(0, 100), y = Kt::RandomInRange(0, 25);
-  window->VSetLocation(x, y, true);
+  window->SetAlignX(Kt::RandomInRange(0, 100));
+  window->SetAlignY(Kt::RandomInRange(0, 25));
   auto* list = dynamic_cast<XUI::CXUI_List*>(window->GetControl(L"LIST_TEXT"));
   XUI::CXUI_Wnd* code = window->GetControl(L"FRM_PASSCODE");
   XUI::CXUI_Wnd* time = window->GetControl(L"FRM_TIME");
   XUI::CXUI_Wnd* notice = window->GetControl(L"FRM_NFY_TEXT");
   if (list == nullptr || code == nullptr || time == nullptr || notice == nullptr) return;
   code->VSetText(MakePassCode(key, count));
-  const wchar_t keyText[2] = {static_cast<wchar_t>(key), L'\0'};
-  notice->VSetText(crt::Format(TTW(790200).c_str(), keyText));
-  XUI::tagListItem* line = list->FirstItem();
-  if (line == nullptr) line = list->AddItem(std::wstring(), 0);
-  QdUISound::Instance().VPlayByID(failures == 1   ? L"Macro_Fail01"
-                                  : failures == 2 ? L"Macro_Fail02"
-                                                  : L"Macro_Warning");
-  if (line != nullptr && line->pWnd != nullptr) {
-    line->pWnd->VSetText(TTW(2404 + failures));
-    line->pWnd->SetSize(line->pWnd->Width(), line->pWnd->StyleTextSize().y, true);
-  }
+  notice->VSetText(KeyNotice(key));
+  XUI::tagListItem* row = list->FirstItem();
+  if (row == nullptr) row = list->AddItem(std::wstring(), 0);
+  if (row == nullptr || row->pWnd == nullptr) return;
+  FillFailureRow(*row->pWnd, *list, failures);
   const int64_t seconds = UIScriptServices().GameSeconds();
   uint8_t bytes[8];
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(seconds) >> (8 * i));
   time->SetCustomData(bytes, sizeof bytes);
+  manager.ReleaseEditFocus();
 }

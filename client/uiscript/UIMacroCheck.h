@@ -37,6 +37,8 @@ class UIMacroCheck {
   // ends early or repeats the key more than kMaxKeyCount times is refused
   // (logged); nothing is shown then.
   static void ProcessPacket(uint16_t type, Kt::Stream& stream);
-  // Places and fills "FRM_CALL_ORDER".
-  static void CallPassCodeUI(char16_t key, int32_t count, uint16_t failures);
+  // Places "FRM_CALL_ORDER" at a random alignment and fills it: the code,
+  // the key's notice, the failures so far with their sound, and the game
+  // time it was shown at.
+  static void CallPassCodeWnd(char16_t key, int32_t count, uint16_t failures);
 };

@@ -100,13 +100,15 @@ int32_t CompNum(float a, float b) {
   return difference == 0.0f ? 0 : (difference > 0.0f ? 1 : -1);
 }
 
-void OpenURL(const char* address) {
+bool OpenWebPage(const char* address) {
   if (address == nullptr || !IsWebAddress(address)) {
     NiLogger(9, "[OpenURL] refused a non-web address\n");
-    return;
+    return false;
   }
-  UIScriptServices().OpenWebAddress(UNI(address));
+  return UIScriptServices().OpenWebAddress(UNI(address));
 }
+
+void OpenURL(const char* address) { OpenWebPage(address); }
 
 void ExitClient() { UIScriptServices().PostQuit(); }
 

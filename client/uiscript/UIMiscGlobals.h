@@ -27,7 +27,8 @@ void SetLocalName(const char* name);
 uint32_t GetLocalTime();
 int32_t CompNum(float a, float b);
 // Only http and https addresses reach the opener; others are refused and
-// logged.
+// logged. Whether the opener took the address.
+bool OpenWebPage(const char* address);
 void OpenURL(const char* address);
 void ExitClient();
 void ExitShop();

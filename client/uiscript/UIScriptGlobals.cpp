@@ -5,6 +5,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UITextBuilders.h"
+#include "client/uiscript/UITradeOffers.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Integer.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -52,7 +53,7 @@ void SetBlockNickFilterProcessType(int32_t type) {
 void SetLastAttackTarget(lwGUID target) { UIScriptLayer().lastAttackTarget = target.GetGUID(); }
 
 bool PreCheckItemMaking(int32_t makingNo, int32_t count) {
-  return UIScriptServices().CanMaxTradeMaking(makingNo, 10) >= count;
+  return UITradeOffers::GetCanMaxTradeMaking(makingNo, 10) >= count;
 }
 
 void SetSimpleItemIcon(lwUIWnd window, int32_t itemNo) {

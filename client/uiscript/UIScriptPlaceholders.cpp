@@ -17,8 +17,6 @@ const char* const kPlaceholderMethods[] = {
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
     // Maps, minimap and ranking windows.
     "SetButtonTextColor",
-    // Message-box answers.
-    "OnCancel", "MsgBoxOwnerGuid", "MsgBoxType",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
@@ -38,9 +36,6 @@ const char* const kPlaceholderMethods[] = {
 };
 
 const char* const kPlaceholderGlobals[] = {
-    // Item convert and soul-stone trade.
-    "GetCanMaxTradeMaking", "CallSimpleItemToolTip", "AddSoulStoneTradeItem", "IncSoulStoneTradeItemWnd",
-    "CallSoulStoneTradeToolTip", "AddItem_ConvertItem", "IncItem_ConvertItemWnd", "CallItem_ConvertToolTip",
     // Render models in forms.
     "AttatchParticleToActorNode", "AttatchParticleToActorPos",
     // Login and character selection.
@@ -87,33 +82,23 @@ const char* const kPlaceholderGlobals[] = {
     "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
     "GetMissionPlayCount", "GetMissionExpUI",
     // Warnings, mission scores and person-to-person chat.
-    "AddWarnData", "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
+    "AddWarnData", "DrawMonsterKillUI", "UpdateMissionScoreUI",
     "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
     "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
     "MToMMiniToolTip", "MToMMapMoveReCheck",
     // Buffs.
     "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
-    // Message-box answers.
-    "OnMsgBoxClose",
-    // Item conversion, soul-stone and unsealing-scroll windows.
-    "UpdateTradeUnselingScroll", "SendTradeUnsealingScroll", "UpdateSoulStoneTrade",
-    "SetSoulStoneTradeLocation", "SendSoulStoneTrade", "UpdateItem_Convert", "SetItem_ConvertLocation",
-    "SendItem_Convert",
     // Quick inventory.
     "QuickInvDoAction", "DoQuickUseItem",
     // Shop views and filters.
-    "ChangeShopViewGroup", "ChangeShopViewSubOrder", "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop",
-    "SetFilter_JobSkillShop", "SelectFilter_JobSkillShop", "LearnFilter_JobSkillShop",
+    "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",
     // Icon tooltips.
     "OnCallCustomItemTooltip",
     // Inventory and safe views.
-    "ChangeInvViewGroup", "SetInvViewSize", "ExtendInvSafeSlot", "CashShopInvViewSize", "GetInvViewGroup",
-    "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
-    "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
-    "CallExtendInvMessageBox",
+    "ExtendInvSafeSlot", "CallExtendInvMessageBox",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -11,8 +11,10 @@
 #include "client/ui/Qd2DString.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "rules/skills/CEffect.h"
+#include "rules/store/QdStore.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -75,7 +77,10 @@ void Register(lua_State* L) {
   def(L, "RemoveBuffEffect", &RemoveBuffEffect);
   def(L, "CheckReservedClassPromotionAction", +[] { return UIScriptServices().IsClassPromotionAction(); });
   def(L, "IsPlayerPlayTime", +[] { return UIScriptServices().IsPlayerPlayTime(); });
-  def(L, "GetShopGoodsViewSize", +[] { return UIScriptServices().ShopGoodsViewSize(); });
+  def(L, "GetShopGoodsViewSize", +[] {
+    const QdStore* store = UIOpenStore::Find();
+    return store != nullptr ? static_cast<int32_t>(store->GetItemCount()) : 0;
+  });
 }
 
 int32_t PlayMovie(const char* id) {

@@ -58,9 +58,13 @@ class lwUIWnd {
   bool GetClose() const;
   bool ClearOutside();
   void ElementID(const char* id);
-  // The yes answer of the message box this button belongs to, by the box's
-  // kind; a button outside a message box answers nothing.
+  // The answers of the message box this button belongs to, by the box's
+  // type; a button outside a message box answers nothing.
   void OnOk() const;
+  void OnCancel() const;
+  // On the box itself: its type or owner; the rest of its record stays.
+  void MsgBoxType(int32_t type) const;
+  void MsgBoxOwnerGuid(lwGUID owner) const;
 
   // Custom data.
   void SetCustomDataAsBYTE(int32_t value);

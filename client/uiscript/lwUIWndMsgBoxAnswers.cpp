@@ -1,34 +1,27 @@
-#include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
-// The personal shop's visit question.
-constexpr int32_t kVisitShopBox = 65;
-// The question before a held trigger's action.
-constexpr int32_t kHeldTriggerBox = 85;
+XUI::CXUI_MsgBox* BoxOf(XUI::CXUI_Wnd* control) {
+  return control != nullptr ? dynamic_cast<XUI::CXUI_MsgBox*>(control->Parent()) : nullptr;
+}
 
 }  // namespace
 
-// The box stays open: its layout script closes it.
 void lwUIWnd::OnOk() const {
-  if (window_ == nullptr) return;
-  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(window_->Parent());
-  if (box == nullptr) return;
-  const XUI::CXUI_MsgBox::CallRecord record = box->Record();
-  switch (record.kind) {
-    case kVisitShopBox:
-      UIScriptServices().RequestVendorEnter(record.owner);
-      break;
-    case kHeldTriggerBox:
-      UIScriptServices().ConfirmHeldTrigger();
-      break;
-    case UIMessageBoxes::kQuitBoxType:
-      UIScriptServices().ConfirmQuit();
-      break;
-    default:
-      break;
-  }
+  if (XUI::CXUI_MsgBox* box = BoxOf(window_)) UIMsgBoxAnswers::AnswerOk(*box);
+}
+
+void lwUIWnd::OnCancel() const {
+  if (XUI::CXUI_MsgBox* box = BoxOf(window_)) UIMsgBoxAnswers::AnswerCancel(*box, *window_);
+}
+
+void lwUIWnd::MsgBoxType(int32_t type) const {
+  if (auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(window_)) box->Record().kind = type;
+}
+
+void lwUIWnd::MsgBoxOwnerGuid(lwGUID owner) const {
+  if (auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(window_)) box->Record().owner = owner.GetGUID();
 }

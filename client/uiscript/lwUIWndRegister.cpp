@@ -5,7 +5,9 @@
 #include "client/uiscript/UIScriptClasses.h"
 #include "client/uiscript/UIScriptGlobals.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIInventoryViews.h"
 #include "client/uiscript/UIMiscGlobals.h"
+#include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/uiscript/UIConfigGlobals.h"
 #include "client/uiscript/UIDungeonGlobals.h"
 #include "client/uiscript/UIDungeonPortal.h"
@@ -22,7 +24,11 @@
 #include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
+#include "client/uiscript/UIShopViews.h"
+#include "client/uiscript/UITradeForms.h"
+#include "client/uiscript/UITradeOffers.h"
 #include "client/uiscript/UIServiceGlobals.h"
+#include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
 
@@ -64,6 +70,9 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "DownWheal", &lwUIWnd::DownWheal);
   AddMethod<lwUIWnd>(L, "GetParent", &lwUIWnd::GetParent);
   AddMethod<lwUIWnd>(L, "OnOk", &lwUIWnd::OnOk);
+  AddMethod<lwUIWnd>(L, "OnCancel", &lwUIWnd::OnCancel);
+  AddMethod<lwUIWnd>(L, "MsgBoxType", &lwUIWnd::MsgBoxType);
+  AddMethod<lwUIWnd>(L, "MsgBoxOwnerGuid", &lwUIWnd::MsgBoxOwnerGuid);
   AddMethod<lwUIWnd>(L, "GetTopParent", &lwUIWnd::GetTopParent);
   AddMethod<lwUIWnd>(L, "IsStaticIcon", &lwUIWnd::IsStaticIcon);
   AddMethod<lwUIWnd>(L, "IsIcon", &lwUIWnd::IsIcon);
@@ -365,6 +374,12 @@ bool lwUIWnd::Register(lua_State* L) {
   AddBuiltGlobals(L);
   UIWindowGlobals::Register(L);
   UIMessageBoxes::Register(L);
+  UIMsgBoxAnswers::Register(L);
+  UIWarnLines::Register(L);
+  UIInventoryViews::Register(L);
+  UIShopViews::Register(L);
+  UITradeOffers::Register(L);
+  UITradeForms::Register(L);
   UIMiscGlobals::Register(L);
   UIConfigGlobals::Register(L);
   UIHudGlobals::Register(L);

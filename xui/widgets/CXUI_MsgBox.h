@@ -27,6 +27,7 @@ class CXUI_MsgBox : public CXUI_Wnd {
   }
 
   CallRecord& Record() { return record_; }
+  const CallRecord& Record() const { return record_; }
 
  private:
   CallRecord record_;

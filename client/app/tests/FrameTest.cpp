@@ -243,9 +243,12 @@ TEST_F(FrameTest, TheFinishLinkIsOpenedOnceBeforeAnyWindowCloses) {
   ASSERT_EQ(OpenedLinks().size(), 1u);
   EXPECT_EQ(OpenedLinks()[0], "https://example.org/thanks");
   OpenedLinks().clear();
-  QdOskavel::OpenFinishLink(L"");
-  QdOskavel::OpenFinishLink(L"file:///etc/passwd");
+  EXPECT_FALSE(QdOskavel::OpenFinishLink(L""));
+  EXPECT_FALSE(QdOskavel::OpenFinishLink(L"file:///etc/passwd"));
   EXPECT_TRUE(OpenedLinks().empty());
+  QdOskavel::SetLinkOpener(&NoteLink);
+  EXPECT_TRUE(QdOskavel::OpenFinishLink(L"https://example.org/account")) << "the opener took it";
+  QdOskavel::SetLinkOpener(nullptr);
 }
 
 // A stand-in desktop opener that runs until the test lets it go (or gives

@@ -11,6 +11,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/uiscript/CoinChanger.h"
+#include "client/uiscript/UIOpenStore.h"
 
 void InstallDispatchPorts() {
   static DispatchRegistry kRegistry;
@@ -28,7 +29,7 @@ void InstallDispatchPorts() {
   Ports().itemWindow = &kItemWindows;
   Ports().player = &kPlayerRecord;
   Ports().Install(EPacketReceiver::HomeEditResult, &DispatchHome::RecvEditResult);
+  UIOpenStore::Get().store = [] { return &DispatchItemWindows::OpenStore(); };
   CoinChangerSeams& coins = CoinChangerSeams::Get();
-  coins.openStore = [] { return static_cast<const QdStore*>(&DispatchItemWindows::OpenStore()); };
   coins.warn = [](int32_t textNo) { AddWarnDataTT(textNo, false); };
 }

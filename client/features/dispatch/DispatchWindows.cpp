@@ -9,6 +9,8 @@
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdChainAttack.h"
 #include "client/uiscript/CoinChanger.h"
+#include "client/uiscript/UIGetItemNotices.h"
+#include "client/uiscript/UIShopViews.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UITextBuilders.h"
@@ -20,6 +22,12 @@ void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
 void DispatchWindows::RefreshInvSafeWnd() { RefreshInvSafeUI(); }
 
 void DispatchWindows::OpenCoinChanger() { coinchanger::FillFromStore(); }
+
+void DispatchWindows::ChangeShopViewGroup(int32_t group) { UIShopViews::ChangeShopViewGroup(group); }
+
+void DispatchWindows::ShowGetItemWnd(const std::wstring& text, int32_t itemNo, int32_t time, int32_t) {
+  UIGetItemNotices::CallGetItemWnd(text, itemNo, static_cast<uint32_t>(std::max(time, 0)), 0);
+}
 
 void DispatchWindows::ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) {
   const auto skillNo = static_cast<int32_t>(skill);

@@ -45,7 +45,8 @@ class DispatchWindows : public IStateWindowPort {
   // with the held one plus the gain.
   void ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) override;
   void RefreshBuffTime(int32_t, uint32_t) override {}
-  void ShowGetItemWnd(const std::wstring&, int32_t, int32_t, int32_t) override {}
+  // The get-item notice at its own y; the grade is not shown by it.
+  void ShowGetItemWnd(const std::wstring& text, int32_t itemNo, int32_t time, int32_t grade) override;
   void UpdateKillCounter(int32_t) override {}
   // The server's count for the skill reconciles the combo counter's.
   void SetChainAttack(uint32_t count, int32_t value) override;
@@ -77,7 +78,8 @@ class DispatchWindows : public IStateWindowPort {
 
   // The coin changer shows the open store's coin goods.
   void OpenCoinChanger() override;
-  void ChangeShopViewGroup(int32_t) override {}
+  // The shop's goods view and the bag tab of the group.
+  void ChangeShopViewGroup(int32_t group) override;
   void AddUIActionByDist(const std::wstring&, const std::string&, const POINT3&) override {}
   // The item's name from the tables; the enchant block adds nothing yet.
   bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) override;

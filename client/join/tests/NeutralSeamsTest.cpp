@@ -35,6 +35,7 @@
 #include "client/script/lwBase.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/script/world/HomeTownServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/world/BuildingSeams.h"
 #include "client/world/QdWorld.h"
@@ -86,6 +87,7 @@ std::vector<std::string> NeutralSeams() {
   AddNamed(kNames, "SkillAreaSeams", SkillAreaSeams::Get().NeutralEntries());
   AddNamed(kNames, "TableDataSeams", Kt::TSingleton<TableDataSeams>::Instance().NeutralEntries());
   AddNamed(kNames, "ScriptGlobals", lwBase::NeutralGlobals());
+  AddNamed(kNames, "UIFeaturePorts", FeaturePorts().NeutralEntries());
   AddNamed(kNames, "UIScriptPlaceholders", PlaceholderNames());
   return kNames;
 }

@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/uiscript/CoinChanger.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -37,12 +38,13 @@ class CoinChangerTest : public UIScriptTest {
     AddItem(kGoodsItem, {{5014, 3}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items_, abils_);
     store_.Reset(storeGuid_);
-    CoinChangerSeams::Get().openStore = [this] { return &store_; };
+    UIOpenStore::Get().store = [this] { return &store_; };
     CoinChangerSeams::Get().warn = [this](int32_t text) { warnings_.push_back(text); };
     coinchanger::RecipeTable().clear();
   }
   void TearDown() override {
     CoinChangerSeams::Get() = CoinChangerSeams();
+    UIOpenStore::Get() = UIOpenStore();
     UIScriptTest::TearDown();
   }
   void AddItem(int32_t itemNo, std::initializer_list<std::pair<int32_t, int32_t>> abils) {

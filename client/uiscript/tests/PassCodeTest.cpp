@@ -4,6 +4,7 @@
 
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
+#include "client/ui/Qd2DString.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "testing/Fixture.h"
@@ -148,6 +149,57 @@ TEST_F(PassCodeWindowTest, AnUnknownKeyShowsErrorWithoutABox) {
   EXPECT_EQ(script_.macroCheckFlag, 0);
   EXPECT_EQ(Window()->GetControl(L"FRM_PASSCODE")->Text(), L"Error");
   EXPECT_NE(TakeLog().find("Undefined pass key!"), std::string::npos);
+}
+
+// The window comes up at a random alignment; its failure row fills the list
+// but 5 pixels and centres the failure text of the count.
+TEST_F(PassCodeWindowTest, TheWindowIsAlignedAtRandomAndCentresTheFailureText) {
+  for (int round = 0; round < 20; ++round) {
+    UIMacroCheck::CallPassCodeWnd(u'K', 3, 2);
+    XUI::CXUI_Wnd* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->AlignX(), 0);
+    EXPECT_LE(window->AlignX(), 100);
+    EXPECT_GE(window->AlignY(), 0);
+    EXPECT_LE(window->AlignY(), 25);
+  }
+  auto* list = static_cast<XUI::CXUI_List*>(Window()->GetControl(L"LIST_TEXT"));
+  XUI::CXUI_Wnd* row = list->FirstItem()->pWnd;
+  EXPECT_EQ(row->Text(), L"T2406");
+  EXPECT_EQ(row->Width(), 195);
+  EXPECT_EQ(row->Height(), 55);
+  const int32_t textHeight = Qd2DString::CalcTextSize(row->StyleText(), -1, false).y;
+  EXPECT_EQ(row->TextPos().y, (55 - textHeight) / 2);
+}
+
+// A failure text taller than the row grows the row: 10 pixels over the text
+// the first time, 30 every later time.
+TEST_F(PassCodeWindowTest, ATallFailureTextGrowsTheRow) {
+  texts_.SetText(2404, L"a\nb\nc\nd\ne\nf\ng\nh\ni\nj");
+  UIMacroCheck::CallPassCodeWnd(u'K', 3, 0);
+  auto* list = static_cast<XUI::CXUI_List*>(Window()->GetControl(L"LIST_TEXT"));
+  XUI::CXUI_Wnd* row = list->FirstItem()->pWnd;
+  const POINT2 text = Qd2DString::CalcTextSize(row->StyleText(), -1, false);
+  ASSERT_GT(text.y, 55);
+  EXPECT_EQ(row->Height(), text.y + 10);
+  EXPECT_EQ(row->Width(), text.x);
+  UIMacroCheck::CallPassCodeWnd(u'K', 3, 0);
+  EXPECT_EQ(row->Height(), text.y + 30);
+}
+
+// The key's notice takes the key through the text's one text conversion; a
+// text whose conversions do not match the key shows as it is written.
+TEST_F(PassCodeWindowTest, TheKeyNoticeShowsAMismatchedTextAsWritten) {
+  struct Case {
+    const wchar_t* format;
+    const wchar_t* shown;
+  };
+  for (const Case& c : {Case{L"Key %s", L"Key K"}, Case{L"Key %d", L"Key %d"}, Case{L"%s and %s", L"%s and %s"},
+                        Case{L"No key", L"No key"}}) {
+    texts_.SetText(790200, c.format);
+    UIMacroCheck::CallPassCodeWnd(u'K', 3, 0);
+    EXPECT_EQ(Window()->GetControl(L"FRM_NFY_TEXT")->Text(), c.shown);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "client/uiscript/lwUIWnd.h"
+#include "client/uiscript/tests/MakingTestSupport.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Globals.h"
@@ -161,8 +162,13 @@ TEST_F(PropertySettersTest, ItemIconsOnImageWindows) {
 }
 
 TEST_F(PropertySettersTest, MakingChecksAndGemStorePages) {
-  script_.makingCapacity = 4;
+  // Making 1 needs 2 of item 700; the bag holds 8: four makings.
+  uiscripttest::InstallMakings({{1, {{700, 2}}}});
+  uiscripttest::DefineStackingItems({700});
+  script_.player = &player_;
+  uiscripttest::PutBagItem(player_, 700, 8, 3, 0);
   EXPECT_TRUE(Is("PreCheckItemMaking(1, 3) and PreCheckItemMaking(1, 4) and not PreCheckItemMaking(1, 5)"));
+  uiscripttest::ClearItemTables();
   RunScript("OnClickGemStoreBeginPage(form) OnClickGemStorePage(form) SetGemStoreItemTree(3, 4) ItemTreeClear()");
   EXPECT_EQ(script_.calls, (std::vector<std::string>{"GemStorePage 0 button", "GemStorePage 4 button",
                                                      "SetGemStoreItemTree 3 4", "ItemTreeClear"}));

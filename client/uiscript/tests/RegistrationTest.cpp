@@ -140,12 +140,12 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', CallPostUI('X')) == 0 and select('#', w:OnCancel()) == 0"));
+  EXPECT_TRUE(Is("select('#', CallPostUI('X')) == 0 and select('#', w:TermWorldMapPopUp()) == 0"));
   Is("CallPostUI('Y')");
   const std::string log = TakeLog();
   EXPECT_NE(log.find("CallPostUI is not built yet"), std::string::npos);
   EXPECT_EQ(log.find("CallPostUI is not built yet"), log.rfind("CallPostUI is not built yet"));
-  EXPECT_NE(log.find("OnCancel is not built yet"), std::string::npos);
+  EXPECT_NE(log.find("TermWorldMapPopUp is not built yet"), std::string::npos);
 }
 
 }  // namespace

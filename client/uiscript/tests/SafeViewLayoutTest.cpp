@@ -3,6 +3,7 @@
 #include "base/text/ServiceRegion.h"
 #include "client/uiscript/UIInventorySlots.h"
 #include "client/uiscript/UISafeViewLayout.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "xui/manager/CXUI_Manager.h"
 

@@ -3,7 +3,10 @@
 
 #include "client/ui/Qd2DString.h"
 #include "client/uiscript/UIServiceGlobals.h"
+#include "client/uiscript/UIOpenStore.h"
+#include "client/uiscript/tests/MakingTestSupport.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/store/QdStore.h"
 #include "rules/units/CAbilObject.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -48,8 +51,21 @@ TEST_F(ServiceGlobalsTest, SmallAdaptersAnswerNeutrallyWithoutTheirService) {
   EXPECT_TRUE(Is("not CheckReservedClassPromotionAction() and not IsPlayerPlayTime() and GetShopGoodsViewSize() == 0"));
   script_.promotion = true;
   script_.playTime = true;
-  script_.goodsViewSize = 12;
+  // The open store's view: twelve goods of defined items.
+  std::vector<int32_t> goods;
+  for (int32_t itemNo = 601; itemNo <= 612; ++itemNo) goods.push_back(itemNo);
+  uiscripttest::DefineStackingItems({601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612});
+  QdStore store;
+  for (const int32_t itemNo : goods) {
+    tagTblDefStore record;
+    record.m20[1] = itemNo;
+    store.AddGoods(record);
+  }
+  store.BuildAllItems();
+  UIOpenStore::Get().store = [&store] { return &store; };
   EXPECT_TRUE(Is("CheckReservedClassPromotionAction() and IsPlayerPlayTime() and GetShopGoodsViewSize() == 12"));
+  UIOpenStore::Get() = UIOpenStore();
+  uiscripttest::ClearItemTables();
   RunScript("AddNewScreenBreak(0.25, 0.5) ParseXml_BasicCombo()");
   EXPECT_EQ(script_.calls, (std::vector<std::string>{"AddScreenBreak 25 50", "ReloadBasicCombo"}));
 }

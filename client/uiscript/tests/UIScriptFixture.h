@@ -210,7 +210,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   bool IsClassPromotionAction() override { return promotion; }
   bool IsPlayerPlayTime() override { return playTime; }
-  int32_t ShopGoodsViewSize() override { return goodsViewSize; }
   void CloseToolTips() override { calls.push_back("CloseToolTips"); }
   bool HomeHouseItem(int32_t& itemNo) override {
     itemNo = houseItem;
@@ -225,7 +224,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return hasWorld;
   }
   void PostQuit() override { ++quits; }
-  void OpenWebAddress(const std::wstring& address) override { opened.push_back(address); }
+  bool OpenWebAddress(const std::wstring& address) override {
+    opened.push_back(address);
+    return openerTakes;
+  }
+  std::wstring PassportAddress() override { return passport; }
+  bool IsAutoLogin() override { return autoLogin; }
   bool TestPacketsAllowed() override { return testPackets; }
   void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
   void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
@@ -308,7 +312,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     const auto found = monsterDefs.find(monsterNo);
     return found != monsterDefs.end() ? found->second : nullptr;
   }
-  int32_t CanMaxTradeMaking(int32_t, int32_t limit) override { return std::min(makingCapacity, limit); }
+  void ShowSimpleItemToolTip(int32_t itemNo, const POINT2& at) override {
+    calls.push_back("SimpleItemToolTip " + std::to_string(itemNo) + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y));
+  }
 
   bool IsJobSkill(int32_t skillNo) override { return jobSkills.count(skillNo) != 0; }
   int32_t JobSkillExperience(int32_t skillNo) override {
@@ -487,7 +494,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool moviePlaying = false;
   bool promotion = false;
   bool playTime = false;
-  int32_t goodsViewSize = 0;
   int32_t houseItem = 0;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
@@ -503,6 +509,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   float worldTime = 0.0f;
   int quits = 0;
   std::vector<std::wstring> opened;
+  bool openerTakes = true;
+  std::wstring passport;
+  bool autoLogin = false;
   bool testPackets = false;
   std::vector<std::vector<uint8_t>> received;
   std::vector<std::vector<uint8_t>> sent;
@@ -546,7 +555,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<int32_t, int32_t> sourceKinds;
   std::vector<std::vector<int32_t>> monsterSets;
   std::map<int32_t, const CAbilObject*> monsterDefs;
-  int32_t makingCapacity = 0;
   std::map<int32_t, int32_t> jobSkills;
   std::vector<UIJobSkillUnlock> unlocks;
   std::vector<std::vector<UIJobSkillUnlock>> unlockNotices;
@@ -594,6 +602,13 @@ class UIScriptTest : public uitest::UISceneTest {
 
   // Window templates of the window library, from a layout text.
   void LoadLayout(const std::string& xml);
+  // A layout of the yes/no box template "OK_CANCEL_BOX" (its message and
+  // its two buttons) and the windows given.
+  void LoadLayoutWithYesNoBox(const std::string& windows) {
+    LoadLayout(R"(<XUI><MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108"><FORM ID="FRM_MESSAGE" W="200" H="80"/>
+      <BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/></MSG_BOX>)" +
+               windows + "</XUI>");
+  }
   XUI::CXUI_Wnd* Open(const wchar_t* id);
   // Runs "return <expression>" and gives its truth.
   bool Is(const std::string& expression);

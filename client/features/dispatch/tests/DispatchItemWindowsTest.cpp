@@ -11,6 +11,8 @@
 #include "client/net/ports/IDispatchReport.h"
 #include "client/net/state/StoreOpen.h"
 #include "client/uiscript/CoinChanger.h"
+#include "client/uiscript/UIOpenStore.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "rules/store/QdStore.h"
 #include "testing/Fixture.h"
 
@@ -73,13 +75,25 @@ class DispatchItemWindowsTest : public ::testing::Test {
   ReportRecorder report;
 };
 
+// The program's windows port switches the shop's goods view of the open
+// store (without a bag window no tab is chosen and the group stays).
+TEST(DispatchShopViewTest, TheInstalledWindowsPortSwitchesTheShopView) {
+  InstallDispatchPorts();
+  ASSERT_NE(Ports().windows, nullptr);
+  Ports().windows->ChangeShopViewGroup(5);
+  EXPECT_EQ(UIScriptLayer().shopViewGroup, 5);
+  Ports() = DispatchPorts();
+  ResetUIScriptLayer();
+  UIOpenStore::Get() = UIOpenStore();
+  CoinChangerSeams::Get() = CoinChangerSeams();
+}
+
 }  // namespace
 
 TEST_F(DispatchItemWindowsTest, AStoreOfCoinGoodsOpensTheCoinChangerOverTheOpenStore) {
   Receive(kCoinStore);
   EXPECT_EQ(windows.coinChangerOpened, 1);
-  ASSERT_TRUE(CoinChangerSeams::Get().openStore);
-  const QdStore* store = CoinChangerSeams::Get().openStore();
+  const QdStore* store = UIOpenStore::Find();
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store, &DispatchItemWindows::OpenStore());
   tagTblDefStore goods;

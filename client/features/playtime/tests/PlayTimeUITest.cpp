@@ -64,7 +64,10 @@ std::vector<std::string>& Calls() {
 class RecordingServices : public QdUIScriptServices {
  public:
   void PostQuit() override { Calls().push_back("quit"); }
-  void OpenWebAddress(const std::wstring& address) override { Calls().push_back("open " + MB(address)); }
+  bool OpenWebAddress(const std::wstring& address) override {
+    Calls().push_back("open " + MB(address));
+    return true;
+  }
 };
 
 // The chat log and the warning lines.

@@ -1,0 +1,20 @@
+#pragma once
+// What the box answers ask of the item enhancement windows.
+#include <cstdint>
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+class IUIEnhancementPort {
+ public:
+  virtual ~IUIEnhancementPort() = default;
+
+  virtual bool UseInsuranceItem() = 0;
+  virtual bool IsEndSoulTransProgress() = 0;
+  virtual void StartSoulTransProgress(float seconds) = 0;
+  virtual void SetEnchantShiftState(int32_t state, int32_t detail) = 0;
+  virtual void SetEnchantShiftFlag(int32_t flag) = 0;
+  virtual void ClickChangeAntiqueButton(XUI::CXUI_Wnd* window) = 0;
+  virtual void ClickChangeItemButton(XUI::CXUI_Wnd* window, int32_t kind) = 0;
+};

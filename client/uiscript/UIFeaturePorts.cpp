@@ -1,0 +1,16 @@
+#include "client/uiscript/UIFeaturePorts.h"
+
+#include "base/util/NeutralEntries.h"
+
+UIFeaturePorts& FeaturePorts() {
+  static UIFeaturePorts ports;
+  return ports;
+}
+
+std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
+  static_assert(sizeof(UIFeaturePorts) == 14 * sizeof(void*), "every port is listed");
+  return neutral::Empty("selection, chatGuild, community, processing, enhancement, quests, shops, housing, party, "
+                        "missions, maps, content, skills, movies",
+                        selection, chatGuild, community, processing, enhancement, quests, shops, housing, party,
+                        missions, maps, content, skills, movies);
+}

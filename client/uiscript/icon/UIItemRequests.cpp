@@ -1,0 +1,108 @@
+#include "client/uiscript/icon/UIItemRequests.h"
+
+#include "base/text/Stream.h"
+#include "client/script/InterfaceText.h"
+#include "client/uiscript/IUIChatGuildPort.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "rules/defs/QdClassPetDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItem_PetInfo.h"
+#include "rules/units/CAbilObject.h"
+
+namespace {
+
+constexpr uint16_t kItemMovePacket = 12347;
+constexpr uint16_t kItemValueAbil = 12110;
+constexpr int32_t kReplaceQuestionText = 269;
+constexpr int32_t kReplaceQuestionBox = 27;
+constexpr int32_t kAskedMoveBox = 29;
+const SItemPos kWornPet(7, 26);
+const SItemPos kWornValueSlots[] = {SItemPos(7, 10), SItemPos(7, 30)};
+
+bool HasNullPosition(const SItemPos& a, const SItemPos& b) { return a == SItemPos() || b == SItemPos(); }
+
+int32_t PetValue(const QdBase_Item& item) {
+  QdItem_PetInfo* pet = nullptr;
+  if (!item.GetExtInfo(pet) || pet == nullptr) return 0;
+  const SClassKey& key = pet->GetClassKey();
+  const QdClassPetDef* def = UIScriptServices().PetClassDef(key.iClass, key.nLv);
+  return def != nullptr ? def->GetAbil(kItemValueAbil) : 0;
+}
+
+int32_t DefinitionValue(const QdBase_Item& item) {
+  const CAbilObject* def = UIScriptServices().ItemDef(item.ItemNo());
+  return def != nullptr ? def->GetAbil(kItemValueAbil) : 0;
+}
+
+// Whether the move replaces a worn item that still counts by one of lower
+// value: the worn pet by its class, the two value slots by definition.
+bool ReplacesAWorthierItem(const SItemPos& source, const SItemPos& target) {
+  int32_t (*value)(const QdBase_Item&) = nullptr;
+  SItemPos worn;
+  if (source == kWornPet || target == kWornPet) {
+    value = &PetValue;
+    worn = kWornPet;
+  } else {
+    for (const SItemPos& slot : kWornValueSlots) {
+      if (source == slot || target == slot) {
+        value = &DefinitionValue;
+        worn = slot;
+      }
+    }
+  }
+  QdBase_Item wornItem;
+  if (value == nullptr || !UIScriptServices().InventoryItemAt(worn, wornItem)) return false;
+  QdBase_Item otherItem;
+  const int32_t otherValue =
+      UIScriptServices().InventoryItemAt(source == worn ? target : source, otherItem) ? value(otherItem) : 0;
+  const int32_t wornValue = value(wornItem);
+  return otherValue < wornValue && wornValue > 0 && !wornItem.IsUseTimeOver();
+}
+
+}  // namespace
+
+void SendItemMove(const SItemPos& source, const SItemPos& target) {
+  if (HasNullPosition(source, target)) return;
+  Kt::Stream packet(kItemMovePacket);
+  packet.Push(source);
+  packet.Push(target);
+  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptLayer().safeNpcGuid);
+  if (!ReplacesAWorthierItem(source, target)) {
+    UIScriptServices().SendPacket(packet);
+    return;
+  }
+  UIScriptServices().CloseToolTips();
+  ShowCommonMsgYesNoBox(TTW(kReplaceQuestionText), 96, 97, &packet, true, kReplaceQuestionBox, nullptr, true);
+}
+
+void AskItemMove(int32_t textNo, const SItemPos& source, const SItemPos& target) {
+  if (HasNullPosition(source, target)) return;
+  Kt::Stream packet(kItemMovePacket);
+  packet.Push(source);
+  packet.Push(target);
+  ShowCommonMsgYesNoBox(TTW(textNo), 96, 97, &packet, true, kAskedMoveBox, nullptr, true);
+}
+
+void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromGuild, bool toGuild) {
+  IUIChatGuildPort* guild = FeaturePorts().chatGuild;
+  if (HasNullPosition(source, target) || (!fromGuild && !toGuild) || guild == nullptr) return;
+  const int32_t mode = fromGuild && toGuild ? 5 : (fromGuild ? 4 : 3);
+  Kt::Stream packet(50101, static_cast<uint8_t>(51));
+  packet.Push(guild->GuildGuid());
+  packet.Push(mode);
+  packet.Push(source);
+  packet.Push(target);
+  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(UIScriptLayer().guildInvNpcGuid);
+  UIScriptServices().SendPacket(packet);
+}
+
+void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry) {
+  Kt::Stream packet(12356, slotIndex);
+  packet.Push(entry);
+  UIScriptServices().SendPacket(packet);
+}

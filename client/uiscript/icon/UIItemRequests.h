@@ -1,0 +1,18 @@
+#pragma once
+// The requests of item icons: moves between containers, the guild
+// inventory and the quick-slot bar. Each is built and sent at once; the
+// inventory changes when the server's item-change notice arrives. A null
+// position sends nothing.
+#include <cstdint>
+
+#include "rules/items/QdQuickInventory.h"
+#include "rules/items/SItemPos.h"
+
+// With the time and the safe's NPC; replacing a worn pet or a worn item of
+// the two value slots by a weaker one asks first (text 269).
+void SendItemMove(const SItemPos& source, const SItemPos& target);
+// The move asked in a box of the text; its yes adds the time and the safe.
+void AskItemMove(int32_t textNo, const SItemPos& source, const SItemPos& target);
+// Into, out of or inside the guild inventory; neither flag sends nothing.
+void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromGuild, bool toGuild);
+void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry);
