@@ -14,6 +14,7 @@
 #include "tools/demodata/DemoAnimation.h"
 #include "tools/demodata/DemoEntityScene.h"
 #include "tools/demodata/DemoFxBank.h"
+#include "tools/demodata/DemoModel.h"
 #include "tools/demodata/DemoScene.h"
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
@@ -31,6 +32,8 @@ constexpr const char* kDemoAreas[][2] = {
 constexpr const char* kTableArea = "tables";
 constexpr const char* kTableFolder = "Table";
 constexpr const char* kDataFolder = "Data";
+// Where Debian's minetest-data lays its models, textures and sounds.
+constexpr const char* kFreeArtFolder = VAELORN_FREE_ART;
 
 std::string ReadSource(const fs::path& path) {
   Bytes bytes;
@@ -63,6 +66,19 @@ void AddPatchId(const std::string& file, const std::string& text, DemoOutputs& o
   outputs.Add("Patch.ID", scrambled);
 }
 
+// A model converted from the package's free art, and its animation file
+// with the sequences beside the scene.
+void AddModelFiles(const std::string& file, const std::string& scene, const std::string& text, DemoOutputs& outputs,
+                   DemoFaults& faults) {
+  DemoModelFiles files;
+  if (!BuildDemoModel(file, text, kFreeArtFolder, files, faults)) return;
+  outputs.Add(scene, files.scene);
+  if (files.animationName.empty()) return;
+  const std::string folder = scene.substr(0, scene.rfind('/') + 1);
+  outputs.Add(folder + files.animationName, files.animation.animation);
+  for (auto& [name, bytes] : files.animation.sequences) outputs.Add(folder + name, std::move(bytes));
+}
+
 // One file of an area: generated, checked or copied.
 void AddAreaFile(const std::string& file, const fs::path& path, const std::string& target, DemoOutputs& outputs,
                  DemoFaults& faults) {
@@ -82,6 +98,8 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
       const std::string folder = animation.substr(0, animation.rfind('/') + 1);
       for (auto& [name, bytes] : files.sequences) outputs.Add(folder + name, std::move(bytes));
     }
+  } else if (HasSuffix(target, ".model")) {
+    AddModelFiles(file, target.substr(0, target.size() - 6), text, outputs, faults);
   } else if (HasSuffix(target, ".entities")) {
     const std::string scene = target.substr(0, target.size() - 9);
     if (BuildDemoEntityScene(file, text, made, faults)) outputs.Add(scene, made);
