@@ -16,6 +16,7 @@
 #include "tools/demodata/DemoFxBank.h"
 #include "tools/demodata/DemoModel.h"
 #include "tools/demodata/DemoScene.h"
+#include "tools/demodata/DemoSound.h"
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
 #include "tools/demodata/DemoTexture.h"
@@ -28,7 +29,7 @@ namespace {
 
 // Folders copied or generated file by file: demo folder, run folder.
 constexpr const char* kDemoAreas[][2] = {
-    {"xml", "XML"}, {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"}, {"server", "server"}, {"shader", "Shader"}};
+    {"xml", "XML"}, {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"}, {"server", "server"}, {"shader", "Shader"}, {"sound", "Sound"}};
 constexpr const char* kTableArea = "tables";
 constexpr const char* kTableFolder = "Table";
 constexpr const char* kDataFolder = "Data";
@@ -98,6 +99,8 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
       const std::string folder = animation.substr(0, animation.rfind('/') + 1);
       for (auto& [name, bytes] : files.sequences) outputs.Add(folder + name, std::move(bytes));
     }
+  } else if (HasSuffix(target, ".sound")) {
+    if (BuildDemoSound(file, text, kFreeArtFolder, made, faults)) outputs.Add(target.substr(0, target.size() - 6), made);
   } else if (HasSuffix(target, ".model")) {
     AddModelFiles(file, target.substr(0, target.size() - 6), text, outputs, faults);
   } else if (HasSuffix(target, ".entities")) {

@@ -7,6 +7,7 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMemory.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoFreeArt.h"
 #include "tools/demodata/DemoModelImport.h"
 #include "tools/demodata/DemoModelScene.h"
 #include "tools/demodata/DemoScene.h"
@@ -236,17 +237,6 @@ bool SaveModelScene(NiNode* root, Bytes& scene) {
   return true;
 }
 
-// A file of the package, or a fault naming the package.
-bool PackageFile(const std::string& file, const std::string& packageFolder, const std::string& name, std::string& path,
-                 DemoFaults& faults) {
-  path = (std::filesystem::path(packageFolder) / name).string();
-  if (name.find("..") == std::string::npos && std::filesystem::is_regular_file(path)) return true;
-  faults.Add(file, 0,
-             name + " is not in " + packageFolder +
-                 ": the free art comes from the Debian package minetest-data (scripts/setup.sh installs it)");
-  return false;
-}
-
 }  // namespace
 
 bool BuildDemoModel(const std::string& file, const std::string& text, const std::string& packageFolder,
@@ -254,8 +244,8 @@ bool BuildDemoModel(const std::string& file, const std::string& text, const std:
   ModelSource source;
   if (!ReadModelSource(file, text, source, faults)) return false;
   std::string modelPath, texturePath, why;
-  if (!PackageFile(file, packageFolder, source.from, modelPath, faults) ||
-      (!source.texture.empty() && !PackageFile(file, packageFolder, source.texture, texturePath, faults))) {
+  if (!FreeArtFile(file, 0, packageFolder, source.from, modelPath, faults) ||
+      (!source.texture.empty() && !FreeArtFile(file, 0, packageFolder, source.texture, texturePath, faults))) {
     return false;
   }
   DemoImportedModel model;

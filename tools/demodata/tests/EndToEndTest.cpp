@@ -264,13 +264,23 @@ struct PixelBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
 };
 
+bool SlimeColoured(const vtest::PngImage& picture, uint32_t x, uint32_t y) {
+  if (x >= picture.uiWidth || y >= picture.uiHeight) return false;
+  const uint32_t pixel = picture.At(x, y);
+  const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+  return b >= 80 && g >= 80 && r <= 60;
+}
+
+// A pixel of the slime's body has two or more of its four neighbours in its
+// colour: a screenshot's compression rings the edges of the green props
+// against the sky with lone pixels of such a colour.
 PixelBox SlimeBox(const vtest::PngImage& picture) {
   PixelBox box;
   for (uint32_t y = 0; y < picture.uiHeight; ++y) {
     for (uint32_t x = 0; x < picture.uiWidth; ++x) {
-      const uint32_t pixel = picture.At(x, y);
-      const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
-      if (b < 80 || g < 80 || r > 60) continue;
+      const int neighbours = int(SlimeColoured(picture, x - 1, y)) + int(SlimeColoured(picture, x + 1, y)) +
+                             int(SlimeColoured(picture, x, y - 1)) + int(SlimeColoured(picture, x, y + 1));
+      if (!SlimeColoured(picture, x, y) || neighbours < 2) continue;
       box.left = std::min(box.left, int(x));
       box.right = std::max(box.right, int(x));
       box.top = std::min(box.top, int(y));
