@@ -16,7 +16,10 @@
 #include "engine/animation/NiKFMTool.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/animation/NiPosKey.h"
@@ -250,9 +253,53 @@ TEST(DemoModelTest, AMissingPackageFileNamesThePackage) {
 
 const std::string kFighterFolder = VAELORN_RUN_DIR "/Data/1_Cha/Fighter/";
 
-NiPointer<NiNode> LoadedFighter(NiNIFStream& stream) {
-  if (!stream.Load((kFighterFolder + "fighter.nif").c_str()) || stream.GetObjectCount() != 1) return nullptr;
+NiPointer<NiNode> LoadedFighter(NiNIFStream& stream, const char* file = "fighter.nif") {
+  if (!stream.Load((kFighterFolder + file).c_str()) || stream.GetObjectCount() != 1) return nullptr;
   return NiDynamicCast<NiNode>(stream.GetObjectAt(0));
+}
+
+// The skin's texels, kept in the scene file; null when there are none.
+const NiPixelData* FighterSkin(NiNode& fighter) {
+  auto* shape = NiDynamicCast<NiTriShape>(fighter.FindByName("fighter_skin"));
+  if (shape == nullptr) return nullptr;
+  for (NiTListIterator at = shape->GetPropertyList().GetHeadPos(); at; at = shape->GetPropertyList().GetNextPos(at)) {
+    auto* texturing = NiDynamicCast<NiTexturingProperty>(static_cast<NiProperty*>(shape->GetPropertyList().Get(at)));
+    auto* texture = texturing != nullptr ? NiDynamicCast<NiSourceTexture>(texturing->GetBaseTexture()) : nullptr;
+    if (texture != nullptr) return texture->GetSourcePixelData();
+  }
+  return nullptr;
+}
+
+struct SkinTexelCase {
+  const char* file;
+  uint32_t x, y;
+  uint8_t blue, green, red, alpha;
+};
+
+// character.png's texels (24, 25), the shirt's (83, 182, 43), and (10, 12),
+// the left eye's (54, 54, 235); the other player's skin takes them times
+// its tint (1, 0.5, 0.4): (83, 91, 17) and (54, 27, 94). The texels are
+// blue, green, red, alpha in memory.
+TEST(DemoModelTest, BothLooksKeepTheirSkinsTexels) {
+  const SkinTexelCase cases[] = {{"fighter.nif", 24, 25, 43, 182, 83, 255},
+                                 {"fighter.nif", 10, 12, 235, 54, 54, 255},
+                                 {"fighter_red.nif", 24, 25, 17, 91, 83, 255},
+                                 {"fighter_red.nif", 10, 12, 94, 27, 54, 255}};
+  for (const SkinTexelCase& entry : cases) {
+    SCOPED_TRACE(::testing::Message() << entry.file << " " << entry.x << "," << entry.y);
+    NiNIFStream stream;
+    NiPointer<NiNode> fighter = LoadedFighter(stream, entry.file);
+    ASSERT_NE(fighter, nullptr);
+    const NiPixelData* skin = FighterSkin(*fighter);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->GetWidth(), 64u);
+    ASSERT_EQ(skin->GetHeight(), 32u);
+    const uint8_t* texel = skin->GetPixels() + 4 * (entry.y * 64 + entry.x);
+    EXPECT_EQ(texel[0], entry.blue);
+    EXPECT_EQ(texel[1], entry.green);
+    EXPECT_EQ(texel[2], entry.red);
+    EXPECT_EQ(texel[3], entry.alpha);
+  }
 }
 
 // The humanoid of player_api: its top node and six bones, 252 vertices in
