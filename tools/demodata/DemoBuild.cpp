@@ -89,7 +89,7 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
     faults.Add(file, 0, "is empty or cannot be read");
   } else if (HasSuffix(target, ".tex")) {
     const std::string image = target.substr(0, target.size() - 4);
-    if (BuildDemoTexture(file, image, text, made, faults)) outputs.Add(image, made);
+    if (BuildDemoTexture(file, image, text, kFreeArtFolder, made, faults)) outputs.Add(image, made);
   } else if (HasSuffix(target, ".animation")) {
     const std::string animation = target.substr(0, target.size() - 10);
     DemoAnimationFiles files;

@@ -161,7 +161,7 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     why = object.kind == "quad" ? "a quad needs \"size W D\"" : "a " + object.kind + " needs \"size W H\"";
     return false;
   }
-  if (skinned && object.bones.empty()) {
+  if (object.kind == "skin" && object.bones.empty()) {
     why = "a " + object.kind + " needs \"bones NAME...\"";
     return false;
   }

@@ -69,6 +69,9 @@ NiTriShape* SkinnedShape(uint16_t vertexCount, NiPoint3* vertices, NiPoint3* nor
                          uint16_t triangleCount, uint16_t* triangles, NiNode* parent,
                          const std::vector<NiAVObject*>& bones, const std::vector<NiTransform>& binds,
                          const std::vector<float>& boneHeights) {
+  auto* shape =
+      new NiTriShape(new NiTriShapeData(vertexCount, vertices, normals, nullptr, uvs, 1, 0, triangleCount, triangles));
+  if (bones.empty()) return shape;
   std::vector<std::vector<NiSkinData::VertexWeight>> weights(bones.size());
   for (uint16_t vertex = 0; vertex < vertexCount; ++vertex) {
     const std::vector<float> rowWeights = RowWeights(vertices[vertex].z, boneHeights);
@@ -76,8 +79,6 @@ NiTriShape* SkinnedShape(uint16_t vertexCount, NiPoint3* vertices, NiPoint3* nor
       if (rowWeights[b] > 0.0f) weights[b].push_back({vertex, rowWeights[b]});
     }
   }
-  auto* shape =
-      new NiTriShape(new NiTriShapeData(vertexCount, vertices, normals, nullptr, uvs, 1, 0, triangleCount, triangles));
   auto* records = new NiSkinData::BoneRecord[bones.size()];
   for (size_t b = 0; b < bones.size(); ++b) {
     binds[b].Invert(records[b].m_kSkinToBone);

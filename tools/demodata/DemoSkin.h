@@ -32,7 +32,8 @@ NiTriShape* MakeSkinnedPlate(const DemoPlateSize& size, NiNode* parent, const st
 // tall standing on the parent's origin, cut into bands from pole to pole
 // (at least 2) of 16 slices around, lit by its outward normals, its
 // texture wrapped once around it (u around from +x toward +y, v from the
-// top down), its vertices moving with the bones by height as the plate's.
+// top down), its vertices moving with the bones by height as the plate's;
+// without bones, a still body (a prop's).
 NiTriShape* MakeSkinnedBlob(const DemoPlateSize& size, NiNode* parent, const std::vector<NiAVObject*>& bones,
                             std::string& why);
 

@@ -257,30 +257,25 @@ bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output
 }
 
 // The bounding box of the pixels in the slime's teal: its colour (0.2,
-// 0.85, 0.75) under the fill light (0.5, 0.5, 0.55), which alone lights it,
-// is (26, 108, 105); the meadow, the sky and the fighter (whose brightest
-// texel, white, gives (128, 128, 140)) are far from it.
+// 0.85, 0.75), at least (26, 108, 105) under the fill light (0.5, 0.5,
+// 0.55) and brighter where more light reaches it, keeps its red low and
+// its green and blue high; the meadow, the sky and the fighter (whose
+// brightest texel, white, gives (128, 128, 140)) are far from it.
 struct PixelBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
 };
 
-bool SlimeColoured(const vtest::PngImage& picture, uint32_t x, uint32_t y) {
-  if (x >= picture.uiWidth || y >= picture.uiHeight) return false;
-  const uint32_t pixel = picture.At(x, y);
-  const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
-  return b >= 80 && g >= 80 && r <= 60;
-}
-
-// A pixel of the slime's body has two or more of its four neighbours in its
-// colour: a screenshot's compression rings the edges of the green props
-// against the sky with lone pixels of such a colour.
+// The slime stands on the meadow left of the player: the search keeps to
+// the meadow below the horizon (row 274) and left of the fighter (column
+// 460), away from the screenshots' compressed edges of the props against
+// the sky, which take such colours here and there.
 PixelBox SlimeBox(const vtest::PngImage& picture) {
   PixelBox box;
-  for (uint32_t y = 0; y < picture.uiHeight; ++y) {
-    for (uint32_t x = 0; x < picture.uiWidth; ++x) {
-      const int neighbours = int(SlimeColoured(picture, x - 1, y)) + int(SlimeColoured(picture, x + 1, y)) +
-                             int(SlimeColoured(picture, x, y - 1)) + int(SlimeColoured(picture, x, y + 1));
-      if (!SlimeColoured(picture, x, y) || neighbours < 2) continue;
+  for (uint32_t y = 275; y < picture.uiHeight; ++y) {
+    for (uint32_t x = 0; x < std::min(picture.uiWidth, 460u); ++x) {
+      const uint32_t pixel = picture.At(x, y);
+      const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+      if (b < 80 || g < 80 || r > 60) continue;
       box.left = std::min(box.left, int(x));
       box.right = std::max(box.right, int(x));
       box.top = std::min(box.top, int(y));
