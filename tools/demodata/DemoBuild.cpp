@@ -29,7 +29,8 @@ namespace {
 
 // Folders copied or generated file by file: demo folder, run folder.
 constexpr const char* kDemoAreas[][2] = {
-    {"xml", "XML"}, {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"}, {"server", "server"}, {"shader", "Shader"}, {"sound", "Sound"}};
+    {"xml", "XML"},       {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"},
+    {"server", "server"}, {"shader", "Shader"}, {"sound", "Sound"}};
 constexpr const char* kTableArea = "tables";
 constexpr const char* kTableFolder = "Table";
 constexpr const char* kDataFolder = "Data";
@@ -100,7 +101,8 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
       for (auto& [name, bytes] : files.sequences) outputs.Add(folder + name, std::move(bytes));
     }
   } else if (HasSuffix(target, ".sound")) {
-    if (BuildDemoSound(file, text, kFreeArtFolder, made, faults)) outputs.Add(target.substr(0, target.size() - 6), made);
+    if (BuildDemoSound(file, text, kFreeArtFolder, made, faults))
+      outputs.Add(target.substr(0, target.size() - 6), made);
   } else if (HasSuffix(target, ".model")) {
     AddModelFiles(file, target.substr(0, target.size() - 6), text, outputs, faults);
   } else if (HasSuffix(target, ".entities")) {

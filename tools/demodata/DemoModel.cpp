@@ -46,7 +46,8 @@ bool ReadModelSequence(const DemoLine& line, ModelSource& source, std::string& w
   why = "a sequence is \"sequence ID NAME FILE\" (an id from 0 to 2147483647, a plain file name ending in \".kf\") "
         "and \"frames A B\", \"recoil BONE DEGREES SECONDS\" or \"fall BONE DEGREES SECONDS HEIGHT\"";
   ModelSequenceLine made;
-  if (line.words.size() < 6 || !ParseDemoInteger(line.words[1], 0, kLastModelSequenceID, made.sequence.id)) return false;
+  if (line.words.size() < 6 || !ParseDemoInteger(line.words[1], 0, kLastModelSequenceID, made.sequence.id))
+    return false;
   made.sequence.name = line.words[2].text;
   made.sequence.file = line.words[3].text;
   made.kind = line.words[4].text;
@@ -114,7 +115,8 @@ bool ReadModelLine(const DemoLine& line, ModelSource& source, std::string& why) 
     for (int i = 0; i < 3; ++i) source.turn[i] /= length;
     return length > 0.0f;
   }
-  if (key == "scale" && line.words.size() == 2) return ReadDemoFloats(line, at, &source.scale, 1) && source.scale > 0.0f;
+  if (key == "scale" && line.words.size() == 2)
+    return ReadDemoFloats(line, at, &source.scale, 1) && source.scale > 0.0f;
   if (key == "frames" && line.words.size() == 3 && ReadDemoFloats(line, at, values, 2) && values[0] > 0.0f) {
     source.framesPerSecond = values[0];
     source.firstTick = values[1];

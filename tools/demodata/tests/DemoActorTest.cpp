@@ -96,16 +96,20 @@ void ExpectBonePose(const NiAVObject& bone, const DemoBonePose& pose) {
 }
 
 // demo/data/1_Cha/Fighter: the humanoid's left leg hangs from the hips
-// (1.05 to the side), turned half round about x; the package's keys keep it
-// so at frame 40 of the stand and swing it 45 degrees further at frame 5 of
-// the walk (30 frames a second): 225 degrees in the file's right-handed
-// turns, which the engine's axis rotations (turning the other way, as the
-// demo's "turn" does) name -225. demo/data/2_Mon/Slime: the slime's crown
+// (1.05 to the side), turned half round about x. The stand (79 frames at 30
+// a second) stands at its frame 40 at the first step and comes round to its
+// frame 1 at the second, where the package's keys hold the leg within 0.01
+// degrees of that; the walk swings it 45 degrees further at its frame 5:
+// 225 degrees in the file's right-handed turns, which the engine's axis
+// rotations (turning the other way, as the demo's "turn" does) name -225. demo/data/2_Mon/Slime: the slime's crown
 // stands at 30, sinks 2 at 0.75 s of its idle (half-way there it has sunk
 // 1) and turns 15 degrees about y at 0.15 s of its run.
 TEST_F(DemoActorTest, TheActorsStandThenRunByTheirSequences) {
   const DemoActorCase cases[] = {
-      {"../XML/Actor/c_fighter.xml", "Leg_Left", "fighter_skin", {40.0f / 30.0f, {1.05f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 180.0f}},
+      {"../XML/Actor/c_fighter.xml",
+       "Leg_Left",
+       "fighter_skin",
+       {40.0f / 30.0f, {1.05f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 180.0f}},
        {5.0f / 30.0f, {1.05f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, -225.0f}}},
       {"../XML/Actor/m_slime.xml", "crown", "body", {0.375f, {0.0f, 0.0f, 29.0f}, {0.0f, 1.0f, 0.0f, 0.0f}},
        {0.15f, {0.0f, 0.0f, 30.0f}, {0.0f, 1.0f, 0.0f, 15.0f}}}};

@@ -142,7 +142,9 @@ TEST_F(DemoModelConversion, TheSceneHoldsTheNodesTheStripAndItsSkin) {
   EXPECT_EQ(root->GetScale(), 2.0f);
   const float standUp[4] = {1.0f, 0.0f, 0.0f, 90.0f};
   const NiMatrix3 turned = DemoTurn(standUp);
-  for (uint32_t i = 0; i < 9; ++i) EXPECT_NEAR(root->GetRotate().GetEntry(i / 3, i % 3), turned.GetEntry(i / 3, i % 3), 1e-6f);
+  for (uint32_t i = 0; i < 9; ++i) {
+    EXPECT_NEAR(root->GetRotate().GetEntry(i / 3, i % 3), turned.GetEntry(i / 3, i % 3), 1e-6f);
+  }
 
   auto* strip = NiDynamicCast<NiTriShape>(root->FindByName("strip"));
   ASSERT_NE(strip, nullptr);
@@ -219,7 +221,8 @@ TEST_F(DemoModelConversion, TheSequencesKeyTheBoneAsTheFileAndTheSourceSay) {
     EXPECT_EQ(sequence->GetCycleType(), entry.cycle);
     ASSERT_EQ(sequence->GetInterpolatorCount(), 1u);
     EXPECT_STREQ(static_cast<const char*>(sequence->GetTag(0).m_kObjectName), "high");
-    auto* interpolator = NiDynamicCast<NiTransformInterpolator>(static_cast<NiInterpolator*>(sequence->GetItem(0).m_spInterpolator));
+    NiInterpolator* first = sequence->GetItem(0).m_spInterpolator;
+    auto* interpolator = NiDynamicCast<NiTransformInterpolator>(first);
     ASSERT_NE(interpolator, nullptr);
     const NiTransformData& data = *interpolator->GetTransformData();
     ASSERT_EQ(data.GetPosKeys().GetNumKeys(), entry.places.size());
@@ -233,7 +236,9 @@ TEST_F(DemoModelConversion, TheSequencesKeyTheBoneAsTheFileAndTheSourceSay) {
       const float turn[4] = {1.0f, 0.0f, 0.0f, entry.turns[k].second};
       NiMatrix3 expected = DemoTurn(turn), keyed;
       NiRotKey::ValueOf(data.GetRotKeys().GetKeyAt(k)).ToRotation(keyed);
-      for (uint32_t i = 0; i < 9; ++i) EXPECT_NEAR(keyed.GetEntry(i / 3, i % 3), expected.GetEntry(i / 3, i % 3), 1e-5f);
+      for (uint32_t i = 0; i < 9; ++i) {
+        EXPECT_NEAR(keyed.GetEntry(i / 3, i % 3), expected.GetEntry(i / 3, i % 3), 1e-5f);
+      }
     }
   }
 }
