@@ -23,6 +23,11 @@ pkg_check_modules(X11TEST REQUIRED IMPORTED_TARGET x11 xtst)
 find_package(glslang CONFIG REQUIRED)
 pkg_check_modules(SPIRV_CROSS REQUIRED IMPORTED_TARGET spirv-cross-c-shared)
 
+# The demo's free art: models read with assimp, sounds decoded with vorbis,
+# from the files of minetest-data.
+pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+
 find_path(LOKI_INCLUDE_DIR loki/Singleton.h REQUIRED)
 find_library(LOKI_LIBRARY loki REQUIRED)
 add_library(vaelorn_loki INTERFACE)
@@ -39,3 +44,6 @@ endif()
 # The demo data's font (fonts-dejavu-core): copied into the run folder and
 # drawn into the demo's digit strips and labels.
 set(VAELORN_DEMO_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+# The demo's free models, textures and sounds (minetest-data), read at build
+# time and never stored in the repository.
+set(VAELORN_FREE_ART /usr/share/games/minetest)

@@ -12,6 +12,7 @@ packages=(
   libsdl2-dev xvfb libxtst-dev
   glslang-dev glslang-tools libspirv-cross-c-shared-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  minetest-data libassimp-dev libvorbis-dev
 )
 
 # A locale with a decimal comma, for the tests of number reading that must

@@ -26,22 +26,7 @@ namespace {
 
 constexpr int64_t kLastSequenceID = 0x7FFFFFFF;
 
-// The keys of one node in one sequence, each channel in time order.
-struct NodeKeys {
-  std::string node;
-  std::vector<std::pair<float, NiPoint3>> places;
-  std::vector<std::pair<float, NiQuaternion>> turns;
-};
-
-struct SequenceSource {
-  int64_t id = 0;
-  std::string name;
-  std::string file;
-  std::vector<NodeKeys> nodes;  // in the order of their first keys
-  float length = 0.0f;
-};
-
-bool ReadSequenceLine(const DemoLine& line, const std::vector<SequenceSource>& sequences, SequenceSource& sequence,
+bool ReadSequenceLine(const DemoLine& line, const std::vector<DemoSequence>& sequences, DemoSequence& sequence,
                       std::string& why) {
   why = "a sequence is \"sequence ID NAME FILE\": an id from 0 to 2147483647 and a file name ending in \".kf\"";
   if (line.words.size() != 4 || !ParseDemoInteger(line.words[1], 0, kLastSequenceID, sequence.id)) return false;
@@ -51,7 +36,7 @@ bool ReadSequenceLine(const DemoLine& line, const std::vector<SequenceSource>& s
       sequence.file.find_first_of("/\\") != std::string::npos) {
     return false;
   }
-  for (const SequenceSource& other : sequences) {
+  for (const DemoSequence& other : sequences) {
     if (other.id == sequence.id || other.file == sequence.file) {
       why = "a sequence's id and file are its own";
       return false;
@@ -76,7 +61,7 @@ bool AddKey(std::vector<std::pair<float, Value>>& keys, float time, const Value&
   return true;
 }
 
-bool ReadKeyLine(const DemoLine& line, SequenceSource& sequence, std::string& why) {
+bool ReadKeyLine(const DemoLine& line, DemoSequence& sequence, std::string& why) {
   why = "a key is \"key NODE TIME\" (seconds from 0), then \"at X Y Z\", \"turn X Y Z DEGREES\" or both";
   float time = 0.0f;
   if (line.words.size() < 4 || !ParseDemoFloat(line.words[2], time) || !(time >= 0.0f)) return false;
@@ -99,8 +84,8 @@ bool ReadKeyLine(const DemoLine& line, SequenceSource& sequence, std::string& wh
   }
   const std::string& node = line.words[1].text;
   auto keys = std::find_if(sequence.nodes.begin(), sequence.nodes.end(),
-                           [&node](const NodeKeys& each) { return each.node == node; });
-  if (keys == sequence.nodes.end()) keys = sequence.nodes.insert(keys, NodeKeys{node, {}, {}});
+                           [&node](const DemoNodeKeys& each) { return each.node == node; });
+  if (keys == sequence.nodes.end()) keys = sequence.nodes.insert(keys, DemoNodeKeys{node, {}, {}});
   if ((hasPlace && !AddKey(keys->places, time, NiPoint3(place[0], place[1], place[2]))) ||
       (hasTurn && !AddKey(keys->turns, time, rotation))) {
     why = "the keys of a node come in time order, one a time";
@@ -110,10 +95,10 @@ bool ReadKeyLine(const DemoLine& line, SequenceSource& sequence, std::string& wh
   return true;
 }
 
-NiPointer<NiControllerSequence> MakeSequence(const SequenceSource& source) {
+NiPointer<NiControllerSequence> MakeSequence(const DemoSequence& source) {
   NiPointer<NiControllerSequence> sequence =
       new NiControllerSequence(NiFixedString(source.name.c_str()), static_cast<uint32_t>(source.nodes.size()), 0);
-  for (const NodeKeys& keys : source.nodes) {
+  for (const DemoNodeKeys& keys : source.nodes) {
     auto* data = new NiTransformData;
     if (!keys.places.empty()) {
       data->ReplacePosKeys(DemoLinearKeys(NiAnimationKey::POSKEY, keys.places, &NiPosKey::m_Pos),
@@ -129,7 +114,7 @@ NiPointer<NiControllerSequence> MakeSequence(const SequenceSource& source) {
     sequence->AddInterpolator(new NiTransformInterpolator(data), tag);
   }
   sequence->SetKeyRange(0.0f, source.length);
-  sequence->SetCycleType(NiControllerSequence::LOOP);
+  sequence->SetCycleType(source.loops ? NiControllerSequence::LOOP : NiControllerSequence::CLAMP);
   auto* textKeys = new NiTextKeyExtraData;
   const NiTextKey ends[] = {{0.0f, NiAnimationStartKeyName()}, {source.length, NiAnimationEndKeyName()}};
   textKeys->AddKeys(ends, 2);
@@ -151,13 +136,13 @@ bool SaveSequence(NiControllerSequence* sequence, Bytes& bytes) {
 // The lines into the model, its root and the sequences; false at the first
 // fault.
 bool ReadAnimationLines(const std::string& file, const std::vector<DemoLine>& lines, std::string& model,
-                        std::string& root, std::vector<SequenceSource>& sequences, DemoFaults& faults) {
+                        std::string& root, std::vector<DemoSequence>& sequences, DemoFaults& faults) {
   for (const DemoLine& line : lines) {
     const std::string& key = line.words[0].text;
     std::string why;
     bool read = false;
     if (key == "sequence") {
-      SequenceSource sequence;
+      DemoSequence sequence;
       read = ReadSequenceLine(line, sequences, sequence, why);
       if (read) sequences.push_back(sequence);
     } else if (key == "key") {
@@ -178,7 +163,7 @@ bool ReadAnimationLines(const std::string& file, const std::vector<DemoLine>& li
     faults.Add(file, 0, "an animation names its model and its root node");
     return false;
   }
-  for (const SequenceSource& sequence : sequences) {
+  for (const DemoSequence& sequence : sequences) {
     if (sequence.length > 0.0f) continue;
     faults.Add(file, 0, "the sequence " + sequence.name + " needs keys after its start");
     return false;
@@ -193,25 +178,35 @@ bool BuildDemoAnimation(const std::string& file, const std::string& text, DemoAn
   std::vector<DemoLine> lines;
   if (!SplitDemoSource(file, text, lines, faults)) return false;
   std::string model, root;
-  std::vector<SequenceSource> sequences;
+  std::vector<DemoSequence> sequences;
   if (!ReadAnimationLines(file, lines, model, root, sequences, faults)) return false;
+  std::string why;
+  if (!WriteDemoAnimation(model, root, sequences, files, why)) {
+    faults.Add(file, 0, why);
+    return false;
+  }
+  return true;
+}
+
+bool WriteDemoAnimation(const std::string& model, const std::string& root, const std::vector<DemoSequence>& sequences,
+                        DemoAnimationFiles& files, std::string& why) {
   NiPointer<NiKFMTool> tool = new NiKFMTool;
   tool->SetModelPath(NiFixedString(model.c_str()));
   tool->SetModelRoot(NiFixedString(root.c_str()));
   files.sequences.clear();
-  for (const SequenceSource& sequence : sequences) {
+  for (const DemoSequence& sequence : sequences) {
     Bytes bytes;
     if (tool->AddSequence(static_cast<uint32_t>(sequence.id), NiFixedString(sequence.file.c_str()), 0) !=
             NiKFMTool::KFM_SUCCESS ||
         !SaveSequence(MakeSequence(sequence), bytes)) {
-      faults.Add(file, 0, "the sequence " + sequence.name + " could not be written");
+      why = "the sequence " + sequence.name + " could not be written";
       return false;
     }
     files.sequences.emplace_back(sequence.file, std::move(bytes));
   }
   const auto save = [&tool](const std::string& path) { return tool->SaveFile(path.c_str()) == NiKFMTool::KFM_SUCCESS; };
   if (!SaveThroughTempFile(".kfm", save, files.animation)) {
-    faults.Add(file, 0, "the animation file could not be written");
+    why = "the animation file could not be written";
     return false;
   }
   return true;

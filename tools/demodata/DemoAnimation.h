@@ -23,11 +23,29 @@
 #include <utility>
 #include <vector>
 
+#include "engine/system/NiPoint3.h"
+#include "engine/system/NiQuaternion.h"
 #include "tools/demodata/DemoOutputs.h"
 
 namespace demodata {
 
 class DemoFaults;
+
+// The keys of one node in one sequence, each channel in time order.
+struct DemoNodeKeys {
+  std::string node;
+  std::vector<std::pair<float, NiPoint3>> places;
+  std::vector<std::pair<float, NiQuaternion>> turns;
+};
+
+struct DemoSequence {
+  int64_t id = 0;
+  std::string name;
+  std::string file;
+  std::vector<DemoNodeKeys> nodes;  // in the order of their first keys
+  float length = 0.0f;
+  bool loops = true;  // else it stops at its last key (a fall)
+};
 
 struct DemoAnimationFiles {
   Bytes animation;
@@ -37,5 +55,10 @@ struct DemoAnimationFiles {
 
 bool BuildDemoAnimation(const std::string& file, const std::string& text, DemoAnimationFiles& files,
                         DemoFaults& faults);
+
+// The animation file of the model and its root node with the sequences'
+// KF files; false with the reason when one cannot be written.
+bool WriteDemoAnimation(const std::string& model, const std::string& root, const std::vector<DemoSequence>& sequences,
+                        DemoAnimationFiles& files, std::string& why);
 
 }  // namespace demodata

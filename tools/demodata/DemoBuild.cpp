@@ -14,7 +14,9 @@
 #include "tools/demodata/DemoAnimation.h"
 #include "tools/demodata/DemoEntityScene.h"
 #include "tools/demodata/DemoFxBank.h"
+#include "tools/demodata/DemoModel.h"
 #include "tools/demodata/DemoScene.h"
+#include "tools/demodata/DemoSound.h"
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
 #include "tools/demodata/DemoTexture.h"
@@ -27,10 +29,13 @@ namespace {
 
 // Folders copied or generated file by file: demo folder, run folder.
 constexpr const char* kDemoAreas[][2] = {
-    {"xml", "XML"}, {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"}, {"server", "server"}, {"shader", "Shader"}};
+    {"xml", "XML"},       {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"},
+    {"server", "server"}, {"shader", "Shader"}, {"sound", "Sound"}};
 constexpr const char* kTableArea = "tables";
 constexpr const char* kTableFolder = "Table";
 constexpr const char* kDataFolder = "Data";
+// Where Debian's minetest-data lays its models, textures and sounds.
+constexpr const char* kFreeArtFolder = VAELORN_FREE_ART;
 
 std::string ReadSource(const fs::path& path) {
   Bytes bytes;
@@ -63,6 +68,19 @@ void AddPatchId(const std::string& file, const std::string& text, DemoOutputs& o
   outputs.Add("Patch.ID", scrambled);
 }
 
+// A model converted from the package's free art, and its animation file
+// with the sequences beside the scene.
+void AddModelFiles(const std::string& file, const std::string& scene, const std::string& text, DemoOutputs& outputs,
+                   DemoFaults& faults) {
+  DemoModelFiles files;
+  if (!BuildDemoModel(file, text, kFreeArtFolder, files, faults)) return;
+  outputs.Add(scene, files.scene);
+  if (files.animationName.empty()) return;
+  const std::string folder = scene.substr(0, scene.rfind('/') + 1);
+  outputs.Add(folder + files.animationName, files.animation.animation);
+  for (auto& [name, bytes] : files.animation.sequences) outputs.Add(folder + name, std::move(bytes));
+}
+
 // One file of an area: generated, checked or copied.
 void AddAreaFile(const std::string& file, const fs::path& path, const std::string& target, DemoOutputs& outputs,
                  DemoFaults& faults) {
@@ -72,7 +90,7 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
     faults.Add(file, 0, "is empty or cannot be read");
   } else if (HasSuffix(target, ".tex")) {
     const std::string image = target.substr(0, target.size() - 4);
-    if (BuildDemoTexture(file, image, text, made, faults)) outputs.Add(image, made);
+    if (BuildDemoTexture(file, image, text, kFreeArtFolder, made, faults)) outputs.Add(image, made);
   } else if (HasSuffix(target, ".animation")) {
     const std::string animation = target.substr(0, target.size() - 10);
     DemoAnimationFiles files;
@@ -82,6 +100,11 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
       const std::string folder = animation.substr(0, animation.rfind('/') + 1);
       for (auto& [name, bytes] : files.sequences) outputs.Add(folder + name, std::move(bytes));
     }
+  } else if (HasSuffix(target, ".sound")) {
+    if (BuildDemoSound(file, text, kFreeArtFolder, made, faults))
+      outputs.Add(target.substr(0, target.size() - 6), made);
+  } else if (HasSuffix(target, ".model")) {
+    AddModelFiles(file, target.substr(0, target.size() - 6), text, outputs, faults);
   } else if (HasSuffix(target, ".entities")) {
     const std::string scene = target.substr(0, target.size() - 9);
     if (BuildDemoEntityScene(file, text, made, faults)) outputs.Add(scene, made);

@@ -31,6 +31,7 @@
 #include "engine/scene/NiTypeRecord.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
+#include "tools/demodata/DemoBaseMap.h"
 #include "tools/demodata/DemoFaults.h"
 #include "tools/demodata/DemoLinearKeys.h"
 #include "tools/demodata/DemoSkin.h"
@@ -86,13 +87,14 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   object.kind = line.words[0].text;
   object.name = line.words[1].text;
   if (object.kind != "node" && object.kind != "billboard" && object.kind != "quad" && object.kind != "card" &&
-      object.kind != "skin" && object.kind != "ambient" && object.kind != "directional" && object.kind != "camera" &&
-      object.kind != "physics") {
+      object.kind != "skin" && object.kind != "blob" && object.kind != "ambient" && object.kind != "directional" &&
+      object.kind != "camera" && object.kind != "physics") {
     why = "unknown object kind " + object.kind +
-          " (node, billboard, quad, card, skin, ambient, directional, camera, physics)";
+          " (node, billboard, quad, card, skin, blob, ambient, directional, camera, physics)";
     return false;
   }
-  const bool surface = object.kind == "quad" || object.kind == "card" || object.kind == "skin";
+  const bool skinned = object.kind == "skin" || object.kind == "blob";
+  const bool surface = object.kind == "quad" || object.kind == "card" || skinned;
   for (size_t i = 2; i < line.words.size(); ++i) {
     const std::string& option = line.words[i].text;
     float color[3] = {};
@@ -109,11 +111,11 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     } else if (option == "parent" && i + 1 < line.words.size()) {
       object.parent = line.words[++i].text;
       read = true;
-    } else if (option == "at" && object.kind != "skin") {
+    } else if (option == "at" && !skinned) {
       float at[3] = {};
       read = ReadDemoFloats(line, i, at, 3);
       object.at = NiPoint3(at[0], at[1], at[2]);
-    } else if (option == "turn" && object.kind != "camera" && object.kind != "skin") {
+    } else if (option == "turn" && object.kind != "camera" && !skinned) {
       read = ReadDemoFloats(line, i, object.turn, 4);
     } else if (option == "size" && surface) {
       read = ReadDemoFloats(line, i, object.size, 2) && object.size[0] > 0.0f && object.size[1] > 0.0f;
@@ -134,11 +136,11 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     } else if (option == "glow" && object.kind == "quad" && !object.glow && !object.textured &&
                object.texture.empty()) {
       read = object.glow = true;
-    } else if (option == "bands" && object.kind == "skin" && i + 1 < line.words.size()) {
+    } else if (option == "bands" && skinned && i + 1 < line.words.size()) {
       int64_t bands = 0;
       read = ParseDemoInteger(line.words[++i], 1, kMostSkinBands, bands);
       object.bands = static_cast<int>(bands);
-    } else if (option == "bones" && object.kind == "skin" && object.bones.empty() && i + 1 < line.words.size()) {
+    } else if (option == "bones" && skinned && object.bones.empty() && i + 1 < line.words.size()) {
       // The bones take the rest of the line.
       for (++i; i < line.words.size(); ++i) object.bones.push_back(line.words[i].text);
       read = true;
@@ -160,7 +162,7 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     return false;
   }
   if (object.kind == "skin" && object.bones.empty()) {
-    why = "a skin needs \"bones NAME...\"";
+    why = "a " + object.kind + " needs \"bones NAME...\"";
     return false;
   }
   if (object.kind == "camera" && (!object.hasLook || object.look == object.at)) {
@@ -174,26 +176,9 @@ uint8_t ColourByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
 }
 
-NiTexture::FormatPrefs PlainTexturePrefs() {
-  NiTexture::FormatPrefs prefs;
-  prefs.m_ePixelLayout = 2;
-  prefs.m_eMipMapped = 0;
-  return prefs;
-}
-
-// The texture as the base map laid over the material; replacing (unlit),
-// its colour is drawn without lighting.
-NiTexturingProperty* BaseMap(NiTexture* texture, NiTexturingProperty::FilterMode filter, bool unlit) {
-  auto* texturing = new NiTexturingProperty;
-  texturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
-                      new NiTexturingProperty::Map(texture, 0, NiTexturingProperty::CLAMP_S_CLAMP_T, filter));
-  texturing->SetApplyMode(unlit ? NiTexturingProperty::APPLY_REPLACE : NiTexturingProperty::APPLY_MODULATE);
-  return texturing;
-}
-
 // A square base map of side texels in the colour, each texel's alpha
 // given by its column and row, kept in the scene file and laid over the
-// material (see BaseMap).
+// material (see DemoBaseMap).
 NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTexturingProperty::FilterMode filter,
                                    bool unlit, uint8_t (*alpha)(uint32_t column, uint32_t row)) {
   auto* pixels = new NiPixelData(side, side, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
@@ -206,7 +191,7 @@ NiTexturingProperty* ColourTexture(const NiColor& colour, uint32_t side, NiTextu
       texel[3] = alpha(column, row);
     }
   }
-  return BaseMap(NiSourceTexture::Create(pixels, PlainTexturePrefs()), filter, unlit);
+  return DemoBaseMap(NiSourceTexture::Create(pixels, DemoTexturePrefs()), filter, unlit);
 }
 
 // The colour in 2 x 2 opaque texels: untextured models drawn as one batch
@@ -255,7 +240,7 @@ void AttachSurface(NiGeometry& geometry, const SceneObjectLine& line) {
   geometry.AttachProperty(material);
   if (line.textured) geometry.AttachProperty(SolidColourTexture(line.color, line.unlit));
   if (!line.texture.empty()) {
-    geometry.AttachProperty(BaseMap(NiSourceTexture::Create(line.texture.c_str(), PlainTexturePrefs()),
+    geometry.AttachProperty(DemoBaseMap(NiSourceTexture::Create(line.texture.c_str(), DemoTexturePrefs()),
                                     NiTexturingProperty::FILTER_NEAREST, line.unlit));
   }
 }
@@ -297,8 +282,8 @@ NiTriShape* MakeCard(const SceneObjectLine& line) {
   return shape;
 }
 
-// A skinned plate over the bones the line names, nodes named before it;
-// null with the reason otherwise.
+// A skinned plate or blob over the bones the line names, nodes named
+// before it; null with the reason otherwise.
 NiTriShape* MakeSkin(const SceneObjectLine& line, NiNode* parent, const std::map<std::string, NiAVObject*>& byName,
                      std::string& why) {
   std::vector<NiAVObject*> bones;
@@ -311,7 +296,9 @@ NiTriShape* MakeSkin(const SceneObjectLine& line, NiNode* parent, const std::map
     }
     bones.push_back(bone);
   }
-  NiTriShape* shape = MakeSkinnedPlate({line.size[0], line.size[1], line.bands}, parent, bones, why);
+  const DemoPlateSize size{line.size[0], line.size[1], line.bands};
+  NiTriShape* shape = line.kind == "blob" ? MakeSkinnedBlob(size, parent, bones, why)
+                                          : MakeSkinnedPlate(size, parent, bones, why);
   if (shape == nullptr) return nullptr;
   shape->SetName(line.name.c_str());
   AttachSurface(*shape, line);
@@ -484,7 +471,8 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
       return false;
     }
     NiCamera* camera = nullptr;
-    NiAVObject* made = object.kind == "skin" ? MakeSkin(object, parent, byName, why) : MakeObject(object, camera);
+    NiAVObject* made = object.kind == "skin" || object.kind == "blob" ? MakeSkin(object, parent, byName, why)
+                                                                      : MakeObject(object, camera);
     if (made == nullptr) {
       faults.Add(file, line.number, why);
       whole = false;

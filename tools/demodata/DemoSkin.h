@@ -1,5 +1,5 @@
 #pragma once
-// The skinned body of a demo model: a plate W wide along x and H tall along
+// The skinned bodies of demo models: a plate W wide along x and H tall along
 // z, standing on its parent's origin and facing -y (a model's front, toward
 // the map's camera in the south), cut across into bands of equal height.
 // Each row of vertices moves with the bones by height: a row at or below
@@ -27,5 +27,14 @@ struct DemoPlateSize {
 // the reason when a bone does not stand below the parent.
 NiTriShape* MakeSkinnedPlate(const DemoPlateSize& size, NiNode* parent, const std::vector<NiAVObject*>& bones,
                              std::string& why);
+
+// A closed body instead of the plate: an ellipsoid W wide and deep and H
+// tall standing on the parent's origin, cut into bands from pole to pole
+// (at least 2) of 16 slices around, lit by its outward normals, its
+// texture wrapped once around it (u around from +x toward +y, v from the
+// top down), its vertices moving with the bones by height as the plate's;
+// without bones, a still body (a prop's).
+NiTriShape* MakeSkinnedBlob(const DemoPlateSize& size, NiNode* parent, const std::vector<NiAVObject*>& bones,
+                            std::string& why);
 
 }  // namespace demodata

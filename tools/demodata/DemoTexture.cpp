@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoFreeArt.h"
+#include "tools/demodata/DemoModelScene.h"
 #include "tools/demodata/DemoGlyphs.h"
 #include "tools/demodata/DemoText.h"
 
@@ -50,13 +52,36 @@ bool ReadNumbers(const DemoLine& line, size_t first, int64_t low, int64_t high, 
 }
 
 // Applies one drawing command; false with the reason.
-bool DrawCommand(const DemoLine& line, TexturePixels& pixels, std::string& why) {
+// "tile FILE": the package's PNG repeated over the whole texture from its
+// top left corner.
+bool TileCommand(const DemoLine& line, const std::string& packageFolder, TexturePixels& pixels, std::string& why) {
+  why = "a tile is \"tile FILE\", a PNG of the free art";
+  std::string path;
+  DemoFaults missing;
+  if (line.words.size() != 2 || !FreeArtFile("", line.number, packageFolder, line.words[1].text, path, missing)) {
+    if (!missing.Empty()) why = missing.All().front().substr(missing.All().front().find(' ') + 1);
+    return false;
+  }
+  NiPointer<NiPixelData> tile = ReadDemoPng(path, NiColor(1.0f, 1.0f, 1.0f), why);
+  if (tile == nullptr) return false;
+  const uint32_t width = tile->GetWidth(), height = tile->GetHeight();
+  for (int32_t row = 0; row < pixels.height; ++row) {
+    for (int32_t column = 0; column < pixels.width; ++column) {
+      const uint8_t* texel = tile->GetPixels() + 4 * ((row % height) * width + column % width);
+      pixels.rgba[static_cast<size_t>(row) * pixels.width + column] = {texel[2], texel[1], texel[0], texel[3]};
+    }
+  }
+  return true;
+}
+
+bool DrawCommand(const DemoLine& line, const std::string& packageFolder, TexturePixels& pixels, std::string& why) {
   const std::string& command = line.words[0].text;
+  if (command == "tile") return TileCommand(line, packageFolder, pixels, why);
   std::vector<int64_t> values;
   const bool text = command == "text";
   const size_t expected = command == "fill" ? 4 : command == "rect" || text ? 8 : command == "frame" ? 9 : 0;
   if (expected == 0) {
-    why = "unknown command " + command + " (fill, rect, frame, text)";
+    why = "unknown command " + command + " (fill, rect, frame, text, tile)";
     return false;
   }
   DemoLine numbers = line;
@@ -142,8 +167,8 @@ Bytes TgaImage(const TexturePixels& pixels) {
 
 }  // namespace
 
-bool BuildDemoTexture(const std::string& file, const std::string& target, const std::string& text, Bytes& image,
-                      DemoFaults& faults) {
+bool BuildDemoTexture(const std::string& file, const std::string& target, const std::string& text,
+                      const std::string& packageFolder, Bytes& image, DemoFaults& faults) {
   const bool dds = HasSuffix(target, ".dds");
   if (!dds && !HasSuffix(target, ".tga")) {
     faults.Add(file, 0, "a texture is made as .dds or .tga, not " + target);
@@ -164,7 +189,7 @@ bool BuildDemoTexture(const std::string& file, const std::string& target, const 
   bool drawn = true;
   for (size_t i = 1; i < lines.size(); ++i) {
     std::string why;
-    if (!DrawCommand(lines[i], pixels, why)) {
+    if (!DrawCommand(lines[i], packageFolder, pixels, why)) {
       faults.Add(file, lines[i].number, why);
       drawn = false;
     }

@@ -7,6 +7,9 @@
 //   frame 0 0 64 32 1 90 90 90 255   # an outline of the given thickness
 //   text 0 0 64 32 255 255 255 255 "12"  # a line of DejaVu Sans, as large as
 //                                    # fits the box and centred, laid over
+//   tile games/minetest_game/mods/default/textures/default_stone.png
+//                                    # a PNG of the free art below the
+//                                    # package's folder, repeated over all
 //
 // written as uncompressed 32-bit images the engine's image readers take:
 // DirectDraw surfaces (".dds", A8R8G8B8) or Targa images (".tga", top row
@@ -21,7 +24,7 @@ class DemoFaults;
 
 // The image file for the target name; false, with faults, when the
 // description is broken or the target's extension is neither.
-bool BuildDemoTexture(const std::string& file, const std::string& target, const std::string& text, Bytes& image,
-                      DemoFaults& faults);
+bool BuildDemoTexture(const std::string& file, const std::string& target, const std::string& text,
+                      const std::string& packageFolder, Bytes& image, DemoFaults& faults);
 
 }  // namespace demodata

@@ -6,6 +6,8 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "client/actor/QdActor.h"
@@ -57,23 +59,60 @@ class DemoActorTest : public ::testing::Test {
   IControllerSequenceSource* m_pkSavedSource = nullptr;
 };
 
+// Where a bone stands and how it is turned (about the axis, in degrees) a
+// time after its sequence started.
+struct DemoBonePose {
+  float time;
+  NiPoint3 place;
+  float turn[4];
+};
+
 struct DemoActorCase {
   const char* definition;
   const char* bone;
-  float boneHeight;
-  // The idle key at which the bone sinks lowest, and the run's first turn.
-  float idleLowTime;
-  float runTurnTime;
-  float runTurnDegrees;
+  const char* skin;
+  DemoBonePose idle;
+  DemoBonePose run;
 };
 
-// demo/data/1_Cha/Fighter and demo/data/2_Mon/Slime: the fighter's chest
-// stands at 45 and sinks 2 at 1 s of its idle; the run turns it 12 degrees
-// about y at 0.25 s. The slime's crown stands at 30, sinks 2 at 0.75 s and
-// turns 15 degrees at 0.15 s. Half-way to the lowest key the bone has sunk 1.
+void ExpectBonePose(const NiAVObject& bone, const DemoBonePose& pose) {
+  EXPECT_NEAR(bone.GetTranslate().x, pose.place.x, 1e-4f);
+  EXPECT_NEAR(bone.GetTranslate().y, pose.place.y, 1e-4f);
+  EXPECT_NEAR(bone.GetTranslate().z, pose.place.z, 1e-4f);
+  // As unit turns, a turn and its negation alike: the blend of the
+  // sequences leaves the bone's turn a little short of unit length.
+  NiMatrix3 turned;
+  turned.SetAxisRotation(pose.turn[3] * 3.14159265f / 180.0f, pose.turn[0], pose.turn[1], pose.turn[2]);
+  NiQuaternion expected, actual;
+  expected.FromRotation(turned);
+  actual.FromRotation(bone.GetRotate());
+  const float length = std::sqrt(NiQuaternion::Dot(actual, actual));
+  ASSERT_GT(length, 0.99f);
+  const float sign = NiQuaternion::Dot(expected, actual) < 0.0f ? -1.0f / length : 1.0f / length;
+  EXPECT_NEAR(actual.w * sign, expected.w, 5e-4f);
+  EXPECT_NEAR(actual.x * sign, expected.x, 5e-4f);
+  EXPECT_NEAR(actual.y * sign, expected.y, 5e-4f);
+  EXPECT_NEAR(actual.z * sign, expected.z, 5e-4f);
+}
+
+// demo/data/1_Cha/Fighter: the humanoid's left leg hangs from the hips
+// (1.05 to the side), turned half round about x. The stand (79 frames at 30
+// a second) stands at its frame 40 at the first step and comes round to its
+// frame 1 at the second, where the package's keys hold the leg within 0.01
+// degrees of that; the walk swings it 45 degrees further at its frame 5:
+// 225 degrees in the file's right-handed turns, which the engine's axis
+// rotations (turning the other way, as the demo's "turn" does) name -225. demo/data/2_Mon/Slime: the slime's crown
+// stands at 30, sinks 2 at 0.75 s of its idle (half-way there it has sunk
+// 1) and turns 15 degrees about y at 0.15 s of its run.
 TEST_F(DemoActorTest, TheActorsStandThenRunByTheirSequences) {
-  const DemoActorCase cases[] = {{"../XML/Actor/c_fighter.xml", "chest", 45.0f, 1.0f, 0.25f, 12.0f},
-                                 {"../XML/Actor/m_slime.xml", "crown", 30.0f, 0.75f, 0.15f, 15.0f}};
+  const DemoActorCase cases[] = {
+      {"../XML/Actor/c_fighter.xml",
+       "Leg_Left",
+       "fighter_skin",
+       {40.0f / 30.0f, {1.05f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 180.0f}},
+       {5.0f / 30.0f, {1.05f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, -225.0f}}},
+      {"../XML/Actor/m_slime.xml", "crown", "body", {0.375f, {0.0f, 0.0f, 29.0f}, {0.0f, 1.0f, 0.0f, 0.0f}},
+       {0.15f, {0.0f, 0.0f, 30.0f}, {0.0f, 1.0f, 0.0f, 15.0f}}}};
   QdAction idle, run;
   ASSERT_TRUE(Read("../XML/Action/a_idle.xml", idle));
   ASSERT_TRUE(Read("../XML/Action/a_run.xml", run));
@@ -86,10 +125,13 @@ TEST_F(DemoActorTest, TheActorsStandThenRunByTheirSequences) {
     NiAVObject* model = manager->GetNIFRoot();
     NiAVObject* bone = model->FindByName(entry.bone);
     ASSERT_NE(bone, nullptr);
-    auto* body = NiDynamicCast<NiTriShape>(model->FindByName("body"));
+    auto* body = NiDynamicCast<NiTriShape>(model->FindByName(entry.skin));
     ASSERT_NE(body, nullptr);
     ASSERT_NE(body->GetSkinInstance(), nullptr);
-    EXPECT_EQ(body->GetSkinInstance()->GetBones()[1], bone) << "the skin moves with the model's own bones";
+    NiAVObject* const* bones = body->GetSkinInstance()->GetBones();
+    EXPECT_NE(std::find(bones, bones + body->GetSkinInstance()->GetBoneCount(), bone),
+              bones + body->GetSkinInstance()->GetBoneCount())
+        << "the skin moves with the model's own bones";
     const auto step = [&](float time) {
       manager->Update(time);
       model->Update(time);
@@ -99,20 +141,15 @@ TEST_F(DemoActorTest, TheActorsStandThenRunByTheirSequences) {
     EXPECT_EQ(manager->GetTargetAnimation(), 1000001u);
     step(50.0f);
     EXPECT_EQ(manager->GetCurAnimation(), 1000001u);
-    step(50.0f + entry.idleLowTime / 2.0f);
-    EXPECT_NEAR(bone->GetTranslate().z, entry.boneHeight - 1.0f, 1e-4f);
+    step(50.0f + entry.idle.time);
+    ExpectBonePose(*bone, entry.idle);
 
     ASSERT_TRUE(actor->PlaySlot(run, true));
     EXPECT_EQ(manager->GetTargetAnimation(), 1000002u);
     step(60.0f);
     EXPECT_EQ(manager->GetCurAnimation(), 1000002u);
-    step(60.0f + entry.runTurnTime);
-    NiMatrix3 turned;
-    turned.SetAxisRotation(entry.runTurnDegrees * 3.14159265f / 180.0f, 0.0f, 1.0f, 0.0f);
-    for (uint32_t i = 0; i < 9; ++i) {
-      EXPECT_NEAR(bone->GetRotate().GetEntry(i / 3, i % 3), turned.GetEntry(i / 3, i % 3), 5e-4f) << i;
-    }
-    EXPECT_NEAR(bone->GetTranslate().z, entry.boneHeight, 1e-4f) << "the run keys the place the idle moved";
+    step(60.0f + entry.run.time);
+    ExpectBonePose(*bone, entry.run);
   }
   EXPECT_EQ(m_kServices.errors, std::vector<std::string>{});
   EXPECT_EQ(m_kServices.xmlErrors, std::vector<std::string>{});

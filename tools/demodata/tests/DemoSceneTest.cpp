@@ -2,7 +2,10 @@
 // and every broken description refused with its line.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -442,6 +445,80 @@ TEST(DemoSceneTest, ASkinLineAddsAPlateSkinnedOverItsBones) {
   EXPECT_NEAR(skinned[7].x, 20.0f, 1e-4f);
 }
 
+// A blob 50 wide and 60 tall in 4 bands over the base at its feet and the
+// crown at 30: rings of 17 vertices at the polar angles 0, 45, 90, 135 and
+// 180 degrees from the bottom, at the heights 30 - 30 cos: 0, 8.7868, 30,
+// 51.2132 and 60, 25 sin from the axis. Closed: each of its 128 triangles
+// faces away from the middle (0, 0, 30), and each edge between two places
+// is shared by two triangles, once each way. The ring at 8.7868 moves with
+// the base by 1 - 8.7868 / 30 and the crown by 8.7868 / 30; the equator and
+// above with the crown alone.
+TEST(DemoSceneTest, ABlobLineAddsAClosedBodySkinnedByHeight) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene(
+      "node slime\nnode base parent slime\nnode crown parent base at 0 0 30\n"
+      "blob body parent slime size 50 60 bands 4 color 0.2 0.85 0.75 textured bones base crown\n",
+      stream);
+  ASSERT_NE(root, nullptr);
+  auto* body = NiDynamicCast<NiTriShape>(root->FindByName("body"));
+  ASSERT_NE(body, nullptr);
+  auto* data = NiDynamicCast<NiTriShapeData>(body->GetModelData());
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->GetVertexCount(), 5u * 17u);
+  ASSERT_EQ(data->GetTriangleCount(), 128u);
+  const NiPoint3* vertices = data->GetVertices();
+  const float heights[] = {0.0f, 8.7868f, 30.0f, 51.2132f, 60.0f};
+  const float radii[] = {0.0f, 17.6777f, 25.0f, 17.6777f, 0.0f};
+  for (uint32_t ring = 0; ring < 5; ++ring) {
+    for (uint32_t column = 0; column < 17; ++column) {
+      const NiPoint3& vertex = vertices[ring * 17 + column];
+      EXPECT_NEAR(vertex.z, heights[ring], 1e-3f) << ring << " " << column;
+      EXPECT_NEAR(std::hypot(vertex.x, vertex.y), radii[ring], 1e-3f) << ring << " " << column;
+    }
+  }
+  // On the equator toward +x and +y, facing outward.
+  EXPECT_NEAR(vertices[2 * 17].x, 25.0f, 1e-4f);
+  EXPECT_NEAR(data->GetNormals()[2 * 17].x, 1.0f, 1e-4f);
+  EXPECT_NEAR(vertices[2 * 17 + 4].y, 25.0f, 1e-4f);
+  EXPECT_NEAR(data->GetNormals()[2 * 17 + 4].y, 1.0f, 1e-4f);
+
+  const uint16_t* corners = data->GetTriList();
+  std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
+  const auto place = [&](uint16_t vertex) {
+    const NiPoint3& p = vertices[vertex];
+    return std::make_tuple(std::round(p.x * 1000.0f), std::round(p.y * 1000.0f), std::round(p.z * 1000.0f));
+  };
+  for (uint32_t t = 0; t < 128; ++t) {
+    const NiPoint3 &a = vertices[corners[3 * t]], &b = vertices[corners[3 * t + 1]], &c = vertices[corners[3 * t + 2]];
+    const NiPoint3 facing = (b - a).Cross(c - a);
+    if (facing.Length() < 1e-3f) continue;  // the poles' cells are triangles with a point for an edge
+    EXPECT_GT(facing.Dot((a + b + c) * (1.0f / 3.0f) - NiPoint3(0.0f, 0.0f, 30.0f)), 0.0f) << t;
+    for (uint32_t e = 0; e < 3; ++e) {
+      const auto from = place(corners[3 * t + e]), to = place(corners[3 * t + (e + 1) % 3]);
+      if (from != to) ++edges[{from, to}];
+    }
+  }
+  for (const auto& [edge, count] : edges) {
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "an edge with one side";
+  }
+
+  NiSkinInstance* skin = body->GetSkinInstance();
+  ASSERT_NE(skin, nullptr);
+  ASSERT_EQ(skin->GetBoneCount(), 2u);
+  const NiSkinData::BoneRecord* bones = skin->GetSkinData()->GetBoneData();
+  std::map<int, float> base, crown;
+  for (uint16_t i = 0; i < bones[0].m_usVerts; ++i) base[bones[0].m_pkBoneVertData[i].m_usVert] = bones[0].m_pkBoneVertData[i].m_fWeight;
+  for (uint16_t i = 0; i < bones[1].m_usVerts; ++i) crown[bones[1].m_pkBoneVertData[i].m_usVert] = bones[1].m_pkBoneVertData[i].m_fWeight;
+  EXPECT_EQ(base[0], 1.0f);
+  EXPECT_EQ(crown.count(0), 0u);
+  EXPECT_NEAR(base[17], 1.0f - 8.7868f / 30.0f, 1e-4f);
+  EXPECT_NEAR(crown[17], 8.7868f / 30.0f, 1e-4f);
+  EXPECT_EQ(base.count(2 * 17), 0u);
+  EXPECT_EQ(crown[2 * 17], 1.0f);
+  EXPECT_EQ(crown[4 * 17], 1.0f);
+}
+
 struct BrokenScene {
   const char* what;
   const char* text;
@@ -454,7 +531,7 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"an unknown kind", "node a\ncube b parent a\n",
-       "s.scene:2: unknown object kind cube (node, billboard, quad, card, skin, ambient, directional, camera, physics)"},
+       "s.scene:2: unknown object kind cube (node, billboard, quad, card, skin, blob, ambient, directional, camera, physics)"},
       {"a camera without its point", "node a\ncamera c parent a at 1 2 3\n",
        "s.scene:2: a camera needs \"look X Y Z\" away from where it stands"},
       {"a camera looking at itself", "node a\ncamera c parent a at 1 2 3 look 1 2 3\n",

@@ -23,7 +23,7 @@ const char kTwoByTwo[] =
 Bytes MadeTexture(const std::string& target, const std::string& text) {
   DemoFaults faults;
   Bytes image;
-  EXPECT_TRUE(BuildDemoTexture("t.tex", target, text, image, faults)) << faults.All().front();
+  EXPECT_TRUE(BuildDemoTexture("t.tex", target, text, VAELORN_FREE_ART, image, faults)) << faults.All().front();
   return image;
 }
 
@@ -64,6 +64,36 @@ TEST(DemoTextureTest, TheEngineReadsThePixelsDrawn) {
   }
 }
 
+// The free art's stone tile (default_stone.png, 16 x 16) repeated over 20
+// x 2: the texels (0, 0) (97, 94, 93), (1, 1) and (17, 1) both (111, 108,
+// 107), (2, 0) and (18, 0) both (98, 95, 94), each opaque.
+TEST(DemoTextureTest, ATileRepeatsTheFreeArtsPicture) {
+  const Bytes image =
+      MadeTexture("a.dds", "size 20 2\ntile games/minetest_game/mods/default/textures/default_stone.png\n");
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "a.dds", std::string(image.begin(), image.end()));
+  NiDevImageConverter converter;
+  NiPointer<NiPixelData> pixels = converter.ReadImageFile((folder / "a.dds").c_str(), nullptr);
+  ASSERT_NE(pixels, nullptr);
+  const struct {
+    uint32_t x, y;
+    std::vector<uint8_t> rgba;
+  } texels[] = {{0, 0, {97, 94, 93, 255}},    {1, 1, {111, 108, 107, 255}}, {17, 1, {111, 108, 107, 255}},
+                {2, 0, {98, 95, 94, 255}},    {18, 0, {98, 95, 94, 255}}};
+  for (const auto& texel : texels) {
+    const uint8_t* pixel = pixels->GetPixels(texel.x, texel.y, 0, 0);
+    EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 4), texel.rgba) << texel.x << "," << texel.y;
+  }
+  DemoFaults faults;
+  Bytes missing;
+  vtest::TempDir empty;
+  EXPECT_FALSE(BuildDemoTexture("t.tex", "a.dds", "size 2 2\ntile x.png\n", empty.Path(), missing, faults));
+  ASSERT_EQ(faults.All().size(), 1u);
+  EXPECT_EQ(faults.All()[0], "t.tex:2: x.png is not in " + empty.Path() +
+                                 ": the free art comes from the Debian package minetest-data (scripts/setup.sh "
+                                 "installs it)");
+}
+
 // A text laid over a fill at half alpha: where the glyph covers a pixel
 // wholly, red (255, 0, 0, 128) over opaque blue gives (255 * 128 + 127) / 255
 // = 128 red, (255 * 127 + 127) / 255 = 127 blue and alpha 128 + 127 = 255;
@@ -101,7 +131,7 @@ TEST(DemoTextureTest, ABrokenDescriptionFailsWithItsLine) {
       {"no size", "a.dds", "fill 1 2 3 4\n", "t.tex:1: a texture starts with \"size WIDTH HEIGHT\" (1 to 4096)"},
       {"a size of 0", "a.dds", "size 0 4\n", "t.tex:1: a texture starts with \"size WIDTH HEIGHT\" (1 to 4096)"},
       {"an unknown command", "a.dds", "size 4 4\ncircle 1 1 1\n",
-       "t.tex:2: unknown command circle (fill, rect, frame, text)"},
+       "t.tex:2: unknown command circle (fill, rect, frame, text, tile)"},
       {"a missing colour part", "a.dds", "size 4 4\n\nfill 1 2 3\n", "t.tex:3: fill takes 4 whole numbers"},
       {"a colour part over 255", "a.dds", "size 4 4\nfill 1 2 3 256\n", "t.tex:2: a colour part is 0 to 255"},
       {"a rectangle out of the image", "a.dds", "size 4 4\nrect 2 2 3 1 1 1 1 1\n",
@@ -119,7 +149,7 @@ TEST(DemoTextureTest, ABrokenDescriptionFailsWithItsLine) {
     SCOPED_TRACE(broken.what);
     DemoFaults faults;
     Bytes image;
-    EXPECT_FALSE(BuildDemoTexture("t.tex", broken.target, broken.text, image, faults));
+    EXPECT_FALSE(BuildDemoTexture("t.tex", broken.target, broken.text, VAELORN_FREE_ART, image, faults));
     ASSERT_FALSE(faults.Empty());
     EXPECT_EQ(faults.All().front(), broken.fault);
   }

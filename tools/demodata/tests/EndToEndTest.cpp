@@ -352,21 +352,26 @@ bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output
   return true;
 }
 
-// The bounding box of the pixels in the slime's blue: its colour (0.15, 0.2,
-// 0.85) under the fill light (0.5, 0.5, 0.55) alone, as its plate faces the
-// camera and not the sun, is (19, 26, 119); the meadow, the sky and the
-// fighter are far from it.
+// The bounding box of the pixels in the slime's teal: its colour (0.2,
+// 0.85, 0.75), at least (26, 108, 105) under the fill light (0.5, 0.5,
+// 0.55) and brighter where more light reaches it, keeps its red low and
+// its green and blue high; the meadow, the sky and the fighter (whose
+// brightest texel, white, gives (128, 128, 140)) are far from it.
 struct PixelBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
 };
 
+// The slime stands on the meadow left of the player: the search keeps to
+// the meadow below the horizon (row 274) and left of the fighter (column
+// 460), away from the screenshots' compressed edges of the props against
+// the sky, which take such colours here and there.
 PixelBox SlimeBox(const vtest::PngImage& picture) {
   PixelBox box;
-  for (uint32_t y = 0; y < picture.uiHeight; ++y) {
-    for (uint32_t x = 0; x < picture.uiWidth; ++x) {
+  for (uint32_t y = 275; y < picture.uiHeight; ++y) {
+    for (uint32_t x = 0; x < std::min(picture.uiWidth, 460u); ++x) {
       const uint32_t pixel = picture.At(x, y);
       const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
-      if (b < 90 || r > 60 || g > 60) continue;
+      if (b < 80 || g < 80 || r > 60) continue;
       box.left = std::min(box.left, int(x));
       box.right = std::max(box.right, int(x));
       box.top = std::min(box.top, int(y));
@@ -405,18 +410,31 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   horizon, at row 274; above it the world's background colour (0.45, 0.6,
 //   0.8), (114, 153, 204).
 // - The meadow (82, 116, 65): see TheDemoAccountReachesTheWorld.
-// - The fighter, a plate of 40 by 90 facing the camera, its feet at (120,
-//   80, 0): its corners at depth 467.2 (feet) and 434.5 (head) give columns
-//   468 to 556 and rows 414 to 590 (its chest bob sinks the head to row 418
-//   at most); lit by the fill light alone, its tunic (0.62, 0.22, 0.18) x
-//   (0.5, 0.5, 0.55) gives (79, 28, 25).
-// - The slime, a plate of 50 by 60 with its feet at (-100, 200, 0): its
-//   corners (-125 and -75, 200, 0 and 60) lie at depth 579.0 and 557.2:
-//   columns 74 (top left) to 177 (bottom right), rows 379 to 476; moved to
-//   (0, 350, 0), at depth 718.7 and 696.9: columns 305 to 380, rows 302 to
-//   382. Standing, its crown bob sinks the top edge to 58 at most: at depth
-//   557.9 its top left corner lies at column 75 (74.8), row 383 (382.7); at
-//   depth 697.6 on (0, 350) at column 305 (305.1), row 305 (305.2).
+// - The fighter, the package's humanoid (fighter.nif.model) facing the
+//   camera, its feet at (120, 80, 0): its chest's front (the skin's texels
+//   20 to 28 across, 20 to 32 down) is 2.1 x 5.3 before the feet, at y =
+//   74.44. The rays of the pixels (490, 504) and (534, 504) meet it at
+//   (110.4, 74.44, 48.4) and (130.0, 74.44, 48.4), 6.3 x 5.3 + 15.0 above
+//   the hips, 36.2 / 33.4 of the chest's height below its top and 4.8 /
+//   22.3 and 24.4 / 22.3 of its width from its left: in the texels 20 and
+//   27 of row 26 (the middle of each, give or take 0.3 of a texel), both
+//   (44, 110, 21) in character.png; lit by the fill light alone, as the
+//   plate was, (22, 55, 12). Its stand sways its body by 0.6 degrees at
+//   most: a fifth of a pixel there.
+// - The slime, a closed body 50 wide and deep and 60 tall (8 bands of 16
+//   slices) with its feet at (-100, 200, 0): a convex body, its pixels'
+//   box is that of its vertices. The outermost: on its equator (z 30) the
+//   slices 9 and 1 (at 202.5 and 22.5 degrees from +x, 25 from the axis:
+//   (-123.1, 190.4) at depth 559.1 and (-76.9, 209.6) at 576.9) for the
+//   left and right edges; the ring 7 (57.7 high) and the ring 1 (2.3) on the
+//   slices 4 and 12 (+y and -y, depths 566.9 and 569.2) for the top and
+//   bottom: columns 79 (79.1) to 172 (172.2) and rows 377 (377.1) to 480
+//   (479.6); moved to (0, 350, 0), columns 308 (308.0) to
+//   378 (378.4) and rows 302 (301.6) to 384 (384.2). Standing, its crown bob
+//   lowers the upper half by 2 (the rows between by their share of the way
+//   up to the crown): columns 80 (79.7) to 173 (172.7) and rows 380 (380.3)
+//   to 480 (479.8); on (0, 350) columns 308 to 379 (378.5), rows 304 (304.3)
+//   to 384 (384.4).
 // - The player's spot light (data/5_Effect/Light): a pool of 120 by 120 at
 //   (120, 80, 1) whose texture of 16 x 16 texels (89, 77, 51) has the alpha
 //   1 - d / 8 at the distance d of a texel's middle from the texture's; it
@@ -425,8 +443,8 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   of row 589: the texture is sampled half way between the columns 3 and
 //   4 (or 12 and 11) in the rows 7 and 8, whose alpha is 111 and 142:
 //   126.5 / 255 of (89, 77, 51) over (82, 116, 65) gives (126, 154, 90).
-const BobbingBox kSlimeOnArrival{{74, 379, 177, 476}, {75, 383, 177, 476}};
-const BobbingBox kSlimeMoved{{305, 302, 380, 382}, {305, 305, 380, 382}};
+const BobbingBox kSlimeOnArrival{{79, 377, 172, 480}, {80, 380, 173, 480}};
+const BobbingBox kSlimeMoved{{308, 302, 378, 384}, {308, 304, 379, 384}};
 
 void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
   ExpectColour(picture, 10, 10, 0x7299CC, tolerance, "sky");
@@ -434,8 +452,8 @@ void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
   ExpectColour(picture, 10, 700, 0x527441, tolerance, "meadow");
   ExpectColour(picture, 1000, 700, 0x527441, tolerance, "meadow");
   ExpectColour(picture, 800, 400, 0x527441, tolerance, "meadow");
-  ExpectColour(picture, 512, 500, 0x4F1C19, tolerance, "fighter");
-  ExpectColour(picture, 480, 430, 0x4F1C19, tolerance, "fighter");
+  ExpectColour(picture, 490, 504, 0x16370C, tolerance, "fighter's chest");
+  ExpectColour(picture, 534, 504, 0x16370C, tolerance, "fighter's chest");
   ExpectColour(picture, 448, 589, 0x7E9A5A, tolerance, "spot light left of the feet");
   ExpectColour(picture, 576, 589, 0x7E9A5A, tolerance, "spot light right of the feet");
 }
