@@ -1,0 +1,29 @@
+#pragma once
+// What stands on the demo map beside the player, from the server's folder:
+// the monster of monster.xml, the levels of levels.xml and the second
+// player of walker.xml with its character, each when the folder has the
+// file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
+#include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoWalker.h"
+
+namespace testserver {
+
+struct DemoMap {
+  std::optional<DemoMonster> monster;
+  std::vector<DemoLevel> levels;
+  std::optional<DemoWalker> walker;
+  DemoCharacter walkerCharacter;  // the first character of the walker's account
+};
+
+// False with the error when a file is broken, the monster strikes with no
+// skill the program defines, or the walker's account has no character.
+bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& accounts, DemoMap& map,
+                 std::string& error);
+
+}  // namespace testserver
