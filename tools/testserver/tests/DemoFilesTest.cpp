@@ -112,6 +112,20 @@ TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
   EXPECT_EQ(skills[1].power, 18);
 }
 
+// The demo slime's drop is an item of the demo's item table with a name,
+// so that the client names the box and the item it gets.
+TEST(DemoFilesTest, TheDemoMonstersDropIsANamedItemOfTheItemTable) {
+  testserver::DemoMonster monster;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoMonster(vtest::RepoPath("demo/server/monster.xml"), monster, error)) << error;
+  const std::string item = std::to_string(monster.dropItem);
+  const std::string items = vtest::ReadFile(vtest::RepoPath("demo/tables/item.txt"));
+  std::smatch row;
+  ASSERT_TRUE(std::regex_search(items, row, std::regex("\\n" + item + " +([0-9]+)"))) << item;
+  const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
+  EXPECT_NE(names.find("<TEXT ID=\"" + row[1].str() + "\" Text=\""), std::string::npos);
+}
+
 // The demo's levels are the thresholds of its class table (the exp column
 // of class.txt) with the maximum HP of each level's ability row
 // (class_abil.txt), so that the client's levels are the server's.
@@ -125,7 +139,7 @@ TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
   for (const testserver::DemoLevel& level : levels) {
     SCOPED_TRACE(std::to_string(level.classNo) + " " + std::to_string(level.level));
     std::smatch row;
-    const std::regex classRow("\\n" + std::to_string(level.classNo) + " " + std::to_string(level.level) + " " +
+    const std::regex classRow("\\n[0-9]+ " + std::to_string(level.classNo) + " " + std::to_string(level.level) + " " +
                               std::to_string(level.experience) + " +([0-9]+)");
     ASSERT_TRUE(std::regex_search(classes, row, classRow));
     EXPECT_TRUE(std::regex_search(rows, std::regex("\\n" + row[1].str() + " +7001 +" + std::to_string(level.hp) + " ")));
