@@ -25,13 +25,9 @@ bool LoadWalker(const std::string& path, const std::vector<DemoAccount>& account
   if (!LoadDemoWalker(path, *map.walker, error)) return false;
   const std::wstring account = FoldCase(UTF8ToUNI(map.walker->account));
   for (const DemoAccount& known : accounts) {
-    if (FoldCase(known.id) != account) continue;
-    if (known.characters.empty()) break;
-    map.walkerCharacter = known.characters.front();
-    return true;
+    if (FoldCase(known.id) == account && !known.characters.empty()) map.walkerCharacter = known.characters.front();
   }
-  error = path + ": the account " + map.walker->account + " has no character to walk";
-  return false;
+  return true;
 }
 
 }  // namespace

@@ -18,11 +18,13 @@ struct DemoMap {
   std::optional<DemoMonster> monster;
   std::vector<DemoLevel> levels;
   std::optional<DemoWalker> walker;
-  DemoCharacter walkerCharacter;  // the first character of the walker's account
+  // The first character of the walker's account; none when the account has
+  // none (nobody walks then).
+  std::optional<DemoCharacter> walkerCharacter;
 };
 
-// False with the error when a file is broken, the monster strikes with no
-// skill the program defines, or the walker's account has no character.
+// False with the error when a file is broken or the monster strikes with no
+// skill the program defines.
 bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& accounts, DemoMap& map,
                  std::string& error);
 

@@ -44,11 +44,15 @@ void WalkingPlayer::OnTick(WorldStep& step) {
 }
 
 bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
-  if (m_kCharacter.guid == step.character.guid) {
-    step.Log("the walker " + MB(m_kCharacter.name) + " is the player: it does not walk");
+  if (!m_kCharacter) {
+    step.Log("nobody walks: the account " + m_kWalker.account + " has no character");
     return false;
   }
-  QdPlayer* unit = MakePlayerUnit(m_kCharacter, m_kWalker.place);
+  if (m_kCharacter->guid == step.character.guid) {
+    step.Log("the walker " + MB(m_kCharacter->name) + " is the player: it does not walk");
+    return false;
+  }
+  QdPlayer* unit = MakePlayerUnit(*m_kCharacter, m_kWalker.place);
   if (unit == nullptr) {
     step.Log("the walker is not added: the unit factory makes no players");
     return false;
@@ -57,7 +61,7 @@ bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   factory.ReleaseUnit(unit);
   factory.ReleaseFlush();
-  step.Log("the walker " + MB(m_kCharacter.name) + " is added on " + PlaceText(m_kWalker.place) + " (60)");
+  step.Log("the walker " + MB(m_kCharacter->name) + " is added on " + PlaceText(m_kWalker.place) + " (60)");
   walk.place = m_kWalker.place;
   walk.step = 0;
   walk.stepEndMs = m_kClock();
@@ -73,8 +77,8 @@ void WalkingPlayer::StartStep(WorldStep& step, Walk& walk) {
   const uint8_t turn = next.walk ? codes : 0;
   const uint32_t action = next.walk ? kRunAction : kStandAction;
   const uint32_t stamp = static_cast<uint32_t>(m_kClock());
-  step.Send(MakeUnitAction(m_kCharacter.guid, action, codes, walk.place, ++walk.instance, stamp));
-  step.Send(MakeDirectionUpdate(m_kCharacter.guid, turn, walk.place));
+  step.Send(MakeUnitAction(m_kCharacter->guid, action, codes, walk.place, ++walk.instance, stamp));
+  step.Send(MakeDirectionUpdate(m_kCharacter->guid, turn, walk.place));
   walk.stepEndMs += next.ms;
   step.Log("the walker " + std::string(next.walk ? "walks " : "stops ") + "from " + PlaceText(walk.place) +
            " (13112 action " + std::to_string(action) + ", 13117 codes " + std::to_string(turn) + ")");

@@ -6,9 +6,11 @@
 // it does: a walk its running action (13112) and its direction update
 // (13117, facing and moving its way), a stop its standing action and a
 // direction update that stops it, from where the walk ended at the demo's
-// running speed. Each session sees a walker of its own, from its start.
+// running speed. Each session sees a walker of its own, from its start. An
+// account without characters, or the player's own character, walks not.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "base/text/GUID.h"
@@ -22,7 +24,8 @@ namespace testserver {
 
 class WalkingPlayer {
  public:
-  WalkingPlayer(DemoWalker walker, DemoCharacter character, RoadClock clock)
+  // Without a character nobody walks; each session's log tells so.
+  WalkingPlayer(DemoWalker walker, std::optional<DemoCharacter> character, RoadClock clock)
       : m_kWalker(std::move(walker)), m_kCharacter(std::move(character)), m_kClock(std::move(clock)) {}
 
   void Register(WorldPacketTable& table);
@@ -43,7 +46,7 @@ class WalkingPlayer {
   void StartStep(WorldStep& step, Walk& walk);
 
   const DemoWalker m_kWalker;
-  const DemoCharacter m_kCharacter;
+  const std::optional<DemoCharacter> m_kCharacter;
   const RoadClock m_kClock;
   std::map<Kt::GUID, Walk> m_kWalks;  // by session GUID
 };

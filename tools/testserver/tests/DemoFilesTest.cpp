@@ -163,16 +163,18 @@ TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
   vtest::WriteFile(folder / "walker.xml", vtest::ReadFile(vtest::RepoPath("demo/server/walker.xml")));
   ASSERT_TRUE(testserver::LoadDemoMap(folder.Path(), accounts, map, error)) << error;
   ASSERT_TRUE(map.walker);
-  EXPECT_EQ(map.walkerCharacter.name, L"Mirelle");
+  ASSERT_TRUE(map.walkerCharacter);
+  EXPECT_EQ(map.walkerCharacter->name, L"Mirelle");
   ASSERT_EQ(map.walker->steps.size(), 4u);
   EXPECT_TRUE(map.walker->steps[0].walk);
   EXPECT_EQ(map.walker->steps[0].facing, 2);
   EXPECT_FALSE(map.walker->steps[1].walk);
   EXPECT_EQ(map.walker->steps[2].facing, 1);
-  // A walker of an account without characters stops the server.
+  // An account without characters has nobody to walk.
   vtest::WriteFile(folder / "walker.xml", "<WALKER ACCOUNT=\"nobody\" X=\"0\" Y=\"0\" Z=\"0\"><STOP MS=\"100\"/></WALKER>\n");
-  EXPECT_FALSE(testserver::LoadDemoMap(folder.Path(), accounts, map, error));
-  EXPECT_NE(error.find("walker.xml: the account nobody has no character to walk"), std::string::npos) << error;
+  ASSERT_TRUE(testserver::LoadDemoMap(folder.Path(), accounts, map, error)) << error;
+  ASSERT_TRUE(map.walker);
+  EXPECT_FALSE(map.walkerCharacter);
 }
 
 enum class ServerFile { Accounts, Realms, Monster, Skills, Levels, Walker };

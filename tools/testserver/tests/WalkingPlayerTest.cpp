@@ -108,5 +108,20 @@ TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
   }
 }
 
+// A walker whose account has no character walks not: each session's log
+// says so, and the client is told nothing.
+TEST(WalkingPlayerTest, AnAccountWithoutCharactersHasNobodyToWalk) {
+  RoadServer server(kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+                    {{"walker.xml", kWalkerXml}});
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  Tesk::SESSION_KEY session;
+  Kt::GUID player;
+  Bytes entry;
+  ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
+  EXPECT_TRUE(server.Logged("nobody walks: the account other has no character"));
+  EXPECT_TRUE(client.Quiet(session));
+}
+
 }  // namespace
 }  // namespace roadtest
