@@ -41,6 +41,16 @@ function Demo_MapLoaded(packet)
   return true
 end
 
+-- The map server adds the units that come into view after the map entry
+-- (60: the drop box of a kill, the monster standing again, the other
+-- player): the map places them.
+function Demo_AddUnits(packet)
+  if Demo_World ~= nil then
+    Demo_World:Recv_PT_M_C_ADD_UNIT(packet)
+  end
+  return true
+end
+
 -- The map entry asks for new quest notices: the demo has no quests.
 function CheckNewQuestNfy(kind)
 end

@@ -14,10 +14,13 @@ void AddNumbered(std::vector<DemoColumn>& row, const std::string& name, ColumnTy
   for (int i = 1; i <= count; ++i) row.push_back(Named(name + std::to_string(i), type));
 }
 
-// A class: number and level, ten rows of the class ability table.
+// A class at a level, under a row number of its own (a class has a row for
+// each level): number, level, the experience that reaches the level, ten
+// rows of the class ability table.
 DemoTableSchema ClassTable() {
-  DemoTableSchema table{"CLASS", 1, {"class"}, {}};
-  table.row = {Named("class", ColumnType::I32), Named("level", ColumnType::I16), Zeros(8 + 22)};
+  DemoTableSchema table{"CLASS", 1, {"row"}, {}};
+  table.row = {KeyOnly("row", ColumnType::I32), Named("class", ColumnType::I32), Named("level", ColumnType::I16),
+               Named("exp", ColumnType::I64), Zeros(22)};
   AddNumbered(table.row, "abil", ColumnType::I32, 10);
   table.row.push_back(Zeros(10));
   return table;

@@ -13,11 +13,6 @@ namespace testserver {
 namespace {
 
 constexpr int32_t kFullHP = 100;  // alive
-// The own form, whole: the class, level and slot are in its basic record.
-constexpr uint16_t kCharacterRecordFlags = 1;
-// Every demo character runs this many units a second (its base movement
-// speed, in the class record the client reads the record's speed from).
-constexpr uint16_t kDemoMoveSpeed = 150;
 
 }  // namespace
 

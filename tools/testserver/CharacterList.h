@@ -13,6 +13,12 @@ class QdPlayer;
 
 namespace testserver {
 
+// The own form, whole: the class, level and slot are in its basic record.
+constexpr uint16_t kCharacterRecordFlags = 1;
+// Every demo character runs this many units a second (its base movement
+// speed, in the class record the client reads the record's speed from).
+constexpr uint16_t kDemoMoveSpeed = 150;
+
 // The character as a player unit of the unit factory, at the place; null
 // when the factory makes no player units. The caller gives it back to the
 // factory.

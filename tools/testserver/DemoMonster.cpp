@@ -6,29 +6,15 @@
 #include "rules/units/QdMonster.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "tools/testserver/ServerXml.h"
+#include "tools/testserver/UnitNotices.h"
 
 namespace testserver {
 
 namespace {
 
-// The own form: the record carries the running speed.
-constexpr uint16_t kMonsterRecordFlags = 1;
-// Action notices and position changes carry a place 25 below the centre.
-constexpr float kCentreAboveFeet = 25.0f;
-constexpr int64_t kMaxPlace = 100000;
 constexpr int64_t kMaxStepMs = 3600000;
 constexpr int64_t kMaxMonsterLevel = 0x7FFF;  // the record's 16-bit level
 constexpr int64_t kMinAttackMs = 100;         // the server's timer looks ten times a second
-
-bool ReadPlace(const ServerXmlElement& element, POINT3& place, std::string& error) {
-  int64_t x = 0, y = 0, z = 0;
-  if (!element.Number("X", -kMaxPlace, kMaxPlace, x, error) || !element.Number("Y", -kMaxPlace, kMaxPlace, y, error) ||
-      !element.Number("Z", -kMaxPlace, kMaxPlace, z, error)) {
-    return false;
-  }
-  place = POINT3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-  return true;
-}
 
 bool ReadCodes(const ServerXmlElement& element, MonsterStep& step, std::string& error) {
   int64_t facing = 0, moving = 0;
@@ -52,25 +38,17 @@ bool ReadMonsterStep(const ServerXmlElement& element, MonsterStep& step, std::st
         return false;
       }
       step.action = static_cast<uint32_t>(action);
-      return ReadCodes(element, step, error) && ReadPlace(element, step.place, error);
+      return ReadCodes(element, step, error) && element.Place(step.place, error);
     case kMonsterDirection:
       return element.OnlyAttributes({"AT", "PACKET", "FACING", "MOVING", "X", "Y", "Z"}, error) &&
-             ReadCodes(element, step, error) && ReadPlace(element, step.place, error);
+             ReadCodes(element, step, error) && element.Place(step.place, error);
     case kMonsterPlace:
-      return element.OnlyAttributes({"AT", "PACKET", "X", "Y", "Z"}, error) && ReadPlace(element, step.place, error);
+      return element.OnlyAttributes({"AT", "PACKET", "X", "Y", "Z"}, error) && element.Place(step.place, error);
     default:
       error = element.Fault("PACKET " + std::to_string(packet) + " is not 13112, 13117 or 63");
       return false;
   }
 }
-
-void PushPoint(Kt::Stream& packet, const POINT3& point) {
-  packet.Push(point.x);
-  packet.Push(point.y);
-  packet.Push(point.z);
-}
-
-POINT3 BelowCentre(const POINT3& place) { return POINT3(place.x, place.y, place.z - kCentreAboveFeet); }
 
 }  // namespace
 
@@ -84,15 +62,25 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
   }
   const ServerXmlElement element(path, *root);
   int64_t classNo = 0, level = 0, hp = 0, speed = 0, experience = 0, bodyMs = 0, attack = 0, attackMs = 0;
+  int64_t respawnMs = 0, dropItem = 0;
   DemoMonster read;
   if (!element.OnlyAttributes(
-          {"CLASS", "LEVEL", "HP", "SPEED", "ATTACK", "ATTACK_MS", "EXPERIENCE", "BODY_MS", "X", "Y", "Z"}, error) ||
+          {"CLASS", "LEVEL", "HP", "SPEED", "ATTACK", "ATTACK_MS", "EXPERIENCE", "BODY_MS", "RESPAWN_MS", "DROP_ITEM",
+           "X", "Y", "Z"},
+          error) ||
       !element.Number("CLASS", 1, 0x7FFFFFFF, classNo, error) ||
       !element.Number("LEVEL", 1, kMaxMonsterLevel, level, error) || !element.Number("HP", 1, 0x7FFFFFFF, hp, error) ||
       !element.Number("SPEED", 0, 10000, speed, error) || !element.Number("ATTACK", 1, 0x7FFFFFFF, attack, error) ||
       !element.Number("ATTACK_MS", kMinAttackMs, kMaxStepMs, attackMs, error) ||
       !element.Number("EXPERIENCE", 0, 0x7FFFFFFF, experience, error) ||
-      !element.Number("BODY_MS", 0, kMaxStepMs, bodyMs, error) || !ReadPlace(element, read.place, error)) {
+      !element.Number("BODY_MS", 0, kMaxStepMs, bodyMs, error) ||
+      !element.Number("RESPAWN_MS", 0, kMaxStepMs, respawnMs, error) ||
+      !element.Number("DROP_ITEM", 1, 0x7FFFFFFF, dropItem, error) || !element.Place(read.place, error)) {
+    return false;
+  }
+  // A monster back before its body went would stand twice on the client.
+  if (respawnMs <= bodyMs) {
+    error = element.Fault("RESPAWN_MS " + std::to_string(respawnMs) + " is not past BODY_MS " + std::to_string(bodyMs));
     return false;
   }
   read.classNo = static_cast<int32_t>(classNo);
@@ -103,6 +91,8 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
   read.attack = static_cast<int32_t>(attack);
   read.attackMs = static_cast<uint32_t>(attackMs);
   read.bodyMs = static_cast<uint32_t>(bodyMs);
+  read.respawnMs = static_cast<uint32_t>(respawnMs);
+  read.dropItem = static_cast<int32_t>(dropItem);
   for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
     const ServerXmlElement stepElement(path, *node);
     if (std::string(node->Value()) != "STEP") {
@@ -150,38 +140,15 @@ bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet) {
 }
 
 Kt::Stream MakeMonsterStep(const DemoMonster& monster, const MonsterStep& step, uint32_t instance) {
-  Kt::Stream packet(step.packet);
   const uint8_t codes = static_cast<uint8_t>(step.facing << 4 | step.moving);
   switch (step.packet) {
     case kMonsterAction:
-      packet.Push(monster.guid);
-      packet.Push(uint8_t{1});  // enabled
-      packet.Push(codes);
-      PushPoint(packet, BelowCentre(step.place));
-      packet.Push(uint32_t{0});  // term
-      packet.Push(step.action);
-      packet.Push(instance);
-      packet.Push(uint8_t{0});  // parameter
-      packet.Push(step.atMs);   // time stamp
-      packet.Push(uint32_t{0});  // unit state
-      packet.Push(uint32_t{0});  // extra value
-      PushPoint(packet, POINT3());  // no unit position
-      packet.Push(uint8_t{0});  // no action results
-      packet.Push(uint8_t{0});  // no action packet
-      break;
+      return MakeUnitAction(monster.guid, step.action, codes, step.place, instance, step.atMs);
     case kMonsterDirection:
-      packet.Push(monster.guid);
-      packet.Push(codes);
-      packet.Push(uint32_t{0});  // term
-      PushPoint(packet, step.place);
-      break;
+      return MakeDirectionUpdate(monster.guid, codes, step.place);
     default:
-      packet.Push(uint8_t{0});  // an ordinary move
-      packet.Push(monster.guid);
-      PushPoint(packet, BelowCentre(step.place));
-      break;
+      return MakePlaceChange(monster.guid, step.place);
   }
-  return packet;
 }
 
 }  // namespace testserver

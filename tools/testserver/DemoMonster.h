@@ -5,7 +5,7 @@
 // long its body lies, and the table of what the
 // server tells the client about it afterwards, each step at its time after
 // the player's first action request on the map (sent once the player
-// stands there): an action notice (13112: the skill number
+// stands there); the item its drop box holds and when it stands again: an action notice (13112: the skill number
 // of the action, the codes of the way it faces and moves, where it starts),
 // a direction update (13117: the codes and where it turns) or a position
 // change (63: where it is put). Places are where the client puts the
@@ -25,8 +25,10 @@ namespace testserver {
 
 // The packets a step may send.
 constexpr uint16_t kMonsterAction = kActionNotice;
-constexpr uint16_t kMonsterDirection = 13117;
-constexpr uint16_t kMonsterPlace = 63;
+constexpr uint16_t kMonsterDirection = kDirectionNotice;
+constexpr uint16_t kMonsterPlace = kPlaceChange;
+// The own form of the monster's record: it carries the running speed.
+constexpr uint16_t kMonsterRecordFlags = 1;
 
 struct MonsterStep {
   uint32_t atMs = 0;  // after the player's first action request
@@ -47,20 +49,23 @@ struct DemoMonster {
   int32_t attack = 0;        // the skill it strikes back with once it is hit
   uint32_t attackMs = 0;     // how often it strikes
   uint32_t bodyMs = 0;     // how long its body lies before it is taken away
+  uint32_t respawnMs = 0;  // after its death it stands on its place again, longer than its body lies
+  int32_t dropItem = 0;    // the item its drop box holds
   POINT3 place;
   std::vector<MonsterStep> steps;  // in time order
 };
 
 // Reads the monster; false with "path:line: reason" when the file is broken,
-// a value is out of range or the steps are not in time order.
+// a value is out of range, it stands again before its body is taken away
+// or the steps are not in time order.
 bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string& error);
 
 // The monster as a unit of the unit factory, alive on its place; null when
 // the factory makes no monsters. The caller gives it back to the factory.
 QdMonster* MakeMonsterUnit(const DemoMonster& monster);
 
-// The monster's unit record, as the map-entry notice lists units; false when
-// the unit factory makes no monsters.
+// The monster's unit record, alive, as the map-entry notice and the add-unit
+// notice list units; false when the unit factory makes no monsters.
 bool WriteMonster(const DemoMonster& monster, Kt::Stream& packet);
 
 // The step's packet; its instance number tells the step's actions apart.

@@ -53,18 +53,27 @@ bool SkipLoginTexts(Kt::Stream& body) {
 }  // namespace
 
 LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
-                     std::optional<DemoMonster> monster, const ServerLimits& limits, RoadClock clock)
+                     DemoMap map, const ServerLimits& limits, RoadClock clock)
     : m_kAccounts(std::move(accounts)),
       m_kRealms(realms),
       m_kLog(log),
-      m_kMonster(std::move(monster)),
+      m_kMap(std::move(map)),
       m_kLimits(limits),
       m_kClock(std::move(clock)),
-      m_kFight(m_kMonster ? &*m_kMonster : nullptr, m_kClock),
-      m_kMoves(m_kMonster ? &*m_kMonster : nullptr) {
+      m_kFight(m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kClock),
+      m_kMoves(m_kMap.monster ? &*m_kMap.monster : nullptr) {
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
   m_kFight.Register(m_kWorld);
+  if (m_kMap.monster) {
+    m_kDrops.emplace(m_kMap.monster->dropItem);
+    m_kDrops->Register(m_kWorld);
+    m_kFight.OnKill([this](WorldStep& step, const POINT3& place) { m_kDrops->Drop(step, place); });
+  }
+  if (m_kMap.walker) {
+    m_kWalker.emplace(*m_kMap.walker, m_kMap.walkerCharacter, m_kClock);
+    m_kWalker->Register(m_kWorld);
+  }
   m_kMoves.Register(m_kWorld);
 }
 
@@ -444,7 +453,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   }
   const DemoCharacter* character = FindCharacter(step.session.account, guid);
   Kt::Stream loaded;
-  if (character == nullptr || !MakeMapLoaded(*character, m_kMonster ? &*m_kMonster : nullptr, loaded)) {
+  if (character == nullptr || !MakeMapLoaded(*character, m_kMap.monster ? &*m_kMap.monster : nullptr, loaded)) {
     step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
     Log(step, (character == nullptr ? std::string("no such character") : "character " + MB(character->name)) +
                   "; start refused, there is no world to enter (4131)");

@@ -7,9 +7,10 @@
 // the road answers comes back as outgoing packets and closes for the caller
 // to carry out, so no session call runs under the road's lock. On the demo
 // map the packets go through the table the feature modules register into
-// (the fight, PlayerFight, then movement, PlayerMoves); a packet no module takes closes the session as
-// any unexpected one. A monster, when the road has one, stands on the map
-// with the character. Every body the switch session receives after its
+// (the fight, PlayerFight, its drops, MonsterDrop, the second player,
+// WalkingPlayer, then movement, PlayerMoves); a packet no module takes
+// closes the session as any unexpected one. A monster, when the map has
+// one, stands on it with the character. Every body the switch session receives after its
 // log-in is logged in hex. Sessions are held within the server's limits:
 // a connection past the cap is closed at once, a silent one at its time.
 #include <cstdint>
@@ -26,11 +27,13 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/DemoAccounts.h"
-#include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoMap.h"
+#include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/ServerLimits.h"
+#include "tools/testserver/WalkingPlayer.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -55,7 +58,7 @@ constexpr int kMaxFailures = 3;
 class LoginRoad {
  public:
   LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
-            std::optional<DemoMonster> monster = std::nullopt, const ServerLimits& limits = ServerLimits(),
+            DemoMap map = DemoMap(), const ServerLimits& limits = ServerLimits(),
             RoadClock clock = &SteadyMilliseconds);
 
   // Where clients are sent after the log-in session.
@@ -151,10 +154,12 @@ class LoginRoad {
   std::vector<DemoAccount> m_kAccounts;
   const QdRealmManager m_kRealms;
   RoadLog& m_kLog;
-  const std::optional<DemoMonster> m_kMonster;
+  const DemoMap m_kMap;
   const ServerLimits m_kLimits;
   const RoadClock m_kClock;
   PlayerFight m_kFight;
+  std::optional<MonsterDrop> m_kDrops;    // with a monster
+  std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerMoves m_kMoves;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;

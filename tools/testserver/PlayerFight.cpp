@@ -24,6 +24,8 @@
 #include "tools/testserver/FightSkills.h"
 #include "tools/testserver/MapEntry.h"
 #include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+#include "tools/testserver/UnitNotices.h"
 
 namespace testserver {
 
@@ -34,16 +36,19 @@ constexpr uint16_t kExperience = 512;  // 64-bit
 // The item-change event that sets the experience: the ability, the new
 // value, the gain and the bonus.
 constexpr int32_t kExperienceEvent = 74;
-// The item-change cause of a kill's experience: none is described, so
-// the neutral one.
-constexpr uint32_t kNoChangeCause = 0;
 constexpr uint16_t kClassLimitAbil = 2024;
+constexpr uint16_t kLevel = 1;
 constexpr uint16_t kHitPoints = 101;
+constexpr uint16_t kManaPoints = 105;
+// The ability changes are plain changes, not effect sums.
+constexpr uint8_t kPlainChange = 1;
+// The revival for money, the one way the demo knows (it charges nothing);
+// the revival is shown with its effect.
+constexpr int32_t kReviveForMoney = 1;
+constexpr uint8_t kRevivalShown = 1;
 // The base of the maximum hit points, which the rules work the maximum out
 // from (the server holds no class table that would give it).
 constexpr uint16_t kBaseMaxHP = 7001;
-// The start of a request and of a notice lies this far below the place.
-constexpr float kStartBelowPlace = 25.0f;
 // Direction codes of the way a unit faces.
 constexpr uint8_t kFacingLeft = 1;
 constexpr uint8_t kFacingRight = 2;
@@ -57,28 +62,6 @@ double DistanceTo(const float (&place)[3], const POINT3& unit) {
 std::string FightPointText(const float (&point)[3]) {
   return "(" + std::to_string(static_cast<int64_t>(point[0])) + ", " + std::to_string(static_cast<int64_t>(point[1])) +
          ", " + std::to_string(static_cast<int64_t>(point[2])) + ")";
-}
-
-// The action notice of the player's action: the request's header fields as
-// a notice carries them, no extra value, no unit position, the results and
-// no action packet.
-Kt::Stream MakeActionNotice(const ActionRequest& request, const QdActionResultVector& results) {
-  Kt::Stream packet(kActionNotice);
-  packet.Push(request.guid);
-  packet.Push(request.enable);
-  packet.Push(request.direction);
-  for (float axis : request.start) packet.Push(axis);
-  packet.Push(request.term);
-  packet.Push(request.actionNo);
-  packet.Push(request.instance);
-  packet.Push(request.actionParam);
-  packet.Push(request.timeStamp);
-  packet.Push(request.unitState);
-  packet.Push(uint32_t{0});  // extra value
-  for (int axis = 0; axis < 3; ++axis) packet.Push(0.0f);  // no unit position
-  results.WriteToPacket(packet);
-  packet.Push(uint8_t{0});  // no action packet
-  return packet;
 }
 
 // The item-change notice of the player's new experience: one event, its
@@ -98,6 +81,29 @@ Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t g
   return packet;
 }
 
+// The ability changes of a level up: the level, the base of the maximum
+// hit points and the hit points, filled.
+Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
+  Kt::Stream packet(kAbilityChanges);
+  packet.Push(player);
+  packet.Push(kPlainChange);
+  packet.Push(uint8_t{3});
+  for (const auto& [type, value] : {std::pair<uint16_t, int32_t>{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}}) {
+    packet.Push(type);
+    packet.Push(value);
+  }
+  return packet;
+}
+
+Kt::Stream MakeRevival(const Kt::GUID& player, int32_t hp, int32_t mp) {
+  Kt::Stream packet(kRevival);
+  packet.Push(player);
+  packet.Push(hp);
+  packet.Push(mp);
+  packet.Push(kRevivalShown);
+  return packet;
+}
+
 }  // namespace
 
 PlayerFight::~PlayerFight() {
@@ -106,6 +112,7 @@ PlayerFight::~PlayerFight() {
 
 void PlayerFight::Register(WorldPacketTable& table) {
   table.Add(kActionRequest, [this](WorldStep& step, Kt::Stream& body) { return OnActionRequest(step, body); });
+  table.Add(kReviveRequest, [this](WorldStep& step, Kt::Stream& body) { return OnReviveRequest(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { Leave(session); });
   table.AddTick([this](WorldStep& step) { OnTick(step); });
 }
@@ -193,8 +200,10 @@ void PlayerFight::Strike(WorldStep& step, const ActionRequest& request, Fight& f
 
 void PlayerFight::OnTick(WorldStep& step) {
   const auto found = m_kFights.find(step.key.SessionGuid);
-  if (found == m_kFights.end() || !found->second.provoked) return;
+  if (found == m_kFights.end()) return;
   Fight& fight = found->second;
+  if (fight.monsterDown && m_kClock() >= fight.monsterDiedMs + m_pkMonster->respawnMs) Respawn(step, fight);
+  if (!fight.provoked) return;
   if (m_kClock() < fight.monsterStruckMs + m_pkMonster->attackMs) return;
   const CSkillDef* skill = FightSkillDef(m_pkMonster->attack);
   if (skill == nullptr) return;
@@ -242,12 +251,65 @@ void PlayerFight::Kill(WorldStep& step, Fight& fight) {
   const int64_t total = fight.player->GetAbil64(kExperience) + gain;
   fight.player->SetAbil64(kExperience, total, false, false);
   step.Send(MakeExperienceChange(step.character.guid, total, gain));
-  Kt::Stream removal(kRemoveUnits);
-  removal.Push(uint32_t{1});
-  removal.Push(m_pkMonster->guid);
-  step.Send(std::move(removal), m_pkMonster->bodyMs);
-  step.Log("the player gains " + std::to_string(gain) + " experience, " + std::to_string(total) +
-           " in all (12348); the monster's body goes in " + std::to_string(m_pkMonster->bodyMs) + " ms (12336)");
+  step.Log("the player gains " + std::to_string(gain) + " experience, " + std::to_string(total) + " in all (12348)");
+  LevelUp(step, fight, total);
+  step.Send(MakeRemoval(m_pkMonster->guid), m_pkMonster->bodyMs);
+  step.Log("the monster's body goes in " + std::to_string(m_pkMonster->bodyMs) + " ms (12336), it is back in " +
+           std::to_string(m_pkMonster->respawnMs) + " ms");
+  fight.monsterDown = true;
+  fight.monsterDiedMs = m_kClock();
+  if (m_kOnKill) m_kOnKill(step, fight.monster->GetPos());
+}
+
+void PlayerFight::LevelUp(WorldStep& step, Fight& fight, int64_t experience) {
+  const DemoLevel* reached = LevelReached(m_kLevels, step.character.classNo, fight.level, experience);
+  if (reached == nullptr) return;
+  fight.level = reached->level;
+  fight.player->SetAbil(kLevel, reached->level, false, false);
+  fight.player->SetAbil(kBaseMaxHP, reached->hp, false, false);
+  fight.player->SetAbil(kHitPoints, reached->hp, false, false);
+  step.Send(MakeLevelUp(step.character.guid, reached->level, reached->hp));
+  step.Log("the player reaches level " + std::to_string(reached->level) + " with " + std::to_string(reached->hp) +
+           " HP (12419)");
+}
+
+void PlayerFight::Respawn(WorldStep& step, Fight& fight) {
+  QdMonster* fresh = MakeMonsterUnit(*m_pkMonster);
+  if (fresh == nullptr) return;
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  factory.ReleaseUnit(fight.monster);
+  factory.ReleaseFlush();
+  fight.monster = fresh;
+  fight.monsterDown = false;
+  step.Send(MakeAddUnit(*fresh, kMonsterRecordFlags));
+  step.Log("the monster is back on its place with " + std::to_string(m_pkMonster->hp) + " HP (60)");
+}
+
+WorldAnswer PlayerFight::OnReviveRequest(WorldStep& step, Kt::Stream& body) {
+  int32_t way = 0;
+  if (!ReadClientValue(body, way) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  Fight* fight = FightOf(step);
+  std::string refusal;
+  if (fight == nullptr) {
+    refusal = "there is no fight on the map";
+  } else if (way != kReviveForMoney) {
+    refusal = "the way " + std::to_string(way) + " is not the revival for money";
+  } else if (fight->player->IsAlive()) {
+    refusal = "the player is alive";
+  }
+  if (!refusal.empty()) {
+    step.Log("revival refused: " + refusal);
+    return WorldAnswer::Taken;
+  }
+  const int32_t hp = fight->player->GetAbil(kBaseMaxHP);
+  fight->player->SetAbil(kHitPoints, hp, false, false);
+  const POINT3 spawn(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]);
+  fight->player->SetPos(spawn);
+  std::copy(std::begin(kDemoSpawn), std::end(kDemoSpawn), std::begin(fight->playerPlace));
+  step.Send(MakeRevival(step.character.guid, hp, fight->player->GetAbil(kManaPoints)));
+  step.Send(MakePlaceChange(step.character.guid, spawn));
+  step.Log("the player revives with " + std::to_string(hp) + " HP on the spawn point (65, 63)");
+  return WorldAnswer::Taken;
 }
 
 void PlayerFight::LogFlood(WorldStep& step, Fight& fight, const std::string& reason) {
@@ -272,6 +334,7 @@ PlayerFight::Fight* PlayerFight::FightOf(const WorldStep& step) {
     return nullptr;
   }
   fight.player->SetAbil(kBaseMaxHP, fight.player->GetAbil(kHitPoints), false, false);
+  fight.level = static_cast<int16_t>(step.character.level);
   return &m_kFights.emplace(step.key.SessionGuid, fight).first->second;
 }
 

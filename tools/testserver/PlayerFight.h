@@ -16,11 +16,23 @@
 // is logged with its reason; refusals for the cool time are logged at most
 // once a second, with how many there were. Requests naming no defined skill
 // are left to the other modules. Each session fights its own monster.
+// The kill's experience may reach a level of levels.xml: the level up
+// (12419: the level, the hit points filled to the level's maximum). The
+// dead monster stands again on its place after its respawn time (the
+// add-unit notice 60, full hit points); those who listen are told of the
+// kill and where it happened. A dead player asking to revive (13105, the
+// way for money) stands on the spawn point with full hit points (65, the
+// revival, then 63 there); a revival asked while alive is refused.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text/GUID.h"
+#include "base/util/POINT3.h"
+#include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -36,12 +48,16 @@ struct DemoMonster;
 class PlayerFight {
  public:
   // The monster may be null: the map has none, and every skill is refused.
-  PlayerFight(const DemoMonster* monster, RoadClock clock) : m_pkMonster(monster), m_kClock(std::move(clock)) {}
+  PlayerFight(const DemoMonster* monster, std::vector<DemoLevel> levels, RoadClock clock)
+      : m_pkMonster(monster), m_kLevels(std::move(levels)), m_kClock(std::move(clock)) {}
   ~PlayerFight();
   PlayerFight(const PlayerFight&) = delete;
   PlayerFight& operator=(const PlayerFight&) = delete;
 
   void Register(WorldPacketTable& table);
+  // Told of each kill, with the place of the monster.
+  using KillListener = std::function<void(WorldStep& step, const POINT3& place)>;
+  void OnKill(KillListener listener) { m_kOnKill = std::move(listener); }
 
  private:
   struct Fight {
@@ -49,6 +65,9 @@ class PlayerFight {
     QdMonster* monster = nullptr;
     std::map<uint32_t, uint64_t> lastUseMs;  // by skill
     bool provoked = false;       // hit, and both alive
+    int16_t level = 0;           // the player's
+    bool monsterDown = false;    // dead and not yet back
+    uint64_t monsterDiedMs = 0;
     uint64_t monsterStruckMs = 0;  // the monster's last strike, or when it was provoked
     uint32_t monsterActions = 0;   // the instance numbers of its actions
     float playerPlace[3] = {};     // where the player last struck from
@@ -63,6 +82,9 @@ class PlayerFight {
   bool CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const;
   void Strike(WorldStep& step, const ActionRequest& request, Fight& fight);
   void Kill(WorldStep& step, Fight& fight);
+  void LevelUp(WorldStep& step, Fight& fight, int64_t experience);
+  void Respawn(WorldStep& step, Fight& fight);
+  WorldAnswer OnReviveRequest(WorldStep& step, Kt::Stream& body);
   void OnTick(WorldStep& step);
   void MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill);
   void LogFlood(WorldStep& step, Fight& fight, const std::string& reason);
@@ -73,7 +95,9 @@ class PlayerFight {
   static void Release(Fight& fight);
 
   const DemoMonster* m_pkMonster;
+  const std::vector<DemoLevel> m_kLevels;
   const RoadClock m_kClock;
+  KillListener m_kOnKill;
   std::map<Kt::GUID, Fight> m_kFights;  // by session GUID
 };
 

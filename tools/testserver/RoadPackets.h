@@ -33,9 +33,21 @@ enum RoadPacket : uint16_t {
   kActionRequest = 13110,        // client: the player's action (header, targets, the action's data)
   kActionNotice = 13112,         // server: an action with its per-target results
   kRemoveUnits = 12336,          // server: u32 count, the GUIDs of units that leave the view
+  kAddUnits = 60,                // server: u32 count, the units' records
+  kPlaceChange = 63,             // server: u8 kind, GUID, where the unit is put (25 below its centre)
+  kDirectionNotice = 13117,      // server: GUID, direction codes, term, where the unit turns
+  kPickUpRequest = 12368,        // client: the looter's GUID, the drop box's GUID
+  kPickUpAnswer = 12369,         // server: the looter's GUID, the drop box's GUID
+  kReviveRequest = 13105,        // client: i32 the way of reviving (1: for money)
+  kRevival = 65,                 // server: GUID, i32 HP, i32 MP, u8 shown with its effect
+  kAbilityChanges = 12419,       // server: GUID, u8 mode, u8 count, count x (u16 type, i32 value)
   kItemChange = 12348,           // server: cause, actor GUID, the change events
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
 };
+
+// The item-change cause of what the demo changes (a kill's experience, a
+// pick-up): none is described, so the neutral one.
+constexpr uint32_t kNoChangeCause = 0;
 
 }  // namespace testserver

@@ -52,6 +52,16 @@ bool ServerXmlElement::Number(const char* name, int64_t low, int64_t high, int64
   return true;
 }
 
+bool ServerXmlElement::Place(POINT3& out, std::string& error) const {
+  int64_t x = 0, y = 0, z = 0;
+  if (!Number("X", -kMaxPlace, kMaxPlace, x, error) || !Number("Y", -kMaxPlace, kMaxPlace, y, error) ||
+      !Number("Z", -kMaxPlace, kMaxPlace, z, error)) {
+    return false;
+  }
+  out = POINT3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+  return true;
+}
+
 std::string ServerXmlElement::Fault(const std::string& message) const {
   return m_kPath + ":" + std::to_string(m_kElement.Row()) + ": " + message;
 }

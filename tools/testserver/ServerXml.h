@@ -6,10 +6,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/util/POINT3.h"
+
 class TiXmlDocument;
 class TiXmlElement;
 
 namespace testserver {
+
+constexpr int64_t kMaxPlace = 100000;
 
 // Loads the file; false with the parser's complaint and its line.
 bool LoadServerXml(const std::string& path, TiXmlDocument& document, std::string& error);
@@ -25,6 +29,8 @@ class ServerXmlElement {
   bool Text(const char* name, std::string& out, std::string& error) const;
   // A required decimal number within [low, high].
   bool Number(const char* name, int64_t low, int64_t high, int64_t& out, std::string& error) const;
+  // A place on the demo map: X, Y and Z, each within kMaxPlace of the origin.
+  bool Place(POINT3& out, std::string& error) const;
   // "path:line: message" for this element.
   std::string Fault(const std::string& message) const;
 

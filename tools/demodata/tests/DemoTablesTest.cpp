@@ -18,9 +18,9 @@ namespace {
 const char kClassSource[] =
     "# classes\n"
     "table CLASS\n"
-    "columns class level abil1\n"
-    "1 1 101\n"
-    "2 1 102   # with a comment\n";
+    "columns row class level abil1\n"
+    "1 1 1 101\n"
+    "2 2 1 102   # with a comment\n";
 const char kRangeSource[] =
     "table UNICODE_RANGE\n"
     "columns type first last list\n"
@@ -44,7 +44,8 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
       TableBytes("table UNICODE_RANGE\ncolumns type first last list\n1 0x41 0x5A 0\n0x800 32 0x7e 1\n", packetPos),
       vtest::Fixture("tools/demodata/tests/data/unicode_range_table.hex"));
   EXPECT_EQ(packetPos, 86);
-  EXPECT_EQ(TableBytes("table CLASS\ncolumns abil10 class abil1 level\n0x7fffffff 3 103 5\n", packetPos),
+  EXPECT_EQ(TableBytes("table CLASS\ncolumns abil10 class abil1 level row exp\n0x7fffffff 3 103 5 9 0x123456789\n",
+                       packetPos),
             vtest::Fixture("tools/demodata/tests/data/class_table.hex"));
   EXPECT_EQ(packetPos, 1);
   EXPECT_EQ(TableBytes("table BASE_ITEM\ncolumns item icon\n7 \"a b\"\n", packetPos),

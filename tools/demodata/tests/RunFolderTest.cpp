@@ -3,6 +3,8 @@
 // the demo's XML reads through the readers that exist (error codes, options,
 // layouts, the test server's files).
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -63,11 +65,20 @@ TEST_F(RunFolderTest, TheTableDumpLoads) {
   CTableDataManager manager;
   ASSERT_TRUE(manager.LoadDump(vtest::Wide(Run("Table/"))));
   const CONT_DEFCLASS& classes = manager.Table<1>();
-  ASSERT_EQ(classes.size(), 4u);
+  ASSERT_EQ(classes.size(), 8u) << "the four classes at levels 1 and 2";
   const tagTblDefClass archer = classes.at(tagTBL_KEY<int>(3));
   const int32_t abilityRow = archer.abilRows[0];
   EXPECT_EQ(abilityRow, 103);
-  EXPECT_EQ(manager.Table<2>().size(), 5u) << "the classes' four rows and the empty row 0";
+  // The fighter's second level, reached at 50 experience (the 64-bit value
+  // behind the level).
+  const tagTblDefClass fighter = classes.at(tagTBL_KEY<int>(5));
+  int64_t experience = 0;
+  std::memcpy(&experience, fighter.m6, sizeof(experience));
+  EXPECT_EQ(fighter.classNo, 1);
+  EXPECT_EQ(fighter.level, 2);
+  EXPECT_EQ(experience, 50);
+  EXPECT_EQ(fighter.abilRows[0], 111);
+  EXPECT_EQ(manager.Table<2>().size(), 9u) << "the classes' eight rows and the empty row 0";
   EXPECT_EQ(manager.Table<86>().size(), 6u);
   const auto& baseItems = manager.Table<35>();
   ASSERT_EQ(baseItems.size(), 9u);

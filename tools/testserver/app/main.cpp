@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@
 #include "base/text/TextConvert.h"
 #include "rules/realm/QdRealmManager.h"
 #include "tools/testserver/DemoAccounts.h"
-#include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoRealms.h"
 #include "tools/testserver/FightSkills.h"
 #include "tools/testserver/LoginRoad.h"
@@ -30,7 +29,8 @@ constexpr const char* kUsage =
     "usage: vaelorn-testserver [--data FOLDER] [--port N] [--switch-port N] [--log-folder FOLDER]\n"
     "                          [--handshake-timeout S] [--idle-timeout S] [--max-connections N]\n"
     "  --data FOLDER        the folder of accounts.xml, realms.xml and, when the demo map has\n"
-    "                       a monster, monster.xml, and the classes' skills.xml (default: .)\n"
+    "                       them, monster.xml, the classes' skills.xml and levels.xml and the\n"
+    "                       second player's walker.xml (default: .)\n"
     "  --port N             the log-in port on 127.0.0.1; 0 takes free ports (default: 15000)\n"
     "  --switch-port N      the switch port (default: the log-in port + 1, or free with --port 0)\n"
     "  --log-folder FOLDER  where the network core writes its log (default: ./TestServerLog)\n"
@@ -121,18 +121,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::optional<testserver::DemoMonster> monster;
-  const std::string monsterPath = options.data + "/monster.xml";
-  if (std::filesystem::exists(monsterPath)) {
-    monster.emplace();
-    if (!testserver::LoadDemoMonster(monsterPath, *monster, error)) {
-      std::cerr << error << "\n";
-      return 1;
-    }
-    if (testserver::FightSkillDef(monster->attack) == nullptr) {
-      std::cerr << monsterPath << ": ATTACK " << monster->attack << " is no skill of skills.xml\n";
-      return 1;
-    }
+  testserver::DemoMap map;
+  if (!testserver::LoadDemoMap(options.data, accounts, map, error)) {
+    std::cerr << error << "\n";
+    return 1;
   }
 
   // SIGINT and SIGTERM are taken by the main thread alone: blocked before any
@@ -149,7 +141,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   testserver::RoadLog log(&std::cout);
-  testserver::LoginRoad road(std::move(accounts), realms, log, std::move(monster), options.limits);
+  testserver::LoginRoad road(std::move(accounts), realms, log, std::move(map), options.limits);
   int exitCode = 0;
   {
     testserver::TestServer server(centre, road);

@@ -1,12 +1,17 @@
-// The test server's account, realm, monster and skill files: what they give, and
+// The test server's account, realm, monster, skill, level and walker files: what they give, and
 // every fault refused with its file and line.
 #include <gtest/gtest.h>
+
+#include <regex>
 
 #include "rules/realm/QdRealmManager.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
+#include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoWalker.h"
 #include "tools/testserver/DemoRealms.h"
 #include "tools/testserver/FightSkills.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -60,6 +65,8 @@ TEST(DemoFilesTest, TheMonsterAndItsStepsAreReadWhole) {
   EXPECT_EQ(monster.attack, 600000101);
   EXPECT_EQ(monster.attackMs, 1000u);
   EXPECT_EQ(monster.bodyMs, 50u);
+  EXPECT_EQ(monster.respawnMs, 2000u);
+  EXPECT_EQ(monster.dropItem, 20001);
   EXPECT_EQ(monster.hp, 300);
   EXPECT_EQ(monster.speed, 100);
   EXPECT_EQ(monster.place.x, -100.0f);
@@ -105,7 +112,72 @@ TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
   EXPECT_EQ(skills[1].power, 18);
 }
 
-enum class ServerFile { Accounts, Realms, Monster, Skills };
+// The demo slime's drop is an item of the demo's item table with a name,
+// so that the client names the box and the item it gets.
+TEST(DemoFilesTest, TheDemoMonstersDropIsANamedItemOfTheItemTable) {
+  testserver::DemoMonster monster;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoMonster(vtest::RepoPath("demo/server/monster.xml"), monster, error)) << error;
+  const std::string item = std::to_string(monster.dropItem);
+  const std::string items = vtest::ReadFile(vtest::RepoPath("demo/tables/item.txt"));
+  std::smatch row;
+  ASSERT_TRUE(std::regex_search(items, row, std::regex("\\n" + item + " +([0-9]+)"))) << item;
+  const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
+  EXPECT_NE(names.find("<TEXT ID=\"" + row[1].str() + "\" Text=\""), std::string::npos);
+}
+
+// The demo's levels are the thresholds of its class table (the exp column
+// of class.txt) with the maximum HP of each level's ability row
+// (class_abil.txt), so that the client's levels are the server's.
+TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
+  std::vector<testserver::DemoLevel> levels;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoLevels(vtest::RepoPath("demo/server/levels.xml"), levels, error)) << error;
+  ASSERT_EQ(levels.size(), 4u);
+  const std::string classes = vtest::ReadFile(vtest::RepoPath("demo/tables/class.txt"));
+  const std::string rows = vtest::ReadFile(vtest::RepoPath("demo/tables/class_abil.txt"));
+  for (const testserver::DemoLevel& level : levels) {
+    SCOPED_TRACE(std::to_string(level.classNo) + " " + std::to_string(level.level));
+    std::smatch row;
+    const std::regex classRow("\\n[0-9]+ " + std::to_string(level.classNo) + " " + std::to_string(level.level) + " " +
+                              std::to_string(level.experience) + " +([0-9]+)");
+    ASSERT_TRUE(std::regex_search(classes, row, classRow));
+    EXPECT_TRUE(std::regex_search(rows, std::regex("\\n" + row[1].str() + " +7001 +" + std::to_string(level.hp) + " ")));
+  }
+  EXPECT_EQ(testserver::LevelReached(levels, 1, 1, 49), nullptr);
+  const testserver::DemoLevel* second = testserver::LevelReached(levels, 1, 1, 60);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->level, 2);
+  EXPECT_EQ(second->hp, 140);
+  EXPECT_EQ(testserver::LevelReached(levels, 1, 2, 1000), nullptr) << "no level past the table's";
+}
+
+// The demo's second player is the first character of an account of the
+// demo's accounts, and walks a loop of walks and stops.
+TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
+  std::vector<testserver::DemoAccount> accounts;
+  testserver::DemoMap map;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(vtest::RepoPath("demo/server/accounts.xml"), accounts, error)) << error;
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "walker.xml", vtest::ReadFile(vtest::RepoPath("demo/server/walker.xml")));
+  ASSERT_TRUE(testserver::LoadDemoMap(folder.Path(), accounts, map, error)) << error;
+  ASSERT_TRUE(map.walker);
+  ASSERT_TRUE(map.walkerCharacter);
+  EXPECT_EQ(map.walkerCharacter->name, L"Mirelle");
+  ASSERT_EQ(map.walker->steps.size(), 4u);
+  EXPECT_TRUE(map.walker->steps[0].walk);
+  EXPECT_EQ(map.walker->steps[0].facing, 2);
+  EXPECT_FALSE(map.walker->steps[1].walk);
+  EXPECT_EQ(map.walker->steps[2].facing, 1);
+  // An account without characters has nobody to walk.
+  vtest::WriteFile(folder / "walker.xml", "<WALKER ACCOUNT=\"nobody\" X=\"0\" Y=\"0\" Z=\"0\"><STOP MS=\"100\"/></WALKER>\n");
+  ASSERT_TRUE(testserver::LoadDemoMap(folder.Path(), accounts, map, error)) << error;
+  ASSERT_TRUE(map.walker);
+  EXPECT_FALSE(map.walkerCharacter);
+}
+
+enum class ServerFile { Accounts, Realms, Monster, Skills, Levels, Walker };
 
 struct BrokenFile {
   const char* what;
@@ -165,29 +237,29 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        ":2: NO \"0\" is not a number from 1 to 32767"},
       {"another monster root", ServerFile::Monster, "<MONSTERS/>\n", ": the root element is not MONSTER"},
       {"an unknown step element", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n<MOVE/>\n</MONSTER>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n<MOVE/>\n</MONSTER>\n",
        ":2: unknown element MOVE in MONSTER"},
       {"an unknown packet", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"13116\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: PACKET 13116 is not 13112, 13117 or 63"},
       {"an action without its number", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"13112\" FACING=\"1\" MOVING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: STEP needs ACTION"},
       {"a facing for a position change", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"0\" PACKET=\"63\" FACING=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":2: unknown attribute FACING of STEP"},
       {"steps out of time order", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\">\n"
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\">\n"
        "<STEP AT=\"100\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n"
        "<STEP AT=\"50\" PACKET=\"63\" X=\"0\" Y=\"0\" Z=\"0\"/>\n</MONSTER>\n",
        ":3: the steps are not in time order"},
       {"a monster without its level", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n", ":1: MONSTER needs LEVEL"},
+       "<MONSTER CLASS=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n", ":1: MONSTER needs LEVEL"},
       {"level 0", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"0\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"0\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
        ":1: LEVEL \"0\" is not a number from 1 to 32767"},
       {"another skills root", ServerFile::Skills, "<SKILL/>\n", ": the root element is not SKILLS"},
       {"a skill twice", ServerFile::Skills,
@@ -196,7 +268,7 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        ":3: skill 5 is listed twice"},
       {"an attack every 99 ms", ServerFile::Monster,
        "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"99\" EXPERIENCE=\"0\" "
-       "BODY_MS=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       "BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
        ":1: ATTACK_MS \"99\" is not a number from 100 to 3600000"},
       {"class 5", ServerFile::Skills,
        "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"5\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
@@ -208,8 +280,38 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a skill without its range", ServerFile::Skills,
        "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
        ":2: SKILL needs RANGE"},
+      {"a monster back before its body goes", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" "
+       "BODY_MS=\"500\" RESPAWN_MS=\"500\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       ":1: RESPAWN_MS 500 is not past BODY_MS 500"},
+      {"a drop of no item", ServerFile::Monster,
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" "
+       "BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       ":1: DROP_ITEM \"0\" is not a number from 1 to 2147483647"},
+      {"another levels root", ServerFile::Levels, "<LEVEL/>\n", ": the root element is not LEVELS"},
+      {"a level twice", ServerFile::Levels,
+       "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"2\" EXPERIENCE=\"5\" HP=\"1\"/>\n"
+       "<LEVEL CLASS=\"1\" LEVEL=\"2\" EXPERIENCE=\"9\" HP=\"1\"/>\n</LEVELS>\n",
+       ":3: level 2 is given twice"},
+      {"a level needing less than the one below", ServerFile::Levels,
+       "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"3\" EXPERIENCE=\"5\" HP=\"1\"/>\n"
+       "<LEVEL CLASS=\"1\" LEVEL=\"2\" EXPERIENCE=\"9\" HP=\"1\"/>\n</LEVELS>\n",
+       ":3: level 2 does not need more experience than the levels below it"},
+      {"level 1", ServerFile::Levels, "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"1\" EXPERIENCE=\"5\" HP=\"1\"/>\n</LEVELS>\n",
+       ":2: LEVEL \"1\" is not a number from 2 to 32767"},
+      {"an empty loop", ServerFile::Walker, "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
+       ":1: the walker has no WALK or STOP"},
+      {"a walk up", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<WALK FACING=\"4\" MS=\"100\"/>\n</WALKER>\n",
+       ":2: FACING \"4\" is not a number from 1 to 2"},
+      {"a stop that faces", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP FACING=\"1\" MS=\"100\"/>\n</WALKER>\n",
+       ":2: unknown attribute FACING of STOP"},
+      {"a step of 99 ms", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP MS=\"99\"/>\n</WALKER>\n",
+       ":2: MS \"99\" is not a number from 100 to 60000"},
       {"a place too far", ServerFile::Monster,
-       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
+       "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
        ":1: X \"100001\" is not a number from -100000 to 100000"},
   };
   for (const BrokenFile& broken : cases) {
@@ -222,9 +324,13 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
     QdRealmManager realms;
     testserver::DemoMonster monster;
     std::vector<testserver::FightSkill> skills;
+    std::vector<testserver::DemoLevel> levels;
+    testserver::DemoWalker walker;
     const bool read = broken.file == ServerFile::Accounts ? testserver::LoadDemoAccounts(path, accounts, error)
                       : broken.file == ServerFile::Realms ? testserver::LoadDemoRealms(path, realms, error)
                       : broken.file == ServerFile::Skills ? testserver::LoadFightSkills(path, skills, error)
+                      : broken.file == ServerFile::Levels ? testserver::LoadDemoLevels(path, levels, error)
+                      : broken.file == ServerFile::Walker ? testserver::LoadDemoWalker(path, walker, error)
                                                           : testserver::LoadDemoMonster(path, monster, error);
     EXPECT_FALSE(read);
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;

@@ -27,19 +27,6 @@ struct ListedCharacter {
   float position[3] = {0.0f, 0.0f, 0.0f};
 };
 
-// Offsets in a player's own-form record without effects: the unit record
-// (type, GUID, flags, class, an empty effect list of accept key and count,
-// two abilities, seed, record value: 50 bytes), identity 8, second GUID 16,
-// play-time block 46, then the position, the member GUID and the base record
-// opening with the character's GUID and class.
-constexpr size_t kUnitGuidAt = 4;
-constexpr size_t kFlagsAt = 20;
-constexpr size_t kUnitClassAt = 22;
-constexpr size_t kEffectCountAt = 30;
-constexpr size_t kPositionAt = 120;
-constexpr size_t kBaseGuidAt = 148;
-constexpr size_t kBaseClassAt = 164;
-constexpr size_t kRecordMin = 168;
 
 template <typename T>
 T FieldAt(const uint8_t* record, size_t at) {

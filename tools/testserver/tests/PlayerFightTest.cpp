@@ -5,69 +5,17 @@
 // time and the slime's death hold. The road's clock is the test's.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 #include "base/text/TextConvert.h"
-#include "tools/testserver/tests/RoadTestSupport.h"
+#include "tools/testserver/tests/FightTestSupport.h"
 
 namespace roadtest {
 namespace {
 
-constexpr uint32_t kStrikeCoolTimeMs = 600;
-
-// A player on the demo map with the slime, on a clock the test moves.
-class PlayerFightTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer, entry));
-    // The slime's record closes the units, before the notice's tail.
-    const size_t monsterAt =
-        entry.size() - RoadFixture("map_loaded_tail.hex").size() - RoadFixture("monster_record.hex").size();
-    m_kMonster = Slice(entry, monsterAt + 4, 16);
-    ASSERT_EQ(m_kMonster.size(), 16u);
-    ASSERT_TRUE(m_kServer.Logged(" 21262: map ready"));
-  }
-
-  // A request of the skill from the start with the targets as given, as the
-  // strike fixture has it otherwise.
-  Bytes Request(const Bytes& guid, uint32_t skill, const std::vector<Bytes>& targets,
-                const float (&start)[3] = {-150.0f, 200.0f, 1.0f}) const {
-    Bytes rest = RoadFixture("action_request_strike_head.hex");
-    std::memcpy(&rest[5], start, sizeof(start));
-    std::memcpy(&rest[23], &skill, sizeof(skill));
-    rest.back() = static_cast<uint8_t>(targets.size());
-    for (const Bytes& target : targets) rest = Join(Join(rest, target), {0x00});
-    return Join(Join(Bytes{0x36, 0x33}, guid), Join(rest, {0x00}));
-  }
-  Bytes Strike() const { return Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}); }
-  // A strike from 70 away: within its range of 80, out of the bite's 60.
-  Bytes StrikeOutOfReach() const {
-    return Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}, {-170.0f, 200.0f, 1.0f});
-  }
-  void At(uint64_t ms) { m_kNow->store(ms); }
-  // Waits until the server has read everything sent before: a direction
-  // update behind it is logged once they are.
-  void Settle() {
-    Bytes update = {0x3c, 0x33, 0x22, 0x78, 0, 0, 0, 0, 0, 0, 0, 0};
-    update.resize(update.size() + 12, 0);  // at the origin
-    ASSERT_TRUE(m_kClient.Send(m_kSession, update));
-    ASSERT_TRUE(m_kServer.Logged(" 13116: direction 34 at ", ++m_iSettled));
-  }
-
-  std::shared_ptr<std::atomic<uint64_t>> m_kNow = std::make_shared<std::atomic<uint64_t>>(1000);
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, kDemoMonsterXml, testserver::ServerLimits(),
-                       [now = m_kNow] { return now->load(); }};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
-  Bytes m_kMonster;
-  size_t m_iSettled = 0;
-};
+using PlayerFightTest = FightTest;
 
 TEST_F(PlayerFightTest, AStrikeIsAnsweredWithTheNoticeAndTheSlimesResult) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
@@ -163,14 +111,20 @@ TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
   // bytes before the end: effects, extra code and value, block, packet flag).
   EXPECT_EQ(Slice(notice, notice.size() - 15, 4), (Bytes{0, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged("12 damage, 0 HP left, the monster dies; 13112 sent"));
-  // The kill's experience, then the body's removal once it has lain its time.
-  Bytes experience, removal;
+  // The kill's experience, its level up, the drop box, then the body's
+  // removal once it has lain its time.
+  Bytes experience, levelUp, box, removal;
   ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
   EXPECT_EQ(experience,
             Join(Join(Bytes{0x3c, 0x30, 0, 0, 0, 0}, GuidBytes(m_kPlayer)), RoadFixture("kill_experience_events.hex")));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
+  EXPECT_EQ(TypeOf(levelUp), 12419);
+  ASSERT_TRUE(m_kClient.Next(m_kSession, box));
+  EXPECT_EQ(TypeOf(box), 60);
   ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
   EXPECT_EQ(removal, Join(Bytes{0x30, 0x30, 0x01, 0, 0, 0}, m_kMonster));
-  EXPECT_TRUE(m_kServer.Logged("the player gains 30 experience, 30 in all (12348); the monster's body goes in 50 ms"));
+  EXPECT_TRUE(m_kServer.Logged("the player gains 30 experience, 30 in all (12348)"));
+  EXPECT_TRUE(m_kServer.Logged("the monster's body goes in 50 ms (12336), it is back in 2000 ms"));
   At(now);
   ASSERT_TRUE(m_kClient.Send(m_kSession, StrikeOutOfReach()));
   EXPECT_TRUE(m_kServer.Logged("action 101000101 refused: the monster is dead"));
@@ -202,6 +156,84 @@ TEST_F(PlayerFightTest, TheSlimeBitesBackUntilThePlayerDies) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
   EXPECT_TRUE(m_kServer.Logged("action 101000101 refused: the player is dead"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a dead player is bitten no more";
+}
+
+// The first kill's experience reaches level 4 of the levels' file: the
+// level up fills the player's hit points to the level's. The slime stands
+// on its place again after its respawn time, alive and whole, and can be
+// fought; its second kill reaches no further level.
+TEST_F(PlayerFightTest, TheKillReachesTheNextLevelAndTheSlimeStandsAgain) {
+  const uint64_t died = KillTheSlime(1000) - kStrikeCoolTimeMs;
+  Bytes experience, levelUp, box, removal, back;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
+  EXPECT_EQ(levelUp, Join(Join(Bytes{0x83, 0x30}, GuidBytes(m_kPlayer)), RoadFixture("level_up_changes.hex")));
+  EXPECT_TRUE(m_kServer.Logged("the player reaches level 4 with 150 HP (12419)"));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, box));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
+  At(died + 1999);
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "back before its time";
+  At(died + 2000);
+  ASSERT_TRUE(m_kClient.Next(m_kSession, back));
+  // Its record as on arrival: the add-unit notice of one unit.
+  Bytes record = RoadFixture("monster_record.hex");
+  ASSERT_EQ(back.size(), 6 + record.size());
+  std::copy(m_kMonster.begin(), m_kMonster.end(), record.begin() + 4);
+  std::copy(m_kMonster.begin(), m_kMonster.end(), record.begin() + 54);
+  std::copy(back.begin() + 6 + 42, back.begin() + 6 + 46, record.begin() + 42);  // its seed
+  EXPECT_EQ(back, Join(Bytes{0x3c, 0x00, 0x01, 0, 0, 0}, record));
+  EXPECT_TRUE(m_kServer.Logged("the monster is back on its place with 300 HP (60)"));
+  At(died + 2000 + kStrikeCoolTimeMs);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, StrikeOutOfReach()));
+  Bytes notice;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  EXPECT_TRUE(m_kServer.Logged("12 damage, 288 HP left"));
+  // 60 experience in all: short of level 5's 90.
+  KillTheSlime(died + 2000 + 2 * kStrikeCoolTimeMs);
+  ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
+  EXPECT_EQ(TypeOf(experience), 12348);
+  ASSERT_TRUE(m_kClient.Next(m_kSession, box));
+  EXPECT_EQ(TypeOf(box), 60) << "no level up";
+  EXPECT_TRUE(m_kServer.Logged("the player gains 30 experience, 60 in all (12348)"));
+}
+
+// Bitten to death, the player asks to revive (for money, the demo's one
+// way): it stands on the spawn point with full hit points and fights on. A
+// revival asked while alive, or another way, is refused; a body cut short
+// closes the session.
+TEST_F(PlayerFightTest, ADeadPlayerRevivesOnTheSpawnPoint) {
+  const Bytes forMoney = {0x31, 0x33, 0x01, 0, 0, 0};
+  Bytes notice, bite;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));  // from within its reach, at 1000
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, forMoney));
+  EXPECT_TRUE(m_kServer.Logged("13105: revival refused: the player is alive"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+  // 100 HP: the thirteenth bite leaves none.
+  for (uint64_t now = 2000; now <= 14000; now += 1000) {
+    At(now);
+    ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
+  }
+  EXPECT_TRUE(m_kServer.Logged("8 damage, 0 HP left, the player dies"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x31, 0x33, 0x03, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged("13105: revival refused: the way 3 is not the revival for money"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, forMoney));
+  // The revival (65: the player, HP 100, MP 0, shown with its effect),
+  // then the player put on the spawn point (120, 80, 26), 25 lower.
+  Bytes revival, place;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, revival));
+  EXPECT_EQ(revival, Join(Join(Bytes{0x41, 0x00}, GuidBytes(m_kPlayer)), {0x64, 0, 0, 0, 0, 0, 0, 0, 0x01}));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, place));
+  EXPECT_EQ(place, Join(Join(Bytes{0x3f, 0x00, 0x00}, GuidBytes(m_kPlayer)),
+                        {0x00, 0x00, 0xf0, 0x42, 0x00, 0x00, 0xa0, 0x42, 0x00, 0x00, 0x80, 0x3f}));
+  EXPECT_TRUE(m_kServer.Logged("the player revives with 100 HP on the spawn point (65, 63)"));
+  At(20000);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  EXPECT_TRUE(m_kServer.Logged("12 damage, 276 HP left"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x31, 0x33, 0x01, 0, 0}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+  EXPECT_TRUE(m_kServer.Logged(" 13105: closed: malformed body"));
 }
 
 TEST_F(PlayerFightTest, ATruncatedSkillRequestClosesTheSession) {

@@ -42,7 +42,7 @@ const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 const char* const kDemoMonsterXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" ATTACK="600000101" ATTACK_MS="1000" EXPERIENCE="30" BODY_MS="50" X="-100" Y="200" Z="26">
+<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" ATTACK="600000101" ATTACK_MS="1000" EXPERIENCE="30" BODY_MS="50" RESPAWN_MS="2000" DROP_ITEM="20001" X="-100" Y="200" Z="26">
   <STEP AT="50" PACKET="13112" ACTION="100000201" FACING="1" MOVING="1" X="-100" Y="200" Z="26"/>
   <STEP AT="100" PACKET="13117" FACING="2" MOVING="2" X="-300" Y="200" Z="26"/>
   <STEP AT="150" PACKET="63" X="0" Y="350" Z="26"/>
@@ -127,6 +127,12 @@ Bytes Join(Bytes first, const Bytes& second) {
   return first;
 }
 
+Kt::GUID GuidOf(const Bytes& bytes) {
+  Kt::GUID guid;
+  if (bytes.size() == sizeof(guid)) std::memcpy(&guid, bytes.data(), sizeof(guid));
+  return guid;
+}
+
 Bytes GuidBytes(const Kt::GUID& guid) {
   Bytes bytes(sizeof(guid));
   std::memcpy(bytes.data(), &guid, sizeof(guid));
@@ -172,27 +178,22 @@ bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, con
 }
 
 RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,
-                       const testserver::ServerLimits& limits, testserver::RoadClock clock) {
+                       const testserver::ServerLimits& limits, testserver::RoadClock clock, const MapFiles& mapFiles) {
   vtest::WriteFile(m_kFolder / "accounts.xml", accountsXml);
   vtest::WriteFile(m_kFolder / "realms.xml", realmsXml);
   std::vector<testserver::DemoAccount> accounts;
   QdRealmManager realms;
-  std::optional<testserver::DemoMonster> monster;
+  testserver::DemoMap map;
   std::string error;
-  if (!monsterXml.empty()) {
-    vtest::WriteFile(m_kFolder / "monster.xml", monsterXml);
-    monster.emplace();
-    if (!testserver::LoadDemoMonster(m_kFolder / "monster.xml", *monster, error)) {
-      ADD_FAILURE() << error;
-      return;
-    }
-  }
+  if (!monsterXml.empty()) vtest::WriteFile(m_kFolder / "monster.xml", monsterXml);
+  for (const auto& [name, text] : mapFiles) vtest::WriteFile(m_kFolder / name, text);
   if (!testserver::LoadDemoAccounts(m_kFolder / "accounts.xml", accounts, error) ||
-      !testserver::LoadDemoRealms(m_kFolder / "realms.xml", realms, error)) {
+      !testserver::LoadDemoRealms(m_kFolder / "realms.xml", realms, error) ||
+      !testserver::LoadDemoMap(m_kFolder.Path(), accounts, map, error)) {
     ADD_FAILURE() << error;
     return;
   }
-  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(monster), limits,
+  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog, std::move(map), limits,
                                                      std::move(clock));
   m_pkServer = std::make_unique<testserver::TestServer>(Centre(), *m_pkRoad);
   m_bStarted = m_pkServer->Listen(0, 0, error);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/net/tagAddress.h"
@@ -50,15 +51,18 @@ extern const char* const kDemoMonsterXml;
 // ms, power 18) and the slime's 600000101 (range 60, 1000 ms, power 8).
 extern const char* const kDemoSkillsXml;
 
+// Further files of the demo map by name ("levels.xml", "walker.xml").
+using MapFiles = std::vector<std::pair<std::string, std::string>>;
+
 // A test server on free ports, with the files written to a folder of its own;
-// a monster on the demo map when its file is given; its limits and clock as
-// given.
+// a monster on the demo map when its file is given, the other map files as
+// given; its limits and clock as given.
 class RoadServer {
  public:
   explicit RoadServer(const std::string& accountsXml = kDemoAccountsXml, const std::string& realmsXml = kDemoRealmsXml,
                       const std::string& monsterXml = "",
                       const testserver::ServerLimits& limits = testserver::ServerLimits(),
-                      testserver::RoadClock clock = &testserver::SteadyMilliseconds);
+                      testserver::RoadClock clock = &testserver::SteadyMilliseconds, const MapFiles& mapFiles = {});
   bool Started() const { return m_bStarted; }
   const Tesk::tagAddress& LoginAddress() const { return m_pkServer->LoginAddress(); }
   const Tesk::tagAddress& SwitchAddress() const { return m_pkServer->SwitchAddress(); }
@@ -115,12 +119,28 @@ class RoadClient {
   std::map<Kt::GUID, size_t> m_kTaken;            // packets already handed out
 };
 
+// Offsets in a player's own-form record without effects: the unit record
+// (type, GUID, flags, class, an empty effect list of accept key and count,
+// two abilities, seed, record value: 50 bytes), identity 8, second GUID 16,
+// play-time block 46, then the position, the member GUID and the base record
+// opening with the character's GUID and class.
+constexpr size_t kUnitGuidAt = 4;
+constexpr size_t kFlagsAt = 20;
+constexpr size_t kUnitClassAt = 22;
+constexpr size_t kEffectCountAt = 30;
+constexpr size_t kPositionAt = 120;
+constexpr size_t kBaseGuidAt = 148;
+constexpr size_t kBaseClassAt = 164;
+constexpr size_t kRecordMin = 168;
+
 // The 16-bit type of a body.
 uint16_t TypeOf(const Bytes& body);
 // A fixture of tools/testserver/tests/data.
 Bytes RoadFixture(const std::string& name);
 Bytes Join(Bytes first, const Bytes& second);
 Bytes GuidBytes(const Kt::GUID& guid);
+// The GUID of 16 bytes as they travel; null for other sizes.
+Kt::GUID GuidOf(const Bytes& bytes);
 // Empty when the bytes end before the slice does.
 Bytes Slice(const Bytes& bytes, size_t at, size_t count);
 

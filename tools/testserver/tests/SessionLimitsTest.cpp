@@ -47,7 +47,7 @@ bool ClosesOnly(const Outgoings& out, const Tesk::SESSION_KEY& key) {
 class RoadLimitsTest : public testing::Test {
  protected:
   testserver::LoginRoad MakeRoad(const ServerLimits& limits) {
-    return testserver::LoginRoad({}, QdRealmManager(), m_kLog, std::nullopt, limits, m_kClock.Reader());
+    return testserver::LoginRoad({}, QdRealmManager(), m_kLog, testserver::DemoMap(), limits, m_kClock.Reader());
   }
   Outgoings Connect(testserver::LoginRoad& road, const Tesk::SESSION_KEY& key) {
     return road.Connected(testserver::SessionKind::Login, key, Tesk::tagAddress("127.0.0.1", 4000), {1, 2, 3});

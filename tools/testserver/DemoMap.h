@@ -1,0 +1,31 @@
+#pragma once
+// What stands on the demo map beside the player, from the server's folder:
+// the monster of monster.xml, the levels of levels.xml and the second
+// player of walker.xml with its character, each when the folder has the
+// file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
+#include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoWalker.h"
+
+namespace testserver {
+
+struct DemoMap {
+  std::optional<DemoMonster> monster;
+  std::vector<DemoLevel> levels;
+  std::optional<DemoWalker> walker;
+  // The first character of the walker's account; none when the account has
+  // none (nobody walks then).
+  std::optional<DemoCharacter> walkerCharacter;
+};
+
+// False with the error when a file is broken or the monster strikes with no
+// skill the program defines.
+bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& accounts, DemoMap& map,
+                 std::string& error);
+
+}  // namespace testserver

@@ -1,0 +1,68 @@
+#include "tools/testserver/DemoWalker.h"
+
+#include <tinyxml.h>
+
+#include "tools/testserver/ServerXml.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr int64_t kFewestStepMs = 100;  // the server's timer looks ten times a second
+constexpr int64_t kMaxWalkMs = 60000;
+constexpr int64_t kWalkLeft = 1;
+constexpr int64_t kWalkRight = 2;
+
+bool ReadStep(const ServerXmlElement& element, const std::string& name, WalkerStep& step, std::string& error) {
+  int64_t ms = 0, facing = 0;
+  step.walk = name == "WALK";
+  if (step.walk) {
+    if (!element.OnlyAttributes({"FACING", "MS"}, error) ||
+        !element.Number("FACING", kWalkLeft, kWalkRight, facing, error)) {
+      return false;
+    }
+  } else if (!element.OnlyAttributes({"MS"}, error)) {
+    return false;
+  }
+  if (!element.Number("MS", kFewestStepMs, kMaxWalkMs, ms, error)) return false;
+  step.facing = static_cast<uint8_t>(facing);
+  step.ms = static_cast<uint32_t>(ms);
+  return true;
+}
+
+}  // namespace
+
+bool LoadDemoWalker(const std::string& path, DemoWalker& walker, std::string& error) {
+  TiXmlDocument document;
+  if (!LoadServerXml(path, document, error)) return false;
+  const TiXmlElement* root = document.RootElement();
+  if (root == nullptr || std::string(root->Value()) != "WALKER") {
+    error = path + ": the root element is not WALKER";
+    return false;
+  }
+  const ServerXmlElement element(path, *root);
+  DemoWalker read;
+  if (!element.OnlyAttributes({"ACCOUNT", "X", "Y", "Z"}, error) || !element.Text("ACCOUNT", read.account, error) ||
+      !element.Place(read.place, error)) {
+    return false;
+  }
+  for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
+    const ServerXmlElement stepElement(path, *node);
+    const std::string name = node->Value();
+    if (name != "WALK" && name != "STOP") {
+      error = stepElement.Fault("unknown element " + name + " in WALKER");
+      return false;
+    }
+    WalkerStep step;
+    if (!ReadStep(stepElement, name, step, error)) return false;
+    read.steps.push_back(step);
+  }
+  if (read.steps.empty()) {
+    error = element.Fault("the walker has no WALK or STOP");
+    return false;
+  }
+  walker = read;
+  return true;
+}
+
+}  // namespace testserver

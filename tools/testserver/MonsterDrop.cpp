@@ -1,0 +1,118 @@
+#include "tools/testserver/MonsterDrop.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/QdItemWrapper.h"
+#include "rules/units/QdGroundItemBox.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+#include "tools/testserver/UnitNotices.h"
+
+namespace testserver {
+
+namespace {
+
+// The box's record as the add-unit notice lists it: no effects, no speed.
+constexpr uint16_t kBoxRecordFlags = 0;
+// The item change that puts an item into an inventory position: a count
+// change of the position.
+constexpr int32_t kItemInserted = QdItemChangeEvent::kInserted;
+constexpr uint64_t kCountChange = 0x8;
+// The inventory of other items, where a drop goes, and its first slot.
+constexpr uint8_t kOtherItems = 3;
+constexpr uint8_t kLastSlot = 255;
+
+Kt::Stream MakePickUpAnswer(const Kt::GUID& looter, const Kt::GUID& box) {
+  Kt::Stream packet(kPickUpAnswer);
+  packet.Push(looter);
+  packet.Push(box);
+  return packet;
+}
+
+Kt::Stream MakeItemGain(const Kt::GUID& player, const QdBase_Item& item, uint8_t slot) {
+  const QdItemChangeEvent event(kItemInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
+                                QdItemWrapper(item, SItemPos{kOtherItems, slot}));
+  Kt::Stream packet(kItemChange);
+  packet.Push(kNoChangeCause);
+  packet.Push(player);
+  packet.Push(uint32_t{1});
+  event.WriteToPacket(packet);
+  return packet;
+}
+
+}  // namespace
+
+void MonsterDrop::Register(WorldPacketTable& table) {
+  table.Add(kPickUpRequest, [this](WorldStep& step, Kt::Stream& body) { return OnPickUp(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) {
+    m_kLying.erase(session);
+    m_kNextSlot.erase(session);
+  });
+}
+
+void MonsterDrop::Drop(WorldStep& step, const POINT3& place) {
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  Kt::GUID guid;
+  guid.Generate();
+  auto* box = dynamic_cast<QdGroundItemBox*>(factory.CreateUnit(UT_GROUNDBOX, guid));
+  if (box == nullptr) {
+    step.Log("no drop box: the unit factory makes none");
+    return;
+  }
+  QdBase_Item item;
+  item.SetItemNo(m_iItem);
+  item.SetCount(1);
+  box->AddItem(item);
+  box->SetOwners({step.character.guid});
+  box->SetPos(place);
+  step.Send(MakeAddUnit(*box, kBoxRecordFlags));
+  m_kLying[step.key.SessionGuid].emplace(box->GetID(), item);
+  step.Log("the monster drops the box " + MB(box->GetID().str()) + " holding item " + std::to_string(m_iItem) + " (60)");
+  factory.ReleaseUnit(box);
+  factory.ReleaseFlush();
+}
+
+WorldAnswer MonsterDrop::OnPickUp(WorldStep& step, Kt::Stream& body) {
+  Kt::GUID looter, box;
+  if (!ReadClientValue(body, looter) || !ReadClientValue(body, box) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const std::string refusal = Refusal(step, looter, box);
+  if (!refusal.empty()) {
+    step.Log("pick-up of " + MB(box.str()) + " refused: " + refusal);
+    return WorldAnswer::Taken;
+  }
+  auto& lying = m_kLying[step.key.SessionGuid];
+  const QdBase_Item item = lying.at(box);
+  lying.erase(box);
+  step.Send(MakePickUpAnswer(looter, box));
+  GiveItem(step, item);
+  step.Send(MakeRemoval(box), kBoxOpenMs);
+  step.Log("the player picks up the box " + MB(box.str()) + ": item " + std::to_string(m_iItem) +
+           " into the inventory (12369, 12348); the box goes in " + std::to_string(kBoxOpenMs) + " ms (12336)");
+  return WorldAnswer::Taken;
+}
+
+std::string MonsterDrop::Refusal(const WorldStep& step, const Kt::GUID& looter, const Kt::GUID& box) const {
+  if (looter != step.character.guid) return "the looter " + MB(looter.str()) + " is not the player";
+  const auto lying = m_kLying.find(step.key.SessionGuid);
+  if (lying != m_kLying.end() && lying->second.count(box) != 0) return "";
+  for (const auto& [session, boxes] : m_kLying) {
+    if (boxes.count(box) != 0) return "the box is another player's";
+  }
+  return "no such box lies on the map";
+}
+
+void MonsterDrop::GiveItem(WorldStep& step, const QdBase_Item& item) {
+  uint8_t& slot = m_kNextSlot[step.key.SessionGuid];
+  step.Send(MakeItemGain(step.character.guid, item, slot));
+  // The demo's bag has more slots than a session picks up boxes; the last one is reused.
+  if (slot < kLastSlot) ++slot;
+}
+
+}  // namespace testserver

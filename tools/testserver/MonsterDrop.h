@@ -1,0 +1,45 @@
+#pragma once
+// The drop boxes of the demo map. When a session's monster dies, a box
+// holding the monster's item lies where it died, the player's alone (the
+// add-unit notice 60 with the box's record). The player's pick-up request
+// (12368: the looter's GUID, the box's GUID, nothing more) for a box lying
+// there is answered with the pick-up answer (12369: the box opens, the
+// looter recorded), the item change that puts the item into the player's
+// inventory (12348) and, once the box has opened, its removal (12336).
+// A request for another GUID than the player's, for a box of another
+// session, for one that was taken or never lay there is refused with its
+// reason and answered with nothing. Nothing is kept when a session leaves.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "base/util/POINT3.h"
+#include "rules/items/QdBase_Item.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+// How long the box's opening plays before the box is taken away.
+constexpr uint32_t kBoxOpenMs = 1000;
+
+class MonsterDrop {
+ public:
+  explicit MonsterDrop(int32_t item) : m_iItem(item) {}
+
+  void Register(WorldPacketTable& table);
+  // The session's monster died on the place: its box lies there.
+  void Drop(WorldStep& step, const POINT3& place);
+
+ private:
+  WorldAnswer OnPickUp(WorldStep& step, Kt::Stream& body);
+  // Why the pick-up is refused; empty when it is not.
+  std::string Refusal(const WorldStep& step, const Kt::GUID& looter, const Kt::GUID& box) const;
+  void GiveItem(WorldStep& step, const QdBase_Item& item);
+
+  const int32_t m_iItem;
+  std::map<Kt::GUID, std::map<Kt::GUID, QdBase_Item>> m_kLying;  // by session GUID, the boxes lying and their items
+  std::map<Kt::GUID, uint8_t> m_kNextSlot;          // by session GUID, where the next item goes
+};
+
+}  // namespace testserver

@@ -1,0 +1,85 @@
+#include "tools/testserver/UnitNotices.h"
+
+#include "rules/skills/QdActionResultVector.h"
+#include "rules/units/CUnit.h"
+#include "tools/testserver/ActionRequest.h"
+#include "tools/testserver/RoadPackets.h"
+
+namespace testserver {
+
+namespace {
+
+void PushPoint(Kt::Stream& packet, const POINT3& point) {
+  packet.Push(point.x);
+  packet.Push(point.y);
+  packet.Push(point.z);
+}
+
+}  // namespace
+
+Kt::Stream MakeActionNotice(const ActionRequest& action, const QdActionResultVector& results) {
+  Kt::Stream packet(kActionNotice);
+  packet.Push(action.guid);
+  packet.Push(action.enable);
+  packet.Push(action.direction);
+  for (float axis : action.start) packet.Push(axis);
+  packet.Push(action.term);
+  packet.Push(action.actionNo);
+  packet.Push(action.instance);
+  packet.Push(action.actionParam);
+  packet.Push(action.timeStamp);
+  packet.Push(action.unitState);
+  packet.Push(uint32_t{0});  // extra value
+  PushPoint(packet, POINT3());  // no unit position
+  results.WriteToPacket(packet);
+  packet.Push(uint8_t{0});  // no action packet
+  return packet;
+}
+
+Kt::Stream MakeUnitAction(const Kt::GUID& unit, uint32_t actionNo, uint8_t codes, const POINT3& place,
+                          uint32_t instance, uint32_t timeStamp) {
+  ActionRequest action;
+  action.guid = unit;
+  action.enable = 1;
+  action.direction = codes;
+  action.start[0] = place.x;
+  action.start[1] = place.y;
+  action.start[2] = place.z - kStartBelowPlace;
+  action.actionNo = actionNo;
+  action.instance = instance;
+  action.timeStamp = timeStamp;
+  return MakeActionNotice(action, QdActionResultVector());
+}
+
+Kt::Stream MakeDirectionUpdate(const Kt::GUID& unit, uint8_t codes, const POINT3& place) {
+  Kt::Stream packet(kDirectionNotice);
+  packet.Push(unit);
+  packet.Push(codes);
+  packet.Push(uint32_t{0});  // term
+  PushPoint(packet, place);
+  return packet;
+}
+
+Kt::Stream MakePlaceChange(const Kt::GUID& unit, const POINT3& place) {
+  Kt::Stream packet(kPlaceChange);
+  packet.Push(uint8_t{0});  // an ordinary move
+  packet.Push(unit);
+  PushPoint(packet, POINT3(place.x, place.y, place.z - kStartBelowPlace));
+  return packet;
+}
+
+Kt::Stream MakeAddUnit(CUnit& unit, uint16_t flags) {
+  Kt::Stream packet(kAddUnits);
+  packet.Push(uint32_t{1});
+  unit.WriteToPacket(packet, flags);
+  return packet;
+}
+
+Kt::Stream MakeRemoval(const Kt::GUID& unit) {
+  Kt::Stream packet(kRemoveUnits);
+  packet.Push(uint32_t{1});
+  packet.Push(unit);
+  return packet;
+}
+
+}  // namespace testserver

@@ -1,0 +1,41 @@
+#pragma once
+// The notices the server tells the client about units on the demo map, in
+// one place for the monster, its drop box and the other player: an action
+// notice (13112), a direction update (13117), a position change (63), the
+// add-unit notice (60) and the removal (12336). Places are where the
+// client puts a unit's centre; each packet carries them in its own form
+// (13112 and 63 25 lower).
+#include <cstdint>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "base/util/POINT3.h"
+
+class CUnit;
+class QdActionResultVector;
+
+namespace testserver {
+
+struct ActionRequest;
+
+// An action start lies this far below the unit's centre.
+constexpr float kStartBelowPlace = 25.0f;
+// Action numbers of the skill table the walkers run and stand with.
+constexpr uint32_t kRunAction = 100000201;
+constexpr uint32_t kStandAction = 100000101;
+
+// The action's header fields as a notice carries them, no extra value, no
+// unit position, the results and no action packet.
+Kt::Stream MakeActionNotice(const ActionRequest& action, const QdActionResultVector& results);
+// An action of a unit the server moves: enabled, from its place, term 0,
+// parameter 0, unit state 0, no results.
+Kt::Stream MakeUnitAction(const Kt::GUID& unit, uint32_t actionNo, uint8_t codes, const POINT3& place,
+                          uint32_t instance, uint32_t timeStamp);
+// The codes: the facing in the high nibble, the moving in the low one.
+Kt::Stream MakeDirectionUpdate(const Kt::GUID& unit, uint8_t codes, const POINT3& place);
+Kt::Stream MakePlaceChange(const Kt::GUID& unit, const POINT3& place);
+// The unit's record as a list of one, with the record flags.
+Kt::Stream MakeAddUnit(CUnit& unit, uint16_t flags);
+Kt::Stream MakeRemoval(const Kt::GUID& unit);
+
+}  // namespace testserver

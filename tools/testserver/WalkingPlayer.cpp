@@ -1,0 +1,87 @@
+#include "tools/testserver/WalkingPlayer.h"
+
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "tools/testserver/CharacterList.h"
+#include "tools/testserver/UnitNotices.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr float kLeft = -1.0f;
+
+std::string PlaceText(const POINT3& place) {
+  return "(" + std::to_string(static_cast<int64_t>(place.x)) + ", " + std::to_string(static_cast<int64_t>(place.y)) +
+         ", " + std::to_string(static_cast<int64_t>(place.z)) + ")";
+}
+
+}  // namespace
+
+void WalkingPlayer::Register(WorldPacketTable& table) {
+  table.AddTick([this](WorldStep& step) { OnTick(step); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kWalks.erase(session); });
+}
+
+void WalkingPlayer::OnTick(WorldStep& step) {
+  Walk& walk = m_kWalks[step.key.SessionGuid];
+  if (!walk.added) {
+    walk.added = true;
+    if (!Add(step, walk)) return;
+  }
+  if (walk.instance == 0 || m_kClock() < walk.stepEndMs) return;
+  const WalkerStep& ended = m_kWalker.steps[walk.step];
+  if (ended.walk) {
+    const float way = ended.facing == 1 ? kLeft : 1.0f;
+    walk.place.x += way * static_cast<float>(kDemoMoveSpeed) * static_cast<float>(ended.ms) / 1000.0f;
+  }
+  walk.step = (walk.step + 1) % m_kWalker.steps.size();
+  StartStep(step, walk);
+}
+
+bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
+  if (!m_kCharacter) {
+    step.Log("nobody walks: the account " + m_kWalker.account + " has no character");
+    return false;
+  }
+  if (m_kCharacter->guid == step.character.guid) {
+    step.Log("the walker " + MB(m_kCharacter->name) + " is the player: it does not walk");
+    return false;
+  }
+  QdPlayer* unit = MakePlayerUnit(*m_kCharacter, m_kWalker.place);
+  if (unit == nullptr) {
+    step.Log("the walker is not added: the unit factory makes no players");
+    return false;
+  }
+  step.Send(MakeAddUnit(*unit, kCharacterRecordFlags));
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  factory.ReleaseUnit(unit);
+  factory.ReleaseFlush();
+  step.Log("the walker " + MB(m_kCharacter->name) + " is added on " + PlaceText(m_kWalker.place) + " (60)");
+  walk.place = m_kWalker.place;
+  walk.step = 0;
+  walk.stepEndMs = m_kClock();
+  StartStep(step, walk);
+  return true;
+}
+
+void WalkingPlayer::StartStep(WorldStep& step, Walk& walk) {
+  const WalkerStep& next = m_kWalker.steps[walk.step];
+  if (next.walk) walk.facing = next.facing;
+  // A walk faces and moves its way; a stop faces the way it came and moves no more.
+  const uint8_t codes = static_cast<uint8_t>(walk.facing << 4 | (next.walk ? walk.facing : 0));
+  const uint8_t turn = next.walk ? codes : 0;
+  const uint32_t action = next.walk ? kRunAction : kStandAction;
+  const uint32_t stamp = static_cast<uint32_t>(m_kClock());
+  step.Send(MakeUnitAction(m_kCharacter->guid, action, codes, walk.place, ++walk.instance, stamp));
+  step.Send(MakeDirectionUpdate(m_kCharacter->guid, turn, walk.place));
+  walk.stepEndMs += next.ms;
+  step.Log("the walker " + std::string(next.walk ? "walks " : "stops ") + "from " + PlaceText(walk.place) +
+           " (13112 action " + std::to_string(action) + ", 13117 codes " + std::to_string(turn) + ")");
+}
+
+}  // namespace testserver

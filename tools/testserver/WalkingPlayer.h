@@ -1,0 +1,54 @@
+#pragma once
+// The second player of the demo map: a character of another demo account
+// that walks its loop of walks.xml beside each player on the map. Once the
+// player stands there it is added (the add-unit notice 60 with its player
+// record on its place), then each step of its loop tells the client what
+// it does: a walk its running action (13112) and its direction update
+// (13117, facing and moving its way), a stop its standing action and a
+// direction update that stops it, from where the walk ended at the demo's
+// running speed. Each session sees a walker of its own, from its start. An
+// account without characters, or the player's own character, walks not.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "base/text/GUID.h"
+#include "base/util/POINT3.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoWalker.h"
+#include "tools/testserver/ServerLimits.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class WalkingPlayer {
+ public:
+  // Without a character nobody walks; each session's log tells so.
+  WalkingPlayer(DemoWalker walker, std::optional<DemoCharacter> character, RoadClock clock)
+      : m_kWalker(std::move(walker)), m_kCharacter(std::move(character)), m_kClock(std::move(clock)) {}
+
+  void Register(WorldPacketTable& table);
+
+ private:
+  struct Walk {
+    bool added = false;
+    size_t step = 0;
+    uint64_t stepEndMs = 0;
+    POINT3 place;  // where the current step started
+    uint32_t instance = 0;
+    uint8_t facing = 2;  // the way it last walked
+  };
+
+  void OnTick(WorldStep& step);
+  // Adds the walker and starts its loop; false when it cannot be.
+  bool Add(WorldStep& step, Walk& walk);
+  void StartStep(WorldStep& step, Walk& walk);
+
+  const DemoWalker m_kWalker;
+  const std::optional<DemoCharacter> m_kCharacter;
+  const RoadClock m_kClock;
+  std::map<Kt::GUID, Walk> m_kWalks;  // by session GUID
+};
+
+}  // namespace testserver

@@ -1,0 +1,30 @@
+#include "tools/testserver/tests/FightTestSupport.h"
+
+namespace roadtest {
+
+const char* const kDemoLevelsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<LEVELS>
+  <LEVEL CLASS="2" LEVEL="4" EXPERIENCE="10" HP="999"/>
+  <LEVEL CLASS="1" LEVEL="4" EXPERIENCE="30" HP="150"/>
+  <LEVEL CLASS="1" LEVEL="5" EXPERIENCE="90" HP="170"/>
+</LEVELS>
+)";
+
+uint64_t FightTest::KillTheSlime(uint64_t now) {
+  Bytes notice;
+  // 25 x 12 = 300 HP; the result's HP lies 15 bytes before the notice's end
+  // (effects, extra code and value, block, packet flag).
+  for (int strike = 1; strike <= 25; ++strike) {
+    At(now);
+    if (!m_kClient.Send(m_kSession, StrikeOutOfReach()) || !m_kClient.Next(m_kSession, notice)) {
+      ADD_FAILURE() << "strike " << strike << " is not answered";
+      return now;
+    }
+    now += kStrikeCoolTimeMs;
+    if (notice.size() >= 15 && Slice(notice, notice.size() - 15, 4) == Bytes(4, 0)) return now;
+  }
+  ADD_FAILURE() << "the slime lives";
+  return now;
+}
+
+}  // namespace roadtest
