@@ -39,12 +39,17 @@ struct SequenceSource {
   std::string file;
   std::vector<NodeKeys> nodes;  // in the order of their first keys
   float length = 0.0f;
+  bool once = false;  // plays once and holds its last keys, else loops
 };
 
 bool ReadSequenceLine(const DemoLine& line, const std::vector<SequenceSource>& sequences, SequenceSource& sequence,
                       std::string& why) {
-  why = "a sequence is \"sequence ID NAME FILE\": an id from 0 to 2147483647 and a file name ending in \".kf\"";
-  if (line.words.size() != 4 || !ParseDemoInteger(line.words[1], 0, kLastSequenceID, sequence.id)) return false;
+  why = "a sequence is \"sequence ID NAME FILE\" and maybe \"once\": an id from 0 to 2147483647 and a file name "
+        "ending in \".kf\"";
+  const size_t words = line.words.size();
+  if ((words != 4 && words != 5) || !ParseDemoInteger(line.words[1], 0, kLastSequenceID, sequence.id)) return false;
+  if (words == 5 && line.words[4].text != "once") return false;
+  sequence.once = words == 5;
   sequence.name = line.words[2].text;
   sequence.file = line.words[3].text;
   if (!HasSuffix(sequence.file, ".kf") || sequence.file.size() <= 3 ||
@@ -129,7 +134,7 @@ NiPointer<NiControllerSequence> MakeSequence(const SequenceSource& source) {
     sequence->AddInterpolator(new NiTransformInterpolator(data), tag);
   }
   sequence->SetKeyRange(0.0f, source.length);
-  sequence->SetCycleType(NiControllerSequence::LOOP);
+  sequence->SetCycleType(source.once ? NiControllerSequence::CLAMP : NiControllerSequence::LOOP);
   auto* textKeys = new NiTextKeyExtraData;
   const NiTextKey ends[] = {{0.0f, NiAnimationStartKeyName()}, {source.length, NiAnimationEndKeyName()}};
   textKeys->AddKeys(ends, 2);

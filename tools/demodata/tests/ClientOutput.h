@@ -1,0 +1,41 @@
+#pragma once
+// Reading what a client run shows: its output lines as they come, its
+// screenshots, the GUIDs and numbers of the server's byte logs, and where
+// the slime stands in a picture.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/Fixture.h"
+#include "testing/PngImage.h"
+
+namespace demodata {
+
+using Bytes = vtest::Bytes;
+
+// A GUID's bytes as it travels, from its text "XXXXXXXX-XXXX-XXXX-XXXX-
+// XXXXXXXXXXXX": the first three groups little-endian, the rest as written.
+Bytes GuidTextBytes(const std::string& text);
+float FloatAt(const Bytes& bytes, size_t at);
+
+// Output read for a while: a client that cannot write its log stops drawing.
+void ReadFor(vtest::ChildProcess& client, std::string& output, int ms);
+// Reads until a line holds the text; false when none does in time.
+bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms);
+
+// The client's screenshots below the folder, in the order they were taken
+// (their names end in the time and a count).
+std::vector<std::string> ScreenShots(const std::string& folder);
+
+// The bounding box of the pixels in the slime's blue: its colour (0.15, 0.2,
+// 0.85) under the fill light (0.5, 0.5, 0.55) alone, as its plate faces the
+// camera and not the sun, is (19, 26, 119); the meadow, the sky and the
+// fighter are far from it. No such pixel: right and bottom stay -1.
+struct PixelBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+PixelBox SlimeBox(const vtest::PngImage& picture);
+
+}  // namespace demodata
