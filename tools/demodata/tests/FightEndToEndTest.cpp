@@ -153,6 +153,10 @@ TEST(FightEndToEndTest, TheAttackKeyStrikesTheSlimeUntilItDies) {
   EXPECT_NE(output.find("OnProcessPacketEnd(12348,"), std::string::npos) << output;
   EXPECT_NE(output.find("RemoveObjectOnNextUpdate rkGuid:" + slime), std::string::npos) << output;
   EXPECT_EQ(output.find("(not a function)"), std::string::npos) << output;
+  // The blows flashed on the slime's sphere round its crown, which bobs.
+  EXPECT_TRUE(std::regex_search(output, std::regex("AttachToPoint kLoc:\\(-100\\.0+,200\\.0+,[0-9.]+\\) ParticleID : "
+                                                   "\\.\\./Data/5_Effect/Hit/e_dmg\\.nif")))
+      << output;
 
   // One blow's request as it travels, worked out field by field: the
   // header (the player's GUID; enabled; the direction byte 0x11, facing
