@@ -1,7 +1,7 @@
 // The fight, end to end: on a display of its own the client logs in, enters
 // the demo map, walks to the server's slime and strikes it with the attack
-// key until it dies, through the real keys, actions, skill scripts, packets
-// and the test server's fight.
+// and skill keys until it dies, through the real keys, actions, skill
+// scripts, packets and the test server's fight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +56,7 @@ bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, Key
   return false;
 }
 
-TEST(FightEndToEndTest, TheAttackKeyStrikesTheSlimeUntilItDies) {
+TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   vtest::XvfbServer display;
   RoadRun run(true);
   // The slime stands where the server fights it: this run leaves out the
