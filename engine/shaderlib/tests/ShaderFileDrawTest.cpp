@@ -177,7 +177,8 @@ TEST_F(ShaderFileDrawTest, ASecondRendererDrawsTheNamedEffectMaterialWithShaders
   // next renderer that takes it up.
   m_spShape = nullptr;
   ASSERT_TRUE(m_kDrawing.Restart());
-  DrawWith(spFirst.operator NiD3DXEffectShader*());
+  DrawWith(new NiSingleShaderMaterial("Kept", spFirst, true), NiShaderFactory::DEFAULT_IMPLEMENTATION);
+  EXPECT_EQ(m_spShape->GetCachedActiveShader(), spFirst);
   ExpectLitAndTinted();
   EXPECT_EQ(spFirst->GetD3DRenderer(), m_kDrawing.Renderer());
   m_spShape = nullptr;
