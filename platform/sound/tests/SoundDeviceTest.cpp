@@ -88,15 +88,16 @@ TEST_F(SoundDeviceTest, ForeignFreesAreFlaggedAndNothingIsFreed) {
   EXPECT_EQ(SoundDevice::Get().GetForeignFreeCount(), 1u);
 }
 
-TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
+std::vector<int16_t> PcmSamples(const void* image, uint32_t size) {
+  const uint8_t* bytes = static_cast<const uint8_t*>(image);
+  std::vector<int16_t> samples;
+  for (uint32_t at = 44; at + 1 < size; at += 2) samples.push_back(static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8));
+  return samples;
+}
+
+TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToTheirSamples) {
   vtest::TempDir dir;
-  vtest::Bytes adpcm = vtest::PcmWave(1000);  // 2000 data bytes: room for 4000 samples
-  adpcm[20] = 2;  // ADPCM format
-  // An ADPCM image tells its frame count in a "fact" chunk.
-  vtest::Bytes fact = {'f', 'a', 'c', 't'};
-  vtest::PutU32(fact, 4);
-  vtest::PutU32(fact, 2000);
-  adpcm.insert(adpcm.begin() + 36, fact.begin(), fact.end());
+  vtest::Bytes adpcm = vtest::Fixture("platform/sound/tests/data/ima_adpcm_block.hex");
   vtest::WriteFile(dir / "Step.WAV", std::string(adpcm.begin(), adpcm.end()));
 
   std::string path = dir / "step.wav";
@@ -106,18 +107,20 @@ TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
   EXPECT_EQ(AIL_file_type(data, AIL_file_size(path.c_str())), AILFILETYPE_ADPCM_WAV);
   AILSOUNDINFO info;
   ASSERT_EQ(AIL_WAV_info(data, &info), 1);
-  EXPECT_EQ(info.samples, 2000u);
   void* pcm = nullptr;
   uint32_t size = 0;
   ASSERT_EQ(AIL_decompress_ADPCM(&info, &pcm, &size), 1);
-  EXPECT_EQ(size, 44u + 4000u);
+  EXPECT_EQ(size, 44u + 9u * 2u);
   EXPECT_EQ(AIL_file_type(pcm, size), AILFILETYPE_PCM_WAV);
+  EXPECT_EQ(PcmSamples(pcm, size), (std::vector<int16_t>{1000, 1007, 997, 1016, 1018, 1041, 1069, 1103, 1144}));
   AIL_mem_free_lock(pcm);
-  // A count beyond what the data can hold decodes only what it holds.
+  // A frame count beyond what the data holds decodes only what it holds.
   info.samples = 3000000000u;
   ASSERT_EQ(AIL_decompress_ADPCM(&info, &pcm, &size), 1);
-  EXPECT_EQ(size, 44u + 8000u);
+  EXPECT_EQ(size, 44u + 9u * 2u);
   AIL_mem_free_lock(pcm);
+  // Data that does not decode gives nothing.
+  EXPECT_EQ(AIL_decompress_ASI("not a sound", 11, "x.mp3", &pcm, &size, nullptr), 0);
   AIL_mem_free_lock(data);
   EXPECT_EQ(SoundDevice::Get().GetForeignFreeCount(), 0u);
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
