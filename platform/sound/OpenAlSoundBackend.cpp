@@ -223,17 +223,33 @@ bool OpenAlSoundBackend::Refill(Voice& voice) {
   uint16_t channels = voice.stream->Channels();
   std::vector<int16_t> chunk(static_cast<size_t>(kStreamFrames) * channels);
   for (ALuint buffer : free) {
-    uint32_t got = voice.stream->Read(chunk.data(), kStreamFrames);
-    if (got == 0 && (voice.loopsLeft == 0 || --voice.loopsLeft > 0)) {
-      voice.stream->Rewind();
-      got = voice.stream->Read(chunk.data(), kStreamFrames);
-    }
+    uint32_t got = FillChunk(voice, chunk.data());
     if (got == 0) return false;
     alBufferData(buffer, FormatOf(channels), chunk.data(), static_cast<ALsizei>(got * channels * sizeof(int16_t)),
                  static_cast<ALsizei>(voice.stream->Rate()));
     alSourceQueueBuffers(voice.source, 1, &buffer);
   }
   return true;
+}
+
+// A short looping file fills a whole buffer with its repeats.
+uint32_t OpenAlSoundBackend::FillChunk(Voice& voice, int16_t* chunk) {
+  uint16_t channels = voice.stream->Channels();
+  uint32_t filled = 0;
+  bool readSinceRewind = true;
+  while (filled < kStreamFrames) {
+    uint32_t got = voice.stream->Read(chunk + filled * channels, kStreamFrames - filled);
+    filled += got;
+    if (got != 0) {
+      readSinceRewind = true;
+      continue;
+    }
+    // A file with no frames would loop for ever.
+    if (!readSinceRewind || (voice.loops != 0 && --voice.loopsLeft <= 0)) break;
+    voice.stream->Rewind();
+    readSinceRewind = false;
+  }
+  return filled;
 }
 
 void OpenAlSoundBackend::FeedStreams() {

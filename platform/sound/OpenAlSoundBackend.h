@@ -41,6 +41,8 @@ class OpenAlSoundBackend : public SoundBackend {
   void OnListenerCall(const SoundCall& call);
   // Tops up one stream with decoded buffers; false once it has no more.
   bool Refill(Voice& voice);
+  // Decoded frames into `chunk` (room for a stream buffer); 0 at the end.
+  uint32_t FillChunk(Voice& voice, int16_t* chunk);
   void FeedStreams();
 
   ALCdevice* m_pkDevice;
