@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TiXmlElement;
+
 class QdSoundMan {
  public:
   struct Request {
@@ -25,6 +27,8 @@ class QdSoundMan {
     float volume = 1.0f;
     float minDistance = 0.0f;
     float maxDistance = 0.0f;
+    // Upper-cased, as the table file names it.
+    std::string path;
   };
 
   static QdSoundMan& Instance();
@@ -43,6 +47,17 @@ class QdSoundMan {
   bool PlayAudioSourceByID(int32_t iType, const std::string& kID, float fVolume, float fMinDistance,
                            float fMaxDistance, int32_t iLast);
   void StopAudioSourceByID(const std::string& kID);
+
+  // Reads a sound table file of the XML folder into the table: IDs and
+  // paths upper-cased, the part of LOCAL blocks for the client's locale, the
+  // first entry of an ID kept. False only when the document cannot be
+  // loaded. The entries are gathered aside and published at once.
+  bool ParseXml(const char* pcFile);
+  // The items of a chosen locale block, from its first child element on.
+  void ParseXmlLocal(const TiXmlElement* pkFirst);
+  // Empties the table and reads "sound.xml" again.
+  void ReloadSoundTable();
+  std::map<std::string, TableEntry> GetSoundTable();
 
   std::vector<Request> TakeRequests();
 
@@ -69,6 +84,16 @@ class QdSoundMan {
   static float GetOptionVolume(const char* pcKey);
 
  private:
+  using Table = std::map<std::string, TableEntry>;
+  struct ParseCount {
+    int stored = 0;
+    int read = 0;
+  };
+  // Reads the element and its following siblings into the table.
+  static void ReadElements(const TiXmlElement* pkFirst, const char* pcCaller, Table& kTable, ParseCount& kCount);
+  static void ReadItem(const TiXmlElement& kItem, const char* pcCaller, Table& kTable, ParseCount& kCount);
+  void Publish(const Table& kTable);
+
   std::mutex m_kLock;
   bool m_bInitialized = false;
   bool m_bSilent = false;
