@@ -2,12 +2,14 @@
 // The client's sound manager as the UI uses it: play a file or an ID of
 // the sound table, stop the sounds of an ID. Requests are kept in order for
 // whoever plays them (and for tests); they are refused before Init and for
-// IDs the table does not have, each refusal logged. Background music is a
-// list of loaded files played one at a time.
+// IDs the table does not have, each refusal logged. The table is read from
+// "sound.xml" (QdSoundManTable.cpp). Background music is a list of loaded
+// files played one at a time.
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TiXmlElement;
@@ -24,6 +26,10 @@ class QdSoundMan {
     int32_t last = 0;
   };
   struct TableEntry {
+    TableEntry() = default;
+    TableEntry(float fVolume, float fMinDistance, float fMaxDistance, std::string kPath = std::string())
+        : volume(fVolume), minDistance(fMinDistance), maxDistance(fMaxDistance), path(std::move(kPath)) {}
+
     float volume = 1.0f;
     float minDistance = 0.0f;
     float maxDistance = 0.0f;
