@@ -103,6 +103,18 @@ TEST_F(NiMilesSourceTest, AdpcmImagesAreReadNoFurtherThanTheBytesGiven) {
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
 }
 
+// A compressed file that does not decode fails to load, and leaves nothing
+// behind.
+TEST_F(NiMilesSourceTest, AFileThatDoesNotDecodeFailsToLoad) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "noise.mp3", "ID3 these bytes are no sound");
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  source->SetFilename((folder / "noise.mp3").c_str());
+  EXPECT_FALSE(source->Load());
+  EXPECT_FALSE(source->IsLoaded());
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+}
+
 TEST_F(NiMilesSourceTest, OneShotPlaysToItsEnd) {
   vtest::Bytes wave = vtest::PcmWave(500);
   NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);

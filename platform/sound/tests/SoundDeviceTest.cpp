@@ -184,3 +184,52 @@ TEST_F(SoundDeviceTest, StagePropertiesAreKeptPerVoiceAndDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<const SoundCall*> CallsNamed(const RecordingSoundBackend& backend, const std::string& name) {
+  std::vector<const SoundCall*> found;
+  for (const SoundCall& call : backend.GetCalls()) {
+    if (call.name == name) found.push_back(&call);
+  }
+  return found;
+}
+
+// Voices of one device block share one decode; a new image in a block
+// freed and handed out again is decoded anew.
+TEST_F(SoundDeviceTest, VoicesOfOneBlockShareTheirDecodedSamples) {
+  for (uint32_t frames : {10u, 20u}) {
+    vtest::Bytes wave = vtest::PcmWave(frames);
+    void* block = AIL_mem_alloc_lock(static_cast<uint32_t>(wave.size()));
+    std::memcpy(block, wave.data(), wave.size());
+    HSAMPLE first = AIL_allocate_sample_handle(driver);
+    HSAMPLE second = AIL_allocate_sample_handle(driver);
+    ASSERT_EQ(AIL_set_sample_file(first, block, 0), 1);
+    ASSERT_EQ(AIL_set_sample_file(second, block, 0), 1);
+    std::vector<const SoundCall*> calls = CallsNamed(backend, "AIL_set_sample_file");
+    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_NE(calls[0]->pcm, nullptr);
+    EXPECT_EQ(calls[0]->pcm, calls[1]->pcm);
+    EXPECT_EQ(calls[0]->pcm->Frames(), frames);
+    AIL_release_sample_handle(first);
+    AIL_release_sample_handle(second);
+    AIL_mem_free_lock(block);
+    backend.Clear();
+  }
+}
+
+// A WAVE whose data no decoder reads loads nowhere.
+TEST_F(SoundDeviceTest, DataThatDoesNotDecodeIsRefused) {
+  vtest::Bytes wave = vtest::PcmWave(10);
+  wave[20] = 0x34;  // format 0x1234
+  wave[21] = 0x12;
+  HSAMPLE sample = AIL_allocate_sample_handle(driver);
+  EXPECT_EQ(AIL_set_sample_file(sample, wave.data(), 0), 0);
+  EXPECT_STRNE(AIL_last_error(), "");
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "noise.mp3", "ID3 these bytes are no sound");
+  EXPECT_EQ(AIL_open_stream(driver, (dir / "noise.mp3").c_str(), 0), nullptr);
+  EXPECT_TRUE(CallsNamed(backend, "AIL_set_sample_file").empty());
+}
+
+}  // namespace
