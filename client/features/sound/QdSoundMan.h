@@ -39,6 +39,8 @@ class QdSoundMan {
 
   static QdSoundMan& Instance();
 
+  // The table's IDs are kept upper-cased; the first of IDs that differ only
+  // in case wins.
   void Init(const std::map<std::string, TableEntry>& kTable);
   void Shutdown();
   bool IsInitialized() const { return m_bInitialized; }
@@ -91,6 +93,8 @@ class QdSoundMan {
 
  private:
   using Table = std::map<std::string, TableEntry>;
+  // IDs and paths match whatever their case: ASCII letters become capitals.
+  static std::string UpperKey(const std::string& kText);
   struct ParseCount {
     int stored = 0;
     int read = 0;

@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string Upper(const char* pcText) {
-  std::string kOut(pcText);
-  for (char& c : kOut) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return kOut;
-}
-
 const char* SkipSpace(const char* pc) {
   while (*pc != '\0' && std::isspace(static_cast<unsigned char>(*pc))) ++pc;
   return pc;
@@ -48,6 +40,14 @@ int ScanVolume(const char* pcText, float afOut[3]) {
 }
 
 }  // namespace
+
+std::string QdSoundMan::UpperKey(const std::string& kText) {
+  std::string kOut(kText);
+  for (char& c : kOut) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return kOut;
+}
 
 bool QdSoundMan::ParseXml(const char* pcFile) {
   NiLogger(12, "[QdSoundMan::ParseXml] Start\n");
@@ -135,7 +135,7 @@ void QdSoundMan::ReadItem(const TiXmlElement& kItem, const char* pcCaller, Table
     QdXmlError(pcCaller, &kItem, "Not Enough Effect Data");
     return;
   }
-  TableEntry kEntry{afValues[0], afValues[1], afValues[2], Upper(pcPath)};
+  TableEntry kEntry{afValues[0], afValues[1], afValues[2], UpperKey(pcPath)};
   if (kEntry.volume < 0.0f || kEntry.volume > 1.0f) {
     NiLogger(9, "[QdSoundMan] %s sound volume(%f) is not correct!\n", pcID, kEntry.volume);
     kEntry.volume = kEntry.volume < 0.0f ? 0.0f : 1.0f;
@@ -145,5 +145,5 @@ void QdSoundMan::ReadItem(const TiXmlElement& kItem, const char* pcCaller, Table
              kEntry.maxDistance);
     kEntry.minDistance = kEntry.maxDistance;
   }
-  if (kTable.emplace(Upper(pcID), kEntry).second) ++kCount.stored;
+  if (kTable.emplace(UpperKey(pcID), kEntry).second) ++kCount.stored;
 }

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
@@ -98,6 +99,25 @@ TEST_F(SoundTableTest, AMissingFileFailsAndAReloadReadsAnew) {
   EXPECT_EQ(kTable.count("X"), 0u);
   ASSERT_EQ(kTable.count("Y"), 1u);
   EXPECT_EQ(kTable.at("Y").path, "NEW.WAV");
+}
+
+// IDs match whatever their case, from the file or from Init.
+TEST_F(SoundTableTest, IDsMatchWhateverTheirCase) {
+  QdSoundMan& kSound = QdSoundMan::Instance();
+  Read("<ITEM ID='hit_01' VOLUME='0.5'>a.wav</ITEM>", "HIT_01");
+  kSound.Init(kSound.GetSoundTable());
+  EXPECT_TRUE(kSound.PlayAudioSourceByID(0, "Hit_01", 0, 0, 0, 1));
+  kSound.StopAudioSourceByID("hit_01");
+  const std::vector<QdSoundMan::Request> kFromFile = kSound.TakeRequests();
+  ASSERT_EQ(kFromFile.size(), 2u);
+  EXPECT_FLOAT_EQ(kFromFile[0].volume, 0.5f);
+  EXPECT_EQ(kFromFile[1].kind, QdSoundMan::Request::STOP_ID);
+  kSound.Shutdown();
+  kSound.Init({{"snd_Bell", {0.25f, 10, 100}}});
+  EXPECT_TRUE(kSound.PlayAudioSourceByID(0, "SND_bell", 0, 0, 0, 1));
+  const std::vector<QdSoundMan::Request> kRequests = kSound.TakeRequests();
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.25f);
 }
 
 }  // namespace
