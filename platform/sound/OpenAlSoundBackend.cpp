@@ -17,6 +17,10 @@ constexpr uint32_t kStreamFrames = 8192;
 constexpr int kMaxQueuedLoops = 64;
 
 ALenum FormatOf(uint16_t channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
+
+bool IsVoiceCall(const std::string& name) {
+  return name.find("sample") != std::string::npos || name.find("stream") != std::string::npos;
+}
 }  // namespace
 
 struct OpenAlSoundBackend::Voice {
@@ -121,7 +125,7 @@ void OpenAlSoundBackend::OnCall(const SoundCall& call) {
     m_kVoices[call.handle] = m_kVoices[call.streamSample];
   } else if (name.rfind("AIL_set_listener_", 0) == 0) {
     OnListenerCall(call);
-  } else if (call.handle != 0 && (name.find("sample") != std::string::npos || name.find("stream") != std::string::npos)) {
+  } else if (call.handle != 0 && IsVoiceCall(name)) {
     OnSampleCall(VoiceFor(call.handle), call);
   }
 }
@@ -176,8 +180,9 @@ void OpenAlSoundBackend::SetFile(Voice& voice, const SoundCall& call) {
   alSourcei(voice.source, AL_BUFFER, 0);
   if (voice.buffer == 0) alGenBuffers(1, &voice.buffer);
   voice.pcm = call.pcm;
-  alBufferData(voice.buffer, FormatOf(voice.pcm->channels), voice.pcm->samples.data(),
-               static_cast<ALsizei>(voice.pcm->samples.size() * sizeof(int16_t)), static_cast<ALsizei>(voice.pcm->rate));
+  const std::vector<int16_t>& samples = voice.pcm->samples;
+  alBufferData(voice.buffer, FormatOf(voice.pcm->channels), samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(int16_t)), static_cast<ALsizei>(voice.pcm->rate));
 }
 
 // A stopped or finished voice starts over; a paused one resumes.

@@ -91,7 +91,9 @@ TEST_F(SoundDeviceTest, ForeignFreesAreFlaggedAndNothingIsFreed) {
 std::vector<int16_t> PcmSamples(const void* image, uint32_t size) {
   const uint8_t* bytes = static_cast<const uint8_t*>(image);
   std::vector<int16_t> samples;
-  for (uint32_t at = 44; at + 1 < size; at += 2) samples.push_back(static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8));
+  for (uint32_t at = 44; at + 1 < size; at += 2) {
+    samples.push_back(static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8));
+  }
   return samples;
 }
 
