@@ -1,6 +1,6 @@
 #pragma once
 // Decodes a sound file image (PCM or IMA ADPCM WAVE, MPEG where libsndfile
-// reads it) into 16-bit samples, whole or a piece at a time for streams.
+// reads it) into 16-bit samples, whole or a chunk at a time for streams.
 #include <sndfile.h>
 
 #include <cstdint>
