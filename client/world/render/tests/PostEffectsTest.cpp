@@ -33,7 +33,8 @@
 
 namespace {
 
-// Pass-through programs under the shader names of both effects. The
+// Pass-through programs under the shader names of both effects (the
+// anti-aliasing one reads through a bilinear filter). The
 // depth-of-field globals declared here are those the shader libraries
 // declare; the two single weights are left out.
 const char kPostEffectText[] = R"(
@@ -44,6 +45,7 @@ float gakSampleWeights_BB[16] <string VarType = "Global";>;
 float maxCoC <string VarType = "Global";> = 0.0;
 texture PostMap0 <string NTM = "shader"; int NTMIndex = 0;>;
 sampler First = sampler_state { Texture = <PostMap0>; MinFilter = Point; MagFilter = Point; };
+sampler Filtered = sampler_state { Texture = <PostMap0>; MinFilter = Linear; MagFilter = Linear; };
 struct QuadVertex { float4 Position : POSITION; float2 UV : TEXCOORD0; };
 QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
   QuadVertex Out;
@@ -52,10 +54,11 @@ QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
   return Out;
 }
 float4 CopyPS(QuadVertex In) : COLOR { return tex2D(First, In.UV + filterTaps[0].xy * 0 + maxCoC * 0); }
+float4 FilterPS(QuadVertex In) : COLOR { return tex2D(Filtered, In.UV); }
 float4 BlurPS(QuadVertex In) : COLOR {
   return tex2D(First, In.UV + gakSampleOffsets_BB[0]) * gakSampleWeights_BB[0] * 0 + tex2D(First, In.UV);
 }
-technique FSAA2 { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
+technique FSAA2 { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 FilterPS(); } }
 technique downsample4x { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
 technique GaussBlur { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
 technique GaussBloom { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
@@ -167,6 +170,44 @@ TEST_F(PostEffectsTest, TheAntiAliasingPassCopiesTheEnlargedSceneIntoTheFrame) {
   EXPECT_EQ(kBackend.DrawsDone(), 1u);
   for (const auto& kAt : {std::pair<uint32_t, uint32_t>{0, 0}, {31, 17}, {63, 31}}) {
     EXPECT_EQ(Client().Pixel(kAt.first, kAt.second), 0xC86428u) << kAt.first << "," << kAt.second;
+  }
+}
+
+// The enlarged scene (128 x 64): colour A over its upper left 65 columns
+// and 33 rows, colour B elsewhere. Screen pixel (x, y) takes the mean of
+// texels 2x and 2x + 1 of rows 2y and 2y + 1 through the bilinear filter,
+// so pixels 32 across and 16 down straddle the edges.
+TEST_F(PostEffectsTest, TheAntiAliasingPassFiltersAnEdgeOfTheEnlargedSceneDown) {
+  Start(64, 32, true, 1, "function GetFSAAResize() return 2 end");
+  ASSERT_TRUE(Client().IsReady());
+  m_spEffect = std::make_unique<QdFSAA2>(true);
+  ASSERT_TRUE(m_spEffect->CreateEffect());
+  ASSERT_EQ(m_spEffect->GetRenderedTexture()->GetWidth(), 128u);
+  QdRenderer& kWrapper = Client().Wrapper();
+  ASSERT_TRUE(kWrapper.BeginFrame());
+  kWrapper.SetBackgroundColor(NiColorA(40.0f / 255.0f, 80.0f / 255.0f, 240.0f / 255.0f, 1.0f));
+  ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(m_spEffect->GetRenderTargetGroup(), 7));
+  const D3DRECT kLeft = {0, 0, 65, 33};
+  ASSERT_EQ(Client().Renderer()->GetD3DDevice()->Clear(1, &kLeft, D3DCLEAR_TARGET, 0xFFC86428, 1.0f, 0), D3D_OK);
+  kWrapper.EndUsingRenderTargetGroup();
+  m_spEffect->RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+  kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
+  // A (200, 100, 40), B (40, 80, 240); half of each (120, 90, 140); at the
+  // corner one A and three B (80, 85, 190). llvmpipe weighs the texels to
+  // 1/128 of a texel, worth up to 2 levels across a step of 200.
+  struct Expected {
+    uint32_t x, y;
+    int iRed, iGreen, iBlue;
+  };
+  for (const Expected& kAt : {Expected{0, 0, 200, 100, 40}, Expected{31, 15, 200, 100, 40},
+                              Expected{32, 15, 120, 90, 140}, Expected{31, 16, 120, 90, 140},
+                              Expected{32, 16, 80, 85, 190}, Expected{33, 16, 40, 80, 240},
+                              Expected{32, 17, 40, 80, 240}, Expected{63, 31, 40, 80, 240}}) {
+    const uint32_t uiPixel = Client().Pixel(kAt.x, kAt.y);
+    EXPECT_NEAR(static_cast<int>((uiPixel >> 16) & 0xFF), kAt.iRed, 2) << kAt.x << "," << kAt.y;
+    EXPECT_NEAR(static_cast<int>((uiPixel >> 8) & 0xFF), kAt.iGreen, 2) << kAt.x << "," << kAt.y;
+    EXPECT_NEAR(static_cast<int>(uiPixel & 0xFF), kAt.iBlue, 2) << kAt.x << "," << kAt.y;
   }
 }
 
