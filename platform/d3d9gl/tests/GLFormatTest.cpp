@@ -75,15 +75,23 @@ TEST_F(GLDeviceTest, TextureChangedByALockIsUploadedAgain) {
   EXPECT_EQ(Pixel(48, 16), 0xFF00FF00u);
 }
 
+// A 16 x 16 render-target texture of the format, made the device's only
+// target (no depth); null when it cannot be made.
+IDirect3DSurface9* SixteenSquareTarget(IDirect3DDevice9& kDevice, D3DFORMAT eFormat, IDirect3DTexture9*& rpkTarget) {
+  rpkTarget = nullptr;
+  if (kDevice.CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, eFormat, D3DPOOL_DEFAULT, &rpkTarget, nullptr) != D3D_OK)
+    return nullptr;
+  IDirect3DSurface9* pkSurface = nullptr;
+  rpkTarget->GetSurfaceLevel(0, &pkSurface);
+  kDevice.SetRenderTarget(0, pkSurface);
+  kDevice.SetDepthStencilSurface(nullptr);
+  return pkSurface;
+}
+
 TEST_F(GLDeviceTest, SixteenBitTargetKeepsItsPacking) {
   IDirect3DTexture9* pkTarget = nullptr;
-  ASSERT_EQ(
-      m_pkDevice->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R5G6B5, D3DPOOL_DEFAULT, &pkTarget, nullptr),
-      D3D_OK);
-  IDirect3DSurface9* pkSurface = nullptr;
-  pkTarget->GetSurfaceLevel(0, &pkSurface);
-  m_pkDevice->SetRenderTarget(0, pkSurface);
-  m_pkDevice->SetDepthStencilSurface(nullptr);
+  IDirect3DSurface9* pkSurface = SixteenSquareTarget(*m_pkDevice, D3DFMT_R5G6B5, pkTarget);
+  ASSERT_NE(pkSurface, nullptr);
   ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0), D3D_OK);
   ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
   ScreenQuad(0, 0, 8, 16, 0xFF808080);
@@ -143,13 +151,8 @@ TEST_F(GLDeviceTest, FloatTexturesReadTheirChannelsAndOneForEachTheyLack) {
 
 TEST_F(GLDeviceTest, AHalfFloatTargetIsClearedAndDrawnFinerThanBytes) {
   IDirect3DTexture9* pkTarget = nullptr;
-  ASSERT_EQ(m_pkDevice->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A16B16G16R16F, D3DPOOL_DEFAULT,
-                                      &pkTarget, nullptr),
-            D3D_OK);
-  IDirect3DSurface9* pkSurface = nullptr;
-  pkTarget->GetSurfaceLevel(0, &pkSurface);
-  m_pkDevice->SetRenderTarget(0, pkSurface);
-  m_pkDevice->SetDepthStencilSurface(nullptr);
+  IDirect3DSurface9* pkSurface = SixteenSquareTarget(*m_pkDevice, D3DFMT_A16B16G16R16F, pkTarget);
+  ASSERT_NE(pkSurface, nullptr);
   ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF336699, 1.0f, 0), D3D_OK);
   // The float 0.1 modulated by white over the left half.
   const uint8_t aucTenth[4] = {0xCD, 0xCC, 0xCC, 0x3D};
