@@ -11,7 +11,6 @@
 #include "client/world/render/BloomKernel.h"
 #include "client/world/render/HDRScene.h"
 #include "client/world/render/QdRenderer.h"
-#include "client/world/render/ShaderHelper.h"
 #include "client/world/render/ShaderQuad.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -24,7 +23,6 @@
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9gl/D3D9GLBackend.h"
-#include "testing/TempDir.h"
 
 namespace {
 
@@ -164,7 +162,6 @@ TEST_F(HDRSceneFrameTest, TheFrameTimeIsTheElapsedTimeAndTheAdaptedValueFollowsT
 // bright pass keeps what is above 0.5, each bloom pass takes its first tap
 // only, and the final pass maps x to x / (1 + x) and adds the bloom.
 const char kHdrPassText[] = R"(
-float4x4 PostWVP : WORLDVIEWPROJECTION;
 float2 gakSampleOffsets[16] <string VarType = "Global";>;
 float4 gakSampleWeights[16] <string VarType = "Global";>;
 float gfElapsedTime <string VarType = "Global";> = 0.0;
@@ -180,13 +177,6 @@ sampler First = sampler_state {
 sampler Second = sampler_state {
   Texture = <Map1>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
 };
-struct QuadVertex { float4 Position : POSITION; float2 UV : TEXCOORD0; };
-QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
-  QuadVertex Out;
-  Out.Position = mul(float4(Position, 1), PostWVP);
-  Out.UV = UV;
-  return Out;
-}
 float4 DimScenePS(QuadVertex In) : COLOR { return float4(2.0, 1.0, 0.5, 1.0); }
 float4 BrightScenePS(QuadVertex In) : COLOR { return float4(4.0, 2.0, 1.0, 1.0); }
 float4 Mean(QuadVertex In, int iTaps) {
@@ -269,13 +259,8 @@ technique HDRScene_FinalScenePass {
 
 class HDRScenePixelTest : public ::testing::Test {
  protected:
-  HDRScenePixelTest() : m_kShaders(64, 64, true) {
-    vtest::WriteFile(m_kDir / "hdr.fx", kHdrPassText);
-    const std::string kFolder = m_kDir.Path() + "/";
-    const char* apcFolders[] = {kFolder.c_str()};
-    ShaderHelper kHelper;
-    kHelper.SetupShaderSystem(nullptr, 0, apcFolders, 1);
-  }
+  HDRScenePixelTest()
+      : m_kShaders(64, 64, true), m_kEffects(std::string(rendertest::kQuadVertexText) + kHdrPassText) {}
   vtest::ClientRenderer& Client() { return m_kShaders.Client(); }
   // The scene drawn by the named shader into the effect's target, then the
   // effect into the frame.
@@ -299,8 +284,8 @@ class HDRScenePixelTest : public ::testing::Test {
     EXPECT_NEAR(static_cast<int>(uiPixel & 0xFF), iBlue, 1);
   }
 
-  vtest::TempDir m_kDir;
   rendertest::ShaderRenderer m_kShaders;
+  rendertest::EffectFolder m_kEffects;
 };
 
 TEST_F(HDRScenePixelTest, ASceneBrighterThanWhiteIsExposedByItsAdaptedLuminanceAndBlooms) {
