@@ -320,4 +320,102 @@ TEST_F(PostEffectsTest, WithoutMultisamplingTheAntialiasingStateIsLeftAlone) {
   EXPECT_EQ(Client().Log().Draws().size(), 5u);
 }
 
+// The depth-of-field's shaders as a test draws them: the scene copied down,
+// the 13-tap blur of its offsets and weights, each bloom pass reading the
+// tap one texel along its axis (offset 1), and the final pass blending the
+// sharp scene into the blurred one by the depth target's red times maxCoC
+// over 30.
+const char kDepthOfFieldText[] = R"(
+float2 gakSampleOffsets_BB[16] <string VarType = "Global";>;
+float gakSampleWeights_BB[16] <string VarType = "Global";>;
+float maxCoC <string VarType = "Global";> = 0.0;
+texture Map0 <string NTM = "shader"; int NTMIndex = 0;>;
+texture Map1 <string NTM = "shader"; int NTMIndex = 1;>;
+texture Map2 <string NTM = "shader"; int NTMIndex = 2;>;
+sampler First = sampler_state {
+  Texture = <Map0>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+sampler Second = sampler_state {
+  Texture = <Map1>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+sampler Third = sampler_state {
+  Texture = <Map2>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+float4 CopyPS(QuadVertex In) : COLOR { return tex2D(First, In.UV); }
+float4 BlurPS(QuadVertex In) : COLOR {
+  float4 Sum = 0;
+  for (int i = 0; i < 13; i++) Sum += tex2D(First, In.UV + gakSampleOffsets_BB[i]) * gakSampleWeights_BB[i];
+  return Sum;
+}
+float4 StepPS(QuadVertex In) : COLOR { return tex2D(First, In.UV + gakSampleOffsets_BB[1]); }
+float4 FocusPS(QuadVertex In) : COLOR {
+  float Blur = saturate(tex2D(Second, In.UV).r * maxCoC / 30);
+  return lerp(tex2D(First, In.UV), tex2D(Third, In.UV), Blur);
+}
+technique downsample4x { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
+technique GaussBlur { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
+technique GaussBloom { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 StepPS(); } }
+technique DepthOfField { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 FocusPS(); } }
+)";
+
+class DepthOfFieldPixelTest : public ::testing::Test {
+ protected:
+  DepthOfFieldPixelTest()
+      : m_kShaders(64, 64, true), m_kEffects(std::string(rendertest::kQuadVertexText) + kDepthOfFieldText) {}
+  vtest::ClientRenderer& Client() { return m_kShaders.Client(); }
+  // Clears the texture to the colour, then the rectangle to the other.
+  void Fill(NiRenderedTexture* pkTexture, const NiColorA& kColour, const D3DRECT& kRect, D3DCOLOR uiRect) {
+    NiPointer<NiRenderTargetGroup> spGroup =
+        NiRenderTargetGroup::Create(pkTexture->GetBuffer(), Client().Renderer(), false, false);
+    ASSERT_NE(spGroup, nullptr);
+    QdRenderer& kWrapper = Client().Wrapper();
+    kWrapper.SetBackgroundColor(kColour);
+    ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(spGroup, 7));
+    ASSERT_EQ(Client().Renderer()->GetD3DDevice()->Clear(1, &kRect, D3DCLEAR_TARGET, uiRect, 1.0f, 0), D3D_OK);
+    kWrapper.EndUsingRenderTargetGroup();
+  }
+
+  rendertest::ShaderRenderer m_kShaders;
+  rendertest::EffectFolder m_kEffects;
+};
+
+TEST_F(DepthOfFieldPixelTest, WhatLiesOutOfFocusIsDrawnFromTheBlurredScene) {
+  ASSERT_TRUE(Client().IsReady());
+  QdDepthOfField kEffect(true);
+  ASSERT_TRUE(kEffect.CreateEffect());
+  QdRenderer& kWrapper = Client().Wrapper();
+  ASSERT_TRUE(kWrapper.BeginFrame());
+  // The scene A (200, 100, 40) left of column 48, B (40, 80, 240) from it;
+  // its depth 0 (in focus) left of column 16, 1 from it.
+  Fill(kEffect.GetRenderedTexture(), NiColorA(40.0f / 255.0f, 80.0f / 255.0f, 240.0f / 255.0f, 1.0f),
+       D3DRECT{0, 0, 48, 64}, 0xFFC86428);
+  Fill(kEffect.GetSceneDepth(), NiColorA(1.0f, 0.0f, 0.0f, 1.0f), D3DRECT{0, 0, 16, 64}, 0xFF000000);
+  kEffect.RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+  kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
+  const auto& kBackend = static_cast<const D3D9GLBackend&>(Client().Renderer()->GetD3DDevice()->Backend());
+  EXPECT_EQ(kBackend.DrawsDone(), 5u);
+  EXPECT_EQ(kBackend.ShaderDrawsSkipped() + kBackend.DrawsRefused(), 0u);
+  // The 13 taps weigh e^-(x^2 + y^2) / 2 over their sum 5.43898: the taps
+  // one column or more right of a pixel 1.47763 of it (0.27168), two right
+  // 0.13534 (0.02488). The blurred scene at column p: A up to 45, at 46 B
+  // by 0.02488, at 47 by 0.27168, at 48 by 0.72832, at 49 by 0.97512. The
+  // two bloom passes read one texel right and one down: pixel x shows the
+  // blur of column x + 1. In focus (column 8) the scene stays sharp.
+  struct Expected {
+    uint32_t x;
+    int iRed, iGreen, iBlue;
+  };
+  for (const Expected& kAt : {Expected{8, 200, 100, 40}, Expected{20, 200, 100, 40}, Expected{44, 200, 100, 40},
+                              Expected{45, 196, 100, 45}, Expected{46, 157, 95, 94}, Expected{47, 83, 85, 186},
+                              Expected{48, 44, 80, 235}, Expected{49, 40, 80, 240}, Expected{60, 40, 80, 240}}) {
+    for (const uint32_t y : {0u, 30u, 62u}) {
+      const uint32_t uiPixel = Client().Pixel(kAt.x, y);
+      EXPECT_NEAR(static_cast<int>((uiPixel >> 16) & 0xFF), kAt.iRed, 1) << kAt.x << "," << y;
+      EXPECT_NEAR(static_cast<int>((uiPixel >> 8) & 0xFF), kAt.iGreen, 1) << kAt.x << "," << y;
+      EXPECT_NEAR(static_cast<int>(uiPixel & 0xFF), kAt.iBlue, 1) << kAt.x << "," << y;
+    }
+  }
+}
+
 }  // namespace
