@@ -1,6 +1,7 @@
 #include "client/join/ClientJoin.h"
 
 #include "client/app/QdClientParts.h"
+#include "client/features/chat/ChatInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
@@ -22,6 +23,7 @@ void JoinClientParts() {
   StartUpSkillScripts();
   // The skill scripts close every window through the UI scripts' own call.
   SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
+  InstallChat();
   InstallLoginRoad();
   InstallStatusEffects();
   InstallDispatchPorts();
