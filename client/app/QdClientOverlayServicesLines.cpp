@@ -3,6 +3,8 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/net/DispatchOutput.h"
 
 int32_t QdClientOverlayServices::OptionValue(const std::string& kSection, const std::string& kKey) {
@@ -18,9 +20,11 @@ void QdClientOverlayServices::AddWarnData(const std::wstring& kText, int32_t iLe
   ::AddWarnData(kText, iLevel, bFlag);
 }
 
+int32_t QdClientOverlayServices::ChatWindowMode() { return QdChatMgrClient::Instance().GetChatStation(); }
+
 bool QdClientOverlayServices::IsForbiddenChat(const std::wstring& kText) {
   std::wstring kChecked = kText;
-  return Kt::TSingleton<Kt::QdFilterString>::Instance().Filter(
+  return QdCilentFilterString::Instance().Filter(
       kChecked, false, Kt::QdFilterString::kBadWords | Kt::QdFilterString::kBlockNickNames);
 }
 

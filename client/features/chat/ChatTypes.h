@@ -47,3 +47,19 @@ struct SChatUserInfo {
   std::wstring name;
   Kt::GUID guid;
 };
+
+// A slash command of the command table: the word (upper case), the mode it
+// selects and, for a whisper, 3 when the line names its target.
+struct SChatCommand {
+  std::wstring text;
+  uint8_t mode = 0;
+  int32_t minCount = 0;
+};
+
+// One flood check's parameters: its interval or window (seconds), its count
+// and its penalty (seconds added to the block).
+struct SSpamCheck {
+  float seconds = 0.0f;
+  uint32_t count = 0;
+  float penalty = 0.0f;
+};

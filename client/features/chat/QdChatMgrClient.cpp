@@ -54,9 +54,11 @@ void QdChatMgrClient::Clear() {
   QdChatMgrUtil::ClearFilterLists();
   m_kInputLog.clear();
   m_kInputHistory.clear();
-  m_iRecallDirection = -1;
+  ResetInputLogCursor();
   m_fBlockTellTime = 0.0f;
   m_fBlockTime = 0.0f;
+  m_kUsersByName.clear();
+  m_kUsersByGuid.clear();
   m_kUsers.clear();
   m_kModeFontColors.clear();
 }

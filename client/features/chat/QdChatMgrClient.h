@@ -7,9 +7,11 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/memory/CCriticalSection.h"
 #include "base/text/GUID.h"
+#include "client/app/QdIXmlObject.h"
 #include "client/features/chat/ChatTypes.h"
 #include "client/net/ports/SChatLog.h"
 
@@ -21,19 +23,32 @@ namespace win32 {
 struct SYSTEMTIME;
 }
 
-class QdChatMgrClient {
+class QdChatMgrClient : public QdIXmlObject {
  public:
   static constexpr uint8_t MODE_COUNT = 40;
   static constexpr uint8_t MODE_SYSTEM = 11;
   static constexpr uint8_t MODE_WARNING = 12;
   static constexpr uint32_t NOTICE_SLOT_BOTTOM = 100;
-  // At most this many lines wait while the system output window is missing.
+  // At most this many lines wait while the system output window is missing,
+  // and at most the larger number while the chat output window is.
   static constexpr size_t PENDING_LINE_LIMIT = 30;
+  static constexpr size_t PENDING_LINE_HARD_LIMIT = 500;
   static constexpr int32_t LOG_LIST_LIMIT = 30;
 
+  // Flood check bits of SpamChkFlag.
+  static constexpr uint32_t CHAININPUT = 1;
+  static constexpr uint32_t LOOSECHAININPUT = 2;
+  static constexpr uint32_t MACROINPUT = 4;
+  static constexpr uint32_t SAMEINPUT = 8;
+  static constexpr size_t WHISPER_HISTORY_LIMIT = 5;
+
   static QdChatMgrClient& Instance();
+  // Application seconds; the running application's accumulated time unless
+  // a test sets its own.
+  using TimeSource = float (*)();
+  static void SetTimeSource(TimeSource pfnTime);
   QdChatMgrClient();
-  ~QdChatMgrClient();
+  ~QdChatMgrClient() override;
   QdChatMgrClient(const QdChatMgrClient&) = delete;
   QdChatMgrClient& operator=(const QdChatMgrClient&) = delete;
 
@@ -42,6 +57,59 @@ class QdChatMgrClient {
   static uint32_t ChatInputColor(uint8_t mode);
   static int32_t GetChatModeColor(uint8_t mode, bool alternate, uint32_t (&colors)[2]);
   static void GetChatModeText(uint8_t mode, std::wstring& out, bool whisperPartnerForm);
+
+  // The command table of the CHAT_COMMAND document; always true.
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+  bool AddChatCommand(const std::wstring& kText, uint8_t mode, int32_t iMinCount);
+  const SChatCommand* FindCommand(const std::wstring& kWord) const;
+  const SChatCommand* FindCommandByMode(uint8_t mode) const;
+
+  // Typed lines. A mode command changes the chat bar's mode and target and
+  // leaves the rest of the line in the out text.
+  bool CheckChatCommand(std::wstring& kLine);
+  bool CheckChatOutCommand(const std::wstring& kLine);
+  bool ParseChatLine(const std::wstring& kLine, int32_t& iMode, std::wstring& kTarget, std::wstring& kRest);
+  bool CheckLineCommand(const std::wstring& kLine);
+  bool EmotionKeyword(const std::wstring& kText);
+  bool BadWordCheck(std::wstring& kText);
+  static bool CheckChatTag(const std::wstring& kText);
+
+  // Flood control and recall.
+  bool CheckSpamChat(const std::wstring& kText);
+  void AddBlockTime(float fSeconds);
+  void AddInputLog(const std::wstring& kText);
+  bool GetInputLog(std::wstring& kText, bool bOlder);
+  void ResetInputLogCursor();
+  void SetSpamChkFlag(uint32_t flags) { m_uiSpamChkFlag = flags; }
+  void SetMaxBlockTime(float fSeconds) { m_fMaxBlockTime = fSeconds; }
+  void SetMaxInputLog(uint32_t count) { m_uiMaxInputLog = count; }
+  void SetBlockSpamChat_ChainInput(float fInterval, float fPenalty) { m_kChainInput = {fInterval, 0, fPenalty}; }
+  void SetBlockSpamChat_LooseChainInput(float fWindow, uint32_t count, float fPenalty) {
+    m_kLooseChainInput = {fWindow, count, fPenalty};
+  }
+  void SetBlockSpamChat_MacroInput(uint32_t count, float fTolerance, float fPenalty) {
+    m_kMacroInput = {fTolerance, count, fPenalty};
+  }
+  void SetBlockSpamChat_SameInput(float fWindow, uint32_t count, float fPenalty) {
+    m_kSameInput = {fWindow, count, fPenalty};
+  }
+  float BlockTime() const { return m_fBlockTime; }
+
+  // The chat bar's mode, colour and whisper target.
+  uint32_t GetChatMode() const { return m_uiChatMode; }
+  void SetChatMode(uint32_t mode) { m_uiChatMode = mode; }
+  uint32_t GetFontColor() const { return m_uiFontColor; }
+  void SetFontColor(uint32_t color) { m_uiFontColor = color; }
+  const std::wstring& WhisperTarget() const { return m_kWhisperTarget; }
+
+  // Partner lists.
+  void AddWhisperList(const std::wstring& kName, bool bMoveToNewest);
+  const std::list<std::wstring>& WhisperHistory() const { return m_kWhisperHistory; }
+  void AddUserInfo(uint8_t kind, const std::wstring& kName, const Kt::GUID& kGuid);
+  bool GuidToName(const Kt::GUID& kGuid, std::wstring& kName) const;
+  bool NameToGuid(const std::wstring& kName, Kt::GUID& kGuid) const;
+  void DemoteUserKind(uint8_t kind);
+  bool RemoveUserByGuid(const Kt::GUID& kGuid);
 
   // Back to the state after construction for the next log-in; the command
   // table, the whisper partners, the block list, the held and pending
@@ -97,15 +165,32 @@ class QdChatMgrClient {
   size_t PendingLineCount() const { return m_kPendingLines.size(); }
 
  private:
+  static float Now();
+  // The command of a token list: by number after "MODE" (the number
+  // token is taken out), else by the first word.
+  const SChatCommand* TakeCommandWord(std::vector<std::wstring>& kTokens) const;
+  void ApplyModeFontColor();
+  void SetModeAndRest(uint8_t mode, const std::wstring& kTarget, const std::vector<std::wstring>& kTokens,
+                      size_t restToken, const std::wstring& kLine, std::wstring& kRest);
+  bool IsFlooding(const SChatInputLog& kCurrent, float now);
   void AddNoticeFor(const std::wstring& kText, int32_t iLevel);
   void ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName);
   void ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, bool bNoDuplicate, bool bPlainName);
   bool ShowsInSystemOutput(uint8_t mode) const;
 
   bool m_bShowNotice = true;
+  uint32_t m_uiChatMode = 2;
   bool m_bLogEnabled = true;
   float m_fBlockTellTime = 0.0f;
   float m_fBlockTime = 0.0f;
+  float m_fMaxBlockTime = 5.0f;
+  uint32_t m_uiSpamChkFlag = 0;
+  uint32_t m_uiMaxInputLog = 32;
+  SSpamCheck m_kChainInput{0.77f, 0, 0.0f};
+  SSpamCheck m_kLooseChainInput{0.21f, 2, 0.0f};
+  SSpamCheck m_kMacroInput{0.2f, 10, 0.0f};
+  SSpamCheck m_kSameInput{1.17f, 2, 0.0f};
+  uint32_t m_uiFontColor = 0xFFFFFFFFu;
   bool m_bSysChatOutSnap = false;
   bool m_bSysOutHide = false;
   int32_t m_iChatOutX = -1;
@@ -116,8 +201,15 @@ class QdChatMgrClient {
   int32_t m_iPrevChatStation = 0;
   std::list<SChatInputLog> m_kInputLog;
   std::list<std::wstring> m_kInputHistory;
+  // Lines older than the newest the recall cursor stands at.
+  size_t m_uiRecallCursor = 0;
   int32_t m_iRecallDirection = -1;
   std::list<SChatUserInfo> m_kUsers;
+  std::map<std::wstring, std::list<SChatUserInfo>::iterator> m_kUsersByName;
+  std::map<Kt::GUID, std::list<SChatUserInfo>::iterator> m_kUsersByGuid;
+  std::list<std::wstring> m_kWhisperHistory;
+  std::wstring m_kWhisperTarget;
+  std::map<std::wstring, SChatCommand> m_kCommands;
   std::list<SNoticeLine> m_kPendingNotices;
   std::list<SChatLog> m_kPendingLines;
   std::map<uint32_t, std::list<SChatLog>> m_kHeldLines;

@@ -24,16 +24,27 @@ std::wstring OneLogLine(const std::wstring& kText) {
   return kLine;
 }
 
-float LogTimeNow() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
+float ApplicationTime() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
+
+QdChatMgrClient::TimeSource& ChatTimeSource() {
+  static QdChatMgrClient::TimeSource pfnTime = &ApplicationTime;
+  return pfnTime;
+}
 
 std::wstring NoticeFormId(uint32_t n) { return L"WarnOut_" + std::to_wstring(n); }
 
 }  // namespace
 
+void QdChatMgrClient::SetTimeSource(TimeSource pfnTime) {
+  ChatTimeSource() = pfnTime != nullptr ? pfnTime : &ApplicationTime;
+}
+
+float QdChatMgrClient::Now() { return ChatTimeSource()(); }
+
 void QdChatMgrClient::AddLogMessage(SChatLog& kLine, const std::wstring& kText, bool bShowNotice, int32_t iLevel,
                                     uint8_t ucPosFlag, uint8_t ucWndFlag1, uint8_t ucWndFlag2) {
   Kt::CAutoLock kLock(m_kLock);
-  kLine.time = LogTimeNow();
+  kLine.time = Now();
   kLine.text = OneLogLine(kText);
   kLine.color = ChatInputColor(kLine.ChatMode());
   if (kLine.HoldKey() != 0) {

@@ -113,6 +113,7 @@ void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bo
   Kt::CAutoLock kLock(m_kLock);
   WriteChatTextLog(kLine);
   if (ActiveChatWindow(L"ChatOut") == nullptr) {
+    if (m_kPendingLines.size() >= PENDING_LINE_HARD_LIMIT) m_kPendingLines.pop_front();
     m_kPendingLines.push_back(kLine);
     return;
   }

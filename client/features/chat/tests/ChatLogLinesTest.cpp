@@ -153,6 +153,16 @@ TEST_F(ChatLogLinesTest, ClosedOutputHoldsEveryLineUntilTheFrameFindsIt) {
   EXPECT_NE(lines.front().find(L"line10"), std::wstring::npos);
 }
 
+TEST_F(ChatLogLinesTest, ClosedOutputHoldsAtMostFiveHundredLines) {
+  manager->Close(L"ChatOut");
+  manager->VDisplay();
+  for (int i = 0; i < 501; ++i) Log(2, L"line" + std::to_wstring(i));
+  EXPECT_EQ(chat.PendingLineCount(), 500u);
+  Open(L"ChatOut");
+  chat.FlushPendingLines();
+  EXPECT_NE(ListTexts(L"ChatOut", L"LST_ALL").back().find(L"line500"), std::wstring::npos);
+}
+
 TEST_F(ChatLogLinesTest, MissingSystemOutputHoldsOnlyTheNewestThirty) {
   manager->Close(L"SysChatOut");
   manager->VDisplay();
