@@ -1,11 +1,30 @@
 #include "client/features/chat/ChatInstall.h"
 
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/chat/ChatReport.h"
 #include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/chat/QdEmoticonFont.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "xui/text/CXUI_FontManager.h"
+
+namespace {
+
+// The picture fonts of the texts, each read from its document.
+bool RegisterEmoticonFonts() {
+  const char* const acNames[] = {"EmoticonFont",          "EmoticonFont13x13", "EmoticonFont24x24", "EmoticonFont32x32",
+                                 "AchievementsTitleFont", "GIFTitleFont",      "SysEmoFont"};
+  for (const char* pcName : acNames) {
+    const std::wstring kName(pcName, pcName + std::char_traits<char>::length(pcName));
+    auto* pkFont = new QdEmoticonFont(kName, std::string(pcName) + ".xml");
+    if (XUI::CXUI_FontManager::Instance().RegisterFont(kName, pkFont) == nullptr) delete pkFont;
+  }
+  return true;
+}
+
+}  // namespace
 
 void InstallChat() {
   // Made now: its construction empties the filters the chat scripts set up.
@@ -18,6 +37,7 @@ void InstallChat() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdCilentFilterString::Instance()); }, true);
   }
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
                                   [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });
 }
