@@ -21,6 +21,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The chat manager's typing recall and the word filter's match types
   // (QdClientUIScriptServicesChat.cpp).
   std::wstring NextTypingHistory(bool bOlder) override;
+  // The system emoticon texts of the font switch table, by name and by key.
+  std::wstring SystemEmoticon(const std::string& kName) override;
+  std::wstring SystemEmoticonFont(int32_t iIndex) override;
   void ResetTypingHistory() override;
   int32_t BadWordFilterType() override;
   void SetBadWordFilterType(int32_t iType) override;

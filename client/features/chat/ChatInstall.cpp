@@ -6,14 +6,18 @@
 #include "client/features/chat/ChatReport.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdEmoticonFont.h"
+#include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
-// The picture fonts of the texts, each read from its document.
+// The font switch tables, then the picture fonts of the texts, each read
+// from its document.
 bool RegisterEmoticonFonts() {
+  QdFontSwitchTable::Instance().Load("FontSwitchTable.xml");
+  QdFontSwitchTable::Instance().Load("SysFontSwitchTable.xml");
   const char* const acNames[] = {"EmoticonFont",          "EmoticonFont13x13", "EmoticonFont24x24", "EmoticonFont32x32",
                                  "AchievementsTitleFont", "GIFTitleFont",      "SysEmoFont"};
   for (const char* pcName : acNames) {

@@ -111,6 +111,15 @@ class QdChatMgrClient : public QdIXmlObject {
   void DemoteUserKind(uint8_t kind);
   bool RemoveUserByGuid(const Kt::GUID& kGuid);
 
+  // The chat block list: a flag set a name, each bit one kind of blocking.
+  bool AddBlockUser(const std::wstring& kName, uint8_t flags);
+  bool IsBlocked(const std::wstring& kName, uint8_t mask) const;
+  bool IsInBlockList(const std::wstring& kName) const;
+  // Asks the server to flip the mask's bits of a listed name (21603); the
+  // list follows once the request went out. An unlisted name is refused
+  // with a warning.
+  void ModifyChatBlockMode(const std::wstring& kName, uint8_t mask);
+
   // Back to the state after construction for the next log-in; the command
   // table, the whisper partners, the block list, the held and pending
   // lines and notices and the filters stay.
@@ -210,6 +219,7 @@ class QdChatMgrClient : public QdIXmlObject {
   std::list<std::wstring> m_kWhisperHistory;
   std::wstring m_kWhisperTarget;
   std::map<std::wstring, SChatCommand> m_kCommands;
+  std::map<std::wstring, uint8_t> m_kBlockList;
   std::list<SNoticeLine> m_kPendingNotices;
   std::list<SChatLog> m_kPendingLines;
   std::map<uint32_t, std::list<SChatLog>> m_kHeldLines;

@@ -2,6 +2,7 @@
 
 #include "base/memory/CAutoLock.h"
 #include "base/text/TextConvert.h"
+#include "client/features/chat/ChatCodes.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "engine/system/NiLogger.h"
@@ -19,10 +20,10 @@ XUI::CXUI_Wnd* ActiveChatWindow(const wchar_t* pcId) {
   return pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
 }
 
-std::wstring ColorTag(uint32_t color) {
-  wchar_t acTag[32];
-  swprintf(acTag, 32, L"{C=%#x/}", color);
-  return acTag;
+std::wstring ColorTagOf(uint32_t color) {
+  std::wstring kTag;
+  ColorTag(kTag, color);
+  return kTag;
 }
 
 // The sender's name area of the log windows' modes that name one.
@@ -52,8 +53,8 @@ void WriteChatTextLog(const SChatLog& kLine) {
 std::wstring ComposeLogLine(const SChatLog& kLine, bool bPlainName) {
   std::wstring kModeName;
   QdChatMgrClient::GetChatModeText(kLine.ChatMode(), kModeName, false);
-  std::wstring kText = ColorTag(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
-                       ColorTag(kLine.color);
+  std::wstring kText = ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
+                       ColorTagOf(kLine.color);
   if (!kLine.name.empty()) {
     const std::wstring kLink = L"{EP=0/}" + kLine.name;
     kText += bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}";
