@@ -41,6 +41,12 @@ void InstallChat() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdCilentFilterString::Instance()); }, true);
   }
+  Ports().Install(EPacketReceiver::Chat,
+                  [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat(kPacket); });
+  Ports().Install(EPacketReceiver::Notice,
+                  [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvSystemNotice(kPacket); });
+  Ports().Install(EPacketReceiver::ChatBalloon,
+                  [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
                                   [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });

@@ -19,6 +19,10 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
+namespace Kt {
+class Stream;
+}
+
 namespace win32 {
 struct SYSTEMTIME;
 }
@@ -120,6 +124,16 @@ class QdChatMgrClient : public QdIXmlObject {
   // with a warning.
   void ModifyChatBlockMode(const std::wstring& kName, uint8_t mask);
 
+  // Received chat (50004, 50022): false when the sender is blocked.
+  bool RecvChat(Kt::Stream& kPacket);
+  // One system notice of 50406; false at a number it does not know, which
+  // ends the batch.
+  bool RecvSystemNotice(Kt::Stream& kPacket);
+  // Another character's typing indicator (50002); true when its actor exists.
+  bool RecvChat_InputNow(Kt::Stream& kPacket);
+  // A chat balloon of the modes that show one over the character.
+  void Character_ChatBaloon_Set(const Kt::GUID& kGuid, const std::wstring& kText, uint8_t mode);
+
   // Back to the state after construction for the next log-in; the command
   // table, the whisper partners, the block list, the held and pending
   // lines and notices and the filters stay.
@@ -182,6 +196,8 @@ class QdChatMgrClient : public QdIXmlObject {
   void SetModeAndRest(uint8_t mode, const std::wstring& kTarget, const std::vector<std::wstring>& kTokens,
                       size_t restToken, const std::wstring& kLine, std::wstring& kRest);
   bool IsFlooding(const SChatInputLog& kCurrent, float now);
+  bool RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPacket);
+  void AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel);
   void AddNoticeFor(const std::wstring& kText, int32_t iLevel);
   void ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName);
   void ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, bool bNoDuplicate, bool bPlainName);

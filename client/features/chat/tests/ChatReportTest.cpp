@@ -21,6 +21,7 @@ class ChatReportTest : public chattest::ChatTest {
     saved = Ports().report;
     InstallChat();
     QdChatMgrUtil::ChatFilterAdd(1, 12, L"LST_ALL");
+    QdChatMgrUtil::ChatFilterAdd(1, 2, L"LST_ALL");
     Open(L"ChatOut");
     Open(L"SysChatOut");
     // Lines an earlier test left pending in the program's manager go first.
@@ -46,6 +47,20 @@ TEST_F(ChatReportTest, ServerWarningReachesTheSystemOutput) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], L"{C=0xffffffff/}[M400161]{C=0xffffffff/}hi");
   EXPECT_EQ(ListTexts(L"ChatOut", L"LST_ALL"), lines);
+}
+
+TEST_F(ChatReportTest, ReceivedChatReachesTheChatOutput) {
+  // Mode 2 from GUID 22..22, name "Ab", text "yo", white, no links.
+  Kt::Stream packet;
+  const vtest::Bytes bytes = vtest::HexBytes(
+      "02 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 02 00 00 00 41 00 62 00 02 00 00 00 79 00 6F 00 "
+      "FF FF FF FF 00 00 00 00");
+  packet.Push(bytes.data(), bytes.size());
+  ASSERT_TRUE(ForwardPacket(EPacketReceiver::Chat, 50004, packet));
+  const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(L"Ab{END=0/}{O=0/} : yo"), std::wstring::npos);
+  EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
 }
 
 }  // namespace
