@@ -47,7 +47,7 @@ const char* const kPlaceholderGlobals[] = {
     "TryLogin", "GetAccountID", "ClearAutoLogin", "SetDisConnectFlush", "DisconnectLoginServer",
     "GetCurrentChennelName", "CannotConnectLogin",
     // Community windows.
-    "CallYesNoMsgBox", "FranYesNoMsgBox", "PartyStateCloseBtnDown",
+    "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Tooltips.
     "CallToolTipText", "CallMutableToolTipText", "CallToolTipStatus", "CloseToolTip", "CallQuickSkillToolTip",
     "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",

@@ -90,7 +90,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "AttatchParticleToActorPos",
       "TryLogin", "GetAccountID", "ClearAutoLogin", "SetDisConnectFlush", "DisconnectLoginServer",
       "GetCurrentChennelName", "CannotConnectLogin",
-      "CallYesNoMsgBox", "FranYesNoMsgBox", "PartyStateCloseBtnDown",
+      "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "CallToolTipText", "CallMutableToolTipText", "CallToolTipStatus", "CloseToolTip", "CallQuickSkillToolTip",
       "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
       "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",
