@@ -6,6 +6,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/records/SItemLinkList.h"
 
 int32_t QdClientOverlayServices::OptionValue(const std::string& kSection, const std::string& kKey) {
   return QdOption::Instance().GetValue(kSection, kKey);
@@ -21,6 +22,10 @@ void QdClientOverlayServices::AddWarnData(const std::wstring& kText, int32_t iLe
 }
 
 int32_t QdClientOverlayServices::ChatWindowMode() { return QdChatMgrClient::Instance().GetChatStation(); }
+
+void QdClientOverlayServices::SendWhisper(const std::wstring& kPlayer, const std::wstring& kMessage) {
+  QdChatMgrClient::Instance().SendChat_Message(4, kMessage, SItemLinkList(), kPlayer);
+}
 
 bool QdClientOverlayServices::IsForbiddenChat(const std::wstring& kText) {
   std::wstring kChecked = kText;

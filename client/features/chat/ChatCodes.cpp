@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "client/features/chat/QdFontSwitchTable.h"
+#include "client/net/records/SItemLinkList.h"
 
 namespace {
 
@@ -18,6 +19,15 @@ constexpr ChatColorCode kChatColorCodes[] = {
 };
 
 }  // namespace
+
+bool HasItemLink(const SItemLinkList& kLinks) {
+  for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {
+    for (const SItemLink& kLink : kGroup) {
+      if (kLink.kFirstText == L"IT") return true;
+    }
+  }
+  return false;
+}
 
 void ColorTag(std::wstring& kOut, uint32_t uiColor) {
   wchar_t acTag[128];

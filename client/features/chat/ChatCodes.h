@@ -8,5 +8,9 @@
 
 std::wstring ConvertEmoticonCommandToHex(const std::wstring& kText, const std::wstring& kFontName);
 bool CodeToMarkup(const std::wstring& kCode, std::wstring& kOut, const std::wstring& kFontName);
+class SItemLinkList;
+
+// Whether a link of the list is an item link ("IT").
+bool HasItemLink(const SItemLinkList& kLinks);
 // "{C=%#x/}" of the colour.
 void ColorTag(std::wstring& kOut, uint32_t uiColor);

@@ -3,6 +3,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/chat/ChatPort.h"
 #include "client/features/chat/ChatReport.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdEmoticonFont.h"
@@ -34,7 +35,9 @@ void InstallChat() {
   // Made now: its construction empties the filters the chat scripts set up.
   QdChatMgrClient::Instance();
   static ChatReport kReport;
+  static ChatPort kPort;
   Ports().report = &kReport;
+  Ports().chat = &kPort;
   QdXmlObjectFactory::Instance().Register(
       "CHAT_COMMAND", [] { return static_cast<QdIXmlObject*>(&QdChatMgrClient::Instance()); }, true);
   for (const char* pcDocument : {"BAD_WORD", "GOOD_WORD", "BLOCK_NICK_NAME", "IGNORE_WORD"}) {

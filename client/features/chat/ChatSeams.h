@@ -1,7 +1,7 @@
 #pragma once
 // Where the chat's typed lines reach parts of the client that come after
-// it: the emoticon manager's emotions, the memory transport card and the PvP
-// client's duel request. Those parts set the
+// it: the emoticon manager's emotions, the memory transport card, the PvP
+// client's duel request, the party, the guild and the house chat room. Those parts set the
 // hooks through ChatSeams::Get(); a hook left empty finds nothing and does
 // nothing.
 #include <functional>
@@ -18,6 +18,11 @@ struct ChatSeams {
   // The memory transport card memorises the player's place.
   std::function<void()> memorizePlace;
   std::function<void(const Kt::GUID& guid)> requestDuel;
+  // Whether the player is in a party, the player's guild (null without
+  // one), and the house chat room the house chat lines go to.
+  std::function<bool()> isInParty;
+  std::function<Kt::GUID()> guildGuid;
+  std::function<uint32_t()> houseChatRoom;
 
   static ChatSeams& Get();
 

@@ -19,6 +19,8 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
+class SItemLinkList;
+
 namespace Kt {
 class Stream;
 }
@@ -45,6 +47,7 @@ class QdChatMgrClient : public QdIXmlObject {
   static constexpr uint32_t MACROINPUT = 4;
   static constexpr uint32_t SAMEINPUT = 8;
   static constexpr size_t WHISPER_HISTORY_LIMIT = 5;
+  static constexpr size_t BLOCK_LIST_LIMIT = 20;
 
   static QdChatMgrClient& Instance();
   // Application seconds; the running application's accumulated time unless
@@ -119,10 +122,28 @@ class QdChatMgrClient : public QdIXmlObject {
   bool AddBlockUser(const std::wstring& kName, uint8_t flags);
   bool IsBlocked(const std::wstring& kName, uint8_t mask) const;
   bool IsInBlockList(const std::wstring& kName) const;
+  // Asks the server to block a name (21601, flags 3); the list follows the
+  // server's answer. Refused with a warning: the player's own name, a full
+  // list, a listed name.
+  void Regist_ChatBlockUser(const std::wstring& kName);
+  // Asks the server to unblock a listed name (21602); the entry goes once
+  // the request went out.
+  void UnRegist_ChatBlockUser(const std::wstring& kName);
+  void RemoveChatBlockUser(const std::wstring& kName);
+  // Fills LST_BLOCK_LIST of the window, names in order.
+  void UpdateChatBlockList(XUI::CXUI_Wnd* pkWnd);
   // Asks the server to flip the mask's bits of a listed name (21603); the
   // list follows once the request went out. An unlisted name is refused
   // with a warning.
   void ModifyChatBlockMode(const std::wstring& kName, uint8_t mask);
+
+  // Sends a chat line of the mode (50003) with its links; the target names
+  // a whisper's addressee. True unless the line was refused as unsendable
+  // markup or an unknown mode; refusals are told as log lines.
+  bool SendChat_Message(uint8_t mode, const std::wstring& kText, const SItemLinkList& kLinks,
+                        const std::wstring& kTarget);
+  // The typing indicator (50001) of the chat bar's mode: on once, then off.
+  bool SendChat_InputNow(bool bTyping);
 
   // Received chat (50004, 50022): false when the sender is blocked.
   bool RecvChat(Kt::Stream& kPacket);
@@ -197,6 +218,8 @@ class QdChatMgrClient : public QdIXmlObject {
                       size_t restToken, const std::wstring& kLine, std::wstring& kRest);
   bool IsFlooding(const SChatInputLog& kCurrent, float now);
   bool RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPacket);
+  // Pushes the whisper's addressee; false (told) when it cannot be sent.
+  bool PushWhisperTarget(Kt::Stream& kPacket, uint32_t modePos, const std::wstring& kTarget);
   void AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel);
   void AddNoticeFor(const std::wstring& kText, int32_t iLevel);
   void ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName);
@@ -236,6 +259,7 @@ class QdChatMgrClient : public QdIXmlObject {
   std::wstring m_kWhisperTarget;
   std::map<std::wstring, SChatCommand> m_kCommands;
   std::map<std::wstring, uint8_t> m_kBlockList;
+  int32_t m_iTypingState = 0;
   std::list<SNoticeLine> m_kPendingNotices;
   std::list<SChatLog> m_kPendingLines;
   std::map<uint32_t, std::list<SChatLog>> m_kHeldLines;

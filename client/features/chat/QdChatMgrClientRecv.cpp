@@ -49,15 +49,6 @@ bool IsChatLineMode(uint8_t mode) {
   }
 }
 
-bool HasItemLink(const SItemLinkList& kLinks) {
-  for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {
-    for (const SItemLink& kLink : kGroup) {
-      if (kLink.kFirstText == L"IT") return true;
-    }
-  }
-  return false;
-}
-
 bool IsPlayer(const Kt::GUID& kGuid) {
   IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   return pkRegistry != nullptr && pkRegistry->IsMyPlayer(kGuid);
