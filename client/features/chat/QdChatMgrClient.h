@@ -142,7 +142,8 @@ class QdChatMgrClient : public QdIXmlObject {
   // markup or an unknown mode; refusals are told as log lines.
   bool SendChat_Message(uint8_t mode, const std::wstring& kText, const SItemLinkList& kLinks,
                         const std::wstring& kTarget);
-  // The typing indicator (50001) of the chat bar's mode: on once, then off.
+  // The typing indicator (50001) of the chat bar's mode: on, then off for
+  // the mode it was switched on in.
   bool SendChat_InputNow(bool bTyping);
 
   // Received chat (50004, 50022): false when the sender is blocked.

@@ -141,8 +141,6 @@ bool QdChatMgrClient::SendChat_InputNow(bool bTyping) {
   Kt::CAutoLock kLock(m_kLock);
   uint8_t mode = 0;
   if (bTyping) {
-    // The indicator is on already: nothing to send again.
-    if (m_iTypingState != 0) return false;
     if (m_uiChatMode == 2) {
       m_iTypingState = 1;
     } else if (m_uiChatMode == 3 && IsInParty()) {

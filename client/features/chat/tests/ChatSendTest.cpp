@@ -137,14 +137,15 @@ TEST_F(ChatSendTest, RefusedLinesAreToldAndNotSent) {
             vtest::HexBytes("01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 00 00 00 00 01 00 00 00 01"));
 }
 
-TEST_F(ChatSendTest, TypingIndicatorGoesOnOnceAndOff) {
+TEST_F(ChatSendTest, TypingIndicatorGoesOffForTheModeItWentOnIn) {
   EXPECT_TRUE(chat.SendChat_InputNow(true));
-  EXPECT_FALSE(chat.SendChat_InputNow(true));
+  chat.SetChatMode(39);
   EXPECT_TRUE(chat.SendChat_InputNow(false));
   EXPECT_FALSE(chat.SendChat_InputNow(false));
   ASSERT_EQ(SentChat().size(), 2u);
   EXPECT_EQ(SentChat()[0], vtest::HexBytes("51 C3 02 01"));
   EXPECT_EQ(SentChat()[1], vtest::HexBytes("51 C3 02 00"));
+  EXPECT_FALSE(chat.SendChat_InputNow(true));
   chat.SetChatMode(3);
   EXPECT_FALSE(chat.SendChat_InputNow(true));
   ChatSeams::Get().isInParty = [] { return true; };
