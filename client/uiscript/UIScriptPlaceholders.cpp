@@ -87,7 +87,7 @@ const char* const kPlaceholderGlobals[] = {
     "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
     "GetMissionPlayCount", "GetMissionExpUI",
     // Warnings, mission scores and person-to-person chat.
-    "AddWarnData", "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
+    "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
     "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
     "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
     "MToMMiniToolTip", "MToMMapMoveReCheck",

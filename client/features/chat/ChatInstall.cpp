@@ -10,6 +10,8 @@
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {
@@ -28,6 +30,11 @@ bool RegisterEmoticonFonts() {
   }
   return true;
 }
+
+// The script global of the definition-string warning.
+void ScriptAddWarnData(int32_t iDefStringNo) { QdChatMgrClient::Instance().AddWarnDataByDefString(iDefStringNo, 1); }
+
+void RegisterChatScripts(lua_State* L) { lua_tinker::def(L, "AddWarnData", &ScriptAddWarnData); }
 
 }  // namespace
 
@@ -51,6 +58,7 @@ void InstallChat() {
   Ports().Install(EPacketReceiver::ChatBalloon,
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
+  AddScriptRegistration(&RegisterChatScripts);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
                                   [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });
 }

@@ -192,6 +192,8 @@ class QdChatMgrClient : public QdIXmlObject {
   void ShowMsgBoxLogTT(int32_t iTextNo);
   // A warning line with its notice; nothing once the log is disabled.
   int32_t AddWarnData(const std::wstring& kText, int32_t iLevel, uint8_t ucFlag);
+  // The definition string of the number as a warning; nothing without one.
+  void AddWarnDataByDefString(int32_t iDefStringNo, int32_t iLevel);
 
   // Notices: queued in the level's colours, shown while notices are shown.
   void AddNotice(const std::wstring& kText, int32_t iLevel, uint8_t ucPosFlag, uint8_t ucWndFlag1);

@@ -5,6 +5,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "rules/tables/DefString.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -92,6 +93,11 @@ int32_t QdChatMgrClient::AddWarnData(const std::wstring& kText, int32_t iLevel, 
   SChatLog kLine(MODE_WARNING);
   AddLogMessage(kLine, kText, true, iLevel, 1, ucFlag, 0);
   return 0;
+}
+
+void QdChatMgrClient::AddWarnDataByDefString(int32_t iDefStringNo, int32_t iLevel) {
+  const std::wstring* pkText = nullptr;
+  if (GetDefString(iDefStringNo, pkText) && pkText != nullptr) AddWarnData(*pkText, iLevel, 0);
 }
 
 void QdChatMgrClient::ClearNotice() {

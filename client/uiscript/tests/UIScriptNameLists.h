@@ -124,7 +124,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "SetMissionLevelingText", "GetMissionLevelingText", "GetEnterDefenceMinLevel", "GetEnterDefenceMaxLevel",
       "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
       "GetMissionPlayCount", "GetMissionExpUI",
-      "AddWarnData", "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
+      "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
       "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
       "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
       "MToMMiniToolTip", "MToMMapMoveReCheck",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include "base/text/Stream.h"
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/chat/QdChatMgrClient.h"
@@ -7,6 +9,7 @@
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/net/WarnMessages.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -60,6 +63,16 @@ TEST_F(ChatReportTest, ReceivedChatReachesTheChatOutput) {
   const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(L"Ab{END=0/}{O=0/} : yo"), std::wstring::npos);
+  EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
+}
+
+TEST_F(ChatReportTest, DefinitionStringWarningIsAScriptGlobalAndNeedsItsString) {
+  lua_State* L = luaL_newstate();
+  RunScriptRegistrations(L);
+  lua_getglobal(L, "AddWarnData");
+  EXPECT_TRUE(lua_isfunction(L, -1));
+  lua_close(L);
+  QdChatMgrClient::Instance().AddWarnDataByDefString(987654, 1);
   EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
 }
 
