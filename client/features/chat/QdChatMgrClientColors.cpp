@@ -1,6 +1,8 @@
-#include "client/app/QdError.h"
+#include <atomic>
+
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
+#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ constexpr ChatModeColorRow kChatModeColors[QdChatMgrClient::MODE_COUNT] = {
     {0xFF000000, 0xFF000000}, {0xFF000000, 0xFF000000}, {0xFF000000, 0xFF000000}, {0xFFFFF440, 0xFFFFF440},
 };
 
+// A mode out of the tables comes from a packet or a caller's number: told
+// once in the log rather than stopping the player with a box each time.
+void ReportColorRangeOver(const char* pcFunction) {
+  static std::atomic<bool> bTold{false};
+  if (!bTold.exchange(true)) NiLogger(8, "[%s] color array range over", pcFunction);
+}
+
 int32_t ChatModeTextNo(uint8_t mode, bool bWhisperPartnerForm) {
   switch (mode) {
     case 2: return 400108;
@@ -46,14 +55,14 @@ int32_t ChatModeTextNo(uint8_t mode, bool bWhisperPartnerForm) {
 
 uint32_t QdChatMgrClient::ChatInputColor(uint8_t mode) {
   if (mode < MODE_COUNT) return kChatModeColors[mode].input;
-  _QdMessageBox("QdChatMgrClient::ChatInputColor", "color array range over");
+  ReportColorRangeOver("QdChatMgrClient::ChatInputColor");
   return kWhite;
 }
 
 int32_t QdChatMgrClient::GetChatModeColor(uint8_t mode, bool alternate, uint32_t (&colors)[2]) {
   if (mode >= MODE_COUNT) {
     colors[0] = colors[1] = kWhite;
-    _QdMessageBox("QdChatMgrClient::GetChatModeColor", "color array range over");
+    ReportColorRangeOver("QdChatMgrClient::GetChatModeColor");
     return kColorRangeFailure;
   }
   uint32_t color = kChatModeColors[mode].mode;

@@ -42,17 +42,19 @@ int RecordChatBox(const char* text, const char* caption, unsigned int) {
   return 0;
 }
 
-TEST(ChatModeColorTest, ModeOutOfRangeShowsABoxAndAnswersWhite) {
+// Modes out of the tables come from packets: white, failure, and no box.
+TEST(ChatModeColorTest, ModeOutOfRangeAnswersWhiteWithoutABox) {
   ShownBoxes().clear();
   const NiMessageBoxFunction previous = NiGetMessageBoxHook();
   NiSetMessageBoxHook(&RecordChatBox);
   uint32_t colors[2] = {0, 0};
   EXPECT_EQ(QdChatMgrClient::ChatInputColor(40), 0xFFFFFFFFu);
+  EXPECT_EQ(QdChatMgrClient::ChatInputColor(255), 0xFFFFFFFFu);
   EXPECT_EQ(QdChatMgrClient::GetChatModeColor(255, false, colors), static_cast<int32_t>(0x80004005u));
   NiSetMessageBoxHook(previous);
   EXPECT_EQ(colors[0], 0xFFFFFFFFu);
-  EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"QdChatMgrClient::ChatInputColor: color array range over",
-                                                    "QdChatMgrClient::GetChatModeColor: color array range over"}));
+  EXPECT_EQ(colors[1], 0xFFFFFFFFu);
+  EXPECT_TRUE(ShownBoxes().empty());
 }
 
 TEST_F(ChatTest, ModeNamesComeFromTheTextTable) {
