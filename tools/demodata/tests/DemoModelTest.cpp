@@ -88,7 +88,7 @@ constexpr const char* kTwoBoneSource =
     "animation two.kfm\n"
     "frames 30 1\n"
     "sequence 1000001 idle two_idle.kf frames 0 1\n"
-    "sequence 1000004 hit two_hit.kf recoil high 30 0.5\n"
+    "sequence 1000004 hit two_hit.kf recoil high 30 0.5 once\n"
     "sequence 1000005 die two_die.kf fall high 90 0.8 0.25\n";
 
 class DemoModelConversion : public ::testing::Test {
@@ -194,14 +194,14 @@ struct TwoBoneKeys {
 
 // The sequences of "high": its keys from frame 0 to 1 (ticks 1 and 2) at 0
 // and 1/30 s; the recoil from its pose at frame 0 ((0, 1, 0), unturned)
-// turned 30 degrees half-way through its 0.5 s and back; the fall turned a
+// turned 30 degrees half-way through its 0.5 s and back, once; the fall turned a
 // quarter and down to 0.25 in 0.8 s, where it stays.
 TEST_F(DemoModelConversion, TheSequencesKeyTheBoneAsTheFileAndTheSourceSay) {
   ASSERT_TRUE(built) << (faults.Empty() ? "" : faults.All().front());
   const NiPoint3 up(0, 1, 0);
   const TwoBoneKeys cases[] = {
       {"two_idle.kf", 1000001, 1.0f / 30.0f, NiControllerSequence::LOOP, {{0.0f, up}, {1.0f / 30.0f, {0, 2, 0}}}, {}},
-      {"two_hit.kf", 1000004, 0.5f, NiControllerSequence::LOOP, {{0.0f, up}, {0.5f, up}},
+      {"two_hit.kf", 1000004, 0.5f, NiControllerSequence::CLAMP, {{0.0f, up}, {0.5f, up}},
        {{0.0f, 0.0f}, {0.25f, 30.0f}, {0.5f, 0.0f}}},
       {"two_die.kf", 1000005, 0.8f, NiControllerSequence::CLAMP, {{0.0f, up}, {0.8f, {0, 0.25f, 0}}},
        {{0.0f, 0.0f}, {0.8f, 90.0f}}}};
@@ -393,8 +393,8 @@ TEST(DemoModelTest, TheHumanoidsSequencesLoadByIdWithTheirLengths) {
   const FighterSequenceCase cases[] = {
       {1000001, "fighter_idle.kf", "idle", 79.0f / 30.0f, NiControllerSequence::LOOP},
       {1000002, "fighter_run.kf", "run", 19.0f / 30.0f, NiControllerSequence::LOOP},
-      {1000003, "fighter_attack.kf", "attack", 9.0f / 30.0f, NiControllerSequence::LOOP},
-      {1000004, "fighter_hit.kf", "hit", 0.4f, NiControllerSequence::LOOP},
+      {1000003, "fighter_attack.kf", "attack", 9.0f / 30.0f, NiControllerSequence::CLAMP},
+      {1000004, "fighter_hit.kf", "hit", 0.4f, NiControllerSequence::CLAMP},
       {1000005, "fighter_die.kf", "die", 0.8f, NiControllerSequence::CLAMP}};
   NiPointer<NiKFMTool> tool = new NiKFMTool;
   ASSERT_EQ(tool->LoadFile((kFighterFolder + "fighter.kfm").c_str()), NiKFMTool::KFM_SUCCESS);
