@@ -33,6 +33,7 @@
 #include "engine/system/NiPointer.h"
 #include "tools/demodata/DemoBaseMap.h"
 #include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoGround.h"
 #include "tools/demodata/DemoLinearKeys.h"
 #include "tools/demodata/DemoSkin.h"
 #include "tools/demodata/DemoText.h"
@@ -66,6 +67,8 @@ struct SceneObjectLine {
   bool unlit = false;     // with a texture: the texture's colour whatever the lights
   bool glow = false;      // quads: a soft pool of the colour's light
   int bands = 1;          // skins
+  int cells[2] = {1, 1};  // grounds: cells along x and y
+  float hill = 0.0f;      // grounds: the height of the hill in the middle
   std::vector<std::string> bones;  // skins, in skin order
 };
 
@@ -88,13 +91,14 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   object.name = line.words[1].text;
   if (object.kind != "node" && object.kind != "billboard" && object.kind != "quad" && object.kind != "card" &&
       object.kind != "skin" && object.kind != "blob" && object.kind != "ambient" && object.kind != "directional" &&
-      object.kind != "camera" && object.kind != "physics") {
+      object.kind != "ground" && object.kind != "camera" && object.kind != "physics") {
     why = "unknown object kind " + object.kind +
-          " (node, billboard, quad, card, skin, blob, ambient, directional, camera, physics)";
+          " (node, billboard, quad, card, skin, blob, ground, ambient, directional, camera, physics)";
     return false;
   }
   const bool skinned = object.kind == "skin" || object.kind == "blob";
-  const bool surface = object.kind == "quad" || object.kind == "card" || skinned;
+  const bool ground = object.kind == "ground";
+  const bool surface = object.kind == "quad" || object.kind == "card" || ground || skinned;
   for (size_t i = 2; i < line.words.size(); ++i) {
     const std::string& option = line.words[i].text;
     float color[3] = {};
@@ -140,6 +144,14 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       int64_t bands = 0;
       read = ParseDemoInteger(line.words[++i], 1, kMostSkinBands, bands);
       object.bands = static_cast<int>(bands);
+    } else if (option == "cells" && ground && i + 2 < line.words.size()) {
+      int64_t columns = 0, rows = 0;
+      read = ParseDemoInteger(line.words[++i], 1, kMostGroundCells, columns) &&
+             ParseDemoInteger(line.words[++i], 1, kMostGroundCells / columns, rows);
+      object.cells[0] = static_cast<int>(columns);
+      object.cells[1] = static_cast<int>(rows);
+    } else if (option == "hill" && ground && object.hill == 0.0f) {
+      read = ReadPositiveFloats(line, i, &object.hill, 1);
     } else if (option == "bones" && skinned && object.bones.empty() && i + 1 < line.words.size()) {
       // The bones take the rest of the line.
       for (++i; i < line.words.size(); ++i) object.bones.push_back(line.words[i].text);
@@ -154,11 +166,11 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
     }
   }
   if (object.unlit && !object.textured && object.texture.empty()) {
-    why = "\"unlit\" is for a textured quad, card or skin";
+    why = "\"unlit\" is for a textured quad, card, ground or skin";
     return false;
   }
   if (surface && !object.hasSize) {
-    why = object.kind == "quad" ? "a quad needs \"size W D\"" : "a " + object.kind + " needs \"size W H\"";
+    why = "a " + object.kind + (object.kind == "quad" || ground ? " needs \"size W D\"" : " needs \"size W H\"");
     return false;
   }
   if (object.kind == "skin" && object.bones.empty()) {
@@ -332,6 +344,9 @@ NiAVObject* MakeObject(const SceneObjectLine& line, NiCamera*& camera) {
     object = MakeCameraNode(line, camera);
   } else if (line.kind == "quad") {
     object = MakeQuad(line);
+  } else if (line.kind == "ground") {
+    object = MakeGround({line.size[0], line.size[1], line.cells[0], line.cells[1], line.hill});
+    AttachSurface(*static_cast<NiTriShape*>(object), line);
   } else {
     // A directional light adds its colour only where it shines: no ambient
     // share, which would light every face whatever its direction.

@@ -29,6 +29,7 @@
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiNode.h"
 #include "platform/physics/NxActor.h"
@@ -227,6 +228,15 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
 
   EXPECT_FLOAT_EQ(spWorld->GetBGColor().r, 0.45f) << "the description's settings after the scene";
   EXPECT_FLOAT_EQ(spWorld->GetBGColor().b, 0.8f);
+  // By day the fog without an id, in the sky's colour; the night's waits
+  // for its event.
+  NiFogProperty* pkFog = spWorld->GetFogProperty();
+  ASSERT_NE(pkFog, nullptr);
+  EXPECT_TRUE(pkFog->GetFog());
+  EXPECT_FLOAT_EQ(pkFog->GetFogStart(), 800.0f);
+  EXPECT_FLOAT_EQ(pkFog->GetFogEnd(), 1200.0f);
+  EXPECT_EQ(pkFog->GetFogColor(), NiColor(0.45f, 0.6f, 0.8f));
+  EXPECT_EQ(pkRoot->FindProperty(NiProperty::FOG), pkFog) << "the whole scene fogged";
   NiCamera* pkCamera = spWorld->GetCameraMan().GetCamera();
   ASSERT_NE(pkCamera, nullptr);
   EXPECT_EQ(pkCamera->GetWorldTranslate(), NiPoint3(120.0f, -520.0f, 420.0f));

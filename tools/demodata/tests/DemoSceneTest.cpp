@@ -519,6 +519,71 @@ TEST(DemoSceneTest, ABlobLineAddsAClosedBodySkinnedByHeight) {
   EXPECT_EQ(crown[4 * 17], 1.0f);
 }
 
+// A ground 200 by 100 in 2 cells a side with a hill 40 high: cells 100 by
+// 50, four corners each, the texture whole on every cell (south-west (0, 1)
+// to north-east (1, 0)). The hill's radius is 50, the half of the smaller
+// side: the middle (0, 0) stands 40 high, facing up; the corners on its rim
+// ((0, -50), (0, 50)) and beyond it are flat. A ground 100 by 100 in cells
+// of 25 with the same hill has a corner half way up, (25, 0): 40 (1 + cos
+// 90) / 2 = 20 high, its slope 40 pi / (2 50) sin 90 = 1.2566 down toward
+// +x, its normal (1.2566, 0, 1) unitized, (0.7825, 0, 0.6227).
+TEST(DemoSceneTest, AGroundLineAddsTiledCellsRisingToAHill) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene(
+      "node map\nground meadow parent map size 200 100 cells 2 2 hill 40 texture grass.dds\n"
+      "ground knoll parent map at 0 0 5 size 100 100 cells 4 4 hill 40 color 0.5 0.5 0.5\n",
+      stream);
+  ASSERT_NE(root, nullptr);
+  auto* meadow = NiDynamicCast<NiTriShape>(root->FindByName("meadow"));
+  ASSERT_NE(meadow, nullptr);
+  auto* data = NiDynamicCast<NiTriShapeData>(meadow->GetModelData());
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->GetVertexCount(), 16u);
+  ASSERT_EQ(data->GetTriangleCount(), 8u);
+  struct Corner {
+    uint32_t vertex;
+    float x, y, z, u, v;
+  };
+  // The cells south-west, south-east, north-west, north-east; each cell's
+  // corners south-west, south-east, north-east, north-west.
+  const Corner corners[] = {
+      {0, -100, -50, 0, 0, 1}, {1, 0, -50, 0, 1, 1},  {2, 0, 0, 40, 1, 0},   {3, -100, 0, 0, 0, 0},
+      {4, 0, -50, 0, 0, 1},    {6, 100, 0, 0, 1, 0},   {10, 0, 50, 0, 1, 0},  {11, -100, 50, 0, 0, 0},
+      {12, 0, 0, 40, 0, 1},    {14, 100, 50, 0, 1, 0},
+  };
+  const NiPoint3* vertices = data->GetVertices();
+  const NiPoint2* uvs = data->GetTextureSet(0);
+  for (const Corner& corner : corners) {
+    SCOPED_TRACE(corner.vertex);
+    EXPECT_NEAR(vertices[corner.vertex].x, corner.x, 1e-4f);
+    EXPECT_NEAR(vertices[corner.vertex].y, corner.y, 1e-4f);
+    EXPECT_NEAR(vertices[corner.vertex].z, corner.z, 1e-4f);
+    EXPECT_EQ(uvs[corner.vertex].x, corner.u);
+    EXPECT_EQ(uvs[corner.vertex].y, corner.v);
+    EXPECT_NEAR(data->GetNormals()[corner.vertex].z, 1.0f, 1e-4f) << "the middle and the flat face up";
+  }
+  const uint16_t* triangles = data->GetTriList();
+  const uint16_t expected[6] = {0, 1, 2, 0, 2, 3};
+  for (uint32_t i = 0; i < 6; ++i) EXPECT_EQ(triangles[i], expected[i]);
+  for (uint32_t i = 0; i < 6; ++i) EXPECT_EQ(triangles[18 + i], expected[i] + 12) << "the last cell's";
+
+  auto* knoll = NiDynamicCast<NiTriShape>(root->FindByName("knoll"));
+  ASSERT_NE(knoll, nullptr);
+  EXPECT_EQ(knoll->GetTranslate(), NiPoint3(0.0f, 0.0f, 5.0f));
+  auto* slope = NiDynamicCast<NiTriShapeData>(knoll->GetModelData());
+  ASSERT_NE(slope, nullptr);
+  ASSERT_EQ(slope->GetVertexCount(), 64u);
+  // The cell of the row 2 (y 0 to 25) and column 3 (x 25 to 50): its
+  // south-west corner (25, 0).
+  const uint32_t at = 4 * (2 * 4 + 3);
+  EXPECT_NEAR(slope->GetVertices()[at].x, 25.0f, 1e-4f);
+  EXPECT_NEAR(slope->GetVertices()[at].y, 0.0f, 1e-4f);
+  EXPECT_NEAR(slope->GetVertices()[at].z, 20.0f, 1e-4f);
+  EXPECT_NEAR(slope->GetNormals()[at].x, 0.7825f, 1e-4f);
+  EXPECT_NEAR(slope->GetNormals()[at].y, 0.0f, 1e-4f);
+  EXPECT_NEAR(slope->GetNormals()[at].z, 0.6227f, 1e-4f);
+}
+
 struct BrokenScene {
   const char* what;
   const char* text;
@@ -531,7 +596,8 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"an unknown kind", "node a\ncube b parent a\n",
-       "s.scene:2: unknown object kind cube (node, billboard, quad, card, skin, blob, ambient, directional, camera, physics)"},
+       "s.scene:2: unknown object kind cube (node, billboard, quad, card, skin, blob, ground, ambient, directional, "
+       "camera, physics)"},
       {"a camera without its point", "node a\ncamera c parent a at 1 2 3\n",
        "s.scene:2: a camera needs \"look X Y Z\" away from where it stands"},
       {"a camera looking at itself", "node a\ncamera c parent a at 1 2 3 look 1 2 3\n",
@@ -559,13 +625,25 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
        "s.scene:2: option color is unknown for a node or lacks its values"},
       {"a bad number", "node a\nnode b parent a at 1 x 2\n",
        "s.scene:2: option at is unknown for a node or lacks its values"},
-      {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n", "s.scene:2: \"unlit\" is for a textured quad, card or skin"},
+      {"an unlit colour", "node a\nquad q parent a size 1 1 unlit\n",
+       "s.scene:2: \"unlit\" is for a textured quad, card, ground or skin"},
       {"two textures", "node a\nquad q parent a size 1 1 textured texture t.dds\n",
        "s.scene:2: option texture is unknown for a quad or lacks its values"},
       {"a bobbing quad", "node a\nquad q parent a size 1 1 bob 1 1\n",
        "s.scene:2: option bob is unknown for a quad or lacks its values"},
       {"a flat box", "node a\nphysics p box 10 0 10\n",
        "s.scene:2: option box is unknown for a physics or lacks its values"},
+      {"a ground without size", "node a\nground g parent a cells 2 2\n", "s.scene:2: a ground needs \"size W D\""},
+      {"a ground of no cells", "node a\nground g parent a size 1 1 cells 0 1\n",
+       "s.scene:2: option cells is unknown for a ground or lacks its values"},
+      {"a ground of one count of cells", "node a\nground g parent a size 1 1 cells 2\n",
+       "s.scene:2: option cells is unknown for a ground or lacks its values"},
+      {"a ground of too many cells", "node a\nground g parent a size 1 1 cells 128 128\n",
+       "s.scene:2: option cells is unknown for a ground or lacks its values"},
+      {"a hollow hill", "node a\nground g parent a size 1 1 hill -3\n",
+       "s.scene:2: option hill is unknown for a ground or lacks its values"},
+      {"a hill on a quad", "node a\nquad q parent a size 1 1 hill 3\n",
+       "s.scene:2: option hill is unknown for a quad or lacks its values"},
       {"a skin without bones", "node a\nskin s parent a size 1 1\n", "s.scene:2: a skin needs \"bones NAME...\""},
       {"a skin without size", "node a\nnode b parent a\nskin s parent a bones b\n",
        "s.scene:3: a skin needs \"size W H\""},

@@ -194,7 +194,20 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 // - The sky: the meadow ends where it lies 1000 deep, 15 degrees below the
 //   horizon, at row 274; above it the world's background colour (0.45, 0.6,
 //   0.8), (114, 153, 204).
-// - The meadow (82, 116, 65): see TheDemoAccountReachesTheWorld.
+// - The meadow: the ground's grass (ground.nif.scene), 3000 across centred
+//   on the origin in 21 cells of 142.857, each carrying the texture
+//   grass.dds, 32 x 32 texels (the 16 x 16 tile default_grass.png twice
+//   across and up), sampled at the nearest texel: a texel 4.464 across, the
+//   tile's column (x + 1500) mod 71.43 / 4.464 and its row from the north
+//   edge of the tile, (71.43 - (y + 1500) mod 71.43) / 4.464. The pixel
+//   (10, 700) meets the meadow at (-78.6, 1.7): the column 14.2 and row
+//   15.6 of the tile, the texel (14, 15), (66, 118, 28); (1000, 700) at
+//   (313.4, 1.7): (6.1, 15.6), the texel (6, 15), (74, 123, 31); (900, 640)
+//   at (288.2, 41.1): (0.4, 6.7), the texel (0, 6), (57, 99, 23); each within
+//   the texel by more than the half of a pixel's footprint there. The
+//   lights on the meadow's white material add up to more than 1 in each
+//   channel (see TheDemoAccountReachesTheWorld), and the lit colour is
+//   clamped to 1 before the texture is laid over it: the texels themselves.
 // - The fighter, the package's humanoid (fighter.nif.model) facing the
 //   camera, its feet at (120, 80, 0): its chest's front (the skin's texels
 //   20 to 28 across, 20 to 32 down) is 2.1 x 5.3 before the feet, at y =
@@ -227,7 +240,10 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   either side at (90 or 150, 80, 1), depth 466.8, the columns 448 and 576
 //   of row 589: the texture is sampled half way between the columns 3 and
 //   4 (or 12 and 11) in the rows 7 and 8, whose alpha is 111 and 142:
-//   126.5 / 255 of (89, 77, 51) over (82, 116, 65) gives (126, 154, 90).
+//   126.5 / 255 of (89, 77, 51), (44.2, 38.2, 25.3), over the meadow. The
+//   meadow there, (90.2, 80.8) and (150.3, 80.8): the grass texels (4, 13),
+//   (65, 111, 25), and (1, 13), (68, 118, 28) (the columns 4.2 and 1.7, the
+//   row 13.9), as they are (see above): (109, 149, 50) and (112, 156, 53).
 // The slime stands left of the player, whose column 460 the search keeps
 // to the left of.
 constexpr uint32_t kLeftOfTheFighter = 460;
@@ -237,13 +253,13 @@ const BobbingBox kSlimeMoved{{308, 302, 378, 384}, {308, 304, 379, 384}};
 void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
   ExpectColour(picture, 10, 10, 0x7299CC, tolerance, "sky");
   ExpectColour(picture, 1000, 200, 0x7299CC, tolerance, "sky");
-  ExpectColour(picture, 10, 700, 0x527441, tolerance, "meadow");
-  ExpectColour(picture, 1000, 700, 0x527441, tolerance, "meadow");
-  ExpectColour(picture, 800, 400, 0x527441, tolerance, "meadow");
+  ExpectColour(picture, 10, 700, 0x42761C, tolerance, "meadow");
+  ExpectColour(picture, 1000, 700, 0x4A7B1F, tolerance, "meadow");
+  ExpectColour(picture, 900, 640, 0x396317, tolerance, "meadow");
   ExpectColour(picture, 490, 504, 0x16370C, tolerance, "fighter's chest");
   ExpectColour(picture, 534, 504, 0x16370C, tolerance, "fighter's chest");
-  ExpectColour(picture, 448, 589, 0x7E9A5A, tolerance, "spot light left of the feet");
-  ExpectColour(picture, 576, 589, 0x7E9A5A, tolerance, "spot light right of the feet");
+  ExpectColour(picture, 448, 589, 0x6D9532, tolerance, "spot light left of the feet");
+  ExpectColour(picture, 576, 589, 0x709C35, tolerance, "spot light right of the feet");
 }
 
 // With the demo account the client walks the road by itself to the
@@ -310,11 +326,11 @@ void RoadToTheWorld(bool packed) {
   // the monster where the server put it last (see kSlimeMoved). The sun
   // (0.9, 0.85, 0.75) shines along its x axis turned -55 degrees about y,
   // (cos 55, 0, -sin 55): on the meadow's up-facing normal it gives sin 55
-  // = 0.8192 of its colour. The meadow's colour (0.26, 0.38, 0.22) under the
-  // fill light (0.5, 0.5, 0.55) and that share of the sun gives 0.26 * (0.5
-  // + 0.9 * 0.8192) = 0.3217, 0.38 * (0.5 + 0.85 * 0.8192) = 0.4546 and 0.22
-  // * (0.55 + 0.75 * 0.8192) = 0.2562, that is (82, 116, 65), where the
-  // character list showed dark windows.
+  // = 0.8192 of its colour. The fill light (0.5, 0.5, 0.55) and that share
+  // of the sun on the meadow's white material give 0.5 + 0.9 * 0.8192 =
+  // 1.2372, 0.5 + 0.85 * 0.8192 = 1.1963 and 0.55 + 0.75 * 0.8192 = 1.1644,
+  // clamped to 1: the grass texels as they are (see
+  // ExpectMapAroundThePlayer), where the character list showed dark windows.
   vtest::PngImage picture;
   std::string error;
   ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/map.png", picture, error)) << error;
