@@ -11,6 +11,7 @@ packages=(
   libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
   libsdl2-dev xvfb libxtst-dev
   glslang-dev glslang-tools libspirv-cross-c-shared-dev
+  libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   minetest-data libassimp-dev libvorbis-dev
 )

@@ -40,6 +40,7 @@
 #include "client/app/QdClientUIServices.h"
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdClientSound.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
@@ -306,6 +307,7 @@ void QdClientParts::InstallStartUp() {
   });
   kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
   kSteps.Add(QdStartUpRegistry::SOUND_SYSTEM, [] { return QdClientSound::Instance().Start(); });
+  kSteps.Add(QdStartUpRegistry::SOUND_TABLE, [] { return QdSoundMan::Instance().ParseXml("sound.xml"); });
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);

@@ -16,7 +16,8 @@ bool QdClientSound::Start() {
     NiLogger(9, "[QdSoundMan] no sound output device (%s): sound stays silent\n", m_spAudio->GetLastError());
   }
   QdSoundMan& kManager = QdSoundMan::Instance();
-  if (!kManager.IsInitialized()) kManager.Init({});
+  // The loader may have read the sound table already.
+  if (!kManager.IsInitialized()) kManager.Init(kManager.GetSoundTable());
   kManager.SetSilent(!bDevice);
   return true;
 }

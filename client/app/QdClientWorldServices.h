@@ -151,6 +151,8 @@ class QdClientWorldServices : public QdWorldServices {
   NiPointer<NiAVObject> PlayWorldSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume,
                                        float fMinDistance, float fMaxDistance) override;
   void StopWorldSound(const std::string& kSoundID) override;
+  // The sound table file is always "sound.xml".
+  void ReloadSoundDefinitions(const std::string& kFile) override;
   // A sound by its id at an actor, with the table's values.
   void PlaySoundAt(const std::string& kSoundID, QdIWorldObject* pkActor) override;
   // The physics: the world's floor search (every collision group), the

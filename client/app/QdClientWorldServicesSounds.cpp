@@ -28,6 +28,8 @@ void QdClientWorldServices::StopWorldSound(const std::string& kSoundID) {
   QdSoundMan::Instance().StopAudioSourceByID(kSoundID);
 }
 
+void QdClientWorldServices::ReloadSoundDefinitions(const std::string&) { QdSoundMan::Instance().ReloadSoundTable(); }
+
 // The sound manager places nothing in space yet: the actor only starts it.
 void QdClientWorldServices::PlaySoundAt(const std::string& kSoundID, QdIWorldObject*) {
   QdSoundMan::Instance().PlayAudioSourceByID(kWorldSoundKind, kSoundID, 0.0f, 0.0f, 0.0f, 0);

@@ -55,9 +55,7 @@ void JoinActorServices() {
   kServices.createAliveTimeGauge = [](float fSeconds) -> IEnergyGauge* {
     return QdEnergyGaugeMan::Instance().CreateAliveTimeNewGauge(fSeconds);
   };
-  kServices.destroyGauge = [](IEnergyGauge* pkGauge) {
-    QdEnergyGaugeMan::Instance().DestroyGauge(static_cast<QdEnergyGauge*>(pkGauge));
-  };
+  kServices.destroyGauge = [](IEnergyGauge* pkGauge) { QdEnergyGaugeMan::Instance().DestroyGauge(pkGauge); };
   kServices.createHeadBuffIconList = []() -> IHeadBuffIconList* { return QdHeadBuffIconListMgr::Instance().CreateList(); };
   kServices.removeHeadBuffIconList = [](IHeadBuffIconList* pkList) { QdHeadBuffIconListMgr::Instance().RemoveList(pkList); };
   kServices.headBuffIconsEnabled = [] { return QdHeadBuffIconListMgr::Instance().IsEnabled(); };

@@ -44,10 +44,10 @@ QdEnergyGauge* QdEnergyGaugeMan::CreateInstallNewGauge(float fSeconds) {
   return Keep(std::make_unique<QdInstallTimerGauge>(fSeconds));
 }
 
-void QdEnergyGaugeMan::DestroyGauge(QdEnergyGauge* pkGauge) {
+void QdEnergyGaugeMan::DestroyGauge(const IEnergyGauge* pkGauge) {
   if (!pkGauge) return;
   for (auto kIt = m_kGauges.begin(); kIt != m_kGauges.end(); ++kIt) {
-    if (kIt->get() != pkGauge) continue;
+    if (static_cast<const IEnergyGauge*>(kIt->get()) != pkGauge) continue;
     m_kGauges.erase(kIt);
     return;
   }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CUnit;
+class IEnergyGauge;
 class QdEnergyGauge;
 class QdRenderer;
 
@@ -21,8 +22,9 @@ class QdEnergyGaugeMan {
   QdEnergyGauge* CreateGauge(CUnit* pkUnit);
   QdEnergyGauge* CreateAliveTimeNewGauge(float fSeconds);
   QdEnergyGauge* CreateInstallNewGauge(float fSeconds);
-  // A gauge not in the list is reported and left alone.
-  void DestroyGauge(QdEnergyGauge* pkGauge);
+  // A gauge not in the list is reported and left alone: it is only
+  // compared, never reached, as it may be one the list let go already.
+  void DestroyGauge(const IEnergyGauge* pkGauge);
   void DestroyAll();
 
   void Update(float fTime, float fFrameTime);

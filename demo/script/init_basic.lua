@@ -5,6 +5,7 @@
 
 DoFile("login.lua")
 DoFile("world.lua")
+DoFile("skill.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

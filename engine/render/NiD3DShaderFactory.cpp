@@ -222,6 +222,7 @@ void NiD3DShaderFactory::RemoveAllProgramDirectories() {
 void NiD3DShaderFactory::SetRenderer(NiDX9Renderer* pkRenderer) {
   if (pkRenderer == m_pkRenderer) return;
   m_pkRenderer = pkRenderer;
+  RemoveAllShaders();
   for (NiShaderLibrary* pkLibrary : m_kLibraries) pkLibrary->SetRenderer(pkRenderer);
 }
 

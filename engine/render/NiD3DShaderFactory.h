@@ -64,7 +64,8 @@ class NiD3DShaderFactory : public NiShaderFactory {
   void RemoveProgramDirectory(const char* pcPath);
   void RemoveAllProgramDirectories();
 
-  // Passes a new renderer to every library.
+  // Passes a new renderer to every library; the shaders registered so far
+  // were made for the old one and are forgotten.
   void SetRenderer(NiDX9Renderer* pkRenderer);
   NiDX9Renderer* GetRenderer() const { return m_pkRenderer; }
   // The renderer's shaders drop their device objects and are forgotten.

@@ -39,6 +39,7 @@
 #include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLight.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiDynamicTexture.h"
 #include "engine/scene/NiRenderedCubeMap.h"
@@ -197,8 +198,9 @@ NiDX9Renderer::~NiDX9Renderer() {
   NiDX9TextureData::ReleaseAllTextureData();
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
-  // The default materials outlive this part of the renderer; their shaders
-  // and programs go while device objects can still be released.
+  // Materials outlive the renderer; their shaders and programs go while
+  // device objects can still be released, so a later renderer makes its own.
+  NiMaterial::UnloadShadersForAllMaterials();
   if (GetDefaultMaterial()) GetDefaultMaterial()->UnloadShaders();
   if (GetInitialDefaultMaterial()) GetInitialDefaultMaterial()->UnloadShaders();
   ReleaseDefaultShaderMaterial();

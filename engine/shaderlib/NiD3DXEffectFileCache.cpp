@@ -5,6 +5,7 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
+#include "engine/shaderlib/NiD3DXEffectStateRouter.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiStricmp.h"
 #include "engine/system/PathParts.h"
@@ -34,6 +35,7 @@ void NiD3DXEffectFileCache::ShutdownEffects() {
   if (ms_pkDevice) ms_pkDevice->Release();
   ms_pkDevice = nullptr;
   ms_pkRenderer = nullptr;
+  NiD3DXEffectStateRouter::ForgetRenderer();
   ms_kEffectFolder.clear();
 }
 
@@ -42,6 +44,8 @@ void NiD3DXEffectFileCache::SetEffectRenderer(NiRenderer* renderer) {
   auto* direct3D = NiDynamicCast<NiDX9Renderer>(renderer);
   SetTemporaryDevice(direct3D ? direct3D->GetD3DDevice() : nullptr);
   ms_pkRenderer = renderer;
+  // The effects' states go through the render state of the renderer at hand.
+  NiD3DXEffectStateRouter::ForgetRenderer();
 }
 
 NiD3DXEffectFileCache::NiD3DXEffectFileCache() : m_kBuckets(BUCKETS) { UpdateMacros(); }

@@ -129,6 +129,8 @@ void NiD3DXEffectShader::DestroyRendererData() {
   m_pkEffect = nullptr;
   m_hTechnique = nullptr;
   SetDeclaration(nullptr);
+  // The values read the renderer they were made for.
+  m_spValues = nullptr;
   m_bInitialized = false;
 }
 

@@ -20,10 +20,15 @@ NiD3DXEffectShaderLib::~NiD3DXEffectShaderLib() {
   m_kFiles.clear();
 }
 
+// The shaders made so far, their device data dropped with the effects,
+// belong to the renderer that goes: the next one makes its own.
 void NiD3DXEffectShaderLib::SetRenderer(NiRenderer* renderer) {
   if (renderer == m_pkRenderer) return;
   m_pkRenderer = renderer;
   NiD3DXEffectFileCache::SetEffectRenderer(renderer);
+  for (const auto& file : m_kFiles) {
+    for (const auto& set : file->GetTechniqueSets()) set.second->ReleaseShaders();
+  }
 }
 
 bool NiD3DXEffectShaderLib::LoadShaderLibrary(NiRenderer* renderer, int directoryCount,

@@ -20,13 +20,26 @@ NiD3DXEffectStateRouter* NiD3DXEffectStateRouter::GetInstance(NiDX9Renderer* ren
   return ms_pkInstance;
 }
 
+void NiD3DXEffectStateRouter::ForgetRenderer() {
+  NiD3DXEffectStateRouter* instance = ms_pkInstance;
+  if (!instance) return;
+  ms_pkInstance = nullptr;
+  if (instance->m_uiReferences == 0) {
+    delete instance;
+    return;
+  }
+  instance->m_pkDevice->Release();
+  instance->m_pkDevice = nullptr;
+  instance->m_pkCache = nullptr;
+}
+
 NiD3DXEffectStateRouter::NiD3DXEffectStateRouter(NiDX9StateCache* cache, IDirect3DDevice9* device)
     : m_pkCache(cache), m_pkDevice(device) {
   m_pkDevice->AddRef();
 }
 
 NiD3DXEffectStateRouter::~NiD3DXEffectStateRouter() {
-  m_pkDevice->Release();
+  if (m_pkDevice) m_pkDevice->Release();
   if (ms_pkInstance == this) ms_pkInstance = nullptr;
 }
 
@@ -50,27 +63,30 @@ uint32_t NiD3DXEffectStateRouter::Release() {
 }
 
 HRESULT NiD3DXEffectStateRouter::SetTransform(uint32_t state, const D3DMATRIX* matrix) {
-  return m_pkDevice->SetTransform(state, matrix);
+  return m_pkDevice ? m_pkDevice->SetTransform(state, matrix) : D3DERR_INVALIDCALL;
 }
 
-HRESULT NiD3DXEffectStateRouter::SetMaterial(const D3DMATERIAL9* material) { return m_pkDevice->SetMaterial(material); }
+HRESULT NiD3DXEffectStateRouter::SetMaterial(const D3DMATERIAL9* material) {
+  return m_pkDevice ? m_pkDevice->SetMaterial(material) : D3DERR_INVALIDCALL;
+}
 
 HRESULT NiD3DXEffectStateRouter::SetLight(uint32_t index, const D3DLIGHT9* light) {
-  return m_pkDevice->SetLight(index, light);
+  return m_pkDevice ? m_pkDevice->SetLight(index, light) : D3DERR_INVALIDCALL;
 }
 
 HRESULT NiD3DXEffectStateRouter::LightEnable(uint32_t index, int32_t enable) {
-  return m_pkDevice->LightEnable(index, enable);
+  return m_pkDevice ? m_pkDevice->LightEnable(index, enable) : D3DERR_INVALIDCALL;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetRenderState(uint32_t state, uint32_t value) {
+  if (!m_pkCache) return D3DERR_INVALIDCALL;
   m_pkCache->SetRenderState(state, value);
   return D3D_OK;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture) {
   // The stage comes from an effect file; one out of range sets nothing.
-  if (stage >= TEXTURE_STAGES) return D3DERR_INVALIDCALL;
+  if (stage >= TEXTURE_STAGES || !m_pkDevice) return D3DERR_INVALIDCALL;
   if (m_apkTextures[stage] != texture) {
     m_apkTextures[stage] = texture;
     m_pkDevice->SetTexture(stage, texture);
@@ -80,11 +96,13 @@ HRESULT NiD3DXEffectStateRouter::SetTexture(uint32_t stage, IDirect3DBaseTexture
 }
 
 HRESULT NiD3DXEffectStateRouter::SetTextureStageState(uint32_t stage, uint32_t type, uint32_t value) {
+  if (!m_pkCache) return D3DERR_INVALIDCALL;
   m_pkCache->SetTextureStageState(stage, type, value);
   return D3D_OK;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetSamplerState(uint32_t sampler, uint32_t type, uint32_t value) {
+  if (!m_pkCache) return D3DERR_INVALIDCALL;
   m_pkCache->SetSamplerState(sampler, type, value);
   return D3D_OK;
 }
@@ -93,12 +111,14 @@ HRESULT NiD3DXEffectStateRouter::SetSamplerState(uint32_t sampler, uint32_t type
 HRESULT NiD3DXEffectStateRouter::SetNPatchMode(float) { return D3D_OK; }
 
 HRESULT NiD3DXEffectStateRouter::SetFVF(uint32_t fvf) {
+  if (!m_pkCache) return D3DERR_INVALIDCALL;
   if (fvf != 0) m_pkCache->SetFVF(fvf);
   return D3D_OK;
 }
 
 // A vertex shader makes the fixed stages pass their coordinates through.
 HRESULT NiD3DXEffectStateRouter::SetVertexShader(IDirect3DVertexShader9* shader) {
+  if (!m_pkCache) return D3DERR_INVALIDCALL;
   m_pkCache->SetVertexShader(shader);
   if (!shader) return D3D_OK;
   for (uint32_t stage = 0; stage < m_pkCache->GetStageCount(); ++stage) {
@@ -112,36 +132,43 @@ HRESULT NiD3DXEffectStateRouter::SetVertexShader(IDirect3DVertexShader9* shader)
 }
 
 HRESULT NiD3DXEffectStateRouter::SetPixelShader(IDirect3DPixelShader9* shader) {
+  if (!m_pkCache) return D3DERR_INVALIDCALL;
   m_pkCache->SetPixelShader(shader);
   return D3D_OK;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count) {
-  bool stored = m_pkCache->GetConstantCache().SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, start, data, count);
+  bool stored =
+      m_pkCache && m_pkCache->GetConstantCache().SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, start, data, count);
   return stored ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetVertexShaderConstantI(uint32_t start, const int32_t* data, uint32_t count) {
-  bool stored = m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::VERTEX_INT, start, data, count);
+  bool stored =
+      m_pkCache && m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::VERTEX_INT, start, data, count);
   return stored ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetVertexShaderConstantB(uint32_t start, const int32_t* data, uint32_t count) {
-  bool stored = m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::VERTEX_BOOL, start, data, count);
+  bool stored =
+      m_pkCache && m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::VERTEX_BOOL, start, data, count);
   return stored ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetPixelShaderConstantF(uint32_t start, const float* data, uint32_t count) {
-  bool stored = m_pkCache->GetConstantCache().SetFloats(NiDX9ConstantCache::PIXEL_FLOAT, start, data, count);
+  bool stored =
+      m_pkCache && m_pkCache->GetConstantCache().SetFloats(NiDX9ConstantCache::PIXEL_FLOAT, start, data, count);
   return stored ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetPixelShaderConstantI(uint32_t start, const int32_t* data, uint32_t count) {
-  bool stored = m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::PIXEL_INT, start, data, count);
+  bool stored =
+      m_pkCache && m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::PIXEL_INT, start, data, count);
   return stored ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT NiD3DXEffectStateRouter::SetPixelShaderConstantB(uint32_t start, const int32_t* data, uint32_t count) {
-  bool stored = m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::PIXEL_BOOL, start, data, count);
+  bool stored =
+      m_pkCache && m_pkCache->GetConstantCache().SetInts(NiDX9ConstantCache::PIXEL_BOOL, start, data, count);
   return stored ? D3D_OK : D3DERR_INVALIDCALL;
 }

@@ -17,6 +17,10 @@ class NiD3DXEffectStateRouter : public ID3DXEffectStateManager {
   // device. The instance starts without references: the effects that
   // receive it hold them.
   static NiD3DXEffectStateRouter* GetInstance(NiDX9Renderer* renderer);
+  // The renderer goes: the instance lets go of its state cache and device
+  // and is the instance no more, so that the next request makes one for the
+  // renderer then at hand. Effects that still hold it set nothing through it.
+  static void ForgetRenderer();
 
   // The highest texture stage set since the last clear; -1 for none.
   void ClearHighestStage() { m_iHighestStage = -1; }

@@ -138,7 +138,11 @@ bool NiD3DXEffectTechnique::Validate(ID3DXEffect* effect, NiDX9Renderer& rendere
 
 NiD3DXEffectShader* NiD3DXEffectTechnique::GetD3DShader(NiDX9Renderer* renderer) {
   if (m_spShader) return m_spShader;
-  if (!m_hTechnique || !renderer || !renderer->GetRenderState() || !m_pkFile) return nullptr;
+  if (!renderer || !renderer->GetRenderState() || !m_pkFile) return nullptr;
+  // An effect released with an earlier renderer's device is compiled again
+  // for this one.
+  if (!m_pkFile->GetEffect()) m_pkFile->Recreate(renderer);
+  if (!m_hTechnique) return nullptr;
   ID3DXEffect* effect = m_pkFile->IsLinked() ? m_pkFile->GetEffect() : nullptr;
   if (!effect) return nullptr;
   uint32_t registers = 4;

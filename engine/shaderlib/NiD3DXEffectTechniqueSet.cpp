@@ -91,6 +91,13 @@ NiShaderDescription* NiD3DXEffectTechniqueSet::GetShaderDesc(const NiD3DXEffectA
   return m_spDescription;
 }
 
+void NiD3DXEffectTechniqueSet::ReleaseShaders() {
+  for (const NiD3DXEffectTechniquePtr& technique : m_kTechniques) {
+    if (technique) technique->ReleaseShader();
+  }
+  m_pkChosen = nullptr;
+}
+
 void NiD3DXEffectTechniqueSet::ClearHandles() {
   for (const NiD3DXEffectTechniquePtr& technique : m_kTechniques) {
     if (technique) technique->ClearHandle();

@@ -39,6 +39,9 @@ class NiD3DXEffectTechniqueSet : public NiRefObject {
   // implementation's requirements; made once.
   NiShaderDescription* GetShaderDesc(const NiD3DXEffectAttributeList& attributes);
   void ClearHandles();
+  // Every technique lets its shader go; the default is chosen again, as the
+  // next device may validate other techniques.
+  void ReleaseShaders();
 
  private:
   std::string m_kName;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sound/SoundDecoder.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/Utf8.h"
@@ -51,25 +52,27 @@ void PutLE(uint8_t* out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-// A 16-bit PCM WAVE image of silence, in device memory.
-int32_t SilentWave(uint32_t samples, uint32_t channels, uint32_t rate, void** output, uint32_t* outputSize) {
-  if (output == nullptr || channels == 0 || channels > 8 || samples > (0x7FFFFFFFu - 44) / (channels * 2)) return 0;
-  uint32_t dataBytes = samples * channels * 2;
+// A 16-bit PCM WAVE image of the decoded sound, in device memory.
+int32_t PcmWave(const SoundPcm* pcm, void** output, uint32_t* outputSize) {
+  if (output == nullptr || pcm == nullptr || pcm->samples.size() > (0x7FFFFFFFu - 44) / 2) return 0;
+  uint32_t dataBytes = static_cast<uint32_t>(pcm->samples.size() * 2);
   uint8_t* image = static_cast<uint8_t*>(Device().Allocate(44 + dataBytes));
   if (image == nullptr) return 0;
-  std::memset(image, 0, 44 + dataBytes);
   std::memcpy(image, "RIFF", 4);
   PutLE(image + 4, 36 + dataBytes, 4);
   std::memcpy(image + 8, "WAVEfmt ", 8);
   PutLE(image + 16, 16, 4);
   PutLE(image + 20, 1, 2);
-  PutLE(image + 22, channels, 2);
-  PutLE(image + 24, rate, 4);
-  PutLE(image + 28, rate * channels * 2, 4);
-  PutLE(image + 32, channels * 2, 2);
+  PutLE(image + 22, pcm->channels, 2);
+  PutLE(image + 24, pcm->rate, 4);
+  PutLE(image + 28, pcm->rate * pcm->channels * 2, 4);
+  PutLE(image + 32, pcm->channels * 2, 2);
   PutLE(image + 34, 16, 2);
   std::memcpy(image + 36, "data", 4);
   PutLE(image + 40, dataBytes, 4);
+  for (size_t i = 0; i < pcm->samples.size(); ++i) {
+    PutLE(image + 44 + 2 * i, static_cast<uint16_t>(pcm->samples[i]), 2);
+  }
   *output = image;
   if (outputSize != nullptr) *outputSize = 44 + dataBytes;
   return 1;
@@ -171,21 +174,18 @@ int32_t AIL_WAV_info(const void* data, AILSOUNDINFO* info) {
 }
 
 int32_t AIL_decompress_ADPCM(const AILSOUNDINFO* info, void** output, uint32_t* outputSize) {
-  if (info == nullptr || info->channels <= 0) return 0;
-  uint32_t channels = static_cast<uint32_t>(info->channels);
-  // Four bits a sample: the data holds at most two samples a byte, whatever
-  // the "fact" count claims.
-  uint64_t held = static_cast<uint64_t>(info->data_len) * 2;
-  uint32_t samples = static_cast<uint32_t>(std::min<uint64_t>(info->samples, held));
-  return SilentWave(samples / channels, channels, info->rate, output, outputSize);
+  if (info == nullptr || info->initial_ptr == nullptr) return 0;
+  std::shared_ptr<const SoundPcm> pcm = SoundDecoder::DecodeAll(info->initial_ptr, ImageSize(info->initial_ptr));
+  if (!pcm) Device().SetLastError("ADPCM data does not decode");
+  return PcmWave(pcm.get(), output, outputSize);
 }
 
-// Compressed data is taken as one second of stereo per 16 KiB.
 int32_t AIL_decompress_ASI(const void* data, uint32_t size, const char*, void** output, uint32_t* outputSize,
                            void*) {
   if (data == nullptr || size == 0) return 0;
-  uint32_t samples = static_cast<uint32_t>(static_cast<uint64_t>(size) * 44100 / 16384);
-  return SilentWave(samples, 2, 44100, output, outputSize);
+  std::shared_ptr<const SoundPcm> pcm = SoundDecoder::DecodeAll(data, size);
+  if (!pcm) Device().SetLastError("Compressed data does not decode");
+  return PcmWave(pcm.get(), output, outputSize);
 }
 
 void* AIL_mem_alloc_lock(uint32_t size) { return Device().Allocate(size); }
@@ -204,11 +204,22 @@ void AIL_release_sample_handle(HSAMPLE sample) {
 
 int32_t AIL_set_sample_file(HSAMPLE sample, const void* data, int32_t) {
   SoundSample* voice = Device().CheckSample(sample, "AIL_set_sample_file");
-  if (voice == nullptr || data == nullptr || !WavInfo::Parse(data, ImageSize(data), voice->info)) return 0;
+  if (voice == nullptr || data == nullptr) return 0;
+  uint32_t size = ImageSize(data);
+  WavInfo info;
+  if (!WavInfo::Parse(data, size, info)) return 0;
+  std::shared_ptr<const SoundPcm> pcm = Device().Decoded(data, size);
+  if (!pcm) {
+    Device().SetLastError("Sound data does not decode");
+    return 0;
+  }
+  voice->info = info;
   voice->hasData = true;
   voice->status = SMP_DONE;
   voice->pausedAtMs = 0;
-  Device().Record("AIL_set_sample_file", sample, {static_cast<float>(voice->info.LengthMs())});
+  SoundCall call{"AIL_set_sample_file", reinterpret_cast<uintptr_t>(sample), {static_cast<float>(info.LengthMs())}};
+  call.pcm = std::move(pcm);
+  Device().Record(std::move(call));
   return 1;
 }
 
@@ -442,9 +453,7 @@ HSTREAM AIL_open_stream(HDIGDRIVER driver, const char* path, int32_t) {
     Device().SetLastError("File not found");
     return nullptr;
   }
-  HSTREAM stream = Device().OpenStream(std::move(*file));
-  if (stream != nullptr) Device().Record("AIL_open_stream", stream);
-  return stream;
+  return Device().OpenStream(std::move(*file));
 }
 
 void AIL_close_stream(HSTREAM stream) {

@@ -1,20 +1,34 @@
 #include "platform/sound/SoundDevice.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iterator>
+
+#include "platform/sound/NullSoundBackend.h"
+#include "platform/sound/OpenAlSoundBackend.h"
+#include "platform/sound/SoundDecoder.h"
 
 SoundDevice& SoundDevice::Get() {
   static SoundDevice device;
   return device;
 }
 
+std::unique_ptr<SoundBackend> SoundDevice::OpenDefaultOutput() { return OpenAlSoundBackend::OpenDefault(); }
+
+uint32_t SoundDevice::GetTimeMs() const {
+  if (m_bManualClock) return m_uiNowMs;
+  static const auto start = std::chrono::steady_clock::now();
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
 void SoundDevice::Reset() {
-  m_kStreams.clear();
-  m_kSamples.clear();
+  Shutdown();
   m_kAllocations.clear();
-  m_pkDriver.reset();
+  m_kDecoded.clear();
+  m_pfnOpenOutput = nullptr;
   m_uiForeignFrees = 0;
-  m_uiNowMs = 0;
+  SetTimeMs(0);
   m_bFailStartup = false;
   m_iAllocationsBeforeFailure = -1;
   m_kLastError.clear();
@@ -27,6 +41,12 @@ bool SoundDevice::Startup() {
     return false;
   }
   if (!m_pkDriver) m_pkDriver = std::make_unique<SoundDriver>();
+  if (!m_spOutput) {
+    m_spOutput = m_pfnOpenOutput != nullptr ? m_pfnOpenOutput() : nullptr;
+    std::fprintf(stderr, m_spOutput ? "sound: playing through OpenAL Soft\n"
+                                    : "sound: no output device, sounds play silent\n");
+    if (!m_spOutput) m_spOutput = std::make_unique<NullSoundBackend>();
+  }
   Record("AIL_quick_startup", m_pkDriver.get());
   return true;
 }
@@ -35,6 +55,7 @@ void SoundDevice::Shutdown() {
   m_kStreams.clear();
   m_kSamples.clear();
   m_pkDriver.reset();
+  m_spOutput.reset();
 }
 
 void* SoundDevice::Allocate(uint32_t size) {
@@ -58,6 +79,7 @@ uint32_t SoundDevice::BytesInBlock(const void* address) const {
 
 void SoundDevice::Free(void* block) {
   if (block == nullptr) return;
+  m_kDecoded.erase(block);
   if (m_kAllocations.erase(block) == 0) {
     ++m_uiForeignFrees;
     m_kLastError = "Freed memory the sound system did not allocate";
@@ -83,20 +105,39 @@ SoundSample* SoundDevice::CheckSample(const void* sample, const char* call) {
   return nullptr;
 }
 
+std::shared_ptr<const SoundPcm> SoundDevice::Decoded(const void* image, uint32_t size) {
+  bool inBlock = m_kAllocations.count(image) != 0;
+  if (inBlock) {
+    auto found = m_kDecoded.find(image);
+    if (found != m_kDecoded.end()) return found->second;
+  }
+  std::shared_ptr<const SoundPcm> pcm = SoundDecoder::DecodeAll(image, size);
+  if (pcm && inBlock) m_kDecoded[image] = pcm;
+  return pcm;
+}
+
 SoundStream* SoundDevice::OpenStream(std::vector<uint8_t> file) {
-  auto stream = std::make_unique<SoundStream>();
-  stream->file = std::move(file);
-  SoundSample* sample = AllocateSample();
-  if (sample == nullptr) return nullptr;
-  sample->hasData = WavInfo::Parse(stream->file.data(), static_cast<uint32_t>(stream->file.size()), sample->info);
-  if (!sample->hasData) {
-    ReleaseSample(sample);
+  std::shared_ptr<SoundDecoder> decoder =
+      SoundDecoder::Open(std::make_shared<const std::vector<uint8_t>>(std::move(file)));
+  SoundSample* sample = decoder ? AllocateSample() : nullptr;
+  if (sample == nullptr) {
     m_kLastError = "Not a sound file";
     return nullptr;
   }
+  sample->info.format = WavInfo::FORMAT_PCM;
+  sample->info.channels = decoder->Channels();
+  sample->info.rate = decoder->Rate();
+  sample->info.bits = 16;
+  sample->info.samples = decoder->Frames();
+  sample->hasData = true;
+  auto stream = std::make_unique<SoundStream>();
   stream->sample = sample;
   SoundStream* handle = stream.get();
   m_kStreams[handle] = std::move(stream);
+  SoundCall call{"AIL_open_stream", reinterpret_cast<uintptr_t>(handle), {}};
+  call.stream = std::move(decoder);
+  call.streamSample = reinterpret_cast<uintptr_t>(sample);
+  Record(std::move(call));
   return handle;
 }
 
@@ -121,14 +162,14 @@ uint32_t SoundDevice::GetActiveSampleCount() {
 
 void SoundDevice::Start(SoundSample& sample) {
   if (!sample.hasData) return;
-  sample.startMs = m_uiNowMs - sample.pausedAtMs;
+  sample.startMs = GetTimeMs() - sample.pausedAtMs;
   sample.pausedAtMs = 0;
   sample.status = SMP_PLAYING;
 }
 
 void SoundDevice::Stop(SoundSample& sample) {
   if (Status(sample) != SMP_PLAYING) return;
-  sample.pausedAtMs = m_uiNowMs - sample.startMs;
+  sample.pausedAtMs = GetTimeMs() - sample.startMs;
   sample.status = SMP_STOPPED;
 }
 
@@ -136,7 +177,7 @@ void SoundDevice::Stop(SoundSample& sample) {
 uint32_t SoundDevice::Status(SoundSample& sample) {
   if (sample.status != SMP_PLAYING || sample.loopCount == 0) return sample.status;
   uint64_t total = static_cast<uint64_t>(sample.info.LengthMs()) * static_cast<uint32_t>(sample.loopCount);
-  if (m_uiNowMs - sample.startMs >= total) sample.status = SMP_DONE;
+  if (GetTimeMs() - sample.startMs >= total) sample.status = SMP_DONE;
   return sample.status;
 }
 
@@ -144,20 +185,24 @@ uint32_t SoundDevice::PositionMs(SoundSample& sample) {
   uint32_t length = sample.info.LengthMs();
   if (length == 0) return 0;
   switch (Status(sample)) {
-    case SMP_PLAYING: return (m_uiNowMs - sample.startMs) % length;
+    case SMP_PLAYING: return (GetTimeMs() - sample.startMs) % length;
     default: return sample.pausedAtMs % length;
   }
 }
 
 void SoundDevice::SetPositionMs(SoundSample& sample, uint32_t ms) {
   if (Status(sample) == SMP_PLAYING) {
-    sample.startMs = m_uiNowMs - ms;
+    sample.startMs = GetTimeMs() - ms;
   } else {
     sample.pausedAtMs = ms;
   }
 }
 
 void SoundDevice::Record(const char* name, const void* handle, std::vector<float> values) {
-  if (m_pkBackend == nullptr) return;
-  m_pkBackend->OnCall({name, reinterpret_cast<uintptr_t>(handle), std::move(values)});
+  Record(SoundCall{name, reinterpret_cast<uintptr_t>(handle), std::move(values)});
+}
+
+void SoundDevice::Record(SoundCall call) {
+  if (m_spOutput) m_spOutput->OnCall(call);
+  if (m_pkBackend != nullptr) m_pkBackend->OnCall(call);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The headless sound device behind the AIL_* calls: the driver, sample and
-// stream voices, the listener, the memory the device hands out and a clock
-// that tests set. Every call is checked here and then handed to the backend.
+// The sound device behind the AIL_* calls: the driver, sample and stream
+// voices, the listener, the memory the device hands out and the clock that
+// decides when a voice is done (the program's monotonic clock, or one that
+// tests set). Every call is checked here and then handed to the output
+// chosen at start-up, and to a test's backend when one is set.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/sound/Mss.h"
+#include "platform/sound/SoundPcm.h"
 #include "platform/sound/SoundBackend.h"
 #include "platform/sound/WavInfo.h"
 
@@ -37,7 +40,6 @@ struct SoundSample {
 };
 
 struct SoundStream {
-  std::vector<uint8_t> file;
   SoundSample* sample = nullptr;
 };
 
@@ -50,14 +52,24 @@ class SoundDevice {
  public:
   static SoundDevice& Get();
 
-  // Null stops handing calls on.
+  // A backend that sees every call beside the output; null for none.
   void SetBackend(SoundBackend* backend) { m_pkBackend = backend; }
-  void SetTimeMs(uint32_t now) { m_uiNowMs = now; }
-  void AdvanceMs(uint32_t ms) { m_uiNowMs += ms; }
-  uint32_t GetTimeMs() const { return m_uiNowMs; }
+  // Opens the output at start-up; null, or an opener answering null, leaves
+  // the device silent. The program's opener takes the default OpenAL device.
+  using OutputOpener = std::unique_ptr<SoundBackend> (*)();
+  void SetOutputOpener(OutputOpener opener) { m_pfnOpenOutput = opener; }
+  SoundBackend* GetOutput() const { return m_spOutput.get(); }
+  // Setting the time stops the clock following the program's.
+  void SetTimeMs(uint32_t now) {
+    m_bManualClock = true;
+    m_uiNowMs = now;
+  }
+  void AdvanceMs(uint32_t ms) { SetTimeMs(GetTimeMs() + ms); }
+  uint32_t GetTimeMs() const;
   // Makes the next start-up fail.
   void FailNextStartup(bool fail) { m_bFailStartup = fail; }
-  // Drops every voice and allocation; for the start of a test.
+  // Drops every voice and allocation, stops the clock at 0 and opens no
+  // output; for the start of a test.
   void Reset();
 
   bool Startup();
@@ -81,7 +93,11 @@ class SoundDevice {
   void ReleaseSample(SoundSample* sample);
   // Null (and a logged error) for anything that is not a live voice.
   SoundSample* CheckSample(const void* sample, const char* call);
+  // Null, with the last error set, for a file that does not decode.
   SoundStream* OpenStream(std::vector<uint8_t> file);
+  // The decoded sound of an image, decoded once per device block; null when
+  // it does not decode.
+  std::shared_ptr<const SoundPcm> Decoded(const void* image, uint32_t size);
   void CloseStream(SoundStream* stream);
   SoundStream* CheckStream(const void* stream, const char* call);
   uint32_t GetActiveSampleCount();
@@ -101,11 +117,16 @@ class SoundDevice {
   std::string redistFolder;
 
   void Record(const char* name, const void* handle, std::vector<float> values = {});
+  void Record(SoundCall call);
   void SetLastError(const std::string& text) { m_kLastError = text; }
   const std::string& GetLastError() const { return m_kLastError; }
 
  private:
   SoundBackend* m_pkBackend = nullptr;
+  static std::unique_ptr<SoundBackend> OpenDefaultOutput();
+  OutputOpener m_pfnOpenOutput = &SoundDevice::OpenDefaultOutput;
+  std::unique_ptr<SoundBackend> m_spOutput;
+  bool m_bManualClock = false;
   uint32_t m_uiNowMs = 0;
   bool m_bFailStartup = false;
   int64_t m_iAllocationsBeforeFailure = -1;
@@ -115,6 +136,7 @@ class SoundDevice {
     uint32_t size;
   };
   std::map<const void*, Block> m_kAllocations;
+  std::map<const void*, std::shared_ptr<const SoundPcm>> m_kDecoded;
   uint32_t m_uiForeignFrees = 0;
   std::map<const void*, std::unique_ptr<SoundSample>> m_kSamples;
   std::map<const void*, std::unique_ptr<SoundStream>> m_kStreams;

@@ -28,8 +28,12 @@ constexpr int64_t kLastSequenceID = 0x7FFFFFFF;
 
 bool ReadSequenceLine(const DemoLine& line, const std::vector<DemoSequence>& sequences, DemoSequence& sequence,
                       std::string& why) {
-  why = "a sequence is \"sequence ID NAME FILE\": an id from 0 to 2147483647 and a file name ending in \".kf\"";
-  if (line.words.size() != 4 || !ParseDemoInteger(line.words[1], 0, kLastSequenceID, sequence.id)) return false;
+  why = "a sequence is \"sequence ID NAME FILE\" and maybe \"once\": an id from 0 to 2147483647 and a file name "
+        "ending in \".kf\"";
+  const size_t words = line.words.size();
+  if ((words != 4 && words != 5) || !ParseDemoInteger(line.words[1], 0, kLastSequenceID, sequence.id)) return false;
+  if (words == 5 && line.words[4].text != "once") return false;
+  sequence.loops = words != 5;
   sequence.name = line.words[2].text;
   sequence.file = line.words[3].text;
   if (!HasSuffix(sequence.file, ".kf") || sequence.file.size() <= 3 ||

@@ -109,15 +109,22 @@ DemoTableSchema UnicodeRangeTable() {
 }
 
 // A skill: its number (also the row's key), level, name and resource
-// numbers, the action it runs (the action's id), its type, limits, range,
-// times and ability rows all zero.
+// numbers, the action it runs (the action's id), its type, the classes it
+// is for (the low 64 bits of the class mask), the kinds of unit it targets,
+// its range, cool time (ms) and ten rows of the skill ability table; the
+// level, weapon and state limits, the parent skill, the cast and animation
+// times, the effect and the other values zero.
 DemoTableSchema SkillTable() {
-  return {"SKILL",
-          25,
-          {"skill"},
-          {Named("skill", ColumnType::I32), Named("level", ColumnType::U8), Named("name", ColumnType::I32),
-           Named("resource", ColumnType::I32), Zeros(4), FixedText("action", 60), Named("type", ColumnType::U8),
-           Zeros(16 + 2 + 16 + 2 + 12 + 4 + 8 + 40)}};
+  DemoTableSchema table{"SKILL",
+                        25,
+                        {"skill"},
+                        {Named("skill", ColumnType::I32), Named("level", ColumnType::U8), Named("name", ColumnType::I32),
+                         Named("resource", ColumnType::I32), Zeros(4), FixedText("action", 60),
+                         Named("type", ColumnType::U8), Named("classes", ColumnType::I64), Zeros(8 + 2 + 12),
+                         Named("target", ColumnType::I32), Named("range", ColumnType::I16), Zeros(4),
+                         Named("cool", ColumnType::I32), Zeros(4 + 4 + 8)}};
+  AddNumbered(table.row, "abil", ColumnType::I32, 10);
+  return table;
 }
 
 }  // namespace
@@ -134,7 +141,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
-                                                       MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21)};
+                                                       AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21)};
   return tables;
 }
 

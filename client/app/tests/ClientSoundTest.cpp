@@ -2,12 +2,17 @@
 // silent without an output device; world and effect sounds reach it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "client/app/QdClientParts.h"
 #include "client/app/QdClientSound.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOption.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "engine/scene/NiAVObject.h"
 #include "platform/sound/SoundDevice.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -82,6 +87,32 @@ TEST_F(ClientSoundTest, AnInactiveWindowIsSilentAndTheOptionsVolumesComeBack) {
   kManager.SetBgmVolume(fKeptBgmVolume);
   kManager.SetEffectVolume(fKeptEffectVolume);
   kManager.TakeRequests();
+}
+
+// The loader's step reads "sound.xml" from the XML folder, the sound start
+// keeps what it read, and the world's reload key reads the file anew.
+TEST_F(ClientSoundTest, TheStartUpReadsTheSoundTableAndTheWorldReloadsIt) {
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "XML/sound.xml", "<SOUND><ITEM ID='bell' VOLUME='0.5,10,100'>Bell.wav</ITEM></SOUND>");
+  vtest::WriteFile(kDir / "bin/keep", "");
+  char acPrevious[4096] = {};
+  ASSERT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+  ASSERT_EQ(::chdir((kDir / "bin").c_str()), 0);
+  QdClientParts::InstallStartUp();
+  EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::SOUND_TABLE, "QdOskavel::doInitializeWork"));
+  EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::SOUND_SYSTEM, "QdOskavel::doInitScript"));
+  auto kTable = QdSoundMan::Instance().GetSoundTable();
+  ASSERT_EQ(kTable.count("BELL"), 1u);
+  EXPECT_EQ(kTable.at("BELL").path, "BELL.WAV");
+  EXPECT_EQ(kTable.at("BELL").maxDistance, 100.0f);
+
+  vtest::WriteFile(kDir / "XML/sound.xml", "<SOUND><ITEM ID='gong'>gong.wav</ITEM></SOUND>");
+  QdClientWorldServices().ReloadSoundDefinitions("sound.xml");
+  kTable = QdSoundMan::Instance().GetSoundTable();
+  EXPECT_EQ(kTable.count("BELL"), 0u);
+  EXPECT_EQ(kTable.count("GONG"), 1u);
+  QdStartUpRegistry::Instance().Clear();
+  EXPECT_EQ(::chdir(acPrevious), 0);
 }
 
 }  // namespace

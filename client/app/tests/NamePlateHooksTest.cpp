@@ -9,9 +9,12 @@
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/actor/IEnergyGauge.h"
 #include "client/ui/QdActorBalloons.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/QdTextBalloon.h"
 #include "client/ui/QdUIScene.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/CTableDataManager.h"
@@ -107,6 +110,24 @@ TEST(ActorBalloonHooksTest, ABalloonOverAnActorIsItsOwnTalkBalloon) {
   ASSERT_NE(pkBalloons->TalkBalloon(), nullptr) << "the line went to the actor's talk balloon";
   EXPECT_EQ(pkBalloons->TalkBalloon()->GetOwner(), static_cast<IActor*>(spActor));
   EXPECT_FALSE(pkBalloons->IsTalkBalloonOn()) << "a timed balloon is not one the actor may close early";
+}
+
+// At shut-down every gauge goes before the actors do; an actor letting its
+// gauge go then hands the program's hook a pointer to freed memory, which
+// is only looked for, never reached.
+TEST(ActorGaugeHooksTest, AGaugeLetGoAfterAllGaugesWentIsOnlyLookedFor) {
+  apptest::SavedActorHooks kSavedHooks;
+  QdUIScene kScene;
+  InstallClientActorServices();
+  const ActorServices& kServices = ActorServices::Get();
+  ASSERT_TRUE(kServices.createAliveTimeGauge);
+  ASSERT_TRUE(kServices.destroyGauge);
+  IEnergyGauge* pkGauge = kServices.createAliveTimeGauge(1.0f);
+  ASSERT_NE(pkGauge, nullptr);
+  QdEnergyGaugeMan::Instance().DestroyAll();
+  EngineLogCapture kLog(16);
+  kServices.destroyGauge(pkGauge);
+  EXPECT_TRUE(kLog.Saw("QdEnergyGaugeMan::DestroyGauge() Not Found Requested Gauge Object"));
 }
 
 }  // namespace

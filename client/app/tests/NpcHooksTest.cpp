@@ -25,6 +25,7 @@
 #include "client/ui/QdQuestMarkMng.h"
 #include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdUIScene.h"
+#include "platform/sound/SoundDevice.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
@@ -140,6 +141,8 @@ TEST_F(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
 }
 
 TEST_F(NpcHooksTest, AnNpcsSayLineSoundReachesTheSoundManagerEachTime) {
+  // No output device: a test never opens the system's.
+  SoundDevice::Get().Reset();
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   ASSERT_TRUE(QdClientSound::Instance().Start());
   QdSoundMan::Instance().Init({{"npc_hello", {0.5f, 10.0f, 100.0f}}});

@@ -10,7 +10,8 @@ QdSoundMan& QdSoundMan::Instance() {
 
 void QdSoundMan::Init(const std::map<std::string, TableEntry>& kTable) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
-  m_kTable = kTable;
+  m_kTable.clear();
+  for (const auto& kEntry : kTable) m_kTable.emplace(UpperKey(kEntry.first), kEntry.second);
   m_bInitialized = true;
 }
 
@@ -42,7 +43,7 @@ bool QdSoundMan::PlayAudioSourceByID(int32_t iType, const std::string& kID, floa
                                      float fMaxDistance, int32_t iLast) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
   if (!m_bInitialized || m_bSilent) return false;
-  const auto kFound = m_kTable.find(kID);
+  const auto kFound = m_kTable.find(UpperKey(kID));
   if (kFound == m_kTable.end()) {
     NiLogger(9, "[QdSoundMan] no sound ID '%s'\n", kID.c_str());
     return false;
@@ -56,7 +57,7 @@ bool QdSoundMan::PlayAudioSourceByID(int32_t iType, const std::string& kID, floa
 
 void QdSoundMan::StopAudioSourceByID(const std::string& kID) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (m_kTable.count(kID)) m_kRequests.push_back({Request::STOP_ID, 0, kID, 0, 0, 0, 0});
+  if (m_kTable.count(UpperKey(kID))) m_kRequests.push_back({Request::STOP_ID, 0, kID, 0, 0, 0, 0});
 }
 
 std::vector<QdSoundMan::Request> QdSoundMan::TakeRequests() {

@@ -2,13 +2,17 @@
 // The client's sound manager as the UI uses it: play a file or an ID of
 // the sound table, stop the sounds of an ID. Requests are kept in order for
 // whoever plays them (and for tests); they are refused before Init and for
-// IDs the table does not have, each refusal logged. Background music is a
-// list of loaded files played one at a time.
+// IDs the table does not have, each refusal logged. The table is read from
+// "sound.xml" (QdSoundManTable.cpp). Background music is a list of loaded
+// files played one at a time.
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+
+class TiXmlElement;
 
 class QdSoundMan {
  public:
@@ -22,13 +26,21 @@ class QdSoundMan {
     int32_t last = 0;
   };
   struct TableEntry {
+    TableEntry() = default;
+    TableEntry(float fVolume, float fMinDistance, float fMaxDistance, std::string kPath = std::string())
+        : volume(fVolume), minDistance(fMinDistance), maxDistance(fMaxDistance), path(std::move(kPath)) {}
+
     float volume = 1.0f;
     float minDistance = 0.0f;
     float maxDistance = 0.0f;
+    // Upper-cased, as the table file names it.
+    std::string path;
   };
 
   static QdSoundMan& Instance();
 
+  // The table's IDs are kept upper-cased; the first of IDs that differ only
+  // in case wins.
   void Init(const std::map<std::string, TableEntry>& kTable);
   void Shutdown();
   bool IsInitialized() const { return m_bInitialized; }
@@ -43,6 +55,17 @@ class QdSoundMan {
   bool PlayAudioSourceByID(int32_t iType, const std::string& kID, float fVolume, float fMinDistance,
                            float fMaxDistance, int32_t iLast);
   void StopAudioSourceByID(const std::string& kID);
+
+  // Reads a sound table file of the XML folder into the table: IDs and
+  // paths upper-cased, the part of LOCAL blocks for the client's locale, the
+  // first entry of an ID kept. False only when the document cannot be
+  // loaded. The entries are gathered aside and published at once.
+  bool ParseXml(const char* pcFile);
+  // The items of a chosen locale block, from its first child element on.
+  void ParseXmlLocal(const TiXmlElement* pkFirst);
+  // Empties the table and reads "sound.xml" again.
+  void ReloadSoundTable();
+  std::map<std::string, TableEntry> GetSoundTable();
 
   std::vector<Request> TakeRequests();
 
@@ -69,6 +92,18 @@ class QdSoundMan {
   static float GetOptionVolume(const char* pcKey);
 
  private:
+  using Table = std::map<std::string, TableEntry>;
+  // IDs and paths match whatever their case: ASCII letters become capitals.
+  static std::string UpperKey(const std::string& kText);
+  struct ParseCount {
+    int stored = 0;
+    int read = 0;
+  };
+  // Reads the element and its following siblings into the table.
+  static void ReadElements(const TiXmlElement* pkFirst, const char* pcCaller, Table& kTable, ParseCount& kCount);
+  static void ReadItem(const TiXmlElement& kItem, const char* pcCaller, Table& kTable, ParseCount& kCount);
+  void Publish(const Table& kTable);
+
   std::mutex m_kLock;
   bool m_bInitialized = false;
   bool m_bSilent = false;

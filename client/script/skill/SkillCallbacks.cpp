@@ -320,9 +320,9 @@ bool SkillFunc_OnTimer(IActionActor* actor, QdAction* action, float, int32_t tim
   if (timerID != 0 || !actor->IsUnderMyControl()) return true;
   if (skillparam::GetInt(action, skillparam::USE_TARGET_LIST_MODIFY) > 0 && !IsHitCountReached(action)) {
     IncreaseHitCount(action);
-    if (action->CreateActionTargetList(actor, action, false, false) > 0) {
-      action->BroadCastTargetListModify(actor->GetPilot(), false);
-    }
+    // The search answers 0 whatever it found: the list tells.
+    action->CreateActionTargetList(actor, action, false, false);
+    if (!action->GetTargetList().empty()) action->BroadCastTargetListModify(actor->GetPilot(), false);
   }
   action->ClearTargetList();
   return true;

@@ -242,6 +242,15 @@ TEST_F(EnergyGaugeTest, TheManagerMakesAndDestroysGauges) {
   EXPECT_EQ(gauges.Count(), 2u);
   gauges.DestroyGauge(plain);
   EXPECT_EQ(gauges.Count(), 1u);
+  // An actor that lets its gauge go after all gauges went (at shut-down)
+  // hands over a pointer to freed memory: it is only compared.
+  const IEnergyGauge* gone = gauges.CreateAliveTimeNewGauge(1.0f);
+  gauges.DestroyAll();
+  const size_t reported = log.Text().size();
+  gauges.DestroyGauge(gone);
+  EXPECT_NE(log.Text().find("QdEnergyGaugeMan::DestroyGauge() Not Found Requested Gauge Object", reported),
+            std::string::npos);
+  EXPECT_EQ(gauges.Count(), 0u);
 }
 
 }  // namespace

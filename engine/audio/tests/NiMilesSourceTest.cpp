@@ -135,14 +135,19 @@ TEST_F(NiMilesSourceTest, SharedSourcesShareDataAndTheLastFreesIt) {
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
 }
 
-TEST_F(NiMilesSourceTest, AFileWithoutASizeDoesNotLoad) {
+// A path without a size (a folder) and a compressed file that does not
+// decode both fail to load, and leave nothing behind.
+TEST_F(NiMilesSourceTest, AFileWithoutASizeOrThatDoesNotDecodeDoesNotLoad) {
   vtest::TempDir dir;
   vtest::WriteFile(dir / "sounds/inner.wav", "x");
-  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
-  source->SetFilename((dir / "sounds").c_str());
-  EXPECT_FALSE(source->Load());
-  EXPECT_FALSE(source->IsLoaded());
-  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+  vtest::WriteFile(dir / "noise.mp3", "ID3 these bytes are no sound");
+  for (const char* pcPath : {"sounds", "noise.mp3"}) {
+    NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+    source->SetFilename((dir / pcPath).c_str());
+    EXPECT_FALSE(source->Load()) << pcPath;
+    EXPECT_FALSE(source->IsLoaded()) << pcPath;
+    EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u) << pcPath;
+  }
 }
 
 TEST_F(NiMilesSourceTest, OnlyAmbientSourcesStream) {

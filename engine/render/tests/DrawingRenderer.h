@@ -71,12 +71,15 @@ class DrawingRenderer {
       NiConstantMap::CreatePredefinedMappings();
     }
     D3D9Machine::Get().m_kBackendFactory = D3D9MakeDrawingBackend;
-    NiDX9Renderer::CreationParameters kParams;
-    kParams.uiWidth = kDrawnFrameSize;
-    kParams.uiHeight = kDrawnFrameSize;
-    kParams.uiMultisample = 1;  // lockable back buffer
-    m_spRenderer = NiDX9Renderer::Create(kParams);
+    m_spRenderer = CreateRenderer();
     return m_spRenderer && dynamic_cast<D3D9GLBackend*>(&m_spRenderer->GetD3DDevice()->Backend()) != nullptr;
+  }
+  // The renderer goes and a new one takes its place, as when a program makes
+  // its renderer again; the shader system and what it loaded stay.
+  bool Restart() {
+    m_spRenderer = nullptr;
+    m_spRenderer = CreateRenderer();
+    return m_spRenderer != nullptr;
   }
   void Stop() {
     m_spRenderer = nullptr;
@@ -128,6 +131,14 @@ class DrawingRenderer {
   NiDX9Renderer* Renderer() const { return m_spRenderer; }
 
  private:
+  static NiDX9Renderer* CreateRenderer() {
+    NiDX9Renderer::CreationParameters kParams;
+    kParams.uiWidth = kDrawnFrameSize;
+    kParams.uiHeight = kDrawnFrameSize;
+    kParams.uiMultisample = 1;  // lockable back buffer
+    return NiDX9Renderer::Create(kParams);
+  }
+
   NiPointer<NiDX9Renderer> m_spRenderer;
   bool m_bShaderSystem = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectStateRouter.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
@@ -115,6 +116,34 @@ TEST_F(NiD3DXEffectStateRouterTest, OneInstanceLivesWhileReferenced) {
   m_pkRouter = NiD3DXEffectStateRouter::GetInstance(m_spRenderer);
   ASSERT_NE(m_pkRouter, nullptr);
   m_pkRouter->AddRef();
+}
+
+// The effects' renderer goes and another comes, as the shader factory hands
+// it to the effect library: an effect still holding the old instance sets
+// nothing through it, and the new renderer's effects get one of their own.
+TEST_F(NiD3DXEffectStateRouterTest, ARendererThatGoesTakesNoInstanceAlongToTheNext) {
+  NiD3DXEffectFileCache::SetEffectRenderer(m_spRenderer);
+  NiD3DXEffectFileCache::SetEffectRenderer(nullptr);
+  m_spRenderer = nullptr;
+  m_spRenderer = rendertest::CreateRenderer(16, 16);
+  ASSERT_NE(m_spRenderer, nullptr);
+  NiD3DXEffectFileCache::SetEffectRenderer(m_spRenderer);
+  const D3DMATRIX kIdentity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+  const float afValue[4] = {1, 2, 3, 4};
+  EXPECT_EQ(m_pkRouter->SetRenderState(27, 1), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkRouter->SetTexture(0, nullptr), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkRouter->SetTransform(256, &kIdentity), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkRouter->SetVertexShaderConstantF(0, afValue, 1), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetRenderState(27), 0u);
+
+  NiD3DXEffectStateRouter* pkSecond = NiD3DXEffectStateRouter::GetInstance(m_spRenderer);
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_NE(pkSecond, m_pkRouter);
+  pkSecond->AddRef();
+  EXPECT_EQ(pkSecond->SetRenderState(27, 1), D3D_OK);
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetRenderState(27), 1u);
+  pkSecond->Release();
+  NiD3DXEffectFileCache::ShutdownEffects();
 }
 
 }  // namespace

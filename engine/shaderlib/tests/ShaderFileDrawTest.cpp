@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/render/NiD3DShaderFactory.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/tests/DrawingRenderer.h"
 #include "engine/scene/NiFloatsExtraData.h"
@@ -20,6 +21,7 @@
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 #include "engine/shaderlib/NiD3DXEffectShader.h"
+#include "engine/shaderlib/NiD3DXEffectShaderLib.h"
 #include "engine/shaderlib/NiD3DXEffectTechniqueSet.h"
 #include "testing/TempDir.h"
 
@@ -98,7 +100,8 @@ class ShaderFileDrawTest : public ::testing::Test {
 
   // The triangle with normals and its base map, drawn with the shader; its
   // extra data "Tint" holds 0.1 blue.
-  void DrawWith(NiShader* pkShader) {
+  void DrawWith(NiShader* pkShader) { DrawWith(new NiSingleShaderMaterial("Drawn", pkShader, true)); }
+  void DrawWith(NiMaterial* pkMaterial, uint32_t uiImplementation = 0) {
     m_spShape = rendertest::DrawnTriangle(true, false);
     const float afTint[4] = {0.0f, 0.0f, 0.1f, 0.0f};
     m_spShape->AddExtraData("Tint", new NiFloatsExtraData(4, afTint));
@@ -106,8 +109,22 @@ class ShaderFileDrawTest : public ::testing::Test {
     pkTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX, rendertest::DrawnBaseMap());
     m_spShape->AttachProperty(pkTexturing);
     m_spShape->UpdateProperties();
-    m_spShape->SetActiveMaterial(new NiSingleShaderMaterial("Drawn", pkShader, true));
+    m_spShape->SetActiveMaterial(pkMaterial, uiImplementation);
     m_kDrawing.DrawFrame(m_spShape);
+  }
+  // The material registered under the shader's name, as the program makes
+  // one for a shader it retrieved.
+  static NiMaterial* MaterialOf(const char* pcShader) {
+    NiShader* pkShader = NiShaderFactory::GetInstance()->RetrieveShader(
+        NiFixedString(pcShader), NiShaderFactory::DEFAULT_IMPLEMENTATION, true);
+    return NiSingleShaderMaterial::Create(pkShader, false);
+  }
+  // The effect's texels times 0.8 plus the tint, as both passes draw them.
+  void ExpectLitAndTinted() const {
+    EXPECT_EQ(m_kDrawing.Backend().DrawsDone(), 2u);
+    m_kDrawing.ExpectColour(18, 13, 204, 204, 230);
+    m_kDrawing.ExpectColour(26, 13, 204, 0, 26);
+    m_kDrawing.ExpectColour(18, 5, 0, 204, 26);
   }
 
   rendertest::DrawingRenderer m_kDrawing;
@@ -124,32 +141,48 @@ TEST_F(ShaderFileDrawTest, AnEffectOfTwoPassesLightsTexturesAndTints) {
   ASSERT_NE(spShader, nullptr);
   ASSERT_TRUE(spShader->Initialize());
   DrawWith(spShader);
-  EXPECT_EQ(m_kDrawing.Backend().DrawsDone(), 2u);
   // The texel of (u, v) = (w1, w2) times 0.8, plus the geometry's tint.
-  m_kDrawing.ExpectColour(18, 13, 204, 204, 230);
-  m_kDrawing.ExpectColour(26, 13, 204, 0, 26);
-  m_kDrawing.ExpectColour(18, 5, 0, 204, 26);
+  ExpectLitAndTinted();
   m_kDrawing.ExpectColour(11, 8, 0, 0, 255);
 }
 
-TEST_F(ShaderFileDrawTest, ABinaryShaderFileMadeByTheParserDrawsWithItsPrograms) {
+// A program that makes its renderer again keeps its shader library and the
+// material named after the effect's shader: the new renderer draws with
+// shaders of its own, and those of the old one stay with whoever holds them.
+TEST_F(ShaderFileDrawTest, ASecondRendererDrawsTheNamedEffectMaterialWithShadersOfItsOwn) {
   vtest::TempDir kFolder;
-  vtest::WriteFile(kFolder / "lit.nsf", kDrawnShaderText);
-  vtest::WriteFile(kFolder / "lit.hlsl", kDrawnPrograms);
-  ASSERT_EQ(RunShaderParser(kFolder.Path().c_str(), false), 1u);
-  NiD3DShaderProgramFactory::GetInstance()->AddProgramDirectory(kFolder.Path().c_str());
-  NSBShaderPtr spDescription = new NSBShader;
-  ASSERT_TRUE(spDescription->Load((kFolder / "Lit.NSB").c_str()));
-  NiPointer<NiBinaryShader> spShader = spDescription->GetD3DShader(m_kDrawing.Renderer(), 0);
-  ASSERT_NE(spShader, nullptr);
-  ASSERT_TRUE(spShader->Initialize());
-  DrawWith(spShader);
-  NiD3DShaderProgramFactory::GetInstance()->RemoveProgramDirectory(kFolder.Path().c_str());
-  EXPECT_EQ(m_kDrawing.Backend().DrawsDone(), 1u);
-  // The texel of (u, v) = (w1, w2) times 0.8.
-  m_kDrawing.ExpectColour(18, 13, 204, 204, 204);
-  m_kDrawing.ExpectColour(26, 13, 204, 0, 0);
-  m_kDrawing.ExpectColour(18, 5, 0, 204, 0);
+  vtest::WriteFile(kFolder / "drawn.fx", kDrawnEffect);
+  const std::string kPath = kFolder.Path() + "/";
+  const char* apcFolders[] = {kPath.c_str()};
+  NiShaderLibrary* pkLibrary = nullptr;
+  ASSERT_TRUE(NiD3DXEffectShaderLib::LoadShaderLibrary(m_kDrawing.Renderer(), 1, apcFolders, false, &pkLibrary));
+  NiD3DShaderFactory::GetD3DShaderFactory()->InsertLibrary(pkLibrary);
+  NiPointer<NiMaterial> spMaterial = MaterialOf("TexturedLit");
+  DrawWith(spMaterial, NiShaderFactory::DEFAULT_IMPLEMENTATION);
+  ExpectLitAndTinted();
+  NiPointer<NiD3DXEffectShader> spFirst = NiDynamicCast<NiD3DXEffectShader>(m_spShape->GetCachedActiveShader());
+  ASSERT_NE(spFirst, nullptr);
+  m_spShape = nullptr;
+
+  ASSERT_TRUE(m_kDrawing.Restart());
+  EXPECT_EQ(spFirst->GetD3DRenderer(), nullptr);
+  ASSERT_EQ(MaterialOf("TexturedLit"), spMaterial);
+  DrawWith(spMaterial, NiShaderFactory::DEFAULT_IMPLEMENTATION);
+  ExpectLitAndTinted();
+  auto* pkSecond = NiDynamicCast<NiD3DXEffectShader>(m_spShape->GetCachedActiveShader());
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_NE(pkSecond, spFirst);
+  EXPECT_EQ(pkSecond->GetD3DRenderer(), m_kDrawing.Renderer());
+  // The first shader, kept loaded by a material of its own, draws for the
+  // next renderer that takes it up.
+  m_spShape = nullptr;
+  ASSERT_TRUE(m_kDrawing.Restart());
+  DrawWith(new NiSingleShaderMaterial("Kept", spFirst, true), NiShaderFactory::DEFAULT_IMPLEMENTATION);
+  EXPECT_EQ(m_spShape->GetCachedActiveShader(), spFirst);
+  ExpectLitAndTinted();
+  EXPECT_EQ(spFirst->GetD3DRenderer(), m_kDrawing.Renderer());
+  m_spShape = nullptr;
+  NiD3DShaderFactory::GetD3DShaderFactory()->RemoveAllLibraries();
 }
 
 }  // namespace

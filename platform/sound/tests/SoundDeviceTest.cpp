@@ -88,15 +88,18 @@ TEST_F(SoundDeviceTest, ForeignFreesAreFlaggedAndNothingIsFreed) {
   EXPECT_EQ(SoundDevice::Get().GetForeignFreeCount(), 1u);
 }
 
-TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
+std::vector<int16_t> PcmSamples(const void* image, uint32_t size) {
+  const uint8_t* bytes = static_cast<const uint8_t*>(image);
+  std::vector<int16_t> samples;
+  for (uint32_t at = 44; at + 1 < size; at += 2) {
+    samples.push_back(static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8));
+  }
+  return samples;
+}
+
+TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToTheirSamples) {
   vtest::TempDir dir;
-  vtest::Bytes adpcm = vtest::PcmWave(1000);  // 2000 data bytes: room for 4000 samples
-  adpcm[20] = 2;  // ADPCM format
-  // An ADPCM image tells its frame count in a "fact" chunk.
-  vtest::Bytes fact = {'f', 'a', 'c', 't'};
-  vtest::PutU32(fact, 4);
-  vtest::PutU32(fact, 2000);
-  adpcm.insert(adpcm.begin() + 36, fact.begin(), fact.end());
+  vtest::Bytes adpcm = vtest::Fixture("platform/sound/tests/data/ima_adpcm_block.hex");
   vtest::WriteFile(dir / "Step.WAV", std::string(adpcm.begin(), adpcm.end()));
 
   std::string path = dir / "step.wav";
@@ -106,18 +109,20 @@ TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
   EXPECT_EQ(AIL_file_type(data, AIL_file_size(path.c_str())), AILFILETYPE_ADPCM_WAV);
   AILSOUNDINFO info;
   ASSERT_EQ(AIL_WAV_info(data, &info), 1);
-  EXPECT_EQ(info.samples, 2000u);
   void* pcm = nullptr;
   uint32_t size = 0;
   ASSERT_EQ(AIL_decompress_ADPCM(&info, &pcm, &size), 1);
-  EXPECT_EQ(size, 44u + 4000u);
+  EXPECT_EQ(size, 44u + 9u * 2u);
   EXPECT_EQ(AIL_file_type(pcm, size), AILFILETYPE_PCM_WAV);
+  EXPECT_EQ(PcmSamples(pcm, size), (std::vector<int16_t>{1000, 1007, 997, 1016, 1018, 1041, 1069, 1103, 1144}));
   AIL_mem_free_lock(pcm);
-  // A count beyond what the data can hold decodes only what it holds.
+  // A frame count beyond what the data holds decodes only what it holds.
   info.samples = 3000000000u;
   ASSERT_EQ(AIL_decompress_ADPCM(&info, &pcm, &size), 1);
-  EXPECT_EQ(size, 44u + 8000u);
+  EXPECT_EQ(size, 44u + 9u * 2u);
   AIL_mem_free_lock(pcm);
+  // Data that does not decode gives nothing.
+  EXPECT_EQ(AIL_decompress_ASI("not a sound", 11, "x.mp3", &pcm, &size, nullptr), 0);
   AIL_mem_free_lock(data);
   EXPECT_EQ(SoundDevice::Get().GetForeignFreeCount(), 0u);
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
@@ -178,6 +183,55 @@ TEST_F(SoundDeviceTest, StagePropertiesAreKeptPerVoiceAndDriver) {
   EXPECT_EQ(after, 0.25f);
   EXPECT_EQ(AIL_output_filter_driver_property(nullptr, "Room", nullptr, &value, nullptr), 0);
   AIL_release_sample_handle(sample);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<const SoundCall*> CallsNamed(const RecordingSoundBackend& backend, const std::string& name) {
+  std::vector<const SoundCall*> found;
+  for (const SoundCall& call : backend.GetCalls()) {
+    if (call.name == name) found.push_back(&call);
+  }
+  return found;
+}
+
+// Voices of one device block share one decode; a new image in a block
+// freed and handed out again is decoded anew.
+TEST_F(SoundDeviceTest, VoicesOfOneBlockShareTheirDecodedSamples) {
+  for (uint32_t frames : {10u, 20u}) {
+    vtest::Bytes wave = vtest::PcmWave(frames);
+    void* block = AIL_mem_alloc_lock(static_cast<uint32_t>(wave.size()));
+    std::memcpy(block, wave.data(), wave.size());
+    HSAMPLE first = AIL_allocate_sample_handle(driver);
+    HSAMPLE second = AIL_allocate_sample_handle(driver);
+    ASSERT_EQ(AIL_set_sample_file(first, block, 0), 1);
+    ASSERT_EQ(AIL_set_sample_file(second, block, 0), 1);
+    std::vector<const SoundCall*> calls = CallsNamed(backend, "AIL_set_sample_file");
+    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_NE(calls[0]->pcm, nullptr);
+    EXPECT_EQ(calls[0]->pcm, calls[1]->pcm);
+    EXPECT_EQ(calls[0]->pcm->Frames(), frames);
+    AIL_release_sample_handle(first);
+    AIL_release_sample_handle(second);
+    AIL_mem_free_lock(block);
+    backend.Clear();
+  }
+}
+
+// A WAVE whose data no decoder reads loads nowhere.
+TEST_F(SoundDeviceTest, DataThatDoesNotDecodeIsRefused) {
+  vtest::Bytes wave = vtest::PcmWave(10);
+  wave[20] = 0x34;  // format 0x1234
+  wave[21] = 0x12;
+  HSAMPLE sample = AIL_allocate_sample_handle(driver);
+  EXPECT_EQ(AIL_set_sample_file(sample, wave.data(), 0), 0);
+  EXPECT_STRNE(AIL_last_error(), "");
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "noise.mp3", "ID3 these bytes are no sound");
+  EXPECT_EQ(AIL_open_stream(driver, (dir / "noise.mp3").c_str(), 0), nullptr);
+  EXPECT_TRUE(CallsNamed(backend, "AIL_set_sample_file").empty());
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ const char kFighterAnimation[] =
     "sequence 1000002 run f_run.kf\n"
     "key chest 0 turn 0 1 0 0\n"
     "key chest 0.25 turn 0 1 0 12 at 0 0 46\n"
-    "key chest 1 turn 0 1 0 0 at 0 0 45\n";
+    "key chest 1 turn 0 1 0 0 at 0 0 45\n"
+    "sequence 1000003 attack f_attack.kf once\n"
+    "key chest 0 at 0 0 45\n"
+    "key chest 0.5 at 0 0 40\n";
 
 // The animation and a model of a root with two bones written into a folder.
 class WrittenAnimation {
@@ -60,7 +63,7 @@ class WrittenAnimation {
 
 TEST(DemoAnimationTest, TheToolLoadsBackTheModelItsRootAndItsSequencesById) {
   WrittenAnimation written(kFighterAnimation);
-  ASSERT_EQ(written.files.sequences.size(), 2u);
+  ASSERT_EQ(written.files.sequences.size(), 3u);
   EXPECT_EQ(written.files.sequences[0].first, "f_idle.kf");
   EXPECT_EQ(written.files.sequences[1].first, "f_run.kf");
   NiPointer<NiKFMTool> tool = new NiKFMTool;
@@ -69,7 +72,7 @@ TEST(DemoAnimationTest, TheToolLoadsBackTheModelItsRootAndItsSequencesById) {
   EXPECT_STREQ(static_cast<const char*>(tool->GetModelRoot()), "fighter");
   std::vector<uint32_t> ids = tool->GetSequenceIDs();
   std::sort(ids.begin(), ids.end());
-  EXPECT_EQ(ids, (std::vector<uint32_t>{7, 1000002}));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{7, 1000002, 1000003}));
   ASSERT_NE(tool->GetSequence(7), nullptr);
   EXPECT_STREQ(static_cast<const char*>(tool->GetSequence(7)->m_kFilename), "f_idle.kf");
   ASSERT_NE(tool->GetSequence(1000002), nullptr);
@@ -77,9 +80,9 @@ TEST(DemoAnimationTest, TheToolLoadsBackTheModelItsRootAndItsSequencesById) {
   EXPECT_EQ(tool->GetSequence(8), nullptr);
 }
 
-// A KF file holds one looping sequence over [0, last key] with "start" and
-// "end" at its ends.
-TEST(DemoAnimationTest, ASequenceFileHoldsTheLoopingSequence) {
+// A KF file holds one sequence over [0, last key] with "start" and "end" at
+// its ends, looping unless it plays once.
+TEST(DemoAnimationTest, ASequenceFileHoldsItsSequenceLoopingOrPlayingOnce) {
   WrittenAnimation written(kFighterAnimation);
   NiPointer<NiControllerSequence> idle = NiControllerSequence::LoadFromKF(written.Path("f_idle.kf").c_str(), 0);
   ASSERT_NE(idle, nullptr);
@@ -92,6 +95,10 @@ TEST(DemoAnimationTest, ASequenceFileHoldsTheLoopingSequence) {
   ASSERT_EQ(idle->GetInterpolatorCount(), 1u);
   EXPECT_STREQ(static_cast<const char*>(idle->GetTag(0).m_kObjectName), "chest");
   EXPECT_STREQ(static_cast<const char*>(idle->GetTag(0).m_kControllerType), "NiTransformController");
+  NiPointer<NiControllerSequence> attack = NiControllerSequence::LoadFromKF(written.Path("f_attack.kf").c_str(), 0);
+  ASSERT_NE(attack, nullptr);
+  EXPECT_EQ(attack->GetCycleType(), NiControllerSequence::CLAMP);
+  EXPECT_EQ(attack->GetEndKeyTime(), 0.5f);
 }
 
 // The actor manager loads the model and both sequences through the animation
@@ -150,14 +157,17 @@ TEST(DemoAnimationTest, ABrokenDescriptionIsRefusedWithItsLine) {
        "a.kfm.animation:1: a line is \"model FILE\", \"root NODE\" (each once), \"sequence\" or \"key\""},
       {"model a.nif\nroot a\nkey b 0 at 0 0 0\n", "a.kfm.animation:3: a key follows its sequence"},
       {"model a.nif\nroot a\nsequence 1 idle idle.kfm\n",
-       "a.kfm.animation:3: a sequence is \"sequence ID NAME FILE\": an id from 0 to 2147483647 and a file name "
-       "ending in \".kf\""},
+       "a.kfm.animation:3: a sequence is \"sequence ID NAME FILE\" and maybe \"once\": an id from 0 to 2147483647 "
+       "and a file name ending in \".kf\""},
       {"model a.nif\nroot a\nsequence 1 idle in/idle.kf\n",
-       "a.kfm.animation:3: a sequence is \"sequence ID NAME FILE\": an id from 0 to 2147483647 and a file name "
-       "ending in \".kf\""},
+       "a.kfm.animation:3: a sequence is \"sequence ID NAME FILE\" and maybe \"once\": an id from 0 to 2147483647 "
+       "and a file name ending in \".kf\""},
       {"model a.nif\nroot a\nsequence -1 idle idle.kf\n",
-       "a.kfm.animation:3: a sequence is \"sequence ID NAME FILE\": an id from 0 to 2147483647 and a file name "
-       "ending in \".kf\""},
+       "a.kfm.animation:3: a sequence is \"sequence ID NAME FILE\" and maybe \"once\": an id from 0 to 2147483647 "
+       "and a file name ending in \".kf\""},
+      {"model a.nif\nroot a\nsequence 1 hit hit.kf twice\n",
+       "a.kfm.animation:3: a sequence is \"sequence ID NAME FILE\" and maybe \"once\": an id from 0 to 2147483647 "
+       "and a file name ending in \".kf\""},
       {"model a.nif\nroot a\nsequence 1 idle idle.kf\nkey b 1 at 0 0 0\nsequence 1 run run.kf\n",
        "a.kfm.animation:5: a sequence's id and file are its own"},
       {"model a.nif\nroot a\nsequence 1 idle idle.kf\nkey b 1 at 0 0 0\nsequence 2 run idle.kf\n",

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/text/Stream.h"
+#include "rules/ClassBit.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/skills/CSkillDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
 #include "testing/Fixture.h"
@@ -11,6 +14,7 @@
 #include "tools/demodata/DemoFaults.h"
 #include "tools/demodata/DemoOutputs.h"
 #include "tools/demodata/DemoTableSources.h"
+#include "tools/testserver/FightSkills.h"
 
 namespace demodata {
 namespace {
@@ -144,6 +148,44 @@ TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
   sources.Add("b.txt", kClassSource, faults);
   ASSERT_EQ(faults.All().size(), 1u);
   EXPECT_EQ(faults.All().front(), "b.txt:1: its table has another source already");
+}
+
+// The client's skill definitions, built from the demo's skill tables as the
+// client builds them, carry the numbers the test server fights with: each
+// skill of server/skills.xml for its class (no class for the monster's),
+// an enemy target, its range, cool time and physical power, one target a
+// blow.
+TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
+  DemoFaults faults;
+  DemoTableSources sources;
+  for (const char* table : {"skill.txt", "skill_abil.txt"}) {
+    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
+  }
+  DemoOutputs outputs;
+  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
+  vtest::TempDir run;
+  std::string error;
+  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
+  CTableDataManager manager;
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  CSkillDefMgr defs;
+  ASSERT_TRUE(defs.Build(manager.Table<25>(), manager.Table<26>()));
+  std::vector<testserver::FightSkill> skills;
+  ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
+  ASSERT_GE(skills.size(), 4u);
+  for (const testserver::FightSkill& skill : skills) {
+    SCOPED_TRACE(skill.no);
+    const CSkillDef* def = defs.GetDef(skill.no);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->GetActionName(), std::wstring(skill.action.begin(), skill.action.end()));
+    EXPECT_EQ(static_cast<uint64_t>(def->GetAbil64(2024)), ClassBit(skill.classNo));
+    EXPECT_EQ(def->TargetType, 2);
+    EXPECT_EQ(def->SkillRange, skill.range);
+    EXPECT_EQ(def->CoolTime, skill.coolTimeMs);
+    EXPECT_EQ(def->GetAbil(7291), skill.power);
+    EXPECT_EQ(def->GetAbil(2011), 0x1000000);
+    EXPECT_EQ(def->GetAbil(1007), 1);
+  }
 }
 
 }  // namespace

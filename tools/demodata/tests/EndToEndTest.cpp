@@ -8,14 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <regex>
-#include <utility>
 #include <vector>
 
 #include "testing/ChildProcess.h"
@@ -24,115 +19,15 @@
 #include "testing/PngImage.h"
 #include "testing/TempDir.h"
 #include "testing/XvfbServer.h"
-
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "tools/demodata/tests/XKeys.h"
 
 namespace demodata {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Frames of the map are drawn in software under the sanitizers: minutes.
-constexpr int kProcessWaitMs = 300000;
-// A password no other text of the run holds, so that a log holding it shows.
-constexpr const char* kRoadPassword = "Zq9pa55word";
-
-// The window size a player chose in the options file; none yet on the first
-// start, which takes the screen's size (1920 x 1080 without a display).
-struct WindowChoice {
-  int width = 0, height = 0;
-};
-constexpr WindowChoice kFirstStart{};
-constexpr WindowChoice kDemoWindow{1024, 768};
-
-// A copy of the run folder whose test server knows the account "demo" with
-// kRoadPassword, for a player who chose the given window.
-class RoadRun {
- public:
-  explicit RoadRun(bool packed, WindowChoice window = kDemoWindow) {
-    fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
-    // A run of the program from the same folder leaves its own choice there.
-    fs::remove(m_kCopy / "bin/Config.xml");
-    if (window.width != 0) {
-      // The demo's defaults with the chosen size.
-      std::string options = vtest::ReadFile(m_kCopy / "XML/Config.xml");
-      for (const auto& [name, value] : {std::pair{"WIDTH", window.width}, std::pair{"HEIGHT", window.height}}) {
-        const std::string item = std::string("\"RESOLUTION_") + name + "\" VALUE=\"";
-        options = std::regex_replace(options, std::regex(item + "[0-9]+\""), item + std::to_string(value) + "\"");
-      }
-      vtest::WriteFile(m_kCopy / "bin/Config.xml", options);
-    }
-    vtest::WriteFile(m_kCopy / "server/accounts.xml",
-                     std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
-                         "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" "
-                         "SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n");
-    if (!packed) {
-      std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
-      config = std::regex_replace(config, std::regex("UsePack=1"), "UsePack=0");
-      vtest::WriteFile(m_kCopy / "Config.ini", config);
-    }
-  }
-
-  const std::string& Path() const { return m_kCopy.Path(); }
-  std::string operator/(const std::string& name) const { return m_kCopy / name; }
-
-  // Starts the test server on free ports; the log-in port, or 0. The client
-  // of this region reads the port from its Config.ini.
-  uint16_t StartServer() {
-    m_pkServer = std::make_unique<vtest::ChildProcess>(
-        std::vector<std::string>{VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", m_kCopy / "server",
-                                 "--log-folder", m_kCopy / "bin/Log/testserver"});
-    std::string login, switchLine;
-    std::smatch port;
-    if (!m_pkServer->ReadLine(login) || !m_pkServer->ReadLine(switchLine) ||
-        !std::regex_match(login, port, std::regex("login 127\\.0\\.0\\.1:([0-9]+)"))) {
-      return 0;
-    }
-    const std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
-    vtest::WriteFile(m_kCopy / "Config.ini", std::regex_replace(config, std::regex("PORT=[0-9]+"), "PORT=" + port[1].str()));
-    return static_cast<uint16_t>(std::stoi(port[1]));
-  }
-  // Stops the server; what it wrote after its two addresses.
-  std::vector<std::string> StopServer() {
-    m_pkServer->Stop();
-    std::vector<std::string> lines;
-    std::string line;
-    while (m_pkServer->ReadLine(line, 1000)) lines.push_back(line);
-    return lines;
-  }
-
-  // Runs the client from the copy's bin folder until it ends; its exit code.
-  int RunClient(const std::vector<std::string>& args, std::string& output) {
-    std::vector<std::string> command = {m_kCopy / "bin/vaelorn"};
-    command.insert(command.end(), args.begin(), args.end());
-    vtest::ChildProcess client(command, m_kCopy / "bin");
-    output = client.ReadRest(kProcessWaitMs);
-    return client.Wait(kProcessWaitMs);
-  }
-
-  // Starts the client from the copy's bin folder; the caller reads it.
-  std::unique_ptr<vtest::ChildProcess> StartClient(const std::vector<std::string>& args) {
-    std::vector<std::string> command = {m_kCopy / "bin/vaelorn"};
-    command.insert(command.end(), args.begin(), args.end());
-    return std::make_unique<vtest::ChildProcess>(command, m_kCopy / "bin");
-  }
-
-  // Every file the run wrote below the folder, as one text.
-  std::string AllFilesBelow(const std::string& folder) const {
-    std::string all;
-    for (const auto& entry : fs::recursive_directory_iterator(m_kCopy / folder)) {
-      if (entry.is_regular_file()) all += vtest::ReadFile(entry.path().string());
-    }
-    return all;
-  }
-
- private:
-  vtest::TempDir m_kCopy;
-  std::unique_ptr<vtest::ChildProcess> m_pkServer;
-};
 
 TEST(RunScriptTest, TheServerRunsForTheClientAndStopsWithIt) {
   vtest::TempDir run;
@@ -270,116 +165,6 @@ TEST(ClientRoadTest, TheLogInWindowIsLaidOutForTheScreen) {
   }
 }
 
-using Bytes = vtest::Bytes;
-
-// A GUID's bytes as it travels, from its text "XXXXXXXX-XXXX-XXXX-XXXX-
-// XXXXXXXXXXXX": the first three groups little-endian, the rest as written.
-Bytes GuidTextBytes(const std::string& text) {
-  const std::string digits = std::regex_replace(text, std::regex("-"), "");
-  const Bytes written = vtest::HexBytes(digits);
-  if (written.size() != 16) return {};
-  return {written[3], written[2], written[1], written[0], written[5], written[4], written[7], written[6],
-          written[8], written[9], written[10], written[11], written[12], written[13], written[14], written[15]};
-}
-
-float FloatAt(const Bytes& bytes, size_t at) {
-  float value = 0.0f;
-  std::memcpy(&value, &bytes[at], sizeof(value));
-  return value;
-}
-
-// Output read for a while: a client that cannot write its log stops drawing.
-void ReadFor(vtest::ChildProcess& client, std::string& output, int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  std::string line;
-  while (std::chrono::steady_clock::now() < end) {
-    if (client.ReadLine(line, 100)) output += line + "\n";
-  }
-}
-
-// Reads until a line holds the text; false when none does in time.
-bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  std::string line;
-  while (std::chrono::steady_clock::now() < end) {
-    if (!client.ReadLine(line, 100)) continue;
-    output += line + "\n";
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
-// The client's screenshots below the folder, in the order they were taken
-// (their names end in the time and a count).
-std::vector<std::string> ScreenShots(const std::string& folder) {
-  std::vector<std::string> shots;
-  std::error_code failure;
-  for (const auto& entry : fs::recursive_directory_iterator(folder, failure)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".jpg") shots.push_back(entry.path().string());
-  }
-  std::sort(shots.begin(), shots.end());
-  return shots;
-}
-
-// Presses and lets go a key on the display.
-void TapKey(Display* x, KeySym key) {
-  const KeyCode code = XKeysymToKeycode(x, key);
-  XTestFakeKeyEvent(x, code, True, CurrentTime);
-  XSync(x, False);
-  XTestFakeKeyEvent(x, code, False, CurrentTime);
-  XSync(x, False);
-}
-
-// The print-screen key saves the frame: waits for the count of screenshots
-// and for the last one to be written whole (its size stays), then for a
-// second of frames, so that a key pressed next lands in a frame of its own.
-bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
-                    size_t count) {
-  TapKey(x, XK_Print);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProcessWaitMs);
-  uintmax_t size = 0;
-  while (true) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    ReadFor(client, output, 500);
-    const std::vector<std::string> shots = ScreenShots(folder);
-    if (shots.size() < count) continue;
-    std::error_code failure;
-    const uintmax_t now = fs::file_size(shots.back(), failure);
-    if (!failure && now != 0 && now == size) break;
-    size = now;
-  }
-  ReadFor(client, output, 1000);
-  return true;
-}
-
-// The bounding box of the pixels in the slime's teal: its colour (0.2,
-// 0.85, 0.75), at least (26, 108, 105) under the fill light (0.5, 0.5,
-// 0.55) and brighter where more light reaches it, keeps its red low and
-// its green and blue high; the meadow, the sky and the fighter (whose
-// brightest texel, white, gives (128, 128, 140)) are far from it.
-struct PixelBox {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-};
-
-// The slime stands on the meadow left of the player: the search keeps to
-// the meadow below the horizon (row 274) and left of the fighter (column
-// 460), away from the screenshots' compressed edges of the props against
-// the sky, which take such colours here and there.
-PixelBox SlimeBox(const vtest::PngImage& picture) {
-  PixelBox box;
-  for (uint32_t y = 275; y < picture.uiHeight; ++y) {
-    for (uint32_t x = 0; x < std::min(picture.uiWidth, 460u); ++x) {
-      const uint32_t pixel = picture.At(x, y);
-      const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
-      if (b < 80 || g < 80 || r > 60) continue;
-      box.left = std::min(box.left, int(x));
-      box.right = std::max(box.right, int(x));
-      box.top = std::min(box.top, int(y));
-      box.bottom = std::max(box.bottom, int(y));
-    }
-  }
-  return box;
-}
 
 // The box of a standing actor, which bobs between two boxes: each edge
 // lies between the two, give or take the tolerance.
@@ -443,6 +228,9 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   of row 589: the texture is sampled half way between the columns 3 and
 //   4 (or 12 and 11) in the rows 7 and 8, whose alpha is 111 and 142:
 //   126.5 / 255 of (89, 77, 51) over (82, 116, 65) gives (126, 154, 90).
+// The slime stands left of the player, whose column 460 the search keeps
+// to the left of.
+constexpr uint32_t kLeftOfTheFighter = 460;
 const BobbingBox kSlimeOnArrival{{79, 377, 172, 480}, {80, 380, 173, 480}};
 const BobbingBox kSlimeMoved{{308, 302, 378, 384}, {308, 304, 379, 384}};
 
@@ -531,7 +319,7 @@ void RoadToTheWorld(bool packed) {
   std::string error;
   ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/map.png", picture, error)) << error;
   ExpectMapAroundThePlayer(picture, 2);
-  ExpectBox(SlimeBox(picture), kSlimeMoved, 1);
+  ExpectBox(SlimeBox(picture, kLeftOfTheFighter), kSlimeMoved, 1);
   EXPECT_EQ(run.AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
   // The demo's scripts answer every script function the road calls.
@@ -572,33 +360,10 @@ bool ActionStart(const std::string& line, const std::string& action, const std::
 TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   vtest::XvfbServer display;
   RoadRun run(true);
-  // The display's own libraries keep a buffer to the end of the process.
-  const std::string suppressions = run / "bin/lsan.supp";
-  vtest::WriteFile(suppressions, "leak:libdbus-1.so\n");
   const std::string documents = run / "documents";
-  fs::create_directories(documents);
-  const std::vector<std::pair<const char*, std::string>> environment = {
-      {"LSAN_OPTIONS", "suppressions=" + suppressions}, {"XDG_DOCUMENTS_DIR", documents}};
-  std::vector<std::pair<std::string, std::optional<std::string>>> kept;
-  for (const auto& [name, value] : environment) {
-    const char* previous = std::getenv(name);
-    kept.emplace_back(name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
-    setenv(name, value.c_str(), 1);
-  }
   const uint16_t port = run.StartServer();
   std::unique_ptr<vtest::ChildProcess> client;
-  if (port != 0) {
-    client = run.StartClient({std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" +
-                                  std::to_string(port),
-                              "--frames", "1000000"});
-  }
-  for (const auto& [name, value] : kept) {
-    if (value) {
-      setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(name.c_str());
-    }
-  }
+  if (port != 0) client = run.StartDisplayClient(port, documents);
   ASSERT_NE(port, 0);
   std::string output;
   ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
@@ -665,7 +430,7 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   ASSERT_EQ(after.uiWidth, 1024u);
   ExpectMapAroundThePlayer(before, 8);
   ExpectMapAroundThePlayer(after, 8);
-  const PixelBox standing = SlimeBox(before), moved = SlimeBox(after);
+  const PixelBox standing = SlimeBox(before, kLeftOfTheFighter), moved = SlimeBox(after, kLeftOfTheFighter);
   ExpectBox(standing, kSlimeOnArrival, 4);
   ExpectBox(moved, kSlimeMoved, 4);
   EXPECT_GT(moved.left, standing.right) << "the monster's picture moved";

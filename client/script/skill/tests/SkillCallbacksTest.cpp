@@ -6,6 +6,7 @@
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillCallbacks.h"
 #include "client/script/skill/SkillDispatch.h"
+#include "client/script/lwGUID.h"
 #include "client/script/skill/tests/SkillFixture.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActor.h"
@@ -159,6 +160,31 @@ TEST_F(SkillCallbacksTest, TimerZeroReTargetsUntilTheHitCountIsReached) {
       {"action:GetParamInt(10009)", "2"},
   };
   ExpectValues(cases);
+}
+
+// The target search answers 0 whatever it finds: a tick sends the modified
+// target list when the list holds a target (action param 5 while it goes),
+// and nothing when it holds none.
+TEST_F(SkillCallbacksTest, TimerZeroSendsTheTargetsItsSearchFound) {
+  QdAction* action = Perform(me, "");
+  skillparam::SetInt(action, skillparam::USE_TARGET_LIST_MODIFY, 1);
+  skillparam::SetHitCount(action, 2);
+  action->SetActionParam(2);
+  Put("action", lwAction(action));
+  Put("otherGuid", lwGUID(other.Guid()));
+  Run("function Skill_Test_OnFindTarget(actor, action, list) return 0 end");
+  EXPECT_EQ(Eval("SkillFunc_OnTimer(me, action, 0, 0)"), "true");
+  EXPECT_TRUE(registry.broadcasts.empty());
+  Run("results = NewActionResultVector()");
+  Run("function Skill_Test_OnFindTarget(actor, found, list) "
+      "found:AddTarget(otherGuid, 0, results:GetResult(otherGuid, true)) return 1 end");
+  EXPECT_EQ(Eval("SkillFunc_OnTimer(me, action, 0, 0)"), "true");
+  Run("DeleteActionResultVector(results)");
+  ASSERT_EQ(registry.broadcasts.size(), 1u);
+  EXPECT_EQ(registry.broadcasts[0].kAction, action->GetID());
+  EXPECT_EQ(registry.broadcasts[0].byParam, 5);
+  EXPECT_EQ(action->GetActionParam(), 2);
+  EXPECT_TRUE(action->GetTargetList().empty());
 }
 
 TEST_F(SkillCallbacksTest, OverridePacketCarriesTheDirectionRecord) {

@@ -1,0 +1,71 @@
+-- The demo's fighting skills, through the skill library: each callback of
+-- an action hands over to the library's, which plays the slots, runs the
+-- hit timer, finds the targets, sends them and lands the server's results.
+
+-- The fighter's blows (xml/Action/a_fighter_*.xml).
+function Skill_Demo_Melee_OnCheckCanEnter(actor, action)
+  return SkillFunc_OnCheckCanEnter(actor, action)
+end
+
+function Skill_Demo_Melee_OnEnter(actor, action)
+  return SkillFunc_OnEnter(actor, action)
+end
+
+function Skill_Demo_Melee_OnUpdate(actor, accumTime, frameTime, action)
+  return SkillFunc_OnUpdate(actor, action, accumTime, frameTime)
+end
+
+function Skill_Demo_Melee_OnTimer(actor, tickTime, action, timerID)
+  return SkillFunc_OnTimer(actor, action, tickTime, timerID)
+end
+
+function Skill_Demo_Melee_OnLeave(actor, nextAction, cancel)
+  return SkillFunc_OnLeave(actor, nextAction, cancel)
+end
+
+function Skill_Demo_Melee_OnCleanUp(actor, nextAction)
+  return SkillFunc_OnCleanUp(actor, nextAction)
+end
+
+function Skill_Demo_Melee_OnEvent(actor, textKey, sequence)
+  return SkillFunc_OnEvent(actor, textKey, sequence)
+end
+
+function Skill_Demo_Melee_OnCastingCompleted(actor, action)
+  SkillFunc_OnCastingCompleted(actor, action)
+end
+
+function Skill_Demo_Melee_OnTargetListModified(actor, action, isBefore)
+  SkillFunc_OnTargetListModified(actor, action, isBefore)
+end
+
+-- The slime's bite: played as the server tells it, its results landing on
+-- the player when the bite's slot has played.
+function Skill_Demo_Bite_OnEnter(actor, action)
+  return true
+end
+
+function Skill_Demo_Bite_OnUpdate(actor, accumTime, frameTime, action)
+  if not actor:IsAnimationDone() then
+    return true
+  end
+  Act_Mon_Melee_DoDamage(actor, action)
+  return false
+end
+
+function Skill_Demo_Bite_OnLeave(actor, nextAction, cancel)
+  return true
+end
+
+function Skill_Demo_Bite_OnCleanUp(actor, nextAction)
+end
+
+-- The results a skill's hit would have on this client, worked out by the
+-- rules as the server works them out; the server's answer replaces them.
+local function Demo_SkillResult(caster, targets, actionNo, results)
+  return CS_GetSkillResultDefault(actionNo, caster, targets, results)
+end
+
+GetSkillResult101000101 = Demo_SkillResult
+GetSkillResult101000201 = Demo_SkillResult
+GetSkillResult101000301 = Demo_SkillResult

@@ -1,0 +1,50 @@
+#pragma once
+// Reading what a client run shows: its output lines as they come, its
+// screenshots, the GUIDs and numbers of the server's byte logs, and where
+// the slime stands in a picture.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/Fixture.h"
+#include "testing/PngImage.h"
+
+namespace demodata {
+
+using Bytes = vtest::Bytes;
+
+// A GUID's bytes as it travels, from its text "XXXXXXXX-XXXX-XXXX-XXXX-
+// XXXXXXXXXXXX": the first three groups little-endian, the rest as written.
+Bytes GuidTextBytes(const std::string& text);
+float FloatAt(const Bytes& bytes, size_t at);
+
+// Output read for a while: a client that cannot write its log stops drawing.
+void ReadFor(vtest::ChildProcess& client, std::string& output, int ms);
+// Reads until a line holds the text; false when none does in time.
+bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms);
+
+// The client's screenshots below the folder, in the order they were taken
+// (their names end in the time and a count).
+std::vector<std::string> ScreenShots(const std::string& folder);
+
+// The bounding box of the pixels in the slime's teal: its colour (0.2,
+// 0.85, 0.75), at least (26, 108, 105) under the fill light (0.5, 0.5,
+// 0.55) and brighter where more light reaches it, keeps its red low and
+// its green and blue high; the meadow, the sky and the fighter (whose
+// brightest texel, white, gives (128, 128, 140)) are far from it. No such
+// pixel: right and bottom stay -1.
+struct PixelBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+// The row of the horizon seen from behind the player: the search keeps to
+// the meadow below it, away from the screenshots' compressed edges of the
+// props against the sky, which take such colours here and there.
+constexpr uint32_t kHorizonRow = 274;
+
+// The search looks at the picture's first columns only.
+PixelBox SlimeBox(const vtest::PngImage& picture, uint32_t columns = UINT32_MAX);
+
+}  // namespace demodata

@@ -1,0 +1,107 @@
+#include "tools/demodata/tests/RoadRun.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <utility>
+
+#include "testing/Fixture.h"
+
+namespace demodata {
+
+namespace fs = std::filesystem;
+
+RoadRun::RoadRun(bool packed, WindowChoice window) {
+  fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
+  // A run of the program from the same folder leaves its own choice there.
+  fs::remove(m_kCopy / "bin/Config.xml");
+  if (window.width != 0) {
+    // The demo's defaults with the chosen size.
+    std::string options = vtest::ReadFile(m_kCopy / "XML/Config.xml");
+    for (const auto& [name, value] : {std::pair{"WIDTH", window.width}, std::pair{"HEIGHT", window.height}}) {
+      const std::string item = std::string("\"RESOLUTION_") + name + "\" VALUE=\"";
+      options = std::regex_replace(options, std::regex(item + "[0-9]+\""), item + std::to_string(value) + "\"");
+    }
+    vtest::WriteFile(m_kCopy / "bin/Config.xml", options);
+  }
+  vtest::WriteFile(m_kCopy / "server/accounts.xml",
+                   std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
+                       "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" "
+                       "SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n");
+  if (!packed) {
+    std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
+    config = std::regex_replace(config, std::regex("UsePack=1"), "UsePack=0");
+    vtest::WriteFile(m_kCopy / "Config.ini", config);
+  }
+}
+
+uint16_t RoadRun::StartServer() {
+  m_pkServer = std::make_unique<vtest::ChildProcess>(
+      std::vector<std::string>{VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", m_kCopy / "server",
+                               "--log-folder", m_kCopy / "bin/Log/testserver"});
+  std::string login, switchLine;
+  std::smatch port;
+  if (!m_pkServer->ReadLine(login) || !m_pkServer->ReadLine(switchLine) ||
+      !std::regex_match(login, port, std::regex("login 127\\.0\\.0\\.1:([0-9]+)"))) {
+    return 0;
+  }
+  const std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
+  vtest::WriteFile(m_kCopy / "Config.ini", std::regex_replace(config, std::regex("PORT=[0-9]+"), "PORT=" + port[1].str()));
+  return static_cast<uint16_t>(std::stoi(port[1]));
+}
+
+std::vector<std::string> RoadRun::StopServer() {
+  m_pkServer->Stop();
+  std::vector<std::string> lines;
+  std::string line;
+  while (m_pkServer->ReadLine(line, 1000)) lines.push_back(line);
+  return lines;
+}
+
+int RoadRun::RunClient(const std::vector<std::string>& args, std::string& output) {
+  std::unique_ptr<vtest::ChildProcess> client = StartClient(args);
+  output = client->ReadRest(kProcessWaitMs);
+  return client->Wait(kProcessWaitMs);
+}
+
+std::unique_ptr<vtest::ChildProcess> RoadRun::StartClient(const std::vector<std::string>& args) {
+  std::vector<std::string> command = {m_kCopy / "bin/vaelorn"};
+  command.insert(command.end(), args.begin(), args.end());
+  return std::make_unique<vtest::ChildProcess>(command, m_kCopy / "bin");
+}
+
+std::unique_ptr<vtest::ChildProcess> RoadRun::StartDisplayClient(uint16_t port, const std::string& pictures) {
+  const std::string suppressions = m_kCopy / "bin/lsan.supp";
+  vtest::WriteFile(suppressions, "leak:libdbus-1.so\n");
+  fs::create_directories(pictures);
+  const std::vector<std::pair<const char*, std::string>> environment = {
+      {"LSAN_OPTIONS", "suppressions=" + suppressions}, {"XDG_DOCUMENTS_DIR", pictures}};
+  std::vector<std::pair<std::string, std::optional<std::string>>> kept;
+  for (const auto& [name, value] : environment) {
+    const char* previous = std::getenv(name);
+    kept.emplace_back(name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
+    setenv(name, value.c_str(), 1);
+  }
+  std::unique_ptr<vtest::ChildProcess> client = StartClient(
+      {std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
+       "--frames", "1000000"});
+  for (const auto& [name, value] : kept) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+  return client;
+}
+
+std::string RoadRun::AllFilesBelow(const std::string& folder) const {
+  std::string all;
+  for (const auto& entry : fs::recursive_directory_iterator(m_kCopy / folder)) {
+    if (entry.is_regular_file()) all += vtest::ReadFile(entry.path().string());
+  }
+  return all;
+}
+
+}  // namespace demodata

@@ -1,0 +1,26 @@
+#pragma once
+// Keys pressed on the client's display through XTest, and the print-screen
+// key's pictures. The X11 headers' macros (None, Success, ...) stay in the
+// files that include this one.
+#include <cstddef>
+#include <string>
+
+#include "testing/ChildProcess.h"
+
+// Last: the X11 headers' macros would break the others.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace demodata {
+
+// Presses and lets go a key on the display.
+void TapKey(Display* x, KeySym key);
+
+// The print-screen key saves the frame: waits for the count of screenshots
+// and for the last one to be written whole (its size stays), then for a
+// second of frames, so that a key pressed next lands in a frame of its own.
+bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
+                    size_t count);
+
+}  // namespace demodata
