@@ -44,10 +44,17 @@ struct ModelSource {
 
 bool ReadModelSequence(const DemoLine& line, ModelSource& source, std::string& why) {
   why = "a sequence is \"sequence ID NAME FILE\" (an id from 0 to 2147483647, a plain file name ending in \".kf\") "
-        "and \"frames A B\", \"recoil BONE DEGREES SECONDS\" or \"fall BONE DEGREES SECONDS HEIGHT\"";
+        "and \"frames A B\", \"recoil BONE DEGREES SECONDS\" or \"fall BONE DEGREES SECONDS HEIGHT\", maybe "
+        "then \"once\"";
   ModelSequenceLine made;
-  if (line.words.size() < 6 || !ParseDemoInteger(line.words[1], 0, kLastModelSequenceID, made.sequence.id))
-    return false;
+  // A blow or a flinch plays once and holds its last keys, so that its
+  // action ends; a fall always does.
+  size_t words = line.words.size();
+  if (words > 0 && line.words[words - 1].text == "once") {
+    made.sequence.loops = false;
+    --words;
+  }
+  if (words < 6 || !ParseDemoInteger(line.words[1], 0, kLastModelSequenceID, made.sequence.id)) return false;
   made.sequence.name = line.words[2].text;
   made.sequence.file = line.words[3].text;
   made.kind = line.words[4].text;
@@ -57,7 +64,7 @@ bool ReadModelSequence(const DemoLine& line, ModelSource& source, std::string& w
   }
   size_t at = 4;
   if (made.kind == "frames") {
-    if (line.words.size() != 7 || !ParseDemoInteger(line.words[5], 0, kLastModelFrame, made.frames[0]) ||
+    if (words != 7 || !ParseDemoInteger(line.words[5], 0, kLastModelFrame, made.frames[0]) ||
         !ParseDemoInteger(line.words[6], made.frames[0] + 1, kLastModelFrame, made.frames[1])) {
       return false;
     }
@@ -66,8 +73,7 @@ bool ReadModelSequence(const DemoLine& line, ModelSource& source, std::string& w
     const size_t count = made.kind == "fall" ? 3 : 2;
     made.bone = line.words[5].text;
     at = 5;
-    if (line.words.size() != 6 + count || !ReadDemoFloats(line, at, made.values, count) || !(made.values[1] > 0.0f))
-      return false;
+    if (words != 6 + count || !ReadDemoFloats(line, at, made.values, count) || !(made.values[1] > 0.0f)) return false;
   } else {
     return false;
   }

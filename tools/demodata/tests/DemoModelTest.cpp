@@ -77,7 +77,7 @@ std::string TwoBoneModel() {
 
 // The model's source: stood up (a quarter turn about x) and doubled, its
 // frames at 30 a second from the tick 1, a sequence of its keys, a recoil
-// and a fall of the bone "high".
+// played once and a fall of the bone "high".
 constexpr const char* kTwoBoneSource =
     "from m/two.b3d\n"
     "root two\n"
@@ -88,7 +88,7 @@ constexpr const char* kTwoBoneSource =
     "animation two.kfm\n"
     "frames 30 1\n"
     "sequence 1000001 idle two_idle.kf frames 0 1\n"
-    "sequence 1000004 hit two_hit.kf recoil high 30 0.5\n"
+    "sequence 1000004 hit two_hit.kf recoil high 30 0.5 once\n"
     "sequence 1000005 die two_die.kf fall high 90 0.8 0.25\n";
 
 class DemoModelConversion : public ::testing::Test {
@@ -201,7 +201,7 @@ TEST_F(DemoModelConversion, TheSequencesKeyTheBoneAsTheFileAndTheSourceSay) {
   const NiPoint3 up(0, 1, 0);
   const TwoBoneKeys cases[] = {
       {"two_idle.kf", 1000001, 1.0f / 30.0f, NiControllerSequence::LOOP, {{0.0f, up}, {1.0f / 30.0f, {0, 2, 0}}}, {}},
-      {"two_hit.kf", 1000004, 0.5f, NiControllerSequence::LOOP, {{0.0f, up}, {0.5f, up}},
+      {"two_hit.kf", 1000004, 0.5f, NiControllerSequence::CLAMP, {{0.0f, up}, {0.5f, up}},
        {{0.0f, 0.0f}, {0.25f, 30.0f}, {0.5f, 0.0f}}},
       {"two_die.kf", 1000005, 0.8f, NiControllerSequence::CLAMP, {{0.0f, up}, {0.8f, {0, 0.25f, 0}}},
        {{0.0f, 0.0f}, {0.8f, 90.0f}}}};
@@ -393,8 +393,8 @@ TEST(DemoModelTest, TheHumanoidsSequencesLoadByIdWithTheirLengths) {
   const FighterSequenceCase cases[] = {
       {1000001, "fighter_idle.kf", "idle", 79.0f / 30.0f, NiControllerSequence::LOOP},
       {1000002, "fighter_run.kf", "run", 19.0f / 30.0f, NiControllerSequence::LOOP},
-      {1000003, "fighter_attack.kf", "attack", 9.0f / 30.0f, NiControllerSequence::LOOP},
-      {1000004, "fighter_hit.kf", "hit", 0.4f, NiControllerSequence::LOOP},
+      {1000003, "fighter_attack.kf", "attack", 9.0f / 30.0f, NiControllerSequence::CLAMP},
+      {1000004, "fighter_hit.kf", "hit", 0.4f, NiControllerSequence::CLAMP},
       {1000005, "fighter_die.kf", "die", 0.8f, NiControllerSequence::CLAMP}};
   NiPointer<NiKFMTool> tool = new NiKFMTool;
   ASSERT_EQ(tool->LoadFile((kFighterFolder + "fighter.kfm").c_str()), NiKFMTool::KFM_SUCCESS);
