@@ -70,6 +70,13 @@ function GroundItemBox_Pickup(box)
   return sent
 end
 
+-- An item came into the inventory, the kind of its bag given (3 for the
+-- common items): the demo has no inventory window to mark it in yet, so
+-- the debug output tells it.
+function CallNewInvItem(kind)
+  ODS("[Demo] a new item in the inventory " .. tostring(kind) .. "\n", false, 0)
+end
+
 -- The map entry asks for new quest notices: the demo has no quests.
 function CheckNewQuestNfy(kind)
 end
