@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   clang lld llvm libclang-rt-dev
   libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev libdeflate-dev liblzo2-dev
-  libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
+  libjpeg-dev libfreetype-dev libloki-dev libpng-dev libgif-dev fonts-dejavu-core
   libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
   libsdl2-dev xvfb libxtst-dev
   glslang-dev glslang-tools libspirv-cross-c-shared-dev

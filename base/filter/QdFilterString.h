@@ -42,9 +42,15 @@ class QdFilterString {
 
   // True when a word of the chosen lists (kBadWords, kBlockNickNames) was
   // found; with `replace` the text becomes its masked form.
-  bool Filter(std::wstring& text, bool replace, uint32_t lists);
+  virtual bool Filter(std::wstring& text, bool replace, uint32_t lists);
 
   std::wstring MakeMask(size_t length) const;
+
+  // The match type of each list (kWholeWord or kSpread).
+  int32_t BadWordType() const { return m_badWordType; }
+  void SetBadWordType(int32_t type) { m_badWordType = type; }
+  int32_t BlockNickNameType() const { return m_blockNickNameType; }
+  void SetBlockNickNameType(int32_t type) { m_blockNickNameType = type; }
 
  private:
   using WordMap = std::map<wchar_t, std::list<SFilterWord>>;

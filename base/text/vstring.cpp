@@ -1,5 +1,7 @@
 #include "base/text/vstring.h"
 
+#include <cwchar>
+
 #include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
 #include "base/text/TimeStamp.h"
@@ -77,6 +79,25 @@ vstring& vstring::Replace(const std::wstring& placeholder, short value) {
 
 vstring& vstring::Replace(const std::wstring& placeholder, int value) {
   return Replace(placeholder, vstring(value));
+}
+
+vstring& vstring::Replace(const std::wstring& placeholder, const int64_t& value) {
+  return Replace(placeholder, std::to_wstring(value));
+}
+
+vstring::vstring(const short& value, const wchar_t* format) { AssignFormatted(value, format); }
+
+vstring::vstring(const unsigned short& value, const wchar_t* format) { AssignFormatted(value, format); }
+
+void vstring::AssignFormatted(int value, const wchar_t* format) {
+  text_.clear();
+  if (format == nullptr || format[0] != L'%') return;
+  size_t digits = 0;
+  while (format[1 + digits] >= L'0' && format[1 + digits] <= L'9') ++digits;
+  const wchar_t conversion = format[1 + digits];
+  if (digits > 9 || conversion == 0 || std::wcschr(L"duxXoc", conversion) == nullptr || format[2 + digits] != 0) return;
+  wchar_t buffer[260] = {};
+  if (swprintf(buffer, 260, format, value) >= 0) text_ = buffer;
 }
 
 void vstring::AssignSigned(int64_t value) {

@@ -67,6 +67,11 @@ class vstring {
   vstring& operator=(vstring&&) noexcept = default;
   virtual ~vstring() = default;
 
+  // A 16-bit number in a format of "%", at most nine digits and one of the
+  // conversions d, u, x, X, o, c; any other format gives an empty text.
+  vstring(const short& value, const wchar_t* format);
+  vstring(const unsigned short& value, const wchar_t* format);
+
   // The value's text; when formatting a number fails the text is kept.
   template <class T, class = IfValue<T>>
   vstring(const T& value) {
@@ -126,8 +131,10 @@ class vstring {
   vstring& Replace(const std::wstring& placeholder, const wchar_t* value);
   vstring& Replace(const std::wstring& placeholder, short value);
   vstring& Replace(const std::wstring& placeholder, int value);
+  vstring& Replace(const std::wstring& placeholder, const int64_t& value);
 
  private:
+  void AssignFormatted(int value, const wchar_t* format);
   void AssignSigned(int64_t value);
   void AssignUnsigned(uint64_t value);
 

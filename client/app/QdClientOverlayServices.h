@@ -33,6 +33,9 @@ class QdClientOverlayServices : public QdOverlayServices {
   int32_t OptionValue(const std::string& kSection, const std::string& kKey) override;
   void AddChatLog(const std::wstring& kText, int32_t iLogType) override;
   void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override;
+  // The chat manager's station, and a whisper sent through it.
+  int32_t ChatWindowMode() override;
+  void SendWhisper(const std::wstring& kPlayer, const std::wstring& kMessage) override;
   // The word filter's forbidden words and names, and the character filter.
   bool IsForbiddenChat(const std::wstring& kText) override;
   bool PassesUnicodeFilter(const std::wstring& kText, int32_t iFilterType) override;

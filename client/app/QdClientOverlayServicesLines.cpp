@@ -3,7 +3,10 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/records/SItemLinkList.h"
 
 int32_t QdClientOverlayServices::OptionValue(const std::string& kSection, const std::string& kKey) {
   return QdOption::Instance().GetValue(kSection, kKey);
@@ -18,9 +21,15 @@ void QdClientOverlayServices::AddWarnData(const std::wstring& kText, int32_t iLe
   ::AddWarnData(kText, iLevel, bFlag);
 }
 
+int32_t QdClientOverlayServices::ChatWindowMode() { return QdChatMgrClient::Instance().GetChatStation(); }
+
+void QdClientOverlayServices::SendWhisper(const std::wstring& kPlayer, const std::wstring& kMessage) {
+  QdChatMgrClient::Instance().SendChat_Message(4, kMessage, SItemLinkList(), kPlayer);
+}
+
 bool QdClientOverlayServices::IsForbiddenChat(const std::wstring& kText) {
   std::wstring kChecked = kText;
-  return Kt::TSingleton<Kt::QdFilterString>::Instance().Filter(
+  return QdCilentFilterString::Instance().Filter(
       kChecked, false, Kt::QdFilterString::kBadWords | Kt::QdFilterString::kBlockNickNames);
 }
 

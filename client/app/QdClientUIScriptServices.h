@@ -18,6 +18,17 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // default, by name (the neutral-seams list).
   static std::vector<std::string> NeutralEntries();
 
+  // The chat manager's typing recall and the word filter's match types
+  // (QdClientUIScriptServicesChat.cpp).
+  std::wstring NextTypingHistory(bool bOlder) override;
+  // The system emoticon texts of the font switch table, by name and by key.
+  std::wstring SystemEmoticon(const std::string& kName) override;
+  std::wstring SystemEmoticonFont(int32_t iIndex) override;
+  void ResetTypingHistory() override;
+  int32_t BadWordFilterType() override;
+  void SetBadWordFilterType(int32_t iType) override;
+  int32_t BlockNickFilterType() override;
+  void SetBlockNickFilterType(int32_t iType) override;
   bool AppTime(float& fSeconds) override;
   bool WorldTime(float& fSeconds) override;
   void PostQuit() override;

@@ -1,6 +1,11 @@
 // The chat log lines, warnings, money texts and party member names of the
-// window scripts go through the ports the dispatch installs.
+// window scripts go through the ports the dispatch installs; the typing
+// recall is the chat manager's, the system emoticons the font switch
+// table's and the match types the word filter's.
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/chat/QdFontSwitchTable.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
@@ -25,4 +30,34 @@ std::wstring QdClientUIScriptServices::CoinMoneyText(int64_t iMoney) {
 bool QdClientUIScriptServices::PartyMemberName(const Kt::GUID& kMember, std::wstring& kName) {
   IPartyPort* pkParty = Ports().party;
   return pkParty != nullptr && pkParty->FindMemberName(kMember, kName);
+}
+
+std::wstring QdClientUIScriptServices::NextTypingHistory(bool bOlder) {
+  std::wstring kText;
+  QdChatMgrClient::Instance().GetInputLog(kText, bOlder);
+  return kText;
+}
+
+void QdClientUIScriptServices::ResetTypingHistory() { QdChatMgrClient::Instance().ResetInputLogCursor(); }
+
+std::wstring QdClientUIScriptServices::SystemEmoticon(const std::string& kName) {
+  return QdFontSwitchTable::Instance().GetSysEmoTextByName(kName);
+}
+
+std::wstring QdClientUIScriptServices::SystemEmoticonFont(int32_t iIndex) {
+  return QdFontSwitchTable::Instance().GetSysEmoText(iIndex);
+}
+
+int32_t QdClientUIScriptServices::BadWordFilterType() { return QdCilentFilterString::Instance().BadWordType(); }
+
+void QdClientUIScriptServices::SetBadWordFilterType(int32_t iType) {
+  QdCilentFilterString::Instance().SetBadWordType(iType);
+}
+
+int32_t QdClientUIScriptServices::BlockNickFilterType() {
+  return QdCilentFilterString::Instance().BlockNickNameType();
+}
+
+void QdClientUIScriptServices::SetBlockNickFilterType(int32_t iType) {
+  QdCilentFilterString::Instance().SetBlockNickNameType(iType);
 }

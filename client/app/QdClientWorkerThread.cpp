@@ -107,8 +107,12 @@ QdClientWorkerThread::~QdClientWorkerThread() {
   m_bStop = true;
   msg_queue()->deactivate();
   if (thr_count() > 0) Join();
-  ACE_Time_Value kNow = ACE_OS::gettimeofday();
+  // A deactivated queue hands nothing out: opened again, with no thread
+  // left to take from it, so that the works still waiting are let go.
+  msg_queue()->activate();
+  const ACE_Time_Value kNow = ACE_OS::gettimeofday();
   while (tagWorkerThreadMessage* pkMessage = Take(kNow)) delete pkMessage;
+  msg_queue()->deactivate();
 }
 
 QdClientWorkerThread& QdClientWorkerThread::Group(GroupId eGroup) {

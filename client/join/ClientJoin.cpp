@@ -2,6 +2,8 @@
 
 #include "client/app/QdClientParts.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/features/chat/ChatInstall.h"
+#include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
@@ -25,6 +27,8 @@ void JoinClientParts() {
   StartUpSkillScripts();
   // The skill scripts close every window through the UI scripts' own call.
   SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
+  InstallChat();
+  InstallCommunity();
   InstallLoginRoad();
   InstallStatusEffects();
   InstallDispatchPorts();

@@ -42,7 +42,7 @@ const char* const kPlaceholderGlobals[] = {
     "TryLogin", "GetAccountID", "ClearAutoLogin", "SetDisConnectFlush", "DisconnectLoginServer",
     "GetCurrentChennelName", "CannotConnectLogin",
     // Community windows.
-    "CallYesNoMsgBox", "FranYesNoMsgBox", "PartyStateCloseBtnDown",
+    "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Tooltips.
     "CallToolTipText", "CallMutableToolTipText", "CallToolTipStatus", "CloseToolTip", "CallQuickSkillToolTip",
     "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
@@ -82,7 +82,7 @@ const char* const kPlaceholderGlobals[] = {
     "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
     "GetMissionPlayCount", "GetMissionExpUI",
     // Warnings, mission scores and person-to-person chat.
-    "AddWarnData", "DrawMonsterKillUI", "UpdateMissionScoreUI",
+    "DrawMonsterKillUI", "UpdateMissionScoreUI",
     "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
     "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
     "MToMMiniToolTip", "MToMMapMoveReCheck",

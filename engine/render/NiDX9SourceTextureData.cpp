@@ -199,7 +199,7 @@ uint32_t NiDX9SourceTextureData::FromPersistentData() {
   m_spPalette = kData.GetPalette();
   m_uiByteSize = kData.GetFaceSize();
   m_bMipmapped = kData.GetNumMipmapLevels() > 1;
-  if (!CreateSurface(bSingle ? 1 : kData.GetNumMipmapLevels(), true)) return 0;
+  if (!CreateSurface(bSingle ? 1 : kData.GetNumMipmapLevels(), nullptr)) return 0;
   m_uiWidth = kData.GetWidth(m_uiSkippedLevels);
   m_uiHeight = kData.GetHeight(m_uiSkippedLevels);
   CopyLevels(*m_pkD3DTexture, 0, kData, m_uiSkippedLevels, "NiDX9SourceTextureData::CopyRendererDataToSurface",
@@ -237,7 +237,7 @@ bool NiDX9SourceTextureData::CopyPixels(NiPixelData& kPixels, bool bMipmapped) {
   bool bSingle = false;
   SizeAllowed(spConverted->GetWidth(0), spConverted->GetHeight(0), bSingle);
   const uint32_t uiLevels = bMipmapped && !bSingle ? spConverted->GetNumMipmapLevels() : 1;
-  if (!m_pkD3DTexture && !CreateSurface(uiLevels, false)) return false;
+  if (!m_pkD3DTexture && !CreateSurface(uiLevels, spConverted)) return false;
   m_uiWidth = spConverted->GetWidth(m_uiSkippedLevels);
   m_uiHeight = spConverted->GetHeight(m_uiSkippedLevels);
   return CopyLevels(*m_pkD3DTexture, 0, *spConverted, m_uiSkippedLevels, "NiDX9SourceTextureData::CopyDataToSurface",
@@ -250,19 +250,19 @@ void NiDX9SourceTextureData::NoteCopied(const NiPixelData& kPixels) {
   m_uiPaletteRevision = m_spPalette ? m_spPalette->GetRevisionID() : 0;
 }
 
-bool NiDX9SourceTextureData::CreateSurface(uint32_t uiLevels, bool bPersistent) {
+bool NiDX9SourceTextureData::CreateSurface(uint32_t uiLevels, const NiPixelData* pkLevels) {
+  const bool bPersistent = pkLevels == nullptr;
   uiLevels = std::max(uiLevels, 1u);
   const uint32_t uiSkip = m_bError ? 0 : std::min(uiLevels - 1, m_pkSource->GetUploadSkipLevel(*m_pkRenderer));
-  // The device's top level is the first kept source level, so every level
-  // keeps the source's own size.
+  // The device's top level is the first kept level, so every level keeps
+  // its own size.
   uint32_t uiWidth = 0, uiHeight = 0;
   if (bPersistent) {
     uiWidth = m_pkSource->GetPersistentSourceRendererData()->GetWidth(uiSkip);
     uiHeight = m_pkSource->GetPersistentSourceRendererData()->GetHeight(uiSkip);
-  } else {
-    NiPixelData* pkPixels = m_bError ? nullptr : m_pkSource->GetSourcePixelData();
-    uiWidth = pkPixels ? pkPixels->GetWidth(uiSkip) : 0;
-    uiHeight = pkPixels ? pkPixels->GetHeight(uiSkip) : 0;
+  } else if (!m_bError) {
+    uiWidth = pkLevels->GetWidth(uiSkip);
+    uiHeight = pkLevels->GetHeight(uiSkip);
   }
   if (m_bError || !uiWidth || !uiHeight) {
     uiWidth = m_uiWidth;

@@ -63,9 +63,11 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   // The direct load; false (nothing made) when it does not apply or fails.
   bool LoadDirectly(const uint8_t* pucFile, uint32_t uiFileSize);
   void UseErrorImage(uint32_t uiCode);
-  // The Direct3D texture for that many source levels of the size; false
-  // (and no texture) when the device refuses it.
-  bool CreateSurface(uint32_t uiLevels, bool bPersistent);
+  // The Direct3D texture for that many levels, sized by the levels to be
+  // copied: the converted pixels' (which hold the levels made from a
+  // single-level source), or the persistent data's when none are given.
+  // False (and no texture) when the device refuses it.
+  bool CreateSurface(uint32_t uiLevels, const NiPixelData* pkLevels);
   // Converts the pixels to the data's format and copies them.
   bool CopyPixels(NiPixelData& kPixels, bool bMipmapped);
   // Whether the size may be used; with conditional support only, one level.

@@ -1,6 +1,7 @@
 #include "platform/d3d9/D3D9PixelPacking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -44,15 +45,94 @@ const Layout16* Find16(D3DFORMAT eFormat) {
   return nullptr;
 }
 
+// The float formats: red first in memory, then green, blue, alpha as far
+// as the format has them.
+struct FloatLayout {
+  D3DFORMAT eFormat;
+  uint32_t uiChannels, uiBytes;
+};
+constexpr FloatLayout kFloatLayouts[] = {
+    {D3DFMT_R16F, 1, 2}, {D3DFMT_G16R16F, 2, 2}, {D3DFMT_A16B16G16R16F, 4, 2},
+    {D3DFMT_R32F, 1, 4}, {D3DFMT_G32R32F, 2, 4}, {D3DFMT_A32B32G32R32F, 4, 4},
+};
+
+const FloatLayout* FindFloat(D3DFORMAT eFormat) {
+  for (const FloatLayout& kLayout : kFloatLayouts) {
+    if (kLayout.eFormat == eFormat) return &kLayout;
+  }
+  return nullptr;
+}
+
+// A half float of a value between 0 and 1, rounded to the nearest.
+uint32_t HalfOf(float fValue) {
+  if (!(fValue > 0.0f)) return 0;
+  uint32_t uiBits = 0;
+  std::memcpy(&uiBits, &fValue, 4);
+  if (fValue < 6.103515625e-05f) return static_cast<uint32_t>(std::lround(std::ldexp(fValue, 24)));
+  const uint32_t uiMantissa = uiBits & 0x7FFFFF;
+  uint32_t uiHalf = (((uiBits >> 23) - 112) << 10) | (uiMantissa >> 13);
+  const uint32_t uiRest = uiMantissa & 0x1FFF;
+  if (uiRest > 0x1000 || (uiRest == 0x1000 && (uiHalf & 1))) ++uiHalf;
+  return uiHalf;
+}
+
+float FloatOfHalf(uint32_t uiHalf) {
+  const int iExponent = static_cast<int>((uiHalf >> 10) & 0x1F);
+  const float fMantissa = static_cast<float>(uiHalf & 0x3FF);
+  float fValue = iExponent == 0    ? std::ldexp(fMantissa, -24)
+                 : iExponent == 31 ? (fMantissa != 0.0f ? NAN : INFINITY)
+                                   : std::ldexp(fMantissa + 1024.0f, iExponent - 25);
+  return (uiHalf & 0x8000) ? -fValue : fValue;
+}
+
+// A float channel read as a byte: held between 0 and 1 (no number reads 0).
+uint32_t ByteOf(float fValue) {
+  if (!(fValue > 0.0f)) return 0;
+  return static_cast<uint32_t>(std::lround(std::min(fValue, 1.0f) * 255.0f));
+}
+
+// Channels in memory order (red, green, blue, alpha) from and to a colour.
+void PackFloat(const FloatLayout& kLayout, D3DCOLOR uiColour, uint8_t* pucPixel) {
+  const uint32_t auiShifts[4] = {16, 8, 0, 24};
+  for (uint32_t i = 0; i < kLayout.uiChannels; ++i) {
+    const float fValue = static_cast<float>((uiColour >> auiShifts[i]) & 0xFF) / 255.0f;
+    uint8_t* pucChannel = pucPixel + i * kLayout.uiBytes;
+    if (kLayout.uiBytes == 2) {
+      Write(pucChannel, 2, HalfOf(fValue));
+    } else {
+      std::memcpy(pucChannel, &fValue, 4);
+    }
+  }
+}
+
+// Channels the format lacks read 1, as the device samples them.
+D3DCOLOR UnpackFloat(const FloatLayout& kLayout, const uint8_t* pucPixel) {
+  const uint32_t auiShifts[4] = {16, 8, 0, 24};
+  D3DCOLOR uiColour = 0;
+  for (uint32_t i = 0; i < 4; ++i) {
+    float fValue = 1.0f;
+    const uint8_t* pucChannel = pucPixel + i * kLayout.uiBytes;
+    if (i < kLayout.uiChannels && kLayout.uiBytes == 2) fValue = FloatOfHalf(Read(pucChannel, 2));
+    if (i < kLayout.uiChannels && kLayout.uiBytes == 4) std::memcpy(&fValue, pucChannel, 4);
+    uiColour |= ByteOf(fValue) << auiShifts[i];
+  }
+  return uiColour;
+}
+
 }  // namespace
 
 bool D3D9CanPackColour(D3DFORMAT eFormat) {
-  return eFormat == D3DFMT_A8R8G8B8 || eFormat == D3DFMT_X8R8G8B8 || Find16(eFormat) != nullptr;
+  return eFormat == D3DFMT_A8R8G8B8 || eFormat == D3DFMT_X8R8G8B8 || Find16(eFormat) != nullptr ||
+         FindFloat(eFormat) != nullptr;
 }
 
 bool D3D9PackColour(D3DFORMAT eFormat, D3DCOLOR uiColour, uint8_t* pucPixel) {
   if (eFormat == D3DFMT_A8R8G8B8 || eFormat == D3DFMT_X8R8G8B8) {
     Write(pucPixel, 4, uiColour);
+    return true;
+  }
+  if (const FloatLayout* pkFloat = FindFloat(eFormat)) {
+    PackFloat(*pkFloat, uiColour, pucPixel);
     return true;
   }
   const Layout16* pkLayout = Find16(eFormat);
@@ -71,6 +151,10 @@ bool D3D9UnpackColour(D3DFORMAT eFormat, const uint8_t* pucPixel, D3DCOLOR& uiCo
   if (eFormat == D3DFMT_A8R8G8B8 || eFormat == D3DFMT_X8R8G8B8) {
     uiColour = Read(pucPixel, 4);
     if (eFormat == D3DFMT_X8R8G8B8) uiColour |= 0xFF000000;
+    return true;
+  }
+  if (const FloatLayout* pkFloat = FindFloat(eFormat)) {
+    uiColour = UnpackFloat(*pkFloat, pucPixel);
     return true;
   }
   const Layout16* pkLayout = Find16(eFormat);

@@ -1,6 +1,7 @@
 #pragma once
 // A colour (A8R8G8B8) written to or read from one pixel of the colour
-// formats the stand-in clears, copies and saves.
+// formats the stand-in clears, copies and saves. The float formats take a
+// colour's channels over 255 and give theirs back held between 0 and 1.
 #include <cstdint>
 
 #include "platform/d3d9/D3D9Types.h"

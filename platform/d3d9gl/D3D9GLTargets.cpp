@@ -6,6 +6,7 @@
 #include "platform/d3d9/D3D9PixelPacking.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
+#include "platform/d3d9gl/D3D9GLFloatFormats.h"
 
 namespace {
 
@@ -58,8 +59,16 @@ const char* D3D9GLTargets::MakeLive(IDirect3DSurface9* pkSurface, Target*& rpkTa
       kTarget.eFormat != kDesc.Format) {
     if (kTarget.uiTexture == 0) glGenTextures(1, &kTarget.uiTexture);
     glBindTexture(GL_TEXTURE_2D, kTarget.uiTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, bDepth ? kDepth.eInternal : GL_RGBA8, kDesc.Width, kDesc.Height, 0,
-                 bDepth ? kDepth.eFormat : GL_BGRA, bDepth ? kDepth.eType : GL_UNSIGNED_BYTE, nullptr);
+    D3D9GLFloatLayout kFloat;
+    if (bDepth) {
+      glTexImage2D(GL_TEXTURE_2D, 0, kDepth.eInternal, kDesc.Width, kDesc.Height, 0, kDepth.eFormat, kDepth.eType,
+                   nullptr);
+    } else if (D3D9GLFloatLayoutOf(kDesc.Format, kFloat)) {
+      glTexImage2D(GL_TEXTURE_2D, 0, kFloat.eInternal, kDesc.Width, kDesc.Height, 0, kFloat.eFormat, kFloat.eType,
+                   nullptr);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDesc.Width, kDesc.Height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -85,9 +94,13 @@ void D3D9GLTargets::Upload(const IDirect3DSurface9& kSurface, const Target& kTar
   glBindTexture(GL_TEXTURE_2D, kTarget.uiTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   DepthLayout kDepth;
+  D3D9GLFloatLayout kFloat;
   if (DepthLayoutOf(kDesc.Format, kDepth)) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / kDepth.uiBytes));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kDesc.Width, kDesc.Height, kDepth.eFormat, kDepth.eType, kSurface.Bits());
+  } else if (D3D9GLFloatLayoutOf(kDesc.Format, kFloat)) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / kFloat.uiPixelBytes));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kDesc.Width, kDesc.Height, kFloat.eFormat, kFloat.eType, kSurface.Bits());
   } else if (kDesc.Format == D3DFMT_A8R8G8B8 || kDesc.Format == D3DFMT_X8R8G8B8) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / 4));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kDesc.Width, kDesc.Height, GL_BGRA, GL_UNSIGNED_BYTE, kSurface.Bits());
@@ -112,9 +125,13 @@ void D3D9GLTargets::Download(IDirect3DSurface9& kSurface, const Target& kTarget)
   glBindTexture(GL_TEXTURE_2D, kTarget.uiTexture);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   DepthLayout kDepth;
+  D3D9GLFloatLayout kFloat;
   if (DepthLayoutOf(kDesc.Format, kDepth)) {
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / kDepth.uiBytes));
     glGetTexImage(GL_TEXTURE_2D, 0, kDepth.eFormat, kDepth.eType, kSurface.Bits());
+  } else if (D3D9GLFloatLayoutOf(kDesc.Format, kFloat)) {
+    glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / kFloat.uiPixelBytes));
+    glGetTexImage(GL_TEXTURE_2D, 0, kFloat.eFormat, kFloat.eType, kSurface.Bits());
   } else if (kDesc.Format == D3DFMT_A8R8G8B8 || kDesc.Format == D3DFMT_X8R8G8B8) {
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / 4));
     glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, kSurface.Bits());

@@ -9,6 +9,7 @@
 #include "platform/d3d9/IDirect3DBaseTexture9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
+#include "platform/d3d9gl/D3D9GLFloatFormats.h"
 #include "platform/d3d9gl/D3D9GLTargets.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct TextureLayout {
   bool bOpaque;  // the format has no alpha: alpha reads 1
   bool bCompressed;
   bool bDecoded = false;  // blocks decoded to red, green, blue, alpha bytes
+  uint32_t uiChannels = 4;  // colour channels the format lacks read 1
 };
 
 // Block formats go compressed where the driver takes them, else decoded
@@ -72,8 +74,13 @@ bool TextureLayoutOf(D3DFORMAT eFormat, bool bS3tc, bool bDecoder, TextureLayout
     case D3DFMT_DXT4:
     case D3DFMT_DXT5:
       return BlockLayoutOf(eFormat, bS3tc, bDecoder, kLayout);
-    default:
-      return false;
+    default: {
+      D3D9GLFloatLayout kFloat;
+      if (!D3D9GLFloatLayoutOf(eFormat, kFloat)) return false;
+      kLayout = {kFloat.eInternal, kFloat.eFormat, kFloat.eType, kFloat.uiChannels < 4, false, false,
+                 kFloat.uiChannels};
+      return true;
+    }
   }
 }
 
@@ -211,6 +218,8 @@ const char* D3D9GLTextures::Upload(const IDirect3DBaseTexture9& kTexture, Entry&
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(kTexture.GetLevelCount() - 1));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, kLayout.uiChannels < 2 ? GL_ONE : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, kLayout.uiChannels < 3 ? GL_ONE : GL_BLUE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, kLayout.bOpaque ? GL_ONE : GL_ALPHA);
   return nullptr;
 }

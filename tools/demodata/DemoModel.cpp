@@ -44,16 +44,13 @@ struct ModelSource {
 
 bool ReadModelSequence(const DemoLine& line, ModelSource& source, std::string& why) {
   why = "a sequence is \"sequence ID NAME FILE\" (an id from 0 to 2147483647, a plain file name ending in \".kf\") "
-        "and \"frames A B\", \"recoil BONE DEGREES SECONDS\" or \"fall BONE DEGREES SECONDS HEIGHT\", maybe "
-        "then \"once\"";
+        "and \"frames A B\", \"recoil BONE DEGREES SECONDS\" or \"fall BONE DEGREES SECONDS HEIGHT\", and "
+        "maybe \"once\"";
   ModelSequenceLine made;
-  // A blow or a flinch plays once and holds its last keys, so that its
-  // action ends; a fall always does.
-  size_t words = line.words.size();
-  if (words > 0 && line.words[words - 1].text == "once") {
-    made.sequence.loops = false;
-    --words;
-  }
+  // "once": it plays once and holds its last keys (a fall always does).
+  const bool once = line.words.back().text == "once";
+  const size_t words = line.words.size() - (once ? 1 : 0);
+  made.sequence.loops = !once;
   if (words < 6 || !ParseDemoInteger(line.words[1], 0, kLastModelSequenceID, made.sequence.id)) return false;
   made.sequence.name = line.words[2].text;
   made.sequence.file = line.words[3].text;
@@ -73,7 +70,8 @@ bool ReadModelSequence(const DemoLine& line, ModelSource& source, std::string& w
     const size_t count = made.kind == "fall" ? 3 : 2;
     made.bone = line.words[5].text;
     at = 5;
-    if (words != 6 + count || !ReadDemoFloats(line, at, made.values, count) || !(made.values[1] > 0.0f)) return false;
+    if (words != 6 + count || !ReadDemoFloats(line, at, made.values, count) || !(made.values[1] > 0.0f))
+      return false;
   } else {
     return false;
   }

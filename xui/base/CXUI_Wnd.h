@@ -252,6 +252,8 @@ class CXUI_Wnd {
   void SetBuildIndex(int32_t index) { buildIndex_ = index; }
   int32_t BuildIndex() const { return buildIndex_; }
   void RefreshCalledTime();
+  // A notice moved to another form keeps the time it first came up.
+  void SetCalledTime(uint32_t ms) { calledTime_ = ms; }
   uint32_t CalledTime() const { return calledTime_; }
   void RefreshLastTickTime();
   uint32_t LastTickTime() const { return lastTickTime_; }

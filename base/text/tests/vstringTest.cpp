@@ -152,3 +152,18 @@ TEST(vstring, IsAFormatArgument) {
 }
 
 }  // namespace
+
+TEST(vstring, SixteenBitNumbersTakeOnlyAPlainFormatOfOneConversion) {
+  const short seven = 7;
+  const unsigned short big = 65535;
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"%02u", L"07"}, {L"%d", L"7"},      {L"%x", L"7"},     {L"%5.2f", L""},  {L"02u", L""},
+      {L"%02lu", L""},  {L"%0000000001d", L""}, {L"%u%u", L""}, {L"%s", L""},     {L"%", L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Kt::vstring(seven, c.first).str(), c.second) << c.first;
+  EXPECT_EQ(Kt::vstring(big, L"%u").str(), L"65535");
+  EXPECT_EQ(Kt::vstring(seven, nullptr).str(), L"");
+  Kt::vstring text(std::wstring(L"x=#V# #V#"));
+  text.Replace(L"#V#", int64_t{1234567890123});
+  EXPECT_EQ(text.str(), L"x=1234567890123 1234567890123");
+}

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "base/files/CPackInfo.h"
 #include "base/files/QdDataPackManager.h"
@@ -16,6 +19,8 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdIClientWorker.h"
+#include "client/app/tagWorkerJob.h"
 #include "client/net/HandlePacket.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/User32.h"
@@ -40,6 +45,37 @@ class AddUnitSwitchReset : public ::testing::EmptyTestEventListener {
 }();
 
 }  // namespace
+
+namespace {
+
+// A job that says when a worker has run it.
+class LastJob : public QdIClientWorker {
+ public:
+  bool DoWork(const tagWorkerJob&) override {
+    std::lock_guard<std::mutex> kGuard(m_kLock);
+    m_bRun = true;
+    m_kRun.notify_all();
+    return true;
+  }
+  bool WaitRun() {
+    std::unique_lock<std::mutex> kGuard(m_kLock);
+    return m_kRun.wait_for(kGuard, std::chrono::seconds(10), [this] { return m_bRun; });
+  }
+
+ private:
+  std::mutex m_kLock;
+  std::condition_variable m_kRun;
+  bool m_bRun = false;
+};
+
+}  // namespace
+
+bool RunWorksPostedSoFar(QdClientWorkerThread& kGroup) {
+  // The thread counts itself as running before it takes its first work.
+  while (!kGroup.IsRunning() && !kGroup.IsStopped()) std::this_thread::yield();
+  LastJob kLast;
+  return kGroup.DoLoadResource(&kLast, tagWorkerJob(), -3) && kLast.WaitRun();
+}
 
 StoppedDeletionWorker::StoppedDeletionWorker()
     : m_kWorker(QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)), m_bWasStopped(m_kWorker.IsStopped()) {

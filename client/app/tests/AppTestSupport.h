@@ -49,6 +49,11 @@ class KeepValue {
   typename KeptValue<T>::Type m_kKept;
 };
 
+// Waits until a group of one thread has run every work posted to it so far:
+// a job posted behind them all runs last and says when it has. False when
+// the group does not run or the job is not run within ten seconds.
+bool RunWorksPostedSoFar(QdClientWorkerThread& kGroup);
+
 // The program's deletion worker, which no test runs, held stopped: what goes
 // to it is let go at once instead of waiting in its queue past the test
 // (and the engine). Put back however the test ends.

@@ -15,6 +15,7 @@
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdOption.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -86,7 +87,7 @@ namespace {
 // The program's word and character filters judge a greeting; each is put
 // back as it was.
 TEST(ClientOverlayLinesTest, GreetingsPassTheProgramsWordAndCharacterFilters) {
-  Kt::QdFilterString& kWords = Kt::TSingleton<Kt::QdFilterString>::Instance();
+  Kt::QdFilterString& kWords = QdCilentFilterString::Instance();
   Kt::QdUnicodeFilter& kCharacters = Kt::TSingleton<Kt::QdUnicodeFilter>::Instance();
   const Kt::QdFilterString kSavedWords = kWords;
   const Kt::QdUnicodeFilter kSavedCharacters = kCharacters;

@@ -25,6 +25,7 @@
 #include "client/app/tagWorkerJob.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/scene/NiNode.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "client/actor/QdPilot.h"
@@ -156,14 +157,19 @@ TEST_F(WorkerGroupTest, ClearingKeepsOrDropsTheWorksThatAreNotUnitsOrEquipment) 
   m_kGroup.ClearAllWorks(false);
   EXPECT_EQ(m_kGroup.WorksWaiting(), 2u) << "the equipment work went";
   EXPECT_EQ(kOther.Actor().GetEquipCount(), 0) << "its actor no longer waits for it";
-  std::thread kDrop([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The held work is let go as the clearing drops the last waiting work (an
+  // equipment work at the tail gives its count back): the clearing then
+  // waits for it.
+  ASSERT_TRUE(m_kGroup.DoEquipItem(kOther.Guid(), 101, 0, 1, 1, -3));
+  const auto fnCount = ClientHooks().equipLoadCount;
+  ClientHooks().equipLoadCount = [this, fnCount](const Kt::GUID& kGuid, int32_t iChange) {
+    fnCount(kGuid, iChange);
     m_kWorker.Open();
-  });
+  };
   m_kGroup.ClearAllWorks(true);
   EXPECT_EQ(m_kGroup.WorksWaiting(), 0u);
   EXPECT_EQ(m_kGroup.WorksInProgress(), 0) << "clearing waits for the work in progress";
-  kDrop.join();
+  EXPECT_EQ(kOther.Actor().GetEquipCount(), 0);
   EXPECT_TRUE(m_kWorker.WaitRun(0).empty());
 }
 
@@ -180,8 +186,7 @@ TEST_F(WorkerGroupTest, ThePoolsCloneJobsWaitOnTheGroupRunThereAndDrainAway) {
   ASSERT_TRUE(m_kGroup.Start(1, -1));
   ASSERT_TRUE(kClones.DoCloneActor(&kEntry, 1, 0));
   // The entry has its stock (none wanted): the work runs and adds nothing.
-  for (int i = 0; i < 1000 && (m_kGroup.WorksWaiting() > 0 || m_kGroup.WorksInProgress() > 0); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(apptest::RunWorksPostedSoFar(m_kGroup));
   EXPECT_EQ(m_kGroup.WorksWaiting(), 0u);
   EXPECT_TRUE(kEntry.kManagers.empty());
 }
@@ -208,7 +213,7 @@ TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) 
   ASSERT_TRUE(m_kGroup.Start(1, -1));
   while (!m_kGroup.IsRunning()) std::this_thread::yield();
   ASSERT_TRUE(m_kGroup.DoAddUnit(pkUnit, pkWorldA, 0));
-  for (int i = 0; i < 1000 && kRemoved.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(apptest::RunWorksPostedSoFar(m_kGroup));
   m_kGroup.SetStop(true);
   m_kGroup.Join();
   ASSERT_EQ(kRemoved.size(), 1u);
@@ -276,6 +281,27 @@ TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
     kUnits.ReleaseUnit(pkBox);
   }
   kUnits.ReleaseFlush();
+}
+
+// A group stopped while works wait lets them go when it goes: the objects
+// held for deletion are released.
+TEST(WorkerGroupEndTest, WorksLeftWaitingAreLetGoWithTheGroup) {
+  NiPointer<NiNode> spObject = new NiNode;
+  GateWorker kWorker;
+  {
+    QdClientWorkerThread kGroup(QdClientWorkerThread::MEMORY);
+    ASSERT_TRUE(kGroup.Start(1, -1));
+    while (!kGroup.IsRunning()) std::this_thread::yield();
+    ASSERT_TRUE(kGroup.DoLoadResource(&kWorker, Job(1), 0));
+    kWorker.WaitHeld();
+    ASSERT_TRUE(kGroup.DoDeleteObject(spObject, 0));
+    kGroup.SetStop(true);
+    kWorker.Open();
+    kGroup.Join();
+    EXPECT_EQ(kGroup.WorksWaiting(), 1u);
+    EXPECT_EQ(spObject->GetRefCount(), 2u);
+  }
+  EXPECT_EQ(spObject->GetRefCount(), 1u);
 }
 
 TEST_F(WorkerGroupTest, AGroupThatStopsRefusesNewWorks) {

@@ -3,9 +3,7 @@
 // and the owners of pets and sub-players.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -96,8 +94,7 @@ TEST_F(WorkerHooksTest, AnAnnouncedUnitIsBuiltOnAWorkerAndPlacedByTheWorldsFrame
   ASSERT_TRUE(kGroup.Start(1, -1));
   ASSERT_TRUE(kGroup.DoAddUnit(pkUnit, spWorld.get(), 0));
   EXPECT_TRUE(QdPilotMan::Get().IsReservedPilot(kGuid));
-  for (int i = 0; i < 5000 && spWorld->GetAddUnitQueueSize() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(apptest::RunWorksPostedSoFar(kGroup));
   kGroup.SetStop(true);
   kGroup.Join();
   ASSERT_EQ(spWorld->GetAddUnitQueueSize(), 1u);

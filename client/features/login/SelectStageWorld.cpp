@@ -7,6 +7,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/actor/lwPilotManMethods.h"
@@ -117,7 +118,7 @@ std::wstring SelectStageWorld::MapName(int32_t iMap) const {
 
 bool SelectStageWorld::IsNameFiltered(const std::wstring& kName) const {
   std::wstring kChecked = kName;
-  const bool bWord = Kt::TSingleton<Kt::QdFilterString>::Instance().Filter(
+  const bool bWord = QdCilentFilterString::Instance().Filter(
       kChecked, false, Kt::QdFilterString::kBadWords | Kt::QdFilterString::kBlockNickNames);
   return bWord || Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kNameCharacterKind, kName);
 }

@@ -29,6 +29,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScripting.h"
@@ -59,6 +60,7 @@ std::vector<std::string> NeutralSeams() {
   using neutral::AddNamed;
   AddNamed(kNames, "ClientHooks", ClientHooks().NeutralEntries());
   AddNamed(kNames, "Ports", Ports().NeutralEntries());
+  AddNamed(kNames, "ChatSeams", ChatSeams::Get().NeutralEntries());
   AddNamed(kNames, "StartUpSlots", QdStartUpRegistry::Instance().NeutralSlots());
   AddNamed(kNames, "FrameSlots", QdFrameRegistry::Instance().NeutralSlots());
   AddNamed(kNames, "ShutDownSlots", QdShutDownRegistry::Instance().NeutralSlots());

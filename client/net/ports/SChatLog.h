@@ -1,7 +1,11 @@
 #pragma once
-// A chat log line as the dispatcher hands it to the chat manager: the chat
-// mode it is filed under (1 after a reset) and its sub-kind.
+// One chat log line: who said it, what, in which colour, under which chat
+// mode (1 after a reset) and under which hold key (0 shows it at once, any
+// other key holds it until the key is released).
 #include <cstdint>
+#include <string>
+
+#include "base/text/GUID.h"
 
 class SChatLog {
  public:
@@ -14,12 +18,23 @@ class SChatLog {
     *this = SChatLog();
     SetChatMode(mode);
   }
-  void SetSubKind(uint8_t kind) { subKind_ = kind; }
+  void SetHoldKey(uint32_t key) { holdKey_ = key; }
 
   uint8_t ChatMode() const { return chatMode_; }
-  uint8_t SubKind() const { return subKind_; }
+  uint32_t HoldKey() const { return holdKey_; }
+
+  // Application seconds when the line was logged.
+  float time = 0.0f;
+  Kt::GUID sender;
+  std::wstring name;
+  std::wstring text;
+  // ARGB, set from the mode when the line is logged.
+  uint32_t color = 0;
+  // Set on some received lines: the log windows take the mode's alternate
+  // colour, and a whisper does not enter the whisper history.
+  bool alternate = false;
 
  private:
   uint8_t chatMode_ = 1;
-  uint8_t subKind_ = 0;
+  uint32_t holdKey_ = 0;
 };

@@ -142,7 +142,7 @@ void ShowItemMessage(IStateWindowPort& windows, int32_t cause, const QdBase_Item
   }
   if (gainWindow) ShowGainWindow(windows, cause, item, difference);
   SChatLog log(message.chatMode);
-  if (cause >= 61 && cause <= 65) log.SetSubKind(61);
+  if (cause >= 61 && cause <= 65) log.SetHoldKey(61);
   IDispatchReport* report = Ports().report;
   if (cause != kJobSkillCause && report != nullptr) report->AddLogMessage(log, text, message.alsoWarn, 0, true, false, false);
 }

@@ -204,6 +204,7 @@ TEST_F(VertexBufferManagerTest, PartitionsPackTheirVerticesAndCheckWeights) {
   kPartition.m_pkBuffData = &kBuffer;
   m_pkGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP)->Join(kBuffer);
 
+  g_kReported.clear();
   NiD3DUtility::SetLogCallback([](const char* pcText) { g_kReported += pcText; });
   NiDX9VertexRegion* pkRegion = m_pkManager->PackPartitionVertices(*m_spData, kPartition, 0);
   NiD3DUtility::SetLogCallback(nullptr);

@@ -149,6 +149,7 @@ TEST(NiD3DUtilityTest, ErrorNames) {
 std::string g_kLogged;
 
 TEST(NiD3DUtilityTest, LogReachesTheCallbackOnlyWhenOn) {
+  g_kLogged.clear();
   NiD3DUtility::SetLogCallback([](const char* pcText) { g_kLogged += pcText; });
   NiD3DUtility::Log("off %d", 1);
   NiD3DUtility::SetLogEnabled(true);

@@ -6,6 +6,8 @@
 #include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiBaseImageConverter.h"
+#include "engine/scene/NiDevImageConverter.h"
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiRenderedTexture.h"
@@ -105,6 +107,36 @@ TEST_F(TextureDataTest, SkipNeverDropsTheLastLevel) {
   EXPECT_EQ(pkData->GetLevels(), 1u);
   EXPECT_EQ(pkData->GetWidth(), 1u);
   m_spRenderer->SetTextureReloadSetting(0);
+}
+
+// A single-level image mipmapped at upload (by the program's converter,
+// which makes the levels): the skipped level is one made from it, and the
+// device texture takes that level's size (not the source's, which has no
+// such level).
+TEST_F(TextureDataTest, ASkipReachesIntoTheLevelsMadeFromASingleLevelImage) {
+  CreateWithTextureCaps(0);
+  const NiPointer<NiBaseImageConverter> spPrevious = NiBaseImageConverter::GetImageConverter();
+  NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
+  g_kTextureMessages.clear();
+  NiSetMessageCallback(&CollectTextureMessage);
+  ASSERT_TRUE(m_spRenderer->SetTextureReloadSetting(1));
+  // Red, green, blue, alpha bytes, as the image readers give them.
+  NiPointer<NiPixelData> spPixels = new NiPixelData(4, 4, NiPixelFormatDesc::FMT_A8B8G8R8, 1);
+  std::memset(spPixels->GetPixels(0, 0), 0x7F, spPixels->GetSizeInBytes(0));
+  NiPointer<NiSourceTexture> spTexture = NiSourceTexture::Create(spPixels, TruePrefs(2, 1));
+  m_spRenderer->SetTextureReloadSetting(0);
+  NiBaseImageConverter::SetImageConverter(spPrevious);
+  ASSERT_NE(spTexture, nullptr);
+  NiDX9SourceTextureData* pkData = DataOf(spTexture);
+  ASSERT_NE(pkData->GetD3DTexture(), nullptr) << g_kTextureMessages;
+  EXPECT_EQ(g_kTextureMessages.find("CreateImageSurface"), std::string::npos) << g_kTextureMessages;
+  EXPECT_EQ(pkData->GetSkippedLevels(), 1u);
+  EXPECT_EQ(pkData->GetLevels(), 2u);
+  EXPECT_EQ(pkData->GetWidth(), 2u);
+  EXPECT_EQ(pkData->GetHeight(), 2u);
+  D3DSURFACE_DESC kDesc{};
+  ASSERT_EQ(static_cast<IDirect3DTexture9*>(pkData->GetD3DTexture())->GetLevelDesc(0, &kDesc), D3D_OK);
+  EXPECT_EQ(kDesc.Width, 2u);
 }
 
 TEST_F(TextureDataTest, NonPowerOfTwoSizes) {

@@ -75,15 +75,23 @@ TEST_F(GLDeviceTest, TextureChangedByALockIsUploadedAgain) {
   EXPECT_EQ(Pixel(48, 16), 0xFF00FF00u);
 }
 
+// A 16 x 16 render-target texture of the format, made the device's only
+// target (no depth); null when it cannot be made.
+IDirect3DSurface9* SixteenSquareTarget(IDirect3DDevice9& kDevice, D3DFORMAT eFormat, IDirect3DTexture9*& rpkTarget) {
+  rpkTarget = nullptr;
+  if (kDevice.CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, eFormat, D3DPOOL_DEFAULT, &rpkTarget, nullptr) != D3D_OK)
+    return nullptr;
+  IDirect3DSurface9* pkSurface = nullptr;
+  rpkTarget->GetSurfaceLevel(0, &pkSurface);
+  kDevice.SetRenderTarget(0, pkSurface);
+  kDevice.SetDepthStencilSurface(nullptr);
+  return pkSurface;
+}
+
 TEST_F(GLDeviceTest, SixteenBitTargetKeepsItsPacking) {
   IDirect3DTexture9* pkTarget = nullptr;
-  ASSERT_EQ(
-      m_pkDevice->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R5G6B5, D3DPOOL_DEFAULT, &pkTarget, nullptr),
-      D3D_OK);
-  IDirect3DSurface9* pkSurface = nullptr;
-  pkTarget->GetSurfaceLevel(0, &pkSurface);
-  m_pkDevice->SetRenderTarget(0, pkSurface);
-  m_pkDevice->SetDepthStencilSurface(nullptr);
+  IDirect3DSurface9* pkSurface = SixteenSquareTarget(*m_pkDevice, D3DFMT_R5G6B5, pkTarget);
+  ASSERT_NE(pkSurface, nullptr);
   ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0), D3D_OK);
   ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
   ScreenQuad(0, 0, 8, 16, 0xFF808080);
@@ -94,6 +102,78 @@ TEST_F(GLDeviceTest, SixteenBitTargetKeepsItsPacking) {
   // 0x80 in 5, 6 and 5 bits: 16, 32, 16.
   EXPECT_EQ(usLeft, (16u << 11) | (32u << 5) | 16u);
   EXPECT_EQ(usRight, 0u);
+  pkSurface->Release();
+  pkTarget->Release();
+}
+
+// A managed float texture of one level holding the bytes given.
+IDirect3DTexture9* FloatTexture(IDirect3DDevice9& kDevice, D3DFORMAT eFormat, const uint8_t* pucBytes, size_t stBytes) {
+  IDirect3DTexture9* pkTexture = nullptr;
+  if (kDevice.CreateTexture(1, 1, 1, 0, eFormat, D3DPOOL_MANAGED, &pkTexture, nullptr) != D3D_OK) return nullptr;
+  D3DLOCKED_RECT kLocked;
+  if (pkTexture->LockRect(0, &kLocked, nullptr, 0) != D3D_OK) return pkTexture;
+  std::memcpy(kLocked.pBits, pucBytes, stBytes);
+  pkTexture->UnlockRect(0);
+  return pkTexture;
+}
+
+uint16_t HalfAt(const IDirect3DSurface9& kSurface, uint32_t x, uint32_t y, uint32_t uiChannel) {
+  uint16_t usHalf = 0;
+  std::memcpy(&usHalf, kSurface.Bits() + y * kSurface.Pitch() + x * 8 + uiChannel * 2, 2);
+  return usHalf;
+}
+
+TEST_F(GLDeviceTest, FloatTexturesReadTheirChannelsAndOneForEachTheyLack) {
+  // Halves red 1.0, green 0, blue 0.25, alpha 1.0; the single float 0.25.
+  const uint8_t aucHalves[8] = {0x00, 0x3C, 0x00, 0x00, 0x00, 0x34, 0x00, 0x3C};
+  const uint8_t aucFloat[4] = {0x00, 0x00, 0x80, 0x3E};
+  IDirect3DTexture9* pkHalves = FloatTexture(*m_pkDevice, D3DFMT_A16B16G16R16F, aucHalves, sizeof(aucHalves));
+  IDirect3DTexture9* pkFloat = FloatTexture(*m_pkDevice, D3DFMT_R32F, aucFloat, sizeof(aucFloat));
+  ASSERT_NE(pkHalves, nullptr);
+  ASSERT_NE(pkFloat, nullptr);
+  Begin(0);
+  m_pkDevice->SetTexture(0, pkHalves);
+  ScreenQuad(0, 0, 32, 64, 0xFFFFFFFF);
+  m_pkDevice->SetTexture(0, pkFloat);
+  ScreenQuad(32, 0, 64, 64, 0xFFFFFFFF);
+  End();
+  m_pkDevice->SetTexture(0, nullptr);
+  pkHalves->Release();
+  pkFloat->Release();
+  EXPECT_EQ(m_pkGL->DrawsDone(), 2u);
+  // 0.25 x 255 = 63.75.
+  const uint32_t uiLeft = Pixel(16, 32), uiRight = Pixel(48, 32);
+  EXPECT_EQ(uiLeft & 0xFFFFFF00u, 0xFFFF0000u);
+  EXPECT_EQ(Channel(uiLeft, 0), 64);
+  EXPECT_EQ(uiRight & 0xFF00FFFFu, 0xFF00FFFFu);
+  EXPECT_EQ(Channel(uiRight, 16), 64);
+}
+
+TEST_F(GLDeviceTest, AHalfFloatTargetIsClearedAndDrawnFinerThanBytes) {
+  IDirect3DTexture9* pkTarget = nullptr;
+  IDirect3DSurface9* pkSurface = SixteenSquareTarget(*m_pkDevice, D3DFMT_A16B16G16R16F, pkTarget);
+  ASSERT_NE(pkSurface, nullptr);
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF336699, 1.0f, 0), D3D_OK);
+  // The float 0.1 modulated by white over the left half.
+  const uint8_t aucTenth[4] = {0xCD, 0xCC, 0xCC, 0x3D};
+  IDirect3DTexture9* pkTenth = FloatTexture(*m_pkDevice, D3DFMT_R32F, aucTenth, sizeof(aucTenth));
+  ASSERT_NE(pkTenth, nullptr);
+  ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+  m_pkDevice->SetTexture(0, pkTenth);
+  ScreenQuad(0, 0, 8, 16, 0xFFFFFFFF);
+  ASSERT_EQ(m_pkDevice->EndScene(), D3D_OK);
+  m_pkDevice->SetTexture(0, nullptr);
+  pkTenth->Release();
+  EXPECT_EQ(m_pkGL->DrawsDone(), 1u);
+  // 0.1 = 1.6 x 2^-4: exponent 11, mantissa 0.6 x 1024 = 614 (a byte would
+  // hold 26 / 255, half 0x2E87); the lacking green and blue read 1.
+  const uint16_t ausLeft[4] = {0x2E66, 0x3C00, 0x3C00, 0x3C00};
+  // 0x33, 0x66, 0x99 over 255 are 0.2, 0.4, 0.6: mantissas 614, 614, 205.
+  const uint16_t ausRight[4] = {0x3266, 0x3666, 0x38CD, 0x3C00};
+  for (uint32_t c = 0; c < 4; ++c) {
+    EXPECT_EQ(HalfAt(*pkSurface, 2, 3, c), ausLeft[c]) << c;
+    EXPECT_EQ(HalfAt(*pkSurface, 12, 3, c), ausRight[c]) << c;
+  }
   pkSurface->Release();
   pkTarget->Release();
 }

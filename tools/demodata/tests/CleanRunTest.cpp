@@ -45,10 +45,6 @@ const std::vector<std::regex> kAllowed = {
     // looked up at level 0 and not found (information lines).
     std::regex("Cannot find ClassDef Class\\[[0-9]+\\], Level\\[0\\]"),
     std::regex("\\[QdClassDefMgr::GetAbil\\]-\\[[0-9]+\\]  GetAbil failed\\.\\.\\. Class\\[[0-9]+\\], Level\\[0\\]"),
-    // A warning, not an error: the rope's texture is handed to the device
-    // before its pixels are read, and the device refuses a 0 x 0 surface;
-    // the rope is drawn with the texture once it is read.
-    std::regex("NiRenderer WARNING: NiDX9SourceTextureData::CreateSurf> Failed CreateImageSurface - D3DERR_INVALIDCALL"),
 };
 
 // The map move names the player before the map's pilot of it exists; the

@@ -77,7 +77,7 @@ std::string TwoBoneModel() {
 
 // The model's source: stood up (a quarter turn about x) and doubled, its
 // frames at 30 a second from the tick 1, a sequence of its keys, a recoil
-// played once and a fall of the bone "high".
+// and a fall of the bone "high".
 constexpr const char* kTwoBoneSource =
     "from m/two.b3d\n"
     "root two\n"
@@ -194,7 +194,7 @@ struct TwoBoneKeys {
 
 // The sequences of "high": its keys from frame 0 to 1 (ticks 1 and 2) at 0
 // and 1/30 s; the recoil from its pose at frame 0 ((0, 1, 0), unturned)
-// turned 30 degrees half-way through its 0.5 s and back; the fall turned a
+// turned 30 degrees half-way through its 0.5 s and back, once; the fall turned a
 // quarter and down to 0.25 in 0.8 s, where it stays.
 TEST_F(DemoModelConversion, TheSequencesKeyTheBoneAsTheFileAndTheSourceSay) {
   ASSERT_TRUE(built) << (faults.Empty() ? "" : faults.All().front());

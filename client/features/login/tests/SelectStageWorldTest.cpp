@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/login/SelectStageWorld.h"
 #include "client/features/login/tests/LoginTestSupport.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -17,7 +18,7 @@ namespace {
 class SelectStageWorldTest : public LoginTest {
  protected:
   void TearDown() override {
-    Kt::TSingleton<Kt::QdFilterString>::Instance() = Kt::QdFilterString();
+    QdCilentFilterString::Instance() = QdCilentFilterString();
     Kt::TSingleton<Kt::QdUnicodeFilter>::Instance() = Kt::QdUnicodeFilter();
     Pilots().SetJumpingEvent(0, 0);
     Pilots().NotUseJumpingEvent(false);
@@ -38,7 +39,7 @@ TEST_F(SelectStageWorldTest, TheFirstThreeMapsAreNamedByTexts) {
 }
 
 TEST_F(SelectStageWorldTest, ANameIsRefusedForABadWordOrABlockedCharacter) {
-  Kt::TSingleton<Kt::QdFilterString>::Instance().AddBadWord(L"ugly");
+  QdCilentFilterString::Instance().AddBadWord(L"ugly");
   Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().AddRange(0x1, true, u'#', u'#');
   EXPECT_FALSE(m_kStageWorld.IsNameFiltered(L"Nice"));
   EXPECT_TRUE(m_kStageWorld.IsNameFiltered(L"ugly"));

@@ -33,7 +33,8 @@
 
 namespace {
 
-// Pass-through programs under the shader names of both effects. The
+// Pass-through programs under the shader names of both effects (the
+// anti-aliasing one reads through a bilinear filter). The
 // depth-of-field globals declared here are those the shader libraries
 // declare; the two single weights are left out.
 const char kPostEffectText[] = R"(
@@ -44,6 +45,7 @@ float gakSampleWeights_BB[16] <string VarType = "Global";>;
 float maxCoC <string VarType = "Global";> = 0.0;
 texture PostMap0 <string NTM = "shader"; int NTMIndex = 0;>;
 sampler First = sampler_state { Texture = <PostMap0>; MinFilter = Point; MagFilter = Point; };
+sampler Filtered = sampler_state { Texture = <PostMap0>; MinFilter = Linear; MagFilter = Linear; };
 struct QuadVertex { float4 Position : POSITION; float2 UV : TEXCOORD0; };
 QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
   QuadVertex Out;
@@ -52,10 +54,11 @@ QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
   return Out;
 }
 float4 CopyPS(QuadVertex In) : COLOR { return tex2D(First, In.UV + filterTaps[0].xy * 0 + maxCoC * 0); }
+float4 FilterPS(QuadVertex In) : COLOR { return tex2D(Filtered, In.UV); }
 float4 BlurPS(QuadVertex In) : COLOR {
   return tex2D(First, In.UV + gakSampleOffsets_BB[0]) * gakSampleWeights_BB[0] * 0 + tex2D(First, In.UV);
 }
-technique FSAA2 { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
+technique FSAA2 { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 FilterPS(); } }
 technique downsample4x { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
 technique GaussBlur { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
 technique GaussBloom { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
@@ -170,6 +173,44 @@ TEST_F(PostEffectsTest, TheAntiAliasingPassCopiesTheEnlargedSceneIntoTheFrame) {
   }
 }
 
+// The enlarged scene (128 x 64): colour A over its upper left 65 columns
+// and 33 rows, colour B elsewhere. Screen pixel (x, y) takes the mean of
+// texels 2x and 2x + 1 of rows 2y and 2y + 1 through the bilinear filter,
+// so pixels 32 across and 16 down straddle the edges.
+TEST_F(PostEffectsTest, TheAntiAliasingPassFiltersAnEdgeOfTheEnlargedSceneDown) {
+  Start(64, 32, true, 1, "function GetFSAAResize() return 2 end");
+  ASSERT_TRUE(Client().IsReady());
+  m_spEffect = std::make_unique<QdFSAA2>(true);
+  ASSERT_TRUE(m_spEffect->CreateEffect());
+  ASSERT_EQ(m_spEffect->GetRenderedTexture()->GetWidth(), 128u);
+  QdRenderer& kWrapper = Client().Wrapper();
+  ASSERT_TRUE(kWrapper.BeginFrame());
+  kWrapper.SetBackgroundColor(NiColorA(40.0f / 255.0f, 80.0f / 255.0f, 240.0f / 255.0f, 1.0f));
+  ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(m_spEffect->GetRenderTargetGroup(), 7));
+  const D3DRECT kLeft = {0, 0, 65, 33};
+  ASSERT_EQ(Client().Renderer()->GetD3DDevice()->Clear(1, &kLeft, D3DCLEAR_TARGET, 0xFFC86428, 1.0f, 0), D3D_OK);
+  kWrapper.EndUsingRenderTargetGroup();
+  m_spEffect->RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+  kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
+  // A (200, 100, 40), B (40, 80, 240); half of each (120, 90, 140); at the
+  // corner one A and three B (80, 85, 190). llvmpipe weighs the texels to
+  // 1/128 of a texel, worth up to 2 levels across a step of 200.
+  struct Expected {
+    uint32_t x, y;
+    int iRed, iGreen, iBlue;
+  };
+  for (const Expected& kAt : {Expected{0, 0, 200, 100, 40}, Expected{31, 15, 200, 100, 40},
+                              Expected{32, 15, 120, 90, 140}, Expected{31, 16, 120, 90, 140},
+                              Expected{32, 16, 80, 85, 190}, Expected{33, 16, 40, 80, 240},
+                              Expected{32, 17, 40, 80, 240}, Expected{63, 31, 40, 80, 240}}) {
+    const uint32_t uiPixel = Client().Pixel(kAt.x, kAt.y);
+    EXPECT_NEAR(static_cast<int>((uiPixel >> 16) & 0xFF), kAt.iRed, 2) << kAt.x << "," << kAt.y;
+    EXPECT_NEAR(static_cast<int>((uiPixel >> 8) & 0xFF), kAt.iGreen, 2) << kAt.x << "," << kAt.y;
+    EXPECT_NEAR(static_cast<int>(uiPixel & 0xFF), kAt.iBlue, 2) << kAt.x << "," << kAt.y;
+  }
+}
+
 TEST_F(PostEffectsTest, DepthOfFieldBuildsItsTargetsAndSetsItsParametersInAnyCase) {
   Start(256, 128, false, 1, "");
   auto* pkEffect = new QdDepthOfField(true);
@@ -277,6 +318,104 @@ TEST_F(PostEffectsTest, WithoutMultisamplingTheAntialiasingStateIsLeftAlone) {
   RenderOneFrame();
   EXPECT_EQ(Client().Log().Count("SetRenderState", 161), 0u);
   EXPECT_EQ(Client().Log().Draws().size(), 5u);
+}
+
+// The depth-of-field's shaders as a test draws them: the scene copied down,
+// the 13-tap blur of its offsets and weights, each bloom pass reading the
+// tap one texel along its axis (offset 1), and the final pass blending the
+// sharp scene into the blurred one by the depth target's red times maxCoC
+// over 30.
+const char kDepthOfFieldText[] = R"(
+float2 gakSampleOffsets_BB[16] <string VarType = "Global";>;
+float gakSampleWeights_BB[16] <string VarType = "Global";>;
+float maxCoC <string VarType = "Global";> = 0.0;
+texture Map0 <string NTM = "shader"; int NTMIndex = 0;>;
+texture Map1 <string NTM = "shader"; int NTMIndex = 1;>;
+texture Map2 <string NTM = "shader"; int NTMIndex = 2;>;
+sampler First = sampler_state {
+  Texture = <Map0>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+sampler Second = sampler_state {
+  Texture = <Map1>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+sampler Third = sampler_state {
+  Texture = <Map2>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+float4 CopyPS(QuadVertex In) : COLOR { return tex2D(First, In.UV); }
+float4 BlurPS(QuadVertex In) : COLOR {
+  float4 Sum = 0;
+  for (int i = 0; i < 13; i++) Sum += tex2D(First, In.UV + gakSampleOffsets_BB[i]) * gakSampleWeights_BB[i];
+  return Sum;
+}
+float4 StepPS(QuadVertex In) : COLOR { return tex2D(First, In.UV + gakSampleOffsets_BB[1]); }
+float4 FocusPS(QuadVertex In) : COLOR {
+  float Blur = saturate(tex2D(Second, In.UV).r * maxCoC / 30);
+  return lerp(tex2D(First, In.UV), tex2D(Third, In.UV), Blur);
+}
+technique downsample4x { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
+technique GaussBlur { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
+technique GaussBloom { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 StepPS(); } }
+technique DepthOfField { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 FocusPS(); } }
+)";
+
+class DepthOfFieldPixelTest : public ::testing::Test {
+ protected:
+  DepthOfFieldPixelTest()
+      : m_kShaders(64, 64, true), m_kEffects(std::string(rendertest::kQuadVertexText) + kDepthOfFieldText) {}
+  vtest::ClientRenderer& Client() { return m_kShaders.Client(); }
+  // Clears the texture to the colour, then the rectangle to the other.
+  void Fill(NiRenderedTexture* pkTexture, const NiColorA& kColour, const D3DRECT& kRect, D3DCOLOR uiRect) {
+    NiPointer<NiRenderTargetGroup> spGroup =
+        NiRenderTargetGroup::Create(pkTexture->GetBuffer(), Client().Renderer(), false, false);
+    ASSERT_NE(spGroup, nullptr);
+    QdRenderer& kWrapper = Client().Wrapper();
+    kWrapper.SetBackgroundColor(kColour);
+    ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(spGroup, 7));
+    ASSERT_EQ(Client().Renderer()->GetD3DDevice()->Clear(1, &kRect, D3DCLEAR_TARGET, uiRect, 1.0f, 0), D3D_OK);
+    kWrapper.EndUsingRenderTargetGroup();
+  }
+
+  rendertest::ShaderRenderer m_kShaders;
+  rendertest::EffectFolder m_kEffects;
+};
+
+TEST_F(DepthOfFieldPixelTest, WhatLiesOutOfFocusIsDrawnFromTheBlurredScene) {
+  ASSERT_TRUE(Client().IsReady());
+  QdDepthOfField kEffect(true);
+  ASSERT_TRUE(kEffect.CreateEffect());
+  QdRenderer& kWrapper = Client().Wrapper();
+  ASSERT_TRUE(kWrapper.BeginFrame());
+  // The scene A (200, 100, 40) left of column 48, B (40, 80, 240) from it;
+  // its depth 0 (in focus) left of column 16, 1 from it.
+  Fill(kEffect.GetRenderedTexture(), NiColorA(40.0f / 255.0f, 80.0f / 255.0f, 240.0f / 255.0f, 1.0f),
+       D3DRECT{0, 0, 48, 64}, 0xFFC86428);
+  Fill(kEffect.GetSceneDepth(), NiColorA(1.0f, 0.0f, 0.0f, 1.0f), D3DRECT{0, 0, 16, 64}, 0xFF000000);
+  kEffect.RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+  kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
+  const auto& kBackend = static_cast<const D3D9GLBackend&>(Client().Renderer()->GetD3DDevice()->Backend());
+  EXPECT_EQ(kBackend.DrawsDone(), 5u);
+  EXPECT_EQ(kBackend.ShaderDrawsSkipped() + kBackend.DrawsRefused(), 0u);
+  // The 13 taps weigh e^-(x^2 + y^2) / 2 over their sum 5.43898: the taps
+  // one column or more right of a pixel 1.47763 of it (0.27168), two right
+  // 0.13534 (0.02488). The blurred scene at column p: A up to 45, at 46 B
+  // by 0.02488, at 47 by 0.27168, at 48 by 0.72832, at 49 by 0.97512. The
+  // two bloom passes read one texel right and one down: pixel x shows the
+  // blur of column x + 1. In focus (column 8) the scene stays sharp.
+  struct Expected {
+    uint32_t x;
+    int iRed, iGreen, iBlue;
+  };
+  for (const Expected& kAt : {Expected{8, 200, 100, 40}, Expected{20, 200, 100, 40}, Expected{44, 200, 100, 40},
+                              Expected{45, 196, 100, 45}, Expected{46, 157, 95, 94}, Expected{47, 83, 85, 186},
+                              Expected{48, 44, 80, 235}, Expected{49, 40, 80, 240}, Expected{60, 40, 80, 240}}) {
+    for (const uint32_t y : {0u, 30u, 62u}) {
+      const uint32_t uiPixel = Client().Pixel(kAt.x, y);
+      EXPECT_NEAR(static_cast<int>((uiPixel >> 16) & 0xFF), kAt.iRed, 1) << kAt.x << "," << y;
+      EXPECT_NEAR(static_cast<int>((uiPixel >> 8) & 0xFF), kAt.iGreen, 1) << kAt.x << "," << y;
+      EXPECT_NEAR(static_cast<int>(uiPixel & 0xFF), kAt.iBlue, 1) << kAt.x << "," << y;
+    }
+  }
 }
 
 }  // namespace

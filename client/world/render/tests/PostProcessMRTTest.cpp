@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "client/world/render/QdPostProcessMRT.h"
+#include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RenderTestShapes.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "engine/system/NiColorA.h"
 #include "platform/d3d9/D3D9Machine.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9gl/D3D9GLBackend.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -29,7 +35,7 @@ constexpr auto TO_OUTPUT = QdPostProcessMRT::WRITE_OUTPUT;
 
 class PostProcessMRTTest : public ::testing::Test {
  protected:
-  PostProcessMRTTest() : m_kShaders(64, 64, false) {
+  explicit PostProcessMRTTest(bool bDrawing = false) : m_kShaders(64, 64, bDrawing) {
     const float afUnset[26] = {};
     NiShaderFactory::RegisterGlobalValue(NiFixedString("g_vEdgeDetectTexelKernel"), 5, 8 * sizeof(float), afUnset);
     NiShaderFactory::RegisterGlobalValue(NiFixedString("g_vBlurTexelKernelX"), 5, 26 * sizeof(float), afUnset);
@@ -137,6 +143,79 @@ TEST_F(PostProcessMRTTest, WithoutFloatTargetsOrTheQuadFileTheEffectIsNotMade) {
   EXPECT_FALSE(kNoFloat.CreateEffect());
   D3D9Machine::Get().m_kRefusedRenderTargetFormats.clear();
   EXPECT_EQ(kBoxes.Captions(), std::vector<std::string>{"Error - Incompatible Hardware"});
+}
+
+// "MRT_HeatShimmer" as a test draws it: the colours read displaced by the
+// second target's red and green less a half, times the brightness, a tenth.
+const char kHeatShimmerText[] = R"(
+float g_fShimmerBrightness <string VarType = "Global";> = 0.0;
+texture Colours <string NTM = "shader"; int NTMIndex = 0;>;
+texture NormalsAndPlaces <string NTM = "shader"; int NTMIndex = 1;>;
+sampler Pictures = sampler_state {
+  Texture = <Colours>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+sampler Displacements = sampler_state {
+  Texture = <NormalsAndPlaces>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+float4 ShimmerPS(QuadVertex In) : COLOR {
+  float2 Offset = (tex2D(Displacements, In.UV).rg - 0.5) * g_fShimmerBrightness * 0.1;
+  return tex2D(Pictures, In.UV + Offset);
+}
+technique MRT_HeatShimmer {
+  pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 ShimmerPS(); }
+}
+)";
+
+class HeatShimmerPixelTest : public PostProcessMRTTest {
+ protected:
+  HeatShimmerPixelTest()
+      : PostProcessMRTTest(true), m_kEffects(std::string(rendertest::kQuadVertexText) + kHeatShimmerText) {}
+  vtest::ClientRenderer& Client() { return m_kShaders.Client(); }
+
+  rendertest::EffectFolder m_kEffects;
+};
+
+TEST_F(HeatShimmerPixelTest, TheSecondTargetDisplacesTheColoursByTheShimmerBrightness) {
+  ASSERT_TRUE(Client().IsReady());
+  SaveNoise();
+  QdPostProcessMRT kEffect;
+  ASSERT_TRUE(kEffect.CreateEffect());
+  kEffect.GetPasses()[0].bEnabled = true;
+  QdRenderer& kWrapper = Client().Wrapper();
+  ASSERT_TRUE(kWrapper.BeginFrame());
+  // Both targets (0x99, 0x80, 0x80); then over the colours A on the left
+  // 32 columns and B right of them.
+  kWrapper.SetBackgroundColor(NiColorA(153.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f));
+  ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(kEffect.GetRenderTargetGroup(), 7));
+  kWrapper.EndUsingRenderTargetGroup();
+  NiPointer<NiRenderTargetGroup> spColours =
+      NiRenderTargetGroup::Create(kEffect.GetRenderedTexture()->GetBuffer(), Client().Renderer(), false, false);
+  ASSERT_NE(spColours, nullptr);
+  kWrapper.SetBackgroundColor(NiColorA(40.0f / 255.0f, 80.0f / 255.0f, 240.0f / 255.0f, 1.0f));
+  ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(spColours, 7));
+  const D3DRECT kLeft = {0, 0, 32, 64};
+  ASSERT_EQ(Client().Renderer()->GetD3DDevice()->Clear(1, &kLeft, D3DCLEAR_TARGET, 0xFFC86428, 1.0f, 0), D3D_OK);
+  kWrapper.EndUsingRenderTargetGroup();
+  kEffect.RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+  kWrapper.EndUsingRenderTargetGroup();
+  kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
+  const auto& kBackend = static_cast<const D3D9GLBackend&>(Client().Renderer()->GetD3DDevice()->Backend());
+  EXPECT_EQ(kBackend.DrawsDone(), 1u);
+  EXPECT_EQ(kBackend.ShaderDrawsSkipped() + kBackend.DrawsRefused(), 0u);
+  // Red 0x99 / 255 = 0.6: (0.6 - 0.5) x 5 x 0.1 = 0.05 of the width, 3.2
+  // texels (green 0x80 moves 0.06 of a texel down). Pixel x reads texel
+  // x + 3: pixel 28 reads 31 (A), pixel 29 reads 32 (B); the last pixels
+  // read the clamped edge (B).
+  struct Expected {
+    uint32_t x;
+    uint32_t uiColour;
+  };
+  for (const Expected& kAt : {Expected{0, 0xC86428}, Expected{28, 0xC86428}, Expected{29, 0x2850F0},
+                              Expected{31, 0x2850F0}, Expected{63, 0x2850F0}}) {
+    for (const uint32_t y : {0u, 30u, 63u})
+      EXPECT_EQ(Client().Pixel(kAt.x, y) & 0xFFFFFF, kAt.uiColour) << kAt.x << "," << y;
+  }
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/world/render/QdRadialBlur.h"
+#include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RecordingDrawWorld.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShaderFactory.h"
+#include "engine/system/NiColorA.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9gl/D3D9GLBackend.h"
 
 namespace {
 
@@ -106,6 +111,88 @@ TEST_F(RadialBlurFrameTest, WithoutAPlayerNothingIsDrawn) {
   Frame(kBlur, 0.02f);
   EXPECT_EQ(m_kRenderer.Log().Draws().size(), uiDraws);
   EXPECT_EQ(rendertest::GlobalFloats("g_fRadialBlurWidth"), (std::vector<float>{-1.0f, -1.0f}));
+}
+
+// "RADIAL_BLUR" as a test draws it: the mean of the pixel and of the point
+// the width's share of the way toward the centre.
+const char kRadialBlurText[] = R"(
+float2 g_fRadialBlurCenter <string VarType = "Global";>;
+float2 g_fRadialBlurWidth <string VarType = "Global";>;
+texture Scene <string NTM = "shader"; int NTMIndex = 0;>;
+sampler Picture = sampler_state {
+  Texture = <Scene>; MinFilter = Point; MagFilter = Point; AddressU = Clamp; AddressV = Clamp;
+};
+float4 RadialPS(QuadVertex In) : COLOR {
+  float2 Toward = (g_fRadialBlurCenter - In.UV) * g_fRadialBlurWidth;
+  return (tex2D(Picture, In.UV) + tex2D(Picture, In.UV + Toward)) * 0.5;
+}
+technique RADIAL_BLUR {
+  pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 RadialPS(); }
+}
+)";
+
+class RadialBlurPixelTest : public ::testing::Test {
+ protected:
+  RadialBlurPixelTest()
+      : m_kShaders(64, 64, true),
+        m_kEffects(std::string(rendertest::kQuadVertexText) + kRadialBlurText),
+        m_kWorld(m_kLog) {}
+  vtest::ClientRenderer& Client() { return m_kShaders.Client(); }
+  // The scene: colour A over the left 32 columns, B right of them.
+  void Frame(QdRadialBlur& kBlur, float fFrameTime) {
+    QdRenderer& kWrapper = Client().Wrapper();
+    ASSERT_TRUE(kWrapper.BeginFrame());
+    kWrapper.SetBackgroundColor(NiColorA(40.0f / 255.0f, 80.0f / 255.0f, 240.0f / 255.0f, 1.0f));
+    ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(kBlur.GetRenderTargetGroup(), 7));
+    const D3DRECT kLeft = {0, 0, 32, 64};
+    ASSERT_EQ(Client().Renderer()->GetD3DDevice()->Clear(1, &kLeft, D3DCLEAR_TARGET, 0xFFC86428, 1.0f, 0), D3D_OK);
+    kWrapper.EndUsingRenderTargetGroup();
+    kBlur.RenderFrame(fFrameTime, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+    kWrapper.EndFrame();
+    kWrapper.DisplayFrame();
+  }
+  void ExpectRow(const std::vector<std::pair<uint32_t, uint32_t>>& kExpected) {
+    for (const auto& [x, uiColour] : kExpected) {
+      for (const uint32_t y : {0u, 40u, 63u}) {
+        const uint32_t uiPixel = Client().Pixel(x, y) & 0xFFFFFF;
+        for (const int iShift : {16, 8, 0})
+          EXPECT_NEAR(static_cast<int>((uiPixel >> iShift) & 0xFF), static_cast<int>((uiColour >> iShift) & 0xFF), 1)
+              << x << "," << y;
+      }
+    }
+  }
+
+  rendertest::ShaderRenderer m_kShaders;
+  rendertest::EffectFolder m_kEffects;
+  std::vector<std::string> m_kLog;
+  rendertest::RecordingDrawWorld m_kWorld;
+};
+
+TEST_F(RadialBlurPixelTest, AMoveAlongTheViewBlursTheEdgeTowardThePlayer) {
+  ASSERT_TRUE(Client().IsReady());
+  QdRadialBlur kBlur;
+  ASSERT_TRUE(kBlur.CreateEffect());
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  Client().Wrapper().SetCameraData(spCamera);
+  m_kWorld.m_bPlayer = true;
+  m_kWorld.m_kPlayer = NiPoint3(2.5f, 1.0f, 0.0f);
+  const auto& kBackend = static_cast<const D3D9GLBackend&>(Client().Renderer()->GetD3DDevice()->Backend());
+  // The first frame measures from where the camera stands: no blur.
+  Frame(kBlur, 0.02f);
+  EXPECT_EQ(kBackend.DrawsDone(), 1u);
+  EXPECT_EQ(kBackend.ShaderDrawsSkipped() + kBackend.DrawsRefused(), 0u);
+  ExpectRow({{0, 0xC86428}, {31, 0xC86428}, {32, 0x2850F0}, {63, 0x2850F0}});
+  // 100 units back along the view in 0.02 s, the player keeping 10 units
+  // ahead: strength min(8, 50) / 0.02 = 400, width 400 / 1024 = 0.390625
+  // across. The centre is 0.75 across (texel 48); pixel x reads texel x and
+  // texel x + 0.5 + (47.5 - x) x 0.390625: pixel 21 reaches 31.85 (A),
+  // pixel 22 32.46 (B). Right of the edge every pixel reads B.
+  spCamera->SetTranslate(NiPoint3(0, 0, 110));
+  spCamera->Update(0.0f);
+  m_kWorld.m_kPlayer = NiPoint3(2.5f, 1.0f, 100.0f);
+  Frame(kBlur, 0.02f);
+  // A (200, 100, 40), B (40, 80, 240), their mean (120, 90, 140).
+  ExpectRow({{0, 0xC86428}, {21, 0xC86428}, {22, 0x785A8C}, {31, 0x785A8C}, {32, 0x2850F0}, {63, 0x2850F0}});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "client/world/render/ShaderHelper.h"
 #include "engine/material/NiConstantMap.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/render/NiDX9RendererLibrary.h"
@@ -176,6 +177,25 @@ void DataFolder::SaveScene(const std::string& kPath, NiObject* pkRoot) const {
   NiNIFStream kStream;
   kStream.InsertObject(pkRoot);
   kStream.Save((m_kDir / kPath).c_str());
+}
+
+const char kQuadVertexText[] = R"(
+float4x4 PostWVP : WORLDVIEWPROJECTION;
+struct QuadVertex { float4 Position : POSITION; float2 UV : TEXCOORD0; };
+QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
+  QuadVertex Out;
+  Out.Position = mul(float4(Position, 1), PostWVP);
+  Out.UV = UV;
+  return Out;
+}
+)";
+
+EffectFolder::EffectFolder(const std::string& kText) {
+  vtest::WriteFile(m_kDir / "effects.fx", kText);
+  const std::string kFolder = m_kDir.Path() + "/";
+  const char* apcFolders[] = {kFolder.c_str()};
+  ShaderHelper kHelper;
+  kHelper.SetupShaderSystem(nullptr, 0, apcFolders, 1);
 }
 
 std::string BloomEffectText() {

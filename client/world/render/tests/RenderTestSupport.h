@@ -128,6 +128,23 @@ class ShaderRenderer {
 // The floats of a global shader constant; empty when none is registered.
 std::vector<float> GlobalFloats(const char* pcName);
 
+// The full-screen pass's vertex stage of the test effect files: "QuadVS"
+// moves the quad by "PostWVP" and hands on its texture coordinates in
+// "QuadVertex".
+extern const char kQuadVertexText[];
+
+// Writes the effect file of the text into a fresh folder and starts the
+// shader system on it; the folder goes with the object.
+class EffectFolder {
+ public:
+  explicit EffectFolder(const std::string& kText);
+  EffectFolder(const EffectFolder&) = delete;
+  EffectFolder& operator=(const EffectFolder&) = delete;
+
+ private:
+  vtest::TempDir m_kDir;
+};
+
 // The bloom's effect file: the scene shrunk through two of its taps
 // ("downsample4x"), a 15-tap blur along the sample offsets ("GaussBloom"),
 // and scene and blur added with their intensities ("BloomComposite").

@@ -1,0 +1,80 @@
+#include "client/features/chat/ChatCodes.h"
+
+#include <cwctype>
+
+#include "client/features/chat/QdFontSwitchTable.h"
+#include "client/net/records/SItemLinkList.h"
+
+namespace {
+
+struct ChatColorCode {
+  wchar_t letter;
+  const wchar_t* markup;
+};
+
+// Tried in this order; a match takes the code's first letter only.
+constexpr ChatColorCode kChatColorCodes[] = {
+    {L'R', L"{C=0xffff0000/}"}, {L'G', L"{C=0xff00ff00/}"}, {L'B', L"{C=0xff0000ff/}"}, {L'Y', L"{C=0xffffff00/}"},
+    {L'O', L"{C=0xffff8000/}"}, {L'P', L"{C=0xffff0080/}"}, {L'V', L"{C=0xff8000ff/}"}, {L'W', L"{C=0xffffffff/}"},
+};
+
+}  // namespace
+
+bool HasItemLink(const SItemLinkList& kLinks) {
+  for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {
+    for (const SItemLink& kLink : kGroup) {
+      if (kLink.kFirstText == L"IT") return true;
+    }
+  }
+  return false;
+}
+
+void ColorTag(std::wstring& kOut, uint32_t uiColor) {
+  wchar_t acTag[128];
+  swprintf(acTag, 128, L"{C=%#x/}", uiColor);
+  kOut = acTag;
+}
+
+bool CodeToMarkup(const std::wstring& kCode, std::wstring& kOut, const std::wstring& kFontName) {
+  kOut.clear();
+  if (kCode.empty()) return false;
+  if (std::iswalpha(static_cast<wint_t>(kCode[0]))) {
+    for (const ChatColorCode& kColor : kChatColorCodes) {
+      if (kCode[0] != kColor.letter) continue;
+      kOut = kColor.markup + kCode.substr(1);
+      return true;
+    }
+    return false;
+  }
+  if (!std::iswdigit(static_cast<wint_t>(kCode[0]))) return false;
+  size_t digits = 0;
+  while (digits < kCode.size() && std::iswdigit(static_cast<wint_t>(kCode[digits]))) ++digits;
+  // More digits than a number holds name no entry.
+  if (digits > 9) return false;
+  int32_t iCharacter = 0;
+  if (!QdFontSwitchTable::Instance().GetTransKey(std::stoi(kCode.substr(0, digits)), iCharacter)) return false;
+  kOut = L"{T=__sf/C=__sc/}{C=0xffffffff/T=" + kFontName + L"/}" + static_cast<wchar_t>(iCharacter) +
+         L"{T=__rf/C=__rc/}" + kCode.substr(digits);
+  return true;
+}
+
+std::wstring ConvertEmoticonCommandToHex(const std::wstring& kText, const std::wstring& kFontName) {
+  size_t p = kText.find(L'#');
+  if (p == std::wstring::npos) return kText;
+  std::wstring kResult;
+  size_t start = 0;
+  while (p != std::wstring::npos) {
+    kResult.append(kText, start, p - start);
+    const size_t end = std::min(kText.find_first_of(L" #", p + 1), kText.size());
+    std::wstring kMarkup;
+    if (CodeToMarkup(kText.substr(p + 1, end - p - 1), kMarkup, kFontName)) {
+      kResult += kMarkup;
+      p = end - 1;
+    } else {
+      kResult += L'#';
+    }
+    start = p + 1;
+    p = kText.find(L'#', start);
+  }
+  return kResult + kText.substr(start);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The "#" codes players type into chat lines and their markup: a letter
+// colours the rest of the code, a number shows that number's character of
+// the font switch table in the given font. One table serves the sending and
+// the receiving road.
+#include <cstdint>
+#include <string>
+
+std::wstring ConvertEmoticonCommandToHex(const std::wstring& kText, const std::wstring& kFontName);
+bool CodeToMarkup(const std::wstring& kCode, std::wstring& kOut, const std::wstring& kFontName);
+class SItemLinkList;
+
+// Whether a link of the list is an item link ("IT").
+bool HasItemLink(const SItemLinkList& kLinks);
+// "{C=%#x/}" of the colour.
+void ColorTag(std::wstring& kOut, uint32_t uiColor);

@@ -1,0 +1,64 @@
+#include "client/features/chat/ChatInstall.h"
+
+#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/chat/ChatPort.h"
+#include "client/features/chat/ChatReport.h"
+#include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/chat/QdEmoticonFont.h"
+#include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
+#include "xui/text/CXUI_FontManager.h"
+
+namespace {
+
+// The font switch tables, then the picture fonts of the texts, each read
+// from its document.
+bool RegisterEmoticonFonts() {
+  QdFontSwitchTable::Instance().Load("FontSwitchTable.xml");
+  QdFontSwitchTable::Instance().Load("SysFontSwitchTable.xml");
+  const char* const acNames[] = {"EmoticonFont",          "EmoticonFont13x13", "EmoticonFont24x24", "EmoticonFont32x32",
+                                 "AchievementsTitleFont", "GIFTitleFont",      "SysEmoFont"};
+  for (const char* pcName : acNames) {
+    const std::wstring kName(pcName, pcName + std::char_traits<char>::length(pcName));
+    auto* pkFont = new QdEmoticonFont(kName, std::string(pcName) + ".xml");
+    if (XUI::CXUI_FontManager::Instance().RegisterFont(kName, pkFont) == nullptr) delete pkFont;
+  }
+  return true;
+}
+
+// The script global of the definition-string warning.
+void ScriptAddWarnData(int32_t iDefStringNo) { QdChatMgrClient::Instance().AddWarnDataByDefString(iDefStringNo, 1); }
+
+void RegisterChatScripts(lua_State* L) { lua_tinker::def(L, "AddWarnData", &ScriptAddWarnData); }
+
+}  // namespace
+
+void InstallChat() {
+  // Made now: its construction empties the filters the chat scripts set up.
+  QdChatMgrClient::Instance();
+  static ChatReport kReport;
+  static ChatPort kPort;
+  Ports().report = &kReport;
+  Ports().chat = &kPort;
+  QdXmlObjectFactory::Instance().Register(
+      "CHAT_COMMAND", [] { return static_cast<QdIXmlObject*>(&QdChatMgrClient::Instance()); }, true);
+  for (const char* pcDocument : {"BAD_WORD", "GOOD_WORD", "BLOCK_NICK_NAME", "IGNORE_WORD"}) {
+    QdXmlObjectFactory::Instance().Register(
+        pcDocument, [] { return static_cast<QdIXmlObject*>(&QdCilentFilterString::Instance()); }, true);
+  }
+  Ports().Install(EPacketReceiver::Chat,
+                  [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat(kPacket); });
+  Ports().Install(EPacketReceiver::Notice,
+                  [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvSystemNotice(kPacket); });
+  Ports().Install(EPacketReceiver::ChatBalloon,
+                  [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
+  AddScriptRegistration(&RegisterChatScripts);
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
+                                  [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });
+}

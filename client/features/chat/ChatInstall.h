@@ -1,0 +1,8 @@
+#pragma once
+// Joins the chat manager to the client: the dispatcher's report and chat
+// ports and its receivers of chat, notices and typing indicators, the chat
+// manager and the word filter as the objects of the command table and the
+// filter documents, the emoticon fonts at start-up, the definition-string
+// warning of the scripts, and the frame's flush of the lines held while the
+// output windows were missing.
+void InstallChat();

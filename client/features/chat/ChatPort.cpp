@@ -1,0 +1,16 @@
+#include "client/features/chat/ChatPort.h"
+
+#include "client/features/chat/QdChatMgrClient.h"
+
+// The chat kind is the block flag it is tested against (2: world messages).
+bool ChatPort::IsBlockedName(const std::wstring& name, int32_t chatKind) {
+  return QdChatMgrClient::Instance().IsBlocked(name, static_cast<uint8_t>(chatKind));
+}
+
+void ChatPort::AddBlockUser(const std::wstring& name, uint8_t flags) {
+  QdChatMgrClient::Instance().AddBlockUser(name, flags);
+}
+
+void ChatPort::RemoveBlockUser(const std::wstring& name) { QdChatMgrClient::Instance().RemoveChatBlockUser(name); }
+
+void ChatPort::RefreshBlockList(XUI::CXUI_Wnd* control) { QdChatMgrClient::Instance().UpdateChatBlockList(control); }

@@ -1,0 +1,11 @@
+#include "client/features/chat/ChatSeams.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/util/NeutralEntries.h"
+
+ChatSeams& ChatSeams::Get() { return Kt::TSingleton<ChatSeams>::Instance(); }
+
+std::vector<std::string> ChatSeams::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(ChatSeams, emotionCommand, emotionKeyword, memorizePlace, requestDuel, isInParty,
+                            guildGuid, houseChatRoom);
+}

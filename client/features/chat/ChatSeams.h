@@ -1,0 +1,31 @@
+#pragma once
+// Where the chat's typed lines reach parts of the client that come after
+// it: the emoticon manager's emotions, the memory transport card, the PvP
+// client's duel request, the party, the guild and the house chat room. Those parts set the
+// hooks through ChatSeams::Get(); a hook left empty finds nothing and does
+// nothing.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+
+struct ChatSeams {
+  // Plays the emotion a slash or at-sign line names; whether one was found.
+  std::function<bool(const std::wstring& line)> emotionCommand;
+  // Plays an emotion whose keyword the text holds; whether one was found.
+  std::function<bool(const std::wstring& text)> emotionKeyword;
+  // The memory transport card memorises the player's place.
+  std::function<void()> memorizePlace;
+  std::function<void(const Kt::GUID& guid)> requestDuel;
+  // Whether the player is in a party, the player's guild (null without
+  // one), and the house chat room the house chat lines go to.
+  std::function<bool()> isInParty;
+  std::function<Kt::GUID()> guildGuid;
+  std::function<uint32_t()> houseChatRoom;
+
+  static ChatSeams& Get();
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
+};

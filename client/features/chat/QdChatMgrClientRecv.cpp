@@ -1,0 +1,248 @@
+#include "base/memory/CAutoLock.h"
+#include "base/text/Stream.h"
+#include "base/text/vstring.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdOption.h"
+#include "client/features/chat/ChatCodes.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/net/records/SItemLinkList.h"
+#include "client/script/InterfaceText.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "engine/system/NiLogger.h"
+#include "platform/crt/Format.h"
+#include "xui/text/StyleMarkup.h"
+
+namespace {
+
+constexpr uint8_t kGuildAsideMode = 41;
+constexpr uint8_t kBalloonOnlyMode = 32;
+constexpr uint8_t kBlockChatMask = 1;
+constexpr int32_t kBalloonMs = 4000;
+constexpr int32_t kNoticeTextUnits = 260;
+constexpr int32_t kTypingText = 799251;
+
+QdActor* ActorOf(const Kt::GUID& kGuid) {
+  QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
+  return pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
+}
+
+// The option that refuses a mode's lines, or null when nothing refuses it.
+const char* RefusalOption(uint8_t mode) {
+  switch (mode) {
+    case 3: return "DENY_CHAT_PARTY";
+    case 4: case 10: return "DENY_CHAT_WHISPER";
+    case 5: return "DENY_CHAT_FRIEND";
+    case 6: case kGuildAsideMode: return "DENY_CHAT_GUILD";
+    case 39: return "DENY_CHAT_TRADE";
+    default: return nullptr;
+  }
+}
+
+bool IsChatLineMode(uint8_t mode) {
+  switch (mode) {
+    case 2: case 3: case 4: case 5: case 6: case 8: case 10: case 32: case 39: case kGuildAsideMode:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsPlayer(const Kt::GUID& kGuid) {
+  IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  return pkRegistry != nullptr && pkRegistry->IsMyPlayer(kGuid);
+}
+
+// The rest of the batch is left unread: nothing after an unknown notice
+// can be placed.
+bool EndNoticeBatch(Kt::Stream& kPacket) {
+  kPacket.RdPos(static_cast<uint32_t>(kPacket.Size()));
+  return false;
+}
+
+std::wstring WithPlaceholder(int32_t iTextNo, const wchar_t* pcKey, const std::wstring& kValue) {
+  std::wstring kText = TTW(iTextNo);
+  ReplaceAll(kText, pcKey, Kt::vstring(kValue));
+  return kText;
+}
+
+int32_t EmporiaGradeText(int32_t iGrade) {
+  if (iGrade == 0) return 71072;
+  if (iGrade == 1 || iGrade == 2) return 71073;
+  if (iGrade >= 3 && iGrade <= 6) return 71074;
+  if (iGrade == 100 || iGrade == 101) return 70946 + iGrade;
+  return 0;
+}
+
+}  // namespace
+
+void QdChatMgrClient::AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel) {
+  if (kText.empty()) return;
+  SChatLog kLine(MODE_SYSTEM);
+  AddLogMessage(kLine, kText, true, iLevel, 1, 0, 0);
+}
+
+bool QdChatMgrClient::RecvChat(Kt::Stream& kPacket) {
+  Kt::CAutoLock kLock(m_kLock);
+  uint8_t mode = 0;
+  if (!kPacket.Pop(mode)) return true;
+  const char* pcOption = RefusalOption(mode);
+  const bool bRefused = pcOption != nullptr && QdOption::Instance().GetValue("ETC", pcOption) != 0;
+  if (IsChatLineMode(mode)) return RecvChatLine(mode, bRefused, kPacket);
+  switch (mode) {
+    case 0: {
+      uint8_t kind = 0;
+      if (kPacket.Pop(kind) && (kind == 2 || kind == 3)) AddNoticeSystemLine(TTW(700013), 0);
+      break;
+    }
+    case 14: {
+      std::wstring kText;
+      if (kPacket.Pop(kText)) AddWarnData(kText, 1, 0);
+      break;
+    }
+    case 22: {
+      Kt::GUID kGuid;
+      std::wstring kText;
+      if (kPacket.Pop(kGuid) && kPacket.Pop(kText)) AddWarnData(kText, 0, 0);
+      break;
+    }
+    case 29: {
+      int32_t iTextNo = 0;
+      uint32_t uiValue = 0;
+      if (!kPacket.Pop(iTextNo) || !kPacket.Pop(uiValue)) break;
+      // The packet names the text, so the text may not fit the value.
+      std::wstring kText;
+      if (!crt::TryFormat(kText, TTW(iTextNo).c_str(), uiValue)) {
+        NiLogger(8, "QdChatMgrClient::RecvChat: text %d does not take the value of mode 29", iTextNo);
+        break;
+      }
+      if (kText.size() > kNoticeTextUnits) kText.resize(kNoticeTextUnits);
+      AddWarnData(kText, 0, 0);
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPacket) {
+  SChatLog kLine(mode == kGuildAsideMode ? 6 : mode);
+  SItemLinkList kLinks;
+  if (!kPacket.Pop(kLine.sender) || !kPacket.Pop(kLine.name) || !kPacket.Pop(kLine.text) ||
+      !kPacket.Pop(kLine.color) || !kLinks.ReadFromPacket(kPacket) || bRefused) {
+    return true;
+  }
+  if ((mode == 2 || mode == 4 || mode == 10) && IsBlocked(kLine.name, kBlockChatMask)) return false;
+  // Received text shows as written, except on a line whose item link
+  // carries its own markup.
+  if (!HasItemLink(kLinks)) {
+    kLine.name = XUI::EscapeMarkup(kLine.name);
+    kLine.text = XUI::EscapeMarkup(kLine.text);
+  }
+  kLine.text = ConvertEmoticonCommandToHex(kLine.text, L"EmoticonFont");
+  kLinks.kGroups.push_back({SItemLink{L"CH", kLine.sender.str(), {}}});
+  if (!IsPlayer(kLine.sender)) AddUserInfo(2, kLine.name, kLine.sender);
+  if (mode != kBalloonOnlyMode) RouteChatLine(kLine, false, false);
+  if (mode != kGuildAsideMode) {
+    std::wstring kTag;
+    ColorTag(kTag, kLine.color);
+    Character_ChatBaloon_Set(kLine.sender, kTag + kLine.text, kLine.ChatMode());
+  }
+  return true;
+}
+
+void QdChatMgrClient::Character_ChatBaloon_Set(const Kt::GUID& kGuid, const std::wstring& kText, uint8_t mode) {
+  Kt::CAutoLock kLock(m_kLock);
+  if (mode != 2 && mode != 3 && mode != 6 && mode != kBalloonOnlyMode) return;
+  if (QdActor* pkActor = ActorOf(kGuid)) pkActor->ShowChatBalloon(mode, kText, kBalloonMs, false);
+}
+
+bool QdChatMgrClient::RecvChat_InputNow(Kt::Stream& kPacket) {
+  Kt::GUID kGuid;
+  uint8_t mode = 0;
+  uint8_t typing = 0;
+  if (!kPacket.Pop(kGuid) || !kPacket.Pop(mode) || !kPacket.Pop(typing)) return false;
+  QdActor* pkActor = ActorOf(kGuid);
+  if (pkActor == nullptr) return false;
+  if (typing != 0) {
+    pkActor->ShowChatBalloon(mode, TTW(kTypingText), 0, true);
+  } else {
+    pkActor->HideChatBalloon();
+  }
+  return true;
+}
+
+bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
+  Kt::CAutoLock kLock(m_kLock);
+  uint32_t number = 0;
+  if (!kPacket.Pop(number)) return EndNoticeBatch(kPacket);
+  switch (number) {
+    case 71017: {
+      uint8_t flag = 0;
+      if (!kPacket.Pop(flag)) return EndNoticeBatch(kPacket);
+      AddNoticeSystemLine(TTW(flag != 0 ? 70091 : 70092), 0);
+      return true;
+    }
+    case 71018: {
+      int64_t time = 0;
+      int32_t iGrade = 0;
+      std::wstring kFirstGuild;
+      std::wstring kSecondGuild;
+      if (!kPacket.Pop(time) || !kPacket.Pop(iGrade) || !kPacket.Pop(kFirstGuild) || !kPacket.Pop(kSecondGuild))
+        return EndNoticeBatch(kPacket);
+      if (const int32_t iText = EmporiaGradeText(iGrade)) {
+        AddNoticeSystemLine(WithPlaceholder(71081, L"#GRADE#", TTW(iText)), 0);
+      }
+      return true;
+    }
+    case 71022: {
+      int32_t iSub = 0;
+      if (!kPacket.Pop(iSub)) return EndNoticeBatch(kPacket);
+      std::wstring kFirst;
+      std::wstring kSecond;
+      std::wstring kText;
+      if (iSub == 3 || iSub == 4) {
+        if (!kPacket.Pop(kFirst) || !kPacket.Pop(kSecond)) return EndNoticeBatch(kPacket);
+        kText = TTW(kFirst.empty() ? 70102 : (iSub == 3 ? 70104 : 70105));
+        ReplaceAll(kText, L"#USER#", Kt::vstring(kFirst));
+        ReplaceAll(kText, L"#GUILDNAME#", Kt::vstring(kSecond));
+      } else if (iSub == 5) {
+        int32_t iPoint = 0;
+        if (!kPacket.Pop(kFirst) || !kPacket.Pop(iPoint)) return EndNoticeBatch(kPacket);
+        kText = WithPlaceholder(70103, L"#GUILDNAME#", kFirst);
+        ReplaceAll(kText, L"#POINT#", Kt::vstring(std::to_wstring(iPoint)));
+      } else if (iSub == 1 || iSub == 2) {
+        if (!kPacket.Pop(kFirst)) return EndNoticeBatch(kPacket);
+        kText = WithPlaceholder(70102, L"#GUILDNAME#", kFirst);
+      }
+      AddNoticeSystemLine(kText, 3);
+      return true;
+    }
+    case 80001: {
+      std::wstring kName;
+      uint32_t item = 0;
+      uint32_t value = 0;
+      uint8_t flag = 0;
+      // The line needs the item definitions, which this client does not
+      // read yet: the notice is read and passed over.
+      if (!kPacket.Pop(kName) || !kPacket.Pop(item) || !kPacket.Pop(value) || !kPacket.Pop(flag))
+        return EndNoticeBatch(kPacket);
+      return true;
+    }
+    case 71024:
+      // The emporia state board reads the rest.
+      EndNoticeBatch(kPacket);
+      return true;
+    case 80101: {
+      uint32_t map = 0;
+      std::wstring kText;
+      if (!kPacket.Pop(map) || !kPacket.Pop(kText)) return EndNoticeBatch(kPacket);
+      AddNoticeSystemLine(kText, 4);
+      return true;
+    }
+    default:
+      return EndNoticeBatch(kPacket);
+  }
+}

@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "base/memory/CAutoLock.h"
+#include "base/text/TextConvert.h"
+#include "client/features/chat/ChatCodes.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
+#include "engine/system/NiLogger.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+constexpr int kChatTextLogChannel = 20;
+
+XUI::CXUI_Wnd* ActiveChatWindow(const wchar_t* pcId) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  return pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
+}
+
+std::wstring ColorTagOf(uint32_t color) {
+  std::wstring kTag;
+  ColorTag(kTag, color);
+  return kTag;
+}
+
+// The sender's name area of the log windows' modes that name one.
+bool ModeNamesSender(uint8_t mode) {
+  switch (mode) {
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 18: case 19: case 28: case 33: case 34:
+    case 39:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WriteChatTextLog(const SChatLog& kLine) {
+  if (!NiLogger::IsChannelEnabled(kChatTextLogChannel)) return;
+  std::wstring kModeName;
+  QdChatMgrClient::GetChatModeText(kLine.ChatMode(), kModeName, false);
+  std::wstring kText = L"[" + kModeName + L"]";
+  if (!kLine.name.empty()) kText += kLine.name + L" : ";
+  kText += kLine.text + L"\n";
+  NiLogger(kChatTextLogChannel, "%s", MB(kText).c_str());
+}
+
+// The log list line: the mode's label in the input colour, then the name
+// and the text in the line's colour; the name links to the line's last link
+// group, the sender.
+std::wstring ComposeLogLine(const SChatLog& kLine, bool bPlainName) {
+  std::wstring kModeName;
+  QdChatMgrClient::GetChatModeText(kLine.ChatMode(), kModeName, false);
+  std::wstring kText = ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
+                       ColorTagOf(kLine.color);
+  if (!kLine.name.empty()) {
+    const std::wstring kLink = L"{EP=0/}" + kLine.name;
+    kText += bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}";
+    kText += L" : ";
+  }
+  return kText + kLine.text;
+}
+
+// Party and guild lines light their filter button's new-line mark; false
+// when the button is missing.
+bool MarkNewChatLog(XUI::CXUI_Wnd* pkChatOut, uint8_t mode) {
+  const wchar_t* pcButton = mode == 3 ? L"BTN_CHATFILTER_PARTY" : mode == 6 ? L"BTN_CHATFILTER_GUILD" : nullptr;
+  if (pcButton == nullptr) return true;
+  XUI::CXUI_Wnd* pkButton = pkChatOut->GetControl(pcButton);
+  if (pkButton == nullptr) return false;
+  if (XUI::CXUI_Wnd* pkMark = pkButton->GetControl(L"FRM_NEW_CHATLOG")) pkMark->VVisible(true);
+  return true;
+}
+
+void UpdateLogWndInternal(XUI::CXUI_Wnd* pkWnd, const std::wstring& kListId, const SChatLog& kLine,
+                          const std::wstring& kText, bool bNoDuplicate, bool bPlainName) {
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWnd->GetControl(kListId));
+  if (pkList == nullptr) return;
+  if (bNoDuplicate && !pkList->VIsEmpty()) {
+    const XUI::tagListItem* pkLast = pkList->VGetItemAt(pkList->VGetItemCount() - 1);
+    if (pkLast != nullptr && pkLast->pWnd != nullptr && pkLast->pWnd->Text() == kText) return;
+  }
+  XUI::tagListItem* pkItem = pkList->AddItem(kText, kLine.ChatMode());
+  if (pkItem == nullptr || pkItem->pWnd == nullptr) {
+    NiLogger(8, "XUI List Add item failed");
+    NiLogger(16, "[ASSERT](%s-%d) 0\n", "QdChatMgrUtil::UpdateLogWndInternal", __LINE__);
+    return;
+  }
+  XUI::CXUI_Wnd* pkItemWnd = pkItem->pWnd;
+  if (XUI::CXUI_Wnd* pkNameArea = pkItemWnd->GetControl(L"FRM_ID_RECT")) {
+    if (!ModeNamesSender(kLine.ChatMode())) {
+      pkNameArea->SetSize(0, 0, true);
+    } else if (!bPlainName) {
+      pkNameArea->SetCustomDataAsStr(kLine.name);
+      pkNameArea->VSetText(L"");
+    }
+  }
+  pkItemWnd->VSetText(kText);
+  pkItemWnd->SetSize(pkItemWnd->Width(), pkItemWnd->StyleTextSize().y + 1, true);
+  while (pkList->VGetItemCount() > QdChatMgrClient::LOG_LIST_LIMIT) pkList->DeleteItem(pkList->FirstItem());
+  pkList->SetScrollValue(std::max(0, pkList->VGetTotalItemHeight() - pkList->Height()));
+  pkList->VAdjustMiddleBtnPos();
+}
+
+}  // namespace
+
+bool QdChatMgrClient::ShowsInSystemOutput(uint8_t mode) const {
+  return mode > 9 && mode != 10 && mode != 39 && !m_bSysOutHide;
+}
+
+void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
+  Kt::CAutoLock kLock(m_kLock);
+  WriteChatTextLog(kLine);
+  if (ActiveChatWindow(L"ChatOut") == nullptr) {
+    if (m_kPendingLines.size() >= PENDING_LINE_HARD_LIMIT) m_kPendingLines.pop_front();
+    m_kPendingLines.push_back(kLine);
+    return;
+  }
+  if (ActiveChatWindow(L"SysChatOut") != nullptr) {
+    ShowInOutputWindows(kLine, bNoDuplicate, bPlainName);
+    return;
+  }
+  if (m_kPendingLines.size() >= PENDING_LINE_LIMIT) m_kPendingLines.pop_front();
+  m_kPendingLines.push_back(kLine);
+}
+
+void QdChatMgrClient::FlushPendingLines() {
+  Kt::CAutoLock kLock(m_kLock);
+  if (m_kPendingLines.empty()) return;
+  if (ActiveChatWindow(L"ChatOut") == nullptr && ActiveChatWindow(L"SysChatOut") == nullptr) return;
+  const std::list<SChatLog> kLines = std::move(m_kPendingLines);
+  m_kPendingLines.clear();
+  for (const SChatLog& kLine : kLines) ShowInOutputWindows(kLine, false, false);
+}
+
+void QdChatMgrClient::ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
+  ShowInWindow(ActiveChatWindow(L"ChatOut"), kLine, bNoDuplicate, bPlainName);
+  if (ShowsInSystemOutput(kLine.ChatMode()))
+    ShowInWindow(ActiveChatWindow(L"SysChatOut"), kLine, bNoDuplicate, bPlainName);
+}
+
+void QdChatMgrClient::ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
+  if (pkWnd == nullptr) return;
+  const std::wstring kText = ComposeLogLine(kLine, bPlainName);
+  for (const auto& kEntry : QdChatMgrUtil::ChatFilters()) {
+    if (!IsShowInFilter(kLine, kEntry.second)) continue;
+    XUI::CXUI_Wnd* pkChatOut = ActiveChatWindow(L"ChatOut");
+    if (pkChatOut == nullptr || pkChatOut->GetControl(L"CHAT_BG") == nullptr) return;
+    if (!MarkNewChatLog(pkChatOut, kLine.ChatMode())) return;
+    UpdateLogWndInternal(pkWnd, kEntry.second.listId, kLine, kText, bNoDuplicate, bPlainName);
+  }
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/chat/ChatCodes.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/chat/tests/ChatTestSupport.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+TEST(ChatCodesTest, HashCodesBecomeMarkup) {
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<FONT_SWITCH_TABLE><ATTR KEY="12" TRANS_KEY="85"/></FONT_SWITCH_TABLE>)");
+  QdFontSwitchTable::Instance().ExplorerNode(kDocument.FirstChild(), false);
+  const std::wstring kIcon = L"{T=__sf/C=__sc/}{C=0xffffffff/T=F/}U{T=__rf/C=__rc/}";
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"#Rhello world", L"{C=0xffff0000/}hello world"},
+      {L"#GRgrey", L"{C=0xff00ff00/}Rgrey"},
+      {L"#Bblue", L"{C=0xff0000ff/}blue"},
+      {L"a#Xb#Rc", L"a#Xb{C=0xffff0000/}c"},
+      {L"#12", kIcon},
+      {L"#12abc", kIcon + L"abc"},
+      {L"#99 #", L"#99 #"},
+      {L"#99999999999", L"#99999999999"},
+      {L"plain", L"plain"},
+      {L"", L""},
+      {L"#?x", L"#?x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConvertEmoticonCommandToHex(c.first, L"F"), c.second);
+  std::wstring kTag;
+  ColorTag(kTag, 0xFF00FF00);
+  EXPECT_EQ(kTag, L"{C=0xff00ff00/}");
+}
+
+std::vector<vtest::Bytes>& BlockPackets() {
+  static std::vector<vtest::Bytes> kPackets;
+  return kPackets;
+}
+
+bool& BlockSendWorks() {
+  static bool bWorks = true;
+  return bWorks;
+}
+
+bool CaptureBlockPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
+  if (!BlockSendWorks()) return false;
+  BlockPackets().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+  return true;
+}
+
+class ChatBlockListTest : public chattest::ChatTest {
+ protected:
+  void SetUp() override {
+    ChatTest::SetUp();
+    BlockPackets().clear();
+    BlockSendWorks() = true;
+    QdClientNetwork::SetSender(&CaptureBlockPacket);
+    savedFlags = g_kNetwork.GetFlags();
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+  }
+  void TearDown() override {
+    g_kNetwork.SetFlags(savedFlags);
+    QdClientNetwork::SetSender(nullptr);
+    ChatTest::TearDown();
+  }
+
+  QdChatMgrClient chat;
+  uint8_t savedFlags = 0;
+};
+
+TEST_F(ChatBlockListTest, FlagsChangeOnceTheRequestWentOut) {
+  EXPECT_TRUE(chat.AddBlockUser(L"Ab", 1));
+  EXPECT_FALSE(chat.AddBlockUser(L"Ab", 2));
+  EXPECT_TRUE(chat.IsBlocked(L"Ab", 1));
+  EXPECT_FALSE(chat.IsBlocked(L"Ab", 2));
+  EXPECT_FALSE(chat.IsBlocked(L"ab", 1));
+  chat.ModifyChatBlockMode(L"Ab", 3);
+  // 21603: the name "Ab" (count 2, UTF-16) and the new flags 2.
+  ASSERT_EQ(BlockPackets().size(), 1u);
+  EXPECT_EQ(BlockPackets()[0], vtest::HexBytes("63 54 02 00 00 00 41 00 62 00 02"));
+  EXPECT_TRUE(chat.IsBlocked(L"Ab", 2));
+  chat.ModifyChatBlockMode(L"Ab", 3);
+  ASSERT_EQ(BlockPackets().size(), 2u);
+  EXPECT_EQ(BlockPackets()[1], vtest::HexBytes("63 54 02 00 00 00 41 00 62 00 01"));
+  EXPECT_TRUE(chat.IsBlocked(L"Ab", 1));
+  BlockSendWorks() = false;
+  chat.ModifyChatBlockMode(L"Ab", 3);
+  EXPECT_TRUE(chat.IsBlocked(L"Ab", 1));
+  EXPECT_FALSE(chat.IsBlocked(L"Ab", 2));
+}
+
+TEST_F(ChatBlockListTest, UnlistedNameIsRefusedWithAWarning) {
+  for (uint8_t mode = 0; mode < 32; ++mode) QdChatMgrUtil::ChatFilterAdd(1, mode, L"LST_ALL");
+  Open(L"ChatOut");
+  Open(L"SysChatOut");
+  texts.SetText(404038, L"not blocked");
+  chat.ModifyChatBlockMode(L"nobody", 1);
+  EXPECT_TRUE(BlockPackets().empty());
+  const auto lines = ListTexts(L"SysChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(L"not blocked"), std::wstring::npos);
+  EXPECT_FALSE(chat.IsInBlockList(L"nobody"));
+}
+
+}  // namespace

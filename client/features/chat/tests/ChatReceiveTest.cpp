@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "base/text/Stream.h"
+#include "client/app/QdOption.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/tests/ChatTestSupport.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+// The sender bob: GUID 11..11, name "bob" (count 3, UTF-16).
+constexpr const char* kBob = "11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 03 00 00 00 62 00 6F 00 62 00";
+constexpr const char* kTextHi = "02 00 00 00 68 00 69 00";
+constexpr const char* kWhite = "FF FF FF FF";
+constexpr const char* kNoLinks = "00 00 00 00";
+
+std::string Join(std::initializer_list<const char*> parts) {
+  std::string out;
+  for (const char* part : parts) out += std::string(part) + " ";
+  return out;
+}
+
+class ChatReceiveTest : public chattest::ChatTest {
+ protected:
+  void SetUp() override {
+    ChatTest::SetUp();
+    for (uint8_t mode = 0; mode < 32; ++mode) QdChatMgrUtil::ChatFilterAdd(1, mode, L"LST_ALL");
+    QdChatMgrUtil::NoticeLevelColor_Add(0, 0xFF000000, 0xFF000000, 0);
+    Open(L"ChatOut");
+    Open(L"SysChatOut");
+    for (int32_t number : {400106, 700013}) texts.SetText(number, L"T" + std::to_wstring(number));
+  }
+  void TearDown() override {
+    QdOption::Instance().SetValue("ETC", "DENY_CHAT_PARTY", 0, nullptr);
+    ChatTest::TearDown();
+  }
+  Kt::Stream Body(const std::string& hex) {
+    Kt::Stream packet;
+    const vtest::Bytes bytes = vtest::HexBytes(hex);
+    packet.Push(bytes.data(), bytes.size());
+    return packet;
+  }
+  bool Receive(const std::string& hex) {
+    Kt::Stream packet = Body(hex);
+    return chat.RecvChat(packet);
+  }
+  std::vector<std::wstring> Lines() { return ListTexts(L"ChatOut", L"LST_ALL"); }
+  bool LastLineHas(const std::wstring& text) {
+    const auto lines = Lines();
+    return !lines.empty() && lines.back().find(text) != std::wstring::npos;
+  }
+
+  QdChatMgrClient chat;
+};
+
+TEST_F(ChatReceiveTest, EachModeReadsItsFieldsAndShowsWhatItSays) {
+  texts.SetText(900, L"got %d");
+  texts.SetText(901, L"name %s");
+  struct Case {
+    std::string hex;
+    const wchar_t* shown;  // null: no line
+  };
+  const Case cases[] = {
+      {"00 02", L"T700013"},
+      {Join({"02", kBob, kTextHi, kWhite, kNoLinks}), L"{O=U/}{EP=0/}bob{END=0/}{O=0/} : hi"},
+      {Join({"1D 84 03 00 00 05 00 00 00"}), L"got 5"},
+      {Join({"0E", kTextHi}), L"hi"},
+      {Join({"1D 85 03 00 00 05 00 00 00"}), nullptr},
+      {Join({"29", kBob, kTextHi, kWhite, kNoLinks}), L"[T400106]"},
+      {Join({"07 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 02"}), nullptr},
+      {Join({"14 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 01 00 00 00"}), nullptr},
+  };
+  for (const Case& c : cases) {
+    const size_t before = Lines().size();
+    EXPECT_TRUE(Receive(c.hex)) << c.hex;
+    if (c.shown == nullptr) {
+      EXPECT_EQ(Lines().size(), before) << c.hex;
+    } else {
+      ASSERT_EQ(Lines().size(), before + 1) << c.hex;
+      EXPECT_TRUE(LastLineHas(c.shown)) << c.hex;
+    }
+  }
+  // The sender is now a known user.
+  Kt::GUID guid;
+  EXPECT_TRUE(chat.NameToGuid(L"bob", guid));
+}
+
+TEST_F(ChatReceiveTest, BlockedAndRefusedLinesLeaveNoTrace) {
+  chat.AddBlockUser(L"bob", 1);
+  EXPECT_FALSE(Receive(Join({"04", kBob, kTextHi, kWhite, kNoLinks})));
+  QdOption::Instance().SetValue("ETC", "DENY_CHAT_PARTY", 1, nullptr);
+  EXPECT_TRUE(Receive(Join({"03", kBob, kTextHi, kWhite, kNoLinks})));
+  EXPECT_TRUE(Lines().empty());
+  Kt::GUID guid;
+  EXPECT_FALSE(chat.NameToGuid(L"bob", guid));
+  // A link count the bytes cannot hold drops the packet.
+  EXPECT_TRUE(Receive(Join({"02", kBob, kTextHi, kWhite, "05 00 00 00"})));
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(ChatReceiveTest, ReceivedMarkupShowsAsWrittenUnlessAnItemLinkCarriesIt) {
+  // "{C=1/}x" (count 7).
+  const char* kMarkup = "07 00 00 00 7B 00 43 00 3D 00 31 00 2F 00 7D 00 78 00";
+  Receive(Join({"02", kBob, kMarkup, kWhite, kNoLinks}));
+  EXPECT_TRUE(LastLineHas(L" : {{C=1/}x"));
+  // One group, one link: key "IT", empty value, no bytes.
+  const char* kItemLink = "01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 00 00 00 00 00 00 00 00";
+  Receive(Join({"02", kBob, kMarkup, kWhite, kItemLink}));
+  EXPECT_TRUE(LastLineHas(L" : {C=1/}x"));
+}
+
+TEST_F(ChatReceiveTest, SystemNoticesByNumberAndAnUnknownOneEndsTheBatch) {
+  texts.SetText(71081, L"grade #GRADE#");
+  texts.SetText(71046, L"champion");
+  texts.SetText(70091, L"open");
+  // 71018: time 0, grade 100, two empty guild names.
+  Kt::Stream grade100 = Body("6A 15 01 00 00 00 00 00 00 00 00 00 64 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_TRUE(chat.RecvSystemNotice(grade100));
+  EXPECT_TRUE(LastLineHas(L"grade champion"));
+  Kt::Stream grade7 = Body("6A 15 01 00 00 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_TRUE(chat.RecvSystemNotice(grade7));
+  EXPECT_EQ(Lines().size(), 1u);
+  // An unknown number, then 71017 set: nothing after the unknown one is read.
+  Kt::Stream batch = Body("01 00 00 00 69 15 01 00 01");
+  EXPECT_FALSE(chat.RecvSystemNotice(batch));
+  EXPECT_EQ(batch.RemainSize(), 0u);
+  Kt::Stream flag = Body("69 15 01 00 01");
+  EXPECT_TRUE(chat.RecvSystemNotice(flag));
+  EXPECT_TRUE(LastLineHas(L"open"));
+}
+
+}  // namespace

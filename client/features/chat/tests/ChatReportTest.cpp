@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include "base/text/Stream.h"
+#include "client/features/chat/ChatInstall.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/tests/ChatTestSupport.h"
+#include "client/net/WarnMessages.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
+#include "testing/Fixture.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+// The program's chat installation with both output windows open: the
+// packet cases' warnings reach them through the dispatcher's report port.
+class ChatReportTest : public chattest::ChatTest {
+ protected:
+  void SetUp() override {
+    ChatTest::SetUp();
+    saved = Ports().report;
+    InstallChat();
+    QdChatMgrUtil::ChatFilterAdd(1, 12, L"LST_ALL");
+    QdChatMgrUtil::ChatFilterAdd(1, 2, L"LST_ALL");
+    Open(L"ChatOut");
+    Open(L"SysChatOut");
+    // Lines an earlier test left pending in the program's manager go first.
+    QdChatMgrClient::Instance().FlushPendingLines();
+    for (const wchar_t* window : {L"ChatOut", L"SysChatOut"})
+      dynamic_cast<XUI::CXUI_List*>(manager->FindActive(window)->GetControl(L"LST_ALL"))->ClearList();
+  }
+  void TearDown() override {
+    Ports().report = saved;
+    ChatTest::TearDown();
+  }
+
+  IDispatchReport* saved = nullptr;
+};
+
+TEST_F(ChatReportTest, ServerWarningReachesTheSystemOutput) {
+  // Text "hi" (count 2, UTF-16), warning level 0.
+  Kt::Stream packet;
+  const vtest::Bytes bytes = vtest::HexBytes("02 00 00 00 68 00 69 00 00");
+  packet.Push(bytes.data(), bytes.size());
+  Recv_WarnMessageText(packet);
+  const auto lines = ListTexts(L"SysChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], L"{C=0xffffffff/}[M400161]{C=0xffffffff/}hi");
+  EXPECT_EQ(ListTexts(L"ChatOut", L"LST_ALL"), lines);
+}
+
+TEST_F(ChatReportTest, ReceivedChatReachesTheChatOutput) {
+  // Mode 2 from GUID 22..22, name "Ab", text "yo", white, no links.
+  Kt::Stream packet;
+  const vtest::Bytes bytes = vtest::HexBytes(
+      "02 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 02 00 00 00 41 00 62 00 02 00 00 00 79 00 6F 00 "
+      "FF FF FF FF 00 00 00 00");
+  packet.Push(bytes.data(), bytes.size());
+  ASSERT_TRUE(ForwardPacket(EPacketReceiver::Chat, 50004, packet));
+  const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(L"Ab{END=0/}{O=0/} : yo"), std::wstring::npos);
+  EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
+}
+
+TEST_F(ChatReportTest, DefinitionStringWarningIsAScriptGlobalAndNeedsItsString) {
+  lua_State* L = luaL_newstate();
+  RunScriptRegistrations(L);
+  lua_getglobal(L, "AddWarnData");
+  EXPECT_TRUE(lua_isfunction(L, -1));
+  lua_close(L);
+  QdChatMgrClient::Instance().AddWarnDataByDefString(987654, 1);
+  EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/chat/ChatSeams.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/tests/ChatTestSupport.h"
+#include "client/net/records/SItemLinkList.h"
+#include "client/world/actions/IActionPilot.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "testing/Fixture.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+const Kt::GUID& MyGuid() {
+  static const Kt::GUID kGuid(std::wstring(L"AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA"));
+  return kGuid;
+}
+
+// The local player as the registry knows it: its GUID and name "me".
+class MePilot : public IActionPilot {
+ public:
+  CUnit* GetUnit() const override { return nullptr; }
+  Kt::GUID GetGuid() const override { return MyGuid(); }
+  std::wstring GetName() const override { return L"me"; }
+  IActionActor* GetActor() const override { return nullptr; }
+  int32_t GetAbil(uint16_t) const override { return 0; }
+  void SetAbil(uint16_t, int32_t) override {}
+  int32_t GetBaseClassID(int32_t) const override { return 0; }
+  bool IsCorrectClass(int32_t, bool) const override { return false; }
+  bool IsHaveComboAction(int32_t) const override { return false; }
+  uint32_t GetLastHPStamp() const override { return 0; }
+  void SetLastHPStamp(uint32_t) override {}
+};
+
+class MeRegistry : public IPilotRegistry {
+ public:
+  IActionPilot* FindPilot(const Kt::GUID&) const override { return nullptr; }
+  IActionActor* FindActor(const Kt::GUID&) const override { return nullptr; }
+  IActionPilot* GetPlayerPilot() const override { return const_cast<MePilot*>(&me); }
+  bool GetPlayerPilotGuid(Kt::GUID& guid) const override {
+    guid = MyGuid();
+    return true;
+  }
+  bool IsMyPlayer(const Kt::GUID& guid) const override { return guid == MyGuid(); }
+  bool IsMySummon(const CUnit*) const override { return false; }
+  bool FindUnitsInRange(uint32_t, const NiPoint3&, float, UNIT_PTR_ARRAY&) const override { return false; }
+  bool Broadcast(IActionPilot*, QdAction*, bool) override { return false; }
+  void UpdateDirectionSlot(uint32_t, bool) override {}
+  uint8_t GetSlotDirection() const override { return 0; }
+  bool IsHideBalloon() const override { return false; }
+  void RemoveReservePilotUnit(const Kt::GUID&, const char*, uint32_t) override {}
+
+  MePilot me;
+};
+
+std::vector<vtest::Bytes>& SentChat() {
+  static std::vector<vtest::Bytes> kSent;
+  return kSent;
+}
+
+bool CaptureChatPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
+  SentChat().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+  return true;
+}
+
+class ChatSendTest : public chattest::ChatTest {
+ protected:
+  void SetUp() override {
+    ChatTest::SetUp();
+    SentChat().clear();
+    QdClientNetwork::SetSender(&CaptureChatPacket);
+    savedFlags = g_kNetwork.GetFlags();
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+    IPilotRegistry::SetCurrent(&registry);
+    for (uint8_t mode = 0; mode < 32; ++mode) QdChatMgrUtil::ChatFilterAdd(1, mode, L"LST_ALL");
+    Open(L"ChatOut");
+    Open(L"SysChatOut");
+    for (int32_t number : {799340, 799394, 22002}) texts.SetText(number, L"T" + std::to_wstring(number));
+  }
+  void TearDown() override {
+    IPilotRegistry::SetCurrent(nullptr);
+    g_kNetwork.SetFlags(savedFlags);
+    QdClientNetwork::SetSender(nullptr);
+    ChatSeams::Get() = ChatSeams();
+    ChatTest::TearDown();
+  }
+  bool LastLineHas(const wchar_t* text) {
+    const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
+    return !lines.empty() && lines.back().find(text) != std::wstring::npos;
+  }
+
+  QdChatMgrClient chat;
+  MeRegistry registry;
+  SItemLinkList noLinks;
+  uint8_t savedFlags = 0;
+};
+
+TEST_F(ChatSendTest, NormalLineIsModeTextColourAndLinks) {
+  EXPECT_TRUE(chat.SendChat_Message(2, L"hi", noLinks, L""));
+  ASSERT_EQ(SentChat().size(), 1u);
+  EXPECT_EQ(SentChat()[0], vtest::HexBytes("53 C3 02 02 00 00 00 68 00 69 00 FF FF FF FF 00 00 00 00"));
+}
+
+TEST_F(ChatSendTest, WhisperGoesByGuidToAKnownNameAndByNameOtherwise) {
+  const Kt::GUID bob(std::wstring(L"11111111-1111-1111-1111-111111111111"));
+  chat.AddUserInfo(2, L"bob", bob);
+  chat.AddUserInfo(2, L"me", MyGuid());
+  EXPECT_TRUE(chat.SendChat_Message(4, L"hi", noLinks, L"bob"));
+  EXPECT_TRUE(chat.SendChat_Message(4, L"hi", noLinks, L"ann"));
+  EXPECT_TRUE(chat.SendChat_Message(4, L"hi", noLinks, L"me"));
+  ASSERT_EQ(SentChat().size(), 2u);
+  EXPECT_EQ(SentChat()[0], vtest::HexBytes("53 C3 0A 02 00 00 00 68 00 69 00 FF FF FF FF 00 00 00 00 "
+                                           "11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11"));
+  EXPECT_EQ(SentChat()[1], vtest::HexBytes("53 C3 04 02 00 00 00 68 00 69 00 FF FF FF FF 00 00 00 00 "
+                                           "03 00 00 00 61 00 6E 00 6E 00"));
+  EXPECT_TRUE(LastLineHas(L"T799340"));
+}
+
+TEST_F(ChatSendTest, RefusedLinesAreToldAndNotSent) {
+  EXPECT_FALSE(chat.SendChat_Message(2, L"{C=0xff0000ff/}x", noLinks, L""));
+  EXPECT_TRUE(LastLineHas(L"T799394"));
+  EXPECT_TRUE(chat.SendChat_Message(3, L"hi", noLinks, L""));
+  EXPECT_TRUE(LastLineHas(L"T22002"));
+  EXPECT_FALSE(chat.SendChat_Message(7, L"hi", noLinks, L""));
+  EXPECT_TRUE(SentChat().empty());
+  // An item link may carry markup.
+  SItemLinkList item;
+  item.kGroups.push_back({SItemLink{L"IT", L"", {0x01}}});
+  EXPECT_TRUE(chat.SendChat_Message(2, L"{C=0xff0000ff/}x", item, L""));
+  ASSERT_EQ(SentChat().size(), 1u);
+  const vtest::Bytes& sent = SentChat()[0];
+  EXPECT_EQ(vtest::Bytes(sent.end() - 25, sent.end()),
+            vtest::HexBytes("01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 00 00 00 00 01 00 00 00 01"));
+}
+
+TEST_F(ChatSendTest, TypingIndicatorGoesOffForTheModeItWentOnIn) {
+  EXPECT_TRUE(chat.SendChat_InputNow(true));
+  chat.SetChatMode(39);
+  EXPECT_TRUE(chat.SendChat_InputNow(false));
+  EXPECT_FALSE(chat.SendChat_InputNow(false));
+  ASSERT_EQ(SentChat().size(), 2u);
+  EXPECT_EQ(SentChat()[0], vtest::HexBytes("51 C3 02 01"));
+  EXPECT_EQ(SentChat()[1], vtest::HexBytes("51 C3 02 00"));
+  EXPECT_FALSE(chat.SendChat_InputNow(true));
+  chat.SetChatMode(3);
+  EXPECT_FALSE(chat.SendChat_InputNow(true));
+  ChatSeams::Get().isInParty = [] { return true; };
+  EXPECT_TRUE(chat.SendChat_InputNow(true));
+  EXPECT_EQ(SentChat().back(), vtest::HexBytes("51 C3 03 01"));
+}
+
+TEST_F(ChatSendTest, BlockRequestsAndTheirRefusals) {
+  for (int32_t number : {404025, 404026, 404027}) texts.SetText(number, L"T" + std::to_wstring(number) + L" #Name#");
+  chat.Regist_ChatBlockUser(L"Ab");
+  ASSERT_EQ(SentChat().size(), 1u);
+  EXPECT_EQ(SentChat()[0], vtest::HexBytes("61 54 02 00 00 00 41 00 62 00 03"));
+  EXPECT_FALSE(chat.IsInBlockList(L"Ab"));
+  chat.Regist_ChatBlockUser(L"me");
+  EXPECT_TRUE(LastLineHas(L"T404027 me"));
+  chat.AddBlockUser(L"Ab", 1);
+  chat.Regist_ChatBlockUser(L"Ab");
+  EXPECT_TRUE(LastLineHas(L"T404025 Ab"));
+  for (int i = 0; i < 19; ++i) chat.AddBlockUser(L"n" + std::to_wstring(i), 1);
+  chat.Regist_ChatBlockUser(L"late");
+  EXPECT_TRUE(LastLineHas(L"T404026"));
+  EXPECT_EQ(SentChat().size(), 1u);
+  chat.UnRegist_ChatBlockUser(L"Ab");
+  ASSERT_EQ(SentChat().size(), 2u);
+  EXPECT_EQ(SentChat()[1], vtest::HexBytes("62 54 02 00 00 00 41 00 62 00"));
+  EXPECT_FALSE(chat.IsInBlockList(L"Ab"));
+}
+
+TEST_F(ChatSendTest, UnblockStaysWhenTheRequestCannotGoOut) {
+  chat.AddBlockUser(L"Ab", 1);
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_CHANNEL_CHANGE);
+  chat.UnRegist_ChatBlockUser(L"Ab");
+  EXPECT_TRUE(chat.IsInBlockList(L"Ab"));
+  EXPECT_TRUE(SentChat().empty());
+}
+
+TEST_F(ChatSendTest, BlockListWindowShowsNamesInOrderWithTheirFlags) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="BLOCK_ROW" W="200" H="12"><FORM ID="FRM_BLOCK_NAME" W="100" H="12"/>
+      <CHECK_BUTTON ID="CHK_BLOCK_NORMAL" W="10" H="10"/><CHECK_BUTTON ID="CHK_BLOCK_WORLD" W="10" H="10"/></FORM>
+    <FORM ID="FRM_BLOCK" W="200" H="200"><LIST ID="LST_BLOCK_LIST" W="200" H="150" ELEMENT_ID="BLOCK_ROW"/></FORM>
+  </XUI>)"));
+  chat.AddBlockUser(L"zed", 2);
+  chat.AddBlockUser(L"amy", 1);
+  XUI::CXUI_Wnd* pkFrame = Open(L"FRM_BLOCK");
+  ASSERT_NE(pkFrame, nullptr);
+  chat.UpdateChatBlockList(pkFrame);
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkFrame->GetControl(L"LST_BLOCK_LIST"));
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 2);
+  XUI::CXUI_Wnd* pkFirst = pkList->FirstItem()->pWnd;
+  EXPECT_EQ(pkFirst->GetControl(L"FRM_BLOCK_NAME")->Text(), L"amy");
+  EXPECT_TRUE(dynamic_cast<XUI::CXUI_CheckButton*>(pkFirst->GetControl(L"CHK_BLOCK_NORMAL"))->GetCheckState());
+  EXPECT_FALSE(dynamic_cast<XUI::CXUI_CheckButton*>(pkFirst->GetControl(L"CHK_BLOCK_WORLD"))->GetCheckState());
+  std::wstring kName;
+  pkFirst->GetCustomDataAsStr(kName);
+  EXPECT_EQ(kName, L"amy");
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "client/features/community/CheckButtonRules.h"
+
+#include "xui/widgets/CXUI_CheckButton.h"
+
+void SetCheckButtonState(XUI::CXUI_Wnd* pkWnd, bool bChecked, bool bLock) {
+  auto* pkButton = dynamic_cast<XUI::CXUI_CheckButton*>(pkWnd);
+  if (pkButton == nullptr || !pkButton->IsEnable()) return;
+  pkButton->SetClickLock(false);
+  pkButton->SetCheckState(bChecked);
+  if (bLock) pkButton->SetClickLock(bChecked);
+}
+
+void SetCheckButtonDisable(XUI::CXUI_Wnd* pkWnd, bool bDisable) {
+  if (auto* pkButton = dynamic_cast<XUI::CXUI_CheckButton*>(pkWnd)) pkButton->VDisable(bDisable);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Joins the community windows to the client: the yes/no box's script entry.
+void InstallCommunity();
