@@ -51,6 +51,32 @@ function Demo_AddUnits(packet)
   return true
 end
 
+-- A drop box's pick-up, run when the player comes within reach of the box
+-- or presses the pick-up key (Space) near it: the player asks the map
+-- server for the box (12368: the looter's GUID, then the box's). The
+-- server's answer opens the box and puts its item into the inventory.
+local Demo_PickUpRequest = 12368
+
+function GroundItemBox_Pickup(box)
+  local player = GetMyActor()
+  if box == nil or box:IsNil() or player == nil or player:IsNil() then
+    return false
+  end
+  local packet = NewPacket(Demo_PickUpRequest)
+  packet:PushGuid(player:GetPilotGuid())
+  packet:PushGuid(box:GetGuid())
+  local sent = Net_Send(packet)
+  DeletePacket(packet)
+  return sent
+end
+
+-- An item came into the inventory, the kind of its bag given (3 for the
+-- common items): the demo has no inventory window to mark it in yet, so
+-- the debug output tells it.
+function CallNewInvItem(kind)
+  ODS("[Demo] a new item in the inventory " .. tostring(kind) .. "\n", false, 0)
+end
+
 -- The map entry asks for new quest notices: the demo has no quests.
 function CheckNewQuestNfy(kind)
 end

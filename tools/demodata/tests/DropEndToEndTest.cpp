@@ -1,10 +1,11 @@
-// The map's other units through the real client: scripts/run.sh on a copy
-// of the run folder, the test server beside it with the demo's files. The
-// second player (walker.xml: Mirelle of the account "guest") is added by
-// the server's add-unit notice and walks its loop: the client places her
-// on her place and plays each of her runs and stops. The slime's drop box,
-// its pick-up and the slime standing again come after a kill, which needs
-// the demo's attack key; the test server's own tests cover them.
+// The map's other units through the real client. With scripts/run.sh on a
+// copy of the run folder and the test server beside it with the demo's
+// files, the second player (walker.xml: Mirelle of the account "guest") is
+// added by the server's add-unit notice and walks its loop: the client
+// places her on her place and plays each of her runs and stops. On a
+// display of its own, the player strikes the slime down with the attack
+// key, its drop box falls, the pick-up key asks the server for it and the
+// box's item goes into the player's inventory.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,22 +16,24 @@
 #include "testing/ChildProcess.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "testing/XvfbServer.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/RoadRun.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
 
 namespace demodata {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Frames of the map are drawn in software under the sanitizers: minutes.
-constexpr int kWalkerRunWaitMs = 300000;
-
 // Runs the demo account to the map for the frames; the run folder's copy
 // keeps the logs.
 std::string RunToTheMap(const std::string& folder, int frames) {
   vtest::ChildProcess script({"/bin/bash", vtest::RepoPath("scripts/run.sh"), "--preset", "test", "--no-build", "--run",
                               folder, "--headless", "--frames", std::to_string(frames)});
-  const std::string output = script.ReadRest(kWalkerRunWaitMs);
-  EXPECT_EQ(script.Wait(kWalkerRunWaitMs), 0) << output;
+  const std::string output = script.ReadRest(kProcessWaitMs);
+  EXPECT_EQ(script.Wait(kProcessWaitMs), 0) << output;
   return output;
 }
 
@@ -61,6 +64,86 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
   EXPECT_NE(debug.find("Mirelle(" + walker + ") SkillID: 100000201"), std::string::npos) << "her run";
   EXPECT_NE(debug.find("Mirelle(" + walker + ") SkillID: 100000101"), std::string::npos) << "her stop";
   EXPECT_EQ(debug.find(walker + " pilot action"), std::string::npos) << "a notice for her before she stood there";
+}
+
+TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
+  vtest::XvfbServer display;
+  RoadRun run(true);
+  // The slime stands where it dies: no scripted steps carry it elsewhere.
+  const std::string monster = vtest::ReadFile(run / "server/monster.xml");
+  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("<STEP [^>]*/>\\s*"), ""));
+  const uint16_t port = run.StartServer();
+  ASSERT_NE(port, 0);
+  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
+  std::string output;
+  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
+  std::smatch units;
+  ASSERT_TRUE(std::regex_search(output, units,
+                                std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\][\\s\\S]*DoAddUnit 1 queued "
+                                           "Guid\\[([0-9A-F-]+)\\]")))
+      << output;
+  const std::string player = units[1], slime = units[2];
+  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
+  ReadFor(*client, output, 3000);
+  Display* x = XOpenDisplay(display.Display().c_str());
+  ASSERT_NE(x, nullptr);
+  // From the spawn point (120, 80) to the slime's right, well within the
+  // strike's reach of 80 around (-100, 200) wherever the last step of a
+  // slow frame rate ends: left past x = -45, then up past y = 150; then the
+  // attack key until the client's record of the slime is at 0.
+  const bool left = WalkUntil(x, *client, output, XK_Left, true, -45.0f, true);
+  const bool up = left && WalkUntil(x, *client, output, XK_Up, false, 150.0f, false);
+  const std::string slimeDown = "[QdActor::RefreshHPGaugeBar] Actor:" + slime + " Current HP : 0\n";
+  for (int blow = 0; blow < 120 && up && output.find(slimeDown) == std::string::npos; ++blow) {
+    TapKey(x, XK_x);
+    ReadFor(*client, output, 700);
+  }
+  const size_t killed = output.size();
+  const bool dropped = up && (output.find("OnRecvFromSwitch(60,") != std::string::npos ||
+                              ReadUntil(*client, output, "OnRecvFromSwitch(60,", 20000));
+  // The box falls and lies; the pick-up key takes the nearest box.
+  ReadFor(*client, output, 4000);
+  if (dropped) TapKey(x, XK_space);
+  const bool answered = dropped && ReadUntil(*client, output, "OnRecvFromSwitch(12369,", 20000);
+  const bool removed = answered && ReadUntil(*client, output, "OnRecvFromSwitch(12336,", 20000);
+  ReadFor(*client, output, 2000);
+  XCloseDisplay(x);
+  client->Terminate();
+  output += client->ReadRest(kProcessWaitMs);
+  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
+  std::string served;
+  for (const std::string& line : run.StopServer()) served += line + "\n";
+  ASSERT_TRUE(up) << output;
+  ASSERT_NE(output.find(slimeDown), std::string::npos) << output;
+  ASSERT_TRUE(dropped) << output.substr(killed);
+  ASSERT_TRUE(answered) << output.substr(killed) << served;
+  ASSERT_TRUE(removed) << output.substr(killed);
+
+  // The server dropped the box with the slime jelly, took the pick-up and
+  // gave the item.
+  std::smatch box;
+  const std::regex drop("the monster drops the box ([0-9A-F-]+) holding item 20001 \\(60\\)");
+  ASSERT_TRUE(std::regex_search(served, box, drop)) << served;
+  const std::string boxGuid = box[1];
+  const std::string taken = "the player picks up the box " + boxGuid + ": item 20001 into the inventory";
+  EXPECT_NE(served.find(taken), std::string::npos) << served;
+  EXPECT_EQ(served.find("pick-up of " + boxGuid + " refused"), std::string::npos) << served;
+  // The client made the box's crate, put the item into the inventory's
+  // common bag (3) and took the box away, with no text or script missing.
+  const std::string after = output.substr(killed);
+  EXPECT_NE(output.find("CreatePilot " + boxGuid + " - End Create Pilot(1)"), std::string::npos) << output;
+  EXPECT_NE(after.find("[Demo] a new item in the inventory 3"), std::string::npos) << after;
+  EXPECT_NE(after.find("RemoveObjectOnNextUpdate rkGuid:" + boxGuid), std::string::npos) << after;
+  EXPECT_EQ(after.find("TextTable is not exist"), std::string::npos) << after;
+  EXPECT_EQ(output.find("(not a function)"), std::string::npos) << after;
+  // The request as it travels: the looter's GUID, the player's, then the
+  // box's, nothing after.
+  std::smatch request;
+  ASSERT_TRUE(std::regex_search(served, request, std::regex("12368: body ([0-9A-F]+)"))) << served;
+  Bytes expected = GuidTextBytes(player);
+  const Bytes boxBytes = GuidTextBytes(boxGuid);
+  expected.insert(expected.end(), boxBytes.begin(), boxBytes.end());
+  EXPECT_EQ(vtest::HexBytes(request[1].str()), expected) << request[1];
 }
 
 }  // namespace

@@ -22,40 +22,6 @@
 namespace demodata {
 namespace {
 
-// The player's position as the client's log tells each action request it
-// sends ("PT_C_M_REQ_ACTION(...) ... ActionPos:X,Y,Z").
-bool LastRequestPlace(const std::string& output, float& x, float& y) {
-  const std::regex place("PT_C_M_REQ_ACTION\\([0-9]+\\) ActionNo : [0-9]+ [^\\n]*ActionPos:(-?[0-9.]+),(-?[0-9.]+),");
-  bool found = false;
-  for (auto at = std::sregex_iterator(output.begin(), output.end(), place); at != std::sregex_iterator(); ++at) {
-    x = std::stof((*at)[1]);
-    y = std::stof((*at)[2]);
-    found = true;
-  }
-  return found;
-}
-
-// Holds the key down in steps of a quarter second until the player's
-// reported place passes the mark along the key's axis; false when it never
-// does within the steps.
-bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, bool alongX, float mark,
-               bool below) {
-  const KeyCode code = XKeysymToKeycode(x, key);
-  for (int step = 0; step < 40; ++step) {
-    XTestFakeKeyEvent(x, code, True, CurrentTime);
-    XSync(x, False);
-    ReadFor(client, output, 250);
-    XTestFakeKeyEvent(x, code, False, CurrentTime);
-    XSync(x, False);
-    ReadFor(client, output, 1000);
-    float px = 0, py = 0;
-    if (!LastRequestPlace(output, px, py)) continue;
-    const float along = alongX ? px : py;
-    if (below ? along < mark : along > mark) return true;
-  }
-  return false;
-}
-
 TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   vtest::XvfbServer display;
   RoadRun run(true);

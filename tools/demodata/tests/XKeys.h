@@ -1,7 +1,7 @@
 #pragma once
-// Keys pressed on the client's display through XTest, and the print-screen
-// key's pictures. The X11 headers' macros (None, Success, ...) stay in the
-// files that include this one.
+// Keys pressed on the client's display through XTest: taps, walks and the
+// print-screen key's pictures. The X11 headers' macros (None, Success, ...)
+// stay in the files that include this one.
 #include <cstddef>
 #include <string>
 
@@ -22,5 +22,11 @@ void TapKey(Display* x, KeySym key);
 // second of frames, so that a key pressed next lands in a frame of its own.
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count);
+
+// Holds the key down in steps of a quarter second until the player's
+// reported place passes the mark along the key's axis; false when it never
+// does within the steps.
+bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, bool alongX, float mark,
+               bool below);
 
 }  // namespace demodata
