@@ -6,7 +6,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "testing/TempRoot.h"
+
 namespace vtest {
+
+// Made before the tests run, so every folder below lies in the program's root.
+const TempRoot kProgramTempRoot;
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vaelorn-test-XXXXXX").string();

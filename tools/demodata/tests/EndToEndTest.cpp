@@ -480,10 +480,12 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   // (0, 120); the run's number; step parameter 2 (a run is no toggled or
   // cast skill); no unit state; no find-target value, no targets and no
   // extra data. The term, the server time and the synchronised time are
-  // clock readings, checked against the test's own waits: the first run
-  // comes after the six seconds read before the key, the second two
-  // seconds after the stop, and four after the first run; the instance
-  // numbers count up.
+  // clock readings in milliseconds. The first run comes after the six
+  // seconds read before the key. The second run's term is the client's own
+  // reading of the time since the stop, and the stop's the time since the
+  // first run: the server and synchronised times between the two runs span
+  // more than either, on any machine's frame pace. The instance numbers
+  // count up.
   const std::regex bodyLine("13110: body ([0-9A-F]+)\n[^\n]*13110: action 100000201 of " + player);
   std::vector<std::string> hex;
   std::vector<Bytes> sent;
@@ -502,7 +504,6 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
            uint32_t{bytes[at + 3]} << 24;
   };
   const float startX[] = {120.0f, stopX};
-  const uint32_t fewestTermMs[] = {6000, 1900};
   for (size_t run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run + 1) + ": " + hex[run]);
     const Bytes& body = sent[run];
@@ -527,7 +528,7 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
     EXPECT_NEAR(FloatAt(body, kStartAt), startX[run], 1.0f);
     EXPECT_NEAR(FloatAt(body, kStartAt + 4), 80.0f, 1.0f);
     EXPECT_NEAR(FloatAt(body, kStartAt + 8), 0.0f, 0.5f) << "its feet on the meadow";
-    EXPECT_GE(U32At(body, kTermAt), fewestTermMs[run]);
+    EXPECT_GE(U32At(body, kTermAt), run == 0 ? 6000u : 1u);
     EXPECT_LT(U32At(body, kTermAt), 60000u);
     EXPECT_GT(U32At(body, kInstanceAt), 0u);
   }
@@ -546,10 +547,19 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   }
   const uint32_t stampGap = U32At(sent[1], kStampAt) - U32At(sent[0], kStampAt);
   const uint32_t syncGap = U32At(sent[1], kSyncAt) - U32At(sent[0], kSyncAt);
-  EXPECT_GE(stampGap, 3900u);
-  EXPECT_LT(stampGap, 60000u);
-  EXPECT_GE(syncGap, 3900u);
-  EXPECT_LT(syncGap, 60000u);
+  // The stop's request, between the two runs, tells the time since the first.
+  std::smatch stop;
+  const std::string afterFirst = output.substr(size_t(requests[0].position(0)));
+  ASSERT_TRUE(std::regex_search(afterFirst, stop,
+                                std::regex("PT_C_M_REQ_ACTION\\([0-9]+\\) ActionNo : 100000101 [^\n]* ActionTerm  : ([0-9]+)")))
+      << output;
+  const uint32_t runMs = uint32_t(std::stoul(stop[1])), sinceStopMs = U32At(sent[1], kTermAt);
+  EXPECT_GT(runMs, 0u);
+  for (const uint32_t gap : {stampGap, syncGap}) {
+    EXPECT_GT(gap, runMs);
+    EXPECT_GT(gap, sinceStopMs);
+    EXPECT_LT(gap, 60000u);
+  }
 }
 
 TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromLooseFiles) { RoadToTheWorld(false); }
