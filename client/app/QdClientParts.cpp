@@ -12,6 +12,7 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientAppHooks.h"
 #include "client/app/QdClientDisplayHooks.h"
+#include "client/app/QdClientIconLookups.h"
 #include "client/app/QdClientRenderHooks.h"
 #include "client/app/QdClientBuildingSigns.h"
 #include "client/app/QdClientOverlays.h"
@@ -166,6 +167,7 @@ QdUIScene& UIScene() {
     kParts.spUIScene = std::make_unique<QdUIScene>();
     kParts.spUIScene->SetServices(&kParts.kUIServices);
     kParts.spUIScene->SetXmlSource(&kParts.kXmlSource);
+    InstallIconLookups(*kParts.spUIScene);
   }
   return *kParts.spUIScene;
 }
