@@ -1,13 +1,17 @@
-// The program's UI scene loads icon sheets from the definitions: the
-// resource table's row of a number names the sheet and its cells, an item's
-// definition the number of its icon.
+// The program's icon slots: its UI scene loads icon sheets from the
+// definitions (the resource table's row of a number names the sheet and its
+// cells, an item's definition the number of its icon), and its scripts have
+// the slots' drawing methods.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <string>
 
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/join/ClientJoin.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIUVSpriteObject.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -66,6 +70,22 @@ TEST_F(IconSheetsTest, TheProgramsUISceneFindsSheetsByResourceAndItemNumber) {
   ASSERT_NE(pkSprite, nullptr);
   EXPECT_EQ(pkSprite->GetUVInfo(), XUI::SUVInfo(2, 1, 2));
   EXPECT_EQ(pkScene->GetIconTexture(501), nullptr) << "no definition";
+}
+
+TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconDrawingMethods) {
+  JoinClientParts();
+  ASSERT_TRUE(QdScripting::Init());
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  lua_State* L = kGuard.GetState();
+  lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
+  ASSERT_TRUE(lua_istable(L, -1));
+  for (const char* pcName :
+       {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn"}) {
+    lua_getfield(L, -1, pcName);
+    EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "client/app/QdClientIconLookups.h"
+#include "client/uiscript/UIIconLookups.h"
 
 #include <string>
 
