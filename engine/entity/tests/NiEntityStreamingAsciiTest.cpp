@@ -209,15 +209,8 @@ TEST_F(GsaTest, ValuesLoadAsFarAsTheyScan) {
 // already no number) reads as one that does not scan: 0 from it on; the file
 // still loads, and each such value is named to the error handler.
 TEST_F(GsaTest, NumbersThatAreNotFiniteReadAsNothingScanned) {
-  auto Declared = [](const char* type, const char* name, const std::string& body) {
-    return Property(type, name, body,
-                    std::string("SemanticType=\"") + type + "\" DisplayName=\"" + name + "\" Description=\"\"");
-  };
-  const std::string body = Declared("Float", "Nan", "nan") + Declared("Point3", "Middle", "1, inf, 2") +
-                           Declared("Quaternion", "Turn", "1, 0, -infinity, 0") +
-                           Declared("Matrix3", "Rows", "<ROW>1, 2, 3</ROW><ROW>4, NAN, 6</ROW><ROW>7, 8, 9</ROW>") +
-                           Declared("Point3", "Fine", "1, 2, 3") + "\n";
-  ASSERT_TRUE(LoadText(OneEntity("", body)));
+  const vtest::Bytes bytes = vtest::Fixture("engine/entity/tests/data/non_finite_numbers.gsa");
+  ASSERT_TRUE(LoadText(std::string(bytes.begin(), bytes.end())));
   NiEntityInterface* entity = FirstEntity();
   float f = 9;
   EXPECT_TRUE(entity->GetFloat("Nan", f, 0));
