@@ -10,6 +10,19 @@ function Demo01_Key(world, pressed)
   return true
 end
 
+-- I opens the bag and closes it again.
+function Demo01_Bag(world, pressed)
+  if not pressed then return true end
+  if IsVisible("Inv") then
+    CloseUI("Inv")
+    ODS("[Demo] the bag closes\n", false, 0)
+  else
+    ActivateUI("Inv", false, nil)
+    ODS("[Demo] the bag opens\n", false, 0)
+  end
+  return true
+end
+
 -- The player touches the gate: nothing opens yet.
 function Demo01_Gate(trigger, actor)
   return true

@@ -127,6 +127,18 @@ DemoTableSchema SkillTable() {
   return table;
 }
 
+// A resource: its number (also the row's key), the texture path and the
+// resource's XML path, the icon sheet's columns, rows and cell index, and
+// the three overlay resources drawn over its icon.
+DemoTableSchema ResourceTable() {
+  return {"DEFRES",
+          28,
+          {"res"},
+          {Named("res", ColumnType::I32), Named("path", ColumnType::Text), Named("xml", ColumnType::Text),
+           Named("columns", ColumnType::I32), Named("rows", ColumnType::I32), Named("cell", ColumnType::I32),
+           Named("layer_a", ColumnType::I32), Named("layer_b", ColumnType::I32), Named("layer_c", ColumnType::I32)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -141,7 +153,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
-                                                       AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21)};
+                                                       AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
+                                                       ResourceTable()};
   return tables;
 }
 

@@ -59,6 +59,9 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/skill_table.hex"));
   EXPECT_EQ(packetPos, 25);
+  EXPECT_EQ(TableBytes("table DEFRES\ncolumns res path columns rows cell\n20001 \"ab\" 1 1 1\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/defres_table.hex"));
+  EXPECT_EQ(packetPos, 28);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {

@@ -4,10 +4,11 @@
 // added by the server's add-unit notice and walks its loop: the client
 // places her on her place and plays each of her runs and stops. On a
 // display of its own, the player strikes the slime down with the attack
-// key, its drop box falls, the pick-up key asks the server for it and the
-// box's item goes into the player's inventory.
+// key, its drop box falls, the pick-up key asks the server for it, the
+// box's item goes into the player's inventory and the bag shows it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -15,6 +16,8 @@
 
 #include "testing/ChildProcess.h"
 #include "testing/Fixture.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
 #include "testing/TempDir.h"
 #include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
@@ -107,6 +110,11 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   const bool answered = dropped && ReadUntil(*client, output, "OnRecvFromSwitch(12369,", 20000);
   const bool removed = answered && ReadUntil(*client, output, "OnRecvFromSwitch(12336,", 20000);
   ReadFor(*client, output, 2000);
+  // The bag key opens the bag over the map; its picture shows what the
+  // inventory holds.
+  const bool opened = removed && (TapKey(x, XK_i), ReadUntil(*client, output, "[Demo] the bag opens", 20000));
+  if (opened) ReadFor(*client, output, 1500);  // frames with the bag open
+  const bool pictured = opened && TakeScreenShot(x, *client, output, run / "documents", 1);
   XCloseDisplay(x);
   client->Terminate();
   output += client->ReadRest(kProcessWaitMs);
@@ -144,6 +152,29 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   const Bytes boxBytes = GuidTextBytes(boxGuid);
   expected.insert(expected.end(), boxBytes.begin(), boxBytes.end());
   EXPECT_EQ(vtest::HexBytes(request[1].str()), expected) << request[1];
+
+  // The bag (at (760, 240) of the 1024 x 768 window, its first slot 10
+  // across and 30 down) shows the slime jelly's icon in its first slot: the
+  // jelly's teal (40, 170, 160) fills the icon's cells 10 to 29 across and
+  // 14 to 31 down; the second slot is empty, the dialog's own colour.
+  ASSERT_TRUE(pictured) << output.substr(killed);
+  const std::vector<std::string> shots = ScreenShots(run / "documents");
+  ASSERT_EQ(shots.size(), 1u);
+  vtest::PngImage bag;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], bag, error)) << error;
+  ASSERT_EQ(bag.uiWidth, 1024u);
+  // Within 8 levels a channel: the picture is a JPEG.
+  const auto Near = [&bag](uint32_t x, uint32_t y, int r, int g, int b) {
+    const uint32_t pixel = bag.At(x, y);
+    const int channels[3] = {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                             static_cast<int>(pixel & 0xFF)};
+    return std::abs(channels[0] - r) <= 8 && std::abs(channels[1] - g) <= 8 && std::abs(channels[2] - b) <= 8;
+  };
+  for (const uint32_t y : {290u, 296u}) {
+    for (const uint32_t x : {784u, 792u}) EXPECT_TRUE(Near(x, y, 40, 170, 160)) << x << "," << y;
+  }
+  EXPECT_FALSE(Near(840, 292, 40, 170, 160)) << "the second slot holds nothing";
 }
 
 }  // namespace

@@ -169,12 +169,13 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   }
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "RESOLUTION_WIDTH"), 1024);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "FULL_SCREEN"), 2);
-  // The key set is newer than the options: a player's file of version 1
-  // takes the bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 2);
+  // The key set is newer than the options: a player's file of an older
+  // version (1, or 2 from before the bag key) takes the bindings in.
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 3);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "23"), 1023) << "the bag";
 }
 
 // The windows and controls the log-in road names, in the layouts that
