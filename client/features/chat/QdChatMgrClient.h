@@ -106,7 +106,8 @@ class QdChatMgrClient : public QdIXmlObject {
   uint32_t GetChatMode() const { return m_uiChatMode; }
   void SetChatMode(uint32_t mode) { m_uiChatMode = mode; }
   uint32_t GetFontColor() const { return m_uiFontColor; }
-  void SetFontColor(uint32_t color) { m_uiFontColor = color; }
+  // Also the colour kept for the current mode.
+  void SetFontColor(uint32_t color);
   const std::wstring& WhisperTarget() const { return m_kWhisperTarget; }
 
   // Partner lists.
@@ -142,6 +143,13 @@ class QdChatMgrClient : public QdIXmlObject {
   // markup or an unknown mode; refusals are told as log lines.
   bool SendChat_Message(uint8_t mode, const std::wstring& kText, const SItemLinkList& kLinks,
                         const std::wstring& kTarget);
+  // Typed lines of the chat bar, the native chat window and the
+  // person-to-person window; true when the line was consumed, sent or not.
+  bool SendChatW(const std::wstring& kText, bool bRecordInput);
+  bool SendFromChatWindow(const std::wstring& kText);
+  bool SendPersonalChat(const std::wstring& kText, uint32_t& uiOutColor, const std::wstring& kTarget);
+  // False, told with the time left, while the player's chat is blocked.
+  bool CheckChatBlockTime();
   // The typing indicator (50001) of the chat bar's mode: on, then off for
   // the mode it was switched on in.
   bool SendChat_InputNow(bool bTyping);

@@ -93,7 +93,7 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
   Kt::Stream kPacket(kChatRequestPacket);
   const uint32_t modePos = static_cast<uint32_t>(kPacket.Size());
   kPacket.Push(mode);
-  std::wstring kCopy = kText;
+  std::wstring kCopy = FilterColorCodedWords(kText);
   if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kChatCharacterFilter, kCopy)) {
     AddLogMessage(kSystem, TTW(700407), false, 0, 1, 0, 0);
     return true;

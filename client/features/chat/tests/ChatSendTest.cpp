@@ -9,7 +9,10 @@
 #include "client/net/records/SItemLinkList.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/player/QdPlayer.h"
 #include "testing/Fixture.h"
+#include "xui/text/CXUI_Font.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -23,7 +26,7 @@ const Kt::GUID& MyGuid() {
 // The local player as the registry knows it: its GUID and name "me".
 class MePilot : public IActionPilot {
  public:
-  CUnit* GetUnit() const override { return nullptr; }
+  CUnit* GetUnit() const override { return unit; }
   Kt::GUID GetGuid() const override { return MyGuid(); }
   std::wstring GetName() const override { return L"me"; }
   IActionActor* GetActor() const override { return nullptr; }
@@ -34,6 +37,8 @@ class MePilot : public IActionPilot {
   bool IsHaveComboAction(int32_t) const override { return false; }
   uint32_t GetLastHPStamp() const override { return 0; }
   void SetLastHPStamp(uint32_t) override {}
+
+  CUnit* unit = nullptr;
 };
 
 class MeRegistry : public IPilotRegistry {
@@ -67,10 +72,14 @@ bool CaptureChatPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
   return true;
 }
 
+// Well after the start: no flood block left over from the start.
+float SendTestNow() { return 100.0f; }
+
 class ChatSendTest : public chattest::ChatTest {
  protected:
   void SetUp() override {
     ChatTest::SetUp();
+    QdChatMgrClient::SetTimeSource(&SendTestNow);
     SentChat().clear();
     QdClientNetwork::SetSender(&CaptureChatPacket);
     savedFlags = g_kNetwork.GetFlags();
@@ -82,6 +91,7 @@ class ChatSendTest : public chattest::ChatTest {
     for (int32_t number : {799340, 799394, 22002}) texts.SetText(number, L"T" + std::to_wstring(number));
   }
   void TearDown() override {
+    QdChatMgrClient::SetTimeSource(nullptr);
     IPilotRegistry::SetCurrent(nullptr);
     g_kNetwork.SetFlags(savedFlags);
     QdClientNetwork::SetSender(nullptr);
@@ -95,6 +105,7 @@ class ChatSendTest : public chattest::ChatTest {
 
   QdChatMgrClient chat;
   MeRegistry registry;
+  QdPlayer player;
   SItemLinkList noLinks;
   uint8_t savedFlags = 0;
 };
@@ -203,6 +214,79 @@ TEST_F(ChatSendTest, BlockListWindowShowsNamesInOrderWithTheirFlags) {
   std::wstring kName;
   pkFirst->GetCustomDataAsStr(kName);
   EXPECT_EQ(kName, L"amy");
+}
+
+// Typed lines: the chat bar sends in its mode, the native window in the
+// line's command mode; both need the player's unit, which carries a block.
+TEST_F(ChatSendTest, TypedLinesGoOutInTheirModes) {
+  chat.AddChatCommand(L"W", 4, 3);
+  chat.AddChatCommand(L"P", 3, 0);
+  EXPECT_TRUE(chat.SendChatW(L"hi", true));
+  EXPECT_TRUE(SentChat().empty()) << "no player unit: nothing goes";
+  registry.me.unit = &player;
+  EXPECT_TRUE(chat.SendChatW(L"", true));
+  EXPECT_TRUE(chat.SendChatW(L"hi", true));
+  ASSERT_EQ(SentChat().size(), 1u);
+  EXPECT_EQ(SentChat()[0], vtest::HexBytes("53 C3 02 02 00 00 00 68 00 69 00 FF FF FF FF 00 00 00 00"));
+  static XUI::CXUI_Font* const pkFont = [] {
+    auto* pkNew = new XUI::CXUI_Font(L"Font_Chat");
+    if (XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Chat", pkNew) == nullptr) delete pkNew;
+    return XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat");
+  }();
+  ASSERT_NE(pkFont, nullptr);
+  EXPECT_TRUE(chat.SendFromChatWindow(L"/w bob hi"));
+  ASSERT_EQ(SentChat().size(), 2u);
+  const uint32_t whisper = QdChatMgrClient::ChatInputColor(4);
+  vtest::Bytes expected = vtest::HexBytes("53 C3 04 02 00 00 00 68 00 69 00");
+  vtest::PutU32(expected, whisper);
+  const vtest::Bytes tail = vtest::HexBytes("00 00 00 00 03 00 00 00 62 00 6F 00 62 00");
+  expected.insert(expected.end(), tail.begin(), tail.end());
+  EXPECT_EQ(SentChat()[1], expected);
+  EXPECT_EQ(chat.GetChatMode(), 2u) << "the native window leaves the chat bar's mode";
+  texts.SetText(700020, L"T700020");
+  EXPECT_FALSE(chat.SendFromChatWindow(L"/p"));
+  EXPECT_TRUE(LastLineHas(L"T700020"));
+  EXPECT_EQ(SentChat().size(), 2u);
+}
+
+TEST_F(ChatSendTest, PersonalLineNamesItsPartnerByGuidOrName) {
+  registry.me.unit = &player;
+  const Kt::GUID bob(std::wstring(L"11111111-1111-1111-1111-111111111111"));
+  chat.AddUserInfo(2, L"bob", bob);
+  uint32_t colour = 0;
+  EXPECT_FALSE(chat.SendPersonalChat(L"hi", colour, L""));
+  EXPECT_TRUE(chat.SendPersonalChat(L"hi", colour, L"bob"));
+  EXPECT_TRUE(chat.SendPersonalChat(L"yo", colour, L"Al"));
+  EXPECT_EQ(colour, QdChatMgrClient::ChatInputColor(7));
+  ASSERT_EQ(SentChat().size(), 2u);
+  vtest::Bytes first = vtest::HexBytes("53 C3 07 02 00 00 00 68 00 69 00");
+  vtest::PutU32(first, colour);
+  const vtest::Bytes firstTail =
+      vtest::HexBytes("00 00 00 00 00 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 01");
+  first.insert(first.end(), firstTail.begin(), firstTail.end());
+  EXPECT_EQ(SentChat()[0], first);
+  vtest::Bytes second = vtest::HexBytes("53 C3 07 02 00 00 00 79 00 6F 00");
+  vtest::PutU32(second, colour);
+  const vtest::Bytes secondTail = vtest::HexBytes("00 00 00 00 01 02 00 00 00 41 00 6C 00 01");
+  second.insert(second.end(), secondTail.begin(), secondTail.end());
+  EXPECT_EQ(SentChat()[1], second);
+}
+
+TEST_F(ChatSendTest, FontColourIsKeptPerMode) {
+  chat.SetFontColor(0xFF112233u);
+  chat.SetChatMode(3);
+  chat.SetFontColor(0xFF445566u);
+  chat.SetFontColor(0xFF778899u);
+  EXPECT_EQ(chat.GetFontColor(), 0xFF778899u);
+  chat.AddChatCommand(L"S", 2, 0);
+  chat.AddChatCommand(L"P", 3, 0);
+  Open(L"ChatOut");
+  std::wstring kLine = L"/s";
+  ASSERT_TRUE(chat.CheckChatCommand(kLine));
+  EXPECT_EQ(chat.GetFontColor(), 0xFF112233u);
+  kLine = L"/p";
+  ASSERT_TRUE(chat.CheckChatCommand(kLine));
+  EXPECT_EQ(chat.GetFontColor(), 0xFF778899u);
 }
 
 }  // namespace
