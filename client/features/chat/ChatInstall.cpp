@@ -9,6 +9,7 @@
 #include "client/features/chat/QdEmoticonFont.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/lwChatMgrClient.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
@@ -34,7 +35,10 @@ bool RegisterEmoticonFonts() {
 // The script global of the definition-string warning.
 void ScriptAddWarnData(int32_t iDefStringNo) { QdChatMgrClient::Instance().AddWarnDataByDefString(iDefStringNo, 1); }
 
-void RegisterChatScripts(lua_State* L) { lua_tinker::def(L, "AddWarnData", &ScriptAddWarnData); }
+void RegisterChatScripts(lua_State* L) {
+  lua_tinker::def(L, "AddWarnData", &ScriptAddWarnData);
+  lwChatMgrClient::RegisterWrapper(L);
+}
 
 }  // namespace
 
@@ -59,6 +63,7 @@ void InstallChat() {
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
   AddScriptRegistration(&RegisterChatScripts);
+  lwChatMgrClient::SetGlobalBody();
   QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
                                   [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });
 }

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr uint16_t kChatRequestPacket = 50003;
 constexpr uint8_t kPersonalMode = 7;
-constexpr uint32_t kChatCharacterFilter = 2048;
+constexpr uint32_t kTradeMode = 39;
+constexpr float kTradeInterval = 30.0f;
 constexpr int32_t kChatBlockEffect = 20001;
 constexpr int64_t kSecondUnit = 10000000;
 constexpr int64_t kLongestShownBlock = 31536000;
@@ -76,6 +76,36 @@ bool QdChatMgrClient::SendChatW(const std::wstring& kText, bool bRecordInput) {
   return SendChat_Message(static_cast<uint8_t>(m_uiChatMode), kLine, SItemLinkList(), m_kWhisperTarget);
 }
 
+bool QdChatMgrClient::SendChatStyleString(const std::wstring& kText, const SItemLinkList& kLinks, bool bRecordInput) {
+  Kt::CAutoLock kLock(m_kLock);
+  if (kText.empty()) {
+    if (m_uiChatMode == MODE_WHISPER_BY_NAME || m_uiChatMode == MODE_WHISPER_BY_GUID) {
+      m_kWhisperTarget.clear();
+      m_uiChatMode = 2;
+      ApplyModeFontColor();
+    } else {
+      m_bConsecutiveChat = false;
+    }
+    return true;
+  }
+  if (m_uiChatMode == kTradeMode) {
+    const float now = Now();
+    if (now <= m_fNextTradeTime) {
+      AddWarnData(TTW(799393), 1, 0);
+      return true;
+    }
+    m_fNextTradeTime = now + kTradeInterval;
+  }
+  if (bRecordInput) AddInputLog(kText);
+  if (CheckChatOutCommand(kText)) return true;
+  std::wstring kLine = kText;
+  if (CheckChatCommand(kLine)) return false;
+  if (CheckLineCommand(kLine)) return true;
+  if (!CheckChatBlockTime()) return true;
+  if (bRecordInput && CheckSpamChat(kLine)) return true;
+  return SendChat_Message(static_cast<uint8_t>(m_uiChatMode), kLine, kLinks, m_kWhisperTarget);
+}
+
 bool QdChatMgrClient::SendFromChatWindow(const std::wstring& kText) {
   Kt::CAutoLock kLock(m_kLock);
   if (kText.empty()) return true;
@@ -105,7 +135,7 @@ bool QdChatMgrClient::SendPersonalChat(const std::wstring& kText, uint32_t& uiOu
   Kt::CAutoLock kLock(m_kLock);
   if (kText.empty()) return true;
   if (kTarget.empty() || !CheckChatBlockTime()) return false;
-  if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kChatCharacterFilter, kText)) {
+  if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(CHAT_CHARACTER_FILTER, kText)) {
     SChatLog kLine(MODE_SYSTEM);
     AddLogMessage(kLine, TTW(700407), false, 0, 1, 0, 0);
     return false;
@@ -113,7 +143,7 @@ bool QdChatMgrClient::SendPersonalChat(const std::wstring& kText, uint32_t& uiOu
   std::wstring kLine = kText;
   BadWordCheck(kLine);
   uiOutColor = ChatInputColor(kPersonalMode);
-  Kt::Stream kPacket(kChatRequestPacket);
+  Kt::Stream kPacket(CHAT_REQUEST_PACKET);
   kPacket.Push(kPersonalMode);
   kPacket.Push(kLine);
   kPacket.Push(uiOutColor);

@@ -73,12 +73,14 @@ bool CaptureChatPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
 }
 
 // Well after the start: no flood block left over from the start.
-float SendTestNow() { return 100.0f; }
+float g_fSendNow = 100.0f;
+float SendTestNow() { return g_fSendNow; }
 
 class ChatSendTest : public chattest::ChatTest {
  protected:
   void SetUp() override {
     ChatTest::SetUp();
+    g_fSendNow = 100.0f;
     QdChatMgrClient::SetTimeSource(&SendTestNow);
     SentChat().clear();
     QdClientNetwork::SetSender(&CaptureChatPacket);
@@ -287,6 +289,90 @@ TEST_F(ChatSendTest, FontColourIsKeptPerMode) {
   kLine = L"/p";
   ASSERT_TRUE(chat.CheckChatCommand(kLine));
   EXPECT_EQ(chat.GetFontColor(), 0xFF778899u);
+}
+
+TEST_F(ChatSendTest, StyledLineEndsAWhisperAndSpacesTradeLines) {
+  registry.me.unit = &player;
+  chat.AddChatCommand(L"W", 4, 3);
+  std::wstring kLine = L"/w bob";
+  ASSERT_TRUE(chat.CheckChatCommand(kLine));
+  ASSERT_EQ(chat.GetChatMode(), 4u);
+  EXPECT_TRUE(chat.SendChatStyleString(L"", noLinks, true));
+  EXPECT_EQ(chat.GetChatMode(), 2u);
+  EXPECT_EQ(chat.WhisperTarget(), L"");
+  chat.SetConsecutiveChat(true);
+  EXPECT_TRUE(chat.SendChatStyleString(L"", noLinks, true));
+  EXPECT_FALSE(chat.IsConsecutiveChat());
+  texts.SetText(799393, L"T799393");
+  chat.SetChatMode(39);
+  EXPECT_TRUE(chat.SendChatStyleString(L"sell", noLinks, false));
+  g_fSendNow = 129.0f;
+  EXPECT_TRUE(chat.SendChatStyleString(L"sell", noLinks, false));
+  EXPECT_TRUE(LastLineHas(L"T799393"));
+  g_fSendNow = 131.0f;
+  EXPECT_TRUE(chat.SendChatStyleString(L"sell", noLinks, false));
+  ASSERT_EQ(SentChat().size(), 2u);
+  EXPECT_EQ(SentChat()[1][2], 39);
+}
+
+TEST_F(ChatSendTest, WhisperPartnersByTabAndInThePickWindow) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="ChatBar" X="10" Y="500" W="400" H="30"><FORM ID="BTN_WHISPER" X="50" Y="5" W="20" H="20"/></FORM>
+    <FORM ID="FRM_WHISPER_NAME" W="80" H="14"/>
+    <FORM ID="FRM_WHISPER" W="80" H="10"><LIST ID="LST_SELECT_TYPE" W="80" H="10" ELEMENT_ID="FRM_WHISPER_NAME"/></FORM>
+  </XUI>)"));
+  XUI::CXUI_Wnd* pkPick = Open(L"FRM_WHISPER");
+  Open(L"ChatBar");
+  ASSERT_NE(pkPick, nullptr);
+  EXPECT_EQ(chat.SetWhisperByTab(), L"");
+  for (const wchar_t* pcName : {L"a", L"b", L"c"}) chat.AddWhisperList(pcName, false);
+  chat.AddChatCommand(L"W", 4, 3);
+  const std::pair<std::wstring, std::wstring> cases[] = {{L"", L"a"}, {L"/w b", L"c"}, {L"/w c", L"a"}, {L"/w zz", L""}};
+  for (const auto& c : cases) {
+    std::wstring kLine = c.first;
+    if (!kLine.empty()) ASSERT_TRUE(chat.CheckChatCommand(kLine));
+    EXPECT_EQ(chat.SetWhisperByTab(), c.second) << std::string(c.first.begin(), c.first.end());
+  }
+  EXPECT_FALSE(chat.SetWhisperDlg(pkPick));
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkPick->GetControl(L"LST_SELECT_TYPE"));
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 3);
+  EXPECT_EQ(pkList->FirstItem()->pWnd->Text(), L"a");
+  EXPECT_EQ(pkPick->VGetSize().y, 42);
+  EXPECT_EQ(pkList->VGetSize().y, 42);
+  EXPECT_EQ(pkPick->Location().x, 60);
+  EXPECT_EQ(pkPick->Location().y, 505 - 42);
+  QdChatMgrClient kEmpty;
+  EXPECT_TRUE(kEmpty.SetWhisperDlg(pkPick));
+  EXPECT_FALSE(pkPick->VIsVisible());
+}
+
+TEST_F(ChatSendTest, ConnectNoticesShowOneAtATime) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="FRM_NFY_CONN" W="200" H="40"><FORM ID="IMG_GUILD_MARK" W="10" H="10"/>
+      <FORM ID="IMG_CLASS" W="10" H="10"/><FORM ID="IMG_COUPLE" W="10" H="10"/><FORM ID="FRM_ID_RECT" W="50" H="12"/></FORM>
+  </XUI>)"));
+  texts.SetText(400104, L"Friend");
+  texts.SetText(799333, L" is on");
+  const Kt::GUID bob(std::wstring(L"11111111-1111-1111-1111-111111111111"));
+  chat.AddNotifyConnect(1, L"bob", 0, 0, bob);
+  chat.AddNotifyConnect(1, L"bob", 0, 0, bob);
+  chat.AddNotifyConnect(3, L"amy", 0, 0, MyGuid());
+  EXPECT_EQ(chat.NotifyCount(), 2u);
+  XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"FRM_NFY_CONN");
+  ASSERT_NE(pkWnd, nullptr);
+  EXPECT_EQ(pkWnd->Text(), L"{C=0xFF88FF47/}Friend : {O=U/}bob{O=0/} is on");
+  EXPECT_TRUE(pkWnd->GetControl(L"IMG_CLASS")->VIsVisible());
+  EXPECT_FALSE(pkWnd->GetControl(L"IMG_COUPLE")->VIsVisible());
+  std::wstring kName;
+  pkWnd->GetControl(L"FRM_ID_RECT")->GetCustomDataAsStr(kName);
+  EXPECT_EQ(kName, L"bob");
+  EXPECT_EQ(chat.GetNotifyGuid(), bob);
+  chat.PopNotifyList();
+  EXPECT_EQ(chat.GetNotifyGuid(), MyGuid());
+  chat.PopNotifyList();
+  chat.PopNotifyList();
+  EXPECT_EQ(chat.GetNotifyGuid(), Kt::GUID());
 }
 
 }  // namespace
