@@ -1,5 +1,6 @@
 #include "client/features/chat/ChatInstall.h"
 
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
@@ -64,6 +65,7 @@ void InstallChat() {
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
   AddScriptRegistration(&RegisterChatScripts);
   lwChatMgrClient::SetGlobalBody();
+  ClientHooks().openChatInput = [] { return QdChatMgrClient::Instance().OpenChatInput(); };
   QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
                                   [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });
 }

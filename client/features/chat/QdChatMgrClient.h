@@ -174,6 +174,9 @@ class QdChatMgrClient : public QdIXmlObject {
   // A chat balloon of the modes that show one over the character.
   void Character_ChatBaloon_Set(const Kt::GUID& kGuid, const std::wstring& kText, uint8_t mode);
 
+  // Opens the chat bar with the keyboard in its edit; false without one
+  // that takes input.
+  bool OpenChatInput();
   // The chat bar's own switches and picks.
   bool ToggleConsecutiveChat();
   bool IsConsecutiveChat() const { return m_bConsecutiveChat; }

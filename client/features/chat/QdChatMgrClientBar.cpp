@@ -5,6 +5,7 @@
 #include "client/actor/QdActor.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
 #include "client/ui/QdUISound.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
@@ -38,6 +39,15 @@ std::wstring NotifyLabel(uint8_t kind) {
 }
 
 }  // namespace
+
+bool QdChatMgrClient::OpenChatInput() {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkBar = pkManager != nullptr ? pkManager->Call(L"ChatBar", false, L"") : nullptr;
+  XUI::CXUI_Wnd* pkEdit = pkBar != nullptr ? pkBar->GetControl(L"EDT_CHAT") : nullptr;
+  if (pkEdit == nullptr || !pkEdit->VSetEditFocus(true)) return false;
+  CallScript("OnDelTimer_HideChatBar");
+  return true;
+}
 
 bool QdChatMgrClient::ToggleConsecutiveChat() {
   Kt::CAutoLock kLock(m_kLock);

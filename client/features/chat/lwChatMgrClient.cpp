@@ -10,15 +10,12 @@
 #include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
-#include "client/script/ScriptCall.h"
 #include "client/script/lwBase.h"
 #include "client/script/lwPacket.h"
 #include "client/script/lwPoint2.h"
 #include "client/script/lwStyleString.h"
 #include "client/uiscript/lwUIWnd.h"
-#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -266,14 +263,7 @@ lwWString lwChatMgrClient::GuidToName(lwGUID kGuid) {
   return lwWString(kName);
 }
 
-bool lwChatMgrClient::OnFocus_ChatEdit() {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkBar = pkManager != nullptr ? pkManager->Call(L"ChatBar", false, L"") : nullptr;
-  XUI::CXUI_Wnd* pkEdit = pkBar != nullptr ? pkBar->GetControl(L"EDT_CHAT") : nullptr;
-  if (pkEdit == nullptr || !pkEdit->VSetEditFocus(true)) return false;
-  CallScript("OnDelTimer_HideChatBar");
-  return true;
-}
+bool lwChatMgrClient::OnFocus_ChatEdit() { return m_pkChat->OpenChatInput(); }
 
 void lwChatMgrClient::SetChatStation(int32_t iStation) { m_pkChat->SetChatStation(iStation); }
 

@@ -375,4 +375,15 @@ TEST_F(ChatSendTest, ConnectNoticesShowOneAtATime) {
   EXPECT_EQ(chat.GetNotifyGuid(), Kt::GUID());
 }
 
+TEST_F(ChatSendTest, EnterOpensTheChatBarWithTheKeysInItsEdit) {
+  EXPECT_FALSE(chat.OpenChatInput()) << "no chat bar";
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="ChatBar" X="10" Y="500" W="400" H="30"><EDIT ID="EDT_CHAT" W="300" H="20"/></FORM>
+  </XUI>)"));
+  EXPECT_TRUE(chat.OpenChatInput());
+  XUI::CXUI_Wnd* pkBar = manager->FindActive(L"ChatBar");
+  ASSERT_NE(pkBar, nullptr);
+  EXPECT_EQ(manager->FocusedEdit(), pkBar->GetControl(L"EDT_CHAT"));
+}
+
 }  // namespace
