@@ -12,7 +12,10 @@
 #include "client/features/chat/lwChatMgrClient.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/LuaValue.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -37,6 +40,8 @@ class ChatScriptTest : public chattest::ChatTest {
     g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
     QdChatMgrClient::Instance().SetChatMode(2);
     QdScripting::Configure(QdScriptSettings());
+    // Windows reach scripts as values of the window class, as in the client.
+    InstallUIScriptLibrary();
     lwChatMgrClient::SetGlobalBody();
     ASSERT_TRUE(QdScripting::Init());
     QdScriptState::Lock kGuard(QdScriptState::Instance());
@@ -139,6 +144,37 @@ TEST_F(ChatScriptTest, TagCheckAndFilterRange) {
   EXPECT_EQ(QdChatMgrUtil::ChatFilters().count(7), 0u) << "mode 300 is not taken as mode 44";
   ASSERT_EQ(QdChatMgrUtil::ChatFilters().count(8), 1u);
   EXPECT_EQ(QdChatMgrUtil::ChatFilters().at(8).bits, 1u << 3);
+}
+
+// The output windows' places are kept only for their own windows and only
+// in the field.
+TEST_F(ChatScriptTest, DefaultPlacesAreKeptInTheFieldForTheirWindows) {
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  XUI::CXUI_Wnd* pkChatOut = Open(L"ChatOut");
+  XUI::CXUI_Wnd* pkSysChatOut = Open(L"SysChatOut");
+  ASSERT_NE(pkChatOut, nullptr);
+  ASSERT_NE(pkSysChatOut, nullptr);
+  kChat.SetChatOutPos(-1, -1);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::push(kGuard.GetState(), pkChatOut);
+    lua_setglobal(kGuard.GetState(), "chatOut");
+    lua_tinker::push(kGuard.GetState(), pkSysChatOut);
+    lua_setglobal(kGuard.GetState(), "sysChatOut");
+  }
+  kChat.SetChatStation(1);
+  EXPECT_EQ(Run("GetChatMgrClient():SetChatOutDefaultPos(chatOut)"), "");
+  kChat.SetChatStation(0);
+  EXPECT_EQ(Run("GetChatMgrClient():SetChatOutDefaultPos(sysChatOut)"), "");
+  pkChatOut->VSetLocation(5, 6, true);
+  kChat.RestoreChatOutPos(pkChatOut);
+  EXPECT_EQ(pkChatOut->Location().x, 5) << "nothing was kept";
+  EXPECT_EQ(Run("GetChatMgrClient():SetChatOutDefaultPos(chatOut)"), "");
+  pkChatOut->VSetLocation(70, 80, true);
+  kChat.RestoreChatOutPos(pkChatOut);
+  EXPECT_EQ(pkChatOut->Location().x, 5);
+  EXPECT_EQ(pkChatOut->Location().y, 6);
+  kChat.SetChatOutPos(-1, -1);
 }
 
 }  // namespace
