@@ -1,7 +1,8 @@
 // The player seen from every side in the running client: on a display of
-// its own the client enters the demo map, the arrow keys turn the fighter
-// to the eight facings, one after the other, and each picture finds its
-// body behind the screen's middle, the follow camera's target.
+// its own the client enters the demo map, the arrow keys, alone and in
+// pairs, run the fighter round the compass, and each picture finds its
+// legs on the screen's middle column, the follow camera's target, as wide
+// as its facing shows them: never edge-on, never gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
