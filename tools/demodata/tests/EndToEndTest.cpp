@@ -210,6 +210,8 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   (313.4, 1.7): (6.1, 15.6), the texel (6, 15), (74, 123, 31); (900, 640)
 //   at (288.2, 41.1): (0.4, 6.7), the texel (0, 6), (57, 99, 23); each within
 //   the texel by more than the half of a pixel's footprint there. The
+//   last two lie in the pond (water.nif.scene, 80 across round (300, 20)),
+//   which the map's waters group holds and the client does not draw. The
 //   lights on the meadow's white material add up to more than 1 in each
 //   channel (see TheDemoAccountReachesTheWorld), and the lit colour is
 //   clamped to 1 before the texture is laid over it: the texels themselves.
