@@ -6,6 +6,7 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
+#include "client/features/maps/MapsInstall.h"
 #include "client/features/ranking/RankingInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
@@ -32,6 +33,7 @@ void JoinClientParts() {
   InstallCommunity();
   InstallLoginRoad();
   InstallRanking();
+  InstallMaps();
   InstallStatusEffects();
   InstallDispatchPorts();
 }
