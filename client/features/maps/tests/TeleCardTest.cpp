@@ -18,7 +18,6 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
-#include "xui/manager/CXUI_HotKeyModifier.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
@@ -69,20 +68,7 @@ class TeleCardServices : public QdUIScriptServices {
 };
 
 void InitTeleportWindows() {
-  static xuitest::FakeResources kResources;
-  static xuitest::FakeRenderer kRenderer;
-  static xuitest::FakeMedia kMedia;
-  static XUI::CXUI_HotKeyModifier kModifiers;
-  static int iWindow;
-  XUI::tagXUIInitDesc kDesc;
-  kDesc.resourceManager = &kResources;
-  kDesc.renderer = &kRenderer;
-  kDesc.mediaPlayer = &kMedia;
-  kDesc.hotKeyModifier = &kModifiers;
-  kDesc.scriptHook = &xuitest::RecordScript;
-  kDesc.gameWindow = &iWindow;
-  kDesc.instance = &iWindow;
-  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Init(kDesc, false));
+  ASSERT_TRUE(xuitest::InitProgramManager());
   static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(TeleportLayout());
   ASSERT_TRUE(bLoaded);
 }

@@ -13,7 +13,6 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/ui/tests/TenPixelFont.h"
-#include "xui/manager/CXUI_HotKeyModifier.h"
 #include "xui/text/CXUI_FontManager.h"
 #include "xui/tests/XuiFixture.h"
 #include "rules/tables/CTableDataManager.h"
@@ -61,20 +60,7 @@ std::string Entries(int iCount) {
 // The program's window manager, as the script globals reach it, with the
 // window library's recording back-ends and a font of ten-pixel characters.
 void InitRankingWindows() {
-  static xuitest::FakeResources kResources;
-  static xuitest::FakeRenderer kRenderer;
-  static xuitest::FakeMedia kMedia;
-  static XUI::CXUI_HotKeyModifier kModifiers;
-  static int iWindow;
-  XUI::tagXUIInitDesc kDesc;
-  kDesc.resourceManager = &kResources;
-  kDesc.renderer = &kRenderer;
-  kDesc.mediaPlayer = &kMedia;
-  kDesc.hotKeyModifier = &kModifiers;
-  kDesc.scriptHook = &xuitest::RecordScript;
-  kDesc.gameWindow = &iWindow;
-  kDesc.instance = &iWindow;
-  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Init(kDesc, false));
+  ASSERT_TRUE(xuitest::InitProgramManager());
   static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(RankingLayout()) &&
                               XUI::CXUI_FontManager::Instance().RegisterFont(
                                   L"TenPixels", new uitest::TenPixelFont(L"TenPixels")) != nullptr;
