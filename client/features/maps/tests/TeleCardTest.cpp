@@ -69,8 +69,9 @@ class TeleCardServices : public QdUIScriptServices {
 
 void InitTeleportWindows() {
   ASSERT_TRUE(xuitest::InitProgramManager());
-  static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(TeleportLayout());
-  ASSERT_TRUE(bLoaded);
+  // Other tests of the program empty the templates.
+  XUI::CXUI_Manager::Instance().ClearTemplates();
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(TeleportLayout()));
 }
 
 // Grounds 1 to 3 are named by texts 113 to 115.
