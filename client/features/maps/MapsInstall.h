@@ -1,4 +1,4 @@
 #pragma once
 // Joins the map windows to the client: the teleport window's script
-// functions.
+// functions, and the minimaps' shared icon tables released at shut-down.
 void InstallMaps();
