@@ -37,6 +37,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   std::wstring PassportAddress() override;
   bool IsAutoLogin() override;
   void SendPacket(const Kt::Stream& kPacket) override;
+  // The map definitions and the world map's data
+  // (QdClientUIScriptServicesMaps.cpp).
+  bool MapInfo(int32_t iMapNo, UIMapInfo& kInfo) override;
+  std::wstring MiniMapPath(const std::wstring& kKeyName) override;
+  int32_t MapNoFromNpcName(const std::wstring& kName) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;
   void AddReceivedPacket(const Kt::Stream& kPacket) override;

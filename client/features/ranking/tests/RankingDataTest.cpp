@@ -68,6 +68,7 @@ TEST_F(RankingTest, UnusableAnswersAreRefusedAndNothingIsStored) {
   for (const Case& kCase : akCases) {
     QdRankingMgr kManager;
     kManager.SetAddressFormat(rankingtest::kAddressFormat);
+    kManager.SetCachePath(CachePath());
     ASSERT_TRUE(kManager.LoadRanking());
     if (kCase.bReachable)
       service.SetBody(Address(1002, 0, 1), kCase.kBody);

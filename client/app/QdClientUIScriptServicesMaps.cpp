@@ -1,0 +1,25 @@
+// The map definitions and the world map's data, as the window scripts ask
+// for them.
+#include "base/memory/TSingleton.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/maps/QdWorldMapUI.h"
+#include "rules/tables/CTableDataManager.h"
+
+// A map is known to the world map by its map file's path.
+bool QdClientUIScriptServices::MapInfo(int32_t iMapNo, UIMapInfo& kInfo) {
+  const auto& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
+  const auto kFound = kMaps.find(tagTBL_KEY<int>(iMapNo));
+  if (kFound == kMaps.end()) return false;
+  kInfo.openGroundKey = kFound->second.f2[0];
+  kInfo.attr = kFound->second.f2[1];
+  kInfo.keyName = kFound->second.f11;
+  return true;
+}
+
+std::wstring QdClientUIScriptServices::MiniMapPath(const std::wstring& kKeyName) {
+  return Kt::TSingleton<QdWorldMapUI>::Instance().MiniMapPathOf(kKeyName);
+}
+
+int32_t QdClientUIScriptServices::MapNoFromNpcName(const std::wstring& kName) {
+  return Kt::TSingleton<QdWorldMapUI>::Instance().GetMapNoFromNpcName(kName);
+}
