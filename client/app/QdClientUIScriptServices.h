@@ -42,6 +42,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool MapInfo(int32_t iMapNo, UIMapInfo& kInfo) override;
   std::wstring MiniMapPath(const std::wstring& kKeyName) override;
   int32_t MapNoFromNpcName(const std::wstring& kName) override;
+  float WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;
   void AddReceivedPacket(const Kt::Stream& kPacket) override;

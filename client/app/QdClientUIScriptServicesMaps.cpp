@@ -23,3 +23,7 @@ std::wstring QdClientUIScriptServices::MiniMapPath(const std::wstring& kKeyName)
 int32_t QdClientUIScriptServices::MapNoFromNpcName(const std::wstring& kName) {
   return Kt::TSingleton<QdWorldMapUI>::Instance().GetMapNoFromNpcName(kName);
 }
+
+float QdClientUIScriptServices::WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) {
+  return static_cast<float>(Kt::TSingleton<QdWorldMapUI>::Instance().GetAlphaFromImg(kPath, kPoint.x, kPoint.y));
+}

@@ -25,6 +25,7 @@ void InstallMaps() {
     WorldMapUI().OnBuild();
     return true;
   });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::WORLD_MAP, [] { WorldMapUI().ReleaseAlphaTextures(); });
   AddScriptRegistration(&RegisterTeleCardScripts);
   // After the scene's minimaps, whose quads lie in the shared batches.
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::UI_SCENE, &QdMiniMapCore::ReleaseIconTables);

@@ -13,6 +13,8 @@
 #include "base/text/GUID.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/features/maps/WorldMapRecords.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/system/NiPointer.h"
 
 class TiXmlElement;
 
@@ -47,6 +49,10 @@ class QdWorldMapUI : public QdIXmlObject {
   std::wstring MiniMapPathOf(const std::wstring& kXmlPath) const;
   bool GetGroundMapsOfNpc(const Kt::GUID& kNpc, std::list<int32_t>& kOut) const;
   int32_t GetMapNoFromNpcName(const std::wstring& kName) const;
+  // The alpha (0-255) of the image at (x, y), 0 for none; the image's pixels
+  // are read once and kept until ReleaseAlphaTextures.
+  int32_t GetAlphaFromImg(const std::string& kPath, int32_t x, int32_t y);
+  void ReleaseAlphaTextures();
 
   const std::map<std::wstring, SWorldMapWorld>& GetWorlds() const { return m_kWorlds; }
   const std::map<std::wstring, int32_t>& GetMapDescriptions() const { return m_kMapDescriptions; }
@@ -64,6 +70,9 @@ class QdWorldMapUI : public QdIXmlObject {
   std::map<std::wstring, int32_t> m_kMapDescriptions;
   std::multimap<std::wstring, int32_t> m_kNpcMapsByName;
   std::multimap<Kt::GUID, int32_t> m_kNpcMapsByGuid;
+  // Held here too, so that a texture cache emptied meanwhile cannot leave a
+  // dangling entry.
+  std::map<std::wstring, NiPointer<NiSourceTexture>> m_kAlphaTextures;
 };
 
 // The text between the first "[" and the first "]".

@@ -4,10 +4,12 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/maps/PixelAlpha.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/render/QdNifMan.h"
 #include "platform/crt/CaseMapping.h"
 #include "rules/tables/CTableDataManager.h"
 
@@ -133,6 +135,26 @@ int32_t QdWorldMapUI::GetMapNoFromNpcName(const std::wstring& kName) const {
   for (int32_t iMapNo : kAccepted)
     if (UIScriptServices().IsOpenGround(iMapNo)) iResult = iMapNo;
   return iResult;
+}
+
+int32_t QdWorldMapUI::GetAlphaFromImg(const std::string& kPath, int32_t x, int32_t y) {
+  if (kPath.empty()) return 0;
+  NiPointer<NiSourceTexture>& spTexture = m_kAlphaTextures[UNI(kPath)];
+  if (!spTexture) {
+    spTexture = QdNifMan::Instance().GetTexture(kPath);
+    if (!spTexture) {
+      m_kAlphaTextures.erase(UNI(kPath));
+      return 0;
+    }
+    spTexture->LoadPixelDataFromFile();
+  }
+  const NiPixelData* pkPixels = spTexture->GetSourcePixelData();
+  return pkPixels ? PixelAlpha(*pkPixels, x, y) : 0;
+}
+
+void QdWorldMapUI::ReleaseAlphaTextures() {
+  for (auto& kEntry : m_kAlphaTextures) kEntry.second->DestroyAppPixelData();
+  m_kAlphaTextures.clear();
 }
 
 bool ExtractBracketText(const std::wstring& kText, std::wstring& kOut) {
