@@ -43,6 +43,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   std::wstring MiniMapPath(const std::wstring& kKeyName) override;
   int32_t MapNoFromNpcName(const std::wstring& kName) override;
   float WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) override;
+  std::vector<std::vector<int32_t>> MapMonsterSets(int32_t iMapNo) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;
   void AddReceivedPacket(const Kt::Stream& kPacket) override;

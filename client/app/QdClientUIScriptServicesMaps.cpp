@@ -3,6 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/maps/QdWorldMapUI.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 
 // A map is known to the world map by its map file's path.
@@ -26,4 +27,13 @@ int32_t QdClientUIScriptServices::MapNoFromNpcName(const std::wstring& kName) {
 
 float QdClientUIScriptServices::WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) {
   return static_cast<float>(Kt::TSingleton<QdWorldMapUI>::Instance().GetAlphaFromImg(kPath, kPoint.x, kPoint.y));
+}
+
+// The map's own monster bag: its ten sets, in ascending monster order.
+std::vector<std::vector<int32_t>> QdClientUIScriptServices::MapMonsterSets(int32_t iMapNo) {
+  QdMonsterBag::GROUND_MONSTERS kSets;
+  if (!Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterBag().GetGroundMonsters(iMapNo, kSets)) return {};
+  std::vector<std::vector<int32_t>> kOut;
+  for (const std::set<int32_t>& kSet : kSets) kOut.emplace_back(kSet.begin(), kSet.end());
+  return kOut;
 }
