@@ -15,6 +15,7 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
 
@@ -36,4 +37,5 @@ void JoinClientParts() {
   InstallMaps();
   InstallStatusEffects();
   InstallDispatchPorts();
+  UIIconDrawing::Install();
 }
