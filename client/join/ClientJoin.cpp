@@ -6,6 +6,8 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
+#include "client/features/maps/MapsInstall.h"
+#include "client/features/ranking/RankingInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
@@ -31,6 +33,8 @@ void JoinClientParts() {
   InstallChat();
   InstallCommunity();
   InstallLoginRoad();
+  InstallRanking();
+  InstallMaps();
   InstallStatusEffects();
   InstallDispatchPorts();
   UIIconDrawing::Install();

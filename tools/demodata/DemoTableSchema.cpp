@@ -139,6 +139,20 @@ DemoTableSchema ResourceTable() {
            Named("layer_a", ColumnType::I32), Named("layer_b", ColumnType::I32), Named("layer_c", ColumnType::I32)}};
 }
 
+// A status effect by its number: its parameter, the id of the status-effect
+// definition that shows it, its type and interval, its duration (ms), its
+// flags and ten rows of the effect ability table.
+DemoTableSchema EffectTable() {
+  DemoTableSchema table{"EFFECT",
+                        31,
+                        {"effect"},
+                        {Named("effect", ColumnType::I32), Named("param", ColumnType::I32), Named("text", ColumnType::Text),
+                         Named("type", ColumnType::I16), Named("interval", ColumnType::I16),
+                         Named("duration", ColumnType::I32), Named("flag", ColumnType::U8)}};
+  AddNumbered(table.row, "abil", ColumnType::I32, 10);
+  return table;
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -154,7 +168,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemMakingExtraTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
-                                                       ResourceTable()};
+                                                       EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable()};
   return tables;
 }
 

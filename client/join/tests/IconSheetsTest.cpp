@@ -75,17 +75,22 @@ TEST_F(IconSheetsTest, TheProgramsUISceneFindsSheetsByResourceAndItemNumber) {
 TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconDrawingMethods) {
   JoinClientParts();
   ASSERT_TRUE(QdScripting::Init());
-  QdScriptState::Lock kGuard(QdScriptState::Instance());
-  lua_State* L = kGuard.GetState();
-  lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
-  ASSERT_TRUE(lua_istable(L, -1));
-  for (const char* pcName :
-       {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn"}) {
-    lua_getfield(L, -1, pcName);
-    EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
+    EXPECT_TRUE(lua_istable(L, -1));
+    for (const char* pcName :
+         {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn"}) {
+      if (!lua_istable(L, -1)) break;
+      lua_getfield(L, -1, pcName);
+      EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;
+      lua_pop(L, 1);
+    }
     lua_pop(L, 1);
   }
-  lua_pop(L, 1);
+  // The next test starts the client with a state of its own.
+  QdScripting::Terminate();
 }
 
 }  // namespace
