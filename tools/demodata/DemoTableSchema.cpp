@@ -127,6 +127,21 @@ DemoTableSchema SkillTable() {
   return table;
 }
 
+// An effect: its number (also the row's key), its value, its name, its
+// type (2: an action the unit plays, as a death), the interval and
+// duration of a lasting effect, its flags and ten rows of the effect
+// ability table.
+DemoTableSchema EffectTable() {
+  DemoTableSchema table{"EFFECT",
+                        31,
+                        {"effect"},
+                        {Named("effect", ColumnType::I32), Named("value", ColumnType::I32), Named("name", ColumnType::Text),
+                         Named("type", ColumnType::I16), Named("interval", ColumnType::I16),
+                         Named("duration", ColumnType::I32), Named("flags", ColumnType::U8)}};
+  AddNumbered(table.row, "abil", ColumnType::I32, 10);
+  return table;
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -141,7 +156,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
-                                                       AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21)};
+                                                       AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
+                                                       EffectTable(), AbilityRowTable("EFFECT_ABIL", 32)};
   return tables;
 }
 
