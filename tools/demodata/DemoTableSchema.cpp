@@ -127,17 +127,16 @@ DemoTableSchema SkillTable() {
   return table;
 }
 
-// An effect: its number (also the row's key), its value, its name, its
-// type (2: an action the unit plays, as a death), the interval and
-// duration of a lasting effect, its flags and ten rows of the effect
-// ability table.
+// A status effect by its number: its parameter, the id of the status-effect
+// definition that shows it, its type and interval, its duration (ms), its
+// flags and ten rows of the effect ability table.
 DemoTableSchema EffectTable() {
   DemoTableSchema table{"EFFECT",
                         31,
                         {"effect"},
-                        {Named("effect", ColumnType::I32), Named("value", ColumnType::I32), Named("name", ColumnType::Text),
+                        {Named("effect", ColumnType::I32), Named("param", ColumnType::I32), Named("text", ColumnType::Text),
                          Named("type", ColumnType::I16), Named("interval", ColumnType::I16),
-                         Named("duration", ColumnType::I32), Named("flags", ColumnType::U8)}};
+                         Named("duration", ColumnType::I32), Named("flag", ColumnType::U8)}};
   AddNumbered(table.row, "abil", ColumnType::I32, 10);
   return table;
 }

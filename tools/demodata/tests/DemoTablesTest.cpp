@@ -5,8 +5,9 @@
 
 #include "base/text/Stream.h"
 #include "rules/ClassBit.h"
-#include "rules/skills/CSkillDef.h"
+#include "rules/skills/CEffectDef.h"
 #include "rules/skills/CEffectDefMgr.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/skills/CSkillDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
@@ -60,7 +61,7 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/skill_table.hex"));
   EXPECT_EQ(packetPos, 25);
-  EXPECT_EQ(TableBytes("table EFFECT\ncolumns duration type name effect\n1500 2 \"die\" 100002101\n", packetPos),
+  EXPECT_EQ(TableBytes("table EFFECT\ncolumns duration type text effect\n1500 2 \"die\" 100002101\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/effect_table.hex"));
   EXPECT_EQ(packetPos, 31);
 }
@@ -192,13 +193,50 @@ TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
   }
 }
 
+// The client's effect definitions, built from the demo's effect tables as
+// the client builds them: each effect a skill of server/skills.xml puts on
+// the monster is a debuff (type 2, shown on any unit) lasting the server's
+// time, shown by a status-effect definition of xml/path.xml.
+TEST(DemoTablesTest, TheEffectTablesCarryTheTestServersSkillEffects) {
+  DemoFaults faults;
+  DemoTableSources sources;
+  for (const char* table : {"effect.txt", "effect_abil.txt"}) {
+    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
+  }
+  DemoOutputs outputs;
+  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
+  vtest::TempDir run;
+  std::string error;
+  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
+  CTableDataManager manager;
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  CEffectDefMgr defs;
+  ASSERT_TRUE(defs.Build(manager.Table<31>(), manager.Table<32>()));
+  std::vector<testserver::FightSkill> skills;
+  ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
+  const std::string paths = vtest::ReadFile(vtest::RepoPath("demo/xml/path.xml"));
+  int effects = 0;
+  for (const testserver::FightSkill& skill : skills) {
+    if (skill.effectNo == 0) continue;
+    SCOPED_TRACE(skill.no);
+    ++effects;
+    const CEffectDef* def = defs.GetDef(skill.effectNo);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->m_sType, 2);
+    EXPECT_EQ(def->GetDurationTime(), skill.effectMs);
+    const std::string id(def->m_kText.begin(), def->m_kText.end());
+    EXPECT_NE(paths.find("<STATUS_EFFECT ID=\"" + id + "\">"), std::string::npos) << id;
+  }
+  EXPECT_GE(effects, 1);
+}
+
 // The death effect a unit takes at zero hit points, built from the demo's
 // tables as the client builds it: an action effect (type 2), whose skill
 // row names the action the actors die by.
 TEST(DemoTablesTest, TheDeathEffectIsAnActionOfItsOwn) {
   DemoFaults faults;
   DemoTableSources sources;
-  for (const char* table : {"effect.txt", "skill.txt", "skill_abil.txt"}) {
+  for (const char* table : {"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt"}) {
     sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
   }
   DemoOutputs outputs;
