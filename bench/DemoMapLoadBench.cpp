@@ -4,10 +4,12 @@
 // scene files alone; and a frame of that world (its update with every
 // frame step open, and its draw through the drawing workflow with every
 // world pass, on the recording backend) against the frame of an empty
-// world; and a frame of that world during a fight (fighters and slimes of
-// the demo's models standing on it, each with its gauge over its head,
-// shown and placed and drawn as the UI scene does) against the same empty
-// world's frame. The run folder is the one beside the bench folder
+// world; the frame of the map with the player, the second player and ten
+// slimes, each made from its definition as the client makes it, against the
+// same empty world's frame; and a frame of that world during a fight
+// (fighters and slimes of the demo's models standing on it, each with its
+// gauge over its head, shown and placed and drawn as the UI scene does)
+// against the same empty world's frame. The run folder is the one beside the bench folder
 // (build/release/run), which the release build makes.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
@@ -24,9 +26,11 @@
 #include "bench/BenchRatio.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
+#include "client/app/QdClientSequenceSource.h"
 #include "client/app/QdNiEntityStreamingAscii.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "client/world/actions/ActionStartUp.h"
 #include "client/world/QdWorld.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
@@ -59,6 +63,9 @@ bool EnterProgramFolder() {
     worldobject::Seams().loadActorManager = [](const std::string& kPath) {
       return NiPointer<NiActorManager>(QdActorManager::Create(kPath.c_str(), false, true, nullptr));
     };
+    // The units' slots and sequences, read as the client reads them.
+    InstallActionSlotReader();
+    QdClientSequenceSource::Install();
     // The map's triggers and puppets, made as the client makes them.
     static XmlObjectWorldServices s_kServices("../XML/");
     std::error_code kFailure;
@@ -179,6 +186,15 @@ class WorldFrames {
   QdWorld& World() { return *m_spWorld; }
   QdRenderer* Wrapper() { return m_spWrapper.get(); }
   float Time() const { return m_fTime; }
+  // A unit of the definition, standing at the place; false when the
+  // definition does not read.
+  bool AddUnit(const char* pcDefinition, int32_t iGroup, NiPoint3 kAt) {
+    TiXmlDocument kDocument;
+    NiPointer<QdActor> spActor = new QdActor;
+    if (!kDocument.LoadFile(pcDefinition) || !spActor->ParseXml(kDocument.RootElement())) return false;
+    m_spWorld->AddObject({Kt::GUID::Create(), spActor, &kAt, iGroup});
+    return true;
+  }
   void Frame() {
     m_fTime += kBenchFrameTime;
     m_spWorld->Update(m_fTime, kBenchFrameTime);
@@ -197,10 +213,26 @@ class WorldFrames {
   bool m_bLoaded = false;
 };
 
-void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, const char* pcBaseline) {
+// The two players near the spawn point and ten slimes in a row before them.
+bool AddDemoUnits(WorldFrames& kFrames) {
+  bool bAdded = kFrames.AddUnit("../XML/Actor/c_fighter.xml", QdWorld::OGT_PLAYER, NiPoint3(120.0f, 80.0f, 0.0f)) &&
+                kFrames.AddUnit("../XML/Actor/c_fighter_female.xml", QdWorld::OGT_PLAYER, NiPoint3(220.0f, 150.0f, 0.0f));
+  for (int32_t i = 0; i < 10 && bAdded; ++i) {
+    const NiPoint3 kAt(-300.0f + 60.0f * static_cast<float>(i), 300.0f, 0.0f);
+    bAdded = kFrames.AddUnit("../XML/Actor/m_slime.xml", QdWorld::OGT_MONSTER, kAt);
+  }
+  return bAdded;
+}
+
+void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, const char* pcBaseline,
+                    bool bUnits = false) {
   WorldFrames kFrames(kDescription);
   if (!kFrames.IsLoaded()) {
     state.SkipWithError("the world did not load");
+    return;
+  }
+  if (bUnits && !AddDemoUnits(kFrames)) {
+    state.SkipWithError("a unit's definition did not read");
     return;
   }
   kFrames.Frame();
@@ -293,6 +325,16 @@ void BM_DemoMapWorldFrame(benchmark::State& state) {
   RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame");
 }
 BENCHMARK(BM_DemoMapWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_DemoMapUnitsFrame(benchmark::State& state) {
+  const TiXmlDocument* pkDescription = MapDescription();
+  if (pkDescription == nullptr) {
+    state.SkipWithError("the map's description could not be read");
+    return;
+  }
+  RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame", true);
+}
+BENCHMARK(BM_DemoMapUnitsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 void BM_DemoMapFightFrame(benchmark::State& state) {
   const TiXmlDocument* pkDescription = MapDescription();

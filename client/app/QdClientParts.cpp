@@ -90,6 +90,7 @@
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
+#include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/ResourceVariants.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -166,6 +167,7 @@ QdUIScene& UIScene() {
     kParts.spUIScene = std::make_unique<QdUIScene>();
     kParts.spUIScene->SetServices(&kParts.kUIServices);
     kParts.spUIScene->SetXmlSource(&kParts.kXmlSource);
+    InstallIconLookups(*kParts.spUIScene);
   }
   return *kParts.spUIScene;
 }

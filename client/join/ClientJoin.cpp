@@ -13,6 +13,7 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
 
@@ -32,4 +33,5 @@ void JoinClientParts() {
   InstallLoginRoad();
   InstallStatusEffects();
   InstallDispatchPorts();
+  UIIconDrawing::Install();
 }

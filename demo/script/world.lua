@@ -38,6 +38,7 @@ function Demo_MapLoaded(packet)
   if player ~= nil and not player:IsNil() then
     player:ReserveTransitAction("a_idle", 0)
   end
+  Demo_OpenChat()
   return true
 end
 
