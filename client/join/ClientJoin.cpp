@@ -6,6 +6,7 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
+#include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
@@ -30,6 +31,7 @@ void JoinClientParts() {
   InstallChat();
   InstallCommunity();
   InstallLoginRoad();
+  InstallQuest();
   InstallStatusEffects();
   InstallDispatchPorts();
 }

@@ -164,4 +164,34 @@ TEST_F(EventTimerTest, AValueOverANilHandleHoldsNoTimer) {
   EXPECT_TRUE(Is("empty:Del('x') == false and empty:AddGlobalEvent('x', 1, 'return true', 1, false) == false"));
 }
 
+TEST_F(EventTimerTest, APausedTimerResetWaitsAWholeIntervalFromItsResume) {
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('r', 10, 'return Count(\"r\")', 1, false)"));
+  g_fNow = 6.0f;
+  ASSERT_TRUE(Is("timer:PauseGlobalEvent('r') and timer:ResetGlobalEvent('r', 0)"));
+  g_fNow = 50.0f;
+  ASSERT_TRUE(Is("timer:ResumeGlobalEvent('r')"));
+  TickAt(59.9f);
+  EXPECT_EQ(Runs("r"), 0);
+  TickAt(60.0f);
+  EXPECT_EQ(Runs("r"), 1);
+}
+
+TEST_F(EventTimerTest, ATimersOwnTextMayReplaceOrDeleteIt) {
+  Run("function ReplaceSelf() Count('self') return timer:AddGlobalEvent('self', 5, 'return Count(\"new\")', 1, false) end");
+  Run("function DeleteSelf() Count('gone') return timer:DelGlobalEvent('gone') end");
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('self', 1, 'return ReplaceSelf()', 3, false)"));
+  TickAt(1.0f);
+  EXPECT_EQ(Runs("self"), 1);
+  TickAt(2.0f);
+  EXPECT_EQ(Runs("self"), 1) << "the replacement runs on its own interval";
+  TickAt(6.0f);
+  EXPECT_EQ(Runs("new"), 1);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('gone', 1, 'return DeleteSelf()', 5, false)"));
+  TickAt(7.0f);
+  TickAt(8.0f);
+  EXPECT_EQ(Runs("gone"), 1);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+}
+
 }  // namespace
