@@ -4,7 +4,8 @@
 // the server reports per NPC, the quest groups and the quests' own markers,
 // and the answers NPC marks and counts are made of. Quest documents may be
 // parsed on the loader's thread, so the quests and the NPC records are
-// guarded by one recursive lock.
+// guarded by one recursive lock. The letters the player reads are its
+// dialog too.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "base/text/GUID.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/features/quest/QdLetterDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 
 class QdQuestInfo;
@@ -43,7 +45,7 @@ struct tagQuestGroup {
   std::vector<int32_t> kQuests;
 };
 
-class QdQuestMan : public QdIXmlObject {
+class QdQuestMan : public QdIXmlObject, public QdLetterDialog {
  public:
   QdQuestMan();
   ~QdQuestMan() override;
