@@ -10,6 +10,7 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdIInputManager.h"
 #include "client/app/QdOption.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QuestInstall.h"
@@ -17,8 +18,12 @@
 #include "client/script/QdScriptState.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/world/render/QdIScene.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/QdRenderWorld.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -62,6 +67,23 @@ class DialogQuestPort : public IQuestPort {
   void RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) override {}
 
   bool bInDialog = false;
+};
+
+float g_fEventClock = 0.0f;
+float EventClockNow() { return g_fEventClock; }
+
+// A loaded world for the timers of delayed starts.
+class EventTestWorld : public QdIScene, public QdRenderWorld {
+ public:
+  EventTestWorld() : QdIScene(10, 10) {}
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+  bool Update(float, float) override { return true; }
+  void Draw(QdRenderer*, float) override {}
+  bool ProcessInput(QdInput*) override { return false; }
+  QdIScene& GetScene() override { return *this; }
+  bool IsReady() const override { return true; }
+  bool IsWorldMapShown() const override { return false; }
+  void ApplyGraphicOption(GraphicOption) override {}
 };
 
 // Commands: SAY is done at once, HOLD while the script's "held" is false.
@@ -210,6 +232,33 @@ TEST_F(EventScriptSystemTest, ADelayedStartNeedsADelayAndAWorld) {
                                                     "DelayTime 0.f"}));
   EXPECT_FALSE(m_kSystem.ActivateEvent(5, 2.0f)) << "no world to hold the timer";
   EXPECT_FALSE(m_kSystem.IsNowActivate()) << "nothing left pending";
+}
+
+TEST_F(EventScriptSystemTest, EachDelayedStartHasATimerOfItsOwn) {
+  QdRenderMan& kScenes = QdRenderMan::GetInstance();
+  kScenes.SetSceneFactory([](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new EventTestWorld; });
+  kScenes.AddScene("w_events", false);
+  kScenes.InvalidateSceneContainer();
+  QdEventTimer::SetClock(&EventClockNow);
+  QdIEventScriptSystem::Set(&m_kSystem);
+  g_fEventClock = 10.0f;
+  EXPECT_TRUE(m_kSystem.ActivateEvent(6, 1.0f));
+  EXPECT_TRUE(m_kSystem.ActivateEvent(7, 2.0f));
+  EXPECT_TRUE(m_kSystem.IsNowActivate()) << "pending";
+  EXPECT_FALSE(m_kSystem.IsNowActivated(6));
+  for (float fNow : {11.0f, 12.0f}) {
+    g_fEventClock = fNow;
+    QdEventTimer::Instance().Tick();
+    m_kSystem.Update(fNow, 1.0f);
+  }
+  EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6,start 7,end 7");
+  EXPECT_FALSE(m_kSystem.IsNowActivate());
+  QdIEventScriptSystem::Set(nullptr);
+  QdEventTimer::Instance().Clear();
+  QdEventTimer::SetClock(nullptr);
+  kScenes.Terminate();
+  kScenes.SetSceneFactory(nullptr);
+  QdIInputManager::ResetObservers();
 }
 
 TEST_F(EventScriptSystemTest, TheInstalledSystemIsTheScriptsAndRunsInTheWorldFrame) {
