@@ -7,7 +7,12 @@
 #include <stdexcept>
 
 #include "client/app/QdClientSwitches.h"
+#include "base/memory/TSingleton.h"
 #include "client/features/quest/EventScriptCache.h"
+#include "client/features/quest/QdQuestMan.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+
+#include <tinyxml.h>
 
 namespace questtest {
 
@@ -55,6 +60,25 @@ void EventFolder::WriteEventBin(int iEventNo, const std::string& kBytes) {
 std::string EventFolder::ReadEventBin(int iEventNo) const {
   return vtest::ReadFile(XmlFile("EventScript/Event" + std::to_string(iEventNo) + ".BIN"));
 }
+
+void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes) {
+  DefTables kSlots;
+  for (const auto& [iQuestNo, iType] : kTypes) {
+    tagTblDefQuestReward kRow;
+    kRow.f2 = iQuestNo;
+    kRow.f4[1] = iType;
+    tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(iQuestNo), kRow);
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));
+  for (const auto& [iQuestNo, iType] : kTypes) {
+    if (iType == 99) continue;
+    TiXmlDocument kXml;
+    kXml.Parse(("<QUEST><ID>" + std::to_string(iQuestNo) + "</ID></QUEST>").c_str());
+    QdQuestMan::Instance().ParseXml(kXml.RootElement());
+  }
+}
+
+void ClearTestQuestTable() { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
 
 void EventFolder::SetFileTime(const std::string& kPath, long lSeconds) {
   const timespec akTimes[2] = {{lSeconds, 0}, {lSeconds, 0}};

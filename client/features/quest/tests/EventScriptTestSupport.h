@@ -4,7 +4,9 @@
 // shown meanwhile.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/system/NiMessageBox.h"
@@ -35,6 +37,11 @@ class EventFolder {
 };
 
 class EventFolderTest : public ::testing::Test, public EventFolder {};
+
+// Quest definition rows of the types, and the quests parsed into the
+// program's quest manager; a type of 99 names no file and is not parsed.
+void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes);
+void ClearTestQuestTable();
 
 // Every box as "caption: text", since the last test began.
 std::vector<std::string>& ShownBoxes();

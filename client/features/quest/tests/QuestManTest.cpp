@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/actor/NpcServices.h"
 #include "client/features/quest/QdQuestMan.h"
@@ -19,7 +18,6 @@
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "rules/quest/QdQuestInfo.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -49,29 +47,17 @@ tagNPCQuestInfo NpcRecord(int32_t iQuestNo, uint8_t byState) {
   return kRecord;
 }
 
-// Quests 901 to 912 of the types below, loaded into the program's manager;
+// Quests 901 to 906 of the types below, loaded into the program's manager;
 // 999 has a row that names no file.
 class QuestManTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DefTables kSlots;
-    const std::vector<std::pair<int32_t, int32_t>> kTypes = {{901, 4}, {902, 2}, {903, 1}, {904, 3}, {905, 5},
-                                                             {906, 24}, {999, 99}};
-    for (const auto& [iQuestNo, iType] : kTypes) {
-      tagTblDefQuestReward kRow;
-      kRow.f2 = iQuestNo;
-      kRow.f4[1] = iType;
-      tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(iQuestNo), kRow);
-    }
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));
-    for (const auto& [iQuestNo, iType] : kTypes) {
-      if (iType != 99) Parse(QdQuestMan::Instance(), "<QUEST><ID>" + std::to_string(iQuestNo) + "</ID></QUEST>");
-    }
+    questtest::LoadTestQuests({{901, 4}, {902, 2}, {903, 1}, {904, 3}, {905, 5}, {906, 24}, {999, 99}});
     QdQuestMan::Instance().ClearNpcQuestInfo();
   }
   void TearDown() override {
     QdQuestMan::Instance().ClearNpcQuestInfo();
-    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    questtest::ClearTestQuestTable();
   }
   static bool Parse(QdQuestMan& kQuestMan, const std::string& kDocument) {
     TiXmlDocument kXml;
