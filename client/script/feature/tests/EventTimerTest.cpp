@@ -140,22 +140,29 @@ TEST_F(EventTimerTest, PauseKeepsTheRemainingTimeAndResetRestarts) {
   EXPECT_TRUE(QdEventTimer::Instance().Has({"", "p"})) << "four runs left after the reset";
 }
 
-TEST_F(EventTimerTest, MapTimersBelongToTheirWorld) {
+TEST_F(EventTimerTest, MapTimersGoWithTheirWorld) {
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 1, false) == false")) << "no world";
   EnterWorld("A");
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"first\")', 5, false)"));
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"second\")', 5, false)"));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
   EXPECT_TRUE(Is("timer:DelGlobalEvent('m') == false")) << "another scope";
+  EXPECT_TRUE(Is("timer:AddGlobalEvent('g', 1, 'return Count(\"global\")', 5, false)"));
   EnterWorld("B");
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "m"})) << "removed with world A";
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 5, false) and timer:Pause('m') and timer:Reset('m', 0)"));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 2u);
   TickAt(1.0f);
-  EXPECT_EQ(Runs("second"), 1) << "world A's timer runs on in B";
-  EXPECT_EQ(Runs("first"), 0);
+  EXPECT_EQ(Runs("second"), 0);
+  EXPECT_EQ(Runs("global"), 1) << "a global timer outlives its world";
   EnterWorld("A");
-  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "m"}));
-  EXPECT_TRUE(QdEventTimer::Instance().Has({"B", "m"}));
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"B", "m"}));
+  EXPECT_TRUE(QdEventTimer::Instance().Has({"", "g"}));
+  // A world made again under its id replaces the old one, whose timers go.
+  EXPECT_TRUE(Is("timer:Add('again', 1, 'return true', 5, false)"));
+  QdRenderMan::GetInstance().AddScene("A", false);
+  QdRenderMan::GetInstance().InvalidateSceneContainer();
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "again"}));
 }
 
 TEST_F(EventTimerTest, AValueOverANilHandleHoldsNoTimer) {
