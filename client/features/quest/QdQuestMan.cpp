@@ -89,6 +89,7 @@ void QdQuestMan::IndexQuest(const QdQuestInfo& kQuest) {
 }
 
 bool QdQuestMan::ParseCustomMarkers(const TiXmlElement* pkElement) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   if (!m_kCustomMarkers.empty()) return true;
   for (const TiXmlElement* pkDocument = pkElement; pkDocument != nullptr; pkDocument = pkDocument->NextSiblingElement()) {
     if (std::string(pkDocument->Value()) != "CUSTOM_QUEST_MARKER") return false;
@@ -114,6 +115,7 @@ bool QdQuestMan::ParseCustomMarkers(const TiXmlElement* pkElement) {
 }
 
 bool QdQuestMan::ParseQuestGroups(const TiXmlElement* pkElement) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   if (!m_kQuestGroups.empty()) return true;
   for (const TiXmlElement* pkDocument = pkElement; pkDocument != nullptr; pkDocument = pkDocument->NextSiblingElement()) {
     if (std::string(pkDocument->Value()) != "IMPORTANCE_QUEST") return false;
@@ -217,13 +219,20 @@ int32_t QdQuestMan::CountNpcQuests(const Kt::GUID& kNpc) {
 }
 
 size_t QdQuestMan::GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const auto kFound = m_kNpcQuestLists.find(kNpc);
   if (kFound == m_kNpcQuestLists.end()) return 0;
   kOut = kFound->second;
   return kOut.size();
 }
 
+std::map<int32_t, tagQuestGroup> QdQuestMan::GetQuestGroups() const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  return m_kQuestGroups;
+}
+
 bool QdQuestMan::GetCustomQuestMarker(int32_t iQuestNo, tagCustomQuestMarker& kOut) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const auto kFound = m_kCustomMarkers.find(iQuestNo);
   if (kFound == m_kCustomMarkers.end()) return false;
   kOut = kFound->second;

@@ -3,9 +3,9 @@
 // quest's XML is read the first time anyone asks for it), the quest states
 // the server reports per NPC, the quest groups and the quests' own markers,
 // and the answers NPC marks and counts are made of. Quest documents may be
-// parsed on the loader's thread, so the quests and the NPC records are
-// guarded by one recursive lock. The letters the player reads are its
-// dialog too.
+// parsed on the loader's thread, so everything read from documents and the
+// NPC records are guarded by one recursive lock. The letters the player
+// reads are its dialog too.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -72,7 +72,7 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog {
   int32_t CountNpcQuests(const Kt::GUID& kNpc);
   size_t GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const;
   bool GetCustomQuestMarker(int32_t iQuestNo, tagCustomQuestMarker& kOut) const;
-  const std::map<int32_t, tagQuestGroup>& GetQuestGroups() const { return m_kQuestGroups; }
+  std::map<int32_t, tagQuestGroup> GetQuestGroups() const;
 
  private:
   bool ParseQuest(const TiXmlElement* pkElement);

@@ -1,5 +1,7 @@
 #include "client/features/quest/QuestInstall.h"
 
+#include <tinyxml.h>
+
 #include <list>
 
 #include "client/actor/NpcServices.h"
@@ -15,7 +17,7 @@
 namespace {
 
 bool ReadQuestDocument(const TiXmlElement* pkElement) {
-  return QdQuestMan::Instance().ParseXml(reinterpret_cast<const TiXmlNode*>(pkElement));
+  return QdQuestMan::Instance().ParseXml(pkElement);
 }
 
 std::vector<NpcServices::SQuestEntry> NpcQuestEntries(const Kt::GUID& kNpc) {
