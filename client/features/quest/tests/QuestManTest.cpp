@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,13 @@ TEST_F(QuestManTest, AQuestWithoutItsFileIsReportedOnceAndSkipped) {
   ASSERT_NE(QdQuestMan::Instance().GetQuest(901), nullptr);
   EXPECT_EQ(QdQuestMan::Instance().GetQuest(901)->GetType(), 4);
   EXPECT_FALSE(Parse(QdQuestMan::Instance(), "<QUEST><ID>901</ID></QUEST>")) << "already loaded";
+  EXPECT_TRUE(QdQuestMan::Instance().HasQuest(901));
+  EXPECT_FALSE(QdQuestMan::Instance().HasQuest(999));
+  std::map<int32_t, const QdQuestInfo*> kOfType;
+  ASSERT_TRUE(QdQuestMan::Instance().GetQuestsByType(kOfType, 24));
+  ASSERT_EQ(kOfType.count(906), 1u);
+  EXPECT_EQ(kOfType.at(906)->GetQuestID(), 906);
+  for (const auto& [iQuestNo, pkQuest] : kOfType) EXPECT_EQ(pkQuest->GetType(), 24) << iQuestNo;
 }
 
 TEST_F(QuestManTest, NpcRecordsUpdateTheirStateAndListReadyOnesFirst) {
@@ -121,6 +129,17 @@ TEST_F(QuestManTest, NpcRecordsUpdateTheirStateAndListReadyOnesFirst) {
   EXPECT_EQ(kSeen, (std::vector<std::pair<int32_t, int>>{{903, 240}, {902, 240}, {901, 3}}));
   const uint32_t uiKept = kRecords.back().uiValue;
   EXPECT_EQ(uiKept, 0u) << "only the state changes";
+}
+
+TEST_F(QuestManTest, AnNpcCountsTheQuestsOfferedInProgressOrReady) {
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  // Counted: 901 offered, 904 in progress, 902 ready. Not: 905 of a listed
+  // type, 903 in state 2, 999 without its file.
+  for (const auto& [iQuestNo, byState] :
+       std::vector<std::pair<int32_t, uint8_t>>{{901, 1}, {904, 3}, {902, 240}, {905, 1}, {903, 2}, {999, 1}})
+    kQuestMan.UpdateNpcQuestInfo(NpcRecord(iQuestNo, byState));
+  EXPECT_EQ(kQuestMan.CountNpcQuests(TestNpc()), 3);
+  EXPECT_EQ(kQuestMan.CountNpcQuests(Kt::GUID()), 0);
 }
 
 TEST_F(QuestManTest, TheNpcQuestNoticeReplacesEveryNpcsQuests) {
