@@ -25,7 +25,9 @@ bool IsQuestDialogOpen() { return Ports().quest != nullptr && Ports().quest->IsI
 
 }  // namespace
 
-QdEventScriptSystem::QdEventScriptSystem() = default;
+// The script cache is made first so that it outlives the instances that
+// point into it when the program ends.
+QdEventScriptSystem::QdEventScriptSystem() { ClearEventScriptData(); }
 
 QdEventScriptSystem::~QdEventScriptSystem() = default;
 
