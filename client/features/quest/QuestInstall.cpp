@@ -11,8 +11,10 @@
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
+#include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestPackets.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
 
 namespace {
 
@@ -54,6 +56,14 @@ void InstallQuestManager() {
   kNpcs.offeredQuestCount = [](const Kt::GUID& kNpc) { return QdQuestMan::Instance().CountNpcQuests(kNpc); };
 }
 
+// Once per program, however often the quest features are installed.
+void RegisterQuestScripts() {
+  static bool s_bRegistered = false;
+  if (s_bRegistered) return;
+  s_bRegistered = true;
+  AddScriptRegistration(&QuestListGlobals::Register);
+}
+
 }  // namespace
 
 void InstallQuest() {
@@ -62,4 +72,5 @@ void InstallQuest() {
     QdEventScriptSystem::Instance().Update(fTime, fFrameTime);
   });
   InstallQuestManager();
+  RegisterQuestScripts();
 }
