@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/text/Stream.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdIInputManager.h"
 #include "client/app/QdOption.h"
@@ -21,24 +20,13 @@
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
-#include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
-#include "client/world/render/QdRenderWorld.h"
+#include "client/world/render/tests/EmptyWorldScene.h"
 #include "testing/Fixture.h"
 
 namespace {
 
 using questtest::ShownBoxes;
-
-std::vector<vtest::Bytes>& SentEventPackets() {
-  static std::vector<vtest::Bytes> s_kSent;
-  return s_kSent;
-}
-
-bool CaptureEventPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  SentEventPackets().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
-  return true;
-}
 
 // A quest client whose dialog is open or closed.
 class DialogQuestPort : public IQuestPort {
@@ -72,19 +60,6 @@ class DialogQuestPort : public IQuestPort {
 float g_fEventClock = 0.0f;
 float EventClockNow() { return g_fEventClock; }
 
-// A loaded world for the timers of delayed starts.
-class EventTestWorld : public QdIScene, public QdRenderWorld {
- public:
-  EventTestWorld() : QdIScene(10, 10) {}
-  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
-  bool Update(float, float) override { return true; }
-  void Draw(QdRenderer*, float) override {}
-  bool ProcessInput(QdInput*) override { return false; }
-  QdIScene& GetScene() override { return *this; }
-  bool IsReady() const override { return true; }
-  bool IsWorldMapShown() const override { return false; }
-  void ApplyGraphicOption(GraphicOption) override {}
-};
 
 // Commands: SAY is done at once, HOLD while the script's "held" is false.
 // The scripts record each start, end and command run in "calls".
@@ -102,10 +77,6 @@ class EventScriptSystemTest : public ScriptFixture {
     InstallScriptFeatures();
     ScriptFixture::SetUp();
     Run(kEventScriptFunctions);
-    SentEventPackets().clear();
-    QdClientNetwork::SetSender(&CaptureEventPacket);
-    m_ucSavedFlags = g_kNetwork.GetFlags();
-    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
     Ports().quest = &m_kQuests;
     m_kFolder.WriteEventXml(5, "<E><CMD TYPE=\"SAY\" TEXT=\"a\"/><CMD TYPE=\"HOLD\"/><CMD TYPE=\"SAY\" TEXT=\"b\"/></E>");
     m_kFolder.WriteEventXml(6, "<E><CMD TYPE=\"SAY\" TEXT=\"six\"/></E>");
@@ -114,8 +85,6 @@ class EventScriptSystemTest : public ScriptFixture {
   void TearDown() override {
     m_kSystem.ClearAll();
     Ports().quest = nullptr;
-    g_kNetwork.SetFlags(m_ucSavedFlags);
-    QdClientNetwork::SetSender(nullptr);
     ScriptFixture::TearDown();
   }
   // The script's record so far, joined by commas; emptied.
@@ -128,7 +97,7 @@ class EventScriptSystemTest : public ScriptFixture {
   questtest::EventFolder m_kFolder;
   QdEventScriptSystem m_kSystem;
   DialogQuestPort m_kQuests;
-  uint8_t m_ucSavedFlags = 0;
+  questtest::PacketCapture m_kPackets;
 };
 
 std::string EventScriptSystemTest::ReadGlobalText(const char* pcName) {
@@ -150,10 +119,10 @@ TEST_F(EventScriptSystemTest, ANegativeEventIsRefusedQuietly) {
 TEST_F(EventScriptSystemTest, AnEventOfTrueCommandsStartsAndEndsInOneUpdate) {
   ASSERT_TRUE(m_kSystem.ActivateEvent(6));
   EXPECT_TRUE(m_kSystem.IsNowActivated(6));
-  EXPECT_TRUE(SentEventPackets().empty()) << "queued only";
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty()) << "queued only";
   m_kSystem.Update(1.0f, 0.1f);
   EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6");
-  EXPECT_EQ(SentEventPackets(), (std::vector<vtest::Bytes>{vtest::HexBytes("51 46 06 00 00 00"),
+  EXPECT_EQ(questtest::PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("51 46 06 00 00 00"),
                                                           vtest::HexBytes("52 46 06 00 00 00")}));
   EXPECT_FALSE(m_kSystem.IsNowActivate());
   ASSERT_TRUE(m_kSystem.ActivateEvent(7));
@@ -201,13 +170,13 @@ TEST_F(EventScriptSystemTest, AStoppedEventEndsAtTheNextUpdateAndAQueuedOneSilen
   ASSERT_TRUE(m_kSystem.ActivateEvent(6));
   m_kSystem.Update(1.0f, 0.1f);
   TakeCalls();
-  SentEventPackets().clear();
+  questtest::PacketCapture::Sent().clear();
   m_kSystem.DeactivateAll();
   EXPECT_FALSE(m_kSystem.IsNowActivated(6));
   m_kSystem.Update(1.1f, 0.1f);
   m_kSystem.Update(1.2f, 0.1f);
   EXPECT_EQ(TakeCalls(), "end 5");
-  EXPECT_EQ(SentEventPackets(), (std::vector<vtest::Bytes>{vtest::HexBytes("52 46 05 00 00 00")}));
+  EXPECT_EQ(questtest::PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("52 46 05 00 00 00")}));
 }
 
 TEST_F(EventScriptSystemTest, TheHitPointBarsComeBackWhenTheWorldGoesMidEvent) {
@@ -216,14 +185,14 @@ TEST_F(EventScriptSystemTest, TheHitPointBarsComeBackWhenTheWorldGoesMidEvent) {
   m_kSystem.Update(1.0f, 0.1f);
   EXPECT_EQ(QdOption::Instance().GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 0);
   TakeCalls();
-  SentEventPackets().clear();
+  questtest::PacketCapture::Sent().clear();
   m_kSystem.ReleaseWorld();
   EXPECT_EQ(QdOption::Instance().GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 1);
   EXPECT_TRUE(QdOption::IsHPBarDisplayed());
   EXPECT_FALSE(m_kSystem.IsNowActivate());
   m_kSystem.Update(1.1f, 0.1f);
   EXPECT_EQ(TakeCalls(), "") << "no end steps";
-  EXPECT_TRUE(SentEventPackets().empty());
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty());
 }
 
 TEST_F(EventScriptSystemTest, ADelayedStartNeedsADelayAndAWorld) {
@@ -236,7 +205,7 @@ TEST_F(EventScriptSystemTest, ADelayedStartNeedsADelayAndAWorld) {
 
 TEST_F(EventScriptSystemTest, EachDelayedStartHasATimerOfItsOwn) {
   QdRenderMan& kScenes = QdRenderMan::GetInstance();
-  kScenes.SetSceneFactory([](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new EventTestWorld; });
+  kScenes.SetSceneFactory([](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new rendertest::EmptyWorldScene; });
   kScenes.AddScene("w_events", false);
   kScenes.InvalidateSceneContainer();
   QdEventTimer::SetClock(&EventClockNow);

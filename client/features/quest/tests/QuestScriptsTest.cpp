@@ -8,7 +8,6 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/NpcServices.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
@@ -19,30 +18,14 @@
 
 namespace {
 
-std::vector<vtest::Bytes>& SentQuestPackets() {
-  static std::vector<vtest::Bytes> s_kSent;
-  return s_kSent;
-}
-
-bool CaptureQuestPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  SentQuestPackets().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
-  return true;
-}
-
 class QuestScriptsTest : public ScriptFixture {
  protected:
   void SetUp() override {
     InstallQuest();
     ScriptFixture::SetUp();
     questtest::LoadTestQuests({{921, 12}, {922, 3}});
-    SentQuestPackets().clear();
-    QdClientNetwork::SetSender(&CaptureQuestPacket);
-    m_ucSavedFlags = g_kNetwork.GetFlags();
-    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
   }
   void TearDown() override {
-    g_kNetwork.SetFlags(m_ucSavedFlags);
-    QdClientNetwork::SetSender(nullptr);
     questtest::ClearTestQuestTable();
     QdIEventScriptSystem::Set(nullptr);
     NpcServices::Get() = NpcServices();
@@ -51,13 +34,13 @@ class QuestScriptsTest : public ScriptFixture {
   }
 
   questtest::EventFolder m_kFolder;
-  uint8_t m_ucSavedFlags = 0;
+  questtest::PacketCapture m_kPackets;
 };
 
 TEST_F(QuestScriptsTest, TheQuestTalkRequestOfASelectiveList) {
   Run("OnQuestItemSelected_From_SelectiveQuestList(905, GUID('01234567-89AB-CDEF-0123-456789ABCDEF'), true)");
   Run("OnQuestItemSelected_From_SelectiveQuestList(7, GUID('00000000-0000-0000-0000-000000000000'), false)");
-  EXPECT_EQ(SentQuestPackets(),
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{
                 vtest::HexBytes("93 30 89 03 00 00 67 45 23 01 AB 89 EF CD 01 23 45 67 89 AB CD EF 01"),
                 vtest::HexBytes("93 30 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}));
@@ -66,7 +49,7 @@ TEST_F(QuestScriptsTest, TheQuestTalkRequestOfASelectiveList) {
 TEST_F(QuestScriptsTest, TheRealmQuestRequestCarriesItsEventAsWideText) {
   Run("SendReqRealmQuestInfo('EV1')");
   Run("SendReqRealmQuestInfo(nil)");
-  EXPECT_EQ(SentQuestPackets(),
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{vtest::HexBytes("30 4C 03 00 00 00 45 00 56 00 31 00")}));
 }
 
