@@ -4,12 +4,16 @@
 // scene files alone; and a frame of that world (its update with every
 // frame step open, and its draw through the drawing workflow with every
 // world pass, on the recording backend) against the frame of an empty
-// world. The run folder is the one beside the bench folder
+// world; and a frame of that world during a fight (fighters and slimes of
+// the demo's models standing on it, each with its gauge over its head,
+// shown and placed and drawn as the UI scene does) against the same empty
+// world's frame. The run folder is the one beside the bench folder
 // (build/release/run), which the release build makes.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,8 +22,11 @@
 #include "bench/BenchEngine.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchRatio.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
 #include "client/app/QdNiEntityStreamingAscii.h"
+#include "client/ui/QdEnergyGauge.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
@@ -30,7 +37,9 @@
 #include "engine/entity/NiEntityStreamingAscii.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "engine/scene/NiDevImageConverter.h"
 #include "engine/scene/NiNIFStream.h"
+#include "rules/units/QdMonster.h"
 
 namespace {
 
@@ -167,6 +176,9 @@ class WorldFrames {
   WorldFrames& operator=(const WorldFrames&) = delete;
 
   bool IsLoaded() const { return m_bLoaded; }
+  QdWorld& World() { return *m_spWorld; }
+  QdRenderer* Wrapper() { return m_spWrapper.get(); }
+  float Time() const { return m_fTime; }
   void Frame() {
     m_fTime += kBenchFrameTime;
     m_spWorld->Update(m_fTime, kBenchFrameTime);
@@ -200,6 +212,67 @@ void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, c
     bench::ReportRatio(pcBaseline, state, timer);
 }
 
+// The fight on the map: fighters and slimes of the demo's models in a ring
+// round the slime's place, each an actor of the world with a unit whose
+// gauge has lost a third and is shown, as after a blow.
+class MapFight {
+ public:
+  static constexpr int kFighters = 4;
+  static constexpr int kSlimes = 20;
+
+  explicit MapFight(QdWorld& kWorld) {
+    // The gauges' texture is read from its file, as the program reads it.
+    NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
+    for (int i = 0; i < kFighters + kSlimes; ++i) {
+      const bool bFighter = i < kFighters;
+      NiNIFStream kStream;
+      if (!kStream.Load(bFighter ? "../Data/1_Cha/Fighter/fighter.nif" : "../Data/2_Mon/Slime/slime.nif")) return;
+      NiPointer<QdActor> spActor = new QdActor;
+      spActor->AttachChild(static_cast<NiAVObject*>(kStream.GetObjectAt(0)));
+      const float fAngle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kFighters + kSlimes);
+      NiPoint3 kAt(-100.0f + 150.0f * std::cos(fAngle), 200.0f + 150.0f * std::sin(fAngle), 26.0f);
+      kWorld.AddObject({Kt::GUID::Create(), spActor, &kAt, bFighter ? QdWorld::OGT_PLAYER : QdWorld::OGT_MONSTER});
+      m_kUnits.push_back(std::make_unique<QdMonster>());
+      CUnit& kUnit = *m_kUnits.back();
+      kUnit.SetAbil(7003, 300, false, false);
+      kUnit.SetAbil(101, 300, false, false);
+      QdEnergyGauge* pkGauge = QdEnergyGaugeMan::Instance().CreateGauge(&kUnit);
+      if (pkGauge == nullptr) return;
+      pkGauge->SetValue(300, 300, 200);
+      m_kFighters.push_back({spActor, spActor->FindByName("p_ef_star"), pkGauge});
+    }
+    m_bReady = true;
+  }
+  ~MapFight() { QdEnergyGaugeMan::Instance().DestroyAll(); }
+  MapFight(const MapFight&) = delete;
+  MapFight& operator=(const MapFight&) = delete;
+
+  bool IsReady() const { return m_bReady; }
+  // The gauges of one UI frame: each placed over its actor's head with the
+  // world's camera, then updated and drawn.
+  void Frame(QdWorld& kWorld, QdRenderer* pkRenderer, float fTime) {
+    NiCamera* pkCamera = kWorld.GetCameraMan().GetCamera();
+    for (const Fighter& kFighter : m_kFighters) {
+      kFighter.pkGauge->Show();
+      const NiAVObject* pkHead = kFighter.pkHead != nullptr ? kFighter.pkHead : static_cast<QdActor*>(kFighter.spActor);
+      kFighter.pkGauge->UpdatePosition(pkHead->GetWorldTranslate(), pkCamera);
+    }
+    QdEnergyGaugeMan::Instance().Update(fTime, kFrameTime);
+    QdEnergyGaugeMan::Instance().Draw(pkRenderer);
+  }
+
+ private:
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+  struct Fighter {
+    NiPointer<QdActor> spActor;
+    NiAVObject* pkHead = nullptr;
+    QdEnergyGauge* pkGauge = nullptr;
+  };
+  std::vector<std::unique_ptr<QdMonster>> m_kUnits;
+  std::vector<Fighter> m_kFighters;
+  bool m_bReady = false;
+};
+
 void BM_EmptyWorldFrame(benchmark::State& state) {
   if (!EnterProgramFolder()) {
     state.SkipWithError("no run folder");
@@ -220,5 +293,29 @@ void BM_DemoMapWorldFrame(benchmark::State& state) {
   RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame");
 }
 BENCHMARK(BM_DemoMapWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_DemoMapFightFrame(benchmark::State& state) {
+  const TiXmlDocument* pkDescription = MapDescription();
+  if (pkDescription == nullptr) {
+    state.SkipWithError("the map's description could not be read");
+    return;
+  }
+  WorldFrames kFrames(*pkDescription->RootElement());
+  MapFight kFight(kFrames.World());
+  if (!kFrames.IsLoaded() || !kFight.IsReady()) {
+    state.SkipWithError("the world or its fighters did not load");
+    return;
+  }
+  auto Frame = [&] {
+    kFrames.Frame();
+    kFight.Frame(kFrames.World(), kFrames.Wrapper(), kFrames.Time());
+  };
+  Frame();
+  bench::LoopTimer timer;
+  for (auto _ : state) Frame();
+  bench::ReportRatio("empty world frame", state, timer);
+  state.counters["gauges"] = static_cast<double>(QdEnergyGaugeMan::Instance().Count());
+}
+BENCHMARK(BM_DemoMapFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
 
@@ -34,4 +35,5 @@ void JoinClientParts() {
   InstallQuest();
   InstallStatusEffects();
   InstallDispatchPorts();
+  UIIconDrawing::Install();
 }

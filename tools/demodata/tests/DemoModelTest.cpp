@@ -309,7 +309,7 @@ TEST(DemoModelTest, BothLooksKeepTheirSkinsTexels) {
 
 // The humanoid of player_api: its top node and six bones, 252 vertices in
 // 84 triangles of their own, each vertex weighted to one bone, its 64 x 32
-// skin kept in the file.
+// skin kept in the file, and the node its overhead displays hang on.
 TEST(DemoModelTest, TheHumanoidKeepsItsBonesAndItsSkin) {
   NiNIFStream stream;
   NiPointer<NiNode> fighter = LoadedFighter(stream);
@@ -318,6 +318,11 @@ TEST(DemoModelTest, TheHumanoidKeepsItsBonesAndItsSkin) {
   auto* body = NiDynamicCast<NiTriShape>(fighter->FindByName("fighter_skin"));
   ASSERT_NE(body, nullptr);
   ASSERT_NE(fighter->FindByName("char_root"), nullptr);
+  // The overhead displays hang 10 above its head, 90 up.
+  NiAVObject* star = fighter->FindByName("p_ef_star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->GetParent(), static_cast<NiNode*>(fighter));
+  EXPECT_EQ(star->GetTranslate(), NiPoint3(0.0f, 0.0f, 100.0f));
   EXPECT_EQ(body->GetModelData()->GetVertexCount(), 252u);
   EXPECT_EQ(static_cast<NiTriShapeData*>(body->GetModelData())->GetTriangleCount(), 84u);
   NiSkinInstance* skin = body->GetSkinInstance();
