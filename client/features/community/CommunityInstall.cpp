@@ -1,6 +1,9 @@
 #include "client/features/community/CommunityInstall.h"
 
+#include "client/actor/ActorServices.h"
+#include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwGUID.h"
@@ -14,6 +17,16 @@ void CallYesNoMsgBox(lwWString kText, lwGUID kOwner, int32_t iBoxType, int32_t i
 
 void RegisterCommunityScripts(lua_State* L) { lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox); }
 
+bool IsFriend(const Kt::GUID& kGuid) {
+  SFriendItem kItem;
+  return QdFriendMgr::Instance().FindFriend(kGuid, kItem);
+}
+
 }  // namespace
 
-void InstallCommunity() { AddScriptRegistration(&RegisterCommunityScripts); }
+void InstallCommunity() {
+  AddScriptRegistration(&RegisterCommunityScripts);
+  Ports().Install(EPacketReceiver::FriendCommand,
+                  [](uint16_t, Kt::Stream& kPacket) { QdFriendMgr::Instance().RecvFriend_Command(kPacket); });
+  ActorServices::Get().isFollowFriend = &IsFriend;
+}
