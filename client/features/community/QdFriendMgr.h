@@ -15,6 +15,8 @@
 class QdFriendMgr {
  public:
   static constexpr uint16_t PT_FRIEND_COMMAND = 50006;
+  // The chat log type of the friend lines.
+  static constexpr uint8_t LOG_MODE = 11;
 
   virtual ~QdFriendMgr() = default;
 

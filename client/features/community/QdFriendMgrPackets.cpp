@@ -11,12 +11,11 @@
 
 namespace {
 
-constexpr uint8_t FRIEND_LOG_MODE = 11;
 constexpr int32_t BOX_FRIEND_REQUEST = 23;
 constexpr uint8_t NOTICE_LOGIN = 1;
 
 void FriendLog(const std::wstring& kText) {
-  SChatLog kLine(FRIEND_LOG_MODE);
+  SChatLog kLine(QdFriendMgr::LOG_MODE);
   QdChatMgrClient::Instance().AddLogMessage(kLine, kText, true, 0, 1, 0, 0);
 }
 

@@ -3,93 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "client/actor/ActorServices.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
-#include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/community/CommunityInstall.h"
+#include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/script/QdTextLookup.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
-#include "xui/tests/XuiFixture.h"
-#include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
-constexpr const char* kFriendLayout = R"(<XUI>
-  <FORM ID="LOG_ITEM" W="300" H="12"><FORM ID="FRM_ID_RECT" W="60" H="12"/></FORM>
-  <FORM ID="ChatOut" W="300" H="200"><FORM ID="CHAT_BG" W="300" H="200"/><LIST ID="LST_ALL" W="300" H="150" ELEMENT_ID="LOG_ITEM"/></FORM>
-  <FORM ID="SysChatOut" W="300" H="100"><LIST ID="LST_ALL" W="300" H="100" ELEMENT_ID="LOG_ITEM"/></FORM>
-  <MSG_BOX ID="OK_CANCEL_BOX" W="300" H="150">
-    <FORM ID="FRM_MESSAGE" X="20" W="260" H="20"/>
-    <FORM ID="BTN_OK" W="60" H="20"/><FORM ID="BTN_CANCEL" W="60" H="20"/>
-  </MSG_BOX>
-</XUI>)";
+using friendtest::Entry;
+using friendtest::GuidOf;
+using friendtest::Packet;
+using friendtest::Sent;
 
-// A GUID of sixteen equal bytes, so its wire form reads the same in any
-// byte order.
-Kt::GUID GuidOf(wchar_t digit) {
-  std::wstring text = L"XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX";
-  for (wchar_t& c : text) {
-    if (c == L'X') c = digit;
-  }
-  return Kt::GUID(text);
-}
-
-// One entry's wire form: group "g", sixteen bytes of the GUID digit, the
-// flags, the one-letter name, no home, the link status, ground 0 (or 1)
-// with a null GUID, the class, level 5, channel 2.
-std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
-                  const char* ground = "00", const char* classNo = "00") {
-  std::string guid;
-  for (int i = 0; i < 16; ++i) guid += std::string(guidByte) + " ";
-  return std::string("01 00 00 00 67 00 ") + guid + flags + " 01 00 00 00 " + nameLetter + " 00 00 00 00 00 00 " +
-         link + " " + ground + " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 " + classNo +
-         " 00 00 00 05 00 00 00 02 00 ";
-}
-
-std::vector<vtest::Bytes>& Sent() {
-  static std::vector<vtest::Bytes> kSent;
-  return kSent;
-}
-
-bool CapturePacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  Sent().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
-  return true;
-}
-
-class FriendMgrTest : public xuitest::XuiTest {
+class FriendMgrTest : public friendtest::FriendTest {
  protected:
-  void SetUp() override {
-    XuiTest::SetUp();
-    ASSERT_TRUE(Load(kFriendLayout));
-    for (int32_t number : {700013, 700014, 700015, 700016, 700039, 700072, 700073, 700133, 400596, 700500, 96, 97}) {
-      texts.SetText(number, L" T" + std::to_wstring(number));
-    }
-    g_pkTT = &texts;
-    QdChatMgrUtil::ChatFilterClear();
-    QdChatMgrUtil::ChatFilterAdd(1, 11, L"LST_ALL");
-    manager->Activate(L"ChatOut", false, L"");
-    manager->Activate(L"SysChatOut", false, L"");
-    Sent().clear();
-    QdClientNetwork::SetSender(&CapturePacket);
-    savedFlags = g_kNetwork.GetFlags();
-    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
-  }
-  void TearDown() override {
-    for (wchar_t digit : {L'1', L'2', L'3', L'4'}) QdChatMgrClient::Instance().RemoveUserByGuid(GuidOf(digit));
-    g_kNetwork.SetFlags(savedFlags);
-    QdClientNetwork::SetSender(nullptr);
-    QdChatMgrUtil::ChatFilterClear();
-    g_pkTT = nullptr;
-    XuiTest::TearDown();
-  }
   bool Receive(const std::string& hex) {
-    const vtest::Bytes bytes = vtest::HexBytes(hex);
-    Kt::Stream packet;
-    packet.Push(bytes.data(), bytes.size());
+    Kt::Stream packet = Packet(hex);
     uint16_t type = 0;
     packet.Pop(type);
     return friends.RecvFriend_Command(packet);
@@ -100,22 +33,8 @@ class FriendMgrTest : public xuitest::XuiTest {
     for (int32_t i = 0; friends.GetItemAt(i, item); ++i) names.push_back(item.characterName + L"/" + item.groupName);
     return names;
   }
-  // The friend lines of the system output window.
-  std::vector<std::wstring> Lines() {
-    std::vector<std::wstring> out;
-    auto* list = dynamic_cast<XUI::CXUI_List*>(manager->FindActive(L"SysChatOut")->GetControl(L"LST_ALL"));
-    for (const XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item))
-      out.push_back(item->pWnd->Text());
-    return out;
-  }
-  bool LastLineIs(const std::wstring& text) {
-    const auto lines = Lines();
-    return !lines.empty() && lines.back().find(text) != std::wstring::npos;
-  }
 
-  QdTextLookup texts;
   QdFriendMgr friends;
-  uint8_t savedFlags = 0;
 };
 
 TEST_F(FriendMgrTest, AddByGuidAndLinkStatusAreSentAsWritten) {
@@ -142,14 +61,12 @@ TEST_F(FriendMgrTest, CommandsThatAreNeverSentFail) {
 }
 
 TEST_F(FriendMgrTest, EntryReadsEveryFieldAndCutsLongNames) {
-  const vtest::Bytes bytes = vtest::HexBytes(
+  Kt::Stream packet = Packet(
       "19 00 00 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 "
       "61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 61 00 "
       "22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 21 02 00 00 00 62 00 63 00 "
       "FE FF 03 00 00 00 01 0A 00 00 00 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 "
       "0B 00 00 00 2A 00 00 00 FF FF");
-  Kt::Stream packet;
-  packet.Push(bytes.data(), bytes.size());
   SFriendItem item;
   ASSERT_TRUE(item.ReadFromPacket(packet));
   EXPECT_EQ(item.groupName, std::wstring(19, L'a'));
@@ -268,9 +185,7 @@ TEST_F(FriendMgrTest, LookupsCopyAndTellOutOfRange) {
 TEST_F(FriendMgrTest, InstallationReceivesNoticesAndAnswersFollowers) {
   const PacketReceiver saved = Ports().Receiver(EPacketReceiver::FriendCommand);
   InstallCommunity();
-  const vtest::Bytes bytes = vtest::HexBytes("03 00 01 00 00 00 " + Entry("44", "00", "64 00", "07"));
-  Kt::Stream packet;
-  packet.Push(bytes.data(), bytes.size());
+  Kt::Stream packet = Packet("03 00 01 00 00 00 " + Entry("44", "00", "64 00", "07"));
   EXPECT_TRUE(ForwardPacket(EPacketReceiver::FriendCommand, 50007, packet));
   EXPECT_TRUE(ActorServices::Get().isFollowFriend(GuidOf(L'4')));
   EXPECT_FALSE(ActorServices::Get().isFollowFriend(GuidOf(L'3')));
