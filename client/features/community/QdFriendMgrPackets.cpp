@@ -1,11 +1,11 @@
 #include "base/memory/CAutoLock.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/UIOptionAccess.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
 
@@ -37,10 +37,7 @@ bool IsPlayerInWorld() {
   return pkRegistry != nullptr && pkRegistry->GetPlayerUnit() != nullptr;
 }
 
-bool IsFriendNotifyOn() {
-  UIOptionAccess* pkOptions = UIScriptServices().Options();
-  return pkOptions != nullptr && pkOptions->GetValue("ETC", "NOTIFY_FRIEND") != 0;
-}
+bool IsFriendNotifyOn() { return QdOption::Instance().GetValue("ETC", "NOTIFY_FRIEND") != 0; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/actor/ActorServices.h"
+#include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/tests/FriendTestSupport.h"
@@ -165,6 +166,25 @@ TEST_F(FriendMgrTest, DeletionLeavesTheNameListAndChangesKeepGroupsWithMembers) 
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"b/g", L"c/g"}));
   Kt::GUID guid;
   EXPECT_FALSE(QdChatMgrClient::Instance().NameToGuid(L"a", guid));
+}
+
+// Only a listed friend coming from no ground with a class is announced.
+TEST_F(FriendMgrTest, LoginNoticeFollowsTheOption) {
+  ASSERT_TRUE(Receive("57 C3 03 00 02 00 00 00 " + Entry("11", "00", "61 00", "07") +
+                      Entry("22", "00", "62 00", "07", "01")));
+  QdChatMgrClient& chat = QdChatMgrClient::Instance();
+  ASSERT_TRUE(Receive("57 C3 0C 00 01 00 00 00 " + Entry("11", "00", "61 00", "01", "00", "03")));
+  ASSERT_EQ(chat.NotifyCount(), 0u);
+  QdOption::Instance().SetValue("ETC", "NOTIFY_FRIEND", 1, nullptr);
+  // a without a class, b already in a ground, c not listed.
+  ASSERT_TRUE(Receive("57 C3 0C 00 03 00 00 00 " + Entry("11", "00", "61 00", "01") +
+                      Entry("22", "00", "62 00", "01", "01", "03") + Entry("33", "00", "63 00", "01", "00", "03")));
+  EXPECT_EQ(chat.NotifyCount(), 0u);
+  ASSERT_TRUE(Receive("57 C3 0C 00 01 00 00 00 " + Entry("11", "00", "61 00", "01", "00", "03")));
+  QdOption::Instance().SetValue("ETC", "NOTIFY_FRIEND", 0, nullptr);
+  ASSERT_EQ(chat.NotifyCount(), 1u);
+  EXPECT_EQ(chat.GetNotifyGuid(), GuidOf(L'1'));
+  chat.PopNotifyList();
 }
 
 TEST_F(FriendMgrTest, LookupsCopyAndTellOutOfRange) {
