@@ -97,7 +97,7 @@ void QdClientWorldServices::GetLocalTime(int32_t aiTime[5]) {
 }
 
 void QdClientWorldServices::ReleaseWorldParts() {
-  if (QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get()) pkEvents->DeactivateAll();
+  if (QdIEventScriptSystem* pkEvents = QdIEventScriptSystem::Get()) pkEvents->ReleaseWorld();
   g_kProjectileMan.ClearProjectiles();
   g_kChainAttack.Reset();
 }

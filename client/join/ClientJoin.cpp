@@ -8,6 +8,7 @@
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
 #include "client/features/ranking/RankingInstall.h"
+#include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
@@ -35,6 +36,7 @@ void JoinClientParts() {
   InstallLoginRoad();
   InstallRanking();
   InstallMaps();
+  InstallQuest();
   InstallStatusEffects();
   InstallDispatchPorts();
   UIIconDrawing::Install();

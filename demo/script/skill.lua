@@ -60,6 +60,23 @@ end
 function Skill_Demo_Bite_OnCleanUp(actor, nextAction)
 end
 
+-- Dying: the die slot plays once and holds; the action lasts until the
+-- body is taken away or revived.
+function Act_Die_OnEnter(actor, action)
+  return true
+end
+
+function Act_Die_OnUpdate(actor, accumTime, frameTime, action)
+  return true
+end
+
+function Act_Die_OnLeave(actor, nextAction, cancel)
+  return true
+end
+
+function Act_Die_OnCleanUp(actor, nextAction)
+end
+
 -- The results a skill's hit would have on this client, worked out by the
 -- rules as the server works them out; the server's answer replaces them.
 local function Demo_SkillResult(caster, targets, actionNo, results)

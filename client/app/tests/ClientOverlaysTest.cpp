@@ -25,6 +25,7 @@
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
+#include "client/world/render/tests/EmptyWorldScene.h"
 #include "rules/items/QdBase_Item.h"
 
 namespace {
@@ -107,19 +108,6 @@ TEST_F(ClientOverlaysTest, TheStartUpReadsTheAchievementSettings) {
   kNotifier.Reset();
 }
 
-// A loaded world for the timers' scope.
-class TimerWorld : public QdIScene, public QdRenderWorld {
- public:
-  TimerWorld() : QdIScene(10, 0) {}
-  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
-  bool Update(float, float) override { return true; }
-  void Draw(QdRenderer*, float) override {}
-  bool ProcessInput(QdInput*) override { return false; }
-  QdIScene& GetScene() override { return *this; }
-  bool IsReady() const override { return true; }
-  bool IsWorldMapShown() const override { return false; }
-  void ApplyGraphicOption(GraphicOption) override {}
-};
 
 TEST(ClientOverlayWindowsTest, ACloseTimerRunsOnceInTheLoadedWorld) {
   QdClientOverlayServices kServices;
@@ -129,7 +117,7 @@ TEST(ClientOverlayWindowsTest, ACloseTimerRunsOnceInTheLoadedWorld) {
   EXPECT_EQ(kTimers.GetCount(), 0u) << "no world, no timer";
   QdRenderMan& kScenes = QdRenderMan::GetInstance();
   kScenes.SetSceneFactory([](const char* pcID, bool, QdRenderMan*, bool&) -> QdIXmlObject* {
-    auto* pkWorld = new TimerWorld;
+    auto* pkWorld = new rendertest::EmptyWorldScene;
     pkWorld->SetID(pcID);
     return pkWorld;
   });

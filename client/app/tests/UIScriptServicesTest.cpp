@@ -236,6 +236,7 @@ class EventsUnderWay : public QdIEventScriptSystem {
   bool IsNowUpdate() const override { return false; }
   void ReloadAll() override {}
   void Reload(int32_t) override {}
+  void ReleaseWorld() override {}
   bool m_bActive = false;
 };
 

@@ -13,7 +13,7 @@ enum class EPacketReceiver : uint8_t {
   ChatBalloon,         // QdChatMgrClient::RecvChatBalloon
   Chat,                // QdChatMgrClient::RecvChat
   Notice,              // QdChatMgrClient::RecvNotice (one notice entry)
-  FriendCommand,       // QdFriendMgr::RecvFriendCommand
+  FriendCommand,       // QdFriendMgr::RecvFriend_Command
   GuildCommand,        // QdClientGuildMgr::ProcessPacket
   GuildMemberList,     // QdClientGuildMgr::RecvMemberList
   CouplePacket,        // QdClientCoupleMgr::ProcessPacket

@@ -82,7 +82,11 @@ bool QdEventTimer::Reset(const Key& kKey, int32_t iCount) {
   const auto kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end()) return false;
   tagTimerEvent& kEvent = kFound->second.kEvent;
-  kEvent.fDueTime = Now() + kEvent.fInterval;
+  // A paused timer keeps the time it has left: a whole interval from its resume.
+  if (kEvent.bPaused)
+    kEvent.fRemain = kEvent.fInterval;
+  else
+    kEvent.fDueTime = Now() + kEvent.fInterval;
   if (iCount != 0) {
     kEvent.iCount = iCount;
     kEvent.iLeft = iCount;

@@ -16,6 +16,9 @@ class QdIEventScriptSystem {
   virtual bool IsNowUpdate() const = 0;
   virtual void ReloadAll() = 0;
   virtual void Reload(int32_t iEventNo) = 0;
+  // The world is gone: its events end without their end steps, and the
+  // scripts loaded for its map go with them.
+  virtual void ReleaseWorld() = 0;
 
   // The program's system; null before one registers.
   static QdIEventScriptSystem* Get();

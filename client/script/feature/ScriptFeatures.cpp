@@ -45,13 +45,11 @@ void InstallScriptFeatures() {
   lwBase::SetBody("GetParticleMan", lua_tinker::Body<&lwParticleMan::GetParticleMan>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });
-  // Entering a map starts it without the map timers it left and without the
+  // A map's timers go with its world; entering a map starts it without the
   // linked planes of the map before.
-  QdRenderMan::GetInstance().SetWorldAddedHook(
-      [](QdRenderWorld& kWorld) {
-        QdEventTimer::Instance().DelWorldTimers(kWorld.GetScene().GetID());
-        g_kLinkedPlaneGroupMan.ReleaseAll();
-      });
+  QdRenderMan::GetInstance().SetWorldRemovedHook(
+      [](const std::string& kWorldID) { QdEventTimer::Instance().DelWorldTimers(kWorldID); });
+  QdRenderMan::GetInstance().SetWorldAddedHook([](QdRenderWorld&) { g_kLinkedPlaneGroupMan.ReleaseAll(); });
 }
 
 void RegisterScriptFeatures(lua_State* L) {

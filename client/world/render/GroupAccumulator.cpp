@@ -61,10 +61,18 @@ GroupAccumulator::GroupAccumulator(RenderStateTable* pkTable, uint32_t uiReserve
 
 GroupAccumulator::~GroupAccumulator() { ReleaseGroups(); }
 
+void GroupAccumulator::OpenAccumulation(const NiCamera* pkCamera) {
+  if (!m_bDrawing) NiAccumulator::OpenAccumulation(pkCamera);
+}
+
+// Drawing the groups again from within their drawing would never end.
 void GroupAccumulator::CloseAccumulation() {
+  if (m_bDrawing) return;
   SortGroups();
   if (m_bDumpRequested) DumpGroups();
+  m_bDrawing = true;
   DrawGroups();
+  m_bDrawing = false;
   ResetFrame();
   NiAccumulator::CloseAccumulation();
 }
@@ -73,7 +81,11 @@ void GroupAccumulator::QueueVisibleArray(NiVisibleArray& kArray) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   for (uint32_t i = 0; i < kArray.GetCount(); ++i) {
     NiGeometry& kGeometry = kArray.GetAt(i);
-    AddGeometry(pkRenderer, &kGeometry, AlphaOf(kGeometry));
+    if (m_bDrawing) {
+      DrawAtOnce(pkRenderer, &kGeometry);
+    } else {
+      AddGeometry(pkRenderer, &kGeometry, AlphaOf(kGeometry));
+    }
   }
 }
 

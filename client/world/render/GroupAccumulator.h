@@ -34,6 +34,10 @@ class GroupAccumulator : public NiAccumulator {
   GroupAccumulator(RenderStateTable* pkTable, uint32_t uiReserve);
   ~GroupAccumulator() override;
 
+  // While the groups are drawn, a set queued by what they draw (an overlay
+  // drawing its billboard) is drawn at once, and its opening and closing
+  // leave the frame's camera and groups as they are.
+  void OpenAccumulation(const NiCamera* pkCamera) override;
   void CloseAccumulation() override;
   void QueueVisibleArray(NiVisibleArray& kArray) override;
 
@@ -76,6 +80,7 @@ class GroupAccumulator : public NiAccumulator {
 
   std::unique_ptr<RenderStateTable> m_spTable;
   bool m_bDrawOpaqueImmediately = false;
+  bool m_bDrawing = false;
   std::vector<RenderGroup*> m_akGroups[2];
   std::vector<int32_t> m_kStateIndex;
   bool m_bDumpRequested = false;

@@ -125,6 +125,7 @@ bool QdRenderMan::InvalidateSceneContainer() {
       m_kSceneContainer.erase(kEntry.first);
       m_kUpdateList.remove(pkScene);
       pkScene->OnRemoveScene();
+      TellWorldRemoved(pkScene);
       ReleaseScene(pkScene);
       NiLogger(12, "[QdRenderMan] %s scene remove end\n", kEntry.first.c_str());
     }
@@ -147,6 +148,7 @@ bool QdRenderMan::InvalidateSceneContainer() {
         m_kUpdateList.remove(kPlace->second);
         QdIInputManager::RemoveInputObserver(kPlace->second);
         m_kRemoveWaitScene.erase(kEntry.first);
+        TellWorldRemoved(kPlace->second);
         ReleaseScene(kPlace->second);
         kPlace->second = pkScene;
       } else {
@@ -296,6 +298,10 @@ void QdRenderMan::ApplyGlow(bool bOn) {
   } else if (QdIPostProcessEffect* pkEffect = FindOrAddEffect(*pkList, QdIPostProcessEffect::FSAA)) {
     pkEffect->SetActive(true);
   }
+}
+
+void QdRenderMan::TellWorldRemoved(QdIScene* pkScene) {
+  if (m_kWorldRemovedHook && dynamic_cast<QdRenderWorld*>(pkScene) != nullptr) m_kWorldRemovedHook(pkScene->GetID());
 }
 
 void QdRenderMan::Terminate() {

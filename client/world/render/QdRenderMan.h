@@ -24,8 +24,10 @@ class QdRenderMan {
   // is cleared for a program-wide object, which its owner keeps.
   using SceneFactory =
       std::function<QdIXmlObject*(const char* pcID, bool bFromFile, QdRenderMan* pkOwner, bool& bOwned)>;
-  // Told of every world that joins the scene list.
+  // Told of every world that joins the scene list, and of the id of every
+  // world that leaves it (removed or replaced), before it is released.
   using WorldAddedHook = std::function<void(QdRenderWorld& kWorld)>;
+  using WorldRemovedHook = std::function<void(const std::string& kWorldID)>;
 
   static QdRenderMan& GetInstance();
 
@@ -36,6 +38,7 @@ class QdRenderMan {
 
   void SetSceneFactory(SceneFactory kFactory) { m_kSceneFactory = std::move(kFactory); }
   void SetWorldAddedHook(WorldAddedHook kHook) { m_kWorldAddedHook = std::move(kHook); }
+  void SetWorldRemovedHook(WorldRemovedHook kHook) { m_kWorldRemovedHook = std::move(kHook); }
 
   // The new scene, which joins the list at the next InvalidateSceneContainer;
   // null when it cannot be made, the id is waiting already or the scene is
@@ -78,6 +81,7 @@ class QdRenderMan {
   bool Holds(const QdIScene* pkScene) const;
   // Destroys a scene it owns; a program-wide one is only let go.
   void ReleaseScene(QdIScene* pkScene);
+  void TellWorldRemoved(QdIScene* pkScene);
 
   std::map<std::string, QdIScene*> m_kSceneContainer;
   std::map<std::string, QdIScene*> m_kAddWaitScene;
@@ -86,4 +90,5 @@ class QdRenderMan {
   std::set<const QdIScene*> m_kProgramWide;
   SceneFactory m_kSceneFactory;
   WorldAddedHook m_kWorldAddedHook;
+  WorldRemovedHook m_kWorldRemovedHook;
 };

@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/ChildProcess.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "tools/demodata/tests/RunTrouble.h"
 
 namespace demodata {
 namespace {
@@ -23,59 +22,6 @@ namespace fs = std::filesystem;
 
 // Frames of the map are drawn in software under the sanitizers: minutes.
 constexpr int kRunWaitMs = 300000;
-
-// What marks a line as an error, an assertion or a missing file.
-const std::regex kTrouble(
-    "\\[ASSERT\\]|ERROR[: ]|[Ee]rror>|Can't|Cannot|not exist|doesn't exist|[Ff]ailed|FAILED|Magenta|not found|"
-    "must be more than|\\[MessageBox\\]");
-
-// The lines a demo run cannot avoid, each with its reason.
-const std::vector<std::regex> kAllowed = {
-    // The computer check asks DirectDraw for the video memory; this system
-    // has none, and the check goes on without the figure.
-    std::regex("QdComputerInfo::SetGPUInfo : DirectDrawCreateEx failed"),
-    // The demo's shaders are effect files: the binary and text shader
-    // libraries find none of their own kind and say so.
-    std::regex("NS[BF] (parser|shader) library failed to (parse|load) any shaders!"),
-    // The map looks for each model's optional middle and far levels of
-    // detail beside it; the demo gives them to a few models only.
-    std::regex("\\\\Data\\\\3_World\\\\Demo01\\\\[a-z_]+_(mid|low)\\.nif file access but not exist in "),
-    // A unit's pilot is made before the unit's level and class arrive, and
-    // the guide and the slime are no player class: the class rules are
-    // looked up at level 0 and not found (information lines).
-    std::regex("Cannot find ClassDef Class\\[[0-9]+\\], Level\\[0\\]"),
-    std::regex("\\[QdClassDefMgr::GetAbil\\]-\\[[0-9]+\\]  GetAbil failed\\.\\.\\. Class\\[[0-9]+\\], Level\\[0\\]"),
-};
-
-// The map move names the player before the map's pilot of it exists; the
-// pilot registry keeps the name for the arrival and logs it.
-const std::regex kAllowedErrorLog("\\[QdPilotMan\\] SetPlayerPilot: player is not exit\\([0-9A-F-]+\\)");
-
-bool Allowed(const std::string& line) {
-  for (const std::regex& allowed : kAllowed) {
-    if (std::regex_search(line, allowed)) return true;
-  }
-  return false;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
-// The lines of every error log the run wrote.
-std::vector<std::string> ErrorLogLines(const std::string& folder) {
-  std::vector<std::string> lines;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 14 && name.compare(name.size() - 14, 14, "_error_log.txt") == 0) {
-      for (const std::string& line : Lines(vtest::ReadFile(entry.path().string()))) lines.push_back(line);
-    }
-  }
-  return lines;
-}
 
 // What scripts/run.sh printed, with the options after the run folder's.
 std::string RunScript(const std::string& folder, const std::vector<std::string>& options) {
@@ -96,12 +42,7 @@ TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
   // A world run: the map was made and drawn.
   ASSERT_NE(debug.find("AddScene - End Create w_demo_01"), std::string::npos) << terminal;
   EXPECT_TRUE(fs::is_regular_file(run / "bin/Log/map.png"));
-  for (const std::string& line : Lines(debug)) {
-    if (std::regex_search(line, kTrouble)) EXPECT_TRUE(Allowed(line)) << line;
-  }
-  for (const std::string& line : ErrorLogLines(run / "bin/Log")) {
-    EXPECT_TRUE(std::regex_search(line, kAllowedErrorLog)) << line;
-  }
+  ExpectNoTrouble(debug, run / "bin/Log");
   EXPECT_NE(debug.find("Application has no object leaks."), std::string::npos)
       << debug.substr(debug.size() > 2000 ? debug.size() - 2000 : 0);
   // The terminal: the server's two addresses, the milestones, where the

@@ -156,5 +156,31 @@ TEST_F(DemoActorTest, TheActorsStandThenRunByTheirSequences) {
   EXPECT_EQ(m_kServices.boxes, std::vector<std::string>{});
 }
 
+// The death effect's action, a_die: an effect (standing does not cut it
+// short) that plays each actor's die sequence, 1000005, which holds once it
+// has played.
+TEST_F(DemoActorTest, TheDeathActionPlaysTheDieSequenceAndHoldsIt) {
+  QdAction die;
+  ASSERT_TRUE(Read("../XML/Action/a_die.xml", die));
+  EXPECT_EQ(die.GetID(), "a_die");
+  EXPECT_EQ(die.GetActionType(), "EFFECT");
+  for (const char* definition : {"../XML/Actor/c_fighter.xml", "../XML/Actor/m_slime.xml"}) {
+    SCOPED_TRACE(definition);
+    NiPointer<QdActor> actor = new QdActor;
+    ASSERT_TRUE(Read(definition, *actor));
+    NiActorManager* manager = actor->GetActorManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(actor->PlaySlot(die, true));
+    EXPECT_EQ(manager->GetTargetAnimation(), 1000005u);
+    for (const float time : {50.0f, 60.0f}) {
+      manager->Update(time);
+      manager->GetNIFRoot()->Update(time);
+      EXPECT_EQ(manager->GetCurAnimation(), 1000005u) << time;
+    }
+  }
+  EXPECT_EQ(m_kServices.errors, std::vector<std::string>{});
+  EXPECT_EQ(m_kServices.xmlErrors, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace demodata

@@ -64,6 +64,9 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table DEFRES\ncolumns res path columns rows cell\n20001 \"ab\" 1 1 1\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/defres_table.hex"));
   EXPECT_EQ(packetPos, 28);
+  EXPECT_EQ(TableBytes("table EFFECT\ncolumns duration type text effect\n1500 2 \"die\" 100002101\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/effect_table.hex"));
+  EXPECT_EQ(packetPos, 31);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -228,6 +231,32 @@ TEST(DemoTablesTest, TheEffectTablesCarryTheTestServersSkillEffects) {
     EXPECT_NE(paths.find("<STATUS_EFFECT ID=\"" + id + "\">"), std::string::npos) << id;
   }
   EXPECT_GE(effects, 1);
+}
+
+// The death effect a unit takes at zero hit points, built from the demo's
+// tables as the client builds it: an action effect (type 2), whose skill
+// row names the action the actors die by.
+TEST(DemoTablesTest, TheDeathEffectIsAnActionOfItsOwn) {
+  DemoFaults faults;
+  DemoTableSources sources;
+  for (const char* table : {"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt"}) {
+    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
+  }
+  DemoOutputs outputs;
+  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
+  vtest::TempDir run;
+  std::string error;
+  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
+  CTableDataManager manager;
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  CEffectDefMgr effects;
+  ASSERT_TRUE(effects.Build(manager.Table<31>(), manager.Table<32>()));
+  const CEffectDef* death = effects.GetDef(100002101);
+  ASSERT_NE(death, nullptr);
+  EXPECT_EQ(death->m_sType, 2);
+  CSkillDefMgr skills;
+  ASSERT_TRUE(skills.Build(manager.Table<25>(), manager.Table<26>()));
+  EXPECT_EQ(skills.GetActionName(100002101), L"a_die");
 }
 
 }  // namespace

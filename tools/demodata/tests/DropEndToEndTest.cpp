@@ -5,7 +5,8 @@
 // places her on her place and plays each of her runs and stops. On a
 // display of its own, the player strikes the slime down with the attack
 // key, its drop box falls, the pick-up key asks the server for it, the
-// box's item goes into the player's inventory and the bag shows it.
+// box's item goes into the player's inventory and the bag shows it; the
+// fight, the death and the pick-up write no error line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
 #include "tools/demodata/tests/RoadRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
 
@@ -144,6 +146,9 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   EXPECT_NE(after.find("RemoveObjectOnNextUpdate rkGuid:" + boxGuid), std::string::npos) << after;
   EXPECT_EQ(after.find("TextTable is not exist"), std::string::npos) << after;
   EXPECT_EQ(output.find("(not a function)"), std::string::npos) << after;
+  // From the log-in to the bag's picture the client's debug output and
+  // error logs hold no error, assertion or missing-file line.
+  ExpectNoTrouble(output, run / "bin/Log");
   // The request as it travels: the looter's GUID, the player's, then the
   // box's, nothing after.
   std::smatch request;

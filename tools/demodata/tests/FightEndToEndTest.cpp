@@ -1,7 +1,7 @@
 // The fight, end to end: on a display of its own the client logs in, enters
 // the demo map, walks to the server's slime and strikes it with the attack
 // and skill keys until it dies, through the real keys, actions, skill
-// scripts, packets and the test server's fight.
+// scripts, packets and the test server's fight, writing no error line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
 #include "tools/demodata/tests/RoadRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
 
@@ -119,6 +120,10 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   EXPECT_NE(output.find("OnProcessPacketEnd(12348,"), std::string::npos) << output;
   EXPECT_NE(output.find("RemoveObjectOnNextUpdate rkGuid:" + slime), std::string::npos) << output;
   EXPECT_EQ(output.find("(not a function)"), std::string::npos) << output;
+  // The skills, the slime's bites, its death and the body's removal: no
+  // error, assertion or missing-file line in the debug output or the error
+  // logs.
+  ExpectNoTrouble(output, run / "bin/Log");
   // The blows flashed on the slime's sphere round its crown, which bobs.
   EXPECT_TRUE(std::regex_search(output, std::regex("AttachToPoint kLoc:\\(-100\\.0+,200\\.0+,[0-9.]+\\) ParticleID : "
                                                    "\\.\\./Data/5_Effect/Hit/e_dmg\\.nif")))

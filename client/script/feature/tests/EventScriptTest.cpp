@@ -37,6 +37,7 @@ class RecordingEventSystem : public QdIEventScriptSystem {
   bool IsNowUpdate() const override { return false; }
   void ReloadAll() override { kCalls.push_back("reload all"); }
   void Reload(int32_t iEventNo) override { kCalls.push_back("reload " + std::to_string(iEventNo)); }
+  void ReleaseWorld() override {}
 
   std::set<int32_t> kActive;
   std::vector<std::string> kCalls;

@@ -140,28 +140,65 @@ TEST_F(EventTimerTest, PauseKeepsTheRemainingTimeAndResetRestarts) {
   EXPECT_TRUE(QdEventTimer::Instance().Has({"", "p"})) << "four runs left after the reset";
 }
 
-TEST_F(EventTimerTest, MapTimersBelongToTheirWorld) {
+TEST_F(EventTimerTest, MapTimersGoWithTheirWorld) {
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 1, false) == false")) << "no world";
   EnterWorld("A");
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"first\")', 5, false)"));
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"second\")', 5, false)"));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
   EXPECT_TRUE(Is("timer:DelGlobalEvent('m') == false")) << "another scope";
+  EXPECT_TRUE(Is("timer:AddGlobalEvent('g', 1, 'return Count(\"global\")', 5, false)"));
   EnterWorld("B");
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "m"})) << "removed with world A";
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 5, false) and timer:Pause('m') and timer:Reset('m', 0)"));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 2u);
   TickAt(1.0f);
-  EXPECT_EQ(Runs("second"), 1) << "world A's timer runs on in B";
-  EXPECT_EQ(Runs("first"), 0);
+  EXPECT_EQ(Runs("second"), 0);
+  EXPECT_EQ(Runs("global"), 1) << "a global timer outlives its world";
   EnterWorld("A");
-  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "m"}));
-  EXPECT_TRUE(QdEventTimer::Instance().Has({"B", "m"}));
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"B", "m"}));
+  EXPECT_TRUE(QdEventTimer::Instance().Has({"", "g"}));
+  // A world made again under its id replaces the old one, whose timers go.
+  EXPECT_TRUE(Is("timer:Add('again', 1, 'return true', 5, false)"));
+  QdRenderMan::GetInstance().AddScene("A", false);
+  QdRenderMan::GetInstance().InvalidateSceneContainer();
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "again"}));
 }
 
 TEST_F(EventTimerTest, AValueOverANilHandleHoldsNoTimer) {
   Run("empty = EventTimer(nil)");
   EXPECT_TRUE(Is("empty:DelGlobalEvent('x') == true"));
   EXPECT_TRUE(Is("empty:Del('x') == false and empty:AddGlobalEvent('x', 1, 'return true', 1, false) == false"));
+}
+
+TEST_F(EventTimerTest, APausedTimerResetWaitsAWholeIntervalFromItsResume) {
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('r', 10, 'return Count(\"r\")', 1, false)"));
+  g_fNow = 6.0f;
+  ASSERT_TRUE(Is("timer:PauseGlobalEvent('r') and timer:ResetGlobalEvent('r', 0)"));
+  g_fNow = 50.0f;
+  ASSERT_TRUE(Is("timer:ResumeGlobalEvent('r')"));
+  TickAt(59.9f);
+  EXPECT_EQ(Runs("r"), 0);
+  TickAt(60.0f);
+  EXPECT_EQ(Runs("r"), 1);
+}
+
+TEST_F(EventTimerTest, ATimersOwnTextMayReplaceOrDeleteIt) {
+  Run("function ReplaceSelf() Count('self') return timer:AddGlobalEvent('self', 5, 'return Count(\"new\")', 1, false) end");
+  Run("function DeleteSelf() Count('gone') return timer:DelGlobalEvent('gone') end");
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('self', 1, 'return ReplaceSelf()', 3, false)"));
+  TickAt(1.0f);
+  EXPECT_EQ(Runs("self"), 1);
+  TickAt(2.0f);
+  EXPECT_EQ(Runs("self"), 1) << "the replacement runs on its own interval";
+  TickAt(6.0f);
+  EXPECT_EQ(Runs("new"), 1);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('gone', 1, 'return DeleteSelf()', 5, false)"));
+  TickAt(7.0f);
+  TickAt(8.0f);
+  EXPECT_EQ(Runs("gone"), 1);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
 }
 
 }  // namespace

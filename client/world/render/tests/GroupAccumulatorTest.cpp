@@ -151,6 +151,49 @@ TEST_F(GroupAccumulatorTest, FlaggedBlendedNoSortAndImmediateGeometryTakeTheirPa
   m_spAccumulator->CloseAccumulation();
 }
 
+// A shape that draws a set of its own through the accumulator as it is
+// drawn, as an overlay's text draws its billboard.
+class NestingTriangle : public rendertest::LoggedTriangle {
+ public:
+  NestingTriangle(float z, Log& kLog, GroupAccumulator& kAccumulator, const NiCamera& kCamera, NiVisibleArray& kInner)
+      : LoggedTriangle("nesting", 0.0f, z, kLog), m_kAccumulator(kAccumulator), m_kCamera(kCamera), m_kInner(kInner) {}
+  void RenderImmediate(NiRenderer* pkRenderer) override {
+    LoggedTriangle::RenderImmediate(pkRenderer);
+    m_kAccumulator.OpenAccumulation(&m_kCamera);
+    m_kAccumulator.QueueVisibleArray(m_kInner);
+    m_kAccumulator.CloseAccumulation();
+  }
+
+ private:
+  GroupAccumulator& m_kAccumulator;
+  const NiCamera& m_kCamera;
+  NiVisibleArray& m_kInner;
+};
+
+// The set drawn from within the groups' drawing is drawn there, once; the
+// frame's groups go on after it and are drawn once too.
+TEST_F(GroupAccumulatorTest, ASetDrawnWhileTheGroupsDrawIsDrawnAtOnceAndOnlyOnce) {
+  const int32_t iGroup = 1;
+  NiVisibleArray kInner;
+  NiPointer<rendertest::LoggedTriangle> spInner = new rendertest::LoggedTriangle("inner", 0.0f, 0.0f, m_kLog);
+  spInner->Update(0.0f);
+  kInner.Add(*spInner);
+  Logged("far", -5.0f, &iGroup);
+  NestingTriangle* pkNesting = Attach(new NestingTriangle(0.0f, m_kLog, *m_spAccumulator, *m_spCamera, kInner));
+  auto* pkAlpha = new NiAlphaProperty;
+  pkAlpha->SetAlphaBlending(true);
+  pkAlpha->SetExtraValue(static_cast<uint32_t>(iGroup));
+  pkNesting->AttachProperty(pkAlpha);
+  m_spRoot->UpdateProperties();
+  Logged("near", 5.0f, &iGroup);
+  Accumulate();
+  m_spAccumulator->CloseAccumulation();
+  EXPECT_EQ(m_kLog, (Log{"far", "nesting", "inner", "near"}));
+  EXPECT_FALSE(m_spAccumulator->IsAccumulating());
+  EXPECT_TRUE(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).empty());
+  EXPECT_EQ(RenderGroupPool::InUse(), 0u);
+}
+
 TEST_F(GroupAccumulatorTest, TheStateIndexGrowsToTwiceItsSizeOrTheNumberAndKeepsItsSize) {
   NiTriShape* pkShape = rendertest::PlainTriangle("s", 0, 0);
   NiPointer<NiTriShape> spKeep = pkShape;

@@ -1,0 +1,45 @@
+#pragma once
+// The friend tests' surroundings: the chat output windows the friend lines
+// go to, the yes/no box, the friend texts, a recorder of sent packets, and
+// hand-written friend entries.
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "client/script/QdTextLookup.h"
+#include "testing/Fixture.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace friendtest {
+
+// A GUID of sixteen equal bytes, so its wire form reads the same in any
+// byte order.
+Kt::GUID GuidOf(wchar_t digit);
+
+// One entry's wire form: group "g", sixteen bytes of the GUID digit, the
+// flags, the one-letter name, no home, the link status, the ground byte
+// with a null ground GUID, the class, level 5, channel 2.
+std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
+                  const char* ground = "00", const char* classNo = "00");
+
+// The packets sent since the fixture started, as bytes.
+std::vector<vtest::Bytes>& Sent();
+
+// A stream holding the bytes.
+Kt::Stream Packet(const std::string& hex);
+
+class FriendTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The lines of the system output window, oldest first.
+  std::vector<std::wstring> Lines();
+  bool LastLineIs(const std::wstring& text);
+
+  QdTextLookup texts;
+  uint8_t savedFlags = 0;
+};
+
+}  // namespace friendtest

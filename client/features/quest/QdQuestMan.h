@@ -1,0 +1,91 @@
+#pragma once
+// The client's quest manager: every quest definition loaded so far (a
+// quest's XML is read the first time anyone asks for it), the quest states
+// the server reports per NPC, the quest groups and the quests' own markers,
+// and the answers NPC marks and counts are made of. Quest documents may be
+// parsed on the loader's thread, so everything read from documents and the
+// NPC records are guarded by one recursive lock. The letters the player
+// reads are its dialog too.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "client/app/QdIXmlObject.h"
+#include "client/features/quest/QdLetterDialog.h"
+#include "client/features/quest/tagNPCQuestInfo.h"
+
+class QdQuestInfo;
+class TiXmlElement;
+
+// A quest's own marks, from "CUSTOM_QUEST_MARKER".
+struct tagCustomQuestMarker {
+  int32_t iQuestNo = 0;
+  int32_t iBeginTextNo = 0;
+  int32_t iEndTextNo = 0;
+  int32_t iBeginIconIdx = 0;
+  int32_t iEndIconIdx = 0;
+  int32_t iIngIconIdx = 0;
+  int32_t iNotYetIconIdx = 0;
+  int32_t iBookIconIdx = 0;
+  std::string kBeginEffectID;
+  std::string kEndEffectID;
+  std::string kIngEffectID;
+  std::string kNotYetEffectID;
+};
+
+// A group of quests shown together, from "IMPORTANCE_QUEST".
+struct tagQuestGroup {
+  int32_t iTextNo = 0;
+  std::vector<int32_t> kQuests;
+};
+
+class QdQuestMan : public QdIXmlObject, public QdLetterDialog {
+ public:
+  QdQuestMan();
+  ~QdQuestMan() override;
+
+  static QdQuestMan& Instance();
+
+  // "QUEST", "CUSTOM_QUEST_MARKER", and the quest groups for any other name.
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+
+  // Loads the quest on first use; null for 0, 0xFFFF and a quest without
+  // XML (shown once per number).
+  const QdQuestInfo* GetQuest(int32_t iQuestNo);
+  bool HasQuest(int32_t iQuestNo) const;
+  bool LoadQuestXml(int32_t iQuestNo);
+  // Type 0: every loaded quest.
+  bool GetQuestsByType(std::map<int32_t, const QdQuestInfo*>& kOut, int32_t iType) const;
+
+  void UpdateNpcQuestInfo(const tagNPCQuestInfo& kInfo);
+  // Each NPC drops its quest mark with its records.
+  void ClearNpcQuestInfo();
+  // Ready-to-complete records first.
+  size_t GetNpcQuestInfo(const Kt::GUID& kNpc, std::list<tagNPCQuestInfo>& kOut) const;
+  // The NPC's quests the player may take or hand in now.
+  int32_t CountNpcQuests(const Kt::GUID& kNpc);
+  size_t GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const;
+  bool GetCustomQuestMarker(int32_t iQuestNo, tagCustomQuestMarker& kOut) const;
+  std::map<int32_t, tagQuestGroup> GetQuestGroups() const;
+
+ private:
+  bool ParseQuest(const TiXmlElement* pkElement);
+  bool ParseCustomMarkers(const TiXmlElement* pkElement);
+  bool ParseQuestGroups(const TiXmlElement* pkElement);
+  void IndexQuest(const QdQuestInfo& kQuest);
+
+  mutable std::recursive_mutex m_kLock;
+  std::map<int32_t, std::unique_ptr<QdQuestInfo>> m_kQuests;
+  std::list<tagNPCQuestInfo> m_kNpcQuests;
+  std::set<int32_t> m_kLoopQuests;
+  std::map<Kt::GUID, std::vector<int32_t>> m_kNpcQuestLists;
+  std::map<int32_t, tagQuestGroup> m_kQuestGroups;
+  std::map<int32_t, tagCustomQuestMarker> m_kCustomMarkers;
+  std::set<int32_t> m_kReportedMissing;
+};

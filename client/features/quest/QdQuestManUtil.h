@@ -1,0 +1,16 @@
+#pragma once
+// The mark an NPC shows: of its quests, the one whose state and type rank
+// first.
+#include <cstdint>
+#include <list>
+#include <utility>
+
+#include "client/features/quest/tagNPCQuestInfo.h"
+
+namespace QdQuestManUtil {
+
+// {mark value, quest number}; {0, 0} when no record ranks. Records whose
+// quest does not load are logged and skipped.
+std::pair<int32_t, int32_t> QuestOrderByState(const std::list<tagNPCQuestInfo>& kRecords);
+
+}  // namespace QdQuestManUtil

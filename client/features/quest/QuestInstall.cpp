@@ -1,0 +1,76 @@
+#include "client/features/quest/QuestInstall.h"
+
+#include <tinyxml.h>
+
+#include <list>
+
+#include "client/actor/NpcServices.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/quest/QdEventScriptSystem.h"
+#include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
+#include "client/features/quest/QuestListGlobals.h"
+#include "client/features/quest/QuestPackets.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
+
+namespace {
+
+bool ReadQuestDocument(const TiXmlElement* pkElement) {
+  return QdQuestMan::Instance().ParseXml(pkElement);
+}
+
+std::vector<NpcServices::SQuestEntry> NpcQuestEntries(const Kt::GUID& kNpc) {
+  std::list<tagNPCQuestInfo> kRecords;
+  QdQuestMan::Instance().GetNpcQuestInfo(kNpc, kRecords);
+  std::vector<NpcServices::SQuestEntry> kEntries;
+  for (const tagNPCQuestInfo& kRecord : kRecords)
+    kEntries.push_back({kRecord.iQuestNo, kRecord.byState, static_cast<int32_t>(kRecord.uiValue)});
+  return kEntries;
+}
+
+NpcServices::SQuestMarkChoice ChooseNpcQuestMark(const std::vector<NpcServices::SQuestEntry>& kEntries) {
+  std::list<tagNPCQuestInfo> kRecords;
+  for (const NpcServices::SQuestEntry& kEntry : kEntries) {
+    tagNPCQuestInfo kRecord;
+    kRecord.iQuestNo = kEntry.iQuestNo;
+    kRecord.byState = kEntry.byState;
+    kRecords.push_back(kRecord);
+  }
+  const auto [iMark, iQuestNo] = QdQuestManUtil::QuestOrderByState(kRecords);
+  return {iMark, iQuestNo};
+}
+
+void InstallQuestManager() {
+  QdXmlLoader::SetQuestReader(&ReadQuestDocument);
+  for (const char* pcDocument : {"CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
+    QdXmlObjectFactory::Instance().Register(
+        pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
+  }
+  Ports().Install(EPacketReceiver::QuestUpdate, [](uint16_t, Kt::Stream& kPacket) { OnNpcQuestInfo(kPacket); });
+  NpcServices& kNpcs = NpcServices::Get();
+  kNpcs.npcQuests = &NpcQuestEntries;
+  kNpcs.chooseQuestMark = &ChooseNpcQuestMark;
+  kNpcs.offeredQuestCount = [](const Kt::GUID& kNpc) { return QdQuestMan::Instance().CountNpcQuests(kNpc); };
+}
+
+// Once per program, however often the quest features are installed.
+void RegisterQuestScripts() {
+  static bool s_bRegistered = false;
+  if (s_bRegistered) return;
+  s_bRegistered = true;
+  AddScriptRegistration(&QuestListGlobals::Register);
+}
+
+}  // namespace
+
+void InstallQuest() {
+  QdIEventScriptSystem::Set(&QdEventScriptSystem::Instance());
+  QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::EventScripts, [](float fTime, float fFrameTime) {
+    QdEventScriptSystem::Instance().Update(fTime, fFrameTime);
+  });
+  InstallQuestManager();
+  RegisterQuestScripts();
+}

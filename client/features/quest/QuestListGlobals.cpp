@@ -1,0 +1,53 @@
+#include "client/features/quest/QuestListGlobals.h"
+
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/quest/QdQuestMan.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwWString.h"
+#include "client/ui/FitTextToWnd.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/quest/QdQuestInfo.h"
+
+namespace {
+
+constexpr int32_t kUnlistedQuestType = 12;
+
+}  // namespace
+
+namespace QuestListGlobals {
+
+void Register(lua_State* L) {
+  lua_tinker::def(L, "OnQuestItemSelected_From_SelectiveQuestList", &OnQuestItemSelected_From_SelectiveQuestList);
+  lua_tinker::def(L, "IsCanShowIngQuestList", &IsCanShowIngQuestList);
+  lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
+  lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
+}
+
+void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, bool bRemoteAccept) {
+  Kt::Stream kPacket(PT_C_M_REQ_QUEST_TALK);
+  kPacket.Push(iQuestNo);
+  kPacket.Push(kNpc.GetGUID());
+  kPacket.Push(static_cast<uint8_t>(bRemoteAccept ? 1 : 0));
+  g_kNetwork.SendPacket(kPacket);
+}
+
+bool IsCanShowIngQuestList(int32_t iQuestNo) {
+  const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(iQuestNo);
+  return pkQuest != nullptr && pkQuest->GetType() != kUnlistedQuestType;
+}
+
+void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth) {
+  SetFitTextToWnd(kWnd.GetWnd(), kText.GetWString(), kSuffix.GetWString(), iWidth);
+}
+
+void SendReqRealmQuestInfo(const char* pcEventID) {
+  if (pcEventID == nullptr) return;
+  Kt::Stream kPacket(PT_C_M_REQ_REALM_QUEST_INFO);
+  kPacket.Push(UNI(pcEventID));
+  g_kNetwork.SendPacket(kPacket);
+}
+
+}  // namespace QuestListGlobals

@@ -1,0 +1,24 @@
+#pragma once
+// Script functions of the quest windows that stand on the quest manager: the
+// quest talk request of a selective list, whether a quest may show in the
+// in-progress list, fitted window texts and the realm quest request.
+#include <cstdint>
+
+struct lua_State;
+class lwGUID;
+class lwUIWnd;
+class lwWString;
+
+namespace QuestListGlobals {
+
+constexpr uint16_t PT_C_M_REQ_QUEST_TALK = 12435;
+constexpr uint16_t PT_C_M_REQ_REALM_QUEST_INFO = 19504;
+
+void Register(lua_State* L);
+
+void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, bool bRemoteAccept);
+bool IsCanShowIngQuestList(int32_t iQuestNo);
+void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth);
+void SendReqRealmQuestInfo(const char* pcEventID);
+
+}  // namespace QuestListGlobals

@@ -1,0 +1,8 @@
+#pragma once
+// The quest system's notices from the map server.
+namespace Kt {
+class Stream;
+}
+
+// 12428: every NPC's quest states; the NPCs rebuild their marks.
+void OnNpcQuestInfo(Kt::Stream& kPacket);

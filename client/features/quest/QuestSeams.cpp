@@ -1,0 +1,10 @@
+#include "client/features/quest/QuestSeams.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/util/NeutralEntries.h"
+
+QuestSeams& QuestSeams::Get() { return Kt::TSingleton<QuestSeams>::Instance(); }
+
+std::vector<std::string> QuestSeams::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(QuestSeams, pendingGuildName, guildName);
+}

@@ -1,0 +1,244 @@
+// The event-script system: events queue, start one at a time when no quest
+// dialog is open, advance each frame through their commands' script
+// functions, and tell the scripts and the server of their start and end.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <string>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdIInputManager.h"
+#include "client/app/QdOption.h"
+#include "client/features/quest/QdEventScriptSystem.h"
+#include "client/features/quest/QuestInstall.h"
+#include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/script/QdScriptState.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IQuestPort.h"
+#include "client/script/feature/QdEventTimer.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/tests/EmptyWorldScene.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+using questtest::ShownBoxes;
+
+// A quest client whose dialog is open or closed.
+class DialogQuestPort : public IQuestPort {
+ public:
+  const QdQuestInfo* GetQuest(int32_t) override { return nullptr; }
+  bool GetQuestTitleNo(int32_t, int32_t&) override { return false; }
+  void AskSharedQuest(const Kt::GUID&, int32_t) override {}
+  void RefreshMedalBook(int32_t, bool) override {}
+  int32_t GetAcceptEventNo(int32_t) override { return -1; }
+  bool AddNewQuest(int32_t) override { return false; }
+  void RemoveNewQuest(int32_t) override {}
+  void AddTrackedQuest(int32_t) override {}
+  void RemoveTrackedQuest(int32_t) override {}
+  void RemoveQuestHistory(int32_t) override {}
+  void RefreshQuestTimers(bool) override {}
+  void CompareProgress(const tagUserQuestState&, const tagUserQuestState&) override {}
+  void RefreshMyQuestList() override {}
+  bool IsInDialog() override { return bInDialog; }
+  void SetPendingEvent(int32_t) override {}
+  void SetDelayedMessage(const std::wstring&) override {}
+  void ShowCompleteDialog(int32_t) override {}
+  void ShowCompleteNotice(int32_t) override {}
+  void ShowQuestComplete(const std::vector<std::wstring>&) override {}
+  void RecvRealmQuestInfo(const SRealmQuestInfo&) override {}
+  void RecvRealmQuestStatus(const SRealmQuestInfo&) override {}
+  void RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) override {}
+
+  bool bInDialog = false;
+};
+
+float g_fEventClock = 0.0f;
+float EventClockNow() { return g_fEventClock; }
+
+
+// Commands: SAY is done at once, HOLD while the script's "held" is false.
+// The scripts record each start, end and command run in "calls".
+const char kEventScriptFunctions[] =
+    "calls = {} held = false "
+    "function Note(text) calls[#calls + 1] = text end "
+    "function ActivateEventScript(no) Note('start ' .. no) end "
+    "function DeActivateEventScript(no) Note('end ' .. no) end "
+    "function EventScript_SAY_OnUpdate(cmd, t, dt) Note('say ' .. cmd:GetAttr('TEXT')) return true end "
+    "function EventScript_HOLD_OnUpdate(cmd, t, dt) Note('hold') return held end";
+
+class EventScriptSystemTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallScriptFeatures();
+    ScriptFixture::SetUp();
+    Run(kEventScriptFunctions);
+    Ports().quest = &m_kQuests;
+    m_kFolder.WriteEventXml(5, "<E><CMD TYPE=\"SAY\" TEXT=\"a\"/><CMD TYPE=\"HOLD\"/><CMD TYPE=\"SAY\" TEXT=\"b\"/></E>");
+    m_kFolder.WriteEventXml(6, "<E><CMD TYPE=\"SAY\" TEXT=\"six\"/></E>");
+    m_kFolder.WriteEventXml(7, "<E/>");
+  }
+  void TearDown() override {
+    m_kSystem.ClearAll();
+    Ports().quest = nullptr;
+    ScriptFixture::TearDown();
+  }
+  // The script's record so far, joined by commas; emptied.
+  std::string TakeCalls() {
+    Run("joined = table.concat(calls, ',') calls = {}");
+    return ReadGlobalText("joined");
+  }
+  std::string ReadGlobalText(const char* pcName);
+
+  questtest::EventFolder m_kFolder;
+  QdEventScriptSystem m_kSystem;
+  DialogQuestPort m_kQuests;
+  questtest::PacketCapture m_kPackets;
+};
+
+std::string EventScriptSystemTest::ReadGlobalText(const char* pcName) {
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  lua_State* L = kGuard.GetState();
+  lua_getglobal(L, pcName);
+  const char* pcText = lua_tostring(L, -1);
+  std::string kText = pcText != nullptr ? pcText : "";
+  lua_pop(L, 1);
+  return kText;
+}
+
+TEST_F(EventScriptSystemTest, ANegativeEventIsRefusedQuietly) {
+  EXPECT_FALSE(m_kSystem.ActivateEvent(-1));
+  EXPECT_TRUE(ShownBoxes().empty());
+  EXPECT_FALSE(m_kSystem.IsNowActivate());
+}
+
+TEST_F(EventScriptSystemTest, AnEventOfTrueCommandsStartsAndEndsInOneUpdate) {
+  ASSERT_TRUE(m_kSystem.ActivateEvent(6));
+  EXPECT_TRUE(m_kSystem.IsNowActivated(6));
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty()) << "queued only";
+  m_kSystem.Update(1.0f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6");
+  EXPECT_EQ(questtest::PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("51 46 06 00 00 00"),
+                                                          vtest::HexBytes("52 46 06 00 00 00")}));
+  EXPECT_FALSE(m_kSystem.IsNowActivate());
+  ASSERT_TRUE(m_kSystem.ActivateEvent(7));
+  m_kSystem.Update(1.0f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "start 7,end 7") << "no commands";
+}
+
+TEST_F(EventScriptSystemTest, ASecondEventWaitsForTheFirstAndForAnOpenDialog) {
+  ASSERT_TRUE(m_kSystem.ActivateEvent(5));
+  m_kSystem.Update(1.0f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "start 5,say A,hold");
+  ASSERT_TRUE(m_kSystem.ActivateEvent(6));
+  EXPECT_FALSE(m_kSystem.ActivateEvent(5));
+  EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"ActivateEvent Failed.: Event 5 has been already activated."}));
+  m_kSystem.Update(1.1f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "hold");
+  Run("held = true");
+  m_kQuests.bInDialog = true;
+  m_kSystem.Update(1.2f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "hold,say B,end 5");
+  m_kSystem.Update(1.3f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "") << "the quest dialog is open";
+  m_kQuests.bInDialog = false;
+  m_kSystem.Update(1.4f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6");
+}
+
+TEST_F(EventScriptSystemTest, AStopThenAnActivationBeforeTheUpdateKeepsThePlayingRun) {
+  ASSERT_TRUE(m_kSystem.ActivateEvent(5));
+  m_kSystem.Update(1.0f, 0.1f);
+  TakeCalls();
+  EXPECT_TRUE(m_kSystem.DeactivateEvent(5));
+  EXPECT_FALSE(m_kSystem.IsNowActivated(5)) << "at once, although it plays until the update";
+  ASSERT_TRUE(m_kSystem.ActivateEvent(5));
+  m_kSystem.Update(1.1f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "hold") << "the stop was withdrawn";
+  Run("held = true");
+  m_kSystem.Update(1.2f, 0.1f);
+  m_kSystem.Update(1.3f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "hold,say B,end 5,start 5,say A,hold,say B,end 5") << "the second run waited";
+}
+
+TEST_F(EventScriptSystemTest, AStoppedEventEndsAtTheNextUpdateAndAQueuedOneSilently) {
+  ASSERT_TRUE(m_kSystem.ActivateEvent(5));
+  ASSERT_TRUE(m_kSystem.ActivateEvent(6));
+  m_kSystem.Update(1.0f, 0.1f);
+  TakeCalls();
+  questtest::PacketCapture::Sent().clear();
+  m_kSystem.DeactivateAll();
+  EXPECT_FALSE(m_kSystem.IsNowActivated(6));
+  m_kSystem.Update(1.1f, 0.1f);
+  m_kSystem.Update(1.2f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "end 5");
+  EXPECT_EQ(questtest::PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("52 46 05 00 00 00")}));
+}
+
+TEST_F(EventScriptSystemTest, TheHitPointBarsComeBackWhenTheWorldGoesMidEvent) {
+  QdOption::Instance().SetValue("ETC", "BATTLEOP_DISPLAY_HPBAR", 1, nullptr);
+  ASSERT_TRUE(m_kSystem.ActivateEvent(5));
+  m_kSystem.Update(1.0f, 0.1f);
+  EXPECT_EQ(QdOption::Instance().GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 0);
+  TakeCalls();
+  questtest::PacketCapture::Sent().clear();
+  m_kSystem.ReleaseWorld();
+  EXPECT_EQ(QdOption::Instance().GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 1);
+  EXPECT_TRUE(QdOption::IsHPBarDisplayed());
+  EXPECT_FALSE(m_kSystem.IsNowActivate());
+  m_kSystem.Update(1.1f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "") << "no end steps";
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty());
+}
+
+TEST_F(EventScriptSystemTest, ADelayedStartNeedsADelayAndAWorld) {
+  EXPECT_FALSE(m_kSystem.ActivateEvent(5, 0.0f));
+  EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"Error: [QdEventScriptSystem::ActivateEvent] Can't Event Script "
+                                                    "DelayTime 0.f"}));
+  EXPECT_FALSE(m_kSystem.ActivateEvent(5, 2.0f)) << "no world to hold the timer";
+  EXPECT_FALSE(m_kSystem.IsNowActivate()) << "nothing left pending";
+}
+
+TEST_F(EventScriptSystemTest, EachDelayedStartHasATimerOfItsOwn) {
+  QdRenderMan& kScenes = QdRenderMan::GetInstance();
+  kScenes.SetSceneFactory([](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new rendertest::EmptyWorldScene; });
+  kScenes.AddScene("w_events", false);
+  kScenes.InvalidateSceneContainer();
+  QdEventTimer::SetClock(&EventClockNow);
+  QdIEventScriptSystem::Set(&m_kSystem);
+  g_fEventClock = 10.0f;
+  EXPECT_TRUE(m_kSystem.ActivateEvent(6, 1.0f));
+  EXPECT_TRUE(m_kSystem.ActivateEvent(7, 2.0f));
+  EXPECT_TRUE(m_kSystem.IsNowActivate()) << "pending";
+  EXPECT_FALSE(m_kSystem.IsNowActivated(6));
+  for (float fNow : {11.0f, 12.0f}) {
+    g_fEventClock = fNow;
+    QdEventTimer::Instance().Tick();
+    m_kSystem.Update(fNow, 1.0f);
+  }
+  EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6,start 7,end 7");
+  EXPECT_FALSE(m_kSystem.IsNowActivate());
+  QdIEventScriptSystem::Set(nullptr);
+  QdEventTimer::Instance().Clear();
+  QdEventTimer::SetClock(nullptr);
+  kScenes.Terminate();
+  kScenes.SetSceneFactory(nullptr);
+  QdIInputManager::ResetObservers();
+}
+
+TEST_F(EventScriptSystemTest, TheInstalledSystemIsTheScriptsAndRunsInTheWorldFrame) {
+  InstallQuest();
+  QdIEventScriptSystem* pkSystem = QdIEventScriptSystem::Get();
+  ASSERT_EQ(pkSystem, &QdEventScriptSystem::Instance());
+  ASSERT_TRUE(Is("GetEventScriptSystem():ActivateEvent(6, 0, 0)"));
+  QdClientWorldServices kServices;
+  kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.0f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6");
+  QdIEventScriptSystem::Set(nullptr);
+}
+
+}  // namespace

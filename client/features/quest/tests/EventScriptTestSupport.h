@@ -1,0 +1,64 @@
+#pragma once
+// A client folder beside an XML folder with its event-script folder, the
+// client folder the working one while a test runs, and the message boxes
+// shown meanwhile.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/system/NiMessageBox.h"
+#include "testing/TempDir.h"
+
+namespace questtest {
+
+class EventFolder {
+ public:
+  EventFolder();
+  ~EventFolder();
+  EventFolder(const EventFolder&) = delete;
+  EventFolder& operator=(const EventFolder&) = delete;
+
+  // The path of a name in the XML folder.
+  std::string XmlFile(const std::string& kName) const { return m_kDir / ("XML/" + kName); }
+  void WriteEventXml(int iEventNo, const std::string& kBody);
+  void WriteEventBin(int iEventNo, const std::string& kBytes);
+  std::string ReadEventBin(int iEventNo) const;
+  // Sets a file's last-write time, in seconds.
+  static void SetFileTime(const std::string& kPath, long lSeconds);
+
+  vtest::TempDir m_kDir;
+
+ private:
+  std::string m_kSaved;
+  NiMessageBoxFunction m_pfnOldHook = nullptr;
+};
+
+class EventFolderTest : public ::testing::Test, public EventFolder {};
+
+// Quest definition rows of the types, and the quests parsed into the
+// program's quest manager; a type of 99 names no file and is not parsed.
+void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes);
+void ClearTestQuestTable();
+
+// The packets the client sends while the object lives, whole (type first);
+// the network is switched on for them.
+class PacketCapture {
+ public:
+  PacketCapture();
+  ~PacketCapture();
+  PacketCapture(const PacketCapture&) = delete;
+  PacketCapture& operator=(const PacketCapture&) = delete;
+
+  static std::vector<std::vector<uint8_t>>& Sent();
+
+ private:
+  uint8_t m_ucSavedFlags = 0;
+};
+
+// Every box as "caption: text", since the last test began.
+std::vector<std::string>& ShownBoxes();
+
+}  // namespace questtest

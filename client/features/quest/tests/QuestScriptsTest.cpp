@@ -1,0 +1,62 @@
+// The quest windows' script functions over the quest manager: the quest
+// talk and realm quest requests in their byte forms, and the in-progress
+// list's test of a quest.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/actor/NpcServices.h"
+#include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QuestInstall.h"
+#include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/feature/QdIEventScriptSystem.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+class QuestScriptsTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallQuest();
+    ScriptFixture::SetUp();
+    questtest::LoadTestQuests({{921, 12}, {922, 3}});
+  }
+  void TearDown() override {
+    questtest::ClearTestQuestTable();
+    QdIEventScriptSystem::Set(nullptr);
+    NpcServices::Get() = NpcServices();
+    Ports() = DispatchPorts();
+    ScriptFixture::TearDown();
+  }
+
+  questtest::EventFolder m_kFolder;
+  questtest::PacketCapture m_kPackets;
+};
+
+TEST_F(QuestScriptsTest, TheQuestTalkRequestOfASelectiveList) {
+  Run("OnQuestItemSelected_From_SelectiveQuestList(905, GUID('01234567-89AB-CDEF-0123-456789ABCDEF'), true)");
+  Run("OnQuestItemSelected_From_SelectiveQuestList(7, GUID('00000000-0000-0000-0000-000000000000'), false)");
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{
+                vtest::HexBytes("93 30 89 03 00 00 67 45 23 01 AB 89 EF CD 01 23 45 67 89 AB CD EF 01"),
+                vtest::HexBytes("93 30 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}));
+}
+
+TEST_F(QuestScriptsTest, TheRealmQuestRequestCarriesItsEventAsWideText) {
+  Run("SendReqRealmQuestInfo('EV1')");
+  Run("SendReqRealmQuestInfo(nil)");
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("30 4C 03 00 00 00 45 00 56 00 31 00")}));
+}
+
+TEST_F(QuestScriptsTest, OnlyKnownQuestsOfListedTypesShowInTheInProgressList) {
+  EXPECT_TRUE(Is("IsCanShowIngQuestList(922)"));
+  EXPECT_TRUE(Is("IsCanShowIngQuestList(921) == false")) << "type 12";
+  EXPECT_TRUE(Is("IsCanShowIngQuestList(0) == false"));
+}
+
+}  // namespace
