@@ -307,7 +307,8 @@ void QdClientParts::InstallStartUp() {
   });
   kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
   kSteps.Add(QdStartUpRegistry::SOUND_SYSTEM, [] { return QdClientSound::Instance().Start(); });
-  kSteps.Add(QdStartUpRegistry::SOUND_TABLE, [] { return QdSoundMan::Instance().ParseXml("sound.xml"); });
+  kSteps.Add(QdStartUpRegistry::SOUND_TABLE,
+             [] { return !ClientSwitches().bSound || QdSoundMan::Instance().ParseXml("sound.xml"); });
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
@@ -350,6 +351,9 @@ void InstallFrame() {
   kFrame.Add(QdFrameRegistry::DRAW,
              [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Draw(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
+  kFrame.Add(QdFrameRegistry::SOUND_MANAGER,
+             [](float, float fFrameTime) { QdClientSound::Instance().UpdateEnvironment(fFrameTime); });
+  kFrame.Add(QdFrameRegistry::ENGINE_AUDIO, [](float fAccum, float) { QdClientSound::Instance().UpdateAll(fAccum); });
   kFrame.Add(QdFrameRegistry::SCRIPT_DEBUGGER, [](float, float) { QdScripting::RunDebuggerRequests(); });
   kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
   QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
@@ -530,6 +534,7 @@ void QdClientParts::Install() {
   InstallClientShaders();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
+  QdSceneSoundMan::SetCurrent(&QdClientSound::Instance());
   ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };
   InstallComboAdvisorHooks();
   InstallClientPlayerHooks();

@@ -146,6 +146,7 @@ TEST_F(NpcHooksTest, AnNpcsSayLineSoundReachesTheSoundManagerEachTime) {
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   ASSERT_TRUE(QdClientSound::Instance().Start());
   QdSoundMan::Instance().Init({{"npc_hello", {0.5f, 10.0f, 100.0f}}});
+  QdSoundMan::Instance().TakeRequests();  // the start's volumes
   InstallClientActorServices();
   NiPointer<QdActorNpc> spNpc = new QdActorNpc;
   tagSayItem kVoiced;
