@@ -307,6 +307,10 @@ void QdClientParts::InstallStartUp() {
   });
   kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
   kSteps.Add(QdStartUpRegistry::SOUND_SYSTEM, [] { return QdClientSound::Instance().Start(); });
+  kSteps.Add(QdStartUpRegistry::BGM_PREPARATION, [] {
+    QdClientSound::Instance().ApplyActivation(true);
+    return true;
+  });
   kSteps.Add(QdStartUpRegistry::SOUND_TABLE,
              [] { return !ClientSwitches().bSound || QdSoundMan::Instance().ParseXml("sound.xml"); });
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });

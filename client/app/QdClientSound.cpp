@@ -3,8 +3,6 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/app/QdClientSwitches.h"
-#include "client/app/QdError.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/world/actions/NativeStateHelpers.h"
 #include "engine/audio/NiMilesAudioSystem.h"
@@ -32,17 +30,8 @@ bool QdClientSound::Start() {
   QdSoundMan& kManager = QdSoundMan::Instance();
   kManager.SetScriptSeconds([](const char* pcFunction) { return nativestate::CallScriptFloat(pcFunction); });
   kManager.SetListeningPoint(&PlayerPosition);
-  NiLogger(8, "Start Sound Initialization\n");
-  if (ClientSwitches().bSound) {
-    if (kManager.Initialize()) {
-      NiLogger(8, "[QdSoundMan] sound output: %s\n", SoundDevice::Get().GetOutputName().c_str());
-    } else {
-      QdError("QdOskavel::doInitScript", "Sound System Init Faild");
-    }
-  }
-  kManager.SetBgmVolume(QdSoundMan::GetOptionVolume("BGM_VOLUME"));
-  kManager.SetEffectVolume(QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
-  NiLogger(8, "End Sound Initialization\n");
+  if (!kManager.Initialize()) return false;
+  NiLogger(12, "[QdSoundMan] sound output: %s\n", SoundDevice::Get().GetOutputName().c_str());
   return true;
 }
 

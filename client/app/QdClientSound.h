@@ -11,13 +11,12 @@ class QdClientSound : public QdEffectSound, public QdSceneSoundMan {
  public:
   static QdClientSound& Instance();
 
-  // Starts the audio system and the sound manager when the client's sound
-  // switch is on, and logs the output it plays through. A failed start
-  // leaves the game silent; sound never stops the start.
+  // Starts the audio system and the sound manager, and logs the output it
+  // plays through; false leaves the game silent.
   bool Start();
   void Stop();
-  // The window's activation: the volumes of the player's options come back,
-  // and go to 0 while the window is inactive.
+  // The window's activation: the volumes of the player's options come back
+  // (as after the start), and go to 0 while the window is inactive.
   void ApplyActivation(bool bActive);
   // A frame: the emitters by the player's distance, then (sound on) the
   // listener and every source at the application's time.

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include "base/files/QdDataPackManager.h"
 #include "client/app/QdClientParts.h"
+#include "client/app/QdNiFile.h"
 #include "client/app/QdClientSound.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdStartUpRegistry.h"
@@ -51,7 +53,7 @@ class ClientSoundTest : public ::testing::Test {
 };
 
 TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundPlayThroughTheStartedManager) {
-  apptest::ChannelCapture kLog(8);
+  apptest::ChannelCapture kLog(12);
   ASSERT_TRUE(QdClientSound::Instance().Start());
   ASSERT_TRUE(QdSoundMan::Instance().IsInitialized());
   EXPECT_TRUE(kLog.Contains("[QdSoundMan] sound output: no output device, sounds play silent")) << kLog.Text();
@@ -81,13 +83,40 @@ TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundPlayThroughTheStartedManager)
 TEST_F(ClientSoundTest, WhenTheOutputDoesNotStartTheGameRunsSilent) {
   SoundDevice::Get().FailNextStartup(true);
   apptest::ChannelCapture kLog(8);
-  ASSERT_TRUE(QdClientSound::Instance().Start()) << "sound never stops the start";
+  EXPECT_FALSE(QdClientSound::Instance().Start()) << "the start-up reports it and goes on";
   EXPECT_FALSE(QdSoundMan::Instance().IsInitialized());
   EXPECT_TRUE(kLog.Contains("couldn't initialize audio system(Start-up refused)")) << kLog.Text();
   const vtest::Bytes kWave = vtest::PcmWave(1000);
   vtest::WriteFile(m_kDir / "bell.wav", std::string(kWave.begin(), kWave.end()));
   EXPECT_EQ(QdSoundMan::Instance().PlayAudioSource(0, m_kDir / "bell.wav", 1, 10, 20, nullptr, nullptr, 1), nullptr);
   EXPECT_TRUE(QdSoundMan::Instance().TakeRequests().empty());
+}
+
+// From packed data the music of a folder a pack serves is read whole from
+// the pack; a file the pack lacks plays nothing and is logged.
+TEST_F(ClientSoundTest, MusicOfAPackedFolderIsReadFromItsPack) {
+  apptest::WorkingFolder kFolder;
+  Kt::QdDataPackManager::CloseAllPacks();
+  QdNiFile::Reset();
+  const vtest::Bytes kWave = vtest::PcmWave(1000);
+  vtest::WriteFile(kFolder.Above("src/theme.wav"), std::string(kWave.begin(), kWave.end()));
+  ASSERT_TRUE(apptest::MakePack(kFolder.Above(""), "src", "BGM.DAT"));
+  QdNiFile::SetFileReadMode(0, 0, true);
+  QdNiFile::RegisterPackFile("/BGM/", "../BGM.DAT");
+  ASSERT_TRUE(QdClientSound::Instance().Start());
+  QdSoundMan& kManager = QdSoundMan::Instance();
+  EXPECT_TRUE(kManager.PlayBgSoundByPath("../BGM/theme.wav", 1.0f, 0));
+  NiAudioSource* pkMusic = kManager.GetCurrentBgSound();
+  ASSERT_NE(pkMusic, nullptr);
+  EXPECT_FALSE(pkMusic->GetStreamed());
+  EXPECT_EQ(pkMusic->GetStatus(), NiAudioSource::PLAYING);
+  apptest::ChannelCapture kLog(8);
+  EXPECT_FALSE(kManager.PlayBgSoundByPath("../BGM/missing.wav", 1.0f, 0));
+  EXPECT_TRUE(kLog.Contains("[QdSoundMan] LoadFromPack failed, ../BGM/MISSING.WAV failed")) << kLog.Text();
+  EXPECT_EQ(kManager.GetCurrentBgSound(), pkMusic);
+  QdClientSound::Instance().Stop();
+  QdNiFile::Reset();
+  Kt::QdDataPackManager::CloseAllPacks();
 }
 
 // The window's activation brings the option volumes back; an inactive

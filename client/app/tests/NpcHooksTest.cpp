@@ -161,6 +161,21 @@ TEST_F(NpcHooksTest, AnNpcsSayLineSoundReachesTheSoundManagerEachTime) {
   EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
 }
 
+// A line's sound is not started again while the last one still plays.
+TEST_F(NpcHooksTest, AnNpcsSayLineSoundIsNotStartedOverItself) {
+  apptest::PlayingSound kPlaying({"npc_hello"});
+  InstallClientActorServices();
+  NiPointer<QdActorNpc> spNpc = new QdActorNpc;
+  tagSayItem kVoiced;
+  kVoiced.kSound = "npc_hello";
+  spNpc->ShowSayItem(kVoiced);
+  spNpc->ShowSayItem(kVoiced);
+  EXPECT_EQ(QdSoundMan::Instance().TakeRequests().size(), 1u);
+  SoundDevice::Get().AdvanceMs(1001);
+  spNpc->ShowSayItem(kVoiced);
+  EXPECT_EQ(QdSoundMan::Instance().TakeRequests().size(), 1u) << "the first has ended";
+}
+
 TEST_F(NpcHooksTest, AnNpcsHelpNodesAreTheQuestMarkManagers) {
   InstallClientActorServices();
   const NpcServices& services = NpcServices::Get();

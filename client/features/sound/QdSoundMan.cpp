@@ -296,6 +296,15 @@ void QdSoundMan::DetachAllSounds(NiAVObject* pkObject) {
   }
 }
 
+bool QdSoundMan::IsLivePlaying(const NiAudioSource* pkSource) const {
+  for (const auto& kLive : m_kLiveSounds) {
+    for (const NiPointer<NiAudioSource>& spSource : kLive.second) {
+      if (spSource == pkSource) return spSource->GetStatus() == NiAudioSource::PLAYING;
+    }
+  }
+  return false;
+}
+
 size_t QdSoundMan::GetLiveCount(const std::string& kPath) const {
   const auto kFound = m_kLiveSounds.find(UpperKey(kPath));
   return kFound != m_kLiveSounds.end() ? kFound->second.size() : 0;

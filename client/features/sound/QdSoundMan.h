@@ -84,6 +84,9 @@ class QdSoundMan {
   void UnloadAudioSourceByID(const std::string& kID);
   // Detaches every sound below the object.
   static void DetachAllSounds(NiAVObject* pkObject);
+  // A one-shot the manager still holds, and it plays; the source is
+  // compared, never read, unless the manager holds it.
+  bool IsLivePlaying(const NiAudioSource* pkSource) const;
   // Live one-shot instances of a file (any case).
   size_t GetLiveCount(const std::string& kPath) const;
   bool IsCached(const std::string& kPath);
@@ -191,6 +194,7 @@ class QdSoundMan {
   float ScriptSecondsOf(const char* pcFunction) const;
   float Now() const;
   void StartBgSound(const BgSound& kEntry);
+  static bool LoadBgSoundData(NiAudioSource& kSource, const std::string& kUpperPath);
 
   mutable std::mutex m_kLock;
   std::mutex m_kCacheLock;

@@ -1,6 +1,11 @@
+#include <vector>
+
+#include "base/files/QdDataPackManager.h"
 #include "client/app/NiApplication.h"
+#include "client/app/QdNiFile.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "engine/audio/NiAudioSystem.h"
+#include "engine/audio/NiMilesSource.h"
 #include "engine/system/NiLogger.h"
 
 float QdSoundMan::ScriptSecondsOf(const char* pcFunction) const {
@@ -9,6 +14,24 @@ float QdSoundMan::ScriptSecondsOf(const char* pcFunction) const {
 
 float QdSoundMan::Now() const {
   return NiApplication::ms_pkApplication != nullptr ? NiApplication::ms_pkApplication->GetAccumTime() : 0.0f;
+}
+
+// A file of a folder a mounted pack serves is read whole from the pack; the
+// source keeps its own copy. Any other file streams.
+bool QdSoundMan::LoadBgSoundData(NiAudioSource& kSource, const std::string& kUpperPath) {
+  kSource.SetFilename(kUpperPath.c_str());
+  std::wstring kPack, kInPack;
+  if (!QdNiFile::IsPackInUse() || !QdNiFile::FindPackFile(kUpperPath.c_str(), kPack, kInPack)) {
+    kSource.SetStreamed(true);
+    return kSource.Load();
+  }
+  std::vector<uint8_t> kImage;
+  if (!Kt::QdDataPackManager::LoadFile(kPack, kInPack, kImage, true)) {
+    NiLogger(8, "[QdSoundMan] LoadFromPack failed, %s failed\n", kUpperPath.c_str());
+    return false;
+  }
+  auto* pkMiles = NiDynamicCast<NiMilesSource>(&kSource);
+  return pkMiles != nullptr && pkMiles->LoadFromMemory(kImage.data(), static_cast<uint32_t>(kImage.size()));
 }
 
 // Held under the cache lock throughout, so a music file is read once.
@@ -23,10 +46,7 @@ NiPointer<NiAudioSource> QdSoundMan::CreateBgSoundSource(const std::string& kPat
     auto kFound = m_kSourceCache.find(kKey);
     if (kFound == m_kSourceCache.end()) {
       NiPointer<NiAudioSource> spTemplate = pkSystem->CreateSource(KIND_2D);
-      if (!spTemplate) return nullptr;
-      spTemplate->SetFilename(kKey.c_str());
-      spTemplate->SetStreamed(true);
-      if (!spTemplate->Load()) return nullptr;
+      if (!spTemplate || !LoadBgSoundData(*spTemplate, kKey)) return nullptr;
       kFound = m_kSourceCache.emplace(kKey, spTemplate).first;
     }
     spClone = NiDynamicCast<NiAudioSource>(kFound->second->Clone());
