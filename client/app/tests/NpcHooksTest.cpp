@@ -15,8 +15,8 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/app/QdClientActorServices.h"
-#include "client/app/QdClientSound.h"
 #include "client/app/QdOption.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -140,29 +140,9 @@ TEST_F(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
   kOptions.SetValue("ETC", "SHOW_ALL_QUEST", iBefore, nullptr);
 }
 
-TEST_F(NpcHooksTest, AnNpcsSayLineSoundReachesTheSoundManagerEachTime) {
-  // No output device: a test never opens the system's.
-  SoundDevice::Get().Reset();
-  QdEffectSound::SetCurrent(&QdClientSound::Instance());
-  ASSERT_TRUE(QdClientSound::Instance().Start());
-  QdSoundMan::Instance().Init({{"npc_hello", {0.5f, 10.0f, 100.0f}}});
-  QdSoundMan::Instance().TakeRequests();  // the start's volumes
-  InstallClientActorServices();
-  NiPointer<QdActorNpc> spNpc = new QdActorNpc;
-  tagSayItem kVoiced;
-  kVoiced.kSound = "npc_hello";
-  spNpc->ShowSayItem(kVoiced);
-  spNpc->ShowSayItem(kVoiced);
-  const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
-  QdClientSound::Instance().Stop();
-  QdEffectSound::SetCurrent(nullptr);
-  ASSERT_EQ(kRequests.size(), 2u) << "nothing tells that the first still plays";
-  EXPECT_EQ(kRequests[0].name, "npc_hello");
-  EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
-}
-
-// A line's sound is not started again while the last one still plays.
-TEST_F(NpcHooksTest, AnNpcsSayLineSoundIsNotStartedOverItself) {
+// A say line's sound plays by its id, and is not started again while the
+// last one still plays.
+TEST_F(NpcHooksTest, AnNpcsSayLineSoundPlaysByIdAndNotOverItself) {
   apptest::PlayingSound kPlaying({"npc_hello"});
   InstallClientActorServices();
   NiPointer<QdActorNpc> spNpc = new QdActorNpc;
@@ -170,7 +150,10 @@ TEST_F(NpcHooksTest, AnNpcsSayLineSoundIsNotStartedOverItself) {
   kVoiced.kSound = "npc_hello";
   spNpc->ShowSayItem(kVoiced);
   spNpc->ShowSayItem(kVoiced);
-  EXPECT_EQ(QdSoundMan::Instance().TakeRequests().size(), 1u);
+  const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_EQ(kRequests[0].name, "npc_hello");
+  EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
   SoundDevice::Get().AdvanceMs(1001);
   spNpc->ShowSayItem(kVoiced);
   EXPECT_EQ(QdSoundMan::Instance().TakeRequests().size(), 1u) << "the first has ended";
