@@ -395,6 +395,7 @@ void InstallShutDown() {
     Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   });
+  kShutDown.Add(QdShutDownRegistry::BGM_FADE_OUT, [] { QdSoundMan::Instance().StopBgSound(false); });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdClientSound::Instance().Stop(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
   kShutDown.Add(QdShutDownRegistry::PHYSICS, [] {

@@ -190,8 +190,8 @@ NiPointer<NiAudioSource> QdSoundMan::CachedTemplate(int32_t iKind, const std::st
   NiAudioSystem* pkSystem = NiAudioSystem::GetAudioSystem();
   NiPointer<NiAudioSource> spTemplate = pkSystem->CreateSource(iKind);
   if (!spTemplate) return nullptr;
+  // Decoded once, whatever the kind: only folder music streams.
   spTemplate->SetFilename(kUpperPath.c_str());
-  if (iKind == KIND_2D) spTemplate->SetStreamed(true);
   if (!spTemplate->Load()) return nullptr;
   ApplyRange(*spTemplate, iKind, fVolume, fMinDistance, fMaxDistance);
   std::lock_guard<std::mutex> kGuard(m_kCacheLock);
@@ -281,19 +281,6 @@ void QdSoundMan::UnloadAudioSourceByID(const std::string& kID) {
   if (kFound == m_kLiveSounds.end()) return;
   for (const NiPointer<NiAudioSource>& spSource : kFound->second) StopInstance(*spSource);
   m_kLiveSounds.erase(kFound);
-}
-
-void QdSoundMan::DetachAllSounds(NiAVObject* pkObject) {
-  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
-  if (pkNode == nullptr) return;
-  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
-    NiAVObject* pkChild = pkNode->GetAt(i);
-    if (NiDynamicCast<NiAudioSource>(pkChild) != nullptr) {
-      pkNode->DetachAt(i);
-    } else {
-      DetachAllSounds(pkChild);
-    }
-  }
 }
 
 bool QdSoundMan::IsLivePlaying(const NiAudioSource* pkSource) const {

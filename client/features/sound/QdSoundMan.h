@@ -82,8 +82,6 @@ class QdSoundMan {
   void StopAudioSourceByID(const std::string& kID);
   // Forgets the ID's file: its next play loads it again.
   void UnloadAudioSourceByID(const std::string& kID);
-  // Detaches every sound below the object.
-  static void DetachAllSounds(NiAVObject* pkObject);
   // A one-shot the manager still holds, and it plays; the source is
   // compared, never read, unless the manager holds it.
   bool IsLivePlaying(const NiAudioSource* pkSource) const;

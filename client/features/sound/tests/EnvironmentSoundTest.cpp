@@ -54,6 +54,26 @@ TEST_F(EnvironmentSoundTest, EmittersThatDoNotMixDuckTheMusicByTheNearest) {
   EXPECT_FLOAT_EQ(pkMusic->GetGain(), 0.3f);
 }
 
+// A random emitter plays once; finished, it starts again when its rate
+// times the frame time beats a draw from 0 to 100, and only within range.
+TEST_F(EnvironmentSoundTest, ARandomEmitterStartsAgainByItsRateWithinRange) {
+  const struct {
+    float probability, distance;
+    bool again;
+  } kCases[] = {{10000.0f, 50.0f, true}, {0.0f, 50.0f, false}, {10000.0f, 600.0f, false}};
+  for (const auto& kCase : kCases) {
+    Sound().ClearEnvSound();
+    ASSERT_TRUE(Sound().AddEnvSound(Wave("bird.wav", 100).c_str(), 1, 100, 500, NiPoint3::ZERO, true,
+                                    kCase.probability, true));
+    NiAudioSource* pkBird = Sound().GetEnvSound(0);
+    EXPECT_EQ(pkBird->GetLoopCount(), 1);
+    SoundDevice::Get().AdvanceMs(200);
+    listener = NiPoint3(kCase.distance, 0.0f, 0.0f);
+    Sound().UpdateEnvSound(0.02f);
+    EXPECT_EQ(pkBird->GetStatus() == NiAudioSource::PLAYING, kCase.again) << kCase.probability << " " << kCase.distance;
+  }
+}
+
 TEST_F(EnvironmentSoundTest, WithoutAPlayerNothingIsUpdated) {
   Sound().SetListeningPoint([](NiPoint3&) { return false; });
   ASSERT_TRUE(Sound().AddEnvSound(Wave("wind.wav").c_str(), 0.8f, 100.0f, 500.0f, NiPoint3::ZERO, false, 0, true));

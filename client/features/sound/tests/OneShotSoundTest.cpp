@@ -1,6 +1,8 @@
 // One-shot sounds: played by ID through the table, one decoded template per
 // file cloned for every play, at most seven live instances of a file, owned
 // sounds not made out of hearing.
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -65,6 +67,23 @@ TEST_F(OneShotSoundTest, TheEighthLivePlayOfAFileStopsTheOldestAndFinishedOnesAr
   EXPECT_EQ(Sound().GetLiveCount(kPath), 1u) << "the finished instances are gone";
 }
 
+// An interface sound (kind 1) is decoded once too; only music streams.
+TEST_F(OneShotSoundTest, AnInterfaceSoundIsDecodedOnceForEveryPlay) {
+  const std::string kPath = Wave("click.wav");
+  for (int i = 0; i < 2; ++i) {
+    NiAudioSource* pkClick = Sound().PlayAudioSource(QdSoundMan::KIND_2D, kPath, 0, 80, 180, nullptr, nullptr, 1);
+    ASSERT_NE(pkClick, nullptr);
+    EXPECT_FALSE(pkClick->GetStreamed());
+  }
+  EXPECT_EQ(Count("AIL_open_stream"), 0);
+  std::vector<const SoundPcm*> kDecoded;
+  for (const SoundCall& kCall : backend.GetCalls()) {
+    if (kCall.name == "AIL_set_sample_file") kDecoded.push_back(kCall.pcm.get());
+  }
+  ASSERT_EQ(kDecoded.size(), 2u);
+  EXPECT_EQ(kDecoded[0], kDecoded[1]);
+}
+
 TEST_F(OneShotSoundTest, TwoIdsOfOneFileShareOneDecodedTemplateAndOneLiveList) {
   const std::string kPath = Wave("coin.wav");
   Sound().Init({{"coin_a", {1.0f, 10.0f, 20.0f, kPath}}, {"coin_b", {1.0f, 10.0f, 20.0f, kPath}}});
@@ -95,8 +114,6 @@ TEST_F(OneShotSoundTest, AnOwnersSoundIsMadeOnlyWithinThreeTimesItsRangeAndFollo
   NiAudioSource* pkSource = Sound().PlayAudioSourceByID(0, "growl", 1, 100, 400, spOwner, nullptr, 1);
   ASSERT_NE(pkSource, nullptr);
   EXPECT_EQ(pkSource->GetParent(), spOwner);
-  QdSoundMan::DetachAllSounds(spOwner);
-  EXPECT_EQ(pkSource->GetParent(), nullptr);
 }
 
 TEST_F(OneShotSoundTest, StoppingAnIdStopsEveryInstanceOfItsFile) {
@@ -108,6 +125,28 @@ TEST_F(OneShotSoundTest, StoppingAnIdStopsEveryInstanceOfItsFile) {
   EXPECT_NE(spFirst->GetStatus(), NiAudioSource::PLAYING);
   EXPECT_NE(spSecond->GetStatus(), NiAudioSource::PLAYING);
   EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
+}
+
+// The debug reload reads the table anew and forgets every cached and live
+// sound; the next play loads its file again.
+TEST_F(OneShotSoundTest, AReloadForgetsTheCachedAndLiveSounds) {
+  char acPrevious[4096] = {};
+  ASSERT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+  const std::string kPath = Wave("step.wav");
+  vtest::WriteFile(dir / "XML/sound.xml", "<SOUND><ITEM ID='step'>" + kPath + "</ITEM></SOUND>");
+  vtest::WriteFile(dir / "bin/keep", "");
+  ASSERT_EQ(::chdir((dir / "bin").c_str()), 0);
+  ASSERT_TRUE(Sound().ParseXml("sound.xml"));
+  NiPointer<NiAudioSource> spStep = Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 0);
+  ASSERT_NE(spStep, nullptr);
+  ASSERT_TRUE(Sound().IsCached(kPath));
+  Sound().ReloadSoundTable();
+  EXPECT_FALSE(Sound().IsCached(kPath));
+  EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
+  EXPECT_EQ(Sound().GetSoundTable().count("STEP"), 1u);
+  EXPECT_NE(Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_TRUE(Sound().IsCached(kPath));
+  EXPECT_EQ(::chdir(acPrevious), 0);
 }
 
 }  // namespace

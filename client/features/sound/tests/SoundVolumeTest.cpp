@@ -31,6 +31,23 @@ TEST_F(SoundVolumeTest, VolumesAreClampedKeptAndHandedToThePlayingEffects) {
   }
 }
 
+// The effect volume reaches every source but the listed music; music played
+// by path only takes it too, until the music volume is applied again.
+TEST_F(SoundVolumeTest, TheEffectVolumeLeavesTheListedMusicAlone) {
+  ASSERT_TRUE(Sound().LoadBgSound(Wave("listed.wav"), 0.5f, 0, false));
+  Sound().PlayBgSound(0, true);
+  NiAudioSource* pkListed = Sound().GetCurrentBgSound();
+  ASSERT_NE(pkListed, nullptr);
+  const float fListedGain = pkListed->GetGain();
+  Sound().SetEffectVolume(0.3f);
+  EXPECT_FLOAT_EQ(pkListed->GetGain(), fListedGain);
+  ASSERT_TRUE(Sound().PlayBgSoundByPath(Wave("by_path.wav"), 0.5f, 0));
+  Sound().SetEffectVolume(0.3f);
+  EXPECT_FLOAT_EQ(Sound().GetCurrentBgSound()->GetGain(), 0.3f);
+  Sound().SetBgmVolume(1.0f);
+  EXPECT_FLOAT_EQ(Sound().GetCurrentBgSound()->GetGain(), 0.5f);
+}
+
 TEST_F(SoundVolumeTest, BeforeTheSoundSystemIsUpNothingChanges) {
   Sound().Release();
   Sound().SetBgmVolume(0.3f);
