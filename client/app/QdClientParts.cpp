@@ -306,6 +306,10 @@ void QdClientParts::InstallStartUp() {
     return LoadTBData(L"../Table/");
   });
   kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
+  kSteps.Add(QdStartUpRegistry::OPENING_MOVIE, [] {
+    QdMovieMgr::Instance().Play("opening");
+    return true;
+  });
   kSteps.Add(QdStartUpRegistry::SOUND_SYSTEM, [] { return QdClientSound::Instance().Start(); });
   kSteps.Add(QdStartUpRegistry::BGM_PREPARATION, [] {
     QdClientSound::Instance().ApplyActivation(true);
@@ -330,7 +334,12 @@ void QdClientParts::InstallStartUp() {
     });
   }
   kSteps.Add(QdStartUpRegistry::STEP7_TABLES, [] {
-    // The follow camera's placements; the step goes on without them.
+    // The movie tables and the follow camera's placements; the step goes on
+    // without them.
+    QdMovieMgr& kMovies = QdMovieMgr::Instance();
+    kMovies.ParseXml("movie.xml");
+    kMovies.ParseScenarioXml("ScenarioMovie.xml");
+    kMovies.ParseQuestXml("QuestMovie.xml");
     QdCameraMan::ParseXml("camera.xml");
     g_kSkillTree.ParseXml_BasicCombo();
     return true;
@@ -359,7 +368,8 @@ void InstallFrame() {
              [](float, float fFrameTime) { QdClientSound::Instance().UpdateEnvironment(fFrameTime); });
   kFrame.Add(QdFrameRegistry::ENGINE_AUDIO, [](float fAccum, float) { QdClientSound::Instance().UpdateAll(fAccum); });
   kFrame.Add(QdFrameRegistry::SCRIPT_DEBUGGER, [](float, float) { QdScripting::RunDebuggerRequests(); });
-  kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
+  kFrame.Add(QdFrameRegistry::MOVIES, [](float, float) { QdMovieMgr::Instance().Update(); });
+  kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlay(); });
   QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
   kLoading.SetUpdate([](float fAccum) {
     QdAMPool2::Instance().Update();

@@ -147,6 +147,9 @@ class QdSoundMan {
   // The volume factor of a sound option ("BGM_VOLUME", "EFFECT_VOLUME"):
   // its value in group "SOUND" times 0.01, 0 when it is absent.
   static float GetOptionVolume(const char* pcKey);
+  // IDs and paths match whatever their case: ASCII letters become capitals,
+  // other bytes stay.
+  static std::string UpperKey(const std::string& kText);
 
  private:
   using Table = std::map<std::string, TableEntry>;
@@ -165,8 +168,6 @@ class QdSoundMan {
     float randomProbability = 0.0f;
     bool mixWithMusic = false;
   };
-  // IDs and paths match whatever their case: ASCII letters become capitals.
-  static std::string UpperKey(const std::string& kText);
   struct ParseCount {
     int stored = 0;
     int read = 0;
