@@ -191,6 +191,11 @@ std::string QdMovieMgr::GetQuestMovieName(int32_t iNumber) const {
 }
 
 void QdMovieMgr::Reset() {
+  if (m_bPlaying) {
+    // At once, with the music, the effects and the input given back.
+    m_iPhase = PLAYING;
+    Finish();
+  }
   ReleaseAllPlayers();
   m_kCurrentName.clear();
   m_bPlaying = false;

@@ -62,7 +62,8 @@ class QdMovieMgr {
   int32_t GetPhase() const { return m_iPhase; }
   int32_t GetCurrentType() const { return m_iCurrentType; }
   const std::wstring& GetCurrentName() const { return m_kCurrentName; }
-  // Forgets the tables and the state; for tests.
+  // Ends an active movie at once and forgets the tables and the state; for
+  // tests.
   void Reset();
 
  private:
