@@ -12,7 +12,12 @@
 #include "base/util/ClockService.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/NiApplication.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "engine/audio/NiMilesAudioSystem.h"
+#include "platform/sound/SoundDevice.h"
+#include "testing/Fixture.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
@@ -100,6 +105,7 @@ TEST_F(MovieManagerTest, AFadedMovieGoesThroughItsFourPhases) {
   m_kClock.Advance(1);
   Movies().Update();
   EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::PLAYING_FADED);
+  EXPECT_TRUE(QdPilotMan::Get().IsInputLocked()) << "from the player's start";
   DShowMachine::Get().AdvanceMs(3000);
   Movies().Update();
   EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_OUT);
@@ -107,6 +113,7 @@ TEST_F(MovieManagerTest, AFadedMovieGoesThroughItsFourPhases) {
   m_kClock.Advance(1001);
   Movies().Update();
   EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_FALSE(QdPilotMan::Get().IsInputLocked());
   EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"M"});
 }
 
@@ -187,6 +194,36 @@ TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishOnce) {
   EXPECT_FALSE(Movies().IsPlay());
   EXPECT_EQ(iAdvanced, 2) << "one finish";
   EXPECT_EQ(g_kEnded.size(), 2u);
+}
+
+// The music that plays stops at once when a movie starts and the effects are
+// muted; after it the list's first track fades in, not the one before.
+TEST_F(MovieManagerTest, AMovieSilencesTheMusicAndTheFirstListedTrackFollowsIt) {
+  SoundDevice::Get().Reset();
+  NiPointer<NiAudioSystem> spOwnAudio = NiAudioSystem::GetAudioSystem() ? nullptr : new NiMilesAudioSystem;
+  QdSoundMan& kSound = QdSoundMan::Instance();
+  ASSERT_TRUE(kSound.Initialize());
+  kSound.SetEffectVolume(1.0f);
+  const vtest::Bytes kWave = vtest::PcmWave(1000);
+  for (const char* pcName : {"first.wav", "other.wav"}) {
+    vtest::WriteFile(m_kDir / pcName, std::string(kWave.begin(), kWave.end()));
+  }
+  ASSERT_TRUE(kSound.LoadBgSound(m_kDir / "first.wav", 1.0f, 0, false));
+  ASSERT_TRUE(kSound.PlayBgSoundByPath(m_kDir / "other.wav", 1.0f, 0));
+  NiPointer<NiAudioSource> spOther = kSound.GetCurrentBgSound();
+  Table("<ITEM ID='m' TYPE='3' TIME='60'>../long.avi</ITEM>");
+  ASSERT_TRUE(Movies().Play("m"));
+  EXPECT_EQ(kSound.GetCurrentBgSound(), nullptr);
+  EXPECT_NE(spOther->GetStatus(), NiAudioSource::PLAYING);
+  EXPECT_EQ(kSound.GetEffectVolume(), 0.0f);
+  kSound.PlayBgSound(0, true);
+  EXPECT_EQ(kSound.GetCurrentBgSound(), nullptr) << "the music is locked";
+  Movies().Finish();
+  ASSERT_NE(kSound.GetCurrentBgSound(), nullptr);
+  EXPECT_NE(kSound.GetCurrentBgSound()->GetFilename().find("FIRST.WAV"), std::string::npos);
+  EXPECT_EQ(kSound.GetEffectVolume(), QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
+  kSound.Release();
+  SoundDevice::Get().Reset();
 }
 
 }  // namespace
