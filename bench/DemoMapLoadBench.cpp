@@ -4,12 +4,18 @@
 // scene files alone; and a frame of that world (its update with every
 // frame step open, and its draw through the drawing workflow with every
 // world pass, on the recording backend) against the frame of an empty
-// world. The run folder is the one beside the bench folder
+// world; the frame of the map with the player, the second player and ten
+// slimes, each made from its definition as the client makes it, against the
+// same empty world's frame; and a frame of that world during a fight
+// (fighters and slimes of the demo's models standing on it, each with its
+// gauge over its head, shown and placed and drawn as the UI scene does)
+// against the same empty world's frame. The run folder is the one beside the bench folder
 // (build/release/run), which the release build makes.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,8 +24,13 @@
 #include "bench/BenchEngine.h"
 #include "bench/BenchDevice.h"
 #include "bench/BenchRatio.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
+#include "client/app/QdClientSequenceSource.h"
 #include "client/app/QdNiEntityStreamingAscii.h"
+#include "client/ui/QdEnergyGauge.h"
+#include "client/ui/QdEnergyGaugeMan.h"
+#include "client/world/actions/ActionStartUp.h"
 #include "client/world/QdWorld.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
@@ -30,7 +41,9 @@
 #include "engine/entity/NiEntityStreamingAscii.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "engine/scene/NiDevImageConverter.h"
 #include "engine/scene/NiNIFStream.h"
+#include "rules/units/QdMonster.h"
 
 namespace {
 
@@ -50,6 +63,9 @@ bool EnterProgramFolder() {
     worldobject::Seams().loadActorManager = [](const std::string& kPath) {
       return NiPointer<NiActorManager>(QdActorManager::Create(kPath.c_str(), false, true, nullptr));
     };
+    // The units' slots and sequences, read as the client reads them.
+    InstallActionSlotReader();
+    QdClientSequenceSource::Install();
     // The map's triggers and puppets, made as the client makes them.
     static XmlObjectWorldServices s_kServices("../XML/");
     std::error_code kFailure;
@@ -167,6 +183,18 @@ class WorldFrames {
   WorldFrames& operator=(const WorldFrames&) = delete;
 
   bool IsLoaded() const { return m_bLoaded; }
+  QdWorld& World() { return *m_spWorld; }
+  QdRenderer* Wrapper() { return m_spWrapper.get(); }
+  float Time() const { return m_fTime; }
+  // A unit of the definition, standing at the place; false when the
+  // definition does not read.
+  bool AddUnit(const char* pcDefinition, int32_t iGroup, NiPoint3 kAt) {
+    TiXmlDocument kDocument;
+    NiPointer<QdActor> spActor = new QdActor;
+    if (!kDocument.LoadFile(pcDefinition) || !spActor->ParseXml(kDocument.RootElement())) return false;
+    m_spWorld->AddObject({Kt::GUID::Create(), spActor, &kAt, iGroup});
+    return true;
+  }
   void Frame() {
     m_fTime += kBenchFrameTime;
     m_spWorld->Update(m_fTime, kBenchFrameTime);
@@ -185,10 +213,26 @@ class WorldFrames {
   bool m_bLoaded = false;
 };
 
-void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, const char* pcBaseline) {
+// The two players near the spawn point and ten slimes in a row before them.
+bool AddDemoUnits(WorldFrames& kFrames) {
+  bool bAdded = kFrames.AddUnit("../XML/Actor/c_fighter.xml", QdWorld::OGT_PLAYER, NiPoint3(120.0f, 80.0f, 0.0f)) &&
+                kFrames.AddUnit("../XML/Actor/c_fighter_female.xml", QdWorld::OGT_PLAYER, NiPoint3(220.0f, 150.0f, 0.0f));
+  for (int32_t i = 0; i < 10 && bAdded; ++i) {
+    const NiPoint3 kAt(-300.0f + 60.0f * static_cast<float>(i), 300.0f, 0.0f);
+    bAdded = kFrames.AddUnit("../XML/Actor/m_slime.xml", QdWorld::OGT_MONSTER, kAt);
+  }
+  return bAdded;
+}
+
+void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, const char* pcBaseline,
+                    bool bUnits = false) {
   WorldFrames kFrames(kDescription);
   if (!kFrames.IsLoaded()) {
     state.SkipWithError("the world did not load");
+    return;
+  }
+  if (bUnits && !AddDemoUnits(kFrames)) {
+    state.SkipWithError("a unit's definition did not read");
     return;
   }
   kFrames.Frame();
@@ -199,6 +243,67 @@ void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, c
   else
     bench::ReportRatio(pcBaseline, state, timer);
 }
+
+// The fight on the map: fighters and slimes of the demo's models in a ring
+// round the slime's place, each an actor of the world with a unit whose
+// gauge has lost a third and is shown, as after a blow.
+class MapFight {
+ public:
+  static constexpr int kFighters = 4;
+  static constexpr int kSlimes = 20;
+
+  explicit MapFight(QdWorld& kWorld) {
+    // The gauges' texture is read from its file, as the program reads it.
+    NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
+    for (int i = 0; i < kFighters + kSlimes; ++i) {
+      const bool bFighter = i < kFighters;
+      NiNIFStream kStream;
+      if (!kStream.Load(bFighter ? "../Data/1_Cha/Fighter/fighter.nif" : "../Data/2_Mon/Slime/slime.nif")) return;
+      NiPointer<QdActor> spActor = new QdActor;
+      spActor->AttachChild(static_cast<NiAVObject*>(kStream.GetObjectAt(0)));
+      const float fAngle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kFighters + kSlimes);
+      NiPoint3 kAt(-100.0f + 150.0f * std::cos(fAngle), 200.0f + 150.0f * std::sin(fAngle), 26.0f);
+      kWorld.AddObject({Kt::GUID::Create(), spActor, &kAt, bFighter ? QdWorld::OGT_PLAYER : QdWorld::OGT_MONSTER});
+      m_kUnits.push_back(std::make_unique<QdMonster>());
+      CUnit& kUnit = *m_kUnits.back();
+      kUnit.SetAbil(7003, 300, false, false);
+      kUnit.SetAbil(101, 300, false, false);
+      QdEnergyGauge* pkGauge = QdEnergyGaugeMan::Instance().CreateGauge(&kUnit);
+      if (pkGauge == nullptr) return;
+      pkGauge->SetValue(300, 300, 200);
+      m_kFighters.push_back({spActor, spActor->FindByName("p_ef_star"), pkGauge});
+    }
+    m_bReady = true;
+  }
+  ~MapFight() { QdEnergyGaugeMan::Instance().DestroyAll(); }
+  MapFight(const MapFight&) = delete;
+  MapFight& operator=(const MapFight&) = delete;
+
+  bool IsReady() const { return m_bReady; }
+  // The gauges of one UI frame: each placed over its actor's head with the
+  // world's camera, then updated and drawn.
+  void Frame(QdWorld& kWorld, QdRenderer* pkRenderer, float fTime) {
+    NiCamera* pkCamera = kWorld.GetCameraMan().GetCamera();
+    for (const Fighter& kFighter : m_kFighters) {
+      kFighter.pkGauge->Show();
+      const NiAVObject* pkHead = kFighter.pkHead != nullptr ? kFighter.pkHead : static_cast<QdActor*>(kFighter.spActor);
+      kFighter.pkGauge->UpdatePosition(pkHead->GetWorldTranslate(), pkCamera);
+    }
+    QdEnergyGaugeMan::Instance().Update(fTime, kFrameTime);
+    QdEnergyGaugeMan::Instance().Draw(pkRenderer);
+  }
+
+ private:
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+  struct Fighter {
+    NiPointer<QdActor> spActor;
+    NiAVObject* pkHead = nullptr;
+    QdEnergyGauge* pkGauge = nullptr;
+  };
+  std::vector<std::unique_ptr<QdMonster>> m_kUnits;
+  std::vector<Fighter> m_kFighters;
+  bool m_bReady = false;
+};
 
 void BM_EmptyWorldFrame(benchmark::State& state) {
   if (!EnterProgramFolder()) {
@@ -220,5 +325,39 @@ void BM_DemoMapWorldFrame(benchmark::State& state) {
   RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame");
 }
 BENCHMARK(BM_DemoMapWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_DemoMapUnitsFrame(benchmark::State& state) {
+  const TiXmlDocument* pkDescription = MapDescription();
+  if (pkDescription == nullptr) {
+    state.SkipWithError("the map's description could not be read");
+    return;
+  }
+  RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame", true);
+}
+BENCHMARK(BM_DemoMapUnitsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_DemoMapFightFrame(benchmark::State& state) {
+  const TiXmlDocument* pkDescription = MapDescription();
+  if (pkDescription == nullptr) {
+    state.SkipWithError("the map's description could not be read");
+    return;
+  }
+  WorldFrames kFrames(*pkDescription->RootElement());
+  MapFight kFight(kFrames.World());
+  if (!kFrames.IsLoaded() || !kFight.IsReady()) {
+    state.SkipWithError("the world or its fighters did not load");
+    return;
+  }
+  auto Frame = [&] {
+    kFrames.Frame();
+    kFight.Frame(kFrames.World(), kFrames.Wrapper(), kFrames.Time());
+  };
+  Frame();
+  bench::LoopTimer timer;
+  for (auto _ : state) Frame();
+  bench::ReportRatio("empty world frame", state, timer);
+  state.counters["gauges"] = static_cast<double>(QdEnergyGaugeMan::Instance().Count());
+}
+BENCHMARK(BM_DemoMapFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 }  // namespace

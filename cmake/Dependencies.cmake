@@ -4,6 +4,8 @@ find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
+# The ranking download (platform/wininet).
+find_package(CURL REQUIRED)
 find_package(GIF REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(PkgConfig REQUIRED)

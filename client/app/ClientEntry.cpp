@@ -18,6 +18,7 @@
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdOskavel.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiStaticDataManager.h"
@@ -144,6 +145,8 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   if (pkApp->Initialize()) pkApp->MainLoop();
   pkApp->Terminate();
   delete pkApp;
+  // The gauges outlive the actors, which let theirs go with the worlds.
+  QdEnergyGaugeMan::Instance().DestroyAll();
   QdCredentials::Instance().Wipe();
   if (kSettings.bOwnsEngine) NiStaticDataManager::Shutdown();
   win32::DebugOutput::WriteNarrow(LeakReport(uiInitial, NiRefObject::GetLiveObjectCount()));

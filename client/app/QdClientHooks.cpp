@@ -11,7 +11,8 @@ std::vector<std::string> QdClientHooks::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(QdClientHooks, playerPilotGuid, insertReservedPilot, isReservedPilot, removeReservedPilot,
                             hasPilot, playerInventory, setPlayerAbility, bootsHideRefused, showWarning, currentWorld,
                             isMyDropBox, createPilot, addUnit, linkOwner, equipItem, equipLoadCount, applyPendingScenes,
-                            loginConnectFailed, loginSessionClosed, closeChatWindow, afterDisplaySizeChange,
+                            loginConnectFailed, loginSessionClosed, closeChatWindow, openChatInput,
+                            afterDisplaySizeChange,
                             refreshWorldObjects, beforeDeviceReset, afterDeviceReset, activationSound, moveChatWindow,
                             clearHeldKeys, screenShotSaved, askToQuit);
 }

@@ -66,6 +66,8 @@ struct QdClientHooks {
   // warning follows the size; the graphics options reach the world's
   // objects; device objects go before a device reset and come back after.
   std::function<void()> closeChatWindow;
+  // Enter that no window took opens the chat input; false when it cannot.
+  std::function<bool()> openChatInput;
   std::function<void()> afterDisplaySizeChange;
   std::function<void()> refreshWorldObjects;
   std::function<void()> beforeDeviceReset;

@@ -69,6 +69,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
 #include "client/script/QdScripting.h"
+#include "client/script/RuntimeGlobals.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
 #include "client/ui/EmotiPackets.h"
@@ -79,7 +80,6 @@
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdChainAttack.h"
 #include "client/ui/QdComboAdvisor.h"
-#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/QdHeadBuffIconListMgr.h"
 #include "client/ui/QdQuestMarkMng.h"
 #include "client/ui/QdUIInputEvent.h"
@@ -90,6 +90,7 @@
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
+#include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/ResourceVariants.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -166,6 +167,7 @@ QdUIScene& UIScene() {
     kParts.spUIScene = std::make_unique<QdUIScene>();
     kParts.spUIScene->SetServices(&kParts.kUIServices);
     kParts.spUIScene->SetXmlSource(&kParts.kXmlSource);
+    InstallIconLookups(*kParts.spUIScene);
   }
   return *kParts.spUIScene;
 }
@@ -186,7 +188,6 @@ void DestroyUIScene() {
   if (!kParts.spUIScene) return;
   QdRenderMan::GetInstance().WithdrawScene(kParts.spUIScene.get());
   kParts.spUIScene->Terminate();
-  QdEnergyGaugeMan::Instance().DestroyAll();
   kParts.spUIScene.reset();
 }
 
@@ -431,6 +432,9 @@ void InstallScripts() {
     if (pkCommand->GetStringOption("luadebug", acDebug, sizeof acDebug)) kSettings.luaDebug = acDebug;
   }
   QdScripting::Configure(kSettings);
+  // The overlays' times (gauges, chain attack, combo advisor) and the
+  // scripts' are the application's, which the UI scene hands its updates.
+  RuntimeGlobals::SetApplicationClock([] { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; });
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);

@@ -37,6 +37,13 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   std::wstring PassportAddress() override;
   bool IsAutoLogin() override;
   void SendPacket(const Kt::Stream& kPacket) override;
+  // The map definitions and the world map's data
+  // (QdClientUIScriptServicesMaps.cpp).
+  bool MapInfo(int32_t iMapNo, UIMapInfo& kInfo) override;
+  std::wstring MiniMapPath(const std::wstring& kKeyName) override;
+  int32_t MapNoFromNpcName(const std::wstring& kName) override;
+  float WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) override;
+  std::vector<std::vector<int32_t>> MapMonsterSets(int32_t iMapNo) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;
   void AddReceivedPacket(const Kt::Stream& kPacket) override;

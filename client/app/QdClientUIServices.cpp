@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiFrameRateDisplay.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdClientPlayerHooks.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorldServices.h"
@@ -90,6 +91,11 @@ int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bB
 }
 
 void QdClientUIServices::ShowWarning(int32_t iTextNumber) { ShowWarningText(iTextNumber); }
+
+bool QdClientUIServices::OpenChatInput() {
+  const auto& kOpen = ClientHooks().openChatInput;
+  return kOpen && kOpen();
+}
 
 void QdClientUIServices::HandMiniMapData(const std::string& kName, const POINT2& kSize) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->InitMiniMap(kName, kSize);

@@ -29,6 +29,7 @@ class QdClientUIServices : public QdUIServices {
   // whether it is bound; 0 for an empty place.
   int32_t InventoryItem(int32_t iKind, int32_t iSlot, bool& bBound) override;
   void ShowWarning(int32_t iTextNumber) override;
+  bool OpenChatInput() override;
   // The current world hands its map to the minimaps; nothing without one.
   void HandMiniMapData(const std::string& kName, const POINT2& kSize) override;
   void HandMiniMapDataToAll() override;

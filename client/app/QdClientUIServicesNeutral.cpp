@@ -13,7 +13,7 @@ std::vector<std::string> QdClientUIServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, ToggleWorldDrawing), NEUTRAL_SERVICE(P, T, ReloadTexts),
       NEUTRAL_SERVICE(P, T, ToggleFrameRateDisplay), NEUTRAL_SERVICE(P, T, TabChanged),
       NEUTRAL_SERVICE(P, T, GiveToCamera), NEUTRAL_SERVICE(P, T, MissionResultState),
-      NEUTRAL_SERVICE(P, T, BossResultState), NEUTRAL_SERVICE(P, T, OpenChatInput),
+      NEUTRAL_SERVICE(P, T, BossResultState),
       NEUTRAL_SERVICE(P, T, ReadNpcFaces), NEUTRAL_SERVICE(P, T, HelpEvent), NEUTRAL_SERVICE(P, T, DebugText),
       NEUTRAL_SERVICE(P, T, DrawFrameRate), NEUTRAL_SERVICE(P, T, HandMiniMapData),
       NEUTRAL_SERVICE(P, T, HandMiniMapDataToAll), NEUTRAL_SERVICE(P, T, GetPlayerPosition),

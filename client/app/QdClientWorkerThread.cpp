@@ -355,13 +355,13 @@ int QdClientWorkerThread::svc() {
     m_uiLastWorkEnd = Kt::TimeGetTime();
     m_uiLastWorkFrame = WorkerFrame();
     t_bInWork = false;
-    --m_iWorksInProgress;
+    CountDown(m_iWorksInProgress);
     if (bFailed) {
       QdOskavel::EmergencyStop("a worker's work failed");
       break;
     }
   }
-  --m_iLiveThreads;
+  CountDown(m_iLiveThreads);
   t_pkWorkerGroup = nullptr;
   QdThreadSets::Instance().Remove(ThreadSetOf(m_eGroup), uiThread);
   return 1;
@@ -516,6 +516,15 @@ int32_t QdClientWorkerThread::OthersInProgress() const {
   return m_iWorksInProgress.load() - (t_pkWorkerGroup == this && t_bInWork ? 1 : 0);
 }
 
+void QdClientWorkerThread::CountDown(std::atomic<int32_t>& kCount) {
+  {
+    // Under the lock, so that a waiter between its look and its wait hears it.
+    std::lock_guard<std::mutex> kGuard(m_kCountLock);
+    --kCount;
+  }
+  m_kCountDown.notify_all();
+}
+
 bool QdClientWorkerThread::ClearAllWorks(bool bDiscardAll) {
   m_bClearing = true;
   const size_t uiWaiting = WorksWaiting();
@@ -549,12 +558,13 @@ bool QdClientWorkerThread::ClearAllWorks(bool bDiscardAll) {
   NiLogger(kWorkerThreadChannel, "[QdWorkerThread] ClearAllWorks end(%d) %d task cleared, %d task is exist\n",
            static_cast<int>(WorkerFrame()), iCleared, static_cast<int>(WorksWaiting()));
   if (bDiscardAll) {
+    std::unique_lock<std::mutex> kGuard(m_kCountLock);
     while (OthersInProgress() > 0 && IsRunning()) {
       NiLogger(kWorkerWarningChannel,
                "[QdWorkerThread] %d working task exist, ClearAllWorks end(%d) %d task cleared, %d task is exist\n",
                static_cast<int>(OthersInProgress()), static_cast<int>(WorkerFrame()), iCleared,
                static_cast<int>(WorksWaiting()));
-      ACE_OS::sleep(ACE_Time_Value(0, 10000));
+      m_kCountDown.wait(kGuard);
     }
   }
   m_bClearing = false;
@@ -563,7 +573,8 @@ bool QdClientWorkerThread::ClearAllWorks(bool bDiscardAll) {
 
 bool QdClientWorkerThread::Join() {
   if (t_pkWorkerGroup == this) {
-    while (m_iLiveThreads.load() > 1) ACE_OS::sleep(ACE_Time_Value(0, 10000));
+    std::unique_lock<std::mutex> kGuard(m_kCountLock);
+    m_kCountDown.wait(kGuard, [this] { return m_iLiveThreads.load() <= 1; });
     return true;
   }
   // Threads that have ended are joined too: they wait in the manager until then.

@@ -13,7 +13,9 @@
 #include <ace/Task.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "client/app/tagTimeStat.h"
 #include "client/app/tagWorkerThreadMessage.h"
@@ -86,6 +88,9 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   void Discard(tagWorkerThreadMessage* pkMessage);
   // Works in progress on threads other than the calling one.
   int32_t OthersInProgress() const;
+  // One work ended or one thread left its loop: clearing and joining, which
+  // wait for those, look again.
+  void CountDown(std::atomic<int32_t>& kCount);
 
   const GroupId m_eGroup;
   std::atomic<bool> m_bStop{false};
@@ -94,5 +99,7 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   std::atomic<int32_t> m_iWorksInProgress{0};
   std::atomic<uint32_t> m_uiLastWorkEnd{0};
   std::atomic<uint32_t> m_uiLastWorkFrame{0};
+  std::mutex m_kCountLock;
+  std::condition_variable m_kCountDown;
   tagTimeStat m_akStats[tagWorkerThreadMessage::WTM_KIND_COUNT];
 };

@@ -10,6 +10,7 @@
 #include "base/files/XmlText.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdNiFile.h"
+#include "client/app/QdXmlLoader.h"
 #include "engine/entity/NiBoxComponent.h"
 #include "engine/entity/NiPlaneComponent.h"
 #include "engine/entity/NiPortalComponent.h"
@@ -48,7 +49,7 @@ bool QdNiEntityStreamingAscii::Load(const char* pcFileName) {
   QdNiFile::FindPackFile(pcFileName, kPack, kPath);
   std::vector<uint8_t> kBytes;
   if (!Kt::QdDataPackManager::LoadFile(kPack, kPath, kBytes, true)) {
-    NiLogger(8, "[QdXmlLoader] LoadFromPack failed, %s xml parse failed\n", pcFileName);
+    QdXmlLoader::LogPackReadFailure(kPack, kPath, pcFileName);
     return false;
   }
   if (kBytes.empty()) {

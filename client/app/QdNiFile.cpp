@@ -78,6 +78,11 @@ bool PackHolds(const char* pcName, bool& bFound) {
   return false;
 }
 
+bool IsDiskFolder(const char* pcPath) {
+  struct stat kInfo;
+  return pcPath && ::stat(NiDiskPath(pcPath).c_str(), &kInfo) == 0 && S_ISDIR(kInfo.st_mode);
+}
+
 }  // namespace
 
 QdNiFile::QdNiFile(const char* pcName, OpenMode eMode, unsigned int uiBufferSize) {
@@ -127,7 +132,8 @@ QdNiFile::QdNiFile(const char* pcName, OpenMode eMode, unsigned int uiBufferSize
 }
 
 void QdNiFile::OpenFromDisk(const char* pcName, unsigned int uiBufferSize) {
-  m_pFile = std::fopen(NiDiskPath(pcName).c_str(), "rb");
+  // The C library opens a folder for reading as if it were a file.
+  m_pFile = IsDiskFolder(pcName) ? nullptr : std::fopen(NiDiskPath(pcName).c_str(), "rb");
   m_bGood = m_pFile != nullptr;
   m_iFileSize = static_cast<int32_t>(GetFileSize());
   m_uiBufferAllocSize = m_bTotalAlloc ? static_cast<unsigned int>(m_iFileSize)
@@ -386,7 +392,5 @@ bool QdNiFile::CreateDirectoryFunc(const char* pcPath) {
 
 bool QdNiFile::DirectoryExistsFunc(const char* pcPath) {
   NiLogger(kFileMemoryChannel, "[QdNiFile] DirectoryExistsFunc %s\n", pcPath ? pcPath : "");
-  struct stat kInfo;
-  if (!pcPath || ::stat(NiDiskPath(pcPath).c_str(), &kInfo) != 0) return false;
-  return S_ISDIR(kInfo.st_mode);
+  return IsDiskFolder(pcPath);
 }

@@ -225,6 +225,7 @@ void QdOskavel::Terminate() {
   XUI::CXUI_Manager::Instance().CloseAll();
   RunShutDownSlot(QdShutDownRegistry::SKILL_TREE_CLEAR);
   RunShutDownSlot(QdShutDownRegistry::QUEST_LINKS);
+  RunShutDownSlot(QdShutDownRegistry::RANKING_CACHE);
   ShutDownLine("Terminate Application\n");
   StopAllWork();
   // No worker may still use a manager when the managers go.

@@ -17,6 +17,7 @@ class QdShutDownRegistry {
     BGM_FADE_OUT = 0,
     SKILL_TREE_CLEAR,     // the skill tree and the skill options
     QUEST_LINKS,          // the chat switch and the quest manager's links
+    RANKING_CACHE,        // the ranking lists saved while the game clock lives
     WORLD_OBJECT_POOL,
     CONTROLLER_SEQUENCES,
     STRING_STATICS,

@@ -69,11 +69,7 @@ std::wstring LooseXmlPath(const std::string& kPath) { return UNI("../XML/" + kPa
 bool ReadPackedXml(const std::wstring& kPath, std::vector<uint8_t>& kBytes) {
   const std::wstring kEntry = L"./" + kPath;
   if (Kt::QdDataPackManager::LoadFile(QdXmlLoader::GetPackName(), kEntry, kBytes, true)) return true;
-  if (!Kt::QdDataPackManager::IsInPack(QdXmlLoader::GetPackName(), kEntry)) {
-    NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s not found\n", MB(kPath).c_str());
-  } else {
-    NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s xml parse failed\n", MB(kPath).c_str());
-  }
+  QdXmlLoader::LogPackReadFailure(QdXmlLoader::GetPackName(), kEntry, MB(kPath));
   return false;
 }
 
@@ -227,6 +223,11 @@ bool QdXmlLoader::LoadFile(TiXmlDocument& kDocument, const std::wstring& kPath) 
            static_cast<int>(kBytes.size()), static_cast<int>(kBytes.size() + 1), kDocument.ErrorRow(),
            kDocument.ErrorCol(), kDocument.ErrorId(), kDocument.ErrorDesc());
   return false;
+}
+
+void QdXmlLoader::LogPackReadFailure(const std::wstring& kPack, const std::wstring& kEntry, const std::string& kShown) {
+  const char* pcWhy = Kt::QdDataPackManager::IsInPack(kPack, kEntry) ? "xml parse failed" : "not found";
+  NiLogger(kLoaderErrorChannel, "[QdXmlLoader] LoadFromPack failed, %s %s\n", kShown.c_str(), pcWhy);
 }
 
 bool QdXmlLoader::IsExistXml(const char* pcPath) {

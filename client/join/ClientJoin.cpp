@@ -6,6 +6,8 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
+#include "client/features/maps/MapsInstall.h"
+#include "client/features/ranking/RankingInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
@@ -13,6 +15,7 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
 
@@ -30,6 +33,9 @@ void JoinClientParts() {
   InstallChat();
   InstallCommunity();
   InstallLoginRoad();
+  InstallRanking();
+  InstallMaps();
   InstallStatusEffects();
   InstallDispatchPorts();
+  UIIconDrawing::Install();
 }

@@ -28,18 +28,17 @@ int ProtectedCall(lua_State* L, int args, int results, int handler, const char* 
   ScriptLimits* limits = ScriptLimits::Find(L);
   if (limits == nullptr) return lua_pcall(L, args, results, handler);
   int status = 0;
+  std::string refusal;
   {
     ScriptLimits::Run run(*limits, runName);
     status = lua_pcall(L, args, results, handler);
+    if (status == LUA_ERRMEM) refusal = limits->RefusalReport(runName);
   }
   ScriptLimits::NativeSection native(L);
   for (const std::string& line : limits->TakeDeferred()) print_error(L, "%s", line.c_str());
   if (status == LUA_ERRMEM) lua_gc(L, LUA_GCCOLLECT, 0);
   // A run without a handler is a report itself; its caller tells of it.
-  if (status == LUA_ERRMEM && handler != 0) {
-    print_error(L, "script \"%s\" ran out of memory: scripts may hold %zu bytes", runName != nullptr ? runName : "",
-                limits->MemoryCap());
-  }
+  if (status == LUA_ERRMEM && handler != 0) print_error(L, "%s", refusal.c_str());
   return status;
 }
 

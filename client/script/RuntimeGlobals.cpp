@@ -22,9 +22,15 @@
 
 namespace RuntimeGlobals {
 
-// The application and world clocks are not part of the script runtime yet:
-// without them the engine clock stands in and the world clocks read 0.
-float GetAccumTime() { return NiSystemSeconds(); }
+namespace {
+
+float (*g_pfnApplicationClock)() = nullptr;
+
+}  // namespace
+
+// The world clocks are not part of the script runtime yet: they read 0.
+float GetAccumTime() { return g_pfnApplicationClock != nullptr ? g_pfnApplicationClock() : NiSystemSeconds(); }
+void SetApplicationClock(float (*pfnClock)()) { g_pfnApplicationClock = pfnClock; }
 float GetFrameTime() { return 0.0f; }
 float GetCurrentTimeInSec() { return NiSystemSeconds(); }
 float GetWorldAccumTime() { return 0.0f; }

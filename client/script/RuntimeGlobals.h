@@ -9,7 +9,10 @@ namespace RuntimeGlobals {
 // Seconds longer than this are cut: a script cannot freeze the client for long.
 constexpr int32_t MAX_SLEEP_SECONDS = 5;
 
+// The application's accumulated time, on the clock the program sets; the
+// engine clock stands in before it does.
 float GetAccumTime();
+void SetApplicationClock(float (*pfnClock)());
 float GetFrameTime();
 float GetCurrentTimeInSec();
 float GetWorldAccumTime();

@@ -6,6 +6,7 @@
 #include "client/script/LuaRun.h"
 #include "client/script/ScriptLimits.h"
 #include "client/script/ScriptStringGuards.h"
+#include "client/script/ScriptTableGuards.h"
 
 namespace ScriptLibraries {
 namespace {
@@ -58,8 +59,9 @@ int CallPassingTheEndOfARun(lua_State* L) {
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
   lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-  const ScriptLimits* limits = ScriptLimits::Find(L);
+  ScriptLimits* limits = ScriptLimits::Find(L);
   if (limits != nullptr && limits->Exhausted() && lua_gettop(L) >= 1 && !lua_toboolean(L, 1)) {
+    limits->PassEnd(L);
     lua_settop(L, 2);
     lua_error(L);
   }
@@ -127,15 +129,6 @@ int GuardedXpcall(lua_State* L) {
   return CallPassingTheEndOfARun(L);
 }
 
-// Replaces table[name] by the closure `guard` over the original function.
-void ReplaceWithGuard(lua_State* L, const char* table, const char* name, lua_CFunction guard) {
-  lua_getglobal(L, table);
-  lua_getfield(L, -1, name);
-  lua_pushcclosure(L, guard, 1);
-  lua_setfield(L, -2, name);
-  lua_pop(L, 1);
-}
-
 void OpenOne(lua_State* L, lua_CFunction opener, const char* name) {
   lua_pushcfunction(L, opener);
   lua_pushstring(L, name);
@@ -143,6 +136,14 @@ void OpenOne(lua_State* L, lua_CFunction opener, const char* name) {
 }
 
 }  // namespace
+
+void ReplaceWithGuard(lua_State* L, const char* table, const char* name, lua_CFunction guard) {
+  lua_getglobal(L, table);
+  lua_getfield(L, -1, name);
+  lua_pushcclosure(L, guard, 1);
+  lua_setfield(L, -2, name);
+  lua_pop(L, 1);
+}
 
 void Open(lua_State* L) {
   OpenOne(L, luaopen_base, "");
@@ -174,6 +175,7 @@ void Open(lua_State* L) {
   lua_setfield(L, -2, "wrap");
   lua_pop(L, 1);
   ScriptStringGuards::Install(L);
+  ScriptTableGuards::Install(L);
 }
 
 }  // namespace ScriptLibraries

@@ -2,7 +2,6 @@
 
 #include <lua.hpp>
 
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,7 +18,7 @@ void* ScriptLimits::Allocate(void* ud, void* block, size_t oldSize, size_t newSi
     return nullptr;
   }
   // Lua expects a block that shrinks never to fail.
-  if (newSize > oldSize && self->WouldRefuse(newSize - oldSize)) return nullptr;
+  if (newSize > oldSize && !self->Grant(oldSize, newSize)) return nullptr;
   void* moved = std::realloc(block, newSize);
   if (moved == nullptr) return nullptr;
   self->bytes_ = self->bytes_ - oldSize + newSize;
@@ -50,6 +49,42 @@ bool ScriptLimits::WouldRefuse(size_t bytes) const {
   if (!Armed() || budgets_.memoryBytes == 0) return false;
   const size_t cap = budgets_.memoryBytes + (exhausted_ || reporting_ > 0 ? REPORT_BYTES : 0);
   return bytes > cap || bytes_ > cap - bytes;
+}
+
+bool ScriptLimits::Grant(size_t oldSize, size_t newSize) {
+  const size_t grown = newSize - oldSize;
+  if (WouldRefuse(grown)) {
+    refusedBlock_ = 0;
+    return false;
+  }
+  if (!Armed()) return true;
+  if (newSize > budgets_.valueBytes + BLOCK_HEADER) {
+    refusedBlock_ = newSize;
+    return false;
+  }
+  return grown < CHARGED_BLOCK || !Over(grown / BYTES_PER_INSTRUCTION, Clock::now());
+}
+
+void ScriptLimits::CheckString(lua_State* L, size_t bytes) const {
+  if (bytes <= budgets_.valueBytes) return;
+  // No object with a destructor may live across the error.
+  char most[32];
+  std::snprintf(most, sizeof most, "%zu", budgets_.valueBytes);
+  luaL_error(L, "string too long (a script's strings hold at most %s bytes)", most);
+}
+
+void ScriptLimits::PassEnd(lua_State* L) {
+  if (!endRaised_) Exhaust(L, 1);
+}
+
+std::string ScriptLimits::RefusalReport(const char* runName) const {
+  if (exhausted_) return EndMessage();
+  const std::string script = std::string("script \"") + (runName != nullptr ? runName : "") + "\" ";
+  if (refusedBlock_ != 0) {
+    return script + "asked for a block of " + std::to_string(refusedBlock_) + " bytes: a string, or a table's part, " +
+           "holds at most " + std::to_string(budgets_.valueBytes);
+  }
+  return script + "ran out of memory: scripts may hold " + std::to_string(budgets_.memoryBytes) + " bytes";
 }
 
 std::vector<std::string> ScriptLimits::TakeDeferred() {
@@ -109,27 +144,32 @@ void ScriptLimits::Follow(lua_State* thread) const {
 }
 
 void ScriptLimits::Charge(lua_State* L, uint64_t instructions, Clock::time_point now, int level) {
+  if (Over(instructions, now)) Exhaust(L, level);
+}
+
+bool ScriptLimits::Over(uint64_t instructions, Clock::time_point now) {
   used_ += instructions;
-  if (!exhausted_) {
-    if (used_ <= limit_ && now <= deadline_) return;
-    outOfTime_ = used_ <= limit_;
-  }
-  Exhaust(L, level);
+  if (exhausted_) return true;
+  if (used_ <= limit_ && now <= deadline_) return false;
+  outOfTime_ = used_ <= limit_;
+  exhausted_ = true;
+  endRaised_ = false;
+  return true;
 }
 
 void ScriptLimits::Exhaust(lua_State* L, int level) {
   exhausted_ = true;
+  endRaised_ = true;
   deferring_ = true;
   luaL_where(L, level);
-  if (outOfTime_) {
-    lua_pushfstring(L, "script \"%s\" ran past its time limit of %d ms", name_.c_str(), static_cast<int>(milliseconds_));
-  } else {
-    char budget[32];
-    std::snprintf(budget, sizeof budget, "%" PRIu64, limit_);
-    lua_pushfstring(L, "script \"%s\" ran past its budget of %s instructions", name_.c_str(), budget);
-  }
+  lua_pushstring(L, EndMessage().c_str());
   lua_concat(L, 2);
   lua_error(L);
+}
+
+std::string ScriptLimits::EndMessage() const {
+  if (outOfTime_) return "script \"" + name_ + "\" ran past its time limit of " + std::to_string(milliseconds_) + " ms";
+  return "script \"" + name_ + "\" ran past its budget of " + std::to_string(limit_) + " instructions";
 }
 
 ScriptLimits::Run::Run(ScriptLimits& limits, const char* name) : limits_(limits), native_(limits.native_) {
@@ -144,6 +184,7 @@ ScriptLimits::Run::Run(ScriptLimits& limits, const char* name) : limits_(limits)
     limits_.slow_ = false;
     limits_.exhausted_ = false;
     limits_.deferring_ = false;
+    limits_.refusedBlock_ = 0;
     limits_.name_ = name != nullptr ? name : "";
   }
   limits_.native_ = false;
@@ -167,6 +208,7 @@ ScriptLimits::NativeSection::~NativeSection() {
 ScriptLimits::Reporting::Reporting(lua_State* L) : limits_(Find(L)) {
   if (limits_ == nullptr) return;
   exhausted_ = limits_->exhausted_;
+  endRaised_ = limits_->endRaised_;
   outOfTime_ = limits_->outOfTime_;
   limit_ = limits_->limit_;
   milliseconds_ = limits_->milliseconds_;
@@ -182,6 +224,7 @@ ScriptLimits::Reporting::~Reporting() {
   if (limits_ == nullptr) return;
   --limits_->reporting_;
   limits_->exhausted_ = exhausted_;
+  limits_->endRaised_ = endRaised_;
   limits_->outOfTime_ = outOfTime_;
   limits_->limit_ = limit_;
   limits_->milliseconds_ = milliseconds_;

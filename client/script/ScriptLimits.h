@@ -4,9 +4,12 @@
 // is script code entered from native code (a chunk, a call by name, a report
 // to "_ALERT"); the outermost run starts a fresh budget and clock. A run past
 // either raises an error naming it and stays exhausted until it ends, so that
-// a script's own pcall cannot keep it going. Native code between runs, or
-// inside a NativeSection, is never refused memory, so it never meets a memory
-// error it would not expect.
+// a script's own pcall cannot keep it going. A large block is charged as the
+// work of filling it before it is handed out, and the clock read: one slow
+// instruction (a long concatenation) cannot run far past the limits, and
+// meets them as a refused block. No block may pass the size of one value.
+// Native code between runs, or inside a NativeSection, is never refused
+// memory, so it never meets a memory error it would not expect.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -34,6 +37,14 @@ class ScriptLimits {
   static constexpr size_t REPORT_BYTES = 1u << 20;
   // How much of a chunk's text names its run.
   static constexpr size_t NAME_LENGTH = 120;
+  // Bytes copied for the cost of one instruction: a copy of that many takes
+  // about as long as an instruction.
+  static constexpr size_t BYTES_PER_INSTRUCTION = 128;
+  // Blocks from this size on are charged and make the allocator read the
+  // clock; filling a smaller one is quick.
+  static constexpr size_t CHARGED_BLOCK = 64u << 10;
+  // Room for a string's header in the block of the longest string.
+  static constexpr size_t BLOCK_HEADER = 64;
 
   using DebugHook = void (*)(lua_State*, lua_Debug*);
 
@@ -44,6 +55,9 @@ class ScriptLimits {
     uint32_t milliseconds = 3000;
     uint32_t startUpMilliseconds = 60'000;
     size_t memoryBytes = size_t{512} << 20;
+    // The longest string a script may build; also the largest array or hash
+    // part of one table.
+    size_t valueBytes = size_t{64} << 20;
   };
 
   // The limits of a state made with Allocate; null for any other state.
@@ -68,7 +82,14 @@ class ScriptLimits {
   void Follow(lua_State* thread) const;
   // True when an allocation of that many more bytes would be refused now.
   bool WouldRefuse(size_t bytes) const;
-  size_t MemoryCap() const { return budgets_.memoryBytes; }
+  // Raises a script error for a string of that many bytes when it is longer
+  // than a script may build.
+  void CheckString(lua_State* L, size_t bytes) const;
+  // Where a script caught an error of an exhausted run: raises the end of the
+  // run unless that error was it (a block refused at the end is not).
+  void PassEnd(lua_State* L);
+  // What to report of a run that ended on a refused block.
+  std::string RefusalReport(const char* runName) const;
   const std::string& RunName() const { return name_; }
 
   // Report lines of an error raised by the hook: Lua calls message handlers
@@ -115,6 +136,7 @@ class ScriptLimits {
    private:
     ScriptLimits* limits_;
     bool exhausted_ = false;
+    bool endRaised_ = false;
     bool outOfTime_ = false;
     uint64_t limit_ = 0;
     uint32_t milliseconds_ = 0;
@@ -135,13 +157,18 @@ class ScriptLimits {
 
  private:
   static void Hook(lua_State* L, lua_Debug* ar);
+  // Whether a block may grow from oldSize to newSize (see CHARGED_BLOCK).
+  bool Grant(size_t oldSize, size_t newSize);
   void Count(lua_State* L);
   // Whether the instructions since the last look were slow (see SLOW_STEP).
   void Pace(int step, Clock::time_point now);
   // Past the budget or the time limit, raises the run's error placed at the
   // luaL_where level (0 in the hook, 1 in a library function).
   void Charge(lua_State* L, uint64_t instructions, Clock::time_point now, int level);
+  // Counts the instructions; true when the run is exhausted.
+  bool Over(uint64_t instructions, Clock::time_point now);
   void Exhaust(lua_State* L, int level);
+  std::string EndMessage() const;
   bool Armed() const { return depth_ > 0 && !native_; }
   int Step() const { return slow_ ? 1 : HOOK_STEP; }
 
@@ -154,9 +181,13 @@ class ScriptLimits {
   int reporting_ = 0;
   bool native_ = false;
   bool exhausted_ = false;
+  // Whether the end of the exhausted run was raised as its error.
+  bool endRaised_ = false;
   bool deferring_ = false;
   bool slow_ = false;
   bool outOfTime_ = false;
+  // The size of the block last refused as larger than a value, else 0.
+  size_t refusedBlock_ = 0;
   uint64_t used_ = 0;
   uint64_t limit_ = 0;
   uint32_t milliseconds_ = 0;

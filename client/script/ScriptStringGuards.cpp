@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "client/script/ScriptLibraries.h"
 #include "client/script/ScriptLimits.h"
 #include "client/script/ScriptPattern.h"
 
@@ -215,13 +216,14 @@ int Repeat(lua_State* L) {
   // The work and the result are asked of the allocator: one past the cap
   // ends the run with the memory error of every other allocation past it.
   if (limits != nullptr && limits->WouldRefuse(bytes)) lua_newuserdata(L, bytes);
+  if (limits != nullptr) limits->CheckString(L, bytes);
   char* out = static_cast<char*>(lua_newuserdata(L, bytes));
   std::memcpy(out, text, length);
   for (size_t done = length; done < bytes;) {
     const size_t copied = done < bytes - done ? done : bytes - done;
     std::memcpy(out + done, out, copied);
     done += copied;
-    if (limits != nullptr) limits->Spend(L, copied / BYTES_PER_INSTRUCTION);
+    if (limits != nullptr) limits->Spend(L, copied / ScriptLimits::BYTES_PER_INSTRUCTION);
   }
   lua_pushlstring(L, out, bytes);
   return 1;
@@ -238,12 +240,6 @@ int ChargedPass(lua_State* L) {
   return 1;
 }
 
-void Charge(lua_State* L, const char* name) {
-  lua_getfield(L, -1, name);
-  lua_pushcclosure(L, ChargedPass, 1);
-  lua_setfield(L, -2, name);
-}
-
 void Replace(lua_State* L, const char* name, lua_CFunction function) {
   lua_pushcfunction(L, function);
   lua_setfield(L, -2, name);
@@ -258,10 +254,10 @@ void Install(lua_State* L) {
   Replace(L, "gmatch", Gmatch);
   Replace(L, "gsub", Gsub);
   Replace(L, "rep", Repeat);
-  Charge(L, "upper");
-  Charge(L, "lower");
-  Charge(L, "reverse");
   lua_pop(L, 1);
+  ScriptLibraries::ReplaceWithGuard(L, LUA_STRLIBNAME, "upper", ChargedPass);
+  ScriptLibraries::ReplaceWithGuard(L, LUA_STRLIBNAME, "lower", ChargedPass);
+  ScriptLibraries::ReplaceWithGuard(L, LUA_STRLIBNAME, "reverse", ChargedPass);
 }
 
 }  // namespace ScriptStringGuards

@@ -4,8 +4,8 @@
 // time limit (Lua 5.1's backtracks without bound and recurses once per
 // pattern item); plain finds are linear; string.rep copies by doubling, is
 // charged for the bytes it copies, and refuses what would pass the memory
-// cap scripts may use; upper, lower and reverse are charged for their
-// subject before they start.
+// cap scripts may use or the longest string they may build; upper, lower and
+// reverse are charged for their subject before they start.
 #include <cstddef>
 
 struct lua_State;
@@ -14,8 +14,6 @@ namespace ScriptStringGuards {
 
 // Longest pattern find, match, gmatch and gsub take (plain finds any length).
 constexpr size_t MAX_PATTERN = 1024;
-// Bytes string.rep copies for the cost of one instruction.
-constexpr size_t BYTES_PER_INSTRUCTION = 64;
 // Characters upper, lower and reverse handle, one by one, for that cost.
 constexpr size_t CHARACTERS_PER_INSTRUCTION = 2;
 

@@ -16,6 +16,7 @@ class lwStyleString {
   // The character of every styled character, in order; markup adds none.
   lwWString GetNormalText() const;
   bool IsNil() const { return false; }
+  const XUI::CXUI_Style_String& GetStyleString() const { return text_; }
 
  private:
   XUI::CXUI_Style_String text_;

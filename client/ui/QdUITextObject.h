@@ -23,6 +23,8 @@ class QdUITextObject : public QdUIDrawObject {
   // Flags: 0x08 outline, 0x10 centred on x, 0x20 ending at x.
   void SetFlags(uint32_t uiFlags) { m_uiFlags = uiFlags; }
   uint32_t GetFlags() const { return m_uiFlags; }
+  const std::wstring& GetText() const { return m_kText; }
+  const std::wstring& GetFontName() const { return m_kFontName; }
   void SetFontName(const std::wstring& kName) { m_kFontName = kName; }
   void Setup(POINT2 kPosition, const std::wstring& kText, uint32_t uiTextColor, uint32_t uiOutlineColor,
              XUI::CXUI_2DString* pkTextToDraw);

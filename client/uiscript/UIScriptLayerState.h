@@ -24,6 +24,9 @@ struct UIScriptLayerState {
   // request that its slots recompute their cannot-equip marks.
   int32_t invViewGroup = 1;
   bool reqInvWearableUpdate = false;
+  // The item number each bag slot (by window ID) showed when its
+  // cannot-equip mark was last worked out; it only grows.
+  std::map<std::wstring, int32_t> iconItemNoCache;
   // The offers the convert and soul-stone windows' scripts registered; they
   // only grow.
   TradeOfferTable<SConvertOffer> convertOffers;

@@ -27,8 +27,6 @@ const char* const kPlaceholderMethods[] = {
     "DeleteIcon", "CursorToIconFast",
     // Icon actions.
     "IconToCursor", "IconDoAction",
-    // Icon drawing.
-    "DrawIcon", "DrawImageIcon", "DrawCursorIcon", "SetBuildIconKey", "SetBuildIChannelBtn", "SetIconGroup",
     // Icon tooltips.
     "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
     // Cool-time sweeps and quick-slot states.

@@ -265,11 +265,11 @@ bool QdShineStone::ParseXml(const TiXmlNode* pkNode, void*, bool) {
     } else if (kName == "RATE") {
       m_fRate = xmlvalue::ToFloat(pcValue);
     } else if (kName == "POSX") {
-      m_kHome.x = xmlvalue::ToFloat(pcValue);
+      xmlvalue::TakeFinite(kStoneParseFunction, *pkElement, "POSX", pcValue, m_kHome.x);
     } else if (kName == "POSY") {
-      m_kHome.y = xmlvalue::ToFloat(pcValue);
+      xmlvalue::TakeFinite(kStoneParseFunction, *pkElement, "POSY", pcValue, m_kHome.y);
     } else if (kName == "POSZ") {
-      m_kHome.z = xmlvalue::ToFloat(pcValue);
+      xmlvalue::TakeFinite(kStoneParseFunction, *pkElement, "POSZ", pcValue, m_kHome.z);
     } else if (kName != "ITEMBAGNO") {
       client::XmlError(kStoneParseFunction, pkElement, "XmlParse: Incoreect Attr '%s'", kName.c_str());
     }

@@ -125,14 +125,14 @@ void QdTrigger::ParseTriggerAttributes(const TiXmlElement& element) {
       m_iTitleTextID = SafeAtoi(value);
     } else if (IsTriggerName(name, "TITLE_TEXT_ADJUST")) {
       float adjust[3] = {m_kTitleAdjust.x, m_kTitleAdjust.y, m_kTitleAdjust.z};
-      xmlvalue::ScanFloats(value, adjust, 3);
+      xmlvalue::TakeFinites(kFunction, element, name, value, adjust, 3);
       m_kTitleAdjust = NiPoint3(adjust[0], adjust[1], adjust[2]);
     } else if (IsTriggerName(name, "TITLE_TEXT_COLOR")) {
       float color[4] = {m_kTitleColor.r, m_kTitleColor.g, m_kTitleColor.b, m_kTitleColor.a};
       xmlvalue::ScanFloats(value, color, 4);
       m_kTitleColor = NiColorA(color[0], color[1], color[2], color[3]);
     } else if (IsTriggerName(name, "TITLE_TEXT_SCALE")) {
-      m_fTitleScale = xmlvalue::ToFloat(value);
+      xmlvalue::TakeFinite(kFunction, element, name, value, m_fTitleScale);
     } else if (IsTriggerName(name, "TITLE_TEXT_FONTNAME")) {
       m_kTitleFontName = UNI(value);
     } else if (xmlvalue::SameNoCase(name, "SOUND_ID")) {
@@ -334,25 +334,29 @@ void QdTrigger::ParseWindow(const TiXmlElement& element, const char* prefix, flo
   const std::string length = std::string(prefix) + "_TOTAL";
   float from = 0.0f;
   float to = 0.0f;
+  bool whole = true;  // a window with a refused end is not taken
   for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
     if (start == attr->Name()) {
-      from = xmlvalue::ToFloat(attr->Value());
+      whole = xmlvalue::TakeFinite(kFunction, element, attr->Name(), attr->Value(), from) && whole;
     } else if (end == attr->Name()) {
-      to = xmlvalue::ToFloat(attr->Value());
+      whole = xmlvalue::TakeFinite(kFunction, element, attr->Name(), attr->Value(), to) && whole;
     } else if (length == attr->Name()) {
-      total = xmlvalue::ToFloat(attr->Value());
+      xmlvalue::TakeFinite(kFunction, element, attr->Name(), attr->Value(), total);
     } else {
       m_kParamMap.emplace(attr->Name(), attr->Value());
     }
   }
-  if (from != to) times.emplace(from, to);
+  if (whole && from != to) times.emplace(from, to);
 }
 
 void QdTrigger::ParseCameraAdjust(const TiXmlElement& element) {
   static const char* const kCameraNames[] = {"UP", "WIDTH", "ZOOM", "TARGET_Z", "TARGET_Y", "TARGET_X", "GROUP"};
   for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
     for (const char* cameraName : kCameraNames) {
-      if (IsTriggerName(attr->Name(), cameraName)) m_kCameraAdjustMap.emplace(cameraName, xmlvalue::ToFloat(attr->Value()));
+      float value = 0.0f;
+      if (IsTriggerName(attr->Name(), cameraName) &&
+          xmlvalue::TakeFinite(kFunction, element, attr->Name(), attr->Value(), value))
+        m_kCameraAdjustMap.emplace(cameraName, value);
     }
   }
   for (const char* needed : {"UP", "ZOOM"}) {

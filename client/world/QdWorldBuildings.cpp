@@ -21,10 +21,12 @@ constexpr const char* kBuildingCaption = "[BUILDING OBJECT]";
 constexpr float kDefaultBuildingAlpha = 0.3f;
 constexpr float kSmallestSignScale = 0.01f;
 
-NiPoint3 SignPoint(const char* pcText) {
+constexpr const char* kSignParseFunction = "QdWorld::ParseXmlForBuilding";
+
+void ReadSignPoint(const TiXmlElement& kElement, const char* pcText, NiPoint3& kPoint) {
   float afValues[3] = {0.0f, 0.0f, 0.0f};
-  xmlvalue::ScanFloats(pcText, afValues, 3);
-  return NiPoint3(afValues[0], afValues[1], afValues[2]);
+  if (xmlvalue::TakeFinites(kSignParseFunction, kElement, "ADJUST", pcText, afValues, 3))
+    kPoint = NiPoint3(afValues[0], afValues[1], afValues[2]);
 }
 
 NiColorA SignColour(const char* pcText, const NiColorA& kDefault) {
@@ -45,14 +47,14 @@ BuildingSignBoard::Line ReadSignLine(const TiXmlElement& kText) {
     } else if (kName == "FONT") {
       kLine.font = pcValue;
     } else if (kName == "SCALE") {
-      kLine.scale = xmlvalue::ToFloat(pcValue);
+      xmlvalue::TakeFinite(kSignParseFunction, kText, "SCALE", pcValue, kLine.scale);
     } else if (kName == "COLOR") {
       kLine.colour = SignColour(pcValue, kLine.colour);
     } else if (kName == "COLOR_LINE") {
       kLine.outlineColour = SignColour(pcValue, kLine.outlineColour);
       kLine.outline = true;
     } else if (kName == "ADJUST") {
-      kLine.adjust = SignPoint(pcValue);
+      ReadSignPoint(kText, pcValue, kLine.adjust);
     } else if (kName == "LIMIT_WIDTH") {
       xmlvalue::ScanInts(pcValue, &kLine.limitWidth, 1);
     }
@@ -67,9 +69,11 @@ BuildingSignBoard ReadSignBoard(const TiXmlElement& kElement) {
     if (kName == "TEXTURE") {
       kBoard.texture = pkAttr->Value();
     } else if (kName == "ADJUST") {
-      kBoard.adjust = SignPoint(pkAttr->Value());
+      ReadSignPoint(kElement, pkAttr->Value(), kBoard.adjust);
     } else if (kName == "SCALE") {
-      kBoard.scale = std::max(xmlvalue::ToFloat(pkAttr->Value()), kSmallestSignScale);
+      float fScale = kBoard.scale;
+      if (xmlvalue::TakeFinite(kSignParseFunction, kElement, "SCALE", pkAttr->Value(), fScale))
+        kBoard.scale = std::max(fScale, kSmallestSignScale);
     }
   }
   for (const TiXmlElement* pkText = kElement.FirstChildElement("TEXT"); pkText != nullptr;

@@ -7,6 +7,10 @@
 #include "client/world/objects/XmlValues.h"
 #include "rules/skills/TextFunctions.h"
 
+namespace {
+const char* const kFunction = "QdWorldElementFog::ParseXml";
+}  // namespace
+
 bool QdWorldElementFog::ParseXml(const TiXmlElement* element) {
   if (element == nullptr) return false;
   for (const TiXmlAttribute* attr = element->FirstAttribute(); attr != nullptr; attr = attr->Next()) {
@@ -16,11 +20,9 @@ bool QdWorldElementFog::ParseXml(const TiXmlElement* element) {
       m_fDensity = xmlvalue::ToFloat(value);
       Given(ATTR_DENSITY);
     } else if (name == "START") {
-      m_fStart = xmlvalue::ToFloat(value);
-      Given(ATTR_START);
+      if (xmlvalue::TakeFinite(kFunction, *element, "START", value, m_fStart)) Given(ATTR_START);
     } else if (name == "END") {
-      m_fEnd = xmlvalue::ToFloat(value);
-      Given(ATTR_END);
+      if (xmlvalue::TakeFinite(kFunction, *element, "END", value, m_fEnd)) Given(ATTR_END);
     } else if (name == "FUNC") {
       m_iFunction = std::strcmp(value, "RANGE_SQ") == 0 ? 1 : 0;
       Given(ATTR_FUNCTION);

@@ -167,10 +167,10 @@ void QdWorldFileSettings::ParseCameraAdjust(const TiXmlElement& element) {
                 {"MIN_ZOOM", &info.fMinZoom},  {"MAX_ZOOM", &info.fMaxZoom},
                 {"WHEEL_MIN_ZOOM", &info.fWheelMinZoom}, {"WHEEL_MAX_ZOOM", &info.fWheelMaxZoom}};
   for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
-    const float value = xmlvalue::ToFloat(attr->Value());
-    if (IsSettingName(attr->Name(), "NOT_CULLING")) m_bNotCulling = value != 0.0f;
+    if (IsSettingName(attr->Name(), "NOT_CULLING")) m_bNotCulling = xmlvalue::ToFloat(attr->Value()) != 0.0f;
     for (const auto& field : fields) {
-      if (IsSettingName(attr->Name(), field.name)) *field.field = value;
+      if (IsSettingName(attr->Name(), field.name))
+        xmlvalue::TakeFinite(kWorldFunction, element, attr->Name(), attr->Value(), *field.field);
     }
   }
 }
@@ -205,7 +205,7 @@ void QdWorldFileSettings::ParseMapMoveCompleteFade(const TiXmlElement& element) 
     if (xmlvalue::SameNoCase(attr->Name(), "FADE_COLOR")) {
       ParseFadeColor(attr->Value());
     } else if (xmlvalue::SameNoCase(attr->Name(), "FADE_TIME")) {
-      m_kMapMoveCompleteFade.fTime = xmlvalue::ToFloat(attr->Value());
+      xmlvalue::TakeFinite(kWorldFunction, element, attr->Name(), attr->Value(), m_kMapMoveCompleteFade.fTime);
     } else if (xmlvalue::SameNoCase(attr->Name(), "FADE_IN")) {
       m_kMapMoveCompleteFade.bFadeIn = xmlvalue::SameNoCase(attr->Value(), "TRUE");
     } else {

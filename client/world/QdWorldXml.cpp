@@ -187,11 +187,11 @@ void QdWorld::ParseDistances(const TiXmlElement& kElement, float* afDistance, bo
   for (const TiXmlAttribute* pkAttr = kElement.FirstAttribute(); pkAttr != nullptr; pkAttr = pkAttr->Next()) {
     const char* pcName = pkAttr->Name();
     if (std::strcmp(pcName, "HIGH_END") == 0) {
-      afDistance[0] = xmlvalue::ToFloat(pkAttr->Value());
+      xmlvalue::TakeFinite(kWorldXmlFunction, kElement, pcName, pkAttr->Value(), afDistance[0]);
     } else if (std::strcmp(pcName, "MID_END") == 0) {
-      afDistance[1] = xmlvalue::ToFloat(pkAttr->Value());
+      xmlvalue::TakeFinite(kWorldXmlFunction, kElement, pcName, pkAttr->Value(), afDistance[1]);
     } else if (std::strcmp(pcName, "LOW_END") == 0) {
-      afDistance[2] = xmlvalue::ToFloat(pkAttr->Value());
+      xmlvalue::TakeFinite(kWorldXmlFunction, kElement, pcName, pkAttr->Value(), afDistance[2]);
     } else if (std::strcmp(pcName, "USE") == 0) {
       bUse = SafeAtoi(pkAttr->Value()) != 0;
     } else {
@@ -305,7 +305,7 @@ void QdWorld::ParseRope(const TiXmlElement& kElement) {
     } else if (std::strcmp(pkAttr->Name(), "ID") == 0) {
       kID = pkAttr->Value();
     } else if (std::strcmp(pkAttr->Name(), "RANGE") == 0) {
-      fRange = xmlvalue::ToFloat(pkAttr->Value());
+      xmlvalue::TakeFinite(kWorldXmlFunction, kElement, "RANGE", pkAttr->Value(), fRange);
     } else {
       ReportUnknownWorldAttr(kWorldXmlFunction, kElement, *pkAttr);
     }

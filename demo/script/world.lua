@@ -38,6 +38,7 @@ function Demo_MapLoaded(packet)
   if player ~= nil and not player:IsNil() then
     player:ReserveTransitAction("a_idle", 0)
   end
+  Demo_OpenChat()
   return true
 end
 
@@ -178,4 +179,22 @@ function PilotDieCloseUI()
 end
 
 function Actor_OnMeetFloor(actor, action, onFloor)
+end
+
+-- A gauge that loses value flashes red: the colour is added to its bar and
+-- frame, so the red bar stays red and its dark frame reddens.
+function GetHpGaugeBlinkColorR()
+  return 0.5
+end
+
+function GetHpGaugeBlinkColorG()
+  return 0
+end
+
+function GetHpGaugeBlinkColorB()
+  return 0
+end
+
+function GetHpGaugeBlinkColorA()
+  return 0
 end

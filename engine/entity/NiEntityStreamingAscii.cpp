@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -304,7 +306,7 @@ bool NiEntityStreamingAscii::ReadValue(NiPropertyInterface* object, TiXmlElement
   }
   if (SameNoCase(type, NiEntityNames::NIOBJECT_POINTER)) return object->SetObjectPointer(name, nullptr, index);
   if (SameNoCase(type, NiEntityNames::FLOAT)) {
-    ScanFloats(text, f, 1);
+    ScanFinite(object, name, text, f, 1);
     return object->SetFloat(name, f[0], index);
   }
   if (SameNoCase(type, NiEntityNames::BOOLEAN)) return object->SetBool(name, IsTrue(text), index);
@@ -335,15 +337,15 @@ bool NiEntityStreamingAscii::ReadValue(NiPropertyInterface* object, TiXmlElement
     return object->SetString(name, Text(element), index);
   }
   if (SameNoCase(type, NiEntityNames::POINT2)) {
-    ScanFloats(text, f, 2);
+    ScanFinite(object, name, text, f, 2);
     return object->SetPoint2(name, NiPoint2(f[0], f[1]), index);
   }
   if (SameNoCase(type, NiEntityNames::POINT3)) {
-    ScanFloats(text, f, 3);
+    ScanFinite(object, name, text, f, 3);
     return object->SetPoint3(name, NiPoint3(f[0], f[1], f[2]), index);
   }
   if (SameNoCase(type, NiEntityNames::QUATERNION)) {
-    ScanFloats(text, f, 4);
+    ScanFinite(object, name, text, f, 4);
     return object->SetQuaternion(name, NiQuaternion(f[0], f[1], f[2], f[3]), index);
   }
   if (SameNoCase(type, NiEntityNames::MATRIX3)) {
@@ -352,18 +354,18 @@ bool NiEntityStreamingAscii::ReadValue(NiPropertyInterface* object, TiXmlElement
     NiMatrix3 matrix;
     TiXmlElement* row = element->FirstChildElement();
     for (int r = 0; r < 3 && row; ++r, row = row->NextSiblingElement()) {
-      const int scanned = ScanFloats(row->GetText(), f, 3);
+      const int scanned = ScanFinite(object, name, row->GetText(), f, 3);
       for (int c = 0; c < 3; ++c) matrix.SetEntry(r, c, f[c]);
       if (scanned < 3) break;
     }
     return object->SetMatrix3(name, matrix, index);
   }
   if (SameNoCase(type, NiEntityNames::COLOR)) {
-    ScanFloats(text, f, 3);
+    ScanFinite(object, name, text, f, 3);
     return object->SetColor(name, NiColor(f[0], f[1], f[2]), index);
   }
   if (SameNoCase(type, NiEntityNames::COLORA)) {
-    ScanFloats(text, f, 4);
+    ScanFinite(object, name, text, f, 4);
     return object->SetColorA(name, NiColorA(f[0], f[1], f[2], f[3]), index);
   }
   // An element with nothing in it is a value never set, as the writer
@@ -372,6 +374,21 @@ bool NiEntityStreamingAscii::ReadValue(NiPropertyInterface* object, TiXmlElement
   std::vector<uint8_t> bytes(std::strlen(text) + 1);
   size_t count = 0;
   return Base64Decode(bytes.data(), text, count) && count > 0 && object->SetRawData(name, bytes.data(), count, index);
+}
+
+// A number that is not finite is read as one that does not scan: 0 from it
+// on, and the value named to the error handler.
+int NiEntityStreamingAscii::ScanFinite(NiPropertyInterface* object, const NiFixedString& name, const char* text,
+                                       float* values, int count) {
+  int scanned = GsaText::ScanFloats(text, values, count);
+  for (int i = 0; i < scanned; ++i) {
+    if (std::isfinite(values[i])) continue;
+    std::fill(values + i, values + count, 0.0f);
+    scanned = i;
+    ReportError(PARSING_FAILED, m_document ? m_document->Value() : "", object->GetName(), name);
+    break;
+  }
+  return scanned;
 }
 
 bool NiEntityStreamingAscii::ResolveEntity(const char* refLinkId, NiEntityInterface*& entity) const {

@@ -54,6 +54,7 @@ class NiEntityStreamingAscii : public NiEntityStreaming {
                          const NiFixedString& name);
   bool ReadValue(NiPropertyInterface* object, TiXmlElement* element, const char* type, const NiFixedString& name,
                  uint32_t index);
+  int ScanFinite(NiPropertyInterface* object, const NiFixedString& name, const char* text, float* values, int count);
   bool ReadPalettes(TiXmlElement* section);
   bool ReadScenes(TiXmlElement* scenes);
   void ReadSelections(NiScene* scene, TiXmlElement* selections);

@@ -35,7 +35,10 @@ struct NiDX9BlockGeometryGroup::Pool {
 
 NiDX9BlockGeometryGroup::NiDX9BlockGeometryGroup() = default;
 
-NiDX9BlockGeometryGroup::~NiDX9BlockGeometryGroup() { Purge(); }
+NiDX9BlockGeometryGroup::~NiDX9BlockGeometryGroup() {
+  ReleaseMembers();
+  Purge();
+}
 
 void NiDX9BlockGeometryGroup::Purge() {
   for (auto& kEntry : m_kPools) {

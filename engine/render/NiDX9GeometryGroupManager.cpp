@@ -93,19 +93,21 @@ bool NiDX9GeometryGroupManager::AddObjectToGroup(NiGeometryGroup* pkGroup, NiGeo
   NiSkinPartition* pkPartitions = bUseSkinPartitions ? PartitionsOf(pkSkin) : nullptr;
   if (pkPartitions) {
     NiSkinPartition::Partition* pkParts = pkPartitions->GetPartitions();
+    if (pkParts[0].m_pkBuffData && !GroupOf(pkParts[0].m_pkBuffData)) RemovePartitions(*pkPartitions);
     if (pkParts[0].m_pkBuffData) return false;
     for (uint32_t i = 0; i < pkPartitions->GetPartitionCount(); ++i) pkGroup->AddGeometry(*pkData, pkSkin, &pkParts[i]);
     return true;
   }
+  if (pkData->GetRendererData() && !GroupOf(pkData->GetRendererData())) NiGeometryGroup::RemoveGeometry(*pkData);
   if (pkData->GetRendererData()) return false;
   pkGroup->AddGeometry(*pkData, pkSkin, nullptr);
   return true;
 }
 
 bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiGeometryData* pkData) {
-  NiGeometryGroup* pkGroup = pkData ? GroupOf(pkData->GetRendererData()) : nullptr;
-  if (!pkGroup) return false;
-  pkGroup->RemoveGeometry(*pkData);
+  if (!pkData || !pkData->GetRendererData()) return false;
+  NiGeometryGroup* pkGroup = GroupOf(pkData->GetRendererData());
+  NiGeometryGroup::RemoveGeometry(*pkData);
   DestroyIfEmpty(pkGroup);
   return true;
 }
@@ -118,26 +120,31 @@ bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiGeometryData* pkData, Ni
 bool NiDX9GeometryGroupManager::RemovePartitions(NiSkinPartition& kPartitions) {
   NiSkinPartition::Partition* pkParts = kPartitions.GetPartitions();
   NiGeometryGroup* pkLastGroup = nullptr;
+  bool bRemoved = false;
   for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
-    NiGeometryGroup* pkGroup = GroupOf(pkParts[i].m_pkBuffData);
-    if (!pkGroup) continue;
-    pkGroup->RemovePartition(pkParts[i]);
-    pkLastGroup = pkGroup;
+    if (!pkParts[i].m_pkBuffData) continue;
+    pkLastGroup = GroupOf(pkParts[i].m_pkBuffData);
+    NiGeometryGroup::RemovePartition(pkParts[i]);
+    bRemoved = true;
   }
   DestroyIfEmpty(pkLastGroup);
-  return pkLastGroup != nullptr;
+  return bRemoved;
 }
 
 bool NiDX9GeometryGroupManager::AddObjectToGroup(NiGeometryGroup* pkGroup, NiScreenTexture* pkScreenTexture) {
-  if (!pkGroup || !pkScreenTexture || pkScreenTexture->GetRendererData()) return false;
+  if (!pkGroup || !pkScreenTexture) return false;
+  if (pkScreenTexture->GetRendererData() && !GroupOf(pkScreenTexture->GetRendererData())) {
+    NiGeometryGroup::RemoveScreenTexture(*pkScreenTexture);
+  }
+  if (pkScreenTexture->GetRendererData()) return false;
   pkGroup->AddScreenTexture(*pkScreenTexture);
   return true;
 }
 
 bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiScreenTexture* pkScreenTexture) {
-  NiGeometryGroup* pkGroup = pkScreenTexture ? GroupOf(pkScreenTexture->GetRendererData()) : nullptr;
-  if (!pkGroup) return false;
-  pkGroup->RemoveScreenTexture(*pkScreenTexture);
+  if (!pkScreenTexture || !pkScreenTexture->GetRendererData()) return false;
+  NiGeometryGroup* pkGroup = GroupOf(pkScreenTexture->GetRendererData());
+  NiGeometryGroup::RemoveScreenTexture(*pkScreenTexture);
   DestroyIfEmpty(pkGroup);
   return true;
 }

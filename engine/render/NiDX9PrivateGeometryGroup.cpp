@@ -13,6 +13,7 @@ NiDX9PrivateGeometryGroup* NiDX9PrivateGeometryGroup::Get() {
 }
 
 NiDX9PrivateGeometryGroup::~NiDX9PrivateGeometryGroup() {
+  ReleaseMembers();
   if (ms_pkGroup == this) ms_pkGroup = nullptr;
 }
 

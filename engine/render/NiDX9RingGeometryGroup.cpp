@@ -13,6 +13,7 @@ NiDX9RingGeometryGroup* NiDX9RingGeometryGroup::Get() {
 }
 
 NiDX9RingGeometryGroup::~NiDX9RingGeometryGroup() {
+  ReleaseMembers();
   Purge();
   if (ms_pkGroup == this) ms_pkGroup = nullptr;
 }

@@ -63,7 +63,7 @@ void NiGeometryGroup::AddGeometry(NiGeometryData& kData, NiSkinInstance*, NiSkin
 }
 
 void NiGeometryGroup::Destroy(NiGeometryBufferData* pkData) {
-  Leave(*pkData);
+  if (NiGeometryGroup* pkGroup = pkData->GetGroup()) pkGroup->Leave(*pkData);
   delete pkData;
 }
 
@@ -90,11 +90,17 @@ void NiGeometryGroup::RemoveGeometry(NiGeometryData& kData) {
 
 void NiGeometryGroup::Join(NiGeometryBufferData& kData) {
   ++m_uiMembers;
+  m_kMembers.insert(&kData);
   kData.SetGroup(this);
+}
+
+void NiGeometryGroup::ReleaseMembers() {
+  while (!m_kMembers.empty()) Leave(**m_kMembers.begin());
 }
 
 void NiGeometryGroup::Leave(NiGeometryBufferData& kData) {
   --m_uiMembers;
+  m_kMembers.erase(&kData);
   kData.SetGroup(nullptr);
   for (uint32_t i = 0; i < kData.GetStreamCount(); ++i) ReleaseRegion(kData, i);
   kData.ResizeStreams(0);

@@ -1,9 +1,12 @@
 #pragma once
 // Decides where the vertices of its member geometry live: for each stream of
 // a member's buffer data it hands out a vertex region. The kinds are the
-// block, private and ring groups.
+// block, private and ring groups. A group that goes (with its renderer's
+// manager) leaves its members' buffer data without a group, which the next
+// remove or add drops.
 #include <atomic>
 #include <cstdint>
+#include <unordered_set>
 
 #include "engine/scene/NiSkinPartition.h"
 
@@ -26,11 +29,11 @@ class NiGeometryGroup {
   // has some already).
   virtual void AddScreenTexture(NiScreenTexture& kScreenTexture);
   virtual void AddGeometry(NiGeometryData& kData, NiSkinInstance* pkSkin, NiSkinPartition::Partition* pkPartition);
-  // Each remove takes the object's buffer data out of the group, destroys it
-  // and clears the object's pointer.
-  void RemoveScreenTexture(NiScreenTexture& kScreenTexture);
-  void RemovePartition(NiSkinPartition::Partition& kPartition);
-  void RemoveGeometry(NiGeometryData& kData);
+  // Each remove takes the object's buffer data out of its group (when it
+  // still has one), destroys it and clears the object's pointer.
+  static void RemoveScreenTexture(NiScreenTexture& kScreenTexture);
+  static void RemovePartition(NiSkinPartition::Partition& kPartition);
+  static void RemoveGeometry(NiGeometryData& kData);
   // The region of a stream of a member; false (no region) when no buffer
   // could be made.
   virtual bool CreateRegion(NiGeometryBufferData& kData, uint32_t uiStream) = 0;
@@ -52,10 +55,14 @@ class NiGeometryGroup {
   // Vertex flags of geometry data: normals, colours, tangents and the
   // texture sets the device can use.
   uint32_t VertexFlagsOf(const NiGeometryData& kData) const;
+  // Every member leaves, its regions given back; each kind's destructor
+  // calls it while the kind's own region handling still runs.
+  void ReleaseMembers();
 
  private:
-  void Destroy(NiGeometryBufferData* pkData);
+  static void Destroy(NiGeometryBufferData* pkData);
 
   std::atomic<uint32_t> m_uiMembers{0};
+  std::unordered_set<NiGeometryBufferData*> m_kMembers;
   IDirect3DDevice9* m_pkDevice = nullptr;
 };

@@ -91,7 +91,7 @@ bool ReadModelLine(const DemoLine& line, ModelSource& source, std::string& why) 
   size_t at = 0;
   if (key == "sequence") return ReadModelSequence(line, source, why);
   why = "a line is \"from FILE\", \"texture FILE\", \"tint R G B\", \"root NODE\", \"skin NAME\", "
-        "\"turn X Y Z DEGREES\", \"scale S\", \"node NAME\", \"animation FILE\", \"frames FPS TICK\" or \"sequence\"";
+        "\"turn X Y Z DEGREES\", \"scale S\", \"node NAME [at X Y Z]\", \"animation FILE\", \"frames FPS TICK\" or \"sequence\"";
   std::string* text = key == "from"        ? &source.from
                       : key == "texture"   ? &source.texture
                       : key == "root"      ? &source.look.root
@@ -103,11 +103,17 @@ bool ReadModelLine(const DemoLine& line, ModelSource& source, std::string& why) 
     *text = line.words[1].text;
     return true;
   }
+  float values[4] = {};
   if (key == "node" && line.words.size() == 2) {
-    source.look.extraNodes.push_back(line.words[1].text);
+    source.look.extraNodes.push_back({line.words[1].text, NiPoint3(0.0f, 0.0f, 0.0f)});
     return true;
   }
-  float values[4] = {};
+  if (key == "node" && line.words.size() == 6 && line.words[2].text == "at") {
+    at = 2;
+    if (!ReadDemoFloats(line, at, values, 3)) return false;
+    source.look.extraNodes.push_back({line.words[1].text, NiPoint3(values[0], values[1], values[2])});
+    return true;
+  }
   if (key == "tint" && line.words.size() == 4 && ReadDemoFloats(line, at, values, 3)) {
     source.tint = NiColor(values[0], values[1], values[2]);
     return true;

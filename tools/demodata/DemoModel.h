@@ -11,6 +11,7 @@
 //   turn 0 1 1 180
 //   scale 5.3
 //   node char_root
+//   node p_ef_star at 0 0 100
 //   animation fighter.kfm
 //   frames 30 1
 //   sequence 1000001 idle fighter_idle.kf frames 0 79
@@ -24,7 +25,8 @@
 // scene descriptions turn) and scaled ("scale S") into the demo's frame:
 // z up, the front toward -y. Its meshes are skinned shapes over the file's
 // bones named "skin NAME" (a second one NAME_1...), lit and textured.
-// "node NAME" adds an empty node below the root (where effects hang).
+// "node NAME" adds an empty node below the root (where effects hang), at
+// its origin or "at X Y Z" in the demo's frame.
 // "frames FPS TICK" says the animation's frame rate and the tick of its
 // frame 0; each "sequence ID NAME FILE" of the animation file is the
 // file's keys from one frame to another ("frames A B", looping), a recoil

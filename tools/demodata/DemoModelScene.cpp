@@ -116,9 +116,10 @@ bool MakeDemoModelScene(const DemoImportedModel& model, const DemoModelLook& loo
     (node.parent < 0 ? static_cast<NiNode*>(root) : nodes[static_cast<size_t>(node.parent)])->AttachChild(made);
     nodes.push_back(made);
   }
-  for (const std::string& name : look.extraNodes) {
+  for (const DemoExtraNode& node : look.extraNodes) {
     auto* extra = new NiNode;
-    extra->SetName(name.c_str());
+    extra->SetName(node.name.c_str());
+    extra->SetTranslate(node.at);
     root->AttachChild(extra);
   }
   NiSourceTexture* source = texture != nullptr ? NiSourceTexture::Create(texture, DemoTexturePrefs()) : nullptr;

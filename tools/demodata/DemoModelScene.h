@@ -8,6 +8,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/system/NiColor.h"
+#include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiTransform.h"
 
@@ -15,11 +16,17 @@ namespace demodata {
 
 struct DemoImportedModel;
 
+// An empty node below the root, where effects or overhead displays hang.
+struct DemoExtraNode {
+  std::string name;
+  NiPoint3 at;  // in the demo's frame
+};
+
 struct DemoModelLook {
   std::string root;             // the root node's name
   std::string skin;             // the first shape's name
   NiTransform place;            // laid over the model's top node
-  std::vector<std::string> extraNodes;  // empty nodes below the root
+  std::vector<DemoExtraNode> extraNodes;
 };
 
 // The PNG's texels times the tint, as 32-bit texels; null with the reason

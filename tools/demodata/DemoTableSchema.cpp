@@ -127,6 +127,20 @@ DemoTableSchema SkillTable() {
   return table;
 }
 
+// A status effect by its number: its parameter, the id of the status-effect
+// definition that shows it, its type and interval, its duration (ms), its
+// flags and ten rows of the effect ability table.
+DemoTableSchema EffectTable() {
+  DemoTableSchema table{"EFFECT",
+                        31,
+                        {"effect"},
+                        {Named("effect", ColumnType::I32), Named("param", ColumnType::I32), Named("text", ColumnType::Text),
+                         Named("type", ColumnType::I16), Named("interval", ColumnType::I16),
+                         Named("duration", ColumnType::I32), Named("flag", ColumnType::U8)}};
+  AddNumbered(table.row, "abil", ColumnType::I32, 10);
+  return table;
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -141,7 +155,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
-                                                       AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21)};
+                                                       AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
+                                                       EffectTable(), AbilityRowTable("EFFECT_ABIL", 32)};
   return tables;
 }
 

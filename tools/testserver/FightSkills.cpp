@@ -24,14 +24,35 @@ constexpr size_t kSkillActionUnits = 29;
 constexpr int64_t kMaxSkillRange = 10000;
 constexpr int64_t kMaxCoolTimeMs = 600000;
 constexpr int64_t kMaxSkillPower = 1000000;
+constexpr int64_t kMaxEffectMs = 600000;
+
+// The skills installed last, for their effects' times.
+std::vector<FightSkill>& InstalledSkills() {
+  static std::vector<FightSkill> skills;
+  return skills;
+}
+
+// EFFECT and EFFECT_TIME come together or not at all.
+bool ReadSkillEffect(const ServerXmlElement& element, FightSkill& skill, std::string& error) {
+  if (!element.Has("EFFECT") && !element.Has("EFFECT_TIME")) return true;
+  int64_t effectNo = 0, effectMs = 0;
+  if (!element.Number("EFFECT", 1, 0x7FFFFFFF, effectNo, error) ||
+      !element.Number("EFFECT_TIME", 1, kMaxEffectMs, effectMs, error)) {
+    return false;
+  }
+  skill.effectNo = static_cast<int32_t>(effectNo);
+  skill.effectMs = static_cast<int32_t>(effectMs);
+  return true;
+}
 
 bool ReadFightSkill(const ServerXmlElement& element, FightSkill& skill, std::string& error) {
   int64_t no = 0, classNo = 0, range = 0, coolTime = 0, power = 0;
-  if (!element.OnlyAttributes({"NO", "ACTION", "CLASS", "RANGE", "COOL_TIME", "POWER"}, error) ||
+  if (!element.OnlyAttributes({"NO", "ACTION", "CLASS", "RANGE", "COOL_TIME", "POWER", "EFFECT", "EFFECT_TIME"},
+                              error) ||
       !element.Number("NO", 1, 0x7FFFFFFF, no, error) || !element.Text("ACTION", skill.action, error) ||
       !element.Number("CLASS", 0, 4, classNo, error) || !element.Number("RANGE", 1, kMaxSkillRange, range, error) ||
       !element.Number("COOL_TIME", 0, kMaxCoolTimeMs, coolTime, error) ||
-      !element.Number("POWER", 0, kMaxSkillPower, power, error)) {
+      !element.Number("POWER", 0, kMaxSkillPower, power, error) || !ReadSkillEffect(element, skill, error)) {
     return false;
   }
   const bool plain = std::all_of(skill.action.begin(), skill.action.end(), [](char c) { return c > ' ' && c < 0x7F; });
@@ -57,6 +78,7 @@ tagTblDefSkill SkillRowOf(const FightSkill& skill, int32_t abilRow) {
   row.m78[1] = static_cast<int32_t>(classes >> 32);
   row.m112 = static_cast<int16_t>(skill.range);
   row.m114[1] = skill.coolTimeMs;
+  row.m130[0] = skill.effectNo;
   row.abilRows[0] = abilRow;
   return row;
 }
@@ -108,11 +130,19 @@ bool InstallFightSkills(const std::vector<FightSkill>& skills) {
   CSkillDefMgr built;
   if (!built.Build(rows, abils)) return false;
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Swap(built);
+  InstalledSkills() = skills;
   return true;
 }
 
 const CSkillDef* FightSkillDef(int32_t skillNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
+}
+
+int32_t FightSkillEffectMs(int32_t skillNo) {
+  for (const FightSkill& skill : InstalledSkills()) {
+    if (skill.no == skillNo) return skill.effectMs;
+  }
+  return 0;
 }
 
 }  // namespace testserver

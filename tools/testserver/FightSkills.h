@@ -1,7 +1,8 @@
 #pragma once
 // The skills the player's classes fight with, read from skills.xml: each by
 // its number, the action it runs, the class that has it, its range (units),
-// cool time (ms) and power. They become skill definitions of the rules
+// cool time (ms) and power, and the status effect its hit puts on the
+// target with how long it lasts (ms). They become skill definitions of the rules
 // library, so the server's checks and damage read the same definitions and
 // rules the client uses.
 #include <cstdint>
@@ -19,6 +20,8 @@ struct FightSkill {
   int32_t range = 0;
   int32_t coolTimeMs = 0;
   int32_t power = 0;  // physical damage added to the caster's attack
+  int32_t effectNo = 0;  // 0: none
+  int32_t effectMs = 0;
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of
@@ -30,5 +33,7 @@ bool LoadFightSkills(const std::string& path, std::vector<FightSkill>& skills, s
 bool InstallFightSkills(const std::vector<FightSkill>& skills);
 // The program's definition of the skill; null when it has none.
 const CSkillDef* FightSkillDef(int32_t skillNo);
+// How long the effect of the installed skill lasts (ms); 0 without one.
+int32_t FightSkillEffectMs(int32_t skillNo);
 
 }  // namespace testserver

@@ -75,6 +75,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kWalker->Register(m_kWorld);
   }
   m_kMoves.Register(m_kWorld);
+  m_kChat.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -26,6 +26,7 @@
 #include "net/core/SESSION_KEY.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
+#include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/MonsterDrop.h"
@@ -161,6 +162,7 @@ class LoginRoad {
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerMoves m_kMoves;
+  ChatRoom m_kChat;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -192,10 +192,24 @@ void PlayerFight::Strike(WorldStep& step, const ActionRequest& request, Fight& f
   if (fight.monster->GetAbil(kHitPoints) == 0) {
     fight.provoked = false;
     Kill(step, fight);
-  } else if (!fight.provoked) {
+    return;
+  }
+  if (result != nullptr && !result->GetInvalid() && !result->GetMissed()) PutEffect(step, request);
+  if (!fight.provoked) {
     fight.provoked = true;
     fight.monsterStruckMs = m_kClock();
   }
+}
+
+void PlayerFight::PutEffect(WorldStep& step, const ActionRequest& request) {
+  const CSkillDef* skill = FightSkillDef(static_cast<int32_t>(request.actionNo));
+  const int32_t effectNo = skill != nullptr ? skill->GetEffectNo() : 0;
+  if (effectNo <= 0) return;
+  const int32_t lasts = FightSkillEffectMs(skill->SkillNo);
+  step.Send(MakeEffectAdded(m_pkMonster->guid, effectNo, step.character.guid, request.instance));
+  step.Send(MakeEffectRemoved(m_pkMonster->guid, effectNo), static_cast<uint32_t>(lasts));
+  step.Log("the monster gets effect " + std::to_string(effectNo) + " for " + std::to_string(lasts) +
+           " ms (13100, then 13101)");
 }
 
 void PlayerFight::OnTick(WorldStep& step) {

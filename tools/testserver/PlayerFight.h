@@ -9,7 +9,9 @@
 // units, the hit points it leaves. The strike that leaves none kills the
 // monster: the player gains its experience (the item-change notice 12348
 // with one experience event) and its body is taken away (12336) once it
-// has lain its time. Once hit, the monster strikes back with its attack
+// has lain its time. A skill with a status effect puts it on the monster it
+// hits and leaves standing (13100), and ends it after its time (13101).
+// Once hit, the monster strikes back with its attack
 // skill at its period (its action notice with the player's result) while
 // the player's last reported place is within the skill's range, until one
 // of them dies. A refused request changes nothing and
@@ -81,6 +83,8 @@ class PlayerFight {
   std::string Refusal(const WorldStep& step, const ActionRequest& request, const CSkillDef& skill, Fight& fight);
   bool CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const;
   void Strike(WorldStep& step, const ActionRequest& request, Fight& fight);
+  // The effect of the request's skill on the monster it hit, and its end.
+  void PutEffect(WorldStep& step, const ActionRequest& request);
   void Kill(WorldStep& step, Fight& fight);
   void LevelUp(WorldStep& step, Fight& fight, int64_t experience);
   void Respawn(WorldStep& step, Fight& fight);

@@ -36,6 +36,8 @@ enum RoadPacket : uint16_t {
   kAddUnits = 60,                // server: u32 count, the units' records
   kPlaceChange = 63,             // server: u8 kind, GUID, where the unit is put (25 below its centre)
   kDirectionNotice = 13117,      // server: GUID, direction codes, term, where the unit turns
+  kEffectAdded = 13100,          // server: the status effect a unit gets (a 72-byte record)
+  kEffectRemoved = 13101,        // server: GUID, i32 the effect that ends
   kPickUpRequest = 12368,        // client: the looter's GUID, the drop box's GUID
   kPickUpAnswer = 12369,         // server: the looter's GUID, the drop box's GUID
   kReviveRequest = 13105,        // client: i32 the way of reviving (1: for money)

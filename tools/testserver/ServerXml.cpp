@@ -27,6 +27,8 @@ bool ServerXmlElement::OnlyAttributes(std::initializer_list<const char*> names, 
   return true;
 }
 
+bool ServerXmlElement::Has(const char* name) const { return m_kElement.Attribute(name) != nullptr; }
+
 bool ServerXmlElement::Text(const char* name, std::string& out, std::string& error) const {
   const char* value = m_kElement.Attribute(name);
   if (value == nullptr || *value == '\0') {

@@ -25,6 +25,7 @@ class ServerXmlElement {
 
   // False, with the error, for an attribute not in the list.
   bool OnlyAttributes(std::initializer_list<const char*> names, std::string& error) const;
+  bool Has(const char* name) const;
   // A required text; false when missing or empty.
   bool Text(const char* name, std::string& out, std::string& error) const;
   // A required decimal number within [low, high].

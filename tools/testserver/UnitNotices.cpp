@@ -1,5 +1,6 @@
 #include "tools/testserver/UnitNotices.h"
 
+#include "base/text/TimeStamp.h"
 #include "rules/skills/QdActionResultVector.h"
 #include "rules/units/CUnit.h"
 #include "tools/testserver/ActionRequest.h"
@@ -79,6 +80,27 @@ Kt::Stream MakeRemoval(const Kt::GUID& unit) {
   Kt::Stream packet(kRemoveUnits);
   packet.Push(uint32_t{1});
   packet.Push(unit);
+  return packet;
+}
+
+Kt::Stream MakeEffectAdded(const Kt::GUID& unit, int32_t effectNo, const Kt::GUID& caster, uint32_t instance) {
+  Kt::Stream packet(kEffectAdded);
+  packet.Push(unit);
+  packet.Push(int32_t{0});  // key
+  packet.Push(effectNo);
+  packet.Push(caster);
+  packet.Push(static_cast<int32_t>(instance));
+  packet.Push(int32_t{0});   // value
+  packet.Push(uint32_t{0});  // start
+  packet.Push(uint32_t{0});  // end
+  packet.Push(Kt::TimeStamp());
+  return packet;
+}
+
+Kt::Stream MakeEffectRemoved(const Kt::GUID& unit, int32_t effectNo) {
+  Kt::Stream packet(kEffectRemoved);
+  packet.Push(unit);
+  packet.Push(effectNo);
   return packet;
 }
 

@@ -2,7 +2,8 @@
 // The notices the server tells the client about units on the demo map, in
 // one place for the monster, its drop box and the other player: an action
 // notice (13112), a direction update (13117), a position change (63), the
-// add-unit notice (60) and the removal (12336). Places are where the
+// add-unit notice (60), the removal (12336) and a status effect's start
+// (13100) and end (13101). Places are where the
 // client puts a unit's centre; each packet carries them in its own form
 // (13112 and 63 25 lower).
 #include <cstdint>
@@ -37,5 +38,10 @@ Kt::Stream MakePlaceChange(const Kt::GUID& unit, const POINT3& place);
 // The unit's record as a list of one, with the record flags.
 Kt::Stream MakeAddUnit(CUnit& unit, uint16_t flags);
 Kt::Stream MakeRemoval(const Kt::GUID& unit);
+// The effect the caster's action puts on the unit: no key or value, its
+// start and end left to the client's clock and the effect's own duration,
+// no end date.
+Kt::Stream MakeEffectAdded(const Kt::GUID& unit, int32_t effectNo, const Kt::GUID& caster, uint32_t instance);
+Kt::Stream MakeEffectRemoved(const Kt::GUID& unit, int32_t effectNo);
 
 }  // namespace testserver

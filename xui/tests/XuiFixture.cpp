@@ -67,4 +67,21 @@ void XuiTest::Click(int32_t x, int32_t y, int32_t button) {
   manager->VProcessInput(XUI::MSG_BUTTON_UP, POINT3INT(), button, nullptr);
 }
 
+bool InitProgramManager() {
+  static FakeResources resources;
+  static FakeRenderer renderer;
+  static FakeMedia media;
+  static XUI::CXUI_HotKeyModifier modifiers;
+  static int window;
+  XUI::tagXUIInitDesc desc;
+  desc.resourceManager = &resources;
+  desc.renderer = &renderer;
+  desc.mediaPlayer = &media;
+  desc.hotKeyModifier = &modifiers;
+  desc.scriptHook = &RecordScript;
+  desc.gameWindow = &window;
+  desc.instance = &window;
+  return XUI::CXUI_Manager::Instance().Init(desc, false);
+}
+
 }  // namespace xuitest

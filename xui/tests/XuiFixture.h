@@ -106,6 +106,11 @@ bool RecordScript(const std::string& script, XUI::CXUI_Wnd* window);
 // The scripts run, in order, as one text: "script@WINDOW " each.
 std::string ScriptLog();
 
+// The program's own window manager (CXUI_Manager::Instance(), which the
+// script layer reaches) initialised with the recording back-ends; false when
+// its initialisation fails.
+bool InitProgramManager();
+
 // A plain window class for tests.
 class TestWnd : public XUI::CXUI_Wnd {
  public:

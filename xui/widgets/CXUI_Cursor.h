@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/tagIconRecord.h"
 
 namespace XUI {
 
@@ -24,6 +25,9 @@ class CXUI_Cursor : public CXUI_Wnd {
   void SetCursorState(int32_t kind) { kind_ = kind; }
   int32_t CursorState() const { return kind_; }
   void ReleaseCursorImage();
+  // The icon record the cursor carries; group 0 carries nothing.
+  const tagIconRecord& CarriedIcon() const { return carried_; }
+  void SetCarriedIcon(const tagIconRecord& record) { carried_ = record; }
   // The cell of the 2 x 4 sheet drawn now.
   int32_t Cell() const { return (IsMouseDown() ? 2 : 1) + 2 * kind_; }
 
@@ -33,6 +37,7 @@ class CXUI_Cursor : public CXUI_Wnd {
   int32_t kind_ = 0;
   int32_t leftState_ = 0;
   int32_t rightState_ = 0;
+  tagIconRecord carried_;
 };
 
 }  // namespace XUI

@@ -112,9 +112,8 @@ TEST(ActorBalloonHooksTest, ABalloonOverAnActorIsItsOwnTalkBalloon) {
   EXPECT_FALSE(pkBalloons->IsTalkBalloonOn()) << "a timed balloon is not one the actor may close early";
 }
 
-// At shut-down every gauge goes before the actors do; an actor letting its
-// gauge go then hands the program's hook a pointer to freed memory, which
-// is only looked for, never reached.
+// An actor letting its gauge go after every gauge went hands the program's
+// hook a pointer to freed memory, which is only looked for, never reached.
 TEST(ActorGaugeHooksTest, AGaugeLetGoAfterAllGaugesWentIsOnlyLookedFor) {
   apptest::SavedActorHooks kSavedHooks;
   QdUIScene kScene;

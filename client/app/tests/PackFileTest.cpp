@@ -96,6 +96,11 @@ TEST_F(PackFileTest, AnEntryThePackLacksIsAGoodFileWithoutBytes) {
   EXPECT_TRUE(NiFile::FileExists("../Loose/b.bin"));
 }
 
+TEST_F(PackFileTest, AFolderIsNoFile) {
+  std::unique_ptr<NiFile> spFolder = Open("../Loose");
+  EXPECT_TRUE(!spFolder || !*spFolder) << "a folder opened as a file";
+}
+
 TEST_F(PackFileTest, LooseFilesAreReadThroughTheBufferAndWritingGetsAPlainFile) {
   std::unique_ptr<NiFile> spFile = Open("../Loose/b.bin");
   ASSERT_TRUE(spFile);
@@ -114,7 +119,8 @@ TEST_F(PackFileTest, ScenesComeFromThePackOnlyWithBothPackSwitches) {
   QdNiEntityStreamingAscii kStreaming;
   apptest::ChannelCapture kErrors(8);
   EXPECT_FALSE(kStreaming.Load("../Unregistered/scene.gsa"));
-  EXPECT_TRUE(kErrors.Contains("LoadFromPack failed, ../Unregistered/scene.gsa"));
+  EXPECT_TRUE(kErrors.Contains("LoadFromPack failed, ../Unregistered/scene.gsa not found\n")) << kErrors.Text();
+  EXPECT_FALSE(kErrors.Contains("xml parse failed")) << "a scene the pack does not hold is no parse failure";
   apptest::ChannelCapture kChecks(16);
   EXPECT_FALSE(kStreaming.Load("../Data/3_World/Map/a.nif")) << "not a scene";
   EXPECT_TRUE(kChecks.Contains("failed to loading path.xml"));

@@ -12,9 +12,11 @@
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdRemoteManager.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/ClientRunTest.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "platform/win32/MessageBox.h"
 #include "testing/TempDir.h"
 
@@ -43,6 +45,21 @@ TEST_F(StartUpTest, TheClientStartsRunsItsFramesAndStopsInOrder) {
   EXPECT_EQ(g_pkRemoteManager, nullptr);
   EXPECT_EQ(QdLocalManager::GetSelf(), nullptr);
   EXPECT_NE(ConfigXml().find("NAME=\"OPENING\" VALUE=\"1\""), std::string::npos) << ConfigXml();
+}
+
+// The gauges outlive the shut-down's worlds, whose actors let theirs go,
+// and are gone once the run has ended.
+TEST_F(StartUpTest, TheGaugesStayThroughTheWorldsStepAndGoAtTheRunsEnd) {
+  QdEnergyGaugeMan& kGauges = QdEnergyGaugeMan::Instance();
+  kGauges.DestroyAll();
+  size_t uiAtWorldsEnd = 0;
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::RENDER_MANAGER,
+                                     [&] { uiAtWorldsEnd = kGauges.Count(); });
+  RunFrames([&](QdOskavel&, uint32_t uiFrame) {
+    if (uiFrame == 1) kGauges.CreateInstallNewGauge(1.0f);
+  });
+  EXPECT_EQ(uiAtWorldsEnd, 1u);
+  EXPECT_EQ(kGauges.Count(), 0u);
 }
 
 TEST_F(StartUpTest, TheOpeningMoviePlaysOncePerOptionFile) {

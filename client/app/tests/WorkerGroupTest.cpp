@@ -111,6 +111,26 @@ TEST_F(WorkerGroupTest, TheHeadAndTheTailGoBeforeAndAfterEveryWaitingWork) {
   EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, 7), 4);
 }
 
+// The clearing drops the waiting work, then waits for the one in progress,
+// let go from another thread once nothing waits any more: it is woken by
+// that work's end.
+TEST_F(WorkerGroupTest, AClearingWaitsForTheWorkInProgressOnAnotherThread) {
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(1), 0));
+  m_kWorker.WaitHeld();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
+  std::thread kOpener([this] {
+    while (m_kGroup.WorksWaiting() > 0) std::this_thread::yield();
+    m_kWorker.Open();
+  });
+  EXPECT_TRUE(m_kGroup.ClearAllWorks(true));
+  EXPECT_EQ(m_kGroup.WorksInProgress(), 0);
+  kOpener.join();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(3), 0));
+  EXPECT_EQ(m_kWorker.WaitRun(1), std::vector<uint32_t>{3}) << "the dropped work never ran";
+}
+
 // Another player's actor in the pilot registry, whose equipment loads the
 // program's worker hooks count.
 class RegisteredActor {

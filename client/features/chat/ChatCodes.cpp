@@ -1,7 +1,10 @@
 #include "client/features/chat/ChatCodes.h"
 
 #include <cwctype>
+#include <utility>
+#include <vector>
 
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/net/records/SItemLinkList.h"
 
@@ -18,7 +21,51 @@ constexpr ChatColorCode kChatColorCodes[] = {
     {L'O', L"{C=0xffff8000/}"}, {L'P', L"{C=0xffff0080/}"}, {L'V', L"{C=0xff8000ff/}"}, {L'W', L"{C=0xffffffff/}"},
 };
 
+// The length of the code at the start of the text (after its "#"): a colour
+// letter, or a run of digits; 0 when it is neither.
+size_t CodeLength(const std::wstring& kText, size_t start) {
+  if (start >= kText.size()) return 0;
+  const wchar_t first = kText[start];
+  if (std::iswdigit(static_cast<wint_t>(first))) {
+    size_t end = start;
+    while (end < kText.size() && std::iswdigit(static_cast<wint_t>(kText[end]))) ++end;
+    return end - start;
+  }
+  for (const ChatColorCode& kColor : kChatColorCodes) {
+    if (first == kColor.letter) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
+
+std::wstring FilterColorCodedWords(const std::wstring& kText) {
+  if (kText.find(L'#') == std::wstring::npos) return kText;
+  // The codes taken out, each at the index of the plain text it stood before.
+  std::vector<std::pair<size_t, std::wstring>> kCodes;
+  std::wstring kPlain;
+  for (size_t i = 0; i < kText.size(); ++i) {
+    const size_t length = kText[i] == L'#' ? CodeLength(kText, i + 1) : 0;
+    if (length == 0) {
+      kPlain += kText[i];
+      continue;
+    }
+    kCodes.emplace_back(kPlain.size(), kText.substr(i, length + 1));
+    i += length;
+  }
+  std::wstring kCoded = kText;
+  QdCilentFilterString& kFilter = QdCilentFilterString::Instance();
+  if (kFilter.Filter(kCoded, false, Kt::QdFilterString::kBadWords)) return kText;
+  if (!kFilter.Filter(kPlain, true, Kt::QdFilterString::kBadWords)) return kText;
+  std::wstring kResult;
+  size_t next = 0;
+  for (size_t i = 0; i < kPlain.size(); ++i) {
+    while (next < kCodes.size() && kCodes[next].first == i) kResult += kCodes[next++].second;
+    kResult += kPlain[i];
+  }
+  while (next < kCodes.size()) kResult += kCodes[next++].second;
+  return kResult;
+}
 
 bool HasItemLink(const SItemLinkList& kLinks) {
   for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {

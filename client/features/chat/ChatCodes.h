@@ -8,6 +8,9 @@
 
 std::wstring ConvertEmoticonCommandToHex(const std::wstring& kText, const std::wstring& kFontName);
 bool CodeToMarkup(const std::wstring& kCode, std::wstring& kOut, const std::wstring& kFontName);
+// A line whose words the filter finds only once its "#" codes are out: the
+// masked line with its codes back in place; any other line as it is.
+std::wstring FilterColorCodedWords(const std::wstring& kText);
 class SItemLinkList;
 
 // Whether a link of the list is an item link ("IT").

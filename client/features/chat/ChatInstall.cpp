@@ -1,5 +1,6 @@
 #include "client/features/chat/ChatInstall.h"
 
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
@@ -9,6 +10,7 @@
 #include "client/features/chat/QdEmoticonFont.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/lwChatMgrClient.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
@@ -34,7 +36,10 @@ bool RegisterEmoticonFonts() {
 // The script global of the definition-string warning.
 void ScriptAddWarnData(int32_t iDefStringNo) { QdChatMgrClient::Instance().AddWarnDataByDefString(iDefStringNo, 1); }
 
-void RegisterChatScripts(lua_State* L) { lua_tinker::def(L, "AddWarnData", &ScriptAddWarnData); }
+void RegisterChatScripts(lua_State* L) {
+  lua_tinker::def(L, "AddWarnData", &ScriptAddWarnData);
+  lwChatMgrClient::RegisterWrapper(L);
+}
 
 }  // namespace
 
@@ -59,6 +64,8 @@ void InstallChat() {
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
   AddScriptRegistration(&RegisterChatScripts);
+  lwChatMgrClient::SetGlobalBody();
+  ClientHooks().openChatInput = [] { return QdChatMgrClient::Instance().OpenChatInput(); };
   QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
                                   [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });
 }

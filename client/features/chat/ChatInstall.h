@@ -3,6 +3,7 @@
 // ports and its receivers of chat, notices and typing indicators, the chat
 // manager and the word filter as the objects of the command table and the
 // filter documents, the emoticon fonts at start-up, the definition-string
-// warning of the scripts, and the frame's flush of the lines held while the
-// output windows were missing.
+// warning and the "ChatMgrClient" class of the scripts, the chat bar that
+// Enter opens, and the frame's flush of the lines held while the output
+// windows were missing.
 void InstallChat();

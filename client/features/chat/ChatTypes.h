@@ -63,3 +63,13 @@ struct SSpamCheck {
   uint32_t count = 0;
   float penalty = 0.0f;
 };
+
+// A queued connect notice: who came on, as what, and the line shown.
+struct SNotifyConnect {
+  uint8_t kind = 0;
+  std::wstring name;
+  int32_t classNo = 0;
+  int32_t image = 0;
+  Kt::GUID guid;
+  std::wstring message;
+};

@@ -80,6 +80,16 @@ void QdChatMgrClient::SetSysChatOutPos(int32_t x, int32_t y) {
   m_iSysChatOutY = y;
 }
 
+void QdChatMgrClient::SetChatOutDefaultPos(int32_t x, int32_t y) {
+  Kt::CAutoLock kLock(m_kLock);
+  if (m_iChatStation == 0) SetChatOutPos(x, y);
+}
+
+void QdChatMgrClient::SetSysChatOutDefaultPos(int32_t x, int32_t y) {
+  Kt::CAutoLock kLock(m_kLock);
+  if (m_iChatStation == 0) SetSysChatOutPos(x, y);
+}
+
 void QdChatMgrClient::RestoreChatOutPos(XUI::CXUI_Wnd* pkWnd) {
   if (pkWnd == nullptr) return;
   Kt::CAutoLock kLock(m_kLock);

@@ -49,6 +49,13 @@ class QdChatMgrClient : public QdIXmlObject {
   static constexpr size_t WHISPER_HISTORY_LIMIT = 5;
   static constexpr size_t BLOCK_LIST_LIMIT = 20;
 
+  static constexpr uint16_t CHAT_REQUEST_PACKET = 50003;
+  static constexpr uint8_t MODE_WHISPER_BY_NAME = 4;
+  static constexpr uint8_t MODE_WHISPER_BY_GUID = 10;
+  // The characters a chat line may carry.
+  static constexpr uint32_t CHAT_CHARACTER_FILTER = 2048;
+  static constexpr int32_t TYPING_TEXT = 799251;
+
   static QdChatMgrClient& Instance();
   // Application seconds; the running application's accumulated time unless
   // a test sets its own.
@@ -106,7 +113,8 @@ class QdChatMgrClient : public QdIXmlObject {
   uint32_t GetChatMode() const { return m_uiChatMode; }
   void SetChatMode(uint32_t mode) { m_uiChatMode = mode; }
   uint32_t GetFontColor() const { return m_uiFontColor; }
-  void SetFontColor(uint32_t color) { m_uiFontColor = color; }
+  // Also the colour kept for the current mode.
+  void SetFontColor(uint32_t color);
   const std::wstring& WhisperTarget() const { return m_kWhisperTarget; }
 
   // Partner lists.
@@ -142,6 +150,16 @@ class QdChatMgrClient : public QdIXmlObject {
   // markup or an unknown mode; refusals are told as log lines.
   bool SendChat_Message(uint8_t mode, const std::wstring& kText, const SItemLinkList& kLinks,
                         const std::wstring& kTarget);
+  // Typed lines of the chat bar, the native chat window and the
+  // person-to-person window; true when the line was consumed, sent or not.
+  bool SendChatW(const std::wstring& kText, bool bRecordInput);
+  bool SendFromChatWindow(const std::wstring& kText);
+  // The chat bar's styled line: an empty one ends a whisper (back to normal
+  // chat) and consecutive chat; trade lines at most one in 30 seconds.
+  bool SendChatStyleString(const std::wstring& kText, const SItemLinkList& kLinks, bool bRecordInput);
+  bool SendPersonalChat(const std::wstring& kText, uint32_t& uiOutColor, const std::wstring& kTarget);
+  // False, told with the time left, while the player's chat is blocked.
+  bool CheckChatBlockTime();
   // The typing indicator (50001) of the chat bar's mode: on, then off for
   // the mode it was switched on in.
   bool SendChat_InputNow(bool bTyping);
@@ -156,6 +174,38 @@ class QdChatMgrClient : public QdIXmlObject {
   // A chat balloon of the modes that show one over the character.
   void Character_ChatBaloon_Set(const Kt::GUID& kGuid, const std::wstring& kText, uint8_t mode);
 
+  // Opens the chat bar with the keyboard in its edit; false without one
+  // that takes input.
+  bool OpenChatInput();
+  // The chat bar's own switches and picks.
+  bool ToggleConsecutiveChat();
+  bool IsConsecutiveChat() const { return m_bConsecutiveChat; }
+  void SetConsecutiveChat(bool on) { m_bConsecutiveChat = on; }
+  // FRM_TOGGLECHAT of the chat bar shows while consecutive chat is on.
+  void ToggleConsecutiveChatUI();
+  void SetExistWhisperList(bool on) { m_bExistWhisperList = on; }
+  bool GetExistWhisperList() const { return m_bExistWhisperList; }
+  // The whisper partner after the current target, wrapping; empty when the
+  // target is not a partner.
+  std::wstring SetWhisperByTab();
+  // Fills the whisper pick window and places it above the chat bar's
+  // whisper button; without partners closes it and answers true.
+  bool SetWhisperDlg(XUI::CXUI_Wnd* pkWnd);
+
+  // Connect notices, shown one at a time in FRM_NFY_CONN, oldest first.
+  void AddNotifyConnect(uint8_t kind, const std::wstring& kName, int32_t iClass, int32_t iImage,
+                        const Kt::GUID& kGuid);
+  void ShowNotifyConnectInfoUI();
+  void PopNotifyList();
+  Kt::GUID GetNotifyGuid() const;
+  size_t NotifyCount() const { return m_kNotifyList.size(); }
+
+  // Balloons over the player's own character.
+  bool Self_InputNow(bool bShow, uint8_t mode);
+  void ClearChatBalloon();
+  // The alarm balloon and sound; unforced at most once in ten seconds.
+  void ChatAram(const std::wstring& kSound, bool bForce);
+
   // Back to the state after construction for the next log-in; the command
   // table, the whisper partners, the block list, the held and pending
   // lines and notices and the filters stay.
@@ -169,6 +219,9 @@ class QdChatMgrClient : public QdIXmlObject {
   int32_t GetChatStation() const { return m_iChatStation; }
   int32_t GetPreviousChatStation() const { return m_iPrevChatStation; }
   void SetChatOutPos(int32_t x, int32_t y);
+  // The saved positions change only in the field (station 0).
+  void SetChatOutDefaultPos(int32_t x, int32_t y);
+  void SetSysChatOutDefaultPos(int32_t x, int32_t y);
   void SetSysChatOutPos(int32_t x, int32_t y);
   void RestoreChatOutPos(XUI::CXUI_Wnd* pkWnd);
   void RestoreSysChatOutPos(XUI::CXUI_Wnd* pkWnd);
@@ -178,6 +231,7 @@ class QdChatMgrClient : public QdIXmlObject {
   bool IsSysChatOutSnap() const { return m_bSysChatOutSnap; }
   bool IsSysOutHide() const { return m_bSysOutHide; }
   void SetSysOutHide(bool on) { m_bSysOutHide = on; }
+  void SetSysChatOutSnap(bool on) { m_bSysChatOutSnap = on; }
   bool IsShowInFilter(const SChatLog& kLine, const SChatFilter& kFilter) const;
 
   // Log lines. The text loses its line feeds and its carriage returns
@@ -267,5 +321,11 @@ class QdChatMgrClient : public QdIXmlObject {
   std::list<SChatLog> m_kPendingLines;
   std::map<uint32_t, std::list<SChatLog>> m_kHeldLines;
   std::list<std::pair<uint8_t, uint32_t>> m_kModeFontColors;
+  bool m_bConsecutiveChat = false;
+  float m_fNextTradeTime = 0.0f;
+  bool m_bExistWhisperList = false;
+  bool m_bAlarmed = false;
+  uint32_t m_uiLastAramTime = 0;
+  std::list<SNotifyConnect> m_kNotifyList;
   mutable Kt::CCriticalSection m_kLock;
 };

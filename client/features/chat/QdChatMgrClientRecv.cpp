@@ -21,7 +21,6 @@ constexpr uint8_t kBalloonOnlyMode = 32;
 constexpr uint8_t kBlockChatMask = 1;
 constexpr int32_t kBalloonMs = 4000;
 constexpr int32_t kNoticeTextUnits = 260;
-constexpr int32_t kTypingText = 799251;
 
 QdActor* ActorOf(const Kt::GUID& kGuid) {
   QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
@@ -167,7 +166,7 @@ bool QdChatMgrClient::RecvChat_InputNow(Kt::Stream& kPacket) {
   QdActor* pkActor = ActorOf(kGuid);
   if (pkActor == nullptr) return false;
   if (typing != 0) {
-    pkActor->ShowChatBalloon(mode, TTW(kTypingText), 0, true);
+    pkActor->ShowChatBalloon(mode, TTW(TYPING_TEXT), 0, true);
   } else {
     pkActor->HideChatBalloon();
   }

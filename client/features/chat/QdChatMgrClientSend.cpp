@@ -14,11 +14,7 @@
 
 namespace {
 
-constexpr uint16_t kChatRequestPacket = 50003;
 constexpr uint16_t kTypingPacket = 50001;
-constexpr uint8_t kWhisperByName = 4;
-constexpr uint8_t kWhisperByGuid = 10;
-constexpr uint32_t kChatCharacterFilter = 2048;
 
 bool IsPlayerGuid(const Kt::GUID& kGuid) {
   IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
@@ -69,15 +65,15 @@ bool QdChatMgrClient::PushWhisperTarget(Kt::Stream& kPacket, uint32_t modePos, c
       AddLogMessage(kRefusal, TTW(799340), true, 1, 1, 0, 0);
       return false;
     }
-    mode = kWhisperByGuid;
+    mode = MODE_WHISPER_BY_GUID;
     kPacket.Push(kGuid);
     return true;
   }
-  if (mode == kWhisperByGuid && kTarget == PlayerName()) {
+  if (mode == MODE_WHISPER_BY_GUID && kTarget == PlayerName()) {
     AddLogMessage(kRefusal, TTW(799340), true, 1, 1, 0, 0);
     return false;
   }
-  mode = kWhisperByName;
+  mode = MODE_WHISPER_BY_NAME;
   kPacket.Push(kTarget);
   return true;
 }
@@ -90,11 +86,11 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
     AddLogMessage(kSystem, TTW(799394), false, 0, 1, 0, 0);
     return false;
   }
-  Kt::Stream kPacket(kChatRequestPacket);
+  Kt::Stream kPacket(CHAT_REQUEST_PACKET);
   const uint32_t modePos = static_cast<uint32_t>(kPacket.Size());
   kPacket.Push(mode);
-  std::wstring kCopy = kText;
-  if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kChatCharacterFilter, kCopy)) {
+  std::wstring kCopy = FilterColorCodedWords(kText);
+  if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(CHAT_CHARACTER_FILTER, kCopy)) {
     AddLogMessage(kSystem, TTW(700407), false, 0, 1, 0, 0);
     return true;
   }
@@ -115,7 +111,7 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
         return true;
       }
       break;
-    case kWhisperByName: case kWhisperByGuid:
+    case MODE_WHISPER_BY_NAME: case MODE_WHISPER_BY_GUID:
       if (!PushWhisperTarget(kPacket, modePos, kTarget)) return true;
       SendChat_InputNow(false);
       break;

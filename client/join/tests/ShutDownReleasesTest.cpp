@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdXmlObjectFactory.h"
 #include "client/join/ClientJoin.h"
+#include "client/ui/QdEnergyGauge.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/world/render/QdDynamicTextureMan.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "platform/physics/NxControllerManager.h"
@@ -44,6 +47,21 @@ TEST(ShutDownReleasesTest, WindowTemplatesFontsProjectilesAndControllersGo) {
   RunShutDownStep(QdShutDownRegistry::CHARACTER_CONTROLLERS);
   EXPECT_EQ(kControllers.getNbControllers(), 0u);
   pkPhysics->Shutdown();
+}
+
+// The UI scene goes before the worlds and their actors: the gauges it
+// updates and draws stay for the actors to let go, each found in the list.
+TEST(ShutDownReleasesTest, TheUIScenesStepLeavesTheActorsGauges) {
+  JoinClientParts();
+  bool bNew = false;
+  ASSERT_NE(QdXmlObjectFactory::Instance().Create("UI", nullptr, bNew), nullptr);
+  QdEnergyGaugeMan& kGauges = QdEnergyGaugeMan::Instance();
+  kGauges.DestroyAll();
+  const QdEnergyGauge* pkGauge = kGauges.CreateInstallNewGauge(1.0f);
+  RunShutDownStep(QdShutDownRegistry::UI_SCENE);
+  ASSERT_EQ(kGauges.Count(), 1u);
+  kGauges.DestroyGauge(pkGauge);
+  EXPECT_EQ(kGauges.Count(), 0u);
 }
 
 // The manager makes no texture after its step: the step runs in a process

@@ -28,6 +28,13 @@ class ScriptLimitsTest : public ScriptFixture {
     EXPECT_TRUE(Is("select(2, pcall(error, 'e')) == 'e'")) << after << "\n" << Alerts();
     EXPECT_EQ(StackHeight(), 0) << after;
   }
+  // The chunk is stopped with the report, and the runtime goes on.
+  void ExpectStopped(const std::string& chunk, const std::string& report) {
+    Run("alerts = {}");
+    EXPECT_FALSE(Buffer(chunk)) << chunk;
+    EXPECT_TRUE(Reported(report)) << chunk << "\n" << Alerts();
+    ExpectStillRunning(chunk);
+  }
 };
 
 // Runs stopped by the clock: instructions hardly count.
@@ -212,6 +219,90 @@ TEST_F(ScriptLimitsTest, WorkOnLongStringsCountsAgainstTheBudget) {
     ExpectStillRunning(call);
   }
   EXPECT_TRUE(Is("('aBc'):upper() == 'ABC' and ('aBc'):lower() == 'abc' and ('abc'):reverse() == 'cba'"));
+}
+
+// One long copy is one instruction: the allocator charges its block before
+// it is filled, so a few hundred concatenations cannot run past the budget
+// before the hook looks.
+TEST_F(ScriptLimitsTest, LongConcatenationsCountAgainstTheBudget) {
+  const std::string chunks[] = {
+      "local s = string.rep('x', 2^20) for i = 1, 1000 do local r = s .. i end return true",
+      "local s = string.rep('x', 2^20) for i = 1, 1000 do pcall(function() local r = s .. i end) end return true",
+      "coroutine.wrap(function() local s = string.rep('x', 2^20) for i = 1, 1000 do local r = s .. i end end)() "
+      "return true",
+  };
+  for (const std::string& chunk : chunks) ExpectStopped(chunk, "ran past its budget of 1000000 instructions");
+}
+
+// Native loops over many elements count as the run's instructions.
+TEST_F(ScriptLimitsTest, TableWorkOnManyElementsCountsAgainstTheBudget) {
+  const char* chunks[] = {
+      "table.sort(t) return true",
+      "table.sort(t, function(a, b) return a > b end) return true",
+      "for i = 1, 50 do local s = table.concat(t, ',') end return true",
+      "for i = 1, 50 do table.insert(t, 1, i) end return true",
+      "for i = 1, 50 do table.remove(t, 1) end return true",
+      "table.insert(t, -1e6, 0) return true",
+  };
+  for (const char* chunk : chunks) {
+    Run("t = {} for i = 1, 1e5 do t[i] = (i * 7919) % 100003 end");
+    ExpectStopped(chunk, "ran past its budget of 1000000 instructions");
+  }
+}
+
+// The guarded table functions keep the library's results and errors.
+TEST_F(ScriptLimitsTest, TableFunctionsKeepTheirResults) {
+  const char* truths[] = {
+      "(function() local t = {3, 1, 2} table.sort(t) return table.concat(t, ',') == '1,2,3' end)()",
+      "(function() local t = {'b', 'c', 'a'} table.sort(t, function(a, b) return a > b end) "
+      "return table.concat(t) == 'cba' end)()",
+      "not pcall(table.sort, {1, 'x'}) and not pcall(table.sort, {}, 1)",
+      "(function() local t = {1, 2, 3} table.insert(t, 2, 9) table.insert(t, 4) "
+      "return table.concat(t, ',') == '1,9,2,3,4' end)()",
+      "(function() local t = {1, 2, 3} return table.remove(t, 1) == 1 and table.remove(t) == 3 and #t == 1 "
+      "and table.remove(t, 5) == nil and table.remove({}) == nil end)()",
+      "table.concat({1, 2, 'a'}, '-', 2, 3) == '2-a' and table.concat({}, 'x') == '' and "
+      "table.concat({1, 2, 3}, ',', 3, 2) == '' and table.concat({1, 2}, ', ') == '1, 2'",
+      "select(2, pcall(table.concat, {1, {}})):find(\"invalid value (table) at index 2 in table for 'concat'\", 1, true)",
+      "not pcall(table.insert, {}, 1, 2, 3) and not pcall(table.insert, nil, 1)",
+  };
+  for (const char* truth : truths) EXPECT_TRUE(Is(truth)) << truth << "\n" << Alerts();
+}
+
+// A small cap on one value, so that strings past it are cheap to build.
+class ScriptValueCapTest : public ScriptLimitsTest {
+ protected:
+  void Adjust(QdScriptSettings& settings) override {
+    ScriptLimitsTest::Adjust(settings);
+    settings.limits.valueBytes = 1u << 20;
+  }
+};
+
+TEST_F(ScriptValueCapTest, StringsPastTheLongestAScriptMayBuildAreRefused) {
+  Run("half = string.rep('x', 2^19)");
+  const char* refused[] = {
+      "string.rep('x', 2^20 + 1)",
+      "string.rep('ab', 2^19 + 1)",
+      "table.concat({half, half}, ',')",
+      "table.concat({half, half, 'y'})",
+  };
+  for (const char* call : refused) {
+    Run(std::string("ok, message = pcall(function() return ") + call + " end)");
+    EXPECT_TRUE(Is("ok == false and message:find('string too long (a script\\'s strings hold at most 1048576 "
+                   "bytes)', 1, true) ~= nil"))
+        << call << "\n" << Alerts();
+  }
+  EXPECT_TRUE(Is("#string.rep('x', 2^20) == 2^20 and #table.concat({half, half}) == 2^20"));
+  // Concatenation is refused its block: a script may catch that and go on.
+  EXPECT_TRUE(Is("not pcall(function() return half .. half .. string.rep('y', 100) end) and #(half .. half) == 2^20"));
+  const char* chunks[] = {
+      "local s = 'x' while true do s = s .. s end",
+      "local s = half .. half .. string.rep('y', 100)",
+  };
+  for (const char* chunk : chunks) {
+    ExpectStopped(chunk, "asked for a block of");
+    EXPECT_TRUE(Reported("holds at most 1048576")) << chunk << "\n" << Alerts();
+  }
 }
 
 // Lua 5.1's pattern rules, with results worked out from its manual.

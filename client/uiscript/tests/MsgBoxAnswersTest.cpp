@@ -143,6 +143,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   void AnswerQuestShare(const Kt::GUID&, int32_t questNo, int32_t accept) override {
     Call("QuestShare", questNo, accept);
   }
+  bool StartsUnfinishedQuest(int32_t) override { return false; }
+  bool IsNeededByRunningQuest(int32_t) override { return false; }
   bool IsIntroMovieRegion() override { return introRegion; }
   void SendSelectCharacter(const Kt::GUID&, int32_t skipMovie) override { Call("SelectCharacter", skipMovie); }
   int32_t JumpingClassCount() override { return jumpingCount; }

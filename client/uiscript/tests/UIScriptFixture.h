@@ -80,6 +80,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool HasInventory() override { return hasInventory; }
   bool DropCursorIcon(XUI::CXUI_Wnd*) override { return dropAccepted; }
   bool InventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
+    if (Lookup(itemRecordsAt, position, item)) return true;
     const auto found = itemsAt.find(position);
     if (found == itemsAt.end()) return false;
     item.SetItemNo(found->second.first);
@@ -460,6 +461,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool dropAccepted = true;
   // Inventory position -> item number and count.
   std::map<SItemPos, std::pair<int32_t, uint16_t>> itemsAt;
+  // Whole item records, looked up before itemsAt.
+  std::map<SItemPos, QdBase_Item> itemRecordsAt;
   bool plusUpgradable = true;
   int32_t enchantRefusal = 0;
   QdAction* summonerAction = nullptr;
@@ -597,6 +600,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
 
 class UIScriptTest : public uitest::UISceneTest {
  protected:
+  using uitest::UISceneTest::UISceneTest;
   void SetUp() override;
   void TearDown() override;
 

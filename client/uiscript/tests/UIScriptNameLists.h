@@ -71,7 +71,6 @@ inline const std::vector<const char*>& UIWndMethodNames() {
       "CursorToIcon",
       "DeleteIcon", "CursorToIconFast",
       "IconToCursor", "IconDoAction",
-      "DrawIcon", "DrawImageIcon", "DrawCursorIcon", "SetBuildIconKey", "SetBuildIChannelBtn", "SetIconGroup",
       "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
       "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
       "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",

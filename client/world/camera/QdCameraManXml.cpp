@@ -69,11 +69,11 @@ void QdCameraMan::ParseItem(const TiXmlElement& element) {
     if (std::strcmp(name, "TYPE") == 0) {
       type = attribute->Value();
     } else if (std::strcmp(name, "CAMERA_DISTANCE") == 0) {
-      read.m_fDistance = xmlvalue::ToFloat(attribute->Value());
+      xmlvalue::TakeFinite(kCameraXmlFunction, element, name, attribute->Value(), read.m_fDistance);
     } else if (std::strcmp(name, "CAMERA_Z") == 0) {
-      read.m_fCameraZ = xmlvalue::ToFloat(attribute->Value());
+      xmlvalue::TakeFinite(kCameraXmlFunction, element, name, attribute->Value(), read.m_fCameraZ);
     } else if (std::strcmp(name, "TARGET_Z") == 0) {
-      read.m_fTargetZ = xmlvalue::ToFloat(attribute->Value());
+      xmlvalue::TakeFinite(kCameraXmlFunction, element, name, attribute->Value(), read.m_fTargetZ);
     } else {
       client::XmlError(kCameraXmlFunction, &element, "XmlParse: Incoreect Attr '%s'", name);
     }
@@ -93,6 +93,6 @@ void QdCameraMan::ParseItem(const TiXmlElement& element) {
 void QdCameraMan::ParseValue(const TiXmlElement& element) {
   const char* jump = element.Attribute("JUMP_HEIGHT");
   if (jump == nullptr) return;
-  Settings().m_fJumpHeight = xmlvalue::ToFloat(jump);
+  xmlvalue::TakeFinite(kCameraXmlFunction, element, "JUMP_HEIGHT", jump, Settings().m_fJumpHeight);
   if (!(Settings().m_fJumpHeight > 0.0f)) client::AssertLine(kCameraXmlFunction, __LINE__, "m_fJumpHeight > 0");
 }

@@ -17,22 +17,25 @@
 
 namespace {
 
+const char* const kParseFunction = "QdParticleMan::ParseXml";
+
 bool EffectExactTrue(const char* pcValue) { return std::strcmp(pcValue, "true") == 0; }
 
 // One attribute of an ITEM into the definition; false for a name outside
 // the format.
-bool ReadEffectAttribute(const char* pcName, const char* pcValue, SEffectDef& kDef, std::string& kID, bool& bPrecache) {
+bool ReadEffectAttribute(const TiXmlElement& kItem, const char* pcName, const char* pcValue, SEffectDef& kDef,
+                         std::string& kID, bool& bPrecache) {
   const std::string_view kName(pcName);
   if (kName == "ID") {
     kID = pcValue;
   } else if (kName == "SCALE") {
-    kDef.m_fScale = xmlvalue::ToFloat(pcValue);
+    xmlvalue::TakeFinite(kParseFunction, kItem, pcName, pcValue, kDef.m_fScale);
   } else if (kName == "LOOP") {
     kDef.m_bLoop = EffectExactTrue(pcValue);
   } else if (kName == "AUTO_GROUND") {
     kDef.m_bAutoGround = EffectExactTrue(pcValue);
   } else if (kName == "ALIVE_TIME") {
-    kDef.m_fAliveTime = xmlvalue::ToFloat(pcValue);
+    xmlvalue::TakeFinite(kParseFunction, kItem, pcName, pcValue, kDef.m_fAliveTime);
   } else if (kName == "Z_TEST") {
     kDef.m_bZTest = EffectExactTrue(pcValue);
   } else if (kName == "USE_APP_ACCUMTIME") {
@@ -40,7 +43,7 @@ bool ReadEffectAttribute(const char* pcName, const char* pcValue, SEffectDef& kD
   } else if (kName == "SOUND") {
     kDef.m_kSoundID = pcValue;
   } else if (kName == "SOUNDTIME") {
-    kDef.m_fSoundTime = xmlvalue::ToFloat(pcValue);
+    xmlvalue::TakeFinite(kParseFunction, kItem, pcName, pcValue, kDef.m_fSoundTime);
   } else if (kName == "PRECACHE") {
     bPrecache = xmlvalue::SameNoCase(pcValue, "true");
   } else if (kName == "NO_USE_CACHE") {
@@ -111,16 +114,16 @@ bool QdParticleMan::ParseXml(const std::string& kFileName) {
   if (!m_spCache) return false;
   TiXmlDocument kDocument;
   if (!client::LoadXmlFile(kDocument, kFileName)) {
-    client::Error("QdParticleMan::ParseXml", "Parse Failed [%s]", kFileName.c_str());
+    client::Error(kParseFunction, "Parse Failed [%s]", kFileName.c_str());
     return false;
   }
   const TiXmlElement* pkRoot = kDocument.RootElement();
   if (!pkRoot) return true;
   if (std::strcmp(pkRoot->Value(), "EFFECT") != 0)
-    client::AssertLine("QdParticleMan::ParseXml", __LINE__, "strcmp(pkElement->Value(), \"EFFECT\") == 0");
+    client::AssertLine(kParseFunction, __LINE__, "strcmp(pkElement->Value(), \"EFFECT\") == 0");
   for (const TiXmlElement* pkChild = pkRoot->FirstChildElement(); pkChild; pkChild = pkChild->NextSiblingElement()) {
     if (std::strcmp(pkChild->Value(), "ITEM") != 0) {
-      client::XmlError("QdParticleMan::ParseXml", pkChild, "XmlParse: Incoreect Tag '%s'", pkChild->Value());
+      client::XmlError(kParseFunction, pkChild, "XmlParse: Incoreect Tag '%s'", pkChild->Value());
       continue;
     }
     ParseItem(*pkChild);
@@ -135,12 +138,12 @@ void QdParticleMan::ParseItem(const TiXmlElement& kItem) {
   bool bPrecache = false;
   for (const TiXmlAttribute* pkAttribute = kItem.FirstAttribute(); pkAttribute; pkAttribute = pkAttribute->Next()) {
     bHasID |= std::strcmp(pkAttribute->Name(), "ID") == 0;
-    if (!ReadEffectAttribute(pkAttribute->Name(), pkAttribute->Value(), kDef, kID, bPrecache))
-      client::XmlError("QdParticleMan::ParseXml", &kItem, "XmlParse: Incoreect Attr '%s'", pkAttribute->Name());
+    if (!ReadEffectAttribute(kItem, pkAttribute->Name(), pkAttribute->Value(), kDef, kID, bPrecache))
+      client::XmlError(kParseFunction, &kItem, "XmlParse: Incoreect Attr '%s'", pkAttribute->Name());
   }
   const char* pcPath = kItem.GetText();
   if (!bHasID || !pcPath) {
-    client::XmlError("QdParticleMan::ParseXml", &kItem, "Not Enough Effect Data");
+    client::XmlError(kParseFunction, &kItem, "Not Enough Effect Data");
     return;
   }
   kDef.m_kPath = pcPath;

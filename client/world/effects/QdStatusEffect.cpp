@@ -214,7 +214,7 @@ void QdStatusEffect::SetItemType(const char* pcWord, ItemScratch& kItem) {
 
 bool QdStatusEffect::ParseItemAttribute(const TiXmlElement& kElement, const char* pcName, const char* pcValue,
                                         ItemScratch& kItem) {
-  auto ReadFloat = [pcValue] { return xmlvalue::ToFloat(pcValue); };
+  auto ReadFloat = [&](float& fField) { xmlvalue::TakeFinite(kStatusEffectParse, kElement, pcName, pcValue, fField); };
   if (Is(pcName, "TYPE")) {
     SetItemType(pcValue, kItem);
   } else if (Is(pcName, "INPUT_ID")) {
@@ -238,19 +238,19 @@ bool QdStatusEffect::ParseItemAttribute(const TiXmlElement& kElement, const char
   } else if (Is(pcName, "HIDE_PARTS_POS")) {
     m_kHidePartsPos.push_back(ToInt(pcValue));
   } else if (Is(pcName, "HEAD_SIZE")) {
-    m_fHeadSize = ReadFloat();
+    ReadFloat(m_fHeadSize);
   } else if (Is(pcName, "BODY_SIZE")) {
-    m_fBodySize = ReadFloat();
+    ReadFloat(m_fBodySize);
   } else if (Is(pcName, "BODY_CHANGE_TIME")) {
-    m_fBodyChangeTime = ReadFloat();
+    ReadFloat(m_fBodyChangeTime);
   } else if (Is(pcName, "A") || Is(pcName, "ALPHA_START_A")) {
-    m_kDiffuse.a = ReadFloat();
+    ReadFloat(m_kDiffuse.a);
   } else if (Is(pcName, "ALPHA_END_A")) {
-    m_fEndAlpha = ReadFloat();
+    ReadFloat(m_fEndAlpha);
   } else if (Is(pcName, "ALPHA_START_TRANSITIONTIME")) {
-    m_fAlphaStartTransitionTime = ReadFloat();
+    ReadFloat(m_fAlphaStartTransitionTime);
   } else if (Is(pcName, "ALPHA_END_TRANSITIONTIME")) {
-    m_fAlphaEndTransitionTime = ReadFloat();
+    ReadFloat(m_fAlphaEndTransitionTime);
   } else if (Is(pcName, "DIFFUSE")) {
     const NiPoint3 kRGB = ToPoint(pcValue);
     m_kDiffuse.r = kRGB.x;
@@ -260,10 +260,11 @@ bool QdStatusEffect::ParseItemAttribute(const TiXmlElement& kElement, const char
     const NiPoint3 kRGB = ToPoint(pcValue);
     m_kSpecular = NiColor(kRGB.x, kRGB.y, kRGB.z);
   } else if (Is(pcName, "COLOR_TRANSIT_SPEED")) {
-    m_fColorTransitSpeed = ReadFloat();
+    ReadFloat(m_fColorTransitSpeed);
   } else if (Is(pcName, "COLOR_TRANSIT_TIME")) {
-    m_fColorTransitTime = ReadFloat();
-  } else if (ParseParticleAttribute(pcName, pcValue, kItem) || ParseSkillTextAttribute(pcName, pcValue, kItem)) {
+    ReadFloat(m_fColorTransitTime);
+  } else if (ParseParticleAttribute(kElement, pcName, pcValue, kItem) ||
+             ParseSkillTextAttribute(pcName, pcValue, kItem)) {
   } else if (Is(pcName, "SOUND_ID")) {
     m_kSoundID = pcValue;
   } else if (Is(pcName, "LOOP_COUNT")) {
@@ -298,13 +299,13 @@ bool QdStatusEffect::ParseItemAttribute(const TiXmlElement& kElement, const char
   } else if (Is(pcName, "FILTER_COLOR")) {
     m_uiFilterColor = static_cast<uint32_t>(std::strtoul(pcValue, nullptr, 16));
   } else if (Is(pcName, "ALPHA_START")) {
-    m_fFilterAlphaStart = ReadFloat();
+    ReadFloat(m_fFilterAlphaStart);
   } else if (Is(pcName, "ALPHA_END")) {
-    m_fFilterAlphaEnd = ReadFloat();
+    ReadFloat(m_fFilterAlphaEnd);
   } else if (Is(pcName, "START_TIME")) {
-    m_fFilterStartTime = ReadFloat();
+    ReadFloat(m_fFilterStartTime);
   } else if (Is(pcName, "CLEAR_TIME")) {
-    m_fFilterClearTime = ReadFloat();
+    ReadFloat(m_fFilterClearTime);
   } else if (Is(pcName, "EQUIP_POS")) {
     kItem.iEquipPos = ToInt(pcValue);
   } else if (Is(pcName, "EQUIP_ITEM")) {
@@ -331,13 +332,14 @@ bool QdStatusEffect::ParseItemAttribute(const TiXmlElement& kElement, const char
   } else if (Is(pcName, "DO_DMG_ACTION_ON_FREEZED")) {
     m_bDoDmgActionOnFreezed = ToInt(pcValue) != 0;
   } else if (Is(pcName, "SCALE_FACTOR_BY_AT_ATTACK_RANGE")) {
-    m_fScaleFactorByAttackRange = ReadFloat();
+    ReadFloat(m_fScaleFactorByAttackRange);
   }
   return true;
 }
 
 // True when the name is a particle attribute (used or not).
-bool QdStatusEffect::ParseParticleAttribute(const char* pcName, const char* pcValue, ItemScratch& kItem) {
+bool QdStatusEffect::ParseParticleAttribute(const TiXmlElement& kElement, const char* pcName, const char* pcValue,
+                                            ItemScratch& kItem) {
   struct TextField {
     const char* pcName;
     std::string SStatusEffectParticle::*pkField;
@@ -370,12 +372,18 @@ bool QdStatusEffect::ParseParticleAttribute(const char* pcName, const char* pcVa
   }
   const bool bMin = Is(pcName, "PARTICLE_RANDOM_OFFSET_MIN");
   if (bMin || Is(pcName, "PARTICLE_RANDOM_OFFSET_MAX")) {
-    if (pkParticle != nullptr) (bMin ? pkParticle->kRandomOffsetMin : pkParticle->kRandomOffsetMax) = ToPoint(pcValue);
+    if (pkParticle != nullptr) {
+      NiPoint3& kOffset = bMin ? pkParticle->kRandomOffsetMin : pkParticle->kRandomOffsetMax;
+      float afValues[3] = {0.0f, 0.0f, 0.0f};
+      if (xmlvalue::TakeFinites(kStatusEffectParse, kElement, pcName, pcValue, afValues, 3))
+        kOffset = NiPoint3(afValues[0], afValues[1], afValues[2]);
+    }
     return true;
   }
   if (Is(pcName, "PARTICLE_SCALE") || Is(pcName, "PHASE")) {
     if (pkParticle != nullptr) {
-      (Is(pcName, "PHASE") ? pkParticle->fPhase : pkParticle->fScale) = xmlvalue::ToFloat(pcValue);
+      xmlvalue::TakeFinite(kStatusEffectParse, kElement, pcName, pcValue,
+                           Is(pcName, "PHASE") ? pkParticle->fPhase : pkParticle->fScale);
     }
     return true;
   }

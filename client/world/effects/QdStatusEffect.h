@@ -182,7 +182,8 @@ class QdStatusEffect : public QdIXmlObject {
   void ParseItem(const TiXmlElement& kElement);
   // False ends the item's attributes (a data fault already reported).
   bool ParseItemAttribute(const TiXmlElement& kElement, const char* pcName, const char* pcValue, ItemScratch& kItem);
-  bool ParseParticleAttribute(const char* pcName, const char* pcValue, ItemScratch& kItem);
+  bool ParseParticleAttribute(const TiXmlElement& kElement, const char* pcName, const char* pcValue,
+                              ItemScratch& kItem);
   bool ParseSkillTextAttribute(const char* pcName, const char* pcValue, ItemScratch& kItem);
   void SetItemType(const char* pcWord, ItemScratch& kItem);
   void StoreItem(const ItemScratch& kItem);

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +58,23 @@ bool CheckFinite(const char* function, const TiXmlElement& element, const char* 
                      text != nullptr ? text : "");
     return false;
   }
+  return true;
+}
+
+bool TakeFinite(const char* function, const TiXmlElement& element, const char* attribute, const char* text,
+                float& value) {
+  const float read = ToFloat(text);
+  if (!CheckFinite(function, element, attribute, text, &read, 1)) return false;
+  value = read;
+  return true;
+}
+
+bool TakeFinites(const char* function, const TiXmlElement& element, const char* attribute, const char* text,
+                 float* values, int count) {
+  std::vector<float> read(values, values + (count > 0 ? count : 0));
+  const int scanned = ScanFloats(text, read.data(), count);
+  if (!CheckFinite(function, element, attribute, text, read.data(), scanned)) return false;
+  std::copy(read.begin(), read.end(), values);
   return true;
 }
 

@@ -21,6 +21,12 @@ float ToFloat(const char* text);
 // naming the attribute and its text, and false, so the caller takes none.
 bool CheckFinite(const char* function, const TiXmlElement& element, const char* attribute, const char* text,
                  const float* values, int count);
+// The same for one attribute read as ToFloat and ScanFloats read it: the
+// values are taken only when every one is finite (answers whether taken).
+bool TakeFinite(const char* function, const TiXmlElement& element, const char* attribute, const char* text,
+                float& value);
+bool TakeFinites(const char* function, const TiXmlElement& element, const char* attribute, const char* text,
+                 float* values, int count);
 
 // Case-blind equality of ASCII names; false when either is null.
 bool SameNoCase(const char* a, const char* b);

@@ -117,11 +117,11 @@ bool QdProjectile::ParseElement(const TiXmlElement& element, int depth) {
   } else if (std::strcmp(tag, "TRAIL_BRIGHT_TIME") == 0) {
     m_iTrailBrightTime = IntOf(TextOf(element));
   } else if (std::strcmp(tag, "TRAIL_EXTEND_LENGTH") == 0) {
-    m_fTrailExtendLength = xmlvalue::ToFloat(TextOf(element));
+    xmlvalue::TakeFinite(kProjectileXmlFunction, element, tag, TextOf(element), m_fTrailExtendLength);
   } else if (std::strcmp(tag, "TRAIL_ATTACH") == 0) {
     m_kTrailAttach = TextOf(element);
   } else if (std::strcmp(tag, "TRAIL_WIDTH") == 0) {
-    m_fTrailWidth = xmlvalue::ToFloat(TextOf(element));
+    xmlvalue::TakeFinite(kProjectileXmlFunction, element, tag, TextOf(element), m_fTrailWidth);
   } else if (std::strcmp(tag, "PARAM") == 0) {
     ParseParam(element);
   } else if (std::strcmp(tag, "EVENT") == 0) {
@@ -149,7 +149,7 @@ void QdProjectile::ParseProjectileAttributes(const TiXmlElement& element) {
     } else if (std::strcmp(name, "NO_SHADOW") == 0) {
       m_bNoShadow = IsTrue(value);
     } else if (std::strcmp(name, "AUTO_GROUND_Z") == 0) {
-      m_fAutoGroundZ = xmlvalue::ToFloat(value);
+      xmlvalue::TakeFinite(kProjectileXmlFunction, element, name, value, m_fAutoGroundZ);
     } else {
       InvalidProjectileAttribute();
     }
@@ -161,9 +161,9 @@ bool QdProjectile::LoadNif(const TiXmlElement& element) {
   for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute != nullptr;
        attribute = attribute->Next()) {
     if (std::strcmp(attribute->Name(), "SCALE") == 0) {
-      scale = xmlvalue::ToFloat(attribute->Value());
+      xmlvalue::TakeFinite(kProjectileXmlFunction, element, "SCALE", attribute->Value(), scale);
     } else if (std::strcmp(attribute->Name(), "COLLISION_SCALE") == 0) {
-      m_fCollisionScale = xmlvalue::ToFloat(attribute->Value());
+      xmlvalue::TakeFinite(kProjectileXmlFunction, element, "COLLISION_SCALE", attribute->Value(), m_fCollisionScale);
     } else {
       InvalidProjectileAttribute();
     }
@@ -187,7 +187,9 @@ void QdProjectile::ParseParam(const TiXmlElement& element) {
        attribute = attribute->Next()) {
     const char* name = attribute->Name();
     const char* value = attribute->Value();
-    const float number = xmlvalue::ToFloat(value);
+    float number = 0.0f;
+    const bool numeric = std::strcmp(name, "IGNORE_DEF_RANGE") != 0;
+    if (numeric && !xmlvalue::TakeFinite(kProjectileXmlFunction, element, name, value, number)) continue;
     if (std::strcmp(name, "SPEED") == 0) {
       m_fOriginalSpeed = m_fSpeed = number;
     } else if (std::strcmp(name, "ACCEL") == 0) {
@@ -228,13 +230,13 @@ void QdProjectile::ParseCollItem(const TiXmlElement& element) {
     if (std::strcmp(name, "TARGET_NODE") == 0) {
       sphere.m_kTargetNode = value;
     } else if (std::strcmp(name, "RANGE") == 0) {
-      sphere.m_fRange = xmlvalue::ToFloat(value);
+      xmlvalue::TakeFinite(kProjectileXmlFunction, element, name, value, sphere.m_fRange);
     } else if (std::strcmp(name, "COLL_IS_ONLY_TARGETLOC") == 0) {
       m_bCollIsOnlyTargetLoc = IsTrue(value);
     } else if (std::strcmp(name, "NOT_REMOVE_IF_NONE_TARGET") == 0) {
       m_kOption.m_bAutoRemoveIfNoneTarget = !IsTrue(value);
     } else if (std::strcmp(name, "CHECK_COLLISION_BY_SEC") == 0) {
-      m_fCollisionCheckSec = xmlvalue::ToFloat(value);
+      xmlvalue::TakeFinite(kProjectileXmlFunction, element, name, value, m_fCollisionCheckSec);
     } else {
       InvalidProjectileAttribute();
     }

@@ -5,8 +5,10 @@
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include "base/files/XmlText.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/system/NiPointer.h"
 
 namespace {
@@ -46,6 +48,19 @@ TEST(QdWorldElementFog, DefaultsAndOtherFunctions) {
   EXPECT_EQ(FogOf("<FOG/>")->HasAttribute(QdWorldElementFog::ATTR_FUNCTION), false);
   NiPointer<QdWorldElementFog> none = new QdWorldElementFog;
   EXPECT_FALSE(none->ParseXml(nullptr));
+}
+
+TEST(QdWorldElementFog, DistancesThatAreNotFiniteAreReportedAndNotGiven) {
+  ClientServicesRecorder recorder;
+  NiPointer<QdWorldElementFog> fog = FogOf("<FOG START='nan' END='inf' DENSITY='0.5'/>");
+  EXPECT_FALSE(fog->HasAttribute(QdWorldElementFog::ATTR_START));
+  EXPECT_FALSE(fog->HasAttribute(QdWorldElementFog::ATTR_END));
+  EXPECT_EQ(fog->GetStart(), QdWorldElementFog().GetStart());
+  EXPECT_EQ(fog->GetEnd(), QdWorldElementFog().GetEnd());
+  EXPECT_EQ(fog->GetDensity(), 0.5f);
+  EXPECT_EQ(recorder.xmlErrors, (std::vector<std::string>{
+                                    "QdWorldElementFog::ParseXml: FOG START 'nan' is not a finite number",
+                                    "QdWorldElementFog::ParseXml: FOG END 'inf' is not a finite number"}));
 }
 
 TEST(QdWorldElementFog, ColourUnderADecimalCommaLocale) {

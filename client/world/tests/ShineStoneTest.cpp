@@ -197,6 +197,18 @@ TEST_F(ShineStones, NumbersOfTheDefinitionBeyondTheirRangeAreReadSafely) {
   EXPECT_EQ(kHome, NiPoint3(0.0f, 0.0f, 2.5f));
 }
 
+TEST_F(ShineStones, AHomeThatIsNotFiniteIsReportedAndNotTaken) {
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<STONE TYPE='touch' ID='1' POSX='nan' POSY='3' POSZ='-inf'/>", kDocument));
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  EXPECT_TRUE(spStone->ParseXml(kDocument.RootElement(), nullptr, false));
+  EXPECT_EQ(spStone->GetHomePosition(), NiPoint3(0.0f, 3.0f, 0.0f));
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.xmlErrors,
+                                          "QdShineStone::ParseXml: STONE POSX 'nan' is not a finite number"));
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.xmlErrors,
+                                          "QdShineStone::ParseXml: STONE POSZ '-inf' is not a finite number"));
+}
+
 TEST_F(ShineStoneVolumes, AStoneStandsInItsVolumeAndIsTouchedOnce) {
   const Kt::GUID kGuid = Kt::GUID::Create();
   ASSERT_TRUE(world->AddShineStone(kGuid, NiPoint3(50, 0, 0)));

@@ -181,6 +181,22 @@ TEST_F(TriggerDescriptionTest, WindowsAndTimeEvents) {
   EXPECT_EQ(events[2].byToHour, 0);
 }
 
+TEST_F(TriggerDescriptionTest, PlacesScalesAndTimesThatAreNotFiniteAreReportedAndNotTaken) {
+  ASSERT_TRUE(Parse(
+      "<TRIGGER ID='n' TITLE_TEXT_ADJUST='1, nan, 2' TITLE_TEXT_SCALE='inf'>"
+      "<PHYSX ACTIVE_START='1' ACTIVE_END='nan' ACTIVE_TOTAL='-inf'/>"
+      "<CAMERA_ADJUST UP='inf' ZOOM='2'/></TRIGGER>"));
+  EXPECT_EQ(trigger.GetTitleAdjust(), NiPoint3(0, 0, 0));
+  EXPECT_EQ(trigger.GetTitleScale(), QdTrigger().GetTitleScale());
+  EXPECT_EQ(trigger.GetActiveTotal(), 0.0f);
+  EXPECT_TRUE(trigger.GetActiveTimes().empty());
+  EXPECT_EQ(trigger.GetCameraUp(), 0.0f);
+  EXPECT_EQ(trigger.GetCameraZoom(), 2.0f);
+  for (const char* text : {"TRIGGER TITLE_TEXT_ADJUST '1, nan, 2'", "TRIGGER TITLE_TEXT_SCALE 'inf'",
+                           "PHYSX ACTIVE_END 'nan'", "PHYSX ACTIVE_TOTAL '-inf'", "CAMERA_ADJUST UP 'inf'"})
+    EXPECT_TRUE(SawXmlError(std::string(text) + " is not a finite number")) << text;
+}
+
 TEST_F(TriggerDescriptionTest, ActionAttributes) {
   ASSERT_TRUE(Parse(
       "<TRIGGER><CONDITION TYPE='action' ACTION='a_open' COLOR='1'/>"

@@ -111,6 +111,19 @@ TEST_F(WorldFileSettingsTest, CameraSettings) {
   EXPECT_TRUE(settings.IsNotCulling());
 }
 
+TEST_F(WorldFileSettingsTest, CameraDistancesAndFadeTimesThatAreNotFiniteAreReportedAndNotTaken) {
+  const QdWorldFileSettings fresh;
+  Read("<CAMERA_ADJUST ZOOM='inf' UP='30' MAX_ZOOM='nan'/><MAP_MOVE_COMPLETE_FADE FADE_TIME='-inf'/>");
+  EXPECT_EQ(settings.GetCameraAdjustInfo().fZoom, fresh.GetCameraAdjustInfo().fZoom);
+  EXPECT_EQ(settings.GetCameraAdjustInfo().fUp, 30.0f);
+  EXPECT_EQ(settings.GetCameraAdjustInfo().fMaxZoom, fresh.GetCameraAdjustInfo().fMaxZoom);
+  EXPECT_EQ(settings.GetMapMoveCompleteFade().fTime, fresh.GetMapMoveCompleteFade().fTime);
+  EXPECT_EQ(recorder.xmlErrors, (std::vector<std::string>{
+                                    "QdWorld::ParseWorldXml: CAMERA_ADJUST ZOOM 'inf' is not a finite number",
+                                    "QdWorld::ParseWorldXml: CAMERA_ADJUST MAX_ZOOM 'nan' is not a finite number",
+                                    "QdWorld::ParseWorldXml: MAP_MOVE_COMPLETE_FADE FADE_TIME '-inf' is not a finite number"}));
+}
+
 TEST_F(WorldFileSettingsTest, ScriptsKeysAndEnterEvents) {
   Read("<SCRIPT UPDATE='W_Update' INIT='W_Init' TERMINATE='W_End' OTHER='x'>world_01.lua</SCRIPT>"
        "<INPUT><SLOT KEY='1067' SCRIPT='First'/><SLOT KEY='1067' SCRIPT='Second'/><SLOT KEY='0' SCRIPT='Zero'/>"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "client/world/QdRope.h"
@@ -284,6 +286,22 @@ TEST_F(WorldLoading, ANifMapReadsTheEffectsAgainAndSortsItsSeeThroughGeometry) {
   NiAVObject* pkLoadedLight = world->GetSceneRoot()->FindByName("mirrored_light");
   ASSERT_NE(pkLoadedLight, nullptr);
   EXPECT_FLOAT_EQ(pkLoadedLight->GetScale(), 2.0f);
+}
+
+TEST_F(WorldLoading, DistancesThatAreNotFiniteAreReportedAndNotTaken) {
+  Load(WorldXml(WriteMapScene(), "<FOG START='120' END='inf'/><WORLD_OBJECT_LOD HIGH_END='nan' MID_END='1000'/>"
+                                 "<ROPE ID='r1' START='rope_a' TARGET='rope_b' RANGE='inf'/>"));
+  NiFogProperty* pkFog = world->GetFogProperty();
+  ASSERT_NE(pkFog, nullptr);
+  EXPECT_FLOAT_EQ(pkFog->GetFogStart(), 120.0f);
+  EXPECT_TRUE(std::isfinite(pkFog->GetFogEnd()));
+  EXPECT_TRUE(std::isfinite(world->GetLODDistances()[0]));
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[1], 1000.0f);
+  const std::string kWorld = "QdWorld::ParseWorldXml: ";
+  EXPECT_EQ(clientServices.xmlErrors, (std::vector<std::string>{
+                                          "QdWorldElementFog::ParseXml: FOG END 'inf' is not a finite number",
+                                          kWorld + "WORLD_OBJECT_LOD HIGH_END 'nan' is not a finite number",
+                                          kWorld + "ROPE RANGE 'inf' is not a finite number"}));
 }
 
 TEST_F(WorldLoading, EnvironmentElements) {
@@ -652,4 +670,29 @@ TEST_F(WorldLoading, ASignboardBecomesTheBuildingsSignBalloon) {
   EXPECT_FLOAT_EQ(kBoards[1].scale, 1.0f);
   const NiPoint3 kLamp = world->GetSceneRoot()->FindByName("lamp_1")->GetWorldTranslate();
   EXPECT_EQ(kSign.position, kLamp + NiPoint3(1.5f, -2.0f, 30.0f));
+}
+
+TEST_F(WorldLoading, SignOffsetsAndScalesThatAreNotFiniteAreReportedAndNotTaken) {
+  std::vector<BuildingSignBoard> kBoards;
+  BuildingSeams& kSeams = BuildingSeams::Get();
+  kSeams.createSign = [&](const BuildingSignBoard& kBoard) {
+    kBoards.push_back(kBoard);
+    return Kt::GUID();
+  };
+  Load(WorldXml(WriteMapScene(), "<BUILDING ID='1' OBJECT='lamp_1'><SIGNBOARD ADJUST='1, inf, 2' SCALE='nan'>"
+                                 "<TEXT SCALE='inf' ADJUST='nan, 0, 0'/></SIGNBOARD></BUILDING>"));
+  kSeams = BuildingSeams();
+  ASSERT_EQ(kBoards.size(), 1u);
+  const BuildingSignBoard kFresh;
+  EXPECT_EQ(kBoards[0].adjust, kFresh.adjust);
+  EXPECT_EQ(kBoards[0].scale, kFresh.scale);
+  ASSERT_EQ(kBoards[0].lines.size(), 1u);
+  EXPECT_EQ(kBoards[0].lines[0].scale, BuildingSignBoard::Line().scale);
+  EXPECT_EQ(kBoards[0].lines[0].adjust, BuildingSignBoard::Line().adjust);
+  const std::string kFunction = "QdWorld::ParseXmlForBuilding: ";
+  EXPECT_EQ(clientServices.xmlErrors, (std::vector<std::string>{
+                                          kFunction + "SIGNBOARD ADJUST '1, inf, 2' is not a finite number",
+                                          kFunction + "SIGNBOARD SCALE 'nan' is not a finite number",
+                                          kFunction + "TEXT SCALE 'inf' is not a finite number",
+                                          kFunction + "TEXT ADJUST 'nan, 0, 0' is not a finite number"}));
 }

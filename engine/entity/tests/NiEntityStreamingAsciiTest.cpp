@@ -205,6 +205,46 @@ TEST_F(GsaTest, ValuesLoadAsFarAsTheyScan) {
   EXPECT_EQ(path.GetLength(), 0u);
 }
 
+// A number that is not finite (nan, inf, a number past the float range is
+// already no number) reads as one that does not scan: 0 from it on; the file
+// still loads, and each such value is named to the error handler.
+TEST_F(GsaTest, NumbersThatAreNotFiniteReadAsNothingScanned) {
+  auto Declared = [](const char* type, const char* name, const std::string& body) {
+    return Property(type, name, body,
+                    std::string("SemanticType=\"") + type + "\" DisplayName=\"" + name + "\" Description=\"\"");
+  };
+  const std::string body = Declared("Float", "Nan", "nan") + Declared("Point3", "Middle", "1, inf, 2") +
+                           Declared("Quaternion", "Turn", "1, 0, -infinity, 0") +
+                           Declared("Matrix3", "Rows", "<ROW>1, 2, 3</ROW><ROW>4, NAN, 6</ROW><ROW>7, 8, 9</ROW>") +
+                           Declared("Point3", "Fine", "1, 2, 3") + "\n";
+  ASSERT_TRUE(LoadText(OneEntity("", body)));
+  NiEntityInterface* entity = FirstEntity();
+  float f = 9;
+  EXPECT_TRUE(entity->GetFloat("Nan", f, 0));
+  EXPECT_EQ(f, 0.0f);
+  NiPoint3 p;
+  EXPECT_TRUE(entity->GetPoint3("Middle", p, 0));
+  EXPECT_EQ(p, NiPoint3(1, 0, 0));
+  NiQuaternion q;
+  EXPECT_TRUE(entity->GetQuaternion("Turn", q, 0));
+  EXPECT_EQ(q, NiQuaternion(1, 0, 0, 0));
+  NiMatrix3 m;
+  EXPECT_TRUE(entity->GetMatrix3("Rows", m, 0));
+  const float afExpected[3][3] = {{1, 2, 3}, {4, 0, 0}, {0, 0, 0}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(m.GetEntry(r, c), afExpected[r][c]) << r << c;
+  EXPECT_TRUE(entity->GetPoint3("Fine", p, 0));
+  EXPECT_EQ(p, NiPoint3(1, 2, 3));
+  const char* const apcNamed[] = {"Nan", "Middle", "Turn", "Rows"};
+  ASSERT_EQ(errors->GetErrorCount(), 4u);
+  for (uint32_t i = 0; i < 4; ++i) {
+    EXPECT_STREQ(errors->GetErrorMessage(i), "Parsing GSA file failed") << i;
+    EXPECT_NE(std::string(errors->GetErrorDescription(i)).find("t.gsa"), std::string::npos) << i;
+    EXPECT_STREQ(errors->GetEntityName(i), "C") << i;
+    EXPECT_STREQ(errors->GetPropertyName(i), apcNamed[i]) << i;
+  }
+}
+
 TEST_F(GsaTest, MissingAndMalformedFilesReportTheirOwnMessages) {
   EXPECT_FALSE(streaming.Load((dir / "none.gsa").c_str()));
   ASSERT_EQ(errors->GetErrorCount(), 1u);

@@ -241,6 +241,38 @@ TEST_F(GeometryGroupTest, EmptyProcessWideGroupsAreNeverDestroyed) {
   EXPECT_EQ(m_pkManager->GetGroupCount(), 2u);
 }
 
+// The manager goes with its renderer while geometry keeps its buffer data:
+// the groups give their regions back and leave the data without a group;
+// the next manager drops such data, or gives the geometry data of its own.
+TEST_F(GeometryGroupTest, BufferDataOutlivingItsManagerIsDroppedByTheNext) {
+  for (auto eKind : {NiGeometryGroupManager::BLOCK_GROUP, NiGeometryGroupManager::PRIVATE_GROUP,
+                     NiGeometryGroupManager::RING_GROUP}) {
+    NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(eKind);
+    NiGeometryData* apkData[2] = {};
+    for (NiGeometryData*& pkData : apkData) {
+      NiGeometryBufferData& kBuffer = Add(pkGroup, 4, {12});
+      ASSERT_TRUE(pkGroup->CreateRegion(kBuffer, 0)) << eKind;
+      pkData = m_kData.back();
+    }
+    delete m_pkManager;
+    m_pkManager = new NiDX9GeometryGroupManager(m_pkDevice);
+    for (NiGeometryData* pkData : apkData) {
+      auto* pkBuffer = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
+      ASSERT_NE(pkBuffer, nullptr) << eKind;
+      EXPECT_EQ(pkBuffer->GetGroup(), nullptr) << eKind;
+      EXPECT_EQ(pkBuffer->GetStreamCount(), 0u) << eKind;
+    }
+    EXPECT_TRUE(m_pkManager->RemoveObjectFromGroup(apkData[0])) << eKind;
+    EXPECT_EQ(apkData[0]->GetRendererData(), nullptr) << eKind;
+    NiGeometryGroup* pkNext = m_pkManager->CreateGroup(eKind);
+    ASSERT_TRUE(m_pkManager->AddObjectToGroup(pkNext, apkData[1])) << eKind;
+    auto* pkBuffer = static_cast<NiGeometryBufferData*>(apkData[1]->GetRendererData());
+    ASSERT_NE(pkBuffer, nullptr) << eKind;
+    EXPECT_EQ(pkBuffer->GetGroup(), pkNext) << eKind;
+    EXPECT_EQ(pkNext->GetMemberCount(), 1u) << eKind;
+  }
+}
+
 TEST_F(GeometryGroupTest, RingMembersBecomeVolatile) {
   NiGeometryGroup* pkRing = m_pkManager->CreateGroup(NiGeometryGroupManager::RING_GROUP);
   NiTriShapeData* pkData = Shape(3);

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/scene/NiViewport.h"
 #include "engine/system/NiColor.h"
@@ -242,6 +244,19 @@ TEST_F(RendererTest, TextureFormatRowsFollowTheDevice) {
   ASSERT_NE(pkImage, nullptr);
   EXPECT_EQ(pkImage->GetWidth(), 4u);
   EXPECT_EQ(pkImage->GetPixels()[63], 0xFF);
+}
+
+// Geometry grouped by a renderer that went ends under the next one.
+TEST_F(RendererTest, GeometryEndsAfterTheRendererThatGroupedItWent) {
+  NiPointer<NiTriShapeData> spData =
+      new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
+  ASSERT_TRUE(Create());
+  NiDX9GeometryGroupManager* pkGroups = m_spRenderer->GetGeometryGroupManager();
+  ASSERT_TRUE(pkGroups->AddObjectToGroup(pkGroups->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP), spData));
+  m_spRenderer = nullptr;
+  ASSERT_TRUE(Create());
+  spData = nullptr;
+  EXPECT_EQ(m_spRenderer->GetGeometryGroupManager()->GetGroupCount(), 2u);
 }
 
 TEST_F(RendererTest, ClosestDepthStencilFormatIsCached) {

@@ -146,6 +146,25 @@ TEST_F(ShaderFileDrawTest, AnEffectOfTwoPassesLightsTexturesAndTints) {
   m_kDrawing.ExpectColour(11, 8, 0, 0, 255);
 }
 
+// The second pass blends its tint on; the next frame's first pass draws over
+// the clear again, blending nothing.
+TEST_F(ShaderFileDrawTest, AnEffectOfTwoPassesDrawsTheSameOnTheNextFrame) {
+  m_spEffect = NiD3DXEffectFileCache::GetInstance()->CreateEffectFromMemory("drawn.fx", kDrawnEffect);
+  ASSERT_NE(m_spEffect, nullptr);
+  NiPointer<NiD3DXEffectShader> spShader = m_spEffect->GetTechniqueSet("TexturedLit")->GetD3DShader(
+      m_kDrawing.Renderer(), 0);
+  ASSERT_NE(spShader, nullptr);
+  ASSERT_TRUE(spShader->Initialize());
+  DrawWith(spShader);
+  ExpectLitAndTinted();
+  m_kDrawing.DrawFrame(m_spShape);
+  EXPECT_EQ(m_kDrawing.Backend().DrawsDone(), 4u);
+  m_kDrawing.ExpectColour(18, 13, 204, 204, 230);
+  m_kDrawing.ExpectColour(26, 13, 204, 0, 26);
+  m_kDrawing.ExpectColour(18, 5, 0, 204, 26);
+  m_kDrawing.ExpectColour(11, 8, 0, 0, 255);
+}
+
 // A program that makes its renderer again keeps its shader library and the
 // material named after the effect's shader: the new renderer draws with
 // shaders of its own, and those of the old one stay with whoever holds them.

@@ -32,6 +32,8 @@
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiTriShape.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/PhysicsStandIn.h"
@@ -122,6 +124,17 @@ std::string NameOf(const NiAVObject* pkObject) {
   return pcName != nullptr ? pcName : "";
 }
 
+// The shapes of a placed model, below its clone's unnamed nodes.
+std::vector<NiTriShape*> ShapesBelow(NiAVObject* pkObject) {
+  if (auto* pkShape = NiDynamicCast<NiTriShape>(pkObject)) return {pkShape};
+  std::vector<NiTriShape*> kShapes;
+  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
+  for (uint32_t i = 0; pkNode != nullptr && i < pkNode->GetArrayCount(); ++i) {
+    for (NiTriShape* pkShape : ShapesBelow(pkNode->GetAt(i))) kShapes.push_back(pkShape);
+  }
+  return kShapes;
+}
+
 // The trigger a volume of the map's physics carries, by the name of the
 // node it is bound to; null when there is none.
 void* TriggerOfVolume(NiPhysXScene& kMap, const std::string& kNode) {
@@ -174,7 +187,9 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
                  {"trg_gate", NiDynamicCast<NiNode>(pkRoot->FindByName("triggers"))},
                  {"walkway_1", spWorld->GetPathRoot()},
                  {"char_spawn_1", NiDynamicCast<NiNode>(pkRoot->FindByName("char_spawns"))},
-                 {"rope_post_a", NiDynamicCast<NiNode>(pkRoot->FindByName("ropes"))}};
+                 {"rope_post_a", NiDynamicCast<NiNode>(pkRoot->FindByName("ropes"))},
+                 {"water_1", NiDynamicCast<NiNode>(pkRoot->FindByName("waters"))},
+                 {"sky_1", spWorld->GetSkyBoxes()}};
   for (const auto& kPlace : kPlaces) {
     NiAVObject* pkPlaced = pkRoot->FindByName(kPlace.pcName);
     ASSERT_NE(pkPlaced, nullptr) << kPlace.pcName;
@@ -184,6 +199,18 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_EQ(pkRoot->FindByName("char_spawn_1")->GetWorldTranslate(), NiPoint3(120.0f, 80.0f, 26.0f));
   EXPECT_TRUE(spWorld->GetPathRoot()->GetAppCulled()) << "the walkway is not drawn";
   EXPECT_NE(NiDynamicCast<QdRope>(spWorld->GetStaticNodeRoot()->FindByName("rope_1")), nullptr);
+  // The pond is the scene's water surface; the client makes no water of its
+  // own, so its settings pass without a word (no box, no error above). The
+  // sky box's walls and roof keep out of the fog.
+  EXPECT_EQ(spWorld->GetWater(), nullptr);
+  EXPECT_EQ(ShapesBelow(pkRoot->FindByName("water_1")).size(), 1u);
+  const std::vector<NiTriShape*> kSky = ShapesBelow(pkRoot->FindByName("sky_1"));
+  EXPECT_EQ(kSky.size(), 5u);
+  for (NiTriShape* pkShape : kSky) {
+    ASSERT_NE(pkShape->GetPropertyState(), nullptr);
+    ASSERT_NE(pkShape->GetPropertyState()->GetFog(), nullptr);
+    EXPECT_FALSE(pkShape->GetPropertyState()->GetFog()->GetFog());
+  }
 
   // Levels of detail from the middle and far models beside each prop.
   EXPECT_EQ(LodRangesOf(pkRoot->FindByName("bush_1")), (std::vector<float>{0, 600, 600, 20000}));

@@ -183,6 +183,82 @@ TEST_F(DemoModelConversion, TheSceneHoldsTheNodesTheStripAndItsSkin) {
   }
 }
 
+// The scene file's bytes, as the scene format lays them out: its header
+// line, version 20.2.0.8, little-endian, user version 0 and its 10
+// objects, numbered as the writer registers them, each one first and then
+// what it holds, depth first: "two", "root", root's bone "low" and its
+// "high", then the strip with its material, its data, its skin and the
+// skin's data, and "feet" last. The class table names each class where it
+// first appears; then the block sizes: a node's name, extra data count,
+// controller link (12), flags (2), place, turn and scale (52), property
+// count with its links and collision link (8 + 4 a property), child and
+// effect counts with the child links (8 + 4 a child): 82 + 4 a child; the
+// strip 78 with its material, then its data and skin links, material count,
+// active material and default flag (17): 95; the material's name, extra
+// data and controller, four colours, gloss and alpha: 68; the data's
+// group, vertex count, keep, compress and vertex flags (9), 6 places (72),
+// data flags and normal flag (3), 6 normals (72), bound (16), colour flag
+// (1), 6 texture places (48), consistency and additional data (6), the
+// triangle count (2), point count, triangle flag, 2 triangles and the
+// match groups (19): 248; the skin's data, partition and root links, bone
+// count and 2 bone links: 24; the skin data's transform (52), bone count
+// and weight flag (5) and per bone a transform, a bound, a vertex count and
+// 3 weighted vertices (88): 233. The string table holds the 6 names in the
+// order they were registered; no groups. "feet" is a node at rest with
+// none of those; the footer names "two", object 0, alone.
+TEST_F(DemoModelConversion, TheSceneFileIsLaidOutAsItsFormatSays) {
+  ASSERT_TRUE(built) << (faults.Empty() ? "" : faults.All().front());
+  Bytes expected;
+  const auto bytes = [&expected](std::initializer_list<uint8_t> values) {
+    expected.insert(expected.end(), values.begin(), values.end());
+  };
+  const auto word = [&bytes](uint32_t value) {
+    bytes({uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)});
+  };
+  const auto half = [&bytes](uint16_t value) { bytes({uint8_t(value), uint8_t(value >> 8)}); };
+  const auto text = [&](const std::string& value, bool sized) {
+    if (sized) word(static_cast<uint32_t>(value.size()));
+    expected.insert(expected.end(), value.begin(), value.end());
+  };
+  text("Deduduru File Format, Version 20.2.0.8\n", false);
+  bytes({0x08, 0x00, 0x02, 0x14, 0x01});
+  word(0);
+  word(10);
+  half(6);
+  for (const char* name :
+       {"NiNode", "NiTriShape", "NiMaterialProperty", "NiTriShapeData", "NiSkinInstance", "NiSkinData"}) {
+    text(name, true);
+  }
+  for (uint16_t index : {0, 0, 0, 0, 1, 2, 3, 4, 5, 0}) half(index);
+  for (uint32_t size : {90, 90, 86, 82, 95, 68, 248, 24, 233, 82}) word(size);
+  word(6);
+  word(5);
+  for (const char* name : {"two", "root", "low", "high", "strip", "feet"}) text(name, true);
+  word(0);
+  ASSERT_GE(files.scene.size(), expected.size() + 90 + 90 + 86 + 82 + 95 + 68 + 248 + 24 + 233 + 82 + 8);
+  EXPECT_EQ(Bytes(files.scene.begin(), files.scene.begin() + expected.size()), expected);
+
+  // "feet": its name (string 5), no extra data, no controller, the flags
+  // a new object has (0x0010), at the origin unturned at scale 1, no
+  // property, no collision, no child, no effect; then the footer.
+  const size_t feetAt = expected.size() + 90 + 90 + 86 + 82 + 95 + 68 + 248 + 24 + 233;
+  expected.clear();
+  word(5);
+  word(0);
+  word(0xFFFFFFFF);
+  half(0x0010);
+  for (uint32_t bits : {0u, 0u, 0u}) word(bits);
+  for (uint32_t bits : {0x3F800000u, 0u, 0u, 0u, 0x3F800000u, 0u, 0u, 0u, 0x3F800000u}) word(bits);
+  word(0x3F800000);
+  word(0);
+  word(0xFFFFFFFF);
+  word(0);
+  word(0);
+  word(1);
+  word(0);
+  EXPECT_EQ(Bytes(files.scene.begin() + feetAt, files.scene.end()), expected);
+}
+
 struct TwoBoneKeys {
   const char* file;
   uint32_t id;
@@ -309,7 +385,7 @@ TEST(DemoModelTest, BothLooksKeepTheirSkinsTexels) {
 
 // The humanoid of player_api: its top node and six bones, 252 vertices in
 // 84 triangles of their own, each vertex weighted to one bone, its 64 x 32
-// skin kept in the file.
+// skin kept in the file, and the node its overhead displays hang on.
 TEST(DemoModelTest, TheHumanoidKeepsItsBonesAndItsSkin) {
   NiNIFStream stream;
   NiPointer<NiNode> fighter = LoadedFighter(stream);
@@ -318,6 +394,11 @@ TEST(DemoModelTest, TheHumanoidKeepsItsBonesAndItsSkin) {
   auto* body = NiDynamicCast<NiTriShape>(fighter->FindByName("fighter_skin"));
   ASSERT_NE(body, nullptr);
   ASSERT_NE(fighter->FindByName("char_root"), nullptr);
+  // The overhead displays hang 10 above its head, 90 up.
+  NiAVObject* star = fighter->FindByName("p_ef_star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->GetParent(), static_cast<NiNode*>(fighter));
+  EXPECT_EQ(star->GetTranslate(), NiPoint3(0.0f, 0.0f, 100.0f));
   EXPECT_EQ(body->GetModelData()->GetVertexCount(), 252u);
   EXPECT_EQ(static_cast<NiTriShapeData*>(body->GetModelData())->GetTriangleCount(), 84u);
   NiSkinInstance* skin = body->GetSkinInstance();

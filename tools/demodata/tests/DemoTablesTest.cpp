@@ -5,6 +5,8 @@
 
 #include "base/text/Stream.h"
 #include "rules/ClassBit.h"
+#include "rules/skills/CEffectDef.h"
+#include "rules/skills/CEffectDefMgr.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/CSkillDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
@@ -186,6 +188,43 @@ TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
     EXPECT_EQ(def->GetAbil(2011), 0x1000000);
     EXPECT_EQ(def->GetAbil(1007), 1);
   }
+}
+
+// The client's effect definitions, built from the demo's effect tables as
+// the client builds them: each effect a skill of server/skills.xml puts on
+// the monster is a debuff (type 2, shown on any unit) lasting the server's
+// time, shown by a status-effect definition of xml/path.xml.
+TEST(DemoTablesTest, TheEffectTablesCarryTheTestServersSkillEffects) {
+  DemoFaults faults;
+  DemoTableSources sources;
+  for (const char* table : {"effect.txt", "effect_abil.txt"}) {
+    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
+  }
+  DemoOutputs outputs;
+  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
+  vtest::TempDir run;
+  std::string error;
+  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
+  CTableDataManager manager;
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  CEffectDefMgr defs;
+  ASSERT_TRUE(defs.Build(manager.Table<31>(), manager.Table<32>()));
+  std::vector<testserver::FightSkill> skills;
+  ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
+  const std::string paths = vtest::ReadFile(vtest::RepoPath("demo/xml/path.xml"));
+  int effects = 0;
+  for (const testserver::FightSkill& skill : skills) {
+    if (skill.effectNo == 0) continue;
+    SCOPED_TRACE(skill.no);
+    ++effects;
+    const CEffectDef* def = defs.GetDef(skill.effectNo);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->m_sType, 2);
+    EXPECT_EQ(def->GetDurationTime(), skill.effectMs);
+    const std::string id(def->m_kText.begin(), def->m_kText.end());
+    EXPECT_NE(paths.find("<STATUS_EFFECT ID=\"" + id + "\">"), std::string::npos) << id;
+  }
+  EXPECT_GE(effects, 1);
 }
 
 }  // namespace

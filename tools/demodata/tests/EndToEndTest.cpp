@@ -192,8 +192,13 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 // (x, y, z) at v from the camera is at depth v.dir and at pixel
 // (512 + 512 v.right / (depth 0.5142857), 384 - 384 v.up / (depth 0.3857143)).
 // - The sky: the meadow ends where it lies 1000 deep, 15 degrees below the
-//   horizon, at row 274; above it the world's background colour (0.45, 0.6,
-//   0.8), (114, 153, 204).
+//   horizon, at row 274; above it the sky box (sky.nif.scene), out of the
+//   fog: its north wall faces the camera at y = 20080, from 4250 high down
+//   to -11750, the gradient sky.dds (32 rows, sampled at the nearest)
+//   along it from the top, a row each 500. The ray of (10, 10), (-0.504241,
+//   1.068153, -0.013350) a unit deep, meets it at (-9510, 20080, 5.0): the
+//   row 8.49, (81, 121, 190); that of (1000, 200), (0.490179, 0.998809,
+//   -0.191155), at (10132, 20080, -3644): the row 15.79, (94, 134, 195).
 // - The meadow: the ground's grass (ground.nif.scene), 3000 across centred
 //   on the origin in 21 cells of 142.857, each carrying the texture
 //   grass.dds, 32 x 32 texels (the 16 x 16 tile default_grass.png twice
@@ -205,6 +210,8 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   (313.4, 1.7): (6.1, 15.6), the texel (6, 15), (74, 123, 31); (900, 640)
 //   at (288.2, 41.1): (0.4, 6.7), the texel (0, 6), (57, 99, 23); each within
 //   the texel by more than the half of a pixel's footprint there. The
+//   last two lie in the pond (water.nif.scene, 80 across round (300, 20)),
+//   which the map's waters group holds and the client does not draw. The
 //   lights on the meadow's white material add up to more than 1 in each
 //   channel (see TheDemoAccountReachesTheWorld), and the lit colour is
 //   clamped to 1 before the texture is laid over it: the texels themselves.
@@ -251,8 +258,8 @@ const BobbingBox kSlimeOnArrival{{79, 377, 172, 480}, {80, 380, 173, 480}};
 const BobbingBox kSlimeMoved{{308, 302, 378, 384}, {308, 304, 379, 384}};
 
 void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
-  ExpectColour(picture, 10, 10, 0x7299CC, tolerance, "sky");
-  ExpectColour(picture, 1000, 200, 0x7299CC, tolerance, "sky");
+  ExpectColour(picture, 10, 10, 0x5179BE, tolerance, "sky");
+  ExpectColour(picture, 1000, 200, 0x5E86C3, tolerance, "sky");
   ExpectColour(picture, 10, 700, 0x42761C, tolerance, "meadow");
   ExpectColour(picture, 1000, 700, 0x4A7B1F, tolerance, "meadow");
   ExpectColour(picture, 900, 640, 0x396317, tolerance, "meadow");

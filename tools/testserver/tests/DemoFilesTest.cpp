@@ -102,8 +102,11 @@ TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
   vtest::TempDir folder;
   vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
   ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
-  ASSERT_EQ(skills.size(), 3u);
+  ASSERT_EQ(skills.size(), 4u);
   EXPECT_EQ(skills[2].classNo, 0) << "a monster's skill";
+  EXPECT_EQ(skills[1].effectNo, 0) << "no effect";
+  EXPECT_EQ(skills[3].effectNo, 10001);
+  EXPECT_EQ(skills[3].effectMs, 40);
   EXPECT_EQ(skills[1].no, 102000101);
   EXPECT_EQ(skills[1].action, "a_magician_bolt");
   EXPECT_EQ(skills[1].classNo, 2);
@@ -280,6 +283,14 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a skill without its range", ServerFile::Skills,
        "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" COOL_TIME=\"0\" POWER=\"0\"/>\n</SKILLS>\n",
        ":2: SKILL needs RANGE"},
+      {"an effect without its time", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\" "
+       "EFFECT=\"7\"/>\n</SKILLS>\n",
+       ":2: SKILL needs EFFECT_TIME"},
+      {"an effect of no time", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\" "
+       "EFFECT=\"7\" EFFECT_TIME=\"0\"/>\n</SKILLS>\n",
+       ":2: EFFECT_TIME \"0\" is not a number from 1 to 600000"},
       {"a monster back before its body goes", ServerFile::Monster,
        "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" "
        "BODY_MS=\"500\" RESPAWN_MS=\"500\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",

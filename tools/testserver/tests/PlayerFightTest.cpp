@@ -28,6 +28,27 @@ TEST_F(PlayerFightTest, AStrikeIsAnsweredWithTheNoticeAndTheSlimesResult) {
   EXPECT_TRUE(m_kServer.Logged("13110: action 101000101 on the monster: 12 damage, 288 HP left; 13112 sent"));
 }
 
+// The smash's hit puts its effect on the slime it leaves standing, and the
+// effect ends after its 40 ms.
+TEST_F(PlayerFightTest, TheSmashPutsItsEffectOnTheSlimeUntilItsTimeIsOver) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Request(GuidBytes(m_kPlayer), 101000301, {m_kMonster})));
+  Bytes notice, added, removed;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  EXPECT_EQ(TypeOf(notice), 13112);
+  ASSERT_TRUE(m_kClient.Next(m_kSession, added));
+  // The effect record: the slime, key 0, effect 10001, the player as its
+  // caster, the strike's instance 9, value 0, start and end 0 (the
+  // client's clock and the effect's own duration), no end date.
+  Bytes expected = Join(Join(Bytes{0x2c, 0x33}, m_kMonster), {0, 0, 0, 0, 0x11, 0x27, 0, 0});
+  expected = Join(Join(expected, GuidBytes(m_kPlayer)), {0x09, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  expected.resize(expected.size() + 16, 0);
+  EXPECT_EQ(added, expected);
+  ASSERT_TRUE(m_kClient.Next(m_kSession, removed));
+  EXPECT_EQ(removed, Join(Join(Bytes{0x2d, 0x33}, m_kMonster), {0x11, 0x27, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged("40 damage, 260 HP left; 13112 sent"));
+  EXPECT_TRUE(m_kServer.Logged("the monster gets effect 10001 for 40 ms (13100, then 13101)"));
+}
+
 TEST_F(PlayerFightTest, EveryHostileRequestIsRefusedWithItsReasonAndChangesNothing) {
   Kt::GUID stranger;
   stranger.Generate();

@@ -7,6 +7,7 @@
 #include "client/features/chat/ChatCodes.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "testing/Fixture.h"
@@ -35,6 +36,24 @@ TEST(ChatCodesTest, HashCodesBecomeMarkup) {
   std::wstring kTag;
   ColorTag(kTag, 0xFF00FF00);
   EXPECT_EQ(kTag, L"{C=0xff00ff00/}");
+}
+
+// A word hidden by codes is masked with its codes kept in place; a word the
+// filter finds anyway is left to the later pass.
+TEST(ChatCodesTest, CodesDoNotHideAWordFromTheFilter) {
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<BAD_WORD TYPE="1"><TEXT LV="1" Text="quux"/></BAD_WORD>)");
+  ASSERT_TRUE(QdCilentFilterString::Instance().ParseXml(kDocument.RootElement(), nullptr, true));
+  // No replacement characters: masks are blanks.
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"qu#Rux", L"  #R  "},
+      {L"#12qu#Gux", L"#12  #G  "},
+      {L"q#1uux", L" #1   "},
+      {L"quux", L"quux"},
+      {L"q#Xuux", L"q#Xuux"},
+      {L"#Rfine", L"#Rfine"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FilterColorCodedWords(c.first), c.second) << std::string(c.first.begin(), c.first.end());
 }
 
 std::vector<vtest::Bytes>& BlockPackets() {

@@ -9,7 +9,10 @@
 #include "client/net/records/SItemLinkList.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/player/QdPlayer.h"
 #include "testing/Fixture.h"
+#include "xui/text/CXUI_Font.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -23,7 +26,7 @@ const Kt::GUID& MyGuid() {
 // The local player as the registry knows it: its GUID and name "me".
 class MePilot : public IActionPilot {
  public:
-  CUnit* GetUnit() const override { return nullptr; }
+  CUnit* GetUnit() const override { return unit; }
   Kt::GUID GetGuid() const override { return MyGuid(); }
   std::wstring GetName() const override { return L"me"; }
   IActionActor* GetActor() const override { return nullptr; }
@@ -34,6 +37,8 @@ class MePilot : public IActionPilot {
   bool IsHaveComboAction(int32_t) const override { return false; }
   uint32_t GetLastHPStamp() const override { return 0; }
   void SetLastHPStamp(uint32_t) override {}
+
+  CUnit* unit = nullptr;
 };
 
 class MeRegistry : public IPilotRegistry {
@@ -67,10 +72,16 @@ bool CaptureChatPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
   return true;
 }
 
+// Well after the start: no flood block left over from the start.
+float g_fSendNow = 100.0f;
+float SendTestNow() { return g_fSendNow; }
+
 class ChatSendTest : public chattest::ChatTest {
  protected:
   void SetUp() override {
     ChatTest::SetUp();
+    g_fSendNow = 100.0f;
+    QdChatMgrClient::SetTimeSource(&SendTestNow);
     SentChat().clear();
     QdClientNetwork::SetSender(&CaptureChatPacket);
     savedFlags = g_kNetwork.GetFlags();
@@ -82,6 +93,7 @@ class ChatSendTest : public chattest::ChatTest {
     for (int32_t number : {799340, 799394, 22002}) texts.SetText(number, L"T" + std::to_wstring(number));
   }
   void TearDown() override {
+    QdChatMgrClient::SetTimeSource(nullptr);
     IPilotRegistry::SetCurrent(nullptr);
     g_kNetwork.SetFlags(savedFlags);
     QdClientNetwork::SetSender(nullptr);
@@ -95,6 +107,7 @@ class ChatSendTest : public chattest::ChatTest {
 
   QdChatMgrClient chat;
   MeRegistry registry;
+  QdPlayer player;
   SItemLinkList noLinks;
   uint8_t savedFlags = 0;
 };
@@ -203,6 +216,174 @@ TEST_F(ChatSendTest, BlockListWindowShowsNamesInOrderWithTheirFlags) {
   std::wstring kName;
   pkFirst->GetCustomDataAsStr(kName);
   EXPECT_EQ(kName, L"amy");
+}
+
+// Typed lines: the chat bar sends in its mode, the native window in the
+// line's command mode; both need the player's unit, which carries a block.
+TEST_F(ChatSendTest, TypedLinesGoOutInTheirModes) {
+  chat.AddChatCommand(L"W", 4, 3);
+  chat.AddChatCommand(L"P", 3, 0);
+  EXPECT_TRUE(chat.SendChatW(L"hi", true));
+  EXPECT_TRUE(SentChat().empty()) << "no player unit: nothing goes";
+  registry.me.unit = &player;
+  EXPECT_TRUE(chat.SendChatW(L"", true));
+  EXPECT_TRUE(chat.SendChatW(L"hi", true));
+  ASSERT_EQ(SentChat().size(), 1u);
+  EXPECT_EQ(SentChat()[0], vtest::HexBytes("53 C3 02 02 00 00 00 68 00 69 00 FF FF FF FF 00 00 00 00"));
+  static XUI::CXUI_Font* const pkFont = [] {
+    auto* pkNew = new XUI::CXUI_Font(L"Font_Chat");
+    if (XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Chat", pkNew) == nullptr) delete pkNew;
+    return XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat");
+  }();
+  ASSERT_NE(pkFont, nullptr);
+  EXPECT_TRUE(chat.SendFromChatWindow(L"/w bob hi"));
+  ASSERT_EQ(SentChat().size(), 2u);
+  const uint32_t whisper = QdChatMgrClient::ChatInputColor(4);
+  vtest::Bytes expected = vtest::HexBytes("53 C3 04 02 00 00 00 68 00 69 00");
+  vtest::PutU32(expected, whisper);
+  const vtest::Bytes tail = vtest::HexBytes("00 00 00 00 03 00 00 00 62 00 6F 00 62 00");
+  expected.insert(expected.end(), tail.begin(), tail.end());
+  EXPECT_EQ(SentChat()[1], expected);
+  EXPECT_EQ(chat.GetChatMode(), 2u) << "the native window leaves the chat bar's mode";
+  texts.SetText(700020, L"T700020");
+  EXPECT_FALSE(chat.SendFromChatWindow(L"/p"));
+  EXPECT_TRUE(LastLineHas(L"T700020"));
+  EXPECT_EQ(SentChat().size(), 2u);
+}
+
+TEST_F(ChatSendTest, PersonalLineNamesItsPartnerByGuidOrName) {
+  registry.me.unit = &player;
+  const Kt::GUID bob(std::wstring(L"11111111-1111-1111-1111-111111111111"));
+  chat.AddUserInfo(2, L"bob", bob);
+  uint32_t colour = 0;
+  EXPECT_FALSE(chat.SendPersonalChat(L"hi", colour, L""));
+  EXPECT_TRUE(chat.SendPersonalChat(L"hi", colour, L"bob"));
+  EXPECT_TRUE(chat.SendPersonalChat(L"yo", colour, L"Al"));
+  EXPECT_EQ(colour, QdChatMgrClient::ChatInputColor(7));
+  ASSERT_EQ(SentChat().size(), 2u);
+  vtest::Bytes first = vtest::HexBytes("53 C3 07 02 00 00 00 68 00 69 00");
+  vtest::PutU32(first, colour);
+  const vtest::Bytes firstTail =
+      vtest::HexBytes("00 00 00 00 00 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 01");
+  first.insert(first.end(), firstTail.begin(), firstTail.end());
+  EXPECT_EQ(SentChat()[0], first);
+  vtest::Bytes second = vtest::HexBytes("53 C3 07 02 00 00 00 79 00 6F 00");
+  vtest::PutU32(second, colour);
+  const vtest::Bytes secondTail = vtest::HexBytes("00 00 00 00 01 02 00 00 00 41 00 6C 00 01");
+  second.insert(second.end(), secondTail.begin(), secondTail.end());
+  EXPECT_EQ(SentChat()[1], second);
+}
+
+TEST_F(ChatSendTest, FontColourIsKeptPerMode) {
+  chat.SetFontColor(0xFF112233u);
+  chat.SetChatMode(3);
+  chat.SetFontColor(0xFF445566u);
+  chat.SetFontColor(0xFF778899u);
+  EXPECT_EQ(chat.GetFontColor(), 0xFF778899u);
+  chat.AddChatCommand(L"S", 2, 0);
+  chat.AddChatCommand(L"P", 3, 0);
+  Open(L"ChatOut");
+  std::wstring kLine = L"/s";
+  ASSERT_TRUE(chat.CheckChatCommand(kLine));
+  EXPECT_EQ(chat.GetFontColor(), 0xFF112233u);
+  kLine = L"/p";
+  ASSERT_TRUE(chat.CheckChatCommand(kLine));
+  EXPECT_EQ(chat.GetFontColor(), 0xFF778899u);
+}
+
+TEST_F(ChatSendTest, StyledLineEndsAWhisperAndSpacesTradeLines) {
+  registry.me.unit = &player;
+  chat.AddChatCommand(L"W", 4, 3);
+  std::wstring kLine = L"/w bob";
+  ASSERT_TRUE(chat.CheckChatCommand(kLine));
+  ASSERT_EQ(chat.GetChatMode(), 4u);
+  EXPECT_TRUE(chat.SendChatStyleString(L"", noLinks, true));
+  EXPECT_EQ(chat.GetChatMode(), 2u);
+  EXPECT_EQ(chat.WhisperTarget(), L"");
+  chat.SetConsecutiveChat(true);
+  EXPECT_TRUE(chat.SendChatStyleString(L"", noLinks, true));
+  EXPECT_FALSE(chat.IsConsecutiveChat());
+  texts.SetText(799393, L"T799393");
+  chat.SetChatMode(39);
+  EXPECT_TRUE(chat.SendChatStyleString(L"sell", noLinks, false));
+  g_fSendNow = 129.0f;
+  EXPECT_TRUE(chat.SendChatStyleString(L"sell", noLinks, false));
+  EXPECT_TRUE(LastLineHas(L"T799393"));
+  g_fSendNow = 131.0f;
+  EXPECT_TRUE(chat.SendChatStyleString(L"sell", noLinks, false));
+  ASSERT_EQ(SentChat().size(), 2u);
+  EXPECT_EQ(SentChat()[1][2], 39);
+}
+
+TEST_F(ChatSendTest, WhisperPartnersByTabAndInThePickWindow) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="ChatBar" X="10" Y="500" W="400" H="30"><FORM ID="BTN_WHISPER" X="50" Y="5" W="20" H="20"/></FORM>
+    <FORM ID="FRM_WHISPER_NAME" W="80" H="14"/>
+    <FORM ID="FRM_WHISPER" W="80" H="10"><LIST ID="LST_SELECT_TYPE" W="80" H="10" ELEMENT_ID="FRM_WHISPER_NAME"/></FORM>
+  </XUI>)"));
+  XUI::CXUI_Wnd* pkPick = Open(L"FRM_WHISPER");
+  Open(L"ChatBar");
+  ASSERT_NE(pkPick, nullptr);
+  EXPECT_EQ(chat.SetWhisperByTab(), L"");
+  for (const wchar_t* pcName : {L"a", L"b", L"c"}) chat.AddWhisperList(pcName, false);
+  chat.AddChatCommand(L"W", 4, 3);
+  const std::pair<std::wstring, std::wstring> cases[] = {{L"", L"a"}, {L"/w b", L"c"}, {L"/w c", L"a"}, {L"/w zz", L""}};
+  for (const auto& c : cases) {
+    std::wstring kLine = c.first;
+    if (!kLine.empty()) ASSERT_TRUE(chat.CheckChatCommand(kLine));
+    EXPECT_EQ(chat.SetWhisperByTab(), c.second) << std::string(c.first.begin(), c.first.end());
+  }
+  EXPECT_FALSE(chat.SetWhisperDlg(pkPick));
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkPick->GetControl(L"LST_SELECT_TYPE"));
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 3);
+  EXPECT_EQ(pkList->FirstItem()->pWnd->Text(), L"a");
+  EXPECT_EQ(pkPick->VGetSize().y, 42);
+  EXPECT_EQ(pkList->VGetSize().y, 42);
+  EXPECT_EQ(pkPick->Location().x, 60);
+  EXPECT_EQ(pkPick->Location().y, 505 - 42);
+  QdChatMgrClient kEmpty;
+  EXPECT_TRUE(kEmpty.SetWhisperDlg(pkPick));
+  EXPECT_FALSE(pkPick->VIsVisible());
+}
+
+TEST_F(ChatSendTest, ConnectNoticesShowOneAtATime) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="FRM_NFY_CONN" W="200" H="40"><FORM ID="IMG_GUILD_MARK" W="10" H="10"/>
+      <FORM ID="IMG_CLASS" W="10" H="10"/><FORM ID="IMG_COUPLE" W="10" H="10"/><FORM ID="FRM_ID_RECT" W="50" H="12"/></FORM>
+  </XUI>)"));
+  texts.SetText(400104, L"Friend");
+  texts.SetText(799333, L" is on");
+  const Kt::GUID bob(std::wstring(L"11111111-1111-1111-1111-111111111111"));
+  chat.AddNotifyConnect(1, L"bob", 0, 0, bob);
+  chat.AddNotifyConnect(1, L"bob", 0, 0, bob);
+  chat.AddNotifyConnect(3, L"amy", 0, 0, MyGuid());
+  EXPECT_EQ(chat.NotifyCount(), 2u);
+  XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"FRM_NFY_CONN");
+  ASSERT_NE(pkWnd, nullptr);
+  EXPECT_EQ(pkWnd->Text(), L"{C=0xFF88FF47/}Friend : {O=U/}bob{O=0/} is on");
+  EXPECT_TRUE(pkWnd->GetControl(L"IMG_CLASS")->VIsVisible());
+  EXPECT_FALSE(pkWnd->GetControl(L"IMG_COUPLE")->VIsVisible());
+  std::wstring kName;
+  pkWnd->GetControl(L"FRM_ID_RECT")->GetCustomDataAsStr(kName);
+  EXPECT_EQ(kName, L"bob");
+  EXPECT_EQ(chat.GetNotifyGuid(), bob);
+  chat.PopNotifyList();
+  EXPECT_EQ(chat.GetNotifyGuid(), MyGuid());
+  chat.PopNotifyList();
+  chat.PopNotifyList();
+  EXPECT_EQ(chat.GetNotifyGuid(), Kt::GUID());
+}
+
+TEST_F(ChatSendTest, EnterOpensTheChatBarWithTheKeysInItsEdit) {
+  EXPECT_FALSE(chat.OpenChatInput()) << "no chat bar";
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="ChatBar" X="10" Y="500" W="400" H="30"><EDIT ID="EDT_CHAT" W="300" H="20"/></FORM>
+  </XUI>)"));
+  EXPECT_TRUE(chat.OpenChatInput());
+  XUI::CXUI_Wnd* pkBar = manager->FindActive(L"ChatBar");
+  ASSERT_NE(pkBar, nullptr);
+  EXPECT_EQ(manager->FocusedEdit(), pkBar->GetControl(L"EDT_CHAT"));
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ TEST_F(CameraManTest, CameraXmlSelectsPlacementsByKeywordPrefix) {
   EXPECT_FLOAT_EQ(QdCameraMan::GetCameraZoom(), 0.5f);
 }
 
+TEST_F(CameraManTest, DistancesThatAreNotFiniteAreReportedAndNotTaken) {
+  services.files["camera.xml"] =
+      R"(<CAMERA><ITEM TYPE="DEFAULT" CAMERA_DISTANCE="nan" TARGET_Z="40"/><VALUE JUMP_HEIGHT="80"/></CAMERA>)";
+  ASSERT_TRUE(QdCameraMan::ParseXml("camera.xml"));
+  services.files["camera.xml"] = R"(<CAMERA><VALUE JUMP_HEIGHT="inf"/></CAMERA>)";
+  ASSERT_TRUE(QdCameraMan::ParseXml("camera.xml"));
+  const QdCameraSettings& settings = QdCameraMan::Settings();
+  EXPECT_EQ(settings.m_kDefaultInfo.m_fDistance, QdCameraInfo().m_fDistance);
+  EXPECT_EQ(settings.m_kDefaultInfo.m_fTargetZ, 40.0f);
+  EXPECT_EQ(settings.m_fJumpHeight, 80.0f);
+  EXPECT_TRUE(services.Has(services.xmlErrors, "QdCameraMan::ParseXml: ITEM CAMERA_DISTANCE 'nan' is not a finite number"));
+  EXPECT_TRUE(services.Has(services.xmlErrors, "QdCameraMan::ParseXml: VALUE JUMP_HEIGHT 'inf' is not a finite number"));
+}
+
 TEST_F(CameraManTest, ZoomStaysWholeWhenTheZoomRangeIsTenOrLess) {
   QdCameraSettings& settings = QdCameraMan::Settings();
   settings.m_kZoomInInfo = Info(100.0f, 0.0f, 0.0f);

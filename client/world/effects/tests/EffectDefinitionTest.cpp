@@ -77,6 +77,22 @@ TEST_F(EffectDefinitionTest, ItemsAreReadWithTheirDefaultsAndFaultsAreReported) 
   EXPECT_TRUE(ClientServicesRecorder::Has(m_kServices.errors, "QdParticleMan::ParseXml: Parse Failed [missing.xml]"));
 }
 
+TEST_F(EffectDefinitionTest, ScalesAndTimesThatAreNotFiniteAreReportedAndNotTaken) {
+  m_kServices.files["odd.xml"] =
+      R"(<EFFECT><ITEM ID="ef_odd" SCALE="nan" ALIVE_TIME="inf" SOUNDTIME="-inf">Data/spark.nif</ITEM></EFFECT>)";
+  ASSERT_TRUE(m_kMan.ParseXml("odd.xml"));
+  const SEffectDef* pkOdd = m_kMan.GetCache()->FindEffectDef("ef_odd");
+  ASSERT_NE(pkOdd, nullptr);
+  const SEffectDef kFresh;
+  EXPECT_EQ(pkOdd->m_fScale, kFresh.m_fScale);
+  EXPECT_EQ(pkOdd->m_fAliveTime, kFresh.m_fAliveTime);
+  EXPECT_EQ(pkOdd->m_fSoundTime, kFresh.m_fSoundTime);
+  EXPECT_EQ(m_kServices.xmlErrors, (std::vector<std::string>{
+                                       "QdParticleMan::ParseXml: ITEM SCALE 'nan' is not a finite number",
+                                       "QdParticleMan::ParseXml: ITEM ALIVE_TIME 'inf' is not a finite number",
+                                       "QdParticleMan::ParseXml: ITEM SOUNDTIME '-inf' is not a finite number"}));
+}
+
 TEST_F(EffectDefinitionTest, InstancesAreClonesWithTheCallersSettings) {
   ASSERT_TRUE(m_kMan.ParseXml("effect.xml"));
   NiPointer<QdParticle> spUpper = Particle("EF_SPARK_01", 0);

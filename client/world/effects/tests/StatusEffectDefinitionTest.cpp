@@ -104,6 +104,27 @@ TEST_F(StatusEffectDefinitionTest, EachParticleRecordHasItsOwnSerialAndSettings)
   EXPECT_FLOAT_EQ(kParticles[0].kRandomOffsetMax.y, 3.0f);
 }
 
+TEST_F(StatusEffectDefinitionTest, SizesOffsetsAndTimesThatAreNotFiniteAreReportedAndNotTaken) {
+  m_kServices.AddDocument("se_nan", R"(<status_effect Type="Odd">
+  <ITEM TYPE="COLOR" COLOR_TRANSIT_TIME="nan" HEAD_SIZE="inf"/>
+  <ITEM TYPE="PARTICLE" PARTICLE_ID="ef_a" PARTICLE_SCALE="inf" PHASE="2" PARTICLE_RANDOM_OFFSET_MIN="1,nan,0"/>
+</status_effect>)");
+  const QdStatusEffect& kDef = *QdStatusEffectMan::Instance().GetStatusEffectEx("se_nan");
+  const QdStatusEffect kFresh;
+  EXPECT_EQ(kDef.GetColorTransitTime(), kFresh.GetColorTransitTime());
+  EXPECT_EQ(kDef.GetHeadSize(), kFresh.GetHeadSize());
+  ASSERT_EQ(kDef.GetParticles().size(), 1u);
+  EXPECT_EQ(kDef.GetParticles()[0].fScale, SStatusEffectParticle().fScale);
+  EXPECT_EQ(kDef.GetParticles()[0].fPhase, 2.0f);
+  EXPECT_EQ(kDef.GetParticles()[0].kRandomOffsetMin, SStatusEffectParticle().kRandomOffsetMin);
+  for (const char* text : {"ITEM COLOR_TRANSIT_TIME 'nan'", "ITEM HEAD_SIZE 'inf'", "ITEM PARTICLE_SCALE 'inf'",
+                           "ITEM PARTICLE_RANDOM_OFFSET_MIN '1,nan,0'"}) {
+    EXPECT_TRUE(ClientServicesRecorder::Has(
+        m_kServices.xmlErrors, std::string("QdStatusEffect::ParseXml: ") + text + " is not a finite number"))
+        << text;
+  }
+}
+
 TEST_F(StatusEffectDefinitionTest, CollectedItemValuesAreStoredEvenAfterAnItemFault) {
   const QdStatusEffect& kDef = Stone();
   ASSERT_EQ(kDef.GetInputSlots().size(), 2u);

@@ -60,6 +60,31 @@ TEST_F(ProjectileDefinitionTest, CollisionItemsSetSpheresAndProjectileValues) {
   EXPECT_EQ(definition->GetCollisionCheckSec(), 0.25f);
 }
 
+TEST_F(ProjectileDefinitionTest, SpeedsSizesAndTimesThatAreNotFiniteAreReportedAndNotTaken) {
+  NiPointer<QdProjectile> definition = Parse(
+      R"(<PROJECTILE ID="p" AUTO_GROUND_Z="nan"><PARAM SPEED="inf" HOMING_TIME="nan" MASS="2"/>)"
+      R"(<TRAIL><TRAIL_WIDTH>-inf</TRAIL_WIDTH></TRAIL>)"
+      R"(<COLLISION_SPHERE><COLL_ITEM RANGE="inf" CHECK_COLLISION_BY_SEC="nan"/></COLLISION_SPHERE></PROJECTILE>)");
+  EXPECT_TRUE(parsed);
+  const QdProjectile fresh;
+  EXPECT_EQ(definition->GetAutoGroundZ(), fresh.GetAutoGroundZ());
+  EXPECT_EQ(definition->GetSpeed(), fresh.GetSpeed());
+  EXPECT_EQ(definition->GetHomingTime(), fresh.GetHomingTime());
+  EXPECT_EQ(definition->GetMovingType(), fresh.GetMovingType());
+  EXPECT_EQ(definition->GetMass(), 2.0f);
+  EXPECT_EQ(definition->GetTrailWidth(), fresh.GetTrailWidth());
+  ASSERT_EQ(definition->GetCollSphereList().size(), 1u);
+  EXPECT_EQ(definition->GetCollSphereList()[0].m_fRange, SProjectileCollItem().m_fRange);
+  EXPECT_EQ(definition->GetCollisionCheckSec(), fresh.GetCollisionCheckSec());
+  for (const char* text : {"PROJECTILE AUTO_GROUND_Z 'nan'", "PARAM SPEED 'inf'", "PARAM HOMING_TIME 'nan'",
+                           "TRAIL_WIDTH TRAIL_WIDTH '-inf'", "COLL_ITEM RANGE 'inf'",
+                           "COLL_ITEM CHECK_COLLISION_BY_SEC 'nan'"}) {
+    EXPECT_TRUE(ClientServicesRecorder::Has(services.xmlErrors,
+                                            std::string("QdProjectile::ParseXml: ") + text + " is not a finite number"))
+        << text;
+  }
+}
+
 TEST_F(ProjectileDefinitionTest, ManySiblingsAreReadWithoutDeepCalls) {
   std::string items;
   for (int i = 0; i < 20000; ++i) items += R"(<COLL_ITEM RANGE="1"/>)";

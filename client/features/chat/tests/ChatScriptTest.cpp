@@ -1,0 +1,180 @@
+// The script class "ChatMgrClient" and the global that hands it out.
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include <string>
+#include <vector>
+
+#include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/lwChatMgrClient.h"
+#include "client/features/chat/tests/ChatTestSupport.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/LuaValue.h"
+#include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+std::vector<vtest::Bytes>& ScriptSent() {
+  static std::vector<vtest::Bytes> kSent;
+  return kSent;
+}
+
+bool CaptureScriptPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
+  ScriptSent().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+  return true;
+}
+
+class ChatScriptTest : public chattest::ChatTest {
+ protected:
+  void SetUp() override {
+    ChatTest::SetUp();
+    ScriptSent().clear();
+    QdClientNetwork::SetSender(&CaptureScriptPacket);
+    savedFlags = g_kNetwork.GetFlags();
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+    QdChatMgrClient::Instance().SetChatMode(2);
+    QdScripting::Configure(QdScriptSettings());
+    // Windows reach scripts as values of the window class, as in the client.
+    InstallUIScriptLibrary();
+    lwChatMgrClient::SetGlobalBody();
+    ASSERT_TRUE(QdScripting::Init());
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lwChatMgrClient::RegisterWrapper(kGuard.GetState());
+  }
+  void TearDown() override {
+    QdScripting::Terminate();
+    g_kNetwork.SetFlags(savedFlags);
+    QdClientNetwork::SetSender(nullptr);
+    ChatTest::TearDown();
+  }
+
+  // Runs the chunk; its error message, empty when it ran.
+  std::string Run(const std::string& kChunk) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    if (luaL_dostring(L, kChunk.c_str()) == 0) return "";
+    std::string kError = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+    lua_pop(L, 1);
+    return kError;
+  }
+  std::string Evaluate(const std::string& kExpression) {
+    EXPECT_EQ(Run("result = tostring(" + kExpression + ")"), "");
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    lua_getglobal(L, "result");
+    std::string kText = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 1);
+    return kText;
+  }
+
+  uint8_t savedFlags = 0;
+};
+
+TEST_F(ChatScriptTest, EveryMethodAndTheSpamBitsArePublished) {
+  const char* const acNames[] = {
+      "SendChatW", "SendChatStyleString", "SendChat_InputNow", "RecvChat", "RecvChat_InputNow",
+      "Character_ChatBaloon_Set", "Notice_Show", "Notice_Show_ByDefStringNo", "Notice_Show_ByTextTableNo",
+      "Notice_Show_ByTextTableNo2", "InputNow_TimeMinimum", "ChatFilter_ModeClear", "ChatFilter_ModeAdd",
+      "ChatFilter_ModeDel", "NoticeLevelColor_Add", "NoticeLevelColor_Clear", "SetSpamChkFlag", "SetMaxInputLog",
+      "SetMaxBlockTime", "SetBlockSpamChat_ChainInput", "SetBlockSpamChat_LooseChainInput",
+      "SetBlockSpamChat_MacroInput", "SetBlockSpamChat_SameInput", "ChatMode_Get", "ChatMode_Set",
+      "ToggleConsecutiveChat", "GetToggleConsecutiveChat", "ToggleConsecutiveChatUI", "AddEventMessage",
+      "AddLogMessage", "CheckChatOut", "ClearNotice", "CheckChatCommand", "SetWhisperDlg", "SetWhisperByTab",
+      "ConvertEmoticonCommandToHex", "GetFontColor", "SetFontColor", "GuidToName", "OnFocus_ChatEdit",
+      "SetChatStation", "Self_InputNow", "ChatAram", "ClearChatBalloon", "SetChatOutDefaultPos",
+      "SetSysChatOutDefaultPos", "ShowNotifyConnectInfoUI", "SetExistWhisperList", "GetExistWhisperList",
+      "SetSysChatOutSnap", "GetSysChatOutSnap", "CheckSnapPos", "PopNotifyList", "GetSysOutHide", "SetSysOutHide",
+      "GetNotifyGuid", "Name2Guid_Find_ByName", "CheckChatTag", "Regist_ChatBlockUser", "UnRegist_ChatBlockUser",
+      "Modify_ChatBlockMode", "UpdateChatBlockList"};
+  for (const char* pcName : acNames) {
+    EXPECT_EQ(Evaluate(std::string("type(ChatMgrClient.") + pcName + ")"), "function") << pcName;
+  }
+  EXPECT_EQ(Evaluate("SPAM_CHAT.CHAININPUT + SPAM_CHAT.LOOSECHAININPUT * 10 + SPAM_CHAT.MACROINPUT * 100 + "
+                     "SPAM_CHAT.SAMEINPUT * 1000"),
+            "8421");
+  EXPECT_EQ(Evaluate("GetChatMgrClient():ChatMode_Set(6) + ChatMgrClient():ChatMode_Get()"), "12");
+  EXPECT_NE(Run("GetChatMgrClient().ChatMode_Get()").find("no class at first argument. (forgot ':' expression ?)"),
+            std::string::npos);
+}
+
+// Each value counts its own on/off changes: a repeat is refused unsent.
+TEST_F(ChatScriptTest, TypingNoticeGoesOutOncePerChange) {
+  EXPECT_EQ(Evaluate("(function() local c = GetChatMgrClient() "
+                     "return tostring(c:SendChat_InputNow(true)) .. tostring(c:SendChat_InputNow(true)) .. "
+                     "tostring(c:SendChat_InputNow(false)) end)()"),
+            "truefalsetrue");
+  ASSERT_EQ(ScriptSent().size(), 2u);
+  EXPECT_EQ(ScriptSent()[0], vtest::HexBytes("51 C3 02 01"));
+  EXPECT_EQ(ScriptSent()[1], vtest::HexBytes("51 C3 02 00"));
+}
+
+TEST_F(ChatScriptTest, BlockModeFlipsTheBitEachTime) {
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.RemoveChatBlockUser(L"Ab");
+  kChat.AddBlockUser(L"Ab", 3);
+  EXPECT_EQ(Run("local c = GetChatMgrClient() c:Modify_ChatBlockMode(WideString('Ab'), 2) "
+                "c:Modify_ChatBlockMode(WideString('Ab'), 2)"),
+            "");
+  kChat.RemoveChatBlockUser(L"Ab");
+  ASSERT_EQ(ScriptSent().size(), 2u);
+  EXPECT_EQ(ScriptSent()[0], vtest::HexBytes("63 54 02 00 00 00 41 00 62 00 01"));
+  EXPECT_EQ(ScriptSent()[1], vtest::HexBytes("63 54 02 00 00 00 41 00 62 00 03"));
+}
+
+TEST_F(ChatScriptTest, TagCheckAndFilterRange) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{C=0xFFFFFF00/}", "true"},
+      {"C=5", "false"},
+      {"{C=0xFFFFFF00/}Tx y", "false"},
+      {"plain", "false"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Evaluate(std::string("GetChatMgrClient():CheckChatTag(WideString('") + c.first + "'))"), c.second)
+        << c.first;
+  }
+  EXPECT_EQ(Run("local c = GetChatMgrClient() c:ChatFilter_ModeAdd(7, 300, 'LST_ALL') "
+                "c:ChatFilter_ModeAdd(8, 3, 'LST_PARTY')"),
+            "");
+  EXPECT_EQ(QdChatMgrUtil::ChatFilters().count(7), 0u) << "mode 300 is not taken as mode 44";
+  ASSERT_EQ(QdChatMgrUtil::ChatFilters().count(8), 1u);
+  EXPECT_EQ(QdChatMgrUtil::ChatFilters().at(8).bits, 1u << 3);
+}
+
+// The output windows' places are kept only for their own windows and only
+// in the field.
+TEST_F(ChatScriptTest, DefaultPlacesAreKeptInTheFieldForTheirWindows) {
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  XUI::CXUI_Wnd* pkChatOut = Open(L"ChatOut");
+  XUI::CXUI_Wnd* pkSysChatOut = Open(L"SysChatOut");
+  ASSERT_NE(pkChatOut, nullptr);
+  ASSERT_NE(pkSysChatOut, nullptr);
+  kChat.SetChatOutPos(-1, -1);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::push(kGuard.GetState(), pkChatOut);
+    lua_setglobal(kGuard.GetState(), "chatOut");
+    lua_tinker::push(kGuard.GetState(), pkSysChatOut);
+    lua_setglobal(kGuard.GetState(), "sysChatOut");
+  }
+  kChat.SetChatStation(1);
+  EXPECT_EQ(Run("GetChatMgrClient():SetChatOutDefaultPos(chatOut)"), "");
+  kChat.SetChatStation(0);
+  EXPECT_EQ(Run("GetChatMgrClient():SetChatOutDefaultPos(sysChatOut)"), "");
+  pkChatOut->VSetLocation(5, 6, true);
+  kChat.RestoreChatOutPos(pkChatOut);
+  EXPECT_EQ(pkChatOut->Location().x, 5) << "nothing was kept";
+  EXPECT_EQ(Run("GetChatMgrClient():SetChatOutDefaultPos(chatOut)"), "");
+  pkChatOut->VSetLocation(70, 80, true);
+  kChat.RestoreChatOutPos(pkChatOut);
+  EXPECT_EQ(pkChatOut->Location().x, 5);
+  EXPECT_EQ(pkChatOut->Location().y, 6);
+  kChat.SetChatOutPos(-1, -1);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "client/features/maps/MapsInstall.h"
+
+#include "base/memory/TSingleton.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/maps/QdMiniMapCore.h"
+#include "client/features/maps/QdWorldMapUI.h"
+#include "client/features/maps/TeleCardScripts.h"
+#include "client/script/ScriptRegistrations.h"
+
+namespace {
+
+QdWorldMapUI& WorldMapUI() { return Kt::TSingleton<QdWorldMapUI>::Instance(); }
+
+}  // namespace
+
+void InstallMaps() {
+  // Made here, on the main thread: the start-up reading runs on the loader.
+  WorldMapUI();
+  QdXmlObjectFactory::Instance().Register(
+      "WORLDMAP", [] { return static_cast<QdIXmlObject*>(&WorldMapUI()); }, true);
+  // In step 5, after the achievement settings.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP5_TABLES, [] {
+    WorldMapUI().OnBuild();
+    return true;
+  });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::WORLD_MAP, [] { WorldMapUI().ReleaseAlphaTextures(); });
+  AddScriptRegistration(&RegisterTeleCardScripts);
+  // After the scene's minimaps, whose quads lie in the shared batches.
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::UI_SCENE, &QdMiniMapCore::ReleaseIconTables);
+}

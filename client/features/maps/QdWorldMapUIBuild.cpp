@@ -1,0 +1,93 @@
+// The start-up reading of every map file: descriptions, minimap pictures
+// and the NPCs placed on each map.
+#include <strings.h>
+#include <tinyxml.h>
+
+#include <cstdlib>
+
+#include "base/filter/CLocal.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/features/maps/QdWorldMapUI.h"
+#include "engine/system/NiLogger.h"
+#include "platform/crt/CaseMapping.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DefString.h"
+
+namespace {
+
+std::wstring UpperMapPath(const std::string& kPath) {
+  std::wstring kUpper = UNI(kPath);
+  crt::ToUpperCase(kUpper);
+  return kUpper;
+}
+
+// An attribute by its name in any letter case.
+const char* AnyCaseAttribute(const TiXmlElement* pkElement, const char* pcName) {
+  for (const TiXmlAttribute* pkAttribute = pkElement->FirstAttribute(); pkAttribute; pkAttribute = pkAttribute->Next())
+    if (strcasecmp(pkAttribute->Name(), pcName) == 0) return pkAttribute->Value();
+  return nullptr;
+}
+
+}  // namespace
+
+void QdWorldMapUI::OnBuild() {
+  const auto& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
+  NiLogger(12, "[QdWorldMapUI::OnBuild] start mapCount = %d\n", static_cast<int32_t>(kMaps.size()));
+  QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  for (const auto& kEntry : kMaps) {
+    const std::string kPath = MB(kEntry.second.f11);
+    const QdXmlLoader::Document spDocument =
+        pkLoader ? pkLoader->GetXmlDocumentInCacheByPath(kPath.c_str(), nullptr) : nullptr;
+    const TiXmlElement* pkRoot = spDocument ? spDocument->FirstChildElement() : nullptr;
+    if (pkRoot) ReadMapXml(pkRoot, kPath, kEntry.second.mapNo);
+  }
+  NiLogger(12, "[QdWorldMapUI::OnBuild] end\n");
+}
+
+bool QdWorldMapUI::ReadMapXml(const TiXmlElement* pkRoot, const std::string& kPath, int32_t iMapNo) {
+  return ParseXml_WorldNpc(pkRoot, kPath, iMapNo);
+}
+
+bool QdWorldMapUI::ParseXml_WorldNpc(const TiXmlElement* pkElement, const std::string& kPath, int32_t iMapNo) {
+  if (!pkElement) NiLogger(16, "[ASSERT](%s-%d) pkElement\n", "QdWorldMapUI::ParseXml_WorldNpc", __LINE__);
+  const std::wstring kKey = UpperMapPath(kPath);
+  for (; pkElement; pkElement = pkElement->NextSiblingElement()) {
+    const std::string& kName = pkElement->ValueStr();
+    if (kName == "LOCAL") {
+      const TiXmlElement* pkLocal =
+          LOCAL_MGR::CLocal::FindLocalNode(Kt::TSingleton<LOCAL_MGR::CLocal>::Instance(), pkElement, "QdWorld", false);
+      if (pkLocal && pkLocal->FirstChildElement()) ParseXml_WorldNpc(pkLocal->FirstChildElement(), kPath, iMapNo);
+    } else if (kName == "WORLD") {
+      const char* pcDescription = AnyCaseAttribute(pkElement, "DESCRIPTION");
+      const int32_t iDescription = pcDescription ? std::atoi(pcDescription) : 0;
+      if (iDescription > 0) m_kMapDescriptions.emplace(kKey, iDescription);
+      if (pkElement->FirstChildElement()) ParseXml_WorldNpc(pkElement->FirstChildElement(), kPath, iMapNo);
+    } else if (kName == "NPC") {
+      ReadNpc(pkElement, iMapNo);
+    } else if (kName == "MINIMAP") {
+      const char* pcPath = pkElement->GetText();
+      if (!pcPath || !*pcPath) continue;
+      NiLogger(12, "[QdWorldMapUI::ParseXml_WorldNpc] MapXML : %s MinimapPath : %s\n", MB(kKey).c_str(), pcPath);
+      m_kMiniMapPaths.emplace(kKey, UNI(pcPath));
+    }
+  }
+  return true;
+}
+
+// An NPC whose name has a definition string is found by that name, upper-
+// cased, and by its GUID.
+void QdWorldMapUI::ReadNpc(const TiXmlElement* pkNpc, int32_t iMapNo) {
+  const char* pcName = AnyCaseAttribute(pkNpc, "NAME");
+  const int32_t iName = pcName ? std::atoi(pcName) : 0;
+  std::wstring kName;
+  const wchar_t* pwcName = nullptr;
+  if (iName == 0 || !GetDefString(iName, pwcName) || !pwcName) return;
+  kName = pwcName;
+  crt::ToUpperCase(kName);
+  Kt::GUID kGuid;
+  if (const char* pcGuid = AnyCaseAttribute(pkNpc, "GUID")) kGuid.Set(std::string(pcGuid));
+  m_kNpcMapsByName.emplace(kName, iMapNo);
+  m_kNpcMapsByGuid.emplace(kGuid, iMapNo);
+}

@@ -1,0 +1,96 @@
+// The program's icon slots: its UI scene loads icon sheets from the
+// definitions (the resource table's row of a number names the sheet and its
+// cells, an item's definition the number of its icon), and its scripts have
+// the slots' drawing methods.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <string>
+
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/join/ClientJoin.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+#include "client/ui/QdUIScene.h"
+#include "client/ui/QdUIUVSpriteObject.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "rules/items/CItemDef.h"
+#include "rules/tables/WorldRecords.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+// Resource 7: cell 2 of a sheet of 2 columns and 1 row; item 500 shows it.
+class SheetDefinitions : public QdUIScriptServices {
+ public:
+  explicit SheetDefinitions(std::wstring kSheet) : m_kSheet(std::move(kSheet)) { m_kItem.SetResNo(7); }
+  const CAbilObject* ItemDef(int32_t iItemNo) override { return iItemNo == 500 ? &m_kItem : nullptr; }
+  bool ResourceRow(int32_t iNo, tagTblDefRes& kRow) override {
+    if (iNo != 7) return false;
+    kRow.resNo = 7;
+    kRow.f2 = m_kSheet;
+    const int32_t aiValues[6] = {2, 1, 2, 0, 0, 0};
+    for (int32_t i = 0; i < 6; ++i) kRow.f4[i] = aiValues[i];
+    return true;
+  }
+
+ private:
+  std::wstring m_kSheet;
+  CItemDef m_kItem;
+};
+
+class IconSheetsTest : public ::testing::Test {
+ protected:
+  IconSheetsTest() : m_kDefinitions(vtest::Wide(m_kDir / "sheet.tga")) {
+    vtest::WriteFile(m_kDir / "sheet.tga", vtest::TgaBytes(80, 40, std::string(4u * 80 * 40, '\x40')));
+  }
+  ~IconSheetsTest() override {
+    QdShutDownRegistry::Instance().Run(QdShutDownRegistry::UI_SCENE);
+    SetUIScriptServices(nullptr);
+  }
+
+  vtest::ClientRenderer m_kRenderer{64, 64, false};
+  vtest::TempDir m_kDir;
+  SheetDefinitions m_kDefinitions;
+};
+
+TEST_F(IconSheetsTest, TheProgramsUISceneFindsSheetsByResourceAndItemNumber) {
+  ASSERT_TRUE(m_kRenderer.IsReady());
+  JoinClientParts();
+  SetUIScriptServices(&m_kDefinitions);  // the definitions the program's services would read
+  QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "IconSheetsTest");
+  QdUIScene* pkScene = CurrentUIScene();
+  ASSERT_NE(pkScene, nullptr);
+  EXPECT_TRUE(pkScene->AddIconRscByNo(7));
+  EXPECT_FALSE(pkScene->AddIconRscByNo(8)) << "no row";
+  QdUIUVSpriteObject* pkSprite = pkScene->GetIconTexture(500);
+  ASSERT_NE(pkSprite, nullptr);
+  EXPECT_EQ(pkSprite->GetUVInfo(), XUI::SUVInfo(2, 1, 2));
+  EXPECT_EQ(pkScene->GetIconTexture(501), nullptr) << "no definition";
+}
+
+TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconDrawingMethods) {
+  JoinClientParts();
+  ASSERT_TRUE(QdScripting::Init());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
+    EXPECT_TRUE(lua_istable(L, -1));
+    for (const char* pcName :
+         {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn"}) {
+      if (!lua_istable(L, -1)) break;
+      lua_getfield(L, -1, pcName);
+      EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+  }
+  // The next test starts the client with a state of its own.
+  QdScripting::Terminate();
+}
+
+}  // namespace

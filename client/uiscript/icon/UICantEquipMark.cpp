@@ -1,0 +1,62 @@
+#include "client/uiscript/icon/UICantEquipMark.h"
+
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/icon/UIIconPieces.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr int32_t kFirstLotteryStone = 20700010;
+constexpr int32_t kLastLotteryStone = 20700050;
+constexpr uint16_t kLevelAllowanceBase = 4405;
+
+bool IsActive(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindActive(id) != nullptr; }
+
+// The player's own limits: class, level with the allowance of the item's
+// equip position, and gender; then the seal.
+bool PlayerCannotUse(const CItemDef& definition, const QdBase_Item& item) {
+  const CUnit* player = UIScriptServices().PlayerUnit();
+  if (player == nullptr) return false;
+  const int32_t classNo = player->GetAbil(2);
+  const bool inClass = classNo >= 0 && classNo < 64 &&
+                       (static_cast<uint64_t>(definition.GetAbil64(2024)) & (uint64_t{1} << classNo)) != 0;
+  if (!inClass) return true;
+  const int32_t allowance = player->GetAbil(static_cast<uint16_t>(kLevelAllowanceBase + definition.GetEquipPos()));
+  if (player->GetAbil(1) + allowance < definition.GetAbil(2025)) return true;
+  if ((definition.GetAbil(5005) & player->GetAbil(3)) == 0) return true;
+  return item.EnchantInfo().Get(SEnchantInfo::kSealMarkB) != 0;
+}
+
+// The first situation that applies decides; the windows of features this
+// client does not have yet are never open.
+bool CannotUse(const QdBase_Item& item) {
+  const CItemDef* definition = UIIconPieces::ItemDefinition(item.ItemNo());
+  if (definition == nullptr) return false;
+  if (IsActive(L"SFRM_SHINESTONE_LOTTERY"))
+    return item.ItemNo() < kFirstLotteryStone || item.ItemNo() > kLastLotteryStone;
+  if (IsActive(L"SFRM_DIMENTION")) return false;
+  return PlayerCannotUse(*definition, item);
+}
+
+}  // namespace
+
+namespace UICantEquipMark {
+
+bool UpdateCantEquipMark(XUI::CXUI_Wnd* icon, const QdBase_Item* item) {
+  XUI::CXUI_Wnd* mark = icon != nullptr ? icon->GetControl(L"FRM_CANT_EQUIP") : nullptr;
+  if (mark == nullptr) return false;
+  if (item == nullptr || item->IsEmpty()) {
+    mark->VVisible(false);
+    return false;
+  }
+  const bool cannot = CannotUse(*item);
+  mark->VVisible(cannot);
+  return !cannot;
+}
+
+}  // namespace UICantEquipMark

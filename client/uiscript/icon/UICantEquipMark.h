@@ -1,0 +1,16 @@
+#pragma once
+// The red "FRM_CANT_EQUIP" mark of a bag slot: shown while the item there
+// cannot be used by the player or by the window that is open.
+class QdBase_Item;
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+namespace UICantEquipMark {
+
+// True when the item may be used; false, and the mark hidden, for an empty
+// slot; false without the window or its mark.
+bool UpdateCantEquipMark(XUI::CXUI_Wnd* icon, const QdBase_Item* item);
+
+}  // namespace UICantEquipMark

@@ -1,0 +1,246 @@
+#include "client/uiscript/icon/UIIconDrawing.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIItemUseGlobals.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/icon/UICantEquipMark.h"
+#include "client/uiscript/icon/UIIconPieces.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "engine/system/NiLogger.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/items/SItemPos.h"
+#include "rules/skills/CSkillDef.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/widgets/CXUI_Button.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Icon.h"
+#include "xui/widgets/CXUI_Image.h"
+
+namespace {
+
+using UIIconPieces::kIconSize;
+
+constexpr int32_t kBagViewGroup = 200;
+constexpr int32_t kAdditionalBag = 25;
+constexpr int32_t kPostAttachment = 131;
+constexpr int32_t kKeyBinding = 151;
+constexpr int32_t kFixedSkillGroup = 246;
+constexpr int32_t kFixedSkill = 100001001;
+constexpr int32_t kCursorOffset = -24;
+
+bool IsPlayerInventoryKind(int32_t kind) {
+  return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
+}
+
+// A number of the window's custom data of exactly the size given.
+template <typename T>
+bool CustomValue(const XUI::CXUI_Wnd& window, size_t offset, T& value) {
+  std::vector<uint8_t> bytes;
+  if (!window.GetCustomDataVector(bytes) || bytes.size() < offset + sizeof value) return false;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return true;
+}
+
+int32_t CountWord(const XUI::tagIconRecord& record) {
+  int32_t count = 0;
+  std::memcpy(&count, record.gameData, sizeof count);
+  return count;
+}
+
+void SkillIcon(const XUI::CXUI_Wnd& window, int32_t skillNo, const POINT2& at) {
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (skill != nullptr) UIIconPieces::Icon(skill->GetResNo(), at, kIconSize, kIconSize, window.GrayScale());
+}
+
+void ResourceAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at) {
+  if (resourceNo != 0) UIIconPieces::IconAtWindowSize(window, resourceNo, at);
+}
+
+void InventoryDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  const SItemPos position(static_cast<uint8_t>(group), static_cast<uint8_t>(key));
+  if (UIScriptServices().InventoryItemAt(position, item)) UIIconPieces::DrawIconDetail(window, group, item, at);
+}
+
+void ItemAtCustomPosition(XUI::CXUI_Wnd& window, const POINT2& at) {
+  SItemPos position;
+  QdBase_Item item;
+  if (CustomValue(window, 0, position) && UIScriptServices().InventoryItemAt(position, item))
+    UIIconPieces::DrawItemIcon(window, item.ItemNo(), at);
+}
+
+void NumberAndCount(XUI::CXUI_Wnd& window, bool detail, const POINT2& at) {
+  int32_t itemNo = 0;
+  uint32_t count = 0;
+  if (!CustomValue(window, 0, itemNo) || !CustomValue(window, 4, count)) return;
+  if (detail) {
+    UIIconPieces::DrawIconDetail(window, itemNo, count, at);
+    return;
+  }
+  UIIconPieces::DrawItemCountText(count, UIIconPieces::ItemDefinition(itemNo), at);
+  UIIconPieces::DrawItemIcon(window, itemNo, at);
+}
+
+void ValueIcon(XUI::CXUI_Wnd& window, const XUI::tagIconRecord& record, bool countText, const POINT2& at) {
+  int32_t itemNo = 0;
+  if (!CustomValue(window, 0, itemNo)) return;
+  const int32_t count = CountWord(record);
+  if (countText && count != 0) UIIconPieces::CountText(static_cast<uint32_t>(count), at);
+  UIIconPieces::DrawItemIcon(window, itemNo, at);
+}
+
+// The bag slot's marks: the cannot-equip mark only when asked for, for a
+// slot not seen before or one whose item number changed; the binding mark
+// on every draw.
+void KeepBagSlotMarks(XUI::CXUI_Icon& icon, int32_t group, uint32_t key) {
+  UIScriptLayerState& layer = UIScriptLayer();
+  const int32_t kind = group == kBagViewGroup ? layer.invViewGroup : kAdditionalBag;
+  QdBase_Item item;
+  const bool held =
+      UIScriptServices().InventoryItemAt(SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(key)), item);
+  const int32_t itemNo = held ? item.ItemNo() : 0;
+  const auto inserted = layer.iconItemNoCache.emplace(icon.ID(), itemNo);
+  if (layer.reqInvWearableUpdate) {
+    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr);
+    int32_t slots = 0;
+    if (UIScriptServices().InventorySlotCount(layer.invViewGroup, slots) && static_cast<int64_t>(key) + 1 >= slots)
+      layer.reqInvWearableUpdate = false;
+  } else if (inserted.second) {
+    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr);
+  } else if (inserted.first->second != itemNo) {
+    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr);
+    inserted.first->second = itemNo;
+  }
+  XUI::CXUI_Wnd* parent = icon.Parent();
+  XUI::CXUI_Wnd* bindMark =
+      parent != nullptr ? parent->GetControl(L"FRM_BIND_MARK" + std::to_wstring(icon.BuildIndex())) : nullptr;
+  if (bindMark != nullptr)
+    bindMark->VVisible(held && !item.IsEmpty() && item.EnchantInfo().Get(SEnchantInfo::kBound) != 0);
+}
+
+void LogNotAnIcon(const char* function) {
+  NiLogger(8, "self is can't conter to icon\n");
+  NiLogger(16, "[ASSERT](%s-%d) 0\n", function, __LINE__);
+}
+
+}  // namespace
+
+namespace UIIconDrawing {
+
+void Register(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+  AddRawMethod<lwUIWnd>(L, "DrawIcon", &FreeMethod<&DrawIcon>::Call);
+  AddRawMethod<lwUIWnd>(L, "DrawCursorIcon", &FreeMethod<&DrawCursorIcon>::Call);
+  AddRawMethod<lwUIWnd>(L, "DrawImageIcon", &FreeMethod<&DrawImageIcon>::Call);
+  AddRawMethod<lwUIWnd>(L, "SetIconGroup", &FreeMethod<&SetIconGroup>::Call);
+  AddRawMethod<lwUIWnd>(L, "SetBuildIconKey", &FreeMethod<&SetBuildIconKey>::Call);
+  AddRawMethod<lwUIWnd>(L, "SetBuildIChannelBtn", &FreeMethod<&SetBuildIChannelBtn>::Call);
+}
+
+void Install() { AddScriptRegistration(&Register); }
+
+void DrawIcon(lwUIWnd& self) {
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
+  if (icon == nullptr) return;
+  const XUI::tagIconRecord record = icon->IconInfo();
+  if (record.group == kBagViewGroup || record.group == kAdditionalBag) {
+    if (UIScriptServices().PlayerUnit() == nullptr) return;
+    KeepBagSlotMarks(*icon, record.group, record.key);
+  }
+  if (record.group == kPostAttachment) return;
+  DrawIconByGroup(*icon, record.group, record.key, UIIconPieces::ScreenPosition(*icon), record, true);
+}
+
+void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at,
+                     const XUI::tagIconRecord& record, bool countText) {
+  if (UIScriptServices().PlayerUnit() == nullptr) return;
+  if (IsPlayerInventoryKind(group)) {
+    InventoryDetail(window, group, key, at);
+    return;
+  }
+  switch (group) {
+    case kBagViewGroup:
+      DrawIconByGroup(window, UIScriptLayer().invViewGroup, key, at, record, countText);
+      return;
+    case 124: case 125: case 126: case 242: case 243: case 249: case 250: case 253:
+      ItemAtCustomPosition(window, at);
+      return;
+    case 183:
+      NumberAndCount(window, false, at);
+      return;
+    case 222:
+      ResourceAtWindowSize(window, record.icon, at);
+      return;
+    case 228: {
+      int32_t resourceNo = 0;
+      if (CustomValue(window, 0, resourceNo)) ResourceAtWindowSize(window, resourceNo, at);
+      return;
+    }
+    case 229:
+      NumberAndCount(window, true, at);
+      return;
+    case 230: case 251: case 254:
+      ValueIcon(window, record, countText, at);
+      return;
+    case kFixedSkillGroup:
+      SkillIcon(window, kFixedSkill, at);
+      return;
+    default:
+      return;
+  }
+}
+
+void DrawCursorIcon(lwUIWnd& self) {
+  auto* cursor = dynamic_cast<XUI::CXUI_Cursor*>(self.GetWnd());
+  if (cursor == nullptr) return;
+  const XUI::tagIconRecord& record = cursor->CarriedIcon();
+  const POINT3INT& mouse = XUI::Globals().mousePos;
+  DrawIconByGroup(*cursor, record.group, record.key, POINT2(mouse.x + kCursorOffset, mouse.y + kCursorOffset), record,
+                  false);
+}
+
+void DrawImageIcon(lwUIWnd& self, int32_t kind) {
+  auto* image = dynamic_cast<XUI::CXUI_Image*>(self.GetWnd());
+  if (kind != 0 || image == nullptr || UIScriptServices().PlayerUnit() == nullptr ||
+      !UIScriptServices().HasInventory()) {
+    return;
+  }
+  SItemPos position;
+  QdBase_Item item;
+  const bool held = CustomValue(*image, 0, position) && UIScriptServices().InventoryItemAt(position, item);
+  UIItemUseGlobals::SetItemIconImage(*image, held ? item.ItemNo() : 0, 1.0f);
+}
+
+void SetIconGroup(lwUIWnd& self, int32_t group) {
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
+  if (icon == nullptr) return;
+  XUI::tagIconRecord record = icon->IconInfo();
+  record.group = group;
+  icon->SetIconInfo(record);
+}
+
+void SetBuildIconKey(lwUIWnd& self) {
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
+  if (icon == nullptr) {
+    LogNotAnIcon("lwUIWnd::lwSetBuildIconKey");
+    return;
+  }
+  XUI::tagIconRecord record = icon->IconInfo();
+  if (record.group == kKeyBinding) return;
+  record.key = static_cast<uint32_t>(icon->BuildIndex());
+  icon->SetIconInfo(record);
+}
+
+void SetBuildIChannelBtn(lwUIWnd& self) {
+  if (dynamic_cast<XUI::CXUI_Button*>(self.GetWnd()) == nullptr) LogNotAnIcon("lwUIWnd::lwSetBuildIChannelBtn");
+}
+
+}  // namespace UIIconDrawing

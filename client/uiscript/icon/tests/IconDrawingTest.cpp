@@ -1,0 +1,301 @@
+// Icon slots drawn through their script methods: the pieces of an item icon
+// stacked from the top layer down, the bag slots' marks, the cursor, image
+// windows and the record setters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/ui/QdUIScene.h"
+#include "client/ui/QdUITextObject.h"
+#include "client/uiscript/IUIQuestPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIIconLookups.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UIIconDrawing.h"
+#include "client/uiscript/tests/UIScriptFixture.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/SEnchantInfo.h"
+#include "testing/TempDir.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace {
+
+using uiscripttest::UIScriptTest;
+
+constexpr uint32_t kBlue = 0x0000FF;  // the frame's background
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kYellow = 0xFFFF00;
+
+// A sheet of four 40 x 40 cells, B, G, R, A bytes: the item icon all red;
+// layer A green on its left half, layer B white on its top half, layer C
+// yellow in its top-left 10 x 10; transparent elsewhere.
+std::string SheetPixels() {
+  std::string pixels;
+  for (int y = 0; y < 40; ++y) {
+    for (int cell = 0; cell < 4; ++cell) {
+      for (int x = 0; x < 40; ++x) {
+        bool opaque = cell == 0 || (cell == 1 && x < 20) || (cell == 2 && y < 20) || (cell == 3 && x < 10 && y < 10);
+        const uint32_t colours[4] = {kRed, kGreen, kWhite, kYellow};
+        const uint32_t rgb = colours[cell];
+        pixels += static_cast<char>(rgb & 0xFF);
+        pixels += static_cast<char>((rgb >> 8) & 0xFF);
+        pixels += static_cast<char>((rgb >> 16) & 0xFF);
+        pixels += static_cast<char>(opaque ? 0xFF : 0x00);
+      }
+    }
+  }
+  return pixels;
+}
+
+class QuestMarks : public IUIQuestPort {
+ public:
+  void AnswerQuestShare(const Kt::GUID&, int32_t, int32_t) override {}
+  bool StartsUnfinishedQuest(int32_t itemNo) override { return itemNo == starting; }
+  bool IsNeededByRunningQuest(int32_t itemNo) override { return itemNo == needed; }
+  int32_t starting = 0;
+  int32_t needed = 0;
+};
+
+class IconDrawingTest : public UIScriptTest {
+ protected:
+  explicit IconDrawingTest(bool drawing = false) : UIScriptTest(drawing, 128, 96) {}
+
+  void SetUp() override {
+    // As the program installs them: the window layer's classes, then these.
+    InstallUIScriptLibrary();
+    UIIconDrawing::Install();
+    UIScriptTest::SetUp();
+    InstallIconLookups(*scene_);
+    vtest::WriteFile(dir_ / "sheet.tga", vtest::TgaBytes(160, 40, SheetPixels()));
+    // Resource 10 is the item icon with its layers A, B and C (11, 12, 13).
+    const int32_t cells[4][6] = {{4, 1, 1, 11, 12, 13}, {4, 1, 2, 0, 0, 0}, {4, 1, 3, 0, 0, 0}, {4, 1, 4, 0, 0, 0}};
+    for (int32_t i = 0; i < 4; ++i) {
+      tagTblDefRes& row = script_.resourceRows[10 + i];
+      row.resNo = 10 + i;
+      row.f2 = vtest::Wide(dir_ / "sheet.tga");
+      for (int32_t k = 0; k < 6; ++k) row.f4[k] = cells[i][k];
+    }
+    // 500 a sword (one to a stack), 600 potions (up to 99 in a stack).
+    sword_.SetResNo(10);
+    potion_.SetResNo(10);
+    potion_.SetAbil(5014, 100000000);
+    potion_.SetAbil(5010, 99);
+    script_.itemDefs[500] = &sword_;
+    script_.itemDefs[600] = &potion_;
+    LoadLayout(R"(<XUI><FORM ID="FRM_BAG" X="0" Y="0" W="128" H="96">
+        <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"><FORM ID="FRM_CANT_EQUIP" W="40" H="40"/></ICON>
+        <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/></XUI>)");
+    bag_ = Open(L"FRM_BAG");
+    ASSERT_NE(bag_, nullptr);
+    slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag_->GetControl(L"ICN_SLOT"));
+    ASSERT_NE(slot_, nullptr);
+    Give("slot", slot_);
+    scene_->ClearDrawList();
+  }
+  void TearDown() override {
+    FeaturePorts() = UIFeaturePorts();
+    XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    UIScriptTest::TearDown();
+  }
+
+  void Show(int32_t group, uint32_t key) {
+    XUI::tagIconRecord record;
+    record.group = group;
+    record.key = key;
+    slot_->SetIconInfo(record);
+  }
+  void Hold(int32_t kind, uint8_t slot, int32_t itemNo, uint16_t count, bool bound = false) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(count);
+    SEnchantInfo enchant;
+    enchant.Set(SEnchantInfo::kBound, bound ? 1 : 0);
+    item.SetEnchantInfo(enchant);
+    script_.itemRecordsAt[SItemPos(static_cast<uint8_t>(kind), slot)] = item;
+  }
+  // The piece asked for first: drawn last, on top.
+  std::wstring TopText() const {
+    const auto* text = dynamic_cast<const QdUITextObject*>(scene_->GetDrawList().Back());
+    return text != nullptr ? text->GetText() : L"(no text)";
+  }
+
+  CItemDef sword_;
+  CItemDef potion_;
+  XUI::CXUI_Wnd* bag_ = nullptr;
+  XUI::CXUI_Icon* slot_ = nullptr;
+};
+
+// Counts: only items stacking more than one show theirs, a count of 1
+// included; the number-and-count form shows 0 too.
+TEST_F(IconDrawingTest, OnlyStackingItemsShowTheirCount) {
+  struct Case {
+    int32_t itemNo;
+    uint16_t count;
+    size_t pieces;  // icon and three layers, and the count text
+    const wchar_t* text;
+  };
+  const Case cases[] = {{600, 7, 5, L"7"}, {600, 1, 5, L"1"}, {500, 1, 4, L"(no text)"}};
+  for (const Case& c : cases) {
+    Hold(1, 3, c.itemNo, c.count);
+    Show(1, 3);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(scene_->GetDrawList().Size(), c.pieces) << c.itemNo << " x " << c.count;
+    EXPECT_EQ(TopText(), c.text) << c.itemNo << " x " << c.count;
+    scene_->ClearDrawList();
+  }
+  const uint32_t numberAndCount[2] = {600, 0};
+  slot_->SetCustomData(numberAndCount, sizeof numberAndCount);
+  Show(229, 0);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(TopText(), L"0");
+}
+
+// Empty slots, missing definitions and a missing player draw nothing; an
+// unknown group draws nothing.
+TEST_F(IconDrawingTest, NothingIsDrawnWithoutAnItemItsDefinitionOrThePlayer) {
+  Show(1, 3);
+  RunScript("slot:DrawIcon()");  // nothing held
+  Hold(1, 3, 777, 1);            // no definition
+  RunScript("slot:DrawIcon()");
+  EXPECT_NE(TakeLog().find("[ASSERT](lwUIWnd::DrawIconDetail_sub"), std::string::npos);
+  Hold(1, 3, 500, 1);
+  Show(99, 3);
+  RunScript("slot:DrawIcon()");
+  Show(1, 3);
+  script_.player = nullptr;
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
+
+// The bag view group draws the kind the bag window shows; the slot's
+// cannot-equip mark follows the player's class, level and gender and is
+// worked out again only when the slot's item number changes; the binding
+// mark follows the item on every draw.
+TEST_F(IconDrawingTest, BagSlotsKeepTheirMarksCurrent) {
+  player_.SetAbil(1, 10, false, false);
+  player_.SetAbil(2, 3, false, false);
+  player_.SetAbil(3, 1, false, false);
+  sword_.SetLimitMask(int64_t{1} << 3);
+  sword_.SetLevelLimit(12);
+  sword_.SetAbil5005(1);
+  potion_.SetLimitMask(int64_t{1} << 3);
+  potion_.SetAbil5005(3);
+  UIScriptLayer().invViewGroup = 2;
+  Hold(2, 0, 500, 1, true);
+  Show(200, 0);
+  XUI::CXUI_Wnd* cantEquip = slot_->GetControl(L"FRM_CANT_EQUIP");
+  XUI::CXUI_Wnd* bound = bag_->GetControl(L"FRM_BIND_MARK0");
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(cantEquip->VIsVisible()) << "level 10 under the sword's 12";
+  EXPECT_TRUE(bound->VIsVisible());
+  EXPECT_EQ(scene_->GetDrawList().Size(), 4u) << "the sword of kind 2";
+
+  player_.SetAbil(1, 12, false, false);  // the same item: the mark stays
+  Hold(2, 0, 500, 5, false);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(cantEquip->VIsVisible());
+  EXPECT_FALSE(bound->VIsVisible());
+
+  Hold(2, 0, 600, 1);  // another item: worked out again
+  RunScript("slot:DrawIcon()");
+  EXPECT_FALSE(cantEquip->VIsVisible());
+  player_.SetAbil(2, 4, false, false);  // another class, and a request to recompute
+  UIScriptLayer().reqInvWearableUpdate = true;
+  script_.slotCounts[2] = 1;
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(cantEquip->VIsVisible());
+  EXPECT_FALSE(UIScriptLayer().reqInvWearableUpdate) << "slot 0 is the last of a one-slot bag";
+  script_.itemRecordsAt.clear();
+  RunScript("slot:DrawIcon()");
+  EXPECT_FALSE(cantEquip->VIsVisible()) << "a slot emptied since is worked out again and shows no mark";
+}
+
+// The quest mark: in the miscellaneous bag for an item starting quests not
+// all finished (gray unless a running quest needs it), elsewhere only for
+// an item a running quest needs.
+TEST_F(IconDrawingTest, TheQuestMarkFollowsTheQuests) {
+  QuestMarks quests;
+  FeaturePorts().quests = &quests;
+  script_.resourceRows[1005] = script_.resourceRows[11];
+  struct Case {
+    int32_t group;
+    int32_t starting;
+    int32_t needed;
+    size_t pieces;
+    bool markGray;
+  };
+  const Case cases[] = {{3, 500, 0, 5, true}, {3, 500, 500, 5, false}, {3, 0, 500, 5, false},
+                        {1, 500, 0, 4, false}, {1, 0, 500, 5, false}};
+  for (const Case& c : cases) {
+    quests.starting = c.starting;
+    quests.needed = c.needed;
+    Hold(c.group, 0, 500, 1);
+    Show(c.group, 0);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(scene_->GetDrawList().Size(), c.pieces) << c.group << " " << c.starting << " " << c.needed;
+    if (c.pieces == 5) EXPECT_EQ(scene_->GetDrawList().Back()->GetGrayScale(), c.markGray) << c.group;
+    scene_->ClearDrawList();
+  }
+}
+
+// The cursor draws what it carries at the mouse less 24 each way, without
+// the count of value icons; image windows take an inventory item's icon;
+// the setters change the group, or the key to the build index.
+TEST_F(IconDrawingTest, CursorImageAndSetters) {
+  Hold(1, 3, 500, 1);
+  XUI::tagIconRecord carried;
+  carried.group = 1;
+  carried.key = 3;
+  XUI::CXUI_Cursor::Instance().SetCarriedIcon(carried);
+  XUI::Globals().mousePos = POINT3INT(50, 60, 0);
+  Give("cursor", &XUI::CXUI_Cursor::Instance());
+  RunScript("cursor:DrawCursorIcon() slot:DrawCursorIcon()");
+  ASSERT_EQ(scene_->GetDrawList().Size(), 4u) << "the slot is no cursor";
+  const NiScreenTexture::ScreenRect& rect = scene_->GetDrawList().Back()->GetScreenTexture()->GetScreenRect(0);
+  EXPECT_EQ(rect.m_sPixLeft, 26);
+  EXPECT_EQ(rect.m_sPixTop, 36);
+
+  Show(1, 3);
+  slot_->SetBuildIndex(6);
+  RunScript("slot:SetIconGroup(25) slot:SetBuildIconKey()");
+  const int32_t group = slot_->IconInfo().group;  // the record is packed: copied out
+  const uint32_t key = slot_->IconInfo().key;
+  EXPECT_EQ(group, 25);
+  EXPECT_EQ(key, 6u);
+  Give("chest", bag_->GetControl(L"ICN_SLOT")->GetControl(L"FRM_CANT_EQUIP"));
+  TakeLog();
+  RunScript("chest:SetBuildIconKey() chest:SetBuildIChannelBtn()");
+  const std::string log = TakeLog();
+  EXPECT_NE(log.find("[ASSERT](lwUIWnd::lwSetBuildIconKey"), std::string::npos) << log;
+  EXPECT_NE(log.find("[ASSERT](lwUIWnd::lwSetBuildIChannelBtn"), std::string::npos) << log;
+}
+
+class IconDrawingPictureTest : public IconDrawingTest {
+ protected:
+  IconDrawingPictureTest() : IconDrawingTest(true) {}
+};
+
+// The item icon under its layers A, B and C, C on top, each showing through
+// where the ones above are clear; the slot at (20, 30).
+TEST_F(IconDrawingPictureTest, LayersLieOverTheItemIconInTheirOrder) {
+  Hold(1, 3, 500, 1);
+  Show(1, 3);
+  RunScript("slot:DrawIcon()");
+  DrawFrame();
+  struct Probe {
+    uint32_t x, y, rgb;
+  };
+  const Probe probes[] = {{25, 35, kYellow}, {45, 35, kWhite}, {25, 55, kGreen}, {50, 60, kRed},
+                          {10, 10, kBlue},   {61, 50, kBlue}};
+  for (const Probe& p : probes) EXPECT_EQ(renderer_.Pixel(p.x, p.y), p.rgb) << p.x << "," << p.y;
+}
+
+}  // namespace

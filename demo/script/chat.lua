@@ -1,0 +1,42 @@
+-- The demo's chat: the chat windows open with the map, every chat mode's
+-- lines go to the output lists, and the chat bar's edit sends its line on
+-- Enter through the chat manager.
+
+-- The modes the output lists show: said, party, whisper, friend, guild,
+-- shouted, whispered by GUID, system, warning and trade lines.
+local Demo_ChatModes = {2, 3, 4, 5, 6, 8, 10, 11, 12, 39}
+local Demo_ChatFilter = 1
+
+-- Set once the filters and notice colours are given.
+Demo_ChatReady = false
+
+function Demo_OpenChat()
+  local chat = GetChatMgrClient()
+  if not Demo_ChatReady then
+    chat:ChatFilter_ModeClear()
+    for _, mode in ipairs(Demo_ChatModes) do
+      chat:ChatFilter_ModeAdd(Demo_ChatFilter, mode, "LST_ALL")
+    end
+    Demo_ChatReady = true
+  end
+  ActivateUI("SysChatOut", false, nil)
+  ActivateUI("ChatOut", false, nil)
+  ActivateUI("ChatBar", false, nil)
+end
+
+-- Enter in the chat bar: a typed line goes out and the keys go back to the
+-- map; the Enter that opened the bar finds it empty and keeps it open.
+function Demo_ChatEnter(edit)
+  local text = edit:GetEditText()
+  if text:Length() == 0 then
+    return
+  end
+  ODS("[Demo] the chat bar sends a line of " .. tostring(text:Length()) .. " characters\n", false, 0)
+  GetChatMgrClient():SendChatW(text, true)
+  edit:SetEditText("")
+  ClearEditFocus()
+end
+
+-- The demo's chat bar never hides by itself.
+function OnDelTimer_HideChatBar()
+end

@@ -1,0 +1,164 @@
+#include "tools/testserver/ChatRoom.h"
+
+#include <cstdio>
+
+#include "base/text/TextConvert.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kWhisperByName = 4;
+constexpr uint8_t kPersonal = 7;
+constexpr uint8_t kWhisperByGuid = 10;
+constexpr uint8_t kRefusalMode = 0;
+constexpr uint8_t kNobodyOfThatName = 2;
+
+bool IsSaidMode(uint8_t mode) {
+  switch (mode) {
+    case 2: case 3: case 5: case 6: case 8: case 32: case 39:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A link list: groups of entries, each a key, a value and a byte block;
+// every count is held against the bytes left before anything is taken.
+bool SkipLinks(Kt::Stream& body) {
+  uint32_t groups = 0;
+  if (!ReadClientValue(body, groups) || groups > body.RemainSize() / 4) return false;
+  for (uint32_t g = 0; g < groups; ++g) {
+    uint32_t entries = 0;
+    if (!ReadClientValue(body, entries) || entries > body.RemainSize() / 12) return false;
+    for (uint32_t e = 0; e < entries; ++e) {
+      uint32_t bytes = 0;
+      if (!SkipClientText(body) || !SkipClientText(body) || !ReadClientValue(body, bytes) ||
+          bytes > body.RemainSize()) {
+        return false;
+      }
+      body.RdPos(body.RdPos() + bytes);
+    }
+  }
+  return true;
+}
+
+void AppendUnit(std::string& hex, uint32_t unit) {
+  char bytes[8];
+  std::snprintf(bytes, sizeof(bytes), "%s%02X %02X", hex.empty() ? "" : " ", unit & 0xFF, (unit >> 8) & 0xFF);
+  hex += bytes;
+}
+
+// The text's UTF-16 units as they travel, little end first.
+std::string HexUnits(const std::wstring& text) {
+  std::string hex;
+  for (wchar_t c : text) {
+    const uint32_t code = static_cast<uint32_t>(c);
+    if (code < 0x10000) {
+      AppendUnit(hex, code);
+    } else {
+      AppendUnit(hex, 0xD800 + ((code - 0x10000) >> 10));
+      AppendUnit(hex, 0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+  }
+  return hex;
+}
+
+}  // namespace
+
+void ChatRoom::Register(WorldPacketTable& table) {
+  table.Add(kChatRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChat(step, body); });
+  table.Add(kTypingRequest, [this](WorldStep& step, Kt::Stream& body) { return OnTyping(step, body); });
+  table.AddTick([this](WorldStep& step) { Enter(step); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kListeners.erase(session); });
+}
+
+void ChatRoom::Enter(const WorldStep& step) {
+  m_kListeners.emplace(step.key.SessionGuid, Listener{step.key, step.character.guid, step.character.name});
+}
+
+WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
+  Enter(step);
+  ChatLine line;
+  if (!ReadClientValue(body, line.mode) || !ReadClientText(body, line.text) || !ReadClientValue(body, line.color)) {
+    return WorldAnswer::Malformed;
+  }
+  const uint32_t linksAt = body.RdPos();
+  if (!SkipLinks(body)) return WorldAnswer::Malformed;
+  line.links.assign(body.Data().begin() + linksAt, body.Data().begin() + body.RdPos());
+  uint8_t personalTarget = 0;
+  const bool bTargetRead = line.mode == kWhisperByName   ? ReadClientText(body, line.target)
+                           : line.mode == kWhisperByGuid ? ReadClientValue(body, line.targetGuid)
+                           : line.mode == kPersonal      ? ReadClientValue(body, personalTarget) &&
+                                                          (personalTarget == 0 ? ReadClientValue(body, line.targetGuid)
+                                                                               : ReadClientText(body, line.target)) &&
+                                                          ReadClientValue(body, personalTarget)
+                                                         : true;
+  if (!bTargetRead || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("chat mode " + std::to_string(line.mode) + " \"" + MB(line.text) + "\" (" + HexUnits(line.text) + ")");
+  if (IsSaidMode(line.mode)) {
+    for (const auto& entry : m_kListeners) step.out.push_back({entry.second.key, Notice(step, line.mode, line), false, 0});
+  } else if (line.mode == kWhisperByName || line.mode == kWhisperByGuid || line.mode == kPersonal) {
+    Whisper(step, line);
+  } else {
+    step.Log("chat mode " + std::to_string(line.mode) + " refused: not spoken on the demo map");
+  }
+  return WorldAnswer::Taken;
+}
+
+void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
+  const Listener* pkTarget = FindListener(line);
+  if (pkTarget == nullptr) {
+    step.Log("whisper to " + MB(line.target.empty() ? line.targetGuid.str() : line.target) +
+             " refused: nobody of that name on the map");
+    Kt::Stream refusal(kChatNotice);
+    refusal.Push(kRefusalMode);
+    refusal.Push(kNobodyOfThatName);
+    step.Send(std::move(refusal));
+    return;
+  }
+  const uint8_t mode = line.mode == kPersonal ? kPersonal : kWhisperByName;
+  step.out.push_back({pkTarget->key, Notice(step, mode, line), false, 0});
+  if (pkTarget->key.SessionGuid != step.key.SessionGuid) step.Send(Notice(step, mode, line));
+}
+
+const ChatRoom::Listener* ChatRoom::FindListener(const ChatLine& line) const {
+  for (const auto& entry : m_kListeners) {
+    const Listener& listener = entry.second;
+    if (line.target.empty() ? listener.character == line.targetGuid : listener.name == line.target) return &listener;
+  }
+  return nullptr;
+}
+
+Kt::Stream ChatRoom::Notice(const WorldStep& step, uint8_t mode, const ChatLine& line) {
+  Kt::Stream notice(kChatNotice);
+  notice.Push(mode);
+  notice.Push(step.character.guid);
+  notice.Push(step.character.name);
+  notice.Push(line.text);
+  notice.Push(line.color);
+  notice.Push(line.links.data(), line.links.size());
+  return notice;
+}
+
+WorldAnswer ChatRoom::OnTyping(WorldStep& step, Kt::Stream& body) {
+  Enter(step);
+  uint8_t mode = 0;
+  uint8_t typing = 0;
+  if (!ReadClientValue(body, mode) || !ReadClientValue(body, typing) || !AtBodyEnd(body) || typing > 1) {
+    return WorldAnswer::Malformed;
+  }
+  step.Log("typing mode " + std::to_string(mode) + (typing != 0 ? " on" : " off"));
+  for (const auto& entry : m_kListeners) {
+    if (entry.first == step.key.SessionGuid) continue;
+    Kt::Stream notice(kTypingNotice);
+    notice.Push(step.character.guid);
+    notice.Push(mode);
+    notice.Push(typing);
+    step.out.push_back({entry.second.key, std::move(notice), false, 0});
+  }
+  return WorldAnswer::Taken;
+}
+
+}  // namespace testserver

@@ -1,0 +1,52 @@
+#pragma once
+// The chat module of the demo map: a chat line (50003) is logged and told
+// to every player on the map as received chat (50004) under the speaker's
+// name; a whisper reaches the named player on the map and is echoed to the
+// speaker, a whisper to a name nobody on the map has gets the refusal. A
+// typing notice (50001) is told to the others on the map (50002). A player
+// is on the map from its first packet or the server's first timer round
+// after it entered. Nothing is kept after a player leaves.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class ChatRoom {
+ public:
+  static constexpr uint16_t kChatRequest = 50003;
+  static constexpr uint16_t kChatNotice = 50004;
+  static constexpr uint16_t kTypingRequest = 50001;
+  static constexpr uint16_t kTypingNotice = 50002;
+
+  void Register(WorldPacketTable& table);
+
+ private:
+  struct Listener {
+    Tesk::SESSION_KEY key;
+    Kt::GUID character;
+    std::wstring name;
+  };
+  struct ChatLine {
+    uint8_t mode = 0;
+    std::wstring text;
+    uint32_t color = 0;
+    std::vector<uint8_t> links;  // as they came
+    std::wstring target;  // whispers by name
+    Kt::GUID targetGuid;  // whispers by GUID
+  };
+
+  WorldAnswer OnChat(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnTyping(WorldStep& step, Kt::Stream& body);
+  void Enter(const WorldStep& step);
+  void Whisper(WorldStep& step, const ChatLine& line);
+  static Kt::Stream Notice(const WorldStep& step, uint8_t mode, const ChatLine& line);
+  const Listener* FindListener(const ChatLine& line) const;
+
+  std::map<Kt::GUID, Listener> m_kListeners;  // by session GUID
+};
+
+}  // namespace testserver

@@ -1,0 +1,104 @@
+// The demo map's chat against the test server over the loopback address:
+// a line (bytes written by hand) is logged with its UTF-16 units and comes
+// back as received chat under the speaker's name, a whisper to a name
+// nobody on the map has is refused, a typing notice is logged and told to
+// nobody else; a line whose counts run past its bytes closes the session.
+#include <gtest/gtest.h>
+
+#include "tools/testserver/tests/FightTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+// "Aldric" as a wide text: its count, then its UTF-16 units.
+const Bytes kAldric = {0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
+
+class ChatRoomTest : public FightTest {
+ protected:
+  // The session's next packet of the type, passing over the map's others.
+  bool NextOfType(uint16_t type, Bytes& body) {
+    for (int i = 0; i < 64; ++i) {
+      if (!m_kClient.Next(m_kSession, body)) return false;
+      if (TypeOf(body) == type) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(ChatRoomTest, ALineIsLoggedAndToldUnderTheSpeakersName) {
+  const Bytes hello = {0x53, 0xC3, 0x02, 0x05, 0, 0, 0, 0x68, 0, 0x65, 0, 0x6C, 0, 0x6C, 0, 0x6F, 0,
+                       0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, hello));
+  EXPECT_TRUE(m_kServer.Logged(" 50003: chat mode 2 \"hello\" (68 00 65 00 6C 00 6C 00 6F 00)"));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(50004, told));
+  const Bytes expected = Join(Join(Join(Bytes{0x54, 0xC3, 0x02}, GuidBytes(m_kPlayer)), kAldric),
+                              {0x05, 0, 0, 0, 0x68, 0, 0x65, 0, 0x6C, 0, 0x6C, 0, 0x6F, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
+  EXPECT_EQ(told, expected);
+}
+
+TEST_F(ChatRoomTest, AWhisperToNobodyIsRefusedAndAnItemLinkTravels) {
+  // "/w demo2 hi": mode 4, "hi", white, no links, "demo2".
+  const Bytes whisper = {0x53, 0xC3, 0x04, 0x02, 0, 0, 0, 0x68, 0, 0x69, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0,
+                         0x05, 0, 0, 0, 0x64, 0, 0x65, 0, 0x6D, 0, 0x6F, 0, 0x32, 0};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, whisper));
+  EXPECT_TRUE(m_kServer.Logged(" 50003: whisper to demo2 refused: nobody of that name on the map"));
+  Bytes refusal;
+  ASSERT_TRUE(NextOfType(50004, refusal));
+  EXPECT_EQ(refusal, (Bytes{0x54, 0xC3, 0x00, 0x02}));
+  // A whisper to oneself by name reaches oneself once.
+  const Bytes self = {0x53, 0xC3, 0x04, 0x01, 0, 0, 0, 0x79, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(self, kAldric)));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(50004, told));
+  EXPECT_EQ(told, Join(Join(Join(Bytes{0x54, 0xC3, 0x04}, GuidBytes(m_kPlayer)), kAldric),
+                       {0x01, 0, 0, 0, 0x79, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+  // One group of one "IT" link with two data bytes comes back as it went.
+  const Bytes link = {0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x02, 0, 0, 0, 0x49, 0, 0x54, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0xAB, 0xCD};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join({0x53, 0xC3, 0x02, 0x01, 0, 0, 0, 0x7A, 0, 0x10, 0x20, 0x30, 0x40}, link)));
+  ASSERT_TRUE(NextOfType(50004, told));
+  EXPECT_EQ(told, Join(Join(Join(Join(Bytes{0x54, 0xC3, 0x02}, GuidBytes(m_kPlayer)), kAldric),
+                            {0x01, 0, 0, 0, 0x7A, 0, 0x10, 0x20, 0x30, 0x40}),
+                       link));
+}
+
+TEST_F(ChatRoomTest, TypingIsLoggedAndToldToNobodyElse) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x51, 0xC3, 0x02, 0x01}));
+  EXPECT_TRUE(m_kServer.Logged(" 50001: typing mode 2 on"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
+struct Hostile {
+  const char* what;
+  Bytes body;
+};
+
+class ChatRoomHostileTest : public FightTest, public testing::WithParamInterface<Hostile> {};
+
+TEST_P(ChatRoomHostileTest, ClosesTheSession) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GetParam().body));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chat, ChatRoomHostileTest,
+    testing::Values(
+        Hostile{"text count past the body", {0x53, 0xC3, 0x02, 0xFF, 0xFF, 0, 0, 0x68, 0}},
+        Hostile{"link groups past the body",
+                {0x53, 0xC3, 0x02, 0x01, 0, 0, 0, 0x68, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x40}},
+        Hostile{"link data past the body",
+                {0x53, 0xC3, 0x02, 0x01, 0, 0, 0, 0x68, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0x01, 0, 0, 0,
+                 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0x01}},
+        Hostile{"whisper without its name", {0x53, 0xC3, 0x04, 0x01, 0, 0, 0, 0x68, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}},
+        Hostile{"a byte after the line", {0x53, 0xC3, 0x02, 0x01, 0, 0, 0, 0x68, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x00}},
+        Hostile{"typing of three", {0x51, 0xC3, 0x02, 0x03}}),
+    [](const testing::TestParamInfo<Hostile>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (c == ' ') c = '_';
+      }
+      return name;
+    });
+
+}  // namespace
+}  // namespace roadtest
