@@ -10,7 +10,8 @@
 #     --headless      no window even on a display (the default without one):
 #                     the client saves a picture of its last frame in
 #                     run/bin/Log/ (login.png, or map.png with the
-#                     account)
+#                     account) and plays its sounds to OpenAL Soft's null
+#                     output (unless ALSOFT_DRIVERS names another)
 #     --frames N      headless: stop after N frames (default 600)
 #     --verbose       show the client's whole debug output here, not only its
 #                     warnings, errors and milestones (it is always kept
@@ -108,6 +109,7 @@ if [ "$headless" -eq 1 ]; then
   picture=login.png
   [ "$account" -eq 1 ] && picture=map.png
   client_args+=("--headless" "--frames" "$frames" "--picture" "Log/$picture")
+  export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 fi
 
 # The client's whole debug output goes to its log; the terminal shows its

@@ -307,8 +307,17 @@ void QdClientParts::InstallStartUp() {
     return LoadTBData(L"../Table/");
   });
   kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
+  kSteps.Add(QdStartUpRegistry::OPENING_MOVIE, [] {
+    QdMovieMgr::Instance().Play("opening");
+    return true;
+  });
   kSteps.Add(QdStartUpRegistry::SOUND_SYSTEM, [] { return QdClientSound::Instance().Start(); });
-  kSteps.Add(QdStartUpRegistry::SOUND_TABLE, [] { return QdSoundMan::Instance().ParseXml("sound.xml"); });
+  kSteps.Add(QdStartUpRegistry::BGM_PREPARATION, [] {
+    QdClientSound::Instance().ApplyActivation(true);
+    return true;
+  });
+  kSteps.Add(QdStartUpRegistry::SOUND_TABLE,
+             [] { return !ClientSwitches().bSound || QdSoundMan::Instance().ParseXml("sound.xml"); });
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
@@ -326,7 +335,12 @@ void QdClientParts::InstallStartUp() {
     });
   }
   kSteps.Add(QdStartUpRegistry::STEP7_TABLES, [] {
-    // The follow camera's placements; the step goes on without them.
+    // The movie tables and the follow camera's placements; the step goes on
+    // without them.
+    QdMovieMgr& kMovies = QdMovieMgr::Instance();
+    kMovies.ParseXml("movie.xml");
+    kMovies.ParseScenarioXml("ScenarioMovie.xml");
+    kMovies.ParseQuestXml("QuestMovie.xml");
     QdCameraMan::ParseXml("camera.xml");
     g_kSkillTree.ParseXml_BasicCombo();
     return true;
@@ -351,8 +365,12 @@ void InstallFrame() {
   kFrame.Add(QdFrameRegistry::DRAW,
              [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Draw(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
+  kFrame.Add(QdFrameRegistry::SOUND_MANAGER,
+             [](float, float fFrameTime) { QdClientSound::Instance().UpdateEnvironment(fFrameTime); });
+  kFrame.Add(QdFrameRegistry::ENGINE_AUDIO, [](float fAccum, float) { QdClientSound::Instance().UpdateAll(fAccum); });
   kFrame.Add(QdFrameRegistry::SCRIPT_DEBUGGER, [](float, float) { QdScripting::RunDebuggerRequests(); });
-  kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
+  kFrame.Add(QdFrameRegistry::MOVIES, [](float, float) { QdMovieMgr::Instance().Update(); });
+  kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlay(); });
   QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
   kLoading.SetUpdate([](float fAccum) {
     QdAMPool2::Instance().Update();
@@ -388,6 +406,7 @@ void InstallShutDown() {
     Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   });
+  kShutDown.Add(QdShutDownRegistry::BGM_FADE_OUT, [] { QdSoundMan::Instance().StopBgSound(false); });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdClientSound::Instance().Stop(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
   kShutDown.Add(QdShutDownRegistry::PHYSICS, [] {
@@ -534,6 +553,7 @@ void QdClientParts::Install() {
   InstallClientShaders();
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
+  QdSceneSoundMan::SetCurrent(&QdClientSound::Instance());
   ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };
   InstallComboAdvisorHooks();
   InstallClientPlayerHooks();

@@ -165,7 +165,7 @@ void QdClientStatusEffectWorld::SetInputDirReverse(bool bReverse) {
 }
 
 void QdClientStatusEffectWorld::PlaySound(const std::string& kSoundID, IStatusEffectActor*, int32_t iLoopCount) {
-  QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, 0.0f, 0.0f, iLoopCount);
+  QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, 0.0f, 0.0f, nullptr, nullptr, iLoopCount);
 }
 
 void QdClientStatusEffectWorld::StopSound(const std::string& kSoundID) {

@@ -87,6 +87,8 @@ bool QdClientUIScriptServices::PilotName(const Kt::GUID& kGuid, std::wstring& kN
   return true;
 }
 
-bool QdClientUIScriptServices::IsPlayingMovie() { return QdMovieMgr::Instance().IsPlaying(); }
+bool QdClientUIScriptServices::IsPlayingMovie() { return QdMovieMgr::Instance().IsPlay(); }
+
+bool QdClientUIScriptServices::PlayMovie(const std::string& kID) { return QdMovieMgr::Instance().Play(kID); }
 
 void QdClientUIScriptServices::AddScreenBreak(float x, float y) { g_kScreenBreak.AddBreak(x, y); }

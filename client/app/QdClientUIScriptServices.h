@@ -67,6 +67,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PilotName(const Kt::GUID& kGuid, std::wstring& kName) override;
 
   bool IsPlayingMovie() override;
+  bool PlayMovie(const std::string& kID) override;
   void AddScreenBreak(float x, float y) override;
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;

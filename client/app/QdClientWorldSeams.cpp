@@ -50,7 +50,7 @@ void InstallClientWorldSeams() {
   kSeams.setCameraMode = &SetPlayerCameraMode;
   // Beside the background music, without a loop of its own.
   kSeams.playSubSound = [](const std::string& kName, float fVolume, bool) {
-    QdSoundMan::Instance().PlayAudioSource(0, kName, fVolume, 0.0f, 0.0f, 0);
+    QdSoundMan::Instance().PlayAudioSource(0, kName, fVolume, 0.0f, 0.0f, nullptr, nullptr, 0);
   };
   kSeams.createActorManager = [](const std::string& kPath) {
     return NiActorManager::Create(kPath.c_str(), false, true);

@@ -115,6 +115,7 @@ class QdClientWorldServices : public QdWorldServices {
   // and the actors' own parameters and shadows.
   int32_t GetGraphicOption(const std::string& kName) override;
   void StopBgSound(bool bImmediately) override;
+  void UnloadBgSound() override;
   void PlayBgSound(const std::string& kName, float fVolume, bool bLoop) override;
   // The weather of the map: the environment manager's set of the world.
   int32_t CreateEnvironmentSet() override;

@@ -21,10 +21,12 @@ int32_t QdClientWorldServices::GetGraphicOption(const std::string& kName) {
   return QdOption::Instance().GetGraphicValue(kName);
 }
 
-void QdClientWorldServices::StopBgSound(bool) { QdSoundMan::Instance().StopBgSound(); }
+void QdClientWorldServices::StopBgSound(bool bImmediately) { QdSoundMan::Instance().StopBgSound(bImmediately); }
 
-void QdClientWorldServices::PlayBgSound(const std::string& kName, float fVolume, bool) {
-  QdSoundMan::Instance().PlayBgSoundByPath(kName, fVolume);
+void QdClientWorldServices::UnloadBgSound() { QdSoundMan::Instance().UnloadBgSound(); }
+
+void QdClientWorldServices::PlayBgSound(const std::string& kName, float fVolume, bool bLoop) {
+  QdSoundMan::Instance().PlayBgSoundByPath(kName, fVolume, bLoop ? 0 : 1);
 }
 
 std::wstring QdClientWorldServices::GetText(int32_t iTextNo) {

@@ -158,8 +158,8 @@ bool QdUIScene::HandleGlobalKey(int32_t iKeyIndex, bool bPressed) {
   switch (iKeyIndex) {
     case 1:
       if (bPressed) return false;
-      if (QdMovieMgr::Instance().IsPlaying()) {
-        QdMovieMgr::Instance().Stop();
+      if (QdMovieMgr::Instance().IsPlay()) {
+        QdMovieMgr::Instance().Finish();
         return true;
       }
       if (Switches().escapeFunction[0] != '\0') {

@@ -77,7 +77,7 @@ bool PlaceSpriteRect(const XUI::SDrawRecord& kRecord, SpriteRectPlace& kOut) {
 
 void QdUIScene::AddDrawObject(QdUIDrawObject* pkObject, bool bAtFront) {
   if (!pkObject) return;
-  if (QdMovieMgr::Instance().IsPlaying()) {
+  if (QdMovieMgr::Instance().IsPlay()) {
     // Not drawn, so a pooled object goes straight back.
     pkObject->OnDropped();
     return;

@@ -15,12 +15,12 @@ QdUISound& QdUISound::Instance() {
 }
 
 bool QdUISound::VPlayByPath(const std::wstring& kPath) {
-  QdSoundMan::Instance().PlayAudioSource(SOUND_TYPE, MB(kPath), 0.0f, MIN_DISTANCE, MAX_DISTANCE, 1);
+  QdSoundMan::Instance().PlayAudioSource(SOUND_TYPE, MB(kPath), 0.0f, MIN_DISTANCE, MAX_DISTANCE, nullptr, nullptr, 1);
   return true;
 }
 
 bool QdUISound::VPlayByID(const std::wstring& kID) {
-  QdSoundMan::Instance().PlayAudioSourceByID(SOUND_TYPE, MB(kID), 0.0f, MIN_DISTANCE, MAX_DISTANCE, 1);
+  QdSoundMan::Instance().PlayAudioSourceByID(SOUND_TYPE, MB(kID), 0.0f, MIN_DISTANCE, MAX_DISTANCE, nullptr, nullptr, 1);
   return true;
 }
 

@@ -393,6 +393,8 @@ bool NiMilesSource::GetVoiceProperty(const char* name, void* result) {
 NiObject* NiMilesSource::CreateClone(NiCloneContext& context) {
   auto* clone = new NiMilesSource(m_iType);
   CopyMembers(clone, context);
+  // A loaded clone plays the same decoded sound; a stream opens its own.
+  if (IsLoaded() && !GetStreamed()) clone->m_pvSoundData = m_pvSoundData;
   return clone;
 }
 

@@ -6,4 +6,5 @@
 class NullSoundBackend : public SoundBackend {
  public:
   void OnCall(const SoundCall&) override {}
+  std::string Describe() const override { return "no output device, sounds play silent"; }
 };

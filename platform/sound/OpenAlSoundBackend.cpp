@@ -69,6 +69,11 @@ OpenAlSoundBackend::OpenAlSoundBackend(ALCdevice* device, ALCcontext* context, b
   m_kFeeder = std::thread([this] { FeedStreams(); });
 }
 
+std::string OpenAlSoundBackend::Describe() const {
+  const ALCchar* name = alcGetString(m_pkDevice, ALC_ALL_DEVICES_SPECIFIER);
+  return std::string("OpenAL Soft, ") + (name != nullptr ? name : "unnamed device");
+}
+
 OpenAlSoundBackend::~OpenAlSoundBackend() {
   {
     std::lock_guard<std::mutex> lock(m_kMutex);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/sound/SoundBackend.h"
@@ -26,6 +27,8 @@ class OpenAlSoundBackend : public SoundBackend {
   OpenAlSoundBackend& operator=(const OpenAlSoundBackend&) = delete;
 
   void OnCall(const SoundCall& call) override;
+  // "OpenAL Soft" and the device's name.
+  std::string Describe() const override;
   // Loopback devices only: mixes `frames` frames of float samples into `out`.
   void RenderFloat(float* out, int frames);
 

@@ -8,6 +8,7 @@
 class RecordingSoundBackend : public SoundBackend {
  public:
   void OnCall(const SoundCall& call) override { m_kCalls.push_back(call); }
+  std::string Describe() const override { return "a recording of the calls"; }
   const std::vector<SoundCall>& GetCalls() const { return m_kCalls; }
   // The last call of that name, or null.
   const SoundCall* FindLast(const std::string& name) const;

@@ -32,4 +32,6 @@ class SoundBackend {
  public:
   virtual ~SoundBackend() = default;
   virtual void OnCall(const SoundCall& call) = 0;
+  // What plays the calls, for the program's log.
+  virtual std::string Describe() const = 0;
 };

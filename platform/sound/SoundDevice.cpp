@@ -43,8 +43,6 @@ bool SoundDevice::Startup() {
   if (!m_pkDriver) m_pkDriver = std::make_unique<SoundDriver>();
   if (!m_spOutput) {
     m_spOutput = m_pfnOpenOutput != nullptr ? m_pfnOpenOutput() : nullptr;
-    std::fprintf(stderr, m_spOutput ? "sound: playing through OpenAL Soft\n"
-                                    : "sound: no output device, sounds play silent\n");
     if (!m_spOutput) m_spOutput = std::make_unique<NullSoundBackend>();
   }
   Record("AIL_quick_startup", m_pkDriver.get());

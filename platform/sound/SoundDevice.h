@@ -59,6 +59,8 @@ class SoundDevice {
   using OutputOpener = std::unique_ptr<SoundBackend> (*)();
   void SetOutputOpener(OutputOpener opener) { m_pfnOpenOutput = opener; }
   SoundBackend* GetOutput() const { return m_spOutput.get(); }
+  // What the output chosen at start-up plays through; empty before it.
+  std::string GetOutputName() const { return m_spOutput ? m_spOutput->Describe() : std::string(); }
   // Setting the time stops the clock following the program's.
   void SetTimeMs(uint32_t now) {
     m_bManualClock = true;

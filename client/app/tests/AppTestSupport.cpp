@@ -22,7 +22,10 @@
 #include "client/app/QdIClientWorker.h"
 #include "client/app/tagWorkerJob.h"
 #include "client/net/HandlePacket.h"
+#include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/system/NiLogger.h"
+#include "platform/sound/SoundDevice.h"
+#include "testing/Fixture.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -167,8 +170,30 @@ std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdS
   kSounds.TakeRequests();
   fnCall();
   std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
-  kSounds.Shutdown();
+  kSounds.Release();
   return kRequests;
+}
+
+PlayingSound::PlayingSound(const std::vector<std::string>& kIDs) {
+  SoundDevice::Get().Reset();
+  if (NiAudioSystem::GetAudioSystem() == nullptr) m_spAudio = new NiMilesAudioSystem;
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  EXPECT_TRUE(kSounds.Initialize());
+  kSounds.SetEffectVolume(1.0f);
+  std::map<std::string, QdSoundMan::TableEntry> kTable;
+  const vtest::Bytes kWave = vtest::PcmWave(1000);
+  for (const std::string& kID : kIDs) {
+    vtest::WriteFile(m_kDir / (kID + ".wav"), std::string(kWave.begin(), kWave.end()));
+    kTable[kID] = QdSoundMan::TableEntry{0.5f, 10.0f, 50.0f, m_kDir / (kID + ".wav")};
+  }
+  kSounds.Init(kTable);
+  kSounds.TakeRequests();
+}
+
+PlayingSound::~PlayingSound() {
+  QdSoundMan::Instance().Release();
+  m_spAudio = nullptr;
+  SoundDevice::Get().Reset();
 }
 
 void RegisterMainWindowClass() {

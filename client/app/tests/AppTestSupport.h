@@ -14,6 +14,7 @@
 #include "client/app/NiActionMap.h"
 #include "client/app/QdInputSystem.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "engine/audio/NiAudioSystem.h"
 #include "testing/TempDir.h"
 
 class QdClientWorkerThread;
@@ -165,5 +166,20 @@ bool LoadBarWindow(const std::wstring& kId);
 std::vector<QdSoundMan::Request> SoundRequestsOf(const std::map<std::string, QdSoundMan::TableEntry>& kTable,
                                                  const std::function<void()>& fnCall);
 XUI::CXUI_AniBar* ActiveWindowBar(const std::wstring& kId);
+
+// The sound manager playing on the null output (on the engine's audio
+// system, or one of its own when there is none), for as long as the object
+// lives; its table names short silent wave files of a folder of its own.
+class PlayingSound {
+ public:
+  explicit PlayingSound(const std::vector<std::string>& kIDs);
+  ~PlayingSound();
+  PlayingSound(const PlayingSound&) = delete;
+  PlayingSound& operator=(const PlayingSound&) = delete;
+
+ private:
+  vtest::TempDir m_kDir;
+  NiPointer<NiAudioSystem> m_spAudio;
+};
 
 }  // namespace apptest

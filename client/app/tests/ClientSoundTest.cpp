@@ -4,13 +4,19 @@
 
 #include <unistd.h>
 
+#include "base/files/QdDataPackManager.h"
 #include "client/app/QdClientParts.h"
+#include "client/app/QdNiFile.h"
 #include "client/app/QdClientSound.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOption.h"
 #include "client/features/sound/QdSoundMan.h"
-#include "engine/scene/NiAVObject.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "engine/audio/NiMilesAudioSystem.h"
+#include "engine/scene/NiNode.h"
+#include "testing/Fixture.h"
 #include "platform/sound/SoundDevice.h"
 #include "testing/TempDir.h"
 
@@ -21,6 +27,10 @@ class ClientSoundTest : public ::testing::Test {
   void SetUp() override {
     SoundDevice::Get().Reset();
     QdEffectSound::SetCurrent(&QdClientSound::Instance());
+    // The program's audio system is the engine's; a test before may have
+    // replaced it with one of its own.
+    if (NiAudioSystem::GetAudioSystem() == nullptr) m_spAudio = new NiMilesAudioSystem;
+    ClientSwitches().bSound = true;
   }
   void TearDown() override {
     QdClientSound::Instance().Stop();
@@ -28,19 +38,37 @@ class ClientSoundTest : public ::testing::Test {
     SoundDevice::Get().Reset();
   }
 
-  // The sound table the manager reads at start-up.
-  static void LoadTable() { QdSoundMan::Instance().Init({{"snd_bell", {0.5f, 10.0f, 100.0f}}}); }
+  // The sound table the manager reads at start-up, naming a short silent wave.
+  void LoadTable() {
+    const vtest::Bytes kWave = vtest::PcmWave(1000);
+    vtest::WriteFile(m_kDir / "bell.wav", std::string(kWave.begin(), kWave.end()));
+    QdSoundMan::Instance().Init({{"snd_bell", {0.5f, 10.0f, 100.0f, m_kDir / "bell.wav"}}});
+    QdSoundMan::Instance().TakeRequests();  // the start's volumes
+  }
+
+  vtest::TempDir m_kDir;
+  NiPointer<NiAudioSystem> m_spAudio;
+  // The client's sound switch on, as the demo's configuration has it.
+  apptest::KeepValue<std::atomic<bool>> m_kKeepSound{ClientSwitches().bSound};
 };
 
-TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundReachTheStartedManager) {
+TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundPlayThroughTheStartedManager) {
+  apptest::ChannelCapture kLog(12);
   ASSERT_TRUE(QdClientSound::Instance().Start());
   ASSERT_TRUE(QdSoundMan::Instance().IsInitialized());
-  EXPECT_FALSE(QdSoundMan::Instance().IsSilent());
+  EXPECT_TRUE(kLog.Contains("[QdSoundMan] sound output: no output device, sounds play silent")) << kLog.Text();
   LoadTable();
   QdClientWorldServices kWorld;
   NiPointer<NiAVObject> spNode = kWorld.PlayWorldSound("snd_bell", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f);
-  EXPECT_NE(spNode, nullptr);
-  QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_bell", 0.25f, 0.0f, 0.0f, nullptr, nullptr, false);
+  auto* pkPlaced = NiDynamicCast<NiAudioSource>(static_cast<NiAVObject*>(spNode));
+  ASSERT_NE(pkPlaced, nullptr);
+  EXPECT_EQ(pkPlaced->GetStatus(), NiAudioSource::PLAYING);
+  EXPECT_EQ(pkPlaced->GetTranslate(), NiPoint3(1, 2, 3));
+  EXPECT_EQ(pkPlaced->GetName(), NiFixedString("snd_bell"));
+  NiPointer<NiNode> spOwner = new NiNode;
+  QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_bell", 0.25f, 0.0f, 0.0f, spOwner, nullptr, false);
+  ASSERT_EQ(spOwner->GetChildCount(), 1u) << "the effect's sound follows its object";
+  EXPECT_EQ(NiDynamicCast<NiAudioSource>(spOwner->GetAt(0))->GetStatus(), NiAudioSource::PLAYING);
   const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
   ASSERT_EQ(kRequests.size(), 2u);
   for (const QdSoundMan::Request& kRequest : kRequests) {
@@ -52,16 +80,43 @@ TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundReachTheStartedManager) {
   EXPECT_EQ(kRequests[1].volume, 0.25f);
 }
 
-TEST_F(ClientSoundTest, WithoutAnOutputDeviceTheManagerStartsSilent) {
+TEST_F(ClientSoundTest, WhenTheOutputDoesNotStartTheGameRunsSilent) {
   SoundDevice::Get().FailNextStartup(true);
-  ASSERT_TRUE(QdClientSound::Instance().Start()) << "sound never stops the start";
-  ASSERT_TRUE(QdSoundMan::Instance().IsInitialized());
-  EXPECT_TRUE(QdSoundMan::Instance().IsSilent());
-  LoadTable();
-  QdClientWorldServices kWorld;
-  EXPECT_EQ(kWorld.PlayWorldSound("snd_bell", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f), nullptr);
-  QdEffectSound::GetCurrent()->PlayAudioSourceByID(0, "snd_bell", 0.0f, 0.0f, 0.0f, nullptr, nullptr, false);
+  apptest::ChannelCapture kLog(8);
+  EXPECT_FALSE(QdClientSound::Instance().Start()) << "the start-up reports it and goes on";
+  EXPECT_FALSE(QdSoundMan::Instance().IsInitialized());
+  EXPECT_TRUE(kLog.Contains("couldn't initialize audio system(Start-up refused)")) << kLog.Text();
+  const vtest::Bytes kWave = vtest::PcmWave(1000);
+  vtest::WriteFile(m_kDir / "bell.wav", std::string(kWave.begin(), kWave.end()));
+  EXPECT_EQ(QdSoundMan::Instance().PlayAudioSource(0, m_kDir / "bell.wav", 1, 10, 20, nullptr, nullptr, 1), nullptr);
   EXPECT_TRUE(QdSoundMan::Instance().TakeRequests().empty());
+}
+
+// From packed data the music of a folder a pack serves is read whole from
+// the pack; a file the pack lacks plays nothing and is logged.
+TEST_F(ClientSoundTest, MusicOfAPackedFolderIsReadFromItsPack) {
+  apptest::WorkingFolder kFolder;
+  Kt::QdDataPackManager::CloseAllPacks();
+  QdNiFile::Reset();
+  const vtest::Bytes kWave = vtest::PcmWave(1000);
+  vtest::WriteFile(kFolder.Above("src/theme.wav"), std::string(kWave.begin(), kWave.end()));
+  ASSERT_TRUE(apptest::MakePack(kFolder.Above(""), "src", "BGM.DAT"));
+  QdNiFile::SetFileReadMode(0, 0, true);
+  QdNiFile::RegisterPackFile("/BGM/", "../BGM.DAT");
+  ASSERT_TRUE(QdClientSound::Instance().Start());
+  QdSoundMan& kManager = QdSoundMan::Instance();
+  EXPECT_TRUE(kManager.PlayBgSoundByPath("../BGM/theme.wav", 1.0f, 0));
+  NiAudioSource* pkMusic = kManager.GetCurrentBgSound();
+  ASSERT_NE(pkMusic, nullptr);
+  EXPECT_FALSE(pkMusic->GetStreamed());
+  EXPECT_EQ(pkMusic->GetStatus(), NiAudioSource::PLAYING);
+  apptest::ChannelCapture kLog(8);
+  EXPECT_FALSE(kManager.PlayBgSoundByPath("../BGM/missing.wav", 1.0f, 0));
+  EXPECT_TRUE(kLog.Contains("[QdSoundMan] LoadFromPack failed, ../BGM/MISSING.WAV failed")) << kLog.Text();
+  EXPECT_EQ(kManager.GetCurrentBgSound(), pkMusic);
+  QdClientSound::Instance().Stop();
+  QdNiFile::Reset();
+  Kt::QdDataPackManager::CloseAllPacks();
 }
 
 // The window's activation brings the option volumes back; an inactive

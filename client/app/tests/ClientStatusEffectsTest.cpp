@@ -373,7 +373,7 @@ TEST(ClientStatusEffectWorldTest, SoundsGoToTheSoundManagerAndPhasesToTheControl
   kWorld.PlaySound("se_burning", nullptr, 0);
   kWorld.StopSound("se_burning");
   const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
-  kSounds.Shutdown();
+  kSounds.Release();
   ASSERT_EQ(kRequests.size(), 2u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[0].name, "se_burning");

@@ -15,8 +15,8 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/app/QdClientActorServices.h"
-#include "client/app/QdClientSound.h"
 #include "client/app/QdOption.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -140,12 +140,10 @@ TEST_F(NpcHooksTest, ThePlayersOptionShowsEveryQuestMark) {
   kOptions.SetValue("ETC", "SHOW_ALL_QUEST", iBefore, nullptr);
 }
 
-TEST_F(NpcHooksTest, AnNpcsSayLineSoundReachesTheSoundManagerEachTime) {
-  // No output device: a test never opens the system's.
-  SoundDevice::Get().Reset();
-  QdEffectSound::SetCurrent(&QdClientSound::Instance());
-  ASSERT_TRUE(QdClientSound::Instance().Start());
-  QdSoundMan::Instance().Init({{"npc_hello", {0.5f, 10.0f, 100.0f}}});
+// A say line's sound plays by its id, and is not started again while the
+// last one still plays.
+TEST_F(NpcHooksTest, AnNpcsSayLineSoundPlaysByIdAndNotOverItself) {
+  apptest::PlayingSound kPlaying({"npc_hello"});
   InstallClientActorServices();
   NiPointer<QdActorNpc> spNpc = new QdActorNpc;
   tagSayItem kVoiced;
@@ -153,11 +151,12 @@ TEST_F(NpcHooksTest, AnNpcsSayLineSoundReachesTheSoundManagerEachTime) {
   spNpc->ShowSayItem(kVoiced);
   spNpc->ShowSayItem(kVoiced);
   const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
-  QdClientSound::Instance().Stop();
-  QdEffectSound::SetCurrent(nullptr);
-  ASSERT_EQ(kRequests.size(), 2u) << "nothing tells that the first still plays";
+  ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_EQ(kRequests[0].name, "npc_hello");
   EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
+  SoundDevice::Get().AdvanceMs(1001);
+  spNpc->ShowSayItem(kVoiced);
+  EXPECT_EQ(QdSoundMan::Instance().TakeRequests().size(), 1u) << "the first has ended";
 }
 
 TEST_F(NpcHooksTest, AnNpcsHelpNodesAreTheQuestMarkManagers) {

@@ -264,7 +264,7 @@ TEST_F(UIScriptServicesTest, ScriptVolumesGoToTheSoundManager) {
   Eval("SetBGMVolume(0.9, true)");
   EXPECT_FLOAT_EQ(kSound.GetBgmVolume(), 0.4f) << "the option's percentage, not the argument";
   kOptions.SetValue("SOUND", "BGM_VOLUME", iKept, nullptr);
-  kSound.Shutdown();
+  kSound.Release();
 }
 
 TEST_F(PlayerScriptServicesTest, JobSkillsComeFromTheTableAndThePlayersRecord) {

@@ -69,8 +69,7 @@ NiAVObject* ChildNamed(NiNode& kGroup, const char* pcName) {
 
 TEST_F(WorldServiceHooksTest, AMapSoundPlaysByIdAtANodeOfTheWorldThatLeavesWhenTheIdStops) {
   QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({{"waterfall", {0.5f, 10.0f, 50.0f}}});
-  kSounds.TakeRequests();
+  apptest::PlayingSound kPlaying({"waterfall"});
   QdWorld kWorld;
   NiPointer<NiNode> spRoot = new NiNode;
   ASSERT_TRUE(kWorld.InitNodeGroups(spRoot));
@@ -88,20 +87,19 @@ TEST_F(WorldServiceHooksTest, AMapSoundPlaysByIdAtANodeOfTheWorldThatLeavesWhenT
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_FLOAT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
   EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
-  kSounds.Shutdown();
+  kSounds.Release();
 }
 
 TEST_F(WorldServiceHooksTest, AMapSoundThatCannotBeHungIsStoppedAgain) {
   QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({{"waterfall", {0.5f, 10.0f, 50.0f}}});
-  kSounds.TakeRequests();
+  apptest::PlayingSound kPlaying({"waterfall"});
   QdWorld kWorld;  // no groups to hang it under
   EXPECT_FALSE(kWorld.AttachSound("waterfall", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f));
   const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
   ASSERT_EQ(kRequests.size(), 2u);
   EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
   EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
-  kSounds.Shutdown();
+  kSounds.Release();
 }
 
 // A shine stone's or trigger's sound plays by its id with the table's values.
@@ -131,7 +129,7 @@ TEST_F(WorldServiceHooksTest, ParticleGenerationSwitchesTheEmittersBelowTheNode)
 // moves its child array) while the main thread detaches a sound from it.
 TEST_F(WorldServiceHooksTest, DetachingAMapSoundKeepsClearOfTheWorkersChangingTheGroup) {
   QdSoundMan& kSounds = QdSoundMan::Instance();
-  kSounds.Init({{"waterfall", {0.5f, 10.0f, 50.0f}}});
+  apptest::PlayingSound kPlaying({"waterfall"});
   QdWorld kWorld;
   NiPointer<NiNode> spRoot = new NiNode;
   ASSERT_TRUE(kWorld.InitNodeGroups(spRoot));
@@ -145,7 +143,7 @@ TEST_F(WorldServiceHooksTest, DetachingAMapSoundKeepsClearOfTheWorkersChangingTh
   kWorker.join();
   EXPECT_EQ(ChildNamed(*kWorld.GetObjectGroup(QdWorld::OGT_PARTICLE), "waterfall"), nullptr);
   kSounds.TakeRequests();
-  kSounds.Shutdown();
+  kSounds.Release();
 }
 
 TEST_F(WorldServiceHooksTest, TheFloorAndTheControllersAreTheWorldsPhysics) {

@@ -471,7 +471,7 @@ void lwSelectStage::PlayCreationEffect(XUI::CXUI_Wnd* pkWheel) {
   XUI::CXUI_Wnd* pkEffect = pkWheel->GetControl(L"FRM_EFFECT");
   QdUIModel* pkView = QdUIModelContainer::Instance().FindUIModel(kCreationView);
   if (!pkEffect || !pkView) return;
-  QdSoundMan::Instance().PlayAudioSourceByID(QdUISound::SOUND_TYPE, kCreationSound, 0.0f, 0.0f, 0.0f, 1);
+  QdSoundMan::Instance().PlayAudioSourceByID(QdUISound::SOUND_TYPE, kCreationSound, 0.0f, 0.0f, 0.0f, nullptr, nullptr, 1);
   pkEffect->VVisible(true);
   pkView->StartNIFAnimation(kCreationEffect);
   pkView->SetModelVisible(kCreationEffect, true);

@@ -1,6 +1,211 @@
 #include "client/features/sound/QdMovieMgr.h"
 
+#include <cmath>
+#include <limits>
+
+#include "base/text/TextConvert.h"
+#include "base/util/Clock.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/NiApplication.h"
+#include "client/app/QdNiFile.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/world/QdWorld.h"
+#include "platform/win32/User32.h"
+
+namespace {
+
+constexpr int32_t kMovieInputLock = 10;
+constexpr uint32_t kLongestWaitMs = static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
+
+bool IsDshowType(int32_t iType) { return iType == 3 || iType == 4; }
+
+// Whole milliseconds, at most as far ahead as a wrap-safe comparison sees.
+uint32_t WaitMs(double dMs) {
+  if (!(dMs > 0.0)) return 0;
+  return dMs >= kLongestWaitMs ? kLongestWaitMs : static_cast<uint32_t>(dMs);
+}
+
+}  // namespace
+
 QdMovieMgr& QdMovieMgr::Instance() {
-  static QdMovieMgr kInstance;
-  return kInstance;
+  static QdMovieMgr s_kInstance;
+  return s_kInstance;
+}
+
+uint32_t QdMovieMgr::DeadlineIn(float fSeconds) {
+  return Kt::TimeGetTime() + WaitMs(static_cast<double>(fSeconds) * 1000.0);
+}
+
+bool QdMovieMgr::HasPassed(uint32_t uiDeadline) {
+  return static_cast<int32_t>(Kt::TimeGetTime() - uiDeadline) > 0;
+}
+
+// The row is taken only once it can play: a row without a player and
+// without a fade-in leaves the active movie as it was. The active movie's
+// player is stopped by its own Stop, which leaves the quest dialog alone.
+bool QdMovieMgr::Play(std::string kID) {
+  const auto kFound = m_kMovies.find(QdSoundMan::UpperKey(kID));
+  if (kFound == m_kMovies.end() || !QdNiFile::FileExists(kFound->second.kPath.c_str())) return false;
+  const SMovieInfo& kRow = kFound->second;
+  const bool bFadeIn = kRow.fFadeInTime != 0.0f;
+  if (!bFadeIn && !IsDshowType(kRow.byType)) return false;
+  StopPlayerOf(m_iCurrentType);
+  m_kCurrent = kRow;
+  if (bFadeIn) {
+    m_uiFadeDeadline = DeadlineIn(m_kCurrent.fFadeInTime);
+    ShowFocusFilter(true);
+    m_iPhase = FADING_IN;
+  } else {
+    if (!StartPlayer()) return false;
+    m_iPhase = PLAYING;
+  }
+  m_bPlaying = true;
+  QdSoundMan& kSound = QdSoundMan::Instance();
+  kSound.StopBgSound(true);
+  kSound.SetBgSoundLock(true);
+  kSound.SetEffectVolume(0.0f);
+  m_iCurrentType = m_kCurrent.byType;
+  m_uiTimeLimit = Kt::TimeGetTime() + WaitMs(static_cast<double>(m_kCurrent.iTime) * 1000.0);
+  m_kCurrentName = UNI(m_kCurrent.kID);
+  return true;
+}
+
+bool QdMovieMgr::StartPlayer() {
+  if (!IsDshowType(m_kCurrent.byType) || !m_kDshow.Init()) return false;
+  if (!m_kDshow.Play(m_kCurrent.kPath, m_kCurrent.fStartTime, m_kCurrent.fEndTime, m_kCurrent.fVolumeDecTime,
+                     m_kCurrent.byType == 4)) {
+    return false;
+  }
+  LockInput(true);
+  return true;
+}
+
+void QdMovieMgr::Update() {
+  if (!m_bPlaying) return;
+  switch (m_iPhase) {
+    case PLAYING:
+      KeepFocus();
+      if (!IsPlayerPlaying(m_iCurrentType)) Finish();
+      break;
+    case FADING_IN:
+      if (HasPassed(m_uiFadeDeadline)) {
+        if (!StartPlayer()) Finish();
+        if (m_bPlaying) m_iPhase = PLAYING_FADED;
+      }
+      break;
+    case PLAYING_FADED:
+      KeepFocus();
+      if (!IsPlayerPlaying(m_iCurrentType)) FadeOut();
+      break;
+    case FADING_OUT:
+      if (HasPassed(m_uiFadeDeadline)) Finish();
+      break;
+    default:
+      break;
+  }
+  if (m_bPlaying && HasPassed(m_uiTimeLimit)) Finish();
+}
+
+void QdMovieMgr::FadeOut() {
+  m_uiFadeDeadline = DeadlineIn(m_kCurrent.fFadeOutTime);
+  StopPlayer();
+  ShowFocusFilter(false);
+  m_iPhase = FADING_OUT;
+}
+
+bool QdMovieMgr::Finish() {
+  if (!m_bPlaying) return true;
+  if (m_iPhase == PLAYING_FADED) {
+    FadeOut();
+    return true;
+  }
+  StopPlayer();
+  m_bPlaying = false;
+  LockInput(false);
+  QdSoundMan& kSound = QdSoundMan::Instance();
+  kSound.SetBgSoundLock(false);
+  kSound.PlayBgSound(0, false);
+  kSound.SetEffectVolume(QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
+  if (m_pfnEndCallback != nullptr) {
+    const EndCallback pfnCallback = m_pfnEndCallback;
+    m_pfnEndCallback = nullptr;
+    pfnCallback(m_kCurrentName);
+    m_kCurrentName.clear();
+  }
+  return true;
+}
+
+bool QdMovieMgr::IsPlayerPlaying(int32_t iType) { return IsDshowType(iType) && m_kDshow.Update(); }
+
+void QdMovieMgr::StopPlayerOf(int32_t iType) {
+  if (IsDshowType(iType)) m_kDshow.Stop();
+}
+
+bool QdMovieMgr::StopPlayer() {
+  StopPlayerOf(m_iCurrentType);
+  if (m_kAdvanceQuestDialog) m_kAdvanceQuestDialog();
+  m_iCurrentType = 0;
+  return true;
+}
+
+void QdMovieMgr::ReleaseAllPlayers() {
+  if (m_kDshow.IsPlaying()) m_kDshow.Stop();
+  m_kDshow.Close();
+  m_pfnEndCallback = nullptr;
+}
+
+void QdMovieMgr::ShowFocusFilter(bool bFadeIn) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  if (bFadeIn) {
+    pkWorld->SetShowWorldFocusFilter(0u, 0.0f, 1.0f, m_kCurrent.fFadeInTime, true, false, false);
+  } else {
+    pkWorld->SetShowWorldFocusFilter(0u, 1.0f, 0.0f, m_kCurrent.fFadeOutTime, false, false, false);
+  }
+}
+
+void QdMovieMgr::KeepFocus() {
+  NiApplication* pkApp = NiApplication::ms_pkApplication;
+  HWND hApp = pkApp != nullptr && pkApp->GetAppWindow() != nullptr ? pkApp->GetWindowReference() : nullptr;
+  if (hApp != nullptr && win32::GetFocus() != hApp) win32::SetFocus(hApp);
+}
+
+void QdMovieMgr::LockInput(bool bLock) {
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  const SPlayerInputLock kLock{kMovieInputLock, false};
+  if (bLock) {
+    kPilots.LockPlayerInput(kLock);
+  } else {
+    kPilots.UnlockPlayerInput(kLock);
+  }
+}
+
+std::string QdMovieMgr::GetScenarioMovieName(int32_t iNumber) const {
+  const auto kFound = m_kScenarios.find(iNumber);
+  return kFound != m_kScenarios.end() ? kFound->second : std::string();
+}
+
+std::string QdMovieMgr::GetQuestMovieName(int32_t iNumber) const {
+  const auto kFound = m_kQuests.find(iNumber);
+  return kFound != m_kQuests.end() ? kFound->second : std::string();
+}
+
+void QdMovieMgr::Reset() {
+  if (m_bPlaying) {
+    // At once, with the music, the effects and the input given back.
+    m_iPhase = PLAYING;
+    Finish();
+  }
+  ReleaseAllPlayers();
+  m_kCurrentName.clear();
+  m_bPlaying = false;
+  m_iCurrentType = 0;
+  m_uiTimeLimit = 0;
+  m_uiFadeDeadline = 0;
+  m_iPhase = PLAYING;
+  m_kCurrent = SMovieInfo();
+  m_kMovies.clear();
+  m_kScenarios.clear();
+  m_kQuests.clear();
+  m_kAdvanceQuestDialog = nullptr;
 }

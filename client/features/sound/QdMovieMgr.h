@@ -1,14 +1,99 @@
 #pragma once
-// The movie player as the UI asks it: whether a movie is playing, and
-// stopping it.
+// The game's movies, each a row of "movie.xml" addressed by its ID, with the
+// scenario and quest numbers of "ScenarioMovie.xml" and "QuestMovie.xml".
+// While a movie is active the manager owns the screen and the sound: it
+// can fade the world to black before and back after it, stops and locks
+// the music, mutes the effects, locks the player's input and keeps the
+// keyboard focus on the main window, until the player reports the end, the
+// time limit passes or Finish is asked (Escape). Row TYPEs 3 and 4 play in
+// a DirectShow window (centred 428 x 320, or the whole client area); the
+// VMR-9 (1) and browser (2) players are not built, so their rows do not
+// start. Deadlines are milliseconds of Kt::TimeGetTime compared across the
+// wrap. Main thread, but for the table readers of the loader task.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "client/features/sound/QdDshowPlay.h"
+
+struct SMovieInfo {
+  std::string kID;
+  uint8_t byType = 0;
+  // Whole seconds the movie may stay active, from the play request.
+  int32_t iTime = 0;
+  std::string kPath;
+  float fStartTime = -1.0f;
+  float fEndTime = -1.0f;
+  float fFadeInTime = 0.0f;
+  float fFadeOutTime = 0.0f;
+  float fVolumeDecTime = 0.0f;
+};
+
+class TiXmlElement;
+
 class QdMovieMgr {
  public:
+  enum Phase { PLAYING = 0, FADING_IN = 1, PLAYING_FADED = 2, FADING_OUT = 3 };
+  using EndCallback = void (*)(std::wstring kMovie);
+
   static QdMovieMgr& Instance();
 
-  bool IsPlaying() const { return m_bPlaying; }
-  void Start() { m_bPlaying = true; }
-  void Stop() { m_bPlaying = false; }
+  bool ParseXml(const char* pcFile);
+  bool ParseScenarioXml(const char* pcFile);
+  bool ParseQuestXml(const char* pcFile);
+
+  // True when the movie became active.
+  bool Play(std::string kID);
+  bool IsPlay() const { return m_bPlaying; }
+  // One frame of the active movie.
+  void Update();
+  // Ends the active movie, after a fade-out when it was faded in. True.
+  bool Finish();
+  void SetEndCallback(EndCallback pfnCallback) { m_pfnEndCallback = pfnCallback; }
+  std::string GetScenarioMovieName(int32_t iNumber) const;
+  std::string GetQuestMovieName(int32_t iNumber) const;
+  // Stops the playing player, releases the players and drops the callback.
+  void ReleaseAllPlayers();
+
+  // The quest dialog shown full screen, advanced when a movie's player
+  // stops; empty until the quest windows exist.
+  void SetQuestDialogAdvance(std::function<void()> kAdvance) { m_kAdvanceQuestDialog = std::move(kAdvance); }
+  int32_t GetPhase() const { return m_iPhase; }
+  int32_t GetCurrentType() const { return m_iCurrentType; }
+  const std::wstring& GetCurrentName() const { return m_kCurrentName; }
+  // Ends an active movie at once and forgets the tables and the state; for
+  // tests.
+  void Reset();
 
  private:
+  using NumberTable = std::map<int32_t, std::string>;
+  static bool ParseNumbers(const char* pcFile, const char* pcCaller, NumberTable& kTable);
+  static void ReadRow(const TiXmlElement& kItem, std::map<std::string, SMovieInfo>& kTable);
+
+  bool StartPlayer();
+  bool StopPlayer();
+  bool IsPlayerPlaying(int32_t iType);
+  void StopPlayerOf(int32_t iType);
+  void ShowFocusFilter(bool bFadeIn);
+  void KeepFocus();
+  void LockInput(bool bLock);
+  // now + the seconds, in whole milliseconds.
+  static uint32_t DeadlineIn(float fSeconds);
+  static bool HasPassed(uint32_t uiDeadline);
+  void FadeOut();
+
+  QdDshowPlay m_kDshow;
+  EndCallback m_pfnEndCallback = nullptr;
+  std::wstring m_kCurrentName;
   bool m_bPlaying = false;
+  int32_t m_iCurrentType = 0;
+  uint32_t m_uiTimeLimit = 0;
+  uint32_t m_uiFadeDeadline = 0;
+  int32_t m_iPhase = PLAYING;
+  SMovieInfo m_kCurrent;
+  std::map<std::string, SMovieInfo> m_kMovies;
+  NumberTable m_kScenarios;
+  NumberTable m_kQuests;
+  std::function<void()> m_kAdvanceQuestDialog;
 };

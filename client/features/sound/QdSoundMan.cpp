@@ -1,63 +1,305 @@
 #include "client/features/sound/QdSoundMan.h"
 
+#include <algorithm>
+
 #include "client/app/QdOption.h"
+#include "client/app/QdResourceMonitor.h"
+#include "engine/audio/NiAudioListener.h"
+#include "engine/audio/NiAudioSystem.h"
+#include "engine/audio/NiMilesAudioSystem.h"
+#include "engine/scene/NiNode.h"
 #include "engine/system/NiLogger.h"
+
+namespace {
+
+constexpr int32_t kSoundResource = 4;
+constexpr float kUnitsPerMetre = 39.37f;
+// Instances of one file kept live before the oldest is dropped.
+constexpr size_t kMaxLiveInstances = 7;
+
+void LogBeforeInit(const std::string& kName) {
+  NiLogger(9, "[QdSoundMan] %s audio source can't loaded, before Init.\n", kName.c_str());
+}
+
+}  // namespace
+
+void QdSoundMan::CountResource(const std::string& kName) {
+  QdResourceMonitor::Instance().IncreaseResourceCounter(kName, kSoundResource);
+}
 
 QdSoundMan& QdSoundMan::Instance() {
   static QdSoundMan kInstance;
   return kInstance;
 }
 
+bool QdSoundMan::Initialize() {
+  NiAudioSystem* pkSystem = NiAudioSystem::GetAudioSystem();
+  if (pkSystem == nullptr) {
+    NiLogger(16, "[ASSERT](%s-%d) pkSS\n", "QdSoundMan::Initialize", __LINE__);
+    return false;
+  }
+  auto* pkMiles = NiDynamicCast<NiMilesAudioSystem>(pkSystem);
+  if (!pkSystem->Startup("../Miles")) {
+    if (pkMiles != nullptr) pkMiles->SetWindowHandle(nullptr);
+    NiLogger(8, "couldn't initialize audio system(%s)\n", pkSystem->GetLastError());
+    return false;
+  }
+  // The handle only marks the output as started.
+  if (pkMiles != nullptr) pkMiles->SetWindowHandle(this);
+  pkSystem->SetUnitsPerMeter(kUnitsPerMetre);
+  m_fBgmVolume = std::clamp(GetOptionVolume("BGM_VOLUME"), 0.0f, 1.0f);
+  m_fEffectVolume = std::clamp(GetOptionVolume("EFFECT_VOLUME"), 0.0f, 1.0f);
+  m_bStartedOutput = true;
+  m_bInitialized = true;
+  return true;
+}
+
 void QdSoundMan::Init(const std::map<std::string, TableEntry>& kTable) {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  m_kTable.clear();
-  for (const auto& kEntry : kTable) m_kTable.emplace(UpperKey(kEntry.first), kEntry.second);
+  Table kUpper;
+  for (const auto& kEntry : kTable) kUpper.emplace(UpperKey(kEntry.first), kEntry.second);
+  Publish(kUpper);
   m_bInitialized = true;
 }
 
-void QdSoundMan::SetSilent(bool bSilent) {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  m_bSilent = bSilent;
-}
-
-void QdSoundMan::Shutdown() {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
+void QdSoundMan::Release() {
+  UnloadBgSound();
+  ClearEnvSound();
+  m_kLiveSounds.clear();
+  {
+    std::lock_guard<std::mutex> kGuard(m_kCacheLock);
+    m_kSourceCache.clear();
+  }
+  {
+    std::lock_guard<std::mutex> kGuard(m_kLock);
+    m_kTable.clear();
+    m_kRequests.clear();
+  }
+  NiAudioSystem* pkSystem = NiAudioSystem::GetAudioSystem();
+  if (m_bStartedOutput && pkSystem != nullptr) {
+    pkSystem->StopAllSources();
+    pkSystem->Shutdown();
+    if (auto* pkMiles = NiDynamicCast<NiMilesAudioSystem>(pkSystem)) pkMiles->SetWindowHandle(nullptr);
+  }
+  m_bStartedOutput = false;
   m_bInitialized = false;
-  m_bSilent = false;
-  m_kTable.clear();
-  m_kRequests.clear();
-  m_kBgSounds.clear();
+  m_bBgSoundLock = false;
   m_fBgmVolume = 1.0f;
   m_fEffectVolume = 1.0f;
 }
 
-bool QdSoundMan::PlayAudioSource(int32_t iType, const std::string& kPath, float fVolume, float fMinDistance,
-                                 float fMaxDistance, int32_t iLast) {
+void QdSoundMan::Record(const Request& kRequest) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (!m_bInitialized || m_bSilent) return false;
-  m_kRequests.push_back({Request::PLAY_FILE, iType, kPath, fVolume, fMinDistance, fMaxDistance, iLast});
+  m_kRequests.push_back(kRequest);
+}
+
+bool QdSoundMan::FindEntry(const std::string& kID, TableEntry& kEntry) {
+  std::lock_guard<std::mutex> kGuard(m_kLock);
+  const auto kFound = m_kTable.find(UpperKey(kID));
+  if (kFound == m_kTable.end()) return false;
+  kEntry = kFound->second;
   return true;
 }
 
-bool QdSoundMan::PlayAudioSourceByID(int32_t iType, const std::string& kID, float fVolume, float fMinDistance,
-                                     float fMaxDistance, int32_t iLast) {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (!m_bInitialized || m_bSilent) return false;
-  const auto kFound = m_kTable.find(UpperKey(kID));
-  if (kFound == m_kTable.end()) {
-    NiLogger(9, "[QdSoundMan] no sound ID '%s'\n", kID.c_str());
-    return false;
+NiAudioSource* QdSoundMan::PlayAudioSourceByID(int32_t iKind, const std::string& kID, float fVolume,
+                                               float fMinDistance, float fMaxDistance, NiAVObject* pkOwner,
+                                               const NiPoint3* pkPosition, int32_t iRepeat) {
+  if (!m_bInitialized) {
+    LogBeforeInit(kID);
+    return nullptr;
   }
-  if (fVolume == 0.0f) fVolume = kFound->second.volume;
-  if (fMinDistance == 0.0f) fMinDistance = kFound->second.minDistance;
-  if (fMaxDistance == 0.0f) fMaxDistance = kFound->second.maxDistance;
-  m_kRequests.push_back({Request::PLAY_ID, iType, kID, fVolume, fMinDistance, fMaxDistance, iLast});
-  return true;
+  CountResource(UpperKey(kID));
+  TableEntry kEntry;
+  if (!FindEntry(kID, kEntry)) return nullptr;
+  if (fVolume == 0.0f) {
+    fVolume = kEntry.volume;
+    if (fVolume < 0.1f) NiLogger(9, "sound[ID: %s] volume[%f] Less then 0.1\n", kID.c_str(), fVolume);
+  }
+  if (fMinDistance == 0.0f || fMaxDistance == 0.0f) {
+    fMinDistance = kEntry.minDistance;
+    fMaxDistance = kEntry.maxDistance;
+    if (fMinDistance < 0.1f) NiLogger(9, "sound[ID: %s] distmin[%f] Less then 0.1\n", kID.c_str(), fMinDistance);
+  }
+  if (fMinDistance > fMaxDistance) std::swap(fMinDistance, fMaxDistance);
+  if (pkOwner != nullptr && !IsAudible(pkOwner->GetWorldTranslate(), fMaxDistance)) return nullptr;
+  Record({Request::PLAY_ID, iKind, kID, fVolume, fMinDistance, fMaxDistance, iRepeat});
+  return StartOneShot(iKind, kEntry.path, fVolume, fMinDistance, fMaxDistance, pkOwner, pkPosition, iRepeat);
+}
+
+NiAudioSource* QdSoundMan::PlayAudioSource(int32_t iKind, const std::string& kPath, float fVolume,
+                                           float fMinDistance, float fMaxDistance, NiAVObject* pkOwner,
+                                           const NiPoint3* pkPosition, int32_t iRepeat) {
+  if (pkOwner != nullptr && !IsAudible(pkOwner->GetWorldTranslate(), fMaxDistance)) return nullptr;
+  if (!m_bInitialized) {
+    LogBeforeInit(kPath);
+    return nullptr;
+  }
+  Record({Request::PLAY_FILE, iKind, kPath, fVolume, fMinDistance, fMaxDistance, iRepeat});
+  if (kPath.empty()) return nullptr;
+  return StartOneShot(iKind, kPath, fVolume, fMinDistance, fMaxDistance, pkOwner, pkPosition, iRepeat);
+}
+
+NiAudioSource* QdSoundMan::StartOneShot(int32_t iKind, const std::string& kPath, float fVolume, float fMinDistance,
+                                        float fMaxDistance, NiAVObject* pkOwner, const NiPoint3* pkPosition,
+                                        int32_t iRepeat) {
+  const std::string kKey = UpperKey(kPath);
+  PruneLive(kKey);
+  NiPointer<NiAudioSource> spSource = CreateAudioSource(iKind, kPath, fVolume, fMinDistance, fMaxDistance);
+  if (!spSource) return nullptr;
+  m_kLiveSounds[kKey].push_back(spSource);
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkOwner)) pkNode->AttachChild(spSource, true);
+  if (pkPosition != nullptr) spSource->SetTranslate(*pkPosition);
+  spSource->SetLoopCount(iRepeat);
+  spSource->SetGain(m_fEffectVolume);
+  spSource->Update(0.0f);
+  spSource->Play();
+  return spSource;
+}
+
+void QdSoundMan::PruneLive(const std::string& kUpperPath) {
+  const auto kFound = m_kLiveSounds.find(kUpperPath);
+  if (kFound == m_kLiveSounds.end()) return;
+  std::list<NiPointer<NiAudioSource>>& kList = kFound->second;
+  for (auto it = kList.begin(); it != kList.end();) {
+    if ((*it)->GetStatus() == NiAudioSource::DONE) {
+      StopInstance(**it);
+      it = kList.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (kList.size() >= kMaxLiveInstances) {
+    StopInstance(*kList.front());
+    kList.pop_front();
+  }
+  if (kList.empty()) m_kLiveSounds.erase(kFound);
+}
+
+void QdSoundMan::StopInstance(NiAudioSource& kSource) {
+  NiPointer<NiAudioSource> spKeep = &kSource;
+  if (NiNode* pkParent = kSource.GetParent()) pkParent->DetachChild(&kSource);
+  kSource.Stop();
+}
+
+NiPointer<NiAudioSource> QdSoundMan::CachedTemplate(int32_t iKind, const std::string& kUpperPath, float fVolume,
+                                                    float fMinDistance, float fMaxDistance) {
+  {
+    std::lock_guard<std::mutex> kGuard(m_kCacheLock);
+    const auto kFound = m_kSourceCache.find(kUpperPath);
+    if (kFound != m_kSourceCache.end()) return kFound->second;
+  }
+  NiAudioSystem* pkSystem = NiAudioSystem::GetAudioSystem();
+  NiPointer<NiAudioSource> spTemplate = pkSystem->CreateSource(iKind);
+  if (!spTemplate) return nullptr;
+  // Decoded once, whatever the kind: only folder music streams.
+  spTemplate->SetFilename(kUpperPath.c_str());
+  if (!spTemplate->Load()) return nullptr;
+  ApplyRange(*spTemplate, iKind, fVolume, fMinDistance, fMaxDistance);
+  std::lock_guard<std::mutex> kGuard(m_kCacheLock);
+  const auto kInserted = m_kSourceCache.emplace(kUpperPath, spTemplate);
+  if (!kInserted.second) NiLogger(9, "[QdSoundMan] %s sound inserted already\n", kUpperPath.c_str());
+  return kInserted.first->second;
+}
+
+void QdSoundMan::ApplyRange(NiAudioSource& kSource, int32_t iKind, float fVolume, float fMinDistance,
+                            float fMaxDistance) const {
+  if (iKind == KIND_3D) {
+    kSource.SetGain(fVolume * m_fEffectVolume);
+    kSource.SetDistanceRange(fMinDistance, fMaxDistance);
+  } else {
+    kSource.SetGain(fVolume * m_fBgmVolume);
+    kSource.SetLoopCount(0);
+  }
+}
+
+NiPointer<NiAudioSource> QdSoundMan::CreateAudioSource(int32_t iKind, const std::string& kPath, float fVolume,
+                                                       float fMinDistance, float fMaxDistance) {
+  if (kPath.empty()) return nullptr;
+  if (!m_bInitialized) {
+    LogBeforeInit(kPath);
+    return nullptr;
+  }
+  if (NiAudioSystem::GetAudioSystem() == nullptr) return nullptr;
+  const std::string kKey = UpperKey(kPath);
+  CountResource(kKey);
+  NiPointer<NiAudioSource> spTemplate = CachedTemplate(iKind, kKey, fVolume, fMinDistance, fMaxDistance);
+  if (!spTemplate) return nullptr;
+  NiPointer<NiAudioSource> spClone = NiDynamicCast<NiAudioSource>(spTemplate->Clone());
+  if (!spClone) return nullptr;
+  if (fVolume == 0.0f) fVolume = spTemplate->GetGain();
+  if (fMinDistance == 0.0f || fMaxDistance == 0.0f) spTemplate->GetDistanceRange(fMinDistance, fMaxDistance);
+  ApplyRange(*spClone, iKind, fVolume, fMinDistance, fMaxDistance);
+  if (spClone->GetStatus() == NiAudioSource::PLAYING) spClone->Stop();
+  spClone->Update(0.0f);
+  return spClone;
+}
+
+NiPointer<NiAudioSource> QdSoundMan::CreateAudioSourceByID(int32_t iKind, const std::string& kID, float fVolume,
+                                                           float fMinDistance, float fMaxDistance) {
+  CountResource(UpperKey(kID));
+  TableEntry kEntry;
+  if (!FindEntry(kID, kEntry)) return nullptr;
+  return CreateAudioSource(iKind, kEntry.path, fVolume, fMinDistance, fMaxDistance);
+}
+
+void QdSoundMan::PreloadAudioSource(int32_t iKind, const std::string& kID, float fVolume, float fMinDistance,
+                                    float fMaxDistance) {
+  CountResource(UpperKey(kID));
+  TableEntry kEntry;
+  if (!m_bInitialized || NiAudioSystem::GetAudioSystem() == nullptr || !FindEntry(kID, kEntry)) return;
+  CountResource(kEntry.path);
+  CachedTemplate(iKind, UpperKey(kEntry.path), fVolume, fMinDistance, fMaxDistance);
+}
+
+bool QdSoundMan::IsAudible(const NiPoint3& kPosition, float fMaxDistance) const {
+  NiAudioSystem* pkSystem = NiAudioSystem::GetAudioSystem();
+  NiAudioListener* pkListener = pkSystem != nullptr ? pkSystem->GetListener() : nullptr;
+  if (pkListener == nullptr) return true;
+  return (pkListener->GetWorldTranslate() - kPosition).Length() <= 3.0f * fMaxDistance;
 }
 
 void QdSoundMan::StopAudioSourceByID(const std::string& kID) {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (m_kTable.count(UpperKey(kID))) m_kRequests.push_back({Request::STOP_ID, 0, kID, 0, 0, 0, 0});
+  TableEntry kEntry;
+  if (!FindEntry(kID, kEntry)) return;
+  Record({Request::STOP_ID, 0, kID, 0, 0, 0, 0});
+  const auto kFound = m_kLiveSounds.find(UpperKey(kEntry.path));
+  if (kFound == m_kLiveSounds.end()) return;
+  for (const NiPointer<NiAudioSource>& spSource : kFound->second) StopInstance(*spSource);
+  kFound->second.clear();
+}
+
+void QdSoundMan::UnloadAudioSourceByID(const std::string& kID) {
+  if (kID.empty()) return;
+  CountResource(kID);
+  TableEntry kEntry;
+  if (!FindEntry(kID, kEntry)) return;
+  const std::string kKey = UpperKey(kEntry.path);
+  {
+    std::lock_guard<std::mutex> kGuard(m_kCacheLock);
+    m_kSourceCache.erase(kKey);
+  }
+  const auto kFound = m_kLiveSounds.find(kKey);
+  if (kFound == m_kLiveSounds.end()) return;
+  for (const NiPointer<NiAudioSource>& spSource : kFound->second) StopInstance(*spSource);
+  m_kLiveSounds.erase(kFound);
+}
+
+bool QdSoundMan::IsLivePlaying(const NiAudioSource* pkSource) const {
+  for (const auto& kLive : m_kLiveSounds) {
+    for (const NiPointer<NiAudioSource>& spSource : kLive.second) {
+      if (spSource == pkSource) return spSource->GetStatus() == NiAudioSource::PLAYING;
+    }
+  }
+  return false;
+}
+
+size_t QdSoundMan::GetLiveCount(const std::string& kPath) const {
+  const auto kFound = m_kLiveSounds.find(UpperKey(kPath));
+  return kFound != m_kLiveSounds.end() ? kFound->second.size() : 0;
+}
+
+bool QdSoundMan::IsCached(const std::string& kPath) {
+  std::lock_guard<std::mutex> kGuard(m_kCacheLock);
+  return m_kSourceCache.count(UpperKey(kPath)) != 0;
 }
 
 std::vector<QdSoundMan::Request> QdSoundMan::TakeRequests() {

@@ -7,6 +7,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/sound/QdSoundMan.h"
@@ -85,8 +86,16 @@ void QdSoundMan::ParseXmlLocal(const TiXmlElement* pkFirst) {
 }
 
 void QdSoundMan::ReloadSoundTable() {
+  {
+    std::lock_guard<std::mutex> kGuard(m_kCacheLock);
+    for (const auto& kEntry : m_kSourceCache) {
+      if (kEntry.second->GetStatus() == NiAudioSource::PLAYING) kEntry.second->Stop();
+    }
+    m_kSourceCache.clear();
+  }
+  m_kLiveSounds.clear();
   Publish({});
-  ParseXml("sound.xml");
+  if (ClientSwitches().bSound) ParseXml("sound.xml");
 }
 
 std::map<std::string, QdSoundMan::TableEntry> QdSoundMan::GetSoundTable() {

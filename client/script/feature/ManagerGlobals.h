@@ -52,7 +52,7 @@ struct ManagerGlobals {
   static void PlayBgSound(int32_t iIndex);
   static void StopBgSound();
   static void LoadBgSound(const char* pcPath, float fVolume);
-  static bool PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t iUnused);
+  static bool PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t iRepeat);
 
   static void Install();
   static void InstallWorld();

@@ -71,16 +71,16 @@ void ManagerGlobals::CharacterRevisionNo() {
   AddChatLine(kNoticeChatMode, kText);
 }
 
-void ManagerGlobals::PlayBgSound(int32_t iIndex) { QdSoundMan::Instance().PlayBgSound(iIndex); }
+void ManagerGlobals::PlayBgSound(int32_t iIndex) { QdSoundMan::Instance().PlayBgSound(iIndex, false); }
 
-void ManagerGlobals::StopBgSound() { QdSoundMan::Instance().StopBgSound(); }
+void ManagerGlobals::StopBgSound() { QdSoundMan::Instance().StopBgSound(false); }
 
 void ManagerGlobals::LoadBgSound(const char* pcPath, float fVolume) {
-  if (pcPath != nullptr) QdSoundMan::Instance().LoadBgSound(pcPath, fVolume);
+  if (pcPath != nullptr) QdSoundMan::Instance().LoadBgSound(pcPath, fVolume, 0, true);
 }
 
-bool ManagerGlobals::PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t) {
-  return pcPath != nullptr && QdSoundMan::Instance().PlayBgSoundByPath(pcPath, fVolume);
+bool ManagerGlobals::PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t iRepeat) {
+  return pcPath != nullptr && QdSoundMan::Instance().PlayBgSoundByPath(pcPath, fVolume, iRepeat);
 }
 
 void ManagerGlobals::InstallWorld() {

@@ -20,6 +20,7 @@
 #include "client/script/feature/lwLinkedPlaneGroupMan.h"
 #include "client/script/feature/lwObject.h"
 #include "client/script/feature/lwParticle.h"
+#include "client/script/feature/lwMovieMgr.h"
 #include "client/script/feature/lwParticleMan.h"
 #include "client/script/feature/lwRenderMan.h"
 #include "client/script/feature/lwRope.h"
@@ -43,6 +44,7 @@ void InstallScriptFeatures() {
   RendererGlobals::Install();
   InstallTriggerScriptCall();
   lwBase::SetBody("GetParticleMan", lua_tinker::Body<&lwParticleMan::GetParticleMan>::Call);
+  lwBase::SetBody("GetMovieMgr", lua_tinker::Body<&lwMovieMgr::GetMovieMgr>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });
   // A map's timers go with its world; entering a map starts it without the
@@ -65,6 +67,7 @@ void RegisterScriptFeatures(lua_State* L) {
   lwCameraModeEvent::RegisterWrapper(L);
   lwRope::RegisterWrapper(L);
   lwParticleMan::RegisterWrapper(L);
+  lwMovieMgr::RegisterWrapper(L);
   lwParticle::RegisterWrapper(L);
   lwObject::RegisterWrapper(L);
 }

@@ -90,7 +90,7 @@ void lwRenderMan::Draw() {
   const float fAccumTime = g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f;
   QdRenderMan& kManager = QdRenderMan::GetInstance();
   kManager.Update(fAccumTime, 0.0f);
-  if (!QdMovieMgr::Instance().IsPlaying()) kManager.Draw(fAccumTime, 0.0f);
+  if (!QdMovieMgr::Instance().IsPlay()) kManager.Draw(fAccumTime, 0.0f);
   if (g_pkApp != nullptr) g_pkApp->NextFrameStamp();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "client/ui/tests/UISceneFixture.h"
 #include "xui/base/STextDrawRecord.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "testing/TempDir.h"
 #include "client/ui/Qd2DString.h"
 
 namespace {
@@ -94,6 +97,23 @@ TEST_F(TextPoolTest, TerminatingTheSceneDeletesItsPooledTexts) {
   EXPECT_TRUE(scene_->GetDrawList().Empty());
 }
 
+// A movie that is active while it fades in to its player, which the test
+// never reaches.
+void StartFadingMovie() {
+  vtest::TempDir kDir;
+  char acPrevious[4096] = {};
+  ASSERT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+  vtest::WriteFile(kDir / "movie.avi", "movie");
+  vtest::WriteFile(kDir / "XML/movie.xml",
+                   "<MOVIE><ITEM ID='m' TYPE='3' TIME='60' FADE_IN_TIME='60'>" + kDir / "movie.avi" + "</ITEM></MOVIE>");
+  vtest::WriteFile(kDir / "bin/keep", "");
+  ASSERT_EQ(::chdir((kDir / "bin").c_str()), 0);
+  QdMovieMgr::Instance().Reset();
+  EXPECT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
+  EXPECT_TRUE(QdMovieMgr::Instance().Play("m"));
+  EXPECT_EQ(::chdir(acPrevious), 0);
+}
+
 TEST_F(TextPoolTest, TextsThatAreNeverDrawnGoBackToTheirPool) {
   RunScript("function DrawUI() return false end");
   for (int frame = 0; frame < 100; ++frame) {
@@ -103,9 +123,9 @@ TEST_F(TextPoolTest, TextsThatAreNeverDrawnGoBackToTheirPool) {
   EXPECT_EQ(scene_->TextPoolSize(), 3u);
   EXPECT_EQ(scene_->TextPoolFree(), 3u);
 
-  QdMovieMgr::Instance().Start();
+  StartFadingMovie();
   for (int frame = 0; frame < 10; ++frame) Texts(3);
-  QdMovieMgr::Instance().Stop();
+  QdMovieMgr::Instance().Finish();
   EXPECT_TRUE(scene_->GetDrawList().Empty()) << "nothing is queued while a movie plays";
   EXPECT_EQ(scene_->TextPoolSize(), 3u);
 

@@ -24,7 +24,7 @@ class UISoundTest : public uitest::UISceneTest {
     ASSERT_TRUE(QdScripting::Init());
   }
   void TearDown() override {
-    QdSoundMan::Instance().Shutdown();
+    QdSoundMan::Instance().Release();
     UISceneTest::TearDown();
   }
   bool Is(const std::string& expression) {

@@ -135,6 +135,27 @@ TEST_F(NiMilesSourceTest, SharedSourcesShareDataAndTheLastFreesIt) {
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
 }
 
+// A clone of a loaded source plays the same decoded data; the data lives
+// until its last user unloads.
+TEST_F(NiMilesSourceTest, AClonePlaysTheDataOfItsTemplate) {
+  vtest::TempDir dir;
+  vtest::Bytes wave = vtest::PcmWave(10);
+  std::string path = dir / "hit.wav";
+  vtest::WriteFile(path, std::string(wave.begin(), wave.end()));
+  NiPointer<NiMilesSource> original = NewSource(NiAudioSource::TYPE_3D);
+  original->SetFilename(path.c_str());
+  ASSERT_TRUE(original->Load());
+  NiPointer<NiMilesSource> clone = NiDynamicCast<NiMilesSource>(original->Clone());
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->GetSoundData(), original->GetSoundData());
+  ASSERT_TRUE(clone->Play());
+  EXPECT_EQ(clone->GetStatus(), NiAudioSource::PLAYING);
+  original = nullptr;
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 1u);
+  clone = nullptr;
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+}
+
 // A path without a size (a folder) and a compressed file that does not
 // decode both fail to load, and leave nothing behind.
 TEST_F(NiMilesSourceTest, AFileWithoutASizeOrThatDoesNotDecodeDoesNotLoad) {

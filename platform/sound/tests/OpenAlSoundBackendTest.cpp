@@ -74,6 +74,7 @@ class OpenAlSoundBackendTest : public ::testing::Test {
 // +-16384 of 32768 at gain 0.5 is +-8192: 0.25 of full scale.
 TEST_F(OpenAlSoundBackendTest, SampleAndStreamPlayAtTheirGain) {
   Open(1);
+  EXPECT_EQ(SoundDevice::Get().GetOutputName().rfind("OpenAL Soft, ", 0), 0u) << SoundDevice::Get().GetOutputName();
   HSAMPLE sample = PlaySquare(0.5f);
   AIL_start_sample(sample);
   EXPECT_NEAR(Render().left, 0.25f, 0.0025f);
@@ -134,8 +135,10 @@ TEST_F(OpenAlSoundBackendTest, AVoiceOnTheListenersRightIsLouderRight) {
 // Without a device the voices still keep the clock.
 TEST_F(OpenAlSoundBackendTest, NoDeviceIsSilentOnTheSameClock) {
   SoundDevice::Get().Reset();
+  EXPECT_EQ(SoundDevice::Get().GetOutputName(), "");
   ASSERT_EQ(AIL_quick_startup(1, 0, 44100, 16, 16), 1);
   EXPECT_NE(dynamic_cast<NullSoundBackend*>(SoundDevice::Get().GetOutput()), nullptr);
+  EXPECT_EQ(SoundDevice::Get().GetOutputName(), "no output device, sounds play silent");
   AIL_quick_handles(&driver, nullptr, nullptr);
   vtest::Bytes halfSecond = vtest::PcmWave(500);
   HSAMPLE sample = AIL_allocate_sample_handle(driver);

@@ -12,6 +12,32 @@ namespace demodata {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Starts the process with the variables set, and puts the test's own back.
+std::unique_ptr<vtest::ChildProcess> StartWith(const Environment& environment, const std::vector<std::string>& command,
+                                               const std::string& folder) {
+  std::vector<std::pair<std::string, std::optional<std::string>>> kept;
+  for (const auto& [name, value] : environment) {
+    const char* previous = std::getenv(name.c_str());
+    kept.emplace_back(name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+  auto process = std::make_unique<vtest::ChildProcess>(command, folder);
+  for (const auto& [name, value] : kept) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+  return process;
+}
+
+}  // namespace
+
 RoadRun::RoadRun(bool packed, WindowChoice window) {
   fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
   // A run of the program from the same folder leaves its own choice there.
@@ -65,35 +91,31 @@ int RoadRun::RunClient(const std::vector<std::string>& args, std::string& output
   return client->Wait(kProcessWaitMs);
 }
 
+void RoadRun::SetSoundOutput(const std::string& drivers, const std::string& configuration) {
+  m_kSoundDrivers = drivers;
+  m_kSoundConfiguration = configuration;
+}
+
 std::unique_ptr<vtest::ChildProcess> RoadRun::StartClient(const std::vector<std::string>& args) {
   std::vector<std::string> command = {m_kCopy / "bin/vaelorn"};
   command.insert(command.end(), args.begin(), args.end());
-  return std::make_unique<vtest::ChildProcess>(command, m_kCopy / "bin");
+  Environment sound = {{"ALSOFT_DRIVERS", m_kSoundDrivers}};
+  if (!m_kSoundConfiguration.empty()) sound.emplace_back("ALSOFT_CONF", m_kSoundConfiguration);
+  return StartWith(sound, command, m_kCopy / "bin");
 }
 
 std::unique_ptr<vtest::ChildProcess> RoadRun::StartDisplayClient(uint16_t port, const std::string& pictures) {
   const std::string suppressions = m_kCopy / "bin/lsan.supp";
   vtest::WriteFile(suppressions, "leak:libdbus-1.so\n");
   fs::create_directories(pictures);
-  const std::vector<std::pair<const char*, std::string>> environment = {
-      {"LSAN_OPTIONS", "suppressions=" + suppressions}, {"XDG_DOCUMENTS_DIR", pictures}};
-  std::vector<std::pair<std::string, std::optional<std::string>>> kept;
-  for (const auto& [name, value] : environment) {
-    const char* previous = std::getenv(name);
-    kept.emplace_back(name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
-    setenv(name, value.c_str(), 1);
-  }
-  std::unique_ptr<vtest::ChildProcess> client = StartClient(
-      {std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
-       "--frames", "1000000"});
-  for (const auto& [name, value] : kept) {
-    if (value) {
-      setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(name.c_str());
-    }
-  }
-  return client;
+  std::vector<std::string> command = {
+      m_kCopy / "bin/vaelorn",
+      std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
+      "--frames", "1000000"};
+  Environment environment = {{"LSAN_OPTIONS", "suppressions=" + suppressions}, {"XDG_DOCUMENTS_DIR", pictures},
+                             {"ALSOFT_DRIVERS", m_kSoundDrivers}};
+  if (!m_kSoundConfiguration.empty()) environment.emplace_back("ALSOFT_CONF", m_kSoundConfiguration);
+  return StartWith(environment, command, m_kCopy / "bin");
 }
 
 std::string RoadRun::AllFilesBelow(const std::string& folder) const {

@@ -39,6 +39,10 @@ class RoadRun {
   // Stops the server; what it wrote after its two addresses.
   std::vector<std::string> StopServer();
 
+  // The OpenAL Soft drivers the client plays its sound to, "null" unless a
+  // test names others, and OpenAL Soft's configuration file for them.
+  void SetSoundOutput(const std::string& drivers, const std::string& configuration);
+
   // Runs the client from the copy's bin folder until it ends; its exit code.
   int RunClient(const std::vector<std::string>& args, std::string& output);
   // Starts the client from the copy's bin folder; the caller reads it.
@@ -55,6 +59,8 @@ class RoadRun {
  private:
   vtest::TempDir m_kCopy;
   std::unique_ptr<vtest::ChildProcess> m_pkServer;
+  std::string m_kSoundDrivers = "null";
+  std::string m_kSoundConfiguration;
 };
 
 }  // namespace demodata

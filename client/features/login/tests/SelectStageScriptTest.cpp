@@ -269,7 +269,7 @@ TEST_F(SelectStageScriptTest, TheWheelAtRestPlaysTheCreationSoundAndEffect) {
   EXPECT_TRUE(QdSoundMan::Instance().TakeRequests().empty());
 
   kViews.Clear();
-  QdSoundMan::Instance().Shutdown();
+  QdSoundMan::Instance().Release();
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ class SoundTableTest : public ::testing::Test {
     ASSERT_EQ(::chdir((dir / "bin").c_str()), 0);
   }
   void TearDown() override {
-    QdSoundMan::Instance().Shutdown();
+    QdSoundMan::Instance().Release();
     EXPECT_EQ(::chdir(previous), 0);
   }
 
   QdSoundMan::TableEntry Read(const std::string& kItems, const std::string& kID) {
     vtest::WriteFile(dir / "XML/sound.xml", "<SOUND>" + kItems + "</SOUND>");
-    QdSoundMan::Instance().Shutdown();
+    QdSoundMan::Instance().Release();
     EXPECT_TRUE(QdSoundMan::Instance().ParseXml("sound.xml"));
     const auto kTable = QdSoundMan::Instance().GetSoundTable();
     const auto kFound = kTable.find(kID);
@@ -106,15 +106,15 @@ TEST_F(SoundTableTest, IDsMatchWhateverTheirCase) {
   QdSoundMan& kSound = QdSoundMan::Instance();
   Read("<ITEM ID='hit_01' VOLUME='0.5'>a.wav</ITEM>", "HIT_01");
   kSound.Init(kSound.GetSoundTable());
-  EXPECT_TRUE(kSound.PlayAudioSourceByID(0, "Hit_01", 0, 0, 0, 1));
+  kSound.PlayAudioSourceByID(0, "Hit_01", 0, 0, 0, nullptr, nullptr, 1);
   kSound.StopAudioSourceByID("hit_01");
   const std::vector<QdSoundMan::Request> kFromFile = kSound.TakeRequests();
   ASSERT_EQ(kFromFile.size(), 2u);
   EXPECT_FLOAT_EQ(kFromFile[0].volume, 0.5f);
   EXPECT_EQ(kFromFile[1].kind, QdSoundMan::Request::STOP_ID);
-  kSound.Shutdown();
+  kSound.Release();
   kSound.Init({{"snd_Bell", {0.25f, 10, 100}}});
-  EXPECT_TRUE(kSound.PlayAudioSourceByID(0, "SND_bell", 0, 0, 0, 1));
+  kSound.PlayAudioSourceByID(0, "SND_bell", 0, 0, 0, nullptr, nullptr, 1);
   const std::vector<QdSoundMan::Request> kRequests = kSound.TakeRequests();
   ASSERT_EQ(kRequests.size(), 1u);
   EXPECT_FLOAT_EQ(kRequests[0].volume, 0.25f);

@@ -1,30 +1,29 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
 
-#include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/SoundManFixture.h"
 
 namespace {
 
-class SoundVolumeTest : public ::testing::Test {
- protected:
-  void TearDown() override { QdSoundMan::Instance().Shutdown(); }
-};
+using SoundVolumeTest = SoundManFixture;
 
-TEST_F(SoundVolumeTest, VolumesAreClampedKeptAndHandedToThePlayingSounds) {
-  QdSoundMan& sound = QdSoundMan::Instance();
-  sound.Init({});
+TEST_F(SoundVolumeTest, VolumesAreClampedKeptAndHandedToThePlayingEffects) {
+  Sound().Init({{"bell", {1.0f, 10.0f, 20.0f, Wave("bell.wav")}}});
+  NiPointer<NiAudioSource> spBell = Sound().PlayAudioSourceByID(0, "bell", 0, 0, 0, nullptr, nullptr, 0);
+  ASSERT_NE(spBell, nullptr);
+  Sound().TakeRequests();
   const struct {
     float fGiven;
     float fKept;
   } akCases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
   for (const auto& kCase : akCases) {
-    sound.SetBgmVolume(kCase.fGiven);
-    sound.SetEffectVolume(kCase.fGiven * 0.5f);
-    EXPECT_FLOAT_EQ(sound.GetBgmVolume(), kCase.fKept) << kCase.fGiven;
-    EXPECT_FLOAT_EQ(sound.GetEffectVolume(), std::min(1.0f, std::max(0.0f, kCase.fGiven * 0.5f))) << kCase.fGiven;
-    const std::vector<QdSoundMan::Request> kRequests = sound.TakeRequests();
+    Sound().SetBgmVolume(kCase.fGiven);
+    Sound().SetEffectVolume(kCase.fGiven * 0.5f);
+    const float fEffect = std::clamp(kCase.fGiven * 0.5f, 0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), kCase.fKept) << kCase.fGiven;
+    EXPECT_FLOAT_EQ(Sound().GetEffectVolume(), fEffect) << kCase.fGiven;
+    EXPECT_FLOAT_EQ(spBell->GetGain(), fEffect) << kCase.fGiven;
+    const std::vector<QdSoundMan::Request> kRequests = Sound().TakeRequests();
     ASSERT_EQ(kRequests.size(), 2u);
     EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::BG_VOLUME);
     EXPECT_FLOAT_EQ(kRequests[0].volume, kCase.fKept);
@@ -32,13 +31,30 @@ TEST_F(SoundVolumeTest, VolumesAreClampedKeptAndHandedToThePlayingSounds) {
   }
 }
 
+// The effect volume reaches every source but the listed music; music played
+// by path only takes it too, until the music volume is applied again.
+TEST_F(SoundVolumeTest, TheEffectVolumeLeavesTheListedMusicAlone) {
+  ASSERT_TRUE(Sound().LoadBgSound(Wave("listed.wav"), 0.5f, 0, false));
+  Sound().PlayBgSound(0, true);
+  NiAudioSource* pkListed = Sound().GetCurrentBgSound();
+  ASSERT_NE(pkListed, nullptr);
+  const float fListedGain = pkListed->GetGain();
+  Sound().SetEffectVolume(0.3f);
+  EXPECT_FLOAT_EQ(pkListed->GetGain(), fListedGain);
+  ASSERT_TRUE(Sound().PlayBgSoundByPath(Wave("by_path.wav"), 0.5f, 0));
+  Sound().SetEffectVolume(0.3f);
+  EXPECT_FLOAT_EQ(Sound().GetCurrentBgSound()->GetGain(), 0.3f);
+  Sound().SetBgmVolume(1.0f);
+  EXPECT_FLOAT_EQ(Sound().GetCurrentBgSound()->GetGain(), 0.5f);
+}
+
 TEST_F(SoundVolumeTest, BeforeTheSoundSystemIsUpNothingChanges) {
-  QdSoundMan& sound = QdSoundMan::Instance();
-  sound.SetBgmVolume(0.3f);
-  sound.SetEffectVolume(0.3f);
-  EXPECT_FLOAT_EQ(sound.GetBgmVolume(), 1.0f);
-  EXPECT_FLOAT_EQ(sound.GetEffectVolume(), 1.0f);
-  EXPECT_TRUE(sound.TakeRequests().empty());
+  Sound().Release();
+  Sound().SetBgmVolume(0.3f);
+  Sound().SetEffectVolume(0.3f);
+  EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 1.0f);
+  EXPECT_FLOAT_EQ(Sound().GetEffectVolume(), 1.0f);
+  EXPECT_TRUE(Sound().TakeRequests().empty());
 }
 
 }  // namespace

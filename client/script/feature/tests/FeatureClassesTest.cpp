@@ -35,6 +35,7 @@ TEST_F(FeatureClassesTest, EveryClassHasItsMethodsAndGlobals) {
       {"LinkedPlaneGroupMan", 5, {"GetLinkedPlaneGroupMan"}},
       {"Rope", 4, {}},
       {"ParticleMan", 1, {"GetParticleMan"}},
+      {"MovieMgr", 3, {"GetMovieMgr"}},
       {"Particle", 2, {}},
       {"RenderMan", 12, {}},
       {"Object", 9, {}},

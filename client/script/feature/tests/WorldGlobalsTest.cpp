@@ -102,8 +102,9 @@ TEST_F(WorldGlobalsTest, BackgroundMusicGoesThroughTheSoundManager) {
   std::vector<QdSoundMan::Request::Kind> kinds;
   for (const QdSoundMan::Request& request : QdSoundMan::Instance().TakeRequests()) kinds.push_back(request.kind);
   using Kind = QdSoundMan::Request::Kind;
-  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::STOP_BG, Kind::PLAY_BG, Kind::STOP_BG, Kind::STOP_BG, Kind::PLAY_BG}));
-  QdSoundMan::Instance().Shutdown();
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::PLAY_BG, Kind::STOP_BG, Kind::PLAY_BG}))
+      << "the list's first track, the stop of it and the track by path";
+  QdSoundMan::Instance().Release();
 }
 
 TEST_F(WorldGlobalsTest, TheRevisionNumberIsAChatLineOfThePlayer) {

@@ -1,0 +1,229 @@
+// The movie manager: its tables, the four phases of a movie on the
+// millisecond clock (fades, the player's end, Escape, the time limit), and
+// a play over an active movie. The DirectShow stand-in plays the movies its
+// registry knows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/util/ClockService.h"
+#include "client/app/NiAppWindow.h"
+#include "client/app/NiApplication.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "engine/audio/NiMilesAudioSystem.h"
+#include "platform/sound/SoundDevice.h"
+#include "testing/Fixture.h"
+#include "platform/dshow/DShowMachine.h"
+#include "platform/win32/User32.h"
+#include "platform/win32/WindowManager.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+std::vector<std::wstring> g_kEnded;
+void RecordEnd(std::wstring kMovie) { g_kEnded.push_back(kMovie); }
+
+// An application with a main window, the tables in "../XML" of the working
+// folder, and the movie files "long.avi" (100 s) and "short.avi" (3 s).
+class MovieManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(::getcwd(m_acPrevious, sizeof m_acPrevious), nullptr);
+    win32::WindowManager::Get().Reset();
+    win32::WNDCLASSEXW kClass;
+    kClass.lpszClassName = L"Deduduru Application";
+    kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
+    win32::RegisterClassExW(kClass);
+    m_spApplication = std::make_unique<NiApplication>("movie", 1024, 768, 0, 0, 0);
+    m_spApplication->GetAppWindow()->CreateMainWindow(0, nullptr);
+    DShowMachine::Get().Reset();
+    for (const auto& [kName, dSeconds] : {std::pair{"long.avi", 100.0}, std::pair{"short.avi", 3.0}}) {
+      vtest::WriteFile(m_kDir / kName, "movie");
+      // The stand-in knows a movie by the path the row names.
+      const std::string kPath = std::string("../") + kName;
+      DShowMachine::Get().AddMovie(std::wstring(kPath.begin(), kPath.end()), dSeconds);
+    }
+    vtest::WriteFile(m_kDir / "bin/keep", "");
+    ASSERT_EQ(::chdir((m_kDir / "bin").c_str()), 0);
+    Movies().Reset();
+    g_kEnded.clear();
+  }
+  void TearDown() override {
+    Movies().Reset();
+    m_spApplication.reset();
+    win32::WindowManager::Get().Reset();
+    DShowMachine::Get().Reset();
+    EXPECT_EQ(::chdir(m_acPrevious), 0);
+  }
+  static QdMovieMgr& Movies() { return QdMovieMgr::Instance(); }
+  void Table(const std::string& kItems) {
+    vtest::WriteFile(m_kDir / "XML/movie.xml", "<MOVIE>" + kItems + "</MOVIE>");
+    ASSERT_TRUE(Movies().ParseXml("movie.xml"));
+  }
+
+  vtest::TempDir m_kDir;
+  char m_acPrevious[4096] = {};
+  Kt::ManualClock m_kClock;
+  std::unique_ptr<NiApplication> m_spApplication;
+};
+
+TEST_F(MovieManagerTest, RowsAreFoundByTheirUpperCasedIdAndTheFirstOfAnIdStays) {
+  Table("<ITEM ID='intro_a' TYPE='3'>../long.avi</ITEM><ITEM ID='INTRO_A' TYPE='4'>../short.avi</ITEM>"
+        "<ITEM ID='gone' TYPE='3'>../missing.avi</ITEM><ITEM TYPE='3'>../long.avi</ITEM><ODD/>");
+  for (const char* pcAsked : {"intro_a", "INTRO_A", "Intro_A"}) {
+    ASSERT_TRUE(Movies().Play(pcAsked)) << pcAsked;
+    EXPECT_EQ(Movies().GetCurrentType(), 3) << "the first row of the ID";
+    EXPECT_EQ(Movies().GetCurrentName(), L"INTRO_A");
+    Movies().Finish();
+  }
+  EXPECT_FALSE(Movies().Play("gone")) << "its file does not exist";
+  EXPECT_FALSE(Movies().Play("nothing"));
+  EXPECT_FALSE(Movies().IsPlay());
+  vtest::WriteFile(m_kDir / "XML/scenario.xml", "<S><ITEM ID='7'>intro_a</ITEM><ITEM ID='7'>other</ITEM><ITEM/></S>");
+  ASSERT_TRUE(Movies().ParseScenarioXml("scenario.xml"));
+  EXPECT_EQ(Movies().GetScenarioMovieName(7), "intro_a") << "kept as written";
+  EXPECT_EQ(Movies().GetScenarioMovieName(8), "");
+  EXPECT_FALSE(Movies().ParseQuestXml("no_such.xml"));
+  EXPECT_EQ(Movies().GetQuestMovieName(1), "");
+}
+
+// Fade-in 2 s, fade-out 1 s: black for 2 s, the player, 1 s back.
+TEST_F(MovieManagerTest, AFadedMovieGoesThroughItsFourPhases) {
+  Table("<ITEM ID='m' TYPE='3' TIME='60' FADE_IN_TIME='2' FADE_OUT_TIME='1'>../short.avi</ITEM>");
+  Movies().SetEndCallback(&RecordEnd);
+  ASSERT_TRUE(Movies().Play("m"));
+  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_IN);
+  EXPECT_EQ(DShowMachine::Get().m_iLiveGraphs, 0) << "no player during the fade";
+  m_kClock.Advance(2000);
+  Movies().Update();
+  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_IN) << "the deadline has not passed yet";
+  m_kClock.Advance(1);
+  Movies().Update();
+  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::PLAYING_FADED);
+  EXPECT_TRUE(QdPilotMan::Get().IsInputLocked()) << "from the player's start";
+  DShowMachine::Get().AdvanceMs(3000);
+  Movies().Update();
+  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_OUT);
+  EXPECT_TRUE(Movies().IsPlay());
+  m_kClock.Advance(1001);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_FALSE(QdPilotMan::Get().IsInputLocked());
+  EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"M"});
+}
+
+TEST_F(MovieManagerTest, EscapeEndsAFadeInAtOnceAndAPlayingFadedMovieAfterItsFadeOut) {
+  Table("<ITEM ID='m' TYPE='3' TIME='60' FADE_IN_TIME='2' FADE_OUT_TIME='1'>../long.avi</ITEM>"
+        "<ITEM ID='plain' TYPE='3' TIME='60' FADE_OUT_TIME='1'>../long.avi</ITEM>");
+  ASSERT_TRUE(Movies().Play("m"));
+  Movies().Finish();
+  EXPECT_FALSE(Movies().IsPlay()) << "during the fade-in";
+  ASSERT_TRUE(Movies().Play("m"));
+  m_kClock.Advance(2001);
+  Movies().Update();
+  Movies().Finish();
+  EXPECT_EQ(Movies().GetPhase(), QdMovieMgr::FADING_OUT);
+  EXPECT_TRUE(Movies().IsPlay());
+  Movies().Finish();
+  EXPECT_FALSE(Movies().IsPlay()) << "a second Escape during the fade-out";
+  ASSERT_TRUE(Movies().Play("plain"));
+  Movies().Finish();
+  EXPECT_FALSE(Movies().IsPlay()) << "no fade-out without a fade-in";
+}
+
+// The time limit counts from the play request, across the clock's wrap.
+TEST_F(MovieManagerTest, TheTimeLimitEndsTheMovieWhereverTheClockStands) {
+  Table("<ITEM ID='m' TYPE='3' TIME='2'>../long.avi</ITEM><ITEM ID='zero' TYPE='3'>../long.avi</ITEM>");
+  for (uint32_t uiStart : {20000001u, 3000000100u, 4294967000u}) {
+    m_kClock.SetTick(uiStart);
+    ASSERT_TRUE(Movies().Play("m"));
+    m_kClock.Advance(2000);
+    Movies().Update();
+    EXPECT_TRUE(Movies().IsPlay()) << uiStart;
+    m_kClock.Advance(1);
+    Movies().Update();
+    EXPECT_FALSE(Movies().IsPlay()) << uiStart;
+  }
+  ASSERT_TRUE(Movies().Play("zero"));
+  Movies().Update();
+  EXPECT_TRUE(Movies().IsPlay()) << "the clock has not moved";
+  m_kClock.Advance(1);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+}
+
+TEST_F(MovieManagerTest, ARowWithoutAPlayerFailsAtOnceOrAfterItsFade) {
+  Table("<ITEM ID='none' TYPE='5'>../long.avi</ITEM><ITEM ID='faded' TYPE='0' FADE_IN_TIME='1'>../long.avi</ITEM>");
+  Movies().SetEndCallback(&RecordEnd);
+  EXPECT_FALSE(Movies().Play("none"));
+  ASSERT_TRUE(Movies().Play("faded"));
+  m_kClock.Advance(1001);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"FADED"});
+}
+
+// The player's end and the time limit in one frame finish once; a play over
+// an active movie stops its player without advancing the quest dialog, and
+// a refused play leaves the active movie alone.
+TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishOnce) {
+  Table("<ITEM ID='a' TYPE='3' TIME='3'>../short.avi</ITEM><ITEM ID='b' TYPE='4' TIME='60'>../long.avi</ITEM>"
+        "<ITEM ID='none' TYPE='1'>../long.avi</ITEM>");
+  int iAdvanced = 0;
+  Movies().SetQuestDialogAdvance([&iAdvanced] { ++iAdvanced; });
+  Movies().SetEndCallback(&RecordEnd);
+  ASSERT_TRUE(Movies().Play("a"));
+  EXPECT_FALSE(Movies().Play("none"));
+  EXPECT_EQ(Movies().GetCurrentName(), L"A");
+  ASSERT_TRUE(Movies().Play("b"));
+  EXPECT_EQ(iAdvanced, 0);
+  EXPECT_EQ(Movies().GetCurrentType(), 4);
+  Movies().Finish();
+  EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"B"}) << "the first movie's callback runs at the second's end";
+  EXPECT_EQ(iAdvanced, 1);
+  ASSERT_TRUE(Movies().Play("a"));
+  Movies().SetEndCallback(&RecordEnd);
+  DShowMachine::Get().AdvanceMs(3000);
+  m_kClock.Advance(3001);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(iAdvanced, 2) << "one finish";
+  EXPECT_EQ(g_kEnded.size(), 2u);
+}
+
+// The music that plays stops at once when a movie starts and the effects are
+// muted; after it the list's first track fades in, not the one before.
+TEST_F(MovieManagerTest, AMovieSilencesTheMusicAndTheFirstListedTrackFollowsIt) {
+  SoundDevice::Get().Reset();
+  NiPointer<NiAudioSystem> spOwnAudio = NiAudioSystem::GetAudioSystem() ? nullptr : new NiMilesAudioSystem;
+  QdSoundMan& kSound = QdSoundMan::Instance();
+  ASSERT_TRUE(kSound.Initialize());
+  kSound.SetEffectVolume(1.0f);
+  const vtest::Bytes kWave = vtest::PcmWave(1000);
+  for (const char* pcName : {"first.wav", "other.wav"}) {
+    vtest::WriteFile(m_kDir / pcName, std::string(kWave.begin(), kWave.end()));
+  }
+  ASSERT_TRUE(kSound.LoadBgSound(m_kDir / "first.wav", 1.0f, 0, false));
+  ASSERT_TRUE(kSound.PlayBgSoundByPath(m_kDir / "other.wav", 1.0f, 0));
+  NiPointer<NiAudioSource> spOther = kSound.GetCurrentBgSound();
+  Table("<ITEM ID='m' TYPE='3' TIME='60'>../long.avi</ITEM>");
+  ASSERT_TRUE(Movies().Play("m"));
+  EXPECT_EQ(kSound.GetCurrentBgSound(), nullptr);
+  EXPECT_NE(spOther->GetStatus(), NiAudioSource::PLAYING);
+  EXPECT_EQ(kSound.GetEffectVolume(), 0.0f);
+  kSound.PlayBgSound(0, true);
+  EXPECT_EQ(kSound.GetCurrentBgSound(), nullptr) << "the music is locked";
+  Movies().Finish();
+  ASSERT_NE(kSound.GetCurrentBgSound(), nullptr);
+  EXPECT_NE(kSound.GetCurrentBgSound()->GetFilename().find("FIRST.WAV"), std::string::npos);
+  EXPECT_EQ(kSound.GetEffectVolume(), QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
+  kSound.Release();
+  SoundDevice::Get().Reset();
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// One-shot sounds: played by ID through the table, one decoded template per
+// file cloned for every play, at most seven live instances of a file, owned
+// sounds not made out of hearing.
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "client/features/sound/tests/SoundManFixture.h"
+#include "engine/audio/NiAudioListener.h"
+#include "engine/scene/NiNode.h"
+
+namespace {
+
+using OneShotSoundTest = SoundManFixture;
+
+TEST_F(OneShotSoundTest, AnIdPlaysItsFileWithTheTableValuesWhereTheCallGivesNone) {
+  const std::string kPath = Wave("step.wav");
+  const struct {
+    float volume, minDistance, maxDistance;
+    float wantVolume, wantMin, wantMax;
+  } kCases[] = {
+      {0.0f, 0.0f, 0.0f, 0.5f, 100.0f, 400.0f},
+      {0.25f, 50.0f, 0.0f, 0.25f, 100.0f, 400.0f},  // one distance of 0 takes both
+      {0.25f, 300.0f, 100.0f, 0.25f, 100.0f, 300.0f},
+  };
+  for (const auto& kCase : kCases) {
+    Sound().Init({{"step", {0.5f, 100.0f, 400.0f, kPath}}});
+    const NiPoint3 kAt(1.0f, 2.0f, 3.0f);
+    NiAudioSource* pkSource = Sound().PlayAudioSourceByID(QdSoundMan::KIND_3D, "Step", kCase.volume,
+                                                          kCase.minDistance, kCase.maxDistance, nullptr, &kAt, 1);
+    ASSERT_NE(pkSource, nullptr);
+    EXPECT_EQ(pkSource->GetStatus(), NiAudioSource::PLAYING);
+    EXPECT_EQ(pkSource->GetTranslate(), kAt);
+    float fMin = 0.0f, fMax = 0.0f;
+    pkSource->GetDistanceRange(fMin, fMax);
+    EXPECT_EQ(fMin, kCase.wantMin);
+    EXPECT_EQ(fMax, kCase.wantMax);
+    EXPECT_FLOAT_EQ(pkSource->GetGain(), 1.0f) << "a started one-shot plays at the effect volume";
+    const std::vector<QdSoundMan::Request> kRequests = Sound().TakeRequests();
+    ASSERT_EQ(kRequests.size(), 1u);
+    EXPECT_EQ(kRequests[0].volume, kCase.wantVolume);
+  }
+  EXPECT_EQ(Count("AIL_start_sample"), 3);
+}
+
+TEST_F(OneShotSoundTest, AnUnknownIdAndAPlayBeforeStartPlayNothing) {
+  Sound().Init({{"step", {0.5f, 100.0f, 400.0f, Wave("step.wav")}}});
+  EXPECT_EQ(Sound().PlayAudioSourceByID(0, "nothing", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(Sound().PlayAudioSource(0, dir / "missing.wav", 1, 10, 20, nullptr, nullptr, 1), nullptr);
+  EXPECT_FALSE(Sound().IsCached(dir / "missing.wav")) << "a file that does not load is tried again next time";
+  Sound().Release();
+  EXPECT_EQ(Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(Count("AIL_start_sample"), 0);
+}
+
+TEST_F(OneShotSoundTest, TheEighthLivePlayOfAFileStopsTheOldestAndFinishedOnesAreDropped) {
+  const std::string kPath = Wave("hit.wav", 500);
+  Sound().Init({{"hit", {1.0f, 10.0f, 20.0f, kPath}}});
+  std::vector<NiPointer<NiAudioSource>> kPlayed;
+  for (int i = 0; i < 8; ++i) kPlayed.push_back(Sound().PlayAudioSourceByID(0, "hit", 0, 0, 0, nullptr, nullptr, 1));
+  EXPECT_EQ(Sound().GetLiveCount(kPath), 7u);
+  EXPECT_NE(kPlayed[0]->GetStatus(), NiAudioSource::PLAYING);
+  EXPECT_EQ(kPlayed[1]->GetStatus(), NiAudioSource::PLAYING);
+  SoundDevice::Get().AdvanceMs(600);
+  ASSERT_NE(Sound().PlayAudioSourceByID(0, "hit", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(Sound().GetLiveCount(kPath), 1u) << "the finished instances are gone";
+}
+
+// An interface sound (kind 1) is decoded once too; only music streams.
+TEST_F(OneShotSoundTest, AnInterfaceSoundIsDecodedOnceForEveryPlay) {
+  const std::string kPath = Wave("click.wav");
+  for (int i = 0; i < 2; ++i) {
+    NiAudioSource* pkClick = Sound().PlayAudioSource(QdSoundMan::KIND_2D, kPath, 0, 80, 180, nullptr, nullptr, 1);
+    ASSERT_NE(pkClick, nullptr);
+    EXPECT_FALSE(pkClick->GetStreamed());
+  }
+  EXPECT_EQ(Count("AIL_open_stream"), 0);
+  std::vector<const SoundPcm*> kDecoded;
+  for (const SoundCall& kCall : backend.GetCalls()) {
+    if (kCall.name == "AIL_set_sample_file") kDecoded.push_back(kCall.pcm.get());
+  }
+  ASSERT_EQ(kDecoded.size(), 2u);
+  EXPECT_EQ(kDecoded[0], kDecoded[1]);
+}
+
+TEST_F(OneShotSoundTest, TwoIdsOfOneFileShareOneDecodedTemplateAndOneLiveList) {
+  const std::string kPath = Wave("coin.wav");
+  Sound().Init({{"coin_a", {1.0f, 10.0f, 20.0f, kPath}}, {"coin_b", {1.0f, 10.0f, 20.0f, kPath}}});
+  ASSERT_NE(Sound().PlayAudioSourceByID(0, "coin_a", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  ASSERT_NE(Sound().PlayAudioSourceByID(0, "coin_b", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(Sound().GetLiveCount(kPath), 2u);
+  std::vector<const SoundPcm*> kDecoded;
+  for (const SoundCall& kCall : backend.GetCalls()) {
+    if (kCall.name == "AIL_set_sample_file") kDecoded.push_back(kCall.pcm.get());
+  }
+  ASSERT_EQ(kDecoded.size(), 2u);
+  EXPECT_NE(kDecoded[0], nullptr);
+  EXPECT_EQ(kDecoded[0], kDecoded[1]) << "one decode";
+  Sound().UnloadAudioSourceByID("coin_a");
+  EXPECT_FALSE(Sound().IsCached(kPath));
+  EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
+  ASSERT_NE(Sound().PlayAudioSourceByID(0, "coin_b", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_TRUE(Sound().IsCached(kPath)) << "loaded again";
+}
+
+TEST_F(OneShotSoundTest, AnOwnersSoundIsMadeOnlyWithinThreeTimesItsRangeAndFollowsIt) {
+  Sound().Init({{"growl", {1.0f, 10.0f, 20.0f, Wave("growl.wav")}}});
+  NiPointer<NiNode> spOwner = new NiNode;
+  spOwner->SetTranslate(NiPoint3(1000.0f, 0.0f, 0.0f));
+  spOwner->Update(0.0f);
+  ASSERT_EQ(NiAudioSystem::GetAudioSystem()->GetListener()->GetWorldTranslate(), NiPoint3::ZERO);
+  EXPECT_EQ(Sound().PlayAudioSourceByID(0, "growl", 1, 100, 300, spOwner, nullptr, 1), nullptr);
+  NiAudioSource* pkSource = Sound().PlayAudioSourceByID(0, "growl", 1, 100, 400, spOwner, nullptr, 1);
+  ASSERT_NE(pkSource, nullptr);
+  EXPECT_EQ(pkSource->GetParent(), spOwner);
+}
+
+TEST_F(OneShotSoundTest, StoppingAnIdStopsEveryInstanceOfItsFile) {
+  const std::string kPath = Wave("bell.wav");
+  Sound().Init({{"bell", {1.0f, 10.0f, 20.0f, kPath}}});
+  NiPointer<NiAudioSource> spFirst = Sound().PlayAudioSourceByID(0, "bell", 0, 0, 0, nullptr, nullptr, 0);
+  NiPointer<NiAudioSource> spSecond = Sound().PlayAudioSourceByID(0, "bell", 0, 0, 0, nullptr, nullptr, 0);
+  Sound().StopAudioSourceByID("BELL");
+  EXPECT_NE(spFirst->GetStatus(), NiAudioSource::PLAYING);
+  EXPECT_NE(spSecond->GetStatus(), NiAudioSource::PLAYING);
+  EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
+}
+
+// The debug reload reads the table anew and forgets every cached and live
+// sound; the next play loads its file again.
+TEST_F(OneShotSoundTest, AReloadForgetsTheCachedAndLiveSounds) {
+  char acPrevious[4096] = {};
+  ASSERT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+  const std::string kPath = Wave("step.wav");
+  vtest::WriteFile(dir / "XML/sound.xml", "<SOUND><ITEM ID='step'>" + kPath + "</ITEM></SOUND>");
+  vtest::WriteFile(dir / "bin/keep", "");
+  ASSERT_EQ(::chdir((dir / "bin").c_str()), 0);
+  ASSERT_TRUE(Sound().ParseXml("sound.xml"));
+  NiPointer<NiAudioSource> spStep = Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 0);
+  ASSERT_NE(spStep, nullptr);
+  ASSERT_TRUE(Sound().IsCached(kPath));
+  Sound().ReloadSoundTable();
+  EXPECT_FALSE(Sound().IsCached(kPath));
+  EXPECT_EQ(Sound().GetLiveCount(kPath), 0u);
+  EXPECT_EQ(Sound().GetSoundTable().count("STEP"), 1u);
+  EXPECT_NE(Sound().PlayAudioSourceByID(0, "step", 0, 0, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_TRUE(Sound().IsCached(kPath));
+  EXPECT_EQ(::chdir(acPrevious), 0);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "client/script/feature/lwMovieMgr.h"
+
+#include <string>
+
+#include "client/features/sound/QdMovieMgr.h"
+#include "client/script/LuaClass.h"
+
+bool lwMovieMgr::RegisterWrapper(lua_State* L) {
+  lua_tinker::ClassChain<lwMovieMgr>(L, "MovieMgr")
+      .SetConstructor<lua_tinker::Handle<QdMovieMgr>>()
+      .AddMethod("Play", &lwMovieMgr::Play)
+      .AddMethod("IsPlay", &lwMovieMgr::IsPlay)
+      .AddMethod("ScenarioMovie", &lwMovieMgr::ScenarioMovie);
+  return true;
+}
+
+lwMovieMgr lwMovieMgr::GetMovieMgr() { return lwMovieMgr(&QdMovieMgr::Instance()); }
+
+void lwMovieMgr::Play(const char* pcID) {
+  if (m_pkMan != nullptr && pcID != nullptr) m_pkMan->Play(pcID);
+}
+
+bool lwMovieMgr::IsPlay() const { return m_pkMan != nullptr && m_pkMan->IsPlay(); }
+
+bool lwMovieMgr::ScenarioMovie(int32_t iNumber) {
+  if (m_pkMan == nullptr) return false;
+  const std::string kID = m_pkMan->GetScenarioMovieName(iNumber);
+  if (kID.empty()) return false;
+  m_pkMan->Play(kID);
+  return true;
+}
