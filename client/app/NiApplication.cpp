@@ -30,8 +30,10 @@
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiPath.h"
 #include "engine/system/NiSystemClock.h"
+#include "platform/ime/EditControl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/User32.h"
+#include "xui/manager/CCSIME.h"
 
 NiApplication* NiApplication::ms_pkApplication = nullptr;
 HINSTANCE NiApplication::ms_hInstance = nullptr;
@@ -376,7 +378,16 @@ bool NiApplication::Process() {
   if (kMessage.message == win32::WM_QUIT) return false;
   win32::TranslateMessage(&kMessage);
   win32::DispatchMessageW(&kMessage);
+  PumpHiddenEdits();
   return true;
+}
+
+// The text input's hidden edit controls are windows of this loop too: the
+// keys the main window routed to them become their characters here.
+void NiApplication::PumpHiddenEdits() {
+  for (CS::CCSIME* pkIme : {&CS::CCSIME::SingleLine(), &CS::CCSIME::MultiLine()}) {
+    if (ime::EditControl* pkControl = pkIme->Control()) pkControl->Pump();
+  }
 }
 
 void NiApplication::MainLoop() {

@@ -194,6 +194,7 @@ class NiApplication {
  private:
   static float Seconds(int64_t llTicks) { return static_cast<float>(static_cast<double>(llTicks) / 1e6); }
   static int64_t Now();
+  static void PumpHiddenEdits();
   int64_t FramePeriodTicks() const;
 
   static HINSTANCE ms_hInstance;

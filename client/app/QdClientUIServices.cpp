@@ -28,8 +28,12 @@ constexpr uint32_t kLastKeyCode = QdUIInputEvent::KEY_BASE + 144;
 
 }  // namespace
 
+// The key set keeps bindings by the keyboard's key code; the scene asks by
+// the device code, which is 1000 above it.
 int32_t QdClientUIServices::KeyBinding(int32_t iCode) {
-  return QdOption::Instance().GetValue("KEYSET", std::to_string(iCode));
+  const int32_t iBase = static_cast<int32_t>(QdUIInputEvent::KEY_BASE);
+  const int32_t iKeyCode = iCode >= iBase ? iCode - iBase : iCode;
+  return QdOption::Instance().GetValue("KEYSET", std::to_string(iKeyCode));
 }
 
 bool QdClientUIServices::UseDirectInput() { return ClientSwitches().bUseDirectInput; }

@@ -10,6 +10,9 @@
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "xui/manager/CCSIME.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -147,6 +150,21 @@ TEST_F(PumpTest, AltSpaceDoesNotOpenTheSystemMenuAndCandidatesAreAnswered) {
   EXPECT_TRUE(m_spApp->GetMinimized());
   win32::SendMessageW(m_hWindow, win32::WM_KEYDOWN, win32::VK_PAUSE, 0);
   EXPECT_TRUE(NiAppWindow::IsPausePending());
+}
+
+// Keys the main window hands to the text input reach its hidden edit
+// control through the same loop, as the characters they type.
+TEST_F(PumpTest, KeysTypedIntoAnEditBecomeItsText) {
+  XUI::CXUI_Edit kEdit;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().CreateImeWindows(m_hWindow, nullptr));
+  XUI::CXUI_Edit::SetEditingEdit(&kEdit);
+  for (const win32::WPARAM uiKey : {win32::WPARAM('H'), win32::WPARAM('I'), win32::WPARAM('5')})
+    win32::PostMessageW(m_hWindow, win32::WM_KEYDOWN, uiKey, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(m_spApp->Process());
+  EXPECT_EQ(CS::CCSIME::SingleLine().GetText(), L"hi5");
+  XUI::CXUI_Edit::SetEditingEdit(nullptr);
+  CS::CCSIME::SingleLine().Destroy();
+  CS::CCSIME::MultiLine().Destroy();
 }
 
 TEST_F(PumpTest, CommandLineSwitchesSetTheRendererChoices) {

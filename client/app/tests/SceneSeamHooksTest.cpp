@@ -161,6 +161,24 @@ TEST_F(SceneSeamHooksTest, TheWindowsLeaveTheWheelToTheFollowCamera) {
   kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
 }
 
+// The scene asks by device code (1000 + the key code); the key set holds
+// the bindings by the key code itself.
+TEST_F(SceneSeamHooksTest, TheSceneFindsAKeysBindingByItsDeviceCode) {
+  QdOption& kOptions = QdOption::Instance();
+  const QdOption kSaved = kOptions;
+  ASSERT_TRUE(kOptions.SetValue("KEYSET", "28", 1028, nullptr));
+  ASSERT_TRUE(kOptions.SetValue("KEYSET", "30", 3005, nullptr));
+  ASSERT_TRUE(kOptions.SetValue("KEYSET", "31", 0, nullptr));
+  struct Case {
+    int32_t iCode;
+    int32_t iBound;
+  };
+  QdClientUIServices kUI;
+  for (const Case& kCase : {Case{1028, 1028}, Case{1030, 3005}, Case{1031, 0}, Case{28, 1028}})
+    EXPECT_EQ(kUI.KeyBinding(kCase.iCode), kCase.iBound) << kCase.iCode;
+  kOptions = kSaved;
+}
+
 TEST_F(SceneSeamHooksTest, AMapsSubSoundPlaysItsFileBesideTheMusic) {
   const std::vector<QdSoundMan::Request> kRequests =
       apptest::SoundRequestsOf({}, [] { WorldSeams::Get().playSubSound("Sound/BGM/wind.wav", 0.5f, true); });

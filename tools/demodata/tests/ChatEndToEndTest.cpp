@@ -19,11 +19,7 @@
 namespace demodata {
 namespace {
 
-// Off until the display's keys reach the chat bar: the UI scene asks the key
-// set for 1000 + a key's code, which the key set keeps by the code itself,
-// so Enter never opens the bar, and the typed characters never reach its
-// edit.
-TEST(ChatEndToEndTest, DISABLED_ATypedLineIsSentAndShownInTheChatOutput) {
+TEST(ChatEndToEndTest, ATypedLineIsSentAndShownInTheChatOutput) {
   vtest::XvfbServer display;
   RoadRun run(true);
   // The full log writes the chat text log, one line per routed chat line.
