@@ -16,6 +16,8 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
+#include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
 
@@ -38,4 +40,6 @@ void JoinClientParts() {
   InstallStatusEffects();
   InstallDispatchPorts();
   UIIconDrawing::Install();
+  UIIconDrop::Install();
+  UIIconPickUp::Install();
 }

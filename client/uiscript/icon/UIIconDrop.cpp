@@ -1,0 +1,149 @@
+#include "client/uiscript/icon/UIIconDrop.h"
+
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/icon/ItemProcessWindowTable.h"
+#include "client/uiscript/icon/UIIconPieces.h"
+#include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/items/SItemPos.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace UIIconDrop {
+namespace {
+
+constexpr int32_t kWornKind = 7;
+constexpr int32_t kWornCashKind = 11;
+constexpr int32_t kCashSafeKind = 6;
+constexpr int32_t kAdditionalBag = 25;
+constexpr int32_t kBagViewGroup = 200;
+constexpr int32_t kEquipQuestionAbil = 571;
+constexpr int32_t kEquipQuestionText = 5018;
+constexpr int32_t kTradeRunningText = 400732;
+constexpr int32_t kAuctionOpenText = 403082;
+constexpr int32_t kStyleEditText = 51207;
+constexpr int32_t kNotWearableText = 1279;
+
+// The slots an item of these equip slots always goes to when worn.
+constexpr uint8_t kFixedWornSlots[] = {27, 7};
+
+bool IsActive(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindActive(id) != nullptr; }
+
+bool IsContainerGroup(int32_t group) {
+  return group == 5 || group == kWornKind || (group >= kWornCashKind && group <= 19) || group == kAdditionalBag ||
+         group == 100 || group == 192 || group == 197 || group == kBagViewGroup;
+}
+
+SItemPos PositionOf(int32_t group, uint32_t key) {
+  return SItemPos(static_cast<uint8_t>(group), static_cast<uint8_t>(key));
+}
+
+// An item fitting one of the fixed worn slots goes there whichever worn
+// slot it was dropped on.
+void KeepFixedWornSlot(const SItemPos& source, SItemPos& target) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(source, item)) return;
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  if (def == nullptr) return;
+  for (const uint8_t slot : kFixedWornSlots) {
+    if (def->GetEquipPos() == slot) {
+      target.y = slot;
+      return;
+    }
+  }
+}
+
+// The moves that nothing running at the moment stops; false after saying
+// why.
+bool MoveMayStart() {
+  if (UIScriptServices().TradeGuid() != Kt::GUID()) {
+    AddWarnDataTT(kTradeRunningText, 0);
+    return false;
+  }
+  if (IsActive(L"FRM_AUCTION_MAIN")) {
+    AddWarnDataTT(kAuctionOpenText, 0);
+    return false;
+  }
+  if (IsActive(L"SFRM_STYLE_EDIT")) {
+    CallScript("CommonMsgBoxByTextTable", kStyleEditText, 1);
+    return false;
+  }
+  return true;
+}
+
+// Whether the source kind may leave its container at all; the guild and
+// pet inventories and the shop and system slots wait for their managers.
+bool SourceMayMove(int32_t kind) {
+  if (kind == kCashSafeKind) return true;
+  if ((kind >= 1 && kind <= 5) || kind == kWornKind || (kind >= kWornCashKind && kind <= 19) ||
+      kind == kAdditionalBag) {
+    return IsItemMoveAllowed(true);
+  }
+  return false;
+}
+
+bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& targetRecord) {
+  const SItemPos source = PositionOf(cursor.group, cursor.key);
+  SItemPos target = PositionOf(targetRecord.group, targetRecord.key);
+  if (target.x == kWornKind || target.x == kWornCashKind) {
+    if (!UIScriptServices().HasInventory()) return true;
+    KeepFixedWornSlot(source, target);
+  }
+  if (source == target || source == SItemPos()) return true;
+  if (target.x == kAdditionalBag && (source == SItemPos(7, 26) || source == SItemPos(11, 10))) return false;
+  if (target.x == kBagViewGroup) target.x = static_cast<uint8_t>(UIScriptLayer().invViewGroup);
+  if (source == target || !MoveMayStart() || !SourceMayMove(source.x)) return true;
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(source, item)) return true;
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  if (def == nullptr) return true;
+  if (def->IsType(32) && target.x == kWornKind) {
+    AddWarnDataTT(kNotWearableText, 0);
+    return true;
+  }
+  if (def->CanEquip() && def->GetAbil(kEquipQuestionAbil) != 0 && target.x == kWornKind &&
+      item.EnchantInfo().Get(SEnchantInfo::kSealState) == 0) {
+    AskItemMove(kEquipQuestionText, source, target);
+    return true;
+  }
+  if (target.x == kWornKind && target.y == 26 && source.x == kAdditionalBag) return false;
+  SendItemMove(source, target);
+  return true;
+}
+
+bool Drop(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
+  if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
+  return false;
+}
+
+}  // namespace
+
+void Register(lua_State* L) {
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "CursorToIcon", &lua_tinker::FreeMethod<&CursorToIcon>::Call);
+}
+
+void Install() { AddScriptRegistration(&Register); }
+
+bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
+  if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return false;
+  auto* cursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().FindActive(L"Cursor"));
+  if (cursor == nullptr) return false;
+  const XUI::tagIconRecord carried = cursor->CarriedIcon();
+  if (carried.group == 0) return true;
+  // Placing by itself waits for the open containers and processing windows:
+  // it goes on as a drop on the slot.
+  if (autoPlace && static_cast<uint8_t>(carried.group) == 0) return false;
+  return Drop(carried, icon->IconInfo());
+}
+
+}  // namespace UIIconDrop

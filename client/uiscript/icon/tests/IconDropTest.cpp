@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/icon/UIIconPickUp.h"
+#include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/items/CItemDef.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace {
+
+using uiscripttest::UIScriptTest;
+using RequestBytes = std::vector<uint8_t>;
+
+XUI::tagIconRecord Record(int32_t group, uint32_t key, int32_t icon = 0) {
+  XUI::tagIconRecord record;
+  record.group = group;
+  record.key = key;
+  record.icon = icon;
+  return record;
+}
+
+// 12347 with the time 0x1000 and the safe's NPC 00..0F.
+RequestBytes Move(uint8_t fromKind, uint8_t fromSlot, uint8_t toKind, uint8_t toSlot) {
+  RequestBytes bytes = {0x3B, 0x30, fromKind, fromSlot, toKind, toSlot, 0x00, 0x10, 0x00, 0x00};
+  for (uint8_t i = 0; i < 16; ++i) bytes.push_back(i);
+  return bytes;
+}
+
+class IconDropTest : public UIScriptTest {
+ protected:
+  void SetUp() override {
+    InstallUIScriptLibrary();
+    UIIconDrop::Install();
+    UIIconPickUp::Install();
+    UIScriptTest::SetUp();
+    LoadLayout(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_BAG" W="100" H="50">
+        <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
+        <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/></XUI>)");
+    for (const int32_t number : {400732, 403082, 1279, 403409}) texts_.SetText(number, L"T" + std::to_wstring(number));
+    script_.serverTime32 = 0x1000;
+    script_.hasInventory = true;
+    for (uint8_t i = 0; i < 16; ++i) reinterpret_cast<uint8_t*>(&UIScriptLayer().safeNpcGuid)[i] = i;
+    // 500 a weapon worn in slot 27, 600 potions.
+    weapon_.SetTypeMask(2);
+    weapon_.SetAbil(5002, 0x8000000);
+    script_.itemDefs = {{500, &weapon_}, {600, &potion_}};
+    script_.itemsAt = {{SItemPos(2, 5), {600, 3}}, {SItemPos(1, 4), {500, 1}}, {SItemPos(7, 26), {600, 1}},
+                       {SItemPos(11, 10), {600, 1}}};
+    cursor_ = &XUI::CXUI_Cursor::Instance();
+    ASSERT_NE(Open(L"Cursor"), nullptr);
+    XUI::CXUI_Wnd* bag = Open(L"FRM_BAG");
+    ASSERT_NE(bag, nullptr);
+    slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag->GetControl(L"ICN_SLOT"));
+    ASSERT_NE(slot_, nullptr);
+    Give("slot", slot_);
+    Give("plain", bag->GetControl(L"FRM_PLAIN"));
+  }
+  void TearDown() override {
+    cursor_->SetCarriedIcon(XUI::tagIconRecord());
+    cursor_->SetCursorState(0);
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    UIScriptTest::TearDown();
+  }
+  // The drop of the carried record onto the slot, as its script makes it.
+  bool DropOnSlot(const XUI::tagIconRecord& carried, const XUI::tagIconRecord& target) {
+    cursor_->SetCarriedIcon(carried);
+    slot_->SetIconInfo(target);
+    return Is("slot:CursorToIcon(false)");
+  }
+
+  CItemDef weapon_;
+  CItemDef potion_;
+  XUI::CXUI_Cursor* cursor_ = nullptr;
+  XUI::CXUI_Icon* slot_ = nullptr;
+};
+
+// What a drop between containers answers and sends.
+TEST_F(IconDropTest, DropsBetweenContainers) {
+  UIScriptLayer().invViewGroup = 2;
+  struct Case {
+    const char* what;
+    XUI::tagIconRecord carried;
+    XUI::tagIconRecord target;
+    bool result;
+    std::vector<RequestBytes> sent;
+  };
+  const Case cases[] = {
+      {"nothing carried", Record(0, 0), Record(7, 26), true, {}},
+      {"bag to a worn slot", Record(2, 5), Record(7, 26), true, {Move(2, 5, 7, 26)}},
+      {"onto itself", Record(2, 5), Record(200, 5), true, {}},
+      {"a slot-27 item onto any worn slot", Record(1, 4), Record(7, 3), true, {Move(1, 4, 7, 27)}},
+      {"the bag view holds the viewed kind", Record(2, 5), Record(200, 9), true, {Move(2, 5, 2, 9)}},
+      {"the worn pet into the additional bag", Record(7, 26), Record(25, 1), false, {}},
+      {"a worn cash item into the additional bag", Record(11, 10), Record(25, 1), false, {}},
+      {"nothing lies there", Record(2, 6), Record(200, 7), true, {}},
+      {"a slot of no drop", Record(2, 5), Record(4, 1), false, {}},
+  };
+  for (const Case& c : cases) {
+    script_.sent.clear();
+    EXPECT_EQ(DropOnSlot(c.carried, c.target), c.result) << c.what;
+    EXPECT_EQ(script_.sent, c.sent) << c.what;
+  }
+  EXPECT_TRUE(script_.warnings.empty());
+}
+
+// A running trade, an item of no wearing, an open auction and a missing
+// player stop the move.
+TEST_F(IconDropTest, WhatStopsAMove) {
+  script_.tradeGuid = Kt::GUID::Create();
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 9)));
+  script_.tradeGuid = Kt::GUID();
+  potion_.SetTypeMask(32);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(7, 2)));
+  potion_.SetTypeMask(0);
+  Open(L"FRM_AUCTION_MAIN");
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 9)));
+  EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T400732|1|0", L"T1279|1|0", L"T403082|1|0"}));
+  script_.player = nullptr;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(200, 9)));
+  EXPECT_TRUE(Is("not plain:CursorToIcon(false)"));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// The picked record as the cursor carries it.
+TEST_F(IconDropTest, PickingUpFillsTheCursor) {
+  UIScriptLayer().invViewGroup = 2;
+  struct Case {
+    XUI::tagIconRecord picked;
+    XUI::tagIconRecord carried;
+  };
+  const Case cases[] = {
+      {Record(200, 4, 77), Record(2, 4)},
+      {Record(25, 4, 77), Record(25, 4)},
+      {Record(7, 13, 77), Record(0, 0)},
+      {Record(7, 12, 77), Record(7, 12, 77)},
+      {Record(101, 3, 9), Record(101, 3, 9)},
+  };
+  for (const Case& c : cases) {
+    cursor_->SetCarriedIcon(Record(5, 5, 5));
+    slot_->SetIconInfo(c.picked);
+    RunScript("slot:IconToCursor()");
+    const XUI::tagIconRecord& carried = cursor_->CarriedIcon();
+    EXPECT_EQ(std::memcmp(&carried, &c.carried, sizeof carried), 0) << c.picked.group << "/" << c.picked.key;
+  }
+  cursor_->SetCursorState(3);
+  RunScript("plain:IconToCursor()");
+  EXPECT_EQ(cursor_->CursorState(), 0) << "a window that is no icon releases the cursor";
+}
+
+// The renewal mode hands the picked item to the script and lets go; a guild
+// slot is refused.
+TEST_F(IconDropTest, TheRenewalModeActsOnThePickedItem) {
+  RunScript("renewed = '' function OnCallStaticCashItemRenew(g, k) renewed = g .. '/' .. k end");
+  cursor_->SetCursorState(2);
+  slot_->SetIconInfo(Record(200, 6));
+  UIScriptLayer().invViewGroup = 4;
+  RunScript("slot:IconToCursor()");
+  EXPECT_TRUE(Is("renewed == '4/6'"));
+  EXPECT_EQ(cursor_->CarriedIcon().group, 0);
+  EXPECT_EQ(cursor_->CursorState(), 0);
+  cursor_->SetCursorState(2);
+  slot_->SetIconInfo(Record(100, 6));
+  RunScript("renewed = '' slot:IconToCursor()");
+  EXPECT_TRUE(Is("renewed == ''"));
+  EXPECT_EQ(cursor_->CursorState(), 0);
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T403409|1|0"});
+}
+
+}  // namespace
