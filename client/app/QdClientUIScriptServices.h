@@ -106,6 +106,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool QuickSlotPage(int32_t& iPage) override;
   void SetQuickSlotPage(int32_t iPage) override;
   bool QuickSlotNumber(int32_t iPosition, int32_t& iNumber) override;
+  bool QuickSlotEntry(int32_t iPosition, uint32_t& uiSlot, QdQuickInventory::SlotInfo& kEntry) override;
   bool IsOpenGround(int32_t iMapNo) override;
   bool IsPlayerPlayTime() override;
   CUnit* PetUnit() override;

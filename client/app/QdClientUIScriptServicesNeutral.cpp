@@ -49,6 +49,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, CloseToolTips), NEUTRAL_SERVICE(P, T, HomeHouseItem),
       NEUTRAL_SERVICE(P, T, DropBagItemInHouse), NEUTRAL_SERVICE(P, T, QuickSlotPage),
       NEUTRAL_SERVICE(P, T, SetQuickSlotPage), NEUTRAL_SERVICE(P, T, QuickSlotNumber),
+      NEUTRAL_SERVICE(P, T, QuickSlotEntry),
       NEUTRAL_SERVICE(P, T, InventorySlotCount), NEUTRAL_SERVICE(P, T, InventoryPageUsable),
       NEUTRAL_SERVICE(P, T, InventoryRemainingSeconds), NEUTRAL_SERVICE(P, T, SetGuildInventoryView),
       NEUTRAL_SERVICE(P, T, GuildInventorySlots), NEUTRAL_SERVICE(P, T, ItemsOfCustomType),

@@ -19,6 +19,7 @@
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
+#include "rules/items/QdQuickInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/tables/DecoratedTexts.h"
 
@@ -303,6 +304,10 @@ class QdUIScriptServices {
   virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
   virtual void SetQuickSlotPage(int32_t /*page*/) {}
   virtual bool QuickSlotNumber(int32_t /*position*/, int32_t& /*number*/) { return false; }
+  // The bar slot a bar position maps to on the current page and its entry.
+  virtual bool QuickSlotEntry(int32_t /*position*/, uint32_t& /*slot*/, QdQuickInventory::SlotInfo& /*entry*/) {
+    return false;
+  }
   // The number of slots of an inventory kind of the player; false without
   // the player's inventory.
   virtual bool InventorySlotCount(int32_t /*kind*/, int32_t& /*slots*/) { return false; }

@@ -1,6 +1,8 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/script/lwWString.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -32,6 +34,9 @@ constexpr int32_t kTradeRunningText = 400732;
 constexpr int32_t kAuctionOpenText = 403082;
 constexpr int32_t kStyleEditText = 51207;
 constexpr int32_t kNotWearableText = 1279;
+constexpr int32_t kQuickSlotGroup = 101;
+constexpr int32_t kNotConsumableText = 700018;
+constexpr int32_t kAdditionalBagQuickSlotText = 270;
 
 // The slots an item of these equip slots always goes to when worn.
 constexpr uint8_t kFixedWornSlots[] = {27, 7};
@@ -120,8 +125,67 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   return true;
 }
 
+// The item number an item of the cursor registers; 0 (nothing) for an item
+// that is no consumable, after saying so.
+int32_t QuickSlotItem(const XUI::tagIconRecord& cursor) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(PositionOf(cursor.group, cursor.key), item)) return 0;
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  if (def == nullptr) return 0;
+  if (def->IsType(4)) return item.ItemNo();
+  AddWarnDataStr(lwWString(TTW(kNotConsumableText)), 0, 0);
+  return 0;
+}
+
+bool IsQuickSlotItemGroup(int32_t group) {
+  return (group >= 1 && group <= 6) || (group >= 12 && group <= 19);
+}
+
+// The entry a bar position takes from the cursor; a bar slot carried
+// swaps with it. False for a cursor of nothing the bar holds.
+bool DropOnQuickSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
+  QdQuickInventory::SlotInfo entry;
+  entry.byKind = static_cast<uint8_t>(cursor.group);
+  const int32_t group = cursor.group;
+  if ((group >= 1 && group <= 4) || group == 15) {
+    if (UIScriptServices().TradeGuid() != Kt::GUID()) {
+      AddWarnDataTT(kTradeRunningText, 0);
+      return true;
+    }
+    entry.iNumber = QuickSlotItem(cursor);
+  } else if (IsQuickSlotItemGroup(group)) {
+    entry.iNumber = QuickSlotItem(cursor);
+  } else if (group == 102 || group == 198) {
+    if (UIScriptServices().SkillDef(static_cast<int32_t>(cursor.key)) == nullptr) return false;
+    entry.iNumber = static_cast<int32_t>(cursor.key);
+  } else if (group == 245 || group == 248) {
+    entry.iNumber = static_cast<int32_t>(cursor.key);
+  } else if (group == kQuickSlotGroup) {
+    uint32_t cursorSlot = 0;
+    QdQuickInventory::SlotInfo carried;
+    if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(cursor.key), cursorSlot, carried)) return true;
+    uint32_t targetSlot = 0;
+    QdQuickInventory::SlotInfo replaced;
+    UIScriptServices().QuickSlotEntry(static_cast<int32_t>(target.key), targetSlot, replaced);
+    SendQuickSlotSet(static_cast<int32_t>(cursorSlot), replaced);
+    entry = carried;
+  } else if (group == kAdditionalBag) {
+    AddWarnDataTT(kAdditionalBagQuickSlotText, 0);
+  } else if (group < 21 || group > 24) {
+    // The job skills wait for their checks; other groups are nothing the
+    // bar holds.
+    return group == 180 || group == 181;
+  }
+  uint32_t targetSlot = 0;
+  QdQuickInventory::SlotInfo unused;
+  UIScriptServices().QuickSlotEntry(static_cast<int32_t>(target.key), targetSlot, unused);
+  if (!entry.IsEmpty()) SendQuickSlotSet(static_cast<int32_t>(targetSlot), entry);
+  return true;
+}
+
 bool Drop(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
   if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
+  if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
   return false;
 }
 
@@ -140,6 +204,12 @@ bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
   if (cursor == nullptr) return false;
   const XUI::tagIconRecord carried = cursor->CarriedIcon();
   if (carried.group == 0) return true;
+  uint32_t barSlot = 0;
+  QdQuickInventory::SlotInfo barEntry;
+  if (carried.group == kQuickSlotGroup &&
+      !UIScriptServices().QuickSlotEntry(static_cast<int32_t>(carried.key), barSlot, barEntry)) {
+    return false;
+  }
   // Placing by itself waits for the open containers and processing windows:
   // it goes on as a drop on the slot.
   if (autoPlace && static_cast<uint8_t>(carried.group) == 0) return false;

@@ -170,6 +170,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   void SetQuickSlotPage(int32_t page) override { quickSlotPage = page; }
   bool QuickSlotNumber(int32_t position, int32_t& number) override { return Lookup(quickSlots, position, number); }
+  bool QuickSlotEntry(int32_t position, uint32_t& slot, QdQuickInventory::SlotInfo& entry) override {
+    slot = quickBar.GetSlotIndex(static_cast<uint32_t>(position));
+    return position >= 0 && quickBar.GetSlot(slot, entry) == Kt::S_OK;
+  }
   bool InventorySlotCount(int32_t kind, int32_t& slots) override { return Lookup(slotCounts, kind, slots); }
   bool InventoryPageUsable(int32_t kind) override { return usablePages.count(kind) != 0; }
   bool InventoryRemainingSeconds(int32_t kind, int64_t& seconds) override {
@@ -490,6 +494,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool hasQuickSlots = true;
   int32_t quickSlotPage = 0;
   std::map<int32_t, int32_t> quickSlots;
+  QdQuickInventory quickBar;
   std::map<int32_t, int64_t> rentalSeconds;
   std::map<int32_t, int32_t> guildSlots;
   // Custom type -> item number -> count.

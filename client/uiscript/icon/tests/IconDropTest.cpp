@@ -44,7 +44,7 @@ class IconDropTest : public UIScriptTest {
     LoadLayout(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_BAG" W="100" H="50">
         <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/></XUI>)");
-    for (const int32_t number : {400732, 403082, 1279, 403409}) texts_.SetText(number, L"T" + std::to_wstring(number));
+    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270}) texts_.SetText(number, L"T" + std::to_wstring(number));
     script_.serverTime32 = 0x1000;
     script_.hasInventory = true;
     for (uint8_t i = 0; i < 16; ++i) reinterpret_cast<uint8_t*>(&UIScriptLayer().safeNpcGuid)[i] = i;
@@ -127,6 +127,57 @@ TEST_F(IconDropTest, WhatStopsAMove) {
   EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(200, 9)));
   EXPECT_TRUE(Is("not plain:CursorToIcon(false)"));
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// Two bar slots swap with two 12356 in order: the cursor's slot takes the
+// target's old entry, then the target the cursor's (only when not empty).
+TEST_F(IconDropTest, BarSlotsSwapWithTwoRequests) {
+  script_.quickBar.SetPage(1);
+  script_.quickBar.SetSlot(9, {102, 1000});
+  script_.quickBar.SetSlot(10, {245, 7});
+  EXPECT_TRUE(DropOnSlot(Record(101, 1), Record(101, 2)));
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0x44, 0x30, 0x09, 0x00, 0x00, 0x00, 0xF5, 0x07, 0x00, 0x00, 0x00},
+                                                     {0x44, 0x30, 0x0A, 0x00, 0x00, 0x00, 0x66, 0xE8, 0x03, 0x00, 0x00}}));
+  script_.sent.clear();
+  EXPECT_TRUE(DropOnSlot(Record(101, 3), Record(101, 9)));
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0x44, 0x30, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}))
+      << "an empty cursor slot takes the target's nothing, and nothing goes back";
+  script_.sent.clear();
+  EXPECT_FALSE(DropOnSlot(Record(101, 0xFFFFFFFF), Record(101, 2))) << "an unreadable bar slot";
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// What the bar takes from the other cursor groups.
+TEST_F(IconDropTest, TheBarRegistersConsumablesAndSkills) {
+  potion_.SetTypeMask(4);
+  CAbilObject skill;
+  script_.skillDefs = {{1000, &skill}};
+  struct Case {
+    const char* what;
+    XUI::tagIconRecord carried;
+    bool result;
+    std::vector<RequestBytes> sent;
+  };
+  const Case cases[] = {
+      {"a potion of the bag", Record(2, 5), true, {{0x44, 0x30, 0x02, 0, 0, 0, 0x02, 0x58, 0x02, 0, 0}}},
+      {"a weapon is no consumable", Record(1, 4), true, {}},
+      {"a known skill", Record(102, 1000), true, {{0x44, 0x30, 0x02, 0, 0, 0, 0x66, 0xE8, 0x03, 0, 0}}},
+      {"an unknown skill", Record(102, 1001), false, {}},
+      {"the additional bag", Record(25, 1), true, {}},
+      {"a guild page", Record(22, 1), true, {}},
+      {"a trade slot", Record(108, 1), false, {}},
+  };
+  for (const Case& c : cases) {
+    script_.sent.clear();
+    EXPECT_EQ(DropOnSlot(c.carried, Record(101, 2)), c.result) << c.what;
+    EXPECT_EQ(script_.sent, c.sent) << c.what;
+  }
+  EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T700018|0|0", L"T270|1|0"}));
+  script_.tradeGuid = Kt::GUID::Create();
+  script_.sent.clear();
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(101, 2)));
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings.back(), L"T400732|1|0");
 }
 
 // The picked record as the cursor carries it.
