@@ -95,6 +95,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t PlayerBaseClass() override;
   bool HasInventory() override;
   bool InventorySlotCount(int32_t iKind, int32_t& iSlots) override;
+  bool FirstEmptySlot(int32_t iKind, SItemPos& kPosition) override;
   bool InventoryPageUsable(int32_t iKind) override;
   bool InventoryRemainingSeconds(int32_t iKind, int64_t& iSeconds) override;
   bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;

@@ -26,7 +26,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, RaiseHelpCondition), NEUTRAL_SERVICE(P, T, ShowActorUnitType),
       NEUTRAL_SERVICE(P, T, ClassDefAbil), NEUTRAL_SERVICE(P, T, FindInventoryItem),
       NEUTRAL_SERVICE(P, T, HasInventory), NEUTRAL_SERVICE(P, T, DropCursorIcon),
-      NEUTRAL_SERVICE(P, T, InventoryItemAt), NEUTRAL_SERVICE(P, T, CanPlusUpgrade),
+      NEUTRAL_SERVICE(P, T, InventoryItemAt), NEUTRAL_SERVICE(P, T, FirstEmptySlot), NEUTRAL_SERVICE(P, T, CanPlusUpgrade),
       NEUTRAL_SERVICE(P, T, CanUseEnchantItem), NEUTRAL_SERVICE(P, T, ShowItemToolTip),
       NEUTRAL_SERVICE(P, T, QuestState), NEUTRAL_SERVICE(P, T, PlayerActorPosition),
       NEUTRAL_SERVICE(P, T, PlayerActorInAction), NEUTRAL_SERVICE(P, T, BagItemNumbers),

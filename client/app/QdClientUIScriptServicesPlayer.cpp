@@ -61,6 +61,12 @@ bool QdClientUIScriptServices::InventorySlotCount(int32_t iKind, int32_t& iSlots
   return true;
 }
 
+bool QdClientUIScriptServices::FirstEmptySlot(int32_t iKind, SItemPos& kPosition) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && iKind >= 0 && iKind <= UINT8_MAX &&
+         pkInventory->GetFirstEmptyPos(static_cast<uint8_t>(iKind), kPosition);
+}
+
 bool QdClientUIScriptServices::InventoryPageUsable(int32_t iKind) {
   QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && iKind >= 0 && iKind <= UINT8_MAX &&

@@ -197,6 +197,9 @@ class QdUIScriptServices {
   // The cursor's icon dropped on the icon window without placing it
   // elsewhere; whether it was dropped there.
   virtual bool DropCursorIcon(XUI::CXUI_Wnd* /*icon*/) { return false; }
+  // The first empty slot of an inventory kind; false when it is full or
+  // missing, or without the player's inventory.
+  virtual bool FirstEmptySlot(int32_t /*kind*/, SItemPos& /*position*/) { return false; }
   // The item at a position of the player's inventory; false without it.
   virtual bool InventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
   virtual bool CanPlusUpgrade(const QdBase_Item& /*item*/) { return false; }

@@ -1,5 +1,8 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 
+#include <initializer_list>
+#include <optional>
+
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwWString.h"
@@ -35,6 +38,9 @@ constexpr int32_t kAuctionOpenText = 403082;
 constexpr int32_t kStyleEditText = 51207;
 constexpr int32_t kNotWearableText = 1279;
 constexpr int32_t kQuickSlotGroup = 101;
+constexpr int32_t kGuildSlotGroup = 100;
+constexpr uint8_t kSafeKind = 5;
+constexpr int32_t kSafeFullText = 20022;
 constexpr int32_t kNotConsumableText = 700018;
 constexpr int32_t kAdditionalBagQuickSlotText = 270;
 
@@ -183,6 +189,48 @@ bool DropOnQuickSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord&
   return true;
 }
 
+// The open safe's first empty slot among its pages in order, the rental
+// pages only while usable; false when all are full.
+bool PlaceInSafe(const SItemPos& source, std::initializer_list<uint8_t> pages) {
+  for (const uint8_t page : pages) {
+    SItemPos found;
+    if (page != kSafeKind && !UIScriptServices().InventoryPageUsable(page)) continue;
+    if (UIScriptServices().FirstEmptySlot(page, found)) {
+      SendItemMove(source, found);
+      return true;
+    }
+  }
+  AddWarnDataTT(kSafeFullText, 0);
+  return false;
+}
+
+bool IsSafePage(uint8_t kind) { return kind == kSafeKind || (kind >= 12 && kind <= 14) || (kind >= 16 && kind <= 19); }
+
+// Where a carried item goes by itself: a safe's item back to its bag, a bag
+// item into the open safe. Nothing decided (no value) goes on as the icon's
+// action and then as a drop on the slot; the guild, the trade, the post and
+// the processing windows wait for their managers.
+std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
+  const SItemPos source = PositionOf(cursor.group, cursor.key);
+  QdBase_Item item;
+  if (cursor.group == kGuildSlotGroup || !UIScriptServices().InventoryItemAt(source, item)) return false;
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  const int32_t bagKind = def != nullptr ? def->GetPrimaryInvType() : 0;
+  if (source.x == 0) return false;
+  if (IsSafePage(source.x)) return MoveItemToOwnBag(source, bagKind);
+  if ((source.x < 1 || source.x > 4) && source.x != kAdditionalBag) return std::nullopt;
+  if (IsActive(L"SFRM_INV_SAFE")) {
+    if (!IsItemMoveAllowed(true)) return std::nullopt;
+    return PlaceInSafe(source, {kSafeKind, 12, 13, 14});
+  }
+  if (IsActive(L"SFRM_SHARE_SAFE")) {
+    if (!IsItemMoveAllowed(true)) return std::nullopt;
+    return PlaceInSafe(source, {16, 17, 18, 19});
+  }
+  if (source.x == kAdditionalBag) return MoveItemToOwnBag(source, bagKind);
+  return std::nullopt;
+}
+
 bool Drop(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
   if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
   if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
@@ -210,9 +258,10 @@ bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
       !UIScriptServices().QuickSlotEntry(static_cast<int32_t>(carried.key), barSlot, barEntry)) {
     return false;
   }
-  // Placing by itself waits for the open containers and processing windows:
-  // it goes on as a drop on the slot.
-  if (autoPlace && static_cast<uint8_t>(carried.group) == 0) return false;
+  if (autoPlace) {
+    const std::optional<bool> placed = AutoPlace(carried);
+    if (placed.has_value()) return *placed;
+  }
   return Drop(carried, icon->IconInfo());
 }
 

@@ -79,6 +79,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   bool HasInventory() override { return hasInventory; }
   bool DropCursorIcon(XUI::CXUI_Wnd*) override { return dropAccepted; }
+  bool FirstEmptySlot(int32_t kind, SItemPos& position) override { return Lookup(emptySlots, kind, position); }
   bool InventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
     if (Lookup(itemRecordsAt, position, item)) return true;
     const auto found = itemsAt.find(position);
@@ -495,6 +496,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t quickSlotPage = 0;
   std::map<int32_t, int32_t> quickSlots;
   QdQuickInventory quickBar;
+  // The first empty slot of each kind.
+  std::map<int32_t, SItemPos> emptySlots;
   std::map<int32_t, int64_t> rentalSeconds;
   std::map<int32_t, int32_t> guildSlots;
   // Custom type -> item number -> count.

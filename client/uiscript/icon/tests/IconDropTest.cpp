@@ -43,8 +43,9 @@ class IconDropTest : public UIScriptTest {
     UIScriptTest::SetUp();
     LoadLayout(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_BAG" W="100" H="50">
         <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
-        <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/></XUI>)");
-    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270}) texts_.SetText(number, L"T" + std::to_wstring(number));
+        <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
+        <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/></XUI>)");
+    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074}) texts_.SetText(number, L"T" + std::to_wstring(number));
     script_.serverTime32 = 0x1000;
     script_.hasInventory = true;
     for (uint8_t i = 0; i < 16; ++i) reinterpret_cast<uint8_t*>(&UIScriptLayer().safeNpcGuid)[i] = i;
@@ -127,6 +128,48 @@ TEST_F(IconDropTest, WhatStopsAMove) {
   EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(200, 9)));
   EXPECT_TRUE(Is("not plain:CursorToIcon(false)"));
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// Placing by itself: into the open safe's first usable page with room, a
+// safe's item back to its bag, anything else as a drop on the slot.
+TEST_F(IconDropTest, AutoPlaceFillsTheOpenSafeAndEmptiesSafePages) {
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)")) << "nothing carried";
+  Open(L"SFRM_INV_SAFE");
+  script_.emptySlots = {{12, SItemPos(12, 3)}, {13, SItemPos(13, 8)}, {14, SItemPos(14, 0)}};
+  script_.usablePages = {13, 14};
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 13, 8)}) << "5 is full, 12 unusable";
+  script_.sent.clear();
+  script_.emptySlots = {{5, SItemPos(5, 1)}, {12, SItemPos(12, 3)}};
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 5, 1)});
+  script_.sent.clear();
+  script_.emptySlots.clear();
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T20022|1|0"});
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_INV_SAFE");
+
+  // A safe's item goes to the first empty slot of its own bag kind.
+  potion_.SetAbil(5015, 2);
+  script_.itemsAt[SItemPos(13, 4)] = {600, 1};
+  script_.emptySlots = {{2, SItemPos(2, 9)}};
+  cursor_->SetCarriedIcon(Record(13, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(13, 4, 2, 9)});
+  script_.emptySlots.clear();
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.warnings.back(), L"T3074|1|0");
+
+  // A worn item skips every window: the drop on the slot.
+  script_.sent.clear();
+  slot_->SetIconInfo(Record(200, 2));
+  UIScriptLayer().invViewGroup = 2;
+  cursor_->SetCarriedIcon(Record(7, 26));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(7, 26, 2, 2)});
+  cursor_->SetCarriedIcon(Record(2, 6));
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "nothing lies there";
 }
 
 // Two bar slots swap with two 12356 in order: the cursor's slot takes the
