@@ -321,6 +321,10 @@ class QdUIScriptServices {
   virtual bool InventoryRemainingSeconds(int32_t /*kind*/, int64_t& /*seconds*/) { return false; }
   // The guild manager's inventory view kind.
   virtual void SetGuildInventoryView(int32_t /*kind*/) {}
+  // The page the guild inventory window shows (21 to 24); 0 without it.
+  virtual int32_t GuildInventoryView() { return 0; }
+  // The item at a page (1 to 4) and slot of the guild inventory.
+  virtual bool GuildInventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
   // The slots of a page of the guild inventory (0: not bought); false
   // without the guild inventory.
   virtual bool GuildInventorySlots(int32_t /*page*/, int32_t& /*slots*/) { return false; }

@@ -39,6 +39,8 @@ constexpr int32_t kStyleEditText = 51207;
 constexpr int32_t kNotWearableText = 1279;
 constexpr int32_t kQuickSlotGroup = 101;
 constexpr int32_t kGuildSlotGroup = 100;
+// The guild window's pages 21 to 24 are pages 1 to 4 on the wire.
+constexpr int32_t kGuildPageBase = 20;
 constexpr uint8_t kSafeKind = 5;
 constexpr int32_t kSafeFullText = 20022;
 constexpr int32_t kNotConsumableText = 700018;
@@ -91,19 +93,19 @@ bool MoveMayStart() {
   return true;
 }
 
-// Whether the source kind may leave its container at all; the guild and
-// pet inventories and the shop and system slots wait for their managers.
+// Whether the source kind may leave its container at all; the pet
+// inventory and the shop and system slots wait for their managers.
 bool SourceMayMove(int32_t kind) {
   if (kind == kCashSafeKind) return true;
   if ((kind >= 1 && kind <= 5) || kind == kWornKind || (kind >= kWornCashKind && kind <= 19) ||
-      kind == kAdditionalBag) {
+      kind == kAdditionalBag || kind == kGuildSlotGroup) {
     return IsItemMoveAllowed(true);
   }
   return false;
 }
 
 bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& targetRecord) {
-  const SItemPos source = PositionOf(cursor.group, cursor.key);
+  SItemPos source = PositionOf(cursor.group, cursor.key);
   SItemPos target = PositionOf(targetRecord.group, targetRecord.key);
   if (target.x == kWornKind || target.x == kWornCashKind) {
     if (!UIScriptServices().HasInventory()) return true;
@@ -111,10 +113,21 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   }
   if (source == target || source == SItemPos()) return true;
   if (target.x == kAdditionalBag && (source == SItemPos(7, 26) || source == SItemPos(11, 10))) return false;
+  const int32_t guildView = UIScriptServices().GuildInventoryView();
+  const bool fromGuild = source.x == kGuildSlotGroup;
+  if ((fromGuild || target.x == kGuildSlotGroup) && guildView == 0) return true;
+  if (target.x == kGuildSlotGroup) target.x = static_cast<uint8_t>(guildView);
   if (target.x == kBagViewGroup) target.x = static_cast<uint8_t>(UIScriptLayer().invViewGroup);
-  if (source == target || !MoveMayStart() || !SourceMayMove(source.x)) return true;
+  // A guild slot dropped on itself is the same slot once both name the page.
+  if ((fromGuild ? SItemPos(static_cast<uint8_t>(guildView), source.y) : source) == target) return true;
+  if (!MoveMayStart() || !SourceMayMove(source.x)) return true;
   QdBase_Item item;
-  if (!UIScriptServices().InventoryItemAt(source, item)) return true;
+  if (fromGuild) {
+    source.x = static_cast<uint8_t>(guildView - kGuildPageBase);
+    if (!UIScriptServices().GuildInventoryItemAt(source, item)) return true;
+  } else if (!UIScriptServices().InventoryItemAt(source, item)) {
+    return true;
+  }
   const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
   if (def == nullptr) return true;
   if (def->IsType(32) && target.x == kWornKind) {
@@ -127,7 +140,13 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
     return true;
   }
   if (target.x == kWornKind && target.y == 26 && source.x == kAdditionalBag) return false;
-  SendItemMove(source, target);
+  const bool toGuild = target.x > kGuildPageBase && target.x <= kGuildPageBase + 4;
+  if (toGuild) target.x = static_cast<uint8_t>(target.x - kGuildPageBase);
+  if (fromGuild || toGuild) {
+    SendGuildInvMove(source, target, fromGuild, toGuild);
+  } else {
+    SendItemMove(source, target);
+  }
   return true;
 }
 

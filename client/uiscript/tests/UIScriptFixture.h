@@ -79,6 +79,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   bool HasInventory() override { return hasInventory; }
   bool DropCursorIcon(XUI::CXUI_Wnd*) override { return dropAccepted; }
+  int32_t GuildInventoryView() override { return guildView; }
+  bool GuildInventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
+    return Lookup(guildItemsAt, position, item);
+  }
   bool FirstEmptySlot(int32_t kind, SItemPos& position) override { return Lookup(emptySlots, kind, position); }
   bool InventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
     if (Lookup(itemRecordsAt, position, item)) return true;
@@ -498,6 +502,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   QdQuickInventory quickBar;
   // The first empty slot of each kind.
   std::map<int32_t, SItemPos> emptySlots;
+  int32_t guildView = 0;
+  std::map<SItemPos, QdBase_Item> guildItemsAt;
   std::map<int32_t, int64_t> rentalSeconds;
   std::map<int32_t, int32_t> guildSlots;
   // Custom type -> item number -> count.

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
+#include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/CItemDef.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -65,6 +68,7 @@ class IconDropTest : public UIScriptTest {
     Give("plain", bag->GetControl(L"FRM_PLAIN"));
   }
   void TearDown() override {
+    FeaturePorts() = UIFeaturePorts();
     cursor_->SetCarriedIcon(XUI::tagIconRecord());
     cursor_->SetCursorState(0);
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
@@ -110,6 +114,47 @@ TEST_F(IconDropTest, DropsBetweenContainers) {
     EXPECT_EQ(script_.sent, c.sent) << c.what;
   }
   EXPECT_TRUE(script_.warnings.empty());
+}
+
+// 50101 sub-command 51 with the guild 80..8F, the mode, the positions, the
+// time and the guild inventory's NPC (none here).
+RequestBytes GuildMove(uint8_t mode, uint8_t fromKind, uint8_t fromSlot, uint8_t toKind, uint8_t toSlot) {
+  RequestBytes bytes = {0xB5, 0xC3, 0x33};
+  bytes.insert(bytes.end(), std::begin(icontest::kGuildGuidBytes), std::end(icontest::kGuildGuidBytes));
+  const RequestBytes rest = {mode, 0, 0, 0, fromKind, fromSlot, toKind, toSlot, 0x00, 0x10, 0x00, 0x00};
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
+  bytes.resize(bytes.size() + 16);
+  return bytes;
+}
+
+// The guild window's page 22 is page 2 on the wire: bag to guild mode 3,
+// guild to bag 4, guild to guild 5; a guild slot onto itself sends nothing.
+TEST_F(IconDropTest, GuildInventoryMovesByDirection) {
+  icontest::GuildOnly guild;
+  FeaturePorts().chatGuild = &guild;
+  UIScriptLayer().invViewGroup = 2;
+  script_.guildItemsAt[SItemPos(2, 3)].SetItemNo(600);
+  script_.guildView = 0;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(100, 7)));
+  EXPECT_TRUE(script_.sent.empty()) << "without the guild inventory";
+  script_.guildView = 22;
+  struct Case {
+    XUI::tagIconRecord carried;
+    XUI::tagIconRecord target;
+    std::vector<RequestBytes> sent;
+  };
+  const Case cases[] = {
+      {Record(2, 5), Record(100, 7), {GuildMove(3, 2, 5, 2, 7)}},
+      {Record(100, 3), Record(200, 4), {GuildMove(4, 2, 3, 2, 4)}},
+      {Record(100, 3), Record(100, 8), {GuildMove(5, 2, 3, 2, 8)}},
+      {Record(100, 3), Record(100, 3), {}},
+      {Record(100, 9), Record(100, 8), {}},
+  };
+  for (const Case& c : cases) {
+    script_.sent.clear();
+    EXPECT_TRUE(DropOnSlot(c.carried, c.target)) << c.carried.group << "/" << c.carried.key;
+    EXPECT_EQ(script_.sent, c.sent) << c.carried.group << "/" << c.carried.key << " onto " << c.target.key;
+  }
 }
 
 // A running trade, an item of no wearing, an open auction and a missing
