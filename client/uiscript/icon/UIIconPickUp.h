@@ -1,7 +1,8 @@
 #pragma once
 // Picking an icon up with the cursor: the slot's window script hands the
 // slot's record to the cursor, which carries it until a drop; a cursor
-// mode set by a window (renewal) acts on what was picked at once.
+// mode set by a window (disassembly, renewal) acts on what was picked at
+// once.
 class lwUIWnd;
 struct lua_State;
 

@@ -13,6 +13,8 @@
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -47,8 +49,10 @@ class IconDropTest : public UIScriptTest {
     LoadLayout(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_BAG" W="100" H="50">
         <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
-        <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/></XUI>)");
-    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074}) texts_.SetText(number, L"T" + std::to_wstring(number));
+        <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
+        <FORM ID="SFRM_DISASSEMBLE_ITEM" W="10" H="10"><FORM ID="SFRM_COLOR" W="10" H="10">
+        <FORM ID="SFR_SDW" W="10" H="10"/></FORM></FORM></XUI>)");
+    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074, 790315, 1450, 60079}) texts_.SetText(number, L"T" + std::to_wstring(number));
     script_.serverTime32 = 0x1000;
     script_.hasInventory = true;
     for (uint8_t i = 0; i < 16; ++i) reinterpret_cast<uint8_t*>(&UIScriptLayer().safeNpcGuid)[i] = i;
@@ -311,6 +315,60 @@ TEST_F(IconDropTest, TheRenewalModeActsOnThePickedItem) {
   EXPECT_TRUE(Is("renewed == ''"));
   EXPECT_EQ(cursor_->CursorState(), 0);
   EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T403409|1|0"});
+}
+
+QdBase_Item ItemOf(int32_t itemNo, uint32_t rarity, bool bound) {
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetCount(1);
+  item.EnchantInfo().Set(SEnchantInfo::kRarity, rarity);
+  item.EnchantInfo().Set(SEnchantInfo::kBound, bound ? 1 : 0);
+  return item;
+}
+
+// The disassembly mode: a bag item of the first three bags with a rarity
+// opens the window for its position; the others are refused or released.
+TEST_F(IconDropTest, TheDisassemblyModeOpensItsWindowForBagItems) {
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  script_.itemRecordsAt = {{SItemPos(2, 7), ItemOf(600, 5, false)},
+                           {SItemPos(2, 8), ItemOf(600, 0, false)},
+                           {SItemPos(1, 9), ItemOf(500, 5, true)},
+                           {SItemPos(4, 1), ItemOf(600, 5, false)}};
+  struct Case {
+    XUI::tagIconRecord picked;
+    int32_t modeAfter;
+    const wchar_t* warning;
+  };
+  const Case cases[] = {
+      {Record(100, 2), 0, L"T403409|1|0"},
+      {Record(1, 9), 0, L"T790315|1|0"},
+      {Record(4, 1), 0, L"T1450|1|0"},
+      {Record(2, 8), 1, nullptr},
+      {Record(2, 7), 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    script_.warnings.clear();
+    cursor_->SetCursorState(1);
+    slot_->SetIconInfo(c.picked);
+    RunScript("slot:IconToCursor()");
+    EXPECT_EQ(cursor_->CarriedIcon().group, 0) << c.picked.group;
+    EXPECT_EQ(cursor_->CursorState(), c.modeAfter) << c.picked.group;
+    EXPECT_EQ(script_.warnings, c.warning != nullptr ? std::vector<std::wstring>{c.warning}
+                                                     : std::vector<std::wstring>{})
+        << c.picked.group;
+  }
+  EXPECT_TRUE(Is("boxes == '60082;'")) << "the item of no rarity";
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_DISASSEMBLE_ITEM");
+  ASSERT_NE(window, nullptr);
+  std::vector<uint8_t> held;
+  window->GetCustomDataVector(held);
+  EXPECT_EQ(held, (std::vector<uint8_t>{0x02, 0x07}));
+  EXPECT_EQ(window->GetControl(L"SFRM_COLOR")->GetControl(L"SFR_SDW")->Text(), L"T60079");
+  script_.tradeGuid = Kt::GUID::Create();
+  slot_->SetIconInfo(Record(2, 7));
+  RunScript("slot:IconToCursor()");
+  EXPECT_EQ(script_.warnings.back(), L"T400732|1|0");
+  EXPECT_EQ(cursor_->CarriedIcon().group, 0);
 }
 
 }  // namespace
