@@ -15,6 +15,7 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIIconDeletion.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
@@ -42,4 +43,5 @@ void JoinClientParts() {
   UIIconDrawing::Install();
   UIIconDrop::Install();
   UIIconPickUp::Install();
+  UIIconDeletion::Install();
 }

@@ -22,7 +22,7 @@ const char* const kPlaceholderMethods[] = {
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
     "MouseOverWorldMap", "TermWorldMapPopUp",
     // Fast moves and icon deletion.
-    "DeleteIcon", "CursorToIconFast",
+    "CursorToIconFast",
     // Icon actions.
     "IconDoAction",
     // Icon tooltips.

@@ -82,7 +82,7 @@ TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconMethods) {
     EXPECT_TRUE(lua_istable(L, -1));
     for (const char* pcName :
          {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn",
-          "CursorToIcon", "IconToCursor"}) {
+          "CursorToIcon", "IconToCursor", "DeleteIcon"}) {
       if (!lua_istable(L, -1)) break;
       lua_getfield(L, -1, pcName);
       EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;

@@ -8,6 +8,7 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UIIconDeletion.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
@@ -45,6 +46,7 @@ class IconDropTest : public UIScriptTest {
     InstallUIScriptLibrary();
     UIIconDrop::Install();
     UIIconPickUp::Install();
+    UIIconDeletion::Install();
     UIScriptTest::SetUp();
     LoadLayout(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_BAG" W="100" H="50">
         <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
@@ -237,6 +239,26 @@ TEST_F(IconDropTest, BarSlotsSwapWithTwoRequests) {
   script_.sent.clear();
   EXPECT_FALSE(DropOnSlot(Record(101, 0xFFFFFFFF), Record(101, 2))) << "an unreadable bar slot";
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// Deleting a bar position empties its slot on the server; an empty one, or
+// an icon of another group, sends nothing.
+TEST_F(IconDropTest, DeletingABarPositionEmptiesItsSlot) {
+  script_.quickBar.SetPage(2);
+  script_.quickBar.SetSlot(20, {2, 600});
+  for (const uint32_t position : {4u, 5u}) {
+    slot_->SetIconInfo(Record(101, position));
+    RunScript("slot:DeleteIcon()");
+  }
+  slot_->SetIconInfo(Record(102, 4));
+  RunScript("slot:DeleteIcon() plain:DeleteIcon()");
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0x44, 0x30, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}));
+  slot_->SetIconInfo(Record(1, 4));
+  RunScript("slot:DeleteIcon()");
+  EXPECT_TRUE(script_.warnings.empty());
+  script_.tradeGuid = Kt::GUID::Create();
+  RunScript("slot:DeleteIcon()");
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T400732|1|0"});
 }
 
 // What the bar takes from the other cursor groups.
