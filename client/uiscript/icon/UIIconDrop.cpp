@@ -11,6 +11,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIIconPieces.h"
 #include "client/uiscript/icon/UIItemRequests.h"
@@ -43,6 +44,7 @@ constexpr int32_t kGuildSlotGroup = 100;
 constexpr int32_t kGuildPageBase = 20;
 constexpr uint8_t kSafeKind = 5;
 constexpr int32_t kSafeFullText = 20022;
+constexpr int32_t kLeftShiftKey = 42;
 constexpr int32_t kNotConsumableText = 700018;
 constexpr int32_t kAdditionalBagQuickSlotText = 270;
 
@@ -104,6 +106,19 @@ bool SourceMayMove(int32_t kind) {
   return false;
 }
 
+bool IsGuildPage(uint8_t kind) { return kind > kGuildPageBase && kind <= kGuildPageBase + 4; }
+
+// Shift held splits a stack dropped on a slot that holds an item: the
+// quantity calculator asks how many (it waits for its window, so nothing
+// moves). The guild inventory takes no split. No value: a plain move.
+std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, const SItemPos& target) {
+  if (IsGuildPage(target.x)) return false;
+  if (!UIScriptServices().HasInventory()) return true;
+  QdBase_Item held;
+  if (!item.IsEmpty() && UIScriptServices().InventoryItemAt(target, held) && def.IsHugeMaxAmount()) return true;
+  return std::nullopt;
+}
+
 bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& targetRecord) {
   SItemPos source = PositionOf(cursor.group, cursor.key);
   SItemPos target = PositionOf(targetRecord.group, targetRecord.key);
@@ -139,8 +154,12 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
     AskItemMove(kEquipQuestionText, source, target);
     return true;
   }
+  if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true)) {
+    const std::optional<bool> split = SplitStack(item, *def, target);
+    if (split.has_value()) return *split;
+  }
   if (target.x == kWornKind && target.y == 26 && source.x == kAdditionalBag) return false;
-  const bool toGuild = target.x > kGuildPageBase && target.x <= kGuildPageBase + 4;
+  const bool toGuild = IsGuildPage(target.x);
   if (toGuild) target.x = static_cast<uint8_t>(target.x - kGuildPageBase);
   if (fromGuild || toGuild) {
     SendGuildInvMove(source, target, fromGuild, toGuild);

@@ -163,6 +163,29 @@ TEST_F(IconDropTest, GuildInventoryMovesByDirection) {
   }
 }
 
+// Shift held: no split into the guild inventory; a stack dropped on a held
+// slot waits for the quantity calculator; anything else moves.
+TEST_F(IconDropTest, ShiftSplitsStacksOnHeldSlots) {
+  icontest::GuildOnly guild;
+  FeaturePorts().chatGuild = &guild;
+  script_.guildView = 21;
+  script_.hasInput = true;
+  script_.keys[42] = {true, false};
+  UIScriptLayer().invViewGroup = 2;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(100, 7)));
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 2, 7)}) << "an empty slot";
+  script_.sent.clear();
+  script_.itemsAt[SItemPos(2, 7)] = {600, 1};
+  potion_.SetAbil(5014, 1);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 2, 7)}) << "no stack: a swap";
+  script_.sent.clear();
+  potion_.SetAbil(5014, 100000000);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
 // A running trade, an item of no wearing, an open auction and a missing
 // player stop the move.
 TEST_F(IconDropTest, WhatStopsAMove) {
