@@ -96,6 +96,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t PlayerBaseClass() override;
   bool HasInventory() override;
   bool InventorySlotCount(int32_t iKind, int32_t& iSlots) override;
+  bool FirstEmptySlot(int32_t iKind, SItemPos& kPosition) override;
   bool InventoryPageUsable(int32_t iKind) override;
   bool InventoryRemainingSeconds(int32_t iKind, int64_t& iSeconds) override;
   bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;
@@ -107,6 +108,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool QuickSlotPage(int32_t& iPage) override;
   void SetQuickSlotPage(int32_t iPage) override;
   bool QuickSlotNumber(int32_t iPosition, int32_t& iNumber) override;
+  bool QuickSlotEntry(int32_t iPosition, uint32_t& uiSlot, QdQuickInventory::SlotInfo& kEntry) override;
   bool IsOpenGround(int32_t iMapNo) override;
   bool IsPlayerPlayTime() override;
   CUnit* PetUnit() override;

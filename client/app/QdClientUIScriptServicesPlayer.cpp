@@ -61,6 +61,12 @@ bool QdClientUIScriptServices::InventorySlotCount(int32_t iKind, int32_t& iSlots
   return true;
 }
 
+bool QdClientUIScriptServices::FirstEmptySlot(int32_t iKind, SItemPos& kPosition) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && iKind >= 0 && iKind <= UINT8_MAX &&
+         pkInventory->GetFirstEmptyPos(static_cast<uint8_t>(iKind), kPosition);
+}
+
 bool QdClientUIScriptServices::InventoryPageUsable(int32_t iKind) {
   QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && iKind >= 0 && iKind <= UINT8_MAX &&
@@ -133,13 +139,19 @@ void QdClientUIScriptServices::SetQuickSlotPage(int32_t iPage) {
 }
 
 bool QdClientUIScriptServices::QuickSlotNumber(int32_t iPosition, int32_t& iNumber) {
+  uint32_t uiSlot = 0;
+  QdQuickInventory::SlotInfo kSlot;
+  if (!QuickSlotEntry(iPosition, uiSlot, kSlot)) return false;
+  iNumber = kSlot.iNumber;
+  return true;
+}
+
+bool QdClientUIScriptServices::QuickSlotEntry(int32_t iPosition, uint32_t& uiSlot, QdQuickInventory::SlotInfo& kEntry) {
   QdPlayer* pkPlayer = PlayerRecord(PlayerUnit());
   if (pkPlayer == nullptr || iPosition < 0) return false;
   const QdQuickInventory& kBar = pkPlayer->GetQuickSlot();
-  QdQuickInventory::SlotInfo kSlot;
-  if (kBar.GetSlot(kBar.GetSlotIndex(static_cast<uint32_t>(iPosition)), kSlot) != Kt::S_OK) return false;
-  iNumber = kSlot.iNumber;
-  return true;
+  uiSlot = kBar.GetSlotIndex(static_cast<uint32_t>(iPosition));
+  return kBar.GetSlot(uiSlot, kEntry) == Kt::S_OK;
 }
 
 bool QdClientUIScriptServices::IsOpenGround(int32_t iMapNo) {

@@ -16,7 +16,10 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIIconDeletion.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
+#include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
 
@@ -40,4 +43,7 @@ void JoinClientParts() {
   InstallStatusEffects();
   InstallDispatchPorts();
   UIIconDrawing::Install();
+  UIIconDrop::Install();
+  UIIconPickUp::Install();
+  UIIconDeletion::Install();
 }

@@ -19,6 +19,7 @@
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
+#include "rules/items/QdQuickInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/tables/DecoratedTexts.h"
 
@@ -196,6 +197,9 @@ class QdUIScriptServices {
   // The cursor's icon dropped on the icon window without placing it
   // elsewhere; whether it was dropped there.
   virtual bool DropCursorIcon(XUI::CXUI_Wnd* /*icon*/) { return false; }
+  // The first empty slot of an inventory kind; false when it is full or
+  // missing, or without the player's inventory.
+  virtual bool FirstEmptySlot(int32_t /*kind*/, SItemPos& /*position*/) { return false; }
   // The item at a position of the player's inventory; false without it.
   virtual bool InventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
   virtual bool CanPlusUpgrade(const QdBase_Item& /*item*/) { return false; }
@@ -303,6 +307,10 @@ class QdUIScriptServices {
   virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
   virtual void SetQuickSlotPage(int32_t /*page*/) {}
   virtual bool QuickSlotNumber(int32_t /*position*/, int32_t& /*number*/) { return false; }
+  // The bar slot a bar position maps to on the current page and its entry.
+  virtual bool QuickSlotEntry(int32_t /*position*/, uint32_t& /*slot*/, QdQuickInventory::SlotInfo& /*entry*/) {
+    return false;
+  }
   // The number of slots of an inventory kind of the player; false without
   // the player's inventory.
   virtual bool InventorySlotCount(int32_t /*kind*/, int32_t& /*slots*/) { return false; }
@@ -313,6 +321,10 @@ class QdUIScriptServices {
   virtual bool InventoryRemainingSeconds(int32_t /*kind*/, int64_t& /*seconds*/) { return false; }
   // The guild manager's inventory view kind.
   virtual void SetGuildInventoryView(int32_t /*kind*/) {}
+  // The page the guild inventory window shows (21 to 24); 0 without it.
+  virtual int32_t GuildInventoryView() { return 0; }
+  // The item at a page (1 to 4) and slot of the guild inventory.
+  virtual bool GuildInventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
   // The slots of a page of the guild inventory (0: not bought); false
   // without the guild inventory.
   virtual bool GuildInventorySlots(int32_t /*page*/, int32_t& /*slots*/) { return false; }

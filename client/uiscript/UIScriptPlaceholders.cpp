@@ -21,12 +21,10 @@ const char* const kPlaceholderMethods[] = {
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
     "MouseOverWorldMap", "TermWorldMapPopUp",
-    // Icon drop.
-    "CursorToIcon",
     // Fast moves and icon deletion.
-    "DeleteIcon", "CursorToIconFast",
+    "CursorToIconFast",
     // Icon actions.
-    "IconToCursor", "IconDoAction",
+    "IconDoAction",
     // Icon tooltips.
     "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
     // Cool-time sweeps and quick-slot states.

@@ -72,7 +72,7 @@ TEST_F(IconSheetsTest, TheProgramsUISceneFindsSheetsByResourceAndItemNumber) {
   EXPECT_EQ(pkScene->GetIconTexture(501), nullptr) << "no definition";
 }
 
-TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconDrawingMethods) {
+TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconMethods) {
   JoinClientParts();
   ASSERT_TRUE(QdScripting::Init());
   {
@@ -81,7 +81,8 @@ TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconDrawingMethods) {
     lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
     EXPECT_TRUE(lua_istable(L, -1));
     for (const char* pcName :
-         {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn"}) {
+         {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn",
+          "CursorToIcon", "IconToCursor", "DeleteIcon"}) {
       if (!lua_istable(L, -1)) break;
       lua_getfield(L, -1, pcName);
       EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;

@@ -7,10 +7,13 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
 #include "rules/units/CAbilObject.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr uint16_t kItemValueAbil = 12110;
 constexpr int32_t kReplaceQuestionText = 269;
 constexpr int32_t kReplaceQuestionBox = 27;
 constexpr int32_t kAskedMoveBox = 29;
+constexpr int32_t kBagFullText = 3074;
 const SItemPos kWornPet(7, 26);
 const SItemPos kWornValueSlots[] = {SItemPos(7, 10), SItemPos(7, 30)};
 
@@ -77,6 +81,19 @@ void SendItemMove(const SItemPos& source, const SItemPos& target) {
   }
   UIScriptServices().CloseToolTips();
   ShowCommonMsgYesNoBox(TTW(kReplaceQuestionText), 96, 97, &packet, true, kReplaceQuestionBox, nullptr, true);
+}
+
+bool MoveItemToOwnBag(const SItemPos& source, int32_t bagKind) {
+  if (UIScriptServices().PlayerUnit() == nullptr) return true;
+  if (XUI::CXUI_Manager::Instance().FindActive(L"Inv") == nullptr) UIWindowGlobals::CallUI("Inv", false, nullptr);
+  if (XUI::CXUI_Manager::Instance().FindActive(L"Inv") == nullptr || !UIScriptServices().HasInventory()) return true;
+  SItemPos found;
+  if (UIScriptServices().FirstEmptySlot(bagKind, found)) {
+    SendItemMove(source, found);
+  } else {
+    AddWarnDataTT(kBagFullText, 0);
+  }
+  return true;
 }
 
 void AskItemMove(int32_t textNo, const SItemPos& source, const SItemPos& target) {

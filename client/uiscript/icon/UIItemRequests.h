@@ -11,6 +11,9 @@
 // With the time and the safe's NPC; replacing a worn pet or a worn item of
 // the two value slots by a weaker one asks first (text 269).
 void SendItemMove(const SItemPos& source, const SItemPos& target);
+// Into the first empty slot of the bag kind, with the bag window opened for
+// it; a full bag is told (text 3074). True whenever it was called.
+bool MoveItemToOwnBag(const SItemPos& source, int32_t bagKind);
 // The move asked in a box of the text; its yes adds the time and the safe.
 void AskItemMove(int32_t textNo, const SItemPos& source, const SItemPos& target);
 // Into, out of or inside the guild inventory; neither flag sends nothing.

@@ -79,6 +79,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   bool HasInventory() override { return hasInventory; }
   bool DropCursorIcon(XUI::CXUI_Wnd*) override { return dropAccepted; }
+  int32_t GuildInventoryView() override { return guildView; }
+  bool GuildInventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
+    return Lookup(guildItemsAt, position, item);
+  }
+  bool FirstEmptySlot(int32_t kind, SItemPos& position) override { return Lookup(emptySlots, kind, position); }
   bool InventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
     if (Lookup(itemRecordsAt, position, item)) return true;
     const auto found = itemsAt.find(position);
@@ -170,6 +175,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   void SetQuickSlotPage(int32_t page) override { quickSlotPage = page; }
   bool QuickSlotNumber(int32_t position, int32_t& number) override { return Lookup(quickSlots, position, number); }
+  bool QuickSlotEntry(int32_t position, uint32_t& slot, QdQuickInventory::SlotInfo& entry) override {
+    slot = quickBar.GetSlotIndex(static_cast<uint32_t>(position));
+    return position >= 0 && quickBar.GetSlot(slot, entry) == Kt::S_OK;
+  }
   bool InventorySlotCount(int32_t kind, int32_t& slots) override { return Lookup(slotCounts, kind, slots); }
   bool InventoryPageUsable(int32_t kind) override { return usablePages.count(kind) != 0; }
   bool InventoryRemainingSeconds(int32_t kind, int64_t& seconds) override {
@@ -490,6 +499,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool hasQuickSlots = true;
   int32_t quickSlotPage = 0;
   std::map<int32_t, int32_t> quickSlots;
+  QdQuickInventory quickBar;
+  // The first empty slot of each kind.
+  std::map<int32_t, SItemPos> emptySlots;
+  int32_t guildView = 0;
+  std::map<SItemPos, QdBase_Item> guildItemsAt;
   std::map<int32_t, int64_t> rentalSeconds;
   std::map<int32_t, int32_t> guildSlots;
   // Custom type -> item number -> count.

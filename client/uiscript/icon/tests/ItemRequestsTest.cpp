@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/units/CAbilObject.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -35,21 +35,6 @@ Kt::GUID GuidFrom(const RequestBytes& bytes) {
   std::memcpy(&guid, bytes.data(), sizeof guid);
   return guid;
 }
-
-// The guild of the guild inventory's moves.
-class GuildOnly : public IUIChatGuildPort {
- public:
-  void ShowMsgBoxLogTT(int32_t) override {}
-  void AnswerGuildRequest(const Kt::GUID&, bool) override {}
-  void SendGuildCommand32(int32_t) override {}
-  void SendGuildCommand33(const Kt::GUID&) override {}
-  int32_t GuildMark() override { return 0; }
-  Kt::GUID GuildGuid() override { return GuidFrom(Counting(0x80, 16)); }
-  int64_t PendingRequestAmount() override { return 0; }
-  void ClearPendingRequest() override {}
-  void RefreshView(int32_t) override {}
-  bool SendFriendCommand(int32_t, const Kt::GUID&) override { return false; }
-};
 
 class ItemRequestsTest : public UIScriptTest {
  protected:
@@ -144,7 +129,7 @@ TEST_F(ItemRequestsTest, AnAskedMoveIsCompletedByItsYes) {
 TEST_F(ItemRequestsTest, GuildInventoryMovesCarryTheirDirection) {
   SendGuildInvMove(SItemPos(2, 5), SItemPos(1, 3), true, true);
   EXPECT_TRUE(script_.sent.empty()) << "without the guild";
-  GuildOnly guild;
+  icontest::GuildOnly guild;
   FeaturePorts().chatGuild = &guild;
   UIScriptLayer().guildInvNpcGuid = GuidFrom(Counting(0x40, 16));
   struct Case {

@@ -1,0 +1,306 @@
+#include "client/uiscript/icon/UIIconDrop.h"
+
+#include <initializer_list>
+#include <optional>
+
+#include "client/script/InterfaceText.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwWString.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/ItemProcessWindowTable.h"
+#include "client/uiscript/icon/UIIconPieces.h"
+#include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/items/SItemPos.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace UIIconDrop {
+namespace {
+
+constexpr int32_t kWornKind = 7;
+constexpr int32_t kWornCashKind = 11;
+constexpr int32_t kCashSafeKind = 6;
+constexpr int32_t kAdditionalBag = 25;
+constexpr int32_t kBagViewGroup = 200;
+constexpr int32_t kEquipQuestionAbil = 571;
+constexpr int32_t kEquipQuestionText = 5018;
+constexpr int32_t kTradeRunningText = 400732;
+constexpr int32_t kAuctionOpenText = 403082;
+constexpr int32_t kStyleEditText = 51207;
+constexpr int32_t kNotWearableText = 1279;
+constexpr int32_t kQuickSlotGroup = 101;
+constexpr int32_t kGuildSlotGroup = 100;
+// The guild window's pages 21 to 24 are pages 1 to 4 on the wire.
+constexpr int32_t kGuildPageBase = 20;
+constexpr uint8_t kSafeKind = 5;
+constexpr int32_t kSafeFullText = 20022;
+constexpr int32_t kLeftShiftKey = 42;
+constexpr int32_t kNotConsumableText = 700018;
+constexpr int32_t kAdditionalBagQuickSlotText = 270;
+
+// The slots an item of these equip slots always goes to when worn.
+constexpr uint8_t kFixedWornSlots[] = {27, 7};
+
+bool IsActive(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindActive(id) != nullptr; }
+
+bool IsContainerGroup(int32_t group) {
+  return group == 5 || group == kWornKind || (group >= kWornCashKind && group <= 19) || group == kAdditionalBag ||
+         group == 100 || group == 192 || group == 197 || group == kBagViewGroup;
+}
+
+SItemPos PositionOf(int32_t group, uint32_t key) {
+  return SItemPos(static_cast<uint8_t>(group), static_cast<uint8_t>(key));
+}
+
+// An item fitting one of the fixed worn slots goes there whichever worn
+// slot it was dropped on.
+void KeepFixedWornSlot(const SItemPos& source, SItemPos& target) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(source, item)) return;
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  if (def == nullptr) return;
+  for (const uint8_t slot : kFixedWornSlots) {
+    if (def->GetEquipPos() == slot) {
+      target.y = slot;
+      return;
+    }
+  }
+}
+
+// The moves that nothing running at the moment stops; false after saying
+// why.
+bool MoveMayStart() {
+  if (UIScriptServices().TradeGuid() != Kt::GUID()) {
+    AddWarnDataTT(kTradeRunningText, 0);
+    return false;
+  }
+  if (IsActive(L"FRM_AUCTION_MAIN")) {
+    AddWarnDataTT(kAuctionOpenText, 0);
+    return false;
+  }
+  if (IsActive(L"SFRM_STYLE_EDIT")) {
+    CallScript("CommonMsgBoxByTextTable", kStyleEditText, 1);
+    return false;
+  }
+  return true;
+}
+
+// Whether the source kind may leave its container at all; the pet
+// inventory and the shop and system slots wait for their managers.
+bool SourceMayMove(int32_t kind) {
+  if (kind == kCashSafeKind) return true;
+  if ((kind >= 1 && kind <= 5) || kind == kWornKind || (kind >= kWornCashKind && kind <= 19) ||
+      kind == kAdditionalBag || kind == kGuildSlotGroup) {
+    return IsItemMoveAllowed(true);
+  }
+  return false;
+}
+
+bool IsGuildPage(uint8_t kind) { return kind > kGuildPageBase && kind <= kGuildPageBase + 4; }
+
+// Shift held splits a stack dropped on a slot that holds an item: the
+// quantity calculator asks how many (it waits for its window, so nothing
+// moves). The guild inventory takes no split. No value: a plain move.
+std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, const SItemPos& target) {
+  if (IsGuildPage(target.x)) return false;
+  if (!UIScriptServices().HasInventory()) return true;
+  QdBase_Item held;
+  if (!item.IsEmpty() && UIScriptServices().InventoryItemAt(target, held) && def.IsHugeMaxAmount()) return true;
+  return std::nullopt;
+}
+
+bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& targetRecord) {
+  SItemPos source = PositionOf(cursor.group, cursor.key);
+  SItemPos target = PositionOf(targetRecord.group, targetRecord.key);
+  if (target.x == kWornKind || target.x == kWornCashKind) {
+    if (!UIScriptServices().HasInventory()) return true;
+    KeepFixedWornSlot(source, target);
+  }
+  if (source == target || source == SItemPos()) return true;
+  if (target.x == kAdditionalBag && (source == SItemPos(7, 26) || source == SItemPos(11, 10))) return false;
+  const int32_t guildView = UIScriptServices().GuildInventoryView();
+  const bool fromGuild = source.x == kGuildSlotGroup;
+  if ((fromGuild || target.x == kGuildSlotGroup) && guildView == 0) return true;
+  if (target.x == kGuildSlotGroup) target.x = static_cast<uint8_t>(guildView);
+  if (target.x == kBagViewGroup) target.x = static_cast<uint8_t>(UIScriptLayer().invViewGroup);
+  // A guild slot dropped on itself is the same slot once both name the page.
+  if ((fromGuild ? SItemPos(static_cast<uint8_t>(guildView), source.y) : source) == target) return true;
+  if (!MoveMayStart() || !SourceMayMove(source.x)) return true;
+  QdBase_Item item;
+  if (fromGuild) {
+    source.x = static_cast<uint8_t>(guildView - kGuildPageBase);
+    if (!UIScriptServices().GuildInventoryItemAt(source, item)) return true;
+  } else if (!UIScriptServices().InventoryItemAt(source, item)) {
+    return true;
+  }
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  if (def == nullptr) return true;
+  if (def->IsType(32) && target.x == kWornKind) {
+    AddWarnDataTT(kNotWearableText, 0);
+    return true;
+  }
+  if (def->CanEquip() && def->GetAbil(kEquipQuestionAbil) != 0 && target.x == kWornKind &&
+      item.EnchantInfo().Get(SEnchantInfo::kSealState) == 0) {
+    AskItemMove(kEquipQuestionText, source, target);
+    return true;
+  }
+  if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true)) {
+    const std::optional<bool> split = SplitStack(item, *def, target);
+    if (split.has_value()) return *split;
+  }
+  if (target.x == kWornKind && target.y == 26 && source.x == kAdditionalBag) return false;
+  const bool toGuild = IsGuildPage(target.x);
+  if (toGuild) target.x = static_cast<uint8_t>(target.x - kGuildPageBase);
+  if (fromGuild || toGuild) {
+    SendGuildInvMove(source, target, fromGuild, toGuild);
+  } else {
+    SendItemMove(source, target);
+  }
+  return true;
+}
+
+// The item number an item of the cursor registers; 0 (nothing) for an item
+// that is no consumable, after saying so.
+int32_t QuickSlotItem(const XUI::tagIconRecord& cursor) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(PositionOf(cursor.group, cursor.key), item)) return 0;
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  if (def == nullptr) return 0;
+  if (def->IsType(4)) return item.ItemNo();
+  AddWarnDataStr(lwWString(TTW(kNotConsumableText)), 0, 0);
+  return 0;
+}
+
+bool IsQuickSlotItemGroup(int32_t group) {
+  return (group >= 1 && group <= 6) || (group >= 12 && group <= 19);
+}
+
+// The entry a bar position takes from the cursor; a bar slot carried
+// swaps with it. False for a cursor of nothing the bar holds.
+bool DropOnQuickSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
+  QdQuickInventory::SlotInfo entry;
+  entry.byKind = static_cast<uint8_t>(cursor.group);
+  const int32_t group = cursor.group;
+  if ((group >= 1 && group <= 4) || group == 15) {
+    if (UIScriptServices().TradeGuid() != Kt::GUID()) {
+      AddWarnDataTT(kTradeRunningText, 0);
+      return true;
+    }
+    entry.iNumber = QuickSlotItem(cursor);
+  } else if (IsQuickSlotItemGroup(group)) {
+    entry.iNumber = QuickSlotItem(cursor);
+  } else if (group == 102 || group == 198) {
+    if (UIScriptServices().SkillDef(static_cast<int32_t>(cursor.key)) == nullptr) return false;
+    entry.iNumber = static_cast<int32_t>(cursor.key);
+  } else if (group == 245 || group == 248) {
+    entry.iNumber = static_cast<int32_t>(cursor.key);
+  } else if (group == kQuickSlotGroup) {
+    uint32_t cursorSlot = 0;
+    QdQuickInventory::SlotInfo carried;
+    if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(cursor.key), cursorSlot, carried)) return true;
+    uint32_t targetSlot = 0;
+    QdQuickInventory::SlotInfo replaced;
+    UIScriptServices().QuickSlotEntry(static_cast<int32_t>(target.key), targetSlot, replaced);
+    SendQuickSlotSet(static_cast<int32_t>(cursorSlot), replaced);
+    entry = carried;
+  } else if (group == kAdditionalBag) {
+    AddWarnDataTT(kAdditionalBagQuickSlotText, 0);
+  } else if (group < 21 || group > 24) {
+    // The job skills wait for their checks; other groups are nothing the
+    // bar holds.
+    return group == 180 || group == 181;
+  }
+  uint32_t targetSlot = 0;
+  QdQuickInventory::SlotInfo unused;
+  UIScriptServices().QuickSlotEntry(static_cast<int32_t>(target.key), targetSlot, unused);
+  if (!entry.IsEmpty()) SendQuickSlotSet(static_cast<int32_t>(targetSlot), entry);
+  return true;
+}
+
+// The open safe's first empty slot among its pages in order, the rental
+// pages only while usable; false when all are full.
+bool PlaceInSafe(const SItemPos& source, std::initializer_list<uint8_t> pages) {
+  for (const uint8_t page : pages) {
+    SItemPos found;
+    if (page != kSafeKind && !UIScriptServices().InventoryPageUsable(page)) continue;
+    if (UIScriptServices().FirstEmptySlot(page, found)) {
+      SendItemMove(source, found);
+      return true;
+    }
+  }
+  AddWarnDataTT(kSafeFullText, 0);
+  return false;
+}
+
+bool IsSafePage(uint8_t kind) { return kind == kSafeKind || (kind >= 12 && kind <= 14) || (kind >= 16 && kind <= 19); }
+
+// Where a carried item goes by itself: a safe's item back to its bag, a bag
+// item into the open safe. Nothing decided (no value) goes on as the icon's
+// action and then as a drop on the slot; the guild, the trade, the post and
+// the processing windows wait for their managers.
+std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
+  const SItemPos source = PositionOf(cursor.group, cursor.key);
+  QdBase_Item item;
+  if (cursor.group == kGuildSlotGroup || !UIScriptServices().InventoryItemAt(source, item)) return false;
+  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  const int32_t bagKind = def != nullptr ? def->GetPrimaryInvType() : 0;
+  if (source.x == 0) return false;
+  if (IsSafePage(source.x)) return MoveItemToOwnBag(source, bagKind);
+  if ((source.x < 1 || source.x > 4) && source.x != kAdditionalBag) return std::nullopt;
+  if (IsActive(L"SFRM_INV_SAFE")) {
+    if (!IsItemMoveAllowed(true)) return std::nullopt;
+    return PlaceInSafe(source, {kSafeKind, 12, 13, 14});
+  }
+  if (IsActive(L"SFRM_SHARE_SAFE")) {
+    if (!IsItemMoveAllowed(true)) return std::nullopt;
+    return PlaceInSafe(source, {16, 17, 18, 19});
+  }
+  if (source.x == kAdditionalBag) return MoveItemToOwnBag(source, bagKind);
+  return std::nullopt;
+}
+
+bool Drop(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
+  if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
+  if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
+  return false;
+}
+
+}  // namespace
+
+void Register(lua_State* L) {
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "CursorToIcon", &lua_tinker::FreeMethod<&CursorToIcon>::Call);
+}
+
+void Install() { AddScriptRegistration(&Register); }
+
+bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
+  if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return false;
+  auto* cursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().FindActive(L"Cursor"));
+  if (cursor == nullptr) return false;
+  const XUI::tagIconRecord carried = cursor->CarriedIcon();
+  if (carried.group == 0) return true;
+  uint32_t barSlot = 0;
+  QdQuickInventory::SlotInfo barEntry;
+  if (carried.group == kQuickSlotGroup &&
+      !UIScriptServices().QuickSlotEntry(static_cast<int32_t>(carried.key), barSlot, barEntry)) {
+    return false;
+  }
+  if (autoPlace) {
+    const std::optional<bool> placed = AutoPlace(carried);
+    if (placed.has_value()) return *placed;
+  }
+  return Drop(carried, icon->IconInfo());
+}
+
+}  // namespace UIIconDrop

@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UIIconDeletion.h"
+#include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/icon/UIIconPickUp.h"
+#include "client/uiscript/icon/tests/GuildOnlyPort.h"
+#include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace {
+
+using uiscripttest::UIScriptTest;
+using RequestBytes = std::vector<uint8_t>;
+
+XUI::tagIconRecord Record(int32_t group, uint32_t key, int32_t icon = 0) {
+  XUI::tagIconRecord record;
+  record.group = group;
+  record.key = key;
+  record.icon = icon;
+  return record;
+}
+
+// 12347 with the time 0x1000 and the safe's NPC 00..0F.
+RequestBytes Move(uint8_t fromKind, uint8_t fromSlot, uint8_t toKind, uint8_t toSlot) {
+  RequestBytes bytes = {0x3B, 0x30, fromKind, fromSlot, toKind, toSlot, 0x00, 0x10, 0x00, 0x00};
+  for (uint8_t i = 0; i < 16; ++i) bytes.push_back(i);
+  return bytes;
+}
+
+class IconDropTest : public UIScriptTest {
+ protected:
+  void SetUp() override {
+    InstallUIScriptLibrary();
+    UIIconDrop::Install();
+    UIIconPickUp::Install();
+    UIIconDeletion::Install();
+    UIScriptTest::SetUp();
+    LoadLayout(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_BAG" W="100" H="50">
+        <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
+        <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
+        <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
+        <FORM ID="SFRM_DISASSEMBLE_ITEM" W="10" H="10"><FORM ID="SFRM_COLOR" W="10" H="10">
+        <FORM ID="SFR_SDW" W="10" H="10"/></FORM></FORM></XUI>)");
+    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074, 790315, 1450, 60079}) texts_.SetText(number, L"T" + std::to_wstring(number));
+    script_.serverTime32 = 0x1000;
+    script_.hasInventory = true;
+    for (uint8_t i = 0; i < 16; ++i) reinterpret_cast<uint8_t*>(&UIScriptLayer().safeNpcGuid)[i] = i;
+    // 500 a weapon worn in slot 27, 600 potions.
+    weapon_.SetTypeMask(2);
+    weapon_.SetAbil(5002, 0x8000000);
+    script_.itemDefs = {{500, &weapon_}, {600, &potion_}};
+    script_.itemsAt = {{SItemPos(2, 5), {600, 3}}, {SItemPos(1, 4), {500, 1}}, {SItemPos(7, 26), {600, 1}},
+                       {SItemPos(11, 10), {600, 1}}};
+    cursor_ = &XUI::CXUI_Cursor::Instance();
+    ASSERT_NE(Open(L"Cursor"), nullptr);
+    XUI::CXUI_Wnd* bag = Open(L"FRM_BAG");
+    ASSERT_NE(bag, nullptr);
+    slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag->GetControl(L"ICN_SLOT"));
+    ASSERT_NE(slot_, nullptr);
+    Give("slot", slot_);
+    Give("plain", bag->GetControl(L"FRM_PLAIN"));
+  }
+  void TearDown() override {
+    FeaturePorts() = UIFeaturePorts();
+    cursor_->SetCarriedIcon(XUI::tagIconRecord());
+    cursor_->SetCursorState(0);
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    UIScriptTest::TearDown();
+  }
+  // The drop of the carried record onto the slot, as its script makes it.
+  bool DropOnSlot(const XUI::tagIconRecord& carried, const XUI::tagIconRecord& target) {
+    cursor_->SetCarriedIcon(carried);
+    slot_->SetIconInfo(target);
+    return Is("slot:CursorToIcon(false)");
+  }
+
+  CItemDef weapon_;
+  CItemDef potion_;
+  XUI::CXUI_Cursor* cursor_ = nullptr;
+  XUI::CXUI_Icon* slot_ = nullptr;
+};
+
+// What a drop between containers answers and sends.
+TEST_F(IconDropTest, DropsBetweenContainers) {
+  UIScriptLayer().invViewGroup = 2;
+  struct Case {
+    const char* what;
+    XUI::tagIconRecord carried;
+    XUI::tagIconRecord target;
+    bool result;
+    std::vector<RequestBytes> sent;
+  };
+  const Case cases[] = {
+      {"nothing carried", Record(0, 0), Record(7, 26), true, {}},
+      {"bag to a worn slot", Record(2, 5), Record(7, 26), true, {Move(2, 5, 7, 26)}},
+      {"onto itself", Record(2, 5), Record(200, 5), true, {}},
+      {"a slot-27 item onto any worn slot", Record(1, 4), Record(7, 3), true, {Move(1, 4, 7, 27)}},
+      {"the bag view holds the viewed kind", Record(2, 5), Record(200, 9), true, {Move(2, 5, 2, 9)}},
+      {"the worn pet into the additional bag", Record(7, 26), Record(25, 1), false, {}},
+      {"a worn cash item into the additional bag", Record(11, 10), Record(25, 1), false, {}},
+      {"nothing lies there", Record(2, 6), Record(200, 7), true, {}},
+      {"a slot of no drop", Record(2, 5), Record(4, 1), false, {}},
+  };
+  for (const Case& c : cases) {
+    script_.sent.clear();
+    EXPECT_EQ(DropOnSlot(c.carried, c.target), c.result) << c.what;
+    EXPECT_EQ(script_.sent, c.sent) << c.what;
+  }
+  EXPECT_TRUE(script_.warnings.empty());
+}
+
+// 50101 sub-command 51 with the guild 80..8F, the mode, the positions, the
+// time and the guild inventory's NPC (none here).
+RequestBytes GuildMove(uint8_t mode, uint8_t fromKind, uint8_t fromSlot, uint8_t toKind, uint8_t toSlot) {
+  RequestBytes bytes = {0xB5, 0xC3, 0x33};
+  bytes.insert(bytes.end(), std::begin(icontest::kGuildGuidBytes), std::end(icontest::kGuildGuidBytes));
+  const RequestBytes rest = {mode, 0, 0, 0, fromKind, fromSlot, toKind, toSlot, 0x00, 0x10, 0x00, 0x00};
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
+  bytes.resize(bytes.size() + 16);
+  return bytes;
+}
+
+// The guild window's page 22 is page 2 on the wire: bag to guild mode 3,
+// guild to bag 4, guild to guild 5; a guild slot onto itself sends nothing.
+TEST_F(IconDropTest, GuildInventoryMovesByDirection) {
+  icontest::GuildOnly guild;
+  FeaturePorts().chatGuild = &guild;
+  UIScriptLayer().invViewGroup = 2;
+  script_.guildItemsAt[SItemPos(2, 3)].SetItemNo(600);
+  script_.guildView = 0;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(100, 7)));
+  EXPECT_TRUE(script_.sent.empty()) << "without the guild inventory";
+  script_.guildView = 22;
+  struct Case {
+    XUI::tagIconRecord carried;
+    XUI::tagIconRecord target;
+    std::vector<RequestBytes> sent;
+  };
+  const Case cases[] = {
+      {Record(2, 5), Record(100, 7), {GuildMove(3, 2, 5, 2, 7)}},
+      {Record(100, 3), Record(200, 4), {GuildMove(4, 2, 3, 2, 4)}},
+      {Record(100, 3), Record(100, 8), {GuildMove(5, 2, 3, 2, 8)}},
+      {Record(100, 3), Record(100, 3), {}},
+      {Record(100, 9), Record(100, 8), {}},
+  };
+  for (const Case& c : cases) {
+    script_.sent.clear();
+    EXPECT_TRUE(DropOnSlot(c.carried, c.target)) << c.carried.group << "/" << c.carried.key;
+    EXPECT_EQ(script_.sent, c.sent) << c.carried.group << "/" << c.carried.key << " onto " << c.target.key;
+  }
+}
+
+// Shift held: no split into the guild inventory; a stack dropped on a held
+// slot waits for the quantity calculator; anything else moves.
+TEST_F(IconDropTest, ShiftSplitsStacksOnHeldSlots) {
+  icontest::GuildOnly guild;
+  FeaturePorts().chatGuild = &guild;
+  script_.guildView = 21;
+  script_.hasInput = true;
+  script_.keys[42] = {true, false};
+  UIScriptLayer().invViewGroup = 2;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(100, 7)));
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 2, 7)}) << "an empty slot";
+  script_.sent.clear();
+  script_.itemsAt[SItemPos(2, 7)] = {600, 1};
+  potion_.SetAbil(5014, 1);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 2, 7)}) << "no stack: a swap";
+  script_.sent.clear();
+  potion_.SetAbil(5014, 100000000);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// A running trade, an item of no wearing, an open auction and a missing
+// player stop the move.
+TEST_F(IconDropTest, WhatStopsAMove) {
+  script_.tradeGuid = Kt::GUID::Create();
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 9)));
+  script_.tradeGuid = Kt::GUID();
+  potion_.SetTypeMask(32);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(7, 2)));
+  potion_.SetTypeMask(0);
+  Open(L"FRM_AUCTION_MAIN");
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 9)));
+  EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T400732|1|0", L"T1279|1|0", L"T403082|1|0"}));
+  script_.player = nullptr;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(200, 9)));
+  EXPECT_TRUE(Is("not plain:CursorToIcon(false)"));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// Placing by itself: into the open safe's first usable page with room, a
+// safe's item back to its bag, anything else as a drop on the slot.
+TEST_F(IconDropTest, AutoPlaceFillsTheOpenSafeAndEmptiesSafePages) {
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)")) << "nothing carried";
+  Open(L"SFRM_INV_SAFE");
+  script_.emptySlots = {{12, SItemPos(12, 3)}, {13, SItemPos(13, 8)}, {14, SItemPos(14, 0)}};
+  script_.usablePages = {13, 14};
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 13, 8)}) << "5 is full, 12 unusable";
+  script_.sent.clear();
+  script_.emptySlots = {{5, SItemPos(5, 1)}, {12, SItemPos(12, 3)}};
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 5, 1)});
+  script_.sent.clear();
+  script_.emptySlots.clear();
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T20022|1|0"});
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_INV_SAFE");
+
+  // A safe's item goes to the first empty slot of its own bag kind.
+  potion_.SetAbil(5015, 2);
+  script_.itemsAt[SItemPos(13, 4)] = {600, 1};
+  script_.emptySlots = {{2, SItemPos(2, 9)}};
+  cursor_->SetCarriedIcon(Record(13, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(13, 4, 2, 9)});
+  script_.emptySlots.clear();
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.warnings.back(), L"T3074|1|0");
+
+  // A worn item skips every window: the drop on the slot.
+  script_.sent.clear();
+  slot_->SetIconInfo(Record(200, 2));
+  UIScriptLayer().invViewGroup = 2;
+  cursor_->SetCarriedIcon(Record(7, 26));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(7, 26, 2, 2)});
+  cursor_->SetCarriedIcon(Record(2, 6));
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "nothing lies there";
+}
+
+// Two bar slots swap with two 12356 in order: the cursor's slot takes the
+// target's old entry, then the target the cursor's (only when not empty).
+TEST_F(IconDropTest, BarSlotsSwapWithTwoRequests) {
+  script_.quickBar.SetPage(1);
+  script_.quickBar.SetSlot(9, {102, 1000});
+  script_.quickBar.SetSlot(10, {245, 7});
+  EXPECT_TRUE(DropOnSlot(Record(101, 1), Record(101, 2)));
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0x44, 0x30, 0x09, 0x00, 0x00, 0x00, 0xF5, 0x07, 0x00, 0x00, 0x00},
+                                                     {0x44, 0x30, 0x0A, 0x00, 0x00, 0x00, 0x66, 0xE8, 0x03, 0x00, 0x00}}));
+  script_.sent.clear();
+  EXPECT_TRUE(DropOnSlot(Record(101, 3), Record(101, 9)));
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0x44, 0x30, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}))
+      << "an empty cursor slot takes the target's nothing, and nothing goes back";
+  script_.sent.clear();
+  EXPECT_FALSE(DropOnSlot(Record(101, 0xFFFFFFFF), Record(101, 2))) << "an unreadable bar slot";
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// Deleting a bar position empties its slot on the server; an empty one, or
+// an icon of another group, sends nothing.
+TEST_F(IconDropTest, DeletingABarPositionEmptiesItsSlot) {
+  script_.quickBar.SetPage(2);
+  script_.quickBar.SetSlot(20, {2, 600});
+  for (const uint32_t position : {4u, 5u}) {
+    slot_->SetIconInfo(Record(101, position));
+    RunScript("slot:DeleteIcon()");
+  }
+  slot_->SetIconInfo(Record(102, 4));
+  RunScript("slot:DeleteIcon() plain:DeleteIcon()");
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0x44, 0x30, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}));
+  slot_->SetIconInfo(Record(1, 4));
+  RunScript("slot:DeleteIcon()");
+  EXPECT_TRUE(script_.warnings.empty());
+  script_.tradeGuid = Kt::GUID::Create();
+  RunScript("slot:DeleteIcon()");
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T400732|1|0"});
+}
+
+// What the bar takes from the other cursor groups.
+TEST_F(IconDropTest, TheBarRegistersConsumablesAndSkills) {
+  potion_.SetTypeMask(4);
+  CAbilObject skill;
+  script_.skillDefs = {{1000, &skill}};
+  struct Case {
+    const char* what;
+    XUI::tagIconRecord carried;
+    bool result;
+    std::vector<RequestBytes> sent;
+  };
+  const Case cases[] = {
+      {"a potion of the bag", Record(2, 5), true, {{0x44, 0x30, 0x02, 0, 0, 0, 0x02, 0x58, 0x02, 0, 0}}},
+      {"a weapon is no consumable", Record(1, 4), true, {}},
+      {"a known skill", Record(102, 1000), true, {{0x44, 0x30, 0x02, 0, 0, 0, 0x66, 0xE8, 0x03, 0, 0}}},
+      {"an unknown skill", Record(102, 1001), false, {}},
+      {"the additional bag", Record(25, 1), true, {}},
+      {"a guild page", Record(22, 1), true, {}},
+      {"a trade slot", Record(108, 1), false, {}},
+  };
+  for (const Case& c : cases) {
+    script_.sent.clear();
+    EXPECT_EQ(DropOnSlot(c.carried, Record(101, 2)), c.result) << c.what;
+    EXPECT_EQ(script_.sent, c.sent) << c.what;
+  }
+  EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T700018|0|0", L"T270|1|0"}));
+  script_.tradeGuid = Kt::GUID::Create();
+  script_.sent.clear();
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(101, 2)));
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings.back(), L"T400732|1|0");
+}
+
+// The picked record as the cursor carries it.
+TEST_F(IconDropTest, PickingUpFillsTheCursor) {
+  UIScriptLayer().invViewGroup = 2;
+  struct Case {
+    XUI::tagIconRecord picked;
+    XUI::tagIconRecord carried;
+  };
+  const Case cases[] = {
+      {Record(200, 4, 77), Record(2, 4)},
+      {Record(25, 4, 77), Record(25, 4)},
+      {Record(7, 13, 77), Record(0, 0)},
+      {Record(7, 12, 77), Record(7, 12, 77)},
+      {Record(101, 3, 9), Record(101, 3, 9)},
+  };
+  for (const Case& c : cases) {
+    cursor_->SetCarriedIcon(Record(5, 5, 5));
+    slot_->SetIconInfo(c.picked);
+    RunScript("slot:IconToCursor()");
+    const XUI::tagIconRecord& carried = cursor_->CarriedIcon();
+    EXPECT_EQ(std::memcmp(&carried, &c.carried, sizeof carried), 0) << c.picked.group << "/" << c.picked.key;
+  }
+  cursor_->SetCursorState(3);
+  RunScript("plain:IconToCursor()");
+  EXPECT_EQ(cursor_->CursorState(), 0) << "a window that is no icon releases the cursor";
+}
+
+// The renewal mode hands the picked item to the script and lets go; a guild
+// slot is refused.
+TEST_F(IconDropTest, TheRenewalModeActsOnThePickedItem) {
+  RunScript("renewed = '' function OnCallStaticCashItemRenew(g, k) renewed = g .. '/' .. k end");
+  cursor_->SetCursorState(2);
+  slot_->SetIconInfo(Record(200, 6));
+  UIScriptLayer().invViewGroup = 4;
+  RunScript("slot:IconToCursor()");
+  EXPECT_TRUE(Is("renewed == '4/6'"));
+  EXPECT_EQ(cursor_->CarriedIcon().group, 0);
+  EXPECT_EQ(cursor_->CursorState(), 0);
+  cursor_->SetCursorState(2);
+  slot_->SetIconInfo(Record(100, 6));
+  RunScript("renewed = '' slot:IconToCursor()");
+  EXPECT_TRUE(Is("renewed == ''"));
+  EXPECT_EQ(cursor_->CursorState(), 0);
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T403409|1|0"});
+}
+
+QdBase_Item ItemOf(int32_t itemNo, uint32_t rarity, bool bound) {
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetCount(1);
+  item.EnchantInfo().Set(SEnchantInfo::kRarity, rarity);
+  item.EnchantInfo().Set(SEnchantInfo::kBound, bound ? 1 : 0);
+  return item;
+}
+
+// The disassembly mode: a bag item of the first three bags with a rarity
+// opens the window for its position; the others are refused or released.
+TEST_F(IconDropTest, TheDisassemblyModeOpensItsWindowForBagItems) {
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  script_.itemRecordsAt = {{SItemPos(2, 7), ItemOf(600, 5, false)},
+                           {SItemPos(2, 8), ItemOf(600, 0, false)},
+                           {SItemPos(1, 9), ItemOf(500, 5, true)},
+                           {SItemPos(4, 1), ItemOf(600, 5, false)}};
+  struct Case {
+    XUI::tagIconRecord picked;
+    int32_t modeAfter;
+    const wchar_t* warning;
+  };
+  const Case cases[] = {
+      {Record(100, 2), 0, L"T403409|1|0"},
+      {Record(1, 9), 0, L"T790315|1|0"},
+      {Record(4, 1), 0, L"T1450|1|0"},
+      {Record(2, 8), 1, nullptr},
+      {Record(2, 7), 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    script_.warnings.clear();
+    cursor_->SetCursorState(1);
+    slot_->SetIconInfo(c.picked);
+    RunScript("slot:IconToCursor()");
+    EXPECT_EQ(cursor_->CarriedIcon().group, 0) << c.picked.group;
+    EXPECT_EQ(cursor_->CursorState(), c.modeAfter) << c.picked.group;
+    EXPECT_EQ(script_.warnings, c.warning != nullptr ? std::vector<std::wstring>{c.warning}
+                                                     : std::vector<std::wstring>{})
+        << c.picked.group;
+  }
+  EXPECT_TRUE(Is("boxes == '60082;'")) << "the item of no rarity";
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_DISASSEMBLE_ITEM");
+  ASSERT_NE(window, nullptr);
+  std::vector<uint8_t> held;
+  window->GetCustomDataVector(held);
+  EXPECT_EQ(held, (std::vector<uint8_t>{0x02, 0x07}));
+  EXPECT_EQ(window->GetControl(L"SFRM_COLOR")->GetControl(L"SFR_SDW")->Text(), L"T60079");
+  script_.tradeGuid = Kt::GUID::Create();
+  slot_->SetIconInfo(Record(2, 7));
+  RunScript("slot:IconToCursor()");
+  EXPECT_EQ(script_.warnings.back(), L"T400732|1|0");
+  EXPECT_EQ(cursor_->CarriedIcon().group, 0);
+}
+
+}  // namespace
