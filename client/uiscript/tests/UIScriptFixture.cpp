@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "base/text/TextConvert.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/LuaValue.h"
 #include "client/script/lwWString.h"
@@ -50,6 +51,9 @@ void UIScriptTest::SetUp() {
   ASSERT_TRUE(win32::DebugOutput::SendToFile(logPath_));
   for (int channel : kCapturedChannels) NiLogger::SetOutputToDebugger(channel, true);
   uitest::UISceneTest::SetUp();
+  // As in the program, windows open with the sound manager set up: a window
+  // asks for its call and close sounds, named or not.
+  QdSoundMan::Instance().Init({});
   ASSERT_TRUE(ParseUI("<UI/>"));
   RunScript("alerts = {} function _ALERT(text) alerts[#alerts + 1] = text end");
   {
@@ -61,6 +65,7 @@ void UIScriptTest::SetUp() {
 }
 
 void UIScriptTest::TearDown() {
+  QdSoundMan::Instance().Release();
   uitest::UISceneTest::TearDown();
   for (int channel : kCapturedChannels) NiLogger::SetOutputToDebugger(channel, false);
   win32::DebugOutput::SendToStandardError();
