@@ -5,7 +5,8 @@
 // and the answers NPC marks and counts are made of. Quest documents may be
 // parsed on the loader's thread, so everything read from documents and the
 // NPC records are guarded by one recursive lock. The letters the player
-// reads are its dialog too.
+// reads are its dialog too, and so is the conversation of a quest dialog the
+// server opens, with the player's answers sent back.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -18,6 +19,7 @@
 #include "base/text/GUID.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/features/quest/QdLetterDialog.h"
+#include "client/features/quest/QdQuestFullScreenDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 
 class QdQuestInfo;
@@ -45,7 +47,7 @@ struct tagQuestGroup {
   std::vector<int32_t> kQuests;
 };
 
-class QdQuestMan : public QdIXmlObject, public QdLetterDialog {
+class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFullScreenDialog {
  public:
   QdQuestMan();
   ~QdQuestMan() override;
@@ -74,11 +76,27 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog {
   bool GetCustomQuestMarker(int32_t iQuestNo, tagCustomQuestMarker& kOut) const;
   std::map<int32_t, tagQuestGroup> GetQuestGroups() const;
 
+  // The object the server talks through; it goes back with every answer.
+  void SetTalkObject(const Kt::GUID& kTalkObject) { m_kTalkObject = kTalkObject; }
+  // Opens the quest's dialog for the NPC; the same dialog again turns its
+  // page. A quest or dialog that does not load closes the quest windows.
+  void CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId);
+  bool IsInDialog() const { return GetContent().iKind != tagQuestFullDialogInfo::kEmpty; }
+  int32_t GetDialogKind() const { return m_iDialogKind; }
+  void SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
+  void SendCloseDialog(int32_t a, int32_t b) { SendDialogAnswer(a, b, 0, 0, 0); }
+  // Nothing for 0.
+  void SendQuestRequest(int32_t iQuestNo);
+  void CloseQuestWindows();
+  // Ends the conversation: the next dialog opens afresh.
+  void ClearRecentQuestInfo();
+
  private:
   bool ParseQuest(const TiXmlElement* pkElement);
   bool ParseCustomMarkers(const TiXmlElement* pkElement);
   bool ParseQuestGroups(const TiXmlElement* pkElement);
   void IndexQuest(const QdQuestInfo& kQuest);
+  void TurnDialogPage();
 
   mutable std::recursive_mutex m_kLock;
   std::map<int32_t, std::unique_ptr<QdQuestInfo>> m_kQuests;
@@ -88,4 +106,8 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog {
   std::map<int32_t, tagQuestGroup> m_kQuestGroups;
   std::map<int32_t, tagCustomQuestMarker> m_kCustomMarkers;
   std::set<int32_t> m_kReportedMissing;
+  Kt::GUID m_kTalkObject;
+  int32_t m_iLastDialogQuest = 0;
+  int32_t m_iLastDialogNo = 0;
+  int32_t m_iDialogKind = 0;
 };

@@ -6,6 +6,8 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "engine/system/NiLogger.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -91,6 +93,12 @@ std::pair<int32_t, int32_t> QuestOrderByState(const std::list<tagNPCQuestInfo>& 
   std::stable_sort(kOrder.begin(), kOrder.end(),
                    [](const tagQuestOrder& kLeft, const tagQuestOrder& kRight) { return kLeft.iPriority < kRight.iPriority; });
   return {kOrder.front().iMark, kOrder.front().iQuestNo};
+}
+
+void CloseWindows(std::initializer_list<const wchar_t*> kIds) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  for (const wchar_t* pcId : kIds) pkManager->Close(pcId);
 }
 
 }  // namespace QdQuestManUtil

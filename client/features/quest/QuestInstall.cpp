@@ -11,6 +11,7 @@
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
+#include "client/features/quest/QdQuestPort.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestPackets.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -49,7 +50,10 @@ void InstallQuestManager() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
   }
+  static QdQuestPort s_kPort;
+  Ports().quest = &s_kPort;
   Ports().Install(EPacketReceiver::QuestUpdate, [](uint16_t, Kt::Stream& kPacket) { OnNpcQuestInfo(kPacket); });
+  Ports().Install(EPacketReceiver::QuestState, [](uint16_t, Kt::Stream& kPacket) { OnQuestDialog(kPacket); });
   NpcServices& kNpcs = NpcServices::Get();
   kNpcs.npcQuests = &NpcQuestEntries;
   kNpcs.chooseQuestMark = &ChooseNpcQuestMark;

@@ -3,13 +3,18 @@
 #include "base/text/Stream.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/ui/QdUIScene.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/quest/QdQuestInfo.h"
 
 namespace {
 
 constexpr uint64_t kNpcQuestEntryBytes = 9;
 constexpr uint64_t kLeastNpcRecordBytes = 16 + 4;
+// Closes the wanted and board windows before the dialog opens.
+constexpr uint8_t kCloseBoardsKind = 255;
 
 void ReadNpcQuestEntries(Kt::Stream& kPacket, const Kt::GUID& kNpc) {
   uint32_t uiCount = 0;
@@ -46,4 +51,35 @@ void OnNpcQuestInfo(Kt::Stream& kPacket) {
     if (pkActor != nullptr) pkActor->PopSavedQuestSimpleInfo();
   }
   if (QdUIScene* pkScene = CurrentUIScene()) pkScene->UpdateQuest();
+}
+
+void OnQuestDialog(Kt::Stream& kPacket) {
+  Kt::GUID kTalkObject;
+  Kt::GUID kNpc;
+  uint8_t byKind = 0;
+  int32_t iQuestNo = 0;
+  int32_t iDialogId = 0;
+  if (!kPacket.Pop(kTalkObject) || !kPacket.Pop(kNpc) || !kPacket.Pop(byKind) || !kPacket.Pop(iQuestNo) ||
+      !kPacket.Pop(iDialogId))
+    return;
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  kQuestMan.SetTalkObject(kTalkObject);
+  const QdQuestInfo* pkQuest = kQuestMan.GetQuest(iQuestNo);
+  if (QdQuestInfo::IsDailyType(pkQuest)) {
+    const auto& kDaily = QuestSeams::Get().dailyQuestDialog;
+    if (kDaily) kDaily(kNpc, byKind, iQuestNo, pkQuest->GetType(), iDialogId);
+    return;
+  }
+  switch (byKind) {
+    case kCloseBoardsKind:
+      QdQuestManUtil::CloseWindows({L"FRM_QUEST_WANTED", L"FRM_QUEST_WANTED_COMPLETE", L"FRM_VILLAGE_BOARD"});
+      [[fallthrough]];
+    case 2:
+    case 3:
+    case 4:
+      kQuestMan.CallQuestDialog(kNpc, iQuestNo, iDialogId);
+      break;
+    default:
+      break;
+  }
 }

@@ -1,15 +1,24 @@
 #pragma once
 // Where the quest features reach parts of the client that come after them:
-// the guild manager's names. Those parts set the hooks through
-// QuestSeams::Get(); a hook left empty answers an empty name.
+// the guild manager's names and the daily quests' window. Those parts set
+// the hooks through QuestSeams::Get(); a hook left empty answers an empty
+// name or does nothing.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace Kt {
+class GUID;
+}
 
 struct QuestSeams {
   // The name last given to the guild creation check, and the player's guild.
   std::function<std::wstring()> pendingGuildName;
   std::function<std::wstring()> guildName;
+  // A quest dialog notice of a daily quest, with the quest's type.
+  std::function<void(const Kt::GUID& kNpc, uint8_t byKind, int32_t iQuestNo, int32_t iQuestType, int32_t iDialogId)>
+      dailyQuestDialog;
 
   static QuestSeams& Get();
 

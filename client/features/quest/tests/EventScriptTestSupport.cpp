@@ -85,7 +85,8 @@ std::string EventFolder::ReadEventBin(int iEventNo) const {
   return vtest::ReadFile(XmlFile("EventScript/Event" + std::to_string(iEventNo) + ".BIN"));
 }
 
-void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes) {
+void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
+                    const std::map<int32_t, std::string>& kBodies) {
   DefTables kSlots;
   for (const auto& [iQuestNo, iType] : kTypes) {
     tagTblDefQuestReward kRow;
@@ -97,7 +98,9 @@ void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes) {
   for (const auto& [iQuestNo, iType] : kTypes) {
     if (iType == 99) continue;
     TiXmlDocument kXml;
-    kXml.Parse(("<QUEST><ID>" + std::to_string(iQuestNo) + "</ID></QUEST>").c_str());
+    const auto kBody = kBodies.find(iQuestNo);
+    const std::string kRest = kBody != kBodies.end() ? kBody->second : std::string();
+    kXml.Parse(("<QUEST><ID>" + std::to_string(iQuestNo) + "</ID>" + kRest + "</QUEST>").c_str());
     QdQuestMan::Instance().ParseXml(kXml.RootElement());
   }
 }

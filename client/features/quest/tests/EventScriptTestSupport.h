@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,8 +40,10 @@ class EventFolder {
 class EventFolderTest : public ::testing::Test, public EventFolder {};
 
 // Quest definition rows of the types, and the quests parsed into the
-// program's quest manager; a type of 99 names no file and is not parsed.
-void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes);
+// program's quest manager; a type of 99 names no file and is not parsed. A
+// body given for a quest follows its ID in its XML.
+void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
+                    const std::map<int32_t, std::string>& kBodies = {});
 void ClearTestQuestTable();
 
 // The packets the client sends while the object lives, whole (type first);

@@ -1,0 +1,45 @@
+#pragma once
+// The conversation the quest manager shows in "FRM_QUEST_FULLSCREEN" (the
+// wanted and board kinds in their own windows): the content, its text split
+// into pages at each "%%", the page shown, and the rewards the player chose
+// for the answer.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "client/features/quest/tagQuestFullDialogInfo.h"
+
+class QdQuestInfo;
+struct tagQuestDialog;
+
+class QdQuestFullScreenDialog {
+ public:
+  QdQuestFullScreenDialog();
+
+  void SetDialog(const tagQuestFullDialogInfo& kInfo, const QdQuestInfo* pkQuest, const tagQuestDialog* pkDialog);
+  void ShowBoard(const tagQuestFullDialogInfo& kInfo, const QdQuestInfo* pkQuest, const tagQuestDialog* pkDialog);
+  // False on the last page.
+  bool NextPage();
+  bool IsLastPage() const { return m_iCurPage == m_iLastPage; }
+  void Clear();
+
+  const tagQuestFullDialogInfo& GetContent() const { return m_kContent; }
+  int32_t GetCurPage() const { return m_iCurPage; }
+  int32_t GetLastPage() const { return m_iLastPage; }
+  // The page shown; empty when the text has none.
+  std::wstring GetPageText() const;
+
+  // 1-based entries of the two reward sets; 0 = none chosen.
+  int32_t m_iSelect1 = 0;
+  int32_t m_iSelect2 = 0;
+
+ private:
+  void UpdateDialog();
+
+  int32_t m_iCurPage = 0;
+  int32_t m_iLastPage = 0;
+  tagQuestFullDialogInfo m_kContent;
+  const QdQuestInfo* m_pkQuest = nullptr;
+  const tagQuestDialog* m_pkDialog = nullptr;
+  std::map<int32_t, std::wstring> m_kPages;
+};

@@ -1,0 +1,90 @@
+// The quest manager's side of one quest conversation: opening it, turning
+// its pages and the player's answers to the server.
+#include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
+#include "client/script/InterfaceText.h"
+#include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/tagQuestDialog.h"
+
+namespace {
+
+using QdQuestManUtil::CloseWindows;
+
+constexpr uint16_t kDialogAnswerPacket = 12436;
+constexpr uint16_t kQuestRequestPacket = 12438;
+
+bool IsBoardKind(int32_t iKind) {
+  return iKind == tagQuestFullDialogInfo::kWanted || iKind == tagQuestFullDialogInfo::kWantedComplete ||
+         iKind == tagQuestFullDialogInfo::kBoard;
+}
+
+tagQuestFullDialogInfo MakeDialogInfo(const tagQuestDialog& kDialog) {
+  if (kDialog.kTextList.empty()) return tagQuestFullDialogInfo(kDialog.iType);
+  const tagQuestDialogText& kFirst = kDialog.kTextList.front();
+  tagQuestFullDialogInfo kInfo(kDialog.iType, kFirst);
+  if (kFirst.iTextName != 0) kInfo.kName = TTW(kFirst.iTextName);
+  return kInfo;
+}
+
+}  // namespace
+
+void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId) {
+  const QdQuestInfo* pkQuest = GetQuest(iQuestNo);
+  const tagQuestDialog* pkDialog = nullptr;
+  if (pkQuest == nullptr || !pkQuest->GetDialog(iDialogId, pkDialog)) {
+    CloseQuestWindows();
+    return;
+  }
+  CloseWindows({L"SFRM_NEW_QUEST", L"FORM_MY_QUEST_LIST"});
+  if (iQuestNo == m_iLastDialogQuest && iDialogId == m_iLastDialogNo) {
+    TurnDialogPage();
+    return;
+  }
+  m_iLastDialogQuest = iQuestNo;
+  m_iLastDialogNo = iDialogId;
+  tagQuestFullDialogInfo kInfo = MakeDialogInfo(*pkDialog);
+  kInfo.kGuid = kNpc;
+  m_iDialogKind = pkDialog->iType;
+  if (IsBoardKind(m_iDialogKind)) {
+    ShowBoard(kInfo, pkQuest, pkDialog);
+  } else {
+    SetDialog(kInfo, pkQuest, pkDialog);
+  }
+}
+
+void QdQuestMan::TurnDialogPage() {
+  if (m_iDialogKind == tagQuestFullDialogInfo::kWanted || m_iDialogKind == tagQuestFullDialogInfo::kBoard ||
+      m_iDialogKind == tagQuestFullDialogInfo::kMovie)
+    return;
+  QdQuestFullScreenDialog::NextPage();
+}
+
+void QdQuestMan::ClearRecentQuestInfo() {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  m_iLastDialogQuest = 0;
+  m_iLastDialogNo = 0;
+  QdQuestFullScreenDialog::Clear();
+  m_iDialogKind = 0;
+}
+
+void QdQuestMan::SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
+  Kt::Stream kPacket(kDialogAnswerPacket);
+  kPacket.Push(m_kTalkObject);
+  kPacket.Push(GetContent().kGuid);
+  for (const int32_t iValue : {a, b, c, d, e}) kPacket.Push(iValue);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdQuestMan::SendQuestRequest(int32_t iQuestNo) {
+  if (iQuestNo == 0) return;
+  Kt::Stream kPacket(kQuestRequestPacket);
+  kPacket.Push(iQuestNo);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdQuestMan::CloseQuestWindows() {
+  CloseWindows({L"FRM_QUEST_FULLSCREEN", L"FRM_QUEST_WANTED", L"FRM_QUEST_WANTED_COMPLETE", L"FRM_ONEDAY_QUEST",
+                L"FRM_VILLAGE_BOARD"});
+}

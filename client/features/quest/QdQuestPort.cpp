@@ -1,0 +1,51 @@
+#include "client/features/quest/QdQuestPort.h"
+
+#include "client/features/quest/QdQuestMan.h"
+#include "rules/quest/QdQuestInfo.h"
+
+const QdQuestInfo* QdQuestPort::GetQuest(int32_t questNo) { return QdQuestMan::Instance().GetQuest(questNo); }
+
+bool QdQuestPort::GetQuestTitleNo(int32_t, int32_t&) { return false; }
+
+void QdQuestPort::AskSharedQuest(const Kt::GUID&, int32_t) {}
+
+void QdQuestPort::RefreshMedalBook(int32_t, bool) {}
+
+int32_t QdQuestPort::GetAcceptEventNo(int32_t questNo) {
+  const QdQuestInfo* pkQuest = GetQuest(questNo);
+  return pkQuest != nullptr ? pkQuest->m_iAcceptEventScriptID : -1;
+}
+
+bool QdQuestPort::AddNewQuest(int32_t) { return false; }
+
+void QdQuestPort::RemoveNewQuest(int32_t) {}
+
+void QdQuestPort::AddTrackedQuest(int32_t) {}
+
+void QdQuestPort::RemoveTrackedQuest(int32_t) {}
+
+void QdQuestPort::RemoveQuestHistory(int32_t) {}
+
+void QdQuestPort::RefreshQuestTimers(bool) {}
+
+void QdQuestPort::CompareProgress(const tagUserQuestState&, const tagUserQuestState&) {}
+
+void QdQuestPort::RefreshMyQuestList() {}
+
+bool QdQuestPort::IsInDialog() { return QdQuestMan::Instance().IsInDialog(); }
+
+void QdQuestPort::SetPendingEvent(int32_t) {}
+
+void QdQuestPort::SetDelayedMessage(const std::wstring&) {}
+
+void QdQuestPort::ShowCompleteDialog(int32_t) {}
+
+void QdQuestPort::ShowCompleteNotice(int32_t) {}
+
+void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>&) {}
+
+void QdQuestPort::RecvRealmQuestInfo(const SRealmQuestInfo&) {}
+
+void QdQuestPort::RecvRealmQuestStatus(const SRealmQuestInfo&) {}
+
+void QdQuestPort::RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) {}

@@ -1,0 +1,227 @@
+// One quest conversation: the server's dialog notice 12432 through the
+// installed receiver opens the dialog in the full-screen window, a second
+// notice of the same dialog turns its page, and the player's answer (12436)
+// and quest request (12438) go back with the objects the notice named.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/actor/NpcServices.h"
+#include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QuestInstall.h"
+#include "client/features/quest/QuestSeams.h"
+#include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IQuestPort.h"
+#include "client/script/QdTextLookup.h"
+#include "testing/Fixture.h"
+#include "rules/quest/QdQuestInfo.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+constexpr const char* kDialogLayout = R"(<XUI>
+  <FORM ID="FRM_QUEST_FULLSCREEN" W="1024" H="768">
+    <FORM ID="IMG_ENTER" W="20" H="20"/>
+  </FORM>
+  <FORM ID="FRM_QUEST_WANTED" W="300" H="200"/>
+</XUI>)";
+
+// 931 a quest with a two-page prologue (10) and a wanted dialog (20), run
+// by event 77 when accepted; 932 a daily quest.
+const char kQuestBody[] =
+    "<ACCEPT_EVENT_SCRIPT_ID>77</ACCEPT_EVENT_SCRIPT_ID>"
+    "<DIALOGS>"
+    "<DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001' TEXT_NAME='5003' FACE='elder'/>"
+    "<SELECT ID='11' TYPE='ACCEPT' TEXT='5004'/></DIALOG>"
+    "<DIALOG ID='20' TYPE='WANTED'><BODY TEXT='5002'/></DIALOG>"
+    "</DIALOGS>";
+const char kDailyBody[] = "<DIALOGS><DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001'/></DIALOG></DIALOGS>";
+
+// 00112233-4455-6677-8899-AABBCCDDEEFF and 01234567-89AB-CDEF-0123-456789ABCDEF
+// as they lie in a packet.
+const std::string kTalkBytes = "33 22 11 00 55 44 77 66 88 99 AA BB CC DD EE FF ";
+const std::string kNpcBytes = "67 45 23 01 AB 89 EF CD 01 23 45 67 89 AB CD EF ";
+
+const Kt::GUID& DialogNpc() {
+  static const Kt::GUID kNpc(std::wstring(L"01234567-89AB-CDEF-0123-456789ABCDEF"));
+  return kNpc;
+}
+
+// The manager's conversation, its pages apart from the letter's.
+const QdQuestFullScreenDialog& Dialog() { return QdQuestMan::Instance(); }
+
+struct tagDailyCall {
+  Kt::GUID kNpc;
+  int32_t iKind;
+  int32_t iQuestNo;
+  int32_t iQuestType;
+  int32_t iDialogId;
+};
+
+class QuestDialogTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(kDialogLayout));
+    m_kTexts.SetText(5001, L"Wolves came down%%from the hills.");
+    m_kTexts.SetText(5002, L"Wanted: wolves");
+    m_kTexts.SetText(5003, L"Elder");
+    g_pkTT = &m_kTexts;
+    questtest::LoadTestQuests({{931, 1}, {932, 10}}, {{931, kQuestBody}, {932, kDailyBody}});
+    InstallQuest();
+    QuestSeams::Get().dailyQuestDialog = [this](const Kt::GUID& kNpc, uint8_t byKind, int32_t iQuestNo,
+                                                int32_t iQuestType, int32_t iDialogId) {
+      m_kDaily.push_back({kNpc, byKind, iQuestNo, iQuestType, iDialogId});
+    };
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+  }
+  void TearDown() override {
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    QdQuestMan::Instance().SetTalkObject(Kt::GUID());
+    QuestSeams::Get() = QuestSeams();
+    NpcServices::Get() = NpcServices();
+    Ports() = DispatchPorts();
+    questtest::ClearTestQuestTable();
+    g_pkTT = nullptr;
+    XuiTest::TearDown();
+  }
+
+  // A 12432 notice from its body bytes, through the installed receiver.
+  static void Notice(const std::string& kHex) {
+    const auto& fnReceiver = Ports().receivers[static_cast<size_t>(EPacketReceiver::QuestState)];
+    ASSERT_TRUE(fnReceiver);
+    const vtest::Bytes kBytes = vtest::HexBytes(kHex);
+    Kt::Stream kPacket;
+    kPacket.Push(kBytes.data(), kBytes.size());
+    fnReceiver(12432, kPacket);
+  }
+  // The notice of a kind for quest 931's prologue.
+  static std::string PrologueNotice(const std::string& kKind) {
+    return kTalkBytes + kNpcBytes + kKind + " A3 03 00 00 0A 00 00 00";
+  }
+  bool IsOpen(const wchar_t* pcWindow) {
+    XUI::CXUI_Wnd* pkWnd = manager->FindActive(pcWindow);
+    return pkWnd != nullptr && !pkWnd->IsClosed();
+  }
+  bool IsShown(const wchar_t* pcWindow, const wchar_t* pcControl = nullptr) {
+    XUI::CXUI_Wnd* pkWnd = manager->FindActive(pcWindow);
+    if (pkWnd != nullptr && pcControl != nullptr) pkWnd = pkWnd->GetControl(pcControl);
+    return pkWnd != nullptr && pkWnd->VIsVisible();
+  }
+
+  QdTextLookup m_kTexts;
+  questtest::PacketCapture m_kPackets;
+  std::vector<tagDailyCall> m_kDaily;
+};
+
+TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjectAndTheNpc) {
+  Notice(PrologueNotice("02"));
+  const QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  ASSERT_TRUE(kQuestMan.IsInDialog());
+  EXPECT_EQ(kQuestMan.GetDialogKind(), 2);
+  const tagQuestFullDialogInfo& kContent = kQuestMan.GetContent();
+  EXPECT_EQ(kContent.kGuid, DialogNpc());
+  EXPECT_EQ(kContent.kName, L"Elder") << "the first body names the speaker";
+  EXPECT_EQ(kContent.kFaceID, L"elder");
+  EXPECT_EQ(kQuestMan.GetPageText(), L"Wolves came down");
+  EXPECT_EQ(Dialog().GetLastPage(), 1);
+  EXPECT_TRUE(IsShown(L"FRM_QUEST_FULLSCREEN", L"IMG_ENTER")) << "more pages follow";
+  ASSERT_NE(Ports().quest, nullptr);
+  EXPECT_TRUE(Ports().quest->IsInDialog());
+
+  QdQuestMan::Instance().SendDialogAnswer(931, 11, 1, 2, -1);
+  QdQuestMan::Instance().SendCloseDialog(931, 10);
+  QdQuestMan::Instance().SendQuestRequest(0);
+  QdQuestMan::Instance().SendQuestRequest(931);
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0B 00 00 00 01 00 00 00 02 00 00 00 FF FF FF FF"),
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+                vtest::HexBytes("96 30 A3 03 00 00")}));
+  EXPECT_EQ(questtest::PacketCapture::Sent().front().size(), 54u);
+}
+
+TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
+  Notice(PrologueNotice("03"));
+  Notice(PrologueNotice("03"));
+  const QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+  EXPECT_EQ(kQuestMan.GetPageText(), L"from the hills.");
+  EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN", L"IMG_ENTER")) << "the last page";
+  Notice(PrologueNotice("03"));
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  EXPECT_FALSE(kQuestMan.IsInDialog());
+  Notice(PrologueNotice("03"));
+  EXPECT_EQ(Dialog().GetCurPage(), 0) << "a closed conversation opens afresh";
+}
+
+TEST_F(QuestDialogTest, TheKindDecidesWhetherTheDialogOpens) {
+  const struct {
+    const char* pcKind;
+    bool bOpens;
+  } kCases[] = {{"02", true}, {"04", true}, {"FF", true}, {"01", false}, {"07", false}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcKind);
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    manager->Activate(L"FRM_QUEST_WANTED", false, L"");
+    Notice(PrologueNotice(kCase.pcKind));
+    EXPECT_EQ(QdQuestMan::Instance().IsInDialog(), kCase.bOpens);
+    EXPECT_EQ(IsOpen(L"FRM_QUEST_WANTED"), std::string(kCase.pcKind) != "FF")
+        << "255 closes the boards first";
+  }
+}
+
+TEST_F(QuestDialogTest, ADailyQuestGoesToTheDailyWindowsWhateverTheKind) {
+  Notice(kTalkBytes + kNpcBytes + "FF A4 03 00 00 0A 00 00 00");
+  EXPECT_FALSE(QdQuestMan::Instance().IsInDialog());
+  ASSERT_EQ(m_kDaily.size(), 1u);
+  EXPECT_EQ(m_kDaily[0].kNpc, DialogNpc());
+  EXPECT_EQ(m_kDaily[0].iKind, 255);
+  EXPECT_EQ(m_kDaily[0].iQuestNo, 932);
+  EXPECT_EQ(m_kDaily[0].iQuestType, 10);
+  EXPECT_EQ(m_kDaily[0].iDialogId, 10);
+}
+
+TEST_F(QuestDialogTest, AMissingDialogClosesTheQuestWindowsAndAShortNoticeDoesNothing) {
+  Notice(PrologueNotice("02"));
+  ASSERT_TRUE(IsShown(L"FRM_QUEST_FULLSCREEN"));
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 63 00 00 00");
+  EXPECT_FALSE(IsOpen(L"FRM_QUEST_FULLSCREEN"));
+  EXPECT_FALSE(QdQuestMan::Instance().IsInDialog());
+
+  // One byte short of the dialog number, from another talk object.
+  Notice("FF FF FF FF 55 44 77 66 88 99 AA BB CC DD EE FF " + kNpcBytes + "02 A3 03 00 00 0A 00 00");
+  EXPECT_FALSE(QdQuestMan::Instance().IsInDialog());
+  QdQuestMan::Instance().SendQuestRequest(931);
+  Notice(PrologueNotice("02"));
+  QdQuestMan::Instance().SendCloseDialog(1, 2);
+  ASSERT_EQ(questtest::PacketCapture::Sent().size(), 2u);
+  EXPECT_EQ(questtest::PacketCapture::Sent()[1],
+            vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "01 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+}
+
+TEST_F(QuestDialogTest, AWantedDialogShowsItsBoardInstead) {
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 14 00 00 00");
+  EXPECT_TRUE(IsShown(L"FRM_QUEST_WANTED"));
+  EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN"));
+  EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 100);
+  EXPECT_EQ(QdQuestMan::Instance().GetContent().kText, L"Wanted: wolves");
+}
+
+TEST_F(QuestDialogTest, TheInstalledPortAnswersFromTheManager) {
+  IQuestPort* pkPort = Ports().quest;
+  ASSERT_NE(pkPort, nullptr);
+  ASSERT_NE(pkPort->GetQuest(931), nullptr);
+  EXPECT_EQ(pkPort->GetQuest(931)->GetQuestID(), 931);
+  EXPECT_EQ(pkPort->GetQuest(0), nullptr);
+  EXPECT_EQ(pkPort->GetAcceptEventNo(931), 77);
+  EXPECT_EQ(pkPort->GetAcceptEventNo(932), -1) << "none given";
+  EXPECT_FALSE(pkPort->IsInDialog());
+}
+
+}  // namespace
