@@ -1,0 +1,167 @@
+#include "client/features/community/QdClientGuildMgr.h"
+
+#include <algorithm>
+
+#include "base/memory/CAutoLock.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/world/actions/IPilotRegistry.h"
+
+namespace {
+
+// The key GUID and the smallest member: GUID, empty name, grade, level,
+// class, location, channel and house.
+constexpr uint64_t MIN_MEMBER_ENTRY = 16 + 16 + 4 + 1 + 2 + 1 + 20 + 2 + 6;
+
+bool OwnGuid(Kt::GUID& guid) {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
+}
+
+}  // namespace
+
+QdClientGuildMgr& QdClientGuildMgr::Instance() {
+  static QdClientGuildMgr kInstance;
+  return kInstance;
+}
+
+bool QdClientGuildMgr::IsGuildMaster(const Kt::GUID& guid) const {
+  SGuildMember member;
+  return GetMemberInfo(guid, member) && member.IsMasterGrade();
+}
+
+bool QdClientGuildMgr::GetMemberInfo(const Kt::GUID& guid, SGuildMember& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const auto found = m_kMembers.find(guid);
+  if (found == m_kMembers.end()) return false;
+  out = found->second;
+  return true;
+}
+
+bool QdClientGuildMgr::FindMemberByName(const std::wstring& name, SGuildMember& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  for (const auto& entry : m_kMembers) {
+    if (entry.second.name != name) continue;
+    out = entry.second;
+    return true;
+  }
+  return false;
+}
+
+bool QdClientGuildMgr::IsMyGuildMember(const Kt::GUID& guid, SGuildMember& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  if (guid.IsNull()) return false;
+  for (const auto& entry : m_kMembers) {
+    if (entry.second.character != guid) continue;
+    out = entry.second;
+    return true;
+  }
+  return false;
+}
+
+bool QdClientGuildMgr::GetGradeName(int32_t grade, std::wstring& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const int32_t last = SGuildGradeNames::NAMES_PER_BLOCK * static_cast<int32_t>(m_kGradeNames.size()) - 1;
+  grade = std::min(grade, last);
+  if (grade < 0) return false;
+  for (const SGuildGradeNames& record : m_kGradeNames) {
+    if (record.block != grade / SGuildGradeNames::NAMES_PER_BLOCK) continue;
+    out = record.names[grade % SGuildGradeNames::NAMES_PER_BLOCK];
+    return true;
+  }
+  return false;
+}
+
+bool QdClientGuildMgr::SendCommand(uint8_t command, const Kt::GUID& guid) {
+  Kt::Stream kPacket(PT_GUILD_COMMAND, command);
+  kPacket.Push(guid);
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::ReqMemberList(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(2, guild); }
+
+bool QdClientGuildMgr::ReqGuildInfo(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(3, guild); }
+
+bool QdClientGuildMgr::ReqAnswerInvite(const Kt::GUID& inviter, bool answer) {
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(6));
+  kPacket.Push(inviter);
+  kPacket.Push(static_cast<uint8_t>(answer ? 1 : 0));
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::ReqDestroyGuild() { return HaveGuild() && SendCommand(14, m_kBasicInfo.guild); }
+
+bool QdClientGuildMgr::SendBuyGuildSkill(int32_t skillNo) {
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(32));
+  kPacket.Push(skillNo);
+  kPacket.Push(static_cast<uint8_t>(1));
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::SendChangeOwner(const Kt::GUID& character) {
+  Kt::GUID own;
+  if (!OwnGuid(own) || !HaveGuild() || !IsGuildOwner(own)) return false;
+  return SendCommand(33, character);
+}
+
+bool QdClientGuildMgr::ReqApplicantList(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(43, guild); }
+
+bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
+  Kt::CAutoLock kLock(m_kLock);
+  if (!m_kMembers.emplace(member.character, member).second) return false;
+  if (member.IsOnline()) QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character);
+  return true;
+}
+
+bool QdClientGuildMgr::RemoveMember(const Kt::GUID& guid) {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kMembers.erase(guid) != 0;
+}
+
+bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
+  Kt::CAutoLock kLock(m_kLock);
+  std::vector<SGuildGradeNames> kGradeNames;
+  if (!update) {
+    uint8_t count = 0;
+    if (!stream.Pop(count)) return false;
+    kGradeNames.resize(count);
+    for (SGuildGradeNames& record : kGradeNames) {
+      if (!record.ReadFromPacket(stream)) return false;
+    }
+  }
+  uint32_t count = 0;
+  if (!stream.PopCount(count, MIN_MEMBER_ENTRY)) return false;
+  std::vector<std::pair<Kt::GUID, SGuildMember>> kRead(count);
+  for (auto& entry : kRead) {
+    if (!stream.Pop(entry.first) || !entry.second.ReadFromPacket(stream)) return false;
+  }
+  if (!update) {
+    m_kMembers.clear();
+    m_kGradeNames.swap(kGradeNames);
+  }
+  for (const auto& entry : kRead) {
+    if (update) {
+      m_kMembers[entry.first] = entry.second;
+    } else {
+      m_kMembers.emplace(entry.first, entry.second);
+    }
+  }
+  for (const auto& entry : m_kMembers) {
+    if (entry.second.IsOnline()) {
+      QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, entry.second.name, entry.second.character);
+    }
+  }
+  return true;
+}
+
+void QdClientGuildMgr::Clear() {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kTempGuildName.clear();
+  m_iTempEmblem = -1;
+  m_iListMode = 1;
+  m_kNotice.clear();
+  m_kApplication.Clear();
+  m_kBasicInfo.Clear();
+  m_kMembers.clear();
+  m_kGradeNames.clear();
+}
