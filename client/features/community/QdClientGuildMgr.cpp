@@ -5,6 +5,8 @@
 #include "base/memory/CAutoLock.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
 
 namespace {
@@ -16,6 +18,18 @@ constexpr uint64_t MIN_MEMBER_ENTRY = 16 + 16 + 4 + 1 + 2 + 1 + 20 + 2 + 6;
 bool OwnGuid(Kt::GUID& guid) {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   return registry != nullptr && registry->GetPlayerPilotGuid(guid);
+}
+
+void GuildLog(const std::wstring& kText) {
+  SChatLog kLine(11);
+  QdChatMgrClient::Instance().AddLogMessage(kLine, kText, true, 0, 1, 0, 0);
+}
+
+// The line for a member coming online or going offline; empty otherwise.
+std::wstring PresenceText(const SGuildMember& before, const SGuildMember& after) {
+  if (!before.IsOnline() && after.IsOnline()) return FormatTTW(400627, 0, after.name.c_str());
+  if (before.IsOnline() && !after.IsOnline()) return FormatTTW(400628, 0, after.name.c_str());
+  return std::wstring();
 }
 
 }  // namespace
@@ -106,6 +120,26 @@ bool QdClientGuildMgr::SendChangeOwner(const Kt::GUID& character) {
 
 bool QdClientGuildMgr::ReqApplicantList(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(43, guild); }
 
+bool QdClientGuildMgr::ReqKickUser(const Kt::GUID& character) {
+  Kt::GUID own;
+  if (!HaveGuild() || !OwnGuid(own)) return false;
+  if (character == own) {
+    GuildLog(TTW(700081));
+    return false;
+  }
+  SGuildMember member;
+  if (!GetMemberInfo(character, member)) return false;
+  ShowYesNoMsgBox(FormatTTW(400618, 0, member.name.c_str()), member.character, BOX_KICK, 0, false);
+  return true;
+}
+
+bool QdClientGuildMgr::ReqLeaveGuild() {
+  Kt::GUID own;
+  if (!HaveGuild() || (OwnGuid(own) && IsGuildOwner(own))) return false;
+  ShowYesNoMsgBox(TTW(400619), Kt::GUID::NullData(), BOX_LEAVE, 0, false);
+  return true;
+}
+
 bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
   Kt::CAutoLock kLock(m_kLock);
   if (!m_kMembers.emplace(member.character, member).second) return false;
@@ -139,19 +173,21 @@ bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
     m_kMembers.clear();
     m_kGradeNames.swap(kGradeNames);
   }
-  for (const auto& entry : kRead) {
-    if (update) {
-      m_kMembers[entry.first] = entry.second;
-    } else {
-      m_kMembers.emplace(entry.first, entry.second);
-    }
-  }
+  for (const auto& entry : kRead) StoreMember(entry.first, entry.second, update);
   for (const auto& entry : m_kMembers) {
     if (entry.second.IsOnline()) {
       QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, entry.second.name, entry.second.character);
     }
   }
   return true;
+}
+
+void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update) {
+  const auto inserted = m_kMembers.emplace(key, member);
+  if (inserted.second || !update) return;
+  const std::wstring kText = PresenceText(inserted.first->second, member);
+  inserted.first->second = member;
+  if (!kText.empty()) GuildLog(kText);
 }
 
 void QdClientGuildMgr::Clear() {

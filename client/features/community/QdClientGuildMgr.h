@@ -21,6 +21,8 @@ class QdClientGuildMgr {
   static constexpr uint8_t MAX_GUILD_MARK_COUNT = 105;
   // The chat contact kind of an online guild member.
   static constexpr uint8_t CONTACT_KIND = 6;
+  static constexpr int32_t BOX_KICK = 24;
+  static constexpr int32_t BOX_LEAVE = 25;
 
   static QdClientGuildMgr& Instance();
 
@@ -57,6 +59,9 @@ class QdClientGuildMgr {
   bool SendBuyGuildSkill(int32_t skillNo);
   bool SendChangeOwner(const Kt::GUID& character);
   bool ReqApplicantList(const Kt::GUID& guild);
+  // Both ask the player first; the box's yes sends the command.
+  bool ReqKickUser(const Kt::GUID& character);
+  bool ReqLeaveGuild();
 
   void SetBasicInfo(const SGuildBasicInfo& info) { m_kBasicInfo = info; }
   // Keyed by the member's character; an existing member stays.
@@ -71,6 +76,7 @@ class QdClientGuildMgr {
 
  private:
   bool SendCommand(uint8_t command, const Kt::GUID& guid);
+  void StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update);
 
   std::wstring m_kTempGuildName;
   int32_t m_iTempEmblem = -1;

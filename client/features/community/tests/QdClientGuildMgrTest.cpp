@@ -9,7 +9,9 @@
 #include "client/features/quest/QuestSeams.h"
 #include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
 #include "testing/Fixture.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
@@ -40,6 +42,14 @@ std::string GradeBlock(const char* block, const char* first) {
 
 class GuildMgrTest : public friendtest::FriendTest {
  protected:
+  void SetUp() override {
+    FriendTest::SetUp();
+    texts.SetText(400627, L"%s on");
+    texts.SetText(400628, L"%s off");
+    texts.SetText(400618, L"kick %s?");
+    texts.SetText(400619, L"leave?");
+    texts.SetText(700081, L"not yourself");
+  }
   void TearDown() override {
     QdClientGuildMgr::Instance().Clear();
     FriendTest::TearDown();
@@ -215,6 +225,55 @@ TEST_F(GuildMgrTest, InstalledPortAndSeamsAnswerFromTheGuildManager) {
   ASSERT_EQ(Sent().size(), 2u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 06 " + Guid("22") + "00"));
   EXPECT_EQ(Sent()[1], vtest::HexBytes("B5 C3 20 05 00 00 00 01"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildMgrTest, UpdatesLogMembersComingOnlineAndGoingOffline) {
+  ASSERT_TRUE(Read("00 02 00 00 00 " + Member("11", "61", "01", "00 00") + Member("22", "62", "03", "04 00"), false));
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "01", "05 00"), true));
+  EXPECT_TRUE(LastLineIs(L"a on"));
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("22", "62", "03", "00 00"), true));
+  EXPECT_TRUE(LastLineIs(L"b off"));
+  // Staying where they are says nothing.
+  const size_t before = Lines().size();
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "02", "06 00"), true));
+  EXPECT_EQ(Lines().size(), before);
+}
+
+TEST_F(GuildMgrTest, KickAndLeaveAskThePlayerFirst) {
+  FakePilotRegistry registry;
+  FakeActionPilot me;
+  me.guid = GuidOf(L'1');
+  registry.player = &me;
+  EXPECT_FALSE(guild.ReqKickUser(GuidOf(L'2')));
+  EXPECT_FALSE(guild.ReqLeaveGuild());
+  HaveGuild();
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("22", "62", "03", "00 00"), false));
+  EXPECT_FALSE(guild.ReqKickUser(GuidOf(L'1')));
+  EXPECT_TRUE(LastLineIs(L"not yourself"));
+  EXPECT_FALSE(guild.ReqKickUser(GuidOf(L'3')));
+  // The owner stays.
+  EXPECT_FALSE(guild.ReqLeaveGuild());
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX0"), nullptr);
+
+  ASSERT_TRUE(guild.ReqKickUser(GuidOf(L'2')));
+  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX0"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"kick b?");
+  EXPECT_EQ(box->Record().kind, QdClientGuildMgr::BOX_KICK);
+  EXPECT_EQ(box->Record().owner, GuidOf(L'2'));
+
+  me.guid = GuidOf(L'2');
+  ASSERT_TRUE(guild.ReqLeaveGuild());
+  box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX1"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"leave?");
+  EXPECT_EQ(box->Record().kind, QdClientGuildMgr::BOX_LEAVE);
+  EXPECT_EQ(box->Record().owner, Kt::GUID::NullData());
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
