@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/memory/CAutoLock.h"
+#include "base/text/vstring.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
@@ -14,6 +15,14 @@ namespace {
 // The key GUID and the smallest member: GUID, empty name, grade, level,
 // class, location, channel and house.
 constexpr uint64_t MIN_MEMBER_ENTRY = 16 + 16 + 4 + 1 + 2 + 1 + 20 + 2 + 6;
+// Two GUIDs, empty name, level, class, empty message, time, state, value.
+constexpr uint64_t MIN_APPLICANT = 16 + 16 + 4 + 2 + 1 + 4 + 16 + 1 + 8;
+constexpr uint8_t APPLICANT_LOG_MODE = 6;
+
+bool HavePlayerUnit() {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return registry != nullptr && registry->GetPlayerUnit() != nullptr;
+}
 
 bool OwnGuid(Kt::GUID& guid) {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
@@ -182,6 +191,38 @@ bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
   return true;
 }
 
+bool QdClientGuildMgr::AddApplicant(const SGuildApplicant& applicant) {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kApplicants.emplace(applicant.character, applicant).second;
+}
+
+bool QdClientGuildMgr::RemoveApplicant(const Kt::GUID& character) {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kApplicants.erase(character) != 0;
+}
+
+bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
+  Kt::CAutoLock kLock(m_kLock);
+  uint32_t count = 0;
+  if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
+  std::vector<SGuildApplicant> kRead(count);
+  for (SGuildApplicant& applicant : kRead) {
+    if (!applicant.ReadFromPacket(stream)) return false;
+  }
+  m_kApplicants.clear();
+  for (const SGuildApplicant& applicant : kRead) AddApplicant(applicant);
+  const auto waiting = std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
+                                     [](const auto& entry) { return entry.second.state == 0; });
+  Kt::GUID own;
+  if (waiting > 0 && OwnGuid(own) && IsGuildMaster(own)) {
+    std::wstring kText = TTW(400464);
+    ReplaceAll(kText, L"#COUNT#", Kt::vstring(static_cast<int>(waiting)));
+    SChatLog kLine(APPLICANT_LOG_MODE);
+    QdChatMgrClient::Instance().AddLogMessage(kLine, kText, false, 0, 1, 0, 0);
+  }
+  return true;
+}
+
 void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update) {
   const auto inserted = m_kMembers.emplace(key, member);
   if (inserted.second || !update) return;
@@ -200,4 +241,5 @@ void QdClientGuildMgr::Clear() {
   m_kBasicInfo.Clear();
   m_kMembers.clear();
   m_kGradeNames.clear();
+  m_kApplicants.clear();
 }

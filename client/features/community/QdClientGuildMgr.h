@@ -10,6 +10,7 @@
 #include "base/memory/CCriticalSection.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
+#include "client/features/community/SGuildApplicant.h"
 #include "client/features/community/SGuildBasicInfo.h"
 #include "client/features/community/SGuildEntranceApply.h"
 #include "client/features/community/SGuildGradeNames.h"
@@ -48,6 +49,8 @@ class QdClientGuildMgr {
   int32_t GetGuildListMode() const { return m_iListMode; }
   void SetTempGuildEmblem(int32_t emblem) { m_iTempEmblem = emblem; }
   int32_t GetTempGuildEmblem() const { return m_iTempEmblem; }
+  // Keyed by the applicant's character.
+  const std::map<Kt::GUID, SGuildApplicant>& GetApplicantMap() const { return m_kApplicants; }
   const SGuildEntranceApply& GetEntranceApplication() const { return m_kApplication; }
   void ClearEntranceApplication() { m_kApplication.Clear(); }
 
@@ -72,6 +75,12 @@ class QdClientGuildMgr {
   // overwrites the members it carries. False (nothing kept) when the list
   // ends early.
   bool ReadMemberList(Kt::Stream& stream, bool update);
+  // Keyed by the applicant's character; an applicant already listed stays.
+  bool AddApplicant(const SGuildApplicant& applicant);
+  bool RemoveApplicant(const Kt::GUID& character);
+  // Replaces the applicant list; masters hear how many wait for an answer.
+  // False (nothing kept) without a player or when the list ends early.
+  bool ReadApplicantList(Kt::Stream& stream);
   void Clear();
 
  private:
@@ -87,4 +96,5 @@ class QdClientGuildMgr {
   SGuildBasicInfo m_kBasicInfo;
   std::map<Kt::GUID, SGuildMember> m_kMembers;
   std::vector<SGuildGradeNames> m_kGradeNames;
+  std::map<Kt::GUID, SGuildApplicant> m_kApplicants;
 };

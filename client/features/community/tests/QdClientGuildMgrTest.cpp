@@ -4,13 +4,16 @@
 
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
+#include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
@@ -49,6 +52,8 @@ class GuildMgrTest : public friendtest::FriendTest {
     texts.SetText(400618, L"kick %s?");
     texts.SetText(400619, L"leave?");
     texts.SetText(700081, L"not yourself");
+    texts.SetText(400464, L"#COUNT# wait");
+    QdChatMgrUtil::ChatFilterAdd(1, 6, L"LST_ALL");
   }
   void TearDown() override {
     QdClientGuildMgr::Instance().Clear();
@@ -64,6 +69,15 @@ class GuildMgrTest : public friendtest::FriendTest {
     info.guild = GuidOf(L'9');
     info.owner = GuidOf(L'1');
     guild.SetBasicInfo(info);
+  }
+
+  // The newest line of the main chat window; empty when there is none.
+  std::wstring ChatLine() {
+    auto* list = dynamic_cast<XUI::CXUI_List*>(manager->FindActive(L"ChatOut")->GetControl(L"LST_ALL"));
+    std::wstring last;
+    for (const XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item))
+      last = item->pWnd->Text();
+    return last;
   }
 
   QdClientGuildMgr guild;
@@ -274,6 +288,62 @@ TEST_F(GuildMgrTest, KickAndLeaveAskThePlayerFirst) {
   EXPECT_EQ(box->Record().kind, QdClientGuildMgr::BOX_LEAVE);
   EXPECT_EQ(box->Record().owner, Kt::GUID::NullData());
   EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// First GUID 7..., the character, name "n", level 30, class 2, message
+// "m", a time stamp, the state, value 1.
+std::string Applicant(const char* guidByte, const char* state) {
+  return Guid("77") + Guid(guidByte) + "01 00 00 00 6E 00 1E 00 02 01 00 00 00 6D 00 " +
+         "EA 07 0C 00 1E 00 08 00 1E 00 00 00 00 00 00 00 " + state + " 01 00 00 00 00 00 00 00 ";
+}
+
+TEST_F(GuildMgrTest, ApplicantListIsReadAndMastersHearHowManyWait) {
+  FakePilotRegistry registry;
+  FakeUnit unit;
+  FakeActionPilot me;
+  me.unit = &unit;
+  registry.player = &me;
+  HaveGuild();
+  const std::string list = "03 00 00 00 " + Applicant("22", "00") + Applicant("33", "01") + Applicant("44", "00");
+  Kt::Stream packet = Packet(list);
+  ASSERT_TRUE(guild.ReadApplicantList(packet));
+  ASSERT_EQ(guild.GetApplicantMap().size(), 3u);
+  const SGuildApplicant read = guild.GetApplicantMap().at(GuidOf(L'2'));
+  EXPECT_EQ(read.first, GuidOf(L'7'));
+  EXPECT_EQ(read.name, L"n");
+  EXPECT_EQ(read.level, 30);
+  EXPECT_EQ(read.classNo, 2);
+  EXPECT_EQ(read.message, L"m");
+  EXPECT_EQ(read.value, 1);
+  EXPECT_EQ(guild.GetApplicantMap().at(GuidOf(L'3')).state, 1);
+  // The player is no member, so no master: nothing is logged.
+  EXPECT_EQ(ChatLine(), L"");
+
+  const std::string me2 = "00 01 00 00 00 " + Member("55", "6D", "01", "01 00");
+  ASSERT_TRUE(Read(me2, false));
+  unit.SetID(GuidOf(L'5'));
+  Kt::Stream again = Packet(list);
+  ASSERT_TRUE(guild.ReadApplicantList(again));
+  EXPECT_NE(ChatLine().find(L"2 wait"), std::wstring::npos) << ChatLine();
+
+  EXPECT_FALSE(guild.AddApplicant(read));
+  EXPECT_TRUE(guild.RemoveApplicant(GuidOf(L'2')));
+  EXPECT_FALSE(guild.RemoveApplicant(GuidOf(L'2')));
+
+  // A list that ends early, or one without a player, keeps the old one.
+  for (const std::string& hex : {list.substr(0, list.size() - 3), std::string("FF FF FF 7F")}) {
+    Kt::Stream cut = Packet(hex);
+    EXPECT_FALSE(guild.ReadApplicantList(cut));
+    EXPECT_EQ(guild.GetApplicantMap().size(), 2u);
+  }
+  registry.player = nullptr;
+  Kt::Stream whole = Packet(list);
+  EXPECT_FALSE(guild.ReadApplicantList(whole));
+  EXPECT_EQ(guild.GetApplicantMap().size(), 2u);
 }
 
 }  // namespace
