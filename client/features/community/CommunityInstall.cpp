@@ -1,15 +1,20 @@
 #include "client/features/community/CommunityInstall.h"
 
 #include "client/actor/ActorServices.h"
+#include "client/features/chat/ChatSeams.h"
+#include "client/features/community/GuildChatPort.h"
+#include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/community/lwFriendItem.h"
 #include "client/features/community/lwFriendMgr.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/UIFeaturePorts.h"
 
 namespace {
 
@@ -36,4 +41,9 @@ void InstallCommunity() {
   Ports().Install(EPacketReceiver::FriendCommand,
                   [](uint16_t, Kt::Stream& kPacket) { QdFriendMgr::Instance().RecvFriend_Command(kPacket); });
   ActorServices::Get().isFollowFriend = &IsFriend;
+  static GuildChatPort kGuildPort;
+  FeaturePorts().chatGuild = &kGuildPort;
+  ChatSeams::Get().guildGuid = [] { return QdClientGuildMgr::Instance().GetGuildGuid(); };
+  QuestSeams::Get().guildName = [] { return QdClientGuildMgr::Instance().GetGuildName(); };
+  QuestSeams::Get().pendingGuildName = [] { return QdClientGuildMgr::Instance().GetTempGuildName(); };
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kFriendLayout = R"(<XUI>
   <FORM ID="LOG_ITEM" W="300" H="12"><FORM ID="FRM_ID_RECT" W="60" H="12"/></FORM>
-  <FORM ID="ChatOut" W="300" H="200"><FORM ID="CHAT_BG" W="300" H="200"/><LIST ID="LST_ALL" W="300" H="150" ELEMENT_ID="LOG_ITEM"/></FORM>
+  <FORM ID="ChatOut" W="300" H="200"><FORM ID="CHAT_BG" W="300" H="200"/><FORM ID="BTN_CHATFILTER_GUILD" W="10" H="10"/><LIST ID="LST_ALL" W="300" H="150" ELEMENT_ID="LOG_ITEM"/></FORM>
   <FORM ID="SysChatOut" W="300" H="100"><LIST ID="LST_ALL" W="300" H="100" ELEMENT_ID="LOG_ITEM"/></FORM>
   <MSG_BOX ID="OK_CANCEL_BOX" W="300" H="150">
     <FORM ID="FRM_MESSAGE" X="20" W="260" H="20"/>

@@ -1,0 +1,20 @@
+#pragma once
+// The box answers' way into the guild and friend managers.
+#include "client/uiscript/IUIChatGuildPort.h"
+
+class GuildChatPort : public IUIChatGuildPort {
+ public:
+  void ShowMsgBoxLogTT(int32_t textNo) override;
+  void AnswerGuildRequest(const Kt::GUID& owner, bool accept) override;
+  void SendGuildCommand32(int32_t value) override;
+  void SendGuildCommand33(const Kt::GUID& owner) override;
+  int32_t GuildMark() override;
+  Kt::GUID GuildGuid() override;
+  // The pending request is the player's own guild application.
+  int64_t PendingRequestAmount() override;
+  void ClearPendingRequest() override;
+  // The open-guild list is not kept yet, so the entrance board has nothing
+  // to redraw.
+  void RefreshView(int32_t view) override;
+  bool SendFriendCommand(int32_t command, const Kt::GUID& friendGuid) override;
+};

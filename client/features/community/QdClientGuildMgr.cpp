@@ -1,0 +1,245 @@
+#include "client/features/community/QdClientGuildMgr.h"
+
+#include <algorithm>
+
+#include "base/memory/CAutoLock.h"
+#include "base/text/vstring.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/script/InterfaceText.h"
+#include "client/world/actions/IPilotRegistry.h"
+
+namespace {
+
+// The key GUID and the smallest member: GUID, empty name, grade, level,
+// class, location, channel and house.
+constexpr uint64_t MIN_MEMBER_ENTRY = 16 + 16 + 4 + 1 + 2 + 1 + 20 + 2 + 6;
+// Two GUIDs, empty name, level, class, empty message, time, state, value.
+constexpr uint64_t MIN_APPLICANT = 16 + 16 + 4 + 2 + 1 + 4 + 16 + 1 + 8;
+constexpr uint8_t APPLICANT_LOG_MODE = 6;
+
+bool HavePlayerUnit() {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return registry != nullptr && registry->GetPlayerUnit() != nullptr;
+}
+
+bool OwnGuid(Kt::GUID& guid) {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
+}
+
+void GuildLog(const std::wstring& kText) {
+  SChatLog kLine(11);
+  QdChatMgrClient::Instance().AddLogMessage(kLine, kText, true, 0, 1, 0, 0);
+}
+
+// The line for a member coming online or going offline; empty otherwise.
+std::wstring PresenceText(const SGuildMember& before, const SGuildMember& after) {
+  if (!before.IsOnline() && after.IsOnline()) return FormatTTW(400627, 0, after.name.c_str());
+  if (before.IsOnline() && !after.IsOnline()) return FormatTTW(400628, 0, after.name.c_str());
+  return std::wstring();
+}
+
+}  // namespace
+
+QdClientGuildMgr& QdClientGuildMgr::Instance() {
+  static QdClientGuildMgr kInstance;
+  return kInstance;
+}
+
+bool QdClientGuildMgr::IsGuildMaster(const Kt::GUID& guid) const {
+  SGuildMember member;
+  return GetMemberInfo(guid, member) && member.IsMasterGrade();
+}
+
+bool QdClientGuildMgr::GetMemberInfo(const Kt::GUID& guid, SGuildMember& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const auto found = m_kMembers.find(guid);
+  if (found == m_kMembers.end()) return false;
+  out = found->second;
+  return true;
+}
+
+bool QdClientGuildMgr::FindMemberByName(const std::wstring& name, SGuildMember& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  for (const auto& entry : m_kMembers) {
+    if (entry.second.name != name) continue;
+    out = entry.second;
+    return true;
+  }
+  return false;
+}
+
+bool QdClientGuildMgr::IsMyGuildMember(const Kt::GUID& guid, SGuildMember& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  if (guid.IsNull()) return false;
+  for (const auto& entry : m_kMembers) {
+    if (entry.second.character != guid) continue;
+    out = entry.second;
+    return true;
+  }
+  return false;
+}
+
+bool QdClientGuildMgr::GetGradeName(int32_t grade, std::wstring& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const int32_t last = SGuildGradeNames::NAMES_PER_BLOCK * static_cast<int32_t>(m_kGradeNames.size()) - 1;
+  grade = std::min(grade, last);
+  if (grade < 0) return false;
+  for (const SGuildGradeNames& record : m_kGradeNames) {
+    if (record.block != grade / SGuildGradeNames::NAMES_PER_BLOCK) continue;
+    out = record.names[grade % SGuildGradeNames::NAMES_PER_BLOCK];
+    return true;
+  }
+  return false;
+}
+
+bool QdClientGuildMgr::SendCommand(uint8_t command, const Kt::GUID& guid) {
+  Kt::Stream kPacket(PT_GUILD_COMMAND, command);
+  kPacket.Push(guid);
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::ReqMemberList(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(2, guild); }
+
+bool QdClientGuildMgr::ReqGuildInfo(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(3, guild); }
+
+bool QdClientGuildMgr::ReqAnswerInvite(const Kt::GUID& inviter, bool answer) {
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(6));
+  kPacket.Push(inviter);
+  kPacket.Push(static_cast<uint8_t>(answer ? 1 : 0));
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::ReqDestroyGuild() { return HaveGuild() && SendCommand(14, m_kBasicInfo.guild); }
+
+bool QdClientGuildMgr::SendBuyGuildSkill(int32_t skillNo) {
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(32));
+  kPacket.Push(skillNo);
+  kPacket.Push(static_cast<uint8_t>(1));
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::SendChangeOwner(const Kt::GUID& character) {
+  Kt::GUID own;
+  if (!OwnGuid(own) || !HaveGuild() || !IsGuildOwner(own)) return false;
+  return SendCommand(33, character);
+}
+
+bool QdClientGuildMgr::ReqApplicantList(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(43, guild); }
+
+bool QdClientGuildMgr::ReqKickUser(const Kt::GUID& character) {
+  Kt::GUID own;
+  if (!HaveGuild() || !OwnGuid(own)) return false;
+  if (character == own) {
+    GuildLog(TTW(700081));
+    return false;
+  }
+  SGuildMember member;
+  if (!GetMemberInfo(character, member)) return false;
+  ShowYesNoMsgBox(FormatTTW(400618, 0, member.name.c_str()), member.character, BOX_KICK, 0, false);
+  return true;
+}
+
+bool QdClientGuildMgr::ReqLeaveGuild() {
+  Kt::GUID own;
+  if (!HaveGuild() || (OwnGuid(own) && IsGuildOwner(own))) return false;
+  ShowYesNoMsgBox(TTW(400619), Kt::GUID::NullData(), BOX_LEAVE, 0, false);
+  return true;
+}
+
+bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
+  Kt::CAutoLock kLock(m_kLock);
+  if (!m_kMembers.emplace(member.character, member).second) return false;
+  if (member.IsOnline()) QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character);
+  return true;
+}
+
+bool QdClientGuildMgr::RemoveMember(const Kt::GUID& guid) {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kMembers.erase(guid) != 0;
+}
+
+bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
+  Kt::CAutoLock kLock(m_kLock);
+  std::vector<SGuildGradeNames> kGradeNames;
+  if (!update) {
+    uint8_t count = 0;
+    if (!stream.Pop(count)) return false;
+    kGradeNames.resize(count);
+    for (SGuildGradeNames& record : kGradeNames) {
+      if (!record.ReadFromPacket(stream)) return false;
+    }
+  }
+  uint32_t count = 0;
+  if (!stream.PopCount(count, MIN_MEMBER_ENTRY)) return false;
+  std::vector<std::pair<Kt::GUID, SGuildMember>> kRead(count);
+  for (auto& entry : kRead) {
+    if (!stream.Pop(entry.first) || !entry.second.ReadFromPacket(stream)) return false;
+  }
+  if (!update) {
+    m_kMembers.clear();
+    m_kGradeNames.swap(kGradeNames);
+  }
+  for (const auto& entry : kRead) StoreMember(entry.first, entry.second, update);
+  for (const auto& entry : m_kMembers) {
+    if (entry.second.IsOnline()) {
+      QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, entry.second.name, entry.second.character);
+    }
+  }
+  return true;
+}
+
+bool QdClientGuildMgr::AddApplicant(const SGuildApplicant& applicant) {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kApplicants.emplace(applicant.character, applicant).second;
+}
+
+bool QdClientGuildMgr::RemoveApplicant(const Kt::GUID& character) {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kApplicants.erase(character) != 0;
+}
+
+bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
+  Kt::CAutoLock kLock(m_kLock);
+  uint32_t count = 0;
+  if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
+  std::vector<SGuildApplicant> kRead(count);
+  for (SGuildApplicant& applicant : kRead) {
+    if (!applicant.ReadFromPacket(stream)) return false;
+  }
+  m_kApplicants.clear();
+  for (const SGuildApplicant& applicant : kRead) AddApplicant(applicant);
+  const auto waiting = std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
+                                     [](const auto& entry) { return entry.second.state == 0; });
+  Kt::GUID own;
+  if (waiting > 0 && OwnGuid(own) && IsGuildMaster(own)) {
+    std::wstring kText = TTW(400464);
+    ReplaceAll(kText, L"#COUNT#", Kt::vstring(static_cast<int>(waiting)));
+    SChatLog kLine(APPLICANT_LOG_MODE);
+    QdChatMgrClient::Instance().AddLogMessage(kLine, kText, false, 0, 1, 0, 0);
+  }
+  return true;
+}
+
+void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update) {
+  const auto inserted = m_kMembers.emplace(key, member);
+  if (inserted.second || !update) return;
+  const std::wstring kText = PresenceText(inserted.first->second, member);
+  inserted.first->second = member;
+  if (!kText.empty()) GuildLog(kText);
+}
+
+void QdClientGuildMgr::Clear() {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kTempGuildName.clear();
+  m_iTempEmblem = -1;
+  m_iListMode = 1;
+  m_kNotice.clear();
+  m_kApplication.Clear();
+  m_kBasicInfo.Clear();
+  m_kMembers.clear();
+  m_kGradeNames.clear();
+  m_kApplicants.clear();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The client's store of guild state: the player's guild, its members and
+// grade names, and the player's own application to another guild, with the
+// guild command requests to the server.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/memory/CCriticalSection.h"
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "client/features/community/SGuildApplicant.h"
+#include "client/features/community/SGuildBasicInfo.h"
+#include "client/features/community/SGuildEntranceApply.h"
+#include "client/features/community/SGuildGradeNames.h"
+#include "client/features/community/SGuildMember.h"
+
+class QdClientGuildMgr {
+ public:
+  static constexpr uint16_t PT_GUILD_COMMAND = 50101;
+  static constexpr uint8_t MAX_GUILD_MARK_COUNT = 105;
+  // The chat contact kind of an online guild member.
+  static constexpr uint8_t CONTACT_KIND = 6;
+  static constexpr int32_t BOX_KICK = 24;
+  static constexpr int32_t BOX_LEAVE = 25;
+
+  static QdClientGuildMgr& Instance();
+
+  bool HaveGuild() const { return m_kBasicInfo.guild.IsNotNull(); }
+  bool IsGuildOwner(const Kt::GUID& guid) const { return guid == m_kBasicInfo.owner; }
+  bool IsGuildMaster(const Kt::GUID& guid) const;
+  bool GetMemberInfo(const Kt::GUID& guid, SGuildMember& out) const;
+  bool FindMemberByName(const std::wstring& name, SGuildMember& out) const;
+  bool IsMyGuildMember(const Kt::GUID& guid, SGuildMember& out) const;
+  bool HaveEntranceApplication() const { return m_kApplication.guild.IsNotNull(); }
+  // A grade past the last record's names reads the last name.
+  bool GetGradeName(int32_t grade, std::wstring& out) const;
+  uint8_t GetMarkNo() const { return m_kBasicInfo.mark; }
+  static int32_t GetMaxGuildMarkCount() { return MAX_GUILD_MARK_COUNT; }
+  uint16_t GetGuildLevel() const { return m_kBasicInfo.level; }
+  const Kt::GUID& GetGuildGuid() const { return m_kBasicInfo.guild; }
+  const std::wstring& GetGuildName() const { return m_kBasicInfo.name; }
+  const std::wstring& GetGuildNotice() const { return m_kNotice; }
+  uint8_t GetInvAuthorityIn() const { return m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN]; }
+  uint8_t GetInvAuthorityOut() const { return m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT]; }
+  const std::wstring& GetTempGuildName() const { return m_kTempGuildName; }
+  void SetGuildListMode(int32_t mode) { m_iListMode = mode; }
+  int32_t GetGuildListMode() const { return m_iListMode; }
+  void SetTempGuildEmblem(int32_t emblem) { m_iTempEmblem = emblem; }
+  int32_t GetTempGuildEmblem() const { return m_iTempEmblem; }
+  // Keyed by the applicant's character.
+  const std::map<Kt::GUID, SGuildApplicant>& GetApplicantMap() const { return m_kApplicants; }
+  const SGuildEntranceApply& GetEntranceApplication() const { return m_kApplication; }
+  void ClearEntranceApplication() { m_kApplication.Clear(); }
+
+  // Each sends packet 50101 with its command and returns whether it went.
+  bool ReqMemberList(const Kt::GUID& guild);
+  bool ReqGuildInfo(const Kt::GUID& guild);
+  bool ReqAnswerInvite(const Kt::GUID& inviter, bool answer);
+  bool ReqDestroyGuild();
+  bool SendBuyGuildSkill(int32_t skillNo);
+  bool SendChangeOwner(const Kt::GUID& character);
+  bool ReqApplicantList(const Kt::GUID& guild);
+  // Both ask the player first; the box's yes sends the command.
+  bool ReqKickUser(const Kt::GUID& character);
+  bool ReqLeaveGuild();
+
+  void SetBasicInfo(const SGuildBasicInfo& info) { m_kBasicInfo = info; }
+  // Keyed by the member's character; an existing member stays.
+  bool AddMember(const SGuildMember& member);
+  bool RemoveMember(const Kt::GUID& guid);
+  void SetGuildExp(int64_t experience) { m_kBasicInfo.experience = experience; }
+  // A full list replaces the grade names and the members; an update only
+  // overwrites the members it carries. False (nothing kept) when the list
+  // ends early.
+  bool ReadMemberList(Kt::Stream& stream, bool update);
+  // Keyed by the applicant's character; an applicant already listed stays.
+  bool AddApplicant(const SGuildApplicant& applicant);
+  bool RemoveApplicant(const Kt::GUID& character);
+  // Replaces the applicant list; masters hear how many wait for an answer.
+  // False (nothing kept) without a player or when the list ends early.
+  bool ReadApplicantList(Kt::Stream& stream);
+  void Clear();
+
+ private:
+  bool SendCommand(uint8_t command, const Kt::GUID& guid);
+  void StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update);
+
+  std::wstring m_kTempGuildName;
+  int32_t m_iTempEmblem = -1;
+  int32_t m_iListMode = 1;
+  std::wstring m_kNotice;
+  SGuildEntranceApply m_kApplication;
+  mutable Kt::CCriticalSection m_kLock;
+  SGuildBasicInfo m_kBasicInfo;
+  std::map<Kt::GUID, SGuildMember> m_kMembers;
+  std::vector<SGuildGradeNames> m_kGradeNames;
+  std::map<Kt::GUID, SGuildApplicant> m_kApplicants;
+};
