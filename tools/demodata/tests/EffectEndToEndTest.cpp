@@ -67,15 +67,26 @@ TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
     ReadUntil(*client, output, added, 4500);
   }
   const bool dazed = up && output.find(added) != std::string::npos;
-  ReadFor(*client, output, 500);
-  const bool firstShot = dazed && TakeScreenShot(x, *client, output, documents, 1);
+  // The mark's effect loads beside the frames: pictures are taken until one
+  // shows it (at most four, well within the effect's 5 s).
+  size_t shotsTaken = 0;
+  bool marked = false;
+  while (dazed && !marked && shotsTaken < 4 && TakeScreenShot(x, *client, output, documents, shotsTaken + 1)) {
+    ++shotsTaken;
+    vtest::PngImage picture;
+    std::string error;
+    if (!vtest::ReadJpeg(ScreenShots(documents).back(), picture, error)) break;
+    const PixelBox body = SlimeBox(picture);
+    marked = body.right > body.left && MarkPixelsAbove(picture, body) >= 20;
+  }
+  const bool firstShot = shotsTaken > 0;
   // The effect lasts 5 s on the server, which then ends it; the end may
   // have come while the picture was taken.
   const std::string end = "OnRecvFromSwitch(13101,";
   const bool ended = firstShot && (output.find(end) != std::string::npos || ReadUntil(*client, output, end, 20000));
   const size_t beforeEnd = ended ? output.find(end) : output.size();
   ReadFor(*client, output, 1500);
-  const bool secondShot = ended && TakeScreenShot(x, *client, output, documents, 2);
+  const bool secondShot = ended && TakeScreenShot(x, *client, output, documents, shotsTaken + 1);
   XCloseDisplay(x);
   client->Terminate();
   output += client->ReadRest(kProcessWaitMs);
@@ -102,12 +113,13 @@ TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
 
   // The pictures: the mark's magenta over the slime while it is dazed,
   // none once the effect ended.
+  // The last picture taken while dazed, and the one after the end.
   const std::vector<std::string> shots = ScreenShots(documents);
-  ASSERT_EQ(shots.size(), 2u);
+  ASSERT_EQ(shots.size(), shotsTaken + 1);
   vtest::PngImage pictures[2];
   for (size_t i = 0; i < 2; ++i) {
     std::string error;
-    ASSERT_TRUE(vtest::ReadJpeg(shots[i], pictures[i], error)) << error;
+    ASSERT_TRUE(vtest::ReadJpeg(shots[shotsTaken - 1 + i], pictures[i], error)) << error;
   }
   const PixelBox dazedBody = SlimeBox(pictures[0]), freeBody = SlimeBox(pictures[1]);
   ASSERT_GT(dazedBody.right, dazedBody.left);
