@@ -37,6 +37,16 @@ void TapKey(Display* x, KeySym key) {
   XSync(x, False);
 }
 
+void MovePointer(Display* x, int column, int row) {
+  XTestFakeMotionEvent(x, -1, column, row, CurrentTime);
+  XSync(x, False);
+}
+
+void LeftButton(Display* x, bool down) {
+  XTestFakeButtonEvent(x, Button1, down ? True : False, CurrentTime);
+  XSync(x, False);
+}
+
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count) {
   TapKey(x, XK_Print);
