@@ -23,8 +23,8 @@ void TapKey(Display* x, KeySym key);
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count);
 
-// Moves the pointer to the place of the screen (the client's window lies at
-// its top left corner).
+// Moves the pointer to the place of the client's window (the one window
+// shown on the display).
 void MovePointer(Display* x, int column, int row);
 // Presses or lets go the left button where the pointer is.
 void LeftButton(Display* x, bool down);
