@@ -90,7 +90,7 @@ TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
   EXPECT_EQ(Bytes(body.begin(), body.begin() + 4), (Bytes{0x03, 0x00, 0x03, 0x02})) << request[1];
   EXPECT_EQ(Bytes(body.begin() + 8, body.end()), Bytes(16, 0)) << request[1];
   EXPECT_NE(served.find("the player moves item 20001 from (3, 0) to (3, 2) (12348)"), std::string::npos) << served;
-  EXPECT_EQ(served.find("refused"), std::string::npos) << served;
+  EXPECT_EQ(served.find("item move ("), std::string::npos) << "a move refused: " << served;
   ExpectNoTrouble(output, run / "bin/Log");
 
   // The jelly's teal (40, 170, 160) fills the third slot's icon cells 10 to
