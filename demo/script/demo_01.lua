@@ -10,14 +10,17 @@ function Demo01_Key(world, pressed)
   return true
 end
 
--- I opens the bag and closes it again.
+-- I opens the bag, showing the miscellaneous items, and closes it again;
+-- the cursor that carries its icons opens with it.
 function Demo01_Bag(world, pressed)
   if not pressed then return true end
   if IsVisible("Inv") then
     CloseUI("Inv")
     ODS("[Demo] the bag closes\n", false, 0)
   else
+    ChangeInvViewGroup(3)
     ActivateUI("Inv", false, nil)
+    if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
     ODS("[Demo] the bag opens\n", false, 0)
   end
   return true

@@ -66,7 +66,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   // The fight first: the moves take every action request it leaves.
   m_kFight.Register(m_kWorld);
   if (m_kMap.monster) {
-    m_kDrops.emplace(m_kMap.monster->dropItem);
+    m_kDrops.emplace(m_kMap.monster->dropItem, m_kBags);
     m_kDrops->Register(m_kWorld);
     m_kFight.OnKill([this](WorldStep& step, const POINT3& place) { m_kDrops->Drop(step, place); });
   }
@@ -75,6 +75,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kWalker->Register(m_kWorld);
   }
   m_kMoves.Register(m_kWorld);
+  m_kItemMoves.Register(m_kWorld);
   m_kChat.Register(m_kWorld);
 }
 

@@ -29,8 +29,10 @@
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMap.h"
+#include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
+#include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/ServerLimits.h"
@@ -159,6 +161,8 @@ class LoginRoad {
   const ServerLimits m_kLimits;
   const RoadClock m_kClock;
   PlayerFight m_kFight;
+  PlayerBags m_kBags;
+  ItemMoves m_kItemMoves{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerMoves m_kMoves;

@@ -11,6 +11,7 @@
 #include "rules/items/QdItemWrapper.h"
 #include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 #include "tools/testserver/UnitNotices.h"
@@ -23,11 +24,7 @@ namespace {
 constexpr uint16_t kBoxRecordFlags = 0;
 // The item change that puts an item into an inventory position: a count
 // change of the position.
-constexpr int32_t kItemInserted = QdItemChangeEvent::kInserted;
 constexpr uint64_t kCountChange = 0x8;
-// The inventory of other items, where a drop goes, and its first slot.
-constexpr uint8_t kOtherItems = 3;
-constexpr uint8_t kLastSlot = 255;
 
 Kt::Stream MakePickUpAnswer(const Kt::GUID& looter, const Kt::GUID& box) {
   Kt::Stream packet(kPickUpAnswer);
@@ -36,25 +33,11 @@ Kt::Stream MakePickUpAnswer(const Kt::GUID& looter, const Kt::GUID& box) {
   return packet;
 }
 
-Kt::Stream MakeItemGain(const Kt::GUID& player, const QdBase_Item& item, uint8_t slot) {
-  const QdItemChangeEvent event(kItemInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
-                                QdItemWrapper(item, SItemPos{kOtherItems, slot}));
-  Kt::Stream packet(kItemChange);
-  packet.Push(kNoChangeCause);
-  packet.Push(player);
-  packet.Push(uint32_t{1});
-  event.WriteToPacket(packet);
-  return packet;
-}
-
 }  // namespace
 
 void MonsterDrop::Register(WorldPacketTable& table) {
   table.Add(kPickUpRequest, [this](WorldStep& step, Kt::Stream& body) { return OnPickUp(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) {
-    m_kLying.erase(session);
-    m_kNextSlot.erase(session);
-  });
+  table.AddLeave([this](const Kt::GUID& session) { m_kLying.erase(session); });
 }
 
 void MonsterDrop::Drop(WorldStep& step, const POINT3& place) {
@@ -109,10 +92,10 @@ std::string MonsterDrop::Refusal(const WorldStep& step, const Kt::GUID& looter, 
 }
 
 void MonsterDrop::GiveItem(WorldStep& step, const QdBase_Item& item) {
-  uint8_t& slot = m_kNextSlot[step.key.SessionGuid];
-  step.Send(MakeItemGain(step.character.guid, item, slot));
-  // The demo's bag has more slots than a session picks up boxes; the last one is reused.
-  if (slot < kLastSlot) ++slot;
+  const SItemPos slot = m_kBags.Put(step.key.SessionGuid, item);
+  const QdItemChangeEvent event(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
+                                QdItemWrapper(item, slot));
+  step.Send(MakeItemChange(step.character.guid, {event}));
 }
 
 }  // namespace testserver

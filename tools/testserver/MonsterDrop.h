@@ -5,7 +5,7 @@
 // (12368: the looter's GUID, the box's GUID, nothing more) for a box lying
 // there is answered with the pick-up answer (12369: the box opens, the
 // looter recorded), the item change that puts the item into the player's
-// inventory (12348) and, once the box has opened, its removal (12336).
+// bag of other items (12348, see PlayerBags) and, once the box has opened, its removal (12336).
 // A request for another GUID than the player's, for a box of another
 // session, for one that was taken or never lay there is refused with its
 // reason and answered with nothing. Nothing is kept when a session leaves.
@@ -16,6 +16,7 @@
 #include "base/text/GUID.h"
 #include "base/util/POINT3.h"
 #include "rules/items/QdBase_Item.h"
+#include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -25,7 +26,7 @@ constexpr uint32_t kBoxOpenMs = 1000;
 
 class MonsterDrop {
  public:
-  explicit MonsterDrop(int32_t item) : m_iItem(item) {}
+  MonsterDrop(int32_t item, PlayerBags& bags) : m_iItem(item), m_kBags(bags) {}
 
   void Register(WorldPacketTable& table);
   // The session's monster died on the place: its box lies there.
@@ -38,8 +39,8 @@ class MonsterDrop {
   void GiveItem(WorldStep& step, const QdBase_Item& item);
 
   const int32_t m_iItem;
+  PlayerBags& m_kBags;
   std::map<Kt::GUID, std::map<Kt::GUID, QdBase_Item>> m_kLying;  // by session GUID, the boxes lying and their items
-  std::map<Kt::GUID, uint8_t> m_kNextSlot;          // by session GUID, where the next item goes
 };
 
 }  // namespace testserver

@@ -44,6 +44,7 @@ enum RoadPacket : uint16_t {
   kRevival = 65,                 // server: GUID, i32 HP, i32 MP, u8 shown with its effect
   kAbilityChanges = 12419,       // server: GUID, u8 mode, u8 count, count x (u16 type, i32 value)
   kItemChange = 12348,           // server: cause, actor GUID, the change events
+  kItemMove = 12347,             // client: source and target positions, u32 time, the safe NPC's GUID
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
 };

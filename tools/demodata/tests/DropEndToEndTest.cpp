@@ -25,7 +25,7 @@
 #include "tools/demodata/tests/RoadRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/SlimePickUp.h"
 
 namespace demodata {
 namespace {
@@ -74,44 +74,22 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
 TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   vtest::XvfbServer display;
   RoadRun run(true);
-  // The slime stands where it dies: no scripted steps carry it elsewhere.
-  const std::string monster = vtest::ReadFile(run / "server/monster.xml");
-  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("<STEP [^>]*/>\\s*"), ""));
+  KeepTheSlimeStill(run);
   const uint16_t port = run.StartServer();
   ASSERT_NE(port, 0);
   std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
-  std::smatch units;
-  ASSERT_TRUE(std::regex_search(output, units,
-                                std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\][\\s\\S]*DoAddUnit 1 queued "
-                                           "Guid\\[([0-9A-F-]+)\\]")))
-      << output;
-  const std::string player = units[1], slime = units[2];
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
   Display* x = XOpenDisplay(display.Display().c_str());
   ASSERT_NE(x, nullptr);
-  // From the spawn point (120, 80) to the slime's right, well within the
-  // strike's reach of 80 around (-100, 200) wherever the last step of a
-  // slow frame rate ends: left past x = -45, then up past y = 150; then the
-  // attack key until the client's record of the slime is at 0.
-  const bool left = WalkUntil(x, *client, output, XK_Left, true, -45.0f, true);
-  const bool up = left && WalkUntil(x, *client, output, XK_Up, false, 150.0f, false);
-  const std::string slimeDown = "[QdActor::RefreshHPGaugeBar] Actor:" + slime + " Current HP : 0\n";
-  for (int blow = 0; blow < 120 && up && output.find(slimeDown) == std::string::npos; ++blow) {
-    TapKey(x, XK_x);
-    ReadFor(*client, output, 700);
+  std::string output;
+  SlimePickUp picked;
+  PickUpTheSlimesDrop(x, *client, output, picked);
+  if (HasFatalFailure()) {
+    XCloseDisplay(x);
+    return;
   }
-  const size_t killed = output.size();
-  const bool dropped = up && (output.find("OnRecvFromSwitch(60,") != std::string::npos ||
-                              ReadUntil(*client, output, "OnRecvFromSwitch(60,", 20000));
-  // The box falls and lies; the pick-up key takes the nearest box.
-  ReadFor(*client, output, 4000);
-  if (dropped) TapKey(x, XK_space);
-  const bool answered = dropped && ReadUntil(*client, output, "OnRecvFromSwitch(12369,", 20000);
-  const bool removed = answered && ReadUntil(*client, output, "OnRecvFromSwitch(12336,", 20000);
-  ReadFor(*client, output, 2000);
+  const std::string &player = picked.player, &slimeDown = picked.slimeDown;
+  const size_t killed = picked.killed;
+  const bool up = picked.up, dropped = picked.dropped, answered = picked.answered, removed = picked.removed;
   // The bag key opens the bag over the map; its picture shows what the
   // inventory holds.
   const bool opened = removed && (TapKey(x, XK_i), ReadUntil(*client, output, "[Demo] the bag opens", 20000));

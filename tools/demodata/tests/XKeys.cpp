@@ -37,6 +37,32 @@ void TapKey(Display* x, KeySym key) {
   XSync(x, False);
 }
 
+void MovePointer(Display* x, int column, int row) {
+  // The client centres its window on the screen: the place is the window's
+  // origin on the screen plus the place in the window.
+  const Window root = DefaultRootWindow(x);
+  Window top = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  int originX = 0, originY = 0;
+  if (XQueryTree(x, root, &top, &parent, &children, &count) != 0) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      Window child = 0;
+      if (XGetWindowAttributes(x, children[i], &attributes) != 0 && attributes.map_state == IsViewable) {
+        XTranslateCoordinates(x, children[i], root, 0, 0, &originX, &originY, &child);
+      }
+    }
+    XFree(children);
+  }
+  XTestFakeMotionEvent(x, -1, originX + column, originY + row, CurrentTime);
+  XSync(x, False);
+}
+
+void LeftButton(Display* x, bool down) {
+  XTestFakeButtonEvent(x, Button1, down ? True : False, CurrentTime);
+  XSync(x, False);
+}
+
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count) {
   TapKey(x, XK_Print);

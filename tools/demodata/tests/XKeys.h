@@ -1,6 +1,6 @@
 #pragma once
-// Keys pressed on the client's display through XTest: taps, walks and the
-// print-screen key's pictures. The X11 headers' macros (None, Success, ...)
+// Keys pressed and the mouse moved on the client's display through XTest:
+// taps, walks, the print-screen key's pictures and the left button's drags. The X11 headers' macros (None, Success, ...)
 // stay in the files that include this one.
 #include <cstddef>
 #include <string>
@@ -22,6 +22,12 @@ void TapKey(Display* x, KeySym key);
 // second of frames, so that a key pressed next lands in a frame of its own.
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count);
+
+// Moves the pointer to the place of the client's window (the one window
+// shown on the display).
+void MovePointer(Display* x, int column, int row);
+// Presses or lets go the left button where the pointer is.
+void LeftButton(Display* x, bool down);
 
 // Holds the key down in steps of a quarter second until the player's
 // reported place passes the mark along the key's axis; false when it never

@@ -1,5 +1,7 @@
 #include "tools/testserver/tests/FightTestSupport.h"
 
+#include <algorithm>
+
 namespace roadtest {
 
 const char* const kDemoLevelsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -25,6 +27,10 @@ uint64_t FightTest::KillTheSlime(uint64_t now) {
   }
   ADD_FAILURE() << "the slime lives";
   return now;
+}
+
+void CopyInto(Bytes& to, size_t at, const Bytes& from, size_t fromAt, size_t count) {
+  std::copy(from.begin() + long(fromAt), from.begin() + long(fromAt + count), to.begin() + long(at));
 }
 
 }  // namespace roadtest

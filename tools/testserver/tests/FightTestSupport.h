@@ -74,4 +74,12 @@ class FightTest : public testing::Test {
   size_t m_iSettled = 0;
 };
 
+// Where the picked-up item's GUID and creation date lie in the events of
+// the pick-up's item change.
+constexpr size_t kGainedGuidAt = 48;
+constexpr size_t kGainedDateAt = 71;
+
+// Copies count bytes of from, at fromAt, over to at at.
+void CopyInto(Bytes& to, size_t at, const Bytes& from, size_t fromAt, size_t count);
+
 }  // namespace roadtest

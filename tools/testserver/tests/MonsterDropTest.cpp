@@ -7,7 +7,6 @@
 // session.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "base/text/TextConvert.h"
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -22,13 +21,6 @@ constexpr size_t kOwnerAt = 42;
 constexpr size_t kCreatedAt = 70;
 constexpr size_t kItemGuidAt = 78;
 constexpr size_t kItemDateAt = 101;
-// And in the item change's events.
-constexpr size_t kGainedGuidAt = 48;
-constexpr size_t kGainedDateAt = 71;
-
-void CopyInto(Bytes& to, size_t at, const Bytes& from, size_t fromAt, size_t count) {
-  std::copy(from.begin() + long(fromAt), from.begin() + long(fromAt + count), to.begin() + long(at));
-}
 
 class MonsterDropTest : public FightTest {
  protected:

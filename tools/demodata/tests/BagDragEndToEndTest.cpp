@@ -1,0 +1,119 @@
+// An icon dragged between two slots of the bag through the real client.
+// On a display of its own the player picks the slime's drop up into the
+// bag's first slot, opens the bag and drags the icon with the mouse to the
+// third slot: the press picks it up onto the cursor, the release over the
+// third slot asks the server to move it there (12347), and the server's
+// item change (12348) moves it in the client's inventory and the bag's
+// picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/Fixture.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "testing/XvfbServer.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/RoadRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/SlimePickUp.h"
+
+namespace demodata {
+namespace {
+
+// The bag lies at (760, 240) of the 1024 x 768 window; its slots are 40 wide, the first 10 across and 30 down, the
+// third 114 across.
+constexpr int kFirstSlotX = 790, kThirdSlotX = 894, kSlotY = 290;
+
+TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
+  vtest::XvfbServer display;
+  RoadRun run(true);
+  KeepTheSlimeStill(run);
+  const uint16_t port = run.StartServer();
+  ASSERT_NE(port, 0);
+  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
+  Display* x = XOpenDisplay(display.Display().c_str());
+  ASSERT_NE(x, nullptr);
+  std::string output;
+  SlimePickUp picked;
+  PickUpTheSlimesDrop(x, *client, output, picked);
+  if (HasFatalFailure()) {
+    XCloseDisplay(x);
+    return;
+  }
+  const bool opened =
+      picked.removed && (TapKey(x, XK_i), ReadUntil(*client, output, "[Demo] the bag opens", 20000));
+  const size_t beforeDrag = output.size();
+  bool moved = false;
+  if (opened) {
+    // Frames between the steps. The client's mouse reports a move only
+    // from its second place on (its first sets where it starts), so the
+    // pointer comes to the slot in two moves, as a hand's would in many.
+    ReadFor(*client, output, 1000);
+    MovePointer(x, kFirstSlotX - 4, kSlotY - 4);
+    ReadFor(*client, output, 300);
+    MovePointer(x, kFirstSlotX, kSlotY);
+    ReadFor(*client, output, 500);
+    LeftButton(x, true);
+    ReadFor(*client, output, 500);
+    MovePointer(x, kThirdSlotX, kSlotY);
+    ReadFor(*client, output, 500);
+    LeftButton(x, false);
+    moved = ReadUntil(*client, output, "OnRecvFromSwitch(12348,", 20000);
+    // Away from the bag: a cursor still carrying the icon would draw it
+    // there, not over a slot.
+    MovePointer(x, 300, 650);
+    ReadFor(*client, output, 1500);
+  }
+  const bool pictured = moved && TakeScreenShot(x, *client, output, run / "documents", 1);
+  XCloseDisplay(x);
+  client->Terminate();
+  output += client->ReadRest(kProcessWaitMs);
+  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
+  std::string served;
+  for (const std::string& line : run.StopServer()) served += line + "\n";
+  ASSERT_TRUE(picked.removed) << output.substr(picked.killed) << served;
+  ASSERT_TRUE(opened) << output.substr(picked.killed);
+  ASSERT_TRUE(moved) << output.substr(beforeDrag) << served;
+
+  // The request as it travels: from the other items' first slot (3, 0) to
+  // their third (3, 2), the client's time, no safe's NPC (a null GUID).
+  std::smatch request;
+  ASSERT_TRUE(std::regex_search(served, request, std::regex("12347: body ([0-9A-F]+)"))) << served;
+  const Bytes body = vtest::HexBytes(request[1].str());
+  ASSERT_EQ(body.size(), 24u) << request[1];
+  EXPECT_EQ(Bytes(body.begin(), body.begin() + 4), (Bytes{0x03, 0x00, 0x03, 0x02})) << request[1];
+  EXPECT_EQ(Bytes(body.begin() + 8, body.end()), Bytes(16, 0)) << request[1];
+  EXPECT_NE(served.find("the player moves item 20001 from (3, 0) to (3, 2) (12348)"), std::string::npos) << served;
+  EXPECT_EQ(served.find("item move ("), std::string::npos) << "a move refused: " << served;
+  ExpectNoTrouble(output, run / "bin/Log");
+
+  // The jelly's teal (40, 170, 160) fills the third slot's icon cells 10 to
+  // 29 across and 14 to 31 down; the first slot shows the dialog's own
+  // colour. Within 8 levels a channel: the picture is a JPEG.
+  ASSERT_TRUE(pictured) << output.substr(beforeDrag);
+  const std::vector<std::string> shots = ScreenShots(run / "documents");
+  ASSERT_EQ(shots.size(), 1u);
+  vtest::PngImage bag;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], bag, error)) << error;
+  ASSERT_EQ(bag.uiWidth, 1024u);
+  const auto Teal = [&bag](uint32_t column, uint32_t row) {
+    const uint32_t pixel = bag.At(column, row);
+    return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - 40) <= 8 &&
+           std::abs(static_cast<int>((pixel >> 8) & 0xFF) - 170) <= 8 &&
+           std::abs(static_cast<int>(pixel & 0xFF) - 160) <= 8;
+  };
+  for (const uint32_t row : {290u, 296u}) {
+    for (const uint32_t column : {888u, 896u}) EXPECT_TRUE(Teal(column, row)) << "third slot " << column << "," << row;
+    for (const uint32_t column : {784u, 792u}) EXPECT_FALSE(Teal(column, row)) << "first slot " << column << "," << row;
+  }
+}
+
+}  // namespace
+}  // namespace demodata

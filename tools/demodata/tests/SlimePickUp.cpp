@@ -1,0 +1,50 @@
+#include "tools/demodata/tests/SlimePickUp.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "testing/Fixture.h"
+#include "tools/demodata/tests/ClientOutput.h"
+
+namespace demodata {
+
+void KeepTheSlimeStill(const RoadRun& run) {
+  const std::string monster = vtest::ReadFile(run / "server/monster.xml");
+  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("<STEP [^>]*/>\\s*"), ""));
+}
+
+void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& output, SlimePickUp& picked) {
+  ASSERT_TRUE(ReadUntil(client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
+  std::smatch units;
+  ASSERT_TRUE(std::regex_search(output, units,
+                                std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\][\\s\\S]*DoAddUnit 1 queued "
+                                           "Guid\\[([0-9A-F-]+)\\]")))
+      << output;
+  picked.player = units[1];
+  picked.slime = units[2];
+  ASSERT_TRUE(ReadUntil(client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
+  ReadFor(client, output, 3000);
+  // From the spawn point (120, 80) to the slime's right, well within the
+  // strike's reach of 80 around (-100, 200) wherever the last step of a
+  // slow frame rate ends: left past x = -45, then up past y = 150; then the
+  // attack key until the client's record of the slime is at 0.
+  const bool left = WalkUntil(x, client, output, XK_Left, true, -45.0f, true);
+  picked.up = left && WalkUntil(x, client, output, XK_Up, false, 150.0f, false);
+  picked.slimeDown = "[QdActor::RefreshHPGaugeBar] Actor:" + picked.slime + " Current HP : 0\n";
+  for (int blow = 0; blow < 120 && picked.up && output.find(picked.slimeDown) == std::string::npos; ++blow) {
+    TapKey(x, XK_x);
+    ReadFor(client, output, 700);
+  }
+  picked.killed = output.size();
+  picked.dropped = picked.up && (output.find("OnRecvFromSwitch(60,") != std::string::npos ||
+                                 ReadUntil(client, output, "OnRecvFromSwitch(60,", 20000));
+  // The box falls and lies; the pick-up key takes the nearest box.
+  ReadFor(client, output, 4000);
+  if (picked.dropped) TapKey(x, XK_space);
+  picked.answered = picked.dropped && ReadUntil(client, output, "OnRecvFromSwitch(12369,", 20000);
+  picked.removed = picked.answered && ReadUntil(client, output, "OnRecvFromSwitch(12336,", 20000);
+  ReadFor(client, output, 2000);
+}
+
+}  // namespace demodata

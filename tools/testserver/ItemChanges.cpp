@@ -1,0 +1,16 @@
+#include "tools/testserver/ItemChanges.h"
+
+#include "tools/testserver/RoadPackets.h"
+
+namespace testserver {
+
+Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChangeEvent>& events) {
+  Kt::Stream packet(kItemChange);
+  packet.Push(kNoChangeCause);
+  packet.Push(player);
+  packet.Push(static_cast<uint32_t>(events.size()));
+  for (const QdItemChangeEvent& event : events) event.WriteToPacket(packet);
+  return packet;
+}
+
+}  // namespace testserver

@@ -1,0 +1,32 @@
+#pragma once
+// What each session's player holds in the bag of other items (inventory 3),
+// where picked-up drops go and between whose slots items move. Nothing is
+// kept when a session leaves.
+#include <cstdint>
+#include <map>
+
+#include "base/text/GUID.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
+
+namespace testserver {
+
+class PlayerBags {
+ public:
+  static constexpr uint8_t kOtherItems = 3;
+  static constexpr uint8_t kLastSlot = 255;
+
+  // Puts the item into the first free slot and says which; a full bag
+  // reuses the last slot.
+  SItemPos Put(const Kt::GUID& session, const QdBase_Item& item);
+  // The item at the position; empty when none.
+  QdBase_Item At(const Kt::GUID& session, const SItemPos& pos) const;
+  // Swaps what the two positions hold.
+  void Swap(const Kt::GUID& session, const SItemPos& source, const SItemPos& target);
+  void Leave(const Kt::GUID& session) { m_kBags.erase(session); }
+
+ private:
+  std::map<Kt::GUID, std::map<uint8_t, QdBase_Item>> m_kBags;  // by session GUID, the items by slot
+};
+
+}  // namespace testserver
