@@ -1,7 +1,7 @@
 #include "client/uiscript/icon/UICantEquipMark.h"
 
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/icon/UIIconPieces.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -35,7 +35,7 @@ bool PlayerCannotUse(const CItemDef& definition, const QdBase_Item& item) {
 // The first situation that applies decides; the windows of features this
 // client does not have yet are never open.
 bool CannotUse(const QdBase_Item& item) {
-  const CItemDef* definition = UIIconPieces::ItemDefinition(item.ItemNo());
+  const CItemDef* definition = UIIconLayers::ItemDefinition(item.ItemNo());
   if (definition == nullptr) return false;
   if (IsActive(L"SFRM_SHINESTONE_LOTTERY"))
     return item.ItemNo() < kFirstLotteryStone || item.ItemNo() > kLastLotteryStone;

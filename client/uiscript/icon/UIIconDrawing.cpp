@@ -10,7 +10,7 @@
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UICantEquipMark.h"
-#include "client/uiscript/icon/UIIconPieces.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdBase_Item.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using UIIconPieces::kIconSize;
+using UIIconLayers::kIconSize;
 
 constexpr int32_t kBagViewGroup = 200;
 constexpr int32_t kAdditionalBag = 25;
@@ -56,24 +56,24 @@ int32_t CountWord(const XUI::tagIconRecord& record) {
 
 void SkillIcon(const XUI::CXUI_Wnd& window, int32_t skillNo, const POINT2& at) {
   const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
-  if (skill != nullptr) UIIconPieces::Icon(skill->GetResNo(), at, kIconSize, kIconSize, window.GrayScale());
+  if (skill != nullptr) UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, window.GrayScale());
 }
 
 void ResourceAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at) {
-  if (resourceNo != 0) UIIconPieces::IconAtWindowSize(window, resourceNo, at);
+  if (resourceNo != 0) UIIconLayers::IconAtWindowSize(window, resourceNo, at);
 }
 
 void InventoryDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
   QdBase_Item item;
   const SItemPos position(static_cast<uint8_t>(group), static_cast<uint8_t>(key));
-  if (UIScriptServices().InventoryItemAt(position, item)) UIIconPieces::DrawIconDetail(window, group, item, at);
+  if (UIScriptServices().InventoryItemAt(position, item)) UIIconLayers::DrawIconDetail(window, group, item, at);
 }
 
 void ItemAtCustomPosition(XUI::CXUI_Wnd& window, const POINT2& at) {
   SItemPos position;
   QdBase_Item item;
   if (CustomValue(window, 0, position) && UIScriptServices().InventoryItemAt(position, item))
-    UIIconPieces::DrawItemIcon(window, item.ItemNo(), at);
+    UIIconLayers::DrawItemIcon(window, item.ItemNo(), at);
 }
 
 void NumberAndCount(XUI::CXUI_Wnd& window, bool detail, const POINT2& at) {
@@ -81,19 +81,19 @@ void NumberAndCount(XUI::CXUI_Wnd& window, bool detail, const POINT2& at) {
   uint32_t count = 0;
   if (!CustomValue(window, 0, itemNo) || !CustomValue(window, 4, count)) return;
   if (detail) {
-    UIIconPieces::DrawIconDetail(window, itemNo, count, at);
+    UIIconLayers::DrawIconDetail(window, itemNo, count, at);
     return;
   }
-  UIIconPieces::DrawItemCountText(count, UIIconPieces::ItemDefinition(itemNo), at);
-  UIIconPieces::DrawItemIcon(window, itemNo, at);
+  UIIconLayers::DrawItemCountText(count, UIIconLayers::ItemDefinition(itemNo), at);
+  UIIconLayers::DrawItemIcon(window, itemNo, at);
 }
 
 void ValueIcon(XUI::CXUI_Wnd& window, const XUI::tagIconRecord& record, bool countText, const POINT2& at) {
   int32_t itemNo = 0;
   if (!CustomValue(window, 0, itemNo)) return;
   const int32_t count = CountWord(record);
-  if (countText && count != 0) UIIconPieces::CountText(static_cast<uint32_t>(count), at);
-  UIIconPieces::DrawItemIcon(window, itemNo, at);
+  if (countText && count != 0) UIIconLayers::CountText(static_cast<uint32_t>(count), at);
+  UIIconLayers::DrawItemIcon(window, itemNo, at);
 }
 
 // The bag slot's marks: the cannot-equip mark only when asked for, for a
@@ -156,7 +156,7 @@ void DrawIcon(lwUIWnd& self) {
     KeepBagSlotMarks(*icon, record.group, record.key);
   }
   if (record.group == kPostAttachment) return;
-  DrawIconByGroup(*icon, record.group, record.key, UIIconPieces::ScreenPosition(*icon), record, true);
+  DrawIconByGroup(*icon, record.group, record.key, UIIconLayers::ScreenPosition(*icon), record, true);
 }
 
 void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at,

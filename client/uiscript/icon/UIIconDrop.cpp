@@ -13,7 +13,7 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
-#include "client/uiscript/icon/UIIconPieces.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
@@ -67,7 +67,7 @@ SItemPos PositionOf(int32_t group, uint32_t key) {
 void KeepFixedWornSlot(const SItemPos& source, SItemPos& target) {
   QdBase_Item item;
   if (!UIScriptServices().InventoryItemAt(source, item)) return;
-  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (def == nullptr) return;
   for (const uint8_t slot : kFixedWornSlots) {
     if (def->GetEquipPos() == slot) {
@@ -143,7 +143,7 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   } else if (!UIScriptServices().InventoryItemAt(source, item)) {
     return true;
   }
-  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (def == nullptr) return true;
   if (def->IsType(32) && target.x == kWornKind) {
     AddWarnDataTT(kNotWearableText, 0);
@@ -174,7 +174,7 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
 int32_t QuickSlotItem(const XUI::tagIconRecord& cursor) {
   QdBase_Item item;
   if (!UIScriptServices().InventoryItemAt(PositionOf(cursor.group, cursor.key), item)) return 0;
-  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (def == nullptr) return 0;
   if (def->IsType(4)) return item.ItemNo();
   AddWarnDataStr(lwWString(TTW(kNotConsumableText)), 0, 0);
@@ -252,7 +252,7 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
   if (cursor.group == kGuildSlotGroup || !UIScriptServices().InventoryItemAt(source, item)) return false;
-  const CItemDef* def = UIIconPieces::ItemDefinition(item.ItemNo());
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   const int32_t bagKind = def != nullptr ? def->GetPrimaryInvType() : 0;
   if (source.x == 0) return false;
   if (IsSafePage(source.x)) return MoveItemToOwnBag(source, bagKind);

@@ -1,4 +1,4 @@
-// Icon slots drawn through their script methods: the pieces of an item icon
+// Icon slots drawn through their script methods: the layers of an item icon
 // stacked from the top layer down, the bag slots' marks, the cursor, image
 // windows and the record setters.
 #include <gtest/gtest.h>
@@ -121,7 +121,7 @@ class IconDrawingTest : public UIScriptTest {
     item.SetEnchantInfo(enchant);
     script_.itemRecordsAt[SItemPos(static_cast<uint8_t>(kind), slot)] = item;
   }
-  // The piece asked for first: drawn last, on top.
+  // The layer asked for first: drawn last, on top.
   std::wstring TopText() const {
     const auto* text = dynamic_cast<const QdUITextObject*>(scene_->GetDrawList().Back());
     return text != nullptr ? text->GetText() : L"(no text)";
@@ -139,7 +139,7 @@ TEST_F(IconDrawingTest, OnlyStackingItemsShowTheirCount) {
   struct Case {
     int32_t itemNo;
     uint16_t count;
-    size_t pieces;  // icon and three layers, and the count text
+    size_t draws;  // icon and three layers, and the count text
     const wchar_t* text;
   };
   const Case cases[] = {{600, 7, 5, L"7"}, {600, 1, 5, L"1"}, {500, 1, 4, L"(no text)"}};
@@ -147,7 +147,7 @@ TEST_F(IconDrawingTest, OnlyStackingItemsShowTheirCount) {
     Hold(1, 3, c.itemNo, c.count);
     Show(1, 3);
     RunScript("slot:DrawIcon()");
-    EXPECT_EQ(scene_->GetDrawList().Size(), c.pieces) << c.itemNo << " x " << c.count;
+    EXPECT_EQ(scene_->GetDrawList().Size(), c.draws) << c.itemNo << " x " << c.count;
     EXPECT_EQ(TopText(), c.text) << c.itemNo << " x " << c.count;
     scene_->ClearDrawList();
   }
@@ -229,7 +229,7 @@ TEST_F(IconDrawingTest, TheQuestMarkFollowsTheQuests) {
     int32_t group;
     int32_t starting;
     int32_t needed;
-    size_t pieces;
+    size_t draws;
     bool markGray;
   };
   const Case cases[] = {{3, 500, 0, 5, true}, {3, 500, 500, 5, false}, {3, 0, 500, 5, false},
@@ -240,8 +240,8 @@ TEST_F(IconDrawingTest, TheQuestMarkFollowsTheQuests) {
     Hold(c.group, 0, 500, 1);
     Show(c.group, 0);
     RunScript("slot:DrawIcon()");
-    EXPECT_EQ(scene_->GetDrawList().Size(), c.pieces) << c.group << " " << c.starting << " " << c.needed;
-    if (c.pieces == 5) EXPECT_EQ(scene_->GetDrawList().Back()->GetGrayScale(), c.markGray) << c.group;
+    EXPECT_EQ(scene_->GetDrawList().Size(), c.draws) << c.group << " " << c.starting << " " << c.needed;
+    if (c.draws == 5) EXPECT_EQ(scene_->GetDrawList().Back()->GetGrayScale(), c.markGray) << c.group;
     scene_->ClearDrawList();
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The pieces an icon slot is drawn from, each a draw request to the UI
+// The layers an icon slot is drawn from, each a draw request to the UI
 // scene. The scene puts every request in front of those before it, so the
-// pieces of one icon are asked for from the top layer down: count text,
+// layers of one icon are asked for from the top down: count text,
 // quest mark, the overlay layers C, B and A, then the icon itself.
 #include <cstdint>
 
@@ -14,7 +14,7 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
-namespace UIIconPieces {
+namespace UIIconLayers {
 
 constexpr uint16_t kIconSize = 40;
 
@@ -46,4 +46,4 @@ void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& ite
 void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t itemNo, uint32_t count, const POINT2& at);
 void DrawItemCountText(uint32_t count, const CItemDef* definition, const POINT2& at);
 
-}  // namespace UIIconPieces
+}  // namespace UIIconLayers

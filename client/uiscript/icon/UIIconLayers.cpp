@@ -1,4 +1,4 @@
-#include "client/uiscript/icon/UIIconPieces.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 
 #include <string>
 
@@ -27,9 +27,9 @@ void QuestMark(int32_t group, int32_t itemNo, const POINT2& at) {
   if (quests == nullptr) return;
   const bool needed = quests->IsNeededByRunningQuest(itemNo);
   if (group == kMiscellaneousBag && quests->StartsUnfinishedQuest(itemNo)) {
-    UIIconPieces::Icon(kQuestMarkIcon, at, UIIconPieces::kIconSize, UIIconPieces::kIconSize, !needed);
+    UIIconLayers::Icon(kQuestMarkIcon, at, UIIconLayers::kIconSize, UIIconLayers::kIconSize, !needed);
   } else if (needed) {
-    UIIconPieces::Icon(kQuestMarkIcon, at, UIIconPieces::kIconSize, UIIconPieces::kIconSize, false);
+    UIIconLayers::Icon(kQuestMarkIcon, at, UIIconLayers::kIconSize, UIIconLayers::kIconSize, false);
   }
 }
 
@@ -37,7 +37,7 @@ void MissingDefinition() { NiLogger(16, "[ASSERT](%s-%d) pItemDef\n", "lwUIWnd::
 
 }  // namespace
 
-namespace UIIconPieces {
+namespace UIIconLayers {
 
 POINT2 ScreenPosition(const XUI::CXUI_Wnd& window) {
   const POINT3INT at = window.TotalLocation();
@@ -117,4 +117,4 @@ void DrawItemCountText(uint32_t count, const CItemDef* definition, const POINT2&
   if (definition != nullptr && count != 0 && IsStackable(*definition)) CountText(count, at);
 }
 
-}  // namespace UIIconPieces
+}  // namespace UIIconLayers
