@@ -28,11 +28,12 @@ class SheetDefinitions : public QdUIScriptServices {
  public:
   explicit SheetDefinitions(std::wstring kSheet) : m_kSheet(std::move(kSheet)) { m_kItem.SetResNo(7); }
   const CAbilObject* ItemDef(int32_t iItemNo) override { return iItemNo == 500 ? &m_kItem : nullptr; }
+  // 9 and 10 name cells their sheets do not have (0, and 3 of 2).
   bool ResourceRow(int32_t iNo, tagTblDefRes& kRow) override {
-    if (iNo != 7) return false;
-    kRow.resNo = 7;
+    if (iNo != 7 && iNo != 9 && iNo != 10) return false;
+    kRow.resNo = iNo;
     kRow.f2 = m_kSheet;
-    const int32_t aiValues[6] = {2, 1, 2, 0, 0, 0};
+    const int32_t aiValues[6] = {2, 1, iNo == 7 ? 2 : iNo == 9 ? 0 : 3, 0, 0, 0};
     for (int32_t i = 0; i < 6; ++i) kRow.f4[i] = aiValues[i];
     return true;
   }
@@ -66,6 +67,8 @@ TEST_F(IconSheetsTest, TheProgramsUISceneFindsSheetsByResourceAndItemNumber) {
   ASSERT_NE(pkScene, nullptr);
   EXPECT_TRUE(pkScene->AddIconRscByNo(7));
   EXPECT_FALSE(pkScene->AddIconRscByNo(8)) << "no row";
+  EXPECT_FALSE(pkScene->AddIconRscByNo(9)) << "cell 0";
+  EXPECT_FALSE(pkScene->AddIconRscByNo(10)) << "cell 3 of a 2 x 1 sheet";
   QdUIUVSpriteObject* pkSprite = pkScene->GetIconTexture(500);
   ASSERT_NE(pkSprite, nullptr);
   EXPECT_EQ(pkSprite->GetUVInfo(), XUI::SUVInfo(2, 1, 2));
