@@ -16,6 +16,7 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UICoolTimeSweeps.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconDeletion.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
@@ -52,4 +53,5 @@ void JoinClientParts() {
   UIIconAction::Install();
   UIIconFastMove::Install();
   UIQuickInventory::Install();
+  UICoolTimeSweeps::Install();
 }

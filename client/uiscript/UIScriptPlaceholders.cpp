@@ -23,8 +23,6 @@ const char* const kPlaceholderMethods[] = {
     "MouseOverWorldMap", "TermWorldMapPopUp",
     // Icon tooltips.
     "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
-    // Cool-time sweeps and quick-slot states.
-    "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
 };
 
 const char* const kPlaceholderGlobals[] = {

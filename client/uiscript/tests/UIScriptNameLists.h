@@ -69,7 +69,6 @@ inline const std::vector<const char*>& UIWndMethodNames() {
       "MouseClickWorldMap", "MouseOverWorldMap", "TermWorldMapPopUp",
       "SetPilotBar", "SetPilotLv", "SetPilotBarInfo",
       "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
-      "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
       "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
   };
   return names;
