@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconAction.h"
@@ -14,6 +16,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/tables/CTableDataManager.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -159,6 +162,46 @@ TEST_F(IconActionTest, TheGroundAnItemNeedsLetsItBeUsed) {
   EXPECT_EQ(ActOn(SlotRecord(200, 9)), 0);
   EXPECT_EQ(script_.sent.size(), 1u) << "equipment and an empty slot use nothing";
   EXPECT_TRUE(script_.warnings.empty());
+}
+
+std::vector<uint8_t> HeldRequest(const wchar_t* box) {
+  std::vector<uint8_t> data;
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(box);
+  if (window != nullptr) window->GetCustomDataVector(data);
+  return data;
+}
+
+std::wstring BoxText(const wchar_t* box) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(box);
+  return window != nullptr ? window->GetControl(L"FRM_MESSAGE")->Text() : L"<no box>";
+}
+
+// A definition that names a question holds the use in a yes/no box, its
+// custom values written in; so does the extension item's question.
+TEST_F(IconActionTest, QuestionsHoldTheUseUntilYes) {
+  TiXmlDocument strings;
+  strings.Parse(R"(<TEXT ID="9100" Text="Drink $AT_USE_ITEM_CUSTOM_VALUE_1$ of $AT_USE_ITEM_CUSTOM_VALUE_3$, )"
+                R"($AT_USE_ITEM_CUSTOM_VALUE_2$?"/>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
+  potion_.SetAbil(5032, 9100);
+  potion_.SetAbil(5020, 8);
+  potion_.SetAbil(5024, 3);
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(BoxText(L"OK_CANCEL_BOX_27"), L"Drink 8 of 3, 0?");
+  EXPECT_EQ(HeldRequest(L"OK_CANCEL_BOX_27"), UseBytes(2, 5));
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+
+  texts_.SetText(400126, L"Bag 3. ");
+  texts_.SetText(406103, L"+%d slots (%d)");
+  custom_.SetAbil(5019, 29);
+  custom_.SetAbil(5020, 3);
+  custom_.SetAbil(5023, 4);
+  Give("slot", slot_ = dynamic_cast<XUI::CXUI_Icon*>(Open(L"FRM_BAG")->GetControl(L"ICN_SLOT")));
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(BoxText(L"OK_CANCEL_BOX_27"), L"Bag 3. +4 slots (18)");
+  EXPECT_EQ(HeldRequest(L"OK_CANCEL_BOX_27"), UseBytes(2, 6));
 }
 
 // What the icon's use answers.
