@@ -25,11 +25,6 @@ constexpr int32_t kNoUnit = 1;
 constexpr int32_t kWornReplaceText = 269;
 constexpr uint16_t kWornConfirmAbil = 12110;
 
-int32_t CustomDataInt(const XUI::CXUI_Wnd& window) {
-  int32_t value = 0;
-  return window.CopyCustomDataTo(&value, sizeof value) ? value : 0;
-}
-
 // Taking a worn item off; an item that still counts asks first. The worn
 // change checks of the actor's part models wait for the actor's port.
 void TakeOffWornItem(const SItemPos& position) {
@@ -97,13 +92,13 @@ int IconDoAction(lwUIWnd& self) {
       UIQuickInventory::QuickInvDoAction(static_cast<int32_t>(record.key));
       return 0;
     case 182:
-      if (const int32_t itemNo = CustomDataInt(*icon)) CallScript("JobSkillItem3_SelectMakeItem", itemNo);
+      if (const int32_t itemNo = self.GetCustomDataAsInt()) CallScript("JobSkillItem3_SelectMakeItem", itemNo);
       return 0;
     case 222:
       SelectIcon(*icon);
       return 0;
     case 230:
-      SendValue(CustomDataInt(*icon));
+      SendValue(self.GetCustomDataAsInt());
       return 0;
     default:
       return 0;
