@@ -68,7 +68,7 @@ void UseHousingItem(const QdBase_Item& item, const SItemPos& position) {
     return;
   }
   const int32_t ground = UIScriptServices().GroundAttr();
-  if ((ground & 0x81) == 0x81) {
+  if ((ground & 0x81) != 0) {
     UIScriptServices().DropBagItemInHouse(position);
   } else if ((ground & 0x800) == 0) {
     CallScript("CommonMsgBoxByTextTable", 201809, 1);

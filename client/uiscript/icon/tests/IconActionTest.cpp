@@ -204,6 +204,18 @@ TEST_F(IconActionTest, QuestionsHoldTheUseUntilYes) {
   EXPECT_EQ(HeldRequest(L"OK_CANCEL_BOX_27"), UseBytes(2, 6));
 }
 
+// A housing item is no plain use: outside the houses' grounds a box says
+// so, a town house waits for its manager.
+TEST_F(IconActionTest, HousingItemsAreNoPlainUse) {
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  potion_.SetAbil(5040, 1);
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  script_.groundAttr = 0x800;
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  EXPECT_TRUE(Is("boxes == '201809;'"));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
 // What the icon's use answers.
 TEST_F(IconActionTest, TheAnswerTellsAMissingPlayerAndAHandledCustomType) {
   EXPECT_TRUE(Is("plain:IconDoAction() == 1")) << "no icon";
