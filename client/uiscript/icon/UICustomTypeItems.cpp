@@ -83,9 +83,13 @@ class CustomTypeUse {
       case 29: return AskExtension();
       case 30: return CallWindowWithNumber("SFRM_EXTEND_INVSAFE_SLOT") != nullptr;
       case 33: return MemoryTransfer();
-      case 6: case 26: case 27: case 36: case 37: case 40: case 92:
+      case 6: case 26: case 27: case 36: case 37: case 40:
         // Their windows wait for their managers once no other is open.
         NoDuplicateOpen();
+        return true;
+      case 66: return Partnered();
+      case 92:
+        if (!NoDuplicateOpen() && UIScriptServices().PetUnit() != nullptr) CallScript("CallPetRenameChk", 1);
         return true;
       case 55: return NoDuplicateOpen();
       case 58: return NoDuplicateOpen() || PetFeed();
@@ -102,14 +106,14 @@ class CustomTypeUse {
       case 212: return unit_ == nullptr || (unit_->GetExpeditionGuid().IsNull() && Warned(799423));
       // Their windows and managers (message form, letters, couple warp, seal,
       // guild emblem, binding, style, character cards, monster cards, jewel
-      // boxes, gambling, enhancement, partner checks, repair, map centring,
-      // stat points, dyeing, event boxes, soul options, re-dice, random
-      // quests, monster-card use, quest records, unlocking, vendors, titles,
-      // treasure chests, the bundle manufacture) take the item; while they are missing the use ends
-      // here, as for a missing window.
-      case 2: case 3: case 5: case 25: case 31: case 32: case 42: case 47: case 59: case 64: case 66: case 77:
-      case 79: case 83: case 93: case 98: case 104: case 105: case 109: case 110: case 118: case 140: case 200:
-      case 204: case 208: case 209: case 215: case 218:
+      // boxes, gambling, enhancement, repair, map centring, stat points,
+      // dyeing, event boxes, soul options, re-dice, random quests,
+      // monster-card use, quest records, unlocking, vendors, titles, treasure
+      // chests, the bundle manufacture) take the item; while they are
+      // missing the use ends here, as for a missing window.
+      case 2: case 3: case 5: case 25: case 31: case 32: case 42: case 47: case 59: case 64: case 77: case 79:
+      case 83: case 93: case 98: case 104: case 105: case 109: case 110: case 118: case 140: case 200: case 204:
+      case 208: case 209: case 215: case 218:
         return true;
       default:
         // 63 and 121 pass their checks while those wait for their managers,
@@ -122,6 +126,14 @@ class CustomTypeUse {
   bool PetFood() const {
     if ((def_.GetAbil(2022) & 0x200) == 0) return false;
     return UIScriptServices().PetUnit() == nullptr && Warned(kNoPetText);
+  }
+
+  // The partner's distance and state wait for the actors' port; a player
+  // without a partner is told.
+  bool Partnered() const {
+    if (unit_ == nullptr || !HasWorld()) return true;
+    if (unit_->GetCoupleGuid().IsNull()) AddWarnDataTT(450080, 0);
+    return true;
   }
 
   bool PetFeed() const {

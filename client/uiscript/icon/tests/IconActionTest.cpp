@@ -62,7 +62,7 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>
         <FORM ID="FRM_MISSION_SELECT_DIRECTION" W="10" H="10"/><FORM ID="SFRM_HCD_VOTE" W="10" H="10"/>)");
     for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
-                                 799527, 799423, 402203, 700019, 9016, 1208}) {
+                                 799527, 799423, 402203, 700019, 9016, 1208, 450080}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
     }
     script_.serverTime32 = 0x12345;
@@ -230,6 +230,7 @@ TEST_F(IconActionTest, TheAnswerTellsAMissingPlayerAndAHandledCustomType) {
 // Custom types: their own requests, refusals that count as handled, and
 // the types the plain use follows.
 TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
+  RunScript("renames = 0 function CallPetRenameChk(n) renames = renames + n end");
   struct Case {
     const char* what;
     int32_t type;
@@ -268,6 +269,8 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
       {"87 without the ability", 87, [] {}, 2, {}, {L"T41004|1|0"}},
       {"87 with it", 87, [this] { player_.SetAbil(3500, 1, false, false); }, 0, {plain}, {}},
       {"207", 207, [] {}, 2, {}, {L"T799527|1|0"}},
+      {"66 without a partner", 66, [] {}, 2, {}, {L"T450080|1|0"}},
+      {"92 renames the pet", 92, [this] { script_.pet = &player_; }, 2, {}, {}},
       {"212 outside an expedition", 212, [] {}, 2, {}, {L"T799423|1|0"}},
       {"23 outside its levels", 23, [this] { custom_.SetLevelLimit(30); }, 2, {}, {L"T22027|1|0"}},
       {"117 while the direction is chosen", 117,
@@ -284,10 +287,12 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     EXPECT_EQ(script_.sent, c.sent) << c.what;
     EXPECT_EQ(script_.warnings, c.warnings) << c.what;
     script_.groundAttr = 0;
+    script_.pet = nullptr;
     player_.SetAbil(2, 0, false, false);
     player_.SetAbil(3500, 0, false, false);
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
+  EXPECT_TRUE(Is("renames == 1"));
 }
 
 // A worn item comes off with 13004; one that still counts asks first.
