@@ -12,6 +12,8 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/QdAction.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
@@ -41,9 +43,19 @@ bool NeedsFreePlayer(const CItemDef& def) {
   return type == 20 || type == 120 || type == 23 || type == 24 || def.GetAbil(kNeedsFreePlayerAbil) != 0;
 }
 
-// The actor's own tests (floor, riding, following, idling) wait for the
-// actor's port; the unit's effect is read here.
-bool PlayerIsFree() {
+// The player stands free on the floor, follows nobody, is not idling and
+// carries no effect that binds it; riding objects wait for the actor's
+// port.
+bool PlayerIsFree(const CItemDef& def) {
+  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  if (actor == nullptr || !actor->IsMeetFloor()) return false;
+  if (def.GetAbil(5019) == 20 && actor->IsRidingPet()) return false;
+  if (actor->IsNowFollowing()) {
+    AddWarnDataTT(kBusyText, 0);
+    return false;
+  }
+  const QdAction* action = actor->GetAction();
+  if (action != nullptr && action->GetActionType() == "IDLE") return false;
   CUnit* unit = UIScriptServices().PlayerUnit();
   if (unit != nullptr && unit->FindEffect(kFreePlayerEffect) == nullptr) return true;
   AddWarnDataTT(kBusyText, 0);
@@ -118,7 +130,7 @@ bool CanUseItemHere(int32_t itemNo) {
   if (!HasWorld()) return false;
   const CItemDef* def = itemNo != 0 ? UIIconLayers::ItemDefinition(itemNo) : nullptr;
   if (def == nullptr) return true;
-  if (NeedsFreePlayer(*def) && !PlayerIsFree()) return false;
+  if (NeedsFreePlayer(*def) && !PlayerIsFree(*def)) return false;
   return GroundAllows(*def);
 }
 

@@ -11,6 +11,7 @@
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
@@ -25,8 +26,7 @@ constexpr int32_t kNoUnit = 1;
 constexpr int32_t kWornReplaceText = 269;
 constexpr uint16_t kWornConfirmAbil = 12110;
 
-// Taking a worn item off; an item that still counts asks first. The worn
-// change checks of the actor's part models wait for the actor's port.
+// Taking a worn item off; an item that still counts asks first.
 void TakeOffWornItem(const SItemPos& position) {
   QdBase_Item item;
   if (!IsItemMoveAllowed(true) || !UIScriptServices().InventoryItemAt(position, item)) return;
@@ -35,7 +35,7 @@ void TakeOffWornItem(const SItemPos& position) {
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (def != nullptr && def->GetAbil(kWornConfirmAbil) > 0 && !item.IsUseTimeOver()) {
     ShowCommonMsgYesNoBox(TTW(kWornReplaceText), 96, 97, &packet, true, 27, nullptr, true);
-  } else if (def != nullptr) {
+  } else if (def != nullptr && UIItemUseRules::CheckWornItemChange(*def)) {
     UIScriptServices().SendPacket(packet);
   }
 }

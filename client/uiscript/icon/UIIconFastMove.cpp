@@ -57,15 +57,14 @@ uint8_t EquipSlot(const CItemDef& def, uint8_t kind) {
   return static_cast<uint8_t>(def.GetEquipPos());
 }
 
-// The worn-change checks of the actor's part models wait for the actor's
-// port; pet items wait for the pet inventory's move.
+// Pet items wait for the pet inventory's move.
 void EquipOwnItem(const SItemPos& position) {
   QdBase_Item item;
   if (!UIScriptServices().InventoryItemAt(position, item)) return;
   if (UICustomTypeItems::UseCustomTypeItem(item.ItemNo(), item, position, true)) return;
   if (!IsItemMoveAllowed(true)) return;
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
-  if (def == nullptr || !def->IsType(2)) return;
+  if (def == nullptr || !def->IsType(2) || !UIItemUseRules::CheckWornItemChange(*def)) return;
   const uint8_t slot = EquipSlot(*def, position.x);
   if (slot == 0) return;
   const SItemPos target(position.x == kCashBagKind && slot != kWornPetSlot ? kWornCashKind : kWornKind, slot);
@@ -117,7 +116,7 @@ void ActWithCarriedItem(XUI::CXUI_Cursor* cursor, lwUIWnd& self) {
     if (position.x == kWornKind || position.x == kWornCashKind) AddWarnDataTT(kWornIntoShopText, 0);
     return;
   }
-  if (!def->CanEquip()) return;
+  if (!def->CanEquip() || !UIItemUseRules::CheckWornItemChange(*def)) return;
   const uint8_t slot = static_cast<uint8_t>(def->GetEquipPos());
   if ((position.x == kWornKind && position.y == slot) || slot == 0) return;
   if (IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) {

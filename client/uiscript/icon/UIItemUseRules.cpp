@@ -2,6 +2,10 @@
 
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/QdAction.h"
+#include "rules/items/CItemDef.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/units/CAbilObject.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -22,6 +26,17 @@ bool LevelFits(const CAbilObject& def, int32_t level) {
     return false;
   }
   return true;
+}
+
+bool CheckWornItemChange(const CItemDef& def) {
+  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  const QdAction* action = actor != nullptr ? actor->GetAction() : nullptr;
+  const CSkillDef* skill = action != nullptr ? action->GetSkillDef() : nullptr;
+  const bool busy = def.CanEquip() && skill != nullptr && skill->GetType() != 1;
+  const bool mounted = (def.HasLimitBits4Or8() || def.IsType(0x200)) && actor != nullptr && actor->IsRidingPet();
+  if (!busy && !mounted) return true;
+  AddWarnDataTT(20026, 0);
+  return false;
 }
 
 }  // namespace UIItemUseRules

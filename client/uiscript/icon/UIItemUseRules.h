@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class CAbilObject;
+class CItemDef;
 
 namespace UIItemUseRules {
 
@@ -11,5 +12,10 @@ bool HasWorld();
 // The level lies within the definition's limits (abilities 2025 and 563, 0
 // for none); else said (text 22027) and false.
 bool LevelFits(const CAbilObject& def, int32_t level);
+// Whether the player may change worn equipment for the item now: not while
+// a skill other than a plain attack runs, nor riding a pet for the items
+// that forbid it; else said (text 20026) and false. The tool slot's check of
+// the actor's part models waits for the actor's port.
+bool CheckWornItemChange(const CItemDef& def);
 
 }  // namespace UIItemUseRules

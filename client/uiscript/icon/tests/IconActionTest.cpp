@@ -13,6 +13,7 @@
 #include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -62,7 +63,7 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>
         <FORM ID="FRM_MISSION_SELECT_DIRECTION" W="10" H="10"/><FORM ID="SFRM_HCD_VOTE" W="10" H="10"/>)");
     for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
-                                 799527, 799423, 402203, 700019, 9016, 1208, 450080}) {
+                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
     }
     script_.serverTime32 = 0x12345;
@@ -77,6 +78,7 @@ class IconActionTest : public UIScriptTest {
     script_.itemsAt = {{SItemPos(2, 5), {600, 3}}, {SItemPos(1, 4), {500, 1}}, {SItemPos(2, 6), {700, 1}},
                        {SItemPos(7, 3), {500, 1}}};
     UIScriptLayer().invViewGroup = 2;
+    script_.actorInAction = &actor_;
     cursor_ = &XUI::CXUI_Cursor::Instance();
     ASSERT_NE(Open(L"Cursor"), nullptr);
     bag_ = Open(L"FRM_BAG");
@@ -107,6 +109,7 @@ class IconActionTest : public UIScriptTest {
   CItemDef weapon_;
   CItemDef potion_;
   CItemDef custom_;
+  FakeActionActor actor_;
   XUI::CXUI_Cursor* cursor_ = nullptr;
   XUI::CXUI_Wnd* bag_ = nullptr;
   XUI::CXUI_Icon* slot_ = nullptr;
@@ -202,6 +205,59 @@ TEST_F(IconActionTest, QuestionsHoldTheUseUntilYes) {
   EXPECT_TRUE(script_.sent.empty());
   EXPECT_EQ(BoxText(L"OK_CANCEL_BOX_27"), L"Bag 3. +4 slots (18)");
   EXPECT_EQ(HeldRequest(L"OK_CANCEL_BOX_27"), UseBytes(2, 6));
+}
+
+// Items that need a free player: the actor on the floor, following nobody,
+// not on a pet for type 20.
+TEST_F(IconActionTest, SomeItemsNeedThePlayerStandingFree) {
+  struct Case {
+    const char* what;
+    int32_t type;
+    std::function<void()> arrange;
+    size_t sent;
+    Warnings warnings;
+  };
+  const Case cases[] = {
+      {"free", 24, [] {}, 1, {}},
+      {"no actor", 24, [this] { script_.actorInAction = nullptr; }, 0, {}},
+      {"in the air", 24, [this] { actor_.onFloor = false; }, 0, {}},
+      {"following someone", 24, [this] { actor_.following = true; }, 0, {L"T10410|1|0"}},
+      {"type 20 on a pet", 20, [this] { actor_.ridingPet = true; }, 0, {}},
+      {"type 24 on a pet", 24, [this] { actor_.ridingPet = true; }, 1, {}},
+      {"ability 535 in the air", 0, [this] { custom_.SetAbil(535, 1); actor_.onFloor = false; }, 0, {}},
+      {"ability 535 on a ground that refuses it", 0, [this] { custom_.SetAbil(535, 1); script_.groundAttr = 0x20000; },
+       0, {L"T20027|1|0"}},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    custom_ = CItemDef();
+    custom_.SetAbil(5019, c.type);
+    c.arrange();
+    ActOn(SlotRecord(200, 6));
+    EXPECT_EQ(script_.sent.size(), c.sent) << c.what;
+    EXPECT_EQ(script_.warnings, c.warnings) << c.what;
+    script_.actorInAction = &actor_;
+    actor_.onFloor = true;
+    actor_.following = false;
+    actor_.ridingPet = false;
+    script_.groundAttr = 0;
+  }
+}
+
+// Changing worn equipment waits while the player rides a pet for the items
+// that forbid it.
+TEST_F(IconActionTest, WornChangesWaitWhileRidingForItemsThatForbidIt) {
+  weapon_.SetAbil5005(4);
+  actor_.ridingPet = true;
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  UIScriptLayer().invViewGroup = 1;
+  slot_->SetIconInfo(SlotRecord(200, 4));
+  RunScript("slot:CursorToIconFast(true)");
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings, (Warnings{L"T20026|1|0", L"T20026|1|0"}));
+  weapon_.SetAbil5005(0);
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_EQ(script_.sent.size(), 1u);
 }
 
 // A housing item is no plain use: outside the houses' grounds a box says
