@@ -21,14 +21,8 @@ const char* const kPlaceholderMethods[] = {
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
     "MouseOverWorldMap", "TermWorldMapPopUp",
-    // Fast moves and icon deletion.
-    "CursorToIconFast",
-    // Icon actions.
-    "IconDoAction",
     // Icon tooltips.
     "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
-    // Cool-time sweeps and quick-slot states.
-    "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
 };
 
 const char* const kPlaceholderGlobals[] = {
@@ -84,8 +78,6 @@ const char* const kPlaceholderGlobals[] = {
     "MToMMiniToolTip", "MToMMapMoveReCheck",
     // Buffs.
     "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
-    // Quick inventory.
-    "QuickInvDoAction", "DoQuickUseItem",
     // Shop views and filters.
     "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.
