@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/lwPoint3.h"
@@ -273,7 +275,33 @@ void PlayWeaponSound(const lwActor& self, int32_t kind, lwActor weaponActor, con
   actor->PlayWeaponSound(kind, FullActorOf(weaponActor), Text(name), volume, info != nullptr ? &info->kResult : nullptr);
 }
 
+// The actor of the first non-player character of the name; null without.
+QdActor* NpcActorNamed(const char* name) {
+  if (name == nullptr) return nullptr;
+  return dynamic_cast<QdActor*>(QdPilotMan::Get().FindNpcActor(UNI(name)));
+}
+
+bool AttatchParticleToActorNode(const char* name, int32_t slot, const char* node, const char* id, float scale) {
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  QdActor* actor = NpcActorNamed(name);
+  if (actor == nullptr) return Hand(false, particle);
+  Hand(actor->AttachTo(slot, Text(node).c_str(), particle), particle);
+  return true;
+}
+
+bool AttatchParticleToActorPos(const char* name, int32_t slot, lwPoint3 offset, const char* id, float scale) {
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  QdActor* actor = NpcActorNamed(name);
+  if (actor == nullptr) return Hand(false, particle);
+  Hand(actor->AttachToPoint(slot, offset() + actor->GetPos(), particle), particle);
+  return true;
+}
+
 void RegisterMethods(lua_State* L) {
+  lua_tinker::def(L, "AttatchParticleToActorNode", &AttatchParticleToActorNode);
+  lua_tinker::def(L, "AttatchParticleToActorPos", &AttatchParticleToActorPos);
   using lua_tinker::AddRawMethod;
   using lua_tinker::FreeMethod;
 #define VAELORN_ACTOR_PARTICLE_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
