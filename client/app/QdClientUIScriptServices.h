@@ -73,6 +73,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   POINT2 BackBufferSize() override;
   void ApplyDisplayConfig() override;
   bool TextureSize(const std::string& kPath, POINT2& kSize) override;
+  // A new instance of the effect takes the texture at its object's child.
+  bool ChangeParticleTexture(const std::string& kParticle, float fScale, const std::string& kObject, int32_t iChild,
+                             const std::string& kTexture) override;
 
   // Definitions (QdClientUIScriptServicesDefinitions.cpp).
   int32_t MapAbil(int32_t iMapNo, int32_t iAbil) override;
