@@ -11,6 +11,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/actor/tests/ScriptModelFiles.h"
 #include "client/script/values/lwActor.h"
@@ -46,6 +47,15 @@ struct EffectParticlesAccepted {
   }
   ~EffectParticlesAccepted() { ActorServices::Get().isEffectParticle = kept; }
   std::function<bool(NiAVObject*)> kept = ActorServices::Get().isEffectParticle;
+};
+
+// A refused effect goes to the memory worker, which no test runs: while
+// the worker stands stopped, it is let go at once instead of queued.
+struct RefusedEffectsLetGo {
+  RefusedEffectsLetGo() { Deleter().SetStop(true); }
+  ~RefusedEffectsLetGo() { Deleter().SetStop(wasStopped); }
+  static QdClientWorkerThread& Deleter() { return QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY); }
+  bool wasStopped = Deleter().IsStopped();
 };
 
 // Actors with a model ("Root" > "Bone0") animated by an actor manager
@@ -247,6 +257,7 @@ TEST_F(ActorScriptAnimationTest, WindowScriptsAttachEffectsToTheNonPlayerCharact
   QdParticleCache* cache = QdParticleMan::Instance().GetCache();
   ASSERT_NE(cache, nullptr);
   EffectParticlesAccepted accepted;
+  RefusedEffectsLetGo letGo;
   cache->AddEffectDef("ef_npc", SEffectDef());
   cache->AddCachedParticle("ef_npc", new QdNifParticle);
   AddCharacter(1, UT_PLAYER)->GetUnit()->SetName(L"Ann");
