@@ -7,6 +7,7 @@
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
+#include "client/features/party/PartyInstall.h"
 #include "client/features/ranking/RankingInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
@@ -36,6 +37,7 @@ void JoinClientParts() {
   SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
   InstallChat();
   InstallCommunity();
+  InstallParty();
   InstallLoginRoad();
   InstallRanking();
   InstallMaps();
