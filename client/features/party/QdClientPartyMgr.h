@@ -17,6 +17,7 @@
 #include "base/text/GUID.h"
 #include "base/text/SIndexGuid.h"
 #include "client/features/party/SPartyInfo.h"
+#include "client/features/party/SPartyPeopleInfo.h"
 #include "client/features/party/SPartyRecentRequest.h"
 #include "client/net/IPacketFallback.h"
 #include "rules/party/SPartyOption.h"
@@ -87,6 +88,19 @@ class QdClientPartyMgr : public IPacketFallback {
   void RefreshActorName(const Kt::GUID& kCharGuid);
   void RemoveFarMemberMarkers();
 
+  // The people-find list: nine to a page, at most nine pages, one for an
+  // empty list.
+  static constexpr int32_t kPeoplePerPage = 9;
+  static int32_t PageCountOf(size_t uiEntries);
+  int32_t GetPeopleFindPageCount() const;
+  // Draws the page into "SFRM_PARTY_PEOPLE_FIND" in the sort method's
+  // order; a page outside the count or a closed window changes nothing.
+  void RefreshPeopleFindList(int32_t iPage);
+  void SetPeopleFindSortMethod(int32_t iMethod) { m_iPeopleFindSortMethod = iMethod; }
+  int32_t GetPeopleFindSortMethod() const { return m_iPeopleFindSortMethod; }
+  void SetPeopleFindPage(int32_t iPage) { m_iPeopleFindPage = iPage; }
+  int32_t GetPeopleFindPage() const { return m_iPeopleFindPage; }
+
   // Whether the local player is in an expedition: the expedition's part
   // installs it; none means never.
   static void SetExpeditionQuery(std::function<bool()> fnQuery);
@@ -121,6 +135,8 @@ class QdClientPartyMgr : public IPacketFallback {
   void RecvPrivateRegist(Kt::Stream& kPacket);
   void RecvPrivateUnregist();
   void RecvFinderJoin(Kt::Stream& kPacket);
+  void RecvPeopleList(Kt::Stream& kPacket);
+  std::vector<SPartyPeopleInfo> SortedPeople() const;
   void AfterMemberGone(const Kt::GUID& kCharGuid);
 
   std::wstring m_kPartyName;
@@ -128,6 +144,8 @@ class QdClientPartyMgr : public IPacketFallback {
   Kt::GUID m_kPartyGuid;
   SPartyOption m_kOption;
   uint8_t m_bPrivateRegist = 0;
+  int32_t m_iPeopleFindPage = 0;
+  int32_t m_iPeopleFindSortMethod = 1;
   mutable Kt::CCriticalSection m_kLock;
   std::list<tagPartyMember*> m_kContMember;
   Kt::TObjectPool<tagPartyMember> m_kMemberPool;
@@ -135,4 +153,5 @@ class QdClientPartyMgr : public IPacketFallback {
   std::map<Kt::GUID, SPartyInfo> m_kOtherPartyInfo;
   std::vector<std::wstring> m_kDefaultPartyName;
   std::list<SPartyRecentRequest> m_kRecentRequest;
+  std::map<Kt::GUID, SPartyPeopleInfo> m_kPeopleList;
 };

@@ -64,7 +64,10 @@ void QdClientPartyMgr::ShowPartyResultMsg(int32_t iCode) {
   if (kResultTexts[iCode] != 0) PartyChat::LineTT(kResultTexts[iCode]);
 }
 
-void QdClientPartyMgr::RefreshPartyUI() { PartyWindows::RunRefreshScripts(); }
+void QdClientPartyMgr::RefreshPartyUI() {
+  RefreshPeopleFindList(m_iPeopleFindPage);
+  PartyWindows::RunRefreshScripts();
+}
 
 bool QdClientPartyMgr::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
   Kt::CAutoLock kLock(m_kLock);
@@ -87,6 +90,7 @@ bool QdClientPartyMgr::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
     case 15055: RecvNeedItem(kPacket); return true;
     case 15103: RecvJoinInvite(kPacket, true); return true;
     case 15108: RecvMemberHome(kPacket); return true;
+    case 15134: RecvPeopleList(kPacket); return true;
     case 15136: RecvPrivateRegist(kPacket); return true;
     case 15137: RecvPrivateUnregist(); return true;
     case 21260: RecvFinderJoin(kPacket); return true;
