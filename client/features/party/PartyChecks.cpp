@@ -3,6 +3,7 @@
 #include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/SIndexGuid.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int32_t kNoPartyAreaText = 700034;
 constexpr int32_t kBadNameText = 700407;
-constexpr int32_t kPartyNameFilter = 4;
 constexpr int32_t kClosedGroundAttr = 4;
 constexpr int32_t kClosedGroundText = 400231;
 
@@ -64,6 +64,11 @@ bool IsCanPartyArea(bool bStrict) {
   return !(bStrict && pkWorld->IsGroundAttr(kStrictNoPartyGroundAttr));
 }
 
+bool IsCanPvPArea() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->IsGroundAttr(0);
+}
+
 std::wstring GetPartyName() {
   if (!IsPartyMaster(QdPilotMan::Get().GetPlayerUnitGuid())) return std::wstring();
   SPartyInfo kInfo;
@@ -98,6 +103,15 @@ void SendJoinAnswer(uint8_t byAnswer, const Kt::GUID& kPartyGuid) {
   kPacket.Push(byAnswer);
   kPacket.Push(kPartyGuid);
   g_kNetwork.SendPacket(kPacket);
+}
+
+void AnswerInvitationOf(bool bAccept, const Kt::GUID& kInviter) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  const auto* pkActor = pkWorld != nullptr ? dynamic_cast<const QdActor*>(pkWorld->FindObject(kInviter)) : nullptr;
+  const QdPilot* pkPilot = pkActor != nullptr ? pkActor->GetPilot() : nullptr;
+  const auto* pkPlayer = pkPilot != nullptr ? dynamic_cast<const QdPlayer*>(pkPilot->GetUnit()) : nullptr;
+  if (pkPlayer == nullptr || pkPlayer->GetPartyGuid().IsNull()) return;
+  SendJoinAnswer(bAccept ? 1 : 0, pkPlayer->GetPartyGuid());
 }
 
 void SendJoinRequestAnswer(uint8_t byAnswer, const Kt::GUID& kAskerGuid) {

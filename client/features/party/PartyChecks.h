@@ -17,6 +17,8 @@ constexpr int32_t kNoPartyGroundAttr = 0x28E2;
 constexpr int32_t kNoPartyGroundAttr2 = 0x80000;
 constexpr int32_t kStrictNoPartyGroundAttr = 0x68E2;
 constexpr size_t kMaxPartyNameLength = 20;
+// The text filter kind of party names.
+constexpr uint32_t kPartyNameFilter = 4;
 
 // The local player's unit carries a party GUID.
 bool IsInParty();
@@ -25,6 +27,8 @@ bool IsInPartyMemberGuid(const Kt::GUID& kCharGuid);
 bool IsOtherPartyMaster(const Kt::GUID& kCharGuid);
 // True without a world.
 bool IsCanPartyArea(bool bStrict);
+// A world is loaded and its ground allows fights.
+bool IsCanPvPArea();
 // The master's party name as the client knows it; empty for anybody else.
 std::wstring GetPartyName();
 
@@ -32,6 +36,9 @@ std::wstring GetPartyName();
 // the party-name filter refuses is not sent.
 void RequestCreateParty(const std::wstring& kName);
 void SendJoinAnswer(uint8_t byAnswer, const Kt::GUID& kPartyGuid);
+// The answer to the party of the inviting character in view; nothing when
+// that character or its party is not known.
+void AnswerInvitationOf(bool bAccept, const Kt::GUID& kInviter);
 void SendJoinRequestAnswer(uint8_t byAnswer, const Kt::GUID& kAskerGuid);
 // Refused with a warning on a ground without parties or a closed one.
 void SendReqLeaveParty();

@@ -8,10 +8,12 @@
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyColorShadow.h"
 #include "client/features/party/PartyPort.h"
+#include "client/features/party/PartyScriptGlobals.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/features/party/UIPartyPort.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/ActionSeams.h"
 
@@ -49,6 +51,7 @@ int32_t PartyMemberCountOf() {
 }  // namespace
 
 void InstallParty() {
+  AddScriptRegistration(&RegisterPartyScripts);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &QdClientPartyMgr::Instance());
   static PartyPort kPort;
   Ports().party = &kPort;

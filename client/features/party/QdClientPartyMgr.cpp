@@ -58,6 +58,7 @@ QdClientPartyMgr& QdClientPartyMgr::Instance() {
 }
 
 QdClientPartyMgr::QdClientPartyMgr() {
+  m_kFindOption.Clear();
   Clear(false);
   for (int32_t iTextNo : kDefaultNameTexts) m_kDefaultPartyName.push_back(TTW(iTextNo));
 }
@@ -325,6 +326,21 @@ Kt::GUID QdClientPartyMgr::GetPartyGuid() const {
 SPartyOption QdClientPartyMgr::GetOption() const {
   Kt::CAutoLock kLock(m_kLock);
   return m_kOption;
+}
+
+void QdClientPartyMgr::SetOption(const SPartyOption& kOption) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kOption = kOption;
+}
+
+SPartyOption QdClientPartyMgr::GetFindOption() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kFindOption;
+}
+
+void QdClientPartyMgr::SetFindOption(const SPartyOption& kOption) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kFindOption = kOption;
 }
 
 void QdClientPartyMgr::RemoveMemberByGuid(const Kt::GUID& kCharGuid, std::wstring* pkName) {

@@ -73,6 +73,12 @@ class QdClientPartyMgr : public IPacketFallback {
   Kt::GUID GetMasterGuid() const;
   Kt::GUID GetPartyGuid() const;
   SPartyOption GetOption() const;
+  void SetOption(const SPartyOption& kOption);
+  // The option edit in progress, sent by the change request.
+  SPartyOption GetFindOption() const;
+  void SetFindOption(const SPartyOption& kOption);
+  void ClearPartyStateModify() { m_bPartyStateModify = 0; }
+  bool IsPartyStateModify() const { return m_bPartyStateModify != 0; }
 
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override;
   // A code of the result table as a chat line; nothing outside 0 to 42,
@@ -144,6 +150,8 @@ class QdClientPartyMgr : public IPacketFallback {
   Kt::GUID m_kPartyGuid;
   SPartyOption m_kOption;
   uint8_t m_bPrivateRegist = 0;
+  uint8_t m_bPartyStateModify = 0;
+  SPartyOption m_kFindOption;
   int32_t m_iPeopleFindPage = 0;
   int32_t m_iPeopleFindSortMethod = 1;
   mutable Kt::CCriticalSection m_kLock;
