@@ -5,6 +5,7 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
 #include "client/features/party/PartyInstall.h"
@@ -38,6 +39,7 @@ void JoinClientParts() {
   InstallChat();
   InstallCommunity();
   InstallParty();
+  InstallExpedition();
   InstallLoginRoad();
   InstallRanking();
   InstallMaps();

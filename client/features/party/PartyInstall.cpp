@@ -32,7 +32,7 @@ bool PartyRecordOf(const Kt::GUID& kParty, const Kt::GUID& kMember, ActorNameSer
   kOut.kName = kInfo.kName.empty() ? kMgr.GetDefaultPartyName(kParty) : kInfo.kName;
   kOut.iCount = kInfo.byMemberCount;
   kOut.iMax = kInfo.kOption.MaxMember;
-  kOut.uiOption = kInfo.byOption;
+  kOut.uiOption = kInfo.kOption.GetPublicTitle();
   return true;
 }
 

@@ -6,10 +6,11 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/app/QdOskavel.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/party/NameLineRefresh.h"
 #include "client/features/party/PartyChat.h"
+#include "client/features/party/PartyClock.h"
 #include "client/features/party/PartyColorShadow.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/script/InterfaceText.h"
@@ -28,13 +29,6 @@ constexpr uint8_t kPartyChatKind = 3;
 std::function<bool()>& ExpeditionQuery() {
   static std::function<bool()> fnQuery;
   return fnQuery;
-}
-
-float ApplicationTime() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
-
-QdClientPartyMgr::Clock& CurrentClock() {
-  static QdClientPartyMgr::Clock pfnClock = &ApplicationTime;
-  return pfnClock;
 }
 
 uint32_t LittleEndianWord(const uint8_t* pbyBytes) {
@@ -70,8 +64,6 @@ QdClientPartyMgr::~QdClientPartyMgr() {
 void QdClientPartyMgr::SetExpeditionQuery(std::function<bool()> fnQuery) { ExpeditionQuery() = std::move(fnQuery); }
 
 bool QdClientPartyMgr::IsInExpedition() { return ExpeditionQuery() && ExpeditionQuery()(); }
-
-void QdClientPartyMgr::SetClock(Clock pfnClock) { CurrentClock() = pfnClock != nullptr ? pfnClock : &ApplicationTime; }
 
 void QdClientPartyMgr::Clear(bool bNotify) {
   Kt::CAutoLock kLock(m_kLock);
@@ -280,12 +272,12 @@ bool QdClientPartyMgr::IsDefaultPartyName(const std::wstring& kName) const {
 void QdClientPartyMgr::AddRecentRequest(const SPartyRecentRequest& kRequest) {
   Kt::CAutoLock kLock(m_kLock);
   m_kRecentRequest.push_back(kRequest);
-  m_kRecentRequest.back().fTime = CurrentClock()();
+  m_kRecentRequest.back().fTime = PartyClock::Now();
 }
 
 bool QdClientPartyMgr::CheckRecentRequest(const std::function<bool(const SPartyRecentRequest&)>& fnMatches) {
   Kt::CAutoLock kLock(m_kLock);
-  const float fNow = CurrentClock()();
+  const float fNow = PartyClock::Now();
   for (auto kIt = m_kRecentRequest.begin(); kIt != m_kRecentRequest.end();) {
     if (!fnMatches(*kIt)) {
       ++kIt;
@@ -391,11 +383,7 @@ void QdClientPartyMgr::SetPlayerPartyGuid(const Kt::GUID& kCharGuid, const Kt::G
   pkActor->UpdateName(std::wstring());
 }
 
-void QdClientPartyMgr::RefreshActorName(const Kt::GUID& kCharGuid) {
-  QdWorld* pkWorld = QdWorld::GetWorld();
-  if (pkWorld == nullptr || kCharGuid.IsNull()) return;
-  if (auto* pkActor = dynamic_cast<QdActor*>(pkWorld->FindObject(kCharGuid))) pkActor->UpdateName(std::wstring());
-}
+void QdClientPartyMgr::RefreshActorName(const Kt::GUID& kCharGuid) { RefreshNameLineOf(kCharGuid); }
 
 void QdClientPartyMgr::RemoveFarMemberMarkers() {
   Kt::CAutoLock kLock(m_kLock);

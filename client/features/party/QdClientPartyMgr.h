@@ -111,10 +111,6 @@ class QdClientPartyMgr : public IPacketFallback {
   // installs it; none means never.
   static void SetExpeditionQuery(std::function<bool()> fnQuery);
   static bool IsInExpedition();
-  // The seconds the recent-request guard reads; null puts back the
-  // application's accumulated time.
-  using Clock = float (*)();
-  static void SetClock(Clock pfnClock);
 
  private:
   tagPartyMember* FindMemberNoLock(const Kt::GUID& kCharGuid) const;

@@ -2,6 +2,7 @@
 
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/party/PartyClock.h"
 #include "client/script/InterfaceText.h"
 
 namespace partytest {
@@ -75,7 +76,7 @@ void PartyTest::SetUp() {
   me = std::make_unique<TestPlayer>(L'1', L"Me");
   bryn = std::make_unique<TestPlayer>(L'2', L"Bryn");
   QdPilotMan::Get().SetPlayerPilot(me->unit.GetID());
-  QdClientPartyMgr::SetClock(&PartyTestClock);
+  PartyClock::Set(&PartyTestClock);
   SetNow(0.0f);
   party = std::make_unique<QdClientPartyMgr>();
 }
@@ -84,7 +85,7 @@ void PartyTest::TearDown() {
   party.reset();
   QdClientPartyMgr::Instance().Clear(false);
   QdClientPartyMgr::Instance().ClearOtherPartyName();
-  QdClientPartyMgr::SetClock(nullptr);
+  PartyClock::Set(nullptr);
   QdPilotMan::Get().ClearPlayer();
   bryn.reset();
   me.reset();
