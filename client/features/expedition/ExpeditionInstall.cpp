@@ -2,8 +2,10 @@
 
 #include "client/actor/ActorNameServices.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
+#include "client/features/expedition/UIPartyPort.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/uiscript/UIFeaturePorts.h"
 
 namespace {
 
@@ -31,4 +33,6 @@ void InstallExpedition() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Expedition, &QdClientExpeditionMgr::Instance());
   QdClientPartyMgr::SetExpeditionQuery(&IsInExpedition);
   ActorNameServices::Get().expeditionRecord = &ExpeditionRecordOf;
+  static UIPartyPort kUIPort;
+  FeaturePorts().party = &kUIPort;
 }

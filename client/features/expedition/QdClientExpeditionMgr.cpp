@@ -363,3 +363,18 @@ int32_t QdClientExpeditionMgr::GetMaxMember() const {
   Kt::CAutoLock kLock(m_kLock);
   return m_iMaxMember;
 }
+
+Kt::GUID QdClientExpeditionMgr::GetNpcGuid() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kNpcGuid;
+}
+
+void QdClientExpeditionMgr::SetListPage(int32_t iPage) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_iListPage = iPage;
+}
+
+int32_t QdClientExpeditionMgr::GetListPage() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_iListPage;
+}

@@ -82,6 +82,10 @@ class QdClientExpeditionMgr : public IPacketFallback {
   std::wstring GetName() const;
   SExpeditionOption GetOption() const;
   int32_t GetMaxMember() const;
+  Kt::GUID GetNpcGuid() const;
+  // The finder list's page shown, from 1.
+  void SetListPage(int32_t iPage);
+  int32_t GetListPage() const;
 
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override;
 
@@ -121,6 +125,7 @@ class QdClientExpeditionMgr : public IPacketFallback {
   Kt::GUID m_kExpeditionGuid;
   Kt::GUID m_kMasterGuid;
   std::wstring m_kName;
+  int32_t m_iListPage = 1;
   Kt::GUID m_kNpcGuid;
   int32_t m_iMaxMember = 0;
   mutable Kt::CCriticalSection m_kLock;

@@ -10,11 +10,9 @@
 #include "client/features/party/PartyPort.h"
 #include "client/features/party/PartyScriptGlobals.h"
 #include "client/features/party/QdClientPartyMgr.h"
-#include "client/features/party/UIPartyPort.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
-#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/ActionSeams.h"
 
 namespace {
@@ -55,8 +53,6 @@ void InstallParty() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &QdClientPartyMgr::Instance());
   static PartyPort kPort;
   Ports().party = &kPort;
-  static UIPartyPort kUIPort;
-  FeaturePorts().party = &kUIPort;
   ActionSeams::Get().isPartyMember = &IsMyPartyMember;
   ActorNameServices::Get().isMyPartyMember = &IsMyPartyMember;
   ActorNameServices::Get().partyRecord = &PartyRecordOf;

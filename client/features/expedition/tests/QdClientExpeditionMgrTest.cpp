@@ -6,9 +6,12 @@
 #include "client/features/expedition/ExpeditionBossTime.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/ExpeditionOptionText.h"
+#include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/uiscript/IUIPartyPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -183,6 +186,50 @@ TEST_F(ExpeditionMgrTest, TheOptionLineTellsOnlyWhatChanged) {
   texts.SetText(401357, L"]");
   EXPECT_TRUE(BuildExpeditionOptionText(changed, present, 30, text, true));
   EXPECT_EQ(text, L"[Lv 25L ~ 35L]");
+}
+
+TEST_F(ExpeditionMgrTest, TheBoxAnswersGoOutAsThePartyAndExpeditionAnswers) {
+  FeaturePorts().party->AnswerPartyInvite(true, GuidOf(L'7'));
+  FeaturePorts().party->AnswerPartyJoinRequest(false, GuidOf(L'2'));
+  FeaturePorts().party->AnswerExpeditionInvite(true, GuidOf(L'2'));
+  FeaturePorts().party->AnswerExpeditionJoinRequest(false, GuidOf(L'6'));
+  ASSERT_EQ(Sent().size(), 4u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 01 " + GuidHex("77")));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("01 3B " + GuidHex("22") + "00 " + GuidHex("00") + "00 00 00 00 " +
+                                       GuidHex("00")));
+  EXPECT_EQ(Sent()[2], vtest::HexBytes("F5 3C " + GuidHex("00") + GuidHex("22") + "01")) << "box 82: a join request";
+  EXPECT_EQ(Sent()[3], vtest::HexBytes("0C 3D " + GuidHex("66") + GuidHex("11") + "00")) << "box 83: an invitation";
+}
+
+TEST_F(ExpeditionMgrTest, AJoinRequestIsSentOnceInFifteenSeconds) {
+  texts.SetText(720032, L"asked");
+  texts.SetText(720033, L"wait");
+  ExpeditionRequests::Join(GuidOf(L'6'));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("F3 3C " + GuidHex("66") + GuidHex("11")));
+  EXPECT_EQ(LastText(), L"asked");
+  SetNow(14.0f);
+  ExpeditionRequests::Join(GuidOf(L'6'));
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(LastText(), L"wait");
+  SetNow(15.0f);
+  ExpeditionRequests::Join(GuidOf(L'6'));
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(ExpeditionMgrTest, AMoveIntoAFullTeamIsRefused) {
+  const std::string four = ExpeditionMemberHex("22", "42 00 72 00", "01 00") +
+                           ExpeditionMemberHex("11", "4D 00 65 00", "01 00") +
+                           ExpeditionMemberHex("33", "43 00 79 00", "01 00") +
+                           ExpeditionMemberHex("44", "44 00 69 00", "01 00");
+  ASSERT_TRUE(Dispatch(15601, MyExpeditionHex("04", four)));
+  Sent().clear();
+  ExpeditionRequests::TeamMove(GuidOf(L'5'), 1);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(LastText(), L"T720004");
+  ExpeditionRequests::TeamMove(GuidOf(L'4'), 2);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("16 3D " + GuidHex("66") + GuidHex("44") + "02 00 00 00"));
 }
 
 }  // namespace

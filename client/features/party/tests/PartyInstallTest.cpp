@@ -14,8 +14,6 @@
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
-#include "client/uiscript/IUIPartyPort.h"
-#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/ActionSeams.h"
 #include "testing/Fixture.h"
 
@@ -74,15 +72,6 @@ TEST_F(PartyInstallTest, AnUnknownPartyOfANameLineIsAskedOfTheServer) {
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 3A " + GuidHex("55")));
   EXPECT_FALSE(Dispatch(15004, "01")) << "no manager takes the party's own requests";
-}
-
-TEST_F(PartyInstallTest, TheInvitationBoxAnswersGoOutAsTheJoinAnswer) {
-  FeaturePorts().party->AnswerPartyInvite(true, GuidOf(L'7'));
-  FeaturePorts().party->AnswerPartyJoinRequest(false, GuidOf(L'2'));
-  ASSERT_EQ(Sent().size(), 2u);
-  EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 01 " + GuidHex("77")));
-  EXPECT_EQ(Sent()[1], vtest::HexBytes("01 3B " + GuidHex("22") + "00 " + GuidHex("00") + "00 00 00 00 " +
-                                       GuidHex("00")));
 }
 
 }  // namespace

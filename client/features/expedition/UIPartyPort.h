@@ -1,7 +1,7 @@
 #pragma once
-// What the message-box answers ask of the party: whether the ground allows
-// a party command, the answers to an invitation and to a join request, and
-// the leave request.
+// What the message-box answers ask of the party and the expedition:
+// whether the ground allows a party command, the answers to invitations and
+// join requests, and the leave, disperse and kick requests.
 #include "client/uiscript/IUIPartyPort.h"
 
 class UIPartyPort : public IUIPartyPort {
