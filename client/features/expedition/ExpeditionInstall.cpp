@@ -1,10 +1,12 @@
 #include "client/features/expedition/ExpeditionInstall.h"
 
 #include "client/actor/ActorNameServices.h"
+#include "client/features/expedition/ExpeditionScriptGlobals.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/expedition/UIPartyPort.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIFeaturePorts.h"
 
 namespace {
@@ -30,6 +32,7 @@ bool ExpeditionRecordOf(const Kt::GUID& kExpedition, const Kt::GUID& kMember,
 }  // namespace
 
 void InstallExpedition() {
+  AddScriptRegistration(&RegisterExpeditionScripts);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Expedition, &QdClientExpeditionMgr::Instance());
   QdClientPartyMgr::SetExpeditionQuery(&IsInExpedition);
   ActorNameServices::Get().expeditionRecord = &ExpeditionRecordOf;

@@ -378,3 +378,8 @@ int32_t QdClientExpeditionMgr::GetListPage() const {
   Kt::CAutoLock kLock(m_kLock);
   return m_iListPage;
 }
+
+void QdClientExpeditionMgr::SetOption(const SExpeditionOption& kOption) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kOption = kOption;
+}

@@ -81,6 +81,7 @@ class QdClientExpeditionMgr : public IPacketFallback {
   Kt::GUID GetMasterGuid() const;
   std::wstring GetName() const;
   SExpeditionOption GetOption() const;
+  void SetOption(const SExpeditionOption& kOption);
   int32_t GetMaxMember() const;
   Kt::GUID GetNpcGuid() const;
   // The finder list's page shown, from 1.
