@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
-#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "testing/Fixture.h"
@@ -53,14 +50,6 @@ class PartyScriptTest : public partytest::PartyTest {
                                            DefaultOptionHex());
     ASSERT_TRUE(QdClientPartyMgr::Instance().ProcessPacket(15006, packet));
     Sent().clear();
-  }
-  std::string Run(const std::string& chunk) {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_State* L = guard.GetState();
-    if (luaL_dostring(L, chunk.c_str()) == 0) return "";
-    std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-    lua_pop(L, 1);
-    return error;
   }
 };
 

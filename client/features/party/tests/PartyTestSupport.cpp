@@ -1,9 +1,12 @@
 #include "client/features/party/tests/PartyTestSupport.h"
 
+#include <lua.hpp>
+
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/party/PartyClock.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/QdScriptState.h"
 
 namespace partytest {
 
@@ -109,6 +112,15 @@ std::vector<std::wstring> PartyTest::Texts() {
 std::wstring PartyTest::LastText() {
   const auto texts = Texts();
   return texts.empty() ? std::wstring() : texts.back();
+}
+
+std::string PartyTest::Run(const std::string& chunk) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  if (luaL_dostring(L, chunk.c_str()) == 0) return "";
+  std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+  lua_pop(L, 1);
+  return error;
 }
 
 void PartyTest::SetNow(float seconds) { g_fPartyTestNow = seconds; }

@@ -46,6 +46,9 @@ class PartyTest : public friendtest::FriendTest {
   // The newest of them; empty when there is none.
   std::wstring LastText();
   static void SetNow(float seconds);
+  // Runs the chunk in the program's script state; its error, empty for
+  // none.
+  static std::string Run(const std::string& chunk);
 
   std::unique_ptr<TestPlayer> me;
   std::unique_ptr<TestPlayer> bryn;
