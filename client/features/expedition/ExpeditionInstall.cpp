@@ -1,6 +1,8 @@
 #include "client/features/expedition/ExpeditionInstall.h"
 
 #include "client/actor/ActorNameServices.h"
+#include "client/app/QdClientOverlayServices.h"
+#include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/ExpeditionScriptGlobals.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/expedition/UIPartyPort.h"
@@ -29,6 +31,15 @@ bool ExpeditionRecordOf(const Kt::GUID& kExpedition, const Kt::GUID& kMember,
   return true;
 }
 
+bool ListedExpeditionOf(const Kt::GUID& kExpedition, SListedGroup& kOut) {
+  SExpeditionInfo kInfo;
+  if (!QdClientExpeditionMgr::Instance().GetExpeditionInfo(kExpedition, kInfo)) return false;
+  kOut.members = kInfo.byMemberCount;
+  kOut.maxMembers = kInfo.byMaxMember;
+  kOut.option = kInfo.kOption.GetPublic();
+  return true;
+}
+
 }  // namespace
 
 void InstallExpedition() {
@@ -36,6 +47,7 @@ void InstallExpedition() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Expedition, &QdClientExpeditionMgr::Instance());
   QdClientPartyMgr::SetExpeditionQuery(&IsInExpedition);
   ActorNameServices::Get().expeditionRecord = &ExpeditionRecordOf;
+  QdClientOverlayServices::InstallExpeditionListing(&ListedExpeditionOf, &ExpeditionRequests::Join);
   static UIPartyPort kUIPort;
   FeaturePorts().party = &kUIPort;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/actor/ActorNameServices.h"
+#include "client/app/QdClientOverlayServices.h"
 #include "client/features/expedition/ExpeditionBossTime.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/ExpeditionOptionText.h"
@@ -137,6 +138,14 @@ TEST_F(ExpeditionMgrTest, TheInformationOfMyExpeditionSetsTheTeamCount) {
   EXPECT_EQ(record.kName, L"Y");
   EXPECT_EQ(record.iMax, 10);
   EXPECT_EQ(record.uiOption, 0x1000000u);
+  SListedGroup listed;
+  ASSERT_TRUE(QdClientOverlayServices().FindListedExpedition(GuidOf(L'6'), listed)) << "the balloon's expedition";
+  EXPECT_EQ(listed.members, 2);
+  EXPECT_EQ(listed.maxMembers, 10);
+  EXPECT_EQ(listed.option, 0x1000000u);
+  texts.SetText(720001, L"in one");
+  QdClientOverlayServices().RequestJoinExpedition(GuidOf(L'6'));
+  EXPECT_EQ(LastText(), L"in one") << "a member asks no join";
   EXPECT_FALSE(ActorNameServices::Get().expeditionRecord(GuidOf(L'5'), GuidOf(L'2'), record));
   EXPECT_FALSE(ActorNameServices::Get().expeditionRecord(GuidOf(L'5'), GuidOf(L'2'), record));
   ASSERT_EQ(Sent().size(), 1u) << "asked once per waiting character";
