@@ -138,6 +138,7 @@ class QdClientPartyMgr : public IPacketFallback {
   void RecvPrivateUnregist();
   void RecvFinderJoin(Kt::Stream& kPacket);
   void RecvPeopleList(Kt::Stream& kPacket);
+  void RecvMemberItems(Kt::Stream& kPacket);
   std::vector<SPartyPeopleInfo> SortedPeople() const;
   void AfterMemberGone(const Kt::GUID& kCharGuid);
 

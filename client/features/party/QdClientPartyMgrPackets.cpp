@@ -83,6 +83,7 @@ bool QdClientPartyMgr::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
     case 15019: RecvMemberState(kPacket); return true;
     case 15021: RecvChangeOption(kPacket); return true;
     case 15024: RecvKickout(kPacket); return true;
+    case 15025: RecvMemberItems(kPacket); return true;
     case 15028: RecvResult(kPacket, 9); return true;
     case 15030: RecvPartyInfo(kPacket); return true;
     case 15032: RecvResult(kPacket, -1); return true;

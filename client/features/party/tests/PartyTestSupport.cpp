@@ -76,6 +76,7 @@ void PartyTest::SetUp() {
   texts.SetText(401317, L"$CHAR_NAME$ $LEVEL$ $CLASS$ $PARTY_NAME$ $REMAIN_SEC$");
   texts.SetText(30003, L"Knight");
   QdChatMgrUtil::ChatFilterAdd(1, 12, L"LST_ALL");
+  QdChatMgrUtil::ChatFilterAdd(1, 16, L"LST_ALL");
   me = std::make_unique<TestPlayer>(L'1', L"Me");
   bryn = std::make_unique<TestPlayer>(L'2', L"Bryn");
   QdPilotMan::Get().SetPlayerPilot(me->unit.GetID());

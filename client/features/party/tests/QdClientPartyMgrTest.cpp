@@ -223,4 +223,36 @@ TEST_F(PartyMgrTest, AnInvitationOpensTheYesNoBoxWithTheDefaultNameAndTheCountDo
   EXPECT_TRUE(Sent().empty());
 }
 
+// An item: its GUID byte, the number, the count, state 0, no date, no
+// further parts.
+std::string ItemHex(const char* guidByte, const char* number, const char* count) {
+  return GuidHex(guidByte) + number + " 00 00 00 " + count + " 00 00 00 00 00 00 ";
+}
+
+TEST_F(PartyMgrTest, ItemsAMemberGotWriteALineEachAndShowInItsSlot) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_PARTY_STATE" W="100" H="100">
+    <FORM ID="PARTY_MEMBER_STATE0" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10"/></FORM>
+    <FORM ID="PARTY_MEMBER_STATE1" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10"/></FORM>
+  </FORM></XUI>)"));
+  JoinParty();
+  XUI::CXUI_Wnd* state = manager->FindActive(L"FRM_PARTY_STATE");
+  ASSERT_NE(state, nullptr);
+  state->GetControl(L"PARTY_MEMBER_STATE1")->SetOwnerGuid(GuidOf(L'2'));
+  XUI::CXUI_Wnd* shown = state->GetControl(L"PARTY_MEMBER_STATE1")->GetControl(L"SFRM_ITEM");
+  shown->VVisible(false);
+  texts.SetText(700095, L"%s got %s x%d");
+  const size_t lines = Lines().size();
+  EXPECT_TRUE(Offer(15025, GuidHex("22") + "03 00 00 00 " + ItemHex("A1", "01", "02 00") + ItemHex("A2", "02", "05 00") +
+                               ItemHex("A3", "03", "01 00")));
+  const auto shownLines = Texts();
+  ASSERT_EQ(shownLines.size(), lines + 3);
+  EXPECT_EQ(shownLines.back(), L"Ab got  x1");
+  EXPECT_EQ(shownLines[lines], L"Ab got  x2");
+  EXPECT_TRUE(shown->VIsVisible());
+  EXPECT_EQ(shown->AliveTime(), 3000u);
+  EXPECT_EQ(state->GetControl(L"PARTY_MEMBER_STATE0")->GetControl(L"SFRM_ITEM")->AliveTime(), 0u);
+  EXPECT_TRUE(Offer(15025, GuidHex("22") + "FF 00 00 00 " + ItemHex("A1", "01", "02 00")));
+  EXPECT_EQ(Texts().size(), lines + 3) << "a count beyond the bytes writes nothing";
+}
+
 }  // namespace
