@@ -34,6 +34,15 @@ bool PartyRecordOf(const Kt::GUID& kParty, const Kt::GUID& kMember, ActorNameSer
   return true;
 }
 
+// The manager is made on its first packet, once the text table is there
+// for its default names.
+class PartyFallback : public IPacketFallback {
+ public:
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
+    return QdClientPartyMgr::Instance().ProcessPacket(usType, kPacket);
+  }
+};
+
 bool IsMyPartyMember(const Kt::GUID& kUnit) { return PartyChecks::IsInPartyMemberGuid(kUnit); }
 
 bool PartyMasterOf(Kt::GUID& kMaster) {
@@ -50,7 +59,8 @@ int32_t PartyMemberCountOf() {
 
 void InstallParty() {
   AddScriptRegistration(&RegisterPartyScripts);
-  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &QdClientPartyMgr::Instance());
+  static PartyFallback kFallback;
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &kFallback);
   static PartyPort kPort;
   Ports().party = &kPort;
   ActionSeams::Get().isPartyMember = &IsMyPartyMember;

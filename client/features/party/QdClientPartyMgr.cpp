@@ -54,7 +54,10 @@ QdClientPartyMgr& QdClientPartyMgr::Instance() {
 QdClientPartyMgr::QdClientPartyMgr() {
   m_kFindOption.Clear();
   Clear(false);
-  for (int32_t iTextNo : kDefaultNameTexts) m_kDefaultPartyName.push_back(TTW(iTextNo));
+  // A name the text table lacks is no name: without any, "New Party".
+  for (int32_t iTextNo : kDefaultNameTexts) {
+    if (!TTW(iTextNo).empty()) m_kDefaultPartyName.push_back(TTW(iTextNo));
+  }
 }
 
 QdClientPartyMgr::~QdClientPartyMgr() {

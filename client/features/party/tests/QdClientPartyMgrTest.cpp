@@ -174,6 +174,8 @@ TEST_F(PartyMgrTest, TheTooSoonAnswerStartsTheGuardForItsCharacter) {
 TEST_F(PartyMgrTest, TheDefaultNameFollowsTheGuidHash) {
   const Kt::GUID guid(std::wstring(L"12345678-9ABC-DEF0-1122-334455667788"));
   EXPECT_EQ(party->GetDefaultPartyName(guid), L"Green") << "0xDE705670 mod 3";
+  for (int32_t number : {400589, 400590, 400591}) texts.SetText(number, L"");
+  EXPECT_EQ(QdClientPartyMgr().GetDefaultPartyName(guid), L"New Party") << "no texts, no names";
   EXPECT_TRUE(party->IsDefaultPartyName(L"Blue"));
   EXPECT_FALSE(party->IsDefaultPartyName(L"P"));
   EXPECT_TRUE(Offer(15030, GuidHex("77") + "00 00 00 00 02 00 " + GuidHex("11") + DefaultOptionHex()));
