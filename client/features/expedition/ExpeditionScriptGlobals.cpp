@@ -7,6 +7,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/features/expedition/ExpeditionLists.h"
 #include "client/features/expedition/ExpeditionOptionText.h"
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
@@ -127,6 +128,9 @@ void LuaNpcEnter() {
   ShowYesNoMsgBox(TTW(720010), LuaExpedition().GetNpcGuid(), kEnterBoxType, 0, false);
 }
 
+void LuaListNextPage() { LuaExpedition().ShowListPage(LuaExpedition().GetListPage() + 1); }
+void LuaListPrevPage() { LuaExpedition().ShowListPage(LuaExpedition().GetListPage() - 1); }
+
 }  // namespace
 
 void RegisterExpeditionScripts(lua_State* L) {
@@ -166,4 +170,8 @@ void RegisterExpeditionScripts(lua_State* L) {
   def(L, "Send_C_M_REQ_LIST_USER_EXPEDITION", &ExpeditionRequests::RequestUserList);
   def(L, "Send_C_M_REQ_NPC_ENTER_EXPEDITION", &LuaNpcEnter);
   def(L, "Send_C_M_REQ_REFRESH_NEED_ITEM_INFO", &ExpeditionRequests::RefreshNeedItemInfo);
+  def(L, "UpdateExpeditionUserList", &UpdateExpeditionUserList);
+  def(L, "Send_C_N_REQ_INVITE_EXPEDITION", &SendInviteFromList);
+  def(L, "ExpeditionListNextPage", &LuaListNextPage);
+  def(L, "ExpeditionListPrevPage", &LuaListPrevPage);
 }

@@ -87,6 +87,11 @@ class QdClientExpeditionMgr : public IPacketFallback {
   // The finder list's page shown, from 1.
   void SetListPage(int32_t iPage);
   int32_t GetListPage() const;
+  // The finder list: eight rows a page, one to eight pages.
+  int32_t GetListPageCount() const;
+  // Draws the page (from 1) into "SFRM_PARTY_PART_FIND"; a page outside
+  // the count or a closed window changes nothing.
+  void ShowListPage(int32_t iPage);
 
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override;
 

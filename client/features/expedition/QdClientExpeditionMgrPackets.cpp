@@ -264,6 +264,7 @@ void QdClientExpeditionMgr::RecvFinderList(Kt::Stream& kPacket) {
     for (SExpeditionListEntry& kEntry : kEntries) bWhole = bWhole && kEntry.ReadFromPacket(kPacket);
     if (bWhole) m_kExpeditionList = std::move(kEntries);
   }
+  ShowListPage(m_iListPage);
 }
 
 void QdClientExpeditionMgr::RecvInfo(Kt::Stream& kPacket) {
