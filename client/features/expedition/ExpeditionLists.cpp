@@ -26,11 +26,6 @@ constexpr int32_t kRowsPerListPage = 8;
 constexpr int32_t kMaxListPages = 8;
 constexpr size_t kMaxInviteRows = 50;
 constexpr size_t kShownNameLength = 10;
-constexpr int32_t kNoKeyItemCell = 2;
-
-std::wstring ListNameText(const std::wstring& kName) {
-  return kName.size() > kShownNameLength ? kName.substr(0, kShownNameLength) + L"..." : kName;
-}
 
 std::wstring AreaText(int32_t iMapNo) {
   if (iMapNo >= 1 && iMapNo <= 3) return TTW(112 + iMapNo);
@@ -46,7 +41,7 @@ void SetRowText(XUI::CXUI_Wnd& kRow, const wchar_t* pcChild, const std::wstring&
 void FillFinderRow(XUI::CXUI_Wnd& kRow, const SExpeditionListEntry& kEntry, int32_t iPlace) {
   kRow.SetOwnerGuid(kEntry.kExpeditionGuid);
   kRow.SetCustomData(&iPlace, sizeof(iPlace));
-  SetRowText(kRow, L"FRM_NAME", ListNameText(kEntry.kMasterName));
+  SetRowText(kRow, L"FRM_NAME", ExpeditionNameText(kEntry.kMasterName));
   SetRowText(kRow, L"FRM_AREA", AreaText(kEntry.iMapNo));
   SetRowText(kRow, L"FRM_MEMBER", std::to_wstring(kEntry.byMemberCount) + L"/" + std::to_wstring(kEntry.byMaxMember));
 }
@@ -57,7 +52,7 @@ void FillUserRow(XUI::CXUI_Wnd& kRow, const SExpeditionUserEntry& kEntry, int32_
   if (auto* pkIcon = dynamic_cast<XUI::CXUI_Image*>(kRow.GetControl(L"IMG_USER_CLASS"))) {
     UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(pkIcon), static_cast<int32_t>(kEntry.iClass));
   }
-  SetRowText(kRow, L"FRM_USER_ID", ListNameText(kEntry.kName));
+  SetRowText(kRow, L"FRM_USER_ID", ExpeditionNameText(kEntry.kName));
   SetRowText(kRow, L"FRM_USER_LEVEL", std::to_wstring(kEntry.usLevel) + TTW(799359));
   if (XUI::CXUI_Wnd* pkKey = kRow.GetControl(L"FRM_SLOT_KEYITEM")) {
     pkKey->VVisible(true);
@@ -75,6 +70,10 @@ XUI::CXUI_List* InviteList(lwUIWnd kWindow) {
 }
 
 }  // namespace
+
+std::wstring ExpeditionNameText(const std::wstring& kName) {
+  return kName.size() > kShownNameLength ? kName.substr(0, kShownNameLength) + L"..." : kName;
+}
 
 int32_t QdClientExpeditionMgr::GetListPageCount() const {
   Kt::CAutoLock kLock(m_kLock);

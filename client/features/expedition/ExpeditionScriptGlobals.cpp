@@ -10,6 +10,7 @@
 #include "client/features/expedition/ExpeditionLists.h"
 #include "client/features/expedition/ExpeditionOptionText.h"
 #include "client/features/expedition/ExpeditionRequests.h"
+#include "client/features/expedition/ExpeditionTeamWindows.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -171,6 +172,8 @@ void RegisterExpeditionScripts(lua_State* L) {
   def(L, "Send_C_M_REQ_NPC_ENTER_EXPEDITION", &LuaNpcEnter);
   def(L, "Send_C_M_REQ_REFRESH_NEED_ITEM_INFO", &ExpeditionRequests::RefreshNeedItemInfo);
   def(L, "UpdateExpeditionUserList", &UpdateExpeditionUserList);
+  def(L, "UpdateExpeditionMemberInfo", &UpdateExpeditionMemberInfo);
+  def(L, "UpdateExpeditionMainBarInfo", &UpdateExpeditionMainBarInfo);
   def(L, "Send_C_N_REQ_INVITE_EXPEDITION", &SendInviteFromList);
   def(L, "ExpeditionListNextPage", &LuaListNextPage);
   def(L, "ExpeditionListPrevPage", &LuaListPrevPage);

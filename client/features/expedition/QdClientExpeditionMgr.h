@@ -92,6 +92,8 @@ class QdClientExpeditionMgr : public IPacketFallback {
   // Draws the page (from 1) into "SFRM_PARTY_PART_FIND"; a page outside
   // the count or a closed window changes nothing.
   void ShowListPage(int32_t iPage);
+  // The member's hit points on its team's bar when that bar is open.
+  void RefreshMemberHPBar(const Kt::GUID& kCharGuid);
 
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override;
 

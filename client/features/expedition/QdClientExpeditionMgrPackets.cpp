@@ -382,6 +382,7 @@ void QdClientExpeditionMgr::RecvMemberValues(Kt::Stream& kPacket) {
   pkMember->Level = aValues[1];
   pkMember->HP = aValues[2];
   pkMember->MP = aValues[3];
+  RefreshMemberHPBar(kCharGuid);
 }
 
 void QdClientExpeditionMgr::RecvNoKeyItem(Kt::Stream& kPacket) {
