@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/QdOption.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "testing/Fixture.h"
 
@@ -217,12 +218,19 @@ TEST_F(PartyMgrTest, AnOptionChangeNamesWhatChanged) {
   EXPECT_EQ(party->GetOption().MaxMember, 3);
 }
 
-TEST_F(PartyMgrTest, AnInvitationOpensTheYesNoBoxWithTheDefaultNameAndTheCountDown) {
+TEST_F(PartyMgrTest, AnInvitationOpensTheYesNoBoxWithTheDefaultNameUnlessPartiesAreDenied) {
   EXPECT_TRUE(Offer(15002, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 03 00 00 00"));
   XUI::CXUI_Wnd* box = manager->FindActive(L"OK_CANCEL_BOX0");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"B 7 Knight " + party->GetDefaultPartyName(GuidOf(L'7')) + L" 15");
   EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(QdOption::Instance().SetValue("ETC", "DENY_PARTY", 1, nullptr));
+  EXPECT_TRUE(Offer(15002, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 03 00 00 00"));
+  QdOption::Instance().SetValue("ETC", "DENY_PARTY", 0, nullptr);
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX1"), nullptr) << "denied: no second box";
+  EXPECT_EQ(LastText(), L"T700116");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 00 " + GuidHex("77"))) << "the refusal";
 }
 
 // An item: its GUID byte, the number, the count, state 0, no date, no
