@@ -3,6 +3,7 @@
 // registry and the local player, the personal-shop balloon's message box
 // and its question whether to visit the owner's shop, options and lines,
 // the model views' actors.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ class QdClientOverlayServices : public QdOverlayServices {
   // The table's answers this implementation leaves to their neutral
   // default, by name (the neutral-seams list).
   static std::vector<std::string> NeutralEntries();
+
+  // The expedition over whose master a balloon stands, and the request to
+  // join it, as the expedition's part answers them
+  // (QdClientOverlayServicesGroups.cpp); nothing before it installs them.
+  bool FindListedExpedition(const Kt::GUID& kGuid, SListedGroup& kOut) override;
+  void RequestJoinExpedition(const Kt::GUID& kGuid) override;
+  using GroupFinder = std::function<bool(const Kt::GUID& kGuid, SListedGroup& kOut)>;
+  using GroupJoiner = std::function<void(const Kt::GUID& kGuid)>;
+  static void InstallExpeditionListing(GroupFinder fnFind, GroupJoiner fnJoin);
 
   IActor* FindActor(const Kt::GUID& kGuid) override;
   CUnit* PlayerUnit() override;

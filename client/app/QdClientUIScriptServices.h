@@ -4,6 +4,7 @@
 // script packets go out on the session, the keyboard and the options are
 // the application's, and the clocks, channel, map, pilots, movie and screen
 // cracks are those of the running client.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The table's answers this implementation leaves to their neutral
   // default, by name (the neutral-seams list).
   static std::vector<std::string> NeutralEntries();
+
+  // The members of the local player's party, as the party's part counts
+  // them (QdClientUIScriptServicesParty.cpp); 0 outside a party or before it
+  // installs its count.
+  int32_t PartyMemberCount() override;
+  using PartyMemberCounter = std::function<int32_t()>;
+  static void InstallPartyMemberCounter(PartyMemberCounter fnCounter);
 
   // The chat manager's typing recall and the word filter's match types
   // (QdClientUIScriptServicesChat.cpp).

@@ -173,6 +173,12 @@ class QdClientWorldServices : public QdWorldServices {
   // The house interior's window, message-box and sound hooks
   // (QdClientWorldServicesHome.cpp).
   static void InstallHomeSeam();
+  // The local player's party master, as the party's part answers it
+  // (QdClientWorldServicesParty.cpp); false outside a party or before it
+  // installs its answer.
+  bool GetPartyMaster(Kt::GUID& kMaster) override;
+  using PartyMasterQuery = std::function<bool(Kt::GUID& kMaster)>;
+  static void InstallPartyMasterQuery(PartyMasterQuery fnQuery);
   // Keys the world left go to the interior's edit mode.
   void OfferInputToHome(QdHome& kHome, QdInput& kInput) override;
   void ResetProgressMap() override;

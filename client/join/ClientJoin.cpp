@@ -5,8 +5,10 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
+#include "client/features/party/PartyInstall.h"
 #include "client/features/ranking/RankingInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
@@ -40,6 +42,8 @@ void JoinClientParts() {
   SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
   InstallChat();
   InstallCommunity();
+  InstallParty();
+  InstallExpedition();
   InstallLoginRoad();
   InstallRanking();
   InstallMaps();

@@ -1,0 +1,81 @@
+// The expedition's script functions on a real script state.
+#include "client/features/expedition/ExpeditionScriptGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include "client/features/expedition/ExpeditionInstall.h"
+#include "client/features/expedition/QdClientExpeditionMgr.h"
+#include "client/features/party/PartyInstall.h"
+#include "client/features/party/tests/PartyTestSupport.h"
+#include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+using friendtest::Sent;
+using partytest::GuidHex;
+
+
+std::string LettersHex(const char* letter, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += std::string(letter) + " 00 ";
+  return out;
+}
+
+class ExpeditionScriptTest : public partytest::PartyTest {
+ protected:
+  void SetUp() override {
+    PartyTest::SetUp();
+    QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
+    InstallParty();
+    InstallExpedition();
+    ASSERT_TRUE(QdScripting::Init());
+    Kt::Stream packet = friendtest::Packet(
+        GuidHex("66") + GuidHex("11") + "03 00 03 01 01 00 00 00 00 00 00 00 00 00 00 00 01 " +
+        "01 00 00 00 58 00 02 00 00 00 " + GuidHex("11") + "02 00 00 00 4D 00 65 00 09 00 04 00 00 00 01 01 00 40 1F 64 00 " +
+        GuidHex("22") + "02 00 00 00 42 00 72 00 09 00 04 00 00 00 01 05 00 40 1F 64 00 " + GuidHex("AA"));
+    ASSERT_TRUE(QdClientExpeditionMgr::Instance().ProcessPacket(15601, packet));
+    Sent().clear();
+  }
+  void TearDown() override {
+    QdScripting::Terminate();
+    QdClientExpeditionMgr::Instance().Clear();
+    PartyTest::TearDown();
+  }
+};
+
+TEST_F(ExpeditionScriptTest, ARenameOfTwentyCharactersGoesAndALongerOrTheSameOneDoesNot) {
+  ASSERT_EQ(Run("Send_C_N_REQ_RENAME_EXPEDITION(WideString('" + std::string(21, 'a') + "'))"
+                " Send_C_N_REQ_RENAME_EXPEDITION(WideString('X'))"
+                " Send_C_N_REQ_RENAME_EXPEDITION(WideString('" + std::string(20, 'a') + "'))"),
+            "");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("04 3D " + GuidHex("66") + "14 00 00 00 " + LettersHex("61", 20)));
+}
+
+TEST_F(ExpeditionScriptTest, AMemberStandingByStopsTheEntryAndTheQueriesAnswerFromTheManager) {
+  ASSERT_EQ(Run("assert(not CheckEnableEnter()) Send_C_M_REQ_NPC_ENTER_EXPEDITION()"), "");
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX0"), nullptr) << "no entry box";
+  ASSERT_EQ(Run("local br = GUID('22222222-2222-2222-2222-222222222222')"
+                " assert(GetMemberTeamNumber(br) == 5 and GetExpeditionTeamMemberNum(5) == 1)"
+                " assert(IsInExpedition() and IsInExpeditionMember(br) and GetClassNumber(GUID('33333333-3333-3333-3333-333333333333')) == 0)"
+                " assert(IsExpeditionMaster(GUID('11111111-1111-1111-1111-111111111111')) and not IsExpeditionMaster(br))"
+                " assert(GetExpeditionOptionItem() == 196608 and GetExpeditionOptionLevel() == 1)"),
+            "");
+  EXPECT_NE(Run("IsInExpeditionMember('22222222-2222-2222-2222-222222222222')").find("no class at first argument"),
+            std::string::npos);
+}
+
+TEST_F(ExpeditionScriptTest, TheListRequestStartsAtPageOneAndTheOptionChangeWaitsForTheServer) {
+  QdClientExpeditionMgr::Instance().SetListPage(4);
+  ASSERT_EQ(Run("Send_C_N_REQ_LIST_EXPEDITION(7) Send_C_N_REQ_CHANGEOPTION_EXPEDITION(0, 65536, 0, 5)"), "");
+  EXPECT_EQ(QdClientExpeditionMgr::Instance().GetListPage(), 1);
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("01 3D 07 00 00 00"));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("10 3D " + GuidHex("66") + "03 00 01 01 05 00 00 00 00 00 00 00 00 00 00 00 01"));
+  EXPECT_EQ(QdClientExpeditionMgr::Instance().GetOption().Level, 1) << "the option waits for the answer";
+}
+
+}  // namespace

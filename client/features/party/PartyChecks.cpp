@@ -1,0 +1,149 @@
+#include "client/features/party/PartyChecks.h"
+
+#include "base/filter/QdUnicodeFilter.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/SIndexGuid.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/party/PartyChat.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "client/script/InterfaceText.h"
+#include "client/world/QdWorld.h"
+#include "rules/player/QdPlayer.h"
+
+namespace PartyChecks {
+
+namespace {
+
+constexpr int32_t kNoPartyAreaText = 700034;
+constexpr int32_t kBadNameText = 700407;
+constexpr int32_t kClosedGroundAttr = 4;
+constexpr int32_t kClosedGroundText = 400231;
+
+Kt::GUID PlayerPartyGuid() {
+  CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  return pkUnit != nullptr ? pkUnit->GetPartyGuid() : Kt::GUID();
+}
+
+bool IsNoPartyGround() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr &&
+         (pkWorld->IsGroundAttr(kNoPartyGroundAttr) || pkWorld->IsGroundAttr(kNoPartyGroundAttr2));
+}
+
+void WarnNoPartyArea() { QdChatMgrClient::Instance().AddWarnData(TTW(kNoPartyAreaText), 1, 0); }
+
+}  // namespace
+
+bool IsInParty() { return PlayerPartyGuid().IsNotNull(); }
+
+bool IsPartyMaster(const Kt::GUID& kCharGuid) {
+  return IsInParty() && kCharGuid == QdClientPartyMgr::Instance().GetMasterGuid();
+}
+
+bool IsInPartyMemberGuid(const Kt::GUID& kCharGuid) {
+  return IsInParty() && QdClientPartyMgr::Instance().IsMember(kCharGuid);
+}
+
+bool IsOtherPartyMaster(const Kt::GUID& kCharGuid) {
+  QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kCharGuid);
+  const auto* pkPlayer = pkPilot != nullptr ? dynamic_cast<const QdPlayer*>(pkPilot->GetUnit()) : nullptr;
+  SPartyInfo kInfo;
+  return pkPlayer != nullptr && pkPlayer->GetPartyGuid().IsNotNull() &&
+         QdClientPartyMgr::Instance().GetOtherPartyInfo(pkPlayer->GetPartyGuid(), kInfo) &&
+         kInfo.kMasterGuid == kCharGuid;
+}
+
+bool IsCanPartyArea(bool bStrict) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return true;
+  if (IsNoPartyGround() || pkWorld->GetAttr() == 1) return false;
+  return !(bStrict && pkWorld->IsGroundAttr(kStrictNoPartyGroundAttr));
+}
+
+bool IsCanPvPArea() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->IsGroundAttr(0);
+}
+
+std::wstring GetPartyName() {
+  if (!IsPartyMaster(QdPilotMan::Get().GetPlayerUnitGuid())) return std::wstring();
+  SPartyInfo kInfo;
+  QdClientPartyMgr::Instance().GetOtherPartyInfo(PlayerPartyGuid(), kInfo);
+  return kInfo.kName;
+}
+
+void RequestCreateParty(const std::wstring& kName) {
+  if (!IsCanPartyArea(true)) {
+    WarnNoPartyArea();
+    return;
+  }
+  if (QdClientPartyMgr::IsInExpedition()) return;
+  std::wstring kSent = kName.empty() ? QdClientPartyMgr::Instance().GetDefaultPartyName(Kt::GUID::Create()) : kName;
+  if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kPartyNameFilter, kSent)) {
+    PartyChat::LineTT(kBadNameText);
+    return;
+  }
+  kSent.resize(std::min(kSent.size(), kMaxPartyNameLength));
+  Kt::Stream kPacket(PT_C_N_REQ_CREATE_PARTY);
+  kPacket.Push(kSent);
+  QdClientPartyMgr::Instance().GetOption().WriteToPacket(kPacket);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void SendJoinAnswer(uint8_t byAnswer, const Kt::GUID& kPartyGuid) {
+  if (IsNoPartyGround() || IsInParty() || QdClientPartyMgr::IsInExpedition() ||
+      QdPilotMan::Get().GetPlayerUnit() == nullptr) {
+    return;
+  }
+  Kt::Stream kPacket(PT_C_N_ANS_JOIN_PARTY);
+  kPacket.Push(byAnswer);
+  kPacket.Push(kPartyGuid);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void AnswerInvitationOf(bool bAccept, const Kt::GUID& kInviter) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  const auto* pkActor = pkWorld != nullptr ? dynamic_cast<const QdActor*>(pkWorld->FindObject(kInviter)) : nullptr;
+  const QdPilot* pkPilot = pkActor != nullptr ? pkActor->GetPilot() : nullptr;
+  const auto* pkPlayer = pkPilot != nullptr ? dynamic_cast<const QdPlayer*>(pkPilot->GetUnit()) : nullptr;
+  if (pkPlayer == nullptr || pkPlayer->GetPartyGuid().IsNull()) return;
+  SendJoinAnswer(bAccept ? 1 : 0, pkPlayer->GetPartyGuid());
+}
+
+void SendJoinRequestAnswer(uint8_t byAnswer, const Kt::GUID& kAskerGuid) {
+  CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  if (IsNoPartyGround() || pkUnit == nullptr) return;
+  Kt::Stream kPacket(PT_C_N_ANS_JOIN_PARTYFIND);
+  kPacket.Push(kAskerGuid);
+  kPacket.Push(byAnswer);
+  kPacket.Push(pkUnit->GetPartyGuid());
+  // The client knows its ground by the map number; the instance stays null.
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  SIndexGuid kGround;
+  if (pkWorld != nullptr) kGround.Set(pkWorld->GetMapNo(), Kt::GUID::NullData());
+  kPacket.Push(kGround);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void SendReqLeaveParty() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  if (!IsCanPartyArea(false)) {
+    WarnNoPartyArea();
+    return;
+  }
+  if (QdClientPartyMgr::IsInExpedition()) return;
+  if (pkWorld->IsGroundAttr(kClosedGroundAttr)) {
+    QdChatMgrClient::Instance().AddWarnData(TTW(kClosedGroundText), 1, 0);
+    return;
+  }
+  Kt::Stream kPacket(PT_C_N_REQ_LEAVE_PARTY);
+  kPacket.Push(static_cast<uint8_t>(1));
+  g_kNetwork.SendPacket(kPacket);
+}
+
+}  // namespace PartyChecks

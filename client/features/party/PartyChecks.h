@@ -1,0 +1,46 @@
+#pragma once
+// The questions the party windows, boxes and scripts ask about the party
+// and the ground the player stands on, and the create, invitation-answer
+// and join-request-answer requests.
+#include <cstdint>
+#include <string>
+
+#include "base/text/GUID.h"
+
+namespace PartyChecks {
+
+constexpr uint16_t PT_C_N_ANS_JOIN_PARTY = 15004;
+constexpr uint16_t PT_C_N_REQ_LEAVE_PARTY = 15007;
+constexpr uint16_t PT_C_N_REQ_CREATE_PARTY = 15027;
+constexpr uint16_t PT_C_N_ANS_JOIN_PARTYFIND = 15105;
+constexpr int32_t kNoPartyGroundAttr = 0x28E2;
+constexpr int32_t kNoPartyGroundAttr2 = 0x80000;
+constexpr int32_t kStrictNoPartyGroundAttr = 0x68E2;
+constexpr size_t kMaxPartyNameLength = 20;
+// The text filter kind of party names.
+constexpr uint32_t kPartyNameFilter = 4;
+
+// The local player's unit carries a party GUID.
+bool IsInParty();
+bool IsPartyMaster(const Kt::GUID& kCharGuid);
+bool IsInPartyMemberGuid(const Kt::GUID& kCharGuid);
+bool IsOtherPartyMaster(const Kt::GUID& kCharGuid);
+// True without a world.
+bool IsCanPartyArea(bool bStrict);
+// A world is loaded and its ground allows fights.
+bool IsCanPvPArea();
+// The master's party name as the client knows it; empty for anybody else.
+std::wstring GetPartyName();
+
+// The name cut to twenty characters, or a default one when empty; a name
+// the party-name filter refuses is not sent.
+void RequestCreateParty(const std::wstring& kName);
+void SendJoinAnswer(uint8_t byAnswer, const Kt::GUID& kPartyGuid);
+// The answer to the party of the inviting character in view; nothing when
+// that character or its party is not known.
+void AnswerInvitationOf(bool bAccept, const Kt::GUID& kInviter);
+void SendJoinRequestAnswer(uint8_t byAnswer, const Kt::GUID& kAskerGuid);
+// Refused with a warning on a ground without parties or a closed one.
+void SendReqLeaveParty();
+
+}  // namespace PartyChecks

@@ -1,0 +1,74 @@
+#include "client/features/party/PartyInstall.h"
+
+#include "client/actor/ActorNameServices.h"
+#include "client/actor/ActorServices.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/features/chat/ChatSeams.h"
+#include "client/features/party/PartyChecks.h"
+#include "client/features/party/PartyColorShadow.h"
+#include "client/features/party/PartyPort.h"
+#include "client/features/party/PartyScriptGlobals.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/world/actions/ActionSeams.h"
+
+namespace {
+
+// Known parties answer at once; an unknown one is asked of the server and
+// the member's name line follows its answer.
+bool PartyRecordOf(const Kt::GUID& kParty, const Kt::GUID& kMember, ActorNameServices::SGroupRecord& kOut) {
+  QdClientPartyMgr& kMgr = QdClientPartyMgr::Instance();
+  SPartyInfo kInfo;
+  if (!kMgr.GetPartyInfoForMember(kParty, kMember, kInfo)) {
+    kMgr.RequestOtherPartyInfo(kParty, kMember);
+    return false;
+  }
+  kOut.kMaster = kInfo.kMasterGuid;
+  kOut.kName = kInfo.kName.empty() ? kMgr.GetDefaultPartyName(kParty) : kInfo.kName;
+  kOut.iCount = kInfo.byMemberCount;
+  kOut.iMax = kInfo.kOption.MaxMember;
+  kOut.uiOption = kInfo.kOption.GetPublicTitle();
+  return true;
+}
+
+// The manager is made on its first packet, once the text table is there
+// for its default names.
+class PartyFallback : public IPacketFallback {
+ public:
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
+    return QdClientPartyMgr::Instance().ProcessPacket(usType, kPacket);
+  }
+};
+
+bool IsMyPartyMember(const Kt::GUID& kUnit) { return PartyChecks::IsInPartyMemberGuid(kUnit); }
+
+bool PartyMasterOf(Kt::GUID& kMaster) {
+  if (!PartyChecks::IsInParty()) return false;
+  kMaster = QdClientPartyMgr::Instance().GetMasterGuid();
+  return true;
+}
+
+int32_t PartyMemberCountOf() {
+  return PartyChecks::IsInParty() ? static_cast<int32_t>(QdClientPartyMgr::Instance().GetMemberCount()) : 0;
+}
+
+}  // namespace
+
+void InstallParty() {
+  AddScriptRegistration(&RegisterPartyScripts);
+  static PartyFallback kFallback;
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &kFallback);
+  static PartyPort kPort;
+  Ports().party = &kPort;
+  ActionSeams::Get().isPartyMember = &IsMyPartyMember;
+  ActorNameServices::Get().isMyPartyMember = &IsMyPartyMember;
+  ActorNameServices::Get().partyRecord = &PartyRecordOf;
+  ActorServices::Get().partyGuid = [] { return QdClientPartyMgr::Instance().GetPartyGuid(); };
+  ActorServices::Get().markPartyMember = &AddPartyColorShadow;
+  ChatSeams::Get().isInParty = &PartyChecks::IsInParty;
+  QdClientWorldServices::InstallPartyMasterQuery(&PartyMasterOf);
+  QdClientUIScriptServices::InstallPartyMemberCounter(&PartyMemberCountOf);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What the dispatcher's cases ask of the party: a member's name and the
+// party's end. The couple states wait for their own feature.
+#include "client/net/ports/IPartyPort.h"
+
+class PartyPort : public IPartyPort {
+ public:
+  bool FindMemberName(const Kt::GUID& member, std::wstring& name) override;
+  void ClearParty(bool notify) override;
+  void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override;
+  void HardCoreTime(uint64_t value) override;
+  void RefreshLetterIcon() override;
+  void RefreshLetterAlarm() override;
+  void SetCoupleStatus(const Kt::GUID& unit, uint8_t state) override;
+  void ApplyCoupleStatus(const Kt::GUID& unit) override;
+};

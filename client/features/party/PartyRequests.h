@@ -1,0 +1,36 @@
+#pragma once
+// The party requests the party windows' scripts make: invitations, kicks,
+// master and option changes, renames, the people-find and search lists and
+// the private registration. Each checks the ground, the expedition and the
+// player's standing first and says why it refuses.
+#include <cstdint>
+#include <string>
+
+#include "base/text/GUID.h"
+
+namespace PartyRequests {
+
+constexpr uint16_t PT_C_N_REQ_JOIN_PARTY = 15001;
+constexpr uint16_t PT_C_N_REQ_CHANGE_MASTER = 15016;
+constexpr uint16_t PT_C_N_REQ_CHANGE_OPTION = 15020;
+constexpr uint16_t PT_C_N_REQ_KICKOUT_PARTY_USER = 15023;
+constexpr uint16_t PT_C_N_REQ_PARTY_RENAME = 15031;
+constexpr uint16_t PT_C_N_REQ_SEARCH_PEOPLE_LIST = 15110;
+constexpr uint16_t PT_C_N_REQ_PARTY_PEOPLE_LIST = 15133;
+constexpr uint16_t PT_C_N_REQ_PRIVATE_REGIST = 15135;
+constexpr uint16_t PT_C_N_REQ_PRIVATE_UNREGIST = 15138;
+
+void JoinByGuid(const Kt::GUID& kCharGuid);
+void JoinByName(const std::wstring& kName);
+void Kickout(const Kt::GUID& kCharGuid);
+void ChangeMaster(const Kt::GUID& kCharGuid);
+void ChangeOption(const std::wstring& kName);
+void Rename(const std::wstring& kName);
+void SearchPeopleList();
+// The class choice is the text number of the class list's row; the levels
+// asked are the ten below the given one, never below 0.
+void PeopleList(int32_t iClassChoice, int32_t iLevel);
+bool PrivateRegist(const std::wstring& kText);
+void PrivateUnregist();
+
+}  // namespace PartyRequests

@@ -1,0 +1,399 @@
+#include "client/features/party/QdClientPartyMgr.h"
+
+#include <algorithm>
+
+#include "base/memory/CAutoLock.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/party/NameLineRefresh.h"
+#include "client/features/party/PartyChat.h"
+#include "client/features/party/PartyClock.h"
+#include "client/features/party/PartyColorShadow.h"
+#include "client/features/party/PartyWindows.h"
+#include "client/script/InterfaceText.h"
+#include "client/ui/QdUIScene.h"
+#include "client/world/QdWorld.h"
+#include "rules/player/QdPlayer.h"
+
+namespace {
+
+constexpr int32_t kDefaultNameTexts[] = {400589, 400590, 400591};
+constexpr int32_t kLeftPartyText = 700058;
+constexpr int32_t kRequestTooSoonText = 700113;
+constexpr int32_t kRenamedResult = 6;
+constexpr uint8_t kPartyChatKind = 3;
+
+std::function<bool()>& ExpeditionQuery() {
+  static std::function<bool()> fnQuery;
+  return fnQuery;
+}
+
+uint32_t LittleEndianWord(const uint8_t* pbyBytes) {
+  return static_cast<uint32_t>(pbyBytes[0]) | static_cast<uint32_t>(pbyBytes[1]) << 8 |
+         static_cast<uint32_t>(pbyBytes[2]) << 16 | static_cast<uint32_t>(pbyBytes[3]) << 24;
+}
+
+uint32_t GuidHash(const Kt::GUID& kGuid) {
+  return kGuid.Data1 ^ kGuid.Data2 ^ kGuid.Data3 ^ LittleEndianWord(kGuid.Data4) ^ LittleEndianWord(kGuid.Data4 + 4);
+}
+
+void RemoveMiniMapMark(const Kt::GUID& kCharGuid) {
+  if (QdUIScene* pkScene = CurrentUIScene()) pkScene->QueueMiniMapIconRemoval(kCharGuid, "");
+}
+
+}  // namespace
+
+QdClientPartyMgr& QdClientPartyMgr::Instance() {
+  static QdClientPartyMgr kInstance;
+  return kInstance;
+}
+
+QdClientPartyMgr::QdClientPartyMgr() {
+  m_kFindOption.Clear();
+  Clear(false);
+  // A name the text table lacks is no name: without any, "New Party".
+  for (int32_t iTextNo : kDefaultNameTexts) {
+    if (!TTW(iTextNo).empty()) m_kDefaultPartyName.push_back(TTW(iTextNo));
+  }
+}
+
+QdClientPartyMgr::~QdClientPartyMgr() {
+  for (tagPartyMember*& pkMember : m_kContMember) m_kMemberPool.Delete(pkMember);
+}
+
+void QdClientPartyMgr::SetExpeditionQuery(std::function<bool()> fnQuery) { ExpeditionQuery() = std::move(fnQuery); }
+
+bool QdClientPartyMgr::IsInExpedition() { return ExpeditionQuery() && ExpeditionQuery()(); }
+
+void QdClientPartyMgr::Clear(bool bNotify) {
+  Kt::CAutoLock kLock(m_kLock);
+  bool bWasMember = false;
+  for (tagPartyMember*& pkMember : m_kContMember) {
+    const Kt::GUID kCharGuid = pkMember->CharGuid;
+    if (QdPilotMan::Get().IsMyPlayer(kCharGuid)) {
+      bWasMember = true;
+    } else {
+      RemoveMiniMapMark(kCharGuid);
+    }
+    SetPlayerPartyGuid(kCharGuid, Kt::GUID::NullData());
+    RemovePartyColorShadow(kCharGuid);
+    m_kMemberPool.Delete(pkMember);
+  }
+  m_kContMember.clear();
+  m_kPartyGuid.Clear();
+  m_kMasterGuid.Clear();
+  m_kRecentRequest.clear();
+  if (bNotify) {
+    if (bWasMember) PartyChat::LineTT(kLeftPartyText);
+    RefreshPartyUI();
+    PartyWindows::Close(L"SFRM_HCD_VOTE");
+  } else {
+    ResetPendingPartyInfo();
+  }
+  QdChatMgrClient::Instance().DemoteUserKind(kPartyChatKind);
+}
+
+void QdClientPartyMgr::AddMember(const tagPartyMember& kMember) {
+  if (FindMemberByNameNoLock(kMember.Name) == nullptr) {
+    if (m_kContMember.size() >= kMemberLimit) return;
+    tagPartyMember* pkRecord = m_kMemberPool.New();
+    *pkRecord = kMember;
+    m_kContMember.push_back(pkRecord);
+  }
+  if (QdPilotMan::Get().GetPlayerPilot() == nullptr) return;
+  AddPartyColorShadow(kMember.CharGuid);
+  SetPlayerPartyGuid(kMember.CharGuid, m_kPartyGuid);
+  QdChatMgrClient::Instance().AddUserInfo(kPartyChatKind, kMember.Name, kMember.CharGuid);
+}
+
+void QdClientPartyMgr::UpdatePartyInfo(const SPartyInfo& kInfo) {
+  Kt::CAutoLock kLock(m_kLock);
+  const bool bMine = kInfo.kPartyGuid == m_kPartyGuid;
+  Kt::GUID kOldMaster;
+  auto kFound = m_kOtherPartyInfo.find(kInfo.kPartyGuid);
+  if (kFound == m_kOtherPartyInfo.end()) {
+    if (bMine && !kInfo.kName.empty() && kInfo.kName != m_kPartyName) ShowPartyResultMsg(kRenamedResult);
+    kOldMaster = kInfo.kMasterGuid;
+    m_kOtherPartyInfo.emplace(kInfo.kPartyGuid, kInfo);
+  } else {
+    const std::wstring& kStored = kFound->second.kName;
+    if (bMine && !kInfo.kName.empty() && !kStored.empty() && kInfo.kName != kStored) ShowPartyResultMsg(kRenamedResult);
+    kOldMaster = kFound->second.kMasterGuid;
+    kFound->second = kInfo;
+  }
+  if (bMine) {
+    m_kPartyName = kInfo.kName.empty() ? GetDefaultPartyName(m_kPartyGuid) : kInfo.kName;
+    m_kMasterGuid = kInfo.kMasterGuid;
+    RefreshPartyUI();
+  }
+  if (kOldMaster != kInfo.kMasterGuid) RefreshActorName(kOldMaster);
+  RefreshActorName(kInfo.kMasterGuid);
+  auto kPending = m_kPendingPartyInfo.find(kInfo.kPartyGuid);
+  if (kPending != m_kPendingPartyInfo.end()) {
+    const std::vector<Kt::GUID> kWaiting = kPending->second;
+    m_kPendingPartyInfo.erase(kPending);
+    for (const Kt::GUID& kCharGuid : kWaiting) RefreshActorName(kCharGuid);
+  }
+}
+
+void QdClientPartyMgr::RefreshMyPartyInfo() {
+  Kt::CAutoLock kLock(m_kLock);
+  if (m_kPartyGuid.IsNull()) return;
+  if (m_kPartyName.empty()) m_kPartyName = GetDefaultPartyName(m_kPartyGuid);
+  SPartyInfo kInfo;
+  kInfo.kPartyGuid = m_kPartyGuid;
+  kInfo.kName = m_kPartyName;
+  kInfo.byMemberCount = static_cast<uint8_t>(m_kContMember.size());
+  kInfo.byOption = m_kOption.State;
+  kInfo.kMasterGuid = m_kMasterGuid;
+  kInfo.kOption = m_kOption;
+  for (const tagPartyMember* pkMember : m_kContMember) kInfo.kMembers.push_back(pkMember->CharGuid);
+  UpdatePartyInfo(kInfo);
+}
+
+void QdClientPartyMgr::ResetPendingPartyInfo() {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kPendingPartyInfo.clear();
+  RefreshMyPartyInfo();
+}
+
+void QdClientPartyMgr::ClearOtherPartyName() {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kOtherPartyInfo.clear();
+}
+
+tagPartyMember* QdClientPartyMgr::FindMemberNoLock(const Kt::GUID& kCharGuid) const {
+  for (tagPartyMember* pkMember : m_kContMember) {
+    if (pkMember->CharGuid == kCharGuid) return pkMember;
+  }
+  return nullptr;
+}
+
+tagPartyMember* QdClientPartyMgr::FindMemberByNameNoLock(const std::wstring& kName) const {
+  for (tagPartyMember* pkMember : m_kContMember) {
+    if (pkMember->Name == kName) return pkMember;
+  }
+  return nullptr;
+}
+
+bool QdClientPartyMgr::FindMember(const Kt::GUID& kCharGuid, tagPartyMember& kOut) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const tagPartyMember* pkMember = FindMemberNoLock(kCharGuid);
+  if (pkMember != nullptr) kOut = *pkMember;
+  return pkMember != nullptr;
+}
+
+bool QdClientPartyMgr::FindMemberByName(const std::wstring& kName, tagPartyMember& kOut) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const tagPartyMember* pkMember = FindMemberByNameNoLock(kName);
+  if (pkMember != nullptr) kOut = *pkMember;
+  return pkMember != nullptr;
+}
+
+std::vector<tagPartyMember> QdClientPartyMgr::GetMemberList() const {
+  Kt::CAutoLock kLock(m_kLock);
+  std::vector<tagPartyMember> kOut;
+  for (const tagPartyMember* pkMember : m_kContMember) kOut.push_back(*pkMember);
+  return kOut;
+}
+
+size_t QdClientPartyMgr::GetMemberCount() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kContMember.size();
+}
+
+bool QdClientPartyMgr::IsMember(const Kt::GUID& kCharGuid) const {
+  Kt::CAutoLock kLock(m_kLock);
+  return FindMemberNoLock(kCharGuid) != nullptr;
+}
+
+bool QdClientPartyMgr::IsMemberName(const std::wstring& kName) const {
+  Kt::CAutoLock kLock(m_kLock);
+  return FindMemberByNameNoLock(kName) != nullptr;
+}
+
+const tagPartyMember* QdClientPartyMgr::MemberAt(int32_t iIndex) const {
+  if (iIndex < 0 || m_kPartyGuid.IsNull() || static_cast<size_t>(iIndex) >= m_kContMember.size()) return nullptr;
+  auto kIt = m_kContMember.begin();
+  std::advance(kIt, iIndex);
+  return *kIt;
+}
+
+Kt::GUID QdClientPartyMgr::GetMemberGuidAt(int32_t iIndex) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const tagPartyMember* pkMember = MemberAt(iIndex);
+  return pkMember != nullptr ? pkMember->CharGuid : Kt::GUID();
+}
+
+bool QdClientPartyMgr::GetMemberNameAt(int32_t iIndex, std::wstring& kOut) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const tagPartyMember* pkMember = MemberAt(iIndex);
+  if (pkMember != nullptr) kOut = pkMember->Name;
+  return pkMember != nullptr;
+}
+
+void QdClientPartyMgr::SetMemberGround(const Kt::GUID& kCharGuid, const SIndexGuid& kGround) {
+  Kt::CAutoLock kLock(m_kLock);
+  for (tagPartyMember* pkMember : m_kContMember) {
+    if (pkMember->CharGuid == kCharGuid) pkMember->Location.Ground = kGround;
+  }
+}
+
+bool QdClientPartyMgr::GetOtherPartyInfo(const Kt::GUID& kPartyGuid, SPartyInfo& kOut) const {
+  Kt::CAutoLock kLock(m_kLock);
+  auto kFound = m_kOtherPartyInfo.find(kPartyGuid);
+  if (kFound == m_kOtherPartyInfo.end()) return false;
+  kOut = kFound->second;
+  return true;
+}
+
+bool QdClientPartyMgr::GetPartyInfoForMember(const Kt::GUID& kPartyGuid, const Kt::GUID& kCharGuid,
+                                             SPartyInfo& kOut) {
+  Kt::CAutoLock kLock(m_kLock);
+  auto kFound = m_kOtherPartyInfo.find(kPartyGuid);
+  if (kFound == m_kOtherPartyInfo.end()) return false;
+  std::vector<Kt::GUID>& kMembers = kFound->second.kMembers;
+  if (std::find(kMembers.begin(), kMembers.end(), kCharGuid) == kMembers.end()) kMembers.push_back(kCharGuid);
+  kOut = kFound->second;
+  return true;
+}
+
+std::wstring QdClientPartyMgr::GetDefaultPartyName(const Kt::GUID& kGuid) const {
+  Kt::CAutoLock kLock(m_kLock);
+  if (m_kDefaultPartyName.empty()) return L"New Party";
+  return m_kDefaultPartyName[GuidHash(kGuid) % m_kDefaultPartyName.size()];
+}
+
+bool QdClientPartyMgr::IsDefaultPartyName(const std::wstring& kName) const {
+  Kt::CAutoLock kLock(m_kLock);
+  return std::find(m_kDefaultPartyName.begin(), m_kDefaultPartyName.end(), kName) != m_kDefaultPartyName.end();
+}
+
+void QdClientPartyMgr::AddRecentRequest(const SPartyRecentRequest& kRequest) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kRecentRequest.push_back(kRequest);
+  m_kRecentRequest.back().fTime = PartyClock::Now();
+}
+
+bool QdClientPartyMgr::CheckRecentRequest(const std::function<bool(const SPartyRecentRequest&)>& fnMatches) {
+  Kt::CAutoLock kLock(m_kLock);
+  const float fNow = PartyClock::Now();
+  for (auto kIt = m_kRecentRequest.begin(); kIt != m_kRecentRequest.end();) {
+    if (!fnMatches(*kIt)) {
+      ++kIt;
+    } else if (fNow - kIt->fTime < kRequestGuardSeconds) {
+      PartyChat::LineTT(kRequestTooSoonText, PartyChat::kRequestMode);
+      return false;
+    } else {
+      kIt = m_kRecentRequest.erase(kIt);
+    }
+  }
+  return true;
+}
+
+bool QdClientPartyMgr::CheckRecentRequestByName(const std::wstring& kName) {
+  return CheckRecentRequest([&kName](const SPartyRecentRequest& kRequest) { return kRequest.kName == kName; });
+}
+
+bool QdClientPartyMgr::CheckRecentRequestByGuid(const Kt::GUID& kCharGuid) {
+  return CheckRecentRequest(
+      [&kCharGuid](const SPartyRecentRequest& kRequest) { return kRequest.kCharGuid == kCharGuid; });
+}
+
+std::wstring QdClientPartyMgr::GetPartyName() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kPartyName;
+}
+
+Kt::GUID QdClientPartyMgr::GetMasterGuid() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kMasterGuid;
+}
+
+Kt::GUID QdClientPartyMgr::GetPartyGuid() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kPartyGuid;
+}
+
+SPartyOption QdClientPartyMgr::GetOption() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kOption;
+}
+
+void QdClientPartyMgr::SetOption(const SPartyOption& kOption) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kOption = kOption;
+}
+
+SPartyOption QdClientPartyMgr::GetFindOption() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kFindOption;
+}
+
+void QdClientPartyMgr::SetFindOption(const SPartyOption& kOption) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kFindOption = kOption;
+}
+
+void QdClientPartyMgr::RemoveMemberByGuid(const Kt::GUID& kCharGuid, std::wstring* pkName) {
+  Kt::CAutoLock kLock(m_kLock);
+  RemovePartyColorShadow(kCharGuid);
+  SetPlayerPartyGuid(kCharGuid, Kt::GUID::NullData());
+  RemoveMiniMapMark(kCharGuid);
+  for (auto kIt = m_kContMember.begin(); kIt != m_kContMember.end();) {
+    if ((*kIt)->CharGuid != kCharGuid) {
+      ++kIt;
+      continue;
+    }
+    if (pkName != nullptr) *pkName = (*kIt)->Name;
+    m_kMemberPool.Delete(*kIt);
+    kIt = m_kContMember.erase(kIt);
+  }
+}
+
+void QdClientPartyMgr::RemoveOtherPartyMember(const Kt::GUID& kPartyGuid, const Kt::GUID& kCharGuid) {
+  Kt::CAutoLock kLock(m_kLock);
+  auto kFound = m_kOtherPartyInfo.find(kPartyGuid);
+  if (kFound == m_kOtherPartyInfo.end()) return;
+  std::vector<Kt::GUID>& kMembers = kFound->second.kMembers;
+  kMembers.erase(std::remove(kMembers.begin(), kMembers.end(), kCharGuid), kMembers.end());
+  if (kMembers.empty()) m_kOtherPartyInfo.erase(kFound);
+}
+
+void QdClientPartyMgr::RequestOtherPartyInfo(const Kt::GUID& kPartyGuid, const Kt::GUID& kCharGuid) {
+  Kt::CAutoLock kLock(m_kLock);
+  if (kPartyGuid.IsNull() || kCharGuid.IsNull() || m_kOtherPartyInfo.count(kPartyGuid) != 0) return;
+  std::vector<Kt::GUID>& kWaiting = m_kPendingPartyInfo[kPartyGuid];
+  if (std::find(kWaiting.begin(), kWaiting.end(), kCharGuid) != kWaiting.end()) return;
+  kWaiting.push_back(kCharGuid);
+  Kt::Stream kPacket(PT_C_N_REQ_PARTY_INFO);
+  kPacket.Push(kPartyGuid);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdClientPartyMgr::SetPlayerPartyGuid(const Kt::GUID& kCharGuid, const Kt::GUID& kPartyGuid) {
+  QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kCharGuid);
+  if (pkPilot == nullptr) return;
+  auto* pkActor = dynamic_cast<QdActor*>(pkPilot->GetWorldObject());
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(pkPilot->GetUnit());
+  if (pkActor == nullptr || pkPlayer == nullptr) return;
+  const Kt::GUID kPresent = pkPlayer->GetPartyGuid();
+  if (kPresent.IsNotNull() && kPartyGuid.IsNull()) RemoveOtherPartyMember(kPresent, kCharGuid);
+  pkPlayer->SetPartyGuid(kPartyGuid);
+  pkActor->UpdateName(std::wstring());
+}
+
+void QdClientPartyMgr::RefreshActorName(const Kt::GUID& kCharGuid) { RefreshNameLineOf(kCharGuid); }
+
+void QdClientPartyMgr::RemoveFarMemberMarkers() {
+  Kt::CAutoLock kLock(m_kLock);
+  const Kt::GUID kPlayer = QdPilotMan::Get().GetPlayerUnitGuid();
+  const tagPartyMember* pkPlayer = FindMemberNoLock(kPlayer);
+  if (QdPilotMan::Get().GetPlayerUnit() == nullptr || pkPlayer == nullptr) return;
+  for (const tagPartyMember* pkMember : m_kContMember) {
+    if (pkMember->Location != pkPlayer->Location) RemoveMiniMapMark(pkMember->CharGuid);
+  }
+}

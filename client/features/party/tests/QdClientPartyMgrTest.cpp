@@ -1,0 +1,268 @@
+#include "client/features/party/QdClientPartyMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "client/app/QdOption.h"
+#include "client/features/party/tests/PartyTestSupport.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+using friendtest::GuidOf;
+using friendtest::Sent;
+using partytest::DefaultOptionHex;
+using partytest::GuidHex;
+using partytest::MemberHex;
+
+// 15006 of party 77...: result 1, the members, name "P", master 11..., the
+// default option.
+std::string JoinedHex(const std::string& count, const std::string& members) {
+  return GuidHex("77") + "01 00 00 00 " + count + " " + members + "01 00 00 00 50 00 " + GuidHex("11") +
+         DefaultOptionHex();
+}
+
+class PartyMgrTest : public partytest::PartyTest {
+ protected:
+  // Me and "Ab" (22...) in party 77..., mastered by me.
+  void JoinParty() {
+    ASSERT_TRUE(Offer(15006, JoinedHex("02", MemberHex("11", "Me") + MemberHex("22", "Ab"))));
+    ASSERT_EQ(party->GetMemberCount(), 2u);
+  }
+};
+
+TEST_F(PartyMgrTest, APartyReportHoldsItsMembersInArrivalOrderAndMarksTheirUnits) {
+  const std::string named = MemberHex("22", "Ab");
+  EXPECT_EQ(vtest::HexBytes(named).size(), 98u);
+  EXPECT_EQ(vtest::HexBytes(MemberHex("22", "")).size(), 94u);
+  JoinParty();
+  EXPECT_EQ(party->GetPartyGuid(), GuidOf(L'7'));
+  EXPECT_EQ(party->GetPartyName(), L"P");
+  EXPECT_EQ(party->GetMasterGuid(), GuidOf(L'1'));
+  EXPECT_EQ(party->GetMemberGuidAt(0), GuidOf(L'1'));
+  EXPECT_EQ(party->GetMemberGuidAt(1), GuidOf(L'2'));
+  EXPECT_EQ(party->GetMemberGuidAt(2), Kt::GUID());
+  EXPECT_EQ(party->GetMemberGuidAt(-1), Kt::GUID());
+  tagPartyMember member;
+  ASSERT_TRUE(party->FindMemberByName(L"Ab", member));
+  EXPECT_EQ(member.Level, 7);
+  EXPECT_EQ(member.HP, 10000);
+  EXPECT_EQ(member.MP, 5000);
+  EXPECT_EQ(member.Class, 3);
+  EXPECT_EQ(member.Location.Ground.iIndex, 5);
+  EXPECT_EQ(member.Location.Channel, 2);
+  EXPECT_EQ(member.Counter, 1);
+  EXPECT_EQ(member.MemberGuid, GuidOf(L'9'));
+  EXPECT_FLOAT_EQ(member.Pos.z, 3.0f);
+  EXPECT_EQ(me->unit.GetPartyGuid(), GuidOf(L'7'));
+  EXPECT_EQ(bryn->unit.GetPartyGuid(), GuidOf(L'7')) << "the reported character's unit, under its own name";
+  EXPECT_TRUE(LastLineIs(L"T700061"));
+  SPartyInfo mine;
+  ASSERT_TRUE(party->GetOtherPartyInfo(GuidOf(L'7'), mine));
+  EXPECT_EQ(mine.byMemberCount, 2);
+  EXPECT_EQ(mine.kName, L"P");
+}
+
+TEST_F(PartyMgrTest, ABodyThatEndsEarlyOrCountsMoreMembersThanItHoldsChangesNothing) {
+  JoinParty();
+  const size_t lines = Lines().size();
+  const std::string whole = JoinedHex("01", MemberHex("33", "Cy"));
+  for (const std::string& hex : {JoinedHex("02", MemberHex("33", "Cy")), whole.substr(0, whole.size() - 6),
+                                 JoinedHex("FF", MemberHex("33", "Cy"))}) {
+    EXPECT_TRUE(Offer(15006, hex)) << "still taken";
+    EXPECT_EQ(party->GetMemberCount(), 2u);
+    EXPECT_EQ(party->GetMemberGuidAt(1), GuidOf(L'2'));
+    EXPECT_EQ(party->GetPartyName(), L"P");
+  }
+  EXPECT_EQ(Lines().size(), lines);
+  EXPECT_TRUE(Offer(15006, whole));
+  EXPECT_EQ(party->GetMemberCount(), 1u);
+  EXPECT_EQ(bryn->unit.GetPartyGuid(), Kt::GUID()) << "the old party's units are let go";
+}
+
+TEST_F(PartyMgrTest, MemberStateReadsTheFlaggedValuesAndThePositionWhenItsBytesFollow) {
+  JoinParty();
+  struct Case {
+    const char* flags;
+    std::string values;
+    int level;
+    int hp;
+    float z;
+  } cases[] = {
+      {"02", "09 00 ", 9, 10000, 3.0f},
+      {"1F", "04 00 0A 00 64 00 C8 00 00 00 00 00 00 00 00 00 00 00 A0 40", 10, 100, 5.0f},
+      {"16", "0B 00 32 00 00 00 00 00 00 00 00 00 00 00 E0 40", 11, 50, 7.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Offer(15019, GuidHex("22") + c.flags + " " + c.values));
+    tagPartyMember member;
+    ASSERT_TRUE(party->FindMember(GuidOf(L'2'), member));
+    EXPECT_EQ(member.Level, c.level) << c.flags;
+    EXPECT_EQ(member.HP, c.hp) << c.flags;
+    EXPECT_FLOAT_EQ(member.Pos.z, c.z) << c.flags;
+  }
+  tagPartyMember member;
+  ASSERT_TRUE(party->FindMember(GuidOf(L'2'), member));
+  EXPECT_EQ(member.Class, 4);
+  EXPECT_EQ(member.MP, 200);
+  EXPECT_TRUE(Offer(15019, GuidHex("22") + "0F 01 00"));
+  ASSERT_TRUE(party->FindMember(GuidOf(L'2'), member));
+  EXPECT_EQ(member.Class, 4) << "a short state changes nothing";
+}
+
+TEST_F(PartyMgrTest, AMemberLeavingOrBeingKickedWritesItsLineAndTheLocalPlayerLeavingEndsTheParty) {
+  JoinParty();
+  EXPECT_TRUE(Offer(15012, GuidHex("22") + "01 02 00 00 00 4D 00 65 00 " + GuidHex("11")));
+  EXPECT_EQ(party->GetMemberCount(), 1u);
+  EXPECT_EQ(bryn->unit.GetPartyGuid(), Kt::GUID());
+  const auto lines = Texts();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], L"AbT700033T700058");
+  EXPECT_EQ(lines.back(), L"MeT700033T700060");
+  EXPECT_TRUE(Offer(15012, GuidHex("11") + "00"));
+  EXPECT_EQ(party->GetPartyGuid(), Kt::GUID());
+  EXPECT_EQ(party->GetMemberCount(), 0u);
+  EXPECT_EQ(me->unit.GetPartyGuid(), Kt::GUID());
+  EXPECT_EQ(LastText(), L"T700058") << "the party's own end line, without a name";
+}
+
+TEST_F(PartyMgrTest, TheDestroyNoticeLetsEveryUnitGoAndShowsResultFour) {
+  JoinParty();
+  EXPECT_TRUE(Offer(15015, GuidHex("77")));
+  EXPECT_EQ(party->GetPartyGuid(), Kt::GUID());
+  EXPECT_EQ(party->GetMasterGuid(), Kt::GUID());
+  EXPECT_EQ(me->unit.GetPartyGuid(), Kt::GUID());
+  EXPECT_EQ(bryn->unit.GetPartyGuid(), Kt::GUID());
+  EXPECT_EQ(LastText(), L"T700069");
+}
+
+TEST_F(PartyMgrTest, ResultCodesShowTheirTableTextOnlyInsideTheTable) {
+  for (int32_t code : {43, -1, 2, 17}) party->ShowPartyResultMsg(code);
+  EXPECT_TRUE(Lines().empty());
+  party->ShowPartyResultMsg(0);
+  EXPECT_EQ(LastText(), L"T700062");
+  EXPECT_TRUE(Offer(15017, "02 00 00 00"));
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_FALSE(Offer(15004, "01")) << "a type of the party's requests, not its answers";
+}
+
+TEST_F(PartyMgrTest, AMasterChangeOfResultOneOrThreeNamesTheNewMaster) {
+  JoinParty();
+  EXPECT_TRUE(Offer(15017, "03 00 00 00 " + GuidHex("22")));
+  EXPECT_EQ(party->GetMasterGuid(), GuidOf(L'2'));
+  EXPECT_EQ(LastText(), L"AbT700033T700060");
+}
+
+TEST_F(PartyMgrTest, ARepeatedRequestWithinFiveSecondsIsRefusedAndAnOlderOneDropped) {
+  SPartyRecentRequest request;
+  request.kCharGuid = GuidOf(L'2');
+  request.kName = L"Bryn";
+  party->AddRecentRequest(request);
+  SetNow(4.9f);
+  EXPECT_FALSE(party->CheckRecentRequestByName(L"Bryn"));
+  EXPECT_EQ(LastText(), L"T700113");
+  EXPECT_TRUE(party->CheckRecentRequestByName(L"Other"));
+  SetNow(5.0f);
+  EXPECT_TRUE(party->CheckRecentRequestByGuid(GuidOf(L'2')));
+  SetNow(5.1f);
+  EXPECT_TRUE(party->CheckRecentRequestByName(L"Bryn")) << "the old entry went";
+}
+
+TEST_F(PartyMgrTest, TheTooSoonAnswerStartsTheGuardForItsCharacter) {
+  EXPECT_TRUE(Offer(15003, "0E 00 00 00 " + GuidHex("22") + "01 00 00 00 42 00"));
+  EXPECT_FALSE(party->CheckRecentRequestByGuid(GuidOf(L'2')));
+}
+
+TEST_F(PartyMgrTest, TheDefaultNameFollowsTheGuidHash) {
+  const Kt::GUID guid(std::wstring(L"12345678-9ABC-DEF0-1122-334455667788"));
+  EXPECT_EQ(party->GetDefaultPartyName(guid), L"Green") << "0xDE705670 mod 3";
+  for (int32_t number : {400589, 400590, 400591}) texts.SetText(number, L"");
+  EXPECT_EQ(QdClientPartyMgr().GetDefaultPartyName(guid), L"New Party") << "no texts, no names";
+  EXPECT_TRUE(party->IsDefaultPartyName(L"Blue"));
+  EXPECT_FALSE(party->IsDefaultPartyName(L"P"));
+  EXPECT_TRUE(Offer(15030, GuidHex("77") + "00 00 00 00 02 00 " + GuidHex("11") + DefaultOptionHex()));
+  SPartyInfo info;
+  ASSERT_TRUE(party->GetPartyInfoForMember(GuidOf(L'7'), GuidOf(L'2'), info));
+  EXPECT_EQ(info.kMembers.size(), 1u);
+}
+
+TEST_F(PartyMgrTest, AReportOfMyPartyWithoutNameGivesItsDefaultNameAndARenameShowsMessageSix) {
+  JoinParty();
+  const Kt::GUID mine = GuidOf(L'7');
+  EXPECT_TRUE(Offer(15030, GuidHex("77") + "01 00 00 00 51 00 02 00 " + GuidHex("11") + DefaultOptionHex()));
+  EXPECT_EQ(party->GetPartyName(), L"Q");
+  EXPECT_EQ(LastText(), L"T700121");
+  const size_t lines = Lines().size();
+  EXPECT_TRUE(Offer(15030, GuidHex("77") + "00 00 00 00 02 00 " + GuidHex("11") + DefaultOptionHex()));
+  EXPECT_EQ(party->GetPartyName(), party->GetDefaultPartyName(mine));
+  EXPECT_EQ(Lines().size(), lines) << "no name is no rename";
+}
+
+TEST_F(PartyMgrTest, AnUnknownPartyIsAskedForOnceAndItsAnswerEndsTheWait) {
+  party->RequestOtherPartyInfo(GuidOf(L'5'), GuidOf(L'2'));
+  party->RequestOtherPartyInfo(GuidOf(L'5'), GuidOf(L'2'));
+  party->RequestOtherPartyInfo(Kt::GUID(), GuidOf(L'2'));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 3A " + GuidHex("55")));
+  EXPECT_TRUE(Offer(15030, GuidHex("55") + "00 00 00 00 01 00 " + GuidHex("22") + DefaultOptionHex()));
+  party->RequestOtherPartyInfo(GuidOf(L'5'), GuidOf(L'2'));
+  EXPECT_EQ(Sent().size(), 1u) << "known now";
+}
+
+TEST_F(PartyMgrTest, AnOptionChangeNamesWhatChanged) {
+  JoinParty();
+  std::string option = DefaultOptionHex();
+  option.replace(6, 2, "01");  // the item rule by order
+  option.replace(60, 2, "03");  // three members at most
+  EXPECT_TRUE(Offer(15021, "01 " + option));
+  EXPECT_EQ(LastText(), L"T401000T401008, max 3T22009");
+  EXPECT_EQ(party->GetOption().MaxMember, 3);
+}
+
+TEST_F(PartyMgrTest, AnInvitationOpensTheYesNoBoxWithTheDefaultNameUnlessPartiesAreDenied) {
+  EXPECT_TRUE(Offer(15002, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 03 00 00 00"));
+  XUI::CXUI_Wnd* box = manager->FindActive(L"OK_CANCEL_BOX0");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"B 7 Knight " + party->GetDefaultPartyName(GuidOf(L'7')) + L" 15");
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(QdOption::Instance().SetValue("ETC", "DENY_PARTY", 1, nullptr));
+  EXPECT_TRUE(Offer(15002, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 03 00 00 00"));
+  QdOption::Instance().SetValue("ETC", "DENY_PARTY", 0, nullptr);
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX1"), nullptr) << "denied: no second box";
+  EXPECT_EQ(LastText(), L"T700116");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 00 " + GuidHex("77"))) << "the refusal";
+}
+
+// An item: its GUID byte, the number, the count, state 0, no date, no
+// further parts.
+std::string ItemHex(const char* guidByte, const char* number, const char* count) {
+  return GuidHex(guidByte) + number + " 00 00 00 " + count + " 00 00 00 00 00 00 ";
+}
+
+TEST_F(PartyMgrTest, ItemsAMemberGotWriteALineEachAndShowInItsSlot) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_PARTY_STATE" W="100" H="100">
+    <FORM ID="PARTY_MEMBER_STATE0" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10"/></FORM>
+    <FORM ID="PARTY_MEMBER_STATE1" W="50" H="20"><FORM ID="SFRM_ITEM" W="10" H="10"/></FORM>
+  </FORM></XUI>)"));
+  JoinParty();
+  XUI::CXUI_Wnd* state = manager->FindActive(L"FRM_PARTY_STATE");
+  ASSERT_NE(state, nullptr);
+  state->GetControl(L"PARTY_MEMBER_STATE1")->SetOwnerGuid(GuidOf(L'2'));
+  XUI::CXUI_Wnd* shown = state->GetControl(L"PARTY_MEMBER_STATE1")->GetControl(L"SFRM_ITEM");
+  shown->VVisible(false);
+  texts.SetText(700095, L"%s got %s x%d");
+  const size_t lines = Lines().size();
+  EXPECT_TRUE(Offer(15025, GuidHex("22") + "03 00 00 00 " + ItemHex("A1", "01", "02 00") + ItemHex("A2", "02", "05 00") +
+                               ItemHex("A3", "03", "01 00")));
+  const auto shownLines = Texts();
+  ASSERT_EQ(shownLines.size(), lines + 3);
+  EXPECT_EQ(shownLines.back(), L"Ab got  x1");
+  EXPECT_EQ(shownLines[lines], L"Ab got  x2");
+  EXPECT_TRUE(shown->VIsVisible());
+  EXPECT_EQ(shown->AliveTime(), 3000u);
+  EXPECT_EQ(state->GetControl(L"PARTY_MEMBER_STATE0")->GetControl(L"SFRM_ITEM")->AliveTime(), 0u);
+  EXPECT_TRUE(Offer(15025, GuidHex("22") + "FF 00 00 00 " + ItemHex("A1", "01", "02 00")));
+  EXPECT_EQ(Texts().size(), lines + 3) << "a count beyond the bytes writes nothing";
+}
+
+}  // namespace
