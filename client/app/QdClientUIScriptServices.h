@@ -21,6 +21,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The chat manager's typing recall and the word filter's match types
   // (QdClientUIScriptServicesChat.cpp).
   std::wstring NextTypingHistory(bool bOlder) override;
+  bool NativeChatWindowExists() override;
   // The system emoticon texts of the font switch table, by name and by key.
   std::wstring SystemEmoticon(const std::string& kName) override;
   std::wstring SystemEmoticonFont(int32_t iIndex) override;

@@ -1,9 +1,11 @@
 // The chat log lines, warnings, money texts and party member names of the
 // window scripts go through the ports the dispatch installs; the typing
 // recall is the chat manager's, the system emoticons the font switch
-// table's and the match types the word filter's.
+// table's, the match types the word filter's and whether the native chat
+// window is open the window's own.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatWindow.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/net/DispatchOutput.h"
@@ -31,6 +33,8 @@ bool QdClientUIScriptServices::PartyMemberName(const Kt::GUID& kMember, std::wst
   IPartyPort* pkParty = Ports().party;
   return pkParty != nullptr && pkParty->FindMemberName(kMember, kName);
 }
+
+bool QdClientUIScriptServices::NativeChatWindowExists() { return QdChatWindow::Instance().IsOpen(); }
 
 std::wstring QdClientUIScriptServices::NextTypingHistory(bool bOlder) {
   std::wstring kText;

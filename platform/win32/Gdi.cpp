@@ -18,7 +18,7 @@ struct GdiTables {
   std::mutex kLock;
   std::vector<GdiBlit> kBlits;
   std::vector<GdiText> kTexts;
-  std::map<std::pair<HINSTANCE, uint32_t>, std::vector<uint8_t>> kResources;
+  std::map<std::pair<HMODULE, uint32_t>, std::vector<uint8_t>> kResources;
 };
 
 GdiTables& Tables() {
@@ -203,7 +203,7 @@ bool StretchBlt(HDC hDest, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight
               hSource);
 }
 
-HBITMAP LoadImage(HINSTANCE, const char* pcName, uint32_t uiType, int32_t, int32_t, uint32_t uiFlags) {
+HBITMAP LoadImage(HMODULE, const char* pcName, uint32_t uiType, int32_t, int32_t, uint32_t uiFlags) {
   if (!pcName || uiType != IMAGE_BITMAP || !(uiFlags & LR_LOADFROMFILE)) return nullptr;
   File kFile;
   if (kFile.Open(FromUtf8(pcName), FileAccess::Read, FileCreation::OpenExisting) != 0) return nullptr;
@@ -214,7 +214,7 @@ HBITMAP LoadImage(HINSTANCE, const char* pcName, uint32_t uiType, int32_t, int32
   return CreateBitmapFromBmp(kBytes);
 }
 
-HBITMAP LoadBitmap(HINSTANCE hModule, uint32_t uiResourceID) {
+HBITMAP LoadBitmap(HMODULE hModule, uint32_t uiResourceID) {
   std::vector<uint8_t> kBytes;
   {
     std::lock_guard<std::mutex> kGuard(Tables().kLock);
@@ -225,7 +225,7 @@ HBITMAP LoadBitmap(HINSTANCE hModule, uint32_t uiResourceID) {
   return CreateBitmapFromBmp(kBytes);
 }
 
-void SetBitmapResource(HINSTANCE hModule, uint32_t uiResourceID, const std::vector<uint8_t>& kBmpBytes) {
+void SetBitmapResource(HMODULE hModule, uint32_t uiResourceID, const std::vector<uint8_t>& kBmpBytes) {
   std::lock_guard<std::mutex> kGuard(Tables().kLock);
   if (kBmpBytes.empty())
     Tables().kResources.erase({hModule, uiResourceID});

@@ -7,17 +7,20 @@
 // pixel), the others are recorded only.
 #include <cstdint>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/MemoryDC.h"
 #include "platform/win32/Rect.h"
+#include "platform/win32/WindowHandle.h"
 
 namespace win32 {
 
 using HDC = MemoryDC*;
 using HBITMAP = GdiBitmap*;
-using HINSTANCE = const void*;
+// A module handle of the GDI calls: resources are kept by it.
+using HMODULE = const void*;
 
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t SRCPAINT = 0x00EE0086;
@@ -83,6 +86,19 @@ constexpr uint32_t DT_CENTER = 0x01;
 constexpr uint32_t DT_VCENTER = 0x04;
 constexpr uint32_t DT_SINGLELINE = 0x20;
 
+// What WM_DRAWITEM carries for an owner-drawn control.
+struct DRAWITEMSTRUCT {
+  uint32_t CtlType = 0;
+  uint32_t CtlID = 0;
+  uint32_t itemID = 0;
+  uint32_t itemAction = 0;
+  uint32_t itemState = 0;
+  HWND hwndItem = nullptr;
+  HDC hDC = nullptr;
+  RECT rcItem;
+  uintptr_t itemData = 0;
+};
+
 // One text drawn: where (TextOutW's point, or DrawTextW's rectangle and
 // format), what, and the context's state at the time.
 struct GdiText {
@@ -141,11 +157,11 @@ bool StretchBlt(HDC hDest, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight
                 int32_t ySource, int32_t iSourceWidth, int32_t iSourceHeight, uint32_t uiRop);
 // A bitmap from a ".bmp" file (LR_LOADFROMFILE, IMAGE_BITMAP); null when
 // the file is missing or its bytes are refused.
-HBITMAP LoadImage(HINSTANCE hModule, const char* pcName, uint32_t uiType, int32_t cx, int32_t cy, uint32_t uiFlags);
+HBITMAP LoadImage(HMODULE hModule, const char* pcName, uint32_t uiType, int32_t cx, int32_t cy, uint32_t uiFlags);
 // A bitmap resource of the module, from the resource table.
-HBITMAP LoadBitmap(HINSTANCE hModule, uint32_t uiResourceID);
+HBITMAP LoadBitmap(HMODULE hModule, uint32_t uiResourceID);
 // Puts the bytes of a ".bmp" file into the resource table; empty bytes take
 // the resource out.
-void SetBitmapResource(HINSTANCE hModule, uint32_t uiResourceID, const std::vector<uint8_t>& kBmpBytes);
+void SetBitmapResource(HMODULE hModule, uint32_t uiResourceID, const std::vector<uint8_t>& kBmpBytes);
 
 }  // namespace win32

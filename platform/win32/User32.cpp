@@ -93,7 +93,8 @@ HWND CreateWindowExW(uint32_t exStyle, const std::wstring& className, const std:
   window->exStyle = exStyle;
   window->rect = RECT{x, y, x + width, y + height};
   window->text = text;
-  window->parent = parent;
+  window->parent = (style & WS_CHILD) ? parent : nullptr;
+  window->owner = (style & WS_CHILD) ? nullptr : parent;
   window->id = (style & WS_CHILD) ? static_cast<int32_t>(menuOrId) : 0;
   window->instance = instance;
   window->visible = (style & WS_VISIBLE) != 0;

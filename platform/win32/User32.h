@@ -16,7 +16,8 @@
 namespace win32 {
 
 uint16_t RegisterClassExW(const WNDCLASSEXW& windowClass);
-// Sends WM_CREATE. Null for an unknown class.
+// Sends WM_CREATE. Null for an unknown class. The parent of a window that
+// is not a child is its owner: it stays a top-level window.
 HWND CreateWindowExW(uint32_t exStyle, const std::wstring& className, const std::wstring& text, uint32_t style,
                      int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, uintptr_t menuOrId,
                      HINSTANCE instance, void* param);
