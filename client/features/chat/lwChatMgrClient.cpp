@@ -263,7 +263,9 @@ lwWString lwChatMgrClient::GuidToName(lwGUID kGuid) {
   return lwWString(kName);
 }
 
-bool lwChatMgrClient::OnFocus_ChatEdit() { return m_pkChat->OpenChatInput(); }
+bool lwChatMgrClient::OnFocus_ChatEdit() {
+  return QdChatWindow::Instance().IsOpen() ? m_pkChat->FocusChatWindow() : m_pkChat->OpenChatInput();
+}
 
 void lwChatMgrClient::SetChatStation(int32_t iStation) { m_pkChat->SetChatStation(iStation); }
 
