@@ -71,11 +71,11 @@ void QdChatWindow::OnCreate() {
 void QdChatWindow::UpdateLayout() {
   const int32_t W = m_iWidth;
   const int32_t H = m_iHeight;
-  const int32_t cw = m_akSkin[BOX_CN].GetCellWidth() / 2;
-  const int32_t ch = m_akSkin[BOX_CN].GetCellHeight() / 2;
+  const int32_t cw = m_akSkin[BOX_CN].GetWidth() / 2;
+  const int32_t ch = m_akSkin[BOX_CN].GetHeight() / 2;
   const int32_t iTabBody = m_akSkin[TAB_BODY].GetCellHeight();
   const int32_t iTopBg = m_akSkin[TOP_BG].GetCellHeight();
-  const int32_t iCorner = m_akSkin[BOX_CN].GetCellHeight();
+  const int32_t iCorner = m_akSkin[BOX_CN].GetHeight();
   const int32_t iChatBg = m_akSkin[CHAT_BG].GetHeight();
   m_kSplitterRect.left = 3;
   m_kSplitterRect.right = W - 3;
@@ -91,7 +91,7 @@ void QdChatWindow::UpdateLayout() {
     stChatTab& kTab = m_akTabs[i];
     Place(kTab.upperTabButton, cw + 65 * i, iTabBody + 7, 60, 20);
     Place(m_ahLowerTabButtons[i], cw + 65 * i, m_kSplitterRect.top + 7, 60, 20);
-    kTab.width = W - m_akSkin[BOX_CN].GetCellWidth();
+    kTab.width = W - m_akSkin[BOX_CN].GetWidth();
     int32_t y = iTabBody + ch + iTopBg;
     if (!m_bSplitMode) {
       kTab.height = H - iTabBody - iTopBg - iCorner - iChatBg;

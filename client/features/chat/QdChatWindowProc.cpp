@@ -136,9 +136,9 @@ win32::LRESULT QdChatWindow::ChatSplitterProc(HWND hWnd, uint32_t uiMessage, win
 // band and the input bar; when no room is left the lower end wins.
 int32_t QdChatWindow::ClampSplitterY(int32_t y) const {
   const int32_t iLow = m_akSkin[TAB_BODY].GetCellHeight() + m_akSkin[TOP_BG].GetCellHeight() +
-                       m_akSkin[BOX_CN].GetCellHeight() + kSplitterMargin;
-  const int32_t iHigh = m_iHeight - m_akSkin[BOX_CN].GetCellHeight() - m_akSkin[CHAT_BG2].GetHeight() -
-                        kSplitterMargin;
+                       m_akSkin[BOX_CN].GetHeight() + kSplitterMargin;
+  const int32_t iHigh =
+      m_iHeight - m_akSkin[BOX_CN].GetHeight() - m_akSkin[CHAT_BG2].GetHeight() - kSplitterMargin;
   return std::min(std::max(y, iLow), iHigh);
 }
 
@@ -189,7 +189,7 @@ void QdChatWindow::OnExitSizeMove() {
     m_iHeight = std::max(m_iHeight, MIN_SIZE);
     win32::SetWindowPos(m_hWindow, nullptr, 0, 0, m_iWidth, m_iHeight, win32::SWP_NOMOVE | win32::SWP_NOZORDER);
   }
-  const int32_t iCorner = m_akSkin[BOX_CN].GetCellHeight();
+  const int32_t iCorner = m_akSkin[BOX_CN].GetHeight();
   if (m_iHeight < m_kSplitterRect.bottom + iCorner + kSplitterMargin)
     m_kSplitterRect = {m_kSplitterRect.left, m_iHeight - kSplitterMargin - iCorner, m_iWidth - 3,
                        m_iHeight - 46 - iCorner};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,17 +190,17 @@ TEST_F(QdChatWindowTest, TheUpperRowCannotTakeTheLowerPanesTab) {
 }
 
 TEST_F(QdChatWindowTest, TheLayoutPlacesThePanesBetweenTheBands) {
-  // Corner cell 8 x 8 halves to 4; title band 20, tab row band 24, input bar
-  // 20; the splitter starts at 600 / 2 - 2 - 12.
+  // The corner bitmap 16 x 16 halves to 8; title band 20, tab row band 24,
+  // input bar 20; the splitter starts at 600 / 2 - 2 - 12.
   EXPECT_EQ(window.SplitterRect(), (win32::RECT{3, 286, 247, 290}));
   const win32::RECT upper = WindowRect(window.Tab(2).listBox);
-  EXPECT_EQ(upper.left - 900, 4);
-  EXPECT_EQ(upper.top - 50, 20 + 4 + 24);
-  EXPECT_EQ(upper.bottom - upper.top, 286 - 48 - 4);
-  EXPECT_EQ(upper.right - upper.left, 250 - 8);
+  EXPECT_EQ(upper.left - 900, 8);
+  EXPECT_EQ(upper.top - 50, 20 + 8 + 24);
+  EXPECT_EQ(upper.bottom - upper.top, 286 - 52 - 8);
+  EXPECT_EQ(upper.right - upper.left, 250 - 16);
   const win32::RECT lower = WindowRect(window.Tab(1).listBox);
-  EXPECT_EQ(lower.top - 50, 290 + 4 + 24);
-  EXPECT_EQ(lower.bottom - lower.top, 600 - 290 - 8 - 20 - 24);
+  EXPECT_EQ(lower.top - 50, 290 + 8 + 24);
+  EXPECT_EQ(lower.bottom - lower.top, 600 - 290 - 16 - 20 - 24);
   const win32::RECT input = WindowRect(window.Input());
   EXPECT_EQ(input, (win32::RECT{900 + 8, 50 + 587, 900 + 8 + 250 - 4 - 12, 50 + 600}));
 }
@@ -222,8 +223,8 @@ TEST_F(QdChatWindowTest, DuplicatesAreSkippedOnAskingAndTheFiveHundredFirstLineP
   EXPECT_EQ(ListCount(2), 500);
   EXPECT_EQ(window.Tab(2).lines.front()->text.RawText(), L"line 1");
   EXPECT_EQ(window.Tab(2).lines.back()->text.RawText(), L"line 500");
-  // 234 pixels hold 19 whole lines of 12: the newest 19 show.
-  EXPECT_EQ(win32::SendMessageW(window.Tab(2).listBox, win32::LB_GETTOPINDEX, 0, 0), 500 - 19);
+  // 226 pixels hold 18 whole lines of 12: the newest 18 show.
+  EXPECT_EQ(win32::SendMessageW(window.Tab(2).listBox, win32::LB_GETTOPINDEX, 0, 0), 500 - 18);
   window.AddNewString(7, Line(L"x"), true);
   window.AddNewString(-1, Line(L"x"), true);
 }
@@ -239,10 +240,10 @@ TEST_F(QdChatWindowTest, ResizingKeepsTheSmallestSizeAndOnlyAWidthChangeRewraps)
   EXPECT_EQ(WindowRect(window.Window()), (win32::RECT{900, 50, 1150, 650}));
   ResizeTo(400, 600);
   EXPECT_NE(window.Tab(2).lines.back()->rendered.get(), before);
-  EXPECT_EQ(window.Tab(2).width, 400 - 8);
-  // 72 characters of 6 pixels wrap at 360 pixels now, at 210 before.
-  EXPECT_LE(window.Tab(2).lines.back()->textWidth, 360);
-  EXPECT_GT(window.Tab(2).lines.back()->textWidth, 210);
+  EXPECT_EQ(window.Tab(2).width, 400 - 16);
+  // 72 characters of 6 pixels wrap at 352 pixels now, at 202 before.
+  EXPECT_LE(window.Tab(2).lines.back()->textWidth, 352);
+  EXPECT_GT(window.Tab(2).lines.back()->textWidth, 202);
 }
 
 TEST_F(QdChatWindowTest, DroppedNearTheMainWindowsCornerItSnapsAndFollowsTheMainWindow) {
@@ -258,6 +259,29 @@ TEST_F(QdChatWindowTest, DroppedNearTheMainWindowsCornerItSnapsAndFollowsTheMain
   EXPECT_EQ(WindowRect(window.Window()).top, 0);
   win32::SetWindowPos(window.Window(), nullptr, 831, 0, 0, 0, win32::SWP_NOSIZE | win32::SWP_NOZORDER);
   EXPECT_FALSE(window.IsSnapped()) << "31 pixels away";
+}
+
+TEST_F(QdChatWindowTest, TheSplitterIsDraggedBetweenTheBandsAndThePanesFollow) {
+  HWND splitter = window.Splitter();
+  // The splitter's own coordinates: its top is at 286 in the window.
+  win32::SendMessageW(splitter, win32::WM_LBUTTONDOWN, 0, win32::MAKELPARAM(10, 2));
+  EXPECT_EQ(win32::GetCapture(), splitter);
+  // Up to 110: the title band 20, the tab row 24, the corner 16 and 50.
+  win32::SendMessageW(splitter, win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(10, -250));
+  EXPECT_EQ(WindowRect(splitter).top - 50, 108);
+  EXPECT_EQ(window.SplitterRect().top, 286) << "the panes wait for the release";
+  win32::SendMessageW(splitter, win32::WM_LBUTTONUP, 0, win32::MAKELPARAM(10, 0));
+  EXPECT_EQ(win32::GetCapture(), nullptr);
+  // Released at 108 + 0: clamped to 110 again.
+  EXPECT_EQ(window.SplitterRect(), (win32::RECT{3, 108, 247, 112}));
+  EXPECT_EQ(WindowRect(window.Tab(1).listBox).top - 50, 112 + 8 + 24);
+  // Down to 514: 600 less the corner 16, the input bar 20 and 50.
+  win32::SendMessageW(splitter, win32::WM_LBUTTONDOWN, 0, 0);
+  win32::SendMessageW(splitter, win32::WM_LBUTTONUP, 0, win32::MAKELPARAM(0, 1000));
+  EXPECT_EQ(window.SplitterRect().top, 512);
+  win32::SendMessageW(window.Window(), win32::WM_COMMAND, QdChatWindow::ID_SPLIT, 0);
+  win32::SendMessageW(splitter, win32::WM_LBUTTONDOWN, 0, 0);
+  EXPECT_EQ(win32::GetCapture(), nullptr) << "no drag with one pane";
 }
 
 TEST_F(QdChatWindowTest, EnterSendsTheTypedLineAndGivesTheFocusBack) {
@@ -394,6 +418,7 @@ TEST_F(QdChatWindowTest, RoutedLinesGoToTheirFiltersTabWhileTheWindowIsOpen) {
   QdChatMgrClient::Instance().FlushPendingLines();
   EXPECT_EQ(QdChatMgrClient::Instance().PendingLineCount(), 0u);
   program.ClearText(2);
+  const size_t keptBefore = ListTexts(L"ChatOut", L"LST_ALL").size();
   SChatLog line(2);
   line.name = L"bob";
   line.text = L"hi";
@@ -402,8 +427,9 @@ TEST_F(QdChatWindowTest, RoutedLinesGoToTheirFiltersTabWhileTheWindowIsOpen) {
   EXPECT_NE(program.Tab(2).lines.back()->text.RawText().find(L"bob"), std::wstring::npos);
   EXPECT_EQ(QdChatMgrClient::Instance().PendingLineCount(), 0u);
   const std::vector<std::wstring> kept = ListTexts(L"ChatOut", L"LST_ALL");
-  ASSERT_EQ(kept.size(), 1u) << "the closed output's list keeps the line";
-  EXPECT_NE(kept[0].find(L"bob"), std::wstring::npos);
+  ASSERT_EQ(kept.size(), std::min<size_t>(keptBefore + 1, QdChatMgrClient::LOG_LIST_LIMIT))
+      << "the closed output's list keeps the line";
+  EXPECT_NE(kept.back().find(L"bob"), std::wstring::npos);
   XUI::CXUI_Wnd* chatOut = manager->FindActive(L"ChatOut");
   ASSERT_NE(chatOut, nullptr);
   EXPECT_TRUE(chatOut->IsClosed()) << "the output opened for the line closes again";
