@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdClientHooks.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/features/chat/ChatInstall.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/QdChatWindow.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/feature/QdIChatDialogHost.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
@@ -439,6 +444,37 @@ TEST_F(QdChatWindowTest, RoutedLinesGoToTheirFiltersTabWhileTheWindowIsOpen) {
   QdChatMgrClient::Instance().RouteChatLine(line, false, false);
   EXPECT_EQ(QdChatMgrClient::Instance().PendingLineCount(), 1u) << "closed, the line waits for the output";
   QdChatMgrClient::Instance().Clear();
+}
+
+TEST_F(QdChatWindowTest, TheInstalledChatReachesTheProgramsWindowThroughItsHooks) {
+  IDispatchReport* const savedReport = Ports().report;
+  InstallChat();
+  Ports().report = savedReport;
+  QdChatWindow& program = QdChatWindow::Instance();
+  window.TerminateWindow();
+  program.CreateChatWindow(main);
+  ASSERT_TRUE(program.IsOpen());
+  QdIChatDialogHost* host = QdIChatDialogHost::Get();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->GetChatWindowRect().width, 250);
+  EXPECT_EQ(host->GetScreenWidth(), 1920);
+  Open(L"ChatOut");
+  host->CloseInGameChatWindows();
+  EXPECT_TRUE(manager->FindActive(L"ChatOut")->IsClosed());
+  host->MoveChatWindow(300, 200);
+  EXPECT_EQ(WindowRect(program.Window()).left, 300);
+  host->MoveChatWindow(900, 50);
+  win32::SetWindowPos(main, nullptr, 0, 0, 0, 0, win32::SWP_NOSIZE | win32::SWP_NOZORDER);
+  ASSERT_TRUE(ClientHooks().moveChatWindow);
+  ClientHooks().moveChatWindow();
+  EXPECT_EQ(WindowRect(program.Window()).left, 800);
+  ASSERT_TRUE(ClientHooks().closeChatWindow);
+  ClientHooks().closeChatWindow();
+  EXPECT_FALSE(program.IsOpen());
+  program.CreateChatWindow(main);
+  ASSERT_TRUE(program.IsOpen());
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::CHAT_WINDOW);
+  EXPECT_FALSE(program.IsOpen());
 }
 
 TEST_F(QdChatWindowTest, TheCloseButtonEndsTheWindowAndCentresTheMainWindow) {
