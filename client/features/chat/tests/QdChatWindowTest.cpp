@@ -307,6 +307,32 @@ TEST_F(QdChatWindowTest, EnterSendsTheTypedLineAndGivesTheFocusBack) {
   EXPECT_EQ(win32::GetWindowTextW(window.Input()).size(), 100u) << "the input line holds 100 characters";
 }
 
+TEST_F(QdChatWindowTest, TheInputLineTakesItsTextAndColourOnAYellowBrush) {
+  window.SetInputText(L"/Tell bob ", 0x00123456);
+  EXPECT_EQ(win32::GetWindowTextW(window.Input()), L"/Tell bob ");
+  EXPECT_EQ(win32::GetFocus(), window.Input());
+  win32::MemoryDC dc(1, 1);
+  const auto* brush = reinterpret_cast<const win32::GdiBrush*>(
+      win32::SendMessageW(window.Window(), win32::WM_CTLCOLOREDIT, reinterpret_cast<win32::WPARAM>(&dc),
+                          reinterpret_cast<win32::LPARAM>(window.Input())));
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(brush->colour, 0x0000FFFFu);
+  EXPECT_EQ(dc.textColour, 0x00123456u);
+  EXPECT_EQ(dc.backColour, 0x0096EAF7u);
+}
+
+TEST_F(QdChatWindowTest, ItsActivationTurnsTheSoundBackOnAndItsLossOff) {
+  std::vector<bool> told;
+  const auto saved = ClientHooks().activationSound;
+  ClientHooks().activationSound = [&told](bool bActive) { told.push_back(bActive); };
+  win32::SendMessageW(window.Window(), win32::WM_ACTIVATE, win32::WA_ACTIVE, 0);
+  win32::SendMessageW(window.Window(), win32::WM_NCACTIVATE, 1, 0);
+  win32::SendMessageW(window.Window(), win32::WM_NCACTIVATE, 0, 0);
+  win32::SendMessageW(window.Window(), win32::WM_ACTIVATE, win32::WA_INACTIVE, 0);
+  ClientHooks().activationSound = saved;
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
 TEST_F(QdChatWindowTest, KeysReachingTheWindowGoOnToTheMainWindow) {
   MainMessages().clear();
   EXPECT_EQ(win32::SendMessageW(window.Window(), win32::WM_KEYDOWN, 'A', 0), 1);
