@@ -12,6 +12,7 @@
 #include "xui/tests/XuiFixture.h"
 #include "xui/text/CXUI_Font.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class HeadFont : public XUI::CXUI_Font {
 };
 
 constexpr const char* kLayout = R"(<XUI>
+  <FORM ID="LOG_ITEM" W="300" H="12" FONT="Font_ChatHead"/>
   <FORM ID="ChatBar" X="0" Y="700" W="300" H="30">
     <FORM ID="SFRM_BAR_BG" W="10" H="10"/>
     <FORM ID="FRM_HEAD" X="20" Y="4" W="50" H="20" FONT="Font_ChatHead"/>
@@ -45,7 +47,7 @@ constexpr const char* kLayout = R"(<XUI>
       <FORM ID="SFRM_CHATOUT_BG" W="300" H="90"/>
     </FORM>
     <LIST ID="LIST_CHAT_NORMAL" W="300" H="80"><BUTTON ID="ScrUp" W="10" H="10"/></LIST>
-    <LIST ID="LIST_CHAT_GUILD" W="300" H="80"/>
+    <LIST ID="LIST_CHAT_GUILD" W="300" H="80" ELEMENT_ID="LOG_ITEM"/>
     <LIST ID="LIST_CHAT_PARTY" W="300" H="80"/>
     <LIST ID="LIST_CHAT_TRADE" W="300" H="80"/>
     <LIST ID="LIST_CHAT_WHISPER" W="300" H="80"/>
@@ -197,11 +199,42 @@ TEST_F(ChatLayoutTest, WhileTheNativeWindowIsOpenItsInputLineTakesTheHead) {
   ASSERT_NE(manager->Activate(L"ChatBar", false, L""), nullptr);
   chat.SetChatBarHead(4, L"bob", L"hi");
   EXPECT_EQ(win32::GetWindowTextW(native.Input()), L"/To %s bob ");
+  EXPECT_TRUE(native.Tab(1).lines.empty()) << "the guild list was empty when the window opened";
   EXPECT_EQ(win32::GetFocus(), native.Input());
   EXPECT_EQ(Control(L"ChatBar", L"EDT_CHAT")->Text(), L"") << "the chat bar stays untouched";
   win32::SetFocus(main);
   EXPECT_TRUE(chat.FocusChatWindow());
   EXPECT_EQ(win32::GetFocus(), native.Input());
+  native.TerminateWindow();
+  win32::WindowManager::Get().Reset();
+}
+
+TEST_F(ChatLayoutTest, OpeningTheNativeWindowTakesTheLinesOfTheInGameLists) {
+  XUI::CXUI_Wnd* out = manager->Activate(L"ChatOut", false, L"");
+  ASSERT_NE(out, nullptr);
+  auto* guild = dynamic_cast<XUI::CXUI_List*>(out->GetControl(L"LIST_CHAT_GUILD"));
+  ASSERT_NE(guild, nullptr);
+  for (const wchar_t* text : {L"first", L"second"}) {
+    XUI::tagListItem* item = guild->AddItem(text, 6);
+    ASSERT_TRUE(item != nullptr && item->pWnd != nullptr);
+    item->pWnd->VSetText(text);
+  }
+  win32::WindowManager::Get().Reset();
+  win32::WNDCLASSEXW mainClass;
+  mainClass.lpszClassName = L"Main";
+  mainClass.lpfnWndProc = &PlainProc;
+  win32::RegisterClassExW(mainClass);
+  HWND main = win32::CreateWindowExW(0, L"Main", L"", win32::WS_POPUP, 0, 0, 800, 600, nullptr, 0, nullptr, nullptr);
+  QdChatWindow::RegisterWindowClass(nullptr, mainClass);
+  QdChatWindow native;
+  native.CreateChatWindow(main);
+  ASSERT_TRUE(native.IsOpen());
+  ASSERT_EQ(native.Tab(1).lines.size(), 2u);
+  EXPECT_EQ(native.Tab(1).lines.front()->text.RawText(), L"first");
+  EXPECT_EQ(native.Tab(1).lines.back()->text.RawText(), L"second");
+  EXPECT_EQ(win32::SendMessageW(native.Tab(1).listBox, win32::LB_GETCOUNT, 0, 0), 2);
+  EXPECT_TRUE(native.Tab(0).lines.empty());
+  EXPECT_TRUE(native.Tab(2).lines.empty());
   native.TerminateWindow();
   win32::WindowManager::Get().Reset();
 }
