@@ -67,6 +67,7 @@ void InstallClientBuildingSigns() {
   BuildingSeams& kSeams = BuildingSeams::Get();
   kSeams.createSign = CreateSign;
   kSeams.findSign = FindSign;
+  kSeams.removeSign = [](const Kt::GUID& kBalloon) { g_kBalloonMan3D.Remove(kBalloon); };
   // The building counts in 100-nanosecond units of the synchronised clock.
   kSeams.gameTimeNow = [] { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1); };
   kSeams.signFont = [] { return std::string(kSignFont); };

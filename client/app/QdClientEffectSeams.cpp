@@ -13,6 +13,7 @@
 #include "client/world/render/QdRenderer.h"
 #include "client/world/scene/QdSceneSubtree.h"
 #include "client/world/skill/SkillAreaSeams.h"
+#include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiNode.h"
 
 namespace {
@@ -39,6 +40,10 @@ NiAudioSource* PlayProjectileSound(const std::string& kSoundID, float fMinDistan
 void InstallProjectileSeams() {
   ProjectileSeams& kSeams = ProjectileSeams::Get();
   kSeams.getNif = &CachedNif;
+  // A slot past the engine's folders changes nothing.
+  kSeams.setTextureSearchPath = [](const char* pcPath, int iSlot) {
+    NiBaseImageConverter::SetImageSearchFolder(pcPath, static_cast<uint32_t>(iSlot));
+  };
   kSeams.makeTrail = &MakeProjectileTrail;
   kSeams.finishTrail = [](QdTrailNode* pkTrail) { pkTrail->SetFinishing(); };
   kSeams.attachCircleShadow = [](NiNode* pkScene, float fSize, float fAlpha) {

@@ -117,6 +117,8 @@
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiBaseImageConverter.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/defs/DefinitionStartUp.h"
@@ -269,6 +271,15 @@ void QdClientParts::InstallPacketDispatch() {
 
 void QdClientParts::InstallStartUp() {
   QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
+  // Textures on the device let go of their pixel data; scene files find
+  // their textures in the map, effect and housing texture folders.
+  kSteps.Add(QdStartUpRegistry::TEXTURE_SETUP, [] {
+    NiSourceTexture::SetDestroyAppDataFlag(true);
+    NiBaseImageConverter::SetImageSearchFolder("../Data/3_World/Map_Textures", 0);
+    NiBaseImageConverter::SetImageSearchFolder("../Data/5_Effect/9_Tex", 1);
+    NiBaseImageConverter::SetImageSearchFolder("../Data/3_World/97_Myhome/09_Texture", 2);
+    return true;
+  });
   QdClientParts::InstallPacketDispatch();
   kSteps.Add(QdStartUpRegistry::RENDER_MANAGER, [] {
     NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;

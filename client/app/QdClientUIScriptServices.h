@@ -79,6 +79,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   POINT2 BackBufferSize() override;
   void ApplyDisplayConfig() override;
   bool TextureSize(const std::string& kPath, POINT2& kSize) override;
+  // A new instance of the effect takes the texture at its object's child.
+  bool ChangeParticleTexture(const std::string& kParticle, float fScale, const std::string& kObject, int32_t iChild,
+                             const std::string& kTexture) override;
 
   // Definitions (QdClientUIScriptServicesDefinitions.cpp).
   int32_t MapAbil(int32_t iMapNo, int32_t iAbil) override;
@@ -125,6 +128,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t GroundAttr() override;
   int32_t ShineStoneCount() override;
   int32_t InventoryTotalCount(int32_t iItemNo) override;
+  bool ItemCoolTime(int32_t iItemNo, uint32_t& uiEndTime, uint32_t& uiDuration) override;
   bool WorldHasMiniMapImage() override;
   bool DropBagItemInHouse(const SItemPos& kPosition) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;

@@ -54,6 +54,15 @@ int32_t QdClientUIScriptServices::InventoryTotalCount(int32_t iItemNo) {
   return pkInventory != nullptr ? pkInventory->GetTotalCountInBags(iItemNo) : 0;
 }
 
+bool QdClientUIScriptServices::ItemCoolTime(int32_t iItemNo, uint32_t& uiEndTime, uint32_t& uiDuration) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  SItemCoolTime kCoolTime;
+  if (pkInventory == nullptr || !pkInventory->GetCoolTime(iItemNo, kCoolTime)) return false;
+  uiEndTime = kCoolTime.dwEndTime;
+  uiDuration = kCoolTime.dwDuration;
+  return true;
+}
+
 bool QdClientUIScriptServices::InventorySlotCount(int32_t iKind, int32_t& iSlots) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   if (pkInventory == nullptr || iKind < 0 || iKind > UINT8_MAX) return false;

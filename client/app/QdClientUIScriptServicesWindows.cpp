@@ -1,6 +1,7 @@
 // The game's own window kinds behind the window scripts: the move-animated
 // window's flight, the snapped windows and their groups, the back buffer,
-// the display options, texture sizes and the key bindings the windows show.
+// the display options, texture sizes, an effect's texture and the key
+// bindings the windows show.
 #include <limits>
 
 #include "client/app/QdClientUIScriptServices.h"
@@ -9,7 +10,11 @@
 #include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/QdSnapGroups.h"
+#include "client/world/effects/ParticleNodeTexture.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/render/QdNifMan.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "engine/scene/NiSourceTexture.h"
 
 namespace {
@@ -37,6 +42,15 @@ bool QdClientUIScriptServices::TextureSize(const std::string& kPath, POINT2& kSi
   const NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(kPath);
   if (spTexture == nullptr) return false;
   kSize = POINT2(static_cast<int32_t>(spTexture->GetWidth()), static_cast<int32_t>(spTexture->GetHeight()));
+  return true;
+}
+
+bool QdClientUIScriptServices::ChangeParticleTexture(const std::string& kParticle, float fScale,
+                                                     const std::string& kObject, int32_t iChild,
+                                                     const std::string& kTexture) {
+  const NiPointer<QdParticle> spParticle = QdParticleMan::Instance().GetScaledParticle(kParticle, fScale);
+  if (spParticle == nullptr || !ChangeParticleNodeTexture(*spParticle, kObject.c_str(), iChild, kTexture)) return false;
+  UpdateGeometryFlagsRecursive(spParticle, false);
   return true;
 }
 

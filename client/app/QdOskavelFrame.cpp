@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/app/DocumentsFolder.h"
 #include "client/app/GameTitle.h"
 #include "client/app/NiFrameRateDisplay.h"
 #include "client/app/NiInputGamePad.h"
@@ -53,26 +53,6 @@ void RunFrameSlot(QdFrameRegistry::Slot eSlot, float fAccum, float fFrame) {
 QdInputSystem* FrameInputSystem() {
   QdLocalManager* pkLocal = QdLocalManager::GetSelf();
   return pkLocal ? NiDynamicCast<QdInputSystem>(pkLocal->GetInputSystem()) : nullptr;
-}
-
-// The user's documents folder, as the desktop names it.
-std::string DocumentsFolder() {
-  if (const char* pcDocuments = std::getenv("XDG_DOCUMENTS_DIR")) {
-    if (*pcDocuments) return pcDocuments;
-  }
-  const char* pcHome = std::getenv("HOME");
-  if (!pcHome || !*pcHome) return std::string();
-  std::ifstream kDirs(std::string(pcHome) + "/.config/user-dirs.dirs");
-  std::string kLine;
-  while (std::getline(kDirs, kLine)) {
-    const std::string kKey = "XDG_DOCUMENTS_DIR=\"";
-    if (kLine.compare(0, kKey.size(), kKey) != 0) continue;
-    std::string kValue = kLine.substr(kKey.size());
-    if (!kValue.empty() && kValue.back() == '"') kValue.pop_back();
-    if (kValue.compare(0, 5, "$HOME") == 0) kValue = pcHome + kValue.substr(5);
-    return kValue;
-  }
-  return std::string(pcHome) + "/Documents";
 }
 
 // The back buffer's pixels as 24-bit RGB rows; false when it cannot be read.

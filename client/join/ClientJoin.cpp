@@ -16,10 +16,14 @@
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UICoolTimeSweeps.h"
+#include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconDeletion.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
+#include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
 
@@ -46,4 +50,8 @@ void JoinClientParts() {
   UIIconDrop::Install();
   UIIconPickUp::Install();
   UIIconDeletion::Install();
+  UIIconAction::Install();
+  UIIconFastMove::Install();
+  UIQuickInventory::Install();
+  UICoolTimeSweeps::Install();
 }

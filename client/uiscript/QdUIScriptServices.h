@@ -165,6 +165,10 @@ class QdUIScriptServices {
   virtual int32_t ShineStoneCount() { return -1; }
   // The local player's count of the item over the inventory's bags.
   virtual int32_t InventoryTotalCount(int32_t /*itemNo*/) { return 0; }
+  // The running item-use cool time of the item (or of its cool-time group):
+  // its end on the server's elapsed clock and its length, in milliseconds;
+  // false when none runs or without the player's inventory.
+  virtual bool ItemCoolTime(int32_t /*itemNo*/, uint32_t& /*endTime*/, uint32_t& /*duration*/) { return false; }
   // A mission, boss or expedition result screen is showing.
   virtual bool ResultScreenShowing() { return false; }
   // One result screen: showing, its state, the world time of its last

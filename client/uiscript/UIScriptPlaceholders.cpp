@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include <cstddef>
+
 #include "engine/system/NiLogger.h"
 
 namespace {
@@ -21,14 +23,8 @@ const char* const kPlaceholderMethods[] = {
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
     "MouseOverWorldMap", "TermWorldMapPopUp",
-    // Fast moves and icon deletion.
-    "CursorToIconFast",
-    // Icon actions.
-    "IconDoAction",
     // Icon tooltips.
     "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
-    // Cool-time sweeps and quick-slot states.
-    "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
 };
 
 const char* const kPlaceholderGlobals[] = {
@@ -84,8 +80,6 @@ const char* const kPlaceholderGlobals[] = {
     "MToMMiniToolTip", "MToMMapMoveReCheck",
     // Buffs.
     "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
-    // Quick inventory.
-    "QuickInvDoAction", "DoQuickUseItem",
     // Shop views and filters.
     "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.
@@ -113,6 +107,17 @@ void PushPlaceholder(lua_State* L, const char* name) {
   lua_pushcclosure(L, Placeholder, 2);
 }
 
+// The names of the list whose entry in the table at the index is still a
+// placeholder.
+template <size_t N>
+void AddStanding(lua_State* L, int table, const char* const (&names)[N], std::vector<std::string>& standing) {
+  for (const char* name : names) {
+    lua_getfield(L, table, name);
+    if (lua_tocfunction(L, -1) == &Placeholder) standing.push_back(name);
+    lua_pop(L, 1);
+  }
+}
+
 }  // namespace
 
 void AddPlaceholderMethods(lua_State* L, const char* className) {
@@ -131,6 +136,15 @@ void AddPlaceholderGlobals(lua_State* L) {
     PushPlaceholder(L, name);
     lua_setglobal(L, name);
   }
+}
+
+std::vector<std::string> StandingPlaceholders(lua_State* L) {
+  std::vector<std::string> names;
+  lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
+  if (lua_istable(L, -1)) AddStanding(L, lua_gettop(L), kPlaceholderMethods, names);
+  lua_pop(L, 1);
+  AddStanding(L, LUA_GLOBALSINDEX, kPlaceholderGlobals, names);
+  return names;
 }
 
 std::vector<std::string> PlaceholderNames() {

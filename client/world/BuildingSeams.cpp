@@ -8,5 +8,5 @@ BuildingSeams& BuildingSeams::Get() {
 }
 
 std::vector<std::string> BuildingSeams::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(BuildingSeams, createSign, findSign, gameTimeNow, signFont);
+  return NEUTRAL_ENTRIES_OF(BuildingSeams, createSign, findSign, removeSign, gameTimeNow, signFont);
 }

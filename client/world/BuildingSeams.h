@@ -59,6 +59,9 @@ struct BuildingSeams {
   // The sign of the balloon, or null; valid only until the next findSign
   // call, so a caller uses it at once and keeps only the GUID.
   std::function<IBuildingSign*(const Kt::GUID& balloon)> findSign;
+  // Takes the sign balloon out of the world and deletes it; nothing when no
+  // balloon is filed under the GUID (the balloons may have gone first).
+  std::function<void(const Kt::GUID& balloon)> removeSign;
   // Now on the synchronised game clock, in 100-nanosecond units.
   std::function<int64_t()> gameTimeNow;
   // The font registered under the sign font name.

@@ -29,6 +29,11 @@ std::string BuildingSignFont() {
 
 }  // namespace
 
+QdBuildingObject::~QdBuildingObject() {
+  const BuildingSeams& seams = BuildingSeams::Get();
+  if (m_kBalloonGuid.IsNotNull() && seams.removeSign) seams.removeSign(m_kBalloonGuid);
+}
+
 const wchar_t* QdBuildingObject::GetBuildingName(int32_t) { return nullptr; }
 
 void QdBuildingObject::SetTrigger(QdTrigger* trigger) {

@@ -33,6 +33,10 @@ class QdBuildingObject {
   static constexpr int32_t TIME_LEFT_TEXT = 122;
 
   explicit QdBuildingObject(const Kt::GUID& npc = Kt::GUID()) : m_kNpcGuid(npc) {}
+  // The building holds its sign's balloon: it goes with the building.
+  QdBuildingObject(const QdBuildingObject&) = delete;
+  QdBuildingObject& operator=(const QdBuildingObject&) = delete;
+  ~QdBuildingObject();
 
   void AddToggleObject(IBuildingWorldObject* object, bool onShow) { m_kToggleList.emplace_back(object, onShow); }
   // The trigger works only while the building is open.

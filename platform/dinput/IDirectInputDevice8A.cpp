@@ -152,6 +152,7 @@ DIHRESULT IDirectInputDevice8A::Acquire() {
   m_bLost = false;
   m_bOverflow = false;
   m_kBuffer.clear();
+  m_kUnreadPresses.fill(false);
   return DI_OK;
 }
 
@@ -185,6 +186,11 @@ DIHRESULT IDirectInputDevice8A::GetDeviceState(uint32_t uiSize, void* pvData) {
   if (hr != DI_OK) return hr;
   if (!m_spDevice->IsKeyboard() || uiSize != 256) return DIERR_INVALIDPARAM;
   std::memcpy(pvData, kKeys.data(), kKeys.size());
+  uint8_t* pucKeys = static_cast<uint8_t*>(pvData);
+  for (size_t i = 0; i < m_kUnreadPresses.size(); ++i) {
+    if (m_kUnreadPresses[i]) pucKeys[i] = 0x80;
+  }
+  m_kUnreadPresses.fill(false);
   return DI_OK;
 }
 
@@ -295,7 +301,11 @@ int32_t IDirectInputDevice8A::ScaledAxis(int32_t iRaw) const {
 
 void IDirectInputDevice8A::Queue(const DInputEvent& kEvent) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (!m_bAcquired || m_uiBufferSize == 0) return;
+  if (!m_bAcquired) return;
+  if (kEvent.eKind == DInputEvent::Kind::Key && kEvent.iValue != 0 && kEvent.uiIndex < m_kUnreadPresses.size()) {
+    m_kUnreadPresses[kEvent.uiIndex] = true;
+  }
+  if (m_uiBufferSize == 0) return;
   DIDEVICEOBJECTDATA kItem{Offset(kEvent.eKind, kEvent.uiIndex), static_cast<uint32_t>(kEvent.iValue),
                            win32::timeGetTime(), ++m_uiSequence, 0};
   if (m_bActionMapped) {

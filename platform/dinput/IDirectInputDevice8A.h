@@ -6,13 +6,16 @@
 // to its buffer size (the oldest item is dropped on overflow and the next
 // read says so). Reads after the device was lost fail with INPUTLOST once,
 // then NOTACQUIRED, until it is acquired again; an unplugged device fails
-// with UNPLUGGED.
+// with UNPLUGGED. A key pressed since the last state read shows pressed in
+// the next one even when it was let go before it: the events of a frame
+// come in a batch, and a short tap would otherwise fall between two reads.
 //
 // Action maps: BuildActionMap puts the format's axis actions on the device's
 // axes in the order the actions come, the button actions on its buttons and
 // the point-of-view actions on its points of view; actions beyond the
 // device's objects stay unmapped. Mapped axes are scaled from the device's
 // raw range into the format's axis range after the dead zone.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -77,6 +80,8 @@ class IDirectInputDevice8A {
   uint32_t m_uiDeadZone = 0;
   uint32_t m_uiSequence = 0;
   std::deque<DIDEVICEOBJECTDATA> m_kBuffer;
+  // Keys pressed since the last state read.
+  std::array<bool, 256> m_kUnreadPresses{};
   // With an action map: application data of each axis, button and point of
   // view (index), or none.
   bool m_bActionMapped = false;

@@ -207,6 +207,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   // Abilities.
   int32_t GetAbil(uint16_t type) const override;
   int64_t GetAbil64(uint16_t type) const override;
+  // Ability 114, or 115 when the argument has the bit of 16.
+  int32_t GetAbil114(int32_t flags) const { return GetAbil((flags & 16) != 0 ? 115 : 114); }
   bool SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) override;
   bool SetAbil64(uint16_t type, int64_t value, bool send, bool broadcast) override;
   // The player's add: refused types and every 64-bit add answer false.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/app/NiAppWindow.h"
 #include "client/app/NiApplication.h"
@@ -35,7 +37,9 @@
 #include "client/world/render/ShaderHelper.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
@@ -159,6 +163,25 @@ TEST_F(StartUpSlotsTest, StepSevenReadsTheBasicCombosOfTheSkillTree) {
       R"(<BASIC_COMBO_DATA><WEAPON WEAPON_TYPE="7"><COMBO ID="3"/><COMBO ID="4"/></WEAPON></BASIC_COMBO_DATA>)";
   EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP7_TABLES, "test"));
   EXPECT_EQ(g_kSkillTree.GetBasicCombo().GetComboCount(7), 2);
+}
+
+// The first step lets device textures give up their pixel data and names
+// the map, effect and housing texture folders.
+TEST_F(StartUpSlotsTest, TheFirstStepSetsUpTheTextures) {
+  EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::TEXTURE_SETUP, "test"));
+  const bool bReleases = NiSourceTexture::GetDestroyAppDataFlag();
+  std::vector<std::string> kFolders;
+  for (uint32_t uiSlot = 0; uiSlot < 5; ++uiSlot) {
+    const char* pcFolder = NiBaseImageConverter::GetImageSearchFolder(uiSlot);
+    std::string kFolder = pcFolder != nullptr ? pcFolder : "";
+    std::replace(kFolder.begin(), kFolder.end(), '\\', '/');
+    kFolders.push_back(kFolder);
+    NiBaseImageConverter::SetImageSearchFolder(nullptr, uiSlot);
+  }
+  NiSourceTexture::SetDestroyAppDataFlag(false);
+  EXPECT_TRUE(bReleases);
+  EXPECT_EQ(kFolders, (std::vector<std::string>{"../Data/3_World/Map_Textures", "../Data/5_Effect/9_Tex",
+                                                "../Data/3_World/97_Myhome/09_Texture", "", ""}));
 }
 
 // The glow of the renderer wrapper on a multisampled back buffer: it gives

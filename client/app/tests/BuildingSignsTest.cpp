@@ -2,6 +2,7 @@
 // manager that the building then finds, places and shows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -11,6 +12,7 @@
 #include "client/ui/QdBoardBalloon.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/BuildingSeams.h"
+#include "client/world/QdBuildingObject.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "rules/time/QdGameClock.h"
@@ -87,4 +89,29 @@ TEST_F(BuildingSignsTest, TheCountdownLineTakesTheTimeInTheSignFont) {
   EXPECT_LT(iNow - iBefore, 3600LL * 10000000) << "within an hour, counted in 100 ns";
   XUI::CXUI_FontManager::Instance().Clear();
   QdNifMan::Instance().DeleteAll();
+}
+
+// A building takes its sign out of the world when it goes; the other signs
+// stay, and a building whose sign went with the balloons first (their
+// clearing at shut-down) removes nothing.
+TEST_F(BuildingSignsTest, ABuildingsSignGoesWithTheBuilding) {
+  BuildingSeams& kSeams = BuildingSeams::Get();
+  const BuildingSignBoard kDescription;
+  const QdBuildingObject::SignInfo kFirst{kSeams.createSign(kDescription), NiPoint3::ZERO};
+  const QdBuildingObject::SignInfo kSecond{kSeams.createSign(kDescription), NiPoint3::ZERO};
+  const size_t uiOthers = g_kBalloonMan3D.Count() - 2;
+  {
+    QdBuildingObject kPlain;
+    QdBuildingObject kBuilding;
+    kBuilding.Setup(nullptr, 0.0f, &kFirst);
+  }
+  EXPECT_EQ(g_kBalloonMan3D.FindBoard(kFirst.kBalloonGuid), nullptr);
+  EXPECT_NE(g_kBalloonMan3D.FindBoard(kSecond.kBalloonGuid), nullptr);
+  EXPECT_EQ(g_kBalloonMan3D.Count(), uiOthers + 1);
+
+  auto spLast = std::make_unique<QdBuildingObject>();
+  spLast->Setup(nullptr, 0.0f, &kSecond);
+  g_kBalloonMan3D.Clear();
+  spLast.reset();
+  EXPECT_EQ(g_kBalloonMan3D.Count(), 0u);
 }

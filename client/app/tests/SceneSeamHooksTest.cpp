@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <string>
+
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientCameraSeams.h"
 #include "client/app/QdClientEffectSeams.h"
@@ -28,6 +31,7 @@
 #include "client/world/projectile/ProjectileSeams.h"
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/skill/SkillAreaSeams.h"
+#include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "platform/win32/WindowTypes.h"
@@ -111,6 +115,23 @@ TEST_F(SceneSeamHooksTest, ProjectileTrailsAreTheTrailManagersAndFinishInPlace) 
   EXPECT_EQ(pkTrail->GetParent(), spTrails) << "still attached";
   EXPECT_EQ(kSeams.getNif("no_such_arrow.nif"), nullptr);
   EXPECT_EQ(SkillAreaSeams::Get().getNif("no_such_marker.nif"), nullptr);
+}
+
+// A projectile's texture folder is the engine's texture search folder of
+// its slot while its scene loads; a slot past the engine's five is none.
+TEST_F(SceneSeamHooksTest, AProjectilesTextureFolderIsTheEnginesSearchFolderOfItsSlot) {
+  const ProjectileSeams& kSeams = ProjectileSeams::Get();
+  ASSERT_TRUE(kSeams.setTextureSearchPath);
+  kSeams.setTextureSearchPath("fx/arrow_tex", 4);
+  ASSERT_NE(NiBaseImageConverter::GetImageSearchFolder(4), nullptr);
+  std::string kFolder = NiBaseImageConverter::GetImageSearchFolder(4);
+  std::replace(kFolder.begin(), kFolder.end(), '\\', '/');
+  EXPECT_EQ(kFolder, "fx/arrow_tex");
+  kSeams.setTextureSearchPath(nullptr, 4);
+  EXPECT_EQ(NiBaseImageConverter::GetImageSearchFolder(4), nullptr);
+  kSeams.setTextureSearchPath("fx/other", -1);
+  kSeams.setTextureSearchPath("fx/other", 5);
+  for (uint32_t uiSlot = 0; uiSlot < 5; ++uiSlot) EXPECT_EQ(NiBaseImageConverter::GetImageSearchFolder(uiSlot), nullptr);
 }
 
 TEST_F(SceneSeamHooksTest, AMovieHidesTheHitPointBarsAndPutsTheOptionBack) {

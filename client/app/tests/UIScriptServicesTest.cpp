@@ -5,9 +5,13 @@
 #include <lua.hpp>
 #include <tinyxml.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -47,6 +51,10 @@
 #include "client/world/WorldSeams.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/effects/QdNifParticle.h"
+#include "client/world/effects/QdParticleCache.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/SEffectDef.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
@@ -56,6 +64,8 @@
 #include "xui/widgets/CXUI_Form.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
@@ -595,6 +605,60 @@ TEST_F(UIScriptServicesTest, ImageSizesAreThoseOfTheTexturesThePathsLoad) {
   EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "wide.tga") + "'):GetY()"), "2");
   EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "none.tga") + "'):GetX()"), "0");
   QdNifMan::Instance().DeleteAll();
+}
+
+// An effect "ef_tex" > "ef_node" > a textured triangle, in the effect cache;
+// then the window scripts' texture changes, each answer against its case
+// (the change goes into a new instance of the effect: the cached one keeps
+// its own texturing).
+bool EffectTexturesChangeAsTheScriptsAsk(const std::function<std::string(const std::string&)>& fnEval) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  QdParticleCache* pkCache = QdParticleMan::Instance().GetCache();
+  if (!kRenderer.IsReady() || pkCache == nullptr) return false;
+  vtest::TempDir kDir;
+  // An uncompressed 32-bit picture of 2 x 2 pixels.
+  std::string kTga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8};
+  kTga.append(2 * 2 * 4, '\x40');
+  vtest::WriteFile(kDir / "glow.tga", kTga);
+  NiPointer<QdNifParticle> spEffect = new QdNifParticle;
+  spEffect->SetName("ef_tex");
+  auto* pkNode = new NiNode;
+  pkNode->SetName("ef_node");
+  spEffect->AttachChild(pkNode);
+  pkNode->AttachChild(new NiTriShape(3, new NiPoint3[3]{{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, nullptr, nullptr,
+                                     nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  pkNode->GetAt(0)->AttachProperty(new NiTexturingProperty);
+  pkCache->AddEffectDef("ef_tex", SEffectDef());
+  pkCache->AddCachedParticle("ef_tex", spEffect);
+  const std::string kPath = kDir / "glow.tga";
+  const std::pair<std::string, std::string> akCases[] = {
+      {"'no_effect', 1, 'ef_node', 0, '" + kPath + "'", "false"},
+      {"'ef_tex', 1, 'no_node', 0, '" + kPath + "'", "false"},
+      {"'ef_tex', 1, 'ef_node', 1, '" + kPath + "'", "false"},
+      {"'ef_tex', 1, 'ef_node', 0, '" + (kDir / "missing.tga") + "'", "false"},
+      {"'ef_tex', 1, 'ef_node', 0, '" + kPath + "'", "true"},
+  };
+  bool bAsAsked = true;
+  for (const auto& [kArguments, kAnswer] : akCases) {
+    const std::string kSeen = fnEval("ParticleTextureChange(" + kArguments + ")");
+    if (kSeen == kAnswer) continue;
+    std::fprintf(stderr, "ParticleTextureChange(%s): %s, expected %s\n", kArguments.c_str(), kSeen.c_str(),
+                 kAnswer.c_str());
+    bAsAsked = false;
+  }
+  QdParticleMan::Instance().Release();
+  QdNifMan::Instance().DeleteAll();
+  return bAsAsked;
+}
+
+// The engine's effect cache goes with the effects' shut-down step, which
+// another test may have run: the effect is changed in a process of its own.
+TEST_F(UIScriptServicesTest, TheWindowScriptsPutATextureIntoAnEffect) {
+  const std::string kStyle = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto fnEval = [this](const std::string& kExpression) { return Eval(kExpression); };
+  EXPECT_EXIT(std::_Exit(EffectTexturesChangeAsTheScriptsAsk(fnEval) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, kStyle);
 }
 
 TEST_F(UIScriptServicesTest, AMoveAnimatedWindowFliesWhereTheScriptSetsIt) {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
@@ -21,8 +23,12 @@
 #include "client/world/QdShineStone.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/ui/QdBalloon.h"
+#include "client/ui/QdBalloonMan.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/render/QdDepthOfField.h"
+#include "client/world/render/QdDrawWorld.h"
+#include "engine/scene/NiCamera.h"
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/net/state/PetInventory.h"
@@ -62,6 +68,28 @@ TEST_F(WorldServicesTest, AWorldFrameRunsTheInstalledStepWithTheWorldsTime) {
   spWorld->Update(0.0f, 0.25f);
   spWorld->Update(0.0f, 0.25f);
   EXPECT_FLOAT_EQ(fSeen, 0.5f);
+}
+
+// A world balloon that notes the camera and the time it is drawn with.
+class NotedBalloon : public QdBalloon {
+ public:
+  int32_t GetKind() const override { return 0; }
+  void Draw(QdRenderer*, NiCamera* pkCamera, float fTime) override { kDraws.emplace_back(pkCamera, fTime); }
+  bool IsWorldSpace() const override { return true; }
+
+  std::vector<std::pair<NiCamera*, float>> kDraws;
+};
+
+// The world's text pass draws the program's world balloons with its camera.
+TEST_F(WorldServicesTest, TheWorldTextPassDrawsTheWorldBalloons) {
+  NotedBalloon* pkBalloon = nullptr;
+  ASSERT_TRUE(g_kBalloonMan3D.CreateNode(pkBalloon));
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  auto spWorld = std::make_unique<QdWorld>();
+  spWorld->DrawContent(QdDrawWorld::WORLD_TEXTS, nullptr, spCamera, 0.25f);
+  const std::vector<std::pair<NiCamera*, float>> kDraws = pkBalloon->kDraws;
+  g_kBalloonMan3D.Clear();
+  EXPECT_EQ(kDraws, (std::vector<std::pair<NiCamera*, float>>{{spCamera, 0.25f}}));
 }
 
 // The frame's player step keeps where the local player's actor stands; with

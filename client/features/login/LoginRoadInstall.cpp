@@ -13,6 +13,7 @@
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/SelectStageWorld.h"
+#include "client/features/login/UISelectionPort.h"
 #include "client/features/login/lwSelectStage.h"
 #include "client/features/login/lwUILogin.h"
 #include "client/features/playtime/QdPlayTimeUI.h"
@@ -22,6 +23,7 @@
 #include "client/net/ports/ILoginSelectionPort.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/actor/lwPilotManMethods.h"
+#include "client/uiscript/UIFeaturePorts.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ void InstallLoginRoad() {
   Ports().loginSelection = &kSelectionPort;
   Ports().loginRoad = &kRoadPort;
   Ports().clientState = &kStatePort;
+  static UISelectionPort kBoxAnswers;
+  FeaturePorts().selection = &kBoxAnswers;
   static SelectStageWorld kStageWorld;
   QdSelectStage::Instance().SetWorld(&kStageWorld);
   lwPilotManMethods::SelectedBaseClass() = [] { return QdSelectStage::Instance().NewActorClass(); };

@@ -126,13 +126,16 @@ bool QdMovieMgr::Finish() {
   kSound.SetBgSoundLock(false);
   kSound.PlayBgSound(0, false);
   kSound.SetEffectVolume(QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
-  if (m_pfnEndCallback != nullptr) {
-    const EndCallback pfnCallback = m_pfnEndCallback;
-    m_pfnEndCallback = nullptr;
-    pfnCallback(m_kCurrentName);
-    m_kCurrentName.clear();
-  }
+  RunEndCallback();
   return true;
+}
+
+void QdMovieMgr::RunEndCallback() {
+  if (m_pfnEndCallback == nullptr) return;
+  const EndCallback pfnCallback = m_pfnEndCallback;
+  m_pfnEndCallback = nullptr;
+  pfnCallback(m_kCurrentName);
+  m_kCurrentName.clear();
 }
 
 bool QdMovieMgr::IsPlayerPlaying(int32_t iType) { return IsDshowType(iType) && m_kDshow.Update(); }
@@ -205,6 +208,8 @@ void QdMovieMgr::Reset() {
   m_iPhase = PLAYING;
   m_kCurrent = SMovieInfo();
   m_kMovies.clear();
+  m_byIntroPlayed = 0;
+  m_kBackupID.clear();
   m_kScenarios.clear();
   m_kQuests.clear();
   m_kAdvanceQuestDialog = nullptr;

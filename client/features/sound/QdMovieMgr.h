@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "base/text/GUID.h"
 #include "client/features/sound/QdDshowPlay.h"
 
 struct SMovieInfo {
@@ -56,6 +57,23 @@ class QdMovieMgr {
   // Stops the playing player, releases the players and drops the callback.
   void ReleaseAllPlayers();
 
+  // A character's intro, once per character: shown when its play record
+  // says it was not, else the end callback runs at once. Outside six
+  // service regions the record is written and the subtitles carry the
+  // character's name before it plays.
+  void PlayIntro(Kt::GUID kCharacter);
+  // Clears the kept flag and reads the character's play record into it.
+  bool IsIntroPlayed(const Kt::GUID& kCharacter);
+  void ReadPlayInfo(const Kt::GUID& kCharacter);
+  void WritePlayInfo(const Kt::GUID& kCharacter);
+  // The movie's companion subtitles ("xml") made from their template
+  // ("bak") with the name in place of each "***" of the sTitle attributes;
+  // the text form replaces it on every line.
+  void PersonaliseSubtitle(const std::string& kID, const std::wstring& kName);
+  void PersonaliseSubtitleText(const std::string& kID, const std::wstring& kName);
+  void BackupSubtitle(const std::string& kID);
+  void RestoreSubtitle(const std::string& kID);
+
   // The quest dialog shown full screen, advanced when a movie's player
   // stops; empty until the quest windows exist.
   void SetQuestDialogAdvance(std::function<void()> kAdvance) { m_kAdvanceQuestDialog = std::move(kAdvance); }
@@ -68,6 +86,13 @@ class QdMovieMgr {
 
  private:
   using NumberTable = std::map<int32_t, std::string>;
+  // The folder of the character's play record, "" when it cannot be had.
+  static std::string PlayInfoFolder(const Kt::GUID& kCharacter);
+  // The movie's subtitle file in use and its template; false when the ID
+  // or the dot of its path is missing.
+  bool SubtitleNames(const std::string& kID, std::string& kXml, std::string& kBak) const;
+  std::string IntroMovieID(const Kt::GUID& kCharacter) const;
+  void RunEndCallback();
   static bool ParseNumbers(const char* pcFile, const char* pcCaller, NumberTable& kTable);
   static void ReadRow(const TiXmlElement& kItem, std::map<std::string, SMovieInfo>& kTable);
 
@@ -96,4 +121,8 @@ class QdMovieMgr {
   NumberTable m_kScenarios;
   NumberTable m_kQuests;
   std::function<void()> m_kAdvanceQuestDialog;
+  // The intro-played flag read last, and the ID whose subtitles were
+  // backed up last.
+  uint8_t m_byIntroPlayed = 0;
+  std::string m_kBackupID;
 };

@@ -33,6 +33,7 @@
 #include "client/features/quest/QuestSeams.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/lwBase.h"
 #include "client/script/skill/SkillServices.h"
@@ -92,7 +93,9 @@ std::vector<std::string> NeutralSeams() {
   AddNamed(kNames, "TableDataSeams", Kt::TSingleton<TableDataSeams>::Instance().NeutralEntries());
   AddNamed(kNames, "ScriptGlobals", lwBase::NeutralGlobals());
   AddNamed(kNames, "UIFeaturePorts", FeaturePorts().NeutralEntries());
-  AddNamed(kNames, "UIScriptPlaceholders", PlaceholderNames());
+  // The placeholders a later registration replaced in the script state are filled.
+  QdScriptState::Lock kScripts(QdScriptState::Instance());
+  AddNamed(kNames, "UIScriptPlaceholders", StandingPlaceholders(kScripts.GetState()));
   return kNames;
 }
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/lwPoint3.h"
@@ -15,12 +17,8 @@
 #include "client/world/effects/QdEffectSound.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/ParticleNodeTexture.h"
 #include "client/world/effects/QdParticleProcessorCamFrontParticle.h"
-#include "client/world/render/QdNifMan.h"
-#include "engine/scene/NiGeometry.h"
-#include "engine/scene/NiNode.h"
-#include "engine/scene/NiSourceTexture.h"
-#include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiMatrix3.h"
 #include "rules/units/CUnit.h"
 
@@ -165,15 +163,6 @@ void SetParticleAlphaGroup(const lwActor& self, int32_t slot, int32_t group) {
   actorscript::TellActor(self, [slot, group](QdActor& a) { a.SetParticleAlphaGroup(slot, group); });
 }
 
-// The geometry at the index under the node, when it is textured.
-NiTexturingProperty* TexturingOfChild(NiAVObject* node, int32_t index) {
-  auto* parent = NiDynamicCast<NiNode>(node);
-  if (parent == nullptr || index < 0 || static_cast<uint32_t>(index) >= parent->GetArrayCount()) return nullptr;
-  auto* geometry = NiDynamicCast<NiGeometry>(parent->GetAt(static_cast<uint32_t>(index)));
-  return geometry != nullptr ? NiDynamicCast<NiTexturingProperty>(geometry->FindProperty(NiProperty::TEXTURING))
-                              : nullptr;
-}
-
 // The texture becomes the first shader map of the child geometry of the
 // named node inside the slot's effect (found as ParticleStartAnimation
 // finds it); the effect then takes the change.
@@ -185,19 +174,7 @@ void ChangeParticleTexture(const lwActor& self, int32_t slot, const char* name, 
     return;
   }
   NiAVObject* particle = actor->FindAttachedObject(slot, Text(name).c_str());
-  NiAVObject* found = particle != nullptr && node != nullptr ? particle->FindByName(NiFixedString(node)) : nullptr;
-  if (found == nullptr) return;
-  NiPointer<NiSourceTexture> texture = QdNifMan::Instance().GetTexture(Text(texturePath));
-  NiTexturingProperty* texturing = texture != nullptr ? TexturingOfChild(found, child) : nullptr;
-  if (texturing == nullptr) return;
-  if (NiTexturingProperty::ShaderMap* map = texturing->GetShaderMapAt(0)) {
-    map->SetTexture(texture);
-  } else {
-    texturing->SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(texture, 0, 0));
-  }
-  particle->UpdateProperties();
-  particle->UpdateEffects();
-  particle->Update(0.0f);
+  if (particle != nullptr) ChangeParticleNodeTexture(*particle, node, child, Text(texturePath));
 }
 
 lwPoint3 GetParticleNodeWorldPos(const lwActor& self, int32_t slot, const char* node) {
@@ -273,7 +250,33 @@ void PlayWeaponSound(const lwActor& self, int32_t kind, lwActor weaponActor, con
   actor->PlayWeaponSound(kind, FullActorOf(weaponActor), Text(name), volume, info != nullptr ? &info->kResult : nullptr);
 }
 
+// The actor of the first non-player character of the name; null without.
+QdActor* NpcActorNamed(const char* name) {
+  if (name == nullptr) return nullptr;
+  return dynamic_cast<QdActor*>(QdPilotMan::Get().FindNpcActor(UNI(name)));
+}
+
+bool AttatchParticleToActorNode(const char* name, int32_t slot, const char* node, const char* id, float scale) {
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  QdActor* actor = NpcActorNamed(name);
+  if (actor == nullptr) return Hand(false, particle);
+  Hand(actor->AttachTo(slot, Text(node).c_str(), particle), particle);
+  return true;
+}
+
+bool AttatchParticleToActorPos(const char* name, int32_t slot, lwPoint3 offset, const char* id, float scale) {
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  QdActor* actor = NpcActorNamed(name);
+  if (actor == nullptr) return Hand(false, particle);
+  Hand(actor->AttachToPoint(slot, offset() + actor->GetPos(), particle), particle);
+  return true;
+}
+
 void RegisterMethods(lua_State* L) {
+  lua_tinker::def(L, "AttatchParticleToActorNode", &AttatchParticleToActorNode);
+  lua_tinker::def(L, "AttatchParticleToActorPos", &AttatchParticleToActorPos);
   using lua_tinker::AddRawMethod;
   using lua_tinker::FreeMethod;
 #define VAELORN_ACTOR_PARTICLE_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)

@@ -2,6 +2,7 @@
 
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -11,11 +12,11 @@
 
 namespace {
 
+using UIItemUseRules::IsWindowActive;
+
 constexpr int32_t kFirstLotteryStone = 20700010;
 constexpr int32_t kLastLotteryStone = 20700050;
 constexpr uint16_t kLevelAllowanceBase = 4405;
-
-bool IsActive(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindActive(id) != nullptr; }
 
 // The player's own limits: class, level with the allowance of the item's
 // equip position, and gender; then the seal.
@@ -37,9 +38,9 @@ bool PlayerCannotUse(const CItemDef& definition, const QdBase_Item& item) {
 bool CannotUse(const QdBase_Item& item) {
   const CItemDef* definition = UIIconLayers::ItemDefinition(item.ItemNo());
   if (definition == nullptr) return false;
-  if (IsActive(L"SFRM_SHINESTONE_LOTTERY"))
+  if (IsWindowActive(L"SFRM_SHINESTONE_LOTTERY"))
     return item.ItemNo() < kFirstLotteryStone || item.ItemNo() > kLastLotteryStone;
-  if (IsActive(L"SFRM_DIMENTION")) return false;
+  if (IsWindowActive(L"SFRM_DIMENTION")) return false;
   return PlayerCannotUse(*definition, item);
 }
 

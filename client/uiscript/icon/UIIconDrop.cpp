@@ -13,8 +13,10 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
+#include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -26,6 +28,8 @@
 
 namespace UIIconDrop {
 namespace {
+
+using UIItemUseRules::IsWindowActive;
 
 constexpr int32_t kWornKind = 7;
 constexpr int32_t kWornCashKind = 11;
@@ -50,8 +54,6 @@ constexpr int32_t kAdditionalBagQuickSlotText = 270;
 
 // The slots an item of these equip slots always goes to when worn.
 constexpr uint8_t kFixedWornSlots[] = {27, 7};
-
-bool IsActive(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindActive(id) != nullptr; }
 
 bool IsContainerGroup(int32_t group) {
   return group == 5 || group == kWornKind || (group >= kWornCashKind && group <= 19) || group == kAdditionalBag ||
@@ -84,11 +86,11 @@ bool MoveMayStart() {
     AddWarnDataTT(kTradeRunningText, 0);
     return false;
   }
-  if (IsActive(L"FRM_AUCTION_MAIN")) {
+  if (IsWindowActive(L"FRM_AUCTION_MAIN")) {
     AddWarnDataTT(kAuctionOpenText, 0);
     return false;
   }
-  if (IsActive(L"SFRM_STYLE_EDIT")) {
+  if (IsWindowActive(L"SFRM_STYLE_EDIT")) {
     CallScript("CommonMsgBoxByTextTable", kStyleEditText, 1);
     return false;
   }
@@ -246,8 +248,9 @@ bool IsSafePage(uint8_t kind) { return kind == kSafeKind || (kind >= 12 && kind 
 
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
-// action and then as a drop on the slot; the guild, the trade, the post and
-// the processing windows wait for their managers.
+// action and then, unless a custom type took the item, as a drop on the
+// slot; the guild, the trade, the post and the processing windows wait for
+// their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
@@ -257,11 +260,11 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   if (source.x == 0) return false;
   if (IsSafePage(source.x)) return MoveItemToOwnBag(source, bagKind);
   if ((source.x < 1 || source.x > 4) && source.x != kAdditionalBag) return std::nullopt;
-  if (IsActive(L"SFRM_INV_SAFE")) {
+  if (IsWindowActive(L"SFRM_INV_SAFE")) {
     if (!IsItemMoveAllowed(true)) return std::nullopt;
     return PlaceInSafe(source, {kSafeKind, 12, 13, 14});
   }
-  if (IsActive(L"SFRM_SHARE_SAFE")) {
+  if (IsWindowActive(L"SFRM_SHARE_SAFE")) {
     if (!IsItemMoveAllowed(true)) return std::nullopt;
     return PlaceInSafe(source, {16, 17, 18, 19});
   }
@@ -299,6 +302,7 @@ bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
   if (autoPlace) {
     const std::optional<bool> placed = AutoPlace(carried);
     if (placed.has_value()) return *placed;
+    if (UIIconAction::IconDoAction(self) == 2) return true;
   }
   return Drop(carried, icon->IconInfo());
 }

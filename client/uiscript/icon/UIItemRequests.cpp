@@ -123,3 +123,12 @@ void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry
   packet.Push(entry);
   UIScriptServices().SendPacket(packet);
 }
+
+Kt::Stream ItemUseRequest(const SItemPos& position) {
+  Kt::Stream packet(static_cast<uint16_t>(12422));
+  packet.Push(position);
+  packet.Push(UIScriptServices().ServerElapsedTime32());
+  return packet;
+}
+
+void SendItemUse(const SItemPos& position) { UIScriptServices().SendPacket(ItemUseRequest(position)); }

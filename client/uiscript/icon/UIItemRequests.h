@@ -8,6 +8,10 @@
 #include "rules/items/QdQuickInventory.h"
 #include "rules/items/SItemPos.h"
 
+namespace Kt {
+class Stream;
+}
+
 // With the time and the safe's NPC; replacing a worn pet or a worn item of
 // the two value slots by a weaker one asks first (text 269).
 void SendItemMove(const SItemPos& source, const SItemPos& target);
@@ -19,3 +23,6 @@ void AskItemMove(int32_t textNo, const SItemPos& source, const SItemPos& target)
 // Into, out of or inside the guild inventory; neither flag sends nothing.
 void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromGuild, bool toGuild);
 void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry);
+// The item use (12422) of the item at the position, with the time.
+Kt::Stream ItemUseRequest(const SItemPos& position);
+void SendItemUse(const SItemPos& position);

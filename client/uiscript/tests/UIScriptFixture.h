@@ -38,6 +38,13 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t GroundAttr() override { return groundAttr; }
   int32_t ShineStoneCount() override { return shineStones; }
   int32_t InventoryTotalCount(int32_t itemNo) override { return itemNo == 790 ? carriedStones : 0; }
+  bool ItemCoolTime(int32_t itemNo, uint32_t& endTime, uint32_t& duration) override {
+    std::pair<uint32_t, uint32_t> running;
+    if (!Lookup(itemCoolTimes, itemNo, running)) return false;
+    endTime = running.first;
+    duration = running.second;
+    return true;
+  }
   bool ResultScreenShowing() override { return resultShowing; }
   bool ResultScreenShown(UIResultScreen screen) override { return resultScreens.count(screen) != 0; }
   int32_t ResultScreenState(UIResultScreen screen) override {
@@ -515,6 +522,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
   std::map<int32_t, SItemPos> inventoryItems;
+  // End and length of the item's running cool time.
+  std::map<int32_t, std::pair<uint32_t, uint32_t>> itemCoolTimes;
   uint32_t serverTime32 = 0;
   std::vector<std::wstring> chatLog;
   std::wstring coupleName;

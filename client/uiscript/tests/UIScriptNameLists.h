@@ -68,10 +68,7 @@ inline const std::vector<const char*>& UIWndMethodNames() {
       "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap",
       "MouseClickWorldMap", "MouseOverWorldMap", "TermWorldMapPopUp",
       "SetPilotBar", "SetPilotLv", "SetPilotBarInfo",
-      "CursorToIconFast",
-      "IconDoAction",
       "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
-      "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
       "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
   };
   return names;
@@ -135,7 +132,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "UpdateTradeUnselingScroll", "SendTradeUnsealingScroll", "UpdateSoulStoneTrade",
       "SetSoulStoneTradeLocation", "SendSoulStoneTrade", "UpdateItem_Convert", "SetItem_ConvertLocation",
       "SendItem_Convert",
-      "QuickInvDoAction", "DoQuickUseItem",
       "ChangeShopViewGroup", "ChangeShopViewSubOrder", "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop",
       "SetFilter_JobSkillShop", "SelectFilter_JobSkillShop", "LearnFilter_JobSkillShop",
       "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",

@@ -95,6 +95,32 @@ TEST_F(DInputTest, KeyboardStateIsReadWhileAcquiredAndLostStateSaysSoOnce) {
   device->Release();
 }
 
+// A tap whose press and release both come between two reads still shows,
+// once; a held key stays pressed; a press while not acquired is not kept.
+TEST_F(DInputTest, AKeyTappedBetweenTwoStateReadsShowsPressedInTheNext) {
+  auto keyboard = DInputMachine::Get().AttachKeyboard();
+  IDirectInputDevice8A* device = nullptr;
+  ASSERT_EQ(input_->CreateDevice(GUID_SysKeyboard, &device, nullptr), DI_OK);
+  ASSERT_EQ(device->SetDataFormat(c_dfDIKeyboard), DI_OK);
+  keyboard->SetKey(0x2D, true);
+  keyboard->SetKey(0x2D, false);
+  ASSERT_EQ(device->Acquire(), DI_OK);
+  uint8_t keys[256];
+  ASSERT_EQ(device->GetDeviceState(256, keys), DI_OK);
+  EXPECT_EQ(keys[0x2D], 0) << "pressed before the acquiring";
+  keyboard->SetKey(0x2D, true);
+  keyboard->SetKey(0x2D, false);
+  keyboard->SetKey(0x1F, true);
+  ASSERT_EQ(device->GetDeviceState(256, keys), DI_OK);
+  EXPECT_EQ(keys[0x2D], 0x80);
+  EXPECT_EQ(keys[0x1F], 0x80);
+  EXPECT_EQ(keys[0x1E], 0);
+  ASSERT_EQ(device->GetDeviceState(256, keys), DI_OK);
+  EXPECT_EQ(keys[0x2D], 0) << "the tap shows once";
+  EXPECT_EQ(keys[0x1F], 0x80) << "still held";
+  device->Release();
+}
+
 TEST_F(DInputTest, MouseItemsAreBufferedUpToTheBufferSize) {
   auto mouse = DInputMachine::Get().AttachMouse();
   IDirectInputDevice8A* device = Open(mouse);

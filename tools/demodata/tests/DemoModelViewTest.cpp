@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/render/tests/DrawingRenderer.h"
 #include "engine/scene/NiNIFStream.h"
@@ -25,31 +26,44 @@ std::ostream& operator<<(std::ostream& out, const PixelSpan& span) {
   return out << "columns " << span.left << " to " << span.right << ", rows " << span.top << " to " << span.bottom;
 }
 
-// The views: a 32 x 32 frame, orthographic, 100 units across and up (3.125
-// a pixel), from 200 away at the height 45, looking at the model's axis; a
-// pixel is the model's where it is not the blue clear colour. As the
-// device rasterizes, with pixel centres on whole coordinates, a pixel's
-// centre lies column x 3.125 - 50 across and 95 - row x 3.125 high.
+// The views: a 32 x 32 frame, orthographic, W units across and up, from
+// 200 away at the height M, looking at the model's axis; a pixel is the
+// model's where it is not the blue clear colour (the props' textures are
+// named from the program's folder, not found from here, and draw magenta).
+// As the device rasterizes, with pixel centres on whole coordinates, a
+// pixel's centre lies column x W / 32 - W / 2 across and M + W / 2 - row x
+// W / 32 high.
+struct ModelView {
+  float across;
+  float middle;
+};
+
+// 3.125 a pixel: column x 3.125 - 50, 95 - row x 3.125 high.
+constexpr ModelView kNearView{100.0f, 45.0f};
+// 6 a pixel, for the tall models: column x 6 - 96, 173 - row x 6 high.
+constexpr ModelView kTallView{192.0f, 77.0f};
+
 class DemoModelViewTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_kDrawing.Start(false)); }
   void TearDown() override { m_kDrawing.Stop(); }
 
-  PixelSpan SpanFrom(NiTriShape* shape, float degrees) {
+  PixelSpan SpanFrom(const std::vector<NiTriShape*>& shapes, const ModelView& view, float degrees) {
     const float angle = degrees * 3.14159265f / 180.0f;
     const NiPoint3 direction(-std::cos(angle), -std::sin(angle), 0.0f);
     const NiPoint3 up(0.0f, 0.0f, 1.0f);
-    const NiPoint3 place = NiPoint3(0.0f, 0.0f, 45.0f) - direction * 200.0f;
+    const NiPoint3 place = NiPoint3(0.0f, 0.0f, view.middle) - direction * 200.0f;
     NiDX9Renderer* renderer = m_kDrawing.Renderer();
     renderer->SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
-    const NiViewFrustum frustum(-50.0f, 50.0f, 50.0f, -50.0f, 1.0f, 400.0f, true);
+    const float half = view.across / 2.0f;
+    const NiViewFrustum frustum(-half, half, half, -half, 1.0f, 400.0f, true);
     EXPECT_TRUE(renderer->BeginFrame());
     EXPECT_TRUE(renderer->BeginUsingRenderTargetGroup(
         renderer->GetDefaultRenderTargetGroup(),
         NiDX9Renderer::CLEAR_BACKBUFFER | NiDX9Renderer::CLEAR_ZBUFFER | NiDX9Renderer::CLEAR_STENCIL));
     EXPECT_TRUE(renderer->SetDeviceCameraData(place, direction, up, direction.Cross(up), frustum,
                                               NiViewport(0, 1, 1, 0)));
-    EXPECT_TRUE(renderer->RenderTriShape(shape));
+    for (NiTriShape* shape : shapes) EXPECT_TRUE(renderer->RenderTriShape(shape));
     EXPECT_TRUE(renderer->EndUsingRenderTargetGroup());
     EXPECT_TRUE(renderer->EndFrame());
     EXPECT_TRUE(renderer->DisplayFrame());
@@ -81,7 +95,8 @@ NiPointer<NiNode> RunFolderModel(const std::string& path, NiNIFStream& stream) {
 
 struct ModelViewCase {
   const char* file;
-  const char* shape;
+  std::vector<const char*> shapes;
+  ModelView view;
   PixelSpan front;     // seen from -y or +y
   PixelSpan side;      // from -x or +x
   PixelSpan diagonal;  // from between them
@@ -98,21 +113,58 @@ struct ModelViewCase {
 // 11.25 degrees = 24.52 from its axis, seen from any side), fills rows 12
 // (57.5, where it is 10 from its axis) to 30 (1.25, 5.2 from it on its
 // lowest cone) and columns 9 (-21.88) to 23 (21.88) from all.
+//
+// The props are such bodies too, each round its axis in 16 slices, so from
+// each of the eight sides its outline at a height lies between its rings
+// above and below it (a ring at the angle p from the bottom pole lies half
+// the height times 1 - cos p high and half the width times sin p from the
+// axis); rows give (height, distance from the axis). The rock, 50 wide
+// and 30 tall in 6 bands (rings 2.01, 7.5, 15, 22.5 and 27.99 high; 12.5,
+// 21.65, 25, 21.65 and 12.5 out): rows 21 (29.38, 3.89) to 30 (1.25,
+// 7.78), columns 9 (-21.88) to 23, being 24.44 and 24.16 out at 13.75 and
+// 16.88 (column 8 at -25 is out of reach). The bush, 60 by 50 in 6 bands
+// (rings 3.35, 12.5, 25, 37.5 and 46.65 high; 15, 25.98, 30 out): rows 15
+// (48.13, 8.4) to 30 (1.25, 5.6), columns 7 (-28.13) to 25, 29.6 out at
+// 26.25. The bush from afar, 40 by 40 in 4 bands (rings 5.86, 20 and 34.14
+// high; 14.14 and 20 out): rows 18 (38.75, 3.02) to 30 (1.25, 3.02),
+// columns 10 (-18.75) to 22, 20 out at row 24's 20. In the tall view, the
+// tree: a trunk 16 by 80 in 4 bands and from 50 up a crown 70 by 100 in 8
+// (rings every 22.5 degrees; 35 out at 100): rows 4 (149, the crown 3.52
+// out) to 28 (5, the trunk 2.41 out), columns 11 (-30) to 21, the crown
+// 34.86 out at row 12's 101. The tree from 600 on, 60 by 160 in 6 bands
+// (rings 10.72, 40, 80, 120 and 149.28 high; 15, 25.98, 30 out): rows 3
+// (155, 7) to 28 (5, 7), columns 12 (-24) to 20, 29.7 out at row 15's 83
+// (column 11 at -30 is out of reach). From 1000 on, 40 by 160 in 4 bands
+// (rings 23.43, 80 and 136.57 high; 14.14 and 20 out): rows 3 (155, 3.02)
+// to 28 (5, 3.02), columns 13 (-18) to 19, 19.69 out at 83. The rock from
+// 1000 on, 30 by 20 in 4 bands (rings 2.93, 10 and 17.07 high; 10.61 and
+// 15 out): rows 26 (17, 10.65) to 28 (5, 11.9), columns 14 (-12) to 18,
+// 14.38 out at row 27's 11.
 TEST_F(DemoModelViewTest, TheCameraGoingRoundFindsEachModelFromEverySide) {
   const ModelViewCase cases[] = {
-      {"1_Cha/Fighter/fighter.nif", "fighter_skin", {9, 2, 23, 30}, {13, 2, 19, 30}, {10, 2, 22, 30}},
-      {"2_Mon/Slime/slime.nif", "body", {9, 12, 23, 30}, {9, 12, 23, 30}, {9, 12, 23, 30}}};
+      {"1_Cha/Fighter/fighter.nif", {"fighter_skin"}, kNearView, {9, 2, 23, 30}, {13, 2, 19, 30}, {10, 2, 22, 30}},
+      {"2_Mon/Slime/slime.nif", {"body"}, kNearView, {9, 12, 23, 30}, {9, 12, 23, 30}, {9, 12, 23, 30}},
+      {"3_World/Demo01/rock.nif", {"stone"}, kNearView, {9, 21, 23, 30}, {9, 21, 23, 30}, {9, 21, 23, 30}},
+      {"3_World/Demo01/bush.nif", {"leaves"}, kNearView, {7, 15, 25, 30}, {7, 15, 25, 30}, {7, 15, 25, 30}},
+      {"3_World/Demo01/bush_mid.nif", {"leaves"}, kNearView, {10, 18, 22, 30}, {10, 18, 22, 30}, {10, 18, 22, 30}},
+      {"3_World/Demo01/tree.nif", {"trunk", "crown"}, kTallView, {11, 4, 21, 28}, {11, 4, 21, 28}, {11, 4, 21, 28}},
+      {"3_World/Demo01/tree_mid.nif", {"crown"}, kTallView, {12, 3, 20, 28}, {12, 3, 20, 28}, {12, 3, 20, 28}},
+      {"3_World/Demo01/tree_low.nif", {"crown"}, kTallView, {13, 3, 19, 28}, {13, 3, 19, 28}, {13, 3, 19, 28}},
+      {"3_World/Demo01/rock_low.nif", {"stone"}, kTallView, {14, 26, 18, 28}, {14, 26, 18, 28}, {14, 26, 18, 28}}};
   for (const ModelViewCase& entry : cases) {
     SCOPED_TRACE(entry.file);
     NiNIFStream stream;
     NiPointer<NiNode> model = RunFolderModel(entry.file, stream);
     ASSERT_NE(model, nullptr);
-    auto* shape = NiDynamicCast<NiTriShape>(model->FindByName(entry.shape));
-    ASSERT_NE(shape, nullptr);
+    std::vector<NiTriShape*> shapes;
+    for (const char* name : entry.shapes) {
+      shapes.push_back(NiDynamicCast<NiTriShape>(model->FindByName(name)));
+      ASSERT_NE(shapes.back(), nullptr) << name;
+    }
     for (int step = 0; step < 8; ++step) {
       const float degrees = 45.0f * static_cast<float>(step);
       const PixelSpan& expected = step % 2 == 1 ? entry.diagonal : step % 4 == 0 ? entry.side : entry.front;
-      EXPECT_EQ(SpanFrom(shape, degrees), expected) << "from " << degrees << " degrees";
+      EXPECT_EQ(SpanFrom(shapes, entry.view, degrees), expected) << "from " << degrees << " degrees";
     }
   }
 }

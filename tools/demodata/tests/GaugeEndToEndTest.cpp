@@ -114,7 +114,10 @@ TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
   // Over the slime: 12 rows of red, each as long as the hit points left,
   // beginning 45 left of the slime's middle (the frame's 96 centred, the
   // bar 3 in from its left); the compressed picture blurs each edge by a
-  // pixel or two, and its top and bottom rows into the frame's dark.
+  // pixel or two, and its top and bottom rows into the frame's dark. The
+  // gauge hangs on the slime's place while its box follows its sway and
+  // its bite's lean (seen from 99 to 109 pixels wide, its middle up to 9
+  // off the place's column).
   const std::vector<BarRow> rows = BarRowsAbove(picture, body);
   ASSERT_GE(rows.size(), 11u) << "over the slime at " << body.left << ".." << body.right << ", " << body.top;
   EXPECT_LE(rows.size(), 13u);
@@ -124,7 +127,7 @@ TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
     const BarRow& row = rows[i];
     SCOPED_TRACE(row.y);
     EXPECT_NEAR(row.count, length, 3);
-    EXPECT_NEAR(row.left, middle - 45, 8);
+    EXPECT_NEAR(row.left, middle - 45, 12);
   }
   // The frame stands over the slime's top, not over its body.
   EXPECT_LT(rows.back().y, body.top);

@@ -2,7 +2,11 @@
 // request, the login window and the character entry.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+
 #include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdMainThreadTasks.h"
@@ -15,6 +19,10 @@
 #include "client/features/login/tests/LoginTestSupport.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/state/LoginFailCount.h"
+#include "client/script/actor/lwPilotManMethods.h"
+#include "client/uiscript/IUISelectionPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "rules/content/QdJumpingCharEventMgr.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -472,6 +480,60 @@ TEST_F(LoginRoadTest, TheDispatcherReachesTheRoadThroughItsPorts) {
   AddLoginFailCount();
   ReceiveRealms({{1, u"R1", 1, {}}});
   EXPECT_EQ(AddLoginFailCount(), 1u);
+}
+
+// A jumping-character event's class row: the class at byte 4, the start
+// level at byte 8.
+tagTblDefTableB140Elem JumpingClassRow(int32_t iClass, int32_t iLevel) {
+  tagTblDefTableB140Elem kRow;
+  std::memcpy(kRow.bytes + 4, &iClass, 4);
+  std::memcpy(kRow.bytes + 8, &iLevel, 4);
+  return kRow;
+}
+
+// The window layer's box answers choose the character, and the class of a
+// jumping character being created, through the port the road installs.
+TEST_F(LoginRoadTest, TheBoxAnswersChooseCharactersThroughTheRoad) {
+  InstallLoginRoad();
+  QdSelectStage::Instance().SetWorld(&m_kWorld);
+  IUISelectionPort* pkPort = FeaturePorts().selection;
+  ASSERT_NE(pkPort, nullptr);
+
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+  pkPort->SendSelectCharacter(FilledGuid(0x42), 1);
+  EXPECT_EQ(SentText(), "switch:2010" "42424242424242424242424242424242" "01") << "the movie skipped";
+  pkPort->SendSelectCharacter(FilledGuid(0x43), 0);
+  EXPECT_EQ(SentText(), "switch:2010" "43434343434343434343434343434343" "00");
+  EXPECT_EQ(g_kNetwork.GetCharacterGuid(), FilledGuid(0x43));
+  EXPECT_FALSE(pkPort->IsIntroMovieRegion()) << "no service region";
+
+  // Event 5 offers classes 1, 5 and 13 to a new character of the first class
+  // line (2 is of another line), from levels 50, 55 and 60.
+  SJumpingCharEvent::CONT_CLASS_TABLE kClasses;
+  kClasses[9] = {JumpingClassRow(13, 60), JumpingClassRow(1, 50), JumpingClassRow(5, 55), JumpingClassRow(2, 51)};
+  QdJumpingCharEventMgr::CONT_EVENT_TABLE kEvents;
+  kEvents[1].m0 = 5;
+  kEvents[1].m36[2] = 9;
+  QdJumpingCharEventMgr& kJumping = Kt::TSingleton<QdJumpingCharEventMgr>::Instance();
+  kJumping.Build(&kEvents, &kClasses);
+  QdPilotMan::Get().SetJumpingEvent(5, 1);
+  const Kt::GUID kNewActor = FilledGuid(0x51);
+  m_kWorld.kCharacters[kNewActor].iClass = 1;
+  QdSelectStage::Instance().SetNewActor(kNewActor);
+
+  EXPECT_EQ(pkPort->JumpingClassCount(), 3);
+  EXPECT_EQ(std::make_pair(pkPort->JumpingClass(2), pkPort->JumpingLevel(2)), std::make_pair(5, 55));
+  EXPECT_EQ(std::make_pair(pkPort->JumpingClass(3), pkPort->JumpingLevel(3)), std::make_pair(13, 60));
+  pkPort->SetJumpingMode(true);
+  EXPECT_TRUE(QdPilotMan::Get().GetUseJumpingEvent());
+  pkPort->SelectJumpingClass(3);
+  EXPECT_EQ(lwPilotManMethods::SelectedJumpingClass(), 13);
+
+  pkPort->SelectJumpingClass(0);
+  pkPort->SetJumpingMode(false);
+  QdPilotMan::Get().SetJumpingEvent(0, 0);
+  kJumping.Build(nullptr, nullptr);
+  FeaturePorts().selection = nullptr;
 }
 
 TEST_F(LoginRoadTest, TheCharacterEntersWithOrWithoutTheTutorial) {

@@ -10,6 +10,7 @@
 #include "base/util/ClockService.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/actor/tests/ScriptModelFiles.h"
 #include "client/script/values/lwActor.h"
@@ -34,6 +35,18 @@ constexpr const char* kFourSlotAction = R"(<ACTION ID="a_four" TYPE="EFFECT">
   <SLOT NAME="Fourth"/>
   <FSM SCRIPT="Act_Ok"/>
 </ACTION>)";
+
+// Actors take the effect particles of the test's cache, as the program's
+// actor services let them, while it lives.
+struct EffectParticlesAccepted {
+  EffectParticlesAccepted() {
+    ActorServices::Get().isEffectParticle = [](NiAVObject* object) {
+      return NiDynamicCast<QdNifParticle>(object) != nullptr;
+    };
+  }
+  ~EffectParticlesAccepted() { ActorServices::Get().isEffectParticle = kept; }
+  std::function<bool(NiAVObject*)> kept = ActorServices::Get().isEffectParticle;
+};
 
 // Actors with a model ("Root" > "Bone0") animated by an actor manager
 // whose sequences 0 to 9 exist; "walk" plays sequence 3.
@@ -208,11 +221,7 @@ TEST_F(ActorScriptAnimationTest, NodeAlphaReachesTheGeometryBelowTheNamedNode) {
 // A riding player's script particles go to his pet, as all his effects
 // do: the actor's own attach, not the bare world-object one.
 TEST_F(ActorScriptAnimationTest, ARidersScriptParticlesHangOnHisPet) {
-  struct KeepParticleTest {
-    std::function<bool(NiAVObject*)> kept = ActorServices::Get().isEffectParticle;
-    ~KeepParticleTest() { ActorServices::Get().isEffectParticle = kept; }
-  } keep;
-  ActorServices::Get().isEffectParticle = [](NiAVObject* object) { return NiDynamicCast<QdNifParticle>(object) != nullptr; };
+  EffectParticlesAccepted accepted;
   QdParticleCache* cache = QdParticleMan::Instance().GetCache();
   ASSERT_NE(cache, nullptr);
   cache->AddEffectDef("ef_ride", SEffectDef());
@@ -230,6 +239,37 @@ TEST_F(ActorScriptAnimationTest, ARidersScriptParticlesHangOnHisPet) {
   Run("a:DetachFrom(5, false)");
   EXPECT_EQ(pet->GetAttachedObjects().count(5), 0u);
   rider->SetMountActor(nullptr);
+}
+
+// Window scripts attach effects to the non-player character of a name, at
+// one of his nodes or beside him; a player of that name is never taken.
+TEST_F(ActorScriptAnimationTest, WindowScriptsAttachEffectsToTheNonPlayerCharacterOfAName) {
+  QdParticleCache* cache = QdParticleMan::Instance().GetCache();
+  ASSERT_NE(cache, nullptr);
+  EffectParticlesAccepted accepted;
+  cache->AddEffectDef("ef_npc", SEffectDef());
+  cache->AddCachedParticle("ef_npc", new QdNifParticle);
+  AddCharacter(1, UT_PLAYER)->GetUnit()->SetName(L"Ann");
+  AddCharacter(2, UT_PLAYER)->GetUnit()->SetName(L"Cy");
+  QdPilot* npc = AddCharacter(3, UT_NPC, false);
+  npc->GetUnit()->SetName(L"Ann");
+  QdActor* ann = AnimatedActor();
+  ann->SetPilot(npc);
+  npc->SetWorldObject(ann);
+
+  EXPECT_EQ(Eval("AttatchParticleToActorNode('Ann', 7, 'Bone0', 'ef_npc', 1)"), "true");
+  EXPECT_EQ(ann->GetAttachedObjects().count(7), 1u);
+  EXPECT_EQ(ActorOf(Kt::TSingleton<QdPilotMan>::Instance().FindPilot(Guid(1)))->GetAttachedObjects().count(7), 0u);
+  for (const char* pcCall : {"AttatchParticleToActorNode('Cy', 8, 'Bone0', 'ef_npc', 1)",
+                             "AttatchParticleToActorNode('Bo', 8, 'Bone0', 'ef_npc', 1)",
+                             "AttatchParticleToActorNode('Ann', 8, 'Bone0', 'no_such_effect', 1)",
+                             "AttatchParticleToActorPos('Cy', 8, Point3(0, 0, 10), 'ef_npc', 1)",
+                             "AttatchParticleToActorPos('Ann', 8, Point3(0, 0, 10), 'no_such_effect', 1)"}) {
+    EXPECT_EQ(Eval(pcCall), "false") << pcCall;
+  }
+  EXPECT_EQ(ann->GetAttachedObjects().count(8), 0u);
+  // Without a world the point attach is refused; the answer stays true.
+  EXPECT_EQ(Eval("AttatchParticleToActorPos('Ann', 9, Point3(0, 0, 10), 'ef_npc', 1)"), "true");
 }
 
 }  // namespace

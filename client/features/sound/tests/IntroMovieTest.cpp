@@ -1,0 +1,250 @@
+// A character's intro: its play record in the documents folder (three
+// bytes written out by hand), the region's and the class's movie, the
+// subtitles made out for the character, and the end callback when no intro
+// shows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/filter/CLocal.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/NiAppWindow.h"
+#include "client/app/NiApplication.h"
+#include "client/features/sound/QdMovieMgr.h"
+#include "platform/dshow/DShowMachine.h"
+#include "platform/win32/User32.h"
+#include "platform/win32/WindowManager.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+std::vector<std::wstring> g_kIntroEnded;
+void RecordIntroEnd(std::wstring kMovie) { g_kIntroEnded.push_back(kMovie); }
+
+// The documents folder of the test, an application window, the four class
+// intros and "2DIntro" as rows of the movie table (3 s each, their
+// subtitle templates beside them), and the character as a player pilot.
+class IntroMovieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* pcDocuments = std::getenv("XDG_DOCUMENTS_DIR");
+    m_bHadDocuments = pcDocuments != nullptr;
+    if (m_bHadDocuments) m_kPreviousDocuments = pcDocuments;
+    ::setenv("XDG_DOCUMENTS_DIR", (m_kDir / "docs").c_str(), 1);
+    ASSERT_NE(::getcwd(m_acPrevious, sizeof m_acPrevious), nullptr);
+    win32::WindowManager::Get().Reset();
+    win32::WNDCLASSEXW kClass;
+    kClass.lpszClassName = L"Deduduru Application";
+    kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
+    win32::RegisterClassExW(kClass);
+    m_spApplication = std::make_unique<NiApplication>("intro", 1024, 768, 0, 0, 0);
+    m_spApplication->GetAppWindow()->CreateMainWindow(0, nullptr);
+    DShowMachine::Get().Reset();
+    std::string kRows;
+    for (const char* pcID : {"fighter", "magician", "archer", "thief", "2DIntro"}) {
+      const std::string kPath = std::string("../") + pcID + ".avi";
+      vtest::WriteFile(m_kDir / (std::string(pcID) + ".avi"), "movie");
+      DShowMachine::Get().AddMovie(std::wstring(kPath.begin(), kPath.end()), 3.0);
+      kRows += "<ITEM ID='" + std::string(pcID) + "' TYPE='3' TIME='60'>" + kPath + "</ITEM>";
+    }
+    kRows += "<ITEM ID='nodot' TYPE='3'>../nodot</ITEM>";
+    vtest::WriteFile(m_kDir / "XML/movie.xml", "<MOVIE>" + kRows + "</MOVIE>");
+    vtest::WriteFile(m_kDir / "bin/keep", "");
+    ASSERT_EQ(::chdir((m_kDir / "bin").c_str()), 0);
+    Movies().Reset();
+    ASSERT_TRUE(Movies().ParseXml("movie.xml"));
+    Movies().SetEndCallback(&RecordIntroEnd);
+    g_kIntroEnded.clear();
+    SetRegion("CHINA");
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(Units().CreateUnit(UT_PLAYER, m_kGuid));
+    pkPilot->SetName(L"Mira");
+    const int32_t iThreads = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    m_bRegistered = QdPilotMan::Get().InsertPilot(m_kGuid, pkPilot);
+    g_iUseAddUnitThread = iThreads;
+    if (!m_bRegistered) delete pkPilot;
+    ASSERT_TRUE(m_bRegistered);
+    SetClass(1);
+  }
+  void TearDown() override {
+    Movies().Reset();
+    if (m_bRegistered) QdPilotMan::Get().RemovePilot(m_kGuid);
+    Units().ReleaseFlush();
+    SetRegion("");
+    m_spApplication.reset();
+    win32::WindowManager::Get().Reset();
+    DShowMachine::Get().Reset();
+    EXPECT_EQ(::chdir(m_acPrevious), 0);
+    if (m_bHadDocuments) {
+      ::setenv("XDG_DOCUMENTS_DIR", m_kPreviousDocuments.c_str(), 1);
+    } else {
+      ::unsetenv("XDG_DOCUMENTS_DIR");
+    }
+  }
+  static QdMovieMgr& Movies() { return QdMovieMgr::Instance(); }
+  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
+  void SetRegion(const std::string& kRegion) {
+    vtest::WriteFile(m_kDir / "region.ini", "[LOCAL_INFO]\nLANGUAGE=C.UTF-8\nSERVICE_REGION=" + kRegion + "\n");
+    Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(vtest::Wide(m_kDir / "region.ini"), L"C.UTF-8");
+  }
+  QdPlayer& Player() { return *dynamic_cast<QdPlayer*>(QdPilotMan::Get().FindPilot(m_kGuid)->GetUnit()); }
+  void SetClass(int32_t iClass) { Player().SetClassOrLevelRaw(2, iClass); }
+  // The record of the character under the title's folder.
+  std::string Record(const std::string& kTitle) const {
+    return m_kDir / ("docs/" + kTitle + "/Users/" + MB(m_kGuid.str()) + "/MoviePlayInfo.Dat");
+  }
+
+  vtest::TempDir m_kDir;
+  char m_acPrevious[4096] = {};
+  bool m_bHadDocuments = false;
+  std::string m_kPreviousDocuments;
+  std::unique_ptr<NiApplication> m_spApplication;
+  const Kt::GUID m_kGuid = Kt::GUID::Create();
+  bool m_bRegistered = false;
+};
+
+}  // namespace
+
+// The first entry plays the class's intro and writes the record 00 00 01;
+// the next finds it and runs the callback at once.
+TEST_F(IntroMovieTest, TheIntroShowsOnceAndItsRecordSaysSo) {
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_TRUE(Movies().IsPlay());
+  EXPECT_EQ(Movies().GetCurrentName(), L"FIGHTER");
+  EXPECT_EQ(vtest::ReadFile(Record("Vaelorn")), std::string("\x00\x00\x01", 3));
+  EXPECT_TRUE(g_kIntroEnded.empty()) << "the callback waits for the movie's end";
+  Movies().Finish();
+  EXPECT_EQ(g_kIntroEnded, std::vector<std::wstring>{L"FIGHTER"});
+
+  Movies().SetEndCallback(&RecordIntroEnd);
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(g_kIntroEnded, (std::vector<std::wstring>{L"FIGHTER", L""})) << "at once, with the name cleared";
+}
+
+// A record read as not shown: missing, two bytes, a flag of 0; shown for
+// any flag byte that is not 0.
+TEST_F(IntroMovieTest, ARecordShorterThanThreeBytesOrWithFlagZeroSaysNotShown) {
+  const struct {
+    std::string kBytes;
+    bool bShown;
+  } kCases[] = {{std::string("\x00\x00", 2), false},
+                {std::string(""), false},
+                {std::string("\x00\x00\x00", 3), false},
+                {std::string("\x07\x00\x02", 3), true},
+                {std::string("\x00\x00\x01\x09", 4), true}};
+  EXPECT_FALSE(Movies().IsIntroPlayed(m_kGuid)) << "no record";
+  for (const auto& kCase : kCases) {
+    vtest::WriteFile(Record("Vaelorn"), kCase.kBytes);
+    EXPECT_EQ(Movies().IsIntroPlayed(m_kGuid), kCase.bShown) << kCase.kBytes.size();
+  }
+}
+
+// Per class its own movie; another class, or ability 114 (the map the
+// character was last on) other than none or one of the four intro maps,
+// shows none and the callback runs at once.
+TEST_F(IntroMovieTest, TheClassChoosesTheMovieAndAbility114CanSkipIt) {
+  const struct {
+    int32_t iClass, iAbil114;
+    const wchar_t* pcMovie;
+  } kCases[] = {{2, 0, L"MAGICIAN"}, {3, 9910200, L"ARCHER"}, {4, 9910400, L"THIEF"}, {5, 0, nullptr},
+                {1, 1, nullptr},     {1, 9910500, nullptr}};
+  for (const auto& kCase : kCases) {
+    Movies().Reset();
+    ASSERT_TRUE(Movies().ParseXml("movie.xml"));
+    Movies().SetEndCallback(&RecordIntroEnd);
+    g_kIntroEnded.clear();
+    std::remove(Record("Vaelorn").c_str());
+    SetClass(kCase.iClass);
+    Player().SetAbil(114, kCase.iAbil114, false, false);
+    Movies().PlayIntro(m_kGuid);
+    SCOPED_TRACE(kCase.iClass);
+    if (kCase.pcMovie == nullptr) {
+      EXPECT_FALSE(Movies().IsPlay());
+      EXPECT_EQ(g_kIntroEnded.size(), 1u);
+      EXPECT_FALSE(std::filesystem::exists(Record("Vaelorn"))) << "nothing written";
+    } else {
+      EXPECT_EQ(Movies().GetCurrentName(), kCase.pcMovie);
+      EXPECT_TRUE(g_kIntroEnded.empty());
+    }
+  }
+}
+
+// In region 6 every class gets "2DIntro", and in the regions without a
+// record nothing is written, so it shows at every entry; region 9 keeps
+// its record under its own title.
+TEST_F(IntroMovieTest, RegionsChooseTheMovieTheTitleAndWhetherARecordIsKept) {
+  SetRegion("AMERICA");
+  SetClass(3);
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_EQ(Movies().GetCurrentName(), L"2DINTRO");
+  Movies().Finish();
+  EXPECT_FALSE(std::filesystem::exists(Record("Thessarik")));
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_TRUE(Movies().IsPlay()) << "again: no record";
+  Movies().Finish();
+
+  SetRegion("RUSSIA");
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_EQ(Movies().GetCurrentName(), L"ARCHER");
+  Movies().Finish();
+  EXPECT_FALSE(std::filesystem::exists(Record("Vaelorn")));
+
+  SetRegion("SINGAPORE");
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_EQ(Movies().GetCurrentName(), L"ARCHER");
+  EXPECT_EQ(vtest::ReadFile(Record("Thessarik")), std::string("\x00\x00\x01", 3));
+}
+
+// The template's sTitle values two levels below its first node take the
+// name for each mark (a name holding the mark stays as it is); other
+// attributes and levels keep theirs. A missing template changes nothing
+// and the movie still plays.
+TEST_F(IntroMovieTest, TheSubtitlesTakeTheCharactersNameFromTheirTemplate) {
+  vtest::WriteFile(m_kDir / "fighter.bak",
+                   "<SUB><LINE><TEXT sTitle='*** and *** again' sOther='***'/><!-- c --></LINE>"
+                   "<LINE><TEXT sTitle='none'/><TEXT sTitle='***'><DEEP sTitle='***'/></TEXT></LINE></SUB>");
+  Movies().PersonaliseSubtitle("FIGHTER", L"Mi***ra");
+  const std::string kMade = vtest::ReadFile(m_kDir / "fighter.xml");
+  EXPECT_NE(kMade.find("sTitle=\"Mi***ra and Mi***ra again\""), std::string::npos) << kMade;
+  EXPECT_NE(kMade.find("sOther=\"***\""), std::string::npos) << kMade;
+  EXPECT_NE(kMade.find("<TEXT sTitle=\"Mi***ra\">"), std::string::npos) << kMade;
+  EXPECT_NE(kMade.find("<DEEP sTitle=\"***\""), std::string::npos) << "three levels down: " << kMade;
+
+  Movies().PersonaliseSubtitle("nodot", L"Mira");
+  Movies().PersonaliseSubtitle("archer", L"Mira");
+  EXPECT_FALSE(std::filesystem::exists(m_kDir / "archer.xml")) << "no template";
+  SetClass(3);
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_EQ(Movies().GetCurrentName(), L"ARCHER");
+
+  vtest::WriteFile(m_kDir / "thief.bak", "Hello ***\nBye *** ***\n");
+  Movies().PersonaliseSubtitleText("thief", L"Mira");
+  EXPECT_EQ(vtest::ReadFile(m_kDir / "thief.xml"), "Hello Mira\nBye Mira Mira\n");
+}
+
+// The backup renames the file in use to the template's name; the restore
+// puts it back in place of whatever the file in use was.
+TEST_F(IntroMovieTest, BackupAndRestoreSwapTheSubtitleFiles) {
+  vtest::WriteFile(m_kDir / "thief.xml", "original");
+  Movies().BackupSubtitle("thief");
+  EXPECT_FALSE(std::filesystem::exists(m_kDir / "thief.xml"));
+  EXPECT_EQ(vtest::ReadFile(m_kDir / "thief.bak"), "original");
+  vtest::WriteFile(m_kDir / "thief.xml", "made out");
+  Movies().RestoreSubtitle("thief");
+  EXPECT_EQ(vtest::ReadFile(m_kDir / "thief.xml"), "original");
+  EXPECT_FALSE(std::filesystem::exists(m_kDir / "thief.bak"));
+}

@@ -1,0 +1,129 @@
+#include "client/uiscript/icon/UICoolTimeSweeps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "client/script/InterfaceText.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "engine/system/NiLogger.h"
+#include "rules/items/QdQuickInventory.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace UICoolTimeSweeps {
+namespace {
+
+constexpr int32_t kDefenceSkillGroup = 232;
+constexpr int32_t kSecondsText = 90002;
+constexpr int32_t kMinutesText = 90003;
+constexpr int32_t kHoursText = 90004;
+constexpr float kRedBelowSeconds = 10.0f;
+
+void HideShade(XUI::CXUI_Wnd* shade) {
+  if (shade == nullptr) return;
+  shade->VSetSize(POINT2(shade->Width(), 0), true);
+  shade->VVisible(false);
+}
+
+// The shade and the text of the time left of the whole; a whole time of 0
+// has no part to shade, and nothing is shown.
+void Sweep(lwUIWnd& text, XUI::CXUI_Wnd* shade, float remaining, float whole) {
+  XUI::CXUI_Wnd* window = text.GetWnd();
+  if (remaining <= 0.0f || whole <= 0.0f) {
+    HideShade(shade);
+    window->VSetText(std::wstring());
+    return;
+  }
+  if (remaining > kRedBelowSeconds) {
+    text.SetFontColorRGBA(255, 255, 0, 255);
+  } else {
+    text.SetFontColorRGBA(255, 100, 128, 255);
+  }
+  const float height = static_cast<float>(window->Height());
+  const int32_t shaded = static_cast<int32_t>(std::min(std::max(remaining / whole * height, 0.0f), height));
+  int32_t unitText = kSecondsText;
+  if (remaining >= 3600.0f) {
+    unitText = kHoursText;
+    remaining /= 3600.0f;
+  } else if (remaining >= 60.0f) {
+    unitText = kMinutesText;
+    remaining /= 60.0f;
+  }
+  if (shade != nullptr) {
+    shade->VVisible(true);
+    shade->VSetLocation(shade->Location().x, window->Height() - shaded, true);
+    shade->VSetSize(POINT2(shade->Width(), shaded), true);
+  }
+  window->VSetText(std::to_wstring(static_cast<int32_t>(remaining)) + TTW(unitText));
+}
+
+bool IsItemEntry(uint8_t kind) { return kind == 2 || kind == 4 || kind == 15; }
+
+// Skills, job skills and skill sets wait for the player actor's skill
+// tree and cool-time list: their slots show no sweep meanwhile.
+bool IsSkillEntry(uint8_t kind) {
+  return kind == 102 || kind == 198 || kind == 181 || kind == 245 || kind == 248;
+}
+
+// The item's use cool time while the bags still hold one of it.
+void ItemCoolTime(int32_t itemNo, float& remaining, float& whole) {
+  uint32_t endTime = 0;
+  uint32_t duration = 0;
+  if (UIScriptServices().InventoryTotalCount(itemNo) <= 0 ||
+      !UIScriptServices().ItemCoolTime(itemNo, endTime, duration)) {
+    return;
+  }
+  whole = static_cast<float>(duration) / 1000.0f;
+  remaining = static_cast<float>(endTime) / 1000.0f -
+              static_cast<float>(UIScriptServices().ServerElapsedTime32()) / 1000.0f;
+}
+
+void Log(const char* what) { NiLogger(8, "[QuickSlotIcon_OnDisplay] %s is NULL\n", what); }
+
+}  // namespace
+
+void Register(lua_State* L) {
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "DrawCoolTimeIcon", &lua_tinker::FreeMethod<&DrawCoolTimeIcon>::Call);
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "QuickSlotIcon_OnDisplay",
+                                    &lua_tinker::FreeMethod<&QuickSlotIcon_OnDisplay>::Call);
+}
+
+void Install() { AddScriptRegistration(&Register); }
+
+// The defence skills' effects wait for the defence manager: no effect is
+// known, so no sweep shows.
+void DrawCoolTimeIcon(lwUIWnd& self) {
+  XUI::CXUI_Wnd* window = self.GetWnd();
+  auto* icon = window != nullptr ? dynamic_cast<XUI::CXUI_Icon*>(window->Parent()) : nullptr;
+  if (icon == nullptr || icon->IconInfo().group != kDefenceSkillGroup) return;
+  Sweep(self, icon->GetControl(L"FRM_COOTIME_IMG"), 0.0f, 0.0f);
+}
+
+void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
+  XUI::CXUI_Wnd* window = self.GetWnd();
+  if (window == nullptr) return Log("self");
+  if (UIScriptServices().PlayerActorInAction() == nullptr) return Log("pkActor");
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(window->Parent());
+  if (icon == nullptr) return Log("pkParent");
+  if (icon->GetControl(L"FRM_TOGGLE_IMG") == nullptr) return Log("pkToggleImg");
+  if (UIScriptServices().PlayerUnit() == nullptr) return;
+  XUI::CXUI_Wnd* shade = icon->GetControl(L"FRM_COOTIME_IMG");
+  if (shade == nullptr) return Log("pkImg");
+  uint32_t slot = 0;
+  QdQuickInventory::SlotInfo entry;
+  UIScriptServices().QuickSlotEntry(static_cast<int32_t>(icon->IconInfo().key), slot, entry);
+  float remaining = 0.0f;
+  float whole = 0.0f;
+  if (IsItemEntry(entry.byKind)) {
+    ItemCoolTime(entry.iNumber, remaining, whole);
+  } else if (!IsSkillEntry(entry.byKind)) {
+    if (shade->VIsVisible()) shade->VVisible(false);
+    window->VSetText(std::wstring());
+    return;
+  }
+  Sweep(self, shade, remaining, whole);
+}
+
+}  // namespace UICoolTimeSweeps

@@ -1,0 +1,243 @@
+#include "client/uiscript/icon/UICustomTypeItems.h"
+
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIMiscGlobals.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
+#include "rules/units/CAbilObject.h"
+#include "rules/units/CUnit.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+
+namespace UICustomTypeItems {
+namespace {
+
+using UIItemUseRules::HasWorld;
+using UIItemUseRules::IsWindowActive;
+
+constexpr uint16_t kCustomTypeAbil = 5019;
+constexpr uint16_t kUseFlagsAbil = 5018;
+constexpr uint16_t kUsableDeadAbil = 5031;
+constexpr uint16_t kCustomValueAbils[4] = {5020, 5023, 5024, 5026};
+constexpr int32_t kBusyText = 10410;
+constexpr int32_t kNoPetText = 3410;
+constexpr int32_t kGroundText = 20027;
+constexpr int32_t kNotHereText = 400917;
+constexpr int32_t kBoxType = 27;
+
+// A window of the unique type NO_DUPLICATE is open: the use waits, said.
+bool NoDuplicateOpen() {
+  if (!UIWindowGlobals::IsExistUniqueType("NO_DUPLICATE")) return false;
+  AddWarnDataTT(kBusyText, 0);
+  return true;
+}
+
+bool Warned(int32_t textNo) {
+  AddWarnDataTT(textNo, 0);
+  return true;
+}
+
+void AskToSend(const std::wstring& text, const Kt::Stream& packet, const char* cancelData) {
+  ShowCommonMsgYesNoBox(text, 96, 97, &packet, true, kBoxType, cancelData, true);
+}
+
+class CustomTypeUse {
+ public:
+  CustomTypeUse(int32_t itemNo, const CAbilObject& def, const SItemPos& position)
+      : itemNo_(itemNo), def_(def), position_(position), unit_(UIScriptServices().PlayerUnit()) {}
+
+  int32_t Value(int32_t n) const { return def_.GetAbil(kCustomValueAbils[n - 1]); }
+
+  bool Refused() const {
+    if (IsWindowActive(L"SFRM_HCD_VOTE")) return Warned(402203);
+    if (unit_ != nullptr && unit_->IsDead() != (def_.GetAbil(kUsableDeadAbil) == 1)) return Warned(kBusyText);
+    if ((def_.GetAbil(kUseFlagsAbil) & 0x41) != 0 && NoDuplicateOpen()) return true;
+    const int32_t type = def_.GetAbil(kCustomTypeAbil);
+    if (type == 23 || type == 59) return !UIItemUseRules::LevelFits(def_, unit_ != nullptr ? unit_->GetAbil(1) : 0);
+    return false;
+  }
+
+  bool Use() const {
+    switch (def_.GetAbil(kCustomTypeAbil)) {
+      case 13: return PetFood();
+      case 16: CallScript("CallTeleCardUI", itemNo_); return true;
+      case 22: return unit_ == nullptr || (!unit_->IsDead() && def_.GetAbil(2200) == 0 && Warned(kBusyText));
+      case 23:
+        if (Value(1) > 0) {
+          CallScript("SetMissionNo", Value(1));
+          CallScript("CallMissionSelectMapUI", 1);
+        }
+        return true;
+      case 24: return SendWithNumber(153);
+      case 28: ClassAndGenderFit(); return true;
+      case 29: return AskExtension();
+      case 30: return CallWindowWithNumber("SFRM_EXTEND_INVSAFE_SLOT") != nullptr;
+      case 33: return MemoryTransfer();
+      case 6: case 26: case 27: case 36: case 37: case 40:
+        // Their windows wait for their managers once no other is open.
+        NoDuplicateOpen();
+        return true;
+      case 66: return Partnered();
+      case 92:
+        if (!NoDuplicateOpen() && UIScriptServices().PetUnit() != nullptr) CallScript("CallPetRenameChk", 1);
+        return true;
+      case 55: return NoDuplicateOpen();
+      case 58: return NoDuplicateOpen() || PetFeed();
+      case 75: return NoDuplicateOpen() || EnchantUse();
+      case 87: return unit_ == nullptr || (unit_->GetAbil(3500) == 0 && Warned(41004));
+      case 97: UIWindowGlobals::CallUI("FRM_HELP_MAIN", true, nullptr); return true;
+      case 103: return SendPosition(159);
+      case 117: return MissionDirection();
+      case 122: return HasWorld() && UIScriptServices().GroundAttr() != 5 && Warned(kNotHereText);
+      case 126: case 127: SendItemUse(position_); return true;
+      case 128: return SendStrategyItem();
+      case 207: return Warned(799527);
+      case 211: return unit_ == nullptr || Warned(799421);
+      case 212: return unit_ == nullptr || (unit_->GetExpeditionGuid().IsNull() && Warned(799423));
+      // Their windows and managers (message form, letters, couple warp, seal,
+      // guild emblem, binding, style, character cards, monster cards, jewel
+      // boxes, gambling, enhancement, repair, map centring, stat points,
+      // dyeing, event boxes, soul options, re-dice, random quests,
+      // monster-card use, quest records, unlocking, vendors, titles, treasure
+      // chests, the bundle manufacture) take the item; while they are
+      // missing the use ends here, as for a missing window.
+      case 2: case 3: case 5: case 25: case 31: case 32: case 42: case 47: case 59: case 64: case 77: case 79:
+      case 83: case 93: case 98: case 104: case 105: case 109: case 110: case 118: case 140: case 200: case 204:
+      case 208: case 209: case 215: case 218:
+        return true;
+      default:
+        // 63 and 121 pass their checks while those wait for their managers,
+        // 120 finds no home; the plain use follows.
+        return false;
+    }
+  }
+
+ private:
+  bool PetFood() const {
+    if ((def_.GetAbil(2022) & 0x200) == 0) return false;
+    return UIScriptServices().PetUnit() == nullptr && Warned(kNoPetText);
+  }
+
+  // The partner's distance and state wait for the actors' port; a player
+  // without a partner is told.
+  bool Partnered() const {
+    if (unit_ == nullptr || !HasWorld()) return true;
+    if (unit_->GetCoupleGuid().IsNull()) AddWarnDataTT(450080, 0);
+    return true;
+  }
+
+  bool PetFeed() const {
+    const int32_t kind = Value(2);
+    if (kind == 0 || kind == 1) return true;
+    if (kind != 2 && kind != 3 && kind != 6) return false;
+    CUnit* pet = UIScriptServices().PetUnit();
+    if (pet == nullptr) return Warned(kNoPetText);
+    const int32_t target = pet->GetAbil(kind == 2 ? 4102 : 4103);
+    return target != 0 && target != Value(3) && Warned(386);
+  }
+
+  // The class bit must be in the definition's class mask, the gender fit;
+  // the style window that follows waits for its manager.
+  void ClassAndGenderFit() const {
+    if (unit_ == nullptr) return;
+    const int32_t classNo = unit_->GetAbil(2);
+    const uint64_t bit = classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0;
+    if ((static_cast<uint64_t>(def_.GetAbil64(2024)) & bit) == 0) {
+      AddWarnDataTT(22024, 0);
+      return;
+    }
+    const int32_t gender = def_.GetAbil(5005);
+    if (gender != 3 && unit_->GetAbil(3) != gender) AddWarnDataTT(790739, 0);
+  }
+
+  bool AskExtension() const {
+    if (unit_ == nullptr || !UIScriptServices().HasInventory()) return true;
+    const std::wstring text = TTW(Value(1) + 400123) + FormatTTW(406103, 1024, Value(2), 18);
+    AskToSend(text, ItemUseRequest(position_), MB(TTW(406106)).c_str());
+    return true;
+  }
+
+  XUI::CXUI_Wnd* CallWindowWithNumber(const char* id) const {
+    XUI::CXUI_Wnd* window = UIWindowGlobals::CallUI(id, false, nullptr).GetWnd();
+    if (window != nullptr) window->SetCustomData(&itemNo_, sizeof itemNo_);
+    return window;
+  }
+
+  bool EnchantUse() const {
+    XUI::CXUI_Wnd* window = CallWindowWithNumber("SFRM_ENCHANT_USE_ITEM");
+    if (window == nullptr) return false;
+    UIMiscGlobals::MakeForceInchantUIText(lwUIWnd(window));
+    return true;
+  }
+
+  // The ground refusal counts as handled: the plain use must not follow a
+  // refusal the player was told. The card that names the receiver waits for
+  // its manager, so nothing is asked yet.
+  bool MemoryTransfer() const {
+    if (!HasWorld()) return false;
+    const int32_t ground = UIScriptServices().GroundAttr();
+    if (ground == 3 || ground == 35) return Warned(kGroundText);
+    return false;
+  }
+
+  bool MissionDirection() const {
+    if (!HasWorld()) return true;
+    if (UIScriptServices().GroundAttr() != 5) return Warned(kNotHereText);
+    if (IsWindowActive(L"FRM_MISSION_SELECT_DIRECTION")) return Warned(400930);
+    return SendPosition(13484);
+  }
+
+  bool SendPosition(uint16_t type) const {
+    Kt::Stream packet(type);
+    packet.Push(position_);
+    UIScriptServices().SendPacket(packet);
+    return true;
+  }
+
+  bool SendWithNumber(uint16_t type) const {
+    Kt::Stream packet(type, itemNo_);
+    packet.Push(position_);
+    UIScriptServices().SendPacket(packet);
+    return true;
+  }
+
+  bool SendStrategyItem() const {
+    int32_t removeGuardian = 0;
+    XUI::CXUI_Wnd* relay = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_DEFENCE7_RELAY");
+    const auto* tick =
+        relay != nullptr ? dynamic_cast<XUI::CXUI_CheckButton*>(relay->GetControl(L"CBTN_REMOVE_GUARDIAN")) : nullptr;
+    if (Value(1) == 10 && tick != nullptr && tick->GetCheckState()) removeGuardian = 1;
+    Kt::Stream packet(static_cast<uint16_t>(13499), itemNo_);
+    packet.Push(position_);
+    packet.Push(removeGuardian);
+    UIScriptServices().SendPacket(packet);
+    return true;
+  }
+
+  int32_t itemNo_;
+  const CAbilObject& def_;
+  SItemPos position_;
+  CUnit* unit_;
+};
+
+}  // namespace
+
+bool UseCustomTypeItem(int32_t itemNo, const QdBase_Item& item, const SItemPos& position, bool /*flag*/) {
+  if (!HasWorld() || itemNo == 0) return true;
+  const CAbilObject* def = UIScriptServices().ItemDef(itemNo);
+  if (def == nullptr || item.ItemNo() == 0) return true;
+  const CustomTypeUse use(itemNo, *def, position);
+  return use.Refused() || use.Use();
+}
+
+}  // namespace UICustomTypeItems

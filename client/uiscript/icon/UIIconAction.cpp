@@ -1,0 +1,108 @@
+#include "client/uiscript/icon/UIIconAction.h"
+
+#include "base/text/Stream.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/icon/ItemProcessWindowTable.h"
+#include "client/uiscript/icon/UIBagItemUse.h"
+#include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/icon/UIQuickInventory.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace UIIconAction {
+namespace {
+
+constexpr int32_t kNoUnit = 1;
+constexpr int32_t kWornReplaceText = 269;
+constexpr uint16_t kWornConfirmAbil = 12110;
+
+// Taking a worn item off; an item that still counts asks first.
+void TakeOffWornItem(const SItemPos& position) {
+  QdBase_Item item;
+  if (!IsItemMoveAllowed(true) || !UIScriptServices().InventoryItemAt(position, item)) return;
+  Kt::Stream packet(static_cast<uint16_t>(13004));
+  packet.Push(position);
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  if (def != nullptr && def->GetAbil(kWornConfirmAbil) > 0 && !item.IsUseTimeOver()) {
+    ShowCommonMsgYesNoBox(TTW(kWornReplaceText), 96, 97, &packet, true, 27, nullptr, true);
+  } else if (def != nullptr && UIItemUseRules::CheckWornItemChange(*def)) {
+    UIScriptServices().SendPacket(packet);
+  }
+}
+
+// The selection mark moves onto the chosen icon, whose data its parent
+// keeps.
+void SelectIcon(XUI::CXUI_Icon& icon) {
+  XUI::CXUI_Wnd* parent = icon.Parent();
+  if (icon.IconInfo().icon == 0 || parent == nullptr) return;
+  if (XUI::CXUI_Wnd* mark = parent->GetControl(L"IMG_ICON_SELECT")) {
+    const POINT3INT at = icon.Location();
+    mark->VSetLocation3(at.x - 1, at.y - 1, at.z, true);
+    mark->VVisible(true);
+  }
+  std::vector<uint8_t> data;
+  icon.GetCustomDataVector(data);
+  parent->SetCustomDataVector(data);
+}
+
+void SendValue(int32_t value) {
+  if (value <= 0) return;
+  Kt::Stream packet(static_cast<uint16_t>(13499), value);
+  packet.Push(SItemPos());
+  packet.Push(int32_t{0});
+  UIScriptServices().SendPacket(packet);
+}
+
+}  // namespace
+
+void Register(lua_State* L) {
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "IconDoAction", &lua_tinker::FreeMethod<&IconDoAction>::Call);
+}
+
+void Install() { AddScriptRegistration(&Register); }
+
+// The groups left out (the sale calculator, skills, effect purchase, trade
+// slots, job skills, pets, defence slots, skill sets, the soul option
+// changer) wait for their managers and do nothing.
+int IconDoAction(lwUIWnd& self) {
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
+  if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
+  const XUI::tagIconRecord record = icon->IconInfo();
+  const SItemPos position(static_cast<uint8_t>(record.group), static_cast<uint8_t>(record.key));
+  switch (static_cast<uint8_t>(record.group)) {
+    case 15:
+      return UIBagItemUse::UseBagItem(position);
+    case 200:
+      return UIBagItemUse::UseBagItem(
+          SItemPos(static_cast<uint8_t>(UIScriptLayer().invViewGroup), static_cast<uint8_t>(record.key)));
+    case 7: case 11:
+      TakeOffWornItem(position);
+      return 0;
+    case 101:
+      UIQuickInventory::QuickInvDoAction(static_cast<int32_t>(record.key));
+      return 0;
+    case 182:
+      if (const int32_t itemNo = self.GetCustomDataAsInt()) CallScript("JobSkillItem3_SelectMakeItem", itemNo);
+      return 0;
+    case 222:
+      SelectIcon(*icon);
+      return 0;
+    case 230:
+      SendValue(self.GetCustomDataAsInt());
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace UIIconAction

@@ -1,0 +1,42 @@
+#include "client/uiscript/icon/UIItemUseRules.h"
+
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/QdAction.h"
+#include "rules/items/CItemDef.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/CAbilObject.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace UIItemUseRules {
+
+bool IsWindowActive(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindActive(id) != nullptr; }
+
+bool HasWorld() {
+  float seconds = 0.0f;
+  return UIScriptServices().WorldTime(seconds);
+}
+
+bool LevelFits(const CAbilObject& def, int32_t level) {
+  const int32_t minimum = def.GetAbil(2025);
+  const int32_t maximum = def.GetAbil(563);
+  if ((minimum > 0 && level < minimum) || (maximum > 0 && level > maximum)) {
+    AddWarnDataTT(22027, 0);
+    return false;
+  }
+  return true;
+}
+
+bool CheckWornItemChange(const CItemDef& def) {
+  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  const QdAction* action = actor != nullptr ? actor->GetAction() : nullptr;
+  const CSkillDef* skill = action != nullptr ? action->GetSkillDef() : nullptr;
+  const bool busy = def.CanEquip() && skill != nullptr && skill->GetType() != 1;
+  const bool mounted = (def.HasLimitBits4Or8() || def.IsType(0x200)) && actor != nullptr && actor->IsRidingPet();
+  if (!busy && !mounted) return true;
+  AddWarnDataTT(20026, 0);
+  return false;
+}
+
+}  // namespace UIItemUseRules

@@ -1,0 +1,21 @@
+#pragma once
+// Small tests the item icons' actions share.
+#include <cstdint>
+
+class CAbilObject;
+class CItemDef;
+
+namespace UIItemUseRules {
+
+bool IsWindowActive(const wchar_t* id);
+bool HasWorld();
+// The level lies within the definition's limits (abilities 2025 and 563, 0
+// for none); else said (text 22027) and false.
+bool LevelFits(const CAbilObject& def, int32_t level);
+// Whether the player may change worn equipment for the item now: not while
+// a skill other than a plain attack runs, nor riding a pet for the items
+// that forbid it; else said (text 20026) and false. The tool slot's check of
+// the actor's part models waits for the actor's port.
+bool CheckWornItemChange(const CItemDef& def);
+
+}  // namespace UIItemUseRules

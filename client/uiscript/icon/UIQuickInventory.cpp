@@ -1,0 +1,62 @@
+#include "client/uiscript/icon/UIQuickInventory.h"
+
+#include "client/script/InterfaceText.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/icon/UIBagItemUse.h"
+#include "client/uiscript/icon/UICustomTypeItems.h"
+#include "client/uiscript/icon/UIItemRequests.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdQuickInventory.h"
+#include "rules/items/SItemPos.h"
+
+namespace UIQuickInventory {
+namespace {
+
+constexpr int32_t kEmptyEntryText = 700019;
+constexpr int32_t kTradeRunningText = 400732;
+
+// The skill, pet-skill, skill-set and job-skill entries wait for the
+// player actor's skill tree; they do nothing meanwhile.
+bool IsSkillEntry(uint8_t kind) {
+  return kind == 102 || kind == 198 || kind == 245 || kind == 248 || kind == 180 || kind == 181;
+}
+
+}  // namespace
+
+void Register(lua_State* L) {
+  lua_tinker::def(L, "QuickInvDoAction", &QuickInvDoAction);
+  lua_tinker::def(L, "DoQuickUseItem", &DoQuickUseItem);
+}
+
+void Install() { AddScriptRegistration(&Register); }
+
+void QuickInvDoAction(int32_t position) {
+  uint32_t slot = 0;
+  QdQuickInventory::SlotInfo entry;
+  if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().QuickSlotEntry(position, slot, entry)) return;
+  if (IsSkillEntry(entry.byKind)) return;
+  if (entry.iNumber == 0) {
+    UIScriptServices().AddChatLog(TTW(kEmptyEntryText), 0);
+  } else if (UIScriptServices().TradeGuid() != Kt::GUID()) {
+    AddWarnDataTT(kTradeRunningText, 0);
+  } else {
+    DoQuickUseItem(entry.iNumber);
+  }
+}
+
+bool DoQuickUseItem(int32_t itemNo) {
+  if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return false;
+  if (!UIBagItemUse::CanUseItemHere(itemNo)) return false;
+  SItemPos position;
+  QdBase_Item item;
+  if (!UIScriptServices().FindInventoryItem(itemNo, position) || !UIScriptServices().InventoryItemAt(position, item)) {
+    return false;
+  }
+  if (!UICustomTypeItems::UseCustomTypeItem(itemNo, item, position, false)) SendItemUse(position);
+  return true;
+}
+
+}  // namespace UIQuickInventory

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UICoolTimeSweeps.h"
+#include "client/uiscript/tests/UIScriptFixture.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace {
+
+using uiscripttest::UIScriptTest;
+
+constexpr uint32_t kNow = 1000000;
+constexpr int32_t kStone = 790;
+
+XUI::tagIconRecord BarRecord(int32_t group, uint32_t key) {
+  XUI::tagIconRecord record;
+  record.group = group;
+  record.key = key;
+  return record;
+}
+
+class CoolTimeSweepTest : public UIScriptTest {
+ protected:
+  void SetUp() override {
+    InstallUIScriptLibrary();
+    UICoolTimeSweeps::Install();
+    UIScriptTest::SetUp();
+    LoadLayout(R"(<XUI><FORM ID="FRM_BAR" W="100" H="50"><ICON ID="ICN_QUICK" W="40" H="40">
+        <FORM ID="FRM_TOGGLE_IMG" W="40" H="40"/><IMG ID="FRM_COOTIME_IMG" X="3" W="40" H="40"/>
+        <FORM ID="FRM_TEXT" W="40" H="40"/></ICON>
+        <ICON ID="ICN_BARE" W="40" H="40"><FORM ID="FRM_TEXT" W="40" H="40"/></ICON></FORM></XUI>)");
+    for (const int32_t number : {90002, 90003, 90004}) texts_.SetText(number, L"T" + std::to_wstring(number));
+    XUI::CXUI_Wnd* bar = Open(L"FRM_BAR");
+    ASSERT_NE(bar, nullptr);
+    icon_ = dynamic_cast<XUI::CXUI_Icon*>(bar->GetControl(L"ICN_QUICK"));
+    ASSERT_NE(icon_, nullptr);
+    icon_->SetIconInfo(BarRecord(101, 3));
+    shade_ = icon_->GetControl(L"FRM_COOTIME_IMG");
+    text_ = icon_->GetControl(L"FRM_TEXT");
+    Give("text", text_);
+    Give("bare", bar->GetControl(L"ICN_BARE")->GetControl(L"FRM_TEXT"));
+    script_.actorInAction = reinterpret_cast<IActionActor*>(&actorStandIn_);
+    script_.serverTime32 = kNow;
+    script_.carriedStones = 2;
+    script_.quickBar.SetSlot(3, {2, kStone});
+  }
+  void TearDown() override {
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    UIScriptTest::TearDown();
+  }
+  void Display(uint32_t leftMs, uint32_t wholeMs) {
+    script_.itemCoolTimes[kStone] = {kNow + leftMs, wholeMs};
+    RunScript("text:QuickSlotIcon_OnDisplay()");
+  }
+
+  int actorStandIn_ = 0;
+  XUI::CXUI_Icon* icon_ = nullptr;
+  XUI::CXUI_Wnd* shade_ = nullptr;
+  XUI::CXUI_Wnd* text_ = nullptr;
+};
+
+// The time left in whole seconds, minutes or hours; the shade covers the
+// lower part of the 40-high slot in proportion; yellow above 10 s.
+TEST_F(CoolTimeSweepTest, TheSweepShowsTheTimeLeftAndShadesItsShare) {
+  struct Case {
+    uint32_t leftMs;
+    uint32_t wholeMs;
+    const wchar_t* text;
+    int32_t shaded;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {59900, 120000, L"59T90002", 19, 0xFFFFFF00},
+      {60000, 120000, L"1T90003", 20, 0xFFFFFF00},
+      {3600000, 7200000, L"1T90004", 20, 0xFFFFFF00},
+      {10000, 40000, L"10T90002", 10, 0xFFFF6480},
+      {90000, 60000, L"1T90003", 40, 0xFFFFFF00},
+  };
+  for (const Case& c : cases) {
+    Display(c.leftMs, c.wholeMs);
+    EXPECT_EQ(text_->Text(), c.text) << c.leftMs;
+    EXPECT_EQ(text_->FontColor(), c.colour) << c.leftMs;
+    EXPECT_TRUE(shade_->VIsVisible()) << c.leftMs;
+    EXPECT_EQ(shade_->Height(), c.shaded) << c.leftMs;
+    EXPECT_EQ(shade_->Location().y, 40 - c.shaded) << c.leftMs;
+    EXPECT_EQ(shade_->Location().x, 3) << c.leftMs;
+  }
+}
+
+// No sweep once the time ran out, without its length, once the last piece
+// is used up, or for what the bar position does not hold as an item.
+TEST_F(CoolTimeSweepTest, NothingShowsWithoutTimeLeftOrWithoutThePiece) {
+  struct Case {
+    const char* what;
+    uint32_t leftMs;
+    uint32_t wholeMs;
+    int32_t pieces;
+    QdQuickInventory::SlotInfo entry;
+  };
+  const Case cases[] = {
+      {"the time ran out", 0, 60000, 2, {2, kStone}},
+      {"no length", 5000, 0, 2, {2, kStone}},
+      {"the last piece used", 5000, 60000, 0, {2, kStone}},
+      {"a skill", 5000, 60000, 2, {102, kStone}},
+      {"another kind", 5000, 60000, 2, {7, kStone}},
+  };
+  for (const Case& c : cases) {
+    Display(30000, 60000);
+    ASSERT_TRUE(shade_->VIsVisible());
+    script_.carriedStones = c.pieces;
+    script_.quickBar.SetSlot(3, c.entry);
+    Display(c.leftMs, c.wholeMs);
+    EXPECT_TRUE(text_->Text().empty()) << c.what;
+    EXPECT_FALSE(shade_->VIsVisible()) << c.what;
+    script_.carriedStones = 2;
+    script_.quickBar.SetSlot(3, {2, kStone});
+  }
+}
+
+// The missing pieces are logged and leave the slot as it is; the defence
+// slots show no sweep while no skill effect is known.
+TEST_F(CoolTimeSweepTest, MissingPiecesAreLoggedAndDefenceSlotsShowNoSweep) {
+  Display(30000, 60000);
+  TakeLog();
+  script_.actorInAction = nullptr;
+  Display(5000, 60000);
+  EXPECT_NE(TakeLog().find("[QuickSlotIcon_OnDisplay] pkActor is NULL"), std::string::npos);
+  script_.actorInAction = reinterpret_cast<IActionActor*>(&actorStandIn_);
+  RunScript("bare:QuickSlotIcon_OnDisplay()");
+  EXPECT_NE(TakeLog().find("[QuickSlotIcon_OnDisplay] pkToggleImg is NULL"), std::string::npos);
+  EXPECT_EQ(text_->Text(), L"30T90002");
+
+  RunScript("text:DrawCoolTimeIcon()");
+  EXPECT_EQ(text_->Text(), L"30T90002") << "not a defence slot";
+  icon_->SetIconInfo(BarRecord(232, 3));
+  RunScript("text:DrawCoolTimeIcon()");
+  EXPECT_TRUE(text_->Text().empty());
+  EXPECT_FALSE(shade_->VIsVisible());
+  EXPECT_EQ(shade_->Height(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,491 @@
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UIIconAction.h"
+#include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/icon/UIIconFastMove.h"
+#include "client/uiscript/icon/UIQuickInventory.h"
+#include "client/uiscript/tests/UIScriptFixture.h"
+#include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/tables/CTableDataManager.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace {
+
+using uiscripttest::UIScriptTest;
+using RequestBytes = std::vector<uint8_t>;
+using Warnings = std::vector<std::wstring>;
+
+XUI::tagIconRecord SlotRecord(int32_t group, uint32_t key, int32_t icon = 0) {
+  XUI::tagIconRecord record;
+  record.group = group;
+  record.key = key;
+  record.icon = icon;
+  return record;
+}
+
+// 12422 with the time 0x12345.
+RequestBytes UseBytes(uint8_t kind, uint8_t slot) { return {0x86, 0x30, kind, slot, 0x45, 0x23, 0x01, 0x00}; }
+
+// 12347 with the time 0x12345 and no safe's NPC.
+RequestBytes MoveBytes(uint8_t fromKind, uint8_t fromSlot, uint8_t toKind, uint8_t toSlot) {
+  RequestBytes bytes = {0x3B, 0x30, fromKind, fromSlot, toKind, toSlot, 0x45, 0x23, 0x01, 0x00};
+  bytes.resize(bytes.size() + 16);
+  return bytes;
+}
+
+class IconActionTest : public UIScriptTest {
+ protected:
+  void SetUp() override {
+    InstallUIScriptLibrary();
+    UIIconAction::Install();
+    UIIconDrop::Install();
+    UIIconFastMove::Install();
+    UIQuickInventory::Install();
+    UIScriptTest::SetUp();
+    LoadLayoutWithYesNoBox(R"(<CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_BAG" W="100" H="50">
+        <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"/><IMG ID="IMG_ICON_SELECT" W="42" H="42"/>
+        <FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
+        <FORM ID="FRM_SHOP" W="100" H="50"><ICON ID="ICN_GOODS" W="40" H="40"/></FORM>
+        <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>
+        <FORM ID="FRM_MISSION_SELECT_DIRECTION" W="10" H="10"/><FORM ID="SFRM_HCD_VOTE" W="10" H="10"/>)");
+    for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
+                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026}) {
+      texts_.SetText(number, L"T" + std::to_wstring(number));
+    }
+    script_.serverTime32 = 0x12345;
+    script_.hasInventory = true;
+    UIScriptLayer().safeNpcGuid = Kt::GUID();
+    player_.SetAbil(101, 100, false, false);
+    player_.SetAbil(1, 20, false, false);
+    // 500 a weapon of worn slot 3, 600 potions, 700 an item of a custom type.
+    weapon_.SetTypeMask(2);
+    weapon_.SetAbil(5002, 8);
+    script_.itemDefs = {{500, &weapon_}, {600, &potion_}, {700, &custom_}};
+    script_.itemsAt = {{SItemPos(2, 5), {600, 3}}, {SItemPos(1, 4), {500, 1}}, {SItemPos(2, 6), {700, 1}},
+                       {SItemPos(7, 3), {500, 1}}};
+    UIScriptLayer().invViewGroup = 2;
+    script_.actorInAction = &actor_;
+    cursor_ = &XUI::CXUI_Cursor::Instance();
+    ASSERT_NE(Open(L"Cursor"), nullptr);
+    bag_ = Open(L"FRM_BAG");
+    ASSERT_NE(bag_, nullptr);
+    slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag_->GetControl(L"ICN_SLOT"));
+    ASSERT_NE(slot_, nullptr);
+    Give("slot", slot_);
+    Give("plain", bag_->GetControl(L"FRM_PLAIN"));
+  }
+  void TearDown() override {
+    cursor_->SetCarriedIcon(XUI::tagIconRecord());
+    cursor_->SetCursorState(0);
+    XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    UIScriptTest::TearDown();
+  }
+  // The slot's use as its script makes it; its answer.
+  int ActOn(const XUI::tagIconRecord& record) {
+    slot_->SetIconInfo(record);
+    RunScript("answer = slot:IconDoAction()");
+    return Is("answer == 2") ? 2 : (Is("answer == 1") ? 1 : (Is("answer == 0") ? 0 : -1));
+  }
+  void Clear() {
+    script_.sent.clear();
+    script_.warnings.clear();
+  }
+
+  CItemDef weapon_;
+  CItemDef potion_;
+  CItemDef custom_;
+  FakeActionActor actor_;
+  XUI::CXUI_Cursor* cursor_ = nullptr;
+  XUI::CXUI_Wnd* bag_ = nullptr;
+  XUI::CXUI_Icon* slot_ = nullptr;
+};
+
+// Using a bag slot: the use request, or why not.
+TEST_F(IconActionTest, UsingABagItemSendsTheUseOrSaysWhyNot) {
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 5)}) << "the bag view names the viewed kind";
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    int answer;
+    Warnings warnings;
+  };
+  const Case cases[] = {
+      {"an item of type 0x4000", [this] { potion_.SetTypeMask(0x4000); }, 0, {L"T750048|1|0"}},
+      {"below its level", [this] { potion_.SetLevelLimit(21); }, 0, {L"T22027|1|0"}},
+      {"above its level", [this] { potion_.SetAbil(563, 19); }, 0, {L"T22027|1|0"}},
+      {"a ground it refuses", [this] { potion_.SetAbil(509, 4); script_.groundAttr = 6; }, 0, {L"T20027|1|0"}},
+      {"a ground it does not need", [this] { potion_.SetAbil(609, 8); script_.groundAttr = 6; }, 0,
+       {L"T20027|1|0"}},
+      {"usable only while dead", [this] { potion_.SetAbil(5031, 1); }, 2, {L"T10410|1|0"}},
+      {"a dead player", [this] { player_.SetAbil(101, 0, false, false); }, 2, {L"T10410|1|0"}},
+      {"no world", [this] { script_.hasWorld = false; }, 0, {}},
+      // The shops stay open from here on.
+      {"a trade runs, a shop open beside", [this] { script_.tradeGuid = Kt::GUID::Create(); Open(L"FRM_SHOP"); }, 0,
+       {L"T400732|1|0"}},
+      {"an open shop buys it instead", [] {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    c.arrange();
+    EXPECT_EQ(ActOn(SlotRecord(200, 5)), c.answer) << c.what;
+    EXPECT_TRUE(script_.sent.empty()) << c.what;
+    EXPECT_EQ(script_.warnings, c.warnings) << c.what;
+    script_.tradeGuid = Kt::GUID();
+    script_.groundAttr = 0;
+    script_.hasWorld = true;
+    potion_ = CItemDef();
+    player_.SetAbil(101, 100, false, false);
+  }
+}
+
+// Where the plain use goes through, and what never uses.
+TEST_F(IconActionTest, TheGroundAnItemNeedsLetsItBeUsed) {
+  potion_.SetAbil(609, 8);
+  script_.groundAttr = 9;
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 5)});
+  script_.itemsAt[SItemPos(2, 8)] = {500, 1};
+  EXPECT_EQ(ActOn(SlotRecord(200, 8)), 0);
+  EXPECT_EQ(ActOn(SlotRecord(200, 9)), 0);
+  EXPECT_EQ(script_.sent.size(), 1u) << "equipment and an empty slot use nothing";
+  EXPECT_TRUE(script_.warnings.empty());
+}
+
+std::vector<uint8_t> HeldRequest(const wchar_t* box) {
+  std::vector<uint8_t> data;
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(box);
+  if (window != nullptr) window->GetCustomDataVector(data);
+  return data;
+}
+
+std::wstring BoxText(const wchar_t* box) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(box);
+  return window != nullptr ? window->GetControl(L"FRM_MESSAGE")->Text() : L"<no box>";
+}
+
+// A definition that names a question holds the use in a yes/no box, its
+// custom values written in; so does the extension item's question.
+TEST_F(IconActionTest, QuestionsHoldTheUseUntilYes) {
+  TiXmlDocument strings;
+  strings.Parse(R"(<TEXT ID="9100" Text="Drink $AT_USE_ITEM_CUSTOM_VALUE_1$ of $AT_USE_ITEM_CUSTOM_VALUE_3$, )"
+                R"($AT_USE_ITEM_CUSTOM_VALUE_2$?"/>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
+  potion_.SetAbil(5032, 9100);
+  potion_.SetAbil(5020, 8);
+  potion_.SetAbil(5024, 3);
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(BoxText(L"OK_CANCEL_BOX_27"), L"Drink 8 of 3, 0?");
+  EXPECT_EQ(HeldRequest(L"OK_CANCEL_BOX_27"), UseBytes(2, 5));
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+
+  texts_.SetText(400126, L"Bag 3. ");
+  texts_.SetText(406103, L"+%d slots (%d)");
+  custom_.SetAbil(5019, 29);
+  custom_.SetAbil(5020, 3);
+  custom_.SetAbil(5023, 4);
+  Give("slot", slot_ = dynamic_cast<XUI::CXUI_Icon*>(Open(L"FRM_BAG")->GetControl(L"ICN_SLOT")));
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(BoxText(L"OK_CANCEL_BOX_27"), L"Bag 3. +4 slots (18)");
+  EXPECT_EQ(HeldRequest(L"OK_CANCEL_BOX_27"), UseBytes(2, 6));
+}
+
+// Items that need a free player: the actor on the floor, following nobody,
+// not on a pet for type 20.
+TEST_F(IconActionTest, SomeItemsNeedThePlayerStandingFree) {
+  struct Case {
+    const char* what;
+    int32_t type;
+    std::function<void()> arrange;
+    size_t sent;
+    Warnings warnings;
+  };
+  const Case cases[] = {
+      {"free", 24, [] {}, 1, {}},
+      {"no actor", 24, [this] { script_.actorInAction = nullptr; }, 0, {}},
+      {"in the air", 24, [this] { actor_.onFloor = false; }, 0, {}},
+      {"following someone", 24, [this] { actor_.following = true; }, 0, {L"T10410|1|0"}},
+      {"type 20 on a pet", 20, [this] { actor_.ridingPet = true; }, 0, {}},
+      {"type 24 on a pet", 24, [this] { actor_.ridingPet = true; }, 1, {}},
+      {"ability 535 in the air", 0, [this] { custom_.SetAbil(535, 1); actor_.onFloor = false; }, 0, {}},
+      {"ability 535 on a ground that refuses it", 0, [this] { custom_.SetAbil(535, 1); script_.groundAttr = 0x20000; },
+       0, {L"T20027|1|0"}},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    custom_ = CItemDef();
+    custom_.SetAbil(5019, c.type);
+    c.arrange();
+    ActOn(SlotRecord(200, 6));
+    EXPECT_EQ(script_.sent.size(), c.sent) << c.what;
+    EXPECT_EQ(script_.warnings, c.warnings) << c.what;
+    script_.actorInAction = &actor_;
+    actor_.onFloor = true;
+    actor_.following = false;
+    actor_.ridingPet = false;
+    script_.groundAttr = 0;
+  }
+}
+
+// Changing worn equipment waits while the player rides a pet for the items
+// that forbid it.
+TEST_F(IconActionTest, WornChangesWaitWhileRidingForItemsThatForbidIt) {
+  weapon_.SetAbil5005(4);
+  actor_.ridingPet = true;
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  UIScriptLayer().invViewGroup = 1;
+  slot_->SetIconInfo(SlotRecord(200, 4));
+  RunScript("slot:CursorToIconFast(true)");
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings, (Warnings{L"T20026|1|0", L"T20026|1|0"}));
+  weapon_.SetAbil5005(0);
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_EQ(script_.sent.size(), 1u);
+}
+
+// A housing item is no plain use: outside the houses' grounds a box says
+// so, a town house waits for its manager.
+TEST_F(IconActionTest, HousingItemsAreNoPlainUse) {
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  potion_.SetAbil(5040, 1);
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  script_.groundAttr = 0x800;
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  EXPECT_TRUE(Is("boxes == '201809;'"));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// What the icon's use answers.
+TEST_F(IconActionTest, TheAnswerTellsAMissingPlayerAndAHandledCustomType) {
+  EXPECT_TRUE(Is("plain:IconDoAction() == 1")) << "no icon";
+  custom_.SetAbil(5019, 64);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_TRUE(script_.sent.empty()) << "type 64 is handled and sends nothing";
+  EXPECT_EQ(ActOn(SlotRecord(2, 6)), 0) << "a bag's own group is no use";
+  script_.player = nullptr;
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 1);
+}
+
+// Custom types: their own requests, refusals that count as handled, and
+// the types the plain use follows.
+TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
+  RunScript("renames = 0 function CallPetRenameChk(n) renames = renames + n end");
+  struct Case {
+    const char* what;
+    int32_t type;
+    std::function<void()> arrange;
+    int answer;
+    std::vector<RequestBytes> sent;
+    Warnings warnings;
+  };
+  const RequestBytes plain = UseBytes(2, 6);
+  const Case cases[] = {
+      {"24 sends 153 with the number", 24, [] {}, 2, {{0x99, 0x00, 0xBC, 0x02, 0x00, 0x00, 0x02, 0x06}}, {}},
+      {"103 sends 159", 103, [] {}, 2, {{0x9F, 0x00, 0x02, 0x06}}, {}},
+      {"128 sends 13499 without removal", 128, [] {}, 2,
+       {{0xBB, 0x34, 0xBC, 0x02, 0x00, 0x00, 0x02, 0x06, 0x00, 0x00, 0x00, 0x00}}, {}},
+      {"117 on a mission ground sends 13484", 117, [this] { script_.groundAttr = 5; }, 2, {{0xAC, 0x34, 0x02, 0x06}},
+       {}},
+      {"117 elsewhere", 117, [] {}, 2, {}, {L"T400917|1|0"}},
+      {"122 elsewhere", 122, [] {}, 2, {}, {L"T400917|1|0"}},
+      {"122 on its ground", 122, [this] { script_.groundAttr = 5; }, 0, {plain}, {}},
+      {"126 sends the use at once", 126, [] {}, 2, {plain}, {}},
+      {"114 is the plain use", 114, [] {}, 0, {plain}, {}},
+      {"13 of no pet food", 13, [] {}, 0, {plain}, {}},
+      {"13 without a pet", 13, [this] { custom_.SetTypeMask(0x200); }, 2, {}, {L"T3410|1|0"}},
+      {"22 on a living player", 22, [] {}, 2, {}, {L"T10410|1|0"}},
+      {"22 allowed", 22, [this] { custom_.SetAbil(2200, 1); }, 0, {plain}, {}},
+      {"28 for a class of 0", 28, [] {}, 2, {}, {L"T22024|1|0"}},
+      {"28 of another gender", 28,
+       [this] { player_.SetAbil(2, 3, false, false); custom_.SetLimitMask(8); custom_.SetAbil5005(2); }, 2, {},
+       {L"T790739|1|0"}},
+      {"33 on a refusing ground is handled", 33, [this] { script_.groundAttr = 35; }, 2, {}, {L"T20027|1|0"}},
+      {"55 with no other window", 55, [] {}, 0, {plain}, {}},
+      {"55 beside another", 55, [] { XUI::CXUI_Wnd::RegisterUniqueType(L"NO_DUPLICATE"); }, 2, {},
+       {L"T10410|1|0"}},
+      {"58 value 4 falls through", 58, [this] { custom_.SetAbil(5023, 4); }, 0, {plain}, {}},
+      {"58 value 2 without a pet", 58, [this] { custom_.SetAbil(5023, 2); }, 2, {}, {L"T3410|1|0"}},
+      {"87 without the ability", 87, [] {}, 2, {}, {L"T41004|1|0"}},
+      {"87 with it", 87, [this] { player_.SetAbil(3500, 1, false, false); }, 0, {plain}, {}},
+      {"207", 207, [] {}, 2, {}, {L"T799527|1|0"}},
+      {"66 without a partner", 66, [] {}, 2, {}, {L"T450080|1|0"}},
+      {"92 renames the pet", 92, [this] { script_.pet = &player_; }, 2, {}, {}},
+      {"212 outside an expedition", 212, [] {}, 2, {}, {L"T799423|1|0"}},
+      {"23 outside its levels", 23, [this] { custom_.SetLevelLimit(30); }, 2, {}, {L"T22027|1|0"}},
+      {"117 while the direction is chosen", 117,
+       [this] { script_.groundAttr = 5; Open(L"FRM_MISSION_SELECT_DIRECTION"); }, 2, {}, {L"T400930|1|0"}},
+      // The windows stay open from here on.
+      {"the vote window open", 24, [this] { Open(L"SFRM_HCD_VOTE"); }, 2, {}, {L"T402203|1|0"}},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    custom_ = CItemDef();
+    custom_.SetAbil(5019, c.type);
+    c.arrange();
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), c.answer) << c.what;
+    EXPECT_EQ(script_.sent, c.sent) << c.what;
+    EXPECT_EQ(script_.warnings, c.warnings) << c.what;
+    script_.groundAttr = 0;
+    script_.pet = nullptr;
+    player_.SetAbil(2, 0, false, false);
+    player_.SetAbil(3500, 0, false, false);
+    XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
+  }
+  EXPECT_TRUE(Is("renames == 1"));
+}
+
+// A worn item comes off with 13004; one that still counts asks first.
+TEST_F(IconActionTest, AWornItemComesOffOrAsksFirst) {
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0xCC, 0x32, 0x07, 0x03}}));
+  Clear();
+  weapon_.SetAbil(12110, 1);
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_NE(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27"), nullptr);
+  EXPECT_EQ(ActOn(SlotRecord(7, 4)), 0);
+  script_.tradeGuid = Kt::GUID::Create();
+  EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
+  EXPECT_TRUE(script_.sent.empty()) << "nothing there, then a running trade";
+}
+
+// The selection icon moves the mark and hands its data to the parent; the
+// value icon sends its value; the job-skill item goes to its script.
+TEST_F(IconActionTest, SelectionValueAndMakingIcons) {
+  const int32_t value = 1000;
+  slot_->SetCustomData(&value, sizeof value);
+  EXPECT_EQ(ActOn(SlotRecord(222, 1, 0)), 0);
+  XUI::CXUI_Wnd* mark = bag_->GetControl(L"IMG_ICON_SELECT");
+  EXPECT_FALSE(bag_->GetCustomDataSize() != 0) << "a data word of 0 selects nothing";
+  EXPECT_EQ(ActOn(SlotRecord(222, 1, 5)), 0);
+  EXPECT_EQ(mark->Location().x, 19);
+  EXPECT_EQ(mark->Location().y, 29);
+  EXPECT_TRUE(mark->VIsVisible());
+  std::vector<uint8_t> held;
+  bag_->GetCustomDataVector(held);
+  EXPECT_EQ(held, (std::vector<uint8_t>{0xE8, 0x03, 0x00, 0x00}));
+
+  EXPECT_EQ(ActOn(SlotRecord(230, 1)), 0);
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0xBB, 0x34, 0xE8, 0x03, 0, 0, 0, 0, 0, 0, 0, 0}}));
+  RunScript("made = 0 function JobSkillItem3_SelectMakeItem(n) made = n end");
+  EXPECT_EQ(ActOn(SlotRecord(182, 1)), 0);
+  EXPECT_TRUE(Is("made == 1000"));
+  Clear();
+  slot_->ClearCustomData();
+  EXPECT_EQ(ActOn(SlotRecord(230, 1)), 0);
+  EXPECT_TRUE(script_.sent.empty()) << "a value of 0";
+}
+
+// The quick bar uses an item wherever it lies; an empty entry and a running
+// trade are told; skills wait.
+TEST_F(IconActionTest, TheQuickBarUsesItsItemWhereverItLies) {
+  script_.inventoryItems = {{600, SItemPos(2, 5)}};
+  script_.quickBar.SetSlot(0, {2, 600});
+  script_.quickBar.SetSlot(1, {2, 0});
+  script_.quickBar.SetSlot(2, {102, 1000});
+  script_.quickBar.SetSlot(3, {2, 601});
+  EXPECT_EQ(ActOn(SlotRecord(101, 0)), 0);
+  RunScript("QuickInvDoAction(1) QuickInvDoAction(2) QuickInvDoAction(3)");
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 5)});
+  EXPECT_EQ(script_.chatLog, std::vector<std::wstring>{L"T700019|0"});
+  EXPECT_TRUE(Is("DoQuickUseItem(600) == true and DoQuickUseItem(601) == false"));
+  script_.tradeGuid = Kt::GUID::Create();
+  RunScript("QuickInvDoAction(0)");
+  EXPECT_EQ(script_.warnings, Warnings{L"T400732|1|0"});
+  EXPECT_EQ(script_.sent.size(), 2u);
+}
+
+// The right click on an own bag slot equips its item; with the cursor's
+// item onto another slot it is equipped or refused for a shop.
+TEST_F(IconActionTest, FastMovesEquipAndChooseTheValueSlots) {
+  CItemDef ring;
+  ring.SetTypeMask(2);
+  ring.SetAbil(5002, 1024);
+  script_.itemDefs[800] = &ring;
+  script_.itemsAt[SItemPos(2, 7)] = {800, 1};
+  script_.itemsAt[SItemPos(4, 7)] = {800, 1};
+  struct Case {
+    const char* what;
+    XUI::tagIconRecord record;
+    std::vector<SItemPos> worn;
+    RequestBytes sent;
+  };
+  const Case cases[] = {
+      {"slot 10 free", SlotRecord(200, 7), {}, MoveBytes(2, 7, 7, 10)},
+      {"slot 10 taken", SlotRecord(200, 7), {SItemPos(7, 10)}, MoveBytes(2, 7, 7, 30)},
+      {"both taken", SlotRecord(200, 7), {SItemPos(7, 10), SItemPos(7, 30)}, MoveBytes(2, 7, 7, 10)},
+      {"from the cash bag", SlotRecord(200, 7), {SItemPos(7, 10)}, MoveBytes(4, 7, 11, 10)},
+      {"the weapon", SlotRecord(200, 4), {}, MoveBytes(1, 4, 7, 3)},
+  };
+  for (const Case& c : cases) {
+    script_.sent.clear();
+    UIScriptLayer().invViewGroup = c.what == std::string("from the cash bag") ? 4 : (c.record.key == 4 ? 1 : 2);
+    for (const SItemPos& worn : c.worn) script_.itemsAt[worn] = {800, 1};
+    slot_->SetIconInfo(c.record);
+    RunScript("slot:CursorToIconFast(true)");
+    EXPECT_EQ(script_.sent, std::vector<RequestBytes>{c.sent}) << c.what;
+    script_.itemsAt.erase(SItemPos(7, 10));
+    script_.itemsAt.erase(SItemPos(7, 30));
+  }
+  script_.sent.clear();
+  UIScriptLayer().invViewGroup = 2;
+  cursor_->SetCursorState(1);
+  RunScript("slot:CursorToIconFast(true)");
+  EXPECT_TRUE(script_.sent.empty()) << "a cursor mode";
+  cursor_->SetCursorState(0);
+  weapon_.SetAbil(571, 1);
+  UIScriptLayer().invViewGroup = 1;
+  slot_->SetIconInfo(SlotRecord(200, 4));
+  RunScript("slot:CursorToIconFast(true)");
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_NE(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_29"), nullptr) << "the equip question";
+  weapon_.SetAbil(571, 0);
+
+  // The carried item: equipped in its slot, not when worn there already,
+  // and worn equipment is no sale to a shop.
+  cursor_->SetCarriedIcon(SlotRecord(1, 4));
+  RunScript("plain:CursorToIconFast(false)");
+  cursor_->SetCarriedIcon(SlotRecord(7, 3));
+  RunScript("plain:CursorToIconFast(false)");
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{MoveBytes(1, 4, 7, 3)});
+  XUI::CXUI_Wnd* shop = Open(L"FRM_SHOP");
+  Give("goods", shop->GetControl(L"ICN_GOODS"));
+  RunScript("goods:CursorToIconFast(false)");
+  Open(L"SFRM_ITEM_PLUS_UPGRADE");
+  cursor_->SetCarriedIcon(SlotRecord(1, 4));
+  RunScript("plain:CursorToIconFast(false)");
+  EXPECT_EQ(script_.warnings, (Warnings{L"T9016|1|0", L"T1208|1|0"}));
+  EXPECT_EQ(script_.sent.size(), 1u);
+}
+
+// Placing by itself goes on as the icon's use: a custom type that takes the
+// item ends the drop.
+TEST_F(IconActionTest, AutoPlaceEndsWhenTheIconsUseTookTheItem) {
+  custom_.SetAbil(5019, 64);
+  slot_->SetIconInfo(SlotRecord(200, 6));
+  cursor_->SetCarriedIcon(SlotRecord(7, 3));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_TRUE(script_.sent.empty());
+  custom_.SetAbil(5019, 0);
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{UseBytes(2, 6), MoveBytes(7, 3, 2, 6)}));
+}
+
+}  // namespace
