@@ -45,7 +45,7 @@ bool CHBitmap::LoadFromMemory(const std::vector<uint8_t>& kBytes, int32_t iColum
   return Take(win32::CreateBitmapFromBmp(kBytes), iColumns, iRows);
 }
 
-bool CHBitmap::LoadFromResource(win32::HINSTANCE hModule, uint32_t uiResourceID, int32_t iColumns, int32_t iRows) {
+bool CHBitmap::LoadFromResource(win32::HMODULE hModule, uint32_t uiResourceID, int32_t iColumns, int32_t iRows) {
   return Take(win32::LoadBitmap(hModule, uiResourceID), iColumns, iRows);
 }
 

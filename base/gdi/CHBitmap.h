@@ -21,7 +21,7 @@ class CHBitmap {
   bool LoadFromFile(const char* pcPath, int32_t iColumns, int32_t iRows);
   bool LoadImageFile(const char* pcPath, int32_t iColumns, int32_t iRows);
   bool LoadFromMemory(const std::vector<uint8_t>& kBytes, int32_t iColumns, int32_t iRows);
-  bool LoadFromResource(win32::HINSTANCE hModule, uint32_t uiResourceID, int32_t iColumns, int32_t iRows);
+  bool LoadFromResource(win32::HMODULE hModule, uint32_t uiResourceID, int32_t iColumns, int32_t iRows);
 
   void Draw(win32::HDC hDC, int32_t x, int32_t y, uint32_t uiRop) const;
   // The left fFraction of the width (truncated), whole height.

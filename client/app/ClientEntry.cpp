@@ -18,6 +18,7 @@
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdOskavel.h"
+#include "client/features/chat/QdChatWindow.h"
 #include "client/ui/QdEnergyGaugeMan.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiFile.h"
@@ -57,6 +58,7 @@ void RegisterMainWindowClass(HINSTANCE hInstance) {
   kClass.hIcon = 107;
   kClass.lpszClassName = kWindowClassName;
   win32::RegisterClassExW(kClass);
+  QdChatWindow::RegisterWindowClass(hInstance, kClass);
 }
 
 }  // namespace

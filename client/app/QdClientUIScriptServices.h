@@ -29,6 +29,12 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The chat manager's typing recall and the word filter's match types
   // (QdClientUIScriptServicesChat.cpp).
   std::wstring NextTypingHistory(bool bOlder) override;
+  bool NativeChatWindowExists() override;
+  // The chat follows the quick slots unless the native chat window holds
+  // it, with the current station's preset.
+  bool ChatLayoutHeld() override;
+  UIRect DefaultChatRect() override;
+  void LayOutChat(const POINT2& kPoint, int32_t iWidth, int32_t iHeight, bool bKeep) override;
   // The system emoticon texts of the font switch table, by name and by key.
   std::wstring SystemEmoticon(const std::string& kName) override;
   std::wstring SystemEmoticonFont(int32_t iIndex) override;

@@ -1,15 +1,20 @@
 // The chat log lines, warnings, money texts and party member names of the
 // window scripts go through the ports the dispatch installs; the typing
 // recall is the chat manager's, the system emoticons the font switch
-// table's and the match types the word filter's.
+// table's, the match types the word filter's, whether the native chat
+// window is open the window's own and the chat's layout the chat
+// manager's.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/QdChatWindow.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IStateWindowPort.h"
+#include "client/uiscript/UIChatWindowGlobals.h"
 
 void QdClientUIScriptServices::AddChatLog(const std::wstring& kText, int32_t iMode) {
   if (iMode < 0 || iMode > 0xFF) return;
@@ -30,6 +35,18 @@ std::wstring QdClientUIScriptServices::CoinMoneyText(int64_t iMoney) {
 bool QdClientUIScriptServices::PartyMemberName(const Kt::GUID& kMember, std::wstring& kName) {
   IPartyPort* pkParty = Ports().party;
   return pkParty != nullptr && pkParty->FindMemberName(kMember, kName);
+}
+
+bool QdClientUIScriptServices::NativeChatWindowExists() { return QdChatWindow::Instance().IsOpen(); }
+
+bool QdClientUIScriptServices::ChatLayoutHeld() { return QdChatWindow::Instance().IsOpen(); }
+
+UIRect QdClientUIScriptServices::DefaultChatRect() {
+  return UIChatWindowGlobals::ChatPresetRect(QdChatMgrClient::Instance().GetChatStation());
+}
+
+void QdClientUIScriptServices::LayOutChat(const POINT2& kPoint, int32_t iWidth, int32_t iHeight, bool bKeep) {
+  QdChatMgrUtil::LayoutChatWindows(kPoint.x, kPoint.y, iWidth, iHeight, bKeep);
 }
 
 std::wstring QdClientUIScriptServices::NextTypingHistory(bool bOlder) {

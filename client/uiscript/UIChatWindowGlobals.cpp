@@ -93,6 +93,8 @@ namespace UIChatWindowGlobals {
 
 void Register(lua_State* L) { lua_tinker::def(L, "CallChatWindow", &CallChatWindow); }
 
+UIRect ChatPresetRect(int32_t preset) { return kChatPresets[preset >= 0 && preset <= 3 ? preset : 0]; }
+
 void CallChatWindow(int32_t mode) {
   QdUIScriptServices& services = UIScriptServices();
   if (services.NativeChatWindowExists()) return;

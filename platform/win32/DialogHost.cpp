@@ -33,53 +33,11 @@ LRESULT DialogWindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lP
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT ComboProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
-  WindowState* combo = WindowManager::Get().Find(window);
-  if (!combo) return 0;
-  const auto index = static_cast<int32_t>(wParam);
-  const bool valid = index >= 0 && static_cast<size_t>(index) < combo->items.size();
-  switch (message) {
-    case CB_ADDSTRING:
-      combo->items.emplace_back(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"", 0);
-      return static_cast<LRESULT>(combo->items.size() - 1);
-    case CB_GETCOUNT: return static_cast<LRESULT>(combo->items.size());
-    case CB_GETCURSEL: return combo->current;
-    case CB_RESETCONTENT:
-      combo->items.clear();
-      combo->current = -1;
-      return 0;
-    case CB_SETCURSEL:
-      combo->current = valid ? index : -1;
-      return valid ? index : CB_ERR;
-    case CB_GETITEMDATA: return valid ? combo->items[index].second : CB_ERR;
-    case CB_SETITEMDATA:
-      if (!valid) return CB_ERR;
-      combo->items[index].second = lParam;
-      return 0;
-    default: return DefWindowProcW(window, message, wParam, lParam);
-  }
-}
-
-LRESULT ButtonProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
-  WindowState* button = WindowManager::Get().Find(window);
-  if (!button) return 0;
-  if (message == BM_GETCHECK) return button->check;
-  if (message == BM_SETCHECK) {
-    button->check = static_cast<uint32_t>(wParam);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void RegisterDialogClasses() {
-  const std::pair<const wchar_t*, WNDPROC> classes[] = {
-      {kDialogClass, DialogWindowProc}, {L"COMBOBOX", ComboProc}, {L"BUTTON", ButtonProc}, {L"STATIC", nullptr}};
-  for (const auto& entry : classes) {
-    WNDCLASSEXW windowClass;
-    windowClass.lpszClassName = entry.first;
-    windowClass.lpfnWndProc = entry.second;
-    RegisterClassExW(windowClass);
-  }
+void RegisterDialogClass() {
+  WNDCLASSEXW windowClass;
+  windowClass.lpszClassName = kDialogClass;
+  windowClass.lpfnWndProc = DialogWindowProc;
+  RegisterClassExW(windowClass);
 }
 
 void Command(HWND dialog, int32_t id, uint32_t code) {
@@ -156,7 +114,7 @@ intptr_t DialogBoxIndirectParamW(HINSTANCE instance, const void* dialogTemplate,
     choices = Dialogs().choices;
     repeated = Dialogs().accepted && Dialogs().lastAccepted == layout.title;
   }
-  RegisterDialogClasses();
+  RegisterDialogClass();
   HWND dialog = MakeDialog(layout, instance, procedure);
   if (!dialog) return -1;
   SendMessageW(dialog, WM_INITDIALOG, 0, param);

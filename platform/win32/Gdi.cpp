@@ -1,6 +1,7 @@
 #include "platform/win32/Gdi.h"
 
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -16,7 +17,8 @@ namespace {
 struct GdiTables {
   std::mutex kLock;
   std::vector<GdiBlit> kBlits;
-  std::map<std::pair<HINSTANCE, uint32_t>, std::vector<uint8_t>> kResources;
+  std::vector<GdiText> kTexts;
+  std::map<std::pair<HMODULE, uint32_t>, std::vector<uint8_t>> kResources;
 };
 
 GdiTables& Tables() {
@@ -57,9 +59,100 @@ bool Blit(const GdiBlit& kBlit, HDC hDest, HDC hSource) {
   return true;
 }
 
+bool RecordText(HDC hDC, int32_t x, int32_t y, const RECT& kRect, uint32_t uiFormat, const std::wstring& kText) {
+  if (!hDC) return false;
+  const GdiFont* pkFont = hDC->font;
+  GdiText kRecord{hDC,
+                  x,
+                  y,
+                  kRect,
+                  uiFormat,
+                  kText,
+                  hDC->textColour,
+                  hDC->backMode,
+                  pkFont ? pkFont->face : std::wstring(),
+                  pkFont ? pkFont->height : 0};
+  std::lock_guard<std::mutex> kGuard(Tables().kLock);
+  Tables().kTexts.push_back(std::move(kRecord));
+  return true;
+}
+
+GdiBrush s_kStockBrushes[] = {{0x00FFFFFF, false}, {0x00000000, false}, {0, true}};
+
+bool IsStock(HBRUSH hBrush) {
+  return hBrush >= std::begin(s_kStockBrushes) && hBrush < std::end(s_kStockBrushes);
+}
+
 }  // namespace
 
 std::vector<GdiBlit>& GdiBlits() { return Tables().kBlits; }
+
+std::vector<GdiText>& GdiTexts() { return Tables().kTexts; }
+
+HBITMAP CreateCompatibleBitmap(HDC, int32_t iWidth, int32_t iHeight) {
+  if (iWidth <= 0 || iHeight <= 0) return nullptr;
+  return new GdiBitmap(iWidth, iHeight);
+}
+
+HFONT CreateFontW(int32_t iHeight, int32_t, int32_t, int32_t, int32_t iWeight, uint32_t, uint32_t, uint32_t,
+                  uint32_t uiCharSet, uint32_t uiOutPrecision, uint32_t uiClipPrecision, uint32_t uiQuality,
+                  uint32_t uiPitchAndFamily, const wchar_t* pcFace) {
+  return new GdiFont{pcFace ? pcFace : L"", iHeight,         iWeight,  uiCharSet,
+                     uiOutPrecision,       uiClipPrecision, uiQuality, uiPitchAndFamily};
+}
+
+HFONT SelectObject(HDC hDC, HFONT hFont) {
+  if (!hDC) return nullptr;
+  HFONT hPrevious = hDC->font;
+  hDC->font = hFont;
+  return hPrevious;
+}
+
+bool DeleteObject(HFONT hFont) {
+  delete hFont;
+  return hFont != nullptr;
+}
+
+HBRUSH CreateSolidBrush(COLORREF uiColour) { return new GdiBrush{uiColour & 0x00FFFFFF, false}; }
+
+HBRUSH GetStockObject(int iIndex) {
+  switch (iIndex) {
+    case WHITE_BRUSH: return &s_kStockBrushes[0];
+    case BLACK_BRUSH: return &s_kStockBrushes[1];
+    case NULL_BRUSH: return &s_kStockBrushes[2];
+    default: return nullptr;
+  }
+}
+
+bool DeleteObject(HBRUSH hBrush) {
+  if (!hBrush || IsStock(hBrush)) return false;
+  delete hBrush;
+  return true;
+}
+
+COLORREF SetTextColor(HDC hDC, COLORREF uiColour) {
+  if (!hDC) return CLR_INVALID;
+  return std::exchange(hDC->textColour, uiColour);
+}
+
+COLORREF SetBkColor(HDC hDC, COLORREF uiColour) {
+  if (!hDC) return CLR_INVALID;
+  return std::exchange(hDC->backColour, uiColour);
+}
+
+int SetBkMode(HDC hDC, int iMode) {
+  if (!hDC) return 0;
+  return std::exchange(hDC->backMode, iMode);
+}
+
+bool TextOutW(HDC hDC, int32_t x, int32_t y, const std::wstring& kText) {
+  return RecordText(hDC, x, y, RECT{}, 0, kText);
+}
+
+int DrawTextW(HDC hDC, const std::wstring& kText, const RECT* pkRect, uint32_t uiFormat) {
+  if (!pkRect || !RecordText(hDC, pkRect->left, pkRect->top, *pkRect, uiFormat, kText)) return 0;
+  return pkRect->bottom - pkRect->top;
+}
 
 HDC CreateCompatibleDC(HDC) { return new MemoryDC(1, 1); }
 
@@ -110,7 +203,7 @@ bool StretchBlt(HDC hDest, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight
               hSource);
 }
 
-HBITMAP LoadImage(HINSTANCE, const char* pcName, uint32_t uiType, int32_t, int32_t, uint32_t uiFlags) {
+HBITMAP LoadImage(HMODULE, const char* pcName, uint32_t uiType, int32_t, int32_t, uint32_t uiFlags) {
   if (!pcName || uiType != IMAGE_BITMAP || !(uiFlags & LR_LOADFROMFILE)) return nullptr;
   File kFile;
   if (kFile.Open(FromUtf8(pcName), FileAccess::Read, FileCreation::OpenExisting) != 0) return nullptr;
@@ -121,7 +214,7 @@ HBITMAP LoadImage(HINSTANCE, const char* pcName, uint32_t uiType, int32_t, int32
   return CreateBitmapFromBmp(kBytes);
 }
 
-HBITMAP LoadBitmap(HINSTANCE hModule, uint32_t uiResourceID) {
+HBITMAP LoadBitmap(HMODULE hModule, uint32_t uiResourceID) {
   std::vector<uint8_t> kBytes;
   {
     std::lock_guard<std::mutex> kGuard(Tables().kLock);
@@ -132,7 +225,7 @@ HBITMAP LoadBitmap(HINSTANCE hModule, uint32_t uiResourceID) {
   return CreateBitmapFromBmp(kBytes);
 }
 
-void SetBitmapResource(HINSTANCE hModule, uint32_t uiResourceID, const std::vector<uint8_t>& kBmpBytes) {
+void SetBitmapResource(HMODULE hModule, uint32_t uiResourceID, const std::vector<uint8_t>& kBmpBytes) {
   std::lock_guard<std::mutex> kGuard(Tables().kLock);
   if (kBmpBytes.empty())
     Tables().kResources.erase({hModule, uiResourceID});

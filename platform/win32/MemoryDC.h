@@ -17,6 +17,8 @@ inline COLORREF RGB(uint8_t r, uint8_t g, uint8_t b) {
   return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
 
+struct GdiFont;
+
 class MemoryDC {
  public:
   // Its own bitmap of the size, all black (1 x 1 for a context made
@@ -32,6 +34,13 @@ class MemoryDC {
   // The bitmap selected before; null selects the context's own again.
   GdiBitmap* Select(GdiBitmap* bitmap);
   GdiBitmap* Selected() const { return selected_; }
+
+  // What text drawing uses: the font, the colours and the background mode
+  // (TRANSPARENT 1, OPAQUE 2).
+  GdiFont* font = nullptr;
+  COLORREF textColour = 0;
+  COLORREF backColour = 0x00FFFFFF;
+  int backMode = 2;
 
  private:
   std::unique_ptr<GdiBitmap> own_;

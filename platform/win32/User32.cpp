@@ -93,7 +93,8 @@ HWND CreateWindowExW(uint32_t exStyle, const std::wstring& className, const std:
   window->exStyle = exStyle;
   window->rect = RECT{x, y, x + width, y + height};
   window->text = text;
-  window->parent = parent;
+  window->parent = (style & WS_CHILD) ? parent : nullptr;
+  window->owner = (style & WS_CHILD) ? nullptr : parent;
   window->id = (style & WS_CHILD) ? static_cast<int32_t>(menuOrId) : 0;
   window->instance = instance;
   window->visible = (style & WS_VISIBLE) != 0;
@@ -160,7 +161,32 @@ int32_t SetWindowLongW(HWND handle, int index, int32_t value) {
   return static_cast<int32_t>(previous);
 }
 
-bool SetWindowPos(HWND handle, HWND, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t flags) {
+intptr_t GetWindowLongPtrW(HWND handle, int index) {
+  WindowState* window = Windows().Find(handle);
+  if (!window || index != GWLP_WNDPROC) return 0;
+  return reinterpret_cast<intptr_t>(window->proc);
+}
+
+intptr_t SetWindowLongPtrW(HWND handle, int index, intptr_t value) {
+  WindowState* window = Windows().Find(handle);
+  if (!window || index != GWLP_WNDPROC) return 0;
+  const WNDPROC previous = window->proc;
+  window->proc = reinterpret_cast<WNDPROC>(value);
+  return reinterpret_cast<intptr_t>(previous);
+}
+
+LRESULT CallWindowProcW(WNDPROC proc, HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
+  return proc ? proc(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool SetWindowPos(HWND handle, HWND insertAfter, int32_t x, int32_t y, int32_t width, int32_t height,
+                  uint32_t flags) {
+  WINDOWPOS place{handle, insertAfter, x, y, width, height, flags};
+  SendMessageW(handle, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&place));
+  x = place.x;
+  y = place.y;
+  width = place.cx;
+  height = place.cy;
   WindowState* window = Windows().Find(handle);
   if (!window) return false;
   const RECT before = window->rect;
@@ -328,13 +354,67 @@ bool IsChild(HWND parent, HWND window) {
   return false;
 }
 
+bool IsWindowVisible(HWND handle) {
+  WindowState* window = Windows().Find(handle);
+  return window && window->visible;
+}
+
+bool EnableWindow(HWND handle, bool enable) {
+  WindowState* window = Windows().Find(handle);
+  if (!window) return false;
+  const bool wasDisabled = window->disabled;
+  window->disabled = !enable;
+  return wasDisabled;
+}
+
+bool IsWindowEnabled(HWND handle) {
+  WindowState* window = Windows().Find(handle);
+  return window && !window->disabled;
+}
+
+HWND SetCapture(HWND window) {
+  const HWND previous = Windows().Capture();
+  if (IsWindow(window)) Windows().SetCaptureHandle(window);
+  return previous;
+}
+
+bool ReleaseCapture() {
+  Windows().SetCaptureHandle(nullptr);
+  return true;
+}
+
+HWND GetCapture() { return Windows().Capture(); }
+
+bool SetLayeredWindowAttributes(HWND handle, uint32_t colourKey, uint8_t alpha, uint32_t flags) {
+  WindowState* window = Windows().Find(handle);
+  if (!window || !(window->exStyle & WS_EX_LAYERED)) return false;
+  window->colourKey = colourKey;
+  window->alpha = alpha;
+  window->layeredFlags = flags;
+  return true;
+}
+
+bool GetLayeredWindowAttributes(HWND handle, uint32_t* colourKey, uint8_t* alpha, uint32_t* flags) {
+  WindowState* window = Windows().Find(handle);
+  if (!window || !(window->exStyle & WS_EX_LAYERED)) return false;
+  if (colourKey) *colourKey = window->colourKey;
+  if (alpha) *alpha = window->alpha;
+  if (flags) *flags = window->layeredFlags;
+  return true;
+}
+
 bool IsIconic(HWND handle) {
   WindowState* window = Windows().Find(handle);
   return window && window->minimized;
 }
 
-LRESULT DefWindowProcW(HWND window, uint32_t message, WPARAM wParam, LPARAM) {
+LRESULT DefWindowProcW(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_NCHITTEST: {
+      RECT rect;
+      if (!GetWindowRect(window, &rect)) return HTNOWHERE;
+      return PtInRect(rect, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? HTCLIENT : HTNOWHERE;
+    }
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;
@@ -428,6 +508,8 @@ bool SystemParametersInfoW(uint32_t action, uint32_t param, void* value, uint32_
   }
   return true;
 }
+
+uintptr_t LoadCursorW(HINSTANCE, uintptr_t cursorId) { return cursorId; }
 
 uintptr_t SetCursor(uintptr_t cursor) { return Windows().SetCursor(cursor); }
 

@@ -16,7 +16,8 @@
 namespace win32 {
 
 uint16_t RegisterClassExW(const WNDCLASSEXW& windowClass);
-// Sends WM_CREATE. Null for an unknown class.
+// Sends WM_CREATE. Null for an unknown class. The parent of a window that
+// is not a child is its owner: it stays a top-level window.
 HWND CreateWindowExW(uint32_t exStyle, const std::wstring& className, const std::wstring& text, uint32_t style,
                      int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, uintptr_t menuOrId,
                      HINSTANCE instance, void* param);
@@ -29,6 +30,14 @@ bool SetWindowTextW(HWND window, const std::wstring& text);
 std::wstring GetWindowTextW(HWND window);
 int32_t GetWindowLongW(HWND window, int index);
 int32_t SetWindowLongW(HWND window, int index, int32_t value);
+// GWLP_WNDPROC: the window procedure, replaced to subclass a window; the
+// previous one comes back. Other indexes: 0.
+intptr_t GetWindowLongPtrW(HWND window, int index);
+intptr_t SetWindowLongPtrW(HWND window, int index, intptr_t value);
+// The procedure, or the default processing for none.
+LRESULT CallWindowProcW(WNDPROC proc, HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+// Sends WM_WINDOWPOSCHANGING first; the place it leaves in the record is
+// the one taken.
 bool SetWindowPos(HWND window, HWND insertAfter, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t flags);
 bool MoveWindow(HWND window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint);
 bool GetWindowRect(HWND window, RECT* rect);
@@ -57,6 +66,18 @@ HWND FindWindowExW(HWND parent, HWND childAfter, const wchar_t* className, const
 // Nothing is painted here: true for a window that exists.
 bool InvalidateRect(HWND window, const RECT* rect, bool erase);
 bool IsChild(HWND parent, HWND window);
+bool IsWindowVisible(HWND window);
+// The previous state: true when the window was disabled.
+bool EnableWindow(HWND window, bool enable);
+bool IsWindowEnabled(HWND window);
+// The mouse goes to the window until released; the previous capture.
+HWND SetCapture(HWND window);
+bool ReleaseCapture();
+HWND GetCapture();
+// The colour key and constant alpha of a WS_EX_LAYERED window; false for
+// another window.
+bool SetLayeredWindowAttributes(HWND window, uint32_t colourKey, uint8_t alpha, uint32_t flags);
+bool GetLayeredWindowAttributes(HWND window, uint32_t* colourKey, uint8_t* alpha, uint32_t* flags);
 bool IsIconic(HWND window);
 
 LRESULT DefWindowProcW(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
@@ -87,7 +108,9 @@ void SetAsyncKeyState(int32_t key, bool down);
 // actions are refused.
 bool SystemParametersInfoW(uint32_t action, uint32_t param, void* value, uint32_t winIni);
 
-// Cursor handles are numbers; 0 hides the cursor.
+// Cursor handles are numbers; 0 hides the cursor. A standard cursor's
+// handle is its IDC number.
+uintptr_t LoadCursorW(HINSTANCE instance, uintptr_t cursorId);
 uintptr_t SetCursor(uintptr_t cursor);
 int ShowCursor(bool show);
 

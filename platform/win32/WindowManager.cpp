@@ -1,6 +1,7 @@
 #include "platform/win32/WindowManager.h"
 
 #include "platform/win32/CaseFold.h"
+#include "platform/win32/SystemControls.h"
 
 namespace win32 {
 namespace {
@@ -45,6 +46,7 @@ void WindowManager::Reset() {
     m_kFrames = FrameMetrics{};
     m_hFocus = nullptr;
     m_hActive = nullptr;
+    m_hCapture = nullptr;
     m_iCursorCount = 0;
     m_uiCursor = 0;
     m_uiSystemMenus = 0;
@@ -55,6 +57,7 @@ void WindowManager::Reset() {
   m_kQueue.Clear();
   backend.reset();
   m_hDesktop = Add(MakeDesktop());
+  for (const WNDCLASSEXW& control : SystemControlClasses()) RegisterClass(control);
 }
 
 uint16_t WindowManager::RegisterClass(const WNDCLASSEXW& windowClass) {
@@ -91,6 +94,7 @@ void WindowManager::Remove(HWND window) {
   m_kWindows.erase(it);
   if (m_hFocus == window) m_hFocus = nullptr;
   if (m_hActive == window) m_hActive = nullptr;
+  if (m_hCapture == window) m_hCapture = nullptr;
 }
 
 WindowState* WindowManager::Find(HWND window) {

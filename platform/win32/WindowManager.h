@@ -31,15 +31,29 @@ struct WindowState {
   RECT rect;
   std::wstring text;
   HWND parent = nullptr;
+  // A pop-up's owner: it stays a top-level window of the screen.
+  HWND owner = nullptr;
   int32_t id = 0;
   HINSTANCE instance = nullptr;
   bool visible = false;
   bool minimized = false;
-  // Combo boxes: items with their values and the current item; buttons:
-  // the check state.
+  bool disabled = false;
+  // Layered windows: the colour key, the constant alpha and which of the
+  // two apply.
+  uint32_t colourKey = 0;
+  uint8_t alpha = 255;
+  uint32_t layeredFlags = 0;
+  // Combo boxes and list boxes: items with their values and the current
+  // item; buttons: the check state.
   std::vector<std::pair<std::wstring, intptr_t>> items;
   int32_t current = -1;
   uint32_t check = 0;
+  // List boxes: each item's height, the first item shown and the caret.
+  std::vector<int32_t> itemHeights;
+  int32_t topIndex = 0;
+  int32_t caret = -1;
+  // Edits: the most characters typing may make (0: no limit set).
+  size_t textLimit = 0;
   // Dialogs.
   DLGPROC dialogProc = nullptr;
   bool dialogEnded = false;
@@ -92,6 +106,8 @@ class WindowManager {
   void SetFocusHandle(HWND window) { m_hFocus = window; }
   HWND Active() const { return m_hActive; }
   void SetActiveHandle(HWND window) { m_hActive = window; }
+  HWND Capture() const { return m_hCapture; }
+  void SetCaptureHandle(HWND window) { m_hCapture = window; }
 
   int ShowCursor(bool show);
   int CursorCount() const { return m_iCursorCount; }
@@ -124,6 +140,7 @@ class WindowManager {
   std::array<std::atomic<bool>, 256> m_kKeys{};
   HWND m_hFocus = nullptr;
   HWND m_hActive = nullptr;
+  HWND m_hCapture = nullptr;
   int m_iCursorCount = 0;
   uintptr_t m_uiCursor = 0;
   uint32_t m_uiSystemMenus = 0;

@@ -60,10 +60,17 @@ constexpr uint32_t WM_ACTIVATE = 0x0006;
 constexpr uint32_t WM_SETFOCUS = 0x0007;
 constexpr uint32_t WM_KILLFOCUS = 0x0008;
 constexpr uint32_t WM_SETTEXT = 0x000C;
+constexpr uint32_t WM_GETTEXT = 0x000D;
+constexpr uint32_t WM_GETTEXTLENGTH = 0x000E;
+constexpr uint32_t WM_PAINT = 0x000F;
 constexpr uint32_t WM_CLOSE = 0x0010;
 constexpr uint32_t WM_QUIT = 0x0012;
 constexpr uint32_t WM_ERASEBKGND = 0x0014;
 constexpr uint32_t WM_SETCURSOR = 0x0020;
+constexpr uint32_t WM_DRAWITEM = 0x002B;
+constexpr uint32_t WM_MEASUREITEM = 0x002C;
+constexpr uint32_t WM_WINDOWPOSCHANGING = 0x0046;
+constexpr uint32_t WM_NCHITTEST = 0x0084;
 constexpr uint32_t WM_NCACTIVATE = 0x0086;
 constexpr uint32_t WM_KEYDOWN = 0x0100;
 constexpr uint32_t WM_KEYUP = 0x0101;
@@ -74,6 +81,9 @@ constexpr uint32_t WM_SYSCHAR = 0x0106;
 constexpr uint32_t WM_INITDIALOG = 0x0110;
 constexpr uint32_t WM_COMMAND = 0x0111;
 constexpr uint32_t WM_SYSCOMMAND = 0x0112;
+constexpr uint32_t WM_CTLCOLOREDIT = 0x0133;
+constexpr uint32_t WM_CTLCOLORLISTBOX = 0x0134;
+constexpr uint32_t WM_CTLCOLORSTATIC = 0x0138;
 constexpr uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
 constexpr uint32_t WM_LBUTTONUP = 0x0202;
@@ -85,6 +95,7 @@ constexpr uint32_t WM_MBUTTONDOWN = 0x0207;
 constexpr uint32_t WM_MBUTTONUP = 0x0208;
 constexpr uint32_t WM_MBUTTONDBLCLK = 0x0209;
 constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
+constexpr uint32_t WM_EXITSIZEMOVE = 0x0232;
 constexpr uint32_t WM_IME_SETCONTEXT = 0x0281;
 constexpr uint32_t WM_IME_NOTIFY = 0x0282;
 constexpr uint32_t WM_USER = 0x0400;
@@ -96,6 +107,7 @@ constexpr uint32_t WS_CHILD = 0x40000000;
 constexpr uint32_t WS_MINIMIZE = 0x20000000;
 constexpr uint32_t WS_VISIBLE = 0x10000000;
 constexpr uint32_t WS_CLIPSIBLINGS = 0x04000000;
+constexpr uint32_t WS_CLIPCHILDREN = 0x02000000;
 constexpr uint32_t WS_CAPTION = 0x00C00000;
 constexpr uint32_t WS_BORDER = 0x00800000;
 constexpr uint32_t WS_DLGFRAME = 0x00400000;
@@ -104,6 +116,81 @@ constexpr uint32_t WS_SYSMENU = 0x00080000;
 constexpr uint32_t WS_THICKFRAME = 0x00040000;
 constexpr uint32_t WS_MINIMIZEBOX = 0x00020000;
 constexpr uint32_t WS_TABSTOP = 0x00010000;
+constexpr uint32_t WS_GROUP = 0x00020000;
+constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
+constexpr uint32_t WS_EX_LAYERED = 0x00080000;
+
+// Control styles: buttons, list boxes, edits.
+constexpr uint32_t BS_AUTORADIOBUTTON = 0x0009;
+constexpr uint32_t BS_OWNERDRAW = 0x000B;
+constexpr uint32_t LBS_NOTIFY = 0x0001;
+constexpr uint32_t LBS_OWNERDRAWVARIABLE = 0x0020;
+constexpr uint32_t LBS_HASSTRINGS = 0x0040;
+constexpr uint32_t LBS_NOINTEGRALHEIGHT = 0x0100;
+constexpr uint32_t LBS_NOSEL = 0x4000;
+constexpr uint32_t ES_AUTOHSCROLL = 0x0080;
+
+// List box and edit messages.
+constexpr uint32_t EM_LIMITTEXT = 0x00C5;
+constexpr uint32_t LB_ADDSTRING = 0x0180;
+constexpr uint32_t LB_DELETESTRING = 0x0182;
+constexpr uint32_t LB_RESETCONTENT = 0x0184;
+constexpr uint32_t LB_GETCOUNT = 0x018B;
+constexpr uint32_t LB_GETTOPINDEX = 0x018E;
+constexpr uint32_t LB_SETTOPINDEX = 0x0197;
+constexpr uint32_t LB_GETITEMDATA = 0x0199;
+constexpr uint32_t LB_SETCARETINDEX = 0x019E;
+constexpr uint32_t LB_GETCARETINDEX = 0x019F;
+constexpr uint32_t LB_GETITEMHEIGHT = 0x01A1;
+constexpr LRESULT LB_ERR = -1;
+
+// Owner-drawn controls: what WM_MEASUREITEM and WM_DRAWITEM carry.
+constexpr uint32_t ODT_LISTBOX = 2;
+constexpr uint32_t ODT_BUTTON = 4;
+constexpr uint32_t ODA_DRAWENTIRE = 1;
+constexpr uint32_t ODS_SELECTED = 1;
+struct MEASUREITEMSTRUCT {
+  uint32_t CtlType = 0;
+  uint32_t CtlID = 0;
+  uint32_t itemID = 0;
+  uint32_t itemWidth = 0;
+  uint32_t itemHeight = 0;
+  uintptr_t itemData = 0;
+};
+
+// WM_WINDOWPOSCHANGING: the place about to be taken, which the window may
+// change.
+struct WINDOWPOS {
+  HWND hwnd = nullptr;
+  HWND hwndInsertAfter = nullptr;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t cx = 0;
+  int32_t cy = 0;
+  uint32_t flags = 0;
+};
+
+// Hit-test codes of WM_NCHITTEST.
+constexpr LRESULT HTNOWHERE = 0;
+constexpr LRESULT HTCLIENT = 1;
+constexpr LRESULT HTCAPTION = 2;
+constexpr LRESULT HTLEFT = 10;
+constexpr LRESULT HTRIGHT = 11;
+constexpr LRESULT HTTOP = 12;
+constexpr LRESULT HTTOPLEFT = 13;
+constexpr LRESULT HTTOPRIGHT = 14;
+constexpr LRESULT HTBOTTOM = 15;
+constexpr LRESULT HTBOTTOMLEFT = 16;
+constexpr LRESULT HTBOTTOMRIGHT = 17;
+
+// Standard cursors (LoadCursorW); cursor handles are their numbers.
+constexpr uintptr_t IDC_ARROW = 32512;
+constexpr uintptr_t IDC_SIZEWE = 32644;
+constexpr uintptr_t IDC_SIZENS = 32645;
+
+// Layered windows.
+constexpr uint32_t LWA_COLORKEY = 0x1;
+constexpr uint32_t LWA_ALPHA = 0x2;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
@@ -137,6 +224,7 @@ constexpr uint32_t SC_CLOSE = 0xF060;
 constexpr uint32_t SC_KEYMENU = 0xF100;
 
 // GetWindowLongW / SetWindowLongW, SetWindowPos.
+constexpr int GWLP_WNDPROC = -4;
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr uint32_t SWP_NOSIZE = 0x0001;
@@ -165,6 +253,7 @@ constexpr uint32_t VK_PAUSE = 0x13;
 constexpr uint32_t VK_CAPITAL = 0x14;
 constexpr uint32_t VK_ESCAPE = 0x1B;
 constexpr uint32_t VK_SPACE = 0x20;
+constexpr uint32_t VK_END = 0x23;
 constexpr uint32_t VK_SNAPSHOT = 0x2C;
 constexpr uint32_t VK_MULTIPLY = 0x6A;
 constexpr uint32_t VK_F4 = 0x73;

@@ -2,14 +2,17 @@
 
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/chat/ChatPort.h"
 #include "client/features/chat/ChatReport.h"
+#include "client/features/chat/ChatWindowHost.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdEmoticonFont.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatWindow.h"
 #include "client/features/chat/lwChatMgrClient.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
@@ -68,4 +71,9 @@ void InstallChat() {
   ClientHooks().openChatInput = [] { return QdChatMgrClient::Instance().OpenChatInput(); };
   QdFrameRegistry::Instance().Add(QdFrameRegistry::CHAT,
                                   [](float, float) { QdChatMgrClient::Instance().FlushPendingLines(); });
+  static ChatWindowHost kWindowHost;
+  QdIChatDialogHost::Set(&kWindowHost);
+  ClientHooks().closeChatWindow = [] { QdChatWindow::Instance().TerminateWindow(); };
+  ClientHooks().moveChatWindow = [] { QdChatWindow::Instance().FollowMainWindow(); };
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::CHAT_WINDOW, [] { QdChatWindow::Instance().TerminateWindow(); });
 }

@@ -4,6 +4,8 @@
 // manager and the word filter as the objects of the command table and the
 // filter documents, the emoticon fonts at start-up, the definition-string
 // warning and the "ChatMgrClient" class of the scripts, the chat bar that
-// Enter opens, and the frame's flush of the lines held while the output
-// windows were missing.
+// Enter opens, the frame's flush of the lines held while the output
+// windows were missing, and the native chat window: its opening, its
+// closing before full screen and at shut-down, its following the main
+// window.
 void InstallChat();

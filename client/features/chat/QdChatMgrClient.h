@@ -177,6 +177,13 @@ class QdChatMgrClient : public QdIXmlObject {
   // Opens the chat bar with the keyboard in its edit; false without one
   // that takes input.
   bool OpenChatInput();
+  // The chat bar's head for the mode: the label before the edit (a
+  // whisper's with its target), the edit's text and the keyboard; while the
+  // native chat window is open its input line takes "/", the label and the
+  // target instead.
+  void SetChatBarHead(uint8_t mode, const std::wstring& kTarget, const std::wstring& kEditText);
+  // The native chat window's input line takes the keyboard.
+  bool FocusChatWindow();
   // The chat bar's own switches and picks.
   bool ToggleConsecutiveChat();
   bool IsConsecutiveChat() const { return m_bConsecutiveChat; }

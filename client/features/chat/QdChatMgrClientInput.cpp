@@ -191,6 +191,7 @@ bool QdChatMgrClient::CheckChatCommand(std::wstring& kLine) {
     if (pkChatBg != nullptr) CallScript("ChatMode_FilterSet", lwUIWnd(pkChatBg), FilterTabOfMode(pkCommand->mode));
   }
   ApplyModeFontColor();
+  SetChatBarHead(static_cast<uint8_t>(m_uiChatMode), m_kWhisperTarget, kRest);
   kLine = kRest;
   return true;
 }

@@ -5,19 +5,23 @@
 #include "client/features/chat/ChatCodes.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
+#include "client/features/chat/QdChatWindow.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
 
 constexpr int kChatTextLogChannel = 20;
 
+// A window closed in this frame is still listed until the frame ends.
 XUI::CXUI_Wnd* ActiveChatWindow(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
+  XUI::CXUI_Wnd* pkWnd = pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
+  return pkWnd != nullptr && !pkWnd->IsClosed() ? pkWnd : nullptr;
 }
 
 std::wstring ColorTagOf(uint32_t color) {
@@ -104,6 +108,25 @@ void UpdateLogWndInternal(XUI::CXUI_Wnd* pkWnd, const std::wstring& kListId, con
   pkList->VAdjustMiddleBtnPos();
 }
 
+// While the native chat window stands in for the output windows, the line
+// goes to the filter's tab there, and into the closed chat output's list so
+// that the list is whole when the output comes back.
+void ShowInNativeWindow(const SChatLog& kLine, const std::wstring& kText, int32_t iFilterKey,
+                        const std::wstring& kListId, bool bPlainName) {
+  XUI::tagTextStyle kStyle;
+  kStyle.dwColor = kLine.color;
+  kStyle.pFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat");
+  QdChatWindow::Instance().AddNewString(iFilterKey - 1, XUI::CXUI_Style_String(kStyle, kText), true);
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  XUI::CXUI_Wnd* pkChatOut = pkManager->Call(L"ChatOut", false, L"");
+  if (pkChatOut == nullptr) return;
+  UpdateLogWndInternal(pkChatOut, kListId, kLine, kText, false, bPlainName);
+  pkManager->Close(L"ChatOut");
+}
+
+bool NativeWindowOpen() { return QdChatWindow::Instance().IsOpen(); }
+
 }  // namespace
 
 bool QdChatMgrClient::ShowsInSystemOutput(uint8_t mode) const {
@@ -113,6 +136,10 @@ bool QdChatMgrClient::ShowsInSystemOutput(uint8_t mode) const {
 void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
   Kt::CAutoLock kLock(m_kLock);
   WriteChatTextLog(kLine);
+  if (NativeWindowOpen()) {
+    ShowInOutputWindows(kLine, bNoDuplicate, bPlainName);
+    return;
+  }
   if (ActiveChatWindow(L"ChatOut") == nullptr) {
     if (m_kPendingLines.size() >= PENDING_LINE_HARD_LIMIT) m_kPendingLines.pop_front();
     m_kPendingLines.push_back(kLine);
@@ -129,23 +156,31 @@ void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bo
 void QdChatMgrClient::FlushPendingLines() {
   Kt::CAutoLock kLock(m_kLock);
   if (m_kPendingLines.empty()) return;
-  if (ActiveChatWindow(L"ChatOut") == nullptr && ActiveChatWindow(L"SysChatOut") == nullptr) return;
+  if (ActiveChatWindow(L"ChatOut") == nullptr && ActiveChatWindow(L"SysChatOut") == nullptr && !NativeWindowOpen())
+    return;
   const std::list<SChatLog> kLines = std::move(m_kPendingLines);
   m_kPendingLines.clear();
   for (const SChatLog& kLine : kLines) ShowInOutputWindows(kLine, false, false);
 }
 
 void QdChatMgrClient::ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
-  ShowInWindow(ActiveChatWindow(L"ChatOut"), kLine, bNoDuplicate, bPlainName);
+  XUI::CXUI_Wnd* pkChatOut = ActiveChatWindow(L"ChatOut");
+  ShowInWindow(pkChatOut, kLine, bNoDuplicate, bPlainName);
+  // The native window has taken the line once already.
+  if (pkChatOut == nullptr && NativeWindowOpen()) return;
   if (ShowsInSystemOutput(kLine.ChatMode()))
     ShowInWindow(ActiveChatWindow(L"SysChatOut"), kLine, bNoDuplicate, bPlainName);
 }
 
 void QdChatMgrClient::ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
-  if (pkWnd == nullptr) return;
+  if (pkWnd == nullptr && !NativeWindowOpen()) return;
   const std::wstring kText = ComposeLogLine(kLine, bPlainName);
   for (const auto& kEntry : QdChatMgrUtil::ChatFilters()) {
     if (!IsShowInFilter(kLine, kEntry.second)) continue;
+    if (pkWnd == nullptr) {
+      ShowInNativeWindow(kLine, kText, kEntry.first, kEntry.second.listId, bPlainName);
+      continue;
+    }
     XUI::CXUI_Wnd* pkChatOut = ActiveChatWindow(L"ChatOut");
     if (pkChatOut == nullptr || pkChatOut->GetControl(L"CHAT_BG") == nullptr) return;
     if (!MarkNewChatLog(pkChatOut, kLine.ChatMode())) return;

@@ -83,7 +83,9 @@ bool QdChatMgrClient::SendChatStyleString(const std::wstring& kText, const SItem
       m_kWhisperTarget.clear();
       m_uiChatMode = 2;
       ApplyModeFontColor();
+      SetChatBarHead(2, L"", L"");
     } else {
+      SetChatBarHead(static_cast<uint8_t>(m_uiChatMode), m_kWhisperTarget, L"");
       m_bConsecutiveChat = false;
     }
     return true;

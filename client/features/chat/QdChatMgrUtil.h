@@ -22,6 +22,11 @@ const FilterMap& ChatFilters();
 // Empties the list control of every filter in the open chat output window.
 void ClearFilterLists();
 
+// Lays out "ChatBar", "ChatOut" and "SysChatOut" for a preset's size at
+// (x, y) (the chat bar's place; moved only with bMove), after the chat
+// station; stops at the first window or control it needs that is missing.
+void LayoutChatWindows(int32_t x, int32_t y, int32_t iWidth, int32_t iHeight, bool bMove);
+
 // A level already present keeps its first colours.
 void NoticeLevelColor_Add(int32_t level, uint32_t firstColor, uint32_t secondColor, uint8_t flag);
 void NoticeLevelColor_Clear();

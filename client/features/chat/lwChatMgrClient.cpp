@@ -6,6 +6,7 @@
 #include "base/util/Clock.h"
 #include "client/features/chat/ChatCodes.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatWindow.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
@@ -235,8 +236,7 @@ void lwChatMgrClient::AddLogMessage(lwWString kText, bool bNotice, int32_t iLeve
   m_pkChat->AddLogMessage(kLine, kText.GetWString(), bNotice, iLevel, 1, 0, 0);
 }
 
-// The client has no native chat window: the chat bar is the one input.
-bool lwChatMgrClient::CheckChatOut() { return false; }
+bool lwChatMgrClient::CheckChatOut() { return QdChatWindow::Instance().IsOpen(); }
 
 void lwChatMgrClient::ClearNotice() { m_pkChat->ClearNotice(); }
 
@@ -263,7 +263,9 @@ lwWString lwChatMgrClient::GuidToName(lwGUID kGuid) {
   return lwWString(kName);
 }
 
-bool lwChatMgrClient::OnFocus_ChatEdit() { return m_pkChat->OpenChatInput(); }
+bool lwChatMgrClient::OnFocus_ChatEdit() {
+  return QdChatWindow::Instance().IsOpen() ? m_pkChat->FocusChatWindow() : m_pkChat->OpenChatInput();
+}
 
 void lwChatMgrClient::SetChatStation(int32_t iStation) { m_pkChat->SetChatStation(iStation); }
 

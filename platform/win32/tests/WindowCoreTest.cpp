@@ -156,12 +156,13 @@ TEST_F(WindowCoreTest, MovingAndSizingSendTheClientAreaToTheWindow) {
   RECT client;
   ASSERT_TRUE(GetClientRect(window_, &client));
   EXPECT_EQ(client, (RECT{0, 0, 800, 600}));
-  ASSERT_EQ(CoreSeen().size(), 2u);
-  EXPECT_EQ(CoreSeen()[0].message, WM_MOVE);
-  EXPECT_EQ(GET_X_LPARAM(CoreSeen()[0].lParam), 103);
-  EXPECT_EQ(GET_Y_LPARAM(CoreSeen()[0].lParam), 76);
-  EXPECT_EQ(CoreSeen()[1].message, WM_SIZE);
-  EXPECT_EQ(CoreSeen()[1].lParam, MAKELPARAM(800, 600));
+  ASSERT_EQ(CoreSeen().size(), 3u);
+  EXPECT_EQ(CoreSeen()[0].message, WM_WINDOWPOSCHANGING);
+  EXPECT_EQ(CoreSeen()[1].message, WM_MOVE);
+  EXPECT_EQ(GET_X_LPARAM(CoreSeen()[1].lParam), 103);
+  EXPECT_EQ(GET_Y_LPARAM(CoreSeen()[1].lParam), 76);
+  EXPECT_EQ(CoreSeen()[2].message, WM_SIZE);
+  EXPECT_EQ(CoreSeen()[2].lParam, MAKELPARAM(800, 600));
 
   CoreSeen().clear();
   ShowWindow(window_, SW_MINIMIZE);
