@@ -8,6 +8,7 @@
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
 #include "client/features/ranking/RankingInstall.h"
+#include "client/features/skillset/SkillSetInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
@@ -38,6 +39,7 @@ void JoinClientParts() {
   InstallCommunity();
   InstallLoginRoad();
   InstallRanking();
+  InstallSkillSet();
   InstallMaps();
   InstallQuest();
   InstallStatusEffects();
