@@ -5,6 +5,7 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
 #include "client/features/ranking/RankingInstall.h"
@@ -40,6 +41,7 @@ void JoinClientParts() {
   InstallLoginRoad();
   InstallRanking();
   InstallSkillSet();
+  InstallJobSkill();
   InstallMaps();
   InstallQuest();
   InstallStatusEffects();

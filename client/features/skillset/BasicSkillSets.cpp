@@ -3,7 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/features/skillset/SkillSetPlayer.h"
-#include "client/features/skillset/SkillSetText.h"
+#include "client/script/InterfaceText.h"
 #include "client/features/skillset/SkillSetWindow.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
@@ -166,9 +166,9 @@ bool CallHelpBasicSkillSet(int32_t iSetNo, bool bLearned) {
   XUI::CXUI_Wnd* pkHelp = XUI::CXUI_Manager::Instance().Activate(L"FRM_HELP_BASIC_SKILLSET", false, L"");
   if (pkHelp == nullptr) return false;
   SetHelpText(pkHelp, L"FRM_HELP_TITLE",
-              bLearned ? SkillSetText(799403, kHelpTextUnits, iShown) : SkillSetText(799411, kHelpTextUnits));
+              bLearned ? FormatTTWOrEmpty(799403, kHelpTextUnits, iShown) : FormatTTWOrEmpty(799411, kHelpTextUnits));
   SetHelpText(pkHelp, L"FRM_HELP_CONTENTS",
-              bLearned ? SkillSetText(799409, kHelpTextUnits, iShown, iShown) : SkillSetText(799412, kHelpTextUnits));
+              bLearned ? FormatTTWOrEmpty(799409, kHelpTextUnits, iShown, iShown) : FormatTTWOrEmpty(799412, kHelpTextUnits));
   ShowHelpCheck(pkHelp, L"FRM_HELP_AUTOSET", bLearned);
   ShowHelpCheck(pkHelp, L"FRM_HELP_CALL_SKILLSET", !bLearned);
   XUI::CXUI_Icon* pkIcon = HelpSetIcon(pkHelp);
@@ -199,7 +199,7 @@ void SetQuickInvBasicSkillSet(int32_t iPosition) {
 
 void CallHelpSkillSetToolTip(int32_t iSetNo, const lwPoint2& kPoint) {
   std::wstring kText;
-  if (iSetNo == 31) kText = SkillSetText(799404, kHelpTextUnits, L"A");
-  if (iSetNo == 32) kText = SkillSetText(799404, kHelpTextUnits, L"S");
+  if (iSetNo == 31) kText = FormatTTWOrEmpty(799404, kHelpTextUnits, L"A");
+  if (iSetNo == 32) kText = FormatTTWOrEmpty(799404, kHelpTextUnits, L"S");
   CallScript("CallMutableToolTipText", lwWString(kText), kPoint);
 }
