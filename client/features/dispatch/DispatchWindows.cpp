@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
@@ -71,3 +72,5 @@ std::wstring DispatchWindows::BuildValueText(uint32_t value) { return ::BuildVal
 int32_t DispatchWindows::GetItemRarityGrade(const QdBase_Item& item) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(item);
 }
+
+void DispatchWindows::RefreshJobSkillCreateSlots() { RefreshNeedSlots(); }

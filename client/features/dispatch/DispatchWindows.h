@@ -40,7 +40,7 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshQuestEffectEvent() override {}
   bool IsJobSkillWndOpen() override { return false; }
   void RefreshJobSkillWnd() override {}
-  void RefreshJobSkillCreateSlots() override {}
+  void RefreshJobSkillCreateSlots() override;
   // The experience is the gain: the notice compares the held expertness
   // with the held one plus the gain.
   void ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) override;

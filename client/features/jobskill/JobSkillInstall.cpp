@@ -1,6 +1,11 @@
 #include "client/features/jobskill/JobSkillInstall.h"
 
+#include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemScripts.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 
-void InstallJobSkill() { AddScriptRegistration(&RegisterJobSkillItemScript); }
+void InstallJobSkill() {
+  AddScriptRegistration(&RegisterJobSkillItemScript);
+  Ports().Install(EPacketReceiver::JobSkillWindowUpdate, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateHistory(kPacket); });
+}

@@ -1,3 +1,4 @@
 #pragma once
-// Joins the job-skill windows to the client: their script functions.
+// Joins the job-skill windows to the client: their script functions and
+// the crafting history notice.
 void InstallJobSkill();

@@ -1,8 +1,12 @@
 #include "client/features/jobskill/JobSkillItemScripts.h"
 
+#include "client/features/jobskill/JobSkillCreateWindow.h"
+#include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemLists.h"
+#include "client/features/jobskill/JobSkillNeedSlots.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -76,6 +80,13 @@ void ScriptJobSkillItem3ShowSelectItemList() { ShowJobSkill3SelectPage(g_iJobSki
 
 void ScriptJobSkillItem3FilterOnlyLearn(bool bOnly) { g_bJS3OnlyLearn = bOnly; }
 
+void ScriptSetJobSkill3CreateItem(lwUIWnd kWnd, int32_t iSaveIdx) { SetJobSkill3CreateItem(kWnd.GetWnd(), iSaveIdx); }
+void ScriptUpdateJobSkill3NeedUI(lwUIWnd kWnd, int32_t iRecipeNo) { UpdateJobSkill3NeedUI(kWnd.GetWnd(), iRecipeNo); }
+void ScriptSetResItemSlot(lwUIWnd kWnd, bool bUp) { JobSkillItem3SetResItemSlot(kWnd.GetWnd(), bUp); }
+void ScriptFullResItemSlot(lwUIWnd kWnd) { JobSkillItem3FullResItemSlot(kWnd.GetWnd()); }
+void ScriptClearResItemSlot(lwUIWnd kWnd) { JobSkillItem3ClearResItemSlot(kWnd.GetWnd()); }
+void ScriptOnHistoryItemChangePage(lwUIWnd kWnd, int32_t iStep) { OnHistoryItemChangePage(kWnd.GetWnd(), iStep); }
+
 }  // namespace
 
 void RegisterJobSkillItemScript(lua_State* L) {
@@ -93,4 +104,11 @@ void RegisterJobSkillItemScript(lua_State* L) {
   lua_tinker::def(L, "JobSkillItem3_ShowSelectItemList", &ScriptJobSkillItem3ShowSelectItemList);
   lua_tinker::def(L, "JobSkillItem3_FilterOnlyLearn", &ScriptJobSkillItem3FilterOnlyLearn);
   lua_tinker::def(L, "IsJobSkill3Learn", &IsJobSkill3Learn);
+  lua_tinker::def(L, "JobSkillItem3_SelectMakeItem", &JobSkillItem3SelectMakeItem);
+  lua_tinker::def(L, "SetJobSkill3CreateItem", &ScriptSetJobSkill3CreateItem);
+  lua_tinker::def(L, "UpdateJobSkill3NeedUI", &ScriptUpdateJobSkill3NeedUI);
+  lua_tinker::def(L, "JobSkillItem3_SetResItemSlot", &ScriptSetResItemSlot);
+  lua_tinker::def(L, "JobSkillItem3_FullResItemSlot", &ScriptFullResItemSlot);
+  lua_tinker::def(L, "JobSkillItem3_ClearResItemSlot", &ScriptClearResItemSlot);
+  lua_tinker::def(L, "OnHistoryItemChangePage", &ScriptOnHistoryItemChangePage);
 }

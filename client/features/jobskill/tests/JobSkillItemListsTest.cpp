@@ -3,173 +3,32 @@
 // script functions that page and filter them.
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include <string>
 #include <vector>
 
-#include "base/memory/TSingleton.h"
 #include "client/features/jobskill/JobSkillItemLists.h"
-#include "client/features/jobskill/JobSkillItemScripts.h"
-#include "client/script/QdScriptState.h"
-#include "client/script/QdScripting.h"
-#include "client/script/QdTextLookup.h"
-#include "client/script/ScriptRegistrations.h"
-#include "client/ui/tests/TenPixelFont.h"
-#include "client/uiscript/UIScriptLibrary.h"
-#include "client/world/actions/tests/PlayerPilotRegistry.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
-#include "rules/tables/CTableDataManager.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
-#include "rules/units/tests/FakeJobSkillRecord.h"
-#include "tinyxml.h"
+#include "client/features/jobskill/tests/JobSkillTestSupport.h"
 #include "xui/manager/CXUI_Manager.h"
-#include "xui/tests/XuiFixture.h"
-#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
 
-// Slots of an icon and a title and info line, six for the gathering list
-// (one column) and six for the crafting list (two by three).
-std::string JobSkillListWindow(const char* pcId, const char* pcBuilder, int iX, int iY) {
-  return std::string("<FORM ID=\"") + pcId +
-         "\" W=\"600\" H=\"500\"><FORM ID=\"SFRM_ITEM_SHADOW\" W=\"600\" H=\"300\">"
-         "<FORM ID=\"FRM_ITEM\" W=\"300\" H=\"40\"><FORM ID=\"SFRM_ICON\" W=\"40\" H=\"40\">"
-         "<ICON ID=\"JS_Icon\" W=\"40\" H=\"40\" ICON_GRP=\"7\"/></FORM><FORM ID=\"SFRM_TEXT\" W=\"250\" H=\"40\">"
-         "<FORM ID=\"FRM_TEXT_TITLE\" W=\"250\" H=\"20\" FONT=\"TenPixels\"/>"
-         "<FORM ID=\"FRM_TEXT_INFO\" W=\"250\" H=\"20\" FONT=\"TenPixels\"/></FORM></FORM>"
-         "<BUILD ID=\"" + pcBuilder + "\" TARGET_ID=\"FRM_ITEM\" X_COUNT=\"" + std::to_string(iX) +
-         "\" Y_COUNT=\"" + std::to_string(iY) + "\" X_GAB=\"300\" Y_GAB=\"40\"/></FORM>"
-         "<FORM ID=\"FRM_PAGE_BG\" W=\"50\" H=\"20\"/><FORM ID=\"SFRM_JOB_SELECT_SHADOW\" W=\"100\" H=\"20\"/>"
-         "<CHECK_BUTTON ID=\"CBTN_FILTER_ONLY_LEARN\" W=\"10\" H=\"10\"/>"
-         "<FORM ID=\"SFRM_SELECT_ITEMTYPE_LIST\" W=\"100\" H=\"200\">"
-         "<LIST ID=\"LST_SELECT_TYPE\" W=\"100\" H=\"200\" ELEMENT_ID=\"JS_TYPE_ROW\"/></FORM></FORM>";
-}
+using jobskilltest::DefineGatherSkill;
+using jobskilltest::FillJobSkillTables;
+using jobskilltest::SEntry;
 
-void InitJobSkillWindows() {
-  ASSERT_TRUE(xuitest::InitProgramManager());
-  static const bool bLoaded =
-      XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels")) != nullptr &&
-      XUI::CXUI_Manager::Instance().Reader().ParseText(
-          "<XUI><FORM ID=\"JS_TYPE_ROW\" W=\"100\" H=\"20\"/>" +
-          JobSkillListWindow("SFRM_JOB_SKILL_ITEM", "BLD_GATHER_LIST", 1, 6) +
-          JobSkillListWindow("SFRM_JL3_ITEM_SELECT", "BLD_ITEM_LIST", 2, 3) + "</XUI>");
-  ASSERT_TRUE(bLoaded);
-}
-
-// A save-index entry: its first skill and the expertness it asks, listed or not.
-struct SEntry {
-  int32_t iSaveIdx;
-  int32_t iSkillNo;
-  int32_t iExpertness;
-  int32_t iListed = 1;
-};
-
-// Job skills: 100 gathers (type 1), 200 and 400 craft (types 2 and 4), 300
-// gathers type 10, 500 gathers type 5 and has no name.
-void FillJobSkillTables(const std::vector<SEntry>& kEntries) {
-  DefTables kTables;
-  const int32_t aaiSkills[][3] = {{100, 1, 1}, {200, 2, 21}, {300, 10, 1}, {400, 4, 21}, {500, 5, 11}};
-  for (const auto& aiSkill : aaiSkills) {
-    tagTblDefTable188 kRow;
-    kRow.m0 = aiSkill[1];
-    kRow.kind = aiSkill[2];
-    tabletest::At<188>(kTables)[tagTBL_KEY<int>(aiSkill[0])] = kRow;
-  }
-  for (const SEntry& kEntry : kEntries) {
-    tagTblDefJobSkillSaveIdx kRow;
-    kRow.need[0] = {kEntry.iSkillNo, kEntry.iExpertness};
-    kRow.bookItemNo = 5000 + kEntry.iSaveIdx;
-    kRow.usable = kEntry.iListed;
-    tabletest::At<186>(kTables)[kEntry.iSaveIdx] = kRow;
-  }
-  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
-}
-
-// Book items 5001-5099, each with its resource number 600 + its number's
-// last two digits, and names for them and the job skills but 500.
-void DefineBooksAndNames() {
-  CItemDefMgr::CONT_ROW kItems;
-  CItemDefMgr::CONT_ABIL_ROW kAbils;
-  std::string kStrings = "<STRING_TABLE_LOCAL>";
-  for (int32_t iItemNo = 5001; iItemNo < 5100; ++iItemNo) {
-    tagTblDefItem kRow;
-    kRow.m0[0] = iItemNo;
-    kRow.m0[2] = 600 + iItemNo % 100;
-    kRow.abilRows[0] = iItemNo;
-    kItems[tagTBL_KEY<int>(iItemNo)] = kRow;
-    kAbils[tagTBL_KEY<int>(iItemNo)] = AbilRowOf<tagTblDefItemAbil>(iItemNo, {{5014, 1}});
-    kStrings += "<TEXT ID=\"" + std::to_string(iItemNo) + "\" Text=\"B" + std::to_string(iItemNo % 100) + "\"/>";
-  }
-  for (int32_t iSkillNo : {100, 200, 300, 400}) {
-    kStrings += "<TEXT ID=\"" + std::to_string(iSkillNo) + "\" Text=\"S" + std::to_string(iSkillNo) + "\"/>";
-  }
-  Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kItems, kAbils);
-  TiXmlDocument kDocument;
-  kDocument.Parse((kStrings + "</STRING_TABLE_LOCAL>").c_str());
-  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
-}
-
-// Skill 100's definition, named by text 100.
-void DefineGatherSkill() {
-  CSkillDefMgr::CONT_ROW kRows;
-  CSkillDefMgr::CONT_ABIL_ROW kAbils;
-  tagTblDefSkill kRow;
-  kRow.m0 = 100;
-  kRow.m4 = 1;
-  kRow.m5[0] = 100;
-  kRows[tagTBL_KEY<int>(100)] = kRow;
-  ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Build(kRows, kAbils));
-}
-
-class JobSkillItemListsTest : public ::testing::Test {
+class JobSkillItemListsTest : public jobskilltest::JobSkillTest {
  protected:
   void SetUp() override {
-    InitJobSkillWindows();
-    DefineBooksAndNames();
-    pilot.unit = &player;
-    registry.pilot = &pilot;
-    IPilotRegistry::SetCurrent(&registry);
-    player.SetClass(5);
-    g_pkTT = &texts;
+    JobSkillTest::SetUp();
     texts.SetText(799506, L"%d/%d");
     texts.SetText(799509, L" needs %d");
     texts.SetText(799501, L"All");
     texts.SetText(799583, L"G:");
     texts.SetText(799585, L"C:");
-    QdScripting::Configure(QdScriptSettings());
-    InstallUIScriptLibrary();
-    AddScriptRegistration(&RegisterJobSkillItemScript);
-    ASSERT_TRUE(QdScripting::Init());
-    g_iJobSkillPage = 1;
-    g_iJobSkillGatherType = 0;
-    g_bJS3OnlyLearn = false;
   }
-  void TearDown() override {
-    QdScripting::Terminate();
-    IPilotRegistry::SetCurrent(nullptr);
-    g_pkTT = nullptr;
-    XUI::CXUI_Manager::Instance().CloseAll();
-    XUI::CXUI_Manager::Instance().VDisplay();
-    FillJobSkillTables({});
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
-  }
-  static void Run(const std::string& kText) { QdScripting::DoString(kText.c_str(), EScriptSource::Literal); }
-  static std::string Global(const char* pcName) {
-    QdScriptState::Lock kGuard(QdScriptState::Instance());
-    lua_State* L = kGuard.GetState();
-    lua_getglobal(L, pcName);
-    std::string kText = lua_isboolean(L, -1) ? (lua_toboolean(L, -1) ? "true" : "false")
-                                             : (lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "nil");
-    lua_pop(L, 1);
-    return kText;
-  }
-  static XUI::CXUI_Wnd* Window(const wchar_t* pwcId) { return XUI::CXUI_Manager::Instance().FindActive(pwcId); }
   static XUI::CXUI_Wnd* Slot(const wchar_t* pwcId, int n) {
     return Window(pwcId)->GetControl(L"SFRM_ITEM_SHADOW")->GetControl(L"FRM_ITEM" + std::to_wstring(n));
   }
@@ -206,11 +65,6 @@ class JobSkillItemListsTest : public ::testing::Test {
     }
     return kRows;
   }
-
-  JobSkillPlayer player;
-  actiontest::PlayerPilot pilot;
-  actiontest::PlayerRegistry registry;
-  QdTextLookup texts;
 };
 
 // Save indices 1-13 gather with skill 100: the odd ones, 12 and 13 ask for
@@ -325,3 +179,4 @@ TEST_F(JobSkillItemListsTest, ACraftingSkillThePlayerCanUseMakesHimACrafter) {
 }
 
 }  // namespace
+
