@@ -1,16 +1,14 @@
 #include "client/features/skillset/BasicSkillSets.h"
 
-#include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/features/skillset/SkillSetPlayer.h"
+#include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/script/InterfaceText.h"
 #include "client/features/skillset/SkillSetWindow.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
 #include "client/script/lwWString.h"
 #include "client/uiscript/icon/UIItemRequests.h"
-#include "client/world/skill/QdSkillTree.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/QdMySkill.h"
@@ -48,17 +46,16 @@ bool WalkTestedSkills(const SSkillSet& kSet, Visit visit) {
 }
 
 const CSkillDef* TreeSkillDef(int32_t iSkillNo) {
-  QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(iSkillNo));
+  const QdSkillTree::stTreeNode* pkNode = SkillSetKeyNode(iSkillNo);
   return pkNode != nullptr ? pkNode->m_pkSkillDef : nullptr;
 }
 
 // The tree node's definition; without a node, the skill's own one when the
 // tree has a node for the key of its name text number.
 const CSkillDef* ResolveSetSkillDef(int32_t iSkillNo) {
-  if (g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(iSkillNo)) != nullptr) return TreeSkillDef(iSkillNo);
-  const CSkillDef* pkOwn = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
-  if (pkOwn == nullptr || g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(pkOwn->GetNameNo())) == nullptr) return nullptr;
-  return pkOwn;
+  if (SkillSetKeyNode(iSkillNo) != nullptr) return TreeSkillDef(iSkillNo);
+  const CSkillDef* pkOwn = SkillSetOwnDef(iSkillNo);
+  return pkOwn != nullptr && SkillSetNameNode(*pkOwn) != nullptr ? pkOwn : nullptr;
 }
 
 XUI::CXUI_Icon* HelpSetIcon(XUI::CXUI_Wnd* pkHelp) {
