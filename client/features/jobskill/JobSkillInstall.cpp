@@ -1,5 +1,6 @@
 #include "client/features/jobskill/JobSkillInstall.h"
 
+#include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemScripts.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -8,4 +9,5 @@
 void InstallJobSkill() {
   AddScriptRegistration(&RegisterJobSkillItemScript);
   Ports().Install(EPacketReceiver::JobSkillWindowUpdate, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateHistory(kPacket); });
+  Ports().Install(EPacketReceiver::JobSkillItemResult, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateResult(kPacket); });
 }

@@ -1,5 +1,6 @@
 #include "client/features/jobskill/JobSkillItemScripts.h"
 
+#include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemLists.h"
@@ -7,6 +8,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwWString.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -86,6 +88,11 @@ void ScriptSetResItemSlot(lwUIWnd kWnd, bool bUp) { JobSkillItem3SetResItemSlot(
 void ScriptFullResItemSlot(lwUIWnd kWnd) { JobSkillItem3FullResItemSlot(kWnd.GetWnd()); }
 void ScriptClearResItemSlot(lwUIWnd kWnd) { JobSkillItem3ClearResItemSlot(kWnd.GetWnd()); }
 void ScriptOnHistoryItemChangePage(lwUIWnd kWnd, int32_t iStep) { OnHistoryItemChangePage(kWnd.GetWnd(), iStep); }
+void ScriptDoActionCreateItem(lwUIWnd kWnd) { JobSkillItem3DoActionCreateItem(kWnd.GetWnd()); }
+
+void ScriptUpdateSendCreateItem(lwUIWnd kWnd) {
+  if (const QdWorld* pkWorld = QdWorld::GetWorld()) JobSkillItem3UpdateSendCreateItem(kWnd.GetWnd(), pkWorld->GetFrameTime());
+}
 
 }  // namespace
 
@@ -111,4 +118,6 @@ void RegisterJobSkillItemScript(lua_State* L) {
   lua_tinker::def(L, "JobSkillItem3_FullResItemSlot", &ScriptFullResItemSlot);
   lua_tinker::def(L, "JobSkillItem3_ClearResItemSlot", &ScriptClearResItemSlot);
   lua_tinker::def(L, "OnHistoryItemChangePage", &ScriptOnHistoryItemChangePage);
+  lua_tinker::def(L, "JobSkillItem3_DoActionCreateItem", &ScriptDoActionCreateItem);
+  lua_tinker::def(L, "JobSkillItem3_UpdateSendCreateItem", &ScriptUpdateSendCreateItem);
 }

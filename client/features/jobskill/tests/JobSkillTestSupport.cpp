@@ -12,6 +12,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -61,11 +62,18 @@ constexpr const char* kCreateWindow = R"(<FORM ID="SFRM_JL3_ITEM_CREATE" W="600"
   <ICON ID="ICN_HISTORY" Y="400" W="30" H="30"><FORM ID="DMY_SAVEIDX" W="1" H="1"/></ICON>
   <BUILD ID="BLD_HISTORY_SLOT" Y="400" TARGET_ID="ICN_HISTORY" X_COUNT="5" Y_COUNT="1" X_GAB="32"/>
   <BUTTON ID="BTN_PAGE_L" W="10" H="10"/><BUTTON ID="BTN_PAGE_R" W="10" H="10"/>
+  <FORM ID="DMY_TRG_ITEM" Y="300" W="300" H="50">
+    <FORM_MOVE_ANIMATE_WND ID="FMA_JS3_TRG_SLOT0" X="10" W="40" H="40"><ICON ID="ICON_TRG_SLOT" W="40" H="40"/>
+      <IMG ID="IMG_CLOSED" W="40" H="40"/><IMG ID="IMG_REMAIN" W="40" H="40"/><IMG ID="IMG_SLOT_ANI" W="40" H="40"/>
+      <FORM ID="IMG_COUNT" W="40" H="10"/></FORM_MOVE_ANIMATE_WND>
+  </FORM>
 </FORM>)";
 
 void InitJobSkillWindows() {
   ASSERT_TRUE(xuitest::InitProgramManager());
+  static QdMoveAnimateWnd s_kMovingPrototype;
   static const bool bLoaded =
+      XUI::CXUI_Manager::Instance().RegistCustomType(L"FORM_MOVE_ANIMATE_WND", s_kMovingPrototype) &&
       XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels")) != nullptr &&
       XUI::CXUI_Manager::Instance().Reader().ParseText(
           "<XUI><FORM ID=\"JS_TYPE_ROW\" W=\"100\" H=\"20\"/>" +
@@ -106,7 +114,8 @@ void DefineItemsAndNames() {
 
 void FillJobSkillTables(const std::vector<SEntry>& kEntries,
                         const std::vector<std::pair<int32_t, std::vector<RecipeMaterial>>>& kRecipes,
-                        const std::vector<SMaterial>& kMaterials) {
+                        const std::vector<SMaterial>& kMaterials,
+                        const std::vector<std::pair<int32_t, int32_t>>& kRateTotals) {
   DefTables kTables;
   const int32_t aaiSkills[][3] = {{100, 1, 1}, {200, 2, 21}, {300, 10, 1}, {400, 4, 21}, {500, 5, 11}};
   for (const auto& aiSkill : aaiSkills) {
@@ -128,6 +137,7 @@ void FillJobSkillTables(const std::vector<SEntry>& kEntries,
     tagTblDefTable193 kRow;
     kRow.m0[0] = iRecipeNo;
     for (size_t i = 0; i < kNeeds.size() && i < 4; ++i) kRow.material[i] = kNeeds[i];
+    kRow.resultGroup = iRecipeNo;
     tabletest::At<193>(kTables)[iRecipeNo] = kRow;
   }
   for (const SMaterial& kMaterial : kMaterials) {
@@ -137,6 +147,11 @@ void FillJobSkillTables(const std::vector<SEntry>& kEntries,
     kRow.materialKind = kMaterial.iGroup;
     kRow.unlisted = kMaterial.iUnlisted;
     tabletest::At<185>(kTables)[kMaterial.iItemNo] = kRow;
+  }
+  for (const auto& [iGroup, iTotal] : kRateTotals) {
+    tagTblDefTable184 kRow;
+    kRow.totalWeight = iTotal;
+    tabletest::At<184>(kTables)[iGroup] = kRow;
   }
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
 }

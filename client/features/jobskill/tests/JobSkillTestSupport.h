@@ -39,10 +39,12 @@ struct SMaterial {
 
 // Job skills: 100 gathers (type 1), 200 and 400 craft (types 2 and 4), 300
 // gathers type 10, 500 gathers type 5 and has no name. Recipes are table
-// rows of their number and needs.
+// rows of their number and needs, each naming the result row of its own
+// number, whose total rate the totals give.
 void FillJobSkillTables(const std::vector<SEntry>& kEntries,
                         const std::vector<std::pair<int32_t, std::vector<RecipeMaterial>>>& kRecipes = {},
-                        const std::vector<SMaterial>& kMaterials = {});
+                        const std::vector<SMaterial>& kMaterials = {},
+                        const std::vector<std::pair<int32_t, int32_t>>& kRateTotals = {});
 // Skill 100's definition, named by text 100.
 void DefineGatherSkill();
 
