@@ -9,6 +9,7 @@
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemLists.h"
 #include "client/features/jobskill/JobSkillItemScripts.h"
+#include "client/features/jobskill/JobSkillViewScripts.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
@@ -69,6 +70,19 @@ constexpr const char* kCreateWindow = R"(<FORM ID="SFRM_JL3_ITEM_CREATE" W="600"
   </FORM>
 </FORM>)";
 
+// The view: the major skill's icon, eight job-skill frames and the gauge.
+constexpr const char* kViewWindow = R"(<FORM ID="SFRM_JOB_SKILL_VIEW" W="500" H="500">
+  <FORM ID="SFRM_VIEW_SHADOW" W="500" H="400">
+    <FORM ID="FRM_MAJORSKILL_ICON" W="40" H="40"><FORM ID="SFRM_ICON" W="40" H="40"><ICON ID="JS_Icon" W="40" H="40"/></FORM></FORM>
+    <FORM ID="FRM_VIEW_" Y="40" W="400" H="40"><FORM ID="SFRM_ICON" W="40" H="40"><ICON ID="JS_Icon" W="40" H="40"/></FORM>
+      <FORM ID="SFRM_TEXT" X="40" W="300" H="40"><FORM ID="FRM_TEXT_TITLE" W="300" H="20"/><FORM ID="FRM_TEXT_INFO" W="300" H="20"/></FORM>
+      <IMG ID="IMG_ENALBE_SUBTOOL" X="350" W="20" H="20"/></FORM>
+    <BUILD ID="BLD_VIEW" Y="40" TARGET_ID="FRM_VIEW_" X_COUNT="1" Y_COUNT="8" Y_GAB="40"/>
+  </FORM>
+  <FORM ID="FRM_NOT_HAVE_SKILL" W="500" H="400"/>
+  <FORM ID="FRM_TIRED" Y="450" W="200" H="20"><ANI_BAR ID="FRM_GAUGE" W="200" H="20"/></FORM>
+</FORM>)";
+
 void InitJobSkillWindows() {
   ASSERT_TRUE(xuitest::InitProgramManager());
   static QdMoveAnimateWnd s_kMovingPrototype;
@@ -78,7 +92,8 @@ void InitJobSkillWindows() {
       XUI::CXUI_Manager::Instance().Reader().ParseText(
           "<XUI><FORM ID=\"JS_TYPE_ROW\" W=\"100\" H=\"20\"/>" +
           JobSkillListWindow("SFRM_JOB_SKILL_ITEM", "BLD_GATHER_LIST", 1, 6) +
-          JobSkillListWindow("SFRM_JL3_ITEM_SELECT", "BLD_ITEM_LIST", 2, 3) + kCreateWindow + "</XUI>");
+          JobSkillListWindow("SFRM_JL3_ITEM_SELECT", "BLD_ITEM_LIST", 2, 3) + kCreateWindow + kViewWindow +
+          "</XUI>");
   ASSERT_TRUE(bLoaded);
 }
 
@@ -185,6 +200,7 @@ void JobSkillTest::SetUp() {
   QdScripting::Configure(QdScriptSettings());
   InstallUIScriptLibrary();
   AddScriptRegistration(&RegisterJobSkillItemScript);
+  AddScriptRegistration(&RegisterJobSkillViewScript);
   ASSERT_TRUE(QdScripting::Init());
   g_iJobSkillPage = 1;
   g_iJobSkillGatherType = 0;
