@@ -9,6 +9,7 @@
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemLists.h"
 #include "client/features/jobskill/JobSkillItemScripts.h"
+#include "client/features/jobskill/JobSkillLearnScripts.h"
 #include "client/features/jobskill/JobSkillViewScripts.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -83,6 +84,18 @@ constexpr const char* kViewWindow = R"(<FORM ID="SFRM_JOB_SKILL_VIEW" W="500" H=
   <FORM ID="FRM_TIRED" Y="450" W="200" H="20"><ANI_BAR ID="FRM_GAUGE" W="200" H="20"/></FORM>
 </FORM>)";
 
+// The learn window's eight slots and the new-entry notice.
+std::string LearnAndNoticeWindows() {
+  std::string kSlots;
+  for (int n = 0; n < 8; ++n) {
+    kSlots += "<FORM ID=\"SFRM_ICON" + std::to_string(n) + "\" X=\"" + std::to_string(40 * n) +
+              "\" W=\"40\" H=\"40\"><ICON ID=\"JS_Icon\" W=\"40\" H=\"40\"/></FORM>";
+  }
+  return "<FORM ID=\"SFRM_JOB_SKILL_LEARN\" W=\"400\" H=\"100\"><FORM ID=\"SFRM_LEARN_SHADOW\" W=\"400\" H=\"50\">" +
+         kSlots + "</FORM></FORM><FORM ID=\"FRM_NFY_SAVEIDX\" W=\"200\" H=\"60\"><FORM ID=\"SFRM_ICON\" W=\"40\" H=\"40\">"
+         "<ICON ID=\"JS_Icon\" W=\"40\" H=\"40\"/></FORM><FORM ID=\"FRM_TEXT\" X=\"40\" W=\"160\" H=\"40\"/></FORM>";
+}
+
 void InitJobSkillWindows() {
   ASSERT_TRUE(xuitest::InitProgramManager());
   static QdMoveAnimateWnd s_kMovingPrototype;
@@ -93,7 +106,7 @@ void InitJobSkillWindows() {
           "<XUI><FORM ID=\"JS_TYPE_ROW\" W=\"100\" H=\"20\"/>" +
           JobSkillListWindow("SFRM_JOB_SKILL_ITEM", "BLD_GATHER_LIST", 1, 6) +
           JobSkillListWindow("SFRM_JL3_ITEM_SELECT", "BLD_ITEM_LIST", 2, 3) + kCreateWindow + kViewWindow +
-          "</XUI>");
+          LearnAndNoticeWindows() + "</XUI>");
   ASSERT_TRUE(bLoaded);
 }
 
@@ -201,6 +214,8 @@ void JobSkillTest::SetUp() {
   InstallUIScriptLibrary();
   AddScriptRegistration(&RegisterJobSkillItemScript);
   AddScriptRegistration(&RegisterJobSkillViewScript);
+  AddScriptRegistration(&RegisterJobSkillLearnScript);
+  AddScriptRegistration(&RegisterJobSkillNfyScript);
   ASSERT_TRUE(QdScripting::Init());
   g_iJobSkillPage = 1;
   g_iJobSkillGatherType = 0;
