@@ -45,7 +45,7 @@ void OnHistoryItemChangePage(XUI::CXUI_Wnd* pkWindow, int32_t iStep) {
   if (iStep == 0) g_iJS3HistoryOffset = 0;
   auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(pkWindow->GetControl(L"BLD_HISTORY_SLOT"));
   if (pkBuilder == nullptr) return;
-  const int32_t iSlots = pkBuilder->CountX();
+  const int32_t iSlots = pkBuilder->CopiesAcross();
   const int64_t i64New = int64_t{g_iJS3HistoryOffset} + iStep;
   if (i64New < 0 || i64New > kHistoryPositions - iSlots) return;
   g_iJS3HistoryOffset = static_cast<int32_t>(i64New);

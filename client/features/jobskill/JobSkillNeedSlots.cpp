@@ -99,7 +99,7 @@ void ChangeSourceCount(XUI::CXUI_Wnd* pkFrame, XUI::CXUI_Wnd* pkIcon, NewCount n
 
 int32_t SourceSlotCount(XUI::CXUI_Wnd* pkFrame) {
   auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(pkFrame->GetControl(L"BLD_SRC_SLOT"));
-  return pkBuilder != nullptr ? std::max(pkBuilder->CountX(), 0) : 0;
+  return pkBuilder != nullptr ? pkBuilder->CopiesAcross() : 0;
 }
 
 XUI::CXUI_Wnd* SourceSlot(XUI::CXUI_Wnd* pkFrame, int32_t j) {

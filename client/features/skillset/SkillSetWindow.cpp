@@ -1,6 +1,7 @@
 #include "client/features/skillset/SkillSetWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -209,7 +210,7 @@ void SkillSetInit(XUI::CXUI_Wnd* pkWindow) {
 void UpdateSkillSetSlots(const SSkillSet* pkRecord, XUI::CXUI_Wnd* pkItem, int32_t, bool bLocked, int32_t iSlotCount) {
   auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(pkItem->GetControl(L"BLD_SKILLICON"));
   if (pkBuilder == nullptr) return;
-  const int32_t iFrames = pkBuilder->CountX();
+  const int32_t iFrames = pkBuilder->CopiesAcross();
   for (int32_t i = 0; i < iFrames; ++i) {
     XUI::CXUI_Wnd* pkFrame = SlotFrame(pkItem, i);
     if (pkFrame == nullptr) continue;
@@ -239,6 +240,7 @@ void SetSkillSetNextDelay(XUI::CXUI_Wnd* pkSlotIcon, int32_t iSkillNo) {
   XUI::CXUI_Wnd* pkFrame = pkSlotIcon != nullptr ? pkSlotIcon->Parent() : nullptr;
   XUI::CXUI_Wnd* pkItem = pkFrame != nullptr ? pkFrame->Parent() : nullptr;
   if (pkItem == nullptr) return;
+  if (pkFrame->BuildIndex() == INT32_MAX) return;
   XUI::CXUI_Wnd* pkNext = SlotFrame(pkItem, pkFrame->BuildIndex() + 1);
   XUI::CXUI_Wnd* pkDelay = pkNext != nullptr ? pkNext->GetControl(L"FRM_DELAY") : nullptr;
   if (pkDelay == nullptr) return;
