@@ -5,21 +5,26 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
+#include "client/features/jobskill/JobSkillSlots.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdMoveAnimateWnd.h"
+#include "rules/units/CUnit.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
 float g_fJS3SendTimer = 0.0f;
+int32_t g_iJS3PendingRecipe = 0;
+bool g_bJS3Collapsed = false;
 
 namespace {
 
 constexpr float kSendDelaySeconds = 0.9f;
 constexpr float kGatherSeconds = 0.7f;
 constexpr int32_t kMaxRateImage = 6;
+constexpr float kFanSeconds = 0.07f;
 
 XUI::CXUI_Wnd* ActiveJS3CreateWindow() { return XUI::CXUI_Manager::Instance().FindActive(L"SFRM_JL3_ITEM_CREATE"); }
 
@@ -51,6 +56,44 @@ POINT3 CentreOf(XUI::CXUI_Wnd& kArea, XUI::CXUI_Wnd& kSlot) {
                 static_cast<float>(kAt.z));
 }
 
+// From the centre to the slot's place: its centre at step times its number.
+void FanOut(XUI::CXUI_Wnd& kArea, QdMoveAnimateWnd& kSlot, int32_t iPlaceX) {
+  const POINT3 kCentre = CentreOf(kArea, kSlot);
+  kSlot.StartMove(kCentre, POINT3(static_cast<float>(iPlaceX - kSlot.Width() / 2), kCentre.y, kCentre.z), kFanSeconds);
+}
+
+void ShowResultSlot(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo, const std::pair<int32_t, tagTblDefTable184Elem>& kResult) {
+  const int32_t iItemNo = kResult.second.resultItemNo;
+  if (XUI::CXUI_Wnd* pkIcon = kSlot.GetControl(L"ICON_TRG_SLOT")) pkIcon->SetCustomData(&iItemNo, sizeof iItemNo);
+  ShowJS3Control(&kSlot, L"IMG_CLOSED", iRecipeNo == 0);
+  if (XUI::CXUI_Wnd* pkRate = kSlot.GetControl(L"IMG_SLOT_ANI")) {
+    pkRate->SetDefaultImgName(GetResultRateImage(iRecipeNo, kResult.first));
+  }
+  if (XUI::CXUI_Wnd* pkCount = kSlot.GetControl(L"IMG_COUNT")) {
+    pkCount->VVisible(true);
+    pkCount->VSetText(std::to_wstring(kResult.second.f2));
+  }
+}
+
+void ShowRemainSlot(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo) {
+  const int32_t iNone = 0;
+  if (XUI::CXUI_Wnd* pkIcon = kSlot.GetControl(L"ICON_TRG_SLOT")) pkIcon->SetCustomData(&iNone, sizeof iNone);
+  ShowJS3Control(&kSlot, L"IMG_REMAIN", true);
+  if (XUI::CXUI_Wnd* pkRate = kSlot.GetControl(L"IMG_SLOT_ANI")) pkRate->SetDefaultImgName(GetResultRateImage(iRecipeNo, 0));
+  ShowJS3Control(&kSlot, L"IMG_COUNT", false);
+}
+
+QdMoveAnimateWnd* ResultSlotOf(XUI::CXUI_Wnd* pkArea, const std::wstring& kId) {
+  return dynamic_cast<QdMoveAnimateWnd*>(XUI::CXUI_Manager::Instance().AddChildUI(pkArea, L"FMA_JS3_TRG_SLOT", kId, true));
+}
+
+bool HasCreatedSlots(const XUI::CXUI_Wnd& kArea) {
+  for (size_t i = 0; kArea.GetChildAt(i) != nullptr; ++i) {
+    if (kArea.GetChildAt(i)->IsTemporaryChild()) return true;
+  }
+  return false;
+}
+
 void MoveToCentre(XUI::CXUI_Wnd& kArea, XUI::CXUI_Wnd* pkSlot, float fSeconds) {
   auto* pkMoving = dynamic_cast<QdMoveAnimateWnd*>(pkSlot);
   if (pkMoving == nullptr) return;
@@ -77,7 +120,9 @@ void GatherResultSlots(XUI::CXUI_Wnd* pkWindow) {
 
 void ShowCreatedItem(XUI::CXUI_Wnd* pkWindow, int32_t iItemNo, int32_t iCount) {
   XUI::CXUI_Wnd* pkArea = pkWindow->GetControl(L"DMY_TRG_ITEM");
-  XUI::CXUI_Wnd* pkSlot = pkArea != nullptr ? pkArea->GetControl(L"FMA_JS3_TRG_SLOT0") : nullptr;
+  if (pkArea == nullptr) return;
+  pkArea->DeleteTemporaryChildren();
+  XUI::CXUI_Wnd* pkSlot = XUI::CXUI_Manager::Instance().AddChildUI(pkArea, L"FMA_JS3_TRG_SLOT", L"FMA_JS3_TRG_SLOT0", true);
   if (pkSlot == nullptr) return;
   if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICON_TRG_SLOT")) pkIcon->SetCustomData(&iItemNo, sizeof iItemNo);
   ShowJS3Control(pkSlot, L"IMG_CLOSED", iItemNo == 0);
@@ -98,6 +143,56 @@ std::wstring GetResultRateImage(int32_t iRecipeNo, int32_t iRate) {
       iTotal == 0 ? 0 : static_cast<int32_t>(static_cast<float>(iRate) / static_cast<float>(iTotal) * 10000.0f);
   const int32_t iIndex = std::min(CallScriptInt("Get_JS3ResultRateUVIdx", iShare), kMaxRateImage);
   return L"../Data/6_ui/tech/tcBoxLine0" + std::to_wstring(iIndex) + L".tga";
+}
+
+void SetPendingPreview(int32_t iRecipeNo) {
+  g_iJS3PendingRecipe = iRecipeNo;
+  g_bJS3Collapsed = false;
+}
+
+void BuildResultSlots(XUI::CXUI_Wnd* pkWindow, int32_t iRecipeNo) {
+  CUnit* pkUnit = JobSkillPlayerUnit();
+  XUI::CXUI_Wnd* pkArea = pkWindow != nullptr ? pkWindow->GetControl(L"DMY_TRG_ITEM") : nullptr;
+  if (pkUnit == nullptr || pkArea == nullptr) return;
+  CONT_JS_RESULT kResults;
+  bool bCut = false;
+  JobSkill_GetResults(pkUnit->GetInven(), iRecipeNo, RegisteredMaterials(pkWindow), kResults, bCut);
+  const int32_t iParts = static_cast<int32_t>(kResults.size()) + 1 + (bCut ? 1 : 0);
+  pkArea->DeleteTemporaryChildren();
+  const int32_t iStep = pkArea->Width() / iParts;
+  int32_t iPlaced = 0;
+  for (size_t k = 0; k < kResults.size(); ++k) {
+    QdMoveAnimateWnd* pkSlot = ResultSlotOf(pkArea, L"FMA_JS3_TRG_SLOT" + std::to_wstring(k));
+    if (pkSlot == nullptr) continue;
+    ShowResultSlot(*pkSlot, iRecipeNo, kResults[k]);
+    FanOut(*pkArea, *pkSlot, iStep * ++iPlaced);
+  }
+  if (!bCut) return;
+  if (QdMoveAnimateWnd* pkRemain = ResultSlotOf(pkArea, L"FMA_JS3_TRG_SLOT_REMAIN")) {
+    ShowRemainSlot(*pkRemain, iRecipeNo);
+    FanOut(*pkArea, *pkRemain, iStep * ++iPlaced);
+  }
+}
+
+void JobSkillItem3Tick(XUI::CXUI_Wnd* pkWindow) {
+  XUI::CXUI_Wnd* pkArea = pkWindow != nullptr ? pkWindow->GetControl(L"DMY_TRG_ITEM") : nullptr;
+  if (pkArea == nullptr || JS3RecipeNo() == 0 || g_iJS3PendingRecipe == 0) return;
+  if (!HasCreatedSlots(*pkArea) || g_bJS3Collapsed) {
+    auto* pkFirst = dynamic_cast<QdMoveAnimateWnd*>(pkArea->GetControl(L"FMA_JS3_TRG_SLOT0"));
+    if (pkFirst != nullptr && !pkFirst->IsMoveComplete()) return;
+    g_bJS3Collapsed = false;
+    pkArea->DeleteTemporaryChildren();
+    BuildResultSlots(pkWindow, g_iJS3PendingRecipe);
+    g_iJS3PendingRecipe = 0;
+    return;
+  }
+  for (int32_t k = 0;; ++k) {
+    XUI::CXUI_Wnd* pkSlot = pkArea->GetControl(L"FMA_JS3_TRG_SLOT" + std::to_wstring(k));
+    if (pkSlot == nullptr) break;
+    MoveToCentre(*pkArea, pkSlot, kFanSeconds);
+  }
+  MoveToCentre(*pkArea, pkArea->GetControl(L"FMA_JS3_TRG_SLOT_REMAIN"), kFanSeconds);
+  g_bJS3Collapsed = true;
 }
 
 void JobSkillItem3DoActionCreateItem(XUI::CXUI_Wnd* pkWindow) {

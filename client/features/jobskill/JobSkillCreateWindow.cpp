@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillNeedSlots.h"
 #include "client/features/jobskill/JobSkillSlots.h"
 #include "client/net/DispatchOutput.h"
@@ -88,6 +89,11 @@ void SetJobSkill3CreateItem(XUI::CXUI_Wnd* pkWindow, int32_t iSaveIdx) {
   ResetNeedSlots(pkWindow);
   UpdateJobSkill3NeedUI(pkWindow, pkEntry != nullptr ? RecipeOfEntry(*pkEntry) : 0);
   UpdateCreateArrows(pkWindow);
+  if (JS3RecipeNo() != 0) {
+    SetPendingPreview(JS3RecipeNo());
+  } else {
+    BuildResultSlots(pkWindow, 0);
+  }
   if (XUI::CXUI_Wnd* pkBottom = pkWindow->GetControl(L"IMG_BOTTOM_BG")) pkBottom->VSetText(TTW(799550));
   if (XUI::CXUI_Wnd* pkOk = pkWindow->GetControl(L"BTN_OK")) pkOk->VSetText(TTW(799551) + TTW(2200));
   g_bJS3Busy = false;
@@ -126,6 +132,14 @@ bool CollectSourceItems(XUI::CXUI_Wnd* pkWindow, CONT_JS_SOURCE_ITEM& kOut) {
   return !kOut.empty();
 }
 
+CONT_JS_MATERIAL RegisteredMaterials(XUI::CXUI_Wnd* pkWindow) {
+  CONT_JS_SOURCE_ITEM kSources;
+  CollectSourceItems(pkWindow, kSources);
+  CONT_JS_MATERIAL kMaterials;
+  for (const SJobSkillSourceItem& kSource : kSources) kMaterials[kSource.iItemNo] += kSource.iCount;
+  return kMaterials;
+}
+
 void ResetNeedSlots(XUI::CXUI_Wnd* pkWindow) {
   for (int32_t i = 0; i < kJS3Needs; ++i) {
     XUI::CXUI_Wnd* pkFrame = NeedFrame(pkWindow, i);
@@ -147,6 +161,7 @@ void RefreshNeedSlots() {
     if (XUI::CXUI_Wnd* pkFrame = NeedFrame(pkWindow, i)) SetNeedSlotText(pkFrame, g_kJS3Recipe.material[i]);
   }
   UpdateCreateArrows(pkWindow);
+  SetPendingPreview(JS3RecipeNo());
 }
 
 bool IsCreateAnimationPlaying() {
@@ -158,11 +173,7 @@ bool IsCreateAnimationPlaying() {
 void UpdateCreateArrows(XUI::CXUI_Wnd* pkWindow) {
   CUnit* pkUnit = JobSkillPlayerUnit();
   if (pkUnit == nullptr || pkWindow == nullptr) return;
-  CONT_JS_SOURCE_ITEM kSources;
-  CollectSourceItems(pkWindow, kSources);
-  CONT_JS_MATERIAL kMaterials;
-  for (const SJobSkillSourceItem& kSource : kSources) kMaterials[kSource.iItemNo] += kSource.iCount;
-  const bool bCan = JobSkill_CheckMaterials(pkUnit->GetInven(), JS3RecipeNo(), kMaterials) == Kt::S_OK;
+  const bool bCan = JobSkill_CheckMaterials(pkUnit->GetInven(), JS3RecipeNo(), RegisteredMaterials(pkWindow)) == Kt::S_OK;
   ShowControl(pkWindow, L"IMG_ARROW_INIT", !bCan);
   ShowControl(pkWindow, L"IMG_ARROW_USE", bCan);
   ShowControl(pkWindow, L"IMG_ARROW_PLAY", false);

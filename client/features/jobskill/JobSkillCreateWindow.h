@@ -7,6 +7,7 @@
 
 #include "client/features/jobskill/SJobSkillSourceItem.h"
 #include "rules/tables/Records164To208.h"
+#include "rules/units/JobSkillRules.h"
 
 namespace XUI {
 class CXUI_Wnd;
@@ -26,6 +27,8 @@ void JobSkillItem3SelectMakeItem(int32_t iSaveIdx);
 void SetJobSkill3CreateItem(XUI::CXUI_Wnd* pkWindow, int32_t iSaveIdx);
 void UpdateJobSkill3NeedUI(XUI::CXUI_Wnd* pkWindow, int32_t iRecipeNo);
 bool CollectSourceItems(XUI::CXUI_Wnd* pkWindow, CONT_JS_SOURCE_ITEM& kOut);
+// The registered materials by item, the counts of one item added up.
+CONT_JS_MATERIAL RegisteredMaterials(XUI::CXUI_Wnd* pkWindow);
 void ResetNeedSlots(XUI::CXUI_Wnd* pkWindow);
 // After an inventory change: need lines, arrows and OK anew.
 void RefreshNeedSlots();

@@ -89,6 +89,7 @@ void ScriptFullResItemSlot(lwUIWnd kWnd) { JobSkillItem3FullResItemSlot(kWnd.Get
 void ScriptClearResItemSlot(lwUIWnd kWnd) { JobSkillItem3ClearResItemSlot(kWnd.GetWnd()); }
 void ScriptOnHistoryItemChangePage(lwUIWnd kWnd, int32_t iStep) { OnHistoryItemChangePage(kWnd.GetWnd(), iStep); }
 void ScriptDoActionCreateItem(lwUIWnd kWnd) { JobSkillItem3DoActionCreateItem(kWnd.GetWnd()); }
+void ScriptJobSkillItem3Tick(lwUIWnd kWnd) { JobSkillItem3Tick(kWnd.GetWnd()); }
 
 void ScriptUpdateSendCreateItem(lwUIWnd kWnd) {
   if (const QdWorld* pkWorld = QdWorld::GetWorld()) JobSkillItem3UpdateSendCreateItem(kWnd.GetWnd(), pkWorld->GetFrameTime());
@@ -119,5 +120,6 @@ void RegisterJobSkillItemScript(lua_State* L) {
   lua_tinker::def(L, "JobSkillItem3_ClearResItemSlot", &ScriptClearResItemSlot);
   lua_tinker::def(L, "OnHistoryItemChangePage", &ScriptOnHistoryItemChangePage);
   lua_tinker::def(L, "JobSkillItem3_DoActionCreateItem", &ScriptDoActionCreateItem);
+  lua_tinker::def(L, "JobSkillItem3_Tick", &ScriptJobSkillItem3Tick);
   lua_tinker::def(L, "JobSkillItem3_UpdateSendCreateItem", &ScriptUpdateSendCreateItem);
 }

@@ -13,29 +13,15 @@
 #include "client/features/jobskill/JobSkillNeedSlots.h"
 #include "client/features/jobskill/tests/JobSkillTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IDispatchReport.h"
+#include "client/net/tests/ReportLog.h"
+#include "client/script/RuntimeGlobals.h"
+#include "client/ui/QdMoveAnimateWnd.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 using jobskilltest::FillJobSkillTables;
-
-// Sounds and warnings, in order: "sound <id>" and "warn <text>".
-class CraftingReport : public IDispatchReport {
- public:
-  void AddLogMessage(const SChatLog&, const std::wstring&, bool, int32_t, bool, bool, bool) override {}
-  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
-  void AddLogMessageTT(int32_t, const SChatLog&) override {}
-  void AddNoticeLine(const std::wstring&, uint8_t) override {}
-  void ShowMsgBoxLogTT(int32_t) override {}
-  void AddWarnData(const std::wstring& text, int32_t, bool) override { log.push_back("warn " + Narrow(text)); }
-  void PlayUISound(const std::wstring& id) override { log.push_back("sound " + Narrow(id)); }
-  void PlayPlayerSound(const std::wstring&) override {}
-  static std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-  std::vector<std::string> log;
-};
 
 std::vector<vtest::Bytes>& SentCrafting() {
   static std::vector<vtest::Bytes> s_kSent;
@@ -68,6 +54,7 @@ class JobSkillCreateCycleTest : public jobskilltest::JobSkillTest {
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
+    RuntimeGlobals::SetApplicationClock(nullptr);
     Ports().report = nullptr;
     g_kNetwork.SetFlags(savedFlags);
     QdClientNetwork::SetSender(nullptr);
@@ -88,7 +75,7 @@ class JobSkillCreateCycleTest : public jobskilltest::JobSkillTest {
     ForwardPacket(EPacketReceiver::JobSkillItemResult, PT_M_C_ANS_JOBSKILL3_CREATEITEM, kPacket);
   }
 
-  CraftingReport report;
+  nettest::ReportLog report;
   XUI::CXUI_Wnd* window = nullptr;
   uint8_t savedFlags = 0;
 };
@@ -187,9 +174,82 @@ TEST_F(JobSkillCreateCycleTest, AnAnswerShowsTheMadeItemOrTheFailure) {
     EXPECT_TRUE(window->GetControl(L"BTN_OK")->IsEnable());
     EXPECT_FALSE(IsCreateAnimationPlaying());
     EXPECT_TRUE(g_bJS3Busy) << "the next OK action resets the window";
+    EXPECT_EQ(ResultSlot()->GetControl(L"IMG_COUNT")->Text(), kCase.bClosed ? L"0" : L"2");
     JobSkillItem3DoActionCreateItem(window);
+    EXPECT_EQ(ResultSlot(), nullptr) << "the emptied window shows no result";
   }
-  EXPECT_EQ(ResultSlot()->GetControl(L"IMG_COUNT")->Text(), L"0");
+}
+
+tagTblDefTable184Elem ResultOf(int32_t iItemNo, int32_t iCount, int32_t iWeight) {
+  tagTblDefTable184Elem kResult;
+  kResult.resultItemNo = iItemNo;
+  kResult.f2 = iCount;
+  kResult.weight = iWeight;
+  return kResult;
+}
+
+// Where each created result slot's move ends: its centre, by id.
+std::vector<std::pair<std::wstring, int32_t>> SlotCentres(XUI::CXUI_Wnd* pkArea) {
+  std::vector<std::pair<std::wstring, int32_t>> kCentres;
+  for (size_t i = 0; pkArea->GetChildAt(i) != nullptr; ++i) {
+    auto* pkSlot = dynamic_cast<QdMoveAnimateWnd*>(pkArea->GetChildAt(i));
+    if (pkSlot == nullptr || !pkSlot->IsTemporaryChild()) continue;
+    kCentres.emplace_back(pkSlot->ID(), static_cast<int32_t>(pkSlot->GetEndPoint().x) + pkSlot->Width() / 2);
+  }
+  return kCentres;
+}
+
+TEST_F(JobSkillCreateCycleTest, ResultSlotsFanOutToEqualParts) {
+  Run("function Get_JS3ResultRateUVIdx(v) return math.floor(v / 1000) end");
+  // Two results within the total; then three past a total of 5000: the
+  // second is cut, the third dropped, and the extra slot shows.
+  FillJobSkillTables({{31, 200, 0, 1, 900}}, {{900, {{7001, 0, 5}}}}, {}, {{900, 10000}},
+                     {{900, {ResultOf(8001, 1, 6000), ResultOf(8002, 2, 4000)}}});
+  SetJobSkill3CreateItem(window, 31);
+  BuildResultSlots(window, 900);
+  XUI::CXUI_Wnd* pkArea = window->GetControl(L"DMY_TRG_ITEM");
+  EXPECT_EQ(SlotCentres(pkArea), (std::vector<std::pair<std::wstring, int32_t>>{{L"FMA_JS3_TRG_SLOT0", 100},
+                                                                               {L"FMA_JS3_TRG_SLOT1", 200}}));
+  XUI::CXUI_Wnd* pkSecond = pkArea->GetControl(L"FMA_JS3_TRG_SLOT1");
+  EXPECT_EQ(pkSecond->GetControl(L"IMG_COUNT")->Text(), L"2");
+  EXPECT_EQ(pkSecond->GetControl(L"IMG_SLOT_ANI")->ImgName(), L"../Data/6_ui/tech/tcBoxLine04.tga");
+  EXPECT_FALSE(pkSecond->GetControl(L"IMG_CLOSED")->VIsVisible());
+  FillJobSkillTables({{31, 200, 0, 1, 900}}, {{900, {{7001, 0, 5}}}}, {}, {{900, 5000}},
+                     {{900, {ResultOf(8001, 1, 3000), ResultOf(8002, 2, 4000), ResultOf(8003, 1, 1000)}}});
+  BuildResultSlots(window, 900);
+  EXPECT_EQ(SlotCentres(pkArea), (std::vector<std::pair<std::wstring, int32_t>>{
+                                     {L"FMA_JS3_TRG_SLOT0", 75}, {L"FMA_JS3_TRG_SLOT1", 150}, {L"FMA_JS3_TRG_SLOT_REMAIN", 225}}));
+  EXPECT_TRUE(pkArea->GetControl(L"FMA_JS3_TRG_SLOT_REMAIN")->GetControl(L"IMG_REMAIN")->VIsVisible());
+}
+
+// The application's clock of the slot moves, in seconds.
+float g_fCycleNow = 10.0f;
+float CycleNow() { return g_fCycleNow; }
+
+TEST_F(JobSkillCreateCycleTest, AChangeCollapsesTheRowBeforeTheNewOneIsBuilt) {
+  RuntimeGlobals::SetApplicationClock(&CycleNow);
+  FillJobSkillTables({{31, 200, 0, 1, 900}}, {{900, {{7001, 0, 5}}}}, {}, {{900, 10000}},
+                     {{900, {ResultOf(8001, 1, 10000)}}});
+  SetJobSkill3CreateItem(window, 31);
+  EXPECT_EQ(g_iJS3PendingRecipe, 900);
+  Run("JobSkillItem3_Tick(GetUIWnd('SFRM_JL3_ITEM_CREATE'))");
+  XUI::CXUI_Wnd* pkArea = window->GetControl(L"DMY_TRG_ITEM");
+  auto* pkFirst = dynamic_cast<QdMoveAnimateWnd*>(pkArea->GetControl(L"FMA_JS3_TRG_SLOT0"));
+  ASSERT_NE(pkFirst, nullptr);
+  EXPECT_EQ(g_iJS3PendingRecipe, 0);
+  g_fCycleNow += 0.1f;
+  RefreshNeedSlots();
+  JobSkillItem3Tick(window);
+  EXPECT_TRUE(g_bJS3Collapsed);
+  EXPECT_EQ(static_cast<int32_t>(pkFirst->GetEndPoint().x), 150 - 20) << "back to the centre";
+  JobSkillItem3Tick(window);
+  EXPECT_EQ(g_iJS3PendingRecipe, 900) << "waiting for the first slot to arrive";
+  g_fCycleNow += 0.1f;
+  pkFirst->FinishMove();
+  JobSkillItem3Tick(window);
+  EXPECT_EQ(g_iJS3PendingRecipe, 0);
+  EXPECT_FALSE(g_bJS3Collapsed);
+  EXPECT_EQ(SlotCentres(pkArea), (std::vector<std::pair<std::wstring, int32_t>>{{L"FMA_JS3_TRG_SLOT0", 150}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemLists.h"
@@ -64,12 +65,11 @@ constexpr const char* kCreateWindow = R"(<FORM ID="SFRM_JL3_ITEM_CREATE" W="600"
   <ICON ID="ICN_HISTORY" Y="400" W="30" H="30"><FORM ID="DMY_SAVEIDX" W="1" H="1"/></ICON>
   <BUILD ID="BLD_HISTORY_SLOT" Y="400" TARGET_ID="ICN_HISTORY" X_COUNT="5" Y_COUNT="1" X_GAB="32"/>
   <BUTTON ID="BTN_PAGE_L" W="10" H="10"/><BUTTON ID="BTN_PAGE_R" W="10" H="10"/>
-  <FORM ID="DMY_TRG_ITEM" Y="300" W="300" H="50">
-    <FORM_MOVE_ANIMATE_WND ID="FMA_JS3_TRG_SLOT0" X="10" W="40" H="40"><ICON ID="ICON_TRG_SLOT" W="40" H="40"/>
-      <IMG ID="IMG_CLOSED" W="40" H="40"/><IMG ID="IMG_REMAIN" W="40" H="40"/><IMG ID="IMG_SLOT_ANI" W="40" H="40"/>
-      <FORM ID="IMG_COUNT" W="40" H="10"/></FORM_MOVE_ANIMATE_WND>
-  </FORM>
-</FORM>)";
+  <FORM ID="DMY_TRG_ITEM" Y="300" W="300" H="50"/>
+</FORM>
+<FORM_MOVE_ANIMATE_WND ID="FMA_JS3_TRG_SLOT" X="10" W="40" H="40"><ICON ID="ICON_TRG_SLOT" W="40" H="40"/>
+  <IMG ID="IMG_CLOSED" W="40" H="40"/><IMG ID="IMG_REMAIN" W="40" H="40"/><IMG ID="IMG_SLOT_ANI" W="40" H="40"/>
+  <FORM ID="IMG_COUNT" W="40" H="10"/></FORM_MOVE_ANIMATE_WND>)";
 
 // The view: the major skill's icon, eight job-skill frames and the gauge.
 constexpr const char* kViewWindow = R"(<FORM ID="SFRM_JOB_SKILL_VIEW" W="500" H="500">
@@ -143,7 +143,8 @@ void DefineItemsAndNames() {
 void FillJobSkillTables(const std::vector<SEntry>& kEntries,
                         const std::vector<std::pair<int32_t, std::vector<RecipeMaterial>>>& kRecipes,
                         const std::vector<SMaterial>& kMaterials,
-                        const std::vector<std::pair<int32_t, int32_t>>& kRateTotals) {
+                        const std::vector<std::pair<int32_t, int32_t>>& kRateTotals,
+                        const std::vector<std::pair<int32_t, std::vector<tagTblDefTable184Elem>>>& kResults) {
   DefTables kTables;
   const int32_t aaiSkills[][3] = {{100, 1, 1}, {200, 2, 21}, {300, 10, 1}, {400, 4, 21}, {500, 5, 11}};
   for (const auto& aiSkill : aaiSkills) {
@@ -181,6 +182,7 @@ void FillJobSkillTables(const std::vector<SEntry>& kEntries,
     kRow.totalWeight = iTotal;
     tabletest::At<184>(kTables)[iGroup] = kRow;
   }
+  for (const auto& [iGroup, kRows] : kResults) tabletest::At<184>(kTables)[iGroup].results = kRows;
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
 }
 
@@ -224,6 +226,8 @@ void JobSkillTest::SetUp() {
   g_kJS3Recipe = tagTblDefTable193();
   g_kJS3History.clear();
   g_iJS3HistoryOffset = 0;
+  g_iJS3PendingRecipe = 0;
+  g_bJS3Collapsed = false;
 }
 
 void JobSkillTest::TearDown() {

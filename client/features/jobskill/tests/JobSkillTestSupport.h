@@ -44,7 +44,8 @@ struct SMaterial {
 void FillJobSkillTables(const std::vector<SEntry>& kEntries,
                         const std::vector<std::pair<int32_t, std::vector<RecipeMaterial>>>& kRecipes = {},
                         const std::vector<SMaterial>& kMaterials = {},
-                        const std::vector<std::pair<int32_t, int32_t>>& kRateTotals = {});
+                        const std::vector<std::pair<int32_t, int32_t>>& kRateTotals = {},
+                        const std::vector<std::pair<int32_t, std::vector<tagTblDefTable184Elem>>>& kResults = {});
 // Skill 100's definition, named by text 100.
 void DefineGatherSkill();
 

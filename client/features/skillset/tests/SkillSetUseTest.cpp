@@ -10,7 +10,7 @@
 #include "client/features/skillset/SkillSetUse.h"
 #include "client/features/skillset/tests/SkillSetTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IDispatchReport.h"
+#include "client/net/tests/ReportLog.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -23,22 +23,6 @@ using skillsettest::SkillSetTest;
 
 constexpr int32_t kSkillA = 101001;
 constexpr int32_t kSkillB = 102001;
-
-class ChatLines : public IDispatchReport {
- public:
-  void AddLogMessage(const SChatLog&, const std::wstring&, bool, int32_t, bool, bool, bool) override {}
-  void AddModeLogMessage(const std::wstring& text, uint8_t mode, bool flag1, bool flag2) override {
-    lines.push_back(std::string(text.begin(), text.end()) + "/" + std::to_string(mode) + (flag1 && flag2 ? "ff" : ""));
-  }
-  void AddLogMessageTT(int32_t, const SChatLog&) override {}
-  void AddNoticeLine(const std::wstring&, uint8_t) override {}
-  void ShowMsgBoxLogTT(int32_t) override {}
-  void AddWarnData(const std::wstring&, int32_t, bool) override {}
-  void PlayUISound(const std::wstring&) override {}
-  void PlayPlayerSound(const std::wstring&) override {}
-
-  std::vector<std::string> lines;
-};
 
 SSkillSet SetOfSkills(uint8_t bySetNo, std::initializer_list<int32_t> kSkills) {
   SSkillSet kSet;
@@ -94,7 +78,7 @@ class SkillSetUseTest : public SkillSetTest {
   QdSkillSetPlayer& Sets() { return player.actor->GetSkillSetPlayer(); }
 
   Kt::ManualClock clock;
-  ChatLines chat;
+  nettest::ReportLog chat;
 };
 
 TEST_F(SkillSetUseTest, ASetStartsUnlessLockedOrCoolingDown) {
@@ -106,10 +90,10 @@ TEST_F(SkillSetUseTest, ASetStartsUnlessLockedOrCoolingDown) {
   player.unit.Set(2, 1);
   UseSkillSet(32);
   EXPECT_EQ(Sets().GetState(), 0) << "a class grade below the condition";
-  EXPECT_TRUE(chat.lines.empty());
+  EXPECT_TRUE(chat.log.empty());
   player.actor->StartSkillCoolTime(kSkillB);
   UseSkillSet(31);
-  EXPECT_EQ(chat.lines, std::vector<std::string>{"cooling/2ff"});
+  EXPECT_EQ(chat.log, std::vector<std::string>{"chat cooling/2 ff"});
   EXPECT_EQ(Sets().GetState(), 0);
   clock.Advance(3000);
   UseSkillSet(31);
