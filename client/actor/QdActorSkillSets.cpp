@@ -6,6 +6,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "engine/system/NiSystemClock.h"
+#include "rules/skills/GetClassLevel.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -23,15 +24,6 @@ enum ESkillSetKind : int32_t { KIND_CLASS_TIER = 1, KIND_BY_COUNT = 2, KIND_BY_L
 constexpr uint16_t kAbilLevel = 1;
 constexpr uint16_t kAbilClass = 2;
 constexpr uint16_t kAbilExtraSkillSets = 65010;
-
-// Classes 1-4 are tier 1, 5-12 tier 2, 13-20 tier 3, 21-28 tier 4.
-int32_t ClassTier(int32_t iClass) {
-  if (iClass >= 1 && iClass <= 4) return 1;
-  if (iClass >= 5 && iClass <= 12) return 2;
-  if (iClass >= 13 && iClass <= 20) return 3;
-  if (iClass >= 21 && iClass <= 28) return 4;
-  return 0;
-}
 
 // Whether the set is among the first iCount rows of the kind, in table order.
 bool AmongFirstOfKind(const std::vector<SSkillSetRow>& kRows, int32_t iKind, int32_t iCount, int32_t iSetNo) {
@@ -70,7 +62,7 @@ int32_t QdActor::CheckUseSkillSet(const CUnit* pkUnit, int32_t iSetNo) const {
   const int32_t iUnlocked = pkUnit->GetAbil(kAbilExtraSkillSets);
   switch (kRow->iKind) {
     case KIND_CLASS_TIER:
-      return ClassTier(pkUnit->GetAbil(kAbilClass)) < kRow->iValue ? SKILLSET_LOW_TIER : SKILLSET_USABLE;
+      return GetClassLevel(pkUnit->GetAbil(kAbilClass)) < kRow->iValue ? SKILLSET_LOW_TIER : SKILLSET_USABLE;
     case KIND_BY_COUNT:
       return AmongFirstOfKind(kRows, KIND_BY_COUNT, iUnlocked, iSetNo) ? SKILLSET_USABLE : SKILLSET_LOCKED;
     case KIND_BY_LEVEL: {

@@ -107,7 +107,8 @@ bool QdSkillSetPlayer::GetSkillSetCoolTime(const QdActor* pkActor, uint8_t bySet
   return true;
 }
 
-bool QdSkillSetPlayer::GetSkillSetNames(uint8_t bySetNo, std::vector<std::wstring>& kNames) const {
+bool QdSkillSetPlayer::GetSkillSetNames(uint8_t bySetNo, std::vector<std::wstring>& kNames,
+                                        std::vector<int32_t>* pkSlots) const {
   const SSkillSet* pkSet = FindSkillSet(bySetNo);
   if (pkSet == nullptr) return false;
   const ActorServices& kServices = ActorServices::Get();
@@ -122,6 +123,7 @@ bool QdSkillSetPlayer::GetSkillSetNames(uint8_t bySetNo, std::vector<std::wstrin
       kName += std::to_wstring(pkDef->Level);
     }
     kNames.push_back(kName);
+    if (pkSlots != nullptr) pkSlots->push_back(i);
   }
   return true;
 }

@@ -48,8 +48,9 @@ class QdSkillSetPlayer {
   bool PrepareSkillSet(uint8_t bySetNo);
   // The longest cool time still running among the set's skills (ms).
   bool GetSkillSetCoolTime(const QdActor* pkActor, uint8_t bySetNo, uint32_t& dwMs) const;
-  // The name of each skill of the set, with its level.
-  bool GetSkillSetNames(uint8_t bySetNo, std::vector<std::wstring>& kNames) const;
+  // The name of each defined skill of the set, with its level; with slots,
+  // the slot of each name.
+  bool GetSkillSetNames(uint8_t bySetNo, std::vector<std::wstring>& kNames, std::vector<int32_t>* pkSlots = nullptr) const;
   void SetSkillSets(const CONT_USER_SKILLSET& kSets) { m_kSets = kSets; }
   void SetPendingSkillSets(const CONT_USER_SKILLSET& kSets) { m_kPendingSets = kSets; }
   // The pending sets replace the active ones of their numbers; the pending

@@ -6,10 +6,12 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
+#include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/ranking/RankingInstall.h"
+#include "client/features/skillset/SkillSetInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
@@ -46,6 +48,8 @@ void JoinClientParts() {
   InstallExpedition();
   InstallLoginRoad();
   InstallRanking();
+  InstallSkillSet();
+  InstallJobSkill();
   InstallMaps();
   InstallQuest();
   InstallStatusEffects();

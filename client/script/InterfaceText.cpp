@@ -1,5 +1,7 @@
 #include "client/script/InterfaceText.h"
 
+#include <set>
+
 #include "client/script/QdTextLookup.h"
 #include "engine/system/NiLogger.h"
 
@@ -17,4 +19,10 @@ const std::wstring& TTW(int32_t number) {
     return empty;
   }
   return g_pkTT->GetTextW(number);
+}
+
+void ReportTextFormatMismatch(int32_t number) {
+  static std::set<int32_t> s_kReported;
+  if (!s_kReported.insert(number).second) return;
+  NiLogger(9, "[WARNING] text %d does not fit its arguments\n", number);
 }

@@ -22,6 +22,22 @@ std::wstring FormatTTW(int32_t number, size_t bufferUnits, const Args&... args) 
   return out;
 }
 
+// Logs once per text number that its conversions do not fit the arguments.
+void ReportTextFormatMismatch(int32_t number);
+
+// As FormatTTW, but a text whose conversions do not fit the arguments gives
+// the empty text (logged once per number).
+template <class... Args>
+std::wstring FormatTTWOrEmpty(int32_t number, size_t bufferUnits, const Args&... args) {
+  std::wstring out;
+  if (!crt::TryFormat(out, TTW(number).c_str(), args...)) {
+    ReportTextFormatMismatch(number);
+    return std::wstring();
+  }
+  if (bufferUnits > 0 && out.size() >= bufferUnits) out.resize(bufferUnits - 1);
+  return out;
+}
+
 // The four custom-value placeholders of item texts and their abilities.
 struct ItemCustomValue {
   const wchar_t* placeholder;

@@ -8,9 +8,9 @@ UIFeaturePorts& FeaturePorts() {
 }
 
 std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
-  static_assert(sizeof(UIFeaturePorts) == 14 * sizeof(void*), "every port is listed");
+  static_assert(sizeof(UIFeaturePorts) == 15 * sizeof(void*), "every port is listed");
   return neutral::Empty("selection, chatGuild, community, processing, enhancement, quests, shops, housing, party, "
-                        "missions, maps, content, skills, movies",
+                        "missions, maps, content, skills, skillSets, movies",
                         selection, chatGuild, community, processing, enhancement, quests, shops, housing, party,
-                        missions, maps, content, skills, movies);
+                        missions, maps, content, skills, skillSets, movies);
 }

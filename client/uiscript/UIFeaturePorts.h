@@ -18,6 +18,7 @@ class IUIProcessingPort;
 class IUIQuestPort;
 class IUISelectionPort;
 class IUIShopPort;
+class IUISkillSetPort;
 class IUISkillWindowPort;
 
 struct UIFeaturePorts {
@@ -34,6 +35,7 @@ struct UIFeaturePorts {
   IUIMapPort* maps = nullptr;
   IUIContentPort* content = nullptr;
   IUISkillWindowPort* skills = nullptr;
+  IUISkillSetPort* skillSets = nullptr;
   IUIMoviePort* movies = nullptr;
 
   // The ports nobody installed, by name (the neutral-seams list).

@@ -84,6 +84,10 @@ class QdMySkill {
 
   CONT_USER_SKILLSET& GetSkillSet() { return m_kSkillSet; }
   const CONT_USER_SKILLSET& GetSkillSet() const { return m_kSkillSet; }
+  void SetSkillSetMap(const CONT_USER_SKILLSET& sets) { m_kSkillSet = sets; }
+  // uint32 count, then per set in ascending number a mark: 1 and the set
+  // number for an empty set, 2 and the 101-byte record otherwise.
+  static void WriteSkillSetMap(const CONT_USER_SKILLSET& sets, Kt::Stream& stream);
   void Swap(QdMySkill& other);
 
  private:

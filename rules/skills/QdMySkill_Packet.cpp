@@ -16,19 +16,6 @@ const std::set<uint8_t> kDefaultSavedTypes = {1, 6, 7};
 
 bool IsFullRecord(uint8_t kind) { return kind == 1 || kind == 33; }
 
-void WriteSkillSets(const CONT_USER_SKILLSET& sets, Kt::Stream& stream) {
-  stream.Push(static_cast<uint32_t>(sets.size()));
-  for (const auto& [setNo, set] : sets) {
-    if (set.IsEmpty()) {
-      stream.Push(kEmptySet);
-      stream.Push(setNo);
-    } else {
-      stream.Push(kFullSet);
-      stream.Push(set);
-    }
-  }
-}
-
 // Sets up to the first one the stream cannot supply.
 CONT_USER_SKILLSET ReadSkillSets(Kt::Stream& stream) {
   CONT_USER_SKILLSET sets;
@@ -45,6 +32,19 @@ CONT_USER_SKILLSET ReadSkillSets(Kt::Stream& stream) {
 }
 
 }  // namespace
+
+void QdMySkill::WriteSkillSetMap(const CONT_USER_SKILLSET& sets, Kt::Stream& stream) {
+  stream.Push(static_cast<uint32_t>(sets.size()));
+  for (const auto& [setNo, set] : sets) {
+    if (set.IsEmpty()) {
+      stream.Push(kEmptySet);
+      stream.Push(setNo);
+    } else {
+      stream.Push(kFullSet);
+      stream.Push(set);
+    }
+  }
+}
 
 void QdMySkill::WriteGroup(int group, Kt::Stream& stream) const {
   const CONT_LEARNED& learned = m_kGroup[group - 1];
@@ -80,7 +80,7 @@ void QdMySkill::WriteToPacket(uint16_t flags, Kt::Stream& stream) const {
       stream.Push(level);
     }
   }
-  WriteSkillSets(m_kSkillSet, stream);
+  WriteSkillSetMap(m_kSkillSet, stream);
 }
 
 bool QdMySkill::ReadFromPacket(Kt::Stream& stream) {

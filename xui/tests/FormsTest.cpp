@@ -144,6 +144,19 @@ TEST(BuilderCopyCount, NamesNoMoreCopiesThanAWindowHolds) {
   }
 }
 
+// A row is never longer than the copies the grid makes.
+TEST(BuilderCopyCount, ARowHoldsTheXCountOfWhatTheGridMakes) {
+  const struct {
+    int32_t x, y, across;
+  } cases[] = {{3, 4, 3}, {10, 1, 10}, {2000000000, 0, 0}, {-5, 3, 0}, {100000, 1, 4096}};
+  for (const auto& c : cases) {
+    CXUI_Builder builder;
+    builder.CountX() = c.x;
+    builder.CountY() = c.y;
+    EXPECT_EQ(builder.CopiesAcross(), c.across) << c.x << " x " << c.y;
+  }
+}
+
 TEST_F(XuiTest, FullFormCoversTheScreen) {
   Globals().screenSize = POINT2(1280, 720);
   Globals().fixedResolution = false;

@@ -139,4 +139,6 @@ int32_t CXUI_Builder::CopyCount() const {
   return static_cast<int32_t>(std::min<int64_t>(count, static_cast<int64_t>(MAX_CONTROLS)));
 }
 
+int32_t CXUI_Builder::CopiesAcross() const { return CopyCount() == 0 ? 0 : std::min(countX_, CopyCount()); }
+
 }  // namespace XUI

@@ -25,6 +25,9 @@ class CXUI_Builder : public CXUI_Wnd {
   // The copies the grid names, CountX x CountY, at most MAX_CONTROLS (no
   // window tree holds more); 0 when either count is not positive.
   int32_t CopyCount() const;
+  // The copies of one row: the X count, at most CopyCount (a layout's count
+  // with no rows or beyond what a window tree holds makes no more).
+  int32_t CopiesAcross() const;
   int32_t GapX() const { return gapX_; }
   int32_t GapY() const { return gapY_; }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/jobskill/JobSkillCreateWindow.h"
+#include "client/features/jobskill/JobSkillView.h"
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
@@ -71,3 +73,9 @@ std::wstring DispatchWindows::BuildValueText(uint32_t value) { return ::BuildVal
 int32_t DispatchWindows::GetItemRarityGrade(const QdBase_Item& item) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(item);
 }
+
+bool DispatchWindows::IsJobSkillWndOpen() { return IsJobSkillViewOpen(); }
+
+void DispatchWindows::RefreshJobSkillWnd() { RefreshJobSkillView(); }
+
+void DispatchWindows::RefreshJobSkillCreateSlots() { RefreshNeedSlots(); }

@@ -38,9 +38,9 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshGemStore() override {}
   void ReloadActiveStatus() override {}
   void RefreshQuestEffectEvent() override {}
-  bool IsJobSkillWndOpen() override { return false; }
-  void RefreshJobSkillWnd() override {}
-  void RefreshJobSkillCreateSlots() override {}
+  bool IsJobSkillWndOpen() override;
+  void RefreshJobSkillWnd() override;
+  void RefreshJobSkillCreateSlots() override;
   // The experience is the gain: the notice compares the held expertness
   // with the held one plus the gain.
   void ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) override;

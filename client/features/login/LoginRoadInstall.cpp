@@ -8,10 +8,12 @@
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/features/jobskill/JobSkillLearn.h"
 #include "client/features/login/LoginRoadPort.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
+#include "client/features/skillset/SkillSetWindow.h"
 #include "client/features/login/SelectStageWorld.h"
 #include "client/features/login/UISelectionPort.h"
 #include "client/features/login/lwSelectStage.h"
@@ -45,13 +47,13 @@ class LoginSelectionPort : public ILoginSelectionPort {
   }
 };
 
-// Of the small client states the road serves the stage's extra character
-// slots and the play-time display's notice timer; the skill-set and
-// job-skill parts are not in the client yet.
+// The small client states: the skill-set window's save button, the
+// job-skill learn answer, the stage's extra character slots and the
+// play-time display's notice timer.
 class SelectStageStatePort : public IClientStatePort {
  public:
-  void SetSkillSetSaveEnable(bool) override {}
-  void ShowJobSkillResult(uint32_t) override {}
+  void SetSkillSetSaveEnable(bool bEnable) override { ChangeSaveState(bEnable); }
+  void ShowJobSkillResult(uint32_t uiCode) override { OnRecvJobSkillLearnResult(uiCode); }
   void ResetPlayTimeTimer(int32_t iValue) override {
     QdPlayTimeUI::Instance().ResetNotice(static_cast<uint32_t>(std::max(0, iValue)));
   }

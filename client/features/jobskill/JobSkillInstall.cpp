@@ -1,0 +1,18 @@
+#include "client/features/jobskill/JobSkillInstall.h"
+
+#include "client/features/jobskill/JobSkillCreateCycle.h"
+#include "client/features/jobskill/JobSkillHistory.h"
+#include "client/features/jobskill/JobSkillItemScripts.h"
+#include "client/features/jobskill/JobSkillLearnScripts.h"
+#include "client/features/jobskill/JobSkillViewScripts.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
+
+void InstallJobSkill() {
+  AddScriptRegistration(&RegisterJobSkillItemScript);
+  AddScriptRegistration(&RegisterJobSkillViewScript);
+  AddScriptRegistration(&RegisterJobSkillLearnScript);
+  AddScriptRegistration(&RegisterJobSkillNfyScript);
+  Ports().Install(EPacketReceiver::JobSkillWindowUpdate, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateHistory(kPacket); });
+  Ports().Install(EPacketReceiver::JobSkillItemResult, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateResult(kPacket); });
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The skill sets as the icon layer reaches them.
+#include "client/uiscript/IUISkillSetPort.h"
+
+class SkillSetPort : public IUISkillSetPort {
+ public:
+  void SetSkillSetNextDelay(XUI::CXUI_Wnd* slotIcon, int32_t skillNo) override;
+  void UseSkillSet(int32_t setNo) override;
+  void ShowSkillSetToolTip(int32_t setNo) override;
+  void ShowBasicSkillSetToolTip(int32_t setNo) override;
+};

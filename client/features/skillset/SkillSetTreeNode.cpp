@@ -1,0 +1,13 @@
+#include "client/features/skillset/SkillSetTreeNode.h"
+
+#include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDef.h"
+
+QdSkillTree::stTreeNode* SkillSetKeyNode(int32_t iSkillNo) { return g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(iSkillNo)); }
+
+const CSkillDef* SkillSetOwnDef(int32_t iSkillNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
+}
+
+QdSkillTree::stTreeNode* SkillSetNameNode(const CSkillDef& kDef) { return SkillSetKeyNode(kDef.GetNameNo()); }

@@ -1,0 +1,14 @@
+#pragma once
+// The skill tree's node for a skill of a set: the node of the skill's key
+// skill number; without one, the node of the key of its own definition's
+// name text number.
+#include <cstdint>
+
+#include "client/world/skill/QdSkillTree.h"
+
+class CSkillDef;
+
+QdSkillTree::stTreeNode* SkillSetKeyNode(int32_t iSkillNo);
+// The skill's own definition, or null.
+const CSkillDef* SkillSetOwnDef(int32_t iSkillNo);
+QdSkillTree::stTreeNode* SkillSetNameNode(const CSkillDef& kDef);

@@ -1,0 +1,176 @@
+// The basic skill sets: building them slot by slot, copying them over the
+// player's sets, the learned checks, and the help window that announces a
+// set once.
+#include <gtest/gtest.h>
+
+#include "client/features/skillset/BasicSkillSets.h"
+#include "client/features/skillset/SkillSetWindow.h"
+#include "client/features/skillset/tests/SkillSetTestSupport.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace {
+
+using skillsettest::SkillSetTest;
+
+class BasicSkillSetsTest : public SkillSetTest {
+ protected:
+  BasicSkillSetsTest() {
+    for (int32_t iSkillNo : {101001, 102001, 103001, 104001}) {
+      ActionSkillTable::SSkill kSkill;
+      kSkill.iSkillNo = iSkillNo;
+      kSkill.byType = 2;  // an active skill, learned into group 2
+      skills.Add(kSkill);
+    }
+    skills.Build();
+    // The scripts' shown flags and the tooltip they would open.
+    Run("shown = {} tips = {} "
+        "function GetLearnBasicSkill(s) return shown['l' .. s] == 1 end "
+        "function GetReadyBasicSkill(s) return shown['r' .. s] == 1 end "
+        "function SetLearnBasicSkill(s, v) shown['l' .. s] = v end "
+        "function SetReadyBasicSkill(s, v) shown['r' .. s] = v end "
+        "function CallMutableToolTipText(text, pt) tips[#tips + 1] = text:GetStr() end");
+  }
+  const CONT_USER_SKILLSET& Basic() const { return player.actor->GetSkillSetPlayer().GetPendingSkillSets(); }
+  void Learn(int32_t iSkillNo) {
+    player.unit.GetMySkill().AddSkill(iSkillNo, 0);
+    ASSERT_TRUE(player.unit.GetMySkill().IsExist(iSkillNo, false)) << iSkillNo;
+  }
+  static SSkillSet SetOf(uint8_t bySetNo, std::vector<std::pair<int32_t, int32_t>> kSlots) {
+    SSkillSet kSet;
+    kSet.bySetNo = bySetNo;
+    for (size_t i = 0; i < kSlots.size(); ++i) {
+      kSet.iSkillNo[i] = kSlots[i].first;
+      kSet.iCheckSkillNo[i] = kSlots[i].second;
+    }
+    return kSet;
+  }
+  XUI::CXUI_Wnd* Help() const { return XUI::CXUI_Manager::Instance().FindActive(L"FRM_HELP_BASIC_SKILLSET"); }
+};
+
+TEST_F(BasicSkillSetsTest, SlotsAreAppendedAfterTheUsedOnes) {
+  Run("assert(SetBasicSkillSet(31, 101001, 0, 5, 3)) assert(SetBasicSkillSet(31, 102001, 7, 5, 3))");
+  ASSERT_EQ(Basic().count(31), 1u);
+  const SSkillSet& kSet = Basic().at(31);
+  EXPECT_EQ(kSet.bySetNo, 31);
+  const int32_t aiSkills[] = {101001, 101001, 101001, 102001, 102001, 102001, 0, 0, 0, 0};
+  const int32_t aiDelays[] = {5, 0, 0, 5, 0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(kSet.iSkillNo[i] + 0, aiSkills[i]) << i;
+    EXPECT_EQ(kSet.byDelay[i], aiDelays[i]) << i;
+    EXPECT_EQ(kSet.iCheckSkillNo[i] + 0, i >= 3 && i < 6 ? 7 : 0) << i;
+  }
+  Run("assert(SetBasicSkillSet(32, 101001, 0, 5, 0))");
+  EXPECT_TRUE(Basic().at(32).IsEmpty()) << "a count of 0 still makes the set";
+  Run("assert(SetBasicSkillSet(31, 103001, 0, 1, 20)) assert(SetBasicSkillSet(31, 104001, 0, 1, 1))");
+  EXPECT_EQ(Basic().at(31).iSkillNo[9] + 0, 103001) << "a full set takes no more";
+  Run("ClearBasicSkillSet()");
+  EXPECT_TRUE(Basic().empty());
+}
+
+TEST_F(BasicSkillSetsTest, ApplyingReplacesOnlyTheSetsOfTheSameNumber) {
+  player.actor->GetSkillSetPlayer().SetSkillSets({{31, SetOf(31, {{1, 0}})}, {40, SetOf(40, {{2, 0}})}});
+  Run("SetBasicSkillSet(31, 101001, 0, 5, 1) SetBasicSkillSet(33, 102001, 0, 5, 1) ApplyBasicSkillSetToSkillSet()");
+  const CONT_USER_SKILLSET& kSets = player.actor->GetSkillSetPlayer().GetSkillSets();
+  ASSERT_EQ(kSets.size(), 3u);
+  EXPECT_EQ(kSets.at(31).iSkillNo[0] + 0, 101001);
+  EXPECT_EQ(kSets.at(33).iSkillNo[0] + 0, 102001);
+  EXPECT_EQ(kSets.at(40).iSkillNo[0] + 0, 2);
+}
+
+TEST_F(BasicSkillSetsTest, LearnedChecksTestTheEffectiveSkillsUpToTheFirstEmptySlot) {
+  Learn(101001);
+  Learn(103001);
+  player.actor->GetSkillSetPlayer().SetSkillSets({
+      {31, SetOf(31, {{101001, 0}, {kSkillSetPauseSkill, 0}, {102001, 103001}})},  // all learned
+      {32, SetOf(32, {{101001, 0}, {102001, 0}})},                                 // one of two
+      {33, SetOf(33, {{0, 0}, {102001, 0}})},                                      // first slot empty
+      {34, SetOf(34, {{kSkillSetPauseSkill, 0}})},
+      {35, SetOf(35, {{102001, 0}, {0, 0}, {101001, 0}})},                         // none before the gap
+  });
+  struct Case {
+    int32_t iSetNo;
+    bool bAll;
+    bool bAnswer;
+  };
+  const Case akCases[] = {{31, true, true},  {31, false, true}, {32, true, false}, {32, false, true},
+                          {33, true, true},  {33, false, false}, {34, true, true},  {34, false, false},
+                          {35, true, false}, {35, false, false}, {36, true, false}, {36, false, false}};
+  for (const Case& kCase : akCases) {
+    Run(std::string("answer = CheckUseSkillSetNo(") + std::to_string(kCase.iSetNo) + ", " +
+        (kCase.bAll ? "true" : "false") + ")");
+    EXPECT_EQ(Global("answer"), kCase.bAnswer ? "true" : "false") << kCase.iSetNo << " " << kCase.bAll;
+  }
+}
+
+TEST_F(BasicSkillSetsTest, TheHelpWindowAnnouncesALearnedSetOnce) {
+  texts.SetText(799403, L"Set %d learned");
+  texts.SetText(799409, L"Set %d: use set %d");
+  Learn(101001);
+  player.actor->GetSkillSetPlayer().SetSkillSets({{33, SetOf(33, {{101001, 0}})}});
+  Run("first = CallHelpBasicSkillSet(33, true)");
+  EXPECT_EQ(Global("first"), "true");
+  ASSERT_NE(Help(), nullptr);
+  EXPECT_EQ(Help()->GetControl(L"FRM_HELP_TITLE")->Text(), L"Set 3 learned");
+  EXPECT_EQ(Help()->GetControl(L"FRM_HELP_CONTENTS")->Text(), L"Set 3: use set 3");
+  auto* pkAuto = dynamic_cast<XUI::CXUI_CheckButton*>(Help()->GetControl(L"FRM_HELP_AUTOSET"));
+  auto* pkCall = dynamic_cast<XUI::CXUI_CheckButton*>(Help()->GetControl(L"FRM_HELP_CALL_SKILLSET"));
+  EXPECT_TRUE(pkAuto->GetCheckState() && pkAuto->VIsVisible());
+  EXPECT_FALSE(pkCall->GetCheckState() || pkCall->VIsVisible());
+  Run("helped = GetHelpSkillSetNo(GetUIWnd('FRM_HELP_BASIC_SKILLSET'))");
+  EXPECT_EQ(Global("helped"), "33");
+  Run("again = CallHelpBasicSkillSet(33, true)");
+  EXPECT_EQ(Global("again"), "false") << "shown once";
+  // The ready notice asks for any learned skill and has its own flag.
+  texts.SetText(799411, L"Ready");
+  Run("ready = CallHelpBasicSkillSet(33, false) readyAgain = CallHelpBasicSkillSet(33, false)");
+  EXPECT_EQ(Global("ready") + Global("readyAgain"), "truefalse");
+  EXPECT_EQ(Help()->GetControl(L"FRM_HELP_TITLE")->Text(), L"Ready");
+  EXPECT_FALSE(pkAuto->VIsVisible());
+  EXPECT_TRUE(pkCall->GetCheckState() && pkCall->VIsVisible());
+  player.actor->GetSkillSetPlayer().SetSkillSets({{34, SetOf(34, {{102001, 0}})}});
+  Run("unlearned = CallHelpBasicSkillSet(34, false)");
+  EXPECT_EQ(Global("unlearned"), "false") << "no skill of the set learned";
+}
+
+TEST_F(BasicSkillSetsTest, AHelpTextThatDoesNotMatchItsArgumentsIsEmpty) {
+  texts.SetText(799403, L"Set %s");
+  texts.SetText(799409, L"Set %s %d");
+  Learn(101001);
+  player.actor->GetSkillSetPlayer().SetSkillSets({{31, SetOf(31, {{101001, 0}})}});
+  Run("assert(CallHelpBasicSkillSet(31, true))");
+  EXPECT_EQ(Help()->GetControl(L"FRM_HELP_TITLE")->Text(), L"");
+  EXPECT_EQ(Help()->GetControl(L"FRM_HELP_CONTENTS")->Text(), L"");
+}
+
+TEST_F(BasicSkillSetsTest, TheSetIconGreysUnlessEverySkillIsLearnedAndKnown) {
+  Learn(101001);
+  player.actor->GetSkillSetPlayer().SetSkillSets({{31, SetOf(31, {{101001, 0}})}, {32, SetOf(32, {{102001, 0}})}});
+  XUI::CXUI_Wnd* pkHelp = XUI::CXUI_Manager::Instance().Activate(L"FRM_HELP_BASIC_SKILLSET", false, L"");
+  ASSERT_NE(pkHelp, nullptr);
+  auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(pkHelp->GetControl(L"SFRM_SKILLSET")->GetControl(L"ICN_SKILLSET"));
+  ASSERT_NE(pkIcon, nullptr);
+  XUI::tagIconRecord kRecord = pkIcon->IconInfo();
+  kRecord.key = 0x120;  // the low byte names the set
+  pkIcon->SetIconInfo(kRecord);
+  // Neither skill has a node in the skill tree: the icon greys.
+  pkIcon->SetGrayScale(false);
+  EXPECT_FALSE(CheckUseSkillSetWnd(pkIcon, true));
+  EXPECT_TRUE(pkIcon->GrayScale());
+  kRecord.key = 33;  // no such set: the grey state stays
+  pkIcon->SetIconInfo(kRecord);
+  pkIcon->SetGrayScale(false);
+  EXPECT_FALSE(CheckUseSkillSetWnd(pkIcon, true));
+  EXPECT_FALSE(pkIcon->GrayScale());
+  EXPECT_FALSE(CheckUseSkillSetWnd(Window(), true)) << "not an icon";
+}
+
+TEST_F(BasicSkillSetsTest, TheTooltipNamesTheTwoLetteredSets) {
+  texts.SetText(799404, L"Set %s");
+  Run("CallHelpSkillSetToolTip(31, Point2(1, 2)) CallHelpSkillSetToolTip(32, Point2(1, 2)) "
+      "CallHelpSkillSetToolTip(33, Point2(1, 2)) joined = table.concat(tips, '|')");
+  EXPECT_EQ(Global("joined"), "Set A|Set S|");
+}
+
+}  // namespace

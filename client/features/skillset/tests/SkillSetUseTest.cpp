@@ -1,0 +1,144 @@
+// Using a skill set and the tooltips of set icons: the open condition and
+// the cool-down stop a set, a basic set's tooltip marks what the player can
+// use and shows a run of equal skills once, and the program's installation
+// hands the icon layer the skill sets and the actor its set steps.
+#include <gtest/gtest.h>
+
+#include "base/util/ClockService.h"
+#include "client/actor/ActorServices.h"
+#include "client/features/skillset/SkillSetInstall.h"
+#include "client/features/skillset/SkillSetUse.h"
+#include "client/features/skillset/tests/SkillSetTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ReportLog.h"
+#include "client/uiscript/IUISkillSetPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/skill/QdSkillTree.h"
+#include "engine/system/NiSystemClock.h"
+#include "rules/defs/QdControlDefMgr.h"
+
+namespace {
+
+using skillsettest::SkillSetTest;
+
+constexpr int32_t kSkillA = 101001;
+constexpr int32_t kSkillB = 102001;
+
+SSkillSet SetOfSkills(uint8_t bySetNo, std::initializer_list<int32_t> kSkills) {
+  SSkillSet kSet;
+  kSet.bySetNo = bySetNo;
+  int i = 0;
+  for (int32_t iSkillNo : kSkills) kSet.iSkillNo[i++] = iSkillNo;
+  return kSet;
+}
+
+class SkillSetUseTest : public SkillSetTest {
+ protected:
+  SkillSetUseTest() {
+    clock.SetTick(100000);
+    NiSystemSeconds();
+    clock.Advance(1000);
+    for (int32_t iSkillNo : {kSkillA, kSkillB}) {
+      ActionSkillTable::SSkill kSkill;
+      kSkill.iSkillNo = iSkillNo;
+      kSkill.byType = 2;
+      kSkill.iCoolTime = 3000;
+      kSkill.kAbils = {{551, -1}};  // no global cool time
+      skills.Add(kSkill);
+    }
+    skills.Build();
+    Ports().report = &chat;
+    for (int32_t iText : {401605, 401600, 401606, 799402, 799406, 799407}) texts.SetText(iText, L"");
+    texts.SetText(401605, L"<");
+    texts.SetText(401606, L">");
+    texts.SetText(401600, L"Set ");
+    texts.SetText(799402, L"Basic ");
+    texts.SetText(799406, L"+");
+    texts.SetText(799407, L"-");
+    texts.SetText(799408, L" x%d");
+    texts.SetText(235, L"cooling");
+    Run("tips = {} function CallToolTipText(owner, text, pt, form) "
+        "tips[#tips + 1] = form:GetStr() .. '|' .. text:GetStr() end");
+  }
+  ~SkillSetUseTest() override {
+    Ports().report = nullptr;
+    g_kSkillTree.ClearNodes();
+  }
+  // The tree knows A (learned) and B (not learned).
+  static void TreeOfAAndB() {
+    const CSkillDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+    g_kSkillTree.AddLearnedNode(kSkillA, kDefs.GetDef(kSkillA));
+    g_kSkillTree.AddLearnedNode(kSkillB, kDefs.GetDef(kSkillB));
+    g_kSkillTree.GetNode(kSkillB, true)->m_bLearned = false;
+  }
+  std::string Tip() {
+    Run("tip = tips[#tips] or ''");
+    return Global("tip");
+  }
+  QdSkillSetPlayer& Sets() { return player.actor->GetSkillSetPlayer(); }
+
+  Kt::ManualClock clock;
+  nettest::ReportLog chat;
+};
+
+TEST_F(SkillSetUseTest, ASetStartsUnlessLockedOrCoolingDown) {
+  Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA, kSkillB})}, {32, SetOfSkills(32, {kSkillB})}});
+  ActorServices::Get().skillSetTable = [](std::vector<SSkillSetRow>& kRows) {
+    kRows = {{31, 1, 1}, {32, 1, 3}};
+    return true;
+  };
+  player.unit.Set(2, 1);
+  UseSkillSet(32);
+  EXPECT_EQ(Sets().GetState(), 0) << "a class grade below the condition";
+  EXPECT_TRUE(chat.log.empty());
+  player.actor->StartSkillCoolTime(kSkillB);
+  UseSkillSet(31);
+  EXPECT_EQ(chat.log, std::vector<std::string>{"chat cooling/2 ff"});
+  EXPECT_EQ(Sets().GetState(), 0);
+  clock.Advance(3000);
+  UseSkillSet(31);
+  EXPECT_EQ(Sets().GetState(), 31);
+  ActorServices::Get().skillSetTable = [](std::vector<SSkillSetRow>& kRows) {
+    kRows = {{31, 1, 1}, {32, 1, 1}};
+    return true;
+  };
+  UseSkillSet(32);
+  EXPECT_EQ(Sets().GetState(), 31) << "another set is running";
+}
+
+TEST_F(SkillSetUseTest, ABasicSetTooltipShowsARunOnceAndMarksWhatIsLearned) {
+  TreeOfAAndB();
+  Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA, kSkillA, kSkillA, kSkillB})},
+                       {32, SetOfSkills(32, {kSkillA, 999, kSkillA})}});
+  ShowBasicSkillSetToolTip(31);
+  EXPECT_EQ(Tip(), "ToolTip_Skill|<Basic 1>\n+t0 t2241 x3\n-t0 t2241\n");
+  // A skill without a definition has no line; the lines keep their slots.
+  ShowBasicSkillSetToolTip(32);
+  EXPECT_EQ(Tip(), "ToolTip_Skill|<Basic 2>\n+t0 t2241\n+t0 t2241\n");
+  ShowBasicSkillSetToolTip(33);
+  EXPECT_EQ(Tip(), "ToolTip_Skill|<Basic 3>") << "no player set of the number";
+}
+
+TEST_F(SkillSetUseTest, ASetTooltipListsItsSkillsUnlessTheSetIsLocked) {
+  Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA, kSkillB})}});
+  ShowSkillSetToolTip(31);
+  EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>\n\nt0 t2241\nt0 t2241");
+  ActorServices::Get().skillSetTable = [](std::vector<SSkillSetRow>& kRows) {
+    kRows = {{31, 1, 4}};
+    return true;
+  };
+  ShowSkillSetToolTip(31);
+  EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>") << "locked by the class grade";
+}
+
+TEST_F(SkillSetUseTest, TheProgramHandsTheIconLayerTheSetsAndTheActorItsSteps) {
+  InstallSkillSet();
+  ASSERT_NE(FeaturePorts().skillSets, nullptr);
+  Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA})}});
+  FeaturePorts().skillSets->ShowSkillSetToolTip(31);
+  EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>\n\nt0 t2241");
+  EXPECT_TRUE(static_cast<bool>(ActorServices::Get().useSkill));
+  FeaturePorts().skillSets = nullptr;
+}
+
+}  // namespace
