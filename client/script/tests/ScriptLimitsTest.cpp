@@ -17,6 +17,9 @@ class ScriptLimitsTest : public ScriptFixture {
     settings.limits.instructions = 1'000'000;
     settings.limits.startUpInstructions = 20'000'000;
     settings.limits.memoryBytes = 64u << 20;
+    // These runs are stopped by what they count, never first by the clock
+    // of a loaded machine.
+    settings.limits.milliseconds = settings.limits.startUpMilliseconds = 600'000;
   }
   bool Buffer(const std::string& chunk) {
     return QdScripting::DoBuffer(chunk.c_str(), chunk.size(), EScriptSource::Pack);
