@@ -2,7 +2,8 @@
 // copy of the run folder and the test server beside it with the demo's
 // files, the second player (walker.xml: Mirelle of the account "guest") is
 // added by the server's add-unit notice and walks its loop: the client
-// places her on her place and plays each of her runs and stops. On a
+// places her on her place, plays each of her runs and stops and shows her
+// chat line. On a
 // display of its own, the player strikes the slime down with the attack
 // key, its drop box falls, the pick-up key asks the server for it, the
 // box's item goes into the player's inventory and the bag shows it; the
@@ -49,6 +50,9 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
   }
   vtest::TempDir run;
   fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
+  // The full log writes the chat text log, one line per routed chat line.
+  const std::string config = vtest::ReadFile(run / "Config.ini");
+  vtest::WriteFile(run / "Config.ini", std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
   const std::string terminal = RunToTheMap(run.Path(), 200);
   const std::string debug = vtest::ReadFile(run / "bin/Log/debug_log.txt");
   const std::string served = vtest::ReadFile(run / "bin/Log/testserver.log");
@@ -69,6 +73,11 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
   EXPECT_NE(debug.find("Mirelle(" + walker + ") SkillID: 100000201"), std::string::npos) << "her run";
   EXPECT_NE(debug.find("Mirelle(" + walker + ") SkillID: 100000101"), std::string::npos) << "her stop";
   EXPECT_EQ(debug.find(walker + " pilot action"), std::string::npos) << "a notice for her before she stood there";
+  // Where her walk ended she greets the map: the client routes her line
+  // into the chat output under her name.
+  EXPECT_NE(served.find("the walker says \"Good hunting on the meadow!\" (50004)"), std::string::npos) << served;
+  EXPECT_NE((terminal + debug).find("[Normal]Mirelle : Good hunting on the meadow!"), std::string::npos)
+      << terminal << debug;
 }
 
 TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
