@@ -2,6 +2,7 @@
 // every fault refused with its file and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -103,8 +104,9 @@ TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
   vtest::TempDir folder;
   vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
   ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
-  ASSERT_EQ(skills.size(), 4u);
+  ASSERT_EQ(skills.size(), 5u);
   EXPECT_EQ(skills[2].classNo, 0) << "a monster's skill";
+  EXPECT_EQ(skills[4].range, 250);
   EXPECT_EQ(skills[1].effectNo, 0) << "no effect";
   EXPECT_EQ(skills[3].effectNo, 10001);
   EXPECT_EQ(skills[3].effectMs, 40);
@@ -128,6 +130,24 @@ TEST(DemoFilesTest, TheDemoMonstersDropIsANamedItemOfTheItemTable) {
   ASSERT_TRUE(std::regex_search(items, row, std::regex("\\n" + item + " +([0-9]+)"))) << item;
   const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
   EXPECT_NE(names.find("<TEXT ID=\"" + row[1].str() + "\" Text=\""), std::string::npos);
+}
+
+// The demo slime moves only as the fight moves it, so that the client's
+// slime stands where the server strikes it: no scripted steps; it runs
+// after a player who hit it from past the bite's reach, not so far that it
+// crosses the meadow.
+TEST(DemoFilesTest, TheDemoSlimeMovesOnlyAfterThePlayerWhoHitIt) {
+  testserver::DemoMonster monster;
+  std::vector<testserver::FightSkill> skills;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoMonster(vtest::RepoPath("demo/server/monster.xml"), monster, error)) << error;
+  ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
+  EXPECT_TRUE(monster.steps.empty());
+  const auto bite = std::find_if(skills.begin(), skills.end(),
+                                 [&monster](const testserver::FightSkill& skill) { return skill.no == monster.attack; });
+  ASSERT_NE(bite, skills.end());
+  EXPECT_GT(monster.aggroRange, bite->range);
+  EXPECT_LE(monster.aggroRange, 300);
 }
 
 // The demo's levels are the thresholds of its class table (the exp column

@@ -52,10 +52,10 @@ const char* const kDemoMonsterXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 const char* const kDemoSkillsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <SKILLS>
   <SKILL NO="101000101" ACTION="a_fighter_strike" CLASS="1" RANGE="80" COOL_TIME="600" POWER="12"/>
-  <SKILL NO="101000201" ACTION="a_fighter_wave" CLASS="1" RANGE="250" COOL_TIME="1500" POWER="24"/>
   <SKILL NO="102000101" ACTION="a_magician_bolt" CLASS="2" RANGE="300" COOL_TIME="1200" POWER="18"/>
   <SKILL NO="600000101" ACTION="a_slime_bite" CLASS="0" RANGE="60" COOL_TIME="1000" POWER="8"/>
   <SKILL NO="101000301" ACTION="a_fighter_smash" CLASS="1" RANGE="80" COOL_TIME="4000" POWER="40" EFFECT="10001" EFFECT_TIME="40"/>
+  <SKILL NO="101000201" ACTION="a_fighter_wave" CLASS="1" RANGE="250" COOL_TIME="1500" POWER="24"/>
 </SKILLS>
 )";
 
