@@ -15,7 +15,7 @@ constexpr int64_t kFewestStepMs = 100;  // the server's timer looks ten times a 
 constexpr int64_t kMaxWalkMs = 60000;
 constexpr int64_t kWalkLeft = 1;
 constexpr int64_t kWalkRight = 2;
-// As long as a line the chat bar lets a player type.
+// A greeting, not a text: the demo keeps its lines short.
 constexpr size_t kMostSaidUnits = 100;
 
 bool ReadLine(const ServerXmlElement& element, WalkerStep& step, std::string& error) {
