@@ -132,13 +132,18 @@ const ChatRoom::Listener* ChatRoom::FindListener(const ChatLine& line) const {
 }
 
 Kt::Stream ChatRoom::Notice(const WorldStep& step, uint8_t mode, const ChatLine& line) {
+  return MakeNotice(mode, step.character.guid, step.character.name, line.text, line.color, line.links);
+}
+
+Kt::Stream ChatRoom::MakeNotice(uint8_t mode, const Kt::GUID& speaker, const std::wstring& name,
+                                const std::wstring& text, uint32_t color, const std::vector<uint8_t>& links) {
   Kt::Stream notice(kChatNotice);
   notice.Push(mode);
-  notice.Push(step.character.guid);
-  notice.Push(step.character.name);
-  notice.Push(line.text);
-  notice.Push(line.color);
-  notice.Push(line.links.data(), line.links.size());
+  notice.Push(speaker);
+  notice.Push(name);
+  notice.Push(text);
+  notice.Push(color);
+  notice.Push(links.data(), links.size());
   return notice;
 }
 

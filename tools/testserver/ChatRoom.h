@@ -21,8 +21,16 @@ class ChatRoom {
   static constexpr uint16_t kChatNotice = 50004;
   static constexpr uint16_t kTypingRequest = 50001;
   static constexpr uint16_t kTypingNotice = 50002;
+  // Said on the map by everyone (the mode of a plain chat line).
+  static constexpr uint8_t kSaidMode = 2;
+  static constexpr uint32_t kWhite = 0xFFFFFFFF;
 
   void Register(WorldPacketTable& table);
+
+  // The received chat line (50004): the mode, the speaker's GUID and name,
+  // the text, its colour and its link list as it travels.
+  static Kt::Stream MakeNotice(uint8_t mode, const Kt::GUID& speaker, const std::wstring& name,
+                               const std::wstring& text, uint32_t color, const std::vector<uint8_t>& links);
 
  private:
   struct Listener {

@@ -62,11 +62,11 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
   }
   const ServerXmlElement element(path, *root);
   int64_t classNo = 0, level = 0, hp = 0, speed = 0, experience = 0, bodyMs = 0, attack = 0, attackMs = 0;
-  int64_t respawnMs = 0, dropItem = 0;
+  int64_t respawnMs = 0, dropItem = 0, aggroRange = 0;
   DemoMonster read;
   if (!element.OnlyAttributes(
-          {"CLASS", "LEVEL", "HP", "SPEED", "ATTACK", "ATTACK_MS", "EXPERIENCE", "BODY_MS", "RESPAWN_MS", "DROP_ITEM",
-           "X", "Y", "Z"},
+          {"CLASS", "LEVEL", "HP", "SPEED", "ATTACK", "ATTACK_MS", "AGGRO_RANGE", "EXPERIENCE", "BODY_MS", "RESPAWN_MS",
+           "DROP_ITEM", "X", "Y", "Z"},
           error) ||
       !element.Number("CLASS", 1, 0x7FFFFFFF, classNo, error) ||
       !element.Number("LEVEL", 1, kMaxMonsterLevel, level, error) || !element.Number("HP", 1, 0x7FFFFFFF, hp, error) ||
@@ -75,7 +75,8 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
       !element.Number("EXPERIENCE", 0, 0x7FFFFFFF, experience, error) ||
       !element.Number("BODY_MS", 0, kMaxStepMs, bodyMs, error) ||
       !element.Number("RESPAWN_MS", 0, kMaxStepMs, respawnMs, error) ||
-      !element.Number("DROP_ITEM", 1, 0x7FFFFFFF, dropItem, error) || !element.Place(read.place, error)) {
+      !element.Number("DROP_ITEM", 1, 0x7FFFFFFF, dropItem, error) || !element.Place(read.place, error) ||
+      (element.Has("AGGRO_RANGE") && !element.Number("AGGRO_RANGE", 0, kMaxPlace, aggroRange, error))) {
     return false;
   }
   // A monster back before its body went would stand twice on the client.
@@ -90,6 +91,7 @@ bool LoadDemoMonster(const std::string& path, DemoMonster& monster, std::string&
   read.experience = static_cast<int32_t>(experience);
   read.attack = static_cast<int32_t>(attack);
   read.attackMs = static_cast<uint32_t>(attackMs);
+  read.aggroRange = static_cast<int32_t>(aggroRange);
   read.bodyMs = static_cast<uint32_t>(bodyMs);
   read.respawnMs = static_cast<uint32_t>(respawnMs);
   read.dropItem = static_cast<int32_t>(dropItem);

@@ -1,7 +1,8 @@
 #pragma once
 // The demo map's one monster, read from monster.xml: its class, level, hit points,
 // running speed and place when the map is entered, the skill it strikes a
-// player back with and how often, the experience its kill gives and how
+// player back with and how often, how far it runs after a player who hit it,
+// the experience its kill gives and how
 // long its body lies, and the table of what the
 // server tells the client about it afterwards, each step at its time after
 // the player's first action request on the map (sent once the player
@@ -48,6 +49,7 @@ struct DemoMonster {
   int32_t experience = 0;  // what the player gains for the kill
   int32_t attack = 0;        // the skill it strikes back with once it is hit
   uint32_t attackMs = 0;     // how often it strikes
+  int32_t aggroRange = 0;    // how far from the player it runs after it once hit; 0: it stands
   uint32_t bodyMs = 0;     // how long its body lies before it is taken away
   uint32_t respawnMs = 0;  // after its death it stands on its place again, longer than its body lies
   int32_t dropItem = 0;    // the item its drop box holds

@@ -2,6 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
+#include "base/text/TextConvert.h"
 #include "tools/testserver/ServerXml.h"
 
 namespace testserver {
@@ -12,11 +15,26 @@ constexpr int64_t kFewestStepMs = 100;  // the server's timer looks ten times a 
 constexpr int64_t kMaxWalkMs = 60000;
 constexpr int64_t kWalkLeft = 1;
 constexpr int64_t kWalkRight = 2;
+// A greeting, not a text: the demo keeps its lines short.
+constexpr size_t kMostSaidUnits = 100;
+
+bool ReadLine(const ServerXmlElement& element, WalkerStep& step, std::string& error) {
+  std::string text;
+  if (!element.OnlyAttributes({"TEXT"}, error) || !element.Text("TEXT", text, error)) return false;
+  step.kind = WalkerStepKind::Say;
+  step.text = UTF8ToUNI(text);
+  if (step.text.size() > kMostSaidUnits) {
+    error = element.Fault("TEXT is longer than " + std::to_string(kMostSaidUnits) + " characters");
+    return false;
+  }
+  return true;
+}
 
 bool ReadStep(const ServerXmlElement& element, const std::string& name, WalkerStep& step, std::string& error) {
+  if (name == "SAY") return ReadLine(element, step, error);
   int64_t ms = 0, facing = 0;
-  step.walk = name == "WALK";
-  if (step.walk) {
+  step.kind = name == "WALK" ? WalkerStepKind::Walk : WalkerStepKind::Stop;
+  if (step.kind == WalkerStepKind::Walk) {
     if (!element.OnlyAttributes({"FACING", "MS"}, error) ||
         !element.Number("FACING", kWalkLeft, kWalkRight, facing, error)) {
       return false;
@@ -49,7 +67,7 @@ bool LoadDemoWalker(const std::string& path, DemoWalker& walker, std::string& er
   for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
     const ServerXmlElement stepElement(path, *node);
     const std::string name = node->Value();
-    if (name != "WALK" && name != "STOP") {
+    if (name != "WALK" && name != "STOP" && name != "SAY") {
       error = stepElement.Fault("unknown element " + name + " in WALKER");
       return false;
     }
@@ -57,7 +75,8 @@ bool LoadDemoWalker(const std::string& path, DemoWalker& walker, std::string& er
     if (!ReadStep(stepElement, name, step, error)) return false;
     read.steps.push_back(step);
   }
-  if (read.steps.empty()) {
+  if (std::none_of(read.steps.begin(), read.steps.end(),
+                   [](const WalkerStep& step) { return step.kind != WalkerStepKind::Say; })) {
     error = element.Fault("the walker has no WALK or STOP");
     return false;
   }

@@ -49,14 +49,28 @@ constexpr uint8_t kRevivalShown = 1;
 // The base of the maximum hit points, which the rules work the maximum out
 // from (the server holds no class table that would give it).
 constexpr uint16_t kBaseMaxHP = 7001;
-// Direction codes of the way a unit faces.
+// Direction codes of the way a unit faces or moves.
 constexpr uint8_t kFacingLeft = 1;
 constexpr uint8_t kFacingRight = 2;
+constexpr uint8_t kMovingUp = 4;
+constexpr uint8_t kMovingDown = 8;
 
 // Between a place a client reported (finite) and a unit's.
 double DistanceTo(const float (&place)[3], const POINT3& unit) {
   const double dx = double{place[0]} - unit.x, dy = double{place[1]} - unit.y, dz = double{place[2]} - unit.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The way from the unit to the place: across (x) while the place is more
+// than the margin to the side, else along (y).
+uint8_t WayTo(const float (&place)[3], const POINT3& unit, double margin) {
+  const double dx = double{place[0]} - unit.x, dy = double{place[1]} - unit.y;
+  if (std::fabs(dx) > margin) return dx < 0 ? kFacingLeft : kFacingRight;
+  return dy < 0 ? kMovingDown : kMovingUp;
+}
+
+uint8_t FacingTo(const float (&place)[3], const POINT3& unit) {
+  return place[0] < unit.x ? kFacingLeft : kFacingRight;
 }
 
 std::string FightPointText(const float (&point)[3]) {
@@ -121,7 +135,10 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
   ActionRequest request;
   if (!ReadActionRequest(body, request)) return WorldAnswer::Malformed;
   const CSkillDef* skill = FightSkillDef(static_cast<int32_t>(request.actionNo));
-  if (skill == nullptr) return WorldAnswer::NotTaken;
+  if (skill == nullptr) {
+    NotePlayerPlace(step, request);
+    return WorldAnswer::NotTaken;
+  }
   const std::string action = "action " + std::to_string(request.actionNo);
   Fight* fight = FightOf(step);
   if (fight == nullptr) {
@@ -129,6 +146,7 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
                                                               : "the unit factory makes no fighters"));
     return WorldAnswer::Taken;
   }
+  RunOn(*fight);
   const std::string refusal = Refusal(step, request, *skill, *fight);
   if (!refusal.empty()) {
     step.Log(action + " refused: " + refusal);
@@ -212,18 +230,56 @@ void PlayerFight::PutEffect(WorldStep& step, const ActionRequest& request) {
            " ms (13100, then 13101)");
 }
 
+void PlayerFight::NotePlayerPlace(const WorldStep& step, const ActionRequest& request) {
+  const auto found = m_kFights.find(step.key.SessionGuid);
+  if (found == m_kFights.end() || request.guid != step.character.guid) return;
+  const float place[3] = {request.start[0], request.start[1], request.start[2] + kStartBelowPlace};
+  if (!std::isfinite(place[0]) || !std::isfinite(place[1]) || !std::isfinite(place[2])) return;
+  std::copy(std::begin(place), std::end(place), std::begin(found->second.playerPlace));
+}
+
 void PlayerFight::OnTick(WorldStep& step) {
   const auto found = m_kFights.find(step.key.SessionGuid);
   if (found == m_kFights.end()) return;
   Fight& fight = found->second;
   if (fight.monsterDown && m_kClock() >= fight.monsterDiedMs + m_pkMonster->respawnMs) Respawn(step, fight);
+  const CSkillDef* skill = FightSkillDef(m_pkMonster->attack);
+  if (skill == nullptr || fight.monsterDown) return;
+  Chase(step, fight, *skill);
   if (!fight.provoked) return;
   if (m_kClock() < fight.monsterStruckMs + m_pkMonster->attackMs) return;
-  const CSkillDef* skill = FightSkillDef(m_pkMonster->attack);
-  if (skill == nullptr) return;
   if (DistanceTo(fight.playerPlace, fight.monster->GetPos()) > skill->SkillRange) return;
   fight.monsterStruckMs = m_kClock();
   MonsterStrike(step, fight, *skill);
+}
+
+void PlayerFight::RunOn(Fight& fight) const {
+  if (fight.runWay == 0) return;
+  const float run = static_cast<float>(m_pkMonster->speed) * static_cast<float>(m_kClock() - fight.runSinceMs) / 1000.0f;
+  POINT3 place = fight.runFrom;
+  place.x += fight.runWay == kFacingLeft ? -run : fight.runWay == kFacingRight ? run : 0.0f;
+  place.y += fight.runWay == kMovingDown ? -run : fight.runWay == kMovingUp ? run : 0.0f;
+  fight.monster->SetPos(place);
+}
+
+void PlayerFight::Chase(WorldStep& step, Fight& fight, const CSkillDef& skill) {
+  RunOn(fight);
+  const POINT3 at = fight.monster->GetPos();
+  const double distance = DistanceTo(fight.playerPlace, at);
+  const bool chasing = fight.provoked && distance > skill.SkillRange && distance <= m_pkMonster->aggroRange;
+  const uint8_t way = chasing ? WayTo(fight.playerPlace, at, skill.SkillRange / 2.0) : 0;
+  if (way == fight.runWay) return;
+  fight.runWay = way;
+  fight.runFrom = at;
+  fight.runSinceMs = m_kClock();
+  const uint8_t codes = static_cast<uint8_t>(FacingTo(fight.playerPlace, at) << 4 | way);
+  const uint32_t action = way != 0 ? kRunAction : kStandAction;
+  step.Send(MakeUnitAction(m_pkMonster->guid, action, codes, at, ++fight.monsterActions,
+                           static_cast<uint32_t>(m_kClock())));
+  step.Send(MakeDirectionUpdate(m_pkMonster->guid, way != 0 ? codes : 0, at));
+  step.Log(std::string(way != 0 ? "the monster runs after the player from " : "the monster stops on ") +
+           PlaceText(at) + " (13112 action " + std::to_string(action) + ", 13117 codes " +
+           std::to_string(way != 0 ? codes : 0) + ")");
 }
 
 void PlayerFight::MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill) {
@@ -246,9 +302,7 @@ void PlayerFight::MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& 
   ActionRequest action;
   action.guid = m_pkMonster->guid;
   action.enable = 1;
-  action.direction = static_cast<uint8_t>((fight.playerPlace[0] < fight.monster->GetPos().x ? kFacingLeft
-                                                                                               : kFacingRight)
-                                          << 4);
+  action.direction = static_cast<uint8_t>(FacingTo(fight.playerPlace, fight.monster->GetPos()) << 4);
   action.start[0] = fight.monster->GetPos().x;
   action.start[1] = fight.monster->GetPos().y;
   action.start[2] = fight.monster->GetPos().z - kStartBelowPlace;
@@ -261,6 +315,10 @@ void PlayerFight::MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& 
 }
 
 void PlayerFight::Kill(WorldStep& step, Fight& fight) {
+  if (fight.runWay != 0) {
+    fight.runWay = 0;
+    step.Send(MakeDirectionUpdate(m_pkMonster->guid, 0, fight.monster->GetPos()));
+  }
   const int64_t gain = m_pkMonster->experience;
   const int64_t total = fight.player->GetAbil64(kExperience) + gain;
   fight.player->SetAbil64(kExperience, total, false, false);

@@ -11,10 +11,15 @@
 // with one experience event) and its body is taken away (12336) once it
 // has lain its time. A skill with a status effect puts it on the monster it
 // hits and leaves standing (13100), and ends it after its time (13101).
-// Once hit, the monster strikes back with its attack
+// Once hit, the monster turns to the player and strikes back with its attack
 // skill at its period (its action notice with the player's result) while
-// the player's last reported place is within the skill's range, until one
-// of them dies. A refused request changes nothing and
+// the player's last reported place (its strikes and its other action
+// requests) is within the skill's range, until one of them dies; a player
+// past that range but within the monster's aggro range it runs after at its
+// speed (its running action and direction update, along x until it is
+// within half the range across, then along y), and it stops (its standing
+// action, a direction update with no way) once the player is within reach,
+// past the aggro range or dead. A refused request changes nothing and
 // is logged with its reason; refusals for the cool time are logged at most
 // once a second, with how many there were. Requests naming no defined skill
 // are left to the other modules. Each session fights its own monster.
@@ -72,6 +77,9 @@ class PlayerFight {
     uint64_t monsterDiedMs = 0;
     uint64_t monsterStruckMs = 0;  // the monster's last strike, or when it was provoked
     uint32_t monsterActions = 0;   // the instance numbers of its actions
+    uint8_t runWay = 0;            // the direction code it runs after the player, 0 standing
+    POINT3 runFrom;                // where its run started
+    uint64_t runSinceMs = 0;
     float playerPlace[3] = {};     // where the player last struck from
     bool floodLogged = false;
     uint64_t floodLoggedMs = 0;
@@ -91,6 +99,12 @@ class PlayerFight {
   WorldAnswer OnReviveRequest(WorldStep& step, Kt::Stream& body);
   void OnTick(WorldStep& step);
   void MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill);
+  // The monster's place along its run up to now.
+  void RunOn(Fight& fight) const;
+  // Starts, turns or stops the monster's run after the player.
+  void Chase(WorldStep& step, Fight& fight, const CSkillDef& skill);
+  // The player's place from an action request no skill of the fight takes.
+  void NotePlayerPlace(const WorldStep& step, const ActionRequest& request);
   void LogFlood(WorldStep& step, Fight& fight, const std::string& reason);
   // The session's fight, its units made on its first skill; null without
   // a monster or when the unit factory makes none.

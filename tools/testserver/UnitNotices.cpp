@@ -104,4 +104,9 @@ Kt::Stream MakeEffectRemoved(const Kt::GUID& unit, int32_t effectNo) {
   return packet;
 }
 
+std::string PlaceText(const POINT3& place) {
+  return "(" + std::to_string(static_cast<int64_t>(place.x)) + ", " + std::to_string(static_cast<int64_t>(place.y)) +
+         ", " + std::to_string(static_cast<int64_t>(place.z)) + ")";
+}
+
 }  // namespace testserver

@@ -7,6 +7,7 @@
 // client puts a unit's centre; each packet carries them in its own form
 // (13112 and 63 25 lower).
 #include <cstdint>
+#include <string>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
@@ -43,5 +44,8 @@ Kt::Stream MakeRemoval(const Kt::GUID& unit);
 // no end date.
 Kt::Stream MakeEffectAdded(const Kt::GUID& unit, int32_t effectNo, const Kt::GUID& caster, uint32_t instance);
 Kt::Stream MakeEffectRemoved(const Kt::GUID& unit, int32_t effectNo);
+
+// "(x, y, z)" in whole units, for the log.
+std::string PlaceText(const POINT3& place);
 
 }  // namespace testserver

@@ -7,6 +7,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "tools/testserver/CharacterList.h"
+#include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/UnitNotices.h"
 
 namespace testserver {
@@ -14,11 +15,8 @@ namespace testserver {
 namespace {
 
 constexpr float kLeft = -1.0f;
-
-std::string PlaceText(const POINT3& place) {
-  return "(" + std::to_string(static_cast<int64_t>(place.x)) + ", " + std::to_string(static_cast<int64_t>(place.y)) +
-         ", " + std::to_string(static_cast<int64_t>(place.z)) + ")";
-}
+// A chat line's link list with no groups.
+const std::vector<uint8_t> kNoLinks = {0, 0, 0, 0};
 
 }  // namespace
 
@@ -35,7 +33,7 @@ void WalkingPlayer::OnTick(WorldStep& step) {
   }
   if (walk.instance == 0 || m_kClock() < walk.stepEndMs) return;
   const WalkerStep& ended = m_kWalker.steps[walk.step];
-  if (ended.walk) {
+  if (ended.kind == WalkerStepKind::Walk) {
     const float way = ended.facing == 1 ? kLeft : 1.0f;
     walk.place.x += way * static_cast<float>(kDemoMoveSpeed) * static_cast<float>(ended.ms) / 1000.0f;
   }
@@ -70,18 +68,30 @@ bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
 }
 
 void WalkingPlayer::StartStep(WorldStep& step, Walk& walk) {
+  // Lines are said at once; the loop holds a walk or a stop to go on with.
+  while (m_kWalker.steps[walk.step].kind == WalkerStepKind::Say) {
+    Say(step, m_kWalker.steps[walk.step].text);
+    walk.step = (walk.step + 1) % m_kWalker.steps.size();
+  }
   const WalkerStep& next = m_kWalker.steps[walk.step];
-  if (next.walk) walk.facing = next.facing;
+  const bool walking = next.kind == WalkerStepKind::Walk;
+  if (walking) walk.facing = next.facing;
   // A walk faces and moves its way; a stop faces the way it came and moves no more.
-  const uint8_t codes = static_cast<uint8_t>(walk.facing << 4 | (next.walk ? walk.facing : 0));
-  const uint8_t turn = next.walk ? codes : 0;
-  const uint32_t action = next.walk ? kRunAction : kStandAction;
+  const uint8_t codes = static_cast<uint8_t>(walk.facing << 4 | (walking ? walk.facing : 0));
+  const uint8_t turn = walking ? codes : 0;
+  const uint32_t action = walking ? kRunAction : kStandAction;
   const uint32_t stamp = static_cast<uint32_t>(m_kClock());
   step.Send(MakeUnitAction(m_kCharacter->guid, action, codes, walk.place, ++walk.instance, stamp));
   step.Send(MakeDirectionUpdate(m_kCharacter->guid, turn, walk.place));
   walk.stepEndMs += next.ms;
-  step.Log("the walker " + std::string(next.walk ? "walks " : "stops ") + "from " + PlaceText(walk.place) +
+  step.Log("the walker " + std::string(walking ? "walks " : "stops ") + "from " + PlaceText(walk.place) +
            " (13112 action " + std::to_string(action) + ", 13117 codes " + std::to_string(turn) + ")");
+}
+
+void WalkingPlayer::Say(WorldStep& step, const std::wstring& text) {
+  step.Send(ChatRoom::MakeNotice(ChatRoom::kSaidMode, m_kCharacter->guid, m_kCharacter->name, text, ChatRoom::kWhite,
+                                 kNoLinks));
+  step.Log("the walker says \"" + MB(text) + "\" (50004)");
 }
 
 }  // namespace testserver

@@ -1,16 +1,18 @@
 #pragma once
 // The second player of the demo map: a character of another demo account
-// that walks its loop of walks.xml beside each player on the map. Once the
+// that walks its loop of walker.xml beside each player on the map. Once the
 // player stands there it is added (the add-unit notice 60 with its player
 // record on its place), then each step of its loop tells the client what
 // it does: a walk its running action (13112) and its direction update
 // (13117, facing and moving its way), a stop its standing action and a
 // direction update that stops it, from where the walk ended at the demo's
-// running speed. Each session sees a walker of its own, from its start. An
+// running speed; a line of its loop it says (the received chat line 50004,
+// said to all, white). Each session sees a walker of its own, from its start. An
 // account without characters, or the player's own character, walks not.
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/text/GUID.h"
@@ -44,6 +46,7 @@ class WalkingPlayer {
   // Adds the walker and starts its loop; false when it cannot be.
   bool Add(WorldStep& step, Walk& walk);
   void StartStep(WorldStep& step, Walk& walk);
+  void Say(WorldStep& step, const std::wstring& text);
 
   const DemoWalker m_kWalker;
   const std::optional<DemoCharacter> m_kCharacter;

@@ -2,13 +2,15 @@
 // copy of the run folder and the test server beside it with the demo's
 // files, the second player (walker.xml: Mirelle of the account "guest") is
 // added by the server's add-unit notice and walks its loop: the client
-// places her on her place and plays each of her runs and stops. On a
-// display of its own, the player strikes the slime down with the attack
-// key, its drop box falls, the pick-up key asks the server for it, the
-// box's item goes into the player's inventory and the bag shows it; the
-// fight, the death and the pick-up write no error line.
+// places her on her place, plays each of her runs and stops and shows her
+// chat line. On a display of its own, the player strikes the slime down
+// with the attack key while it bites back, its drop box falls, the pick-up
+// key asks the server for it, the box's item goes into the player's
+// inventory and the bag shows it, and the slime stands again; the fight,
+// the death and the pick-up write no error line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -49,6 +51,9 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
   }
   vtest::TempDir run;
   fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
+  // The full log writes the chat text log, one line per routed chat line.
+  const std::string config = vtest::ReadFile(run / "Config.ini");
+  vtest::WriteFile(run / "Config.ini", std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
   const std::string terminal = RunToTheMap(run.Path(), 200);
   const std::string debug = vtest::ReadFile(run / "bin/Log/debug_log.txt");
   const std::string served = vtest::ReadFile(run / "bin/Log/testserver.log");
@@ -69,6 +74,11 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
   EXPECT_NE(debug.find("Mirelle(" + walker + ") SkillID: 100000201"), std::string::npos) << "her run";
   EXPECT_NE(debug.find("Mirelle(" + walker + ") SkillID: 100000101"), std::string::npos) << "her stop";
   EXPECT_EQ(debug.find(walker + " pilot action"), std::string::npos) << "a notice for her before she stood there";
+  // Where her walk ended she greets the map: the client routes her line
+  // into the chat output under her name.
+  EXPECT_NE(served.find("the walker says \"Good hunting on the meadow!\" (50004)"), std::string::npos) << served;
+  EXPECT_NE((terminal + debug).find("[Normal]Mirelle : Good hunting on the meadow!"), std::string::npos)
+      << terminal << debug;
 }
 
 TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
@@ -95,6 +105,12 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   const bool opened = removed && (TapKey(x, XK_i), ReadUntil(*client, output, "[Demo] the bag opens", 20000));
   if (opened) ReadFor(*client, output, 1500);  // frames with the bag open
   const bool pictured = opened && TakeScreenShot(x, *client, output, run / "documents", 1);
+  // Ten seconds after its death the slime stands on its place again: the
+  // client makes it anew from the add-unit notice (which may have come
+  // while the bag opened).
+  const std::string remade = "CreatePilot " + picked.slime + " - End Create Pilot";
+  const bool back = pictured && (output.find(remade, picked.killed) != std::string::npos ||
+                                 ReadUntil(*client, output, remade, 30000));
   XCloseDisplay(x);
   client->Terminate();
   output += client->ReadRest(kProcessWaitMs);
@@ -106,6 +122,32 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   ASSERT_TRUE(dropped) << output.substr(killed);
   ASSERT_TRUE(answered) << output.substr(killed) << served;
   ASSERT_TRUE(removed) << output.substr(killed);
+
+  // The slime bit back: the server's bites took the player's hit points,
+  // and the client played them, each bite's hit flashing on the player
+  // where it stood striking.
+  std::vector<std::string> bitten;
+  const std::regex biteLine("the monster strikes the player \\(action 600000101\\): [0-9]+ damage(?: \\(missed\\))?, ([0-9]+) HP left");
+  for (auto at = std::sregex_iterator(served.begin(), served.end(), biteLine); at != std::sregex_iterator(); ++at) {
+    bitten.push_back((*at)[1]);
+  }
+  ASSERT_FALSE(bitten.empty()) << served;
+  EXPECT_LT(std::stoi(bitten.back()), 100) << served;
+  const std::string fight = output.substr(0, killed);
+  const size_t firstBite = fight.find("Slime(" + picked.slime + ") SkillID: 600000101");
+  ASSERT_NE(firstBite, std::string::npos) << fight;
+  std::smatch stood;
+  const std::regex standLine("ActionNo : 101000101 [^\n]* ActionPos:(-?[0-9.]+),(-?[0-9.]+),");
+  ASSERT_TRUE(std::regex_search(fight.cbegin() + long(firstBite), fight.cend(), stood, standLine)) << fight;
+  const float standX = std::stof(stood[1]), standY = std::stof(stood[2]);
+  const std::regex flashLine("AttachToPoint kLoc:\\((-?[0-9.]+),(-?[0-9.]+),[0-9.]+\\) ParticleID : "
+                             "\\.\\./Data/5_Effect/Hit/e_dmg\\.nif");
+  int onThePlayer = 0;
+  for (auto at = std::sregex_iterator(fight.begin() + long(firstBite), fight.end(), flashLine);
+       at != std::sregex_iterator(); ++at) {
+    onThePlayer += std::abs(std::stof((*at)[1]) - standX) < 1.0f && std::abs(std::stof((*at)[2]) - standY) < 1.0f;
+  }
+  EXPECT_GT(onThePlayer, 0) << fight.substr(firstBite);
 
   // The server dropped the box with the slime jelly, took the pick-up and
   // gave the item.
@@ -158,6 +200,9 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
     for (const uint32_t x : {784u, 792u}) EXPECT_TRUE(Near(x, y, 40, 170, 160)) << x << "," << y;
   }
   EXPECT_FALSE(Near(840, 292, 40, 170, 160)) << "the second slot holds nothing";
+
+  EXPECT_NE(served.find("the monster is back on its place with 300 HP (60)"), std::string::npos) << served;
+  EXPECT_TRUE(back) << output.substr(killed);
 }
 
 }  // namespace

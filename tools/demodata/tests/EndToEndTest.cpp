@@ -274,8 +274,33 @@ void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
 // place, starts it and arrives on the demo map at its spawn point; the
 // server's log shows each step in order, and no log of either side holds
 // the password.
+// The slime's steps the road's tests watch the client play, from the
+// player's first request on: it stands eight seconds on (-100, 200), runs
+// left for two (13112, action 100000201, and 13117), turns (13117 from
+// (-300, 200)) and runs right for two more, stops (13112, action
+// 100000101) and a second later is put on (0, 350) (63: in the frame of
+// the stop it would be undone by the stop's place). The demo's slime has
+// none: it stands where the server fights it.
+void ScriptTheSlimesSteps(const RoadRun& run) {
+  const std::string monster = vtest::ReadFile(run / "server/monster.xml");
+  const std::string steps = R"(>
+  <STEP AT="8000" PACKET="13112" ACTION="100000201" FACING="1" MOVING="1" X="-100" Y="200" Z="26"/>
+  <STEP AT="8000" PACKET="13117" FACING="1" MOVING="1" X="-100" Y="200" Z="26"/>
+  <STEP AT="10000" PACKET="13117" FACING="2" MOVING="2" X="-300" Y="200" Z="26"/>
+  <STEP AT="12000" PACKET="13112" ACTION="100000101" FACING="2" MOVING="0" X="-100" Y="200" Z="26"/>
+  <STEP AT="12000" PACKET="13117" FACING="0" MOVING="0" X="-100" Y="200" Z="26"/>
+  <STEP AT="13000" PACKET="63" X="0" Y="350" Z="26"/>
+</MONSTER>
+)";
+  const std::string scripted = std::regex_replace(monster, std::regex("/>\\s*$"), steps);
+  ASSERT_NE(scripted, monster) << monster;
+  vtest::WriteFile(run / "server/monster.xml", scripted);
+}
+
 void RoadToTheWorld(bool packed) {
   RoadRun run(packed);
+  ScriptTheSlimesSteps(run);
+  if (::testing::Test::HasFatalFailure()) return;
   const uint16_t port = run.StartServer();
   ASSERT_NE(port, 0);
   std::string output;
@@ -383,6 +408,8 @@ bool ActionStart(const std::string& line, const std::string& action, const std::
 TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   vtest::XvfbServer display;
   RoadRun run(true);
+  ScriptTheSlimesSteps(run);
+  ASSERT_FALSE(HasFatalFailure());
   const std::string documents = run / "documents";
   const uint16_t port = run.StartServer();
   std::unique_ptr<vtest::ChildProcess> client;

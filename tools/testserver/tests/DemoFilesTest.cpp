@@ -2,7 +2,9 @@
 // every fault refused with its file and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <string>
 
 #include "rules/realm/QdRealmManager.h"
 #include "testing/Fixture.h"
@@ -102,8 +104,9 @@ TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
   vtest::TempDir folder;
   vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
   ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
-  ASSERT_EQ(skills.size(), 4u);
+  ASSERT_EQ(skills.size(), 5u);
   EXPECT_EQ(skills[2].classNo, 0) << "a monster's skill";
+  EXPECT_EQ(skills[4].range, 250);
   EXPECT_EQ(skills[1].effectNo, 0) << "no effect";
   EXPECT_EQ(skills[3].effectNo, 10001);
   EXPECT_EQ(skills[3].effectMs, 40);
@@ -127,6 +130,24 @@ TEST(DemoFilesTest, TheDemoMonstersDropIsANamedItemOfTheItemTable) {
   ASSERT_TRUE(std::regex_search(items, row, std::regex("\\n" + item + " +([0-9]+)"))) << item;
   const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
   EXPECT_NE(names.find("<TEXT ID=\"" + row[1].str() + "\" Text=\""), std::string::npos);
+}
+
+// The demo slime moves only as the fight moves it, so that the client's
+// slime stands where the server strikes it: no scripted steps; it runs
+// after a player who hit it from past the bite's reach, not so far that it
+// crosses the meadow.
+TEST(DemoFilesTest, TheDemoSlimeMovesOnlyAfterThePlayerWhoHitIt) {
+  testserver::DemoMonster monster;
+  std::vector<testserver::FightSkill> skills;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoMonster(vtest::RepoPath("demo/server/monster.xml"), monster, error)) << error;
+  ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
+  EXPECT_TRUE(monster.steps.empty());
+  const auto bite = std::find_if(skills.begin(), skills.end(),
+                                 [&monster](const testserver::FightSkill& skill) { return skill.no == monster.attack; });
+  ASSERT_NE(bite, skills.end());
+  EXPECT_GT(monster.aggroRange, bite->range);
+  EXPECT_LE(monster.aggroRange, 300);
 }
 
 // The demo's levels are the thresholds of its class table (the exp column
@@ -156,7 +177,7 @@ TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
 }
 
 // The demo's second player is the first character of an account of the
-// demo's accounts, and walks a loop of walks and stops.
+// demo's accounts, and walks a loop of walks and stops, with a greeting.
 TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
   std::vector<testserver::DemoAccount> accounts;
   testserver::DemoMap map;
@@ -168,11 +189,13 @@ TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
   ASSERT_TRUE(map.walker);
   ASSERT_TRUE(map.walkerCharacter);
   EXPECT_EQ(map.walkerCharacter->name, L"Mirelle");
-  ASSERT_EQ(map.walker->steps.size(), 4u);
-  EXPECT_TRUE(map.walker->steps[0].walk);
+  ASSERT_EQ(map.walker->steps.size(), 5u);
+  EXPECT_EQ(map.walker->steps[0].kind, testserver::WalkerStepKind::Walk);
   EXPECT_EQ(map.walker->steps[0].facing, 2);
-  EXPECT_FALSE(map.walker->steps[1].walk);
-  EXPECT_EQ(map.walker->steps[2].facing, 1);
+  EXPECT_EQ(map.walker->steps[1].kind, testserver::WalkerStepKind::Say);
+  EXPECT_EQ(map.walker->steps[1].text, L"Good hunting on the meadow!");
+  EXPECT_EQ(map.walker->steps[2].kind, testserver::WalkerStepKind::Stop);
+  EXPECT_EQ(map.walker->steps[3].facing, 1);
   // An account without characters has nobody to walk.
   vtest::WriteFile(folder / "walker.xml", "<WALKER ACCOUNT=\"nobody\" X=\"0\" Y=\"0\" Z=\"0\"><STOP MS=\"100\"/></WALKER>\n");
   ASSERT_TRUE(testserver::LoadDemoMap(folder.Path(), accounts, map, error)) << error;
@@ -185,7 +208,7 @@ enum class ServerFile { Accounts, Realms, Monster, Skills, Levels, Walker };
 struct BrokenFile {
   const char* what;
   ServerFile file;
-  const char* text;
+  std::string text;
   const char* error;  // what the error ends with, after the file name
 };
 
@@ -318,6 +341,19 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a stop that faces", ServerFile::Walker,
        "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP FACING=\"1\" MS=\"100\"/>\n</WALKER>\n",
        ":2: unknown attribute FACING of STOP"},
+      {"a loop of lines only", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<SAY TEXT=\"hi\"/>\n</WALKER>\n",
+       ":1: the walker has no WALK or STOP"},
+      {"a line with nothing to say", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP MS=\"100\"/>\n<SAY TEXT=\"\"/>\n</WALKER>\n",
+       ":3: SAY needs TEXT"},
+      {"a line said for a time", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<SAY TEXT=\"hi\" MS=\"100\"/>\n<STOP MS=\"100\"/>\n</WALKER>\n",
+       ":2: unknown attribute MS of SAY"},
+      {"a line of 101 characters", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP MS=\"100\"/>\n<SAY TEXT=\"" + std::string(101, 'a') +
+           "\"/>\n</WALKER>\n",
+       ":3: TEXT is longer than 100 characters"},
       {"a step of 99 ms", ServerFile::Walker,
        "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP MS=\"99\"/>\n</WALKER>\n",
        ":2: MS \"99\" is not a number from 100 to 60000"},

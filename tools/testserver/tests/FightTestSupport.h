@@ -22,6 +22,11 @@ constexpr uint32_t kStrikeCoolTimeMs = 600;
 // A player on the demo map with the slime, on a clock the test moves.
 class FightTest : public testing::Test {
  protected:
+  // The slime of the monster file; the demo's unless given.
+  explicit FightTest(const char* monsterXml = kDemoMonsterXml)
+      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, monsterXml, testserver::ServerLimits(),
+                  [now = m_kNow] { return now->load(); }, {{"levels.xml", kDemoLevelsXml}}} {}
+
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
     Bytes entry;
@@ -65,8 +70,7 @@ class FightTest : public testing::Test {
   uint64_t KillTheSlime(uint64_t now);
 
   std::shared_ptr<std::atomic<uint64_t>> m_kNow = std::make_shared<std::atomic<uint64_t>>(1000);
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, kDemoMonsterXml, testserver::ServerLimits(),
-                       [now = m_kNow] { return now->load(); }, {{"levels.xml", kDemoLevelsXml}}};
+  RoadServer m_kServer;
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;

@@ -257,6 +257,63 @@ TEST_F(PlayerFightTest, ADeadPlayerRevivesOnTheSpawnPoint) {
   EXPECT_TRUE(m_kServer.Logged(" 13105: closed: malformed body"));
 }
 
+// The slime runs after a player who hit it from within 300 of it.
+const char* const kChasingSlimeXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<MONSTER CLASS="6000001" LEVEL="3" HP="300" SPEED="100" ATTACK="600000101" ATTACK_MS="1000" AGGRO_RANGE="300" EXPERIENCE="30" BODY_MS="50" RESPAWN_MS="2000" DROP_ITEM="20001" X="-100" Y="200" Z="26"/>
+)";
+
+class ChasingSlimeTest : public FightTest {
+ protected:
+  ChasingSlimeTest() : FightTest(kChasingSlimeXml) {}
+
+  // The slime's next notices: its action, then its direction update.
+  void ExpectSlimeMoves(const Bytes& action, const Bytes& turn) {
+    Bytes told;
+    ASSERT_TRUE(m_kClient.Next(m_kSession, told));
+    EXPECT_EQ(told, Join(Join(Bytes{0x38, 0x33}, m_kMonster), action));
+    ASSERT_TRUE(m_kClient.Next(m_kSession, told));
+    EXPECT_EQ(told, Join(Join(Bytes{0x3d, 0x33}, m_kMonster), turn));
+  }
+  // The player's run (an action the fight has no skill for) from the place.
+  Bytes RunFrom(float x, float y) const {
+    return Request(GuidBytes(m_kPlayer), 100000201, {}, {x, y, 1.0f});
+  }
+};
+
+// Struck by the shock wave from (-300, 250), 206 away, the slime runs left
+// at 100 units a second (facing and moving left: 0x11) until the player is
+// within 30 across; there, at (-270, 200) 1.7 s later, the player is within
+// the bite's 60 and it stops (facing left, standing) and bites. The player
+// runs off to (-100, 250): it runs after it to the right (0x22); the player
+// runs on past its aggro range of 300: it stops where it is.
+TEST_F(ChasingSlimeTest, TheSlimeRunsAfterThePlayerWhoHitItWithinItsAggroRange) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Request(GuidBytes(m_kPlayer), 101000201, {m_kMonster}, {-300.0f, 250.0f, 1.0f})));
+  Bytes notice;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  EXPECT_EQ(TypeOf(notice), 13112);
+  ExpectSlimeMoves(UnitActionRest(0x11, -100.0f, 200.0f, 100000201, 1, 1000), UnitTurnRest(0x11, -100.0f, 200.0f));
+  EXPECT_TRUE(m_kServer.Logged("the monster runs after the player from (-100, 200, 26) (13112 action 100000201, 13117 codes 17)"));
+  At(2000);
+  Settle();
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "running on, 111 away: no bite";
+  At(2700);
+  ExpectSlimeMoves(UnitActionRest(0x10, -270.0f, 200.0f, 100000101, 2, 2700), UnitTurnRest(0x00, -270.0f, 200.0f));
+  Bytes bite;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
+  EXPECT_EQ(Slice(bite, 0, 18), Join(Bytes{0x38, 0x33}, m_kMonster));
+  EXPECT_EQ(Slice(bite, 18, 14), Join({0x01, 0x10}, FloatBytes(-270.0f, 200.0f, 1.0f))) << "bitten from where it stopped";
+  EXPECT_TRUE(m_kServer.Logged("the monster stops on (-270, 200, 26) (13112 action 100000101, 13117 codes 0)"));
+  At(3000);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, RunFrom(-100.0f, 250.0f)));
+  ExpectSlimeMoves(UnitActionRest(0x22, -270.0f, 200.0f, 100000201, 4, 3000), UnitTurnRest(0x22, -270.0f, 200.0f));
+  At(3500);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, RunFrom(400.0f, 250.0f)));
+  ExpectSlimeMoves(UnitActionRest(0x20, -220.0f, 200.0f, 100000101, 5, 3500), UnitTurnRest(0x00, -220.0f, 200.0f));
+  At(6000);
+  Settle();
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "the player is past its reach and its aggro range";
+}
+
 TEST_F(PlayerFightTest, ATruncatedSkillRequestClosesTheSession) {
   Bytes cut = Strike();
   cut.resize(cut.size() - 3);  // the target's GUID cut short

@@ -55,6 +55,7 @@ const char* const kDemoSkillsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <SKILL NO="102000101" ACTION="a_magician_bolt" CLASS="2" RANGE="300" COOL_TIME="1200" POWER="18"/>
   <SKILL NO="600000101" ACTION="a_slime_bite" CLASS="0" RANGE="60" COOL_TIME="1000" POWER="8"/>
   <SKILL NO="101000301" ACTION="a_fighter_smash" CLASS="1" RANGE="80" COOL_TIME="4000" POWER="40" EFFECT="10001" EFFECT_TIME="40"/>
+  <SKILL NO="101000201" ACTION="a_fighter_wave" CLASS="1" RANGE="250" COOL_TIME="1500" POWER="24"/>
 </SKILLS>
 )";
 
@@ -145,6 +146,26 @@ Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
   return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
 }
+
+Bytes FloatBytes(float x, float y, float z) {
+  Bytes bytes(12);
+  const float axes[3] = {x, y, z};
+  std::memcpy(bytes.data(), axes, sizeof(axes));
+  return bytes;
+}
+
+Bytes UnitActionRest(uint8_t codes, float x, float y, uint32_t action, uint32_t instance, uint32_t stamp) {
+  Bytes rest = Join({0x01, codes}, FloatBytes(x, y, 1.0f));
+  const uint32_t fields[] = {0, action, instance};
+  for (uint32_t field : fields) vtest::PutU32(rest, field);
+  rest.push_back(0x00);
+  vtest::PutU32(rest, stamp);
+  vtest::PutU32(rest, 0);
+  vtest::PutU32(rest, 0);
+  return Join(Join(rest, Bytes(12, 0)), {0x00, 0x00});
+}
+
+Bytes UnitTurnRest(uint8_t codes, float x, float y) { return Join({codes, 0, 0, 0, 0}, FloatBytes(x, y, 26.0f)); }
 
 namespace {
 

@@ -36,31 +36,11 @@ const char* const kWalkerXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </WALKER>
 )";
 
-Bytes Floats(float x, float y, float z) {
-  Bytes bytes(12);
-  const float axes[3] = {x, y, z};
-  std::memcpy(bytes.data(), axes, sizeof(axes));
-  return bytes;
-}
-
-// The walker's action notice behind its type and GUID: enabled, the codes,
-// its place 25 lower, term 0, the action, the instance, parameter 0, the
-// time stamp, unit state 0, extra value 0, no unit position, no results, no
-// action packet.
+// Her notices behind their type and GUID, on her line y = 300.
 Bytes ActionRest(uint8_t codes, float x, uint32_t action, uint32_t instance, uint32_t stamp) {
-  Bytes rest = Join({0x01, codes}, Floats(x, 300.0f, 1.0f));
-  const uint32_t fields[] = {0, action, instance};
-  for (uint32_t field : fields) vtest::PutU32(rest, field);
-  rest.push_back(0x00);
-  vtest::PutU32(rest, stamp);
-  vtest::PutU32(rest, 0);
-  vtest::PutU32(rest, 0);
-  return Join(Join(rest, Bytes(12, 0)), {0x00, 0x00});
+  return UnitActionRest(codes, x, 300.0f, action, instance, stamp);
 }
-
-// The direction update behind its type and GUID: the codes, term 0, where
-// it turns (its centre).
-Bytes TurnRest(uint8_t codes, float x) { return Join({codes, 0, 0, 0, 0}, Floats(x, 300.0f, 26.0f)); }
+Bytes TurnRest(uint8_t codes, float x) { return UnitTurnRest(codes, x, 300.0f); }
 
 TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
   auto now = std::make_shared<std::atomic<uint64_t>>(5000);
@@ -81,7 +61,7 @@ TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
   EXPECT_NE(walker, GuidBytes(player));
   EXPECT_EQ(Slice(add, 6 + kBaseGuidAt, 16), walker);
   EXPECT_EQ(Slice(add, 6 + kUnitClassAt, 4), (Bytes{0x02, 0, 0, 0}));
-  EXPECT_EQ(Slice(add, 6 + kPositionAt, 12), Floats(150.0f, 300.0f, 26.0f));
+  EXPECT_EQ(Slice(add, 6 + kPositionAt, 12), FloatBytes(150.0f, 300.0f, 26.0f));
   EXPECT_TRUE(server.Logged("the walker Mirelle is added on (150, 300, 26) (60)"));
   struct Told {
     uint64_t at;
@@ -106,6 +86,53 @@ TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
     EXPECT_EQ(turn, Join(Join(Bytes{0x3d, 0x33}, walker), TurnRest(told.turn, told.x)));
     EXPECT_TRUE(client.Quiet(session)) << "nothing before the step's end";
   }
+}
+
+// A line of the loop is said at once, where it stands in the loop: the
+// received chat line (50004) under Mirelle's name, said to all, white, no
+// links; the text from walker.xml's UTF-8 into UTF-16.
+TEST(WalkingPlayerTest, TheWalkerSaysTheLinesOfItsLoop) {
+  auto now = std::make_shared<std::atomic<uint64_t>>(5000);
+  const char* const talker = R"(<?xml version="1.0" encoding="UTF-8"?>
+<WALKER ACCOUNT="other" X="150" Y="300" Z="26">
+  <WALK FACING="2" MS="1000"/>
+  <SAY TEXT="Hé"/>
+  <STOP MS="500"/>
+</WALKER>
+)";
+  RoadServer server(kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                    [now] { return now->load(); }, {{"walker.xml", talker}});
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  Tesk::SESSION_KEY session;
+  Kt::GUID player;
+  Bytes entry, add, action, turn, said;
+  ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
+  ASSERT_TRUE(client.Next(session, add));
+  const Bytes walker = Slice(add, 6 + kUnitGuidAt, 16);
+  ASSERT_TRUE(client.Next(session, action));
+  ASSERT_TRUE(client.Next(session, turn));
+  EXPECT_TRUE(client.Quiet(session)) << "nothing said before the walk's end";
+  now->store(6000);
+  ASSERT_TRUE(client.Next(session, said));
+  // Mode 2; the GUID; "Mirelle", 7 units; "Hé", 2 units; white; 0 groups.
+  const Bytes mirelle = {0x07, 0, 0, 0, 0x4D, 0, 0x69, 0, 0x72, 0, 0x65, 0, 0x6C, 0, 0x6C, 0, 0x65, 0};
+  EXPECT_EQ(said, Join(Join(Join(Bytes{0x54, 0xC3, 0x02}, walker), mirelle),
+                       {0x02, 0, 0, 0, 0x48, 0, 0xE9, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+  EXPECT_TRUE(server.Logged("the walker says \"Hé\" (50004)"));
+  // Then the stop, at once.
+  ASSERT_TRUE(client.Next(session, action));
+  EXPECT_EQ(action, Join(Join(Bytes{0x38, 0x33}, walker), ActionRest(0x20, 300.0f, 100000101, 2, 6000)));
+  ASSERT_TRUE(client.Next(session, turn));
+  EXPECT_EQ(TypeOf(turn), 13117);
+  // The loop goes round: the walk from 300 and the line again after it.
+  now->store(6500);
+  ASSERT_TRUE(client.Next(session, action));
+  EXPECT_EQ(action, Join(Join(Bytes{0x38, 0x33}, walker), ActionRest(0x22, 300.0f, 100000201, 3, 6500)));
+  ASSERT_TRUE(client.Next(session, turn));
+  now->store(7500);
+  ASSERT_TRUE(client.Next(session, said));
+  EXPECT_EQ(TypeOf(said), 50004);
 }
 
 // A walker whose account has no character walks not: each session's log
