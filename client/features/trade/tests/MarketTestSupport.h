@@ -1,0 +1,29 @@
+#pragma once
+// Hand-written market records and a recorder of the market's message boxes.
+#include <string>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "client/script/tests/ScriptFixture.h"
+
+namespace markettest {
+
+// Sixteen equal bytes.
+std::string Guid(const char* byte);
+Kt::GUID GuidOf(const char* byte);
+// A shop named by one letter, the second text empty, the owner's GUID
+// byte, and the low bytes of grade, points and sequence number.
+std::string Shop(const char* letter, const char* owner, const char* grade, const char* points, const char* sequence);
+// An article of game money priced 10000 copper, no text, the five values
+// and the value 0, the item of number 1 with the count's low byte.
+std::string Article(const char* guid, const char* count);
+Kt::Stream Packet(const std::string& hex);
+
+// "CommonMsgBoxByTextTable" keeps "text/flag" in the script table boxes.
+class MarketTest : public ScriptFixture {
+ protected:
+  void SetUp() override;
+  std::string Boxes();
+};
+
+}  // namespace markettest
