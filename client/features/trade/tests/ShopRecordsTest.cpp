@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "client/features/trade/tagMarketShopInfo.h"
+#include "client/features/trade/tagShopBuyRequest.h"
+#include "client/features/trade/tagShopRegRequest.h"
 #include "client/features/trade/tagMyShopInfo.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -84,6 +87,32 @@ TEST(ShopRecordsTest, ShopInformationReadsItsFieldsOnlyOnSuccess) {
   ASSERT_TRUE(kNone.ReadFromPacket(kFailed));
   EXPECT_EQ(kNone.byResult, 4);
   EXPECT_EQ(kFailed.RemainSize(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+vtest::Bytes BytesOf(const Kt::Stream& kPacket) { return vtest::Bytes(kPacket.Data().begin(), kPacket.Data().end()); }
+
+TEST(ShopRequestsTest, RegistrationAndPurchaseBytes) {
+  tagShopRegItem kItem;
+  kItem.kItemPos = SItemPos(1, 7);
+  kItem.byMoneyType = 0;
+  kItem.i64Price = 123456;
+  kItem.wCount = 3;
+  kItem.bySpecialType = 2;
+  Kt::Stream kRegister;
+  tagShopRegRequest(kItem).WriteToPacket(kRegister);
+  EXPECT_EQ(BytesOf(kRegister), vtest::HexBytes("E6 3E  01 07  00  40 E2 01 00 00 00 00 00  03 00  02"));
+
+  tagShopBuyRequest kBuy;
+  kBuy.kOwnerGuid = GuidOf("0C");
+  kBuy.kItemGuid = GuidOf("A1");
+  kBuy.wCount = 0x0102;
+  Kt::Stream kPurchase;
+  kBuy.WriteToPacket(kPurchase);
+  EXPECT_EQ(BytesOf(kPurchase), vtest::HexBytes("F2 3E " + markettest::Guid("0C") + markettest::Guid("A1") + "02 01"));
 }
 
 }  // namespace
