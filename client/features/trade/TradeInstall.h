@@ -1,0 +1,3 @@
+#pragma once
+// Joins the market to the client: its answers through the dispatcher.
+void InstallTrade();
