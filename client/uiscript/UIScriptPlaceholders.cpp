@@ -47,7 +47,7 @@ const char* const kPlaceholderGlobals[] = {
     "ItemSealProcessSendPacket", "ItemSealProcessStop", "ItemSealProcessWatchingDelayedPacket",
     "ItemSealProcessSelectAll",
     // Calculator, SMS and mass mail.
-    "CalcValue", "SetCalcDigit", "DoCalcuratorAction", "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
+    "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
     "SendFireOfLoveSMS",
     // Mail.
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_SEND", "REQ_MAIL_RECV", "InitMailUI", "GetNowMailCount",

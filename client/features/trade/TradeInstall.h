@@ -1,3 +1,4 @@
 #pragma once
-// Joins the market to the client: its answers through the dispatcher.
+// Joins the market to the client: its answers through the dispatcher, and
+// the calculator's script functions.
 void InstallTrade();

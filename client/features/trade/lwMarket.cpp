@@ -1,11 +1,14 @@
 #include "client/features/trade/lwMarket.h"
 
+#include <cstdint>
+
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
 #include "client/features/trade/ShowShopResultMsg.h"
+#include "client/features/trade/tagShopBuyRequest.h"
 #include "client/features/trade/tagShopBuyResult.h"
 #include "client/script/ScriptCall.h"
 #include "xui/base/CXUI_Globals.h"
@@ -86,6 +89,18 @@ void lwMarket::OnShopInfoChange(Kt::Stream& kPacket) {
   uint8_t byFlag = 1;
   QdMarket::Instance().OnRecvShopInfoChange(kPacket, byFlag);
   if (byFlag != 1) CallScript("CommonMsgBoxByTextTable", 403204, 1);
+}
+
+// The calculator keeps the count within the article's, which a 16-bit count holds.
+void lwMarket::SendBuyRequest(const Kt::GUID& kShopGuid, const Kt::GUID& kArticleGuid, int32_t iCount) {
+  if (iCount <= 0 || iCount > UINT16_MAX) return;
+  tagShopBuyRequest kRequest;
+  kRequest.kOwnerGuid = kShopGuid;
+  kRequest.kItemGuid = kArticleGuid;
+  kRequest.wCount = static_cast<uint16_t>(iCount);
+  Kt::Stream kPacket;
+  kRequest.WriteToPacket(kPacket);
+  g_kNetwork.SendPacket(kPacket);
 }
 
 void lwMarket::SendSearchRequest() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 namespace Kt {
+class GUID;
 class Stream;
 }
 
@@ -15,6 +16,8 @@ class lwMarket {
   // or one of its pages is missing.
   static void RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket);
 
+  // A purchase of count pieces of a shop's article (16114).
+  static void SendBuyRequest(const Kt::GUID& kShopGuid, const Kt::GUID& kArticleGuid, int32_t iCount);
   // The stored search condition again, as it was last sent.
   static void SendSearchRequest();
   static void RequestMyShopInfo();

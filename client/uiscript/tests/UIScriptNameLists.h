@@ -94,7 +94,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",
       "ItemSealProcessSendPacket", "ItemSealProcessStop", "ItemSealProcessWatchingDelayedPacket",
       "ItemSealProcessSelectAll",
-      "CalcValue", "SetCalcDigit", "DoCalcuratorAction", "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
+      "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
       "SendFireOfLoveSMS",
       "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_SEND", "REQ_MAIL_RECV", "InitMailUI", "GetNowMailCount",
       "PrevMailPage", "NextMailPage", "MakeMailList", "OpenMail", "DeleteMail", "DisplayMailSrcIcon", "GetAnnex",

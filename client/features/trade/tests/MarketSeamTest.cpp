@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/app/QdClientNetwork.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
@@ -24,16 +23,6 @@ constexpr const char* kMarketLayout = R"(<XUI>
   </FORM>
 </XUI>)";
 
-std::vector<vtest::Bytes>& Sent() {
-  static std::vector<vtest::Bytes> kSent;
-  return kSent;
-}
-
-bool CapturePacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  Sent().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
-  return true;
-}
-
 bool DispatchReady() {
   static const bool s_bDispatchReady = InitPacketDispatch();
   return s_bDispatchReady;
@@ -49,14 +38,8 @@ class MarketSeamTest : public xuitest::XuiTest {
     QdMarketShopMgr::Instance().Clear();
     QdMarKetSearchMgr::Instance().Clear();
     QdMarket::Instance().m_byBuyFromSearch = 0;
-    Sent().clear();
-    QdClientNetwork::SetSender(&CapturePacket);
-    savedFlags = g_kNetwork.GetFlags();
-    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
   }
   void TearDown() override {
-    g_kNetwork.SetFlags(savedFlags);
-    QdClientNetwork::SetSender(nullptr);
     Ports() = DispatchPorts();
     XuiTest::TearDown();
   }
@@ -66,7 +49,9 @@ class MarketSeamTest : public xuitest::XuiTest {
     ASSERT_TRUE(HandlePacket(wType, kPacket));
   }
 
-  uint8_t savedFlags = 0;
+  std::vector<vtest::Bytes>& Sent() { return capture.Sent(); }
+
+  markettest::PacketCapture capture;
 };
 
 TEST_F(MarketSeamTest, AnswersWaitForTheMarketWindowWhichTheEntryOpens) {
