@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/tests/PacketCapture.h"
 #include "base/memory/TSingleton.h"
 #include "client/features/trade/CalcKeyPress.h"
 #include "client/features/trade/tagCalculatorInfo.h"
@@ -71,9 +72,9 @@ class CalculatorTest : public xuitest::XuiTest {
   FakeUnit player;
   actiontest::PlayerPilot pilot;
   actiontest::PlayerRegistry registry;
-  std::vector<vtest::Bytes>& Sent() { return capture.Sent(); }
+  std::vector<vtest::Bytes>& Sent() { return PacketCapture::Sent(); }
 
-  markettest::PacketCapture capture;
+  PacketCapture capture;
 };
 
 TEST_F(CalculatorTest, AMarketPurchaseIsLimitedByTheMoneyTypesBalanceAndShowsItsTotal) {

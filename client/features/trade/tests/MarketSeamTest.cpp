@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
@@ -49,9 +50,9 @@ class MarketSeamTest : public xuitest::XuiTest {
     ASSERT_TRUE(HandlePacket(wType, kPacket));
   }
 
-  std::vector<vtest::Bytes>& Sent() { return capture.Sent(); }
+  std::vector<vtest::Bytes>& Sent() { return PacketCapture::Sent(); }
 
-  markettest::PacketCapture capture;
+  PacketCapture capture;
 };
 
 TEST_F(MarketSeamTest, AnswersWaitForTheMarketWindowWhichTheEntryOpens) {

@@ -2,41 +2,12 @@
 
 #include <lua.hpp>
 
-#include "client/app/QdClientNetwork.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarketShopMgr.h"
 #include "client/script/QdScriptState.h"
 #include "testing/Fixture.h"
 
 namespace markettest {
-
-namespace {
-
-std::vector<vtest::Bytes>& SentPackets() {
-  static std::vector<vtest::Bytes> kSent;
-  return kSent;
-}
-
-bool CapturePacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  SentPackets().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
-  return true;
-}
-
-}  // namespace
-
-PacketCapture::PacketCapture() {
-  SentPackets().clear();
-  QdClientNetwork::SetSender(&CapturePacket);
-  savedFlags_ = g_kNetwork.GetFlags();
-  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
-}
-
-PacketCapture::~PacketCapture() {
-  g_kNetwork.SetFlags(savedFlags_);
-  QdClientNetwork::SetSender(nullptr);
-}
-
-std::vector<vtest::Bytes>& PacketCapture::Sent() { return SentPackets(); }
 
 std::string Guid(const char* byte) {
   std::string out;

@@ -1,13 +1,10 @@
 #pragma once
 // Hand-written market records and a recorder of the market's message boxes.
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "client/script/tests/ScriptFixture.h"
-#include "testing/Fixture.h"
 
 namespace markettest {
 
@@ -21,20 +18,6 @@ std::string Shop(const char* letter, const char* owner, const char* grade, const
 // and the value 0, the item of number 1 with the count's low byte.
 std::string Article(const char* guid, const char* count);
 Kt::Stream Packet(const std::string& hex);
-
-// The packets the client sends while one lives, as bytes.
-class PacketCapture {
- public:
-  PacketCapture();
-  ~PacketCapture();
-  PacketCapture(const PacketCapture&) = delete;
-  PacketCapture& operator=(const PacketCapture&) = delete;
-
-  std::vector<vtest::Bytes>& Sent();
-
- private:
-  uint8_t savedFlags_ = 0;
-};
 
 // "CommonMsgBoxByTextTable" keeps "text/flag" in the script table boxes.
 class MarketTest : public ScriptFixture {
