@@ -50,8 +50,7 @@ const char* const kPlaceholderGlobals[] = {
     "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
     "SendFireOfLoveSMS",
     // Mail.
-    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_SEND", "REQ_MAIL_RECV", "InitMailUI", "GetNowMailCount",
-    "PrevMailPage", "NextMailPage", "MakeMailList", "OpenMail", "DeleteMail", "DisplayMailSrcIcon", "GetAnnex",
+    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_SEND", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
     "CallPostUI", "ClosePostUI", "ClearPostSendItem",
     // Mission windows.

@@ -6,12 +6,14 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdError.h"
 #include "client/features/trade/CalcKeyPress.h"
+#include "client/features/trade/LocalPlayer.h"
+#include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
-#include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/units/CUnit.h"
@@ -35,35 +37,22 @@ const CItemDef* ItemDefOf(int32_t iItemNo) {
 }
 
 XUI::CXUI_Wnd* ActiveCalculator(tagCalculatorInfo& kInfo) {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkWnd = pkManager != nullptr ? pkManager->FindActive(kCalculatorWindow) : nullptr;
+  XUI::CXUI_Wnd* pkWnd = FindActiveWindow(kCalculatorWindow);
   if (pkWnd == nullptr || !pkWnd->CopyCustomDataTo(&kInfo, sizeof(kInfo))) return nullptr;
   return pkWnd;
 }
 
-const CUnit* PlayerUnit() {
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  return pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
-}
-
-// What the kind pays with; the guild's money is not known to the client yet.
+// What the kind pays with: the guild's money for the emporia, else the player's.
 std::optional<int64_t> Balance(const tagCalculatorInfo& kInfo) {
-  const CUnit* pkPlayer = PlayerUnit();
-  if (kInfo.iKind == 8 || pkPlayer == nullptr) return std::nullopt;
+  if (kInfo.iKind == 8) return UIScriptServices().GuildMoney();
+  const CUnit* pkPlayer = LocalPlayerUnit();
+  if (pkPlayer == nullptr) return std::nullopt;
   const bool bCash = kInfo.iKind != 1 && kInfo.byMoneyType != 0;
   return pkPlayer->GetAbil64(bCash ? kAbilCash : kAbilMoney);
 }
 
-void SetText(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, const std::wstring& kText) {
-  if (XUI::CXUI_Wnd* pkWnd = pkParent != nullptr ? pkParent->GetControl(pcId) : nullptr) pkWnd->VSetText(kText);
-}
-
-void Show(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, bool bShow) {
-  if (XUI::CXUI_Wnd* pkWnd = pkParent != nullptr ? pkParent->GetControl(pcId) : nullptr) pkWnd->VVisible(bShow);
-}
-
 void ShowNumber(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, int64_t i64Value) {
-  SetText(pkParent, pcId, std::to_wstring(static_cast<int32_t>(static_cast<uint32_t>(i64Value))));
+  SetChildText(pkParent, pcId, std::to_wstring(static_cast<int32_t>(static_cast<uint32_t>(i64Value))));
 }
 
 // The kinds whose features are built; the others confirm nothing yet.
@@ -78,31 +67,31 @@ bool SetUpKind(XUI::CXUI_Wnd* pkCalc, XUI::CXUI_Wnd* pkShadow, XUI::CXUI_Wnd* pk
   g_iCalcMax = kInfo.iCount;
   switch (kInfo.iKind) {
     case 1:
-      SetText(pkShadow, L"FRM_ARROW8", TTW(400174));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(400174));
       g_bCalcRestart = true;
       return true;
     case 2:
     case 7:
-      SetText(pkCalc, L"BTN_BUY", TTW(400173));
-      SetText(pkShadow, L"FRM_ARROW8", TTW(400189));
+      SetChildText(pkCalc, L"BTN_BUY", TTW(400173));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(400189));
       g_iCalcValue = kInfo.iCount;
       g_bCalcRestart = true;
       break;
     case 3:
     case 4:
       if (pkMoney != nullptr) pkMoney->VVisible(false);
-      SetText(pkCalc, L"BTN_BUY", TTW(1655) + TTW(2200));
-      SetText(pkShadow, L"FRM_ARROW8", TTW(kInfo.iKind == 3 ? 1654 : 1659));
+      SetChildText(pkCalc, L"BTN_BUY", TTW(1655) + TTW(2200));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(kInfo.iKind == 3 ? 1654 : 1659));
       g_bCalcRestart = true;
       break;
     case 5:
     case 9:
-      SetText(pkShadow, L"FRM_ARROW8", TTW(400174));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(400174));
       break;
     case 6:
     case 8:
-      SetText(pkCalc, L"BTN_BUY", TTW(1655) + TTW(2200));
-      SetText(pkShadow, L"FRM_ARROW8", TTW(72014));
+      SetChildText(pkCalc, L"BTN_BUY", TTW(1655) + TTW(2200));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(72014));
       g_bCalcRestart = false;
       SetCalcDigit();
       if (pkMoney != nullptr) pkMoney->VVisible(false);
@@ -136,12 +125,12 @@ void CallCalculator(const tagCalculatorInfo& kInfo) {
   XUI::CXUI_Wnd* pkColor = pkCalc->GetControl(L"SFRM_COLOR");
   XUI::CXUI_Wnd* pkShadow = pkColor != nullptr ? pkColor->GetControl(L"SFRM_SDW") : nullptr;
   XUI::CXUI_Wnd* pkMoney = pkShadow != nullptr ? pkShadow->GetControl(L"SFRM_MONEY") : nullptr;
-  SetText(pkShadow, L"SFRM_DIGIT", L"0");
-  for (const wchar_t* pcCoin : {L"FRM_COIN1", L"FRM_COIN2", L"FRM_COIN3", L"FRM_COIN4"}) Show(pkMoney, pcCoin, false);
+  SetChildText(pkShadow, L"SFRM_DIGIT", L"0");
+  for (const wchar_t* pcCoin : {L"FRM_COIN1", L"FRM_COIN2", L"FRM_COIN3", L"FRM_COIN4"}) ShowChild(pkMoney, pcCoin, false);
   if (kInfo.byMoneyType != 0) {
-    Show(pkMoney, L"FRM_COIN4", true);
+    ShowChild(pkMoney, L"FRM_COIN4", true);
   } else {
-    for (const wchar_t* pcCoin : {L"FRM_COIN1", L"FRM_COIN2", L"FRM_COIN3"}) Show(pkMoney, pcCoin, true);
+    for (const wchar_t* pcCoin : {L"FRM_COIN1", L"FRM_COIN2", L"FRM_COIN3"}) ShowChild(pkMoney, pcCoin, true);
   }
   if (pkMoney != nullptr) pkMoney->VVisible(true);
   SetUpKind(pkCalc, pkShadow, pkMoney, kInfo);
@@ -163,7 +152,7 @@ void SetCalcDigit() {
   XUI::CXUI_Wnd* pkColor = pkCalc != nullptr ? pkCalc->GetControl(L"SFRM_COLOR") : nullptr;
   XUI::CXUI_Wnd* pkShadow = pkColor != nullptr ? pkColor->GetControl(L"SFRM_SDW") : nullptr;
   if (pkShadow == nullptr) return;
-  SetText(pkShadow, L"SFRM_DIGIT", std::to_wstring(g_iCalcValue));
+  SetChildText(pkShadow, L"SFRM_DIGIT", std::to_wstring(g_iCalcValue));
   XUI::CXUI_Wnd* pkMoney = pkShadow->GetControl(L"SFRM_MONEY");
   // Wraps as the 64-bit product would rather than overflowing.
   const int64_t i64Total = static_cast<int64_t>(static_cast<uint64_t>(kInfo.i64Price) * static_cast<uint64_t>(g_iCalcValue));

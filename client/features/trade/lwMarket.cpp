@@ -8,6 +8,7 @@
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
 #include "client/features/trade/ShowShopResultMsg.h"
+#include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/tagShopBuyRequest.h"
 #include "client/features/trade/tagShopBuyResult.h"
 #include "client/script/ScriptCall.h"
@@ -22,8 +23,7 @@ constexpr uint16_t kShopListRequest = 16165;
 constexpr const wchar_t* kMarketWindow = L"FRM_AUCTION_MAIN";
 
 bool HasMarketWindow() {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkMain = pkManager != nullptr ? pkManager->FindActive(kMarketWindow) : nullptr;
+  XUI::CXUI_Wnd* pkMain = FindActiveWindow(kMarketWindow);
   return pkMain != nullptr && pkMain->GetControl(L"FRM_SEARCH") != nullptr &&
          pkMain->GetControl(L"FRM_SALE_LIST") != nullptr && pkMain->GetControl(L"FRM_SALE_REG") != nullptr;
 }

@@ -1,11 +1,10 @@
 #include "client/features/trade/tagMyShopInfo.h"
 
-#include "client/world/actions/IPilotRegistry.h"
+#include "client/features/trade/LocalPlayer.h"
 #include "rules/units/CUnit.h"
 
 tagMyShopInfo::tagMyShopInfo() {
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  const CUnit* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  const CUnit* pkPlayer = LocalPlayerUnit();
   if (pkPlayer != nullptr) m_kHeader.kShopName = pkPlayer->GetName();
   tagMyShopInfo::Clear();
 }

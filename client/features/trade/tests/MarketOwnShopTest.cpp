@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "client/features/trade/tests/MarketTestSupport.h"
 
 namespace {
 
 using markettest::Article;
 using markettest::Guid;
+using markettest::HexByte;
 using markettest::GuidOf;
 using markettest::Packet;
 
@@ -18,12 +17,6 @@ using markettest::Packet;
 std::string Log(const char* guid, const char* price = "E8 03") {
   return Guid(guid) + "01 00 00 00 62 00  07 00 00 00  02 00 " + Guid("00") + Guid("00") + price +
          " 00 00 00 00 00 00  00 00 " + Guid("00") + "0A 00 00 00 ";
-}
-
-std::string HexByte(int iValue) {
-  char acText[3];
-  std::snprintf(acText, sizeof(acText), "%02X", iValue);
-  return acText;
 }
 
 class MarketOwnShopTest : public markettest::MarketTest {
@@ -40,8 +33,8 @@ class MarketOwnShopTest : public markettest::MarketTest {
 
   // A closing sale-log packet of n entries, GUID bytes 10, 11, ...
   void ReceiveSaleList(int n) {
-    std::string kHex = "25 " + HexByte(n) + " 00 00 00 ";
-    for (int i = 0; i < n; ++i) kHex += Log(HexByte(0x10 + i).c_str());
+    std::string kHex = "25 " + HexByte(n) + "00 00 00 ";
+    for (int i = 0; i < n; ++i) kHex += Log(HexByte(0x10 + i).substr(0, 2).c_str());
     kHex += "00 00 00 00 00 00 00 00  32 00 00 00";
     Kt::Stream kPacket = Packet(kHex);
     market.OnRecvSaleLog(kPacket);

@@ -14,6 +14,7 @@
 namespace {
 
 using markettest::Article;
+using markettest::DispatchReady;
 using markettest::GuidOf;
 using markettest::Packet;
 using markettest::Shop;
@@ -23,11 +24,6 @@ constexpr const char* kMarketLayout = R"(<XUI>
     <FORM ID="FRM_SEARCH" W="10" H="10"/><FORM ID="FRM_SALE_LIST" W="10" H="10"/><FORM ID="FRM_SALE_REG" W="10" H="10"/>
   </FORM>
 </XUI>)";
-
-bool DispatchReady() {
-  static const bool s_bDispatchReady = InitPacketDispatch();
-  return s_bDispatchReady;
-}
 
 class MarketSeamTest : public xuitest::XuiTest {
  protected:

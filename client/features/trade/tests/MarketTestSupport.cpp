@@ -2,8 +2,11 @@
 
 #include <lua.hpp>
 
+#include <cstdio>
+
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarketShopMgr.h"
+#include "client/net/HandlePacket.h"
 #include "client/script/QdScriptState.h"
 #include "testing/Fixture.h"
 
@@ -38,6 +41,17 @@ Kt::Stream Packet(const std::string& hex) {
   Kt::Stream kPacket;
   kPacket.Push(kBytes.data(), kBytes.size());
   return kPacket;
+}
+
+std::string HexByte(int iValue) {
+  char acText[4];
+  std::snprintf(acText, sizeof(acText), "%02X ", iValue & 0xFF);
+  return acText;
+}
+
+bool DispatchReady() {
+  static const bool s_bDispatchReady = InitPacketDispatch();
+  return s_bDispatchReady;
 }
 
 void MarketTest::SetUp() {

@@ -18,6 +18,10 @@ std::string Shop(const char* letter, const char* owner, const char* grade, const
 // and the value 0, the item of number 1 with the count's low byte.
 std::string Article(const char* guid, const char* count);
 Kt::Stream Packet(const std::string& hex);
+// The byte's two hex digits and a space.
+std::string HexByte(int iValue);
+// The program's packet dispatch, set up once for the test program.
+bool DispatchReady();
 
 // "CommonMsgBoxByTextTable" keeps "text/flag" in the script table boxes.
 class MarketTest : public ScriptFixture {

@@ -1,0 +1,34 @@
+#include "client/features/trade/MailScripts.h"
+
+#include "client/features/trade/QdMailMgr.h"
+#include "client/script/LuaClass.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace {
+
+QdMailMgr& Mail() { return QdMailMgr::Instance(); }
+
+int32_t GetNowMailCount() { return static_cast<int32_t>(Mail().GetPageLetterCount()); }
+void PrevMailPage() { Mail().PrevMailPage(); }
+void NextMailPage() { Mail().NextMailPage(); }
+void MakeMailList(lwUIWnd kPost, bool bUncheck) { Mail().MakeMailList(kPost.GetWnd(), bUncheck); }
+void DeleteMail() { Mail().DeleteCheckedMail(); }
+void GetAnnex(lwUIWnd kLetter) { Mail().GetAnnex(kLetter.GetWnd()); }
+
+// The row's place in the list is the letter's index on the page.
+void OpenMail(lwUIWnd kRow) {
+  if (XUI::CXUI_Wnd* pkRow = kRow.GetWnd()) Mail().OpenMail(pkRow->BuildIndex(), pkRow);
+}
+
+}  // namespace
+
+void RegisterMailScripts(lua_State* L) {
+  lua_tinker::def(L, "GetNowMailCount", &GetNowMailCount);
+  lua_tinker::def(L, "PrevMailPage", &PrevMailPage);
+  lua_tinker::def(L, "NextMailPage", &NextMailPage);
+  lua_tinker::def(L, "MakeMailList", &MakeMailList);
+  lua_tinker::def(L, "OpenMail", &OpenMail);
+  lua_tinker::def(L, "DeleteMail", &DeleteMail);
+  lua_tinker::def(L, "GetAnnex", &GetAnnex);
+}
