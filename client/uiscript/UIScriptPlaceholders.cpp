@@ -50,9 +50,8 @@ const char* const kPlaceholderGlobals[] = {
     "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
     "SendFireOfLoveSMS",
     // Mail.
-    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_SEND", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
+    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
-    "CallPostUI", "ClosePostUI", "ClearPostSendItem",
     // Mission windows.
     "RecommendMissionQuestCount", "RecommendMissionAchievementCount", "GetMissionRequiredItemNo",
     "IsEventMission", "MissionUISetQuest", "Recv_PT_M_C_ANS_MISSION_INFO", "IsAutoLevel", "IsHaveArcadeMode",

@@ -2,8 +2,11 @@
 
 #include "client/features/trade/QdMailMgr.h"
 #include "client/script/LuaClass.h"
+#include "client/script/lwGUID.h"
+#include "client/ui/QdUIScene.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -15,6 +18,19 @@ void NextMailPage() { Mail().NextMailPage(); }
 void MakeMailList(lwUIWnd kPost, bool bUncheck) { Mail().MakeMailList(kPost.GetWnd(), bUncheck); }
 void DeleteMail() { Mail().DeleteCheckedMail(); }
 void GetAnnex(lwUIWnd kLetter) { Mail().GetAnnex(kLetter.GetWnd()); }
+
+bool ReqMailSend(lwUIWnd kWrite) { return Mail().SendMail(kWrite.GetWnd()); }
+void ClearPostSendItem() { Mail().SetPostSendItem(SItemPos(131, 0)); }
+
+// The post window stays open near the player at the mailbox it was opened at.
+void CallPostUI(lwGUID kPostBox) {
+  Mail().m_kPostBoxGuid = kPostBox.GetGUID();
+  if (XUI::CXUI_Manager::Instance().Call(L"SFRM_POST", false, L"") != nullptr) {
+    TheUIScene().RegistPositionBoundWnd(L"SFRM_POST", L"CloseUI");
+  }
+}
+
+void ClosePostUI() { Mail().m_kPostBoxGuid = Kt::GUID(); }
 
 // The row's place in the list is the letter's index on the page.
 void OpenMail(lwUIWnd kRow) {
@@ -31,4 +47,8 @@ void RegisterMailScripts(lua_State* L) {
   lua_tinker::def(L, "OpenMail", &OpenMail);
   lua_tinker::def(L, "DeleteMail", &DeleteMail);
   lua_tinker::def(L, "GetAnnex", &GetAnnex);
+  lua_tinker::def(L, "REQ_MAIL_SEND", &ReqMailSend);
+  lua_tinker::def(L, "ClearPostSendItem", &ClearPostSendItem);
+  lua_tinker::def(L, "CallPostUI", &CallPostUI);
+  lua_tinker::def(L, "ClosePostUI", &ClosePostUI);
 }

@@ -54,8 +54,19 @@ class QdMailMgr {
   void DeleteCheckedMail();
   void SendMailAction(const tagMailLetter& kLetter, uint8_t byAction);
 
+  // Sending: the forms, the attachment slot and the letter itself.
+  static constexpr int32_t kPostage = 30;
+  static constexpr int32_t kMassCellCount = 72;
+  void ResetPostTab(int32_t iMode, XUI::CXUI_Wnd* pkPostWnd);
+  bool SetPostSendItem(const SItemPos& kPos);
+  bool SendMail(XUI::CXUI_Wnd* pkWriteWnd);
+  int32_t AddMassItemCount(int32_t iCategory, int32_t iDelta);
+  int32_t GetMassItemCount() const;
+
   static int32_t GetDaysLeft(const Kt::TimeStamp& kTime);
   static void AppendTitlePrefix(const tagMailLetter& kLetter, std::wstring& kOut);
+  static void SetLetterRow(const tagMailLetterEx& kLetter, XUI::CXUI_Wnd* pkRow, bool bUncheck);
+  static void ClearLetterRow(XUI::CXUI_Wnd* pkRow);
 
   Kt::GUID m_kPostBoxGuid;
   int64_t m_i64LastReqKey = 0;
@@ -79,4 +90,5 @@ class QdMailMgr {
   void FillPage();
   // The letter window shows the letter again once its attachment was handed over.
   void ShowTakenAnnex(const tagMailLetterEx& kLetter);
+  void ClearSendItem();
 };

@@ -37,10 +37,6 @@ void SetLetterImage(XUI::CXUI_Wnd* pkRow, int32_t iCell) {
   }
 }
 
-XUI::CXUI_CheckButton* CheckButton(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId) {
-  return dynamic_cast<XUI::CXUI_CheckButton*>(FindChild(pkParent, pcId));
-}
-
 // Characters the prefix shows: its markup does not count.
 size_t DisplayedCount(const std::wstring& kPrefix) {
   XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text");
@@ -105,10 +101,18 @@ constexpr int32_t kTakeAnnexBox = 11;
 
 std::wstring RowId(int32_t iRow) { return L"FRM_LETTER" + std::to_wstring(iRow); }
 
-void SetLetterRow(const tagMailLetterEx& kLetter, XUI::CXUI_Wnd* pkRow, bool bUncheck) {
+int32_t IndexOf(const XUI::CXUI_Wnd* pkWnd) {
+  int32_t iIndex = -1;
+  if (pkWnd == nullptr || !pkWnd->CopyCustomDataTo(&iIndex, sizeof(iIndex))) return -1;
+  return iIndex;
+}
+
+}  // namespace
+
+void QdMailMgr::SetLetterRow(const tagMailLetterEx& kLetter, XUI::CXUI_Wnd* pkRow, bool bUncheck) {
   if (pkRow == nullptr) return;
   SetLetterImage(pkRow, kLetter.Has(tagMailLetter::MAIL_FLAG_READ) ? 1 : 2);
-  if (XUI::CXUI_CheckButton* pkCheck = CheckButton(pkRow, L"CBTN_CHECK")) {
+  if (XUI::CXUI_CheckButton* pkCheck = FindCheckButton(pkRow, L"CBTN_CHECK")) {
     if (bUncheck) pkCheck->SetCheckState(false);
     pkCheck->VVisible(true);
   }
@@ -117,14 +121,14 @@ void SetLetterRow(const tagMailLetterEx& kLetter, XUI::CXUI_Wnd* pkRow, bool bUn
   ShowCoins(pkRow, kLetter, true);
   if (XUI::CXUI_Wnd* pkName = FindChild(pkRow, L"FRM_NAME")) SetFitTextToWnd(pkName, kLetter.m_kSender, L"...", 0);
   ShowItem(pkRow, kLetter, true);
-  SetChildText(pkRow, L"FRM_DATE", DaysLeftText(QdMailMgr::GetDaysLeft(kLetter.m_kExpireTime)));
+  SetChildText(pkRow, L"FRM_DATE", DaysLeftText(GetDaysLeft(kLetter.m_kExpireTime)));
 }
 
-void ClearLetterRow(XUI::CXUI_Wnd* pkRow) {
+void QdMailMgr::ClearLetterRow(XUI::CXUI_Wnd* pkRow) {
   if (pkRow == nullptr) return;
   pkRow->VSetText(L"");
   SetChildText(pkRow, L"FRM_NAME", L"");
-  if (XUI::CXUI_CheckButton* pkCheck = CheckButton(pkRow, L"CBTN_CHECK")) {
+  if (XUI::CXUI_CheckButton* pkCheck = FindCheckButton(pkRow, L"CBTN_CHECK")) {
     pkCheck->SetCheckState(false);
     pkCheck->VVisible(false);
   }
@@ -143,14 +147,6 @@ void ClearLetterRow(XUI::CXUI_Wnd* pkRow) {
     ShowChild(pkRow, pcCoin, false);
   }
 }
-
-int32_t IndexOf(const XUI::CXUI_Wnd* pkWnd) {
-  int32_t iIndex = -1;
-  if (pkWnd == nullptr || !pkWnd->CopyCustomDataTo(&iIndex, sizeof(iIndex))) return -1;
-  return iIndex;
-}
-
-}  // namespace
 
 void QdMailMgr::MakeMailList(XUI::CXUI_Wnd* pkPostWnd, bool bUncheck) {
   m_iPageMove = 0;
@@ -259,9 +255,9 @@ void QdMailMgr::GetAnnex(XUI::CXUI_Wnd* pkLetterWnd) {
 void QdMailMgr::TakeCheckedAnnex() {
   XUI::CXUI_Wnd* pkList = FindChild(FindActiveWindow(kPostWindow), L"FRM_POST0");
   if (pkList == nullptr || !pkList->VIsVisible()) return;
-  if (XUI::CXUI_CheckButton* pkAll = CheckButton(pkList, L"BTN_ALL")) pkAll->SetCheckState(false);
+  if (XUI::CXUI_CheckButton* pkAll = FindCheckButton(pkList, L"BTN_ALL")) pkAll->SetCheckState(false);
   for (int32_t iRow = 0; iRow < kPageSize; ++iRow) {
-    XUI::CXUI_CheckButton* pkCheck = CheckButton(FindChild(pkList, RowId(iRow)), L"CBTN_CHECK");
+    XUI::CXUI_CheckButton* pkCheck = FindCheckButton(FindChild(pkList, RowId(iRow)), L"CBTN_CHECK");
     if (pkCheck == nullptr) continue;
     if (pkCheck->GetCheckState()) TakeAnnex(iRow, true);
     pkCheck->SetCheckState(false);
@@ -271,11 +267,11 @@ void QdMailMgr::TakeCheckedAnnex() {
 void QdMailMgr::DeleteCheckedMail() {
   XUI::CXUI_Wnd* pkList = FindChild(FindActiveWindow(kPostWindow), L"FRM_POST0");
   if (pkList == nullptr) return;
-  if (XUI::CXUI_CheckButton* pkAll = CheckButton(pkList, L"BTN_ALL")) pkAll->SetCheckState(false);
+  if (XUI::CXUI_CheckButton* pkAll = FindCheckButton(pkList, L"BTN_ALL")) pkAll->SetCheckState(false);
   size_t uDeleted = 0;
   int64_t i64LastKey = -1;
   for (int32_t iRow = 0; iRow < kPageSize; ++iRow) {
-    XUI::CXUI_CheckButton* pkCheck = CheckButton(FindChild(pkList, RowId(iRow)), L"CBTN_CHECK");
+    XUI::CXUI_CheckButton* pkCheck = FindCheckButton(FindChild(pkList, RowId(iRow)), L"CBTN_CHECK");
     if (pkCheck == nullptr || !pkCheck->GetCheckState()) continue;
     i64LastKey = DeleteMail(iRow);
     if (i64LastKey >= 0) ++uDeleted;

@@ -3,6 +3,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
 
 XUI::CXUI_Wnd* FindActiveWindow(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -11,6 +12,10 @@ XUI::CXUI_Wnd* FindActiveWindow(const wchar_t* pcId) {
 
 XUI::CXUI_Wnd* FindChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId) {
   return pkParent != nullptr ? pkParent->GetControl(kId) : nullptr;
+}
+
+XUI::CXUI_CheckButton* FindCheckButton(XUI::CXUI_Wnd* pkParent, const std::wstring& kId) {
+  return dynamic_cast<XUI::CXUI_CheckButton*>(FindChild(pkParent, kId));
 }
 
 void SetChildText(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, const std::wstring& kText) {

@@ -8,7 +8,6 @@
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
-#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
@@ -75,12 +74,6 @@ std::string Layout() {
          "<FORM ID=\"SFRM_SDW\" W=\"100\" H=\"10\"/></FORM></XUI>";
 }
 
-class WarningRecorder : public QdUIScriptServices {
- public:
-  void AddWarnData(const std::wstring& kText, int32_t, int32_t) override { warnings.push_back(kText); }
-  std::vector<std::wstring> warnings;
-};
-
 class MailboxTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
@@ -130,7 +123,7 @@ class MailboxTest : public xuitest::XuiTest {
 
   QdMailMgr& mail = QdMailMgr::Instance();
   QdTextLookup texts;
-  WarningRecorder services;
+  markettest::WarningRecorder services;
   FakeUnit player;
   actiontest::PlayerPilot pilot;
   actiontest::PlayerRegistry registry;

@@ -1,10 +1,12 @@
 #pragma once
 // Hand-written market records and a recorder of the market's message boxes.
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/uiscript/QdUIScriptServices.h"
 
 namespace markettest {
 
@@ -22,6 +24,13 @@ Kt::Stream Packet(const std::string& hex);
 std::string HexByte(int iValue);
 // The program's packet dispatch, set up once for the test program.
 bool DispatchReady();
+
+// The warning lines' texts, in order.
+class WarningRecorder : public QdUIScriptServices {
+ public:
+  void AddWarnData(const std::wstring& kText, int32_t, int32_t) override { warnings.push_back(kText); }
+  std::vector<std::wstring> warnings;
+};
 
 // "CommonMsgBoxByTextTable" keeps "text/flag" in the script table boxes.
 class MarketTest : public ScriptFixture {
