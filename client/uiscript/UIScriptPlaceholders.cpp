@@ -46,9 +46,8 @@ const char* const kPlaceholderGlobals[] = {
     "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",
     "ItemSealProcessSendPacket", "ItemSealProcessStop", "ItemSealProcessWatchingDelayedPacket",
     "ItemSealProcessSelectAll",
-    // Calculator, SMS and mass mail.
-    "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
-    "SendFireOfLoveSMS",
+    // Message forms.
+    "DoSMSAction", "SendFireOfLoveSMS",
     // Mail.
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",

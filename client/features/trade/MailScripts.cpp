@@ -5,6 +5,7 @@
 #include "client/script/lwGUID.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -20,12 +21,15 @@ void DeleteMail() { Mail().DeleteCheckedMail(); }
 void GetAnnex(lwUIWnd kLetter) { Mail().GetAnnex(kLetter.GetWnd()); }
 
 bool ReqMailSend(lwUIWnd kWrite) { return Mail().SendMail(kWrite.GetWnd()); }
+bool ReqMassMailSend(lwUIWnd kMass) { return Mail().SendMassMail(kMass.GetWnd()); }
+void ReplyMail(lwUIWnd kLetter) { Mail().ReplyMail(kLetter.GetWnd()); }
 void ClearPostSendItem() { Mail().SetPostSendItem(SItemPos(131, 0)); }
 
 // The post window stays open near the player at the mailbox it was opened at.
 void CallPostUI(lwGUID kPostBox) {
   Mail().m_kPostBoxGuid = kPostBox.GetGUID();
-  if (XUI::CXUI_Manager::Instance().Call(L"SFRM_POST", false, L"") != nullptr) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager != nullptr && pkManager->Call(L"SFRM_POST", false, L"") != nullptr) {
     TheUIScene().RegistPositionBoundWnd(L"SFRM_POST", L"CloseUI");
   }
 }
@@ -49,6 +53,8 @@ void RegisterMailScripts(lua_State* L) {
   lua_tinker::def(L, "GetAnnex", &GetAnnex);
   lua_tinker::def(L, "REQ_MAIL_SEND", &ReqMailSend);
   lua_tinker::def(L, "ClearPostSendItem", &ClearPostSendItem);
+  lua_tinker::def(L, "REQ_MASSMAIL_SEND", &ReqMassMailSend);
+  lua_tinker::def(L, "ReplyMail", &ReplyMail);
   lua_tinker::def(L, "CallPostUI", &CallPostUI);
   lua_tinker::def(L, "ClosePostUI", &ClosePostUI);
 }

@@ -9,6 +9,7 @@
 
 #include "base/text/GUID.h"
 #include "client/features/trade/tagMailLetterEx.h"
+#include "client/features/trade/tagMailSendReq.h"
 #include "rules/items/SItemPos.h"
 
 namespace XUI {
@@ -60,6 +61,10 @@ class QdMailMgr {
   void ResetPostTab(int32_t iMode, XUI::CXUI_Wnd* pkPostWnd);
   bool SetPostSendItem(const SItemPos& kPos);
   bool SendMail(XUI::CXUI_Wnd* pkWriteWnd);
+  // One letter per checked item of the mass-mail list, to one recipient.
+  bool SendMassMail(XUI::CXUI_Wnd* pkMassWnd);
+  // The write page, addressed to the sender of the letter shown.
+  void ReplyMail(XUI::CXUI_Wnd* pkLetterWnd);
   int32_t AddMassItemCount(int32_t iCategory, int32_t iDelta);
   int32_t GetMassItemCount() const;
 
@@ -91,4 +96,5 @@ class QdMailMgr {
   // The letter window shows the letter again once its attachment was handed over.
   void ShowTakenAnnex(const tagMailLetterEx& kLetter);
   void ClearSendItem();
+  void SendCheckedItems(XUI::CXUI_Wnd* pkPages, tagMailSendReq& kReq, const std::wstring& kTitle);
 };

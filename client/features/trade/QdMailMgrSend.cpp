@@ -22,15 +22,21 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
+#include "platform/crt/WideString.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
 constexpr uint8_t kClearSlotKind = 131;
 constexpr uint32_t kTitleFilter = 256;
 constexpr uint32_t kContentsFilter = 512;
+constexpr size_t kMassTitleLimit = 24;
+constexpr size_t kReplyTitleLimit = 25;
 
 void Box(int32_t iText) { CallScript("CommonMsgBoxByTextTable", iText, 1); }
 
@@ -75,6 +81,33 @@ bool ReadReceiver(XUI::CXUI_Wnd* pkForm, const CUnit& kPlayer, tagMailSendReq& k
     return false;
   }
   return true;
+}
+
+std::optional<std::wstring> ReadTitle(XUI::CXUI_Wnd* pkForm, size_t uLimit) {
+  std::wstring kTitle = EditText(pkForm, L"EDT_TITLE");
+  if (kTitle.empty()) {
+    Box(929);
+    return std::nullopt;
+  }
+  if (crt::Utf16Length(kTitle) > uLimit) crt::TruncateUtf16(kTitle, uLimit);
+  return FilteredText(kTitle, kTitleFilter);
+}
+
+// The payment flag and the coins; a coin text that is not a plain number
+// gives none.
+std::optional<int64_t> ReadMoney(XUI::CXUI_Wnd* pkForm, uint8_t& byPayment) {
+  if (const XUI::CXUI_CheckButton* pkAsk = FindCheckButton(pkForm, L"CBTN_REQ_MONEY")) {
+    byPayment = pkAsk->GetCheckState() ? 1 : 0;
+  }
+  return CoinAmount(EditText(pkForm, L"EDT_COIN0"), EditText(pkForm, L"EDT_COIN1"), EditText(pkForm, L"EDT_COIN2"));
+}
+
+// The title with the letter's number in brackets, within 24 units.
+std::wstring NumberedTitle(std::wstring kTitle, int32_t iNumber) {
+  const std::wstring kNumber = L"(" + std::to_wstring(iNumber) + L")";
+  const size_t uNumber = crt::Utf16Length(kNumber);
+  crt::TruncateUtf16(kTitle, kMassTitleLimit > uNumber ? kMassTitleLimit - uNumber : 0);
+  return kTitle + kNumber;
 }
 
 }  // namespace
@@ -147,29 +180,20 @@ bool QdMailMgr::SendMail(XUI::CXUI_Wnd* pkWriteWnd) {
   kReq.m_kPostBoxGuid = m_kPostBoxGuid;
   if (!ReadReceiver(pkWriteWnd, *pkPlayer, kReq)) return false;
   if (FindChild(pkWriteWnd, L"EDT_TITLE") != nullptr) {
-    const std::wstring kTitle = EditText(pkWriteWnd, L"EDT_TITLE");
-    if (kTitle.empty()) {
-      Box(929);
-      return false;
-    }
-    const std::optional<std::wstring> kFiltered = FilteredText(kTitle, kTitleFilter);
-    if (!kFiltered) return false;
-    kReq.m_kTitle = *kFiltered;
+    const std::optional<std::wstring> kTitle = ReadTitle(pkWriteWnd, SIZE_MAX);
+    if (!kTitle) return false;
+    kReq.m_kTitle = *kTitle;
   }
   if (FindChild(pkWriteWnd, L"MEDT_CONTENTS") != nullptr) {
     const std::optional<std::wstring> kFiltered = FilteredText(EditText(pkWriteWnd, L"MEDT_CONTENTS"), kContentsFilter);
     if (!kFiltered) return false;
     kReq.m_kContents = *kFiltered;
   }
-  if (const XUI::CXUI_CheckButton* pkAsk = FindCheckButton(pkWriteWnd, L"CBTN_REQ_MONEY")) {
-    if (pkAsk->GetCheckState() && m_kSendItemPos == SItemPos::NullData()) {
-      AddWarnDataTT(941, 1);
-      return false;
-    }
-    kReq.m_byPayment = pkAsk->GetCheckState() ? 1 : 0;
+  const std::optional<int64_t> kMoney = ReadMoney(pkWriteWnd, kReq.m_byPayment);
+  if (kReq.m_byPayment != 0 && m_kSendItemPos == SItemPos::NullData()) {
+    AddWarnDataTT(941, 1);
+    return false;
   }
-  const std::optional<int64_t> kMoney = CoinAmount(EditText(pkWriteWnd, L"EDT_COIN0"), EditText(pkWriteWnd, L"EDT_COIN1"),
-                                                   EditText(pkWriteWnd, L"EDT_COIN2"));
   if (!kMoney || (kReq.m_byPayment == 0 && *kMoney > i64Wallet - kPostage)) {
     AddWarnDataTT(985, 1);
     return false;
@@ -195,4 +219,83 @@ int32_t QdMailMgr::AddMassItemCount(int32_t iCategory, int32_t iDelta) {
 
 int32_t QdMailMgr::GetMassItemCount() const {
   return std::accumulate(m_aiMassCheckCount.begin(), m_aiMassCheckCount.end(), 0);
+}
+
+// Mass mail pays the postage of every letter and, without payment, the money of every letter.
+bool QdMailMgr::SendMassMail(XUI::CXUI_Wnd* pkMassWnd) {
+  CUnit* pkPlayer = LocalPlayerUnit();
+  if (pkMassWnd == nullptr || pkPlayer == nullptr) return false;
+  const int64_t i64Wallet = pkPlayer->GetAbil64(513);
+  const int64_t i64Letters = GetMassItemCount();
+  if (i64Wallet < i64Letters * kPostage) {
+    AddWarnDataTT(942, 1);
+    return false;
+  }
+  tagMailSendReq kReq;
+  kReq.m_kPostBoxGuid = m_kPostBoxGuid;
+  if (!ReadReceiver(pkMassWnd, *pkPlayer, kReq)) return false;
+  std::wstring kTitle;
+  if (FindChild(pkMassWnd, L"EDT_TITLE") != nullptr) {
+    const std::optional<std::wstring> kRead = ReadTitle(pkMassWnd, kMassTitleLimit);
+    if (!kRead) return false;
+    kTitle = *kRead;
+  }
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(FindChild(pkMassWnd, L"LST_INV"));
+  if (pkList == nullptr) return false;
+  const std::optional<int64_t> kMoney = ReadMoney(pkMassWnd, kReq.m_byPayment);
+  if (!kMoney || (kReq.m_byPayment == 0 && (static_cast<__int128>(*kMoney) + kPostage) * i64Letters > i64Wallet)) {
+    AddWarnDataTT(942, 1);
+    return false;
+  }
+  kReq.m_i64Money = *kMoney;
+  const XUI::tagListItem* pkPages = pkList->FirstItem();
+  if (pkPages != nullptr) SendCheckedItems(pkPages->pWnd, kReq, kTitle);
+  ResetPostTab(2, nullptr);
+  return true;
+}
+
+void QdMailMgr::SendCheckedItems(XUI::CXUI_Wnd* pkPages, tagMailSendReq& kReq, const std::wstring& kTitle) {
+  int32_t iNumber = 1;
+  for (uint8_t byKind = 0; byKind < m_aiMassCheckCount.size(); ++byKind) {
+    XUI::CXUI_Wnd* pkPage = FindChild(pkPages, L"FRM_INVEN" + std::to_wstring(byKind));
+    for (uint8_t bySlot = 0; bySlot < kMassCellCount; ++bySlot) {
+      XUI::CXUI_Wnd* pkCell = FindChild(pkPage, L"SFRM_ITEM" + std::to_wstring(bySlot));
+      XUI::CXUI_CheckButton* pkCheck = FindCheckButton(pkCell, L"CBTN_CHECK");
+      if (pkCheck == nullptr || !pkCheck->GetCheckState() || !pkCheck->VIsVisible()) continue;
+      kReq.m_kTitle = NumberedTitle(kTitle, iNumber++);
+      kReq.m_kItemPos = SItemPos(static_cast<uint8_t>(byKind + 1), bySlot);
+      Kt::Stream kPacket;
+      kReq.WriteSendReq(kPacket);
+      g_kNetwork.SendPacket(kPacket);
+      pkCheck->SetCheckState(false);
+    }
+  }
+}
+
+void QdMailMgr::ReplyMail(XUI::CXUI_Wnd* pkLetterWnd) {
+  int32_t iIndex = -1;
+  if (pkLetterWnd == nullptr || !pkLetterWnd->CopyCustomDataTo(&iIndex, sizeof(iIndex))) return;
+  const tagMailLetterEx* pkLetter = PageLetter(iIndex);
+  if (pkLetter == nullptr) return;
+  std::wstring kTitle = TTW(930) + pkLetter->m_kTitle;
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkPost = pkManager != nullptr ? pkManager->Activate(L"SFRM_POST", false, L"") : nullptr;
+  if (pkPost == nullptr) return;
+  for (int32_t iPage = 0; iPage <= 2; ++iPage) {
+    if (XUI::CXUI_CheckButton* pkTab = FindCheckButton(pkPost, L"CBTN_POST" + std::to_wstring(iPage))) {
+      pkTab->SetCheckState(iPage == 1);
+    }
+    ShowChild(pkPost, L"FRM_POST" + std::to_wstring(iPage), iPage == 1);
+  }
+  XUI::CXUI_Wnd* pkWrite = FindChild(pkPost, L"FRM_POST1");
+  if (pkWrite != nullptr) {
+    XUI::CXUI_Edit* pkTitle = Edit(pkWrite, L"EDT_TITLE");
+    XUI::CXUI_Edit* pkTo = Edit(pkWrite, L"EDT_TO");
+    crt::TruncateUtf16(kTitle, kReplyTitleLimit);
+    if (pkTitle == nullptr || pkTo == nullptr) return;
+    pkTitle->SetEditText(kTitle, false);
+    const XUI::CXUI_Wnd* pkFrom = FindChild(pkLetterWnd, L"FRM_FROM");
+    pkTo->SetEditText(pkFrom != nullptr ? pkFrom->Text() : std::wstring(), false);
+  }
+  pkManager->Close(L"SFRM_LETTER");
 }

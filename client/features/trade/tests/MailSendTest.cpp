@@ -14,11 +14,13 @@
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
 using markettest::Guid;
 using markettest::GuidOf;
+using markettest::Packet;
 
 TEST(CoinAmountTest, ThreeEditsMakeOneAmountOrNone) {
   struct Case {
@@ -156,6 +158,145 @@ TEST_F(MailSendTest, RefusedLettersSendNothing) {
     EXPECT_EQ(services.warnings, std::vector<std::wstring>{c.warning}) << c.copper;
   }
   EXPECT_TRUE(PacketCapture::Sent().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The mass-mail form: four pages of 72 cells in the inventory list's element.
+std::string MassLayout() {
+  std::string kPages;
+  for (int iPage = 0; iPage < 4; ++iPage) {
+    kPages += "<FORM ID=\"FRM_INVEN" + std::to_string(iPage) + "\" W=\"300\" H=\"300\">";
+    for (int iCell = 0; iCell < 72; ++iCell) {
+      kPages += "<FORM ID=\"SFRM_ITEM" + std::to_string(iCell) + "\" W=\"10\" H=\"10\">"
+                "<CHECK_BUTTON ID=\"CBTN_CHECK\" W=\"10\" H=\"10\"/></FORM>";
+    }
+    kPages += "</FORM>";
+  }
+  return "<XUI><FORM ID=\"INV_PAGES\" W=\"300\" H=\"300\">" + kPages +
+         "</FORM><FORM ID=\"SFRM_POST\" W=\"400\" H=\"400\">"
+         "<CHECK_BUTTON ID=\"CBTN_POST0\" W=\"10\" H=\"10\"/><CHECK_BUTTON ID=\"CBTN_POST1\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_POST0\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_POST1\" W=\"400\" H=\"300\"><EDIT ID=\"EDT_TO\" W=\"100\" H=\"20\"/>"
+         "<EDIT ID=\"EDT_TITLE\" W=\"100\" H=\"20\"/></FORM>"
+         "<FORM ID=\"FRM_POST2\" W=\"400\" H=\"300\"><EDIT ID=\"EDT_TO\" W=\"100\" H=\"20\"/>"
+         "<EDIT ID=\"EDT_TITLE\" W=\"100\" H=\"20\"/><LIST ID=\"LST_INV\" W=\"300\" H=\"300\" ELEMENT_ID=\"INV_PAGES\"/>"
+         "</FORM></FORM>"
+         "<FORM ID=\"SFRM_LETTER\" W=\"300\" H=\"300\"><FORM ID=\"FRM_FROM\" W=\"100\" H=\"10\"/></FORM></XUI>";
+}
+
+class MassMailTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(MassLayout()));
+    texts.SetText(930, L"Re: ");
+    g_pkTT = &texts;
+    player.SetName(L"Me");
+    player.SetAbil64(513, 100000, false, false);
+    pilot.unit = &player;
+    registry.pilot = &pilot;
+    IPilotRegistry::SetCurrent(&registry);
+    post = manager->Activate(L"SFRM_POST", false, L"");
+    form = post->GetControl(L"FRM_POST2");
+    auto* pkList = dynamic_cast<XUI::CXUI_List*>(form->GetControl(L"LST_INV"));
+    pages = pkList->AddItem(L"", 0)->pWnd;
+  }
+  void TearDown() override {
+    IPilotRegistry::SetCurrent(nullptr);
+    g_pkTT = nullptr;
+    XuiTest::TearDown();
+  }
+
+  void Check(int iPage, int iCell) {
+    XUI::CXUI_Wnd* pkCell = pages->GetControl(L"FRM_INVEN" + std::to_wstring(iPage))
+                                ->GetControl(L"SFRM_ITEM" + std::to_wstring(iCell));
+    dynamic_cast<XUI::CXUI_CheckButton*>(pkCell->GetControl(L"CBTN_CHECK"))->SetCheckState(true);
+    mail.AddMassItemCount(iPage, 1);
+  }
+  void Type(XUI::CXUI_Wnd* pkForm, const wchar_t* pcEdit, const std::wstring& kText) {
+    dynamic_cast<XUI::CXUI_Edit*>(pkForm->GetControl(pcEdit))->SetEditText(kText, false);
+  }
+  // The title of a sent request: after the type, the mailbox and the receiver "You".
+  static std::wstring SentTitle(const vtest::Bytes& kBytes) {
+    Kt::Stream kPacket;
+    kPacket.Push(kBytes.data(), kBytes.size());
+    uint16_t wType = 0;
+    Kt::GUID kBox;
+    std::wstring kTo;
+    std::wstring kTitle;
+    kPacket.Pop(wType);
+    kPacket.Pop(kBox);
+    kPacket.Pop(kTo);
+    kPacket.Pop(kTitle);
+    return kTitle;
+  }
+
+  QdMailMgr mail;
+  QdTextLookup texts;
+  FakeUnit player;
+  actiontest::PlayerPilot pilot;
+  actiontest::PlayerRegistry registry;
+  PacketCapture capture;
+  XUI::CXUI_Wnd* post = nullptr;
+  XUI::CXUI_Wnd* form = nullptr;
+  XUI::CXUI_Wnd* pages = nullptr;
+};
+
+TEST_F(MassMailTest, EachCheckedItemGoesAsALetterNumberedWithinTwentyFourUnits) {
+  Type(form, L"EDT_TO", L"You");
+  Type(form, L"EDT_TITLE", std::wstring(30, L't'));
+  for (int iCell = 0; iCell < 9; ++iCell) Check(0, iCell);
+  Check(2, 5);
+  ASSERT_TRUE(mail.SendMassMail(form));
+  ASSERT_EQ(PacketCapture::Sent().size(), 10u);
+  EXPECT_EQ(SentTitle(PacketCapture::Sent()[0]), std::wstring(21, L't') + L"(1)");
+  EXPECT_EQ(SentTitle(PacketCapture::Sent()[2]), std::wstring(21, L't') + L"(3)");
+  EXPECT_EQ(SentTitle(PacketCapture::Sent()[9]), std::wstring(20, L't') + L"(10)");
+  // The tenth is category 2, cell 5: inventory kind 3, slot 5.
+  const vtest::Bytes& kLast = PacketCapture::Sent()[9];
+  EXPECT_EQ(kLast[kLast.size() - 11], 3);
+  EXPECT_EQ(kLast[kLast.size() - 10], 5);
+  EXPECT_EQ(mail.GetMassItemCount(), 0);
+}
+
+TEST_F(MassMailTest, NothingCheckedSendsNothingButResetsTheForm) {
+  Type(form, L"EDT_TO", L"You");
+  Type(form, L"EDT_TITLE", L"t");
+  EXPECT_TRUE(mail.SendMassMail(form));
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_Edit*>(form->GetControl(L"EDT_TO"))->EditText(), L"");
+}
+
+TEST_F(MassMailTest, AReplyAddressesTheSenderUnderACutTitle) {
+  Kt::Stream kList = Packet("00 01 00 01 00 00 00 " + Guid("07") + "07 00 00 00 00 00 00 00 01 00 00 00 53 00 " +
+                            "1E 00 00 00 " + [] {
+                              std::string kHex;
+                              for (int i = 0; i < 30; ++i) kHex += "61 00 ";
+                              return kHex;
+                            }() + "00 00 00 00 00 00 " + "00 00 00 00 00 00 00 00 " + Guid("00") + Guid("00") +
+                            "00 00 00 00 00 00 00 00 00 00 00 00");
+  mail.ProcessPacket(16009, kList);
+  post->GetControl(L"FRM_POST0")->VVisible(true);
+  mail.MakeMailList(nullptr, true);
+  XUI::CXUI_Wnd* pkLetter = manager->Activate(L"SFRM_LETTER", false, L"");
+  pkLetter->GetControl(L"FRM_FROM")->VSetText(L"S");
+  int32_t iIndex = 1;
+  pkLetter->SetCustomData(&iIndex, sizeof(iIndex));
+  mail.ReplyMail(pkLetter);
+  EXPECT_FALSE(pkLetter->IsClosed()) << "an index past the letters does nothing";
+  iIndex = 0;
+  pkLetter->SetCustomData(&iIndex, sizeof(iIndex));
+  mail.ReplyMail(pkLetter);
+  XUI::CXUI_Wnd* pkWrite = post->GetControl(L"FRM_POST1");
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_Edit*>(pkWrite->GetControl(L"EDT_TITLE"))->EditText(), L"Re: " + std::wstring(21, L'a'));
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_Edit*>(pkWrite->GetControl(L"EDT_TO"))->EditText(), L"S");
+  EXPECT_TRUE(pkWrite->VIsVisible());
+  EXPECT_FALSE(post->GetControl(L"FRM_POST0")->VIsVisible());
+  EXPECT_TRUE(dynamic_cast<XUI::CXUI_CheckButton*>(post->GetControl(L"CBTN_POST1"))->GetCheckState());
+  EXPECT_TRUE(pkLetter->IsClosed());
 }
 
 }  // namespace
