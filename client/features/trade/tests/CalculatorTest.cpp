@@ -7,10 +7,8 @@
 #include "client/features/trade/CalcKeyPress.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
-#include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
-#include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -42,12 +40,8 @@ class CalculatorTest : public xuitest::XuiTest {
     kItems[tagTBL_KEY<int>(kBulkItem)] = kRow;
     kAbils[tagTBL_KEY<int>(kBulkItem)] = AbilRowOf<tagTblDefItemAbil>(kBulkItem, {{5014, 100000000}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kItems, kAbils);
-    pilot.unit = &player;
-    registry.pilot = &pilot;
-    IPilotRegistry::SetCurrent(&registry);
   }
   void TearDown() override {
-    IPilotRegistry::SetCurrent(nullptr);
     XuiTest::TearDown();
   }
 
@@ -69,9 +63,8 @@ class CalculatorTest : public xuitest::XuiTest {
   }
   std::wstring Coin(const wchar_t* pcId) { return Shadow()->GetControl(L"SFRM_MONEY")->GetControl(pcId)->Text(); }
 
-  FakeUnit player;
-  actiontest::PlayerPilot pilot;
-  actiontest::PlayerRegistry registry;
+  markettest::LocalPlayer local;
+  FakeUnit& player = local.player;
   std::vector<vtest::Bytes>& Sent() { return PacketCapture::Sent(); }
 
   PacketCapture capture;

@@ -8,8 +8,6 @@
 #include "client/features/trade/tagMailSendReq.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/script/QdTextLookup.h"
-#include "client/world/actions/tests/PlayerPilotRegistry.h"
-#include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -86,14 +84,10 @@ class MailSendTest : public xuitest::XuiTest {
     g_pkTT = &texts;
     SetUIScriptServices(&services);
     player.SetName(L"Me");
-    pilot.unit = &player;
-    registry.pilot = &pilot;
-    IPilotRegistry::SetCurrent(&registry);
     mail.m_kPostBoxGuid = GuidOf("B0");
     form = manager->Activate(L"SFRM_POST", false, L"")->GetControl(L"FRM_POST1");
   }
   void TearDown() override {
-    IPilotRegistry::SetCurrent(nullptr);
     SetUIScriptServices(nullptr);
     g_pkTT = nullptr;
     XuiTest::TearDown();
@@ -112,9 +106,8 @@ class MailSendTest : public xuitest::XuiTest {
   QdMailMgr mail;
   QdTextLookup texts;
   markettest::WarningRecorder services;
-  FakeUnit player;
-  actiontest::PlayerPilot pilot;
-  actiontest::PlayerRegistry registry;
+  markettest::LocalPlayer local;
+  FakeUnit& player = local.player;
   PacketCapture capture;
   XUI::CXUI_Wnd* form = nullptr;
 };
@@ -196,16 +189,12 @@ class MassMailTest : public xuitest::XuiTest {
     g_pkTT = &texts;
     player.SetName(L"Me");
     player.SetAbil64(513, 100000, false, false);
-    pilot.unit = &player;
-    registry.pilot = &pilot;
-    IPilotRegistry::SetCurrent(&registry);
     post = manager->Activate(L"SFRM_POST", false, L"");
     form = post->GetControl(L"FRM_POST2");
     auto* pkList = dynamic_cast<XUI::CXUI_List*>(form->GetControl(L"LST_INV"));
     pages = pkList->AddItem(L"", 0)->pWnd;
   }
   void TearDown() override {
-    IPilotRegistry::SetCurrent(nullptr);
     g_pkTT = nullptr;
     XuiTest::TearDown();
   }
@@ -236,9 +225,8 @@ class MassMailTest : public xuitest::XuiTest {
 
   QdMailMgr mail;
   QdTextLookup texts;
-  FakeUnit player;
-  actiontest::PlayerPilot pilot;
-  actiontest::PlayerRegistry registry;
+  markettest::LocalPlayer local;
+  FakeUnit& player = local.player;
   PacketCapture capture;
   XUI::CXUI_Wnd* post = nullptr;
   XUI::CXUI_Wnd* form = nullptr;

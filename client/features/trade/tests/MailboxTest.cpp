@@ -8,8 +8,6 @@
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
-#include "client/world/actions/tests/PlayerPilotRegistry.h"
-#include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -84,15 +82,11 @@ class MailboxTest : public xuitest::XuiTest {
     for (int32_t iText : {906, 908, 956, 968, 980, 972, 998}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
     g_pkTT = &texts;
     SetUIScriptServices(&services);
-    pilot.unit = &player;
-    registry.pilot = &pilot;
-    IPilotRegistry::SetCurrent(&registry);
     mail.Init();
     mail.m_kPostBoxGuid = GuidOf("B0");
     manager->Activate(L"SFRM_POST", false, L"");
   }
   void TearDown() override {
-    IPilotRegistry::SetCurrent(nullptr);
     SetUIScriptServices(nullptr);
     g_pkTT = nullptr;
     mail.m_kPostBoxGuid = Kt::GUID();
@@ -124,9 +118,8 @@ class MailboxTest : public xuitest::XuiTest {
   QdMailMgr& mail = QdMailMgr::Instance();
   QdTextLookup texts;
   markettest::WarningRecorder services;
-  FakeUnit player;
-  actiontest::PlayerPilot pilot;
-  actiontest::PlayerRegistry registry;
+  markettest::LocalPlayer local;
+  FakeUnit& player = local.player;
   PacketCapture capture;
 };
 

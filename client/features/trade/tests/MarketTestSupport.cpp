@@ -54,6 +54,14 @@ bool DispatchReady() {
   return s_bDispatchReady;
 }
 
+LocalPlayer::LocalPlayer() {
+  pilot.unit = &player;
+  registry.pilot = &pilot;
+  IPilotRegistry::SetCurrent(&registry);
+}
+
+LocalPlayer::~LocalPlayer() { IPilotRegistry::SetCurrent(nullptr); }
+
 void MarketTest::SetUp() {
   ScriptFixture::SetUp();
   Run("boxes = {} function CommonMsgBoxByTextTable(n, k) boxes[#boxes + 1] = n .. '/' .. k end");

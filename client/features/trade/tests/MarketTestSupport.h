@@ -7,6 +7,8 @@
 #include "base/text/Stream.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/units/tests/FakeUnit.h"
 
 namespace markettest {
 
@@ -24,6 +26,18 @@ Kt::Stream Packet(const std::string& hex);
 std::string HexByte(int iValue);
 // The program's packet dispatch, set up once for the test program.
 bool DispatchReady();
+
+// The local player, a unit of the test's, while the object lives.
+struct LocalPlayer {
+  LocalPlayer();
+  ~LocalPlayer();
+  LocalPlayer(const LocalPlayer&) = delete;
+  LocalPlayer& operator=(const LocalPlayer&) = delete;
+
+  FakeUnit player;
+  actiontest::PlayerPilot pilot;
+  actiontest::PlayerRegistry registry;
+};
 
 // The warning lines' texts, in order.
 class WarningRecorder : public QdUIScriptServices {
