@@ -29,6 +29,15 @@ class QdMarket {
   int32_t GetPrevMarketGrade() const { return m_iPrevGrade; }
   void RevertMarketGrade();
 
+  // Result codes of the registration: 0 done, 1 no player, 2 present or not
+  // added, 3 limit of the grade, 5 the shop trades, 6 nothing registered,
+  // 7 not found, 12 no free slot, 13 the sale list is over its limit.
+  int32_t AddRegArticle(const tagShopRegItem& kItem, const tagShopArticle& kArticle, int32_t iChosenGrade);
+  int32_t DelRegArticle(const Kt::GUID& kItemGuid);
+  // 0 sent, 1 refused; nothing is sent without an item at the position.
+  int32_t RequestMinimumCost(const SItemPos& kPos, const Kt::GUID& kItemGuid);
+  static bool HasFreeInvenSlot(int32_t iItemNo);
+
   static uint64_t GetClassMask(int32_t iClass);
   static int32_t GetMaxRegCount(int32_t iGrade);
   static int64_t GetGradeOpenTime(int32_t iGrade);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -208,6 +210,59 @@ TEST_F(MarketOwnShopTest, StateRepliesAndWithdrawals) {
   market.OnRecvShopClose(kClosed);
   EXPECT_EQ(market.m_iShopState, QdMarket::STATE_NONE);
   EXPECT_EQ(Boxes(), "403069/1 403070/1 403103/1 403071/1 403072/1 403205/1");
+}
+
+}  // namespace
+
+namespace {
+
+class MarketRegistrationTest : public MarketOwnShopTest {
+ protected:
+  tagShopArticle ArticleOf(const char* guid) {
+    tagShopArticle kArticle;
+    kArticle.kItemGuid = GuidOf(guid);
+    kArticle.kItem.SetItemNo(5);
+    kArticle.kItem.SetCount(1);
+    return kArticle;
+  }
+
+  markettest::LocalPlayer local;
+  PacketCapture capture;
+};
+
+TEST_F(MarketRegistrationTest, ArticlesWaitForTheOpeningUpToTheGradesLimit) {
+  const char* kGuids[] = {"01", "02", "03", "04", "05", "06"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(market.AddRegArticle(tagShopRegItem(), ArticleOf(kGuids[i]), 0), 0);
+  EXPECT_EQ(market.AddRegArticle(tagShopRegItem(), ArticleOf("06"), 0), 3);
+  EXPECT_EQ(market.AddRegArticle(tagShopRegItem(), ArticleOf("06"), 1), 0);
+  EXPECT_EQ(market.AddRegArticle(tagShopRegItem(), ArticleOf("06"), 1), 2);
+  EXPECT_EQ(market.m_kMyShop.Pending().size(), 6u);
+  EXPECT_EQ(market.DelRegArticle(GuidOf("06")), 0);
+  EXPECT_EQ(market.DelRegArticle(GuidOf("06")), 7);
+  market.m_iShopState = QdMarket::STATE_OPEN;
+  EXPECT_EQ(market.AddRegArticle(tagShopRegItem(), ArticleOf("07"), 2), 5);
+  EXPECT_EQ(market.DelRegArticle(GuidOf("01")), 5);
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+}
+
+TEST_F(MarketRegistrationTest, TheSuspendedShopAsksTheServer) {
+  market.m_iShopState = QdMarket::STATE_SUSPENDED;
+  tagShopRegItem kItem;
+  kItem.kItemPos = SItemPos(2, 9);
+  kItem.byMoneyType = 1;
+  kItem.i64Price = 500;
+  kItem.wCount = 4;
+  EXPECT_EQ(market.AddRegArticle(kItem, ArticleOf("01"), 2), 0);
+  EXPECT_TRUE(market.m_bRequestWait);
+  ASSERT_EQ(PacketCapture::Sent().size(), 1u);
+  EXPECT_EQ(PacketCapture::Sent()[0], vtest::HexBytes("E6 3E 02 09 01 F4 01 00 00 00 00 00 00 04 00 00"));
+  // The article registered, but no slot for its item to come back to: no withdrawal.
+  market.m_kMyShop.Insert(ArticleOf("01"));
+  EXPECT_EQ(market.DelRegArticle(GuidOf("01")), 12);
+  EXPECT_EQ(PacketCapture::Sent().size(), 1u);
+  // No item at the position: no minimum-price request.
+  EXPECT_EQ(market.RequestMinimumCost(SItemPos(1, 0), GuidOf("01")), 1);
+  EXPECT_EQ(PacketCapture::Sent().size(), 1u);
 }
 
 }  // namespace
