@@ -14,6 +14,7 @@
 #include "client/features/skillset/SkillSetInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
+#include "client/features/trade/TradeInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -53,6 +54,7 @@ void JoinClientParts() {
   InstallMaps();
   InstallQuest();
   InstallStatusEffects();
+  InstallTrade();
   InstallDispatchPorts();
   UIIconDrawing::Install();
   UIIconDrop::Install();

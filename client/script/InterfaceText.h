@@ -6,19 +6,21 @@
 
 #include "base/text/vstring.h"
 #include "platform/crt/Format.h"
+#include "platform/crt/WideString.h"
 
 // The interface text of the number; an empty text before the table exists.
 const std::wstring& TTW(int32_t number);
 
-// The interface text of the number as a format of the arguments, cut to a
-// buffer of the units, its terminator included. A text from the table whose
-// conversions do not fit the arguments is shown as written.
+// The interface text of the number as a format of the arguments, cut at a
+// whole character to a buffer of the UTF-16 units, its terminator included.
+// A text from the table whose conversions do not fit the arguments is shown
+// as written.
 template <class... Args>
 std::wstring FormatTTW(int32_t number, size_t bufferUnits, const Args&... args) {
   const std::wstring& format = TTW(number);
   std::wstring out;
   if (!crt::TryFormat(out, format.c_str(), args...)) out = format;
-  if (bufferUnits > 0 && out.size() >= bufferUnits) out.resize(bufferUnits - 1);
+  if (bufferUnits > 0 && crt::Utf16Length(out) >= bufferUnits) crt::TruncateUtf16(out, bufferUnits - 1);
   return out;
 }
 

@@ -42,14 +42,11 @@ const char* const kPlaceholderGlobals[] = {
     "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",
     "ItemSealProcessSendPacket", "ItemSealProcessStop", "ItemSealProcessWatchingDelayedPacket",
     "ItemSealProcessSelectAll",
-    // Calculator, SMS and mass mail.
-    "CalcValue", "SetCalcDigit", "DoCalcuratorAction", "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
-    "SendFireOfLoveSMS",
+    // Message forms.
+    "DoSMSAction", "SendFireOfLoveSMS",
     // Mail.
-    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_SEND", "REQ_MAIL_RECV", "InitMailUI", "GetNowMailCount",
-    "PrevMailPage", "NextMailPage", "MakeMailList", "OpenMail", "DeleteMail", "DisplayMailSrcIcon", "GetAnnex",
+    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
-    "CallPostUI", "ClosePostUI", "ClearPostSendItem",
     // Mission windows.
     "RecommendMissionQuestCount", "RecommendMissionAchievementCount", "GetMissionRequiredItemNo",
     "IsEventMission", "MissionUISetQuest", "Recv_PT_M_C_ANS_MISSION_INFO", "IsAutoLevel", "IsHaveArcadeMode",

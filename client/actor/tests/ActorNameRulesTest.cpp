@@ -259,6 +259,8 @@ TEST_F(ActorNameRulesTest, BalloonTitlesTakeTheirFormatsOnlyWithTheExpectedConve
   }
   texts_.SetText(799439, L"%s");
   EXPECT_EQ(ShopBalloonTitle(std::wstring(300, L'x')).size(), 199u) << "the buffer's 200 units";
+  // Characters of two units each: 99 of them, never half of one.
+  EXPECT_EQ(ShopBalloonTitle(std::wstring(300, L'\U0001F600')), std::wstring(99, L'\U0001F600'));
 }
 
 TEST_F(ActorNameRulesTest, DefencePointParticleAndChatLine) {

@@ -4,6 +4,7 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
+#include "client/world/actions/CurveFunctions.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/CameraSeams.h"
@@ -24,11 +25,6 @@ QdCameraMan* WorldCamera() {
 
 // The follow camera's placement in use.
 QdCameraInfo& FollowInfo() { return QdCameraMan::Settings().m_kCurrentInfo; }
-
-float BezierComponent(double p0, double p1, double p2, double p3, double t) {
-  const double a = 1.0 - t;
-  return static_cast<float>(a * a * a * p0 + 3.0 * t * a * a * p1 + 3.0 * t * t * a * p2 + t * t * t * p3);
-}
 
 }  // namespace
 
@@ -117,9 +113,7 @@ void CameraGlobals::SetFrustum(float fLeft, float fRight, float fTop, float fBot
 void CameraGlobals::SetFrustumFar(float fFar) { CameraFrustum().m_fFar = fFar; }
 
 lwPoint3 CameraGlobals::Bezier4(lwPoint3 p0, lwPoint3 p1, lwPoint3 p2, lwPoint3 p3, float t) {
-  return lwPoint3(BezierComponent(p0.GetX(), p1.GetX(), p2.GetX(), p3.GetX(), t),
-                  BezierComponent(p0.GetY(), p1.GetY(), p2.GetY(), p3.GetY(), t),
-                  BezierComponent(p0.GetZ(), p1.GetZ(), p2.GetZ(), p3.GetZ(), t));
+  return lwPoint3(BezierPoint(p0(), p1(), p2(), p3(), t));
 }
 
 void CameraGlobals::EventCamera(const char* pcName, bool bStart) {

@@ -86,6 +86,28 @@ TEST_F(VendorBalloonTest, TheShopPlateCarriesTheShopIconAndHidesOnItsOwnGrounds)
   EXPECT_EQ(DrawnByManager(), 0u) << "an empty title";
 }
 
+TEST_F(VendorBalloonTest, ThePlateIsTheTitlePlusNinetySixWideAndShowsWithinSevenHundredUnits) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  QdVendorBalloon* balloon = Shop(owner, L"Cheap and good");
+  Qd2DString* text = balloon->Text();
+  EXPECT_FALSE(balloon->SetNewTitle(L"Cheap and good", owner.guid));
+  EXPECT_EQ(balloon->Text(), text) << "the same title is built once";
+  ASSERT_GT(DrawnByManager(), 0u);
+  const POINT2 size = text->GetSize();
+  const win32::RECT& plate = balloon->GetScreenRect();
+  EXPECT_EQ(plate.right - plate.left, size.x + 96);
+  EXPECT_EQ(plate.bottom - plate.top, 57);
+  EXPECT_EQ(plate.top, 88 - (size.y + 57));
+  const struct {
+    float distance;
+    bool drawn;
+  } distances[] = {{700.0f, true}, {700.5f, false}};
+  for (const auto& at : distances) {
+    owner.position = NiPoint3(at.distance, 0, 0);
+    EXPECT_EQ(DrawnByManager() > 0u, at.drawn) << at.distance;
+  }
+}
+
 TEST_F(VendorBalloonTest, AClickAsksToVisitOnlyForAPlayerFreeToShop) {
   FakeActor& owner = Actor(NiPoint3(10, 0, -52), L"Ann{1}");
   QdVendorBalloon* balloon = Shop(owner, L"Cheap");

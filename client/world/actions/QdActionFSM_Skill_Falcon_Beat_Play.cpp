@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/world/actions/CurveFunctions.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/NativeStateHelpers.h"
 #include "client/world/actions/QdAction.h"

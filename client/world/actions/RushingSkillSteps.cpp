@@ -144,9 +144,4 @@ bool UpdateAfterFlight(IActionActor* actor, QdAction* action, float accumTime, i
   return true;
 }
 
-NiPoint3 BezierPoint(const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2, const NiPoint3& p3, float t) {
-  const float u = 1.0f - t;
-  return p0 * (u * u * u) + p1 * (3.0f * t * u * u) + p2 * (3.0f * t * t * u) + p3 * (t * t * t);
-}
-
 }  // namespace rushingskill

@@ -63,7 +63,5 @@ void EndFlight(IActionActor* actor, QdAction* action);
 // After the flight step: the hit phases, then the ground explosions; false
 // once the skill is over.
 bool UpdateAfterFlight(IActionActor* actor, QdAction* action, float accumTime, int32_t explosions);
-// (1 - t)^3 p0 + 3t(1 - t)^2 p1 + 3t^2(1 - t) p2 + t^3 p3, per axis.
-NiPoint3 BezierPoint(const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2, const NiPoint3& p3, float t);
 
 }  // namespace rushingskill

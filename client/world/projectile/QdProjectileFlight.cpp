@@ -4,6 +4,7 @@
 
 #include "client/script/ScriptCall.h"
 #include "client/world/actions/ActionDefs.h"
+#include "client/world/actions/CurveFunctions.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IActionWorld.h"
@@ -323,8 +324,8 @@ void QdProjectile::MoveAlongCurve(float time, float elapsed, const NiPoint3 (&po
   }
   const float later = elapsed + 0.001f;
   const float ahead = m_fAccel * later * later + m_fSpeed * later;
-  PlaceAlong(rushingskill::BezierPoint(points[0], points[1], points[2], points[3], flown / distance),
-             rushingskill::BezierPoint(points[0], points[1], points[2], points[3], ahead / distance), time);
+  PlaceAlong(BezierPoint(points[0], points[1], points[2], points[3], flown / distance),
+             BezierPoint(points[0], points[1], points[2], points[3], ahead / distance), time);
 }
 
 void QdProjectile::MoveHoming(float time, float elapsed) {

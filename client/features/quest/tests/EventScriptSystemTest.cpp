@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/app/tests/PacketCapture.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdIInputManager.h"
 #include "client/app/QdOption.h"
@@ -97,7 +98,7 @@ class EventScriptSystemTest : public ScriptFixture {
   questtest::EventFolder m_kFolder;
   QdEventScriptSystem m_kSystem;
   DialogQuestPort m_kQuests;
-  questtest::PacketCapture m_kPackets;
+  PacketCapture m_kPackets;
 };
 
 std::string EventScriptSystemTest::ReadGlobalText(const char* pcName) {
@@ -119,10 +120,10 @@ TEST_F(EventScriptSystemTest, ANegativeEventIsRefusedQuietly) {
 TEST_F(EventScriptSystemTest, AnEventOfTrueCommandsStartsAndEndsInOneUpdate) {
   ASSERT_TRUE(m_kSystem.ActivateEvent(6));
   EXPECT_TRUE(m_kSystem.IsNowActivated(6));
-  EXPECT_TRUE(questtest::PacketCapture::Sent().empty()) << "queued only";
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "queued only";
   m_kSystem.Update(1.0f, 0.1f);
   EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6");
-  EXPECT_EQ(questtest::PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("51 46 06 00 00 00"),
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("51 46 06 00 00 00"),
                                                           vtest::HexBytes("52 46 06 00 00 00")}));
   EXPECT_FALSE(m_kSystem.IsNowActivate());
   ASSERT_TRUE(m_kSystem.ActivateEvent(7));
@@ -170,13 +171,13 @@ TEST_F(EventScriptSystemTest, AStoppedEventEndsAtTheNextUpdateAndAQueuedOneSilen
   ASSERT_TRUE(m_kSystem.ActivateEvent(6));
   m_kSystem.Update(1.0f, 0.1f);
   TakeCalls();
-  questtest::PacketCapture::Sent().clear();
+  PacketCapture::Sent().clear();
   m_kSystem.DeactivateAll();
   EXPECT_FALSE(m_kSystem.IsNowActivated(6));
   m_kSystem.Update(1.1f, 0.1f);
   m_kSystem.Update(1.2f, 0.1f);
   EXPECT_EQ(TakeCalls(), "end 5");
-  EXPECT_EQ(questtest::PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("52 46 05 00 00 00")}));
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("52 46 05 00 00 00")}));
 }
 
 TEST_F(EventScriptSystemTest, TheHitPointBarsComeBackWhenTheWorldGoesMidEvent) {
@@ -185,14 +186,14 @@ TEST_F(EventScriptSystemTest, TheHitPointBarsComeBackWhenTheWorldGoesMidEvent) {
   m_kSystem.Update(1.0f, 0.1f);
   EXPECT_EQ(QdOption::Instance().GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 0);
   TakeCalls();
-  questtest::PacketCapture::Sent().clear();
+  PacketCapture::Sent().clear();
   m_kSystem.ReleaseWorld();
   EXPECT_EQ(QdOption::Instance().GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 1);
   EXPECT_TRUE(QdOption::IsHPBarDisplayed());
   EXPECT_FALSE(m_kSystem.IsNowActivate());
   m_kSystem.Update(1.1f, 0.1f);
   EXPECT_EQ(TakeCalls(), "") << "no end steps";
-  EXPECT_TRUE(questtest::PacketCapture::Sent().empty());
+  EXPECT_TRUE(PacketCapture::Sent().empty());
 }
 
 TEST_F(EventScriptSystemTest, ADelayedStartNeedsADelayAndAWorld) {

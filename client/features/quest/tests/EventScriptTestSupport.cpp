@@ -6,8 +6,6 @@
 
 #include <stdexcept>
 
-#include "base/text/Stream.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
 #include "base/memory/TSingleton.h"
 #include "client/features/quest/EventScriptCache.h"
@@ -25,29 +23,7 @@ int RecordShownBox(const char* pcText, const char* pcCaption, unsigned int) {
   return 0;
 }
 
-bool CaptureSentPacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  PacketCapture::Sent().emplace_back(kPacket.Data().begin(), kPacket.Data().end());
-  return true;
-}
-
 }  // namespace
-
-PacketCapture::PacketCapture() {
-  Sent().clear();
-  QdClientNetwork::SetSender(&CaptureSentPacket);
-  m_ucSavedFlags = g_kNetwork.GetFlags();
-  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
-}
-
-PacketCapture::~PacketCapture() {
-  g_kNetwork.SetFlags(m_ucSavedFlags);
-  QdClientNetwork::SetSender(nullptr);
-}
-
-std::vector<std::vector<uint8_t>>& PacketCapture::Sent() {
-  static std::vector<std::vector<uint8_t>> s_kSent;
-  return s_kSent;
-}
 
 std::vector<std::string>& ShownBoxes() {
   static std::vector<std::string> s_kBoxes;

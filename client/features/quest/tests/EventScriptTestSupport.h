@@ -46,20 +46,6 @@ void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
                     const std::map<int32_t, std::string>& kBodies = {});
 void ClearTestQuestTable();
 
-// The packets the client sends while the object lives, whole (type first);
-// the network is switched on for them.
-class PacketCapture {
- public:
-  PacketCapture();
-  ~PacketCapture();
-  PacketCapture(const PacketCapture&) = delete;
-  PacketCapture& operator=(const PacketCapture&) = delete;
-
-  static std::vector<std::vector<uint8_t>>& Sent();
-
- private:
-  uint8_t m_ucSavedFlags = 0;
-};
 
 // Every box as "caption: text", since the last test began.
 std::vector<std::string>& ShownBoxes();

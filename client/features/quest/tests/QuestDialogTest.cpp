@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/app/tests/PacketCapture.h"
 #include "client/actor/NpcServices.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
@@ -113,7 +114,7 @@ class QuestDialogTest : public xuitest::XuiTest {
   }
 
   QdTextLookup m_kTexts;
-  questtest::PacketCapture m_kPackets;
+  PacketCapture m_kPackets;
   std::vector<tagDailyCall> m_kDaily;
 };
 
@@ -136,12 +137,12 @@ TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjec
   QdQuestMan::Instance().SendCloseDialog(931, 10);
   QdQuestMan::Instance().SendQuestRequest(0);
   QdQuestMan::Instance().SendQuestRequest(931);
-  EXPECT_EQ(questtest::PacketCapture::Sent(),
+  EXPECT_EQ(PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{
                 vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0B 00 00 00 01 00 00 00 02 00 00 00 FF FF FF FF"),
                 vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
                 vtest::HexBytes("96 30 A3 03 00 00")}));
-  EXPECT_EQ(questtest::PacketCapture::Sent().front().size(), 54u);
+  EXPECT_EQ(PacketCapture::Sent().front().size(), 54u);
 }
 
 TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
@@ -200,8 +201,8 @@ TEST_F(QuestDialogTest, AMissingDialogClosesTheQuestWindowsAndAShortNoticeDoesNo
   QdQuestMan::Instance().SendQuestRequest(931);
   Notice(PrologueNotice("02"));
   QdQuestMan::Instance().SendCloseDialog(1, 2);
-  ASSERT_EQ(questtest::PacketCapture::Sent().size(), 2u);
-  EXPECT_EQ(questtest::PacketCapture::Sent()[1],
+  ASSERT_EQ(PacketCapture::Sent().size(), 2u);
+  EXPECT_EQ(PacketCapture::Sent()[1],
             vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "01 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
 }
 

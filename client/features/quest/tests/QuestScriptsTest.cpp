@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/app/tests/PacketCapture.h"
 #include "client/actor/NpcServices.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
@@ -34,13 +35,13 @@ class QuestScriptsTest : public ScriptFixture {
   }
 
   questtest::EventFolder m_kFolder;
-  questtest::PacketCapture m_kPackets;
+  PacketCapture m_kPackets;
 };
 
 TEST_F(QuestScriptsTest, TheQuestTalkRequestOfASelectiveList) {
   Run("OnQuestItemSelected_From_SelectiveQuestList(905, GUID('01234567-89AB-CDEF-0123-456789ABCDEF'), true)");
   Run("OnQuestItemSelected_From_SelectiveQuestList(7, GUID('00000000-0000-0000-0000-000000000000'), false)");
-  EXPECT_EQ(questtest::PacketCapture::Sent(),
+  EXPECT_EQ(PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{
                 vtest::HexBytes("93 30 89 03 00 00 67 45 23 01 AB 89 EF CD 01 23 45 67 89 AB CD EF 01"),
                 vtest::HexBytes("93 30 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}));
@@ -49,7 +50,7 @@ TEST_F(QuestScriptsTest, TheQuestTalkRequestOfASelectiveList) {
 TEST_F(QuestScriptsTest, TheRealmQuestRequestCarriesItsEventAsWideText) {
   Run("SendReqRealmQuestInfo('EV1')");
   Run("SendReqRealmQuestInfo(nil)");
-  EXPECT_EQ(questtest::PacketCapture::Sent(),
+  EXPECT_EQ(PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{vtest::HexBytes("30 4C 03 00 00 00 45 00 56 00 31 00")}));
 }
 

@@ -1,4 +1,4 @@
-#include "client/features/community/SCalcInfo.h"
+#include "client/features/trade/tagCalculatorInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 
 namespace {
 
-TEST(SCalcInfoTest, DefaultRecordIsZeroButTheMaximumOfHundred) {
-  const SCalcInfo kInfo;
-  std::vector<uint8_t> bytes(sizeof(SCalcInfo));
-  std::memcpy(bytes.data(), &kInfo, sizeof(SCalcInfo));
-  // Mode, two values, two null GUIDs, item 0, no position; maximum 100 at
-  // offset 50, parameter 0, flag 0.
+TEST(CalculatorInfoTest, DefaultRecordIsZeroButTheMaximumOfHundred) {
+  const tagCalculatorInfo kInfo;
+  std::vector<uint8_t> bytes(sizeof(tagCalculatorInfo));
+  std::memcpy(bytes.data(), &kInfo, sizeof(tagCalculatorInfo));
+  // Kind, price, two null GUIDs, item 0, no position; count 100 at offset
+  // 50, extra 0, money type 0.
   const vtest::Bytes expected = vtest::HexBytes(
       "00 00 00 00 00 00 00 00 00 00 00 00 "
       "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "

@@ -1,0 +1,183 @@
+#include "client/features/trade/Calculator.h"
+
+#include <optional>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "client/app/QdError.h"
+#include "client/features/trade/CalcKeyPress.h"
+#include "client/features/trade/LocalPlayer.h"
+#include "client/features/trade/WindowChildren.h"
+#include "client/features/trade/lwMarket.h"
+#include "client/features/trade/tagCalculatorInfo.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/LuaClass.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+int32_t g_iCalcValue = 0;
+int32_t g_iCalcMax = 0;
+bool g_bCalcRestart = false;
+
+namespace {
+
+constexpr const wchar_t* kCalculatorWindow = L"SFRM_CALCULATOR";
+constexpr int32_t kNoHugeAmountWarning = 400195;
+constexpr uint16_t kAbilMoney = 513;
+constexpr uint16_t kAbilCash = 570;
+
+const CItemDef* ItemDefOf(int32_t iItemNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+}
+
+XUI::CXUI_Wnd* ActiveCalculator(tagCalculatorInfo& kInfo) {
+  XUI::CXUI_Wnd* pkWnd = FindActiveWindow(kCalculatorWindow);
+  if (pkWnd == nullptr || !pkWnd->CopyCustomDataTo(&kInfo, sizeof(kInfo))) return nullptr;
+  return pkWnd;
+}
+
+// What the kind pays with: the guild's money for the emporia, else the player's.
+std::optional<int64_t> Balance(const tagCalculatorInfo& kInfo) {
+  if (kInfo.iKind == 8) return UIScriptServices().GuildMoney();
+  const CUnit* pkPlayer = LocalPlayerUnit();
+  if (pkPlayer == nullptr) return std::nullopt;
+  const bool bCash = kInfo.iKind != 1 && kInfo.byMoneyType != 0;
+  return pkPlayer->GetAbil64(bCash ? kAbilCash : kAbilMoney);
+}
+
+void ShowNumber(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, int64_t i64Value) {
+  SetChildText(pkParent, pcId, std::to_wstring(static_cast<int32_t>(static_cast<uint32_t>(i64Value))));
+}
+
+// The kinds whose features are built; the others confirm nothing yet.
+void RunConfirmAction(const tagCalculatorInfo& kInfo, int32_t iNumber) {
+  if (kInfo.iKind == 5) lwMarket::SendBuyRequest(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
+}
+
+bool ConfirmsSingleAtOnce(int32_t iKind) { return iKind == 2 || iKind == 5 || iKind == 7 || iKind == 9; }
+
+// The kind's labels and starting number; false for an unknown kind.
+bool SetUpKind(XUI::CXUI_Wnd* pkCalc, XUI::CXUI_Wnd* pkShadow, XUI::CXUI_Wnd* pkMoney, const tagCalculatorInfo& kInfo) {
+  g_iCalcMax = kInfo.iCount;
+  switch (kInfo.iKind) {
+    case 1:
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(400174));
+      g_bCalcRestart = true;
+      return true;
+    case 2:
+    case 7:
+      SetChildText(pkCalc, L"BTN_BUY", TTW(400173));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(400189));
+      g_iCalcValue = kInfo.iCount;
+      g_bCalcRestart = true;
+      break;
+    case 3:
+    case 4:
+      if (pkMoney != nullptr) pkMoney->VVisible(false);
+      SetChildText(pkCalc, L"BTN_BUY", TTW(1655) + TTW(2200));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(kInfo.iKind == 3 ? 1654 : 1659));
+      g_bCalcRestart = true;
+      break;
+    case 5:
+    case 9:
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(400174));
+      break;
+    case 6:
+    case 8:
+      SetChildText(pkCalc, L"BTN_BUY", TTW(1655) + TTW(2200));
+      SetChildText(pkShadow, L"FRM_ARROW8", TTW(72014));
+      g_bCalcRestart = false;
+      SetCalcDigit();
+      if (pkMoney != nullptr) pkMoney->VVisible(false);
+      return true;
+    default:
+      return false;
+  }
+  SetCalcDigit();
+  return true;
+}
+
+}  // namespace
+
+void CallCalculator(const tagCalculatorInfo& kInfo) {
+  if (kInfo.iKind != 6 && kInfo.iKind != 8) {
+    const CItemDef* pkDef = ItemDefOf(kInfo.iItemNo);
+    if (pkDef == nullptr || !pkDef->IsHugeMaxAmount()) {
+      AddWarnDataTT(kNoHugeAmountWarning, 1);
+      return;
+    }
+  }
+  if (kInfo.iCount == 1 && ConfirmsSingleAtOnce(kInfo.iKind)) {
+    RunConfirmAction(kInfo, 1);
+    return;
+  }
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkCalc = pkManager != nullptr ? pkManager->Activate(kCalculatorWindow, true, L"") : nullptr;
+  if (pkCalc == nullptr) return;
+  g_iCalcValue = 0;
+  pkCalc->SetCustomData(&kInfo, sizeof(kInfo));
+  XUI::CXUI_Wnd* pkColor = pkCalc->GetControl(L"SFRM_COLOR");
+  XUI::CXUI_Wnd* pkShadow = pkColor != nullptr ? pkColor->GetControl(L"SFRM_SDW") : nullptr;
+  XUI::CXUI_Wnd* pkMoney = pkShadow != nullptr ? pkShadow->GetControl(L"SFRM_MONEY") : nullptr;
+  SetChildText(pkShadow, L"SFRM_DIGIT", L"0");
+  for (const wchar_t* pcCoin : {L"FRM_COIN1", L"FRM_COIN2", L"FRM_COIN3", L"FRM_COIN4"}) ShowChild(pkMoney, pcCoin, false);
+  if (kInfo.byMoneyType != 0) {
+    ShowChild(pkMoney, L"FRM_COIN4", true);
+  } else {
+    for (const wchar_t* pcCoin : {L"FRM_COIN1", L"FRM_COIN2", L"FRM_COIN3"}) ShowChild(pkMoney, pcCoin, true);
+  }
+  if (pkMoney != nullptr) pkMoney->VVisible(true);
+  SetUpKind(pkCalc, pkShadow, pkMoney, kInfo);
+}
+
+void CalcValue(int32_t iKey) {
+  if (g_bCalcRestart) {
+    g_iCalcValue = 0;
+    g_bCalcRestart = false;
+  }
+  tagCalculatorInfo kInfo;
+  if (ActiveCalculator(kInfo) == nullptr) return;
+  g_iCalcValue = CalcKeyPress(kInfo, g_iCalcValue, g_iCalcMax, iKey, Balance(kInfo));
+}
+
+void SetCalcDigit() {
+  tagCalculatorInfo kInfo;
+  XUI::CXUI_Wnd* pkCalc = ActiveCalculator(kInfo);
+  XUI::CXUI_Wnd* pkColor = pkCalc != nullptr ? pkCalc->GetControl(L"SFRM_COLOR") : nullptr;
+  XUI::CXUI_Wnd* pkShadow = pkColor != nullptr ? pkColor->GetControl(L"SFRM_SDW") : nullptr;
+  if (pkShadow == nullptr) return;
+  SetChildText(pkShadow, L"SFRM_DIGIT", std::to_wstring(g_iCalcValue));
+  XUI::CXUI_Wnd* pkMoney = pkShadow->GetControl(L"SFRM_MONEY");
+  // Wraps as the 64-bit product would rather than overflowing.
+  const int64_t i64Total = static_cast<int64_t>(static_cast<uint64_t>(kInfo.i64Price) * static_cast<uint64_t>(g_iCalcValue));
+  if (kInfo.byMoneyType != 0) {
+    ShowNumber(pkMoney, L"FRM_COIN4", i64Total);
+    return;
+  }
+  ShowNumber(pkMoney, L"FRM_COIN1", i64Total / 10000);
+  ShowNumber(pkMoney, L"FRM_COIN2", i64Total / 100 % 100);
+  ShowNumber(pkMoney, L"FRM_COIN3", i64Total % 100);
+}
+
+void DoCalcuratorAction() {
+  tagCalculatorInfo kInfo;
+  if (ActiveCalculator(kInfo) == nullptr) return;
+  if (kInfo.iKind != 8) {
+    if (ItemDefOf(kInfo.iItemNo) == nullptr) return;
+    QdOutputDebugString("Sell, GUID : %ls Item No : %d CalcValue : %d \n", kInfo.kFirstGuid.str().c_str(),
+                        kInfo.iItemNo, g_iCalcValue);
+  }
+  RunConfirmAction(kInfo, g_iCalcValue);
+}
+
+void RegisterCalculatorScripts(lua_State* L) {
+  lua_tinker::def(L, "CalcValue", &CalcValue);
+  lua_tinker::def(L, "SetCalcDigit", &SetCalcDigit);
+  lua_tinker::def(L, "DoCalcuratorAction", &DoCalcuratorAction);
+}

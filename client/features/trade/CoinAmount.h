@@ -1,0 +1,10 @@
+#pragma once
+// Gold, silver and copper typed into three edits as one amount of copper
+// (1 gold = 100 silver = 10000 copper).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Each text holds digits only (an empty text is 0); a sign, another
+// character or an amount beyond 64 bits gives none.
+std::optional<int64_t> CoinAmount(const std::wstring& kGold, const std::wstring& kSilver, const std::wstring& kCopper);

@@ -1,0 +1,5 @@
+#pragma once
+// The local player's unit, or null before there is one.
+class CUnit;
+
+CUnit* LocalPlayerUnit();

@@ -1,0 +1,122 @@
+#include "client/features/trade/lwMarket.h"
+
+#include <cstdint>
+
+#include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/trade/QdMarKetSearchMgr.h"
+#include "client/features/trade/QdMarket.h"
+#include "client/features/trade/QdMarketShopMgr.h"
+#include "client/features/trade/ShowShopResultMsg.h"
+#include "client/features/trade/WindowChildren.h"
+#include "client/features/trade/tagShopBuyRequest.h"
+#include "client/features/trade/tagShopBuyResult.h"
+#include "client/script/ScriptCall.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint16_t kMyShopInfoRequest = 16134;
+constexpr uint16_t kShopListRequest = 16165;
+constexpr const wchar_t* kMarketWindow = L"FRM_AUCTION_MAIN";
+
+bool HasMarketWindow() {
+  XUI::CXUI_Wnd* pkMain = FindActiveWindow(kMarketWindow);
+  return pkMain != nullptr && pkMain->GetControl(L"FRM_SEARCH") != nullptr &&
+         pkMain->GetControl(L"FRM_SALE_LIST") != nullptr && pkMain->GetControl(L"FRM_SALE_REG") != nullptr;
+}
+
+void Send(uint16_t wType) { g_kNetwork.SendPacket(Kt::Stream(wType)); }
+
+// The answers to a request that made the window wait.
+bool EndsTheWait(uint16_t wType) {
+  return wType == 16105 || wType == 16109 || wType == 16117 || wType == 16129 || wType == 16145;
+}
+
+}  // namespace
+
+void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
+  if (wType == kMarketEntered) {
+    OnMarketEntered();
+    return;
+  }
+  if (!HasMarketWindow()) return;
+  QdMarket& kMarket = QdMarket::Instance();
+  switch (wType) {
+    case 16105: kMarket.OnRecvRegArticle(kPacket); break;
+    case 16109: kMarket.OnRecvDelRegArticle(kPacket); break;
+    case 16113: QdMarKetSearchMgr::Instance().OnRecvSearchResult(kPacket); break;
+    case 16117: OnBuyResult(kPacket); break;
+    case 16129: kMarket.OnRecvSoldReceive(kPacket); break;
+    case 16137: kMarket.OnRecvMyShopInfo(kPacket); break;
+    case 16145: kMarket.OnRecvShopOpen(kPacket); break;
+    case 16149: OnShopInfoChange(kPacket); break;
+    case 16153: QdMarketShopMgr::Instance().OnRecvEnterShop(kPacket); break;
+    case 16157: kMarket.OnRecvShopState(kPacket); break;
+    case 16164: kMarket.OnRecvShopClose(kPacket); break;
+    case 16167: QdMarketShopMgr::Instance().OnRecvShopList(kPacket); break;
+    case 16168: kMarket.OnRecvSaleLog(kPacket); break;
+    default: break;
+  }
+  if (EndsTheWait(wType)) kMarket.m_bRequestWait = false;
+}
+
+void lwMarket::OnMarketEntered() {
+  if (XUI::CXUI_Manager* pkManager = XUI::Globals().manager) pkManager->Activate(kMarketWindow, false, L"");
+  ClearOpenMarket();
+  RequestMyShopInfo();
+  RequestShopList();
+}
+
+// The flag was set when the purchase was sent from the search list, so a
+// tab changed before the answer cannot send it to the visited shop.
+void lwMarket::OnBuyResult(Kt::Stream& kPacket) {
+  QdMarket& kMarket = QdMarket::Instance();
+  if (kMarket.m_byBuyFromSearch != 1) {
+    QdMarketShopMgr::Instance().OnRecvBuyResult(kPacket);
+    return;
+  }
+  kMarket.m_byBuyFromSearch = 0;
+  tagShopBuyResult kResult;
+  if (!kResult.ReadFromPacket(kPacket) || !ShowShopResultMsg(kResult.byResult)) return;
+  SendSearchRequest();
+  CallScript("CommonMsgBoxByTextTable", 403075, 1);
+}
+
+void lwMarket::OnShopInfoChange(Kt::Stream& kPacket) {
+  uint8_t byFlag = 1;
+  QdMarket::Instance().OnRecvShopInfoChange(kPacket, byFlag);
+  if (byFlag != 1) CallScript("CommonMsgBoxByTextTable", 403204, 1);
+}
+
+// The calculator keeps the count within the article's, which a 16-bit count holds.
+void lwMarket::SendBuyRequest(const Kt::GUID& kShopGuid, const Kt::GUID& kArticleGuid, int32_t iCount) {
+  if (iCount <= 0 || iCount > UINT16_MAX) return;
+  tagShopBuyRequest kRequest;
+  kRequest.kOwnerGuid = kShopGuid;
+  kRequest.kItemGuid = kArticleGuid;
+  kRequest.wCount = static_cast<uint16_t>(iCount);
+  Kt::Stream kPacket;
+  kRequest.WriteToPacket(kPacket);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void lwMarket::SendSearchRequest() {
+  Kt::Stream kPacket;
+  QdMarKetSearchMgr::Instance().GetSearchCond().WriteToPacket(kPacket);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void lwMarket::RequestMyShopInfo() { Send(kMyShopInfoRequest); }
+
+void lwMarket::RequestShopList() { Send(kShopListRequest); }
+
+void lwMarket::ClearOpenMarket() {
+  QdMarket& kMarket = QdMarket::Instance();
+  kMarket.Clear();
+  kMarket.m_bSearchWait = false;
+  kMarket.m_byBuyFromSearch = 0;
+  kMarket.m_bRequestWait = false;
+}

@@ -1,0 +1,135 @@
+#include "client/features/trade/Calculator.h"
+
+#include <gtest/gtest.h>
+
+#include "client/app/tests/PacketCapture.h"
+#include "base/memory/TSingleton.h"
+#include "client/features/trade/CalcKeyPress.h"
+#include "client/features/trade/tagCalculatorInfo.h"
+#include "client/features/trade/tests/MarketTestSupport.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "testing/Fixture.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+constexpr int32_t kBulkItem = 20000001;
+
+constexpr const char* kCalculatorLayout = R"(<XUI>
+  <FORM ID="SFRM_CALCULATOR" W="200" H="200"><FORM ID="BTN_BUY" W="10" H="10"/>
+    <FORM ID="SFRM_COLOR" W="200" H="200"><FORM ID="SFRM_SDW" W="200" H="200">
+      <FORM ID="SFRM_DIGIT" W="10" H="10"/><FORM ID="FRM_ARROW8" W="10" H="10"/>
+      <FORM ID="SFRM_MONEY" W="100" H="10"><FORM ID="FRM_COIN1" W="10" H="10"/><FORM ID="FRM_COIN2" W="10" H="10"/>
+        <FORM ID="FRM_COIN3" W="10" H="10"/><FORM ID="FRM_COIN4" W="10" H="10"/></FORM>
+    </FORM></FORM>
+  </FORM>
+</XUI>)";
+
+class CalculatorTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(kCalculatorLayout));
+    // Counted in huge amounts.
+    CItemDefMgr::CONT_ROW kItems;
+    CItemDefMgr::CONT_ABIL_ROW kAbils;
+    tagTblDefItem kRow;
+    kRow.m0[0] = kBulkItem;
+    kRow.abilRows[0] = kBulkItem;
+    kItems[tagTBL_KEY<int>(kBulkItem)] = kRow;
+    kAbils[tagTBL_KEY<int>(kBulkItem)] = AbilRowOf<tagTblDefItemAbil>(kBulkItem, {{5014, 100000000}});
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kItems, kAbils);
+  }
+  void TearDown() override {
+    XuiTest::TearDown();
+  }
+
+  tagCalculatorInfo Purchase(int64_t i64Price, int32_t iCount, uint8_t byMoneyType = 0) {
+    tagCalculatorInfo kInfo;
+    kInfo.iKind = 5;
+    kInfo.i64Price = i64Price;
+    kInfo.iItemNo = kBulkItem;
+    kInfo.iCount = iCount;
+    kInfo.byMoneyType = byMoneyType;
+    kInfo.kFirstGuid = markettest::GuidOf("A1");
+    kInfo.kSecondGuid = markettest::GuidOf("0C");
+    return kInfo;
+  }
+
+  XUI::CXUI_Wnd* Shadow() {
+    XUI::CXUI_Wnd* pkCalc = manager->FindActive(L"SFRM_CALCULATOR");
+    return pkCalc != nullptr ? pkCalc->GetControl(L"SFRM_COLOR")->GetControl(L"SFRM_SDW") : nullptr;
+  }
+  std::wstring Coin(const wchar_t* pcId) { return Shadow()->GetControl(L"SFRM_MONEY")->GetControl(pcId)->Text(); }
+
+  markettest::LocalPlayer local;
+  FakeUnit& player = local.player;
+  std::vector<vtest::Bytes>& Sent() { return PacketCapture::Sent(); }
+
+  PacketCapture capture;
+};
+
+TEST_F(CalculatorTest, AMarketPurchaseIsLimitedByTheMoneyTypesBalanceAndShowsItsTotal) {
+  player.SetAbil64(513, 3000, false, false);
+  player.SetAbil64(570, 100000, false, false);
+  CallCalculator(Purchase(250, 40, 1));
+  ASSERT_NE(Shadow(), nullptr);
+  EXPECT_EQ(Shadow()->GetControl(L"SFRM_DIGIT")->Text(), L"0");
+  // Cash pays, not the game money: 25 of them cost 6,250.
+  CalcValue(2);
+  CalcValue(5);
+  EXPECT_EQ(g_iCalcValue, 25);
+  SetCalcDigit();
+  EXPECT_EQ(Shadow()->GetControl(L"SFRM_DIGIT")->Text(), L"25");
+  EXPECT_EQ(Coin(L"FRM_COIN4"), L"6250");
+  EXPECT_TRUE(Shadow()->GetControl(L"SFRM_MONEY")->GetControl(L"FRM_COIN4")->VIsVisible());
+  EXPECT_FALSE(Shadow()->GetControl(L"SFRM_MONEY")->GetControl(L"FRM_COIN1")->VIsVisible());
+
+  manager->Close(L"SFRM_CALCULATOR");
+  CallCalculator(Purchase(250, 40, 0));
+  CalcValue(kCalcKeyMax);
+  EXPECT_EQ(g_iCalcValue, 12);
+}
+
+TEST_F(CalculatorTest, TheTotalInGoldSilverAndCopperAndTheConfirmedPurchase) {
+  player.SetAbil64(513, 100000000, false, false);
+  CallCalculator(Purchase(1234567, 40));
+  CalcValue(1);
+  SetCalcDigit();
+  EXPECT_EQ(Coin(L"FRM_COIN1"), L"123");
+  EXPECT_EQ(Coin(L"FRM_COIN2"), L"45");
+  EXPECT_EQ(Coin(L"FRM_COIN3"), L"67");
+  DoCalcuratorAction();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("F2 3E " + markettest::Guid("0C") + markettest::Guid("A1") + "01 00"));
+}
+
+TEST_F(CalculatorTest, OneAvailablePieceIsBoughtAtOnceAndAnItemNotInBulkOpensNothing) {
+  CallCalculator(Purchase(7, 1));
+  EXPECT_EQ(manager->FindActive(L"SFRM_CALCULATOR"), nullptr);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("F2 3E " + markettest::Guid("0C") + markettest::Guid("A1") + "01 00"));
+  tagCalculatorInfo kOther = Purchase(7, 5);
+  kOther.iItemNo = kBulkItem + 1;
+  CallCalculator(kOther);
+  EXPECT_EQ(manager->FindActive(L"SFRM_CALCULATOR"), nullptr);
+  // Keys and the confirmation do nothing without the calculator.
+  CalcValue(3);
+  DoCalcuratorAction();
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(CalculatorTest, AStoreSaleStartsAtTheCountAndTheNextKeyStartsOver) {
+  tagCalculatorInfo kSale = Purchase(10, 30);
+  kSale.iKind = 2;
+  CallCalculator(kSale);
+  EXPECT_EQ(g_iCalcValue, 30);
+  EXPECT_EQ(Shadow()->GetControl(L"SFRM_DIGIT")->Text(), L"30");
+  CalcValue(4);
+  EXPECT_EQ(g_iCalcValue, 4);
+  CalcValue(kCalcKeyMax);
+  EXPECT_EQ(g_iCalcValue, 30);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// Hand-written market records and a recorder of the market's message boxes.
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/units/tests/FakeUnit.h"
+
+namespace markettest {
+
+// Sixteen equal bytes.
+std::string Guid(const char* byte);
+Kt::GUID GuidOf(const char* byte);
+// A shop named by one letter, the second text empty, the owner's GUID
+// byte, and the low bytes of grade, points and sequence number.
+std::string Shop(const char* letter, const char* owner, const char* grade, const char* points, const char* sequence);
+// An article of game money priced 10000 copper, no text, the five values
+// and the value 0, the item of number 1 with the count's low byte.
+std::string Article(const char* guid, const char* count);
+Kt::Stream Packet(const std::string& hex);
+// The byte's two hex digits and a space.
+std::string HexByte(int iValue);
+// The program's packet dispatch, set up once for the test program.
+bool DispatchReady();
+
+// The local player, a unit of the test's, while the object lives.
+struct LocalPlayer {
+  LocalPlayer();
+  ~LocalPlayer();
+  LocalPlayer(const LocalPlayer&) = delete;
+  LocalPlayer& operator=(const LocalPlayer&) = delete;
+
+  FakeUnit player;
+  actiontest::PlayerPilot pilot;
+  actiontest::PlayerRegistry registry;
+};
+
+// The warning lines' texts, in order.
+class WarningRecorder : public QdUIScriptServices {
+ public:
+  void AddWarnData(const std::wstring& kText, int32_t, int32_t) override { warnings.push_back(kText); }
+  std::vector<std::wstring> warnings;
+};
+
+// "CommonMsgBoxByTextTable" keeps "text/flag" in the script table boxes.
+class MarketTest : public ScriptFixture {
+ protected:
+  void SetUp() override;
+  std::string Boxes();
+};
+
+}  // namespace markettest
