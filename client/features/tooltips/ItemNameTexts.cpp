@@ -1,0 +1,78 @@
+#include "client/features/tooltips/ItemNameTexts.h"
+
+#include <cwchar>
+
+#include "base/memory/TSingleton.h"
+#include "client/script/InterfaceText.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/tables/DecoratedTexts.h"
+#include "rules/tables/DefString.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint64_t kEveryClass = 0x1FFFFFFFFEull;
+constexpr size_t kTagUnits = 260;
+
+// Bit c of the mask; classes outside 1..63 have no bit.
+bool HasClassBit(uint64_t mask, int32_t classNo) {
+  return classNo >= 1 && classNo <= 63 && (mask & (uint64_t(1) << classNo)) != 0;
+}
+
+void AppendClassNames(uint64_t mask, int32_t firstText, std::wstring& out) {
+  for (int32_t i = 1; i <= 58; ++i) {
+    if (HasClassBit(mask, i)) out += TTW(firstText + i) + L" ";
+  }
+}
+
+}  // namespace
+
+bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) {
+  const QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
+  const CItemDef* def = hub.GetItemDefMgr().GetDef(itemNo);
+  if (def == nullptr) return false;
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetEnchantInfo(enchant);
+  const int32_t grade = hub.GetItemOptionMgr().GradeOf(item);
+  const wchar_t* name = nullptr;
+  if (!GetDefString(def->GetNameNo(), name)) return true;
+  out.clear();
+  if (grade == -2) out += TTW(50381) + L" ";
+  if (grade == -1) out += TTW(50380) + L" ";
+  if (grade != -2 && enchant.HasPlusEnchant()) out += L"+" + std::to_wstring(enchant.GetPlusLevel()) + L" ";
+  out += name;
+  if (TextNumberDisplay().VisibleClassNo()) out += std::to_wstring(itemNo);
+  return true;
+}
+
+uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text) {
+  const std::wstring& colour = TTW(special ? 4097 : 4100 + grade);
+  text += FormatTTW(4000, kTagUnits, colour.c_str());
+  return static_cast<uint32_t>(std::wcstoul(colour.c_str(), nullptr, 16));
+}
+
+void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, std::wstring& out) {
+  if (player != nullptr) {
+    const int32_t classNo = player->GetAbil(2);
+    const bool allowed = classNo >= 51 ? HasClassBit(mask2, classNo - 50) : HasClassBit(mask1, classNo);
+    if (!allowed) out += TTW(89999);
+  }
+  if (mask1 == kEveryClass && mask2 == kEveryClass) {
+    out += TTW(30253) + L"\n";
+    return;
+  }
+  if (mask1 == kEveryClass) {
+    out += TTW(30254) + L" ";
+    AppendClassNames(mask2, 30050, out);
+  } else if (mask2 == kEveryClass) {
+    out += TTW(30255) + L" ";
+    AppendClassNames(mask1, 30000, out);
+  } else {
+    AppendClassNames(mask1, 30000, out);
+    AppendClassNames(mask2, 30050, out);
+  }
+  out += L"\n" + TTW(40011);
+}

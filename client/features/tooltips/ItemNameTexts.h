@@ -1,0 +1,19 @@
+#pragma once
+// The display name of an item and the captions around item names: the
+// grade colour tag and the class limits.
+#include <cstdint>
+#include <string>
+
+class CUnit;
+class SEnchantInfo;
+
+// False, out untouched, without a definition; true and out untouched when
+// the name does not resolve. Seal marks and the plus level come before the
+// name; with the debug display the item number follows it directly.
+bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out);
+// Appends the colour tag of a grade (text 4000 with the colour text 4097
+// when special, else 4100 + grade) and returns the colour.
+uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text);
+// Appends the class names of the two 64-bit masks, marked when the local
+// player (null for none) is not among them.
+void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, std::wstring& out);

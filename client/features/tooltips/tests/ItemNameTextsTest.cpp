@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/features/tooltips/ItemNameTexts.h"
+#include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DecoratedTexts.h"
+#include "rules/units/tests/FakeUnit.h"
+
+namespace {
+
+void LoadItemNames() {
+  static const bool loaded = [] {
+    TiXmlDocument document;
+    document.Parse(R"(<?xml version="1.0" encoding="utf-8"?><STRING_TABLE_LOCAL>
+      <TEXT ID="500" Text="Sword"/><TEXT ID="501" Text="Épée 漢"/></STRING_TABLE_LOCAL>)");
+    return Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild());
+  }();
+  ASSERT_TRUE(loaded);
+}
+
+// Item 10 is named "Sword", 11 "Épée 漢", 12 has a name number no text has.
+class ItemNameTextsTest : public ::testing::Test {
+ protected:
+  ItemNameTextsTest() : texts_({50380, 50381}) {
+    LoadItemNames();
+    AddItem(10, 500);
+    AddItem(11, 501);
+    AddItem(12, 999);
+    Hub().GetItemDefMgr().Build(items_, abils_);
+  }
+  ~ItemNameTextsTest() override {
+    Hub().GetItemDefMgr().Clear();
+    TextNumberDisplay().SetVisibleClassNo(false);
+  }
+
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+
+  void AddItem(int32_t itemNo, int32_t nameNo) {
+    tagTblDefItem& row = items_[tagTBL_KEY<int>(itemNo)];
+    row.m0[0] = itemNo;
+    row.m0[1] = nameNo;
+    row.abilRows[0] = itemNo;
+    abils_[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {});
+  }
+
+  // seal: 0 none, 1 mark A (grade -1), 2 mark B (grade -2).
+  static SEnchantInfo EnchantOf(uint32_t plus, int seal = 0) {
+    SEnchantInfo enchant;
+    enchant.SetPlusLevel(plus);
+    enchant.SetEnchantType(plus != 0 ? 1 : 0);
+    enchant.SetSealMarkA(seal == 1);
+    enchant.SetSealMarkB(seal == 2);
+    return enchant;
+  }
+
+  TooltipTestTexts texts_;
+  CItemDefMgr::CONT_ROW items_;
+  CItemDefMgr::CONT_ABIL_ROW abils_;
+};
+
+TEST_F(ItemNameTextsTest, NamesWithSealsAndPlusLevels) {
+  const struct {
+    int32_t itemNo;
+    uint32_t plus;
+    int seal;
+    const wchar_t* name;
+  } cases[] = {
+      {10, 0, 0, L"Sword"},
+      {10, 7, 0, L"+7 Sword"},
+      {10, 7, 2, L"tt50381 Sword"},
+      {10, 7, 1, L"tt50380 +7 Sword"},
+      {10, 0, 1, L"tt50380 Sword"},
+      {10, 31, 0, L"+31 Sword"},
+      {11, 16, 0, L"+16 Épée 漢"},
+  };
+  for (const auto& c : cases) {
+    std::wstring out = L"old";
+    EXPECT_TRUE(MakeItemName(c.itemNo, EnchantOf(c.plus, c.seal), out));
+    EXPECT_EQ(out, c.name) << c.itemNo << " +" << c.plus << " seal " << c.seal;
+  }
+}
+
+TEST_F(ItemNameTextsTest, UnknownItemsAndNamesLeaveTheTextAlone) {
+  std::wstring out = L"old";
+  EXPECT_FALSE(MakeItemName(13, EnchantOf(7), out));
+  EXPECT_EQ(out, L"old");
+  EXPECT_TRUE(MakeItemName(12, EnchantOf(7), out));
+  EXPECT_EQ(out, L"old");
+}
+
+TEST_F(ItemNameTextsTest, DebugDisplayAppendsTheNumber) {
+  TextNumberDisplay().SetVisibleClassNo(true);
+  std::wstring out;
+  ASSERT_TRUE(MakeItemName(10, EnchantOf(7), out));
+  // The definition text is decorated too while numbers are visible.
+  EXPECT_EQ(out.substr(0, 3), L"+7 ");
+  EXPECT_EQ(out.substr(out.size() - 7), L"Sword10");
+}
+
+TEST(GradeColorTest, TagsAndColours) {
+  TooltipTestTexts texts({});
+  texts.Set(4000, L"{C=%s/}");
+  texts.Set(4097, L"FFFFD700");
+  texts.Set(4102, L"0xFF00FF00");
+  std::wstring text = L"a";
+  EXPECT_EQ(AppendGradeColor(2, false, text), 0xFF00FF00u);
+  EXPECT_EQ(AppendGradeColor(2, true, text), 0xFFFFD700u);
+  EXPECT_EQ(text, L"a{C=0xFF00FF00/}{C=FFFFD700/}");
+  // A format text that does not take one string shows as written.
+  texts.Set(4000, L"%s %d");
+  text.clear();
+  AppendGradeColor(2, false, text);
+  EXPECT_EQ(text, L"%s %d");
+}
+
+TEST(ClassLimitTest, ClassNamesOfBothMasks) {
+  TooltipTestTexts texts({89999, 30253, 30254, 30255, 40011, 30001, 30002, 30036, 30051, 30052, 30058});
+  FakeUnit player;
+  player.SetAbil(2, 2, false, false);
+  FakeUnit outsider;
+  outsider.SetAbil(2, 64, false, false);
+  FakeUnit second;
+  second.SetAbil(2, 51, false, false);
+  const uint64_t every = 0x1FFFFFFFFEull;
+  const struct {
+    const CUnit* player;
+    uint64_t mask1;
+    uint64_t mask2;
+    const wchar_t* text;
+  } cases[] = {
+      {&player, every, every, L"tt30253\n"},
+      {&player, 0x6, 0, L"tt30001 tt30002 \ntt40011"},
+      {&player, 0x2, 0, L"tt89999tt30001 \ntt40011"},
+      {nullptr, 0x2, 0, L"tt30001 \ntt40011"},
+      {&player, every, 0x2, L"tt30254 tt30051 \ntt40011"},
+      {&player, 0x4, every, L"tt30255 tt30002 \ntt40011"},
+      {&second, 0x4, 0x2, L"tt30002 tt30051 \ntt40011"},
+      {&second, 0x4, 0x4, L"tt89999tt30002 tt30052 \ntt40011"},
+      // Class 64 has no bit; bits above 58 name no class.
+      {&outsider, 0x0800001000000006ull, 0, L"tt89999tt30001 tt30002 tt30036 \ntt40011"},
+      {&player, 0, uint64_t(1) << 8, L"tt89999tt30058 \ntt40011"},
+  };
+  for (const auto& c : cases) {
+    std::wstring out;
+    AppendClassLimitPair(c.player, c.mask1, c.mask2, out);
+    EXPECT_EQ(out, c.text) << std::hex << c.mask1 << " " << c.mask2;
+  }
+}
+
+}  // namespace
