@@ -1,34 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <tinyxml.h>
-
 #include "base/memory/TSingleton.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/SEnchantInfo.h"
-#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
 
-void LoadItemNames() {
-  static const bool loaded = [] {
-    TiXmlDocument document;
-    document.Parse(R"(<?xml version="1.0" encoding="utf-8"?><STRING_TABLE_LOCAL>
-      <TEXT ID="500" Text="Sword"/><TEXT ID="501" Text="Épée 漢"/></STRING_TABLE_LOCAL>)");
-    return Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild());
-  }();
-  ASSERT_TRUE(loaded);
-}
-
 // Item 10 is named "Sword", 11 "Épée 漢", 12 has a name number no text has.
 class ItemNameTextsTest : public ::testing::Test {
  protected:
   ItemNameTextsTest() : texts_({50380, 50381}) {
-    LoadItemNames();
+    EXPECT_TRUE(LoadTooltipDefStrings());
     AddItem(10, 500);
     AddItem(11, 501);
     AddItem(12, 999);

@@ -4,7 +4,11 @@
 #include <initializer_list>
 #include <string>
 
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
 #include "client/script/QdTextLookup.h"
+#include "rules/tables/CTableDataManager.h"
 
 class TooltipTestTexts {
  public:
@@ -21,3 +25,13 @@ class TooltipTestTexts {
  private:
   QdTextLookup texts_;
 };
+
+// Definition strings of the tests: item names 500 and 501, ability names
+// 600 (plain) and 601 (a sentence template).
+inline bool LoadTooltipDefStrings() {
+  TiXmlDocument document;
+  document.Parse(R"(<?xml version="1.0" encoding="utf-8"?><STRING_TABLE_LOCAL>
+    <TEXT ID="500" Text="Sword"/><TEXT ID="501" Text="Épée 漢"/><TEXT ID="600" Text="Power"/>
+    <TEXT ID="601" Text="{PER}% for {VALUE}"/></STRING_TABLE_LOCAL>)");
+  return Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild());
+}
