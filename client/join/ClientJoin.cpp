@@ -10,6 +10,7 @@
 #include "client/features/ranking/RankingInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
+#include "client/features/tooltips/TooltipsInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -41,6 +42,7 @@ void JoinClientParts() {
   InstallMaps();
   InstallQuest();
   InstallStatusEffects();
+  InstallTooltips();
   InstallDispatchPorts();
   UIIconDrawing::Install();
   UIIconDrop::Install();
