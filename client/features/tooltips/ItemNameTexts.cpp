@@ -4,7 +4,9 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/DecoratedTexts.h"
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr uint64_t kEveryClass = 0x1FFFFFFFFEull;
+constexpr uint64_t kSecondClasses = 0xFFF8000000000000ull;  // bits 51 to 63
+constexpr uint64_t kAllMasks = ~0ull;
 constexpr size_t kTagUnits = 260;
 
 // Bit c of the mask; classes outside 1..63 have no bit.
@@ -75,4 +79,45 @@ void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, s
     AppendClassNames(mask2, 30050, out);
   }
   out += L"\n" + TTW(40011);
+}
+
+int32_t HighestBitIndex(uint64_t mask) {
+  int32_t index = 0;
+  while (mask > 1) {
+    mask >>= 1;
+    ++index;
+  }
+  return index;
+}
+
+void MakeClassLimitText(const CItemDef* def, std::wstring& out) {
+  if (def == nullptr) return;
+  const uint64_t classes = static_cast<uint64_t>(def->GetAbil64(2024));
+  const uint64_t narrowing = static_cast<uint64_t>(def->GetAbil64(1101));
+  const uint64_t mask = narrowing != 0 ? classes & narrowing : classes;
+  const CUnit* player = UIScriptServices().PlayerUnit();
+  if (HighestBitIndex(mask) == 0 || player == nullptr) return;
+  if (classes == (kEveryClass | kSecondClasses)) {
+    out += TTW(30253);
+    return;
+  }
+  if (classes == kEveryClass) {
+    out += TTW(30254);
+    return;
+  }
+  if (classes == kSecondClasses) {
+    out += TTW(30255);
+    return;
+  }
+  const bool allowed = HasClassBit(mask, player->GetAbil(2));
+  if (!allowed) out += TTW(89999);
+  bool first = true;
+  for (int32_t i = 1; i <= 59; ++i) {
+    if (!HasClassBit(mask, i)) continue;
+    if (!first) out += L", ";
+    out += TTW(30000 + i);
+    first = false;
+    if (narrowing == kAllMasks) break;
+  }
+  if (!allowed) out += TTW(40011);
 }

@@ -211,3 +211,12 @@ void AppendLimitFlagsText(std::wstring& out, const CItemDef* def) {
   MakeLimitFlagsList(static_cast<uint32_t>(def->GetAbil(5009)), list);
   out += L"\n" + TTW(40013) + TTW(2501) + TTW(40011) + L"\n" + list + L"\n" + TTW(40011);
 }
+
+bool MakeOptionLineText(const CItemDef* def, const QdBase_Item& item, uint16_t type, int32_t value,
+                        int32_t labelTextNo, std::wstring& out) {
+  std::wstring name;
+  if (!AppendAbilLabel(type, name)) return false;
+  out += TTW(labelTextNo) + name + L":   ";
+  MakeOptionValueText(item, def, type, value, out);
+  return true;
+}

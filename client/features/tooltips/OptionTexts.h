@@ -21,3 +21,8 @@ const std::wstring& GetSignColorText(float value);
 void MakeLimitFlagsList(uint32_t flags, std::wstring& out);
 // The heading and list of the definition's use-limit flags (ability 5009).
 void AppendLimitFlagsText(std::wstring& out, const CItemDef* def);
+// The label text, the ability's name, ":   " and its value text; false,
+// nothing written, when the type has no name. A value text that makes
+// nothing leaves the label and name standing.
+bool MakeOptionLineText(const CItemDef* def, const QdBase_Item& item, uint16_t type, int32_t value,
+                        int32_t labelTextNo, std::wstring& out);

@@ -8,6 +8,8 @@
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/CItemDef.h"
 
 namespace {
 
@@ -138,6 +140,66 @@ TEST(ClassLimitTest, ClassNamesOfBothMasks) {
     AppendClassLimitPair(c.player, c.mask1, c.mask2, out);
     EXPECT_EQ(out, c.text) << std::hex << c.mask1 << " " << c.mask2;
   }
+}
+
+class ClassPlayerServices : public QdUIScriptServices {
+ public:
+  CUnit* PlayerUnit() override { return player; }
+  CUnit* player = nullptr;
+};
+
+TEST(ClassLimitTest, DefinitionClassLists) {
+  TooltipTestTexts texts({89999, 30253, 30254, 30255, 40011, 30001, 30002, 30003, 30059});
+  FakeUnit player;
+  player.SetAbil(2, 2, false, false);
+  ClassPlayerServices services;
+  services.player = &player;
+  SetUIScriptServices(&services);
+  const int64_t every = 0x1FFFFFFFFE;
+  const int64_t second = static_cast<int64_t>(0xFFF8000000000000ull);
+  const struct {
+    int64_t classes;
+    int64_t narrowing;
+    const wchar_t* text;
+  } cases[] = {
+      {every, 0, L"tt30254"},
+      {every | second, 0, L"tt30253"},
+      {second, 0, L"tt30255"},
+      {0x6, 0, L"tt30001, tt30002"},
+      {0xA, 0, L"tt89999tt30001, tt30003tt40011"},
+      // Narrowed by ability 1101; all 64 bits there keep the first name only.
+      {0xE, 0xA, L"tt89999tt30001, tt30003tt40011"},
+      {0xE, -1, L"tt30001"},
+      {0x3, 0x1, L""},  // the narrowed mask is 1: no class text
+      {0x1, 0, L""},
+      // Bit 59 is the last class named; bit 63 names none.
+      {static_cast<int64_t>(0x8800000000000004ull), 0, L"tt30002, tt30059"},
+  };
+  for (const auto& c : cases) {
+    CItemDef def;
+    def.SetLimitMask(c.classes);
+    def.SetSecondMask(c.narrowing);
+    std::wstring out;
+    MakeClassLimitText(&def, out);
+    EXPECT_EQ(out, c.text) << std::hex << c.classes << " " << c.narrowing;
+  }
+  // Class 64 has no bit: never allowed, and no undefined shift.
+  player.SetAbil(2, 64, false, false);
+  CItemDef def;
+  def.SetLimitMask(0x2);
+  std::wstring out;
+  MakeClassLimitText(&def, out);
+  EXPECT_EQ(out, L"tt89999tt30001tt40011");
+  services.player = nullptr;
+  out.clear();
+  MakeClassLimitText(&def, out);
+  EXPECT_EQ(out, L"");
+  SetUIScriptServices(nullptr);
+}
+
+TEST(HighestBitIndexTest, IndexOfTheTopBit) {
+  const std::pair<uint64_t, int32_t> cases[] = {{0, 0}, {1, 0}, {6, 2}, {0x8000000000000000ull, 63}, {~0ull, 63}};
+  for (const auto& [mask, index] : cases) EXPECT_EQ(HighestBitIndex(mask), index) << std::hex << mask;
 }
 
 }  // namespace

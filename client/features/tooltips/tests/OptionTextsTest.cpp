@@ -28,7 +28,7 @@ class OptionTextsTest : public ::testing::Test {
     texts_.Set(790800, L"#PER#/#PER1#/");
     texts_.Set(790802, L"#VALUE#");
     DefTables tables;
-    for (int32_t type : {7002, 7012, 3931, 4503}) tabletest::At<9>(tables)[tagTBL_KEY<int>(type)].value[1] = 600;
+    for (int32_t type : {7002, 7012, 3931, 4503, 30021, 30011}) tabletest::At<9>(tables)[tagTBL_KEY<int>(type)].value[1] = 600;
     tabletest::At<9>(tables)[tagTBL_KEY<int>(7631)].value[1] = 601;
     EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
     EXPECT_TRUE(LoadTooltipDefStrings());
@@ -160,6 +160,25 @@ TEST_F(OptionTextsTest, LabelsNamesAndTypeFilters) {
   out.clear();
   for (uint16_t type : {30011, 30085, 30016, 30090, 30180, 30251, 30182}) AppendOptionGroupName(type, out);
   EXPECT_EQ(out, L"tt792021tt792025tt792031tt792032");
+}
+
+TEST_F(OptionTextsTest, LabelledOptionLines) {
+  const struct {
+    uint16_t type;
+    int32_t value;
+    bool made;
+    const wchar_t* text;
+  } cases[] = {
+      {30021, 1250, true, L">tt792021Power:   tt154812.5%tt1554"},
+      {30011, 1250, true, L">tt792021Power:   tt15481250tt1554"},
+      {30031, 1250, false, L">"},  // no name: nothing, not even the label
+      {30021, 0, true, L">tt792021Power:   "},
+  };
+  for (const auto& c : cases) {
+    std::wstring out = L">";
+    EXPECT_EQ(MakeOptionLineText(&def_, item_, c.type, c.value, 792021, out), c.made) << c.type;
+    EXPECT_EQ(out, c.text) << c.type;
+  }
 }
 
 TEST(SlotValueTest, FirstMatchingSlotInRowOrder) {
