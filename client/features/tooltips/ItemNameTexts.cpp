@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -31,7 +32,20 @@ void AppendClassNames(uint64_t mask, int32_t firstText, std::wstring& out) {
   }
 }
 
+// Text 4000 formatted with the colour text; the colour read as hexadecimal.
+uint32_t AppendColorTag(int32_t colourTextNo, std::wstring& text) {
+  const std::wstring& colour = TTW(colourTextNo);
+  text += FormatTTW(4000, kTagUnits, colour.c_str());
+  return static_cast<uint32_t>(std::wcstoul(colour.c_str(), nullptr, 16));
+}
+
 }  // namespace
+
+uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text) {
+  return AppendColorTag(special ? 4097 : 4100 + grade, text);
+}
+
+uint32_t GetGradeColorValue(int32_t index, std::wstring& out) { return AppendColorTag(4203 + index, out); }
 
 bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) {
   const QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
@@ -50,12 +64,6 @@ bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out
   out += name;
   if (TextNumberDisplay().VisibleClassNo()) out += std::to_wstring(itemNo);
   return true;
-}
-
-uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text) {
-  const std::wstring& colour = TTW(special ? 4097 : 4100 + grade);
-  text += FormatTTW(4000, kTagUnits, colour.c_str());
-  return static_cast<uint32_t>(std::wcstoul(colour.c_str(), nullptr, 16));
 }
 
 void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, std::wstring& out) {
@@ -79,15 +87,6 @@ void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, s
     AppendClassNames(mask2, 30050, out);
   }
   out += L"\n" + TTW(40011);
-}
-
-int32_t HighestBitIndex(uint64_t mask) {
-  int32_t index = 0;
-  while (mask > 1) {
-    mask >>= 1;
-    ++index;
-  }
-  return index;
 }
 
 void MakeClassLimitText(const CItemDef* def, std::wstring& out) {

@@ -15,11 +15,11 @@ bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out
 // Appends the colour tag of a grade (text 4000 with the colour text 4097
 // when special, else 4100 + grade) and returns the colour.
 uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text);
+// Appends the colour tag of text 4203 + index and returns its colour.
+uint32_t GetGradeColorValue(int32_t index, std::wstring& out);
 // Appends the class names of the two 64-bit masks, marked when the local
 // player (null for none) is not among them.
 void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, std::wstring& out);
 // The classes the definition allows (ability 2024, narrowed by ability
 // 1101 when set), the local player's class marked when it is not among them.
 void MakeClassLimitText(const CItemDef* def, std::wstring& out);
-// The index of the highest set bit; 0 for masks 0 and 1.
-int32_t HighestBitIndex(uint64_t mask);

@@ -101,6 +101,9 @@ TEST(GradeColorTest, TagsAndColours) {
   EXPECT_EQ(AppendGradeColor(2, false, text), 0xFF00FF00u);
   EXPECT_EQ(AppendGradeColor(2, true, text), 0xFFFFD700u);
   EXPECT_EQ(text, L"a{C=0xFF00FF00/}{C=FFFFD700/}");
+  texts.Set(4205, L"ff0000ff");
+  EXPECT_EQ(GetGradeColorValue(2, text), 0xFF0000FFu);
+  EXPECT_EQ(text, L"a{C=0xFF00FF00/}{C=FFFFD700/}{C=ff0000ff/}");
   // A format text that does not take one string shows as written.
   texts.Set(4000, L"%s %d");
   text.clear();
@@ -195,11 +198,6 @@ TEST(ClassLimitTest, DefinitionClassLists) {
   MakeClassLimitText(&def, out);
   EXPECT_EQ(out, L"");
   SetUIScriptServices(nullptr);
-}
-
-TEST(HighestBitIndexTest, IndexOfTheTopBit) {
-  const std::pair<uint64_t, int32_t> cases[] = {{0, 0}, {1, 0}, {6, 2}, {0x8000000000000000ull, 63}, {~0ull, 63}};
-  for (const auto& [mask, index] : cases) EXPECT_EQ(HighestBitIndex(mask), index) << std::hex << mask;
 }
 
 }  // namespace
