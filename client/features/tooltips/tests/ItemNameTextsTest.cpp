@@ -2,13 +2,13 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/tooltips/ItemNameTexts.h"
+#include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/units/tests/FakeUnit.h"
-#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/CItemDef.h"
 
 namespace {
@@ -145,17 +145,11 @@ TEST(ClassLimitTest, ClassNamesOfBothMasks) {
   }
 }
 
-class ClassPlayerServices : public QdUIScriptServices {
- public:
-  CUnit* PlayerUnit() override { return player; }
-  CUnit* player = nullptr;
-};
-
 TEST(ClassLimitTest, DefinitionClassLists) {
   TooltipTestTexts texts({89999, 30253, 30254, 30255, 40011, 30001, 30002, 30003, 30059});
   FakeUnit player;
   player.SetAbil(2, 2, false, false);
-  ClassPlayerServices services;
+  TooltipTestPlayer services;
   services.player = &player;
   SetUIScriptServices(&services);
   const int64_t every = 0x1FFFFFFFFE;

@@ -2,20 +2,14 @@
 
 #include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
+#include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
-#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
-
-class OptionPlayerServices : public QdUIScriptServices {
- public:
-  CUnit* PlayerUnit() override { return player; }
-  CUnit* player = nullptr;
-};
 
 // Ability types 7002, 7012, 7631 and 3931 are named: 7631 by a sentence
 // template, the others "Power". A local player is present.
@@ -42,7 +36,7 @@ class OptionTextsTest : public ::testing::Test {
 
   TooltipTestTexts texts_;
   FakeUnit player_;
-  OptionPlayerServices services_;
+  TooltipTestPlayer services_;
   CItemDef def_;
   QdBase_Item item_;
 };
