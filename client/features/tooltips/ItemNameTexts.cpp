@@ -3,11 +3,14 @@
 #include <cwchar>
 
 #include "base/memory/TSingleton.h"
+#include "base/filter/CLocal.h"
+#include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/DecoratedTexts.h"
@@ -20,6 +23,8 @@ constexpr uint64_t kEveryClass = 0x1FFFFFFFFEull;
 constexpr uint64_t kSecondClasses = 0xFFF8000000000000ull;  // bits 51 to 63
 constexpr uint64_t kAllMasks = ~0ull;
 constexpr size_t kTagUnits = 260;
+// The region that colours only equippable items' names.
+constexpr int32_t kRegionEquipColoursOnly = 2;
 
 // Bit c of the mask; classes outside 1..63 have no bit.
 bool HasClassBit(uint64_t mask, int32_t classNo) {
@@ -40,6 +45,30 @@ uint32_t AppendColorTag(int32_t colourTextNo, std::wstring& text) {
 }
 
 }  // namespace
+
+void AppendNameColor(const QdBase_Item& item, std::wstring& title, std::wstring& colourOut) {
+  const QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
+  const CItemDef* def = hub.GetItemDefMgr().GetDef(item.ItemNo());
+  if (def == nullptr) return;
+  title += TTW(40002);
+  const bool ownGrade = def->IsType(2) && def->GetEquipPos() == 13;
+  const int32_t grade = ownGrade ? def->GetAbil(4007) : hub.GetItemOptionMgr().GradeOf(item);
+  if (grade == -2) return;
+  const bool typeFlag = HasTypeFlag32(item);
+  std::wstring colour;
+  const int32_t markNo = def->GetAbil(5033);
+  if (markNo != 0) colour += QdFontSwitchTable::Instance().GetSysEmoText(markNo);
+  if (Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion() == kRegionEquipColoursOnly) {
+    if (def->CanEquip()) {
+      AppendGradeColor(grade, false, colour);
+      AppendGradeColor(grade, typeFlag, colourOut);
+    }
+  } else {
+    AppendGradeColor(grade, typeFlag, colour);
+    AppendGradeColor(grade, typeFlag, colourOut);
+  }
+  title += colour;
+}
 
 uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text) {
   return AppendColorTag(special ? 4097 : 4100 + grade, text);

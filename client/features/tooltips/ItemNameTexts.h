@@ -5,6 +5,7 @@
 #include <string>
 
 class CItemDef;
+class QdBase_Item;
 class CUnit;
 class SEnchantInfo;
 
@@ -12,6 +13,9 @@ class SEnchantInfo;
 // the name does not resolve. Seal marks and the plus level come before the
 // name; with the debug display the item number follows it directly.
 bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out);
+// Appends text 40002 and, unless the item is under seal mark B, its mark
+// icon and grade colour tag to the title; the colour tag also to colourOut.
+void AppendNameColor(const QdBase_Item& item, std::wstring& title, std::wstring& colourOut);
 // Appends the colour tag of a grade (text 4000 with the colour text 4097
 // when special, else 4100 + grade) and returns the colour.
 uint32_t AppendGradeColor(int32_t grade, bool special, std::wstring& text);

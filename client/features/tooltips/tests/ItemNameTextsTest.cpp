@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
+#include <initializer_list>
+#include <utility>
+
 #include "base/memory/TSingleton.h"
+#include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/items/tests/ServiceRegionScope.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "rules/items/CItemDef.h"
@@ -21,6 +29,11 @@ class ItemNameTextsTest : public ::testing::Test {
     AddItem(10, 500);
     AddItem(11, 501);
     AddItem(12, 999);
+    // Colours: 20 sits in slot 13 with its own grade 3; 21 carries mark 9;
+    // 22 is a cash item (type bit 32).
+    AddItem(20, 500, 2, {{5002, 0x2000}, {4007, 3}});
+    AddItem(21, 500, 2, {{5002, 0x40}, {5033, 9}});
+    AddItem(22, 500, 2 | 32, {{5002, 0x40}});
     Hub().GetItemDefMgr().Build(items_, abils_);
   }
   ~ItemNameTextsTest() override {
@@ -30,12 +43,14 @@ class ItemNameTextsTest : public ::testing::Test {
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
-  void AddItem(int32_t itemNo, int32_t nameNo) {
+  void AddItem(int32_t itemNo, int32_t nameNo, int16_t typeMask = 0,
+               std::initializer_list<std::pair<int32_t, int32_t>> abils = {}) {
     tagTblDefItem& row = items_[tagTBL_KEY<int>(itemNo)];
     row.m0[0] = itemNo;
     row.m0[1] = nameNo;
+    row.m12 = typeMask;
     row.abilRows[0] = itemNo;
-    abils_[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {});
+    abils_[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, abils);
   }
 
   // seal: 0 none, 1 mark A (grade -1), 2 mark B (grade -2).
@@ -90,6 +105,50 @@ TEST_F(ItemNameTextsTest, DebugDisplayAppendsTheNumber) {
   // The definition text is decorated too while numbers are visible.
   EXPECT_EQ(out.substr(0, 3), L"+7 ");
   EXPECT_EQ(out.substr(out.size() - 7), L"Sword10");
+}
+
+TEST_F(ItemNameTextsTest, NameColoursByGradeMarkAndRegion) {
+  static const bool loaded = [] {
+    TiXmlDocument document;
+    document.Parse(R"(<SYS_FONT_SWITCH_TABLE><ATTR KEY="9" NAME="MARK" TRANS_KEY="300"/></SYS_FONT_SWITCH_TABLE>)");
+    return QdFontSwitchTable::Instance().ExplorerNode(document.FirstChild(), false);
+  }();
+  ASSERT_TRUE(loaded);
+  const std::wstring mark = QdFontSwitchTable::Instance().GetSysEmoText(9);
+  ASSERT_FALSE(mark.empty());
+  texts_.Set(40002, L"<t>");
+  texts_.Set(4000, L"{C=%s/}");
+  texts_.Set(4097, L"S");
+  for (int32_t grade : {-1, 0, 3}) texts_.Set(4100 + grade, L"G" + std::to_wstring(grade));
+  const struct {
+    const char* region;
+    int32_t itemNo;
+    int seal;
+    std::wstring title;
+    const wchar_t* colour;
+  } cases[] = {
+      {"KOREA", 10, 0, L"<t>{C=G0/}", L"{C=G0/}"},
+      {"KOREA", 10, 1, L"<t>{C=G-1/}", L"{C=G-1/}"},
+      {"KOREA", 10, 2, L"<t>", L""},
+      {"KOREA", 20, 0, L"<t>{C=G3/}", L"{C=G3/}"},
+      {"KOREA", 21, 0, L"<t>" + mark + L"{C=G0/}", L"{C=G0/}"},
+      {"KOREA", 22, 0, L"<t>{C=S/}", L"{C=S/}"},
+      {"KOREA", 13, 0, L"", L""},
+      // Region 2 colours equippable items only, the title never as cash.
+      {"CHINA", 10, 0, L"<t>", L""},
+      {"CHINA", 22, 0, L"<t>{C=G0/}", L"{C=S/}"},
+  };
+  for (const auto& c : cases) {
+    ServiceRegionScope region(c.region);
+    QdBase_Item item;
+    item.SetItemNo(c.itemNo);
+    item.SetEnchantInfo(EnchantOf(0, c.seal));
+    std::wstring title;
+    std::wstring colour;
+    AppendNameColor(item, title, colour);
+    EXPECT_EQ(title, c.title) << c.region << " " << c.itemNo << " seal " << c.seal;
+    EXPECT_EQ(colour, c.colour) << c.region << " " << c.itemNo << " seal " << c.seal;
+  }
 }
 
 TEST(GradeColorTest, TagsAndColours) {
