@@ -11,6 +11,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCreation.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/DecoratedTexts.h"
@@ -148,4 +149,30 @@ void MakeClassLimitText(const CItemDef* def, std::wstring& out) {
     if (narrowing == kAllMasks) break;
   }
   if (!allowed) out += TTW(40011);
+}
+
+bool AppendFirstClassName(const CSkillDef& skill, std::wstring& out) {
+  out.clear();
+  const uint64_t mask = static_cast<uint64_t>(skill.ClassLimit);
+  for (int32_t i = 1; i <= 59; ++i) {
+    if (!HasClassBit(mask, i)) continue;
+    out += TTW(30000 + i);
+    return true;
+  }
+  return false;
+}
+
+void AppendPetLevelLimitText(const CItemDef& def, std::wstring& out) {
+  const uint32_t value = static_cast<uint32_t>(def.GetAbil64(2024));
+  out += TTW(349) + L":   ";
+  uint32_t step = value + 1;
+  if (value > 9) {
+    const wchar_t* stage = nullptr;
+    if (!GetDefString(static_cast<int>(value / 10 * 10), stage)) return;
+    out += std::wstring(stage) + L" " + std::to_wstring(value % 10 + 1);
+    step = value % 10 + 1;
+  } else {
+    out += TTW(351) + L" " + std::to_wstring(step);
+  }
+  out += FormatTTW(350, kTagUnits, static_cast<int32_t>(step)) + L" " + TTW(1804) + L"\n";
 }

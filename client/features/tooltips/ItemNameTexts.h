@@ -6,6 +6,7 @@
 
 class CItemDef;
 class QdBase_Item;
+class CSkillDef;
 class CUnit;
 class SEnchantInfo;
 
@@ -27,3 +28,8 @@ void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, s
 // The classes the definition allows (ability 2024, narrowed by ability
 // 1101 when set), the local player's class marked when it is not among them.
 void MakeClassLimitText(const CItemDef* def, std::wstring& out);
+// Replaces out with the name of the skill's lowest allowed class (bits 1
+// to 59); false, out empty, without one.
+bool AppendFirstClassName(const CSkillDef& skill, std::wstring& out);
+// The level limit of a companion item: its stage name and step.
+void AppendPetLevelLimitText(const CItemDef& def, std::wstring& out);

@@ -18,6 +18,7 @@
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "rules/items/CItemDef.h"
+#include "rules/skills/CSkillDef.h"
 
 namespace {
 
@@ -148,6 +149,35 @@ TEST_F(ItemNameTextsTest, NameColoursByGradeMarkAndRegion) {
     AppendNameColor(item, title, colour);
     EXPECT_EQ(title, c.title) << c.region << " " << c.itemNo << " seal " << c.seal;
     EXPECT_EQ(colour, c.colour) << c.region << " " << c.itemNo << " seal " << c.seal;
+  }
+}
+
+TEST_F(ItemNameTextsTest, FirstClassAndCompanionLevel) {
+  texts_.Set(30003, L"Mage");
+  texts_.Set(349, L"Lv");
+  texts_.Set(351, L"Young");
+  texts_.Set(350, L"(%d)");
+  texts_.Set(1804, L"up");
+  const std::pair<int64_t, const wchar_t*> classes[] = {
+      {0x18, L"Mage"}, {0, nullptr}, {1, nullptr}, {int64_t(1) << 60, nullptr}};
+  for (const auto& [mask, name] : classes) {
+    CSkillDef skill;
+    skill.ClassLimit = mask;
+    std::wstring out = L"old";
+    EXPECT_EQ(AppendFirstClassName(skill, out), name != nullptr) << mask;
+    EXPECT_EQ(out, name != nullptr ? name : L"") << mask;
+  }
+  const std::pair<int64_t, const wchar_t*> levels[] = {
+      {23, L"Lv:   Adult 4(4) up\n"},
+      {5, L"Lv:   Young 6(6) up\n"},
+      {33, L"Lv:   "},  // stage 30 has no name
+  };
+  for (const auto& [value, text] : levels) {
+    CItemDef def;
+    def.SetLimitMask(value);
+    std::wstring out;
+    AppendPetLevelLimitText(def, out);
+    EXPECT_EQ(out, text) << value;
   }
 }
 
