@@ -151,6 +151,15 @@ void MakeClassLimitText(const CItemDef* def, std::wstring& out) {
   if (!allowed) out += TTW(40011);
 }
 
+void AppendClassLimitText(const CItemDef* def, std::wstring& out) {
+  if (def == nullptr || HighestBitIndex(static_cast<uint64_t>(def->GetAbil64(2024))) == 0) return;
+  const wchar_t* heading = nullptr;
+  if (!GetDefString(9500, heading)) return;
+  out += std::wstring(heading) + L":   ";
+  MakeClassLimitText(def, out);
+  out += L"\n";
+}
+
 bool AppendFirstClassName(const CSkillDef& skill, std::wstring& out) {
   out.clear();
   const uint64_t mask = static_cast<uint64_t>(skill.ClassLimit);

@@ -28,6 +28,9 @@ void AppendClassLimitPair(const CUnit* player, uint64_t mask1, uint64_t mask2, s
 // The classes the definition allows (ability 2024, narrowed by ability
 // 1101 when set), the local player's class marked when it is not among them.
 void MakeClassLimitText(const CItemDef* def, std::wstring& out);
+// The class-limit line: definition string 9500, ":   ", the class list and
+// a line break; nothing for a class mask without a class bit.
+void AppendClassLimitText(const CItemDef* def, std::wstring& out);
 // Replaces out with the name of the skill's lowest allowed class (bits 1
 // to 59); false, out empty, without one.
 bool AppendFirstClassName(const CSkillDef& skill, std::wstring& out);

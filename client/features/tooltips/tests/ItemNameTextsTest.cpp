@@ -236,6 +236,7 @@ TEST(ClassLimitTest, ClassNamesOfBothMasks) {
 
 TEST(ClassLimitTest, DefinitionClassLists) {
   TooltipTestTexts texts({89999, 30253, 30254, 30255, 40011, 30001, 30002, 30003, 30059});
+  ASSERT_TRUE(LoadTooltipDefStrings());
   FakeUnit player;
   player.SetAbil(2, 2, false, false);
   TooltipTestPlayer services;
@@ -269,6 +270,15 @@ TEST(ClassLimitTest, DefinitionClassLists) {
     MakeClassLimitText(&def, out);
     EXPECT_EQ(out, c.text) << std::hex << c.classes << " " << c.narrowing;
   }
+  CItemDef listed;
+  listed.SetLimitMask(0x6);
+  std::wstring line = L">";
+  AppendClassLimitText(&listed, line);
+  EXPECT_EQ(line, L">Class:   tt30001, tt30002\n");
+  listed.SetLimitMask(0x1);
+  AppendClassLimitText(&listed, line);
+  AppendClassLimitText(nullptr, line);
+  EXPECT_EQ(line, L">Class:   tt30001, tt30002\n");
   // Class 64 has no bit: never allowed, and no undefined shift.
   player.SetAbil(2, 64, false, false);
   CItemDef def;

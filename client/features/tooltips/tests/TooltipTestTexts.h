@@ -27,11 +27,11 @@ class TooltipTestTexts {
 };
 
 // Definition strings of the tests: item names 500 and 501, ability names
-// 600 (plain) and 601 (a sentence template), companion stage 20.
+// 600 (plain) and 601 (a sentence template), companion stage 20, the class heading 9500.
 inline bool LoadTooltipDefStrings() {
   TiXmlDocument document;
   document.Parse(R"(<?xml version="1.0" encoding="utf-8"?><STRING_TABLE_LOCAL>
     <TEXT ID="500" Text="Sword"/><TEXT ID="501" Text="Épée 漢"/><TEXT ID="600" Text="Power"/>
-    <TEXT ID="601" Text="{PER}% for {VALUE}"/><TEXT ID="20" Text="Adult"/></STRING_TABLE_LOCAL>)");
+    <TEXT ID="601" Text="{PER}% for {VALUE}"/><TEXT ID="20" Text="Adult"/><TEXT ID="9500" Text="Class"/></STRING_TABLE_LOCAL>)");
   return Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild());
 }
