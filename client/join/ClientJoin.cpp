@@ -15,6 +15,7 @@
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/features/trade/TradeInstall.h"
+#include "client/features/tooltips/TooltipsInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -55,6 +56,7 @@ void JoinClientParts() {
   InstallQuest();
   InstallStatusEffects();
   InstallTrade();
+  InstallTooltips();
   InstallDispatchPorts();
   UIIconDrawing::Install();
   UIIconDrop::Install();

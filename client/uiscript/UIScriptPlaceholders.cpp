@@ -36,7 +36,7 @@ const char* const kPlaceholderGlobals[] = {
     // Community windows.
     "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Tooltips.
-    "CallToolTipText", "CallMutableToolTipText", "CallToolTipStatus", "CloseToolTip", "CallQuickSkillToolTip",
+    "CallToolTipStatus", "CallQuickSkillToolTip",
     "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
     // Item seal processing.
     "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",

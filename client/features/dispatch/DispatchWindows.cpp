@@ -6,6 +6,8 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillView.h"
+#include "client/features/tooltips/ItemNameTexts.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
@@ -17,7 +19,6 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UITextBuilders.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/ItemNameText.h"
 
 void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
 
@@ -63,8 +64,13 @@ void DispatchWindows::SetChainAttack(uint32_t count, int32_t value) {
   g_kChainAttack.SetChain(static_cast<int32_t>(std::min<uint32_t>(count, INT32_MAX)), value);
 }
 
-bool DispatchWindows::MakeItemName(int32_t itemNo, const SEnchantInfo&, std::wstring& out) {
-  return GetItemNameFromTable(itemNo, out);
+bool DispatchWindows::MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) {
+  return ::MakeItemName(itemNo, enchant, out);
+}
+
+bool DispatchWindows::MakeMoneyText(int64_t amount, std::wstring& out) {
+  out = ::MakeMoneyText(amount, true, false);
+  return !out.empty();
 }
 
 std::wstring DispatchWindows::BuildValueText(uint32_t value) { return ::BuildValueText(static_cast<int32_t>(value)); }

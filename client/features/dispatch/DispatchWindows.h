@@ -81,9 +81,10 @@ class DispatchWindows : public IStateWindowPort {
   // The shop's goods view and the bag tab of the group.
   void ChangeShopViewGroup(int32_t group) override;
   void AddUIActionByDist(const std::wstring&, const std::string&, const POINT3&) override {}
-  // The item's name from the tables; the enchant block adds nothing yet.
+  // The item's name with its seal marks and plus level.
   bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) override;
-  bool MakeMoneyText(int64_t, std::wstring&) override { return false; }
+  // Zero parts left out, unit texts rather than coin icons.
+  bool MakeMoneyText(int64_t amount, std::wstring& out) override;
   // The name of the map of that number.
   std::wstring BuildValueText(uint32_t value) override;
   int32_t GetItemRarityGrade(const QdBase_Item& item) override;

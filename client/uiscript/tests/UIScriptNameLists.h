@@ -86,7 +86,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "TryLogin", "GetAccountID", "ClearAutoLogin", "SetDisConnectFlush", "DisconnectLoginServer",
       "GetCurrentChennelName", "CannotConnectLogin",
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
-      "CallToolTipText", "CallMutableToolTipText", "CallToolTipStatus", "CloseToolTip", "CallQuickSkillToolTip",
+      "CallToolTipStatus", "CallQuickSkillToolTip",
       "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
       "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",
       "ItemSealProcessSendPacket", "ItemSealProcessStop", "ItemSealProcessWatchingDelayedPacket",

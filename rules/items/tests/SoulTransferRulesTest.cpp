@@ -1,43 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
-#include "base/text/TextConvert.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SoulTransferRules.h"
+#include "rules/items/tests/ServiceRegionScope.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
-#include "testing/TempDir.h"
 
 namespace {
-
-// Puts the locale settings in a service region while in scope.
-class SoulRegion {
- public:
-  explicit SoulRegion(const std::string& region) : locale_(std::setlocale(LC_ALL, nullptr)) { Write(region); }
-  ~SoulRegion() {
-    Write("");
-    std::setlocale(LC_ALL, locale_.c_str());
-  }
-
- private:
-  void Write(const std::string& region) {
-    const std::string lines = region.empty() ? "" : "NATION_CODE=" + region + "\r\nSERVICE_REGION=" + region + "\r\n";
-    vtest::WriteFile(dir_ / "settings.ini", "[LOCAL_INFO]\r\nLANGUAGE=C.UTF-8\r\n" + lines);
-    Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(UNI(dir_ / "settings.ini"), L"kor");
-  }
-
-  vtest::TempDir dir_;
-  std::string locale_;
-};
 
 // Items 40, 50, 51 and 39 share equip position 0x8 (slot 3) at the levels
 // of their numbers; 52 sits elsewhere; 60 is a locked level-40 item; 70 is
@@ -104,7 +81,7 @@ TEST_F(SoulTransferRulesTest, WhoMayGiveAndTakeASoul) {
   EXPECT_TRUE(CanInsertSoul(SoulItemOf(40, 0, {})));
   EXPECT_TRUE(CanExtractSoul(SoulItemOf(70, 5, {8})));
   {
-    SoulRegion japan("JAPAN");
+    ServiceRegionScope japan("JAPAN");
     EXPECT_FALSE(CanExtractSoul(SoulItemOf(70, 5, {8})));  // a cash item there
     EXPECT_FALSE(CanInsertSoul(SoulItemOf(70, 0, {})));
   }
@@ -118,7 +95,7 @@ TEST_F(SoulTransferRulesTest, WhoMayGiveAndTakeASoul) {
                {40, true, true}, {52, false, false}, {60, false, false}};
   for (const auto& c : cases) EXPECT_EQ(CanTransferSoul(source, SoulItemOf(c.target, 0, {})), c.allowed) << c.target;
   for (const char* region : {"TAIWAN", "JAPAN"}) {
-    SoulRegion in(region);
+    ServiceRegionScope in(region);
     for (const auto& c : cases) {
       EXPECT_EQ(CanTransferSoul(source, SoulItemOf(c.target, 0, {})), c.allowedInTaiwanAndJapan) << c.target;
     }

@@ -6,6 +6,10 @@
 #include "client/features/dispatch/DispatchWindows.h"
 #include "client/features/dispatch/tests/PacketDispatchReady.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/QdTextLookup.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/SEnchantInfo.h"
 #include "client/ui/QdChainAttack.h"
 #include "testing/Fixture.h"
 #include "client/ui/AchievementLookups.h"
@@ -118,6 +122,37 @@ TEST(DispatchWindowsChain, TheServersChainCountReachesTheComboCounter) {
   windows.SetChainAttack(0, 0);
   EXPECT_EQ(g_kChainAttack.GetCombo(), 0);
   Ports() = DispatchPorts();
+}
+
+// Item 30 is named by text 504; money comes in unit texts without zero parts.
+TEST_F(DispatchWindowsTest, ItemNamesCarryThePlusLevelAndMoneyItsUnits) {
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  tagTblDefItem& row = items[tagTBL_KEY<int>(30)];
+  row.m0[0] = 30;
+  row.m0[1] = 504;
+  row.abilRows[0] = 30;
+  abils[tagTBL_KEY<int>(30)] = AbilRowOf<tagTblDefItemAbil>(30, {});
+  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  defs.Build(items, abils);
+  SEnchantInfo enchant;
+  enchant.SetPlusLevel(7);
+  enchant.SetEnchantType(1);
+  IStateWindowPort& port = windows;
+  std::wstring name;
+  EXPECT_TRUE(port.MakeItemName(30, enchant, name));
+  EXPECT_EQ(name, L"+7 Fourth");
+  EXPECT_FALSE(port.MakeItemName(31, enchant, name));
+  defs.Clear();
+
+  QdTextLookup texts;
+  texts.SetText(401111, L"g");
+  texts.SetText(401113, L"c");
+  g_pkTT = &texts;
+  std::wstring money;
+  EXPECT_TRUE(port.MakeMoneyText(20005, money));
+  EXPECT_EQ(money, L"2g  5c");
+  g_pkTT = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "client/features/tooltips/QdItemUpgradeInfo.h"
+
+#include <cmath>
+#include <utility>
+
+#include "base/util/Saturate.h"
+#include "client/script/InterfaceText.h"
+#include "rules/items/CItemDef.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+// Ability type to the total (1-based) that GetValue reads for it.
+constexpr std::pair<uint16_t, int> kRoutedTotals[] = {
+    {7001, 7},  {7021, 8},  {7043, 9},  {7063, 10}, {7053, 11}, {7073, 12}, {7093, 5},
+    {7103, 6},  {7133, 14}, {7193, 15}, {7203, 16}, {7223, 2},  {7313, 13}, {7333, 4},
+};
+
+// Rates in ten-thousandths of the definition's base value of baseType.
+constexpr uint16_t kDefinitionRateTypes[] = {252, 253, 255, 256, 7092, 7102, 7222, 7232, 7332, 7342};
+// Rates in ten-thousandths of the unit's own ability baseType.
+constexpr uint16_t kUnitRateTypes[] = {7002, 7022, 7042, 7052, 7062, 7072, 7132, 7192, 7202, 7312};
+// Base values that the definition source takes from the definition itself.
+constexpr uint16_t kDefinitionBaseTypes[] = {7091, 7101, 7221, 7231, 7331, 7341};
+
+template <size_t N>
+bool IsIn(const uint16_t (&types)[N], uint16_t type) {
+  for (uint16_t listed : types) {
+    if (listed == type) return true;
+  }
+  return false;
+}
+
+int32_t WrappingAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// truncate(base x (value / 10000)) in single precision; NaN gives 0 and the
+// product is held to the 32-bit range.
+int32_t RateOf(int32_t base, int32_t value) {
+  const float product = static_cast<float>(base) * (static_cast<float>(value) / 10000.0f);
+  return std::isnan(product) ? 0 : Kt::SaturateToInt32(product);
+}
+
+}  // namespace
+
+QdItemUpgradeInfo::QdItemUpgradeInfo() { Clear(); }
+
+QdItemUpgradeInfo::QdItemUpgradeInfo(uint16_t sourceWord) : QdItemUpgradeInfo() { m_wSourceWord = sourceWord; }
+
+void QdItemUpgradeInfo::Clear() {
+  for (int32_t& total : m_aiTotal) total = 0;
+  m_wSourceWord = 0;
+  m_kAbils.ClearAbil();
+  m_pkUnit = nullptr;
+}
+
+QdItemUpgradeInfo& QdItemUpgradeInfo::operator+=(const QdItemUpgradeInfo& other) {
+  for (int i = 0; i < kTotals; ++i) m_aiTotal[i] = WrappingAdd(m_aiTotal[i], other.m_aiTotal[i]);
+  m_kAbils.AddAllAbil(other.m_kAbils);
+  return *this;
+}
+
+QdItemUpgradeInfo& QdItemUpgradeInfo::operator-=(const QdItemUpgradeInfo& other) {
+  for (int i = 0; i < kTotals; ++i) {
+    m_aiTotal[i] = WrappingAdd(m_aiTotal[i], static_cast<int32_t>(0u - static_cast<uint32_t>(other.m_aiTotal[i])));
+  }
+  return *this;
+}
+
+QdItemUpgradeInfo QdItemUpgradeInfo::operator+(const QdItemUpgradeInfo& other) const {
+  QdItemUpgradeInfo sum(*this);
+  return sum += other;
+}
+
+QdItemUpgradeInfo QdItemUpgradeInfo::operator-(const QdItemUpgradeInfo& other) const {
+  QdItemUpgradeInfo difference(*this);
+  return difference -= other;
+}
+
+int32_t QdItemUpgradeInfo::GetValue(uint16_t type) const {
+  for (const auto& [routed, total] : kRoutedTotals) {
+    if (routed == type) return GetTotal(total);
+  }
+  return m_kAbils.GetAbil(type == 7113 ? 7111 : type);
+}
+
+bool QdItemUpgradeInfo::IsEmpty() const {
+  for (int32_t total : m_aiTotal) {
+    if (total != 0) return false;
+  }
+  return m_kAbils.IsEmptyAbil();
+}
+
+int32_t QdItemUpgradeInfo::GetDisplayValue(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
+                                           uint16_t baseType, uint16_t type, int32_t value) const {
+  int32_t result = value;
+  if (IsIn(kDefinitionRateTypes, type)) {
+    result = def != nullptr ? RateOf(def->GetItemAbil(static_cast<int32_t>(baseType), item), value) : 0;
+  } else if (IsIn(kUnitRateTypes, type)) {
+    result = unit != nullptr ? RateOf(unit->GetAbil(baseType), value) : 0;
+  } else if (IsIn(kDefinitionBaseTypes, type)) {
+    if (m_wSourceWord == 0) result = def != nullptr ? def->GetItemAbil(static_cast<int32_t>(type), item) : 0;
+  } else if (type == 7152) {
+    result = 0;
+  }
+  // The absolute value of the lowest int32 does not exist: held to the top.
+  return result == INT32_MIN ? INT32_MAX : std::abs(result);
+}
+
+std::wstring QdItemUpgradeInfo::GetSourceText() const {
+  if (m_wSourceWord == 0) return TTW(5992);
+  constexpr std::pair<uint16_t, int32_t> kSourceTexts[] = {
+      {0x1, 1872}, {0x2, 1434}, {0x4, 790104}, {0x400, 5997}, {0x8, 1860}, {0x10, 70025}, {0x20, 5054}, {0x800, 3001},
+  };
+  for (const auto& [bit, text] : kSourceTexts) {
+    if ((m_wSourceWord & bit) != 0) return TTW(text);
+  }
+  return TTW(5050);
+}
+
+int32_t QdItemUpgradeInfo::GetTotal(int number) const {
+  return number >= 1 && number <= kTotals ? m_aiTotal[number - 1] : 0;
+}
+
+void QdItemUpgradeInfo::SetTotal(int number, int32_t value) {
+  if (number >= 1 && number <= kTotals) m_aiTotal[number - 1] = value;
+}

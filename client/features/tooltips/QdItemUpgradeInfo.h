@@ -1,0 +1,56 @@
+#pragma once
+// What one source of an item (its definition, plus level, options, inserted
+// items, rarity options or set) adds to the item's abilities: sixteen
+// totals of routed ability families, and every other ability summed by type.
+#include <cstdint>
+#include <string>
+
+#include "rules/units/CAbilObject.h"
+
+class CItemDef;
+class CUnit;
+class QdBase_Item;
+
+class QdItemUpgradeInfo {
+ public:
+  static constexpr int kTotals = 16;
+
+  QdItemUpgradeInfo();
+  explicit QdItemUpgradeInfo(uint16_t sourceWord);
+  QdItemUpgradeInfo(const QdItemUpgradeInfo& other) = default;
+  QdItemUpgradeInfo& operator=(const QdItemUpgradeInfo& other) = default;
+  virtual ~QdItemUpgradeInfo() = default;
+
+  void Clear();
+  // Adds the totals and merges the other's abilities; source and unit stay.
+  QdItemUpgradeInfo& operator+=(const QdItemUpgradeInfo& other);
+  // Subtracts the totals only: the abilities, source and unit stay.
+  QdItemUpgradeInfo& operator-=(const QdItemUpgradeInfo& other);
+  QdItemUpgradeInfo operator+(const QdItemUpgradeInfo& other) const;
+  QdItemUpgradeInfo operator-(const QdItemUpgradeInfo& other) const;
+
+  // The total an ability type is routed to, else that type's ability.
+  int32_t GetValue(uint16_t type) const;
+  bool IsEmpty() const;
+  // The number the record adds for one ability value (never negative).
+  int32_t GetDisplayValue(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, uint16_t baseType,
+                          uint16_t type, int32_t value) const;
+  // The caption of the source: the first known bit of the source word.
+  std::wstring GetSourceText() const;
+
+  uint16_t GetSourceWord() const { return m_wSourceWord; }
+  void SetSourceWord(uint16_t value) { m_wSourceWord = value; }
+  const CUnit* GetUnit() const { return m_pkUnit; }
+  void SetUnit(const CUnit* unit) { m_pkUnit = unit; }
+  // Totals 1 to 16; another number reads 0 and is not written.
+  int32_t GetTotal(int number) const;
+  void SetTotal(int number, int32_t value);
+  CAbilObject& Abils() { return m_kAbils; }
+  const CAbilObject& Abils() const { return m_kAbils; }
+
+ private:
+  int32_t m_aiTotal[kTotals];
+  uint16_t m_wSourceWord = 0;
+  CAbilObject m_kAbils;
+  const CUnit* m_pkUnit = nullptr;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Small lookups the tooltip texts share.
+#include <cstdint>
+#include <vector>
+
+// The index of the highest set bit; 0 for masks 0 and 1.
+int32_t HighestBitIndex(uint64_t mask);
+// False for a null or empty list.
+bool ContainsValue(const std::vector<int32_t>* list, int32_t value);
+// The item standing for a pet skill slot (1, 11, 12); 0 for other slots.
+int32_t GetPetSkillSlotItemNo(int32_t slot);

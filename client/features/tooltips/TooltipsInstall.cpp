@@ -1,0 +1,29 @@
+#include "client/features/tooltips/TooltipsInstall.h"
+
+#include "client/features/tooltips/ToolTipForms.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/script/lwPoint2.h"
+#include "client/script/lwWString.h"
+
+namespace {
+
+void ScriptCallToolTipText(int32_t itemNo, lwWString text, lwPoint2 point, const char* formId, int32_t owner,
+                           const char* subBoxText) {
+  CallToolTipText(itemNo, text.GetWString(), point(), formId, owner, subBoxText);
+}
+
+void ScriptCallMutableToolTipText(lwWString text, lwPoint2 point, int32_t cellIndex, const char* formId,
+                                  bool centred) {
+  CallMutableToolTipText(text.GetWString(), point(), cellIndex, formId, centred);
+}
+
+void RegisterTooltipScripts(lua_State* L) {
+  lua_tinker::def(L, "CallToolTipText", &ScriptCallToolTipText);
+  lua_tinker::def(L, "CallMutableToolTipText", &ScriptCallMutableToolTipText);
+  lua_tinker::def(L, "CloseToolTip", &CloseToolTip);
+}
+
+}  // namespace
+
+void InstallTooltips() { AddScriptRegistration(&RegisterTooltipScripts); }

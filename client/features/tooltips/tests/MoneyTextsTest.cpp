@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/tooltips/MoneyTexts.h"
+#include "client/features/tooltips/tests/TooltipTestTexts.h"
+
+namespace {
+
+TEST(MoneyTextsTest, PartsSplitSignedAmounts) {
+  const struct {
+    int32_t kind;
+    int64_t money;
+    int64_t part;
+  } cases[] = {{1, 1234567, 123}, {6, 1234567, 123}, {2, 1234567, 45}, {3, 1234567, 67},
+               {4, 1234567, 1234567}, {1, -1234567, -123}, {2, -1234567, -45}, {3, -1234567, -67}};
+  for (const auto& c : cases) EXPECT_EQ(GetMoneyPart(c.kind, c.money), c.part) << c.kind << " " << c.money;
+}
+
+TEST(MoneyTextsTest, MoneyTextWithUnitTexts) {
+  TooltipTestTexts texts({401111, 401112, 401113});
+  const struct {
+    int64_t money;
+    bool hideZero;
+    const wchar_t* text;
+  } cases[] = {
+      {1234567, true, L"123tt401111  45tt401112  67tt401113"},
+      {5, true, L"  5tt401113"},
+      {0, true, L"  0tt401113"},
+      {0, false, L"0tt401111  0tt401112  0tt401113"},
+      {20000, true, L"2tt401111"},
+      {20005, true, L"2tt401111  5tt401113"},
+      {300, true, L"  3tt401112"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MakeMoneyText(c.money, c.hideZero, false), c.text) << c.money;
+}
+
+TEST(MoneyTextsTest, MoneyTextWithCoinIcons) {
+  TooltipTestTexts texts({401111, 401112, 401113});
+  static const bool loaded = [] {
+    TiXmlDocument document;
+    document.Parse(R"(<SYS_FONT_SWITCH_TABLE>
+      <ATTR KEY="7" NAME="GOLD" TRANS_KEY="200"/>
+      <ATTR KEY="8" NAME="COPPER" TRANS_KEY="202"/>
+    </SYS_FONT_SWITCH_TABLE>)");
+    return QdFontSwitchTable::Instance().ExplorerNode(document.FirstChild(), false);
+  }();
+  ASSERT_TRUE(loaded);
+  const std::wstring gold = std::wstring(L"{T=__sf/C=__sc/}{C=0xFFFFFFFF/T=SysEmoFont/}") + wchar_t(200) +
+                            L"{T=__rf/C=__rc/}";
+  const std::wstring copper = std::wstring(L"{T=__sf/C=__sc/}{C=0xFFFFFFFF/T=SysEmoFont/}") + wchar_t(202) +
+                              L"{T=__rf/C=__rc/}";
+  // Silver has no glyph: its icon text is empty, the blank stays.
+  EXPECT_EQ(MakeMoneyText(10203, false, true), L"1 " + gold + L"  2   3 " + copper);
+}
+
+TEST(MoneyTextsTest, DurationsListTheirNonZeroParts) {
+  TooltipTestTexts texts({174, 90004, 90003, 90002});
+  const struct {
+    int64_t seconds;
+    bool lineBreak;
+    const wchar_t* text;
+  } cases[] = {
+      {3661, false, L"1tt90004 1tt90003 1tt90002"},
+      {86400, false, L"1tt174"},
+      {90060, true, L"1tt174 1tt90004 1tt90003\n"},
+      {59, false, L"59tt90002"},
+      {7200, true, L"2tt90004\n"},
+  };
+  for (const auto& c : cases) {
+    std::wstring out;
+    EXPECT_TRUE(MakeDurationText(c.seconds, out, c.lineBreak));
+    EXPECT_EQ(out, c.text) << c.seconds;
+  }
+  std::wstring out = L"kept";
+  EXPECT_FALSE(MakeDurationText(0, out, true));
+  EXPECT_FALSE(MakeDurationText(-5, out, true));
+  EXPECT_EQ(out, L"kept");
+}
+
+}  // namespace
