@@ -24,19 +24,34 @@ namespace {
 
 constexpr const char* kDialogLayout = R"(<XUI>
   <FORM ID="FRM_QUEST_FULLSCREEN" W="1024" H="768">
+    <FORM ID="FRM_MAIN" Y="500" W="900" H="260">
+      <FORM ID="FRM_NAME_NORMAL" W="200" H="20"/>
+      <FORM ID="FRM_NAME_SCENARIO" W="200" H="20"/>
+      <FORM ID="IMG_NAME_BG_NORMAL" W="200" H="20"/>
+      <FORM ID="FRM_TEXT_BG" X="100" Y="30" W="780" H="200">
+        <FORM ID="FRM_TEXT" W="10" H="150"/>
+      </FORM>
+    </FORM>
     <FORM ID="IMG_ENTER" W="20" H="20"/>
+    <FORM ID="FRM_QUEST_MENU" W="200" H="100">
+      <LIST ID="LIST_COMMAND" W="200" H="100" ITEM_X="0" ITEM_Y="0"/>
+    </FORM>
   </FORM>
   <FORM ID="FRM_QUEST_WANTED" W="300" H="200"/>
 </XUI>)";
 
-// 931 a quest with a two-page prologue (10) and a wanted dialog (20), run
-// by event 77 when accepted; 932 a daily quest.
+// 931 a quest with a two-page prologue (10), a wanted dialog (20) and two
+// menus, of two selects (30) and of none (40), run by event 77 when
+// accepted; 932 a daily quest.
 const char kQuestBody[] =
     "<ACCEPT_EVENT_SCRIPT_ID>77</ACCEPT_EVENT_SCRIPT_ID>"
     "<DIALOGS>"
     "<DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001' TEXT_NAME='5003' FACE='elder'/>"
     "<SELECT ID='11' TYPE='ACCEPT' TEXT='5004'/></DIALOG>"
     "<DIALOG ID='20' TYPE='WANTED'><BODY TEXT='5002'/></DIALOG>"
+    "<DIALOG ID='30' TYPE='MENU'><BODY TEXT='5002' TEXT_NAME='5003'/>"
+    "<SELECT ID='31' TYPE='NORMAL' TEXT='5004'/><SELECT ID='32' TYPE='NORMAL' TEXT='5004'/></DIALOG>"
+    "<DIALOG ID='40' TYPE='MENU'><BODY TEXT='5002'/></DIALOG>"
     "</DIALOGS>";
 const char kDailyBody[] = "<DIALOGS><DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001'/></DIALOG></DIALOGS>";
 
@@ -102,6 +117,15 @@ class QuestDialogTest : public xuitest::XuiTest {
   static std::string PrologueNotice(const std::string& kKind) {
     return kTalkBytes + kNpcBytes + kKind + " A3 03 00 00 0A 00 00 00";
   }
+  XUI::CXUI_Wnd* MainControl(const wchar_t* pcControl) {
+    XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"FRM_QUEST_FULLSCREEN");
+    XUI::CXUI_Wnd* pkMain = pkWnd != nullptr ? pkWnd->GetControl(L"FRM_MAIN") : nullptr;
+    return pkMain != nullptr ? pkMain->GetControl(pcControl) : nullptr;
+  }
+  bool IsMainShown(const wchar_t* pcControl) {
+    XUI::CXUI_Wnd* pkControl = MainControl(pcControl);
+    return pkControl != nullptr && pkControl->VIsVisible();
+  }
   bool IsOpen(const wchar_t* pcWindow) {
     XUI::CXUI_Wnd* pkWnd = manager->FindActive(pcWindow);
     return pkWnd != nullptr && !pkWnd->IsClosed();
@@ -142,6 +166,54 @@ TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjec
                 vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
                 vtest::HexBytes("96 30 A3 03 00 00")}));
   EXPECT_EQ(questtest::PacketCapture::Sent().front().size(), 54u);
+}
+
+TEST_F(QuestDialogTest, TheSpeakerShowsTheNameInItsBracketsOrThePlayer) {
+  m_kTexts.SetText(401172, L"You, #NAME#");
+  const struct {
+    const wchar_t* pcName;
+    const wchar_t* pcShown;
+  } kCases[] = {
+      {L"Elder", L"Elder"},
+      {L"Old [Elder] Bram", L"Elder"},
+      {L"Elder] of the hills", L"Elder"},
+      {L"[%name%]", L"You, "},
+  };
+  for (const auto& kCase : kCases) {
+    m_kTexts.SetText(5003, kCase.pcName);
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    Notice(PrologueNotice("02"));
+    ASSERT_NE(MainControl(L"FRM_NAME_NORMAL"), nullptr);
+    EXPECT_EQ(MainControl(L"FRM_NAME_NORMAL")->Text(), kCase.pcShown) << kCase.pcName;
+    EXPECT_TRUE(IsMainShown(L"FRM_NAME_NORMAL"));
+    EXPECT_TRUE(IsMainShown(L"IMG_NAME_BG_NORMAL"));
+    EXPECT_FALSE(IsMainShown(L"FRM_NAME_SCENARIO"));
+  }
+  m_kTexts.SetText(5003, L"");
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(PrologueNotice("02"));
+  EXPECT_FALSE(IsMainShown(L"FRM_NAME_NORMAL")) << "no speaker, no name";
+  EXPECT_FALSE(IsMainShown(L"IMG_NAME_BG_NORMAL"));
+}
+
+TEST_F(QuestDialogTest, TheTextLeavesRoomForTheFaceAndTheLastPageOfAMenuListsItsAnswers) {
+  Notice(PrologueNotice("02"));
+  ASSERT_NE(MainControl(L"FRM_TEXT_BG"), nullptr);
+  XUI::CXUI_Wnd* pkText = MainControl(L"FRM_TEXT_BG")->GetControl(L"FRM_TEXT");
+  ASSERT_NE(pkText, nullptr);
+  EXPECT_EQ(pkText->VGetSize().x, 900 - 100 - 200) << "the main frame less the text's x and the face's room";
+  EXPECT_EQ(pkText->VGetSize().y, 150);
+  EXPECT_FALSE(QdQuestMan::Instance().IsMenuShown()) << "not the last page";
+  EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN", L"FRM_QUEST_MENU"));
+
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 1E 00 00 00");
+  EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 5);
+  EXPECT_TRUE(QdQuestMan::Instance().IsMenuShown()) << "a menu of two answers";
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 28 00 00 00");
+  EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 5);
+  EXPECT_FALSE(QdQuestMan::Instance().IsMenuShown()) << "a menu without answers";
 }
 
 TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
