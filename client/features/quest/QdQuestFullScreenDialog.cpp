@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kCompleteDialog = 3;
 constexpr int32_t kScenarioQuest = 2;
 constexpr int32_t kScenarioTextWidth = 600;
 // The text keeps this much room for the face beside it; no face is shown yet.
@@ -140,7 +139,7 @@ void QdQuestFullScreenDialog::UpdateDialog() {
   CallScript("OnSet_FullScreenUIShow", "INFO", false);
   pkWnd->SetInvalidate(true);
   m_bMenuShown = ShowTalkMenu(pkWnd);
-  if (m_pkDialog != nullptr && m_pkDialog->iType == kCompleteDialog) {
+  if (m_pkDialog != nullptr && m_pkDialog->iType == tagQuestFullDialogInfo::kComplete) {
     m_iSelect1 = 0;
     m_iSelect2 = 0;
   }

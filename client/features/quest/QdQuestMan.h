@@ -83,6 +83,11 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFul
   void CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId);
   bool IsInDialog() const { return GetContent().iKind != tagQuestFullDialogInfo::kEmpty; }
   int32_t GetDialogKind() const { return m_iDialogKind; }
+  int32_t GetDialogQuestNo() const { return m_iLastDialogQuest; }
+  int32_t GetDialogNo() const { return m_iLastDialogNo; }
+  // A complete dialog asked to check needs a choice from each reward set
+  // that offers one; a missing choice is told in the chat log.
+  bool CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const;
   void SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
   void SendCloseDialog(int32_t a, int32_t b) { SendDialogAnswer(a, b, 0, 0, 0); }
   // Nothing for 0.

@@ -2,6 +2,10 @@
 // its pages and the player's answers to the server.
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/net/DispatchOutput.h"
+#include "client/net/ports/SChatLog.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "rules/units/CUnit.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
@@ -14,6 +18,9 @@ using QdQuestManUtil::CloseWindows;
 
 constexpr uint16_t kDialogAnswerPacket = 12436;
 constexpr uint16_t kQuestRequestPacket = 12438;
+constexpr int32_t kRewardNotChosenText = 400100;
+constexpr int32_t kClassAbil = 2;
+constexpr int32_t kGenderAbil = 3;
 
 bool IsBoardKind(int32_t iKind) {
   return iKind == tagQuestFullDialogInfo::kWanted || iKind == tagQuestFullDialogInfo::kWantedComplete ||
@@ -67,6 +74,24 @@ void QdQuestMan::ClearRecentQuestInfo() {
   m_iLastDialogNo = 0;
   QdQuestFullScreenDialog::Clear();
   m_iDialogKind = 0;
+}
+
+bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const {
+  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+  const CUnit* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  if (pkPlayer == nullptr) return false;
+  if (!bCheck || kDialog.iType != tagQuestFullDialogInfo::kComplete) return true;
+  const int32_t iClass = pkPlayer->GetAbil(kClassAbil);
+  const int32_t iGender = pkPlayer->GetAbil(kGenderAbil);
+  const tagQuestRewardSet* apkSets[] = {kQuest.m_kReward.GetRewardSet1(iGender, iClass),
+                                        kQuest.m_kReward.GetRewardSet2(iGender, iClass)};
+  const int32_t aiChoices[] = {m_iSelect1, m_iSelect2};
+  for (size_t i = 0; i < 2; ++i) {
+    if (apkSets[i] == nullptr || apkSets[i]->bSelectOne == 0 || aiChoices[i] != 0) continue;
+    AddChatLineTT(kRewardNotChosenText, SChatLog());
+    return false;
+  }
+  return true;
 }
 
 void QdQuestMan::SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {

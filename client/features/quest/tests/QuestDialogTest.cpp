@@ -14,7 +14,12 @@
 #include "client/features/quest/QuestSeams.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/features/quest/QuestListGlobals.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "client/script/QdTextLookup.h"
 #include "testing/Fixture.h"
 #include "rules/quest/QdQuestInfo.h"
@@ -53,6 +58,12 @@ const char kQuestBody[] =
     "<SELECT ID='31' TYPE='NORMAL' TEXT='5004'/><SELECT ID='32' TYPE='NORMAL' TEXT='5004'/></DIALOG>"
     "<DIALOG ID='40' TYPE='MENU'><BODY TEXT='5002'/></DIALOG>"
     "</DIALOGS>";
+// 933 a quest whose complete dialog (60) needs a choice from its first
+// reward set.
+const char kRewardBody[] =
+    "<REWARD><SELECT1 COUNT='1'><ITEM COUNT='1'>5</ITEM><ITEM COUNT='1'>6</ITEM></SELECT1></REWARD>"
+    "<DIALOGS><DIALOG ID='60' TYPE='COMPLETE'><BODY TEXT='5002'/>"
+    "<SELECT ID='61' TYPE='COMPLETE' TEXT='5004'/></DIALOG></DIALOGS>";
 const char kDailyBody[] = "<DIALOGS><DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001'/></DIALOG></DIALOGS>";
 
 // 00112233-4455-6677-8899-AABBCCDDEEFF and 01234567-89AB-CDEF-0123-456789ABCDEF
@@ -67,6 +78,21 @@ const Kt::GUID& DialogNpc() {
 
 // The manager's conversation, its pages apart from the letter's.
 const QdQuestFullScreenDialog& Dialog() { return QdQuestMan::Instance(); }
+
+// The chat log's interface texts and the sounds on the player, in order.
+class ReportRecorder : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog&, const std::wstring&, bool, int32_t, bool, bool, bool) override {}
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t iTextNo, const SChatLog&) override { kLines.push_back(std::to_wstring(iTextNo)); }
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring&, int32_t, bool) override {}
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring& kId) override { kLines.push_back(L"sound " + kId); }
+
+  std::vector<std::wstring> kLines;
+};
 
 struct tagDailyCall {
   Kt::GUID kNpc;
@@ -85,7 +111,12 @@ class QuestDialogTest : public xuitest::XuiTest {
     m_kTexts.SetText(5002, L"Wanted: wolves");
     m_kTexts.SetText(5003, L"Elder");
     g_pkTT = &m_kTexts;
-    questtest::LoadTestQuests({{931, 1}, {932, 10}}, {{931, kQuestBody}, {932, kDailyBody}});
+    questtest::LoadTestQuests({{931, 1}, {932, 10}, {933, 1}},
+                              {{931, kQuestBody}, {932, kDailyBody}, {933, kRewardBody}});
+    m_kPilot.unit = &m_kPlayer;
+    m_kRegistry.pilot = &m_kPilot;
+    IPilotRegistry::SetCurrent(&m_kRegistry);
+    Ports().report = &m_kReport;
     InstallQuest();
     QuestSeams::Get().dailyQuestDialog = [this](const Kt::GUID& kNpc, uint8_t byKind, int32_t iQuestNo,
                                                 int32_t iQuestType, int32_t iDialogId) {
@@ -94,6 +125,7 @@ class QuestDialogTest : public xuitest::XuiTest {
     QdQuestMan::Instance().ClearRecentQuestInfo();
   }
   void TearDown() override {
+    IPilotRegistry::SetCurrent(nullptr);
     QdQuestMan::Instance().ClearRecentQuestInfo();
     QdQuestMan::Instance().SetTalkObject(Kt::GUID());
     QuestSeams::Get() = QuestSeams();
@@ -137,6 +169,10 @@ class QuestDialogTest : public xuitest::XuiTest {
   }
 
   QdTextLookup m_kTexts;
+  FakeUnit m_kPlayer{UT_PLAYER, L"Hero"};
+  actiontest::PlayerPilot m_kPilot;
+  actiontest::PlayerRegistry m_kRegistry;
+  ReportRecorder m_kReport;
   questtest::PacketCapture m_kPackets;
   std::vector<tagDailyCall> m_kDaily;
 };
@@ -177,7 +213,7 @@ TEST_F(QuestDialogTest, TheSpeakerShowsTheNameInItsBracketsOrThePlayer) {
       {L"Elder", L"Elder"},
       {L"Old [Elder] Bram", L"Elder"},
       {L"Elder] of the hills", L"Elder"},
-      {L"[%name%]", L"You, "},
+      {L"[%name%]", L"You, Hero"},
   };
   for (const auto& kCase : kCases) {
     m_kTexts.SetText(5003, kCase.pcName);
@@ -214,6 +250,46 @@ TEST_F(QuestDialogTest, TheTextLeavesRoomForTheFaceAndTheLastPageOfAMenuListsIts
   Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 28 00 00 00");
   EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 5);
   EXPECT_FALSE(QdQuestMan::Instance().IsMenuShown()) << "a menu without answers";
+}
+
+TEST_F(QuestDialogTest, TheChosenAnswerGoesToTheServerWithTheRewardsChosen) {
+  XUI::CXUI_Wnd* pkWnd = nullptr;
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 11);
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty()) << "no conversation";
+  Notice(PrologueNotice("02"));
+  pkWnd = manager->FindActive(L"FRM_QUEST_FULLSCREEN");
+  ASSERT_NE(pkWnd, nullptr);
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(), 11);
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty()) << "no window";
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 11);
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 20001);
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 0B 00 00 00 00 00 00 00 00 00 00 00"),
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 21 4E 00 00 00 00 00 00 00 00 00 00")}));
+  EXPECT_EQ(m_kReport.kLines, std::vector<std::wstring>{L"sound QUEST_Deny"}) << "the refusal of 20001 sounds";
+}
+
+TEST_F(QuestDialogTest, ACompleteDialogWaitsForTheRewardItOffersAChoiceOf) {
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  Notice(kTalkBytes + kNpcBytes + "03 A5 03 00 00 3C 00 00 00");
+  ASSERT_EQ(kQuestMan.GetDialogKind(), 3);
+  XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"FRM_QUEST_FULLSCREEN");
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 61);
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty());
+  EXPECT_EQ(m_kReport.kLines, std::vector<std::wstring>{L"400100"}) << "told to choose";
+  kQuestMan.m_iSelect1 = 2;
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 61);
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes +
+                                                       "A5 03 00 00 3C 00 00 00 3D 00 00 00 02 00 00 00 00 00 00 00")}));
+  const QdQuestInfo* pkQuest = kQuestMan.GetQuest(933);
+  const tagQuestDialog* pkDialog = nullptr;
+  ASSERT_TRUE(pkQuest != nullptr && pkQuest->GetDialog(60, pkDialog));
+  kQuestMan.m_iSelect1 = 0;
+  EXPECT_TRUE(kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, false)) << "not asked to check";
+  IPilotRegistry::SetCurrent(nullptr);
+  EXPECT_FALSE(kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, false)) << "no player";
 }
 
 TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
