@@ -9,6 +9,7 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/NpcServices.h"
+#include "client/app/QdClientOverlayServices.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestSeams.h"
@@ -191,6 +192,8 @@ TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjec
   EXPECT_TRUE(IsShown(L"FRM_QUEST_FULLSCREEN", L"IMG_ENTER")) << "more pages follow";
   ASSERT_NE(Ports().quest, nullptr);
   EXPECT_TRUE(Ports().quest->IsInDialog());
+  QdClientOverlayServices kOverlays;
+  EXPECT_TRUE(kOverlays.IsInQuestDialog()) << "name plates and balloons stay away";
 
   QdQuestMan::Instance().SendDialogAnswer(931, 11, 1, 2, -1);
   QdQuestMan::Instance().SendCloseDialog(931, 10);
@@ -303,6 +306,7 @@ TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
   EXPECT_EQ(Dialog().GetCurPage(), 1);
   QdQuestMan::Instance().ClearRecentQuestInfo();
   EXPECT_FALSE(kQuestMan.IsInDialog());
+  EXPECT_FALSE(QdClientOverlayServices().IsInQuestDialog());
   Notice(PrologueNotice("03"));
   EXPECT_EQ(Dialog().GetCurPage(), 0) << "a closed conversation opens afresh";
 }
