@@ -4,7 +4,9 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
+#include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
@@ -31,7 +33,12 @@ tagQuestFullDialogInfo MakeDialogInfo(const tagQuestDialog& kDialog) {
   if (kDialog.kTextList.empty()) return tagQuestFullDialogInfo(kDialog.iType);
   const tagQuestDialogText& kFirst = kDialog.kTextList.front();
   tagQuestFullDialogInfo kInfo(kDialog.iType, kFirst);
-  if (kFirst.iTextName != 0) kInfo.kName = TTW(kFirst.iTextName);
+  const std::wstring* pkDefName = nullptr;
+  if (kFirst.iStringName != 0) {
+    if (GetDefString(kFirst.iStringName, pkDefName)) kInfo.kName = *pkDefName;
+  } else if (kFirst.iTextName != 0) {
+    kInfo.kName = TTW(kFirst.iTextName);
+  }
   return kInfo;
 }
 
@@ -52,6 +59,7 @@ void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t
   m_iLastDialogQuest = iQuestNo;
   m_iLastDialogNo = iDialogId;
   tagQuestFullDialogInfo kInfo = MakeDialogInfo(*pkDialog);
+  if (kInfo.kName.empty()) kInfo.kName = SpeakerOf(kNpc);
   kInfo.kGuid = kNpc;
   m_iDialogKind = pkDialog->iType;
   if (IsBoardKind(m_iDialogKind)) {
@@ -59,6 +67,27 @@ void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t
   } else {
     SetDialog(kInfo, pkQuest, pkDialog);
   }
+}
+
+std::wstring QdQuestMan::SpeakerOf(const Kt::GUID& kNpc) const {
+  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+  if (const IActionPilot* pkPilot = pkPilots != nullptr ? pkPilots->FindPilot(kNpc) : nullptr) return pkPilot->GetName();
+  std::wstring kName;
+  if (!kNpc.IsNull()) GetNpcName(kNpc, kName);
+  return kName;
+}
+
+void QdQuestMan::AddNpcName(const Kt::GUID& kNpc, const std::wstring& kName) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  m_kNpcNames[kNpc] = kName;
+}
+
+bool QdQuestMan::GetNpcName(const Kt::GUID& kNpc, std::wstring& kName) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kNpcNames.find(kNpc);
+  if (kFound == m_kNpcNames.end()) return false;
+  kName = kFound->second;
+  return true;
 }
 
 void QdQuestMan::TurnDialogPage() {

@@ -127,6 +127,8 @@ class QuestDialogTest : public xuitest::XuiTest {
   }
   void TearDown() override {
     IPilotRegistry::SetCurrent(nullptr);
+    // The program-wide manager keeps names met; the NPC goes back to none.
+    QdQuestMan::Instance().AddNpcName(DialogNpc(), L"");
     QdQuestMan::Instance().ClearRecentQuestInfo();
     QdQuestMan::Instance().SetTalkObject(Kt::GUID());
     QuestSeams::Get() = QuestSeams();
@@ -233,6 +235,16 @@ TEST_F(QuestDialogTest, TheSpeakerShowsTheNameInItsBracketsOrThePlayer) {
   Notice(PrologueNotice("02"));
   EXPECT_FALSE(IsMainShown(L"FRM_NAME_NORMAL")) << "no speaker, no name";
   EXPECT_FALSE(IsMainShown(L"IMG_NAME_BG_NORMAL"));
+}
+
+TEST_F(QuestDialogTest, ADialogNamingNoSpeakerTakesTheNpcsNameAsMet) {
+  QdQuestMan::Instance().AddNpcName(DialogNpc(), L"Bram");
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 28 00 00 00");
+  EXPECT_EQ(QdQuestMan::Instance().GetContent().kName, L"Bram");
+  EXPECT_EQ(MainControl(L"FRM_NAME_NORMAL")->Text(), L"Bram");
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(PrologueNotice("02"));
+  EXPECT_EQ(QdQuestMan::Instance().GetContent().kName, L"Elder") << "the dialog's own speaker first";
 }
 
 TEST_F(QuestDialogTest, TheTextLeavesRoomForTheFaceAndTheLastPageOfAMenuListsItsAnswers) {
