@@ -31,6 +31,8 @@ class QdQuestFullScreenDialog {
   int32_t GetLastPage() const { return m_iLastPage; }
   // The page shown; empty when the text has none.
   std::wstring GetPageText() const;
+  const QdQuestInfo* ShownQuest() const { return m_pkQuest; }
+  const tagQuestDialog* ShownDialog() const { return m_pkDialog; }
   // Whether the last refresh put up a talk menu.
   bool IsMenuShown() const { return m_bMenuShown; }
 

@@ -18,6 +18,7 @@
 #include "client/net/ports/IDispatchReport.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/features/quest/QuestListGlobals.h"
+#include "client/features/quest/QuestManGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -283,6 +284,33 @@ TEST_F(QuestDialogTest, TheChosenAnswerGoesToTheServerWithTheRewardsChosen) {
                 vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 0B 00 00 00 00 00 00 00 00 00 00 00"),
                 vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 21 4E 00 00 00 00 00 00 00 00 00 00")}));
   EXPECT_EQ(m_kReport.kLines, std::vector<std::wstring>{L"sound QUEST_Deny"}) << "the refusal of 20001 sounds";
+}
+
+TEST_F(QuestDialogTest, AClickTurnsThePageThenAnswersAndTheCloseAnswersTheDialogShown) {
+  Notice(PrologueNotice("02"));
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd()));
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+  EXPECT_TRUE(questtest::PacketCapture::Sent().empty());
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd()));
+  QuestManGlobals::SendReqCloseDialog();
+  EXPECT_EQ(questtest::PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 0B 00 00 00 00 00 00 00 00 00 00 00"),
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}));
+
+  const struct {
+    const char* pcDialog;
+    bool bCloses;
+  } kCases[] = {{"14", true}, {"1E", false}, {"28", true}};  // wanted, menu of two, menu of none
+  for (const auto& kCase : kCases) {
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 " + kCase.pcDialog + " 00 00 00");
+    EXPECT_EQ(QuestManGlobals::NextQuestDialog(lwUIWnd()), kCase.bCloses) << kCase.pcDialog;
+  }
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  QuestManGlobals::SendReqCloseDialog();
+  EXPECT_FALSE(IsOpen(L"FRM_QUEST_FULLSCREEN")) << "no dialog: the quest windows close";
+  EXPECT_EQ(questtest::PacketCapture::Sent().size(), 2u);
 }
 
 TEST_F(QuestDialogTest, ACompleteDialogWaitsForTheRewardItOffersAChoiceOf) {
