@@ -32,6 +32,8 @@ class QdClientOverlayServices : public QdOverlayServices {
   CUnit* PlayerUnit() override;
   IActor* PlayerActor() override;
   bool PlayerRunsShop() override;
+  // Name plates and balloons stay away while a quest conversation is open.
+  bool IsInQuestDialog() override;
   void ShowMessageBox(int32_t iTextNo) override;
   // The yes/no box of kind 65, its owner the shop's; its yes answer asks
   // to enter the owner's shop.

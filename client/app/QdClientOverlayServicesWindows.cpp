@@ -1,5 +1,7 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IQuestPort.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
@@ -20,4 +22,9 @@ bool QdClientOverlayServices::MakeRewardItem(int32_t iItemNo, std::vector<uint8_
   kIconData = kPacket.Data();
   kOptionText.clear();
   return true;
+}
+
+bool QdClientOverlayServices::IsInQuestDialog() {
+  IQuestPort* pkQuest = Ports().quest;
+  return pkQuest != nullptr && pkQuest->IsInDialog();
 }

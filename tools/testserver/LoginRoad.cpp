@@ -77,6 +77,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kMoves.Register(m_kWorld);
   m_kItemMoves.Register(m_kWorld);
   m_kChat.Register(m_kWorld);
+  m_kQuests.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -35,6 +35,7 @@
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
+#include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WalkingPlayer.h"
 #include "tools/testserver/WorldPacketTable.h"
@@ -167,6 +168,7 @@ class LoginRoad {
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerMoves m_kMoves;
   ChatRoom m_kChat;
+  Quests m_kQuests;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -10,6 +10,9 @@
 #include "client/features/quest/tagQuestFullDialogInfo.h"
 
 class QdQuestInfo;
+namespace XUI {
+class CXUI_Wnd;
+}
 struct tagQuestDialog;
 
 class QdQuestFullScreenDialog {
@@ -28,6 +31,10 @@ class QdQuestFullScreenDialog {
   int32_t GetLastPage() const { return m_iLastPage; }
   // The page shown; empty when the text has none.
   std::wstring GetPageText() const;
+  const QdQuestInfo* ShownQuest() const { return m_pkQuest; }
+  const tagQuestDialog* ShownDialog() const { return m_pkDialog; }
+  // Whether the last refresh put up a talk menu.
+  bool IsMenuShown() const { return m_bMenuShown; }
 
   // 1-based entries of the two reward sets; 0 = none chosen.
   int32_t m_iSelect1 = 0;
@@ -35,6 +42,9 @@ class QdQuestFullScreenDialog {
 
  private:
   void UpdateDialog();
+  void ShowName(XUI::CXUI_Wnd* pkMain, bool bScenario) const;
+  void ShowContents(XUI::CXUI_Wnd* pkMain, bool bScenario) const;
+  bool ShowTalkMenu(XUI::CXUI_Wnd* pkWnd) const;
 
   int32_t m_iCurPage = 0;
   int32_t m_iLastPage = 0;
@@ -42,4 +52,5 @@ class QdQuestFullScreenDialog {
   const QdQuestInfo* m_pkQuest = nullptr;
   const tagQuestDialog* m_pkDialog = nullptr;
   std::map<int32_t, std::wstring> m_kPages;
+  bool m_bMenuShown = false;
 };

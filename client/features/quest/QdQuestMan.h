@@ -83,6 +83,14 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFul
   void CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId);
   bool IsInDialog() const { return GetContent().iKind != tagQuestFullDialogInfo::kEmpty; }
   int32_t GetDialogKind() const { return m_iDialogKind; }
+  // The names of NPCs met without a pilot, for the conversations they hold.
+  void AddNpcName(const Kt::GUID& kNpc, const std::wstring& kName);
+  bool GetNpcName(const Kt::GUID& kNpc, std::wstring& kName) const;
+  int32_t GetDialogQuestNo() const { return m_iLastDialogQuest; }
+  int32_t GetDialogNo() const { return m_iLastDialogNo; }
+  // A complete dialog asked to check needs a choice from each reward set
+  // that offers one; a missing choice is told in the chat log.
+  bool CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const;
   void SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
   void SendCloseDialog(int32_t a, int32_t b) { SendDialogAnswer(a, b, 0, 0, 0); }
   // Nothing for 0.
@@ -97,6 +105,9 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFul
   bool ParseQuestGroups(const TiXmlElement* pkElement);
   void IndexQuest(const QdQuestInfo& kQuest);
   void TurnDialogPage();
+  // The speaker of a dialog that names none: the NPC's pilot, else its name
+  // as met.
+  std::wstring SpeakerOf(const Kt::GUID& kNpc) const;
 
   mutable std::recursive_mutex m_kLock;
   std::map<int32_t, std::unique_ptr<QdQuestInfo>> m_kQuests;
@@ -107,6 +118,7 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFul
   std::map<int32_t, tagCustomQuestMarker> m_kCustomMarkers;
   std::set<int32_t> m_kReportedMissing;
   Kt::GUID m_kTalkObject;
+  std::map<Kt::GUID, std::wstring> m_kNpcNames;
   int32_t m_iLastDialogQuest = 0;
   int32_t m_iLastDialogNo = 0;
   int32_t m_iDialogKind = 0;

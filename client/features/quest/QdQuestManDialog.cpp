@@ -2,6 +2,12 @@
 // its pages and the player's answers to the server.
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/net/DispatchOutput.h"
+#include "client/net/ports/SChatLog.h"
+#include "client/world/actions/IActionPilot.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "rules/tables/DefString.h"
+#include "rules/units/CUnit.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
@@ -14,6 +20,9 @@ using QdQuestManUtil::CloseWindows;
 
 constexpr uint16_t kDialogAnswerPacket = 12436;
 constexpr uint16_t kQuestRequestPacket = 12438;
+constexpr int32_t kRewardNotChosenText = 400100;
+constexpr int32_t kClassAbil = 2;
+constexpr int32_t kGenderAbil = 3;
 
 bool IsBoardKind(int32_t iKind) {
   return iKind == tagQuestFullDialogInfo::kWanted || iKind == tagQuestFullDialogInfo::kWantedComplete ||
@@ -24,7 +33,12 @@ tagQuestFullDialogInfo MakeDialogInfo(const tagQuestDialog& kDialog) {
   if (kDialog.kTextList.empty()) return tagQuestFullDialogInfo(kDialog.iType);
   const tagQuestDialogText& kFirst = kDialog.kTextList.front();
   tagQuestFullDialogInfo kInfo(kDialog.iType, kFirst);
-  if (kFirst.iTextName != 0) kInfo.kName = TTW(kFirst.iTextName);
+  const std::wstring* pkDefName = nullptr;
+  if (kFirst.iStringName != 0) {
+    if (GetDefString(kFirst.iStringName, pkDefName)) kInfo.kName = *pkDefName;
+  } else if (kFirst.iTextName != 0) {
+    kInfo.kName = TTW(kFirst.iTextName);
+  }
   return kInfo;
 }
 
@@ -45,6 +59,7 @@ void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t
   m_iLastDialogQuest = iQuestNo;
   m_iLastDialogNo = iDialogId;
   tagQuestFullDialogInfo kInfo = MakeDialogInfo(*pkDialog);
+  if (kInfo.kName.empty()) kInfo.kName = SpeakerOf(kNpc);
   kInfo.kGuid = kNpc;
   m_iDialogKind = pkDialog->iType;
   if (IsBoardKind(m_iDialogKind)) {
@@ -52,6 +67,27 @@ void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t
   } else {
     SetDialog(kInfo, pkQuest, pkDialog);
   }
+}
+
+std::wstring QdQuestMan::SpeakerOf(const Kt::GUID& kNpc) const {
+  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+  if (const IActionPilot* pkPilot = pkPilots != nullptr ? pkPilots->FindPilot(kNpc) : nullptr) return pkPilot->GetName();
+  std::wstring kName;
+  if (!kNpc.IsNull()) GetNpcName(kNpc, kName);
+  return kName;
+}
+
+void QdQuestMan::AddNpcName(const Kt::GUID& kNpc, const std::wstring& kName) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  m_kNpcNames[kNpc] = kName;
+}
+
+bool QdQuestMan::GetNpcName(const Kt::GUID& kNpc, std::wstring& kName) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kNpcNames.find(kNpc);
+  if (kFound == m_kNpcNames.end()) return false;
+  kName = kFound->second;
+  return true;
 }
 
 void QdQuestMan::TurnDialogPage() {
@@ -67,6 +103,24 @@ void QdQuestMan::ClearRecentQuestInfo() {
   m_iLastDialogNo = 0;
   QdQuestFullScreenDialog::Clear();
   m_iDialogKind = 0;
+}
+
+bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const {
+  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+  const CUnit* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  if (pkPlayer == nullptr) return false;
+  if (!bCheck || kDialog.iType != tagQuestFullDialogInfo::kComplete) return true;
+  const int32_t iClass = pkPlayer->GetAbil(kClassAbil);
+  const int32_t iGender = pkPlayer->GetAbil(kGenderAbil);
+  const tagQuestRewardSet* apkSets[] = {kQuest.m_kReward.GetRewardSet1(iGender, iClass),
+                                        kQuest.m_kReward.GetRewardSet2(iGender, iClass)};
+  const int32_t aiChoices[] = {m_iSelect1, m_iSelect2};
+  for (size_t i = 0; i < 2; ++i) {
+    if (apkSets[i] == nullptr || apkSets[i]->bSelectOne == 0 || aiChoices[i] != 0) continue;
+    AddChatLineTT(kRewardNotChosenText, SChatLog());
+    return false;
+  }
+  return true;
 }
 
 void QdQuestMan::SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {

@@ -13,6 +13,7 @@
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QdQuestPort.h"
 #include "client/features/quest/QuestListGlobals.h"
+#include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/QuestPackets.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -66,6 +67,7 @@ void RegisterQuestScripts() {
   if (s_bRegistered) return;
   s_bRegistered = true;
   AddScriptRegistration(&QuestListGlobals::Register);
+  AddScriptRegistration(&QuestManGlobals::Register);
 }
 
 }  // namespace

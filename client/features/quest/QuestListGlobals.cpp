@@ -4,16 +4,20 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/net/DispatchOutput.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/tagQuestDialog.h"
 
 namespace {
 
 constexpr int32_t kUnlistedQuestType = 12;
+constexpr int32_t kFirstDenyDialog = 20000;
+constexpr int32_t kLastDenyDialog = 29999;
 
 }  // namespace
 
@@ -21,6 +25,7 @@ namespace QuestListGlobals {
 
 void Register(lua_State* L) {
   lua_tinker::def(L, "OnQuestItemSelected_From_SelectiveQuestList", &OnQuestItemSelected_From_SelectiveQuestList);
+  lua_tinker::def(L, "OnItemSelected_From_QuestInfo", &OnItemSelected_From_QuestInfo);
   lua_tinker::def(L, "IsCanShowIngQuestList", &IsCanShowIngQuestList);
   lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
   lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
@@ -32,6 +37,19 @@ void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, 
   kPacket.Push(kNpc.GetGUID());
   kPacket.Push(static_cast<uint8_t>(bRemoteAccept ? 1 : 0));
   g_kNetwork.SendPacket(kPacket);
+}
+
+void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog) {
+  if (kWnd.IsNil()) return;
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  const int32_t iQuestNo = kQuestMan.GetDialogQuestNo();
+  const int32_t iDialogNo = kQuestMan.GetDialogNo();
+  const QdQuestInfo* pkQuest = kQuestMan.GetQuest(iQuestNo);
+  const tagQuestDialog* pkDialog = nullptr;
+  if (pkQuest == nullptr || !pkQuest->GetDialog(iDialogNo, pkDialog)) return;
+  if (!kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, true)) return;
+  kQuestMan.SendDialogAnswer(iQuestNo, iDialogNo, iNextDialog, kQuestMan.m_iSelect1, kQuestMan.m_iSelect2);
+  if (iNextDialog >= kFirstDenyDialog && iNextDialog <= kLastDenyDialog) PlayPlayerSound(L"QUEST_Deny");
 }
 
 bool IsCanShowIngQuestList(int32_t iQuestNo) {

@@ -1,6 +1,7 @@
 #pragma once
 // Script functions of the quest windows that stand on the quest manager: the
-// quest talk request of a selective list, whether a quest may show in the
+// quest talk request of a selective list, the answer chosen in a quest
+// dialog, whether a quest may show in the
 // in-progress list, fitted window texts and the realm quest request.
 #include <cstdint>
 
@@ -17,6 +18,9 @@ constexpr uint16_t PT_C_M_REQ_REALM_QUEST_INFO = 19504;
 void Register(lua_State* L);
 
 void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, bool bRemoteAccept);
+// The answer to the dialog shown, with the rewards chosen; refused while a
+// needed reward is not chosen.
+void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog);
 bool IsCanShowIngQuestList(int32_t iQuestNo);
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth);
 void SendReqRealmQuestInfo(const char* pcEventID);

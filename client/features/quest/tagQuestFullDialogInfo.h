@@ -11,8 +11,9 @@
 struct tagQuestDialogText;
 
 struct tagQuestFullDialogInfo {
-  // Kinds besides the quest dialog types.
+  // Kinds: the quest dialog types told apart here, and the others.
   static constexpr int32_t kEmpty = 0;
+  static constexpr int32_t kComplete = 3;
   static constexpr int32_t kMenu = 5;
   static constexpr int32_t kWanted = 100;
   static constexpr int32_t kWantedComplete = 101;

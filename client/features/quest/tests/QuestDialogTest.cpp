@@ -10,12 +10,19 @@
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/actor/NpcServices.h"
+#include "client/app/QdClientOverlayServices.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/features/quest/QuestListGlobals.h"
+#include "client/features/quest/QuestManGlobals.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "client/script/QdTextLookup.h"
 #include "testing/Fixture.h"
 #include "rules/quest/QdQuestInfo.h"
@@ -25,20 +32,41 @@ namespace {
 
 constexpr const char* kDialogLayout = R"(<XUI>
   <FORM ID="FRM_QUEST_FULLSCREEN" W="1024" H="768">
+    <FORM ID="FRM_MAIN" Y="500" W="900" H="260">
+      <FORM ID="FRM_NAME_NORMAL" W="200" H="20"/>
+      <FORM ID="FRM_NAME_SCENARIO" W="200" H="20"/>
+      <FORM ID="IMG_NAME_BG_NORMAL" W="200" H="20"/>
+      <FORM ID="FRM_TEXT_BG" X="100" Y="30" W="780" H="200">
+        <FORM ID="FRM_TEXT" W="10" H="150"/>
+      </FORM>
+    </FORM>
     <FORM ID="IMG_ENTER" W="20" H="20"/>
+    <FORM ID="FRM_QUEST_MENU" W="200" H="100">
+      <LIST ID="LIST_COMMAND" W="200" H="100" ITEM_X="0" ITEM_Y="0"/>
+    </FORM>
   </FORM>
   <FORM ID="FRM_QUEST_WANTED" W="300" H="200"/>
 </XUI>)";
 
-// 931 a quest with a two-page prologue (10) and a wanted dialog (20), run
-// by event 77 when accepted; 932 a daily quest.
+// 931 a quest with a two-page prologue (10), a wanted dialog (20) and two
+// menus, of two selects (30) and of none (40), run by event 77 when
+// accepted; 932 a daily quest.
 const char kQuestBody[] =
     "<ACCEPT_EVENT_SCRIPT_ID>77</ACCEPT_EVENT_SCRIPT_ID>"
     "<DIALOGS>"
     "<DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001' TEXT_NAME='5003' FACE='elder'/>"
     "<SELECT ID='11' TYPE='ACCEPT' TEXT='5004'/></DIALOG>"
     "<DIALOG ID='20' TYPE='WANTED'><BODY TEXT='5002'/></DIALOG>"
+    "<DIALOG ID='30' TYPE='MENU'><BODY TEXT='5002' TEXT_NAME='5003'/>"
+    "<SELECT ID='31' TYPE='NORMAL' TEXT='5004'/><SELECT ID='32' TYPE='NORMAL' TEXT='5004'/></DIALOG>"
+    "<DIALOG ID='40' TYPE='MENU'><BODY TEXT='5002'/></DIALOG>"
     "</DIALOGS>";
+// 933 a quest whose complete dialog (60) needs a choice from its first
+// reward set.
+const char kRewardBody[] =
+    "<REWARD><SELECT1 COUNT='1'><ITEM COUNT='1'>5</ITEM><ITEM COUNT='1'>6</ITEM></SELECT1></REWARD>"
+    "<DIALOGS><DIALOG ID='60' TYPE='COMPLETE'><BODY TEXT='5002'/>"
+    "<SELECT ID='61' TYPE='COMPLETE' TEXT='5004'/></DIALOG></DIALOGS>";
 const char kDailyBody[] = "<DIALOGS><DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001'/></DIALOG></DIALOGS>";
 
 // 00112233-4455-6677-8899-AABBCCDDEEFF and 01234567-89AB-CDEF-0123-456789ABCDEF
@@ -53,6 +81,21 @@ const Kt::GUID& DialogNpc() {
 
 // The manager's conversation, its pages apart from the letter's.
 const QdQuestFullScreenDialog& Dialog() { return QdQuestMan::Instance(); }
+
+// The chat log's interface texts and the sounds on the player, in order.
+class ReportRecorder : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog&, const std::wstring&, bool, int32_t, bool, bool, bool) override {}
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t iTextNo, const SChatLog&) override { kLines.push_back(std::to_wstring(iTextNo)); }
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring&, int32_t, bool) override {}
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring& kId) override { kLines.push_back(L"sound " + kId); }
+
+  std::vector<std::wstring> kLines;
+};
 
 struct tagDailyCall {
   Kt::GUID kNpc;
@@ -71,7 +114,12 @@ class QuestDialogTest : public xuitest::XuiTest {
     m_kTexts.SetText(5002, L"Wanted: wolves");
     m_kTexts.SetText(5003, L"Elder");
     g_pkTT = &m_kTexts;
-    questtest::LoadTestQuests({{931, 1}, {932, 10}}, {{931, kQuestBody}, {932, kDailyBody}});
+    questtest::LoadTestQuests({{931, 1}, {932, 10}, {933, 1}},
+                              {{931, kQuestBody}, {932, kDailyBody}, {933, kRewardBody}});
+    m_kPilot.unit = &m_kPlayer;
+    m_kRegistry.pilot = &m_kPilot;
+    IPilotRegistry::SetCurrent(&m_kRegistry);
+    Ports().report = &m_kReport;
     InstallQuest();
     QuestSeams::Get().dailyQuestDialog = [this](const Kt::GUID& kNpc, uint8_t byKind, int32_t iQuestNo,
                                                 int32_t iQuestType, int32_t iDialogId) {
@@ -80,6 +128,9 @@ class QuestDialogTest : public xuitest::XuiTest {
     QdQuestMan::Instance().ClearRecentQuestInfo();
   }
   void TearDown() override {
+    IPilotRegistry::SetCurrent(nullptr);
+    // The program-wide manager keeps names met; the NPC goes back to none.
+    QdQuestMan::Instance().AddNpcName(DialogNpc(), L"");
     QdQuestMan::Instance().ClearRecentQuestInfo();
     QdQuestMan::Instance().SetTalkObject(Kt::GUID());
     QuestSeams::Get() = QuestSeams();
@@ -103,6 +154,15 @@ class QuestDialogTest : public xuitest::XuiTest {
   static std::string PrologueNotice(const std::string& kKind) {
     return kTalkBytes + kNpcBytes + kKind + " A3 03 00 00 0A 00 00 00";
   }
+  XUI::CXUI_Wnd* MainControl(const wchar_t* pcControl) {
+    XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"FRM_QUEST_FULLSCREEN");
+    XUI::CXUI_Wnd* pkMain = pkWnd != nullptr ? pkWnd->GetControl(L"FRM_MAIN") : nullptr;
+    return pkMain != nullptr ? pkMain->GetControl(pcControl) : nullptr;
+  }
+  bool IsMainShown(const wchar_t* pcControl) {
+    XUI::CXUI_Wnd* pkControl = MainControl(pcControl);
+    return pkControl != nullptr && pkControl->VIsVisible();
+  }
   bool IsOpen(const wchar_t* pcWindow) {
     XUI::CXUI_Wnd* pkWnd = manager->FindActive(pcWindow);
     return pkWnd != nullptr && !pkWnd->IsClosed();
@@ -114,6 +174,10 @@ class QuestDialogTest : public xuitest::XuiTest {
   }
 
   QdTextLookup m_kTexts;
+  FakeUnit m_kPlayer{UT_PLAYER, L"Hero"};
+  actiontest::PlayerPilot m_kPilot;
+  actiontest::PlayerRegistry m_kRegistry;
+  ReportRecorder m_kReport;
   PacketCapture m_kPackets;
   std::vector<tagDailyCall> m_kDaily;
 };
@@ -132,6 +196,8 @@ TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjec
   EXPECT_TRUE(IsShown(L"FRM_QUEST_FULLSCREEN", L"IMG_ENTER")) << "more pages follow";
   ASSERT_NE(Ports().quest, nullptr);
   EXPECT_TRUE(Ports().quest->IsInDialog());
+  QdClientOverlayServices kOverlays;
+  EXPECT_TRUE(kOverlays.IsInQuestDialog()) << "name plates and balloons stay away";
 
   QdQuestMan::Instance().SendDialogAnswer(931, 11, 1, 2, -1);
   QdQuestMan::Instance().SendCloseDialog(931, 10);
@@ -145,6 +211,131 @@ TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjec
   EXPECT_EQ(PacketCapture::Sent().front().size(), 54u);
 }
 
+TEST_F(QuestDialogTest, TheSpeakerShowsTheNameInItsBracketsOrThePlayer) {
+  m_kTexts.SetText(401172, L"You, #NAME#");
+  const struct {
+    const wchar_t* pcName;
+    const wchar_t* pcShown;
+  } kCases[] = {
+      {L"Elder", L"Elder"},
+      {L"Old [Elder] Bram", L"Elder"},
+      {L"Elder] of the hills", L"Elder"},
+      {L"[%name%]", L"You, Hero"},
+  };
+  for (const auto& kCase : kCases) {
+    m_kTexts.SetText(5003, kCase.pcName);
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    Notice(PrologueNotice("02"));
+    ASSERT_NE(MainControl(L"FRM_NAME_NORMAL"), nullptr);
+    EXPECT_EQ(MainControl(L"FRM_NAME_NORMAL")->Text(), kCase.pcShown) << kCase.pcName;
+    EXPECT_TRUE(IsMainShown(L"FRM_NAME_NORMAL"));
+    EXPECT_TRUE(IsMainShown(L"IMG_NAME_BG_NORMAL"));
+    EXPECT_FALSE(IsMainShown(L"FRM_NAME_SCENARIO"));
+  }
+  m_kTexts.SetText(5003, L"");
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(PrologueNotice("02"));
+  EXPECT_FALSE(IsMainShown(L"FRM_NAME_NORMAL")) << "no speaker, no name";
+  EXPECT_FALSE(IsMainShown(L"IMG_NAME_BG_NORMAL"));
+}
+
+TEST_F(QuestDialogTest, ADialogNamingNoSpeakerTakesTheNpcsNameAsMet) {
+  QdQuestMan::Instance().AddNpcName(DialogNpc(), L"Bram");
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 28 00 00 00");
+  EXPECT_EQ(QdQuestMan::Instance().GetContent().kName, L"Bram");
+  EXPECT_EQ(MainControl(L"FRM_NAME_NORMAL")->Text(), L"Bram");
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(PrologueNotice("02"));
+  EXPECT_EQ(QdQuestMan::Instance().GetContent().kName, L"Elder") << "the dialog's own speaker first";
+}
+
+TEST_F(QuestDialogTest, TheTextLeavesRoomForTheFaceAndTheLastPageOfAMenuListsItsAnswers) {
+  Notice(PrologueNotice("02"));
+  ASSERT_NE(MainControl(L"FRM_TEXT_BG"), nullptr);
+  XUI::CXUI_Wnd* pkText = MainControl(L"FRM_TEXT_BG")->GetControl(L"FRM_TEXT");
+  ASSERT_NE(pkText, nullptr);
+  EXPECT_EQ(pkText->VGetSize().x, 900 - 100 - 200) << "the main frame less the text's x and the face's room";
+  EXPECT_EQ(pkText->VGetSize().y, 150);
+  EXPECT_FALSE(QdQuestMan::Instance().IsMenuShown()) << "not the last page";
+  EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN", L"FRM_QUEST_MENU"));
+
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 1E 00 00 00");
+  EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 5);
+  EXPECT_TRUE(QdQuestMan::Instance().IsMenuShown()) << "a menu of two answers";
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 28 00 00 00");
+  EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 5);
+  EXPECT_FALSE(QdQuestMan::Instance().IsMenuShown()) << "a menu without answers";
+}
+
+TEST_F(QuestDialogTest, TheChosenAnswerGoesToTheServerWithTheRewardsChosen) {
+  XUI::CXUI_Wnd* pkWnd = nullptr;
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 11);
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "no conversation";
+  Notice(PrologueNotice("02"));
+  pkWnd = manager->FindActive(L"FRM_QUEST_FULLSCREEN");
+  ASSERT_NE(pkWnd, nullptr);
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(), 11);
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "no window";
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 11);
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 20001);
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 0B 00 00 00 00 00 00 00 00 00 00 00"),
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 21 4E 00 00 00 00 00 00 00 00 00 00")}));
+  EXPECT_EQ(m_kReport.kLines, std::vector<std::wstring>{L"sound QUEST_Deny"}) << "the refusal of 20001 sounds";
+}
+
+TEST_F(QuestDialogTest, AClickTurnsThePageThenAnswersAndTheCloseAnswersTheDialogShown) {
+  Notice(PrologueNotice("02"));
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd()));
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd()));
+  QuestManGlobals::SendReqCloseDialog();
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 0B 00 00 00 00 00 00 00 00 00 00 00"),
+                vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes + "A3 03 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")}));
+
+  const struct {
+    const char* pcDialog;
+    bool bCloses;
+  } kCases[] = {{"14", true}, {"1E", false}, {"28", true}};  // wanted, menu of two, menu of none
+  for (const auto& kCase : kCases) {
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 " + kCase.pcDialog + " 00 00 00");
+    EXPECT_EQ(QuestManGlobals::NextQuestDialog(lwUIWnd()), kCase.bCloses) << kCase.pcDialog;
+  }
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  QuestManGlobals::SendReqCloseDialog();
+  EXPECT_FALSE(IsOpen(L"FRM_QUEST_FULLSCREEN")) << "no dialog: the quest windows close";
+  EXPECT_EQ(PacketCapture::Sent().size(), 2u);
+}
+
+TEST_F(QuestDialogTest, ACompleteDialogWaitsForTheRewardItOffersAChoiceOf) {
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  Notice(kTalkBytes + kNpcBytes + "03 A5 03 00 00 3C 00 00 00");
+  ASSERT_EQ(kQuestMan.GetDialogKind(), 3);
+  XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"FRM_QUEST_FULLSCREEN");
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 61);
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  EXPECT_EQ(m_kReport.kLines, std::vector<std::wstring>{L"400100"}) << "told to choose";
+  kQuestMan.m_iSelect1 = 2;
+  QuestListGlobals::OnItemSelected_From_QuestInfo(lwUIWnd(pkWnd), 61);
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes +
+                                                       "A5 03 00 00 3C 00 00 00 3D 00 00 00 02 00 00 00 00 00 00 00")}));
+  const QdQuestInfo* pkQuest = kQuestMan.GetQuest(933);
+  const tagQuestDialog* pkDialog = nullptr;
+  ASSERT_TRUE(pkQuest != nullptr && pkQuest->GetDialog(60, pkDialog));
+  kQuestMan.m_iSelect1 = 0;
+  EXPECT_TRUE(kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, false)) << "not asked to check";
+  IPilotRegistry::SetCurrent(nullptr);
+  EXPECT_FALSE(kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, false)) << "no player";
+}
+
 TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
   Notice(PrologueNotice("03"));
   Notice(PrologueNotice("03"));
@@ -156,6 +347,7 @@ TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
   EXPECT_EQ(Dialog().GetCurPage(), 1);
   QdQuestMan::Instance().ClearRecentQuestInfo();
   EXPECT_FALSE(kQuestMan.IsInDialog());
+  EXPECT_FALSE(QdClientOverlayServices().IsInQuestDialog());
   Notice(PrologueNotice("03"));
   EXPECT_EQ(Dialog().GetCurPage(), 0) << "a closed conversation opens afresh";
 }

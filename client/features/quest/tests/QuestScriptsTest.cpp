@@ -38,6 +38,13 @@ class QuestScriptsTest : public ScriptFixture {
   PacketCapture m_kPackets;
 };
 
+TEST_F(QuestScriptsTest, TheConversationsClickAndCloseReachTheManagerWithNoDialogOpen) {
+  EXPECT_TRUE(Is("type(NextQuestDialog) == 'function' and type(OnItemSelected_From_QuestInfo) == 'function'"));
+  Run("SendReqCloseDialog()");
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "no dialog: nothing to answer";
+  EXPECT_EQ(Alerts(), "");
+}
+
 TEST_F(QuestScriptsTest, TheQuestTalkRequestOfASelectiveList) {
   Run("OnQuestItemSelected_From_SelectiveQuestList(905, GUID('01234567-89AB-CDEF-0123-456789ABCDEF'), true)");
   Run("OnQuestItemSelected_From_SelectiveQuestList(7, GUID('00000000-0000-0000-0000-000000000000'), false)");

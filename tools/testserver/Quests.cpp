@@ -1,0 +1,92 @@
+#include "tools/testserver/Quests.h"
+
+#include "base/text/TextConvert.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+// The guide of w_demo_01 (demo/xml/World/w_demo_01.xml).
+constexpr const char* kGuideGuid = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01";
+
+std::string Text(const Kt::GUID& guid) { return MB(guid.str()); }
+
+}  // namespace
+
+Quests::Quests() : m_kGuide(std::string(kGuideGuid)) {}
+
+void Quests::Register(WorldPacketTable& table) {
+  table.Add(kTalkRequest, [this](WorldStep& step, Kt::Stream& body) { return OnTalk(step, body); });
+  table.Add(kDialogAnswer, [this](WorldStep& step, Kt::Stream& body) { return OnAnswer(step, body); });
+  table.Add(kQuestRequest, [this](WorldStep& step, Kt::Stream& body) { return OnRequest(step, body); });
+}
+
+bool Quests::IsDemoTalk(WorldStep& step, int32_t questNo, const Kt::GUID& npc) const {
+  if (questNo == kDemoQuest && npc == m_kGuide) return true;
+  step.Log("quest " + std::to_string(questNo) + " at " + Text(npc) + " refused: not offered on the demo map");
+  return false;
+}
+
+WorldAnswer Quests::OnTalk(WorldStep& step, Kt::Stream& body) {
+  int32_t questNo = 0;
+  Kt::GUID npc;
+  uint8_t remote = 0;
+  if (!ReadClientValue(body, questNo) || !ReadClientValue(body, npc) || !ReadClientValue(body, remote) ||
+      !AtBodyEnd(body) || remote > 1) {
+    return WorldAnswer::Malformed;
+  }
+  step.Log("quest talk " + std::to_string(questNo) + " with " + Text(npc) + (remote != 0 ? " from afar" : ""));
+  if (IsDemoTalk(step, questNo, npc)) SendDialog(step, kFirstDialog);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Quests::OnAnswer(WorldStep& step, Kt::Stream& body) {
+  Kt::GUID talk;
+  Kt::GUID npc;
+  int32_t values[5] = {};
+  bool read = ReadClientValue(body, talk) && ReadClientValue(body, npc);
+  for (int32_t& value : values) read = read && ReadClientValue(body, value);
+  if (!read || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const int32_t questNo = values[0];
+  const int32_t nextDialog = values[2];
+  step.Log("quest " + std::to_string(questNo) + " dialog " + std::to_string(values[1]) + " answered " +
+           std::to_string(nextDialog) + " (rewards " + std::to_string(values[3]) + ", " + std::to_string(values[4]) +
+           ")");
+  if (!IsDemoTalk(step, questNo, npc)) return WorldAnswer::Taken;
+  if (talk != m_kGuide) {
+    step.Log("quest " + std::to_string(questNo) + " answer refused: talk " + Text(talk) + " is not open");
+  } else if (nextDialog == 0) {
+    step.Log("quest " + std::to_string(questNo) + " conversation closed");
+  } else {
+    SendDialog(step, nextDialog);
+  }
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Quests::OnRequest(WorldStep& step, Kt::Stream& body) {
+  int32_t questNo = 0;
+  if (!ReadClientValue(body, questNo) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (!IsDemoTalk(step, questNo, m_kGuide)) return WorldAnswer::Taken;
+  step.Log("quest " + std::to_string(questNo) + " accepted");
+  // The guide has no quest left to offer.
+  Kt::Stream notice(kNpcQuestNotice);
+  notice.Push(uint32_t{1});
+  notice.Push(m_kGuide);
+  notice.Push(uint32_t{0});
+  step.Send(std::move(notice));
+  return WorldAnswer::Taken;
+}
+
+void Quests::SendDialog(WorldStep& step, int32_t dialogNo) const {
+  // The guide is the talk object: the answers name him.
+  Kt::Stream dialog(kDialogNotice);
+  dialog.Push(m_kGuide);
+  dialog.Push(m_kGuide);
+  dialog.Push(kOpenDialogKind);
+  dialog.Push(kDemoQuest);
+  dialog.Push(dialogNo);
+  step.Send(std::move(dialog));
+}
+
+}  // namespace testserver

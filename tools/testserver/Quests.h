@@ -1,0 +1,40 @@
+#pragma once
+// The quest talk of the demo map: the guide offers the demo's one quest.
+// A talk request (12435) for it opens its first dialog (12432); each answer
+// of the dialog (12436) is logged and opens the dialog it names, or closes
+// the conversation when it names none; the quest request (12438) that
+// accepts it is logged and takes the offer from the guide (12428 with no
+// quest left at him). Requests for another quest or NPC are refused with a
+// log line.
+#include <cstdint>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class Quests {
+ public:
+  static constexpr uint16_t kNpcQuestNotice = 12428;
+  static constexpr uint16_t kDialogNotice = 12432;
+  static constexpr uint16_t kTalkRequest = 12435;
+  static constexpr uint16_t kDialogAnswer = 12436;
+  static constexpr uint16_t kQuestRequest = 12438;
+  static constexpr int32_t kDemoQuest = 1001;
+  static constexpr int32_t kFirstDialog = 1;
+  static constexpr uint8_t kOpenDialogKind = 2;
+
+  Quests();
+  void Register(WorldPacketTable& table);
+
+ private:
+  WorldAnswer OnTalk(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnAnswer(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnRequest(WorldStep& step, Kt::Stream& body);
+  bool IsDemoTalk(WorldStep& step, int32_t questNo, const Kt::GUID& npc) const;
+  void SendDialog(WorldStep& step, int32_t dialogNo) const;
+
+  Kt::GUID m_kGuide;
+};
+
+}  // namespace testserver
