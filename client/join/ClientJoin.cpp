@@ -5,6 +5,7 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/help/HelpInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
 #include "client/features/ranking/RankingInstall.h"
@@ -46,6 +47,7 @@ void JoinClientParts() {
   InstallQuest();
   InstallStatusEffects();
   InstallDispatchPorts();
+  InstallHelp();
   UIIconDrawing::Install();
   UIIconDrop::Install();
   UIIconPickUp::Install();
