@@ -5,6 +5,7 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/help/HelpInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
@@ -48,6 +49,7 @@ void JoinClientParts() {
   InstallStatusEffects();
   InstallDispatchPorts();
   InstallHelp();
+  InstallGamePad();
   UIIconDrawing::Install();
   UIIconDrop::Install();
   UIIconPickUp::Install();
