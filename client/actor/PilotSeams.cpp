@@ -3,5 +3,6 @@
 #include "base/util/NeutralEntries.h"
 
 std::vector<std::string> PilotSeams::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(PilotSeams, createWorldObject, releaseWorldObject, loadPilot);
+  return NEUTRAL_ENTRIES_OF(PilotSeams, createWorldObject, releaseWorldObject, loadPilot, playerSet,
+                            playerForgotten);
 }

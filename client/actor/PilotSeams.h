@@ -1,12 +1,15 @@
 #pragma once
 // Where the pilot registry reaches parts built on it: the world-object pool
 // that makes (and takes back) the object showing a new pilot, and the XML
-// loader that reads a pilot definition file. Those parts set the hooks
+// loader that reads a pilot definition file, and the help system that
+// keeps the local player's progress. Those parts set the hooks
 // through Kt::TSingleton<PilotSeams>::Instance(); empty hooks make nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "base/text/GUID.h"
 
 class QdIWorldObject;
 class QdPilot;
@@ -19,6 +22,10 @@ struct PilotSeams {
   std::function<void(QdIWorldObject* object)> releaseWorldObject;
   // The pilot read from a definition file, or null.
   std::function<QdPilot*(const std::string& path)> loadPilot;
+  // The local player's pilot was set; the player is about to be forgotten
+  // (its GUID still held).
+  std::function<void(const Kt::GUID& player)> playerSet;
+  std::function<void(const Kt::GUID& player)> playerForgotten;
 
   // The entries nobody filled, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;

@@ -239,6 +239,8 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   pilot->RegisterInputKeys();
   ResetDirectionSlots(true);
   if (m_pkPlayerWorld != nullptr) m_pkPlayerWorld->RefreshNpcEventVisibility();
+  const PilotSeams& seams = Kt::TSingleton<PilotSeams>::Instance();
+  if (seams.playerSet) seams.playerSet(guid);
   return true;
 }
 
@@ -317,6 +319,10 @@ bool QdPilotMan::IsMyPlayer(const Kt::GUID& guid) const {
 }
 
 void QdPilotMan::ClearPlayer() {
+  if (m_kPlayerPilotGuid.IsNotNull()) {
+    const PilotSeams& seams = Kt::TSingleton<PilotSeams>::Instance();
+    if (seams.playerForgotten) seams.playerForgotten(m_kPlayerPilotGuid);
+  }
   m_dwLastBroadcast = 0;
   m_kPlayerPilotGuid = Kt::GUID::NullData();
   m_kKeyLocks.clear();

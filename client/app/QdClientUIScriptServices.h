@@ -82,6 +82,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
 
   bool IsPlayingMovie() override;
   bool PlayMovie(const std::string& kID) override;
+  void RaiseHelpCondition(const std::string& kName, int32_t iValue) override;
   void AddScreenBreak(float x, float y) override;
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;

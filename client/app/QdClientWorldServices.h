@@ -156,6 +156,7 @@ class QdClientWorldServices : public QdWorldServices {
   void ReloadSoundDefinitions(const std::string& kFile) override;
   // A sound by its id at an actor, with the table's values.
   void PlaySoundAt(const std::string& kSoundID, QdIWorldObject* pkActor) override;
+  void NotifyHelp(const std::string& kCondition, const std::string& kValue) override;
   // The physics: the world's floor search (every collision group), the
   // actors' character controllers moved inside the physics step.
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override;

@@ -6,6 +6,8 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
+#include "client/features/gamepad/GamePadInstall.h"
+#include "client/features/help/HelpInstall.h"
 #include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
@@ -14,8 +16,8 @@
 #include "client/features/skillset/SkillSetInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/tooltips/TooltipsInstall.h"
+#include "client/features/trade/TradeInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -58,6 +60,8 @@ void JoinClientParts() {
   InstallTrade();
   InstallTooltips();
   InstallDispatchPorts();
+  InstallHelp();
+  InstallGamePad();
   UIIconDrawing::Install();
   UIIconDrop::Install();
   UIIconPickUp::Install();

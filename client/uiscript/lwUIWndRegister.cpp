@@ -13,6 +13,7 @@
 #include "client/uiscript/UIDungeonPortal.h"
 #include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
+#include "client/uiscript/UICraftEffectView.h"
 #include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIBagExpansion.h"
 #include "client/uiscript/UIChatWindowGlobals.h"
@@ -385,6 +386,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIHudGlobals::Register(L);
   UIEventGlobals::Register(L);
   UIMapGlobals::Register(L);
+  UICraftEffectView::Register(L);
   UIDungeonGlobals::Register(L);
   UIServiceGlobals::Register(L);
   UIQuickSlotGlobals::Register(L);

@@ -60,9 +60,11 @@ class QdPremiumService : public IStoreSellPremium {
   const CONT_PREMIUM_SERVICE_TYPE& GetCustomServices() const { return m_kCustom; }
 
   // The kind T granted, shared or the player's own; null when not held.
+  // A shared entry of T's type number decides alone, even when it holds
+  // another kind.
   template <class T>
   T* GetService() const {
-    if (T* shared = Find<T>(m_kShared)) return shared;
+    if (m_kShared.count(T::kTypeId) != 0) return Find<T>(m_kShared);
     return Find<T>(m_kCustom);
   }
   template <class T>

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/help/QdHelpSystem.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillView.h"
 #include "client/features/tooltips/ItemNameTexts.h"
@@ -36,6 +38,10 @@ void DispatchWindows::ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint
   const auto skillNo = static_cast<int32_t>(skill);
   const int64_t reached = static_cast<int64_t>(UIScriptServices().JobSkillExperience(skillNo)) + experience;
   NotifyJobSkillExp(&player, skillNo, static_cast<int32_t>(std::min<int64_t>(reached, INT32_MAX)));
+}
+
+void DispatchWindows::ActivateHelp(const std::wstring& key, int32_t value) {
+  g_kHelpSystem.ActivateByConditionInt(MB(key), value);
 }
 
 void DispatchWindows::NotifyAchievement(uint32_t number) {

@@ -55,7 +55,8 @@ class DispatchWindows : public IStateWindowPort {
   void SetConstellationPartyList(const Kt::GUID&, const CONT_PARTY_LIST_MAP&) override {}
   void RefreshConstellationEnter() override {}
 
-  void ActivateHelp(const std::wstring&, int32_t) override {}
+  // The state handlers' happenings, as the help system's conditions.
+  void ActivateHelp(const std::wstring& key, int32_t value) override;
   // The achievement's pop-up joins the notifier's queue.
   void NotifyAchievement(uint32_t number) override;
   // The achievement of the save index, located by the notifier, and its name.

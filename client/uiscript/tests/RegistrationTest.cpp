@@ -59,7 +59,7 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   }
   std::set<std::string> expectedGlobals(uiscripttest::WindowLayerGlobalNames().begin(),
                                         uiscripttest::WindowLayerGlobalNames().end());
-  ASSERT_EQ(expectedGlobals.size(), 401u) << "a name of the list stands twice";
+  ASSERT_EQ(expectedGlobals.size(), 402u) << "a name of the list stands twice";
   expectedGlobals.insert({"UIWnd", "LOCALE"});
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
@@ -94,7 +94,7 @@ TEST(UIScriptRegistrationTest, EveryPlaceholderIsAPublishedNameOfItsOwn) {
 
 TEST(UIScriptRegistrationTest, TheLayersOwnGlobalsAndMovingWindowMethodsAreBuilt) {
   const std::set<std::string> own(uiscripttest::OwnGlobalNames().begin(), uiscripttest::OwnGlobalNames().end());
-  ASSERT_EQ(own.size(), 194u) << "a name of the list stands twice";
+  ASSERT_EQ(own.size(), 195u) << "a name of the list stands twice";
   const std::set<std::string> published(uiscripttest::WindowLayerGlobalNames().begin(),
                                         uiscripttest::WindowLayerGlobalNames().end());
   const std::vector<std::string> placeholderList = PlaceholderNames();

@@ -9,6 +9,7 @@
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UICraftEffectView.h"
 #include "client/uiscript/UIModelView.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -275,6 +276,48 @@ TEST_F(RenderModelTest, ViewsAreFilledWithFixedFlagsAndAnsweredByName) {
   EXPECT_TRUE(Is("w:IsRenderModelActorAnimationDone('VIEW', 'done')"));
   EXPECT_FALSE(Is("w:IsRenderModelActorAnimationDone('VIEW', 'hero')"));
   EXPECT_FALSE(Is("w:IsRenderModelActorAnimationDone('NOWHERE', 'done')"));
+}
+
+// The craft spin: state 2 runs 0.53 s and ends hiding the flash, any other
+// state 0.667 s and ends hiding the spin; the owner state goes back to 0.
+// The start time is one for every window: state 0 does nothing meanwhile,
+// and another window ends the running effect as its own.
+TEST_F(RenderModelTest, TheCraftSpinRunsItsTimeAndSetsTheOwnerStateBack) {
+  LoadLayout(R"(<XUI><FORM ID="FRM_CRAFT" W="64" H="32"/><FORM ID="FRM_TRIAL" W="64" H="32"/></XUI>)");
+  XUI::CXUI_Wnd* craft = Open(L"FRM_CRAFT");
+  XUI::CXUI_Wnd* trial = Open(L"FRM_TRIAL");
+  ASSERT_TRUE(craft != nullptr && trial != nullptr);
+  UICraftEffectView::Reset();
+  struct Case {
+    uint32_t state;
+    float end;
+    const char* hidden;
+  };
+  for (const Case& c : {Case{2, 0.53f, "CraftFlash"}, Case{1, 0.667f, "CraftSpin"}, Case{7, 0.667f, "CraftSpin"}}) {
+    view.ops.clear();
+    craft->SetOwnerState(c.state);
+    script_.appTime = 10.0f;
+    UICraftEffectView::OnEffectView(lwUIWnd(craft), "VIEW");
+    EXPECT_EQ(view.ops, (std::vector<std::string>{"SetModelVisible CraftSpin on", "StartNIFAnimation CraftFlash",
+                                                  "SetEnableUpdate on"}))
+        << c.state;
+    view.ops.clear();
+    script_.appTime = 10.0f + c.end - 0.01f;
+    UICraftEffectView::OnEffectView(lwUIWnd(craft), "VIEW");
+    UICraftEffectView::OnEffectView(lwUIWnd(trial), "VIEW");  // state 0
+    UICraftEffectView::OnEffectView(lwUIWnd(craft), "NOWHERE");
+    EXPECT_TRUE(view.ops.empty()) << c.state;
+    EXPECT_EQ(craft->OwnerState(), c.state);
+    script_.appTime = 10.0f + c.end + 0.01f;
+    trial->SetOwnerState(c.state);
+    UICraftEffectView::OnEffectView(lwUIWnd(trial), "VIEW");
+    EXPECT_EQ(view.ops, (std::vector<std::string>{std::string("SetModelVisible ") + c.hidden + " off",
+                                                  "SetEnableUpdate off"}))
+        << c.state;
+    EXPECT_EQ(trial->OwnerState(), 0u) << "the window that ended it";
+    EXPECT_EQ(craft->OwnerState(), c.state);
+  }
+  EXPECT_TRUE(Is("type(OnEffectView) == 'function'"));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "UKeyToKey", "SetBGMVolume", "SetEffectVolume", "GetLocale", "GetKeynoToName",
       "ChangeMapInfo", "GetMapNameW", "GetMapKey", "GetMapAttrByNo", "IsOpenGroundByNo", "CallMapInfo",
       "ShowMiniMap", "GetMiniMapPath", "GetMapNoFromNpcName", "OnCallCenterMiniMap", "OnCloseCenterMiniMap",
-      "OnCallBattleSquareMiniMap",
+      "OnCallBattleSquareMiniMap", "OnEffectView",
       "ChangeQuickSlotViewPage", "GetQuickSlotViewPage", "ReCallQuickSlotEx", "CallQuickSlotEx",
       "ChangeCashBoxViewGroup", "ChangeGuildInvViewGroup", "ExpandCashBox", "DrawInvRemainTime",
       "GetExtendSlotView", "SetExtendSlotView", "IsQuickSkillSlotActive", "TogleOffAllJobSkillQuicIcon",
@@ -207,7 +207,8 @@ inline const std::vector<const char*>& OwnGlobalNames() {
       "Config_DefaultKeySet", "Config_Save", "UpdateEtcConfig", "SetBGMVolume", "SetEffectVolume", "UKeyToKey",
       "GetKeynoToName", "UseLevelRank", "GetLocale",
       // Minimap and map information.
-      "OnCallCenterMiniMap", "OnCallBattleSquareMiniMap", "OnCloseCenterMiniMap", "ShowMiniMap", "CallMapInfo",
+      "OnCallCenterMiniMap", "OnCallBattleSquareMiniMap", "OnEffectView", "OnCloseCenterMiniMap", "ShowMiniMap",
+      "CallMapInfo",
       "ChangeMapInfo", "GetMapNameW", "GetMapKey", "GetMapAttrByNo", "GetMiniMapPath", "GetMapNoFromNpcName",
       "IsOpenGroundByNo",
       // Quick-slot extension and bag views.

@@ -10,6 +10,7 @@
 #include "base/util/ClockService.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
+#include "rules/premium/GetRateValue.h"
 #include "rules/premium/PremiumServiceKinds.h"
 #include "rules/premium/QdPremiumService.h"
 #include "rules/time/QdGameClock.h"
@@ -326,3 +327,34 @@ TEST_F(PremiumServiceTest, SharedRentalSafesFollowTheOwnersInventory) {
 }
 
 }  // namespace
+
+TEST(GetRateValueTest, ShareInTenThousandthsTruncatedTowardZero) {
+  struct Case {
+    int32_t value, rate, share;
+  };
+  const Case cases[] = {
+      {1000, 500, 50},       {-1000, 333, -33}, {999, 1, 0},       {20000, -2500, -5000},
+      {2000000000, 10000, 2000000000},  // the product passes 32 bits on the way
+      {1000, 0, 0},          {-9, 1000, 0},     // -0.9 becomes 0
+      {2000000000, 30000, static_cast<int32_t>(6000000000 - 4294967296)},  // low 32 bits kept
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetRateValue(c.value, c.rate), c.share) << c.value << " x " << c.rate;
+}
+
+TEST_F(PremiumServiceTest, TheStoreSellKindIsFoundByItsTypeNumber) {
+  QdPremiumService record;
+  EXPECT_EQ(record.GetService<S_PST_StoreSellPremium>(), nullptr);  // no kinds
+  Kt::Stream none;
+  ASSERT_EQ(record.Set(4, none), 0);
+  ASSERT_NE(record.GetService<S_PST_StoreSellPremium>(), nullptr);
+  EXPECT_EQ(record.GetService<S_PST_StoreSellPremium>()->Rate, 300);
+
+  // Type number 5 filed with another kind answers null, and nothing else is
+  // searched for it.
+  auto* def = const_cast<SPremiumServiceDef*>(Defs().GetDef(4));
+  def->Services[5] = CreatePremiumServiceType(1);
+  ASSERT_EQ(record.Set(4, none), 0);
+  EXPECT_EQ(record.GetService<S_PST_StoreSellPremium>(), nullptr);
+  int32_t rate = 7;
+  EXPECT_FALSE(record.GetStoreSellPremiumRate(rate));
+}

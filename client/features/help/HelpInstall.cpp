@@ -1,0 +1,39 @@
+#include "client/features/help/HelpInstall.h"
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorUtilSeams.h"
+#include "client/actor/PilotSeams.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/features/help/BuildUserFolderPath.h"
+#include "client/features/help/QdHelpSystem.h"
+#include "client/features/login/QdLoginRoad.h"
+
+namespace {
+
+bool RealmNameOf(uint16_t usRealmNo, std::wstring& kName) {
+  QdRealm kRealm(0, std::wstring());
+  if (QdLoginRoad::Instance().RealmManager().GetRealm(static_cast<int16_t>(usRealmNo), kRealm) != 0) return false;
+  kName = kRealm.GetName();
+  return true;
+}
+
+}  // namespace
+
+void InstallHelp() {
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP7_TABLES, [] {
+    g_kHelpSystem.Initialize();
+    return true;
+  });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::HELP_SYSTEM, [] { g_kHelpSystem.TerminateSystem(); });
+  SetRealmNameLookup(&RealmNameOf);
+  PilotSeams& kPilots = Kt::TSingleton<PilotSeams>::Instance();
+  kPilots.playerSet = [](const Kt::GUID& kPlayer) {
+    // The realm chosen in the realm selection is the network's.
+    g_kHelpSystem.SetRealmNo(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()));
+    g_kHelpSystem.LoadHelpInfoFile(kPlayer);
+  };
+  kPilots.playerForgotten = [](const Kt::GUID& kPlayer) { g_kHelpSystem.SaveHelpInfoFile(kPlayer); };
+  ActorUtilSeams::Get().guideGuid = [] { return g_kHelpSystem.GetHelperGuid(); };
+}

@@ -1,0 +1,68 @@
+// The program's installation joins the help system: the local player's
+// progress is read when the player is set, from the folder of the realm
+// chosen at log-in, and saved when the player is forgotten; the world's
+// happenings reach the help objects; the guide GUID is the help system's.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorUtilSeams.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/features/help/QdHelpObject.h"
+#include "client/features/help/QdHelpSystem.h"
+#include "client/features/login/QdLoginRoad.h"
+#include "client/join/ClientJoin.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "testing/TempDir.h"
+
+TEST(HelpJoinTest, ThePlayersProgressFollowsThePilotRegistry) {
+  JoinClientParts();
+  vtest::TempDir kDir;
+  ::setenv("XDG_DOCUMENTS_DIR", (kDir / "docs").c_str(), 1);
+  CONT_REALM_ROW kRealms;
+  kRealms[4] = SRealmRow{4, L"Ember"};
+  ASSERT_TRUE(QdLoginRoad::Instance().RealmManager().Init(kRealms, CONT_SERVER_LIST()));
+  g_kNetwork.SetSelectedRealm(4);
+  TiXmlDocument kObjects;
+  kObjects.Parse("<HELP><HELP_OBJECT ID='5' Condition='Trigger' Value='gate'/></HELP>");
+  g_kHelpSystem.Initialize(&kObjects, nullptr);
+
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
+  pkPilot->SetName(L"Mira");
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(QdPilotMan::Get().InsertPilot(kGuid, pkPilot));
+  g_iUseAddUnitThread = 0;
+  ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(kGuid));
+  EXPECT_EQ(g_kHelpSystem.GetLoadedPlayerGuid(), kGuid);
+
+  QdClientWorldServices kWorld;
+  kWorld.NotifyHelp("Trigger", "GATE");
+  EXPECT_EQ(g_kHelpSystem.GetHelpObject(5, false)->m_iActivatingCount, 1);
+  const Kt::GUID kGuide = Kt::GUID::Create();
+  g_kHelpSystem.SetHelperGuid(kGuide);
+  EXPECT_EQ(ActorUtilSeams::Get().guideGuid(), kGuide);
+
+  QdPilotMan::Get().ClearPlayer();
+  const std::string kFile = kDir / "docs/Vaelorn/Users/Mira_Ember/HelpInfo.Dat";
+  EXPECT_EQ(vtest::ReadFile(kFile), std::string("\x00\x00\x01\x00\x05\x00\x00\x00\x00\x01\x00\x00\x00", 13));
+
+  ASSERT_TRUE(QdShutDownRegistry::Instance().IsFilled(QdShutDownRegistry::HELP_SYSTEM));
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::HELP_SYSTEM);
+  EXPECT_TRUE(g_kHelpSystem.GetObjects().empty());
+  g_kHelpSystem.ResetActivatingCount();
+  g_kHelpSystem.SetHelperGuid(Kt::GUID::NullData());
+  QdPilotMan::Get().RemovePilot(kGuid);
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  QdLoginRoad::Instance().RealmManager().Clear();
+  g_kNetwork.SetSelectedRealm(0);
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+}
