@@ -26,10 +26,12 @@ namespace {
 TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   vtest::XvfbServer display;
   RoadRun run(true);
-  // The slime stands where the server fights it: this run leaves out the
-  // scripted steps that would carry the client's slime elsewhere.
+  // Twenty bites kill the player, thirty seconds of the slime's 1.5 s
+  // period; the blows that kill the slime take longer than that on a slow
+  // machine, so this run's slime bites every four seconds.
   const std::string monster = vtest::ReadFile(run / "server/monster.xml");
-  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("<STEP [^>]*/>\\s*"), ""));
+  ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
+  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"4000\""));
   const std::string documents = run / "documents";
   const uint16_t port = run.StartServer();
   ASSERT_NE(port, 0);

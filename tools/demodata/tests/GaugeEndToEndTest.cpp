@@ -54,9 +54,6 @@ std::vector<BarRow> BarRowsAbove(const vtest::PngImage& picture, const PixelBox&
 TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
   vtest::XvfbServer display;
   RoadRun run(true);
-  // The slime stands where it is struck: no scripted steps carry it away.
-  const std::string monster = vtest::ReadFile(run / "server/monster.xml");
-  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("<STEP [^>]*/>\\s*"), ""));
   const std::string documents = run / "documents";
   const uint16_t port = run.StartServer();
   ASSERT_NE(port, 0);
@@ -80,7 +77,10 @@ TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
     ReadFor(*client, output, 700);
   }
   // The falling piece and the blink last 0.3 s; the gauge shows for 5 s.
+  // The bar in the picture is as long as the gauge was before the picture
+  // was asked for: a blow pressed earlier may still land after it.
   ReadFor(*client, output, 1000);
+  const std::string beforeShot = output;
   const bool shot = up && output.find(gaugeSet) != std::string::npos && TakeScreenShot(x, *client, output, documents, 1);
   XCloseDisplay(x);
   client->Terminate();
@@ -95,7 +95,8 @@ TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
   const std::regex setLine(std::regex_replace(gaugeSet, std::regex("[\\[\\]]"), "\\$&") +
                            "([0-9]+) Before HP : [0-9]+ New HP: ([0-9]+)");
   std::vector<std::smatch> sets;
-  for (auto at = std::sregex_iterator(output.begin(), output.end(), setLine); at != std::sregex_iterator(); ++at) {
+  for (auto at = std::sregex_iterator(beforeShot.begin(), beforeShot.end(), setLine); at != std::sregex_iterator();
+       ++at) {
     sets.push_back(*at);
   }
   ASSERT_FALSE(sets.empty()) << output;
