@@ -14,6 +14,7 @@
 #include "client/features/party/PartyInstall.h"
 #include "client/features/ranking/RankingInstall.h"
 #include "client/features/skillset/SkillSetInstall.h"
+#include "client/features/sound/UIMoviePort.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/features/tooltips/TooltipsInstall.h"
@@ -62,6 +63,7 @@ void JoinClientParts() {
   InstallDispatchPorts();
   InstallHelp();
   InstallGamePad();
+  UIMoviePort::Install();
   UIIconDrawing::Install();
   UIIconDrop::Install();
   UIIconPickUp::Install();

@@ -18,7 +18,7 @@ void QdHelpObject::Activate(bool bCounted) {
   if (bCounted) {
     ++m_iActivatingCount;
     const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
-    if (pkPlayer != nullptr && m_iMaxLevelLimit != 0 && m_iMaxLevelLimit < pkPlayer->GetAbil(1)) return;
+    if (pkPlayer != nullptr && m_iMaxLevelLimit != 0 && m_iMaxLevelLimit < pkPlayer->GetLevel()) return;
   }
   g_kHelpSystem.SetActivatedObject(this);
   if (QdOption::Instance().GetValue("ETC", "OFF_HELP") != 0) return;

@@ -1,5 +1,7 @@
 #include "client/features/help/QdHelpSystem.h"
 
+#include "base/text/TextConvert.h"
+
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -66,8 +68,7 @@ bool ReadAttribute(QdHelpObject& kObject, const TiXmlAttribute& kAttribute, std:
 }
 
 bool LoadDocument(const char* pcFile, TiXmlDocument& kDocument) {
-  const std::string kFile(pcFile);
-  return QdXmlLoader::LoadFile(kDocument, std::wstring(kFile.begin(), kFile.end()));
+  return QdXmlLoader::LoadFile(kDocument, UNI(pcFile));
 }
 
 }  // namespace

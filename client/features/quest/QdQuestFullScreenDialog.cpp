@@ -130,7 +130,6 @@ void QdQuestFullScreenDialog::UpdateDialog() {
     Show(pkWnd->GetControl(pcId), false);
   for (const wchar_t* pcId : {L"FRM_NAME_NORMAL", L"FRM_NAME_SCENARIO", L"IMG_NAME_BG_NORMAL"})
     Show(Child(pkMain, pcId), false);
-  Show(pkWnd->GetControl(L"IMG_ENTER"), true);
   Show(pkWnd->GetControl(L"IMG_SKIP"), true);
   ShowName(pkMain, bScenario);
   ShowContents(pkMain, bScenario);

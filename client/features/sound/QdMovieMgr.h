@@ -31,6 +31,7 @@ struct SMovieInfo {
   float fVolumeDecTime = 0.0f;
 };
 
+class QdPlayer;
 class TiXmlElement;
 
 class QdMovieMgr {
@@ -91,7 +92,7 @@ class QdMovieMgr {
   // The movie's subtitle file in use and its template; false when the ID
   // or the dot of its path is missing.
   bool SubtitleNames(const std::string& kID, std::string& kXml, std::string& kBak) const;
-  std::string IntroMovieID(const Kt::GUID& kCharacter) const;
+  static std::string IntroMovieID(const QdPlayer& kPlayer);
   void RunEndCallback();
   static bool ParseNumbers(const char* pcFile, const char* pcCaller, NumberTable& kTable);
   static void ReadRow(const TiXmlElement& kItem, std::map<std::string, SMovieInfo>& kTable);

@@ -75,10 +75,11 @@ QdPlayer* CharacterPlayer(const Kt::GUID& kCharacter, std::wstring& kName) {
 }  // namespace
 
 void QdMovieMgr::PlayIntro(Kt::GUID kCharacter) {
-  if (!IsIntroPlayed(kCharacter)) {
-    std::wstring kName;
-    const std::string kID = IntroMovieID(kCharacter);
-    if (!kID.empty() && CharacterPlayer(kCharacter, kName) != nullptr) {
+  std::wstring kName;
+  const QdPlayer* pkPlayer = IsIntroPlayed(kCharacter) ? nullptr : CharacterPlayer(kCharacter, kName);
+  if (pkPlayer != nullptr) {
+    const std::string kID = IntroMovieID(*pkPlayer);
+    if (!kID.empty()) {
       if (!IsRecordlessRegion(CurrentServiceRegion())) {
         WritePlayInfo(kCharacter);
         PersonaliseSubtitle(kID, kName);
@@ -89,14 +90,12 @@ void QdMovieMgr::PlayIntro(Kt::GUID kCharacter) {
   RunEndCallback();
 }
 
-// "" when the character is not a player whose ability 114 allows the
-// intro, or has a class without one.
-std::string QdMovieMgr::IntroMovieID(const Kt::GUID& kCharacter) const {
-  std::wstring kName;
-  const QdPlayer* pkPlayer = CharacterPlayer(kCharacter, kName);
-  if (pkPlayer == nullptr || !AllowsIntro(pkPlayer->GetAbil114(0))) return std::string();
+// "" when the player's ability 114 does not allow the intro, or its class
+// has none.
+std::string QdMovieMgr::IntroMovieID(const QdPlayer& kPlayer) {
+  if (!AllowsIntro(kPlayer.GetAbil114(0))) return std::string();
   if (CurrentServiceRegion() == 6) return "2DIntro";
-  switch (pkPlayer->GetAbil(kAbilClass)) {
+  switch (kPlayer.GetAbil(kAbilClass)) {
     case 1: return "fighter";
     case 2: return "magician";
     case 3: return "archer";

@@ -5,6 +5,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "client/world/actions/tests/FakeActionActor.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -43,7 +44,7 @@ class CoolTimeSweepTest : public UIScriptTest {
     text_ = icon_->GetControl(L"FRM_TEXT");
     Give("text", text_);
     Give("bare", bar->GetControl(L"ICN_BARE")->GetControl(L"FRM_TEXT"));
-    script_.actorInAction = reinterpret_cast<IActionActor*>(&actorStandIn_);
+    script_.actorInAction = &actor_;
     script_.serverTime32 = kNow;
     script_.carriedStones = 2;
     script_.quickBar.SetSlot(3, {2, kStone});
@@ -57,7 +58,7 @@ class CoolTimeSweepTest : public UIScriptTest {
     RunScript("text:QuickSlotIcon_OnDisplay()");
   }
 
-  int actorStandIn_ = 0;
+  FakeActionActor actor_;
   XUI::CXUI_Icon* icon_ = nullptr;
   XUI::CXUI_Wnd* shade_ = nullptr;
   XUI::CXUI_Wnd* text_ = nullptr;
@@ -129,7 +130,7 @@ TEST_F(CoolTimeSweepTest, MissingPiecesAreLoggedAndDefenceSlotsShowNoSweep) {
   script_.actorInAction = nullptr;
   Display(5000, 60000);
   EXPECT_NE(TakeLog().find("[QuickSlotIcon_OnDisplay] pkActor is NULL"), std::string::npos);
-  script_.actorInAction = reinterpret_cast<IActionActor*>(&actorStandIn_);
+  script_.actorInAction = &actor_;
   RunScript("bare:QuickSlotIcon_OnDisplay()");
   EXPECT_NE(TakeLog().find("[QuickSlotIcon_OnDisplay] pkToggleImg is NULL"), std::string::npos);
   EXPECT_EQ(text_->Text(), L"30T90002");
