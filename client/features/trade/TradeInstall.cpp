@@ -3,6 +3,7 @@
 #include "client/features/trade/Calculator.h"
 #include "client/features/trade/MailScripts.h"
 #include "client/features/trade/QdMailMgr.h"
+#include "client/features/trade/UIShopPort.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -13,4 +14,5 @@ void InstallTrade() {
   Ports().Install(EPacketReceiver::Mail,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdMailMgr::Instance().ProcessPacket(wType, kPacket); });
   Ports().Install(EPacketReceiver::Market, &lwMarket::RecvMarketPacket);
+  UIShopPort::Install();
 }

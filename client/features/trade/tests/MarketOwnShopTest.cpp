@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "client/app/tests/PacketCapture.h"
+#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/uiscript/IUIShopPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -266,3 +269,15 @@ TEST_F(MarketRegistrationTest, TheSuspendedShopAsksTheServer) {
 }
 
 }  // namespace
+
+// The installed trade answers the market's message box: the grade chosen
+// last goes back.
+TEST_F(MarketOwnShopTest, TheInstalledShopPortRevertsTheGradeChoice) {
+  InstallTrade();
+  IUIShopPort* pkShops = FeaturePorts().shops;
+  ASSERT_NE(pkShops, nullptr);
+  market.SetCurrentMarketGrade(2);
+  pkShops->RevertMarketGrade();
+  EXPECT_EQ(market.GetCurrentMarketGrade(), 0);
+  EXPECT_EQ(market.GetPrevMarketGrade(), 2);
+}

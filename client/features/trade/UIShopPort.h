@@ -1,0 +1,21 @@
+#pragma once
+// The window layer's shop port over the mailbox and the market: what the
+// message boxes' answers ask of them. The vendor and the cash shop are not
+// built; their calls do nothing.
+#include "client/uiscript/IUIShopPort.h"
+
+class UIShopPort : public IUIShopPort {
+ public:
+  // Installs the port as the window layer's shop port.
+  static void Install();
+
+  void ReqTakeLetterContents(int32_t letter, bool all) override;
+  void ReqTakeMarkedLetters() override;
+  void ReqDeleteMarkedLetters() override;
+  void ReqLetterCommand4(int32_t letter) override;
+  void ReqDeleteLetter(int32_t letter) override;
+  void RevertMarketGrade() override;
+  void RequestVendorExit() override {}
+  void AddBasketItem(int32_t) override {}
+  void AddBasketItem(int32_t, int32_t) override {}
+};
