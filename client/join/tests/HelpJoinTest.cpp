@@ -22,7 +22,32 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "testing/TempDir.h"
 
-TEST(HelpJoinTest, ThePlayersProgressFollowsThePilotRegistry) {
+namespace {
+
+// What the test sets in the program-wide parts goes back, whatever its
+// outcome.
+class HelpJoinTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    g_kHelpSystem.ResetActivatingCount();
+    g_kHelpSystem.SetHelperGuid(Kt::GUID::NullData());
+    if (QdPilotMan::Get().FindPilot(m_kGuid) != nullptr) {
+      QdPilotMan::Get().ClearPlayer();
+      QdPilotMan::Get().RemovePilot(m_kGuid);
+    }
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    QdLoginRoad::Instance().RealmManager().Clear();
+    g_kNetwork.SetSelectedRealm(0);
+    g_iUseAddUnitThread = 0;
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+  }
+
+  const Kt::GUID m_kGuid = Kt::GUID::Create();
+};
+
+}  // namespace
+
+TEST_F(HelpJoinTest, ThePlayersProgressFollowsThePilotRegistry) {
   JoinClientParts();
   vtest::TempDir kDir;
   ::setenv("XDG_DOCUMENTS_DIR", (kDir / "docs").c_str(), 1);
@@ -34,7 +59,7 @@ TEST(HelpJoinTest, ThePlayersProgressFollowsThePilotRegistry) {
   kObjects.Parse("<HELP><HELP_OBJECT ID='5' Condition='Trigger' Value='gate'/></HELP>");
   g_kHelpSystem.Initialize(&kObjects, nullptr);
 
-  const Kt::GUID kGuid = Kt::GUID::Create();
+  const Kt::GUID& kGuid = m_kGuid;
   auto* pkPilot = new QdPilot;
   pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
   pkPilot->SetName(L"Mira");
@@ -58,11 +83,4 @@ TEST(HelpJoinTest, ThePlayersProgressFollowsThePilotRegistry) {
   ASSERT_TRUE(QdShutDownRegistry::Instance().IsFilled(QdShutDownRegistry::HELP_SYSTEM));
   QdShutDownRegistry::Instance().Run(QdShutDownRegistry::HELP_SYSTEM);
   EXPECT_TRUE(g_kHelpSystem.GetObjects().empty());
-  g_kHelpSystem.ResetActivatingCount();
-  g_kHelpSystem.SetHelperGuid(Kt::GUID::NullData());
-  QdPilotMan::Get().RemovePilot(kGuid);
-  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
-  QdLoginRoad::Instance().RealmManager().Clear();
-  g_kNetwork.SetSelectedRealm(0);
-  ::unsetenv("XDG_DOCUMENTS_DIR");
 }
