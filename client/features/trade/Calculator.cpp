@@ -16,6 +16,7 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/MoneyParts.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -160,9 +161,10 @@ void SetCalcDigit() {
     ShowNumber(pkMoney, L"FRM_COIN4", i64Total);
     return;
   }
-  ShowNumber(pkMoney, L"FRM_COIN1", i64Total / 10000);
-  ShowNumber(pkMoney, L"FRM_COIN2", i64Total / 100 % 100);
-  ShowNumber(pkMoney, L"FRM_COIN3", i64Total % 100);
+  const MoneyParts kSplit = MoneyParts::Split(i64Total);
+  ShowNumber(pkMoney, L"FRM_COIN1", kSplit.gold);
+  ShowNumber(pkMoney, L"FRM_COIN2", kSplit.silver);
+  ShowNumber(pkMoney, L"FRM_COIN3", kSplit.copper);
 }
 
 void DoCalcuratorAction() {

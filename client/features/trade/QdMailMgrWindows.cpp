@@ -13,6 +13,7 @@
 #include "platform/crt/WideString.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/MoneyParts.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
@@ -61,7 +62,8 @@ std::wstring ShownTitle(const tagMailLetter& kLetter, size_t uLimit, size_t uCut
 // Copper, silver and gold; an attachment handed over shows no money.
 void ShowCoins(XUI::CXUI_Wnd* pkParent, const tagMailLetter& kLetter, bool bColourPaid) {
   const int64_t i64Money = kLetter.m_i64Money;
-  const int64_t ai64Parts[] = {static_cast<int32_t>(i64Money / 10000), i64Money / 100 % 100, i64Money % 100};
+  const MoneyParts kSplit = MoneyParts::Split(i64Money);
+  const int64_t ai64Parts[] = {kSplit.gold, kSplit.silver, kSplit.copper};
   const bool bTaken = kLetter.Has(tagMailLetter::MAIL_FLAG_ANNEX_TAKEN);
   const bool bPaid = kLetter.Has(tagMailLetter::MAIL_FLAG_PAYMENT) || kLetter.m_byPayment != 0;
   for (int k = 2; k >= 0; --k) {
@@ -235,8 +237,9 @@ void QdMailMgr::GetAnnex(XUI::CXUI_Wnd* pkLetterWnd) {
       return;
     }
     if (bHasItem) {
-      const std::wstring kText = FormatTTW(997, 0, RuntimeGlobals::GetItemName(pkLetter->m_kItem.ItemNo()).GetWString(), static_cast<int32_t>(i64Amount / 10000),
-                                           static_cast<int32_t>(i64Amount % 10000 / 100), static_cast<int32_t>(i64Amount % 100));
+      const MoneyParts kSplit = MoneyParts::Split(i64Amount);
+      const std::wstring kText = FormatTTW(997, 0, RuntimeGlobals::GetItemName(pkLetter->m_kItem.ItemNo()).GetWString(), static_cast<int32_t>(kSplit.gold),
+                                           static_cast<int32_t>(kSplit.silver), static_cast<int32_t>(kSplit.copper));
       ShowYesNoMsgBox(kText, pkPlayer->GetID(), kTakeAnnexBox, iIndex, false);
     }
     return;

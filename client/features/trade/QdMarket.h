@@ -50,11 +50,12 @@ class QdMarket {
   // True for 0; another result shows text 403100 + result.
   static bool CheckResult(uint8_t byResult);
 
-  // Replies 16105, 16109, 16129, 16137, 16145, 16149 (the flag for the
-  // window), 16157, 16164 and 16168.
+  // Replies 16105, 16109, 16129, 16133, 16137, 16145, 16149 (the flag for
+  // the window), 16157, 16164 and 16168.
   void OnRecvRegArticle(Kt::Stream& kPacket);
   void OnRecvDelRegArticle(Kt::Stream& kPacket);
   void OnRecvSoldReceive(Kt::Stream& kPacket);
+  void OnRecvMinimumCost(Kt::Stream& kPacket);
   void OnRecvMyShopInfo(Kt::Stream& kPacket);
   void OnRecvShopOpen(Kt::Stream& kPacket);
   bool OnRecvShopInfoChange(Kt::Stream& kPacket, uint8_t& byFlag);

@@ -1,8 +1,10 @@
 // The server's replies to the player's own shop.
 #include "base/text/Stream.h"
 #include "client/features/trade/QdMarket.h"
+#include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tagMarketShopInfo.h"
 #include "client/script/ScriptCall.h"
+#include "rules/items/MoneyParts.h"
 
 namespace {
 
@@ -48,6 +50,13 @@ void QdMarket::OnRecvSoldReceive(Kt::Stream& kPacket) {
 
 // Only "no shop" and success describe the shop; any other result changes
 // nothing.
+void QdMarket::OnRecvMinimumCost(Kt::Stream& kPacket) {
+  int64_t i64Cost = 0;
+  if (!kPacket.Pop(i64Cost)) return;
+  const MoneyParts kParts = MoneyParts::Split(i64Cost);
+  lwMarket::ShowMinimumCost(kParts.gold, kParts.silver, kParts.copper);
+}
+
 void QdMarket::OnRecvMyShopInfo(Kt::Stream& kPacket) {
   tagMarketShopInfo kInfo;
   if (!kInfo.ReadFromPacket(kPacket)) return;

@@ -1,6 +1,8 @@
 #include "client/features/trade/lwMarket.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
@@ -15,6 +17,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
     case 16113: QdMarKetSearchMgr::Instance().OnRecvSearchResult(kPacket); break;
     case 16117: OnBuyResult(kPacket); break;
     case 16129: kMarket.OnRecvSoldReceive(kPacket); break;
+    case 16133: kMarket.OnRecvMinimumCost(kPacket); break;
     case 16137: kMarket.OnRecvMyShopInfo(kPacket); break;
     case 16145: kMarket.OnRecvShopOpen(kPacket); break;
     case 16149: OnShopInfoChange(kPacket); break;
@@ -107,6 +111,18 @@ void lwMarket::SendSearchRequest() {
   Kt::Stream kPacket;
   QdMarKetSearchMgr::Instance().GetSearchCond().WriteToPacket(kPacket);
   g_kNetwork.SendPacket(kPacket);
+}
+
+void lwMarket::ShowMinimumCost(int64_t i64Gold, int64_t i64Silver, int64_t i64Copper) {
+  XUI::CXUI_Wnd* pkWindow = FindActiveWindow(L"SFRM_ARTICLE_REG_WIN");
+  if (pkWindow == nullptr) return;
+  const std::pair<const wchar_t*, int64_t> akEdits[] = {
+      {L"EDT_SELL_GOLD", i64Gold}, {L"EDT_SELL_SILVER", i64Silver}, {L"EDT_SELL_COPPER", i64Copper}};
+  for (const auto& [pcId, i64Value] : akEdits) {
+    auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkWindow->GetControl(pcId));
+    if (pkEdit == nullptr) return;
+    pkEdit->SetEditText(std::to_wstring(i64Value), false);
+  }
 }
 
 void lwMarket::RequestMyShopInfo() { Send(kMyShopInfoRequest); }

@@ -22,6 +22,9 @@ class lwMarket {
   static void SendSearchRequest();
   static void RequestMyShopInfo();
   static void RequestShopList();
+  // The registration window's price edits get the three coins; a missing
+  // edit ends the filling.
+  static void ShowMinimumCost(int64_t i64Gold, int64_t i64Silver, int64_t i64Copper);
   // Clears the market's own state when the market is entered.
   static void ClearOpenMarket();
 

@@ -26,6 +26,7 @@
 #include "client/net/state/UseItemByNo.h"
 #include "client/script/ScriptCall.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/MoneyParts.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
@@ -71,7 +72,7 @@ bool OnAmountWarning(uint16_t, Kt::Stream& packet) {
   return true;
 }
 
-void AppendMoneyUnit(std::wstring& text, int32_t value, int32_t unitTextNo, bool blankAfter) {
+void AppendMoneyUnit(std::wstring& text, int64_t value, int32_t unitTextNo, bool blankAfter) {
   if (value == 0) return;
   text += std::to_wstring(value) + TTW(unitTextNo);
   if (blankAfter) text += L" ";
@@ -81,13 +82,11 @@ void AppendMoneyUnit(std::wstring& text, int32_t value, int32_t unitTextNo, bool
 bool OnMoneyMessage(uint16_t, Kt::Stream& packet) {
   int32_t amount = 0;
   packet.Pop(amount);
-  const int32_t gold = amount / 10000;
-  const int32_t silver = amount / 100 % 100;
-  const int32_t copper = amount % 100;
+  const MoneyParts parts = MoneyParts::Split(amount);
   std::wstring text;
-  AppendMoneyUnit(text, gold, 401111, silver != 0 || copper != 0);
-  AppendMoneyUnit(text, silver, 401112, copper != 0);
-  AppendMoneyUnit(text, copper, 401113, false);
+  AppendMoneyUnit(text, parts.gold, 401111, parts.silver != 0 || parts.copper != 0);
+  AppendMoneyUnit(text, parts.silver, 401112, parts.copper != 0);
+  AppendMoneyUnit(text, parts.copper, 401113, false);
   ShowCommonMsgBox(text + TTW(2151));
   return true;
 }

@@ -10,6 +10,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ using markettest::Shop;
 constexpr const char* kMarketLayout = R"(<XUI>
   <FORM ID="FRM_AUCTION_MAIN" W="400" H="300">
     <FORM ID="FRM_SEARCH" W="10" H="10"/><FORM ID="FRM_SALE_LIST" W="10" H="10"/><FORM ID="FRM_SALE_REG" W="10" H="10"/>
+  </FORM>
+  <FORM ID="SFRM_ARTICLE_REG_WIN" W="200" H="100">
+    <EDIT ID="EDT_SELL_GOLD" W="30" H="20"/><EDIT ID="EDT_SELL_SILVER" W="30" H="20"/><EDIT ID="EDT_SELL_COPPER" W="30" H="20"/>
   </FORM>
 </XUI>)";
 
@@ -47,6 +51,10 @@ class MarketSeamTest : public xuitest::XuiTest {
   }
 
   std::vector<vtest::Bytes>& Sent() { return PacketCapture::Sent(); }
+
+  std::wstring EditText(XUI::CXUI_Wnd* pkWindow, const wchar_t* pcId) {
+    return dynamic_cast<XUI::CXUI_Edit*>(pkWindow->GetControl(pcId))->EditText();
+  }
 
   PacketCapture capture;
 };
@@ -85,6 +93,23 @@ TEST_F(MarketSeamTest, APurchaseFromTheSearchListRepeatsTheSearchAndLeavesTheSho
   Dispatch(16117, "00 " + markettest::Guid("A1") + "01 00");
   EXPECT_EQ(QdMarketShopMgr::Instance().Articles()[0].kItem.Count(), 2);
   EXPECT_EQ(Sent().size(), 1u);
+}
+
+// 1234567 copper, written out: 0x12D687.
+TEST_F(MarketSeamTest, TheLeastPriceFillsTheRegistrationWindowsCoins) {
+  Dispatch(16159, "");
+  Dispatch(16133, "87 D6 12 00 00 00 00 00");
+  XUI::CXUI_Wnd* pkReg = manager->Activate(L"SFRM_ARTICLE_REG_WIN", false, L"");
+  ASSERT_NE(pkReg, nullptr);
+  // Not open when the price came: nothing was kept for it.
+  EXPECT_EQ(EditText(pkReg, L"EDT_SELL_GOLD"), L"");
+  Dispatch(16133, "87 D6 12 00 00 00 00 00");
+  EXPECT_EQ(EditText(pkReg, L"EDT_SELL_GOLD"), L"123");
+  EXPECT_EQ(EditText(pkReg, L"EDT_SELL_SILVER"), L"45");
+  EXPECT_EQ(EditText(pkReg, L"EDT_SELL_COPPER"), L"67");
+  // A price cut short changes nothing.
+  Dispatch(16133, "10 27 00 00");
+  EXPECT_EQ(EditText(pkReg, L"EDT_SELL_GOLD"), L"123");
 }
 
 }  // namespace
