@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "base/memory/TSingleton.h"
 #include "client/app/QdError.h"
 #include "client/features/trade/CalcKeyPress.h"
+#include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
@@ -14,7 +14,6 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/units/CUnit.h"
@@ -32,10 +31,6 @@ constexpr const wchar_t* kCalculatorWindow = L"SFRM_CALCULATOR";
 constexpr int32_t kNoHugeAmountWarning = 400195;
 constexpr uint16_t kAbilMoney = 513;
 constexpr uint16_t kAbilCash = 570;
-
-const CItemDef* ItemDefOf(int32_t iItemNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
-}
 
 XUI::CXUI_Wnd* ActiveCalculator(tagCalculatorInfo& kInfo) {
   XUI::CXUI_Wnd* pkWnd = FindActiveWindow(kCalculatorWindow);

@@ -67,6 +67,8 @@ class QdMarket {
   int32_t m_iShopState = STATE_NONE;
   std::map<Kt::GUID, tagMarketSaleEntry> m_kSaleList;
   int32_t m_iSalePage = 0;
+  // The market window's tab (lwMarket::ETab).
+  uint8_t m_byCurTab = 0;
   bool m_bSearchWait = false;
   float m_fSearchBlockUntil = 0.0f;
   uint8_t m_byBuyFromSearch = 0;

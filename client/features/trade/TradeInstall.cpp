@@ -11,6 +11,7 @@
 void InstallTrade() {
   AddScriptRegistration(&RegisterCalculatorScripts);
   AddScriptRegistration(&RegisterMailScripts);
+  AddScriptRegistration(&lwMarket::RegisterWrapper);
   Ports().Install(EPacketReceiver::Mail,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdMailMgr::Instance().ProcessPacket(wType, kPacket); });
   Ports().Install(EPacketReceiver::Market, &lwMarket::RecvMarketPacket);

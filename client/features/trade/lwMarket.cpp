@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/text/Stream.h"
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
@@ -23,10 +25,9 @@ namespace {
 
 constexpr uint16_t kMyShopInfoRequest = 16134;
 constexpr uint16_t kShopListRequest = 16165;
-constexpr const wchar_t* kMarketWindow = L"FRM_AUCTION_MAIN";
 
 bool HasMarketWindow() {
-  XUI::CXUI_Wnd* pkMain = FindActiveWindow(kMarketWindow);
+  XUI::CXUI_Wnd* pkMain = FindActiveWindow(lwMarket::kMarketWindow);
   return pkMain != nullptr && pkMain->GetControl(L"FRM_SEARCH") != nullptr &&
          pkMain->GetControl(L"FRM_SALE_LIST") != nullptr && pkMain->GetControl(L"FRM_SALE_REG") != nullptr;
 }
@@ -50,17 +51,20 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
   switch (wType) {
     case 16105: kMarket.OnRecvRegArticle(kPacket); break;
     case 16109: kMarket.OnRecvDelRegArticle(kPacket); break;
-    case 16113: QdMarKetSearchMgr::Instance().OnRecvSearchResult(kPacket); break;
+    case 16113: OnSearchResult(kPacket); break;
     case 16117: OnBuyResult(kPacket); break;
     case 16129: kMarket.OnRecvSoldReceive(kPacket); break;
     case 16133: kMarket.OnRecvMinimumCost(kPacket); break;
     case 16137: kMarket.OnRecvMyShopInfo(kPacket); break;
     case 16145: kMarket.OnRecvShopOpen(kPacket); break;
     case 16149: OnShopInfoChange(kPacket); break;
-    case 16153: QdMarketShopMgr::Instance().OnRecvEnterShop(kPacket); break;
+    case 16153: OnEnterShop(kPacket); break;
     case 16157: kMarket.OnRecvShopState(kPacket); break;
     case 16164: kMarket.OnRecvShopClose(kPacket); break;
-    case 16167: QdMarketShopMgr::Instance().OnRecvShopList(kPacket); break;
+    case 16167:
+      QdMarketShopMgr::Instance().OnRecvShopList(kPacket);
+      DrawShopList();
+      break;
     case 16168: kMarket.OnRecvSaleLog(kPacket); break;
     default: break;
   }
@@ -71,7 +75,23 @@ void lwMarket::OnMarketEntered() {
   if (XUI::CXUI_Manager* pkManager = XUI::Globals().manager) pkManager->Activate(kMarketWindow, false, L"");
   ClearOpenMarket();
   RequestMyShopInfo();
-  RequestShopList();
+  MarketTabChange(TAB_SHOP_LIST);
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  kPilots.LockPlayerInput({kMarketInputLock, true});
+  kPilots.LockPlayerInput({kMarketInputLock, false});
+}
+
+// Whatever the result, the results' tab shows what the manager holds.
+void lwMarket::OnSearchResult(Kt::Stream& kPacket) {
+  QdMarKetSearchMgr::Instance().OnRecvSearchResult(kPacket);
+  MarketTabChange(TAB_SEARCH);
+  DrawSearchList();
+}
+
+void lwMarket::OnEnterShop(Kt::Stream& kPacket) {
+  if (!QdMarketShopMgr::Instance().OnRecvEnterShop(kPacket)) return;
+  MarketTabChange(TAB_SHOP_ITEMS);
+  DrawShopItemList();
 }
 
 // The flag was set when the purchase was sent from the search list, so a
@@ -80,6 +100,7 @@ void lwMarket::OnBuyResult(Kt::Stream& kPacket) {
   QdMarket& kMarket = QdMarket::Instance();
   if (kMarket.m_byBuyFromSearch != 1) {
     QdMarketShopMgr::Instance().OnRecvBuyResult(kPacket);
+    DrawShopItemList();
     return;
   }
   kMarket.m_byBuyFromSearch = 0;
@@ -105,6 +126,11 @@ void lwMarket::SendBuyRequest(const Kt::GUID& kShopGuid, const Kt::GUID& kArticl
   Kt::Stream kPacket;
   kRequest.WriteToPacket(kPacket);
   g_kNetwork.SendPacket(kPacket);
+}
+
+void lwMarket::SendSearchRequest(const tagMarketSearchCond& kCond) {
+  QdMarKetSearchMgr::Instance().SetSearchCond(kCond);
+  SendSearchRequest();
 }
 
 void lwMarket::SendSearchRequest() {

@@ -22,6 +22,8 @@ using markettest::Shop;
 
 constexpr const char* kMarketLayout = R"(<XUI>
   <FORM ID="FRM_AUCTION_MAIN" W="400" H="300">
+    <BUTTON ID="BTN_SEARCH" W="10" H="10"/><BUTTON ID="BTN_ITEM_REGIST" W="10" H="10"/>
+    <BUTTON ID="BTN_SALE_RESULT" W="10" H="10"/><BUTTON ID="BTN_ACTION" W="10" H="10"/>
     <FORM ID="FRM_SEARCH" W="10" H="10"/><FORM ID="FRM_SALE_LIST" W="10" H="10"/><FORM ID="FRM_SALE_REG" W="10" H="10"/>
   </FORM>
   <FORM ID="SFRM_ARTICLE_REG_WIN" W="200" H="100">

@@ -1,0 +1,38 @@
+// The market's script globals.
+#include "client/features/trade/QdMarket.h"
+#include "client/features/trade/lwMarket.h"
+#include "client/features/trade/lwMarketBrowse.h"
+#include "client/script/LuaClass.h"
+
+namespace {
+
+void SetCurrentMarketGrade(int32_t iGrade) { QdMarket::Instance().SetCurrentMarketGrade(iGrade); }
+
+}  // namespace
+
+void lwMarket::RegisterWrapper(lua_State* L) {
+  using namespace lwMarketBrowse;
+  lua_tinker::def(L, "RequestMyShopInfo", &lwMarket::RequestMyShopInfo);
+  lua_tinker::def(L, "TabChangeState", &lwMarket::TabChangeState);
+  lua_tinker::def(L, "MarketTabChange", &lwMarket::MarketTabChange);
+  lua_tinker::def(L, "ClearOpenMarket", &lwMarket::ClearOpenMarket);
+  lua_tinker::def(L, "InOpenMarket", &InOpenMarket);
+  lua_tinker::def(L, "OutOpenMarket", &OutOpenMarket);
+  lua_tinker::def(L, "SetCurrentMarketGrade", &SetCurrentMarketGrade);
+  lua_tinker::def(L, "RequestShopList", &lwMarket::RequestShopList);
+  lua_tinker::def(L, "RequestEnterShop", &RequestEnterShop);
+  lua_tinker::def(L, "ClearSearchInfoUI", &ClearSearchInfoUI);
+  lua_tinker::def(L, "SelectItemType", &SelectItemType);
+  lua_tinker::def(L, "DrawShopListUpdate", &DrawShopListUpdate);
+  lua_tinker::def(L, "SearchBtnState", &SearchBtnState);
+  lua_tinker::def(L, "PrevShopPageInfo", &PrevShopPageInfo);
+  lua_tinker::def(L, "NextShopPageInfo", &NextShopPageInfo);
+  lua_tinker::def(L, "DrawShopPageInfo", &DrawShopPageInfo);
+  lua_tinker::def(L, "SearchItemList", &SearchItemList);
+  lua_tinker::def(L, "OnOverSearchListItem", &OnOverSearchListItem);
+  lua_tinker::def(L, "SelectShopInOK", &SelectShopInOK);
+  lua_tinker::def(L, "PrevSearchPageInfo", &PrevSearchPageInfo);
+  lua_tinker::def(L, "NextSearchPageInfo", &NextSearchPageInfo);
+  lua_tinker::def(L, "DrawSearchPageInfo", &DrawSearchPageInfo);
+  lua_tinker::def(L, "OnClickListItem", &OnClickListItem);
+}
