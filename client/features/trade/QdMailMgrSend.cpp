@@ -11,6 +11,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/trade/CoinAmount.h"
+#include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/WindowChildren.h"
@@ -18,11 +19,10 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIWarnLines.h"
-#include "rules/defs/QdControlDefMgr.h"
+#include "platform/crt/WideString.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
-#include "platform/crt/WideString.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -154,7 +154,7 @@ bool QdMailMgr::SetPostSendItem(const SItemPos& kPos) {
     AddWarnDataTT(959, 1);
     return false;
   }
-  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(kItem.ItemNo());
+  const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
   if (pkDef == nullptr) return false;
   if ((pkDef->GetAbil(5009) & (0x2 | 0x8)) != 0) {
     AddWarnDataTT(959, 1);

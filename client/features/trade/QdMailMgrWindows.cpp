@@ -2,7 +2,8 @@
 // letter window.
 #include <algorithm>
 
-#include "base/memory/TSingleton.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/WindowChildren.h"
@@ -11,12 +12,10 @@
 #include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "platform/crt/WideString.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
-#include "client/features/community/ShowYesNoMsgBox.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -81,7 +80,7 @@ void ShowCoins(XUI::CXUI_Wnd* pkParent, const tagMailLetter& kLetter, bool bColo
 }
 
 bool IsExperienceCard(const QdBase_Item& kItem) {
-  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(kItem.ItemNo());
+  const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
   return pkDef != nullptr && pkDef->GetAbil(5019) == 59;
 }
 

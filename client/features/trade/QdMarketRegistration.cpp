@@ -1,12 +1,11 @@
 // Registering and withdrawing the own shop's articles and asking the
 // minimum price of an item.
-#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/tagShopRegRequest.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
@@ -64,7 +63,7 @@ int32_t QdMarket::RequestMinimumCost(const SItemPos& kPos, const Kt::GUID& kItem
 
 bool QdMarket::HasFreeInvenSlot(int32_t iItemNo) {
   CUnit* pkPlayer = LocalPlayerUnit();
-  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+  const CItemDef* pkDef = ItemDefOf(iItemNo);
   if (pkPlayer == nullptr || pkDef == nullptr) return false;
   const int32_t iKind = pkDef->GetAbil(5015);
   if (iKind < 0 || iKind > UINT8_MAX) return false;

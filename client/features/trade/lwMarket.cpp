@@ -123,6 +123,8 @@ void lwMarket::SendBuyRequest(const Kt::GUID& kShopGuid, const Kt::GUID& kArticl
   kRequest.kOwnerGuid = kShopGuid;
   kRequest.kItemGuid = kArticleGuid;
   kRequest.wCount = static_cast<uint16_t>(iCount);
+  // The answer goes to the list the purchase was made from.
+  QdMarket::Instance().m_byBuyFromSearch = QdMarket::Instance().m_byCurTab == TAB_SEARCH ? 1 : 0;
   Kt::Stream kPacket;
   kRequest.WriteToPacket(kPacket);
   g_kNetwork.SendPacket(kPacket);

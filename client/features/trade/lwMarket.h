@@ -27,6 +27,10 @@ class lwMarket {
   static constexpr const wchar_t* kMarketWindow = L"FRM_AUCTION_MAIN";
   // The player stands while the market is open.
   static constexpr int32_t kMarketInputLock = 22;
+  // Items for which an amount of one money is offered for the other.
+  static constexpr int32_t kGoldCurrencyItem = 73000230;
+  static constexpr int32_t kCashCurrencyItem = 73000220;
+  static bool IsCurrencyItem(int32_t iItemNo) { return iItemNo == kGoldCurrencyItem || iItemNo == kCashCurrencyItem; }
   enum ETab : int32_t { TAB_SHOP_LIST = 0, TAB_SEARCH = 1, TAB_SHOP_ITEMS = 2, TAB_SALE_REG = 3, TAB_SALE_LIST = 4 };
 
   // The market's script globals, once at start.
@@ -58,12 +62,16 @@ class lwMarket {
   static void DrawShopList();
   static void DrawSearchList();
   static void DrawShopItemList();
+  // The first line of the list group whose selection mark shows.
+  static XUI::CXUI_Wnd* SelectedLine(const wchar_t* pcGroup);
   // "first - last / total" of a list's current page.
   static std::wstring PageInfoText(const QdMaketPage<10>& kPage);
 
   static void DrawShopLine(XUI::CXUI_Wnd* pkLine, const tagMarketShop& kShop);
   static void DrawShopItemLine(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle);
   static void DrawSearchLine(XUI::CXUI_Wnd* pkLine, const tagMarketShop& kShop, const tagMarketArticle& kArticle);
+  // The icon, name and price of an article, as its line shows them.
+  static void DrawArticle(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle);
 
   static void SetLineItemIcon(XUI::CXUI_Wnd* pkLine, const std::wstring& kChild, const QdBase_Item& kItem);
   static void SetLineItemIconByNo(XUI::CXUI_Wnd* pkLine, const std::wstring& kChild, int32_t iItemNo);
@@ -84,5 +92,4 @@ class lwMarket {
   static void OnEnterShop(Kt::Stream& kPacket);
   static void OnBuyResult(Kt::Stream& kPacket);
   static void OnShopInfoChange(Kt::Stream& kPacket);
-  static void DrawArticle(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle);
 };

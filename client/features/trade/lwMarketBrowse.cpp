@@ -9,8 +9,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/app/QdOskavel.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdOskavel.h"
 #include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
@@ -18,13 +18,18 @@
 #include "client/features/trade/QdMarketShopMgr.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
+#include "client/features/trade/lwMarketBuy.h"
 #include "client/features/trade/tagMarketSearchCond.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/world/QdWorld.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/tables/DefString.h"
+#include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -38,6 +43,8 @@ constexpr int32_t kShiftKey = 42;
 constexpr float kSearchCoolDown = 5.0f;
 constexpr int32_t kGradeRegion = 63;
 constexpr int32_t kAnyGrade = 7;
+constexpr uint16_t kAbilMarketAnywhere = 4401;
+constexpr int32_t kMarketGround = 16;
 
 float Now() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
 
@@ -64,16 +71,6 @@ int32_t EditNumber(const XUI::CXUI_Edit& kEdit) {
   } catch (const std::exception&) {
     return 0;
   }
-}
-
-// The first line of the list whose selection mark shows.
-XUI::CXUI_Wnd* SelectedLine(XUI::CXUI_List* pkList) {
-  if (pkList == nullptr) return nullptr;
-  for (XUI::tagListItem* pkItem = pkList->FirstItem(); pkItem != nullptr; pkItem = pkList->NextItem(pkItem)) {
-    XUI::CXUI_Wnd* pkMark = FindChild(pkItem->pWnd, L"FRM_ITEM_CLICK");
-    if (pkMark != nullptr && pkMark->VIsVisible()) return pkItem->pWnd;
-  }
-  return nullptr;
 }
 
 // Shows the mark on the line alone among its list's lines.
@@ -170,6 +167,26 @@ bool ReadFilters(XUI::CXUI_Wnd* pkPage, tagMarketSearchCond& kCond) {
 }  // namespace
 
 namespace lwMarketBrowse {
+
+void CallOpenMarket() {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr || !CallLuaFuncBool("CheckActionForEnterCashShop")) return;
+  const CUnit* pkPlayer = LocalPlayerUnit();
+  const auto* pkAsPlayer = dynamic_cast<const QdPlayer*>(pkPlayer);
+  if (pkAsPlayer != nullptr && pkAsPlayer->GetVendorGuid().IsNotNull()) {
+    AddWarnDataTT(799452, 1);
+    return;
+  }
+  if (pkPlayer != nullptr && pkPlayer->GetAbil(kAbilMarketAnywhere) == 0 && !pkWorld->IsGroundAttr(kMarketGround)) {
+    CallScript("CommonMsgBoxByTextTable", 403080, 1);
+    return;
+  }
+  if (MarketWindow() == nullptr) {
+    InOpenMarket();
+  } else {
+    XUI::Globals().manager->Close(lwMarket::kMarketWindow);
+  }
+}
 
 void InOpenMarket() { g_kNetwork.SendPacket(Kt::Stream(16158)); }
 
@@ -273,13 +290,21 @@ void OnClickListItem(lwUIWnd kLine) {
   if (UIWindowGlobals::KeyIsDown(kShiftKey, true)) SearchForLineItem(pkLine);
 }
 
+void MarketAction(lwUIWnd kButton) {
+  switch (QdMarket::Instance().m_byCurTab) {
+    case lwMarket::TAB_SHOP_LIST: RequestEnterShop(); break;
+    case lwMarket::TAB_SHOP_ITEMS: lwMarketBuy::CallBuyUIForSelectedLine(); break;
+    default: break;
+  }
+  if (XUI::CXUI_Wnd* pkButton = kButton.GetWnd()) pkButton->SetEnable(false);
+}
+
 void OnOverSearchListItem(lwUIWnd kLine) { MarkLine(kLine.GetWnd(), L"FRM_ITEM_OVER"); }
 
 void SelectShopInOK(bool bFromSearch) {
-  XUI::CXUI_Wnd* pkSearch = FindChild(MarketWindow(), L"FRM_SEARCH");
-  XUI::CXUI_Wnd* pkGroup = FindChild(pkSearch, bFromSearch ? L"FRM_SEARCH_LIST_GROUP" : L"FRM_SHOP_LIST_GROUP");
-  XUI::CXUI_Wnd* pkLine = SelectedLine(dynamic_cast<XUI::CXUI_List*>(FindChild(pkGroup, L"LIST_AUCTION_ITEMS")));
+  XUI::CXUI_Wnd* pkLine = lwMarket::SelectedLine(bFromSearch ? L"FRM_SEARCH_LIST_GROUP" : L"FRM_SHOP_LIST_GROUP");
   if (pkLine == nullptr) return;
+  XUI::CXUI_Wnd* pkSearch = FindChild(MarketWindow(), L"FRM_SEARCH");
   const Kt::GUID kShopGuid = pkLine->OwnerGuid();
   if (XUI::CXUI_Wnd* pkItems = FindChild(pkSearch, L"FRM_SHOP_ITEM_GROUP")) {
     pkItems->SetCustomData(&kShopGuid, sizeof(kShopGuid));

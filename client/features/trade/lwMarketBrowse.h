@@ -8,6 +8,8 @@
 
 namespace lwMarketBrowse {
 
+// Enters the market where the player may, or closes it when it is open.
+void CallOpenMarket();
 void InOpenMarket();
 // Tells the server, forgets the search and lets the player move again.
 void OutOpenMarket();
@@ -28,6 +30,9 @@ void SearchBtnState(lwUIWnd kButton);
 void DrawShopListUpdate(lwUIWnd kBack);
 void OnClickListItem(lwUIWnd kLine);
 void OnOverSearchListItem(lwUIWnd kLine);
+// The current tab's action: enter the selected shop, or buy its selected
+// article; the button is disabled after.
+void MarketAction(lwUIWnd kButton);
 void SelectShopInOK(bool bFromSearch);
 void RequestEnterShop();
 // False for an empty text or without the search field.

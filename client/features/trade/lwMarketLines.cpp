@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/trade/ItemDefOf.h"
@@ -12,11 +13,10 @@
 #include "client/script/InterfaceText.h"
 #include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/UIItemUseGlobals.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/items/QdBase_Item.h"
-#include "base/memory/TSingleton.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_Image.h"
 

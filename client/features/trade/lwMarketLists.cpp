@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t kGoldCurrencyItem = 73000230;
-constexpr int32_t kCashCurrencyItem = 73000220;
 constexpr int32_t kItemOnlyRegions[] = {1, 4, 6, 7, 8, 10, 11, 13, 15, 25};
 
 XUI::CXUI_List* FindList(const wchar_t* pcGroup) {
@@ -61,7 +59,7 @@ void FillList(const wchar_t* pcGroup, const std::vector<Entry>& kEntries, int32_
 }
 
 bool ShowsCurrency(int32_t iItemNo) {
-  if (iItemNo != kGoldCurrencyItem && iItemNo != kCashCurrencyItem) return false;
+  if (!lwMarket::IsCurrencyItem(iItemNo)) return false;
   const int32_t iRegion = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion();
   return std::find(std::begin(kItemOnlyRegions), std::end(kItemOnlyRegions), iRegion) == std::end(kItemOnlyRegions);
 }
@@ -86,7 +84,7 @@ void DrawItem(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle) {
 // A currency offered for the other: the amount and its rate to the price.
 void DrawCurrency(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle) {
   const int32_t iItemNo = kArticle.kItem.ItemNo();
-  const bool bGold = iItemNo == kGoldCurrencyItem;
+  const bool bGold = iItemNo == lwMarket::kGoldCurrencyItem;
   const int64_t i64Value = bGold ? kArticle.i64Price / 10000 : kArticle.i64Price;
   const std::pair<float, float> kRate =
       lwMarket::CalcExchangeRate(kArticle.kItem.Count(), i64Value).value_or(std::make_pair(0.0f, 0.0f));
@@ -124,6 +122,16 @@ void lwMarket::DrawSearchList() {
 // The visited shop shows all its articles, without pages.
 void lwMarket::DrawShopItemList() {
   FillList(L"FRM_SHOP_ITEM_GROUP", QdMarketShopMgr::Instance().Articles(), 0, &DrawShopItemLine);
+}
+
+XUI::CXUI_Wnd* lwMarket::SelectedLine(const wchar_t* pcGroup) {
+  XUI::CXUI_List* pkList = FindList(pcGroup);
+  if (pkList == nullptr) return nullptr;
+  for (XUI::tagListItem* pkItem = pkList->FirstItem(); pkItem != nullptr; pkItem = pkList->NextItem(pkItem)) {
+    XUI::CXUI_Wnd* pkMark = FindChild(pkItem->pWnd, L"FRM_ITEM_CLICK");
+    if (pkMark != nullptr && pkMark->VIsVisible()) return pkItem->pWnd;
+  }
+  return nullptr;
 }
 
 std::wstring lwMarket::PageInfoText(const QdMaketPage<10>& kPage) {

@@ -2,6 +2,7 @@
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketBrowse.h"
+#include "client/features/trade/lwMarketBuy.h"
 #include "client/script/LuaClass.h"
 
 namespace {
@@ -12,9 +13,11 @@ void SetCurrentMarketGrade(int32_t iGrade) { QdMarket::Instance().SetCurrentMark
 
 void lwMarket::RegisterWrapper(lua_State* L) {
   using namespace lwMarketBrowse;
+  lua_tinker::def(L, "CallOpenMarket", &CallOpenMarket);
   lua_tinker::def(L, "RequestMyShopInfo", &lwMarket::RequestMyShopInfo);
   lua_tinker::def(L, "TabChangeState", &lwMarket::TabChangeState);
   lua_tinker::def(L, "MarketTabChange", &lwMarket::MarketTabChange);
+  lua_tinker::def(L, "MarketAction", &MarketAction);
   lua_tinker::def(L, "ClearOpenMarket", &lwMarket::ClearOpenMarket);
   lua_tinker::def(L, "InOpenMarket", &InOpenMarket);
   lua_tinker::def(L, "OutOpenMarket", &OutOpenMarket);
@@ -30,6 +33,8 @@ void lwMarket::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "DrawShopPageInfo", &DrawShopPageInfo);
   lua_tinker::def(L, "SearchItemList", &SearchItemList);
   lua_tinker::def(L, "OnOverSearchListItem", &OnOverSearchListItem);
+  lua_tinker::def(L, "OnCallItemBuyUI", &lwMarketBuy::OnCallItemBuyUI);
+  lua_tinker::def(L, "SelectBuyOK", &lwMarketBuy::SelectBuyOK);
   lua_tinker::def(L, "SelectShopInOK", &SelectShopInOK);
   lua_tinker::def(L, "PrevSearchPageInfo", &PrevSearchPageInfo);
   lua_tinker::def(L, "NextSearchPageInfo", &NextSearchPageInfo);

@@ -13,10 +13,13 @@
 #include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketBrowse.h"
+#include "client/features/trade/lwMarketBuy.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -61,6 +64,14 @@ constexpr const char* kLayout = R"(<XUI>
     </FORM>
     <FORM ID="FRM_SALE_LIST" W="10" H="10"/><FORM ID="FRM_SALE_REG" W="10" H="10"/>
   </FORM>
+  <FORM ID="SFRM_OPEN_MARKET_BUY" W="200" H="100">
+    <IMG ID="IMG_ICON" W="40" H="40"/><FORM ID="FRM_ITEM_NAME" W="100" H="10"/>
+    <FORM ID="FRM_ITEM_MONEY1" W="60" H="10">
+      <FORM ID="FRM_GOLD" W="20" H="10"/><FORM ID="FRM_SILVER" W="20" H="10"/><FORM ID="FRM_COPPER" W="20" H="10"/>
+    </FORM>
+    <FORM ID="FRM_ITEM_MONEY2" W="60" H="10"/><BUTTON ID="BTN_BUY" W="50" H="20"/>
+  </FORM>
+  <FORM ID="SFRM_CALCULATOR" W="200" H="200"/>
 </XUI>)";
 
 // An article of item 73000220 (a currency) for cash: count and price as
@@ -385,6 +396,102 @@ TEST_F(MarketScriptsTest, TheWindowScriptsReachTheMarket) {
   // Without the market window nothing happens, nil windows included.
   Run("MarketTabChange(1) SearchItemList(nil, nil) OnClickListItem(nil) DrawShopPageInfo(nil)");
   EXPECT_TRUE(Is("type(OutOpenMarket) == 'function' and type(SelectShopInOK) == 'function'"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int32_t kPlainItem = 1001;
+constexpr int32_t kHugeItem = 1002;
+constexpr int32_t kNotForSaleItem = 1003;
+
+// An article of game money: its item number, count and price written out.
+std::string ArticleOf(const char* guid, const char* item, const char* count, const char* price) {
+  return Guid(guid) + "00 " + price + " 00 00 00 00  00 00 00 00 " + "00 00 00 00 00 00 00 00 00 00 " +
+         "00 00 00 00 00 00 00 00 00 00 " + "00 00 00 00 00 00 00 00 " + Guid(guid) + item + " " + count +
+         " 00 00 00 00 00 00 ";
+}
+
+class MarketBuyTest : public MarketBrowseTest {
+ protected:
+  void SetUp() override {
+    MarketBrowseTest::SetUp();
+    CItemDefMgr::CONT_ROW kItems;
+    CItemDefMgr::CONT_ABIL_ROW kAbils;
+    for (int32_t iItemNo : {kPlainItem, kHugeItem, kNotForSaleItem}) {
+      tagTblDefItem kRow;
+      kRow.m0[0] = iItemNo;
+      kRow.abilRows[0] = iItemNo;
+      kItems[tagTBL_KEY<int>(iItemNo)] = kRow;
+    }
+    kAbils[tagTBL_KEY<int>(kPlainItem)] = AbilRowOf<tagTblDefItemAbil>(kPlainItem, {{5014, 99}, {5015, 1}});
+    kAbils[tagTBL_KEY<int>(kHugeItem)] = AbilRowOf<tagTblDefItemAbil>(kHugeItem, {{5014, 100000000}, {5015, 1}});
+    kAbils[tagTBL_KEY<int>(kNotForSaleItem)] = AbilRowOf<tagTblDefItemAbil>(kNotForSaleItem, {{5009, 0x20}, {5014, 99}});
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kItems, kAbils);
+    // Shop 01 entered, its one article on the first line.
+    ReceiveShops(1);
+    lwMarketBrowse::OnClickListItem(lwUIWnd(Lines(L"FRM_SHOP_LIST_GROUP")[0]));
+    lwMarketBrowse::RequestEnterShop();
+  }
+  void TearDown() override {
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
+    MarketBrowseTest::TearDown();
+  }
+  XUI::CXUI_Wnd* Offer(const std::string& kArticle) {
+    Dispatch(16153, "00 01 00 00 00 " + kArticle);
+    std::vector<XUI::CXUI_Wnd*> kLines = Lines(L"FRM_SHOP_ITEM_GROUP");
+    return kLines.size() == 1 ? kLines[0] : nullptr;
+  }
+  bool IsOpen(const wchar_t* pcId) {
+    XUI::CXUI_Wnd* pkWnd = manager->FindActive(pcId);
+    return pkWnd != nullptr && !pkWnd->IsClosed();
+  }
+  void SetMoney(int64_t i64Copper) { player.player.SetAbil64(513, i64Copper, false, false); }
+};
+
+// 3,000,000,000 copper is 00 5E D0 B2 00 00 00 00.
+TEST_F(MarketBuyTest, APurchaseIsWeighedAgainstTheWholePriceAndSendsTheArticlesCount) {
+  XUI::CXUI_Wnd* pkLine = Offer(ArticleOf("A1", "E9 03 00 00", "02 00", "00 5E D0 B2"));
+  ASSERT_NE(pkLine, nullptr);
+  lwMarketBrowse::OnClickListItem(lwUIWnd(pkLine));
+  XUI::CXUI_Wnd* pkAction = main->GetControl(L"BTN_ACTION");
+  lwMarketBrowse::MarketAction(lwUIWnd(pkAction));
+  EXPECT_FALSE(pkAction->IsEnable());
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_OPEN_MARKET_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(pkDialog->OwnerGuid(), GuidOf("01"));
+  EXPECT_EQ(Text(pkDialog->GetControl(L"FRM_ITEM_MONEY1"), L"FRM_GOLD"), L"300000");
+  XUI::CXUI_Wnd* pkBuy = pkDialog->GetControl(L"BTN_BUY");
+  int32_t iCount = 0;
+  ASSERT_TRUE(pkBuy->CopyCustomDataTo(&iCount, sizeof(iCount)));
+  EXPECT_EQ(iCount, 2);
+  Sent().clear();
+  SetMoney(INT64_C(2999999999));
+  lwMarketBuy::SelectBuyOK(lwUIWnd(pkBuy));
+  EXPECT_TRUE(Sent().empty());
+  SetMoney(INT64_C(3000000000));
+  lwMarketBuy::SelectBuyOK(lwUIWnd(pkBuy));
+  EXPECT_EQ(Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("F2 3E " + Guid("01") + Guid("A1") + "02 00")}));
+  // The answer goes to the visited shop, not the search.
+  EXPECT_EQ(QdMarket::Instance().m_byBuyFromSearch, 0);
+}
+
+TEST_F(MarketBuyTest, HugeAmountsAreCountedOutAndAnItemNotForSaleIsRefused) {
+  // 300 pieces at 7 copper each: the calculator asks how many.
+  lwMarketBuy::OnCallItemBuyUI(lwUIWnd(Offer(ArticleOf("A1", "EA 03 00 00", "2C 01", "07 00 00 00"))));
+  EXPECT_TRUE(IsOpen(L"SFRM_CALCULATOR"));
+  EXPECT_FALSE(IsOpen(L"SFRM_OPEN_MARKET_BUY"));
+  manager->Close(L"SFRM_CALCULATOR");
+  // One piece: the dialog, priced for the piece.
+  lwMarketBuy::OnCallItemBuyUI(lwUIWnd(Offer(ArticleOf("A2", "EA 03 00 00", "01 00", "07 00 00 00"))));
+  EXPECT_FALSE(IsOpen(L"SFRM_CALCULATOR"));
+  ASSERT_TRUE(IsOpen(L"SFRM_OPEN_MARKET_BUY"));
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_OPEN_MARKET_BUY");
+  EXPECT_EQ(Text(pkDialog->GetControl(L"FRM_ITEM_MONEY1"), L"FRM_COPPER"), L"7");
+  manager->Close(L"SFRM_OPEN_MARKET_BUY");
+  lwMarketBuy::OnCallItemBuyUI(lwUIWnd(Offer(ArticleOf("A3", "EB 03 00 00", "01 00", "07 00 00 00"))));
+  EXPECT_FALSE(IsOpen(L"SFRM_OPEN_MARKET_BUY"));
 }
 
 }  // namespace
