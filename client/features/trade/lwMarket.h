@@ -27,6 +27,8 @@ class lwMarket {
   static constexpr const wchar_t* kMarketWindow = L"FRM_AUCTION_MAIN";
   // The player stands while the market is open.
   static constexpr int32_t kMarketInputLock = 22;
+  // Held, the shift key turns a click into a search for the line's item.
+  static constexpr int32_t kShiftKey = 42;
   // Items for which an amount of one money is offered for the other.
   static constexpr int32_t kGoldCurrencyItem = 73000230;
   static constexpr int32_t kCashCurrencyItem = 73000220;

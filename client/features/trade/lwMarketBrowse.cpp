@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int32_t kShiftKey = 42;
 constexpr float kSearchCoolDown = 5.0f;
 constexpr int32_t kGradeRegion = 63;
 constexpr int32_t kAnyGrade = 7;
@@ -287,7 +286,7 @@ void OnClickListItem(lwUIWnd kLine) {
   XUI::CXUI_Wnd* pkLine = kLine.GetWnd();
   if (!MarkLine(pkLine, L"FRM_ITEM_CLICK")) return;
   if (XUI::CXUI_Wnd* pkAction = FindChild(MarketWindow(), L"BTN_ACTION")) pkAction->SetEnable(true);
-  if (UIWindowGlobals::KeyIsDown(kShiftKey, true)) SearchForLineItem(pkLine);
+  if (UIWindowGlobals::KeyIsDown(lwMarket::kShiftKey, true)) SearchForLineItem(pkLine);
 }
 
 void MarketAction(lwUIWnd kButton) {

@@ -14,6 +14,7 @@
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tagMarketArticle.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "rules/items/CItemDef.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -26,6 +27,7 @@ constexpr uint16_t kAbilItemFlags = 5009;
 constexpr int32_t kNotForSale = 0x20;
 constexpr uint16_t kAbilMoney = 513;
 constexpr uint16_t kAbilCash = 570;
+constexpr const wchar_t* kPopupWindow = L"SFRM_SEARCH_ITEM_POPUP";
 
 void ShowText(int32_t iText) { CallScript("CommonMsgBoxByTextTable", iText, 1); }
 
@@ -143,6 +145,25 @@ void SelectBuyOK(lwUIWnd kButton) {
 
 void CallBuyUIForSelectedLine() {
   if (XUI::CXUI_Wnd* pkLine = lwMarket::SelectedLine(L"FRM_SHOP_ITEM_GROUP")) OnCallItemBuyUI(lwUIWnd(pkLine));
+}
+
+void OnCallSearchListPopUpMenu(lwUIWnd kLine) {
+  XUI::CXUI_Wnd* pkLine = kLine.GetWnd();
+  Kt::GUID kArticleGuid;
+  if (UIWindowGlobals::KeyIsDown(lwMarket::kShiftKey, true) || pkLine == nullptr || pkLine->OwnerGuid().IsNull() ||
+      !pkLine->CopyCustomDataTo(&kArticleGuid, sizeof(kArticleGuid))) {
+    return;
+  }
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  XUI::CXUI_Wnd* pkPopup = pkManager->FindActive(kPopupWindow);
+  if (pkPopup == nullptr || pkPopup->IsClosed()) pkPopup = pkManager->Call(kPopupWindow, false, L"");
+  if (pkPopup == nullptr) return;
+  pkPopup->SetOwnerGuid(pkLine->OwnerGuid());
+  pkPopup->SetCustomData(&kArticleGuid, sizeof(kArticleGuid));
+  const POINT3INT& kMouse = XUI::Globals().mousePos;
+  pkPopup->VSetLocation(kMouse.x + 5, kMouse.y + 5, true);
+  pkPopup->VOnCall();
 }
 
 }  // namespace lwMarketBuy

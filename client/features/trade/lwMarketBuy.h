@@ -14,5 +14,8 @@ void CallBuyDialog(const Kt::GUID& kShopGuid, const Kt::GUID& kArticleGuid, int3
 void SelectBuyOK(lwUIWnd kButton);
 // The visited shop's selected line, as if its buy button was pressed.
 void CallBuyUIForSelectedLine();
+// The pop-up of a search result beside the mouse; its buttons' scripts
+// enter the shop or buy.
+void OnCallSearchListPopUpMenu(lwUIWnd kLine);
 
 }  // namespace lwMarketBuy

@@ -35,6 +35,7 @@ void lwMarket::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "OnOverSearchListItem", &OnOverSearchListItem);
   lua_tinker::def(L, "OnCallItemBuyUI", &lwMarketBuy::OnCallItemBuyUI);
   lua_tinker::def(L, "SelectBuyOK", &lwMarketBuy::SelectBuyOK);
+  lua_tinker::def(L, "OnCallSearchListPopUpMenu", &lwMarketBuy::OnCallSearchListPopUpMenu);
   lua_tinker::def(L, "SelectShopInOK", &SelectShopInOK);
   lua_tinker::def(L, "PrevSearchPageInfo", &PrevSearchPageInfo);
   lua_tinker::def(L, "NextSearchPageInfo", &NextSearchPageInfo);

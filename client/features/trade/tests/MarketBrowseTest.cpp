@@ -72,6 +72,7 @@ constexpr const char* kLayout = R"(<XUI>
     <FORM ID="FRM_ITEM_MONEY2" W="60" H="10"/><BUTTON ID="BTN_BUY" W="50" H="20"/>
   </FORM>
   <FORM ID="SFRM_CALCULATOR" W="200" H="200"/>
+  <FORM ID="SFRM_SEARCH_ITEM_POPUP" W="80" H="60"/>
 </XUI>)";
 
 // An article of item 73000220 (a currency) for cash: count and price as
@@ -262,6 +263,14 @@ TEST_F(MarketBrowseTest, SearchResultsShowTheirTabAndTheirPrices) {
   EXPECT_EQ(kArticle, GuidOf("A1"));
   EXPECT_TRUE(Shown(kLines[0], L"FRM_ITEM_BGTYPE1"));
   EXPECT_EQ(Text(kLines[0], L"FRM_SHOP_HP"), L"3");
+  // Its pop-up beside the mouse carries the shop and the article.
+  XUI::Globals().mousePos = POINT3INT(100, 50, 0);
+  lwMarketBuy::OnCallSearchListPopUpMenu(lwUIWnd(kLines[0]));
+  XUI::CXUI_Wnd* pkPopup = manager->FindActive(L"SFRM_SEARCH_ITEM_POPUP");
+  ASSERT_NE(pkPopup, nullptr);
+  EXPECT_EQ(pkPopup->OwnerGuid(), GuidOf("01"));
+  EXPECT_EQ(pkPopup->Location().x, 105);
+  EXPECT_EQ(pkPopup->Location().y, 55);
   XUI::CXUI_Wnd* pkMoney = kLines[0]->GetControl(L"FRM_ITEM_MONEY1");
   EXPECT_EQ(Text(pkMoney, L"FRM_GOLD"), L"1");
   EXPECT_EQ(Text(pkMoney, L"FRM_SILVER"), L"0");
@@ -364,6 +373,9 @@ TEST_F(MarketBrowseTest, TheSelectedShopIsEnteredAndTheBackButtonReturnsToTheLis
   EXPECT_TRUE(Shown(search, L"FRM_SHOP_ITEM_GROUP"));
   EXPECT_EQ(Lines(L"FRM_SHOP_ITEM_GROUP").size(), 2u);
   EXPECT_EQ(Text(main, L"BTN_ACTION"), L"<403042>");
+  // A search line's pop-up only: a shop line's has no article.
+  lwMarketBuy::OnCallSearchListPopUpMenu(lwUIWnd(kLines[1]));
+  EXPECT_EQ(manager->FindActive(L"SFRM_SEARCH_ITEM_POPUP"), nullptr);
   XUI::CXUI_Wnd* pkBack = main->GetControl(L"BTN_BACK_MOVE");
   EXPECT_TRUE(pkBack->VIsVisible());
   Sent().clear();
