@@ -7,12 +7,9 @@
 #include "client/features/skillset/SkillSetPlayer.h"
 #include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/features/skillset/SkillSetWindow.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/ScriptCall.h"
-#include "client/script/lwPoint2.h"
-#include "client/script/lwWString.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -42,8 +39,7 @@ SSetLines SkillSetLines(const QdActor& kActor, int32_t iSetNo) {
 
 void OpenSkillToolTip(const std::wstring& kText) {
   const POINT3INT kMouse = XUI::Globals().mousePos;
-  CallScript("CallToolTipText", lwUIWnd(), lwWString(kText), lwPoint2(kMouse.x + 3, kMouse.y + 3),
-             lwWString(L"ToolTip_Skill"));
+  CallToolTipText(0, kText, POINT2(kMouse.x + 3, kMouse.y + 3), "ToolTip_Skill", 0, nullptr);
 }
 
 // Whether the player can use the slot's skill now: 799406, else 799407;
