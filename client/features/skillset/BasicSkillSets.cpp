@@ -20,14 +20,7 @@
 
 namespace {
 
-constexpr int32_t kBasicSetShownOffset = 30;
-constexpr int32_t kSkillSetSlotCount = 10;
 constexpr size_t kHelpTextUnits = 260;
-
-const SSkillSet* PlayerSkillSet(const QdActor& kActor, int32_t iSetNo) {
-  if (iSetNo < 0 || iSetNo > 255) return nullptr;
-  return kActor.GetSkillSetPlayer().FindSkillSet(static_cast<uint8_t>(iSetNo));
-}
 
 int32_t EffectiveSkill(const SSkillSet& kSet, int32_t i) {
   return kSet.iCheckSkillNo[i] != 0 ? kSet.iCheckSkillNo[i] : kSet.iSkillNo[i];
@@ -36,7 +29,7 @@ int32_t EffectiveSkill(const SSkillSet& kSet, int32_t i) {
 // The skills a learned check tests: the leading slots, without the pause.
 template <typename Visit>
 bool WalkTestedSkills(const SSkillSet& kSet, Visit visit) {
-  for (int32_t i = 0; i < kSkillSetSlotCount; ++i) {
+  for (int32_t i = 0; i < kSkillSetSlots; ++i) {
     const int32_t iSkillNo = EffectiveSkill(kSet, i);
     if (iSkillNo == 0) break;
     if (iSkillNo == kSkillSetPauseSkill) continue;
@@ -91,9 +84,9 @@ bool SetBasicSkillSet(int32_t iSetNo, int32_t iSkillNo, int32_t iCheckSkillNo, i
   const uint8_t bySetNo = static_cast<uint8_t>(iSetNo);
   SSkillSet kSet = kSets.count(bySetNo) != 0 ? kSets[bySetNo] : SSkillSet();
   int32_t iSlot = 0;
-  while (iSlot < kSkillSetSlotCount && kSet.iSkillNo[iSlot] != 0) ++iSlot;
+  while (iSlot < kSkillSetSlots && kSet.iSkillNo[iSlot] != 0) ++iSlot;
   if (kSet.bySetNo == 0) kSet.bySetNo = bySetNo;
-  for (int32_t j = 0; j < iCount && iSlot < kSkillSetSlotCount; ++j, ++iSlot) {
+  for (int32_t j = 0; j < iCount && iSlot < kSkillSetSlots; ++j, ++iSlot) {
     kSet.iSkillNo[iSlot] = iSkillNo;
     kSet.iCheckSkillNo[iSlot] = iCheckSkillNo;
     kSet.byDelay[iSlot] = j == 0 ? static_cast<uint8_t>(iDelay) : 0;
@@ -159,7 +152,7 @@ bool CheckUseSkillSetWnd(XUI::CXUI_Wnd* pkWnd, bool bAll) {
 bool CallHelpBasicSkillSet(int32_t iSetNo, bool bLearned) {
   if (!CheckUseSkillSetNo(iSetNo, bLearned)) return false;
   if (CallScriptBool(bLearned ? "GetLearnBasicSkill" : "GetReadyBasicSkill", iSetNo)) return false;
-  const int32_t iShown = iSetNo - kBasicSetShownOffset;
+  const int32_t iShown = iSetNo - kBasicSkillSetShownOffset;
   XUI::CXUI_Wnd* pkHelp = XUI::CXUI_Manager::Instance().Activate(L"FRM_HELP_BASIC_SKILLSET", false, L"");
   if (pkHelp == nullptr) return false;
   SetHelpText(pkHelp, L"FRM_HELP_TITLE",

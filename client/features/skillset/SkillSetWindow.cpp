@@ -37,7 +37,6 @@ constexpr uint8_t kOpenByExtraSet = 2;
 constexpr uint8_t kOpenBelowLevel = 3;
 constexpr int32_t kSetIconGroup = 248;
 constexpr int32_t kSkillSetCloseBox = 56;
-constexpr int32_t kSkillSetSlots = 10;
 
 const CONT_DEF_SKILL_SET& SkillSetTable() { return Kt::TSingleton<CTableDataManager>::Instance().Table<27>(); }
 

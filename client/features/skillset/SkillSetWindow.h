@@ -15,6 +15,7 @@ class CXUI_Wnd;
 
 // A slot after this skill waits at least three tenths of a second.
 constexpr int32_t kSkillSetPauseSkill = 100001001;
+constexpr int32_t kSkillSetSlots = 10;
 constexpr uint16_t PT_C_M_REQ_SAVE_SKILLSET = 181;
 
 // The numbers of the sets open to the unit, appended in the order they open.
