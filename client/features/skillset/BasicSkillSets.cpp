@@ -5,9 +5,9 @@
 #include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/script/InterfaceText.h"
 #include "client/features/skillset/SkillSetWindow.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
-#include "client/script/lwWString.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
@@ -79,7 +79,7 @@ void ClearBasicSkillSet() {
 
 bool SetBasicSkillSet(int32_t iSetNo, int32_t iSkillNo, int32_t iCheckSkillNo, int32_t iDelay, int32_t iCount) {
   QdActor* pkActor = SkillSetPlayerActor();
-  if (SkillSetPlayerUnit() == nullptr || pkActor == nullptr) return false;
+  if (SkillSetPlayerUnit() == nullptr || pkActor == nullptr || !IsSkillSetNumber(iSetNo)) return false;
   CONT_USER_SKILLSET kSets = pkActor->GetSkillSetPlayer().GetPendingSkillSets();
   const uint8_t bySetNo = static_cast<uint8_t>(iSetNo);
   SSkillSet kSet = kSets.count(bySetNo) != 0 ? kSets[bySetNo] : SSkillSet();
@@ -89,7 +89,7 @@ bool SetBasicSkillSet(int32_t iSetNo, int32_t iSkillNo, int32_t iCheckSkillNo, i
   for (int32_t j = 0; j < iCount && iSlot < kSkillSetSlots; ++j, ++iSlot) {
     kSet.iSkillNo[iSlot] = iSkillNo;
     kSet.iCheckSkillNo[iSlot] = iCheckSkillNo;
-    kSet.byDelay[iSlot] = j == 0 ? static_cast<uint8_t>(iDelay) : 0;
+    kSet.byDelay[iSlot] = j == 0 ? SkillSetDelayByte(iDelay) : 0;
     if (const CSkillDef* pkDef = TreeSkillDef(iSkillNo)) kSet.bySkillType[iSlot] = pkDef->GetType();
   }
   kSets[bySetNo] = kSet;
@@ -191,5 +191,5 @@ void CallHelpSkillSetToolTip(int32_t iSetNo, const lwPoint2& kPoint) {
   std::wstring kText;
   if (iSetNo == 31) kText = FormatTTWOrEmpty(799404, kHelpTextUnits, L"A");
   if (iSetNo == 32) kText = FormatTTWOrEmpty(799404, kHelpTextUnits, L"S");
-  CallScript("CallMutableToolTipText", lwWString(kText), kPoint);
+  CallMutableToolTipText(kText, kPoint(), 0, nullptr, true);
 }

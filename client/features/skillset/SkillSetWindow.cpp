@@ -144,7 +144,7 @@ SSkillSet ReadSkillSetItem(const XUI::CXUI_Wnd* pkItem, const tagTblDefTable027&
     SSlotControls kSlot;
     if (pkFrame == nullptr || !FindSlotControls(pkFrame, kSlot)) continue;
     // The delay's buttons hold it between its minimum and what a byte keeps.
-    kSet.byDelay[i] = static_cast<uint8_t>(std::clamp(StoredDelay(kSlot.pkTime), 0, 255));
+    kSet.byDelay[i] = SkillSetDelayByte(StoredDelay(kSlot.pkTime));
     const XUI::tagIconRecord kIcon = StoredIconRecord(kSlot.pkIcon);
     kSet.bySkillType[i] = static_cast<uint8_t>(kIcon.group & 0xFF);
     kSet.iSkillNo[i] = static_cast<int32_t>(kIcon.key);
@@ -254,6 +254,8 @@ void SetSkillSetNextDelay(XUI::CXUI_Wnd* pkSlotIcon, int32_t iSkillNo) {
   pkTime->SetCustomData(&iMinimum, sizeof iMinimum);
   pkTime->VSetText(DelayText(iMinimum));
 }
+
+uint8_t SkillSetDelayByte(int32_t iDelay) { return static_cast<uint8_t>(std::clamp(iDelay, 0, 255)); }
 
 void ChangeSaveState(bool bChanged) {
   XUI::CXUI_Wnd* pkWindow = ActiveSkillSetWnd();

@@ -24,6 +24,8 @@ void SkillSetInit(XUI::CXUI_Wnd* pkWindow);
 void SkillSetClose();
 void SkillSetSave();
 void ChangeSaveState(bool bChanged);
+// A delay as a set keeps it: clamped to 0..255, not cut to its low byte.
+uint8_t SkillSetDelayByte(int32_t iDelay);
 bool IsSkillSetSaveEnabled();
 // Fills the slot frames of one list item; a locked set shows no skills.
 void UpdateSkillSetSlots(const SSkillSet* pkRecord, XUI::CXUI_Wnd* pkItem, int32_t iSetNo, bool bLocked,
