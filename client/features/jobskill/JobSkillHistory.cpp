@@ -14,7 +14,6 @@ int32_t g_iJS3HistoryOffset = 0;
 namespace {
 
 constexpr int32_t kHistoryPositions = 10;
-constexpr uint32_t kMaxHistoryCount = 0x7fffffff;
 
 void DisableHistoryButton(XUI::CXUI_Wnd* pkWindow, const wchar_t* pwcID, bool bDisabled) {
   if (XUI::CXUI_Wnd* pkButton = pkWindow->GetControl(pwcID)) pkButton->SetEnable(!bDisabled);
@@ -24,7 +23,8 @@ void DisableHistoryButton(XUI::CXUI_Wnd* pkWindow, const wchar_t* pwcID, bool bD
 
 void OnRecvCreateHistory(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
-  if (!kPacket.Pop(uiCount) || uiCount > kMaxHistoryCount || kPacket.RemainSize() / 4 < uiCount) return;
+  // A count beyond the body (0x80000000 among them) keeps the history.
+  if (!kPacket.Pop(uiCount) || kPacket.RemainSize() / 4 < uiCount) return;
   std::deque<int32_t> kHistory;
   for (uint32_t i = 0; i < uiCount; ++i) {
     int32_t iSaveIdx = 0;

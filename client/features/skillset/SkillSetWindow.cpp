@@ -48,10 +48,8 @@ uint8_t RowOpenValue(const tagTblDefTable027& kRow) { return kRow.m0[3]; }
 
 const tagTblDefTable027* FindSkillSetRow(int32_t iKey) {
   const auto& kTable = SkillSetTable();
-  for (const auto& [kKey, kRow] : kTable) {
-    if (kKey.key == iKey) return &kRow;
-  }
-  return nullptr;
+  const auto kFound = kTable.find(tagTBL_KEY<int>(iKey));
+  return kFound != kTable.end() ? &kFound->second : nullptr;
 }
 
 XUI::CXUI_Wnd* ActiveSkillSetWnd() { return XUI::CXUI_Manager::Instance().FindActive(L"SFRM_SKILLSET"); }
