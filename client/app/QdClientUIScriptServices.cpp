@@ -74,6 +74,8 @@ void QdClientUIScriptServices::ReleaseAllKeys() {
 
 CUnit* QdClientUIScriptServices::PlayerUnit() { return QdPilotMan::Get().GetPlayerUnit(); }
 
+bool QdClientUIScriptServices::IsInputLocked() { return QdPilotMan::Get().IsInputLocked(); }
+
 bool QdClientUIScriptServices::FindPilot(const Kt::GUID& kGuid, CUnit*& pkUnit) {
   const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
   pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;

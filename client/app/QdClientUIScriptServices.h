@@ -77,6 +77,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ReleaseAllKeys() override;
 
   CUnit* PlayerUnit() override;
+  bool IsInputLocked() override;
   bool FindPilot(const Kt::GUID& kGuid, CUnit*& pkUnit) override;
   bool PilotName(const Kt::GUID& kGuid, std::wstring& kName) override;
 

@@ -6,6 +6,7 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
+#include "client/features/firelove/FireLoveInstall.h"
 #include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/help/HelpInstall.h"
 #include "client/features/jobskill/JobSkillInstall.h"
@@ -55,6 +56,7 @@ void JoinClientParts() {
   InstallRanking();
   InstallSkillSet();
   InstallJobSkill();
+  InstallFireLove();
   InstallMaps();
   InstallQuest();
   InstallStatusEffects();

@@ -374,6 +374,8 @@ class QdUIScriptServices {
 
   // The player, pets and pilots; null when missing.
   virtual CUnit* PlayerUnit() { return nullptr; }
+  // Whether the player's input is locked (no skill may start from an icon).
+  virtual bool IsInputLocked() { return false; }
   // The member GUID of the player's record; false without a player record.
   virtual bool PlayerMemberGuid(Kt::GUID& /*guid*/) { return false; }
   virtual CUnit* PetUnit() { return nullptr; }

@@ -98,7 +98,9 @@ struct JobSkillNeed {
 };
 
 struct tagTblDefJobSkillSaveIdx : RawRecord<tagTblDefJobSkillSaveIdx> {
-  uint8_t m0[12] = {};
+  uint8_t m0[4] = {};
+  int32_t recipeNo = 0;  // the recipe the row makes
+  uint8_t m8[4] = {};
   JobSkillNeed need[3];
   uint8_t m36[4] = {};
   int32_t bookItemNo = 0;

@@ -4,6 +4,7 @@
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/jobskill/JobSkillControls.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillSlots.h"
 #include "client/net/DispatchOutput.h"
@@ -25,12 +26,6 @@ constexpr float kSendDelaySeconds = 0.9f;
 constexpr float kGatherSeconds = 0.7f;
 constexpr int32_t kMaxRateImage = 6;
 constexpr float kFanSeconds = 0.07f;
-
-XUI::CXUI_Wnd* ActiveJS3CreateWindow() { return XUI::CXUI_Manager::Instance().FindActive(L"SFRM_JL3_ITEM_CREATE"); }
-
-void ShowJS3Control(XUI::CXUI_Wnd* pkParent, const wchar_t* pwcID, bool bShow) {
-  if (XUI::CXUI_Wnd* pkControl = pkParent->GetControl(pwcID)) pkControl->VVisible(bShow);
-}
 
 // The warning of a refusal; 0 for none.
 int32_t RefusalText(int32_t iCode) {
@@ -62,25 +57,35 @@ void FanOut(XUI::CXUI_Wnd& kArea, QdMoveAnimateWnd& kSlot, int32_t iPlaceX) {
   kSlot.StartMove(kCentre, POINT3(static_cast<float>(iPlaceX - kSlot.Width() / 2), kCentre.y, kCentre.z), kFanSeconds);
 }
 
-void ShowResultSlot(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo, const std::pair<int32_t, tagTblDefTable184Elem>& kResult) {
-  const int32_t iItemNo = kResult.second.resultItemNo;
-  if (XUI::CXUI_Wnd* pkIcon = kSlot.GetControl(L"ICON_TRG_SLOT")) pkIcon->SetCustomData(&iItemNo, sizeof iItemNo);
-  ShowJS3Control(&kSlot, L"IMG_CLOSED", iRecipeNo == 0);
-  if (XUI::CXUI_Wnd* pkRate = kSlot.GetControl(L"IMG_SLOT_ANI")) {
-    pkRate->SetDefaultImgName(GetResultRateImage(iRecipeNo, kResult.first));
-  }
+void ShowSlotRate(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo, int32_t iRate) {
+  if (XUI::CXUI_Wnd* pkRate = kSlot.GetControl(L"IMG_SLOT_ANI")) pkRate->SetDefaultImgName(GetResultRateImage(iRecipeNo, iRate));
+}
+
+// The slot's item (its icon's data), closed or not, and its count.
+void ShowSlotItem(XUI::CXUI_Wnd& kSlot, int32_t iItemNo, bool bClosed, int32_t iCount) {
+  StoreJobSkillInt(kSlot.GetControl(L"ICON_TRG_SLOT"), iItemNo);
+  ShowJobSkillControl(&kSlot, L"IMG_CLOSED", bClosed);
   if (XUI::CXUI_Wnd* pkCount = kSlot.GetControl(L"IMG_COUNT")) {
     pkCount->VVisible(true);
-    pkCount->VSetText(std::to_wstring(kResult.second.f2));
+    pkCount->VSetText(std::to_wstring(iCount));
   }
 }
 
+// The slot's mark of what is left to chance, without a count.
+void ShowSlotRemain(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo) {
+  ShowJobSkillControl(&kSlot, L"IMG_REMAIN", true);
+  ShowSlotRate(kSlot, iRecipeNo, 0);
+  ShowJobSkillControl(&kSlot, L"IMG_COUNT", false);
+}
+
+void ShowResultSlot(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo, const std::pair<int32_t, tagTblDefTable184Elem>& kResult) {
+  ShowSlotItem(kSlot, kResult.second.resultItemNo, iRecipeNo == 0, kResult.second.f2);
+  ShowSlotRate(kSlot, iRecipeNo, kResult.first);
+}
+
 void ShowRemainSlot(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo) {
-  const int32_t iNone = 0;
-  if (XUI::CXUI_Wnd* pkIcon = kSlot.GetControl(L"ICON_TRG_SLOT")) pkIcon->SetCustomData(&iNone, sizeof iNone);
-  ShowJS3Control(&kSlot, L"IMG_REMAIN", true);
-  if (XUI::CXUI_Wnd* pkRate = kSlot.GetControl(L"IMG_SLOT_ANI")) pkRate->SetDefaultImgName(GetResultRateImage(iRecipeNo, 0));
-  ShowJS3Control(&kSlot, L"IMG_COUNT", false);
+  StoreJobSkillInt(kSlot.GetControl(L"ICON_TRG_SLOT"), 0);
+  ShowSlotRemain(kSlot, iRecipeNo);
 }
 
 QdMoveAnimateWnd* ResultSlotOf(XUI::CXUI_Wnd* pkArea, const std::wstring& kId) {
@@ -102,20 +107,31 @@ void MoveToCentre(XUI::CXUI_Wnd& kArea, XUI::CXUI_Wnd* pkSlot, float fSeconds) {
                       CentreOf(kArea, *pkMoving), fSeconds);
 }
 
+// The numbered result slots in order, up to the first missing one.
+template <typename Visit>
+void ForEachResultSlot(XUI::CXUI_Wnd& kArea, Visit visit) {
+  for (int32_t k = 0;; ++k) {
+    XUI::CXUI_Wnd* pkSlot = kArea.GetControl(L"FMA_JS3_TRG_SLOT" + std::to_wstring(k));
+    if (pkSlot == nullptr) return;
+    visit(*pkSlot);
+  }
+}
+
+// Every result slot, the remainder's too, travels to the centre.
+void CollapseResultSlots(XUI::CXUI_Wnd& kArea, float fSeconds) {
+  ForEachResultSlot(kArea, [&](XUI::CXUI_Wnd& kSlot) { MoveToCentre(kArea, &kSlot, fSeconds); });
+  MoveToCentre(kArea, kArea.GetControl(L"FMA_JS3_TRG_SLOT_REMAIN"), fSeconds);
+}
+
 // The result slots travel to the centre and show nothing of their result.
 void GatherResultSlots(XUI::CXUI_Wnd* pkWindow) {
   XUI::CXUI_Wnd* pkArea = pkWindow->GetControl(L"DMY_TRG_ITEM");
   if (pkArea == nullptr) return;
-  for (int32_t k = 0;; ++k) {
-    XUI::CXUI_Wnd* pkSlot = pkArea->GetControl(L"FMA_JS3_TRG_SLOT" + std::to_wstring(k));
-    if (pkSlot == nullptr) break;
-    MoveToCentre(*pkArea, pkSlot, kGatherSeconds);
-    pkSlot->ClearCustomData();
-    ShowJS3Control(pkSlot, L"IMG_REMAIN", true);
-    if (XUI::CXUI_Wnd* pkRate = pkSlot->GetControl(L"IMG_SLOT_ANI")) pkRate->SetDefaultImgName(GetResultRateImage(0, 0));
-    ShowJS3Control(pkSlot, L"IMG_COUNT", false);
-  }
-  MoveToCentre(*pkArea, pkArea->GetControl(L"FMA_JS3_TRG_SLOT_REMAIN"), kGatherSeconds);
+  CollapseResultSlots(*pkArea, kGatherSeconds);
+  ForEachResultSlot(*pkArea, [](XUI::CXUI_Wnd& kSlot) {
+    kSlot.ClearCustomData();
+    ShowSlotRemain(kSlot, 0);
+  });
 }
 
 void ShowCreatedItem(XUI::CXUI_Wnd* pkWindow, int32_t iItemNo, int32_t iCount) {
@@ -124,13 +140,8 @@ void ShowCreatedItem(XUI::CXUI_Wnd* pkWindow, int32_t iItemNo, int32_t iCount) {
   pkArea->DeleteTemporaryChildren();
   XUI::CXUI_Wnd* pkSlot = XUI::CXUI_Manager::Instance().AddChildUI(pkArea, L"FMA_JS3_TRG_SLOT", L"FMA_JS3_TRG_SLOT0", true);
   if (pkSlot == nullptr) return;
-  if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICON_TRG_SLOT")) pkIcon->SetCustomData(&iItemNo, sizeof iItemNo);
-  ShowJS3Control(pkSlot, L"IMG_CLOSED", iItemNo == 0);
-  if (XUI::CXUI_Wnd* pkRate = pkSlot->GetControl(L"IMG_SLOT_ANI")) pkRate->SetDefaultImgName(GetResultRateImage(0, 0));
-  if (XUI::CXUI_Wnd* pkCount = pkSlot->GetControl(L"IMG_COUNT")) {
-    pkCount->VVisible(true);
-    pkCount->VSetText(std::to_wstring(iCount));
-  }
+  ShowSlotItem(*pkSlot, iItemNo, iItemNo == 0, iCount);
+  ShowSlotRate(*pkSlot, 0, 0);
   const POINT3 kCentre = CentreOf(*pkArea, *pkSlot);
   pkSlot->VSetLocation(static_cast<int32_t>(kCentre.x), pkSlot->Location().y, true);
 }
@@ -186,12 +197,7 @@ void JobSkillItem3Tick(XUI::CXUI_Wnd* pkWindow) {
     g_iJS3PendingRecipe = 0;
     return;
   }
-  for (int32_t k = 0;; ++k) {
-    XUI::CXUI_Wnd* pkSlot = pkArea->GetControl(L"FMA_JS3_TRG_SLOT" + std::to_wstring(k));
-    if (pkSlot == nullptr) break;
-    MoveToCentre(*pkArea, pkSlot, kFanSeconds);
-  }
-  MoveToCentre(*pkArea, pkArea->GetControl(L"FMA_JS3_TRG_SLOT_REMAIN"), kFanSeconds);
+  CollapseResultSlots(*pkArea, kFanSeconds);
   g_bJS3Collapsed = true;
 }
 
@@ -203,7 +209,7 @@ void JobSkillItem3DoActionCreateItem(XUI::CXUI_Wnd* pkWindow) {
   }
   g_fJS3SendTimer = 0.0f;
   if (XUI::CXUI_Wnd* pkOk = pkWindow->GetControl(L"BTN_OK")) pkOk->SetEnable(false);
-  ShowJS3Control(pkWindow, L"IMG_ARROW_PLAY", true);
+  ShowJobSkillControl(pkWindow, L"IMG_ARROW_PLAY", true);
   GatherResultSlots(pkWindow);
   PlayUISound(L"Enchant");
 }
@@ -217,10 +223,9 @@ void JobSkillItem3UpdateSendCreateItem(XUI::CXUI_Wnd* pkWindow, float fFrameTime
 }
 
 void SendCreateItem() {
-  XUI::CXUI_Wnd* pkWindow = ActiveJS3CreateWindow();
+  XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow();
   if (pkWindow == nullptr) return;
-  int32_t iSaveIdx = 0;
-  if (pkWindow->GetCustomDataSize() == sizeof iSaveIdx) pkWindow->CopyCustomDataTo(&iSaveIdx, sizeof iSaveIdx);
+  const int32_t iSaveIdx = StoredJobSkillInt(pkWindow);
   CONT_JS_SOURCE_ITEM kSources;
   if (iSaveIdx == 0 || !CollectSourceItems(pkWindow, kSources)) return;
   Kt::Stream kPacket(PT_C_M_REQ_JOBSKILL3_CREATEITEM);
@@ -241,7 +246,7 @@ void OnRecvCreateResult(Kt::Stream& kPacket) {
   const int32_t iCode = aiFields[0];
   const int32_t iSaveIdx = aiFields[2];
   const int32_t iItemNo = aiFields[3];
-  XUI::CXUI_Wnd* pkWindow = ActiveJS3CreateWindow();
+  XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow();
   if (pkWindow == nullptr) return;
   ResetNeedSlots(pkWindow);
   if (iCode != 0) {
@@ -251,9 +256,9 @@ void OnRecvCreateResult(Kt::Stream& kPacket) {
   }
   ShowCreatedItem(pkWindow, iItemNo, aiFields[4]);
   PlayUISound(iItemNo == 0 ? L"EnchantFail" : L"EnchantSuccess");
-  ShowJS3Control(pkWindow, L"IMG_ARROW_INIT", false);
-  ShowJS3Control(pkWindow, L"IMG_ARROW_USE", true);
-  ShowJS3Control(pkWindow, L"IMG_ARROW_PLAY", false);
+  ShowJobSkillControl(pkWindow, L"IMG_ARROW_INIT", false);
+  ShowJobSkillControl(pkWindow, L"IMG_ARROW_USE", true);
+  ShowJobSkillControl(pkWindow, L"IMG_ARROW_PLAY", false);
   if (XUI::CXUI_Wnd* pkBottom = pkWindow->GetControl(L"IMG_BOTTOM_BG")) pkBottom->VSetText(TTW(iItemNo == 0 ? 799823 : 799819));
   if (XUI::CXUI_Wnd* pkOk = pkWindow->GetControl(L"BTN_OK")) {
     pkOk->VSetText(TTW(50601) + TTW(2200));

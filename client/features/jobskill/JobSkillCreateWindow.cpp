@@ -1,8 +1,7 @@
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 
-#include <cstring>
-
 #include "base/memory/TSingleton.h"
+#include "client/features/jobskill/JobSkillControls.h"
 #include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillNeedSlots.h"
 #include "client/features/jobskill/JobSkillSlots.h"
@@ -13,42 +12,14 @@
 #include "rules/units/CUnit.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/manager/CXUI_Manager.h"
 
 tagTblDefTable193 g_kJS3Recipe;
 bool g_bJS3Busy = false;
 
 namespace {
 
-constexpr int32_t kJS3Needs = 4;
-
 XUI::CXUI_Wnd* NeedFrame(XUI::CXUI_Wnd* pkWindow, int32_t i) {
   return pkWindow->GetControl(L"FRM_NEED_SLOT" + std::to_wstring(i));
-}
-
-int32_t StoredInt(const XUI::CXUI_Wnd* pkWnd) {
-  int32_t iValue = 0;
-  if (pkWnd == nullptr || pkWnd->GetCustomDataSize() != sizeof iValue || !pkWnd->CopyCustomDataTo(&iValue, sizeof iValue)) {
-    return 0;
-  }
-  return iValue;
-}
-
-void StoreInt(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
-  if (pkWnd != nullptr) pkWnd->SetCustomData(&iValue, sizeof iValue);
-}
-
-// The save-index row keeps its recipe number in its second field.
-int32_t RecipeOfEntry(const tagTblDefJobSkillSaveIdx& kEntry) {
-  int32_t iRecipeNo = 0;
-  std::memcpy(&iRecipeNo, kEntry.m0 + 4, sizeof iRecipeNo);
-  return iRecipeNo;
-}
-
-XUI::CXUI_Wnd* ActiveCreateWindow() { return XUI::CXUI_Manager::Instance().FindActive(L"SFRM_JL3_ITEM_CREATE"); }
-
-void ShowControl(XUI::CXUI_Wnd* pkWindow, const wchar_t* pwcID, bool bShow) {
-  if (XUI::CXUI_Wnd* pkControl = pkWindow->GetControl(pwcID)) pkControl->VVisible(bShow);
 }
 
 }  // namespace
@@ -62,7 +33,7 @@ tagTblDefTable193 CompactRecipe(const tagTblDefTable193& kRow) {
   for (const RecipeMaterial& kNeed : kRow.material) {
     if (kNeed.valueA != 0 && kNeed.count != 0) kCompact.material[iKept++] = kNeed;
   }
-  for (; iKept < kJS3Needs; ++iKept) kCompact.material[iKept] = RecipeMaterial();
+  for (; iKept < kJobSkillNeeds; ++iKept) kCompact.material[iKept] = RecipeMaterial();
   return kCompact;
 }
 
@@ -74,20 +45,20 @@ void JobSkillItem3SelectMakeItem(int32_t iSaveIdx) {
     AddWarnDataByTextNo(799811, 1, false);
   } else if (JobSkill_CheckSaveIdx(pkUnit, iSaveIdx) != Kt::S_OK) {
     AddWarnDataByTextNo(799812, 1, false);
-  } else if (JobSkill_CheckFatigue(pkUnit, RecipeOfEntry(*pkEntry)) != Kt::S_OK) {
+  } else if (JobSkill_CheckFatigue(pkUnit, pkEntry->recipeNo) != Kt::S_OK) {
     AddWarnDataByTextNo(799810, 1, false);
-  } else if (XUI::CXUI_Wnd* pkWindow = ActiveCreateWindow()) {
+  } else if (XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow()) {
     SetJobSkill3CreateItem(pkWindow, iSaveIdx);
   }
 }
 
 void SetJobSkill3CreateItem(XUI::CXUI_Wnd* pkWindow, int32_t iSaveIdx) {
   if (pkWindow == nullptr || JobSkillPlayerUnit() == nullptr) return;
-  StoreInt(pkWindow, iSaveIdx);
+  StoreJobSkillInt(pkWindow, iSaveIdx);
   const tagTblDefJobSkillSaveIdx* pkEntry = JobSkill_FindSaveIdx(iSaveIdx);
-  StoreInt(pkWindow->GetControl(L"ICN_SELECT"), pkEntry != nullptr ? pkEntry->bookItemNo : 0);
+  StoreJobSkillInt(pkWindow->GetControl(L"ICN_SELECT"), pkEntry != nullptr ? pkEntry->bookItemNo : 0);
   ResetNeedSlots(pkWindow);
-  UpdateJobSkill3NeedUI(pkWindow, pkEntry != nullptr ? RecipeOfEntry(*pkEntry) : 0);
+  UpdateJobSkill3NeedUI(pkWindow, pkEntry != nullptr ? pkEntry->recipeNo : 0);
   UpdateCreateArrows(pkWindow);
   if (JS3RecipeNo() != 0) {
     SetPendingPreview(JS3RecipeNo());
@@ -103,12 +74,12 @@ void UpdateJobSkill3NeedUI(XUI::CXUI_Wnd* pkWindow, int32_t iRecipeNo) {
   if (pkWindow == nullptr) return;
   tagTblDefTable193 kRow;
   g_kJS3Recipe = JobSkill_GetRecipe(iRecipeNo, kRow) ? CompactRecipe(kRow) : tagTblDefTable193();
-  for (int32_t i = 0; i < kJS3Needs; ++i) {
+  for (int32_t i = 0; i < kJobSkillNeeds; ++i) {
     XUI::CXUI_Wnd* pkFrame = NeedFrame(pkWindow, i);
     XUI::CXUI_Wnd* pkNeedIcon = pkFrame != nullptr ? pkFrame->GetControl(L"ICN_NEED") : nullptr;
     if (pkNeedIcon == nullptr) continue;
     const RecipeMaterial kNeed = g_kJS3Recipe.material[i];
-    StoreInt(pkNeedIcon, kNeed.valueA);
+    StoreJobSkillInt(pkNeedIcon, kNeed.valueA);
     FillNeedSlot(pkFrame, kNeed);
     SetNeedSlotText(pkFrame, kNeed);
     UpdateSourceButtons(pkFrame, kNeed);
@@ -116,9 +87,9 @@ void UpdateJobSkill3NeedUI(XUI::CXUI_Wnd* pkWindow, int32_t iRecipeNo) {
 }
 
 bool CollectSourceItems(XUI::CXUI_Wnd* pkWindow, CONT_JS_SOURCE_ITEM& kOut) {
-  for (int32_t i = 0; pkWindow != nullptr && i < kJS3Needs; ++i) {
+  for (int32_t i = 0; pkWindow != nullptr && i < kJobSkillNeeds; ++i) {
     XUI::CXUI_Wnd* pkFrame = NeedFrame(pkWindow, i);
-    if (pkFrame == nullptr || StoredInt(pkFrame->GetControl(L"ICN_NEED")) == 0) continue;
+    if (pkFrame == nullptr || StoredJobSkillInt(pkFrame->GetControl(L"ICN_NEED")) == 0) continue;
     for (int32_t j = 0; j < SourceSlotCount(pkFrame); ++j) {
       const XUI::CXUI_Wnd* pkIcon = SourceIcon(SourceSlot(pkFrame, j));
       SJobSkillSourceItem kSource;
@@ -141,23 +112,23 @@ CONT_JS_MATERIAL RegisteredMaterials(XUI::CXUI_Wnd* pkWindow) {
 }
 
 void ResetNeedSlots(XUI::CXUI_Wnd* pkWindow) {
-  for (int32_t i = 0; i < kJS3Needs; ++i) {
+  for (int32_t i = 0; i < kJobSkillNeeds; ++i) {
     XUI::CXUI_Wnd* pkFrame = NeedFrame(pkWindow, i);
     if (pkFrame == nullptr) continue;
     for (int32_t j = 0; j < SourceSlotCount(pkFrame); ++j) {
       XUI::CXUI_Wnd* pkSlot = SourceSlot(pkFrame, j);
       if (pkSlot == nullptr) continue;
       if (XUI::CXUI_Wnd* pkIcon = SourceIcon(pkSlot)) pkIcon->ClearCustomData();
-      ShowControl(pkSlot, L"BTN_REG", false);
-      ShowControl(pkSlot, L"BTN_DEREG", false);
+      ShowJobSkillControl(pkSlot, L"BTN_REG", false);
+      ShowJobSkillControl(pkSlot, L"BTN_DEREG", false);
     }
   }
 }
 
 void RefreshNeedSlots() {
-  XUI::CXUI_Wnd* pkWindow = ActiveCreateWindow();
+  XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow();
   if (pkWindow == nullptr || JS3RecipeNo() == 0 || g_bJS3Busy) return;
-  for (int32_t i = 0; i < kJS3Needs; ++i) {
+  for (int32_t i = 0; i < kJobSkillNeeds; ++i) {
     if (XUI::CXUI_Wnd* pkFrame = NeedFrame(pkWindow, i)) SetNeedSlotText(pkFrame, g_kJS3Recipe.material[i]);
   }
   UpdateCreateArrows(pkWindow);
@@ -165,7 +136,7 @@ void RefreshNeedSlots() {
 }
 
 bool IsCreateAnimationPlaying() {
-  XUI::CXUI_Wnd* pkWindow = ActiveCreateWindow();
+  XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow();
   XUI::CXUI_Wnd* pkPlay = pkWindow != nullptr ? pkWindow->GetControl(L"IMG_ARROW_PLAY") : nullptr;
   return pkPlay != nullptr && pkPlay->VIsVisible();
 }
@@ -174,8 +145,8 @@ void UpdateCreateArrows(XUI::CXUI_Wnd* pkWindow) {
   CUnit* pkUnit = JobSkillPlayerUnit();
   if (pkUnit == nullptr || pkWindow == nullptr) return;
   const bool bCan = JobSkill_CheckMaterials(pkUnit->GetInven(), JS3RecipeNo(), RegisteredMaterials(pkWindow)) == Kt::S_OK;
-  ShowControl(pkWindow, L"IMG_ARROW_INIT", !bCan);
-  ShowControl(pkWindow, L"IMG_ARROW_USE", bCan);
-  ShowControl(pkWindow, L"IMG_ARROW_PLAY", false);
+  ShowJobSkillControl(pkWindow, L"IMG_ARROW_INIT", !bCan);
+  ShowJobSkillControl(pkWindow, L"IMG_ARROW_USE", bCan);
+  ShowJobSkillControl(pkWindow, L"IMG_ARROW_PLAY", false);
   if (XUI::CXUI_Wnd* pkOk = pkWindow->GetControl(L"BTN_OK")) pkOk->SetEnable(bCan);
 }

@@ -1,6 +1,7 @@
 #include "client/features/jobskill/JobSkillHistory.h"
 
 #include "base/text/Stream.h"
+#include "client/features/jobskill/JobSkillControls.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -13,11 +14,6 @@ int32_t g_iJS3HistoryOffset = 0;
 namespace {
 
 constexpr int32_t kHistoryPositions = 10;
-constexpr uint32_t kMaxHistoryCount = 0x7fffffff;
-
-void StoreHistoryInt(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
-  if (pkWnd != nullptr) pkWnd->SetCustomData(&iValue, sizeof iValue);
-}
 
 void DisableHistoryButton(XUI::CXUI_Wnd* pkWindow, const wchar_t* pwcID, bool bDisabled) {
   if (XUI::CXUI_Wnd* pkButton = pkWindow->GetControl(pwcID)) pkButton->SetEnable(!bDisabled);
@@ -27,7 +23,8 @@ void DisableHistoryButton(XUI::CXUI_Wnd* pkWindow, const wchar_t* pwcID, bool bD
 
 void OnRecvCreateHistory(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
-  if (!kPacket.Pop(uiCount) || uiCount > kMaxHistoryCount || kPacket.RemainSize() / 4 < uiCount) return;
+  // A count beyond the body (0x80000000 among them) keeps the history.
+  if (!kPacket.Pop(uiCount) || kPacket.RemainSize() / 4 < uiCount) return;
   std::deque<int32_t> kHistory;
   for (uint32_t i = 0; i < uiCount; ++i) {
     int32_t iSaveIdx = 0;
@@ -35,7 +32,7 @@ void OnRecvCreateHistory(Kt::Stream& kPacket) {
     kHistory.push_back(iSaveIdx);
   }
   g_kJS3History.swap(kHistory);
-  if (XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_JL3_ITEM_CREATE")) {
+  if (XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow()) {
     OnHistoryItemChangePage(pkWindow, 0);
   }
 }
@@ -56,8 +53,8 @@ void OnHistoryItemChangePage(XUI::CXUI_Wnd* pkWindow, int32_t iStep) {
     const tagTblDefJobSkillSaveIdx* pkEntry = JobSkill_FindSaveIdx(iSaveIdx);
     XUI::CXUI_Wnd* pkIcon = pkWindow->GetControl(L"ICN_HISTORY" + std::to_wstring(i));
     if (pkIcon == nullptr) continue;
-    StoreHistoryInt(pkIcon, pkEntry != nullptr ? pkEntry->bookItemNo : 0);
-    StoreHistoryInt(pkIcon->GetControl(L"DMY_SAVEIDX"), iSaveIdx);
+    StoreJobSkillInt(pkIcon, pkEntry != nullptr ? pkEntry->bookItemNo : 0);
+    StoreJobSkillInt(pkIcon->GetControl(L"DMY_SAVEIDX"), iSaveIdx);
   }
   DisableHistoryButton(pkWindow, L"BTN_PAGE_L", g_iJS3HistoryOffset <= 0);
   DisableHistoryButton(pkWindow, L"BTN_PAGE_R", g_iJS3HistoryOffset >= kHistoryPositions - iSlots);

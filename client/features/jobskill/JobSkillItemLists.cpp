@@ -24,8 +24,13 @@ namespace {
 constexpr int32_t kGatherSlotsPerPage = 6;
 constexpr int32_t kCraftingKind = 21;
 
-using JobSkillEntries = std::map<int32_t, const tagTblDefJobSkillSaveIdx*>;
-using JobSkillEntryList = std::vector<std::pair<int32_t, const tagTblDefJobSkillSaveIdx*>>;
+// An entry of a list with whether the player can do it now, asked once.
+struct SListedEntry {
+  const tagTblDefJobSkillSaveIdx* pkRow;
+  bool bDoable;
+};
+using JobSkillEntries = std::map<int32_t, SListedEntry>;
+using JobSkillEntryList = std::vector<std::pair<int32_t, SListedEntry>>;
 
 const CTableDataManager& JobSkillTables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
 
@@ -34,6 +39,8 @@ const tagTblDefTable188* JobSkillRowOf(int32_t iSkillNo) {
   const auto kFound = kSkills.find(tagTBL_KEY<int>(iSkillNo));
   return kFound != kSkills.end() ? &kFound->second : nullptr;
 }
+
+bool IsDoable(int32_t iSaveIdx) { return JobSkill_CanUseSaveIdx(JobSkillPlayerUnit(), iSaveIdx); }
 
 // The listed entries whose skill 1 has the gather type (0: every type);
 // false when either table is empty.
@@ -44,12 +51,10 @@ bool CollectSaveIdxByGatherType(int32_t iGatherType, JobSkillEntries& kOut) {
     if (kEntry.usable == 0) continue;
     const tagTblDefTable188* pkSkill = JobSkillRowOf(kEntry.need[0].jobSkillNo);
     if (iGatherType != 0 && (pkSkill != nullptr ? pkSkill->m0 : 0) != iGatherType) continue;
-    kOut.emplace(iSaveIdx, &kEntry);
+    kOut.emplace(iSaveIdx, SListedEntry{&kEntry, IsDoable(iSaveIdx)});
   }
   return true;
 }
-
-bool IsDoable(int32_t iSaveIdx) { return JobSkill_CanUseSaveIdx(JobSkillPlayerUnit(), iSaveIdx); }
 
 int32_t PageCount(size_t uiCount, int32_t iPerPage) {
   return static_cast<int32_t>((uiCount + static_cast<size_t>(iPerPage) - 1) / static_cast<size_t>(iPerPage));
@@ -59,7 +64,7 @@ int32_t PageCount(size_t uiCount, int32_t iPerPage) {
 JobSkillEntryList DoableFirst(const JobSkillEntryList& kOrdered) {
   JobSkillEntries kDoable;
   for (const auto& kEntry : kOrdered) {
-    if (IsDoable(kEntry.first)) kDoable.insert(kEntry);
+    if (kEntry.second.bDoable) kDoable.insert(kEntry);
   }
   JobSkillEntryList kList(kDoable.begin(), kDoable.end());
   for (const auto& kEntry : kOrdered) {
@@ -75,8 +80,8 @@ bool FillJobSkillPage(XUI::CXUI_Wnd* pkShadow, const JobSkillEntryList& kList, i
   for (int32_t n = 0; n < iPerPage && uiFirst + static_cast<size_t>(n) < kList.size(); ++n) {
     XUI::CXUI_Wnd* pkSlot = JobSkillSlot(pkShadow, n);
     if (pkSlot == nullptr) return false;
-    const auto& [iSaveIdx, pkEntry] = kList[uiFirst + static_cast<size_t>(n)];
-    FillJobSkillSlot(pkSlot, iSaveIdx, *pkEntry, IsDoable(iSaveIdx), bCrafting);
+    const auto& [iSaveIdx, kListed] = kList[uiFirst + static_cast<size_t>(n)];
+    FillJobSkillSlot(pkSlot, iSaveIdx, *kListed.pkRow, kListed.bDoable, bCrafting);
   }
   return true;
 }
@@ -93,18 +98,18 @@ bool SortedCraftingEntries(int32_t iGatherType, JobSkillEntryList& kOut) {
   JobSkillEntries kCollected;
   if (!CollectSaveIdxByGatherType(iGatherType, kCollected)) return false;
   for (const auto& kEntry : kCollected) {
-    const tagTblDefTable188* pkSkill = JobSkillRowOf(kEntry.second->need[0].jobSkillNo);
+    const tagTblDefTable188* pkSkill = JobSkillRowOf(kEntry.second.pkRow->need[0].jobSkillNo);
     if (pkSkill != nullptr && pkSkill->kind == kCraftingKind) kOut.push_back(kEntry);
   }
   if (kOut.empty()) return false;
   std::stable_sort(kOut.begin(), kOut.end(), [](const auto& kLeft, const auto& kRight) {
-    const JobSkillNeed kL = kLeft.second->need[0];
-    const JobSkillNeed kR = kRight.second->need[0];
+    const JobSkillNeed kL = kLeft.second.pkRow->need[0];
+    const JobSkillNeed kR = kRight.second.pkRow->need[0];
     return std::make_tuple(kL.jobSkillNo, kL.expertness, kLeft.first) <
            std::make_tuple(kR.jobSkillNo, kR.expertness, kRight.first);
   });
   if (g_bJS3OnlyLearn) {
-    kOut.erase(std::remove_if(kOut.begin(), kOut.end(), [](const auto& kEntry) { return !IsDoable(kEntry.first); }),
+    kOut.erase(std::remove_if(kOut.begin(), kOut.end(), [](const auto& kEntry) { return !kEntry.second.bDoable; }),
                kOut.end());
   }
   return true;
@@ -116,7 +121,7 @@ bool ShowJobSkillItemPage(int32_t iPage, int32_t iGatherType, bool bOnlyDoable) 
   JobSkillEntries kAll;
   if (!CollectSaveIdxByGatherType(iGatherType, kAll)) return false;
   if (bOnlyDoable) {
-    for (auto it = kAll.begin(); it != kAll.end();) it = IsDoable(it->first) ? std::next(it) : kAll.erase(it);
+    for (auto it = kAll.begin(); it != kAll.end();) it = it->second.bDoable ? std::next(it) : kAll.erase(it);
   }
   const int32_t iPages = PageCount(kAll.size(), kGatherSlotsPerPage);
   if (iPage < 1 || iPages == 0) return false;

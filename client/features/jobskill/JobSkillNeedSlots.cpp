@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/vstring.h"
+#include "client/features/jobskill/JobSkillControls.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillSlots.h"
 #include "client/features/jobskill/SJobSkillSourceItem.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kJS3NeedCount = 4;
 
 bool IsGradeNeed(const RecipeMaterial& kNeed) { return kNeed.valueB != 0; }
 
@@ -70,7 +70,7 @@ std::wstring NeedName(const RecipeMaterial& kNeed) {
 // The need the frame's build index selects, when it asks for a grade.
 bool GradeNeedOfFrame(const XUI::CXUI_Wnd* pkFrame, RecipeMaterial& kNeed) {
   const int32_t iIndex = pkFrame->BuildIndex();
-  if (iIndex < 0 || iIndex >= kJS3NeedCount) return false;
+  if (iIndex < 0 || iIndex >= kJobSkillNeeds) return false;
   kNeed = g_kJS3Recipe.material[iIndex];
   return kNeed.valueA != 0 && kNeed.valueB != 0;
 }

@@ -1,6 +1,7 @@
 #include "client/features/jobskill/JobSkillSlots.h"
 
 #include "base/memory/TSingleton.h"
+#include "client/features/jobskill/JobSkillControls.h"
 #include "client/features/jobskill/JobSkillItemLists.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/FitTextToWnd.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kExpertnessUnit = 10000;
 
 std::wstring JobSkillDefString(int32_t iNumber) {
   std::wstring kText;
@@ -40,7 +40,7 @@ void FillMissingExpertness(XUI::CXUI_Wnd* pkInfo, const tagTblDefJobSkillSaveIdx
   const CSkillDef* pkSkill = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(kNeed.jobSkillNo);
   if (pkSkill == nullptr) return;
   const std::wstring kText =
-      JobSkillDefString(pkSkill->GetNameNo()) + FormatTTWOrEmpty(799509, 0, kNeed.expertness / kExpertnessUnit);
+      JobSkillDefString(pkSkill->GetNameNo()) + FormatTTWOrEmpty(799509, 0, kNeed.expertness / kJobSkillExpertnessUnit);
   SetFitTextToWnd(pkInfo, kText, L"...", 0);
 }
 

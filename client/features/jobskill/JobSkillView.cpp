@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/jobskill/JobSkillControls.h"
 #include "client/features/jobskill/JobSkillSlots.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int32_t kMajorJobSkill = 85092201;
 constexpr int32_t kViewJobSkills[8] = {85000100, 85091601, 85000300, 85091701, 85000500, 85091901, 85000700, 85092001};
-constexpr int32_t kViewExpertnessUnit = 10000;
 
 XUI::CXUI_Wnd* ActiveJobSkillView() { return XUI::CXUI_Manager::Instance().FindActive(L"SFRM_JOB_SKILL_VIEW"); }
 
@@ -100,7 +100,7 @@ bool SetJobSkillViewText(int32_t iSkillNo, XUI::CXUI_Wnd* pkFrame) {
   pkTitle->VSetText(kName);
   const IJobSkillRecord* pkRecord = pkPlayer->GetJobSkillRecord();
   if (pkRecord == nullptr || !pkRecord->HasSkill(iSkillNo)) return false;
-  pkInfo->VSetText(TTW(799532) + std::to_wstring(pkRecord->GetExpertness(iSkillNo) / kViewExpertnessUnit));
+  pkInfo->VSetText(TTW(799532) + std::to_wstring(pkRecord->GetExpertness(iSkillNo) / kJobSkillExpertnessUnit));
   return true;
 }
 

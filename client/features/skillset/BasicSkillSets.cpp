@@ -5,9 +5,9 @@
 #include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/script/InterfaceText.h"
 #include "client/features/skillset/SkillSetWindow.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
-#include "client/script/lwWString.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/skills/CSkillDef.h"
@@ -20,14 +20,7 @@
 
 namespace {
 
-constexpr int32_t kBasicSetShownOffset = 30;
-constexpr int32_t kSkillSetSlotCount = 10;
 constexpr size_t kHelpTextUnits = 260;
-
-const SSkillSet* PlayerSkillSet(const QdActor& kActor, int32_t iSetNo) {
-  if (iSetNo < 0 || iSetNo > 255) return nullptr;
-  return kActor.GetSkillSetPlayer().FindSkillSet(static_cast<uint8_t>(iSetNo));
-}
 
 int32_t EffectiveSkill(const SSkillSet& kSet, int32_t i) {
   return kSet.iCheckSkillNo[i] != 0 ? kSet.iCheckSkillNo[i] : kSet.iSkillNo[i];
@@ -36,7 +29,7 @@ int32_t EffectiveSkill(const SSkillSet& kSet, int32_t i) {
 // The skills a learned check tests: the leading slots, without the pause.
 template <typename Visit>
 bool WalkTestedSkills(const SSkillSet& kSet, Visit visit) {
-  for (int32_t i = 0; i < kSkillSetSlotCount; ++i) {
+  for (int32_t i = 0; i < kSkillSetSlots; ++i) {
     const int32_t iSkillNo = EffectiveSkill(kSet, i);
     if (iSkillNo == 0) break;
     if (iSkillNo == kSkillSetPauseSkill) continue;
@@ -86,17 +79,17 @@ void ClearBasicSkillSet() {
 
 bool SetBasicSkillSet(int32_t iSetNo, int32_t iSkillNo, int32_t iCheckSkillNo, int32_t iDelay, int32_t iCount) {
   QdActor* pkActor = SkillSetPlayerActor();
-  if (SkillSetPlayerUnit() == nullptr || pkActor == nullptr) return false;
+  if (SkillSetPlayerUnit() == nullptr || pkActor == nullptr || !IsSkillSetNumber(iSetNo)) return false;
   CONT_USER_SKILLSET kSets = pkActor->GetSkillSetPlayer().GetPendingSkillSets();
   const uint8_t bySetNo = static_cast<uint8_t>(iSetNo);
   SSkillSet kSet = kSets.count(bySetNo) != 0 ? kSets[bySetNo] : SSkillSet();
   int32_t iSlot = 0;
-  while (iSlot < kSkillSetSlotCount && kSet.iSkillNo[iSlot] != 0) ++iSlot;
+  while (iSlot < kSkillSetSlots && kSet.iSkillNo[iSlot] != 0) ++iSlot;
   if (kSet.bySetNo == 0) kSet.bySetNo = bySetNo;
-  for (int32_t j = 0; j < iCount && iSlot < kSkillSetSlotCount; ++j, ++iSlot) {
+  for (int32_t j = 0; j < iCount && iSlot < kSkillSetSlots; ++j, ++iSlot) {
     kSet.iSkillNo[iSlot] = iSkillNo;
     kSet.iCheckSkillNo[iSlot] = iCheckSkillNo;
-    kSet.byDelay[iSlot] = j == 0 ? static_cast<uint8_t>(iDelay) : 0;
+    kSet.byDelay[iSlot] = j == 0 ? SkillSetDelayByte(iDelay) : 0;
     if (const CSkillDef* pkDef = TreeSkillDef(iSkillNo)) kSet.bySkillType[iSlot] = pkDef->GetType();
   }
   kSets[bySetNo] = kSet;
@@ -159,7 +152,7 @@ bool CheckUseSkillSetWnd(XUI::CXUI_Wnd* pkWnd, bool bAll) {
 bool CallHelpBasicSkillSet(int32_t iSetNo, bool bLearned) {
   if (!CheckUseSkillSetNo(iSetNo, bLearned)) return false;
   if (CallScriptBool(bLearned ? "GetLearnBasicSkill" : "GetReadyBasicSkill", iSetNo)) return false;
-  const int32_t iShown = iSetNo - kBasicSetShownOffset;
+  const int32_t iShown = iSetNo - kBasicSkillSetShownOffset;
   XUI::CXUI_Wnd* pkHelp = XUI::CXUI_Manager::Instance().Activate(L"FRM_HELP_BASIC_SKILLSET", false, L"");
   if (pkHelp == nullptr) return false;
   SetHelpText(pkHelp, L"FRM_HELP_TITLE",
@@ -198,5 +191,5 @@ void CallHelpSkillSetToolTip(int32_t iSetNo, const lwPoint2& kPoint) {
   std::wstring kText;
   if (iSetNo == 31) kText = FormatTTWOrEmpty(799404, kHelpTextUnits, L"A");
   if (iSetNo == 32) kText = FormatTTWOrEmpty(799404, kHelpTextUnits, L"S");
-  CallScript("CallMutableToolTipText", lwWString(kText), kPoint);
+  CallMutableToolTipText(kText, kPoint(), 0, nullptr, true);
 }

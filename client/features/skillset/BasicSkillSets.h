@@ -6,6 +6,8 @@
 // for the quick-slot bar. A basic set shows as its number minus 30.
 #include <cstdint>
 
+constexpr int32_t kBasicSkillSetShownOffset = 30;
+
 namespace XUI {
 class CXUI_Wnd;
 }

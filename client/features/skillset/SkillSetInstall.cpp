@@ -5,13 +5,18 @@
 #include "client/features/skillset/SkillSetPlayer.h"
 #include "client/features/skillset/SkillSetPort.h"
 #include "client/features/skillset/SkillSetScripts.h"
+#include "client/features/skillset/SkillTreeScript.h"
+#include "client/features/skillset/SkillWindowPort.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIFeaturePorts.h"
 
 void InstallSkillSet() {
   AddScriptRegistration(&RegisterSkillSetScript);
+  AddScriptRegistration(&RegisterSkillTreeScript);
   static SkillSetPort s_kPort;
   FeaturePorts().skillSets = &s_kPort;
+  static SkillWindowPort s_kSkillWindow;
+  FeaturePorts().skills = &s_kSkillWindow;
   // The set's next skill starts on the player's actor.
   ActorServices::Get().useSkill = [](int32_t iSkillNo) {
     if (QdActor* pkActor = SkillSetPlayerActor()) pkActor->ReserveTransitActionByActionNo(iSkillNo, 0);

@@ -1,4 +1,5 @@
 #pragma once
-// Joins the skill sets to the client: their script functions, the icon
-// layer's port and the step a played set hands to the player's actor.
+// Joins the skill sets to the client: their script functions and the skill
+// tree's script class, the icon layer's and the message boxes' ports and the
+// step a played set hands to the player's actor.
 void InstallSkillSet();

@@ -13,3 +13,10 @@ QdActor* SkillSetPlayerActor() {
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   return pkRegistry != nullptr ? dynamic_cast<QdActor*>(pkRegistry->GetPlayerActor()) : nullptr;
 }
+
+bool IsSkillSetNumber(int32_t iSetNo) { return iSetNo >= 0 && iSetNo <= 255; }
+
+const SSkillSet* PlayerSkillSet(const QdActor& kActor, int32_t iSetNo) {
+  if (!IsSkillSetNumber(iSetNo)) return nullptr;
+  return kActor.GetSkillSetPlayer().FindSkillSet(static_cast<uint8_t>(iSetNo));
+}

@@ -5,6 +5,8 @@
 class SkillSetPort : public IUISkillSetPort {
  public:
   void SetSkillSetNextDelay(XUI::CXUI_Wnd* slotIcon, int32_t skillNo) override;
+  void ChangeSaveState(bool changed) override;
+  bool CheckUseSkillSetNo(int32_t setNo, bool all) override;
   void UseSkillSet(int32_t setNo) override;
   void ShowSkillSetToolTip(int32_t setNo) override;
   void ShowBasicSkillSetToolTip(int32_t setNo) override;

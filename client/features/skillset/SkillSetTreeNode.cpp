@@ -11,3 +11,9 @@ const CSkillDef* SkillSetOwnDef(int32_t iSkillNo) {
 }
 
 QdSkillTree::stTreeNode* SkillSetNameNode(const CSkillDef& kDef) { return SkillSetKeyNode(kDef.GetNameNo()); }
+
+QdSkillTree::stTreeNode* SkillSetNode(int32_t iSkillNo) {
+  if (QdSkillTree::stTreeNode* pkNode = SkillSetKeyNode(iSkillNo)) return pkNode;
+  const CSkillDef* pkOwn = SkillSetOwnDef(iSkillNo);
+  return pkOwn != nullptr ? SkillSetNameNode(*pkOwn) : nullptr;
+}

@@ -12,3 +12,5 @@ QdSkillTree::stTreeNode* SkillSetKeyNode(int32_t iSkillNo);
 // The skill's own definition, or null.
 const CSkillDef* SkillSetOwnDef(int32_t iSkillNo);
 QdSkillTree::stTreeNode* SkillSetNameNode(const CSkillDef& kDef);
+// The key node, else the name node of the skill's own definition; or null.
+QdSkillTree::stTreeNode* SkillSetNode(int32_t iSkillNo);

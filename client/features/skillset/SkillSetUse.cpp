@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "client/actor/QdActor.h"
+#include "client/features/skillset/BasicSkillSets.h"
 #include "client/features/skillset/SkillSetPlayer.h"
 #include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/features/skillset/SkillSetWindow.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/ScriptCall.h"
-#include "client/script/lwPoint2.h"
-#include "client/script/lwWString.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -22,10 +20,6 @@ namespace {
 // Results of the actor's set check that stop the set.
 constexpr int32_t kSetClassGradeLow = 4;
 constexpr int32_t kSetNoCountLeft = 5;
-constexpr int32_t kSetSlots = 10;
-constexpr int32_t kBasicSetShown = 30;
-
-bool IsSetNumber(int32_t iSetNo) { return iSetNo >= 0 && iSetNo <= 255; }
 
 struct SSetLines {
   std::vector<std::wstring> kLines;
@@ -34,7 +28,7 @@ struct SSetLines {
 
 SSetLines SkillSetLines(const QdActor& kActor, int32_t iSetNo) {
   SSetLines kLines;
-  if (IsSetNumber(iSetNo)) {
+  if (IsSkillSetNumber(iSetNo)) {
     kActor.GetSkillSetPlayer().GetSkillSetNames(static_cast<uint8_t>(iSetNo), kLines.kLines, &kLines.kSlots);
   }
   return kLines;
@@ -42,8 +36,7 @@ SSetLines SkillSetLines(const QdActor& kActor, int32_t iSetNo) {
 
 void OpenSkillToolTip(const std::wstring& kText) {
   const POINT3INT kMouse = XUI::Globals().mousePos;
-  CallScript("CallToolTipText", lwUIWnd(), lwWString(kText), lwPoint2(kMouse.x + 3, kMouse.y + 3),
-             lwWString(L"ToolTip_Skill"));
+  CallToolTipText(0, kText, POINT2(kMouse.x + 3, kMouse.y + 3), "ToolTip_Skill", 0, nullptr);
 }
 
 // Whether the player can use the slot's skill now: 799406, else 799407;
@@ -53,11 +46,7 @@ bool UsableMark(int32_t iSkillNo, std::wstring& kMark) {
     kMark = TTW(799406);
     return true;
   }
-  const QdSkillTree::stTreeNode* pkNode = SkillSetKeyNode(iSkillNo);
-  if (pkNode == nullptr) {
-    const CSkillDef* pkOwn = SkillSetOwnDef(iSkillNo);
-    pkNode = pkOwn != nullptr ? SkillSetNameNode(*pkOwn) : nullptr;
-  }
+  const QdSkillTree::stTreeNode* pkNode = SkillSetNode(iSkillNo);
   if (pkNode == nullptr || pkNode->m_pkSkillDef == nullptr) return false;
   kMark = TTW(pkNode->m_bLearned && !pkNode->IsTemporaryLevelChanged() ? 799406 : 799407);
   return true;
@@ -69,11 +58,11 @@ std::wstring BasicSetLines(const SSkillSet& kSet, const SSetLines& kLines) {
   int32_t iRun = 1;
   for (size_t k = 0; k < kLines.kLines.size(); ++k) {
     const int32_t iSlot = kLines.kSlots[k];
-    if (iSlot < 0 || iSlot >= kSetSlots) continue;
+    if (iSlot < 0 || iSlot >= kSkillSetSlots) continue;
     const int32_t iSkillNo = kSet.iSkillNo[iSlot];
     std::wstring kMark;
     if (!UsableMark(iSkillNo, kMark)) continue;
-    if (iSlot + 1 < kSetSlots && kSet.iSkillNo[iSlot + 1] == iSkillNo) {
+    if (iSlot + 1 < kSkillSetSlots && kSet.iSkillNo[iSlot + 1] == iSkillNo) {
       ++iRun;
       continue;
     }
@@ -90,7 +79,7 @@ std::wstring BasicSetLines(const SSkillSet& kSet, const SSetLines& kLines) {
 void UseSkillSet(int32_t iSetNo) {
   const QdControlUnit* pkUnit = SkillSetPlayerUnit();
   QdActor* pkActor = SkillSetPlayerActor();
-  if (pkUnit == nullptr || pkActor == nullptr || !IsSetNumber(iSetNo)) return;
+  if (pkUnit == nullptr || pkActor == nullptr || !IsSkillSetNumber(iSetNo)) return;
   const int32_t iCheck = pkActor->CheckUseSkillSet(pkUnit, iSetNo);
   if (iCheck == kSetClassGradeLow || iCheck == kSetNoCountLeft) return;
   QdSkillSetPlayer& kSets = pkActor->GetSkillSetPlayer();
@@ -123,10 +112,9 @@ void ShowBasicSkillSetToolTip(int32_t iSetNo) {
   if (pkActor->CheckUseSkillSet(SkillSetPlayerUnit(), iSetNo) != kSetClassGradeLow) {
     kLines = SkillSetLines(*pkActor, iSetNo);
   }
-  std::wstring kText = TTW(401605) + TTW(799402) + std::to_wstring(iSetNo - kBasicSetShown) + TTW(401606);
+  std::wstring kText = TTW(401605) + TTW(799402) + std::to_wstring(iSetNo - kBasicSkillSetShownOffset) + TTW(401606);
   if (!kLines.kLines.empty()) kText += L"\n";
-  const SSkillSet* pkSet =
-      IsSetNumber(iSetNo) ? pkActor->GetSkillSetPlayer().FindSkillSet(static_cast<uint8_t>(iSetNo)) : nullptr;
+  const SSkillSet* pkSet = PlayerSkillSet(*pkActor, iSetNo);
   if (pkSet != nullptr) kText += BasicSetLines(*pkSet, kLines);
   OpenSkillToolTip(kText);
 }

@@ -37,7 +37,6 @@ constexpr uint8_t kOpenByExtraSet = 2;
 constexpr uint8_t kOpenBelowLevel = 3;
 constexpr int32_t kSetIconGroup = 248;
 constexpr int32_t kSkillSetCloseBox = 56;
-constexpr int32_t kSkillSetSlots = 10;
 
 const CONT_DEF_SKILL_SET& SkillSetTable() { return Kt::TSingleton<CTableDataManager>::Instance().Table<27>(); }
 
@@ -49,10 +48,8 @@ uint8_t RowOpenValue(const tagTblDefTable027& kRow) { return kRow.m0[3]; }
 
 const tagTblDefTable027* FindSkillSetRow(int32_t iKey) {
   const auto& kTable = SkillSetTable();
-  for (const auto& [kKey, kRow] : kTable) {
-    if (kKey.key == iKey) return &kRow;
-  }
-  return nullptr;
+  const auto kFound = kTable.find(tagTBL_KEY<int>(iKey));
+  return kFound != kTable.end() ? &kFound->second : nullptr;
 }
 
 XUI::CXUI_Wnd* ActiveSkillSetWnd() { return XUI::CXUI_Manager::Instance().FindActive(L"SFRM_SKILLSET"); }
@@ -145,7 +142,7 @@ SSkillSet ReadSkillSetItem(const XUI::CXUI_Wnd* pkItem, const tagTblDefTable027&
     SSlotControls kSlot;
     if (pkFrame == nullptr || !FindSlotControls(pkFrame, kSlot)) continue;
     // The delay's buttons hold it between its minimum and what a byte keeps.
-    kSet.byDelay[i] = static_cast<uint8_t>(std::clamp(StoredDelay(kSlot.pkTime), 0, 255));
+    kSet.byDelay[i] = SkillSetDelayByte(StoredDelay(kSlot.pkTime));
     const XUI::tagIconRecord kIcon = StoredIconRecord(kSlot.pkIcon);
     kSet.bySkillType[i] = static_cast<uint8_t>(kIcon.group & 0xFF);
     kSet.iSkillNo[i] = static_cast<int32_t>(kIcon.key);
@@ -255,6 +252,8 @@ void SetSkillSetNextDelay(XUI::CXUI_Wnd* pkSlotIcon, int32_t iSkillNo) {
   pkTime->SetCustomData(&iMinimum, sizeof iMinimum);
   pkTime->VSetText(DelayText(iMinimum));
 }
+
+uint8_t SkillSetDelayByte(int32_t iDelay) { return static_cast<uint8_t>(std::clamp(iDelay, 0, 255)); }
 
 void ChangeSaveState(bool bChanged) {
   XUI::CXUI_Wnd* pkWindow = ActiveSkillSetWnd();

@@ -15,6 +15,7 @@ class CXUI_Wnd;
 
 // A slot after this skill waits at least three tenths of a second.
 constexpr int32_t kSkillSetPauseSkill = 100001001;
+constexpr int32_t kSkillSetSlots = 10;
 constexpr uint16_t PT_C_M_REQ_SAVE_SKILLSET = 181;
 
 // The numbers of the sets open to the unit, appended in the order they open.
@@ -23,6 +24,8 @@ void SkillSetInit(XUI::CXUI_Wnd* pkWindow);
 void SkillSetClose();
 void SkillSetSave();
 void ChangeSaveState(bool bChanged);
+// A delay as a set keeps it: clamped to 0..255, not cut to its low byte.
+uint8_t SkillSetDelayByte(int32_t iDelay);
 bool IsSkillSetSaveEnabled();
 // Fills the slot frames of one list item; a locked set shows no skills.
 void UpdateSkillSetSlots(const SSkillSet* pkRecord, XUI::CXUI_Wnd* pkItem, int32_t iSetNo, bool bLocked,

@@ -13,6 +13,7 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
+#include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -72,8 +73,7 @@ void Register(lua_State* L) {
 void Install() { AddScriptRegistration(&Register); }
 
 // The groups left out (the sale calculator, skills, effect purchase, trade
-// slots, job skills, pets, defence slots, skill sets, the soul option
-// changer) wait for their managers and do nothing.
+// slots, job skills, pets, defence slots, the soul option changer) wait for their managers and do nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
@@ -99,6 +99,9 @@ int IconDoAction(lwUIWnd& self) {
       return 0;
     case 230:
       SendValue(self.GetCustomDataAsInt());
+      return 0;
+    case UISkillSetIcons::kBasicSetGroup: case UISkillSetIcons::kSetGroup:
+      UISkillSetIcons::UseSkillSet(record.key);
       return 0;
     default:
       return 0;

@@ -17,6 +17,7 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -272,9 +273,14 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   return std::nullopt;
 }
 
-bool Drop(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
+bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
+  const XUI::tagIconRecord target = icon.IconInfo();
   if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
   if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
+  if (target.group == UISkillSetIcons::kSetSlotGroup) {
+    UISkillSetIcons::DropOnSlot(icon, cursor);
+    return true;
+  }
   return false;
 }
 
@@ -304,7 +310,7 @@ bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
     if (placed.has_value()) return *placed;
     if (UIIconAction::IconDoAction(self) == 2) return true;
   }
-  return Drop(carried, icon->IconInfo());
+  return Drop(carried, *icon);
 }
 
 }  // namespace UIIconDrop

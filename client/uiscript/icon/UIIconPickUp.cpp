@@ -9,6 +9,7 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
+#include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -63,7 +64,7 @@ XUI::tagIconRecord PickedUp(const XUI::tagIconRecord& record) {
       const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(kFixedSkill));
       return skill != nullptr ? Carried(kFixedSkillGroup, kFixedSkill, skill->GetResNo()) : XUI::tagIconRecord();
     }
-    case 102: case 180: case 181: case 198: case 242: case 243: case 247:
+    case 102: case 180: case 181: case 198: case 242: case 243:
       return XUI::tagIconRecord();
     default:
       return Carried(record.group, record.key, record.icon);
@@ -145,7 +146,13 @@ void IconToCursor(lwUIWnd& self) {
     Release(*cursor);
     return;
   }
-  cursor->SetCarriedIcon(PickedUp(icon->IconInfo()));
+  const XUI::tagIconRecord record = icon->IconInfo();
+  // A set slot lets go of its skill; the cursor keeps what it carries.
+  if (record.group == UISkillSetIcons::kSetSlotGroup) {
+    UISkillSetIcons::EmptySlot(*icon);
+  } else {
+    cursor->SetCarriedIcon(PickedUp(record));
+  }
   if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return;
   if (cursor->CursorState() == kDisassemblyMode) DisassemblePicked(*cursor);
   if (cursor->CursorState() == kRenewalMode) RenewPicked(*cursor);

@@ -8,6 +8,7 @@
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UICustomTypeItems.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/UISkillSetIcons.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/items/SItemPos.h"
@@ -18,10 +19,12 @@ namespace {
 constexpr int32_t kEmptyEntryText = 700019;
 constexpr int32_t kTradeRunningText = 400732;
 
-// The skill, pet-skill, skill-set and job-skill entries wait for the
-// player actor's skill tree; they do nothing meanwhile.
-bool IsSkillEntry(uint8_t kind) {
-  return kind == 102 || kind == 198 || kind == 245 || kind == 248 || kind == 180 || kind == 181;
+// The skill, pet-skill and job-skill entries wait for the player actor's
+// skill tree; they do nothing meanwhile.
+bool IsSkillEntry(uint8_t kind) { return kind == 102 || kind == 198 || kind == 180 || kind == 181; }
+
+bool IsSkillSetEntry(uint8_t kind) {
+  return kind == UISkillSetIcons::kBasicSetGroup || kind == UISkillSetIcons::kSetGroup;
 }
 
 }  // namespace
@@ -37,6 +40,10 @@ void QuickInvDoAction(int32_t position) {
   uint32_t slot = 0;
   QdQuickInventory::SlotInfo entry;
   if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().QuickSlotEntry(position, slot, entry)) return;
+  if (IsSkillSetEntry(entry.byKind)) {
+    if (!UIScriptServices().IsInputLocked()) UISkillSetIcons::UseSkillSet(static_cast<uint32_t>(entry.iNumber));
+    return;
+  }
   if (IsSkillEntry(entry.byKind)) return;
   if (entry.iNumber == 0) {
     UIScriptServices().AddChatLog(TTW(kEmptyEntryText), 0);

@@ -264,6 +264,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   POINT2 BackBufferSize() override { return backBuffer; }
 
   CUnit* PlayerUnit() override { return player; }
+  bool IsInputLocked() override { return inputLocked; }
   bool PlayerMemberGuid(Kt::GUID& guid) override {
     guid = memberGuid;
     return hasMemberRecord;
@@ -492,6 +493,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<int32_t, tagTblDefRes> resourceRows;
   std::vector<int32_t> repairPositions;
   bool hasInventory = false;
+  bool inputLocked = false;
   std::map<int32_t, int32_t> slotCounts;
   std::set<int32_t> usablePages;
   int32_t baseClass = 0;

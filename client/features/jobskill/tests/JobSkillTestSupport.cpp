@@ -156,7 +156,7 @@ void FillJobSkillTables(const std::vector<SEntry>& kEntries,
   for (const SEntry& kEntry : kEntries) {
     tagTblDefJobSkillSaveIdx kRow;
     std::memcpy(kRow.m0, &kEntry.iSaveIdx, 4);
-    std::memcpy(kRow.m0 + 4, &kEntry.iRecipeNo, 4);
+    kRow.recipeNo = kEntry.iRecipeNo;
     kRow.need[0] = {kEntry.iSkillNo, kEntry.iExpertness};
     kRow.bookItemNo = 5000 + kEntry.iSaveIdx;
     kRow.usable = kEntry.iListed;

@@ -29,8 +29,7 @@ class BasicSkillSetsTest : public SkillSetTest {
         "function GetLearnBasicSkill(s) return shown['l' .. s] == 1 end "
         "function GetReadyBasicSkill(s) return shown['r' .. s] == 1 end "
         "function SetLearnBasicSkill(s, v) shown['l' .. s] = v end "
-        "function SetReadyBasicSkill(s, v) shown['r' .. s] = v end "
-        "function CallMutableToolTipText(text, pt) tips[#tips + 1] = text:GetStr() end");
+        "function SetReadyBasicSkill(s, v) shown['r' .. s] = v end");
   }
   const CONT_USER_SKILLSET& Basic() const { return player.actor->GetSkillSetPlayer().GetPendingSkillSets(); }
   void Learn(int32_t iSkillNo) {
@@ -166,11 +165,31 @@ TEST_F(BasicSkillSetsTest, TheSetIconGreysUnlessEverySkillIsLearnedAndKnown) {
   EXPECT_FALSE(CheckUseSkillSetWnd(Window(), true)) << "not an icon";
 }
 
+// The simple tooltip form opens beside the point with the text centred.
 TEST_F(BasicSkillSetsTest, TheTooltipNamesTheTwoLetteredSets) {
   texts.SetText(799404, L"Set %s");
-  Run("CallHelpSkillSetToolTip(31, Point2(1, 2)) CallHelpSkillSetToolTip(32, Point2(1, 2)) "
-      "CallHelpSkillSetToolTip(33, Point2(1, 2)) joined = table.concat(tips, '|')");
-  EXPECT_EQ(Global("joined"), "Set A|Set S|");
+  const std::pair<int32_t, std::wstring> kCases[] = {{31, L"Set A"}, {32, L"Set S"}, {33, L""}};
+  for (const auto& [iSetNo, kText] : kCases) {
+    Run("CallHelpSkillSetToolTip(" + std::to_string(iSetNo) + ", Point2(10, 20))");
+    XUI::CXUI_Wnd* pkTip = XUI::CXUI_Manager::Instance().FindActive(L"M_ToolTip");
+    ASSERT_NE(pkTip, nullptr) << iSetNo;
+    EXPECT_EQ(pkTip->Text(), kText) << iSetNo;
+    EXPECT_EQ(pkTip->Location().x, 12) << iSetNo;
+    EXPECT_EQ(pkTip->Location().y, 22) << iSetNo;
+    EXPECT_NE(pkTip->FontFlags() & XUI::FONT_CENTER, 0u) << iSetNo;
+    pkTip->VClose();
+  }
+}
+
+// A script's set number beyond a byte names no set; a delay beyond a byte
+// keeps its top.
+TEST_F(BasicSkillSetsTest, ANumberOrDelayBeyondAByteIsNotCutToItsLowByte) {
+  Run("refused = SetBasicSkillSet(287, 101001, 0, 5, 1) or SetBasicSkillSet(-1, 101001, 0, 5, 1)");
+  EXPECT_EQ(Global("refused"), "false");
+  EXPECT_TRUE(Basic().empty()) << "287 is not set 31";
+  Run("assert(SetBasicSkillSet(31, 101001, 0, 300, 1)) assert(SetBasicSkillSet(31, 101001, 0, -4, 1))");
+  EXPECT_EQ(Basic().at(31).byDelay[0], 255);
+  EXPECT_EQ(Basic().at(31).byDelay[1], 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 // Ten slot frames per set, each with its delay controls, background and
 // skill icon; the skill window beside which the set window opens.
 constexpr const char* kSkillSetLayout = R"(<XUI>
+<CURSOR ID="Cursor" W="32" H="32"/>
 <FORM ID="SKILLSET_ITEM" W="400" H="40">
   <IMG ID="IMG_SKILLSET_CLOSE" W="40" H="40"/>
   <ICON ID="ICN_SKILLSET" W="32" H="32"/>
@@ -39,6 +40,9 @@ constexpr const char* kSkillSetLayout = R"(<XUI>
   <BUTTON ID="BTN_SAVE" W="40" H="20"/>
 </FORM>
 <FORM ID="SFRM_SKILL_WINDOW" X="420" Y="50" W="200" H="400"/>
+<FORM ID="ToolTip_Skill" W="230" H="40"/>
+<FORM ID="TOOLTIP2" W="230" H="40"/>
+<FORM ID="M_ToolTip" W="230" H="40"/>
 <FORM ID="FRM_HELP_BASIC_SKILLSET" W="200" H="100">
   <FORM ID="FRM_HELP_TITLE" W="200" H="20"/><FORM ID="FRM_HELP_CONTENTS" W="200" H="40"/>
   <CHECK_BUTTON ID="FRM_HELP_AUTOSET" W="10" H="10"/><CHECK_BUTTON ID="FRM_HELP_CALL_SKILLSET" W="10" H="10"/>

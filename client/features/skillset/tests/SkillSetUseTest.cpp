@@ -8,14 +8,24 @@
 #include "client/actor/ActorServices.h"
 #include "client/features/skillset/SkillSetInstall.h"
 #include "client/features/skillset/SkillSetUse.h"
+#include "client/features/skillset/SkillSetWindow.h"
 #include "client/features/skillset/tests/SkillSetTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ReportLog.h"
 #include "client/uiscript/IUISkillSetPort.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/UIIconAction.h"
+#include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/icon/UIIconPickUp.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiSystemClock.h"
+#include "base/text/TextConvert.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
 
 namespace {
 
@@ -31,6 +41,16 @@ SSkillSet SetOfSkills(uint8_t bySetNo, std::initializer_list<int32_t> kSkills) {
   for (int32_t iSkillNo : kSkills) kSet.iSkillNo[i++] = iSkillNo;
   return kSet;
 }
+
+// The window layer's view of the player: only its unit.
+class PlayerOnlyServices : public QdUIScriptServices {
+ public:
+  explicit PlayerOnlyServices(CUnit* pkUnit) : m_pkUnit(pkUnit) {}
+  CUnit* PlayerUnit() override { return m_pkUnit; }
+
+ private:
+  CUnit* m_pkUnit;
+};
 
 class SkillSetUseTest : public SkillSetTest {
  protected:
@@ -57,10 +77,9 @@ class SkillSetUseTest : public SkillSetTest {
     texts.SetText(799407, L"-");
     texts.SetText(799408, L" x%d");
     texts.SetText(235, L"cooling");
-    Run("tips = {} function CallToolTipText(owner, text, pt, form) "
-        "tips[#tips + 1] = form:GetStr() .. '|' .. text:GetStr() end");
   }
   ~SkillSetUseTest() override {
+    XUI::Globals().mousePos = POINT3INT();
     Ports().report = nullptr;
     g_kSkillTree.ClearNodes();
   }
@@ -71,9 +90,16 @@ class SkillSetUseTest : public SkillSetTest {
     g_kSkillTree.AddLearnedNode(kSkillB, kDefs.GetDef(kSkillB));
     g_kSkillTree.GetNode(kSkillB, true)->m_bLearned = false;
   }
-  std::string Tip() {
-    Run("tip = tips[#tips] or ''");
-    return Global("tip");
+  // The form the last tooltip opened in and its text; each read closes it.
+  static std::string Tip() {
+    for (const wchar_t* pcForm : {L"ToolTip_Skill", L"TOOLTIP2"}) {
+      XUI::CXUI_Wnd* pkForm = XUI::CXUI_Manager::Instance().FindActive(pcForm);
+      if (pkForm == nullptr) continue;
+      const std::string kShown = MB(pcForm) + "|" + MB(pkForm->Text());
+      pkForm->VClose();
+      return kShown;
+    }
+    return std::string();
   }
   QdSkillSetPlayer& Sets() { return player.actor->GetSkillSetPlayer(); }
 
@@ -121,7 +147,12 @@ TEST_F(SkillSetUseTest, ABasicSetTooltipShowsARunOnceAndMarksWhatIsLearned) {
 
 TEST_F(SkillSetUseTest, ASetTooltipListsItsSkillsUnlessTheSetIsLocked) {
   Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA, kSkillB})}});
+  XUI::Globals().mousePos = POINT3INT(40, 20, 0);
   ShowSkillSetToolTip(31);
+  const XUI::CXUI_Wnd* pkForm = XUI::CXUI_Manager::Instance().FindActive(L"ToolTip_Skill");
+  ASSERT_NE(pkForm, nullptr);
+  EXPECT_EQ(pkForm->Location().x, 43) << "beside the mouse";
+  EXPECT_EQ(pkForm->Location().y, 23);
   EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>\n\nt0 t2241\nt0 t2241");
   ActorServices::Get().skillSetTable = [](std::vector<SSkillSetRow>& kRows) {
     kRows = {{31, 1, 4}};
@@ -138,6 +169,50 @@ TEST_F(SkillSetUseTest, TheProgramHandsTheIconLayerTheSetsAndTheActorItsSteps) {
   FeaturePorts().skillSets->ShowSkillSetToolTip(31);
   EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>\n\nt0 t2241");
   EXPECT_TRUE(static_cast<bool>(ActorServices::Get().useSkill));
+  FeaturePorts().skillSets = nullptr;
+}
+
+// The icon layer reaches the sets the program installs: the pause skill
+// dropped on a set slot raises the next slot's delay and enables the save,
+// picking the slot up empties it, and the set icon starts its set once every
+// skill of it is learned.
+TEST_F(SkillSetUseTest, TheIconLayerFillsEmptiesAndUsesTheSets) {
+  InstallSkillSet();
+  PlayerOnlyServices kServices(&player.unit);
+  SetUIScriptServices(&kServices);
+  FillTable({{31, 10, 1, 1, 0}});
+  player.unit.Set(2, 1);
+  Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA})}});
+  Run("SkillSetInit(GetUIWnd('SFRM_SKILLSET'))");
+  auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().Activate(L"Cursor", false, L""));
+  ASSERT_NE(pkCursor, nullptr);
+  XUI::tagIconRecord kPause;
+  kPause.group = 246;
+  kPause.key = kSkillSetPauseSkill;
+  pkCursor->SetCarriedIcon(kPause);
+  XUI::CXUI_Wnd* pkSlotIcon = Slot(31, 2)->GetControl(L"ICN_SKILL");
+  lwUIWnd kSlot(pkSlotIcon);
+  EXPECT_TRUE(UIIconDrop::CursorToIcon(kSlot, false));
+  XUI::tagIconRecord kHeld;
+  ASSERT_EQ(pkSlotIcon->GetCustomDataSize(), sizeof kHeld);
+  pkSlotIcon->CopyCustomDataTo(&kHeld, sizeof kHeld);
+  EXPECT_EQ(kHeld.key, kSkillSetPauseSkill);
+  EXPECT_EQ(SlotTime(31, 3)->Text(), L"0.3");
+  EXPECT_TRUE(IsSkillSetSaveEnabled());
+
+  ChangeSaveState(false);
+  UIIconPickUp::IconToCursor(kSlot);
+  EXPECT_EQ(pkSlotIcon->GetCustomDataSize(), 0u);
+  EXPECT_EQ(IntData(Slot(31, 3)->GetControl(L"FRM_DELAY")->GetControl(L"BTN_UP")), 0);
+  EXPECT_TRUE(IsSkillSetSaveEnabled());
+
+  lwUIWnd kSetIcon(Item(31)->GetControl(L"ICN_SKILLSET"));
+  EXPECT_EQ(UIIconAction::IconDoAction(kSetIcon), 0);
+  EXPECT_EQ(Sets().GetState(), 0) << "skill A is not learned";
+  player.unit.GetMySkill().AddSkill(kSkillA, 0);
+  EXPECT_EQ(UIIconAction::IconDoAction(kSetIcon), 0);
+  EXPECT_EQ(Sets().GetState(), 31);
+  SetUIScriptServices(nullptr);
   FeaturePorts().skillSets = nullptr;
 }
 

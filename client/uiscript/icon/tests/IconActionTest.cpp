@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
+#include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/items/CItemDef.h"
@@ -89,6 +91,7 @@ class IconActionTest : public UIScriptTest {
     Give("plain", bag_->GetControl(L"FRM_PLAIN"));
   }
   void TearDown() override {
+    FeaturePorts() = UIFeaturePorts();
     cursor_->SetCarriedIcon(XUI::tagIconRecord());
     cursor_->SetCursorState(0);
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
@@ -410,6 +413,32 @@ TEST_F(IconActionTest, TheQuickBarUsesItsItemWhereverItLies) {
   RunScript("QuickInvDoAction(0)");
   EXPECT_EQ(script_.warnings, Warnings{L"T400732|1|0"});
   EXPECT_EQ(script_.sent.size(), 2u);
+}
+
+// A set icon and a set quick slot use the set their key's low byte names
+// once every skill of the set is learned; a locked input holds the quick
+// slot only.
+TEST_F(IconActionTest, SetIconsAndSetQuickSlotsUseTheirSet) {
+  icontest::RecordingSkillSetPort sets;
+  sets.usableUpTo = 0x1FF;
+  FeaturePorts().skillSets = &sets;
+  EXPECT_EQ(ActOn(SlotRecord(248, 31)), 0);
+  EXPECT_EQ(ActOn(SlotRecord(245, 0x121)), 0);
+  EXPECT_EQ(ActOn(SlotRecord(248, 0x200)), 0);
+  EXPECT_EQ(sets.calls, (std::vector<std::string>{"check 31 all", "use 31", "check 289 all", "use 33",
+                                                  "check 512 all"}));
+  sets.calls.clear();
+  script_.quickBar.SetSlot(0, {248, 32});
+  script_.quickBar.SetSlot(1, {245, 0x122});
+  RunScript("QuickInvDoAction(0) QuickInvDoAction(1)");
+  EXPECT_EQ(sets.calls, (std::vector<std::string>{"check 32 all", "use 32", "check 290 all", "use 34"}));
+  sets.calls.clear();
+  script_.inputLocked = true;
+  RunScript("QuickInvDoAction(0)");
+  EXPECT_TRUE(sets.calls.empty()) << "the input is locked";
+  EXPECT_EQ(ActOn(SlotRecord(248, 31)), 0);
+  EXPECT_EQ(sets.calls, (std::vector<std::string>{"check 31 all", "use 31"})) << "the icon takes no lock";
+  EXPECT_TRUE(script_.chatLog.empty() && script_.sent.empty()) << "a set entry is no item";
 }
 
 // The right click on an own bag slot equips its item; with the cursor's

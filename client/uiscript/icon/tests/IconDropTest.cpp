@@ -12,6 +12,7 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
+#include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -341,6 +342,50 @@ TEST_F(IconDropTest, PickingUpFillsTheCursor) {
   cursor_->SetCursorState(3);
   RunScript("plain:IconToCursor()");
   EXPECT_EQ(cursor_->CursorState(), 0) << "a window that is no icon releases the cursor";
+}
+
+// A skill of the tree or the pause skill dropped on a set slot becomes the
+// slot's record and the set is changed; a pet skill is refused; picking the
+// slot up empties it and leaves the cursor as it was.
+TEST_F(IconDropTest, SetSlotsTakeSkillsAndLetGoOfThem) {
+  texts_.SetText(799414, L"T799414");
+  icontest::RecordingSkillSetPort sets;
+  FeaturePorts().skillSets = &sets;
+  const XUI::tagIconRecord setSlot = Record(247, 3);
+  struct Case {
+    XUI::tagIconRecord carried;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {Record(102, 101001, 7), {"delay 101001", "changed"}},
+      {Record(246, 100001001, 8), {"delay 100001001", "changed"}},
+      {Record(198, 5001, 9), {}},
+      {Record(15, 4, 1), {}},
+  };
+  for (const Case& c : cases) {
+    slot_->ClearCustomData();
+    sets.calls.clear();
+    EXPECT_TRUE(DropOnSlot(c.carried, setSlot)) << c.carried.group;
+    EXPECT_EQ(sets.calls, c.calls) << c.carried.group;
+    XUI::tagIconRecord held;
+    const bool filled = slot_->GetCustomDataSize() == sizeof held && slot_->CopyCustomDataTo(&held, sizeof held);
+    EXPECT_EQ(filled, !c.calls.empty()) << c.carried.group;
+    if (filled) EXPECT_EQ(std::memcmp(&held, &c.carried, sizeof held), 0) << c.carried.group;
+  }
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T799414|1|0"});
+
+  ASSERT_TRUE(DropOnSlot(Record(102, 101001, 7), setSlot));
+  sets.calls.clear();
+  cursor_->SetCarriedIcon(Record(5, 5, 5));
+  RunScript("slot:IconToCursor()");
+  EXPECT_EQ(slot_->GetCustomDataSize(), 0u);
+  EXPECT_EQ(sets.calls, (std::vector<std::string>{"changed", "delay 0"}));
+  const XUI::tagIconRecord& carried = cursor_->CarriedIcon();
+  const XUI::tagIconRecord untouched = Record(5, 5, 5);
+  EXPECT_EQ(std::memcmp(&carried, &untouched, sizeof carried), 0);
+  sets.calls.clear();
+  RunScript("slot:IconToCursor()");
+  EXPECT_TRUE(sets.calls.empty()) << "an empty slot stays as it is";
 }
 
 // The renewal mode hands the picked item to the script and lets go; a guild

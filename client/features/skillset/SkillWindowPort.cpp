@@ -1,0 +1,5 @@
+#include "client/features/skillset/SkillWindowPort.h"
+
+#include "client/features/skillset/SkillTreeScript.h"
+
+void SkillWindowPort::OnClickStrategySkill(int32_t which) { ::OnClickStrategySkill(which); }

@@ -1,0 +1,30 @@
+#pragma once
+// The skill sets as the icon layer's tests see them: each call written as a
+// line; sets up to usableUpTo pass the use check.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/uiscript/IUISkillSetPort.h"
+
+namespace icontest {
+
+class RecordingSkillSetPort : public IUISkillSetPort {
+ public:
+  void SetSkillSetNextDelay(XUI::CXUI_Wnd* slotIcon, int32_t skillNo) override {
+    calls.push_back((slotIcon != nullptr ? "delay " : "delay null ") + std::to_string(skillNo));
+  }
+  void ChangeSaveState(bool changed) override { calls.push_back(changed ? "changed" : "saved"); }
+  bool CheckUseSkillSetNo(int32_t setNo, bool all) override {
+    calls.push_back("check " + std::to_string(setNo) + (all ? " all" : " any"));
+    return setNo <= usableUpTo;
+  }
+  void UseSkillSet(int32_t setNo) override { calls.push_back("use " + std::to_string(setNo)); }
+  void ShowSkillSetToolTip(int32_t setNo) override { calls.push_back("tip " + std::to_string(setNo)); }
+  void ShowBasicSkillSetToolTip(int32_t setNo) override { calls.push_back("basic tip " + std::to_string(setNo)); }
+
+  std::vector<std::string> calls;
+  int32_t usableUpTo = 0x7FFFFFFF;
+};
+
+}  // namespace icontest
