@@ -38,6 +38,7 @@ void QdMarket::OnRecvDelRegArticle(Kt::Stream& kPacket) {
     ShowText(403072);
   } else {
     m_kSaleList.erase(m_kPendingGuid);
+    lwMarket::DrawSoldList(m_iSalePage);
     ShowText(403073);
   }
 }
@@ -45,17 +46,19 @@ void QdMarket::OnRecvDelRegArticle(Kt::Stream& kPacket) {
 void QdMarket::OnRecvSoldReceive(Kt::Stream& kPacket) {
   if (!ReadResult(kPacket)) return;
   m_kSaleList.erase(m_kPendingGuid);
+  lwMarket::DrawSoldList(m_iSalePage);
   ShowText(403074);
 }
 
-// Only "no shop" and success describe the shop; any other result changes
-// nothing.
 void QdMarket::OnRecvMinimumCost(Kt::Stream& kPacket) {
   int64_t i64Cost = 0;
   if (!kPacket.Pop(i64Cost)) return;
   const MoneyParts kParts = MoneyParts::Split(i64Cost);
   lwMarket::ShowMinimumCost(kParts.gold, kParts.silver, kParts.copper);
 }
+
+// Only "no shop" and success describe the shop; any other result changes
+// nothing.
 
 void QdMarket::OnRecvMyShopInfo(Kt::Stream& kPacket) {
   tagMarketShopInfo kInfo;

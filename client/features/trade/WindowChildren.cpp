@@ -22,6 +22,10 @@ void SetChildText(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, const std::w
   if (XUI::CXUI_Wnd* pkWnd = FindChild(pkParent, kId)) pkWnd->VSetText(kText);
 }
 
+void EnableChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, bool bEnable) {
+  if (XUI::CXUI_Wnd* pkWnd = FindChild(pkParent, kId)) pkWnd->SetEnable(bEnable);
+}
+
 void ShowChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, bool bShow) {
   if (XUI::CXUI_Wnd* pkWnd = FindChild(pkParent, kId)) pkWnd->VVisible(bShow);
 }

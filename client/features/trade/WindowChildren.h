@@ -13,3 +13,4 @@ XUI::CXUI_Wnd* FindChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId);
 XUI::CXUI_CheckButton* FindCheckButton(XUI::CXUI_Wnd* pkParent, const std::wstring& kId);
 void SetChildText(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, const std::wstring& kText);
 void ShowChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, bool bShow);
+void EnableChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, bool bEnable);

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "base/text/Stream.h"
 #include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
@@ -68,6 +68,9 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
     case 16168: kMarket.OnRecvSaleLog(kPacket); break;
     default: break;
   }
+  XUI::CXUI_Wnd* pkMain = FindActiveWindow(kMarketWindow);
+  if (wType == 16109) EnableChild(pkMain, L"BTN_ACTION", true);
+  if (wType == 16129) EnableChild(FindChild(pkMain, L"FRM_SALE_LIST"), L"BTN_SELL_LIST_GETITEM", true);
   if (EndsTheWait(wType)) kMarket.m_bRequestWait = false;
 }
 

@@ -18,6 +18,7 @@ class CXUI_Wnd;
 class QdBase_Item;
 struct lua_State;
 struct tagMarketArticle;
+struct tagMarketSaleEntry;
 struct tagMarketSearchCond;
 struct tagMarketShop;
 
@@ -73,7 +74,10 @@ class lwMarket {
   static void DrawShopItemLine(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle);
   static void DrawSearchLine(XUI::CXUI_Wnd* pkLine, const tagMarketShop& kShop, const tagMarketArticle& kArticle);
   // The icon, name and price of an article, as its line shows them.
-  static void DrawArticle(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle);
+  static void DrawArticle(XUI::CXUI_Wnd* pkLine, const QdBase_Item& kItem, uint8_t byMoneyKind, int64_t i64Price);
+  // The sold list's page (8 lines); a negative page draws nothing.
+  static void DrawSoldList(int32_t iPage);
+  static void AddSoldListLine(XUI::CXUI_Wnd* pkLine, const tagMarketSaleEntry& kEntry);
 
   static void SetLineItemIcon(XUI::CXUI_Wnd* pkLine, const std::wstring& kChild, const QdBase_Item& kItem);
   static void SetLineItemIconByNo(XUI::CXUI_Wnd* pkLine, const std::wstring& kChild, int32_t iItemNo);

@@ -115,8 +115,7 @@ void CallBuyDialog(const Kt::GUID& kShopGuid, const Kt::GUID& kArticleGuid, int3
   pkDialog->SetCustomData(&kArticleGuid, sizeof(kArticleGuid));
   if (std::optional<tagMarketArticle> kArticle = FindArticle(kShopGuid, kArticleGuid)) {
     // The dialog shows what the whole article costs.
-    kArticle->i64Price = static_cast<int64_t>(TotalPrice(*kArticle));
-    lwMarket::DrawArticle(pkDialog, *kArticle);
+    lwMarket::DrawArticle(pkDialog, kArticle->kItem, kArticle->byMoneyType, static_cast<int64_t>(TotalPrice(*kArticle)));
   }
   if (XUI::CXUI_Wnd* pkBuy = FindChild(pkDialog, L"BTN_BUY")) pkBuy->SetCustomData(&iCount, sizeof(iCount));
 }

@@ -72,24 +72,24 @@ void SetArticleGuid(XUI::CXUI_Wnd* pkLine, const Kt::GUID& kGuid) {
   if (pkLine != nullptr) pkLine->SetCustomData(&kGuid, sizeof(kGuid));
 }
 
-void DrawItem(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle) {
-  const CItemDef* pkDef = ItemDefOf(kArticle.kItem.ItemNo());
+void DrawItem(XUI::CXUI_Wnd* pkLine, const QdBase_Item& kItem) {
+  const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
   if (pkDef == nullptr) return;
-  lwMarket::SetLineItemIcon(pkLine, L"IMG_ICON", kArticle.kItem);
-  lwMarket::SetLineItemName(pkLine, L"FRM_ITEM_NAME", kArticle.kItem, true, false);
+  lwMarket::SetLineItemIcon(pkLine, L"IMG_ICON", kItem);
+  lwMarket::SetLineItemName(pkLine, L"FRM_ITEM_NAME", kItem, true, false);
   SetChildText(pkLine, L"FRM_ITEM_DISPLAY_GRADE", UIServiceGlobals::ChangeIndexToSysEmoFont(pkDef->GetAbil(5033)).GetWString());
   SetChildText(pkLine, L"FRM_ITEM_LEVEL", TTW(224) + std::to_wstring(pkDef->GetAbil(2025)));
 }
 
 // A currency offered for the other: the amount and its rate to the price.
-void DrawCurrency(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle) {
-  const int32_t iItemNo = kArticle.kItem.ItemNo();
+void DrawCurrency(XUI::CXUI_Wnd* pkLine, const QdBase_Item& kItem, int64_t i64Price) {
+  const int32_t iItemNo = kItem.ItemNo();
   const bool bGold = iItemNo == lwMarket::kGoldCurrencyItem;
-  const int64_t i64Value = bGold ? kArticle.i64Price / 10000 : kArticle.i64Price;
+  const int64_t i64Value = bGold ? i64Price / 10000 : i64Price;
   const std::pair<float, float> kRate =
-      lwMarket::CalcExchangeRate(kArticle.kItem.Count(), i64Value).value_or(std::make_pair(0.0f, 0.0f));
+      lwMarket::CalcExchangeRate(kItem.Count(), i64Value).value_or(std::make_pair(0.0f, 0.0f));
   const std::wstring& kLabel = TTW(bGold ? 403256 : 403257);
-  const std::wstring kText = crt::Format(L"[%s]%d %s (%s : %s)", kLabel, static_cast<int32_t>(kArticle.kItem.Count()),
+  const std::wstring kText = crt::Format(L"[%s]%d %s (%s : %s)", kLabel, static_cast<int32_t>(kItem.Count()),
                                         kLabel, lwMarket::FormatRate(kRate.first, 4),
                                         lwMarket::FormatRate(kRate.second, 4));
   lwMarket::SetLineText(pkLine, L"FRM_ITEM_NAME", L"{C=" + TTW(4106) + L"/}" + kText, true);
@@ -155,7 +155,7 @@ void lwMarket::DrawShopLine(XUI::CXUI_Wnd* pkLine, const tagMarketShop& kShop) {
 
 void lwMarket::DrawShopItemLine(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle) {
   SetArticleGuid(pkLine, kArticle.kItemGuid);
-  DrawArticle(pkLine, kArticle);
+  DrawArticle(pkLine, kArticle.kItem, kArticle.byMoneyType, kArticle.i64Price);
 }
 
 void lwMarket::DrawSearchLine(XUI::CXUI_Wnd* pkLine, const tagMarketShop& kShop, const tagMarketArticle& kArticle) {
@@ -166,14 +166,14 @@ void lwMarket::DrawSearchLine(XUI::CXUI_Wnd* pkLine, const tagMarketShop& kShop,
   ShowGradeBackground(pkLine, kShop.iGrade);
   SetChildText(pkLine, L"FRM_SHOP_NAME", kShop.kShopName);
   SetChildText(pkLine, L"FRM_SHOP_HP", std::to_wstring(kShop.iPoints));
-  DrawArticle(pkLine, kArticle);
+  DrawArticle(pkLine, kArticle.kItem, kArticle.byMoneyType, kArticle.i64Price);
 }
 
-void lwMarket::DrawArticle(XUI::CXUI_Wnd* pkLine, const tagMarketArticle& kArticle) {
-  if (ShowsCurrency(kArticle.kItem.ItemNo())) {
-    DrawCurrency(pkLine, kArticle);
+void lwMarket::DrawArticle(XUI::CXUI_Wnd* pkLine, const QdBase_Item& kItem, uint8_t byMoneyKind, int64_t i64Price) {
+  if (ShowsCurrency(kItem.ItemNo())) {
+    DrawCurrency(pkLine, kItem, i64Price);
   } else {
-    DrawItem(pkLine, kArticle);
+    DrawItem(pkLine, kItem);
   }
-  SetLineMoney(pkLine, L"FRM_ITEM_MONEY1", L"FRM_ITEM_MONEY2", kArticle.byMoneyType, kArticle.i64Price);
+  SetLineMoney(pkLine, L"FRM_ITEM_MONEY1", L"FRM_ITEM_MONEY2", byMoneyKind, i64Price);
 }

@@ -3,6 +3,7 @@
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketBrowse.h"
 #include "client/features/trade/lwMarketBuy.h"
+#include "client/features/trade/lwMarketSold.h"
 #include "client/script/LuaClass.h"
 
 namespace {
@@ -41,4 +42,10 @@ void lwMarket::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "NextSearchPageInfo", &NextSearchPageInfo);
   lua_tinker::def(L, "DrawSearchPageInfo", &DrawSearchPageInfo);
   lua_tinker::def(L, "OnClickListItem", &OnClickListItem);
+  lua_tinker::def(L, "RequestSoldReceive", &lwMarketSold::RequestSoldReceive);
+  lua_tinker::def(L, "PrevSoldPageInfo", &lwMarketSold::PrevSoldPageInfo);
+  lua_tinker::def(L, "NextSoldPageInfo", &lwMarketSold::NextSoldPageInfo);
+  lua_tinker::def(L, "DrawSoldPage", &lwMarketSold::DrawSoldPage);
+  lua_tinker::def(L, "DrawSoldPageInfo", &lwMarketSold::DrawSoldPageInfo);
+  lua_tinker::def(L, "BuildItemCheckUpdate", &lwMarketSold::BuildItemCheckUpdate);
 }

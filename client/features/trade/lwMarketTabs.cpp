@@ -87,7 +87,10 @@ void lwMarket::ShowTab(int32_t iTab) {
   }
   SetChildText(pkMain, L"SFRM_TITLEBAR", TTW(699) + L" {C=" + TTW(4001) + L"/}" + TTW(403000));
   if (iTab == TAB_SALE_REG) ShowChild(pkMain, L"FRM_SALE_REG", true);
-  if (iTab == TAB_SALE_LIST) ShowChild(pkMain, L"FRM_SALE_LIST", true);
+  if (iTab == TAB_SALE_LIST) {
+    ShowChild(pkMain, L"FRM_SALE_LIST", true);
+    DrawSoldList(QdMarket::Instance().m_iSalePage);
+  }
   if (iTab >= TAB_SHOP_LIST && iTab <= TAB_SHOP_ITEMS) ShowListGroup(pkMain, iTab);
   TabChangeState(iTab);
 }

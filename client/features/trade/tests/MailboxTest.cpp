@@ -18,6 +18,7 @@ using markettest::DispatchReady;
 using markettest::Guid;
 using markettest::HexByte;
 using markettest::GuidOf;
+using markettest::Dispatch;
 using markettest::Packet;
 
 std::string Le64(int64_t i64Value) {
@@ -94,10 +95,6 @@ class MailboxTest : public xuitest::XuiTest {
     XuiTest::TearDown();
   }
 
-  void Dispatch(uint16_t wType, const std::string& kHex) {
-    Kt::Stream kPacket = Packet(kHex);
-    ASSERT_TRUE(HandlePacket(wType, kPacket));
-  }
   XUI::CXUI_Wnd* RowWnd(int i) {
     return manager->FindActive(L"SFRM_POST")->GetControl(L"FRM_POST0")->GetControl(L"FRM_LETTER" + std::to_wstring(i));
   }

@@ -31,6 +31,7 @@ namespace {
 using markettest::Guid;
 using markettest::GuidOf;
 using markettest::HexByte;
+using markettest::Dispatch;
 using markettest::Packet;
 using markettest::Shop;
 
@@ -117,10 +118,6 @@ class MarketBrowseTest : public xuitest::XuiTest {
     XuiTest::TearDown();
   }
 
-  void Dispatch(uint16_t wType, const std::string& kHex) {
-    Kt::Stream kPacket = Packet(kHex);
-    ASSERT_TRUE(HandlePacket(wType, kPacket));
-  }
   // The shops a..(a + n - 1), owners 01.., grade 0, points 0, sequence 1..
   void ReceiveShops(int n) {
     std::string kHex = "00 " + HexByte(n) + "00 00 00 ";

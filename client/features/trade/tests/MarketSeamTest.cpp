@@ -17,6 +17,7 @@ namespace {
 using markettest::Article;
 using markettest::DispatchReady;
 using markettest::GuidOf;
+using markettest::Dispatch;
 using markettest::Packet;
 using markettest::Shop;
 
@@ -45,11 +46,6 @@ class MarketSeamTest : public xuitest::XuiTest {
   void TearDown() override {
     Ports() = DispatchPorts();
     XuiTest::TearDown();
-  }
-
-  void Dispatch(uint16_t wType, const std::string& kHex) {
-    Kt::Stream kPacket = Packet(kHex);
-    ASSERT_TRUE(HandlePacket(wType, kPacket));
   }
 
   std::vector<vtest::Bytes>& Sent() { return PacketCapture::Sent(); }

@@ -1,5 +1,6 @@
 #include "client/features/trade/tests/MarketTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <lua.hpp>
 
 #include <cstdio>
@@ -52,6 +53,11 @@ std::string HexByte(int iValue) {
 bool DispatchReady() {
   static const bool s_bDispatchReady = InitPacketDispatch();
   return s_bDispatchReady;
+}
+
+void Dispatch(uint16_t wType, const std::string& kHex) {
+  Kt::Stream kPacket = Packet(kHex);
+  ASSERT_TRUE(HandlePacket(wType, kPacket));
 }
 
 LocalPlayer::LocalPlayer() {

@@ -1,5 +1,6 @@
 #pragma once
 // Hand-written market records and a recorder of the market's message boxes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ Kt::Stream Packet(const std::string& hex);
 std::string HexByte(int iValue);
 // The program's packet dispatch, set up once for the test program.
 bool DispatchReady();
+// The packet of the hex bytes through the program's dispatch.
+void Dispatch(uint16_t wType, const std::string& kHex);
 
 // The local player, a unit of the test's, while the object lives.
 struct LocalPlayer {
