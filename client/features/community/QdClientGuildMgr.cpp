@@ -4,10 +4,16 @@
 
 #include "base/memory/CAutoLock.h"
 #include "base/text/vstring.h"
+#include "base/filter/QdUnicodeFilter.h"
+#include "base/memory/TSingleton.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdOption.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
+#include "client/world/actions/IActionPilot.h"
+#include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 
 namespace {
@@ -18,6 +24,11 @@ constexpr uint64_t MIN_MEMBER_ENTRY = 16 + 16 + 4 + 1 + 2 + 1 + 20 + 2 + 6;
 // Two GUIDs, empty name, level, class, empty message, time, state, value.
 constexpr uint64_t MIN_APPLICANT = 16 + 16 + 4 + 2 + 1 + 4 + 16 + 1 + 8;
 constexpr uint8_t APPLICANT_LOG_MODE = 6;
+// The Unicode filter's kind for guild names.
+constexpr uint32_t GUILD_NAME_CHARACTERS = 2;
+// PvP and guild battle grounds take no invitations.
+constexpr int32_t PVP_GROUND = 3;
+constexpr int32_t GUILD_BATTLE_GROUND = 35;
 
 bool HavePlayerUnit() {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
@@ -28,6 +39,30 @@ bool OwnGuid(Kt::GUID& guid) {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   return registry != nullptr && registry->GetPlayerPilotGuid(guid);
 }
+
+bool IsInviteRefusedHere() {
+  const IActionWorld* world = IActionWorld::GetCurrentActionWorld();
+  return world->GetAttr() == PVP_GROUND || world->GetAttr() == GUILD_BATTLE_GROUND;
+}
+
+bool IsRefusedGuildName(const std::wstring& kName) {
+  std::wstring kChecked = kName;
+  return QdCilentFilterString::Instance().Filter(kChecked, false,
+                                                 Kt::QdFilterString::kBadWords | Kt::QdFilterString::kBlockNickNames) ||
+         Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(GUILD_NAME_CHARACTERS, kName) ||
+         QdChatMgrClient::CheckChatTag(kName);
+}
+
+// The invited character's name: the chat contacts', else its pilot's.
+std::wstring CharacterName(const Kt::GUID& character) {
+  std::wstring kName;
+  if (QdChatMgrClient::Instance().GuidToName(character, kName)) return kName;
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  const IActionPilot* pilot = registry != nullptr ? registry->FindPilot(character) : nullptr;
+  return pilot != nullptr ? pilot->GetName() : std::wstring();
+}
+
+bool IsGuildNotifyOn() { return QdOption::Instance().GetValue("ETC", "NOTIFY_GUILD") != 0; }
 
 void GuildLog(const std::wstring& kText) {
   SChatLog kLine(11);
@@ -42,6 +77,8 @@ std::wstring PresenceText(const SGuildMember& before, const SGuildMember& after)
 }
 
 }  // namespace
+
+QdClientGuildMgr::QdClientGuildMgr() { Clear(); }
 
 QdClientGuildMgr& QdClientGuildMgr::Instance() {
   static QdClientGuildMgr kInstance;
@@ -82,6 +119,10 @@ bool QdClientGuildMgr::IsMyGuildMember(const Kt::GUID& guid, SGuildMember& out) 
   return false;
 }
 
+bool QdClientGuildMgr::HaveGuildInventory() const {
+  return HaveGuild() && m_kInventory.GetMaxIDX(GUILD_INV_TYPE) != 0;
+}
+
 bool QdClientGuildMgr::GetGradeName(int32_t grade, std::wstring& out) const {
   Kt::CAutoLock kLock(m_kLock);
   const int32_t last = SGuildGradeNames::NAMES_PER_BLOCK * static_cast<int32_t>(m_kGradeNames.size()) - 1;
@@ -99,6 +140,61 @@ bool QdClientGuildMgr::SendCommand(uint8_t command, const Kt::GUID& guid) {
   Kt::Stream kPacket(PT_GUILD_COMMAND, command);
   kPacket.Push(guid);
   return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::ReqCreateGuild() {
+  if (m_kTempGuildName.empty() || m_iTempEmblem < 0) return false;
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(1));
+  kPacket.Push(m_kTempGuildName);
+  kPacket.Push(static_cast<uint8_t>(m_iTempEmblem));
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::ReqPreCreateGuild(const std::wstring& name) {
+  if (name.empty()) return false;
+  if (IsRefusedGuildName(name)) {
+    GuildLog(TTW(700106));
+    return false;
+  }
+  m_kTempGuildName = name;
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(21));
+  kPacket.Push(name);
+  return g_kNetwork.SendPacket(kPacket);
+}
+
+bool QdClientGuildMgr::ReqJoinGuildByGuid(const Kt::GUID& character) {
+  Kt::GUID own;
+  if (IActionWorld::GetCurrentActionWorld() == nullptr) return false;
+  if (!OwnGuid(own)) {
+    GuildLog(TTW(700083));
+    return false;
+  }
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(4));
+  kPacket.Push(character);
+  return SendInvite(kPacket, CharacterName(character));
+}
+
+bool QdClientGuildMgr::ReqJoinGuildByName(const std::wstring& name) {
+  if (IActionWorld::GetCurrentActionWorld() == nullptr) return false;
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  const IActionPilot* player = registry != nullptr ? registry->GetPlayerPilot() : nullptr;
+  if (player != nullptr && player->GetName() == name) {
+    GuildLog(TTW(700083));
+    return false;
+  }
+  Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(5));
+  kPacket.Push(name);
+  return SendInvite(kPacket, name);
+}
+
+bool QdClientGuildMgr::SendInvite(Kt::Stream& packet, const std::wstring& name) {
+  if (IsInviteRefusedHere()) {
+    GuildLog(TTW(400845));
+    return false;
+  }
+  if (!g_kNetwork.SendPacket(packet)) return false;
+  GuildLog(FormatTTW(700078, 0, name.c_str()));
+  return true;
 }
 
 bool QdClientGuildMgr::ReqMemberList(const Kt::GUID& guild) { return guild.IsNotNull() && SendCommand(2, guild); }
@@ -147,6 +243,11 @@ bool QdClientGuildMgr::ReqLeaveGuild() {
   if (!HaveGuild() || (OwnGuid(own) && IsGuildOwner(own))) return false;
   ShowYesNoMsgBox(TTW(400619), Kt::GUID::NullData(), BOX_LEAVE, 0, false);
   return true;
+}
+
+void QdClientGuildMgr::SetBasicInfo(const SGuildBasicInfo& info) {
+  m_kBasicInfo = info;
+  m_kInventory.SetSlotTables(m_kBasicInfo.invSizes.data(), m_kBasicInfo.invExtensions.data());
 }
 
 bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
@@ -226,20 +327,30 @@ bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
 void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update) {
   const auto inserted = m_kMembers.emplace(key, member);
   if (inserted.second || !update) return;
+  const bool cameOnline = !inserted.first->second.IsOnline() && member.IsOnline();
   const std::wstring kText = PresenceText(inserted.first->second, member);
   inserted.first->second = member;
+  if (cameOnline && IsGuildNotifyOn() && HaveGuild()) {
+    QdChatMgrClient::Instance().AddNotifyConnect(NOTICE_LOGIN, member.name, member.classNo, m_kBasicInfo.mark + 1,
+                                                 member.character);
+  }
   if (!kText.empty()) GuildLog(kText);
 }
 
 void QdClientGuildMgr::Clear() {
   Kt::CAutoLock kLock(m_kLock);
-  m_kTempGuildName.clear();
-  m_iTempEmblem = -1;
   m_iListMode = 1;
-  m_kNotice.clear();
-  m_kApplication.Clear();
   m_kBasicInfo.Clear();
+  m_kEmporia.Reset();
   m_kMembers.clear();
   m_kGradeNames.clear();
+  m_kTempGuildName.clear();
+  m_iTempEmblem = -1;
+  m_kSkills.Clear();
+  m_kInventory.Clear();
+  m_kInventory.SetSlotTables(m_kBasicInfo.invSizes.data(), m_kBasicInfo.invExtensions.data());
+  QdChatMgrClient::Instance().DemoteUserKind(CONTACT_KIND);
+  m_kNotice.clear();
+  m_kApplication.Clear();
   m_kApplicants.clear();
 }
