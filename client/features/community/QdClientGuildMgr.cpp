@@ -1,6 +1,7 @@
 #include "client/features/community/QdClientGuildMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/memory/CAutoLock.h"
 #include "base/text/vstring.h"
@@ -10,11 +11,18 @@
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/GuildSeams.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/UITextBuilders.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/time/QdGameClock.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -60,6 +68,27 @@ std::wstring CharacterName(const Kt::GUID& character) {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   const IActionPilot* pilot = registry != nullptr ? registry->FindPilot(character) : nullptr;
   return pilot != nullptr ? pilot->GetName() : std::wstring();
+}
+
+constexpr int64_t TICKS_PER_SECOND = 10000000;
+constexpr uint8_t EMPORIA_NOTICE_KIND = 3;
+constexpr int32_t EMPORIA_NOTICE_VALUE = -103;
+
+bool IsEmporiaBattleNear(uint8_t state) { return state == 4 || state == 5; }
+
+// A battle whose time has passed shows no time left.
+int32_t SecondsUntil(int64_t battleTime) {
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  const int64_t seconds = battleTime > now ? (battleTime - now) / TICKS_PER_SECOND : 0;
+  return static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX));
+}
+
+void RefreshEmporiaJoinButton(uint8_t state) {
+  XUI::CXUI_Manager* manager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* community = manager != nullptr ? manager->FindActive(L"SFRM_COMMUNITY") : nullptr;
+  XUI::CXUI_Wnd* guild = community != nullptr ? community->GetControl(L"FRM_GUILD") : nullptr;
+  XUI::CXUI_Wnd* button = guild != nullptr ? guild->GetControl(L"BTN_EMBATTLE_JOIN") : nullptr;
+  if (button != nullptr) CallScript("RefreshEmporiaJoinBtn", lwUIWnd(button), static_cast<int32_t>(state));
 }
 
 bool IsGuildNotifyOn() { return QdOption::Instance().GetValue("ETC", "NOTIFY_GUILD") != 0; }
@@ -289,6 +318,25 @@ bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
       QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, entry.second.name, entry.second.character);
     }
   }
+  return true;
+}
+
+bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
+  if (!m_kEmporia.ReadFromPacket(stream)) return false;
+  RefreshEmporiaJoinButton(m_kEmporia.state);
+  const GuildSeams& seams = GuildSeams::Get();
+  if (IsEmporiaBattleNear(m_kEmporia.state)) {
+    std::wstring kTime;
+    MakeTimeText(SecondsUntil(m_kEmporia.battleTime), kTime);
+    std::wstring kText = TTW(73099);
+    ReplaceAll(kText, L"#TIME#", kTime);
+    if (seams.addNotice) {
+      seams.addNotice(m_kEmporia.emporia, kText, EMPORIA_NOTICE_KIND, TTW(400445), EMPORIA_NOTICE_VALUE);
+    }
+  } else if (seams.removeNotices) {
+    seams.removeNotices(m_kEmporia.emporia);
+  }
+  if (seams.refreshEmporiaBoard) seams.refreshEmporiaBoard(m_kEmporia.state);
   return true;
 }
 

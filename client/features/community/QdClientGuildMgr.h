@@ -103,6 +103,10 @@ class QdClientGuildMgr {
   // overwrites the members it carries. False (nothing kept) when the list
   // ends early.
   bool ReadMemberList(Kt::Stream& stream, bool update);
+  // The emporia battle record; a battle about to start is posted as a
+  // notice with the time left, any other state takes the notices down.
+  // False (nothing kept) when the record ends early.
+  bool ReadEmporiaInfo(Kt::Stream& stream);
   // Keyed by the applicant's character; an applicant already listed stays.
   bool AddApplicant(const SGuildApplicant& applicant);
   bool RemoveApplicant(const Kt::GUID& character);
