@@ -29,6 +29,12 @@ std::vector<vtest::Bytes>& Sent();
 // A stream holding the bytes.
 Kt::Stream Packet(const std::string& hex);
 
+// Runs a chunk on the program's script state; the error text, empty when
+// it ran.
+std::string RunScript(const std::string& chunk);
+// A global of the script state as text; empty when it is not one.
+std::string ScriptGlobal(const char* name);
+
 class FriendTest : public xuitest::XuiTest {
  protected:
   void SetUp() override;

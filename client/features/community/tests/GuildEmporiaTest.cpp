@@ -2,12 +2,9 @@
 // and the status board.
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
-#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
 
@@ -46,7 +43,7 @@ class GuildEmporiaTest : public friendtest::FriendTest {
     QdScripting::Configure(QdScriptSettings());
     InstallUIScriptLibrary();
     ASSERT_TRUE(QdScripting::Init());
-    ASSERT_EQ(Run("states = '' function RefreshEmporiaJoinBtn(button, state) states = states .. state end"), "");
+    ASSERT_EQ(friendtest::RunScript("states = '' function RefreshEmporiaJoinBtn(button, state) states = states .. state end"), "");
     GuildSeams& seams = GuildSeams::Get();
     seams.addNotice = [this](const Kt::GUID& guid, const std::wstring& text, uint8_t kind, const std::wstring& title,
                              int32_t value) { notices.push_back({guid, text, kind, title, value}); };
@@ -57,22 +54,6 @@ class GuildEmporiaTest : public friendtest::FriendTest {
     GuildSeams::Get() = GuildSeams();
     QdScripting::Terminate();
     FriendTest::TearDown();
-  }
-  std::string Run(const std::string& chunk) {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_State* L = guard.GetState();
-    if (luaL_dostring(L, chunk.c_str()) == 0) return "";
-    std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-    lua_pop(L, 1);
-    return error;
-  }
-  std::string States() {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_State* L = guard.GetState();
-    lua_getglobal(L, "states");
-    std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-    lua_pop(L, 1);
-    return text;
   }
   bool Read(const std::string& hex) {
     Kt::Stream packet = Packet(hex);
@@ -88,7 +69,7 @@ class GuildEmporiaTest : public friendtest::FriendTest {
 TEST_F(GuildEmporiaTest, ABattleAboutToStartIsPostedWithTheTimeLeft) {
   // A battle whose time has passed: no time left.
   ASSERT_TRUE(Read(Record("04", "00 00 00 00 00 00 00 00")));
-  EXPECT_TRUE(States().empty());
+  EXPECT_TRUE(friendtest::ScriptGlobal("states").empty());
   // The longest wait shown is 2^31 - 1 seconds: 24855 days, 3 h, 14 min, 7 s.
   manager->Activate(L"SFRM_COMMUNITY", false, L"");
   ASSERT_TRUE(Read(Record("05", "FF FF FF FF FF FF FF 7F")));
@@ -102,7 +83,7 @@ TEST_F(GuildEmporiaTest, ABattleAboutToStartIsPostedWithTheTimeLeft) {
   EXPECT_NE(notices[1].text.find(L"14"), std::wstring::npos) << notices[1].text;
   EXPECT_EQ(guild.GetEmporiaInfo().state, 5);
   EXPECT_EQ(guild.GetEmporiaInfo().joinValue, 1);
-  EXPECT_EQ(States(), "5");
+  EXPECT_EQ(friendtest::ScriptGlobal("states"), "5");
   EXPECT_TRUE(removed.empty());
   EXPECT_EQ(boardStates, (std::vector<uint8_t>{4, 5}));
 }
@@ -112,7 +93,7 @@ TEST_F(GuildEmporiaTest, OtherStatesTakeTheNoticesDownAndShortRecordsAreRefused)
   for (const char* state : {"00", "02", "03"}) ASSERT_TRUE(Read(Record(state, "00 00 00 00 00 00 00 00")));
   EXPECT_TRUE(notices.empty());
   EXPECT_EQ(removed, (std::vector<Kt::GUID>(3, GuidOf(L'3'))));
-  EXPECT_EQ(States(), "023");
+  EXPECT_EQ(friendtest::ScriptGlobal("states"), "023");
   const std::string cut = Record("04", "00 00 00 00 00 00 00 00");
   EXPECT_FALSE(Read(cut.substr(0, cut.size() - 3)));
   EXPECT_EQ(guild.GetEmporiaInfo().state, 3);
