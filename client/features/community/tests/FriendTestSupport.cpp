@@ -37,6 +37,12 @@ Kt::GUID GuidOf(wchar_t digit) {
   return Kt::GUID(text);
 }
 
+std::string Guid(const char* byte) {
+  std::string out;
+  for (int i = 0; i < 16; ++i) out += std::string(byte) + " ";
+  return out;
+}
+
 std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
                   const char* ground, const char* classNo) {
   std::string guid;

@@ -23,6 +23,9 @@ Kt::GUID GuidOf(wchar_t digit);
 std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
                   const char* ground = "00", const char* classNo = "00");
 
+// Sixteen equal bytes as hex, GuidOf's wire form.
+std::string Guid(const char* byte);
+
 // The packets sent since the fixture started, as bytes.
 std::vector<vtest::Bytes>& Sent();
 

@@ -29,7 +29,7 @@ std::string Repeat(const char* byte, int times) {
   return out;
 }
 
-std::string Guid(const char* byte) { return Repeat(byte, 16); }
+using friendtest::Guid;
 
 // Key and member: name of one letter, grade, level 7, class 3, the map
 // number, no house.
