@@ -7,6 +7,7 @@
 #include "base/text/vstring.h"
 #include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdCilentFilterString.h"
@@ -16,7 +17,9 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UITextBuilders.h"
+#include "client/net/HandlerNumbers.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -385,13 +388,80 @@ void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& memb
   if (!kText.empty()) GuildLog(kText);
 }
 
+bool QdClientGuildMgr::AddGuildBrief(const SGuildBrief& brief) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kBriefs[brief.guild].brief = brief;
+  return true;
+}
+
+bool QdClientGuildMgr::GetGuildBrief(const Kt::GUID& guild, const Kt::GUID& character, SGuildBrief& out) {
+  Kt::CAutoLock kLock(m_kLock);
+  const auto found = m_kBriefs.find(guild);
+  if (found == m_kBriefs.end()) return false;
+  found->second.characters.insert(character);
+  out = found->second.brief;
+  return true;
+}
+
+bool QdClientGuildMgr::FindGuildBrief(const Kt::GUID& guild, SGuildBrief& out) const {
+  Kt::CAutoLock kLock(m_kLock);
+  const auto found = m_kBriefs.find(guild);
+  if (found == m_kBriefs.end()) return false;
+  out = found->second.brief;
+  return true;
+}
+
+bool QdClientGuildMgr::RemoveCharacterFromBrief(const Kt::GUID& guild, const Kt::GUID& character) {
+  Kt::CAutoLock kLock(m_kLock);
+  const auto found = m_kBriefs.find(guild);
+  if (found == m_kBriefs.end()) return false;
+  found->second.characters.erase(character);
+  if (found->second.characters.empty()) m_kBriefs.erase(found);
+  return true;
+}
+
+bool QdClientGuildMgr::RequestGuildBrief(const Kt::GUID& guild, const Kt::GUID& character) {
+  Kt::CAutoLock kLock(m_kLock);
+  const QdWorld* world = QdWorld::GetWorld();
+  if (world == nullptr || world->GetID() == kCharacterSelectMap) return false;
+  Kt::GUID own;
+  if (!m_bBusy && OwnGuid(own) && own == character && !HaveGuild()) {
+    m_bBusy = true;
+    ReqGuildInfo(guild);
+    ReqMemberList(guild);
+    ReqApplicantList(guild);
+  }
+  const auto inserted = m_kPendingBriefs.emplace(guild, std::set<Kt::GUID>());
+  inserted.first->second.insert(character);
+  return !inserted.second || SendCommand(22, guild);
+}
+
+bool QdClientGuildMgr::OnGuildBriefArrived(const Kt::GUID& guild) {
+  Kt::CAutoLock kLock(m_kLock);
+  const auto found = m_kPendingBriefs.find(guild);
+  if (found == m_kPendingBriefs.end()) return false;
+  const std::set<Kt::GUID> waiting = found->second;
+  m_kPendingBriefs.erase(found);
+  for (const Kt::GUID& character : waiting) RefreshActorName(character);
+  return true;
+}
+
+bool QdClientGuildMgr::RefreshActorName(const Kt::GUID& character) {
+  const QdWorld* world = QdWorld::GetWorld();
+  auto* actor = dynamic_cast<QdActor*>(world != nullptr ? world->FindObject(character) : nullptr);
+  return actor != nullptr && actor->UpdateName(std::wstring());
+}
+
 void QdClientGuildMgr::Clear() {
   Kt::CAutoLock kLock(m_kLock);
   m_iListMode = 1;
+  m_bBusy = false;
   m_kBasicInfo.Clear();
   m_kEmporia.Reset();
   m_kMembers.clear();
   m_kGradeNames.clear();
+  m_kBriefs.clear();
+  m_kPendingBriefs.clear();
   m_kTempGuildName.clear();
   m_iTempEmblem = -1;
   m_kSkills.Clear();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "base/text/Stream.h"
 #include "client/features/community/SGuildApplicant.h"
 #include "client/features/community/SGuildBasicInfo.h"
+#include "client/features/community/SGuildBrief.h"
 #include "client/features/community/SGuildEmporiaInfo.h"
 #include "client/features/community/SGuildEntranceApply.h"
 #include "client/features/community/SGuildEntranceSetting.h"
@@ -114,8 +116,31 @@ class QdClientGuildMgr {
   // False (nothing kept) without a player or when the list ends early.
   bool ReadApplicantList(Kt::Stream& stream);
   void Clear();
+  // Set while the player's own guild data is asked for and not yet here.
+  bool IsBusy() const { return m_bBusy; }
+
+  // Short records of guilds met in the world, each with the characters
+  // known to belong to it.
+  bool AddGuildBrief(const SGuildBrief& brief);
+  // The character asking is counted as one of the guild's.
+  bool GetGuildBrief(const Kt::GUID& guild, const Kt::GUID& character, SGuildBrief& out);
+  bool FindGuildBrief(const Kt::GUID& guild, SGuildBrief& out) const;
+  // The brief goes with its last character.
+  bool RemoveCharacterFromBrief(const Kt::GUID& guild, const Kt::GUID& character);
+  // Asks the server for the guild's brief once, whoever waits for it; the
+  // player's own character seen without the player's guild data also asks
+  // for that data.
+  bool RequestGuildBrief(const Kt::GUID& guild, const Kt::GUID& character);
+  // Redraws the characters waiting for the brief; false when none waited.
+  bool OnGuildBriefArrived(const Kt::GUID& guild);
+  static bool RefreshActorName(const Kt::GUID& character);
 
  private:
+  struct SBriefEntry {
+    SGuildBrief brief;
+    std::set<Kt::GUID> characters;
+  };
+
   bool SendCommand(uint8_t command, const Kt::GUID& guid);
   bool SendInvite(Kt::Stream& packet, const std::wstring& name);
   void ResetInventory();
@@ -136,4 +161,7 @@ class QdClientGuildMgr {
   SGuildMercenarySetting m_kMercenarySetting;
   QdMySkill m_kSkills;
   QdInventory m_kInventory;
+  bool m_bBusy = false;
+  std::map<Kt::GUID, SBriefEntry> m_kBriefs;
+  std::map<Kt::GUID, std::set<Kt::GUID>> m_kPendingBriefs;
 };
