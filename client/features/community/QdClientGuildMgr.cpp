@@ -243,6 +243,8 @@ bool QdClientGuildMgr::ReqAnswerInvite(const Kt::GUID& inviter, bool answer) {
 bool QdClientGuildMgr::ReqDestroyGuild() { return HaveGuild() && SendCommand(14, m_kBasicInfo.guild); }
 
 bool QdClientGuildMgr::SendBuyGuildSkill(int32_t skillNo) {
+  Kt::GUID own;
+  if (skillNo == 0 || !HaveGuild() || !HavePlayerUnit() || !OwnGuid(own) || !IsGuildMaster(own)) return false;
   Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(32));
   kPacket.Push(skillNo);
   kPacket.Push(static_cast<uint8_t>(1));

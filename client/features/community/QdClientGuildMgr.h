@@ -87,6 +87,7 @@ class QdClientGuildMgr {
   bool ReqGuildInfo(const Kt::GUID& guild);
   bool ReqAnswerInvite(const Kt::GUID& inviter, bool answer);
   bool ReqDestroyGuild();
+  // Only a master of the player's guild buys skills.
   bool SendBuyGuildSkill(int32_t skillNo);
   bool SendChangeOwner(const Kt::GUID& character);
   bool ReqApplicantList(const Kt::GUID& guild);

@@ -209,11 +209,9 @@ TEST_F(GuildMgrTest, CommandsAreSentAsWrittenAndOnlyWhenAllowed) {
   EXPECT_TRUE(guild.ReqAnswerInvite(GuidOf(L'2'), true));
   EXPECT_TRUE(guild.ReqAnswerInvite(GuidOf(L'2'), false));
   EXPECT_TRUE(guild.ReqDestroyGuild());
-  EXPECT_TRUE(guild.SendBuyGuildSkill(0x01020304));
   EXPECT_TRUE(guild.ReqApplicantList(GuidOf(L'9')));
   const std::string kExpected[] = {"B5 C3 02 " + Guid("99"), "B5 C3 03 " + Guid("99"), "B5 C3 06 " + Guid("22") + "01",
-                                   "B5 C3 06 " + Guid("22") + "00", "B5 C3 0E " + Guid("99"), "B5 C3 20 04 03 02 01 01",
-                                   "B5 C3 2B " + Guid("99")};
+                                   "B5 C3 06 " + Guid("22") + "00", "B5 C3 0E " + Guid("99"), "B5 C3 2B " + Guid("99")};
   ASSERT_EQ(Sent().size(), std::size(kExpected));
   for (size_t i = 0; i < Sent().size(); ++i) EXPECT_EQ(Sent()[i], vtest::HexBytes(kExpected[i])) << i;
 }
@@ -238,6 +236,15 @@ TEST_F(GuildMgrTest, InstalledPortAndSeamsAnswerFromTheGuildManager) {
   EXPECT_EQ(port->PendingRequestAmount(), 0);
 
   port->AnswerGuildRequest(GuidOf(L'2'), false);
+  // The player, a master of the guild, buys a skill.
+  FakePilotRegistry registry;
+  FakeUnit unit;
+  FakeActionPilot me;
+  me.unit = &unit;
+  registry.player = &me;
+  unit.SetID(GuidOf(L'5'));
+  Kt::Stream members = Packet("00 01 00 00 00 " + Member("55", "6D", "01", "01 00"));
+  ASSERT_TRUE(shared.ReadMemberList(members, false));
   port->SendGuildCommand32(5);
   // Not in the friend list: nothing goes.
   EXPECT_FALSE(port->SendFriendCommand(5, GuidOf(L'4')));
@@ -471,6 +478,32 @@ TEST_F(GuildMgrTest, ClearLeavesNoGuildAndTheDefaultInventory) {
   EXPECT_EQ(guild.GetMarkNo(), 0);
   SGuildMember member;
   EXPECT_FALSE(guild.GetMemberInfo(GuidOf(L'1'), member));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildMgrTest, OnlyAGuildMasterBuysSkills) {
+  FakePilotRegistry registry;
+  FakeUnit unit;
+  FakeActionPilot me;
+  unit.SetID(GuidOf(L'5'));
+  // No guild, no player unit, not a member, not a master, skill 0.
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  HaveGuild();
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  me.unit = &unit;
+  registry.player = &me;
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("55", "6D", "02", "01 00"), false));
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("55", "6D", "01", "01 00"), false));
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0));
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(guild.SendBuyGuildSkill(0x01020304));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 20 04 03 02 01 01"));
 }
 
 }  // namespace
