@@ -23,6 +23,7 @@
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/time/QdGameClock.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -452,6 +453,17 @@ bool QdClientGuildMgr::RefreshActorName(const Kt::GUID& character) {
   const QdWorld* world = QdWorld::GetWorld();
   auto* actor = dynamic_cast<QdActor*>(world != nullptr ? world->FindObject(character) : nullptr);
   return actor != nullptr && actor->UpdateName(std::wstring());
+}
+
+bool QdClientGuildMgr::SetCharacterGuild(const Kt::GUID& character, const Kt::GUID& guild) {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  const IActionPilot* pilot = registry != nullptr ? registry->FindPilot(character) : nullptr;
+  auto* player = dynamic_cast<QdPlayer*>(pilot != nullptr ? pilot->GetUnit() : nullptr);
+  if (player == nullptr) return false;
+  if (guild.IsNull()) RemoveCharacterFromBrief(player->GetGuildGuid(), character);
+  player->SetGuildGuid(guild);
+  RefreshActorName(character);
+  return true;
 }
 
 void QdClientGuildMgr::Clear() {

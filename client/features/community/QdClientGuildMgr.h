@@ -135,6 +135,9 @@ class QdClientGuildMgr {
   // Redraws the characters waiting for the brief; false when none waited.
   bool OnGuildBriefArrived(const Kt::GUID& guild);
   static bool RefreshActorName(const Kt::GUID& character);
+  // A player character joins a guild, or with the null GUID leaves its
+  // guild's brief; its name is redrawn.
+  bool SetCharacterGuild(const Kt::GUID& character, const Kt::GUID& guild);
 
  private:
   struct SBriefEntry {

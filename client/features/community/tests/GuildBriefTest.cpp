@@ -9,6 +9,8 @@
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/tests/FakeUnit.h"
 
 namespace {
 
@@ -104,6 +106,35 @@ TEST_F(GuildBriefTest, ThePlayersOwnCharacterWithoutGuildDataAsksForItOnce) {
   for (size_t i = 0; i < Sent().size(); ++i) EXPECT_EQ(Sent()[i], vtest::HexBytes(kExpected[i])) << i;
   guild.Clear();
   EXPECT_FALSE(guild.IsBusy());
+}
+
+TEST_F(GuildBriefTest, APlayerLeavingItsGuildLeavesItsBrief) {
+  FakePilotRegistry registry;
+  QdPlayer player;
+  player.SetGuildGuid(GuidOf(L'9'));
+  FakeActionPilot pilot;
+  pilot.unit = &player;
+  registry.pilots[GuidOf(L'2')] = &pilot;
+  FakeUnit monster;
+  FakeActionPilot other;
+  other.unit = &monster;
+  registry.pilots[GuidOf(L'3')] = &other;
+  ASSERT_TRUE(guild.AddGuildBrief(Brief(L'9', L"Vale", 3)));
+  SGuildBrief out;
+  ASSERT_TRUE(guild.GetGuildBrief(GuidOf(L'9'), GuidOf(L'2'), out));
+
+  // Not a player, or no pilot: nothing changes.
+  EXPECT_FALSE(guild.SetCharacterGuild(GuidOf(L'3'), Kt::GUID::NullData()));
+  EXPECT_FALSE(guild.SetCharacterGuild(GuidOf(L'4'), Kt::GUID::NullData()));
+  EXPECT_TRUE(guild.FindGuildBrief(GuidOf(L'9'), out));
+  // Joining another guild keeps the old brief; leaving drops the last one.
+  ASSERT_TRUE(guild.SetCharacterGuild(GuidOf(L'2'), GuidOf(L'8')));
+  EXPECT_EQ(player.GetGuildGuid(), GuidOf(L'8'));
+  EXPECT_TRUE(guild.FindGuildBrief(GuidOf(L'9'), out));
+  player.SetGuildGuid(GuidOf(L'9'));
+  ASSERT_TRUE(guild.SetCharacterGuild(GuidOf(L'2'), Kt::GUID::NullData()));
+  EXPECT_EQ(player.GetGuildGuid(), Kt::GUID::NullData());
+  EXPECT_FALSE(guild.FindGuildBrief(GuidOf(L'9'), out));
 }
 
 TEST_F(GuildBriefTest, TheNameDisplayGetsTheBriefAndTheGuildsColour) {
