@@ -20,9 +20,7 @@ constexpr const char* kCommunityLayout = R"(<XUI>
 
 // Emporia 3..., join value 1, the state, a byte, the battle time.
 std::string Record(const char* state, const char* battleTime) {
-  std::string hex;
-  for (int i = 0; i < 16; ++i) hex += "33 ";
-  return hex + "01 " + state + " 00 " + battleTime;
+  return friendtest::Guid("33") + "01 " + state + " 00 " + battleTime;
 }
 
 struct Notice {

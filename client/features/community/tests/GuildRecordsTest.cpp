@@ -78,9 +78,7 @@ TEST(GuildMercenarySettingTest, IsItsSixteenByteImage) {
 }
 
 TEST(GuildEmporiaInfoTest, ReadsTwentySevenBytesAndResetKeepsTheBattleTime) {
-  std::string hex;
-  for (int i = 0; i < 16; ++i) hex += "33 ";
-  hex += "07 04 09 00 E4 0B 54 02 00 00 00";
+  const std::string hex = friendtest::Guid("33") + "07 04 09 00 E4 0B 54 02 00 00 00";
   Kt::Stream packet = Packet(hex);
   SGuildEmporiaInfo info;
   ASSERT_TRUE(info.ReadFromPacket(packet));
