@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/actor/QdPilot.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/community/CommunityInstall.h"
@@ -51,7 +52,7 @@ class TradeTest : public friendtest::FriendTest {
     FriendTest::SetUp();
     ASSERT_TRUE(Load(TradeLayout()));
     QdChatMgrUtil::ChatFilterAdd(1, 12, L"LST_ALL");
-    for (int32_t number : {400703, 400714, 400715, 400716, 400717, 400719, 400720, 400728, 400729, 400712}) {
+    for (int32_t number : {400703, 400714, 400715, 400716, 400717, 400718, 400719, 400720, 400728, 400729, 400712}) {
       texts.SetText(number, L"W" + std::to_wstring(number));
     }
     unit.SetID(GuidOf(L'1'));
@@ -345,6 +346,19 @@ TEST_F(TradeTest, TheResultEndsTheTradeAndClosesItsWindows) {
     } else {
       EXPECT_TRUE(LastLineIs(c.line)) << c.hex;
     }
+  }
+}
+
+TEST_F(TradeTest, AResultNamingAKnownCharacterAddsItsPilotsId) {
+  QdPilot named;
+  named.SetID("Bob");
+  registry.pilots[GuidOf(L'2')] = &named;
+  for (const char* result : {"05", "07", "08"}) {
+    Open();
+    Kt::Stream packet = Packet(std::string(result) + " 00 00 00 " + Guid("22"));
+    trade.Recv_PT_M_C_NFY_EXCHANGE_ITEM_RESULT(&packet);
+    const std::wstring expected = L"W4007" + std::to_wstring(10 + std::stoi(result)) + L" : Bob";
+    EXPECT_TRUE(LastLineIs(expected)) << result;
   }
 }
 
