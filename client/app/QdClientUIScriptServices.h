@@ -13,6 +13,8 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdClassPetDef.h"
 
+class ITradeScriptPort;
+
 class QdClientUIScriptServices : public QdUIScriptServices {
  public:
   // The table's answers this implementation leaves to their neutral
@@ -25,6 +27,16 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t PartyMemberCount() override;
   using PartyMemberCounter = std::function<int32_t()>;
   static void InstallPartyMemberCounter(PartyMemberCounter fnCounter);
+
+  // The trade manager's script calls, through the port the community
+  // windows install (QdClientUIScriptServicesTrade.cpp); without it there
+  // is no trade.
+  void NewTradeStart(const Kt::GUID& kTrade, const Kt::GUID& kOther) override;
+  void ConfirmTrade(bool bReady) override;
+  Kt::GUID TradeGuid() override;
+  void SetTradeGuid(const Kt::GUID& kTrade) override;
+  void ClearTradeInfo() override;
+  static void InstallTradePort(ITradeScriptPort* pkPort);
 
   // The chat manager's typing recall and the word filter's match types
   // (QdClientUIScriptServicesChat.cpp).

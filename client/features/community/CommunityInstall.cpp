@@ -1,11 +1,16 @@
 #include "client/features/community/CommunityInstall.h"
 
+#include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/GuildChatPort.h"
+#include "client/features/community/GuildColor.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
+#include "client/features/community/QdTradeMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/features/community/TradeScriptPort.h"
 #include "client/features/community/lwFriendItem.h"
 #include "client/features/community/lwFriendMgr.h"
 #include "client/features/quest/QuestSeams.h"
@@ -33,6 +38,35 @@ bool IsFriend(const Kt::GUID& kGuid) {
   return QdFriendMgr::Instance().FindFriend(kGuid, kItem);
 }
 
+// A guild not met yet is asked for; its members redraw when it comes.
+bool GuildRecord(const Kt::GUID& kGuild, const Kt::GUID& kMember, ActorNameServices::SGuildRecord& kOut) {
+  QdClientGuildMgr& kGuilds = QdClientGuildMgr::Instance();
+  SGuildBrief kBrief;
+  if (!kGuilds.GetGuildBrief(kGuild, kMember, kBrief)) {
+    kGuilds.RequestGuildBrief(kGuild, kMember);
+    return false;
+  }
+  kOut.kName = kBrief.name;
+  kOut.byEmblem = kBrief.mark;
+  kOut.byStar = kBrief.flag;
+  GuildColorFromGuid(kGuild, kOut.kColor);
+  return true;
+}
+
+void InstallTrade() {
+  Ports().Install(EPacketReceiver::TradeItem, [](uint16_t, Kt::Stream& kPacket) {
+    QdTradeMgr::Instance().Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM(&kPacket);
+  });
+  Ports().Install(EPacketReceiver::TradeReady, [](uint16_t, Kt::Stream& kPacket) {
+    QdTradeMgr::Instance().Recv_PT_M_C_NFY_EXCHANGE_ITEM_READY(&kPacket);
+  });
+  Ports().Install(EPacketReceiver::TradeResult, [](uint16_t, Kt::Stream& kPacket) {
+    QdTradeMgr::Instance().Recv_PT_M_C_NFY_EXCHANGE_ITEM_RESULT(&kPacket);
+  });
+  static TradeScriptPort kTradePort;
+  QdClientUIScriptServices::InstallTradePort(&kTradePort);
+}
+
 }  // namespace
 
 void InstallCommunity() {
@@ -46,4 +80,6 @@ void InstallCommunity() {
   ChatSeams::Get().guildGuid = [] { return QdClientGuildMgr::Instance().GetGuildGuid(); };
   QuestSeams::Get().guildName = [] { return QdClientGuildMgr::Instance().GetGuildName(); };
   QuestSeams::Get().pendingGuildName = [] { return QdClientGuildMgr::Instance().GetTempGuildName(); };
+  ActorNameServices::Get().guildRecord = &GuildRecord;
+  InstallTrade();
 }

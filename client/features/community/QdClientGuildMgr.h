@@ -1,9 +1,12 @@
 #pragma once
-// The client's store of guild state: the player's guild, its members and
-// grade names, and the player's own application to another guild, with the
-// guild command requests to the server.
+// The client's store of guild state: the player's guild, its members, grade
+// names, settings, skills, inventory and emporia battle, and the player's own
+// application to another guild, with the guild command requests to the
+// server.
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,9 +15,15 @@
 #include "base/text/Stream.h"
 #include "client/features/community/SGuildApplicant.h"
 #include "client/features/community/SGuildBasicInfo.h"
+#include "client/features/community/SGuildBrief.h"
+#include "client/features/community/SGuildEmporiaInfo.h"
 #include "client/features/community/SGuildEntranceApply.h"
+#include "client/features/community/SGuildEntranceSetting.h"
 #include "client/features/community/SGuildGradeNames.h"
 #include "client/features/community/SGuildMember.h"
+#include "client/features/community/SGuildMercenarySetting.h"
+#include "rules/items/QdInventory.h"
+#include "rules/skills/QdMySkill.h"
 
 class QdClientGuildMgr {
  public:
@@ -24,7 +33,11 @@ class QdClientGuildMgr {
   static constexpr uint8_t CONTACT_KIND = 6;
   static constexpr int32_t BOX_KICK = 24;
   static constexpr int32_t BOX_LEAVE = 25;
+  // The connect notice kind of a guild member coming online.
+  static constexpr uint8_t NOTICE_LOGIN = 2;
+  static constexpr uint8_t GUILD_INV_TYPE = 1;
 
+  QdClientGuildMgr();
   static QdClientGuildMgr& Instance();
 
   bool HaveGuild() const { return m_kBasicInfo.guild.IsNotNull(); }
@@ -33,12 +46,15 @@ class QdClientGuildMgr {
   bool GetMemberInfo(const Kt::GUID& guid, SGuildMember& out) const;
   bool FindMemberByName(const std::wstring& name, SGuildMember& out) const;
   bool IsMyGuildMember(const Kt::GUID& guid, SGuildMember& out) const;
+  // A guild whose inventory has slots in its first container.
+  bool HaveGuildInventory() const;
   bool HaveEntranceApplication() const { return m_kApplication.guild.IsNotNull(); }
   // A grade past the last record's names reads the last name.
   bool GetGradeName(int32_t grade, std::wstring& out) const;
   uint8_t GetMarkNo() const { return m_kBasicInfo.mark; }
   static int32_t GetMaxGuildMarkCount() { return MAX_GUILD_MARK_COUNT; }
   uint16_t GetGuildLevel() const { return m_kBasicInfo.level; }
+  int64_t GetGuildExp() const { return m_kBasicInfo.experience; }
   const Kt::GUID& GetGuildGuid() const { return m_kBasicInfo.guild; }
   const std::wstring& GetGuildName() const { return m_kBasicInfo.name; }
   const std::wstring& GetGuildNotice() const { return m_kNotice; }
@@ -52,13 +68,26 @@ class QdClientGuildMgr {
   // Keyed by the applicant's character.
   const std::map<Kt::GUID, SGuildApplicant>& GetApplicantMap() const { return m_kApplicants; }
   const SGuildEntranceApply& GetEntranceApplication() const { return m_kApplication; }
+  SGuildEmporiaInfo& GetEmporiaInfo() { return m_kEmporia; }
+  const SGuildEntranceSetting& GetEntranceSetting() const { return m_kEntranceSetting; }
+  const SGuildMercenarySetting& GetMercenarySetting() const { return m_kMercenarySetting; }
+  const QdMySkill& GetGuildSkills() const { return m_kSkills; }
+  const QdInventory& GetGuildInventory() const { return m_kInventory; }
   void ClearEntranceApplication() { m_kApplication.Clear(); }
 
   // Each sends packet 50101 with its command and returns whether it went.
+  // Creation sends the name kept by the name check and the chosen emblem.
+  bool ReqCreateGuild();
+  // The name check before creation; a refused name is logged and kept out.
+  bool ReqPreCreateGuild(const std::wstring& name);
+  // Invitations, refused in PvP and guild battle grounds.
+  bool ReqJoinGuildByGuid(const Kt::GUID& character);
+  bool ReqJoinGuildByName(const std::wstring& name);
   bool ReqMemberList(const Kt::GUID& guild);
   bool ReqGuildInfo(const Kt::GUID& guild);
   bool ReqAnswerInvite(const Kt::GUID& inviter, bool answer);
   bool ReqDestroyGuild();
+  // Only a master of the player's guild buys skills.
   bool SendBuyGuildSkill(int32_t skillNo);
   bool SendChangeOwner(const Kt::GUID& character);
   bool ReqApplicantList(const Kt::GUID& guild);
@@ -66,15 +95,21 @@ class QdClientGuildMgr {
   bool ReqKickUser(const Kt::GUID& character);
   bool ReqLeaveGuild();
 
-  void SetBasicInfo(const SGuildBasicInfo& info) { m_kBasicInfo = info; }
+  // Hands the record's slot tables to the guild inventory.
+  void SetBasicInfo(const SGuildBasicInfo& info);
   // Keyed by the member's character; an existing member stays.
   bool AddMember(const SGuildMember& member);
   bool RemoveMember(const Kt::GUID& guid);
-  void SetGuildExp(int64_t experience) { m_kBasicInfo.experience = experience; }
+  // A negative experience is kept as 0.
+  void SetGuildExp(int64_t experience) { m_kBasicInfo.experience = std::max<int64_t>(experience, 0); }
   // A full list replaces the grade names and the members; an update only
   // overwrites the members it carries. False (nothing kept) when the list
   // ends early.
   bool ReadMemberList(Kt::Stream& stream, bool update);
+  // The emporia battle record; a battle about to start is posted as a
+  // notice with the time left, any other state takes the notices down.
+  // False (nothing kept) when the record ends early.
+  bool ReadEmporiaInfo(Kt::Stream& stream);
   // Keyed by the applicant's character; an applicant already listed stays.
   bool AddApplicant(const SGuildApplicant& applicant);
   bool RemoveApplicant(const Kt::GUID& character);
@@ -82,9 +117,37 @@ class QdClientGuildMgr {
   // False (nothing kept) without a player or when the list ends early.
   bool ReadApplicantList(Kt::Stream& stream);
   void Clear();
+  // Set while the player's own guild data is asked for and not yet here.
+  bool IsBusy() const { return m_bBusy; }
+
+  // Short records of guilds met in the world, each with the characters
+  // known to belong to it.
+  bool AddGuildBrief(const SGuildBrief& brief);
+  // The character asking is counted as one of the guild's.
+  bool GetGuildBrief(const Kt::GUID& guild, const Kt::GUID& character, SGuildBrief& out);
+  bool FindGuildBrief(const Kt::GUID& guild, SGuildBrief& out) const;
+  // The brief goes with its last character.
+  bool RemoveCharacterFromBrief(const Kt::GUID& guild, const Kt::GUID& character);
+  // Asks the server for the guild's brief once, whoever waits for it; the
+  // player's own character seen without the player's guild data also asks
+  // for that data.
+  bool RequestGuildBrief(const Kt::GUID& guild, const Kt::GUID& character);
+  // Redraws the characters waiting for the brief; false when none waited.
+  bool OnGuildBriefArrived(const Kt::GUID& guild);
+  static bool RefreshActorName(const Kt::GUID& character);
+  // A player character joins a guild, or with the null GUID leaves its
+  // guild's brief; its name is redrawn.
+  bool SetCharacterGuild(const Kt::GUID& character, const Kt::GUID& guild);
 
  private:
+  struct SBriefEntry {
+    SGuildBrief brief;
+    std::set<Kt::GUID> characters;
+  };
+
   bool SendCommand(uint8_t command, const Kt::GUID& guid);
+  bool SendInvite(Kt::Stream& packet, const std::wstring& name);
+  void ResetInventory();
   void StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update);
 
   std::wstring m_kTempGuildName;
@@ -96,5 +159,13 @@ class QdClientGuildMgr {
   SGuildBasicInfo m_kBasicInfo;
   std::map<Kt::GUID, SGuildMember> m_kMembers;
   std::vector<SGuildGradeNames> m_kGradeNames;
+  SGuildEmporiaInfo m_kEmporia;
+  SGuildEntranceSetting m_kEntranceSetting;
   std::map<Kt::GUID, SGuildApplicant> m_kApplicants;
+  SGuildMercenarySetting m_kMercenarySetting;
+  QdMySkill m_kSkills;
+  QdInventory m_kInventory;
+  bool m_bBusy = false;
+  std::map<Kt::GUID, SBriefEntry> m_kBriefs;
+  std::map<Kt::GUID, std::set<Kt::GUID>> m_kPendingBriefs;
 };

@@ -1,8 +1,11 @@
 #include "client/features/community/tests/FriendTestSupport.h"
 
+#include <lua.hpp>
+
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
+#include "client/script/QdScriptState.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace friendtest {
@@ -32,6 +35,12 @@ Kt::GUID GuidOf(wchar_t digit) {
     if (c == L'X') c = digit;
   }
   return Kt::GUID(text);
+}
+
+std::string Guid(const char* byte) {
+  std::string out;
+  for (int i = 0; i < 16; ++i) out += std::string(byte) + " ";
+  return out;
 }
 
 std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
@@ -73,6 +82,24 @@ void FriendTest::SetUp() {
   QdClientNetwork::SetSender(&CapturePacket);
   savedFlags = g_kNetwork.GetFlags();
   g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+}
+
+std::string RunScript(const std::string& chunk) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  if (luaL_dostring(L, chunk.c_str()) == 0) return "";
+  std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+  lua_pop(L, 1);
+  return error;
+}
+
+std::string ScriptGlobal(const char* name) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  lua_getglobal(L, name);
+  std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
+  lua_pop(L, 1);
+  return text;
 }
 
 void FriendTest::TearDown() {

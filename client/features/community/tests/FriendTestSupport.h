@@ -23,11 +23,20 @@ Kt::GUID GuidOf(wchar_t digit);
 std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
                   const char* ground = "00", const char* classNo = "00");
 
+// Sixteen equal bytes as hex, GuidOf's wire form.
+std::string Guid(const char* byte);
+
 // The packets sent since the fixture started, as bytes.
 std::vector<vtest::Bytes>& Sent();
 
 // A stream holding the bytes.
 Kt::Stream Packet(const std::string& hex);
+
+// Runs a chunk on the program's script state; the error text, empty when
+// it ran.
+std::string RunScript(const std::string& chunk);
+// A global of the script state as text; empty when it is not one.
+std::string ScriptGlobal(const char* name);
 
 class FriendTest : public xuitest::XuiTest {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/QdOption.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
@@ -28,7 +29,7 @@ std::string Repeat(const char* byte, int times) {
   return out;
 }
 
-std::string Guid(const char* byte) { return Repeat(byte, 16); }
+using friendtest::Guid;
 
 // Key and member: name of one letter, grade, level 7, class 3, the map
 // number, no house.
@@ -53,6 +54,10 @@ class GuildMgrTest : public friendtest::FriendTest {
     texts.SetText(400619, L"leave?");
     texts.SetText(700081, L"not yourself");
     texts.SetText(400464, L"#COUNT# wait");
+    texts.SetText(700083, L"not to yourself");
+    texts.SetText(400845, L"not here");
+    texts.SetText(700078, L"invited %s");
+    texts.SetText(700106, L"bad name");
     QdChatMgrUtil::ChatFilterAdd(1, 6, L"LST_ALL");
   }
   void TearDown() override {
@@ -204,11 +209,9 @@ TEST_F(GuildMgrTest, CommandsAreSentAsWrittenAndOnlyWhenAllowed) {
   EXPECT_TRUE(guild.ReqAnswerInvite(GuidOf(L'2'), true));
   EXPECT_TRUE(guild.ReqAnswerInvite(GuidOf(L'2'), false));
   EXPECT_TRUE(guild.ReqDestroyGuild());
-  EXPECT_TRUE(guild.SendBuyGuildSkill(0x01020304));
   EXPECT_TRUE(guild.ReqApplicantList(GuidOf(L'9')));
   const std::string kExpected[] = {"B5 C3 02 " + Guid("99"), "B5 C3 03 " + Guid("99"), "B5 C3 06 " + Guid("22") + "01",
-                                   "B5 C3 06 " + Guid("22") + "00", "B5 C3 0E " + Guid("99"), "B5 C3 20 04 03 02 01 01",
-                                   "B5 C3 2B " + Guid("99")};
+                                   "B5 C3 06 " + Guid("22") + "00", "B5 C3 0E " + Guid("99"), "B5 C3 2B " + Guid("99")};
   ASSERT_EQ(Sent().size(), std::size(kExpected));
   for (size_t i = 0; i < Sent().size(); ++i) EXPECT_EQ(Sent()[i], vtest::HexBytes(kExpected[i])) << i;
 }
@@ -233,6 +236,15 @@ TEST_F(GuildMgrTest, InstalledPortAndSeamsAnswerFromTheGuildManager) {
   EXPECT_EQ(port->PendingRequestAmount(), 0);
 
   port->AnswerGuildRequest(GuidOf(L'2'), false);
+  // The player, a master of the guild, buys a skill.
+  FakePilotRegistry registry;
+  FakeUnit unit;
+  FakeActionPilot me;
+  me.unit = &unit;
+  registry.player = &me;
+  unit.SetID(GuidOf(L'5'));
+  Kt::Stream members = Packet("00 01 00 00 00 " + Member("55", "6D", "01", "01 00"));
+  ASSERT_TRUE(shared.ReadMemberList(members, false));
   port->SendGuildCommand32(5);
   // Not in the friend list: nothing goes.
   EXPECT_FALSE(port->SendFriendCommand(5, GuidOf(L'4')));
@@ -344,6 +356,154 @@ TEST_F(GuildMgrTest, ApplicantListIsReadAndMastersHearHowManyWait) {
   Kt::Stream whole = Packet(list);
   EXPECT_FALSE(guild.ReadApplicantList(whole));
   EXPECT_EQ(guild.GetApplicantMap().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildMgrTest, CreationSendsTheCheckedNameAndTheEmblemsLowByte) {
+  EXPECT_FALSE(guild.ReqPreCreateGuild(L""));
+  EXPECT_FALSE(guild.ReqCreateGuild());
+  // A name holding a markup tag is refused.
+  EXPECT_FALSE(guild.ReqPreCreateGuild(L"{C=1}"));
+  EXPECT_TRUE(LastLineIs(L"bad name"));
+  EXPECT_EQ(guild.GetTempGuildName(), L"");
+  EXPECT_TRUE(Sent().empty());
+
+  ASSERT_TRUE(guild.ReqPreCreateGuild(L"Va"));
+  EXPECT_EQ(guild.GetTempGuildName(), L"Va");
+  // No emblem chosen yet.
+  EXPECT_FALSE(guild.ReqCreateGuild());
+  guild.SetTempGuildEmblem(0x105);
+  ASSERT_TRUE(guild.ReqCreateGuild());
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 15 02 00 00 00 56 00 61 00"));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("B5 C3 01 02 00 00 00 56 00 61 00 05"));
+}
+
+TEST_F(GuildMgrTest, InvitationsNeedAWorldAndAGroundThatTakesThem) {
+  FakePilotRegistry registry;
+  FakeActionPilot me;
+  me.name = L"me";
+  FakeActionPilot other;
+  other.guid = GuidOf(L'2');
+  other.name = L"bo";
+  registry.pilots[other.guid] = &other;
+  EXPECT_FALSE(guild.ReqJoinGuildByName(L"bo"));
+  EXPECT_FALSE(guild.ReqJoinGuildByGuid(GuidOf(L'2')));
+  EXPECT_TRUE(Lines().empty());
+
+  FakeActionWorld world;
+  // Without the player's own character the invitation by GUID is refused.
+  EXPECT_FALSE(guild.ReqJoinGuildByGuid(GuidOf(L'2')));
+  EXPECT_TRUE(LastLineIs(L"not to yourself"));
+  registry.player = &me;
+  EXPECT_FALSE(guild.ReqJoinGuildByName(L"me"));
+  EXPECT_TRUE(LastLineIs(L"not to yourself"));
+  for (const int32_t attr : {3, 35}) {
+    world.attr = attr;
+    EXPECT_FALSE(guild.ReqJoinGuildByName(L"bo")) << attr;
+    EXPECT_TRUE(LastLineIs(L"not here")) << attr;
+    EXPECT_FALSE(guild.ReqJoinGuildByGuid(GuidOf(L'2'))) << attr;
+  }
+  EXPECT_TRUE(Sent().empty());
+
+  world.attr = 0;
+  ASSERT_TRUE(guild.ReqJoinGuildByName(L"bo"));
+  EXPECT_TRUE(LastLineIs(L"invited bo"));
+  ASSERT_TRUE(guild.ReqJoinGuildByGuid(GuidOf(L'2')));
+  EXPECT_TRUE(LastLineIs(L"invited bo"));
+  // The chat contacts' name comes before the pilot's.
+  QdChatMgrClient::Instance().AddUserInfo(2, L"bob", GuidOf(L'2'));
+  ASSERT_TRUE(guild.ReqJoinGuildByGuid(GuidOf(L'2')));
+  EXPECT_TRUE(LastLineIs(L"invited bob"));
+  ASSERT_EQ(Sent().size(), 3u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 05 02 00 00 00 62 00 6F 00"));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("B5 C3 04 " + Guid("22")));
+}
+
+TEST_F(GuildMgrTest, MembersComingOnlineAreAnnouncedWhenTheOptionIsOn) {
+  QdChatMgrClient& chat = QdChatMgrClient::Instance();
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("11", "61", "01", "00 00"), false));
+  QdOption::Instance().SetValue("ETC", "NOTIFY_GUILD", 1, nullptr);
+  // No guild record yet: no notice.
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "01", "05 00"), true));
+  EXPECT_EQ(chat.NotifyCount(), 0u);
+  HaveGuild();
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "01", "00 00"), true));
+  // Going offline, and a full list, announce nothing.
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("11", "61", "01", "05 00"), false));
+  EXPECT_EQ(chat.NotifyCount(), 0u);
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "01", "00 00"), true));
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "01", "06 00"), true));
+  QdOption::Instance().SetValue("ETC", "NOTIFY_GUILD", 0, nullptr);
+  ASSERT_EQ(chat.NotifyCount(), 1u);
+  EXPECT_EQ(chat.GetNotifyGuid(), GuidOf(L'1'));
+  chat.PopNotifyList();
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "01", "00 00"), true));
+  ASSERT_TRUE(Read("01 00 00 00 " + Member("11", "61", "01", "06 00"), true));
+  EXPECT_EQ(chat.NotifyCount(), 0u);
+}
+
+TEST_F(GuildMgrTest, ClearLeavesNoGuildAndTheDefaultInventory) {
+  EXPECT_FALSE(guild.HaveGuildInventory());
+  // The size table tells how many of a container's 36 slots the guild
+  // lacks; by default all of them.
+  SGuildBasicInfo info;
+  info.guild = GuidOf(L'9');
+  info.mark = 3;
+  guild.SetBasicInfo(info);
+  EXPECT_FALSE(guild.HaveGuildInventory());
+  info.invSizes[1] = 24;
+  guild.SetBasicInfo(info);
+  EXPECT_TRUE(guild.HaveGuildInventory());
+  EXPECT_EQ(guild.GetGuildInventory().GetMaxIDX(1), 12);
+  guild.SetGuildExp(12345678901);
+  EXPECT_EQ(guild.GetGuildExp(), 12345678901);
+  guild.SetGuildExp(-5);
+  EXPECT_EQ(guild.GetGuildExp(), 0);
+  guild.SetGuildListMode(2);
+  guild.SetTempGuildEmblem(4);
+  ASSERT_TRUE(guild.ReqPreCreateGuild(L"Va"));
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("11", "61", "01", "05 00"), false));
+
+  guild.Clear();
+  EXPECT_FALSE(guild.HaveGuild());
+  EXPECT_FALSE(guild.HaveGuildInventory());
+  EXPECT_EQ(guild.GetGuildInventory().GetMaxIDX(1), 0);
+  EXPECT_EQ(guild.GetGuildListMode(), 1);
+  EXPECT_EQ(guild.GetTempGuildEmblem(), -1);
+  EXPECT_EQ(guild.GetTempGuildName(), L"");
+  EXPECT_EQ(guild.GetMarkNo(), 0);
+  SGuildMember member;
+  EXPECT_FALSE(guild.GetMemberInfo(GuidOf(L'1'), member));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildMgrTest, OnlyAGuildMasterBuysSkills) {
+  FakePilotRegistry registry;
+  FakeUnit unit;
+  FakeActionPilot me;
+  unit.SetID(GuidOf(L'5'));
+  // No guild, no player unit, not a member, not a master, skill 0.
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  HaveGuild();
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  me.unit = &unit;
+  registry.player = &me;
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("55", "6D", "02", "01 00"), false));
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0x01020304));
+  ASSERT_TRUE(Read("00 01 00 00 00 " + Member("55", "6D", "01", "01 00"), false));
+  EXPECT_FALSE(guild.SendBuyGuildSkill(0));
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(guild.SendBuyGuildSkill(0x01020304));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 20 04 03 02 01 01"));
 }
 
 }  // namespace

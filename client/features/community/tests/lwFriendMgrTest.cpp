@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
-#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
 
@@ -42,22 +39,10 @@ class FriendScriptTest : public friendtest::FriendTest {
                                "01 00 00 00 6B 00 " + Entry("33", "00", "63 00", "07").substr(18));
     ASSERT_TRUE(QdFriendMgr::Instance().RecvFriend_Command(packet));
   }
-  std::string Run(const std::string& chunk) {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_State* L = guard.GetState();
-    if (luaL_dostring(L, chunk.c_str()) == 0) return "";
-    std::string error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-    lua_pop(L, 1);
-    return error;
-  }
+  std::string Run(const std::string& chunk) { return friendtest::RunScript(chunk); }
   std::string Evaluate(const std::string& expression) {
     EXPECT_EQ(Run("result = tostring(" + expression + ")"), "");
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_State* L = guard.GetState();
-    lua_getglobal(L, "result");
-    std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
-    lua_pop(L, 1);
-    return text;
+    return friendtest::ScriptGlobal("result");
   }
 };
 

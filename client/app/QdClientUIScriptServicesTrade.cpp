@@ -1,0 +1,33 @@
+#include "client/app/ITradeScriptPort.h"
+#include "client/app/QdClientUIScriptServices.h"
+
+namespace {
+
+ITradeScriptPort*& TradePort() {
+  static ITradeScriptPort* s_pkPort = nullptr;
+  return s_pkPort;
+}
+
+}  // namespace
+
+void QdClientUIScriptServices::InstallTradePort(ITradeScriptPort* pkPort) { TradePort() = pkPort; }
+
+void QdClientUIScriptServices::NewTradeStart(const Kt::GUID& kTrade, const Kt::GUID& kOther) {
+  if (TradePort() != nullptr) TradePort()->NewTradeStart(kTrade, kOther);
+}
+
+void QdClientUIScriptServices::ConfirmTrade(bool bReady) {
+  if (TradePort() != nullptr) TradePort()->ConfirmTrade(bReady);
+}
+
+Kt::GUID QdClientUIScriptServices::TradeGuid() {
+  return TradePort() != nullptr ? TradePort()->TradeGuid() : Kt::GUID();
+}
+
+void QdClientUIScriptServices::SetTradeGuid(const Kt::GUID& kTrade) {
+  if (TradePort() != nullptr) TradePort()->SetTradeGuid(kTrade);
+}
+
+void QdClientUIScriptServices::ClearTradeInfo() {
+  if (TradePort() != nullptr) TradePort()->ClearTradeInfo();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The window scripts' trade calls, answered by the trade manager.
+#include "client/app/ITradeScriptPort.h"
+
+class TradeScriptPort : public ITradeScriptPort {
+ public:
+  void NewTradeStart(const Kt::GUID& trade, const Kt::GUID& other) override;
+  void ConfirmTrade(bool ready) override;
+  Kt::GUID TradeGuid() override;
+  void SetTradeGuid(const Kt::GUID& trade) override;
+  void ClearTradeInfo() override;
+};
