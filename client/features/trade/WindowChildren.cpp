@@ -1,9 +1,12 @@
 #include "client/features/trade/WindowChildren.h"
 
+#include <stdexcept>
+
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 XUI::CXUI_Wnd* FindActiveWindow(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -16,6 +19,18 @@ XUI::CXUI_Wnd* FindChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId) {
 
 XUI::CXUI_CheckButton* FindCheckButton(XUI::CXUI_Wnd* pkParent, const std::wstring& kId) {
   return dynamic_cast<XUI::CXUI_CheckButton*>(FindChild(pkParent, kId));
+}
+
+XUI::CXUI_Edit* FindEdit(XUI::CXUI_Wnd* pkParent, const std::wstring& kId) {
+  return dynamic_cast<XUI::CXUI_Edit*>(FindChild(pkParent, kId));
+}
+
+int64_t EditNumber(const XUI::CXUI_Edit& kEdit) {
+  try {
+    return std::stoll(kEdit.EditText());
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 void SetChildText(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, const std::wstring& kText) {

@@ -1,4 +1,5 @@
 #include "client/features/trade/lwMarket.h"
+#include "client/features/trade/lwMarketReg.h"
 
 #include <cstdint>
 #include <string>
@@ -49,7 +50,10 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
   if (!HasMarketWindow()) return;
   QdMarket& kMarket = QdMarket::Instance();
   switch (wType) {
-    case 16105: kMarket.OnRecvRegArticle(kPacket); break;
+    case 16105:
+      if (XUI::CXUI_Wnd* pkReg = FindActiveWindow(L"SFRM_ARTICLE_REG_WIN")) lwMarketReg::CloseAddRegWindow(pkReg);
+      kMarket.OnRecvRegArticle(kPacket);
+      break;
     case 16109: kMarket.OnRecvDelRegArticle(kPacket); break;
     case 16113: OnSearchResult(kPacket); break;
     case 16117: OnBuyResult(kPacket); break;

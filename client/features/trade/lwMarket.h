@@ -34,6 +34,9 @@ class lwMarket {
   static constexpr int32_t kGoldCurrencyItem = 73000230;
   static constexpr int32_t kCashCurrencyItem = 73000220;
   static bool IsCurrencyItem(int32_t iItemNo) { return iItemNo == kGoldCurrencyItem || iItemNo == kCashCurrencyItem; }
+  // Regions whose market trades items only: no currency articles, one
+  // registration form.
+  static bool IsItemOnlyRegion();
   enum ETab : int32_t { TAB_SHOP_LIST = 0, TAB_SEARCH = 1, TAB_SHOP_ITEMS = 2, TAB_SALE_REG = 3, TAB_SALE_LIST = 4 };
 
   // The market's script globals, once at start.

@@ -19,6 +19,7 @@
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketBuy.h"
+#include "client/features/trade/lwMarketReg.h"
 #include "client/features/trade/tagMarketSearchCond.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -49,10 +50,6 @@ float Now() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
 
 XUI::CXUI_Wnd* MarketWindow() { return FindActiveWindow(lwMarket::kMarketWindow); }
 
-XUI::CXUI_Edit* FindEdit(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId) {
-  return dynamic_cast<XUI::CXUI_Edit*>(FindChild(pkParent, pcId));
-}
-
 int32_t CustomInt(const XUI::CXUI_Wnd* pkWnd) {
   int32_t iValue = 0;
   if (pkWnd != nullptr) pkWnd->CopyCustomDataTo(&iValue, sizeof(iValue));
@@ -61,15 +58,6 @@ int32_t CustomInt(const XUI::CXUI_Wnd* pkWnd) {
 
 void SetCustomInt(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
   if (pkWnd != nullptr) pkWnd->SetCustomData(&iValue, sizeof(iValue));
-}
-
-// A decimal number; an empty or unreadable text gives 0.
-int32_t EditNumber(const XUI::CXUI_Edit& kEdit) {
-  try {
-    return std::stoi(kEdit.EditText());
-  } catch (const std::exception&) {
-    return 0;
-  }
 }
 
 // Shows the mark on the line alone among its list's lines.
@@ -195,7 +183,7 @@ void OutOpenMarket() {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, false});
   kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, true});
-  if (FindActiveWindow(L"SFRM_ARTICLE_REG_WIN") != nullptr) XUI::Globals().manager->Close(L"SFRM_ARTICLE_REG_WIN");
+  if (XUI::CXUI_Wnd* pkReg = FindActiveWindow(L"SFRM_ARTICLE_REG_WIN")) lwMarketReg::CloseAddRegWindow(pkReg);
 }
 
 void PrevShopPageInfo() {

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kItemOnlyRegions[] = {1, 4, 6, 7, 8, 10, 11, 13, 15, 25};
 
 XUI::CXUI_List* FindList(const wchar_t* pcGroup) {
   XUI::CXUI_Wnd* pkGroup = FindChild(FindChild(FindActiveWindow(lwMarket::kMarketWindow), L"FRM_SEARCH"), pcGroup);
@@ -58,11 +57,7 @@ void FillList(const wchar_t* pcGroup, const std::vector<Entry>& kEntries, int32_
   for (size_t i = 0; i < kLines.size(); ++i) kDraw(kLines[i], kEntries[i]);
 }
 
-bool ShowsCurrency(int32_t iItemNo) {
-  if (!lwMarket::IsCurrencyItem(iItemNo)) return false;
-  const int32_t iRegion = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion();
-  return std::find(std::begin(kItemOnlyRegions), std::end(kItemOnlyRegions), iRegion) == std::end(kItemOnlyRegions);
-}
+bool ShowsCurrency(int32_t iItemNo) { return lwMarket::IsCurrencyItem(iItemNo) && !lwMarket::IsItemOnlyRegion(); }
 
 void ShowGradeBackground(XUI::CXUI_Wnd* pkLine, int32_t iGrade) {
   if (iGrade != 0) ShowChild(pkLine, L"FRM_ITEM_BGTYPE" + std::to_wstring(iGrade), true);
@@ -122,6 +117,12 @@ void lwMarket::DrawSearchList() {
 // The visited shop shows all its articles, without pages.
 void lwMarket::DrawShopItemList() {
   FillList(L"FRM_SHOP_ITEM_GROUP", QdMarketShopMgr::Instance().Articles(), 0, &DrawShopItemLine);
+}
+
+bool lwMarket::IsItemOnlyRegion() {
+  constexpr int32_t kItemOnlyRegions[] = {1, 4, 6, 7, 8, 10, 11, 13, 15, 25};
+  const int32_t iRegion = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion();
+  return std::find(std::begin(kItemOnlyRegions), std::end(kItemOnlyRegions), iRegion) != std::end(kItemOnlyRegions);
 }
 
 XUI::CXUI_Wnd* lwMarket::SelectedLine(const wchar_t* pcGroup) {

@@ -3,6 +3,7 @@
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketBrowse.h"
 #include "client/features/trade/lwMarketBuy.h"
+#include "client/features/trade/lwMarketReg.h"
 #include "client/features/trade/lwMarketSold.h"
 #include "client/script/LuaClass.h"
 
@@ -15,6 +16,9 @@ void SetCurrentMarketGrade(int32_t iGrade) { QdMarket::Instance().SetCurrentMark
 void lwMarket::RegisterWrapper(lua_State* L) {
   using namespace lwMarketBrowse;
   lua_tinker::def(L, "CallOpenMarket", &CallOpenMarket);
+  lua_tinker::def(L, "CallAddRegUI", &lwMarketReg::CallAddRegUI);
+  lua_tinker::def(L, "CloseAddRegUI", &lwMarketReg::CloseAddRegUI);
+  lua_tinker::def(L, "RequestMinimumCost", &lwMarketReg::RequestMinimumCost);
   lua_tinker::def(L, "RequestMyShopInfo", &lwMarket::RequestMyShopInfo);
   lua_tinker::def(L, "TabChangeState", &lwMarket::TabChangeState);
   lua_tinker::def(L, "MarketTabChange", &lwMarket::MarketTabChange);
@@ -41,6 +45,10 @@ void lwMarket::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "PrevSearchPageInfo", &PrevSearchPageInfo);
   lua_tinker::def(L, "NextSearchPageInfo", &NextSearchPageInfo);
   lua_tinker::def(L, "DrawSearchPageInfo", &DrawSearchPageInfo);
+  lua_tinker::def(L, "ListItemCheckUpdate", &lwMarketReg::ListItemCheckUpdate);
+  lua_tinker::def(L, "OnClickChangeRegTabType", &lwMarketReg::OnClickChangeRegTabType);
+  lua_tinker::def(L, "OnClickMoneyChangeRate", &lwMarketReg::OnClickMoneyChangeRate);
+  lua_tinker::def(L, "OnTickCheckChangeMaxValue", &lwMarketReg::OnTickCheckChangeMaxValue);
   lua_tinker::def(L, "OnClickListItem", &OnClickListItem);
   lua_tinker::def(L, "RequestSoldReceive", &lwMarketSold::RequestSoldReceive);
   lua_tinker::def(L, "PrevSoldPageInfo", &lwMarketSold::PrevSoldPageInfo);
