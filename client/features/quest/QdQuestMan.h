@@ -24,6 +24,7 @@
 
 class QdQuestInfo;
 class TiXmlElement;
+struct tagQuestDialog;
 
 // A quest's own marks, from "CUSTOM_QUEST_MARKER".
 struct tagCustomQuestMarker {
@@ -88,9 +89,17 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFul
   bool GetNpcName(const Kt::GUID& kNpc, std::wstring& kName) const;
   int32_t GetDialogQuestNo() const { return m_iLastDialogQuest; }
   int32_t GetDialogNo() const { return m_iLastDialogNo; }
+  // The quest and record of the dialog last opened, looked up by number;
+  // false when either is gone.
+  bool GetLastDialog(const QdQuestInfo*& pkQuest, const tagQuestDialog*& pkDialog);
   // A complete dialog asked to check needs a choice from each reward set
   // that offers one; a missing choice is told in the chat log.
   bool CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const;
+  // The player's answer to the quest's dialog, leading to iNextDialog, goes
+  // out with the rewards chosen once every needed reward is chosen; false
+  // while one is not. bSend false checks the rewards only (an answer the
+  // talk menu sends itself).
+  bool AnswerDialog(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, int32_t iNextDialog, bool bSend);
   void SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
   void SendCloseDialog(int32_t a, int32_t b) { SendDialogAnswer(a, b, 0, 0, 0); }
   // Nothing for 0.

@@ -123,6 +123,19 @@ bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDi
   return true;
 }
 
+bool QdQuestMan::GetLastDialog(const QdQuestInfo*& pkQuest, const tagQuestDialog*& pkDialog) {
+  pkQuest = GetQuest(m_iLastDialogQuest);
+  pkDialog = nullptr;
+  return pkQuest != nullptr && pkQuest->GetDialog(m_iLastDialogNo, pkDialog);
+}
+
+bool QdQuestMan::AnswerDialog(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, int32_t iNextDialog,
+                              bool bSend) {
+  if (!CheckRewardSelected(kQuest, kDialog, true)) return false;
+  if (bSend) SendDialogAnswer(kQuest.GetQuestID(), kDialog.iDialogID, iNextDialog, m_iSelect1, m_iSelect2);
+  return true;
+}
+
 void QdQuestMan::SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
   Kt::Stream kPacket(kDialogAnswerPacket);
   kPacket.Push(m_kTalkObject);
