@@ -20,6 +20,7 @@
 #include "client/app/QdIXmlObject.h"
 #include "client/features/quest/QdLetterDialog.h"
 #include "client/features/quest/QdQuestFullScreenDialog.h"
+#include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 
 class QdQuestInfo;
@@ -48,7 +49,10 @@ struct tagQuestGroup {
   std::vector<int32_t> kQuests;
 };
 
-class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFullScreenDialog {
+class QdQuestMan : public QdIXmlObject,
+                   public QdLetterDialog,
+                   public QdQuestFullScreenDialog,
+                   public QdWarningDialog {
  public:
   QdQuestMan();
   ~QdQuestMan() override;
@@ -105,6 +109,9 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFul
   // Nothing for 0.
   void SendQuestRequest(int32_t iQuestNo);
   void CloseQuestWindows();
+  // The active window of the id, else activated from its layout; with one
+  // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
+  static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);
   // Ends the conversation: the next dialog opens afresh.
   void ClearRecentQuestInfo();
 

@@ -13,6 +13,8 @@
 #include "client/script/InterfaceText.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -149,6 +151,15 @@ void QdQuestMan::SendQuestRequest(int32_t iQuestNo) {
   Kt::Stream kPacket(kQuestRequestPacket);
   kPacket.Push(iQuestNo);
   g_kNetwork.SendPacket(kPacket);
+}
+
+XUI::CXUI_Wnd* QdQuestMan::OpenQuestCompleteWindow(const std::wstring& kId) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return nullptr;
+  XUI::CXUI_Wnd* pkWnd = pkManager->FindActive(kId);
+  if (pkWnd == nullptr) pkWnd = pkManager->Activate(kId, false, L"");
+  if (pkWnd != nullptr) CloseWindows({L"SFRM_QUEST_COMPLETE"});
+  return pkWnd;
 }
 
 void QdQuestMan::CloseQuestWindows() {
