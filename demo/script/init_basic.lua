@@ -7,6 +7,7 @@ DoFile("login.lua")
 DoFile("world.lua")
 DoFile("skill.lua")
 DoFile("chat.lua")
+DoFile("quest.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -82,6 +82,27 @@ DemoTableSchema ItemMakingExtraTable() {
   return {"ITEM_MAKING_EXTRA", 73, {"extra"}, {Named("extra", ColumnType::I32), Zeros(40)}};
 }
 
+// A quest's row of the quest rewards: its number (also the row's key), the
+// path of its XML under the XML folder, its group, type, experience, money
+// and level limits, its flags and lists, and its rates.
+DemoTableSchema QuestRewardTable() {
+  return {"QUEST_REWARD",
+          74,
+          {"quest"},
+          {Named("memo", ColumnType::Text), Named("quest", ColumnType::I32), Named("xml", ColumnType::Text),
+           Named("group", ColumnType::I32), Named("type", ColumnType::I32), Named("exp", ColumnType::I32),
+           Named("money", ColumnType::I32), Named("min_level", ColumnType::I32), Named("limit1", ColumnType::I32),
+           Named("max_level", ColumnType::I32), Named("tactics_level", ColumnType::I32),
+           Named("reward1", ColumnType::I32), Named("reward2", ColumnType::I32), Named("star", ColumnType::I32),
+           Named("order", ColumnType::I32), Named("extra", ColumnType::U8), Named("shareable", ColumnType::U8),
+           Named("place_text", ColumnType::I32), Named("place_ground", ColumnType::I32),
+           Named("class_low", ColumnType::I64), Named("class_high", ColumnType::I64),
+           Named("ended_all", ColumnType::Text), Named("ended_any", ColumnType::Text),
+           Named("not_taken", ColumnType::Text), Named("limit2", ColumnType::I32), Named("limit3", ColumnType::I32),
+           Zeros(24), Named("exp_rate", ColumnType::I32), Named("money_rate", ColumnType::I32),
+           Named("remote", ColumnType::U8)}};
+}
+
 // An element of the monsters' bags: its number (also the row's key); its
 // monsters none.
 DemoTableSchema MonsterBagElementTable() {
@@ -165,7 +186,7 @@ int DemoTableSchema::ColumnIndex(const std::string& column) const {
 const std::vector<DemoTableSchema>& DemoTables() {
   static const std::vector<DemoTableSchema> tables = {ClassTable(), AbilityRowTable("CLASS_ABIL", 2), BaseItemTable(),
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
-                                                       ItemMakingExtraTable(), MonsterBagElementTable(),
+                                                       ItemMakingExtraTable(), QuestRewardTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
                                                        EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable()};

@@ -464,6 +464,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   }
   step.Send(MakeMapMove(*character));
   step.Send(std::move(loaded));
+  step.Send(m_kQuests.GuideNotice(true));
   step.session.stage = Stage::InWorld;
   step.session.character = *character;
   Log(step, "character " + MB(character->name) + " enters " + kDemoMap + " (13010, 13011)");

@@ -59,6 +59,10 @@ WorldAnswer Quests::OnAnswer(WorldStep& step, Kt::Stream& body) {
   } else if (nextDialog == 0) {
     step.Log("quest " + std::to_string(questNo) + " conversation closed");
   } else {
+    if (nextDialog >= kFirstAccept && nextDialog <= kLastAccept) {
+      step.Log("quest " + std::to_string(questNo) + " accepted");
+      step.Send(GuideNotice(false));
+    }
     SendDialog(step, nextDialog);
   }
   return WorldAnswer::Taken;
@@ -68,14 +72,22 @@ WorldAnswer Quests::OnRequest(WorldStep& step, Kt::Stream& body) {
   int32_t questNo = 0;
   if (!ReadClientValue(body, questNo) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   if (!IsDemoTalk(step, questNo, m_kGuide)) return WorldAnswer::Taken;
-  step.Log("quest " + std::to_string(questNo) + " accepted");
-  // The guide has no quest left to offer.
+  step.Log("quest " + std::to_string(questNo) + " given up");
+  step.Send(GuideNotice(true));
+  return WorldAnswer::Taken;
+}
+
+Kt::Stream Quests::GuideNotice(bool offered) const {
   Kt::Stream notice(kNpcQuestNotice);
   notice.Push(uint32_t{1});
   notice.Push(m_kGuide);
-  notice.Push(uint32_t{0});
-  step.Send(std::move(notice));
-  return WorldAnswer::Taken;
+  notice.Push(uint32_t{offered ? 1u : 0u});
+  if (offered) {
+    notice.Push(kDemoQuest);
+    notice.Push(kOfferedState);
+    notice.Push(uint32_t{0});
+  }
+  return notice;
 }
 
 void Quests::SendDialog(WorldStep& step, int32_t dialogNo) const {

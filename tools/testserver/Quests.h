@@ -1,11 +1,13 @@
 #pragma once
-// The quest talk of the demo map: the guide offers the demo's one quest.
-// A talk request (12435) for it opens its first dialog (12432); each answer
-// of the dialog (12436) is logged and opens the dialog it names, or closes
-// the conversation when it names none; the quest request (12438) that
-// accepts it is logged and takes the offer from the guide (12428 with no
-// quest left at him). Requests for another quest or NPC are refused with a
-// log line.
+// The quest talk of the demo map: the guide offers the demo's one quest,
+// told at the map entry (12428). A talk request (12435) for it opens its
+// first dialog (12432); each answer of the dialog (12436) is logged and
+// opens the dialog it names, or closes the conversation when it names none;
+// an answer of the accepting range (10000-19999) accepts the quest, which
+// takes the offer from the guide (12428 with no quest left at him). The
+// quest request (12438), the player's give-up, is logged and the guide
+// offers the quest again. Requests for another quest or NPC are refused
+// with a log line.
 #include <cstdint>
 
 #include "base/text/GUID.h"
@@ -23,9 +25,15 @@ class Quests {
   static constexpr int32_t kDemoQuest = 1001;
   static constexpr int32_t kFirstDialog = 1;
   static constexpr uint8_t kOpenDialogKind = 2;
+  // The NPC state of a quest the player may take.
+  static constexpr uint8_t kOfferedState = 1;
+  static constexpr int32_t kFirstAccept = 10000;
+  static constexpr int32_t kLastAccept = 19999;
 
   Quests();
   void Register(WorldPacketTable& table);
+  // 12428: the guide with the demo quest to offer, or with none.
+  Kt::Stream GuideNotice(bool offered) const;
 
  private:
   WorldAnswer OnTalk(WorldStep& step, Kt::Stream& body);

@@ -1,6 +1,7 @@
 #include "client/features/quest/QdQuestFullScreenDialog.h"
 
 #include "client/features/quest/QdLetterDialog.h"
+#include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestTextParser.h"
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
@@ -12,9 +13,7 @@
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
 #include "rules/units/CUnit.h"
-#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -48,13 +47,6 @@ std::wstring SpeakerName(std::wstring kName) {
   std::wstring kText = TTW(kPlayerNameText);
   ReplaceAll(kText, L"#NAME#", Kt::vstring(pkPlayer != nullptr ? pkPlayer->GetName() : std::wstring()));
   return kText;
-}
-
-XUI::CXUI_Wnd* FindOrOpen(const std::wstring& kId) {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  if (pkManager == nullptr) return nullptr;
-  XUI::CXUI_Wnd* pkWnd = pkManager->FindActive(kId);
-  return pkWnd != nullptr ? pkWnd : pkManager->Activate(kId, false, L"");
 }
 
 const wchar_t* BoardWindow(int32_t iKind) {
@@ -101,7 +93,7 @@ void QdQuestFullScreenDialog::ShowBoard(const tagQuestFullDialogInfo& kInfo, con
   m_pkQuest = pkQuest;
   m_pkDialog = pkDialog;
   const wchar_t* pcWindow = BoardWindow(kInfo.iKind);
-  XUI::CXUI_Wnd* pkWnd = pcWindow != nullptr ? FindOrOpen(pcWindow) : nullptr;
+  XUI::CXUI_Wnd* pkWnd = pcWindow != nullptr ? QdQuestMan::OpenQuestCompleteWindow(pcWindow) : nullptr;
   if (pkWnd != nullptr) pkWnd->VVisible(true);
 }
 
@@ -118,7 +110,7 @@ std::wstring QdQuestFullScreenDialog::GetPageText() const {
 }
 
 void QdQuestFullScreenDialog::UpdateDialog() {
-  XUI::CXUI_Wnd* pkWnd = FindOrOpen(L"FRM_QUEST_FULLSCREEN");
+  XUI::CXUI_Wnd* pkWnd = QdQuestMan::OpenQuestCompleteWindow(L"FRM_QUEST_FULLSCREEN");
   if (pkWnd == nullptr) return;
   const bool bScenario = m_pkQuest != nullptr && m_pkQuest->GetType() == kScenarioQuest;
   CallScript("OnSet_FullScreenUIShow", "SCENARIO", bScenario);

@@ -20,10 +20,12 @@
 #include "client/app/QdIXmlObject.h"
 #include "client/features/quest/QdLetterDialog.h"
 #include "client/features/quest/QdQuestFullScreenDialog.h"
+#include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 
 class QdQuestInfo;
 class TiXmlElement;
+struct tagQuestDialog;
 
 // A quest's own marks, from "CUSTOM_QUEST_MARKER".
 struct tagCustomQuestMarker {
@@ -47,7 +49,10 @@ struct tagQuestGroup {
   std::vector<int32_t> kQuests;
 };
 
-class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFullScreenDialog {
+class QdQuestMan : public QdIXmlObject,
+                   public QdLetterDialog,
+                   public QdQuestFullScreenDialog,
+                   public QdWarningDialog {
  public:
   QdQuestMan();
   ~QdQuestMan() override;
@@ -88,14 +93,25 @@ class QdQuestMan : public QdIXmlObject, public QdLetterDialog, public QdQuestFul
   bool GetNpcName(const Kt::GUID& kNpc, std::wstring& kName) const;
   int32_t GetDialogQuestNo() const { return m_iLastDialogQuest; }
   int32_t GetDialogNo() const { return m_iLastDialogNo; }
+  // The quest and record of the dialog last opened, looked up by number;
+  // false when either is gone.
+  bool GetLastDialog(const QdQuestInfo*& pkQuest, const tagQuestDialog*& pkDialog);
   // A complete dialog asked to check needs a choice from each reward set
   // that offers one; a missing choice is told in the chat log.
   bool CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const;
+  // The player's answer to the quest's dialog, leading to iNextDialog, goes
+  // out with the rewards chosen once every needed reward is chosen; false
+  // while one is not. bSend false checks the rewards only (an answer the
+  // talk menu sends itself).
+  bool AnswerDialog(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, int32_t iNextDialog, bool bSend);
   void SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
   void SendCloseDialog(int32_t a, int32_t b) { SendDialogAnswer(a, b, 0, 0, 0); }
   // Nothing for 0.
   void SendQuestRequest(int32_t iQuestNo);
   void CloseQuestWindows();
+  // The active window of the id, else activated from its layout; with one
+  // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
+  static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);
   // Ends the conversation: the next dialog opens afresh.
   void ClearRecentQuestInfo();
 

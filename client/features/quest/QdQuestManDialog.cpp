@@ -13,6 +13,8 @@
 #include "client/script/InterfaceText.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -123,6 +125,19 @@ bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDi
   return true;
 }
 
+bool QdQuestMan::GetLastDialog(const QdQuestInfo*& pkQuest, const tagQuestDialog*& pkDialog) {
+  pkQuest = GetQuest(m_iLastDialogQuest);
+  pkDialog = nullptr;
+  return pkQuest != nullptr && pkQuest->GetDialog(m_iLastDialogNo, pkDialog);
+}
+
+bool QdQuestMan::AnswerDialog(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, int32_t iNextDialog,
+                              bool bSend) {
+  if (!CheckRewardSelected(kQuest, kDialog, true)) return false;
+  if (bSend) SendDialogAnswer(kQuest.GetQuestID(), kDialog.iDialogID, iNextDialog, m_iSelect1, m_iSelect2);
+  return true;
+}
+
 void QdQuestMan::SendDialogAnswer(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
   Kt::Stream kPacket(kDialogAnswerPacket);
   kPacket.Push(m_kTalkObject);
@@ -136,6 +151,15 @@ void QdQuestMan::SendQuestRequest(int32_t iQuestNo) {
   Kt::Stream kPacket(kQuestRequestPacket);
   kPacket.Push(iQuestNo);
   g_kNetwork.SendPacket(kPacket);
+}
+
+XUI::CXUI_Wnd* QdQuestMan::OpenQuestCompleteWindow(const std::wstring& kId) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return nullptr;
+  XUI::CXUI_Wnd* pkWnd = pkManager->FindActive(kId);
+  if (pkWnd == nullptr) pkWnd = pkManager->Activate(kId, false, L"");
+  if (pkWnd != nullptr) CloseWindows({L"SFRM_QUEST_COMPLETE"});
+  return pkWnd;
 }
 
 void QdQuestMan::CloseQuestWindows() {

@@ -16,7 +16,9 @@
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/QuestPackets.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptRegistrations.h"
+#include "base/text/TextConvert.h"
 
 namespace {
 
@@ -45,6 +47,18 @@ NpcServices::SQuestMarkChoice ChooseNpcQuestMark(const std::vector<NpcServices::
   return {iMark, iQuestNo};
 }
 
+// An NPC's warning line as the warning window shows it: its text, the
+// NPC's name, its face as the speaker's actor and where the camera looks.
+tagQuestFullDialogInfo WarningRecord(const tagSayItem& kItem, const std::wstring& kName) {
+  tagQuestFullDialogInfo kRecord;
+  kRecord.kName = kName;
+  kRecord.kText = TTW(kItem.iTextNo);
+  kRecord.kFaceID = UNI(kItem.kFace);
+  kRecord.iFaceAni = kItem.iFaceAni;
+  kRecord.kCamPos = POINT3(kItem.kCamPos.x, kItem.kCamPos.y, kItem.kCamPos.z);
+  return kRecord;
+}
+
 void InstallQuestManager() {
   QdXmlLoader::SetQuestReader(&ReadQuestDocument);
   for (const char* pcDocument : {"CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
@@ -59,6 +73,9 @@ void InstallQuestManager() {
   kNpcs.npcQuests = &NpcQuestEntries;
   kNpcs.chooseQuestMark = &ChooseNpcQuestMark;
   kNpcs.offeredQuestCount = [](const Kt::GUID& kNpc) { return QdQuestMan::Instance().CountNpcQuests(kNpc); };
+  kNpcs.openWarning = [](QdActor*, const tagSayItem& kItem, const std::wstring& kName) {
+    QdQuestMan::Instance().CallWarning(WarningRecord(kItem, kName));
+  };
 }
 
 // Once per program, however often the quest features are installed.

@@ -42,13 +42,10 @@ void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, 
 void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog) {
   if (kWnd.IsNil()) return;
   QdQuestMan& kQuestMan = QdQuestMan::Instance();
-  const int32_t iQuestNo = kQuestMan.GetDialogQuestNo();
-  const int32_t iDialogNo = kQuestMan.GetDialogNo();
-  const QdQuestInfo* pkQuest = kQuestMan.GetQuest(iQuestNo);
+  const QdQuestInfo* pkQuest = nullptr;
   const tagQuestDialog* pkDialog = nullptr;
-  if (pkQuest == nullptr || !pkQuest->GetDialog(iDialogNo, pkDialog)) return;
-  if (!kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, true)) return;
-  kQuestMan.SendDialogAnswer(iQuestNo, iDialogNo, iNextDialog, kQuestMan.m_iSelect1, kQuestMan.m_iSelect2);
+  if (!kQuestMan.GetLastDialog(pkQuest, pkDialog) || !kQuestMan.AnswerDialog(*pkQuest, *pkDialog, iNextDialog, true))
+    return;
   if (iNextDialog >= kFirstDenyDialog && iNextDialog <= kLastDenyDialog) PlayPlayerSound(L"QUEST_Deny");
 }
 

@@ -17,29 +17,23 @@ bool IsQuestTalk(int32_t iKind) {
 }
 
 // A quest dialog's click: the next page, else the first answer, which the
-// server hears unless its number is one the answer menu sends.
-bool AnswerQuestDialog(QdQuestMan& kQuestMan) {
+// server hears unless its number is one the talk menu sends.
+void AnswerQuestDialog(QdQuestMan& kQuestMan) {
   const int32_t iQuestNo = kQuestMan.GetDialogQuestNo();
   const int32_t iDialogNo = kQuestMan.GetDialogNo();
-  const QdQuestInfo* pkQuest = kQuestMan.GetQuest(iQuestNo);
+  const QdQuestInfo* pkQuest = nullptr;
   const tagQuestDialog* pkDialog = nullptr;
-  if (pkQuest == nullptr || !pkQuest->GetDialog(iDialogNo, pkDialog)) {
+  if (!kQuestMan.GetLastDialog(pkQuest, pkDialog)) {
     kQuestMan.SendCloseDialog(iQuestNo, iDialogNo);
-    return false;
-  }
-  if (!kQuestMan.IsLastPage()) {
+  } else if (!kQuestMan.IsLastPage()) {
     kQuestMan.CallQuestDialog(kQuestMan.GetContent().kGuid, iQuestNo, iDialogNo);
-    return false;
-  }
-  if (pkDialog->kSelectList.empty()) {
+  } else if (pkDialog->kSelectList.empty()) {
     kQuestMan.SendCloseDialog(iQuestNo, iDialogNo);
-    return false;
+  } else {
+    const int32_t iNextDialog = pkDialog->kSelectList.front().iSelectID;
+    const bool bHeld = iNextDialog >= kFirstHeldAnswer && iNextDialog <= kLastHeldAnswer;
+    kQuestMan.AnswerDialog(*pkQuest, *pkDialog, iNextDialog, !bHeld);
   }
-  const int32_t iNextDialog = pkDialog->kSelectList.front().iSelectID;
-  if (!kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, true)) return false;
-  if (iNextDialog >= kFirstHeldAnswer && iNextDialog <= kLastHeldAnswer) return false;
-  kQuestMan.SendDialogAnswer(iQuestNo, iDialogNo, iNextDialog, kQuestMan.m_iSelect1, kQuestMan.m_iSelect2);
-  return false;
 }
 
 }  // namespace
@@ -55,7 +49,11 @@ bool NextQuestDialog(lwUIWnd) {
   QdQuestMan& kQuestMan = QdQuestMan::Instance();
   const int32_t iKind = kQuestMan.GetContent().iKind;
   if (iKind == tagQuestFullDialogInfo::kWanted || iKind == tagQuestFullDialogInfo::kBoard) return true;
-  if (IsQuestTalk(iKind)) return AnswerQuestDialog(kQuestMan);
+  if (IsQuestTalk(iKind)) {
+    // The answer, or the page it turns, is the server's to show: the window stays.
+    AnswerQuestDialog(kQuestMan);
+    return false;
+  }
   if (!kQuestMan.IsLastPage()) {
     kQuestMan.QdQuestFullScreenDialog::NextPage();
     return false;

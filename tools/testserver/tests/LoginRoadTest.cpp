@@ -242,6 +242,10 @@ TEST(LoginRoadTest, TheWholeRoadFromLogInToTheDemoMap) {
   EXPECT_EQ(Slice(loaded, head.size(), 22),
             Join(Join(Bytes{0x01, 0, 0, 0}, GuidBytes(state.characters.at(0).guid)), {0x01, 0x00}));
   EXPECT_EQ(Slice(loaded, loaded.size() - tail.size(), tail.size()), tail);
+  // Then the guide's offer of the demo quest.
+  Bytes offer;
+  ASSERT_TRUE(client.Next(state.switchSession, offer));
+  EXPECT_EQ(offer, GuideOffer());
   RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
   // On the map the player's action requests are logged, not answered.
   RunRoad(client, state,
@@ -307,6 +311,9 @@ TEST(LoginRoadTest, TheMonsterComesWithTheMapAndItsStepsFollowThePlayersFirstReq
   std::copy(loaded.begin() + long(monsterAt + 42), loaded.begin() + long(monsterAt + 46), record.begin() + 42);
   EXPECT_EQ(Slice(loaded, monsterAt, record.size()), record);
   EXPECT_EQ(Slice(loaded, loaded.size() - tail, tail), tailBytes);
+  Bytes offer;
+  ASSERT_TRUE(client.Next(state.switchSession, offer));
+  EXPECT_EQ(offer, GuideOffer());
 
   // The map-ready answer does not start the steps; the player's first
   // request does.
@@ -486,6 +493,9 @@ void EnterDemoMap(RoadClient& client, RoadState& state) {
   Bytes loaded;
   ASSERT_TRUE(client.Next(state.switchSession, loaded));
   ASSERT_EQ(TypeOf(loaded), 13011);
+  Bytes offer;
+  ASSERT_TRUE(client.Next(state.switchSession, offer));
+  ASSERT_EQ(offer, GuideOffer());
   RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
 }
 

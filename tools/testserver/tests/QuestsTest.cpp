@@ -1,7 +1,8 @@
 // The guide's quest talk against the test server over the loopback address,
 // bytes written by hand: a talk request opens the demo quest's first
-// dialog, an answer naming the accepting dialog opens that one, the quest
-// request is logged and takes the offer from the guide; talk with another
+// dialog, an answer naming the accepting dialog accepts the quest, takes the
+// offer from the guide and opens that dialog, the quest request gives the
+// quest up and the guide offers it again; talk with another
 // NPC or of another quest is refused; a body shorter or longer than its
 // type says closes the session.
 #include <gtest/gtest.h>
@@ -47,13 +48,17 @@ TEST_F(QuestsTest, TalkAnswerAndAcceptTakeTheOfferFromTheGuide) {
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, Answer(kGuide, {0x11, 0x27, 0, 0})));
   EXPECT_TRUE(m_kServer.Logged(" 12436: quest 1001 dialog 1 answered 10001 (rewards 0, 0)"));
+  EXPECT_TRUE(m_kServer.Logged(" 12436: quest 1001 accepted"));
+  ASSERT_TRUE(NextOfType(12428, told));
+  EXPECT_EQ(told, Join(Join(Bytes{0x8C, 0x30, 0x01, 0, 0, 0}, kGuide), {0, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(12432, told));
   EXPECT_EQ(told, Dialog({0x11, 0x27, 0, 0}));
 
+  // The give-up: the guide offers the quest again.
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join({0x96, 0x30}, kQuest)));
-  EXPECT_TRUE(m_kServer.Logged(" 12438: quest 1001 accepted"));
+  EXPECT_TRUE(m_kServer.Logged(" 12438: quest 1001 given up"));
   ASSERT_TRUE(NextOfType(12428, told));
-  EXPECT_EQ(told, Join(Join(Bytes{0x8C, 0x30, 0x01, 0, 0, 0}, kGuide), {0, 0, 0, 0}));
+  EXPECT_EQ(told, GuideOffer());
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, Answer(kGuide, {0, 0, 0, 0})));
   EXPECT_TRUE(m_kServer.Logged(" 12436: quest 1001 conversation closed"));

@@ -176,6 +176,13 @@ bool Exchange(RoadClient& client, const Tesk::SESSION_KEY& key, const Bytes& bod
 
 }  // namespace
 
+Bytes GuideOffer() {
+  return {0x8C, 0x30, 0x01, 0x00, 0x00, 0x00,                                         // type, one NPC
+          0x3C, 0x0A, 0x1E, 0x6D, 0x4F, 0x2B, 0x8E, 0x4C, 0x9A, 0x71, 0x5F, 0x3D, 0x2C, 0x1B, 0x0A, 0x01,  // the guide
+          0x01, 0x00, 0x00, 0x00,                                                     // one quest
+          0xE9, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};                      // 1001, state 1, value 0
+}
+
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, const Tesk::tagAddress& switchAddress,
                    Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry) {
   constexpr size_t kFirstCharacterGuidAt = 2 + 4 + 4;  // type, count, the unit record's type
@@ -196,7 +203,8 @@ bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, con
   std::memcpy(&character, &got[kFirstCharacterGuidAt], sizeof(character));
   const Bytes select = Join(Join(RoadFixture("select_head.hex"), GuidBytes(character)), {0x01});
   return Exchange(client, switchSession, select, 13010, got) && client.Next(switchSession, mapEntry) &&
-         TypeOf(mapEntry) == 13011 && client.Send(switchSession, {0x0e, 0x53});
+         TypeOf(mapEntry) == 13011 && client.Next(switchSession, got) && got == GuideOffer() &&
+         client.Send(switchSession, {0x0e, 0x53});
 }
 
 RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,

@@ -154,9 +154,14 @@ Bytes FloatBytes(float x, float y, float z);
 Bytes UnitActionRest(uint8_t codes, float x, float y, uint32_t action, uint32_t instance, uint32_t stamp);
 Bytes UnitTurnRest(uint8_t codes, float x, float y);
 
+// 12428 as the map entry sends it: one NPC, the guide of w_demo_01
+// (6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01), with one quest, 1001, in state 1
+// (offered), value 0.
+Bytes GuideOffer();
+
 // Account "ab" walks the road on fresh sessions to its first character
-// standing on the demo map: the map-entry notice taken, the map ready
-// sent. False when a step's answer is not the one expected.
+// standing on the demo map: the map-entry notice and the guide's offer
+// taken, the map ready sent. False when a step's answer is not the one expected.
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk::tagAddress& switchAddress,
                    Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry);
 

@@ -336,6 +336,25 @@ TEST_F(QuestDialogTest, ACompleteDialogWaitsForTheRewardItOffersAChoiceOf) {
   EXPECT_FALSE(kQuestMan.CheckRewardSelected(*pkQuest, *pkDialog, false)) << "no player";
 }
 
+// The click answers through the same road as the talk menu: a complete
+// dialog's first answer waits for the reward choice, and the window stays
+// whatever the click did.
+TEST_F(QuestDialogTest, AClickOnACompleteDialogWaitsForTheRewardChoiceToo) {
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  Notice(kTalkBytes + kNpcBytes + "03 A5 03 00 00 3C 00 00 00");
+  ASSERT_EQ(kQuestMan.GetDialogKind(), 3);
+  ASSERT_TRUE(kQuestMan.IsLastPage());
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd()));
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  EXPECT_EQ(m_kReport.kLines, std::vector<std::wstring>{L"400100"}) << "told to choose";
+  kQuestMan.m_iSelect1 = 1;
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd()));
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("94 30 " + kTalkBytes + kNpcBytes +
+                                                       "A5 03 00 00 3C 00 00 00 3D 00 00 00 01 00 00 00 00 00 00 00")}));
+  kQuestMan.m_iSelect1 = 0;
+}
+
 TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
   Notice(PrologueNotice("03"));
   Notice(PrologueNotice("03"));

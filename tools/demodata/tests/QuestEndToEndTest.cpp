@@ -1,0 +1,113 @@
+// The guide's quest through the real client on a display of its own. The
+// map entry tells the client that the guide offers quest 1001 (12428), whose
+// XML the client finds through the quest table. On the map T asks the guide
+// for it (12435); the server's dialog (12432) opens the quest talk panel at
+// the foot of the screen with the guide's talk menu; a click on its accept
+// button answers the dialog with the accepting select (12436), which the
+// server logs as the quest accepted, taking the offer from the guide.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/Fixture.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "testing/XvfbServer.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/RoadRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The panel lies at (112, 500), 800 x 240, of the 1024 x 768 window; its
+// accept button at (632, 690), 120 x 36.
+constexpr int kAcceptX = 692, kAcceptY = 708;
+
+// A pixel's channels within 8 levels of the colour: the picture is a JPEG.
+bool Near(uint32_t pixel, int red, int green, int blue) {
+  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= 8 &&
+         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= 8 &&
+         std::abs(static_cast<int>(pixel & 0xFF) - blue) <= 8;
+}
+
+TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
+  vtest::XvfbServer display;
+  RoadRun run(true);
+  const uint16_t port = run.StartServer();
+  ASSERT_NE(port, 0);
+  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
+  std::string output;
+  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
+  const bool offered = output.find("OnRecvFromSwitch(12428,") != std::string::npos ||
+                       ReadUntil(*client, output, "OnRecvFromSwitch(12428,", 30000);
+  ReadFor(*client, output, 1000);
+  const size_t onTheMap = output.size();
+  Display* x = XOpenDisplay(display.Display().c_str());
+  ASSERT_NE(x, nullptr);
+  TapKey(x, XK_t);
+  const bool opened = offered && ReadUntil(*client, output, "[Demo] the guide's talk menu opens", 30000);
+  const bool pictured = opened && TakeScreenShot(x, *client, output, run / "documents", 1);
+  bool answered = false;
+  bool accepted = false;
+  if (pictured) {
+    // The client's mouse reports a move only from its second place on.
+    MovePointer(x, kAcceptX - 4, kAcceptY - 4);
+    ReadFor(*client, output, 300);
+    MovePointer(x, kAcceptX, kAcceptY);
+    ReadFor(*client, output, 300);
+    LeftButton(x, true);
+    ReadFor(*client, output, 300);
+    LeftButton(x, false);
+    answered = ReadUntil(*client, output, "[Demo] the answer 10001 goes to the guide", 20000);
+    // The accept takes the offer from the guide: a second 12428.
+    accepted = answered && ReadUntil(*client, output, "OnRecvFromSwitch(12428,", 30000);
+  }
+  XCloseDisplay(x);
+  client->Terminate();
+  output += client->ReadRest(kProcessWaitMs);
+  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
+  std::string served;
+  for (const std::string& line : run.StopServer()) served += line + "\n";
+  const std::string after = output.substr(onTheMap);
+  ASSERT_TRUE(offered) << output;
+  ASSERT_TRUE(opened) << after << served;
+  ASSERT_TRUE(answered) << after << served;
+  ASSERT_TRUE(accepted) << after << served;
+  for (const char* line : {" 12435: quest talk 1001 with 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01",
+                           " 12436: quest 1001 dialog 1 answered 10001 (rewards 0, 0)", " 12436: quest 1001 accepted"}) {
+    EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+  }
+  EXPECT_EQ(output.find("Can't find Quest XML"), std::string::npos) << output;
+  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
+  ExpectNoTrouble(output, run / "bin/Log");
+
+  // The panel's brown (120, 70, 30) below the speaker's name and nowhere
+  // above the panel; the accept button's up cell (70, 90, 150) inside its
+  // frame, left of its label; the name "Guide" in white at the top left.
+  const std::vector<std::string> shots = ScreenShots(run / "documents");
+  ASSERT_EQ(shots.size(), 1u);
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
+  ASSERT_EQ(picture.uiWidth, 1024u);
+  for (const uint32_t column : {140u, 400u, 880u}) {
+    EXPECT_TRUE(Near(picture.At(column, 640), 120, 70, 30)) << "panel " << column << ": " << std::hex << picture.At(column, 640);
+    EXPECT_FALSE(Near(picture.At(column, 470), 120, 70, 30)) << "above the panel " << column;
+  }
+  EXPECT_TRUE(Near(picture.At(640, 697), 70, 90, 150)) << "accept button " << std::hex << picture.At(640, 697);
+  EXPECT_TRUE(Near(picture.At(700, 697), 70, 90, 150)) << "the button's top, over its label";
+  int light = 0;
+  for (uint32_t row = 516; row < 540; ++row) {
+    for (uint32_t column = 136; column < 236; ++column) light += (picture.At(column, row) & 0xFF) > 200 ? 1 : 0;
+  }
+  EXPECT_GT(light, 20) << "the speaker's name";
+}
+
+}  // namespace
+}  // namespace demodata
