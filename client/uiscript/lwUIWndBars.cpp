@@ -15,6 +15,7 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
+#include "rules/items/MoneyPart.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/WndEvent.h"
@@ -232,11 +233,7 @@ void lwUIWnd::DrawMoneyByValue(int32_t type, int64_t amount) {
     LogNoSelf("DrawMoneyByValue");
     return;
   }
-  int64_t part = amount;
-  if (type == 1 || type == 6) part = amount / 10000;
-  if (type == 2) part = amount / 100 % 100;
-  if (type == 3) part = amount % 100;
-  window_->VSetText(std::to_wstring(part));
+  window_->VSetText(std::to_wstring(GetMoneyPart(type, amount)));
 }
 
 void lwUIWnd::DrawEmoticonMoney() {

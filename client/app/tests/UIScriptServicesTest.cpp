@@ -30,6 +30,7 @@
 #include "client/app/QdRemoteManager.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
@@ -518,7 +519,12 @@ TEST_F(UIScriptServicesTest, WarningsAndChatLinesGoToTheReportPort) {
   m_kServices.AddChatLog(L"no such mode", 256);
   Ports().report = nullptr;
   EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn careful 2 flag", L"14 line"}));
-  EXPECT_EQ(m_kServices.CoinMoneyText(1234), L"") << "no window port";
+}
+
+TEST_F(UIScriptServicesTest, CoinMoneyIsTheTooltipsTextWithCoinMarks) {
+  const std::wstring gold = QdFontSwitchTable::Instance().GetSysEmoTextByName("GOLD");
+  const std::wstring copper = QdFontSwitchTable::Instance().GetSysEmoTextByName("COPPER");
+  EXPECT_EQ(m_kServices.CoinMoneyText(20005), L"2 " + gold + L"  5 " + copper) << "no silver, no window port";
 }
 
 // A party of one member, "Mira".

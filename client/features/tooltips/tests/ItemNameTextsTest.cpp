@@ -14,7 +14,7 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
-#include "rules/items/tests/ServiceRegionScope.h"
+#include "testing/ServiceRegionScope.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "rules/items/CItemDef.h"
@@ -140,7 +140,7 @@ TEST_F(ItemNameTextsTest, NameColoursByGradeMarkAndRegion) {
       {"CHINA", 22, 0, L"<t>{C=G0/}", L"{C=S/}"},
   };
   for (const auto& c : cases) {
-    ServiceRegionScope region(c.region);
+    vtest::ServiceRegionScope region(c.region);
     QdBase_Item item;
     item.SetItemNo(c.itemNo);
     item.SetEnchantInfo(EnchantOf(0, c.seal));
