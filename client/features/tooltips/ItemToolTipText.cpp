@@ -4,7 +4,9 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "base/util/HResult.h"
+#include "client/features/tooltips/AbilityString.h"
 #include "client/features/tooltips/AbilityTexts.h"
+#include "client/features/tooltips/ElementOptionTexts.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
@@ -26,6 +28,7 @@ constexpr int32_t kOptionHideStack = 0x1;
 constexpr int32_t kOptionHideConsumable = 0x2;
 constexpr int32_t kMaskedKind = 47;
 constexpr int32_t kNoticeKind = 140;
+constexpr int32_t kAlternativeNamesKind = 82;
 constexpr int32_t kOwnGradePosition = 13;
 constexpr uint32_t kWeaponBit = 0x40;
 constexpr uint32_t kArmourBits = 0x8 | 0x10 | 0xF80 | 0x2000 | 0x1F00000 | 0x8000000;
@@ -52,6 +55,18 @@ struct ItemTip {
   uint32_t EquipLimit() const { return static_cast<uint32_t>(Abil(5002)); }
   bool PetVariant() const { return (Abil(5005) & kPetVariantBits) != 0; }
 };
+
+// The tooltip's two ability line forms: a named line ending in a line
+// break, and the bare value ending in a blank.
+void AppendNamedLine(const ItemTip& tip, uint16_t type, int32_t value, std::wstring& out) {
+  MakeAbilString(tip.item, &tip.def, type, value, out, nullptr, false, true, 0, true, true, true);
+}
+
+std::wstring BareLine(const ItemTip& tip, uint16_t type, int32_t value) {
+  std::wstring part;
+  MakeAbilString(tip.item, &tip.def, type, value, part, nullptr, false, false, 0, false, true, true);
+  return part;
+}
 
 const CItemDef* FindItemDef(int32_t itemNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
@@ -123,11 +138,13 @@ void AppendLevelAndClass(ItemTip& tip) {
     }
     return;
   }
+  AppendNamedLine(tip, 2025, tip.Abil(2025), tip.text);
   if (tip.PetVariant()) {
     AppendPetLevelLimitText(tip.def, tip.text);
   } else {
     AppendClassLimitText(&tip.def, tip.text);
   }
+  if (tip.EquipLimit() != kNoStackPosition) AppendNamedLine(tip, 5014, tip.def.GetMaxAmount(), tip.text);
 }
 
 bool ShowsUpgradeInfo(const ItemTip& tip) {
@@ -200,11 +217,15 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade) 
   if (mark > 0) {
     title += TTW(790780 + mark) + L"[" + TTW(790750 + mark) + L"]" + L"{C=" + TTW(4097) + L"/}";
   }
+  title += L"[";
+  AppendEquipPosName(tip.Abil(5002), tip.Abil(5019) == kAlternativeNamesKind, title);
+  title += L"]";
   AppendLevelAndClass(tip);
   AppendLimitFlagsText(tip.text, &tip.def);
   if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return false;
   if (tip.grade == -1) tip.text += TTW(89999);
   AppendUpgradeValues(tip);
+  tip.text += MakeOptionText(tip.item, &tip.def);
   std::wstring extra;
   MakeExtraAbilText(tip.item, &tip.def, extra);
   if (!extra.empty()) {
@@ -243,6 +264,15 @@ void AppendUsableKinds(ItemTip& tip) {
   if (list.empty()) return;
   tip.text += L"\n" + TTW(50016) + L"\n" + TTW(40011) + list + L"\n";
   if (found == 16) tip.text += L"\n" + TTW(89999) + TTW(5014) + TTW(40011) + L"\n";
+}
+
+void AppendRecoveryLines(ItemTip& tip) {
+  const std::wstring first = BareLine(tip, 101, tip.Abil(101));
+  const std::wstring second = BareLine(tip, 105, tip.Abil(105));
+  const bool hasFirst = first.size() > 1;
+  const bool hasSecond = second.size() > 1;
+  if (!hasFirst && !hasSecond) return;
+  tip.text += L"\n" + first + (hasFirst && hasSecond ? L"\n" : L"") + second + L"\n";
 }
 
 void AppendConsumableRates(ItemTip& tip) {
@@ -306,7 +336,15 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
 
 void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKey& options) {
   const bool consumable = tip.def.IsType(4) && (options.value & kOptionHideConsumable) == 0;
-  if (consumable) AppendConsumableRates(tip);
+  std::wstring part;
+  AppendNamedLine(tip, 2012, tip.Abil(2012), part);
+  if (part.size() > 1) tip.text += L"\n" + part;
+  part = BareLine(tip, 50790, tip.Abil(50790));
+  if (part.size() > 1) tip.text += L"\n" + part + L"\n";
+  if (consumable) {
+    AppendRecoveryLines(tip);
+    AppendConsumableRates(tip);
+  }
   tip.text += kCutToolTipMark;
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
@@ -345,6 +383,8 @@ bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const Tool
   } else {
     AppendLimitFlagsText(tip.text, def);
     AppendLevelRange(tip);
+    const std::wstring count = BareLine(tip, 5014, def->GetMaxAmount());
+    if (count.size() > 1) tip.text += L"\n" + count + L"\n";
     AppendUsableKinds(tip);
   }
   AppendCommonSections(tip, source, options);

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int32_t kSword = 30;
 constexpr int32_t kPotion = 41;
+constexpr int32_t kCashScroll = 42;
 
 // A sword (a weapon, +7 of element 2 at level 3 when made by SwordItem)
 // and a stackable potion; every text is "tt<N>", text 5013 "+%d".
@@ -33,13 +34,15 @@ class ItemToolTipsTest : public ::testing::Test {
  protected:
   ItemToolTipsTest()
       : texts_({40002, 40003, 40011, 4000, 4100, 4098, 261, 262, 50300, 50381, 50401, 50415, 50404, 50405, 40051,
-                207, 5009, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113}) {
+                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113}) {
     texts_.Set(5013, L"+%d");
     texts_.Set(5006, L"%I64d points");
+    texts_.Set(50402, L"é漢");
     EXPECT_TRUE(LoadTooltipDefStrings());
     items_.Add(kSword, 500, 2, {{5002, 0x40}});
-    items_.Add(kPotion, 501, 4, {{7002, 1550}, {5010, 5}});
+    items_.Add(kPotion, 501, 4, {{7002, 1550}, {5010, 5}, {5014, 20}});
     items_.rows[tagTBL_KEY<int>(kPotion)].m43 = 5;  // the required level
+    items_.Add(kCashScroll, 500, 4 | 32, {});
     items_.BuildInto(Hub().GetItemDefMgr());
     services_.player = &player_;
     SetUIScriptServices(&services_);
@@ -96,7 +99,7 @@ class ItemToolTipsTest : public ::testing::Test {
 const wchar_t kSwordText[] =
     L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
     L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
-    L"tt207:   tt5009+3\n#CUTTOOLTIP#";
+    L"tt1554tt207:   tt5009+3\n#CUTTOOLTIP#";
 const wchar_t kPotionHead[] = L"tt40002tt40002tt4000Épée 漢tt40011\n \n:  5\n";
 
 TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
@@ -107,15 +110,16 @@ TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
   } cases[] = {
       {SwordItem(), 0, kSwordText},
       {ItemOf(kPotion, 3), 0,
-       std::wstring(kPotionHead) + L"\ntt4090715%\n#CUTTOOLTIP#\n{C=0xFFFFA500/}tt4999tt1306tt5015tt40011\n"},
-      {ItemOf(kPotion, 3), 0x3, std::wstring(kPotionHead) + L"#CUTTOOLTIP#"},
+       std::wstring(kPotionHead) +
+           L"\ntt50411:   3 \n\ntt4090715%\n#CUTTOOLTIP#\n{C=0xFFFFA500/}tt4999tt1306tt5015tt40011\n"},
+      {ItemOf(kPotion, 3), 0x3, std::wstring(kPotionHead) + L"\ntt50411:   3 \n#CUTTOOLTIP#"},
   };
   for (const auto& c : cases) {
     std::wstring body = L"<";
     std::wstring title;
     EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(c.options)));
     EXPECT_EQ(body, L"<" + c.body) << c.item.ItemNo() << " " << c.options;
-    EXPECT_EQ(title, L"tt4000");
+    EXPECT_EQ(title, c.item.ItemNo() == kSword ? L"tt4000[tt1852]" : L"tt4000") << "the weapon's position";
   }
 }
 
@@ -126,8 +130,8 @@ TEST_F(ItemToolTipsTest, ASealedWeaponShowsItsSealInsteadOfItsRarity) {
   EXPECT_EQ(body,
             L"tt40002tt40002tt50381 Swordtt40011\n \n"
             L"tt4000tt261:   tt40003tt50415tt40011  /  tt262:   tt50401\n"
-            L"tt207:   tt5009+3\n#CUTTOOLTIP#\ntt50404\ntt40051tt50405\n");
-  EXPECT_EQ(title, L"") << "a seal mark B gives no colour";
+            L"tt1554tt207:   tt5009+3\n#CUTTOOLTIP#\ntt50404\ntt40051tt50405\n");
+  EXPECT_EQ(title, L"[tt1852]") << "a seal mark B gives no colour";
 }
 
 TEST_F(ItemToolTipsTest, AnOfferedItemShowsTheSourcesPrice) {
@@ -143,7 +147,8 @@ TEST_F(ItemToolTipsTest, AnOfferedItemShowsTheSourcesPrice) {
     std::wstring body;
     std::wstring title;
     EXPECT_TRUE(MakeItemToolTipText(ItemOf(kPotion, 1), body, source, title, false, 0, IntKey(0x3)));
-    EXPECT_EQ(body, std::wstring(kPotionHead) + L"#CUTTOOLTIP#\ntt40052tt40053" + price + L"\n") << money;
+    EXPECT_EQ(body, std::wstring(kPotionHead) + L"\ntt50411:   1 \n#CUTTOOLTIP#\ntt40052tt40053" + price + L"\n")
+        << money;
   }
 }
 
@@ -175,7 +180,7 @@ TEST_F(ItemToolTipsTest, EntryPointsOpenTheTextTooltipUnlessAnIconIsCarried) {
   XUI::CXUI_Wnd* tip = OpenToolTip();
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->Text(), std::wstring(L"> ") + L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
-                         L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\ntt207:   tt5009+3\n");
+                         L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\ntt1554tt207:   tt5009+3\n");
   Windows().CloseAll();
   Windows().VDisplay();
 
@@ -188,10 +193,23 @@ TEST_F(ItemToolTipsTest, EntryPointsOpenTheTextTooltipUnlessAnIconIsCarried) {
   EXPECT_EQ(OpenToolTip(), nullptr) << "an icon hangs on the cursor";
 
   XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
+  // The made item starts with the amount its definition gives it.
   CallItemToolTipByNo(kPotion, POINT2(10, 20), false, false, 0, -1, 0);
   tip = OpenToolTip();
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->Text(), std::wstring(kPotionHead) + L"\ntt4090715%\n\n{C=0xFFFFA500/}tt4999tt1306tt5015tt40011\n");
+  EXPECT_EQ(tip->Text(),
+            std::wstring(kPotionHead) + L"\ntt50411:   20 \n\ntt4090715%\n\n{C=0xFFFFA500/}tt4999tt1306tt5015tt40011\n");
+}
+
+TEST_F(ItemToolTipsTest, TitleAdditionsReachTheSubBoxWhole) {
+  ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  const QdBase_Item scroll = ItemOf(kCashScroll, 1);
+  CallItemToolTip(&scroll, POINT2(10, 20), EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0), 1);
+  XUI::CXUI_Wnd* tip = OpenToolTip();
+  ASSERT_NE(tip, nullptr);
+  const XUI::CXUI_Wnd* box = tip->GetControl(L"SFRM_TTEA_BOX");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Text(), L"tt4000[é漢]") << "a cash item that is not worn";
 }
 
 }  // namespace
