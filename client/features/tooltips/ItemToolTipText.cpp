@@ -19,6 +19,8 @@
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/skills/CEffectDef.h"
+#include "rules/skills/CEffectDefMgr.h"
 #include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -275,6 +277,42 @@ void AppendRecoveryLines(ItemTip& tip) {
   tip.text += L"\n" + first + (hasFirst && hasSecond ? L"\n" : L"") + second + L"\n";
 }
 
+// The first of effects 2051 to 2060 that exists, ticks at least once a
+// second and heals; null for none.
+const CEffectDef* FindTickingEffect(const ItemTip& tip) {
+  const CEffectDefMgr& effects = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr();
+  for (uint16_t type = 2051; type <= 2060; ++type) {
+    const CEffectDef* effect = effects.GetDef(tip.Abil(type));
+    if (effect != nullptr && effect->GetInterval() / 1000 > 0 && (effect->GetAbil(101) > 0 || effect->GetAbil(105) > 0)) {
+      return effect;
+    }
+  }
+  return nullptr;
+}
+
+std::wstring TickText(int32_t label, int32_t seconds, int32_t interval, int32_t value) {
+  std::wstring text = TTW(label) + TTW(40910);
+  ReplaceAll(text, L"#SEC#", Kt::vstring(std::to_wstring(interval)));
+  ReplaceAll(text, L"#VALUE#", Kt::vstring(std::to_wstring(value)));
+  ReplaceAll(text, L"#TOTAL#", Kt::vstring(std::to_wstring(seconds / interval * value)));
+  return text;
+}
+
+void AppendEffectDuration(ItemTip& tip) {
+  const int32_t seconds = tip.Abil(208) / 1000;
+  if (seconds <= 0) return;
+  const CEffectDef* effect = FindTickingEffect(tip);
+  if (effect == nullptr) return;
+  const int32_t interval = effect->GetInterval() / 1000;
+  const int32_t health = effect->GetAbil(101);
+  const int32_t mana = effect->GetAbil(105);
+  tip.text += TTW(40135) + L" : " + std::to_wstring(seconds) + TTW(9) + L"\n";
+  if (health > 0) tip.text += TickText(40907, seconds, interval, health);
+  if (health != 0 && mana != 0) tip.text += L"\n";
+  if (mana > 0) tip.text += TickText(40908, seconds, interval, mana);
+  tip.text += L"\n";
+}
+
 void AppendConsumableRates(ItemTip& tip) {
   const int32_t first = tip.Abil(7002) / 100;
   const int32_t second = tip.Abil(7022) / 100;
@@ -344,6 +382,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   if (consumable) {
     AppendRecoveryLines(tip);
     AppendConsumableRates(tip);
+    AppendEffectDuration(tip);
   }
   tip.text += kCutToolTipMark;
   AppendDescription(tip);

@@ -12,9 +12,12 @@
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/skills/CEffectDefMgr.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -27,6 +30,8 @@ namespace {
 constexpr int32_t kSword = 30;
 constexpr int32_t kPotion = 41;
 constexpr int32_t kCashScroll = 42;
+constexpr int32_t kTonic = 43;
+constexpr int32_t kTick = 900;
 
 // A sword (a weapon, +7 of element 2 at level 3 when made by SwordItem)
 // and a stackable potion; every text is "tt<N>", text 5013 "+%d".
@@ -34,20 +39,33 @@ class ItemToolTipsTest : public ::testing::Test {
  protected:
   ItemToolTipsTest()
       : texts_({40002, 40003, 40011, 4000, 4100, 4098, 261, 262, 50300, 50381, 50401, 50415, 50404, 50405, 40051,
-                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113}) {
+                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135}) {
     texts_.Set(5013, L"+%d");
     texts_.Set(5006, L"%I64d points");
     texts_.Set(50402, L"é漢");
+    texts_.Set(40910, L"every #SEC#s #VALUE# (#TOTAL#)");
     EXPECT_TRUE(LoadTooltipDefStrings());
     items_.Add(kSword, 500, 2, {{5002, 0x40}});
     items_.Add(kPotion, 501, 4, {{7002, 1550}, {5010, 5}, {5014, 20}});
     items_.rows[tagTBL_KEY<int>(kPotion)].m43 = 5;  // the required level
     items_.Add(kCashScroll, 500, 4 | 32, {});
+    // Six seconds of effect 900, which heals 10 every two seconds.
+    items_.Add(kTonic, 500, 4, {{208, 6000}, {2051, 899}, {2052, kTick}});
     items_.BuildInto(Hub().GetItemDefMgr());
     services_.player = &player_;
     SetUIScriptServices(&services_);
+    tagTBL_DEF_EFFECT tick;
+    tick.f1[0] = kTick;
+    tick.f4[1] = 2000;  // milliseconds between ticks
+    tick.abilRows[0] = kTick;
+    CEffectDefMgr::CONT_ROW effects;
+    CEffectDefMgr::CONT_ABIL_ROW effectAbils;
+    effects[tagTBL_KEY<int>(kTick)] = tick;
+    effectAbils[tagTBL_KEY<int>(kTick)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kTick, {{101, 10}});
+    Hub().GetEffectDefMgr().Build(effects, effectAbils);
   }
   ~ItemToolTipsTest() override {
+    Hub().GetEffectDefMgr().Clear();
     SetUIScriptServices(nullptr);
     Hub().GetItemDefMgr().Clear();
   }
@@ -121,6 +139,16 @@ TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
     EXPECT_EQ(body, L"<" + c.body) << c.item.ItemNo() << " " << c.options;
     EXPECT_EQ(title, c.item.ItemNo() == kSword ? L"tt4000[tt1852]" : L"tt4000") << "the weapon's position";
   }
+}
+
+TEST_F(ItemToolTipsTest, AHealingDrinkShowsItsFirstTickingEffect) {
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kTonic, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body,
+            L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n"
+            L"tt40135 : 6tt9\ntt40907every 2s 10 (30)\n#CUTTOOLTIP#\n{C=0xFFFFA500/}tt4999")
+      << "effect 899 does not exist";
 }
 
 TEST_F(ItemToolTipsTest, ASealedWeaponShowsItsSealInsteadOfItsRarity) {
