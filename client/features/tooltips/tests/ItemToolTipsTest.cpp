@@ -32,6 +32,8 @@ constexpr int32_t kPotion = 41;
 constexpr int32_t kCashScroll = 42;
 constexpr int32_t kTonic = 43;
 constexpr int32_t kTick = 900;
+constexpr int32_t kLetter = 44;
+constexpr int32_t kTradedSword = 45;
 
 // A sword (a weapon, +7 of element 2 at level 3 when made by SwordItem)
 // and a stackable potion; every text is "tt<N>", text 5013 "+%d".
@@ -39,7 +41,7 @@ class ItemToolTipsTest : public ::testing::Test {
  protected:
   ItemToolTipsTest()
       : texts_({40002, 40003, 40011, 4000, 4100, 4098, 261, 262, 50300, 50381, 50401, 50415, 50404, 50405, 40051,
-                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135}) {
+                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135, 40050, 40049, 40048, 790741, 790742, 5017}) {
     texts_.Set(5013, L"+%d");
     texts_.Set(5006, L"%I64d points");
     texts_.Set(50402, L"é漢");
@@ -51,6 +53,9 @@ class ItemToolTipsTest : public ::testing::Test {
     items_.Add(kCashScroll, 500, 4 | 32, {});
     // Six seconds of effect 900, which heals 10 every two seconds.
     items_.Add(kTonic, 500, 4, {{208, 6000}, {2051, 899}, {2052, kTick}});
+    items_.Add(kLetter, 500, 0, {{5019, 140}, {5001, 500}});
+    items_.rows[tagTBL_KEY<int>(kLetter)].m14[6] = 2;  // the extra mark
+    items_.Add(kTradedSword, 500, 2, {{5002, 0x40}, {571, 1}});
     items_.BuildInto(Hub().GetItemDefMgr());
     services_.player = &player_;
     SetUIScriptServices(&services_);
@@ -149,6 +154,28 @@ TEST_F(ItemToolTipsTest, AHealingDrinkShowsItsFirstTickingEffect) {
             L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n"
             L"tt40135 : 6tt9\ntt40907every 2s 10 (30)\n#CUTTOOLTIP#\n{C=0xFFFFA500/}tt4999")
       << "effect 899 does not exist";
+}
+
+TEST_F(ItemToolTipsTest, NoticesOfTheKindTheMarkTheDescriptionAndTheTradeNote) {
+  SEnchantInfo noted;
+  noted.Set(SEnchantInfo::kSealState, 1);  // the trade-note bit
+  const struct {
+    QdBase_Item item;
+    const wchar_t* body;
+  } cases[] = {
+      {ItemOf(kLetter, 1),
+       L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#\ntt40050tt40051Sword"
+       L"\ntt40049tt40048\n\ntt790741\ntt790742\n"},
+      {ItemOf(kTradedSword, 1, noted),
+       L"tt40002tt40002tt4000Swordtt40011\n \ntt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
+       L"tt1554#CUTTOOLTIP#\ntt1306<tt5017>tt40011"},
+  };
+  for (const auto& c : cases) {
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+    EXPECT_EQ(body, c.body) << c.item.ItemNo();
+  }
 }
 
 TEST_F(ItemToolTipsTest, ASealedWeaponShowsItsSealInsteadOfItsRarity) {
