@@ -37,6 +37,7 @@ constexpr uint32_t kArmourBits = 0x8 | 0x10 | 0xF80 | 0x2000 | 0x1F00000 | 0x800
 constexpr uint32_t kNoStackPosition = 0x2000;
 constexpr int32_t kPetVariantBits = 0xC;
 constexpr size_t kShortUnits = 29;
+constexpr size_t kTimeUnits = 260;
 const wchar_t* const kHidden = L"??";
 
 // One tooltip in the making: a copy of the item, what its definition says
@@ -337,10 +338,33 @@ void AppendDescription(ItemTip& tip) {
 
 void AppendSealNotice(ItemTip& tip) {
   int32_t notice = 0;
-  if (tip.grade == -2) notice = 50404;
-  if (tip.grade == -1) notice = 50406;
+  if (tip.grade == -2) {
+    notice = 50404;
+  } else if (tip.grade == -1) {
+    notice = 50406;
+  } else if (tip.typeFlag32 && tip.item.EnchantInfo().IsTimeLimit() && tip.item.GetUseTimeLeft() <= 0) {
+    notice = 50407;
+  }
   if (notice == 0) return;
   tip.text += L"\n" + TTW(notice) + L"\n" + TTW(40051) + TTW(50405) + L"\n";
+}
+
+// Expired, the days, hours and minutes left, or a limit not yet running.
+std::wstring TimeLimitText(const ItemTip& tip) {
+  const int64_t left = tip.item.GetUseTimeLeft();
+  if (left < 0) return TTW(89999) + TTW(179) + TTW(40011);
+  if (left > 0) {
+    return FormatTTW(403059, kTimeUnits, static_cast<int32_t>(left / 86400), static_cast<int32_t>(left / 3600 % 24),
+                     static_cast<int32_t>(left / 60 % 60));
+  }
+  if (tip.typeFlag32 && tip.item.EnchantInfo().GetUseTimePeriod() != 0) return TTW(1894);
+  return std::wstring();
+}
+
+void AppendTimeLimit(ItemTip& tip) {
+  const std::wstring limit = TimeLimitText(tip);
+  if (limit.empty()) return;
+  tip.text += L"\n" + TTW(1895) + L"\n" + TTW(40011) + limit + L"\n";
 }
 
 bool IsShopOpen() {
@@ -388,6 +412,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
   AppendSealNotice(tip);
+  AppendTimeLimit(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";
   AppendPrice(tip, source);
   if (consumable) tip.text += L"\n{C=0xFFFFA500/}" + TTW(4999);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/ItemToolTipText.h"
 #include "client/features/tooltips/ItemToolTips.h"
@@ -17,6 +18,7 @@
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/skills/CEffectDefMgr.h"
+#include "rules/time/QdGameClock.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -176,6 +178,48 @@ TEST_F(ItemToolTipsTest, NoticesOfTheKindTheMarkTheDescriptionAndTheTradeNote) {
     EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
     EXPECT_EQ(body, c.body) << c.item.ItemNo();
   }
+}
+
+TEST_F(ItemToolTipsTest, ATimeLimitShowsWhatIsLeftOrThatItRanOut) {
+  Kt::ManualClock clock;
+  texts_.Set(403059, L"%dd %dh %dm");
+  for (int32_t number : {1895, 179, 89999, 50407}) texts_.Set(number, L"tt" + std::to_wstring(number));
+  const auto StartAt = [](uint16_t day, uint16_t hour, uint16_t minute) {
+    const win32::SYSTEMTIME start{2024, 3, 0, day, hour, minute, 0, 0};
+    Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  };
+  StartAt(1, 0, 0);
+  QdBase_Item potion = ItemOf(kPotion, 1);
+  potion.SetCreateDate(Kt::PackedTime(Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp()));
+  ASSERT_TRUE(potion.SetUseTime(2, 7));  // seven days
+  const struct {
+    uint16_t day, hour, minute;
+    const wchar_t* limit;
+  } cases[] = {
+      {1, 0, 0, L"7d 0h 0m"},
+      {2, 3, 5, L"5d 20h 55m"},
+      {9, 0, 0, L"tt89999tt179tt40011"},
+  };
+  for (const auto& c : cases) {
+    StartAt(c.day, c.hour, c.minute);
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(potion, body, EmptyToolTipSource(), title, false, 0, IntKey(0x3)));
+    EXPECT_EQ(body, std::wstring(kPotionHead) + L"\ntt50411:   1 \n#CUTTOOLTIP#\ntt1895\ntt40011" + c.limit + L"\n")
+        << c.day;
+  }
+  // A cash item whose time ran out also says so among the seal notices.
+  StartAt(1, 0, 0);
+  QdBase_Item scroll = ItemOf(kCashScroll, 1);
+  scroll.SetCreateDate(Kt::PackedTime(Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp()));
+  ASSERT_TRUE(scroll.SetUseTime(2, 7));
+  StartAt(9, 0, 0);
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(scroll, body, EmptyToolTipSource(), title, false, 0, IntKey(0x3)));
+  EXPECT_EQ(body,
+            L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#\ntt50407\ntt40051tt50405\n"
+            L"\ntt1895\ntt40011tt89999tt179tt40011\n");
 }
 
 TEST_F(ItemToolTipsTest, ASealedWeaponShowsItsSealInsteadOfItsRarity) {
