@@ -1,6 +1,7 @@
 #include "client/actor/PilotClassRules.h"
 
 #include "base/memory/TSingleton.h"
+#include "rules/ClassBit.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
 
@@ -21,8 +22,6 @@ bool RowHolds(const int32_t (&row)[4], int32_t classNo) {
   }
   return false;
 }
-
-uint64_t ClassBit(int32_t classNo) { return classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0; }
 
 uint64_t JoinMask(int32_t low, int32_t high) {
   return static_cast<uint64_t>(static_cast<uint32_t>(low)) | static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32;

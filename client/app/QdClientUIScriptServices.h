@@ -122,6 +122,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool JobSkillType(int32_t iSkillNo, int32_t& iType) override;
   int32_t JobSkillExperience(int32_t iSkillNo) override;
 
+  // Item tooltips (QdClientUIScriptServicesToolTips.cpp).
+  bool ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) override;
+  void ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) override;
+  void CloseToolTips() override;
+
   // The player's records (QdClientUIScriptServicesPlayer.cpp).
   bool PlayerMemberGuid(Kt::GUID& kGuid) override;
   int32_t PlayerBaseClass() override;

@@ -1,19 +1,19 @@
-// The chat log lines, warnings, money texts and party member names of the
-// window scripts go through the ports the dispatch installs; the typing
-// recall is the chat manager's, the system emoticons the font switch
-// table's, the match types the word filter's, whether the native chat
-// window is open the window's own and the chat's layout the chat
-// manager's.
+// The chat log lines, warnings and party member names of the window scripts
+// go through the ports the dispatch installs; the coin money is the
+// tooltips' text, the typing recall the chat manager's, the system
+// emoticons the font switch table's, the match types the word filter's,
+// whether the native chat window is open the window's own and the chat's
+// layout the chat manager's.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/QdChatWindow.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
-#include "client/net/ports/IStateWindowPort.h"
 #include "client/uiscript/UIChatWindowGlobals.h"
 
 void QdClientUIScriptServices::AddChatLog(const std::wstring& kText, int32_t iMode) {
@@ -25,12 +25,7 @@ void QdClientUIScriptServices::AddWarnData(const std::wstring& kText, int32_t iL
   ::AddWarnData(kText, iLevel, iFlag != 0);
 }
 
-std::wstring QdClientUIScriptServices::CoinMoneyText(int64_t iMoney) {
-  std::wstring kText;
-  IStateWindowPort* pkWindows = Ports().windows;
-  if (pkWindows == nullptr || !pkWindows->MakeMoneyText(iMoney, kText)) kText.clear();
-  return kText;
-}
+std::wstring QdClientUIScriptServices::CoinMoneyText(int64_t iMoney) { return MakeMoneyText(iMoney, true, true); }
 
 bool QdClientUIScriptServices::PartyMemberName(const Kt::GUID& kMember, std::wstring& kName) {
   IPartyPort* pkParty = Ports().party;

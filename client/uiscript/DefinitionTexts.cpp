@@ -5,6 +5,7 @@
 
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "rules/ClassBit.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/TextFunctions.h"
 #include "rules/tables/DefString.h"
@@ -33,8 +34,8 @@ void AppendClassLimitText(uint32_t low, uint32_t high, std::wstring& text) {
     text += TTW(30253) + L"\n";
     return;
   }
-  for (int bit = 1; bit <= 36; ++bit) {
-    if (mask & (uint64_t{1} << bit)) text += TTW(30000 + bit) + L" ";
+  for (int32_t classNo = 1; classNo <= 36; ++classNo) {
+    if (mask & ClassBit(classNo)) text += TTW(30000 + classNo) + L" ";
   }
   if (mask == 0) text += L"UnDefinition";
   text += L"\n";
@@ -125,13 +126,17 @@ void AppendClassLimitName(uint32_t low, uint32_t high, std::wstring& text) {
   } else if (mask == kPlayerClassMask) {
     text += TTW(30254);
   } else {
-    for (int bit = 1; bit <= 59; ++bit) {
-      if (mask & (uint64_t{1} << bit)) {
-        text += TTW(30000 + bit);
-        return;
-      }
-    }
+    AppendLowestClassName(mask, text);
   }
+}
+
+bool AppendLowestClassName(uint64_t mask, std::wstring& text) {
+  for (int32_t classNo = 1; classNo <= 59; ++classNo) {
+    if ((mask & ClassBit(classNo)) == 0) continue;
+    text += TTW(30000 + classNo);
+    return true;
+  }
+  return false;
 }
 
 std::wstring BuildValueText(int32_t mapNo) {

@@ -64,6 +64,8 @@ void AppendAbilListText(const CAbilObject& abilities, std::wstring& text, bool w
 void AppendAbilValueText(uint16_t type, int32_t value, std::wstring& text);
 // One name for the whole class mask.
 void AppendClassLimitName(uint32_t low, uint32_t high, std::wstring& text);
+// Appends the name of the mask's lowest class among 1 to 59; false without one.
+bool AppendLowestClassName(uint64_t mask, std::wstring& text);
 
 // The name of a map.
 std::wstring BuildValueText(int32_t mapNo);

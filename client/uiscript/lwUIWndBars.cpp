@@ -233,12 +233,7 @@ void lwUIWnd::DrawMoneyByValue(int32_t type, int64_t amount) {
     LogNoSelf("DrawMoneyByValue");
     return;
   }
-  const MoneyParts parts = MoneyParts::Split(amount);
-  int64_t part = amount;
-  if (type == 1 || type == 6) part = parts.gold;
-  if (type == 2) part = parts.silver;
-  if (type == 3) part = parts.copper;
-  window_->VSetText(std::to_wstring(part));
+  window_->VSetText(std::to_wstring(GetMoneyPart(type, amount)));
 }
 
 void lwUIWnd::DrawEmoticonMoney() {

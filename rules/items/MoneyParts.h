@@ -12,3 +12,6 @@ struct MoneyParts {
   // negative parts.
   static MoneyParts Split(int64_t i64Copper);
 };
+
+// Kinds 1 and 6 gold, 2 silver, 3 copper; any other kind the whole amount.
+int64_t GetMoneyPart(int32_t kind, int64_t money);

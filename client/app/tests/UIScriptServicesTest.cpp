@@ -30,6 +30,10 @@
 #include "client/app/QdRemoteManager.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/tooltips/tests/TooltipTestForms.h"
+#include "client/features/tooltips/tests/TooltipTestItems.h"
+#include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
@@ -59,9 +63,11 @@
 #include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
 #include "base/files/XmlText.h"
+#include "base/text/TextConvert.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Form.h"
+#include "xui/widgets/CXUI_ToolTip.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTexturingProperty.h"
@@ -442,6 +448,50 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   EXPECT_FALSE(m_kServices.InventorySlotCount(256 + 5, iSlots)) << "no kind past a byte";
 }
 
+// A +7 "Sword" in the bag: hovering its icon opens the item tooltip at the
+// icon, the text tooltip of the record too; closing all closes it.
+TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
+  ASSERT_TRUE(LoadTooltipTestForms());
+  ASSERT_TRUE(LoadTooltipDefStrings());
+  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  TooltipTestItems kItems;
+  kItems.Add(20001, 500, 2, {{5002, 0x40}});
+  kItems.BuildInto(kDefs);
+  QdBase_Item kSword;
+  kSword.SetItemNo(20001);
+  kSword.SetCount(1);
+  kSword.EnchantInfo().SetPlusLevel(7);
+  kSword.EnchantInfo().SetEnchantType(1);
+  const SItemPos kAt(1, 3);
+  ASSERT_EQ(Player().GetInven()->SetItemDirect(kSword, kAt), Kt::S_OK);
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  ASSERT_NE(kWindows.Activate(L"Cursor", false, L""), nullptr);
+  auto spIcon = std::make_unique<XUI::CXUI_Form>();
+  spIcon->SetCustomData(&kAt, sizeof kAt);
+  PutWindow("icon", spIcon.get());
+  const auto OpenTip = [&kWindows]() -> const XUI::CXUI_Wnd* {
+    const XUI::CXUI_Wnd* pkTip = kWindows.FindActive(L"TOOLTIP2");
+    const auto* pkForm = dynamic_cast<const XUI::CXUI_ToolTip*>(pkTip);
+    return pkForm != nullptr && !pkForm->IsClosed() && !pkForm->ClosePending() ? pkTip : nullptr;
+  };
+
+  Eval("ItemSelfProcessIconToolTip(icon)");
+  const XUI::CXUI_Wnd* pkTip = OpenTip();
+  ASSERT_NE(pkTip, nullptr);
+  EXPECT_NE(pkTip->Text().find(L"+7 Sword"), std::wstring::npos) << MB(pkTip->Text());
+  m_kServices.CloseToolTips();
+  EXPECT_EQ(OpenTip(), nullptr);
+
+  m_kServices.ShowItemRecordToolTip(kSword, POINT2(5, 5), true);
+  ASSERT_NE(OpenTip(), nullptr) << "the record as a text tooltip";
+  m_kServices.CloseToolTips();
+  EXPECT_FALSE(m_kServices.ShowItemToolTip(SItemPos(1, 4), POINT2(5, 5))) << "an empty slot";
+  EXPECT_EQ(OpenTip(), nullptr);
+  kWindows.CloseAll();
+  kWindows.VDisplay();
+  kDefs.Clear();
+}
+
 TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {
   QdInventory& kInventory = *Player().GetInven();
   const int64_t iNow = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000);
@@ -518,7 +568,12 @@ TEST_F(UIScriptServicesTest, WarningsAndChatLinesGoToTheReportPort) {
   m_kServices.AddChatLog(L"no such mode", 256);
   Ports().report = nullptr;
   EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn careful 2 flag", L"14 line"}));
-  EXPECT_EQ(m_kServices.CoinMoneyText(1234), L"") << "no window port";
+}
+
+TEST_F(UIScriptServicesTest, CoinMoneyIsTheTooltipsTextWithCoinMarks) {
+  const std::wstring gold = QdFontSwitchTable::Instance().GetSysEmoTextByName("GOLD");
+  const std::wstring copper = QdFontSwitchTable::Instance().GetSysEmoTextByName("COPPER");
+  EXPECT_EQ(m_kServices.CoinMoneyText(20005), L"2 " + gold + L"  5 " + copper) << "no silver, no window port";
 }
 
 // A party of one member, "Mira".

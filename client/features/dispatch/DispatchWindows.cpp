@@ -5,11 +5,11 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/dispatch/QuestMoneyText.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillView.h"
 #include "client/features/tooltips/ItemNameTexts.h"
-#include "client/features/tooltips/MoneyTexts.h"
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
@@ -75,8 +75,11 @@ bool DispatchWindows::MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, 
 }
 
 bool DispatchWindows::MakeMoneyText(int64_t amount, std::wstring& out) {
-  out = ::MakeMoneyText(amount, true, false);
-  return !out.empty();
+  std::wstring text;
+  FormatMoneyText(amount, text);
+  if (text.empty()) return false;
+  out = text;
+  return true;
 }
 
 std::wstring DispatchWindows::BuildValueText(uint32_t value) { return ::BuildValueText(static_cast<int32_t>(value)); }

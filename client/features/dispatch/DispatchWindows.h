@@ -84,7 +84,7 @@ class DispatchWindows : public IStateWindowPort {
   void AddUIActionByDist(const std::wstring&, const std::string&, const POINT3&) override {}
   // The item's name with its seal marks and plus level.
   bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) override;
-  // Zero parts left out, unit texts rather than coin icons.
+  // The quest windows' money text; false when the text table gives none.
   bool MakeMoneyText(int64_t amount, std::wstring& out) override;
   // The name of the map of that number.
   std::wstring BuildValueText(uint32_t value) override;

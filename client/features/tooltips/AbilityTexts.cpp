@@ -86,3 +86,25 @@ bool FindSlotValue(const SlotTable* table, int32_t type, int32_t& out) {
   }
   return false;
 }
+
+void AppendEquipPosName(int32_t position, bool alternative, std::wstring& out) {
+  struct PositionName {
+    int32_t bit;
+    int32_t text;
+    int32_t alternativeText;
+  };
+  static constexpr PositionName kNames[] = {
+      {0x2, 70001, 70001},         {0x4, 70002, 70002},         {0x8, 70003, 70003},
+      {0x10, 70004, 70004},        {0x20, 70005, 70005},        {0x40, 1852, 1852},
+      {0x80, 70007, 70007},        {0x8000000, 70007, 70007},   {0x100, 70008, 70008},
+      {0x200, 70009, 70009},       {0x400, 70010, 70010},       {0x800, 70011, 70011},
+      {0x1000, 70012, 70012},      {0x2000, 399906, 399906},    {0x100000, 70020, 50003},
+      {0x200000, 70021, 70021},    {0x400000, 70022, 70022},    {0x800000, 70023, 126},
+      {0x1000000, 70024, 70021},   {0x2000000, 70013, 129},
+  };
+  for (const PositionName& name : kNames) {
+    if (name.bit != position) continue;
+    out += TTW(alternative ? name.alternativeText : name.text);
+    return;
+  }
+}

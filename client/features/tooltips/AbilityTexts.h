@@ -30,3 +30,6 @@ void AppendOptionGroupName(uint16_t type, std::wstring& out);
 // The value of the first slot of that type, rows and slots in order; 0 and
 // false without one or without a table.
 bool FindSlotValue(const SlotTable* table, int32_t type, int32_t& out);
+// The name of one equip-position bit; alternative names for items of kind
+// 82 (alternative set); nothing for any other value.
+void AppendEquipPosName(int32_t position, bool alternative, std::wstring& out);

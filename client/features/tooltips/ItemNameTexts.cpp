@@ -7,7 +7,9 @@
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCreation.h"
@@ -27,10 +29,7 @@ constexpr size_t kTagUnits = 260;
 // The region that colours only equippable items' names.
 constexpr int32_t kRegionEquipColoursOnly = 2;
 
-// Bit c of the mask; classes outside 1..63 have no bit.
-bool HasClassBit(uint64_t mask, int32_t classNo) {
-  return classNo >= 1 && classNo <= 63 && (mask & (uint64_t(1) << classNo)) != 0;
-}
+bool HasClassBit(uint64_t mask, int32_t classNo) { return (mask & ClassBit(classNo)) != 0; }
 
 void AppendClassNames(uint64_t mask, int32_t firstText, std::wstring& out) {
   for (int32_t i = 1; i <= 58; ++i) {
@@ -162,13 +161,7 @@ void AppendClassLimitText(const CItemDef* def, std::wstring& out) {
 
 bool AppendFirstClassName(const CSkillDef& skill, std::wstring& out) {
   out.clear();
-  const uint64_t mask = static_cast<uint64_t>(skill.ClassLimit);
-  for (int32_t i = 1; i <= 59; ++i) {
-    if (!HasClassBit(mask, i)) continue;
-    out += TTW(30000 + i);
-    return true;
-  }
-  return false;
+  return AppendLowestClassName(static_cast<uint64_t>(skill.ClassLimit), out);
 }
 
 void AppendPetLevelLimitText(const CItemDef& def, std::wstring& out) {

@@ -2,6 +2,7 @@
 
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/script/InterfaceText.h"
+#include "rules/items/MoneyParts.h"
 
 namespace {
 
@@ -25,20 +26,6 @@ void AppendPart(std::wstring& text, int64_t value, const MoneyUnit& unit, bool u
 }
 
 }  // namespace
-
-int64_t GetMoneyPart(int32_t kind, int64_t money) {
-  switch (kind) {
-    case 1:
-    case 6:
-      return money / 10000;
-    case 2:
-      return money / 100 % 100;
-    case 3:
-      return money % 100;
-    default:
-      return money;
-  }
-}
 
 std::wstring MakeMoneyText(int64_t money, bool hideZero, bool useIcons) {
   std::wstring text;

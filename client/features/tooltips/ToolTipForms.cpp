@@ -17,7 +17,6 @@ const wchar_t* const kMutableForm = L"M_ToolTip";
 const wchar_t* const kPackageForm = L"TOOLTIP_PACKAGEITEM";
 const wchar_t* const kImageChild = L"ToolTip_Image";
 const wchar_t* const kSubBoxChild = L"SFRM_TTEA_BOX";
-const wchar_t* const kCutMark = L"#CUTTOOLTIP#";
 const wchar_t* const kCutMark2 = L"#CUTTOOLTIP2#";
 
 constexpr int32_t kFormWidth = 230;
@@ -43,13 +42,13 @@ bool IsTallerThanScreen(XUI::CXUI_Wnd& form) { return form.Height() >= XUI::Glob
 // Sets the text; when the form outgrows the screen, the tail (and when
 // needed the middle too) moves to the "_Extend" sibling.
 void SetCutText(XUI::CXUI_Wnd& form, const std::wstring& text) {
-  const size_t cut = text.find(kCutMark);
+  const size_t cut = text.find(kCutToolTipMark);
   if (cut == std::wstring::npos) {
     form.VSetText(text);
     return;
   }
   const std::wstring head = text.substr(0, cut);
-  const std::wstring rest = text.substr(cut + std::wcslen(kCutMark));
+  const std::wstring rest = text.substr(cut + std::wcslen(kCutToolTipMark));
   const size_t cut2 = rest.find(kCutMark2);
   std::wstring middle = rest;
   std::wstring tail;

@@ -8,6 +8,9 @@
 
 #include "base/util/POINT2.h"
 
+// Where a tooltip text may be cut: the part after it is the extended part.
+inline constexpr wchar_t kCutToolTipMark[] = L"#CUTTOOLTIP#";
+
 void CallToolTipText(int32_t itemNo, const std::wstring& text, POINT2 point, const char* formId, int32_t owner,
                      const char* subBoxText);
 void CallMutableToolTipText(const std::wstring& text, POINT2 point, int32_t cellIndex, const char* formId,

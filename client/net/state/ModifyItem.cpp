@@ -16,6 +16,7 @@
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/net/state/ServerTime.h"
+#include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/CTableDataManager.h"
@@ -151,8 +152,6 @@ void RefreshQuickInventory(const Kt::GUID& actor) {
   IDispatchRegistry* registry = Ports().registry;
   if (registry != nullptr && registry->IsMyPlayer(actor)) InvalidateOpenWindow(L"QuickInv");
 }
-
-uint64_t ClassBit(int32_t classNo) { return classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0; }
 
 void GainReaction(IStateWindowPort& windows, const Kt::GUID& actor, const CItemDef& def, const QdBase_Item& item,
                   int32_t difference) {

@@ -9,7 +9,7 @@
 #include "rules/items/ItemProcessChecks.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
-#include "rules/items/tests/ServiceRegionScope.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(ItemProcessChecksTest, RarityUpgradeAndSocketAnswers) {
 }
 
 TEST_F(ItemProcessChecksTest, RegionSevenRefusesCashItemsForRarityOnly) {
-  ServiceRegionScope region("JAPAN");
+  vtest::ServiceRegionScope region("JAPAN");
   EXPECT_EQ(CheckRarityUpgradeItem(ItemOf(5), 0), 1);
   EXPECT_EQ(GetSocketItemState(ItemOf(5)), 0);
   EXPECT_EQ(CheckRarityUpgradeItem(ItemOf(1), 0), 0);

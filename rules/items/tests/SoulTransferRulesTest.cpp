@@ -10,7 +10,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SoulTransferRules.h"
-#include "rules/items/tests/ServiceRegionScope.h"
+#include "testing/ServiceRegionScope.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
@@ -81,7 +81,7 @@ TEST_F(SoulTransferRulesTest, WhoMayGiveAndTakeASoul) {
   EXPECT_TRUE(CanInsertSoul(SoulItemOf(40, 0, {})));
   EXPECT_TRUE(CanExtractSoul(SoulItemOf(70, 5, {8})));
   {
-    ServiceRegionScope japan("JAPAN");
+    vtest::ServiceRegionScope japan("JAPAN");
     EXPECT_FALSE(CanExtractSoul(SoulItemOf(70, 5, {8})));  // a cash item there
     EXPECT_FALSE(CanInsertSoul(SoulItemOf(70, 0, {})));
   }
@@ -95,7 +95,7 @@ TEST_F(SoulTransferRulesTest, WhoMayGiveAndTakeASoul) {
                {40, true, true}, {52, false, false}, {60, false, false}};
   for (const auto& c : cases) EXPECT_EQ(CanTransferSoul(source, SoulItemOf(c.target, 0, {})), c.allowed) << c.target;
   for (const char* region : {"TAIWAN", "JAPAN"}) {
-    ServiceRegionScope in(region);
+    vtest::ServiceRegionScope in(region);
     for (const auto& c : cases) {
       EXPECT_EQ(CanTransferSoul(source, SoulItemOf(c.target, 0, {})), c.allowedInTaiwanAndJapan) << c.target;
     }

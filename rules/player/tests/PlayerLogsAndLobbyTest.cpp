@@ -2,15 +2,13 @@
 
 #include <filesystem>
 
-#include "base/filter/CLocal.h"
-#include "base/text/TextConvert.h"
 #include "rules/items/ItemGameLog.h"
 #include "rules/items/QdItemWrapper.h"
 #include "rules/player/PlayerGameLog.h"
 #include "rules/player/PvPLobbyUser.h"
 #include "rules/player/tests/PlayerTestSupport.h"
 #include "rules/units/tests/ScriptedRandom.h"
-#include "testing/TempDir.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -38,23 +36,6 @@ class LogServers : public playertest::RecordingServerProcess {
     return read;
   }
   std::vector<vtest::Bytes> logs;
-};
-
-// Puts the locale settings in a service region while it lives.
-class ChatLogRegion {
- public:
-  explicit ChatLogRegion(const std::string& region) {
-    vtest::WriteFile(dir_ / "settings.ini", "[LOCAL_INFO]\r\nLANGUAGE=C.UTF-8\r\nNATION_CODE=" + region +
-                                                "\r\nSERVICE_REGION=" + region + "\r\n");
-    Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(UNI(dir_ / "settings.ini"), L"kor");
-  }
-  ~ChatLogRegion() {
-    vtest::WriteFile(dir_ / "settings.ini", "[LOCAL_INFO]\r\nLANGUAGE=C.UTF-8\r\n");
-    Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(UNI(dir_ / "settings.ini"), L"kor");
-  }
-
- private:
-  vtest::TempDir dir_;
 };
 
 SUserInfo UserOf(const std::wstring& name, uint8_t first) {
@@ -106,7 +87,7 @@ TEST_F(PlayerLogTest, ChatSubTypesBelongToTheirOverload) {
 }
 
 TEST_F(PlayerLogTest, SomeRegionsLogNoChat) {
-  ChatLogRegion region("AMERICA");  // region 6
+  vtest::ServiceRegionScope region("AMERICA");  // region 6
   RuleLogCapture log;
   QdChatLogUtil::Log(1011, UserOf(L"a", 1), UserOf(L"b", 2), L"x");
   QdChatLogUtil::Log(999, UserOf(L"a", 1), UserOf(L"b", 2), L"x");

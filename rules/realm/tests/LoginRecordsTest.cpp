@@ -2,39 +2,16 @@
 
 #include <tinyxml.h>
 
-#include <clocale>
 #include <string>
 
-#include "base/filter/CLocal.h"
-#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
-#include "base/text/TextConvert.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "rules/realm/SWorldEnvStatus.h"
 #include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
-#include "testing/TempDir.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
-
-// Puts the program's locale settings in a service region for one test.
-class LoginRegion {
- public:
-  explicit LoginRegion(const std::string& region) : locale_(std::setlocale(LC_ALL, nullptr)) {
-    vtest::WriteFile(dir_ / "settings.ini", "[LOCAL_INFO]\r\nLANGUAGE=C.UTF-8\r\nNATION_CODE=" + region +
-                                                 "\r\nSERVICE_REGION=" + region + "\r\n");
-    Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(UNI(dir_ / "settings.ini"), L"kor");
-  }
-  ~LoginRegion() {
-    vtest::WriteFile(dir_ / "settings.ini", "[LOCAL_INFO]\r\nLANGUAGE=C.UTF-8\r\n");
-    Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(UNI(dir_ / "settings.ini"), L"kor");
-    std::setlocale(LC_ALL, locale_.c_str());
-  }
-
- private:
-  std::string locale_;
-  vtest::TempDir dir_;
-};
 
 TEST(LoginRecordsTest, MinimalLoginRecordOfItsByteForm) {
   const vtest::Bytes bytes = vtest::Fixture("rules/realm/tests/data/try_login.hex");
@@ -101,7 +78,7 @@ TEST(LoginRecordsTest, NormalizeByRegion) {
       {"VIETNAM", std::wstring(51, L'a'), std::wstring(65, L'p'), L"TOO_LONG", L"too_long", false},
   };
   for (const Case& c : cases) {
-    LoginRegion region(c.region);
+    vtest::ServiceRegionScope region(c.region);
     SClientTryLogin login;
     login.SetID(c.id);
     login.SetPassword(c.password);

@@ -145,13 +145,20 @@ TEST_F(DispatchWindowsTest, ItemNamesCarryThePlusLevelAndMoneyItsUnits) {
   EXPECT_FALSE(port.MakeItemName(31, enchant, name));
   defs.Clear();
 
+  std::wstring money = L"kept";
+  EXPECT_FALSE(port.MakeMoneyText(20005, money)) << "no money texts";
+  EXPECT_EQ(money, L"kept");
   QdTextLookup texts;
-  texts.SetText(401111, L"g");
-  texts.SetText(401113, L"c");
+  texts.SetText(700049, L"%dc");
+  texts.SetText(700050, L"%ds");
+  texts.SetText(700051, L"%I64dg");
   g_pkTT = &texts;
-  std::wstring money;
-  EXPECT_TRUE(port.MakeMoneyText(20005, money));
-  EXPECT_EQ(money, L"2g  5c");
+  const std::pair<int64_t, const wchar_t*> cases[] = {
+      {20005, L"2g5c"}, {1234567, L"123g45s67c"}, {300, L"3s0c"}, {0, L"0c"}, {123456780000, L"12345678g0c"}};
+  for (const auto& [amount, text] : cases) {
+    EXPECT_TRUE(port.MakeMoneyText(amount, money)) << amount;
+    EXPECT_EQ(money, text) << amount;
+  }
   g_pkTT = nullptr;
 }
 

@@ -2,19 +2,18 @@
 
 #include <tinyxml.h>
 
-#include <initializer_list>
 #include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/ItemNameTexts.h"
+#include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
-#include "rules/items/tests/ServiceRegionScope.h"
+#include "testing/ServiceRegionScope.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "rules/items/CItemDef.h"
@@ -27,15 +26,15 @@ class ItemNameTextsTest : public ::testing::Test {
  protected:
   ItemNameTextsTest() : texts_({50380, 50381}) {
     EXPECT_TRUE(LoadTooltipDefStrings());
-    AddItem(10, 500);
-    AddItem(11, 501);
-    AddItem(12, 999);
+    items_.Add(10, 500);
+    items_.Add(11, 501);
+    items_.Add(12, 999);
     // Colours: 20 sits in slot 13 with its own grade 3; 21 carries mark 9;
     // 22 is a cash item (type bit 32).
-    AddItem(20, 500, 2, {{5002, 0x2000}, {4007, 3}});
-    AddItem(21, 500, 2, {{5002, 0x40}, {5033, 9}});
-    AddItem(22, 500, 2 | 32, {{5002, 0x40}});
-    Hub().GetItemDefMgr().Build(items_, abils_);
+    items_.Add(20, 500, 2, {{5002, 0x2000}, {4007, 3}});
+    items_.Add(21, 500, 2, {{5002, 0x40}, {5033, 9}});
+    items_.Add(22, 500, 2 | 32, {{5002, 0x40}});
+    items_.BuildInto(Hub().GetItemDefMgr());
   }
   ~ItemNameTextsTest() override {
     Hub().GetItemDefMgr().Clear();
@@ -43,16 +42,6 @@ class ItemNameTextsTest : public ::testing::Test {
   }
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
-
-  void AddItem(int32_t itemNo, int32_t nameNo, int16_t typeMask = 0,
-               std::initializer_list<std::pair<int32_t, int32_t>> abils = {}) {
-    tagTblDefItem& row = items_[tagTBL_KEY<int>(itemNo)];
-    row.m0[0] = itemNo;
-    row.m0[1] = nameNo;
-    row.m12 = typeMask;
-    row.abilRows[0] = itemNo;
-    abils_[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, abils);
-  }
 
   // seal: 0 none, 1 mark A (grade -1), 2 mark B (grade -2).
   static SEnchantInfo EnchantOf(uint32_t plus, int seal = 0) {
@@ -65,8 +54,7 @@ class ItemNameTextsTest : public ::testing::Test {
   }
 
   TooltipTestTexts texts_;
-  CItemDefMgr::CONT_ROW items_;
-  CItemDefMgr::CONT_ABIL_ROW abils_;
+  TooltipTestItems items_;
 };
 
 TEST_F(ItemNameTextsTest, NamesWithSealsAndPlusLevels) {
@@ -140,7 +128,7 @@ TEST_F(ItemNameTextsTest, NameColoursByGradeMarkAndRegion) {
       {"CHINA", 22, 0, L"<t>{C=G0/}", L"{C=S/}"},
   };
   for (const auto& c : cases) {
-    ServiceRegionScope region(c.region);
+    vtest::ServiceRegionScope region(c.region);
     QdBase_Item item;
     item.SetItemNo(c.itemNo);
     item.SetEnchantInfo(EnchantOf(0, c.seal));

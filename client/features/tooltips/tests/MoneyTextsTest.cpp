@@ -5,6 +5,7 @@
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "rules/items/MoneyParts.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "client/features/tooltips/AbilityTexts.h"
+#include "client/features/tooltips/ElementOptionTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
@@ -193,6 +197,32 @@ TEST(SlotValueTest, FirstMatchingSlotInRowOrder) {
   value = -1;
   EXPECT_FALSE(FindSlotValue(nullptr, 7641, value));
   EXPECT_EQ(value, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionTextsTest, ElementOptionsInTheirDisplayOrder) {
+  def_.SetAbil(30021, 1250);
+  def_.SetAbil(30011, 1250);
+  def_.SetAbil(7002, 300);  // not an element option
+  EXPECT_EQ(MakeOptionText(item_, &def_),
+            L"tt792021Power:   tt15481250tt1554\ntt792021Power:   tt154812.5%tt1554\ntt1554");
+  EXPECT_EQ(MakeOptionText(item_, nullptr), L"");
+}
+
+TEST(ElementOptionOrderTest, FiftySixTypesFilledOnce) {
+  std::vector<uint16_t> order;
+  FillOptionTypeOrder(order);
+  ASSERT_EQ(order.size(), 56u);
+  const std::pair<size_t, uint16_t> places[] = {{0, 30011}, {1, 30021}, {3, 30041}, {4, 30012}, {19, 30045},
+                                                {20, 30180}, {27, 30211}, {28, 30051}, {47, 30085}, {48, 30220},
+                                                {55, 30251}};
+  for (const auto& [index, type] : places) EXPECT_EQ(order[index], type) << index;
+  std::vector<uint16_t> kept = {7};
+  FillOptionTypeOrder(kept);
+  EXPECT_EQ(kept, std::vector<uint16_t>{7});
 }
 
 }  // namespace

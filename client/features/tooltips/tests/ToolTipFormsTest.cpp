@@ -6,44 +6,25 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwPoint2.h"
 #include "client/script/lwWString.h"
+#include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
-#include "client/ui/tests/TenPixelFont.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
-#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_ToolTip.h"
 
 namespace {
 
-// Tooltips of ten-pixel characters twelve pixels high: a tooltip is 24
-// pixels of frame plus 12 a line, so on a screen 100 pixels high six lines
-// fit and seven do not.
-const char kToolTipLayout[] = R"(<XUI>
-  <TOOL_TIP ID="TOOLTIP2" W="230" H="30" FONT="TenPixels">
-    <FORM ID="SFRM_TTEA_BOX" W="100" H="20" FONT="TenPixels"/>
-  </TOOL_TIP>
-  <TOOL_TIP ID="TOOLTIP2_Extend" W="230" H="30" FONT="TenPixels"/>
-  <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
-  <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
-  <FORM ID="M_ToolTip" W="100" H="30" FONT="TenPixels">
-    <FORM ID="ToolTip_Image" W="40" H="40" IMG="pic.dds" U="4" V="2" UV_INDEX="1"/>
-  </FORM>
-</XUI>)";
-
+// On a screen 100 pixels high six lines of a tooltip fit and seven do not.
 class ToolTipFormsTest : public ::testing::Test {
  protected:
   ToolTipFormsTest() : texts_({40002, 40003}) {}
 
   void SetUp() override {
     ASSERT_TRUE(xuitest::InitProgramManager());
-    static const bool loaded =
-        Windows().Reader().ParseText(kToolTipLayout) &&
-        XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels")) !=
-            nullptr;
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(LoadTooltipTestForms());
     saved_ = XUI::Globals().screenSize;
     XUI::Globals().screenSize = POINT2(800, 100);
   }

@@ -1,0 +1,40 @@
+// The item tooltips of the window scripts: an inventory slot's item, an
+// item record (as the item tooltip or as a plain text tooltip) and closing
+// every tooltip form.
+#include "base/text/TextConvert.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/ItemToolTips.h"
+#include "client/features/tooltips/ToolTipForms.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/ToolTipSource.h"
+
+namespace {
+
+// What the icon handlers pass: no form, no prefix, no set text flag, no
+// display options, the comparison hook asked for.
+void ShowIconItemToolTip(const QdBase_Item& kItem, const POINT2& kAt) {
+  CallItemToolTip(&kItem, kAt, EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0), 1);
+}
+
+}  // namespace
+
+bool QdClientUIScriptServices::ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) {
+  QdBase_Item kItem;
+  if (!InventoryItemAt(kPosition, kItem) || kItem.IsEmpty()) return false;
+  ShowIconItemToolTip(kItem, kAt);
+  return true;
+}
+
+void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) {
+  if (!bAsText) {
+    ShowIconItemToolTip(kItem, kAt);
+    return;
+  }
+  std::wstring kBody;
+  std::wstring kTitle;
+  if (!MakeItemToolTipText(kItem, kBody, EmptyToolTipSource(), kTitle, false, 0, IntKey(0))) return;
+  CallToolTipText(kItem.ItemNo(), kBody, kAt, nullptr, 0, MB(kTitle).c_str());
+}
+
+void QdClientUIScriptServices::CloseToolTips() { CloseToolTip(nullptr, 0); }

@@ -1,0 +1,17 @@
+#pragma once
+// The whole text of the tooltip of an item that has no builder of its own:
+// the body, cut later at "#CUTTOOLTIP#" into the part shown at once and
+// the extended part, and additions to the title line.
+#include <cstdint>
+#include <string>
+
+#include "base/util/IntKey.h"
+
+class QdBase_Item;
+struct ToolTipSource;
+
+// Option bits: 0x1 hides the stack line, 0x2 the consumable sections.
+// False, body untouched, without a definition, a local player or an
+// inventory; the title may already hold additions then.
+bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,
+                         std::wstring& title, bool hideGrade, uint8_t setFlag, const IntKey& options);

@@ -1,0 +1,63 @@
+#include "client/features/tooltips/ItemToolTips.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/ToolTipForms.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/ItemCreation.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/ToolTipSource.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
+
+namespace {
+
+// No tooltip without the cursor window or while it carries an icon.
+bool CursorAllowsToolTip() {
+  const auto* cursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().FindActive(L"Cursor"));
+  if (cursor == nullptr) return false;
+  const XUI::tagIconRecord& carried = cursor->CarriedIcon();
+  return carried.key == 0 && carried.group == 0;
+}
+
+void OpenText(int32_t itemNo, const std::wstring& body, const POINT2& position, const char* formId,
+              const std::wstring& title) {
+  CallToolTipText(itemNo, body, position, formId, 0, MB(title).c_str());
+}
+
+}  // namespace
+
+void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const ToolTipSource& source,
+                     const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
+                     uint8_t /*compare*/) {
+  if (!CursorAllowsToolTip() || item == nullptr || item->IsEmpty()) return;
+  std::wstring body;
+  std::wstring title;
+  if (prefix != nullptr) body = prefix;
+  if (MakeItemToolTipText(*item, body, source, title, false, setFlag, options)) {
+    OpenText(item->ItemNo(), body, position, formId, title);
+  }
+}
+
+void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag, bool hideGrade, uint8_t setFlag,
+                         int32_t timeUnit, int32_t timePeriod) {
+  if (!CursorAllowsToolTip()) return;
+  QdBase_Item item;
+  if (CreateSItem(itemNo, 1, 0, item, createFlag) != 0) return;
+  if (timeUnit >= 0 && timePeriod != 0) {
+    item.SetUseTime(static_cast<uint32_t>(timeUnit), static_cast<uint32_t>(timePeriod));
+  }
+  const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
+  if (def == nullptr) return;
+  if (item.Count() == 0) item.SetCount(static_cast<uint16_t>(std::clamp(def->GetMaxAmount(), 0, UINT16_MAX)));
+  std::wstring body;
+  std::wstring title;
+  MakeItemToolTipText(item, body, EmptyToolTipSource(), title, hideGrade, setFlag, IntKey(0));
+  OpenText(itemNo, body, position, nullptr, title);
+}

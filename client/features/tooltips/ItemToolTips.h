@@ -1,0 +1,19 @@
+#pragma once
+// The two ways an item tooltip opens: for an item held somewhere, and for
+// an item number alone. Neither opens while the cursor carries an icon.
+#include <cstdint>
+
+#include "base/util/IntKey.h"
+#include "base/util/POINT2.h"
+
+class QdBase_Item;
+struct ToolTipSource;
+
+// A null form id lets the text tooltip choose its form; the prefix goes in
+// front of the text.
+void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const ToolTipSource& source,
+                     const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
+                     uint8_t compare);
+// timeUnit below 0 or a period of 0: no time limit.
+void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag, bool hideGrade, uint8_t setFlag,
+                         int32_t timeUnit, int32_t timePeriod);

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
+#include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/ItemToolTips.h"
+#include "client/features/tooltips/tests/TooltipTestPlayer.h"
+#include "client/features/tooltips/tests/TooltipTestForms.h"
+#include "client/features/tooltips/tests/TooltipTestItems.h"
+#include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/items/ToolTipSource.h"
+#include "rules/skills/CEffectDefMgr.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/tables/WorldRecords.h"
+#include "rules/units/tests/FakeUnit.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_ToolTip.h"
+
+namespace {
+
+constexpr int32_t kSword = 30;
+constexpr int32_t kPotion = 41;
+constexpr int32_t kCashScroll = 42;
+constexpr int32_t kTonic = 43;
+constexpr int32_t kTick = 900;
+constexpr int32_t kLetter = 44;
+constexpr int32_t kTradedSword = 45;
+
+// A sword (a weapon, +7 of element 2 at level 3 when made by SwordItem)
+// and a stackable potion; every text is "tt<N>", text 5013 "+%d".
+class ItemToolTipsTest : public ::testing::Test {
+ protected:
+  ItemToolTipsTest()
+      : texts_({40002, 40003, 40011, 4000, 4100, 4098, 261, 262, 50300, 50381, 50401, 50415, 50404, 50405, 40051,
+                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135, 40050, 40049, 40048, 790741, 790742, 5017}) {
+    texts_.Set(5013, L"+%d");
+    texts_.Set(5006, L"%I64d points");
+    texts_.Set(50402, L"é漢");
+    texts_.Set(40910, L"every #SEC#s #VALUE# (#TOTAL#)");
+    EXPECT_TRUE(LoadTooltipDefStrings());
+    items_.Add(kSword, 500, 2, {{5002, 0x40}});
+    items_.Add(kPotion, 501, 4, {{7002, 1550}, {5010, 5}, {5014, 20}});
+    items_.rows[tagTBL_KEY<int>(kPotion)].m43 = 5;  // the required level
+    items_.Add(kCashScroll, 500, 4 | 32, {});
+    // Six seconds of effect 900, which heals 10 every two seconds.
+    items_.Add(kTonic, 500, 4, {{208, 6000}, {2051, 899}, {2052, kTick}});
+    items_.Add(kLetter, 500, 0, {{5019, 140}, {5001, 500}});
+    items_.rows[tagTBL_KEY<int>(kLetter)].m14[6] = 2;  // the extra mark
+    items_.Add(kTradedSword, 500, 2, {{5002, 0x40}, {571, 1}});
+    items_.BuildInto(Hub().GetItemDefMgr());
+    services_.player = &player_;
+    SetUIScriptServices(&services_);
+    tagTBL_DEF_EFFECT tick;
+    tick.f1[0] = kTick;
+    tick.f4[1] = 2000;  // milliseconds between ticks
+    tick.abilRows[0] = kTick;
+    CEffectDefMgr::CONT_ROW effects;
+    CEffectDefMgr::CONT_ABIL_ROW effectAbils;
+    effects[tagTBL_KEY<int>(kTick)] = tick;
+    effectAbils[tagTBL_KEY<int>(kTick)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kTick, {{101, 10}});
+    Hub().GetEffectDefMgr().Build(effects, effectAbils);
+  }
+  ~ItemToolTipsTest() override {
+    Hub().GetEffectDefMgr().Clear();
+    SetUIScriptServices(nullptr);
+    Hub().GetItemDefMgr().Clear();
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(xuitest::InitProgramManager());
+    ASSERT_TRUE(LoadTooltipTestForms());
+  }
+  void TearDown() override {
+    XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
+    Windows().CloseAll();
+    Windows().VDisplay();
+  }
+
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+  static XUI::CXUI_Manager& Windows() { return XUI::CXUI_Manager::Instance(); }
+
+  static QdBase_Item ItemOf(int32_t itemNo, uint16_t count, const SEnchantInfo& enchant = SEnchantInfo()) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(count);
+    item.SetEnchantInfo(enchant);
+    return item;
+  }
+
+  static QdBase_Item SwordItem(bool sealed = false) {
+    SEnchantInfo enchant;
+    enchant.SetPlusLevel(7);
+    enchant.SetEnchantType(1);
+    enchant.Set(SEnchantInfo::kGradeKind, 2);
+    enchant.Set(SEnchantInfo::kGradeLevel, 3);
+    enchant.SetSealMarkB(sealed);
+    return ItemOf(kSword, 1, enchant);
+  }
+
+  static XUI::CXUI_Wnd* OpenToolTip() {
+    XUI::CXUI_Wnd* window = Windows().FindActive(L"TOOLTIP2");
+    if (window == nullptr || window->IsClosed()) return nullptr;
+    const auto* tip = dynamic_cast<XUI::CXUI_ToolTip*>(window);
+    return tip != nullptr && tip->ClosePending() ? nullptr : window;
+  }
+
+  TooltipTestTexts texts_;
+  TooltipTestItems items_;
+  FakeUnit player_;
+  TooltipTestPlayer services_;
+};
+
+const wchar_t kSwordText[] =
+    L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
+    L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
+    L"tt1554tt207:   tt5009+3\n#CUTTOOLTIP#";
+const wchar_t kPotionHead[] = L"tt40002tt40002tt4000Épée 漢tt40011\n \n:  5\n";
+
+TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
+  const struct {
+    QdBase_Item item;
+    int32_t options;
+    std::wstring body;
+  } cases[] = {
+      {SwordItem(), 0, kSwordText},
+      {ItemOf(kPotion, 3), 0,
+       std::wstring(kPotionHead) +
+           L"\ntt50411:   3 \n\ntt4090715%\n#CUTTOOLTIP#\n{C=0xFFFFA500/}tt4999tt1306tt5015tt40011\n"},
+      {ItemOf(kPotion, 3), 0x3, std::wstring(kPotionHead) + L"\ntt50411:   3 \n#CUTTOOLTIP#"},
+  };
+  for (const auto& c : cases) {
+    std::wstring body = L"<";
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(c.options)));
+    EXPECT_EQ(body, L"<" + c.body) << c.item.ItemNo() << " " << c.options;
+    EXPECT_EQ(title, c.item.ItemNo() == kSword ? L"tt4000[tt1852]" : L"tt4000") << "the weapon's position";
+  }
+}
+
+TEST_F(ItemToolTipsTest, AHealingDrinkShowsItsFirstTickingEffect) {
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kTonic, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body,
+            L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n"
+            L"tt40135 : 6tt9\ntt40907every 2s 10 (30)\n#CUTTOOLTIP#\n{C=0xFFFFA500/}tt4999")
+      << "effect 899 does not exist";
+}
+
+TEST_F(ItemToolTipsTest, NoticesOfTheKindTheMarkTheDescriptionAndTheTradeNote) {
+  SEnchantInfo noted;
+  noted.Set(SEnchantInfo::kSealState, 1);  // the trade-note bit
+  const struct {
+    QdBase_Item item;
+    const wchar_t* body;
+  } cases[] = {
+      {ItemOf(kLetter, 1),
+       L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#\ntt40050tt40051Sword"
+       L"\ntt40049tt40048\n\ntt790741\ntt790742\n"},
+      {ItemOf(kTradedSword, 1, noted),
+       L"tt40002tt40002tt4000Swordtt40011\n \ntt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
+       L"tt1554#CUTTOOLTIP#\ntt1306<tt5017>tt40011"},
+  };
+  for (const auto& c : cases) {
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+    EXPECT_EQ(body, c.body) << c.item.ItemNo();
+  }
+}
+
+TEST_F(ItemToolTipsTest, ATimeLimitShowsWhatIsLeftOrThatItRanOut) {
+  Kt::ManualClock clock;
+  texts_.Set(403059, L"%dd %dh %dm");
+  for (int32_t number : {1895, 179, 89999, 50407}) texts_.Set(number, L"tt" + std::to_wstring(number));
+  const auto StartAt = [](uint16_t day, uint16_t hour, uint16_t minute) {
+    const win32::SYSTEMTIME start{2024, 3, 0, day, hour, minute, 0, 0};
+    Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  };
+  StartAt(1, 0, 0);
+  QdBase_Item potion = ItemOf(kPotion, 1);
+  potion.SetCreateDate(Kt::PackedTime(Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp()));
+  ASSERT_TRUE(potion.SetUseTime(2, 7));  // seven days
+  const struct {
+    uint16_t day, hour, minute;
+    const wchar_t* limit;
+  } cases[] = {
+      {1, 0, 0, L"7d 0h 0m"},
+      {2, 3, 5, L"5d 20h 55m"},
+      {9, 0, 0, L"tt89999tt179tt40011"},
+  };
+  for (const auto& c : cases) {
+    StartAt(c.day, c.hour, c.minute);
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(potion, body, EmptyToolTipSource(), title, false, 0, IntKey(0x3)));
+    EXPECT_EQ(body, std::wstring(kPotionHead) + L"\ntt50411:   1 \n#CUTTOOLTIP#\ntt1895\ntt40011" + c.limit + L"\n")
+        << c.day;
+  }
+  // A cash item whose time ran out also says so among the seal notices.
+  StartAt(1, 0, 0);
+  QdBase_Item scroll = ItemOf(kCashScroll, 1);
+  scroll.SetCreateDate(Kt::PackedTime(Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp()));
+  ASSERT_TRUE(scroll.SetUseTime(2, 7));
+  StartAt(9, 0, 0);
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(scroll, body, EmptyToolTipSource(), title, false, 0, IntKey(0x3)));
+  EXPECT_EQ(body,
+            L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#\ntt50407\ntt40051tt50405\n"
+            L"\ntt1895\ntt40011tt89999tt179tt40011\n");
+}
+
+TEST_F(ItemToolTipsTest, ASealedWeaponShowsItsSealInsteadOfItsRarity) {
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(SwordItem(true), body, EmptyToolTipSource(), title, true, 0, IntKey(0)));
+  EXPECT_EQ(body,
+            L"tt40002tt40002tt50381 Swordtt40011\n \n"
+            L"tt4000tt261:   tt40003tt50415tt40011  /  tt262:   tt50401\n"
+            L"tt1554tt207:   tt5009+3\n#CUTTOOLTIP#\ntt50404\ntt40051tt50405\n");
+  EXPECT_EQ(title, L"[tt1852]") << "a seal mark B gives no colour";
+}
+
+TEST_F(ItemToolTipsTest, AnOfferedItemShowsTheSourcesPrice) {
+  ToolTipSource source;
+  source.kind = 1;
+  const std::wstring gold = QdFontSwitchTable::Instance().GetSysEmoTextByName("GOLD");
+  const std::wstring copper = QdFontSwitchTable::Instance().GetSysEmoTextByName("COPPER");
+  // Money with coin marks; without money the second price in tenths.
+  const std::pair<int64_t, std::wstring> cases[] = {{20005, L"2 " + gold + L"  5 " + copper}, {0, L"70 points"}};
+  for (const auto& [money, price] : cases) {
+    source.moneyPrice = money;
+    source.secondPrice = 7;
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(ItemOf(kPotion, 1), body, source, title, false, 0, IntKey(0x3)));
+    EXPECT_EQ(body, std::wstring(kPotionHead) + L"\ntt50411:   1 \n#CUTTOOLTIP#\ntt40052tt40053" + price + L"\n")
+        << money;
+  }
+}
+
+TEST_F(ItemToolTipsTest, NoTextWithoutADefinitionAPlayerOrAnInventory) {
+  std::wstring body = L"kept";
+  std::wstring title;
+  EXPECT_FALSE(MakeItemToolTipText(ItemOf(99, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  services_.inventory = false;
+  EXPECT_FALSE(MakeItemToolTipText(SwordItem(), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  services_.player = nullptr;
+  EXPECT_FALSE(MakeItemToolTipText(SwordItem(), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body, L"kept");
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kPotion, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0x3)))
+      << "only worn items ask for the player";
+}
+
+TEST_F(ItemToolTipsTest, EntryPointsOpenTheTextTooltipUnlessAnIconIsCarried) {
+  const QdBase_Item sword = SwordItem();
+  CallItemToolTip(&sword, POINT2(10, 20), EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0), 1);
+  EXPECT_EQ(OpenToolTip(), nullptr) << "no cursor window";
+
+  ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  const QdBase_Item empty;
+  CallItemToolTip(&empty, POINT2(10, 20), EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0), 1);
+  CallItemToolTip(nullptr, POINT2(10, 20), EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0), 1);
+  EXPECT_EQ(OpenToolTip(), nullptr) << "no item";
+
+  CallItemToolTip(&sword, POINT2(10, 20), EmptyToolTipSource(), nullptr, L"> ", 0, IntKey(0), 1);
+  XUI::CXUI_Wnd* tip = OpenToolTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Text(), std::wstring(L"> ") + L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
+                         L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\ntt1554tt207:   tt5009+3\n");
+  Windows().CloseAll();
+  Windows().VDisplay();
+
+  ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  XUI::tagIconRecord carried;
+  carried.group = 1;
+  XUI::CXUI_Cursor::Instance().SetCarriedIcon(carried);
+  CallItemToolTip(&sword, POINT2(10, 20), EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0), 1);
+  CallItemToolTipByNo(kPotion, POINT2(10, 20), false, false, 0, -1, 0);
+  EXPECT_EQ(OpenToolTip(), nullptr) << "an icon hangs on the cursor";
+
+  XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
+  // The made item starts with the amount its definition gives it.
+  CallItemToolTipByNo(kPotion, POINT2(10, 20), false, false, 0, -1, 0);
+  tip = OpenToolTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Text(),
+            std::wstring(kPotionHead) + L"\ntt50411:   20 \n\ntt4090715%\n\n{C=0xFFFFA500/}tt4999tt1306tt5015tt40011\n");
+}
+
+TEST_F(ItemToolTipsTest, TitleAdditionsReachTheSubBoxWhole) {
+  ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  const QdBase_Item scroll = ItemOf(kCashScroll, 1);
+  CallItemToolTip(&scroll, POINT2(10, 20), EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0), 1);
+  XUI::CXUI_Wnd* tip = OpenToolTip();
+  ASSERT_NE(tip, nullptr);
+  const XUI::CXUI_Wnd* box = tip->GetControl(L"SFRM_TTEA_BOX");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Text(), L"tt4000[é漢]") << "a cash item that is not worn";
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The tooltip forms of the tests, read again each time as other tests may
+// have emptied the layouts: ten-pixel characters twelve pixels high (the
+// font registered once), so a tooltip is 24 pixels of frame plus 12 a
+// line; and the cursor window the item tooltips look at.
+#include "client/ui/tests/TenPixelFont.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
+
+inline bool LoadTooltipTestForms() {
+  static const bool font =
+      XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels")) != nullptr;
+  return font && XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+  <CURSOR ID="Cursor" W="32" H="32"/>
+  <TOOL_TIP ID="TOOLTIP2" W="230" H="30" FONT="TenPixels">
+    <FORM ID="SFRM_TTEA_BOX" W="100" H="20" FONT="TenPixels"/>
+  </TOOL_TIP>
+  <TOOL_TIP ID="TOOLTIP2_Extend" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
+  <FORM ID="M_ToolTip" W="100" H="30" FONT="TenPixels">
+    <FORM ID="ToolTip_Image" W="40" H="40" IMG="pic.dds" U="4" V="2" UV_INDEX="1"/>
+  </FORM>
+</XUI>)");
+}
