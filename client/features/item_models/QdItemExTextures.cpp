@@ -27,16 +27,6 @@ int32_t ClampedTextureNumber(int32_t iNumber, int32_t iHighest, const char* pcFu
   return iNumber < 0 ? 0 : iHighest;
 }
 
-// The name with the two characters before the first ".dds" replaced, when
-// it lies after the third character.
-std::string NumberedTextureName(const std::string& kName, const std::string& kNumber) {
-  const size_t uiDds = kName.find(".dds");
-  if (uiDds == std::string::npos || uiDds <= 3) return kName;
-  std::string kChanged = kName;
-  kChanged.replace(uiDds - 2, 2, kNumber);
-  return kChanged;
-}
-
 // The character before the last ".dds" becomes the digit; a name without
 // one, or with it only at the start, is left unchanged.
 void SetDigitBeforeDds(std::string& kName, char cDigit) {
@@ -45,7 +35,7 @@ void SetDigitBeforeDds(std::string& kName, char cDigit) {
   kName[uiDds - 1] = cDigit;
 }
 
-void ChangeGeometryTextures(NiGeometry& kGeometry, const std::string& kNumber) {
+void ChangeGeometryTextures(NiGeometry& kGeometry, int32_t iNumber) {
   auto* pkTexturing = static_cast<NiTexturingProperty*>(kGeometry.FindProperty(NiProperty::TEXTURING));
   if (pkTexturing == nullptr) return;
   bool bChanged = false;
@@ -54,7 +44,7 @@ void ChangeGeometryTextures(NiGeometry& kGeometry, const std::string& kNumber) {
     NiTexturingProperty::Map* pkMap = kMaps.GetAt(i);
     auto* pkSource = pkMap != nullptr ? NiDynamicCast<NiSourceTexture>(pkMap->GetTexture()) : nullptr;
     if (pkSource == nullptr || static_cast<const char*>(pkSource->GetFilename()) == nullptr) continue;
-    const std::string kName = NumberedTextureName(static_cast<const char*>(pkSource->GetFilename()), kNumber);
+    const std::string kName = QdItemEx::VariantTextureName(static_cast<const char*>(pkSource->GetFilename()), iNumber);
     NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(kName);
     if (spTexture == nullptr) {
       NiLogger(8, "[%s] [QdItemEx::ApplyTextureChange] Texture load failed : %s\n", "QdItemEx::ApplyTextureChange",
@@ -105,10 +95,18 @@ void QdItemEx::ApplyTextureChange(int32_t iNumber, NiAVObject* pkNode) {
     for (uint32_t i = 0; i < pkRoot->GetArrayCount(); ++i) ApplyTextureChange(iNumber, pkRoot->GetAt(i));
     return;
   }
+  const int32_t iClamped = ClampedTextureNumber(iNumber, 99, "QdItemEx::ApplyTextureChange");
+  ForEachGeometry(pkRoot, [iClamped](NiGeometry& kGeometry) { ChangeGeometryTextures(kGeometry, iClamped); });
+}
+
+std::string QdItemEx::VariantTextureName(const std::string& kName, int32_t iNumber) {
+  const size_t uiDds = kName.find(".dds");
+  if (uiDds == std::string::npos || uiDds <= 3) return kName;
   char acNumber[8];
   std::snprintf(acNumber, sizeof acNumber, "%02d", ClampedTextureNumber(iNumber, 99, "QdItemEx::ApplyTextureChange"));
-  const std::string kNumber = acNumber;
-  ForEachGeometry(pkRoot, [&kNumber](NiGeometry& kGeometry) { ChangeGeometryTextures(kGeometry, kNumber); });
+  std::string kChanged = kName;
+  kChanged.replace(uiDds - 2, 2, acNumber);
+  return kChanged;
 }
 
 void QdItemEx::ApplyCustomColors(const std::vector<NiColor>& kColors, NiAVObject* pkNode) {

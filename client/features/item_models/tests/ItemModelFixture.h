@@ -18,6 +18,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdXmlLoader.h"
+#include "client/features/item_models/TexturePair.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -86,10 +87,11 @@ inline void MarkUserProp(NiAVObject& kObject, const char* pcText) {
   kObject.AddExtraData("UserPropBuffer", new NiStringExtraData(pcText));
 }
 
-inline const char* BaseTextureName(NiAVObject* pkObject) {
+// The bare lower-case file name of the object's base texture.
+inline std::string BaseTextureName(NiAVObject* pkObject) {
   auto* pkTexturing = static_cast<NiTexturingProperty*>(pkObject->FindProperty(NiProperty::TEXTURING));
   auto* pkSource = NiDynamicCast<NiSourceTexture>(pkTexturing->GetBaseTexture());
-  return pkSource != nullptr ? static_cast<const char*>(pkSource->GetFilename()) : "";
+  return pkSource != nullptr ? TexturePair::BareName(pkSource->GetFilename()) : std::string();
 }
 
 // The working folder, the loader, the renderer and the item definitions.
