@@ -8,6 +8,7 @@
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/help/HelpInstall.h"
+#include "client/features/item_models/ItemModelsInstall.h"
 #include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
@@ -62,6 +63,7 @@ void JoinClientParts() {
   InstallTooltips();
   InstallDispatchPorts();
   InstallHelp();
+  InstallItemModels();
   InstallGamePad();
   UIMoviePort::Install();
   UIIconDrawing::Install();
