@@ -2,6 +2,9 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/ItemExtras.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/item_models/QdItemMan.h"
@@ -57,6 +60,13 @@ bool ApplyFurnitureTextures(NiAVObject& kScene, const QdFurniture::TextureList& 
   return TexturePair::ApplyTexture(&kScene, kPairs, false);
 }
 
+// A worker's equipment job: the actor builds the model (through the cache)
+// and keeps it in its equip queue for the main thread.
+void EquipOnWorker(const Kt::GUID& kActor, int32_t iItemNo, uint8_t bySetToDefault, int32_t, int32_t) {
+  auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kActor));
+  if (pkActor != nullptr) pkActor->EquipItemProc(iItemNo, bySetToDefault != 0, nullptr, QdActor::LOAD_SCRIPT);
+}
+
 }  // namespace
 
 void InstallItemModels() {
@@ -66,6 +76,7 @@ void InstallItemModels() {
   kServices.setItemEffect = &SetItemEffectOf;
   kServices.setParticles = &SetParticlesOf;
   kServices.setLooks = &SetLooksOf;
+  ClientHooks().equipItem = &EquipOnWorker;
   QdFurniture::SetTextureApplier(&ApplyFurnitureTextures);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::SET_EFFECTS, [] {
     QdItemMan::Instance().ParseXml_SetItemEffectTable(L"SetEffectTable.xml", L"SetItemEffectTable.xml");

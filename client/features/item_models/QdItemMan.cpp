@@ -118,7 +118,11 @@ IActorItemModel* QdItemMan::Load(int32_t iItemNo, int32_t iGender, int32_t iClas
   return GetItem(iItemNo, iGender, iClass);
 }
 
-bool QdItemMan::QueueLoad(const Kt::GUID&, int32_t, bool, int32_t, int32_t) { return false; }
+bool QdItemMan::QueueLoad(const Kt::GUID& kActor, int32_t iItemNo, bool bSetToDefault, int32_t iGender,
+                          int32_t iClass) {
+  return QdClientWorkerThread::Group(QdClientWorkerThread::EQUIPMENT)
+      .DoEquipItem(kActor, iItemNo, bSetToDefault ? 1 : 0, iGender, iClass, 0);
+}
 
 void QdItemMan::Cache(IActorItemModel* pkModel) { CacheItem(dynamic_cast<QdItemEx*>(pkModel)); }
 
