@@ -60,6 +60,11 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   QdItemEx* GetItemFromXMLPath(const std::string& kPath, int32_t iGender, int32_t iClass) const;
   void ChangeModel(const std::string& xmlPath) override;
   void RestoreOriginalModel() override;
+  // Below the node, hair variant nodes ("QD_HAIR_NODE") whose name does not
+  // hold the filter (any case) are taken away, and geometries show only
+  // under a parent whose name holds it.
+  void HideHairNodes(NiAVObject* pkNode, const std::string& kFilter, bool bRestore);
+  void RestoreHairNodes(NiAVObject* pkNode);
   void UpdateEnchantEffect();
   void RemoveEnchantEffect();
   // The enchant effect's name for a weapon type, plus level and attach
@@ -103,7 +108,8 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   int32_t GetHairType() const override { return m_iMeshType; }
   int32_t GetWeaponType() const override { return m_iWeaponType; }
   uint8_t GetAnimFolder() const override { return m_byAnimFolderNum; }
-  void SelectHairNode(const std::string&) override {}
+  // Keeps the hair variant of the name, the earlier choice put back first.
+  void SelectHairNode(const std::string& kVariant) override { HideHairNodes(m_spMeshRoot, kVariant, true); }
   std::string GetDamageEffectID(bool bCritical) const override {
     return bCritical ? m_kCriticalDamageEffect : m_kNormalDamageEffect;
   }
@@ -191,6 +197,11 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   std::string m_kCriticalDamageEffect = "e_dmg_cri";
   stPOTParticleInfo m_kPOTParticle;
   std::vector<std::string> m_kHideNodeNames;
+  struct stDetachedNode {
+    NiPointer<NiNode> spParent;
+    NiPointer<NiAVObject> spNode;
+  };
+  std::vector<stDetachedNode> m_kDetachedHairNodes;
   // Kept from the definition for the parse.
   int32_t m_iDefGender = 0;
   int32_t m_iDefItemNo = 0;

@@ -11,12 +11,15 @@
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/item_models/QdItemEx.h"
+#include "client/features/item_models/SceneMarks.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/SStatusEffectAddArg.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/NiString.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 
@@ -257,7 +260,38 @@ void QdItemEx::RestoreAttachedObject() {
   m_kAttachedObjects.clear();
 }
 
+void QdItemEx::HideHairNodes(NiAVObject* pkNode, const std::string& kFilter, bool bRestore) {
+  if (pkNode == nullptr || kFilter.empty()) return;
+  if (bRestore) RestoreHairNodes(pkNode);
+  if (auto* pkGeometry = NiDynamicCast<NiGeometry>(pkNode)) {
+    NiNode* pkParent = pkGeometry->GetParent();
+    const bool bShown = pkParent != nullptr && NiString(pkParent->GetName()).ContainsNoCase(kFilter.c_str());
+    pkGeometry->SetAppCulled(!bShown);
+    return;
+  }
+  auto* pkParent = NiDynamicCast<NiNode>(pkNode);
+  if (pkParent == nullptr) return;
+  for (uint32_t i = 0; i < pkParent->GetArrayCount(); ++i) {
+    NiPointer<NiAVObject> spChild = pkParent->GetAt(i);
+    if (spChild == nullptr) continue;
+    if (ItemMarks::UserPropContains(*spChild, "QD_HAIR_NODE") &&
+        !NiString(spChild->GetName()).ContainsNoCase(kFilter.c_str())) {
+      m_kDetachedHairNodes.push_back({pkParent, spChild});
+      pkParent->DetachChild(spChild);
+    } else {
+      HideHairNodes(spChild, kFilter, false);
+    }
+  }
+}
+
+void QdItemEx::RestoreHairNodes(NiAVObject* pkNode) {
+  if (pkNode == nullptr) return;
+  for (const stDetachedNode& kDetached : m_kDetachedHairNodes) kDetached.spParent->AttachChild(kDetached.spNode);
+  m_kDetachedHairNodes.clear();
+}
+
 void QdItemEx::PrepareForCache() {
+  RestoreHairNodes(m_spMeshRoot);
   SetPartHidden(false);
   RestoreOriginalModel();
   if (m_spActorManager != nullptr) {

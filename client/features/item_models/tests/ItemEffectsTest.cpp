@@ -125,3 +125,43 @@ TEST_F(ItemAttachTest, ABorrowedMeshNeedsAnAnimationAndTheOwnOneComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemHairVariants, OnlyTheNamedVariantStaysAndComesBackWhole) {
+  itemtest::ItemWorld kWorld;
+  ASSERT_TRUE(kWorld.RendererReady());
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->SetName("hat_root");
+  for (const char* pcName : {"Hair_01", "hair_02"}) {
+    NiPointer<NiNode> spVariant = new NiNode;
+    spVariant->SetName(pcName);
+    itemtest::MarkUserProp(*spVariant, "QD_HAIR_NODE");
+    spVariant->AttachChild(itemtest::TexturedShape((std::string(pcName) + "_shape").c_str(), "hair.dds"));
+    spRoot->AttachChild(spVariant);
+  }
+  spRoot->AttachChild(itemtest::TexturedShape("brim", "hat.dds"));
+  const std::string kMesh = kWorld.WriteMesh("hat.nif", spRoot);
+  kWorld.Define({{4002, "", {{5002, 0x100000}}}});
+  const std::string kText = "<ITEM><MALE><MESH>" + kMesh + "</MESH></MALE></ITEM>";
+  TiXmlDocument kDocument("hat.xml");
+  kDocument.Parse(kText.c_str());
+  QdItemEx kHat;
+  kHat.SetGender(QdItemEx::GENDER_MALE);
+  ASSERT_TRUE(kHat.ParseXml(kDocument.RootElement(), const_cast<CItemDef*>(kWorld.Def(4002))));
+  NiAVObject* pkRoot = kHat.GetMeshRoot();
+  NiPointer<NiAVObject> spFirst = pkRoot->FindByName("Hair_01");
+  kHat.SelectHairNode("HAIR_02");
+  EXPECT_EQ(spFirst->GetParent(), nullptr);
+  ASSERT_NE(pkRoot->FindByName("hair_02_shape"), nullptr);
+  EXPECT_FALSE(pkRoot->FindByName("hair_02_shape")->GetAppCulled());
+  EXPECT_TRUE(pkRoot->FindByName("brim")->GetAppCulled());
+  kHat.SelectHairNode("hair_01");
+  EXPECT_EQ(spFirst->GetParent(), pkRoot);
+  EXPECT_EQ(pkRoot->FindByName("hair_02"), nullptr);
+  kHat.PrepareForCache();
+  EXPECT_NE(pkRoot->FindByName("hair_02"), nullptr);
+  EXPECT_NE(pkRoot->FindByName("Hair_01"), nullptr);
+}
+
+}  // namespace
