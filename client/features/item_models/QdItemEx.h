@@ -70,6 +70,9 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   // The enchant effect's name for a weapon type, plus level and attach
   // position; empty when none is shown.
   static std::string EnchantEffectName(int32_t iWeaponType, int32_t iPlusLevel, int32_t iAttachPos);
+  // Rebinds the skinned geometry below the attached node to the bones of
+  // the item root's nodes of the same names.
+  void UnskinningParts(NiAVObject* pkItemRoot, NiAVObject* pkAttachedNode);
   void PrepareForCache();
   // The program-wide instance number for the next item status effect.
   static int32_t NewEffectInstanceNo();

@@ -19,6 +19,7 @@
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "engine/system/NiString.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
@@ -233,6 +234,7 @@ NiNode* QdItemEx::OriginalParentOf(const NiFixedString& kParentName, const NiAVO
 
 void QdItemEx::RestoreAttachedObject() {
   // Each object goes back under the node of its wearer-side parent's name.
+  std::vector<NiPointer<NiAVObject>> kKept;
   for (const NiPointer<NiAVObject>& spObject : m_kAttachedObjects) {
     NiNode* pkParent = spObject->GetParent();
     if (pkParent == nullptr) {
@@ -256,8 +258,43 @@ void QdItemEx::RestoreAttachedObject() {
     pkOriginal->UpdateProperties();
     pkOriginal->UpdateEffects();
     pkOriginal->Update(0.0f);
+    kKept.push_back(spObject);
+  }
+  // Skinned parts follow the wearer's bones until they are bound to the
+  // model's own again.
+  for (const NiPointer<NiAVObject>& spObject : kKept) {
+    if (m_spMeshRoot != nullptr && m_iEquipLimit >= 0x100000 && spObject->GetParent() != nullptr &&
+        NiDynamicCast<NiNode>(static_cast<NiAVObject*>(spObject)) != nullptr) {
+      UnskinningParts(m_spMeshRoot, spObject);
+    }
   }
   m_kAttachedObjects.clear();
+}
+
+void QdItemEx::UnskinningParts(NiAVObject* pkItemRoot, NiAVObject* pkAttachedNode) {
+  QdOutputDebugString("[QdItemEx::UnskinningParts] ItemNo : %d pkItemRoot:%s pkAttachedNode:%s\n",
+                      m_pkItemDef != nullptr ? m_pkItemDef->GetItemNo() : -1,
+                      pkItemRoot != nullptr ? static_cast<const char*>(pkItemRoot->GetName()) : "",
+                      pkAttachedNode != nullptr ? static_cast<const char*>(pkAttachedNode->GetName()) : "");
+  auto* pkNode = NiDynamicCast<NiNode>(pkAttachedNode);
+  if (pkNode == nullptr || pkItemRoot == nullptr) return;
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+    NiAVObject* pkChild = pkNode->GetAt(i);
+    auto* pkGeometry = NiDynamicCast<NiGeometry>(pkChild);
+    if (pkGeometry != nullptr && !pkGeometry->GetAppCulled() && pkGeometry->GetSkinInstance() != nullptr) {
+      NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
+      for (uint32_t j = 0; j < pkSkin->GetBoneCount(); ++j) {
+        NiAVObject* pkBone = pkSkin->GetBones()[j];
+        NiAVObject* pkOwn = pkBone != nullptr ? pkItemRoot->FindByName(pkBone->GetName()) : nullptr;
+        if (pkOwn != nullptr) pkSkin->SetBone(j, pkOwn);
+      }
+      NiAVObject* pkRootParent = pkSkin->GetRootParent();
+      NiAVObject* pkOwnRoot = pkRootParent != nullptr ? pkItemRoot->FindByName(pkRootParent->GetName()) : nullptr;
+      if (pkOwnRoot != nullptr) pkSkin->SetRootParent(pkOwnRoot);
+    } else if (NiDynamicCast<NiNode>(pkChild) != nullptr) {
+      UnskinningParts(pkItemRoot, pkChild);
+    }
+  }
 }
 
 void QdItemEx::HideHairNodes(NiAVObject* pkNode, const std::string& kFilter, bool bRestore) {

@@ -9,6 +9,9 @@
 #include "client/features/item_models/QdItemEx.h"
 #include "client/features/item_models/tests/ItemModelFixture.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiTriShapeData.h"
 
 namespace {
 
@@ -162,6 +165,40 @@ TEST(ItemHairVariants, OnlyTheNamedVariantStaysAndComesBackWhole) {
   kHat.PrepareForCache();
   EXPECT_NE(pkRoot->FindByName("hair_02"), nullptr);
   EXPECT_NE(pkRoot->FindByName("Hair_01"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemUnskinning, SkinnedPartsTakeTheItemRootsBonesOfTheSameNames) {
+  NiPointer<NiNode> spItemRoot = new NiNode;
+  spItemRoot->SetName("item_root");
+  NiPointer<NiNode> spOwnBone = new NiNode;
+  spOwnBone->SetName("Bip01 Spine");
+  spItemRoot->AttachChild(spOwnBone);
+  NiPointer<NiNode> spWearerRoot = new NiNode;
+  spWearerRoot->SetName("item_root");
+  NiPointer<NiNode> spWearerBone = new NiNode;
+  spWearerBone->SetName("Bip01 Spine");
+  NiPointer<NiNode> spWearerOnly = new NiNode;
+  spWearerOnly->SetName("Bip01 Tail");
+  NiPointer<NiNode> spPart = new NiNode;
+  NiPointer<NiNode> spInner = new NiNode;
+  spPart->AttachChild(spInner);
+  auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+  NiPointer<NiTriShape> spShape =
+      new NiTriShape(new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  NiAVObject* apkBones[2] = {spWearerBone, spWearerOnly};
+  auto* pkData = new NiSkinData(2, new NiSkinData::BoneRecord[2], NiTransform(), nullptr);
+  spShape->SetSkinInstance(new NiSkinInstance(pkData, spWearerRoot, apkBones));
+  spInner->AttachChild(spShape);
+  QdItemEx kItem;
+  kItem.UnskinningParts(spItemRoot, spPart);
+  NiSkinInstance* pkSkin = spShape->GetSkinInstance();
+  EXPECT_EQ(pkSkin->GetBones()[0], spOwnBone);
+  EXPECT_EQ(pkSkin->GetBones()[1], spWearerOnly);
+  EXPECT_EQ(pkSkin->GetRootParent(), spItemRoot);
 }
 
 }  // namespace
