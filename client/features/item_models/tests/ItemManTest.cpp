@@ -16,6 +16,7 @@ constexpr int32_t kAxe = 3001;
 constexpr int32_t kNoResource = 3002;
 constexpr int32_t kShortPath = 3003;
 constexpr int32_t kBroken = 3004;
+constexpr int32_t kPaired = 3005;
 
 size_t CountOf(const std::string& kText, const std::string& kPart) {
   size_t uiCount = 0;
@@ -33,10 +34,13 @@ class ItemManTest : public ::testing::Test {
     m_kWorld.WriteXml("axe.xml", "<ITEM><MALE><MESH>" + kMesh + "</MESH></MALE><FEMALE><MESH>" + kMesh +
                                      "</MESH></FEMALE></ITEM>");
     m_kWorld.WriteXml("broken.xml", "<ITEM><PET/></ITEM>");
+    m_kWorld.WriteXml("paired.xml", "<ITEM ADDITIANL_ITEM='left.xml'><FEMALE><MESH>" + kMesh + "</MESH></FEMALE></ITEM>");
+    m_kWorld.WriteXml("left.xml", "<ITEM WEAPON_ATTACH_POS='LEFT'><FEMALE><MESH>" + kMesh + "</MESH></FEMALE></ITEM>");
     m_kWorld.Define({{kAxe, "axe.xml", {{5002, 64}}},
                      {kNoResource, "", {}},
                      {kShortPath, "a", {}},
-                     {kBroken, "broken.xml", {}}});
+                     {kBroken, "broken.xml", {}},
+                     {kPaired, "paired.xml", {{5002, 64}, {5005, 2}}}});
     m_kDeletion.SetStop(true);
   }
   void TearDown() override {
@@ -192,6 +196,30 @@ TEST_F(ItemManTest, ItemParticleTable) {
   EXPECT_EQ(kParticle.iTriggerKind, 1);
   EXPECT_EQ(kParticle.kEventKey, "swing");
   EXPECT_FALSE(kMan.GetItemPOTParticleInfo(3002, kParticle));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemManTest, AnAdditionalModelIsBuiltForTheItemsOwnGender) {
+  QdItemEx* pkPaired = m_kMan.GetItem(kPaired, QdItemEx::GENDER_FEMALE, 1);
+  ASSERT_NE(pkPaired, nullptr);
+  QdItemEx* pkLeft = pkPaired->GetAdditionalModel();
+  ASSERT_NE(pkLeft, nullptr);
+  EXPECT_EQ(pkLeft->GetXmlPath(), "left.xml");
+  EXPECT_EQ(pkLeft->GetGender(), QdItemEx::GENDER_FEMALE);
+  EXPECT_EQ(pkLeft->GetClass(), 0);
+  EXPECT_EQ(pkLeft->GetAttachTo(), "p_wp_l_hand");
+  EXPECT_NE(pkLeft->GetMeshRoot(), nullptr);
+  EXPECT_EQ(pkPaired->GetAdditionalItem(), pkLeft);
+  delete pkPaired;
+  m_kWorld.WriteXml("left.xml", "<ITEM><MALE/></ITEM>");
+  QdXmlLoader::Destroy();
+  QdItemEx* pkAlone = m_kMan.GetItem(kPaired, QdItemEx::GENDER_FEMALE, 1);
+  ASSERT_NE(pkAlone, nullptr);
+  EXPECT_EQ(pkAlone->GetAdditionalModel(), nullptr);
+  delete pkAlone;
 }
 
 }  // namespace
