@@ -223,3 +223,21 @@ TEST_F(ItemManTest, AnAdditionalModelIsBuiltForTheItemsOwnGender) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemManTest, WorkerLoadsGoToTheEquipmentWorkers) {
+  QdClientWorkerThread& kEquipment = QdClientWorkerThread::Group(QdClientWorkerThread::EQUIPMENT);
+  const bool bWasStopped = kEquipment.IsStopped();
+  const size_t uiBefore = kEquipment.WorksWaiting();
+  kEquipment.SetStop(true);
+  EXPECT_FALSE(m_kMan.QueueLoad(Kt::GUID::Create(), kAxe, false, 1, 1));
+  kEquipment.SetStop(false);
+  EXPECT_FALSE(m_kMan.QueueLoad(Kt::GUID::NullData(), kAxe, false, 1, 1));
+  EXPECT_TRUE(m_kMan.QueueLoad(Kt::GUID::Create(), kAxe, true, 1, 1));
+  EXPECT_EQ(kEquipment.WorksWaiting(), uiBefore + 1);
+  kEquipment.ClearAllWorks(true);
+  kEquipment.SetStop(bWasStopped);
+}
+
+}  // namespace
