@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/script/values/QdAttackEffect.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"
 
@@ -14,12 +15,8 @@ struct stItemTrailInfo {
   float fExtendLength = 5.0f;
 };
 
-struct stAttackEffectInfo {
-  std::string kActionID;
-  std::string kTargetNode = "char_root";
-  std::string kEffectID;
-  float fScale = 1.0f;
-};
+// The wearer's attack effects use the model's records as they are.
+using stAttackEffectInfo = QdAttackEffect;
 
 struct stItemParticleInfo {
   std::string kEffectID;

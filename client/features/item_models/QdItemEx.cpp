@@ -97,6 +97,11 @@ bool QdItemEx::FindAttackEffect(const std::string& kActionID, stAttackEffectInfo
   return true;
 }
 
+const QdAttackEffect* QdItemEx::GetAttackEffect(const std::string& kActionID) const {
+  const auto kFound = m_kAttackEffects.find(kActionID);
+  return kFound != m_kAttackEffects.end() ? &kFound->second : nullptr;
+}
+
 int32_t QdItemEx::GetEnchantLevel() const { return static_cast<int32_t>(m_kItem.EnchantInfo().GetPlusLevel()); }
 
 void QdItemEx::SetItemInstance(const QdBase_Item& kItem) {

@@ -113,6 +113,9 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   uint8_t GetAnimFolder() const override { return m_byAnimFolderNum; }
   // Keeps the hair variant of the name, the earlier choice put back first.
   void SelectHairNode(const std::string& kVariant) override { HideHairNodes(m_spMeshRoot, kVariant, true); }
+  const QdAttackEffect* GetAttackEffect(const std::string& kActionID) const override;
+  // A drop box puts the model's attach node at its origin.
+  std::string GetTargetNodeName() const override { return m_kAttachNodeName; }
   std::string GetDamageEffectID(bool bCritical) const override {
     return bCritical ? m_kCriticalDamageEffect : m_kNormalDamageEffect;
   }

@@ -182,10 +182,10 @@ const TiXmlElement* QdItemEx::ParseEffectElements(const TiXmlElement* pkFirst) {
 void QdItemEx::ParseAttackEffect(const TiXmlElement& kElement) {
   stAttackEffectInfo kInfo;
   kInfo.kActionID = ItemAttrText(kElement, "ACTION_ID");
-  if (const char* pcTo = kElement.Attribute("TO")) kInfo.kTargetNode = pcTo;
-  kInfo.kEffectID = ItemAttrText(kElement, "EFFECT");
+  if (const char* pcTo = kElement.Attribute("TO")) kInfo.kNodeName = pcTo;
+  kInfo.kEffectName = ItemAttrText(kElement, "EFFECT");
   if (const char* pcScale = kElement.Attribute("SCALE")) kInfo.fScale = ItemAttrFloat(pcScale);
-  if (kInfo.kEffectID.empty() || kInfo.fScale <= 0.0f) {
+  if (kInfo.kEffectName.empty() || kInfo.fScale <= 0.0f) {
     NiLogger(kItemDebugChannel, "[QdItemEx::ParseXml] Can't Parse ATTACK_EFFECT %s\n", GetID().c_str());
     return;
   }

@@ -127,8 +127,10 @@ TEST_F(ItemExParseTest, EffectElementsBeforeTheGenderSection) {
   ASSERT_TRUE(m_bParsed);
   stAttackEffectInfo kSlash;
   ASSERT_TRUE(spItem->FindAttackEffect("a_slash", kSlash));
-  EXPECT_EQ(kSlash.kEffectID, "ef_slash");
-  EXPECT_EQ(kSlash.kTargetNode, "char_root");
+  EXPECT_EQ(kSlash.kEffectName, "ef_slash");
+  EXPECT_EQ(kSlash.kNodeName, "char_root");
+  EXPECT_EQ(spItem->GetAttackEffect("a_slash"), &spItem->GetAttackEffects().at("a_slash"));
+  EXPECT_EQ(spItem->GetAttackEffect("a_zero"), nullptr);
   EXPECT_EQ(kSlash.fScale, 1.0f);
   EXPECT_EQ(spItem->GetAttackEffects().size(), 1u);
   EXPECT_TRUE(kDebug.Has("[QdItemEx::ParseXml] Can't Parse ATTACK_EFFECT Sword\n"));
