@@ -1,4 +1,4 @@
-// A worn model's pieces on its wearer: borrowed meshes, the attached nodes
+// What a worn model adds to its wearer: borrowed meshes, the attached nodes
 // given back, the enchant glow, status effects, hidden wearer nodes, and
 // the reset before the model enters the cache.
 #include <algorithm>

@@ -1,4 +1,4 @@
-// A worn model's pieces: enchant effect names, attached nodes given back,
+// What a worn model adds and gives back: enchant effect names, attached nodes given back,
 // borrowed meshes and the reset before the cache.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
