@@ -19,9 +19,8 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/defs/tests/ItemsWithResources.h"
 #include "rules/tables/CTableDataManager.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -57,21 +56,7 @@ void ItemFixture() {
               "<ATTACK_EFFECT ACTION_ID='a_slash' EFFECT='ef_slash'/>"
               "<MALE><MESH>../Data/sword.nif</MESH><HIDE_NODE_NAME ID='a/b'/>"
               "<TRAIL><TOTAL_TIME>300</TOTAL_TIME></TRAIL></MALE></ITEM>");
-    CItemDefMgr::CONT_ROW kRows;
-    CItemDefMgr::CONT_ABIL_ROW kAbils;
-    DefTables kTables;
-    tagTblDefItem kRow;
-    kRow.m0[0] = kBenchSword;
-    kRow.m0[2] = kBenchSword;
-    kRow.abilRows[0] = kBenchSword;
-    kRows[tagTBL_KEY<int>(kBenchSword)] = kRow;
-    kAbils[tagTBL_KEY<int>(kBenchSword)] = AbilRowOf<tagTblDefItemAbil>(kBenchSword, {{5002, 64}});
-    tagTblDefRes kRes;
-    kRes.resNo = kBenchSword;
-    kRes.xmlPath = L"sword.xml";
-    tabletest::At<28>(kTables)[tagTBL_KEY<int>(kBenchSword)] = kRes;
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
-    return tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables);
+    return DefineItemsWithResources({{kBenchSword, "sword.xml", {{5002, 64}}}});
   }();
   (void)s_bReady;
 }

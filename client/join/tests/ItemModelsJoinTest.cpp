@@ -25,9 +25,8 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/defs/tests/ItemsWithResources.h"
 #include "rules/tables/CTableDataManager.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -60,21 +59,7 @@ class ItemModelsJoinTest : public ::testing::Test {
                      "<SET_ITEM_EFFECT_TABLE><SET NO='300' SET_EFFECT_ID='9' SETITEM_PARTICLE_ID1='p_set' "
                      "SETITEM_PARTICLE_POT1='4'><CHANGE_ITEM EQUIP_POS='6' EQUIP_ITEM='7001' INV_TYPE='CASH'/></SET>"
                      "</SET_ITEM_EFFECT_TABLE>");
-    CItemDefMgr::CONT_ROW kRows;
-    CItemDefMgr::CONT_ABIL_ROW kAbils;
-    DefTables kTables;
-    tagTblDefItem kRow;
-    kRow.m0[0] = kJoinSword;
-    kRow.m0[2] = kJoinSword;
-    kRow.abilRows[0] = kJoinSword;
-    kRows[tagTBL_KEY<int>(kJoinSword)] = kRow;
-    kAbils[tagTBL_KEY<int>(kJoinSword)] = AbilRowOf<tagTblDefItemAbil>(kJoinSword, {{5002, 64}});
-    tagTblDefRes kRes;
-    kRes.resNo = kJoinSword;
-    kRes.xmlPath = L"sword.xml";
-    tabletest::At<28>(kTables)[tagTBL_KEY<int>(kJoinSword)] = kRes;
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+    ASSERT_TRUE(DefineItemsWithResources({{kJoinSword, "sword.xml", {{5002, 64}}}}));
   }
   void TearDown() override {
     QdItemMan::Instance().ClearCache();

@@ -30,9 +30,8 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/defs/tests/ItemsWithResources.h"
 #include "rules/tables/CTableDataManager.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/TempDir.h"
 
 namespace itemtest {
@@ -97,11 +96,7 @@ inline std::string BaseTextureName(NiAVObject* pkObject) {
 // The working folder, the loader, the renderer and the item definitions.
 class ItemWorld {
  public:
-  struct Item {
-    int32_t iItemNo;
-    std::string kXmlName;  // below "../XML/"; empty for no resource row
-    std::vector<std::pair<int32_t, int32_t>> kAbils;
-  };
+  using Item = SItemWithResource;
 
   ItemWorld() : m_kRenderer(4, 4, false) {
     std::filesystem::create_directories(m_kDir / "bin");
@@ -141,39 +136,7 @@ class ItemWorld {
     return "../Data/" + kName;
   }
 
-  // Each item's resource number is its item number.
-  void Define(const std::vector<Item>& kItems) const {
-    CItemDefMgr::CONT_ROW kRows;
-    CItemDefMgr::CONT_ABIL_ROW kAbils;
-    DefTables kTables;
-    for (const Item& kItem : kItems) {
-      tagTblDefItem kRow;
-      kRow.m0[0] = kItem.iItemNo;
-      kRow.m0[2] = kItem.iItemNo;
-      kRow.abilRows[0] = kItem.iItemNo;
-      tagTblDefItemAbil kAbil = AbilRowOf<tagTblDefItemAbil>(kItem.iItemNo, {});
-      int32_t i = 0;
-      for (const auto& [iType, iValue] : kItem.kAbils) {
-        // The gender an item is for lives in the definition row.
-        if (iType == 5005) {
-          kRow.m42 = static_cast<decltype(kRow.m42)>(iValue);
-          continue;
-        }
-        kAbil.abilType[i] = iType;
-        kAbil.abilValue[i] = iValue;
-        ++i;
-      }
-      kAbils[tagTBL_KEY<int>(kItem.iItemNo)] = kAbil;
-      kRows[tagTBL_KEY<int>(kItem.iItemNo)] = kRow;
-      if (kItem.kXmlName.empty()) continue;
-      tagTblDefRes kRes;
-      kRes.resNo = kItem.iItemNo;
-      kRes.xmlPath = std::wstring(kItem.kXmlName.begin(), kItem.kXmlName.end());
-      tabletest::At<28>(kTables)[tagTBL_KEY<int>(kItem.iItemNo)] = kRes;
-    }
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
-  }
+  void Define(const std::vector<Item>& kItems) const { ASSERT_TRUE(DefineItemsWithResources(kItems)); }
   const CItemDef* Def(int32_t iItemNo) const {
     return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
   }
