@@ -9,6 +9,7 @@
 #include "client/features/firelove/FireLoveInstall.h"
 #include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/help/HelpInstall.h"
+#include "client/features/item_models/ItemModelsInstall.h"
 #include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
@@ -64,6 +65,7 @@ void JoinClientParts() {
   InstallTooltips();
   InstallDispatchPorts();
   InstallHelp();
+  InstallItemModels();
   InstallGamePad();
   UIMoviePort::Install();
   UIIconDrawing::Install();

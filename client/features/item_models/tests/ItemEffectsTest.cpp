@@ -1,0 +1,204 @@
+// What a worn model adds and gives back: enchant effect names, attached nodes given back,
+// borrowed meshes and the reset before the cache.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+
+#include "client/features/item_models/QdItemEx.h"
+#include "client/features/item_models/tests/ItemModelFixture.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiTriShapeData.h"
+
+namespace {
+
+constexpr int32_t kGlove = 4001;
+
+TEST(ItemEnchantEffectNames, WeaponCodeLevelCodeAndHand) {
+  struct Case {
+    int32_t iWeaponType;
+    int32_t iLevel;
+    int32_t iAttachPos;
+    const char* pcName;
+  } const kCases[] = {
+      {7, 12, 2, "ef_Enchant_clw_03_r"}, {7, 12, 0, "ef_Enchant_clw_03_"}, {8, 5, 1, "ef_Enchant_kat_01_l"},
+      {12, 30, 3, "ef_Enchant_clw_07_l"}, {1, 4, 2, ""},                   {1, 5, 2, "ef_Enchant_swd_01"},
+      {2, 10, 0, "ef_Enchant_swd_02"},   {3, 16, 0, "ef_Enchant_spr_04"},  {11, 20, 0, "ef_Enchant_spr_05"},
+      {5, 25, 4, "ef_Enchant_bow_06"},   {6, 29, 0, "ef_Enchant_csb_06"},  {9, 11, 0, "ef_Enchant_swd_03"},
+      {0, 12, 0, ""},                    {1, 40, 0, "ef_Enchant_swd_0"},
+  };
+  for (const Case& kCase : kCases) {
+    EXPECT_EQ(QdItemEx::EnchantEffectName(kCase.iWeaponType, kCase.iLevel, kCase.iAttachPos), kCase.pcName)
+        << kCase.iWeaponType << "/" << kCase.iLevel << "/" << kCase.iAttachPos;
+  }
+}
+
+TEST(ItemEffectInstances, CountUpOneAtATime) {
+  const int32_t iFirst = QdItemEx::NewEffectInstanceNo();
+  EXPECT_GE(iFirst, 0);
+  EXPECT_EQ(QdItemEx::NewEffectInstanceNo(), iFirst + 1);
+}
+
+class ItemAttachTest : public ::testing::Test {
+ protected:
+  // A glove whose mesh holds a dummy "Dummy_Hand" with the part "glove_part"
+  // below it, and an "ef_enchant_01" node without an effect.
+  void SetUp() override {
+    ASSERT_TRUE(m_kWorld.RendererReady());
+    NiPointer<NiNode> spRoot = new NiNode;
+    spRoot->SetName("glove_root");
+    NiPointer<NiNode> spDummy = new NiNode;
+    spDummy->SetName("Dummy_Hand");
+    NiPointer<NiNode> spPart = new NiNode;
+    spPart->SetName("glove_part");
+    spDummy->AttachChild(spPart);
+    spRoot->AttachChild(spDummy);
+    NiPointer<NiNode> spEnchant = new NiNode;
+    spEnchant->SetName("ef_enchant_01");
+    spRoot->AttachChild(spEnchant);
+    const std::string kMesh = m_kWorld.WriteMesh("glove.nif", spRoot);
+    m_kWorld.Define({{kGlove, "", {{5002, 64}}}});
+    const std::string kText = "<ITEM WEAPON='7'><MALE><MESH>" + kMesh + "</MESH></MALE></ITEM>";
+    TiXmlDocument kDocument("glove.xml");
+    kDocument.Parse(kText.c_str());
+    m_spItem = std::make_unique<QdItemEx>();
+    m_spItem->SetGender(QdItemEx::GENDER_MALE);
+    ASSERT_TRUE(m_spItem->ParseXml(kDocument.RootElement(), const_cast<CItemDef*>(m_kWorld.Def(kGlove))));
+  }
+  NiAVObject* Find(const char* pcName) const { return m_spItem->GetMeshRoot()->FindByName(pcName); }
+
+  itemtest::ItemWorld m_kWorld;
+  std::unique_ptr<QdItemEx> m_spItem;
+};
+
+TEST_F(ItemAttachTest, AttachedPartsGoBackUnderTheNodeOfTheirWearerParentsName) {
+  NiPointer<NiNode> spWearer = new NiNode;
+  NiPointer<NiNode> spHand = new NiNode;
+  spHand->SetName("Dummy_Hand");
+  spWearer->AttachChild(spHand);
+  NiPointer<NiAVObject> spPart = Find("glove_part");
+  spHand->AttachChild(spPart);
+  m_spItem->AddAttachedObject(spPart);
+  m_spItem->AddAttachedObject(spPart);
+  EXPECT_TRUE(m_spItem->HoldsAttachedNode(spPart));
+  m_spItem->SetPartHidden(true);
+  EXPECT_TRUE(spPart->GetAppCulled());
+  m_spItem->RestoreAttachedObject();
+  EXPECT_EQ(spPart->GetParent(), Find("Dummy_Hand"));
+  EXPECT_EQ(spHand->GetChildCount(), 0u);
+  EXPECT_FALSE(m_spItem->HoldsAttachedNode(spPart));
+}
+
+TEST_F(ItemAttachTest, APartWithoutItsOriginalParentStaysDetachedAndIsReported) {
+  itemtest::ChannelLines kErrors(8);
+  NiPointer<NiNode> spElsewhere = new NiNode;
+  spElsewhere->SetName("Unknown_Node");
+  NiPointer<NiAVObject> spPart = Find("glove_part");
+  spElsewhere->AttachChild(spPart);
+  m_spItem->AddAttachedObject(spPart);
+  m_spItem->RestoreAttachedObject();
+  EXPECT_EQ(spPart->GetParent(), nullptr);
+  EXPECT_TRUE(kErrors.Has("Can't find Original Parent. I'm Orphan.. p.p"));
+}
+
+TEST_F(ItemAttachTest, ThePreparationForTheCacheShowsPartsAndEndsEffects) {
+  NiPointer<NiAVObject> spPart = Find("glove_part");
+  m_spItem->AddAttachedObject(spPart);
+  m_spItem->SetPartHidden(true);
+  auto* pkEnchant = static_cast<NiNode*>(Find("ef_enchant_01"));
+  pkEnchant->AttachChild(new NiNode);
+  m_spItem->PrepareForCache();
+  EXPECT_FALSE(spPart->GetAppCulled());
+  EXPECT_FALSE(m_spItem->HoldsAttachedNode(spPart));
+  EXPECT_EQ(pkEnchant->GetChildCount(), 0u);
+}
+
+TEST_F(ItemAttachTest, ABorrowedMeshNeedsAnAnimationAndTheOwnOneComesBack) {
+  NiAVObject* pkOwn = m_spItem->GetMeshRoot();
+  m_spItem->ChangeModel("other.xml");
+  EXPECT_EQ(m_spItem->GetMeshRoot(), pkOwn);
+  EXPECT_EQ(m_spItem->GetOriginalMeshRoot(), pkOwn);
+  m_spItem->ChangeModel("other.xml");
+  m_spItem->RestoreOriginalModel();
+  EXPECT_EQ(m_spItem->GetMeshRoot(), pkOwn);
+  EXPECT_EQ(m_spItem->GetOriginalMeshRoot(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemHairVariants, OnlyTheNamedVariantStaysAndComesBackWhole) {
+  itemtest::ItemWorld kWorld;
+  ASSERT_TRUE(kWorld.RendererReady());
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->SetName("hat_root");
+  for (const char* pcName : {"Hair_01", "hair_02"}) {
+    NiPointer<NiNode> spVariant = new NiNode;
+    spVariant->SetName(pcName);
+    itemtest::MarkUserProp(*spVariant, "QD_HAIR_NODE");
+    spVariant->AttachChild(itemtest::TexturedShape((std::string(pcName) + "_shape").c_str(), "hair.dds"));
+    spRoot->AttachChild(spVariant);
+  }
+  spRoot->AttachChild(itemtest::TexturedShape("brim", "hat.dds"));
+  const std::string kMesh = kWorld.WriteMesh("hat.nif", spRoot);
+  kWorld.Define({{4002, "", {{5002, 0x100000}}}});
+  const std::string kText = "<ITEM><MALE><MESH>" + kMesh + "</MESH></MALE></ITEM>";
+  TiXmlDocument kDocument("hat.xml");
+  kDocument.Parse(kText.c_str());
+  QdItemEx kHat;
+  kHat.SetGender(QdItemEx::GENDER_MALE);
+  ASSERT_TRUE(kHat.ParseXml(kDocument.RootElement(), const_cast<CItemDef*>(kWorld.Def(4002))));
+  NiAVObject* pkRoot = kHat.GetMeshRoot();
+  NiPointer<NiAVObject> spFirst = pkRoot->FindByName("Hair_01");
+  kHat.SelectHairNode("HAIR_02");
+  EXPECT_EQ(spFirst->GetParent(), nullptr);
+  ASSERT_NE(pkRoot->FindByName("hair_02_shape"), nullptr);
+  EXPECT_FALSE(pkRoot->FindByName("hair_02_shape")->GetAppCulled());
+  EXPECT_TRUE(pkRoot->FindByName("brim")->GetAppCulled());
+  kHat.SelectHairNode("hair_01");
+  EXPECT_EQ(spFirst->GetParent(), pkRoot);
+  EXPECT_EQ(pkRoot->FindByName("hair_02"), nullptr);
+  kHat.PrepareForCache();
+  EXPECT_NE(pkRoot->FindByName("hair_02"), nullptr);
+  EXPECT_NE(pkRoot->FindByName("Hair_01"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemUnskinning, SkinnedPartsTakeTheItemRootsBonesOfTheSameNames) {
+  NiPointer<NiNode> spItemRoot = new NiNode;
+  spItemRoot->SetName("item_root");
+  NiPointer<NiNode> spOwnBone = new NiNode;
+  spOwnBone->SetName("Bip01 Spine");
+  spItemRoot->AttachChild(spOwnBone);
+  NiPointer<NiNode> spWearerRoot = new NiNode;
+  spWearerRoot->SetName("item_root");
+  NiPointer<NiNode> spWearerBone = new NiNode;
+  spWearerBone->SetName("Bip01 Spine");
+  NiPointer<NiNode> spWearerOnly = new NiNode;
+  spWearerOnly->SetName("Bip01 Tail");
+  NiPointer<NiNode> spPart = new NiNode;
+  NiPointer<NiNode> spInner = new NiNode;
+  spPart->AttachChild(spInner);
+  auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+  NiPointer<NiTriShape> spShape =
+      new NiTriShape(new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  NiAVObject* apkBones[2] = {spWearerBone, spWearerOnly};
+  auto* pkData = new NiSkinData(2, new NiSkinData::BoneRecord[2], NiTransform(), nullptr);
+  spShape->SetSkinInstance(new NiSkinInstance(pkData, spWearerRoot, apkBones));
+  spInner->AttachChild(spShape);
+  QdItemEx kItem;
+  kItem.UnskinningParts(spItemRoot, spPart);
+  NiSkinInstance* pkSkin = spShape->GetSkinInstance();
+  EXPECT_EQ(pkSkin->GetBones()[0], spOwnBone);
+  EXPECT_EQ(pkSkin->GetBones()[1], spWearerOnly);
+  EXPECT_EQ(pkSkin->GetRootParent(), spItemRoot);
+}
+
+}  // namespace
