@@ -6,5 +6,5 @@
 
 #include "base/text/vstring.h"
 
-std::wstring ClassNameText(int32_t iClass);
+std::wstring GetClassNameText(int32_t iClass);
 Kt::vstring InviteBoxText(int32_t iTemplate, const std::wstring& kName, uint16_t usLevel, uint32_t uiClass);

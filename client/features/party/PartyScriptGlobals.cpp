@@ -54,7 +54,7 @@ void LuaSetPartyOptionNew(int32_t a, int32_t b, int32_t c, int32_t d, lwWString 
 lwWString LuaGetClassName(lwGUID kGuid) {
   const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid.GetGUID());
   if (pkPilot == nullptr || pkPilot->GetUnit() == nullptr) return lwWString();
-  return lwWString(ClassNameText(pkPilot->GetUnit()->GetClassNo()));
+  return lwWString(GetClassNameText(pkPilot->GetUnit()->GetClassNo()));
 }
 
 int32_t LuaGetPartyMemberLocation(lwGUID kGuid) {
@@ -80,6 +80,18 @@ void LuaFillPartyList(int32_t iPage, int32_t iFilter) { LuaParty().FillPartyList
 int32_t LuaPartyListPage() { return LuaParty().GetPartyListPage(); }
 int32_t LuaPartyListPageCount() { return LuaParty().GetPartyListPageCount(); }
 void LuaClearPartyList() { LuaParty().ClearPartyList(); }
+
+lwWString LuaGetPartyListToolTip(lwGUID kMaster) {
+  std::wstring kText;
+  LuaParty().GetPartyMemberToolTip(kMaster.GetGUID(), kText);
+  return lwWString(kText);
+}
+
+lwWString LuaGetPartyListStateToolTip(lwGUID kMaster) {
+  std::wstring kText;
+  LuaParty().GetPartyAreaToolTip(kMaster.GetGUID(), kText);
+  return lwWString(kText);
+}
 void LuaSetPartyListSortMethod(int32_t iMethod) { LuaParty().SetPartyListSortMethod(iMethod); }
 int32_t LuaGetPartyListSortMethod() { return LuaParty().GetPartyListSortMethod(); }
 
@@ -166,6 +178,8 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "FindPartyUserListViewRefresh", &LuaPeopleListViewRefresh);
   def(L, "PartyListNowPage", &LuaPartyListPage);
   def(L, "PartyListMaxPage", &LuaPartyListPageCount);
+  def(L, "GetPartyListToolTip", &LuaGetPartyListToolTip);
+  def(L, "GetPartyListStateToolTip", &LuaGetPartyListStateToolTip);
   def(L, "SetPartyListInit", &LuaClearPartyList);
   def(L, "Send_RequestPartyPeopleListInfo", &PartyRequests::PeopleList);
   def(L, "Send_PrivateRegist", &LuaPrivateRegist);

@@ -126,6 +126,11 @@ class QdClientPartyMgr : public IPacketFallback {
   // The join request through the master of a listed party.
   void JoinPartyFromList(const Kt::GUID& kMasterGuid);
   static int32_t GetPartyKindText(int32_t iKind);
+  // The finder's tooltips of the party listed under the master: where it
+  // is, and its members with its item rule and comment; false for a master
+  // not listed (and, for the place, a ground without a name).
+  bool GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
+  bool GetPartyMemberToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   int32_t GetPartyListPage() const { return m_iPartyListPage; }
   void SetPartyListPage(int32_t iPage) { m_iPartyListPage = iPage; }
   int32_t GetPartyListSortMethod() const { return m_iPartyListSortMethod; }
@@ -164,7 +169,9 @@ class QdClientPartyMgr : public IPacketFallback {
   void RecvPeopleList(Kt::Stream& kPacket);
   void RecvMemberItems(Kt::Stream& kPacket);
   void ReceivePartyListPage(Kt::Stream& kPacket);
-  void FillPartyListRows(int32_t iPage, int32_t iFilter);
+  const PartyFinder::SPartyListInfo* FindListedByMasterNoLock(const Kt::GUID& kMasterGuid) const;
+  // A listed ground's name: its definition string.
+  static bool ListedGroundName(int32_t iGroundNo, std::wstring& kOut);
   std::vector<SPartyPeopleInfo> SortedPeople() const;
   void AfterMemberGone(const Kt::GUID& kCharGuid);
 

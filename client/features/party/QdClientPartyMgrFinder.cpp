@@ -77,11 +77,6 @@ std::wstring ChannelText(uint16_t usChannel) {
   return Kt::vstring(TTW(401273)).Replace(L"#NO#", Kt::vstring(static_cast<int32_t>(usChannel))).str();
 }
 
-std::wstring GroundName(int32_t iGroundNo) {
-  const wchar_t* pcName = nullptr;
-  return GetDefString(iGroundNo, pcName) ? std::wstring(pcName) : std::wstring();
-}
-
 void FitChildText(XUI::CXUI_Wnd& kRow, const wchar_t* pcChild, const std::wstring& kText, int32_t iMargin) {
   if (XUI::CXUI_Wnd* pkChild = kRow.GetControl(pcChild)) {
     SetFitTextToWnd(pkChild, kText, L"...", pkChild->Width() - iMargin);
@@ -100,6 +95,20 @@ void ShowStateMark(XUI::CXUI_Wnd& kRow, uint8_t byState) {
 }
 
 }  // namespace
+
+bool QdClientPartyMgr::ListedGroundName(int32_t iGroundNo, std::wstring& kOut) {
+  const wchar_t* pcName = nullptr;
+  if (!GetDefString(iGroundNo, pcName)) return false;
+  kOut = pcName;
+  return true;
+}
+
+const SPartyListInfo* QdClientPartyMgr::FindListedByMasterNoLock(const Kt::GUID& kMasterGuid) const {
+  for (const auto& kEntry : m_kPartyList) {
+    if (kEntry.second.kMasterGuid == kMasterGuid) return &kEntry.second;
+  }
+  return nullptr;
+}
 
 int32_t QdClientPartyMgr::GetPartyKindText(int32_t iKind) {
   return iKind >= 0 && iKind <= 5 ? 401343 + iKind : 0;
@@ -125,10 +134,8 @@ bool QdClientPartyMgr::FindListedParty(const Kt::GUID& kPartyGuid, SPartyListInf
 
 uint16_t QdClientPartyMgr::GetPartyListEntryChannel(const Kt::GUID& kMasterGuid) const {
   Kt::CAutoLock kLock(m_kLock);
-  for (const auto& kEntry : m_kPartyList) {
-    if (kEntry.second.kMasterGuid == kMasterGuid) return kEntry.second.usChannel;
-  }
-  return kNotListedChannel;
+  const SPartyListInfo* pkEntry = FindListedByMasterNoLock(kMasterGuid);
+  return pkEntry != nullptr ? pkEntry->usChannel : kNotListedChannel;
 }
 
 void QdClientPartyMgr::OrderPartyList(std::vector<SPartyListInfo>& kList) {
@@ -224,7 +231,9 @@ void QdClientPartyMgr::FillPartyList(int32_t iPage, int32_t iFilter) {
     if (XUI::CXUI_Wnd* pkArea = kRow.GetControl(L"FRM_AREA")) {
       pkArea->SetCustomData(&kEntry.iGroundNo, sizeof(kEntry.iGroundNo));
     }
-    FitChildText(kRow, L"FRM_AREA", ChannelText(kEntry.usChannel) + GroundName(kEntry.iGroundNo), kAreaMargin);
+    std::wstring kGround;
+    ListedGroundName(kEntry.iGroundNo, kGround);
+    FitChildText(kRow, L"FRM_AREA", ChannelText(kEntry.usChannel) + kGround, kAreaMargin);
     const int32_t iKindText = GetPartyKindText(kEntry.iAreaKind);
     PartyRows::SetChildText(kRow, L"FRM_AREA_MARK", iKindText != 0 ? TTW(iKindText) : std::wstring());
     ShowStateMark(kRow, kEntry.byState);

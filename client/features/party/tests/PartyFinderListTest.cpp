@@ -5,12 +5,16 @@
 
 #include <cstdio>
 
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "rules/tables/CTableDataManager.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/ui/tests/TenPixelFont.h"
@@ -64,6 +68,13 @@ std::string EntryHex(const Party& p) {
          "00 00 00 00 " + "07 00 00 00 " + "00 00 00 00 " + "00 00 00 00 " + p.state + " " + GuidHex(p.master) +
          "00 00 00 00 " + "03 00 00 00 " + p.level + " 00 " + p.ground + " 00 00 00 " + EmptyMemberHex() +
          EmptyMemberHex() + EmptyMemberHex();
+}
+
+Kt::GUID GuidOfBytes(const char* byte) {
+  Kt::Stream stream = friendtest::Packet(GuidHex(byte));
+  Kt::GUID guid;
+  stream.Pop(guid);
+  return guid;
 }
 
 // A page of the list key (44... unless given): the page count, channel 2,
@@ -255,6 +266,45 @@ TEST_F(PartyFinderListTest, AJoinFromARowOnAGroundThatNamesNoJoinItemSendsNothin
   party->JoinPartyFromList(GuidOf(L'9'));
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("07 53 FF FF " + GuidHex("99"))) << "not listed: channel 0xFFFF";
+}
+
+TEST_F(PartyFinderListTest, TheTooltipsTellThePlaceAndTheMembersOfAListedParty) {
+  TiXmlDocument strings;
+  strings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="7777" Text="Hill"/></STRING_TABLE_LOCAL>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
+  for (const auto& text : std::vector<std::pair<int32_t, std::wstring>>{
+           {401350, L"T"}, {401354, L"$CLASS$ $CHAR_NAME$ $LEVEL$"}, {401359, L"L"}, {401353, L"N"},
+           {401008, L"order"}, {799371, L"R $MAP$"}, {799369, L"S $MAP$"}, {799395, L"Z"}}) {
+    texts.SetText(text.first, text.second);
+  }
+  // Party "Ab" of three recruiting on ground 7777: master "D" (33..., class
+  // 3, level 30), items by order, comment "C", the member "Ab" and an
+  // unnamed one of class 1, level 1.
+  const std::string named = GuidHex("66") + "02 00 00 00 41 00 62 00 " + "03 04 " + "03 00 01 01 " + "00 00 00 00 " +
+                            "01 00 00 00 43 00 " + "07 00 00 00 " + "00 00 00 00 " + "00 00 00 00 " + "01 " +
+                            GuidHex("33") + "01 00 00 00 44 00 " + "03 00 00 00 " + "1E 00 " + "61 1E 00 00 " +
+                            partytest::MemberHex("22", "Ab") + EmptyMemberHex() + EmptyMemberHex();
+  // An unnamed party of one on no ground, master 44..., item rule 2.
+  const std::string alone = GuidHex("67") + "00 00 00 00 " + "01 04 " + "03 00 02 01 " + "00 00 00 00 " +
+                            "00 00 00 00 " + "07 00 00 00 " + "00 00 00 00 " + "00 00 00 00 " + "02 " +
+                            GuidHex("44") + "00 00 00 00 " + "03 00 00 00 " + "1E 00 " + "00 00 00 00 " +
+                            EmptyMemberHex() + EmptyMemberHex() + EmptyMemberHex();
+  ASSERT_TRUE(Offer(15036, PageHex("01", "02", named + alone)));
+  std::wstring text;
+  ASSERT_TRUE(party->GetPartyAreaToolTip(GuidOf(L'3'), text));
+  EXPECT_EQ(text, L"R Hill") << "recruiting: the second template";
+  ASSERT_TRUE(party->GetPartyAreaToolTip(GuidOf(L'4'), text));
+  EXPECT_EQ(text, L"Z");
+  ASSERT_TRUE(party->GetPartyMemberToolTip(GuidOf(L'3'), text));
+  EXPECT_EQ(text, L"T\nAb\nKnight D 30\nKnight Ab 7\n  1\nL order\nN C");
+  ASSERT_TRUE(party->GetPartyMemberToolTip(GuidOf(L'4'), text));
+  const std::wstring defaultName = party->GetDefaultPartyName(GuidOfBytes("67"));
+  EXPECT_EQ(text, L"T\n" + defaultName + L"\nKnight  30\nL \n") << "the master alone; no rule text for 2";
+  text = L"old";
+  EXPECT_FALSE(party->GetPartyMemberToolTip(GuidOf(L'5'), text));
+  EXPECT_EQ(text, L"");
+  EXPECT_FALSE(party->GetPartyAreaToolTip(GuidOf(L'5'), text));
+  EXPECT_EQ(Run("assert(GetPartyListStateToolTip(GUID('55555555-5555-5555-5555-555555555555')):GetStr() == '')"), "");
 }
 
 TEST_F(PartyFinderListTest, TheScriptsAskForTheListAndReadItsPages) {
