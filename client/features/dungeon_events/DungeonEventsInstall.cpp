@@ -1,0 +1,11 @@
+#include "client/features/dungeon_events/DungeonEventsInstall.h"
+
+#include "client/features/dungeon_events/OXQuiz.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/EPacketReceiver.h"
+#include "client/script/ScriptRegistrations.h"
+
+void InstallDungeonEvents() {
+  Ports().Install(EPacketReceiver::OXQuiz, &OXQuiz::RecvOXQuizPacket);
+  AddScriptRegistration(&OXQuiz::RegisterScripts);
+}
