@@ -1,5 +1,6 @@
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 
+#include "client/features/dungeon_events/ElementDungeon.h"
 #include "client/features/dungeon_events/OXQuiz.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/EPacketReceiver.h"
@@ -8,4 +9,5 @@
 void InstallDungeonEvents() {
   Ports().Install(EPacketReceiver::OXQuiz, &OXQuiz::RecvOXQuizPacket);
   AddScriptRegistration(&OXQuiz::RegisterScripts);
+  AddScriptRegistration(&ElementDungeon::RegisterScripts);
 }

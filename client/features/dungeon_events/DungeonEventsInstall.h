@@ -1,5 +1,5 @@
 #pragma once
 // The dungeon and event windows as the program installs them: the OX
-// quiz's packets and script names.
+// quiz's packets and script names, the element dungeon's entry.
 
 void InstallDungeonEvents();
