@@ -1,7 +1,9 @@
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 
 #include "client/features/dungeon_events/ElementDungeon.h"
+#include "client/features/dungeon_events/HardCoreVote.h"
 #include "client/features/dungeon_events/OXQuiz.h"
+#include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/EPacketReceiver.h"
 #include "client/script/ScriptRegistrations.h"
@@ -10,4 +12,6 @@ void InstallDungeonEvents() {
   Ports().Install(EPacketReceiver::OXQuiz, &OXQuiz::RecvOXQuizPacket);
   AddScriptRegistration(&OXQuiz::RegisterScripts);
   AddScriptRegistration(&ElementDungeon::RegisterScripts);
+  Ports().Install(EPacketReceiver::HardCoreVote, &HardCoreVote::ShowHardCoreDungeonVote);
+  QdClientPartyMgr::SetVoteSlotClearer(&HardCoreVote::ClearHardCoreDungeonVoteSlot);
 }

@@ -33,6 +33,11 @@ std::function<bool()>& ExpeditionQuery() {
   return fnQuery;
 }
 
+QdClientPartyMgr::VoteSlotClearer& VoteSlotClearerOf() {
+  static QdClientPartyMgr::VoteSlotClearer pfnClear = nullptr;
+  return pfnClear;
+}
+
 uint32_t LittleEndianWord(const uint8_t* pbyBytes) {
   return static_cast<uint32_t>(pbyBytes[0]) | static_cast<uint32_t>(pbyBytes[1]) << 8 |
          static_cast<uint32_t>(pbyBytes[2]) << 16 | static_cast<uint32_t>(pbyBytes[3]) << 24;
@@ -69,6 +74,12 @@ QdClientPartyMgr::~QdClientPartyMgr() {
 void QdClientPartyMgr::SetExpeditionQuery(std::function<bool()> fnQuery) { ExpeditionQuery() = std::move(fnQuery); }
 
 bool QdClientPartyMgr::IsInExpedition() { return ExpeditionQuery() && ExpeditionQuery()(); }
+
+void QdClientPartyMgr::SetVoteSlotClearer(VoteSlotClearer pfnClear) { VoteSlotClearerOf() = pfnClear; }
+
+void QdClientPartyMgr::ClearVoteSlot(const Kt::GUID& kCharGuid) {
+  if (VoteSlotClearerOf() != nullptr) VoteSlotClearerOf()(kCharGuid);
+}
 
 void QdClientPartyMgr::Clear(bool bNotify) {
   Kt::CAutoLock kLock(m_kLock);

@@ -140,6 +140,11 @@ class QdClientPartyMgr : public IPacketFallback {
   // installs it; none means never.
   static void SetExpeditionQuery(std::function<bool()> fnQuery);
   static bool IsInExpedition();
+  // The dungeon vote window's slot of a member who left or was removed:
+  // the dungeon windows install it; none means no window to clear.
+  using VoteSlotClearer = void (*)(const Kt::GUID& kCharGuid);
+  static void SetVoteSlotClearer(VoteSlotClearer pfnClear);
+  static void ClearVoteSlot(const Kt::GUID& kCharGuid);
 
  private:
   tagPartyMember* FindMemberNoLock(const Kt::GUID& kCharGuid) const;

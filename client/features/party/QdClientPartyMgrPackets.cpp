@@ -232,6 +232,7 @@ void QdClientPartyMgr::RecvMemberLeft(Kt::Stream& kPacket) {
 void QdClientPartyMgr::AfterMemberGone(const Kt::GUID& kCharGuid) {
   QdChatMgrClient::Instance().RemoveUserByGuid(kCharGuid);
   RefreshPartyUI();
+  ClearVoteSlot(kCharGuid);
 }
 
 void QdClientPartyMgr::RecvMemberMapMove(Kt::Stream& kPacket) {
@@ -331,6 +332,7 @@ void QdClientPartyMgr::RecvKickout(Kt::Stream& kPacket) {
     RemoveMemberByGuid(kCharGuid, nullptr);
   }
   RefreshPartyUI();
+  ClearVoteSlot(kCharGuid);
 }
 
 void QdClientPartyMgr::RecvResult(Kt::Stream& kPacket, int32_t iAbsent) {

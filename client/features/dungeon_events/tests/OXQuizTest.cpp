@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
+#include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/party/tests/PartyTestSupport.h"
-#include "client/net/HandlePacket.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
@@ -42,9 +42,7 @@ class OXQuizTest : public partytest::PartyTest {
   void SetUp() override {
     PartyTest::SetUp();
     ASSERT_TRUE(Load(kQuizLayout));
-    // The program's routing table, made once as at start-up.
-    static const bool s_bRouted = InitPacketDispatch();
-    ASSERT_TRUE(s_bRouted);
+    ASSERT_TRUE(ProgramRouting());
     if (XUI::CXUI_FontManager::Instance().GetFont(L"TenPixels") == nullptr) {
       XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
     }
