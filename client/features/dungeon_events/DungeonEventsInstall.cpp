@@ -1,6 +1,7 @@
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 
 #include "client/features/dungeon_events/ElementDungeon.h"
+#include "client/features/dungeon_events/HardCoreFrames.h"
 #include "client/features/dungeon_events/HardCoreVote.h"
 #include "client/features/dungeon_events/OXQuiz.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -14,4 +15,7 @@ void InstallDungeonEvents() {
   AddScriptRegistration(&ElementDungeon::RegisterScripts);
   Ports().Install(EPacketReceiver::HardCoreVote, &HardCoreVote::ShowHardCoreDungeonVote);
   QdClientPartyMgr::SetVoteSlotClearer(&HardCoreVote::ClearHardCoreDungeonVoteSlot);
+  AddScriptRegistration(&HardCoreFrames::RegisterScripts);
+  static HardCorePartyPort s_kPort;
+  Ports().party = &s_kPort;
 }
