@@ -5,24 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "base/memory/TSingleton.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
-#include "client/features/party/QdClientPartyMgr.h"
-#include "client/features/party/tests/PartyTestSupport.h"
+#include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
-#include "rules/items/CItemDefMgr.h"
-#include "rules/items/QdInventory.h"
 #include "testing/Fixture.h"
 
 namespace {
 
 using friendtest::Sent;
-using partytest::DefaultOptionHex;
-using partytest::GuidHex;
-using partytest::MemberHex;
 
 constexpr const char* kEntryLayout = R"(<XUI><FORM ID="FRM_ENTER_ELEMENT_DUNGEON" W="100" H="100"/></XUI>)";
 
@@ -33,10 +24,11 @@ class ElementDungeonTest : public partytest::PartyTest {
     ASSERT_TRUE(Load(kEntryLayout));
     for (int32_t number : {560051, 799937, 799938, 799940}) texts.SetText(number, L"T" + std::to_wstring(number));
     // Tickets: 900 of no value, 901 of value 3; 902 is no ticket.
-    AddItemDef(900, {{5019, 217}});
-    AddItemDef(901, {{5019, 217}, {5020, 3}});
-    AddItemDef(902, {{5019, 75}, {5020, 3}});
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items, abils);
+    dungeontest::ItemDefs defs;
+    defs.Add(900, {{5019, 217}});
+    defs.Add(901, {{5019, 217}, {5020, 3}});
+    defs.Add(902, {{5019, 75}, {5020, 3}});
+    defs.Build();
     QdScripting::Configure(QdScriptSettings());
     InstallUIScriptLibrary();
     InstallDungeonEvents();
@@ -48,36 +40,12 @@ class ElementDungeonTest : public partytest::PartyTest {
     QdScripting::Terminate();
     PartyTest::TearDown();
   }
-  void AddItemDef(int32_t itemNo, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
-    tagTblDefItem row;
-    row.m0[0] = itemNo;
-    row.abilRows[0] = itemNo;
-    items[tagTBL_KEY<int>(itemNo)] = row;
-    abils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, pairs);
-  }
-  void Give(int32_t itemNo, uint8_t slot) {
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    Kt::GUID guid;
-    guid.Data1 = static_cast<uint32_t>(itemNo);
-    item.Guid(guid);
-    QdBaseItemContainer* container = nullptr;
-    ASSERT_EQ(me->unit.GetInven()->GetContainer(2, container), 0);
-    ASSERT_EQ(container->AddItemDirect(item, SItemPos(2, slot)), 0);
-  }
-  // Me and Bryn (level 7) in party 77..., mastered by the GUID byte.
+  void Give(int32_t itemNo, uint8_t slot) { dungeontest::GiveItem(me->unit, itemNo, 2, slot); }
   void JoinParty(const char* master) {
-    Kt::Stream packet = friendtest::Packet(GuidHex("77") + "01 00 00 00 02 " + MemberHex("11", "Me") +
-                                           MemberHex("22", "Bryn") + "01 00 00 00 50 00 " + GuidHex(master) +
-                                           DefaultOptionHex());
-    ASSERT_TRUE(QdClientPartyMgr::Instance().ProcessPacket(15006, packet));
+    dungeontest::JoinProgramParty(master);
     ASSERT_TRUE(me->unit.GetPartyGuid().IsNotNull());
   }
   bool EntryOpen() { return manager->FindActive(L"FRM_ENTER_ELEMENT_DUNGEON") != nullptr; }
-
-  CItemDefMgr::CONT_ROW items;
-  CItemDefMgr::CONT_ABIL_ROW abils;
 };
 
 TEST_F(ElementDungeonTest, TheEntryLevelIsForty) {

@@ -9,26 +9,19 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
+#include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/party/PartyInstall.h"
-#include "client/features/party/QdClientPartyMgr.h"
-#include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
-#include "rules/items/CItemDefMgr.h"
-#include "rules/items/QdInventory.h"
 #include "rules/time/QdGameClock.h"
 #include "testing/Fixture.h"
 
 namespace {
 
 using friendtest::Sent;
-using partytest::DefaultOptionHex;
 using partytest::GuidHex;
-using partytest::MemberHex;
 
 constexpr int64_t kSecond = 10000000;
 
@@ -59,14 +52,10 @@ class HardCoreFramesTest : public partytest::PartyTest {
     ASSERT_TRUE(ProgramRouting());
     texts.SetText(2, L"T2");
     texts.SetText(402004, L"T402004");
-    for (int32_t itemNo : {950, 951}) {
-      tagTblDefItem row;
-      row.m0[0] = itemNo;
-      row.abilRows[0] = itemNo;
-      items[tagTBL_KEY<int>(itemNo)] = row;
-      abils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {{5019, 94}});
-    }
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items, abils);
+    dungeontest::ItemDefs defs;
+    defs.Add(950, {{5019, 94}});
+    defs.Add(951, {{5019, 94}});
+    defs.Build();
     QdScripting::Configure(QdScriptSettings());
     InstallUIScriptLibrary();
     InstallParty();
@@ -88,20 +77,7 @@ class HardCoreFramesTest : public partytest::PartyTest {
     EXPECT_TRUE(frame->CopyCustomDataTo(&value, sizeof(value)));
     return value;
   }
-  void Give(int32_t itemNo, uint8_t slot) {
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    Kt::GUID guid;
-    guid.Data1 = static_cast<uint32_t>(itemNo);
-    item.Guid(guid);
-    QdBaseItemContainer* container = nullptr;
-    ASSERT_EQ(me->unit.GetInven()->GetContainer(1, container), 0);
-    ASSERT_EQ(container->AddItemDirect(item, SItemPos(1, slot)), 0);
-  }
-
-  CItemDefMgr::CONT_ROW items;
-  CItemDefMgr::CONT_ABIL_ROW abils;
+  void Give(int32_t itemNo, uint8_t slot) { dungeontest::GiveItem(me->unit, itemNo, 1, slot); }
 };
 
 TEST(HardCoreFrameValue, IsTheSecondsLeftPlusOneHeldWithinZeroAndTheLargestInteger) {
@@ -141,10 +117,7 @@ TEST_F(HardCoreFramesTest, TheEntryIsAskedByTheMasterAndPaidWithTheLowestEntryIt
   EXPECT_EQ(LastText(), L"T402004") << "no entry item";
   Give(951, 2);
   Give(950, 5);
-  Kt::Stream joined = friendtest::Packet(GuidHex("77") + "01 00 00 00 02 " + MemberHex("11", "Me") +
-                                         MemberHex("22", "Bryn") + "01 00 00 00 50 00 " + GuidHex("22") +
-                                         DefaultOptionHex());
-  ASSERT_TRUE(QdClientPartyMgr::Instance().ProcessPacket(15006, joined));
+  dungeontest::JoinProgramParty("22");
   ASSERT_EQ(Run("assert(not Net_JoinHardCoreDungeon(0))"), "");
   EXPECT_EQ(LastText(), L"T2") << "not the master";
   EXPECT_TRUE(Sent().empty());

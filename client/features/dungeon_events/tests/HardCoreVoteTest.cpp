@@ -6,18 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
+#include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
-#include "client/features/party/QdClientPartyMgr.h"
-#include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "testing/Fixture.h"
 
 namespace {
 
 using friendtest::GuidOf;
-using partytest::DefaultOptionHex;
 using partytest::GuidHex;
-using partytest::MemberHex;
 
 std::string SlotXml(int slot) {
   return "<FORM ID=\"SFRM_VOTE_" + std::to_string(slot) +
@@ -57,13 +54,6 @@ class HardCoreVoteTest : public partytest::PartyTest {
     Kt::Stream packet = friendtest::Packet(hex);
     return QdPacketDispatcher::Instance().Handle(type, packet);
   }
-  // Me and Bryn in the program's party 77..., mastered by the GUID byte.
-  void JoinParty(const char* master) {
-    Kt::Stream packet = friendtest::Packet(GuidHex("77") + "01 00 00 00 02 " + MemberHex("11", "Me") +
-                                           MemberHex("22", "Bryn") + "01 00 00 00 50 00 " + GuidHex(master) +
-                                           DefaultOptionHex());
-    ASSERT_TRUE(QdClientPartyMgr::Instance().ProcessPacket(15006, packet));
-  }
   XUI::CXUI_Wnd* Vote() { return manager->FindActive(L"SFRM_HCD_VOTE"); }
   XUI::CXUI_Wnd* Slot(int slot) { return Vote()->GetControl(L"SFRM_VOTE_" + std::to_wstring(slot)); }
   // The slot's accept and decline cells and whether each is enabled.
@@ -99,7 +89,7 @@ TEST_F(HardCoreVoteTest, ASoloPlayerVotesInItsOwnSlotWithBothButtons) {
 }
 
 TEST_F(HardCoreVoteTest, AMemberWhoVotedWaitsAndALeavingMemberLosesItsSlot) {
-  JoinParty("22");
+  dungeontest::JoinProgramParty("22");
   ASSERT_TRUE(Dispatch(31003, VotesHex("02", {{"11", "01"}, {"22", "00"}})));
   EXPECT_EQ(Images(1), "3-4-");
   EXPECT_FALSE(Enabled(L"BTN_OK"));
@@ -117,7 +107,7 @@ TEST_F(HardCoreVoteTest, AMemberWhoVotedWaitsAndALeavingMemberLosesItsSlot) {
 }
 
 TEST_F(HardCoreVoteTest, TheMasterKeepsBothButtonsAndABadCountResetsEverySlot) {
-  JoinParty("11");
+  dungeontest::JoinProgramParty("11");
   ASSERT_TRUE(Dispatch(31003, VotesHex("02", {{"11", "02"}, {"22", "00"}})));
   EXPECT_TRUE(Enabled(L"BTN_OK"));
   EXPECT_TRUE(Enabled(L"BTN_CANCEL"));
