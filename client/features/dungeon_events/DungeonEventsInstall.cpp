@@ -3,6 +3,7 @@
 #include "client/features/dungeon_events/ElementDungeon.h"
 #include "client/features/dungeon_events/HardCoreFrames.h"
 #include "client/features/dungeon_events/HardCoreVote.h"
+#include "client/features/dungeon_events/LuckyStar.h"
 #include "client/features/dungeon_events/OXQuiz.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -16,6 +17,8 @@ void InstallDungeonEvents() {
   Ports().Install(EPacketReceiver::HardCoreVote, &HardCoreVote::ShowHardCoreDungeonVote);
   QdClientPartyMgr::SetVoteSlotClearer(&HardCoreVote::ClearHardCoreDungeonVoteSlot);
   AddScriptRegistration(&HardCoreFrames::RegisterScripts);
+  Ports().Install(EPacketReceiver::PartyListUpdate, &LuckyStar::LuckyStarProcessPacket);
+  AddScriptRegistration(&LuckyStar::RegisterLuckyStarEvent);
   static HardCorePartyPort s_kPort;
   Ports().party = &s_kPort;
 }
