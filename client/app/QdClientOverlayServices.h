@@ -19,13 +19,17 @@ class QdClientOverlayServices : public QdOverlayServices {
   // default, by name (the neutral-seams list).
   static std::vector<std::string> NeutralEntries();
 
-  // The expedition over whose master a balloon stands, and the request to
-  // join it, as the expedition's part answers them
-  // (QdClientOverlayServicesGroups.cpp); nothing before it installs them.
+  // The party or expedition over whose master a balloon stands, and the
+  // request to join it, as the party's and the expedition's parts answer
+  // them (QdClientOverlayServicesGroups.cpp); nothing before they install
+  // them.
+  bool FindListedParty(const Kt::GUID& kGuid, SListedGroup& kOut) override;
+  void RequestJoinParty(const Kt::GUID& kGuid) override;
   bool FindListedExpedition(const Kt::GUID& kGuid, SListedGroup& kOut) override;
   void RequestJoinExpedition(const Kt::GUID& kGuid) override;
   using GroupFinder = std::function<bool(const Kt::GUID& kGuid, SListedGroup& kOut)>;
   using GroupJoiner = std::function<void(const Kt::GUID& kGuid)>;
+  static void InstallPartyListing(GroupFinder fnFind, GroupJoiner fnJoin);
   static void InstallExpeditionListing(GroupFinder fnFind, GroupJoiner fnJoin);
 
   IActor* FindActor(const Kt::GUID& kGuid) override;

@@ -4,26 +4,42 @@
 
 namespace {
 
-struct ExpeditionListing {
+struct GroupListing {
   QdClientOverlayServices::GroupFinder fnFind;
   QdClientOverlayServices::GroupJoiner fnJoin;
+
+  bool Find(const Kt::GUID& kGuid, SListedGroup& kOut) const { return fnFind && fnFind(kGuid, kOut); }
+  void Join(const Kt::GUID& kGuid) const {
+    if (fnJoin) fnJoin(kGuid);
+  }
 };
 
-ExpeditionListing& InstalledExpeditionListing() {
-  static ExpeditionListing s_kListing;
+GroupListing& InstalledPartyListing() {
+  static GroupListing s_kListing;
+  return s_kListing;
+}
+
+GroupListing& InstalledExpeditionListing() {
+  static GroupListing s_kListing;
   return s_kListing;
 }
 
 }  // namespace
 
-bool QdClientOverlayServices::FindListedExpedition(const Kt::GUID& kGuid, SListedGroup& kOut) {
-  const ExpeditionListing& kListing = InstalledExpeditionListing();
-  return kListing.fnFind && kListing.fnFind(kGuid, kOut);
+bool QdClientOverlayServices::FindListedParty(const Kt::GUID& kGuid, SListedGroup& kOut) {
+  return InstalledPartyListing().Find(kGuid, kOut);
 }
 
-void QdClientOverlayServices::RequestJoinExpedition(const Kt::GUID& kGuid) {
-  const ExpeditionListing& kListing = InstalledExpeditionListing();
-  if (kListing.fnJoin) kListing.fnJoin(kGuid);
+void QdClientOverlayServices::RequestJoinParty(const Kt::GUID& kGuid) { InstalledPartyListing().Join(kGuid); }
+
+bool QdClientOverlayServices::FindListedExpedition(const Kt::GUID& kGuid, SListedGroup& kOut) {
+  return InstalledExpeditionListing().Find(kGuid, kOut);
+}
+
+void QdClientOverlayServices::RequestJoinExpedition(const Kt::GUID& kGuid) { InstalledExpeditionListing().Join(kGuid); }
+
+void QdClientOverlayServices::InstallPartyListing(GroupFinder fnFind, GroupJoiner fnJoin) {
+  InstalledPartyListing() = {std::move(fnFind), std::move(fnJoin)};
 }
 
 void QdClientOverlayServices::InstallExpeditionListing(GroupFinder fnFind, GroupJoiner fnJoin) {

@@ -16,7 +16,6 @@ std::vector<std::string> QdClientOverlayServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, PetClassAbil), NEUTRAL_SERVICE(P, T, CanShowBossWarning),
       NEUTRAL_SERVICE(P, T, IsForbiddenChat), NEUTRAL_SERVICE(P, T, PassesUnicodeFilter),
       NEUTRAL_SERVICE(P, T, AddChatLog),
-      NEUTRAL_SERVICE(P, T, FindListedParty), NEUTRAL_SERVICE(P, T, RequestJoinParty),
       NEUTRAL_SERVICE(P, T, FindListedExpedition), NEUTRAL_SERVICE(P, T, RequestJoinExpedition),
       NEUTRAL_SERVICE(P, T, AddWarnData), NEUTRAL_SERVICE(P, T, PlayerRunsShop), NEUTRAL_SERVICE(P, T, ShowMessageBox),
       NEUTRAL_SERVICE(P, T, AskVisitShop), NEUTRAL_SERVICE(P, T, CopyActorForView),

@@ -5,6 +5,7 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/firelove/FireLoveInstall.h"
 #include "client/features/gamepad/GamePadInstall.h"
@@ -53,6 +54,7 @@ void JoinClientParts() {
   InstallCommunity();
   InstallParty();
   InstallExpedition();
+  InstallDungeonEvents();
   InstallLoginRoad();
   InstallRanking();
   InstallSkillSet();

@@ -10,6 +10,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
+#include "client/features/party/PartyRowText.h"
 #include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIHudGlobals.h"
@@ -34,16 +35,12 @@ std::wstring AreaText(int32_t iMapNo) {
   return kName;
 }
 
-void SetRowText(XUI::CXUI_Wnd& kRow, const wchar_t* pcChild, const std::wstring& kText) {
-  if (XUI::CXUI_Wnd* pkChild = kRow.GetControl(pcChild)) pkChild->VSetText(kText);
-}
-
 void FillFinderRow(XUI::CXUI_Wnd& kRow, const SExpeditionListEntry& kEntry, int32_t iPlace) {
   kRow.SetOwnerGuid(kEntry.kExpeditionGuid);
   kRow.SetCustomData(&iPlace, sizeof(iPlace));
-  SetRowText(kRow, L"FRM_NAME", ExpeditionNameText(kEntry.kMasterName));
-  SetRowText(kRow, L"FRM_AREA", AreaText(kEntry.iMapNo));
-  SetRowText(kRow, L"FRM_MEMBER", std::to_wstring(kEntry.byMemberCount) + L"/" + std::to_wstring(kEntry.byMaxMember));
+  PartyRows::SetChildText(kRow, L"FRM_NAME", ExpeditionNameText(kEntry.kMasterName));
+  PartyRows::SetChildText(kRow, L"FRM_AREA", AreaText(kEntry.iMapNo));
+  PartyRows::SetChildText(kRow, L"FRM_MEMBER", std::to_wstring(kEntry.byMemberCount) + L"/" + std::to_wstring(kEntry.byMaxMember));
 }
 
 void FillUserRow(XUI::CXUI_Wnd& kRow, const SExpeditionUserEntry& kEntry, int32_t iPlace) {
@@ -52,8 +49,8 @@ void FillUserRow(XUI::CXUI_Wnd& kRow, const SExpeditionUserEntry& kEntry, int32_
   if (auto* pkIcon = dynamic_cast<XUI::CXUI_Image*>(kRow.GetControl(L"IMG_USER_CLASS"))) {
     UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(pkIcon), static_cast<int32_t>(kEntry.iClass));
   }
-  SetRowText(kRow, L"FRM_USER_ID", ExpeditionNameText(kEntry.kName));
-  SetRowText(kRow, L"FRM_USER_LEVEL", std::to_wstring(kEntry.usLevel) + TTW(799359));
+  PartyRows::SetChildText(kRow, L"FRM_USER_ID", ExpeditionNameText(kEntry.kName));
+  PartyRows::SetChildText(kRow, L"FRM_USER_LEVEL", std::to_wstring(kEntry.usLevel) + TTW(799359));
   if (XUI::CXUI_Wnd* pkKey = kRow.GetControl(L"FRM_SLOT_KEYITEM")) {
     pkKey->VVisible(true);
     if (kEntry.bHasKeyItem == 0) {

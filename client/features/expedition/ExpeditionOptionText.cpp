@@ -1,18 +1,11 @@
 #include "client/features/expedition/ExpeditionOptionText.h"
 
+#include "client/features/party/PartyOptionChangeText.h"
 #include "client/script/InterfaceText.h"
 
 namespace {
 
-constexpr uint32_t kExpeditionItemByOrder = 0x10000;
-constexpr uint32_t kExpeditionItemRandom = 0x30000;
 constexpr uint32_t kExpeditionPublic = 0x1000000;
-
-std::wstring ExpeditionItemText(uint32_t uiItem) {
-  if (uiItem == kExpeditionItemByOrder) return TTW(401008);
-  if (uiItem == kExpeditionItemRandom) return TTW(401009);
-  return std::wstring();
-}
 
 std::wstring LevelRangeText(int32_t iMasterLevel, int32_t iRange) {
   if (iRange == 0) return TTW(401358) + L" " + TTW(700552);
@@ -30,7 +23,7 @@ bool BuildExpeditionOptionText(const SExpeditionOption& kNew, const SExpeditionO
   const bool bLevel = !bChangeOnly || kNew.Level != kPresent.Level;
   std::wstring kText;
   if (bLevel) kText += LevelRangeText(iMasterLevel, kNew.Level);
-  if (bItem) kText += (bLevel ? L", " : L"") + ExpeditionItemText(kNew.GetItem());
+  if (bItem) kText += (bLevel ? L", " : L"") + ItemRuleText(kNew.GetItem());
   if (bPublic) {
     kText += (bLevel || bItem ? L", " : L"") + TTW(kNew.GetPublic() == kExpeditionPublic ? 401204 : 401205);
   }

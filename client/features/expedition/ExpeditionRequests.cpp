@@ -3,13 +3,12 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
-#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/expedition/ExpeditionOptionEdits.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/script/InterfaceText.h"
-#include "client/world/QdWorld.h"
 #include "rules/units/CUnit.h"
 
 namespace ExpeditionRequests {
@@ -17,8 +16,6 @@ namespace ExpeditionRequests {
 namespace {
 
 constexpr size_t kExpeditionNameLimit = 20;
-constexpr int32_t kClosedGround = 4;
-constexpr size_t kTeamSize = 4;
 
 QdClientExpeditionMgr& Expedition() { return QdClientExpeditionMgr::Instance(); }
 
@@ -39,12 +36,6 @@ void SendTwoGuids(uint16_t usType, const Kt::GUID& kFirst, const Kt::GUID& kSeco
 }
 
 void ExpeditionLogTT(int32_t iTextNo, uint8_t byMode = PartyChat::kNoticeMode) { PartyChat::Log(TTW(iTextNo), byMode); }
-
-bool IsNoPartyGroundHere() {
-  const QdWorld* pkWorld = QdWorld::GetWorld();
-  return pkWorld != nullptr && (pkWorld->IsGroundAttr(PartyChecks::kNoPartyGroundAttr) ||
-                                pkWorld->IsGroundAttr(PartyChecks::kNoPartyGroundAttr2));
-}
 
 }  // namespace
 
@@ -68,10 +59,7 @@ void Disperse() {
 }
 
 void Join(const Kt::GUID& kExpeditionGuid) {
-  if (!PartyChecks::IsCanPartyArea(true)) {
-    QdChatMgrClient::Instance().AddWarnData(TTW(720015), 1, 0);
-    return;
-  }
+  if (!PartyChecks::IsCanPartyArea(true)) return PartyChecks::WarnTT(720015);
   const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
   if (pkUnit == nullptr) return;
   if (pkUnit->GetPartyGuid().IsNotNull()) return ExpeditionLogTT(720052);
@@ -88,8 +76,7 @@ void Join(const Kt::GUID& kExpeditionGuid) {
 }
 
 void InviteByGuid(const Kt::GUID& kCharGuid) {
-  const QdWorld* pkWorld = QdWorld::GetWorld();
-  if ((pkWorld != nullptr && pkWorld->IsGroundAttr(kClosedGround)) || !PartyChecks::IsCanPartyArea(true) ||
+  if (PartyChecks::IsClosedGround() || !PartyChecks::IsCanPartyArea(true) ||
       Expedition().GetExpeditionGuid().IsNull() || !HavePlayer() || !Expedition().IsMaster(PlayerGuid())) {
     return;
   }
@@ -130,11 +117,7 @@ void Rename(const std::wstring& kName) {
 
 void ChangeOption(int32_t iExp, int32_t iItem, int32_t iPublic, int32_t iLevel) {
   if (!IsMyExpeditionMaster()) return;
-  SExpeditionOption kOption = Expedition().GetOption();
-  kOption.SetExp(static_cast<uint32_t>(iExp));
-  kOption.SetItem(static_cast<uint32_t>(iItem));
-  kOption.SetPublic(static_cast<uint32_t>(iPublic));
-  kOption.Level = iLevel;
+  const SExpeditionOption kOption = WithExpeditionChoices(Expedition().GetOption(), iExp, iItem, iPublic, iLevel);
   Kt::Stream kPacket(PT_C_N_REQ_CHANGEOPTION_EXPEDITION);
   kPacket.Push(Expedition().GetExpeditionGuid());
   kOption.WriteToPacket(kPacket);
@@ -147,11 +130,9 @@ void Kickout(const Kt::GUID& kCharGuid) {
 
 void TeamMove(const Kt::GUID& kCharGuid, int32_t iTeam) {
   if (!IsMyExpeditionMaster()) return;
-  size_t uiInTeam = 0;
-  for (const tagExpeditionMember& kMember : Expedition().GetContMember()) {
-    if (kMember.Team == iTeam) ++uiInTeam;
+  if (Expedition().GetTeamMemberCount(iTeam) >= QdClientExpeditionMgr::kMembersPerTeam) {
+    return ExpeditionLogTT(720004);
   }
-  if (uiInTeam >= kTeamSize) return ExpeditionLogTT(720004);
   Kt::Stream kPacket(PT_C_N_REQ_TEAM_MOVE_EXPEDITION);
   kPacket.Push(Expedition().GetExpeditionGuid());
   kPacket.Push(kCharGuid);
@@ -172,7 +153,7 @@ void RefreshNeedItemInfo() {
 
 void AnswerJoinRequest(bool bAccept, const Kt::GUID& kRequester) {
   const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
-  if (IsNoPartyGroundHere() || pkUnit == nullptr) return;
+  if (PartyChecks::IsNoPartyGround() || pkUnit == nullptr) return;
   Kt::Stream kPacket(PT_C_N_ANS_JOIN_EXPEDITION);
   kPacket.Push(pkUnit->GetExpeditionGuid());
   kPacket.Push(kRequester);
@@ -181,7 +162,7 @@ void AnswerJoinRequest(bool bAccept, const Kt::GUID& kRequester) {
 }
 
 void AnswerInvitation(bool bAccept, const Kt::GUID& kExpeditionGuid) {
-  if (IsNoPartyGroundHere() || !HavePlayer()) return;
+  if (PartyChecks::IsNoPartyGround() || !HavePlayer()) return;
   Kt::Stream kPacket(PT_C_N_ANS_INVITE_EXPEDITION);
   kPacket.Push(kExpeditionGuid);
   kPacket.Push(PlayerGuid());

@@ -8,6 +8,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/expedition/ExpeditionLists.h"
+#include "client/features/expedition/ExpeditionOptionEdits.h"
 #include "client/features/expedition/ExpeditionOptionText.h"
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/ExpeditionTeamWindows.h"
@@ -56,28 +57,17 @@ void LuaShowCurrentMemberCount(lwUIWnd kWindow) {
 int32_t LuaGetMaxTeamNumber() { return LuaExpedition().GetMaxTeamNumber(); }
 int32_t LuaGetMemberTeamNumber(lwGUID kGuid) { return LuaExpedition().GetTeamOfMember(kGuid.GetGUID()); }
 
-int32_t LuaGetTeamMemberCount(int32_t iTeam) {
-  int32_t iCount = 0;
-  for (const tagExpeditionMember& kMember : LuaExpedition().GetContMember()) {
-    if (kMember.Team == iTeam) ++iCount;
-  }
-  return iCount;
-}
+int32_t LuaGetTeamMemberCount(int32_t iTeam) { return LuaExpedition().GetTeamMemberCount(iTeam); }
 
 int32_t LuaGetOptionExp() { return static_cast<int32_t>(LuaExpedition().GetOption().GetExp()); }
 int32_t LuaGetOptionItem() { return static_cast<int32_t>(LuaExpedition().GetOption().GetItem()); }
 int32_t LuaGetOptionPublic() { return static_cast<int32_t>(LuaExpedition().GetOption().GetPublic()); }
 int32_t LuaGetOptionLevel() { return LuaExpedition().GetOption().Level; }
 
-int32_t MasterLevel() {
-  const QdPilot* pkMaster = QdPilotMan::Get().FindPilot(LuaExpedition().GetMasterGuid());
-  return pkMaster != nullptr && pkMaster->GetUnit() != nullptr ? pkMaster->GetUnit()->GetAbil(1) : 0;
-}
-
 lwWString LuaGetOptionText() {
   std::wstring kText;
   const SExpeditionOption kOption = LuaExpedition().GetOption();
-  BuildExpeditionOptionText(kOption, kOption, MasterLevel(), kText, false);
+  BuildExpeditionOptionText(kOption, kOption, LuaExpedition().GetMasterLevel(), kText, false);
   return lwWString(kText);
 }
 
@@ -105,11 +95,7 @@ bool LuaIsExpeditionMaster(lwGUID kGuid) {
 }
 
 void LuaSetExpeditionOption(int32_t iExp, int32_t iItem, int32_t iPublic, int32_t iLevel) {
-  SExpeditionOption kOption = LuaExpedition().GetOption();
-  kOption.SetExp(static_cast<uint32_t>(iExp));
-  kOption.SetItem(static_cast<uint32_t>(iItem));
-  kOption.SetPublic(static_cast<uint32_t>(iPublic));
-  kOption.Level = iLevel;
+  SExpeditionOption kOption = WithExpeditionChoices(LuaExpedition().GetOption(), iExp, iItem, iPublic, iLevel);
   // The map of the expedition NPC's row: none without the NPC table.
   kOption.Area = 0;
   LuaExpedition().SetOption(kOption);

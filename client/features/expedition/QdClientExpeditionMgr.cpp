@@ -10,6 +10,8 @@
 #include "client/features/party/NameLineRefresh.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyClock.h"
+#include "client/features/party/PlayerActorOf.h"
+#include "client/features/party/RequestGuard.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdUIScene.h"
 #include "client/world/QdWorld.h"
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr int32_t kRenamedText = 720030;
-constexpr int32_t kMembersPerTeam = 4;
 
 bool SameChar(const SExpeditionRequest& kRequest, const Kt::GUID& kCharGuid) { return kRequest.kCharGuid == kCharGuid; }
 
@@ -45,11 +46,9 @@ bool IsInExpedition() {
 }
 
 void SetPlayerExpeditionGuid(const Kt::GUID& kCharGuid, const Kt::GUID& kExpeditionGuid) {
-  QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kCharGuid);
-  if (pkPilot == nullptr) return;
-  auto* pkActor = dynamic_cast<QdActor*>(pkPilot->GetWorldObject());
-  auto* pkPlayer = dynamic_cast<QdPlayer*>(pkPilot->GetUnit());
-  if (pkActor == nullptr || pkPlayer == nullptr) return;
+  QdPlayer* pkPlayer = nullptr;
+  QdActor* pkActor = nullptr;
+  if (!FindPlayerActor(kCharGuid, pkPlayer, pkActor)) return;
   const Kt::GUID kPresent = pkPlayer->GetExpeditionGuid();
   if (kPresent.IsNotNull() && kExpeditionGuid.IsNull()) {
     QdClientExpeditionMgr::Instance().RemoveInfoMember(kPresent, kCharGuid);
@@ -75,17 +74,11 @@ void QdClientExpeditionMgr::Clear() {
   m_kOption = SExpeditionOption();
 }
 
-void QdClientExpeditionMgr::ResetNpcInfo() {
-  Kt::CAutoLock kLock(m_kLock);
-  m_iMaxMember = 0;
-}
-
 // The client carries no table of expedition NPCs: the NPC is kept and the
 // values stay.
-bool QdClientExpeditionMgr::SetNpcGuid(const Kt::GUID& kNpcGuid) {
+void QdClientExpeditionMgr::SetNpcGuid(const Kt::GUID& kNpcGuid) {
   Kt::CAutoLock kLock(m_kLock);
   m_kNpcGuid = kNpcGuid;
-  return false;
 }
 
 tagExpeditionMember* QdClientExpeditionMgr::FindMemberNoLock(const Kt::GUID& kCharGuid) const {
@@ -136,13 +129,6 @@ bool QdClientExpeditionMgr::FindMember(const Kt::GUID& kCharGuid, tagExpeditionM
   return pkMember != nullptr;
 }
 
-bool QdClientExpeditionMgr::FindMemberByName(const std::wstring& kName, tagExpeditionMember& kOut) const {
-  Kt::CAutoLock kLock(m_kLock);
-  const tagExpeditionMember* pkMember = FindMemberByNameNoLock(kName);
-  if (pkMember != nullptr) kOut = *pkMember;
-  return pkMember != nullptr;
-}
-
 bool QdClientExpeditionMgr::IsMember(const Kt::GUID& kCharGuid) const {
   Kt::CAutoLock kLock(m_kLock);
   return FindMemberNoLock(kCharGuid) != nullptr;
@@ -174,6 +160,17 @@ int32_t QdClientExpeditionMgr::GetMaxTeamNumber() const {
   return m_iMaxMember / kMembersPerTeam;
 }
 
+int32_t QdClientExpeditionMgr::GetTeamMemberCount(int32_t iTeam) const {
+  Kt::CAutoLock kLock(m_kLock);
+  return static_cast<int32_t>(std::count_if(m_kContMember.begin(), m_kContMember.end(),
+                                            [iTeam](const tagExpeditionMember* pkMember) { return pkMember->Team == iTeam; }));
+}
+
+int32_t QdClientExpeditionMgr::GetMasterLevel() const {
+  const QdPilot* pkMaster = QdPilotMan::Get().FindPilot(GetMasterGuid());
+  return pkMaster != nullptr && pkMaster->GetUnit() != nullptr ? pkMaster->GetUnit()->GetAbil(1) : 0;
+}
+
 std::vector<tagExpeditionMember> QdClientExpeditionMgr::GetContMember() const {
   Kt::CAutoLock kLock(m_kLock);
   std::vector<tagExpeditionMember> kOut;
@@ -189,11 +186,6 @@ std::vector<Kt::GUID> QdClientExpeditionMgr::GetNoKeyItemMember() const {
 std::map<Kt::GUID, SExpeditionUserEntry> QdClientExpeditionMgr::GetUserList() const {
   Kt::CAutoLock kLock(m_kLock);
   return m_kUserList;
-}
-
-std::vector<SExpeditionListEntry> QdClientExpeditionMgr::GetExpeditionList() const {
-  Kt::CAutoLock kLock(m_kLock);
-  return m_kExpeditionList;
 }
 
 void QdClientExpeditionMgr::ClearNoKeyItemMember() {
@@ -306,17 +298,8 @@ void QdClientExpeditionMgr::AddSentJoin(const Kt::GUID& kExpeditionGuid) {
 bool QdClientExpeditionMgr::CheckSent(std::list<SExpeditionRequest>& kSent, float fSeconds,
                                       bool (*pfnMatches)(const SExpeditionRequest&, const Kt::GUID&),
                                       const Kt::GUID& kKey) {
-  const float fNow = PartyClock::Now();
-  for (auto kIt = kSent.begin(); kIt != kSent.end();) {
-    if (!pfnMatches(*kIt, kKey)) {
-      ++kIt;
-    } else if (fNow - kIt->fTime < fSeconds) {
-      return false;
-    } else {
-      kIt = kSent.erase(kIt);
-    }
-  }
-  return true;
+  return MayRequestAgain(kSent, PartyClock::Now(), fSeconds,
+                         [pfnMatches, &kKey](const SExpeditionRequest& kRequest) { return pfnMatches(kRequest, kKey); });
 }
 
 bool QdClientExpeditionMgr::CheckSentInvite(const Kt::GUID& kCharGuid, float fSeconds) {

@@ -26,6 +26,7 @@
 class QdClientExpeditionMgr : public IPacketFallback {
  public:
   static constexpr size_t kMemberLimit = 100;
+  static constexpr int32_t kMembersPerTeam = 4;
   static constexpr uint16_t PT_C_N_REQ_EXPEDITION_INFO = 15623;
 
   static QdClientExpeditionMgr& Instance();
@@ -38,25 +39,25 @@ class QdClientExpeditionMgr : public IPacketFallback {
   // Ends my expedition; the finder and user lists, the information cache
   // and the NPC values stay.
   void Clear();
-  void ResetNpcInfo();
   // Keeps the NPC; without a table row for it the other values stay.
-  bool SetNpcGuid(const Kt::GUID& kNpcGuid);
+  void SetNpcGuid(const Kt::GUID& kNpcGuid);
   // A member whose name is listed already keeps its record; the master
   // goes first.
   void AddMember(const tagExpeditionMember& kMember);
   void RemoveMember(const Kt::GUID& kCharGuid, std::wstring* pkName);
   bool FindMember(const Kt::GUID& kCharGuid, tagExpeditionMember& kOut) const;
-  bool FindMemberByName(const std::wstring& kName, tagExpeditionMember& kOut) const;
   bool IsMember(const Kt::GUID& kCharGuid) const;
   bool IsMemberName(const std::wstring& kName) const;
   bool IsMaster(const Kt::GUID& kCharGuid) const;
   int32_t GetMemberCount() const;
   int32_t GetTeamOfMember(const Kt::GUID& kCharGuid) const;
   int32_t GetMaxTeamNumber() const;
+  int32_t GetTeamMemberCount(int32_t iTeam) const;
+  // The level of the master's unit in view; 0 when the master is not seen.
+  int32_t GetMasterLevel() const;
   std::vector<tagExpeditionMember> GetContMember() const;
   std::vector<Kt::GUID> GetNoKeyItemMember() const;
   std::map<Kt::GUID, SExpeditionUserEntry> GetUserList() const;
-  std::vector<SExpeditionListEntry> GetExpeditionList() const;
   void ClearNoKeyItemMember();
 
   void StoreExpeditionInfo(const SExpeditionInfo& kInfo);

@@ -12,7 +12,10 @@
 #include "client/features/expedition/ExpeditionBossTime.h"
 #include "client/features/expedition/ExpeditionOptionText.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
+#include "client/features/party/CountedRecords.h"
+#include "client/features/party/MemberValues.h"
 #include "client/features/party/PartyChat.h"
+#include "client/features/party/PartyInviteText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/DispatchLog.h"
@@ -55,10 +58,7 @@ bool ReadGuidList(Kt::Stream& kPacket, std::vector<Kt::GUID>& kOut) {
 // The count-down box of a join request or an invitation.
 void ShowExpeditionBox(int32_t iTemplate, const std::wstring& kName, uint16_t usLevel, uint32_t uiClass,
                        const Kt::GUID& kOwner, int32_t iBoxType) {
-  Kt::vstring kText(TTW(iTemplate));
-  kText.Replace(L"$CHAR_NAME$", kName);
-  kText.Replace(L"$LEVEL$", Kt::vstring(static_cast<int32_t>(usLevel)));
-  kText.Replace(L"$CLASS$", TTW(30000 + static_cast<int32_t>(uiClass)));
+  Kt::vstring kText = InviteBoxText(iTemplate, kName, usLevel, uiClass);
   kText.Replace(L"$REMAIN_SEC$", Kt::vstring(kRequestSeconds));
   ShowYesNoMsgBox(kText.str(), kOwner, iBoxType, 0, false);
 }
@@ -130,20 +130,13 @@ bool QdClientExpeditionMgr::ReadMyExpedition(Kt::Stream& kPacket, uint16_t usTyp
   Kt::GUID kMaster;
   SExpeditionOption kOption;
   std::wstring kName;
-  uint32_t uiCount = 0;
+  std::vector<tagExpeditionMember> kMembers;
   if (!kPacket.Pop(kGuid) || !kPacket.Pop(kMaster) || !kOption.ReadFromPacket(kPacket) || !kPacket.Pop(kName) ||
-      !kPacket.Pop(uiCount) || uiCount > kPacket.RemainSize() / tagExpeditionMember::kMinWireSize) {
+      !PopCountedRecords(kPacket, kMembers)) {
     DroppedExpeditionPacket(usType);
     return false;
   }
-  std::vector<tagExpeditionMember> kMembers(uiCount);
   Kt::GUID kNpc;
-  for (tagExpeditionMember& kMember : kMembers) {
-    if (!kMember.ReadFromPacket(kPacket)) {
-      DroppedExpeditionPacket(usType);
-      return false;
-    }
-  }
   kPacket.Pop(kNpc);
   m_kExpeditionGuid = kGuid;
   m_kMasterGuid = kMaster;
@@ -257,13 +250,8 @@ void QdClientExpeditionMgr::RecvFinderList(Kt::Stream& kPacket) {
   uint32_t uiResult = 0;
   kPacket.Pop(uiResult);
   m_kExpeditionList.clear();
-  uint32_t uiCount = 0;
-  if (uiResult == 1 && kPacket.Pop(uiCount) && uiCount <= kPacket.RemainSize() / SExpeditionListEntry::kMinWireSize) {
-    std::vector<SExpeditionListEntry> kEntries(uiCount);
-    bool bWhole = true;
-    for (SExpeditionListEntry& kEntry : kEntries) bWhole = bWhole && kEntry.ReadFromPacket(kPacket);
-    if (bWhole) m_kExpeditionList = std::move(kEntries);
-  }
+  std::vector<SExpeditionListEntry> kEntries;
+  if (uiResult == 1 && PopCountedRecords(kPacket, kEntries)) m_kExpeditionList = std::move(kEntries);
   ShowListPage(m_iListPage);
 }
 
@@ -305,10 +293,8 @@ void QdClientExpeditionMgr::RecvInviteAnswer(Kt::Stream& kPacket) {
 void QdClientExpeditionMgr::RecvOptionChange(Kt::Stream& kPacket) {
   SExpeditionOption kOption;
   if (!kOption.ReadFromPacket(kPacket)) return DroppedExpeditionPacket(15633);
-  const QdPilot* pkMaster = QdPilotMan::Get().FindPilot(m_kMasterGuid);
-  const int32_t iMasterLevel = pkMaster != nullptr && pkMaster->GetUnit() != nullptr ? pkMaster->GetUnit()->GetAbil(1) : 0;
   std::wstring kText;
-  if (BuildExpeditionOptionText(kOption, m_kOption, iMasterLevel, kText, true)) PartyChat::Log(kText);
+  if (BuildExpeditionOptionText(kOption, m_kOption, GetMasterLevel(), kText, true)) PartyChat::Log(kText);
   m_kOption = kOption;
 }
 
@@ -328,14 +314,8 @@ void QdClientExpeditionMgr::RecvFullTeam(Kt::Stream& kPacket) {
 }
 
 void QdClientExpeditionMgr::RecvUserList(Kt::Stream& kPacket) {
-  uint32_t uiCount = 0;
-  if (!kPacket.Pop(uiCount) || uiCount > kPacket.RemainSize() / SExpeditionUserEntry::kMinWireSize) {
-    return DroppedExpeditionPacket(15643);
-  }
-  std::vector<SExpeditionUserEntry> kEntries(uiCount);
-  for (SExpeditionUserEntry& kEntry : kEntries) {
-    if (!kEntry.ReadFromPacket(kPacket)) return DroppedExpeditionPacket(15643);
-  }
+  std::vector<SExpeditionUserEntry> kEntries;
+  if (!PopCountedRecords(kPacket, kEntries)) return DroppedExpeditionPacket(15643);
   m_kUserList.clear();
   for (const SExpeditionUserEntry& kEntry : kEntries) m_kUserList.emplace(kEntry.kCharGuid, kEntry);
   CallScript("LuaCall_ExpeditionUserList");
@@ -374,14 +354,7 @@ void QdClientExpeditionMgr::RecvMemberValues(Kt::Stream& kPacket) {
   if (!kPacket.Pop(kCharGuid) || !kPacket.Pop(byFlags)) return DroppedExpeditionPacket(15665);
   tagExpeditionMember* pkMember = FindMemberNoLock(kCharGuid);
   if (pkMember == nullptr) return;
-  uint16_t aValues[4] = {static_cast<uint16_t>(pkMember->Class), pkMember->Level, pkMember->HP, pkMember->MP};
-  for (int i = 0; i < 4; ++i) {
-    if ((byFlags & (1u << i)) != 0 && !kPacket.Pop(aValues[i])) return DroppedExpeditionPacket(15665);
-  }
-  pkMember->Class = aValues[0];
-  pkMember->Level = aValues[1];
-  pkMember->HP = aValues[2];
-  pkMember->MP = aValues[3];
+  if (!PopFlaggedValues(kPacket, byFlags, *pkMember)) return DroppedExpeditionPacket(15665);
   RefreshMemberHPBar(kCharGuid);
 }
 

@@ -18,6 +18,9 @@ namespace PartyChecks {
 
 namespace {
 
+constexpr int32_t kNoPartyGroundAttr = 0x28E2;
+constexpr int32_t kNoPartyGroundAttr2 = 0x80000;
+constexpr int32_t kStrictNoPartyGroundAttr = 0x68E2;
 constexpr int32_t kNoPartyAreaText = 700034;
 constexpr int32_t kBadNameText = 700407;
 constexpr int32_t kClosedGroundAttr = 4;
@@ -28,15 +31,26 @@ Kt::GUID PlayerPartyGuid() {
   return pkUnit != nullptr ? pkUnit->GetPartyGuid() : Kt::GUID();
 }
 
+}  // namespace
+
 bool IsNoPartyGround() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr &&
          (pkWorld->IsGroundAttr(kNoPartyGroundAttr) || pkWorld->IsGroundAttr(kNoPartyGroundAttr2));
 }
 
-void WarnNoPartyArea() { QdChatMgrClient::Instance().AddWarnData(TTW(kNoPartyAreaText), 1, 0); }
+bool IsClosedGround() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->IsGroundAttr(kClosedGroundAttr);
+}
 
-}  // namespace
+void WarnTT(int32_t iTextNo) { QdChatMgrClient::Instance().AddWarnData(TTW(iTextNo), 1, 0); }
+
+bool IsCanPartyAreaOrWarn(bool bStrict) {
+  if (IsCanPartyArea(bStrict)) return true;
+  WarnTT(kNoPartyAreaText);
+  return false;
+}
 
 bool IsInParty() { return PlayerPartyGuid().IsNotNull(); }
 
@@ -77,11 +91,7 @@ std::wstring GetPartyName() {
 }
 
 void RequestCreateParty(const std::wstring& kName) {
-  if (!IsCanPartyArea(true)) {
-    WarnNoPartyArea();
-    return;
-  }
-  if (QdClientPartyMgr::IsInExpedition()) return;
+  if (!IsCanPartyAreaOrWarn(true) || QdClientPartyMgr::IsInExpedition()) return;
   std::wstring kSent = kName.empty() ? QdClientPartyMgr::Instance().GetDefaultPartyName(Kt::GUID::Create()) : kName;
   if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kPartyNameFilter, kSent)) {
     PartyChat::LineTT(kBadNameText);
@@ -132,15 +142,8 @@ void SendJoinRequestAnswer(uint8_t byAnswer, const Kt::GUID& kAskerGuid) {
 void SendReqLeaveParty() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr) return;
-  if (!IsCanPartyArea(false)) {
-    WarnNoPartyArea();
-    return;
-  }
-  if (QdClientPartyMgr::IsInExpedition()) return;
-  if (pkWorld->IsGroundAttr(kClosedGroundAttr)) {
-    QdChatMgrClient::Instance().AddWarnData(TTW(kClosedGroundText), 1, 0);
-    return;
-  }
+  if (!IsCanPartyAreaOrWarn(false) || QdClientPartyMgr::IsInExpedition()) return;
+  if (IsClosedGround()) return WarnTT(kClosedGroundText);
   Kt::Stream kPacket(PT_C_N_REQ_LEAVE_PARTY);
   kPacket.Push(static_cast<uint8_t>(1));
   g_kNetwork.SendPacket(kPacket);

@@ -13,9 +13,6 @@ constexpr uint16_t PT_C_N_ANS_JOIN_PARTY = 15004;
 constexpr uint16_t PT_C_N_REQ_LEAVE_PARTY = 15007;
 constexpr uint16_t PT_C_N_REQ_CREATE_PARTY = 15027;
 constexpr uint16_t PT_C_N_ANS_JOIN_PARTYFIND = 15105;
-constexpr int32_t kNoPartyGroundAttr = 0x28E2;
-constexpr int32_t kNoPartyGroundAttr2 = 0x80000;
-constexpr int32_t kStrictNoPartyGroundAttr = 0x68E2;
 constexpr size_t kMaxPartyNameLength = 20;
 // The text filter kind of party names.
 constexpr uint32_t kPartyNameFilter = 4;
@@ -27,6 +24,13 @@ bool IsInPartyMemberGuid(const Kt::GUID& kCharGuid);
 bool IsOtherPartyMaster(const Kt::GUID& kCharGuid);
 // True without a world.
 bool IsCanPartyArea(bool bStrict);
+// As IsCanPartyArea; a refusal is told with the no-party warning.
+bool IsCanPartyAreaOrWarn(bool bStrict);
+// A world is loaded and its ground takes no parties, or it is closed.
+bool IsNoPartyGround();
+bool IsClosedGround();
+// A warning line of the text.
+void WarnTT(int32_t iTextNo);
 // A world is loaded and its ground allows fights.
 bool IsCanPvPArea();
 // The master's party name as the client knows it; empty for anybody else.

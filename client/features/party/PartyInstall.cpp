@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
+#include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/features/chat/ChatSeams.h"
@@ -55,6 +56,23 @@ int32_t PartyMemberCountOf() {
   return PartyChecks::IsInParty() ? static_cast<int32_t>(QdClientPartyMgr::Instance().GetMemberCount()) : 0;
 }
 
+// A balloon's party is one the finder listed; joining it goes through its
+// master.
+bool ListedPartyOf(const Kt::GUID& kParty, SListedGroup& kOut) {
+  PartyFinder::SPartyListInfo kEntry;
+  if (!QdClientPartyMgr::Instance().FindListedParty(kParty, kEntry)) return false;
+  kOut.members = kEntry.byMemberCount;
+  kOut.maxMembers = kEntry.byMaxMember;
+  kOut.option = kEntry.dwValue1;
+  return true;
+}
+
+void JoinListedParty(const Kt::GUID& kParty) {
+  QdClientPartyMgr& kMgr = QdClientPartyMgr::Instance();
+  PartyFinder::SPartyListInfo kEntry;
+  if (kMgr.FindListedParty(kParty, kEntry)) kMgr.JoinPartyFromList(kEntry.kMasterGuid);
+}
+
 }  // namespace
 
 void InstallParty() {
@@ -71,4 +89,5 @@ void InstallParty() {
   ChatSeams::Get().isInParty = &PartyChecks::IsInParty;
   QdClientWorldServices::InstallPartyMasterQuery(&PartyMasterOf);
   QdClientUIScriptServices::InstallPartyMemberCounter(&PartyMemberCountOf);
+  QdClientOverlayServices::InstallPartyListing(&ListedPartyOf, &JoinListedParty);
 }

@@ -10,12 +10,6 @@ namespace {
 constexpr uint32_t kItemByOrder = 0x10000;
 constexpr uint32_t kItemRandom = 0x30000;
 
-std::wstring ItemRuleText(uint32_t uiItem) {
-  if (uiItem == kItemByOrder) return TTW(401008);
-  if (uiItem == kItemRandom) return TTW(401009);
-  return std::wstring();
-}
-
 std::wstring Joined(const std::vector<std::wstring>& kParts) {
   std::wstring kOut;
   for (const std::wstring& kPart : kParts) {
@@ -27,6 +21,12 @@ std::wstring Joined(const std::vector<std::wstring>& kParts) {
 }
 
 }  // namespace
+
+std::wstring ItemRuleText(uint32_t uiItem) {
+  if (uiItem == kItemByOrder) return TTW(401008);
+  if (uiItem == kItemRandom) return TTW(401009);
+  return std::wstring();
+}
 
 bool MakePartyOptionChangeText(const SPartyOption& kNew, const SPartyOption& kPresent, std::wstring& kOut,
                                bool bDecorated) {

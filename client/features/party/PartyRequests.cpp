@@ -8,12 +8,10 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
-#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/script/InterfaceText.h"
-#include "client/world/QdWorld.h"
 #include "rules/player/QdPlayer.h"
 
 namespace PartyRequests {
@@ -22,8 +20,7 @@ namespace {
 
 constexpr int32_t kNotMasterResult = 12;
 constexpr int32_t kAlreadyMemberResult = 24;
-constexpr int32_t kNoPartyAreaWarning = 700034;
-constexpr int32_t kClosedGroundAttr = 4;
+constexpr int32_t kNoPartyAreaText = 700034;
 constexpr uint8_t kByGuid = 1;
 constexpr uint8_t kByName = 2;
 constexpr uint8_t kKickMode = 3;
@@ -31,8 +28,6 @@ constexpr uint16_t kLevelSpan = 10;
 constexpr size_t kNameLimit = 20;
 
 QdClientPartyMgr& Party() { return QdClientPartyMgr::Instance(); }
-
-void Warn(int32_t iTextNo) { QdChatMgrClient::Instance().AddWarnData(TTW(iTextNo), 1, 0); }
 
 void Send(Kt::Stream& kPacket) { g_kNetwork.SendPacket(kPacket); }
 
@@ -42,12 +37,6 @@ bool HavePlayerUnit() { return QdPilotMan::Get().GetPlayerUnit() != nullptr; }
 bool IsMasterOrSay() {
   if (PartyChecks::IsPartyMaster(QdPilotMan::Get().GetPlayerUnitGuid())) return true;
   Party().ShowPartyResultMsg(kNotMasterResult);
-  return false;
-}
-
-bool AreaOrWarn(bool bStrict) {
-  if (PartyChecks::IsCanPartyArea(bStrict)) return true;
-  Warn(kNoPartyAreaWarning);
   return false;
 }
 
@@ -62,7 +51,7 @@ bool MayInvite(const QdPilot* pkPilot, bool bMember) {
       return false;
     }
   }
-  if (!AreaOrWarn(true)) return false;
+  if (!PartyChecks::IsCanPartyAreaOrWarn(true)) return false;
   if (Party().GetPartyGuid().IsNotNull() && !IsMasterOrSay()) return false;
   if (bMember) {
     Party().ShowPartyResultMsg(kAlreadyMemberResult);
@@ -97,11 +86,7 @@ int32_t ClassCodeOf(int32_t iClassChoice) {
 }  // namespace
 
 void JoinByGuid(const Kt::GUID& kCharGuid) {
-  const QdWorld* pkWorld = QdWorld::GetWorld();
-  if (pkWorld != nullptr && pkWorld->IsGroundAttr(kClosedGroundAttr)) {
-    Warn(kNoPartyAreaWarning);
-    return;
-  }
+  if (PartyChecks::IsClosedGround()) return PartyChecks::WarnTT(kNoPartyAreaText);
   if (RefuseInExpedition()) return;
   const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kCharGuid);
   if (!MayInvite(pkPilot, Party().IsMember(kCharGuid)) || !Party().CheckRecentRequestByGuid(kCharGuid)) return;
@@ -124,7 +109,7 @@ void JoinByName(const std::wstring& kName) {
 }
 
 void Kickout(const Kt::GUID& kCharGuid) {
-  if (!AreaOrWarn(false) || QdClientPartyMgr::IsInExpedition() || !HavePlayerUnit() || !IsMasterOrSay()) return;
+  if (!PartyChecks::IsCanPartyAreaOrWarn(false) || QdClientPartyMgr::IsInExpedition() || !HavePlayerUnit() || !IsMasterOrSay()) return;
   Kt::Stream kPacket(PT_C_N_REQ_KICKOUT_PARTY_USER);
   kPacket.Push(kKickMode);
   kPacket.Push(kCharGuid);
@@ -140,7 +125,7 @@ void ChangeMaster(const Kt::GUID& kCharGuid) {
 
 void ChangeOption(const std::wstring& kName) {
   const SPartyOption kPending = Party().GetFindOption();
-  if (!PartyChecks::IsInParty() || QdClientPartyMgr::IsInExpedition() || !AreaOrWarn(false) || !HavePlayerUnit() ||
+  if (!PartyChecks::IsInParty() || QdClientPartyMgr::IsInExpedition() || !PartyChecks::IsCanPartyAreaOrWarn(false) || !HavePlayerUnit() ||
       !IsMasterOrSay()) {
     return;
   }
@@ -157,7 +142,7 @@ void ChangeOption(const std::wstring& kName) {
 }
 
 void Rename(const std::wstring& kName) {
-  if (!PartyChecks::IsInParty() || !AreaOrWarn(false) || QdClientPartyMgr::IsInExpedition() || !HavePlayerUnit() ||
+  if (!PartyChecks::IsInParty() || !PartyChecks::IsCanPartyAreaOrWarn(false) || QdClientPartyMgr::IsInExpedition() || !HavePlayerUnit() ||
       !PartyChecks::IsPartyMaster(QdPilotMan::Get().GetPlayerUnitGuid()) || kName.empty()) {
     return;
   }
@@ -174,6 +159,15 @@ void Rename(const std::wstring& kName) {
 
 void SearchPeopleList() {
   Kt::Stream kPacket(PT_C_N_REQ_SEARCH_PEOPLE_LIST);
+  Send(kPacket);
+}
+
+void PartyList(int32_t iFirst, int32_t iSecond, int32_t iThird) {
+  Kt::Stream kPacket(PT_C_N_REQ_PARTY_LIST);
+  kPacket.Push(Kt::GUID::Create());
+  kPacket.Push(iFirst);
+  kPacket.Push(iSecond);
+  kPacket.Push(iThird);
   Send(kPacket);
 }
 

@@ -15,6 +15,7 @@ constexpr uint16_t PT_C_N_REQ_CHANGE_MASTER = 15016;
 constexpr uint16_t PT_C_N_REQ_CHANGE_OPTION = 15020;
 constexpr uint16_t PT_C_N_REQ_KICKOUT_PARTY_USER = 15023;
 constexpr uint16_t PT_C_N_REQ_PARTY_RENAME = 15031;
+constexpr uint16_t PT_C_N_REQ_PARTY_LIST = 15035;
 constexpr uint16_t PT_C_N_REQ_SEARCH_PEOPLE_LIST = 15110;
 constexpr uint16_t PT_C_N_REQ_PARTY_PEOPLE_LIST = 15133;
 constexpr uint16_t PT_C_N_REQ_PRIVATE_REGIST = 15135;
@@ -27,6 +28,8 @@ void ChangeMaster(const Kt::GUID& kCharGuid);
 void ChangeOption(const std::wstring& kName);
 void Rename(const std::wstring& kName);
 void SearchPeopleList();
+// The finder list under a new key; the server reads the three values.
+void PartyList(int32_t iFirst, int32_t iSecond, int32_t iThird);
 // The class choice is the text number of the class list's row; the levels
 // asked are the ten below the given one, never below 0.
 void PeopleList(int32_t iClassChoice, int32_t iLevel);

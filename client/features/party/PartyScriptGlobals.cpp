@@ -3,6 +3,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/party/PartyInviteText.h"
 #include "client/features/party/PartyOptionChangeText.h"
 #include "client/features/party/PartyOptionEdits.h"
 #include "client/features/party/PartyRequests.h"
@@ -53,7 +54,7 @@ void LuaSetPartyOptionNew(int32_t a, int32_t b, int32_t c, int32_t d, lwWString 
 lwWString LuaGetClassName(lwGUID kGuid) {
   const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid.GetGUID());
   if (pkPilot == nullptr || pkPilot->GetUnit() == nullptr) return lwWString();
-  return lwWString(TTW(30000 + pkPilot->GetUnit()->GetClassNo()));
+  return lwWString(GetClassNameText(pkPilot->GetUnit()->GetClassNo()));
 }
 
 int32_t LuaGetPartyMemberLocation(lwGUID kGuid) {
@@ -73,6 +74,26 @@ lwWString LuaGetPartyOptionWStr() {
 }
 
 void LuaRequestPartyList() {}
+void LuaJoinFromList(lwGUID kMaster) { LuaParty().JoinPartyFromList(kMaster.GetGUID()); }
+void LuaShowPartyListPage(int32_t iPage, int32_t iFilter) { LuaParty().ShowPartyListPage(iPage, iFilter); }
+void LuaFillPartyList(int32_t iPage, int32_t iFilter) { LuaParty().FillPartyList(iPage, iFilter); }
+int32_t LuaPartyListPage() { return LuaParty().GetPartyListPage(); }
+int32_t LuaPartyListPageCount() { return LuaParty().GetPartyListPageCount(); }
+void LuaClearPartyList() { LuaParty().ClearPartyList(); }
+
+lwWString LuaGetPartyListToolTip(lwGUID kMaster) {
+  std::wstring kText;
+  LuaParty().GetPartyMemberToolTip(kMaster.GetGUID(), kText);
+  return lwWString(kText);
+}
+
+lwWString LuaGetPartyListStateToolTip(lwGUID kMaster) {
+  std::wstring kText;
+  LuaParty().GetPartyAreaToolTip(kMaster.GetGUID(), kText);
+  return lwWString(kText);
+}
+void LuaSetPartyListSortMethod(int32_t iMethod) { LuaParty().SetPartyListSortMethod(iMethod); }
+int32_t LuaGetPartyListSortMethod() { return LuaParty().GetPartyListSortMethod(); }
 
 lwGUID LuaGetMemberGuidAt(int32_t iIndex) { return lwGUID(LuaParty().GetMemberGuidAt(iIndex)); }
 
@@ -131,6 +152,7 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "Net_C_N_REQ_JOIN_PARTY_ByGuid", &LuaJoinByGuid);
   def(L, "Net_C_N_REQ_CREATE_PARTY", &LuaCreateParty);
   def(L, "Net_PT_C_N_REQ_PARTY_RENAME", &LuaRename);
+  def(L, "Net_C_N_REQ_JOIN_PARTYFIND_ByGuid", &LuaJoinFromList);
   def(L, "GetClassName", &LuaGetClassName);
   def(L, "GetPartyMemberLocation", &LuaGetPartyMemberLocation);
   def(L, "IsPartyMaster", &LuaIsPartyMaster);
@@ -144,18 +166,28 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "GetPartyOptionState", &LuaGetPartyOptionState);
   def(L, "IsOtherPartyMaster", &LuaIsOtherPartyMaster);
   def(L, "Send_RequestPartyList", &LuaRequestPartyList);
+  def(L, "Send_RequestPartyListInfo", &PartyRequests::PartyList);
   def(L, "Send_RequestSearchPeopleList", &PartyRequests::SearchPeopleList);
   def(L, "IsInPartyMemberGuid", &LuaIsInPartyMemberGuid);
   def(L, "GetMemberGuidAt", &LuaGetMemberGuidAt);
   def(L, "GetMemberNameAt", &LuaGetMemberNameAt);
   def(L, "HaveIParty", &LuaHaveIParty);
   def(L, "CheckCanKick_Leave", &LuaCheckCanKickLeave);
+  def(L, "FakePartyListViewRefresh", &LuaShowPartyListPage);
+  def(L, "PartyListViewRefresh", &LuaFillPartyList);
   def(L, "FindPartyUserListViewRefresh", &LuaPeopleListViewRefresh);
+  def(L, "PartyListNowPage", &LuaPartyListPage);
+  def(L, "PartyListMaxPage", &LuaPartyListPageCount);
+  def(L, "GetPartyListToolTip", &LuaGetPartyListToolTip);
+  def(L, "GetPartyListStateToolTip", &LuaGetPartyListStateToolTip);
+  def(L, "SetPartyListInit", &LuaClearPartyList);
   def(L, "Send_RequestPartyPeopleListInfo", &PartyRequests::PeopleList);
   def(L, "Send_PrivateRegist", &LuaPrivateRegist);
   def(L, "PartyFindPeopleListMaxPage", &LuaPeopleFindPageCount);
   def(L, "PartyFindPeopleListNowPage", &LuaPeopleFindPage);
   def(L, "PartyStateModify", &LuaPartyStateModify);
+  def(L, "SetPartyListSortMethod", &LuaSetPartyListSortMethod);
+  def(L, "GetPartyListSortMethod", &LuaGetPartyListSortMethod);
   def(L, "GetPartyName", &LuaGetPartyName);
   def(L, "SendUnRegistPrivate", &PartyRequests::PrivateUnregist);
   def(L, "SetFindPartyUserListSortMethod", &LuaSetPeopleFindSortMethod);

@@ -13,6 +13,8 @@
 #include "client/features/party/PartyClock.h"
 #include "client/features/party/PartyColorShadow.h"
 #include "client/features/party/PartyWindows.h"
+#include "client/features/party/PlayerActorOf.h"
+#include "client/features/party/RequestGuard.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdUIScene.h"
 #include "client/world/QdWorld.h"
@@ -29,6 +31,11 @@ constexpr uint8_t kPartyChatKind = 3;
 std::function<bool()>& ExpeditionQuery() {
   static std::function<bool()> fnQuery;
   return fnQuery;
+}
+
+QdClientPartyMgr::VoteSlotClearer& VoteSlotClearerOf() {
+  static QdClientPartyMgr::VoteSlotClearer pfnClear = nullptr;
+  return pfnClear;
 }
 
 uint32_t LittleEndianWord(const uint8_t* pbyBytes) {
@@ -67,6 +74,12 @@ QdClientPartyMgr::~QdClientPartyMgr() {
 void QdClientPartyMgr::SetExpeditionQuery(std::function<bool()> fnQuery) { ExpeditionQuery() = std::move(fnQuery); }
 
 bool QdClientPartyMgr::IsInExpedition() { return ExpeditionQuery() && ExpeditionQuery()(); }
+
+void QdClientPartyMgr::SetVoteSlotClearer(VoteSlotClearer pfnClear) { VoteSlotClearerOf() = pfnClear; }
+
+void QdClientPartyMgr::ClearVoteSlot(const Kt::GUID& kCharGuid) {
+  if (VoteSlotClearerOf() != nullptr) VoteSlotClearerOf()(kCharGuid);
+}
 
 void QdClientPartyMgr::Clear(bool bNotify) {
   Kt::CAutoLock kLock(m_kLock);
@@ -280,18 +293,9 @@ void QdClientPartyMgr::AddRecentRequest(const SPartyRecentRequest& kRequest) {
 
 bool QdClientPartyMgr::CheckRecentRequest(const std::function<bool(const SPartyRecentRequest&)>& fnMatches) {
   Kt::CAutoLock kLock(m_kLock);
-  const float fNow = PartyClock::Now();
-  for (auto kIt = m_kRecentRequest.begin(); kIt != m_kRecentRequest.end();) {
-    if (!fnMatches(*kIt)) {
-      ++kIt;
-    } else if (fNow - kIt->fTime < kRequestGuardSeconds) {
-      PartyChat::LineTT(kRequestTooSoonText, PartyChat::kRequestMode);
-      return false;
-    } else {
-      kIt = m_kRecentRequest.erase(kIt);
-    }
-  }
-  return true;
+  if (MayRequestAgain(m_kRecentRequest, PartyClock::Now(), kRequestGuardSeconds, fnMatches)) return true;
+  PartyChat::LineTT(kRequestTooSoonText, PartyChat::kRequestMode);
+  return false;
 }
 
 bool QdClientPartyMgr::CheckRecentRequestByName(const std::wstring& kName) {
@@ -375,11 +379,9 @@ void QdClientPartyMgr::RequestOtherPartyInfo(const Kt::GUID& kPartyGuid, const K
 }
 
 void QdClientPartyMgr::SetPlayerPartyGuid(const Kt::GUID& kCharGuid, const Kt::GUID& kPartyGuid) {
-  QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kCharGuid);
-  if (pkPilot == nullptr) return;
-  auto* pkActor = dynamic_cast<QdActor*>(pkPilot->GetWorldObject());
-  auto* pkPlayer = dynamic_cast<QdPlayer*>(pkPilot->GetUnit());
-  if (pkActor == nullptr || pkPlayer == nullptr) return;
+  QdPlayer* pkPlayer = nullptr;
+  QdActor* pkActor = nullptr;
+  if (!FindPlayerActor(kCharGuid, pkPlayer, pkActor)) return;
   const Kt::GUID kPresent = pkPlayer->GetPartyGuid();
   if (kPresent.IsNotNull() && kPartyGuid.IsNull()) RemoveOtherPartyMember(kPresent, kCharGuid);
   pkPlayer->SetPartyGuid(kPartyGuid);

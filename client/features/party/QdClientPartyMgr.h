@@ -17,6 +17,7 @@
 #include "base/text/GUID.h"
 #include "base/text/SIndexGuid.h"
 #include "client/features/party/SPartyInfo.h"
+#include "client/features/party/SPartyListInfo.h"
 #include "client/features/party/SPartyPeopleInfo.h"
 #include "client/features/party/SPartyRecentRequest.h"
 #include "client/net/IPacketFallback.h"
@@ -78,7 +79,6 @@ class QdClientPartyMgr : public IPacketFallback {
   SPartyOption GetFindOption() const;
   void SetFindOption(const SPartyOption& kOption);
   void ClearPartyStateModify() { m_bPartyStateModify = 0; }
-  bool IsPartyStateModify() const { return m_bPartyStateModify != 0; }
 
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override;
   // A code of the result table as a chat line; nothing outside 0 to 42,
@@ -104,13 +104,47 @@ class QdClientPartyMgr : public IPacketFallback {
   void RefreshPeopleFindList(int32_t iPage);
   void SetPeopleFindSortMethod(int32_t iMethod) { m_iPeopleFindSortMethod = iMethod; }
   int32_t GetPeopleFindSortMethod() const { return m_iPeopleFindSortMethod; }
-  void SetPeopleFindPage(int32_t iPage) { m_iPeopleFindPage = iPage; }
   int32_t GetPeopleFindPage() const { return m_iPeopleFindPage; }
+
+  // The party finder list: the pages of one list key, nine parties to a
+  // window page, at most nine pages.
+  int32_t GetPartyListPageCount() const;
+  // Draws the page of the parties of the area kind (0 for all) into
+  // "SFRM_PARTY_PART_FIND" once the list is complete; a page outside the
+  // count or a missing window draws nothing.
+  void FillPartyList(int32_t iPage, int32_t iFilter);
+  // Draws an incomplete list as if complete, opening the window first.
+  void ShowPartyListPage(int32_t iPage, int32_t iFilter);
+  // The finder's order: the player's ground first, then parties whose
+  // master is within five levels, then the others, full parties last; a
+  // party that takes nobody (state 3) leaves.
+  static void OrderPartyList(std::vector<PartyFinder::SPartyListInfo>& kList);
+  void ClearPartyList();
+  bool FindListedParty(const Kt::GUID& kPartyGuid, PartyFinder::SPartyListInfo& kOut) const;
+  // The channel of the listed party of the master; 0xFFFF when not listed.
+  uint16_t GetPartyListEntryChannel(const Kt::GUID& kMasterGuid) const;
+  // The join request through the master of a listed party.
+  void JoinPartyFromList(const Kt::GUID& kMasterGuid);
+  static int32_t GetPartyKindText(int32_t iKind);
+  // The finder's tooltips of the party listed under the master: where it
+  // is, and its members with its item rule and comment; false for a master
+  // not listed (and, for the place, a ground without a name).
+  bool GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
+  bool GetPartyMemberToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
+  int32_t GetPartyListPage() const { return m_iPartyListPage; }
+  void SetPartyListPage(int32_t iPage) { m_iPartyListPage = iPage; }
+  int32_t GetPartyListSortMethod() const { return m_iPartyListSortMethod; }
+  void SetPartyListSortMethod(int32_t iMethod) { m_iPartyListSortMethod = iMethod; }
 
   // Whether the local player is in an expedition: the expedition's part
   // installs it; none means never.
   static void SetExpeditionQuery(std::function<bool()> fnQuery);
   static bool IsInExpedition();
+  // The dungeon vote window's slot of a member who left or was removed:
+  // the dungeon windows install it; none means no window to clear.
+  using VoteSlotClearer = void (*)(const Kt::GUID& kCharGuid);
+  static void SetVoteSlotClearer(VoteSlotClearer pfnClear);
+  static void ClearVoteSlot(const Kt::GUID& kCharGuid);
 
  private:
   tagPartyMember* FindMemberNoLock(const Kt::GUID& kCharGuid) const;
@@ -139,6 +173,10 @@ class QdClientPartyMgr : public IPacketFallback {
   void RecvFinderJoin(Kt::Stream& kPacket);
   void RecvPeopleList(Kt::Stream& kPacket);
   void RecvMemberItems(Kt::Stream& kPacket);
+  void ReceivePartyListPage(Kt::Stream& kPacket);
+  const PartyFinder::SPartyListInfo* FindListedByMasterNoLock(const Kt::GUID& kMasterGuid) const;
+  // A listed ground's name: its definition string.
+  static bool ListedGroundName(int32_t iGroundNo, std::wstring& kOut);
   std::vector<SPartyPeopleInfo> SortedPeople() const;
   void AfterMemberGone(const Kt::GUID& kCharGuid);
 
@@ -159,4 +197,10 @@ class QdClientPartyMgr : public IPacketFallback {
   std::vector<std::wstring> m_kDefaultPartyName;
   std::list<SPartyRecentRequest> m_kRecentRequest;
   std::map<Kt::GUID, SPartyPeopleInfo> m_kPeopleList;
+  Kt::GUID m_kPartyListKey;
+  int16_t m_sPartyListRecvPage = 0;
+  int16_t m_sPartyListPageCount = 0;
+  int32_t m_iPartyListPage = 0;
+  int32_t m_iPartyListSortMethod = 2;
+  std::map<Kt::GUID, PartyFinder::SPartyListInfo> m_kPartyList;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/party/CountedRecords.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/DispatchLog.h"
@@ -42,18 +43,11 @@ XUI::CXUI_Wnd* MemberSlotItem(const Kt::GUID& kCharGuid) {
 
 void QdClientPartyMgr::RecvMemberItems(Kt::Stream& kPacket) {
   Kt::GUID kCharGuid;
-  uint32_t uiCount = 0;
+  std::vector<QdBase_Item> kItems;
   // Every item takes more than one byte: a larger count cannot be there.
-  if (!kPacket.Pop(kCharGuid) || !kPacket.Pop(uiCount) || uiCount > kPacket.RemainSize()) {
+  if (!kPacket.Pop(kCharGuid) || !PopCountedRecords(kPacket, kItems, 1)) {
     DispatchDebugLine("party member items cannot be read: dropped");
     return;
-  }
-  std::vector<QdBase_Item> kItems(uiCount);
-  for (QdBase_Item& kItem : kItems) {
-    if (!kItem.ReadFromPacket(kPacket)) {
-      DispatchDebugLine("party member items end early: dropped");
-      return;
-    }
   }
   const tagPartyMember* pkMember = FindMemberNoLock(kCharGuid);
   if (kItems.empty() || pkMember == nullptr) return;

@@ -12,6 +12,8 @@
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/party/MemberValues.h"
+#include "client/features/party/PartyInviteText.h"
 #include "client/features/party/PartyOptionChangeText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -19,6 +21,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/RuntimeGlobals.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwWString.h"
 #include "client/world/QdWorld.h"
 
 namespace {
@@ -53,8 +56,6 @@ bool Dropped(uint16_t usType) {
   return true;
 }
 
-std::wstring ClassNameText(int32_t iClass) { return TTW(30000 + iClass); }
-
 bool IsMyPlayer(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsMyPlayer(kGuid); }
 
 }  // namespace
@@ -88,6 +89,7 @@ bool QdClientPartyMgr::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
     case 15030: RecvPartyInfo(kPacket); return true;
     case 15032: RecvResult(kPacket, -1); return true;
     case 15034: RecvUnitPartyGuid(kPacket); return true;
+    case 15036: ReceivePartyListPage(kPacket); return true;
     case 15055: RecvNeedItem(kPacket); return true;
     case 15103: RecvJoinInvite(kPacket, true); return true;
     case 15108: RecvMemberHome(kPacket); return true;
@@ -120,10 +122,7 @@ void QdClientPartyMgr::RecvJoinInvite(Kt::Stream& kPacket, bool bJoinRequest) {
     return;
   }
   if (kPartyName.empty()) kPartyName = GetDefaultPartyName(kPartyGuid);
-  Kt::vstring kText(TTW(kInviteText));
-  kText.Replace(L"$CHAR_NAME$", kAsker);
-  kText.Replace(L"$LEVEL$", Kt::vstring(static_cast<int32_t>(usLevel)));
-  kText.Replace(L"$CLASS$", ClassNameText(static_cast<int32_t>(uiClass)));
+  Kt::vstring kText = InviteBoxText(kInviteText, kAsker, usLevel, uiClass);
   kText.Replace(L"$PARTY_NAME$", kPartyName);
   Kt::vstring kShown(kText);
   kShown.Replace(L"$REMAIN_SEC$", Kt::vstring(kInviteSeconds));
@@ -233,6 +232,7 @@ void QdClientPartyMgr::RecvMemberLeft(Kt::Stream& kPacket) {
 void QdClientPartyMgr::AfterMemberGone(const Kt::GUID& kCharGuid) {
   QdChatMgrClient::Instance().RemoveUserByGuid(kCharGuid);
   RefreshPartyUI();
+  ClearVoteSlot(kCharGuid);
 }
 
 void QdClientPartyMgr::RecvMemberMapMove(Kt::Stream& kPacket) {
@@ -285,23 +285,13 @@ void QdClientPartyMgr::RecvMemberState(Kt::Stream& kPacket) {
   }
   tagPartyMember* pkMember = FindMemberNoLock(kCharGuid);
   if (pkMember == nullptr) return;
-  std::array<uint16_t, 4> kValues = {static_cast<uint16_t>(pkMember->Class), pkMember->Level, pkMember->HP,
-                                     pkMember->MP};
-  for (size_t i = 0; i < kValues.size(); ++i) {
-    if ((byFlags & (1u << i)) != 0 && !kPacket.Pop(kValues[i])) {
-      Dropped(15019);
-      return;
-    }
+  if (!PopFlaggedValues(kPacket, byFlags, *pkMember)) {
+    Dropped(15019);
+    return;
   }
   // The position follows both the position flag alone and the flags that
   // bring it along; it is there when its twelve bytes are.
-  POINT3 kPos = pkMember->Pos;
-  if (kPacket.RemainSize() >= kPositionBytes) kPacket.Pop(kPos);
-  pkMember->Class = kValues[0];
-  pkMember->Level = kValues[1];
-  pkMember->HP = kValues[2];
-  pkMember->MP = kValues[3];
-  pkMember->Pos = kPos;
+  if (kPacket.RemainSize() >= kPositionBytes) kPacket.Pop(pkMember->Pos);
   RefreshPartyUI();
 }
 
@@ -342,6 +332,7 @@ void QdClientPartyMgr::RecvKickout(Kt::Stream& kPacket) {
     RemoveMemberByGuid(kCharGuid, nullptr);
   }
   RefreshPartyUI();
+  ClearVoteSlot(kCharGuid);
 }
 
 void QdClientPartyMgr::RecvResult(Kt::Stream& kPacket, int32_t iAbsent) {

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "base/memory/CAutoLock.h"
+#include "client/features/party/CountedRecords.h"
 #include "client/features/party/PartyChat.h"
+#include "client/features/party/PartyRowText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/DispatchLog.h"
@@ -38,15 +40,11 @@ std::wstring ShownPeopleName(const std::wstring& kName) {
   return kName.size() > kLongNameLength ? kName.substr(0, kShortNameLength) + L"..." : kName;
 }
 
-void SetChildText(XUI::CXUI_Wnd& kRow, const wchar_t* pcChild, const std::wstring& kText) {
-  if (XUI::CXUI_Wnd* pkChild = kRow.GetControl(pcChild)) pkChild->VSetText(kText);
-}
-
 void FillPeopleRow(XUI::CXUI_Wnd& kRow, const SPartyPeopleInfo& kEntry, int32_t iRow) {
   kRow.SetOwnerGuid(kEntry.kCharGuid);
   kRow.SetCustomData(&iRow, sizeof(iRow));
-  SetChildText(kRow, L"FRM_WORD", ShownPeopleName(kEntry.kName));
-  SetChildText(kRow, L"FRM_LEVEL", std::to_wstring(kEntry.usLevel) + L"LV");
+  PartyRows::SetChildText(kRow, L"FRM_WORD", ShownPeopleName(kEntry.kName));
+  PartyRows::SetChildText(kRow, L"FRM_LEVEL", std::to_wstring(kEntry.usLevel) + L"LV");
   if (XUI::CXUI_Wnd* pkClass = kRow.GetControl(L"FRM_CLASS")) {
     UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(pkClass->GetControl(L"IMG_CLASS")), kEntry.iClass);
   }
@@ -102,17 +100,10 @@ void QdClientPartyMgr::RefreshPeopleFindList(int32_t iPage) {
 
 void QdClientPartyMgr::RecvPeopleList(Kt::Stream& kPacket) {
   uint8_t byUnused = 0;
-  uint32_t uiCount = 0;
-  if (!kPacket.Pop(byUnused) || !kPacket.Pop(uiCount) || uiCount > kPacket.RemainSize() / SPartyPeopleInfo::kMinWireSize) {
-    DispatchDebugLine("party people list of a bad count: dropped");
+  std::vector<SPartyPeopleInfo> kEntries;
+  if (!kPacket.Pop(byUnused) || !PopCountedRecords(kPacket, kEntries)) {
+    DispatchDebugLine("party people list cannot be read: dropped");
     return;
-  }
-  std::vector<SPartyPeopleInfo> kEntries(uiCount);
-  for (SPartyPeopleInfo& kEntry : kEntries) {
-    if (!kEntry.ReadFromPacket(kPacket)) {
-      DispatchDebugLine("party people list ends early: dropped");
-      return;
-    }
   }
   m_kPeopleList.clear();
   if (!kEntries.empty()) {

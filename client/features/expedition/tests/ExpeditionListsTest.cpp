@@ -59,9 +59,12 @@ class ExpeditionListsTest : public partytest::PartyTest {
     manager->Activate(L"FRM_EXPEDITION_INVITATION", false, L"");
   }
   void TearDown() override {
+    // Ending an expedition keeps the lists and their page: they go back to
+    // what a new session starts with.
     Mgr().Clear();
     Offer(15619, FinderHex(0));
     Offer(15643, UsersHex(0));
+    Mgr().SetListPage(1);
     PartyTest::TearDown();
   }
   static QdClientExpeditionMgr& Mgr() { return QdClientExpeditionMgr::Instance(); }

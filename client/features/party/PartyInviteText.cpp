@@ -1,0 +1,19 @@
+#include "client/features/party/PartyInviteText.h"
+
+#include "client/script/InterfaceText.h"
+
+namespace {
+
+constexpr int32_t kClassNameTexts = 30000;
+
+}  // namespace
+
+std::wstring GetClassNameText(int32_t iClass) { return TTW(kClassNameTexts + iClass); }
+
+Kt::vstring InviteBoxText(int32_t iTemplate, const std::wstring& kName, uint16_t usLevel, uint32_t uiClass) {
+  Kt::vstring kText(TTW(iTemplate));
+  kText.Replace(L"$CHAR_NAME$", kName);
+  kText.Replace(L"$LEVEL$", Kt::vstring(static_cast<int32_t>(usLevel)));
+  kText.Replace(L"$CLASS$", GetClassNameText(static_cast<int32_t>(uiClass)));
+  return kText;
+}

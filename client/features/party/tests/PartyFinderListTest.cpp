@@ -1,0 +1,333 @@
+// The party finder list: the pages that fill it, the page drawn from it in
+// the finder's order, and the join through a listed party's master, as the
+// program's party balloon asks for it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientOverlayServices.h"
+#include "client/features/party/PartyInstall.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/party/tests/PartyTestSupport.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "rules/tables/CTableDataManager.h"
+#include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/ui/tests/TenPixelFont.h"
+#include "testing/Fixture.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+using friendtest::GuidOf;
+using friendtest::Sent;
+using partytest::GuidHex;
+
+constexpr const char* kFinderLayout = R"(<XUI>
+  <FORM ID="FIND_ROW" W="300" H="12">
+    <FORM ID="FRM_NAME" W="100" H="12" FONT="TenPixels"/><FORM ID="FRM_AREA" W="400" H="12" FONT="TenPixels"/>
+    <FORM ID="FRM_AREA_MARK" W="40" H="12"/><FORM ID="FRM_MEMBER" W="40" H="12"/>
+    <FORM ID="FRM_STATUS_ANI01" W="8" H="8"/><FORM ID="FRM_STATUS_ANI02" W="8" H="8"/>
+    <FORM ID="FRM_STATUS_ANI03" W="8" H="8"/>
+  </FORM>
+  <FORM ID="SFRM_PARTY_PART_FIND" W="300" H="200"><FORM ID="FRM_ITEM" W="300" H="200">
+    <LIST ID="LST_PARTY_PART_LIST" W="300" H="150" ELEMENT_ID="FIND_ROW"/></FORM>
+    <FORM ID="FRM_PAGE" W="40" H="12"/>
+  </FORM>
+</XUI>)";
+
+// An unnamed member record (94 bytes): GUID 00..., level 1, HP and MP 0,
+// class 1, ground 0, channel 0, counter 0, value 0, position 0, no home.
+std::string EmptyMemberHex() {
+  return GuidHex("00") + "01 00 00 00 00 00 01 00 00 00 " + "00 00 00 00 " + GuidHex("00") + "00 00 " +
+         "00 00 00 00 " + "00 00 00 00 " + GuidHex("00") + "00 00 00 00 " + "00 00 00 00 00 00 00 00 00 00 00 00 " +
+         "00 00 00 00 00 00 ";
+}
+
+struct Party {
+  const char* guid;    // the party's GUID byte
+  const char* master;  // the master's GUID byte
+  const char* count;
+  const char* max;
+  const char* state;
+  const char* level;   // the master's level
+  const char* ground;  // the ground number's low byte
+};
+
+// One finder entry: the party GUID, no name, the counts, option word
+// 0x01030003, value 0, no comment, area kind 7, values 0, the state, the
+// master, no master name, class 3, the level, the ground, three empty
+// members.
+std::string EntryHex(const Party& p) {
+  return GuidHex(p.guid) + "00 00 00 00 " + p.count + " " + p.max + " " + "03 00 03 01 " + "00 00 00 00 " +
+         "00 00 00 00 " + "07 00 00 00 " + "00 00 00 00 " + "00 00 00 00 " + p.state + " " + GuidHex(p.master) +
+         "00 00 00 00 " + "03 00 00 00 " + p.level + " 00 " + p.ground + " 00 00 00 " + EmptyMemberHex() +
+         EmptyMemberHex() + EmptyMemberHex();
+}
+
+Kt::GUID GuidOfBytes(const char* byte) {
+  Kt::Stream stream = friendtest::Packet(GuidHex(byte));
+  Kt::GUID guid;
+  stream.Pop(guid);
+  return guid;
+}
+
+// A page of the list key (44... unless given): the page count, channel 2,
+// the unused byte, the entry count and the entries.
+std::string PageHex(const char* pages, const char* count, const std::string& entries,
+                    const std::string& key = GuidHex("44")) {
+  return key + pages + " 00 02 00 00 " + count + " 00 00 00 " + entries;
+}
+
+// A list key not used before in this process: the program's manager
+// outlives the tests and keeps the key of its last list.
+std::string FreshKey() {
+  static int s_key = 0x100;
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "%02X", ++s_key & 0xFF);
+  return GuidHex(hex);
+}
+
+class PartyFinderListTest : public partytest::PartyTest {
+ protected:
+  void SetUp() override {
+    PartyTest::SetUp();
+    ASSERT_TRUE(Load(kFinderLayout));
+    if (XUI::CXUI_FontManager::Instance().GetFont(L"TenPixels") == nullptr) {
+      XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
+    }
+    texts.SetText(400590, L"Green");
+    texts.SetText(401344, L"plain");
+    texts.SetText(401273, L"ch#NO# ");
+    texts.SetText(710037, L"event");
+    texts.SetText(700056, L"T700056");
+    texts.SetText(700134, L"T700134");
+    me->unit.SetClassOrLevelRaw(1, 30);
+    g_kNetwork.SetConnectedChannel(2);
+    QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
+    InstallParty();
+    ASSERT_TRUE(QdScripting::Init());
+    ASSERT_EQ(Run("calls = '' function StartRecvPartyList(n) calls = calls .. n end "
+                  "function GetSelectedListAttribute() return 0 end"),
+              "");
+  }
+  void TearDown() override {
+    QdClientPartyMgr::Instance().ClearPartyList();
+    QdScripting::Terminate();
+    PartyTest::TearDown();
+  }
+  XUI::CXUI_List* List() {
+    return dynamic_cast<XUI::CXUI_List*>(
+        manager->FindActive(L"SFRM_PARTY_PART_FIND")->GetControl(L"FRM_ITEM")->GetControl(L"LST_PARTY_PART_LIST"));
+  }
+  std::vector<std::wstring> Rows(const wchar_t* child) {
+    std::vector<std::wstring> out;
+    for (const XUI::tagListItem* item = List()->FirstItem(); item != nullptr; item = List()->NextItem(item))
+      out.push_back(item->pWnd->GetControl(child)->Text());
+    return out;
+  }
+  static bool Dispatch(uint16_t type, const std::string& hex) {
+    Kt::Stream packet = friendtest::Packet(hex);
+    return QdPacketDispatcher::Instance().Handle(type, packet);
+  }
+  std::wstring PageText() { return manager->FindActive(L"SFRM_PARTY_PART_FIND")->GetControl(L"FRM_PAGE")->Text(); }
+};
+
+TEST_F(PartyFinderListTest, AnEntryIsReadFieldByFieldFromItsBytes) {
+  const std::string hex = GuidHex("66") + "02 00 00 00 41 00 62 00 " + "02 04 " + "03 00 00 01 " + "09 00 00 00 " +
+                          "01 00 00 00 43 00 " + "05 00 00 00 " + "0A 00 00 00 " + "0B 00 00 00 " + "01 " + GuidHex("33") +
+                          "01 00 00 00 44 00 " + "03 00 00 00 " + "1E 00 " + "2C 01 00 00 " + EmptyMemberHex() +
+                          partytest::MemberHex("22", "Ab") + EmptyMemberHex();
+  EXPECT_EQ(vtest::HexBytes(EntryHex({"66", "33", "02", "04", "01", "1E", "05"})).size(), 359u);
+  Kt::Stream stream = friendtest::Packet(hex);
+  PartyFinder::SPartyListInfo entry;
+  ASSERT_TRUE(entry.ReadFromPacket(stream));
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  EXPECT_EQ(entry.kPartyGuid, GuidOf(L'6'));
+  EXPECT_EQ(entry.kPartyName, L"Ab");
+  EXPECT_EQ(entry.byMemberCount, 2);
+  EXPECT_EQ(entry.byMaxMember, 4);
+  EXPECT_EQ(entry.dwValue1, 0x01000003u);
+  EXPECT_EQ(entry.dwValue2, 9u);
+  EXPECT_EQ(entry.kText, L"C");
+  EXPECT_EQ(entry.iAreaKind, 5);
+  EXPECT_EQ(entry.dwValue3, 10u);
+  EXPECT_EQ(entry.dwValue4, 11u);
+  EXPECT_EQ(entry.byState, 1);
+  EXPECT_EQ(entry.kMasterGuid, GuidOf(L'3'));
+  EXPECT_EQ(entry.kMasterName, L"D");
+  EXPECT_EQ(entry.dwValue5, 3u);
+  EXPECT_EQ(entry.usLevel, 30);
+  EXPECT_EQ(entry.iGroundNo, 300);
+  EXPECT_EQ(entry.kMember[1].Name, L"Ab");
+  EXPECT_EQ(entry.kMember[1].Level, 7);
+  Kt::Stream cut = friendtest::Packet(hex.substr(0, hex.size() - 6));
+  EXPECT_FALSE(PartyFinder::SPartyListInfo().ReadFromPacket(cut));
+}
+
+TEST_F(PartyFinderListTest, ACompleteListIsDrawnInTheFindersOrder) {
+  // Page one of two: nothing drawn until the list is complete.
+  ASSERT_TRUE(Offer(15036, PageHex("02", "03",
+                                   EntryHex({"61", "33", "04", "04", "01", "1E", "05"}) +   // full
+                                       EntryHex({"62", "44", "01", "04", "03", "1E", "05"}) +  // takes nobody
+                                       EntryHex({"63", "55", "01", "04", "02", "09", "05"}))));  // far level
+  EXPECT_EQ(List()->VGetItemCount(), 0);
+  EXPECT_EQ(Run("assert(calls == '0')"), "") << "a new key starts a list";
+  ASSERT_TRUE(Offer(15036, PageHex("02", "02",
+                                   EntryHex({"64", "66", "02", "04", "01", "1C", "05"}) +  // level 28
+                                       EntryHex({"65", "00", "02", "04", "01", "1E", "05"}))));  // no master
+  EXPECT_EQ(Run("assert(calls == '01')"), "") << "the last page ends it";
+  EXPECT_EQ(PageText(), L"1/1");
+  const std::vector<std::wstring> members = {L"2/4", L"1/4", L"4/4"};
+  EXPECT_EQ(Rows(L"FRM_MEMBER"), members) << "near level, then the others, full last; state 3 and no master gone";
+  EXPECT_EQ(Rows(L"FRM_AREA_MARK"), std::vector<std::wstring>(3, L"plain"));
+  const std::wstring name = Rows(L"FRM_NAME")[0];
+  EXPECT_TRUE(name == L"Red" || name == L"Green" || name == L"Blue") << "the default name of an unnamed party";
+  const XUI::tagListItem* first = List()->FirstItem();
+  EXPECT_EQ(first->pWnd->OwnerGuid(), GuidOf(L'6'));
+  EXPECT_FALSE(first->pWnd->GetControl(L"FRM_STATUS_ANI01")->VIsVisible());
+  EXPECT_TRUE(first->pWnd->GetControl(L"FRM_STATUS_ANI03")->VIsVisible()) << "state 1";
+  const XUI::tagListItem* second = List()->NextItem(first);
+  EXPECT_TRUE(second->pWnd->GetControl(L"FRM_STATUS_ANI01")->VIsVisible()) << "state 2";
+  int32_t ground = 0;
+  ASSERT_TRUE(first->pWnd->GetControl(L"FRM_AREA")->CopyCustomDataTo(&ground, sizeof(ground)));
+  EXPECT_EQ(ground, 5);
+  EXPECT_EQ(party->GetPartyListPageCount(), 1);
+  party->FillPartyList(1, 0);
+  EXPECT_EQ(List()->VGetItemCount(), 3) << "a page beyond the count draws nothing";
+  party->FillPartyList(0, 2);
+  EXPECT_EQ(List()->VGetItemCount(), 0) << "no party of area kind 2";
+  EXPECT_EQ(PageText(), L"1/1");
+}
+
+TEST_F(PartyFinderListTest, AnotherChannelIsNamedBeforeTheGround) {
+  std::string page = GuidHex("45") + "01 00 64 00 00 01 00 00 00 " + EntryHex({"61", "33", "01", "04", "01", "1E", "05"});
+  ASSERT_TRUE(Offer(15036, page));
+  EXPECT_EQ(Rows(L"FRM_AREA")[0], L"[event]");
+  page = GuidHex("46") + "01 00 03 00 00 01 00 00 00 " + EntryHex({"61", "33", "01", "04", "01", "1E", "05"});
+  ASSERT_TRUE(Offer(15036, page));
+  EXPECT_EQ(Rows(L"FRM_AREA")[0], L"ch3 ");
+}
+
+TEST_F(PartyFinderListTest, APageCountingMoreEntriesThanItHoldsOrEndingEarlyChangesNothing) {
+  ASSERT_TRUE(Offer(15036, PageHex("01", "01", EntryHex({"61", "33", "01", "04", "01", "1E", "05"}))));
+  const std::string two = EntryHex({"62", "44", "01", "04", "01", "1E", "05"});
+  for (const std::string& hex :
+       {PageHex("01", "02", two), PageHex("01", "01", two.substr(0, two.size() - 3)), GuidHex("47") + "01 00"}) {
+    EXPECT_TRUE(Offer(15036, hex)) << "still taken";
+    EXPECT_EQ(party->GetPartyListEntryChannel(GuidOf(L'3')), 2);
+    EXPECT_EQ(party->GetPartyListEntryChannel(GuidOf(L'4')), 0xFFFF);
+  }
+  EXPECT_EQ(Rows(L"FRM_MEMBER"), std::vector<std::wstring>{L"1/4"});
+}
+
+TEST_F(PartyFinderListTest, TheBalloonJoinsAListedPartyThroughItsMaster) {
+  ASSERT_TRUE(Dispatch(15036, PageHex("01", "01", EntryHex({"66", "33", "02", "04", "01", "1E", "00"}), FreshKey())));
+  QdClientOverlayServices services;
+  SListedGroup listed;
+  EXPECT_FALSE(services.FindListedParty(GuidOf(L'7'), listed));
+  ASSERT_TRUE(services.FindListedParty(GuidOf(L'6'), listed));
+  EXPECT_EQ(listed.members, 2);
+  EXPECT_EQ(listed.maxMembers, 4);
+  EXPECT_EQ(listed.option, 0x01030003u);
+  Sent().clear();
+  services.RequestJoinParty(GuidOf(L'6'));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("07 53 02 00 " + GuidHex("33"))) << "type 21255, the entry's channel, the master";
+  // The server says the master was asked too soon: the guard holds five seconds.
+  ASSERT_TRUE(Dispatch(15003, "0E 00 00 00 " + GuidHex("33") + "00 00 00 00"));
+  SetNow(4.9f);
+  services.RequestJoinParty(GuidOf(L'6'));
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(LastText(), L"T700134");
+  SetNow(5.0f);
+  QdClientPartyMgr::SetExpeditionQuery([] { return true; });
+  services.RequestJoinParty(GuidOf(L'6'));
+  QdClientPartyMgr::SetExpeditionQuery(nullptr);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(LastText(), L"T700056") << "in an expedition";
+  services.RequestJoinParty(GuidOf(L'7'));
+  EXPECT_EQ(Sent().size(), 1u) << "a party not listed is not asked";
+  services.RequestJoinParty(GuidOf(L'6'));
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(PartyFinderListTest, AJoinFromARowOnAGroundThatNamesNoJoinItemSendsNothing) {
+  ASSERT_TRUE(Offer(15036, PageHex("01", "01", EntryHex({"61", "33", "02", "04", "01", "1E", "05"}))));
+  Sent().clear();
+  party->JoinPartyFromList(GuidOf(L'3'));
+  EXPECT_TRUE(Sent().empty());
+  party->JoinPartyFromList(GuidOf(L'9'));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("07 53 FF FF " + GuidHex("99"))) << "not listed: channel 0xFFFF";
+}
+
+TEST_F(PartyFinderListTest, TheTooltipsTellThePlaceAndTheMembersOfAListedParty) {
+  TiXmlDocument strings;
+  strings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="7777" Text="Hill"/></STRING_TABLE_LOCAL>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
+  for (const auto& text : std::vector<std::pair<int32_t, std::wstring>>{
+           {401350, L"T"}, {401354, L"$CLASS$ $CHAR_NAME$ $LEVEL$"}, {401359, L"L"}, {401353, L"N"},
+           {401008, L"order"}, {799371, L"R $MAP$"}, {799369, L"S $MAP$"}, {799395, L"Z"}}) {
+    texts.SetText(text.first, text.second);
+  }
+  // Party "Ab" of three recruiting on ground 7777: master "D" (33..., class
+  // 3, level 30), items by order, comment "C", the member "Ab" and an
+  // unnamed one of class 1, level 1.
+  const std::string named = GuidHex("66") + "02 00 00 00 41 00 62 00 " + "03 04 " + "03 00 01 01 " + "00 00 00 00 " +
+                            "01 00 00 00 43 00 " + "07 00 00 00 " + "00 00 00 00 " + "00 00 00 00 " + "01 " +
+                            GuidHex("33") + "01 00 00 00 44 00 " + "03 00 00 00 " + "1E 00 " + "61 1E 00 00 " +
+                            partytest::MemberHex("22", "Ab") + EmptyMemberHex() + EmptyMemberHex();
+  // An unnamed party of one on no ground, master 44..., item rule 2.
+  const std::string alone = GuidHex("67") + "00 00 00 00 " + "01 04 " + "03 00 02 01 " + "00 00 00 00 " +
+                            "00 00 00 00 " + "07 00 00 00 " + "00 00 00 00 " + "00 00 00 00 " + "02 " +
+                            GuidHex("44") + "00 00 00 00 " + "03 00 00 00 " + "1E 00 " + "00 00 00 00 " +
+                            EmptyMemberHex() + EmptyMemberHex() + EmptyMemberHex();
+  ASSERT_TRUE(Offer(15036, PageHex("01", "02", named + alone)));
+  std::wstring text;
+  ASSERT_TRUE(party->GetPartyAreaToolTip(GuidOf(L'3'), text));
+  EXPECT_EQ(text, L"R Hill") << "recruiting: the second template";
+  ASSERT_TRUE(party->GetPartyAreaToolTip(GuidOf(L'4'), text));
+  EXPECT_EQ(text, L"Z");
+  ASSERT_TRUE(party->GetPartyMemberToolTip(GuidOf(L'3'), text));
+  EXPECT_EQ(text, L"T\nAb\nKnight D 30\nKnight Ab 7\n  1\nL order\nN C");
+  ASSERT_TRUE(party->GetPartyMemberToolTip(GuidOf(L'4'), text));
+  const std::wstring defaultName = party->GetDefaultPartyName(GuidOfBytes("67"));
+  EXPECT_EQ(text, L"T\n" + defaultName + L"\nKnight  30\nL \n") << "the master alone; no rule text for 2";
+  text = L"old";
+  EXPECT_FALSE(party->GetPartyMemberToolTip(GuidOf(L'5'), text));
+  EXPECT_EQ(text, L"");
+  EXPECT_FALSE(party->GetPartyAreaToolTip(GuidOf(L'5'), text));
+  EXPECT_EQ(Run("assert(GetPartyListStateToolTip(GUID('55555555-5555-5555-5555-555555555555')):GetStr() == '')"), "");
+}
+
+TEST_F(PartyFinderListTest, TheScriptsAskForTheListAndReadItsPages) {
+  Sent().clear();
+  ASSERT_EQ(Run("Send_RequestPartyListInfo(1, 2, 3)"), "");
+  ASSERT_EQ(Sent().size(), 1u);
+  const vtest::Bytes sent = Sent()[0];
+  ASSERT_EQ(sent.size(), 30u) << "the type, a new key and the three values";
+  EXPECT_EQ(vtest::Bytes(sent.begin(), sent.begin() + 2), vtest::HexBytes("BB 3A"));
+  EXPECT_EQ(vtest::Bytes(sent.begin() + 18, sent.end()), vtest::HexBytes("01 00 00 00 02 00 00 00 03 00 00 00"));
+  std::string entries;
+  for (const char* guid : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "AA"}) {
+    entries += EntryHex({guid, "33", "01", "04", "01", "1E", "05"});
+  }
+  ASSERT_TRUE(Dispatch(15036, PageHex("01", "0A", entries, FreshKey())));
+  EXPECT_EQ(Run("assert(PartyListMaxPage() == 2) assert(PartyListNowPage() == 0) "
+                "PartyListViewRefresh(1, 0) assert(PartyListNowPage() == 1) "
+                "SetPartyListSortMethod(4) assert(GetPartyListSortMethod() == 4)"),
+            "");
+  EXPECT_EQ(Rows(L"FRM_MEMBER"), std::vector<std::wstring>{L"1/4"}) << "the tenth party on page two";
+  ASSERT_EQ(Run("SetPartyListInit() assert(PartyListMaxPage() == 1)"), "");
+  SListedGroup listed;
+  EXPECT_FALSE(QdClientOverlayServices().FindListedParty(GuidOf(L'6'), listed));
+}
+
+}  // namespace
