@@ -59,6 +59,11 @@ class ProcessLogLines : public Kt::QdXLogStream {
       return line.find(text) != std::wstring::npos;
     }));
   }
+  // A repeated run counts its own lines only.
+  static void Clear() {
+    std::lock_guard<std::mutex> lock(Mutex());
+    Lines().clear();
+  }
   // Waits for the log thread to write a line holding the text.
   static bool Saw(const std::wstring& text) {
     for (int i = 0; i < 2000 && Count(text) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -96,6 +101,7 @@ void AttachProcessLogLines() {
 TEST(ProcessLogTest, SharedSettingsLeaveTheLiveCheckLog) {
   RuleLogCapture capture;  // starts the log task
   AttachProcessLogLines();
+  ProcessLogLines::Clear();
   auto& task = Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance();
   const auto postToAll = [&task](const std::wstring& tag) {
     for (uint32_t id = 1; id <= 11; ++id) task.Post(tagDebugLogMessage(id, 0, tag + std::to_wstring(id) + L"."));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/util/ClockService.h"
+
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/party/tests/PartyTestSupport.h"
@@ -129,6 +131,8 @@ TEST_F(LuckyStarTest, QueuedResultsOpenOneAfterAnother) {
 }
 
 TEST_F(LuckyStarTest, TheCountDownReadsInItsLargestPartsFirst) {
+  // The count-down runs on the tick: standing still, it reads as it came.
+  Kt::ManualClock clock;
   const std::pair<const char*, std::wstring> cases[] = {
       {"4C 3C 5E 05", L"1T174 1T175 1T176 1T177 "},  // 1 d 1 h 1 min 1 s and 900 ms
       {"FC E9 00 00", L"59T177 "},                   // 59.9 s
