@@ -62,7 +62,8 @@ std::wstring ShownTitle(const tagMailLetter& kLetter, size_t uLimit, size_t uCut
 void ShowCoins(XUI::CXUI_Wnd* pkParent, const tagMailLetter& kLetter, bool bColourPaid) {
   const int64_t i64Money = kLetter.m_i64Money;
   const MoneyParts kSplit = MoneyParts::Split(i64Money);
-  const int64_t ai64Parts[] = {kSplit.gold, kSplit.silver, kSplit.copper};
+  // The gold shows its low 32 bits.
+  const int64_t ai64Parts[] = {static_cast<int32_t>(kSplit.gold), kSplit.silver, kSplit.copper};
   const bool bTaken = kLetter.Has(tagMailLetter::MAIL_FLAG_ANNEX_TAKEN);
   const bool bPaid = kLetter.Has(tagMailLetter::MAIL_FLAG_PAYMENT) || kLetter.m_byPayment != 0;
   for (int k = 2; k >= 0; --k) {

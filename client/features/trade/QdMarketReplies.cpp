@@ -59,7 +59,6 @@ void QdMarket::OnRecvMinimumCost(Kt::Stream& kPacket) {
 
 // Only "no shop" and success describe the shop; any other result changes
 // nothing.
-
 void QdMarket::OnRecvMyShopInfo(Kt::Stream& kPacket) {
   tagMarketShopInfo kInfo;
   if (!kInfo.ReadFromPacket(kPacket)) return;

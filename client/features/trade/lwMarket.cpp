@@ -1,5 +1,4 @@
 #include "client/features/trade/lwMarket.h"
-#include "client/features/trade/lwMarketReg.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +13,7 @@
 #include "client/features/trade/QdMarketShopMgr.h"
 #include "client/features/trade/ShowShopResultMsg.h"
 #include "client/features/trade/WindowChildren.h"
+#include "client/features/trade/lwMarketReg.h"
 #include "client/features/trade/tagShopBuyRequest.h"
 #include "client/features/trade/tagShopBuyResult.h"
 #include "client/script/ScriptCall.h"
@@ -54,10 +54,16 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
       if (XUI::CXUI_Wnd* pkReg = FindActiveWindow(L"SFRM_ARTICLE_REG_WIN")) lwMarketReg::CloseAddRegWindow(pkReg);
       kMarket.OnRecvRegArticle(kPacket);
       break;
-    case 16109: kMarket.OnRecvDelRegArticle(kPacket); break;
+    case 16109:
+      kMarket.OnRecvDelRegArticle(kPacket);
+      EnableChild(FindActiveWindow(kMarketWindow), L"BTN_ACTION", true);
+      break;
     case 16113: OnSearchResult(kPacket); break;
     case 16117: OnBuyResult(kPacket); break;
-    case 16129: kMarket.OnRecvSoldReceive(kPacket); break;
+    case 16129:
+      kMarket.OnRecvSoldReceive(kPacket);
+      EnableChild(FindChild(FindActiveWindow(kMarketWindow), L"FRM_SALE_LIST"), L"BTN_SELL_LIST_GETITEM", true);
+      break;
     case 16133: kMarket.OnRecvMinimumCost(kPacket); break;
     case 16137: kMarket.OnRecvMyShopInfo(kPacket); break;
     case 16145: kMarket.OnRecvShopOpen(kPacket); break;
@@ -72,9 +78,6 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
     case 16168: kMarket.OnRecvSaleLog(kPacket); break;
     default: break;
   }
-  XUI::CXUI_Wnd* pkMain = FindActiveWindow(kMarketWindow);
-  if (wType == 16109) EnableChild(pkMain, L"BTN_ACTION", true);
-  if (wType == 16129) EnableChild(FindChild(pkMain, L"FRM_SALE_LIST"), L"BTN_SELL_LIST_GETITEM", true);
   if (EndsTheWait(wType)) kMarket.m_bRequestWait = false;
 }
 

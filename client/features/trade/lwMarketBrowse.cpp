@@ -90,8 +90,6 @@ void SendPage(int32_t iPage) {
   lwMarket::SendSearchRequest(kCond);
 }
 
-// The filters into the condition; false (nothing to send) when a control
-// is missing, neither search-by button is checked or the text is too long.
 // The search page's filter controls every search needs.
 struct SearchFilters {
   XUI::CXUI_CheckButton* pkByItem = nullptr;
@@ -116,6 +114,8 @@ struct SearchFilters {
   }
 };
 
+// The filters into the condition; false (nothing to send) when a control
+// is missing, neither search-by button is checked or the text is too long.
 bool ReadFilters(XUI::CXUI_Wnd* pkPage, tagMarketSearchCond& kCond) {
   SearchFilters kFilters;
   if (!kFilters.Find(pkPage)) return false;

@@ -15,6 +15,7 @@
 #include "client/uiscript/UIServiceGlobals.h"
 #include "platform/crt/Format.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/MoneyParts.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -80,7 +81,7 @@ void DrawItem(XUI::CXUI_Wnd* pkLine, const QdBase_Item& kItem) {
 void DrawCurrency(XUI::CXUI_Wnd* pkLine, const QdBase_Item& kItem, int64_t i64Price) {
   const int32_t iItemNo = kItem.ItemNo();
   const bool bGold = iItemNo == lwMarket::kGoldCurrencyItem;
-  const int64_t i64Value = bGold ? i64Price / 10000 : i64Price;
+  const int64_t i64Value = bGold ? MoneyParts::Split(i64Price).gold : i64Price;
   const std::pair<float, float> kRate =
       lwMarket::CalcExchangeRate(kItem.Count(), i64Value).value_or(std::make_pair(0.0f, 0.0f));
   const std::wstring& kLabel = TTW(bGold ? 403256 : 403257);

@@ -24,6 +24,7 @@ TEST(MoneyPartsTest, AnAmountSplitsIntoGoldSilverAndCopper) {
       // Past 32 bits the gold stays whole.
       {INT64_C(5000000000000), 500000000, 0, 0},
       {INT64_MAX, INT64_MAX / 10000, 58, 7},
+      {-1234567, -123, -45, -67},
   };
   for (const MoneyCase& kCase : kCases) {
     const MoneyParts kParts = MoneyParts::Split(kCase.copper);
@@ -31,6 +32,16 @@ TEST(MoneyPartsTest, AnAmountSplitsIntoGoldSilverAndCopper) {
     EXPECT_EQ(kParts.silver, kCase.silver) << kCase.copper;
     EXPECT_EQ(kParts.copper, kCase.rest) << kCase.copper;
   }
+}
+
+TEST(MoneyPartsTest, APartByKindIsGoldSilverCopperOrTheWhole) {
+  const struct {
+    int32_t kind;
+    int64_t money;
+    int64_t part;
+  } kCases[] = {{1, 1234567, 123}, {6, 1234567, 123}, {2, 1234567, 45}, {3, 1234567, 67},
+                {4, 1234567, 1234567}, {1, -1234567, -123}, {2, -1234567, -45}, {3, -1234567, -67}};
+  for (const auto& c : kCases) EXPECT_EQ(GetMoneyPart(c.kind, c.money), c.part) << c.kind << " " << c.money;
 }
 
 }  // namespace

@@ -5,19 +5,8 @@
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
-#include "rules/items/MoneyParts.h"
 
 namespace {
-
-TEST(MoneyTextsTest, PartsSplitSignedAmounts) {
-  const struct {
-    int32_t kind;
-    int64_t money;
-    int64_t part;
-  } cases[] = {{1, 1234567, 123}, {6, 1234567, 123}, {2, 1234567, 45}, {3, 1234567, 67},
-               {4, 1234567, 1234567}, {1, -1234567, -123}, {2, -1234567, -45}, {3, -1234567, -67}};
-  for (const auto& c : cases) EXPECT_EQ(GetMoneyPart(c.kind, c.money), c.part) << c.kind << " " << c.money;
-}
 
 TEST(MoneyTextsTest, MoneyTextWithUnitTexts) {
   TooltipTestTexts texts({401111, 401112, 401113});
