@@ -17,9 +17,12 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdTextLookup.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/skills/CEffect.h"
+#include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -37,7 +40,8 @@ constexpr const char* kLayout = R"(<XUI><FORM ID="FRM_BUFF" W="200" H="80">
   <ICON ID="BuffIcon3" X="96" W="30" H="30"/></FORM></XUI>)";
 
 // Kind 1 for 60 s: 1001-1004; kind 2 endless: 1007; kind 3: 1005; not
-// shown: 1006.
+// shown: 1006. The player's effects are each of their own family (the
+// hundreds): 2001 not shown, 2101 and 2201 of kind 1, 2301 of kind 3.
 struct SDef {
   int32_t iNo;
   int16_t sKind;
@@ -45,7 +49,8 @@ struct SDef {
   int32_t iShown;
 };
 constexpr SDef kDefs[] = {{1001, 1, 60000, 1}, {1002, 1, 60000, 1}, {1003, 1, 60000, 1}, {1004, 1, 60000, 1},
-                          {1005, 3, 60000, 1}, {1006, 1, 60000, 0}, {1007, 2, 0, 1}};
+                          {1005, 3, 60000, 1}, {1006, 1, 60000, 0}, {1007, 2, 0, 1},
+                          {2001, 1, 60000, 0}, {2101, 1, 60000, 1}, {2201, 1, 60000, 1}, {2301, 3, 60000, 1}};
 
 void DefineEffects() {
   CEffectDefMgr::CONT_ROW kRows;
@@ -60,6 +65,23 @@ void DefineEffects() {
     kAbils[tagTBL_KEY<int>(kDef.iNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kDef.iNo, {{50001, kDef.iShown}});
   }
   ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kRows, kAbils));
+}
+
+class BuffPlayer : public QdControlUnit {
+ public:
+  EUnitType UnitType() const override { return UT_PLAYER; }
+  bool ChangeClassLevel(const tagTypeValue&) override { return false; }
+  bool SetLevelLimit(int16_t) override { return false; }
+};
+
+win32::SYSTEMTIME DateAt(uint16_t wMinute) {
+  win32::SYSTEMTIME kDate{};
+  kDate.wYear = 2026;
+  kDate.wMonth = 3;
+  kDate.wDay = 7;
+  kDate.wHour = 9;
+  kDate.wMinute = wMinute;
+  return kDate;
 }
 
 class BuffListTest : public ::testing::Test {
@@ -245,6 +267,48 @@ TEST_F(BuffListTest, ANewEndTimeRecountsTheEntry) {
   EXPECT_EQ(Text(0), L"3m\n20s");
   Buffs().BuffUpdateEndTime(4242, 5000);
   EXPECT_EQ(Listed(), "1001 ");
+}
+
+// The player carries 2001 (not shown), 2101, 2201 (ending two minutes
+// after the game date) and 2301 (a kind the list does not show): the icons
+// take 2101 and 2201, the third is emptied.
+TEST_F(BuffListTest, SetBuffWndRebuildsTheListFromThePlayersEffects) {
+  BuffPlayer kPlayer;
+  actiontest::PlayerPilot kPilot;
+  kPilot.unit = &kPlayer;
+  actiontest::PlayerRegistry kRegistry;
+  kRegistry.pilot = &kPilot;
+  IPilotRegistry::SetCurrent(&kRegistry);
+  for (int32_t iNo : {2301, 2001, 2201, 2101}) {
+    SEffectCreateInfo kInfo;
+    kInfo.iType = 4;
+    kInfo.iEffectNo = iNo;
+    uint8_t byResult = 0;
+    CEffect* pkEffect = kPlayer.GetEffectMgr().AddEffect(kInfo, byResult);
+    ASSERT_NE(pkEffect, nullptr) << iNo;
+    pkEffect->SetStartTime(1000);
+    pkEffect->SetEndTime(61000);
+    if (iNo == 2201) pkEffect->SetExpireTime(Kt::TimeStamp(DateAt(7)));
+  }
+  BuffClock kClock;
+  kClock.elapsedMs = [this] { return now_; };
+  kClock.date = [] { return Kt::TimeStamp(DateAt(5)); };
+  Buffs().SetClock(kClock);
+  AddTimed(1003);
+  Icon(2)->SetIconInfo(XUI::CXUI_Icon::IconRecord{7, 104, 1});
+  Buffs().SetBuffWnd(nullptr);
+  EXPECT_EQ(Listed(), "2101 2201 ");
+  EXPECT_EQ(Shown(0), "104/2101/2101");
+  EXPECT_EQ(Shown(1), "104/2201/2201");
+  EXPECT_EQ(Shown(2), "104/-1/-1");
+  // The first frame sets the emptied icon's key to 0 and relays the icons,
+  // which empties their texts; the next one writes them.
+  Buffs().UpdateBuffWnd();
+  EXPECT_EQ(Shown(2), "104/0/-1");
+  Buffs().UpdateBuffWnd();
+  EXPECT_EQ(Text(0), L"1m");
+  EXPECT_EQ(Text(1), L"2m");
+  IPilotRegistry::SetCurrent(nullptr);
 }
 
 TEST_F(BuffListTest, TheProgramsJoinsReachTheList) {
