@@ -20,9 +20,9 @@
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/skills/CEffect.h"
 #include "rules/units/QdControlUnit.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -53,18 +53,12 @@ constexpr SDef kDefs[] = {{1001, 1, 60000, 1}, {1002, 1, 60000, 1}, {1003, 1, 60
                           {2001, 1, 60000, 0}, {2101, 1, 60000, 1}, {2201, 1, 60000, 1}, {2301, 3, 60000, 1}};
 
 void DefineEffects() {
-  CEffectDefMgr::CONT_ROW kRows;
-  CEffectDefMgr::CONT_ABIL_ROW kAbils;
+  UnitEffectDefRows kRows;
   for (const SDef& kDef : kDefs) {
-    tagTBL_DEF_EFFECT kRow;
-    kRow.f1[0] = kDef.iNo;
-    kRow.f4[0] = kDef.sKind;
-    kRow.f6 = kDef.iDuration;
-    kRow.abilRows[0] = kDef.iNo;
-    kRows[tagTBL_KEY<int>(kDef.iNo)] = kRow;
-    kAbils[tagTBL_KEY<int>(kDef.iNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kDef.iNo, {{50001, kDef.iShown}});
+    kRows.Add(kDef.iNo, kDef.sKind, {{50001, kDef.iShown}});
+    kRows.rows[tagTBL_KEY<int>(kDef.iNo)].f6 = kDef.iDuration;
   }
-  ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kRows, kAbils));
+  ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kRows.rows, kRows.abilRows));
 }
 
 class BuffPlayer : public QdControlUnit {
