@@ -1,11 +1,8 @@
 // Status-effect, skill and action notifications.
 #include <string>
 
-#include "base/memory/TSingleton.h"
 #include "client/net/tests/DispatchTestSupport.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CEffect.h"
-#include "rules/units/tests/EffectDefRows.h"
 
 namespace {
 
@@ -110,14 +107,7 @@ TEST_F(EffectCasesTest, EndTimesOnlyForCarriedEffectsAndCoolTimesCleared) {
 
 // 13109: GUID, effect number, new end time.
 TEST_F(EffectCasesTest, ANewEndTimeReachesTheCarriedEffectAndTheBuffList) {
-  QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
-  UnitEffectDefRows defs;
-  defs.Add(2101, 1, {});
-  ASSERT_TRUE(hub.GetEffectDefMgr().Build(defs.rows, defs.abilRows));
-  SEffectCreateInfo info;
-  info.iType = 4;
-  info.iEffectNo = 2101;
-  CEffect* effect = unit_.AddEffect(info);
+  CEffect* effect = AddDefinedEffect(unit_, 2101);
   ASSERT_NE(effect, nullptr);
   Dispatch(13109, vtest::HexBytes(R"(
     02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02  # GUID of pilot 2
@@ -127,7 +117,6 @@ TEST_F(EffectCasesTest, ANewEndTimeReachesTheCarriedEffectAndTheBuffList) {
   EXPECT_EQ(effect->GetEndTime(), 120000);
   EXPECT_EQ(ports.Log(), "bufftime(2101,120000)");
   unit_.GetEffectMgr().Clear();
-  hub.GetEffectDefMgr().Clear();
 }
 
 }  // namespace
