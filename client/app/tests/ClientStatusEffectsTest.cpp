@@ -117,6 +117,12 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, m_pkPilot));
     g_iUseAddUnitThread = 0;
   }
+  // Placed with its actor loaded: the pilot's face; null when the actor
+  // does not load.
+  IStatusEffectPilot* PlaceLoaded() {
+    Place();
+    return m_spActor->BeforeUse() ? QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid) : nullptr;
+  }
   // The actor as the status effects see it; null before Place.
   IStatusEffectActor* Face() const {
     IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
@@ -198,9 +204,7 @@ TEST_F(ReservedStatusEffectsTest, EffectsShowAndTakeOffTheirIconsOnTheActorsRow)
   RecordingHeadBuffRows kRows;
   kRows.Install(ActorServices::Get());
   QdWorld kWorld;
-  Place();
-  ASSERT_TRUE(m_spActor->BeforeUse());
-  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  IStatusEffectPilot* pkFace = PlaceLoaded();
   ASSERT_NE(pkFace, nullptr);
   QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
   for (int32_t iEffect : {kEffectNo, kIconEffectNo}) {
@@ -236,9 +240,7 @@ TEST_F(ReservedStatusEffectsTest, TheLocalPlayersEffectsReachTheBuffList) {
   };
   ClientHooks().removeBuff = [&kLog](int32_t iEffectNo) { kLog.push_back("remove " + std::to_string(iEffectNo)); };
   QdWorld kWorld;
-  Place();
-  ASSERT_TRUE(m_spActor->BeforeUse());
-  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  IStatusEffectPilot* pkFace = PlaceLoaded();
   ASSERT_NE(pkFace, nullptr);
   QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
   SStatusEffectAddInfo kAdd;
