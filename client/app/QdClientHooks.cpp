@@ -9,8 +9,8 @@ QdClientHooks& ClientHooks() {
 
 std::vector<std::string> QdClientHooks::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(QdClientHooks, playerPilotGuid, insertReservedPilot, isReservedPilot, removeReservedPilot,
-                            hasPilot, playerInventory, setPlayerAbility, bootsHideRefused, showWarning, currentWorld,
-                            isMyDropBox, createPilot, addUnit, linkOwner, equipItem, equipLoadCount, applyPendingScenes,
+                            hasPilot, playerInventory, setPlayerAbility, bootsHideRefused, showWarning, addBuff,
+                            removeBuff, currentWorld, isMyDropBox, createPilot, addUnit, linkOwner, equipItem, equipLoadCount, applyPendingScenes,
                             loginConnectFailed, loginSessionClosed, closeChatWindow, openChatInput,
                             afterDisplaySizeChange,
                             refreshWorldObjects, beforeDeviceReset, afterDeviceReset, activationSound, moveChatWindow,

@@ -32,6 +32,11 @@ struct QdClientHooks {
   std::function<bool()> bootsHideRefused;
   // A warning line with an interface text.
   std::function<void(int32_t iTextNumber)> showWarning;
+  // The local player's buff list: an effect added (key, number, value,
+  // restarted, start and end on the game clock) or removed.
+  std::function<void(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRestart, int64_t iStart, int64_t iEnd)>
+      addBuff;
+  std::function<void(int32_t iEffectNo)> removeBuff;
 
   // The world. Every world hook takes the world the work was meant for; the
   // world decides under its own lock whether it is still the current one.

@@ -8,6 +8,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdClientStatusEffectActor.h"
 #include "client/app/QdClientStatusEffectPilot.h"
 #include "client/app/QdLocalManager.h"
@@ -173,6 +174,15 @@ void QdClientStatusEffectWorld::StopSound(const std::string& kSoundID) {
 }
 
 void QdClientStatusEffectWorld::RefreshGeometry(NiAVObject* pkGeometry) { UpdateGeometryFlagsRecursive(pkGeometry, false); }
+
+void QdClientStatusEffectWorld::AddBuff(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRestart, int32_t,
+                                        int64_t iStart, int64_t iEnd) {
+  if (ClientHooks().addBuff) ClientHooks().addBuff(iKey, iEffectNo, iValue, bRestart, iStart, iEnd);
+}
+
+void QdClientStatusEffectWorld::RemoveBuff(int32_t iEffectNo) {
+  if (ClientHooks().removeBuff) ClientHooks().removeBuff(iEffectNo);
+}
 
 void QdClientStatusEffectWorld::AddWarnData(const std::wstring& kText, int32_t iLevel) {
   ::AddWarnData(kText, iLevel, false);

@@ -67,6 +67,10 @@ class QdClientStatusEffectWorld : public IStatusEffectWorld {
   // draw.
   void RefreshGeometry(NiAVObject* pkGeometry) override;
 
+  // The buff list, when it is there.
+  void AddBuff(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRestart, int32_t iElapsed, int64_t iStart,
+               int64_t iEnd) override;
+  void RemoveBuff(int32_t iEffectNo) override;
   void AddWarnData(const std::wstring& kText, int32_t iLevel) override;
   std::wstring GetDefString(int32_t iNumber) override;
   std::wstring GetTableText(int32_t iTextNo) override;

@@ -2,6 +2,7 @@
 
 #include "client/app/QdClientParts.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/features/buffs/BuffInstall.h"
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
@@ -60,6 +61,7 @@ void JoinClientParts() {
   InstallSkillSet();
   InstallJobSkill();
   InstallFireLove();
+  InstallBuffs();
   InstallMaps();
   InstallQuest();
   InstallStatusEffects();

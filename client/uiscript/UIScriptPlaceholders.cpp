@@ -75,8 +75,6 @@ const char* const kPlaceholderGlobals[] = {
     "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
     "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
     "MToMMiniToolTip", "MToMMapMoveReCheck",
-    // Buffs.
-    "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
     // Shop views and filters.
     "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.

@@ -16,6 +16,7 @@
 #include "client/actor/tests/DressedActor.h"
 #include "client/actor/tests/RecordingHeadBuffIconList.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdClientStatusEffectPilot.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -116,6 +117,12 @@ class ReservedStatusEffectsTest : public ::testing::Test {
     ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, m_pkPilot));
     g_iUseAddUnitThread = 0;
   }
+  // Placed with its actor loaded: the pilot's face; null when the actor
+  // does not load.
+  IStatusEffectPilot* PlaceLoaded() {
+    Place();
+    return m_spActor->BeforeUse() ? QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid) : nullptr;
+  }
   // The actor as the status effects see it; null before Place.
   IStatusEffectActor* Face() const {
     IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
@@ -197,9 +204,7 @@ TEST_F(ReservedStatusEffectsTest, EffectsShowAndTakeOffTheirIconsOnTheActorsRow)
   RecordingHeadBuffRows kRows;
   kRows.Install(ActorServices::Get());
   QdWorld kWorld;
-  Place();
-  ASSERT_TRUE(m_spActor->BeforeUse());
-  IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+  IStatusEffectPilot* pkFace = PlaceLoaded();
   ASSERT_NE(pkFace, nullptr);
   QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
   for (int32_t iEffect : {kEffectNo, kIconEffectNo}) {
@@ -215,6 +220,43 @@ TEST_F(ReservedStatusEffectsTest, EffectsShowAndTakeOffTheirIconsOnTheActorsRow)
   // effect that asks for an icon adds one.
   EXPECT_EQ(kRows.log, (std::vector<std::string>{"row1 made", "row1 remove 10100", "row1 remove 10200",
                                                  "row1 add 10200", "row1 remove 10200", "row1 remove all"}));
+}
+
+// Only the local player's effects reach the buff list's hooks: added with
+// its key, number, start and end (each start takes an earlier instance off
+// first), and removed.
+TEST_F(ReservedStatusEffectsTest, TheLocalPlayersEffectsReachTheBuffList) {
+  std::vector<std::string> kLog;
+  // The hooks go whatever the assertions, before the log they write to.
+  struct SBuffHooksReset {
+    ~SBuffHooksReset() {
+      ClientHooks().addBuff = nullptr;
+      ClientHooks().removeBuff = nullptr;
+    }
+  } kReset;
+  ClientHooks().addBuff = [&kLog](int32_t iKey, int32_t iEffectNo, int32_t, bool, int64_t iStart, int64_t iEnd) {
+    kLog.push_back("add " + std::to_string(iKey) + " " + std::to_string(iEffectNo) + " " + std::to_string(iStart) +
+                   "-" + std::to_string(iEnd));
+  };
+  ClientHooks().removeBuff = [&kLog](int32_t iEffectNo) { kLog.push_back("remove " + std::to_string(iEffectNo)); };
+  QdWorld kWorld;
+  IStatusEffectPilot* pkFace = PlaceLoaded();
+  ASSERT_NE(pkFace, nullptr);
+  QdStatusEffectMan& kEffects = QdStatusEffectMan::Instance();
+  SStatusEffectAddInfo kAdd;
+  kAdd.kTargetGuid = m_kGuid;
+  kAdd.iEffectID = kEffectNo;
+  kAdd.iKey = kEffectNo;
+  kAdd.dwStartTime = 1000;
+  kAdd.dwEndTime = 61000;
+  ASSERT_TRUE(kEffects.AddStatusEffectFromInfo(kAdd));
+  kEffects.RemoveStatusEffect(pkFace, kEffectNo);
+  EXPECT_TRUE(kLog.empty()) << "another unit's effects stay off the list";
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  ASSERT_TRUE(kEffects.AddStatusEffectFromInfo(kAdd));
+  kEffects.RemoveStatusEffect(pkFace, kEffectNo);
+  const std::string kNo = std::to_string(kEffectNo);
+  EXPECT_EQ(kLog, (std::vector<std::string>{"remove " + kNo, "add " + kNo + " " + kNo + " 1000-61000", "remove " + kNo}));
 }
 
 // The effects reach the actor's own members: node rotations of its model,

@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/buffs/BuffList.h"
 #include "client/features/dispatch/QuestMoneyText.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
@@ -94,3 +95,7 @@ bool DispatchWindows::IsJobSkillWndOpen() { return IsJobSkillViewOpen(); }
 void DispatchWindows::RefreshJobSkillWnd() { RefreshJobSkillView(); }
 
 void DispatchWindows::RefreshJobSkillCreateSlots() { RefreshNeedSlots(); }
+
+void DispatchWindows::RefreshBuffTime(int32_t effectNo, uint32_t endTime) {
+  BuffList::Instance().BuffUpdateEndTime(effectNo, endTime);
+}

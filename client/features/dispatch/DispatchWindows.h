@@ -44,7 +44,8 @@ class DispatchWindows : public IStateWindowPort {
   // The experience is the gain: the notice compares the held expertness
   // with the held one plus the gain.
   void ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) override;
-  void RefreshBuffTime(int32_t, uint32_t) override {}
+  // The buff list's entry of the effect number takes the new end.
+  void RefreshBuffTime(int32_t effectNo, uint32_t endTime) override;
   // The get-item notice at its own y; the grade is not shown by it.
   void ShowGetItemWnd(const std::wstring& text, int32_t itemNo, int32_t time, int32_t grade) override;
   void UpdateKillCounter(int32_t) override {}

@@ -7,9 +7,6 @@
 #include "rules/items/QdInventory.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/SActArg.h"
-#include "rules/units/tests/EffectDefRows.h"
-#include "base/memory/TSingleton.h"
-#include "rules/defs/QdControlDefMgr.h"
 
 namespace {
 
@@ -86,16 +83,10 @@ TEST_F(ActorCasesTest, PetInventoryOfAPilotWithoutUnitReadsOnlyTheGuid) {
 }
 
 TEST_F(ActorCasesTest, EffectDataReplacesHeldNumbersAndKeepsTheRest) {
-  QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
-  UnitEffectDefRows defs;
-  defs.Add(2101, 1, {});
-  ASSERT_TRUE(hub.GetEffectDefMgr().Build(defs.rows, defs.abilRows));
   SEffectCreateInfo info;
-  info.iType = 4;
-  info.iEffectNo = 2101;
   info.kActArg.Set(1, 10);
   info.kActArg.Set(2, 20);
-  CEffect* effect = unit_.AddEffect(info);
+  CEffect* effect = AddDefinedEffect(unit_, 2101, info);
   ASSERT_NE(effect, nullptr);
   vtest::Bytes body;
   PutGuid(body, FilledGuid(1));
@@ -112,7 +103,6 @@ TEST_F(ActorCasesTest, EffectDataReplacesHeldNumbersAndKeepsTheRest) {
   EXPECT_EQ(effect->GetCustomData().Get(3, value), 0);
   EXPECT_EQ(value, 31);
   unit_.GetEffectMgr().Clear();
-  hub.GetEffectDefMgr().Clear();
 }
 
 TEST_F(ActorCasesTest, AwakeChargeStateAndItsEnd) {

@@ -22,6 +22,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/SJobSkillLevelInfo.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -607,6 +608,7 @@ void DispatchTest::SetUp() {
 void DispatchTest::TearDown() {
   DefHub().GetItemDefMgr().Clear();
   DefHub().GetSkillDefMgr().Clear();
+  DefHub().GetEffectDefMgr().Clear();
   delete g_pkContents;
   DestroyPetInven();
   XUI::CXUI_Manager::Instance().CloseAll();
@@ -715,6 +717,15 @@ void DispatchTest::SkillDefRows(std::initializer_list<SkillDefRow> skills) {
     rows[tagTBL_KEY<int>(skill.skillNo)] = row;
   }
   DefHub().GetSkillDefMgr().Build(rows, abils);
+}
+
+CEffect* DispatchTest::AddDefinedEffect(TestUnit& unit, int32_t effectNo, SEffectCreateInfo info) {
+  UnitEffectDefRows defs;
+  defs.Add(effectNo, 1, {});
+  if (!DefHub().GetEffectDefMgr().Build(defs.rows, defs.abilRows)) return nullptr;
+  info.iType = 4;
+  info.iEffectNo = effectNo;
+  return unit.AddEffect(info);
 }
 
 void DispatchTest::AddPilot(TestUnit& unit, FakePilot& pilot, FakeActor& actor, const Kt::GUID& guid) {

@@ -33,6 +33,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/quest/QdPlayerPlayTime.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/skills/CEffect.h"
 #include "rules/units/QdCustomUnit.h"
 #include "testing/Fixture.h"
 
@@ -314,6 +315,9 @@ class DispatchTest : public ::testing::Test {
     uint8_t type = 0;
   };
   void SkillDefRows(std::initializer_list<SkillDefRow> skills);
+  // Defines the effect (type 1, no abilities; gone at the tear-down) and
+  // adds it to the unit with the record's arguments; null when refused.
+  CEffect* AddDefinedEffect(TestUnit& unit, int32_t effectNo, SEffectCreateInfo info = SEffectCreateInfo());
   // Registers the pilot of a unit, with its actor, under the GUID.
   void AddPilot(TestUnit& unit, FakePilot& pilot, FakeActor& actor, const Kt::GUID& guid);
   // The window manager's open window of the id, or null.

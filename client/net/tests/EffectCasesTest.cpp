@@ -2,6 +2,7 @@
 #include <string>
 
 #include "client/net/tests/DispatchTestSupport.h"
+#include "rules/skills/CEffect.h"
 
 namespace {
 
@@ -102,6 +103,20 @@ TEST_F(EffectCasesTest, EndTimesOnlyForCarriedEffectsAndCoolTimesCleared) {
   Dispatch(13109, GuidAndNumber(2, 701));
   Dispatch(4135, GuidAndNumber(2, 0));
   EXPECT_EQ(ports.Log(), "pc.rebuildcooltimes") << "an effect the unit does not carry changes nothing";
+}
+
+// 13109: GUID, effect number, new end time.
+TEST_F(EffectCasesTest, ANewEndTimeReachesTheCarriedEffectAndTheBuffList) {
+  CEffect* effect = AddDefinedEffect(unit_, 2101);
+  ASSERT_NE(effect, nullptr);
+  Dispatch(13109, vtest::HexBytes(R"(
+    02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02  # GUID of pilot 2
+    35 08 00 00                                      # effect 2101
+    C0 D4 01 00                                      # ends at 120000
+  )"));
+  EXPECT_EQ(effect->GetEndTime(), 120000);
+  EXPECT_EQ(ports.Log(), "bufftime(2101,120000)");
+  unit_.GetEffectMgr().Clear();
 }
 
 }  // namespace

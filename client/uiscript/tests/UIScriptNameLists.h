@@ -120,7 +120,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
       "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
       "MToMMiniToolTip", "MToMMapMoveReCheck",
-      "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
       "OnMsgBoxClose",
       "SetLastAttackTarget", "PreCheckItemMaking", "SetSimpleItemIcon", "SetGemStoreItemTree",
       "OnClickGemStoreBeginPage", "OnClickGemStoreEndPage", "OnClickGemStoreJumpPrevPage",
