@@ -2,6 +2,7 @@
 
 #include "client/features/dungeon_events/ElementDungeon.h"
 #include "client/features/dungeon_events/HardCoreFrames.h"
+#include "client/features/dungeon_events/HardCorePartyPort.h"
 #include "client/features/dungeon_events/HardCoreVote.h"
 #include "client/features/dungeon_events/LuckyStar.h"
 #include "client/features/dungeon_events/OXQuiz.h"
@@ -19,6 +20,7 @@ void InstallDungeonEvents() {
   AddScriptRegistration(&HardCoreFrames::RegisterScripts);
   Ports().Install(EPacketReceiver::PartyListUpdate, &LuckyStar::LuckyStarProcessPacket);
   AddScriptRegistration(&LuckyStar::RegisterLuckyStarEvent);
+  // Takes the place of the party's port, so it is installed after the party.
   static HardCorePartyPort s_kPort;
   Ports().party = &s_kPort;
 }

@@ -96,11 +96,3 @@ void ShowHardCoreDungeonBossTime(const Kt::GUID& kGuid, int64_t llEnd) {
 void RegisterScripts(lua_State* L) { lua_tinker::def(L, "Net_JoinHardCoreDungeon", &JoinHardCoreDungeon); }
 
 }  // namespace HardCoreFrames
-
-void HardCorePartyPort::HardCoreBossStart(const Kt::GUID& guid, uint64_t value) {
-  HardCoreFrames::ShowHardCoreDungeonBossTime(guid, static_cast<int64_t>(value));
-}
-
-void HardCorePartyPort::HardCoreTime(uint64_t value) {
-  HardCoreFrames::ShowHardCoreDungeonTime(static_cast<int64_t>(value));
-}

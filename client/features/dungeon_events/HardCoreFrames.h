@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "base/text/GUID.h"
-#include "client/features/party/PartyPort.h"
 
 struct lua_State;
 
@@ -23,11 +22,3 @@ void ShowHardCoreDungeonBossTime(const Kt::GUID& kGuid, int64_t llEnd);
 void RegisterScripts(lua_State* L);
 
 }  // namespace HardCoreFrames
-
-// The party's port with the dispatcher's hard-core dungeon times shown in
-// their frames.
-class HardCorePartyPort : public PartyPort {
- public:
-  void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override;
-  void HardCoreTime(uint64_t value) override;
-};

@@ -152,39 +152,36 @@ void ShowCodeBox(uint32_t uiCode) {
   CallScript("CommonMsgBoxByTextTable", static_cast<int32_t>(uiCode) + kResultCodeTexts, 1);
 }
 
-bool Dropped(uint16_t usType) {
+void Dropped(uint16_t usType) {
   DispatchDebugLine("OX quiz packet %u ends early: dropped", static_cast<unsigned>(usType));
-  return false;
 }
 
-bool RecvInvite(Kt::Stream& kPacket) {
+void RecvInvite(Kt::Stream& kPacket) {
   Kt::GUID kQuiz;
   if (!kPacket.Pop(kQuiz)) return Dropped(16411);
-  if (kQuiz.IsNull()) return true;
+  if (kQuiz.IsNull()) return;
   XUI::CXUI_Wnd* pkWindow = OpenWindow(kQuiz, kInviteMode, TTW(2301));
-  if (pkWindow == nullptr) return true;
+  if (pkWindow == nullptr) return;
   Label(pkWindow, L"FRM_O_OK", kPlainLabel, kOkText);
   Label(pkWindow, L"FRM_O_NO", 400534, kNoText);
   StartCountDown(*pkWindow, kInviteSeconds);
-  return true;
 }
 
-bool RecvQuestion(Kt::Stream& kPacket) {
+void RecvQuestion(Kt::Stream& kPacket) {
   Kt::GUID kQuiz;
   std::wstring kQuestion;
   uint32_t uiSeconds = 0;
   if (!kPacket.Pop(kQuiz) || !kPacket.Pop(kQuestion) || !kPacket.Pop(uiSeconds)) return Dropped(16407);
   XUI::CXUI_Wnd* pkWindow = OpenWindow(kQuiz, kQuestionMode, kQuestion);
-  if (pkWindow == nullptr) return true;
+  if (pkWindow == nullptr) return;
   Show(pkWindow, L"FRM_O_BG", true);
   Show(pkWindow, L"FRM_X_BG", true);
   Label(pkWindow, L"FRM_O_OK", 2302, kOkText);
   Label(pkWindow, L"FRM_O_NO", 2303, kNoText);
   StartCountDown(*pkWindow, static_cast<int32_t>(std::min<uint32_t>(uiSeconds, kMostSeconds)));
-  return true;
 }
 
-bool RecvResult(Kt::Stream& kPacket) {
+void RecvResult(Kt::Stream& kPacket) {
   uint8_t byWon = 0;
   uint32_t uiValue = 0;
   uint32_t uiUnused = 0;
@@ -194,7 +191,6 @@ bool RecvResult(Kt::Stream& kPacket) {
   }
   const std::wstring kHead = byWon == 1 ? NumberText(2305, uiValue) : TTW(2304);
   ShowNotice(kHead + L"\n\n" + kLine, byWon == 1 ? kPlainLabel : kLostLabel);
-  return true;
 }
 
 }  // namespace
@@ -207,14 +203,14 @@ void RecvOXQuizPacket(uint16_t usType, Kt::Stream& kPacket) {
     case 16407: RecvQuestion(kPacket); return;
     case 16413: RecvResult(kPacket); return;
     case 16412:
-      if (!kPacket.Pop(kQuiz) || !kPacket.Pop(uiValue)) return static_cast<void>(Dropped(usType));
+      if (!kPacket.Pop(kQuiz) || !kPacket.Pop(uiValue)) return Dropped(usType);
       return ShowNotice(NumberText(2308, uiValue), kPlainLabel);
     case 16414:
-      if (!kPacket.Pop(kQuiz)) return static_cast<void>(Dropped(usType));
+      if (!kPacket.Pop(kQuiz)) return Dropped(usType);
       return ShowNotice(TTW(2307), kPlainLabel);
     case 16410:
     case 16420:
-      if (!kPacket.Pop(uiValue)) return static_cast<void>(Dropped(usType));
+      if (!kPacket.Pop(uiValue)) return Dropped(usType);
       if (uiValue != 0) return ShowCodeBox(uiValue);
       if (usType == 16420) ShowNotice(TTW(2310), kPlainLabel);
       return;

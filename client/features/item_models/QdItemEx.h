@@ -19,6 +19,7 @@
 #include "rules/items/QdBase_Item.h"
 
 class CItemDef;
+class QdXmlLoader;
 class NiActorManager;
 class NiMaterialProperty;
 class NiNode;
@@ -148,6 +149,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   bool ParseItem(const TiXmlElement& kRoot);
   void ParseAttributes(const TiXmlElement& kRoot);
   void ParseAdditionalItem(const char* pcPath);
+  void LoadAdditionalItem(QdXmlLoader& kLoader, const char* pcPath);
   // Stage 1; the first element that is no effect element.
   const TiXmlElement* ParseEffectElements(const TiXmlElement* pkFirst);
   void ParseAttackEffect(const TiXmlElement& kElement);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "base/text/ToLower.h"
 #include "client/actor/QdAMPool2.h"
@@ -147,15 +149,38 @@ void QdItemEx::ParseAttributes(const TiXmlElement& kRoot) {
   }
 }
 
+// A file naming itself as its additional model, or a chain coming back to
+// one being loaded, would load without end: the paths this thread is
+// loading are kept.
+namespace {
+
+std::set<std::string>& PathsBeingLoaded() {
+  thread_local std::set<std::string> kPaths;
+  return kPaths;
+}
+
+}  // namespace
+
 void QdItemEx::ParseAdditionalItem(const char* pcPath) {
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
   if (pkLoader == nullptr) return;
+  std::set<std::string>& kLoading = PathsBeingLoaded();
+  const bool bOwnPath = kLoading.insert(m_kXmlPath).second;
+  if (kLoading.count(pcPath) != 0) {
+    NiLogger(8, "[QdItemEx] ADDITIANL_ITEM %s comes back to a model being loaded: none made\n", pcPath);
+  } else {
+    LoadAdditionalItem(*pkLoader, pcPath);
+  }
+  if (bOwnPath) kLoading.erase(m_kXmlPath);
+}
+
+void QdItemEx::LoadAdditionalItem(QdXmlLoader& kLoader, const char* pcPath) {
   auto* pkAdditional = new QdItemEx;
   pkAdditional->SetGender(m_iDefGender);
   pkAdditional->SetClass(0);
   pkAdditional->SetXmlPath(pcPath);
   // The loader never deletes an object it was handed.
-  if (pkLoader->CreateObjectFromFile(pcPath, const_cast<CItemDef*>(m_pkItemDef), pkAdditional) == nullptr) {
+  if (kLoader.CreateObjectFromFile(pcPath, const_cast<CItemDef*>(m_pkItemDef), pkAdditional) == nullptr) {
     delete pkAdditional;
     return;
   }

@@ -13,7 +13,7 @@ template <typename T>
 bool PopCountedRecords(Kt::Stream& kPacket, std::vector<T>& kOut, uint64_t uiMinSize = T::kMinWireSize) {
   kOut.clear();
   uint32_t uiCount = 0;
-  if (!kPacket.Pop(uiCount) || uiCount > kPacket.RemainSize() / uiMinSize) return false;
+  if (!kPacket.PopCount(uiCount, uiMinSize)) return false;
   kOut.resize(uiCount);
   for (T& kRecord : kOut) {
     if (!kRecord.ReadFromPacket(kPacket)) {

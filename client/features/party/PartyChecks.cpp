@@ -46,9 +46,11 @@ bool IsClosedGround() {
 
 void WarnTT(int32_t iTextNo) { QdChatMgrClient::Instance().AddWarnData(TTW(iTextNo), 1, 0); }
 
+void WarnNoPartyArea() { WarnTT(kNoPartyAreaText); }
+
 bool IsCanPartyAreaOrWarn(bool bStrict) {
   if (IsCanPartyArea(bStrict)) return true;
-  WarnTT(kNoPartyAreaText);
+  WarnNoPartyArea();
   return false;
 }
 

@@ -26,6 +26,8 @@ bool IsOtherPartyMaster(const Kt::GUID& kCharGuid);
 bool IsCanPartyArea(bool bStrict);
 // As IsCanPartyArea; a refusal is told with the no-party warning.
 bool IsCanPartyAreaOrWarn(bool bStrict);
+// The warning that no party can be made or joined here.
+void WarnNoPartyArea();
 // A world is loaded and its ground takes no parties, or it is closed.
 bool IsNoPartyGround();
 bool IsClosedGround();

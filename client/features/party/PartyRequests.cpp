@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kNotMasterResult = 12;
 constexpr int32_t kAlreadyMemberResult = 24;
-constexpr int32_t kNoPartyAreaText = 700034;
 constexpr uint8_t kByGuid = 1;
 constexpr uint8_t kByName = 2;
 constexpr uint8_t kKickMode = 3;
@@ -86,7 +85,7 @@ int32_t ClassCodeOf(int32_t iClassChoice) {
 }  // namespace
 
 void JoinByGuid(const Kt::GUID& kCharGuid) {
-  if (PartyChecks::IsClosedGround()) return PartyChecks::WarnTT(kNoPartyAreaText);
+  if (PartyChecks::IsClosedGround()) return PartyChecks::WarnNoPartyArea();
   if (RefuseInExpedition()) return;
   const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kCharGuid);
   if (!MayInvite(pkPilot, Party().IsMember(kCharGuid)) || !Party().CheckRecentRequestByGuid(kCharGuid)) return;

@@ -132,7 +132,6 @@ class QdClientPartyMgr : public IPacketFallback {
   bool GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   bool GetPartyMemberToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   int32_t GetPartyListPage() const { return m_iPartyListPage; }
-  void SetPartyListPage(int32_t iPage) { m_iPartyListPage = iPage; }
   int32_t GetPartyListSortMethod() const { return m_iPartyListSortMethod; }
   void SetPartyListSortMethod(int32_t iMethod) { m_iPartyListSortMethod = iMethod; }
 

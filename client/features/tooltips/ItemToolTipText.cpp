@@ -19,9 +19,11 @@
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/premium/QdPremiumService.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CEffectDefMgr.h"
 #include "rules/tables/DefString.h"
+#include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -388,7 +390,9 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
       return;
     }
     int64_t value = 0;
-    GetSellPrice(tip.item, value, unitPrice, tip.item.Count(), nullptr);
+    // The player's premium may raise what the shop pays.
+    const CUnit* pkPlayer = UIScriptServices().PlayerUnit();
+    GetSellPrice(tip.item, value, unitPrice, tip.item.Count(), pkPlayer != nullptr ? pkPlayer->GetPremiumService() : nullptr);
     price = MakeMoneyText(value, true, true);
   } else {
     return;

@@ -17,6 +17,8 @@ constexpr int32_t kNoResource = 3002;
 constexpr int32_t kShortPath = 3003;
 constexpr int32_t kBroken = 3004;
 constexpr int32_t kPaired = 3005;
+constexpr int32_t kSelf = 3006;
+constexpr int32_t kPing = 3007;
 
 size_t CountOf(const std::string& kText, const std::string& kPart) {
   size_t uiCount = 0;
@@ -30,7 +32,8 @@ class ItemManTest : public ::testing::Test {
     ASSERT_TRUE(m_kWorld.RendererReady());
     NiPointer<NiNode> spScene = new NiNode;
     spScene->SetName("axe_root");
-    const std::string kMesh = m_kWorld.WriteMesh("axe.nif", spScene);
+    m_kMesh = m_kWorld.WriteMesh("axe.nif", spScene);
+    const std::string& kMesh = m_kMesh;
     m_kWorld.WriteXml("axe.xml", "<ITEM><MALE><MESH>" + kMesh + "</MESH></MALE><FEMALE><MESH>" + kMesh +
                                      "</MESH></FEMALE></ITEM>");
     m_kWorld.WriteXml("broken.xml", "<ITEM><PET/></ITEM>");
@@ -52,6 +55,7 @@ class ItemManTest : public ::testing::Test {
   }
 
   itemtest::ItemWorld m_kWorld;
+  std::string m_kMesh;
   QdClientWorkerThread& m_kDeletion = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
   const bool m_bDeletionStopped = m_kDeletion.IsStopped();
   QdItemMan& m_kMan = QdItemMan::Instance();
@@ -220,6 +224,26 @@ TEST_F(ItemManTest, AnAdditionalModelIsBuiltForTheItemsOwnGender) {
   ASSERT_NE(pkAlone, nullptr);
   EXPECT_EQ(pkAlone->GetAdditionalModel(), nullptr);
   delete pkAlone;
+}
+
+TEST_F(ItemManTest, AnAdditionalModelComingBackToItsOwnFileIsRefused) {
+  // Itself, and a pair naming each other.
+  const std::string kFemale = "><FEMALE><MESH>" + m_kMesh + "</MESH></FEMALE></ITEM>";
+  m_kWorld.WriteXml("self.xml", "<ITEM ADDITIANL_ITEM='self.xml'" + kFemale);
+  m_kWorld.WriteXml("ping.xml", "<ITEM ADDITIANL_ITEM='pong.xml'" + kFemale);
+  m_kWorld.WriteXml("pong.xml", "<ITEM ADDITIANL_ITEM='ping.xml'" + kFemale);
+  m_kWorld.Define({{kSelf, "self.xml", {}}, {kPing, "ping.xml", {}}});
+  QdXmlLoader::Destroy();
+  QdItemEx* pkSelf = m_kMan.GetItem(kSelf, QdItemEx::GENDER_FEMALE, 1);
+  ASSERT_NE(pkSelf, nullptr);
+  EXPECT_EQ(pkSelf->GetAdditionalModel(), nullptr);
+  delete pkSelf;
+  QdItemEx* pkPing = m_kMan.GetItem(kPing, QdItemEx::GENDER_FEMALE, 1);
+  ASSERT_NE(pkPing, nullptr);
+  ASSERT_NE(pkPing->GetAdditionalModel(), nullptr);
+  EXPECT_EQ(pkPing->GetAdditionalModel()->GetXmlPath(), "pong.xml");
+  EXPECT_EQ(pkPing->GetAdditionalModel()->GetAdditionalModel(), nullptr);
+  delete pkPing;
 }
 
 }  // namespace

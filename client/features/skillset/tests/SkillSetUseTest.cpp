@@ -79,6 +79,9 @@ class SkillSetUseTest : public SkillSetTest {
     texts.SetText(235, L"cooling");
   }
   ~SkillSetUseTest() override {
+    // Also after a failed assertion: no later test sees this test's services.
+    SetUIScriptServices(nullptr);
+    FeaturePorts() = UIFeaturePorts();
     XUI::Globals().mousePos = POINT3INT();
     Ports().report = nullptr;
     g_kSkillTree.ClearNodes();
@@ -169,7 +172,6 @@ TEST_F(SkillSetUseTest, TheProgramHandsTheIconLayerTheSetsAndTheActorItsSteps) {
   FeaturePorts().skillSets->ShowSkillSetToolTip(31);
   EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>\n\nt0 t2241");
   EXPECT_TRUE(static_cast<bool>(ActorServices::Get().useSkill));
-  FeaturePorts().skillSets = nullptr;
 }
 
 // The icon layer reaches the sets the program installs: the pause skill
@@ -212,8 +214,6 @@ TEST_F(SkillSetUseTest, TheIconLayerFillsEmptiesAndUsesTheSets) {
   player.unit.GetMySkill().AddSkill(kSkillA, 0);
   EXPECT_EQ(UIIconAction::IconDoAction(kSetIcon), 0);
   EXPECT_EQ(Sets().GetState(), 31);
-  SetUIScriptServices(nullptr);
-  FeaturePorts().skillSets = nullptr;
 }
 
 }  // namespace

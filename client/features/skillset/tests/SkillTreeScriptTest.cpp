@@ -40,7 +40,10 @@ class SkillTreeScriptTest : public SkillSetTest {
     EXPECT_TRUE(QdScripting::Init());
     Run("tree = GetSkillTree()");
   }
-  ~SkillTreeScriptTest() override { g_kSkillTree.ClearNodes(); }
+  ~SkillTreeScriptTest() override {
+    FeaturePorts() = UIFeaturePorts();
+    g_kSkillTree.ClearNodes();
+  }
   static std::string Answer(const std::string& kExpression) {
     Run("answer = tostring(" + kExpression + ")");
     return Global("answer");
@@ -115,8 +118,6 @@ TEST_F(SkillTreeScriptTest, TheProgramHandsTheBoxAnswersTheStrategyTabs) {
   Sent().clear();
   FeaturePorts().skills->OnClickStrategySkill(1);
   EXPECT_EQ(Sent(), std::vector<vtest::Bytes>{vtest::HexBytes("BE 00 01 00 01 00 00 00")});
-  FeaturePorts().skills = nullptr;
-  FeaturePorts().skillSets = nullptr;
 }
 
 }  // namespace
