@@ -405,7 +405,6 @@ PlayerFight::Fight* PlayerFight::FightOf(const WorldStep& step) {
     Release(fight);
     return nullptr;
   }
-  fight.player->SetAbil(kBaseMaxHP, fight.player->GetAbil(kHitPoints), false, false);
   fight.level = static_cast<int16_t>(step.character.level);
   return &m_kFights.emplace(step.key.SessionGuid, fight).first->second;
 }
