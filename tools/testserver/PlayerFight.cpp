@@ -73,11 +73,6 @@ uint8_t FacingTo(const float (&place)[3], const POINT3& unit) {
   return place[0] < unit.x ? kFacingLeft : kFacingRight;
 }
 
-std::string FightPointText(const float (&point)[3]) {
-  return "(" + std::to_string(static_cast<int64_t>(point[0])) + ", " + std::to_string(static_cast<int64_t>(point[1])) +
-         ", " + std::to_string(static_cast<int64_t>(point[2])) + ")";
-}
-
 // The item-change notice of the player's new experience: one event, its
 // items empty, its payload the experience ability, value, gain and bonus.
 Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t gain) {
@@ -180,8 +175,9 @@ std::string PlayerFight::Refusal(const WorldStep& step, const ActionRequest& req
   }
   const double distance = DistanceTo(place, fight.monster->GetPos());
   if (distance > skill.SkillRange) {
-    return "the monster is " + std::to_string(static_cast<int64_t>(distance)) + " away from " + FightPointText(place) +
-           ", past the skill's range of " + std::to_string(skill.SkillRange);
+    return "the monster is " + std::to_string(static_cast<int64_t>(distance)) + " away from " +
+           PlaceText(POINT3(place[0], place[1], place[2])) + ", past the skill's range of " +
+           std::to_string(skill.SkillRange);
   }
   return "";
 }
