@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -92,16 +93,21 @@ Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t g
 
 // The ability changes of a level up: the level, the base of the maximum
 // hit points and the hit points, filled.
-Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
+// The player's ability changes (12419), plain ones.
+Kt::Stream MakeAbilityChanges(const Kt::GUID& player, std::initializer_list<std::pair<uint16_t, int32_t>> changes) {
   Kt::Stream packet(kAbilityChanges);
   packet.Push(player);
   packet.Push(kPlainChange);
-  packet.Push(uint8_t{3});
-  for (const auto& [type, value] : {std::pair<uint16_t, int32_t>{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}}) {
+  packet.Push(static_cast<uint8_t>(changes.size()));
+  for (const auto& [type, value] : changes) {
     packet.Push(type);
     packet.Push(value);
   }
   return packet;
+}
+
+Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
+  return MakeAbilityChanges(player, {{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}});
 }
 
 Kt::Stream MakeRevival(const Kt::GUID& player, int32_t hp, int32_t mp) {
@@ -308,6 +314,12 @@ void PlayerFight::MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& 
   step.Send(MakeActionNotice(action, results));
   const WorldStep notice{step.key, step.sessionName, step.character, kActionNotice, step.out, step.log};
   notice.Log("the monster strikes the player (action " + std::to_string(skill.SkillNo) + "): " + outcome);
+  // The client's record of the player dies by its ability change: a
+  // result's hit points of 0 are not stored.
+  if (fight.player->GetAbil(kHitPoints) == 0) {
+    step.Send(MakeAbilityChanges(step.character.guid, {{kHitPoints, 0}}));
+    notice.Log("the player has no hit points left (12419)");
+  }
 }
 
 void PlayerFight::Kill(WorldStep& step, Fight& fight) {
