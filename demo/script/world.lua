@@ -180,7 +180,7 @@ function PilotDieCloseUI()
   ODS("[Demo] the player has died\n", false, 0)
 end
 
--- The demo has no low-health warning window to fade.
+-- The demo's low-health warning has no picture to fade.
 function SetLowHPWarnAlpha(window, from, to)
 end
 
