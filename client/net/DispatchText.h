@@ -10,10 +10,6 @@
 #include "client/script/InterfaceText.h"
 #include "platform/crt/Format.h"
 
-// Cuts a formatted text to a buffer of that many UTF-16 units with its
-// terminator.
-void FitTextBuffer(std::wstring& text, size_t bufferUnits);
-
 // The interface text of the number formatted with the arguments; false (the
 // text cannot be formatted) when the number has no text or a conversion
 // does not fit its argument.

@@ -4,6 +4,7 @@
 
 #include "client/script/QdTextLookup.h"
 #include "engine/system/NiLogger.h"
+#include "platform/crt/WideString.h"
 
 const ItemCustomValue ITEM_CUSTOM_VALUES[4] = {
     {L"$AT_USE_ITEM_CUSTOM_VALUE_1$", 5020},
@@ -19,6 +20,10 @@ const std::wstring& TTW(int32_t number) {
     return empty;
   }
   return g_pkTT->GetTextW(number);
+}
+
+void FitTextBuffer(std::wstring& text, size_t bufferUnits) {
+  if (bufferUnits > 0) crt::TruncateUtf16(text, bufferUnits - 1);
 }
 
 void ReportTextFormatMismatch(int32_t number) {

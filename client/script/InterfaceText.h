@@ -6,10 +6,13 @@
 
 #include "base/text/vstring.h"
 #include "platform/crt/Format.h"
-#include "platform/crt/WideString.h"
 
 // The interface text of the number; an empty text before the table exists.
 const std::wstring& TTW(int32_t number);
+
+// Cuts a text to a buffer of that many UTF-16 units with its terminator,
+// never inside a character above U+FFFF; 0 is no buffer (nothing is cut).
+void FitTextBuffer(std::wstring& text, size_t bufferUnits);
 
 // The interface text of the number as a format of the arguments, cut at a
 // whole character to a buffer of the UTF-16 units, its terminator included.
@@ -20,7 +23,7 @@ std::wstring FormatTTW(int32_t number, size_t bufferUnits, const Args&... args) 
   const std::wstring& format = TTW(number);
   std::wstring out;
   if (!crt::TryFormat(out, format.c_str(), args...)) out = format;
-  if (bufferUnits > 0 && crt::Utf16Length(out) >= bufferUnits) crt::TruncateUtf16(out, bufferUnits - 1);
+  FitTextBuffer(out, bufferUnits);
   return out;
 }
 
@@ -36,7 +39,7 @@ std::wstring FormatTTWOrEmpty(int32_t number, size_t bufferUnits, const Args&...
     ReportTextFormatMismatch(number);
     return std::wstring();
   }
-  if (bufferUnits > 0 && out.size() >= bufferUnits) out.resize(bufferUnits - 1);
+  FitTextBuffer(out, bufferUnits);
   return out;
 }
 

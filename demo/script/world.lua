@@ -161,7 +161,8 @@ function GetSakuraParticleID()
 end
 
 -- The demo has no helper, basic skill sets, rest experience bar, premium
--- window or death window; the player's landing asks nothing of the scripts.
+-- window or death window; the player's landing asks nothing of the scripts,
+-- and the player's death is only written to the debug output.
 function IsCanAutoAddHelper(map, player)
   return false
 end
@@ -176,6 +177,11 @@ function PremiumReminAlram(seconds)
 end
 
 function PilotDieCloseUI()
+  ODS("[Demo] the player has died\n", false, 0)
+end
+
+-- The demo's low-health warning has no picture to fade.
+function SetLowHPWarnAlpha(window, from, to)
 end
 
 function Actor_OnMeetFloor(actor, action, onFloor)

@@ -31,7 +31,10 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place) {
   basic.byAbil5 = character.element;
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
   basic.SetName(character.name);
+  // The class record carries the base maximum of hit points: a reader
+  // takes the maximum from it and keeps no more hit points than that.
   tagClassBaseAbil classAbil;
+  classAbil.iMaxHP = kFullHP;
   classAbil.wBase[4] = kDemoMoveSpeed;
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
   if (player->Create(Kt::GUID(), basic, classAbil, blob.data(), blob.size()) < 0) {

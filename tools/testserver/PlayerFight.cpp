@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -73,11 +74,6 @@ uint8_t FacingTo(const float (&place)[3], const POINT3& unit) {
   return place[0] < unit.x ? kFacingLeft : kFacingRight;
 }
 
-std::string FightPointText(const float (&point)[3]) {
-  return "(" + std::to_string(static_cast<int64_t>(point[0])) + ", " + std::to_string(static_cast<int64_t>(point[1])) +
-         ", " + std::to_string(static_cast<int64_t>(point[2])) + ")";
-}
-
 // The item-change notice of the player's new experience: one event, its
 // items empty, its payload the experience ability, value, gain and bonus.
 Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t gain) {
@@ -97,16 +93,21 @@ Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t g
 
 // The ability changes of a level up: the level, the base of the maximum
 // hit points and the hit points, filled.
-Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
+// The player's ability changes (12419), plain ones.
+Kt::Stream MakeAbilityChanges(const Kt::GUID& player, std::initializer_list<std::pair<uint16_t, int32_t>> changes) {
   Kt::Stream packet(kAbilityChanges);
   packet.Push(player);
   packet.Push(kPlainChange);
-  packet.Push(uint8_t{3});
-  for (const auto& [type, value] : {std::pair<uint16_t, int32_t>{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}}) {
+  packet.Push(static_cast<uint8_t>(changes.size()));
+  for (const auto& [type, value] : changes) {
     packet.Push(type);
     packet.Push(value);
   }
   return packet;
+}
+
+Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
+  return MakeAbilityChanges(player, {{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}});
 }
 
 Kt::Stream MakeRevival(const Kt::GUID& player, int32_t hp, int32_t mp) {
@@ -180,8 +181,9 @@ std::string PlayerFight::Refusal(const WorldStep& step, const ActionRequest& req
   }
   const double distance = DistanceTo(place, fight.monster->GetPos());
   if (distance > skill.SkillRange) {
-    return "the monster is " + std::to_string(static_cast<int64_t>(distance)) + " away from " + FightPointText(place) +
-           ", past the skill's range of " + std::to_string(skill.SkillRange);
+    return "the monster is " + std::to_string(static_cast<int64_t>(distance)) + " away from " +
+           PlaceText(POINT3(place[0], place[1], place[2])) + ", past the skill's range of " +
+           std::to_string(skill.SkillRange);
   }
   return "";
 }
@@ -312,6 +314,12 @@ void PlayerFight::MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& 
   step.Send(MakeActionNotice(action, results));
   const WorldStep notice{step.key, step.sessionName, step.character, kActionNotice, step.out, step.log};
   notice.Log("the monster strikes the player (action " + std::to_string(skill.SkillNo) + "): " + outcome);
+  // The client's record of the player dies by its ability change: a
+  // result's hit points of 0 are not stored.
+  if (fight.player->GetAbil(kHitPoints) == 0) {
+    step.Send(MakeAbilityChanges(step.character.guid, {{kHitPoints, 0}}));
+    notice.Log("the player has no hit points left (12419)");
+  }
 }
 
 void PlayerFight::Kill(WorldStep& step, Fight& fight) {
@@ -405,7 +413,6 @@ PlayerFight::Fight* PlayerFight::FightOf(const WorldStep& step) {
     Release(fight);
     return nullptr;
   }
-  fight.player->SetAbil(kBaseMaxHP, fight.player->GetAbil(kHitPoints), false, false);
   fight.level = static_cast<int16_t>(step.character.level);
   return &m_kFights.emplace(step.key.SessionGuid, fight).first->second;
 }

@@ -28,6 +28,32 @@ TEST_F(InterfaceTextTest, TextsComeFromTheTableOnceItExists) {
   g_pkTT = nullptr;
 }
 
+// A formatted text is cut to its buffer in UTF-16 units, the terminator
+// counted, at whole characters: U+1F600 takes two units and is never
+// halved; a buffer of 0 cuts nothing.
+TEST_F(InterfaceTextTest, FormattedTextsAreCutToTheirBufferInUtf16Units) {
+  QdTextLookup table;
+  table.SetText(200, L"a%sc");
+  g_pkTT = &table;
+  const std::wstring whole = L"ab\U0001F600c";  // five UTF-16 units
+  struct Cut {
+    size_t bufferUnits;
+    std::wstring expected;
+  };
+  const Cut cuts[] = {
+      {0, whole}, {6, whole}, {5, L"ab\U0001F600"}, {4, L"ab"}, {3, L"ab"}, {2, L"a"}, {1, L""},
+  };
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.bufferUnits);
+    EXPECT_EQ(FormatTTW(200, cut.bufferUnits, L"b\U0001F600"), cut.expected);
+    EXPECT_EQ(FormatTTWOrEmpty(200, cut.bufferUnits, L"b\U0001F600"), cut.expected);
+    std::wstring text = whole;
+    FitTextBuffer(text, cut.bufferUnits);
+    EXPECT_EQ(text, cut.expected);
+  }
+  g_pkTT = nullptr;
+}
+
 TEST_F(InterfaceTextTest, CustomValuesFillTheirPlaceholders) {
   const std::wstring text = L"A $AT_USE_ITEM_CUSTOM_VALUE_1$ B $AT_USE_ITEM_CUSTOM_VALUE_1$ $AT_USE_ITEM_CUSTOM_VALUE_2$";
   FakeDefinition definition{{{5020, 15}}};

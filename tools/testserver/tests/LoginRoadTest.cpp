@@ -3,12 +3,18 @@
 // where it holds keys and ports chosen at run time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
+#include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -478,8 +484,9 @@ TEST(LoginRoadTest, EveryBadBodyClosesItsSessionWithALogLine) {
 }
 
 // Logs account "ab" in on a fresh pair of sessions and stands its character
-// on the demo map: the map-entry notice taken, the map ready sent.
-void EnterDemoMap(RoadClient& client, RoadState& state) {
+// on the demo map: the map-entry notice taken (kept when asked for), the
+// map ready sent.
+void EnterDemoMap(RoadClient& client, RoadState& state, Bytes* notice = nullptr) {
   ReachHandOver(client, state);
   OpenRoadSession(client, state.server.SwitchAddress(), state.switchSession);
   RunRoad(client, state,
@@ -493,10 +500,48 @@ void EnterDemoMap(RoadClient& client, RoadState& state) {
   Bytes loaded;
   ASSERT_TRUE(client.Next(state.switchSession, loaded));
   ASSERT_EQ(TypeOf(loaded), 13011);
+  if (notice != nullptr) *notice = loaded;
   Bytes offer;
   ASSERT_TRUE(client.Next(state.switchSession, offer));
   ASSERT_EQ(offer, GuideOffer());
   RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
+}
+
+// The character's record carries its maximum of hit points in its class
+// record; read as the client reads it, the player stands alive at 100 of
+// 100 once the maximum is asked (with a maximum of 0 the first question
+// left it no hit points, dead).
+TEST(LoginRoadTest, TheMapEntryRecordGivesThePlayerItsMaximumOfHitPoints) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  Bytes notice;
+  EnterDemoMap(client, state, &notice);
+  // The party GUID (none), then the class record: maximum HP 100, maximum
+  // MP, the two regenerations, abilities 7191 and 7201, the five base
+  // values (the last the movement speed, 150), the seven mapped ones,
+  // 7311 and 507.
+  Bytes classRecord = Join(Bytes(16, 0x00), {0x64, 0x00, 0x00, 0x00});
+  classRecord = Join(classRecord, Bytes(12 + 4 + 8, 0x00));
+  classRecord = Join(classRecord, {0x96, 0x00});
+  classRecord = Join(classRecord, Bytes(14 + 2 + 4, 0x00));
+  ASSERT_EQ(classRecord.size(), 16u + 50u);
+  EXPECT_NE(std::search(notice.begin(), notice.end(), classRecord.begin(), classRecord.end()), notice.end());
+
+  // The unit list from its count on, as the map entry reads it.
+  const size_t countAt = RoadFixture("map_loaded_head.hex").size() - 4;
+  Kt::Stream stream;
+  stream.Push(notice.data() + countAt, notice.size() - countAt);
+  UNIT_PTR_ARRAY units;
+  units.ReadFromPacket(stream, false);
+  ASSERT_EQ(units.size(), 1u);
+  const CUnit& player = *units.front().m_pkUnit;
+  EXPECT_EQ(player.GetAbil(7003), 100);
+  EXPECT_EQ(player.GetAbil(101), 100);
+  EXPECT_TRUE(player.IsAlive());
+  units.Clear();
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }
 
 // An action request of the player with the rest of its body as given.

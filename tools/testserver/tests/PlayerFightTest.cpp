@@ -153,7 +153,8 @@ TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
 }
 
 // Once hit, the slime bites back at its period while the player is within
-// its reach, until the player has no hit points left.
+// its reach, until the player has no hit points left, which an ability
+// change tells the client.
 TEST_F(PlayerFightTest, TheSlimeBitesBackUntilThePlayerDies) {
   Bytes notice;
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));  // from 50 away, at 1000
@@ -173,6 +174,12 @@ TEST_F(PlayerFightTest, TheSlimeBitesBackUntilThePlayerDies) {
     EXPECT_EQ(Slice(bite, 2, 16), m_kMonster);
   }
   EXPECT_TRUE(m_kServer.Logged("8 damage, 0 HP left, the player dies"));
+  // The player's hit points of 0 as an ability change: plain (mode 1), one
+  // change, ability 101 to 0.
+  Bytes death;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, death));
+  EXPECT_EQ(death, Join(Join(Bytes{0x83, 0x30}, GuidBytes(m_kPlayer)), {0x01, 0x01, 0x65, 0x00, 0, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 13112: the player has no hit points left (12419)"));
   At(20000);
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
   EXPECT_TRUE(m_kServer.Logged("action 101000101 refused: the player is dead"));
@@ -236,6 +243,9 @@ TEST_F(PlayerFightTest, ADeadPlayerRevivesOnTheSpawnPoint) {
     ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
   }
   EXPECT_TRUE(m_kServer.Logged("8 damage, 0 HP left, the player dies"));
+  Bytes death;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, death));
+  EXPECT_EQ(TypeOf(death), 12419);
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x31, 0x33, 0x03, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged("13105: revival refused: the way 3 is not the revival for money"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, forMoney));
