@@ -306,6 +306,12 @@ class lwUIWnd {
   void SetLocationByWorldNode(const char* node, lwPoint2 offset);
   void SetLocationToMyActor(lwPoint2 offset, const char* node);
 
+  // The UI scene's minimap of the name, made for this window (mode 0, or 1
+  // after fitting the window to the map's minimap height) and drawn at its
+  // place; false when the map shows none.
+  bool InitMiniMap(const char* name, int32_t mode);
+  void DrawMiniMap(const char* name);
+
   // Render models in forms, found by view name; the window is not used.
   void TurnPetModel(float angle);
   void InitRenderModel(const char* view, bool update, bool orthographic);

@@ -278,6 +278,8 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "TurnPetModel", &lwUIWnd::TurnPetModel);
   AddMethod<lwUIWnd>(L, "InitRenderModel", &lwUIWnd::InitRenderModel);
   AddMethod<lwUIWnd>(L, "DrawRenderModel", &lwUIWnd::DrawRenderModel);
+  AddMethod<lwUIWnd>(L, "InitMiniMap", &lwUIWnd::InitMiniMap);
+  AddMethod<lwUIWnd>(L, "DrawMiniMap", &lwUIWnd::DrawMiniMap);
   AddMethod<lwUIWnd>(L, "AddToDrawListRenderModel", &lwUIWnd::AddToDrawListRenderModel);
   AddMethod<lwUIWnd>(L, "ClearRenderModel", &lwUIWnd::ClearRenderModel);
   AddMethod<lwUIWnd>(L, "DelRenderModel", &lwUIWnd::DelRenderModel);

@@ -153,11 +153,24 @@ void QdMiniMapCore::Clear() {
   m_spMapImage = nullptr;
   m_spMapTexture = nullptr;
   m_spCamera = nullptr;
+  RemoveAllIcons();
+  m_kAnimations.clear();
+}
+
+void QdMiniMapCore::RemoveAllIcons() {
   for (const auto& kEntry : m_kIcons) {
     const SIcon& kIcon = kEntry.second;
     if (kIcon.iPolygon >= 0 && kIcon.pkBatch)
       static_cast<NiScreenElementsData*>(kIcon.pkBatch->GetModelData())->Remove(kIcon.iPolygon);
   }
   m_kIcons.clear();
-  m_kAnimations.clear();
+}
+
+bool QdMiniMapCore::LoadMap(const std::string& kImage) {
+  RemoveAllIcons();
+  {
+    std::lock_guard<std::recursive_mutex> kGuard(m_kIconLock);
+    m_kRemovals.clear();
+  }
+  return SetMapTexture(kImage) && ParseMiniMapIconXml();
 }
