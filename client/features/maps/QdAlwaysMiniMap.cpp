@@ -11,7 +11,7 @@ namespace {
 // Unit kinds of the map's objects.
 constexpr int32_t kNpcKind = 2, kMonsterKind = 4;
 // Abilities read off a unit's pilot.
-constexpr uint16_t kHitPoints = 101, kTeam = 505, kIconOverride = 50701;
+constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
 // The override icons that follow the unit's team.
 constexpr int32_t kTeamOneOverride = 68, kTeamTwoOverride = 69;
 
@@ -91,7 +91,7 @@ int32_t QdAlwaysMiniMap::UnitIcon(const QdActor& kActor) const {
   const QdPilot& kPilot = *kActor.GetPilot();
   const int32_t iOverride = kPilot.GetAbil(kIconOverride);
   if (iOverride == kTeamOneOverride || iOverride == kTeamTwoOverride)
-    return kPilot.GetAbil(kTeam) == 1 ? kTeamOneOverride : kTeamTwoOverride;
+    return kPilot.GetAbil(kTeamAbility) == 1 ? kTeamOneOverride : kTeamTwoOverride;
   if (iOverride != 0) return iOverride;
   if (kActor.IsMyActor()) return 0;
   if (kActor.GetObjectKind() == kNpcKind) return kNpcIcon;

@@ -23,6 +23,8 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   };
   // Icon types this kind places.
   static constexpr int32_t kPlayerIcon = 1, kNpcIcon = 6, kMonsterIcon = 7;
+  // A unit's team number, 0 without a team.
+  static constexpr uint16_t kTeamAbility = 505;
 
   QdAlwaysMiniMap();
   ~QdAlwaysMiniMap() override;

@@ -1,6 +1,7 @@
 // The always-on minimap over a world: who gets which icon, where, and the
 // picture OpenGL draws of it.
 #include "client/features/maps/QdAlwaysMiniMap.h"
+#include "client/features/maps/MiniMapPackets.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -10,14 +11,18 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/ui/QdMiniMapData.h"
+#include "client/ui/QdUIScene.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "engine/scene/NiScreenElementsData.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace alwaysminimap {
@@ -90,6 +95,8 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
       Pilots().ClearPlayer();
     }
     miniMap.Clear();
+    // The scene's minimaps hold quads of the shared batches.
+    scene_->ReleaseAllMiniMaps();
     for (auto& spActor : actors) spActor->SetPilot(nullptr);
     actors.clear();
     pilots.clear();
@@ -227,6 +234,49 @@ TEST_F(AlwaysMiniMapTest, EachKindGetsItsIconWhereItStands) {
   EXPECT_EQ(IconOf(pkLater), 0);
 }
 
+Kt::Stream Packet(const std::string& kHex) {
+  const vtest::Bytes kBytes = vtest::HexBytes(kHex);
+  Kt::Stream kPacket;
+  kPacket.Push(kBytes.data(), kBytes.size());
+  return kPacket;
+}
+
+// The GUID 11223344-5566-7788-99AA-BBCCDDEEFF00 as it travels.
+constexpr const char* kWalkerBytes = "44 33 22 11 66 55 88 77 99 aa bb cc dd ee ff 00";
+
+// 15753 names the trigger a player stands in (its name's 32-bit length,
+// its characters, then the unit), 15755 the unit that left it. The map's
+// triggers need its scene: here the player stands in a trigger of its own.
+TEST_F(AlwaysMiniMapTest, TriggerNoticesKeepOrClearAPlayersTrigger) {
+  const Kt::GUID kWalker(std::wstring(L"11223344-5566-7788-99AA-BBCCDDEEFF00"));
+  QdActor* pkWalker = Add(1, QdWorld::OGT_PLAYER, NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(world->RemoveObject(pkWalker->GetGuid(), true));
+  pkWalker->SetGuid(kWalker);
+  NiPoint3 kPlace(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(world->AddObject(QdWorld::SAddObjectInfo{kWalker, pkWalker, &kPlace, QdWorld::OGT_PLAYER}));
+  QdTrigger kStanding;
+  pkWalker->SetCurrentTrigger(&kStanding);
+  Kt::Stream kWithoutMiniMap = Packet(kWalkerBytes);
+  HandleMiniMapPacket(15755, kWithoutMiniMap);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding) << "no minimap \"MiniMap_Whole\"";
+  ASSERT_TRUE(scene_->AddMiniMap("MiniMap_Whole", POINT2(100, 80), kOrigin, new QdAlwaysMiniMap));
+  // A name the map has not, and a name of 256 bytes, change nothing.
+  Kt::Stream kUnknown = Packet(std::string("08 00 00 00 74 72 67 5f 67 61 74 65 ") + kWalkerBytes);
+  HandleMiniMapPacket(15753, kUnknown);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding);
+  std::string kLongName = "00 01 00 00";
+  for (int i = 0; i < 256; ++i) kLongName += " 61";
+  Kt::Stream kLong = Packet(kLongName + " " + kWalkerBytes);
+  HandleMiniMapPacket(15753, kLong);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding);
+  Kt::Stream kShort = Packet("44 33 22 11 66 55");
+  HandleMiniMapPacket(15755, kShort);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding) << "a cut GUID";
+  Kt::Stream kOut = Packet(kWalkerBytes);
+  HandleMiniMapPacket(15755, kOut);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), nullptr);
+}
+
 class AlwaysMiniMapPixelTest : public AlwaysMiniMapTest {
  protected:
   AlwaysMiniMapPixelTest() : AlwaysMiniMapTest(true) {}
@@ -244,6 +294,7 @@ TEST_F(AlwaysMiniMapPixelTest, ThePlayersMarkIsInTheMiddleOfTheMap) {
   miniMap.UpdateCentre();
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   BeginFrame();
+  QdUIScene::SetUIRenderState(&renderer_.Wrapper());
   miniMap.Draw(&renderer_.Wrapper());
   EndFrame();
   EXPECT_EQ(Rgb(11, 21), kGreen);
@@ -263,6 +314,23 @@ TEST_F(AlwaysMiniMapPixelTest, ThePlayersMarkIsInTheMiddleOfTheMap) {
     EXPECT_EQ(Rgb(mark.left + 4, mark.top - 1), kGreen);
   }
   EXPECT_EQ(Rgb(68, 60), kGreen) << "right of the player's 16 pixels";
+}
+
+
+// A window's minimap drawn through the UI scene's frame, as the program
+// draws it: the map and the player's mark at their places.
+TEST_F(AlwaysMiniMapPixelTest, TheScenesFrameDrawsTheMiniMapAWindowAskedFor) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  auto* pkMiniMap = new QdAlwaysMiniMap;
+  pkMiniMap->SetScreenPos(kOrigin);
+  ASSERT_TRUE(scene_->AddMiniMap("MiniMap_Whole", POINT2(100, 80), kOrigin, pkMiniMap));
+  ASSERT_TRUE(pkMiniMap->Init(MapData()));
+  pkMiniMap->UpdateCentre();
+  ASSERT_TRUE(scene_->DrawMiniMap("MiniMap_Whole", kOrigin));
+  DrawFrame();
+  EXPECT_EQ(Rgb(11, 21), kGreen);
+  EXPECT_EQ(Rgb(60, 60), kRed);
+  EXPECT_NE(Rgb(9, 21), kGreen);
 }
 
 }  // namespace
