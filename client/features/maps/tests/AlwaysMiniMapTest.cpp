@@ -17,12 +17,16 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/ui/QdMiniMapData.h"
 #include "client/ui/QdUIScene.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "engine/scene/NiScreenElementsData.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/manager/CXUI_LayoutReader.h"
 #include "testing/TempDir.h"
 
 namespace alwaysminimap {
@@ -277,6 +281,41 @@ TEST_F(AlwaysMiniMapTest, TriggerNoticesKeepOrClearAPlayersTrigger) {
   EXPECT_EQ(pkWalker->GetCurrentTrigger(), nullptr);
 }
 
+// 15751 shows a ping in the big map's first alarm cell not showing yet,
+// centred on the point (+6, +4), for a player with a team or a party.
+TEST_F(AlwaysMiniMapTest, APingShowsInTheFirstFreeAlarmCell) {
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+    <FORM ID="SFRM_BIG_MAP" W="400" H="300">
+      <FORM ID="FRM_ALARM" W="20" H="10" IS_VISIBLE="0"/>
+      <BUILD ID="BLD_MINIMAP_ALARM" TARGET_ID="FRM_ALARM" X_COUNT="2" Y_COUNT="1" TRG_CUSTOME_ID="FRM_ALARM_"/>
+    </FORM></XUI>)"));
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  // (50, 60): the cell 20 x 10 at (50 - 10 + 6, 60 - 5 + 4).
+  const char* kPing = "32 00 00 00 3c 00 00 00";
+  Kt::Stream kAlone = Packet(kPing);
+  HandleMiniMapPacket(15751, kAlone);
+  XUI::CXUI_Wnd* pkBigMap = nullptr;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().IsActivate(L"SFRM_BIG_MAP", pkBigMap));
+  XUI::CXUI_Wnd* pkFirst = pkBigMap->GetControl(L"FRM_ALARM_0");
+  XUI::CXUI_Wnd* pkSecond = pkBigMap->GetControl(L"FRM_ALARM_1");
+  ASSERT_NE(pkFirst, nullptr);
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_FALSE(pkFirst->VIsVisible()) << "a player without team or party sees no pings";
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false);
+  ASSERT_EQ(pkPlayer->GetPilot()->GetAbil(QdAlwaysMiniMap::kTeamAbility), 1);
+  for (int i = 0; i < 3; ++i) {
+    Kt::Stream kPacket = Packet(kPing);
+    HandleMiniMapPacket(15751, kPacket);
+  }
+  EXPECT_TRUE(pkFirst->VIsVisible());
+  EXPECT_TRUE(pkSecond->VIsVisible());
+  EXPECT_EQ(pkFirst->Location().x, 46);
+  EXPECT_EQ(pkFirst->Location().y, 59);
+  EXPECT_EQ(pkFirst->UVInfo().Index, 1);
+  Kt::Stream kCut = Packet("32 00 00 00 3c 00");
+  HandleMiniMapPacket(15751, kCut);
+}
+
 class AlwaysMiniMapPixelTest : public AlwaysMiniMapTest {
  protected:
   AlwaysMiniMapPixelTest() : AlwaysMiniMapTest(true) {}
@@ -294,7 +333,11 @@ TEST_F(AlwaysMiniMapPixelTest, ThePlayersMarkIsInTheMiddleOfTheMap) {
   miniMap.UpdateCentre();
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   BeginFrame();
-  QdUIScene::SetUIRenderState(&renderer_.Wrapper());
+  // As the name plates' untextured geometry leaves the stage before the
+  // windows' draws: reading the vertex colour.
+  NiDX9StateCache& kState = *renderer_.Renderer()->GetRenderState();
+  kState.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  kState.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
   miniMap.Draw(&renderer_.Wrapper());
   EndFrame();
   EXPECT_EQ(Rgb(11, 21), kGreen);
