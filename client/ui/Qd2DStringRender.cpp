@@ -140,12 +140,14 @@ void Qd2DString::DrawScreenElements(QdRenderer* pkContext, NiScreenElements* pkE
   IDirect3DBaseTexture9* pkTexture = pkTexturing ? DeviceTextureOf(pkRenderer, pkTexturing->GetBaseTexture()) : nullptr;
   if (!pkTexture) return;
   NiDX9StateCache& kState = *pkRenderer->GetRenderState();
-  // The frame's earlier draws (the overlays' untextured geometry) may have
-  // left the stage reading the vertex colour first.
+  // The frame's earlier draws (the overlays' models) may have left the
+  // stage reading the vertex colour first and a second stage on.
   kState.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
   kState.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
   kState.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
   kState.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+  kState.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+  kState.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
   const bool bModulate = pkTexturing->GetApplyMode() == NiTexturingProperty::APPLY_MODULATE;
   const NiTexturingProperty::Map* pkBase = pkTexturing->GetBaseMap();
   const uint32_t uiAddress =

@@ -19,6 +19,8 @@
 #include "client/ui/QdUIScene.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9TextureBinder.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -333,11 +335,16 @@ TEST_F(AlwaysMiniMapPixelTest, ThePlayersMarkIsInTheMiddleOfTheMap) {
   miniMap.UpdateCentre();
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   BeginFrame();
-  // As the name plates' untextured geometry leaves the stage before the
-  // windows' draws: reading the vertex colour.
+  // As the overlays' models leave the stages before the windows' draws:
+  // reading the vertex colour, and a second stage on.
   NiDX9StateCache& kState = *renderer_.Renderer()->GetRenderState();
   kState.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
   kState.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  NiPointer<NiSourceTexture> spDark = SolidTexture(4, 4, 0x00000000);
+  bool bCreated = false, bMipmapped = false, bNonPow2 = false;
+  kState.SetTexture(1, renderer_.Renderer()->GetTextureBinder()->PrepareTexture(spDark, bCreated, bMipmapped, bNonPow2));
+  kState.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+  kState.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
   miniMap.Draw(&renderer_.Wrapper());
   EndFrame();
   EXPECT_EQ(Rgb(11, 21), kGreen);
