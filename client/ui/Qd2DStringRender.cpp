@@ -6,6 +6,7 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIColor.h"
+#include "client/ui/UITextureStages.h"
 #include "client/ui/UIVertex.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -142,12 +143,7 @@ void Qd2DString::DrawScreenElements(QdRenderer* pkContext, NiScreenElements* pkE
   NiDX9StateCache& kState = *pkRenderer->GetRenderState();
   // The frame's earlier draws (the overlays' models) may have left the
   // stage reading the vertex colour first and a second stage on.
-  kState.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-  kState.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-  kState.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-  kState.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-  kState.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-  kState.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+  SetUITextureStages(kState, D3DTOP_SELECTARG1);
   const bool bModulate = pkTexturing->GetApplyMode() == NiTexturingProperty::APPLY_MODULATE;
   const NiTexturingProperty::Map* pkBase = pkTexturing->GetBaseMap();
   const uint32_t uiAddress =
