@@ -17,8 +17,6 @@ const char* const kPlaceholderMethods[] = {
     "InitWorldMap", "DrawWorldMap", "InSideWorldMap", "InitWorldMapPopUp",
     // Trade, mail, market and shops.
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
-    // Maps, minimap and ranking windows.
-    "SetButtonTextColor",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",

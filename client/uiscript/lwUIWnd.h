@@ -130,6 +130,9 @@ class lwUIWnd {
   // Images, icons and the cursor.
   void ChangeImage(const char* path, bool bar);
   void ButtonChangeImage(const char* path, int32_t width, int32_t height);
+  // A button's text colour of a state clamped to 0..3; the colour is an
+  // ARGB number.
+  void SetButtonTextColor(int32_t state, double colour);
   lwWString GetDefaultImgName() const;
   lwPoint2 GetImgSize() const;
   int32_t GetUVIndex() const;

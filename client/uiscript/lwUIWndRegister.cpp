@@ -154,6 +154,7 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "IsGrayScale", &lwUIWnd::IsGrayScale);
   AddMethod<lwUIWnd>(L, "GetSizeScale", &lwUIWnd::GetSizeScale);
   AddMethod<lwUIWnd>(L, "ButtonChangeImage", &lwUIWnd::ButtonChangeImage);
+  AddMethod<lwUIWnd>(L, "SetButtonTextColor", &lwUIWnd::SetButtonTextColor);
   AddMethod<lwUIWnd>(L, "GetClose", &lwUIWnd::GetClose);
   AddMethod<lwUIWnd>(L, "GetStaticNum", &lwUIWnd::GetStaticNum);
   AddMethod<lwUIWnd>(L, "GetScrollCur", &lwUIWnd::GetScrollCur);
