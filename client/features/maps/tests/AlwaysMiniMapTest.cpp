@@ -51,6 +51,8 @@ constexpr const char* kIconXml = R"(<MAPICON_PATH>
   <TYPE_TO_INDEX TYPE="1" INDEX="1" ICON="1"/>
   <TYPE_TO_INDEX TYPE="6" INDEX="1" ICON="2"/>
   <TYPE_TO_INDEX TYPE="7" INDEX="2" ICON="2"/>
+  <TYPE_TO_INDEX TYPE="68" INDEX="3" ICON="2"/>
+  <TYPE_TO_INDEX TYPE="69" INDEX="4" ICON="2"/>
 </MAPICON_PATH>)";
 
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00;
@@ -249,6 +251,26 @@ Kt::Stream Packet(const std::string& kHex) {
 
 // The GUID 11223344-5566-7788-99AA-BBCCDDEEFF00 as it travels.
 constexpr const char* kWalkerBytes = "44 33 22 11 66 55 88 77 99 aa bb cc dd ee ff 00";
+
+// A unit's ability 50701 names its icon; 68 and 69 follow its team
+// (ability 505): 68 for team 1, 69 for any other.
+TEST_F(AlwaysMiniMapTest, TheIconAbilityOverridesTheKindsIconByTeam) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  struct Case {
+    int32_t kind, icon, team, expected;
+  } const cases[] = {{2, 0, 0, 6}, {4, 68, 1, 68}, {4, 68, 2, 69}, {2, 69, 1, 68}, {2, 69, 0, 69}, {4, 7, 0, 7}};
+  std::vector<QdActor*> kActors;
+  for (const Case& c : cases) {
+    QdActor* pkActor = Add(c.kind, c.kind == 2 ? QdWorld::OGT_NPC : QdWorld::OGT_MONSTER, NiPoint3(10.0f, 10.0f, 0.0f));
+    units.back()->SetAbil(50701, c.icon, false, false);
+    units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, c.team, false, false);
+    kActors.push_back(pkActor);
+  }
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  for (size_t i = 0; i < kActors.size(); ++i) EXPECT_EQ(IconOf(kActors[i]), cases[i].expected) << i;
+}
 
 // 15753 names the trigger a player stands in (its name's 32-bit length,
 // its characters, then the unit), 15755 the unit that left it. The map's
