@@ -153,6 +153,7 @@ struct ClientPartsState {
   // The render manager holds the UI scene as a program-wide scene; these
   // parts own it and take it back from there before they destroy it.
   std::unique_ptr<QdUIScene> spUIScene;
+  QdUIScene::MiniMapFactory kMiniMapFactory;
   // How the worlds draw their frames, on the application's renderer.
   std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> spDrawWorkflow;
   bool bInstalled = false;
@@ -170,6 +171,7 @@ QdUIScene& UIScene() {
     kParts.spUIScene->SetServices(&kParts.kUIServices);
     kParts.spUIScene->SetXmlSource(&kParts.kXmlSource);
     InstallIconLookups(*kParts.spUIScene);
+    kParts.spUIScene->SetMiniMapFactory(kParts.kMiniMapFactory);
   }
   return *kParts.spUIScene;
 }
@@ -536,6 +538,12 @@ void InstallNetwork() {
 }
 
 }  // namespace
+
+void QdClientParts::SetMiniMapFactory(std::function<QdMiniMapBase*()> kFactory) {
+  ClientPartsState& kParts = Parts();
+  kParts.kMiniMapFactory = std::move(kFactory);
+  if (kParts.spUIScene) kParts.spUIScene->SetMiniMapFactory(kParts.kMiniMapFactory);
+}
 
 void QdClientParts::Install() {
   ClientPartsState& kParts = Parts();

@@ -5,8 +5,15 @@
 // ports, the scripts' settings and the window's quit question. A part that
 // is not built yet is simply not listed here. Called once by the program
 // before the application starts.
+#include <functional>
+
+class QdMiniMapBase;
+
 class QdClientParts {
  public:
+  // The program's UI scene makes minimaps with it, once the map windows
+  // give it; it reaches the scene whether or not the scene exists yet.
+  static void SetMiniMapFactory(std::function<QdMiniMapBase*()> kFactory);
   static void Install();
   // The tables queue the XML files they name on the load group and write
   // their progress to the engine's log. Start-up calls it before the tables

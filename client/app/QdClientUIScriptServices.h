@@ -157,6 +157,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t InventoryTotalCount(int32_t iItemNo) override;
   bool ItemCoolTime(int32_t iItemNo, uint32_t& uiEndTime, uint32_t& uiDuration) override;
   bool WorldHasMiniMapImage() override;
+  bool CurrentMiniMapHeight(int32_t& iHeight) override;
   bool DropBagItemInHouse(const SItemPos& kPosition) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;

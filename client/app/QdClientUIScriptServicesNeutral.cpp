@@ -38,6 +38,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, AddConstellationPartyItem), NEUTRAL_SERVICE(P, T, ItemName),
       NEUTRAL_SERVICE(P, T, ServerElapsedTime32), NEUTRAL_SERVICE(P, T, AddChatLog), NEUTRAL_SERVICE(P, T, MapInfo),
       NEUTRAL_SERVICE(P, T, WorldMapNo), NEUTRAL_SERVICE(P, T, WorldHasMiniMapImage),
+      NEUTRAL_SERVICE(P, T, CurrentMiniMapHeight),
       NEUTRAL_SERVICE(P, T, ShowProgressMap), NEUTRAL_SERVICE(P, T, ContentGameType),
       NEUTRAL_SERVICE(P, T, PvPGameMode), NEUTRAL_SERVICE(P, T, SetInfoMapNo),
       NEUTRAL_SERVICE(P, T, SetWorldMapWindowMapNo), NEUTRAL_SERVICE(P, T, MarkBigMapOpened),

@@ -42,6 +42,13 @@ bool QdClientUIScriptServices::WorldHasMiniMapImage() {
   return pkWorld != nullptr && !pkWorld->GetFileSettings().GetMiniMapImage().empty();
 }
 
+bool QdClientUIScriptServices::CurrentMiniMapHeight(int32_t& iHeight) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return false;
+  iHeight = pkWorld->GetFileSettings().GetMiniMapH();
+  return true;
+}
+
 bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;

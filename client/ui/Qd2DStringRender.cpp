@@ -6,6 +6,7 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIColor.h"
+#include "client/ui/UITextureStages.h"
 #include "client/ui/UIVertex.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -140,6 +141,9 @@ void Qd2DString::DrawScreenElements(QdRenderer* pkContext, NiScreenElements* pkE
   IDirect3DBaseTexture9* pkTexture = pkTexturing ? DeviceTextureOf(pkRenderer, pkTexturing->GetBaseTexture()) : nullptr;
   if (!pkTexture) return;
   NiDX9StateCache& kState = *pkRenderer->GetRenderState();
+  // The frame's earlier draws (the overlays' models) may have left the
+  // stage reading the vertex colour first and a second stage on.
+  SetUITextureStages(kState, D3DTOP_SELECTARG1);
   const bool bModulate = pkTexturing->GetApplyMode() == NiTexturingProperty::APPLY_MODULATE;
   const NiTexturingProperty::Map* pkBase = pkTexturing->GetBaseMap();
   const uint32_t uiAddress =

@@ -9,6 +9,7 @@
 #include "client/ui/QdUIStaticFormDrawObject.h"
 #include "client/ui/QdUITextPoolObject.h"
 #include "client/ui/UIColor.h"
+#include "client/ui/UITextureStages.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
@@ -245,12 +246,7 @@ void QdUIScene::SetUIRenderState(QdRenderer* pkContext) {
   for (const auto& kSetting : auiStates) kState.SetRenderState(kSetting[0], kSetting[1]);
   kState.SetSamplerState(0, 5, 2);  // magnification: linear
   kState.SetSamplerState(0, 6, 2);  // minification: linear
-  kState.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-  kState.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-  kState.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-  kState.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-  kState.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-  kState.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+  SetUITextureStages(kState, D3DTOP_MODULATE);
   for (uint32_t i = 0; i < 16; ++i) kState.SetTexture(i, nullptr);
 }
 

@@ -254,6 +254,9 @@ class QdUIScriptServices {
   virtual int32_t WorldMapNo() { return 0; }
   // The loaded world's XML names a minimap image.
   virtual bool WorldHasMiniMapImage() { return false; }
+  // The current world's minimap height (its MINIMAP's "H"); false without
+  // a world.
+  virtual bool CurrentMiniMapHeight(int32_t& /*height*/) { return false; }
   // The progress-map manager shows its own map instead of the big map.
   virtual bool ShowProgressMap() { return false; }
   // The running content game: its type, and the mode of a PvP game (0

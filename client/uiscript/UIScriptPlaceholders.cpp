@@ -13,12 +13,10 @@ namespace {
 // called; a part that builds a name takes it out of this table.
 const char* const kPlaceholderMethods[] = {
     // Minimap and world map.
-    "InitMiniMap", "DrawMiniMap", "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
+    "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
     "InitWorldMap", "DrawWorldMap", "InSideWorldMap", "InitWorldMapPopUp",
     // Trade, mail, market and shops.
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
-    // Maps, minimap and ranking windows.
-    "SetButtonTextColor",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",

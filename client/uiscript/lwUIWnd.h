@@ -130,6 +130,9 @@ class lwUIWnd {
   // Images, icons and the cursor.
   void ChangeImage(const char* path, bool bar);
   void ButtonChangeImage(const char* path, int32_t width, int32_t height);
+  // A button's text colour of a state clamped to 0..3; the colour is an
+  // ARGB number.
+  void SetButtonTextColor(int32_t state, double colour);
   lwWString GetDefaultImgName() const;
   lwPoint2 GetImgSize() const;
   int32_t GetUVIndex() const;
@@ -305,6 +308,12 @@ class lwUIWnd {
   bool PtInUI(lwPoint2 point) const;
   void SetLocationByWorldNode(const char* node, lwPoint2 offset);
   void SetLocationToMyActor(lwPoint2 offset, const char* node);
+
+  // The UI scene's minimap of the name, made for this window (mode 0, or 1
+  // after fitting the window to the map's minimap height) and drawn at its
+  // place; false when the map shows none.
+  bool InitMiniMap(const char* name, int32_t mode);
+  void DrawMiniMap(const char* name);
 
   // Render models in forms, found by view name; the window is not used.
   void TurnPetModel(float angle);

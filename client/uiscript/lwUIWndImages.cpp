@@ -1,6 +1,9 @@
 // Images, image cells, icon slots and the cursor window.
 #include "client/uiscript/lwUIWnd.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/text/TextConvert.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -26,6 +29,13 @@ void lwUIWnd::ChangeImage(const char* path, bool bar) {
     return;
   }
   aniBar->SetBarImage(UNI(path));
+}
+
+void lwUIWnd::SetButtonTextColor(int32_t state, double colour) {
+  auto* button = As<XUI::CXUI_Button>();
+  if (button == nullptr) return;
+  // Through 64 bits: ARGB values above 0x7FFFFFFF do not fit an int.
+  button->SetTextColor(std::min(std::max(state, 0), 3), static_cast<uint32_t>(static_cast<int64_t>(colour)));
 }
 
 void lwUIWnd::ButtonChangeImage(const char* path, int32_t width, int32_t height) {

@@ -154,6 +154,7 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "IsGrayScale", &lwUIWnd::IsGrayScale);
   AddMethod<lwUIWnd>(L, "GetSizeScale", &lwUIWnd::GetSizeScale);
   AddMethod<lwUIWnd>(L, "ButtonChangeImage", &lwUIWnd::ButtonChangeImage);
+  AddMethod<lwUIWnd>(L, "SetButtonTextColor", &lwUIWnd::SetButtonTextColor);
   AddMethod<lwUIWnd>(L, "GetClose", &lwUIWnd::GetClose);
   AddMethod<lwUIWnd>(L, "GetStaticNum", &lwUIWnd::GetStaticNum);
   AddMethod<lwUIWnd>(L, "GetScrollCur", &lwUIWnd::GetScrollCur);
@@ -278,6 +279,8 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "TurnPetModel", &lwUIWnd::TurnPetModel);
   AddMethod<lwUIWnd>(L, "InitRenderModel", &lwUIWnd::InitRenderModel);
   AddMethod<lwUIWnd>(L, "DrawRenderModel", &lwUIWnd::DrawRenderModel);
+  AddMethod<lwUIWnd>(L, "InitMiniMap", &lwUIWnd::InitMiniMap);
+  AddMethod<lwUIWnd>(L, "DrawMiniMap", &lwUIWnd::DrawMiniMap);
   AddMethod<lwUIWnd>(L, "AddToDrawListRenderModel", &lwUIWnd::AddToDrawListRenderModel);
   AddMethod<lwUIWnd>(L, "ClearRenderModel", &lwUIWnd::ClearRenderModel);
   AddMethod<lwUIWnd>(L, "DelRenderModel", &lwUIWnd::DelRenderModel);

@@ -39,7 +39,19 @@ function Demo_MapLoaded(packet)
     player:ReserveTransitAction("a_idle", 0)
   end
   Demo_OpenChat()
+  ActivateUI("MiniMap", false, nil)
   return true
+end
+
+-- The minimap's window draws it every frame; the first time is told.
+Demo_MiniMapDrawn = false
+
+function Demo_DrawMiniMap(window)
+  window:DrawMiniMap("MiniMap_Whole")
+  if not Demo_MiniMapDrawn then
+    Demo_MiniMapDrawn = true
+    ODS("[Demo] the minimap is drawn\n", false, 0)
+  end
 end
 
 -- The map server adds the units that come into view after the map entry

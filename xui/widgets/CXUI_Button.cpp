@@ -31,6 +31,12 @@ uint32_t CXUI_Button::TextColor(int32_t state) const {
   return state >= 1 && state <= 6 ? textColors_[static_cast<size_t>(state - 1)] : 0xFFFFFFFF;
 }
 
+bool CXUI_Button::SetTextColor(int32_t index, uint32_t colour) {
+  if (index < 0 || index >= static_cast<int32_t>(textColors_.size())) return false;
+  textColors_[static_cast<size_t>(index)] = colour;
+  return true;
+}
+
 void CXUI_Button::SetGrid() {
   if (vertical_) {
     SetUVInfo(SUVInfo(1, twinkleImage_ ? 6 : 4, 1));

@@ -34,6 +34,8 @@ class CXUI_Button : public CXUI_Control {
   POINT2 ButtonImageSize() const { return imageSize_; }
   // Text colour of a state 1..6; 0xFFFFFFFF for any other state.
   uint32_t TextColor(int32_t state) const;
+  // The colour table's entry 0..5; false for any other index.
+  bool SetTextColor(int32_t index, uint32_t colour);
   bool ChangesColor() const { return changeColor_; }
   bool InvertsBold() const { return invertBold_; }
 

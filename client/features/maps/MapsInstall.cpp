@@ -1,12 +1,16 @@
 #include "client/features/maps/MapsInstall.h"
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientParts.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/maps/MiniMapPackets.h"
+#include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/maps/QdMiniMapCore.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/maps/TeleCardScripts.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 
 namespace {
@@ -27,6 +31,9 @@ void InstallMaps() {
   });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::WORLD_MAP, [] { WorldMapUI().ReleaseAlphaTextures(); });
   AddScriptRegistration(&RegisterTeleCardScripts);
+  // Windows asking for a minimap by name get the always-on kind.
+  QdClientParts::SetMiniMapFactory([] { return static_cast<QdMiniMapBase*>(new QdAlwaysMiniMap); });
+  Ports().Install(EPacketReceiver::MinimapAlarm, &HandleMiniMapPacket);
   // After the scene's minimaps, whose quads lie in the shared batches.
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::UI_SCENE, &QdMiniMapCore::ReleaseIconTables);
 }

@@ -5,6 +5,7 @@
 #include "client/ui/Qd2DString.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
+#include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiScreenElementsData.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -127,8 +128,12 @@ void QdMiniMapCore::PrepareDraw(QdRenderer* pkRenderer, const POINT2& kOrigin) {
       CollapseIcon(kEntry.second);
     }
   }
-  const float fScreenW = static_cast<float>(pkRenderer->GetTargetWidth());
-  const float fScreenH = static_cast<float>(pkRenderer->GetTargetHeight());
+  // The back buffer's size: a window drawn to a texture of its own asks
+  // for its minimap while that texture is the target.
+  NiRenderTargetGroup* pkScreen = pkRenderer->GetDefaultRenderTargetGroup();
+  if (!pkScreen) return;
+  const float fScreenW = static_cast<float>(pkScreen->GetWidth(0));
+  const float fScreenH = static_cast<float>(pkScreen->GetHeight(0));
   {
     std::lock_guard<std::recursive_mutex> kGuard(m_kIconLock);
     for (const Kt::GUID& kGuid : m_kRemovals) {
@@ -153,11 +158,24 @@ void QdMiniMapCore::Clear() {
   m_spMapImage = nullptr;
   m_spMapTexture = nullptr;
   m_spCamera = nullptr;
+  RemoveAllIcons();
+  m_kAnimations.clear();
+}
+
+void QdMiniMapCore::RemoveAllIcons() {
   for (const auto& kEntry : m_kIcons) {
     const SIcon& kIcon = kEntry.second;
     if (kIcon.iPolygon >= 0 && kIcon.pkBatch)
       static_cast<NiScreenElementsData*>(kIcon.pkBatch->GetModelData())->Remove(kIcon.iPolygon);
   }
   m_kIcons.clear();
-  m_kAnimations.clear();
+}
+
+bool QdMiniMapCore::LoadMap(const std::string& kImage) {
+  RemoveAllIcons();
+  {
+    std::lock_guard<std::recursive_mutex> kGuard(m_kIconLock);
+    m_kRemovals.clear();
+  }
+  return SetMapTexture(kImage) && ParseMiniMapIconXml();
 }

@@ -133,12 +133,17 @@ class QdMiniMapCore : public QdMiniMapBase {
   void SetCamera(NiCamera* pkCamera) { m_spCamera = pkCamera; }
   NiCamera* GetCamera() const { return m_spCamera; }
   void SetInitialised(bool bInitialised) { m_bInitialised = bInitialised; }
+  // A new map: every quad back to its batch, the icons and pending removals
+  // forgotten, then the picture and the icon file; false when either fails.
+  bool LoadMap(const std::string& kImage);
   // The world position on the visible square; false off it or when it
   // cannot be projected.
   bool ProjectToView(const NiPoint3& kWorld, NiPoint2& kView) const;
   std::map<Kt::GUID, SIcon>& Icons() { return m_kIcons; }
   std::map<int32_t, SAnimation>& Animations() { return m_kAnimations; }
   static void CollapseIcon(const SIcon& kIcon);
+  // Returns every icon's quad to its batch and forgets the icons.
+  void RemoveAllIcons();
   float m_fTextureW = 0.0f;
   float m_fTextureH = 0.0f;
 

@@ -4,6 +4,7 @@
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
+#include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace {
@@ -173,6 +174,27 @@ TEST_F(PropertySettersTest, MakingChecksAndGemStorePages) {
   EXPECT_EQ(script_.calls, (std::vector<std::string>{"GemStorePage 0 button", "GemStorePage 4 button",
                                                      "SetGemStoreItemTree 3 4", "ItemTreeClear"}));
   EXPECT_TRUE(Is("IsGemStoreItemTree(1, 2) and not IsGemStoreItemTree(2, 1)"));
+}
+
+}  // namespace
+
+namespace {
+
+// The state is clamped to 0..3 and names the colour table's entry; the
+// table's getter reads entry state - 1. An ARGB value above 0x7FFFFFFF
+// keeps its top bits; a window that is no button takes nothing.
+TEST_F(PropertySettersTest, AButtonsTextColourIsSetForAClampedState) {
+  auto* button = static_cast<XUI::CXUI_Button*>(form->GetControl(L"BTN"));
+  ASSERT_NE(button, nullptr);
+  Give("btn", button);
+  RunScript("btn:SetButtonTextColor(2, 4294901760) btn:SetButtonTextColor(9, 255) btn:SetButtonTextColor(-4, 65280)");
+  EXPECT_EQ(button->TextColor(3), 0xFFFF0000u) << "entry 2";
+  EXPECT_EQ(button->TextColor(4), 0x000000FFu) << "state 9 sets entry 3";
+  EXPECT_EQ(button->TextColor(1), 0x0000FF00u) << "state -4 sets entry 0";
+  RunScript("child:SetButtonTextColor(1, 1)");
+  EXPECT_FALSE(button->SetTextColor(6, 1));
+  EXPECT_TRUE(button->SetTextColor(5, 7));
+  EXPECT_EQ(button->TextColor(6), 7u);
 }
 
 }  // namespace

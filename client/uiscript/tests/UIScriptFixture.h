@@ -149,6 +149,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool MapInfo(int32_t mapNo, UIMapInfo& info) override { return Lookup(mapInfos, mapNo, info); }
   int32_t WorldMapNo() override { return worldMapNo; }
   bool WorldHasMiniMapImage() override { return worldMiniMapImage; }
+  bool CurrentMiniMapHeight(int32_t& height) override {
+    height = miniMapHeight;
+    return hasWorld;
+  }
   int32_t PvPGameMode() override { return pvpMode; }
   void SetInfoMapNo(int32_t mapNo) override { calls.push_back("SetInfoMapNo " + std::to_string(mapNo)); }
   void MarkBigMapOpened(XUI::CXUI_Wnd& bigMap) override { calls.push_back("MarkBigMapOpened " + std::string(bigMap.ID().begin(), bigMap.ID().end())); }
@@ -500,6 +504,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   Kt::GUID tradeGuid;
   std::map<int32_t, UIMapInfo> mapInfos;
   int32_t worldMapNo = 0;
+  int32_t miniMapHeight = 0;
   bool worldMiniMapImage = false;
   int32_t pvpMode = 0;
   bool eventBlocking = false;

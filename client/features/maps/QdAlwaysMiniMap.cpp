@@ -1,0 +1,179 @@
+#include "client/features/maps/QdAlwaysMiniMap.h"
+
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/ui/QdMiniMapData.h"
+#include "engine/scene/NiScreenElementsData.h"
+
+namespace {
+
+// Unit kinds of the map's objects.
+constexpr int32_t kNpcKind = 2, kMonsterKind = 4;
+// Abilities read off a unit's pilot.
+constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
+// The override icons that follow the unit's team.
+constexpr int32_t kTeamOneOverride = 68, kTeamTwoOverride = 69;
+
+bool SamePoint(const POINT2& a, const POINT2& b) { return a.x == b.x && a.y == b.y; }
+
+QdActor* PlayerActor() { return NiDynamicCast<QdActor>(QdPilotMan::Get().GetPlayerActor()); }
+
+}  // namespace
+
+QdAlwaysMiniMap::QdAlwaysMiniMap() { m_abShown.fill(true); }
+
+QdAlwaysMiniMap::~QdAlwaysMiniMap() { QdMiniMapCore::Clear(); }
+
+bool QdAlwaysMiniMap::Init(const QdMiniMapData& kData) {
+  if (!LoadMap(kData.image)) return IsInitialised();
+  SetSize(kData.size);
+  SetCamera(kData.camera);
+  // Player, party member and search marker cycle through four cells, type
+  // 81 through two; an animation already there is kept.
+  for (int32_t iType : {1, 3, 49}) Animations().insert({iType, SAnimation{2, 2, 0.2f, 0.0f, 0, 4}});
+  Animations().insert({81, SAnimation{2, 1, 0.8f, 0.0f, 0, 2}});
+  RebuildQuestMarks();
+  SetInitialised(true);
+  return true;
+}
+
+bool QdAlwaysMiniMap::RebuildQuestMarks() {
+  SetDirty(true);
+  return true;
+}
+
+bool QdAlwaysMiniMap::IsCategoryShown(int32_t iCategory) const {
+  return iCategory >= 0 && iCategory < CATEGORY_COUNT && m_abShown[static_cast<size_t>(iCategory)];
+}
+
+void QdAlwaysMiniMap::SetCategoryShown(int32_t iCategory, bool bShown) {
+  if (iCategory >= 0 && iCategory < CATEGORY_COUNT) m_abShown[static_cast<size_t>(iCategory)] = bShown;
+}
+
+void QdAlwaysMiniMap::UpdateCentre() {
+  QdActor* pkPlayer = PlayerActor();
+  if (IsInitialised() && GetCamera() && pkPlayer) {
+    const NiPoint3 kPlace = pkPlayer->GetWorldTranslate();
+    if (kPlace != m_kLastPlayer) {
+      SetDirty(true);
+      m_kLastPlayer = kPlace;
+    }
+    NiPoint2 kView;
+    if (ProjectToView(kPlace, kView)) SetCentre(NiPoint2(kView.x, 1.0f - kView.y));
+  }
+  ClampCentre();
+}
+
+void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const POINT2& kOrigin) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (!pkWorld) return;
+  UpdateUnits(pkWorld->GetObjects(1), kOrigin);
+  QdActor* pkPlayer = PlayerActor();
+  if (pkPlayer && IsCategoryShown(SHOW_PLAYER))
+    SetIcon(pkPlayer->GetGuid(), pkPlayer->GetWorldTranslate(), kPlayerIcon, kOrigin, 0.0f);
+  UpdateMapQuad(fScreenW, fScreenH, kOrigin);
+}
+
+void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin) {
+  for (const auto& kEntry : kUnits) {
+    auto* pkActor = NiDynamicCast<QdActor>(kEntry.second.operator QdIWorldObject*());
+    if (!pkActor || !pkActor->GetPilot() || pkActor->IsHide()) continue;
+    const int32_t iKind = pkActor->GetObjectKind();
+    if (!(iKind == kNpcKind && IsCategoryShown(SHOW_NPC)) && !(iKind == kMonsterKind && IsCategoryShown(SHOW_MONSTER)))
+      continue;
+    const int32_t iIcon = UnitIcon(*pkActor);
+    if (iIcon > 0) SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+  }
+}
+
+int32_t QdAlwaysMiniMap::UnitIcon(const QdActor& kActor) const {
+  const QdPilot& kPilot = *kActor.GetPilot();
+  const int32_t iOverride = kPilot.GetAbil(kIconOverride);
+  if (iOverride == kTeamOneOverride || iOverride == kTeamTwoOverride)
+    return kPilot.GetAbil(kTeamAbility) == 1 ? kTeamOneOverride : kTeamTwoOverride;
+  if (iOverride != 0) return iOverride;
+  if (kActor.IsMyActor()) return 0;
+  if (kActor.GetObjectKind() == kNpcKind) return kNpcIcon;
+  return kPilot.GetAbil(kHitPoints) > 0 ? kMonsterIcon : 0;
+}
+
+void QdAlwaysMiniMap::UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin) {
+  NiScreenElements* pkImage = GetMapImage();
+  if (!pkImage) return;
+  const float h = (1.0f - GetZoomFactor()) * 0.5f, ha = (1.0f - GetAspect()) * 0.5f;
+  const NiPoint2& kCentre = GetCentre();
+  auto* pkData = static_cast<NiScreenElementsData*>(pkImage->GetModelData());
+  pkData->SetRectangle(0, static_cast<float>(kOrigin.x) / fScreenW, static_cast<float>(kOrigin.y) / fScreenH,
+                       static_cast<float>(GetSize().x) / fScreenW, static_cast<float>(GetSize().y) / fScreenH);
+  pkData->UpdateBound();
+  pkData->SetTextures(0, 0, kCentre.x - h, (kCentre.y - h) * GetAspect() + ha, kCentre.x + h,
+                      (kCentre.y + h) * GetAspect() + ha);
+}
+
+bool QdAlwaysMiniMap::HidesFromMiniMap(const Kt::GUID& kGuid) const {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  auto* pkActor = pkWorld ? NiDynamicCast<QdActor>(pkWorld->FindObject(kGuid)) : nullptr;
+  return pkActor && pkActor->GetObjectKind() == kNpcKind && pkActor->IsHideMinimap();
+}
+
+bool QdAlwaysMiniMap::SetIcon(const Kt::GUID& kGuid, const NiPoint3& kWorld, int32_t iType, const POINT2& kOrigin,
+                              float fRotation) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (!pkWorld || IconTypes().find(iType) == IconTypes().end()) return false;
+  auto kFound = Icons().find(kGuid);
+  if (kFound == Icons().end()) {
+    if (HidesFromMiniMap(kGuid)) return false;
+    SIcon kNew;
+    kNew.kOwn = kGuid;
+    kFound = Icons().emplace(kGuid, kNew).first;
+  }
+  SIcon& kIcon = kFound->second;
+  bool bChanged = kIcon.bChanged;
+  if (iType != kIcon.iType) {
+    bChanged = true;
+    kIcon.iType = iType;
+    NiScreenElements* pkOldBatch = kIcon.pkBatch;
+    if (!GetIconInfo(iType, kIcon.kUV, kIcon.iTextureID, kIcon.kIconSize, kIcon.pkBatch)) return false;
+    if (pkOldBatch && pkOldBatch != kIcon.pkBatch && kIcon.iPolygon >= 0) {
+      static_cast<NiScreenElementsData*>(pkOldBatch->GetModelData())->Remove(kIcon.iPolygon);
+      kIcon.iPolygon = -1;
+    }
+  }
+  if (fRotation != kIcon.fRotation || kWorld != kIcon.kWorld || !SamePoint(kOrigin, kIcon.kOrigin)) {
+    bChanged = true;
+    kIcon.fRotation = fRotation;
+    kIcon.kWorld = kWorld;
+    kIcon.kOrigin = kOrigin;
+  }
+  if (Animate(kIcon, pkWorld->GetAccumTime())) bChanged = true;
+  if (!bChanged) return true;
+  kIcon.bChanged = false;
+  NiPoint2 kView, kUV;
+  if (!ProjectToView(kWorld, kView)) return false;
+  if (!ViewPtToScreenPt(kView, kUV)) {
+    CollapseIcon(kIcon);
+    return false;
+  }
+  POINT2 kPoint = ToWindowPt(kOrigin, kUV);
+  if (iType == 49) kPoint.y -= kIcon.kIconSize.y / 2;
+  return addMiniMapIcon(kOrigin, kPoint, kIcon.kUV, kIcon, 1.0f, 0, fRotation);
+}
+
+bool QdAlwaysMiniMap::Animate(SIcon& kIcon, float fTime) {
+  if (!kIcon.bAnimated && kIcon.iType != 1 && kIcon.iType != 3 && kIcon.iType != 49 && kIcon.iType != 81)
+    return false;
+  const auto kFound = Animations().find(kIcon.iType);
+  if (kFound == Animations().end()) return false;
+  SAnimation& kAnimation = kFound->second;
+  if (fTime - kAnimation.fLastChange > kAnimation.fFrameTime) {
+    kAnimation.fLastChange = fTime;
+    if (++kAnimation.iFrame >= kAnimation.iFrameCount) kAnimation.iFrame = 0;
+  }
+  const int32_t iColumns = kAnimation.iColumns > 0 ? kAnimation.iColumns : 1;
+  const POINT2 kCell(kAnimation.iFrame % iColumns * kIcon.kIconSize.x, kAnimation.iFrame / iColumns * kIcon.kIconSize.y);
+  if (kIcon.bAnimated && SamePoint(kCell, kIcon.kUV)) return false;
+  kIcon.bAnimated = true;
+  kIcon.kUV = kCell;
+  return true;
+}

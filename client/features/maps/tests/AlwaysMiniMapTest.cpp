@@ -1,0 +1,409 @@
+// The always-on minimap over a world: who gets which icon, where, and the
+// picture OpenGL draws of it.
+#include "client/features/maps/QdAlwaysMiniMap.h"
+#include "client/features/maps/MiniMapPackets.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/ui/QdMiniMapData.h"
+#include "client/ui/QdUIScene.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9TextureBinder.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "client/ui/tests/UISceneFixture.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorld.h"
+#include "engine/scene/NiScreenElementsData.h"
+#include "rules/units/tests/FakeUnit.h"
+#include "testing/Fixture.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/manager/CXUI_LayoutReader.h"
+#include "testing/TempDir.h"
+
+namespace alwaysminimap {
+namespace {
+
+QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+// A pilot over a unit the test owns.
+class BorrowingPilot : public QdPilot {
+ public:
+  explicit BorrowingPilot(CUnit* pkUnit) { m_pkUnit = pkUnit; }
+  ~BorrowingPilot() override { m_pkUnit = nullptr; }
+};
+
+// The player's picture fills a texture of its own (its four animation
+// cells alike); NPCs and monsters take the first two cells of a strip.
+constexpr const char* kIconXml = R"(<MAPICON_PATH>
+  <MAPICON ID="1" PATH="../Data/player.tga" ICON_W="16" ICON_H="16" U="2" V="2"/>
+  <MAPICON ID="2" PATH="../Data/units.tga" ICON_W="16" ICON_H="16" U="4" V="1"/>
+  <TYPE_TO_INDEX TYPE="1" INDEX="1" ICON="1"/>
+  <TYPE_TO_INDEX TYPE="6" INDEX="1" ICON="2"/>
+  <TYPE_TO_INDEX TYPE="7" INDEX="2" ICON="2"/>
+  <TYPE_TO_INDEX TYPE="68" INDEX="3" ICON="2"/>
+  <TYPE_TO_INDEX TYPE="69" INDEX="4" ICON="2"/>
+</MAPICON_PATH>)";
+
+constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+
+std::string Bgra(uint32_t rgb) {
+  return std::string{char(rgb & 0xFF), char(rgb >> 8 & 0xFF), char(rgb >> 16 & 0xFF), char(0xFF)};
+}
+
+std::string Filled(int iPixels, uint32_t rgb) {
+  std::string kBytes;
+  for (int i = 0; i < iPixels; ++i) kBytes += Bgra(rgb);
+  return kBytes;
+}
+
+// A strip of 64 x 16: blue, yellow, then green cells.
+std::string UnitStrip() {
+  std::string kBytes;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 64; ++x) kBytes += Bgra(x < 16 ? kBlue : x < 32 ? kYellow : kGreen);
+  return kBytes;
+}
+
+class AlwaysMiniMapTest : public uitest::UISceneTest {
+ protected:
+  explicit AlwaysMiniMapTest(bool bDrawing = false) : UISceneTest(bDrawing, 1024, 768) {}
+  void SetUp() override {
+    UISceneTest::SetUp();
+    vtest::WriteFile(dir_ / "Data/player.tga", vtest::TgaBytes(32, 32, Filled(32 * 32, kRed)));
+    vtest::WriteFile(dir_ / "Data/units.tga", vtest::TgaBytes(64, 16, UnitStrip()));
+    vtest::WriteFile(dir_ / "Data/map.tga", vtest::TgaBytes(128, 64, Filled(128 * 64, kGreen)));
+    TiXmlDocument kDocument;
+    kDocument.Parse(kIconXml);
+    ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kDocument.FirstChildElement()));
+    world = std::make_unique<QdWorld>();
+    // Straight down on the origin, 200 units across: a world point (x, y)
+    // is the view point (0.5 + x / 200, 0.5 + y / 200).
+    camera = new NiCamera;
+    camera->SetViewFrustum(NiViewFrustum(-100.0f, 100.0f, 100.0f, -100.0f, 1.0f, 5000.0f, true));
+    camera->SetTranslate(NiPoint3(0.0f, 0.0f, 1000.0f));
+    camera->Update(0.0f);
+    camera->LookAtWorldPoint(NiPoint3(0.0f, 0.0f, 0.0f), NiPoint3(0.0f, 1.0f, 0.0f));
+    camera->Update(0.0f);
+    miniMap.SetScreenPos(kOrigin);
+  }
+  void TearDown() override {
+    if (playerGuid != Kt::GUID()) {
+      Pilots().RemovePilot(playerGuid);
+      Pilots().ClearPlayer();
+    }
+    miniMap.Clear();
+    // The scene's minimaps hold quads of the shared batches.
+    scene_->ReleaseAllMiniMaps();
+    for (auto& spActor : actors) spActor->SetPilot(nullptr);
+    actors.clear();
+    pilots.clear();
+    world.reset();
+    QdMiniMapCore::ReleaseIconTables();
+    UISceneTest::TearDown();
+  }
+  QdMiniMapData MapData() {
+    QdMiniMapData kData;
+    kData.size = POINT2(100, 80);
+    kData.camera = camera;
+    kData.image = "../Data/map.tga";
+    return kData;
+  }
+  QdActor* Add(int32_t iKind, int32_t iGroup, const NiPoint3& kPlace, int32_t iHitPoints = 100) {
+    units.push_back(std::make_unique<FakeUnit>(iKind == 2 ? UT_NPC : UT_MONSTER));
+    units.back()->SetAbil(101, iHitPoints, false, false);
+    pilots.push_back(std::make_unique<BorrowingPilot>(units.back().get()));
+    NiPointer<QdActor> spActor = new QdActor;
+    spActor->SetObjectKind(iKind);
+    spActor->SetPilot(pilots.back().get());
+    spActor->SetGuid(units.back()->GetID());
+    NiPoint3 kPosition = kPlace;
+    EXPECT_TRUE(world->AddObject(QdWorld::SAddObjectInfo{units.back()->GetID(), spActor, &kPosition, iGroup}));
+    Place(*spActor, kPlace);
+    actors.push_back(spActor);
+    return spActor;
+  }
+  QdActor* AddPlayer(const NiPoint3& kPlace) {
+    units.push_back(std::make_unique<FakeUnit>(UT_PLAYER));
+    playerGuid = units.back()->GetID();
+    auto* pkPilot = new BorrowingPilot(units.back().get());
+    NiPointer<QdActor> spActor = new QdActor;
+    spActor->SetObjectKind(1);
+    spActor->SetPilot(pkPilot);
+    spActor->SetGuid(playerGuid);
+    pkPilot->SetWorldObject(spActor);
+    const int32_t iThread = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    EXPECT_TRUE(Pilots().InsertPilot(playerGuid, pkPilot));
+    g_iUseAddUnitThread = iThread;
+    EXPECT_TRUE(Pilots().SetPlayerPilot(playerGuid));
+    Place(*spActor, kPlace);
+    actors.push_back(spActor);
+    return spActor;
+  }
+  static void Place(QdActor& kActor, const NiPoint3& kPlace) {
+    NiAVObject& kNode = kActor;
+    kNode.SetTranslate(kPlace);
+    kNode.Update(0.0f);
+  }
+  int32_t IconOf(const QdActor* pkActor) const {
+    const auto kFound = miniMap.GetIcons().find(pkActor->GetGuid());
+    return kFound == miniMap.GetIcons().end() ? 0 : kFound->second.iType;
+  }
+  // The icon's quad on the screen, in pixels.
+  static void ExpectPixelRect(const QdMiniMapCore::SIcon& kIcon, float x, float y) {
+    float fX = 0, fY = 0, fW = 0, fH = 0;
+    ASSERT_TRUE(static_cast<NiScreenElementsData*>(kIcon.pkBatch->GetModelData())
+                    ->GetRectangle(kIcon.iPolygon, fX, fY, fW, fH));
+    EXPECT_NEAR(fX * 1024.0f, x, 1e-3f);
+    EXPECT_NEAR(fY * 768.0f, y, 1e-3f);
+    EXPECT_NEAR(fW * 1024.0f, 16.0f, 1e-3f);
+    EXPECT_NEAR(fH * 768.0f, 16.0f, 1e-3f);
+  }
+
+  const POINT2 kOrigin{10, 20};
+  std::unique_ptr<QdWorld> world;
+  NiPointer<NiCamera> camera;
+  QdAlwaysMiniMap miniMap;
+  Kt::GUID playerGuid;
+  std::vector<std::unique_ptr<FakeUnit>> units;
+  std::vector<std::unique_ptr<BorrowingPilot>> pilots;
+  std::vector<NiPointer<QdActor>> actors;
+};
+
+TEST_F(AlwaysMiniMapTest, InitNeedsThePictureAndTakesSizeAndCamera) {
+  QdMiniMapData kData = MapData();
+  kData.image = "../Data/none.tga";
+  EXPECT_FALSE(miniMap.Init(kData));
+  EXPECT_FALSE(miniMap.IsInitialised());
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  EXPECT_EQ(miniMap.GetSize().x, 100);
+  EXPECT_EQ(miniMap.GetSize().y, 80);
+  EXPECT_TRUE(miniMap.IsDirty());
+  // A second picture that cannot be had leaves the minimap as it was.
+  EXPECT_TRUE(miniMap.Init(kData));
+}
+
+// The player at (50, -25) is the view point (0.75, 0.375): the centre
+// (0.75, 0.625) stays inside the clamp of zoom 0.5 (0.25 .. 0.75); off the
+// map's edge at (150, 0) the centre stops at 0.75.
+TEST_F(AlwaysMiniMapTest, TheCentreFollowsThePlayerWithinTheClamp) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(50.0f, -25.0f, 0.0f));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetDirty(false);
+  miniMap.UpdateCentre();
+  EXPECT_FLOAT_EQ(miniMap.GetCentre().x, 0.75f);
+  EXPECT_FLOAT_EQ(miniMap.GetCentre().y, 0.625f);
+  EXPECT_TRUE(miniMap.IsDirty()) << "the player moved since the last update";
+  miniMap.SetDirty(false);
+  miniMap.UpdateCentre();
+  EXPECT_FALSE(miniMap.IsDirty()) << "standing still";
+  Place(*pkPlayer, NiPoint3(90.0f, 90.0f, 0.0f));
+  miniMap.UpdateCentre();
+  EXPECT_FLOAT_EQ(miniMap.GetCentre().x, 0.75f);
+  EXPECT_FLOAT_EQ(miniMap.GetCentre().y, 0.25f);
+}
+
+// With the player on the origin the centre is (0.5, 0.5): a world point
+// (x, y) lands on the minimap at (60 + x, 60 - 0.8 y).
+TEST_F(AlwaysMiniMapTest, EachKindGetsItsIconWhereItStands) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  QdActor* pkNpc = Add(2, QdWorld::OGT_NPC, NiPoint3(25.0f, -25.0f, 0.0f));
+  QdActor* pkMonster = Add(4, QdWorld::OGT_MONSTER, NiPoint3(-25.0f, 25.0f, 0.0f));
+  QdActor* pkDead = Add(4, QdWorld::OGT_MONSTER, NiPoint3(-25.0f, -25.0f, 0.0f), 0);
+  QdActor* pkHidden = Add(2, QdWorld::OGT_NPC, NiPoint3(10.0f, 10.0f, 0.0f));
+  pkHidden->SetHideMinimap(true);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkPlayer), QdAlwaysMiniMap::kPlayerIcon);
+  EXPECT_EQ(IconOf(pkNpc), QdAlwaysMiniMap::kNpcIcon);
+  EXPECT_EQ(IconOf(pkMonster), QdAlwaysMiniMap::kMonsterIcon);
+  EXPECT_EQ(IconOf(pkDead), 0);
+  EXPECT_EQ(IconOf(pkHidden), 0);
+  const auto& kIcons = miniMap.GetIcons();
+  ExpectPixelRect(kIcons.at(pkPlayer->GetGuid()), 52, 52);
+  ExpectPixelRect(kIcons.at(pkNpc->GetGuid()), 77, 72);
+  ExpectPixelRect(kIcons.at(pkMonster->GetGuid()), 27, 32);
+  // Monsters switched off: no new monster icon.
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_MONSTER, false);
+  QdActor* pkLater = Add(4, QdWorld::OGT_MONSTER, NiPoint3(5.0f, 5.0f, 0.0f));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkLater), 0);
+}
+
+Kt::Stream Packet(const std::string& kHex) {
+  const vtest::Bytes kBytes = vtest::HexBytes(kHex);
+  Kt::Stream kPacket;
+  kPacket.Push(kBytes.data(), kBytes.size());
+  return kPacket;
+}
+
+// The GUID 11223344-5566-7788-99AA-BBCCDDEEFF00 as it travels.
+constexpr const char* kWalkerBytes = "44 33 22 11 66 55 88 77 99 aa bb cc dd ee ff 00";
+
+// A unit's ability 50701 names its icon; 68 and 69 follow its team
+// (ability 505): 68 for team 1, 69 for any other.
+TEST_F(AlwaysMiniMapTest, TheIconAbilityOverridesTheKindsIconByTeam) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  struct Case {
+    int32_t kind, icon, team, expected;
+  } const cases[] = {{2, 0, 0, 6}, {4, 68, 1, 68}, {4, 68, 2, 69}, {2, 69, 1, 68}, {2, 69, 0, 69}, {4, 7, 0, 7}};
+  std::vector<QdActor*> kActors;
+  for (const Case& c : cases) {
+    QdActor* pkActor = Add(c.kind, c.kind == 2 ? QdWorld::OGT_NPC : QdWorld::OGT_MONSTER, NiPoint3(10.0f, 10.0f, 0.0f));
+    units.back()->SetAbil(50701, c.icon, false, false);
+    units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, c.team, false, false);
+    kActors.push_back(pkActor);
+  }
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  for (size_t i = 0; i < kActors.size(); ++i) EXPECT_EQ(IconOf(kActors[i]), cases[i].expected) << i;
+}
+
+// 15753 names the trigger a player stands in (its name's 32-bit length,
+// its characters, then the unit), 15755 the unit that left it. The map's
+// triggers need its scene: here the player stands in a trigger of its own.
+TEST_F(AlwaysMiniMapTest, TriggerNoticesKeepOrClearAPlayersTrigger) {
+  const Kt::GUID kWalker(std::wstring(L"11223344-5566-7788-99AA-BBCCDDEEFF00"));
+  QdActor* pkWalker = Add(1, QdWorld::OGT_PLAYER, NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(world->RemoveObject(pkWalker->GetGuid(), true));
+  pkWalker->SetGuid(kWalker);
+  NiPoint3 kPlace(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(world->AddObject(QdWorld::SAddObjectInfo{kWalker, pkWalker, &kPlace, QdWorld::OGT_PLAYER}));
+  QdTrigger kStanding;
+  pkWalker->SetCurrentTrigger(&kStanding);
+  Kt::Stream kWithoutMiniMap = Packet(kWalkerBytes);
+  HandleMiniMapPacket(15755, kWithoutMiniMap);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding) << "no minimap \"MiniMap_Whole\"";
+  ASSERT_TRUE(scene_->AddMiniMap("MiniMap_Whole", POINT2(100, 80), kOrigin, new QdAlwaysMiniMap));
+  // A name the map has not, and a name of 256 bytes, change nothing.
+  Kt::Stream kUnknown = Packet(std::string("08 00 00 00 74 72 67 5f 67 61 74 65 ") + kWalkerBytes);
+  HandleMiniMapPacket(15753, kUnknown);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding);
+  std::string kLongName = "00 01 00 00";
+  for (int i = 0; i < 256; ++i) kLongName += " 61";
+  Kt::Stream kLong = Packet(kLongName + " " + kWalkerBytes);
+  HandleMiniMapPacket(15753, kLong);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding);
+  Kt::Stream kShort = Packet("44 33 22 11 66 55");
+  HandleMiniMapPacket(15755, kShort);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), &kStanding) << "a cut GUID";
+  Kt::Stream kOut = Packet(kWalkerBytes);
+  HandleMiniMapPacket(15755, kOut);
+  EXPECT_EQ(pkWalker->GetCurrentTrigger(), nullptr);
+}
+
+// 15751 shows a ping in the big map's first alarm cell not showing yet,
+// centred on the point (+6, +4), for a player with a team or a party.
+TEST_F(AlwaysMiniMapTest, APingShowsInTheFirstFreeAlarmCell) {
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+    <FORM ID="SFRM_BIG_MAP" W="400" H="300">
+      <FORM ID="FRM_ALARM" W="20" H="10" IS_VISIBLE="0"/>
+      <BUILD ID="BLD_MINIMAP_ALARM" TARGET_ID="FRM_ALARM" X_COUNT="2" Y_COUNT="1" TRG_CUSTOME_ID="FRM_ALARM_"/>
+    </FORM></XUI>)"));
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  // (50, 60): the cell 20 x 10 at (50 - 10 + 6, 60 - 5 + 4).
+  const char* kPing = "32 00 00 00 3c 00 00 00";
+  Kt::Stream kAlone = Packet(kPing);
+  HandleMiniMapPacket(15751, kAlone);
+  XUI::CXUI_Wnd* pkBigMap = nullptr;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().IsActivate(L"SFRM_BIG_MAP", pkBigMap));
+  XUI::CXUI_Wnd* pkFirst = pkBigMap->GetControl(L"FRM_ALARM_0");
+  XUI::CXUI_Wnd* pkSecond = pkBigMap->GetControl(L"FRM_ALARM_1");
+  ASSERT_NE(pkFirst, nullptr);
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_FALSE(pkFirst->VIsVisible()) << "a player without team or party sees no pings";
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false);
+  ASSERT_EQ(pkPlayer->GetPilot()->GetAbil(QdAlwaysMiniMap::kTeamAbility), 1);
+  for (int i = 0; i < 3; ++i) {
+    Kt::Stream kPacket = Packet(kPing);
+    HandleMiniMapPacket(15751, kPacket);
+  }
+  EXPECT_TRUE(pkFirst->VIsVisible());
+  EXPECT_TRUE(pkSecond->VIsVisible());
+  EXPECT_EQ(pkFirst->Location().x, 46);
+  EXPECT_EQ(pkFirst->Location().y, 59);
+  EXPECT_EQ(pkFirst->UVInfo().Index, 1);
+  Kt::Stream kCut = Packet("32 00 00 00 3c 00");
+  HandleMiniMapPacket(15751, kCut);
+}
+
+class AlwaysMiniMapPixelTest : public AlwaysMiniMapTest {
+ protected:
+  AlwaysMiniMapPixelTest() : AlwaysMiniMapTest(true) {}
+  uint32_t Rgb(uint32_t x, uint32_t y) { return renderer_.Pixel(x, y) & 0xFFFFFF; }
+};
+
+// The minimap (10, 20) .. (110, 100) in green; the player's red mark
+// (52, 52) .. (68, 68) in its middle, the NPC's blue one (77, 72) ..
+// (93, 88), the monster's yellow one (27, 32) .. (43, 48).
+TEST_F(AlwaysMiniMapPixelTest, ThePlayersMarkIsInTheMiddleOfTheMap) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  Add(2, QdWorld::OGT_NPC, NiPoint3(25.0f, -25.0f, 0.0f));
+  Add(4, QdWorld::OGT_MONSTER, NiPoint3(-25.0f, 25.0f, 0.0f));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  BeginFrame();
+  // As the overlays' models leave the stages before the windows' draws:
+  // reading the vertex colour, and a second stage on.
+  NiDX9StateCache& kState = *renderer_.Renderer()->GetRenderState();
+  kState.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  kState.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  NiPointer<NiSourceTexture> spDark = SolidTexture(4, 4, 0x00000000);
+  bool bCreated = false, bMipmapped = false, bNonPow2 = false;
+  kState.SetTexture(1, renderer_.Renderer()->GetTextureBinder()->PrepareTexture(spDark, bCreated, bMipmapped, bNonPow2));
+  kState.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+  kState.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+  miniMap.Draw(&renderer_.Wrapper());
+  EndFrame();
+  EXPECT_EQ(Rgb(11, 21), kGreen);
+  EXPECT_EQ(Rgb(109, 99), kGreen);
+  EXPECT_NE(Rgb(9, 60), kGreen);
+  // Each mark's corners inside (the strip's last row and column a pixel in:
+  // the neighbouring cell bleeds into them), the map's green beyond it.
+  struct Mark {
+    const char* what;
+    uint32_t left, top, right, bottom, colour;
+  } const marks[] = {{"player", 52, 52, 67, 67, kRed}, {"NPC", 77, 72, 91, 86, kBlue}, {"monster", 27, 32, 41, 46, kYellow}};
+  for (const Mark& mark : marks) {
+    SCOPED_TRACE(mark.what);
+    EXPECT_EQ(Rgb(mark.left, mark.top), mark.colour);
+    EXPECT_EQ(Rgb(mark.right, mark.bottom), mark.colour);
+    EXPECT_EQ(Rgb(mark.left - 1, mark.top + 4), kGreen);
+    EXPECT_EQ(Rgb(mark.left + 4, mark.top - 1), kGreen);
+  }
+  EXPECT_EQ(Rgb(68, 60), kGreen) << "right of the player's 16 pixels";
+}
+
+
+// A window's minimap drawn through the UI scene's frame, as the program
+// draws it: the map and the player's mark at their places.
+TEST_F(AlwaysMiniMapPixelTest, TheScenesFrameDrawsTheMiniMapAWindowAskedFor) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  auto* pkMiniMap = new QdAlwaysMiniMap;
+  pkMiniMap->SetScreenPos(kOrigin);
+  ASSERT_TRUE(scene_->AddMiniMap("MiniMap_Whole", POINT2(100, 80), kOrigin, pkMiniMap));
+  ASSERT_TRUE(pkMiniMap->Init(MapData()));
+  pkMiniMap->UpdateCentre();
+  ASSERT_TRUE(scene_->DrawMiniMap("MiniMap_Whole", kOrigin));
+  DrawFrame();
+  EXPECT_EQ(Rgb(11, 21), kGreen);
+  EXPECT_EQ(Rgb(60, 60), kRed);
+  EXPECT_NE(Rgb(9, 21), kGreen);
+}
+
+}  // namespace
+}  // namespace alwaysminimap

@@ -1,0 +1,36 @@
+// The program's installation gives its UI scene the always-on minimap for
+// windows that ask for a minimap by name without giving one, and the
+// minimap's notices their handler.
+#include <gtest/gtest.h>
+
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/maps/MiniMapPackets.h"
+#include "client/features/maps/QdAlwaysMiniMap.h"
+#include "client/join/ClientJoin.h"
+#include "client/net/PacketCaseGroups.h"
+#include "client/net/PacketRouter.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/ui/QdUIScene.h"
+
+TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
+  JoinClientParts();
+  bool bNew = false;
+  auto* pkScene = dynamic_cast<QdUIScene*>(QdXmlObjectFactory::Instance().Create("UI", nullptr, bNew));
+  ASSERT_NE(pkScene, nullptr);
+  ASSERT_TRUE(pkScene->AddMiniMap("MiniMap_Join", POINT2(100, 80), POINT2(5, 6), nullptr));
+  auto* pkMiniMap = dynamic_cast<QdAlwaysMiniMap*>(pkScene->FindMiniMap("MiniMap_Join"));
+  ASSERT_NE(pkMiniMap, nullptr);
+  EXPECT_TRUE(pkMiniMap->IsAlwaysOn());
+  EXPECT_EQ(pkMiniMap->GetScreenPos().x, 5);
+  EXPECT_FALSE(pkMiniMap->IsInitialised()) << "no world to hand it a map";
+}
+
+// The landed dispatcher's cases of 15751, 15753 and 15755 reach the
+// minimap's handler.
+TEST(MiniMapJoinTest, TheMiniMapsNoticesReachItsHandler) {
+  JoinClientParts();
+  EXPECT_EQ(Ports().Receiver(EPacketReceiver::MinimapAlarm), &HandleMiniMapPacket);
+  PacketRouter kRouter;
+  ASSERT_TRUE(RegisterPacketCaseGroups(kRouter));
+  for (uint16_t usType : {15751, 15753, 15755}) EXPECT_NE(kRouter.Find(usType), nullptr) << usType;
+}

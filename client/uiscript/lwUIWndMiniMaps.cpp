@@ -1,0 +1,51 @@
+// The window methods that make and draw the UI scene's minimaps.
+#include <initializer_list>
+
+#include "client/ui/QdUIScene.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace {
+
+// Maps that never show a minimap.
+constexpr int32_t kMapsWithoutMiniMap[] = {9010502, 9020201, 9020601, 9030401, 9010701};
+// Ground attributes that forbid it.
+constexpr int32_t kGroundsWithoutMiniMap = 128 | 512 | 1024;
+// Mode 1 lays the window out to the map's minimap height first.
+constexpr int32_t kFitToMap = 1;
+// The parent frames the minimap 6 pixels taller.
+constexpr int32_t kParentMargin = 6;
+
+bool MiniMapRefused(int32_t iMapNo) {
+  for (int32_t iRefused : kMapsWithoutMiniMap)
+    if (iMapNo == iRefused) return true;
+  return (UIScriptServices().GroundAttr() & kGroundsWithoutMiniMap) != 0;
+}
+
+void FitToMiniMapHeight(XUI::CXUI_Wnd& kWindow, int32_t iHeight) {
+  kWindow.SetSize(kWindow.Width(), iHeight, true);
+  XUI::CXUI_Wnd* pkParent = kWindow.Parent();
+  if (!pkParent) return;
+  pkParent->SetSize(pkParent->Width(), kWindow.Height() + kParentMargin, true);
+  if (XUI::CXUI_Wnd* pkDescription = pkParent->GetControl(L"FRM_CLICK_DESCRIPTION"))
+    pkDescription->VSetLocation(pkDescription->Location().x, pkParent->Height() - pkDescription->Height(), true);
+}
+
+POINT2 PlaceInParent(const XUI::CXUI_Wnd& kWindow) { return POINT2(kWindow.Location().x, kWindow.Location().y); }
+
+}  // namespace
+
+bool lwUIWnd::InitMiniMap(const char* name, int32_t mode) {
+  int32_t iHeight = 0;
+  if (!window_ || !name || !UIScriptServices().CurrentMiniMapHeight(iHeight) ||
+      MiniMapRefused(UIScriptServices().WorldMapNo()))
+    return false;
+  if (mode == kFitToMap) FitToMiniMapHeight(*window_, iHeight);
+  if (mode == 0 || mode == kFitToMap) TheUIScene().AddMiniMap(name, window_->VGetSize(), PlaceInParent(*window_), nullptr);
+  return true;
+}
+
+void lwUIWnd::DrawMiniMap(const char* name) {
+  if (window_ && name) TheUIScene().DrawMiniMap(name, PlaceInParent(*window_));
+}
