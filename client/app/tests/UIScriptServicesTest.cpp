@@ -451,9 +451,20 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
 // A +7 "Sword" in the bag: hovering its icon opens the item tooltip at the
 // icon, the text tooltip of the record too; closing all closes it.
 TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
+  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  // Put back whatever an assertion leaves.
+  struct CleanUp {
+    CItemDefMgr& defs;
+    XUI::CXUI_Manager& windows;
+    ~CleanUp() {
+      windows.CloseAll();
+      windows.VDisplay();
+      defs.Clear();
+    }
+  } kCleanUp{kDefs, kWindows};
   ASSERT_TRUE(LoadTooltipTestForms());
   ASSERT_TRUE(LoadTooltipDefStrings());
-  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
   TooltipTestItems kItems;
   kItems.Add(20001, 500, 2, {{5002, 0x40}});
   kItems.BuildInto(kDefs);
@@ -464,7 +475,6 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   kSword.EnchantInfo().SetEnchantType(1);
   const SItemPos kAt(1, 3);
   ASSERT_EQ(Player().GetInven()->SetItemDirect(kSword, kAt), Kt::S_OK);
-  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
   ASSERT_NE(kWindows.Activate(L"Cursor", false, L""), nullptr);
   auto spIcon = std::make_unique<XUI::CXUI_Form>();
   spIcon->SetCustomData(&kAt, sizeof kAt);
@@ -487,9 +497,6 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   m_kServices.CloseToolTips();
   EXPECT_FALSE(m_kServices.ShowItemToolTip(SItemPos(1, 4), POINT2(5, 5))) << "an empty slot";
   EXPECT_EQ(OpenTip(), nullptr);
-  kWindows.CloseAll();
-  kWindows.VDisplay();
-  kDefs.Clear();
 }
 
 TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {

@@ -7,11 +7,12 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "base/text/ToLower.h"
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/item_models/QdItemEx.h"
+#include "client/world/objects/XmlValues.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/system/NiLogger.h"
@@ -78,12 +79,6 @@ bool IsEffectElement(const char* pcName) {
 
 void ReportUnknownAttribute(const char* pcName) {
   NiLogger(kItemErrorChannel, "[%s] QdItemEx : Unknown attribute - %s\n", "QdItemEx::ParseXml", pcName);
-}
-
-std::string LowerCopy(const char* pcText) {
-  std::string kText = pcText;
-  ToLower(kText);
-  return kText;
 }
 
 }  // namespace
@@ -343,7 +338,7 @@ void QdItemEx::ParseTexture(const TiXmlElement& kElement) {
   }
   const char* pcReplacement = kElement.GetText();
   if (pcSource == nullptr || pcReplacement == nullptr) return;
-  TexturePair kPair{LowerCopy(pcSource), LowerCopy(pcReplacement), nullptr};
+  TexturePair kPair{xmlvalue::ToLower(pcSource), xmlvalue::ToLower(pcReplacement), nullptr};
   kPair.spTexture = QdNifMan::Instance().GetTexture(kPair.kReplacement);
   m_kTexturePairs.push_back(std::move(kPair));
 }
@@ -370,15 +365,8 @@ void QdItemEx::ParseTrail(const TiXmlElement& kElement) {
 }
 
 void QdItemEx::ParseHideNodeNames(const char* pcValue) {
-  const std::string kValue = pcValue;
-  size_t uiStart = 0;
-  while (uiStart <= kValue.size()) {
-    const size_t uiSlash = kValue.find('/', uiStart);
-    const size_t uiEnd = uiSlash == std::string::npos ? kValue.size() : uiSlash;
-    if (uiEnd > uiStart) m_kHideNodeNames.push_back(kValue.substr(uiStart, uiEnd - uiStart));
-    if (uiSlash == std::string::npos) break;
-    uiStart = uiSlash + 1;
-  }
+  const std::vector<std::string> kNames = xmlvalue::SplitPieces(pcValue, "/");
+  m_kHideNodeNames.insert(m_kHideNodeNames.end(), kNames.begin(), kNames.end());
 }
 
 void QdItemEx::ReportUnknownTag(const char* pcName) const {
