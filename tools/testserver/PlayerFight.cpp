@@ -91,8 +91,6 @@ Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t g
   return packet;
 }
 
-// The ability changes of a level up: the level, the base of the maximum
-// hit points and the hit points, filled.
 // The player's ability changes (12419), plain ones.
 Kt::Stream MakeAbilityChanges(const Kt::GUID& player, std::initializer_list<std::pair<uint16_t, int32_t>> changes) {
   Kt::Stream packet(kAbilityChanges);
@@ -106,6 +104,8 @@ Kt::Stream MakeAbilityChanges(const Kt::GUID& player, std::initializer_list<std:
   return packet;
 }
 
+// The ability changes of a level up: the level, the base of the maximum
+// hit points and the hit points, filled.
 Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
   return MakeAbilityChanges(player, {{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}});
 }

@@ -104,8 +104,7 @@ int32_t LineHeight(const XUI::CXUI_Wnd& kText) {
   return pkFont != nullptr ? pkFont->LineHeight() : 0;
 }
 
-SBuffEntry NewEntry(int32_t iKey, int32_t iEffectNo, int32_t iIndex, int64_t iDefDuration, int64_t iStart,
-                    int64_t iEnd) {
+SBuffEntry NewEntry(int32_t iKey, int32_t iEffectNo, int64_t iDefDuration, int64_t iStart, int64_t iEnd) {
   SBuffEntry kEntry;
   kEntry.uiStartTime = static_cast<uint32_t>(iStart);
   kEntry.uiDuration = GetBuffDuration(iDefDuration, iStart, iEnd);
@@ -113,8 +112,6 @@ SBuffEntry NewEntry(int32_t iKey, int32_t iEffectNo, int32_t iIndex, int64_t iDe
   kEntry.bEndless = iDefDuration <= 0;
   kEntry.iKey = iKey;
   kEntry.iEffectNo = iEffectNo;
-  kEntry.iIconIndex = iIndex;
-  kEntry.kIconId = kIconPrefix + std::to_wstring(iIndex);
   return kEntry;
 }
 
@@ -154,7 +151,7 @@ void BuffList::BuffAdd(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRe
   if (pkIcon == nullptr) return;
   // An effect of a kind the list does not show leaves the icon as it was.
   if (IsListedKind(pkDef->GetAbil(kAbilKind))) {
-    SBuffEntry kEntry = NewEntry(iKey, iEffectNo, iIndex, pkDef->GetDurationTime(), iStart, iEnd);
+    SBuffEntry kEntry = NewEntry(iKey, iEffectNo, pkDef->GetDurationTime(), iStart, iEnd);
     kEntry.iValue = iValue;
     ApplyBuffEndDate(kEntry);
     Insert(kEntry);
@@ -167,14 +164,8 @@ void BuffList::DeleteBuff(int32_t iEffectNo) {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   XUI::CXUI_Wnd* pkWindow = ActiveBuffWindow();
   if (pkWindow == nullptr) return;
-  const auto kFound = m_kEntries.find(iEffectNo);
-  if (kFound == m_kEntries.end()) return;
-  if (auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(pkWindow->GetControl(kFound->second.kIconId))) {
-    SetIconKey(*pkIcon, pkIcon->IconInfo().group, 0);
-    SetIconNumber(*pkIcon, kEmptyNumber);
-    EmptyText(*pkWindow, pkIcon->BuildIndex());
-    pkIcon->SetInvalidate(true);
-  }
+  if (m_kEntries.count(iEffectNo) == 0) return;
+  // The entries close up: the relayout rewrites every slot.
   Erase(iEffectNo);
   RelayoutBuffIcons(*pkWindow);
 }
@@ -210,7 +201,7 @@ void BuffList::SetBuffWnd(XUI::CXUI_Wnd* pkWindow) {
       ShowNumber(*pkIcon, kEmptyNumber);
       continue;
     }
-    SBuffEntry kEntry = NewEntry(pkEffect->GetEffectKey(), pkEffect->GetEffectNo(), i, pkEffect->GetDurationTime(),
+    SBuffEntry kEntry = NewEntry(pkEffect->GetEffectKey(), pkEffect->GetEffectNo(), pkEffect->GetDurationTime(),
                                  pkEffect->GetStartTime(), pkEffect->GetEndTime());
     ApplyBuffEndDate(kEntry);
     Insert(kEntry);
@@ -309,6 +300,7 @@ void BuffList::RelayoutBuffIcons(XUI::CXUI_Wnd& kWindow) const {
       SetIconNumber(*pkIcon, kEmptyNumber);
       EmptyText(kWindow, pkIcon->BuildIndex());
     }
+    if (pkIcon != nullptr) pkIcon->SetInvalidate(true);
   }
 }
 

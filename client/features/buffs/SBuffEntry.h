@@ -2,7 +2,6 @@
 // One effect shown in the buff list. Times are on the game clock; the
 // remaining time is counted in tenths of a second.
 #include <cstdint>
-#include <string>
 
 struct SBuffEntry {
   uint32_t uiStartTime = 0;
@@ -11,7 +10,5 @@ struct SBuffEntry {
   int32_t iKey = -1;
   int32_t iEffectNo = -1;
   int32_t iValue = -1;
-  int32_t iIconIndex = -1;
-  std::wstring kIconId;
   bool bEndless = false;
 };

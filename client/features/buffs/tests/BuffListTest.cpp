@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/features/buffs/BuffInstall.h"
 #include "client/features/buffs/BuffList.h"
@@ -111,6 +112,10 @@ class BuffListTest : public ::testing::Test {
     }
   }
   void TearDown() override {
+    // The installation's hooks go with the test that installed them.
+    ClientHooks().addBuff = nullptr;
+    ClientHooks().removeBuff = nullptr;
+    QdLoginRoad::Instance().Hooks().clearBuffList = nullptr;
     Buffs().ClearBuffList();
     Buffs().SetClock(BuffClock::GameClock());
     g_pkTT = nullptr;
