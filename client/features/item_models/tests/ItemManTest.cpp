@@ -232,7 +232,7 @@ TEST_F(ItemManTest, AnAdditionalModelComingBackToItsOwnFileIsRefused) {
   m_kWorld.WriteXml("self.xml", "<ITEM ADDITIANL_ITEM='self.xml'" + kFemale);
   m_kWorld.WriteXml("ping.xml", "<ITEM ADDITIANL_ITEM='pong.xml'" + kFemale);
   m_kWorld.WriteXml("pong.xml", "<ITEM ADDITIANL_ITEM='ping.xml'" + kFemale);
-  m_kWorld.Define({{kSelf, "self.xml", {}}, {kPing, "ping.xml", {}}});
+  m_kWorld.Define({{kSelf, "self.xml", {{5002, 64}, {5005, 2}}}, {kPing, "ping.xml", {{5002, 64}, {5005, 2}}}});
   QdXmlLoader::Destroy();
   QdItemEx* pkSelf = m_kMan.GetItem(kSelf, QdItemEx::GENDER_FEMALE, 1);
   ASSERT_NE(pkSelf, nullptr);
