@@ -1,5 +1,6 @@
 #include "client/features/community/QdTradeMgr.h"
 
+#include <cstdint>
 #include <string>
 
 #include "base/text/TextConvert.h"
@@ -176,7 +177,10 @@ void QdTradeMgr::Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM(Kt::Stream* pkPacket) {
   int32_t iResult = 0;
   if (!pkPacket->Pop(iResult)) return;
   if (iResult != TR_SUCCESS) {
-    TradeWarn(TTW(REFUSAL_TEXT_BASE + iResult));
+    // The refusal's text is the base plus the result; a result past the
+    // texts' range names none.
+    const int64_t iText = int64_t{REFUSAL_TEXT_BASE} + iResult;
+    if (iText >= 0 && iText <= INT32_MAX) TradeWarn(TTW(static_cast<int32_t>(iText)));
     NiLogger(LOG_CHANNEL, "[Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM] iRet Is not TR_SUCCESS\n");
     return;
   }

@@ -244,6 +244,9 @@ TEST_F(TradeTest, BrokenOrRefusedItemNoticesChangeNothing) {
   // A refusal shows 400710 + the result and changes nothing either.
   Receive("02 00 00 00 " + Guid("77") + Guid("22") + "00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_TRUE(LastLineIs(L"W400712"));
+  // A result past the texts' range (the largest int) names no text.
+  Receive("FF FF FF 7F " + Guid("77") + Guid("22") + "00 00 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_TRUE(LastLineIs(L"W400712"));
   EXPECT_TRUE(trade.GetTradeInfo().otherReady);
   EXPECT_NE(trade.GetTradeItem(0, false), nullptr);
 }
