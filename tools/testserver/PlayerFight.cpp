@@ -271,13 +271,15 @@ void PlayerFight::Chase(WorldStep& step, Fight& fight, const CSkillDef& skill) {
   const bool chasing = fight.provoked && distance > skill.SkillRange && distance <= m_pkMonster->aggroRange;
   const uint8_t way = chasing ? WayTo(fight.playerPlace, at, skill.SkillRange / 2.0) : 0;
   if (way == fight.runWay) return;
+  // How long the last run lasted, so the client runs it as long.
+  const uint32_t term = fight.runWay != 0 ? static_cast<uint32_t>(m_kClock() - fight.runSinceMs) : 0;
   fight.runWay = way;
   fight.runFrom = at;
   fight.runSinceMs = m_kClock();
   const uint8_t codes = static_cast<uint8_t>(FacingTo(fight.playerPlace, at) << 4 | way);
   const uint32_t action = way != 0 ? kRunAction : kStandAction;
   step.Send(MakeUnitAction(m_pkMonster->guid, action, codes, at, ++fight.monsterActions,
-                           static_cast<uint32_t>(m_kClock())));
+                           static_cast<uint32_t>(m_kClock()), term));
   step.Send(MakeDirectionUpdate(m_pkMonster->guid, way != 0 ? codes : 0, at));
   step.Log(std::string(way != 0 ? "the monster runs after the player from " : "the monster stops on ") +
            PlaceText(at) + " (13112 action " + std::to_string(action) + ", 13117 codes " +

@@ -38,8 +38,9 @@ Kt::Stream MakeActionNotice(const ActionRequest& action, const QdActionResultVec
 }
 
 Kt::Stream MakeUnitAction(const Kt::GUID& unit, uint32_t actionNo, uint8_t codes, const POINT3& place,
-                          uint32_t instance, uint32_t timeStamp) {
+                          uint32_t instance, uint32_t timeStamp, uint32_t term) {
   ActionRequest action;
+  action.term = term;
   action.guid = unit;
   action.enable = 1;
   action.direction = codes;

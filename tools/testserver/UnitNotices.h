@@ -29,10 +29,11 @@ constexpr uint32_t kStandAction = 100000101;
 // The action's header fields as a notice carries them, no extra value, no
 // unit position, the results and no action packet.
 Kt::Stream MakeActionNotice(const ActionRequest& action, const QdActionResultVector& results);
-// An action of a unit the server moves: enabled, from its place, term 0,
-// parameter 0, unit state 0, no results.
+// An action of a unit the server moves: enabled, from its place, parameter
+// 0, unit state 0, no results. The term is how long the unit's action before
+// it lasted, in milliseconds: the client plays that one as long first.
 Kt::Stream MakeUnitAction(const Kt::GUID& unit, uint32_t actionNo, uint8_t codes, const POINT3& place,
-                          uint32_t instance, uint32_t timeStamp);
+                          uint32_t instance, uint32_t timeStamp, uint32_t term = 0);
 // The codes: the facing in the high nibble, the moving in the low one.
 Kt::Stream MakeDirectionUpdate(const Kt::GUID& unit, uint8_t codes, const POINT3& place);
 Kt::Stream MakePlaceChange(const Kt::GUID& unit, const POINT3& place);

@@ -307,7 +307,9 @@ TEST_F(ChasingSlimeTest, TheSlimeRunsAfterThePlayerWhoHitItWithinItsAggroRange) 
   Settle();
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "running on, 111 away: no bite";
   At(2700);
-  ExpectSlimeMoves(UnitActionRest(0x10, -270.0f, 200.0f, 100000101, 2, 2700), UnitTurnRest(0x00, -270.0f, 200.0f));
+  // The stop carries how long the run lasted (1.7 s), so the client runs it
+  // as long however late its packets come.
+  ExpectSlimeMoves(UnitActionRest(0x10, -270.0f, 200.0f, 100000101, 2, 2700, 1700), UnitTurnRest(0x00, -270.0f, 200.0f));
   Bytes bite;
   ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
   EXPECT_EQ(Slice(bite, 0, 18), Join(Bytes{0x38, 0x33}, m_kMonster));
@@ -318,7 +320,7 @@ TEST_F(ChasingSlimeTest, TheSlimeRunsAfterThePlayerWhoHitItWithinItsAggroRange) 
   ExpectSlimeMoves(UnitActionRest(0x22, -270.0f, 200.0f, 100000201, 4, 3000), UnitTurnRest(0x22, -270.0f, 200.0f));
   At(3500);
   ASSERT_TRUE(m_kClient.Send(m_kSession, RunFrom(400.0f, 250.0f)));
-  ExpectSlimeMoves(UnitActionRest(0x20, -220.0f, 200.0f, 100000101, 5, 3500), UnitTurnRest(0x00, -220.0f, 200.0f));
+  ExpectSlimeMoves(UnitActionRest(0x20, -220.0f, 200.0f, 100000101, 5, 3500, 500), UnitTurnRest(0x00, -220.0f, 200.0f));
   At(6000);
   Settle();
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "the player is past its reach and its aggro range";

@@ -154,9 +154,10 @@ Bytes FloatBytes(float x, float y, float z) {
   return bytes;
 }
 
-Bytes UnitActionRest(uint8_t codes, float x, float y, uint32_t action, uint32_t instance, uint32_t stamp) {
+Bytes UnitActionRest(uint8_t codes, float x, float y, uint32_t action, uint32_t instance, uint32_t stamp,
+                     uint32_t term) {
   Bytes rest = Join({0x01, codes}, FloatBytes(x, y, 1.0f));
-  const uint32_t fields[] = {0, action, instance};
+  const uint32_t fields[] = {term, action, instance};
   for (uint32_t field : fields) vtest::PutU32(rest, field);
   rest.push_back(0x00);
   vtest::PutU32(rest, stamp);

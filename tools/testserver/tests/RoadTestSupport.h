@@ -147,11 +147,12 @@ Bytes Slice(const Bytes& bytes, size_t at, size_t count);
 // The three floats as they travel.
 Bytes FloatBytes(float x, float y, float z);
 // A notice of a unit the server moves, behind its type and GUID: the action
-// (13112): enabled, the codes, its place (x, y, 26) 25 lower, term 0, the
+// (13112): enabled, the codes, its place (x, y, 26) 25 lower, the term, the
 // action, the instance, parameter 0, the time stamp, unit state 0, extra
 // value 0, no unit position, no results, no action packet; the direction
 // update (13117): the codes, term 0, its place.
-Bytes UnitActionRest(uint8_t codes, float x, float y, uint32_t action, uint32_t instance, uint32_t stamp);
+Bytes UnitActionRest(uint8_t codes, float x, float y, uint32_t action, uint32_t instance, uint32_t stamp,
+                     uint32_t term = 0);
 Bytes UnitTurnRest(uint8_t codes, float x, float y);
 
 // 12428 as the map entry sends it: one NPC, the guide of w_demo_01
