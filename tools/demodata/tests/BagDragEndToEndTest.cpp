@@ -94,8 +94,11 @@ TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
   ExpectNoTrouble(output, run / "bin/Log");
 
   // The jelly's teal (40, 170, 160) fills the third slot's icon cells 10 to
-  // 29 across and 14 to 31 down; the first slot shows the dialog's own
-  // colour. Within 8 levels a channel: the picture is a JPEG.
+  // 29 across and 14 to 31 down (884..903, 284..301 on the screen); the
+  // first slot shows the dialog's own colour. Within 8 levels a channel: the
+  // picture is a JPEG, so the rows read lie in its 8 x 8 brightness blocks
+  // of rows 288..295, wholly inside the cells (those from row 296 hold the
+  // icon's edge, whose colour the compression moves by more).
   ASSERT_TRUE(pictured) << output.substr(beforeDrag);
   const std::vector<std::string> shots = ScreenShots(run / "documents");
   ASSERT_EQ(shots.size(), 1u);
@@ -109,7 +112,7 @@ TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
            std::abs(static_cast<int>((pixel >> 8) & 0xFF) - 170) <= 8 &&
            std::abs(static_cast<int>(pixel & 0xFF) - 160) <= 8;
   };
-  for (const uint32_t row : {290u, 296u}) {
+  for (const uint32_t row : {290u, 294u}) {
     for (const uint32_t column : {888u, 896u}) EXPECT_TRUE(Teal(column, row)) << "third slot " << column << "," << row;
     for (const uint32_t column : {784u, 792u}) EXPECT_FALSE(Teal(column, row)) << "first slot " << column << "," << row;
   }
