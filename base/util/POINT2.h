@@ -8,5 +8,8 @@ struct POINT2 {
 
   POINT2() = default;
   POINT2(int32_t x_, int32_t y_) : x(x_), y(y_) {}
+
+  bool operator==(const POINT2& o) const { return x == o.x && y == o.y; }
+  bool operator!=(const POINT2& o) const { return !(*this == o); }
 };
 static_assert(sizeof(POINT2) == 8);

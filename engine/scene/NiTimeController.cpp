@@ -97,8 +97,13 @@ void NiTimeController::StopAnimations(NiObjectNET* pkObject) {
   ForEachAnimation(pkObject, [](NiTimeController* pkController) { pkController->Stop(); });
 }
 
-void NiTimeController::SetCycleTypes(NiObjectNET* pkObject, CycleType eType) {
-  ForEachAnimation(pkObject, [eType](NiTimeController* pkController) { pkController->SetCycleType(eType); });
+void NiTimeController::PlayAnimationsOnce(NiObjectNET* pkObject, float fNow) {
+  ForEachAnimation(pkObject, [fNow](NiTimeController* pkController) {
+    pkController->SetAnimType(APP_TIME);
+    pkController->SetCycleType(CLAMP);
+    pkController->Start(fNow);
+    pkController->SetPhase(-fNow);
+  });
 }
 
 NiTimeController* NiTimeController::FirstSavedInChain(NiTimeController* pkController) {

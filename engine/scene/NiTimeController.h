@@ -47,8 +47,9 @@ class NiTimeController : public NiObject {
   static void StartAnimations(NiObjectNET* pkObject, float fTime);
   static void StartAnimations(NiObjectNET* pkObject);
   static void StopAnimations(NiObjectNET* pkObject);
-  // The cycle type of every controller StartAnimations reaches.
-  static void SetCycleTypes(NiObjectNET* pkObject, CycleType eType);
+  // Every controller StartAnimations reaches plays once in application time
+  // (clamped, holding its last frame), from its first frame at the time.
+  static void PlayAnimationsOnce(NiObjectNET* pkObject, float fNow);
 
   AnimType GetAnimType() const { return static_cast<AnimType>(m_usFlags & ANIMTYPE_MASK); }
   void SetAnimType(AnimType eType);

@@ -23,6 +23,16 @@ void SPvPLobbyUser::WriteToPacket(Kt::Stream& stream) const {
   kReport.WriteToPacket(stream);
 }
 
+bool SPvPLobbyUser::ReadFromPacket(Kt::Stream& stream) {
+  SPvPLobbyUser read;
+  if (!stream.Pop(read.iAbil65500) || !stream.Pop(read.kGuid) || !stream.Pop(read.wLevel) || !stream.Pop(read.iClass) ||
+      !stream.Pop(read.kName) || !stream.Pop(read.kGuildGuid) || !read.kReport.ReadFromPacket(stream)) {
+    return false;
+  }
+  *this = read;
+  return true;
+}
+
 void FillPvPLobbyUser(const QdPlayer* player, SPvPLobbyUser& out) {
   if (player == nullptr) return;
   out.iAbil65500 = player->GetAbil(65500);

@@ -26,6 +26,8 @@ struct SPvPLobbyUser {
 
   // 65500, GUID, level, class, name, guild GUID, report.
   void WriteToPacket(Kt::Stream& stream) const;
+  // The same order; false, changing nothing, when the body is short.
+  bool ReadFromPacket(Kt::Stream& stream);
 };
 
 void FillPvPLobbyUser(const QdPlayer* player, SPvPLobbyUser& out);

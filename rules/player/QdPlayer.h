@@ -315,6 +315,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   const std::wstring& GetVendorTitle() const { return m_kVendorTitle; }
   void SetVendorTitle(const std::wstring& title) { m_kVendorTitle = title; }
   const Kt::GUID& GetVendorGuid() const { return m_kVendorGuid; }
+  void SetVendorGuid(const Kt::GUID& guid) { m_kVendorGuid = guid; }
   const Kt::GUID& GetLinkGuid() const { return m_kLinkGuid; }
   void SetLinkGuid(const Kt::GUID& guid) { m_kLinkGuid = guid; }
   int32_t GetMoveState() const { return m_kMoveInfo.iMoveState; }

@@ -37,12 +37,11 @@ void ReadItemPair(const TiXmlElement* element, const IDefTable& items, int32_t& 
 bool tagConstellationBonusCashItem::ParseXml(const TiXmlElement* element, const IDefTable* items) {
   if (element == nullptr || items == nullptr) return false;
   iMapNo = SafeAtoi(element->Attribute("MAPNO"));
-  const std::vector<int32_t> numbers = questtext::SlashNumbers(element->Attribute("ITEM_NO"));
-  const std::vector<int32_t> counts = questtext::SlashNumbers(element->Attribute("ITEM_COUNT"));
-  for (size_t i = 0; i < std::min(numbers.size(), counts.size()); ++i) {
-    if (numbers[i] <= 0 || counts[i] <= 0) continue;
-    kItemNo.push_back(numbers[i]);
-    kItemCount.push_back(counts[i]);
+  for (int32_t number : questtext::SlashNumbers(element->Attribute("ITEM_NO"))) {
+    if (number > 0) kItemNo.push_back(number);
+  }
+  for (int32_t count : questtext::SlashNumbers(element->Attribute("ITEM_COUNT"))) {
+    if (count > 0) kItemCount.push_back(count);
   }
   return true;
 }

@@ -13,8 +13,8 @@ class IDefTable;
 class TiXmlElement;
 
 struct tagConstellationBonusCashItem {
-  // Item numbers and counts are kept in pairs: a pair with a number or a
-  // count not above 0 is dropped whole.
+  // The items in order of preference and the count each roulette turn
+  // needs: two lists of their own, each without values not above 0.
   bool ParseXml(const TiXmlElement* element, const IDefTable* items);
   void Clear() { *this = tagConstellationBonusCashItem(); }
 

@@ -11,6 +11,7 @@
 #include "base/text/Stream.h"
 #include "rules/tables/CashShopRecords.h"
 #include "rules/tables/DefTables.h"
+#include "rules/tables/TableNames.h"
 #include "rules/tables/TablePositions.h"
 
 class SDefTableSet;
@@ -40,6 +41,9 @@ class CTableDataManager {
   const TableType<Pos>& Table() const {
     return m_tables.At<Pos>();
   }
+
+  // The guild levels, keyed by level.
+  const CONT_DEF_GUILD_LEVEL& GetGuildLevelDefs() const { return Table<84>(); }
 
   // Empties the tables that a refill replaces; the definition strings and a
   // few tables no refill carries keep their rows. The argument is not used.

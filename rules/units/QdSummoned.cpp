@@ -131,7 +131,7 @@ void QdSummoned::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
   stream.Push(static_cast<int16_t>(GetAbil(1)));
   stream.Push(GetCaller());
   stream.Push(m_dwLifeTime);
-  stream.Push(m_wExtra);
+  stream.Push(m_wSupply);
   stream.Push(m_byExtra2);
   SSummonedStatus status;
   status.kGuid = GetID();
@@ -156,7 +156,7 @@ uint16_t QdSummoned::ReadFromPacket(Kt::Stream& stream) {
   Kt::GUID caller;
   if (stream.Pop(caller)) SetCaller(caller);
   stream.Pop(m_dwLifeTime);
-  stream.Pop(m_wExtra);
+  stream.Pop(m_wSupply);
   stream.Pop(m_byExtra2);
   SSummonedStatus status;
   status.ReadFromPacket(stream);
@@ -176,7 +176,7 @@ void QdSummoned::WriteSaveData(Kt::Stream& stream) {
   stream.Push(GetAbil(1));
   stream.Push(GetAbil(101));
   stream.Push(m_byExtra1);
-  stream.Push(m_wExtra);
+  stream.Push(m_wSupply);
   stream.Push(m_dwLifeTime);
   stream.Push(GetAbil(520));
   const uint32_t lengthAt = stream.WrPos();

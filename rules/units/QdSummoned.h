@@ -45,6 +45,9 @@ class QdSummoned : public QdControlUnit {
   void WriteSaveData(Kt::Stream& stream);
 
   uint32_t GetLifeTime() const { return m_dwLifeTime; }
+  // The share of its caller's summon capacity it takes: the signed 16-bit
+  // value after the life time in its wire record.
+  int16_t GetSupply() const { return static_cast<int16_t>(m_wSupply); }
   void SetLifeTime(uint32_t ms) { m_dwLifeTime = ms; }
   bool IsLifeTimeOver() const { return m_bLifeTimeOver != 0; }
 
@@ -52,7 +55,7 @@ class QdSummoned : public QdControlUnit {
   uint32_t m_dwLifeTime = 0;
   uint8_t m_bLifeTimeOver = 0;  // no countdown: unlimited, or run out
   uint8_t m_byExtra1 = 0;       // carried by the save record only
-  uint16_t m_wExtra = 0;
+  uint16_t m_wSupply = 0;
   uint8_t m_bUsable = 0;
   uint8_t m_byExtra2 = 0;  // carried by the wire record only
 };

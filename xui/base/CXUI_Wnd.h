@@ -205,6 +205,8 @@ class CXUI_Wnd {
   void SetImgSize(POINT2 size);
   POINT2 ImgSize() const { return imageSize_; }
   POINT2 ImgPos() const { return imageOffset_; }
+  // Where the image is drawn inside the window (IMG_X, IMG_Y); no redraw.
+  void SetImgPos(POINT2 offset) { imageOffset_ = offset; }
   void SetGrayScale(bool gray);
   bool GrayScale() const { return grayscale_; }
   bool SetColor(int32_t color);

@@ -165,7 +165,7 @@ void CXUI_Wnd::SetUVIndex(int32_t index) {
 }
 
 void CXUI_Wnd::SetImgSize(POINT2 size) {
-  if (size.x == imageSize_.x && size.y == imageSize_.y) return;
+  if (size == imageSize_) return;
   imageSize_ = size;
   SetInvalidate(true);
 }

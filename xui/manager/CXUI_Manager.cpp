@@ -268,6 +268,11 @@ CXUI_Wnd* CXUI_Manager::FindActive(const std::wstring& id) const {
   return nullptr;
 }
 
+CXUI_Wnd* CXUI_Manager::FindOpen(const std::wstring& id) const {
+  CXUI_Wnd* window = FindActive(id);
+  return window != nullptr && !window->IsClosed() ? window : nullptr;
+}
+
 bool CXUI_Manager::IsActivate(const std::wstring& id, CXUI_Wnd*& window) const {
   window = FindActive(id);
   return window != nullptr;

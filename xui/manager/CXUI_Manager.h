@@ -51,6 +51,9 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   CXUI_Wnd* Call(const std::wstring& id, bool modal, const std::wstring& newId);
   bool Close(const std::wstring& id);
   CXUI_Wnd* FindActive(const std::wstring& id) const;
+  // Active and not closed: a window closed in this frame stays listed until
+  // the frame ends.
+  CXUI_Wnd* FindOpen(const std::wstring& id) const;
   bool IsActivate(const std::wstring& id, CXUI_Wnd*& window) const;
   CXUI_Wnd* PickWnd(const std::wstring& id);
   CXUI_Wnd* AddChildUI(CXUI_Wnd* parent, const std::wstring& templateId, const std::wstring& newId,

@@ -75,8 +75,10 @@ TEST_F(ManagerTest, PriorityOrdersTheActiveList) {
 
 TEST_F(ManagerTest, ClosedWindowsLeaveAtTheNextDisplayAndComeBackBuffered) {
   CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
+  EXPECT_EQ(manager->FindOpen(L"bag"), bag);
   manager->Close(L"bag");
   EXPECT_EQ(manager->FindActive(L"bag"), bag);
+  EXPECT_EQ(manager->FindOpen(L"bag"), nullptr);
   manager->VDisplay();
   EXPECT_EQ(manager->FindActive(L"bag"), nullptr);
   EXPECT_EQ(manager->Call(L"bag", false, L""), bag);

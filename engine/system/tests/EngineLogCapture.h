@@ -1,7 +1,10 @@
 #pragma once
-// The lines an engine log channel writes while a capture lives, read back
-// from the debugger output it sends them to.
+// The lines some engine log channels write while a capture lives, read back
+// from the debugger output they send them to; afterwards the channels are
+// off and the debugger output goes back to standard error.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/system/NiLogger.h"
 #include "platform/win32/DebugOutput.h"
@@ -9,12 +12,13 @@
 
 class EngineLogCapture {
  public:
-  explicit EngineLogCapture(int channel) : m_iChannel(channel) {
+  explicit EngineLogCapture(int channel) : EngineLogCapture({channel}) {}
+  explicit EngineLogCapture(std::initializer_list<int> channels) : m_kChannels(channels) {
     win32::DebugOutput::SendToFile(m_kDir / "debugger.txt");
-    NiLogger::SetOutputToDebugger(m_iChannel, true);
+    for (int channel : m_kChannels) NiLogger::SetOutputToDebugger(channel, true);
   }
   ~EngineLogCapture() {
-    NiLogger::SetOutputToDebugger(m_iChannel, false);
+    for (int channel : m_kChannels) NiLogger::SetOutputToDebugger(channel, false);
     win32::DebugOutput::SendToStandardError();
   }
   EngineLogCapture(const EngineLogCapture&) = delete;
@@ -24,6 +28,6 @@ class EngineLogCapture {
   bool Saw(const std::string& line) const { return Text().find(line) != std::string::npos; }
 
  private:
-  int m_iChannel;
+  std::vector<int> m_kChannels;
   vtest::TempDir m_kDir;
 };

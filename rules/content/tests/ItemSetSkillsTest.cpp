@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <initializer_list>
 
 #include "base/memory/TSingleton.h"
+#include "rules/content/tests/ItemSetRows.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
@@ -20,25 +20,6 @@ constexpr int32_t kSetSkill4 = 90002;
 constexpr int32_t kSetSkill6 = 90003;
 
 QdControlDefMgr& SetSkillHub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
-
-void AddSetSkillStep(CItemSetDefMgr::CONT_ABIL_ROW& options, int32_t optionAbilNo, int32_t count, int32_t skillNo) {
-  tagTBL_DEF_ITEM_OPTION_ABILElem step;
-  step.m0[0] = count;
-  const int32_t type = 53000;
-  std::memcpy(step.m8, &type, sizeof(type));
-  std::memcpy(step.m48, &skillNo, sizeof(skillNo));
-  options[tagTBL_KEY<int>(optionAbilNo)].f2.push_back(step);
-}
-
-void AddSkillSet(CItemSetDefMgr::CONT_ROW& sets, int32_t setNo, int32_t optionAbilNo,
-                 std::initializer_list<int32_t> members) {
-  tagTblDefItemSet set;
-  set.m0[0] = setNo;
-  std::memcpy(set.m8, &optionAbilNo, sizeof(optionAbilNo));
-  int place = 0;
-  for (int32_t itemNo : members) std::memcpy(set.m16 + 4 * place++, &itemNo, sizeof(itemNo));
-  sets[tagTBL_KEY<int>(setNo)] = set;
-}
 
 // Set 5 (items 801-806): skill 90001 at two pieces, 90002 at four. Set 6
 // (items 811-813): skill 90003 at three. Item 820 belongs to no set.

@@ -29,13 +29,15 @@ const TiXmlElement* ConstellationXml(TiXmlDocument& doc, const std::string& xml)
   return doc.RootElement();
 }
 
-TEST(ConstellationTest, CashItemsKeepPairsTogether) {
+TEST(ConstellationTest, CashItemListsDropValuesNotAboveZero) {
   TiXmlDocument doc;
   const ConstellationTable items({10, 20});
   tagConstellationBonusCashItem bonus;
-  ASSERT_TRUE(bonus.ParseXml(ConstellationXml(doc, "<C MAPNO='3' ITEM_NO='10/0/-3/20' ITEM_COUNT='1/2/3/4'/>"), &items));
+  // The counts are per roulette turn, not per item.
+  ASSERT_TRUE(bonus.ParseXml(ConstellationXml(doc, "<C MAPNO='3' ITEM_NO='10/0/-3/20' ITEM_COUNT='1/0/2/5'/>"), &items));
+  EXPECT_EQ(bonus.iMapNo, 3);
   EXPECT_EQ(bonus.kItemNo, (std::vector<int32_t>{10, 20}));
-  EXPECT_EQ(bonus.kItemCount, (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(bonus.kItemCount, (std::vector<int32_t>{1, 2, 5}));
   EXPECT_FALSE(bonus.ParseXml(doc.RootElement(), nullptr));
 
   tagConstellationEntranceCashItem entrance;

@@ -185,6 +185,7 @@ TEST_F(SummonedUnit, ReadsAndWritesItsTailByteForByte) {
   EXPECT_EQ(summoned->GetAbil(1), 5);
   EXPECT_EQ(summoned->GetCaller(), CountingUnitGuid(0x60));
   EXPECT_EQ(summoned->GetLifeTime(), 10000u);
+  EXPECT_EQ(summoned->GetSupply(), 7);
   EXPECT_EQ(summoned->GetPos().z, 3.0f);
   EXPECT_EQ(summoned->GetAbil(101), 200);
   EXPECT_EQ(summoned->GetAbil(7001), 1000);

@@ -1,0 +1,71 @@
+#include "rules/content/SBSTeamInfo.h"
+
+#include <utility>
+
+#include "base/text/Stream.h"
+
+namespace {
+
+// GUID, points, two tallies, medals.
+constexpr uint64_t kPointEntrySize = 16 + 4 + 2 + 2 + 2;
+
+}  // namespace
+
+bool SBSTeamInfo::ReadFromPacket(Kt::Stream& packet) {
+  SBSTeamInfo kRead;
+  uint32_t uiCount = 0;
+  if (!packet.Pop(kRead.m_iTeam) || !packet.Pop(kRead.m_iPoint) || !packet.Pop(kRead.m_iMedal)) return false;
+  if (!packet.PopCount(uiCount, sizeof(Kt::GUID) + SBSMember::kMinSize)) return false;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    Kt::GUID kKey;
+    SBSMember kMember;
+    if (!packet.Pop(kKey) || !kMember.ReadFromPacket(packet)) return false;
+    kRead.m_kMembers.emplace(kKey, std::move(kMember));
+  }
+  if (!packet.PopCount(uiCount, SBSMember::kMinSize)) return false;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    SBSMember kMember;
+    if (!kMember.ReadFromPacket(packet)) return false;
+    kRead.m_kOthers.push_back(std::move(kMember));
+  }
+  *this = std::move(kRead);
+  return true;
+}
+
+bool SBSTeamInfo::ReadPoints(Kt::Stream& packet) {
+  SBSTeamInfo kRead = *this;
+  uint32_t uiCount = 0;
+  if (!packet.Pop(kRead.m_iPoint) || !packet.Pop(kRead.m_iMedal)) return false;
+  if (!packet.PopCount(uiCount, kPointEntrySize)) return false;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    Kt::GUID kGuid;
+    SBSMember kValues;
+    if (!packet.Pop(kGuid) || !packet.Pop(kValues.iPoint) || !packet.Pop(kValues.usTally1) ||
+        !packet.Pop(kValues.usTally2) || !packet.Pop(kValues.usMedal)) {
+      return false;
+    }
+    const auto kFound = kRead.m_kMembers.find(kGuid);
+    if (kFound == kRead.m_kMembers.end()) continue;
+    SBSMember& kMember = kFound->second;
+    kMember.iPoint = kValues.iPoint;
+    kMember.usTally1 = kValues.usTally1;
+    kMember.usTally2 = kValues.usTally2;
+    kMember.usMedal = kValues.usMedal;
+  }
+  *this = std::move(kRead);
+  return true;
+}
+
+bool SBSTeamInfo::GetMember(const Kt::GUID& kGuid, SBSMember& kOut) const {
+  const auto kFound = m_kMembers.find(kGuid);
+  if (kFound == m_kMembers.end()) return false;
+  kOut = kFound->second;
+  return true;
+}
+
+void SBSTeamInfo::Reset() {
+  m_iPoint = 0;
+  m_iMedal = 0;
+  m_kMembers.clear();
+  m_kOthers.clear();
+}
