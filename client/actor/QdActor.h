@@ -452,6 +452,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetOnlyMoveAction(bool bOn) { m_bOnlyMoveAction = bOn; }
   void SetOnlyDefaultAttack(bool bOn) { m_bOnlyDefaultAttack = bOn; }
   void SetActionLock(bool bLock) { m_bActionLock = bLock; }
+  // Status effects lock the actor out of its actions.
+  bool IsActionLock() const { return m_bActionLock; }
   // Stunned from not stunned reserves the stun action.
   void SetStun(bool bStun);
   void SetSync(bool bSync) { m_bSync = bSync; }

@@ -37,9 +37,10 @@ void ForEachWorldLight(NiAVObject* pkObject, const Visit& kVisit) {
   }
 }
 
-NiNode* WorldLightRoot(const QdActor& kActor) {
-  const IWorld* pkWorld = kActor.GetWorld();
-  if (pkWorld == nullptr) pkWorld = IWorld::GetCurrent();
+// The current world's, asked without the missing-world assertion: a world
+// being taken down has already left, and its actors' effects end after.
+NiNode* WorldLightRoot() {
+  const IWorld* pkWorld = IWorld::GetCurrent();
   return pkWorld != nullptr ? pkWorld->GetLightRoot() : nullptr;
 }
 
@@ -58,7 +59,7 @@ void QdActor::SetState(int32_t iState) {
 }
 
 void QdActor::DetachFromLights() {
-  ForEachWorldLight(WorldLightRoot(*this), [this](NiDynamicEffect& kLight) {
+  ForEachWorldLight(WorldLightRoot(), [this](NiDynamicEffect& kLight) {
     // The world's lights mostly reach the actor through an ancestor.
     kLight.DetachAffectedNode(this);
     kLight.AttachUnaffectedNode(this);
@@ -74,7 +75,7 @@ void QdActor::DetachFromLights() {
 
 void QdActor::AttachToLights() {
   m_bExcludedFromLights = false;
-  ForEachWorldLight(WorldLightRoot(*this), [this](NiDynamicEffect& kLight) {
+  ForEachWorldLight(WorldLightRoot(), [this](NiDynamicEffect& kLight) {
     kLight.DetachUnaffectedNode(this);
     kLight.AttachAffectedNode(this);
   });

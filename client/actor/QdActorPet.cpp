@@ -55,8 +55,7 @@ bool QdActorPet::BeforeUse() {
 }
 
 bool QdActorPet::IsMyCurrentPet() const {
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  CUnit* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr;
+  CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   const CUnit* pkUnit = GetUnit();
   Kt::GUID kSlotPet;
   return pkPlayer != nullptr && pkUnit != nullptr && pkPlayer->GetInven()->GetPetSlotGuid(kSlotPet) == Kt::S_OK &&

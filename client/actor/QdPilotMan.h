@@ -128,6 +128,8 @@ class QdPilotMan : public QdIInputObserver {
   // threads beside the main one; null without a player.
   Kt::GUID GetPlayerUnitGuid() const;
   QdIWorldObject* GetPlayerActor() const;
+  // The player's actor as stored, without the consistency checks.
+  QdIWorldObject* PlayerActor() const { return m_pkPlayerActor; }
   IWorld* GetPlayerWorld() const;
   bool GetPlayerPilotGuid(Kt::GUID& guid);
   bool IsMyPlayer(const Kt::GUID& guid) const;

@@ -19,7 +19,7 @@ enum class EFallbackSlot : uint8_t {
   EmporiaAdmin,        // EmporiaAdmin_ProcessPacket
   HomeTownBoard,       // HomeTownBoard_ProcessPacket
   HomeRenew,           // QdHomeRenew
-  DefenceMode,         // QdDefenceModeMgr
+  DefenceMode,         // QdMissionMgr
   CommunityEvent,      // CommunityEvent_ProcessPacket
   RunningEvent,        // RunningEvent_ProcessPacket
   ConstellationEnter,  // ConstellationEnter_ProcessPacket

@@ -40,8 +40,7 @@ bool IsNewsShown() {
 
 // Active and not closing.
 XUI::CXUI_Wnd* OpenWindow(const wchar_t* pcId) {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(pcId);
-  return pkWindow && !pkWindow->IsClosed() ? pkWindow : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(pcId);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "client/ui/FitTextToWnd.h"
 
 #include "client/ui/Qd2DString.h"
+#include "client/ui/WindowTextStyle.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/text/CXUI_FontManager.h"
 #include "xui/text/CXUI_Style_String.h"
 #include "xui/text/tagTextStyle.h"
 
@@ -17,9 +17,8 @@ int32_t StyledWidth(const XUI::tagTextStyle& kStyle, const std::wstring& kText) 
 void SetFitTextToWnd(XUI::CXUI_Wnd* pkWnd, const std::wstring& kText, std::wstring kSuffix, int32_t iLimit) {
   if (pkWnd == nullptr) return;
   if (iLimit == 0) iLimit = pkWnd->Width();
-  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(pkWnd->FontName());
-  if (pkFont == nullptr) return;
-  const XUI::tagTextStyle kStyle{static_cast<int32_t>(pkWnd->FontFlags()), pkWnd->FontColor(), pkFont};
+  XUI::tagTextStyle kStyle;
+  if (!WindowTextStyle(*pkWnd, kStyle)) return;
   if (StyledWidth(kStyle, kText) < iLimit) {
     pkWnd->VSetText(kText);
     return;

@@ -9,6 +9,9 @@
 #include "base/text/SplitByString.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/IActor.h"
+#include "client/ui/EmotiUnlockFlags.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
 
 namespace {
 
@@ -17,7 +20,39 @@ std::wstring WideAttribute(const TiXmlElement& kElement, const char* pcName) {
   return pcValue ? UNI(pcValue) : std::wstring();
 }
 
+// Reads the attributes an emotion and a balloon share; false for another.
+bool ReadEmotiAttribute(const TiXmlAttribute& kAttr, QdEmotiMgr::tagEmotiExtend& kEntry) {
+  const std::string kName = kAttr.Name();
+  if (kName == "ID") {
+    kEntry.m_iID = std::atoi(kAttr.Value());
+  } else if (kName == "INPUT") {
+    SplitByString(UNI(kAttr.Value()), L",", kEntry.m_kInputList);
+  } else if (kName == "ICON_PATH") {
+    kEntry.m_kIconPath = UNI(kAttr.Value());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Where the keyword first occurs in the text fits the position (-1: any).
+bool KeywordMatches(const std::wstring& kText, const std::wstring& kKeyword, int32_t iPosition) {
+  const size_t uiAt = kText.find(kKeyword);
+  return uiAt != std::wstring::npos && (iPosition == -1 || uiAt == static_cast<size_t>(iPosition));
+}
+
+const CTableDataManager& EmotiTables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
+
 }  // namespace
+
+std::wstring QdEmotiMgr::tagEmotiExtend::JoinInputs(const wchar_t* pcPrefix) const {
+  std::wstring kText;
+  for (const std::wstring& kInput : m_kInputList) {
+    if (!kText.empty()) kText += L", ";
+    kText += pcPrefix + kInput;
+  }
+  return kText;
+}
 
 QdEmotiMgr& QdEmotiMgr::Instance() { return Kt::TSingleton<QdEmotiMgr>::Instance(); }
 
@@ -28,12 +63,14 @@ bool QdEmotiMgr::ParseXml(const TiXmlNode* pkNode, void*, bool) {
     for (const TiXmlElement* pkGroup = pkRoot->FirstChildElement(); pkGroup; pkGroup = pkGroup->NextSiblingElement()) {
       if (std::strcmp(pkGroup->Value(), "EMOTION_KEYWORD") == 0) {
         ParseEmotions(*pkGroup);
-      } else if (std::strcmp(pkGroup->Value(), "BALLOON_KEYWARD") != 0) {
+      } else if (std::strcmp(pkGroup->Value(), "BALLOON_KEYWARD") == 0) {
+        ParseBalloons(*pkGroup);
+      } else {
         return false;
       }
     }
   }
-  return true;
+  return BuildSubTypes();
 }
 
 void QdEmotiMgr::ParseEmotions(const TiXmlElement& kGroup) {
@@ -41,15 +78,8 @@ void QdEmotiMgr::ParseEmotions(const TiXmlElement& kGroup) {
        pkItem = pkItem->NextSiblingElement("EMOTION")) {
     tagEmotion kEmotion;
     for (const TiXmlAttribute* pkAttr = pkItem->FirstAttribute(); pkAttr; pkAttr = pkAttr->Next()) {
-      const std::string kName = pkAttr->Name();
-      if (kName == "ID") {
-        kEmotion.m_iID = std::atoi(pkAttr->Value());
-      } else if (kName == "ACTION_NAME") {
+      if (!ReadEmotiAttribute(*pkAttr, kEmotion) && std::strcmp(pkAttr->Name(), "ACTION_NAME") == 0) {
         kEmotion.m_kActionName = UNI(pkAttr->Value());
-      } else if (kName == "INPUT") {
-        SplitByString(UNI(pkAttr->Value()), L",", kEmotion.m_kInputList);
-      } else if (kName == "ICON_PATH") {
-        kEmotion.m_kIconPath = UNI(pkAttr->Value());
       }
     }
     for (const TiXmlElement* pkParam = pkItem->FirstChildElement(); pkParam; pkParam = pkParam->NextSiblingElement()) {
@@ -59,10 +89,102 @@ void QdEmotiMgr::ParseEmotions(const TiXmlElement& kGroup) {
   }
 }
 
+void QdEmotiMgr::ParseBalloons(const TiXmlElement& kGroup) {
+  for (const TiXmlElement* pkItem = kGroup.FirstChildElement("BALLOON"); pkItem;
+       pkItem = pkItem->NextSiblingElement("BALLOON")) {
+    tagEmotiExtend kBalloon;
+    for (const TiXmlAttribute* pkAttr = pkItem->FirstAttribute(); pkAttr; pkAttr = pkAttr->Next()) {
+      ReadEmotiAttribute(*pkAttr, kBalloon);
+    }
+    m_kBalloonMap.emplace(kBalloon.m_iID, kBalloon);
+  }
+}
+
+bool QdEmotiMgr::BuildSubTypes() {
+  // The keys are packed: their members are copied, never bound.
+  for (const auto& kRow : EmotiTables().Table<132>()) {
+    const uint8_t byKind = kRow.first.m0;
+    const int32_t iSubType = kRow.first.m1;
+    if (byKind <= EMOTI_KIND_BALLOON) m_kSubTypes[byKind].emplace(iSubType, std::vector<int32_t>());
+  }
+  for (const auto& kRow : EmotiTables().Table<131>()) {
+    const uint8_t byKind = kRow.first.m0;
+    const int32_t iID = kRow.first.m1;
+    if (byKind > EMOTI_KIND_BALLOON) continue;
+    const auto kFound = m_kSubTypes[byKind].find(kRow.second);
+    if (kFound != m_kSubTypes[byKind].end()) kFound->second.push_back(iID);
+  }
+  return true;
+}
+
+bool QdEmotiMgr::FindEmotionByText(const std::wstring& kText, int32_t& iID, int32_t iPosition) const {
+  size_t uiBestLength = 0;
+  bool bFound = false;
+  for (const auto& [iNumber, kEmotion] : m_kEmotionMap) {
+    for (const std::wstring& kKeyword : kEmotion.m_kInputList) {
+      if (!KeywordMatches(kText, kKeyword, iPosition) || (bFound && kKeyword.size() <= uiBestLength)) continue;
+      bFound = true;
+      uiBestLength = kKeyword.size();
+      iID = iNumber;
+    }
+  }
+  return bFound;
+}
+
+bool QdEmotiMgr::FindBalloonByText(const std::wstring& kText, int32_t& iID, int32_t iPosition) const {
+  for (const auto& [iNumber, kBalloon] : m_kBalloonMap) {
+    for (const std::wstring& kKeyword : kBalloon.m_kInputList) {
+      if (!KeywordMatches(kText, kKeyword, iPosition)) continue;
+      iID = iNumber;
+      return true;
+    }
+  }
+  return false;
+}
+
 const QdEmotiMgr::tagEmotion& QdEmotiMgr::GetEmotion(int32_t iID) const {
   static const tagEmotion s_kEmpty;
   const auto kFound = m_kEmotionMap.find(iID);
   return kFound == m_kEmotionMap.end() ? s_kEmpty : kFound->second;
+}
+
+const std::wstring& QdEmotiMgr::GetBalloonIconPath(int32_t iID) const {
+  static const std::wstring s_kEmpty;
+  const auto kFound = m_kBalloonMap.find(iID);
+  return kFound == m_kBalloonMap.end() ? s_kEmpty : kFound->second.m_kIconPath;
+}
+
+std::wstring QdEmotiMgr::GetKeywordText(uint8_t byKind, int32_t iID) const {
+  if (byKind == EMOTI_KIND_EMOTICON) return L"#" + std::to_wstring(iID);
+  if (byKind == EMOTI_KIND_EMOTION) {
+    const auto kFound = m_kEmotionMap.find(iID);
+    return kFound == m_kEmotionMap.end() ? std::wstring() : kFound->second.GetInputText();
+  }
+  if (byKind == EMOTI_KIND_BALLOON) {
+    const auto kFound = m_kBalloonMap.find(iID);
+    return kFound == m_kBalloonMap.end() ? std::wstring() : kFound->second.GetInputText();
+  }
+  return std::wstring();
+}
+
+const QdEmotiMgr::SubTypeMap* QdEmotiMgr::SubTypesOf(uint8_t byKind) const {
+  return byKind <= EMOTI_KIND_BALLOON ? &m_kSubTypes[byKind] : nullptr;
+}
+
+bool QdEmotiMgr::GetSubTypeIds(uint8_t byKind, std::vector<int32_t>& kOut) const {
+  const SubTypeMap* pkSubTypes = SubTypesOf(byKind);
+  if (!pkSubTypes) return false;
+  for (const auto& kEntry : *pkSubTypes) kOut.push_back(kEntry.first);
+  return true;
+}
+
+bool QdEmotiMgr::GetSubTypeItems(uint8_t byKind, int32_t iSubType, std::vector<int32_t>& kOut) const {
+  const SubTypeMap* pkSubTypes = SubTypesOf(byKind);
+  if (!pkSubTypes) return false;
+  const auto kFound = pkSubTypes->find(iSubType);
+  if (kFound == pkSubTypes->end()) return false;
+  kOut.insert(kOut.end(), kFound->second.begin(), kFound->second.end());
+  return true;
 }
 
 void QdEmotiMgr::Perform(IActor& kActor, int32_t iID) const {
@@ -70,4 +192,26 @@ void QdEmotiMgr::Perform(IActor& kActor, int32_t iID) const {
   if (kEmotion.IsEmpty()) return;
   for (const auto& [kKey, kValue] : kEmotion.m_kParamMap) kActor.SetParam(MB(kKey), MB(kValue));
   kActor.ReserveTransitAction(MB(kEmotion.m_kActionName));
+}
+
+void QdEmotiMgr::Clear() {
+  m_kEmotionMap.clear();
+  m_kBalloonMap.clear();
+  for (SubTypeMap& kSubTypes : m_kSubTypes) kSubTypes.clear();
+}
+
+bool GetAvailableEmotiSubTypes(uint8_t byKind, std::vector<int32_t>& kOut, const QdPlayer* pkPlayer) {
+  const QdEmotiMgr& kManager = QdEmotiMgr::Instance();
+  if (!kManager.GetSubTypeIds(byKind, kOut) || !pkPlayer) return !kOut.empty();
+  std::vector<int32_t> kKept;
+  for (const int32_t iSubType : kOut) {
+    std::vector<int32_t> kItems;
+    if (!kManager.GetSubTypeItems(byKind, iSubType, kItems) || kItems.empty()) continue;
+    int32_t iRowSubType = 0;
+    if (!FindEmotiItemRow(byKind, kItems.front(), iRowSubType)) continue;
+    EmotiUnlockFlags kFlags;
+    if (!kFlags.Read(*pkPlayer, byKind) || kFlags.IsSet(iRowSubType)) kKept.push_back(iSubType);
+  }
+  kOut = kKept;
+  return !kOut.empty();
 }

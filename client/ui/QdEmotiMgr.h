@@ -1,17 +1,21 @@
 #pragma once
-// The emotion definitions of the line commands' file: for each emotion its
-// chat keywords, icon, the action a character plays and the parameters
-// handed to the character with it. Balloons are drawn from their own file;
-// their keyword group is accepted here and left unread.
+// The emotion and balloon definitions of the line commands' file: for each
+// its chat keywords and icon; for an emotion also the action a character
+// plays and the parameters handed to the character with it. The items of
+// every kind (emoticon, emotion, balloon) are grouped into sub types by the
+// two emotion tables.
 #include <cstdint>
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/app/QdIXmlObject.h"
 
 class IActor;
 class TiXmlElement;
+
+enum EEmotiKind : uint8_t { EMOTI_KIND_EMOTICON = 0, EMOTI_KIND_EMOTION = 1, EMOTI_KIND_BALLOON = 2 };
 
 class QdEmotiMgr : public QdIXmlObject {
  public:
@@ -23,29 +27,61 @@ class QdEmotiMgr : public QdIXmlObject {
   struct tagEmotiExtend : tagEmotiBase {
     // Empty without keywords or an icon as well.
     bool IsEmpty() const override { return m_kInputList.empty() || m_kIconPath.empty() || tagEmotiBase::IsEmpty(); }
+    // The keywords as typed: "@hi, @love".
+    virtual std::wstring GetInputText() const { return JoinInputs(L"@"); }
     std::list<std::wstring> m_kInputList;
     std::wstring m_kIconPath;
+
+   protected:
+    std::wstring JoinInputs(const wchar_t* pcPrefix) const;
   };
   struct tagEmotion : tagEmotiExtend {
+    std::wstring GetInputText() const override { return JoinInputs(L"/"); }
     // Key -> value, one per key, the first one kept.
     std::map<std::wstring, std::wstring> m_kParamMap;
     std::wstring m_kActionName;
   };
+  using SubTypeMap = std::map<int32_t, std::vector<int32_t>>;
 
   static QdEmotiMgr& Instance();
 
-  // The "LINE_COMMAND" elements from the node on; false at a keyword group
-  // of another name.
+  // The "LINE_COMMAND" elements from the node on, then the sub types from
+  // the emotion tables; false at a keyword group of another name (the sub
+  // types are then not built).
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+  // The emotion whose keyword occurs in the text (at the position, or
+  // anywhere for -1); the longest keyword wins, then the lower number.
+  bool FindEmotionByText(const std::wstring& kText, int32_t& iID, int32_t iPosition) const;
+  // The same for balloons: the first match wins.
+  bool FindBalloonByText(const std::wstring& kText, int32_t& iID, int32_t iPosition) const;
   // The emotion of the number; an empty one for a number without.
   const tagEmotion& GetEmotion(int32_t iID) const;
+  const std::wstring& GetBalloonIconPath(int32_t iID) const;
+  // The keywords shown for an item: "#12" for an emoticon.
+  std::wstring GetKeywordText(uint8_t byKind, int32_t iID) const;
+  // Appended in ascending order; false for another kind (and for a sub
+  // type the kind lacks).
+  bool GetSubTypeIds(uint8_t byKind, std::vector<int32_t>& kOut) const;
+  bool GetSubTypeItems(uint8_t byKind, int32_t iSubType, std::vector<int32_t>& kOut) const;
   // The actor takes the emotion's parameters in key order, then queues its
   // action; an empty emotion does nothing.
   void Perform(IActor& kActor, int32_t iID) const;
-  void Clear() { m_kEmotionMap.clear(); }
+  void Clear();
 
  private:
   void ParseEmotions(const TiXmlElement& kGroup);
+  void ParseBalloons(const TiXmlElement& kGroup);
+  bool BuildSubTypes();
+  const SubTypeMap* SubTypesOf(uint8_t byKind) const;
 
   std::map<int32_t, tagEmotion> m_kEmotionMap;
+  std::map<int32_t, tagEmotiExtend> m_kBalloonMap;
+  SubTypeMap m_kSubTypes[3];
 };
+
+class QdPlayer;
+
+// The sub types of a kind the player may use: each whose first item's
+// unlock flag (numbered by its sub type) is set. Without a player the list
+// stays unfiltered. True when the list is not empty.
+bool GetAvailableEmotiSubTypes(uint8_t byKind, std::vector<int32_t>& kOut, const QdPlayer* pkPlayer);

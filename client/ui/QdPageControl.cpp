@@ -62,10 +62,7 @@ int32_t QdPageControl::SetPage(int32_t iPage) {
 }
 
 void UpdatePageControl(XUI::CXUI_Wnd* pkWnd, const QdPageControl& kPageControl) {
-  if (!pkWnd) return;
-  auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(pkWnd->GetControl(L"BLD_PAGENUM"));
-  if (!pkBuilder) return;
-  const int32_t iStart = kPageControl.GetGroupStart();
+  if (!pkWnd || !dynamic_cast<XUI::CXUI_Builder*>(pkWnd->GetControl(L"BLD_PAGENUM"))) return;
   const bool bDisabled = kPageControl.GetMaxPage() < kPageControl.GetPagesPerGroup();
   for (const wchar_t* pcArrow : {L"BTN_FIRST", L"BTN_END", L"BTN_PREV", L"BTN_NEXT"}) {
     XUI::CXUI_Wnd* pkArrow = pkWnd->GetControl(pcArrow);
@@ -75,6 +72,14 @@ void UpdatePageControl(XUI::CXUI_Wnd* pkWnd, const QdPageControl& kPageControl) 
       pkArrow->SetEnable(!bDisabled);
     }
   }
+  UpdatePageNumbers(pkWnd, kPageControl);
+}
+
+void UpdatePageNumbers(XUI::CXUI_Wnd* pkWnd, const QdPageControl& kPageControl) {
+  if (!pkWnd) return;
+  auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(pkWnd->GetControl(L"BLD_PAGENUM"));
+  if (!pkBuilder) return;
+  const int32_t iStart = kPageControl.GetGroupStart();
   const int32_t iButtons = pkBuilder->CountX() * pkBuilder->CountY();
   for (int32_t i = 0; i < iButtons; ++i) {
     auto* pkNumber = dynamic_cast<XUI::CXUI_CheckButton*>(pkWnd->GetControl(L"CBTN_NUM" + std::to_wstring(i)));

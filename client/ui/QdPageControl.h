@@ -42,3 +42,6 @@ class QdPageControl {
 // Brings the pager controls of a window (the arrows, and the number buttons
 // of its "BLD_PAGENUM" builder) in line with the pager.
 void UpdatePageControl(XUI::CXUI_Wnd* pkWnd, const QdPageControl& kPageControl);
+// The number buttons alone: the current group's pages, the current one
+// checked, those past the last page hidden.
+void UpdatePageNumbers(XUI::CXUI_Wnd* pkWnd, const QdPageControl& kPageControl);

@@ -95,6 +95,14 @@ ScopedTextTableToFill::ScopedTextTableToFill(QdTextTable& kTable) : m_pkPrevious
 
 ScopedTextTableToFill::~ScopedTextTableToFill() { t_pkTextTableToFill = m_pkPrevious; }
 
+namespace {
+
+void (*g_pfnInterfaceReload)() = nullptr;
+
+}  // namespace
+
+void SetInterfaceReloadHook(void (*pfnReload)()) { g_pfnInterfaceReload = pfnReload; }
+
 void ReloadInterfaceTexts() {
   if (QdTextTable* pkTable = InterfaceTextTable()) pkTable->Clear();
   ClearDecoratedTexts();
@@ -103,4 +111,5 @@ void ReloadInterfaceTexts() {
   ReloadXmlDefinition("MAP_TEXT_TABLE");
   QdTextDialogMng::Instance().Reload();
   QdStitchImageMng::Instance().Reload();
+  if (g_pfnInterfaceReload != nullptr) g_pfnInterfaceReload();
 }

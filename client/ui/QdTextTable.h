@@ -62,8 +62,10 @@ class ScopedTextTableToFill {
 };
 
 // The reload key: every interface text read again in start-up order, the
-// text dialogs and stitched images with them.
+// text dialogs and stitched images with them, then the data the hook reads
+// (the features' settings files).
 void ReloadInterfaceTexts();
+void SetInterfaceReloadHook(void (*pfnReload)());
 
 // A text as stored: each backslash-n from the start becomes a line feed,
 // up to the first backslash that is not followed by n.

@@ -97,10 +97,12 @@ int32_t ReadRegistryText(const win32::RegistryKey& kKey, const std::wstring& kNa
   return -1;
 }
 
-// The scenes that exist, in the order they were made.
+// The scenes that exist, in the order they were made. Never destroyed:
+// scenes owned by other statics leave it at exit, in whatever order those
+// go.
 std::vector<QdUIScene*>& LiveUIScenes() {
-  static std::vector<QdUIScene*> s_kScenes;
-  return s_kScenes;
+  static auto* s_pkScenes = new std::vector<QdUIScene*>;
+  return *s_pkScenes;
 }
 
 }  // namespace

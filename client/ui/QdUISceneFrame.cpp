@@ -75,9 +75,11 @@ void QdUIScene::DrawUI(QdRenderer* pkRenderer, float fFrameTime) {
 }
 
 void QdUIScene::DrawDebugText(QdRenderer* pkRenderer) {
-  const std::wstring kText = m_pkServices->DebugText();
+  if (GetID().empty()) return;
   XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text");
-  if (GetID().empty() || kText.empty() || !pkFont) return;
+  if (!pkFont) return;
+  const std::wstring kText = m_pkServices->DebugText();
+  if (kText.empty()) return;
   if (!m_spDebugText) m_spDebugText = std::make_unique<Qd2DString>();
   m_spDebugText->SetText(XUI::tagTextStyle{0, 0xFF00FF00, pkFont}, kText, -1, false);
   m_spDebugText->Draw(pkRenderer, 10, 50, NiColorA(0, 1, 0, 1), NiColorA(0, 0, 0, 1), false, 0);

@@ -27,4 +27,7 @@ class IUIPartyPort {
   virtual void SendKickoutExpedition(const Kt::GUID& owner) = 0;
   virtual void AnswerExpeditionInvite(bool accept, const Kt::GUID& owner) = 0;
   virtual void AnswerExpeditionJoinRequest(bool accept, const Kt::GUID& owner) = 0;
+  // The party manager's state-modify flag; while it is 0 the party script
+  // places a join request box's buttons.
+  virtual uint8_t PartyStateModify() = 0;
 };

@@ -33,8 +33,7 @@ bool IsStatType(int32_t type) { return type >= 1 && type <= 4; }
 const StatRow& RowOf(int32_t type) { return kStats[type - 1]; }
 
 XUI::CXUI_Wnd* StatusWindow() {
-  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTIVE_STATUS");
-  return window != nullptr && !window->IsClosed() ? window : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_ACTIVE_STATUS");
 }
 
 XUI::CXUI_Wnd* StatControl(XUI::CXUI_Wnd* window, int32_t type) {

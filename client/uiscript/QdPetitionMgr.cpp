@@ -65,8 +65,8 @@ bool QdPetitionMgr::OnPetitionCount(int32_t iUsed) {
 }
 
 bool QdPetitionMgr::OnPetitionResult(int32_t iValue) {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kPetitionWindow);
-  if (!pkWindow || pkWindow->IsClosed()) return false;
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindOpen(kPetitionWindow);
+  if (!pkWindow) return false;
   pkWindow->VClose();
   std::wstring kText;
   QdTextTable::FormatText(kText, SENT_TEXT, iValue);

@@ -395,6 +395,8 @@ class QdUIScriptServices {
   virtual bool PartyMemberName(const Kt::GUID& /*guid*/, std::wstring& /*name*/) { return false; }
   // Sets the local player's macro-check byte; false without the player.
   virtual bool SetPlayerMacroCheckFlag(uint8_t /*flag*/) { return false; }
+  // The player's pending macro-check byte; false without a player.
+  virtual bool PlayerMacroCheckFlag(uint8_t& /*flag*/) { return false; }
   // The player's record of an emotion check: can emotion n be played now
   // (definition of kind 1, owned when it must be, not riding, its action
   // made for the player's actor); the actor's position.

@@ -151,7 +151,7 @@ int32_t GetNextIngameNoticeShowTimeInSec() {
 
 int32_t CallMacroCheckUI_IfNotComplete(int32_t elapsedMs) {
   UIMacroCheck::Record& check = UIMacroCheck::Current();
-  if (check.complete) return 0;
+  if (UIMacroCheck::IsComplete()) return 0;
   float worldTime = 0.0f;
   if (!UIScriptServices().WorldTime(worldTime)) return 0;
   if (UIScriptServices().GroundAttr() == 16) return 16;
@@ -182,7 +182,7 @@ void SendOrderTimer(lwUIWnd window) {
   const int64_t shown = std::max<int64_t>(0, left);
   target->VSetText(crt::Format(L"%lld:%02lld", static_cast<long long>(shown / 60), static_cast<long long>(shown % 60)));
   CUnit* player = UIScriptServices().PlayerUnit();
-  if (player != nullptr && (UIMacroCheck::Current().complete || player->GetAbil(101) <= 0)) {
+  if (player != nullptr && (UIMacroCheck::IsComplete() || player->GetAbil(101) <= 0)) {
     UIWindowGlobals::CloseUI("FRM_CALL_ORDER");
   }
 }

@@ -8,9 +8,11 @@ UIFeaturePorts& FeaturePorts() {
 }
 
 std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
-  static_assert(sizeof(UIFeaturePorts) == 15 * sizeof(void*), "every port is listed");
+  static_assert(sizeof(UIFeaturePorts) == 27 * sizeof(void*), "every port is listed");
   return neutral::Empty("selection, chatGuild, community, processing, enhancement, quests, shops, housing, party, "
-                        "missions, maps, content, skills, skillSets, movies",
+                        "missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, itemBinding, "
+                        "plusUpgrade, rarityUpgrade, seal, repair, drawBoxes, jewelBox, treasureChest, manufacture, convert",
                         selection, chatGuild, community, processing, enhancement, quests, shops, housing, party,
-                        missions, maps, content, skills, skillSets, movies);
+                        missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, itemBinding,
+                        plusUpgrade, rarityUpgrade, seal, repair, drawBoxes, jewelBox, treasureChest, manufacture, convert);
 }

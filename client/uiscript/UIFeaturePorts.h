@@ -8,18 +8,30 @@
 class IUIChatGuildPort;
 class IUICommunityPort;
 class IUIContentPort;
+class IUIConvertPort;
+class IUIDrawBoxPort;
+class IUIEnhanceItemPort;
 class IUIEnhancementPort;
 class IUIHousingPort;
+class IUIItemBindPort;
+class IUIItemMixPort;
+class IUIJewelBoxPort;
+class IUIManufacturePort;
 class IUIMapPort;
 class IUIMissionPort;
 class IUIMoviePort;
 class IUIPartyPort;
+class IUIPlusUpgradePort;
 class IUIProcessingPort;
 class IUIQuestPort;
+class IUIRarityUpgradePort;
+class IUIRepairPort;
+class IUISealPort;
 class IUISelectionPort;
 class IUIShopPort;
 class IUISkillSetPort;
 class IUISkillWindowPort;
+class IUITreasureChestPort;
 
 struct UIFeaturePorts {
   IUISelectionPort* selection = nullptr;
@@ -37,6 +49,18 @@ struct UIFeaturePorts {
   IUISkillWindowPort* skills = nullptr;
   IUISkillSetPort* skillSets = nullptr;
   IUIMoviePort* movies = nullptr;
+  IUIItemMixPort* itemMixing = nullptr;
+  IUIItemBindPort* itemBinding = nullptr;
+  IUIPlusUpgradePort* plusUpgrade = nullptr;
+  IUIRarityUpgradePort* rarityUpgrade = nullptr;
+  IUISealPort* seal = nullptr;
+  IUIRepairPort* repair = nullptr;
+  IUIDrawBoxPort* drawBoxes = nullptr;
+  IUIJewelBoxPort* jewelBox = nullptr;
+  IUITreasureChestPort* treasureChest = nullptr;
+  IUIManufacturePort* manufacture = nullptr;
+  IUIConvertPort* convert = nullptr;
+  IUIEnhanceItemPort* enhanceItems = nullptr;
 
   // The ports nobody installed, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;

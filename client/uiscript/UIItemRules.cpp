@@ -7,9 +7,8 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCreation.h"
+#include "rules/items/PlusUpgradeRow.h"
 #include "rules/items/QdBase_Item.h"
-#include "rules/tables/CTableDataManager.h"
-#include "rules/tables/TableNames.h"
 
 namespace {
 
@@ -20,19 +19,6 @@ constexpr int32_t kTypeFlag32Region = 7;
 
 const CItemDef* ItemDefOf(int32_t itemNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
-}
-
-// The table's key: whether the item is of the 0xC kind, its equip limit
-// and the level it would reach.
-bool HasPlusUpgradeRow(const CItemDef& def, uint32_t nextLevel) {
-  const CONT_DEF_ITEM_PLUS_UPGRADE* table = nullptr;
-  Kt::TSingleton<CTableDataManager>::Instance().GetContDef(table);
-  if (table == nullptr) return false;
-  tagTblDefTable036Key key;
-  key.m0 = (def.GetAbil(5005) & 0xC) != 0 ? 1 : 0;
-  key.m4 = def.GetAbil(5002);
-  key.m8 = static_cast<int32_t>(nextLevel);
-  return table->count(key) != 0;
 }
 
 }  // namespace
@@ -48,7 +34,8 @@ bool CanPlusUpgrade(const QdBase_Item& item) {
   const int32_t slot = def->GetEquipPos();
   if (slot < 0 || slot > 31 || (kPlusUpgradeSlots & (1u << slot)) == 0) return false;
   if (Kt::TextServiceRegion() == kTypeFlag32Region && HasTypeFlag32(item)) return false;
-  return HasPlusUpgradeRow(*def, enchant.GetPlusLevel() + 1);
+  SPlusUpgradeRow row;
+  return FindPlusUpgradeRow(*def, enchant.GetPlusLevel() + 1, row);
 }
 
 bool CheckEnchantUseItem(int32_t enchantNo, const QdBase_Item& target, int32_t& error) {

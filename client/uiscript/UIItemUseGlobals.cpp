@@ -181,17 +181,18 @@ void ItemSelfProcessIconToolTip(lwUIWnd icon) {
   UIScriptServices().ShowItemToolTip(StoredPosition(window), POINT2(at.x, at.y));
 }
 
-void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale) {
+bool SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale) {
   XUI::ResourceHandle texture = 0;
   XUI::SUVInfo cells;
   if (itemNo == 0 || !UIScriptServices().ItemIconImage(itemNo, texture, cells)) {
     image.SetDefaultImgName(std::wstring());
-    return;
+    return false;
   }
   image.SetDefaultImg(texture);
   image.SetUVInfo(cells);
   image.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
   if (scale != 1.0f) image.SetScale(scale);
+  return true;
 }
 
 lwWString GetDropRes(int32_t itemNo) {

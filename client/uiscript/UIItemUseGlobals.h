@@ -38,7 +38,7 @@ lwWString GetDropRes(int32_t itemNo);
 // item with a definition and such a row.
 bool GetItemResData(int32_t itemNo, lwItemResData data);
 // The item's icon texture in 40-pixel cells, the image sized to them and
-// scaled; item number 0 or no texture clears the image.
-void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale);
+// scaled; item number 0 or no texture clears the image and gives false.
+bool SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale);
 
 }  // namespace UIItemUseGlobals

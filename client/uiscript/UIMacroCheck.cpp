@@ -77,16 +77,30 @@ std::wstring UIMacroCheck::MakePassCode(char16_t key, int32_t count) {
   return coloured;
 }
 
+namespace {
+
+// The timer asks every frame: a missing player is told once per check.
+bool g_bMissingPlayerLogged = false;
+
+}  // namespace
+
+bool UIMacroCheck::IsComplete() {
+  uint8_t flag = 0;
+  if (UIScriptServices().PlayerMacroCheckFlag(flag)) return flag == 0;
+  if (!g_bMissingPlayerLogged) NiLogger(12, "[QdMacroCheck::IsComplete()] Can't find Player\n");
+  g_bMissingPlayerLogged = true;
+  return true;
+}
+
 void UIMacroCheck::ProcessPacket(uint16_t type, Kt::Stream& stream) {
   if (type == kStartPacket) {
     Record record;
     if (!ReadStartPacket(stream, record)) return;
     UIScriptServices().SetPlayerMacroCheckFlag(1);
-    record.complete = false;
+    g_bMissingPlayerLogged = false;
     Current() = record;
     CallPassCodeWnd(record.passKey, record.keyCount, record.failures);
   } else if (type == kEndPacket) {
-    Current().complete = true;
     if (XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_CALL_ORDER")) window->VClose();
   }
 }

@@ -23,12 +23,14 @@ class UIMacroCheck {
     uint16_t failures = 0;
     int32_t timeLimit = 0;
     int32_t remainingSeconds = 0;
-    // No check is pending: none started, or the last one ended.
-    bool complete = true;
   };
 
   // The check now running or last run.
   static Record& Current();
+  // No check is pending: the player's macro-check byte, which the start
+  // packet sets and the server's player state clears, is 0. True without
+  // a player, which is logged once.
+  static bool IsComplete();
   // The code: the key count times, filled up to ten characters from A-Z and
   // 2-9 without the key, shuffled, each character after a colour switch
   // "{C=%x/}". "Error" (logged) for a key outside that alphabet.

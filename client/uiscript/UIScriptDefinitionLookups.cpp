@@ -4,6 +4,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DefResRow.h"
 
 bool QdUIScriptServices::MapNameNo(int32_t mapNo, int32_t& nameNo) {
   const auto& maps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
@@ -29,9 +30,8 @@ bool QdUIScriptServices::ResourcePath(int32_t resNo, std::wstring& path) {
 }
 
 bool QdUIScriptServices::ResourceRow(int32_t resNo, tagTblDefRes& row) {
-  const auto& resources = Kt::TSingleton<CTableDataManager>::Instance().Table<28>();
-  const auto found = resources.find(tagTBL_KEY<int>(resNo));
-  if (found == resources.end()) return false;
-  row = found->second;
+  const tagTblDefRes* found = FindDefResRow(resNo);
+  if (found == nullptr) return false;
+  row = *found;
   return true;
 }

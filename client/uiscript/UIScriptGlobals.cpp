@@ -2,6 +2,8 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "client/ui/EmotiRequests.h"
+#include "client/ui/QdEmotiMgr.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UITextBuilders.h"
@@ -102,13 +104,7 @@ void SendEmotion(int32_t emotion) {
   QdUIScriptServices& services = UIScriptServices();
   NiPoint3 position;
   if (services.PlayerUnit() == nullptr || !services.CanPlayEmotion(emotion, position)) return;
-  Kt::Stream packet(19011);
-  packet.Push(uint8_t{1});
-  packet.Push(emotion);
-  packet.Push(position.x);
-  packet.Push(position.y);
-  packet.Push(position.z);
-  services.SendPacket(packet);
+  services.SendPacket(MakeEmotiRequest(EMOTI_KIND_EMOTION, emotion, position));
 }
 
 }  // namespace UIScriptGlobals

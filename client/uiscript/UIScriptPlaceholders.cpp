@@ -26,45 +26,32 @@ const char* const kPlaceholderMethods[] = {
 };
 
 const char* const kPlaceholderGlobals[] = {
-    // Render models in forms.
-    "AttatchParticleToActorNode", "AttatchParticleToActorPos",
-    // Login and character selection.
-    "TryLogin", "GetAccountID", "ClearAutoLogin", "SetDisConnectFlush", "DisconnectLoginServer",
-    "GetCurrentChennelName", "CannotConnectLogin",
     // Community windows.
     "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Tooltips.
     "CallToolTipStatus", "CallQuickSkillToolTip",
     "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
-    // Item seal processing.
-    "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",
-    "ItemSealProcessSendPacket", "ItemSealProcessStop", "ItemSealProcessWatchingDelayedPacket",
-    "ItemSealProcessSelectAll",
-    // Message forms.
-    "DoSMSAction", "SendFireOfLoveSMS",
     // Mail.
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
     // Mission windows.
-    "RecommendMissionQuestCount", "RecommendMissionAchievementCount", "GetMissionRequiredItemNo",
-    "IsEventMission", "MissionUISetQuest", "Recv_PT_M_C_ANS_MISSION_INFO", "IsAutoLevel", "IsHaveArcadeMode",
-    "SetMissionGray", "GetMissionMapCount", "GetMissionDifficultyLevel", "GetMissionNo", "SetMissionNo",
-    "GetDefence7MinLevel", "GetDefence7MaxLevel", "Defence7EnterLevelCheck", "IsMissionComplatedQuest",
+    "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
+    "MissionUISetQuest", "IsAutoLevel", "IsHaveArcadeMode",
+    "SetMissionGray",
     "MissionClearQuestText", "IsMissionLastStage", "IsOpenDefenseModeTable", "GetMissionImgPath",
     "HiddenRewordItemView", "HiddenRewordItemView2", "HiddenRewordItemViewIcon", "GetMissionKey", "SendMemo",
-    "SendTakeCoupon", "SendReqRankInfo", "MissionRankingRewardItem", "SetMissionCountMap",
-    "SetMissionDifficultyLevel", "SetScenarioMissionMapCount", "CalcMissionCount", "SetMissionSelectMapName",
+    "SendReqRankInfo", "MissionRankingRewardItem",
+    "SetMissionSelectMapName",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI", "CallMissionRebirthUI",
     "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection", "Enter_DefenceMission",
     "Set_DefenceSelectUI", "GetDefenceResultStage", "DisplayIcon_DefenceSelectUI", "SetMission_Defence_Hp",
     "GetDefence7RelayPoint", "CallRankInfo", "CallRankTop", "CallDefenceMissionReward",
     "UpdateDefenceMissionGuardian", "UpdateDefenceMissionSkill", "StrategyDefenceResultUI",
-    "DisplayStrategicPoint", "StrategyItemDoAction", "MissionMgrInit", "GetDefenceGuardianNeedPos",
-    "ViewGuardianDetectRangeEffect", "ClearGuardianDetectRangeEffect", "OnDefenceGuardianMouseOver",
-    "OnDefenceGuardianMouseOut", "IsGuardianInstall", "IsGuardianInstallStr", "SetGuardianInstallLoc",
+    "DisplayStrategicPoint", "StrategyItemDoAction", "ViewGuardianDetectRangeEffect", "OnDefenceGuardianMouseOver",
+    "OnDefenceGuardianMouseOut",
     "CallGuardianUI", "CallInstallGuardian", "CallUpgradeGuardian", "CallRemoveGuardian",
-    "CallDefenceSkillLearn", "OnCallDefenceLearnSkill", "OnEnterGuardianInstallTrigger",
-    "OnLeaveGuardianInstallTrigger", "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
+    "CallDefenceSkillLearn", "OnCallDefenceLearnSkill",
+    "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
     "SetMissionLevelingText", "GetMissionLevelingText", "GetEnterDefenceMinLevel", "GetEnterDefenceMaxLevel",
     "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
     "GetMissionPlayCount", "GetMissionExpUI",

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "client/world/scene/QdSceneSubtree.h"
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiTimeController.h"
 
@@ -11,7 +12,7 @@ QdEventCameraRegistry& QdEventCameraRegistry::Instance() {
 }
 
 void QdEventCameraRegistry::Register(const std::string& kName, NiAVObject* pkObject, const void* pkOwner) {
-  if (pkObject != nullptr) m_kObjects[kName] = SEntry{pkObject, pkOwner};
+  if (pkObject != nullptr) m_kObjects.emplace(kName, SEntry{pkObject, pkOwner});
 }
 
 void QdEventCameraRegistry::Forget(const void* pkOwner) {
@@ -20,22 +21,27 @@ void QdEventCameraRegistry::Forget(const void* pkOwner) {
   }
 }
 
-NiAVObject* QdEventCameraRegistry::Find(const std::string& kName) const {
+NiAVObject* QdEventCameraRegistry::GetObject(const std::string& kName) const {
   const auto kFound = m_kObjects.find(kName);
   return kFound != m_kObjects.end() ? kFound->second.spObject : nullptr;
 }
 
+NiCamera* QdEventCameraRegistry::GetCamera(const std::string& kName) const {
+  return FindFirstCamera(GetObject(kName));
+}
+
+NiCamera* QdEventCameraRegistry::FindFirstCamera(NiAVObject* pkObject) { return ::FindFirstCamera(pkObject); }
+
 bool QdEventCameraRegistry::Start(const std::string& kName, float fTime) {
-  NiAVObject* pkObject = Find(kName);
+  NiAVObject* pkObject = GetObject(kName);
   if (pkObject == nullptr) return false;
   pkObject->SetAppCulled(false);
-  NiTimeController::SetCycleTypes(pkObject, NiTimeController::CLAMP);
-  NiTimeController::StartAnimations(pkObject, fTime);
+  NiTimeController::PlayAnimationsOnce(pkObject, fTime);
   return true;
 }
 
 bool QdEventCameraRegistry::Stop(const std::string& kName) {
-  NiAVObject* pkObject = Find(kName);
+  NiAVObject* pkObject = GetObject(kName);
   if (pkObject == nullptr) return false;
   NiTimeController::StopAnimations(pkObject);
   return true;

@@ -9,12 +9,15 @@
 #include "engine/system/NiPointer.h"
 
 class NiAVObject;
+class NiCamera;
 
 class QdEventCameraRegistry {
  public:
   static QdEventCameraRegistry& Instance();
 
-  // The owner is the world whose scene holds the object.
+  // The owner is the world whose scene holds the object. A name already
+  // registered keeps its first object: of two same-named entities of a map
+  // the first one is played.
   void Register(const std::string& kName, NiAVObject* pkObject, const void* pkOwner = nullptr);
   void Clear() { m_kObjects.clear(); }
   // Drops the objects the owner registered.
@@ -25,8 +28,13 @@ class QdEventCameraRegistry {
   // Stops all its animations; false for a name not registered.
   bool Stop(const std::string& kName);
 
+  // Null for a name not registered.
+  NiAVObject* GetObject(const std::string& kName) const;
+  NiCamera* GetCamera(const std::string& kName) const;
+  // The object itself when it is a camera, else the first camera below it.
+  static NiCamera* FindFirstCamera(NiAVObject* pkObject);
+
  private:
-  NiAVObject* Find(const std::string& kName) const;
 
   struct SEntry {
     NiPointer<NiAVObject> spObject;

@@ -7,6 +7,7 @@
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
+#include "client/script/ScriptCall.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -19,6 +20,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/XmlValues.h"
+#include "client/world/scene/stTreeNode.h"
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
@@ -172,7 +174,21 @@ bool QdWorld::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   // A setting of the configuration file: read per world, not per frame.
   m_bProjectionShadow = QdWorldServices::Get().GetConfigInt("GAME", "UseProjectionShadow", 0) != 0;
   if (pkNode != nullptr) m_kDescription.ParseWorldXml(pkNode);
+  GroupStaticRootsBySphere();
   return true;
+}
+
+// Without a minimum to stop at, the grouping would never end: a missing
+// function groups nothing.
+void QdWorld::GroupStaticRootsBySphere() {
+  const bool bAsked = HasScriptFunction("UseSphereTree") && CallScriptBool("UseSphereTree");
+  if (!bAsked || !HasScriptFunction("GetMinSphereRadius")) return;
+  stTreeNode kTree([] { return CallScriptFloat("GetMinSphereRadius"); });
+  for (NiNode* pkRoot : {m_pkStaticNodeRoot, m_pkSelectiveNodeRoot}) {
+    if (pkRoot == nullptr) continue;
+    pkRoot->Update(0.0f, true);
+    kTree.GroupBySphere(pkRoot, 0);
+  }
 }
 
 void QdWorld::EnterWorld(const std::string& kID) {

@@ -185,6 +185,9 @@ class QdWorld : public QdIScene,
   void EnterWorld(const std::string& kID) override;
   void RunPostLoadSteps() override;
   bool ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTrigger);
+  // When the script asks for it, the static and selective roots' children
+  // are regrouped by bounding sphere.
+  void GroupStaticRootsBySphere();
   // A registered, enabled trigger with a title number shows its title over
   // its scene object (in single mode only when the script allows it).
   void ShowTriggerTitle(const QdTrigger& kTrigger, const NiAVObject& kNode);

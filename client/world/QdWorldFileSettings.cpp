@@ -20,11 +20,6 @@ constexpr int32_t kFollowPlayerCameraMode = 1;
 
 bool IsSettingName(const char* name, const char* wanted) { return std::strcmp(name, wanted) == 0; }
 
-std::string ElementText(const TiXmlElement& element) {
-  const char* text = element.GetText();
-  return text != nullptr ? text : "";
-}
-
 void ReportAttribute(const TiXmlElement& element, const TiXmlAttribute& attr) {
   client::XmlError(kWorldFunction, &element, "XmlParse: Incoreect Attr '%s'", attr.Name());
 }
@@ -86,7 +81,7 @@ bool QdWorldFileSettings::ParseElement(const TiXmlElement& element) {
 }
 
 void QdWorldFileSettings::ParseMiniMap(const TiXmlElement& element) {
-  m_kMiniMapImage = ElementText(element);
+  m_kMiniMapImage = xmlvalue::ElementText(element);
   if (m_kMiniMapImage.empty()) {
     client::AssertLine(kWorldFunction, __LINE__, "m_kMiniMapImage.empty() == false");
   }
@@ -109,7 +104,7 @@ void QdWorldFileSettings::ParseMiniMap(const TiXmlElement& element) {
 
 void QdWorldFileSettings::ParseProgressMap(const TiXmlElement& element) {
   SProgressMapHeader header;
-  header.kTitle = UNI(ElementText(element));
+  header.kTitle = UNI(xmlvalue::ElementText(element));
   for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
     if (IsSettingName(attr->Name(), "SHOW_NPCLIST")) {
       header.bShowNpcList = SafeAtoi(attr->Value()) == 1;
@@ -235,7 +230,7 @@ void QdWorldFileSettings::ParseMapValue(const TiXmlElement& element) {
 
 void QdWorldFileSettings::ParseScript(const TiXmlElement& element) {
   SScriptNames& names = m_kScriptNames;
-  names.kFile = ElementText(element);
+  names.kFile = xmlvalue::ElementText(element);
   const struct {
     const char* name;
     std::string* field;
@@ -262,7 +257,7 @@ void QdWorldFileSettings::ParseBGSound(const TiXmlElement& element) {
       ReportAttribute(element, *attr);
     }
   }
-  const std::string name = ElementText(element);
+  const std::string name = xmlvalue::ElementText(element);
   if (!name.empty() && id == AtoiString(m_kTimeCondition.GetId())) m_kContBGSound.emplace(name, volume);
 }
 
@@ -280,7 +275,7 @@ void QdWorldFileSettings::ParseBGSoundSub(const TiXmlElement& element) {
       ReportAttribute(element, *attr);
     }
   }
-  const std::string name = ElementText(element);
+  const std::string name = xmlvalue::ElementText(element);
   if (!name.empty() && WorldSeams::Get().playSubSound) WorldSeams::Get().playSubSound(name, volume, loop != 0);
 }
 
@@ -298,7 +293,7 @@ void QdWorldFileSettings::ParseInput(const TiXmlElement& element) {
 
 void QdWorldFileSettings::ParseCameraKfmPath(const TiXmlElement& element) {
   if (!WorldSeams::Get().createActorManager) return;
-  m_spCameraAM = WorldSeams::Get().createActorManager(ElementText(element));
+  m_spCameraAM = WorldSeams::Get().createActorManager(xmlvalue::ElementText(element));
 }
 
 bool QdWorldFileSettings::IsNotCulling() const {

@@ -317,6 +317,9 @@ void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObject&
     case UT_SUMMONED:
       StartReserved(*pkActor, kReservedOpening);
       pkActor->SetLockBidirection(false);
+      if (uiType == UT_SUMMONED && Kt::TSingleton<QdPilotMan>::Instance().IsMySummon(kUnit.GetID())) {
+        QdWorldServices::Get().ShowSummonList();
+      }
       break;
     case UT_ENTITY:
       ArriveEntity(kUnit, *pkActor, bReAdded);

@@ -344,6 +344,8 @@ class QdWorldServices {
   virtual void CopyChatList(CUnit& /*kPlayer*/) {}
   virtual void RefreshUIModels() {}
   virtual void ResetSummonerState(QdIWorldObject* /*pkRecord*/) {}
+  // A summon of the local player has been set up: the summon list shows it.
+  virtual void ShowSummonList() {}
   // Whether the battle square knows the player; the running community
   // event's speed value (0 when none runs).
   virtual bool IsKnownToBattleSquare(const Kt::GUID& /*kPlayer*/) { return false; }

@@ -56,16 +56,6 @@ void ReportUnknownWorldAttr(const char* pcFunction, const TiXmlElement& kElement
 
 bool IsAttr(const TiXmlAttribute& kAttr, const char* pcName) { return xmlvalue::SameNoCase(kAttr.Name(), pcName); }
 
-std::string WorldAttrText(const TiXmlElement& kElement, const char* pcName) {
-  const char* pcValue = kElement.Attribute(pcName);
-  return pcValue != nullptr ? pcValue : "";
-}
-
-std::string ElementTextOf(const TiXmlElement& kElement) {
-  const char* pcText = kElement.GetText();
-  return pcText != nullptr ? pcText : "";
-}
-
 }  // namespace
 
 QdWorldDescription::EHandled QdWorld::HandleElement(const std::string& kName, const TiXmlElement& kElement) {
@@ -79,7 +69,7 @@ QdWorldDescription::EHandled QdWorld::HandleElement(const std::string& kName, co
 QdWorldDescription::EHandled QdWorld::HandleSceneElement(const std::string& kName, const TiXmlElement& kElement) {
   const bool bLoaded = kName == "NIFPATH" ? LoadNif(kElement.GetText()) : ParseGsaPath(kElement);
   if (bLoaded) return QdWorldDescription::EHandled::Done;
-  client::Error(kWorldXmlFunction, "World '%s' Can't Load", ElementTextOf(kElement).c_str());
+  client::Error(kWorldXmlFunction, "World '%s' Can't Load", xmlvalue::ElementText(kElement).c_str());
   return QdWorldDescription::EHandled::Stop;
 }
 
@@ -117,8 +107,8 @@ QdWorldDescription::EHandled QdWorld::HandlePlacementElement(const std::string& 
   if (kName == "ROPE") {
     ParseRope(kElement);
   } else if (kName == "WAVE_EFFECT") {
-    AddWaveEffect(WorldAttrText(kElement, "ENTITY_ID"), WorldAttrText(kElement, "STOP_EFFECT_ID"),
-                  WorldAttrText(kElement, "MOVE_EFFECT_ID"));
+    AddWaveEffect(xmlvalue::AttributeText(kElement, "ENTITY_ID"), xmlvalue::AttributeText(kElement, "STOP_EFFECT_ID"),
+                  xmlvalue::AttributeText(kElement, "MOVE_EFFECT_ID"));
   } else if (kName == "OBJECT") {
     ParseObject(kElement);
   } else if (kName == "PUPPET_SETTING") {

@@ -16,6 +16,7 @@
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/world/objects/IWorld.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -30,6 +31,7 @@
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
@@ -466,6 +468,23 @@ TEST_F(ActorLooksTest, AColourTransitMovesTheSpecularAndRejoinsTheLightsAfterBla
   EXPECT_EQ(material->GetSpecularColor(), NiColor(0.0f, 0.0f, 0.0f));
   EXPECT_FALSE(actor.IsExcludedFromLights());
   lit.scene->DetachChild(character.actor);
+}
+
+// A world's take-down ends its actors' effects after it has left: the
+// colour change then has no world's lights to leave and asks for none.
+TEST_F(ActorLooksTest, AColourChangeWithoutAWorldAsksForNone) {
+  QdActor& actor = *character.actor;
+  actor.DoLoadingComplete();
+  // The world goes for the test and comes back after, also on a failure.
+  struct NoWorld {
+    NoWorld() { IWorld::SetCurrent(nullptr); }
+    ~NoWorld() { IWorld::SetCurrent(kept); }
+    IWorld* kept = IWorld::GetCurrent();
+  } noWorld;
+  EngineLogCapture log(16);
+  actor.SetColorTransit(NiColor(1.0f, 0.0f, 0.0f), 0.5f);
+  actor.SetColorTransit(NiColor(0.0f, 0.0f, 0.0f), 0.0f);
+  EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(ActorLooksTest, TexturesOfTheDefinitionAreReplacedAndPutBack) {

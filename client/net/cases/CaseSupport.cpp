@@ -8,8 +8,7 @@ void CloseWindowIfOpen(const std::wstring& id) {
 }
 
 XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id) {
-  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(id);
-  return window != nullptr && !window->IsClosed() ? window : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(id);
 }
 
 void InvalidateOpenWindow(const std::wstring& id) {

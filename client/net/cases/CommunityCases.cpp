@@ -10,7 +10,6 @@
 #include "client/net/cases/CaseSupport.h"
 #include "client/net/ports/IChatPort.h"
 #include "client/net/ports/ICommunityPort.h"
-#include "client/net/records/SGuildJoinInfo.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "rules/items/QdInventory.h"
@@ -31,39 +30,35 @@ bool OnFriendCommand(uint16_t type, Kt::Stream& packet) {
   return true;
 }
 
-bool OnGuildWarEnd(uint16_t, Kt::Stream& packet) {
-  uint8_t value = 0;
-  packet.Pop(value);
-  if (IChatPort* chat = Ports().chat) chat->RecvGuildWarEnd(value);
+bool OnEntranceApplyResult(uint16_t, Kt::Stream& packet) {
+  uint8_t accepted = 0;
+  packet.Pop(accepted);
+  if (IChatPort* chat = Ports().chat) chat->RecvEntranceApplyResult(accepted);
   return true;
 }
 
-bool OnGuildWarState(uint16_t, Kt::Stream& packet) {
+bool OnEntranceApplication(uint16_t, Kt::Stream& packet) {
   uint8_t state = 0;
   Kt::GUID guild;
-  uint64_t time = 0;
+  int64_t fee = 0;
   packet.Pop(state);
   packet.Pop(guild);
-  packet.Pop(time);
+  packet.Pop(fee);
   IChatPort* chat = Ports().chat;
   if (chat == nullptr) return true;
   if (guild.IsNull()) {
-    chat->ClearGuildWarInfo();
+    chat->ClearEntranceApplication();
   } else {
-    chat->RecvGuildWarState(guild, state, time);
+    chat->SetEntranceApplication(state, guild, fee);
   }
   return true;
 }
 
-bool OnGuildJoinResult(uint16_t, Kt::Stream& packet) {
-  SGuildJoinInfo info;
-  info.ReadFromPacket(packet);
+// The guild manager keeps and shows the applicant; a record that cannot
+// be read says nothing.
+bool OnGuildApplicant(uint16_t, Kt::Stream& packet) {
   IChatPort* chat = Ports().chat;
-  ICommunityPort* community = Ports().community;
-  if (chat == nullptr || community == nullptr) return true;
-  chat->RecvJoinResult(info);
-  community->RefreshApplicantList();
-  AddChatLine(kGuildChatMode, TTW(400465));
+  if (chat != nullptr && chat->RecvApplicant(packet)) AddChatLine(kGuildChatMode, TTW(400465));
   return true;
 }
 
@@ -151,10 +146,10 @@ bool OnPetitionError(uint16_t, Kt::Stream&) {
 bool RegisterCommunityCases(PacketRouter& router) {
   bool ok = RegisterPacketCases(router, {50007, 50012}, OnFriendCommand);
   ok = RegisterPacketCases(router, {50102}, ForwardCase<EPacketReceiver::GuildCommand>) && ok;
-  ok = RegisterPacketCases(router, {50118}, ForwardCase<EPacketReceiver::GuildMemberList>) && ok;
-  ok = RegisterPacketCases(router, {50120}, OnGuildWarEnd) && ok;
-  ok = RegisterPacketCases(router, {50121}, OnGuildWarState) && ok;
-  ok = RegisterPacketCases(router, {50122}, OnGuildJoinResult) && ok;
+  ok = RegisterPacketCases(router, {50118}, ForwardCase<EPacketReceiver::GuildEntranceOpenList>) && ok;
+  ok = RegisterPacketCases(router, {50120}, OnEntranceApplyResult) && ok;
+  ok = RegisterPacketCases(router, {50121}, OnEntranceApplication) && ok;
+  ok = RegisterPacketCases(router, {50122}, OnGuildApplicant) && ok;
   ok = RegisterPacketCases(router, {50124}, OnGuildApplicantRemoved) && ok;
   ok = RegisterPacketCases(router, {19902}, OnGuildInventoryExtend) && ok;
   ok = RegisterPacketCases(router, {21002}, OnGuildRequestResult) && ok;

@@ -86,13 +86,13 @@ std::optional<EContentKind> ContentKindOfMask(uint16_t mask) {
 bool OnContentStart(uint16_t type, Kt::Stream& packet) {
   uint16_t kind = 0;
   packet.Pop(kind);
-  if (g_pkContents == nullptr || (g_pkContents->GetKind() & kind) == 0) ReplaceContent(ContentKindOfMask(kind));
+  if (g_pkContents == nullptr || (g_pkContents->GetType() & kind) == 0) ReplaceContent(ContentKindOfMask(kind));
   if (g_pkContents != nullptr) g_pkContents->ProcessPacket(type, packet);
   return true;
 }
 
 bool OnPvPGamePacket(uint16_t type, Kt::Stream& packet) {
-  if (g_pkContents == nullptr || g_pkContents->GetKind() != kPvPGameKind) ReplaceContent(EContentKind::PvPGame);
+  if (g_pkContents == nullptr || g_pkContents->GetType() != kPvPGameKind) ReplaceContent(EContentKind::PvPGame);
   if (g_pkContents != nullptr) g_pkContents->ProcessPacket(type, packet);
   return true;
 }

@@ -165,7 +165,7 @@ bool OnRevival(uint16_t type, Kt::Stream& packet) {
   XUI::CXUI_Manager::Instance().Close(L"DeadDlg");
   XUI::CXUI_Manager::Instance().Close(L"DeadDlg_NoRevive");
   RefreshCharInfo();
-  if (IStateWindowPort* windows = UnitWindows()) windows->CloseDeathWindows();
+  if (IStateWindowPort* windows = UnitWindows()) windows->CloseDeathDialogs();
   return true;
 }
 

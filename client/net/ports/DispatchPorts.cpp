@@ -9,7 +9,7 @@ namespace {
 // The receivers by name, in the order of EPacketReceiver.
 const char* const kReceiverNames[] = {
     "EmporiaState", "BattleSquare", "HardCoreVote", "ChatBalloon", "Chat", "Notice", "FriendCommand", "GuildCommand",
-    "GuildMemberList", "CouplePacket", "CoupleCommand", "PartyListUpdate", "GambleResult", "EventBoxResult",
+    "GuildEntranceOpenList", "CouplePacket", "CoupleCommand", "PartyListUpdate", "GambleResult", "EventBoxResult",
     "IGGacha", "CSGacha", "GambleMachine", "ChestOpenResult", "ChestKeyResult", "MemTransCard", "SocketCreate",
     "SocketMonsterCard", "SocketRemove", "SocketReset", "SocketExtract", "GemStoreList", "GemStoreBuy",
     "GemStorePageList", "GemStorePageResult", "EnchantShiftError", "JewelBox", "ItemMakingResult", "ExpCard",

@@ -15,7 +15,7 @@ enum class EPacketReceiver : uint8_t {
   Notice,              // QdChatMgrClient::RecvNotice (one notice entry)
   FriendCommand,       // QdFriendMgr::RecvFriend_Command
   GuildCommand,        // QdClientGuildMgr::ProcessPacket
-  GuildMemberList,     // QdClientGuildMgr::RecvMemberList
+  GuildEntranceOpenList,  // QdClientGuildMgr::Recv_EntranceOpenList
   CouplePacket,        // QdClientCoupleMgr::ProcessPacket
   CoupleCommand,       // QdClientCoupleMgr::RecvCoupleCommand
   PartyListUpdate,     // Recv_PartyListUpdate

@@ -6,7 +6,6 @@
 
 class QdInventory;
 class SChatSender;
-class SGuildJoinInfo;
 class SItemLinkList;
 
 namespace Kt {
@@ -27,10 +26,14 @@ class IChatPort {
   virtual void RefreshBlockList(XUI::CXUI_Wnd* control) = 0;
   virtual void ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList& links) = 0;
 
-  virtual void RecvGuildWarEnd(uint8_t value) = 0;
-  virtual void ClearGuildWarInfo() = 0;
-  virtual void RecvGuildWarState(const Kt::GUID& guild, uint8_t state, uint64_t time) = 0;
-  virtual void RecvJoinResult(const SGuildJoinInfo& info) = 0;
+  // The player's own guild application: the answer to it, its end, its
+  // state (fee in copper).
+  virtual void RecvEntranceApplyResult(uint8_t accepted) = 0;
+  virtual void ClearEntranceApplication() = 0;
+  virtual void SetEntranceApplication(uint8_t state, const Kt::GUID& guild, int64_t fee) = 0;
+  // Someone applied to the player's guild: the applicant's record is read
+  // from the packet; false when it cannot be.
+  virtual bool RecvApplicant(Kt::Stream& packet) = 0;
   virtual void RecvApplicantRemoved(const Kt::GUID& applicant) = 0;
   // Null while the guild has no inventory.
   virtual QdInventory* GetGuildInventory() = 0;

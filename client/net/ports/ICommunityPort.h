@@ -10,7 +10,6 @@ class ICommunityPort {
  public:
   virtual ~ICommunityPort() = default;
 
-  virtual void RefreshApplicantList() = 0;
   // Refreshes the guild inventory window for the inventory type.
   virtual void RefreshGuildInventory(uint8_t inventoryType) = 0;
   virtual void FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) = 0;

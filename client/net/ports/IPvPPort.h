@@ -31,6 +31,8 @@ class IPvPPort {
   virtual void BattleSquareReadStatus(Kt::Stream& packet) = 0;
   // Arriving in a map that is not the battle square ends its state.
   virtual void BattleSquareClearState() {}
+  // Arriving on the battle square, once its state is read.
+  virtual void BattleSquareEnterGround() {}
 
   // The league notice of a notice value (texts 560061 to 560075).
   virtual void BuildLeagueNoticeText(uint32_t value, std::wstring& out) = 0;

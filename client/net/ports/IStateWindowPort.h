@@ -34,7 +34,8 @@ class IStateWindowPort {
   virtual void RefreshActorView(const std::wstring& view, const Kt::GUID& actor) = 0;
   virtual void InitActorView(const std::wstring& view) = 0;
   virtual void RefreshAchievementEntry(uint16_t type) = 0;
-  virtual void CloseDeathWindows() = 0;
+  // The death dialogs of the ground, on the local player's revival.
+  virtual void CloseDeathDialogs() = 0;
 
   // Pets.
   virtual void RefreshPetInfoWnd(const QdBase_Item& pet) = 0;

@@ -56,14 +56,14 @@ void ReactToHitPoints(const AbilChange& change) {
     }
     if (change.pilot.GetAbil(6330) != 0) CallScript("DieElitePattenMonster", lwGUID(change.unit.GetID()));
   }
-  if (g_pkContents != nullptr) g_pkContents->OnHpChange(change.unit, change.old, change.value);
+  if (g_pkContents != nullptr) g_pkContents->OnChangeHP(change.unit, change.old, change.value);
   actor.RefreshHPGaugeBar(change.old, change.value, nullptr, false);
 }
 
 void ReactToManaPoints(const AbilChange& change) {
   IDispatchActor& actor = change.actor;
   if (actor.IsMyActor() && change.old < change.value) actor.ShowHpMpNumber(ShownRise(change), false);
-  if (g_pkContents != nullptr) g_pkContents->OnMpChange(change.unit.GetID(), change.unit.GetAbil(7023), change.value);
+  if (g_pkContents != nullptr) g_pkContents->OnChangeMP(change.unit.GetID(), change.unit.GetAbil(7023), change.value);
   if (!change.unit.IsUnitType(UT_PET)) return;
   if (actor.IsPetActor()) actor.SetMPBarValue(change.old, change.value);
   IStateWindowPort* windows = StateWindows();

@@ -85,7 +85,7 @@ TEST_F(CommunityCasesTest, GuildRequestResultBoxes) {
   EXPECT_EQ(ports.Log(), "");
 }
 
-TEST_F(CommunityCasesTest, GuildWarStateWithANullGuildClears) {
+TEST_F(CommunityCasesTest, AnApplicationStateWithANullGuildClears) {
   vtest::Bytes body{2};
   PutGuid(body, Kt::GUID());
   vtest::PutU64(body, 99);
@@ -95,7 +95,7 @@ TEST_F(CommunityCasesTest, GuildWarStateWithANullGuildClears) {
   vtest::PutU64(body, 99);
   Dispatch(50121, body);
   Dispatch(50120, {7});
-  EXPECT_EQ(ports.Log(), "clearguildwar | guildwar(4B,2,99) | guildwarend(7)");
+  EXPECT_EQ(ports.Log(), "clearapplication | application(4B,2,99) | applyresult(7)");
 }
 
 TEST_F(CommunityCasesTest, FriendsAndJoinResultsThenTheirRefreshes) {
@@ -105,8 +105,9 @@ TEST_F(CommunityCasesTest, FriendsAndJoinResultsThenTheirRefreshes) {
   PutGuid(join, nettest::FilledGuid(2));
   nettest::PutText(join, u"Knights");
   Dispatch(50122, join);
+  Dispatch(50122, {1, 2});
   EXPECT_EQ(ports.Log(), Received(EPacketReceiver::FriendCommand, 50007, 1) +
-                             " | joinresult(Knights) | applicants | chat6(T400465|0,0,1,0,0)");
+                             " | applicant(Knights) | chat6(T400465|0,0,1,0,0)");
   EXPECT_EQ(ScriptCalls(), "Update_FriendList()");
 }
 

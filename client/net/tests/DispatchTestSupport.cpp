@@ -12,7 +12,6 @@
 #include "client/net/ports/SChatLog.h"
 #include "client/net/ports/SEventParam.h"
 #include "client/net/records/SChatSender.h"
-#include "client/net/records/SGuildJoinInfo.h"
 #include "client/net/records/SItemLinkList.h"
 #include "client/net/records/SPeopleSearchInfo.h"
 #include "client/net/records/SRealmQuestInfo.h"
@@ -172,11 +171,12 @@ PortRecorder*& CurrentRecorder() {
   return recorder;
 }
 
-void RecordingContent::ProcessPacket(uint16_t type, Kt::Stream& packet) {
+bool RecordingContent::ProcessPacket(uint16_t type, Kt::Stream& packet) {
   std::string entry = "content" + std::to_string(kind_) + "(" + std::to_string(type) + ")";
   uint32_t value = 0;
   if (packet.Pop(value)) entry += "=" + std::to_string(value);
   log_.push_back(entry);
+  return true;
 }
 
 void PortRecorder::InstallAll() {
@@ -474,21 +474,30 @@ void PortRecorder::ShowMegaphoneMessage(const SChatSender& sender, const SItemLi
   log.push_back("megaphone(" + TextOf(sender.kName) + "," + std::to_string(links.kGroups.size()) + ")");
 }
 
-void PortRecorder::RecvGuildWarEnd(uint8_t value) { log.push_back("guildwarend(" + std::to_string(value) + ")"); }
-
-void PortRecorder::ClearGuildWarInfo() { log.push_back("clearguildwar"); }
-
-void PortRecorder::RecvGuildWarState(const Kt::GUID& guild, uint8_t state, uint64_t time) {
-  log.push_back("guildwar(" + GuidTag(guild) + "," + std::to_string(state) + "," + std::to_string(time) + ")");
+void PortRecorder::RecvEntranceApplyResult(uint8_t accepted) {
+  log.push_back("applyresult(" + std::to_string(accepted) + ")");
 }
 
-void PortRecorder::RecvJoinResult(const SGuildJoinInfo& info) { log.push_back("joinresult(" + TextOf(info.kName) + ")"); }
+void PortRecorder::ClearEntranceApplication() { log.push_back("clearapplication"); }
+
+void PortRecorder::SetEntranceApplication(uint8_t state, const Kt::GUID& guild, int64_t fee) {
+  log.push_back("application(" + GuidTag(guild) + "," + std::to_string(state) + "," + std::to_string(fee) + ")");
+}
+
+// Reads the two GUIDs and the name of the record.
+bool PortRecorder::RecvApplicant(Kt::Stream& packet) {
+  Kt::GUID first;
+  Kt::GUID character;
+  std::wstring name;
+  if (!packet.Pop(first) || !packet.Pop(character) || !packet.Pop(name)) return false;
+  log.push_back("applicant(" + TextOf(name) + ")");
+  return true;
+}
 
 void PortRecorder::RecvApplicantRemoved(const Kt::GUID& applicant) {
   log.push_back("applicantremoved(" + GuidTag(applicant) + ")");
 }
 
-void PortRecorder::RefreshApplicantList() { log.push_back("applicants"); }
 
 void PortRecorder::RefreshGuildInventory(uint8_t inventoryType) {
   log.push_back("guildinventory(" + std::to_string(inventoryType) + ")");

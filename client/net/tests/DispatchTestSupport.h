@@ -43,9 +43,10 @@ namespace nettest {
 class RecordingContent : public QdContentsBase {
  public:
   RecordingContent(uint16_t kind, std::vector<std::string>& log) : kind_(kind), log_(log) {}
-  uint16_t GetKind() const override { return kind_; }
-  void ProcessPacket(uint16_t type, Kt::Stream& packet) override;
-  void SetRunning(uint32_t status) { SetStatus(status); }
+  uint16_t GetType() const override { return kind_; }
+  bool Update(float, float) override { return true; }
+  bool ProcessPacket(uint16_t type, Kt::Stream& packet) override;
+  void SetRunning(int32_t status) { SetStatus(status); }
 
  private:
   uint16_t kind_;
@@ -143,14 +144,13 @@ class PortRecorder : public IDispatchReport,
   void RemoveBlockUser(const std::wstring& name) override;
   void RefreshBlockList(XUI::CXUI_Wnd* control) override;
   void ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList& links) override;
-  void RecvGuildWarEnd(uint8_t value) override;
-  void ClearGuildWarInfo() override;
-  void RecvGuildWarState(const Kt::GUID& guild, uint8_t state, uint64_t time) override;
-  void RecvJoinResult(const SGuildJoinInfo& info) override;
+  void RecvEntranceApplyResult(uint8_t accepted) override;
+  void ClearEntranceApplication() override;
+  void SetEntranceApplication(uint8_t state, const Kt::GUID& guild, int64_t fee) override;
+  bool RecvApplicant(Kt::Stream& packet) override;
   void RecvApplicantRemoved(const Kt::GUID& applicant) override;
   QdInventory* GetGuildInventory() override { return guildInventory.get(); }
   // ICommunityPort
-  void RefreshApplicantList() override;
   void RefreshGuildInventory(uint8_t inventoryType) override;
   void FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) override;
   void OnPetitionResult(int32_t value) override;

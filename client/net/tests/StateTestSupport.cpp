@@ -520,7 +520,7 @@ void StateRecorder::InitActorView(const std::wstring& view) { Note("initactorvie
 
 void StateRecorder::RefreshAchievementEntry(uint16_t type) { Note("achievementry(" + StateNum(type) + ")"); }
 
-void StateRecorder::CloseDeathWindows() { Note("closedeath"); }
+void StateRecorder::CloseDeathDialogs() { Note("closedeath"); }
 
 void StateRecorder::RefreshPetInfoWnd(const QdBase_Item& pet) { Note("petinfownd(" + StateNum(pet.ItemNo()) + ")"); }
 

@@ -426,7 +426,7 @@ class StateRecorder : public ILoginRoadPort,
   void RefreshActorView(const std::wstring& view, const Kt::GUID& actor) override;
   void InitActorView(const std::wstring& view) override;
   void RefreshAchievementEntry(uint16_t type) override;
-  void CloseDeathWindows() override;
+  void CloseDeathDialogs() override;
   void RefreshPetInfoWnd(const QdBase_Item& pet) override;
   void RefreshPetState(int32_t first, int32_t second) override;
   void SetPetName(const Kt::GUID& pet, const std::wstring& name) override;

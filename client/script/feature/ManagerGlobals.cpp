@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/app/NiApplication.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -15,15 +14,15 @@
 #include "client/script/feature/QdIChatDialogHost.h"
 #include "client/script/lwBase.h"
 #include "client/world/actions/IPilotRegistry.h"
-#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DefResRow.h"
+#include "rules/tables/WorldRecords.h"
 
 int ManagerGlobals::GetActorPath(lua_State* L) {
-  const auto& kResources = Kt::TSingleton<CTableDataManager>::Instance().Table<28>();
-  const auto kFound = kResources.find(tagTBL_KEY<int>(lua_tinker::ReadInt(L, 1)));
-  if (kFound == kResources.end()) {
+  const tagTblDefRes* pkFound = FindDefResRow(lua_tinker::ReadInt(L, 1));
+  if (pkFound == nullptr) {
     lua_pushnil(L);
   } else {
-    const std::string kPath = MB(kFound->second.xmlPath);
+    const std::string kPath = MB(pkFound->xmlPath);
     lua_pushlstring(L, kPath.data(), kPath.size());
   }
   return 1;

@@ -32,14 +32,16 @@ void ScriptFixture::WriteScript(const std::string& name, const std::string& text
   std::ofstream(folder_ / name, std::ios::binary) << text;
 }
 
-std::string ScriptFixture::Alerts() {
+std::string ScriptFixture::Alerts() { return Joined("alerts", "\n"); }
+
+std::string ScriptFixture::Joined(const char* table, const char* separator) {
   QdScriptState::Lock guard(QdScriptState::Instance());
   lua_State* L = guard.GetState();
   int top = lua_gettop(L);
   lua_getglobal(L, "table");
   lua_getfield(L, -1, "concat");
-  lua_getglobal(L, "alerts");
-  lua_pushstring(L, "\n");
+  lua_getglobal(L, table);
+  lua_pushstring(L, separator);
   lua_call(L, 2, 1);
   std::string text = lua_tostring(L, -1);
   lua_settop(L, top);

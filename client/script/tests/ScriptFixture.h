@@ -25,6 +25,8 @@ class ScriptFixture : public ::testing::Test {
   void WriteScript(const std::string& name, const std::string& text);
   // Every report line so far, joined by line breaks.
   std::string Alerts();
+  // The strings of the script table, joined by the separator.
+  std::string Joined(const char* table, const char* separator);
   int StackHeight();
   // The method names of a registered class, metamethods left out.
   std::set<std::string> Methods(const char* className);

@@ -2,8 +2,7 @@
 // What the house-town script globals need of the housing client: its list
 // of home towns and the town house a player stands for. Set by that client
 // through Get(); a hook left empty finds nothing. The program has no town
-// list or town house yet, so nothing sets them: the town count reads 0 and
-// the furniture clicks of a town house do nothing.
+// house yet, so the furniture clicks of a town house do nothing.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -291,6 +291,7 @@ bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
   kPilots.LockPlayerInput({kBattleSquareLock, true});
   kPilots.LockPlayerInput({kBattleSquareLock, false});
   CallScript("OnCallBattleSquareMiniMap");
+  pkSquare->BattleSquareEnterGround();
   return true;
 }
 

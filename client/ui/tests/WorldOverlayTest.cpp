@@ -11,11 +11,13 @@
 #include "client/ui/QdElementMark.h"
 #include "client/ui/QdGuardianMark.h"
 #include "client/ui/QdGuildMark.h"
+#include "client/ui/QdMyhomeMark.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/ui/QdTextObject.h"
 #include "client/ui/tests/OverlayTestSupport.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiZBufferProperty.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {
@@ -302,6 +304,38 @@ TEST_F(WorldOverlayTest, DuelTitleShowsMarkAndDigitsOrTheBigMarkAlone) {
   EXPECT_EQ(DrawsOf(*title), 1u) << "the big mark alone";
   title->Update(0.0f);
   EXPECT_EQ(title->GetWorldBound().m_fRadius, 60.0f);
+}
+
+TEST_F(WorldOverlayTest, HouseMarkIsOneSquareOfTheIconSheetLeftOfItsAnchor) {
+  Image("6_UI/icon/icon_home.tga", 48, 96);
+  NiPointer<QdMyhomeMark> mark = new QdMyhomeMark;
+  EXPECT_EQ(mark->Billboard(), nullptr) << "built on its first draw";
+  EXPECT_EQ(DrawsOf(*mark), 1u);
+  // Scale 1: 24 texels of 0.32 units, 7.68 a side, ending at the anchor.
+  ExpectPoint(Vertex(mark->Billboard(), 3), -7.68f, 3.84f);
+  ExpectPoint(Vertex(mark->Billboard(), 0), 0.0f, -3.84f);
+  ExpectUV(UV(mark->Billboard(), 3), 0.0f, 0.0f);
+  ExpectUV(UV(mark->Billboard(), 0), 0.5f, 0.25f);
+  auto* depth = static_cast<NiZBufferProperty*>(
+      Shape(mark->Billboard())->FindProperty(NiProperty::ZBUFFER));
+  ASSERT_NE(depth, nullptr);
+  EXPECT_FALSE(depth->GetZBufferWrite()) << "the shared depth writing is put back after the draw";
+  mark->SetSideOffset(10.0f)->RebuildMark();
+  ExpectPoint(Vertex(mark->Billboard(), 3), -8.88f, 3.84f);
+  mark->Update(0.0f);
+  EXPECT_EQ(mark->GetWorldBound().m_fRadius, 200.0f);
+  NiBillboardNode* built = mark->Billboard();
+  mark->SetShow(false);
+  EXPECT_EQ(DrawsOf(*mark), 0u) << "hidden";
+  EXPECT_EQ(mark->Billboard(), built);
+}
+
+TEST_F(WorldOverlayTest, HouseMarkWithoutItsIconBuildsAndDrawsNothing) {
+  NiPointer<QdMyhomeMark> mark = new QdMyhomeMark;
+  EXPECT_EQ(DrawsOf(*mark), 0u);
+  EXPECT_EQ(mark->Billboard(), nullptr);
+  mark->RebuildMark();
+  EXPECT_EQ(mark->Billboard(), nullptr);
 }
 
 // The warning lines of map message 12802, as the chat manager would get them.

@@ -5,6 +5,9 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -37,6 +40,7 @@ constexpr uint16_t kUseFlagsAbil = 5018;
 constexpr uint16_t kHousingAbil = 5040;
 constexpr uint16_t kConfirmTextAbil = 5032;
 constexpr uint16_t kBlockingEffectAbil = 2051;
+constexpr int32_t kUnlockUseKind = 200;
 
 bool NeedsFreePlayer(const CItemDef& def) {
   const int32_t type = def.GetAbil(5019);
@@ -87,12 +91,22 @@ void UseHousingItem(const QdBase_Item& item, const SItemPos& position) {
   }
 }
 
-// The processing windows open beside the use; the mixers and the cooking
-// manager that fill them wait for their managers. False stops the use.
-bool OpenProcessing(const CItemDef& def, const QdBase_Item& item) {
+// The processing windows open beside the use: a recipe of bit 0x40 goes to
+// the equipment mix creator, one that is not for cooking to the common-type
+// mixer; the cooking manager that fills its window waits for its manager.
+// False stops the use.
+bool OpenProcessing(const CItemDef& def, const QdBase_Item& item, const SItemPos& position) {
   const int32_t flags = def.GetAbil(kUseFlagsAbil);
-  if ((flags & 0x1) == 0 || (flags & 0x40) != 0) return true;
-  if (flags != 0x1 && flags != 0x401) return true;
+  if ((flags & 0x1) == 0) return true;
+  IUIItemMixPort* mixers = FeaturePorts().itemMixing;
+  if ((flags & 0x40) != 0) {
+    if (mixers != nullptr) mixers->OpenMixCreator(position);
+    return true;
+  }
+  if (flags != 0x1 && flags != 0x401) {
+    if (mixers != nullptr) mixers->OpenCommonMixer(position);
+    return true;
+  }
   if (item.IsUseTimeOver()) {
     AddWarnDataTT(1973, 0);
     return false;
@@ -124,6 +138,15 @@ void SendOrAsk(const CItemDef& def, const SItemPos& position) {
   ShowCommonMsgYesNoBox(static_cast<const std::wstring&>(text), 96, 97, &packet, true, 27, nullptr, true);
 }
 
+// While the special unlock window is open an item other than an unlock
+// item is the equipment it is to unlock.
+bool ChosenForEnhancement(const CItemDef& def, const SItemPos& position) {
+  IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems;
+  if (windows == nullptr || !IsWindowActive(L"SFRM_SPECIAL_UNLOCK") || def.GetAbil(5019) == kUnlockUseKind) return false;
+  windows->RegSpecialUnlockTarget(position);
+  return true;
+}
+
 }  // namespace
 
 bool CanUseItemHere(int32_t itemNo) {
@@ -147,6 +170,7 @@ int32_t UseBagItem(const SItemPos& position) {
   if (IsWindowActive(L"SFRM_PET_UPGRADE")) return 0;
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (item.IsEmpty() || def == nullptr) return 0;
+  if (ChosenForEnhancement(*def, position)) return 0;
   if (HasWorld() && def->GetAbil(kHousingAbil) != 0) {
     UseHousingItem(item, position);
     return 0;
@@ -158,7 +182,7 @@ int32_t UseBagItem(const SItemPos& position) {
   }
   if (!CanUseItemHere(item.ItemNo())) return 0;
   if (UICustomTypeItems::UseCustomTypeItem(item.ItemNo(), item, position, false)) return 2;
-  if (!OpenProcessing(*def, item) || !UIItemUseRules::LevelFits(*def, unit->GetAbil(1))) return 0;
+  if (!OpenProcessing(*def, item, position) || !UIItemUseRules::LevelFits(*def, unit->GetAbil(1))) return 0;
   if (BlockedByEffect(*def, *unit)) return 0;
   SendOrAsk(*def, position);
   return 0;

@@ -4,7 +4,15 @@
 #include "base/text/TextConvert.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/IUIDrawBoxPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIItemBindPort.h"
+#include "client/uiscript/IUIJewelBoxPort.h"
+#include "client/uiscript/IUIManufacturePort.h"
+#include "client/uiscript/IUISealPort.h"
+#include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
@@ -83,7 +91,13 @@ class CustomTypeUse {
       case 29: return AskExtension();
       case 30: return CallWindowWithNumber("SFRM_EXTEND_INVSAFE_SLOT") != nullptr;
       case 33: return MemoryTransfer();
-      case 6: case 26: case 27: case 36: case 37: case 40:
+      case 26: case 27: return NoDuplicateOpen() || UseBindingItem();
+      case 47: case 98: return UseDrawBox();
+      case 42: return UseJewelBox();
+      case 208: case 209: return UseChestItem();
+      case 218: return UseTool();
+      case 6: case 36: return NoDuplicateOpen() || OpenSeal();
+      case 37: case 40:
         // Their windows wait for their managers once no other is open.
         NoDuplicateOpen();
         return true;
@@ -100,20 +114,25 @@ class CustomTypeUse {
       case 117: return MissionDirection();
       case 122: return HasWorld() && UIScriptServices().GroundAttr() != 5 && Warned(kNotHereText);
       case 126: case 127: SendItemUse(position_); return true;
+      case 59:
+        if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseAccumulateExpCard(position_);
+        return true;
+      case 200:
+        if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseSpecialUnlockItem(position_);
+        return true;
       case 128: return SendStrategyItem();
       case 207: return Warned(799527);
       case 211: return unit_ == nullptr || Warned(799421);
       case 212: return unit_ == nullptr || (unit_->GetExpeditionGuid().IsNull() && Warned(799423));
-      // Their windows and managers (message form, letters, couple warp, seal,
-      // guild emblem, binding, style, character cards, monster cards, jewel
-      // boxes, gambling, enhancement, repair, map centring, stat points,
-      // dyeing, event boxes, soul options, re-dice, random quests,
-      // monster-card use, quest records, unlocking, vendors, titles, treasure
-      // chests, the bundle manufacture) take the item; while they are
-      // missing the use ends here, as for a missing window.
-      case 2: case 3: case 5: case 25: case 31: case 32: case 42: case 47: case 59: case 64: case 77: case 79:
-      case 83: case 93: case 98: case 104: case 105: case 109: case 110: case 118: case 140: case 200: case 204:
-      case 208: case 209: case 215: case 218:
+      // Their windows and managers (message form, letters, couple warp,
+      // guild emblem, style, character cards, monster cards, enhancement,
+      // repair, map centring, stat points, dyeing, soul options, re-dice,
+      // random quests, monster-card use, quest records, vendors, titles) take
+      // the item; while they are missing the use ends here, as for a missing
+      // window.
+      case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77: case 79:
+      case 83: case 93: case 104: case 105: case 109: case 110: case 118: case 140: case 204:
+      case 215:
         return true;
       default:
         // 63 and 121 pass their checks while those wait for their managers,
@@ -171,6 +190,48 @@ class CustomTypeUse {
     XUI::CXUI_Wnd* window = UIWindowGlobals::CallUI(id, false, nullptr).GetWnd();
     if (window != nullptr) window->SetCustomData(&itemNo_, sizeof itemNo_);
     return window;
+  }
+
+  bool UseTool() const {
+    if (IUIManufacturePort* manufacture = FeaturePorts().manufacture) manufacture->UseTool(itemNo_, position_);
+    return true;
+  }
+
+  bool UseChestItem() const {
+    IUITreasureChestPort* chest = FeaturePorts().treasureChest;
+    if (chest == nullptr) return true;
+    if (def_.GetAbil(kCustomTypeAbil) == 208) {
+      chest->OpenChest(itemNo_, position_);
+    } else {
+      chest->SetKey(itemNo_, position_);
+    }
+    return true;
+  }
+
+  bool UseJewelBox() const {
+    if (IUIJewelBoxPort* jewel = FeaturePorts().jewelBox) jewel->UseJewelBox(itemNo_, position_);
+    return true;
+  }
+
+  bool UseDrawBox() const {
+    if (IUIDrawBoxPort* boxes = FeaturePorts().drawBoxes) boxes->UseBox(def_.GetAbil(kCustomTypeAbil), itemNo_, position_);
+    return true;
+  }
+
+  bool OpenSeal() const {
+    if (IUISealPort* seal = FeaturePorts().seal) seal->OpenSealWindow(def_.GetAbil(kCustomTypeAbil), itemNo_);
+    return true;
+  }
+
+  bool UseBindingItem() const {
+    IUIItemBindPort* binding = FeaturePorts().itemBinding;
+    if (binding == nullptr) return true;
+    if (def_.GetAbil(kCustomTypeAbil) == 26) {
+      binding->UseBindItem(position_);
+    } else {
+      binding->UseUnbindItem(position_, Value(1));
+    }
+    return true;
   }
 
   bool EnchantUse() const {

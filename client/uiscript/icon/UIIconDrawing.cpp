@@ -6,7 +6,9 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UICantEquipMark.h"
@@ -98,7 +100,7 @@ void ValueIcon(XUI::CXUI_Wnd& window, const XUI::tagIconRecord& record, bool cou
 
 // The bag slot's marks: the cannot-equip mark only when asked for, for a
 // slot not seen before or one whose item number changed; the binding mark
-// on every draw.
+// and the experience card overlay on every draw.
 void KeepBagSlotMarks(XUI::CXUI_Icon& icon, int32_t group, uint32_t key) {
   UIScriptLayerState& layer = UIScriptLayer();
   const int32_t kind = group == kBagViewGroup ? layer.invViewGroup : kAdditionalBag;
@@ -123,6 +125,9 @@ void KeepBagSlotMarks(XUI::CXUI_Icon& icon, int32_t group, uint32_t key) {
       parent != nullptr ? parent->GetControl(L"FRM_BIND_MARK" + std::to_wstring(icon.BuildIndex())) : nullptr;
   if (bindMark != nullptr)
     bindMark->VVisible(held && !item.IsEmpty() && item.EnchantInfo().Get(SEnchantInfo::kBound) != 0);
+  if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) {
+    windows->UpdateExpCardIconForm(icon, held ? item : QdBase_Item());
+  }
 }
 
 void LogNotAnIcon(const char* function) {

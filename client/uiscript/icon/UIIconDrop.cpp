@@ -8,7 +8,15 @@
 #include "client/script/lwWString.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIConvertPort.h"
+#include "client/uiscript/IUIItemBindPort.h"
+#include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIPlusUpgradePort.h"
+#include "client/uiscript/IUIRarityUpgradePort.h"
+#include "client/uiscript/IUIRepairPort.h"
+#include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -45,6 +53,20 @@ constexpr int32_t kStyleEditText = 51207;
 constexpr int32_t kNotWearableText = 1279;
 constexpr int32_t kQuickSlotGroup = 101;
 constexpr int32_t kGuildSlotGroup = 100;
+constexpr int32_t kMultiPurposeSlotGroup = 253;
+constexpr int32_t kPlusSourceGroup = 110;
+constexpr int32_t kPlusInsureGroup = 111;
+constexpr int32_t kPlusRateUpGroup = 112;
+constexpr int32_t kNotUpgradableText = 1248;
+constexpr int32_t kRarityTargetGroup = 115;
+constexpr int32_t kRarityInsureGroup = 116;
+constexpr int32_t kRarityGradeGroup = 117;
+constexpr int32_t kRepairSlotGroup = 106;
+constexpr int32_t kChestKeyGroup = 90;
+constexpr int32_t kConvertSlotGroup = 161;
+constexpr int32_t kBindSlotGroup = 140;
+constexpr int32_t kUnbindSlotGroup = 141;
+constexpr uint32_t kCardMixerKey = 2;
 // The guild window's pages 21 to 24 are pages 1 to 4 on the wire.
 constexpr int32_t kGuildPageBase = 20;
 constexpr uint8_t kSafeKind = 5;
@@ -247,11 +269,82 @@ bool PlaceInSafe(const SItemPos& source, std::initializer_list<uint8_t> pages) {
 
 bool IsSafePage(uint8_t kind) { return kind == kSafeKind || (kind >= 12 && kind <= 14) || (kind >= 16 && kind <= 19); }
 
+// A bag item on the multi-purpose slot: key 2 is the monster card mixer's;
+// the lucky changer (key 1) and the windows wrapping other keys wait for
+// their managers.
+bool DropOnMultiPurposeSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
+  if (!UIScriptServices().HasInventory()) return false;
+  if (cursor.group < 1 || cursor.group > 4) return false;
+  IUIItemMixPort* mixers = FeaturePorts().itemMixing;
+  if (target.key == kCardMixerKey && mixers != nullptr) mixers->OpenCardMixer(PositionOf(cursor.group, cursor.key));
+  return true;
+}
+
+// A bag item given to the plus-upgrade window as its source, when it may
+// take an upgrade; else the window forgets its items (with clear).
+bool GiveToPlusUpgrade(const SItemPos& source, bool clearWhenRefused) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(source, item)) return false;
+  IUIPlusUpgradePort* plus = FeaturePorts().plusUpgrade;
+  if (!UIScriptServices().CanPlusUpgrade(item)) {
+    if (clearWhenRefused && plus != nullptr) plus->ClearSource();
+    AddWarnDataTT(kNotUpgradableText, 0);
+    return false;
+  }
+  if (plus != nullptr) plus->DropSource(source);
+  return true;
+}
+
+// A bag item on a material slot toggles the slot of the icon's form.
+bool DropOnPlusMaterial(const SItemPos& source, XUI::CXUI_Icon& icon) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(source, item)) return false;
+  XUI::CXUI_Wnd* form = icon.Parent() != nullptr ? icon.Parent()->Parent() : nullptr;
+  if (IUIPlusUpgradePort* plus = FeaturePorts().plusUpgrade) plus->SetMaterialItem(form);
+  return true;
+}
+
+// A bag item on the rarity upgrade's target slot, or on the insurance
+// (line 3) or grade material (line 1) slot of the icon's parent.
+bool DropOnRarityUpgrade(const SItemPos& source, int32_t group, XUI::CXUI_Icon& icon) {
+  IUIRarityUpgradePort* rarity = FeaturePorts().rarityUpgrade;
+  if (rarity == nullptr) return true;
+  if (group == kRarityTargetGroup) {
+    rarity->DropTarget(source);
+  } else {
+    rarity->SetMaterialItem(icon.Parent(), group == kRarityInsureGroup ? 3 : 1);
+  }
+  return true;
+}
+
+// A bag item on the treasure chest's key slot; false when it cannot be read.
+bool GiveChestKey(const SItemPos& source) {
+  QdBase_Item item;
+  if (!UIScriptServices().HasInventory() || !UIScriptServices().InventoryItemAt(source, item)) return false;
+  if (IUITreasureChestPort* chest = FeaturePorts().treasureChest) chest->SetKey(item.ItemNo(), source);
+  return true;
+}
+
+bool GiveToRepair(const SItemPos& source) {
+  IUIRepairPort* repair = FeaturePorts().repair;
+  return repair != nullptr && repair->SetRepairItem(source);
+}
+
+// A bag item on the binding or unbinding window's slot; false when it
+// cannot be read.
+bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(source, item)) return false;
+  if (IUIItemBindPort* binding = FeaturePorts().itemBinding) binding->SetTargetItem(unbind, source);
+  return true;
+}
+
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
-// slot; the guild, the trade, the post and the processing windows wait for
-// their managers.
+// slot; the plus-upgrade, rarity upgrade, repair, binding and conversion
+// windows take the item, the guild, the trade, the post and the other
+// processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
@@ -269,6 +362,17 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     if (!IsItemMoveAllowed(true)) return std::nullopt;
     return PlaceInSafe(source, {16, 17, 18, 19});
   }
+  if (IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) return GiveToPlusUpgrade(source, true);
+  if (IsWindowActive(L"SFRM_ITEM_RARITY_UPGRADE")) {
+    if (IUIRarityUpgradePort* rarity = FeaturePorts().rarityUpgrade) rarity->DropTarget(source);
+    return true;
+  }
+  if (IsWindowActive(L"SFRM_REPAIR")) return GiveToRepair(source);
+  if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
+  if (IsWindowActive(L"FRM_ITEM_CONVERT")) {
+    if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(source, true);
+    return true;
+  }
   if (source.x == kAdditionalBag) return MoveItemToOwnBag(source, bagKind);
   return std::nullopt;
 }
@@ -280,6 +384,26 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   if (target.group == UISkillSetIcons::kSetSlotGroup) {
     UISkillSetIcons::DropOnSlot(icon, cursor);
     return true;
+  }
+  if (target.group == kMultiPurposeSlotGroup) return DropOnMultiPurposeSlot(cursor, target);
+  if (target.group == kPlusSourceGroup) return GiveToPlusUpgrade(PositionOf(cursor.group, cursor.key), false);
+  if (target.group == kPlusInsureGroup || target.group == kPlusRateUpGroup) {
+    return DropOnPlusMaterial(PositionOf(cursor.group, cursor.key), icon);
+  }
+  if (target.group >= kRarityTargetGroup && target.group <= kRarityGradeGroup) {
+    return DropOnRarityUpgrade(PositionOf(cursor.group, cursor.key), target.group, icon);
+  }
+  if (target.group == kChestKeyGroup) return GiveChestKey(PositionOf(cursor.group, cursor.key));
+  if (target.group == kConvertSlotGroup) {
+    if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(PositionOf(cursor.group, cursor.key), false);
+    return true;
+  }
+  if (target.group == kRepairSlotGroup) {
+    GiveToRepair(PositionOf(cursor.group, cursor.key));
+    return true;
+  }
+  if (target.group == kBindSlotGroup || target.group == kUnbindSlotGroup) {
+    return GiveToBindingWindow(PositionOf(cursor.group, cursor.key), target.group == kUnbindSlotGroup);
   }
   return false;
 }

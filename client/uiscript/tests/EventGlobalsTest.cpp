@@ -155,7 +155,7 @@ TEST_F(EventGlobalsTest, CallOrderWindowWhileACheckIsPending) {
   check = UIMacroCheck::Record();
   EXPECT_TRUE(Is("CallMacroCheckUI_IfNotComplete(1000) == 0"));
   EXPECT_EQ(Active(L"FRM_CALL_ORDER"), nullptr) << "nothing pending";
-  check.complete = false;
+  script_.macroCheckFlag = 1;
   check.passKey = u'A';
   check.keyCount = 2;
   check.timeLimit = 120;
@@ -176,7 +176,7 @@ TEST_F(EventGlobalsTest, CallOrderWindowWhileACheckIsPending) {
 
 TEST_F(EventGlobalsTest, OrderTimerCountsDownAndClosesWhenDone) {
   UIMacroCheck::Record& check = UIMacroCheck::Current();
-  check.complete = false;
+  script_.macroCheckFlag = 1;
   check.remainingSeconds = 125;
   XUI::CXUI_Wnd* window = Open(L"FRM_CALL_ORDER");
   XUI::CXUI_Wnd* time = window->GetControl(L"FRM_TIME");

@@ -130,6 +130,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void AnswerPartyJoinRequest(bool accept, const Kt::GUID&) override { Call("PartyJoin", accept); }
   UIPaidDungeonEntry DungeonEntry() override { return {}; }
   bool IsExpeditionMaster(const Kt::GUID&) override { return false; }
+  uint8_t PartyStateModify() override { return 0; }
   void SendDisperseExpedition() override { Call("DisperseExpedition"); }
   void SendLeaveExpedition() override { Call("LeaveExpedition"); }
   void SendKickoutExpedition(const Kt::GUID&) override { Call("KickoutExpedition"); }

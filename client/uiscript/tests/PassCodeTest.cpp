@@ -128,6 +128,22 @@ TEST_F(PassCodeWindowTest, AStartPacketShowsTheCodeAndMarksThePlayer) {
   EXPECT_EQ(record.remainingSeconds, 60);
   Receive("77 40");
   EXPECT_TRUE(window->IsClosed());
+  EXPECT_EQ(script_.macroCheckFlag, 1) << "the server's player state clears the byte";
+  EXPECT_FALSE(UIMacroCheck::IsComplete());
+  script_.macroCheckFlag = 0;
+  EXPECT_TRUE(UIMacroCheck::IsComplete());
+}
+
+TEST_F(PassCodeWindowTest, AMissingPlayerCompletesTheCheckAndIsLoggedOnce) {
+  Receive("75 40 4B 00 03 00 00 00 01 00 3C 00 00 00");
+  TakeLog();
+  script_.player = nullptr;
+  EXPECT_TRUE(UIMacroCheck::IsComplete());
+  EXPECT_TRUE(UIMacroCheck::IsComplete());
+  const std::string log = TakeLog();
+  const size_t first = log.find("Can't find Player");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(log.find("Can't find Player", first + 1), std::string::npos);
 }
 
 TEST_F(PassCodeWindowTest, ShortOrOversizedStartPacketsAreRefused) {

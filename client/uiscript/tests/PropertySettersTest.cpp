@@ -138,10 +138,10 @@ TEST_F(PropertySettersTest, WindowsPinnedToThePlayersModel) {
 
 TEST_F(PropertySettersTest, EmotionsAreSentWhenThePlayerMayPlayThem) {
   script_.emotions = {5};
-  script_.actorPosition = NiPoint3(1, 2, 3);
+  script_.actorPosition = NiPoint3(1, 2, 30);
   RunScript("SendEmotion(5) SendEmotion(6)");
   ASSERT_EQ(script_.sent.size(), 1u);
-  EXPECT_EQ(script_.sent[0], vtest::HexBytes("43 4A 01 05 00 00 00 00 00 80 3F 00 00 00 40 00 00 40 40"));
+  EXPECT_EQ(script_.sent[0], vtest::HexBytes("43 4A 01 05 00 00 00 00 00 80 3F 00 00 00 40 00 00 A0 40"));
   script_.player = nullptr;
   RunScript("SendEmotion(5)");
   EXPECT_EQ(script_.sent.size(), 1u);

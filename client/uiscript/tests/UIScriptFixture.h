@@ -288,6 +288,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     macroCheckFlag = flag;
     return true;
   }
+  bool PlayerMacroCheckFlag(uint8_t& flag) override {
+    if (player == nullptr) return false;
+    flag = macroCheckFlag;
+    return true;
+  }
   bool CanPlayEmotion(int32_t emotion, NiPoint3& position) override {
     position = actorPosition;
     return emotions.count(emotion) != 0;

@@ -14,6 +14,11 @@ IPilotRegistry* IPilotRegistry::GetCurrent() { return g_pkCurrentPilotRegistry.l
 
 void IPilotRegistry::SetCurrent(IPilotRegistry* registry) { g_pkCurrentPilotRegistry.store(registry); }
 
+CUnit* IPilotRegistry::CurrentPlayerUnit() {
+  const IPilotRegistry* registry = GetCurrent();
+  return registry != nullptr ? registry->GetPlayerUnit() : nullptr;
+}
+
 CUnit* IPilotRegistry::GetPlayerUnit() const {
   const IActionPilot* pilot = GetPlayerPilot();
   return pilot != nullptr ? pilot->GetUnit() : nullptr;

@@ -19,6 +19,8 @@ class IPilotRegistry {
 
   static IPilotRegistry* GetCurrent();
   static void SetCurrent(IPilotRegistry* registry);
+  // The local player's unit in the current registry; null without either.
+  static CUnit* CurrentPlayerUnit();
 
   virtual IActionPilot* FindPilot(const Kt::GUID& guid) const = 0;
   virtual IActionActor* FindActor(const Kt::GUID& guid) const = 0;

@@ -86,6 +86,9 @@ class QdCameraMan {
   // answer.
   bool ProcessInput(const QdCameraInput& input);
   void SetInputLock(bool lock) { m_bInputLock = lock; }
+  // Held while a result screen takes the screen.
+  void SetResultMode(bool on) { m_bResultMode = on; }
+  bool IsResultMode() const { return m_bResultMode; }
   void NotifyActorRemove(IActionActor* actor);
 
  private:
@@ -100,6 +103,7 @@ class QdCameraMan {
   bool ModePlacesCamera() const;
 
   bool m_bInputLock = false;
+  bool m_bResultMode = false;
   NiPointer<NiCamera> m_spCamera;
   std::map<std::string, NiPointer<NiCamera>> m_kCameraMap;
   NiPoint3 m_kQuakeBase = NiPoint3(0.0f, 0.0f, 0.0f);

@@ -95,10 +95,6 @@ bool QdDropBox::ParseXml(const TiXmlNode* pkNode, void*, bool) {
 
 bool QdDropBox::ParseElement(const TiXmlElement& kElement) {
   const char* pcTag = kElement.Value();
-  auto Text = [&kElement](const char* pcName) {
-    const char* pcValue = kElement.Attribute(pcName);
-    return pcValue != nullptr ? std::string(pcValue) : std::string();
-  };
   if (std::strcmp(pcTag, "DROPBOX") == 0) {
     if (!ParseXml(kElement.FirstChild())) return false;
     AttachParticle();
@@ -116,15 +112,15 @@ bool QdDropBox::ParseElement(const TiXmlElement& kElement) {
     m_kTransform.fScale = GetScale();
     SetObjectKind(8);
   } else if (std::strcmp(pcTag, "DROP_TRANSFORM") == 0) {
-    if (kElement.Attribute("DROP_SOUND")) m_kTransform.kDropSound = Text("DROP_SOUND");
-    if (kElement.Attribute("CATCH_SOUND")) m_kTransform.kCatchSound = Text("CATCH_SOUND");
-    if (kElement.Attribute("EFFECT")) m_kTransform.kEffect = UNI(Text("EFFECT"));
+    if (kElement.Attribute("DROP_SOUND")) m_kTransform.kDropSound = xmlvalue::AttributeText(kElement, "DROP_SOUND");
+    if (kElement.Attribute("CATCH_SOUND")) m_kTransform.kCatchSound = xmlvalue::AttributeText(kElement, "CATCH_SOUND");
+    if (kElement.Attribute("EFFECT")) m_kTransform.kEffect = UNI(xmlvalue::AttributeText(kElement, "EFFECT"));
   } else if (std::strcmp(pcTag, "PARTICLE") == 0) {
-    m_kParticleName = Text("NAME");
-    m_kParticleNode = Text("NODE");
+    m_kParticleName = xmlvalue::AttributeText(kElement, "NAME");
+    m_kParticleNode = xmlvalue::AttributeText(kElement, "NODE");
   } else if (std::strcmp(pcTag, "OWNER") == 0) {
-    m_kOwnerEffect = Text("EFFECT");
-    if (kElement.Attribute("EFFECT_TARGET")) m_kOwnerEffectNode = Text("EFFECT_TARGET");
+    m_kOwnerEffect = xmlvalue::AttributeText(kElement, "EFFECT");
+    if (kElement.Attribute("EFFECT_TARGET")) m_kOwnerEffectNode = xmlvalue::AttributeText(kElement, "EFFECT_TARGET");
   } else if (std::strcmp(pcTag, "TYPE") == 0) {
     int iLove = 0;
     xmlvalue::ScanInts(kElement.Attribute("LOVE_BASEITEM"), &iLove, 1);

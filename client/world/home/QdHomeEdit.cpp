@@ -35,9 +35,9 @@ const NiColor kNoCellTint(3.0f, 1.0f, 1.0f);
 
 const HomeServices& HomeHooks() { return HomeServices::Get(); }
 
-// The rotation a request carries: the quarter turns in degrees, 0 to 270
-// (a record's turn below none counts as the same turn forward).
-uint16_t DegreesOf(int32_t iQuarterTurns) { return static_cast<uint16_t>((iQuarterTurns % 4 + 4) % 4 * 90); }
+// The rotation a request carries: the quarter turns' remainder of four in
+// degrees, keeping their sign (a record's turn below none goes as -90).
+int16_t DegreesOf(int32_t iQuarterTurns) { return static_cast<int16_t>(iQuarterTurns % 4 * 90); }
 
 }  // namespace
 

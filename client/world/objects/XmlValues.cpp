@@ -78,6 +78,16 @@ bool TakeFinites(const char* function, const TiXmlElement& element, const char* 
   return true;
 }
 
+std::string AttributeText(const TiXmlElement& element, const char* name) {
+  const char* text = element.Attribute(name);
+  return text != nullptr ? text : "";
+}
+
+std::string ElementText(const TiXmlElement& element) {
+  const char* text = element.GetText();
+  return text != nullptr ? text : "";
+}
+
 bool SameNoCase(const char* a, const char* b) { return a != nullptr && b != nullptr && NiStricmp(a, b) == 0; }
 
 std::string ToUpper(std::string text) {

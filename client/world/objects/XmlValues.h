@@ -33,6 +33,10 @@ bool SameNoCase(const char* a, const char* b);
 std::string ToUpper(std::string text);
 std::string ToLower(std::string text);
 
+// An attribute's text and an element's own text; empty when absent.
+std::string AttributeText(const TiXmlElement& element, const char* name);
+std::string ElementText(const TiXmlElement& element);
+
 // The pieces between the delimiter characters, empty pieces dropped.
 std::vector<std::string> SplitPieces(const std::string& text, const char* delimiters);
 

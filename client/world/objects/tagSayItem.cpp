@@ -18,11 +18,9 @@ int32_t SayType(const char* text) {
   return 0;
 }
 
-std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
-
-std::vector<int32_t> QuestList(const char* text) {
+std::vector<int32_t> QuestList(const std::string& text) {
   std::vector<int32_t> quests;
-  for (const std::string& piece : xmlvalue::SplitPieces(TextOrEmpty(text), "/")) quests.push_back(AtoiString(piece));
+  for (const std::string& piece : xmlvalue::SplitPieces(text, "/")) quests.push_back(AtoiString(piece));
   return quests;
 }
 
@@ -49,13 +47,13 @@ bool tagSayItem::ParseXml(const TiXmlElement* element) {
   iMaxLevel = SafeAtoi(element->Attribute("MAX_LEVEL"));
   fUpTime = SayTime(*element, "UPTIME");
   fDelay = SayTime(*element, "DELAY");
-  kAction = TextOrEmpty(element->Attribute("ACTION"));
-  kSound = TextOrEmpty(element->Attribute("SOUND"));
-  kFace = TextOrEmpty(element->Attribute("FACE"));
+  kAction = xmlvalue::AttributeText(*element, "ACTION");
+  kSound = xmlvalue::AttributeText(*element, "SOUND");
+  kFace = xmlvalue::AttributeText(*element, "FACE");
   iFaceAni = SafeAtoi(element->Attribute("FACE_ANI"));
-  kCompleteQuests = QuestList(element->Attribute("COMPLETE_QUEST"));
-  kNotCompleteQuests = QuestList(element->Attribute("NOT_COMPLETE_QUEST"));
-  const std::string cameraText = TextOrEmpty(element->Attribute("CAM_POS"));
+  kCompleteQuests = QuestList(xmlvalue::AttributeText(*element, "COMPLETE_QUEST"));
+  kNotCompleteQuests = QuestList(xmlvalue::AttributeText(*element, "NOT_COMPLETE_QUEST"));
+  const std::string cameraText = xmlvalue::AttributeText(*element, "CAM_POS");
   const std::vector<std::string> camera = xmlvalue::SplitPieces(cameraText, "/");
   if (camera.size() == 3) {
     const float at[3] = {xmlvalue::ToFloat(camera[0].c_str()), xmlvalue::ToFloat(camera[1].c_str()),

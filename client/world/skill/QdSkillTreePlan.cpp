@@ -66,8 +66,7 @@ int32_t QdSkillTree::CanLevelUp(int32_t keyNo) {
     if (need > 0 && !IsNeedSkillMet(need)) flags |= LACK_NEED_SKILL;
   }
   if (!CheckCurrentNeeds(*node)) flags |= LACK_NEED_SKILL;
-  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
-  const CUnit* player = registry != nullptr ? registry->GetPlayerUnit() : nullptr;
+  const CUnit* player = IPilotRegistry::CurrentPlayerUnit();
   if (player == nullptr) return flags | NO_NODE_OR_TOP;
   if (!IsClassInMask(next->ClassLimit, player->GetAbil(2))) flags |= CLASS_LIMIT;
   if (player->GetAbil(1) < next->LevelLimit) flags |= LEVEL_LIMIT;

@@ -496,12 +496,17 @@ TEST_F(HomeFurniture, TheHeldPieceFollowsTheMouseTurnsAndIsAskedForWhereItStands
   kTail.insert(kTail.end(), 17, 0x00);
   EXPECT_EQ(Bytes(kSent.begin() + 32, kSent.end()), kTail);
   EXPECT_EQ(home->GetArrangingFurniture(), pkTable) << "held until its item change";
-  // A turn below none, as a placement record may give, goes as the same
-  // turn forward.
-  pkTable->SetRotate(-1);
-  EXPECT_TRUE(home->ProcessInput(&kConfirm));
-  ASSERT_EQ(items.recorder.sent.size(), 2u);
-  EXPECT_EQ(Bytes(items.recorder.sent[1].begin() + 32, items.recorder.sent[1].begin() + 34), (Bytes{0x0E, 0x01}));
+  // Five turns go as one; a turn below none, as a placement record may
+  // give, keeps its sign: -90 degrees.
+  const std::pair<int32_t, Bytes> kTurns[] = {{5, {0x5A, 0x00}}, {-1, {0xA6, 0xFF}}};
+  for (const auto& [iTurns, kDegrees] : kTurns) {
+    pkTable->SetRotate(iTurns);
+    EXPECT_TRUE(home->ProcessInput(&kConfirm));
+    ASSERT_FALSE(items.recorder.sent.empty());
+    const Bytes& kLast = items.recorder.sent.back();
+    EXPECT_EQ(Bytes(kLast.begin() + 32, kLast.begin() + 34), kDegrees) << iTurns;
+  }
+  ASSERT_EQ(items.recorder.sent.size(), 3u);
 
   // Off the floor nothing is asked, and the piece shows refused.
   world->GetCameraMan().SetCamera(HomeCameraAbove(400.0f, 400.0f));
@@ -509,7 +514,7 @@ TEST_F(HomeFurniture, TheHeldPieceFollowsTheMouseTurnsAndIsAskedForWhereItStands
   EXPECT_EQ(pkTable->GetLocalTint().g, 1.0f);
   EXPECT_EQ(pkTable->GetLocalTint().r, 3.0f);
   EXPECT_TRUE(home->ProcessInput(&kConfirm));
-  EXPECT_EQ(items.recorder.sent.size(), 2u);
+  EXPECT_EQ(items.recorder.sent.size(), 3u);
 
   QdInput kCancel = HomeKey(1001);
   EXPECT_TRUE(home->ProcessInput(&kCancel));

@@ -222,6 +222,7 @@ class RecordingWorldServices : public QdWorldServices {
   void ResetSummonerState(QdIWorldObject* pkRecord) override {
     calls.push_back(pkRecord != nullptr ? "summoner:record" : "summoner:reset");
   }
+  void ShowSummonList() override { calls.push_back("summonList"); }
   bool IsKnownToBattleSquare(const Kt::GUID& kGuid) override { return battleSquare.count(kGuid) != 0; }
   int32_t GetCommunityEventSpeed() override { return eventSpeed; }
   bool GetPartyMaster(Kt::GUID& kMaster) override {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -803,9 +804,13 @@ TEST_F(WorldPlacing, TheLocalPlayersSummonJoinsItsListAndLeavesItsCaller) {
   for (const auto& kCase : kCases) {
     CUnit* pkSummon = Unit(UT_SUMMONED, kCase.uiId, 7, POINT3(3.0f, 1.0f, 1.0f));
     pkSummon->SetCaller(PlacedGuid(kCase.uiCaller));
+    services.calls.clear();
     ASSERT_NE(world->AddUnit(pkSummon, nullptr, 0.0f), nullptr);
     EXPECT_EQ(pkPlayer->IsSummonUnit(PlacedGuid(kCase.uiId), false), kCase.bMine) << int(kCase.uiId);
     EXPECT_EQ(pkSummon->HasCaller(), !kCase.bMine) << int(kCase.uiId);
+    // Only the local player's summon shows in the summon list.
+    const bool bListed = std::count(services.calls.begin(), services.calls.end(), "summonList") == 1;
+    EXPECT_EQ(bListed, kCase.bMine) << int(kCase.uiId);
   }
   // A summon that leaves the world leaves the local player's list.
   EXPECT_TRUE(world->RemoveObject(PlacedGuid(102), false));

@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/uiscript/IUIDrawBoxPort.h"
+#include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIJewelBoxPort.h"
+#include "client/uiscript/IUIManufacturePort.h"
+#include "client/uiscript/IUISealPort.h"
+#include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -13,6 +19,7 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
+#include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -154,6 +161,39 @@ TEST_F(IconActionTest, UsingABagItemSendsTheUseOrSaysWhyNot) {
     script_.hasWorld = true;
     potion_ = CItemDef();
     player_.SetAbil(101, 100, false, false);
+  }
+}
+
+class RecordingItemMixPort : public IUIItemMixPort {
+ public:
+  void OpenCommonMixer(const SItemPos& position) override { opened.push_back(position); }
+  void OpenMixCreator(const SItemPos& position) override { creator.push_back(position); }
+  void OpenCardMixer(const SItemPos&) override {}
+  std::vector<SItemPos> opened;
+  std::vector<SItemPos> creator;
+};
+
+// A processing item of bit 0x40 goes to the equipment mix creator, one that
+// is no cooking recipe to the common-type mixer; the use request follows.
+TEST_F(IconActionTest, MixingRecipesReachTheCommonMixer) {
+  RecordingItemMixPort mixers;
+  FeaturePorts().itemMixing = &mixers;
+  const struct {
+    int32_t flags;
+    bool toMixer;
+    bool toCreator;
+  } cases[] = {{0x81, true, false}, {0x101, true, false}, {0x1, false, false}, {0x41, false, true},
+               {0x40, false, false}, {0x80, false, false}};
+  const std::vector<SItemPos> here{SItemPos(2, 5)};
+  for (const auto& c : cases) {
+    Clear();
+    mixers.opened.clear();
+    mixers.creator.clear();
+    potion_.SetAbil(5018, c.flags);
+    EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0) << c.flags;
+    EXPECT_EQ(mixers.opened, c.toMixer ? here : std::vector<SItemPos>{}) << c.flags;
+    EXPECT_EQ(mixers.creator, c.toCreator ? here : std::vector<SItemPos>{}) << c.flags;
+    EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 5)}) << c.flags;
   }
 }
 
@@ -352,6 +392,91 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
   EXPECT_TRUE(Is("renames == 1"));
+}
+
+// The binding and unbinding items open their windows, the unbinding with
+// its custom value 1; beside a window of no duplicates nothing opens.
+TEST_F(IconActionTest, BindingItemsOpenTheirWindows) {
+  icontest::RecordingBindPort binding;
+  FeaturePorts().itemBinding = &binding;
+  custom_.SetAbil(5019, 26);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  custom_.SetAbil(5019, 27);
+  custom_.SetAbil(5020, 3);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_EQ(binding.calls, (std::vector<std::string>{"use 2/6", "unbind 2/6 3"}));
+  XUI::CXUI_Wnd::RegisterUniqueType(L"NO_DUPLICATE");
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_EQ(binding.calls.size(), 2u);
+  EXPECT_EQ(script_.warnings, Warnings{L"T10410|1|0"});
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+class RecordingSealPort : public IUISealPort {
+ public:
+  void OpenSealWindow(int32_t useType, int32_t scrollNo) override {
+    opened.push_back(std::to_string(useType) + "/" + std::to_string(scrollNo));
+  }
+  std::vector<std::string> opened;
+};
+
+class RecordingDrawBoxPort : public IUIDrawBoxPort {
+ public:
+  void UseBox(int32_t useType, int32_t itemNo, const SItemPos& position) override {
+    used.push_back(std::to_string(useType) + "/" + std::to_string(itemNo) + " at " + std::to_string(position.x) + "/" +
+                   std::to_string(position.y));
+  }
+  std::vector<std::string> used;
+};
+
+class RecordingChestPort : public IUITreasureChestPort {
+ public:
+  void OpenChest(int32_t itemNo, const SItemPos&) override { calls.push_back("chest " + std::to_string(itemNo)); }
+  void SetKey(int32_t itemNo, const SItemPos&) override { calls.push_back("key " + std::to_string(itemNo)); }
+  std::vector<std::string> calls;
+};
+
+class RecordingToolPort : public IUIManufacturePort {
+ public:
+  bool UseTool(int32_t itemNo, const SItemPos&) override {
+    tools.push_back(itemNo);
+    return true;
+  }
+  std::vector<int32_t> tools;
+};
+
+class RecordingJewelBoxPort : public IUIJewelBoxPort {
+ public:
+  void UseJewelBox(int32_t itemNo, const SItemPos& position) override {
+    used.push_back(std::to_string(itemNo) + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
+  }
+  std::vector<std::string> used;
+};
+
+// Seal and unseal scrolls open the seal window with their type and number;
+// event, gamble and jewel boxes offer themselves at their place; chests
+// open their window and keys go into it; tools start the manufacture.
+TEST_F(IconActionTest, SealScrollsAndBoxesOpenTheirWindows) {
+  RecordingSealPort seal;
+  RecordingDrawBoxPort boxes;
+  RecordingJewelBoxPort jewels;
+  RecordingChestPort chests;
+  RecordingToolPort tools;
+  FeaturePorts().seal = &seal;
+  FeaturePorts().manufacture = &tools;
+  FeaturePorts().drawBoxes = &boxes;
+  FeaturePorts().jewelBox = &jewels;
+  FeaturePorts().treasureChest = &chests;
+  for (const int32_t type : {6, 36, 98, 47, 42, 208, 209, 218}) {
+    custom_.SetAbil(5019, type);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << type;
+  }
+  EXPECT_EQ(seal.opened, (std::vector<std::string>{"6/700", "36/700"}));
+  EXPECT_EQ(boxes.used, (std::vector<std::string>{"98/700 at 2/6", "47/700 at 2/6"}));
+  EXPECT_EQ(jewels.used, (std::vector<std::string>{"700 at 2/6"}));
+  EXPECT_EQ(chests.calls, (std::vector<std::string>{"chest 700", "key 700"}));
+  EXPECT_EQ(tools.tools, std::vector<int32_t>{700});
+  EXPECT_TRUE(script_.sent.empty());
 }
 
 // A worn item comes off with 13004; one that still counts asks first.

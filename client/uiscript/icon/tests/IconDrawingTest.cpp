@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUITextObject.h"
 #include "client/uiscript/IUIQuestPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -216,6 +218,32 @@ TEST_F(IconDrawingTest, BagSlotsKeepTheirMarksCurrent) {
   script_.itemRecordsAt.clear();
   RunScript("slot:DrawIcon()");
   EXPECT_FALSE(cantEquip->VIsVisible()) << "a slot emptied since is worked out again and shows no mark";
+}
+
+// The enhancement windows' overlay hears of every drawn bag slot with its
+// item, an empty one with an empty item.
+class OverlayRecorder : public IUIEnhanceItemPort {
+ public:
+  void UseAccumulateExpCard(const SItemPos&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item) override {
+    drawn.push_back(slot.ID() + L" " + std::to_wstring(item.ItemNo()));
+  }
+  void UseSpecialUnlockItem(const SItemPos&) override {}
+  void RegSpecialUnlockTarget(const SItemPos&) override {}
+
+  std::vector<std::wstring> drawn;
+};
+
+TEST_F(IconDrawingTest, BagSlotsTellTheCardOverlayTheirItem) {
+  OverlayRecorder overlay;
+  FeaturePorts().enhanceItems = &overlay;
+  UIScriptLayer().invViewGroup = 2;
+  Hold(2, 0, 600, 3);
+  Show(200, 0);
+  RunScript("slot:DrawIcon()");
+  script_.itemRecordsAt.clear();
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600", L"ICN_SLOT 0"}));
 }
 
 // The quest mark: in the miscellaneous bag for an item starting quests not

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "client/uiscript/IUIConvertPort.h"
+#include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIRepairPort.h"
+#include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -12,6 +16,9 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
+#include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
+#include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/CItemDef.h"
@@ -53,9 +60,12 @@ class IconDropTest : public UIScriptTest {
         <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
+        <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
+        <FORM ID="FRM_MATERIAL1" W="100" H="50"><FORM ID="SFRM_BG" W="50" H="50"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
+        </FORM></FORM>
         <FORM ID="SFRM_DISASSEMBLE_ITEM" W="10" H="10"><FORM ID="SFRM_COLOR" W="10" H="10">
         <FORM ID="SFR_SDW" W="10" H="10"/></FORM></FORM></XUI>)");
-    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074, 790315, 1450, 60079}) texts_.SetText(number, L"T" + std::to_wstring(number));
+    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074, 790315, 1450, 60079, 1248}) texts_.SetText(number, L"T" + std::to_wstring(number));
     script_.serverTime32 = 0x1000;
     script_.hasInventory = true;
     for (uint8_t i = 0; i < 16; ++i) reinterpret_cast<uint8_t*>(&UIScriptLayer().safeNpcGuid)[i] = i;
@@ -93,6 +103,157 @@ class IconDropTest : public UIScriptTest {
   XUI::CXUI_Cursor* cursor_ = nullptr;
   XUI::CXUI_Icon* slot_ = nullptr;
 };
+
+class RecordingCardMixer : public IUIItemMixPort {
+ public:
+  void OpenCommonMixer(const SItemPos&) override {}
+  void OpenMixCreator(const SItemPos&) override {}
+  void OpenCardMixer(const SItemPos& position) override { cards.push_back(position); }
+  std::vector<SItemPos> cards;
+};
+
+// The multi-purpose slot's key 2 hands a bag item to the monster card mixer.
+TEST_F(IconDropTest, ACardDroppedOnTheMultiPurposeSlotGoesToTheCardMixer) {
+  RecordingCardMixer mixers;
+  FeaturePorts().itemMixing = &mixers;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(253, 2)));
+  EXPECT_EQ(mixers.cards, std::vector<SItemPos>{SItemPos(2, 5)});
+  EXPECT_FALSE(DropOnSlot(Record(7, 26), Record(253, 2))) << "only from the four bags";
+  script_.hasInventory = false;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(253, 2)));
+  EXPECT_EQ(mixers.cards.size(), 1u);
+}
+
+// A bag item dropped on the binding (140) or unbinding (141) slot, or
+// placed by itself while the binding window is open, becomes its target.
+TEST_F(IconDropTest, BagItemsBecomeTheBindingWindowsTarget) {
+  icontest::RecordingBindPort binding;
+  FeaturePorts().itemBinding = &binding;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(140, 0)));
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(141, 0)));
+  EXPECT_FALSE(DropOnSlot(Record(2, 6), Record(140, 0))) << "nothing lies there";
+  Open(L"SFRM_ITEM_BINDING");
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(binding.calls, (std::vector<std::string>{"target 2/5", "unbind target 1/4", "target 2/5"}));
+  EXPECT_TRUE(script_.sent.empty());
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_BINDING");
+}
+
+// The plus-upgrade window's source slot (110) takes an item that may be
+// upgraded and refuses one that may not; its material slots (111, 112)
+// toggle their form; an item placed by itself while the window is open
+// goes to the source, and a refused one clears the window.
+TEST_F(IconDropTest, BagItemsReachThePlusUpgradeWindow) {
+  icontest::RecordingPlusUpgradePort plus;
+  FeaturePorts().plusUpgrade = &plus;
+  script_.plusUpgradable = true;
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(110, 0)));
+  script_.plusUpgradable = false;
+  EXPECT_FALSE(DropOnSlot(Record(1, 4), Record(110, 0)));
+  EXPECT_FALSE(DropOnSlot(Record(2, 6), Record(110, 0))) << "nothing lies there";
+  XUI::CXUI_Wnd* form = Open(L"FRM_MATERIAL1");
+  auto* material = dynamic_cast<XUI::CXUI_Icon*>(form->GetControl(L"SFRM_BG")->GetControl(L"ICN_MATERIAL"));
+  ASSERT_NE(material, nullptr);
+  Give("material", material);
+  cursor_->SetCarriedIcon(Record(2, 5));
+  material->SetIconInfo(Record(112, 0));
+  EXPECT_TRUE(Is("material:CursorToIcon(false)"));
+  Open(L"SFRM_ITEM_PLUS_UPGRADE");
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)"));
+  script_.plusUpgradable = true;
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(plus.calls, (std::vector<std::string>{"source 1/4", "material FRM_MATERIAL1", "clear", "source 1/4"}));
+  EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T1248|1|0", L"T1248|1|0"}));
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_PLUS_UPGRADE");
+}
+
+// The rarity upgrade's slots: 115 the target, 116 the insurance (line 3)
+// and 117 the grade material (line 1) of the icon's parent; an item placed
+// by itself while its window is open is the target.
+TEST_F(IconDropTest, BagItemsReachTheRarityUpgradeWindow) {
+  icontest::RecordingRarityUpgradePort rarity;
+  FeaturePorts().rarityUpgrade = &rarity;
+  XUI::CXUI_Wnd* form = Open(L"FRM_MATERIAL1");
+  auto* material = dynamic_cast<XUI::CXUI_Icon*>(form->GetControl(L"SFRM_BG")->GetControl(L"ICN_MATERIAL"));
+  ASSERT_NE(material, nullptr);
+  Give("material", material);
+  cursor_->SetCarriedIcon(Record(2, 5));
+  for (const int32_t group : {115, 116, 117}) {
+    material->SetIconInfo(Record(group, 0));
+    EXPECT_TRUE(Is("material:CursorToIcon(false)")) << group;
+  }
+  Open(L"SFRM_ITEM_RARITY_UPGRADE");
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(rarity.calls, (std::vector<std::string>{"target 2/5", "line 3 of SFRM_BG", "line 1 of SFRM_BG", "target 1/4"}));
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_RARITY_UPGRADE");
+}
+
+class RecordingRepairPort : public IUIRepairPort {
+ public:
+  bool SetRepairItem(const SItemPos& position) override {
+    given.push_back(position);
+    return answer;
+  }
+  std::vector<SItemPos> given;
+  bool answer = false;
+};
+
+class RecordingKeyPort : public IUITreasureChestPort {
+ public:
+  void OpenChest(int32_t, const SItemPos&) override {}
+  void SetKey(int32_t itemNo, const SItemPos& position) override {
+    keys.push_back(std::to_string(itemNo) + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
+  }
+  std::vector<std::string> keys;
+};
+
+class RecordingConvertPort : public IUIConvertPort {
+ public:
+  void DropMaterial(const SItemPos& position, bool placed) override {
+    drops.push_back(std::to_string(position.x) + "/" + std::to_string(position.y) + (placed ? " placed" : ""));
+  }
+  std::vector<std::string> drops;
+};
+
+// The conversion's material slot (161) takes a bag item; placed by itself
+// while the window is open it goes there too.
+TEST_F(IconDropTest, BagItemsReachTheConversionWindow) {
+  RecordingConvertPort convert;
+  FeaturePorts().convert = &convert;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(161, 0)));
+  Open(L"FRM_ITEM_CONVERT");
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(convert.drops, (std::vector<std::string>{"2/5", "2/5 placed"}));
+  XUI::CXUI_Manager::Instance().Close(L"FRM_ITEM_CONVERT");
+}
+
+// The treasure chest's key slot (90) takes the bag item's number and place.
+TEST_F(IconDropTest, AKeyDroppedOnTheChestsSlotGoesIn) {
+  RecordingKeyPort chest;
+  FeaturePorts().treasureChest = &chest;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(90, 0)));
+  EXPECT_FALSE(DropOnSlot(Record(2, 6), Record(90, 0))) << "nothing lies there";
+  EXPECT_EQ(chest.keys, std::vector<std::string>{"600 at 2/5"});
+}
+
+// The repair slot (106) takes a bag item; placed by itself while the repair
+// window is open, the item goes there and the window's answer is the drop's.
+TEST_F(IconDropTest, BagItemsReachTheRepairWindow) {
+  RecordingRepairPort repair;
+  FeaturePorts().repair = &repair;
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(106, 0))) << "refused or not, the drop is handled";
+  Open(L"SFRM_REPAIR");
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)"));
+  repair.answer = true;
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(repair.given, (std::vector<SItemPos>{SItemPos(1, 4), SItemPos(1, 4), SItemPos(1, 4)}));
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_REPAIR");
+}
 
 // What a drop between containers answers and sends.
 TEST_F(IconDropTest, DropsBetweenContainers) {

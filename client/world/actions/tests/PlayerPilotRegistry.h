@@ -1,6 +1,7 @@
 #pragma once
 // A pilot registry for tests whose local player is a unit the test makes:
-// the pilot lends the unit and answers nothing of its own.
+// the pilot lends the unit (and an actor, when given) and answers nothing of
+// its own.
 #include <string>
 
 #include "client/world/actions/IActionPilot.h"
@@ -13,7 +14,7 @@ class PlayerPilot : public IActionPilot {
   CUnit* GetUnit() const override { return unit; }
   Kt::GUID GetGuid() const override { return Kt::GUID(); }
   std::wstring GetName() const override { return L""; }
-  IActionActor* GetActor() const override { return nullptr; }
+  IActionActor* GetActor() const override { return actor; }
   int32_t GetAbil(uint16_t) const override { return 0; }
   void SetAbil(uint16_t, int32_t) override {}
   int32_t GetBaseClassID(int32_t) const override { return 0; }
@@ -23,6 +24,7 @@ class PlayerPilot : public IActionPilot {
   void SetLastHPStamp(uint32_t) override {}
 
   CUnit* unit = nullptr;
+  IActionActor* actor = nullptr;
 };
 
 class PlayerRegistry : public IPilotRegistry {

@@ -5,9 +5,9 @@
 #include "client/world/camera/QdCameraInput.h"
 #include "client/world/camera/QdCameraModeFollow.h"
 #include "client/world/camera/tests/CameraTestSupport.h"
-#include "client/world/camera/tests/EngineLogCapture.h"
 #include "engine/audio/NiAudioListener.h"
 #include "engine/audio/NiMilesAudioSystem.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 

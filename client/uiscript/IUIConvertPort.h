@@ -1,0 +1,12 @@
+#pragma once
+// The item conversion window that the icon drop gives a material.
+struct SItemPos;
+
+class IUIConvertPort {
+ public:
+  virtual ~IUIConvertPort() = default;
+
+  // A bag item dropped on the material slot, or placed by itself while the
+  // window is open (placed: the counts then start at one).
+  virtual void DropMaterial(const SItemPos& position, bool placed) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The item enhancement windows the item-use code hands a used item to, the
+// item the player chooses while one of them is open, and what they add to
+// a drawn bag slot.
+class QdBase_Item;
+struct SItemPos;
+namespace XUI {
+class CXUI_Wnd;
+}
+
+class IUIEnhanceItemPort {
+ public:
+  virtual ~IUIEnhanceItemPort() = default;
+
+  // A used accumulated experience card (use kind 59) is switched on or
+  // off, or spent when full.
+  virtual void UseAccumulateExpCard(const SItemPos& position) = 0;
+  // A bag slot drawn with its item: the card overlay beside it.
+  virtual void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item) = 0;
+  // A used unlock item (use kind 200) opens the special unlock window.
+  virtual void UseSpecialUnlockItem(const SItemPos& position) = 0;
+  // An item chosen while the special unlock window is open.
+  virtual void RegSpecialUnlockTarget(const SItemPos& position) = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The item mixers' part the item-use code hands a recipe to and the icon
+// drop a card.
+struct SItemPos;
+
+class IUIItemMixPort {
+ public:
+  virtual ~IUIItemMixPort() = default;
+
+  // A processing item routed to the common-type mixer.
+  virtual void OpenCommonMixer(const SItemPos& position) = 0;
+  // A recipe for the equipment mix creator.
+  virtual void OpenMixCreator(const SItemPos& position) = 0;
+  // A card dropped on the monster card mixer.
+  virtual void OpenCardMixer(const SItemPos& position) = 0;
+};
