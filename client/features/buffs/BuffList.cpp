@@ -41,8 +41,7 @@ bool IsListedKind(int32_t iKind) {
 }
 
 CUnit* PlayerUnit() {
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  return pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr;
+  return IPilotRegistry::CurrentPlayerUnit();
 }
 
 uint32_t ClampToU32(int64_t iValue) {

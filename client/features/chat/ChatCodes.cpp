@@ -6,7 +6,9 @@
 
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdFontSwitchTable.h"
+#include "base/text/Stream.h"
 #include "client/net/records/SItemLinkList.h"
+#include "xui/text/CXUI_Style_String.h"
 
 namespace {
 
@@ -124,4 +126,29 @@ std::wstring ConvertEmoticonCommandToHex(const std::wstring& kText, const std::w
     p = kText.find(L'#', start);
   }
   return kResult + kText.substr(start);
+}
+
+SItemLinkList StyleItemLinks(const XUI::CXUI_Style_String& kText) {
+  SItemLinkList kLinks;
+  for (const XUI::StylePropertyList& kList : kText.PropertyLists()) {
+    SItemLinkList::Group kGroup;
+    for (const XUI::tagStyleProperty& kProperty : kList) {
+      kGroup.push_back(SItemLink{kProperty.kKey, kProperty.kValue, kProperty.kData});
+    }
+    kLinks.kGroups.push_back(std::move(kGroup));
+  }
+  return kLinks;
+}
+
+void PushItemLinks(Kt::Stream& kPacket, const SItemLinkList& kLinks) {
+  kPacket.Push(static_cast<uint32_t>(kLinks.kGroups.size()));
+  for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {
+    kPacket.Push(static_cast<uint32_t>(kGroup.size()));
+    for (const SItemLink& kLink : kGroup) {
+      kPacket.Push(kLink.kFirstText);
+      kPacket.Push(kLink.kSecondText);
+      kPacket.Push(static_cast<uint32_t>(kLink.kData.size()));
+      if (!kLink.kData.empty()) kPacket.Push(kLink.kData.data(), kLink.kData.size());
+    }
+  }
 }

@@ -1,6 +1,15 @@
 #include "client/features/chat/ChatPort.h"
 
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/firelove/FireLoveMegaphone.h"
+#include "client/net/records/SChatSender.h"
+
+namespace {
+
+// The megaphone kind of the fire-love messages.
+constexpr uint32_t kFireLoveKind = 3;
+
+}  // namespace
 
 // The chat kind is the block flag it is tested against (2: world messages).
 bool ChatPort::IsBlockedName(const std::wstring& name, int32_t chatKind) {
@@ -14,3 +23,8 @@ void ChatPort::AddBlockUser(const std::wstring& name, uint8_t flags) {
 void ChatPort::RemoveBlockUser(const std::wstring& name) { QdChatMgrClient::Instance().RemoveChatBlockUser(name); }
 
 void ChatPort::RefreshBlockList(XUI::CXUI_Wnd* control) { QdChatMgrClient::Instance().UpdateChatBlockList(control); }
+
+void ChatPort::ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList&) {
+  if (sender.dwSecond != kFireLoveKind) return;
+  ShowFireLoveMegaphone(sender.kSecondText, sender.kThirdText, static_cast<int32_t>(sender.dwLast));
+}

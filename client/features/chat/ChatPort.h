@@ -1,7 +1,8 @@
 #pragma once
-// The packet cases' view of the chat: the block list and its window. The
-// megaphone notice and the guild operations stay with the parts that build
-// them; until then they do nothing.
+// The packet cases' view of the chat: the block list and its window, and
+// the fire-love kind of the megaphone notice. The other megaphone kinds and
+// the guild operations stay with the parts that build them; until then they
+// do nothing.
 #include "client/net/ports/IChatPort.h"
 
 class ChatPort : public IChatPort {
@@ -10,12 +11,12 @@ class ChatPort : public IChatPort {
   void AddBlockUser(const std::wstring& name, uint8_t flags) override;
   void RemoveBlockUser(const std::wstring& name) override;
   void RefreshBlockList(XUI::CXUI_Wnd* control) override;
-  void ShowMegaphoneMessage(const SChatSender&, const SItemLinkList&) override {}
+  void ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList& links) override;
 
-  void RecvGuildWarEnd(uint8_t) override {}
-  void ClearGuildWarInfo() override {}
-  void RecvGuildWarState(const Kt::GUID&, uint8_t, uint64_t) override {}
-  void RecvJoinResult(const SGuildJoinInfo&) override {}
+  void RecvEntranceApplyResult(uint8_t) override {}
+  void ClearEntranceApplication() override {}
+  void SetEntranceApplication(uint8_t, const Kt::GUID&, int64_t) override {}
+  bool RecvApplicant(Kt::Stream&) override { return false; }
   void RecvApplicantRemoved(const Kt::GUID&) override {}
   QdInventory* GetGuildInventory() override { return nullptr; }
 };

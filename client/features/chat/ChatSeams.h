@@ -1,7 +1,8 @@
 #pragma once
 // Where the chat's typed lines reach parts of the client that come after
 // it: the emoticon manager's emotions, the memory transport card, the PvP
-// client's duel request, the party, the guild and the house chat room. Those parts set the
+// client's duel request, the party, the guild, the house chat room and the
+// person-to-person conversations. Those parts set the
 // hooks through ChatSeams::Get(); a hook left empty finds nothing and does
 // nothing.
 #include <functional>
@@ -21,8 +22,15 @@ struct ChatSeams {
   // Whether the player is in a party, the player's guild (null without
   // one), and the house chat room the house chat lines go to.
   std::function<bool()> isInParty;
+  // Whether a member of the player's party has the name.
+  std::function<bool(const std::wstring& name)> isPartyMemberName;
   std::function<Kt::GUID()> guildGuid;
   std::function<uint32_t()> houseChatRoom;
+  // A person-to-person line from the partner, or the player's own echo of
+  // a line sent to him.
+  std::function<void(const Kt::GUID& partner, const std::wstring& name, uint8_t windowKind, const std::wstring& text,
+                     int32_t colour, bool echo)>
+      personalLine;
 
   static ChatSeams& Get();
 

@@ -282,6 +282,7 @@ class QdChatMgrClient : public QdIXmlObject {
                       size_t restToken, const std::wstring& kLine, std::wstring& kRest);
   bool IsFlooding(const SChatInputLog& kCurrent, float now);
   bool RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPacket);
+  void RecvPersonalChat(Kt::Stream& kPacket);
   // Pushes the whisper's addressee; false (told) when it cannot be sent.
   bool PushWhisperTarget(Kt::Stream& kPacket, uint32_t modePos, const std::wstring& kTarget);
   void AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel);

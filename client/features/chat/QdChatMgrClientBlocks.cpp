@@ -2,6 +2,7 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IActionPilot.h"
@@ -70,12 +71,18 @@ void QdChatMgrClient::ModifyChatBlockMode(const std::wstring& kName, uint8_t mas
 }
 
 void QdChatMgrClient::Regist_ChatBlockUser(const std::wstring& kName) {
+  // Asked before the chat's lock is taken: the party keeps a lock of its own.
+  const ChatSeams& kSeams = ChatSeams::Get();
+  const bool bPartyMember =
+      kSeams.isInParty && kSeams.isInParty() && kSeams.isPartyMemberName && kSeams.isPartyMemberName(kName);
   Kt::CAutoLock kLock(m_kLock);
   const std::wstring kOwn = OwnName();
   if (kOwn.empty() || kName.empty()) return;
   int32_t iRefusal = 0;
   if (kName == kOwn) {
     iRefusal = 404027;
+  } else if (bPartyMember) {
+    iRefusal = 404028;
   } else if (m_kBlockList.size() >= BLOCK_LIST_LIMIT) {
     iRefusal = 404026;
   } else if (IsInBlockList(kName)) {

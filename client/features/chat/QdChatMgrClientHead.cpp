@@ -25,8 +25,7 @@ uint32_t ToColorRef(uint32_t uiColor) {
 
 XUI::CXUI_Wnd* OpenChatBar() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkBar = pkManager != nullptr ? pkManager->FindActive(L"ChatBar") : nullptr;
-  return pkBar != nullptr && !pkBar->IsClosed() ? pkBar : nullptr;
+  return pkManager != nullptr ? pkManager->FindOpen(L"ChatBar") : nullptr;
 }
 
 }  // namespace

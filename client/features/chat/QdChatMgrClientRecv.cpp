@@ -6,6 +6,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/ChatCodes.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
@@ -21,6 +22,8 @@ constexpr uint8_t kBalloonOnlyMode = 32;
 constexpr uint8_t kBlockChatMask = 1;
 constexpr int32_t kBalloonMs = 4000;
 constexpr int32_t kNoticeTextUnits = 260;
+// 0xFFFFFF99, the colour of the notice that a partner cannot be reached.
+constexpr int32_t kUnreachableColour = -103;
 
 QdActor* ActorOf(const Kt::GUID& kGuid) {
   QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kGuid);
@@ -95,6 +98,9 @@ bool QdChatMgrClient::RecvChat(Kt::Stream& kPacket) {
       if (kPacket.Pop(kind) && (kind == 2 || kind == 3)) AddNoticeSystemLine(TTW(700013), 0);
       break;
     }
+    case 7:
+      RecvPersonalChat(kPacket);
+      break;
     case 14: {
       std::wstring kText;
       if (kPacket.Pop(kText)) AddWarnData(kText, 1, 0);
@@ -150,6 +156,28 @@ bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPac
     Character_ChatBaloon_Set(kLine.sender, kTag + kLine.text, kLine.ChatMode());
   }
   return true;
+}
+
+// Kind 2: the partner cannot be reached; kind 0 a partner's line; other
+// kinds the player's own echo.
+void QdChatMgrClient::RecvPersonalChat(Kt::Stream& kPacket) {
+  Kt::GUID kPartner;
+  uint8_t kind = 0;
+  if (!kPacket.Pop(kPartner) || !kPacket.Pop(kind)) return;
+  const auto& kLine = ChatSeams::Get().personalLine;
+  if (kind == 2) {
+    if (kLine) kLine(kPartner, TTW(400161), 1, TTW(551003), kUnreachableColour, false);
+    return;
+  }
+  std::wstring kName;
+  uint8_t byWindowKind = 0;
+  std::wstring kText;
+  int32_t iColour = 0;
+  if (!kPacket.Pop(kName) || !kPacket.Pop(byWindowKind) || !kPacket.Pop(kText) || !kPacket.Pop(iColour)) return;
+  AddUserInfo(2, kName, kPartner);
+  if (byWindowKind == 3) byWindowKind = 1;
+  kText = ConvertEmoticonCommandToHex(kText, L"EmoticonFont");
+  if (kLine) kLine(kPartner, kName, byWindowKind, kText, iColour, kind != 0);
 }
 
 void QdChatMgrClient::Character_ChatBaloon_Set(const Kt::GUID& kGuid, const std::wstring& kText, uint8_t mode) {

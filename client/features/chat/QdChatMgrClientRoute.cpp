@@ -17,11 +17,9 @@ namespace {
 
 constexpr int kChatTextLogChannel = 20;
 
-// A window closed in this frame is still listed until the frame ends.
 XUI::CXUI_Wnd* ActiveChatWindow(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkWnd = pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
-  return pkWnd != nullptr && !pkWnd->IsClosed() ? pkWnd : nullptr;
+  return pkManager != nullptr ? pkManager->FindOpen(pcId) : nullptr;
 }
 
 std::wstring ColorTagOf(uint32_t color) {

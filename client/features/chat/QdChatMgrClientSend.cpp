@@ -8,6 +8,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
+#include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
@@ -25,19 +26,6 @@ std::wstring PlayerName() {
   IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->GetPlayerPilot() : nullptr;
   return pkPilot != nullptr ? pkPilot->GetName() : std::wstring();
-}
-
-void PushLinks(Kt::Stream& kPacket, const SItemLinkList& kLinks) {
-  kPacket.Push(static_cast<uint32_t>(kLinks.kGroups.size()));
-  for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {
-    kPacket.Push(static_cast<uint32_t>(kGroup.size()));
-    for (const SItemLink& kLink : kGroup) {
-      kPacket.Push(kLink.kFirstText);
-      kPacket.Push(kLink.kSecondText);
-      kPacket.Push(static_cast<uint32_t>(kLink.kData.size()));
-      if (!kLink.kData.empty()) kPacket.Push(kLink.kData.data(), kLink.kData.size());
-    }
-  }
 }
 
 bool IsInParty() {
@@ -80,6 +68,12 @@ bool QdChatMgrClient::PushWhisperTarget(Kt::Stream& kPacket, uint32_t modePos, c
 
 bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, const SItemLinkList& kLinks,
                                        const std::wstring& kTarget) {
+  // Without a server the line only joins the log.
+  if (ActionSeams::SingleMode()) {
+    SChatLog kLine(2);
+    AddLogMessage(kLine, kText, false, 0, 1, 0, 0);
+    return true;
+  }
   Kt::CAutoLock kLock(m_kLock);
   SChatLog kSystem(MODE_SYSTEM);
   if (CheckChatTag(kText) && !HasItemLink(kLinks)) {
@@ -100,7 +94,7 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
   const ChatSeams& kSeams = ChatSeams::Get();
   const bool bHouse = mode == 33 || mode == 34;
   kPacket.Push(bHouse ? (kSeams.houseChatRoom ? kSeams.houseChatRoom() : 0u) : m_uiFontColor);
-  PushLinks(kPacket, kLinks);
+  PushItemLinks(kPacket, kLinks);
   SChatLog kWarning(MODE_WARNING);
   switch (mode) {
     case 2: case 8: case 32: case 39: case 33: case 34:

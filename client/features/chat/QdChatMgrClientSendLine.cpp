@@ -24,8 +24,7 @@ constexpr int64_t kSecondUnit = 10000000;
 constexpr int64_t kLongestShownBlock = 31536000;
 
 CUnit* PlayerUnit() {
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  return pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr;
+  return IPilotRegistry::CurrentPlayerUnit();
 }
 
 std::wstring BlockTimeText(int64_t seconds) {

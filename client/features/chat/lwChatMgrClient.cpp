@@ -146,7 +146,8 @@ bool lwChatMgrClient::SendChatW(lwWString kText, bool bRemember) {
 }
 
 bool lwChatMgrClient::SendChatStyleString(lwStyleString kText, bool bRemember) {
-  return m_pkChat->SendChatStyleString(kText.GetStyleString().PlainText(), SItemLinkList(), bRemember);
+  const XUI::CXUI_Style_String& kStyled = kText.GetStyleString();
+  return m_pkChat->SendChatStyleString(kStyled.PlainText(), StyleItemLinks(kStyled), bRemember);
 }
 
 bool lwChatMgrClient::SendChat_InputNow(bool bOn) { return TakeStateChange(bOn) && m_pkChat->SendChat_InputNow(bOn); }

@@ -4,6 +4,8 @@
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/community/CommunityChatPort.h"
+#include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
 #include "client/features/community/GuildColor.h"
 #include "client/features/community/QdClientGuildMgr.h"
@@ -75,11 +77,17 @@ void InstallCommunity() {
   Ports().Install(EPacketReceiver::FriendCommand,
                   [](uint16_t, Kt::Stream& kPacket) { QdFriendMgr::Instance().RecvFriend_Command(kPacket); });
   ActorServices::Get().isFollowFriend = &IsFriend;
+  static CommunityChatPort kChatPort;
+  Ports().chat = &kChatPort;
+  static CommunityPort kCommunityPort;
+  Ports().community = &kCommunityPort;
   static GuildChatPort kGuildPort;
   FeaturePorts().chatGuild = &kGuildPort;
   ChatSeams::Get().guildGuid = [] { return QdClientGuildMgr::Instance().GetGuildGuid(); };
   QuestSeams::Get().guildName = [] { return QdClientGuildMgr::Instance().GetGuildName(); };
   QuestSeams::Get().pendingGuildName = [] { return QdClientGuildMgr::Instance().GetTempGuildName(); };
   ActorNameServices::Get().guildRecord = &GuildRecord;
+  Ports().Install(EPacketReceiver::GuildEntranceOpenList,
+                  [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_EntranceOpenList(kPacket); });
   InstallTrade();
 }

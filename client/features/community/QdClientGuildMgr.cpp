@@ -12,13 +12,12 @@
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/EmporiaJoinButton.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/ScriptCall.h"
 #include "client/uiscript/UITextBuilders.h"
 #include "client/net/HandlerNumbers.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IActionWorld.h"
@@ -43,8 +42,7 @@ constexpr int32_t PVP_GROUND = 3;
 constexpr int32_t GUILD_BATTLE_GROUND = 35;
 
 bool HavePlayerUnit() {
-  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
-  return registry != nullptr && registry->GetPlayerUnit() != nullptr;
+  return IPilotRegistry::CurrentPlayerUnit() != nullptr;
 }
 
 bool OwnGuid(Kt::GUID& guid) {
@@ -92,7 +90,7 @@ void RefreshEmporiaJoinButton(uint8_t state) {
   XUI::CXUI_Wnd* community = manager != nullptr ? manager->FindActive(L"SFRM_COMMUNITY") : nullptr;
   XUI::CXUI_Wnd* guild = community != nullptr ? community->GetControl(L"FRM_GUILD") : nullptr;
   XUI::CXUI_Wnd* button = guild != nullptr ? guild->GetControl(L"BTN_EMBATTLE_JOIN") : nullptr;
-  if (button != nullptr) CallScript("RefreshEmporiaJoinBtn", lwUIWnd(button), static_cast<int32_t>(state));
+  if (button != nullptr) CallRefreshEmporiaJoinBtn(*button, state);
 }
 
 bool IsGuildNotifyOn() { return QdOption::Instance().GetValue("ETC", "NOTIFY_GUILD") != 0; }
@@ -283,6 +281,14 @@ bool QdClientGuildMgr::ReqLeaveGuild() {
 void QdClientGuildMgr::SetBasicInfo(const SGuildBasicInfo& info) {
   m_kBasicInfo = info;
   m_kInventory.SetSlotTables(m_kBasicInfo.invSizes.data(), m_kBasicInfo.invExtensions.data());
+}
+
+void QdClientGuildMgr::SetGuildExp(int64_t experience) {
+  m_kBasicInfo.experience = std::max<int64_t>(experience, 0);
+  XUI::CXUI_Manager* manager = XUI::Globals().manager;
+  if (XUI::CXUI_Wnd* community = manager != nullptr ? manager->FindActive(L"SFRM_COMMUNITY") : nullptr) {
+    UpdateGuildUI(community);
+  }
 }
 
 bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
@@ -485,4 +491,7 @@ void QdClientGuildMgr::Clear() {
   m_kNotice.clear();
   m_kApplication.Clear();
   m_kApplicants.clear();
+  m_kOpenList.clear();
+  m_kSearchResults.clear();
+  m_iMyGuildListPosition = 0;
 }

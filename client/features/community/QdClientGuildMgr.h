@@ -18,12 +18,18 @@
 #include "client/features/community/SGuildBrief.h"
 #include "client/features/community/SGuildEmporiaInfo.h"
 #include "client/features/community/SGuildEntranceApply.h"
+#include "client/features/community/SGuildEntranceOpenInfo.h"
 #include "client/features/community/SGuildEntranceSetting.h"
 #include "client/features/community/SGuildGradeNames.h"
 #include "client/features/community/SGuildMember.h"
 #include "client/features/community/SGuildMercenarySetting.h"
 #include "rules/items/QdInventory.h"
 #include "rules/skills/QdMySkill.h"
+
+namespace XUI {
+class CXUI_List;
+class CXUI_Wnd;
+}  // namespace XUI
 
 class QdClientGuildMgr {
  public:
@@ -74,6 +80,27 @@ class QdClientGuildMgr {
   const QdMySkill& GetGuildSkills() const { return m_kSkills; }
   const QdInventory& GetGuildInventory() const { return m_kInventory; }
   void ClearEntranceApplication() { m_kApplication.Clear(); }
+  // The server's answer to the application: a refusal ends it. The board
+  // is redrawn and the application form closed.
+  void Recv_EntranceApplyResult(bool accepted);
+  // The application's state from the server; a fee of 0 or less keeps the
+  // one known, a state past 0 is told to the player.
+  void SetEntranceApplication(uint8_t state, const Kt::GUID& guild, int64_t fee);
+  // The board shows the guilds whose name holds the text, case-sensitive,
+  // until the next search.
+  void SearchGuild(const std::wstring& text);
+  // Whether the board of guilds taking applicants holds any; the search's
+  // results go, so the board shows the whole list again.
+  bool HasEntranceOpenList() const;
+  void ClearEntranceSearch();
+  // Applies to the guild of the open application form with the message
+  // typed there, once the player meets the guild's terms (each refusal is
+  // a warning); the application is kept once it went.
+  bool ReqGuildEntrance();
+  // A guild of the full open list chosen on the board: the player's own
+  // application to it is cancelled or completed, else the application
+  // form opens for it. An index outside the list redraws the board.
+  void CallGuildApplicationUI(int32_t index);
 
   // Each sends packet 50101 with its command and returns whether it went.
   // Creation sends the name kept by the name check and the chosen emblem.
@@ -100,8 +127,9 @@ class QdClientGuildMgr {
   // Keyed by the member's character; an existing member stays.
   bool AddMember(const SGuildMember& member);
   bool RemoveMember(const Kt::GUID& guid);
-  // A negative experience is kept as 0.
-  void SetGuildExp(int64_t experience) { m_kBasicInfo.experience = std::max<int64_t>(experience, 0); }
+  // A negative experience is kept as 0; an open community window redraws
+  // its guild page.
+  void SetGuildExp(int64_t experience);
   // A full list replaces the grade names and the members; an update only
   // overwrites the members it carries. False (nothing kept) when the list
   // ends early.
@@ -117,6 +145,19 @@ class QdClientGuildMgr {
   // False (nothing kept) without a player or when the list ends early.
   bool ReadApplicantList(Kt::Stream& stream);
   void Clear();
+  // Draws the main guild window into the window, or with none into the
+  // open guild window; false when there is nothing to draw into or the
+  // guild data is incomplete (waiting for the server, no members).
+  bool UpdateGuildUI(XUI::CXUI_Wnd* window) const;
+  // The guilds taking applicants and my guild's place among them (0: not
+  // listed), with a player only; the board is redrawn from its first page.
+  // False (nothing kept) when the list ends early.
+  bool Recv_EntranceOpenList(Kt::Stream& stream);
+  // Draws a page of the search results, or without any of the full list.
+  int32_t UpdateEntranceBoard(int32_t page);
+  // The number of pages when the page is not one of them; else the index
+  // after the page's last guild, or 0 when a control is missing.
+  int32_t DrawEntranceBoard(int32_t page, const std::vector<SGuildEntranceOpenInfo>& list);
   // Set while the player's own guild data is asked for and not yet here.
   bool IsBusy() const { return m_bBusy; }
 
@@ -146,8 +187,20 @@ class QdClientGuildMgr {
   };
 
   bool SendCommand(uint8_t command, const Kt::GUID& guid);
+  // The sorted members into the list's items, reused where there are some.
+  bool DrawMembers(XUI::CXUI_Wnd& window, XUI::CXUI_List& list, int32_t mode) const;
   bool SendInvite(Kt::Stream& packet, const std::wstring& name);
   void ResetInventory();
+  // The top row: the guild applied to, else my own guild when listed.
+  // False when a control is missing or the applied guild left the board.
+  bool DrawEntranceTop(XUI::CXUI_Wnd& board);
+  bool FindOpenGuild(const Kt::GUID& guild, SGuildEntranceOpenInfo& out) const;
+  bool MyListedGuild(SGuildEntranceOpenInfo& out) const;
+  bool OpenGuildAt(int32_t index, SGuildEntranceOpenInfo& out) const;
+  // Cancels, completes or withdraws the application to the guild by its
+  // state.
+  void AnswerOwnApplication(const SGuildEntranceOpenInfo& info);
+  void OpenApplicationForm(int32_t index, const SGuildEntranceOpenInfo& info) const;
   void StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update);
 
   std::wstring m_kTempGuildName;
@@ -162,6 +215,9 @@ class QdClientGuildMgr {
   SGuildEmporiaInfo m_kEmporia;
   SGuildEntranceSetting m_kEntranceSetting;
   std::map<Kt::GUID, SGuildApplicant> m_kApplicants;
+  std::vector<SGuildEntranceOpenInfo> m_kOpenList;
+  std::vector<SGuildEntranceOpenInfo> m_kSearchResults;
+  int32_t m_iMyGuildListPosition = 0;
   SGuildMercenarySetting m_kMercenarySetting;
   QdMySkill m_kSkills;
   QdInventory m_kInventory;

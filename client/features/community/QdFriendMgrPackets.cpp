@@ -33,8 +33,7 @@ bool ReadEntries(Kt::Stream& kPacket, std::vector<SFriendItem>& kItems) {
 }
 
 bool IsPlayerInWorld() {
-  IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  return pkRegistry != nullptr && pkRegistry->GetPlayerUnit() != nullptr;
+  return IPilotRegistry::CurrentPlayerUnit() != nullptr;
 }
 
 bool IsFriendNotifyOn() { return QdOption::Instance().GetValue("ETC", "NOTIFY_FRIEND") != 0; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int32_t LOG_CHANNEL = 9;
 constexpr int32_t REFUSAL_TEXT_BASE = 400710;
 constexpr int32_t TOO_MANY_ITEMS_TEXT = 400703;
-
-const CUnit* PlayerUnit() {
-  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
-  return registry != nullptr ? registry->GetPlayerUnit() : nullptr;
-}
 
 void TradeWarn(const std::wstring& kText) { QdChatMgrClient::Instance().AddWarnData(kText, 1, 0); }
 
@@ -64,6 +60,8 @@ void CloseTradeWindows() {
 }
 
 }  // namespace
+
+CUnit* QdTradeMgr::PlayerUnit() { return IPilotRegistry::CurrentPlayerUnit(); }
 
 QdTradeMgr& QdTradeMgr::Instance() {
   static QdTradeMgr kInstance;
@@ -111,7 +109,7 @@ void QdTradeMgr::ModifyItem(const SItemPos& pos, const QdBase_Item* pkItem, bool
   tagExchangeData kData;
   kData.tradeGuid = m_kTradeInfo.kTradeGuid;
   if (const CUnit* pkUnit = PlayerUnit()) kData.senderGuid = pkUnit->GetID();
-  for (const auto& kEntry : m_kMyItems) kData.items.push_back(kEntry.second);
+  kData.items = MyItems();
   kData.coins = GetInputCoin();
   SendItems(kData, false, false);
 }
@@ -136,9 +134,14 @@ void QdTradeMgr::OnConfirmButton(bool bReady) {
   SendItems(kData, !m_kTradeInfo.myReady, true);
 }
 
+std::vector<tagTradeItem> QdTradeMgr::MyItems() const {
+  std::vector<tagTradeItem> kItems;
+  for (const auto& kEntry : m_kMyItems) kItems.push_back(kEntry.second);
+  return kItems;
+}
+
 bool QdTradeMgr::MakePacketStruct(tagExchangeData& out) const {
   out.tradeGuid = m_kTradeInfo.kTradeGuid;
-  out.coins = m_kTradeInfo.Coins();
   if (m_kTradeInfo.kTradeGuid.IsNull()) {
     NiLogger(LOG_CHANNEL, "[MakePacketStruct] m_kTradeInfo.kTradeGuid Is Null\n");
     return false;
@@ -149,7 +152,7 @@ bool QdTradeMgr::MakePacketStruct(tagExchangeData& out) const {
     return false;
   }
   out.senderGuid = pkUnit->GetID();
-  out.items = m_kTradeInfo.myList;
+  out.items = MyItems();
   return true;
 }
 
@@ -203,12 +206,10 @@ void QdTradeMgr::ApplySide(const tagExchangeData& kData, bool bReady) {
   int32_t iSide = MY_SIDE;
   CONT_TRADE_ITEM* pkItems = &m_kMyItems;
   if (kData.senderGuid == m_kTradeInfo.kMyGuid) {
-    m_kTradeInfo.myList = kData.items;
     m_kTradeInfo.myReady = bReady;
   } else if (kData.senderGuid == m_kTradeInfo.kOtherGuid) {
     iSide = OTHER_SIDE;
     pkItems = &m_kOtherItems;
-    m_kTradeInfo.otherList = kData.items;
     m_kTradeInfo.otherReady = bReady;
     // A change on the partner's half withdraws the player's ready state.
     if (!bReady) m_kTradeInfo.myReady = false;
@@ -217,7 +218,9 @@ void QdTradeMgr::ApplySide(const tagExchangeData& kData, bool bReady) {
              MB(kData.senderGuid.str()).c_str());
     return;
   }
+  // Kept before the window is drawn, so a missing panel loses no item.
   pkItems->clear();
+  for (const tagTradeItem& kEntry : kData.items) pkItems->emplace(kEntry.item.Guid(), kEntry);
   XUI::CXUI_Wnd* pkSdw = SidePanel("Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM", iSide);
   if (pkSdw == nullptr) return;
   UpdateWnd(pkSdw, iSide, bReady, false);
@@ -227,7 +230,6 @@ void QdTradeMgr::ApplySide(const tagExchangeData& kData, bool bReady) {
     if (pkOtherSdw == nullptr) return;
     UpdateWnd(pkOtherSdw, iOtherSide, false, false);
   }
-  for (const tagTradeItem& kEntry : kData.items) pkItems->emplace(kEntry.item.Guid(), kEntry);
   ClearFreeIcons(pkSdw, kData.items.size());
   DiplayCoin(pkSdw, kData.coins, iSide);
 }
@@ -258,6 +260,5 @@ void QdTradeMgr::Recv_PT_M_C_NFY_EXCHANGE_ITEM_RESULT(Kt::Stream* pkPacket) {
   ClearTradeInfo();
   const std::wstring kText = ResultText(iResult, kId);
   if (!kText.empty()) TradeWarn(kText);
-  ClearTradeInfo();
   CloseTradeWindows();
 }

@@ -4,12 +4,15 @@
 // trade window they drive.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "client/features/community/tagExchangeData.h"
 #include "client/features/community/tagTradeInfo.h"
 #include "client/features/community/tagTradeItem.h"
+
+class CUnit;
 
 namespace XUI {
 class CXUI_Wnd;
@@ -39,6 +42,7 @@ class QdTradeMgr {
   void ModifyItem(const SItemPos& pos, const QdBase_Item* pkItem, bool bRemove);
   // Toggles the ready state the server last reported; false does nothing.
   void OnConfirmButton(bool bReady);
+  // The request body of the player's half; the caller sets the coins.
   bool MakePacketStruct(tagExchangeData& out) const;
   // The item of the index-th entry of a side in key order; null past the end.
   const QdBase_Item* GetTradeItem(uint32_t index, bool bMine) const;
@@ -58,6 +62,10 @@ class QdTradeMgr {
 
  private:
   using CONT_TRADE_ITEM = std::map<Kt::GUID, tagTradeItem>;
+
+  static CUnit* PlayerUnit();
+  // The player's items in key order.
+  std::vector<tagTradeItem> MyItems() const;
 
   bool SendItems(const tagExchangeData& kData, bool bReady, bool bFromReadyButton) const;
   void ApplySide(const tagExchangeData& kData, bool bReady);

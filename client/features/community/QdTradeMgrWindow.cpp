@@ -6,7 +6,6 @@
 #include "base/text/TextConvert.h"
 #include "client/features/community/QdTradeMgr.h"
 #include "client/script/InterfaceText.h"
-#include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr int32_t WINDOW_LOG_CHANNEL = 9;
 constexpr int64_t COPPER_PER_GOLD = 10000;
 constexpr int64_t COPPER_PER_SILVER = 100;
-constexpr size_t ICON_SLOTS = 10;
 const wchar_t* const kCoinForms[] = {L"SFRM_GOLD", L"SFRM_SILVER", L"SFRM_COPER"};
 
 XUI::CXUI_Wnd* TradeWindow() {
@@ -79,8 +77,7 @@ XUI::CXUI_Wnd* QdTradeMgr::SidePanel(const char* pcCaller, int32_t iSide) const 
 XUI::CXUI_Wnd* QdTradeMgr::GetSdwUI(const Kt::GUID& kGuid, int32_t& iSide) const {
   if (kGuid.IsNull() || m_kTradeInfo.kTradeGuid.IsNull()) return nullptr;
   int32_t iFound = MY_SIDE;
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  if (const CUnit* pkUnit = pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr) {
+  if (const CUnit* pkUnit = PlayerUnit()) {
     if (kGuid == m_kTradeInfo.kOtherGuid) {
       iFound = OTHER_SIDE;
     } else if (kGuid != pkUnit->GetID()) {
@@ -107,8 +104,7 @@ int64_t QdTradeMgr::GetInputCoin() const {
     }
   }
   int64_t iCap = QdInventory::kMaxMoney;
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  if (CUnit* pkUnit = pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr) {
+  if (CUnit* pkUnit = PlayerUnit()) {
     iCap = std::min(iCap, pkUnit->GetInven()->GetMoney());
   }
   return SumCoins(aiParts, iCap);
@@ -175,7 +171,7 @@ void QdTradeMgr::UpdateWnd(XUI::CXUI_Wnd* pkSdw, int32_t iSide, bool bReady, boo
 
 void QdTradeMgr::ClearFreeIcons(XUI::CXUI_Wnd* pkSdw, size_t first) const {
   const uint32_t uiEmpty = 0;
-  for (size_t i = first; i < ICON_SLOTS; ++i) {
+  for (size_t i = first; i < MAX_TRADE_ITEMS; ++i) {
     if (XUI::CXUI_Wnd* pkIcon = Child(pkSdw, L"ICN_MY_ITEM" + std::to_wstring(i), "Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM")) {
       pkIcon->SetCustomData(&uiEmpty, sizeof(uiEmpty));
     }

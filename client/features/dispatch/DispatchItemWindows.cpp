@@ -1,5 +1,6 @@
 #include "client/features/dispatch/DispatchItemWindows.h"
 
+#include "client/features/sysinven/QdSystemInventoryMgr.h"
 #include "engine/system/NiLogger.h"
 #include "rules/store/QdStore.h"
 
@@ -19,3 +20,5 @@ bool DispatchItemWindows::HasCoinGoods() { return OpenStore().HasCoinGoods(); }
 bool DispatchItemWindows::HasCpGoods() { return OpenStore().HasCPGoods(); }
 
 int32_t DispatchItemWindows::GetTabGoodsCount(int32_t tab) { return OpenStore().CountGoodsOfTab(tab); }
+
+void DispatchItemWindows::ShowSystemInventory() { QdSystemInventoryMgr::Instance().CheckSystemInventory(); }

@@ -26,5 +26,6 @@ class DispatchItemWindows : public IItemWindowPort {
   void EnchantOnFail() override {}
   void EnchantApplyResult(uint32_t, uint32_t) override {}
 
-  void ShowSystemInventory() override {}
+  // The system inventory windows still waiting, after new items came.
+  void ShowSystemInventory() override;
 };

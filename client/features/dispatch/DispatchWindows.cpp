@@ -6,10 +6,22 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/features/buffs/BuffList.h"
+#include "client/features/charinfo/CharInfoWindow.h"
+#include "client/features/charinfo/PetInfoPage.h"
 #include "client/features/dispatch/QuestMoneyText.h"
+#include "client/features/enhance/expcard/AccumExpCardWnd.h"
+#include "client/features/enhance/itemskill/ItemSkillWnd.h"
+#include "client/features/eventquest/QdEventQuestMan.h"
+#include "client/features/eventquest/QdEventQuestWindow.h"
 #include "client/features/help/QdHelpSystem.h"
+#include "client/features/item_mixing/CardMixerWnd.h"
+#include "client/features/item_mixing/EqItemMixCreatorWnd.h"
+#include "client/features/item_processing/plus_upgrade/PlusUpgradeInstall.h"
+#include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillView.h"
+#include "client/features/pvp/DeathDialogs.h"
+#include "client/features/quest/PetFeedResult.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
@@ -24,6 +36,29 @@
 #include "rules/defs/QdControlDefMgr.h"
 
 void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
+
+// A card changed in the bags: the card mixer re-reads its cards.
+void DispatchWindows::RefreshItemMixWnd() { RefreshCardMixerAfterMix(); }
+
+void DispatchWindows::RefreshItemMixCreator() { RebuildEqItemMixCreator(); }
+
+void DispatchWindows::RefreshPlusUpgradeUI(XUI::CXUI_Wnd*) { RefreshPlusUpgradeAfterChange(); }
+
+void DispatchWindows::RefreshRarityUpgradeUI(XUI::CXUI_Wnd*) { RefreshRarityUpgradeAfterChange(); }
+
+void DispatchWindows::RefreshItemSkillWnd() { ItemSkillWnd::RefreshItemSkillUI(); }
+
+void DispatchWindows::ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) {
+  PetFeedResult::ShowPetFeedResult(after, before);
+}
+
+void DispatchWindows::UpdateCharInfoView() { charinfo::RefreshMyCharInfo(); }
+
+bool DispatchWindows::FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) {
+  return charinfo::FillPetInfoPanel(control, pet);
+}
+
+void DispatchWindows::CloseDeathDialogs() { ::CloseDeathDialogs(); }
 
 void DispatchWindows::RefreshInvSafeWnd() { RefreshInvSafeUI(); }
 
@@ -65,6 +100,10 @@ bool DispatchWindows::GetAchievementTitleName(uint32_t number, std::wstring& nam
 
 void DispatchWindows::CheckNewAchieveNfy() { ::CheckNewAchieveNfy(); }
 
+void DispatchWindows::UpdateAccumulateCardUsing(const Kt::GUID& item) {
+  AccumExpCardWnd::UdateAccumulateCardUsing(lwGUID(item));
+}
+
 void DispatchWindows::RefreshAchievementEntry(uint16_t type) { AddAchieveAlert(type); }
 
 void DispatchWindows::SetChainAttack(uint32_t count, int32_t value) {
@@ -99,3 +138,23 @@ void DispatchWindows::RefreshJobSkillCreateSlots() { RefreshNeedSlots(); }
 void DispatchWindows::RefreshBuffTime(int32_t effectNo, uint32_t endTime) {
   BuffList::Instance().BuffUpdateEndTime(effectNo, endTime);
 }
+
+bool DispatchWindows::EventQuestHasItem(int32_t itemNo) { return QdEventQuestMan::Instance().IsEventQuestItem(itemNo); }
+
+void DispatchWindows::EventQuestUpdateTimer() { QdEventQuestMan::Instance().UpdateEventQuestItems(); }
+
+void DispatchWindows::EventQuestReset() { QdEventQuestMan::Instance().Clear(); }
+
+void DispatchWindows::EventQuestCloseMain() { QdEventQuestMan::CloseInfoWindow(); }
+
+void DispatchWindows::EventQuestCloseResult() { QdEventQuestMan::CloseMiniButton(); }
+
+bool DispatchWindows::EventQuestIsActive() { return QdEventQuestMan::Instance().IsNowEventQuest(); }
+
+void DispatchWindows::EventQuestReadState(Kt::Stream& packet) { QdEventQuestMan::Instance().ReadNotify(packet); }
+
+void DispatchWindows::EventQuestRefreshWindow() { QdEventQuestWindow::CheckEventQuest(); }
+
+void DispatchWindows::EventQuestShowStart() { QdEventQuestWindow::CallEventQuestInfoUI(); }
+
+void DispatchWindows::EventQuestFinish() { QdEventQuestMan::Instance().CompleteEventQuest(); }

@@ -10,30 +10,36 @@
 class DispatchWindows : public IStateWindowPort {
  public:
   void RefreshCharInfo() override;
-  void UpdateCharInfoView() override {}
+  // The open window of the local player or of the other player it shows.
+  void UpdateCharInfoView() override;
   void RefreshActorView(const std::wstring&, const Kt::GUID&) override {}
   void InitActorView(const std::wstring&) override {}
   // The next-goal alert after a counter changed.
   void RefreshAchievementEntry(uint16_t type) override;
-  void CloseDeathWindows() override {}
+  // Those of the ground, after the plain death dialogs.
+  void CloseDeathDialogs() override;
 
   void RefreshPetInfoWnd(const QdBase_Item&) override {}
   void RefreshPetState(int32_t, int32_t) override {}
   void SetPetName(const Kt::GUID&, const std::wstring&) override {}
-  bool FillPetInfoPanel(XUI::CXUI_Wnd*, const Kt::GUID&) override { return false; }
+  // The character window's pet page.
+  bool FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) override;
   void ShowNoPetCover(bool) override {}
-  void ShowPetFeedResult(const QdBase_Item&, const QdBase_Item&, QdInventory&) override {}
+  // The days the feed added to the pet in the pet slot.
+  void ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) override;
   void UpdatePetMpInfo(CUnit&, uint16_t, int32_t, int32_t) override {}
   void RefreshPetSkillNotice(CUnit&) override {}
   void StartPetUpgradeEffect() override {}
   // The pet window keeps no copy of a pet's inventory: the packet stays unread.
   void RecvPetInventoryForItem(Kt::Stream&, const Kt::GUID&) override {}
 
-  void RefreshItemMixWnd() override {}
-  void RefreshItemMixCreator() override {}
-  void RefreshPlusUpgradeUI(XUI::CXUI_Wnd*) override {}
-  void RefreshRarityUpgradeUI(XUI::CXUI_Wnd*) override {}
-  void RefreshItemSkillWnd() override {}
+  void RefreshItemMixWnd() override;
+  void RefreshItemMixCreator() override;
+  // The plus upgrade takes its items in again.
+  void RefreshPlusUpgradeUI(XUI::CXUI_Wnd* window) override;
+  // The rarity upgrade takes its target in again.
+  void RefreshRarityUpgradeUI(XUI::CXUI_Wnd* window) override;
+  void RefreshItemSkillWnd() override;
   void RefreshInvSafeWnd() override;
   void RefreshGemStore() override {}
   void ReloadActiveStatus() override {}
@@ -52,9 +58,12 @@ class DispatchWindows : public IStateWindowPort {
   // The server's count for the skill reconciles the combo counter's.
   void SetChainAttack(uint32_t count, int32_t value) override;
   void ShowEffectRemainTime() override {}
-  void SetDungeonPartyList(const Kt::GUID&, const CONT_PARTY_LIST_MAP&) override {}
-  void SetConstellationPartyList(const Kt::GUID&, const CONT_PARTY_LIST_MAP&) override {}
-  void RefreshConstellationEnter() override {}
+  // The public parties of the dungeon and of the constellation dungeon
+  // windows, for the request of the GUID.
+  void SetDungeonPartyList(const Kt::GUID& request, const CONT_PARTY_LIST_MAP& parties) override;
+  void SetConstellationPartyList(const Kt::GUID& request, const CONT_PARTY_LIST_MAP& parties) override;
+  // A bonus cash item was used up: the result window's bonus again.
+  void RefreshConstellationEnter() override;
 
   // The state handlers' happenings, as the help system's conditions.
   void ActivateHelp(const std::wstring& key, int32_t value) override;
@@ -64,19 +73,19 @@ class DispatchWindows : public IStateWindowPort {
   bool GetAchievementTitleName(uint32_t number, std::wstring& name) override;
   void CheckNewAchieveNfy() override;
   void CheckNewQuestNfy(bool, bool) override {}
-  void UpdateAccumulateCardUsing(const Kt::GUID&) override {}
+  void UpdateAccumulateCardUsing(const Kt::GUID& item) override;
 
-  bool EventQuestHasItem(int32_t) override { return false; }
-  void EventQuestUpdateTimer() override {}
-  void EventQuestReset() override {}
-  void EventQuestCloseMain() override {}
-  void EventQuestCloseResult() override {}
-  bool EventQuestIsActive() override { return false; }
-  // Without the event-quest window the state is not read.
-  void EventQuestReadState(Kt::Stream&) override {}
-  void EventQuestRefreshWindow() override {}
-  void EventQuestShowStart() override {}
-  void EventQuestFinish() override {}
+  // The event quest's record, counts and windows.
+  bool EventQuestHasItem(int32_t itemNo) override;
+  void EventQuestUpdateTimer() override;
+  void EventQuestReset() override;
+  void EventQuestCloseMain() override;
+  void EventQuestCloseResult() override;
+  bool EventQuestIsActive() override;
+  void EventQuestReadState(Kt::Stream& packet) override;
+  void EventQuestRefreshWindow() override;
+  void EventQuestShowStart() override;
+  void EventQuestFinish() override;
 
   // The coin changer shows the open store's coin goods.
   void OpenCoinChanger() override;

@@ -5,11 +5,14 @@
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/objects/WorldGroundState.h"
 
 ScriptObject DispatchWorld::ScriptValue() {
   QdWorld* pkWorld = m_pkWorld;
   return ScriptObject([pkWorld](lua_State* L) { lua_tinker::push(L, lwWorld(pkWorld)); });
 }
+
+void DispatchWorld::SetStateFlags(uint32_t flags) { SetWorldGroundState(flags); }
 
 int32_t DispatchWorld::GetMapNo() { return m_pkWorld->GetMapNo(); }
 

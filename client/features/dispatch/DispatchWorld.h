@@ -1,10 +1,10 @@
 #pragma once
 // The loaded world as the packet cases see it; its script value is a
-// "World" value; its house interior is reached through a house view. Town
-// houses, triggers' script values, owner and state flags,
-// weather, shine stones, mission marks and the defence stage have no owner in
-// the world yet: those steps are passed over (a trigger is not found, there
-// is no house).
+// "World" value; its house interior is reached through a house view; its
+// state flags are the world's ground state. Town houses, triggers' script
+// values, owner, weather, shine stones, mission marks and the defence stage
+// have no owner in the world yet: those steps are passed over (a trigger is
+// not found, there is no house).
 #include "client/features/dispatch/DispatchHome.h"
 #include "client/net/ports/IDispatchWorld.h"
 
@@ -31,7 +31,7 @@ class DispatchWorld : public IDispatchWorld {
   IDispatchHouse* FindHouse(const Kt::GUID&) override { return nullptr; }
 
   void SetOwnerInfo(const SOptionalGuid&) override {}
-  void SetStateFlags(uint32_t) override {}
+  void SetStateFlags(uint32_t flags) override;
   std::string GetStartScript() override { return std::string(); }
   void RecvUnitPosChange(Kt::Stream& packet) override;
   bool FindTrigger(const std::string&, ScriptObject&) override { return false; }

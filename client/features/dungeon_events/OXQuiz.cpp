@@ -10,11 +10,11 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/Qd2DString.h"
+#include "client/ui/WindowTextStyle.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "platform/crt/Format.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
-#include "xui/text/CXUI_FontManager.h"
 #include "xui/text/CXUI_Style_String.h"
 #include "xui/text/tagTextStyle.h"
 
@@ -92,9 +92,8 @@ void StartCountDown(XUI::CXUI_Wnd& kWindow, int32_t iSeconds) {
 }
 
 int32_t MeasuredHeight(XUI::CXUI_Wnd& kText, const std::wstring& kMessage) {
-  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(kText.FontName());
-  if (pkFont == nullptr) return kText.Height();
-  const XUI::tagTextStyle kStyle{static_cast<int32_t>(kText.FontFlags()), kText.FontColor(), pkFont};
+  XUI::tagTextStyle kStyle;
+  if (!WindowTextStyle(kText, kStyle)) return kText.Height();
   return Qd2DString::CalcTextSize(XUI::CXUI_Style_String(kStyle, kMessage), kText.Width(), true).y;
 }
 

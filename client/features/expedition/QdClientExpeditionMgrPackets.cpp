@@ -58,9 +58,10 @@ bool ReadGuidList(Kt::Stream& kPacket, std::vector<Kt::GUID>& kOut) {
 // The count-down box of a join request or an invitation.
 void ShowExpeditionBox(int32_t iTemplate, const std::wstring& kName, uint16_t usLevel, uint32_t uiClass,
                        const Kt::GUID& kOwner, int32_t iBoxType) {
-  Kt::vstring kText = InviteBoxText(iTemplate, kName, usLevel, uiClass);
-  kText.Replace(L"$REMAIN_SEC$", Kt::vstring(kRequestSeconds));
-  ShowYesNoMsgBox(kText.str(), kOwner, iBoxType, 0, false);
+  const Kt::vstring kText = InviteBoxText(iTemplate, kName, usLevel, uiClass);
+  Kt::vstring kShown(kText);
+  kShown.Replace(L"$REMAIN_SEC$", Kt::vstring(kRequestSeconds));
+  ShowYesNoMsgBoxLimit(kShown.str(), kOwner, iBoxType, kText.str());
 }
 
 void ShowBossTimer(const Kt::GUID& kExpeditionGuid, uint32_t uiRemainingMs) {

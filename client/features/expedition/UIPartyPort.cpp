@@ -3,6 +3,7 @@
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/party/QdClientPartyMgr.h"
 
 bool UIPartyPort::IsPartyCommandAllowed(bool notice) { return PartyChecks::IsCanPartyArea(notice); }
 
@@ -37,3 +38,5 @@ void UIPartyPort::AnswerExpeditionInvite(bool accept, const Kt::GUID& owner) {
 void UIPartyPort::AnswerExpeditionJoinRequest(bool accept, const Kt::GUID& owner) {
   ExpeditionRequests::AnswerInvitation(accept, owner);
 }
+
+uint8_t UIPartyPort::PartyStateModify() { return QdClientPartyMgr::Instance().GetPartyStateModify(); }

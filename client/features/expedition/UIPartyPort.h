@@ -17,4 +17,5 @@ class UIPartyPort : public IUIPartyPort {
   void SendKickoutExpedition(const Kt::GUID& owner) override;
   void AnswerExpeditionInvite(bool accept, const Kt::GUID& owner) override;
   void AnswerExpeditionJoinRequest(bool accept, const Kt::GUID& owner) override;
+  uint8_t PartyStateModify() override;
 };

@@ -57,6 +57,10 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   bool ChangeTextureNumber(int32_t iDigit);
   void CollectColorMaterials(NiAVObject* pkNode, bool bHonourNoColorChange);
 
+  // A model of the ITEM file for the wearer's gender and class; null (the
+  // model deleted) when the file makes none.
+  static QdItemEx* LoadFromFile(const std::string& kPath, const CItemDef* pkDef, int32_t iGender, int32_t iClass);
+
   // Attachment, effects and restore.
   QdItemEx* GetItemFromXMLPath(const std::string& kPath, int32_t iGender, int32_t iClass) const;
   void ChangeModel(const std::string& xmlPath) override;
@@ -149,7 +153,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   bool ParseItem(const TiXmlElement& kRoot);
   void ParseAttributes(const TiXmlElement& kRoot);
   void ParseAdditionalItem(const char* pcPath);
-  void LoadAdditionalItem(QdXmlLoader& kLoader, const char* pcPath);
+  void LoadAdditionalItem(const char* pcPath);
   // Stage 1; the first element that is no effect element.
   const TiXmlElement* ParseEffectElements(const TiXmlElement* pkFirst);
   void ParseAttackEffect(const TiXmlElement& kElement);

@@ -9,7 +9,6 @@
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdError.h"
-#include "client/app/QdXmlLoader.h"
 #include "client/features/item_models/QdItemEx.h"
 #include "client/features/item_models/SceneMarks.h"
 #include "client/world/effects/QdParticle.h"
@@ -74,18 +73,9 @@ std::atomic<int32_t>& EffectInstanceCounter() {
 }  // namespace
 
 QdItemEx* QdItemEx::GetItemFromXMLPath(const std::string& kPath, int32_t iGender, int32_t iClass) const {
-  QdXmlLoader* pkLoader = QdXmlLoader::Get();
-  auto* pkItem = new QdItemEx;
-  pkItem->SetGender(iGender);
-  pkItem->SetClass(iClass);
-  pkItem->SetXmlPath(kPath);
-  if (pkLoader != nullptr &&
-      pkLoader->CreateObjectFromFile(kPath.c_str(), const_cast<CItemDef*>(m_pkItemDef), pkItem) != nullptr) {
-    return pkItem;
-  }
+  if (QdItemEx* pkItem = LoadFromFile(kPath, m_pkItemDef, iGender, iClass)) return pkItem;
   NiLogger(8, "[ASSERT](%s-%d) pkItemEx != NULL\n", "QdItemEx::GetItemFromXMLPath", __LINE__);
   NiLogger(8, "[QdItemEx] GetItemFromXMLPath, CreateObjectFromFile Failed(%s,%d)\n", kPath.c_str(), iGender);
-  delete pkItem;
   return nullptr;
 }
 

@@ -157,28 +157,34 @@ std::set<std::string>& PathsBeingLoaded() {
 }  // namespace
 
 void QdItemEx::ParseAdditionalItem(const char* pcPath) {
-  QdXmlLoader* pkLoader = QdXmlLoader::Get();
-  if (pkLoader == nullptr) return;
   std::set<std::string>& kLoading = PathsBeingLoaded();
   const bool bOwnPath = kLoading.insert(m_kXmlPath).second;
   if (kLoading.count(pcPath) != 0) {
     NiLogger(8, "[QdItemEx] ADDITIANL_ITEM %s comes back to a model being loaded: none made\n", pcPath);
   } else {
-    LoadAdditionalItem(*pkLoader, pcPath);
+    LoadAdditionalItem(pcPath);
   }
   if (bOwnPath) kLoading.erase(m_kXmlPath);
 }
 
-void QdItemEx::LoadAdditionalItem(QdXmlLoader& kLoader, const char* pcPath) {
-  auto* pkAdditional = new QdItemEx;
-  pkAdditional->SetGender(m_iDefGender);
-  pkAdditional->SetClass(0);
-  pkAdditional->SetXmlPath(pcPath);
-  // The loader never deletes an object it was handed.
-  if (kLoader.CreateObjectFromFile(pcPath, const_cast<CItemDef*>(m_pkItemDef), pkAdditional) == nullptr) {
-    delete pkAdditional;
-    return;
+QdItemEx* QdItemEx::LoadFromFile(const std::string& kPath, const CItemDef* pkDef, int32_t iGender, int32_t iClass) {
+  QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  auto* pkItem = new QdItemEx;
+  pkItem->SetGender(iGender);
+  pkItem->SetClass(iClass);
+  pkItem->SetXmlPath(kPath);
+  if (pkLoader != nullptr &&
+      pkLoader->CreateObjectFromFile(kPath.c_str(), const_cast<CItemDef*>(pkDef), pkItem) != nullptr) {
+    return pkItem;
   }
+  // The loader never deletes an object it was handed.
+  delete pkItem;
+  return nullptr;
+}
+
+void QdItemEx::LoadAdditionalItem(const char* pcPath) {
+  QdItemEx* pkAdditional = LoadFromFile(pcPath, m_pkItemDef, m_iDefGender, 0);
+  if (pkAdditional == nullptr) return;
   delete m_pkAdditionalItem;
   m_pkAdditionalItem = pkAdditional;
 }

@@ -7,12 +7,12 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdOskavel.h"
-#include "client/app/QdXmlLoader.h"
 #include "client/features/item_models/QdItemEx.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
-#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DefResRow.h"
+#include "rules/tables/WorldRecords.h"
 
 namespace {
 
@@ -43,31 +43,22 @@ QdItemEx* QdItemMan::BuildItem(int32_t iItemNo, int32_t iGender, int32_t iClass)
     NiLogger(8, "[ASSERT](%s-%d) !\"Can't Find Item from ItemDefMgr\"\n", "QdItemMan::GetItem", __LINE__);
     return nullptr;
   }
-  const auto& kResources = Kt::TSingleton<CTableDataManager>::Instance().Table<28>();
-  const auto kResource = kResources.find(tagTBL_KEY<int>(pkDef->GetResNo()));
-  if (kResource == kResources.end()) {
+  const tagTblDefRes* pkResource = FindDefResRow(pkDef->GetResNo());
+  if (pkResource == nullptr) {
     NiLogger(8, "[ASSERT](%s-%d) !\"Can't Find ContDefRes\"\n", "QdItemMan::GetItem", __LINE__);
     return nullptr;
   }
-  const std::string kPath = MB(kResource->second.xmlPath);
+  const std::string kPath = MB(pkResource->xmlPath);
   if (kPath.empty()) NiLogger(9, "[WARNING](%s-%d) xmlPath.length() == 0\n", "QdItemMan::GetItem", __LINE__);
   if (kPath.size() < 2) return nullptr;
-  auto* pkItem = new QdItemEx;
-  pkItem->SetGender(iGender);
-  pkItem->SetClass(iClass);
-  pkItem->SetXmlPath(kPath);
-  QdXmlLoader* pkLoader = QdXmlLoader::Get();
-  if (pkLoader != nullptr &&
-      pkLoader->CreateObjectFromFile(kPath.c_str(), const_cast<CItemDef*>(pkDef), pkItem) != nullptr) {
+  if (QdItemEx* pkItem = QdItemEx::LoadFromFile(kPath, pkDef, iGender, iClass)) {
     NiLogger(12, "[QdItemMan] GetItem no(%d), gend(%d), class(%d), path(%s) - create new %p\n", iItemNo, iGender,
              iClass, kPath.c_str(), static_cast<void*>(pkItem));
     return pkItem;
   }
-  // Logged, never a box: workers build models too. The loader never deletes
-  // an object it was handed.
+  // Logged, never a box: workers build models too.
   NiLogger(8, "[ASSERT](%s-%d) pItem != NULL\n", "QdItemMan::GetItem", __LINE__);
   NiLogger(8, "[QdItemEx] GetItemFromDef, CreateObjectFromFile Failed(%d,%d,%s)\n", iItemNo, iGender, kPath.c_str());
-  delete pkItem;
   return nullptr;
 }
 

@@ -59,8 +59,7 @@ void EmptyJobSkillSlot(XUI::CXUI_Wnd* pkSlot) {
 }  // namespace
 
 CUnit* JobSkillPlayerUnit() {
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  return pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr;
+  return IPilotRegistry::CurrentPlayerUnit();
 }
 
 XUI::CXUI_Wnd* JobSkillSlot(XUI::CXUI_Wnd* pkShadow, int32_t n) {

@@ -1,6 +1,9 @@
 #include "client/features/login/LoginRoadInstall.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "base/text/GUID.h"
 #include "client/app/QdClientHooks.h"
@@ -14,6 +17,7 @@
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/skillset/SkillSetWindow.h"
+#include "client/features/sound/QdMovieMgr.h"
 #include "client/features/login/SelectStageWorld.h"
 #include "client/features/login/UISelectionPort.h"
 #include "client/features/login/lwSelectStage.h"
@@ -69,6 +73,26 @@ void WipeLoginSecrets() {
   QdLoginSettings::Instance().SetPassword(std::wstring());
 }
 
+// What the road does once the character's intro has ended: the movie
+// manager's end callback is a plain function, so the step waits here.
+std::function<void()>& IntroAfter() {
+  static std::function<void()> s_kAfter;
+  return s_kAfter;
+}
+
+void RunIntroAfter(std::wstring) {
+  std::function<void()> kAfter;
+  kAfter.swap(IntroAfter());
+  if (kAfter) kAfter();
+}
+
+// The callback runs when the intro ends, or at once when none shows.
+void PlayIntroThenEnter(const Kt::GUID& kCharacter, std::function<void()> kAfter) {
+  IntroAfter() = std::move(kAfter);
+  QdMovieMgr::Instance().SetEndCallback(&RunIntroAfter);
+  QdMovieMgr::Instance().PlayIntro(kCharacter);
+}
+
 }  // namespace
 
 void InstallLoginRoad() {
@@ -83,6 +107,7 @@ void InstallLoginRoad() {
   static SelectStageWorld kStageWorld;
   QdSelectStage::Instance().SetWorld(&kStageWorld);
   lwPilotManMethods::SelectedBaseClass() = [] { return QdSelectStage::Instance().NewActorClass(); };
+  QdLoginRoad::Instance().Hooks().playIntroMovie = &PlayIntroThenEnter;
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
   // The login session closed during a channel change: the change ends.
   ClientHooks().loginSessionClosed = [] { QdLoginRoad::Instance().ClearAutoLogin(); };

@@ -2,7 +2,8 @@
 // Joins the login road and the selection stage to the running client: the
 // dispatcher's ports for the road, the realm lists, the selection answers
 // and the stage's extra character slots, the login
-// window's notice of a failed connect (run on the main thread), and the
+// window's notice of a failed connect (run on the main thread), the
+// character's intro movie before its entry, and the
 // script classes and functions ("ChannelWnd", "SelectStage", the login
 // and preview functions), registered in every script state opened afterwards;
 // the preload of the default equipment at start-up and, at shut-down, the

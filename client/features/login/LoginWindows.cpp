@@ -47,8 +47,7 @@ void SetLook(XUI::CXUI_Wnd* pkWnd, int32_t iUV, uint32_t uiFont, uint32_t uiOutl
 }
 
 XUI::CXUI_Wnd* ActiveWindow(const std::wstring& kID) {
-  XUI::CXUI_Wnd* pkWnd = XUI::CXUI_Manager::Instance().FindActive(kID);
-  return pkWnd && !pkWnd->IsClosed() ? pkWnd : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(kID);
 }
 
 }  // namespace loginui

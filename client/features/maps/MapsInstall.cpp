@@ -5,10 +5,12 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/maps/MiniMapObjectList.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/maps/QdMiniMapCore.h"
 #include "client/features/maps/QdWorldMapUI.h"
+#include "client/features/maps/SummonListScripts.h"
 #include "client/features/maps/TeleCardScripts.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -31,6 +33,8 @@ void InstallMaps() {
   });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::WORLD_MAP, [] { WorldMapUI().ReleaseAlphaTextures(); });
   AddScriptRegistration(&RegisterTeleCardScripts);
+  AddScriptRegistration(&MiniMapObjectList::Register);
+  AddScriptRegistration(&RegisterSummonListScripts);
   // Windows asking for a minimap by name get the always-on kind.
   QdClientParts::SetMiniMapFactory([] { return static_cast<QdMiniMapBase*>(new QdAlwaysMiniMap); });
   Ports().Install(EPacketReceiver::MinimapAlarm, &HandleMiniMapPacket);

@@ -3,7 +3,14 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/script/InterfaceText.h"
 #include "client/ui/QdMiniMapData.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/effects/QdDropBox.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
 #include "engine/scene/NiScreenElementsData.h"
 
 namespace {
@@ -12,12 +19,36 @@ namespace {
 constexpr int32_t kNpcKind = 2, kMonsterKind = 4;
 // Abilities read off a unit's pilot.
 constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
+// The ability of a drop box's first item that names the box's icon.
+constexpr uint16_t kDropBoxIconAbility = 50702;
+constexpr int32_t kDropBoxIconA = 72, kDropBoxIconB = 73;
 // The override icons that follow the unit's team.
 constexpr int32_t kTeamOneOverride = 68, kTeamTwoOverride = 69;
 
 bool SamePoint(const POINT2& a, const POINT2& b) { return a.x == b.x && a.y == b.y; }
 
 QdActor* PlayerActor() { return NiDynamicCast<QdActor>(QdPilotMan::Get().GetPlayerActor()); }
+
+QdActor* ActorOf(const QdWorld::ObjectMap::value_type& kEntry) {
+  return NiDynamicCast<QdActor>(kEntry.second.operator QdIWorldObject*());
+}
+
+// 0 unless the box's first item names one of the drop-box icons.
+int32_t DropBoxIcon(const QdDropBox& kBox) {
+  const QdBase_Item* pkItem = kBox.GetItem(0);
+  const CItemDef* pkDef =
+      pkItem ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(pkItem->ItemNo()) : nullptr;
+  const int32_t iIcon = pkDef ? pkDef->GetAbil(kDropBoxIconAbility) : 0;
+  return iIcon == kDropBoxIconA || iIcon == kDropBoxIconB ? iIcon : 0;
+}
+
+bool IsHiddenNpc(const QdActor& kActor) { return kActor.GetObjectKind() == kNpcKind && kActor.IsHideMinimap(); }
+
+// One marker at most: it keeps one GUID for the run.
+const Kt::GUID& SearchMarkerGuid() {
+  static const Kt::GUID kGuid = Kt::GUID::Create();
+  return kGuid;
+}
 
 }  // namespace
 
@@ -76,15 +107,78 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
 }
 
 void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin) {
+  const QdActor* pkSearched = nullptr;
   for (const auto& kEntry : kUnits) {
-    auto* pkActor = NiDynamicCast<QdActor>(kEntry.second.operator QdIWorldObject*());
-    if (!pkActor || !pkActor->GetPilot() || pkActor->IsHide()) continue;
+    // Drop boxes have no pilot.
+    if (const auto* pkBox = dynamic_cast<const QdDropBox*>(kEntry.second.operator QdIWorldObject*())) {
+      if (const int32_t iIcon = DropBoxIcon(*pkBox))
+        SetIcon(pkBox->GetGuid(), pkBox->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+      continue;
+    }
+    QdActor* pkActor = ActorOf(kEntry);
+    if (!pkActor || !pkActor->GetPilot()) continue;
     const int32_t iKind = pkActor->GetObjectKind();
     if (!(iKind == kNpcKind && IsCategoryShown(SHOW_NPC)) && !(iKind == kMonsterKind && IsCategoryShown(SHOW_MONSTER)))
       continue;
+    if (iKind == kNpcKind && !m_kSearchTarget.kID.empty() && UNI(pkActor->GetID()) == m_kSearchTarget.kID)
+      pkSearched = pkActor;
+    if (pkActor->IsHide()) continue;
     const int32_t iIcon = UnitIcon(*pkActor);
     if (iIcon > 0) SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
   }
+  PlaceSearchMarker(pkSearched, kOrigin);
+}
+
+void QdAlwaysMiniMap::PlaceSearchMarker(const QdActor* pkSearched, const POINT2& kOrigin) {
+  if (pkSearched)
+    SetIcon(SearchMarkerGuid(), pkSearched->GetWorldTranslate(), kSearchMarkerIcon, kOrigin, 0.0f);
+  if (m_kSearchTarget.iKind != 0) return;
+  const auto kMarker = Icons().find(SearchMarkerGuid());
+  if (kMarker == Icons().end()) return;
+  CollapseIcon(kMarker->second);
+  // A later target shows it again.
+  kMarker->second.bChanged = true;
+}
+
+void QdAlwaysMiniMap::SetSearchTarget(const std::wstring& kID) {
+  if (kID.empty()) {
+    m_kSearchTarget = SObjectListEntry();
+    return;
+  }
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (!pkWorld) return;
+  for (const auto& kEntry : pkWorld->GetObjects(1)) {
+    QdIWorldObject* pkObject = kEntry.second;
+    if (!pkObject || UNI(pkObject->GetID()) != kID) continue;
+    QdActor* pkActor = ActorOf(kEntry);
+    if (pkActor && IsHiddenNpc(*pkActor)) continue;
+    if (pkActor && pkActor->GetPilot())
+      m_kSearchTarget = SObjectListEntry{kUnitEntry, kID, pkActor->GetPilot()->GetName()};
+    return;
+  }
+  for (const auto& kEntry : pkWorld->GetTriggers()) {
+    const QdTrigger* pkTrigger = kEntry.second;
+    if (pkTrigger && pkTrigger->GetTriggerNode() && UNI(pkTrigger->GetID()) == kID) {
+      m_kSearchTarget = SObjectListEntry{kTriggerEntry, kID, TTW(pkTrigger->GetTitleTextID())};
+      return;
+    }
+  }
+}
+
+bool QdAlwaysMiniMap::BuildObjectList(std::vector<SObjectListEntry>& kList) const {
+  kList.clear();
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (!pkWorld || !GetCamera()) return false;
+  for (const auto& kEntry : pkWorld->GetObjects(1)) {
+    const QdActor* pkActor = ActorOf(kEntry);
+    if (!pkActor || !pkActor->GetPilot() || !pkActor->GetPilot()->GetWorldObject() ||
+        pkActor->GetObjectKind() != kNpcKind || pkActor->IsHideMinimap())
+      continue;
+    NiPoint2 kView;
+    if (ProjectToView(pkActor->GetWorldTranslate(), kView))
+      kList.push_back(SObjectListEntry{kUnitEntry, UNI(pkActor->GetID()), pkActor->GetPilot()->GetName()});
+  }
+  return !kList.empty();
 }
 
 int32_t QdAlwaysMiniMap::UnitIcon(const QdActor& kActor) const {
@@ -114,7 +208,7 @@ void QdAlwaysMiniMap::UpdateMapQuad(float fScreenW, float fScreenH, const POINT2
 bool QdAlwaysMiniMap::HidesFromMiniMap(const Kt::GUID& kGuid) const {
   QdWorld* pkWorld = QdWorld::GetWorld();
   auto* pkActor = pkWorld ? NiDynamicCast<QdActor>(pkWorld->FindObject(kGuid)) : nullptr;
-  return pkActor && pkActor->GetObjectKind() == kNpcKind && pkActor->IsHideMinimap();
+  return pkActor && IsHiddenNpc(*pkActor);
 }
 
 bool QdAlwaysMiniMap::SetIcon(const Kt::GUID& kGuid, const NiPoint3& kWorld, int32_t iType, const POINT2& kOrigin,

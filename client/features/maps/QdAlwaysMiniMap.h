@@ -5,6 +5,8 @@
 // drawing core, and it follows the player.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "client/features/maps/QdMiniMapCore.h"
 #include "client/world/QdWorld.h"
@@ -26,6 +28,16 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // A unit's team number, 0 without a team.
   static constexpr uint16_t kTeamAbility = 505;
 
+  // An object the object list names; the search target has its shape.
+  struct SObjectListEntry {
+    int32_t iKind = 0;
+    std::wstring kID;
+    std::wstring kName;
+  };
+  // Kinds of object-list entries; 0 is none.
+  static constexpr int32_t kUnitEntry = 3, kTriggerEntry = 7;
+  static constexpr int32_t kSearchMarkerIcon = 49;
+
   QdAlwaysMiniMap();
   ~QdAlwaysMiniMap() override;
 
@@ -46,6 +58,14 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // The one way into the icon table: true when placed or unchanged.
   bool SetIcon(const Kt::GUID& kGuid, const NiPoint3& kWorld, int32_t iType, const POINT2& kOrigin, float fRotation);
 
+  // An empty id clears the target; an id naming no unit or trigger of the
+  // map leaves it as it was.
+  void SetSearchTarget(const std::wstring& kID);
+  const SObjectListEntry& GetSearchTarget() const { return m_kSearchTarget; }
+  // The map's NPCs the camera can project, in the unit table's order, even
+  // those off the visible square; true when there is one.
+  bool BuildObjectList(std::vector<SObjectListEntry>& kList) const;
+
   bool IsCategoryShown(int32_t iCategory) const;
   void SetCategoryShown(int32_t iCategory, bool bShown);
 
@@ -58,7 +78,9 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // its picture changed.
   bool Animate(SIcon& kIcon, float fTime);
   bool HidesFromMiniMap(const Kt::GUID& kGuid) const;
+  void PlaceSearchMarker(const QdActor* pkSearched, const POINT2& kOrigin);
 
   std::array<bool, CATEGORY_COUNT> m_abShown;
   NiPoint3 m_kLastPlayer{0.0f, 0.0f, 0.0f};
+  SObjectListEntry m_kSearchTarget;
 };

@@ -87,6 +87,9 @@ void InstallParty() {
   ActorServices::Get().partyGuid = [] { return QdClientPartyMgr::Instance().GetPartyGuid(); };
   ActorServices::Get().markPartyMember = &AddPartyColorShadow;
   ChatSeams::Get().isInParty = &PartyChecks::IsInParty;
+  ChatSeams::Get().isPartyMemberName = [](const std::wstring& kName) {
+    return QdClientPartyMgr::Instance().IsMemberName(kName);
+  };
   QdClientWorldServices::InstallPartyMasterQuery(&PartyMasterOf);
   QdClientUIScriptServices::InstallPartyMemberCounter(&PartyMemberCountOf);
   QdClientOverlayServices::InstallPartyListing(&ListedPartyOf, &JoinListedParty);

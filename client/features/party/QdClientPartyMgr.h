@@ -79,6 +79,7 @@ class QdClientPartyMgr : public IPacketFallback {
   SPartyOption GetFindOption() const;
   void SetFindOption(const SPartyOption& kOption);
   void ClearPartyStateModify() { m_bPartyStateModify = 0; }
+  uint8_t GetPartyStateModify() const { return m_bPartyStateModify; }
 
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override;
   // A code of the result table as a chat line; nothing outside 0 to 42,

@@ -126,8 +126,9 @@ void QdClientPartyMgr::RecvJoinInvite(Kt::Stream& kPacket, bool bJoinRequest) {
   kText.Replace(L"$PARTY_NAME$", kPartyName);
   Kt::vstring kShown(kText);
   kShown.Replace(L"$REMAIN_SEC$", Kt::vstring(kInviteSeconds));
-  ShowYesNoMsgBox(kShown.str(), bJoinRequest ? kSecond : kPartyGuid, bJoinRequest ? kJoinRequestBox : kInviteBox, 0,
-                  false);
+  // The box counts down from the text still holding "$REMAIN_SEC$".
+  ShowYesNoMsgBoxLimit(kShown.str(), bJoinRequest ? kSecond : kPartyGuid, bJoinRequest ? kJoinRequestBox : kInviteBox,
+                       kText.str());
 }
 
 void QdClientPartyMgr::RecvJoinAnswer(Kt::Stream& kPacket) {

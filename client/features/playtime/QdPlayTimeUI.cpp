@@ -28,8 +28,7 @@ constexpr uint8_t kChatModeNotice = 11;
 constexpr int32_t kLogChannel = 9;
 
 CUnit* PlayerUnit() {
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  return pkRegistry != nullptr ? pkRegistry->GetPlayerUnit() : nullptr;
+  return IPilotRegistry::CurrentPlayerUnit();
 }
 
 // The player's play-time record; null without a player.

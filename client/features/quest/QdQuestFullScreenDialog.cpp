@@ -1,6 +1,7 @@
 #include "client/features/quest/QdQuestFullScreenDialog.h"
 
 #include "client/features/quest/QdLetterDialog.h"
+#include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestTextParser.h"
 #include "base/text/vstring.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int32_t kScenarioQuest = 2;
+constexpr int32_t kPrologDialog = 2;
 constexpr int32_t kScenarioTextWidth = 600;
 // The text keeps this much room for the face beside it; no face is shown yet.
 constexpr int32_t kNoFaceTextMargin = 200;
@@ -42,8 +44,7 @@ std::wstring SpeakerName(std::wstring kName) {
     kName = kName.substr(uiFrom, uiClose - uiFrom);
   }
   if (kName.find(L"%name%") == std::wstring::npos) return kName;
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  const CUnit* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   std::wstring kText = TTW(kPlayerNameText);
   ReplaceAll(kText, L"#NAME#", Kt::vstring(pkPlayer != nullptr ? pkPlayer->GetName() : std::wstring()));
   return kText;
@@ -125,9 +126,7 @@ void QdQuestFullScreenDialog::UpdateDialog() {
   Show(pkWnd->GetControl(L"IMG_SKIP"), true);
   ShowName(pkMain, bScenario);
   ShowContents(pkMain, bScenario);
-  // The quest panel needs the quest dialog window, which no layout gives yet.
-  Show(pkWnd->GetControl(L"IMG_ENTER"), !IsLastPage());
-  CallScript("OnSet_FullScreenUIShow", "INFO", false);
+  ShowQuestPanel(pkWnd);
   pkWnd->SetInvalidate(true);
   m_bMenuShown = ShowTalkMenu(pkWnd);
   if (m_pkDialog != nullptr && m_pkDialog->iType == tagQuestFullDialogInfo::kComplete) {
@@ -157,6 +156,18 @@ void QdQuestFullScreenDialog::ShowContents(XUI::CXUI_Wnd* pkMain, bool bScenario
     if (dynamic_cast<QdTextTypistWnd*>(pkText) != nullptr) pkText->VSetText(kPage);
   }
   CallScript("OnSet_FullScreenUIShow", "CONTENTS", !kPage.empty());
+}
+
+void QdQuestFullScreenDialog::ShowQuestPanel(XUI::CXUI_Wnd* pkWnd) const {
+  auto* pkPanel = dynamic_cast<QdQUI_QuestDialog*>(pkWnd->GetControl(L"FRM_QUEST_REQ"));
+  const int32_t iType = m_pkDialog != nullptr ? m_pkDialog->iType : 0;
+  const bool bShown = pkPanel != nullptr && m_pkQuest != nullptr &&
+                      (iType == kPrologDialog || iType == tagQuestFullDialogInfo::kComplete);
+  if (bShown) pkPanel->Show(false, m_pkQuest->GetQuestID(), m_pkDialog->iDialogID);
+  if (pkPanel != nullptr) pkPanel->VVisible(bShown);
+  // The marker follows the pages with or without a panel in the layout.
+  Show(pkWnd->GetControl(L"IMG_ENTER"), !IsLastPage());
+  CallScript("OnSet_FullScreenUIShow", "INFO", bShown);
 }
 
 bool QdQuestFullScreenDialog::ShowTalkMenu(XUI::CXUI_Wnd* pkWnd) const {

@@ -44,6 +44,8 @@ class QdQuestFullScreenDialog {
   void UpdateDialog();
   void ShowName(XUI::CXUI_Wnd* pkMain, bool bScenario) const;
   void ShowContents(XUI::CXUI_Wnd* pkMain, bool bScenario) const;
+  // The quest dialog in "FRM_QUEST_REQ" for a prologue or completion.
+  void ShowQuestPanel(XUI::CXUI_Wnd* pkWnd) const;
   bool ShowTalkMenu(XUI::CXUI_Wnd* pkWnd) const;
 
   int32_t m_iCurPage = 0;

@@ -10,7 +10,9 @@
 #include "client/app/GameTitle.h"
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
+#include "client/features/realmquest/QdRealmQuestEvent.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "client/world/objects/XmlValues.h"
 #include "engine/system/NiLogger.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/QdQuestInfoUtil.h"
@@ -26,11 +28,6 @@ constexpr int32_t kFilelessQuestType = 99;
 int32_t QuestManAttrInt(const TiXmlElement* pkElement, const char* pcName) {
   const char* pcValue = pkElement->Attribute(pcName);
   return pcValue != nullptr ? std::atoi(pcValue) : 0;
-}
-
-std::string QuestManAttrText(const TiXmlElement* pkElement, const char* pcName) {
-  const char* pcValue = pkElement->Attribute(pcName);
-  return pcValue != nullptr ? pcValue : "";
 }
 
 // The types whose NPCs list their quests and whose quests take no mark of
@@ -60,6 +57,7 @@ bool QdQuestMan::ParseXml(const TiXmlNode* pkNode, void* pvArgument, bool) {
   if (pvArgument != nullptr) NiLogger(16, "[ASSERT](%s-%d) 0 && \"pArg not use\"\n", "QdQuestMan::ParseXml", __LINE__);
   const std::string kName = pkElement->Value();
   if (kName == "QUEST") return ParseQuest(pkElement);
+  if (kName == "REALM_QUEST_EVENT") return ParseRealmQuestEvent(pkElement);
   if (kName == "CUSTOM_QUEST_MARKER") return ParseCustomMarkers(pkElement);
   return ParseQuestGroups(pkElement);
 }
@@ -88,6 +86,31 @@ void QdQuestMan::IndexQuest(const QdQuestInfo& kQuest) {
   }
 }
 
+// An ID already held keeps its first event.
+bool QdQuestMan::ParseRealmQuestEvent(const TiXmlElement* pkElement) {
+  // An event without its id is dropped without a word.
+  const char* pcID = pkElement->Attribute("ID");
+  if (pcID == nullptr || *pcID == '\0') return true;
+  auto pkEvent = std::make_unique<QdRealmQuestEvent>();
+  if (!pkEvent->ParseXml(pkElement)) return false;
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const std::wstring kEventID = pkEvent->GetState().kEventID;
+  m_kRealmQuestEvents.emplace(kEventID, std::move(pkEvent));
+  return true;
+}
+
+void QdQuestMan::UpdateRealmQuestEvent(const tagRealmQuestState& kState) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kRealmQuestEvents.find(kState.kEventID);
+  if (kFound != m_kRealmQuestEvents.end()) kFound->second->Update(kState);
+}
+
+const QdRealmQuestEvent* QdQuestMan::GetRealmQuestEvent(const std::wstring& kEventID) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kRealmQuestEvents.find(kEventID);
+  return kFound != m_kRealmQuestEvents.end() ? kFound->second.get() : nullptr;
+}
+
 bool QdQuestMan::ParseCustomMarkers(const TiXmlElement* pkElement) {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   if (!m_kCustomMarkers.empty()) return true;
@@ -104,10 +127,10 @@ bool QdQuestMan::ParseCustomMarkers(const TiXmlElement* pkElement) {
       kMarker.iIngIconIdx = QuestManAttrInt(pkMarker, "ING_ICON_IDX");
       kMarker.iNotYetIconIdx = QuestManAttrInt(pkMarker, "NOT_YET_ICON_IDX");
       kMarker.iBookIconIdx = QuestManAttrInt(pkMarker, "BOOK_ICON_IDX");
-      kMarker.kBeginEffectID = QuestManAttrText(pkMarker, "BEGIN_EFFECT_ID");
-      kMarker.kEndEffectID = QuestManAttrText(pkMarker, "END_EFFECT_ID");
-      kMarker.kIngEffectID = QuestManAttrText(pkMarker, "ING_EFFECT_ID");
-      kMarker.kNotYetEffectID = QuestManAttrText(pkMarker, "NOT_YET_EFFECT_ID");
+      kMarker.kBeginEffectID = xmlvalue::AttributeText(*pkMarker, "BEGIN_EFFECT_ID");
+      kMarker.kEndEffectID = xmlvalue::AttributeText(*pkMarker, "END_EFFECT_ID");
+      kMarker.kIngEffectID = xmlvalue::AttributeText(*pkMarker, "ING_EFFECT_ID");
+      kMarker.kNotYetEffectID = xmlvalue::AttributeText(*pkMarker, "NOT_YET_EFFECT_ID");
       m_kCustomMarkers.emplace(kMarker.iQuestNo, kMarker);
     }
   }
@@ -205,8 +228,7 @@ size_t QdQuestMan::GetNpcQuestInfo(const Kt::GUID& kNpc, std::list<tagNPCQuestIn
 int32_t QdQuestMan::CountNpcQuests(const Kt::GUID& kNpc) {
   std::list<tagNPCQuestInfo> kRecords;
   GetNpcQuestInfo(kNpc, kRecords);
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  const CUnit* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   int32_t iCount = 0;
   for (const tagNPCQuestInfo& kRecord : kRecords) {
     const QdQuestInfo* pkQuest = GetQuest(kRecord.iQuestNo);

@@ -24,8 +24,11 @@
 #include "client/features/quest/tagNPCQuestInfo.h"
 
 class QdQuestInfo;
+class QdRealmQuestEvent;
 class TiXmlElement;
+struct tagRealmQuestState;
 struct tagQuestDialog;
+struct tagSayItem;
 
 // A quest's own marks, from "CUSTOM_QUEST_MARKER".
 struct tagCustomQuestMarker {
@@ -59,7 +62,8 @@ class QdQuestMan : public QdIXmlObject,
 
   static QdQuestMan& Instance();
 
-  // "QUEST", "CUSTOM_QUEST_MARKER", and the quest groups for any other name.
+  // "QUEST", "REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", and the quest
+  // groups for any other name.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
 
   // Loads the quest on first use; null for 0, 0xFFFF and a quest without
@@ -79,6 +83,10 @@ class QdQuestMan : public QdIXmlObject,
   int32_t CountNpcQuests(const Kt::GUID& kNpc);
   size_t GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const;
   bool GetCustomQuestMarker(int32_t iQuestNo, tagCustomQuestMarker& kOut) const;
+  // A state the server reports goes to the event of its ID; null for an
+  // event the quest XML does not hold.
+  void UpdateRealmQuestEvent(const tagRealmQuestState& kState);
+  const QdRealmQuestEvent* GetRealmQuestEvent(const std::wstring& kEventID) const;
   std::map<int32_t, tagQuestGroup> GetQuestGroups() const;
 
   // The object the server talks through; it goes back with every answer.
@@ -86,6 +94,8 @@ class QdQuestMan : public QdIXmlObject,
   // Opens the quest's dialog for the NPC; the same dialog again turns its
   // page. A quest or dialog that does not load closes the quest windows.
   void CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId);
+  // An NPC's own talk line in the full-screen dialog, held by the NPC.
+  void ShowNpcTalk(const tagSayItem& kItem, const std::wstring& kName, const Kt::GUID& kNpc);
   bool IsInDialog() const { return GetContent().iKind != tagQuestFullDialogInfo::kEmpty; }
   int32_t GetDialogKind() const { return m_iDialogKind; }
   // The names of NPCs met without a pilot, for the conversations they hold.
@@ -117,6 +127,7 @@ class QdQuestMan : public QdIXmlObject,
 
  private:
   bool ParseQuest(const TiXmlElement* pkElement);
+  bool ParseRealmQuestEvent(const TiXmlElement* pkElement);
   bool ParseCustomMarkers(const TiXmlElement* pkElement);
   bool ParseQuestGroups(const TiXmlElement* pkElement);
   void IndexQuest(const QdQuestInfo& kQuest);
@@ -132,6 +143,7 @@ class QdQuestMan : public QdIXmlObject,
   std::map<Kt::GUID, std::vector<int32_t>> m_kNpcQuestLists;
   std::map<int32_t, tagQuestGroup> m_kQuestGroups;
   std::map<int32_t, tagCustomQuestMarker> m_kCustomMarkers;
+  std::map<std::wstring, std::unique_ptr<QdRealmQuestEvent>> m_kRealmQuestEvents;
   std::set<int32_t> m_kReportedMissing;
   Kt::GUID m_kTalkObject;
   std::map<Kt::GUID, std::wstring> m_kNpcNames;

@@ -46,6 +46,12 @@ tagQuestFullDialogInfo MakeDialogInfo(const tagQuestDialog& kDialog) {
 
 }  // namespace
 
+void QdQuestMan::ShowNpcTalk(const tagSayItem& kItem, const std::wstring& kName, const Kt::GUID& kNpc) {
+  tagQuestFullDialogInfo kRecord(tagQuestFullDialogInfo::kNpcTalk, kItem, kName);
+  kRecord.kGuid = kNpc;
+  SetDialog(kRecord, nullptr, nullptr);
+}
+
 void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId) {
   const QdQuestInfo* pkQuest = GetQuest(iQuestNo);
   const tagQuestDialog* pkDialog = nullptr;
@@ -108,8 +114,7 @@ void QdQuestMan::ClearRecentQuestInfo() {
 }
 
 bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const {
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  const CUnit* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   if (pkPlayer == nullptr) return false;
   if (!bCheck || kDialog.iType != tagQuestFullDialogInfo::kComplete) return true;
   const int32_t iClass = pkPlayer->GetAbil(kClassAbil);

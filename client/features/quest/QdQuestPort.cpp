@@ -1,6 +1,8 @@
 #include "client/features/quest/QdQuestPort.h"
 
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/realmquest/tagRealmQuestState.h"
+#include "client/net/records/SRealmQuestInfo.h"
 #include "rules/quest/QdQuestInfo.h"
 
 const QdQuestInfo* QdQuestPort::GetQuest(int32_t questNo) { return QdQuestMan::Instance().GetQuest(questNo); }
@@ -44,8 +46,21 @@ void QdQuestPort::ShowCompleteNotice(int32_t) {}
 
 void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>&) {}
 
-void QdQuestPort::RecvRealmQuestInfo(const SRealmQuestInfo&) {}
+namespace {
 
-void QdQuestPort::RecvRealmQuestStatus(const SRealmQuestInfo&) {}
+void UpdateRealmQuest(const SRealmQuestInfo& kInfo) {
+  tagRealmQuestState kState;
+  kState.kEventID = kInfo.kText;
+  kState.byFlag = kInfo.byFlag;
+  kState.dwCount = kInfo.dwFirst;
+  kState.dwValue = kInfo.dwSecond;
+  QdQuestMan::Instance().UpdateRealmQuestEvent(kState);
+}
+
+}  // namespace
+
+void QdQuestPort::RecvRealmQuestInfo(const SRealmQuestInfo& kInfo) { UpdateRealmQuest(kInfo); }
+
+void QdQuestPort::RecvRealmQuestStatus(const SRealmQuestInfo& kInfo) { UpdateRealmQuest(kInfo); }
 
 void QdQuestPort::RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) {}

@@ -3,22 +3,28 @@
 #include <tinyxml.h>
 
 #include <list>
+#include <memory>
 
 #include "client/actor/NpcServices.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/QdEventScriptSystem.h"
+#include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QdQuestPort.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/QuestPackets.h"
+#include "client/features/quest/lwUIPetition.h"
+#include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/script/InterfaceText.h"
 #include "client/script/ScriptRegistrations.h"
-#include "base/text/TextConvert.h"
+#include "client/ui/QdUIScene.h"
+#include "client/uiscript/lwUIWnd.h"
 
 namespace {
 
@@ -47,21 +53,25 @@ NpcServices::SQuestMarkChoice ChooseNpcQuestMark(const std::vector<NpcServices::
   return {iMark, iQuestNo};
 }
 
-// An NPC's warning line as the warning window shows it: its text, the
-// NPC's name, its face as the speaker's actor and where the camera looks.
-tagQuestFullDialogInfo WarningRecord(const tagSayItem& kItem, const std::wstring& kName) {
-  tagQuestFullDialogInfo kRecord;
-  kRecord.kName = kName;
-  kRecord.kText = TTW(kItem.iTextNo);
-  kRecord.kFaceID = UNI(kItem.kFace);
-  kRecord.iFaceAni = kItem.iFaceAni;
-  kRecord.kCamPos = POINT3(kItem.kCamPos.x, kItem.kCamPos.y, kItem.kCamPos.z);
-  return kRecord;
+// A quest's own marks as the NPC's quest mark takes them: the offer's
+// (begin) and the hand-in's (end) with their help texts.
+bool OwnQuestMarks(int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
+  tagCustomQuestMarker kMarker;
+  if (!QdQuestMan::Instance().GetCustomQuestMarker(iQuestNo, kMarker)) return false;
+  kMarks.kHelpMark = kMarker.kBeginEffectID;
+  kMarks.iHelpTextNo = kMarker.iBeginTextNo;
+  kMarks.kNiceMark = kMarker.kEndEffectID;
+  kMarks.iNiceTextNo = kMarker.iEndTextNo;
+  kMarks.kIngMark = kMarker.kIngEffectID;
+  kMarks.kNotYetMark = kMarker.kNotYetEffectID;
+  return true;
 }
+
+Kt::GUID NpcGuid(const QdActor* pkNpc) { return pkNpc != nullptr ? pkNpc->GetPilotGuid() : Kt::GUID(); }
 
 void InstallQuestManager() {
   QdXmlLoader::SetQuestReader(&ReadQuestDocument);
-  for (const char* pcDocument : {"CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
+  for (const char* pcDocument : {"REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
   }
@@ -73,18 +83,30 @@ void InstallQuestManager() {
   kNpcs.npcQuests = &NpcQuestEntries;
   kNpcs.chooseQuestMark = &ChooseNpcQuestMark;
   kNpcs.offeredQuestCount = [](const Kt::GUID& kNpc) { return QdQuestMan::Instance().CountNpcQuests(kNpc); };
-  kNpcs.openWarning = [](QdActor*, const tagSayItem& kItem, const std::wstring& kName) {
-    QdQuestMan::Instance().CallWarning(WarningRecord(kItem, kName));
+  kNpcs.questMarks = &OwnQuestMarks;
+  kNpcs.openTalkDialog = [](QdActor* pkNpc, const tagSayItem& kItem, const std::wstring& kName) {
+    QdQuestMan::Instance().ShowNpcTalk(kItem, kName, NpcGuid(pkNpc));
   };
+  kNpcs.openWarning = [](QdActor*, const tagSayItem& kItem, const std::wstring& kName) {
+    QdQuestMan::Instance().CallWarning(tagQuestFullDialogInfo(tagQuestFullDialogInfo::kNpcTalk, kItem, kName));
+  };
+  // A movie's player stopping goes on with the dialog shown, as a click would.
+  QdMovieMgr::Instance().SetQuestDialogAdvance([] {
+    if (QdQuestMan::Instance().IsInDialog()) QuestManGlobals::NextQuestDialog(lwUIWnd());
+  });
 }
 
 // Once per program, however often the quest features are installed.
-void RegisterQuestScripts() {
+void RegisterQuestScriptsAndWindows() {
   static bool s_bRegistered = false;
   if (s_bRegistered) return;
   s_bRegistered = true;
   AddScriptRegistration(&QuestListGlobals::Register);
   AddScriptRegistration(&QuestManGlobals::Register);
+  AddScriptRegistration(&lwUIPetition::RegisterWrapper);
+  AddScriptRegistration(&PetDyeing::RegisterScript);
+  lwUIPetition::SetGlobalBody();
+  QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
 }
 
 }  // namespace
@@ -95,5 +117,5 @@ void InstallQuest() {
     QdEventScriptSystem::Instance().Update(fTime, fFrameTime);
   });
   InstallQuestManager();
-  RegisterQuestScripts();
+  RegisterQuestScriptsAndWindows();
 }

@@ -3,7 +3,9 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QuestRewardImage.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
@@ -12,12 +14,15 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 constexpr int32_t kUnlistedQuestType = 12;
 constexpr int32_t kFirstDenyDialog = 20000;
 constexpr int32_t kLastDenyDialog = 29999;
+constexpr int32_t kChosenRewardCell = 3;
 
 }  // namespace
 
@@ -26,6 +31,8 @@ namespace QuestListGlobals {
 void Register(lua_State* L) {
   lua_tinker::def(L, "OnQuestItemSelected_From_SelectiveQuestList", &OnQuestItemSelected_From_SelectiveQuestList);
   lua_tinker::def(L, "OnItemSelected_From_QuestInfo", &OnItemSelected_From_QuestInfo);
+  lua_tinker::def(L, "OnRewardItemSelected_From_QuestInfo", &OnRewardItemSelected_From_QuestInfo);
+  lua_tinker::def(L, "OnCallQuestRewardItemImage", &OnCallQuestRewardItemImage);
   lua_tinker::def(L, "IsCanShowIngQuestList", &IsCanShowIngQuestList);
   lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
   lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
@@ -47,6 +54,25 @@ void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog) {
   if (!kQuestMan.GetLastDialog(pkQuest, pkDialog) || !kQuestMan.AnswerDialog(*pkQuest, *pkDialog, iNextDialog, true))
     return;
   if (iNextDialog >= kFirstDenyDialog && iNextDialog <= kLastDenyDialog) PlayPlayerSound(L"QUEST_Deny");
+}
+
+void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t iChoice) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkFullScreen = pkManager != nullptr ? pkManager->FindActive(L"FRM_QUEST_FULLSCREEN") : nullptr;
+  auto* pkDialog =
+      dynamic_cast<QdQUI_QuestDialog*>(pkFullScreen != nullptr ? pkFullScreen->GetControl(L"FRM_QUEST_REQ") : nullptr);
+  if (pkDialog == nullptr || !pkDialog->OnRewardItemSelected_From_QuestInfo(iSetNo, static_cast<uint32_t>(iChoice)))
+    return;
+  XUI::CXUI_Wnd* pkParent = !kWnd.IsNil() ? kWnd.GetWnd()->Parent() : nullptr;
+  if (pkParent == nullptr) return;
+  XUI::CXUI_Wnd* pkOver = pkParent->GetControl(L"IMG_OVER" + std::to_wstring(iSetNo));
+  XUI::CXUI_Wnd* pkFrame =
+      pkParent->GetControl(L"SFRM_REWARD_BG" + std::to_wstring(iSetNo) + L"_" + std::to_wstring(iChoice));
+  if (pkOver == nullptr || pkFrame == nullptr) return;
+  pkOver->VSetLocation(pkFrame->Location().x, pkFrame->Location().y, true);
+  pkOver->SetUVIndex(kChosenRewardCell);
+  pkOver->VVisible(true);
+  pkOver->SetInvalidate(true);
 }
 
 bool IsCanShowIngQuestList(int32_t iQuestNo) {

@@ -21,6 +21,9 @@ void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, 
 // The answer to the dialog shown, with the rewards chosen; refused while a
 // needed reward is not chosen.
 void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog);
+// The reward the player picked in the conversation's quest panel, marked
+// with the set's highlight over the picked frame.
+void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t iChoice);
 bool IsCanShowIngQuestList(int32_t iQuestNo);
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth);
 void SendReqRealmQuestInfo(const char* pcEventID);

@@ -32,8 +32,7 @@ namespace Quest {
 
 void lwQuestTextParser(std::wstring& kText, const QdQuestInfo* pkQuest) {
   if (kText.empty()) return;
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  const CUnit* pkPlayer = pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   if (pkPlayer == nullptr) return;
   std::vector<std::pair<std::wstring, std::wstring>> kWords = {
       {L"%class%", ClassText(pkPlayer->GetAbil(2))},

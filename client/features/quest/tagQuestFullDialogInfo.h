@@ -9,6 +9,7 @@
 #include "base/util/POINT3.h"
 
 struct tagQuestDialogText;
+struct tagSayItem;
 
 struct tagQuestFullDialogInfo {
   // Kinds: the quest dialog types told apart here, and the others.
@@ -27,6 +28,9 @@ struct tagQuestFullDialogInfo {
   explicit tagQuestFullDialogInfo(int32_t iKind) : iKind(iKind) {}
   // The speaker's name is left to the caller.
   tagQuestFullDialogInfo(int32_t iKind, const tagQuestDialogText& kBody);
+  // An NPC's own line: its text, face, face animation and camera, spoken
+  // by the name given.
+  tagQuestFullDialogInfo(int32_t iKind, const tagSayItem& kItem, const std::wstring& kSpeaker);
 
   Kt::GUID kGuid;
   int32_t iKind = kEmpty;

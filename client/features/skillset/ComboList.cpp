@@ -13,7 +13,7 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
-#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DefResRow.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -112,13 +112,12 @@ bool ShowComboStepSkill(XUI::CXUI_Wnd* pkElement, int32_t iSkillNo, bool bAvaila
   } else {
     const CSkillDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
     if (pkDef == nullptr) return false;
-    const auto& kResources = Kt::TSingleton<CTableDataManager>::Instance().Table<28>();
-    const auto kRow = kResources.find(tagTBL_KEY<int>(pkDef->GetResNo()));
-    if (kRow == kResources.end()) return false;
+    const tagTblDefRes* pkRow = FindDefResRow(pkDef->GetResNo());
+    if (pkRow == nullptr) return false;
     pkSkill->VVisible(true);
     pkConnect->VVisible(false);
-    pkSkill->SetDefaultImgName(kRow->second.f2);
-    pkSkill->SetUVInfo(XUI::SUVInfo(kRow->second.f4[0], kRow->second.f4[1], kRow->second.f4[2]));
+    pkSkill->SetDefaultImgName(pkRow->f2);
+    pkSkill->SetUVInfo(XUI::SUVInfo(pkRow->f4[0], pkRow->f4[1], pkRow->f4[2]));
     pkSkill->SetCustomData(&iSkillNo, sizeof iSkillNo);
   }
   pkSkill->SetGrayScale(!bAvailable);

@@ -75,8 +75,8 @@ class QdMovieMgr {
   void BackupSubtitle(const std::string& kID);
   void RestoreSubtitle(const std::string& kID);
 
-  // The quest dialog shown full screen, advanced when a movie's player
-  // stops; empty until the quest windows exist.
+  // Goes on with the quest dialog shown full screen when a movie's player
+  // stops; the quest feature sets it.
   void SetQuestDialogAdvance(std::function<void()> kAdvance) { m_kAdvanceQuestDialog = std::move(kAdvance); }
   int32_t GetPhase() const { return m_iPhase; }
   int32_t GetCurrentType() const { return m_iCurrentType; }

@@ -3,9 +3,11 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "base/text/CodePageText.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -16,6 +18,7 @@
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "engine/system/NiFile.h"
+#include "engine/system/NiLogger.h"
 #include "rules/player/QdPlayer.h"
 
 namespace {
@@ -25,6 +28,8 @@ constexpr size_t kFolderLimit = 259;
 constexpr size_t kNameLimit = 259;
 constexpr size_t kLineLimit = 999;
 constexpr const char* kNameMark = "***";
+// The text form of the subtitles is Korean text.
+constexpr const char* kTextTemplateCodePage = "CP949";
 constexpr int32_t kAbilClass = 2;
 
 // Where an intro is offered at every entry: no record is written.
@@ -65,6 +70,27 @@ std::string NameBytes(const std::wstring& kName) {
   return kBytes;
 }
 
+// A character as UTF-16: one unit, or a surrogate pair past U+FFFF.
+std::u16string Utf16Of(wchar_t wcCharacter) {
+  const auto uiCode = static_cast<uint32_t>(wcCharacter);
+  if (uiCode < 0x10000) return std::u16string(1, static_cast<char16_t>(uiCode));
+  const uint32_t uiAbove = uiCode - 0x10000;
+  return {static_cast<char16_t>(0xD800 + (uiAbove >> 10)), static_cast<char16_t>(0xDC00 + (uiAbove & 0x3FF))};
+}
+
+// The name in the text template's code page, cut to the limit at a
+// character's start; a character the page has no form for becomes "?".
+std::string NameInCodePage(const std::wstring& kName) {
+  std::string kBytes;
+  for (const wchar_t wcCharacter : kName) {
+    std::string kPiece;
+    if (!Utf16ToCodePage(Utf16Of(wcCharacter), kTextTemplateCodePage, kPiece)) kPiece = "?";
+    if (kBytes.size() + kPiece.size() > kNameLimit) break;
+    kBytes += kPiece;
+  }
+  return kBytes;
+}
+
 QdPlayer* CharacterPlayer(const Kt::GUID& kCharacter, std::wstring& kName) {
   QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kCharacter);
   if (pkPilot == nullptr) return nullptr;
@@ -80,11 +106,14 @@ void QdMovieMgr::PlayIntro(Kt::GUID kCharacter) {
   if (pkPlayer != nullptr) {
     const std::string kID = IntroMovieID(*pkPlayer);
     if (!kID.empty()) {
-      if (!IsRecordlessRegion(CurrentServiceRegion())) {
-        WritePlayInfo(kCharacter);
-        PersonaliseSubtitle(kID, kName);
+      // Recorded as shown only once it plays: a movie that cannot is offered again.
+      const bool bRecord = !IsRecordlessRegion(CurrentServiceRegion());
+      if (bRecord) PersonaliseSubtitle(kID, kName);
+      if (Play(kID)) {
+        if (bRecord) WritePlayInfo(kCharacter);
+        return;
       }
-      if (Play(kID)) return;
+      NiLogger(12, "[QdMovieMgr] intro %s skipped: it cannot play\n", kID.c_str());
     }
   }
   RunEndCallback();
@@ -176,8 +205,10 @@ void QdMovieMgr::PersonaliseSubtitle(const std::string& kID, const std::wstring&
   kDocument.SaveFile(kXml.c_str());
 }
 
-// The template is read and written as the program's own text, UTF-8: the
-// process-wide locale is left alone, as other threads convert text too.
+// The template is text of code page 949, and so is what is written: "*" is
+// never part of a double-byte character there, so the marks are found in
+// the bytes and the name goes in converted to the page. No locale is set
+// for it: other threads convert text too.
 void QdMovieMgr::PersonaliseSubtitleText(const std::string& kID, const std::wstring& kName) {
   std::string kXml, kBak;
   if (!SubtitleNames(kID, kXml, kBak)) return;
@@ -188,7 +219,7 @@ void QdMovieMgr::PersonaliseSubtitleText(const std::string& kID, const std::wstr
     std::fclose(pkIn);
     return;
   }
-  const std::string kNameBytes = NameBytes(kName);
+  const std::string kNameBytes = NameInCodePage(kName);
   char acLine[kLineLimit + 1];
   while (std::fgets(acLine, sizeof acLine, pkIn) != nullptr) {
     std::string kLine = acLine;

@@ -69,9 +69,15 @@ bool IsOptionAbilType(uint16_t type) {
   }
 }
 
+int32_t OptionGroupCaption(uint16_t type) {
+  if (IsElementLevelType(type)) return 792021 + type % 10 - 1;
+  if (IsPairedElementType(type)) return 792031 + type % 10;
+  return 0;
+}
+
 void AppendOptionGroupName(uint16_t type, std::wstring& out) {
-  if (IsElementLevelType(type)) out += TTW(792021 + type % 10 - 1);
-  if (IsPairedElementType(type)) out += TTW(792031 + type % 10);
+  const int32_t caption = OptionGroupCaption(type);
+  if (caption != 0) out += TTW(caption);
 }
 
 bool FindSlotValue(const SlotTable* table, int32_t type, int32_t& out) {

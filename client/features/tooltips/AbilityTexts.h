@@ -25,6 +25,9 @@ bool IsOptionAbilType(uint16_t type);
 // cent: levels 1..5 of 30020, 30030, 30040, 30060, 30070 and 30080, and the
 // pairs of 30190 to 30250 but 30220.
 bool IsElementRateType(uint16_t type);
+// The text number of an element option type's level caption, 0 for other
+// types.
+int32_t OptionGroupCaption(uint16_t type);
 // The level caption of an element option type; nothing for other types.
 void AppendOptionGroupName(uint16_t type, std::wstring& out);
 // The value of the first slot of that type, rows and slots in order; 0 and

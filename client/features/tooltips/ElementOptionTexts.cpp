@@ -1,19 +1,11 @@
 #include "client/features/tooltips/ElementOptionTexts.h"
 
+#include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/script/InterfaceText.h"
 #include "rules/items/CItemDef.h"
 
 namespace {
-
-// The caption of an element option type, 0 for other types.
-int32_t CaptionOf(uint16_t type) {
-  const int32_t level = type % 10;
-  const int32_t decade = type / 10;
-  if (decade >= 3001 && decade <= 3008 && level >= 1 && level <= 5) return 792021 + level - 1;
-  if (type >= 30180 && type <= 30251 && level <= 1) return 792031 + level;
-  return 0;
-}
 
 void AppendGrid(std::vector<uint16_t>& order, uint16_t first) {
   for (uint16_t row = 0; row < 5; ++row) {
@@ -35,7 +27,7 @@ void CollectOptionTexts(const QdBase_Item& item, const CItemDef& def, std::map<u
   SAbilIterator it;
   def.FirstAbil(&it);
   while (def.NextAbil(&it)) {
-    const int32_t caption = CaptionOf(it.wType);
+    const int32_t caption = OptionGroupCaption(it.wType);
     if (caption == 0) continue;
     std::wstring line;
     MakeOptionLineText(&def, item, it.wType, it.iValue, caption, line);

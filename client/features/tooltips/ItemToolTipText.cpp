@@ -10,6 +10,7 @@
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
+#include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -153,10 +154,7 @@ void AppendLevelAndClass(ItemTip& tip) {
 }
 
 bool ShowsUpgradeInfo(const ItemTip& tip) {
-  const bool attackSide = (tip.EquipLimit() & kWeaponBit) != 0 ||
-                          (tip.PetVariant() && (tip.Abil(7221) != 0 || tip.Abil(7231) != 0 ||
-                                                tip.Abil(7331) != 0 || tip.Abil(7341) != 0));
-  if (attackSide) return tip.ItemAbil(7221) > 0 || tip.ItemAbil(7331) > 0;
+  if (QdItemUpgradeInfo::UsesAttackPairs(tip.def)) return tip.ItemAbil(7221) > 0 || tip.ItemAbil(7331) > 0;
   return tip.ItemAbil(7091) > 0 || tip.ItemAbil(7101) > 0;
 }
 
@@ -180,6 +178,16 @@ void AppendDefenceLine(ItemTip& tip, uint16_t type) {
   if (!AppendValueText(tip, type, part)) return;
   AppendAbilLabel(type, tip.text);
   tip.text += L":   " + part + L"\n";
+}
+
+// What the item's sources add, as the attack or defence lines.
+void AppendUpgradeLines(ItemTip& tip) {
+  QdItemUpgradeInfo info;
+  info.AddFromDef(UIScriptServices().PlayerUnit(), tip.item, &tip.def);
+  info.AppendUpgradeLine(tip.text, tip.def, true);
+  tip.text += L"\n";
+  info.AppendUpgradeLine(tip.text, tip.def, false);
+  tip.text += L"\n";
 }
 
 void AppendUpgradeValues(ItemTip& tip) {
@@ -228,6 +236,7 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade) 
   AppendLevelAndClass(tip);
   AppendLimitFlagsText(tip.text, &tip.def);
   if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return false;
+  if (ShowsUpgradeInfo(tip)) AppendUpgradeLines(tip);
   if (tip.grade == -1) tip.text += TTW(89999);
   AppendUpgradeValues(tip);
   tip.text += MakeOptionText(tip.item, &tip.def);

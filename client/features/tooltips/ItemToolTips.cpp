@@ -37,12 +37,17 @@ void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const Tool
                      const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
                      uint8_t /*compare*/) {
   if (!CursorAllowsToolTip() || item == nullptr || item->IsEmpty()) return;
+  OpenItemTextToolTip(*item, position, source, formId, prefix, setFlag, options);
+}
+
+bool OpenItemTextToolTip(const QdBase_Item& item, const POINT2& position, const ToolTipSource& source,
+                         const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options) {
   std::wstring body;
   std::wstring title;
   if (prefix != nullptr) body = prefix;
-  if (MakeItemToolTipText(*item, body, source, title, false, setFlag, options)) {
-    OpenText(item->ItemNo(), body, position, formId, title);
-  }
+  if (!MakeItemToolTipText(item, body, source, title, false, setFlag, options)) return false;
+  OpenText(item.ItemNo(), body, position, formId, title);
+  return true;
 }
 
 void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag, bool hideGrade, uint8_t setFlag,

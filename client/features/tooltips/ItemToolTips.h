@@ -14,6 +14,10 @@ struct ToolTipSource;
 void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const ToolTipSource& source,
                      const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
                      uint8_t compare);
+// The item's text opened in a text tooltip whatever the cursor carries;
+// false, nothing opened, when the item makes no text.
+bool OpenItemTextToolTip(const QdBase_Item& item, const POINT2& position, const ToolTipSource& source,
+                         const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options);
 // timeUnit below 0 or a period of 0: no time limit.
 void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag, bool hideGrade, uint8_t setFlag,
                          int32_t timeUnit, int32_t timePeriod);

@@ -6,6 +6,7 @@
 #include "base/util/Saturate.h"
 #include "client/script/InterfaceText.h"
 #include "rules/items/CItemDef.h"
+#include "rules/units/AbilityNumbers.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -14,6 +15,15 @@ namespace {
 constexpr std::pair<uint16_t, int> kRoutedTotals[] = {
     {7001, 7},  {7021, 8},  {7043, 9},  {7063, 10}, {7053, 11}, {7073, 12}, {7093, 5},
     {7103, 6},  {7133, 14}, {7193, 15}, {7203, 16}, {7223, 2},  {7313, 13}, {7333, 4},
+};
+
+// Ability type to the total (1-based) that AddTotal adds it to.
+constexpr std::pair<uint16_t, int> kAddedTotals[] = {
+    {7231, 1},  {7232, 1},  {7221, 2},  {7222, 2},  {7341, 3},  {7342, 3},  {7331, 4},  {7332, 4},
+    {252, 5},   {7091, 5},  {7092, 5},  {253, 6},   {7101, 6},  {7102, 6},  {7001, 7},  {7002, 7},
+    {7021, 8},  {7022, 8},  {7041, 9},  {7042, 9},  {7061, 10}, {7062, 10}, {7051, 11}, {7052, 11},
+    {7071, 12}, {7072, 12}, {7311, 13}, {7312, 13}, {7313, 13}, {7131, 14}, {7132, 14}, {7133, 14},
+    {7191, 15}, {7192, 15}, {7193, 15}, {7201, 16}, {7202, 16}, {7203, 16},
 };
 
 // Rates in ten-thousandths of the definition's base value of baseType.
@@ -125,4 +135,38 @@ int32_t QdItemUpgradeInfo::GetTotal(int number) const {
 
 void QdItemUpgradeInfo::SetTotal(int number, int32_t value) {
   if (number >= 1 && number <= kTotals) m_aiTotal[number - 1] = value;
+}
+
+void QdItemUpgradeInfo::AddTotal(uint16_t type, int32_t value) {
+  for (const auto& [routed, total] : kAddedTotals) {
+    if (routed != type) continue;
+    m_aiTotal[total - 1] = WrappingAdd(m_aiTotal[total - 1], value);
+    return;
+  }
+  m_kAbils.AddAbil(type, value);
+}
+
+bool QdItemUpgradeInfo::AddDisplayValue(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
+                                        uint16_t baseType, uint16_t type, int32_t value) {
+  const int32_t shown = GetDisplayValue(unit, item, def, baseType, type, value);
+  if (shown == 0) return false;
+  AddTotal(baseType, shown);
+  return true;
+}
+
+bool QdItemUpgradeInfo::AddAbilObject(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
+                                      const CAbilObject& abils) {
+  bool added = false;
+  SAbilIterator it;
+  abils.FirstAbil(&it);
+  while (abils.NextAbil(&it)) {
+    added |= AddDisplayValue(unit, item, def, GetBasicAbilType(it.wType), it.wType, it.iValue);
+  }
+  return added;
+}
+
+void QdItemUpgradeInfo::AddFromDef(const CUnit* unit, const QdBase_Item& item, const CItemDef* def) {
+  if (def == nullptr) return;
+  m_wSourceWord = 0;
+  AddAbilObject(unit, item, def, *def);
 }

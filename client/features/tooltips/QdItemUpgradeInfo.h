@@ -38,6 +38,23 @@ class QdItemUpgradeInfo {
   // The caption of the source: the first known bit of the source word.
   std::wstring GetSourceText() const;
 
+  // Adds to the total the type is routed to, else to that type's ability.
+  void AddTotal(uint16_t type, int32_t value);
+  // False, nothing added, when the shown value is 0.
+  bool AddDisplayValue(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, uint16_t baseType,
+                       uint16_t type, int32_t value);
+  // True when any ability of the container added something.
+  bool AddAbilObject(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, const CAbilObject& abils);
+  // The definition's own abilities, as source 0; nothing without one.
+  void AddFromDef(const CUnit* unit, const QdBase_Item& item, const CItemDef* def);
+
+  // Weapons, and companion items with an attack base ability, show the two
+  // attack pairs; other items the two defence values.
+  static bool UsesAttackPairs(const CItemDef& def);
+  // The first (or second) attack or defence line, coloured unless only the
+  // definition was counted.
+  void AppendUpgradeLine(std::wstring& text, const CItemDef& def, bool first) const;
+
   uint16_t GetSourceWord() const { return m_wSourceWord; }
   void SetSourceWord(uint16_t value) { m_wSourceWord = value; }
   const CUnit* GetUnit() const { return m_pkUnit; }

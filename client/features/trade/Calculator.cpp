@@ -7,6 +7,7 @@
 #include "client/features/trade/CalcKeyPress.h"
 #include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
+#include "client/features/trade/VendorWindows.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tagCalculatorInfo.h"
@@ -54,6 +55,7 @@ void ShowNumber(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, int64_t i64Value) 
 // The kinds whose features are built; the others confirm nothing yet.
 void RunConfirmAction(const tagCalculatorInfo& kInfo, int32_t iNumber) {
   if (kInfo.iKind == 5) lwMarket::SendBuyRequest(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
+  if (kInfo.iKind == 9) SendVendorBuy(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
 }
 
 bool ConfirmsSingleAtOnce(int32_t iKind) { return iKind == 2 || iKind == 5 || iKind == 7 || iKind == 9; }

@@ -1,8 +1,6 @@
 #include "client/features/trade/CoinAmount.h"
 
-namespace {
-
-std::optional<int64_t> Digits(const std::wstring& kText) {
+std::optional<int64_t> DecimalAmount(const std::wstring& kText) {
   int64_t i64Value = 0;
   for (wchar_t ch : kText) {
     if (ch < L'0' || ch > L'9') return std::nullopt;
@@ -12,6 +10,8 @@ std::optional<int64_t> Digits(const std::wstring& kText) {
   }
   return i64Value;
 }
+
+namespace {
 
 // total x 100 + part, unless it leaves 64 bits.
 std::optional<int64_t> Shift(std::optional<int64_t> kTotal, std::optional<int64_t> kPart) {
@@ -26,5 +26,5 @@ std::optional<int64_t> Shift(std::optional<int64_t> kTotal, std::optional<int64_
 }  // namespace
 
 std::optional<int64_t> CoinAmount(const std::wstring& kGold, const std::wstring& kSilver, const std::wstring& kCopper) {
-  return Shift(Shift(Digits(kGold), Digits(kSilver)), Digits(kCopper));
+  return Shift(Shift(DecimalAmount(kGold), DecimalAmount(kSilver)), DecimalAmount(kCopper));
 }

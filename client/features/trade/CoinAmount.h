@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+// The text's digits as a number: an empty text is 0; a sign, another
+// character or a number beyond 64 bits gives none.
+std::optional<int64_t> DecimalAmount(const std::wstring& kText);
+
 // Each text holds digits only (an empty text is 0); a sign, another
 // character or an amount beyond 64 bits gives none.
 std::optional<int64_t> CoinAmount(const std::wstring& kGold, const std::wstring& kSilver, const std::wstring& kCopper);

@@ -5,3 +5,5 @@
 class CItemDef;
 
 const CItemDef* ItemDefOf(int32_t iItemNo);
+// Items counted in huge amounts are priced by the piece.
+bool PricedByThePiece(int32_t iItemNo);

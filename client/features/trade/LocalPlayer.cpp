@@ -3,6 +3,5 @@
 #include "client/world/actions/IPilotRegistry.h"
 
 CUnit* LocalPlayerUnit() {
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  return pkPilots != nullptr ? pkPilots->GetPlayerUnit() : nullptr;
+  return IPilotRegistry::CurrentPlayerUnit();
 }

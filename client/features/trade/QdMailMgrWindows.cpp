@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/features/community/ShowYesNoMsgBox.h"
-#include "client/features/trade/ItemDefOf.h"
+#include "client/features/trade/ExperienceCard.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/WindowChildren.h"
@@ -12,7 +12,6 @@
 #include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "platform/crt/WideString.h"
-#include "rules/items/CItemDef.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
@@ -78,11 +77,6 @@ void ShowCoins(XUI::CXUI_Wnd* pkParent, const tagMailLetter& kLetter, bool bColo
     pkCoin->VSetText(kColour + std::to_wstring(ai64Parts[k]));
     pkCoin->VVisible(i64Money != 0);
   }
-}
-
-bool IsExperienceCard(const QdBase_Item& kItem) {
-  const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
-  return pkDef != nullptr && pkDef->GetAbil(5019) == 59;
 }
 
 // The icon goes once the attachment was handed over.

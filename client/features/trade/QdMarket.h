@@ -3,6 +3,8 @@
 // the grade the window shows and the sale list waiting to be collected.
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -13,6 +15,7 @@
 namespace Kt {
 class Stream;
 }
+class QdInventory;
 
 class QdMarket {
  public:
@@ -36,11 +39,22 @@ class QdMarket {
   int32_t DelRegArticle(const Kt::GUID& kItemGuid);
   // 0 sent, 1 refused; nothing is sent without an item at the position.
   int32_t RequestMinimumCost(const SItemPos& kPos, const Kt::GUID& kItemGuid);
+  // Prepares a new shop and hands its opening request (16142) to the
+  // window's confirmation: 0 done, 1 no player, 4 no grade item, 6 nothing
+  // registered.
+  int32_t RequestShopOpen(const std::wstring& kShopName, int32_t iGrade);
+  // The item a paid grade needs; 0 for grade 0.
+  static int32_t GradeItemNo(int32_t iGrade);
+  // The grade item's place in the bag; false without it. Grade 0 needs
+  // none and gives an empty place.
+  static bool FindGradeItem(const QdInventory& kInventory, int32_t iGrade, SItemPos& kPos);
   static bool HasFreeInvenSlot(int32_t iItemNo);
 
   static uint64_t GetClassMask(int32_t iClass);
   static int32_t GetMaxRegCount(int32_t iGrade);
   static int64_t GetGradeOpenTime(int32_t iGrade);
+  // The HP a new shop of the grade gets from its grade item.
+  static int64_t GetGradeKeepTime(int32_t iGrade);
   void DecreaseOpenTime(float fElapsed);
 
   bool FindRegArticle(const Kt::GUID& kItemGuid, tagShopArticle& kOut) const;
@@ -78,6 +92,8 @@ class QdMarket {
   int32_t m_iCurGrade = 0;
   std::vector<tagMarketSaleLog> m_kSaleLog;
   int32_t m_iMaxSaleEntries = 0;
+  // The world time the open time last counted down at; set by its first display.
+  std::optional<float> m_fOpenTimeTick;
 
  private:
   void ApplyShopInfoChange(int64_t i64OpenTime, int64_t i64GradeTime, int32_t iPoints, const std::wstring& kName,

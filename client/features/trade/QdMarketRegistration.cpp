@@ -5,6 +5,7 @@
 #include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMarket.h"
+#include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tagShopRegRequest.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
@@ -32,13 +33,18 @@ int32_t QdMarket::AddRegArticle(const tagShopRegItem& kItem, const tagShopArticl
     return 0;
   }
   if (!m_kMyShop.AddPending(kArticle.kItemGuid, kItem) || !m_kMyShop.Insert(kArticle)) return 2;
+  lwMarket::RefreshSaleRegTab();
   return 0;
 }
 
 int32_t QdMarket::DelRegArticle(const Kt::GUID& kItemGuid) {
   if (m_iShopState == STATE_OPEN) return 5;
   if (m_kMyShop.Articles().empty() && m_kMyShop.Pending().empty()) return 6;
-  if (m_iShopState != STATE_SUSPENDED) return m_kMyShop.Remove(kItemGuid) ? 0 : 7;
+  if (m_iShopState != STATE_SUSPENDED) {
+    if (!m_kMyShop.Remove(kItemGuid)) return 7;
+    lwMarket::RefreshSaleRegTab();
+    return 0;
+  }
   tagShopArticle kArticle;
   if (!m_kMyShop.Find(kItemGuid, kArticle)) return 7;
   if (!HasFreeInvenSlot(kArticle.kItem.ItemNo())) return 12;

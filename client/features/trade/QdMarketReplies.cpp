@@ -1,16 +1,14 @@
 // The server's replies to the player's own shop.
 #include "base/text/Stream.h"
 #include "client/features/trade/QdMarket.h"
+#include "client/features/trade/ShowShopResultMsg.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tagMarketShopInfo.h"
-#include "client/script/ScriptCall.h"
 #include "rules/items/MoneyParts.h"
 
 namespace {
 
 constexpr uint8_t kNoShop = 12;
-
-void ShowText(int32_t iText) { CallScript("CommonMsgBoxByTextTable", iText, 1); }
 
 bool ReadResult(Kt::Stream& kPacket) {
   uint8_t byResult = 0;
@@ -27,19 +25,19 @@ void QdMarket::OnRecvRegArticle(Kt::Stream& kPacket) {
   kRegistered.byMoneyType = kArticle.byMoneyType;
   kRegistered.i64Price = kArticle.i64Price;
   kRegistered.kItem = kArticle.kItem;
-  m_kMyShop.Insert(kRegistered);
-  ShowText(403071);
+  if (m_kMyShop.Insert(kRegistered)) lwMarket::RefreshSaleRegTab();
+  ShowTradeText(403071);
 }
 
 void QdMarket::OnRecvDelRegArticle(Kt::Stream& kPacket) {
   if (!ReadResult(kPacket)) return;
   if (m_iShopState == STATE_SUSPENDED) {
-    m_kMyShop.Remove(m_kPendingGuid);
-    ShowText(403072);
+    if (m_kMyShop.Remove(m_kPendingGuid)) lwMarket::RefreshSaleRegTab();
+    ShowTradeText(403072);
   } else {
     m_kSaleList.erase(m_kPendingGuid);
     lwMarket::DrawSoldList(m_iSalePage);
-    ShowText(403073);
+    ShowTradeText(403073);
   }
 }
 
@@ -47,7 +45,7 @@ void QdMarket::OnRecvSoldReceive(Kt::Stream& kPacket) {
   if (!ReadResult(kPacket)) return;
   m_kSaleList.erase(m_kPendingGuid);
   lwMarket::DrawSoldList(m_iSalePage);
-  ShowText(403074);
+  ShowTradeText(403074);
 }
 
 void QdMarket::OnRecvMinimumCost(Kt::Stream& kPacket) {
@@ -65,6 +63,7 @@ void QdMarket::OnRecvMyShopInfo(Kt::Stream& kPacket) {
   if (kInfo.byResult == kNoShop) {
     m_iShopState = STATE_NONE;
     m_kMyShop.SetHeader(tagMarketShopHeader());
+    lwMarket::RefreshSaleRegTab();
   } else if (!CheckResult(kInfo.byResult)) {
     return;
   } else {
@@ -79,7 +78,8 @@ void QdMarket::OnRecvMyShopInfo(Kt::Stream& kPacket) {
 void QdMarket::OnRecvShopOpen(Kt::Stream& kPacket) {
   if (!ReadResult(kPacket)) return;
   m_iShopState = STATE_OPEN;
-  ShowText(403069);
+  lwMarket::RefreshShopOpenButton();
+  ShowTradeText(403069);
 }
 
 bool QdMarket::OnRecvShopInfoChange(Kt::Stream& kPacket, uint8_t& byFlag) {
@@ -126,14 +126,15 @@ void QdMarket::OnRecvShopState(Kt::Stream& kPacket) {
   uint8_t byState = 0;
   if (!kPacket.Pop(byResult) || !kPacket.Pop(byState) || !CheckResult(byResult)) return;
   m_iShopState = byState;
-  ShowText(403068 + byState);
+  lwMarket::RefreshShopOpenButton();
+  ShowTradeText(403068 + byState);
 }
 
 void QdMarket::OnRecvShopClose(Kt::Stream& kPacket) {
   if (!ReadResult(kPacket)) return;
   m_kMyShop.Clear();
   m_iShopState = STATE_NONE;
-  ShowText(403205);
+  ShowTradeText(403205);
 }
 
 // The log comes in several packets; the last, marked 37, carries the
@@ -153,6 +154,7 @@ void QdMarket::OnRecvSaleLog(Kt::Stream& kPacket) {
   if (byMarker != kLastLogMarker) return;
   m_iMaxSaleEntries = iLimit;
   RebuildSaleList(static_cast<uint32_t>(static_cast<uint64_t>(i64Stamp)));
+  lwMarket::RefreshSaleRegTab();
 }
 
 void QdMarket::RebuildSaleList(uint32_t dwStamp) {

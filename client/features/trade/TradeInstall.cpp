@@ -1,19 +1,63 @@
 #include "client/features/trade/TradeInstall.h"
 
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/trade/Calculator.h"
+#include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/MailScripts.h"
+#include "client/features/trade/MessageForms.h"
+#include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/QdMailMgr.h"
+#include "client/features/trade/QdUtilAction_Revive.h"
+#include "client/features/trade/QdVendor.h"
 #include "client/features/trade/UIShopPort.h"
 #include "client/features/trade/lwMarket.h"
+#include "client/features/trade/lwVendor.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+// The player's own echo goes under his name into the partner's conversation.
+void OnPersonalLine(const Kt::GUID& kPartner, const std::wstring& kName, uint8_t byKind, const std::wstring& kText,
+                    int32_t iColour, bool bEcho) {
+  QdMToMChatMgr& kChats = QdMToMChatMgr::Instance();
+  if (!bEcho) {
+    kChats.ReceiveChatLine(kPartner, kName, byKind, tagMToMChatLine{kName, kText, iColour}, false);
+    return;
+  }
+  const CUnit* pkPlayer = LocalPlayerUnit();
+  kChats.AddChatLine(kPartner, tagMToMChatLine{pkPlayer != nullptr ? pkPlayer->GetName() : std::wstring(), kText, iColour});
+}
+
+}  // namespace
 
 void InstallTrade() {
   AddScriptRegistration(&RegisterCalculatorScripts);
   AddScriptRegistration(&RegisterMailScripts);
+  AddScriptRegistration(&RegisterMessageFormScripts);
   AddScriptRegistration(&lwMarket::RegisterWrapper);
+  AddScriptRegistration(&lwVendor::Register);
   Ports().Install(EPacketReceiver::Mail,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdMailMgr::Instance().ProcessPacket(wType, kPacket); });
   Ports().Install(EPacketReceiver::Market, &lwMarket::RecvMarketPacket);
+  Ports().Install(EPacketReceiver::Vendor, &RecvVendorPacket);
   UIShopPort::Install();
+  ChatSeams::Get().personalLine = &OnPersonalLine;
+  // The scripts' revival and the automatic revive after the player's death.
+  QdClientUIScriptServices::InstallReviver([](int32_t iKind) {
+    const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+    return QdUtilAction_Revive(iKind, pkPilots != nullptr ? pkPilots->GetPlayerPilot() : nullptr).DoAction(true);
+  });
+}
+
+void FlushTrade() {
+  QdVendor::Instance().Clear();
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, false});
+  kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, true});
 }

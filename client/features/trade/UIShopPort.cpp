@@ -2,6 +2,7 @@
 
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdMarket.h"
+#include "client/features/trade/QdVendor.h"
 #include "client/uiscript/UIFeaturePorts.h"
 
 void UIShopPort::Install() {
@@ -20,3 +21,5 @@ void UIShopPort::ReqLetterCommand4(int32_t letter) { QdMailMgr::Instance().Retur
 void UIShopPort::ReqDeleteLetter(int32_t letter) { QdMailMgr::Instance().DeleteMail(letter); }
 
 void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
+
+void UIShopPort::RequestVendorExit() { QdVendor::Instance().Close(); }

@@ -1,7 +1,7 @@
 #pragma once
-// The window layer's shop port over the mailbox and the market: what the
-// message boxes' answers ask of them. The vendor and the cash shop are not
-// built; their calls do nothing.
+// The window layer's shop port over the mailbox, the market and the
+// personal shop: what the message boxes' answers ask of them. The cash shop
+// is not built; its calls do nothing.
 #include "client/uiscript/IUIShopPort.h"
 
 class UIShopPort : public IUIShopPort {
@@ -15,7 +15,7 @@ class UIShopPort : public IUIShopPort {
   void ReqLetterCommand4(int32_t letter) override;
   void ReqDeleteLetter(int32_t letter) override;
   void RevertMarketGrade() override;
-  void RequestVendorExit() override {}
+  void RequestVendorExit() override;
   void AddBasketItem(int32_t) override {}
   void AddBasketItem(int32_t, int32_t) override {}
 };

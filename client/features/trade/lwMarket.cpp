@@ -14,6 +14,7 @@
 #include "client/features/trade/ShowShopResultMsg.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarketReg.h"
+#include "client/features/trade/lwMarketShop.h"
 #include "client/features/trade/tagShopBuyRequest.h"
 #include "client/features/trade/tagShopBuyResult.h"
 #include "client/script/ScriptCall.h"
@@ -66,7 +67,10 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
       break;
     case 16133: kMarket.OnRecvMinimumCost(kPacket); break;
     case 16137: kMarket.OnRecvMyShopInfo(kPacket); break;
-    case 16145: kMarket.OnRecvShopOpen(kPacket); break;
+    case 16145:
+      kMarket.OnRecvShopOpen(kPacket);
+      EnableChild(FindChild(FindActiveWindow(kMarketWindow), L"FRM_SALE_REG"), L"BTN_SHOP_OPEN", true);
+      break;
     case 16149: OnShopInfoChange(kPacket); break;
     case 16153: OnEnterShop(kPacket); break;
     case 16157: kMarket.OnRecvShopState(kPacket); break;
@@ -123,7 +127,11 @@ void lwMarket::OnBuyResult(Kt::Stream& kPacket) {
 void lwMarket::OnShopInfoChange(Kt::Stream& kPacket) {
   uint8_t byFlag = 1;
   QdMarket::Instance().OnRecvShopInfoChange(kPacket, byFlag);
-  if (byFlag != 1) CallScript("CommonMsgBoxByTextTable", 403204, 1);
+  if (byFlag == 1) return;
+  XUI::CXUI_Wnd* pkPage = FindChild(FindActiveWindow(kMarketWindow), L"FRM_SALE_REG");
+  lwMarketShop::ClearShopRegUI(lwUIWnd(pkPage));
+  RefreshSaleRegTab();
+  CallScript("CommonMsgBoxByTextTable", 403204, 1);
 }
 
 // The calculator keeps the count within the article's, which a 16-bit count holds.

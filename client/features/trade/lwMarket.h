@@ -13,14 +13,18 @@ class GUID;
 class Stream;
 }
 namespace XUI {
+class CXUI_List;
 class CXUI_Wnd;
 }
 class QdBase_Item;
+class QdInventory;
 struct lua_State;
 struct tagMarketArticle;
 struct tagMarketSaleEntry;
 struct tagMarketSearchCond;
 struct tagMarketShop;
+struct tagShopArticle;
+struct tagShopRegItem;
 
 class lwMarket {
  public:
@@ -90,6 +94,42 @@ class lwMarket {
   static void SetLineItemName(XUI::CXUI_Wnd* pkLine, const std::wstring& kChild, const QdBase_Item& kItem, bool bFit,
                               bool bLineBreak);
   static void HideLineBgTypes(XUI::CXUI_Wnd* pkLine);
+  // The player's shop on the registration page "FRM_SALE_REG": its
+  // grade buttons, the open button's caption and one line a slot of the
+  // grade; false when the page cannot be drawn or the grade's item is
+  // missing (the choice is then undone).
+  static bool RefreshSaleRegTab();
+  static void RefreshShopOpenButton();
+  static void lwRevertMarketGrade();
+  static void lwFixGradeRadioBtn();
+  // The grade of the page's checked style button.
+  static int32_t GetCheckedMarketGrade();
+  // The shop's confirmation dialog, carrying the request it sends.
+  static void lwRequestShopStateChange(const Kt::Stream& kPacket);
+  // The message of a result code (its low byte); true for 0.
+  static bool ShowMarketResult(int32_t iCode);
+  // Renames the shop or changes its grade (16146); a free grade asks first.
+  static void SendShopInfoChange(XUI::CXUI_Wnd* pkForm, const std::wstring& kNewName, int32_t iGrade,
+                                 bool bGradeChanged);
+  // The name of a new free shop goes with its opening.
+  static void SendFreeShopName();
+  // The registration window's item form as an article: the dropped
+  // item and its price; false, with its message, when either is missing.
+  static bool BuildItemArticle(XUI::CXUI_Wnd* pkForm, tagShopRegItem& kArticle, tagShopArticle& kOut);
+  // The currency form as an article of the kind (1 cash offered for game
+  // money, 2 game money for cash); false, with its message, when the
+  // amount or the price is missing or the player holds too little.
+  static bool BuildMoneyArticle(XUI::CXUI_Wnd* pkForm, int32_t iKind, tagShopRegItem& kArticle,
+                                tagShopArticle& kOut);
+  // A line of the registration list for the article; false when the list
+  // takes no more.
+  static bool AddRegListLine(XUI::CXUI_List* pkList, const tagShopArticle& kArticle);
+  // Paid grades need no grade item while the player has the market's
+  // premium service.
+  static bool GetOpenMarketPremium();
+  // The player's inventory; null without the player or the inventory.
+  static QdInventory* PlayerInventory();
+
   // (left, right) of "left : right"; nothing when either is 0.
   static std::optional<std::pair<float, float>> CalcExchangeRate(int64_t i64Count, int64_t i64Price);
   // Printed with the decimals, trailing zeros and a trailing point cut.

@@ -8,6 +8,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdOskavel.h"
@@ -130,7 +131,8 @@ bool ReadFilters(XUI::CXUI_Wnd* pkPage, tagMarketSearchCond& kCond) {
   if (kCond.byItemType >= 2 && kCond.byItemType <= 4) {
     kCond.dwSubType = static_cast<uint32_t>(EditNumber(*pkValue));
   } else if (pkValue->EditText().size() > tagMarketSearchCond::kMaxSearchText) {
-    CallScript("CommonMsgBox", FormatTTW(7101, 0, static_cast<int32_t>(tagMarketSearchCond::kMaxSearchText)));
+    const std::wstring kText = FormatTTW(7101, 0, static_cast<int32_t>(tagMarketSearchCond::kMaxSearchText));
+    CallScript("CommonMsgBox", MB(kText).c_str());
     return false;
   } else {
     kCond.kSearchText = pkValue->EditText();

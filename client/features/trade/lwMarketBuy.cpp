@@ -9,11 +9,11 @@
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
+#include "client/features/trade/ShowShopResultMsg.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tagMarketArticle.h"
-#include "client/script/ScriptCall.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "rules/items/CItemDef.h"
 #include "rules/units/CUnit.h"
@@ -29,8 +29,6 @@ constexpr uint16_t kAbilMoney = 513;
 constexpr uint16_t kAbilCash = 570;
 constexpr const wchar_t* kPopupWindow = L"SFRM_SEARCH_ITEM_POPUP";
 
-void ShowText(int32_t iText) { CallScript("CommonMsgBoxByTextTable", iText, 1); }
-
 // The article of the current tab's list: the search results by shop and
 // article, the visited shop by article.
 std::optional<tagMarketArticle> FindArticle(const Kt::GUID& kShopGuid, const Kt::GUID& kArticleGuid) {
@@ -45,15 +43,10 @@ std::optional<tagMarketArticle> FindArticle(const Kt::GUID& kShopGuid, const Kt:
   return std::nullopt;
 }
 
-bool CountsInHugeAmounts(const tagMarketArticle& kArticle) {
-  const CItemDef* pkDef = ItemDefOf(kArticle.kItem.ItemNo());
-  return pkDef != nullptr && pkDef->IsHugeMaxAmount();
-}
-
 // An item counted in huge amounts is priced by the piece.
 __int128 TotalPrice(const tagMarketArticle& kArticle) {
   const __int128 iPrice = kArticle.i64Price;
-  return CountsInHugeAmounts(kArticle) ? iPrice * kArticle.kItem.Count() : iPrice;
+  return PricedByThePiece(kArticle.kItem.ItemNo()) ? iPrice * kArticle.kItem.Count() : iPrice;
 }
 
 int64_t Balance(uint8_t byMoneyKind) {
@@ -97,10 +90,10 @@ void OnCallItemBuyUI(lwUIWnd kLine) {
   if (!kArticle) return;
   const CItemDef* pkDef = ItemDefOf(kArticle->kItem.ItemNo());
   if (pkDef != nullptr && (pkDef->GetAbil(kAbilItemFlags) & kNotForSale) != 0) {
-    ShowText(403099);
+    ShowTradeText(403099);
     return;
   }
-  if (CountsInHugeAmounts(*kArticle) && kArticle->kItem.Count() > 1 && !lwMarket::IsCurrencyItem(kArticle->kItem.ItemNo())) {
+  if (PricedByThePiece(kArticle->kItem.ItemNo()) && kArticle->kItem.Count() > 1 && !lwMarket::IsCurrencyItem(kArticle->kItem.ItemNo())) {
     OpenCalculator(kShopGuid, *kArticle);
     return;
   }
@@ -132,11 +125,11 @@ void SelectBuyOK(lwUIWnd kButton) {
   const std::optional<tagMarketArticle> kArticle = FindArticle(kShopGuid, kArticleGuid);
   if (!kArticle) return;
   if (TotalPrice(*kArticle) > Balance(kArticle->byMoneyType)) {
-    ShowText(403078 + kArticle->byMoneyType);
+    ShowTradeText(403078 + kArticle->byMoneyType);
     return;
   }
   if (!QdMarket::HasFreeInvenSlot(kArticle->kItem.ItemNo())) {
-    ShowText(20023);
+    ShowTradeText(20023);
     return;
   }
   lwMarket::SendBuyRequest(kShopGuid, kArticleGuid, kArticle->kItem.Count());

@@ -8,6 +8,7 @@
 #include "base/text/Stream.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/trade/ItemDefOf.h"
+#include "client/features/trade/VendorWindows.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/script/InterfaceText.h"
@@ -22,14 +23,7 @@
 
 namespace {
 
-constexpr uint16_t kAbilStackKind = 5019;
-constexpr int32_t kSingleStackKind = 13;
 constexpr size_t kMaxNameText = 259;
-
-std::wstring CountText(const QdBase_Item& kItem, const CItemDef& kDef) {
-  if (kDef.GetAbil(kAbilStackKind) == kSingleStackKind) return L"1";
-  return std::to_wstring(kItem.Count());
-}
 
 // Rarity grade -2 and -1 have texts of their own; grade g the g-th.
 std::pair<int32_t, int32_t> GradeTexts(int32_t iGrade) {
@@ -41,18 +35,8 @@ std::pair<int32_t, int32_t> GradeTexts(int32_t iGrade) {
 }  // namespace
 
 void lwMarket::SetLineItemIcon(XUI::CXUI_Wnd* pkLine, const std::wstring& kChild, const QdBase_Item& kItem) {
+  SetItemIconWithCount(pkLine, kChild, kItem);
   XUI::CXUI_Wnd* pkIcon = FindChild(pkLine, kChild);
-  if (pkIcon == nullptr) return;
-  Kt::Stream kPacked;
-  kItem.WriteToPacket(kPacked);
-  pkIcon->SetCustomDataAsPacket(kPacked);
-  XUI::CXUI_Wnd* pkCount = FindChild(pkIcon, L"FRM_ITEM_COUNT");
-  if (pkCount != nullptr) pkCount->VVisible(false);
-  const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
-  if (pkDef != nullptr && !pkDef->CanEquip() && pkCount != nullptr) {
-    pkCount->VSetText(CountText(kItem, *pkDef));
-    pkCount->VVisible(true);
-  }
   if (auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(pkIcon)) UIItemUseGlobals::SetItemIconImage(*pkImage, kItem.ItemNo(), 1.0f);
 }
 

@@ -1,11 +1,14 @@
 #include "client/features/trade/lwMarketReg.h"
 
+#include <optional>
 #include <string>
 
 #include "base/text/GUID.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
+#include "client/features/trade/tagShopArticle.h"
+#include "client/features/trade/tagShopRegItem.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "rules/items/SItemPos.h"
@@ -46,6 +49,25 @@ bool ResetItemForm(XUI::CXUI_Wnd* pkForm) {
   for (XUI::CXUI_Edit* pkEdit : apkCoins) pkEdit->SetEditText(L"", false);
   if (XUI::CXUI_Edit* pkCash = FindEdit(pkForm, L"EDT_SELL_CASH")) pkCash->SetEditText(L"", false);
   return true;
+}
+
+// The kind of the first checked kind button: its number.
+std::optional<int32_t> CheckedKind(XUI::CXUI_Wnd* pkWindow) {
+  for (int32_t i = 0; i < kKindButtons; ++i) {
+    const XUI::CXUI_CheckButton* pkKind = FindCheckButton(pkWindow, L"CBTN_REG_TYPE" + std::to_wstring(i));
+    if (pkKind != nullptr && pkKind->GetCheckState()) return i;
+  }
+  return std::nullopt;
+}
+
+// False when a builder refused the window's article; no kind checked
+// leaves it empty.
+bool BuildArticle(XUI::CXUI_Wnd* pkWindow, tagShopRegItem& kArticle, tagShopArticle& kOut) {
+  if (lwMarket::IsItemOnlyRegion()) return lwMarket::BuildItemArticle(pkWindow, kArticle, kOut);
+  const std::optional<int32_t> kKind = CheckedKind(pkWindow);
+  if (!kKind) return true;
+  if (*kKind == 0) return lwMarket::BuildItemArticle(FindChild(pkWindow, L"FRM_REG_TYPE0"), kArticle, kOut);
+  return lwMarket::BuildMoneyArticle(FindChild(pkWindow, L"FRM_REG_TYPE1"), *kKind, kArticle, kOut);
 }
 
 void SetFormatted(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, int32_t iFormat, const std::wstring& kName) {
@@ -89,6 +111,43 @@ void CloseAddRegWindow(XUI::CXUI_Wnd* pkWindow) {
   if (pkInventory == nullptr) return;
   pkInventory->SetPriority(0);
   pkInventory->VClose();
+}
+
+void AddRegItem(lwUIWnd kWindow) {
+  XUI::CXUI_Wnd* pkWindow = kWindow.GetWnd();
+  if (pkWindow == nullptr) return;
+  tagShopRegItem kArticle;
+  tagShopArticle kOut;
+  if (!BuildArticle(pkWindow, kArticle, kOut)) return;
+  QdMarket& kMarket = QdMarket::Instance();
+  const int32_t iCode = kMarket.AddRegArticle(kArticle, kOut, lwMarket::GetCheckedMarketGrade());
+  if (!lwMarket::ShowMarketResult(iCode)) return;
+  XUI::CXUI_Wnd* pkOk = FindChild(pkWindow, L"BTN_OK");
+  if (pkOk == nullptr || !kMarket.m_bRequestWait) {
+    CloseAddRegWindow(pkWindow);
+    return;
+  }
+  pkOk->SetEnable(false);
+}
+
+// A withdrawal redraws the list, so the walk ends with it.
+void DelRegListItem(lwUIWnd kPage) {
+  XUI::CXUI_Wnd* pkPage = kPage.GetWnd();
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(FindChild(pkPage, L"LIST_AUCTION_REG_ITEM"));
+  if (pkList == nullptr) return;
+  for (XUI::tagListItem* pkItem = pkList->FirstItem(); pkItem != nullptr; pkItem = pkList->NextItem(pkItem)) {
+    const XUI::CXUI_Wnd* pkMark = FindChild(pkItem->pWnd, L"FRM_ITEM_CLICK");
+    if (pkMark == nullptr) return;
+    Kt::GUID kGuid;
+    if (!pkMark->VIsVisible() || !pkItem->pWnd->CopyCustomDataTo(&kGuid, sizeof(kGuid))) continue;
+    if (!lwMarket::ShowMarketResult(QdMarket::Instance().DelRegArticle(kGuid))) continue;
+    EnableChild(pkPage->Parent(), L"BTN_ACTION", !QdMarket::Instance().m_bRequestWait);
+    return;
+  }
+}
+
+void UpdateRegList(lwUIWnd) {
+  if (QdMarket::Instance().m_iShopState == QdMarket::STATE_NONE) lwMarket::RefreshSaleRegTab();
 }
 
 // Bytes 8 and 9 of the icon's record are the item's bag and slot.

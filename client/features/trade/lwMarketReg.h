@@ -15,6 +15,13 @@ namespace lwMarketReg {
 void CallAddRegUI();
 void CloseAddRegUI(lwUIWnd kWindow);
 void CloseAddRegWindow(XUI::CXUI_Wnd* pkWindow);
+// Registers the article the window describes; the window closes unless
+// the shop's answer is awaited.
+void AddRegItem(lwUIWnd kWindow);
+// Withdraws the article of the page's selected line.
+void DelRegListItem(lwUIWnd kPage);
+// Redraws the page while there is no shop.
+void UpdateRegList(lwUIWnd kUnused);
 // Asks the least price of the item dropped on the window's icon.
 void RequestMinimumCost(lwUIWnd kWindow);
 // Kind 0 shows the item form, 1 and 2 the currency form of that kind.

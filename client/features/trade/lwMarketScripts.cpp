@@ -1,23 +1,21 @@
 // The market's script globals.
-#include "client/features/trade/QdMarket.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketBrowse.h"
 #include "client/features/trade/lwMarketBuy.h"
+#include "client/features/trade/lwMarketIcons.h"
 #include "client/features/trade/lwMarketReg.h"
+#include "client/features/trade/lwMarketShop.h"
 #include "client/features/trade/lwMarketSold.h"
 #include "client/script/LuaClass.h"
-
-namespace {
-
-void SetCurrentMarketGrade(int32_t iGrade) { QdMarket::Instance().SetCurrentMarketGrade(iGrade); }
-
-}  // namespace
 
 void lwMarket::RegisterWrapper(lua_State* L) {
   using namespace lwMarketBrowse;
   lua_tinker::def(L, "CallOpenMarket", &CallOpenMarket);
   lua_tinker::def(L, "CallAddRegUI", &lwMarketReg::CallAddRegUI);
   lua_tinker::def(L, "CloseAddRegUI", &lwMarketReg::CloseAddRegUI);
+  lua_tinker::def(L, "AddRegItem", &lwMarketReg::AddRegItem);
+  lua_tinker::def(L, "DelRegListItem", &lwMarketReg::DelRegListItem);
+  lua_tinker::def(L, "UpdateRegList", &lwMarketReg::UpdateRegList);
   lua_tinker::def(L, "RequestMinimumCost", &lwMarketReg::RequestMinimumCost);
   lua_tinker::def(L, "RequestMyShopInfo", &lwMarket::RequestMyShopInfo);
   lua_tinker::def(L, "TabChangeState", &lwMarket::TabChangeState);
@@ -26,7 +24,6 @@ void lwMarket::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "ClearOpenMarket", &lwMarket::ClearOpenMarket);
   lua_tinker::def(L, "InOpenMarket", &InOpenMarket);
   lua_tinker::def(L, "OutOpenMarket", &OutOpenMarket);
-  lua_tinker::def(L, "SetCurrentMarketGrade", &SetCurrentMarketGrade);
   lua_tinker::def(L, "RequestShopList", &lwMarket::RequestShopList);
   lua_tinker::def(L, "RequestEnterShop", &RequestEnterShop);
   lua_tinker::def(L, "ClearSearchInfoUI", &ClearSearchInfoUI);
@@ -56,4 +53,6 @@ void lwMarket::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "DrawSoldPage", &lwMarketSold::DrawSoldPage);
   lua_tinker::def(L, "DrawSoldPageInfo", &lwMarketSold::DrawSoldPageInfo);
   lua_tinker::def(L, "BuildItemCheckUpdate", &lwMarketSold::BuildItemCheckUpdate);
+  lwMarketShop::Register(L);
+  lwMarketIcons::Register(L);
 }

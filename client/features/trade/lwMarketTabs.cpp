@@ -5,6 +5,7 @@
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwMarket.h"
+#include "client/features/trade/lwMarketShop.h"
 #include "client/script/InterfaceText.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -86,7 +87,11 @@ void lwMarket::ShowTab(int32_t iTab) {
     ShowChild(pkMain, pcId, false);
   }
   SetChildText(pkMain, L"SFRM_TITLEBAR", TTW(699) + L" {C=" + TTW(4001) + L"/}" + TTW(403000));
-  if (iTab == TAB_SALE_REG) ShowChild(pkMain, L"FRM_SALE_REG", true);
+  if (iTab == TAB_SALE_REG) {
+    lwMarketShop::ClearShopRegUI(lwUIWnd(FindChild(pkMain, L"FRM_SALE_REG")));
+    RefreshSaleRegTab();
+    ShowChild(pkMain, L"FRM_SALE_REG", true);
+  }
   if (iTab == TAB_SALE_LIST) {
     ShowChild(pkMain, L"FRM_SALE_LIST", true);
     DrawSoldList(QdMarket::Instance().m_iSalePage);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorBalloons.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
@@ -14,11 +17,29 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScripting.h"
+#include "client/script/lwStyleString.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "rules/player/QdPlayer.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "testing/Fixture.h"
 
 namespace {
+
+// Counts the alarm balloons the player's actor is asked to show.
+class AlarmBalloons : public IActorBalloons {
+ public:
+  explicit AlarmBalloons(int& shown) : m_rShown(shown) {}
+  void ShowChatBalloon(int32_t, const std::wstring&, int32_t, bool) override { ++m_rShown; }
+  void HideChatBalloon() override {}
+  void ShowMarkBalloon(uint16_t) override {}
+  void HideMarkBalloon() override {}
+  void SetHideBalloon(bool) override {}
+  bool IsTalkBalloonShown() const override { return false; }
+
+ private:
+  int& m_rShown;
+};
 
 std::vector<vtest::Bytes>& ScriptSent() {
   static std::vector<vtest::Bytes> kSent;
@@ -39,6 +60,7 @@ class ChatScriptTest : public chattest::ChatTest {
     savedFlags = g_kNetwork.GetFlags();
     g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
     QdChatMgrClient::Instance().SetChatMode(2);
+    savedColor = QdChatMgrClient::Instance().GetFontColor();
     QdScripting::Configure(QdScriptSettings());
     // Windows reach scripts as values of the window class, as in the client.
     InstallUIScriptLibrary();
@@ -48,6 +70,15 @@ class ChatScriptTest : public chattest::ChatTest {
     lwChatMgrClient::RegisterWrapper(kGuard.GetState());
   }
   void TearDown() override {
+    // The one chat manager's switches back as made.
+    QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+    kChat.SetExistWhisperList(false);
+    kChat.SetSysChatOutSnap(false);
+    kChat.SetSysOutHide(false);
+    kChat.SetConsecutiveChat(false);
+    kChat.SetChatStation(0);
+    kChat.SetChatMode(2);
+    kChat.SetFontColor(savedColor);
     QdScripting::Terminate();
     g_kNetwork.SetFlags(savedFlags);
     QdClientNetwork::SetSender(nullptr);
@@ -74,6 +105,7 @@ class ChatScriptTest : public chattest::ChatTest {
   }
 
   uint8_t savedFlags = 0;
+  uint32_t savedColor = 0;
 };
 
 TEST_F(ChatScriptTest, EveryMethodAndTheSpamBitsArePublished) {
@@ -112,6 +144,128 @@ TEST_F(ChatScriptTest, TypingNoticeGoesOutOncePerChange) {
   ASSERT_EQ(ScriptSent().size(), 2u);
   EXPECT_EQ(ScriptSent()[0], vtest::HexBytes("51 C3 02 01"));
   EXPECT_EQ(ScriptSent()[1], vtest::HexBytes("51 C3 02 00"));
+}
+
+TEST_F(ChatScriptTest, SwitchesAndValuesReachTheChatManager) {
+  const struct {
+    const char* set;
+    const char* get;
+    const char* expected;
+  } cases[] = {
+      {"c:ChatMode_Set(7)", "c:ChatMode_Get()", "7"},
+      {"c:SetExistWhisperList(true)", "c:GetExistWhisperList()", "true"},
+      {"c:SetExistWhisperList(false)", "c:GetExistWhisperList()", "false"},
+      {"c:SetSysChatOutSnap(true)", "c:GetSysChatOutSnap()", "true"},
+      {"c:SetSysOutHide(true)", "c:GetSysOutHide()", "true"},
+      {"c:SetFontColor(0x7FFF0010)", "c:GetFontColor()", "2147418128"},
+      {"c:ToggleConsecutiveChat()", "c:GetToggleConsecutiveChat()", "true"},
+      {"c:ToggleConsecutiveChat()", "c:GetToggleConsecutiveChat()", "false"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Evaluate(std::string("(function() local c = GetChatMgrClient() ") + c.set + " return " + c.get +
+                       " end)()"),
+              c.expected)
+        << c.set;
+  }
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  EXPECT_EQ(Run("GetChatMgrClient():SetChatStation(3)"), "");
+  EXPECT_EQ(kChat.GetChatStation(), 3);
+  EXPECT_EQ(Evaluate("GetChatMgrClient():ToggleConsecutiveChat()"), "true") << "the flip answers the new value";
+  EXPECT_TRUE(kChat.IsConsecutiveChat());
+}
+
+// The chat bar's styled line keeps its item link: one group of one "IT"
+// entry with the item's byte.
+TEST_F(ChatScriptTest, StyledLineGoesOutWithItsLinks) {
+  FakePilotRegistry kRegistry;
+  FakeActionPilot kMe;
+  QdPlayer kPlayer;
+  kMe.unit = &kPlayer;
+  kRegistry.player = &kMe;
+  QdChatMgrClient::Instance().SetFontColor(0x11223344);
+  XUI::CXUI_Style_String kStyled;
+  for (const wchar_t c : std::wstring(L"sell")) {
+    XUI::tagStyleChar kChar;
+    kChar.wChar = c;
+    kStyled.AppendChar(kChar, 0);
+  }
+  ASSERT_TRUE(kStyled.RebuildPlainText());
+  kStyled.AddPropertyList({XUI::tagStyleProperty{L"IT", L"", {0x07}}});
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::push(kGuard.GetState(), lwStyleString(kStyled));
+    lua_setglobal(kGuard.GetState(), "styled");
+  }
+  EXPECT_EQ(Evaluate("GetChatMgrClient():SendChatStyleString(styled, false)"), "true");
+  ASSERT_EQ(ScriptSent().size(), 1u);
+  EXPECT_EQ(ScriptSent()[0], vtest::HexBytes("53 C3 02 04 00 00 00 73 00 65 00 6C 00 6C 00 44 33 22 11 "
+                                             "01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 00 00 00 00 "
+                                             "01 00 00 00 07"));
+}
+
+// Requests the block list's server answers, and a full list refused
+// unsent.
+TEST_F(ChatScriptTest, BlockListRequestsGoOutAsTheirPackets) {
+  FakePilotRegistry kRegistry;
+  FakeActionPilot kMe;
+  kMe.name = L"me";
+  kRegistry.player = &kMe;
+  for (uint8_t mode = 0; mode < 32; ++mode) QdChatMgrUtil::ChatFilterAdd(1, mode, L"LST_ALL");
+  Open(L"ChatOut");
+  Open(L"SysChatOut");
+  texts.SetText(404026, L"full");
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.AddBlockUser(L"Cd", 1);
+  EXPECT_EQ(Run("local c = GetChatMgrClient() c:Regist_ChatBlockUser(WideString('Ab')) "
+                "c:UnRegist_ChatBlockUser(WideString('Cd'))"),
+            "");
+  ASSERT_EQ(ScriptSent().size(), 2u);
+  EXPECT_EQ(ScriptSent()[0], vtest::HexBytes("61 54 02 00 00 00 41 00 62 00 03"));
+  EXPECT_EQ(ScriptSent()[1], vtest::HexBytes("62 54 02 00 00 00 43 00 64 00"));
+  EXPECT_FALSE(kChat.IsInBlockList(L"Cd"));
+  for (int i = 0; i < 20; ++i) kChat.AddBlockUser(L"n" + std::to_wstring(i), 1);
+  EXPECT_EQ(Run("GetChatMgrClient():Regist_ChatBlockUser(WideString('Ab'))"), "");
+  for (int i = 0; i < 20; ++i) kChat.RemoveChatBlockUser(L"n" + std::to_wstring(i));
+  EXPECT_EQ(ScriptSent().size(), 2u) << "a 21st name is not asked for";
+  const auto kLines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_FALSE(kLines.empty());
+  EXPECT_NE(kLines.back().find(L"full"), std::wstring::npos);
+}
+
+// A value lets a forced alarm through once its minimum interval (5000 ms
+// from its making) has passed; unforced alarms are the manager's to limit.
+TEST_F(ChatScriptTest, ForcedAlarmsKeepTheValuesMinimumInterval) {
+  int shown = 0;
+  ActorServices& kServices = ActorServices::Get();
+  const auto kSavedMake = kServices.makeBalloons;
+  kServices.makeBalloons = [&shown](IActor&) { return std::make_unique<AlarmBalloons>(shown); };
+  {
+    NiPointer<QdActor> spActor = new QdActor;
+    FakePilotRegistry kRegistry;
+    FakeActionPilot kMe;
+    kMe.actor = spActor;
+    kRegistry.player = &kMe;
+    clock.SetTick(1000);
+    EXPECT_EQ(Run("alarm = GetChatMgrClient()"), "");
+    const struct {
+      uint32_t tick;
+      const char* call;
+      int shown;
+    } steps[] = {
+        {6000, "alarm:ChatAram(WideString('snd'), true)", 0},
+        {6001, "alarm:ChatAram(WideString('snd'), true)", 1},
+        {9000, "alarm:ChatAram(WideString('snd'), true)", 1},
+        {11002, "alarm:ChatAram(WideString('snd'), true)", 2},
+        {11003, "alarm:ChatAram(WideString('snd'), false)", 2},
+        {30000, "alarm:ChatAram(WideString('snd'), false)", 3},
+    };
+    for (const auto& step : steps) {
+      clock.SetTick(step.tick);
+      EXPECT_EQ(Run(step.call), "");
+      EXPECT_EQ(shown, step.shown) << step.tick << " " << step.call;
+    }
+  }
+  kServices.makeBalloons = kSavedMake;
 }
 
 TEST_F(ChatScriptTest, BlockModeFlipsTheBitEachTime) {

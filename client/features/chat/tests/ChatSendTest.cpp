@@ -7,6 +7,7 @@
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/net/records/SItemLinkList.h"
+#include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/player/QdPlayer.h"
@@ -118,6 +119,17 @@ TEST_F(ChatSendTest, NormalLineIsModeTextColourAndLinks) {
   EXPECT_EQ(SentChat()[0], vtest::HexBytes("53 C3 02 02 00 00 00 68 00 69 00 FF FF FF FF 00 00 00 00"));
 }
 
+TEST_F(ChatSendTest, InSingleModeALineOnlyJoinsTheLog) {
+  ActionSeams& kSeams = ActionSeams::Get();
+  const auto kSaved = kSeams.singleMode;
+  kSeams.singleMode = [] { return true; };
+  const bool bSent = chat.SendChat_Message(2, L"solo", noLinks, L"");
+  kSeams.singleMode = kSaved;
+  EXPECT_TRUE(bSent);
+  EXPECT_TRUE(SentChat().empty());
+  EXPECT_TRUE(LastLineHas(L"solo"));
+}
+
 TEST_F(ChatSendTest, WhisperGoesByGuidToAKnownNameAndByNameOtherwise) {
   const Kt::GUID bob(std::wstring(L"11111111-1111-1111-1111-111111111111"));
   chat.AddUserInfo(2, L"bob", bob);
@@ -167,11 +179,21 @@ TEST_F(ChatSendTest, TypingIndicatorGoesOffForTheModeItWentOnIn) {
 }
 
 TEST_F(ChatSendTest, BlockRequestsAndTheirRefusals) {
-  for (int32_t number : {404025, 404026, 404027}) texts.SetText(number, L"T" + std::to_wstring(number) + L" #Name#");
+  for (int32_t number : {404025, 404026, 404027, 404028}) {
+    texts.SetText(number, L"T" + std::to_wstring(number) + L" #Name#");
+  }
+  bool bInParty = false;
+  ChatSeams::Get().isInParty = [&bInParty] { return bInParty; };
+  ChatSeams::Get().isPartyMemberName = [](const std::wstring& kName) { return kName == L"Ab"; };
   chat.Regist_ChatBlockUser(L"Ab");
   ASSERT_EQ(SentChat().size(), 1u);
   EXPECT_EQ(SentChat()[0], vtest::HexBytes("61 54 02 00 00 00 41 00 62 00 03"));
   EXPECT_FALSE(chat.IsInBlockList(L"Ab"));
+  bInParty = true;
+  chat.Regist_ChatBlockUser(L"Ab");
+  EXPECT_TRUE(LastLineHas(L"T404028 Ab"));
+  EXPECT_EQ(SentChat().size(), 1u) << "a party member is not blocked";
+  bInParty = false;
   chat.Regist_ChatBlockUser(L"me");
   EXPECT_TRUE(LastLineHas(L"T404027 me"));
   chat.AddBlockUser(L"Ab", 1);

@@ -20,6 +20,10 @@ constexpr const char* kFriendLayout = R"(<XUI>
     <FORM ID="FRM_MESSAGE" X="20" W="260" H="20"/>
     <FORM ID="BTN_OK" W="60" H="20"/><FORM ID="BTN_CANCEL" W="60" H="20"/>
   </MSG_BOX>
+  <MSG_BOX ID="OK_CANCEL_BOXLIMIT" W="300" H="150">
+    <FORM ID="FRM_MESSAGE" X="20" W="260" H="20"/>
+    <FORM ID="BTN_OK" W="60" H="20"/><FORM ID="BTN_CANCEL" W="60" H="20"/><FORM ID="BTN_REFUSE" W="60" H="20"/>
+  </MSG_BOX>
 </XUI>)";
 
 bool CapturePacket(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
@@ -55,6 +59,17 @@ std::string Entry(const char* guidByte, const char* flags, const char* nameLette
 std::vector<vtest::Bytes>& Sent() {
   static std::vector<vtest::Bytes> kSent;
   return kSent;
+}
+
+std::string RecordCallsChunk(std::initializer_list<const char*> names) {
+  std::string chunk =
+      "calls = '' "
+      "local function record(name, ...) local parts = {} "
+      "  for i = 1, select('#', ...) do parts[#parts + 1] = tostring((select(i, ...))) end "
+      "  calls = calls .. name .. '(' .. table.concat(parts, ',') .. ')' end "
+      "for _, name in ipairs({";
+  for (const char* name : names) chunk += std::string("'") + name + "', ";
+  return chunk + "}) do _G[name] = function(...) record(name, ...) end end";
 }
 
 Kt::Stream Packet(const std::string& hex) {

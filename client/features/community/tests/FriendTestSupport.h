@@ -2,6 +2,7 @@
 // The friend tests' surroundings: the chat output windows the friend lines
 // go to, the yes/no box, the friend texts, a recorder of sent packets, and
 // hand-written friend entries.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ Kt::Stream Packet(const std::string& hex);
 std::string RunScript(const std::string& chunk);
 // A global of the script state as text; empty when it is not one.
 std::string ScriptGlobal(const char* name);
+// A chunk that empties the global "calls" and makes each name a script
+// function that appends "Name(arg,arg)" to it.
+std::string RecordCallsChunk(std::initializer_list<const char*> names);
 
 class FriendTest : public xuitest::XuiTest {
  protected:

@@ -198,7 +198,7 @@ TEST_F(TradeTest, ThePartnersHalfIsShownAndANotReadyChangeWithdrawsTheReadyState
   Receive("04 00 00 00 " + Guid("77") + Guid("22") + "02 00 00 00 " + Item("CC", "00") + Item("DD", "01") +
           "87 D6 12 00 00 00 00 00 00");
   EXPECT_FALSE(trade.GetTradeInfo().myReady);
-  ASSERT_EQ(trade.GetTradeInfo().otherList.size(), 2u);
+  ASSERT_NE(trade.GetTradeItem(0, false), nullptr);
   ASSERT_NE(trade.GetTradeItem(1, false), nullptr);
   EXPECT_EQ(trade.GetTradeItem(1, false)->Guid(), GuidOf(L'D'));
   EXPECT_EQ(trade.GetTradeItem(2, false), nullptr);
@@ -223,6 +223,28 @@ TEST_F(TradeTest, ThePartnersHalfIsShownAndANotReadyChangeWithdrawsTheReadyState
   EXPECT_EQ(Sent()[0], vtest::HexBytes("9E 33 " + Guid("77") + Guid("11") + "00 00 00 00 00 00 00 00 00 00 00 00 01 01"));
   EXPECT_TRUE(Button(L"CBTN_READY")->IsClosed());
   EXPECT_TRUE(Button(L"CBTN_READY")->IsClickLock());
+}
+
+TEST_F(TradeTest, AHalfIsKeptWhenAPanelIsMissing) {
+  Open();
+  QdBase_Item item = ItemOf(L'A');
+  trade.ModifyItem(SItemPos(1, 3), &item, false);
+  // The player's panel is gone: the partner's half, not ready, is still
+  // kept for its icons, and the player's next change still carries the
+  // player's item.
+  manager->FindActive(L"SFRM_TRADE")->RemoveChild(L"SFRM_COLOR1");
+  Receive("04 00 00 00 " + Guid("77") + Guid("22") + "02 00 00 00 " + Item("CC", "00") + Item("DD", "01") +
+          "00 00 00 00 00 00 00 00 00");
+  ASSERT_NE(trade.GetTradeItem(1, false), nullptr);
+  EXPECT_EQ(trade.GetTradeItem(1, false)->Guid(), GuidOf(L'D'));
+  // The server's echo of the player's half without a panel to show it.
+  Receive("04 00 00 00 " + Guid("77") + Guid("11") + "01 00 00 00 " + Item("AA", "03") + "00 00 00 00 00 00 00 00 00");
+  ASSERT_NE(trade.GetTradeItem(0, true), nullptr);
+  EXPECT_EQ(trade.GetTradeItem(0, true)->Guid(), GuidOf(L'A'));
+  trade.OnConfirmButton(true);
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("9E 33 " + Guid("77") + Guid("11") + "01 00 00 00 " + Item("AA", "03") +
+                                       "00 00 00 00 00 00 00 00 01 01"));
 }
 
 TEST_F(TradeTest, BrokenOrRefusedItemNoticesChangeNothing) {

@@ -11,6 +11,7 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/SEnchantInfo.h"
 #include "client/ui/QdChainAttack.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "testing/Fixture.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
@@ -160,6 +161,30 @@ TEST_F(DispatchWindowsTest, ItemNamesCarryThePlusLevelAndMoneyItsUnits) {
     EXPECT_EQ(money, text) << amount;
   }
   g_pkTT = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The revival closes the dialogs of the ground the player died on.
+TEST(DispatchWindowsDeath, TheRevivalClosesTheGroundsDeathDialogs) {
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
+    <FORM ID="FRM_BS_BATTLE_REBIRTHTIME" W="10" H="10"/><FORM ID="FRM_BS_DEATH_PENALTY" W="10" H="10"/>
+    <FORM ID="FRM_DEAD_MISSION" W="10" H="10"/></XUI>)"));
+  FakeWorld world;
+  world.attr = 8192;
+  XUI::CXUI_Manager& manager = XUI::CXUI_Manager::Instance();
+  for (const wchar_t* id : {L"FRM_BS_BATTLE_REBIRTHTIME", L"FRM_BS_DEATH_PENALTY", L"FRM_DEAD_MISSION"}) {
+    manager.Call(id, false, L"");
+  }
+  DispatchWindows windows;
+  windows.CloseDeathDialogs();
+  manager.VDisplay();
+  EXPECT_EQ(manager.FindActive(L"FRM_BS_BATTLE_REBIRTHTIME"), nullptr);
+  EXPECT_EQ(manager.FindActive(L"FRM_BS_DEATH_PENALTY"), nullptr);
+  EXPECT_NE(manager.FindActive(L"FRM_DEAD_MISSION"), nullptr) << "another ground's";
+  manager.ReleaseAllControl();
 }
 
 }  // namespace

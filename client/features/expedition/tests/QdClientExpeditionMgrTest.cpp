@@ -13,6 +13,8 @@
 #include "client/net/QdPacketDispatcher.h"
 #include "client/uiscript/IUIPartyPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/QdWorld.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -208,6 +210,21 @@ TEST_F(ExpeditionMgrTest, TheBoxAnswersGoOutAsThePartyAndExpeditionAnswers) {
                                        GuidHex("00")));
   EXPECT_EQ(Sent()[2], vtest::HexBytes("F5 3C " + GuidHex("00") + GuidHex("22") + "01")) << "box 82: a join request";
   EXPECT_EQ(Sent()[3], vtest::HexBytes("0C 3D " + GuidHex("66") + GuidHex("11") + "00")) << "box 83: an invitation";
+}
+
+// The asker's name "Bo", GUID 22..., level 9, class 3.
+TEST_F(ExpeditionMgrTest, AJoinRequestOpensTheCountDownBoxKeepingItsTemplate) {
+  texts.SetText(720014, L"$CHAR_NAME$ $LEVEL$ $CLASS$ $REMAIN_SEC$");
+  QdWorld world;
+  ASSERT_TRUE(Dispatch(15604, "02 00 00 00 42 00 6F 00 " + GuidHex("22") + "09 00 03 00 00 00"));
+  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOXLIMIT0"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Record().kind, 82);
+  EXPECT_EQ(box->Record().owner, GuidOf(L'2'));
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"Bo 9 Knight 15");
+  std::wstring kTemplate;
+  box->GetCustomDataAsStr(kTemplate);
+  EXPECT_EQ(kTemplate, L"Bo 9 Knight $REMAIN_SEC$");
 }
 
 TEST_F(ExpeditionMgrTest, AJoinRequestIsSentOnceInFifteenSeconds) {

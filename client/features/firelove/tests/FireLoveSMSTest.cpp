@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include "client/features/firelove/FireLoveInstall.h"
+#include "client/features/firelove/FireLoveMegaphone.h"
 #include "client/features/firelove/QdFireLoveSMSMgr.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -112,6 +113,20 @@ TEST_F(FireLoveSMSTest, AMissingWindowOrNameFieldShowsNothing) {
   EXPECT_TRUE(QdFireLoveSMSMgr::Instance().AddMessage(pkWindow, Message(L"Cal", L"Dara", 2, 8)));
   EXPECT_TRUE(QdFireLoveSMSMgr::Instance().ShowRemain());
   EXPECT_EQ(Window()->GetControl(L"SFRM_RECV_TIME")->Text(), L"") << "a format that does not fit its numbers";
+}
+
+TEST_F(FireLoveSMSTest, AMegaphoneOfTheFireLoveKindOpensTheWindowAndWaitsItsTurn) {
+  ASSERT_EQ(Window(), nullptr);
+  EXPECT_TRUE(ShowFireLoveMegaphone(L"Aed", L"Bry", 0));
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->GetControl(L"FRM_BOY_NAME")->Text(), L"Aed");
+  EXPECT_EQ(Window()->GetControl(L"FRM_GIRL_NAME")->Text(), L"Bry");
+  EXPECT_EQ(Window()->AliveTime(), 0) << "no item definition gives no value";
+  // The open window stands for the next one, which waits.
+  EXPECT_TRUE(ShowFireLoveMegaphone(L"Cal", L"Dara", 12345));
+  EXPECT_EQ(Window()->GetControl(L"FRM_BOY_NAME")->Text(), L"Aed");
+  EXPECT_EQ(Call("Show_FireLoveRemainSMS()"), "true");
+  EXPECT_EQ(Window()->GetControl(L"FRM_GIRL_NAME")->Text(), L"Dara");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(LoginScriptsTest, EveryNameIsPublished) {
   for (const char* pcName :
        {"OnCallOnLoginDlg", "SendSelectCharacter", "LoginIDSave", "OnCallLoginDlg", "UIItemDeSelect", "UIItemDeSelect2",
         "CloseServerTuringCard", "GetTurnStartTime", "TryLogin", "GetAccountID", "ClearAutoLogin",
-        "SetDisConnectFlush", "DisconnectLoginServer", "GetCurrentChennelName", "IgnoreChannelUI"}) {
+        "SetDisConnectFlush", "DisconnectLoginServer", "GetCurrentChennelName", "IgnoreChannelUI",
+        "CannotConnectLogin"}) {
     EXPECT_EQ(Evaluate(std::string("type(") + pcName + ")"), "function") << pcName;
   }
   for (const char* pcMethod :
@@ -72,6 +73,16 @@ TEST_F(LoginScriptsTest, AChannelWindowValueActsOnItsWindow) {
   EXPECT_EQ(Sent().size(), 2u);
   RunScript("IgnoreChannelUI()");
   EXPECT_EQ(Evaluate("GetCurrentChennelName()"), "0");
+}
+
+TEST_F(LoginScriptsTest, AScriptToldOfAFailedConnectReopensTheLoginButton) {
+  RecordScripts({"CommonMsgBox"});
+  Texts({72});
+  XUI::CXUI_Wnd* pkLogin = Open(L"LoginDlg");
+  pkLogin->GetControl(L"TRY_LOGIN")->SetClosed(true);
+  RunScript("CannotConnectLogin()");
+  EXPECT_FALSE(pkLogin->GetControl(L"TRY_LOGIN")->IsClosed());
+  EXPECT_EQ(ScriptCalls(), "CommonMsgBox(T72,true,0)");
 }
 
 TEST_F(LoginScriptsTest, ShutDownWipesThePassword) {

@@ -2,20 +2,26 @@
 // picture OpenGL draws of it.
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/maps/MiniMapPackets.h"
+#include "client/features/maps/MiniMapObjectList.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/files/XmlText.h"
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/script/QdTextLookup.h"
 #include "client/ui/QdMiniMapData.h"
+#include "client/ui/QdResourceIcon.h"
 #include "client/ui/QdUIScene.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
@@ -24,11 +30,17 @@
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/effects/QdDropBox.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemDefMgr.h"
+#include "client/world/tests/XmlObjectWorldServices.h"
 #include "engine/scene/NiScreenElementsData.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/manager/CXUI_LayoutReader.h"
+#include "xui/widgets/CXUI_List.h"
 #include "testing/TempDir.h"
 
 namespace alwaysminimap {
@@ -242,6 +254,60 @@ TEST_F(AlwaysMiniMapTest, EachKindGetsItsIconWhereItStands) {
   EXPECT_EQ(IconOf(pkLater), 0);
 }
 
+// A drop box shows the icon its first item's ability 50702 names, 72 or 73
+// only, where it lies: (25, 25) is (77, 32) and (-25, -25) is (27, 72).
+TEST_F(AlwaysMiniMapTest, DropBoxesShowTheIconTheirFirstItemNames) {
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<MAPICON_PATH><MAPICON ID="4" PATH="../Data/units.tga" ICON_W="16" ICON_H="16" U="4" V="1"/>
+    <TYPE_TO_INDEX TYPE="72" INDEX="1" ICON="4"/><TYPE_TO_INDEX TYPE="73" INDEX="2" ICON="4"/>
+    <TYPE_TO_INDEX TYPE="5" INDEX="3" ICON="4"/></MAPICON_PATH>)");
+  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kDocument.FirstChildElement()));
+  constexpr int32_t kRare = 80701, kQuest = 80702, kPlain = 80703;
+  CItemDefMgr::CONT_ROW kRows;
+  CItemDefMgr::CONT_ABIL_ROW kAbils;
+  for (const auto& [iItemNo, iIcon] : {std::pair{kRare, 72}, {kQuest, 73}, {kPlain, 5}}) {
+    tagTblDefItem kRow;
+    kRow.m0[0] = iItemNo;
+    kRow.abilRows[0] = iItemNo;
+    kRows[tagTBL_KEY<int>(iItemNo)] = kRow;
+    kAbils[tagTBL_KEY<int>(iItemNo)] = AbilRowOf<tagTblDefItemAbil>(iItemNo, {{50702, iIcon}});
+  }
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  std::vector<NiPointer<QdDropBox>> kBoxes;
+  const auto AddBox = [&](std::vector<int32_t> kItems, const NiPoint3& kPlace) {
+    NiPointer<QdDropBox> spBox = new QdDropBox;
+    for (int32_t iItemNo : kItems) {
+      QdBase_Item kItem;
+      kItem.SetItemNo(iItemNo);
+      spBox->AddItem(kItem);
+    }
+    NiPoint3 kAt = kPlace;
+    EXPECT_TRUE(world->AddObject({Kt::GUID::Create(), spBox, &kAt, QdWorld::OGT_DROPBOX}));
+    NiAVObject& kNode = *spBox;
+    kNode.SetTranslate(kPlace);
+    kNode.Update(0.0f);
+    kBoxes.push_back(spBox);
+    return spBox->GetGuid();
+  };
+  const Kt::GUID kRareBox = AddBox({kRare, kPlain}, NiPoint3(25.0f, 25.0f, 0.0f));
+  const Kt::GUID kQuestBox = AddBox({kQuest}, NiPoint3(-25.0f, -25.0f, 0.0f));
+  const Kt::GUID kPlainBox = AddBox({kPlain, kRare}, NiPoint3(10.0f, 0.0f, 0.0f));
+  const Kt::GUID kEmptyBox = AddBox({}, NiPoint3(-10.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  const auto& kIcons = miniMap.GetIcons();
+  ASSERT_EQ(kIcons.count(kRareBox), 1u);
+  ASSERT_EQ(kIcons.count(kQuestBox), 1u);
+  EXPECT_EQ(kIcons.at(kRareBox).iType, 72);
+  EXPECT_EQ(kIcons.at(kQuestBox).iType, 73);
+  EXPECT_EQ(kIcons.count(kPlainBox), 0u) << "only the first item counts, and 5 is no box icon";
+  EXPECT_EQ(kIcons.count(kEmptyBox), 0u);
+  ExpectPixelRect(kIcons.at(kRareBox), 77, 32);
+  ExpectPixelRect(kIcons.at(kQuestBox), 27, 72);
+}
+
 Kt::Stream Packet(const std::string& kHex) {
   const vtest::Bytes kBytes = vtest::HexBytes(kHex);
   Kt::Stream kPacket;
@@ -338,6 +404,230 @@ TEST_F(AlwaysMiniMapTest, APingShowsInTheFirstFreeAlarmCell) {
   EXPECT_EQ(pkFirst->UVInfo().Index, 1);
   Kt::Stream kCut = Packet("32 00 00 00 3c 00");
   HandleMiniMapPacket(15751, kCut);
+}
+
+// The object list's windows: rows of three slots, each an icon and a name.
+std::string ObjectListLayout() {
+  std::string kSlots;
+  for (int i = 0; i < 3; ++i)
+    kSlots += "<FORM ID=\"FRM_M_ACTOR_SLOT" + std::to_string(i) + "\" X=\"" + std::to_string(i * 100) +
+              "\" W=\"100\" H=\"48\"><FORM ID=\"IMG_ACTOR\" W=\"32\" H=\"32\" IMG=\"ui/none.dds\"/>"
+              "<FORM ID=\"FRM_NAME\" Y=\"32\" W=\"100\" H=\"16\"/></FORM>";
+  return "<XUI><FORM ID=\"ACTOR_ROW\" W=\"300\" H=\"48\">" + kSlots +
+         "</FORM>"
+         "<FORM ID=\"SFRM_ACTOR_LIST_0\" W=\"300\" H=\"200\"><LIST ID=\"LST_ACTORS\" W=\"300\" H=\"100\" "
+         "ELEMENT_ID=\"ACTOR_ROW\"/></FORM>"
+         "<FORM ID=\"SFRM_ACTOR_LIST\" W=\"310\" H=\"200\"><LIST ID=\"LST_ACTORS\" W=\"300\" H=\"100\" "
+         "ELEMENT_ID=\"ACTOR_ROW\"/></FORM>"
+         "<FORM ID=\"SFRM_BIG_MAP\" X=\"40\" Y=\"30\" W=\"200\" H=\"150\"/></XUI>";
+}
+
+class MiniMapObjectListTest : public AlwaysMiniMapTest {
+ protected:
+  void SetUp() override {
+    AlwaysMiniMapTest::SetUp();
+    WriteXml("UIPath.xml", "<PATH><FILE>Windows.xml</FILE></PATH>");
+    WriteXml("Windows.xml", ObjectListLayout());
+    ASSERT_TRUE(ParseUI("<UI/>"));
+    ASSERT_NE(XUI::CXUI_Manager::Instance().Activate(L"SFRM_BIG_MAP", false, L""), nullptr);
+    TiXmlDocument kIcons;
+    kIcons.Parse(R"(<RESOURCE_ICON><IMG_LIST><IMG ID="ICON_PATH_NPC" WIDTH="256" HEIGHT="256">ui/npc.dds</IMG>
+        <IMG ID="ICON_PATH_MON" WIDTH="256" HEIGHT="256">ui/mon.dds</IMG></IMG_LIST>
+        <ICON ID="NPC_LIST_SMITH" IMG_ID="ICON_PATH_NPC" IDX="7"/>
+        <ICON ID="MON_LIST_BOAR" IMG_ID="ICON_PATH_MON" IDX="9"/></RESOURCE_ICON>)");
+    ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
+    QdResourceIcon::Instance().RegistObjectIcon(L"List Smith", L"npc_list_smith", L"NPC_LIST_SMITH");
+    QdResourceIcon::Instance().RegistObjectIcon(L"List Boar", L"npc_list_boar", L"MON_LIST_BOAR");
+    whole = new QdAlwaysMiniMap;
+    ASSERT_TRUE(scene_->AddMiniMap("MiniMap_Whole", POINT2(100, 80), kOrigin, whole));
+    ASSERT_TRUE(whole->Init(MapData()));
+  }
+  void TearDown() override {
+    g_pkTT = nullptr;
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+    AlwaysMiniMapTest::TearDown();
+  }
+  // An NPC named and with the XML id given, with its pilot's world object.
+  QdActor* AddNpc(const std::string& kID, const std::wstring& kName, const NiPoint3& kPlace = NiPoint3(0, 0, 0)) {
+    QdActor* pkActor = Add(2, QdWorld::OGT_NPC, kPlace);
+    pkActor->SetID(kID);
+    units.back()->SetName(kName);
+    pilots.back()->SetWorldObject(pkActor);
+    return pkActor;
+  }
+  static XUI::CXUI_List* ListOf(const wchar_t* pcForm) {
+    XUI::CXUI_Wnd* pkForm = XUI::CXUI_Manager::Instance().FindActive(pcForm);
+    return pkForm ? dynamic_cast<XUI::CXUI_List*>(pkForm->GetControl(L"LST_ACTORS")) : nullptr;
+  }
+  static XUI::CXUI_Wnd* Slot(XUI::CXUI_List& kList, int32_t iRow, int32_t iSlot) {
+    return kList.VGetItemAt(iRow)->pWnd->GetControl(L"FRM_M_ACTOR_SLOT" + std::to_wstring(iSlot));
+  }
+  static std::wstring SlotID(XUI::CXUI_Wnd* pkSlot) {
+    std::wstring kID;
+    pkSlot->GetCustomDataAsStr(kID);
+    return kID;
+  }
+  QdAlwaysMiniMap* whole = nullptr;
+  QdTextLookup texts;
+};
+
+// Four NPCs are two rows of the short list under the big map; the second
+// row's last two slots stay hidden. Monsters and NPCs hidden from the
+// minimap are not listed; one off the visible square is.
+TEST_F(MiniMapObjectListTest, FourNpcsFillTwoRowsOfTheShortList) {
+  AddNpc("npc_list_smith", L"Smith");
+  Add(4, QdWorld::OGT_MONSTER, NiPoint3(10, 0, 0))->SetID("npc_list_monster");
+  AddNpc("npc_list_hidden", L"Hidden")->SetHideMinimap(true);
+  AddNpc("npc_list_boar", L"Boar", NiPoint3(90, 90, 0));
+  AddNpc("npc_c", L"Cora");
+  AddNpc("npc_d", L"Dell");
+  MiniMapObjectList::Call(nullptr);
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST"), nullptr);
+  XUI::CXUI_Wnd* pkForm = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0");
+  ASSERT_NE(pkForm, nullptr);
+  EXPECT_EQ(pkForm->Location().x, 40);
+  EXPECT_EQ(pkForm->Location().y, 180) << "under the big map";
+  EXPECT_EQ(pkForm->Height(), 108);
+  EXPECT_EQ(pkForm->Width(), 300);
+  XUI::CXUI_List* pkList = ListOf(L"SFRM_ACTOR_LIST_0");
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 2);
+  // In the unit table's order (by GUID).
+  const std::map<std::wstring, std::wstring> kNameOf = {
+      {L"npc_list_smith", L"Smith"}, {L"npc_list_boar", L"Boar"}, {L"npc_c", L"Cora"}, {L"npc_d", L"Dell"}};
+  std::vector<std::wstring> kExpected;
+  for (const auto& kEntry : world->GetObjects(1)) {
+    const std::wstring kID = UNI(kEntry.second->GetID());
+    if (kNameOf.count(kID)) kExpected.push_back(kID);
+  }
+  ASSERT_EQ(kExpected.size(), 4u);
+  for (int32_t i = 0; i < 4; ++i) {
+    XUI::CXUI_Wnd* pkSlot = Slot(*pkList, i / 3, i % 3);
+    EXPECT_TRUE(pkSlot->VVisibleFlag()) << i;
+    EXPECT_EQ(SlotID(pkSlot), kExpected[static_cast<size_t>(i)]);
+    EXPECT_EQ(pkSlot->GetControl(L"FRM_NAME")->Text(), kNameOf.at(SlotID(pkSlot)));
+    // The smith's NPC icon gives its picture and cell; the boar's icon is
+    // not an NPC's and the others' ids have none: cell 114 on the picture.
+    XUI::CXUI_Wnd* pkImage = pkSlot->GetControl(L"IMG_ACTOR");
+    const bool bSmith = SlotID(pkSlot) == L"npc_list_smith";
+    EXPECT_EQ(pkImage->ImgName(), bSmith ? L"ui/npc.dds" : L"ui/none.dds") << i;
+    EXPECT_EQ(pkImage->UVInfo().Index, bSmith ? 7 : 114) << i;
+  }
+  EXPECT_FALSE(Slot(*pkList, 1, 1)->VVisibleFlag());
+  EXPECT_FALSE(Slot(*pkList, 1, 2)->VVisibleFlag());
+}
+
+// Seven NPCs take the long list's three rows; one NPC a single short row.
+TEST_F(MiniMapObjectListTest, RowsChooseTheFormAndItsHeight) {
+  XUI::CXUI_Wnd* pkAnchor = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_BIG_MAP");
+  ASSERT_NE(pkAnchor, nullptr);
+  std::vector<QdAlwaysMiniMap::SObjectListEntry> kList;
+  EXPECT_FALSE(MiniMapObjectList::ShowObjectList(pkAnchor, kList));
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0"), nullptr);
+  for (int i = 0; i < 7; ++i) kList.push_back({3, L"npc_" + std::to_wstring(i), L"N" + std::to_wstring(i)});
+  ASSERT_TRUE(MiniMapObjectList::ShowObjectList(pkAnchor, kList));
+  XUI::CXUI_List* pkLong = ListOf(L"SFRM_ACTOR_LIST");
+  ASSERT_NE(pkLong, nullptr);
+  EXPECT_EQ(pkLong->VGetItemCount(), 3);
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST")->Height(), 108);
+  EXPECT_EQ(SlotID(Slot(*pkLong, 2, 0)), L"npc_6");
+  EXPECT_FALSE(Slot(*pkLong, 2, 1)->VVisibleFlag());
+  kList.resize(1);
+  ASSERT_TRUE(MiniMapObjectList::ShowObjectList(pkAnchor, kList));
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0")->Height(), 60);
+  EXPECT_EQ(ListOf(L"SFRM_ACTOR_LIST_0")->VGetItemCount(), 1);
+}
+
+// A slot's id sets the target; an id naming nothing keeps it; closing an
+// open list clears it, closing none leaves it.
+TEST_F(MiniMapObjectListTest, TheSearchTargetFollowsTheSlotsAndTheClose) {
+  AddNpc("npc_list_smith", L"Smith");
+  AddNpc("npc_hidden", L"Hidden")->SetHideMinimap(true);
+  MiniMapObjectList::Call(nullptr);
+  XUI::CXUI_List* pkList = ListOf(L"SFRM_ACTOR_LIST_0");
+  ASSERT_NE(pkList, nullptr);
+  MiniMapObjectList::OnOverItem(Slot(*pkList, 0, 0));
+  const QdAlwaysMiniMap::SObjectListEntry& kTarget = whole->GetSearchTarget();
+  EXPECT_EQ(kTarget.iKind, 3);
+  EXPECT_EQ(kTarget.kID, L"npc_list_smith");
+  EXPECT_EQ(kTarget.kName, L"Smith");
+  Slot(*pkList, 0, 1)->SetCustomDataAsStr(L"npc_hidden");
+  MiniMapObjectList::OnClickItem(Slot(*pkList, 0, 1));
+  Slot(*pkList, 0, 1)->SetCustomDataAsStr(L"npc_nobody");
+  MiniMapObjectList::OnOverItem(Slot(*pkList, 0, 1));
+  EXPECT_EQ(kTarget.kID, L"npc_list_smith") << "hidden NPCs and unknown ids are passed over";
+  MiniMapObjectList::Close();
+  EXPECT_EQ(kTarget.iKind, 0);
+  EXPECT_EQ(kTarget.kID, L"");
+  EXPECT_EQ(kTarget.kName, L"");
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0"), nullptr);
+  whole->SetSearchTarget(L"npc_list_smith");
+  MiniMapObjectList::Close();
+  EXPECT_EQ(kTarget.iKind, 3) << "no list was open";
+  MiniMapObjectList::OnOverItem(nullptr);
+  EXPECT_EQ(kTarget.iKind, 0) << "no slot, no id";
+  whole->SetSearchTarget(L"npc_list_smith");
+  MiniMapObjectList::ClearIconInfo();
+  EXPECT_EQ(kTarget.iKind, 0);
+}
+
+// A trigger with a scene node is a target by its id, named by its title
+// text; a unit of the same id comes first.
+TEST_F(MiniMapObjectListTest, ATriggerIsATargetByItsTitle) {
+  texts.SetText(4711, L"North Gate");
+  g_pkTT = &texts;
+  NiNode* pkRoot = new NiNode;
+  NiNode* pkGate = new NiNode;
+  pkGate->SetName("trg_list_gate");
+  pkRoot->AttachChild(pkGate);
+  world->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
+  TiXmlDocument kTrigger;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER ID='trg_list_gate' TITLE_TEXT_ID='4711'/>", kTrigger));
+  QdTrigger* pkTrigger = nullptr;
+  {
+    XmlObjectWorldServices kServices(dir_.Path());
+    ASSERT_TRUE(world->ParseXmlForTrigger(*kTrigger.RootElement(), pkTrigger));
+  }
+  ASSERT_NE(pkTrigger, nullptr);
+  ASSERT_EQ(pkTrigger->GetTitleTextID(), 4711);
+  whole->SetSearchTarget(L"trg_list_gate");
+  const QdAlwaysMiniMap::SObjectListEntry& kTarget = whole->GetSearchTarget();
+  EXPECT_EQ(kTarget.iKind, 7);
+  EXPECT_EQ(kTarget.kID, L"trg_list_gate");
+  EXPECT_EQ(kTarget.kName, L"North Gate");
+  AddNpc("trg_list_gate", L"Gatekeeper");
+  whole->SetSearchTarget(L"trg_list_gate");
+  EXPECT_EQ(kTarget.iKind, 3);
+  EXPECT_EQ(kTarget.kName, L"Gatekeeper");
+}
+
+// The searched NPC gets the one marker (type 49) where it stands; without
+// a target the marker's quad collapses.
+TEST_F(MiniMapObjectListTest, TheSearchedNpcGetsTheMarker) {
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<MAPICON_PATH><MAPICON ID="3" PATH="../Data/units.tga" ICON_W="16" ICON_H="16" U="4" V="1"/>
+    <TYPE_TO_INDEX TYPE="49" INDEX="1" ICON="3"/></MAPICON_PATH>)");
+  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kDocument.FirstChildElement()));
+  AddNpc("npc_list_smith", L"Smith", NiPoint3(50, -25, 0));
+  whole->SetSearchTarget(L"npc_list_smith");
+  whole->Update(nullptr, 1024, 768, kOrigin);
+  const QdMiniMapCore::SIcon* pkMarker = nullptr;
+  for (const auto& kEntry : whole->GetIcons())
+    if (kEntry.second.iType == 49) pkMarker = &kEntry.second;
+  ASSERT_NE(pkMarker, nullptr);
+  EXPECT_EQ(pkMarker->kWorld, NiPoint3(50, -25, 0));
+  ASSERT_GE(pkMarker->iPolygon, 0);
+  float fX = 0, fY = 0, fW = 0, fH = 0;
+  auto* pkData = static_cast<NiScreenElementsData*>(pkMarker->pkBatch->GetModelData());
+  ASSERT_TRUE(pkData->GetRectangle(pkMarker->iPolygon, fX, fY, fW, fH));
+  EXPECT_GT(fW, 0.0f);
+  whole->SetSearchTarget(L"");
+  whole->Update(nullptr, 1024, 768, kOrigin);
+  ASSERT_TRUE(pkData->GetRectangle(pkMarker->iPolygon, fX, fY, fW, fH));
+  EXPECT_EQ(fW, 0.0f);
+  EXPECT_EQ(fH, 0.0f);
 }
 
 class AlwaysMiniMapPixelTest : public AlwaysMiniMapTest {

@@ -4,6 +4,7 @@
 
 #include "client/app/QdOption.h"
 #include "client/features/party/tests/PartyTestSupport.h"
+#include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -218,16 +219,21 @@ TEST_F(PartyMgrTest, AnOptionChangeNamesWhatChanged) {
   EXPECT_EQ(party->GetOption().MaxMember, 3);
 }
 
-TEST_F(PartyMgrTest, AnInvitationOpensTheYesNoBoxWithTheDefaultNameUnlessPartiesAreDenied) {
+TEST_F(PartyMgrTest, AnInvitationOpensTheCountDownBoxWithTheDefaultNameUnlessPartiesAreDenied) {
+  QdWorld world;
   EXPECT_TRUE(Offer(15002, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 03 00 00 00"));
-  XUI::CXUI_Wnd* box = manager->FindActive(L"OK_CANCEL_BOX0");
+  XUI::CXUI_Wnd* box = manager->FindActive(L"OK_CANCEL_BOXLIMIT0");
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"B 7 Knight " + party->GetDefaultPartyName(GuidOf(L'7')) + L" 15");
+  const std::wstring kName = party->GetDefaultPartyName(GuidOf(L'7'));
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"B 7 Knight " + kName + L" 15");
+  std::wstring kTemplate;
+  box->GetCustomDataAsStr(kTemplate);
+  EXPECT_EQ(kTemplate, L"B 7 Knight " + kName + L" $REMAIN_SEC$") << "the count-down's template";
   EXPECT_TRUE(Sent().empty());
   ASSERT_TRUE(QdOption::Instance().SetValue("ETC", "DENY_PARTY", 1, nullptr));
   EXPECT_TRUE(Offer(15002, "01 00 00 00 42 00 " + GuidHex("77") + GuidHex("88") + "00 00 00 00 07 00 03 00 00 00"));
   QdOption::Instance().SetValue("ETC", "DENY_PARTY", 0, nullptr);
-  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX1"), nullptr) << "denied: no second box";
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOXLIMIT1"), nullptr) << "denied: no second box";
   EXPECT_EQ(LastText(), L"T700116");
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("9C 3A 00 " + GuidHex("77"))) << "the refusal";

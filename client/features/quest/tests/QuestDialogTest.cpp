@@ -3,6 +3,7 @@
 // notice of the same dialog turns its page, and the player's answer (12436)
 // and quest request (12438) go back with the objects the notice named.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestSeams.h"
+#include "client/features/sound/QdMovieMgr.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
@@ -25,6 +27,7 @@
 #include "rules/units/tests/FakeUnit.h"
 #include "client/script/QdTextLookup.h"
 #include "testing/Fixture.h"
+#include "testing/TempDir.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -133,6 +136,9 @@ class QuestDialogTest : public xuitest::XuiTest {
     QdQuestMan::Instance().AddNpcName(DialogNpc(), L"");
     QdQuestMan::Instance().ClearRecentQuestInfo();
     QdQuestMan::Instance().SetTalkObject(Kt::GUID());
+    // The reward choices stay with the program-wide manager.
+    QdQuestMan::Instance().m_iSelect1 = 0;
+    QdQuestMan::Instance().m_iSelect2 = 0;
     QuestSeams::Get() = QuestSeams();
     NpcServices::Get() = NpcServices();
     Ports() = DispatchPorts();
@@ -423,6 +429,41 @@ TEST_F(QuestDialogTest, AWantedDialogShowsItsBoardInstead) {
   EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN"));
   EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 100);
   EXPECT_EQ(QdQuestMan::Instance().GetContent().kText, L"Wanted: wolves");
+}
+
+// A movie's end (here one still fading in, which needs no player) goes on
+// with the dialog shown as a click would: the prologue's page turns. With
+// no dialog shown the end asks nothing of the quest manager.
+TEST_F(QuestDialogTest, AMoviesEndTurnsThePageOfTheDialogShown) {
+  struct WorkingFolder {
+    explicit WorkingFolder(const std::string& kFolder) {
+      EXPECT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+      EXPECT_EQ(::chdir(kFolder.c_str()), 0);
+    }
+    ~WorkingFolder() {
+      EXPECT_EQ(::chdir(acPrevious), 0);
+      QdMovieMgr::Instance().Reset();
+    }
+    char acPrevious[4096] = {};
+  };
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "m.avi", "movie");
+  vtest::WriteFile(kDir / "XML/movie.xml", "<MOVIE><ITEM ID='m' FADE_IN_TIME='5'>../m.avi</ITEM></MOVIE>");
+  vtest::WriteFile(kDir / "bin/keep", "");
+  WorkingFolder kFolder(kDir / "bin");
+  QdMovieMgr& kMovies = QdMovieMgr::Instance();
+  ASSERT_TRUE(kMovies.ParseXml("movie.xml"));
+  ASSERT_TRUE(kMovies.Play("m"));
+  kMovies.Finish();
+  EXPECT_FALSE(kMovies.IsPlay());
+
+  Notice(PrologueNotice("02"));
+  ASSERT_EQ(Dialog().GetCurPage(), 0);
+  ASSERT_TRUE(kMovies.Play("m"));
+  EXPECT_EQ(Dialog().GetCurPage(), 0) << "the movie's start leaves the dialog alone";
+  kMovies.Finish();
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "a page turned, nothing answered";
 }
 
 TEST_F(QuestDialogTest, TheInstalledPortAnswersFromTheManager) {

@@ -10,13 +10,18 @@
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/DressedActor.h"
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/realmquest/QdRealmQuestEvent.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
+#include <tinyxml.h>
 
 namespace {
 
@@ -32,7 +37,7 @@ class QuestSeamTest : public ActorTest {
       particles.push_back(kName);
       return new NiNode;
     };
-    questtest::LoadTestQuests({{911, 4}, {912, 2}, {913, 1}},
+    questtest::LoadTestQuests({{911, 4}, {912, 2}, {913, 1}, {914, 1}},
                               {{913, "<DIALOGS><DIALOG ID='5' TYPE='PROLOG'><BODY TEXT='0'/></DIALOG></DIALOGS>"}});
     InstallQuest();
   }
@@ -89,6 +94,89 @@ TEST_F(QuestSeamTest, TheQuestDialogNoticeThroughTheDispatcherOpensTheConversati
   EXPECT_TRUE(Ports().quest->IsInDialog());
   EXPECT_EQ(QdQuestMan::Instance().GetContent().kGuid, npc.Guid());
   EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 2);
+}
+
+// A quest with marks of its own: the offer shows its begin mark.
+TEST_F(QuestSeamTest, AQuestsOwnMarksDecideTheNpcsMark) {
+  ASSERT_TRUE(DispatchReady());
+  TiXmlDocument kXml;
+  kXml.Parse("<CUSTOM_QUEST_MARKER><CQM QUEST_ID='914' BEGIN_TXT_ID='0' BEGIN_EFFECT_ID='fx_own_offer' "
+             "END_EFFECT_ID='fx_own_done'/></CUSTOM_QUEST_MARKER>");
+  ASSERT_TRUE(QdQuestMan::Instance().ParseXml(kXml.RootElement()));
+  // The NPC offers 914 (state 1) up to level 30.
+  const vtest::Bytes kBody = vtest::HexBytes(
+      "01 00 00 00 "
+      "33 22 11 00 55 44 77 66 88 99 AA BB CC DD EE FF "
+      "01 00 00 00 "
+      "92 03 00 00 01 1E 00 00 00");
+  Kt::Stream kPacket(uint16_t{12428});
+  kPacket.Push(kBody.data(), kBody.size());
+  uint16_t usType = 0;
+  kPacket.Pop(usType);
+  ASSERT_TRUE(HandlePacket(12428, kPacket));
+  EXPECT_EQ(particles, std::vector<std::string>{"fx_own_offer"});
+}
+
+// An NPC's own talk line opens the full-screen dialog as the NPC's talk.
+TEST_F(QuestSeamTest, AnNpcsTalkLineOpensItsOwnTalk) {
+  const auto& fnTalk = NpcServices::Get().openTalkDialog;
+  ASSERT_TRUE(fnTalk) << "installed";
+  tagSayItem kItem;
+  kItem.iTextNo = 0;
+  kItem.kFace = "elder_smile";
+  kItem.iFaceAni = 3;
+  fnTalk(npc.actor, kItem, L"Elder");
+  const tagQuestFullDialogInfo& kContent = QdQuestMan::Instance().GetContent();
+  EXPECT_EQ(kContent.iKind, tagQuestFullDialogInfo::kNpcTalk);
+  EXPECT_EQ(kContent.kGuid, npc.Guid());
+  EXPECT_EQ(kContent.kName, L"Elder");
+  EXPECT_EQ(kContent.kFaceID, L"elder_smile");
+  EXPECT_EQ(kContent.iFaceAni, 3);
+  EXPECT_TRUE(QdQuestMan::Instance().IsInDialog());
+}
+
+// The quest XML's realm quest event, then the realm's state through the
+// dispatcher: the event takes it and shows its NPC's node.
+TEST_F(QuestSeamTest, ARealmQuestStateThroughTheDispatcherReachesItsEvent) {
+  ASSERT_TRUE(DispatchReady());
+  ActorDresser kDresser;
+  NiNode* pkRoot = kDresser.Dress(*npc.actor);
+  ASSERT_NE(pkRoot, nullptr);
+  auto* pkFlag = new NiNode;
+  pkFlag->SetName("flag");
+  pkFlag->SetAppCulled(true);
+  pkRoot->AttachChild(pkFlag);
+  QdWorld kWorld;
+  NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(kWorld.AddObject({npc.Guid(), npc.actor, &kAt, QdWorld::OGT_NPC}));
+
+  bool bNew = true;
+  QdIXmlObject* pkReader = QdXmlObjectFactory::Instance().Create("REALM_QUEST_EVENT", nullptr, bNew);
+  ASSERT_EQ(pkReader, static_cast<QdIXmlObject*>(&QdQuestMan::Instance()));
+  EXPECT_FALSE(bNew);
+  TiXmlDocument kDocument;
+  kDocument.Parse("<REALM_QUEST_EVENT ID='Fair'><NPC COUNT='3' GUID='00112233-4455-6677-8899-AABBCCDDEEFF'>"
+                  "<NODE>flag</NODE></NPC></REALM_QUEST_EVENT>");
+  ASSERT_TRUE(pkReader->ParseXml(kDocument.RootElement()));
+  // One without its id is dropped without a word, the document still read.
+  TiXmlDocument kNameless;
+  kNameless.Parse("<REALM_QUEST_EVENT><QUEST_DESC_TEXT>5</QUEST_DESC_TEXT></REALM_QUEST_EVENT>");
+  EXPECT_TRUE(pkReader->ParseXml(kNameless.RootElement()));
+  EXPECT_EQ(QdQuestMan::Instance().GetRealmQuestEvent(L""), nullptr);
+
+  // "Fair", flag 1, count 3, value 9.
+  const vtest::Bytes kBody = vtest::HexBytes("04 00 00 00 46 00 61 00 69 00 72 00 01 03 00 00 00 09 00 00 00");
+  Kt::Stream kPacket(uint16_t{19506});
+  kPacket.Push(kBody.data(), kBody.size());
+  uint16_t usType = 0;
+  kPacket.Pop(usType);
+  ASSERT_TRUE(HandlePacket(19506, kPacket));
+  const QdRealmQuestEvent* pkEvent = QdQuestMan::Instance().GetRealmQuestEvent(L"Fair");
+  ASSERT_NE(pkEvent, nullptr);
+  EXPECT_EQ(pkEvent->GetState().dwCount, 3u);
+  EXPECT_EQ(pkEvent->GetState().dwValue, 9u);
+  EXPECT_FALSE(pkFlag->GetAppCulled());
+  EXPECT_EQ(QdQuestMan::Instance().GetRealmQuestEvent(L"Other"), nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 // subtitles made out for the character, and the end callback when no intro
 // shows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,14 +16,9 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/app/NiAppWindow.h"
-#include "client/app/NiApplication.h"
 #include "client/features/sound/QdMovieMgr.h"
-#include "platform/dshow/DShowMachine.h"
-#include "platform/win32/User32.h"
-#include "platform/win32/WindowManager.h"
+#include "client/features/sound/tests/MovieStage.h"
 #include "rules/player/QdPlayer.h"
-#include "rules/units/QdTotalObjectMgr.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -33,69 +27,34 @@ namespace {
 std::vector<std::wstring> g_kIntroEnded;
 void RecordIntroEnd(std::wstring kMovie) { g_kIntroEnded.push_back(kMovie); }
 
-// The documents folder of the test, an application window, the four class
-// intros and "2DIntro" as rows of the movie table (3 s each, their
-// subtitle templates beside them), and the character as a player pilot.
+// The stage, the four class intros and "2DIntro" as rows of the movie table
+// (3 s each, their subtitle templates beside them), and the character as a
+// player pilot.
 class IntroMovieTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* pcDocuments = std::getenv("XDG_DOCUMENTS_DIR");
-    m_bHadDocuments = pcDocuments != nullptr;
-    if (m_bHadDocuments) m_kPreviousDocuments = pcDocuments;
-    ::setenv("XDG_DOCUMENTS_DIR", (m_kDir / "docs").c_str(), 1);
-    ASSERT_NE(::getcwd(m_acPrevious, sizeof m_acPrevious), nullptr);
-    win32::WindowManager::Get().Reset();
-    win32::WNDCLASSEXW kClass;
-    kClass.lpszClassName = L"Deduduru Application";
-    kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
-    win32::RegisterClassExW(kClass);
-    m_spApplication = std::make_unique<NiApplication>("intro", 1024, 768, 0, 0, 0);
-    m_spApplication->GetAppWindow()->CreateMainWindow(0, nullptr);
-    DShowMachine::Get().Reset();
+    m_spStage = std::make_unique<MovieStage>(m_kDir.Path());
     std::string kRows;
     for (const char* pcID : {"fighter", "magician", "archer", "thief", "2DIntro"}) {
-      const std::string kPath = std::string("../") + pcID + ".avi";
-      vtest::WriteFile(m_kDir / (std::string(pcID) + ".avi"), "movie");
-      DShowMachine::Get().AddMovie(std::wstring(kPath.begin(), kPath.end()), 3.0);
-      kRows += "<ITEM ID='" + std::string(pcID) + "' TYPE='3' TIME='60'>" + kPath + "</ITEM>";
+      m_spStage->AddMovie(std::string(pcID) + ".avi", 3.0);
+      kRows += "<ITEM ID='" + std::string(pcID) + "' TYPE='3' TIME='60'>../" + pcID + ".avi</ITEM>";
     }
     kRows += "<ITEM ID='nodot' TYPE='3'>../nodot</ITEM>";
     vtest::WriteFile(m_kDir / "XML/movie.xml", "<MOVIE>" + kRows + "</MOVIE>");
-    vtest::WriteFile(m_kDir / "bin/keep", "");
-    ASSERT_EQ(::chdir((m_kDir / "bin").c_str()), 0);
     Movies().Reset();
     ASSERT_TRUE(Movies().ParseXml("movie.xml"));
     Movies().SetEndCallback(&RecordIntroEnd);
     g_kIntroEnded.clear();
     SetRegion("CHINA");
-    auto* pkPilot = new QdPilot;
-    pkPilot->SetUnit(Units().CreateUnit(UT_PLAYER, m_kGuid));
-    pkPilot->SetName(L"Mira");
-    const int32_t iThreads = g_iUseAddUnitThread;
-    g_iUseAddUnitThread = 1;
-    m_bRegistered = QdPilotMan::Get().InsertPilot(m_kGuid, pkPilot);
-    g_iUseAddUnitThread = iThreads;
-    if (!m_bRegistered) delete pkPilot;
-    ASSERT_TRUE(m_bRegistered);
+    ASSERT_NE(m_spStage->AddPlayer(m_kGuid, L"Mira"), nullptr);
     SetClass(1);
   }
   void TearDown() override {
     Movies().Reset();
-    if (m_bRegistered) QdPilotMan::Get().RemovePilot(m_kGuid);
-    Units().ReleaseFlush();
     SetRegion("");
-    m_spApplication.reset();
-    win32::WindowManager::Get().Reset();
-    DShowMachine::Get().Reset();
-    EXPECT_EQ(::chdir(m_acPrevious), 0);
-    if (m_bHadDocuments) {
-      ::setenv("XDG_DOCUMENTS_DIR", m_kPreviousDocuments.c_str(), 1);
-    } else {
-      ::unsetenv("XDG_DOCUMENTS_DIR");
-    }
+    m_spStage.reset();
   }
   static QdMovieMgr& Movies() { return QdMovieMgr::Instance(); }
-  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
   void SetRegion(const std::string& kRegion) {
     vtest::WriteFile(m_kDir / "region.ini", "[LOCAL_INFO]\nLANGUAGE=C.UTF-8\nSERVICE_REGION=" + kRegion + "\n");
     Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(vtest::Wide(m_kDir / "region.ini"), L"C.UTF-8");
@@ -108,12 +67,8 @@ class IntroMovieTest : public ::testing::Test {
   }
 
   vtest::TempDir m_kDir;
-  char m_acPrevious[4096] = {};
-  bool m_bHadDocuments = false;
-  std::string m_kPreviousDocuments;
-  std::unique_ptr<NiApplication> m_spApplication;
+  std::unique_ptr<MovieStage> m_spStage;
   const Kt::GUID m_kGuid = Kt::GUID::Create();
-  bool m_bRegistered = false;
 };
 
 }  // namespace
@@ -133,6 +88,22 @@ TEST_F(IntroMovieTest, TheIntroShowsOnceAndItsRecordSaysSo) {
   Movies().PlayIntro(m_kGuid);
   EXPECT_FALSE(Movies().IsPlay());
   EXPECT_EQ(g_kIntroEnded, (std::vector<std::wstring>{L"FIGHTER", L""})) << "at once, with the name cleared";
+}
+
+// An intro whose file is gone does not play: the entry goes on at once and
+// nothing is recorded, so the next entry offers it again.
+TEST_F(IntroMovieTest, AnIntroThatCannotPlayIsNotRecordedAsShown) {
+  std::filesystem::remove(m_kDir / "fighter.avi");
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(g_kIntroEnded.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(Record("Vaelorn")));
+
+  vtest::WriteFile(m_kDir / "fighter.avi", "movie");
+  Movies().SetEndCallback(&RecordIntroEnd);
+  Movies().PlayIntro(m_kGuid);
+  EXPECT_TRUE(Movies().IsPlay());
+  EXPECT_EQ(vtest::ReadFile(Record("Vaelorn")), std::string("\x00\x00\x01", 3));
 }
 
 // A record read as not shown: missing, two bytes, a flag of 0; shown for
@@ -234,6 +205,21 @@ TEST_F(IntroMovieTest, TheSubtitlesTakeTheCharactersNameFromTheirTemplate) {
   vtest::WriteFile(m_kDir / "thief.bak", "Hello ***\nBye *** ***\n");
   Movies().PersonaliseSubtitleText("thief", L"Mira");
   EXPECT_EQ(vtest::ReadFile(m_kDir / "thief.xml"), "Hello Mira\nBye Mira Mira\n");
+}
+
+// The text form is Korean text of code page 949, in and out: the marks take
+// the name in that page (a character it lacks as "?"), the text around them
+// stays byte for byte, and the process's locale is left as it was.
+TEST_F(IntroMovieTest, TheTextSubtitlesTakeTheNameInCodePage949) {
+  const std::string kLocale = std::setlocale(LC_ALL, nullptr);
+  // Two Hangul syllables (U+C548 U+B155) before the marks; the name is two
+  // more (U+BBF8 U+B77C).
+  vtest::WriteFile(m_kDir / "thief.bak", "\xbe\xc8\xb3\xe7 ***\n***!\n");
+  Movies().PersonaliseSubtitleText("thief", L"\ubbf8\ub77c");
+  EXPECT_EQ(vtest::ReadFile(m_kDir / "thief.xml"), "\xbe\xc8\xb3\xe7 \xb9\xcc\xb6\xf3\n\xb9\xcc\xb6\xf3!\n");
+  Movies().PersonaliseSubtitleText("thief", L"A\U0001F600");
+  EXPECT_EQ(vtest::ReadFile(m_kDir / "thief.xml"), "\xbe\xc8\xb3\xe7 A?\nA?!\n");
+  EXPECT_EQ(std::setlocale(LC_ALL, nullptr), kLocale);
 }
 
 // The backup renames the file in use to the template's name; the restore

@@ -3,24 +3,20 @@
 // a play over an active movie. The DirectShow stand-in plays the movies its
 // registry knows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/util/ClockService.h"
-#include "client/app/NiAppWindow.h"
-#include "client/app/NiApplication.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/sound/tests/MovieStage.h"
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "platform/sound/SoundDevice.h"
 #include "testing/Fixture.h"
 #include "platform/dshow/DShowMachine.h"
-#include "platform/win32/User32.h"
-#include "platform/win32/WindowManager.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -28,37 +24,20 @@ namespace {
 std::vector<std::wstring> g_kEnded;
 void RecordEnd(std::wstring kMovie) { g_kEnded.push_back(kMovie); }
 
-// An application with a main window, the tables in "../XML" of the working
-// folder, and the movie files "long.avi" (100 s) and "short.avi" (3 s).
+// The stage with the tables in "../XML" of the working folder, and the movie
+// files "long.avi" (100 s) and "short.avi" (3 s).
 class MovieManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(::getcwd(m_acPrevious, sizeof m_acPrevious), nullptr);
-    win32::WindowManager::Get().Reset();
-    win32::WNDCLASSEXW kClass;
-    kClass.lpszClassName = L"Deduduru Application";
-    kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
-    win32::RegisterClassExW(kClass);
-    m_spApplication = std::make_unique<NiApplication>("movie", 1024, 768, 0, 0, 0);
-    m_spApplication->GetAppWindow()->CreateMainWindow(0, nullptr);
-    DShowMachine::Get().Reset();
-    for (const auto& [kName, dSeconds] : {std::pair{"long.avi", 100.0}, std::pair{"short.avi", 3.0}}) {
-      vtest::WriteFile(m_kDir / kName, "movie");
-      // The stand-in knows a movie by the path the row names.
-      const std::string kPath = std::string("../") + kName;
-      DShowMachine::Get().AddMovie(std::wstring(kPath.begin(), kPath.end()), dSeconds);
-    }
-    vtest::WriteFile(m_kDir / "bin/keep", "");
-    ASSERT_EQ(::chdir((m_kDir / "bin").c_str()), 0);
+    m_spStage = std::make_unique<MovieStage>(m_kDir.Path());
+    m_spStage->AddMovie("long.avi", 100.0);
+    m_spStage->AddMovie("short.avi", 3.0);
     Movies().Reset();
     g_kEnded.clear();
   }
   void TearDown() override {
     Movies().Reset();
-    m_spApplication.reset();
-    win32::WindowManager::Get().Reset();
-    DShowMachine::Get().Reset();
-    EXPECT_EQ(::chdir(m_acPrevious), 0);
+    m_spStage.reset();
   }
   static QdMovieMgr& Movies() { return QdMovieMgr::Instance(); }
   void Table(const std::string& kItems) {
@@ -67,9 +46,8 @@ class MovieManagerTest : public ::testing::Test {
   }
 
   vtest::TempDir m_kDir;
-  char m_acPrevious[4096] = {};
   Kt::ManualClock m_kClock;
-  std::unique_ptr<NiApplication> m_spApplication;
+  std::unique_ptr<MovieStage> m_spStage;
 };
 
 TEST_F(MovieManagerTest, RowsAreFoundByTheirUpperCasedIdAndTheFirstOfAnIdStays) {

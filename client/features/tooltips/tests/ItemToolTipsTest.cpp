@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "base/util/ClockService.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/ItemToolTipText.h"
@@ -36,6 +37,8 @@ constexpr int32_t kTonic = 43;
 constexpr int32_t kTick = 900;
 constexpr int32_t kLetter = 44;
 constexpr int32_t kTradedSword = 45;
+constexpr int32_t kAxe = 48;
+constexpr int32_t kShield = 49;
 
 // A sword (a weapon, +7 of element 2 at level 3 when made by SwordItem)
 // and a stackable potion; every text is "tt<N>", text 5013 "+%d".
@@ -43,7 +46,8 @@ class ItemToolTipsTest : public ::testing::Test {
  protected:
   ItemToolTipsTest()
       : texts_({40002, 40003, 40011, 4000, 4100, 4098, 261, 262, 50300, 50381, 50401, 50415, 50404, 50405, 40051,
-                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135, 40050, 40049, 40048, 790741, 790742, 5017}) {
+                207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135, 40050, 40049, 40048, 790741, 790742, 5017,
+                4101, 5050, 5003, 5004, 5041, 5042}) {
     texts_.Set(5013, L"+%d");
     texts_.Set(5006, L"%I64d points");
     texts_.Set(50402, L"é漢");
@@ -58,6 +62,8 @@ class ItemToolTipsTest : public ::testing::Test {
     items_.Add(kLetter, 500, 0, {{5019, 140}, {5001, 500}});
     items_.rows[tagTBL_KEY<int>(kLetter)].m14[6] = 2;  // the extra mark
     items_.Add(kTradedSword, 500, 2, {{5002, 0x40}, {571, 1}});
+    items_.Add(kAxe, 500, 2, {{5002, 0x40}, {7231, 100}, {7232, 5000}, {7221, 120}, {7341, 40}, {7331, 50}});
+    items_.Add(kShield, 500, 2, {{5002, 0x10}, {7091, 30}, {7092, 2000}, {7101, 12}});
     items_.BuildInto(Hub().GetItemDefMgr());
     services_.player = &player_;
     SetUIScriptServices(&services_);
@@ -146,6 +152,30 @@ TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
     EXPECT_EQ(body, L"<" + c.body) << c.item.ItemNo() << " " << c.options;
     EXPECT_EQ(title, c.item.ItemNo() == kSword ? L"tt4000[tt1852]" : L"tt4000") << "the weapon's position";
   }
+}
+
+TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {
+  const std::wstring grade = L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n";
+  const struct {
+    int32_t itemNo;
+    std::wstring lines;
+  } cases[] = {
+      // 100 and half of it from 7232 make the first low value.
+      {kAxe, L"\ntt5050 tt5003:  150 - 120tt40011\ntt5050 tt5004:  40 - 50tt40011\n"},
+      // 30 and a fifth of it from 7092.
+      {kShield, L"\ntt5050 tt5041:  36tt40011\ntt5050 tt5042:  12tt40011\n"},
+  };
+  for (const auto& c : cases) {
+    std::wstring body;
+    std::wstring title;
+    ASSERT_TRUE(MakeItemToolTipText(ItemOf(c.itemNo, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+    EXPECT_NE(body.find(grade + c.lines), std::wstring::npos) << c.itemNo << "\n" << MB(body);
+  }
+  // The sword has no base attack: no upgrade lines.
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeItemToolTipText(SwordItem(), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body.find(L"tt5050"), std::wstring::npos);
 }
 
 TEST_F(ItemToolTipsTest, AHealingDrinkShowsItsFirstTickingEffect) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/items/CItemDef.h"
@@ -137,6 +142,94 @@ TEST(QdItemUpgradeInfoTest, SourceTextTakesTheFirstKnownBit) {
                {0x408, L"tt5997"},   {0x8, L"tt1860"},    {0x30, L"tt70025"}, {0x20, L"tt5054"},
                {0x800, L"tt3001"},   {0x40, L"tt5050"},   {0x8000, L"tt5050"}};
   for (const auto& c : cases) EXPECT_EQ(QdItemUpgradeInfo(c.word).GetSourceText(), c.text) << c.word;
+}
+
+TEST(QdItemUpgradeInfoTest, AddTotalRoutesFamiliesElseSumsTheAbility) {
+  const struct {
+    uint16_t type;
+    int total;
+  } cases[] = {{7231, 1},  {7232, 1},  {7221, 2},  {7222, 2},  {7341, 3},  {7342, 3},  {7331, 4},  {7332, 4},
+               {252, 5},   {7091, 5},  {7092, 5},  {253, 6},   {7101, 6},  {7102, 6},  {7001, 7},  {7002, 7},
+               {7021, 8},  {7022, 8},  {7041, 9},  {7042, 9},  {7061, 10}, {7062, 10}, {7051, 11}, {7052, 11},
+               {7071, 12}, {7072, 12}, {7311, 13}, {7312, 13}, {7313, 13}, {7131, 14}, {7132, 14}, {7133, 14},
+               {7191, 15}, {7192, 15}, {7193, 15}, {7201, 16}, {7202, 16}, {7203, 16}};
+  for (const auto& c : cases) {
+    QdItemUpgradeInfo record = RecordOf(c.total, 5);
+    record.AddTotal(c.type, 7);
+    EXPECT_EQ(record.GetTotal(c.total), 12) << c.type;
+    EXPECT_TRUE(record.Abils().IsEmptyAbil()) << c.type;
+  }
+  // 7003, 7093 and 254 have no total: their abilities add up.
+  QdItemUpgradeInfo record = RecordOf(1, 0, 7093, 4);
+  for (uint16_t type : {uint16_t(7003), uint16_t(7093), uint16_t(254)}) record.AddTotal(type, 3);
+  EXPECT_EQ(record.Abils().GetAbil(7003), 3);
+  EXPECT_EQ(record.Abils().GetAbil(7093), 7);
+  EXPECT_EQ(record.Abils().GetAbil(254), 3);
+  for (int total = 1; total <= QdItemUpgradeInfo::kTotals; ++total) EXPECT_EQ(record.GetTotal(total), 0) << total;
+}
+
+TEST_F(UpgradeDisplayValueTest, TheDefinitionSourceAddsEveryShownAbility) {
+  def.SetAbil(7231, 1000);
+  def.SetAbil(7232, 5000);  // half of the base 1000 joins total 1
+  def.SetAbil(7002, 1000);  // a tenth of the unit's 1000 joins total 7
+  def.SetAbil(7152, 9);     // never shown
+  def.SetAbil(600, -4);     // no total: its ability, as an absolute value
+  QdItemUpgradeInfo record(0x10);
+  record.AddFromDef(&unit, item, &def);
+  EXPECT_EQ(record.GetSourceWord(), 0);
+  EXPECT_EQ(record.GetTotal(1), 1500);
+  EXPECT_EQ(record.GetTotal(2), 3000);
+  EXPECT_EQ(record.GetTotal(5), 800);
+  EXPECT_EQ(record.GetTotal(7), 100);
+  EXPECT_EQ(record.Abils().GetAbil(600), 4);
+  EXPECT_EQ(record.Abils().GetAbil(7152), 0);
+  // Without a unit the unit's rate adds nothing; without a definition
+  // nothing changes, the source word included.
+  QdItemUpgradeInfo alone(0x10);
+  alone.AddFromDef(nullptr, item, &def);
+  EXPECT_EQ(alone.GetTotal(7), 0);
+  EXPECT_EQ(alone.GetTotal(1), 1500);
+  QdItemUpgradeInfo untouched(0x10);
+  untouched.AddFromDef(&unit, item, nullptr);
+  EXPECT_EQ(untouched.GetSourceWord(), 0x10);
+  EXPECT_TRUE(untouched.IsEmpty());
+}
+
+TEST(QdItemUpgradeInfoTest, UpgradeLinesShowAttackPairsOrDefenceValues) {
+  TooltipTestTexts texts({4101, 5050, 5003, 5004, 5041, 5042, 40011});
+  QdItemUpgradeInfo record;
+  for (int total = 1; total <= 6; ++total) record.SetTotal(total, total * 10);
+  const std::wstring attack = L"\ntt5050 tt5003:  10 - 20tt40011|tt5050 tt5004:  30 - 40tt40011";
+  const std::wstring defence = L"\ntt5050 tt5041:  50tt40011|tt5050 tt5042:  60tt40011";
+  const std::wstring colouredAttack =
+      L"{C=tt4101/}\ntt5050 tt5003:  10 - 20tt40011|{C=tt4101/}tt5050 tt5004:  30 - 40tt40011";
+  const struct {
+    std::vector<std::pair<uint16_t, int32_t>> abils;
+    uint8_t companion;
+    uint16_t word;
+    std::wstring lines;
+  } cases[] = {
+      {{{5002, 0x40}}, 0, 0, attack},
+      {{{5002, 0x41}}, 0, 0x10, colouredAttack},
+      {{{7331, 1}}, 0x4, 0, attack},   // a companion item with an attack base
+      {{{7341, 1}}, 0x8, 0, attack},
+      {{{7091, 1}}, 0x4, 0, defence},  // a companion item without one
+      {{{7221, 1}}, 0x1, 0, defence},  // not a companion item
+      {{{5002, 0x10}}, 0, 0, defence},
+      {{}, 0, 0, defence},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    CItemDef def;
+    for (const auto& [type, value] : c.abils) def.SetAbil(type, value);
+    def.SetAbil5005(c.companion);
+    record.SetSourceWord(c.word);
+    std::wstring text = L"<";
+    record.AppendUpgradeLine(text, def, true);
+    text += L"|";
+    record.AppendUpgradeLine(text, def, false);
+    EXPECT_EQ(text, L"<" + c.lines) << "case " << i;
+  }
 }
 
 }  // namespace

@@ -319,8 +319,13 @@ TEST_F(MarketBrowseTest, ASearchTextOfFiftyCharactersIsSentAndOfFiftyOneRefused)
   auto* pkValue = dynamic_cast<XUI::CXUI_Edit*>(search->GetControl(L"EDT_SEARCH_VALUE"));
   XUI::CXUI_Wnd* pkButton = main->GetControl(L"BTN_SEARCH");
   Sent().clear();
+  markettest::ScriptBoxes kBoxes;
+  kBoxes.Start();
+  texts.SetText(7101, L"at most %d");
   pkValue->SetEditText(std::wstring(51, L'x'), false);
   lwMarketBrowse::SearchItemList(lwUIWnd(search), lwUIWnd(pkButton));
+  EXPECT_EQ(kBoxes.Shown(), "at most 50/nil");
+  kBoxes.Stop();
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(pkButton->IsEnable());
   pkValue->SetEditText(std::wstring(50, L'x'), false);

@@ -6,10 +6,14 @@
 #include <cstdio>
 
 #include "client/features/trade/QdMarKetSearchMgr.h"
+#include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
+#include "client/features/trade/TradeInstall.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/net/HandlePacket.h"
 #include "client/script/QdScriptState.h"
 #include "testing/Fixture.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace markettest {
 
@@ -85,6 +89,49 @@ std::string MarketTest::Boxes() {
   std::string kOut = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
   lua_settop(L, iTop);
   return kOut;
+}
+
+void ScriptBoxes::Start() {
+  SetUp();
+  Run("function CommonMsgBox(t, k) boxes[#boxes + 1] = t .. '/' .. tostring(k) end");
+}
+
+void ScriptBoxes::Clear() { Run("boxes = {}"); }
+
+void ShopPageTest::SetUp() {
+  XuiTest::SetUp();
+  ASSERT_TRUE(Load(Layout()));
+  ASSERT_TRUE(DispatchReady());
+  InstallTrade();
+  boxes.Start();
+  g_pkTT = &texts;
+  ResetOwnShop();
+  Dispatch(16159, "");
+  IPilotRegistry::SetCurrent(&player.registry);
+  main = manager->FindActive(L"FRM_AUCTION_MAIN");
+  ASSERT_NE(main, nullptr);
+  page = main->GetControl(L"FRM_SALE_REG");
+  Sent().clear();
+}
+
+void ShopPageTest::TearDown() {
+  ResetOwnShop();
+  boxes.Stop();
+  g_pkTT = nullptr;
+  Ports() = DispatchPorts();
+  XuiTest::TearDown();
+}
+
+void ResetOwnShop() {
+  QdMarket& kMarket = QdMarket::Instance();
+  kMarket.Clear();
+  kMarket.m_iShopState = QdMarket::STATE_NONE;
+  kMarket.m_kMyShop.SetHeader(tagMarketShopHeader());
+  kMarket.m_iCurGrade = 0;
+  kMarket.m_iPrevGrade = 0;
+  kMarket.m_bRequestWait = false;
+  kMarket.m_iMaxSaleEntries = 0;
+  kMarket.m_fOpenTimeTick.reset();
 }
 
 }  // namespace markettest

@@ -6,10 +6,13 @@
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
+#include "client/app/tests/PacketCapture.h"
+#include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "xui/tests/XuiFixture.h"
 
 namespace markettest {
 
@@ -54,6 +57,38 @@ class MarketTest : public ScriptFixture {
  protected:
   void SetUp() override;
   std::string Boxes();
+};
+
+// The boxes of "CommonMsgBoxByTextTable" and "CommonMsgBox", for a test
+// of another fixture.
+class ScriptBoxes : public MarketTest {
+ public:
+  void Start();
+  void Stop() { TearDown(); }
+  void Clear();
+  std::string Shown() { return Boxes(); }
+  void RunScript(const std::string& kText) { Run(kText); }
+  void TestBody() override {}
+};
+
+// No own shop, grade 0, nothing awaited.
+void ResetOwnShop();
+
+// The market window entered with an empty own shop, the local player,
+// the sent packets and the script boxes; the derived test gives the layout.
+class ShopPageTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  virtual const char* Layout() const = 0;
+  std::vector<std::vector<uint8_t>>& Sent() { return PacketCapture::Sent(); }
+
+  PacketCapture capture;
+  QdTextLookup texts;
+  LocalPlayer player;
+  ScriptBoxes boxes;
+  XUI::CXUI_Wnd* main = nullptr;
+  XUI::CXUI_Wnd* page = nullptr;
 };
 
 }  // namespace markettest

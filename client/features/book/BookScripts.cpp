@@ -1,0 +1,36 @@
+#include "client/features/book/BookScripts.h"
+
+#include "client/features/book/QdBookItemToolTip.h"
+#include "client/features/book/QdBookRankPage.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/lwPoint2.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+void CallBookItemToolTip(lwUIWnd kIcon, int32_t iKind, lwPoint2 kAt) {
+  QdBookItemToolTip::Show(kIcon.GetWnd(), iKind, kAt());
+}
+
+void SetClearBestItem(lwUIWnd kPage) { QdBookItemToolTip::ClearBestItems(kPage.GetWnd()); }
+
+// The medal book opened at its first tab.
+void OnCallDetailAchievementView() {
+  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* pkBook = kManager.FindActive(L"FRM_BOOK1");
+  if (pkBook == nullptr) pkBook = kManager.Activate(L"FRM_BOOK1", false, L"");
+  XUI::CXUI_Wnd* pkTab = pkBook != nullptr ? pkBook->GetControl(L"CBTN_TAB1") : nullptr;
+  if (pkTab != nullptr) CallScript("UI_Click_Book_Tab", lwUIWnd(pkTab));
+}
+
+}  // namespace
+
+void RegistBookScript(lua_State* L) {
+  lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
+  lua_tinker::def(L, "CallBookItemToolTip", &CallBookItemToolTip);
+  lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);
+  lua_tinker::def(L, "OnCallDetailAchievementView", &OnCallDetailAchievementView);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The pet page of the own character window: the pet of the player's pet
+// slot, from its unit while it is summoned, else from the pet record the
+// item carries.
+#include "base/text/GUID.h"
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+namespace charinfo {
+
+void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet);
+// False without a player, its pet item, the item's pet record or the
+// record's class.
+bool FillPetInfoFromItem(XUI::CXUI_Wnd* page, const Kt::GUID& pet);
+// The summoned pet's page, else the item's; false when neither shows.
+bool FillPetInfoPanel(XUI::CXUI_Wnd* page, const Kt::GUID& pet);
+// The player's pet is in the world as a riding pet.
+bool IsRidingPet();
+
+}  // namespace charinfo

@@ -1,0 +1,9 @@
+#include "client/features/community/CommunityPort.h"
+
+#include "client/uiscript/QdPetitionMgr.h"
+
+void CommunityPort::OnPetitionResult(int32_t value) { QdPetitionMgr::Instance().OnPetitionResult(value); }
+
+void CommunityPort::OnPetitionCount(int32_t used) { QdPetitionMgr::Instance().OnPetitionCount(used); }
+
+void CommunityPort::OnPetitionError() { QdPetitionMgr::Instance().OnPetitionError(); }

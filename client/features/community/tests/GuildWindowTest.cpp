@@ -1,0 +1,323 @@
+// The main guild window: the experience bar against the guild level rows,
+// the buttons by the player's rank, and the member list's order, columns
+// and reused items.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/tests/FriendTestSupport.h"
+#include "client/net/ports/QdContentsBase.h"
+#include "client/ui/tests/TenPixelFont.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/PacketOrder.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+using friendtest::Guid;
+using friendtest::GuidOf;
+using friendtest::Packet;
+
+constexpr const char* kMainGuildLayout = R"(<XUI>
+  <FORM ID="MEMBER_ITEM" W="200" H="20">
+    <FORM ID="FRM_NAME" W="40" H="20"/><IMG ID="IMG_CLASS" W="20" H="20"/><FORM ID="FRM_LEVEL" W="20" H="20"/>
+    <FORM ID="FRM_GRADE" W="20" H="20"/><FORM ID="FRM_CHANNEL" W="20" H="20"/>
+    <FORM ID="FRM_LOCATION" W="60" H="20" FONT="TenPixels"/><BUTTON ID="BTN_MYHOME_GO_NONE" W="20" H="20"/>
+  </FORM>
+  <FORM ID="BARE_ITEM" W="200" H="20"><FORM ID="FRM_NAME" W="40" H="20"/></FORM>
+  <FORM ID="SFRM_MAIN_GUILD" W="400" H="400">
+    <FORM ID="FRM_NAME" W="100" H="20"/><FORM ID="FRM_LEVEL" W="100" H="20"/>
+    <IMG ID="IMG_GUILD_MARK" W="20" H="20"/><ANI_BAR ID="ANIBAR_GUILD_EXP" W="100" H="10"/>
+    <LIST ID="LST_GUILD_LIST" W="200" H="200" ELEMENT_ID="MEMBER_ITEM"/>
+    <BUTTON ID="BTN_SKILL" W="20" H="20"/><BUTTON ID="BTN_ENTITY" W="20" H="20"/>
+    <BUTTON ID="BTN_GUILD_KICK" W="20" H="20"/><BUTTON ID="BTN_GUILD_LEAVE" W="20" H="20"/>
+    <BUTTON ID="BTN_GUILD_INVITE" W="20" H="20"/><BUTTON ID="BTN_EMPORIA_BOARD" W="20" H="20"/>
+    <BUTTON ID="BTN_EMBATTLE_JOIN" W="20" H="20"/>
+    <CHECK_BUTTON ID="BTN_GRADE" W="20" H="20"/><CHECK_BUTTON ID="BTN_LOCATION" W="20" H="20"/>
+    <FORM ID="SFRM_TITLE_LEVEL" W="20" H="20"/><FORM ID="SFRM_TITLE_GRADE" W="20" H="20"/>
+    <FORM ID="SFRM_TITLE_CHANNEL" W="20" H="20"/><FORM ID="SFRM_TITLE_LOCATION" W="20" H="20"/>
+    <FORM ID="SFRM_GUILD_NOTICE" W="100" H="40"><FORM ID="FRM_NOTICE" W="100" H="20"/>
+      <BUTTON ID="BTN_EDIT" W="20" H="20"/></FORM>
+  </FORM>
+  <FORM ID="SFRM_COMMUNITY" W="400" H="400">
+    <ANI_BAR ID="ANIBAR_GUILD_EXP" W="100" H="10"/><LIST ID="LST_GUILD_LIST" W="200" H="200" ELEMENT_ID="BARE_ITEM"/>
+  </FORM>
+</XUI>)";
+
+// A guild level row as the table sends it: the level, the intro and result
+// text numbers, the experience (64 bits), then 68 bytes of zeros.
+std::string GuildLevelRow(const char* level, const char* experience) {
+  std::string zeros;
+  for (int i = 0; i < 68; ++i) zeros += "00 ";
+  return std::string(level) + " 11 00 00 00 22 00 00 00 " + experience + " " + zeros;
+}
+
+// Levels 1, 2 and 5 (the highest); 3 and 4 have no row.
+void SetGuildLevelRows() {
+  DefTables tables;
+  for (const std::string& hex :
+       {GuildLevelRow("01 00", "E8 03 00 00 00 00 00 00"), GuildLevelRow("02 00", "A0 0F 00 00 00 00 00 00"),
+        GuildLevelRow("05 00", "D0 07 00 00 00 00 00 00")}) {
+    Kt::Stream bytes = Packet(hex);
+    tagTblDefTable084 row;
+    ASSERT_TRUE(row.ReadFromPacket(bytes));
+    tagTblShortKey key;
+    key.key = row.m0;
+    tables.At<84>()[key] = row;
+  }
+  Kt::Stream stream;
+  PushPacketTables(tables, stream);
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream));
+}
+
+void EmptyGuildLevelRows() {
+  Kt::Stream stream;
+  PushPacketTables(DefTables(), stream);
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream);
+}
+
+// Key and member: a one-letter name, the grade, level 7, class 3, the map
+// number (0 offline), channel 2, the house town.
+std::string ListedMember(const char* guidByte, const char* letter, const char* grade, const char* map,
+                         const char* town = "00 00") {
+  return Guid(guidByte) + Guid(guidByte) + "01 00 00 00 " + letter + " 00 " + grade + " 07 00 03 " + map + " " +
+         Guid("00") + "02 00 " + town + " 00 00 00 00 ";
+}
+
+// One block of grade names A to E.
+std::string ListedGradeNames() {
+  return "01 " + Guid("99") + "00 01 00 00 00 41 00 01 00 00 00 42 00 01 00 00 00 43 00 01 00 00 00 44 00 " +
+         "01 00 00 00 45 00 00 00 00 00 ";
+}
+
+class RunningContents : public QdContentsBase {
+ public:
+  explicit RunningContents(int32_t status) { SetStatus(status); }
+  bool Update(float, float) override { return true; }
+};
+
+struct GuildButtonState {
+  const wchar_t* id;
+  bool visible;
+  bool enabled;
+};
+
+class GuildWindowTest : public friendtest::FriendTest {
+ protected:
+  void SetUp() override {
+    FriendTest::SetUp();
+    ASSERT_TRUE(Load(kMainGuildLayout));
+    if (XUI::CXUI_FontManager::Instance().GetFont(L"TenPixels") == nullptr) {
+      XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
+    }
+    texts.SetText(400562, L"no guild");
+    texts.SetText(400222, L"no level");
+    texts.SetText(27, L"away");
+    SetGuildLevelRows();
+    player.SetID(GuidOf(L'1'));
+    me.unit = &player;
+    registry.player = &me;
+    window = manager->Activate(L"SFRM_MAIN_GUILD", false, L"");
+    ASSERT_NE(window, nullptr);
+  }
+  void TearDown() override {
+    EmptyGuildLevelRows();
+    FriendTest::TearDown();
+  }
+  // Guild 9... at the level with the experience, owned by character 2...
+  void HaveGuild(uint16_t level, int64_t experience) {
+    SGuildBasicInfo info;
+    info.guild = GuidOf(L'9');
+    info.owner = GuidOf(L'2');
+    info.name = L"Vale";
+    info.level = level;
+    info.experience = experience;
+    info.mark = 4;
+    guild.SetBasicInfo(info);
+  }
+  void ReadMembers(const std::string& members, const char* count) {
+    Kt::Stream packet = Packet(ListedGradeNames() + count + " 00 00 00 " + members);
+    ASSERT_TRUE(guild.ReadMemberList(packet, false));
+  }
+  XUI::CXUI_Wnd* Control(const wchar_t* id) { return window->GetControl(id); }
+  XUI::CXUI_AniBar& Bar() { return *dynamic_cast<XUI::CXUI_AniBar*>(Control(L"ANIBAR_GUILD_EXP")); }
+  XUI::CXUI_List& List() { return *dynamic_cast<XUI::CXUI_List*>(Control(L"LST_GUILD_LIST")); }
+  std::vector<XUI::CXUI_Wnd*> Items() {
+    std::vector<XUI::CXUI_Wnd*> out;
+    for (XUI::tagListItem* item = List().FirstItem(); item != nullptr; item = List().NextItem(item)) {
+      out.push_back(item->pWnd);
+    }
+    return out;
+  }
+  std::wstring Text(XUI::CXUI_Wnd* item, const wchar_t* id) { return item->GetControl(id)->Text(); }
+  // A hidden button's enabled state is not looked at.
+  template <size_t N>
+  void ExpectButtons(const GuildButtonState (&buttons)[N]) {
+    for (const GuildButtonState& b : buttons) {
+      EXPECT_EQ(Control(b.id)->VIsVisible(), b.visible) << MB(b.id);
+      if (b.visible) EXPECT_EQ(Control(b.id)->IsEnable(), b.enabled) << MB(b.id);
+    }
+  }
+
+  FakePilotRegistry registry;
+  FakeActionPilot me;
+  QdPlayer player;
+  QdClientGuildMgr guild;
+  XUI::CXUI_Wnd* window = nullptr;
+};
+
+TEST_F(GuildWindowTest, TheBarMeasuresTheExperienceAgainstTheNextLevelsRow) {
+  ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
+  const struct {
+    uint16_t level;
+    int64_t experience;
+    int32_t bar;
+    const wchar_t* text;
+  } cases[] = {
+      {1, 1234, 3085, L"1234 / 4000 (30.85%)"},
+      // The highest level is measured against its own row.
+      {5, 500, 2500, L"500 / 2000 (25.00%)"},
+      {3, 77, 0, L"77 / 0 (0.00%)"},
+      {1, 9000, 10000, L"9000 / 4000 (100.00%)"},
+      // Past what a 32-bit ratio holds: still full, not wrapped.
+      {1, INT64_MAX, 10000, L"9223372036854775807 / 4000 (100.00%)"},
+      {2, 0, 0, L"0 / 4000 (0.00%)"},
+  };
+  for (const auto& c : cases) {
+    HaveGuild(c.level, c.experience);
+    guild.UpdateGuildUI(window);
+    EXPECT_EQ(Bar().Max(), 10000) << c.level;
+    EXPECT_EQ(Bar().Now(), c.bar) << c.level << " " << c.experience;
+    EXPECT_EQ(Bar().Text(), c.text);
+  }
+}
+
+TEST_F(GuildWindowTest, MembersAreOnlineFirstThenByGradeThenByName) {
+  HaveGuild(1, 0);
+  ReadMembers(ListedMember("11", "62", "01", "05 00 00 00") + ListedMember("22", "64", "00", "00 00 00 00") +
+                  ListedMember("33", "63", "00", "06 00 00 00", "01 00") +
+                  ListedMember("44", "61", "01", "05 00 00 00"),
+              "04");
+  ASSERT_TRUE(guild.UpdateGuildUI(window));
+  std::vector<XUI::CXUI_Wnd*> items = Items();
+  ASSERT_EQ(items.size(), 4u);
+  const wchar_t* names[] = {L"c", L"a", L"b", L"d"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Text(items[i], L"FRM_NAME"), names[i]) << i;
+  Kt::GUID first;
+  ASSERT_TRUE(items[0]->CopyCustomDataTo(&first, sizeof(first)));
+  EXPECT_EQ(first, GuidOf(L'3'));
+  // Grade mode: level and grade name shown, channel and place hidden.
+  EXPECT_EQ(Text(items[0], L"FRM_GRADE"), L"A");
+  EXPECT_EQ(Text(items[1], L"FRM_GRADE"), L"B");
+  EXPECT_EQ(Text(items[0], L"FRM_LEVEL"), L"7");
+  EXPECT_TRUE(items[0]->GetControl(L"FRM_LEVEL")->VIsVisible());
+  EXPECT_FALSE(items[0]->GetControl(L"FRM_CHANNEL")->VIsVisible());
+  EXPECT_TRUE(dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_GRADE"))->GetCheckState());
+  EXPECT_FALSE(dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_LOCATION"))->GetCheckState());
+  EXPECT_TRUE(Control(L"SFRM_TITLE_GRADE")->VIsVisible());
+  EXPECT_FALSE(Control(L"SFRM_TITLE_LOCATION")->VIsVisible());
+  // The offline member's class icon is grey; only c has a house.
+  EXPECT_FALSE(items[0]->GetControl(L"IMG_CLASS")->GrayScale());
+  EXPECT_TRUE(items[3]->GetControl(L"IMG_CLASS")->GrayScale());
+  EXPECT_TRUE(items[0]->GetControl(L"BTN_MYHOME_GO_NONE")->IsEnable());
+  EXPECT_FALSE(items[1]->GetControl(L"BTN_MYHOME_GO_NONE")->IsEnable());
+
+  // Location mode, one member fewer: the items are reused and the surplus
+  // one goes.
+  guild.SetGuildListMode(2);
+  ASSERT_TRUE(guild.RemoveMember(GuidOf(L'4')));
+  ASSERT_TRUE(guild.UpdateGuildUI(window));
+  const std::vector<XUI::CXUI_Wnd*> after = Items();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0], items[0]);
+  EXPECT_EQ(after[1], items[1]);
+  EXPECT_EQ(Text(after[1], L"FRM_NAME"), L"b");
+  EXPECT_EQ(Text(after[0], L"FRM_CHANNEL"), L"2");
+  EXPECT_EQ(Text(after[2], L"FRM_CHANNEL"), L"");
+  EXPECT_EQ(Text(after[2], L"FRM_LOCATION"), L"away");
+  EXPECT_TRUE(after[0]->GetControl(L"FRM_CHANNEL")->VIsVisible());
+  EXPECT_FALSE(after[0]->GetControl(L"FRM_GRADE")->VIsVisible());
+  EXPECT_TRUE(Control(L"SFRM_TITLE_LOCATION")->VIsVisible());
+  EXPECT_FALSE(Control(L"SFRM_TITLE_LEVEL")->VIsVisible());
+}
+
+TEST_F(GuildWindowTest, TheButtonsFollowThePlayersRank) {
+  // Not in a guild: the list is emptied and the window shows no guild.
+  List().AddItem(L"", 0);
+  EXPECT_FALSE(guild.UpdateGuildUI(window));
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(Control(L"FRM_NAME")->Text(), L"no guild");
+  EXPECT_EQ(Control(L"FRM_LEVEL")->Text(), L"no level");
+  EXPECT_EQ(Bar().Now(), 0);
+  EXPECT_EQ(Bar().Text(), L"");
+  EXPECT_FALSE(Control(L"IMG_GUILD_MARK")->VIsVisible());
+  const GuildButtonState guildless[] = {{L"BTN_SKILL", true, false},        {L"BTN_ENTITY", true, false},
+                                        {L"BTN_GUILD_KICK", false, true},   {L"BTN_GUILD_LEAVE", true, false},
+                                        {L"BTN_GUILD_INVITE", true, false}, {L"BTN_EMPORIA_BOARD", true, true}};
+  ExpectButtons(guildless);
+
+  // The owner (grade 0) and a plain member (grade 3).
+  HaveGuild(1, 0);
+  ReadMembers(ListedMember("22", "6F", "00", "05 00 00 00") + ListedMember("11", "6D", "03", "05 00 00 00"), "02");
+  EXPECT_TRUE(guild.UpdateGuildUI(window));
+  EXPECT_EQ(Control(L"FRM_NAME")->Text(), L"Vale");
+  EXPECT_TRUE(Control(L"IMG_GUILD_MARK")->VIsVisible());
+  EXPECT_EQ(Control(L"IMG_GUILD_MARK")->UVInfo().Index, 5);
+  const GuildButtonState member[] = {{L"BTN_SKILL", true, true},
+                                     {L"BTN_ENTITY", true, false},
+                                     {L"BTN_GUILD_KICK", false, true},
+                                     {L"BTN_GUILD_LEAVE", true, true},
+                                     {L"BTN_GUILD_INVITE", true, false}};
+  ExpectButtons(member);
+  EXPECT_FALSE(Control(L"SFRM_GUILD_NOTICE")->GetControl(L"BTN_EDIT")->VIsVisible());
+
+  player.SetID(GuidOf(L'2'));
+  EXPECT_TRUE(guild.UpdateGuildUI(window));
+  const GuildButtonState owner[] = {{L"BTN_ENTITY", true, true},
+                                    {L"BTN_GUILD_KICK", true, true},
+                                    {L"BTN_GUILD_LEAVE", false, false},
+                                    {L"BTN_GUILD_INVITE", true, true}};
+  ExpectButtons(owner);
+  EXPECT_FALSE(Control(L"BTN_GUILD_LEAVE")->IsEnable());
+  EXPECT_TRUE(Control(L"SFRM_GUILD_NOTICE")->GetControl(L"BTN_EDIT")->VIsVisible());
+}
+
+TEST_F(GuildWindowTest, ARunningContentOrAClosedWindowDrawsNothing) {
+  HaveGuild(1, 1234);
+  ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
+  {
+    RunningContents battle(2);
+    EXPECT_TRUE(guild.UpdateGuildUI(window));
+    EXPECT_EQ(Bar().Text(), L"");
+  }
+  // No window given: the open guild window.
+  EXPECT_TRUE(guild.UpdateGuildUI(nullptr));
+  EXPECT_EQ(Bar().Now(), 3085);
+  window->Close(false);
+  EXPECT_FALSE(guild.UpdateGuildUI(nullptr));
+}
+
+TEST_F(GuildWindowTest, ANewExperienceRedrawsTheOpenCommunityWindow) {
+  HaveGuild(1, 0);
+  ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
+  guild.SetGuildExp(400);
+  XUI::CXUI_Wnd* community = manager->Activate(L"SFRM_COMMUNITY", false, L"");
+  ASSERT_NE(community, nullptr);
+  guild.SetGuildExp(2000);
+  auto* bar = dynamic_cast<XUI::CXUI_AniBar*>(community->GetControl(L"ANIBAR_GUILD_EXP"));
+  EXPECT_EQ(bar->Now(), 5000);
+  EXPECT_EQ(bar->Text(), L"2000 / 4000 (50.00%)");
+  // Its list items have no house button: the redraw stops at the first.
+  auto* list = dynamic_cast<XUI::CXUI_List*>(community->GetControl(L"LST_GUILD_LIST"));
+  ASSERT_NE(list->FirstItem(), nullptr);
+  EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"FRM_NAME")->Text(), L"a");
+  EXPECT_FALSE(guild.UpdateGuildUI(community));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "client/features/enhance/EnhanceInstall.h"
+
+#include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/common/QdUIDataMgr.h"
+#include "client/features/enhance/emoticon/EmoticonWnd.h"
+#include "client/features/enhance/enchantshift/EnchantShiftScript.h"
+#include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
+#include "client/features/enhance/expcard/AccumExpCardWnd.h"
+#include "client/features/enhance/itemskill/ItemSkillWnd.h"
+#include "client/features/enhance/lucky/LuckyChangeAnswer.h"
+#include "client/features/enhance/newitem/InvNewItemMarks.h"
+#include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
+#include "client/features/enhance/unlock/SpecialUnlockWnd.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "rules/items/QdCompInventory.h"
+
+namespace {
+
+class EnhanceItemPort : public IUIEnhanceItemPort {
+ public:
+  void UseAccumulateExpCard(const SItemPos& kPosition) override { AccumExpCardWnd::UseAccumulateExpCard(kPosition); }
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd& kSlot, const QdBase_Item& kItem) override {
+    AccumExpCardWnd::UpdateExpCardIconForm(&kSlot, kItem, true, true);
+  }
+  void UseSpecialUnlockItem(const SItemPos& kPosition) override { SpecialUnlockWnd::UseSpecialUnlockItem(kPosition); }
+  void RegSpecialUnlockTarget(const SItemPos& kPosition) override {
+    SpecialUnlockWnd::RegSpecialUnlockTarget(kPosition);
+  }
+};
+
+}  // namespace
+
+// The groups not built yet (style, lucky changer, craft option, redice,
+// skill extension) take their places in this order when they land.
+void RegisterEnhanceWindowScripts(lua_State* L) {
+  AccumExpCardWnd::RegisterScript(L);
+  SpecialUnlockWnd::RegisterScript(L);
+  EnchantShiftScript::RegisterScript(L);
+  EmoticonWnd::RegisterScript(L);
+  ItemSkillWnd::RegisterScript(L);
+  InvNewItemMarks::RegisterScript(L);
+}
+
+void InstallEnhance() {
+  AddScriptRegistration(&RegisterEnhanceWindowScripts);
+  // The pet upgrade window registers itself, outside the groups' order.
+  AddScriptRegistration(&PetUpgradeWnd::RegisterScript);
+  static EnhanceItemPort s_kItems;
+  FeaturePorts().enhanceItems = &s_kItems;
+  // 17137 is the lucky change's answer; the dispatcher names its receiver
+  // after the enchant shift.
+  Ports().Install(EPacketReceiver::EnchantShiftError, &LuckyChangeAnswer::RecvLuckyChangeAnswer);
+  Ports().Install(EPacketReceiver::EnchantShift,
+                  [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
+  Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
+  Ports().Install(EPacketReceiver::SpecialUnlock, &SpecialUnlockWnd::RecvSpecialUnlockResult);
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
+    QdUIDataMgr::Instance().Clear();
+    QdCompInventory::Instance().Clear();
+  });
+}

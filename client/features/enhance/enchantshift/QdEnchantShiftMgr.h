@@ -1,0 +1,143 @@
+#pragma once
+// The enchant shift: the registered source and target, the rules checked
+// before asking, which result slots the target can hold, the estimate of
+// each outcome from the six weights, the request and the server's answer.
+// Kinds 0..5 are the outcomes (+2, +1, 0, -1, -2 levels, failure), shown
+// in result slot 5 - kind; 6 is no result.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "rules/items/SItemPos.h"
+
+class QdBase_Item;
+namespace Kt {
+class Stream;
+}
+namespace XUI {
+class CXUI_Wnd;
+}
+
+class QdEnchantShiftMgr {
+ public:
+  static constexpr int32_t SLOT_COUNT = 6;
+  static constexpr int32_t NO_RESULT = 6;
+  static constexpr int32_t ANSWERED = 5;
+  static constexpr int32_t RATE_UP_STEP = 3;
+  static constexpr int32_t RUN_STEP = 5;
+  static constexpr int32_t DONE_STEP = 6;
+  enum ECode : int32_t {
+    MISSING_DEF = static_cast<int32_t>(0x80004C85u),
+    NOT_SHIFTABLE = static_cast<int32_t>(0x80004C86u),
+    NO_COMMON_SLOT = static_cast<int32_t>(0x80004C88u),
+    NO_COMMON_WEAPON = static_cast<int32_t>(0x80004C89u),
+    LEVEL_GAP = static_cast<int32_t>(0x80004C8Fu),
+    NO_SOURCE = static_cast<int32_t>(0x80004C90u),
+    SAME_ITEM = static_cast<int32_t>(0x80004C91u),
+    PLUS_TOO_LOW = static_cast<int32_t>(0x80004C92u),
+    NO_FITTING_RESULT = static_cast<int32_t>(0x80004C95u),
+  };
+  struct SSlot {
+    uint32_t itemNo = 0;
+    SItemPos position;
+  };
+
+  static QdEnchantShiftMgr& Instance();
+
+  static int32_t ResultSlotToKind(int32_t iSlot);
+  // Kinds 0 and 1 both count the registration of slot 4 (slot 5 offers
+  // none).
+  static int32_t ResultKindToRateUpSlot(int32_t iKind);
+  // True for 0; otherwise the code's warning line when asked.
+  static bool ReportCode(int32_t iCode, bool bShow);
+
+  int32_t CheckSourcePos(const SItemPos& kPosition) const;
+  int32_t CheckSourceItem(const QdBase_Item& kItem) const;
+  int32_t CheckTargetPos(const SItemPos& kPosition) const;
+  int32_t CheckTargetItem(const QdBase_Item& kItem, const SItemPos& kPosition) const;
+  // The target can hold the level of the result slot (slot 0, the failure,
+  // counts as three below the source).
+  bool IsSlotReachable(int32_t iSlot, const SItemPos& kTarget) const;
+  // The percent of each result slot: the chance of a level the target
+  // cannot hold moves down to the next reachable one.
+  void EstimatePercents(const int32_t (&aiWeights)[SLOT_COUNT], float (&afPercents)[SLOT_COUNT]) const;
+
+  // Rate-up items: the items of use kind 49 in the bags, by number with
+  // their counts, without the special rate-up item of the shift table's
+  // row. A registration points at a stack whose count covers every slot
+  // registered on it.
+  void CollectRateUpCandidates(std::map<int32_t, int32_t>& kOut) const;
+  bool RegisterRateUp(int32_t iSlot, int32_t iItemNo, bool bApply);
+  int32_t GetRateUpRemain(int32_t iItemNo) const;
+  // One slot, or all six for NO_RESULT.
+  void ClearRateUp(int32_t iSlot);
+  // Registers every slot again; a stack that no longer covers its slots
+  // loses them all.
+  void RevalidateRateUps();
+  // The buttons and icons of the result slots: the highest open slot (slot
+  // 0 aside) offers none, and none are offered outside step 3.
+  void UpdateRateUpSlots(XUI::CXUI_Wnd& kWindow) const;
+
+  void SendRequest() const;
+  void RecvAnswer(Kt::Stream& kPacket);
+  // One tick of the run (step 5, "UpdateEnchantShift") at the application
+  // time: the bar fills for 0.6 s, the request goes, a highlight runs over
+  // the open result slots and slows down once the answer is in, and at
+  // least 4.15 s after the start it stops on the answer's slot with its
+  // sound and chat line. A window closed meanwhile skips the display; the
+  // run and its line go on.
+  void Tick(float fNow);
+  // With all, the step and the phase start over too.
+  void Reset(bool bAll);
+
+  SSlot& Source() { return m_kSource; }
+  SSlot& Target() { return m_kTarget; }
+  SSlot& RateUp(int32_t iSlot) { return m_akRateUp[iSlot]; }
+  int32_t Step() const { return m_iStep; }
+  void SetStep(int32_t iStep) { m_iStep = iStep; }
+  int32_t Phase() const { return m_iPhase; }
+  int32_t ResultKind() const { return m_iResultKind; }
+  void SetResultKind(int32_t iKind) { m_iResultKind = iKind; }
+  const std::wstring& ResultText() const { return m_kResultText; }
+  int32_t ResultDisplayLevel() const { return m_iResultDisplayLevel; }
+
+ private:
+  struct SRoulette {
+    float start = 0.0f;
+    float lastStep = 0.0f;
+    float extraDelay = 0.0f;
+    std::wstring highlighted;
+    int32_t lastDrawn = -1;
+    std::set<int32_t> closed;
+  };
+
+  void RecvShifted(Kt::Stream& kPacket);
+  void StartRun(float fNow, XUI::CXUI_Wnd* pkWindow);
+  // The answer is in: false when it carried an error and the run ends.
+  bool SlowDown(float fNow);
+  void StepRoulette(XUI::CXUI_Wnd& kWindow, float fNow);
+  void ShowResult(XUI::CXUI_Wnd* pkWindow);
+  // The answer's kind bent onto an open result slot of the open window.
+  void BendResultKind();
+
+  int32_t m_iStep = 0;
+  int32_t m_iPhase = 0;
+  SSlot m_kSource;
+  SSlot m_kTarget;
+  SSlot m_akRateUp[SLOT_COUNT];
+  bool m_bInventoryWasOpen = false;
+  int32_t m_iResultKind = NO_RESULT;
+  std::wstring m_kResultText;
+  int32_t m_iResultDisplayLevel = 0;
+  bool m_bMaterialsOk = false;
+  bool m_bMoneyOk = false;
+  SRoulette m_kRoulette;
+};
+
+// The target as the shift would leave it: its record with the source's
+// soul fields and base options where asked; false when an item or the
+// target's definition is missing.
+bool SimulateEnchantShift(const SItemPos& kSource, const SItemPos& kTarget, QdBase_Item& kOut, bool bSoul, bool bBase);
+// "+<level> <name>", the name alone at level 0; false without a name.
+bool MakeShiftItemName(int32_t iItemNo, int32_t iPlusLevel, std::wstring& kOut);

@@ -1,0 +1,467 @@
+#include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/util/Random.h"
+#include "client/features/enhance/common/tests/EnhanceTestSupport.h"
+#include "client/features/enhance/enchantshift/EnchantShiftScript.h"
+#include "client/script/ScriptCall.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/ItemRarity.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+
+namespace {
+
+using Mgr = QdEnchantShiftMgr;
+
+constexpr const char* kShiftWindow = R"(<XUI><FORM ID="SFRM_ENCHANT_SHIFT" W="300" H="300">
+  <ANI_BAR ID="ANB_PERCENT" Y="280" W="100" H="10"/>
+  <CHECK_BUTTON ID="CBTN_SOUL_INFO" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BASE_OPT" Y="10" W="10" H="10"/>
+  <FORM ID="FRM_RESULT_SLOT0" Y="20" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
+    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+  <FORM ID="FRM_RESULT_SLOT1" Y="60" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
+    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+  <FORM ID="FRM_RESULT_SLOT2" Y="100" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
+    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+  <FORM ID="FRM_RESULT_SLOT3" Y="140" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
+    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+  <FORM ID="FRM_RESULT_SLOT4" Y="180" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
+    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+  <FORM ID="FRM_RESULT_SLOT5" Y="220" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
+    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+</FORM></XUI>)";
+
+// Weapons of kind 1: 1001 (level 10, named), 1002 (level 20), 1003
+// (level 21); 1004 armour, 1005 a weapon of kind 2, 1006 barred.
+constexpr int32_t kSword = 1001;
+constexpr int32_t kRateUp = 2001;
+
+class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
+ protected:
+  void SetUp() override {
+    Start(kShiftWindow, &EnchantShiftScript::RegisterScript);
+    Define({{1001, {{2022, 2}, {5002, 0x40}, {5011, 1}, {2025, 10}}},
+            {1002, {{2022, 2}, {5002, 0x40}, {5011, 1}, {2025, 20}}},
+            {1003, {{2022, 2}, {5002, 0x40}, {5011, 1}, {2025, 21}}},
+            {1004, {{2022, 2}, {5002, 0x2}, {2025, 10}}},
+            {1005, {{2022, 2}, {5002, 0x40}, {5011, 2}, {2025, 10}}},
+            {1006, {{2022, 2}, {5002, 0x40}, {5011, 1}, {5009, 0x80}, {2025, 10}}},
+            {kRateUp, {{5019, 49}}}},
+           {{1101, "Ember Blade"}, {1102, "Frost Blade"}});
+    // Rarity 100 and above is grade 1: at most +10.
+    grades_[1] = tagItemRarityGrade{1, 100, 1000, 0};
+    SItemOptionTables tables;
+    tables.pkRarityGrade = &grades_;
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().SetTables(tables);
+    Texts({{1260, L"Done"}, {1270, L"Failed"}, {1271, L"Shifted"}, {1272, L"#SRC_ITEM# to #TARGET_ITEM#"},
+           {1261, L"no def"}, {1269, L"gap over #LIMIT#"}, {1276, L"below +#MIN#"}, {1362, L"nothing fits"},
+           {790413, L"failed"}});
+    mgr().Reset(true);
+  }
+  void TearDown() override {
+    mgr().Reset(true);
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().SetTables(SItemOptionTables());
+    EnhanceTest::TearDown();
+  }
+
+  static Mgr& mgr() { return Mgr::Instance(); }
+  void Hold(int32_t itemNo, uint8_t slot, uint32_t plus, uint32_t rarity = 0, bool bound = false) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    item.EnchantInfo().SetPlusLevel(plus);
+    item.EnchantInfo().SetRarity(rarity);
+    item.EnchantInfo().SetBound(bound);
+    EnhanceTest::Hold(item, slot);
+  }
+  void Register(Mgr::SSlot& slot, int32_t itemNo, uint8_t at) {
+    slot.itemNo = static_cast<uint32_t>(itemNo);
+    slot.position = SItemPos(1, at);
+  }
+  void HoldRateUps(uint8_t slot, uint16_t count, uint8_t bag = 1) {
+    QdBase_Item item;
+    item.SetItemNo(kRateUp);
+    item.SetCount(count);
+    EnhanceTest::Hold(item, slot, bag);
+  }
+  static std::string Registrations() {
+    std::string text;
+    for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) {
+      const Mgr::SSlot& registration = mgr().RateUp(slot);
+      if (registration.itemNo != 0) {
+        text += std::to_string(slot) + "@" + std::to_string(registration.position.x) + "," +
+                std::to_string(registration.position.y) + " ";
+      }
+    }
+    return text;
+  }
+  static XUI::CXUI_Wnd* Open() { return XUI::CXUI_Manager::Instance().Call(L"SFRM_ENCHANT_SHIFT", false, L""); }
+  static void Show(XUI::CXUI_Wnd& window, int32_t slot, const wchar_t* id, bool shown) {
+    window.GetControl(L"FRM_RESULT_SLOT" + std::to_wstring(slot))->GetControl(id)->VVisible(shown);
+  }
+  static void Answer(const char* bytes) {
+    EnhanceTest::Answer([](uint16_t, Kt::Stream& packet) { Mgr::Instance().RecvAnswer(packet); }, bytes);
+  }
+
+  CONT_DEF_ITEM_RARITY_GRADE grades_;
+};
+
+TEST_F(QdEnchantShiftMgrTest, CodesShowTheirWarnings) {
+  struct Case {
+    uint32_t code;
+    const wchar_t* line;
+  };
+  for (const Case& c : {Case{0x80004C85u, L"warn no def 1"}, Case{0x80004C8Fu, L"warn gap over 11 1"},
+                        Case{0x80004C92u, L"warn below +5 1"}, Case{0x80004C95u, L"warn nothing fits 1"},
+                        Case{0x80004C8Au, L"warn failed 1"}, Case{0x80004005u, L"warn failed 1"},
+                        Case{7u, L"warn failed 1"}}) {
+    chat.lines.clear();
+    EXPECT_FALSE(Mgr::ReportCode(static_cast<int32_t>(c.code), true));
+    EXPECT_EQ(chat.lines, (std::vector<std::wstring>{c.line})) << std::hex << c.code;
+  }
+  chat.lines.clear();
+  EXPECT_TRUE(Mgr::ReportCode(0, true));
+  EXPECT_FALSE(Mgr::ReportCode(static_cast<int32_t>(0x80004C85u), false));
+  EXPECT_TRUE(chat.lines.empty());
+}
+
+TEST_F(QdEnchantShiftMgrTest, TheSourceNeedsPlusFiveAndAShiftableItem) {
+  Hold(kSword, 1, 4);
+  Hold(kSword, 2, 5);
+  Hold(kSword, 3, 9, 0, true);
+  Hold(1006, 4, 9);
+  struct Case {
+    SItemPos at;
+    int32_t code;
+  };
+  for (const Case& c : {Case{SItemPos(1, 1), Mgr::PLUS_TOO_LOW}, Case{SItemPos(1, 2), 0},
+                        Case{SItemPos(1, 3), Mgr::NOT_SHIFTABLE}, Case{SItemPos(1, 4), Mgr::NOT_SHIFTABLE},
+                        Case{SItemPos(1, 9), Mgr::NO_SOURCE}, Case{SItemPos(), Mgr::NO_SOURCE}}) {
+    EXPECT_EQ(mgr().CheckSourcePos(c.at), c.code) << int(c.at.y);
+  }
+}
+
+TEST_F(QdEnchantShiftMgrTest, TheTargetMustShareTheSlotAndStayWithinTenLevels) {
+  Hold(kSword, 1, 5);
+  Hold(1002, 2, 0);
+  Hold(1003, 3, 0);
+  Hold(1004, 4, 0);
+  Hold(1005, 5, 0);
+  Register(mgr().Source(), kSword, 1);
+  struct Case {
+    uint8_t slot;
+    int32_t code;
+  };
+  for (const Case& c : {Case{1, Mgr::SAME_ITEM}, Case{2, 0}, Case{3, Mgr::LEVEL_GAP}, Case{4, Mgr::NO_COMMON_SLOT},
+                        Case{5, Mgr::NO_COMMON_WEAPON}, Case{9, Mgr::MISSING_DEF}}) {
+    EXPECT_EQ(mgr().CheckTargetPos(SItemPos(1, c.slot)), c.code) << int(c.slot);
+  }
+}
+
+TEST_F(QdEnchantShiftMgrTest, ATargetNeedsAResultItCanHold) {
+  // Rarity 200 makes grade 1: at most +10. From +12 only slot 1 (+10)
+  // fits; from +13 only the failure would, which is never asked.
+  Hold(kSword, 1, 12, 200);
+  Hold(kSword, 2, 13, 200);
+  Hold(1002, 3, 0, 200);
+  Register(mgr().Source(), kSword, 1);
+  EXPECT_EQ(mgr().CheckTargetPos(SItemPos(1, 3)), 0);
+  EXPECT_FALSE(mgr().IsSlotReachable(2, SItemPos(1, 3)));
+  EXPECT_TRUE(mgr().IsSlotReachable(1, SItemPos(1, 3)));
+  Register(mgr().Source(), kSword, 2);
+  EXPECT_EQ(mgr().CheckTargetPos(SItemPos(1, 3)), Mgr::NO_FITTING_RESULT);
+}
+
+TEST_F(QdEnchantShiftMgrTest, TheChanceOfUnreachableLevelsMovesDown) {
+  // From +10 onto a +10 target slots 5 (+12) and 4 (+11) are out of reach.
+  Hold(kSword, 1, 10, 200);
+  Hold(1002, 2, 0, 200);
+  Register(mgr().Source(), kSword, 1);
+  Register(mgr().Target(), 1002, 2);
+  float percents[Mgr::SLOT_COUNT] = {};
+  mgr().EstimatePercents({10, 20, 30, 20, 10, 10}, percents);
+  const float expected[Mgr::SLOT_COUNT] = {10.0f, 10.0f, 20.0f, 60.0f, 0.0f, 0.0f};
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) EXPECT_FLOAT_EQ(percents[slot], expected[slot]) << slot;
+}
+
+TEST_F(QdEnchantShiftMgrTest, TheRequestCarriesTheShownRateUpsAndTheTicks) {
+  XUI::CXUI_Wnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) Show(*window, slot, L"ICN_RATEUP", slot == 3);
+  dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_SOUL_INFO"))->SetCheckState(true);
+  Register(mgr().Source(), kSword, 5);
+  Register(mgr().Target(), 1002, 7);
+  mgr().RateUp(3).position = SItemPos(2, 10);
+  mgr().RateUp(2).position = SItemPos(2, 11);
+  mgr().SendRequest();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("52 45 01 05 01 07 00 00 00 00 02 0A 00 00 00 00 00 00 01 00 00"));
+}
+
+TEST_F(QdEnchantShiftMgrTest, AShiftIsBentOntoTheHighestOpenSlot) {
+  Hold(kSword, 1, 5);
+  Register(mgr().Source(), kSword, 1);
+  Register(mgr().Target(), 1002, 2);
+  XUI::CXUI_Wnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) Show(*window, slot, L"IMG_CLOSE", slot >= 4);
+  // Done: kind 0 (+2), new level 7.
+  Answer("53 45 00 00 00 00 99 4C 00 80 00 00 00 00 07 00 00 00");
+  EXPECT_EQ(mgr().ResultKind(), 2) << "slot 4 is closed: the highest open slot is 3";
+  EXPECT_EQ(mgr().ResultText(), L"Done\n+5 Ember Blade to +7 Frost Blade");
+  EXPECT_EQ(mgr().ResultDisplayLevel(), 7);
+  EXPECT_EQ(mgr().Phase(), Mgr::ANSWERED);
+}
+
+TEST_F(QdEnchantShiftMgrTest, AnswersWithoutAWindowOrASource) {
+  struct Case {
+    const char* bytes;
+    int32_t kind;
+    const wchar_t* text;
+    int32_t level;
+  };
+  // Kind 9 is no result; the failure is kind 5; a refusal keeps no result;
+  // a shift whose new plus level is missing tells nothing.
+  for (const Case& c : {Case{"53 45 00 00 00 00 99 4C 00 80 09 00 00 00 03 00 00 00", Mgr::NO_RESULT,
+                             L"Done\n to +3 Frost Blade", 7},
+                        Case{"53 45 00 00 00 00 99 4C 00 80 01 00 00 00", Mgr::NO_RESULT, L"", 0},
+                        Case{"53 45 00 00 00 00 9A 4C 00 80", 5, L"Failed", 1},
+                        Case{"53 45 00 00 00 00 9B 4C 00 80 01 00 00 00", 1, L"Shifted", 7},
+                        Case{"53 45 85 4C 00 80", Mgr::NO_RESULT, L"", 0}}) {
+    mgr().Reset(true);
+    Register(mgr().Target(), 1002, 2);
+    Answer(c.bytes);
+    EXPECT_EQ(mgr().ResultKind(), c.kind) << c.bytes;
+    EXPECT_EQ(mgr().ResultText(), c.text) << c.bytes;
+    EXPECT_EQ(mgr().ResultDisplayLevel(), c.level) << c.bytes;
+    EXPECT_EQ(mgr().Phase(), Mgr::ANSWERED) << "the window ends its run: " << c.bytes;
+  }
+}
+
+TEST_F(QdEnchantShiftMgrTest, RateUpsTakeStacksThatCoverThem) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<uint8_t, uint8_t>> stacks;  // (bag, slot) with counts below
+    std::vector<uint16_t> counts;
+    const char* registered;
+  };
+  for (const Case& c : {Case{"a stack of 2 serves two slots", {{1, 8}}, {2}, "1@1,8 2@1,8 "},
+                        Case{"two stacks of 1 in order", {{1, 8}, {1, 9}}, {1, 1}, "1@1,8 2@1,9 "},
+                        Case{"a stack in a second bag", {{1, 8}, {2, 0}}, {1, 1}, "1@1,8 2@2,0 "}}) {
+    player.GetInven()->Clear();
+    mgr().Reset(true);
+    for (size_t i = 0; i < c.stacks.size(); ++i) HoldRateUps(c.stacks[i].second, c.counts[i], c.stacks[i].first);
+    EXPECT_TRUE(mgr().RegisterRateUp(1, kRateUp, true)) << c.name;
+    EXPECT_TRUE(mgr().RegisterRateUp(2, kRateUp, true)) << c.name;
+    EXPECT_FALSE(mgr().RegisterRateUp(3, kRateUp, true)) << c.name;
+    EXPECT_EQ(Registrations(), c.registered) << c.name;
+    EXPECT_EQ(mgr().GetRateUpRemain(kRateUp), 0) << c.name;
+  }
+  EXPECT_FALSE(mgr().RegisterRateUp(3, kSword, true)) << "not a rate-up item";
+  mgr().SetStep(5);
+  chat.lines.clear();
+  EXPECT_FALSE(mgr().RegisterRateUp(3, kRateUp, true));
+  EXPECT_EQ(chat.lines.size(), 1u) << "refused while working";
+}
+
+TEST_F(QdEnchantShiftMgrTest, AStackThatShrankKeepsOnlyTheSlotsItCovers) {
+  HoldRateUps(8, 2);
+  ASSERT_TRUE(mgr().RegisterRateUp(1, kRateUp, true));
+  ASSERT_TRUE(mgr().RegisterRateUp(4, kRateUp, true));
+  player.GetInven()->Clear();
+  HoldRateUps(8, 1);
+  mgr().RevalidateRateUps();
+  EXPECT_EQ(Registrations(), "1@1,8 ");
+}
+
+TEST_F(QdEnchantShiftMgrTest, TheHighestOpenSlotOffersNoRateUp) {
+  XUI::CXUI_Wnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) Show(*window, slot, L"IMG_CLOSE", slot >= 4);
+  HoldRateUps(8, 1);
+  ASSERT_TRUE(mgr().RegisterRateUp(1, kRateUp, true));
+  auto shown = [&](int32_t slot, const wchar_t* id) {
+    return window->GetControl(L"FRM_RESULT_SLOT" + std::to_wstring(slot))->GetControl(id)->VIsVisible();
+  };
+  mgr().SetStep(3);
+  mgr().UpdateRateUpSlots(*window);
+  // Slot: icon, register button, deregister button.
+  const bool expected[Mgr::SLOT_COUNT][3] = {
+      {true, true, false}, {true, false, true}, {true, true, false}, {false, false, false}, {false, false, false},
+      {false, false, false}};
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) {
+    EXPECT_EQ(shown(slot, L"ICN_RATEUP"), expected[slot][0]) << slot;
+    EXPECT_EQ(shown(slot, L"BTN_REG"), expected[slot][1]) << slot;
+    EXPECT_EQ(shown(slot, L"BTN_DEREG"), expected[slot][2]) << slot;
+  }
+  mgr().SetStep(2);
+  mgr().UpdateRateUpSlots(*window);
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) EXPECT_FALSE(shown(slot, L"ICN_RATEUP")) << slot;
+}
+
+// Draws in order, then the last again.
+class ScriptedDraws : public Kt::RandomSource {
+ public:
+  explicit ScriptedDraws(std::vector<uint32_t> draws) : draws_(std::move(draws)) { Kt::InstallRandomSource(this); }
+  ~ScriptedDraws() override { Kt::InstallRandomSource(nullptr); }
+  uint32_t Next() override { return draws_[std::min(next_++, draws_.size() - 1)]; }
+
+ private:
+  std::vector<uint32_t> draws_;
+  size_t next_ = 0;
+};
+
+class EnchantShiftRunTest : public QdEnchantShiftMgrTest {
+ protected:
+  // Source +5 at slot 1, target at slot 2, the run started at 1 s.
+  void Begin(bool withWindow) {
+    Hold(kSword, 1, 5);
+    Hold(1002, 2, 0);
+    Register(mgr().Source(), kSword, 1);
+    Register(mgr().Target(), 1002, 2);
+    if (withWindow) {
+      window_ = Open();
+      ASSERT_NE(window_, nullptr);
+      for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) {
+        Show(*window_, slot, L"IMG_CLOSE", slot >= 4);
+        Show(*window_, slot, L"IMG_SELECT", false);
+      }
+    }
+    mgr().SetStep(Mgr::RUN_STEP);
+    mgr().Tick(1.0f);
+  }
+  static bool Selected(XUI::CXUI_Wnd& window, int32_t slot) {
+    return window.GetControl(L"FRM_RESULT_SLOT" + std::to_wstring(slot))->GetControl(L"IMG_SELECT")->VIsVisible();
+  }
+  std::vector<std::wstring> Sounds() const {
+    std::vector<std::wstring> sounds;
+    for (const std::wstring& line : chat.lines) {
+      if (line.rfind(L"sound ", 0) == 0) sounds.push_back(line.substr(6));
+    }
+    return sounds;
+  }
+
+  XUI::CXUI_Wnd* window_ = nullptr;
+};
+
+TEST_F(EnchantShiftRunTest, TheBarFillsTheRequestGoesAndTheRunStopsAfterItsTime) {
+  ScriptedDraws draws({3, 3, 2});
+  Begin(true);
+  EXPECT_EQ(mgr().Phase(), 2);
+  mgr().Tick(1.5f);
+  EXPECT_EQ(mgr().Phase(), 2) << "the bar fills for 0.6 s";
+  mgr().Tick(1.7f);
+  EXPECT_EQ(mgr().Phase(), 3);
+  EXPECT_TRUE(Selected(*window_, 3)) << "the full bar starts the roulette over the open slots";
+  mgr().Tick(1.8f);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(mgr().Phase(), 4);
+  EXPECT_FALSE(Selected(*window_, 3));
+  EXPECT_TRUE(Selected(*window_, 2)) << "the slot drawn before is passed over";
+  mgr().Tick(1.9f);
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) {
+    EXPECT_FALSE(Selected(*window_, slot)) << "six draws of the slot before: none lit, " << slot;
+  }
+  // Done: kind 0, bent onto slot 3 (slots 4 and 5 are closed), new level 7.
+  Answer("53 45 00 00 00 00 99 4C 00 80 00 00 00 00 07 00 00 00");
+  mgr().Tick(5.1f);
+  EXPECT_EQ(mgr().Phase(), Mgr::ANSWERED) << "4.1 s after the start";
+  mgr().Tick(5.2f);
+  EXPECT_EQ(mgr().Phase(), 6);
+  mgr().Tick(5.3f);
+  EXPECT_EQ(mgr().Step(), Mgr::DONE_STEP);
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) EXPECT_EQ(Selected(*window_, slot), slot == 3) << slot;
+  const std::vector<std::wstring> sounds = Sounds();
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.front(), L"inchant-change-arrowdown");
+  EXPECT_EQ(sounds.back(), L"inchant-change-success") << "kind 2 after the bend";
+  EXPECT_EQ(chat.lines.back(), L"11 Done\n+5 Ember Blade to +7 Frost Blade");
+  EXPECT_EQ(mgr().Source().itemNo, 0u) << "no rate-up on the result: the source goes";
+}
+
+TEST_F(EnchantShiftRunTest, TheResultSoundsByKind) {
+  struct Case {
+    const char* answer;
+    const wchar_t* sound;
+  };
+  for (const Case& c : {Case{"53 45 00 00 00 00 9B 4C 00 80 00 00 00 00", L"inchant-change-+2"},
+                        Case{"53 45 00 00 00 00 9A 4C 00 80", L"inchant-change-fail"}}) {
+    player.GetInven()->Clear();
+    mgr().Reset(true);
+    chat.lines.clear();
+    Begin(false);
+    Answer(c.answer);
+    mgr().Tick(5.2f);
+    mgr().Tick(5.3f);
+    EXPECT_EQ(mgr().Step(), Mgr::DONE_STEP) << c.answer;
+    EXPECT_EQ(Sounds(), (std::vector<std::wstring>{c.sound})) << "no window, no display: " << c.answer;
+  }
+}
+
+TEST_F(EnchantShiftRunTest, AWindowClosedMidRunStillSendsAndTellsTheAnswer) {
+  Begin(true);
+  XUI::CXUI_Manager::Instance().CloseAll();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  mgr().Tick(1.7f);
+  mgr().Tick(1.8f);
+  EXPECT_EQ(Sent().size(), 1u) << "the request goes without the window";
+  Answer("53 45 00 00 00 00 9A 4C 00 80");
+  mgr().Tick(5.2f);
+  mgr().Tick(5.3f);
+  EXPECT_EQ(chat.lines.back(), L"11 Failed");
+}
+
+TEST_F(EnchantShiftRunTest, NoResultEndsTheRunWithoutSoundOrLine) {
+  Begin(false);
+  mgr().RateUp(4).itemNo = kRateUp;
+  // Done, kind 9: no result.
+  Answer("53 45 00 00 00 00 9B 4C 00 80 09 00 00 00");
+  mgr().Tick(5.2f);
+  mgr().Tick(5.3f);
+  EXPECT_EQ(mgr().Step(), Mgr::DONE_STEP);
+  EXPECT_TRUE(Sounds().empty());
+  for (const std::wstring& line : chat.lines) EXPECT_NE(line.substr(0, 3), L"11 ") << "no result line";
+
+  // A refusal ends the run as soon as the answer is in.
+  player.GetInven()->Clear();
+  mgr().Reset(true);
+  Begin(false);
+  Answer("53 45 85 4C 00 80");
+  mgr().Tick(2.0f);
+  EXPECT_EQ(mgr().Step(), Mgr::DONE_STEP);
+}
+
+TEST_F(EnchantShiftRunTest, ARateUpOnTheResultKeepsTheSource) {
+  Begin(false);
+  mgr().RateUp(3).itemNo = kRateUp;
+  Answer("53 45 00 00 00 00 9B 4C 00 80 02 00 00 00");
+  mgr().Tick(5.2f);
+  mgr().Tick(5.3f);
+  EXPECT_EQ(mgr().Source().itemNo, uint32_t(kSword));
+}
+
+TEST_F(EnchantShiftRunTest, TheWindowsTickRunsOnTheApplicationClock) {
+  enhancetest::ViewRecorder clock("none");
+  enhancetest::ViewRecorder::Now() = 3.0f;
+  mgr().SetStep(Mgr::RUN_STEP);
+  CallScript("UpdateEnchantShift");
+  EXPECT_EQ(mgr().Phase(), 2);
+  enhancetest::ViewRecorder::Now() = 3.7f;
+  CallScript("UpdateEnchantShift");
+  EXPECT_EQ(mgr().Phase(), 3) << "0.7 s after the start at 3 s";
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "client/features/enhance/newitem/InvNewItemMarks.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text/PackedTime.h"
+#include "base/text/SYSTEMTIME.h"
+#include "client/features/enhance/common/tests/EnhanceTestSupport.h"
+#include "client/uiscript/UIInventoryViews.h"
+#include "rules/items/QdCompInventory.h"
+#include "rules/items/QdInventory.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr const char* kWindows = R"(<XUI>
+  <FORM ID="Inv" W="400" H="400">
+    <FORM ID="SFRM_TITLE" W="400" H="30">
+      <FORM ID="SFRM_CONSUM_BG" W="60" H="30"><CHECK_BUTTON ID="CBTN_CONSUM" W="60" H="30"><FORM ID="FRM_NEW_ITEM" W="8" H="8"/></CHECK_BUTTON></FORM>
+      <FORM ID="SFRM_EQUIP_BG" X="60" W="60" H="30"><CHECK_BUTTON ID="CBTN_EQUIP" W="60" H="30"><FORM ID="FRM_NEW_ITEM" W="8" H="8"/></CHECK_BUTTON></FORM>
+    </FORM>
+    <FORM ID="SFRM_ITEM_BIG" Y="30" W="400" H="370"><FORM ID="SFRM_SDW" W="400" H="370"><FORM ID="FRM_ICON" W="400" H="370">
+      <ICON ID="InvIcon" W="30" H="30"><FORM ID="FRM_NEW_ITEM" W="8" H="8"/></ICON>
+      <BUILD ID="ICONS" TARGET_ID="InvIcon" X_COUNT="12" Y_COUNT="12" X_GAB="32" Y_GAB="32"/>
+    </FORM></FORM></FORM>
+  </FORM>
+</XUI>)";
+
+constexpr int32_t kPotion = 5001;
+constexpr int32_t kSword = 5002;
+
+class InvNewItemMarksTest : public enhancetest::EnhanceTest {
+ protected:
+  void SetUp() override {
+    Start(kWindows, &InvNewItemMarks::RegisterScript);
+    Define({{kPotion, {}}, {kSword, {}}}, {});
+    UIInventoryViews::ChangeInvViewGroup(2);
+    QdCompInventory::Instance().Clear();
+    ASSERT_NE(XUI::CXUI_Manager::Instance().Activate(L"Inv", false, L""), nullptr);
+  }
+  void TearDown() override {
+    QdCompInventory::Instance().Clear();
+    UIInventoryViews::ChangeInvViewGroup(1);
+    EnhanceTest::TearDown();
+  }
+  void Put(uint8_t kind, uint8_t slot, int32_t itemNo, uint16_t count) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(count);
+    player.GetInven()->SetItemDirect(item, SItemPos(kind, slot));
+  }
+  static XUI::CXUI_Wnd* Mark(int slot) {
+    XUI::CXUI_Wnd* icons = Active(L"Inv")->GetControl(L"SFRM_ITEM_BIG")->GetControl(L"SFRM_SDW")->GetControl(L"FRM_ICON");
+    return icons->GetControl(L"InvIcon" + std::to_wstring(slot))->GetControl(L"FRM_NEW_ITEM");
+  }
+  static bool Marked(int slot) { return Mark(slot)->VIsVisible(); }
+  static bool TabMarked(const wchar_t* background, const wchar_t* button) {
+    return Active(L"Inv")->GetControl(L"SFRM_TITLE")->GetControl(background)->GetControl(button)->GetControl(
+        L"FRM_NEW_ITEM")->VIsVisible();
+  }
+};
+
+// A stack growing from 5 to 8 is marked once, then the copy has it.
+TEST_F(InvNewItemMarksTest, AGrowingStackIsMarkedOnceAndTheCopyUpdated) {
+  ASSERT_LE(player.GetInven()->GetMaxIDX(2), 144);
+  Put(2, 3, kPotion, 5);
+  InvNewItemMarks::ApplyCurrentInv(2);
+  Put(2, 3, kPotion, 8);
+  EXPECT_TRUE(InvNewItemMarks::CallNewInvItem(2));
+  EXPECT_TRUE(Marked(3));
+  EXPECT_FALSE(Marked(4));
+  EXPECT_TRUE(InvNewItemMarks::CallNewInvItem(2));
+  EXPECT_FALSE(Marked(3)) << "measured against the new copy";
+  EXPECT_FALSE(TabMarked(L"SFRM_CONSUM_BG", L"CBTN_CONSUM"));
+
+  // A shrinking stack: no slot mark, but its tab differs from the copy.
+  Put(2, 3, kPotion, 2);
+  InvNewItemMarks::CallNewInvItem_Tab(2);
+  EXPECT_TRUE(TabMarked(L"SFRM_CONSUM_BG", L"CBTN_CONSUM"));
+  EXPECT_TRUE(InvNewItemMarks::CallNewInvItem(2));
+  EXPECT_FALSE(Marked(3));
+}
+
+TEST_F(InvNewItemMarksTest, AHiddenKindMarksOnlyItsTab) {
+  Put(1, 2, kSword, 1);
+  Mark(2)->VVisible(false);
+  EXPECT_TRUE(InvNewItemMarks::CallNewInvItem(1));
+  EXPECT_FALSE(Marked(2)) << "kind 1 is not shown: its slots stay as they were";
+  EXPECT_TRUE(TabMarked(L"SFRM_EQUIP_BG", L"CBTN_EQUIP"));
+  QdBase_Item copy;
+  QdCompInventory::Instance().GetItem(SItemPos(1, 2), copy);
+  EXPECT_TRUE(copy.IsEmpty()) << "the copy is left as it was";
+
+  XUI::CXUI_Manager::Instance().Close(L"Inv");
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_FALSE(InvNewItemMarks::CallNewInvItem(2));
+}
+
+// Another creation time is another item; an empty slot, nothing now.
+TEST(QdCompInventoryTest, ComparisonResults) {
+  QdCompInventory copy;
+  QdBase_Item before;
+  before.SetItemNo(5001);
+  before.SetCount(5);
+  copy.SetItemDirect(before, SItemPos(2, 1));
+  QdBase_Item later = before;
+  win32::SYSTEMTIME other{2024, 5, 0, 2, 0, 0, 0, 0};
+  later.SetCreateDate(Kt::PackedTime(other));
+  QdBase_Item empty;
+  EXPECT_EQ(copy.Compare(SItemPos(2, 1), later), QdCompInventory::OTHER_ITEM);
+  EXPECT_EQ(copy.Compare(SItemPos(2, 1), empty), QdCompInventory::NOTHING_NOW);
+  EXPECT_EQ(copy.Compare(SItemPos(2, 2), before), QdCompInventory::NOTHING_BEFORE);
+  EXPECT_EQ(copy.Compare(SItemPos(2, 1), before), QdCompInventory::NO_DEFINITION);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// Joins the event quest to the client: its script functions, and the
+// disconnect clean-up that forgets it.
+void InstallEventQuest();

@@ -1,0 +1,50 @@
+#pragma once
+// The running event quest: the record the server announces, the player's
+// collected counts of its asked items and the complete flag. The complete
+// flag stays set until the record is cleared; while it is set the counts
+// are no longer refreshed.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "rules/content/QdEventQuestInfo.h"
+
+namespace Kt {
+class Stream;
+}
+
+class QdEventQuestMan {
+ public:
+  static QdEventQuestMan& Instance();
+
+  // Empties the record and the counts; the flag goes down.
+  void Clear();
+  // The state after the ended byte: the complete flag when the server sends
+  // one, then the record. A list the bytes left cannot hold drops the
+  // packet: false, record and flag as they were.
+  bool ReadNotify(Kt::Stream& kPacket);
+  // An event quest runs while its title, prologue or information says so.
+  bool IsNowEventQuest() const;
+  bool IsEventQuestItem(int32_t iItemNo) const;
+  // Recounts the asked items in the player's bags unless complete; the
+  // last asked count reached plays "QUEST_Complete1" on the player.
+  void UpdateEventQuestItems();
+  // The server's word that the player completed it: the flag goes up and
+  // the information window closes.
+  void CompleteEventQuest();
+
+  static void CloseInfoWindow();
+  static void CloseMiniButton();
+
+  const QdEventQuestInfo& GetInfo() const { return m_kInfo; }
+  const std::map<int32_t, int32_t>& GetCollected() const { return m_kCollected; }
+  bool IsComplete() const { return m_bComplete; }
+
+ private:
+  bool IsItemsComplete() const;
+  void RecountItems();
+
+  QdEventQuestInfo m_kInfo;
+  std::map<int32_t, int32_t> m_kCollected;
+  bool m_bComplete = false;
+};

@@ -1,0 +1,152 @@
+// The event quest's state packet read from hand-made bytes, through the
+// program's dispatcher, and the player's collected counts of its items.
+#include "client/features/eventquest/QdEventQuestMan.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/eventquest/tests/EventQuestPackets.h"
+#include "client/net/HandlePacket.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/tests/FakeUnit.h"
+#include "testing/Fixture.h"
+
+namespace eventquest {
+namespace {
+
+// After the ended byte: a state with the complete flag given; title "Fair"
+// and five empty texts; item 10001 asked three times; no rewards; no money.
+constexpr const char* kHeader = "01 ";
+constexpr const char* kTexts =
+    "04 00 00 00 46 00 61 00 69 00 72 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ";
+constexpr const char* kLists =
+    "01 00 00 00 11 27 00 00 03 00 00 00 "
+    "00 00 00 00 "
+    "00 00 00 00 00 00 00 00";
+
+// A pilot over a unit the test owns.
+class BorrowingPilot : public QdPilot {
+ public:
+  explicit BorrowingPilot(CUnit* pkUnit) { m_pkUnit = pkUnit; }
+  ~BorrowingPilot() override { m_pkUnit = nullptr; }
+};
+
+class EventQuestManTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Quest().Clear();
+    if (m_pkPlayer != nullptr) {
+      QdPilotMan::Get().ClearPlayer();
+      QdPilotMan::Get().RemovePilot(m_pkPlayer->GetID());
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
+    }
+    Ports() = DispatchPorts();
+  }
+  static QdEventQuestMan& Quest() { return QdEventQuestMan::Instance(); }
+  static bool Read(const std::string& kHex) {
+    Kt::Stream kPacket = EventQuestPacket(17401, kHex);
+    return Quest().ReadNotify(kPacket);
+  }
+  // The player, and item 10001 an ordinary item: each one carried counts.
+  void MakePlayer() {
+    CItemDefMgr::CONT_ROW kRows;
+    CItemDefMgr::CONT_ABIL_ROW kAbils;
+    tagTblDefItem kRow;
+    kRow.m0[0] = 10001;
+    kRow.abilRows[0] = 10001;
+    kRows[tagTBL_KEY<int>(10001)] = kRow;
+    kAbils[tagTBL_KEY<int>(10001)] = AbilRowOf<tagTblDefItemAbil>(10001, {});
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
+    m_pkPlayer = std::make_unique<FakeUnit>(UT_PLAYER);
+    const int32_t iThread = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(QdPilotMan::Get().InsertPilot(m_pkPlayer->GetID(), new BorrowingPilot(m_pkPlayer.get())));
+    g_iUseAddUnitThread = iThread;
+    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(m_pkPlayer->GetID()));
+  }
+  void Carry(uint8_t ucSlot) {
+    QdBase_Item kItem;
+    kItem.SetItemNo(10001);
+    kItem.SetCount(1);
+    ASSERT_EQ(m_pkPlayer->GetInven()->SetItemDirect(kItem, SItemPos(1, ucSlot)), 0);
+  }
+
+  std::unique_ptr<FakeUnit> m_pkPlayer;
+};
+
+TEST_F(EventQuestManTest, TheStateGivesTheRecordAndTheFlag) {
+  ASSERT_TRUE(Read(std::string(kHeader) + "01 " + kTexts + kLists));
+  EXPECT_TRUE(Quest().IsComplete());
+  EXPECT_EQ(Quest().GetInfo().kTexts[0], L"Fair");
+  EXPECT_EQ(Quest().GetInfo().kRequiredItems, (QdEventQuestInfo::CONT_ITEM{{10001, 3}}));
+  EXPECT_TRUE(Quest().GetInfo().kRewardItems.empty());
+  EXPECT_TRUE(Quest().IsNowEventQuest());
+  EXPECT_TRUE(Quest().IsEventQuestItem(10001));
+  EXPECT_FALSE(Quest().IsEventQuestItem(10002));
+  // Without a state byte the flag stays as it was.
+  ASSERT_TRUE(Read(std::string("00 ") + kTexts + kLists));
+  EXPECT_TRUE(Quest().IsComplete());
+  Quest().Clear();
+  EXPECT_FALSE(Quest().IsNowEventQuest());
+  EXPECT_FALSE(Quest().IsComplete());
+}
+
+TEST_F(EventQuestManTest, AListLongerThanTheBodyDropsThePacket) {
+  ASSERT_TRUE(Read(std::string(kHeader) + "00 " + kTexts + kLists));
+  // 255 asked items announced, one present: nothing of it is taken.
+  std::string kLong = kLists;
+  kLong.replace(0, 2, "FF");
+  EXPECT_FALSE(Read(std::string(kHeader) + "01 " + "00 00 00 00 " + std::string(kTexts).substr(36) + kLong));
+  EXPECT_FALSE(Quest().IsComplete());
+  EXPECT_EQ(Quest().GetInfo().kTexts[0], L"Fair");
+  EXPECT_EQ(Quest().GetInfo().kRequiredItems.size(), 1u);
+  EXPECT_FALSE(Read("00"));
+}
+
+TEST_F(EventQuestManTest, TheCountsFollowTheBagsUntilComplete) {
+  MakePlayer();
+  ASSERT_TRUE(Read(std::string(kHeader) + "00 " + kTexts + kLists));
+  Carry(0);
+  Carry(1);
+  Quest().UpdateEventQuestItems();
+  EXPECT_EQ(Quest().GetCollected(), (std::map<int32_t, int32_t>{{10001, 2}}));
+  Carry(2);
+  Quest().UpdateEventQuestItems();
+  EXPECT_EQ(Quest().GetCollected(), (std::map<int32_t, int32_t>{{10001, 3}}));
+  Quest().CompleteEventQuest();
+  Carry(3);
+  Quest().UpdateEventQuestItems();
+  EXPECT_EQ(Quest().GetCollected().at(10001), 3) << "no recount once complete";
+}
+
+TEST_F(EventQuestManTest, TheStatePacketThroughTheDispatcherReachesTheEventQuest) {
+  ASSERT_TRUE(DispatchReady());
+  InstallDispatchPorts();
+  Kt::Stream kState = EventQuestPacket(17401, std::string("00 ") + kHeader + "00 " + kTexts + kLists);
+  ASSERT_TRUE(HandlePacket(17401, kState));
+  EXPECT_EQ(Quest().GetInfo().kTexts[0], L"Fair");
+  Kt::Stream kDone = EventQuestPacket(17409, "");
+  ASSERT_TRUE(HandlePacket(17409, kDone));
+  EXPECT_TRUE(Quest().IsComplete());
+  Kt::Stream kEnded = EventQuestPacket(17401, "01");
+  ASSERT_TRUE(HandlePacket(17401, kEnded));
+  EXPECT_FALSE(Quest().IsNowEventQuest());
+  EXPECT_FALSE(Quest().IsComplete()) << "an ended event clears the flag too";
+}
+
+}  // namespace
+}  // namespace eventquest

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdFollowTarget.h"
+#include "client/app/QdResetRegistry.h"
+#include "client/features/community/tests/FriendTestSupport.h"
+#include "client/features/gamewindows/lwNet.h"
+#include "base/util/Clock.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+
+namespace {
+
+class DisconnectFlushTest : public friendtest::FriendTest {
+ protected:
+  void SetUp() override {
+    FriendTest::SetUp();
+    QdScripting::Configure(QdScriptSettings());
+    ASSERT_TRUE(QdScripting::Init());
+    {
+      QdScriptState::Lock kGuard(QdScriptState::Instance());
+      lwNet::RegisterNetScriptFunctions(kGuard.GetState());
+    }
+    ASSERT_EQ(friendtest::RunScript(friendtest::RecordCallsChunk(
+                  {"OnDisconnectFlush", "CommonMsgBoxByTextTable", "CommonMsgBox", "QuitMsgBox_ZV"})),
+              "");
+    texts.SetText(lwNet::kLostConnectionText, L"Lost");
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+    g_kNetwork.SetAccountID(L"acct");
+    g_kNetwork.SetPassword(L"s3cret");
+  }
+  void TearDown() override {
+    QdResetRegistry::Instance().Clear();
+    g_kDisconnectMessage.clear();
+    g_bQuietDisconnect = false;
+    g_kNowGroundKey.Clear();
+    // A re-login still waiting runs now, so none is left for the next test.
+    lwNet::UpdateRelogin(Kt::TimeGetTime() + 1000);
+    g_kNetwork.Clear();
+    QdScripting::Terminate();
+    FriendTest::TearDown();
+  }
+
+  static std::string Calls() { return friendtest::ScriptGlobal("calls"); }
+
+  // Each slot writes its name into the order when it runs.
+  void RecordEverySlot() {
+    for (int32_t i = 0; i < QdResetRegistry::SLOT_COUNT; ++i) {
+      const auto eSlot = static_cast<QdResetRegistry::Slot>(i);
+      QdResetRegistry::Instance().Add(eSlot, [this, eSlot] { order.emplace_back(QdResetRegistry::NameOf(eSlot)); });
+    }
+  }
+
+  std::vector<std::string> order;
+};
+
+TEST_F(DisconnectFlushTest, ThePartsForgetInOrderAndTheLostConnectionIsShown) {
+  RecordEverySlot();
+  QdFollowTarget::Set(friendtest::GuidOf(L'5'));
+  ASSERT_TRUE(lwNet::SetNowGroundkey(7, friendtest::GuidOf(L'6')));
+  g_bSwitchDisconnected = true;
+  lwNet::OnDisconnectFlush();
+  std::vector<std::string> kExpected;
+  for (int32_t i = 0; i < QdResetRegistry::SLOT_COUNT; ++i)
+    kExpected.emplace_back(QdResetRegistry::NameOf(static_cast<QdResetRegistry::Slot>(i)));
+  EXPECT_EQ(order, kExpected);
+  EXPECT_FALSE(g_bSwitchDisconnected);
+  EXPECT_FALSE(QdFollowTarget::IsSet());
+  EXPECT_EQ(g_kNowGroundKey.iIndex, 0);
+  EXPECT_EQ(g_kNetwork.GetAccountID(), L"") << "the log-in state is cleared";
+  EXPECT_EQ(Calls(), "OnDisconnectFlush(true)CommonMsgBoxByTextTable(18996,true)");
+  EXPECT_FALSE(lwNet::IsReloginPending());
+}
+
+TEST_F(DisconnectFlushTest, AQuietDisconnectShowsOnlyAPendingMessage) {
+  EXPECT_TRUE(lwNet::DisconnectFromServer(true));
+  g_kDisconnectMessage = L"Bye";
+  lwNet::OnDisconnectFlush();
+  EXPECT_EQ(Calls(), "OnDisconnectFlush(true)CommonMsgBox(Bye,true)");
+  EXPECT_TRUE(g_kDisconnectMessage.empty());
+  EXPECT_FALSE(g_bQuietDisconnect);
+  ASSERT_EQ(friendtest::RunScript("calls = ''"), "");
+  lwNet::OnDisconnectFlush();
+  EXPECT_EQ(Calls(), "OnDisconnectFlush(true)CommonMsgBoxByTextTable(18996,true)") << "quiet once";
+}
+
+// A channel change keeps the log-in state: no box, and 100 ms later the
+// client logs in again with what the network kept.
+TEST_F(DisconnectFlushTest, AChannelChangeLogsInAgainAfterAHundredMilliseconds) {
+  RecordEverySlot();
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_CHANNEL_CHANGE);
+  g_kNetwork.SetLoginServerAddress(L"");
+  lwNet::OnDisconnectFlush();
+  EXPECT_EQ(Calls(), "OnDisconnectFlush(false)");
+  EXPECT_EQ(order.back(), "INVENTORY_UTILITIES") << "the realm list stays";
+  ASSERT_TRUE(lwNet::IsReloginPending());
+  EXPECT_EQ(g_kNetwork.GetAccountID(), L"acct");
+  EXPECT_EQ(g_kNetwork.GetPassword(), L"s3cret");
+}
+
+TEST_F(DisconnectFlushTest, TheReloginWaitsItsHundredMilliseconds) {
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_CHANNEL_CHANGE);
+  lwNet::OnDisconnectFlush();
+  ASSERT_TRUE(lwNet::IsReloginPending());
+  lwNet::UpdateRelogin(Kt::TimeGetTime() + 50);
+  EXPECT_TRUE(lwNet::IsReloginPending());
+  lwNet::UpdateRelogin(Kt::TimeGetTime() + lwNet::kReloginDelayMs);
+  EXPECT_FALSE(lwNet::IsReloginPending());
+  EXPECT_EQ(g_kNetwork.GetPassword(), L"s3cret") << "the log-in took the network's own";
+}
+
+TEST_F(DisconnectFlushTest, TheGroundKeyTakesTheGuidAlwaysAndTheNumberOnChange) {
+  EXPECT_TRUE(lwNet::SetNowGroundkey(5, friendtest::GuidOf(L'1')));
+  EXPECT_FALSE(lwNet::SetNowGroundkey(5, friendtest::GuidOf(L'2')));
+  EXPECT_EQ(g_kNowGroundKey.kGuid, friendtest::GuidOf(L'2'));
+  ASSERT_EQ(friendtest::RunScript("no = GetNowGroundNo() changed = tostring(SetNowGroundkey(0, 6, GetNowGroundGuid()))"), "");
+  EXPECT_EQ(friendtest::ScriptGlobal("no"), "5");
+  EXPECT_EQ(friendtest::ScriptGlobal("changed"), "true");
+  EXPECT_EQ(g_kNowGroundKey.iIndex, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayTimeTest, TheDateAndTheTimeAsAsked) {
+  win32::SYSTEMTIME kTime{};
+  kTime.wYear = 2026;
+  kTime.wMonth = 12;
+  kTime.wDay = 3;
+  kTime.wHour = 7;
+  kTime.wMinute = 5;
+  kTime.wSecond = 9;
+  struct Case {
+    bool bNoTime;
+    bool bNoDate;
+    const wchar_t* pcText;
+  };
+  const Case kCases[] = {{false, false, L"2026-12-03 07:05:09"},
+                         {false, true, L"07:05:09"},
+                         {true, false, L"2026-12-03"},
+                         {true, true, L""}};
+  for (const Case& kCase : kCases)
+    EXPECT_EQ(lwNet::TimeText(kTime, kCase.bNoTime, kCase.bNoDate), kCase.pcText) << kCase.bNoTime << kCase.bNoDate;
+}
+
+}  // namespace

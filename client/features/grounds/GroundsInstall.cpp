@@ -1,0 +1,34 @@
+#include "client/features/grounds/GroundsInstall.h"
+
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
+#include "client/features/grounds/SuperGroundProgress.h"
+#include "client/features/grounds/SuperGroundScriptGlobals.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/EPacketReceiver.h"
+#include "client/net/ports/ISuperGroundPort.h"
+#include "client/script/ScriptRegistrations.h"
+
+namespace {
+
+class SuperGroundPort : public ISuperGroundPort {
+ public:
+  bool RecvSuperGroundState(Kt::Stream& kPacket) override {
+    return SuperGroundProgress::RecvSuperGroundState(kPacket);
+  }
+  void ClearSuperGroundState() override { SuperGroundProgress::ClearSuperGroundState(); }
+};
+
+}  // namespace
+
+void InstallGrounds() {
+  // Made here, on the main thread: the start-up reading runs on the loader.
+  QdSuperGroundEnterUIMgr::Instance();
+  QdXmlObjectFactory::Instance().Register(
+      "SUPER_GROUND_ENTER_SETTING", [] { return static_cast<QdIXmlObject*>(&QdSuperGroundEnterUIMgr::Instance()); },
+      true);
+  static SuperGroundPort s_kPort;
+  Ports().superGround = &s_kPort;
+  Ports().Install(EPacketReceiver::SuperGroundBoss, &SuperGroundProgress::OnSuperGroundPacket);
+  AddScriptRegistration(&RegisterSuperGroundScript);
+}

@@ -1,0 +1,160 @@
+#include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/InterfaceText.h"
+#include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/skills/TextFunctions.h"
+#include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr const char* kRootName = "SUPER_GROUND_ENTER_SETTING";
+constexpr const wchar_t* kEnterWnd = L"FRM_ENTER_SUPER_GROUND";
+constexpr int32_t kClassAbil = 2;
+constexpr int32_t kModeItems = 4;
+// The window goes when the player walks this far from where it opened.
+constexpr const char* kCloseScript = "CloseUI";
+
+bool Named(const TiXmlElement* pkElement, const char* pcName) { return std::strcmp(pkElement->Value(), pcName) == 0; }
+
+int32_t IntOf(const TiXmlElement* pkElement, const char* pcName) { return SafeAtoi(pkElement->Attribute(pcName)); }
+
+// The class number and the items that are not 0, in order.
+void ReadClassItem(const TiXmlElement* pkElement, SEntryClassItem& kOut) {
+  kOut.iClassNo = IntOf(pkElement, "CLASS_NO");
+  for (int32_t i = 1; i <= kModeItems; ++i) {
+    const int32_t iItem = IntOf(pkElement, ("ITEM_" + std::to_string(i)).c_str());
+    if (iItem != 0) kOut.kItems.push_back(iItem);
+  }
+}
+
+bool ReadMode(const TiXmlElement* pkElement, SSuperGroundMode& kMode) {
+  kMode.iTitle = IntOf(pkElement, "TITLE");
+  const char* pcImage = pkElement->Attribute("BTN_IMG");
+  kMode.kButtonImage = UNI(pcImage != nullptr ? pcImage : "");
+  bool bRead = true;
+  for (const TiXmlElement* pkChild = pkElement->FirstChildElement(); pkChild != nullptr;
+       pkChild = pkChild->NextSiblingElement()) {
+    if (Named(pkChild, "CLASS_ITEM")) {
+      kMode.kClassItems.emplace_back();
+      ReadClassItem(pkChild, kMode.kClassItems.back());
+    } else if (Named(pkChild, "DEFAULT_CLASS_ITEM")) {
+      ReadClassItem(pkChild, kMode.kDefaultItem);
+    } else {
+      bRead = false;
+    }
+  }
+  return bRead;
+}
+
+bool ReadGround(const TiXmlElement* pkElement, SSuperGround& kGround) {
+  kGround.iTitle = IntOf(pkElement, "TITLE");
+  kGround.iDesc = IntOf(pkElement, "DESC");
+  kGround.iSuperGroundNo = IntOf(pkElement, "SUPER_GROUND_NO");
+  bool bRead = true;
+  static const char* const kModes[] = {"MODE_1", "MODE_2", "MODE_3"};
+  for (const TiXmlElement* pkChild = pkElement->FirstChildElement(); pkChild != nullptr;
+       pkChild = pkChild->NextSiblingElement()) {
+    bool bMode = false;
+    for (int32_t i = 0; i < QdSuperGroundEnterUIMgr::kModeCount; ++i) {
+      if (!Named(pkChild, kModes[i])) continue;
+      bRead = ReadMode(pkChild, kGround.akModes[static_cast<size_t>(i)]) && bRead;
+      bMode = true;
+    }
+    if (!bMode) bRead = false;
+  }
+  return bRead;
+}
+
+void SetChildText(const XUI::CXUI_Wnd* pkWnd, const wchar_t* pcId, int32_t iTextNo) {
+  if (XUI::CXUI_Wnd* pkChild = pkWnd != nullptr ? pkWnd->GetControl(pcId) : nullptr) pkChild->VSetText(TTW(iTextNo));
+}
+
+void SetItemData(XUI::CXUI_Wnd& kWnd, int32_t iItemNo) { kWnd.SetCustomData(&iItemNo, sizeof iItemNo); }
+
+}  // namespace
+
+QdSuperGroundEnterUIMgr& QdSuperGroundEnterUIMgr::Instance() {
+  static QdSuperGroundEnterUIMgr s_kInstance;
+  return s_kInstance;
+}
+
+bool QdSuperGroundEnterUIMgr::ParseXml(const TiXmlNode* pkNode, void*, bool) {
+  const TiXmlElement* pkRoot = pkNode != nullptr ? pkNode->ToElement() : nullptr;
+  if (pkRoot == nullptr || !Named(pkRoot, kRootName)) return false;
+  bool bRead = true;
+  for (const TiXmlElement* pkChild = pkRoot->FirstChildElement("SUPER_GROUND"); pkChild != nullptr;
+       pkChild = pkChild->NextSiblingElement()) {
+    SSuperGround kGround;
+    bRead = ReadGround(pkChild, kGround) && bRead;
+    m_kGrounds.emplace(kGround.iSuperGroundNo, kGround);
+  }
+  return bRead;
+}
+
+const SSuperGround* QdSuperGroundEnterUIMgr::Find(int32_t iSuperGroundNo) const {
+  const auto kFound = m_kGrounds.find(iSuperGroundNo);
+  return kFound != m_kGrounds.end() ? &kFound->second : nullptr;
+}
+
+SEntryClassItem QdSuperGroundEnterUIMgr::GetClassItem(const SSuperGround& kGround, int32_t iMode) const {
+  const SSuperGroundMode& kMode = kGround.akModes[static_cast<size_t>(iMode)];
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  if (pkPlayer == nullptr) return kMode.kDefaultItem;
+  const int32_t iClass = pkPlayer->GetAbil(kClassAbil);
+  for (const SEntryClassItem& kItem : kMode.kClassItems) {
+    if (kItem.iClassNo == iClass) return kItem;
+  }
+  return kMode.kDefaultItem;
+}
+
+void QdSuperGroundEnterUIMgr::CallUI(int32_t iSuperGroundNo, const char* pcText) const {
+  if (const SSuperGround* pkGround = Find(iSuperGroundNo)) ShowEnterWindow(*pkGround, pcText != nullptr ? pcText : "");
+}
+
+void QdSuperGroundEnterUIMgr::ShowEnterWindow(const SSuperGround& kGround, const std::string& kText) const {
+  XUI::CXUI_Manager* pkWindows = XUI::Globals().manager;
+  if (pkWindows == nullptr) return;
+  XUI::CXUI_Wnd* pkWnd = pkWindows->FindOpen(kEnterWnd);
+  if (pkWnd == nullptr) pkWnd = pkWindows->Activate(kEnterWnd, false, std::wstring());
+  if (pkWnd == nullptr) return;
+  Kt::Stream kData;
+  kData.Push(kGround.iSuperGroundNo);
+  kData.Push(kText);
+  const std::vector<uint8_t> kBytes(kData.Data().begin() + kData.RdPos(), kData.Data().begin() + kData.WrPos());
+  pkWnd->SetCustomDataVector(kBytes);
+  SetChildText(pkWnd, L"FRM_BG_01", kGround.iTitle);
+  SetChildText(pkWnd->GetControl(L"FRM_BG_02"), L"FRM_TEXT", kGround.iDesc);
+  for (int32_t i = 0; i < kModeCount; ++i) SetModeGroup(*pkWnd, kGround, i, kBytes);
+  UIWindowGlobals::RegistUIAction(lwUIWnd(pkWnd), kCloseScript);
+}
+
+void QdSuperGroundEnterUIMgr::SetModeGroup(XUI::CXUI_Wnd& kWnd, const SSuperGround& kGround, int32_t iMode,
+                                           const std::vector<uint8_t>& kData) const {
+  const std::wstring kIndex = std::to_wstring(iMode);
+  if (XUI::CXUI_Wnd* pkButton = kWnd.GetControl(L"BTN_MODE_" + kIndex)) {
+    pkButton->VSetText(TTW(kGround.akModes[static_cast<size_t>(iMode)].iTitle));
+    pkButton->SetCustomDataVector(kData);
+  }
+  XUI::CXUI_Wnd* pkGroup = kWnd.GetControl(L"FRM_BTN_GROUP_" + kIndex);
+  if (pkGroup == nullptr) return;
+  const std::vector<int32_t> kItems = GetClassItem(kGround, iMode).kItems;
+  for (int32_t k = 0; k < kModeItems; ++k) {
+    XUI::CXUI_Wnd* pkSlot = pkGroup->GetControl(L"BTN_ITEM_" + std::to_wstring(k));
+    if (pkSlot == nullptr) continue;
+    const int32_t iItem = static_cast<size_t>(k) < kItems.size() ? kItems[static_cast<size_t>(k)] : 0;
+    if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"FRM_ICON")) SetItemData(*pkIcon, iItem);
+    pkSlot->VVisible(iItem != 0);
+    SetItemData(*pkSlot, iItem);
+  }
+}

@@ -1,0 +1,47 @@
+#include "client/features/grounds/SuperGroundScriptGlobals.h"
+
+#include <string>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
+#include "client/features/grounds/SuperGroundProgress.h"
+#include "client/script/LuaClass.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace {
+
+void CallSuperGroundEnterUI(int32_t iSuperGroundNo, const char* pcText) {
+  QdSuperGroundEnterUIMgr::Instance().CallUI(iSuperGroundNo, pcText);
+}
+
+// The window's data carries the super ground and the caller's text; data
+// that ends early reads as 0 and an empty text. The ground is not sent.
+void ReqEnterSuperGorundMode(lwUIWnd kWnd, int32_t iMode) {
+  XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
+  if (pkWnd == nullptr) return;
+  std::vector<uint8_t> kBytes;
+  pkWnd->GetCustomDataVector(kBytes);
+  Kt::Stream kData;
+  if (!kBytes.empty()) kData.Push(kBytes.data(), kBytes.size());
+  int32_t iSuperGroundNo = 0;
+  std::string kText;
+  if (kData.Pop(iSuperGroundNo)) kData.Pop(kText);
+  Kt::Stream kPacket(QdSuperGroundEnterUIMgr::PT_C_M_REQ_ENTER_SUPER_GROUND);
+  kPacket.Push(kText);
+  kPacket.Push(iMode);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+int32_t GetSGRemainMonsterCount() { return SuperGroundProgress::State().iRemainMonsterCount; }
+
+}  // namespace
+
+void RegisterSuperGroundScript(lua_State* L) {
+  using lua_tinker::def;
+  def(L, "CallSuperGroundEnterUI", &CallSuperGroundEnterUI);
+  def(L, "ReqEnterSuperGorundMode", &ReqEnterSuperGorundMode);
+  def(L, "GetSG_RemainMonsterCount", &GetSGRemainMonsterCount);
+}

@@ -1,0 +1,129 @@
+// The super ground document and its entry window, and the entry request a
+// mode button sends.
+#include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+#include <lua.hpp>
+
+#include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/grounds/SuperGroundScriptGlobals.h"
+#include "client/script/LuaClass.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+#include "client/script/QdTextLookup.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "testing/Fixture.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+std::vector<vtest::Bytes>& SuperGroundSent() {
+  static std::vector<vtest::Bytes> s_kSent;
+  return s_kSent;
+}
+
+bool CaptureSuperGroundPacket(const Tesk::SESSION_KEY&, const Kt::Stream& packet) {
+  SuperGroundSent().emplace_back(packet.Data().begin(), packet.Data().end());
+  return true;
+}
+
+constexpr const char* kDocument = R"(<SUPER_GROUND_ENTER_SETTING>
+  <SUPER_GROUND TITLE="11" DESC="12" SUPER_GROUND_NO="7">
+    <MODE_1 TITLE="21" BTN_IMG="btn_normal"><CLASS_ITEM CLASS_NO="3" ITEM_1="400" ITEM_2="0" ITEM_3="500"/>
+      <DEFAULT_CLASS_ITEM ITEM_1="900"/></MODE_1>
+    <MODE_2 TITLE="22"/><MODE_3 TITLE="23"><LOOT/></MODE_3>
+  </SUPER_GROUND>
+  <SUPER_GROUND TITLE="99" SUPER_GROUND_NO="7"/>
+</SUPER_GROUND_ENTER_SETTING>)";
+
+class SuperGroundEnterTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_ENTER_SUPER_GROUND" W="300" H="200">
+      <FORM ID="FRM_BG_01" W="10" H="10"/><FORM ID="FRM_BG_02" W="10" H="10"><FORM ID="FRM_TEXT" W="10" H="10"/></FORM>
+      <BUTTON ID="BTN_MODE_0" W="10" H="10"/>
+      <FORM ID="FRM_BTN_GROUP_0" W="100" H="30">
+        <FORM ID="BTN_ITEM_0" W="20" H="20"><FORM ID="FRM_ICON" W="20" H="20"/></FORM>
+        <FORM ID="BTN_ITEM_1" W="20" H="20"/><FORM ID="BTN_ITEM_2" W="20" H="20"/></FORM>
+      </FORM></XUI>)"));
+    QdClientNetwork::SetSender(&CaptureSuperGroundPacket);
+    savedFlags = g_kNetwork.GetFlags();
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+    SuperGroundSent().clear();
+    texts.SetText(11, L"Spire");
+    g_pkTT = &texts;
+  }
+  void TearDown() override {
+    g_pkTT = nullptr;
+    g_kNetwork.SetFlags(savedFlags);
+    QdClientNetwork::SetSender(nullptr);
+    XuiTest::TearDown();
+  }
+  bool Read(QdSuperGroundEnterUIMgr& mgr, const char* text) {
+    TiXmlDocument document;
+    document.Parse(text);
+    return mgr.ParseXml(document.RootElement());
+  }
+
+  QdSuperGroundEnterUIMgr mgr;
+  QdTextLookup texts;
+  uint8_t savedFlags = 0;
+};
+
+TEST_F(SuperGroundEnterTest, TheDocumentKeepsTheFirstGroundAndClosesUpItems) {
+  EXPECT_FALSE(Read(mgr, kDocument)) << "an unknown element in a mode";
+  const SSuperGround* ground = mgr.Find(7);
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->iTitle, 11) << "the first of a repeated number";
+  const SSuperGroundMode& normal = ground->akModes[0];
+  ASSERT_EQ(normal.kClassItems.size(), 1u);
+  EXPECT_EQ(normal.kClassItems.front().kItems, (std::vector<int32_t>{400, 500}));
+  EXPECT_EQ(normal.kButtonImage, L"btn_normal");
+  EXPECT_EQ(mgr.GetClassItem(*ground, 0).kItems, (std::vector<int32_t>{900})) << "no player: the default";
+  QdSuperGroundEnterUIMgr other;
+  EXPECT_FALSE(Read(other, "<IXTORVAK/>"));
+  EXPECT_EQ(other.Find(7), nullptr);
+}
+
+TEST_F(SuperGroundEnterTest, TheEntryWindowCarriesTheGroundAndTheText) {
+  Read(mgr, kDocument);
+  mgr.CallUI(8, "gate");
+  EXPECT_EQ(manager->FindActive(L"FRM_ENTER_SUPER_GROUND"), nullptr) << "an unknown super ground";
+  mgr.CallUI(7, "gate");
+  XUI::CXUI_Wnd* window = manager->FindActive(L"FRM_ENTER_SUPER_GROUND");
+  ASSERT_NE(window, nullptr);
+  std::vector<uint8_t> data;
+  ASSERT_TRUE(window->GetCustomDataVector(data));
+  EXPECT_EQ(data, vtest::HexBytes("07 00 00 00 04 00 00 00 67 61 74 65"));
+  EXPECT_EQ(window->GetControl(L"FRM_BG_01")->Text(), L"Spire");
+  XUI::CXUI_Wnd* group = window->GetControl(L"FRM_BTN_GROUP_0");
+  EXPECT_TRUE(group->GetControl(L"BTN_ITEM_0")->VIsVisible());
+  EXPECT_FALSE(group->GetControl(L"BTN_ITEM_1")->VIsVisible()) << "the default list has one item";
+}
+
+TEST_F(SuperGroundEnterTest, AModeButtonAsksForTheModeWithTheCallersText) {
+  Read(mgr, kDocument);
+  mgr.CallUI(7, "gate");
+  QdScripting::Configure(QdScriptSettings());
+  InstallUIScriptLibrary();
+  AddScriptRegistration(&RegisterSuperGroundScript);
+  ASSERT_TRUE(QdScripting::Init());
+  XUI::CXUI_Wnd* button = manager->FindActive(L"FRM_ENTER_SUPER_GROUND")->GetControl(L"BTN_MODE_0");
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_State* L = guard.GetState();
+    lua_tinker::push(L, lwUIWnd(button));
+    lua_setglobal(L, "button");
+    ASSERT_EQ(luaL_dostring(L, "ReqEnterSuperGorundMode(button, 2)"), 0) << lua_tostring(L, -1);
+  }
+  QdScripting::Terminate();
+  ASSERT_EQ(SuperGroundSent().size(), 1u);
+  EXPECT_EQ(SuperGroundSent()[0], vtest::HexBytes("89 13 04 00 00 00 67 61 74 65 02 00 00 00"));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The super ground's state from the map-entry notice through the program's
+// port, and its three notices through the installed receiver.
+#include "client/features/grounds/SuperGroundProgress.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include "base/text/Stream.h"
+#include "client/features/grounds/GroundsInstall.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/ISuperGroundPort.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "testing/Fixture.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+class SuperGroundProgressTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_SUPER_GND_TITLE" W="10" H="10"/>
+                         <FORM ID="FRM_SUPER_GROUND_NAME" W="10" H="10"/></XUI>)"));
+    InstallGrounds();
+    QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
+    ASSERT_TRUE(QdScripting::Init());
+    Run("calls = '' "
+        "function Call_SuperGroundFloor(g, f, z) calls = calls .. 'floor' .. g .. ',' .. f .. ',' .. z .. ' ' end "
+        "function CallSuperGroundBossTimer(t) calls = calls .. 'timer' .. t .. ' ' end "
+        "function CloseSuperGroundBossTimer() calls = calls .. 'close ' end "
+        "function CallSuperGroundFailedUI() calls = calls .. 'failed ' end");
+  }
+  void TearDown() override {
+    QdScripting::Terminate();
+    Ports().superGround = nullptr;
+    Ports().Install(EPacketReceiver::SuperGroundBoss, nullptr);
+    SuperGroundProgress::ClearSuperGroundState();
+    XuiTest::TearDown();
+  }
+  static void Run(const std::string& chunk) {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    ASSERT_EQ(luaL_dostring(guard.GetState(), chunk.c_str()), 0) << lua_tostring(guard.GetState(), -1);
+  }
+  static std::string Calls() {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_getglobal(guard.GetState(), "calls");
+    const std::string calls = lua_tostring(guard.GetState(), -1) ? lua_tostring(guard.GetState(), -1) : "";
+    lua_pop(guard.GetState(), 1);
+    return calls;
+  }
+  static Kt::Stream Packet(const std::string& hex) {
+    const vtest::Bytes bytes = vtest::HexBytes(hex);
+    Kt::Stream packet;
+    packet.Push(bytes.data(), bytes.size());
+    return packet;
+  }
+};
+
+TEST_F(SuperGroundProgressTest, ArrivingShowsTheFloorCountedFromOne) {
+  ASSERT_NE(Ports().superGround, nullptr);
+  // Super ground 7, mode 2, floor 0, 12 monsters, 5 floors.
+  Kt::Stream state = Packet("07 00 00 00 02 00 00 00 00 00 00 00 0C 00 00 00 05 00 00 00");
+  ASSERT_TRUE(Ports().superGround->RecvSuperGroundState(state));
+  const SSuperGroundState& now = SuperGroundProgress::State();
+  EXPECT_EQ(now.iFloor, 1);
+  EXPECT_EQ(now.uiFloorCount, 5u);
+  EXPECT_EQ(now.iRemainMonsterCount, 12);
+  EXPECT_EQ(Calls(), "floor7,1,0 ");
+  EXPECT_NE(manager->FindActive(L"FRM_SUPER_GND_TITLE"), nullptr);
+  ASSERT_NE(manager->FindActive(L"FRM_SUPER_GROUND_NAME"), nullptr);
+  EXPECT_EQ(manager->FindActive(L"FRM_SUPER_GROUND_NAME")->AliveTime(), 5000u);
+
+  Kt::Stream cut = Packet("08 00 00 00 02 00 00 00");
+  EXPECT_FALSE(Ports().superGround->RecvSuperGroundState(cut));
+  EXPECT_EQ(SuperGroundProgress::State().iSuperGroundNo, 7) << "a notice cut short changes nothing";
+  Ports().superGround->ClearSuperGroundState();
+  EXPECT_EQ(SuperGroundProgress::State().iFloor, 0);
+}
+
+TEST_F(SuperGroundProgressTest, TheNoticesCountMonstersAndDriveTheBossTimer) {
+  const PacketReceiver receiver = Ports().Receiver(EPacketReceiver::SuperGroundBoss);
+  ASSERT_NE(receiver, nullptr);
+  Kt::Stream monsters = Packet("03 00 00 00");
+  receiver(18101, monsters);
+  EXPECT_EQ(SuperGroundProgress::State().iRemainMonsterCount, 3);
+  Kt::Stream timer = Packet("1E 00 00 00");
+  receiver(18102, timer);
+  Kt::Stream stop = Packet("00 00 00 00");
+  receiver(18102, stop);
+  Kt::Stream failed = Packet("");
+  receiver(18103, failed);
+  EXPECT_EQ(Calls(), "timer30 close close failed ");
+  Run("assert(GetSG_RemainMonsterCount() == 3)");
+}
+
+}  // namespace

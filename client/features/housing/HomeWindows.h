@@ -1,0 +1,28 @@
+#pragma once
+// Window look-ups the housing windows share, through the program's window
+// manager.
+#include <string>
+#include <vector>
+
+struct SHomeAddr;
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+// Null when it fails or there is no manager.
+XUI::CXUI_Wnd* ActivateHomeWindow(const wchar_t* pcId);
+// The window when it is active and not closed; null otherwise.
+XUI::CXUI_Wnd* FindOpenHomeWindow(const wchar_t* pcId);
+void CloseHomeWindow(const std::wstring& kId);
+// Skipped when the child is missing.
+void SetChildText(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, const std::wstring& kText);
+// The slots "FRM_ITEM_SLOT" + index that the window's builder makes, in
+// index order, missing ones left out; none without the builder.
+std::vector<XUI::CXUI_Wnd*> BuilderSlots(XUI::CXUI_Wnd* pkWindow, const wchar_t* pcBuilder);
+// The top-level window holding the window.
+XUI::CXUI_Wnd* TopWindow(XUI::CXUI_Wnd* pkWnd);
+// A house's address as a window's 6 bytes of custom data.
+void SetAddrData(XUI::CXUI_Wnd& kWnd, const SHomeAddr& kAddr);
+// False when the window holds no 6 bytes.
+bool GetAddrData(const XUI::CXUI_Wnd& kWnd, SHomeAddr& kAddr);

@@ -1,0 +1,37 @@
+#include "client/features/housing/HousingInstall.h"
+
+#include "client/app/QdStartUpRegistry.h"
+#include "client/features/housing/HomeItemInfo.h"
+#include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/lwMyHomeUI.h"
+#include "client/net/IPacketFallback.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/script/world/HomeTownServices.h"
+#include "client/world/home/HomeServices.h"
+
+namespace {
+
+class HomeTownBoardFallback : public IPacketFallback {
+ public:
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
+    return lwMyHomeUI::ProcessPacket(usType, kPacket);
+  }
+};
+
+}  // namespace
+
+void InstallHousing() {
+  // After the definition tables, which name the home towns.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_EXTRAS, [] {
+    QdHomeListMgr::Instance().Init();
+    return true;
+  });
+  AddScriptRegistration(&lwMyHomeUI::Register);
+  static HomeTownBoardFallback kFallback;
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, &kFallback);
+  HomeServices::Get().itemInfoBytes = &ReadItemInfoBytes;
+  HomeTownServices& kTowns = HomeTownServices::Get();
+  kTowns.homeTownCount = [] { return QdHomeListMgr::Instance().GetTownCount(); };
+  kTowns.homeTownNoAt = [](int32_t iIndex) { return QdHomeListMgr::Instance().GetTownNoAt(iIndex); };
+}

@@ -1,0 +1,26 @@
+#include "client/features/item_mixing/ItemMixingInstall.h"
+
+#include "client/features/item_mixing/CardMixerWnd.h"
+#include "client/features/item_mixing/CommonTypeMixerWnd.h"
+#include "client/features/item_mixing/EqItemMixCreatorWnd.h"
+#include "client/features/item_mixing/ItemMixScript.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+
+namespace {
+
+class ItemMixPort : public IUIItemMixPort {
+ public:
+  void OpenCommonMixer(const SItemPos& kPos) override { DropCommonMixerRecipe(kPos); }
+  void OpenMixCreator(const SItemPos& kPos) override { UseEqItemMixRecipe(kPos); }
+  void OpenCardMixer(const SItemPos& kPos) override { OpenCardMixerWithItem(kPos, false); }
+};
+
+}  // namespace
+
+void InstallItemMixing() {
+  static ItemMixPort s_kPort;
+  AddScriptRegistration(&RegisterItemMixScript);
+  FeaturePorts().itemMixing = &s_kPort;
+}

@@ -1,0 +1,42 @@
+#include "client/features/item_mixing/MixControls.h"
+
+#include "client/ui/FitTextToWnd.h"
+#include "xui/base/CXUI_Wnd.h"
+
+void FitMixName(XUI::CXUI_Wnd* pkControl, const std::wstring& kName) {
+  if (pkControl == nullptr) return;
+  if (kName.empty()) {
+    pkControl->VSetText(std::wstring());
+    return;
+  }
+  SetFitTextToWnd(pkControl, kName, L"...", pkControl->Width() - 10);
+}
+
+namespace mixui {
+
+XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkParent, const wchar_t* pwcId) {
+  return pkParent != nullptr ? pkParent->GetControl(pwcId) : nullptr;
+}
+
+XUI::CXUI_Wnd* FindBelow(XUI::CXUI_Wnd* pkWindow, const std::wstring& kId) {
+  if (pkWindow == nullptr) return nullptr;
+  if (XUI::CXUI_Wnd* pkChild = pkWindow->GetControl(kId)) return pkChild;
+  for (size_t i = 0; i < pkWindow->GetChildCount(); ++i) {
+    if (XUI::CXUI_Wnd* pkFound = FindBelow(pkWindow->GetChildAt(i), kId)) return pkFound;
+  }
+  return nullptr;
+}
+
+void Store(XUI::CXUI_Wnd* pkControl, const void* pvData, size_t uSize) {
+  if (pkControl != nullptr) pkControl->SetCustomData(pvData, uSize);
+}
+
+void Forget(XUI::CXUI_Wnd* pkControl) {
+  if (pkControl != nullptr) pkControl->ClearCustomData();
+}
+
+void Show(XUI::CXUI_Wnd* pkControl, bool bShow) {
+  if (pkControl != nullptr) pkControl->VVisible(bShow);
+}
+
+}  // namespace mixui

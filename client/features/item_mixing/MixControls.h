@@ -1,0 +1,24 @@
+#pragma once
+// Small steps the mixer windows share on their controls; each does nothing
+// without its control.
+#include <cstddef>
+#include <string>
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+// The name fitted to the control's width less 10 pixels with "..."; an
+// empty name empties the control. Nothing without a control.
+void FitMixName(XUI::CXUI_Wnd* pkControl, const std::wstring& kName);
+
+namespace mixui {
+
+XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkParent, const wchar_t* pwcId);
+// The control of that id anywhere below the window.
+XUI::CXUI_Wnd* FindBelow(XUI::CXUI_Wnd* pkWindow, const std::wstring& kId);
+void Store(XUI::CXUI_Wnd* pkControl, const void* pvData, size_t uSize);
+void Forget(XUI::CXUI_Wnd* pkControl);
+void Show(XUI::CXUI_Wnd* pkControl, bool bShow);
+
+}  // namespace mixui

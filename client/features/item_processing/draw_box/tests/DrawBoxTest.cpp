@@ -1,0 +1,138 @@
+// The event box and the gamble box: a box offered from the bags, the
+// requests' bytes, hand-made results through the dispatcher and the next
+// box of the same number.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/features/item_mixing/tests/MixTestSupport.h"
+#include "client/features/item_processing/draw_box/DrawBoxInstall.h"
+#include "client/features/item_processing/draw_box/QdItemEventBoxMgr.h"
+#include "client/features/item_processing/draw_box/QdItemGambleMgr.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/uiscript/IUIDrawBoxPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdInventory.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr const char* kBoxWindows = R"(<XUI>
+<FORM ID="SFRM_EVENT_BOX" W="200" H="100"><BUTTON ID="BTN_TRY_REFINE" W="50" H="20"/>
+  <FORM ID="SFRM_COLOR_TEXT" W="200" H="20"/><ICON ID="ICN_RESULT" W="40" H="40"/><IMG ID="ICN_RESULT_BG" W="40" H="40"/></FORM>
+<FORM ID="SFRM_GAMBLE" W="200" H="100"><BUTTON ID="BTN_TRY_REFINE" W="50" H="20"/>
+  <FORM ID="SFRM_COLOR_TEXT" W="200" H="20"/><ICON ID="ICN_RESULT" W="40" H="40"/><IMG ID="ICN_RESULT_BG" W="40" H="40"/></FORM>
+</XUI>)";
+
+constexpr int32_t kEventBox = 8200;
+constexpr int32_t kGambleBox = 8201;
+
+using Bytes = vtest::Bytes;
+
+class DrawBoxTest : public mixtest::MixTest {
+ protected:
+  void SetUp() override {
+    MixTest::SetUp();
+    static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(kBoxWindows);
+    ASSERT_TRUE(bLoaded);
+    DefineItemDefs({{kEventBox, 1, {{5019, 98}, {5015, 1}, {5014, 100000000}, {5010, 1000}}},
+                    {kGambleBox, 1, {{5019, 47}, {5015, 1}, {5014, 100000000}, {5010, 1000}}}});
+    for (const int32_t iText : {222, 2200, 400002, 790401, 790521, 790522}) texts.SetText(iText, L"T" + std::to_wstring(iText));
+    pilot.actor = &actor;
+    InstallDrawBoxes();
+    Events().Clear();
+    Gambles().Clear();
+  }
+  void TearDown() override {
+    Events().Clear();
+    Gambles().Clear();
+    FeaturePorts().drawBoxes = nullptr;
+    Ports().Install(EPacketReceiver::EventBoxResult, nullptr);
+    Ports().Install(EPacketReceiver::GambleResult, nullptr);
+    pilot.actor = nullptr;
+    MixTest::TearDown();
+  }
+
+  static QdItemDrawBoxMgr& Events() { return Kt::TSingleton<QdItemEventBoxMgr>::Instance(); }
+  static QdItemDrawBoxMgr& Gambles() { return Kt::TSingleton<QdItemGambleMgr>::Instance(); }
+
+  void Put(uint8_t bySlot, int32_t iItemNo, uint16_t usCount = 1) { PutItem(1, bySlot, iItemNo, usCount); }
+  void Remove(uint8_t bySlot) { RemoveItem(1, bySlot); }
+  static void Receive(EPacketReceiver eReceiver, uint16_t usType, const std::string& kBody) {
+    ReceiveBody(eReceiver, usType, kBody);
+  }
+  static XUI::CXUI_Wnd* Window(const wchar_t* pwcId) {
+    XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(pwcId);
+    return pkWindow != nullptr && !pkWindow->IsClosed() ? pkWindow : nullptr;
+  }
+  static int32_t ShownItem(const wchar_t* pwcId) {
+    int32_t iItemNo = -1;
+    Window(pwcId)->GetControl(L"ICN_RESULT")->CopyCustomDataTo(&iItemNo, sizeof iItemNo);
+    return iItemNo;
+  }
+
+  FakeActionActor actor;
+};
+
+// Each press after a result offers the first box left of the same number;
+// with none left the window closes with 790401.
+TEST_F(DrawBoxTest, EventBoxesOpenOneAfterAnother) {
+  Put(2, kEventBox);
+  Put(5, kEventBox);
+  FeaturePorts().drawBoxes->UseBox(98, kEventBox, SItemPos(1, 5));
+  ASSERT_NE(Window(L"SFRM_EVENT_BOX"), nullptr);
+  EXPECT_EQ(Window(L"SFRM_EVENT_BOX")->GetControl(L"BTN_TRY_REFINE")->Text(), L"T222T2200");
+  Events().SendReq();
+  EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("86 30 01 05 00 00 00 00")});
+  Receive(EPacketReceiver::EventBoxResult, 17743, "08 20 00 00 39 30 00 00");
+  EXPECT_EQ(ShownItem(L"SFRM_EVENT_BOX"), 12345);
+  EXPECT_EQ(actor.calls, std::vector<std::string>{"AttachSound Item_Gachapon_Result"});
+  EXPECT_TRUE(Events().GetAgainSend());
+  EXPECT_EQ(Window(L"SFRM_EVENT_BOX")->GetControl(L"SFRM_COLOR_TEXT")->Text(), L"T790522");
+  Remove(5);
+  Events().SendReq();
+  EXPECT_EQ(Events().GetBoxPos(), SItemPos(1, 2)) << "the next box of the number";
+  EXPECT_FALSE(Events().GetAgainSend());
+  EXPECT_EQ(ShownItem(L"SFRM_EVENT_BOX"), 0);
+  Remove(2);
+  report.log.clear();
+  Events().SendReq();
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn T790401"});
+  EXPECT_EQ(Window(L"SFRM_EVENT_BOX"), nullptr);
+  EXPECT_EQ(mixtest::SentPackets().size(), 1u);
+}
+
+// The gamble sends only the position; its result's text is capped at 256
+// units, a longer one drops the result.
+TEST_F(DrawBoxTest, GambleResultsCarryACappedText) {
+  Put(3, kGambleBox, 2);
+  FeaturePorts().drawBoxes->UseBox(47, kGambleBox, SItemPos(1, 3));
+  EXPECT_EQ(Gambles().GetItemCount(), 2);
+  Gambles().SendReq();
+  EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("ff 42 01 03")});
+  std::string kLong = "01 01 01 00 00 ";
+  for (int i = 0; i < 257; ++i) kLong += "41 00 ";
+  Receive(EPacketReceiver::GambleResult, 17152, kLong + "09 20 00 00 39 30 00 00");
+  EXPECT_FALSE(Gambles().GetAgainSend()) << "dropped";
+  EXPECT_EQ(ShownItem(L"SFRM_GAMBLE"), 0);
+  Receive(EPacketReceiver::GambleResult, 17152, "01 02 00 00 00 48 00 69 00 09 20 00 00 39 30 00 00");
+  EXPECT_EQ(ShownItem(L"SFRM_GAMBLE"), 12345);
+  EXPECT_TRUE(Gambles().GetAgainSend());
+}
+
+// A box of another use type fills the window but is not taken.
+TEST_F(DrawBoxTest, AnotherUseTypeIsNotTaken) {
+  Put(3, kGambleBox);
+  Events().ItemUpdate(kGambleBox, SItemPos(1, 3));
+  ASSERT_NE(Window(L"SFRM_EVENT_BOX"), nullptr);
+  EXPECT_EQ(Events().GetBoxPos(), SItemPos());
+  report.log.clear();
+  Events().SendReq();
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn T790401"});
+  EXPECT_EQ(Window(L"SFRM_EVENT_BOX"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The item making window: a definition chosen, materials dropped and
+// counted, the result groups listed, and the short request.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/features/item_mixing/tests/MixTestSupport.h"
+#include "client/features/item_processing/making/QdItemMaking.h"
+#include "client/features/item_processing/making/lwUIItemMaking.h"
+#include "client/script/QdScripting.h"
+#include "client/script/ScriptRegistrations.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+class ItemMakingWindowTest : public mixtest::MixTest {
+ protected:
+  void SetUp() override {
+    AddScriptRegistration(&lwUIItemMaking::Register);
+    MixTest::SetUp();
+    DefineStandard();
+    for (int32_t iText : {50413, 1503, 1500}) texts.SetText(iText, L"t" + std::to_wstring(iText));
+    Making().Clear();
+    window = XUI::CXUI_Manager::Instance().Activate(L"SFRM_COMMONTYPE_MIXER", false, L"");
+    ASSERT_NE(window, nullptr);
+    label = window->GetControl(L"BTN_TRY_REFINE");
+  }
+  void TearDown() override {
+    Making().Clear();
+    MixTest::TearDown();
+  }
+  static QdItemMaking& Making() { return Kt::TSingleton<QdItemMaking>::Instance(); }
+  lwUIItemMaking Label(int32_t iBuildIndex) {
+    label->SetBuildIndex(iBuildIndex);
+    return lwUIItemMaking(lwUIWnd(label));
+  }
+
+  XUI::CXUI_Wnd* window = nullptr;
+  XUI::CXUI_Wnd* label = nullptr;
+};
+
+TEST_F(ItemMakingWindowTest, CountsAreTheLeadingDigitsOfTheDroppedItemsPieces) {
+  Hold(7001, 20, 0);
+  Hold(7002, 5, 1);
+  EXPECT_FALSE(Making().DropMaterial(SItemPos(1, 0), 2)) << "nothing chosen";
+  ASSERT_TRUE(Making().SelectMaking(500));
+  ASSERT_TRUE(Making().DropMaterial(SItemPos(1, 0), 2));
+  lwUIItemMaking kWnd{lwUIWnd(window)};
+  EXPECT_TRUE(kWnd.SetItemCount(lwWString(L"12ab")));
+  EXPECT_EQ(Making().GetSources().at(2).iCount, 12);
+  EXPECT_FALSE(kWnd.SetItemCount(lwWString(L"ab")));
+  EXPECT_FALSE(kWnd.SetItemCount(lwWString(L"21"))) << "more than the 20 held";
+  // A second drop on the slot replaces the first and is counted next.
+  ASSERT_TRUE(Making().DropMaterial(SItemPos(1, 1), 2));
+  EXPECT_EQ(Making().GetSources().at(2).kItem.ItemNo(), 7002);
+  EXPECT_TRUE(kWnd.SetItemCount(lwWString(L"5")));
+  EXPECT_EQ(Making().GetSources().at(2).iCount, 5);
+  kWnd.ClearItemCount();
+  EXPECT_FALSE(kWnd.SetItemCount(lwWString(L"1")));
+  EXPECT_FALSE(Making().DropMaterial(SItemPos(1, 7), 2)) << "an empty position empties the slot";
+  EXPECT_TRUE(Making().GetSources().empty());
+}
+
+TEST_F(ItemMakingWindowTest, LabelsShowMaterialsAndResultGroups) {
+  Label(0).DisplayDestList();
+  EXPECT_EQ(label->Text(), L"");
+  ASSERT_TRUE(Making().SelectMaking(500));
+  Label(0).DisplaySrcList();
+  EXPECT_EQ(label->Text(), L"Bark 5t50413");
+  label->VSetText(L"[Bark] 5");
+  Label(0).DisplaySrcList();
+  EXPECT_EQ(label->Text(), L"[Bark] 5") << "already naming it with its count";
+  const struct {
+    int32_t iGroup;
+    const wchar_t* pwcText;
+    bool bEnabled;
+  } kGroups[] = {{0, L"t1503 1", true}, {1, L"t1503 2", true}, {2, L"", false}};
+  for (const auto& kGroup : kGroups) {
+    Label(kGroup.iGroup).DisplayDestList();
+    EXPECT_EQ(label->Text(), kGroup.pwcText) << kGroup.iGroup;
+    EXPECT_EQ(label->IsEnable(), kGroup.bEnabled) << kGroup.iGroup;
+  }
+  Label(1).SelectDestList();
+  ASSERT_EQ(Making().GetResults().size(), 1u) << "the entry of amount 0 makes no item";
+  EXPECT_EQ(Making().GetResults().at(0).kItem.ItemNo(), 6001);
+}
+
+TEST_F(ItemMakingWindowTest, TheShortRequestNeedsADefinitionAndItsCost) {
+  QdScripting::DoString("ItemMakingWnd(GetUIWnd('SFRM_COMMONTYPE_MIXER')):MakingItem()", EScriptSource::Literal);
+  EXPECT_TRUE(mixtest::SentPackets().empty()) << "nothing chosen";
+  ASSERT_TRUE(Making().SelectMaking(500));
+  player.SetAbil64(513, 999, false, false);
+  Making().MakingItem();
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn t1500"});
+  EXPECT_TRUE(mixtest::SentPackets().empty());
+  player.SetAbil64(513, 1000, false, false);
+  QdScripting::DoString("ItemMakingWnd(GetUIWnd('SFRM_COMMONTYPE_MIXER')):MakingItem()", EScriptSource::Literal);
+  ASSERT_EQ(mixtest::SentPackets().size(), 1u);
+  EXPECT_EQ(mixtest::SentPackets()[0], vtest::HexBytes("a5 38 00 00 00 00 00 00 00 00"));
+}
+
+}  // namespace

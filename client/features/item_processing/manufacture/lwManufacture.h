@@ -1,0 +1,9 @@
+#pragma once
+// The manufacture and bundle manufacture windows' script globals.
+struct lua_State;
+
+namespace lwManufacture {
+
+void RegisterWrapper(lua_State* L);
+
+}  // namespace lwManufacture

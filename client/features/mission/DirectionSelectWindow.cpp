@@ -1,0 +1,121 @@
+#include "client/features/mission/DirectionSelectWindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "client/actor/QdPilotMan.h"
+#include "client/features/party/PartyChecks.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+
+namespace DirectionSelectWindow {
+
+namespace {
+
+// The digit images hold the cells of 0 to 9; cell 1 is the digit zero.
+constexpr int32_t kMaxShownVotes = 9;
+
+struct SVoteControls {
+  XUI::CXUI_Wnd* pkLeftNumber = nullptr;
+  XUI::CXUI_Wnd* pkRightNumber = nullptr;
+  XUI::CXUI_Wnd* pkLeftArrow = nullptr;
+  XUI::CXUI_Wnd* pkLeftSelect = nullptr;
+  XUI::CXUI_Wnd* pkRightArrow = nullptr;
+  XUI::CXUI_Wnd* pkRightSelect = nullptr;
+  XUI::CXUI_Wnd* pkGo = nullptr;
+};
+
+XUI::CXUI_Wnd* ActiveWindow() {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  return pkManager != nullptr ? pkManager->FindActive(L"FRM_MISSION_SELECT_DIRECTION") : nullptr;
+}
+
+XUI::CXUI_Wnd* NumberOf(XUI::CXUI_Wnd& kWindow, const wchar_t* pcCount) {
+  XUI::CXUI_Wnd* pkCount = kWindow.GetControl(pcCount);
+  return pkCount != nullptr ? pkCount->GetControl(L"IMG_NUMBER") : nullptr;
+}
+
+bool FindControls(SVoteControls& kOut) {
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  if (pkWindow == nullptr) return false;
+  kOut.pkLeftNumber = NumberOf(*pkWindow, L"FRM_LEFT_ARROW_COUNT");
+  kOut.pkRightNumber = NumberOf(*pkWindow, L"FRM_RIGHT_ARROW_COUNT");
+  kOut.pkLeftArrow = pkWindow->GetControl(L"IMG_LEFT_ARROW");
+  kOut.pkLeftSelect = pkWindow->GetControl(L"IMG_LEFT_ARROW_SELECT");
+  kOut.pkRightArrow = pkWindow->GetControl(L"IMG_RIGHT_ARROW");
+  kOut.pkRightSelect = pkWindow->GetControl(L"IMG_RIGHT_ARROW_SELECT");
+  kOut.pkGo = pkWindow->GetControl(L"BTN_GO");
+  return kOut.pkLeftNumber && kOut.pkRightNumber && kOut.pkLeftArrow && kOut.pkLeftSelect && kOut.pkRightArrow &&
+         kOut.pkRightSelect && kOut.pkGo;
+}
+
+bool IsPartyMaster() {
+  Kt::GUID kPlayer;
+  return QdPilotMan::Get().GetPlayerPilotGuid(kPlayer) && PartyChecks::IsPartyMaster(kPlayer);
+}
+
+void ShowGo(XUI::CXUI_Wnd& kGo, bool bShown, bool bChecked) {
+  kGo.VVisible(bShown);
+  if (auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(&kGo)) pkCheck->SetCheckState(bChecked);
+}
+
+// When the master decides alone, the master's go button is ready whatever
+// the votes.
+void RefreshGo(XUI::CXUI_Wnd& kGo, const SDirectionVotes& kVotes) {
+  const bool bMaster = IsPartyMaster();
+  const size_t uiMembers = std::max<size_t>(1, QdClientPartyMgr::Instance().GetMemberCount());
+  if (kVotes.byMasterDecides == 1 && bMaster) {
+    ShowGo(kGo, true, true);
+  } else if (bMaster || uiMembers == 1 || (kVotes.kVotes.size() == 1 && kVotes.byItemUsed != 0)) {
+    ShowGo(kGo, true, kVotes.byItemUsed == 1);
+  } else {
+    ShowGo(kGo, false, false);
+  }
+}
+
+void Uncheck(XUI::CXUI_Wnd& kButton) {
+  if (auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(&kButton)) pkCheck->SetCheckState(false);
+}
+
+void ShowDigit(XUI::CXUI_Wnd& kNumber, int32_t iVotes) {
+  kNumber.SetUVIndex(std::min(iVotes, kMaxShownVotes) + 1);
+  kNumber.SetInvalidate(true);
+}
+
+}  // namespace
+
+void SetDirectionCounts(const SDirectionVotes& kVotes) {
+  SVoteControls kControls;
+  if (!FindControls(kControls)) return;
+  RefreshGo(*kControls.pkGo, kVotes);
+  const int32_t iLeft = kVotes.CountOf(SDirectionVotes::kLeft);
+  const int32_t iRight = kVotes.CountOf(SDirectionVotes::kRight);
+  kControls.pkLeftSelect->VVisible(iLeft > iRight);
+  kControls.pkLeftArrow->VVisible(iLeft <= iRight);
+  kControls.pkRightSelect->VVisible(iRight > iLeft);
+  kControls.pkRightArrow->VVisible(iRight <= iLeft);
+  ShowDigit(*kControls.pkLeftNumber, iLeft);
+  ShowDigit(*kControls.pkRightNumber, iRight);
+}
+
+void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone) {
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  XUI::CXUI_Wnd* pkLeft = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_LEFT") : nullptr;
+  XUI::CXUI_Wnd* pkRight = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_RIGHT") : nullptr;
+  if (pkLeft == nullptr || pkRight == nullptr) return;
+  XUI::CXUI_Wnd* pkLeftCount = pkLeft->GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT");
+  XUI::CXUI_Wnd* pkRightCount = pkRight->GetControl(L"FRM_R_COUNT_INFALLIBLE_COUNT");
+  if (pkLeftCount != nullptr && pkRightCount != nullptr) {
+    pkLeftCount->SetCustomData(&iCount, sizeof(iCount));
+    pkRightCount->SetCustomData(&iCount, sizeof(iCount));
+  }
+  if (bySide == SDirectionVotes::kLeft) Uncheck(*pkRight);
+  if (bySide == SDirectionVotes::kRight) Uncheck(*pkLeft);
+  XUI::CXUI_Wnd* pkGo = pkWindow->GetControl(L"BTN_GO");
+  if (pkGo != nullptr && IsPartyMaster() && !bDone) ShowGo(*pkGo, true, true);
+}
+
+}  // namespace DirectionSelectWindow

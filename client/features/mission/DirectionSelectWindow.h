@@ -1,0 +1,15 @@
+#pragma once
+// The direction select window between two defence stages: the arrows and
+// digits of the party's votes, the item buttons and the go button.
+#include "client/features/mission/SDirectionVotes.h"
+
+namespace DirectionSelectWindow {
+
+// Nothing unless the window is open with all of its vote controls.
+void SetDirectionCounts(const SDirectionVotes& kVotes);
+// An infallible-selection item was used on a side (1 left, 2 right): the
+// item buttons keep the used count, the other side's button is unchecked,
+// and the master's go button is readied while the choice is not done.
+void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone);
+
+}  // namespace DirectionSelectWindow

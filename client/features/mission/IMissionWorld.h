@@ -1,0 +1,25 @@
+#pragma once
+// What the mission manager asks of the loaded world: its mission level, its
+// triggers by name, its minimap set and its particles by slot.
+#include <cstdint>
+#include <string>
+
+#include "engine/system/NiPoint3.h"
+
+class IMissionWorld {
+ public:
+  virtual ~IMissionWorld() = default;
+  virtual bool IsLoaded() const = 0;
+  // 0 without a world.
+  virtual int32_t GetMissionLevel() const = 0;
+  // False, logged by the world, for a missing trigger.
+  virtual bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const = 0;
+  virtual bool SelectMiniMap(const char* pcName) = 0;
+  // Places the effect on the ground under the point: lifted before the ray
+  // down, the hit lifted after it. A looping effect is switched to loop,
+  // any other keeps its own setting. The effect's world slot, or -1 when
+  // none is made.
+  virtual int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos,
+                                    float fLiftBefore, float fLiftAfter) = 0;
+  virtual void DetachParticle(int32_t iSlot) = 0;
+};

@@ -1,0 +1,9 @@
+#include "client/features/mission/MissionBoxPort.h"
+
+#include "client/features/mission/QdMissionMgr.h"
+
+void MissionBoxPort::SendCommand13497(int32_t iGuardianKey) { QdMissionMgr::Instance().InstallGuardian(iGuardianKey); }
+
+void MissionBoxPort::SendCommand13507(int32_t iGuardianKey) { QdMissionMgr::Instance().UpgradeGuardian(iGuardianKey); }
+
+void MissionBoxPort::SendCommand13514() { QdMissionMgr::Instance().RemoveGuardian(); }

@@ -1,0 +1,12 @@
+#pragma once
+// The guardian boxes' answers: "yes" sends the guardian request.
+#include "client/uiscript/IUIMissionPort.h"
+
+class MissionBoxPort : public IUIMissionPort {
+ public:
+  void SendCommand13497(int32_t iGuardianKey) override;
+  void SendCommand13507(int32_t iGuardianKey) override;
+  void SendCommand13514() override;
+  // The expedition's close request is the expedition windows' own.
+  void SetExpeditionCloseRequest(int32_t /*iRequest*/) override {}
+};

@@ -1,0 +1,36 @@
+#include "client/features/mission/MissionInstall.h"
+
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/mission/MissionBoxPort.h"
+#include "client/features/mission/MissionScriptGlobals.h"
+#include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/ProgramMissionWorld.h"
+#include "client/features/mission/QdMissionMgr.h"
+#include "client/net/IPacketFallback.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/actions/ActionSeams.h"
+
+namespace {
+
+class DefenceFallback : public IPacketFallback {
+ public:
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
+    return QdMissionMgr::Instance().ProcessDefencePacket(usType, kPacket);
+  }
+};
+
+}  // namespace
+
+void InstallMission() {
+  AddScriptRegistration(&RegisterMissionScripts);
+  static ProgramMissionWorld kWorld;
+  QdMissionMgr::SetWorld(&kWorld);
+  static DefenceFallback kFallback;
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::DefenceMode, &kFallback);
+  ActionSeams::Get().defenceStage = [] { return QdMissionMgr::Instance().GetDefenceStage(); };
+  static MissionBoxPort kBoxes;
+  FeaturePorts().missions = &kBoxes;
+  QdClientUIScriptServices::InstallMissionNumber([] { return MissionSelection::Get().iMissionNo; });
+}

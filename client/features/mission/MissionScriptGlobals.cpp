@@ -1,0 +1,145 @@
+#include "client/features/mission/MissionScriptGlobals.h"
+
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/QdMissionMgr.h"
+#include "client/features/mission/SMissionInformation.h"
+#include "client/features/party/PartyChecks.h"
+#include "client/net/DispatchLog.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwPacket.h"
+#include "client/script/lwPoint3.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint16_t PT_C_N_REQ_TAKE_COUPON = 17001;
+// Without the mission's level record a scenario mission has five maps.
+constexpr int32_t kScenarioMapCount = 5;
+
+QdMissionMgr& Mgr() { return QdMissionMgr::Instance(); }
+
+void LuaMissionMgrInit() { Mgr().Init(); }
+
+void LuaSetGuardianInstallLoc(const char* pcName) {
+  if (pcName != nullptr) Mgr().SetCurInstallPoint(UNI(pcName));
+}
+
+bool LuaIsGuardianInstall(lwGUID kGuid) { return Mgr().IsGuardianUnit(kGuid.GetGUID()); }
+
+bool LuaIsGuardianInstallStr(const char* pcName) {
+  return pcName != nullptr && Mgr().IsInstallPointTaken(UNI(pcName));
+}
+
+lwPoint3 LuaGetDefenceGuardianNeedPos() { return lwPoint3(Mgr().GetNearestInstallPos()); }
+
+void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
+  if (pcName != nullptr) Mgr().ShowInstallLight(UNI(pcName), kPos());
+}
+
+void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
+
+void LuaClearGuardianDetectRangeEffect() { Mgr().ClearRangeEffect(); }
+
+bool LuaSendTakeCoupon(const char* pcCoupon) {
+  if (pcCoupon == nullptr) return false;
+  Kt::Stream kPacket(PT_C_N_REQ_TAKE_COUPON);
+  kPacket.Push(UNI(pcCoupon));
+  g_kNetwork.SendPacket(kPacket);
+  return true;
+}
+
+int32_t LuaGetMissionNo() { return MissionSelection::Get().iMissionNo; }
+void LuaSetMissionNo(int32_t iMissionNo) { MissionSelection::Get().iMissionNo = iMissionNo; }
+int32_t LuaGetMissionMapCount() { return MissionSelection::Get().iMapCount; }
+void LuaSetMissionCountMap(int32_t iCount) { MissionSelection::Get().iMapCount = iCount; }
+int32_t LuaGetMissionDifficultyLevel() { return MissionSelection::Get().iDifficultyLevel; }
+void LuaSetMissionDifficultyLevel(int32_t iLevel) { MissionSelection::Get().iDifficultyLevel = iLevel; }
+
+void LuaSetScenarioMissionMapCount(int32_t iMissionNo, int32_t /*iLevel*/) {
+  MissionSelection::Get().iMissionNo = iMissionNo;
+  MissionSelection::Get().iMapCount = kScenarioMapCount;
+}
+
+bool LuaIsMissionComplatedQuest(int32_t iType) {
+  if (iType == 7) return Mgr().IsLevel7QuestDone();
+  if (iType == 6) return Mgr().IsLevel6QuestDone();
+  return true;
+}
+
+int32_t LuaGetDefence7MinLevel() { return MissionSelection::Get().iDefence7MinLevel; }
+int32_t LuaGetDefence7MaxLevel() { return MissionSelection::Get().iDefence7MaxLevel; }
+
+bool LuaDefence7EnterLevelCheck() {
+  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  if (pkUnit == nullptr) return true;
+  const int32_t iLevel = pkUnit->GetAbil(1);
+  return MissionSelection::Get().iDefence7MinLevel <= iLevel && iLevel <= MissionSelection::Get().iDefence7MaxLevel;
+}
+
+int32_t LuaIsEventMission() { return MissionSelection::Get().iEventMission; }
+
+// The index is compared unsigned: a negative one is outside.
+int32_t LuaGetMissionRequiredItemNo(int32_t iIndex) {
+  const std::vector<int32_t>& kItems = MissionSelection::Get().kRequiredItems;
+  const auto uiIndex = static_cast<uint32_t>(iIndex);
+  return uiIndex < kItems.size() ? kItems[uiIndex] : 0;
+}
+
+bool IsPartyMemberNotMaster() {
+  Kt::GUID kPlayer;
+  return PartyChecks::IsInParty() && QdPilotMan::Get().GetPlayerPilotGuid(kPlayer) &&
+         !PartyChecks::IsPartyMaster(kPlayer);
+}
+
+// A body that ends early is dropped whole and answers 0.
+int32_t LuaRecvMissionInfo(lwPacket kPacket) {
+  SMissionInformation kInfo;
+  if (kPacket.IsNil() || !kInfo.ReadFromPacket(*kPacket.GetPacket())) {
+    DispatchDebugLine("mission information ends early: dropped");
+    return 0;
+  }
+  Mgr().SetLevel7QuestNo(kInfo.kLevel7Quests);
+  Mgr().SetLevel6QuestNo(kInfo.kLevel6Quests);
+  MissionSelection& kSelection = MissionSelection::Get();
+  kSelection.iDefence7MinLevel = kInfo.iDefence7MinLevel;
+  kSelection.iDefence7MaxLevel = kInfo.iDefence7MaxLevel;
+  kSelection.iEventMission = kInfo.iEventMission;
+  kSelection.kRequiredItems = kInfo.kRequiredItems;
+  kSelection.iMissionNo = kInfo.iMissionNo;
+  return IsPartyMemberNotMaster() ? 0 : kInfo.iKind;
+}
+
+}  // namespace
+
+void RegisterMissionScripts(lua_State* L) {
+  using lua_tinker::def;
+  def(L, "MissionMgrInit", &LuaMissionMgrInit);
+  def(L, "SetGuardianInstallLoc", &LuaSetGuardianInstallLoc);
+  def(L, "IsGuardianInstall", &LuaIsGuardianInstall);
+  def(L, "IsGuardianInstallStr", &LuaIsGuardianInstallStr);
+  def(L, "GetDefenceGuardianNeedPos", &LuaGetDefenceGuardianNeedPos);
+  def(L, "ClearGuardianDetectRangeEffect", &LuaClearGuardianDetectRangeEffect);
+  def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
+  def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
+  def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
+  def(L, "GetMissionNo", &LuaGetMissionNo);
+  def(L, "SetMissionNo", &LuaSetMissionNo);
+  def(L, "GetMissionMapCount", &LuaGetMissionMapCount);
+  def(L, "CalcMissionCount", &LuaGetMissionMapCount);
+  def(L, "SetMissionCountMap", &LuaSetMissionCountMap);
+  def(L, "GetMissionDifficultyLevel", &LuaGetMissionDifficultyLevel);
+  def(L, "SetMissionDifficultyLevel", &LuaSetMissionDifficultyLevel);
+  def(L, "SetScenarioMissionMapCount", &LuaSetScenarioMissionMapCount);
+  def(L, "IsMissionComplatedQuest", &LuaIsMissionComplatedQuest);
+  def(L, "GetDefence7MinLevel", &LuaGetDefence7MinLevel);
+  def(L, "GetDefence7MaxLevel", &LuaGetDefence7MaxLevel);
+  def(L, "Defence7EnterLevelCheck", &LuaDefence7EnterLevelCheck);
+  def(L, "IsEventMission", &LuaIsEventMission);
+  def(L, "GetMissionRequiredItemNo", &LuaGetMissionRequiredItemNo);
+  def(L, "Recv_PT_M_C_ANS_MISSION_INFO", &LuaRecvMissionInfo);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The values of the mission the player is choosing, which the entry
+// windows' scripts read and change while they are open.
+#include <cstdint>
+#include <vector>
+
+struct MissionSelection {
+  static MissionSelection& Get();
+
+  int32_t iMissionNo = 0;
+  int32_t iMapCount = 0;
+  int32_t iDifficultyLevel = 0;
+  int32_t iDefence7MinLevel = 0;
+  int32_t iDefence7MaxLevel = 0;
+  int32_t iEventMission = 0;
+  std::vector<int32_t> kRequiredItems;
+};

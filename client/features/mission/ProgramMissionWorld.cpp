@@ -1,0 +1,53 @@
+#include "client/features/mission/ProgramMissionWorld.h"
+
+#include "client/world/QdWorld.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleMan.h"
+
+namespace {
+
+constexpr float kGroundRay = 500.0f;
+constexpr int32_t kStaticShapes = 1;
+// The map's ground bodies stand in collision group 1.
+constexpr int32_t kGroundGroups = 1 << 1;
+const NiPoint3 kRayMiss(-1.0f, -1.0f, -1.0f);
+
+}  // namespace
+
+bool ProgramMissionWorld::IsLoaded() const { return QdWorld::GetWorld() != nullptr; }
+
+// The map-entry notification's difficulty is the map's mission level.
+int32_t ProgramMissionWorld::GetMissionLevel() const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->GetDifficultyLevel() : 0;
+}
+
+bool ProgramMissionWorld::GetTriggerPos(const std::string& kName, NiPoint3& kOut) const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->FindTriggerLoc(kName.c_str(), kOut);
+}
+
+bool ProgramMissionWorld::SelectMiniMap(const char* pcName) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->SetMiniMapCamera(pcName);
+}
+
+// A ray that finds no ground leaves the effect where the ray started.
+int32_t ProgramMissionWorld::PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos,
+                                               float fLiftBefore, float fLiftAfter) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return -1;
+  const uint32_t uiMask = QdParticle::OPTION_SCALE | (bLoop ? QdParticle::OPTION_LOOP : 0u);
+  NiPointer<QdParticle> spEffect =
+      QdParticleMan::Instance().GetParticle(kId.c_str(), uiMask, fScale, bLoop, false, 0.0f, false, false, false);
+  if (spEffect == nullptr) return -1;
+  const NiPoint3 kStart = kPos + NiPoint3(0.0f, 0.0f, fLiftBefore);
+  NiPoint3 kGround = pkWorld->ThrowRay(kStart, NiPoint3(0.0f, 0.0f, -1.0f), kGroundRay, kStaticShapes, kGroundGroups);
+  if (kGround == kRayMiss) kGround = kStart;
+  kGround.z += fLiftAfter;
+  return pkWorld->AttachParticle(spEffect, kGround, fScale);
+}
+
+void ProgramMissionWorld::DetachParticle(int32_t iSlot) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->DetachParticle(iSlot);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The mission manager's world: the program's current world.
+#include "client/features/mission/IMissionWorld.h"
+
+class ProgramMissionWorld : public IMissionWorld {
+ public:
+  bool IsLoaded() const override;
+  int32_t GetMissionLevel() const override;
+  bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const override;
+  bool SelectMiniMap(const char* pcName) override;
+  int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos, float fLiftBefore,
+                            float fLiftAfter) override;
+  void DetachParticle(int32_t iSlot) override;
+};

@@ -1,0 +1,199 @@
+#include "client/features/mission/QdMissionMgr.h"
+
+#include <cstdio>
+
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/mission/IMissionWorld.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+IMissionWorld* g_pkMissionWorld = nullptr;
+
+constexpr float kNoInstallPointNear = 9999999.0f;
+constexpr const char* kZoneMarker = "EF_Pattern_mission_guarian_zone";
+constexpr float kZoneMarkerScale = 0.28f;
+constexpr float kZoneMarkerLift = 20.0f;
+constexpr const char* kInstallLight = "eff_common_defence_light00";
+constexpr float kInstallLightScale = 1.2f;
+constexpr float kInstallLightLift = 50.0f;
+
+bool PlayerPosition(NiPoint3& kOut) {
+  const QdIWorldObject* pkActor = QdPilotMan::Get().GetPlayerActor();
+  if (pkActor == nullptr) return false;
+  kOut = pkActor->GetWorldTranslate();
+  return true;
+}
+
+bool IsQuestDone(int32_t iQuestNo) {
+  if (iQuestNo == 0) return true;
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(QdPilotMan::Get().GetPlayerUnit());
+  return pkPlayer != nullptr && pkPlayer->GetMyQuest()->IsEndQuest(iQuestNo);
+}
+
+int32_t FirstOf(const std::vector<int32_t>& kList) { return kList.empty() ? 0 : kList.front(); }
+
+}  // namespace
+
+QdMissionMgr& QdMissionMgr::Instance() {
+  static QdMissionMgr kMgr;
+  return kMgr;
+}
+
+void QdMissionMgr::SetWorld(IMissionWorld* pkWorld) { g_pkMissionWorld = pkWorld; }
+
+IMissionWorld* QdMissionMgr::World() {
+  return g_pkMissionWorld != nullptr && g_pkMissionWorld->IsLoaded() ? g_pkMissionWorld : nullptr;
+}
+
+void QdMissionMgr::Init() {
+  Clear();
+  RegisterInstallPoints();
+}
+
+void QdMissionMgr::Clear() {
+  m_kPointMap.clear();
+  m_kStrategyItems.clear();
+  m_kInstallPointMap.clear();
+  m_kGuardianMap.clear();
+  m_kLearnedSkills.Clear();
+  m_iDefenceStage = 0;
+  m_iGainedPoint = 0;
+  // The slots belonged to the world the store was filled in.
+  m_iRangeEffectSlot = kNoSlot;
+  m_kFreePointEffectSlots.clear();
+  m_iInstallLightSlot = kNoSlot;
+  m_kCurInstallPoint.clear();
+  m_kGuardianPosList.clear();
+  m_iLastPointSum = 0;
+}
+
+void QdMissionMgr::RegisterInstallPoints() {
+  IMissionWorld* pkWorld = World();
+  NiPoint3 kPlayer;
+  if (pkWorld == nullptr || !PlayerPosition(kPlayer)) return;
+  const int32_t iLevel = pkWorld->GetMissionLevel();
+  if (iLevel != kStrategyDefenceLevel && iLevel != kLastDefenceLevel) return;
+  for (int32_t i = 0; i < 100; ++i) {
+    char acName[16];
+    std::snprintf(acName, sizeof(acName), "Guardian_%d%d", i / 10, i % 10);
+    NiPoint3 kPos;
+    if (pkWorld->GetTriggerPos(acName, kPos)) m_kInstallPointMap[UNI(acName)] = kPos;
+  }
+}
+
+int32_t QdMissionMgr::GetLevelQuestNo(int32_t iLevel) const {
+  if (iLevel == 6) return m_iLevel6QuestNo;
+  if (iLevel == 7) return m_iLevel7QuestNo;
+  return 0;
+}
+
+bool QdMissionMgr::IsLevel6QuestDone() const { return IsQuestDone(m_iLevel6QuestNo); }
+bool QdMissionMgr::IsLevel7QuestDone() const { return IsQuestDone(m_iLevel7QuestNo); }
+void QdMissionMgr::SetLevel6QuestNo(const std::vector<int32_t>& kList) { m_iLevel6QuestNo = FirstOf(kList); }
+void QdMissionMgr::SetLevel7QuestNo(const std::vector<int32_t>& kList) { m_iLevel7QuestNo = FirstOf(kList); }
+
+int32_t QdMissionMgr::GetTeamPoint(int32_t iTeam) const {
+  const auto kIt = m_kPointMap.find(iTeam);
+  return kIt != m_kPointMap.end() ? kIt->second : 0;
+}
+
+bool QdMissionMgr::IsInstallPointTaken(const std::wstring& kName) const { return m_kGuardianMap.count(kName) != 0; }
+
+bool QdMissionMgr::IsGuardianUnit(const Kt::GUID& kGuid) const { return !GetInstallPointOf(kGuid).empty(); }
+
+std::wstring QdMissionMgr::GetInstallPointOf(const Kt::GUID& kGuid) const {
+  for (const auto& [kName, kGuardian] : m_kGuardianMap) {
+    if (kGuardian.kGuid == kGuid) return kName;
+  }
+  return std::wstring();
+}
+
+Kt::GUID QdMissionMgr::GetCurGuardianGuid() const {
+  const auto kIt = m_kGuardianMap.find(m_kCurInstallPoint);
+  return kIt != m_kGuardianMap.end() ? kIt->second.kGuid : Kt::GUID();
+}
+
+// Strictly nearer only: of equal distances the earlier name stays.
+bool QdMissionMgr::NearestInstallPoint(CONT_INSTALL_POINT::const_iterator& kOut) const {
+  NiPoint3 kPlayer;
+  if (!PlayerPosition(kPlayer)) return false;
+  float fBound = kNoInstallPointNear;
+  kOut = m_kInstallPointMap.end();
+  for (auto kIt = m_kInstallPointMap.begin(); kIt != m_kInstallPointMap.end(); ++kIt) {
+    const float fDistance = (kIt->second - kPlayer).Length();
+    if (fDistance < fBound) {
+      fBound = fDistance;
+      kOut = kIt;
+    }
+  }
+  return kOut != m_kInstallPointMap.end();
+}
+
+std::wstring QdMissionMgr::GetNearestInstallPoint() const {
+  CONT_INSTALL_POINT::const_iterator kIt;
+  return NearestInstallPoint(kIt) ? kIt->first : std::wstring();
+}
+
+NiPoint3 QdMissionMgr::GetNearestInstallPos() const {
+  CONT_INSTALL_POINT::const_iterator kIt;
+  return NearestInstallPoint(kIt) ? kIt->second : NiPoint3::ZERO;
+}
+
+bool QdMissionMgr::IsNearestInstallPointTaken() const {
+  NiPoint3 kPlayer;
+  return PlayerPosition(kPlayer) && IsInstallPointTaken(GetNearestInstallPoint());
+}
+
+int32_t QdMissionMgr::GetStrategyItem(int32_t iIndex) const {
+  if (iIndex < 0 || static_cast<size_t>(iIndex) >= m_kStrategyItems.size()) return 0;
+  return m_kStrategyItems[static_cast<size_t>(iIndex)];
+}
+
+// Slot 0 is a real slot; only the sentinel means none.
+void QdMissionMgr::ClearRangeEffect() {
+  if (m_iRangeEffectSlot != kNoSlot) {
+    if (IMissionWorld* pkWorld = World()) pkWorld->DetachParticle(m_iRangeEffectSlot);
+  }
+  m_iRangeEffectSlot = kNoSlot;
+}
+
+void QdMissionMgr::ShowFreeInstallPoints() {
+  IMissionWorld* pkWorld = World();
+  if (pkWorld == nullptr) return;
+  for (int32_t iSlot : m_kFreePointEffectSlots) pkWorld->DetachParticle(iSlot);
+  m_kFreePointEffectSlots.clear();
+  for (const auto& [kName, kPos] : m_kInstallPointMap) {
+    if (IsInstallPointTaken(kName)) continue;
+    const int32_t iSlot = pkWorld->PlaceGroundEffect(kZoneMarker, kZoneMarkerScale, true, kPos, kZoneMarkerLift, 0.0f);
+    if (iSlot != kNoSlot) m_kFreePointEffectSlots.push_back(iSlot);
+  }
+}
+
+// The light before is detached, so no light is ever left without its slot.
+void QdMissionMgr::ShowInstallLight(const std::wstring& kName, const NiPoint3& kPos) {
+  IMissionWorld* pkWorld = World();
+  if (pkWorld == nullptr || IsInstallPointTaken(kName)) return;
+  HideInstallLight();
+  m_iInstallLightSlot =
+      pkWorld->PlaceGroundEffect(kInstallLight, kInstallLightScale, false, kPos, kInstallLightLift, 0.0f);
+}
+
+void QdMissionMgr::HideInstallLight() {
+  IMissionWorld* pkWorld = World();
+  if (pkWorld == nullptr) return;
+  if (m_iInstallLightSlot != kNoSlot) pkWorld->DetachParticle(m_iInstallLightSlot);
+  m_iInstallLightSlot = kNoSlot;
+}
+
+int32_t GetDefenceTeam() {
+  IMissionWorld* pkWorld = QdMissionMgr::World();
+  if (pkWorld != nullptr && pkWorld->GetMissionLevel() == QdMissionMgr::kStrategyDefenceLevel) return 1;
+  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  return pkUnit != nullptr ? pkUnit->GetAbil(QdMissionMgr::kTeamAbility) : 0;
+}
+
+int32_t GetDefencePoint() { return QdMissionMgr::Instance().GetTeamPoint(GetDefenceTeam()); }

@@ -1,0 +1,139 @@
+#pragma once
+// The client's one store of what the mission and defence windows know of
+// the mission being played: the installed guardians and the install points
+// of the map, the teams' defence points, the defence stage, the learned
+// defence skills, the effect slots around the install points, and the
+// quests that open the upper mission levels. It takes the defence mode's
+// packets from the dispatcher's fallback chain.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "client/features/mission/SDefenceGuardian.h"
+#include "client/features/mission/SGuardianPos.h"
+#include "engine/system/NiPoint3.h"
+#include "rules/quest/QdDefenceSkillSet.h"
+
+class IMissionWorld;
+
+namespace Kt {
+class Stream;
+}
+
+class QdMissionMgr {
+ public:
+  using CONT_GUARDIAN = std::map<std::wstring, SDefenceGuardian>;
+  using CONT_POINT = std::map<int32_t, int32_t>;
+  using CONT_INSTALL_POINT = std::map<std::wstring, NiPoint3>;
+  using CONT_GUARDIAN_POS = std::vector<SGuardianPos>;
+
+  static constexpr int32_t kNoSlot = -1;
+  static constexpr int32_t kStrategyDefenceLevel = 8;
+  static constexpr int32_t kLastDefenceLevel = 9;
+  static constexpr uint16_t kTeamAbility = 505;
+
+  static QdMissionMgr& Instance();
+
+  QdMissionMgr() = default;
+  QdMissionMgr(const QdMissionMgr&) = delete;
+  QdMissionMgr& operator=(const QdMissionMgr&) = delete;
+
+  // Null answers as a world that is not loaded.
+  static void SetWorld(IMissionWorld* pkWorld);
+  static IMissionWorld* World();
+
+  // Clears, then registers the map's install points on the defence levels
+  // that have them.
+  void Init();
+  // The quest numbers outlive a clear.
+  void Clear();
+
+  int32_t GetLevelQuestNo(int32_t iLevel) const;
+  bool IsLevel6QuestDone() const;
+  bool IsLevel7QuestDone() const;
+  void SetLevel6QuestNo(const std::vector<int32_t>& kList);
+  void SetLevel7QuestNo(const std::vector<int32_t>& kList);
+
+  void SetDefenceStage(int32_t iStage) { m_iDefenceStage = iStage; }
+  int32_t GetDefenceStage() const { return m_iDefenceStage; }
+  void SetGainedPoint(int32_t iPoint) { m_iGainedPoint = iPoint; }
+  int32_t GetGainedPoint() const { return m_iGainedPoint; }
+  int32_t GetTeamPoint(int32_t iTeam) const;
+  int32_t GetLastPointSum() const { return m_iLastPointSum; }
+  const CONT_GUARDIAN_POS& GetGuardianPosList() const { return m_kGuardianPosList; }
+  const CONT_GUARDIAN& GetGuardianMap() const { return m_kGuardianMap; }
+  const CONT_INSTALL_POINT& GetInstallPointMap() const { return m_kInstallPointMap; }
+  const QdDefenceSkillSet& GetLearnedSkills() const { return m_kLearnedSkills; }
+
+  bool IsInstallPointTaken(const std::wstring& kName) const;
+  bool IsGuardianUnit(const Kt::GUID& kGuid) const;
+  std::wstring GetInstallPointOf(const Kt::GUID& kGuid) const;
+  Kt::GUID GetCurGuardianGuid() const;
+  // Empty, and (0, 0, 0), without the player's actor or install points.
+  std::wstring GetNearestInstallPoint() const;
+  NiPoint3 GetNearestInstallPos() const;
+  bool IsNearestInstallPointTaken() const;
+  void SetCurInstallPoint(const std::wstring& kName) { m_kCurInstallPoint = kName; }
+  const std::wstring& GetCurInstallPoint() const { return m_kCurInstallPoint; }
+  int32_t GetStrategyItem(int32_t iIndex) const;
+  void ClearRangeEffect();
+  // One entry per installed guardian whose actor exists, for the minimap.
+  void RebuildGuardianPosList();
+  // A zone marker on every install point without a guardian, the earlier
+  // markers detached first.
+  void ShowFreeInstallPoints();
+  // The light of a free install point the player stands at; one at a time.
+  void ShowInstallLight(const std::wstring& kName, const NiPoint3& kPos);
+  void HideInstallLight();
+
+  // The requests sent after "yes" in a guardian box, for the install point
+  // held when it is pressed; nothing without a key or a current point.
+  void InstallGuardian(int32_t iGuardianKey);
+  void UpgradeGuardian(int32_t iGuardianKey);
+  void RemoveGuardian();
+
+  // True for the defence mode's fifteen types, whatever their bodies; a
+  // body that ends early is logged and dropped whole.
+  bool ProcessDefencePacket(uint16_t usType, Kt::Stream& kPacket);
+
+ private:
+  bool NearestInstallPoint(CONT_INSTALL_POINT::const_iterator& kOut) const;
+  void RegisterInstallPoints();
+
+  bool RecvStartMission(Kt::Stream& kPacket);
+  bool RecvStartWave(Kt::Stream& kPacket);
+  bool RecvTimer(Kt::Stream& kPacket);
+  bool RecvDirectionCount(Kt::Stream& kPacket);
+  bool RecvInfallibleSelection(Kt::Stream& kPacket);
+  bool RecvAddTime(Kt::Stream& kPacket);
+  bool RecvDefenceHp(Kt::Stream& kPacket);
+  bool RecvPoint(Kt::Stream& kPacket);
+  bool RecvGuardianList(Kt::Stream& kPacket);
+  bool RecvSkillList(Kt::Stream& kPacket);
+  bool RecvPartyCount(Kt::Stream& kPacket);
+  void SelectTeamMiniMap();
+
+  int32_t m_iLevel6QuestNo = 0;
+  int32_t m_iLevel7QuestNo = 0;
+  CONT_GUARDIAN m_kGuardianMap;
+  CONT_GUARDIAN_POS m_kGuardianPosList;
+  CONT_POINT m_kPointMap;
+  CONT_INSTALL_POINT m_kInstallPointMap;
+  // Nothing offers strategy items: the list stays empty.
+  std::vector<int32_t> m_kStrategyItems;
+  int32_t m_iDefenceStage = 0;
+  int32_t m_iGainedPoint = 0;
+  QdDefenceSkillSet m_kLearnedSkills;
+  std::wstring m_kCurInstallPoint;
+  int32_t m_iRangeEffectSlot = kNoSlot;
+  std::vector<int32_t> m_kFreePointEffectSlots;
+  int32_t m_iInstallLightSlot = kNoSlot;
+  int32_t m_iLastPointSum = 0;
+};
+
+// The player's defence team: 1 on the strategy-defence level, else the
+// player unit's team ability (0 without a player unit).
+int32_t GetDefenceTeam();
+int32_t GetDefencePoint();

@@ -1,0 +1,168 @@
+// The direction votes between two defence stages from hand-written 13480
+// bodies, and the answers to an infallible-item use (13483): the arrows,
+// the digit cells, the item buttons and the go button of the open
+// direction window.
+#include "client/features/mission/DirectionSelectWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+#include "client/features/dungeon_events/tests/DungeonTestSupport.h"
+#include "client/features/mission/tests/MissionTestSupport.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+
+namespace {
+
+using missiontest::MissionTest;
+using partytest::GuidHex;
+
+constexpr const char* kLayout =
+    "<XUI><FORM ID=\"FRM_MISSION_SELECT_DIRECTION\" W=\"200\" H=\"100\">"
+    "<FORM ID=\"FRM_LEFT_ARROW_COUNT\" W=\"20\" H=\"20\"><IMG ID=\"IMG_NUMBER\" W=\"10\" H=\"10\" U=\"10\"/></FORM>"
+    "<FORM ID=\"FRM_RIGHT_ARROW_COUNT\" W=\"20\" H=\"20\"><IMG ID=\"IMG_NUMBER\" W=\"10\" H=\"10\" U=\"10\"/></FORM>"
+    "<IMG ID=\"IMG_LEFT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_LEFT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
+    "<IMG ID=\"IMG_RIGHT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_RIGHT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
+    "<CHECK_BUTTON ID=\"BTN_USE_ITEM_LEFT\" W=\"20\" H=\"20\"><FORM ID=\"FRM_L_COUNT_INFALLIBLE_COUNT\" W=\"10\" "
+    "H=\"10\"/></CHECK_BUTTON><CHECK_BUTTON ID=\"BTN_USE_ITEM_RIGHT\" W=\"20\" H=\"20\"><FORM "
+    "ID=\"FRM_R_COUNT_INFALLIBLE_COUNT\" W=\"10\" H=\"10\"/></CHECK_BUTTON>"
+    "<CHECK_BUTTON ID=\"BTN_GO\" W=\"10\" H=\"10\"/></FORM></XUI>";
+
+// The votes of the GUID bytes, each with its direction byte, then the two
+// flag bytes.
+std::string VotesHex(std::initializer_list<std::pair<const char*, const char*>> kVotes, const char* pcFlags) {
+  char acCount[16];
+  std::snprintf(acCount, sizeof(acCount), "%02X 00 00 00 ", static_cast<unsigned>(kVotes.size()));
+  std::string kHex = acCount;
+  for (const auto& [pcGuid, pcDirection] : kVotes) kHex += GuidHex(pcGuid) + pcDirection + " ";
+  return kHex + pcFlags;
+}
+
+class DirectionSelectWindowTest : public MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    ASSERT_TRUE(Load(kLayout));
+    window = manager->Activate(L"FRM_MISSION_SELECT_DIRECTION", false, L"");
+    ASSERT_NE(window, nullptr);
+  }
+  XUI::CXUI_Wnd* Control(const wchar_t* pcId) { return window->GetControl(pcId); }
+  int32_t Cell(const wchar_t* pcCount) { return Control(pcCount)->GetControl(L"IMG_NUMBER")->UVInfo().Index; }
+  // Which of left, left select, right, right select are shown, as 0/1.
+  std::string Arrows() {
+    std::string kOut;
+    for (const wchar_t* pcId : {L"IMG_LEFT_ARROW", L"IMG_LEFT_ARROW_SELECT", L"IMG_RIGHT_ARROW",
+                                L"IMG_RIGHT_ARROW_SELECT"}) {
+      kOut += Control(pcId)->VIsVisible() ? "1" : "0";
+    }
+    return kOut;
+  }
+  // "shown checked", "shown", or "hidden".
+  std::string Go() {
+    auto* pkGo = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_GO"));
+    if (!pkGo->VIsVisible()) return pkGo->GetCheckState() ? "hidden checked" : "hidden";
+    return pkGo->GetCheckState() ? "shown checked" : "shown";
+  }
+
+  XUI::CXUI_Wnd* window = nullptr;
+};
+
+TEST_F(DirectionSelectWindowTest, ATieShowsThePlainArrowsAndBothCounts) {
+  ASSERT_TRUE(Offer(13480, "02 00 00 00 " + GuidHex("11") + "01 " + GuidHex("22") + "02 01 00"));
+  EXPECT_EQ(Arrows(), "1010");
+  EXPECT_EQ(Cell(L"FRM_LEFT_ARROW_COUNT"), 2);
+  EXPECT_EQ(Cell(L"FRM_RIGHT_ARROW_COUNT"), 2);
+  EXPECT_EQ(Go(), "shown checked") << "a party of one";
+}
+
+TEST_F(DirectionSelectWindowTest, TheLeadingSideIsSelectedAndItsDigitStopsAtNine) {
+  ASSERT_TRUE(Offer(13480, VotesHex({{"30", "01"}, {"31", "01"}, {"32", "01"}, {"33", "01"}, {"34", "01"},
+                                     {"35", "01"}, {"36", "01"}, {"37", "01"}, {"38", "01"}, {"39", "01"}},
+                                    "00 00")));
+  EXPECT_EQ(Arrows(), "0110");
+  EXPECT_EQ(Cell(L"FRM_LEFT_ARROW_COUNT"), 10);
+  EXPECT_EQ(Cell(L"FRM_RIGHT_ARROW_COUNT"), 1);
+  EXPECT_EQ(Go(), "shown");
+}
+
+TEST_F(DirectionSelectWindowTest, OtherDirectionsAreNotCounted) {
+  ASSERT_TRUE(Offer(13480, VotesHex({{"11", "03"}, {"22", "02"}}, "00 00")));
+  EXPECT_EQ(Arrows(), "1001");
+  EXPECT_EQ(Cell(L"FRM_LEFT_ARROW_COUNT"), 1);
+  EXPECT_EQ(Cell(L"FRM_RIGHT_ARROW_COUNT"), 2);
+}
+
+TEST_F(DirectionSelectWindowTest, TheGoButtonFollowsTheMasterAndTheItem) {
+  const struct {
+    const char* pcMaster;
+    std::initializer_list<std::pair<const char*, const char*>> kVotes;
+    const char* pcFlags;
+    const char* pcGo;
+  } kCases[] = {
+      {"22", {{"11", "01"}, {"22", "02"}}, "01 00", "hidden"},
+      {"22", {{"11", "01"}, {"22", "02"}}, "01 01", "hidden"},
+      {"22", {{"22", "02"}}, "01 00", "shown checked"},
+      {"22", {{"22", "02"}}, "02 00", "shown"},
+      {"11", {{"11", "01"}, {"22", "02"}}, "00 00", "shown"},
+      {"11", {{"11", "01"}, {"22", "02"}}, "01 00", "shown checked"},
+      {"11", {{"11", "01"}, {"22", "02"}}, "00 01", "shown checked"},
+  };
+  for (const auto& kCase : kCases) {
+    dungeontest::JoinProgramParty(kCase.pcMaster);
+    ASSERT_TRUE(Offer(13480, VotesHex(kCase.kVotes, kCase.pcFlags)));
+    EXPECT_EQ(Go(), kCase.pcGo) << kCase.pcMaster << " " << kCase.pcFlags;
+  }
+}
+
+TEST_F(DirectionSelectWindowTest, AShortBodyChangesNothing) {
+  const std::string kHex = "01 00 00 00 " + GuidHex("11") + "01 01 00";
+  ASSERT_TRUE(Offer(13480, kHex.substr(0, kHex.size() - 3)));
+  ASSERT_TRUE(Offer(13480, "02 00 00 00 " + GuidHex("11") + "01 01 00"));
+  EXPECT_EQ(Cell(L"FRM_LEFT_ARROW_COUNT"), 1);
+  EXPECT_EQ(Arrows(), "1111") << "untouched";
+  EXPECT_EQ(Go(), "shown");
+}
+
+// Success, user 11..., then done, side and count.
+std::string SelectionHex(const char* pcDone, const char* pcSide) {
+  return "00 00 00 00 " + GuidHex("11") + pcDone + " " + pcSide + " 03 00 00 00";
+}
+
+TEST_F(DirectionSelectWindowTest, AnItemUseUnchecksTheOtherSideAndKeepsTheCount) {
+  const struct {
+    const char* pcSide;
+    bool bLeftChecked;
+    bool bRightChecked;
+  } kCases[] = {{"01", true, false}, {"02", false, true}, {"03", true, true}};
+  for (const auto& kCase : kCases) {
+    auto* pkLeft = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_LEFT"));
+    auto* pkRight = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_RIGHT"));
+    pkLeft->SetCheckState(true);
+    pkRight->SetCheckState(true);
+    ASSERT_TRUE(Offer(13483, SelectionHex("00", kCase.pcSide)));
+    EXPECT_EQ(pkLeft->GetCheckState(), kCase.bLeftChecked) << kCase.pcSide;
+    EXPECT_EQ(pkRight->GetCheckState(), kCase.bRightChecked) << kCase.pcSide;
+    int32_t iLeft = 0, iRight = 0;
+    ASSERT_TRUE(pkLeft->GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT")->CopyCustomDataTo(&iLeft, 4));
+    ASSERT_TRUE(pkRight->GetControl(L"FRM_R_COUNT_INFALLIBLE_COUNT")->CopyCustomDataTo(&iRight, 4));
+    EXPECT_EQ(iLeft, 3);
+    EXPECT_EQ(iRight, 3);
+  }
+}
+
+TEST_F(DirectionSelectWindowTest, TheMastersGoButtonIsReadiedUntilTheChoiceIsDone) {
+  dungeontest::JoinProgramParty("22");
+  Control(L"BTN_GO")->VVisible(false);
+  ASSERT_TRUE(Offer(13483, SelectionHex("00", "01")));
+  EXPECT_EQ(Go(), "hidden") << "not the master";
+  dungeontest::JoinProgramParty("11");
+  ASSERT_TRUE(Offer(13483, SelectionHex("01", "01")));
+  EXPECT_EQ(Go(), "hidden") << "done";
+  ASSERT_TRUE(Offer(13483, SelectionHex("00", "01")));
+  EXPECT_EQ(Go(), "shown checked");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The mission tests' surroundings: the mission manager installed as the
+// program does, the party tests' players "Me" (11...) and "Bryn" (22...),
+// a world in the program's world's place that records what the manager
+// asks of it, a report port that keeps the chat lines, warnings and sounds,
+// and script functions that write down their calls.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/features/mission/IMissionWorld.h"
+#include "client/features/party/tests/PartyTestSupport.h"
+#include "client/net/tests/ChatLineRecorder.h"
+
+namespace missiontest {
+
+class WorldRecorder : public IMissionWorld {
+ public:
+  bool IsLoaded() const override { return loaded; }
+  int32_t GetMissionLevel() const override { return level; }
+  bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const override;
+  bool SelectMiniMap(const char* pcName) override;
+  // Slots are numbered from 0, each "id scale loop x,y,z lift/lift".
+  int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos, float fLiftBefore,
+                            float fLiftAfter) override;
+  void DetachParticle(int32_t iSlot) override { detached.push_back(iSlot); }
+
+  bool loaded = true;
+  int32_t level = 0;
+  std::map<std::string, NiPoint3> triggers;
+  mutable std::vector<std::string> asked;
+  std::vector<std::string> miniMaps;
+  std::vector<std::string> placed;
+  std::vector<int32_t> detached;
+};
+
+class ReportRecorder : public nettest::ChatLineRecorder {
+ public:
+  void PlayUISound(const std::wstring& kId) override { lines.push_back(L"sound " + kId); }
+};
+
+// A defence mission start: a = 1, b = 0x102, stage 3, d = 4, e = 5,
+// f = true, g = 7.
+constexpr const char* kStartHex = "01 00 00 00 02 01 00 00 03 00 00 00 04 00 00 00 05 01 07 00 00 00";
+
+// The UTF-16 letters of an ASCII text after their 32-bit count, as hex.
+std::string WideHex(const std::string& kText);
+
+class MissionTest : public partytest::PartyTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  bool Offer(uint16_t usType, const std::string& kHex);
+  // The recorded script calls, "Name(arg,arg)" one after another.
+  static std::string Calls();
+  void PlacePlayer(const NiPoint3& kPos);
+
+  WorldRecorder world;
+  ReportRecorder report;
+};
+
+}  // namespace missiontest

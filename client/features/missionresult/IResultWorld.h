@@ -1,0 +1,35 @@
+#pragma once
+// What the result screens and their reward cubes ask of the loaded world:
+// its clock and ground attributes, its camera, sounds at the player's
+// actor and the effects they hang on the cubes.
+#include <cstdint>
+#include <string>
+
+#include "engine/system/NiPointer.h"
+
+class NiAVObject;
+class NiCamera;
+
+class IResultWorld {
+ public:
+  virtual ~IResultWorld() = default;
+  virtual bool IsLoaded() const = 0;
+  // Seconds; 0 without a world.
+  virtual float GetAccumTime() const = 0;
+  // False without a world.
+  virtual bool IsGroundAttr(int32_t iMask) const = 0;
+  // The camera manager's current camera; null without a world.
+  virtual NiCamera* GetCamera() const = 0;
+  // The camera manager's result mode, held while a screen shows.
+  virtual void SetCameraResultMode(bool bOn) = 0;
+  // A one-shot sound at the local player's actor (distances 80 and 180);
+  // false, nothing played, without the player's pilot or actor.
+  virtual bool PlaySoundAtPlayer(const std::string& kId) = 0;
+  // A new instance of the effect, or null.
+  virtual NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) = 0;
+};
+
+// The world the result screens use; null (no world) until the program sets
+// it.
+IResultWorld* ResultWorld();
+void SetResultWorld(IResultWorld* pkWorld);

@@ -1,0 +1,104 @@
+#pragma once
+// The expedition result screen: the best team, player and supporter, the
+// members' bonus items and the reward items the members bid for. It takes
+// its packets from the dispatcher's chain of feature managers. A
+// program-wide object; main thread only.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "client/features/missionresult/SExpeditionResult.h"
+#include "client/world/render/QdResultScreens.h"
+#include "engine/system/NiPoint3.h"
+#include "engine/system/NiPointer.h"
+
+class NiAlphaProperty;
+class NiCamera;
+class NiMaterialProperty;
+class NiNode;
+
+namespace Kt {
+class Stream;
+}
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+class QdExpeditionComplete : public QdResultScreen {
+ public:
+  static constexpr int32_t kResultGround = 0x10001;
+  static constexpr int32_t kTenderSeconds = 20;
+  // A winner known this early in a tender shortens what remains to this.
+  static constexpr int32_t kWinnerRemain = 6;
+
+  static QdExpeditionComplete& Instance();
+
+  QdExpeditionComplete();
+  ~QdExpeditionComplete() override;
+
+  void Init();
+  void ReleaseScene();
+  void CloseResult();
+  bool Start() override;
+  void Draw(QdRenderer* pkRenderer, float fArg) override;
+  // The result, next tender item, tender winner and tender end; false for
+  // every other type.
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
+
+  int32_t GetState() const override { return m_iState; }
+  void SetState(int32_t iState) override { m_iState = iState; }
+  float GetStateTime() const { return m_fStateTime; }
+  void SetStateTime(float fTime) override { m_fStateTime = fTime; }
+  int32_t GetMemberCount() const { return m_iMemberCount; }
+  int32_t GetRewardIndex() const { return m_iRewardIndex; }
+  int32_t GetTenderRemain() const { return m_iTenderRemain; }
+  void SetTenderRemain(int32_t iSeconds) { m_iTenderRemain = iSeconds; }
+  int32_t GetTenderChance() const { return m_iTenderChance; }
+  const Kt::GUID& GetWinnerGuid() const { return m_kWinnerGuid; }
+  const std::wstring& GetWinnerName() const { return m_kWinnerName; }
+  const SExpeditionBest& GetBest() const { return m_kBest; }
+  const std::vector<SExpeditionMemberResult>& GetMembers() const { return m_kMembers; }
+  const SExpeditionRewardList& GetRewards() const { return m_kRewards; }
+  XUI::CXUI_Wnd* GetForm() const { return m_pkForm; }
+  NiNode* GetCubeScene() const { return m_spCubeScene; }
+  NiNode* GetBackground() const { return m_spBackground; }
+  NiMaterialProperty* GetBackgroundMaterial() const { return m_spBackgroundMaterial; }
+  void SetForm(XUI::CXUI_Wnd* pkForm) { m_pkForm = pkForm; }
+
+ private:
+  // Every member but the scene, the camera position and the saved speed.
+  void ResetResult();
+  void ReadResult(Kt::Stream& kPacket);
+  void NextTenderItem();
+  void ReadWinner(Kt::Stream& kPacket);
+  bool Finished() const { return m_iState == 15 || m_iState == 16; }
+
+  NiPointer<NiNode> m_spCubeScene;
+  NiPointer<NiNode> m_spBackground;
+  // Its alpha fades the background quad.
+  NiPointer<NiMaterialProperty> m_spBackgroundMaterial;
+  NiPointer<NiAlphaProperty> m_spAlpha;
+  XUI::CXUI_Wnd* m_pkForm = nullptr;
+  NiPointer<NiCamera> m_spCamera;
+  NiPoint3 m_kCameraPos = NiPoint3(0.0f, 0.0f, 0.0f);
+  int32_t m_iState = 0;
+  float m_fStateTime = 0.0f;
+  std::array<float, 4> m_afSavedCameraSpeed{};
+  int32_t m_iMemberCount = 0;
+  int32_t m_iRewardIndex = -1;
+  float m_fTenderTickTime = 0.0f;
+  int32_t m_iTenderRemain = kTenderSeconds;
+  float m_fWinnerBlinkTime = 0.0f;
+  Kt::GUID m_kWinnerGuid;
+  std::wstring m_kWinnerName;
+  int32_t m_iTenderChance = 1;
+  bool m_bResultSoundPlayed = false;
+  bool m_bTenderSoundPlayed = false;
+  SExpeditionBest m_kBest;
+  std::vector<SExpeditionMemberResult> m_kMembers;
+  SExpeditionRewardList m_kRewards;
+  int32_t m_iBlinkNameIndex = 0;
+};

@@ -1,0 +1,39 @@
+#include "client/features/missionresult/ResultScreenSupport.h"
+
+#include "client/actor/QdPilotMan.h"
+#include "client/features/missionresult/IResultWorld.h"
+#include "client/world/render/QdRenderer.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr int32_t kResultInputLock = 4;
+// Only the depth buffer: the world drawn before stays.
+constexpr uint32_t kResultPassClear = 4;
+
+}  // namespace
+
+void PlayResultSound(const char* pcId) {
+  IResultWorld* pkWorld = ResultWorld();
+  if (pcId != nullptr && pkWorld != nullptr) pkWorld->PlaySoundAtPlayer(pcId);
+}
+
+void UnlockResultInput() {
+  QdPilotMan::Get().UnlockPlayerInput({kResultInputLock, true});
+  QdPilotMan::Get().UnlockPlayerInput({kResultInputLock, false});
+}
+
+bool CloseResultWindow(const std::wstring& kId) {
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kId);
+  if (pkWindow == nullptr) return false;
+  pkWindow->VClose();
+  return true;
+}
+
+bool BeginResultPass(QdRenderer* pkRenderer) {
+  const IResultWorld* pkWorld = ResultWorld();
+  if (pkRenderer == nullptr || pkWorld == nullptr || !pkWorld->IsLoaded()) return false;
+  if (!pkRenderer->BeginUsingDefaultRenderTargetGroup(kResultPassClear)) return false;
+  if (NiCamera* pkCamera = pkWorld->GetCamera()) pkRenderer->SetCameraData(pkCamera);
+  return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// What the three result screens do alike: the one-shot result sound, the
+// release of the player's input lock, closing a named window and the
+// depth-only pass their 3D part draws in.
+#include <string>
+
+class QdRenderer;
+
+// Plays the sound at the player's actor; null plays nothing.
+void PlayResultSound(const char* pcId);
+// The lock of kind 4, from moving and then from the keys.
+void UnlockResultInput();
+// Closes the active window of the ID; false when none is active.
+bool CloseResultWindow(const std::wstring& kId);
+// Begins the pass on the renderer's target with the depth cleared and the
+// world's camera; false (no pass) without renderer or world.
+bool BeginResultPass(QdRenderer* pkRenderer);

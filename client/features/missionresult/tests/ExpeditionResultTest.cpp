@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "client/features/missionresult/QdExpeditionComplete.h"
+#include "client/features/missionresult/tests/ResultTestSupport.h"
+#include "client/world/QdWorld.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiTexturingProperty.h"
+
+namespace resulttest {
+namespace {
+
+// The best team 1 (damage 2), player 11... (3), supporter 22... (4).
+std::string BestHex() {
+  return "01 00 00 00 02 00 00 00 " + partytest::GuidHex("11") + "03 00 00 00 " + partytest::GuidHex("22") +
+         "04 00 00 00 ";
+}
+
+class ExpeditionResultTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResultTest::SetUp();
+    resultWorld.groundAttr = 0x10000;
+    resultWorld.now = 7.0f;
+  }
+
+  static QdExpeditionComplete& Expedition() { return QdExpeditionComplete::Instance(); }
+};
+
+// The smallest result: the type, success, the best record, no members and
+// an empty reward list, 63 bytes in all.
+TEST_F(ExpeditionResultTest, TheSmallestResultStartsTheScreen) {
+  const std::string kHex = "5c 76 01 " + BestHex() + "00 00 00 00 00 00 00 00 00 00 00 00";
+  ASSERT_EQ(vtest::HexBytes(kHex).size(), 63u);
+  ASSERT_TRUE(Dispatch(kHex));
+  EXPECT_EQ(Expedition().GetState(), 1);
+  EXPECT_FLOAT_EQ(Expedition().GetStateTime(), 7.0f);
+  EXPECT_EQ(Expedition().GetBest().uiSupporterHealing, 4u);
+  EXPECT_EQ(Expedition().GetTenderChance(), 2) << "the player is the best player";
+  EXPECT_EQ(Calls(), "LockGlobalHotKey(true)");
+}
+
+TEST_F(ExpeditionResultTest, AMemberCountBeyondTheBytesRefusesThePacket) {
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "ff ff ff 7f 00 00 00 00 00 00 00 00"));
+  EXPECT_EQ(Expedition().GetState(), 0);
+  EXPECT_EQ(Expedition().GetMemberCount(), 0);
+  EXPECT_EQ(Calls(), "");
+}
+
+// One member with seven bonus items keeps six as its count, and one reward.
+TEST_F(ExpeditionResultTest, MembersAndRewardsAreRead) {
+  const std::string kItem = partytest::GuidHex("33") + "15 03 00 00 01 00 00 00 00 00 00 00 ";
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "01 00 00 00 " + partytest::GuidHex("22") + "07 00 00 00 01 00 00 00 " +
+                       kItem + "01 00 00 00 01 00 00 00 09 00 00 00 " + kItem));
+  ASSERT_EQ(Expedition().GetMembers().size(), 1u);
+  EXPECT_EQ(Expedition().GetMembers()[0].iBonusCount, 6);
+  ASSERT_EQ(Expedition().GetMembers()[0].kBonusItems.size(), 1u);
+  EXPECT_EQ(Expedition().GetMembers()[0].kBonusItems[0].ItemNo(), 789);
+  ASSERT_EQ(Expedition().GetRewards().kEntries.size(), 1u);
+  EXPECT_EQ(Expedition().GetRewards().kEntries[0].iEntry, 9);
+  EXPECT_EQ(Expedition().GetRewards().iCount, 1);
+}
+
+// The map move is the loaded map's: none on a ground of attribute 16 or a
+// world of attribute 3.
+TEST_F(ExpeditionResultTest, AFailedResultAsksForTheNextMapMove) {
+  ASSERT_TRUE(Dispatch("5c 76 00"));
+  EXPECT_TRUE(SentHex().empty()) << "no map loaded";
+  QdWorld kMap;
+  ASSERT_TRUE(Dispatch("5c 76 00"));
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"34 20"}));
+  EXPECT_EQ(Expedition().GetState(), 0);
+  friendtest::Sent().clear();
+  for (int32_t iAttr : {16, 3}) {
+    kMap.SetAttr(iAttr);
+    ASSERT_TRUE(Dispatch("5c 76 00"));
+  }
+  EXPECT_TRUE(SentHex().empty());
+}
+
+// A winner early in the tender cuts what remains to 6 s; the next item
+// forgets it.
+TEST_F(ExpeditionResultTest, TheTenderWinnerAndTheNextItem) {
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 02 00 00 00 00 00 00 00"));
+  ASSERT_TRUE(Dispatch("64 76"));
+  EXPECT_EQ(Expedition().GetRewardIndex(), 0);
+  EXPECT_EQ(Expedition().GetState(), 12);
+  Expedition().SetTenderRemain(12);
+  ASSERT_TRUE(Dispatch("65 76 " + partytest::GuidHex("22")));
+  EXPECT_EQ(Expedition().GetTenderRemain(), 6);
+  EXPECT_EQ(Expedition().GetState(), 13);
+  EXPECT_EQ(Expedition().GetWinnerGuid(), friendtest::GuidOf(L'2'));
+  Expedition().SetTenderRemain(4);
+  ASSERT_TRUE(Dispatch("65 76 " + partytest::GuidHex("22")));
+  EXPECT_EQ(Expedition().GetTenderRemain(), 4);
+  ASSERT_TRUE(Dispatch("64 76"));
+  EXPECT_EQ(Expedition().GetWinnerGuid(), Kt::GUID()) << "a winner belongs to its item";
+  EXPECT_EQ(Expedition().GetState(), 12);
+  ASSERT_TRUE(Dispatch("64 76"));
+  EXPECT_EQ(Expedition().GetState(), 14) << "past the last reward";
+  Expedition().SetState(15);
+  ASSERT_TRUE(Dispatch("64 76"));
+  EXPECT_EQ(Expedition().GetRewardIndex(), 2) << "ignored once the screen ends";
+  ASSERT_TRUE(Dispatch("68 76"));
+  EXPECT_EQ(Expedition().GetState(), 14);
+}
+
+// The scene is built from its files once; the background quad's plane
+// hands over its material, fully transparent.
+TEST_F(ExpeditionResultTest, TheCubeSceneAndTheBackgroundAreBuiltFromTheirFiles) {
+  Expedition().ReleaseScene();
+  Expedition().Init();
+  NiNode* pkScene = Expedition().GetCubeScene();
+  ASSERT_NE(pkScene, nullptr);
+  EXPECT_FLOAT_EQ(pkScene->GetScale(), 1.2f);
+  EXPECT_NE(pkScene->FindByName(NiFixedString("Plane02:0")), nullptr);
+  ASSERT_NE(Expedition().GetBackground(), nullptr);
+  EXPECT_FLOAT_EQ(Expedition().GetBackground()->GetScale(), 10.0f);
+  ASSERT_NE(Expedition().GetBackgroundMaterial(), nullptr);
+  EXPECT_FLOAT_EQ(Expedition().GetBackgroundMaterial()->GetAlpha(), 0.0f);
+  NiAVObject* pkPlane = Expedition().GetBackground()->FindByName(NiFixedString("Plane"));
+  ASSERT_NE(pkPlane, nullptr);
+  EXPECT_NE(pkPlane->GetPropertyState()->GetTexturing()->GetShaderMapAt(0), nullptr);
+  Expedition().Init();
+  EXPECT_EQ(Expedition().GetCubeScene(), pkScene) << "built once";
+}
+
+TEST_F(ExpeditionResultTest, OtherTypesAreLeftToTheNextManager) {
+  Kt::Stream kEmpty;
+  for (uint16_t usType : {30299, 30301, 30307, 30310, 30311, 30313})
+    EXPECT_FALSE(Expedition().ProcessPacket(usType, kEmpty)) << usType;
+}
+
+}  // namespace
+}  // namespace resulttest

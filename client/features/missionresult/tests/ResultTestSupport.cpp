@@ -1,0 +1,201 @@
+#include "client/features/missionresult/tests/ResultTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdAMPool2.h"
+#include "client/features/community/tests/FriendTestSupport.h"
+#include "client/ui/Qd2DString.h"
+#include "client/features/missionresult/MissionResultInstall.h"
+#include "client/features/missionresult/QdBossComplete.h"
+#include "client/features/missionresult/QdExpeditionComplete.h"
+#include "client/features/missionresult/QdMissionComplete.h"
+#include "client/net/PacketCaseGroups.h"
+#include "client/net/PacketRouter.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/world/render/QdResultScreens.h"
+#include "engine/animation/NiKFMTool.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "testing/TempDir.h"
+#include "client/world/render/QdNifMan.h"
+
+namespace resulttest {
+
+namespace {
+
+// A square in the plane x = 0 facing -x, two units on a side around the
+// origin: the cube's pick target.
+NiPointer<NiTriShape> CubeFace() {
+  auto* pkVertices = new NiPoint3[4]{NiPoint3(0, -1, -1), NiPoint3(0, -1, 1), NiPoint3(0, 1, 1), NiPoint3(0, 1, -1)};
+  NiPointer<NiTriShape> spFace =
+      new NiTriShape(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 2, 0, 2, 3});
+  spFace->SetName("center");
+  return spFace;
+}
+
+// The cube scene (a node over the first picture plane) and the background
+// quad (its "Plane" textured, blended and with a material).
+void WriteResultScenes(const std::filesystem::path& kRoot) {
+  NiPointer<NiNode> spScene = new NiNode;
+  auto* pkPlane = new NiNode;
+  pkPlane->SetName("Plane02:0");
+  spScene->AttachChild(pkPlane);
+  NiNIFStream kSceneStream;
+  kSceneStream.InsertObject(spScene);
+  ASSERT_TRUE(kSceneStream.Save((kRoot / "Data/4_Item/9_Etc/MissionMapCube/plan.nif").c_str()));
+  std::filesystem::create_directories(kRoot / "Data/6_UI");
+  NiPointer<NiNode> spQuad = new NiNode;
+  NiPointer<NiTriShape> spFace = CubeFace();
+  spFace->SetName("Plane");
+  spFace->AttachProperty(new NiTexturingProperty);
+  spFace->AttachProperty(new NiAlphaProperty);
+  spFace->AttachProperty(new NiMaterialProperty);
+  spQuad->AttachChild(spFace);
+  NiNIFStream kQuadStream;
+  kQuadStream.InsertObject(spQuad);
+  ASSERT_TRUE(kQuadStream.Save((kRoot / "Data/6_UI/billboard_quad.nif").c_str()));
+}
+
+void WriteCubeModel(const std::filesystem::path& kRoot) {
+  const std::filesystem::path kCubeFolder = kRoot / "Data/4_Item/9_Etc/MissionMapCube";
+  std::filesystem::create_directories(kCubeFolder);
+  std::filesystem::create_directories(kRoot / "run");
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->SetName("Root");
+  auto* pkCube = new NiNode;
+  pkCube->SetName("cube");
+  spModel->AttachChild(pkCube);
+  spModel->AttachChild(CubeFace());
+  NiNIFStream kStream;
+  kStream.InsertObject(spModel);
+  ASSERT_TRUE(kStream.Save((kCubeFolder / "MissionMapCube.nif").c_str()));
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  spTool->SetModelPath(NiFixedString("MissionMapCube.nif"));
+  spTool->SetModelRoot(NiFixedString("Root"));
+  ASSERT_EQ(spTool->SaveFile((kCubeFolder / "MissionMapCube.kfm").c_str()), NiKFMTool::KFM_SUCCESS);
+}
+
+// The screens and the model pool live to the program's exit; their engine
+// objects go before the engine's static data does.
+class ResultScreensRelease : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    QdMissionComplete::Instance().ReleaseScene();
+    QdBossComplete::Instance().ReleaseScene();
+    QdExpeditionComplete::Instance().ReleaseScene();
+    QdAMPool2::Instance().Destroy();
+    Qd2DString::ReleaseWorldTextProperties();
+  }
+};
+
+PacketRouter& ResultRouter() {
+  static PacketRouter s_kRouter;
+  static const bool s_bFilled = RegisterPacketCaseGroups(s_kRouter);
+  EXPECT_TRUE(s_bFilled);
+  return s_kRouter;
+}
+
+std::string HexOf(const vtest::Bytes& kBytes) {
+  std::string kOut;
+  for (uint8_t byValue : kBytes) {
+    char acByte[4];
+    std::snprintf(acByte, sizeof(acByte), kOut.empty() ? "%02x" : " %02x", byValue);
+    kOut += acByte;
+  }
+  return kOut;
+}
+
+}  // namespace
+
+void PrepareCubeModel() {
+  static vtest::TempDir s_kRoot;
+  static bool s_bWritten = false;
+  if (s_bWritten) return;
+  s_bWritten = true;
+  WriteCubeModel(s_kRoot.Path());
+  WriteResultScenes(s_kRoot.Path());
+  // Added while the tests run, after the engine's environment: torn down
+  // before it.
+  ::testing::AddGlobalTestEnvironment(new ResultScreensRelease);
+  std::filesystem::current_path(std::filesystem::path(s_kRoot.Path()) / "run");
+}
+
+bool ResultWorldRecorder::PlaySoundAtPlayer(const std::string& kId) {
+  if (!hasPlayer) return false;
+  sounds.push_back(kId);
+  return true;
+}
+
+NiPointer<NiAVObject> ResultWorldRecorder::CreateEffect(const std::string& kId, float fScale) {
+  effects.push_back(kId + " " + std::to_string(fScale).substr(0, 3));
+  NiPointer<NiNode> spEffect = new NiNode;
+  spEffect->SetName(kId.c_str());
+  return NiPointer<NiAVObject>(spEffect);
+}
+
+std::string BossMemberHex(const char* guidByte, char nameLetter) {
+  char acName[32];
+  std::snprintf(acName, sizeof(acName), "01 00 00 00 %02x 00 ", static_cast<unsigned>(nameLetter));
+  return partytest::GuidHex("99") + partytest::GuidHex(guidByte) +
+         "01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 " + acName +
+         "00 00 00 00 00 00 00 00 00 00 00 00 ";
+}
+
+void ResultTest::SetUp() {
+  PrepareCubeModel();
+  MissionTest::SetUp();
+  ASSERT_EQ(Run(friendtest::RecordCallsChunk({"LockGlobalHotKey", "CommonMsgBoxByTextTable"})), "");
+  InstallMissionResult();
+  SetResultWorld(&resultWorld);
+  QdMissionComplete::Instance().CloseResult();
+  QdMissionComplete::Instance().Reset();
+  QdBossComplete::Instance().Init();
+  QdExpeditionComplete::Instance().Init();
+  resultWorld.resultMode.clear();
+}
+
+void ResultTest::TearDown() {
+  QdMissionComplete::Instance().Reset();
+  QdMissionComplete::Instance().CloseResult();
+  QdBossComplete::Instance().Init();
+  QdExpeditionComplete::Instance().Init();
+  SetResultWorld(nullptr);
+  for (QdResultScreen::Slot eSlot : {QdResultScreen::MISSION, QdResultScreen::BOSS, QdResultScreen::EXPEDITION})
+    QdResultScreen::At(eSlot) = nullptr;
+  ActorServices::Get().missionResultState = nullptr;
+  DispatchPorts& kPorts = Ports();
+  kPorts.mission = nullptr;
+  for (EPacketReceiver eId : {EPacketReceiver::MissionResult, EPacketReceiver::ScenarioTimer,
+                              EPacketReceiver::MissionScore, EPacketReceiver::BonusFailed, EPacketReceiver::BossSelect,
+                              EPacketReceiver::BossOpen})
+    kPorts.Install(eId, nullptr);
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::ExpeditionComplete, nullptr);
+  // The scenes' models go before the engine that made them.
+  QdNifMan::Instance().DeleteAll();
+  MissionTest::TearDown();
+}
+
+bool ResultTest::Dispatch(const std::string& kHex) {
+  Kt::Stream kPacket = friendtest::Packet(kHex);
+  uint16_t usType = 0;
+  kPacket.Pop(usType);
+  if (PacketCase fnCase = ResultRouter().Find(usType)) return fnCase(usType, kPacket);
+  return QdPacketDispatcher::Instance().Fallbacks().Offer(usType, kPacket);
+}
+
+std::vector<std::string> ResultTest::SentHex() {
+  std::vector<std::string> kOut;
+  for (const vtest::Bytes& kBytes : friendtest::Sent()) kOut.push_back(HexOf(kBytes));
+  return kOut;
+}
+
+}  // namespace resulttest

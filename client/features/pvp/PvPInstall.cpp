@@ -1,0 +1,100 @@
+#include "client/features/pvp/PvPInstall.h"
+
+#include "base/text/GUID.h"
+#include "client/actor/ActorServices.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/app/QdFrameRegistry.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/features/chat/ChatSeams.h"
+#include "client/features/pvp/BattleSquareScripts.h"
+#include "client/features/pvp/DeathDialogs.h"
+#include "client/features/pvp/GuildEntranceScripts.h"
+#include "client/features/pvp/PvPDuel.h"
+#include "client/features/pvp/PvPGameScripts.h"
+#include "client/features/pvp/PvPPort.h"
+#include "client/features/pvp/QdObserverMode.h"
+#include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/QdBattleSquare.h"
+#include "client/features/pvp/QdEmporiaAdmin.h"
+#include "client/net/IPacketFallback.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/QdContentsBase.h"
+#include "client/script/ScriptRegistrations.h"
+
+namespace {
+
+class EmporiaAdminFallback : public IPacketFallback {
+ public:
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
+    return QdEmporiaAdmin::Instance().ProcessPacket(usType, kPacket);
+  }
+};
+
+void InstallEmporiaScripts() {
+  static EmporiaAdminFallback kFallback;
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::EmporiaAdmin, &kFallback);
+  AddScriptRegistration(&RegisterEmporiaAdminScript);
+  AddScriptRegistration(&RegisterGuildEntranceScripts);
+}
+
+void InstallBattleSquare() {
+  static PvPPort kPort;
+  Ports().pvp = &kPort;
+  Ports().Install(EPacketReceiver::BattleSquare, [](uint16_t usType, Kt::Stream& kPacket) {
+    QdBattleSquare::Instance().ProcessPacket(usType, kPacket);
+  });
+  AddScriptRegistration(&RegisterBattleSquareScripts);
+  QdBattleSquare::Instance().SetObserverTargets(&QdObserverMode::Instance());
+  ActorServices::Get().battleSquareTeam = [](const Kt::GUID& kUnit) {
+    return QdBattleSquare::Instance().TeamOf(kUnit);
+  };
+  QdClientWorldServices::InstallBattleSquareQuery(
+      [](const Kt::GUID& kPlayer) { return QdBattleSquare::Instance().TeamOf(kPlayer) != 0; });
+  QdBattleSquare::Instance().SetVoicePlayer([](const std::string& kVoice) {
+    QdIWorldObject* pkActor = QdPilotMan::Get().GetPlayerActor();
+    if (pkActor == nullptr) return NiPointer<NiAudioSource>();
+    return NiPointer<NiAudioSource>(
+        QdSoundMan::Instance().PlayAudioSourceByID(0, kVoice, 0.0f, 0.0f, 0.0f, pkActor, nullptr, 1));
+  });
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::BATTLE_SQUARE,
+                                  [](float, float) { QdBattleSquare::Instance().Update(); });
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
+    QdBattleSquare& kSquare = QdBattleSquare::Instance();
+    kSquare.Reset();
+    kSquare.ClearChannels();
+  });
+}
+
+void DeleteContent() {
+  delete g_pkContents;
+  g_pkContents = nullptr;
+}
+
+// The spectator mode and then the content run each world frame, the
+// content until it tells it has finished; the lost connection ends it.
+void InstallContentMode() {
+  QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ContentMode, [](float fTime, float fFrameTime) {
+    QdObserverMode::Instance().Update();
+    if (g_pkContents != nullptr && !g_pkContents->Update(fTime, fFrameTime)) DeleteContent();
+  });
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { DeleteContent(); });
+  QdClientUIScriptServices::InstallPvPGameMode([] {
+    const auto* pkGame = dynamic_cast<const QdPvPGame*>(g_pkContents);
+    return pkGame != nullptr ? static_cast<int32_t>(pkGame->GetPvPType()) : 0;
+  });
+}
+
+}  // namespace
+
+void InstallPvP() {
+  ActorServices::Get().openDeadDialog = &OpenDeathDialog;
+  ChatSeams::Get().requestDuel = &RequestDuel;
+  InstallContentMode();
+  AddScriptRegistration(&RegisterPvPGameScripts);
+  InstallBattleSquare();
+  InstallEmporiaScripts();
+}

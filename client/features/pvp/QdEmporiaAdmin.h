@@ -1,0 +1,50 @@
+#pragma once
+// The emporia administrator NPC: its two answers (30815 the talk, 30806 a
+// change's result), the emporia data the talk left, and the requests its
+// dialog scripts send.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "client/features/pvp/QdUIData_EmporiaAdmin.h"
+
+namespace Kt {
+class Stream;
+}
+struct lua_State;
+
+class QdEmporiaAdmin {
+ public:
+  static QdEmporiaAdmin& Instance();
+
+  // 30815 and 30806; false for other types.
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
+
+  void SendTalk(const Kt::GUID& kNpc) const;
+  // Kind 1 with the function alone: the building goes.
+  void SendDestruct(uint16_t usFunction, const Kt::GUID& kNpc) const;
+  // Kind 0: whether others may enter; nothing when it is so already.
+  void SendEntryOpen(uint8_t byState, const Kt::GUID& kNpc) const;
+
+  bool IsFunctionCreated(uint16_t usFunction) const;
+  bool IsEntryOpen() const;
+  // The guild owns an emporia, and the talk said it owns this one.
+  bool IsGuildOwner() const;
+  // The building's name, its remaining time; empty when it is not built.
+  std::wstring FunctionText(uint16_t usFunction) const;
+
+  const QdUIData_EmporiaAdmin* GetData() const { return m_spData.get(); }
+  void Clear() { m_spData.reset(); }
+
+ private:
+  QdEmporiaAdmin() = default;
+  void OnTalk(Kt::Stream& kPacket);
+  void OnResult(Kt::Stream& kPacket);
+  void OnFunctionResult(const Kt::GUID& kNpc, Kt::Stream& kPacket);
+
+  std::unique_ptr<QdUIData_EmporiaAdmin> m_spData;
+};
+
+// The administrator's dialog script functions.
+void RegisterEmporiaAdminScript(lua_State* L);

@@ -1,0 +1,312 @@
+#include "client/features/pvp/QdPvPGame.h"
+
+#include <string>
+
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/pvp/QdObserverMode.h"
+#include "client/net/DispatchOutput.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/UIWindowGlobals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint8_t kPvPLogMode = 11;
+
+XUI::CXUI_Manager& PvPWindows() { return XUI::CXUI_Manager::Instance(); }
+
+// The window that tells how the game ended keeps the winner until its
+// script asks for the result; -1 while the result has not come.
+void ActivateGameEndWindow(bool timeOver) {
+  XUI::CXUI_Wnd* window = PvPWindows().Activate(timeOver ? L"FRM_PVP_TIMEOVER" : L"FRM_PVP_GAMESET", false, L"");
+  if (window == nullptr) return;
+  const int32_t pending = -1;
+  window->SetCustomData(&pending, sizeof(pending));
+}
+
+XUI::CXUI_Wnd* ActiveGameEndWindow() {
+  for (const wchar_t* id : {L"FRM_PVP_TIMEOVER", L"FRM_PVP_GAMESET"}) {
+    if (XUI::CXUI_Wnd* window = PvPWindows().FindActive(id)) return window;
+  }
+  return nullptr;
+}
+
+// A member map and the open seats after it; false when either does not
+// read whole.
+bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members) {
+  uint32_t count = 0;
+  if (!packet.Pop(count)) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    Kt::GUID character;
+    SPvPRoomUser member;
+    if (!packet.Pop(character) || !member.ReadFromPacket(packet)) return false;
+    members[character] = member;
+  }
+  uint32_t openSeats = 0;
+  constexpr uint32_t kSeatBytes = 2;
+  // The seats are drawn by the room window; here they are only passed.
+  if (!packet.Pop(openSeats) || openSeats > packet.RemainSize() / kSeatBytes) return false;
+  packet.RdPos(packet.RdPos() + openSeats * kSeatBytes);
+  return true;
+}
+
+}  // namespace
+
+QdPvPGame::QdPvPGame() { Reset(true); }
+
+QdPvPGame::~QdPvPGame() { Reset(true); }
+
+void QdPvPGame::Reset(bool /*full*/) {
+  Clear();
+  myRoomNo_ = 0;
+  myRoom_.Clear();
+  roomOption_.Clear();
+  currentRound_ = 0;
+  roundWins_ = {};
+  winnerTeam_ = 0;
+  results_.clear();
+  members_.clear();
+  lobbyId_ = 0;
+  page_ = 0;
+  waitingOnly_ = 0;
+  rooms_.clear();
+  myRank_ = 0;
+}
+
+bool QdPvPGame::Update(float, float) {
+  if (GetStatus() == 5) {
+    uint32_t seconds = 0;
+    GetRemainTime(seconds);
+    ShowRemainTime(seconds);
+  }
+  return true;
+}
+
+uint8_t QdPvPGame::GetRoundWins(int32_t team) const {
+  return team >= 0 && team < static_cast<int32_t>(roundWins_.size()) ? roundWins_[team] : 0;
+}
+
+bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
+  switch (type) {
+    case 30503:
+      SetStatus(3);
+      return true;
+    case 30505:
+      SetRemainTime(packet);
+      StartGame(packet);
+      return true;
+    case 30506:
+      RecvRoundEnd(packet);
+      return true;
+    case 30514:
+      RecvGameEnd(packet);
+      return true;
+    case 30570:
+      RecvKill(packet);
+      return true;
+    case 30572:
+      RecvTeamTotalPoint(packet);
+      return true;
+    case 30574:
+      RecvMemberPoints(packet);
+      return true;
+    case 30710:
+      RecvJoinResult(packet);
+      return true;
+    case 30712:
+      RecvMemberLeft(packet);
+      return true;
+    case 30715:
+      RecvMemberJoined(packet);
+      return true;
+    case 30702:
+      RecvLobbyEnter(packet);
+      return true;
+    case 30705:
+      RecvRoomRemoved(packet);
+      return true;
+    case 30706:
+      RecvRoomChanges(packet);
+      return true;
+    case 30739:
+      if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);
+      return true;
+    default:
+      return QdContentsBase::ProcessPacket(type, packet);
+  }
+}
+
+bool QdPvPGame::StartCountDown(uint32_t ms) {
+  if (!SetStatus(4)) return false;
+  PvPWindows().CloseAll();
+  const int32_t seconds = static_cast<int32_t>((ms > 1000 ? ms - 1000 : 0) / 1000);
+  if (!IsStrongholdMode()) {
+    CallScript("CallPvPCountDown", seconds);
+    return true;
+  }
+  // Strongholds start at once, in round 1.
+  Kt::Stream firstRound;
+  firstRound.Push(uint32_t{1});
+  StartGame(firstRound);
+  CallScript("CallPvPCountDown_2", seconds);
+  return true;
+}
+
+bool QdPvPGame::StartGame(Kt::Stream& packet) {
+  if (!SetStatus(5)) return false;
+  packet.Pop(currentRound_);
+  // Every round starts with all players in.
+  for (auto& [character, member] : members_) member.flags &= static_cast<uint8_t>(~SPvPRoomUser::kOut);
+  PvPWindows().CloseAll();
+  CallScript("UI_BaseActivate");
+  return true;
+}
+
+void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
+  if (GetStatus() == 6) return;
+  uint8_t timeOver = 0;
+  int32_t winner = 0;
+  uint8_t gameEnd = 0;
+  // A short body is dropped whole: no team is credited with a round it
+  // did not win.
+  if (!packet.Pop(timeOver) || !packet.Pop(winner) || !packet.Pop(gameEnd)) return;
+  SetStatus(6);
+  if (winner >= 0 && winner < static_cast<int32_t>(roundWins_.size())) ++roundWins_[winner];
+  if (gameEnd == 1) {
+    ActivateGameEndWindow(timeOver == 1);
+    return;
+  }
+  const std::wstring text = std::to_wstring(currentRound_) + TTW(400354) + TTW(400385 + winner);
+  CallScript("CallPvPMessage", MB(text).c_str());
+}
+
+void QdPvPGame::RecvGameEnd(Kt::Stream& packet) {
+  if (GetStatus() == 7) return;
+  int32_t winner = 0;
+  uint32_t count = 0;
+  if (!packet.Pop(winner) || !packet.Pop(count)) return;
+  std::vector<SPvPResultUser> results;
+  for (uint32_t i = 0; i < count; ++i) {
+    SPvPResultUser user;
+    if (!user.ReadFromPacket(packet)) return;
+    results.push_back(std::move(user));
+  }
+  SetStatus(7);
+  results_ = std::move(results);
+  winnerTeam_ = winner;
+  if (XUI::CXUI_Wnd* window = ActiveGameEndWindow()) window->SetCustomData(&winner, sizeof(winner));
+}
+
+SPvPRoomUser* QdPvPGame::FindMember(const Kt::GUID& character) {
+  auto found = members_.find(character);
+  return found != members_.end() ? &found->second : nullptr;
+}
+
+void QdPvPGame::RecvKill(Kt::Stream& packet) {
+  Kt::GUID victimId;
+  int32_t victimPoints = 0;
+  Kt::GUID killerId;
+  int32_t killerPoints = 0;
+  // A short kill names nobody: it is dropped.
+  if (!packet.Pop(victimId) || !packet.Pop(victimPoints) || !packet.Pop(killerId) || !packet.Pop(killerPoints)) return;
+  const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
+  if (SPvPRoomUser* victim = FindMember(victimId)) {
+    victim->score.AddDeath(victimPoints);
+    if (GetPvPType() == 4) victim->flags |= SPvPRoomUser::kOut;
+  }
+  SPvPRoomUser* killer = FindMember(killerId);
+  if (killer == nullptr) return;
+  killer->score.AddKill(killerPoints);
+  if (victimId == player && QdPilotMan::Get().FindActor(victimId) != nullptr) {
+    AddChatLine(kPvPLogMode, FormatTTW(400410, 0, killer->user.kName));
+    SetKillStreak(0);
+  }
+  if (killerId == player && QdPilotMan::Get().FindActor(killerId) != nullptr) {
+    SetKillStreak(GetKillStreak() + 1);
+    CallScript("CallPvPKillCount", GetKillStreak());
+  }
+}
+
+void QdPvPGame::RecvTeamTotalPoint(Kt::Stream& packet) {
+  int32_t team = 0;
+  int32_t total = 0;
+  if (IsStrongholdMode() && packet.Pop(team) && packet.Pop(total)) CallScript("OnUpdate_Team_TotalPoint", team, total);
+}
+
+void QdPvPGame::RecvMemberPoints(Kt::Stream& packet) {
+  uint32_t count = 0;
+  if (!packet.Pop(count)) return;
+  for (uint32_t i = 0; i < count; ++i) {
+    Kt::GUID character;
+    SPvPScore score;
+    if (!packet.Pop(character) || !score.ReadFromPacket(packet)) return;
+    if (SPvPRoomUser* member = FindMember(character)) member->score.SetPoint(score.points);
+  }
+}
+
+void QdPvPGame::RecvMemberJoined(Kt::Stream& packet) {
+  Kt::GUID character;
+  SPvPRoomUser joined;
+  if (!packet.Pop(character) || !joined.ReadFromPacket(packet)) return;
+  const bool known = members_.count(character) != 0;
+  members_[character] = joined;
+  if (!known) AddChatLine(kPvPLogMode, FormatTTW(400397, 0, joined.user.kName));
+}
+
+void QdPvPGame::RecvMemberLeft(Kt::Stream& packet) {
+  Kt::GUID character;
+  if (!packet.Pop(character)) return;
+  if (const SPvPRoomUser* leaver = FindMember(character)) {
+    AddChatLine(kPvPLogMode, FormatTTW(400398, 0, leaver->user.kName));
+    members_.erase(character);
+  }
+}
+
+bool QdPvPGame::IsSlowMotionDie(QdActor* actor) {
+  if (actor == nullptr || GetPvPType() != 4) return false;
+  const SPvPRoomUser* dying = FindMember(actor->GetGuid());
+  if (dying == nullptr) return false;
+  for (const auto& [character, member] : members_) {
+    if (&member != dying && member.team == dying->team && (member.flags & SPvPRoomUser::kOut) == 0) return false;
+  }
+  return true;
+}
+
+bool QdPvPGame::CallRebirthUI() {
+  if (GetStatus() != 5) return false;
+  if (GetPvPType() != 4) return PvPWindows().Call(L"FRM_PVP_RESPONSE", false, L"") != nullptr;
+  for (const auto& [character, member] : members_) QdObserverMode::Instance().AddTarget(character);
+  return false;
+}
+
+void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
+  uint32_t number = 0;
+  int32_t result = 0;
+  uint8_t notice = 0;
+  if (!packet.Pop(number) || !packet.Pop(result) || !packet.Pop(notice)) return;
+  if (result == 1) {
+    XUI::CXUI_Wnd* box = PvPWindows().Call(L"FRM_PVP_JOIN_PASSWORD", true, L"");
+    if (XUI::CXUI_Wnd* ok = box != nullptr ? box->GetControl(L"BTN_OK") : nullptr) ok->SetCustomData(&number, sizeof(number));
+    return;
+  }
+  if (result != 0) {
+    if (lobbyId_ == 2 || notice != 0) CallScript("CommonMsgBoxByTextTable", result, 1);
+    return;
+  }
+  SPvPRoomInfo room;
+  SPvPRoomOption option;
+  CONT_PVP_ROOM_USER members;
+  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMembers(packet, members)) return;
+  Reset(false);
+  myRoomNo_ = number;
+  myRoom_ = room;
+  roomOption_ = option;
+  members_ = std::move(members);
+  UIWindowGlobals::CloseAllUI(true);
+  SetStatus(2);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The PvP content: the lobby with its rooms, and the match, which moves the
+// status through ready, count-down, playing, round over and game over,
+// counting the rounds each team won.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct tagPvPReport;
+namespace XUI {
+class CXUI_Wnd;
+}
+
+#include "client/features/pvp/SPvPResultUser.h"
+#include "client/features/pvp/SPvPRoomInfo.h"
+#include "client/features/pvp/SPvPRoomOption.h"
+#include "client/features/pvp/SPvPRoomUser.h"
+#include "client/net/ports/QdContentsBase.h"
+
+class QdPvPGame : public QdContentsBase {
+ public:
+  static constexpr uint16_t kType = 0x00FF;
+
+  QdPvPGame();
+  ~QdPvPGame() override;
+
+  uint16_t GetType() const override { return kType; }
+  bool Update(float accumTime, float frameTime) override;
+  bool ProcessPacket(uint16_t type, Kt::Stream& packet) override;
+  bool StartCountDown(uint32_t ms) override;
+  bool StartGame(Kt::Stream& packet) override;
+  // In the type that keeps the killed out: whether the dying player was the
+  // last of his team still in.
+  bool IsSlowMotionDie(QdActor* actor) override;
+  // While playing: the respawn window, or in the type that keeps the killed
+  // out the others to watch.
+  bool CallRebirthUI() override;
+  // Everything back to empty; a full reset would also empty the league.
+  virtual void Reset(bool full);
+
+  // The PvP type of the player's room (one bit of 1 to 128).
+  uint16_t GetPvPType() const { return myRoom_.pvpType; }
+  bool IsStrongholdMode() const { return GetPvPType() == 2; }
+  bool IsLoveMode() const { return GetPvPType() == 128; }
+  bool IsRoundMode() const { return GetPvPType() != 1 && GetPvPType() != 2; }
+  uint32_t GetMyRoomNo() const { return myRoomNo_; }
+  const SPvPRoomInfo& GetMyRoom() const { return myRoom_; }
+  const SPvPRoomOption& GetRoomOption() const { return roomOption_; }
+
+  const CONT_PVP_ROOM_USER& GetMembers() const { return members_; }
+  SPvPRoomUser* FindMember(const Kt::GUID& character);
+  uint8_t GetCurrentRound() const { return currentRound_; }
+  uint8_t GetRoundWins(int32_t team) const;
+  int32_t GetWinnerTeam() const { return winnerTeam_; }
+  const std::vector<SPvPResultUser>& GetResults() const { return results_; }
+
+  static constexpr uint32_t kRoomsPerPage = 15;
+  uint32_t GetLobbyId() const { return lobbyId_; }
+  uint32_t GetPage() const { return page_; }
+  void SetPage(uint32_t page) { page_ = page; }
+  void SetWaitingOnly(bool waitingOnly) { waitingOnly_ = waitingOnly ? 1 : 0; }
+  uint32_t GetMyRank() const { return myRank_; }
+  const CONT_PVP_ROOM& GetRooms() const { return rooms_; }
+  // Redraws the lobby window while in the lobby.
+  void UpdateLobbyRoomList();
+  // The rank digits, and with a report its points and battle record.
+  void UpdateMyRanking(const tagPvPReport* report);
+
+  // The match display's clock, mm:ss with the minutes kept below 100.
+  static void ShowRemainTime(uint32_t seconds);
+  // One counting step of a team's points towards its pending increment,
+  // with its energy bar when given.
+  static void UpdatePvPPoint(XUI::CXUI_Wnd* points, XUI::CXUI_Wnd* energy);
+
+ private:
+  void RecvLobbyEnter(Kt::Stream& packet);
+  void RecvRoomRemoved(Kt::Stream& packet);
+  void RecvRoomChanges(Kt::Stream& packet);
+  // The first room the page shows, after the page is brought within the
+  // last one; the page buttons drawn when the lobby has them.
+  CONT_PVP_ROOM::const_iterator DrawPageControl(XUI::CXUI_Wnd* lobby);
+  bool IsListed(const SPvPRoomInfo& room) const { return (waitingOnly_ & 0xFF) == 0 || room.status == 1; }
+
+  void RecvRoundEnd(Kt::Stream& packet);
+  void RecvGameEnd(Kt::Stream& packet);
+  void RecvKill(Kt::Stream& packet);
+  void RecvTeamTotalPoint(Kt::Stream& packet);
+  void RecvMemberPoints(Kt::Stream& packet);
+  void RecvMemberJoined(Kt::Stream& packet);
+  void RecvMemberLeft(Kt::Stream& packet);
+  void RecvJoinResult(Kt::Stream& packet);
+
+  uint32_t myRoomNo_ = 0;
+  SPvPRoomInfo myRoom_;
+  SPvPRoomOption roomOption_;
+  uint8_t currentRound_ = 0;
+  std::array<uint8_t, 3> roundWins_{};
+  int32_t winnerTeam_ = 0;
+  std::vector<SPvPResultUser> results_;
+  CONT_PVP_ROOM_USER members_;
+  uint32_t lobbyId_ = 0;
+  uint32_t page_ = 0;
+  uint32_t waitingOnly_ = 0;
+  CONT_PVP_ROOM rooms_;
+  uint32_t myRank_ = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// A PvP room as the lobby lists it and as the player's own room.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/text/GUID.h"
+
+namespace Kt {
+class Stream;
+}
+
+struct SPvPRoomInfo {
+  static constexpr uint32_t kMaxTitle = 100;
+
+  uint8_t status = 0;  // 0 no room, 1 waiting for players, else in play
+  std::wstring title;
+  uint8_t users = 0;
+  uint8_t maxUsers = 0;
+  uint32_t gameTime = 0;
+  uint32_t gamePoint = 0;
+  uint8_t kind = 0;  // 0 team room, 1 personal room
+  uint16_t pvpType = 0;
+  uint32_t ground = 0;
+  uint8_t locked = 0;
+  uint16_t minLevel = 1;
+  uint16_t maxLevel = 100;
+  uint32_t joinKey = 0;
+  Kt::GUID matchId;
+
+  void Clear() { *this = SPvPRoomInfo(); }
+  // The bounds taken signed: 0 and 0 is no limit.
+  bool IsLevelLimited() const;
+  // Status 0 reads nothing more. A record that does not read whole is left
+  // cleared and answers false.
+  bool ReadFromPacket(Kt::Stream& packet);
+};
+
+using CONT_PVP_ROOM = std::map<uint32_t, SPvPRoomInfo>;
+
+// A count, then room numbers and rooms; false, with the map empty, when the
+// count does not fit the bytes left, else the rooms read up to a short one.
+bool ReadPvPRoomMap(Kt::Stream& packet, CONT_PVP_ROOM& rooms);

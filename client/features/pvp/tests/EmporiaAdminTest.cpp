@@ -1,0 +1,177 @@
+// The emporia administrator as the program installs it: its answers through
+// the dispatcher's fallback chain, the emporia data the talk leaves, the
+// requests and answers of its dialog scripts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/pvp/PvPInstall.h"
+#include "client/features/pvp/QdEmporiaAdmin.h"
+#include "client/features/pvp/tests/PvPInstallScope.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/world/objects/ClientServices.h"
+#include "rules/content/tests/BattleSquareBytes.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+using bsbytes::Bytes;
+using bsbytes::Cat;
+using bsbytes::GuidBytes;
+using bsbytes::GuidOf;
+
+constexpr int64_t kWeek = 6048000000000LL;
+
+class EmporiaAdminTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallPvP();
+    ScriptFixture::SetUp();
+    Run("calls = {} "
+        "function CallNpcFunctionUI(n, g, s, t) calls[#calls + 1] = 'ui ' .. n .. ' ' .. s .. ' ' .. t end "
+        "function CallNpcFunctionUI2(n, g, s, t) calls[#calls + 1] = 'ui2 ' .. n end "
+        "function CommonMsgBoxByTextTable(t, b) calls[#calls + 1] = 'box ' .. t end");
+    m_kClock.SetLocalTime(2025, 6, 1, 12);
+    Kt::TSingleton<ClientServices>::Instance().sendPacket = [this](Kt::Stream& kPacket) {
+      m_kSent.emplace_back(kPacket.Data().data(), kPacket.Data().data() + kPacket.Size());
+      return true;
+    };
+    Admin().Clear();
+    AddUnit(1, UT_PLAYER, 0.0f);
+    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidOf(1)));
+  }
+  void TearDown() override {
+    Admin().Clear();
+    QdPilotMan::Get().ClearPlayer();
+    for (const uint8_t byGuid : m_kPilots) {
+      QdPilotMan::Get().FindPilot(GuidOf(byGuid))->SetWorldObject(nullptr);
+      QdPilotMan::Get().RemovePilot(GuidOf(byGuid));
+    }
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
+    ScriptFixture::TearDown();
+  }
+  static QdEmporiaAdmin& Admin() { return QdEmporiaAdmin::Instance(); }
+
+  // A pilot of the GUID and kind whose actor stands at (x, 0, 0).
+  void AddUnit(uint8_t byGuid, EUnitType eKind, float fX) {
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(eKind, GuidOf(byGuid)));
+    NiPointer<QdActor> spActor = new QdActor;
+    spActor->SetTranslate(NiPoint3(fX, 0.0f, 0.0f), true);
+    spActor->NiAVObject::Update(0.0f);
+    m_kActors.push_back(spActor);
+    pkPilot->SetWorldObject(spActor);
+    const int32_t iThreads = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    const bool bInserted = QdPilotMan::Get().InsertPilot(GuidOf(byGuid), pkPilot);
+    g_iUseAddUnitThread = iThreads;
+    ASSERT_TRUE(bInserted);
+    m_kPilots.push_back(byGuid);
+  }
+  static void Receive(uint16_t usType, const Bytes& kBody) {
+    Kt::Stream kPacket = bsbytes::BsStream(kBody);
+    ASSERT_TRUE(QdPacketDispatcher::Instance().Handle(usType, kPacket));
+  }
+  std::string Calls() {
+    const std::string kText = Joined("calls", " | ");
+    Run("calls = {}");
+    return kText;
+  }
+  // NPC 7's talk: emporia 5, key 1, the entry state, owner, functions 2
+  // (built from 100 to 200) and none else.
+  static Bytes Talk(uint8_t byEntry) {
+    return Cat({GuidBytes(7),
+                {0x01},
+                GuidBytes(5),
+                {0x01, byEntry, 0x01},
+                {0x01, 0, 0, 0, 0x02, 0x00},
+                {100, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0},
+                Bytes(8, 0)});
+  }
+
+  Kt::ManualClock m_kClock;
+  PvPInstallScope m_kScope;
+  std::vector<Bytes> m_kSent;
+  std::vector<uint8_t> m_kPilots;
+  std::vector<NiPointer<QdActor>> m_kActors;
+};
+
+TEST_F(EmporiaAdminTest, ATalkWithoutDataStillOpensTheMenuAndKeepsTheLastData) {
+  AddUnit(7, UT_NPC, 100.0f);
+  Receive(30815, Talk(2));
+  ASSERT_NE(Admin().GetData(), nullptr);
+  EXPECT_TRUE(Admin().IsEntryOpen());
+  EXPECT_TRUE(Admin().IsFunctionCreated(2));
+  EXPECT_EQ(Admin().GetData()->kEmporia, GuidOf(5));
+  Receive(30815, Cat({GuidBytes(7), {0x00}}));
+  EXPECT_EQ(Calls(), "ui 201 c_William 509374 | ui 201 c_William 509374");
+  EXPECT_TRUE(Admin().IsFunctionCreated(2));
+}
+
+TEST_F(EmporiaAdminTest, OnlyANearNpcIsAnswered) {
+  AddUnit(7, UT_NPC, 160.0f);
+  AddUnit(8, UT_PLAYER, 10.0f);
+  AddUnit(9, UT_NPC, 159.0f);
+  Receive(30815, Talk(2));
+  Receive(30815, Cat({GuidBytes(8), {0x00}}));  // not an NPC
+  Receive(30815, Cat({GuidBytes(6), {0x00}}));  // nobody
+  EXPECT_EQ(Admin().GetData(), nullptr);
+  EXPECT_EQ(Calls(), "");
+  Receive(30815, Cat({GuidBytes(9), {0x00}}));
+  EXPECT_EQ(Calls(), "ui 201 c_William 509374");
+}
+
+TEST_F(EmporiaAdminTest, FunctionResultsExtendTheTimeByTheWeeksSent) {
+  AddUnit(7, UT_NPC, 0.0f);
+  Receive(30806, Cat({GuidBytes(7), {0x01, 0, 0, 0, 0x01, 0x03, 0x00, 0x02, 0x00}}));
+  EXPECT_EQ(Calls(), "");  // no talk data yet: nothing read
+  Receive(30815, Talk(0));
+  Calls();
+  const int64_t i64Now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  // Function 3, two weeks: unknown, so it starts now.
+  Receive(30806, Cat({GuidBytes(7), {0x01, 0, 0, 0, 0x01, 0x03, 0x00, 0x02, 0x00}}));
+  SEmporiaFunctionInfo kInfo;
+  ASSERT_TRUE(Admin().GetData()->kFunctions.GetFunction(3, kInfo));
+  EXPECT_EQ(kInfo.i64Start, i64Now);
+  EXPECT_EQ(kInfo.i64Expiry, i64Now + 2 * kWeek);
+  // Function 2, minus one week.
+  Receive(30806, Cat({GuidBytes(7), {0x01, 0, 0, 0, 0x01, 0x02, 0x00, 0xFF, 0xFF}}));
+  ASSERT_TRUE(Admin().GetData()->kFunctions.GetFunction(2, kInfo));
+  EXPECT_EQ(kInfo.i64Start, 100);
+  EXPECT_EQ(kInfo.i64Expiry, 200 - kWeek);
+  EXPECT_EQ(Calls(), "ui2 203 | ui2 206");
+  // The entry state, then the other results.
+  Receive(30806, Cat({GuidBytes(7), {0x01, 0, 0, 0, 0x00, 0x02}}));
+  EXPECT_TRUE(Admin().IsEntryOpen());
+  for (const uint8_t byResult : {2, 3, 4, 5}) Receive(30806, Cat({GuidBytes(7), {byResult, 0, 0, 0}}));
+  EXPECT_EQ(Calls(), "ui 207 c_William 60502 | box 60509 | box 60510 | box 60511");
+}
+
+TEST_F(EmporiaAdminTest, ScriptsSendOnlyChanges) {
+  AddUnit(7, UT_NPC, 0.0f);
+  Run("EmporiaEntryOpenToOtherUser(2, GUID('" + std::string("00000007-0000-0000-0000-000000000000") + "'))");
+  EXPECT_TRUE(m_kSent.empty());  // no talk data
+  Receive(30815, Talk(2));
+  const std::string kNpc = "GUID('00000007-0000-0000-0000-000000000000')";
+  Run("EmporiaEntryOpenToOtherUser(2, " + kNpc + ") EmporiaEntryOpenToOtherUser(1, " + kNpc + ")");
+  Run("EmporiaAddonBuildingDestruct(4, " + kNpc + ") EmporiaAddonBuildingDestruct(2, " + kNpc + ")");
+  Run("EmporiaTalkAdministrator(" + kNpc + ")");
+  const Bytes kHead = Cat({{0x54, 0x78}, GuidBytes(7)});
+  EXPECT_EQ(m_kSent, (std::vector<Bytes>{Cat({kHead, {0x00, 0x01}}), Cat({kHead, {0x01, 0x02, 0x00}}),
+                                         Cat({{0x5D, 0x78}, GuidBytes(7)})}));
+  EXPECT_TRUE(Is("EmporiaAddonBuildingCreated(2) and not EmporiaAddonBuildingCreated(4)"));
+  EXPECT_TRUE(Is("EmporiaEntryOpenState()"));
+  EXPECT_TRUE(Is("not CheckEmporiaGuildOwner()"));  // the guild owns no emporia
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+// The content mode the program makes for the PvP kinds, the match's status
+// and rounds, and the frame and disconnect that end a content.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "base/util/ClockService.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdFrameRegistry.h"
+#include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/SPvPResultUser.h"
+#include "client/features/pvp/tests/PvPFixture.h"
+#include "client/actor/QdActor.h"
+#include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/QdContentsBase.h"
+#include "testing/Fixture.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr const char* kGameEndLayouts = R"(<XUI>
+<FORM ID="FRM_PVP_TIMEOVER" W="10" H="10"/><FORM ID="FRM_PVP_GAMESET" W="10" H="10"/>
+<FORM ID="FRM_PVP_MAIN" W="100" H="100"><FORM ID="FRM_TIME" W="40" H="10">
+  <IMG ID="IMG_MIN10" W="1" H="1"/><IMG ID="IMG_MIN01" W="1" H="1"/>
+  <IMG ID="IMG_SEC10" W="1" H="1"/><IMG ID="IMG_SEC01" W="1" H="1"/></FORM>
+ <FORM ID="FRM_POINT_1" W="40" H="10">
+  <IMG ID="IMG_POINT_1000" W="1" H="1"/><IMG ID="IMG_POINT_0100" W="1" H="1"/>
+  <IMG ID="IMG_POINT_0010" W="1" H="1"/><IMG ID="IMG_POINT_0001" W="1" H="1"/>
+  <IMG ID="IMG_POINT_PLUS_1000" W="1" H="1"/><IMG ID="IMG_POINT_PLUS_0100" W="1" H="1"/>
+  <IMG ID="IMG_POINT_PLUS_0010" W="1" H="1"/><IMG ID="IMG_POINT_PLUS_0001" W="1" H="1"/></FORM>
+ <FORM ID="FRM_ENERGY_1" W="40" H="10"><IMG ID="IMG_0" W="1" H="1"/><IMG ID="IMG_1" W="1" H="1"/></FORM>
+</FORM>
+</XUI>)";
+
+// The cells of the controls, "-" for a hidden one.
+std::string Cells(XUI::CXUI_Wnd* parent, std::initializer_list<const wchar_t*> ids) {
+  std::string text;
+  for (const wchar_t* id : ids) {
+    XUI::CXUI_Wnd* control = parent->GetControl(id);
+    if (!text.empty()) text += " ";
+    text += control == nullptr || !control->VIsVisible() ? "-" : std::to_string(control->UVInfo().Index);
+  }
+  return text;
+}
+
+int32_t CustomValue(const wchar_t* id) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(id);
+  int32_t value = 0;
+  if (window == nullptr || !window->CopyCustomDataTo(&value, sizeof(value))) return INT_MIN;
+  return value;
+}
+
+class PvPGameTest : public PvPFixture {
+ protected:
+  void SetUp() override {
+    PvPFixture::SetUp();
+    Run("calls = {} "
+        "function CallPvPCountDown(s) calls[#calls + 1] = 'count ' .. s end "
+        "function CallPvPCountDown_2(s) calls[#calls + 1] = 'count2 ' .. s end "
+        "function UI_BaseActivate() calls[#calls + 1] = 'base' end "
+        "function CallPvPMessage(t) calls[#calls + 1] = 'message ' .. t end");
+    static const bool kLoaded = ReadLayouts(kGameEndLayouts);
+    ASSERT_TRUE(kLoaded);
+    texts_.SetText(400354, L" round: ");
+    texts_.SetText(400386, L"red");
+  }
+  static bool Receive(uint16_t type, const std::string& hex) { return ReceiveHex(type, hex); }
+  static QdPvPGame* Game() { return dynamic_cast<QdPvPGame*>(g_pkContents); }
+  // Room 7 joined: a room of the PvP type (two bytes), password "1234",
+  // three rounds, items allowed, nobody in it yet and no open seats.
+  static void JoinRoom(const std::string& type) {
+    ASSERT_TRUE(Receive(30710, "07000000 00000000 00 01 01000000 4100 02 06 2C010000 E8030000 00 " + type +
+                                   " 0A000000 00 0500 1E00 78563412 " + std::string(32, '0') +
+                                   " 04000000 31323334 03 02 00000000 00000000"));
+  }
+  std::string Calls() {
+    const std::string text = Joined("calls", " | ");
+    Run("calls = {}");
+    return text;
+  }
+
+  Kt::ManualClock clock_;
+};
+
+TEST_F(PvPGameTest, TheContentKindDecidesWhetherAGameIsKeptMadeOrNone) {
+  struct Case {
+    const char* existing;  // "" none, "pvp" a PvP game
+    uint16_t type;
+    const char* body;
+    bool game;
+    bool same;
+  };
+  const Case cases[] = {
+      {"", 30503, "0100", true, false},    {"pvp", 30503, "0200", true, true},
+      {"pvp", 30503, "0001", false, false}, {"pvp", 30503, "1000", true, true}, {"", 30503, "1000", false, false},
+      {"pvp", 30503, "0300", true, true},   {"", 30503, "0300", false, false},
+      {"", 30504, "8000 C4090000", true, false}, {"pvp", 30702, "", true, true},
+  };
+  for (const Case& c : cases) {
+    delete g_pkContents;
+    QdContentsBase* before = std::string(c.existing) == "pvp" ? new QdPvPGame : nullptr;
+    EXPECT_TRUE(Receive(c.type, c.body)) << c.type << " " << c.body;
+    EXPECT_EQ(Game() != nullptr, c.game) << c.type << " " << c.body;
+    if (c.same) EXPECT_EQ(g_pkContents, before) << c.type << " " << c.body;
+  }
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(QdClientUIScriptServices().ContentGameType(), 0xFF);
+  delete g_pkContents;
+  EXPECT_EQ(QdClientUIScriptServices().ContentGameType(), 0);
+}
+
+TEST_F(PvPGameTest, TheRemainingTimeCountsFromTheFullSecondAndStopsAtTheEnd) {
+  struct Case {
+    uint32_t now;
+    const char* ms;
+    uint32_t later;
+    uint32_t seconds;
+    uint32_t millis;
+  };
+  const Case cases[] = {
+      {1000, "C4090000", 0, 3, 500},            // 2,500 ms ahead
+      {0xFFFFFC18u, "C4090000", 0, 3, 500},     // across the tick's wrap
+      {0xFFFFFC18u, "C4090000", 2000, 1, 500},  // the end is past the wrap
+      {1000, "C4090000", 2501, 0, 0},           // past the end
+      {1000, "FFFFFFFF", 0, 0, 0},              // a negative count ends now
+  };
+  new QdPvPGame;
+  for (const Case& c : cases) {
+    clock_.SetTick(c.now);
+    Receive(30508, c.ms);
+    clock_.Advance(c.later);
+    uint32_t seconds = 99;
+    uint32_t millis = 99;
+    g_pkContents->GetRemainTime(seconds, &millis);
+    EXPECT_EQ(seconds, c.seconds) << c.now << " +" << c.later;
+    EXPECT_EQ(millis, c.millis) << c.now << " +" << c.later;
+  }
+}
+
+TEST_F(PvPGameTest, AScoreReadsItsTwelveBytesAndItsPointsSaturate) {
+  SPvPScore score;
+  Kt::Stream packet = HexStream("03000100 FA000000 FBFFFFFF");
+  ASSERT_TRUE(score.ReadFromPacket(packet));
+  EXPECT_EQ(score.kills, 3);
+  EXPECT_EQ(score.deaths, 1);
+  EXPECT_EQ(score.points, 250);
+  EXPECT_EQ(score.bonus, -5);
+  Kt::Stream shortPacket = HexStream("03000100 FA000000 FBFF");
+  EXPECT_FALSE(score.ReadFromPacket(shortPacket));
+  EXPECT_EQ(score.bonus, -5) << "a short body changes nothing";
+
+  score.points = INT_MAX - 10;
+  score.AddKill(11);
+  EXPECT_EQ(score.points, INT_MAX);
+  EXPECT_EQ(score.kills, 4);
+  score.points = 100;
+  score.AddDeath(300);
+  EXPECT_EQ(score.points, 0);
+  EXPECT_EQ(score.deaths, 2);
+  score.SetPoint(-1);
+  EXPECT_EQ(score.points, 0);
+  score.SetPoint(40);
+  EXPECT_EQ(score.points, 40);
+}
+
+TEST_F(PvPGameTest, AResultRecordReadsItsRewardsOrNothing) {
+  const std::string head =
+      "00112233445566778899AABBCCDDEEFF 03000100FA000000FBFFFFFF 01 07 0500 0600 0700 F4FFFFFF ";
+  SPvPResultUser user;
+  Kt::Stream packet = HexStream(head + "01000000 E8030000 02000000");
+  ASSERT_TRUE(user.ReadFromPacket(packet));
+  EXPECT_EQ(user.score.points, 250);
+  EXPECT_EQ(user.win, 1);
+  EXPECT_EQ(user.specialPoint, 5);
+  EXPECT_EQ(user.rankPoint, 6);
+  EXPECT_EQ(user.winPoint, 7);
+  EXPECT_EQ(user.cp, -12);
+  ASSERT_EQ(user.rewards.size(), 1u);
+  EXPECT_EQ(user.rewards[0].first, 1000u);
+  EXPECT_EQ(user.rewards[0].second, 2u);
+  EXPECT_EQ(packet.RemainSize(), 0u);
+
+  Kt::Stream tooMany = HexStream(head + "02000000 E8030000 02000000");
+  EXPECT_FALSE(SPvPResultUser().ReadFromPacket(tooMany)) << "two rewards need 16 bytes";
+}
+
+TEST_F(PvPGameTest, TheMatchMovesThroughItsStatusesOnceEach) {
+  new QdPvPGame;
+  JoinRoom("0400");
+  ASSERT_TRUE(Receive(30503, "0400"));
+  QdPvPGame* game = Game();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->GetStatus(), 3);
+  Receive(30504, "0400 C4090000");
+  Receive(30504, "0400 C4090000");
+  EXPECT_EQ(game->GetStatus(), 4);
+  EXPECT_EQ(Calls(), "count 1");
+  Receive(30504, "0400 20030000");
+  Receive(30505, "0400 30750000 02");
+  Receive(30505, "0400 30750000 03");
+  EXPECT_EQ(game->GetStatus(), 5);
+  EXPECT_EQ(game->GetCurrentRound(), 2);
+  EXPECT_EQ(Calls(), "base");
+
+  Receive(30506, "00 01000000 00");
+  Receive(30506, "00 01000000 00");
+  EXPECT_EQ(game->GetStatus(), 6);
+  EXPECT_EQ(game->GetRoundWins(1), 1);
+  EXPECT_EQ(Calls(), "message 2 round: red");
+}
+
+TEST_F(PvPGameTest, StrongholdsStartAtOnceInTheFirstRound) {
+  new QdPvPGame;
+  JoinRoom("0200");
+  Receive(30504, "0200 B80B0000");
+  EXPECT_EQ(Game()->GetStatus(), 5);
+  EXPECT_EQ(Game()->GetCurrentRound(), 1);
+  EXPECT_EQ(Calls(), "base | count2 2");
+}
+
+TEST_F(PvPGameTest, ARoundEndThatDoesNotReadWholeOrNamesNoTeamCountsNoRound) {
+  new QdPvPGame;
+  Receive(30505, "0100 10270000 01");
+  Receive(30506, "00 0100");
+  EXPECT_EQ(Game()->GetStatus(), 5) << "a short round end is dropped";
+  EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);
+  Receive(30506, "00 07000000 00");
+  EXPECT_EQ(Game()->GetStatus(), 6);
+  EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);
+}
+
+TEST_F(PvPGameTest, TheGameEndWindowKeepsTheWinnerUntilItsScriptAsks) {
+  new QdPvPGame;
+  Receive(30505, "0100 10270000 01");
+  Receive(30506, "01 02000000 01");
+  EXPECT_EQ(CustomValue(L"FRM_PVP_TIMEOVER"), -1);
+  Receive(30514, "02000000 01000000");
+  EXPECT_EQ(Game()->GetStatus(), 6) << "a result list that does not read whole is dropped";
+  Receive(30514,
+          "02000000 01000000 00112233445566778899AABBCCDDEEFF 03000100FA000000FBFFFFFF 01 00 0000 0000 0000 "
+          "00000000 00000000");
+  EXPECT_EQ(Game()->GetStatus(), 7);
+  EXPECT_EQ(CustomValue(L"FRM_PVP_TIMEOVER"), 2);
+  EXPECT_EQ(Game()->GetWinnerTeam(), 2);
+  ASSERT_EQ(Game()->GetResults().size(), 1u);
+  EXPECT_EQ(Game()->GetResults()[0].score.kills, 3);
+}
+
+TEST_F(PvPGameTest, TheLeagueNoticeNamesTheRoundOfItsLevel) {
+  texts_.SetText(560061, L"round of #LEAGUE_LEVEL#");
+  texts_.SetText(560066, L"quarter final");
+  texts_.SetText(560075, L"final");
+  Run("function Recv_PT_N_C_NFY_PVPLEAGUE_NOTICE_MSG(k, t) calls[#calls + 1] = k .. ' ' .. t end");
+  const char* const values[] = {"03000000", "01000000", "07000000", "09000000", "0A000000", "00000000", "FFFFFFFF"};
+  for (const char* value : values) Receive(33022, std::string("02000000") + value);
+  EXPECT_EQ(Calls(), "2 round of 64 | 2 round of 256 | 2 quarter final | 2 final | 2  | 2  | 2 ");
+}
+
+TEST_F(PvPGameTest, TheClockShowsMinutesAndSecondsWhilePlaying) {
+  new QdPvPGame;
+  clock_.SetTick(0xFFFFF000u);
+  Receive(30505, "0100 04230100 01");  // 74,500 ms: 75 s from the full second
+  XUI::CXUI_Wnd* main = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_MAIN", false, L"");
+  ASSERT_NE(main, nullptr);
+  XUI::CXUI_Wnd* clock = main->GetControl(L"FRM_TIME");
+  QdClientWorldServices().RunFrameStep(QdWorldServices::EFrameStep::ContentMode, 1.0f, 0.1f);
+  EXPECT_EQ(Cells(clock, {L"IMG_MIN10", L"IMG_MIN01", L"IMG_SEC10", L"IMG_SEC01"}), "1 2 2 6") << "01:15";
+  QdPvPGame::ShowRemainTime(6000);
+  EXPECT_EQ(Cells(clock, {L"IMG_MIN10", L"IMG_MIN01", L"IMG_SEC10", L"IMG_SEC01"}), "1 1 1 1") << "00:00";
+}
+
+TEST_F(PvPGameTest, ATeamCounterCountsOnePointAStepTowardsItsIncrement) {
+  EXPECT_TRUE(Is("UpdatePvPPoint ~= nil"));
+  XUI::CXUI_Wnd* main = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_MAIN", false, L"");
+  ASSERT_NE(main, nullptr);
+  XUI::CXUI_Wnd* points = main->GetControl(L"FRM_POINT_1");
+  XUI::CXUI_Wnd* energy = main->GetControl(L"FRM_ENERGY_1");
+  const std::initializer_list<const wchar_t*> digits = {L"IMG_POINT_1000", L"IMG_POINT_0100", L"IMG_POINT_0010",
+                                                         L"IMG_POINT_0001"};
+  const std::initializer_list<const wchar_t*> plus = {L"IMG_POINT_PLUS_1000", L"IMG_POINT_PLUS_0100",
+                                                       L"IMG_POINT_PLUS_0010", L"IMG_POINT_PLUS_0001"};
+  energy->GetControl(L"IMG_0")->VVisible(false);
+  const int32_t start[2] = {40, 3};
+  points->SetCustomData(start, sizeof(start));
+  QdPvPGame::UpdatePvPPoint(points, energy);
+  EXPECT_EQ(Cells(points, digits), "1 1 5 2") << "41";
+  EXPECT_EQ(Cells(points, plus), "11 1 1 3") << "+002";
+  EXPECT_EQ(Cells(energy, {L"IMG_0"}), "1") << "the bar of the hundreds reached";
+  QdPvPGame::UpdatePvPPoint(points, nullptr);
+  QdPvPGame::UpdatePvPPoint(points, nullptr);
+  EXPECT_EQ(Cells(points, digits), "1 1 5 4") << "43";
+  EXPECT_EQ(Cells(points, plus), "- - - -");
+  QdPvPGame::UpdatePvPPoint(points, nullptr);
+  EXPECT_EQ(Cells(points, digits), "1 1 5 4") << "nothing pending, nothing counted";
+
+  const int32_t negative[2] = {43, -2};
+  points->SetCustomData(negative, sizeof(negative));
+  QdPvPGame::UpdatePvPPoint(points, nullptr);
+  EXPECT_EQ(Cells(points, digits), "1 1 5 4") << "a negative increment counts nothing";
+}
+
+// A member of the team at the seat: GUID n, name "B", level 10, a report of
+// counters 1 to 11.
+std::string RoomUser(char guid, char team) {
+  std::string report = "00000000";
+  for (int i = 1; i <= 11; ++i) report += std::string("0") + "0123456789AB"[i] + "000000";
+  return std::string("FFFFFFFF 0") + guid + std::string(30, '0') + " 0A00 01000000 01000000 4200 " +
+         std::string(32, '0') + " " + report + " " + std::string(32, '0') + " " + std::string(32, '0') + " 00 0" +
+         team + " 00 00 00";
+}
+
+std::string GuidHex(char guid) { return std::string("0") + guid + std::string(30, '0'); }
+
+TEST_F(PvPGameTest, AJoiningMemberReadsHisWholeRecord) {
+  SPvPRoomUser user;
+  Kt::Stream packet = HexStream(RoomUser('3', '2'));
+  ASSERT_TRUE(user.ReadFromPacket(packet));
+  EXPECT_EQ(packet.RemainSize(), 0u) << "131 bytes and two for the one character";
+  EXPECT_EQ(user.user.iAbil65500, -1);
+  EXPECT_EQ(user.user.wLevel, 10);
+  EXPECT_EQ(user.user.kName, L"B");
+  EXPECT_EQ(user.user.kReport.aiCounters[0], 1);
+  EXPECT_EQ(user.user.kReport.aiCounters[10], 11);
+  EXPECT_EQ(user.team, 2);
+
+  const std::string whole = RoomUser('3', '2');
+  Kt::Stream cut = HexStream(whole.substr(0, whole.size() - 2));
+  SPvPRoomUser kept;
+  EXPECT_FALSE(kept.ReadFromPacket(cut));
+  EXPECT_EQ(kept.team, 0) << "a short record changes nothing";
+}
+
+TEST_F(PvPGameTest, AKillInTheOutTypeKeepsTheVictimOutUntilTheNextRound) {
+  texts_.SetText(400397, L"%s joined");
+  new QdPvPGame;
+  JoinRoom("0400");
+  ReportRecorder report;
+  Ports().report = &report;
+  for (auto [guid, team] : {std::pair{'1', '1'}, {'2', '1'}, {'3', '2'}}) {
+    Receive(30715, GuidHex(guid) + RoomUser(guid, team));
+  }
+  Receive(30715, GuidHex('3') + RoomUser('3', '2'));
+  EXPECT_EQ(Game()->GetMembers().size(), 3u);
+  EXPECT_EQ(report.lines.size(), 3u) << "a known member joining again is not told";
+  Receive(30505, "0400 10270000 01");
+
+  Receive(30570, GuidHex('1') + "0A000000" + GuidHex('3'));
+  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.kills, 0) << "a short kill is dropped";
+  Receive(30570, GuidHex('1') + "0A000000" + GuidHex('3') + "14000000");
+  EXPECT_EQ(Game()->FindMember(GuidNo('1'))->score.deaths, 1);
+  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 20);
+  EXPECT_NE(Game()->FindMember(GuidNo('1'))->flags & SPvPRoomUser::kOut, 0);
+
+  NiPointer<QdActor> last = new QdActor;
+  last->SetGuid(GuidNo('2'));
+  EXPECT_TRUE(Game()->IsSlowMotionDie(last)) << "his team-mate is out";
+  Receive(30506, "00 02000000 00");
+  Receive(30505, "0400 10270000 02");
+  EXPECT_FALSE(Game()->IsSlowMotionDie(last)) << "the next round brings everyone in";
+
+  Receive(30574, "01000000" + GuidHex('3') + "0000 0000 05000000 00000000");
+  EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 5);
+  Receive(30712, GuidHex('3') + "00");
+  EXPECT_EQ(Game()->FindMember(GuidNo('3')), nullptr);
+}
+
+TEST_F(PvPGameTest, AJoinedRoomKeepsItsOptionsAndItsPasswordOnlyUntilReset) {
+  new QdPvPGame;
+  JoinRoom("8000");
+  EXPECT_EQ(Game()->GetStatus(), 2);
+  EXPECT_EQ(Game()->GetMyRoomNo(), 7u);
+  EXPECT_TRUE(Game()->IsLoveMode());
+  EXPECT_EQ(QdClientUIScriptServices().PvPGameMode(), 128);
+  EXPECT_EQ(Game()->GetMyRoom().joinKey, 0x12345678u);
+  EXPECT_EQ(Game()->GetRoomOption().password, "1234");
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 3);
+  EXPECT_EQ(Game()->GetRoomOption().bits, SPvPRoomOption::kUseItem);
+  Receive(30710, "08000000 00000000 00 01 01000000");
+  EXPECT_EQ(Game()->GetMyRoomNo(), 7u) << "a join that does not read whole changes nothing";
+  Game()->Reset(false);
+  EXPECT_TRUE(Game()->GetRoomOption().password.empty());
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 1);
+}
+
+class FinishingContent : public QdContentsBase {
+ public:
+  bool Update(float, float) override { return false; }
+};
+
+TEST_F(PvPGameTest, TheWorldFrameEndsAFinishedContentAndTheDisconnectAnyContent) {
+  QdClientWorldServices world;
+  new QdPvPGame;
+  world.RunFrameStep(QdWorldServices::EFrameStep::ContentMode, 1.0f, 0.1f);
+  EXPECT_NE(Game(), nullptr) << "the PvP game lasts";
+  delete g_pkContents;
+  new FinishingContent;
+  world.RunFrameStep(QdWorldServices::EFrameStep::ContentMode, 1.0f, 0.1f);
+  EXPECT_EQ(g_pkContents, nullptr);
+  new QdPvPGame;
+  QdFrameRegistry::Instance().Run(QdFrameRegistry::DISCONNECT_FLUSH, 0.0f, 0.0f);
+  EXPECT_EQ(g_pkContents, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Puts back what the PvP installation sets: the actor hooks, the duel, the
+// dispatch ports, the frame slots and steps, the world services'
+// battle-square answer, the battle square's spectator targets and the
+// content.
+#include "client/actor/ActorServices.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdFrameRegistry.h"
+#include "client/features/chat/ChatSeams.h"
+#include "client/features/pvp/QdBattleSquare.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/QdContentsBase.h"
+
+class PvPInstallScope {
+ public:
+  PvPInstallScope() = default;
+  PvPInstallScope(const PvPInstallScope&) = delete;
+  PvPInstallScope& operator=(const PvPInstallScope&) = delete;
+  ~PvPInstallScope() {
+    ActorServices::Get() = m_kActor;
+    ChatSeams::Get().requestDuel = m_kChat.requestDuel;
+    Ports() = m_kPorts;
+    QdFrameRegistry::Instance() = m_kFrame;
+    QdClientWorldServices::InstallBattleSquareQuery(nullptr);
+    QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ContentMode, nullptr);
+    QdClientUIScriptServices::InstallPvPGameMode(nullptr);
+    delete g_pkContents;
+    QdBattleSquare::Instance().SetObserverTargets(nullptr);
+  }
+
+ private:
+  ActorServices m_kActor = ActorServices::Get();
+  ChatSeams m_kChat = ChatSeams::Get();
+  DispatchPorts m_kPorts = Ports();
+  QdFrameRegistry m_kFrame = QdFrameRegistry::Instance();
+};
