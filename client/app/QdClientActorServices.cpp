@@ -74,7 +74,7 @@ void InstallWorldAnswers(ActorServices& kServices) {
     return pkNode != nullptr ? pkNode->m_iSkillNo : 0;
   };
   kServices.contentHPChanged = [](CUnit& kUnit, int32_t iBefore, int32_t iAfter) {
-    if (g_pkContents != nullptr) g_pkContents->OnHpChange(kUnit, iBefore, iAfter);
+    if (g_pkContents != nullptr) g_pkContents->OnChangeHP(kUnit, iBefore, iAfter);
   };
   kServices.culledActorsStopAnimating = [] { return ClientSwitches().bUseActorControllerUpdateOptimize.load(); };
   kServices.prepareChangedModel = [](QdActor* pkActor) {

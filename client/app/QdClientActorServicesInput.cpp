@@ -1,8 +1,7 @@
-// What the pilots ask of the local input and of the custom summoner
-// window: the key sequences of the player's slots, the keyboard's held keys
-// let go, the movement keys no longer reversed once the player's character
-// goes, and the window's open state and direction choice; and the
-// direction reports to the server.
+// What the pilots ask of the local input: the key sequences of the
+// player's slots, the keyboard's held keys let go, the movement keys no
+// longer reversed once the player's character goes; and the direction
+// reports to the server.
 #include <string>
 #include <vector>
 
@@ -13,18 +12,8 @@
 #include "client/app/QdInputKeyboard.h"
 #include "client/app/NiInputSystem.h"
 #include "client/app/QdLocalManager.h"
-#include "client/script/ScriptCall.h"
-#include "client/uiscript/lwUIWnd.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
-
-const std::wstring kSummonerWindow = L"FRM_CUSTOMUI_SUMMONER";
-
-XUI::CXUI_Wnd* OpenSummonerWindow() {
-  XUI::CXUI_Wnd* pkWindow = nullptr;
-  return XUI::CXUI_Manager::Instance().IsActivate(kSummonerWindow, pkWindow) ? pkWindow : nullptr;
-}
 
 // The first key lock lets go of every key the local keyboard holds.
 void ResetHeldKeys() {
@@ -53,9 +42,5 @@ void InstallInputActorServices(ActorServices& kServices) {
   };
   kServices.clearReverseMove = [] {
     if (QdLocalManager* pkInput = QdLocalManager::GetSelf()) pkInput->ClearReverseMove();
-  };
-  kServices.summonerOpen = [] { return OpenSummonerWindow() != nullptr; };
-  kServices.summonerSelect = [](int32_t iDirection) {
-    if (XUI::CXUI_Wnd* pkWindow = OpenSummonerWindow()) CallScript("CustomUISelect", lwUIWnd(pkWindow), iDirection);
   };
 }

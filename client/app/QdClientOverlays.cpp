@@ -12,6 +12,7 @@
 #include "client/ui/QdBalloonEmoticonMgr.h"
 #include "client/ui/QdBoardBalloon.h"
 #include "client/ui/QdDuelTitle.h"
+#include "client/ui/QdMyhomeMark.h"
 #include "client/ui/QdEffectCountDown.h"
 #include "client/ui/QdElementMark.h"
 #include "client/ui/QdExpeditionBalloonMgr.h"
@@ -60,6 +61,7 @@ void InstallOverlayShutDown() {
     QdEffectCountDown::ReleaseShared();
   });
   kShutDown.Add(QdShutDownRegistry::DUEL_TITLE_STATICS, &QdDuelTitle::ReleaseSharedProperties);
+  kShutDown.Add(QdShutDownRegistry::HOUSE_MARK_STATICS, &QdMyhomeMark::ReleaseSharedStates);
   kShutDown.Add(QdShutDownRegistry::ACHIEVEMENT_TITLE_STATICS, &QdAchievementTitle::ReleaseSharedProperties);
 }
 

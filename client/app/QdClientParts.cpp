@@ -12,6 +12,7 @@
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientAppHooks.h"
 #include "client/app/QdClientDisplayHooks.h"
+#include "client/app/QdClientEmotions.h"
 #include "client/app/QdClientRenderHooks.h"
 #include "client/app/QdClientBuildingSigns.h"
 #include "client/app/QdClientOverlays.h"
@@ -85,6 +86,7 @@
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
+#include "client/ui/QdUISound.h"
 #include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIXmlSource.h"
@@ -103,6 +105,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/QdWeaponSoundManager.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/DrawWorkflow.h"
@@ -331,6 +334,7 @@ void QdClientParts::InstallStartUp() {
   });
   kSteps.Add(QdStartUpRegistry::SOUND_TABLE,
              [] { return !ClientSwitches().bSound || QdSoundMan::Instance().ParseXml("sound.xml"); });
+  kSteps.Add(QdStartUpRegistry::WEAPON_SOUNDS, [] { return Kt::TSingleton<QdWeaponSoundManager>::Instance().Init(); });
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
@@ -420,6 +424,8 @@ void InstallShutDown() {
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   });
   kShutDown.Add(QdShutDownRegistry::BGM_FADE_OUT, [] { QdSoundMan::Instance().StopBgSound(false); });
+  kShutDown.Add(QdShutDownRegistry::UI_SOUNDS, [] { QdUISound::Instance().Shutdown(); });
+  kShutDown.Add(QdShutDownRegistry::WEAPON_SOUNDS, [] { Kt::TSingleton<QdWeaponSoundManager>::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdClientSound::Instance().Stop(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
   kShutDown.Add(QdShutDownRegistry::PHYSICS, [] {
@@ -532,6 +538,7 @@ void InstallNetwork() {
   kPorts.Install(EPacketReceiver::ServerOptions,
                  [](uint16_t, Kt::Stream& kPacket) { QdOption::Instance().ReadKeySetPacket(kPacket); });
   kPorts.Install(EPacketReceiver::EmotionResult, &RecvEmotiPacket);
+  QdClientEmotions::Install();
   QdOption::SetKeyMapReader([](QdOption& kOptions, const TiXmlElement* pkElement) { kOptions.ReadKeyMap(pkElement); });
   QdOption::SetSendHook(&SendKeySetRecord);
   QdClientNetwork::PrepareCore();

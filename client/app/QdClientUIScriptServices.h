@@ -28,6 +28,36 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   using PartyMemberCounter = std::function<int32_t()>;
   static void InstallPartyMemberCounter(PartyMemberCounter fnCounter);
 
+  // The mission being chosen, as the mission windows hold it
+  // (QdClientUIScriptServicesMission.cpp); 0 before they install it.
+  int32_t MissionNo() override;
+  static void InstallMissionNumber(std::function<int32_t()> fnMissionNo);
+  // The constellation dungeon's party list item, through the function the
+  // constellation part installs (QdClientUIScriptServicesConstellation.cpp);
+  // without it nothing is added.
+  void AddConstellationPartyItem(XUI::CXUI_List* pkList, uint16_t usChannel,
+                                 const SDungeonPartyInfo& kRecord) override;
+  using ConstellationPartyItem = void (*)(XUI::CXUI_List*, uint16_t, const SDungeonPartyInfo&);
+  static void InstallConstellationPartyItem(ConstellationPartyItem fnAdd);
+  // The character window's fill and panel refresh, through the functions
+  // the character window installs (QdClientUIScriptServicesCharInfo.cpp);
+  // without them nothing is filled.
+  void SetCharInfoToUI(XUI::CXUI_Wnd* pkWindow, const Kt::GUID& kPlayer) override;
+  void SetCharAbilInfo(XUI::CXUI_Wnd* pkCharInfo) override;
+  using CharInfoFill = std::function<void(XUI::CXUI_Wnd* pkWindow, const Kt::GUID& kGuid)>;
+  using CharPanelsRefresh = std::function<void(XUI::CXUI_Wnd* pkCharInfo)>;
+  static void InstallCharInfo(CharInfoFill fnFill, CharPanelsRefresh fnRefresh);
+  // The player's revival of the kind, through the revive action the trade
+  // part installs (QdClientUIScriptServicesRevive.cpp); false without it.
+  bool ReviveForMoney(int32_t iKind) override;
+  using Reviver = std::function<bool(int32_t iKind)>;
+  static void InstallReviver(Reviver fnReviver);
+  // The summoner menu's action, targets and place, through the summoner's
+  // port (QdClientSummonerServices.cpp); neutral without it.
+  QdAction* ReserveSummonerAction(const std::string& kName) override;
+  void FillSummonerTargets(QdActionTargetList& kTargets) override;
+  void PlaceSummonerMenu() override;
+
   // The trade manager's script calls, through the port the community
   // windows install (QdClientUIScriptServicesTrade.cpp); without it there
   // is no trade.
@@ -37,6 +67,16 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SetTradeGuid(const Kt::GUID& kTrade) override;
   void ClearTradeInfo() override;
   static void InstallTradePort(ITradeScriptPort* pkPort);
+
+  // The result screens as they registered (QdClientUIScriptServicesResults.cpp);
+  // none shows before they do. Finishing a boss or expedition screen starts
+  // it again.
+  bool ResultScreenShowing() override;
+  bool ResultScreenShown(UIResultScreen eScreen) override;
+  int32_t ResultScreenState(UIResultScreen eScreen) override;
+  void SetResultScreenState(UIResultScreen eScreen, int32_t iState) override;
+  void SetResultScreenStateTime(UIResultScreen eScreen, float fSeconds) override;
+  void FinishResultScreen(UIResultScreen eScreen) override;
 
   // The chat manager's typing recall and the word filter's match types
   // (QdClientUIScriptServicesChat.cpp).
@@ -76,6 +116,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SetBgmVolume(float fVolume) override;
   void SetEffectVolume(float fVolume) override;
   bool SetPlayerMacroCheckFlag(uint8_t byFlag) override;
+  bool PlayerMacroCheckFlag(uint8_t& byFlag) override;
+  bool CanPlayEmotion(int32_t iEmotion, NiPoint3& kActorPos) override;
   // Alone, the player asks the server to enter the shop (16183 with its
   // owner); without a unit or in a party the refusal box shows instead.
   void RequestVendorEnter(const Kt::GUID& kOwner) override;
@@ -83,6 +125,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;
+  // The running content's kind mask; 0 without one.
+  int32_t ContentGameType() override;
+  // The PvP type of the player's room, from the PvP feature; 0 outside PvP.
+  int32_t PvPGameMode() override;
+  static void InstallPvPGameMode(std::function<int32_t()> fnMode);
   bool KeyboardState(int32_t iKey, bool& bDown, bool& bWasDown) override;
   int32_t BoundKey(int32_t iAction) override;
   UIOptionAccess* Options() override { return &m_kOptions; }
@@ -167,6 +214,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void PopSavedQuestInfoAll() override;
   // (QdClientUIScriptServicesActors.cpp)
   void ShowActorUnitType(int32_t iBits, bool bShow, bool bSetAbility) override;
+  // The pilot's actor through the UI scene's view named by its XML ID, at
+  // the window's place.
+  bool DrawPilotActor(const Kt::GUID& kPilot, XUI::CXUI_Wnd* pkWindow) override;
   void PlayAwakeFullEffect() override;
   bool IsClassPromotionAction() override;
   UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
@@ -185,6 +235,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool SetMoveState(XUI::CXUI_Wnd* pkWindow, const UIMoveState& kState) override;
   bool RelocateSnappedChildren(XUI::CXUI_Wnd* pkWindow) override;
   void RecordSnapGroup(int32_t iGroup) override;
+  // The icon drop of the slot scripts, without placing the icon elsewhere.
+  bool DropCursorIcon(XUI::CXUI_Wnd* pkIcon) override;
 
  private:
   QdOptionScriptAccess m_kOptions{QdOption::Instance()};

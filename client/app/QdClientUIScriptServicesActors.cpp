@@ -2,9 +2,13 @@
 #include <vector>
 
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/ui/QdOverlayServices.h"
+#include "client/ui/QdUIModelContainer.h"
+#include "client/world/render/QdRenderer.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -37,3 +41,11 @@ void QdClientUIScriptServices::PlayAwakeFullEffect() {
 
 // The overlays ask the same of the local player's action.
 bool QdClientUIScriptServices::IsClassPromotionAction() { return OverlayServices().IsClassPromotionActing(); }
+
+bool QdClientUIScriptServices::DrawPilotActor(const Kt::GUID& kPilot, XUI::CXUI_Wnd* pkWindow) {
+  QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kPilot);
+  const auto* pkActor = pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
+  if (pkActor == nullptr || pkWindow == nullptr) return false;
+  const POINT3INT kAt = pkWindow->TotalLocation();
+  return QdUIModelContainer::Instance().RenderModel(pkActor->GetID(), QdRenderer::Instance(), POINT2(kAt.x, kAt.y));
+}

@@ -1,9 +1,7 @@
 // The item tooltips of the window scripts: an inventory slot's item, an
 // item record (as the item tooltip or as a plain text tooltip) and closing
 // every tooltip form.
-#include "base/text/TextConvert.h"
 #include "client/app/QdClientUIScriptServices.h"
-#include "client/features/tooltips/ItemToolTipText.h"
 #include "client/features/tooltips/ItemToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/items/QdBase_Item.h"
@@ -31,10 +29,7 @@ void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, c
     ShowIconItemToolTip(kItem, kAt);
     return;
   }
-  std::wstring kBody;
-  std::wstring kTitle;
-  if (!MakeItemToolTipText(kItem, kBody, EmptyToolTipSource(), kTitle, false, 0, IntKey(0))) return;
-  CallToolTipText(kItem.ItemNo(), kBody, kAt, nullptr, 0, MB(kTitle).c_str());
+  OpenItemTextToolTip(kItem, kAt, EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0));
 }
 
 void QdClientUIScriptServices::CloseToolTips() { CloseToolTip(nullptr, 0); }

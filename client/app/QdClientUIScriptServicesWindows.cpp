@@ -10,6 +10,8 @@
 #include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/QdSnapGroups.h"
+#include "client/uiscript/icon/UIIconDrop.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/effects/ParticleNodeTexture.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
@@ -98,3 +100,8 @@ bool QdClientUIScriptServices::RelocateSnappedChildren(XUI::CXUI_Wnd* pkWindow) 
 }
 
 void QdClientUIScriptServices::RecordSnapGroup(int32_t iGroup) { SaveSnapGroup(iGroup); }
+
+bool QdClientUIScriptServices::DropCursorIcon(XUI::CXUI_Wnd* pkIcon) {
+  lwUIWnd kIcon(pkIcon);
+  return UIIconDrop::CursorToIcon(kIcon, false);
+}

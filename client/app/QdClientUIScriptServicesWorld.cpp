@@ -1,4 +1,7 @@
 // What the window scripts read of the loaded world and the player's actor.
+#include <functional>
+#include <utility>
+
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -6,6 +9,7 @@
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/net/HandlerNumbers.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionActor.h"
@@ -17,6 +21,11 @@
 #include "rules/units/CUnit.h"
 
 namespace {
+
+std::function<int32_t()>& PvPGameModeFn() {
+  static std::function<int32_t()> s_fnMode;
+  return s_fnMode;
+}
 
 // A point of the loaded world through its current camera.
 UIScreenPoint ProjectWithWorldCamera(QdWorld& kWorld, const NiPoint3& kPoint, float& x, float& y) {
@@ -117,4 +126,12 @@ bool QdClientUIScriptServices::EventScriptBlocking() {
 
 void QdClientUIScriptServices::PopSavedQuestInfoAll() {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RefreshNpcQuestInfo();
+}
+
+int32_t QdClientUIScriptServices::ContentGameType() { return g_pkContents != nullptr ? g_pkContents->GetType() : 0; }
+
+int32_t QdClientUIScriptServices::PvPGameMode() { return PvPGameModeFn() ? PvPGameModeFn()() : 0; }
+
+void QdClientUIScriptServices::InstallPvPGameMode(std::function<int32_t()> fnMode) {
+  PvPGameModeFn() = std::move(fnMode);
 }

@@ -6,18 +6,24 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiFrameRateDisplay.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientPlayerHooks.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIInputEvent.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/icon/UIItemRequests.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraInput.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdResultScreens.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiRefObject.h"
 #include "engine/scene/NiScreenElements.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
@@ -38,8 +44,30 @@ int32_t QdClientUIServices::KeyBinding(int32_t iCode) {
 
 bool QdClientUIServices::UseDirectInput() { return ClientSwitches().bUseDirectInput; }
 
+bool QdClientUIServices::DeveloperKeysEnabled() { return ClientSwitches().bDebugEnabled; }
+
 void QdClientUIServices::ToggleFrameRateDisplay() {
   if (g_pkApp) g_pkApp->ToggleFrameRate();
+}
+
+void QdClientUIServices::TabChanged(bool bDown) {
+  if (g_pkContents != nullptr) g_pkContents->OnTabKey(bDown);
+}
+
+std::wstring QdClientUIServices::DebugText() {
+  std::wstring kText;
+  const QdClientSwitches& kSwitches = ClientSwitches();
+  NiPoint3 kAt;
+  const bool bPlayer = (kSwitches.bShowChannel || kSwitches.bShowCharacterPosition) && GetPlayerPosition(kAt);
+  if (bPlayer && kSwitches.bShowChannel) kText += L"Channel : " + std::to_wstring(g_kNetwork.GetConnectedChannel()) + L"\n";
+  if (bPlayer && kSwitches.bShowCharacterPosition) {
+    kText += L"Char Pos : " + std::to_wstring(kAt.x) + L", \t" + std::to_wstring(kAt.y) + L", \t" +
+             std::to_wstring(kAt.z) + L"\n";
+  }
+  if (g_pkApp && g_pkApp->GetFrameRateEnabled()) {
+    kText += L"RefCount : " + std::to_wstring(NiRefObject::GetLiveObjectCount()) + L"\n";
+  }
+  return kText;
 }
 
 void QdClientUIServices::DrawFrameRate(QdRenderer* pkRenderer) {
@@ -74,6 +102,10 @@ void QdClientUIServices::GiveToCamera(const QdUIInputEvent& kEvent) {
   pkWorld->GetCameraMan().ProcessInput(kInput);
 }
 
+int32_t QdClientUIServices::MissionResultState() { return QdResultScreen::StateOf(QdResultScreen::MISSION); }
+
+int32_t QdClientUIServices::BossResultState() { return QdResultScreen::StateOf(QdResultScreen::BOSS); }
+
 bool QdClientUIServices::GetPlayerPosition(NiPoint3& kOut) {
   const QdIWorldObject* pkActor = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor();
   if (pkActor == nullptr) return false;
@@ -95,6 +127,12 @@ int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bB
 }
 
 void QdClientUIServices::ShowWarning(int32_t iTextNumber) { ShowWarningText(iTextNumber); }
+
+bool QdClientUIServices::QuickSlotPage(int32_t& iPage) { return UIScriptServices().QuickSlotPage(iPage); }
+
+void QdClientUIServices::SendQuickSlotClear(int32_t iPosition) {
+  SendQuickSlotSet(iPosition, QdQuickInventory::SlotInfo());
+}
 
 bool QdClientUIServices::OpenChatInput() {
   const auto& kOpen = ClientHooks().openChatInput;

@@ -9,17 +9,16 @@ std::vector<std::string> QdClientUIServices::NeutralEntries() {
   using T = QdUIServices;
   return neutral::Defaulted({
       NEUTRAL_SERVICE(P, T, KeyBinding), NEUTRAL_SERVICE(P, T, UseDirectInput),
-      NEUTRAL_SERVICE(P, T, DeveloperKeysEnabled), NEUTRAL_SERVICE(P, T, UpdateDirectionSlot),
+      NEUTRAL_SERVICE(P, T, UpdateDirectionSlot),
       NEUTRAL_SERVICE(P, T, ToggleWorldDrawing), NEUTRAL_SERVICE(P, T, ReloadTexts),
-      NEUTRAL_SERVICE(P, T, ToggleFrameRateDisplay), NEUTRAL_SERVICE(P, T, TabChanged),
+      NEUTRAL_SERVICE(P, T, ToggleFrameRateDisplay),
       NEUTRAL_SERVICE(P, T, GiveToCamera), NEUTRAL_SERVICE(P, T, MissionResultState),
       NEUTRAL_SERVICE(P, T, BossResultState),
-      NEUTRAL_SERVICE(P, T, ReadNpcFaces), NEUTRAL_SERVICE(P, T, HelpEvent), NEUTRAL_SERVICE(P, T, DebugText),
+      NEUTRAL_SERVICE(P, T, ReadNpcFaces), NEUTRAL_SERVICE(P, T, HelpEvent),
       NEUTRAL_SERVICE(P, T, DrawFrameRate), NEUTRAL_SERVICE(P, T, HandMiniMapData),
       NEUTRAL_SERVICE(P, T, HandMiniMapDataToAll), NEUTRAL_SERVICE(P, T, GetPlayerPosition),
       NEUTRAL_SERVICE(P, T, HasInventory), NEUTRAL_SERVICE(P, T, IsTrading), NEUTRAL_SERVICE(P, T, InventoryItem),
-      NEUTRAL_SERVICE(P, T, ShowWarning), NEUTRAL_SERVICE(P, T, QuickSlotPage),
-      NEUTRAL_SERVICE(P, T, SendQuickSlotClear), NEUTRAL_SERVICE(P, T, ItemTooltip),
+      NEUTRAL_SERVICE(P, T, ShowWarning), NEUTRAL_SERVICE(P, T, ItemTooltip),
       NEUTRAL_SERVICE(P, T, ShowTooltipText)
   });
 }

@@ -78,6 +78,8 @@ class QdClientWorldServices : public QdWorldServices {
   // follow camera: (width, zoom, up) and the target offset.
   QdIWorldObject* GetMyActor() override;
   bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3& kTarget) override;
+  // The server moved the local player: a follow camera catches up at once.
+  void OnMyPositionChanged(uint8_t byKind, const Kt::GUID& kGuid) override;
   bool IsMyPlayer(const Kt::GUID& kGuid) override;
   bool IsPlayerUnit(QdIWorldObject& kActor) override;
   // The local player when it rides the object; nobody else's ride acts in
@@ -125,6 +127,9 @@ class QdClientWorldServices : public QdWorldServices {
   std::wstring GetText(int32_t iTextNo) override;
   void AddWarning(const std::wstring& kText) override;
   bool OfferClickToBalloons() override;
+  // The registered boss result screen's cube pick and state.
+  void ClickBossResult() override;
+  bool IsBossResultState(int32_t iState) override;
   void DrawBalloons(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;
   bool IsInQuestDialog() override;
   std::string GetActorParam(QdIWorldObject& kActor, const std::string& kName) override;
@@ -180,6 +185,16 @@ class QdClientWorldServices : public QdWorldServices {
   bool GetPartyMaster(Kt::GUID& kMaster) override;
   using PartyMasterQuery = std::function<bool(Kt::GUID& kMaster)>;
   static void InstallPartyMasterQuery(PartyMasterQuery fnQuery);
+  // The local player's actor as the summoner menu's owner, through the
+  // summoner's port (QdClientSummonerServices.cpp).
+  void ResetSummonerState(QdIWorldObject* pkRecord) override;
+  void ShowSummonList() override;
+  // Whether the battle square has the player in a team, as the battle
+  // square's part answers it (QdClientWorldServicesBattleSquare.cpp); false
+  // before it installs its answer.
+  bool IsKnownToBattleSquare(const Kt::GUID& kPlayer) override;
+  using BattleSquareQuery = std::function<bool(const Kt::GUID& kPlayer)>;
+  static void InstallBattleSquareQuery(BattleSquareQuery fnQuery);
   // Keys the world left go to the interior's edit mode.
   void OfferInputToHome(QdHome& kHome, QdInput& kInput) override;
   void ResetProgressMap() override;

@@ -8,6 +8,7 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdResultScreens.h"
 #include "xui/base/CXUI_Globals.h"
 
 namespace {
@@ -17,6 +18,9 @@ const NiInputKeyboard* Keyboard() {
   NiInputSystem* pkSystem = pkManager != nullptr ? pkManager->GetInputSystem() : nullptr;
   return pkSystem != nullptr ? dynamic_cast<const NiInputKeyboard*>(pkSystem->GetKeyboard()) : nullptr;
 }
+
+// The world passes every click to the boss screen as this event.
+constexpr int32_t kWorldClickEvent = 1001;
 
 }  // namespace
 
@@ -30,6 +34,14 @@ void QdClientWorldServices::GetMousePos(uint32_t& uiX, uint32_t& uiY) {
   const POINT3INT& kMouse = XUI::Globals().mousePos;
   uiX = static_cast<uint32_t>(std::max(kMouse.x, 0));
   uiY = static_cast<uint32_t>(std::max(kMouse.y, 0));
+}
+
+void QdClientWorldServices::ClickBossResult() {
+  if (QdResultScreen* pkBoss = QdResultScreen::At(QdResultScreen::BOSS)) pkBoss->OnBoxClick(kWorldClickEvent);
+}
+
+bool QdClientWorldServices::IsBossResultState(int32_t iState) {
+  return QdResultScreen::StateOf(QdResultScreen::BOSS) == iState;
 }
 
 void QdClientWorldServices::GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {

@@ -17,6 +17,15 @@ bool QdClientWorldServices::SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, 
   return true;
 }
 
+void QdClientWorldServices::OnMyPositionChanged(uint8_t, const Kt::GUID&) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  QdCameraMan& kCameras = pkWorld->GetCameraMan();
+  const int32_t iMode = kCameras.GetCameraModeType();
+  if (iMode != QdCameraMan::CAMERA_FOLLOW && iMode != QdCameraMan::CAMERA_FOLLOW_POINT) return;
+  if (auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(kCameras.GetCameraMode())) pkFollow->RefreshCameraPosition();
+}
+
 bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return QdPilotMan::Get().IsMyPlayer(kGuid); }
 
 bool QdClientWorldServices::IsPlayerUnit(QdIWorldObject& kActor) {

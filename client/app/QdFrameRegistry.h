@@ -23,10 +23,12 @@ class QdFrameRegistry {
     BATTLE_SQUARE,
     ACHIEVEMENTS,
     PLAY_TIME,
+    ITEM_PROCESSING,
     DRAW,             // skipped while a movie plays
     SCRIPT_RELOAD,
     ENGINE_AUDIO,     // only with sound on
     SCRIPTED_EVENTS,
+    DELAYED_LOGIN,    // the log-in a channel change's clean-up put off
     SCRIPT_DEBUGGER,
     DISCONNECT_FLUSH,  // when the pending-disconnect flag is set; clears it
     SLOT_COUNT

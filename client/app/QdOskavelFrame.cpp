@@ -144,7 +144,8 @@ void QdOskavel::OnIdle() {
   if (QdLocalManager* pkLocal = QdLocalManager::GetSelf()) pkLocal->UpdateInput();
   for (QdFrameRegistry::Slot eSlot : {QdFrameRegistry::RENDER_UPDATE, QdFrameRegistry::ACTOR_MANAGER_POOL,
                                       QdFrameRegistry::MOVIES, QdFrameRegistry::CHAT, QdFrameRegistry::BATTLE_SQUARE,
-                                      QdFrameRegistry::ACHIEVEMENTS, QdFrameRegistry::PLAY_TIME})
+                                      QdFrameRegistry::ACHIEVEMENTS, QdFrameRegistry::PLAY_TIME,
+                                      QdFrameRegistry::ITEM_PROCESSING})
     RunFrameSlot(eSlot, fAccum, fFrameTime);
   EndUpdate();
   BeginRender();
@@ -156,6 +157,7 @@ void QdOskavel::OnIdle() {
   m_iFrameMs = m_iUpdateMs + m_iRenderMs;
   if (ClientSwitches().bSound) RunFrameSlot(QdFrameRegistry::ENGINE_AUDIO, fAccum, fFrameTime);
   RunFrameSlot(QdFrameRegistry::SCRIPTED_EVENTS, fAccum, fFrameTime);
+  RunFrameSlot(QdFrameRegistry::DELAYED_LOGIN, fAccum, fFrameTime);
   RunFrameSlot(QdFrameRegistry::SCRIPT_DEBUGGER, fAccum, fFrameTime);
   if (g_bSwitchDisconnected) {
     RunFrameSlot(QdFrameRegistry::DISCONNECT_FLUSH, fAccum, fFrameTime);

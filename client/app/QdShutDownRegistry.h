@@ -48,6 +48,7 @@ class QdShutDownRegistry {
     BALLOON_EMOTICONS,
     ELEMENT_MARK_STATICS,
     DUEL_TITLE_STATICS,
+    HOUSE_MARK_STATICS,
     SELECTION_STAGE,      // and the environment effects
     UI_SCENE,
     MAP_WINDOW_LISTS,

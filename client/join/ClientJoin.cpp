@@ -1,27 +1,62 @@
 #include "client/join/ClientJoin.h"
 
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientParts.h"
+#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/features/book/BookInstall.h"
 #include "client/features/buffs/BuffInstall.h"
+#include "client/features/charinfo/CharInfoInstall.h"
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
+#include "client/features/constellation/ConstellationInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
+#include "client/features/enhance/EnhanceInstall.h"
+#include "client/features/eventquest/EventQuestInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
+#include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/firelove/FireLoveInstall.h"
+#include "client/features/firelove/QdFireLoveSMSMgr.h"
 #include "client/features/gamepad/GamePadInstall.h"
+#include "client/features/gamewindows/GameWindowsInstall.h"
+#include "client/features/grounds/GroundsInstall.h"
 #include "client/features/help/HelpInstall.h"
+#include "client/features/housing/HousingInstall.h"
+#include "client/features/item_mixing/ItemMixingInstall.h"
 #include "client/features/item_models/ItemModelsInstall.h"
+#include "client/features/item_processing/bind/ItemBindInstall.h"
+#include "client/features/item_processing/convert/ConvertInstall.h"
+#include "client/features/item_processing/draw_box/DrawBoxInstall.h"
+#include "client/features/item_processing/emporia_gates/EmporiaGatesInstall.h"
+#include "client/features/item_processing/jewel_box/JewelBoxInstall.h"
+#include "client/features/item_processing/making/ItemMakingInstall.h"
+#include "client/features/item_processing/manufacture/ManufactureInstall.h"
+#include "client/features/item_processing/plus_upgrade/PlusUpgradeInstall.h"
+#include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
+#include "client/features/item_processing/repair/RepairInstall.h"
+#include "client/features/item_processing/seal/SealInstall.h"
+#include "client/features/item_processing/treasure_chest/TreasureChestInstall.h"
 #include "client/features/jobskill/JobSkillInstall.h"
+#include "client/features/jobskillspot/JobSkillSpotInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/maps/MapsInstall.h"
+#include "client/features/macrocheck/MacroCheckInstall.h"
+#include "client/features/mission/MissionInstall.h"
+#include "client/features/missionresult/MissionResultInstall.h"
 #include "client/features/party/PartyInstall.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/pvp/PvPInstall.h"
+#include "client/features/quest/QuestInstall.h"
 #include "client/features/ranking/RankingInstall.h"
 #include "client/features/skillset/SkillSetInstall.h"
 #include "client/features/sound/UIMoviePort.h"
-#include "client/features/quest/QuestInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
+#include "client/features/summoner/SummonerInstall.h"
+#include "client/features/sysinven/SystemInventoryInstall.h"
 #include "client/features/tooltips/TooltipsInstall.h"
+#include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/TradeInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
@@ -39,6 +74,24 @@
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
+#include "client/world/render/QdRenderMan.h"
+
+namespace {
+
+// What the disconnect clean-up has the landed parts forget.
+void FillDisconnectResets() {
+  QdResetRegistry& kResets = QdResetRegistry::Instance();
+  kResets.Add(QdResetRegistry::PARTY, [] { QdClientPartyMgr::Instance().Clear(false); });
+  kResets.Add(QdResetRegistry::EXPEDITION, [] { QdClientExpeditionMgr::Instance().Clear(); });
+  kResets.Add(QdResetRegistry::SCENES, [] { QdRenderMan::GetInstance().RemoveAllScene(nullptr); });
+  kResets.Add(QdResetRegistry::LOCAL_PLAYER, [] { QdPilotMan::Get().ClearPlayer(); });
+  kResets.Add(QdResetRegistry::LOGIN_SCENE, [] { QdRenderMan::GetInstance().AddScene("s_login", false); });
+  // The fire-love queue empties and its window closes.
+  kResets.Add(QdResetRegistry::FIRE_LOVE, [] { QdFireLoveSMSMgr::Instance().Clear(); });
+  kResets.Add(QdResetRegistry::PERSON_CHAT, [] { QdMToMChatMgr::Instance().Clear(); });
+}
+
+}  // namespace
 
 void JoinClientParts() {
   QdClientParts::Install();
@@ -61,15 +114,45 @@ void JoinClientParts() {
   InstallSkillSet();
   InstallJobSkill();
   InstallFireLove();
+  InstallGameWindows();
+  FillDisconnectResets();
   InstallBuffs();
+  InstallCharInfo();
+  InstallSummoner();
   InstallMaps();
+  InstallMission();
+  InstallMissionResult();
+  InstallConstellation();
+  InstallMacroCheck();
+  InstallSystemInventory();
+  InstallJobSkillSpots();
+  InstallGrounds();
+  InstallBook();
+  InstallEventQuest();
   InstallQuest();
   InstallStatusEffects();
   InstallTrade();
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
+  InstallPvP();
   InstallTooltips();
   InstallDispatchPorts();
   InstallHelp();
+  InstallHousing();
   InstallItemModels();
+  InstallItemMixing();
+  InstallItemMaking();
+  InstallItemBind();
+  InstallPlusUpgrade();
+  InstallRarityUpgrade();
+  InstallSeal();
+  InstallRepair();
+  InstallEmporiaGates();
+  InstallDrawBoxes();
+  InstallJewelBox();
+  InstallTreasureChest();
+  InstallManufacture();
+  InstallConvert();
+  InstallEnhance();
   InstallGamePad();
   UIMoviePort::Install();
   UIIconDrawing::Install();

@@ -251,8 +251,8 @@ TEST_F(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
 class KindContent : public QdContentsBase {
  public:
   explicit KindContent(uint16_t usKind) : m_usKind(usKind) {}
-  uint16_t GetKind() const override { return m_usKind; }
-  void ProcessPacket(uint16_t, Kt::Stream&) override {}
+  uint16_t GetType() const override { return m_usKind; }
+  bool Update(float, float) override { return true; }
 
  private:
   uint16_t m_usKind;
@@ -395,24 +395,6 @@ TEST_F(ActorServiceHooksTest, CulledActorsStopAnimatingWhileTheOptionSaysSo) {
   option = true;
   EXPECT_TRUE(ActorServices::Get().culledActorsStopAnimating());
   option = was;
-}
-
-TEST_F(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {
-  InstallClientActorServices();
-  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
-  {
-    QdScriptState::Lock kGuard(QdScriptState::Instance());
-    lua_tinker::RunScriptString(kGuard.GetState(), "chosen = 0 function CustomUISelect(w, d) chosen = d end");
-  }
-  EXPECT_FALSE(ActorServices::Get().summonerOpen());
-  ActorServices::Get().summonerSelect(4);
-  {
-    QdScriptState::Lock kGuard(QdScriptState::Instance());
-    lua_getglobal(kGuard.GetState(), "chosen");
-    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 0);
-    lua_pop(kGuard.GetState(), 1);
-  }
-  QdScriptState::Instance().Close();
 }
 
 // An actor whose model holds a camera object.

@@ -14,8 +14,6 @@
 
 #include "base/files/CPackInfo.h"
 #include "base/files/QdDataPackManager.h"
-#include "base/filter/CLocal.h"
-#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -125,12 +123,6 @@ bool MakePack(const std::string& kRoot, const std::string& kFolder, const std::s
   const bool bMade = Kt::QdDataPackManager::PackFolder(vtest::Wide(kFolder), vtest::Wide(kPack));
   if (bHavePrevious && ::chdir(acPrevious) != 0) std::perror("chdir");
   return bMade;
-}
-
-void SetServiceRegion(const std::string& kRegion) {
-  vtest::TempDir kDir;
-  vtest::WriteFile(kDir / "region.ini", "[LOCAL_INFO]\nLANGUAGE=C.UTF-8\nSERVICE_REGION=" + kRegion + "\n");
-  Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(vtest::Wide(kDir / "region.ini"), L"C.UTF-8");
 }
 
 NiActionMap* KeyActionMap(const std::vector<std::pair<uint32_t, uint32_t>>& kKeys) {

@@ -95,9 +95,6 @@ class WorkingFolder {
 // plus their path below the folder); the working folder is kept.
 bool MakePack(const std::string& kRoot, const std::string& kFolder, const std::string& kPack);
 
-// Sets the running client's service region by its name ("" for none).
-void SetServiceRegion(const std::string& kRegion);
-
 // A fresh window manager with the main window's class on the main window
 // procedure, whose flags are back to their start.
 void RegisterMainWindowClass();

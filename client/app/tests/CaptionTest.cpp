@@ -9,6 +9,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ class CaptionTest : public ::testing::Test {
   void TearDown() override {
     m_spApp.reset();
     win32::WindowManager::Get().Reset();
-    apptest::SetServiceRegion("");
   }
   void WritePatch(const std::string& kText) {
     std::vector<uint8_t> kBytes(kText.begin(), kText.end());
@@ -75,7 +75,7 @@ TEST(GameTitleTest, TheTitleFollowsTheServiceRegion) {
   } akCases[] = {{"KOREA", "Thessarik"}, {"AMERICA", "Thessarik"}, {"SINGAPORE", "Thessarik"},
                  {"FRANCE", "Vaelorn"},  {"", "Vaelorn"}};
   for (const auto& kCase : akCases) {
-    apptest::SetServiceRegion(kCase.pcRegion);
+    vtest::ServiceRegionScope kRegion(kCase.pcRegion);
     EXPECT_STREQ(GetGameTitle(), kCase.pcTitle) << kCase.pcRegion;
   }
   EXPECT_STREQ(GetInternalTitle(), "Vaelorn (INTERNAL ver 3.3.10.1)");

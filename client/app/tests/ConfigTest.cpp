@@ -8,6 +8,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientUIServices.h"
 #include "client/app/QdOskavel.h"
 #include "client/world/actions/QdActionTargetList.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -57,6 +58,7 @@ TEST_F(ConfigTest, WithoutAFileEveryKeyTakesItsDefault) {
   EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 20);
   EXPECT_EQ(ClientSwitches().fWeaponSize, 10000.0f);
   EXPECT_FALSE(ClientSwitches().bDebugEnabled) << "the developers' keys are off for players";
+  EXPECT_FALSE(QdClientUIServices().DeveloperKeysEnabled()) << "nor do the windows' developer keys work";
 }
 
 TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
@@ -78,6 +80,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
   EXPECT_EQ(kApp.GetAddUnitThreadCount(), 4u);
   EXPECT_TRUE(kApp.IsSingleMode());
   EXPECT_TRUE(ClientSwitches().bDebugEnabled);
+  EXPECT_TRUE(QdClientUIServices().DeveloperKeysEnabled());
 }
 
 // The actors and the hit displays take the configuration's clone,

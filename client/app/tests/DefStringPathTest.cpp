@@ -9,6 +9,7 @@
 #include "platform/win32/WindowManager.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/TempDir.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ class DefStringPathTest : public ::testing::Test {
   }
   void TearDown() override {
     m_spApp.reset();
-    apptest::SetServiceRegion("");
     win32::WindowManager::Get().Reset();
   }
   void WriteXml(const std::string& kName, const std::string& kText) {
@@ -53,7 +53,7 @@ TEST_F(DefStringPathTest, TheFirstPathOfAnIdWinsWhateverTheCase) {
 }
 
 TEST_F(DefStringPathTest, ALocalBlockTakesTheRegionsFilesAndFallsBackToTheDefaultOnes) {
-  apptest::SetServiceRegion("JAPAN");
+  vtest::ServiceRegionScope kRegion("JAPAN");
   WriteXml("DefStringPath.xml",
            "<DEF_STRING_PATH><LOCAL>"
            "<NODE LOCAL=\"JAPAN\"><DEF_STRING ID=\"ITEM\">jp_item.xml</DEF_STRING>"
@@ -71,7 +71,7 @@ TEST_F(DefStringPathTest, ALocalBlockTakesTheRegionsFilesAndFallsBackToTheDefaul
 }
 
 TEST_F(DefStringPathTest, ALocalBlockWithOnlyItsDefaultUsesThosePaths) {
-  apptest::SetServiceRegion("KOREA");
+  vtest::ServiceRegionScope kRegion("KOREA");
   WriteXml("DefStringPath.xml",
            "<DEF_STRING_PATH><LOCAL><NODE LOCAL=\"DEFAULT\"><DEF_STRING ID=\"QUEST\">quest.xml</DEF_STRING></NODE>"
            "</LOCAL></DEF_STRING_PATH>");

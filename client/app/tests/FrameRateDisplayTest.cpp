@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "client/app/NiFrameRateDisplay.h"
 #include "client/app/QdClientUIServices.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiRefObject.h"
 #include "engine/scene/NiScreenElements.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -125,6 +128,29 @@ TEST_F(FrameRateDrawTest, TheUIServicesDrawTheDisplayOnlyWhileItIsShown) {
   ASSERT_TRUE(bFrame);
   EXPECT_GT(auiDraws[0], 0u) << "shown";
   EXPECT_EQ(auiDraws[1], 0u) << "hidden again";
+}
+
+}  // namespace
+
+namespace {
+
+// While the frame rate shows, the debug lines count the live engine objects.
+TEST_F(FrameRateDrawTest, TheDebugTextCountsLiveObjectsWhileTheRateShows) {
+  std::wstring akTexts[2];
+  std::wstring kExpected;
+  RunFrames(
+      [&](QdOskavel& kApp, uint32_t uiFrame) {
+        if (uiFrame != 1) return;
+        QdClientUIServices kServices;
+        kApp.ToggleFrameRate();
+        kExpected = L"RefCount : " + std::to_wstring(NiRefObject::GetLiveObjectCount()) + L"\n";
+        akTexts[0] = kServices.DebugText();
+        kApp.ToggleFrameRate();
+        akTexts[1] = kServices.DebugText();
+      },
+      1);
+  EXPECT_EQ(akTexts[0], kExpected);
+  EXPECT_EQ(akTexts[1], L"") << "hidden again";
 }
 
 }  // namespace

@@ -70,8 +70,9 @@ TEST_F(FrameTest, TheTurnsComeInTheFramesOrder) {
                                           QdFrameRegistry::RENDER_UPDATE,    QdFrameRegistry::ACTOR_MANAGER_POOL,
                                           QdFrameRegistry::MOVIES,           QdFrameRegistry::CHAT,
                                           QdFrameRegistry::BATTLE_SQUARE,    QdFrameRegistry::ACHIEVEMENTS,
-                                          QdFrameRegistry::PLAY_TIME,        QdFrameRegistry::DRAW,
-                                          QdFrameRegistry::SCRIPT_RELOAD,    QdFrameRegistry::SCRIPTED_EVENTS,
+                                          QdFrameRegistry::PLAY_TIME,        QdFrameRegistry::ITEM_PROCESSING,
+                                          QdFrameRegistry::DRAW,             QdFrameRegistry::SCRIPT_RELOAD,
+                                          QdFrameRegistry::SCRIPTED_EVENTS,  QdFrameRegistry::DELAYED_LOGIN,
                                           QdFrameRegistry::SCRIPT_DEBUGGER};
   EXPECT_EQ(m_kTurns[0], kExpected);
   EXPECT_EQ(m_kTurns[1], kExpected);

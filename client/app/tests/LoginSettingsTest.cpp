@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "base/text/Stream.h"
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "testing/Fixture.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -18,7 +20,6 @@ class LoginSettingsTest : public ::testing::Test {
     for (const char* pcName : {"MirevoPassport", "SessKey", "ServerAddr", "MacAddr"}) ::unsetenv(pcName);
   }
   void TearDown() override {
-    apptest::SetServiceRegion("");
     QdLoginSettings::Instance().Reset();
     QdLauncherArgs::Instance().Reset();
   }
@@ -89,13 +90,15 @@ TEST_F(LoginSettingsTest, LauncherValuesFromTheEnvironmentWinAndSecretsLeaveIt) 
 }
 
 TEST_F(LoginSettingsTest, RegionSevenKeepsColonsInValuesAndNeedsThePassport) {
-  apptest::SetServiceRegion("JAPAN");
+  std::optional<vtest::ServiceRegionScope> kRegion;
+  kRegion.emplace("JAPAN");
   QdLauncherArgs& kArgs = QdLauncherArgs::Instance();
   EXPECT_FALSE(kArgs.IsValid());
   kArgs.ReadCommandLine(L"/MirevoPassport:x:y");
   EXPECT_EQ(kArgs.GetPassport(), L"x:y");
   EXPECT_TRUE(kArgs.IsValid());
-  apptest::SetServiceRegion("KOREA");
+  kRegion.reset();
+  kRegion.emplace("KOREA");
   EXPECT_FALSE(kArgs.IsValid());
   kArgs.SetSessionKey(L"k");
   kArgs.SetServerAddress(L"s");

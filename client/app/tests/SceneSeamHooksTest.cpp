@@ -6,7 +6,9 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientCameraSeams.h"
@@ -22,10 +24,12 @@
 #include "client/world/QdWorld.h"
 #include "client/world/WorldSeams.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/net/ports/QdContentsBase.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/camera/QdCameraModeFollow.h"
+#include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/effects/QdTrailNode.h"
 #include "client/world/effects/QdTrailNodeMan.h"
 #include "client/world/projectile/ProjectileSeams.h"
@@ -182,6 +186,25 @@ TEST_F(SceneSeamHooksTest, TheWindowsLeaveTheWheelToTheFollowCamera) {
   kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
 }
 
+// A content mode that keeps what it heard of the Tab key.
+class TabContent : public QdContentsBase {
+ public:
+  bool Update(float, float) override { return true; }
+  void OnTabKey(bool bDown) override { m_kHeard.push_back(bDown); }
+  std::vector<bool> m_kHeard;
+};
+
+// The Tab key reaches the current content mode, going down and up; with no
+// content mode it goes nowhere.
+TEST_F(SceneSeamHooksTest, TheTabKeyReachesTheCurrentContentMode) {
+  QdClientUIServices kUI;
+  kUI.TabChanged(true);
+  auto spContent = std::make_unique<TabContent>();
+  kUI.TabChanged(true);
+  kUI.TabChanged(false);
+  EXPECT_EQ(spContent->m_kHeard, (std::vector<bool>{true, false}));
+}
+
 // The scene asks by device code (1000 + the key code); the key set holds
 // the bindings by the key code itself.
 TEST_F(SceneSeamHooksTest, TheSceneFindsAKeysBindingByItsDeviceCode) {
@@ -217,6 +240,28 @@ TEST_F(SceneSeamHooksTest, TheDefaultAttackIsThePilotsSlotOfTheKey) {
   const auto& findActionID = SkillAreaSeams::Get().findActionID;
   EXPECT_EQ(findActionID(kPilot, 1045), "a_melee_01");
   EXPECT_EQ(findActionID(kPilot, 1046), "");
+}
+
+// The server moving the local player brings a follow camera along at once
+// (it walks the actor's path normal first); other cameras stay.
+TEST_F(SceneSeamHooksTest, TheServerMovingThePlayerBringsTheFollowCameraAlong) {
+  QdClientWorldServices kServices;
+  const Kt::GUID kGuid = Kt::GUID::Create();
+  kServices.OnMyPositionChanged(1, kGuid);  // no world: nothing
+  QdWorld kWorld;
+  FakeActionActor kActor;
+  kActor.position = NiPoint3(500.0f, 300.0f, 20.0f);
+  kWorld.GetCameraMan().SetCamera(NiPointer<NiCamera>(new NiCamera));
+  const auto refreshed = [&](int32_t iMode) {
+    kWorld.GetCameraMan().SetCameraMode(iMode, &kActor, nullptr);
+    kActor.calls.clear();
+    kServices.OnMyPositionChanged(1, kGuid);
+    return std::count(kActor.calls.begin(), kActor.calls.end(), "FindPathNormal") == 1;
+  };
+  EXPECT_TRUE(refreshed(QdCameraMan::CAMERA_FOLLOW));
+  EXPECT_TRUE(refreshed(QdCameraMan::CAMERA_FOLLOW_POINT));
+  EXPECT_FALSE(refreshed(QdCameraMan::CAMERA_FREE));
+  kWorld.GetCameraMan().SetCameraMode(QdCameraMan::CAMERA_NONE, nullptr, nullptr);
 }
 
 // A camera zone's values become the follow camera's adjustment; without a

@@ -27,6 +27,9 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientTriggerRules.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientUIServices.h"
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
@@ -207,6 +210,63 @@ TEST_F(PlayerScriptServicesTest, TheQuickSlotPagesAreThePlayersBar) {
   EXPECT_EQ(Eval("IsQuickSkillSlotActive(2)"), "false");
 }
 
+// The packets the client network sends.
+std::vector<std::vector<uint8_t>>& NetworkSends() {
+  static std::vector<std::vector<uint8_t>> s_kSent;
+  return s_kSent;
+}
+
+bool RecordNetworkSend(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
+  NetworkSends().push_back(kPacket.Data());
+  return true;
+}
+
+// A bar icon dropped outside every window empties its position: the UI
+// scene asks the program for the bar's page and has it send 12356.
+TEST_F(PlayerScriptServicesTest, TheUISceneEmptiesAPositionOfThePlayersBar) {
+  QdClientUIServices kUI;
+  Player().GetQuickSlot().SetPage(2);
+  int32_t iPage = -1;
+  ASSERT_TRUE(kUI.QuickSlotPage(iPage));
+  EXPECT_EQ(iPage, 2);
+  NetworkSends().clear();
+  QdClientNetwork::SetSender(&RecordNetworkSend);
+  const uint8_t byFlags = g_kNetwork.GetFlags();
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+  kUI.SendQuickSlotClear(19);
+  g_kNetwork.SetFlags(byFlags);
+  QdClientNetwork::SetSender(nullptr);
+  const std::vector<uint8_t> kCleared = {0x44, 0x30, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_EQ(NetworkSends(), std::vector<std::vector<uint8_t>>{kCleared});
+  Pilots().ClearPlayer();
+  EXPECT_FALSE(kUI.QuickSlotPage(iPage)) << "no bar without a player";
+}
+
+// The item-use icons take what the cursor drops through the icon layer's
+// own drop: nothing carried is a drop done, a window that is no icon or a
+// missing player takes none.
+TEST_F(PlayerScriptServicesTest, AnItemUseIconTakesTheCursorsDrop) {
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  struct CleanUp {
+    XUI::CXUI_Manager& windows;
+    ~CleanUp() {
+      windows.CloseAll();
+      windows.VDisplay();
+    }
+  } kCleanUp{kWindows};
+  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/>
+      <FORM ID="FRM_ITEM_USE" W="50" H="50"><ICON ID="ICN_TARGET" W="40" H="40"/></FORM></XUI>)"));
+  ASSERT_NE(kWindows.Activate(L"Cursor", false, L""), nullptr);
+  XUI::CXUI_Wnd* pkForm = kWindows.Activate(L"FRM_ITEM_USE", false, L"");
+  ASSERT_NE(pkForm, nullptr);
+  XUI::CXUI_Wnd* pkIcon = pkForm->GetControl(L"ICN_TARGET");
+  ASSERT_NE(pkIcon, nullptr);
+  EXPECT_TRUE(m_kServices.DropCursorIcon(pkIcon));
+  EXPECT_FALSE(m_kServices.DropCursorIcon(pkForm));
+  Pilots().ClearPlayer();
+  EXPECT_FALSE(m_kServices.DropCursorIcon(pkIcon));
+}
+
 TEST_F(PlayerScriptServicesTest, AStartedPassCodeCheckMarksThePlayersCheckPending) {
   ASSERT_FALSE(Player().GetMacroCheck().IsAsking());
   // Key 'A', three times, one failure, 60 seconds.
@@ -348,6 +408,48 @@ TEST_F(PlayerScriptServicesTest, ActorsOfAUnitTypeAreHiddenWithTheirShadows) {
   Pilots().RemovePilot(kMonster);
 }
 
+// DrawModel draws a pilot's actor through the UI scene's view named by the
+// actor's XML ID, at the window's place; an unknown pilot, a pilot without
+// an actor or no such view draws nothing.
+TEST_F(PlayerScriptServicesTest, DrawModelShowsThePilotsActorInItsView) {
+  vtest::ClientRenderer kRenderer(64, 48, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  struct CleanUp {
+    XUI::CXUI_Manager& windows;
+    ~CleanUp() {
+      QdUIModelContainer::Instance().Clear();
+      windows.CloseAll();
+      windows.VDisplay();
+    }
+  } kCleanUp{kWindows};
+  const Kt::GUID kMonster = Kt::GUID::Create();
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, kMonster));
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(Pilots().InsertPilot(kMonster, pkPilot));
+  g_iUseAddUnitThread = 0;
+  ASSERT_TRUE(kWindows.Reader().ParseText(R"(<XUI><FORM ID="FRM_PORTRAIT" X="12" Y="34" W="32" H="32"/></XUI>)"));
+  PutWindow("portrait", kWindows.Activate(L"FRM_PORTRAIT", false, L""));
+  const std::string kDraw = "DrawModel(portrait, '" + MB(kMonster.str()) + "', 0)";
+  EXPECT_EQ(Eval(kDraw), "false") << "no actor";
+  NiPointer<ShadowActor> spActor = new ShadowActor;
+  spActor->SetID("c_slime");
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  EXPECT_EQ(Eval(kDraw), "false") << "no view";
+  ASSERT_TRUE(QdUIModelContainer::Instance().InitRenderModel("c_slime", POINT2(32, 32), true, false));
+  EXPECT_EQ(Eval(kDraw), "true");
+  const NiScreenTexture::ScreenRect& kRect =
+      QdUIModelContainer::Instance().FindUIModel("c_slime")->GetScreenTexture()->GetScreenRect(0);
+  EXPECT_EQ(kRect.m_sPixLeft, 12);
+  EXPECT_EQ(kRect.m_sPixTop, 34);
+  EXPECT_EQ(Eval("DrawModel(portrait, '" + MB(Kt::GUID::Create().str()) + "', 0)"), "false") << "no such pilot";
+  spActor->SetPilot(nullptr);
+  pkPilot->SetWorldObject(nullptr);
+  Pilots().RemovePilot(kMonster);
+}
+
 // A player actor whose model has a "head" node 1.5 ahead of the camera.
 class HeadedActor : public QdActor {
  public:
@@ -363,6 +465,38 @@ class HeadedActor : public QdActor {
  private:
   NiPointer<NiNode> m_spRoot;
 };
+
+// The debug lines name the channel and the player's place when the
+// configuration asks for them, and only with the player's actor.
+TEST_F(PlayerScriptServicesTest, TheDebugTextNamesTheChannelAndThePlayersPlace) {
+  QdClientSwitches& kSwitches = ClientSwitches();
+  struct CleanUp {
+    QdClientSwitches& switches;
+    ~CleanUp() {
+      switches.bShowChannel = false;
+      switches.bShowCharacterPosition = false;
+      g_kNetwork.SetConnectedChannel(0);
+    }
+  } kCleanUp{kSwitches};
+  kSwitches.bShowChannel = true;
+  kSwitches.bShowCharacterPosition = true;
+  g_kNetwork.SetConnectedChannel(3);
+  QdClientUIServices kUI;
+  EXPECT_EQ(kUI.DebugText(), L"") << "no actor";
+  NiPointer<ShadowActor> spActor = new ShadowActor;
+  spActor->SetTranslate(NiPoint3(1.5f, -2.0f, 30.0f), true);
+  spActor->NiAVObject::Update(0.0f);
+  QdPilot* pkPilot = Pilots().FindPilot(m_kGuid);
+  pkPilot->SetWorldObject(spActor);
+  ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  EXPECT_EQ(kUI.DebugText(), L"Channel : 3\nChar Pos : 1.500000, \t-2.000000, \t30.000000\n");
+  kSwitches.bShowChannel = false;
+  EXPECT_EQ(kUI.DebugText(), L"Char Pos : 1.500000, \t-2.000000, \t30.000000\n");
+  kSwitches.bShowCharacterPosition = false;
+  EXPECT_EQ(kUI.DebugText(), L"");
+  pkPilot->SetWorldObject(nullptr);
+  Pilots().SetPlayerPilot(m_kGuid);
+}
 
 TEST_F(PlayerScriptServicesTest, AWindowIsPinnedToANodeOfThePlayersModel) {
   vtest::ClientRenderer kRenderer(64, 48, false);
@@ -752,16 +886,6 @@ TEST_F(UIScriptServicesTest, AMoveAnimatedWindowFliesWhereTheScriptSetsIt) {
   EXPECT_EQ(Eval("p:GetStartPoint():GetX()"), "0");
 }
 
-std::vector<std::vector<uint8_t>>& ShopVisitSends() {
-  static std::vector<std::vector<uint8_t>> s_kSent;
-  return s_kSent;
-}
-
-bool RecordShopVisitSend(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  ShopVisitSends().push_back(kPacket.Data());
-  return true;
-}
-
 // The shop's visit question answered yes: alone, the player asks to enter
 // the owner's shop; without a unit or in a party (joined while the question
 // stood) the refusal box shows and nothing is sent.
@@ -771,7 +895,7 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
             "true");
   const uint8_t byFlags = g_kNetwork.GetFlags();
   g_kNetwork.SetFlags(0);
-  QdClientNetwork::SetSender(&RecordShopVisitSend);
+  QdClientNetwork::SetSender(&RecordNetworkSend);
   Kt::GUID kOwner;
   std::vector<uint8_t> kOwnerBytes(16);
   for (size_t i = 0; i < kOwnerBytes.size(); ++i) kOwnerBytes[i] = static_cast<uint8_t>(0x10 + i);
@@ -793,7 +917,7 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
   QdClientOverlayServices kOverlay;
   for (const auto& kCase : kCases) {
     SCOPED_TRACE(static_cast<int>(kCase.eWho));
-    ShopVisitSends().clear();
+    NetworkSends().clear();
     ASSERT_EQ(Eval("(function() refused = nil end)() == nil"), "true");
     kOverlay.AskVisitShop(L"Visit Bo's shop?", kOwner);
     XUI::CXUI_Wnd* pkBox = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65");
@@ -802,7 +926,7 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
     Player().SetPartyGuid(kCase.eWho == Who::InParty ? Kt::GUID::Create() : Kt::GUID());
     if (kCase.eWho == Who::Missing) Pilots().ClearPlayer();
     EXPECT_EQ(Eval("yes:OnOk() == nil"), "true");
-    EXPECT_EQ(ShopVisitSends(), kCase.kSent);
+    EXPECT_EQ(NetworkSends(), kCase.kSent);
     EXPECT_EQ(Eval("refused"), kCase.pcRefused);
   }
   QdClientNetwork::SetSender(nullptr);

@@ -15,6 +15,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "platform/win32/MessageBox.h"
 #include "testing/TempDir.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -81,7 +82,6 @@ class XmlLoaderTest : public ::testing::Test {
     Kt::QdDataPackManager::CloseAllPacks();
     QdXmlLoader::Destroy();
     QdXmlObjectFactory::Instance().Clear();
-    apptest::SetServiceRegion("");
   }
   void WriteXml(const std::string& kName, const std::string& kText) {
     vtest::WriteFile(m_kFolder.Above("XML/" + kName), kText);
@@ -136,7 +136,7 @@ TEST_F(XmlLoaderTest, AFailedParseDestroysOnlyANewObject) {
 }
 
 TEST_F(XmlLoaderTest, TheRegionalVariantFallsBackToTheDefaultFileItLacks) {
-  apptest::SetServiceRegion("JAPAN");
+  vtest::ServiceRegionScope kRegion("JAPAN");
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
   ASSERT_NE(pkLoader, nullptr);
   EXPECT_STREQ(pkLoader->GetPathByID("LOC_A"), "DEF_A.XML") << "jp_a.xml exists nowhere";
@@ -145,7 +145,7 @@ TEST_F(XmlLoaderTest, TheRegionalVariantFallsBackToTheDefaultFileItLacks) {
 }
 
 TEST_F(XmlLoaderTest, WithoutAMatchingRegionTheDefaultVariantServes) {
-  apptest::SetServiceRegion("KOREA");
+  vtest::ServiceRegionScope kRegion("KOREA");
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
   ASSERT_NE(pkLoader, nullptr);
   EXPECT_STREQ(pkLoader->GetPathByID("LOC_A"), "DEF_A.XML");

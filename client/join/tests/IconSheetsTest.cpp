@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/join/ClientJoin.h"
 #include "client/script/QdScriptState.h"
@@ -20,6 +19,7 @@
 #include "rules/tables/WorldRecords.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "client/join/tests/UISceneShutDown.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class IconSheetsTest : public ::testing::Test {
     vtest::WriteFile(m_kDir / "sheet.tga", vtest::TgaBytes(80, 40, std::string(4u * 80 * 40, '\x40')));
   }
   ~IconSheetsTest() override {
-    QdShutDownRegistry::Instance().Run(QdShutDownRegistry::UI_SCENE);
+    RunUISceneShutDown();
     SetUIScriptServices(nullptr);
   }
 

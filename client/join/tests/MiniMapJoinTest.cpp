@@ -2,6 +2,7 @@
 // windows that ask for a minimap by name without giving one, and the
 // minimap's notices their handler.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/maps/MiniMapPackets.h"
@@ -10,6 +11,8 @@
 #include "client/net/PacketCaseGroups.h"
 #include "client/net/PacketRouter.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
 #include "client/ui/QdUIScene.h"
 
 TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
@@ -33,4 +36,19 @@ TEST(MiniMapJoinTest, TheMiniMapsNoticesReachItsHandler) {
   PacketRouter kRouter;
   ASSERT_TRUE(RegisterPacketCaseGroups(kRouter));
   for (uint16_t usType : {15751, 15753, 15755}) EXPECT_NE(kRouter.Find(usType), nullptr) << usType;
+}
+
+// The big map's scripts reach the object list through its five functions.
+TEST(MiniMapJoinTest, TheObjectListsScriptFunctionsAreRegistered) {
+  JoinClientParts();
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  for (const char* pcName : {"CallMinimapObjectList", "CloseMinimapObjectList", "ClearMinimapIconInfo",
+                             "OnOverMinimapIconItem", "OnClickMinimapIconItem"}) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), pcName);
+    EXPECT_TRUE(lua_isfunction(kGuard.GetState(), -1)) << pcName;
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScripting::Terminate();
 }

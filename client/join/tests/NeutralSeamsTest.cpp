@@ -54,6 +54,7 @@
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/skill/SkillAreaSeams.h"
 #include "rules/tables/TableDataSeams.h"
+#include "client/join/tests/UISceneShutDown.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST(NeutralSeamsTest, WhatTheProgramLeavesNeutralIsListedWithItsOwner) {
   EXPECT_TRUE(kRemove.empty()) << "Filled entries; remove these lines from " << NEUTRAL_SEAMS_FILE << ":\n"
                                << kRemove;
   QdScripting::Terminate();
-  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::UI_SCENE);
+  RunUISceneShutDown();
 }
 
 }  // namespace

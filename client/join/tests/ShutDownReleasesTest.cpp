@@ -2,18 +2,27 @@
 // on their own: each step leaves its manager empty.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
+#include "base/memory/TSingleton.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/join/ClientJoin.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "client/ui/QdUISound.h"
+#include "client/world/objects/QdWeaponSoundManager.h"
 #include "client/world/render/QdDynamicTextureMan.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "engine/scene/NiNode.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
 
@@ -62,6 +71,35 @@ TEST(ShutDownReleasesTest, TheUIScenesStepLeavesTheActorsGauges) {
   ASSERT_EQ(kGauges.Count(), 1u);
   kGauges.DestroyGauge(pkGauge);
   EXPECT_EQ(kGauges.Count(), 0u);
+}
+
+// The loader's step reads "weapon_sound.xml" from the XML folder and the
+// shut-down empties the table; the interface sounds' step lets go of the
+// sounds they hold.
+TEST(ShutDownReleasesTest, WeaponSoundsComeWithTheStartUpAndGoWithInterfaceSounds) {
+  JoinClientParts();
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "XML/weapon_sound.xml", "<W><HIT TYPE='3' ACTION='slash'>hit_chop</HIT></W>");
+  vtest::WriteFile(kDir / "bin/keep", "");
+  char acPrevious[4096] = {};
+  ASSERT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+  ASSERT_EQ(::chdir((kDir / "bin").c_str()), 0);
+  const bool bLoaded =
+      QdStartUpRegistry::Instance().Run(QdStartUpRegistry::WEAPON_SOUNDS, "QdOskavel::doInitializeWork");
+  EXPECT_EQ(::chdir(acPrevious), 0);
+  ASSERT_TRUE(bLoaded);
+  const QdWeaponSoundManager& kWeapons = Kt::TSingleton<QdWeaponSoundManager>::Instance();
+  QdWeaponSoundManager::SRequest kHit;
+  kHit.iWeaponType = 3;
+  kHit.pcActionName = "slash";
+  EXPECT_EQ(kWeapons.GetSoundID(kHit), "hit_chop");
+  RunShutDownStep(QdShutDownRegistry::WEAPON_SOUNDS);
+  EXPECT_EQ(kWeapons.GetSoundID(kHit), "");
+
+  QdUISound::Instance().HoldSound("held", new NiNode);
+  ASSERT_EQ(QdUISound::Instance().HeldSoundCount(), 1u);
+  RunShutDownStep(QdShutDownRegistry::UI_SOUNDS);
+  EXPECT_EQ(QdUISound::Instance().HeldSoundCount(), 0u);
 }
 
 // The manager makes no texture after its step: the step runs in a process

@@ -1,0 +1,30 @@
+#include <utility>
+
+#include "client/app/QdClientUIScriptServices.h"
+
+namespace {
+
+struct SCharInfoFunctions {
+  QdClientUIScriptServices::CharInfoFill fnFill;
+  QdClientUIScriptServices::CharPanelsRefresh fnRefresh;
+};
+
+SCharInfoFunctions& CharInfoFunctions() {
+  static SCharInfoFunctions s_kFunctions;
+  return s_kFunctions;
+}
+
+}  // namespace
+
+void QdClientUIScriptServices::SetCharInfoToUI(XUI::CXUI_Wnd* pkWindow, const Kt::GUID& kPlayer) {
+  if (CharInfoFunctions().fnFill) CharInfoFunctions().fnFill(pkWindow, kPlayer);
+}
+
+void QdClientUIScriptServices::SetCharAbilInfo(XUI::CXUI_Wnd* pkCharInfo) {
+  if (CharInfoFunctions().fnRefresh) CharInfoFunctions().fnRefresh(pkCharInfo);
+}
+
+void QdClientUIScriptServices::InstallCharInfo(CharInfoFill fnFill, CharPanelsRefresh fnRefresh) {
+  CharInfoFunctions().fnFill = std::move(fnFill);
+  CharInfoFunctions().fnRefresh = std::move(fnRefresh);
+}

@@ -1,0 +1,18 @@
+#include <utility>
+
+#include "client/app/QdClientUIScriptServices.h"
+
+namespace {
+
+QdClientUIScriptServices::Reviver& InstalledReviver() {
+  static QdClientUIScriptServices::Reviver s_fnReviver;
+  return s_fnReviver;
+}
+
+}  // namespace
+
+bool QdClientUIScriptServices::ReviveForMoney(int32_t iKind) {
+  return InstalledReviver() ? InstalledReviver()(iKind) : false;
+}
+
+void QdClientUIScriptServices::InstallReviver(Reviver fnReviver) { InstalledReviver() = std::move(fnReviver); }

@@ -1,0 +1,33 @@
+// The program's installation reads the book preview's settings on the
+// interface's reload key.
+#include <gtest/gtest.h>
+
+#include "client/features/book/QdBookPreviewInfo.h"
+#include "client/features/book/tests/XmlFolderTest.h"
+#include "client/join/ClientJoin.h"
+#include "client/ui/QdTextTable.h"
+
+namespace {
+
+class BookJoinTest : public XmlFolderTest {
+ protected:
+  void TearDown() override {
+    SetInterfaceReloadHook(nullptr);
+    XmlFolderTest::TearDown();
+  }
+};
+
+TEST_F(BookJoinTest, TheReloadKeyReadsThePreviewCamerasAgain) {
+  JoinClientParts();
+  WriteXml("bookPreviewInfo.xml",
+           "<BOOK_PREVIEW_CAMERA_INFO><ITEM ID='book_join_wolf' POS_X='5'/></BOOK_PREVIEW_CAMERA_INFO>");
+  ReloadInterfaceTexts();
+  SBookCameraInfo kCamera;
+  ASSERT_TRUE(QdBookPreviewInfo::Instance().FindCamera("book_join_wolf", kCamera));
+  EXPECT_EQ(kCamera.fPosX, 5.0f);
+  WriteXml("bookPreviewInfo.xml", "<BOOK_PREVIEW_CAMERA_INFO/>");
+  ReloadInterfaceTexts();
+  EXPECT_FALSE(QdBookPreviewInfo::Instance().FindCamera("book_join_wolf", kCamera));
+}
+
+}  // namespace

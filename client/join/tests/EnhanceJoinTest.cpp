@@ -1,0 +1,97 @@
+// The program's installation joins the enhancement windows: the special
+// unlock and enchant shift answers reach their windows through the
+// dispatcher, the item-use code has its port, and the disconnect flush
+// empties the window data registry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/text/Stream.h"
+#include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/common/QdUIDataMgr.h"
+#include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
+#include "client/features/enhance/unlock/QdUIData_UseUnlockItem.h"
+#include "client/join/ClientJoin.h"
+#include "client/net/HandlePacket.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdCompInventory.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+constexpr const char* kWindow = R"(<XUI><FORM ID="SFRM_SPECIAL_UNLOCK" W="300" H="200">
+  <BUTTON ID="BTN_TRY_REFINE" Y="160" W="80" H="20"/>
+</FORM></XUI>)";
+
+// Hands the hand-made packet, its type first, to the program's dispatcher.
+template <size_t N>
+bool Dispatch(const uint8_t (&bytes)[N]) {
+  Kt::Stream packet;
+  packet.Resize(N);
+  std::copy(std::begin(bytes), std::end(bytes), packet.Data().begin());
+  packet.PosAdjust();
+  uint16_t type = 0;
+  return packet.Pop(type) && HandlePacket(type, packet);
+}
+
+class EnhanceJoinTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    QdEnchantShiftMgr::Instance().Reset(true);
+    QdUIDataMgr::Instance().Clear();
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+};
+
+TEST_F(EnhanceJoinTest, ARefusedUnlockThroughTheDispatcherFreesTheWindow) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17772) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  ASSERT_NE(FeaturePorts().enhanceItems, nullptr);
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kWindow));
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().Call(L"SFRM_SPECIAL_UNLOCK", false, L"");
+  ASSERT_NE(window, nullptr);
+  window->SetOwnerState(2);
+  XUI::CXUI_Wnd* button = window->GetControl(L"BTN_TRY_REFINE");
+  button->SetEnable(false);
+
+  // 17772, result 0x80000003.
+  const uint8_t bytes[] = {0x6C, 0x45, 0x03, 0x00, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(bytes));
+  EXPECT_EQ(window->OwnerState(), 0u);
+  EXPECT_TRUE(button->IsEnable());
+}
+
+TEST_F(EnhanceJoinTest, AnEnchantShiftAnswerThroughTheDispatcherEndsTheRun) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17747) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  QdEnchantShiftMgr::Instance().Reset(true);
+  // 17747: done, failed.
+  const uint8_t bytes[] = {0x53, 0x45, 0x00, 0x00, 0x00, 0x00, 0x9A, 0x4C, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(bytes));
+  EXPECT_EQ(QdEnchantShiftMgr::Instance().ResultKind(), 5);
+  EXPECT_EQ(QdEnchantShiftMgr::Instance().Phase(), QdEnchantShiftMgr::ANSWERED);
+}
+
+TEST_F(EnhanceJoinTest, TheDisconnectFlushEmptiesTheWindowDataAndTheInventoryCopy) {
+  JoinClientParts();
+  QdUIData_Base* holder = new lwUseUnlockItem::QdUIData_UseUnlockItem;
+  ASSERT_TRUE(QdUIDataMgr::Instance().Add(holder));
+  QdBase_Item potion;
+  potion.SetItemNo(5001);
+  potion.SetCount(3);
+  QdCompInventory::Instance().SetItemDirect(potion, SItemPos(2, 1));
+  QdFrameRegistry::Instance().Run(QdFrameRegistry::DISCONNECT_FLUSH, 0.0f, 0.0f);
+  lwUseUnlockItem::QdUIData_UseUnlockItem* held = nullptr;
+  EXPECT_FALSE(QdUIDataMgr::Instance().Get(QdUIData_Base::USE_UNLOCK_ITEM, held));
+  QdBase_Item copy;
+  QdCompInventory::Instance().GetItem(SItemPos(2, 1), copy);
+  EXPECT_TRUE(copy.IsEmpty()) << "the new-item marks' copy is emptied too";
+}
+
+}  // namespace
