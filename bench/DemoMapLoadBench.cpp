@@ -7,10 +7,12 @@
 // world; the frame of the map with the player, the second player and ten
 // slimes, each made from its definition as the client makes it, against the
 // same empty world's frame; and a frame of that world during a fight
-// (fighters and slimes of the demo's models standing on it, each with its
-// gauge over its head, shown and placed and drawn as the UI scene does)
-// against the same empty world's frame. The run folder is the one beside the bench folder
-// (build/release/run), which the release build makes.
+// (fighters and slimes of the demo's models on it, each with its gauge over
+// its head, shown and placed and drawn as the UI scene does, twenty slimes
+// biting with their damage numbers and flashes) against the frame of the
+// same world with the same fighters and slimes standing. The run folder is
+// the one beside the bench folder (build/release/run), which the release
+// build makes.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 #include <unistd.h>
@@ -30,12 +32,19 @@
 #include "client/app/QdNiEntityStreamingAscii.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "base/memory/TSingleton.h"
+#include "client/script/QdScripting.h"
+#include "client/script/RuntimeGlobals.h"
 #include "client/world/actions/ActionStartUp.h"
+#include "client/world/display/QdDamageNumMan.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/WorldObjectEffects.h"
 #include "client/world/QdWorld.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/tests/XmlObjectWorldServices.h"
 #include "engine/entity/NiEntityStreamingAscii.h"
@@ -245,16 +254,26 @@ void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, c
 }
 
 // The fight on the map: fighters and slimes of the demo's models in a ring
-// round the slime's place, each an actor of the world with a unit whose
-// gauge has lost a third and is shown, as after a blow.
+// round the slime's place, each an actor of the world. Standing, they are
+// the idle frame; fighting, each actor has a unit whose gauge has lost a
+// third and is shown, as after a blow, and each slime bites a fighter on
+// its own timer (the demo slime's period, the slimes' bites spread over
+// it): the damage number over the fighter and the blow's flash where it
+// lands, made as the client makes them.
 class MapFight {
  public:
   static constexpr int kFighters = 4;
   static constexpr int kSlimes = 20;
+  static constexpr float kBitePeriod = 1.5f;
+  static constexpr int kBiteDamage = 5;
 
-  explicit MapFight(QdWorld& kWorld) {
+  MapFight(QdWorld& kWorld, bool bFighting) : m_bFighting(bFighting) {
     // The gauges' texture is read from its file, as the program reads it.
     NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
+    // The gauges time their falling pieces on the application's clock: the
+    // frames' own.
+    RuntimeGlobals::SetApplicationClock(&FrameClock);
+    if (bFighting && !StartNumbersAndEffects(kWorld)) return;
     for (int i = 0; i < kFighters + kSlimes; ++i) {
       const bool bFighter = i < kFighters;
       NiNIFStream kStream;
@@ -264,34 +283,48 @@ class MapFight {
       const float fAngle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kFighters + kSlimes);
       NiPoint3 kAt(-100.0f + 150.0f * std::cos(fAngle), 200.0f + 150.0f * std::sin(fAngle), 26.0f);
       kWorld.AddObject({Kt::GUID::Create(), spActor, &kAt, bFighter ? QdWorld::OGT_PLAYER : QdWorld::OGT_MONSTER});
-      m_kUnits.push_back(std::make_unique<QdMonster>());
-      CUnit& kUnit = *m_kUnits.back();
-      kUnit.SetAbil(7003, 300, false, false);
-      kUnit.SetAbil(101, 300, false, false);
-      QdEnergyGauge* pkGauge = QdEnergyGaugeMan::Instance().CreateGauge(&kUnit);
-      if (pkGauge == nullptr) return;
-      pkGauge->SetValue(300, 300, 200);
+      QdEnergyGauge* pkGauge = nullptr;
+      if (bFighting) {
+        m_kUnits.push_back(std::make_unique<QdMonster>());
+        CUnit& kUnit = *m_kUnits.back();
+        kUnit.SetAbil(7003, 300, false, false);
+        kUnit.SetAbil(101, 300, false, false);
+        pkGauge = QdEnergyGaugeMan::Instance().CreateGauge(&kUnit);
+        if (pkGauge == nullptr) return;
+        pkGauge->SetValue(300, 300, 200);
+      }
       m_kFighters.push_back({spActor, spActor->FindByName("p_ef_star"), pkGauge});
     }
     m_bReady = true;
   }
-  ~MapFight() { QdEnergyGaugeMan::Instance().DestroyAll(); }
+  ~MapFight() {
+    RuntimeGlobals::SetApplicationClock(nullptr);
+    QdEnergyGaugeMan::Instance().DestroyAll();
+    if (m_bFighting) {
+      m_kFighters.clear();
+      QdScripting::Terminate();
+    }
+  }
   MapFight(const MapFight&) = delete;
   MapFight& operator=(const MapFight&) = delete;
 
   bool IsReady() const { return m_bReady; }
-  // The gauges of one UI frame: each placed over its actor's head with the
-  // world's camera, then updated and drawn.
+  // The fight's part of one frame: the bites due, then the gauges of the
+  // UI frame, each placed over its actor's head with the world's camera,
+  // updated and drawn. Standing, nothing.
   void Frame(QdWorld& kWorld, QdRenderer* pkRenderer, float fTime) {
+    s_fFrameTime = fTime;
+    if (!m_bFighting) return;
+    Bite(kWorld, fTime);
     NiCamera* pkCamera = kWorld.GetCameraMan().GetCamera();
     for (const Fighter& kFighter : m_kFighters) {
       kFighter.pkGauge->Show();
-      const NiAVObject* pkHead = kFighter.pkHead != nullptr ? kFighter.pkHead : static_cast<QdActor*>(kFighter.spActor);
-      kFighter.pkGauge->UpdatePosition(pkHead->GetWorldTranslate(), pkCamera);
+      kFighter.pkGauge->UpdatePosition(Head(kFighter), pkCamera);
     }
     QdEnergyGaugeMan::Instance().Update(fTime, kFrameTime);
     QdEnergyGaugeMan::Instance().Draw(pkRenderer);
   }
+  double Bites() const { return static_cast<double>(m_iBites); }
 
  private:
   static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -300,8 +333,70 @@ class MapFight {
     NiAVObject* pkHead = nullptr;
     QdEnergyGauge* pkGauge = nullptr;
   };
+
+  // The effect table, read once for every run: the particles' cache lives
+  // to the program's end.
+  static bool LoadEffects() {
+    static const bool s_bLoaded = [] {
+      Kt::TSingleton<ClientServices>::Instance().loadXmlFile = [](TiXmlDocument& kDocument, const std::string& kName) {
+        return kDocument.LoadFile(("../XML/" + kName).c_str());
+      };
+      InstallWorldObjectEffects();
+      return QdParticleMan::Instance().ParseXml("effect.xml");
+    }();
+    return s_bLoaded;
+  }
+
+  static float FrameClock() { return s_fFrameTime; }
+
+  static NiPoint3 Head(const Fighter& kFighter) {
+    const NiAVObject* pkHead = kFighter.pkHead != nullptr ? kFighter.pkHead : static_cast<QdActor*>(kFighter.spActor);
+    return pkHead->GetWorldTranslate();
+  }
+
+  // The damage numbers' tuning from the demo's scripts, the effects of the
+  // demo's effect table, the world's damage numbers; flashes hang on the
+  // struck fighter, seen from the first fighter's place.
+  bool StartNumbersAndEffects(QdWorld& kWorld) {
+    QdScriptSettings kSettings;
+    kSettings.folder = "../script/";
+    QdScripting::Configure(kSettings);
+    if (!QdScripting::Init() || !QdScripting::DoFile("world.lua") || !LoadEffects()) return false;
+    worldobject::Seams().playerPosition = [this](NiPoint3& kAt) {
+      if (m_kFighters.empty()) return false;
+      kAt = m_kFighters.front().spActor->GetTranslate();
+      return true;
+    };
+    kWorld.MakeDamageNumMan();
+    return true;
+  }
+
+  // Each slime whose bite came due since the last frame (at the first, the
+  // fight is in full swing: every slime's last bite) bites the fighter
+  // before it: the number over the fighter's head, the flash in the slot
+  // of the slime (the next bite's flash takes the place of the last).
+  void Bite(QdWorld& kWorld, float fTime) {
+    QdDamageNumMan* pkNumbers = kWorld.GetDamageNumMan();
+    for (int i = 0; i < kSlimes; ++i) {
+      const float fDue = kBitePeriod * static_cast<float>(i) / static_cast<float>(kSlimes);
+      const auto iBite = static_cast<int>(std::floor((fTime - fDue) / kBitePeriod));
+      if (iBite <= static_cast<int>(std::floor((m_fLastTime - fDue) / kBitePeriod))) continue;
+      const Fighter& kStruck = m_kFighters[static_cast<size_t>(i % kFighters)];
+      const NiPoint3 kHead = Head(kStruck);
+      pkNumbers->AddDamageNum(kBiteDamage, kHead + NiPoint3(0, 0, 25.0f), false, false, false, 0, 0);
+      kStruck.spActor->AttachParticleToPoint(kFlashSlot + i, kHead, "e_dmg");
+      ++m_iBites;
+    }
+    m_fLastTime = fTime;
+  }
+
+  static constexpr int32_t kFlashSlot = 5000;
+  static inline float s_fFrameTime = 0.0f;
   std::vector<std::unique_ptr<QdMonster>> m_kUnits;
   std::vector<Fighter> m_kFighters;
+  float m_fLastTime = -kBitePeriod;
+  int m_iBites = 0;
+  bool m_bFighting = false;
   bool m_bReady = false;
 };
 
@@ -336,16 +431,17 @@ void BM_DemoMapUnitsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoMapUnitsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
-void BM_DemoMapFightFrame(benchmark::State& state) {
+// The map with the fighters and slimes standing, the fight frame's baseline.
+void RunMapFightFrames(benchmark::State& state, bool bFighting) {
   const TiXmlDocument* pkDescription = MapDescription();
   if (pkDescription == nullptr) {
     state.SkipWithError("the map's description could not be read");
     return;
   }
   WorldFrames kFrames(*pkDescription->RootElement());
-  MapFight kFight(kFrames.World());
+  MapFight kFight(kFrames.World(), bFighting);
   if (!kFrames.IsLoaded() || !kFight.IsReady()) {
-    state.SkipWithError("the world or its fighters did not load");
+    state.SkipWithError("the world, its fighters or the fight's numbers and effects did not load");
     return;
   }
   auto Frame = [&] {
@@ -355,9 +451,21 @@ void BM_DemoMapFightFrame(benchmark::State& state) {
   Frame();
   bench::LoopTimer timer;
   for (auto _ : state) Frame();
-  bench::ReportRatio("empty world frame", state, timer);
+  if (!bFighting) {
+    bench::RecordBaseline("idle map frame", state, timer);
+    return;
+  }
+  bench::ReportRatio("idle map frame", state, timer);
   state.counters["gauges"] = static_cast<double>(QdEnergyGaugeMan::Instance().Count());
+  state.counters["bites"] = kFight.Bites();
+  const QdDamageNumMan* pkNumbers = kFrames.World().GetDamageNumMan();
+  state.counters["numbers"] = pkNumbers != nullptr ? static_cast<double>(pkNumbers->Numbers().size()) : 0.0;
 }
+
+void BM_DemoMapIdleFrame(benchmark::State& state) { RunMapFightFrames(state, false); }
+BENCHMARK(BM_DemoMapIdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_DemoMapFightFrame(benchmark::State& state) { RunMapFightFrames(state, true); }
 BENCHMARK(BM_DemoMapFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 }  // namespace

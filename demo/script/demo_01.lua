@@ -1,7 +1,9 @@
 -- The demo's first map: the hooks and scripts its description names.
 
--- The map is ready: nothing to prepare yet.
+-- The map is ready: the meadow is a field, whose dead may revive for
+-- money (ground attribute 1).
 function Demo01_Init(world)
+  world:SetAttr(1)
   return true
 end
 
@@ -22,6 +24,25 @@ function Demo01_Bag(world, pressed)
     ActivateUI("Inv", false, nil)
     if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
     ODS("[Demo] the bag opens\n", false, 0)
+  end
+  return true
+end
+
+-- C shows the character window's page, filled with the player's level,
+-- name and values, and hides it again; the window itself stays open, so
+-- the refreshes after each change of the player's abilities find it.
+function Demo01_CharInfo(world, pressed)
+  if not pressed then return true end
+  local window = GetUIWnd("CharInfo")
+  if window:IsNil() then return true end
+  local page = window:GetControl("FRM_CHAR_INFO")
+  if page:IsVisible() then
+    page:Visible(false)
+    ODS("[Demo] the character window closes\n", false, 0)
+  else
+    SetCharInfoToUI(page, GetMyActor():GetPilotGuid())
+    page:Visible(true)
+    ODS("[Demo] the character window opens\n", false, 0)
   end
   return true
 end

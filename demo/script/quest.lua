@@ -1,7 +1,7 @@
 -- The guide's quest talk. On the map T asks the guide for the quest he
 -- offers (12435); the server's dialog opens the quest talk panel
--- (xml/UI/Quest.xml), whose last page of the offer shows the guide's talk
--- menu; its buttons send the answer chosen (12436).
+-- (xml/UI/Quest.xml), whose quest panel shows the offer's answers; its
+-- buttons send the answer chosen (12436).
 
 -- The guide of w_demo_01 and the one quest he offers.
 local Demo_Guide = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"
@@ -16,20 +16,16 @@ function Demo01_Talk(world, pressed)
   return true
 end
 
--- The last page of a dialog: the guide's offer shows his answers, his
--- replies none.
+-- The last page of a dialog: the guide's offer puts its answers up in the
+-- quest panel, his replies none.
 function ShowNpcTalkMenu(window, kind, npc)
-  local menu = window:GetControl("FRM_TALK_MENU")
   local offer = kind == Demo_OfferDialog
-  if not menu:IsNil() then menu:Visible(offer) end
   if offer then ODS("[Demo] the guide's talk menu opens\n", false, 0) end
   return offer
 end
 
--- A page with more to follow shows no menu.
+-- The demo's talk has no menus of its own to close.
 function OffAllSubMenu(window)
-  local menu = window:GetControl("FRM_TALK_MENU")
-  if not menu:IsNil() then menu:Visible(false) end
 end
 
 -- The panel has no scenario, title, face or quest parts to show or hide.

@@ -77,6 +77,22 @@ end
 function Act_Die_OnCleanUp(actor, nextAction)
 end
 
+-- Reviving ends at once: the effect stack then stands the actor again.
+function Act_Revive_OnEnter(actor, action)
+  return true
+end
+
+function Act_Revive_OnUpdate(actor, accumTime, frameTime, action)
+  return false
+end
+
+function Act_Revive_OnLeave(actor, nextAction, cancel)
+  return true
+end
+
+function Act_Revive_OnCleanUp(actor, nextAction)
+end
+
 -- The results a skill's hit would have on this client, worked out by the
 -- rules as the server works them out; the server's answer replaces them.
 local function Demo_SkillResult(caster, targets, actionNo, results)

@@ -6,6 +6,16 @@
 -- The map the character is on, nil before.
 Demo_World = nil
 
+-- The seconds over which the background music fades in when it starts (or
+-- its volume changes) and out when it stops.
+function GetBgSoundFadeInTime()
+  return 2.0
+end
+
+function GetBgSoundFadeOutTime()
+  return 1.5
+end
+
 local Demo_SelectionWindows = {
   "FRM_CHAR_LIST", "FRM_BACK_IMAGE", "FRM_LOADING_IMG", "FRM_DEFAULT_REALM", "FRM_DEFAULT_CHANNEL",
   "FRM_SV_CH_SELECT_TITLE", "FRM_TRADE_CHANNEL_TIP", "FRM_SERVER_BG",
@@ -40,7 +50,23 @@ function Demo_MapLoaded(packet)
   end
   Demo_OpenChat()
   ActivateUI("MiniMap", false, nil)
+  Demo_OpenCharInfo()
   return true
+end
+
+-- The colour of the stat values of the character window: plain white.
+function GetStrColorInCharInfoUI(kind)
+  return "{C=0xFFFFFFFF/}"
+end
+
+-- The character window opens with its page filled for the player and
+-- hidden, for the C key to show it.
+function Demo_OpenCharInfo()
+  local window = ActivateUI("CharInfo", false, nil)
+  if window == nil or window:IsNil() then return end
+  local page = window:GetControl("FRM_CHAR_INFO")
+  SetCharInfoToUI(page, GetMyActor():GetPilotGuid())
+  page:Visible(false)
 end
 
 -- The minimap's window draws it every frame; the first time is told.
@@ -172,9 +198,10 @@ function GetSakuraParticleID()
   return ""
 end
 
--- The demo has no helper, basic skill sets, rest experience bar, premium
--- window or death window; the player's landing asks nothing of the scripts,
--- and the player's death is only written to the debug output.
+-- The demo has no helper, basic skill sets, rest experience bar or premium
+-- window; the player's landing asks nothing of the scripts, and the
+-- player's death is written to the debug output (its dialog is the
+-- client's).
 function IsCanAutoAddHelper(map, player)
   return false
 end
@@ -190,6 +217,16 @@ end
 
 function PilotDieCloseUI()
   ODS("[Demo] the player has died\n", false, 0)
+end
+
+-- The death dialog's button: the revival for money, which the meadow's
+-- ground allows.
+function Demo_ReviveForMoney()
+  if SendSpendMoneyAction(1, false) then
+    ODS("[Demo] the player asks to revive\n", false, 0)
+  else
+    ODS("[Demo] the player cannot revive here\n", false, 0)
+  end
 end
 
 -- The demo's low-health warning has no picture to fade.

@@ -19,6 +19,7 @@
 #include "tools/demodata/DemoSound.h"
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
+#include "tools/demodata/DemoTone.h"
 #include "tools/demodata/DemoTexture.h"
 
 namespace demodata {
@@ -103,6 +104,8 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
   } else if (HasSuffix(target, ".sound")) {
     if (BuildDemoSound(file, text, kFreeArtFolder, made, faults))
       outputs.Add(target.substr(0, target.size() - 6), made);
+  } else if (HasSuffix(target, ".tone")) {
+    if (BuildDemoTone(file, text, made, faults)) outputs.Add(target.substr(0, target.size() - 5), made);
   } else if (HasSuffix(target, ".model")) {
     AddModelFiles(file, target.substr(0, target.size() - 6), text, outputs, faults);
   } else if (HasSuffix(target, ".entities")) {

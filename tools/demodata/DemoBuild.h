@@ -14,8 +14,9 @@
 // "x", "x.entities" the entity scene "x", "x.animation" the animation
 // file "x" with the KF files of its sequences beside it and "x.model" the
 // scene "x" converted from the package minetest-data (DemoModel.h),
-// "x.sound" the RIFF WAV "x" decoded from its OGG files (DemoSound.h); any
-// other file is copied. README.md and CMakeLists.txt are the folder's own; anything else
+// "x.sound" the RIFF WAV "x" decoded from its OGG files (DemoSound.h),
+// "x.tone" the RIFF WAV "x" of its notes (DemoTone.h); any other file is
+// copied. README.md and CMakeLists.txt are the folder's own; anything else
 // at its top is a fault. No source may lie
 // outside the demo folder (a link out of it is refused). Nothing is written
 // unless every source passes; then every output goes in place through a

@@ -36,6 +36,7 @@ struct EntityLine {
   NiColor color{1.0f, 1.0f, 1.0f};
   float volume = 1.0f;
   float range = 0.0f;
+  float attenuation = 0.0f;
   std::vector<std::string> lit;  // lights: the entities they light
   bool physics = false;
   bool hasLook = false;
@@ -75,6 +76,8 @@ bool ReadEntityOption(const DemoLine& line, size_t& i, EntityLine& entity) {
     return ReadDemoFloats(line, i, &entity.volume, 1);
   } else if (option == "range" && entity.kind == "sound") {
     return ReadDemoFloats(line, i, &entity.range, 1);
+  } else if (option == "attenuation" && entity.kind == "sound") {
+    return ReadDemoFloats(line, i, &entity.attenuation, 1);
   } else {
     return false;
   }
@@ -140,9 +143,11 @@ NiComponentInterface* KindComponent(const EntityLine& entity) {
     AddGeneralProperty(*sound, "Media Path", NiEntityNames::STRING);
     AddGeneralProperty(*sound, "Volume", NiEntityNames::FLOAT);
     AddGeneralProperty(*sound, "Affect Range", NiEntityNames::FLOAT);
+    AddGeneralProperty(*sound, "Affect Attenuation", NiEntityNames::FLOAT);
     sound->SetString("Media Path", entity.path.c_str(), 0);
     sound->SetFloat("Volume", entity.volume, 0);
     sound->SetFloat("Affect Range", entity.range, 0);
+    sound->SetFloat("Affect Attenuation", entity.attenuation, 0);
     return sound;
   }
   // An ambient light lights with its colour everywhere, a directional one

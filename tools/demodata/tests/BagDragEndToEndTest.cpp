@@ -16,8 +16,8 @@
 #include "testing/Fixture.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
@@ -31,52 +31,41 @@ namespace {
 constexpr int kFirstSlotX = 790, kThirdSlotX = 894, kSlotY = 290;
 
 TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
-  KeepTheSlimeStill(run);
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
-  std::string output;
+  DisplayRun run;
+  KeepTheSlimeStill(run.Folder());
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
   SlimePickUp picked;
-  PickUpTheSlimesDrop(x, *client, output, picked);
-  if (HasFatalFailure()) {
-    XCloseDisplay(x);
-    return;
-  }
+  PickUpTheSlimesDrop(x, client, output, picked);
+  if (HasFatalFailure()) return;
   const bool opened =
-      picked.removed && (TapKey(x, XK_i), ReadUntil(*client, output, "[Demo] the bag opens", 20000));
+      picked.removed && (TapKey(x, XK_i), ReadUntil(client, output, "[Demo] the bag opens", 20000));
   const size_t beforeDrag = output.size();
   bool moved = false;
   if (opened) {
     // Frames between the steps. The client's mouse reports a move only
     // from its second place on (its first sets where it starts), so the
     // pointer comes to the slot in two moves, as a hand's would in many.
-    ReadFor(*client, output, 1000);
+    ReadFor(client, output, 1000);
     MovePointer(x, kFirstSlotX - 4, kSlotY - 4);
-    ReadFor(*client, output, 300);
+    ReadFor(client, output, 300);
     MovePointer(x, kFirstSlotX, kSlotY);
-    ReadFor(*client, output, 500);
+    ReadFor(client, output, 500);
     LeftButton(x, true);
-    ReadFor(*client, output, 500);
+    ReadFor(client, output, 500);
     MovePointer(x, kThirdSlotX, kSlotY);
-    ReadFor(*client, output, 500);
+    ReadFor(client, output, 500);
     LeftButton(x, false);
-    moved = ReadUntil(*client, output, "OnRecvFromSwitch(12348,", 20000);
+    moved = ReadUntil(client, output, "OnRecvFromSwitch(12348,", 20000);
     // Away from the bag: a cursor still carrying the icon would draw it
     // there, not over a slot.
     MovePointer(x, 300, 650);
-    ReadFor(*client, output, 1500);
+    ReadFor(client, output, 1500);
   }
-  const bool pictured = moved && TakeScreenShot(x, *client, output, run / "documents", 1);
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  std::string served;
-  for (const std::string& line : run.StopServer()) served += line + "\n";
+  const bool pictured = moved && TakeScreenShot(x, client, output, run / "documents", 1);
+  const std::string served = run.End();
   ASSERT_TRUE(picked.removed) << output.substr(picked.killed) << served;
   ASSERT_TRUE(opened) << output.substr(picked.killed);
   ASSERT_TRUE(moved) << output.substr(beforeDrag) << served;

@@ -13,8 +13,8 @@
 #include "testing/Fixture.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
@@ -23,46 +23,35 @@ namespace demodata {
 namespace {
 
 TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+  DisplayRun run;
   const std::string documents = run / "documents";
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, documents);
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
-  std::smatch units;
-  ASSERT_TRUE(std::regex_search(output, units, std::regex("DoAddUnit 1 queued Guid\\[([0-9A-F-]+)\\]"))) << output;
-  const std::string slime = units[1];
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  std::string player, slime;
+  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // From the spawn point (120, 80) up past y = 190, then left past x = 60:
   // the slime on (-100, 200) some 150 ahead, within the wave's 250, out of
   // the bite's 100, within the slime's aggro range of 300.
-  const bool up = WalkUntil(x, *client, output, XK_Up, false, 190.0f, false);
-  const bool left = up && WalkUntil(x, *client, output, XK_Left, true, 60.0f, true);
-  if (left) ReadFor(*client, output, 1500);
-  const bool firstShot = left && TakeScreenShot(x, *client, output, documents, 1);
+  const bool up = WalkUntil(x, client, output, XK_Up, false, 190.0f, false);
+  const bool left = up && WalkUntil(x, client, output, XK_Left, true, 60.0f, true);
+  if (left) ReadFor(client, output, 1500);
+  const bool firstShot = left && TakeScreenShot(x, client, output, documents, 1);
   // The wave, again after its cool time of 1.5 s, until the slime runs.
   const std::string runs = "Slime(" + slime + ") SkillID: 100000201";
   bool ran = false;
   for (int wave = 0; wave < 5 && firstShot && !ran; ++wave) {
     TapKey(x, XK_a);
-    ran = ReadUntil(*client, output, runs, 1800);
+    ran = ReadUntil(client, output, runs, 1800);
   }
   const size_t running = output.size();
-  const bool stopped = ran && ReadUntil(*client, output, "Slime(" + slime + ") SkillID: 100000101", 20000);
-  const bool bit = stopped && ReadUntil(*client, output, "Slime(" + slime + ") SkillID: 600000101", 20000);
-  if (bit) ReadFor(*client, output, 1500);
-  const bool secondShot = bit && TakeScreenShot(x, *client, output, documents, 2);
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  std::string served;
-  for (const std::string& line : run.StopServer()) served += line + "\n";
+  const bool stopped = ran && ReadUntil(client, output, "Slime(" + slime + ") SkillID: 100000101", 20000);
+  const bool bit = stopped && ReadUntil(client, output, "Slime(" + slime + ") SkillID: 600000101", 20000);
+  if (bit) ReadFor(client, output, 1500);
+  const bool secondShot = bit && TakeScreenShot(x, client, output, documents, 2);
+  const std::string served = run.End();
   ASSERT_TRUE(left) << output;
   ASSERT_TRUE(firstShot) << output;
   ASSERT_TRUE(ran) << output << served;

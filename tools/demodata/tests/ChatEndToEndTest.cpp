@@ -10,8 +10,8 @@
 
 #include "testing/ChildProcess.h"
 #include "testing/Fixture.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
@@ -20,35 +20,26 @@ namespace demodata {
 namespace {
 
 TEST(ChatEndToEndTest, ATypedLineIsSentAndShownInTheChatOutput) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+  DisplayRun run;
   // The full log writes the chat text log, one line per routed chat line.
   const std::string config = vtest::ReadFile(run / "Config.ini");
   vtest::WriteFile(run / "Config.ini", std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const size_t onTheMap = output.size();
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
   TapKey(x, XK_Return);
-  ReadFor(*client, output, 1000);
+  ReadFor(client, output, 1000);
   for (KeySym key : {XK_h, XK_e, XK_l, XK_l, XK_o}) {
     TapKey(x, key);
-    ReadFor(*client, output, 200);
+    ReadFor(client, output, 200);
   }
   TapKey(x, XK_Return);
-  const bool told = ReadUntil(*client, output, "OnRecvFromSwitch(50004,", 30000);
-  ReadFor(*client, output, 2000);
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  std::string served;
-  for (const std::string& line : run.StopServer()) served += line + "\n";
+  const bool told = ReadUntil(client, output, "OnRecvFromSwitch(50004,", 30000);
+  ReadFor(client, output, 2000);
+  const std::string served = run.End();
   // The line as it travelled: mode 2, then "hello" in UTF-16.
   EXPECT_NE(served.find(" 50003: chat mode 2 \"hello\" (68 00 65 00 6C 00 6C 00 6F 00)"), std::string::npos) << served;
   ASSERT_TRUE(told) << output.substr(onTheMap);

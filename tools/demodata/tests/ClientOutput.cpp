@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <regex>
+#include <utility>
 
 namespace demodata {
 
@@ -53,20 +54,63 @@ std::vector<std::string> ScreenShots(const std::string& folder) {
   return shots;
 }
 
+namespace {
+
+bool IsSlimeTeal(uint32_t pixel) {
+  const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+  return b >= 80 && g >= 80 && r <= 60;
+}
+
+// Pixels this near each other belong to one region: the slime's eyes and
+// the compressed picture's blocks leave gaps of a pixel or two in its
+// body, and the fighter standing before it parts it by up to 35 columns.
+constexpr int kReachAcross = 48, kReachDown = 3;
+
+}  // namespace
+
 PixelBox SlimeBox(const vtest::PngImage& picture, uint32_t columns) {
-  PixelBox box;
-  for (uint32_t y = kHorizonRow + 1; y < picture.uiHeight; ++y) {
-    for (uint32_t x = 0; x < std::min(picture.uiWidth, columns); ++x) {
-      const uint32_t pixel = picture.At(x, y);
-      const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
-      if (b < 80 || g < 80 || r > 60) continue;
-      box.left = std::min(box.left, int(x));
-      box.right = std::max(box.right, int(x));
-      box.top = std::min(box.top, int(y));
-      box.bottom = std::max(box.bottom, int(y));
+  const int width = int(std::min(picture.uiWidth, columns)), top = int(kHorizonRow) + 1;
+  const int height = int(picture.uiHeight) - top;
+  if (width <= 0 || height <= 0) return {};
+  // 1: teal not yet in a region; 2: taken into one.
+  std::vector<uint8_t> state(size_t(width) * size_t(height), 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (IsSlimeTeal(picture.At(uint32_t(x), uint32_t(y + top)))) state[size_t(y) * size_t(width) + size_t(x)] = 1;
     }
   }
-  return box;
+  PixelBox best;
+  size_t bestCount = 0;
+  std::vector<std::pair<int, int>> pending;
+  for (size_t start = 0; start < state.size(); ++start) {
+    if (state[start] != 1) continue;
+    state[start] = 2;
+    pending.assign(1, {int(start % size_t(width)), int(start / size_t(width))});
+    PixelBox box;
+    size_t count = 0;
+    while (!pending.empty()) {
+      const auto [x, y] = pending.back();
+      pending.pop_back();
+      ++count;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y + top);
+      box.bottom = std::max(box.bottom, y + top);
+      for (int ny = std::max(0, y - kReachDown); ny <= std::min(height - 1, y + kReachDown); ++ny) {
+        for (int nx = std::max(0, x - kReachAcross); nx <= std::min(width - 1, x + kReachAcross); ++nx) {
+          uint8_t& next = state[size_t(ny) * size_t(width) + size_t(nx)];
+          if (next != 1) continue;
+          next = 2;
+          pending.emplace_back(nx, ny);
+        }
+      }
+    }
+    if (count > bestCount) {
+      bestCount = count;
+      best = box;
+    }
+  }
+  return best;
 }
 
 }  // namespace demodata

@@ -29,12 +29,14 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
 // (their names end in the time and a count).
 std::vector<std::string> ScreenShots(const std::string& folder);
 
-// The bounding box of the pixels in the slime's teal: its colour (0.2,
-// 0.85, 0.75), at least (26, 108, 105) under the fill light (0.5, 0.5,
-// 0.55) and brighter where more light reaches it, keeps its red low and
-// its green and blue high; the meadow, the sky and the fighter (whose
-// brightest texel, white, gives (128, 128, 140)) are far from it. No such
-// pixel: right and bottom stay -1.
+// The bounding box of the slime: the largest region of pixels in its teal
+// (its colour (0.2, 0.85, 0.75), at least (26, 108, 105) under the fill
+// light (0.5, 0.5, 0.55) and brighter where more light reaches it, keeps
+// its red low and its green and blue high); the meadow, the sky and the
+// fighter (whose brightest texel, white, gives (128, 128, 140)) are far
+// from it, and a few pixels of such a colour elsewhere (a compressed edge,
+// an overlay) stand apart from its body. No such pixel: right and bottom
+// stay -1.
 struct PixelBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
 };

@@ -2,7 +2,9 @@
 // the player to the slime and strikes it once; the slime bites back until
 // the player has no hit points left; the client's record of the player
 // falls with each bite to 0, as the server counted them, and the client's
-// death handling runs.
+// death handling runs. Its death dialog opens; a click on its button asks
+// for the revival for money, the server revives the player on the spawn
+// point and the client's gauge of him is full again.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -10,62 +12,87 @@
 #include <vector>
 
 #include "testing/Fixture.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/RoadRun.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
 
 namespace demodata {
 namespace {
 
-TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeath) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+// The middle of the death dialog's revive button on the 1024 x 768 window.
+constexpr int kReviveButtonX = 512;
+constexpr int kReviveButtonY = 417;
+
+// Clicks the revive button once the dialog has opened: the pointer comes
+// to it in two moves (the first sets where it starts), then the left
+// button goes down and up over it; true when the click's script asked.
+bool ClickRevive(Display* x, vtest::ChildProcess& client, std::string& output) {
+  // The dialog opens with the death, which may have been read already.
+  const char* const opened = "[Demo] the death dialog opens";
+  if (output.find(opened) == std::string::npos && !ReadUntil(client, output, opened, kProcessWaitMs)) return false;
+  MovePointer(x, kReviveButtonX - 4, kReviveButtonY - 4);
+  ReadFor(client, output, 300);
+  MovePointer(x, kReviveButtonX, kReviveButtonY);
+  for (int click = 0; click < 5; ++click) {
+    // The button sees the press and the release in frames of their own; a
+    // click a slow frame lost is followed by another until the script
+    // answers.
+    ReadFor(client, output, 300);
+    LeftButton(x, true);
+    ReadFor(client, output, 300);
+    LeftButton(x, false);
+    if (ReadUntil(client, output, "[Demo] the player asks to revive", 3000)) return true;
+  }
+  return false;
+}
+
+TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDialogRevivesHim) {
+  DisplayRun run;
   // Twenty bites kill the player; this run's slime bites every half second.
   const std::string monster = vtest::ReadFile(run / "server/monster.xml");
   ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
   vtest::WriteFile(run / "server/monster.xml",
                    std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"500\""));
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
-  std::smatch units;
-  ASSERT_TRUE(std::regex_search(output, units, std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\]"))) << output;
-  const std::string player = units[1];
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  std::string player, slime;
+  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // From the spawn point (120, 80) to the slime's right, (-100, 200), as
   // the fight walks; one strike provokes it.
-  const bool left = WalkUntil(x, *client, output, XK_Left, true, -20.0f, true);
-  const bool up = left && WalkUntil(x, *client, output, XK_Up, false, 170.0f, false);
+  const bool left = WalkUntil(x, client, output, XK_Left, true, -20.0f, true);
+  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 170.0f, false);
   const std::string playerHP = "[QdActor::RefreshHPGaugeBar] Actor:" + player + " Current HP : ";
   bool struck = false;
   for (int blow = 0; blow < 10 && up && !struck; ++blow) {
     TapKey(x, XK_x);
-    struck = ReadUntil(*client, output, playerHP, 3000);
+    struck = ReadUntil(client, output, playerHP, 3000);
   }
   // No hit points left, the client's death handling runs (the demo's
   // PilotDieCloseUI writes its line) on the ability change, which may come
   // before or after the last bite's notice has played.
-  const bool died = struck && ReadUntil(*client, output, "[Demo] the player has died", kProcessWaitMs);
+  const bool died = struck && ReadUntil(client, output, "[Demo] the player has died", kProcessWaitMs);
   const bool zero = died && (output.find(playerHP + "0\n") != std::string::npos ||
-                             ReadUntil(*client, output, playerHP + "0", 20000));
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  std::string served;
-  for (const std::string& line : run.StopServer()) served += line + "\n";
+                             ReadUntil(client, output, playerHP + "0", 20000));
+  const bool asked = zero && ClickRevive(x, client, output);
+  const bool full = asked && ReadUntil(client, output, playerHP + "100", kProcessWaitMs);
+  const std::string served = run.End();
   ASSERT_TRUE(up) << output;
   ASSERT_TRUE(struck) << output << served;
   ASSERT_TRUE(died) << output << served;
   ASSERT_TRUE(zero) << output << served;
+  ASSERT_TRUE(asked) << output << served;
+  ASSERT_TRUE(full) << output << served;
 
+  // The revival the button asked for, and nothing refused.
+  EXPECT_NE(served.find("the player revives with 100 HP on the spawn point (65, 63)"), std::string::npos)
+      << served;
+  EXPECT_EQ(served.find("revival refused"), std::string::npos) << served;
+  EXPECT_EQ(output.find("[Demo] the player cannot revive here"), std::string::npos) << output;
   // The bites' hit points as the server left them, and the client's gauge
   // of the player with each of them, down to 0.
   std::vector<std::string> bitten, shown;
@@ -74,7 +101,9 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeath) {
     if (bitten.empty() || bitten.back() != "0") bitten.push_back((*at)[1]);
   }
   const std::regex hpLine(std::regex_replace(playerHP, std::regex("[\\[\\]]"), "\\$&") + "([0-9]+)");
-  for (auto at = std::sregex_iterator(output.begin(), output.end(), hpLine); at != std::sregex_iterator(); ++at) {
+  const std::string untilDeath = output.substr(0, output.find("[Demo] the player asks to revive"));
+  for (auto at = std::sregex_iterator(untilDeath.begin(), untilDeath.end(), hpLine); at != std::sregex_iterator();
+       ++at) {
     if (shown.empty() || shown.back() != (*at)[1]) shown.push_back((*at)[1]);
   }
   ASSERT_GE(bitten.size(), 2u) << served;
@@ -82,8 +111,10 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeath) {
   EXPECT_EQ(bitten.back(), "0") << served;
   EXPECT_EQ(shown, bitten) << output;
   EXPECT_NE(served.find("HP left, the player dies"), std::string::npos) << served;
-  // The low-health warning on the way found its script.
+  // The low-health warning on the way found its script, and neither the
+  // death nor the revival wrote a trouble line.
   EXPECT_EQ(output.find("(not a function)"), std::string::npos) << output;
+  ExpectNoTrouble(output, run / "bin/Log");
 }
 
 }  // namespace

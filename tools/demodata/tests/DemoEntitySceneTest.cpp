@@ -25,7 +25,7 @@ const char kMeadow[] =
     "model trg_gate nif gate.nif type Trigger at -350 -150 0\n"
     "camera main_camera type MainCamera at 0 -100 0 look 0 0 0\n"
     "ambient fill color 0.5 0.5 0.55 lights ground\n"
-    "sound wind media \"..\\\\Sound\\\\wind.wav\" volume 0.5 range 800\n"
+    "sound wind media \"..\\\\Sound\\\\wind.wav\" volume 0.5 range 800 attenuation 120\n"
     "actor banner_1 kfm banner.kfm turn 0 0 1 90\n";
 
 std::string TextOf(NiEntityInterface& entity, const char* property) {
@@ -82,6 +82,9 @@ TEST(DemoEntitySceneTest, TheEngineReadsTheEntitiesDescribed) {
   float range = 0.0f;
   ASSERT_TRUE(wind.GetFloat("Affect Range", range, 0));
   EXPECT_FLOAT_EQ(range, 800.0f);
+  float attenuation = 0.0f;
+  ASSERT_TRUE(wind.GetFloat("Affect Attenuation", attenuation, 0));
+  EXPECT_FLOAT_EQ(attenuation, 120.0f);
 
   NiEntityInterface& banner = *read->GetEntityAt(5);
   const std::string animation = TextOf(banner, "KFM File Path");

@@ -110,10 +110,10 @@ class DemoMapSounds : public QdSceneSoundMan {
  public:
   DemoMapSounds() { SetCurrent(this); }
   ~DemoMapSounds() override { SetCurrent(nullptr); }
-  bool AddEnvSound(const char* pcPath, float fVolume, float, float fRange, const NiPoint3& kAt, bool, float,
-                   bool) override {
-    sounds.push_back(std::string(pcPath) + " " + std::to_string(fVolume) + " " + std::to_string(fRange) + " " +
-                     std::to_string(kAt.z));
+  bool AddEnvSound(const char* pcPath, float fVolume, float fAttenuation, float fRange, const NiPoint3& kAt, bool,
+                   float, bool) override {
+    sounds.push_back(std::string(pcPath) + " " + std::to_string(fVolume) + " " + std::to_string(fAttenuation) + " " +
+                     std::to_string(fRange) + " " + std::to_string(kAt.z));
     return true;
   }
   std::vector<std::string> sounds;
@@ -246,9 +246,10 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_cam"), spWorld->GetTrigger("trg_cam"));
   EXPECT_EQ(kMapServices.calls, (std::vector<std::string>{"script:demo_01.lua", "hook:Demo01_Init"}));
 
-  // The wind from its media path's sound folder on; the banner an animated
+  // The pond's water from its media path's sound folder on; the banner an animated
   // puppet of the world's.
-  EXPECT_EQ(kSounds.sounds, std::vector<std::string>{"..\\Sound\\env_wind.wav 0.500000 800.000000 100.000000"});
+  EXPECT_EQ(kSounds.sounds,
+            std::vector<std::string>{"..\\Sound\\env_water.wav 0.500000 100.000000 500.000000 10.000000"});
   NiNode* pkPuppets = spWorld->GetObjectGroup(QdWorld::OGT_PUPPET);
   ASSERT_NE(pkPuppets, nullptr);
   EXPECT_NE(pkPuppets->FindByName("banner"), nullptr) << "the banner's model";

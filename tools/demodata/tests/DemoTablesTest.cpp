@@ -165,7 +165,8 @@ TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
 // client builds them, carry the numbers the test server fights with: each
 // skill of server/skills.xml for its class (no class for the monster's),
 // an enemy target, its range, cool time and physical power, one target a
-// blow.
+// blow; a class's skill is an attack skill (type 2), whose blows the combo
+// counter counts, the monster's is not.
 TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
   DemoFaults faults;
   DemoTableSources sources;
@@ -190,6 +191,7 @@ TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->GetActionName(), std::wstring(skill.action.begin(), skill.action.end()));
     EXPECT_EQ(static_cast<uint64_t>(def->GetAbil64(2024)), ClassBit(skill.classNo));
+    EXPECT_EQ(def->GetType(), skill.classNo != 0 ? 2 : 0);
     EXPECT_EQ(def->TargetType, 2);
     EXPECT_EQ(def->SkillRange, skill.range);
     EXPECT_EQ(def->CoolTime, skill.coolTimeMs);

@@ -22,8 +22,8 @@
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "testing/TempDir.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
@@ -82,41 +82,30 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
 }
 
 TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
-  KeepTheSlimeStill(run);
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
-  std::string output;
+  DisplayRun run;
+  KeepTheSlimeStill(run.Folder());
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
   SlimePickUp picked;
-  PickUpTheSlimesDrop(x, *client, output, picked);
-  if (HasFatalFailure()) {
-    XCloseDisplay(x);
-    return;
-  }
+  PickUpTheSlimesDrop(x, client, output, picked);
+  if (HasFatalFailure()) return;
   const std::string &player = picked.player, &slimeDown = picked.slimeDown;
   const size_t killed = picked.killed;
   const bool up = picked.up, dropped = picked.dropped, answered = picked.answered, removed = picked.removed;
   // The bag key opens the bag over the map; its picture shows what the
   // inventory holds.
-  const bool opened = removed && (TapKey(x, XK_i), ReadUntil(*client, output, "[Demo] the bag opens", 20000));
-  if (opened) ReadFor(*client, output, 1500);  // frames with the bag open
-  const bool pictured = opened && TakeScreenShot(x, *client, output, run / "documents", 1);
+  const bool opened = removed && (TapKey(x, XK_i), ReadUntil(client, output, "[Demo] the bag opens", 20000));
+  if (opened) ReadFor(client, output, 1500);  // frames with the bag open
+  const bool pictured = opened && TakeScreenShot(x, client, output, run / "documents", 1);
   // Ten seconds after its death the slime stands on its place again: the
   // client makes it anew from the add-unit notice (which may have come
   // while the bag opened).
   const std::string remade = "CreatePilot " + picked.slime + " - End Create Pilot";
   const bool back = pictured && (output.find(remade, picked.killed) != std::string::npos ||
-                                 ReadUntil(*client, output, remade, 30000));
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  std::string served;
-  for (const std::string& line : run.StopServer()) served += line + "\n";
+                                 ReadUntil(client, output, remade, 30000));
+  const std::string served = run.End();
   ASSERT_TRUE(up) << output;
   ASSERT_NE(output.find(slimeDown), std::string::npos) << output;
   ASSERT_TRUE(dropped) << output.substr(killed);

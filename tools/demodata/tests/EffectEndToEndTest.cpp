@@ -13,8 +13,8 @@
 #include "testing/Fixture.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
@@ -39,39 +39,33 @@ int MarkPixelsAbove(const vtest::PngImage& picture, const PixelBox& slime) {
 }
 
 TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+  DisplayRun run;
   // The slime stands where it is struck: no scripted steps carry it away.
   const std::string monster = vtest::ReadFile(run / "server/monster.xml");
   vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("<STEP [^>]*/>\\s*"), ""));
   const std::string documents = run / "documents";
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, documents);
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
-  std::smatch units;
-  ASSERT_TRUE(std::regex_search(output, units, std::regex("DoAddUnit 1 queued Guid\\[([0-9A-F-]+)\\]"))) << output;
-  const std::string slime = units[1];
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  std::string player, slime;
+  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the smash's reach of 80, as the drop's
   // run walks; then the smash key until the slime has its effect.
-  const bool left = WalkUntil(x, *client, output, XK_Left, true, -45.0f, true);
-  const bool up = left && WalkUntil(x, *client, output, XK_Up, false, 150.0f, false);
+  const bool left = WalkUntil(x, client, output, XK_Left, true, -45.0f, true);
+  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 150.0f, false);
   const std::string added = "QdStatusEffectMan::AddStatusEffect() Pilot:" + slime;
   for (int blow = 0; blow < 10 && up && output.find(added) == std::string::npos; ++blow) {
     TapKey(x, XK_s);
-    ReadUntil(*client, output, added, 4500);
+    ReadUntil(client, output, added, 4500);
   }
   const bool dazed = up && output.find(added) != std::string::npos;
   // The mark's effect loads beside the frames: pictures are taken until one
   // shows it (at most four, well within the effect's 5 s).
   size_t shotsTaken = 0;
   bool marked = false;
-  while (dazed && !marked && shotsTaken < 4 && TakeScreenShot(x, *client, output, documents, shotsTaken + 1)) {
+  while (dazed && !marked && shotsTaken < 4 && TakeScreenShot(x, client, output, documents, shotsTaken + 1)) {
     ++shotsTaken;
     vtest::PngImage picture;
     std::string error;
@@ -83,16 +77,11 @@ TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
   // The effect lasts 5 s on the server, which then ends it; the end may
   // have come while the picture was taken.
   const std::string end = "OnRecvFromSwitch(13101,";
-  const bool ended = firstShot && (output.find(end) != std::string::npos || ReadUntil(*client, output, end, 20000));
+  const bool ended = firstShot && (output.find(end) != std::string::npos || ReadUntil(client, output, end, 20000));
   const size_t beforeEnd = ended ? output.find(end) : output.size();
-  ReadFor(*client, output, 1500);
-  const bool secondShot = ended && TakeScreenShot(x, *client, output, documents, shotsTaken + 1);
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  std::string served;
-  for (const std::string& line : run.StopServer()) served += line + "\n";
+  ReadFor(client, output, 1500);
+  const bool secondShot = ended && TakeScreenShot(x, client, output, documents, shotsTaken + 1);
+  const std::string served = run.End();
   ASSERT_TRUE(up) << output;
   ASSERT_TRUE(dazed) << output << served;
   ASSERT_TRUE(firstShot) << output;

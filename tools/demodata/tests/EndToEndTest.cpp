@@ -18,9 +18,10 @@
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "testing/TempDir.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
 
@@ -406,51 +407,35 @@ bool ActionStart(const std::string& line, const std::string& action, const std::
 // up to two seconds; and each run's request as built from the player's state
 // in its frame.
 TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
-  ScriptTheSlimesSteps(run);
+  DisplayRun run;
+  ScriptTheSlimesSteps(run.Folder());
   ASSERT_FALSE(HasFatalFailure());
-  const std::string documents = run / "documents";
-  const uint16_t port = run.StartServer();
-  std::unique_ptr<vtest::ChildProcess> client;
-  if (port != 0) client = run.StartDisplayClient(port, documents);
-  ASSERT_NE(port, 0);
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
-  std::smatch units;
-  ASSERT_TRUE(std::regex_search(output, units,
-                                std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\][\\s\\S]*DoAddUnit 1 queued "
-                                           "Guid\\[([0-9A-F-]+)\\]")))
-      << output;
-  const std::string player = units[1], monster = units[2];
+  const std::string documents = run.Pictures();
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  std::string player, monster;
+  ASSERT_TRUE(run.WaitForUnits(player, monster)) << output;
 
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
   // The player stands on the map (its first request, which starts the
   // monster's steps): a few frames later every actor is drawn, well before
   // the monster's first step.
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
-  const bool firstShot = TakeScreenShot(x, *client, output, documents, 1);
-  const bool putThere = ReadUntil(*client, output, "[QdWorld] Unit(" + monster + ")PosChange", kProcessWaitMs);
-  ReadFor(*client, output, 3000);
-  const bool secondShot = putThere && TakeScreenShot(x, *client, output, documents, 2);
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const bool firstShot = TakeScreenShot(x, client, output, documents, 1);
+  const bool putThere = ReadUntil(client, output, "[QdWorld] Unit(" + monster + ")PosChange", kProcessWaitMs);
+  ReadFor(client, output, 3000);
+  const bool secondShot = putThere && TakeScreenShot(x, client, output, documents, 2);
   const KeyCode right = XKeysymToKeycode(x, XK_Right);
   for (const int holdMs : {2000, 1000}) {
     XTestFakeKeyEvent(x, right, True, CurrentTime);
     XSync(x, False);
-    ReadFor(*client, output, holdMs);
+    ReadFor(client, output, holdMs);
     XTestFakeKeyEvent(x, right, False, CurrentTime);
     XSync(x, False);
-    ReadFor(*client, output, 2000);
+    ReadFor(client, output, 2000);
   }
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  const std::vector<std::string> lines = run.StopServer();
-  std::string all;
-  for (const std::string& served : lines) all += served + "\n";
+  const std::string all = run.End();
   ASSERT_TRUE(firstShot) << output;
   ASSERT_TRUE(putThere) << output;
   ASSERT_TRUE(secondShot) << output;
@@ -488,7 +473,7 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   // The player ran along the path: the stop from further right.
   float runX = 0, runY = 0, stopX = 0, stopY = 0;
   bool ran = false, stopped = false;
-  for (const std::string& served : lines) {
+  for (const std::string& served : Lines(all)) {
     if (!ran) {
       ran = ActionStart(served, "100000201", player, runX, runY);
     } else if (!stopped) {

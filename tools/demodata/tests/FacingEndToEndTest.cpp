@@ -11,8 +11,8 @@
 
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
@@ -75,17 +75,13 @@ struct Facing {
 };
 
 TEST(FacingEndToEndTest, TheArrowKeysTurnTheFighterAndEveryFacingShowsIt) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+  DisplayRun run;
   const std::string documents = run / "documents";
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, documents);
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // Round the compass, each key or pair a short run that ends where the
   // next begins, so that the player keeps near the spawn point. The
   // fighter arrives facing the camera and keeps that facing on its first
@@ -107,18 +103,14 @@ TEST(FacingEndToEndTest, TheArrowKeysTurnTheFighterAndEveryFacingShowsIt) {
     if (facing.second != NoSymbol) keys.push_back(XKeysymToKeycode(x, facing.second));
     for (KeyCode key : keys) XTestFakeKeyEvent(x, key, True, CurrentTime);
     XSync(x, False);
-    ReadFor(*client, output, 400);
+    ReadFor(client, output, 400);
     for (KeyCode key : keys) XTestFakeKeyEvent(x, key, False, CurrentTime);
     XSync(x, False);
-    ReadFor(*client, output, 1500);
-    if (!TakeScreenShot(x, *client, output, documents, taken + 1)) break;
+    ReadFor(client, output, 1500);
+    if (!TakeScreenShot(x, client, output, documents, taken + 1)) break;
     ++taken;
   }
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  run.StopServer();
+  run.End();
   ASSERT_EQ(taken, std::size(facings)) << output;
 
   // The fighter at every facing: its legs as wide as the facing shows them.

@@ -13,8 +13,8 @@
 #include "testing/Fixture.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
@@ -24,8 +24,7 @@ namespace demodata {
 namespace {
 
 TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+  DisplayRun run;
   // Twenty bites kill the player, thirty seconds of the slime's 1.5 s
   // period; the blows that kill the slime take longer than that on a slow
   // machine, so this run's slime bites every four seconds.
@@ -33,26 +32,18 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
   vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"4000\""));
   const std::string documents = run / "documents";
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, documents);
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
-  std::smatch units;
-  ASSERT_TRUE(std::regex_search(output, units,
-                                std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\][\\s\\S]*DoAddUnit 1 queued "
-                                           "Guid\\[([0-9A-F-]+)\\]")))
-      << output;
-  const std::string player = units[1], slime = units[2];
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
-  const bool firstShot = TakeScreenShot(x, *client, output, documents, 1);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  std::string player, slime;
+  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const bool firstShot = TakeScreenShot(x, client, output, documents, 1);
   // From the spawn point (120, 80) to the slime's right, (-100, 200): left
   // past x = -20, then up past y = 170.
-  const bool left = WalkUntil(x, *client, output, XK_Left, true, -20.0f, true);
-  const bool up = left && WalkUntil(x, *client, output, XK_Up, false, 170.0f, false);
+  const bool left = WalkUntil(x, client, output, XK_Left, true, -20.0f, true);
+  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 170.0f, false);
   // The blows: the smash when its cool time of 4 s is over, else the shock
   // wave after its 1.5 s, else the strike, each pressed once the last had
   // time to play; until the client's record of the slime's hit points is 0.
@@ -71,21 +62,15 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
       lastWave = now;
     }
     TapKey(x, key);
-    ReadFor(*client, output, 700);
+    ReadFor(client, output, 700);
     if (!secondShot && output.find(slimeHP) != std::string::npos) {
-      secondShot = TakeScreenShot(x, *client, output, documents, 2);
+      secondShot = TakeScreenShot(x, client, output, documents, 2);
     }
   }
-  const bool removed = ReadUntil(*client, output, "OnRecvFromSwitch(12336", 20000);
-  ReadFor(*client, output, 3000);
-  const bool thirdShot = removed && TakeScreenShot(x, *client, output, documents, 3);
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  const std::vector<std::string> lines = run.StopServer();
-  std::string all;
-  for (const std::string& served : lines) all += served + "\n";
+  const bool removed = ReadUntil(client, output, "OnRecvFromSwitch(12336", 20000);
+  ReadFor(client, output, 3000);
+  const bool thirdShot = removed && TakeScreenShot(x, client, output, documents, 3);
+  const std::string all = run.End();
   ASSERT_TRUE(firstShot);
   ASSERT_TRUE(left) << output;
   ASSERT_TRUE(up) << output;

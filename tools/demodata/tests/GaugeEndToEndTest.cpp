@@ -12,8 +12,9 @@
 #include "testing/Fixture.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
 #include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
@@ -52,41 +53,32 @@ std::vector<BarRow> BarRowsAbove(const vtest::PngImage& picture, const PixelBox&
 }
 
 TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+  DisplayRun run;
   const std::string documents = run / "documents";
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, documents);
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) << output;
-  std::smatch units;
-  ASSERT_TRUE(std::regex_search(output, units, std::regex("DoAddUnit 1 queued Guid\\[([0-9A-F-]+)\\]"))) << output;
-  const std::string slime = units[1];
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
+  FailedPictures kept(documents);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  std::string player, slime;
+  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the strike's reach, as the drop's run
   // walks; then the attack key until one blow took hit points.
-  const bool left = WalkUntil(x, *client, output, XK_Left, true, -45.0f, true);
-  const bool up = left && WalkUntil(x, *client, output, XK_Up, false, 150.0f, false);
+  const bool left = WalkUntil(x, client, output, XK_Left, true, -45.0f, true);
+  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 150.0f, false);
   const std::string gaugeSet = "[QdActor::RefreshHPGaugeBar] Actor:" + slime + " iMaxHP:";
   for (int blow = 0; blow < 40 && up && output.find(gaugeSet) == std::string::npos; ++blow) {
     TapKey(x, XK_x);
-    ReadFor(*client, output, 700);
+    ReadFor(client, output, 700);
   }
   // The falling piece and the blink last 0.3 s; the gauge shows for 5 s.
   // The bar in the picture is as long as the gauge was before the picture
   // was asked for: a blow pressed earlier may still land after it.
-  ReadFor(*client, output, 1000);
+  ReadFor(client, output, 1000);
   const std::string beforeShot = output;
-  const bool shot = up && output.find(gaugeSet) != std::string::npos && TakeScreenShot(x, *client, output, documents, 1);
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  run.StopServer();
+  const bool shot = up && output.find(gaugeSet) != std::string::npos && TakeScreenShot(x, client, output, documents, 1);
+  run.End();
   ASSERT_TRUE(up) << output;
   ASSERT_TRUE(shot) << output;
 

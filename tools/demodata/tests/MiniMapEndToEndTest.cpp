@@ -10,8 +10,8 @@
 
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
@@ -46,22 +46,15 @@ constexpr PixelBox kMarkMiddle{924, 76, 931, 83};
 constexpr uint32_t kMeadowX = 900, kMeadowY = 30;
 
 TEST(MiniMapEndToEndTest, ThePlayersMarkStandsInTheMiddleOfTheMiniMap) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+  DisplayRun run;
   const std::string documents = run / "documents";
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, documents);
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "[Demo] the minimap is drawn", kProcessWaitMs)) << output;
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
-  const bool shot = TakeScreenShot(x, *client, output, documents, 1);
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  run.StopServer();
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(ReadUntil(client, output, "[Demo] the minimap is drawn", kProcessWaitMs)) << output;
+  const bool shot = TakeScreenShot(x, client, output, documents, 1);
+  run.End();
   ASSERT_TRUE(shot) << output;
   ExpectNoTrouble(output, run / "bin/Log");
 

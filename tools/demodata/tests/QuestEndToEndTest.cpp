@@ -2,7 +2,7 @@
 // map entry tells the client that the guide offers quest 1001 (12428), whose
 // XML the client finds through the quest table. On the map T asks the guide
 // for it (12435); the server's dialog (12432) opens the quest talk panel at
-// the foot of the screen with the guide's talk menu; a click on its accept
+// the foot of the screen with its quest panel; a click on the panel's accept
 // button answers the dialog with the accepting select (12436), which the
 // server logs as the quest accepted, taking the offer from the guide.
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 #include "testing/Fixture.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
@@ -37,43 +37,35 @@ bool Near(uint32_t pixel, int red, int green, int blue) {
 }
 
 TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
+  DisplayRun run;
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(ReadUntil(client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
   const bool offered = output.find("OnRecvFromSwitch(12428,") != std::string::npos ||
-                       ReadUntil(*client, output, "OnRecvFromSwitch(12428,", 30000);
-  ReadFor(*client, output, 1000);
+                       ReadUntil(client, output, "OnRecvFromSwitch(12428,", 30000);
+  ReadFor(client, output, 1000);
   const size_t onTheMap = output.size();
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
   TapKey(x, XK_t);
-  const bool opened = offered && ReadUntil(*client, output, "[Demo] the guide's talk menu opens", 30000);
-  const bool pictured = opened && TakeScreenShot(x, *client, output, run / "documents", 1);
+  const bool opened = offered && ReadUntil(client, output, "[Demo] the guide's talk menu opens", 30000);
+  const bool pictured = opened && TakeScreenShot(x, client, output, run / "documents", 1);
   bool answered = false;
   bool accepted = false;
   if (pictured) {
     // The client's mouse reports a move only from its second place on.
     MovePointer(x, kAcceptX - 4, kAcceptY - 4);
-    ReadFor(*client, output, 300);
+    ReadFor(client, output, 300);
     MovePointer(x, kAcceptX, kAcceptY);
-    ReadFor(*client, output, 300);
+    ReadFor(client, output, 300);
     LeftButton(x, true);
-    ReadFor(*client, output, 300);
+    ReadFor(client, output, 300);
     LeftButton(x, false);
-    answered = ReadUntil(*client, output, "[Demo] the answer 10001 goes to the guide", 20000);
+    answered = ReadUntil(client, output, "[Demo] the answer 10001 goes to the guide", 20000);
     // The accept takes the offer from the guide: a second 12428.
-    accepted = answered && ReadUntil(*client, output, "OnRecvFromSwitch(12428,", 30000);
+    accepted = answered && ReadUntil(client, output, "OnRecvFromSwitch(12428,", 30000);
   }
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  std::string served;
-  for (const std::string& line : run.StopServer()) served += line + "\n";
+  const std::string served = run.End();
   const std::string after = output.substr(onTheMap);
   ASSERT_TRUE(offered) << output;
   ASSERT_TRUE(opened) << after << served;

@@ -1,7 +1,8 @@
 // Sound, end to end: on a display of its own the client logs in, enters the
 // demo map, runs and strikes; OpenAL Soft's file-writing output records what
-// it played. The sounds of the fighter's run and swing reach the file, and
-// the client's log names the output it chose.
+// it played. The map's music and its pond's water, then the sounds of the
+// fighter's run and swing reach the file, and the client's log names the
+// output it chose; with no device to open the client runs silent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 #include <string>
 
 #include "testing/Fixture.h"
-#include "testing/XvfbServer.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
@@ -33,37 +34,53 @@ int PeakOfWave(const std::string& wave, size_t from) {
   return peak;
 }
 
-TEST(SoundEndToEndTest, TheFightersRunAndSwingAreHeardThroughTheChosenOutput) {
-  vtest::XvfbServer display;
-  RoadRun run(true);
+TEST(SoundEndToEndTest, TheMapsMusicThenTheFightersRunAndSwingAreHeardThroughTheChosenOutput) {
+  DisplayRun run;
   const std::string written = run / "bin/Log/heard.wav";
   vtest::WriteFile(run / "alsoft.conf", "[general]\ndrivers=wave\nsample-type=int16\nchannels=stereo\n"
                                         "[wave]\nfile=" + written + "\n");
-  run.SetSoundOutput("wave", run / "alsoft.conf");
-  const uint16_t port = run.StartServer();
-  ASSERT_NE(port, 0);
-  std::unique_ptr<vtest::ChildProcess> client = run.StartDisplayClient(port, run / "documents");
-  std::string output;
-  ASSERT_TRUE(ReadUntil(*client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
-  ReadFor(*client, output, 3000);
+  run.Folder().SetSoundOutput("wave", run / "alsoft.conf");
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const size_t entered = vtest::ReadFile(written).size();
-  Display* x = XOpenDisplay(display.Display().c_str());
-  ASSERT_NE(x, nullptr);
-  const bool ran = WalkUntil(x, *client, output, XK_Left, true, 60.0f, true);
+  // Standing still near the pond: the map's music fades in, lowered by the
+  // water's sound beside it.
+  ReadFor(client, output, 3000);
+  const std::string standing = vtest::ReadFile(written);
+  const bool ran = WalkUntil(x, client, output, XK_Left, true, 60.0f, true);
   for (int blow = 0; blow < 3; ++blow) {
     TapKey(x, XK_x);
-    ReadFor(*client, output, 1000);
+    ReadFor(client, output, 1000);
   }
-  XCloseDisplay(x);
-  client->Terminate();
-  output += client->ReadRest(kProcessWaitMs);
-  EXPECT_EQ(client->Wait(kProcessWaitMs), 0) << output;
-  run.StopServer();
+  run.End();
   EXPECT_TRUE(ran) << output;
   EXPECT_NE(output.find("[QdSoundMan] sound output: OpenAL Soft, Wave File Writer"), std::string::npos) << output;
+  EXPECT_GT(PeakOfWave(standing, entered), 300) << "the music and the water are heard";
   const std::string wave = vtest::ReadFile(written);
-  ASSERT_GT(wave.size(), entered);
-  EXPECT_GT(PeakOfWave(wave, entered), 2000) << "the run and the swings are heard";
+  ASSERT_GT(wave.size(), standing.size());
+  EXPECT_GT(PeakOfWave(wave, standing.size()), 2000) << "the run and the swings are heard";
+}
+
+// With no device OpenAL Soft can open, the client plays to its own silent
+// output, says so, and still reaches the map.
+TEST(SoundEndToEndTest, WithoutAnOutputDeviceTheClientReachesTheMapSilent) {
+  RoadRun run(true);
+  run.SetSoundOutput("no_such_driver", "");
+  const uint16_t port = run.StartServer();
+  ASSERT_NE(port, 0);
+  std::string output;
+  const int code = run.RunClient({std::string("/ID:demo/PW:") + kRoadPassword +
+                                      "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
+                                  "--headless", "--frames", "200"},
+                                 output);
+  run.StopServer();
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find("[QdSoundMan] sound output: no output device, sounds play silent"), std::string::npos)
+      << output;
+  EXPECT_NE(output.find("AddScene - End Create w_demo_01"), std::string::npos) << output;
 }
 
 }  // namespace

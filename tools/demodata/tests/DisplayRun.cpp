@@ -1,0 +1,61 @@
+#include "tools/demodata/tests/DisplayRun.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tools/demodata/tests/ClientOutput.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include <X11/Xlib.h>
+
+namespace demodata {
+
+DisplayRun::DisplayRun() : m_kRun(true) {}
+
+DisplayRun::~DisplayRun() {
+  if (m_pkKeys != nullptr) XCloseDisplay(m_pkKeys);
+}
+
+bool DisplayRun::Start() {
+  const uint16_t port = m_kRun.StartServer();
+  if (port == 0) {
+    ADD_FAILURE() << "the test server gave no port";
+    return false;
+  }
+  m_spClient = m_kRun.StartDisplayClient(port, Pictures());
+  m_pkKeys = XOpenDisplay(m_kDisplay.Display().c_str());
+  if (m_pkKeys == nullptr) ADD_FAILURE() << "the display " << m_kDisplay.Display() << " takes no connection";
+  return m_pkKeys != nullptr;
+}
+
+bool DisplayRun::WaitOnTheMap() {
+  if (!ReadUntil(*m_spClient, m_kOutput, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) return false;
+  ReadFor(*m_spClient, m_kOutput, 3000);
+  return true;
+}
+
+bool DisplayRun::WaitForUnits(std::string& player, std::string& slime) {
+  if (!ReadUntil(*m_spClient, m_kOutput, "[lwWorld] DoAddUnit 1 queued", kProcessWaitMs)) return false;
+  std::smatch units;
+  if (!std::regex_search(m_kOutput, units,
+                         std::regex("DoAddUnit 0 queued Guid\\[([0-9A-F-]+)\\][\\s\\S]*DoAddUnit 1 queued "
+                                    "Guid\\[([0-9A-F-]+)\\]"))) {
+    return false;
+  }
+  player = units[1];
+  slime = units[2];
+  return true;
+}
+
+std::string DisplayRun::End() {
+  if (m_pkKeys != nullptr) XCloseDisplay(m_pkKeys);
+  m_pkKeys = nullptr;
+  m_spClient->Terminate();
+  m_kOutput += m_spClient->ReadRest(kProcessWaitMs);
+  EXPECT_EQ(m_spClient->Wait(kProcessWaitMs), 0) << m_kOutput;
+  std::string served;
+  for (const std::string& line : m_kRun.StopServer()) served += line + "\n";
+  return served;
+}
+
+}  // namespace demodata

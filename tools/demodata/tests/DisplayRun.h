@@ -1,0 +1,63 @@
+#pragma once
+// One end-to-end run on a display of its own: a copy of the run folder, the
+// test server on it and the client drawing to the display, the keys' and
+// the pointer's connection to the display, and at the end the client and
+// the server stopped, the client's exit checked.
+#include <memory>
+#include <string>
+
+#include "testing/ChildProcess.h"
+#include "testing/XvfbServer.h"
+#include "tools/demodata/tests/RoadRun.h"
+
+// Xlib's own name of a connection, without its macros.
+typedef struct _XDisplay Display;
+
+namespace demodata {
+
+class DisplayRun {
+ public:
+  DisplayRun();
+  // A run left early (a failed assertion) closes its connection; the client
+  // and the server stop with their processes.
+  ~DisplayRun();
+
+  DisplayRun(const DisplayRun&) = delete;
+  DisplayRun& operator=(const DisplayRun&) = delete;
+
+  // The run folder, to change before the start.
+  RoadRun& Folder() { return m_kRun; }
+  std::string operator/(const std::string& name) const { return m_kRun / name; }
+  // Where the client saves its pictures.
+  std::string Pictures() const { return m_kRun / "documents"; }
+
+  // Starts the server and the client and connects to the display; false,
+  // with the failure added, when the server gives no port or the display
+  // takes no connection.
+  bool Start();
+  vtest::ChildProcess& Client() { return *m_spClient; }
+  Display* Keys() { return m_pkKeys; }
+  // The client's output read so far.
+  std::string& Output() { return m_kOutput; }
+
+  // Reads until the player stands on the map (its first action request),
+  // then three seconds of frames, in which every actor is drawn.
+  bool WaitOnTheMap();
+  // Reads until the second unit is added: the player's and the slime's
+  // GUIDs, in the order they came.
+  bool WaitForUnits(std::string& player, std::string& slime);
+
+  // Closes the connection, stops the client (its exit code 0 expected) and
+  // reads the rest of its output, then stops the server: what the server
+  // wrote, a line each.
+  std::string End();
+
+ private:
+  vtest::XvfbServer m_kDisplay;
+  RoadRun m_kRun;
+  std::unique_ptr<vtest::ChildProcess> m_spClient;
+  Display* m_pkKeys = nullptr;
+  std::string m_kOutput;
+};
+
+}  // namespace demodata
