@@ -1,10 +1,8 @@
 #include "client/features/item_mixing/MixPlayer.h"
 
-#include "base/memory/TSingleton.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
@@ -23,23 +21,9 @@ void PlaySound(const char* pcSoundId) {
   if (IActionActor* pkActor = Actor()) pkActor->AttachSound(0, pcSoundId, 0.0f, 80.0f, 100.0f);
 }
 
-QdInventory* Inventory() {
-  CUnit* pkUnit = Unit();
-  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
-}
-
-const CItemDef* ItemDef(int32_t iItemNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
-}
-
 int32_t ItemAbil(int32_t iItemNo, uint16_t usAbil) {
   const CItemDef* pkDef = ItemDef(iItemNo);
   return pkDef != nullptr ? pkDef->GetAbil(usAbil) : 0;
-}
-
-std::wstring ItemName(int32_t iItemNo) {
-  const CItemDef* pkDef = ItemDef(iItemNo);
-  return pkDef != nullptr ? DefString(pkDef->GetNameNo()) : std::wstring();
 }
 
 std::wstring DefString(int32_t iNumber) {

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "client/features/enhance/common/EnhancePlayer.h"
+
 class CItemDef;
 class CUnit;
 class IActionActor;
-class QdInventory;
 
 namespace MixPlayer {
 
@@ -20,14 +21,11 @@ IActionActor* Actor();
 // A sound once at the player's actor, heard from 80 to 100; nothing
 // without the actor.
 void PlaySound(const char* pcSoundId);
-// Null without the player's unit.
-QdInventory* Inventory();
-const CItemDef* ItemDef(int32_t iItemNo);
+using EnhancePlayer::Inventory;
+using EnhancePlayer::ItemDef;
+using EnhancePlayer::ItemName;
 // An ability of the item's definition; 0 for an unknown item.
 int32_t ItemAbil(int32_t iItemNo, uint16_t usAbil);
-// The definition string of the item definition's name number; empty when
-// the item or its name is unknown.
-std::wstring ItemName(int32_t iItemNo);
 // The definition string of that number; empty when there is none.
 std::wstring DefString(int32_t iNumber);
 
