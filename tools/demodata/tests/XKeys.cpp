@@ -100,4 +100,17 @@ bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, Key
   return false;
 }
 
+bool WalkTo(Display* x, vtest::ChildProcess& client, std::string& output, StandPlace place) {
+  return WalkUntil(x, client, output, XK_Left, true, place.x, true) &&
+         WalkUntil(x, client, output, XK_Up, false, place.y, false);
+}
+
+bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& line) {
+  for (int blow = 0; blow < 10; ++blow) {
+    TapKey(x, XK_x);
+    if (ReadUntil(client, output, line, 3000)) return true;
+  }
+  return false;
+}
+
 }  // namespace demodata

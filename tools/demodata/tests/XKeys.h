@@ -35,4 +35,22 @@ void LeftButton(Display* x, bool down);
 bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, bool alongX, float mark,
                bool below);
 
+// Where the runs stand to meet the slime, (-100, 200), walked from the spawn
+// point (120, 80): left past x, then up past y.
+struct StandPlace {
+  float x;
+  float y;
+};
+// Beside it, where its bites reach the player.
+constexpr StandPlace kSlimesSide{-20.0f, 170.0f};
+// Well within the strike's reach of 80, wherever the last step of a slow
+// frame rate ends.
+constexpr StandPlace kWithinReach{-45.0f, 150.0f};
+// False when a walk never passed its mark.
+bool WalkTo(Display* x, vtest::ChildProcess& client, std::string& output, StandPlace place);
+
+// The attack key, a blow each three seconds at most ten times, until the
+// client writes the line; false when it never does.
+bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& line);
+
 }  // namespace demodata
