@@ -39,4 +39,8 @@ void Show(XUI::CXUI_Wnd* pkControl, bool bShow) {
   if (pkControl != nullptr) pkControl->VVisible(bShow);
 }
 
+void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText) {
+  if (pkControl != nullptr) pkControl->VSetText(kText);
+}
+
 }  // namespace mixui

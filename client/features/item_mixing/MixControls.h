@@ -20,5 +20,6 @@ XUI::CXUI_Wnd* FindBelow(XUI::CXUI_Wnd* pkWindow, const std::wstring& kId);
 void Store(XUI::CXUI_Wnd* pkControl, const void* pvData, size_t uSize);
 void Forget(XUI::CXUI_Wnd* pkControl);
 void Show(XUI::CXUI_Wnd* pkControl, bool bShow);
+void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText);
 
 }  // namespace mixui
