@@ -646,7 +646,7 @@ TEST_F(IconDropTest, ASystemInventoryIconGoesToTheBagSlotWhileATabIsShown) {
     XUI::tagIconRecord target;
     std::vector<std::string> takes;
   };
-  for (const Case& c : {Case{3, Record(200, 7), {"1187>3,7"}}, Case{1, Record(2, 5), {"1187>2,5"}},
+  for (const Case& c : {Case{3, Record(200, 7), {"1187>3,7"}}, Case{1, Record(200, 5), {"1187>1,5"}},
                         Case{0, Record(200, 7), {}}, Case{5, Record(5, 1), {}}}) {
     content.takes.clear();
     UIScriptLayer().invViewGroup = c.view;
