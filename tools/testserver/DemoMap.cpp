@@ -39,6 +39,10 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
   if (std::filesystem::exists(monster) && !LoadMonster(monster, read, error)) return false;
   if (std::filesystem::exists(levels) && !LoadDemoLevels(levels, read.levels, error)) return false;
   if (std::filesystem::exists(walker) && !LoadWalker(walker, accounts, read, error)) return false;
+  const std::string inventory = folder + "/inventory.xml";
+  if (std::filesystem::exists(inventory) && !LoadDemoInventory(inventory, read.inventory.emplace(), error)) {
+    return false;
+  }
   map = std::move(read);
   return true;
 }

@@ -13,4 +13,6 @@ Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChange
   return packet;
 }
 
+std::string PosText(const SItemPos& pos) { return "(" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")"; }
+
 }  // namespace testserver

@@ -79,6 +79,10 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kChat.Register(m_kWorld);
   m_kQuests.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
+  if (m_kMap.inventory) {
+    m_kInventory.emplace(*m_kMap.inventory, m_kBags);
+    m_kInventory->Register(m_kWorld);
+  }
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
@@ -342,6 +346,7 @@ bool LoginRoad::OnSwitchLogin(Step& step, Kt::Stream& body) {
   step.session.account = account;
   step.session.failures = 0;
   step.Send(Kt::Stream(kSwitchLoginResult, kSwitchAccepted));
+  if (m_kInventory) step.Send(m_kInventory->Catalogue());
   std::string closed;
   const auto login = m_kSessions.find(loginSession);
   if (login != m_kSessions.end()) {
@@ -475,6 +480,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
 WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("map ready");
+  if (m_kInventory) m_kInventory->HandOver(step);
   return WorldAnswer::Taken;
 }
 

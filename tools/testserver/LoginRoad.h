@@ -28,6 +28,7 @@
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/MonsterDrop.h"
@@ -171,6 +172,7 @@ class LoginRoad {
   ChatRoom m_kChat;
   Quests m_kQuests;
   KeySetSave m_kKeySets;
+  std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -4,9 +4,9 @@
 
 namespace testserver {
 
-SItemPos PlayerBags::Put(const Kt::GUID& session, const QdBase_Item& item) {
+SItemPos PlayerBags::Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot) {
   std::map<uint8_t, QdBase_Item>& bag = m_kBags[session];
-  uint8_t slot = 0;
+  uint8_t slot = firstSlot;
   while (slot < kLastSlot && bag.count(slot) != 0) ++slot;
   bag[slot] = item;
   return SItemPos(kOtherItems, slot);

@@ -16,9 +16,9 @@ class PlayerBags {
   static constexpr uint8_t kOtherItems = 3;
   static constexpr uint8_t kLastSlot = 255;
 
-  // Puts the item into the first free slot and says which; a full bag
-  // reuses the last slot.
-  SItemPos Put(const Kt::GUID& session, const QdBase_Item& item);
+  // Puts the item into the first free slot from the one given and says
+  // which; a full bag reuses the last slot.
+  SItemPos Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot = 0);
   // The item at the position; empty when none.
   QdBase_Item At(const Kt::GUID& session, const SItemPos& pos) const;
   // Swaps what the two positions hold.

@@ -47,6 +47,10 @@ enum RoadPacket : uint16_t {
   kItemMove = 12347,             // client: source and target positions, u32 time, the safe NPC's GUID
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
+  kSystemInventoryList = 202,    // server: u32 count, the items waiting
+  kSystemInventoryGet = 203,     // client: u32 count, count x (GUID, target kind and slot, u8 auto-place)
+  kSystemInventoryGot = 204,     // server: i32 result, u32 count, the records taken
+  kCashShopCatalogue = 4002,     // server: GUID, u8 compressed, u32 size, the three tables
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

@@ -98,6 +98,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   void EmporiaGiveUp() override { Call("EmporiaGiveUp"); }
   int64_t RecoveryAmount() override { return recovery; }
   void SystemInventoryRequest(int32_t value) override { Call("SystemInventory", value); }
+  bool SystemInventoryItem(uint32_t, QdBase_Item&) override { return false; }
+  void TakeSystemInventoryItem(uint32_t, const SItemPos&) override {}
   bool UseInsuranceItem() override { return insurance; }
   bool IsEndSoulTransProgress() override { return true; }
   void StartSoulTransProgress(float) override { Call("StartSoulTrans"); }

@@ -113,4 +113,17 @@ bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, c
   return false;
 }
 
+void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
+                 int toColumn, int toRow) {
+  MovePointer(x, fromColumn - 4, fromRow - 4);
+  ReadFor(client, output, 300);
+  MovePointer(x, fromColumn, fromRow);
+  ReadFor(client, output, 500);
+  LeftButton(x, true);
+  ReadFor(client, output, 500);
+  MovePointer(x, toColumn, toRow);
+  ReadFor(client, output, 500);
+  LeftButton(x, false);
+}
+
 }  // namespace demodata

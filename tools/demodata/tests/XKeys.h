@@ -28,6 +28,12 @@ bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output
 void MovePointer(Display* x, int column, int row);
 // Presses or lets go the left button where the pointer is.
 void LeftButton(Display* x, bool down);
+// Drags with the left button from one place of the window to another, with
+// frames between the steps. The client's mouse reports a move only from its
+// second place on (its first sets where it starts), so the pointer comes to
+// the first place in two moves, as a hand's would in many.
+void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
+                 int toColumn, int toRow);
 
 // Holds the key down in steps of a quarter second until the player's
 // reported place passes the mark along the key's axis; false when it never

@@ -162,8 +162,11 @@ Bytes GuideOffer();
 
 // Account "ab" walks the road on fresh sessions to its first character
 // standing on the demo map: the map-entry notice and the guide's offer
-// taken, the map ready sent. False when a step's answer is not the one expected.
+// taken, the map ready sent. With a catalogue, the packet after the switch
+// log-in's answer is taken into it. False when a step's answer is not the
+// one expected.
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk::tagAddress& switchAddress,
-                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry);
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry,
+                   Bytes* catalogue = nullptr);
 
 }  // namespace roadtest
