@@ -61,6 +61,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
       m_kLimits(limits),
       m_kClock(std::move(clock)),
       m_kFight(m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kClock),
+      m_kItemWork(m_kBags, m_kMap.bag),
       m_kMoves(m_kMap.monster ? &*m_kMap.monster : nullptr) {
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
@@ -79,6 +80,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kChat.Register(m_kWorld);
   m_kQuests.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
+  m_kItemWork.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
@@ -475,6 +477,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
 WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("map ready");
+  m_kItemWork.GiveStartingBag(step);
   return WorldAnswer::Taken;
 }
 

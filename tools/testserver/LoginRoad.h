@@ -30,6 +30,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/ItemWork.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PlayerBags.h"
@@ -165,6 +166,7 @@ class LoginRoad {
   PlayerFight m_kFight;
   PlayerBags m_kBags;
   ItemMoves m_kItemMoves{m_kBags};
+  ItemWork m_kItemWork;
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerMoves m_kMoves;

@@ -47,10 +47,16 @@ enum RoadPacket : uint16_t {
   kItemMove = 12347,             // client: source and target positions, u32 time, the safe NPC's GUID
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
+  kPlusUpgrade = 13001,          // client: the NPC's GUID, source, protection and success-rate positions, i16 count
+  kPlusUpgradeResult = 13002,    // server: i32 result, u8 flag
+  kBind = 16261,                 // client: the binding item's position, the bound item's position
+  kBindResult = 16262,           // server: i32 result
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
 // pick-up): none is described, so the neutral one.
 constexpr uint32_t kNoChangeCause = 0;
+// The cause of the item change after a plus upgrade.
+constexpr uint32_t kPlusUpgradeCause = 53;
 
 }  // namespace testserver
