@@ -35,7 +35,8 @@ bool LoadWalker(const std::string& path, const std::vector<DemoAccount>& account
 bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& accounts, DemoMap& map,
                  std::string& error) {
   DemoMap read;
-  const std::string monster = folder + "/monster.xml", levels = folder + "/levels.xml", walker = folder + "/walker.xml";
+  const std::string monster = folder + "/monster.xml", levels = folder + "/levels.xml", walker = folder + "/walker.xml",
+                    bag = folder + "/bag.xml";
   if (std::filesystem::exists(monster) && !LoadMonster(monster, read, error)) return false;
   if (std::filesystem::exists(levels) && !LoadDemoLevels(levels, read.levels, error)) return false;
   if (std::filesystem::exists(walker) && !LoadWalker(walker, accounts, read, error)) return false;
@@ -43,6 +44,7 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
   if (std::filesystem::exists(inventory) && !LoadDemoInventory(inventory, read.inventory.emplace(), error)) {
     return false;
   }
+  if (std::filesystem::exists(bag) && !LoadDemoBag(bag, read.bag, error)) return false;
   map = std::move(read);
   return true;
 }

@@ -61,6 +61,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
       m_kLimits(limits),
       m_kClock(std::move(clock)),
       m_kFight(m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kClock),
+      m_kItemWork(m_kBags, m_kMap.bag),
       m_kMoves(m_kMap.monster ? &*m_kMap.monster : nullptr) {
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
@@ -83,6 +84,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kInventory.emplace(*m_kMap.inventory, m_kBags);
     m_kInventory->Register(m_kWorld);
   }
+  m_kItemWork.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
@@ -481,6 +483,7 @@ WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("map ready");
   if (m_kInventory) m_kInventory->HandOver(step);
+  m_kItemWork.GiveStartingBag(step);
   return WorldAnswer::Taken;
 }
 

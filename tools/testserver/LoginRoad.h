@@ -31,6 +31,7 @@
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/ItemWork.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PlayerBags.h"
@@ -166,6 +167,7 @@ class LoginRoad {
   PlayerFight m_kFight;
   PlayerBags m_kBags;
   ItemMoves m_kItemMoves{m_kBags};
+  ItemWork m_kItemWork;
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerMoves m_kMoves;

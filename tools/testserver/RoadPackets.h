@@ -51,10 +51,16 @@ enum RoadPacket : uint16_t {
   kSystemInventoryGet = 203,     // client: u32 count, count x (GUID, target kind and slot, u8 auto-place)
   kSystemInventoryGot = 204,     // server: i32 result, u32 count, the records taken
   kCashShopCatalogue = 4002,     // server: GUID, u8 compressed, u32 size, the three tables
+  kPlusUpgrade = 13001,          // client: the NPC's GUID, source, protection and success-rate positions, i16 count
+  kPlusUpgradeResult = 13002,    // server: i32 result, u8 flag
+  kBind = 16261,                 // client: the binding item's position, the bound item's position
+  kBindResult = 16262,           // server: i32 result
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
 // pick-up): none is described, so the neutral one.
 constexpr uint32_t kNoChangeCause = 0;
+// The cause of the item change after a plus upgrade.
+constexpr uint32_t kPlusUpgradeCause = 53;
 
 }  // namespace testserver

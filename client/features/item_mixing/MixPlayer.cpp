@@ -4,6 +4,8 @@
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 
@@ -30,6 +32,28 @@ std::wstring DefString(int32_t iNumber) {
   const wchar_t* pwcText = nullptr;
   if (!GetDefString(iNumber, pwcText) || pwcText == nullptr) return std::wstring();
   return pwcText;
+}
+
+bool IsPlaced(const SItemPos& kPos) { return kPos != SItemPos(); }
+
+std::map<int32_t, int32_t> ItemsOfUseType(int32_t iUseType) {
+  std::map<int32_t, int32_t> kItems;
+  if (const QdInventory* pkInven = Inventory()) pkInven->GetItemsByCategory(iUseType, kItems, false);
+  return kItems;
+}
+
+bool FirstInBags(int32_t iItemNo, SItemPos& kPos) {
+  const QdInventory* pkInven = Inventory();
+  return pkInven != nullptr && iItemNo != 0 && pkInven->GetFirstItem(iItemNo, kPos, true, false) == 0;
+}
+
+int32_t HeldCount(int32_t iItemNo) {
+  const QdInventory* pkInven = Inventory();
+  return pkInven != nullptr ? pkInven->GetTotalCount(iItemNo, true) : 0;
+}
+
+int32_t RarityGrade(const QdBase_Item& kItem) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(kItem);
 }
 
 }  // namespace MixPlayer

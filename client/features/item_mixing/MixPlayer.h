@@ -2,6 +2,7 @@
 // What the mixers ask of the game: the player's unit and inventory, item
 // definitions and the names the windows show.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "client/features/enhance/common/EnhancePlayer.h"
@@ -9,6 +10,8 @@
 class CItemDef;
 class CUnit;
 class IActionActor;
+class QdBase_Item;
+struct SItemPos;
 
 namespace MixPlayer {
 
@@ -28,5 +31,17 @@ using EnhancePlayer::ItemName;
 int32_t ItemAbil(int32_t iItemNo, uint16_t usAbil);
 // The definition string of that number; empty when there is none.
 std::wstring DefString(int32_t iNumber);
+
+// False for (0, 0), which is no position.
+bool IsPlaced(const SItemPos& kPos);
+// The bags' items of a use type (ability 5019), by item number with their
+// counts; none without the inventory.
+std::map<int32_t, int32_t> ItemsOfUseType(int32_t iUseType);
+// The item's first bag position; false for item 0 or when the bags hold none.
+bool FirstInBags(int32_t iItemNo, SItemPos& kPos);
+// The bags' total of the item; 0 without the inventory.
+int32_t HeldCount(int32_t iItemNo);
+// The item's rarity grade; -1 and -2 for items without one.
+int32_t RarityGrade(const QdBase_Item& kItem);
 
 }  // namespace MixPlayer

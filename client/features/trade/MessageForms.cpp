@@ -17,7 +17,6 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/UIWarnLines.h"
-#include "rules/items/CItemDef.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -73,9 +72,8 @@ void CloseForm(XUI::CXUI_Wnd* pkForm) {
 }  // namespace
 
 void CallSMSForm(const tagSMSItemInfo& kInfo) {
-  const CItemDef* pkDef = ItemDefOf(kInfo.iItemNo);
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  if (pkDef == nullptr || !pkDef->IsHugeMaxAmount() || pkManager == nullptr) return;
+  if (!CountedInAmounts(kInfo.iItemNo) || pkManager == nullptr) return;
   const wchar_t* pcForm = L"SFRM_SMS";
   const wchar_t* pcEdit = L"EDT_MEMO";
   bool bPriority = false;
