@@ -27,6 +27,7 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/ChatRoom.h"
+#include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/ItemMoves.h"
@@ -171,6 +172,7 @@ class LoginRoad {
   ChatRoom m_kChat;
   Quests m_kQuests;
   KeySetSave m_kKeySets;
+  Community m_kCommunity{m_kAccounts};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

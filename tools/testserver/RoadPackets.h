@@ -47,6 +47,12 @@ enum RoadPacket : uint16_t {
   kItemMove = 12347,             // client: source and target positions, u32 time, the safe NPC's GUID
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
+  kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
+  kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
+  kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43: the guild's GUID)
+  kGuildAnswer = 50102,          // server: u8 command, u8 result, by command and result
+  kTradeItemRequest = 13214,     // client: trade GUID, sender GUID, u32 count, the items, i64 coins, u8 ready, u8 from the button
+  kTradeItemNotice = 13215,      // server: i32 result, with 4 the side's items and ready
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

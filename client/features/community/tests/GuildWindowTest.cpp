@@ -5,8 +5,10 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -318,6 +320,99 @@ TEST_F(GuildWindowTest, ANewExperienceRedrawsTheOpenCommunityWindow) {
   ASSERT_NE(list->FirstItem(), nullptr);
   EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"FRM_NAME")->Text(), L"a");
   EXPECT_FALSE(guild.UpdateGuildUI(community));
+}
+
+std::string Zeros(size_t count) {
+  std::string zeros;
+  for (size_t i = 0; i < count; ++i) zeros += "00 ";
+  return zeros;
+}
+
+// Command 3's body for guild 9... owned by the player (1...): "W", level 2,
+// 1000 experience, mark 5, nothing in its tables, settings and emporia
+// record, the notice "N".
+std::string GuildInfoAnswer() {
+  return "03 01 " + Guid("99") + Guid("31") + "01 00 00 00 57 00 00 00 02 00 E8 03 00 00 00 00 00 00 05 " +
+         Zeros(4 + 200 + 8 + 40 + 40 + 4 + 16 + 1 + 2 + 8 + 8) + "00 00 00 00 01 00 00 00 4E 00 " + Zeros(27);
+}
+
+TEST_F(GuildWindowTest, HandledAnswersRedrawTheWindowAndTheOthersChangeNothing) {
+  const struct {
+    std::string hex;
+    bool handled;
+    uint32_t left;  // bytes the answer leaves unread
+  } cases[] = {
+      // Left to others, past the last command, not shown yet.
+      {"05 01", false, 0},
+      {"2C 01 " + Guid("22"), false, 16},
+      {"32 01 " + Guid("22"), false, 16},
+      {"39 01", false, 0},
+      {"00 01", false, 0},
+      {"1F 01", false, 0},
+      // A member list of neither a full list nor an update.
+      {"02 05 00", false, 1},
+      // The authority bytes are read whatever the result; three are short.
+      {"30 02 01 02 03 04", true, 0},
+      {"30 01 01 02 03", false, 3},
+      {"2B 00", true, 0},
+      {"08 00", true, 0},
+      // Last: the experience it sets stays.
+      {"23 01 D0 07 00 00 00 00 00 00", true, 0},
+  };
+  for (const auto& c : cases) {
+    HaveGuild(1, 1234);
+    ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
+    Control(L"FRM_NAME")->VSetText(L"stale");
+    Kt::Stream packet = Packet(c.hex);
+    EXPECT_EQ(guild.Recv_GuildAnswer(packet), c.handled) << c.hex;
+    EXPECT_EQ(Control(L"FRM_NAME")->Text(), c.handled ? L"Vale" : L"stale") << c.hex;
+    EXPECT_EQ(packet.RemainSize(), c.left) << c.hex;
+    EXPECT_EQ(guild.GetInvAuthorityIn(), 0) << c.hex;
+  }
+  EXPECT_EQ(guild.GetGuildExp(), 2000);
+}
+
+TEST_F(GuildWindowTest, TheGuildsInformationAndMembersFillTheWindow) {
+  texts.SetText(400627, L"%s is on");
+  Kt::Stream info = Packet(GuildInfoAnswer());
+  ASSERT_TRUE(guild.Recv_GuildAnswer(info));
+  EXPECT_EQ(info.RemainSize(), 0u);
+  EXPECT_TRUE(guild.HaveGuild());
+  EXPECT_EQ(Control(L"FRM_NAME")->Text(), L"W");
+  EXPECT_EQ(Control(L"FRM_LEVEL")->Text(), L"2");
+  EXPECT_EQ(Control(L"SFRM_GUILD_NOTICE")->GetControl(L"FRM_NOTICE")->Text(), L"N");
+  EXPECT_TRUE(Items().empty());
+  // The full list: a online, b offline (3... and 4..., whom the tear-down
+  // takes from the chat contacts).
+  Kt::Stream full = Packet("02 01 " + ListedGradeNames() + "02 00 00 00 " + ListedMember("33", "61", "01", "05 00 00 00") +
+                           ListedMember("34", "62", "02", "00 00 00 00"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(full));
+  ASSERT_EQ(Items().size(), 2u);
+  EXPECT_EQ(Text(Items()[0], L"FRM_NAME"), L"a");
+  EXPECT_EQ(Text(Items()[1], L"FRM_NAME"), L"b");
+  // An update (18) carries no grade names and overwrites b, who comes on.
+  Kt::Stream update = Packet("37 12 01 00 00 00 " + ListedMember("34", "62", "02", "06 00 00 00"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(update));
+  EXPECT_EQ(update.RemainSize(), 0u);
+  EXPECT_EQ(Items().size(), 2u);
+  EXPECT_TRUE(LastLineIs(L"b is on"));
+  // An answer cut inside the information keeps the guild as it was.
+  const std::string whole = GuildInfoAnswer();
+  Kt::Stream cut = Packet(whole.substr(0, whole.size() - 3 * 10));
+  EXPECT_FALSE(guild.Recv_GuildAnswer(cut));
+  EXPECT_EQ(guild.GetGuildName(), L"W");
+}
+
+TEST_F(GuildWindowTest, AnAnswerThroughTheInstalledReceiverRedrawsTheGuildWindow) {
+  const DispatchPorts saved = Ports();
+  InstallCommunity();
+  QdClientGuildMgr& installed = QdClientGuildMgr::Instance();
+  Kt::Stream info = Packet(GuildInfoAnswer());
+  EXPECT_TRUE(ForwardPacket(EPacketReceiver::GuildCommand, 50102, info));
+  const std::wstring name = Control(L"FRM_NAME")->Text();
+  installed.Clear();
+  Ports() = saved;
+  EXPECT_EQ(name, L"W");
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// The guild answer (50102): the command it answers, the result, and a body
+// by both; each handled answer ends with the guild windows redrawn.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "base/memory/CAutoLock.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/script/InterfaceText.h"
+
+namespace {
+
+constexpr uint8_t LAST_COMMAND = 56;
+constexpr uint8_t LOG_MODE = 11;
+constexpr uint8_t SETTING_LOG_MODE = 6;
+constexpr uint8_t DONE = 1;
+constexpr uint8_t LIST_UPDATE = 18;
+constexpr int32_t NO_RIGHT_TEXT = 700080;
+
+// Commands the client leaves to others, or that answer nothing.
+bool IsUnhandled(uint8_t command) {
+  switch (command) {
+    case 5: case 9: case 10: case 11: case 16: case 17: case 18: case 19: case 20: case 23: case 24: case 27:
+    case 30: case 36: case 39: case 40: case 44: case 45: case 50: case 53:
+      return true;
+    default:
+      return command == 0 || command > LAST_COMMAND;
+  }
+}
+
+// Commands whose answer is not drawn yet: taken as unhandled, so nothing
+// changes and nothing is redrawn.
+bool IsNotShownYet(uint8_t command) {
+  switch (command) {
+    case 1: case 4: case 6: case 7: case 12: case 13: case 14: case 21: case 25: case 26: case 28: case 29:
+    case 31: case 32: case 33: case 34: case 37: case 46: case 47: case 49: case 51: case 52: case 56:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Log(const std::wstring& text, uint8_t mode = LOG_MODE) {
+  SChatLog line(mode);
+  QdChatMgrClient::Instance().AddLogMessage(line, text, true, 0, 1, 0, 0);
+}
+
+void LogTT(int32_t number, uint8_t mode = LOG_MODE) { Log(TTW(number), mode); }
+
+}  // namespace
+
+bool QdClientGuildMgr::Recv_GuildAnswer(Kt::Stream& stream) {
+  Kt::CAutoLock kLock(m_kLock);
+  uint8_t command = 0;
+  uint8_t result = 0;
+  if (!stream.Pop(command) || !stream.Pop(result)) return false;
+  if (IsUnhandled(command) || IsNotShownYet(command)) return false;
+  if (!ApplyAnswer(command, result, stream)) return false;
+  UpdateGuildUI(nullptr);
+  return true;
+}
+
+bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
+  switch (command) {
+    case 2:
+    case 55:
+      if (result != DONE && result != LIST_UPDATE) return false;
+      if (!ReadMemberList(stream, result == LIST_UPDATE)) return false;
+      if (HaveGuild()) m_bBusy = false;
+      return true;
+    case 3:
+      return result != DONE || RecvGuildInfo(stream);
+    case 8:
+    case 38:
+      QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT);
+      return true;
+    case 15:
+      return RecvNoticeAnswer(result, stream);
+    case 22:
+      return RecvBriefAnswer(result, stream);
+    case 35: {
+      int64_t experience = 0;
+      if (!stream.Pop(experience)) return false;
+      SetGuildExp(experience);
+      return true;
+    }
+    case 41:
+    case 42:
+      return RecvSettingAnswer(command, result, stream);
+    case 43:
+      return result != DONE || ReadApplicantList(stream);
+    case 48: {
+      std::array<uint8_t, 4> authority{};
+      if (!stream.Pop(authority.data(), authority.size())) return false;
+      if (result != DONE) return true;
+      m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
+      m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
+      LogTT(403406, SETTING_LOG_MODE);
+      return true;
+    }
+    case 54: {
+      int64_t money = 0;
+      if (!stream.Pop(money)) return false;
+      m_kInventory.SetMoney(std::max<int64_t>(money, 0));
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
+  SGuildBasicInfo info;
+  SGuildMercenarySetting mercenary;
+  SGuildEntranceSetting entrance;
+  std::wstring notice;
+  if (!info.ReadFromPacket(stream) || !mercenary.ReadFromPacket(stream) || !entrance.ReadFromPacket(stream) ||
+      !stream.Pop(notice) || !ReadEmporiaInfo(stream)) {
+    return false;
+  }
+  SetBasicInfo(info);
+  m_kMercenarySetting = mercenary;
+  m_kEntranceSetting = entrance;
+  m_kNotice = notice;
+  if (!m_kMembers.empty()) m_bBusy = false;
+  return true;
+}
+
+bool QdClientGuildMgr::RecvNoticeAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    LogTT(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT);
+    return true;
+  }
+  std::wstring notice;
+  Kt::GUID character;
+  if (!stream.Pop(notice) || !stream.Pop(character)) return false;
+  m_kNotice = notice;
+  const std::wstring text = FormatTTWOrEmpty(400632, 0, notice.c_str());
+  if (!text.empty()) Log(text);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvBriefAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    Kt::GUID guild;
+    if (!stream.Pop(guild)) return false;
+    m_kPendingBriefs.erase(guild);
+    return true;
+  }
+  SGuildBrief brief;
+  if (!brief.ReadFromPacket(stream)) return false;
+  AddGuildBrief(brief);
+  OnGuildBriefArrived(brief.guild);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
+  if (result == 8) {
+    LogTT(NO_RIGHT_TEXT);
+    return true;
+  }
+  if (result != DONE) return true;
+  if (command == 41) {
+    SGuildMercenarySetting mercenary;
+    if (!mercenary.ReadFromPacket(stream)) return false;
+    m_kMercenarySetting = mercenary;
+    return true;
+  }
+  SGuildEntranceSetting entrance;
+  if (!entrance.ReadFromPacket(stream)) return false;
+  m_kEntranceSetting = entrance;
+  LogTT(401085, SETTING_LOG_MODE);
+  return true;
+}
