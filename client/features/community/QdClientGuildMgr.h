@@ -196,6 +196,14 @@ class QdClientGuildMgr {
   bool ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
   bool RecvGuildInfo(Kt::Stream& stream);
   bool RecvNoticeAnswer(uint8_t result, Kt::Stream& stream);
+  // A member's new grade; the player's own change decides who keeps the
+  // applicant list.
+  bool RecvGradeAnswer(uint8_t result, Kt::Stream& stream);
+  // A guild's new name, in its brief, as the player's guild name, and over
+  // its characters.
+  bool RecvRename(Kt::Stream& stream);
+  // A guild's new mark, in its brief and over the character who set it.
+  bool RecvMark(Kt::Stream& stream);
   bool RecvBriefAnswer(uint8_t result, Kt::Stream& stream);
   bool RecvSettingAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
   // The sorted members into the list's items, reused where there are some.

@@ -8,6 +8,9 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/InterfaceText.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -33,8 +36,8 @@ bool IsUnhandled(uint8_t command) {
 // changes and nothing is redrawn.
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
-    case 1: case 4: case 6: case 7: case 12: case 13: case 14: case 21: case 25: case 26: case 28: case 29:
-    case 31: case 32: case 33: case 34: case 37: case 46: case 47: case 49: case 51: case 52: case 56:
+    case 1: case 4: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
+    case 31: case 32: case 33: case 34: case 46: case 47: case 49: case 51: case 52: case 56:
       return true;
     default:
       return false;
@@ -47,6 +50,16 @@ void Log(const std::wstring& text, uint8_t mode = LOG_MODE) {
 }
 
 void LogTT(int32_t number, uint8_t mode = LOG_MODE) { Log(TTW(number), mode); }
+
+bool PlayerGuid(Kt::GUID& guid) {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
+}
+
+void CloseWindow(const wchar_t* id) {
+  XUI::CXUI_Manager* manager = XUI::Globals().manager;
+  if (manager != nullptr) manager->Close(id);
+}
 
 }  // namespace
 
@@ -75,16 +88,23 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     case 38:
       QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT);
       return true;
+    case 12:
+      return RecvGradeAnswer(result, stream);
     case 15:
       return RecvNoticeAnswer(result, stream);
     case 22:
       return RecvBriefAnswer(result, stream);
+    case 25:
+    case 26:
+      return result != DONE || RecvRename(stream);
     case 35: {
       int64_t experience = 0;
       if (!stream.Pop(experience)) return false;
       SetGuildExp(experience);
       return true;
     }
+    case 37:
+      return result != DONE || RecvMark(stream);
     case 41:
     case 42:
       return RecvSettingAnswer(command, result, stream);
@@ -171,5 +191,60 @@ bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::St
   if (!entrance.ReadFromPacket(stream)) return false;
   m_kEntranceSetting = entrance;
   LogTT(401085, SETTING_LOG_MODE);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    LogTT(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091);
+    return true;
+  }
+  Kt::GUID character;
+  uint8_t grade = 0;
+  if (!stream.Pop(character) || !stream.Pop(grade)) return false;
+  const auto member = m_kMembers.find(character);
+  if (member == m_kMembers.end()) return true;
+  Kt::GUID own;
+  if (PlayerGuid(own) && own == character) {
+    // The applicants are a master's: judged on the grade before the change.
+    if (member->second.IsMasterGrade()) {
+      m_kApplicants.clear();
+      CloseWindow(L"SFRM_GUILD_SETTING");
+      CloseWindow(L"SFRM_GUILD_APPLICANT_ACCEPT_REJECT");
+    } else {
+      ReqApplicantList(m_kBasicInfo.guild);
+    }
+  }
+  member->second.grade = grade;
+  std::wstring gradeName;
+  if (GetGradeName(grade, gradeName)) {
+    const std::wstring text = FormatTTWOrEmpty(400626, 0, member->second.name.c_str(), gradeName.c_str());
+    if (!text.empty()) Log(text);
+  }
+  return true;
+}
+
+bool QdClientGuildMgr::RecvRename(Kt::Stream& stream) {
+  Kt::GUID guild;
+  std::wstring name;
+  if (!stream.Pop(guild) || !stream.Pop(name)) return false;
+  if (guild.IsNotNull() && guild == m_kBasicInfo.guild) m_kBasicInfo.name = name;
+  const auto found = m_kBriefs.find(guild);
+  if (found == m_kBriefs.end()) return true;
+  found->second.brief.name = name;
+  for (const Kt::GUID& character : found->second.characters) RefreshActorName(character);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvMark(Kt::Stream& stream) {
+  Kt::GUID character;
+  Kt::GUID guild;
+  uint8_t mark = 0;
+  if (!stream.Pop(character) || !stream.Pop(guild) || !stream.Pop(mark)) return false;
+  const auto found = m_kBriefs.find(guild);
+  if (found != m_kBriefs.end()) found->second.brief.mark = mark;
+  Kt::GUID own;
+  if (PlayerGuid(own) && own == character && guild.IsNotNull() && guild == m_kBasicInfo.guild) LogTT(400853);
+  RefreshActorName(character);
   return true;
 }

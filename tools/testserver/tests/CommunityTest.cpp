@@ -57,14 +57,7 @@ class CommunityTest : public testing::Test {
     ASSERT_NE(m_kGuild, Bytes(16, 0x00));
     ASSERT_TRUE(m_kServer.Logged(" 21262: map ready"));
   }
-  // The session's next packet of the type, passing over the map's others.
-  bool NextOfType(uint16_t type, Bytes& body) {
-    for (int i = 0; i < 64; ++i) {
-      if (!m_kClient.Next(m_kSession, body)) return false;
-      if (TypeOf(body) == type) return true;
-    }
-    return false;
-  }
+  bool NextOfType(uint16_t type, Bytes& body) { return m_kClient.NextOfType(m_kSession, type, body); }
 
   RoadServer m_kServer{kCommunityAccountsXml};
   RoadClient m_kClient;
@@ -198,13 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCommunity{"trade of negative coins",
                          Join(Join({0x9E, 0x33}, Bytes(32, 0x11)), Join(Bytes(4, 0), Join(Bytes(8, 0xFF), {0, 0})))},
         HostileCommunity{"trade one byte short", Slice(kTradeRequest, 0, kTradeRequest.size() - 1)}),
-    [](const testing::TestParamInfo<HostileCommunity>& info) {
-      std::string name = info.param.what;
-      for (char& c : name) {
-        if (c == ' ') c = '_';
-      }
-      return name;
-    });
+    [](const testing::TestParamInfo<HostileCommunity>& info) { return CaseName(info.param.what); });
 
 }  // namespace
 }  // namespace roadtest

@@ -415,4 +415,63 @@ TEST_F(GuildWindowTest, AnAnswerThroughTheInstalledReceiverRedrawsTheGuildWindow
   EXPECT_EQ(name, L"W");
 }
 
+TEST_F(GuildWindowTest, AGradeChangeOfThePlayerIsJudgedOnTheOldGrade) {
+  texts.SetText(400626, L"%s is now %s");
+  texts.SetText(700404, L"no such grade");
+  HaveGuild(1, 0);
+  // The player, a, of the master grade 1; c of grade 3.
+  ReadMembers(ListedMember("11", "61", "01", "05 00 00 00") + ListedMember("33", "63", "03", "05 00 00 00"), "02");
+  SGuildApplicant applicant;
+  applicant.character = GuidOf(L'4');
+  ASSERT_TRUE(guild.AddApplicant(applicant));
+  // Demoted from a master's grade: the applicants go, nothing is asked.
+  Kt::Stream demoted = Packet("0C 01 " + Guid("11") + "03");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(demoted));
+  EXPECT_TRUE(guild.GetApplicantMap().empty());
+  EXPECT_TRUE(friendtest::Sent().empty());
+  EXPECT_TRUE(LastLineIs(L"a is now D"));
+  // Promoted from grade 3: the applicants are asked for.
+  Kt::Stream promoted = Packet("0C 01 " + Guid("11") + "01");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(promoted));
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 2B " + Guid("99")));
+  EXPECT_TRUE(LastLineIs(L"a is now B"));
+  // Another member's change asks nothing; a stranger's changes nothing.
+  Kt::Stream other = Packet("0C 01 " + Guid("33") + "00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(other));
+  EXPECT_TRUE(LastLineIs(L"c is now A"));
+  Kt::Stream stranger = Packet("0C 01 " + Guid("44") + "00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(stranger));
+  EXPECT_TRUE(LastLineIs(L"c is now A"));
+  EXPECT_EQ(friendtest::Sent().size(), 1u);
+  Kt::Stream refused = Packet("0C 0C");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(refused));
+  EXPECT_TRUE(LastLineIs(L"no such grade"));
+}
+
+TEST_F(GuildWindowTest, ARenameAndAMarkReachTheBriefAndThePlayersGuild) {
+  texts.SetText(400853, L"new mark");
+  HaveGuild(1, 0);
+  ReadMembers(ListedMember("11", "61", "01", "05 00 00 00"), "01");
+  SGuildBrief brief;
+  brief.guild = GuidOf(L'9');
+  brief.name = L"Vale";
+  ASSERT_TRUE(guild.AddGuildBrief(brief));
+  Kt::Stream renamed = Packet("19 01 " + Guid("99") + "01 00 00 00 5A 00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(renamed));
+  EXPECT_EQ(guild.GetGuildName(), L"Z");
+  EXPECT_EQ(Control(L"FRM_NAME")->Text(), L"Z");
+  Kt::Stream marked = Packet("25 01 " + Guid("11") + Guid("99") + "07");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(marked));
+  SGuildBrief after;
+  ASSERT_TRUE(guild.FindGuildBrief(GuidOf(L'9'), after));
+  EXPECT_EQ(after.name, L"Z");
+  EXPECT_EQ(after.mark, 7);
+  EXPECT_TRUE(LastLineIs(L"new mark"));
+  // Another guild's rename leaves the player's guild as it is.
+  Kt::Stream elsewhere = Packet("1A 01 " + Guid("88") + "01 00 00 00 59 00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(elsewhere));
+  EXPECT_EQ(guild.GetGuildName(), L"Z");
+}
+
 }  // namespace
