@@ -196,6 +196,11 @@ class QdClientGuildMgr {
   bool ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
   bool RecvGuildInfo(Kt::Stream& stream);
   bool RecvNoticeAnswer(uint8_t result, Kt::Stream& stream);
+  // An invitation to the player (a yes/no box unless the options refuse
+  // it) or the answer to the player's.
+  bool RecvInviteAnswer(uint8_t result, Kt::Stream& stream);
+  // The guild's new owner; the applicant list goes with the ownership.
+  bool RecvOwnerChange(uint8_t result, Kt::Stream& stream);
   // A member's new grade; the player's own change decides who keeps the
   // applicant list.
   bool RecvGradeAnswer(uint8_t result, Kt::Stream& stream);

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "base/memory/CAutoLock.h"
+#include "base/text/vstring.h"
+#include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
@@ -20,6 +23,21 @@ constexpr uint8_t SETTING_LOG_MODE = 6;
 constexpr uint8_t DONE = 1;
 constexpr uint8_t LIST_UPDATE = 18;
 constexpr int32_t NO_RIGHT_TEXT = 700080;
+constexpr int32_t BOX_INVITE = 3;
+
+// The refusals of an invitation, by result.
+int32_t InviteRefusalText(uint8_t result) {
+  switch (result) {
+    case 2: case 9: return 700013;
+    case 12: return 700077;
+    case 13: return 700075;
+    case 16: return 700076;
+    case 25: return 400845;
+    case 26: return 400846;
+    case 27: return 700142;
+    default: return 0;
+  }
+}
 
 // Commands the client leaves to others, or that answer nothing.
 bool IsUnhandled(uint8_t command) {
@@ -36,8 +54,8 @@ bool IsUnhandled(uint8_t command) {
 // changes and nothing is redrawn.
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
-    case 1: case 4: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
-    case 31: case 32: case 33: case 34: case 46: case 47: case 49: case 51: case 52: case 56:
+    case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
+    case 31: case 32: case 34: case 46: case 47: case 49: case 51: case 52: case 56:
       return true;
     default:
       return false;
@@ -84,6 +102,8 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return true;
     case 3:
       return result != DONE || RecvGuildInfo(stream);
+    case 4:
+      return RecvInviteAnswer(result, stream);
     case 8:
     case 38:
       QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT);
@@ -97,6 +117,8 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     case 25:
     case 26:
       return result != DONE || RecvRename(stream);
+    case 33:
+      return RecvOwnerChange(result, stream);
     case 35: {
       int64_t experience = 0;
       if (!stream.Pop(experience)) return false;
@@ -246,5 +268,64 @@ bool QdClientGuildMgr::RecvMark(Kt::Stream& stream) {
   Kt::GUID own;
   if (PlayerGuid(own) && own == character && guild.IsNotNull() && guild == m_kBasicInfo.guild) LogTT(400853);
   RefreshActorName(character);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result == 0) {
+    std::wstring first, second;
+    Kt::GUID inviter;
+    if (!stream.Pop(first) || !stream.Pop(inviter) || !stream.Pop(second)) return false;
+    if (QdOption::Instance().GetValue("ETC", "DENY_GUILD") != 0) {
+      LogTT(700117);
+      ReqAnswerInvite(inviter, false);
+      return true;
+    }
+    const std::wstring text = FormatTTWOrEmpty(400561, 0, first.c_str(), second.c_str());
+    if (!text.empty()) ShowYesNoMsgBox(text, inviter, BOX_INVITE, 0, false);
+    return true;
+  }
+  if (result == 5) {
+    std::wstring name;
+    if (!stream.Pop(name)) return false;
+    const std::wstring text = FormatTTWOrEmpty(200129, 0, name.c_str());
+    if (!text.empty()) Log(text);
+    return true;
+  }
+  if (result == 7) {
+    int64_t hours = 0;
+    if (!stream.Pop(hours)) return false;
+    if (HaveEntranceApplication()) ClearEntranceApplication();
+    std::wstring text = TTW(700510);
+    ReplaceAll(text, L"$HOUR$", Kt::vstring(hours));
+    Log(text);
+    return true;
+  }
+  if (const int32_t refusal = InviteRefusalText(result)) LogTT(refusal);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvOwnerChange(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE && result != 3) {
+    LogTT(result == 8 ? NO_RIGHT_TEXT : 700131);
+    return true;
+  }
+  Kt::GUID owner;
+  if (!stream.Pop(owner)) return false;
+  Kt::GUID own;
+  const bool haveOwn = PlayerGuid(own);
+  if (haveOwn && own == owner && !IsGuildMaster(own)) ReqApplicantList(m_kBasicInfo.guild);
+  if (haveOwn && own == m_kBasicInfo.owner) {
+    m_kApplicants.clear();
+    CloseWindow(L"SFRM_GUILD_SETTING");
+    CloseWindow(L"SFRM_GUILD_APPLICANT_ACCEPT_REJECT");
+  }
+  SGuildMember member;
+  if (GetMemberInfo(owner, member)) {
+    const std::wstring text = FormatTTWOrEmpty(700130, 0, member.name.c_str());
+    if (!text.empty()) Log(text);
+  }
+  m_kBasicInfo.owner = owner;
+  ReqMemberList(m_kBasicInfo.guild);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/app/QdOption.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
@@ -19,6 +20,7 @@
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
@@ -472,6 +474,72 @@ TEST_F(GuildWindowTest, ARenameAndAMarkReachTheBriefAndThePlayersGuild) {
   Kt::Stream elsewhere = Packet("1A 01 " + Guid("88") + "01 00 00 00 59 00");
   ASSERT_TRUE(guild.Recv_GuildAnswer(elsewhere));
   EXPECT_EQ(guild.GetGuildName(), L"Z");
+}
+
+TEST_F(GuildWindowTest, AnInvitationAsksThePlayerUnlessTheOptionsRefuseIt) {
+  texts.SetText(400561, L"%s invites you to %s");
+  for (int32_t number : {700117, 700077, 700142}) texts.SetText(number, L"T" + std::to_wstring(number));
+  const std::string invite = "04 00 01 00 00 00 62 00 " + Guid("22") + "01 00 00 00 56 00";
+  Kt::Stream asked = Packet(invite);
+  ASSERT_TRUE(guild.Recv_GuildAnswer(asked));
+  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX0"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"b invites you to V");
+  EXPECT_TRUE(friendtest::Sent().empty());
+
+  const int32_t deny = QdOption::Instance().GetValue("ETC", "DENY_GUILD");
+  QdOption::Instance().SetValue("ETC", "DENY_GUILD", 1, nullptr);
+  Kt::Stream refused = Packet(invite);
+  const bool handled = guild.Recv_GuildAnswer(refused);
+  QdOption::Instance().SetValue("ETC", "DENY_GUILD", deny, nullptr);
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(LastLineIs(L"T700117"));
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 06 " + Guid("22") + "00"));
+
+  texts.SetText(200129, L"%s is in a guild");
+  texts.SetText(700510, L"wait $HOUR$ hours");
+  const std::pair<std::string, const wchar_t*> answers[] = {
+      {"04 02", L"T700013"}, {"04 09", L"T700013"}, {"04 0C", L"T700077"}, {"04 1B", L"T700142"},
+      {"04 05 01 00 00 00 63 00", L"c is in a guild"}, {"04 07 03 00 00 00 00 00 00 00", L"wait 3 hours"}};
+  for (const auto& [hex, line] : answers) {
+    Kt::Stream answer = Packet(hex);
+    ASSERT_TRUE(guild.Recv_GuildAnswer(answer)) << hex;
+    EXPECT_EQ(answer.RemainSize(), 0u) << hex;
+    EXPECT_TRUE(LastLineIs(line)) << hex;
+  }
+}
+
+TEST_F(GuildWindowTest, TheApplicantsGoWithTheOwnership) {
+  texts.SetText(700130, L"%s leads now");
+  for (int32_t number : {700080, 700131}) texts.SetText(number, L"T" + std::to_wstring(number));
+  HaveGuild(1, 0);
+  // The player, a, of grade 3; b, the owner, of grade 0.
+  ReadMembers(ListedMember("11", "61", "03", "05 00 00 00") + ListedMember("22", "62", "00", "05 00 00 00"), "02");
+  // Handed to the player, who is no master: the applicants and members
+  // are asked for.
+  Kt::Stream toPlayer = Packet("21 01 " + Guid("11"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(toPlayer));
+  EXPECT_TRUE(guild.IsGuildOwner(GuidOf(L'1')));
+  EXPECT_TRUE(LastLineIs(L"a leads now"));
+  ASSERT_EQ(friendtest::Sent().size(), 2u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 2B " + Guid("99")));
+  EXPECT_EQ(friendtest::Sent()[1], vtest::HexBytes("B5 C3 02 " + Guid("99")));
+  // Handed on by the player: the applicants go.
+  SGuildApplicant applicant;
+  applicant.character = GuidOf(L'4');
+  ASSERT_TRUE(guild.AddApplicant(applicant));
+  Kt::Stream fromPlayer = Packet("21 03 " + Guid("22"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(fromPlayer));
+  EXPECT_TRUE(guild.GetApplicantMap().empty());
+  EXPECT_TRUE(guild.IsGuildOwner(GuidOf(L'2')));
+  EXPECT_TRUE(LastLineIs(L"b leads now"));
+  EXPECT_EQ(friendtest::Sent().size(), 3u);
+  for (const auto& [hex, line] : {std::pair{"21 08", L"T700080"}, std::pair{"21 05", L"T700131"}}) {
+    Kt::Stream refused = Packet(hex);
+    ASSERT_TRUE(guild.Recv_GuildAnswer(refused)) << hex;
+    EXPECT_TRUE(LastLineIs(line)) << hex;
+  }
 }
 
 }  // namespace
