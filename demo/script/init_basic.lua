@@ -9,6 +9,7 @@ DoFile("skill.lua")
 DoFile("chat.lua")
 DoFile("quest.lua")
 DoFile("plus.lua")
+DoFile("community.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -120,6 +120,16 @@ DemoTableSchema QuestRewardTable() {
            Named("remote", ColumnType::U8)}};
 }
 
+// A guild level: the level (also the row's key), its intro and result text
+// numbers, the experience it takes; the rest zero.
+DemoTableSchema GuildLevelTable() {
+  return {"GUILD_LEVEL",
+          84,
+          {"level"},
+          {Named("level", ColumnType::I16), Named("intro", ColumnType::I32), Named("result", ColumnType::I32),
+           Named("exp", ColumnType::I64), Zeros(68)}};
+}
+
 // An element of the monsters' bags: its number (also the row's key); its
 // monsters none.
 DemoTableSchema MonsterBagElementTable() {
@@ -207,7 +217,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
                                                        EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable(),
-                                                       AbilityRowTable("ITEM_ABIL", 12), PlusUpgradeTable()};
+                                                       AbilityRowTable("ITEM_ABIL", 12), PlusUpgradeTable(),
+                                                       GuildLevelTable()};
   return tables;
 }
 

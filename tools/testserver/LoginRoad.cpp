@@ -85,6 +85,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kInventory->Register(m_kWorld);
   }
   m_kItemWork.Register(m_kWorld);
+  m_kCommunity.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -27,6 +27,7 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/ChatRoom.h"
+#include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
@@ -175,6 +176,7 @@ class LoginRoad {
   Quests m_kQuests;
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
+  Community m_kCommunity{m_kAccounts};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

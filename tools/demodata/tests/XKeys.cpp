@@ -63,6 +63,23 @@ void LeftButton(Display* x, bool down) {
   XSync(x, False);
 }
 
+void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  MovePointer(x, column - 4, row - 4);
+  ReadFor(client, output, 300);
+  MovePointer(x, column, row);
+  ReadFor(client, output, 300);
+  LeftButton(x, true);
+  ReadFor(client, output, 300);
+  LeftButton(x, false);
+}
+
+void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {
+  for (KeySym key : keys) {
+    TapKey(x, key);
+    ReadFor(client, output, 200);
+  }
+}
+
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count) {
   TapKey(x, XK_Print);

@@ -3,6 +3,7 @@
 // taps, walks, the print-screen key's pictures and the left button's drags. The X11 headers' macros (None, Success, ...)
 // stay in the files that include this one.
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "testing/ChildProcess.h"
@@ -34,6 +35,12 @@ void LeftButton(Display* x, bool down);
 // the first place in two moves, as a hand's would in many.
 void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
                  int toColumn, int toRow);
+// Clicks the left button at the place of the client's window: the client's
+// mouse reports a move only from its second place on, so the pointer comes
+// there in two moves, the frames after each read.
+void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
+// Taps the keys one after another, the frames after each read.
+void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys);
 
 // Holds the key down in steps of a quarter second until the player's
 // reported place passes the mark along the key's axis; false when it never

@@ -195,6 +195,35 @@ TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
   EXPECT_EQ(testserver::LevelReached(levels, 1, 2, 1000), nullptr) << "no level past the table's";
 }
 
+// The characters of one guild name share the guild's GUID, whatever the
+// accounts and the case; a character of no guild has the null GUID.
+TEST(DemoFilesTest, CharactersOfOneGuildShareItsGuid) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "accounts.xml",
+                   "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
+                   "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" GUILD=\"Vale\"/>\n"
+                   "<CHARACTER NAME=\"B\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\" GUILD=\"Hill\"/>\n"
+                   "</ACCOUNT>\n<ACCOUNT ID=\"c\" PASSWORD=\"d\">\n"
+                   "<CHARACTER NAME=\"C\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" GUILD=\"VALE\"/>\n"
+                   "<CHARACTER NAME=\"D\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\"/>\n"
+                   "</ACCOUNT>\n</ACCOUNTS>\n");
+  std::vector<testserver::DemoAccount> accounts;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(folder / "accounts.xml", accounts, error)) << error;
+  ASSERT_EQ(accounts.size(), 2u);
+  const auto& a = accounts[0].characters[0];
+  const auto& b = accounts[0].characters[1];
+  const auto& c = accounts[1].characters[0];
+  const auto& d = accounts[1].characters[1];
+  EXPECT_EQ(a.guild, L"Vale");
+  EXPECT_FALSE(a.guildGuid.IsNull());
+  EXPECT_EQ(a.guildGuid, c.guildGuid);
+  EXPECT_FALSE(b.guildGuid.IsNull());
+  EXPECT_NE(a.guildGuid, b.guildGuid);
+  EXPECT_TRUE(d.guild.empty());
+  EXPECT_TRUE(d.guildGuid.IsNull());
+}
+
 // The demo's second player is the first character of an account of the
 // demo's accounts, and walks a loop of walks and stops, with a greeting.
 TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
@@ -246,6 +275,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"ABCDEFGHIJKL\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: character name \"ABCDEFGHIJKL\" is not 1 to 11 printable characters"},
+      {"a guild name of twelve", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" GUILD=\"ABCDEFGHIJKL\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: guild name \"ABCDEFGHIJKL\" is not 1 to 11 printable characters"},
       {"a bad number", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"x1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",

@@ -284,6 +284,22 @@ bool RoadClient::Send(const Tesk::SESSION_KEY& key, const Bytes& body) {
   return Centre().Send(key, packet);
 }
 
+bool RoadClient::NextOfType(const Tesk::SESSION_KEY& key, uint16_t type, Bytes& body) {
+  for (int i = 0; i < 64; ++i) {
+    if (!Next(key, body)) return false;
+    if (TypeOf(body) == type) return true;
+  }
+  return false;
+}
+
+std::string CaseName(const char* what) {
+  std::string name = what;
+  for (char& c : name) {
+    if (c == ' ') c = '_';
+  }
+  return name;
+}
+
 bool RoadClient::Next(const Tesk::SESSION_KEY& key, Bytes& body) {
   std::unique_lock<std::mutex> guard(m_kLock);
   size_t& taken = m_kTaken[key.SessionGuid];

@@ -100,6 +100,9 @@ class RoadClient {
   bool Send(const Tesk::SESSION_KEY& key, const Bytes& body);
   // Waits for the session's next packet; false when none comes.
   bool Next(const Tesk::SESSION_KEY& key, Bytes& body);
+  // Waits for the session's next packet of the type, passing over at most
+  // 64 others; false when none comes.
+  bool NextOfType(const Tesk::SESSION_KEY& key, uint16_t type, Bytes& body);
   // Waits for the server to close the session.
   bool WaitClosed(const Tesk::SESSION_KEY& key);
   // Nothing more arrived within a short wait.
@@ -132,6 +135,9 @@ constexpr size_t kPositionAt = 120;
 constexpr size_t kBaseGuidAt = 148;
 constexpr size_t kBaseClassAt = 164;
 constexpr size_t kRecordMin = 168;
+
+// A test name of a case's words, each blank an underscore.
+std::string CaseName(const char* what);
 
 // The 16-bit type of a body.
 uint16_t TypeOf(const Bytes& body);
