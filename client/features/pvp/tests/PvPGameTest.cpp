@@ -11,7 +11,7 @@
 #include "base/util/ClockService.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
-#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/SPvPResultUser.h"
 #include "client/features/pvp/tests/PvPFixture.h"
@@ -404,7 +404,7 @@ TEST_F(PvPGameTest, TheWorldFrameEndsAFinishedContentAndTheDisconnectAnyContent)
   world.RunFrameStep(QdWorldServices::EFrameStep::ContentMode, 1.0f, 0.1f);
   EXPECT_EQ(g_pkContents, nullptr);
   new QdPvPGame;
-  QdFrameRegistry::Instance().Run(QdFrameRegistry::DISCONNECT_FLUSH, 0.0f, 0.0f);
+  QdResetRegistry::Instance().Run(QdResetRegistry::CONTENT_MODE);
   EXPECT_EQ(g_pkContents, nullptr);
 }
 
