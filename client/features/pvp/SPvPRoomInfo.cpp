@@ -25,6 +25,23 @@ bool SPvPRoomInfo::ReadFromPacket(Kt::Stream& packet) {
   return true;
 }
 
+void SPvPRoomInfo::WriteToPacket(Kt::Stream& packet) const {
+  packet.Push(status);
+  packet.Push(title);
+  packet.Push(users);
+  packet.Push(maxUsers);
+  packet.Push(gameTime);
+  packet.Push(gamePoint);
+  packet.Push(kind);
+  packet.Push(pvpType);
+  packet.Push(ground);
+  packet.Push(locked);
+  packet.Push(minLevel);
+  packet.Push(maxLevel);
+  packet.Push(joinKey);
+  packet.Push(matchId);
+}
+
 bool ReadPvPRoomMap(Kt::Stream& packet, CONT_PVP_ROOM& rooms) {
   constexpr uint32_t kLeastEntry = 5;  // room number and a status 0
   rooms.clear();
