@@ -79,6 +79,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kChat.Register(m_kWorld);
   m_kQuests.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
+  m_kPvPLobby.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -35,6 +35,7 @@
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
+#include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
@@ -171,6 +172,7 @@ class LoginRoad {
   ChatRoom m_kChat;
   Quests m_kQuests;
   KeySetSave m_kKeySets;
+  PvPLobby m_kPvPLobby;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -47,6 +47,18 @@ enum RoadPacket : uint16_t {
   kItemMove = 12347,             // client: source and target positions, u32 time, the safe NPC's GUID
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
+  kSelectContents = 30700,       // client: u32 contents kind, the paying item's 2-byte position
+  kPvPLobbyEnter = 30702,        // server: u32 rank, u32 lobby, u8 notice, the room map
+  kPvPLobbyUsers = 30746,        // server: u32 count, count x (u8 kind, the lobby user)
+  kPvPCreateRoom = 30707,        // client: the room record, the room options
+  kPvPJoinResult = 30710,        // server: u32 room, i32 result, u8 notice, room, options, members, open seats
+  kPvPGameStart = 30717,         // client: the room record
+  kContentReady = 30503,         // server: u16 content kind
+  kContentCountDown = 30504,     // server: u16 content kind, i32 ms until the start
+  kContentStart = 30505,         // server: u16 content kind, i32 ms the game lasts, u8 round
+  kPvPMemberPoints = 30574,      // server: u32 count, count x (GUID, the score)
+  kPvPRoundEnd = 30506,          // server: u8 time over, i32 winner team, u8 game end
+  kPvPGameEnd = 30514,           // server: i32 winner team, u32 count, the players' results
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
