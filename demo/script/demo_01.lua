@@ -56,3 +56,9 @@ end
 function Demo01_Bell(action)
   return true
 end
+
+-- V asks the server for the PvP lobby.
+function Demo01_PvPLobby(world, pressed)
+  if pressed then Demo_AskPvPLobby() end
+  return true
+end

@@ -51,6 +51,8 @@ enum RoadPacket : uint16_t {
   kPvPLobbyEnter = 30702,        // server: u32 rank, u32 lobby, u8 notice, the room map
   kPvPLobbyUsers = 30746,        // server: u32 count, count x (u8 kind, the lobby user)
   kPvPCreateRoom = 30707,        // client: the room record, the room options
+  kPvPJoinRoom = 30709,          // client: u32 join key, narrow password, u8 chosen
+  kPvPEditRoom = 30719,          // client: u8 1 and the room record, or u8 0 and the room options
   kPvPJoinResult = 30710,        // server: u32 room, i32 result, u8 notice, room, options, members, open seats
   kPvPGameStart = 30717,         // client: the room record
   kContentReady = 30503,         // server: u16 content kind

@@ -76,6 +76,7 @@ TEST_F(PvPLobbyTest, TheContentsRequestEntersTheExerciseLobbyWithItsRoomAndUsers
 
 TEST_F(PvPLobbyTest, AnAskedRoomIsLoggedWithoutItsPasswordAndJoined) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join({0xF3, 0x77}, Duel()), kOptions)));
+  EXPECT_TRUE(m_kServer.Logged(" 30707: body withheld: it carries a room password (65 bytes)"));
   EXPECT_TRUE(m_kServer.Logged(" 30707: room \"Duel\" asked: type 1, levels -5 to 15 (FB FF 0F 00), locked, 3 rounds, "
                                "options 2"));
   Bytes told;
