@@ -37,17 +37,6 @@ constexpr int kPasswordX = 452, kPasswordY = 497;
 constexpr int kCreateX = 512, kCreateY = 572;
 constexpr int kStartX = 512, kStartY = 458;
 
-// The client's mouse reports a move only from its second place on.
-void Click(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
-  MovePointer(x, column - 4, row - 4);
-  ReadFor(client, output, 300);
-  MovePointer(x, column, row);
-  ReadFor(client, output, 300);
-  LeftButton(x, true);
-  ReadFor(client, output, 300);
-  LeftButton(x, false);
-}
-
 // The match display's deep blue (30, 60, 160), far from the sky's light
 // blue behind it, and the result panel's magenta (150, 40, 120), far from
 // the meadow's greens; a JPEG's few levels aside.
@@ -89,17 +78,17 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   bool pictured = false;
   bool result = false;
   if (lobby) {
-    Click(x, client, output, kPasswordX, kPasswordY);
+    ClickAt(x, client, output, kPasswordX, kPasswordY);
     ReadFor(client, output, 500);
     for (KeySym letter : {XK_q, XK_z, XK_j, XK_y}) {
       TapKey(x, letter);
       ReadFor(client, output, 200);
     }
-    Click(x, client, output, kCreateX, kCreateY);
+    ClickAt(x, client, output, kCreateX, kCreateY);
     room = ReadUntil(client, output, "[Demo] the PvP room opens", 30000);
   }
   if (room) {
-    Click(x, client, output, kStartX, kStartY);
+    ClickAt(x, client, output, kStartX, kStartY);
     // Each window is pictured once it has faded in.
     shown = ReadUntil(client, output, "[Demo] the match display opens", 30000);
     if (shown) ReadFor(client, output, 1500);

@@ -58,6 +58,16 @@ void MovePointer(Display* x, int column, int row) {
   XSync(x, False);
 }
 
+void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  MovePointer(x, column - 4, row - 4);
+  ReadFor(client, output, 300);
+  MovePointer(x, column, row);
+  ReadFor(client, output, 300);
+  LeftButton(x, true);
+  ReadFor(client, output, 300);
+  LeftButton(x, false);
+}
+
 void LeftButton(Display* x, bool down) {
   XTestFakeButtonEvent(x, Button1, down ? True : False, CurrentTime);
   XSync(x, False);

@@ -32,14 +32,6 @@ const Bytes kOptions = {0x04, 0, 0, 0, 0x31, 0x32, 0x33, 0x34, 0x03, 0x02};
 
 class PvPLobbyTest : public FightTest {
  protected:
-  // The session's next packet of the type, passing over the map's others.
-  bool NextOfType(uint16_t type, Bytes& body) {
-    for (int i = 0; i < 64; ++i) {
-      if (!m_kClient.Next(m_kSession, body)) return false;
-      if (TypeOf(body) == type) return true;
-    }
-    return false;
-  }
   // A lobby user as 30746 lists one: kind 1, no ranking place, the GUID,
   // level, class and name, no guild, an empty report.
   static Bytes LobbyUser(const Bytes& guid, uint8_t level, uint8_t classNo, const std::string& name) {
