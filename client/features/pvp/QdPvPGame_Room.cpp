@@ -163,9 +163,8 @@ bool QdPvPGame::RefreshStartButton() {
     const bool ready = me != nullptr && (me->flags & SPvPRoomUser::kReady) != 0;
     const bool master = AmIMaster();
     start->VSetText(TTW(master ? 400335 : ready ? 400337 : 400336) + TTW(2200));
-    bool blink = !master && !ready;
-    if (master) blink = OthersReadyAgainstMe();
-    if (!master && ready) exitEnabled = false;
+    const bool blink = master ? OthersReadyAgainstMe() : !ready;
+    exitEnabled = master || !ready;
     start->SetTwinkle(blink);
     if (blink) {
       start->SetTwinkleTime(UINT32_MAX);
@@ -179,11 +178,12 @@ bool QdPvPGame::RefreshStartButton() {
 bool QdPvPGame::OthersReadyAgainstMe() {
   const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
   const SPvPRoomUser* me = FindMember(player);
+  if (me == nullptr) return false;
   bool anotherTeam = false;
   for (const auto& [character, member] : members_) {
     if (character == player) continue;
     if ((member.flags & SPvPRoomUser::kReady) == 0) return false;
-    anotherTeam = anotherTeam || me == nullptr || member.team != me->team;
+    anotherTeam = anotherTeam || member.team != me->team;
   }
   return anotherTeam;
 }

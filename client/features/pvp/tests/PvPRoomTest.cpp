@@ -46,9 +46,9 @@ std::string LobbyEnter(char lobby) { return std::string("00000000 0") + lobby + 
 // Room 7 joined: "A", 2 of 6, team room, type 1, levels 5 to 30, key
 // 0x12345678; password "1234", three rounds, items allowed; the player D
 // (the master) and E, no open seats.
-std::string JoinedRoom() {
+std::string JoinedRoom(const std::string& myFlags = "04") {
   return "07000000 00000000 00 01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412 " +
-         std::string(32, '0') + " 04000000 31323334 03 02 02000000 " + GuidHex('D') + RoomUser('D', '1', "04") +
+         std::string(32, '0') + " 04000000 31323334 03 02 02000000 " + GuidHex('D') + RoomUser('D', '1', myFlags) +
          GuidHex('E') + RoomUser('E', '2') + " 00000000";
 }
 
@@ -170,6 +170,23 @@ TEST_F(PvPRoomTest, AJoinedRoomShowsItsWindowsAndStartsWithItsRecord) {
   const std::vector<uint8_t> room = vtest::HexBytes(
       "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412" + std::string(32, '0'));
   EXPECT_EQ(sent_[0], "FD77" + Hex(room.data(), room.size())) << "30717 with the room record";
+}
+
+TEST_F(PvPRoomTest, ThePlayerWhoIsNoMasterGetsReadyWithTheStartButton) {
+  struct Case {
+    const char* flags;
+    const char* text;
+    bool blink;
+    bool exitEnabled;
+  };
+  for (const Case& c : {Case{"00", "400336!", true, true}, Case{"01", "400337!", false, false}}) {
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+    ASSERT_TRUE(ReceiveHex(30710, JoinedRoom(c.flags)));
+    XUI::CXUI_Wnd* buttons = Active(L"FRM_PVP_ROOM_ATTR")->GetControl(L"SFRM_BTN");
+    EXPECT_EQ(Narrow(buttons->GetControl(L"BTN_START")->Text()), c.text) << c.flags;
+    EXPECT_EQ(buttons->GetControl(L"BTN_START")->Twinkle(), c.blink) << c.flags;
+    EXPECT_EQ(buttons->GetControl(L"BTN_EXIT")->IsEnable(), c.exitEnabled) << c.flags;
+  }
 }
 
 // 30514 with winner 1 and one record of D: 3 kills, 250 points, bonus 5,
