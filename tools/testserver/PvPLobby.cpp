@@ -4,6 +4,7 @@
 
 #include "base/text/TextConvert.h"
 #include "rules/player/PvPLobbyUser.h"
+#include "rules/player/SPvPRoomInfo.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -11,7 +12,6 @@ namespace testserver {
 
 namespace {
 
-constexpr uint32_t kMaxTitleUnits = 100;
 constexpr uint32_t kMaxPasswordBytes = 4;
 constexpr uint8_t kUserAdded = 1;
 constexpr uint8_t kMaster = 0x04;
@@ -38,11 +38,11 @@ bool SkipOptions(Kt::Stream& body, uint8_t& rounds, uint8_t& bits) {
   return ReadClientValue(body, rounds) && ReadClientValue(body, bits);
 }
 
-std::string LevelBytes(int16_t minLevel, int16_t maxLevel) {
-  char text[16];
-  const auto lo = static_cast<uint16_t>(minLevel);
-  const auto hi = static_cast<uint16_t>(maxLevel);
-  std::snprintf(text, sizeof(text), "%02X %02X %02X %02X", lo & 0xFF, lo >> 8, hi & 0xFF, hi >> 8);
+// The bounds are signed 16-bit: shown as numbers and as their bytes.
+std::string LevelText(uint16_t lo, uint16_t hi) {
+  char text[48];
+  std::snprintf(text, sizeof(text), "%d to %d (%02X %02X %02X %02X)", static_cast<int16_t>(lo), static_cast<int16_t>(hi),
+                lo & 0xFF, lo >> 8, hi & 0xFF, hi >> 8);
   return text;
 }
 
@@ -79,32 +79,20 @@ void WriteScore(Kt::Stream& packet, uint16_t kills, int32_t points) {
   packet.Push(int32_t{0});
 }
 
+// The room record of a request, read strictly: every field there, the
+// title within its limit.
+bool ReadRoom(Kt::Stream& body, SPvPRoomInfo& room) {
+  return ReadClientValue(body, room.status) && ReadClientText(body, room.title) &&
+         room.title.size() <= SPvPRoomInfo::kMaxTitle && ReadClientValue(body, room.users) &&
+         ReadClientValue(body, room.maxUsers) && ReadClientValue(body, room.gameTime) &&
+         ReadClientValue(body, room.gamePoint) && ReadClientValue(body, room.kind) &&
+         ReadClientValue(body, room.pvpType) && ReadClientValue(body, room.ground) &&
+         ReadClientValue(body, room.locked) && ReadClientValue(body, room.minLevel) &&
+         ReadClientValue(body, room.maxLevel) && ReadClientValue(body, room.joinKey) &&
+         ReadClientValue(body, room.matchId);
+}
+
 }  // namespace
-
-bool PvPLobby::Room::Read(Kt::Stream& body) {
-  return ReadClientValue(body, status) && ReadClientText(body, title) && title.size() <= kMaxTitleUnits &&
-         ReadClientValue(body, users) && ReadClientValue(body, maxUsers) && ReadClientValue(body, gameTime) &&
-         ReadClientValue(body, gamePoint) && ReadClientValue(body, kind) && ReadClientValue(body, pvpType) &&
-         ReadClientValue(body, ground) && ReadClientValue(body, locked) && ReadClientValue(body, minLevel) &&
-         ReadClientValue(body, maxLevel) && ReadClientValue(body, joinKey) && ReadClientValue(body, matchId);
-}
-
-void PvPLobby::Room::Write(Kt::Stream& packet) const {
-  packet.Push(status);
-  packet.Push(title);
-  packet.Push(users);
-  packet.Push(maxUsers);
-  packet.Push(gameTime);
-  packet.Push(gamePoint);
-  packet.Push(kind);
-  packet.Push(pvpType);
-  packet.Push(ground);
-  packet.Push(locked);
-  packet.Push(minLevel);
-  packet.Push(maxLevel);
-  packet.Push(joinKey);
-  packet.Push(matchId);
-}
 
 void PvPLobby::Register(WorldPacketTable& table) const {
   table.Add(kSelectContents, [this](WorldStep& step, Kt::Stream& body) { return OnSelectContents(step, body); });
@@ -122,13 +110,15 @@ WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) const 
     step.Log("contents " + std::to_string(contents) + " refused: the demo map has only the PvP lobby");
     return WorldAnswer::Taken;
   }
-  Room waiting;
+  SPvPRoomInfo waiting;
   waiting.status = 1;
   waiting.title = L"Meadow duel";
   waiting.users = 1;
   waiting.maxUsers = 2;
   waiting.gameTime = 3;
   waiting.pvpType = 1;
+  waiting.minLevel = 0;  // no level limit
+  waiting.maxLevel = 0;
   waiting.joinKey = kWaitingRoom;
   Kt::Stream enter(kPvPLobbyEnter);
   enter.Push(uint32_t{0});  // unranked
@@ -136,7 +126,7 @@ WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) const 
   enter.Push(uint8_t{0});
   enter.Push(uint32_t{1});
   enter.Push(kWaitingRoom);
-  waiting.Write(enter);
+  waiting.WriteToPacket(enter);
   step.Send(std::move(enter));
   SendLobbyUsers(step);
   step.Log("the PvP lobby " + std::to_string(kExerciseLobby) + " entered: 1 room, " +
@@ -157,15 +147,14 @@ void PvPLobby::SendLobbyUsers(WorldStep& step) const {
 }
 
 WorldAnswer PvPLobby::OnCreateRoom(WorldStep& step, Kt::Stream& body) const {
-  Room room;
+  SPvPRoomInfo room;
   uint8_t rounds = 0;
   uint8_t bits = 0;
-  if (!room.Read(body)) return WorldAnswer::Malformed;
+  if (!ReadRoom(body, room)) return WorldAnswer::Malformed;
   const uint32_t optionsAt = body.RdPos();
   if (!SkipOptions(body, rounds, bits) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("room \"" + MB(room.title) + "\" asked: type " + std::to_string(room.pvpType) + ", levels " +
-           std::to_string(room.minLevel) + " to " + std::to_string(room.maxLevel) + " (" +
-           LevelBytes(room.minLevel, room.maxLevel) + "), " + (room.locked != 0 ? "locked" : "open") + ", " +
+           LevelText(room.minLevel, room.maxLevel) + ", " + (room.locked != 0 ? "locked" : "open") + ", " +
            std::to_string(rounds) + " rounds, options " + std::to_string(bits));
   room.users = 1;
   room.joinKey = kAskedRoom;
@@ -173,7 +162,7 @@ WorldAnswer PvPLobby::OnCreateRoom(WorldStep& step, Kt::Stream& body) const {
   joined.Push(kAskedRoom);
   joined.Push(kJoined);
   joined.Push(uint8_t{0});
-  room.Write(joined);
+  room.WriteToPacket(joined);
   // The options as they came, the password with them.
   joined.Push(body.Data().data() + optionsAt, body.RdPos() - optionsAt);
   WriteMaster(step, joined);
@@ -183,8 +172,8 @@ WorldAnswer PvPLobby::OnCreateRoom(WorldStep& step, Kt::Stream& body) const {
 }
 
 WorldAnswer PvPLobby::OnGameStart(WorldStep& step, Kt::Stream& body) const {
-  Room room;
-  if (!room.Read(body) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  SPvPRoomInfo room;
+  if (!ReadRoom(body, room) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("room \"" + MB(room.title) + "\" started: type " + std::to_string(room.pvpType));
   SendMatch(step, room.pvpType);
   return WorldAnswer::Taken;

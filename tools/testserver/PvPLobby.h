@@ -33,26 +33,6 @@ class PvPLobby {
 
   void Register(WorldPacketTable& table) const;
 
-  // The room record as it travels (the lobby's room and the rooms asked for).
-  struct Room {
-    uint8_t status = 0;
-    std::wstring title;
-    uint8_t users = 0;
-    uint8_t maxUsers = 0;
-    uint32_t gameTime = 0;
-    uint32_t gamePoint = 0;
-    uint8_t kind = 0;
-    uint16_t pvpType = 0;
-    uint32_t ground = 0;
-    uint8_t locked = 0;
-    int16_t minLevel = 0;
-    int16_t maxLevel = 0;
-    uint32_t joinKey = 0;
-    Kt::GUID matchId;
-
-    bool Read(Kt::Stream& body);
-    void Write(Kt::Stream& packet) const;
-  };
 
  private:
   WorldAnswer OnSelectContents(WorldStep& step, Kt::Stream& body) const;

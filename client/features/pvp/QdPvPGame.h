@@ -12,7 +12,7 @@ class CXUI_Wnd;
 }
 
 #include "client/features/pvp/SPvPResultUser.h"
-#include "client/features/pvp/SPvPRoomInfo.h"
+#include "rules/player/SPvPRoomInfo.h"
 #include "client/features/pvp/SPvPRoomOption.h"
 #include "client/features/pvp/SPvPRoomUser.h"
 #include "client/net/ports/QdContentsBase.h"

@@ -1,4 +1,4 @@
-#include "client/features/pvp/SPvPRoomInfo.h"
+#include "rules/player/SPvPRoomInfo.h"
 
 #include "base/text/Stream.h"
 
