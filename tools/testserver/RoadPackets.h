@@ -61,6 +61,20 @@ enum RoadPacket : uint16_t {
   kGuildAnswer = 50102,          // server: u8 command, u8 result, by command and result
   kTradeItemRequest = 13214,     // client: trade GUID, sender GUID, u32 count, the items, i64 coins, u8 ready, u8 from the button
   kTradeItemNotice = 13215,      // server: i32 result, with 4 the side's items and ready
+  kSelectContents = 30700,       // client: u32 contents kind, the paying item's 2-byte position
+  kPvPLobbyEnter = 30702,        // server: u32 rank, u32 lobby, u8 notice, the room map
+  kPvPLobbyUsers = 30746,        // server: u32 count, count x (u8 kind, the lobby user)
+  kPvPCreateRoom = 30707,        // client: the room record, the room options
+  kPvPJoinRoom = 30709,          // client: u32 join key, narrow password, u8 chosen
+  kPvPEditRoom = 30719,          // client: u8 1 and the room record, or u8 0 and the room options
+  kPvPJoinResult = 30710,        // server: u32 room, i32 result, u8 notice, room, options, members, open seats
+  kPvPGameStart = 30717,         // client: the room record
+  kContentReady = 30503,         // server: u16 content kind
+  kContentCountDown = 30504,     // server: u16 content kind, i32 ms until the start
+  kContentStart = 30505,         // server: u16 content kind, i32 ms the game lasts, u8 round
+  kPvPMemberPoints = 30574,      // server: u32 count, count x (GUID, the score)
+  kPvPRoundEnd = 30506,          // server: u8 time over, i32 winner team, u8 game end
+  kPvPGameEnd = 30514,           // server: i32 winner team, u32 count, the players' results
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
