@@ -86,6 +86,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kItemWork.Register(m_kWorld);
   m_kCommunity.Register(m_kWorld);
+  m_kEmotions.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -31,6 +31,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
+#include "tools/testserver/Emotions.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/MonsterDrop.h"
@@ -177,6 +178,7 @@ class LoginRoad {
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
+  Emotions m_kEmotions;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
