@@ -201,6 +201,17 @@ DemoTableSchema EffectTable() {
   return table;
 }
 
+// An emotion table, keyed by an item kind and a number: the sub type of an
+// item (EMOTION), or the name's definition string of a sub type
+// (EMOTION_GROUP).
+DemoTableSchema EmotionTable(const std::string& name, int packetPos, const std::string& number,
+                             const std::string& value) {
+  return {name,
+          packetPos,
+          {"kind", number},
+          {KeyOnly("kind", ColumnType::U8), KeyOnly(number, ColumnType::I32), Named(value, ColumnType::I32)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -218,7 +229,9 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
                                                        EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable(),
                                                        AbilityRowTable("ITEM_ABIL", 12), PlusUpgradeTable(),
-                                                       GuildLevelTable()};
+                                                       GuildLevelTable(),
+                                                       EmotionTable("EMOTION", 131, "item", "group"),
+                                                       EmotionTable("EMOTION_GROUP", 132, "group", "name")};
   return tables;
 }
 
