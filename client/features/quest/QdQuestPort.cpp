@@ -7,7 +7,12 @@
 
 const QdQuestInfo* QdQuestPort::GetQuest(int32_t questNo) { return QdQuestMan::Instance().GetQuest(questNo); }
 
-bool QdQuestPort::GetQuestTitleNo(int32_t, int32_t&) { return false; }
+bool QdQuestPort::GetQuestTitleNo(int32_t questNo, int32_t& titleNo) {
+  const QdQuestInfo* pkQuest = GetQuest(questNo);
+  if (pkQuest == nullptr) return false;
+  titleNo = pkQuest->GetTitleTextNo();
+  return true;
+}
 
 void QdQuestPort::AskSharedQuest(const Kt::GUID&, int32_t) {}
 

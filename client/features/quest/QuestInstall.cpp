@@ -13,6 +13,7 @@
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
+#include "client/features/quest/QdQUI_SelectiveQuestList.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QdQuestPort.h"
@@ -107,6 +108,7 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&PetDyeing::RegisterScript);
   lwUIPetition::SetGlobalBody();
   QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
+  QdUIScene::AddWindowClass(L"FORM_SELECTIVE_QUEST_LIST", std::make_unique<QdQUI_SelectiveQuestList>());
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ class QuestInfoDialogTest : public xuitest::XuiTest {
     ASSERT_TRUE(Load(Layout()));
     for (const auto& [iNo, kText] : std::vector<std::pair<int32_t, std::wstring>>{
              {6001, L"Wolves roam. "}, {6002, L"Drive them off."}, {6003, L"Help us!"}, {6101, L"Wolves"},
-             {6102, L"Report back"}, {6201, L"Fine"}, {6202, L"Later"}, {6203, L"Done"},
+             {6102, L"Report back"}, {6301, L"Wolf hunt"}, {6201, L"Fine"}, {6202, L"Later"}, {6203, L"Done"},
              {400089, L"Choose one"}, {400090, L"You get"}}) {
       m_kTexts.SetText(iNo, kText);
     }
@@ -147,6 +147,7 @@ class QuestInfoDialogTest : public xuitest::XuiTest {
     kFull.f4[1] = 1;
     kFull.f4[3] = 1234567;
     kFull.f17 = 1;
+    kFull.f25[2] = 6301;  // title
     kFull.f35 = 1;
     kRows.emplace(tagTBL_KEY<int>(941), kFull);
     tagTblDefQuestReward kProlog;
@@ -204,6 +205,7 @@ TEST_F(QuestInfoDialogTest, AQuestInProgressShowsItsInfoDialogWithProgressAndGiv
   ASSERT_NE(pkRow, nullptr);
   EXPECT_TRUE(Shown(*pkRow, L"BTN_SHARE_QUEST"));
   EXPECT_EQ(IntData(*pkRow->GetControl(L"BTN_SHARE_QUEST")), 941);
+  EXPECT_EQ(Text(*pkRow, L"FRM_TITLE_BG"), L"Wolf hunt");
   auto* pkContents = dynamic_cast<XUI::CXUI_List*>(pkRow->GetControl(L"LIST_INFO_CONTENTS"));
   ASSERT_NE(pkContents->FirstItem(), nullptr);
   EXPECT_EQ(pkContents->FirstItem()->pWnd->Text(), L"Wolves roam. Drive them off.");
@@ -241,6 +243,7 @@ TEST_F(QuestInfoDialogTest, ACompletionDialogsRewardsCarryTheirEntriesAndTakeACh
   ASSERT_NE(pkRow, nullptr);
   EXPECT_EQ(Text(*pkRow, L"FRM_OBJECT"), L"Wolves [0/5]\nReport back\n") << "the INFO dialog's objectives";
   EXPECT_TRUE(Shown(*pkRow, L"FRM_TITLE_BG"));
+  EXPECT_EQ(Text(*pkRow, L"FRM_TITLE_BG"), L"Wolf hunt") << "the INFO dialog's title";
   EXPECT_FALSE(Shown(*pkRow, L"BTN_SHARE_QUEST")) << "sharing is for the player's own list";
   EXPECT_TRUE(Shown(*pkRow, L"BTN_COMPLETE"));
   EXPECT_EQ(IntData(*pkRow->GetControl(L"BTN_COMPLETE")), 31);
