@@ -1,6 +1,7 @@
 #include "client/script/ScriptRegistrations.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,3 +21,7 @@ void AddScriptRegistration(ScriptRegistrationFn fn) {
 void RunScriptRegistrations(lua_State* L) {
   for (ScriptRegistrationFn fn : Registrations()) fn(L);
 }
+
+std::vector<ScriptRegistrationFn> ScriptRegistrationList() { return Registrations(); }
+
+void RestoreScriptRegistrations(std::vector<ScriptRegistrationFn> list) { Registrations() = std::move(list); }
