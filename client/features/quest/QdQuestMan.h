@@ -19,6 +19,7 @@
 #include "base/text/GUID.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/features/quest/QdLetterDialog.h"
+#include "client/features/quest/QdMiniQuestList.h"
 #include "client/features/quest/QdQuestFullScreenDialog.h"
 #include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
@@ -125,6 +126,13 @@ class QdQuestMan : public QdIXmlObject,
   // Ends the conversation: the next dialog opens afresh.
   void ClearRecentQuestInfo();
 
+  // Following a quest in the mini list and letting it go; false when the
+  // list refuses.
+  bool AddMiniQuest(int32_t iQuestNo) { return m_kMiniList.Add(iQuestNo); }
+  bool RemoveMiniQuest(int32_t iQuestNo) { return m_kMiniList.Remove(iQuestNo); }
+  bool IsInMiniQuestList(int32_t iQuestNo) const { return m_kMiniList.Contains(iQuestNo); }
+  QdMiniQuestList& MiniQuestList() { return m_kMiniList; }
+
  private:
   bool ParseQuest(const TiXmlElement* pkElement);
   bool ParseRealmQuestEvent(const TiXmlElement* pkElement);
@@ -150,4 +158,5 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iLastDialogQuest = 0;
   int32_t m_iLastDialogNo = 0;
   int32_t m_iDialogKind = 0;
+  QdMiniQuestList m_kMiniList;
 };

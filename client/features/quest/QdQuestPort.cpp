@@ -5,6 +5,12 @@
 #include "client/net/records/SRealmQuestInfo.h"
 #include "rules/quest/QdQuestInfo.h"
 
+namespace {
+
+constexpr int32_t kUnlistedQuestType = 12;
+
+}  // namespace
+
 const QdQuestInfo* QdQuestPort::GetQuest(int32_t questNo) { return QdQuestMan::Instance().GetQuest(questNo); }
 
 bool QdQuestPort::GetQuestTitleNo(int32_t questNo, int32_t& titleNo) {
@@ -27,9 +33,12 @@ bool QdQuestPort::AddNewQuest(int32_t) { return false; }
 
 void QdQuestPort::RemoveNewQuest(int32_t) {}
 
-void QdQuestPort::AddTrackedQuest(int32_t) {}
+void QdQuestPort::AddTrackedQuest(int32_t questNo) {
+  const QdQuestInfo* pkQuest = GetQuest(questNo);
+  if (pkQuest != nullptr && pkQuest->GetType() != kUnlistedQuestType) QdQuestMan::Instance().AddMiniQuest(questNo);
+}
 
-void QdQuestPort::RemoveTrackedQuest(int32_t) {}
+void QdQuestPort::RemoveTrackedQuest(int32_t questNo) { QdQuestMan::Instance().RemoveMiniQuest(questNo); }
 
 void QdQuestPort::RemoveQuestHistory(int32_t) {}
 
