@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/features/quest/QuestStates.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/FitTextToWnd.h"
@@ -19,10 +20,10 @@ namespace {
 
 const std::wstring kHeadId = L"FRM_QUEST_ING_ITEM_HEAD";
 constexpr int32_t kSnapGroup = 1;
-constexpr uint8_t kFailed = 4;
-constexpr uint8_t kDone = 0xF0;
-constexpr int32_t kFailedText = 20002;
-constexpr int32_t kDoneText = 20001;
+using QuestStates::kFailed;
+using QuestStates::kFailedText;
+constexpr uint8_t kDone = QuestStates::kCompleted;
+constexpr int32_t kDoneText = QuestStates::kCompletedText;
 
 std::wstring ItemId(int32_t iSlot) { return L"FRM_QUEST_ING_ITEM_" + std::to_wstring(iSlot); }
 

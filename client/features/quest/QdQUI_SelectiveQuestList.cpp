@@ -3,6 +3,7 @@
 #include <list>
 #include <string>
 
+#include "client/features/quest/QuestStates.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 #include "client/script/InterfaceText.h"
@@ -22,19 +23,15 @@ const std::wstring kBaseColour = L"{C=0xFF4D3413/}";
 const std::wstring kCompletableColour = L"{C=0xFF00A336/}";
 const std::wstring kInProgressColour = L"{C=0xFF0071BB/}";
 const std::wstring kPrefixEnd = L"]" + kBaseColour;
-constexpr uint8_t kOffered = 1;
-constexpr uint8_t kInProgress = 3;
-constexpr uint8_t kCompletable = 240;
 constexpr uint32_t kMarkedLine = XUI::FONT_BOLD;
 constexpr int32_t kSuffixRoom = 50;
 constexpr int32_t kOwnQuestTypeText8 = 450025;
 constexpr int32_t kOwnQuestTypeText9 = 450145;
 constexpr int32_t kScenarioText = 3031;
-constexpr int32_t kCompletableText = 20001;
 constexpr int32_t kInProgressText = 20008;
 
 bool IsListedState(uint8_t byState) {
-  return byState == kOffered || byState == kInProgress || byState == kCompletable;
+  return byState == QuestStates::kOffered || byState == QuestStates::kInProgress || byState == QuestStates::kCompleted;
 }
 
 // The daily kinds and the quest-item quests are never picked from the list.
@@ -106,10 +103,10 @@ bool QdQUI_SelectiveQuestList::AddLine(XUI::CXUI_List& kList, const QdQuestInfo&
   kLine.SetOwnerGuid(kRecord.kNpcGuid);
   std::wstring kColour = kBaseColour;
   std::wstring kSuffix;
-  if (kRecord.byState == kCompletable) {
+  if (kRecord.byState == QuestStates::kCompleted) {
     kColour = kCompletableColour;
-    kSuffix = kColour + L"[" + TTW(kCompletableText) + L"]";
-  } else if (kRecord.byState == kInProgress) {
+    kSuffix = kColour + L"[" + TTW(QuestStates::kCompletedText) + L"]";
+  } else if (kRecord.byState == QuestStates::kInProgress) {
     kColour = kInProgressColour;
     kSuffix = kColour + TTW(kInProgressText);
   }

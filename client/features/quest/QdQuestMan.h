@@ -30,6 +30,7 @@ class TiXmlElement;
 struct tagRealmQuestState;
 struct tagQuestDialog;
 struct tagSayItem;
+struct tagUserQuestState;
 
 // A quest's own marks, from "CUSTOM_QUEST_MARKER".
 struct tagCustomQuestMarker {
@@ -45,6 +46,21 @@ struct tagCustomQuestMarker {
   std::string kEndEffectID;
   std::string kIngEffectID;
   std::string kNotYetEffectID;
+};
+
+// A line of the quest-out window and when it was made, in the
+// application's accumulated seconds.
+struct tagQuestOutEntry {
+  float fTime = 0.0f;
+  std::wstring kText;
+};
+
+// A quest-out line asked for: kind 3 progress, 4 failed, 240 completed.
+struct tagQuestOutRequest {
+  int32_t iKind = 0;
+  std::wstring kText;
+  int32_t iCount = 0;
+  int32_t iRequired = 0;
 };
 
 // A group of quests shown together, from "IMPORTANCE_QUEST".
@@ -123,14 +139,34 @@ class QdQuestMan : public QdIXmlObject,
   // The active window of the id, else activated from its layout; with one
   // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
   static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);
-  // Ends the conversation: the next dialog opens afresh.
+  // Ends the conversation: the next dialog opens afresh, and the mini list
+  // shows what changed meanwhile.
   void ClearRecentQuestInfo();
+  // The open quest dialogs and the mini list drawn again from the player's
+  // quests.
+  void RefreshQuestWindows();
 
   // Following a quest in the mini list and letting it go; false when the
   // list refuses.
   bool AddMiniQuest(int32_t iQuestNo) { return m_kMiniList.Add(iQuestNo); }
   bool RemoveMiniQuest(int32_t iQuestNo) { return m_kMiniList.Remove(iQuestNo); }
   bool IsInMiniQuestList(int32_t iQuestNo) const { return m_kMiniList.Contains(iQuestNo); }
+  // The quest-out lines of a change of the player's record of a quest: the
+  // counters that moved, then its completion or failure.
+  void UpdateQuestOut(const tagUserQuestState& kOld, const tagUserQuestState& kNew);
+  void AddQuestOutLine(const tagQuestOutRequest& kRequest);
+  // The last three lines are kept; the window "QuestOut" opens unless a
+  // conversation fills the screen. The number of lines held.
+  int32_t AddQuestOutEntry(const std::wstring& kText);
+  // The lines into the window's rows "FRM_QuestOut1" to 3; a line 6
+  // seconds old goes. With none left the window closes: the close's result.
+  int32_t DrawQuestOut(XUI::CXUI_Wnd* pkWnd);
+  const std::list<tagQuestOutEntry>& QuestOutEntries() const { return m_kQuestOut; }
+  void ClearQuestOut() { m_kQuestOut.clear(); }
+
+  // The quests taken since they were last seen; false for one held already.
+  bool AddNewQuest(int32_t iQuestNo) { return m_kNewQuests.insert(iQuestNo).second; }
+  void RemoveNewQuest(int32_t iQuestNo) { m_kNewQuests.erase(iQuestNo); }
   QdMiniQuestList& MiniQuestList() { return m_kMiniList; }
 
  private:
@@ -159,4 +195,6 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iLastDialogNo = 0;
   int32_t m_iDialogKind = 0;
   QdMiniQuestList m_kMiniList;
+  std::set<int32_t> m_kNewQuests;
+  std::list<tagQuestOutEntry> m_kQuestOut;
 };

@@ -1,15 +1,10 @@
 #include "client/features/quest/QdQuestPort.h"
 
+#include "client/features/quest/QuestStates.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/realmquest/tagRealmQuestState.h"
 #include "client/net/records/SRealmQuestInfo.h"
 #include "rules/quest/QdQuestInfo.h"
-
-namespace {
-
-constexpr int32_t kUnlistedQuestType = 12;
-
-}  // namespace
 
 const QdQuestInfo* QdQuestPort::GetQuest(int32_t questNo) { return QdQuestMan::Instance().GetQuest(questNo); }
 
@@ -29,13 +24,13 @@ int32_t QdQuestPort::GetAcceptEventNo(int32_t questNo) {
   return pkQuest != nullptr ? pkQuest->m_iAcceptEventScriptID : -1;
 }
 
-bool QdQuestPort::AddNewQuest(int32_t) { return false; }
+bool QdQuestPort::AddNewQuest(int32_t questNo) { return QdQuestMan::Instance().AddNewQuest(questNo); }
 
-void QdQuestPort::RemoveNewQuest(int32_t) {}
+void QdQuestPort::RemoveNewQuest(int32_t questNo) { QdQuestMan::Instance().RemoveNewQuest(questNo); }
 
 void QdQuestPort::AddTrackedQuest(int32_t questNo) {
   const QdQuestInfo* pkQuest = GetQuest(questNo);
-  if (pkQuest != nullptr && pkQuest->GetType() != kUnlistedQuestType) QdQuestMan::Instance().AddMiniQuest(questNo);
+  if (pkQuest != nullptr && pkQuest->GetType() != QuestStates::kUnlistedType) QdQuestMan::Instance().AddMiniQuest(questNo);
 }
 
 void QdQuestPort::RemoveTrackedQuest(int32_t questNo) { QdQuestMan::Instance().RemoveMiniQuest(questNo); }
@@ -44,9 +39,11 @@ void QdQuestPort::RemoveQuestHistory(int32_t) {}
 
 void QdQuestPort::RefreshQuestTimers(bool) {}
 
-void QdQuestPort::CompareProgress(const tagUserQuestState&, const tagUserQuestState&) {}
+void QdQuestPort::CompareProgress(const tagUserQuestState& before, const tagUserQuestState& after) {
+  QdQuestMan::Instance().UpdateQuestOut(before, after);
+}
 
-void QdQuestPort::RefreshMyQuestList() {}
+void QdQuestPort::RefreshMyQuestList() { QdQuestMan::Instance().RefreshQuestWindows(); }
 
 bool QdQuestPort::IsInDialog() { return QdQuestMan::Instance().IsInDialog(); }
 

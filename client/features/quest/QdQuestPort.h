@@ -1,6 +1,6 @@
 #pragma once
 // The packet handlers' way to the quest manager. What the manager does not
-// keep yet (the new and history lists, timers, completion
+// keep yet (the history list, timers, completion
 // windows, realm quests) answers as nothing known and does nothing.
 #include "client/net/ports/IQuestPort.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "client/features/quest/QuestStates.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kUnlistedQuestType = 12;
 constexpr int32_t kFirstDenyDialog = 20000;
 constexpr int32_t kLastDenyDialog = 29999;
 constexpr int32_t kChosenRewardCell = 3;
@@ -77,7 +77,7 @@ void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t i
 
 bool IsCanShowIngQuestList(int32_t iQuestNo) {
   const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(iQuestNo);
-  return pkQuest != nullptr && pkQuest->GetType() != kUnlistedQuestType;
+  return pkQuest != nullptr && pkQuest->GetType() != QuestStates::kUnlistedType;
 }
 
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth) {

@@ -17,6 +17,7 @@
 #include "client/ui/QdSnapGroups.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "client/world/objects/tagSayItem.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/tests/XuiFixture.h"
@@ -78,6 +79,7 @@ class MiniQuestListTest : public xuitest::XuiTest {
     List().Reset();
   }
   void TearDown() override {
+    QdQuestMan::Instance().ClearRecentQuestInfo();
     List().Reset();
     IPilotRegistry::SetCurrent(nullptr);
     questtest::ClearTestQuestTable();
@@ -175,6 +177,20 @@ TEST_F(MiniQuestListTest, AnItemShowsTitleTheChangedCounterAndTheOpenObjectives)
   EXPECT_EQ(List().Count(), 0);
 }
 
+// A quest accepted in a conversation shows once the conversation ends.
+TEST_F(MiniQuestListTest, TheListWaitsForTheConversationToEnd) {
+  Take(971);
+  tagSayItem kItem;
+  QdQuestMan::Instance().ShowNpcTalk(kItem, L"Elder", Kt::GUID());
+  ASSERT_TRUE(QdQuestMan::Instance().IsInDialog());
+  EXPECT_TRUE(List().Add(971));
+  EXPECT_EQ(manager->FindOpen(L"FRM_QUEST_ING_ITEM_1"), nullptr);
+  EXPECT_FALSE(List().IsShown());
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  EXPECT_TRUE(List().IsShown());
+  EXPECT_EQ(Text(1, L"FRM_TITLE"), L"Wolf hunt");
+}
+
 TEST_F(MiniQuestListTest, AnAcceptedQuestIsFollowedThroughThePort) {
   DispatchPorts kSavedPorts = Ports();
   NpcServices kSavedNpc = NpcServices::Get();
@@ -188,6 +204,12 @@ TEST_F(MiniQuestListTest, AnAcceptedQuestIsFollowedThroughThePort) {
   EXPECT_EQ(Text(1, L"FRM_TITLE"), L"Wolf hunt");
   Ports().quest->RemoveTrackedQuest(971);
   EXPECT_EQ(List().Count(), 0);
+  // The new quests: each once until it is seen.
+  EXPECT_TRUE(Ports().quest->AddNewQuest(971));
+  EXPECT_FALSE(Ports().quest->AddNewQuest(971));
+  Ports().quest->RemoveNewQuest(971);
+  EXPECT_TRUE(Ports().quest->AddNewQuest(971));
+  Ports().quest->RemoveNewQuest(971);
   Ports() = kSavedPorts;
   NpcServices::Get() = kSavedNpc;
 }
