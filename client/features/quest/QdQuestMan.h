@@ -164,6 +164,11 @@ class QdQuestMan : public QdIXmlObject,
   const std::list<tagQuestOutEntry>& QuestOutEntries() const { return m_kQuestOut; }
   void ClearQuestOut() { m_kQuestOut.clear(); }
 
+  // "SFRM_QUEST_COMPLETE" with its lines added one after the other by the
+  // window's script, 0.2 seconds apart from 0.5 seconds on, and its end 2.7
+  // seconds after the last; nothing during a class promotion.
+  void ShowQuestCompleteWindow(const std::vector<std::wstring>& kLines);
+
   // The quests taken since they were last seen; false for one held already.
   bool AddNewQuest(int32_t iQuestNo) { return m_kNewQuests.insert(iQuestNo).second; }
   void RemoveNewQuest(int32_t iQuestNo) { m_kNewQuests.erase(iQuestNo); }

@@ -17,8 +17,8 @@ using QuestStates::kCompletedText;
 using QuestStates::kFailed;
 using QuestStates::kFailedText;
 using QuestStates::kInProgress;
-constexpr size_t kMaxLines = 3;
-constexpr float kLineSeconds = 6.0f;
+constexpr size_t kMaxQuestOutLines = 3;
+constexpr float kLineLifeSeconds = 6.0f;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void QdQuestMan::AddQuestOutLine(const tagQuestOutRequest& kRequest) {
 int32_t QdQuestMan::AddQuestOutEntry(const std::wstring& kText) {
   if (kText.empty()) return static_cast<int32_t>(m_kQuestOut.size());
   m_kQuestOut.push_back({RuntimeGlobals::GetAccumTime(), kText});
-  if (m_kQuestOut.size() > kMaxLines) m_kQuestOut.pop_front();
+  if (m_kQuestOut.size() > kMaxQuestOutLines) m_kQuestOut.pop_front();
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   if (!IsInDialog() && pkManager != nullptr) pkManager->Call(L"QuestOut", false, L"");
   return static_cast<int32_t>(m_kQuestOut.size());
@@ -63,12 +63,12 @@ int32_t QdQuestMan::DrawQuestOut(XUI::CXUI_Wnd* pkWnd) {
   const float fNow = RuntimeGlobals::GetAccumTime();
   int32_t iY = 0;
   auto it = m_kQuestOut.begin();
-  for (int32_t iRow = 1; iRow <= static_cast<int32_t>(kMaxLines); ++iRow) {
+  for (int32_t iRow = 1; iRow <= static_cast<int32_t>(kMaxQuestOutLines); ++iRow) {
     XUI::CXUI_Wnd* pkRow = pkWnd->GetControl(L"FRM_QuestOut" + std::to_wstring(iRow));
     if (pkRow == nullptr) continue;
     if (it == m_kQuestOut.end()) {
       pkRow->VSetText(std::wstring());
-    } else if (fNow - it->fTime >= kLineSeconds) {
+    } else if (fNow - it->fTime >= kLineLifeSeconds) {
       pkRow->VSetText(std::wstring());
       it = m_kQuestOut.erase(it);
     } else {

@@ -55,7 +55,9 @@ void QdQuestPort::ShowCompleteDialog(int32_t) {}
 
 void QdQuestPort::ShowCompleteNotice(int32_t) {}
 
-void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>&) {}
+void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>& lines) {
+  QdQuestMan::Instance().ShowQuestCompleteWindow(lines);
+}
 
 namespace {
 
