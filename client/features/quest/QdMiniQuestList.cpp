@@ -4,6 +4,7 @@
 
 #include "client/features/quest/QuestStates.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/FitTextToWnd.h"
 #include "client/ui/QdFormSnapedWnd.h"
@@ -27,10 +28,7 @@ constexpr int32_t kDoneText = QuestStates::kCompletedText;
 
 std::wstring ItemId(int32_t iSlot) { return L"FRM_QUEST_ING_ITEM_" + std::to_wstring(iSlot); }
 
-const QdMyQuest* PlayerQuests() {
-  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  return pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
-}
+using QdQuestManUtil::PlayerQuests;
 
 const tagUserQuestState* PlayerRecord(int32_t iQuestNo) {
   const QdMyQuest* pkQuests = PlayerQuests();

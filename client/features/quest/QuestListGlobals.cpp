@@ -4,6 +4,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/quest/QuestStates.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestRewardImage.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr int32_t kFirstDenyDialog = 20000;
 constexpr int32_t kLastDenyDialog = 29999;
 constexpr int32_t kChosenRewardCell = 3;
+const std::wstring kMyQuestList = L"FORM_MY_QUEST_LIST";
+
+QdQUI_IngQuestList* OpenQuestList() {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  return dynamic_cast<QdQUI_IngQuestList*>(pkManager != nullptr ? pkManager->FindOpen(kMyQuestList) : nullptr);
+}
 
 }  // namespace
 
@@ -34,6 +41,9 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "OnRewardItemSelected_From_QuestInfo", &OnRewardItemSelected_From_QuestInfo);
   lua_tinker::def(L, "OnCallQuestRewardItemImage", &OnCallQuestRewardItemImage);
   lua_tinker::def(L, "IsCanShowIngQuestList", &IsCanShowIngQuestList);
+  lua_tinker::def(L, "Show_IngQuestInterface", &Show_IngQuestInterface);
+  lua_tinker::def(L, "OnQuestItemSelected_From_MyQuestList", &OnQuestItemSelected_From_MyQuestList);
+  lua_tinker::def(L, "OnCheckBoxClick_From_MyQuestList", &OnCheckBoxClick_From_MyQuestList);
   lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
   lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
 }
@@ -73,6 +83,26 @@ void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t i
   pkOver->SetUVIndex(kChosenRewardCell);
   pkOver->VVisible(true);
   pkOver->SetInvalidate(true);
+}
+
+void Show_IngQuestInterface(int32_t iQuestNo) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  XUI::CXUI_Wnd* pkWnd = pkManager->FindOpen(kMyQuestList);
+  if (pkWnd != nullptr && pkWnd->VIsVisible() && iQuestNo == 0) {
+    pkManager->Close(kMyQuestList);
+    return;
+  }
+  if (pkWnd == nullptr) pkWnd = pkManager->Activate(kMyQuestList, false, L"");
+  if (auto* pkList = dynamic_cast<QdQUI_IngQuestList*>(pkWnd)) pkList->Show(iQuestNo);
+}
+
+void OnQuestItemSelected_From_MyQuestList(int32_t iQuestNo) {
+  if (auto* pkList = OpenQuestList()) pkList->SelectQuest(iQuestNo);
+}
+
+void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd) {
+  if (auto* pkList = OpenQuestList()) pkList->OnCheckBoxClick(kWnd.GetWnd());
 }
 
 bool IsCanShowIngQuestList(int32_t iQuestNo) {

@@ -24,6 +24,11 @@ void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog);
 // The reward the player picked in the conversation's quest panel, marked
 // with the set's highlight over the picked frame.
 void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t iChoice);
+// The quest list window: closed by 0 while it shows, else opened and
+// rebuilt with the quest selected.
+void Show_IngQuestInterface(int32_t iQuestNo);
+void OnQuestItemSelected_From_MyQuestList(int32_t iQuestNo);
+void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd);
 bool IsCanShowIngQuestList(int32_t iQuestNo);
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth);
 void SendReqRealmQuestInfo(const char* pcEventID);
