@@ -168,6 +168,13 @@ class QdQuestMan : public QdIXmlObject,
   // window's script, 0.2 seconds apart from 0.5 seconds on, and its end 2.7
   // seconds after the last; nothing during a class promotion.
   void ShowQuestCompleteWindow(const std::vector<std::wstring>& kLines);
+  // The reward lines of a finished quest for the player (experience, gold,
+  // the learned skill, the level, the items); true when there is one.
+  bool BuildRewardLines(const QdQuestInfo& kQuest, std::vector<std::wstring>& kLines) const;
+  // The notice of a finished quest with its rewards, and its completion
+  // event; a quest of most types is told once a program run.
+  void ShowQuestComplete(int32_t iQuestNo);
+  void EraseShownCompletion(int32_t iQuestNo) { m_kShownCompletions.erase(iQuestNo); }
 
   // The quests taken since they were last seen; false for one held already.
   bool AddNewQuest(int32_t iQuestNo) { return m_kNewQuests.insert(iQuestNo).second; }
@@ -202,4 +209,5 @@ class QdQuestMan : public QdIXmlObject,
   QdMiniQuestList m_kMiniList;
   std::set<int32_t> m_kNewQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;
+  std::set<int32_t> m_kShownCompletions;
 };

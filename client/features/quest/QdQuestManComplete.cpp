@@ -1,13 +1,29 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/text/TextConvert.h"
+#include "base/text/vstring.h"
+#include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QuestMoney.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IStateWindowPort.h"
+#include "client/script/InterfaceText.h"
+#include "client/ui/QdTextTable.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/QdQuestInfoUtil.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/tables/DefString.h"
+#include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -45,7 +61,83 @@ void LayOut(XUI::CXUI_Wnd& kWnd) {
   }
 }
 
+// Quest kinds told every time they are finished.
+bool IsRepeatedNotice(int32_t iType) { return iType == 4 || iType == 13 || iType == 14 || iType == 24; }
+
+void AddFormatted(std::vector<std::wstring>& kLines, int32_t iTextNo, const std::wstring& kValue) {
+  std::wstring kLine;
+  if (QdTextTable::FormatText(kLine, iTextNo, kValue.c_str()) && !kLine.empty()) kLines.push_back(kLine);
+}
+
+void AddFormatted(std::vector<std::wstring>& kLines, int32_t iTextNo, int32_t iValue) {
+  std::wstring kLine;
+  if (QdTextTable::FormatText(kLine, iTextNo, iValue) && !kLine.empty()) kLines.push_back(kLine);
+}
+
+// One item of a set: 450013 with its name, 450014 with the name and the
+// count; a count of 0 tells nothing.
+void AddItemLine(std::vector<std::wstring>& kLines, const tagQuestRewardItem& kItem) {
+  IStateWindowPort* pkWindows = Ports().windows;
+  std::wstring kName;
+  if (kItem.iCount == 0 || pkWindows == nullptr || !pkWindows->MakeItemName(kItem.iItemNo, SEnchantInfo(), kName))
+    return;
+  std::wstring kLine;
+  const bool bMade = kItem.iCount == 1 ? QdTextTable::FormatText(kLine, 450013, kName.c_str())
+                                       : QdTextTable::FormatText(kLine, 450014, kName.c_str(), kItem.iCount);
+  if (bMade && !kLine.empty()) kLines.push_back(kLine);
+}
+
+// A choice of a selection set names its one item (the first for a choice
+// past the end); otherwise every item is told.
+void AddSetLines(std::vector<std::wstring>& kLines, const tagQuestRewardSet* pkSet, int32_t iChoice) {
+  if (pkSet == nullptr || pkSet->kItemList.empty()) return;
+  if (iChoice != 0 && pkSet->bSelectOne != 0) {
+    const size_t uiAt = static_cast<size_t>(iChoice) <= pkSet->kItemList.size() ? iChoice - 1 : 0;
+    AddItemLine(kLines, *std::next(pkSet->kItemList.begin(), static_cast<std::ptrdiff_t>(uiAt)));
+    return;
+  }
+  for (const tagQuestRewardItem& kItem : pkSet->kItemList) AddItemLine(kLines, kItem);
+}
+
 }  // namespace
+
+bool QdQuestMan::BuildRewardLines(const QdQuestInfo& kQuest, std::vector<std::wstring>& kLines) const {
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
+  const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+  if (pkQuests == nullptr) return false;
+  const int32_t iExp = QdQuestInfoUtil::GetRewardExp(&kQuest, pkQuests, 0);
+  if (iExp != 0) AddFormatted(kLines, 450011, iExp);
+  if (kQuest.m_kReward.iMoney != 0) {
+    std::wstring kMoney;
+    FormatMoneyText(kQuest.m_kReward.iMoney, kMoney);
+    AddFormatted(kLines, 450012, kMoney);
+  }
+  const int32_t iSkillNo = kQuest.m_kReward.iLearnSkill;
+  const CSkillDef* pkSkill =
+      iSkillNo != 0 ? Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo) : nullptr;
+  const wchar_t* pcSkillName = nullptr;
+  if (pkSkill != nullptr && GetDefString(pkSkill->GetNameNo(), pcSkillName)) AddFormatted(kLines, 450264, pcSkillName);
+  if (kQuest.m_kReward.iChangeLevel != 0) {
+    std::wstring kLevel = TTW(460099);
+    ReplaceAll(kLevel, L"#LEVEL#", Kt::vstring(std::to_wstring(kQuest.m_kReward.iChangeLevel)));
+    if (!kLevel.empty()) kLines.push_back(kLevel);
+  }
+  const int32_t iGender = pkPlayer->GetAbil(3);
+  const int32_t iClass = pkPlayer->GetAbil(2);
+  AddSetLines(kLines, kQuest.m_kReward.GetRewardSet1(iGender, iClass), m_iSelect1);
+  AddSetLines(kLines, kQuest.m_kReward.GetRewardSet2(iGender, iClass), m_iSelect2);
+  return !kLines.empty();
+}
+
+void QdQuestMan::ShowQuestComplete(int32_t iQuestNo) {
+  const QdQuestInfo* pkQuest = GetQuest(iQuestNo);
+  if (pkQuest == nullptr) return;
+  if (!IsRepeatedNotice(pkQuest->GetType()) && !m_kShownCompletions.insert(iQuestNo).second) return;
+  std::vector<std::wstring> kLines;
+  if (!BuildRewardLines(*pkQuest, kLines)) return;
+  ShowQuestCompleteWindow(kLines);
+  if (pkQuest->m_iCompleteEventScriptID != -1) QdEventScriptSystem::Instance().ActivateEvent(pkQuest->m_iCompleteEventScriptID);
+}
 
 void QdQuestMan::ShowQuestCompleteWindow(const std::vector<std::wstring>& kLines) {
   if (InClassPromotion()) return;

@@ -53,7 +53,7 @@ void QdQuestPort::SetDelayedMessage(const std::wstring&) {}
 
 void QdQuestPort::ShowCompleteDialog(int32_t) {}
 
-void QdQuestPort::ShowCompleteNotice(int32_t) {}
+void QdQuestPort::ShowCompleteNotice(int32_t questNo) { QdQuestMan::Instance().ShowQuestComplete(questNo); }
 
 void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>& lines) {
   QdQuestMan::Instance().ShowQuestCompleteWindow(lines);
