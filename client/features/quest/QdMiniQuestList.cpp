@@ -1,8 +1,12 @@
 #include "client/features/quest/QdMiniQuestList.h"
 
 #include <string>
+#include <vector>
+
+#include "base/files/EncodedFile.h"
 
 #include "client/features/quest/QuestStates.h"
+#include "client/features/help/BuildUserFolderPath.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
@@ -10,6 +14,7 @@
 #include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdSnapGroups.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "engine/system/NiLogger.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/units/CUnit.h"
@@ -35,6 +40,15 @@ const tagUserQuestState* PlayerRecord(int32_t iQuestNo) {
   return pkQuests != nullptr ? pkQuests->GetIngQuest(iQuestNo) : nullptr;
 }
 
+// The character's "QUEST.DAT"; false without the player or its folder.
+bool QuestFilePath(std::wstring& kPath) {
+  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+  Kt::GUID kPlayer;
+  if (pkPilots == nullptr || !pkPilots->GetPlayerPilotGuid(kPlayer) || !BuildUserFolderPath(kPlayer, kPath)) return false;
+  kPath += L"QUEST.DAT";
+  return true;
+}
+
 bool InConversation() { return QdQuestMan::Instance().IsInDialog(); }
 
 XUI::CXUI_Wnd* FindOrOpen(XUI::CXUI_Manager& kManager, const std::wstring& kId) {
@@ -45,10 +59,60 @@ XUI::CXUI_Wnd* FindOrOpen(XUI::CXUI_Manager& kManager, const std::wstring& kId) 
 }  // namespace
 
 void QdMiniQuestList::Reset() {
+  m_bNeedsLoad = true;
   m_iPrevCount = 0;
   m_iCount = 0;
   m_bShown = false;
   m_kItems.clear();
+}
+
+void QdMiniQuestList::Load() {
+  if (!m_bNeedsLoad || PlayerQuests() == nullptr) return;
+  m_bNeedsLoad = false;
+  std::wstring kPath;
+  std::vector<uint8_t> kBytes;
+  if (!QuestFilePath(kPath) || !Kt::ReadEncodedFile(kPath, kBytes)) return;
+  Kt::Stream kStream;
+  kStream.Push(kBytes.data(), kBytes.size());
+  if (!LoadFrom(kStream)) NiLogger(12, "[QdMiniQuestList] QUEST.DAT refused: its list is out of bounds\n");
+}
+
+bool QdMiniQuestList::LoadFrom(Kt::Stream& kStream) {
+  uint32_t uiCount = 0;
+  if (!kStream.Pop(uiCount) || uiCount > static_cast<uint32_t>(kMaxItems)) return false;
+  std::map<int32_t, int32_t> kRead;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    uint32_t uiSlot = 0;
+    uint32_t uiQuestNo = 0;
+    if (!kStream.Pop(uiSlot) || !kStream.Pop(uiQuestNo) || uiSlot < 1 || uiSlot > static_cast<uint32_t>(kMaxItems) ||
+        !kRead.emplace(static_cast<int32_t>(uiSlot), static_cast<int32_t>(uiQuestNo)).second)
+      return false;
+  }
+  for (const auto& [iSlot, iQuestNo] : kRead) {
+    const tagUserQuestState* pkRecord = PlayerRecord(iQuestNo);
+    if (pkRecord != nullptr && !Contains(iQuestNo)) m_kItems.emplace(iSlot, tagMiniQuestItem(*pkRecord));
+  }
+  Refresh();
+  ReadSnapGroup(kSnapGroup, kStream);
+  return true;
+}
+
+bool QdMiniQuestList::Save() const {
+  std::wstring kPath;
+  if (m_bNeedsLoad || !QuestFilePath(kPath)) return false;
+  const Kt::Stream kStream = SaveTo();
+  return Kt::WriteEncodedFile(kPath, kStream.Data());
+}
+
+Kt::Stream QdMiniQuestList::SaveTo() const {
+  Kt::Stream kStream;
+  kStream.Push(static_cast<uint32_t>(m_kItems.size()));
+  for (const auto& [iSlot, kItem] : m_kItems) {
+    kStream.Push(static_cast<uint32_t>(iSlot));
+    kStream.Push(static_cast<uint32_t>(kItem.kState.iQuestID));
+  }
+  WriteSnapGroup(kSnapGroup, kStream);
+  return kStream;
 }
 
 bool QdMiniQuestList::Add(int32_t iQuestNo) {

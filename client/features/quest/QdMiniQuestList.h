@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 
+#include "base/text/Stream.h"
 #include "client/features/quest/tagMiniQuestItem.h"
 
 class QdQuestInfo;
@@ -18,8 +19,18 @@ class QdMiniQuestList {
  public:
   static constexpr int32_t kMaxItems = 10;
 
-  // Empty and off.
+  // Empty, off, and the file to be read again.
   void Reset();
+  // "QUEST.DAT" of the character's folder, the first time after a reset.
+  void Load();
+  // Nothing before the file was read, so a partial list never replaces it.
+  bool Save() const;
+  // The file's content: the count (at most ten), slot and quest pairs in
+  // slot order (slots 1 to 10, each once), then the snapped windows' block.
+  // A content out of those bounds gives an empty list; quests no longer in
+  // progress are dropped.
+  bool LoadFrom(Kt::Stream& kStream);
+  Kt::Stream SaveTo() const;
   // Needs the player's record of the quest in progress; false when ten are
   // followed, the quest already is, or no slot is free.
   bool Add(int32_t iQuestNo);
@@ -44,6 +55,7 @@ class QdMiniQuestList {
                            int32_t iShown, bool bDone);
 
   int32_t m_iPrevCount = 0;
+  bool m_bNeedsLoad = true;
   int32_t m_iCount = 0;
   bool m_bShown = false;
   std::map<int32_t, tagMiniQuestItem> m_kItems;

@@ -146,10 +146,10 @@ class QdQuestMan : public QdIXmlObject,
   // quests.
   void RefreshQuestWindows();
 
-  // Following a quest in the mini list and letting it go; false when the
-  // list refuses.
-  bool AddMiniQuest(int32_t iQuestNo) { return m_kMiniList.Add(iQuestNo); }
-  bool RemoveMiniQuest(int32_t iQuestNo) { return m_kMiniList.Remove(iQuestNo); }
+  // Following a quest in the mini list and letting it go, saved to the
+  // character's file; false when the list refuses.
+  bool AddMiniQuest(int32_t iQuestNo);
+  bool RemoveMiniQuest(int32_t iQuestNo);
   bool IsInMiniQuestList(int32_t iQuestNo) const { return m_kMiniList.Contains(iQuestNo); }
   // The quest-out lines of a change of the player's record of a quest: the
   // counters that moved, then its completion or failure.

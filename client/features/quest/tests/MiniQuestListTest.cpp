@@ -18,6 +18,7 @@
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/world/objects/tagSayItem.h"
+#include "testing/Fixture.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/tests/XuiFixture.h"
@@ -189,6 +190,54 @@ TEST_F(MiniQuestListTest, TheListWaitsForTheConversationToEnd) {
   QdQuestMan::Instance().ClearRecentQuestInfo();
   EXPECT_TRUE(List().IsShown());
   EXPECT_EQ(Text(1, L"FRM_TITLE"), L"Wolf hunt");
+}
+
+// The file's content from hand-made bytes: the count, slot and quest pairs,
+// then the snapped windows' block (0: no saved layout).
+Kt::Stream Content(const std::string& kHex) {
+  const vtest::Bytes kBytes = vtest::HexBytes(kHex);
+  Kt::Stream kStream;
+  kStream.Push(kBytes.data(), kBytes.size());
+  return kStream;
+}
+
+TEST_F(MiniQuestListTest, TheFileGivesItsSlotsAndOutOfBoundsListsGiveNone) {
+  Take(971);
+  Take(972);
+  // Slot 3: 972, slot 1: 971, slot 2: 990 (no longer in progress).
+  Kt::Stream kFile = Content("03 00 00 00  03 00 00 00 CC 03 00 00  01 00 00 00 CB 03 00 00"
+                             "  02 00 00 00 DE 03 00 00  00 00 00 00");
+  ASSERT_TRUE(List().LoadFrom(kFile));
+  EXPECT_EQ(Slots({971, 972, 990}), (std::vector<int32_t>{1, 3, 0}));
+  EXPECT_NE(manager->FindOpen(L"FRM_QUEST_ING_ITEM_3"), nullptr) << "drawn in its slot";
+  EXPECT_EQ(Text(1, L"FRM_TITLE"), L"Wolf hunt");
+  const struct {
+    const char* name;
+    const char* hex;
+  } kRefused[] = {
+      {"slot 11", "01 00 00 00  0B 00 00 00 CB 03 00 00  00 00 00 00"},
+      {"slot 0", "01 00 00 00  00 00 00 00 CB 03 00 00  00 00 00 00"},
+      {"count 50", "32 00 00 00  01 00 00 00 CB 03 00 00  00 00 00 00"},
+      {"a slot twice", "02 00 00 00  01 00 00 00 CB 03 00 00  01 00 00 00 CC 03 00 00  00 00 00 00"},
+      {"cut short", "02 00 00 00  01 00 00 00 CB 03 00 00"},
+  };
+  for (const auto& c : kRefused) {
+    List().Reset();
+    Kt::Stream kBad = Content(c.hex);
+    EXPECT_FALSE(List().LoadFrom(kBad)) << c.name;
+    EXPECT_EQ(List().Count(), 0) << c.name;
+  }
+}
+
+TEST_F(MiniQuestListTest, TheListIsWrittenInSlotOrderButNeverBeforeItWasRead) {
+  Take(971);
+  Take(972);
+  ASSERT_TRUE(List().Add(972));
+  ASSERT_TRUE(List().Add(971));
+  EXPECT_FALSE(List().Save()) << "the file not read yet";
+  const Kt::Stream kWritten = List().SaveTo();
+  EXPECT_EQ(vtest::Bytes(kWritten.Data().begin(), kWritten.Data().end()),
+            vtest::HexBytes("02 00 00 00  01 00 00 00 CC 03 00 00  02 00 00 00 CB 03 00 00  00 00 00 00"));
 }
 
 TEST_F(MiniQuestListTest, AnAcceptedQuestIsFollowedThroughThePort) {
