@@ -24,4 +24,6 @@ void RunScriptRegistrations(lua_State* L) {
 
 std::vector<ScriptRegistrationFn> ScriptRegistrationList() { return Registrations(); }
 
-void RestoreScriptRegistrations(std::vector<ScriptRegistrationFn> list) { Registrations() = std::move(list); }
+void SetScriptRegistrations(std::vector<ScriptRegistrationFn> registrations) {
+  Registrations() = std::move(registrations);
+}

@@ -10,7 +10,8 @@ using ScriptRegistrationFn = void (*)(lua_State* L);
 // Adding the same function again changes nothing.
 void AddScriptRegistration(ScriptRegistrationFn fn);
 void RunScriptRegistrations(lua_State* L);
-// The functions added so far, in order, and putting such a list back (a
-// test undoing the installations it made).
+
+// The list as it stands, and putting such a list back: a test that
+// installs a library restores what it found.
 std::vector<ScriptRegistrationFn> ScriptRegistrationList();
-void RestoreScriptRegistrations(std::vector<ScriptRegistrationFn> list);
+void SetScriptRegistrations(std::vector<ScriptRegistrationFn> registrations);

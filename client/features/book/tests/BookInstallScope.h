@@ -19,7 +19,7 @@ class BookInstallScope {
     Ports() = m_kPorts;
     // The program starts without a reload hook.
     SetInterfaceReloadHook(nullptr);
-    RestoreScriptRegistrations(m_kScripts);
+    SetScriptRegistrations(m_kScripts);
   }
 
  private:

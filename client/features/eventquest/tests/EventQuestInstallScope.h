@@ -13,7 +13,7 @@ class EventQuestInstallScope {
   EventQuestInstallScope& operator=(const EventQuestInstallScope&) = delete;
   ~EventQuestInstallScope() {
     QdFrameRegistry::Instance() = m_kFrame;
-    RestoreScriptRegistrations(m_kScripts);
+    SetScriptRegistrations(m_kScripts);
   }
 
  private:
