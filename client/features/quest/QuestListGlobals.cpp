@@ -13,6 +13,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/ui/FitTextToWnd.h"
+#include "client/ui/QdSnapGroups.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
@@ -25,6 +26,7 @@ constexpr int32_t kFirstDenyDialog = 20000;
 constexpr int32_t kLastDenyDialog = 29999;
 constexpr int32_t kChosenRewardCell = 3;
 const std::wstring kMyQuestList = L"FORM_MY_QUEST_LIST";
+constexpr int32_t kMiniListSnapGroup = 1;
 
 QdQUI_IngQuestList* OpenQuestList() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -44,6 +46,10 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "Show_IngQuestInterface", &Show_IngQuestInterface);
   lua_tinker::def(L, "OnQuestItemSelected_From_MyQuestList", &OnQuestItemSelected_From_MyQuestList);
   lua_tinker::def(L, "OnCheckBoxClick_From_MyQuestList", &OnCheckBoxClick_From_MyQuestList);
+  lua_tinker::def(L, "Get_MiniQuestList_ShowCount", &Get_MiniQuestList_ShowCount);
+  lua_tinker::def(L, "OnShowMiniQuestList", &OnShowMiniQuestList);
+  lua_tinker::def(L, "SaveMiniIngQuestSnapInfo", &SaveMiniIngQuestSnapInfo);
+  lua_tinker::def(L, "LoadMiniIngQuestSnapInfo", &LoadMiniIngQuestSnapInfo);
   lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
   lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
 }
@@ -97,9 +103,22 @@ void Show_IngQuestInterface(int32_t iQuestNo) {
   if (auto* pkList = dynamic_cast<QdQUI_IngQuestList*>(pkWnd)) pkList->Show(iQuestNo);
 }
 
-void OnQuestItemSelected_From_MyQuestList(int32_t iQuestNo) {
+void OnQuestItemSelected_From_MyQuestList(lwUIWnd kWnd) {
+  int32_t iQuestNo = 0;
+  if (kWnd.IsNil() || !kWnd.GetWnd()->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo)) return;
   if (auto* pkList = OpenQuestList()) pkList->SelectQuest(iQuestNo);
 }
+
+int32_t Get_MiniQuestList_ShowCount() { return QdQuestMan::Instance().MiniQuestList().Count(); }
+
+void OnShowMiniQuestList() {
+  QdMiniQuestList& kList = QdQuestMan::Instance().MiniQuestList();
+  kList.SetShow(kList.IsShown());
+}
+
+void SaveMiniIngQuestSnapInfo() { SaveSnapGroup(kMiniListSnapGroup); }
+
+void LoadMiniIngQuestSnapInfo() { RestoreSnapGroup(kMiniListSnapGroup); }
 
 void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd) {
   if (auto* pkList = OpenQuestList()) pkList->OnCheckBoxClick(kWnd.GetWnd());

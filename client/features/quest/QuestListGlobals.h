@@ -27,8 +27,15 @@ void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t i
 // The quest list window: closed by 0 while it shows, else opened and
 // rebuilt with the quest selected.
 void Show_IngQuestInterface(int32_t iQuestNo);
-void OnQuestItemSelected_From_MyQuestList(int32_t iQuestNo);
+// The line's quest, from its custom data, shown in the open quest list.
+void OnQuestItemSelected_From_MyQuestList(lwUIWnd kWnd);
 void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd);
+// The mini list: how many quests it follows, its state applied again, and
+// its windows' places kept and put back.
+int32_t Get_MiniQuestList_ShowCount();
+void OnShowMiniQuestList();
+void SaveMiniIngQuestSnapInfo();
+void LoadMiniIngQuestSnapInfo();
 bool IsCanShowIngQuestList(int32_t iQuestNo);
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth);
 void SendReqRealmQuestInfo(const char* pcEventID);
