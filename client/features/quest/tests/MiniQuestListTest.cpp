@@ -10,6 +10,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/actor/NpcServices.h"
@@ -43,23 +44,12 @@ const char kObjectives[] =
     "<OBJECTS><OBJECT1 COUNT='5' TEXT='6101'/><OBJECT2 COUNT='5' TEXT='6102'/>"
     "<OBJECT3 COUNT='1' TEXT='6103'/></OBJECTS>";
 
-class QuestUnit : public FakeUnit {
- public:
-  QuestUnit() : FakeUnit(UT_PLAYER, L"Hero") {}
-  const QdMyQuest* GetMyQuest() const override { return &quests; }
-
-  mutable QdMyQuest quests;
-};
-
 class MiniQuestListTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
     XuiTest::SetUp();
     // The snapping looks its windows up in the test's manager.
     SetSnapWindowFinder([this](const std::wstring& kID) { return manager->FindOpen(kID); });
-    XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
-    m_bOwnFont = kFonts.GetFont(L"TenPixels") == nullptr;
-    if (m_bOwnFont) kFonts.RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
     ASSERT_TRUE(Load(Layout()));
     std::vector<std::pair<int32_t, int32_t>> kTypes;
     std::map<int32_t, std::string> kBodies;
@@ -85,7 +75,6 @@ class MiniQuestListTest : public xuitest::XuiTest {
     IPilotRegistry::SetCurrent(nullptr);
     questtest::ClearTestQuestTable();
     g_pkTT = nullptr;
-    if (m_bOwnFont) XUI::CXUI_FontManager::Instance().Clear();
     SetSnapWindowFinder(nullptr);
     XuiTest::TearDown();
   }
@@ -120,10 +109,10 @@ class MiniQuestListTest : public xuitest::XuiTest {
   }
 
   QdTextLookup m_kTexts;
-  QuestUnit m_kPlayer;
+  questtest::QuestUnit m_kPlayer;
   actiontest::PlayerPilot m_kPilot;
   actiontest::PlayerRegistry m_kRegistry;
-  bool m_bOwnFont = false;
+  questtest::TenPixelFontScope m_kFont;
 };
 
 TEST_F(MiniQuestListTest, QuestsTakeTheLowestFreeSlotAndTenAtMost) {

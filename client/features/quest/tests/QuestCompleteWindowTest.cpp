@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr const char* kLayout = R"(<XUI><FORM ID="SFRM_QUEST_COMPLETE" W="300" H="200">
   <FORM ID="IMG_BG1" W="300" H="50"/><FORM ID="IMG_BG2" W="300" H="10"/>
   <FORM ID="IMG_BG3" X="4" Y="0" W="300" H="20"/></FORM></XUI>)";
-
-class QuestUnit : public FakeUnit {
- public:
-  QuestUnit() : FakeUnit(UT_PLAYER, L"Hero") {}
-  const QdMyQuest* GetMyQuest() const override { return &quests; }
-
-  QdMyQuest quests;
-};
 
 float g_fNow = 0.0f;
 float Now() { return g_fNow; }
@@ -53,7 +46,7 @@ class QuestCompleteWindowTest : public xuitest::XuiTest {
     XuiTest::TearDown();
   }
   QdTextLookup m_kTexts;
-  QuestUnit m_kPlayer;
+  questtest::QuestUnit m_kPlayer;
   actiontest::PlayerPilot m_kPilot;
   actiontest::PlayerRegistry m_kRegistry;
 

@@ -12,6 +12,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestMoney.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/script/QdTextLookup.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "engine/system/NiMessageBox.h"
@@ -94,14 +95,6 @@ const char kFullQuest[] =
 const char kPrologOnly[] =
     "<DIALOGS><DIALOG ID='2' TYPE='PROLOG'><BODY TEXT='6003'/><SELECT ID='21' TYPE='ACCEPT' TEXT='6201'/>"
     "</DIALOG></DIALOGS>";
-
-class QuestUnit : public FakeUnit {
- public:
-  QuestUnit() : FakeUnit(UT_PLAYER, L"Hero") {}
-  const QdMyQuest* GetMyQuest() const override { return &quests; }
-
-  QdMyQuest quests;
-};
 
 int IgnoreBox(const char*, const char*, unsigned int) { return 0; }
 
@@ -187,7 +180,7 @@ class QuestInfoDialogTest : public xuitest::XuiTest {
 
   QdQUI_QuestDialog m_kPrototype;
   QdTextLookup m_kTexts;
-  QuestUnit m_kPlayer;
+  questtest::QuestUnit m_kPlayer;
   actiontest::PlayerPilot m_kPilot;
   actiontest::PlayerRegistry m_kRegistry;
   NiMessageBoxFunction m_pfnOldBox = nullptr;

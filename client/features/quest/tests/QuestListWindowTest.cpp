@@ -11,6 +11,7 @@
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/QdTextLookup.h"
@@ -46,14 +47,6 @@ constexpr const char* kLayout = R"(<XUI>
   </QUEST_LIST_PANNEL>
 </XUI>)";
 
-class QuestUnit : public FakeUnit {
- public:
-  QuestUnit() : FakeUnit(UT_PLAYER, L"Hero") {}
-  const QdMyQuest* GetMyQuest() const override { return &quests; }
-
-  mutable QdMyQuest quests;
-};
-
 class TextRecorder : public nettest::ChatLineRecorder {
  public:
   void AddLogMessageTT(int32_t textNo, const SChatLog&) override { texts.push_back(textNo); }
@@ -87,9 +80,6 @@ class QuestListWindowTest : public xuitest::XuiTest {
   void SetUp() override {
     XuiTest::SetUp();
     SetSnapWindowFinder([this](const std::wstring& kID) { return manager->FindOpen(kID); });
-    XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
-    m_bOwnFont = kFonts.GetFont(L"TenPixels") == nullptr;
-    if (m_bOwnFont) kFonts.RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
     manager->RegistCustomType(L"QUEST_LIST_PANNEL", m_kPrototype);
     manager->RegistCustomType(L"FORM_QUEST_INFO", m_kInfoPrototype);
     ASSERT_TRUE(Load(kLayout));
@@ -114,7 +104,6 @@ class QuestListWindowTest : public xuitest::XuiTest {
     IPilotRegistry::SetCurrent(nullptr);
     questtest::ClearTestQuestTable();
     g_pkTT = nullptr;
-    if (m_bOwnFont) XUI::CXUI_FontManager::Instance().Clear();
     SetSnapWindowFinder(nullptr);
     XuiTest::TearDown();
   }
@@ -166,12 +155,12 @@ class QuestListWindowTest : public xuitest::XuiTest {
   QdQUI_IngQuestList m_kPrototype;
   QdQUI_QuestDialog m_kInfoPrototype;
   QdTextLookup m_kTexts;
-  QuestUnit m_kPlayer;
+  questtest::QuestUnit m_kPlayer;
   actiontest::PlayerPilot m_kPilot;
   actiontest::PlayerRegistry m_kRegistry;
   TextRecorder m_kReport;
   IDispatchReport* m_pkSavedReport = nullptr;
-  bool m_bOwnFont = false;
+  questtest::TenPixelFontScope m_kFont;
 };
 
 TEST_F(QuestListWindowTest, WithoutQuestsTheListsAreEmptyAndTheCountersZero) {

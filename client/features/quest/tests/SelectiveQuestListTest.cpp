@@ -13,6 +13,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/EPacketReceiver.h"
 #include "client/script/QdTextLookup.h"
@@ -66,9 +67,6 @@ class SelectiveQuestListTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
     XuiTest::SetUp();
-    XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
-    m_bOwnFont = kFonts.GetFont(L"TenPixels") == nullptr;
-    if (m_bOwnFont) kFonts.RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
     manager->RegistCustomType(L"FORM_SELECTIVE_QUEST_LIST", m_kPrototype);
     ASSERT_TRUE(Load(kListLayout));
     // 961 offered, 962 a scenario in progress, 963 of kind 8 ready to hand
@@ -103,7 +101,6 @@ class SelectiveQuestListTest : public xuitest::XuiTest {
     Ports() = m_kSavedPorts;
     questtest::ClearTestQuestTable();
     g_pkTT = nullptr;
-    if (m_bOwnFont) XUI::CXUI_FontManager::Instance().Clear();
     XuiTest::TearDown();
   }
   static void Offer(int32_t iQuestNo, uint8_t byState) {
@@ -137,7 +134,7 @@ class SelectiveQuestListTest : public xuitest::XuiTest {
   NpcRegistry m_kRegistry;
   DispatchPorts m_kSavedPorts;
   NpcServices m_kSavedNpc;
-  bool m_bOwnFont = false;
+  questtest::TenPixelFontScope m_kFont;
 };
 
 TEST_F(SelectiveQuestListTest, TheNoticeOfKindFiveListsTheNpcsQuestsToPickFrom) {
