@@ -8,6 +8,7 @@
 #include "client/features/quest/QuestStates.h"
 #include "client/features/help/BuildUserFolderPath.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestQuickInfo.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/FitTextToWnd.h"
@@ -194,6 +195,24 @@ void QdMiniQuestList::UpdateItems() {
     ++it;
   }
   if (auto* pkHead = dynamic_cast<QdFormSnapedHeadWnd*>(FindOpenSnapedWnd(kHeadId))) pkHead->SortSnapChild(SnapPT_Bottom);
+}
+
+void QdMiniQuestList::ShowQuickInfo(int32_t iQuestNo, XUI::CXUI_Wnd* pkItem) const {
+  if (iQuestNo == 0) {
+    XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+    if (XUI::CXUI_Wnd* pkOpen = pkManager != nullptr ? pkManager->FindOpen(L"SFRM_QUEST_QUICK_INFO") : nullptr)
+      pkOpen->SetCustomData(&iQuestNo, sizeof iQuestNo);
+    return;
+  }
+  const tagUserQuestState* pkRecord = PlayerRecord(iQuestNo);
+  const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(iQuestNo);
+  if (pkRecord == nullptr || pkQuest == nullptr) return;
+  QdQuestQuickInfo kInfo;
+  for (int32_t i = 0; i < QdQuestInfo::kObjectCount; ++i) {
+    if (pkQuest->GetObjectText(i) == 0 || pkQuest->GetObjectCount(i) == 0) continue;
+    kInfo.AddObjectiveLine(TTW(pkQuest->GetObjectText(i)), pkRecord->byParam[i], pkQuest->GetObjectCount(i));
+  }
+  kInfo.Show(pkItem, pkQuest);
 }
 
 void QdMiniQuestList::CloseItem(int32_t iSlot) {

@@ -43,6 +43,9 @@ class QdMiniQuestList {
   bool Refresh();
   void UpdateItems();
   void SetShow(bool bShow);
+  // The quick info of a followed quest beside its item; quest 0 only
+  // forgets the quest of an open quick info.
+  void ShowQuickInfo(int32_t iQuestNo, XUI::CXUI_Wnd* pkItem) const;
   void CloseItem(int32_t iSlot);
   void CloseAll();
   const std::map<int32_t, tagMiniQuestItem>& Items() const { return m_kItems; }

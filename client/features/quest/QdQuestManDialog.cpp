@@ -121,6 +121,7 @@ void QdQuestMan::RefreshQuestWindows() {
       if (auto* pkDialog = dynamic_cast<QdQUI_QuestDialog*>(pkManager->FindOpen(pcId))) pkDialog->UpdateControl();
   }
   m_kMiniList.Refresh();
+  m_kMiniList.ShowQuickInfo(0, nullptr);
 }
 
 bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const {

@@ -48,6 +48,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "OnCheckBoxClick_From_MyQuestList", &OnCheckBoxClick_From_MyQuestList);
   lua_tinker::def(L, "Get_MiniQuestList_ShowCount", &Get_MiniQuestList_ShowCount);
   lua_tinker::def(L, "OnShowMiniQuestList", &OnShowMiniQuestList);
+  lua_tinker::def(L, "CallQuestMiniIngToolTip", &CallQuestMiniIngToolTip);
   lua_tinker::def(L, "SaveMiniIngQuestSnapInfo", &SaveMiniIngQuestSnapInfo);
   lua_tinker::def(L, "LoadMiniIngQuestSnapInfo", &LoadMiniIngQuestSnapInfo);
   lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
@@ -114,6 +115,10 @@ int32_t Get_MiniQuestList_ShowCount() { return QdQuestMan::Instance().MiniQuestL
 void OnShowMiniQuestList() {
   QdMiniQuestList& kList = QdQuestMan::Instance().MiniQuestList();
   kList.SetShow(kList.IsShown());
+}
+
+void CallQuestMiniIngToolTip(lwUIWnd kWnd, int32_t iQuestNo) {
+  QdQuestMan::Instance().MiniQuestList().ShowQuickInfo(iQuestNo, kWnd.GetWnd());
 }
 
 void SaveMiniIngQuestSnapInfo() { SaveSnapGroup(kMiniListSnapGroup); }

@@ -34,6 +34,8 @@ void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd);
 // its windows' places kept and put back.
 int32_t Get_MiniQuestList_ShowCount();
 void OnShowMiniQuestList();
+// The hovered item's quest told in the quick info beside it.
+void CallQuestMiniIngToolTip(lwUIWnd kWnd, int32_t iQuestNo);
 void SaveMiniIngQuestSnapInfo();
 void LoadMiniIngQuestSnapInfo();
 bool IsCanShowIngQuestList(int32_t iQuestNo);

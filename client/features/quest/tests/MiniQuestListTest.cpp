@@ -36,7 +36,7 @@ std::string Layout() {
                "<FORM ID='FRM_RIGHT_COUNT' W='200' H='20' FONT='TenPixels'/>"
                "<FORM ID='FRM_SUB_ITEM' W='400' H='20' FONT='TenPixels'/></FORM>";
   }
-  return kLayout + "</XUI>";
+  return kLayout + "<FORM ID='SFRM_QUEST_QUICK_INFO' W='100' H='20' FONT='TenPixels'/></XUI>";
 }
 
 // Three objectives: 5 wolves, 5 pelts, 1 report.
@@ -227,6 +227,36 @@ TEST_F(MiniQuestListTest, TheListIsWrittenInSlotOrderButNeverBeforeItWasRead) {
   const Kt::Stream kWritten = List().SaveTo();
   EXPECT_EQ(vtest::Bytes(kWritten.Data().begin(), kWritten.Data().end()),
             vtest::HexBytes("02 00 00 00  01 00 00 00 CC 03 00 00  02 00 00 00 CB 03 00 00  00 00 00 00"));
+}
+
+// Three objectives at 2/5, 5/5 and 0/1: the second line green.
+TEST_F(MiniQuestListTest, TheQuickInfoTellsEveryObjectiveBesideTheItem) {
+  Take(971, 3, {2, 5, 0});
+  ASSERT_TRUE(List().Add(971));
+  XUI::CXUI_Wnd* pkItem = manager->FindOpen(L"FRM_QUEST_ING_ITEM_1");
+  ASSERT_NE(pkItem, nullptr);
+  pkItem->VSetLocation(100, 50, true);
+  List().ShowQuickInfo(971, pkItem);
+  XUI::CXUI_Wnd* pkInfo = manager->FindOpen(L"SFRM_QUEST_QUICK_INFO");
+  ASSERT_NE(pkInfo, nullptr);
+  EXPECT_EQ(pkInfo->Text(),
+            L"{C=0xFFFFFFFF/}Wolves {C=0xFFFFF200/}2{C=0xFFFFFFFF/}/5\n"
+            L"{C=0xFF00FF00/}Pelts {C=0xFFFFF200/}5{C=0xFFFFFFFF/}/5\n"
+            L"{C=0xFFFFFFFF/}Report {C=0xFFFFF200/}0{C=0xFFFFFFFF/}/1");
+  EXPECT_EQ(pkInfo->Location().x, 100 + pkItem->Width()) << "right of the item";
+  EXPECT_EQ(pkInfo->Location().y, 50);
+  EXPECT_EQ(pkInfo->AliveTime(), 4000u);
+  int32_t iQuestNo = 0;
+  ASSERT_TRUE(pkInfo->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo));
+  EXPECT_EQ(iQuestNo, 971);
+  // An item near the right edge has it on its left.
+  pkItem->VSetLocation(900, 50, true);
+  List().ShowQuickInfo(971, pkItem);
+  EXPECT_EQ(pkInfo->Location().x, pkItem->Location().x - pkInfo->Width()) << "the item kept on screen at "
+                                                                          << pkItem->Location().x;
+  List().ShowQuickInfo(0, nullptr);
+  ASSERT_TRUE(pkInfo->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo));
+  EXPECT_EQ(iQuestNo, 0) << "forgotten";
 }
 
 TEST_F(MiniQuestListTest, AnAcceptedQuestIsFollowedThroughThePort) {
