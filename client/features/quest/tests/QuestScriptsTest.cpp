@@ -48,7 +48,8 @@ TEST_F(QuestScriptsTest, TheConversationsClickAndCloseReachTheManagerWithNoDialo
 TEST_F(QuestScriptsTest, TheQuestListAndMiniListNamesReachTheManager) {
   for (const char* pcName : {"Show_IngQuestInterface", "OnQuestItemSelected_From_MyQuestList",
                              "OnCheckBoxClick_From_MyQuestList", "OnShowMiniQuestList", "SaveMiniIngQuestSnapInfo",
-                             "LoadMiniIngQuestSnapInfo", "ClearRecentQuestInfo", "UpdateQuestOut"}) {
+                             "LoadMiniIngQuestSnapInfo", "CallQuestMiniIngToolTip", "ClearRecentQuestInfo",
+                             "UpdateQuestOut"}) {
     EXPECT_TRUE(Is(std::string("type(") + pcName + ") == 'function'")) << pcName;
   }
   EXPECT_TRUE(Is("Get_MiniQuestList_ShowCount() == 0"));
