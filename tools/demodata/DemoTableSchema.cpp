@@ -101,7 +101,7 @@ DemoTableSchema ItemMakingExtraTable() {
 
 // A quest's row of the quest rewards: its number (also the row's key), the
 // path of its XML under the XML folder, its group, type, experience, money
-// and level limits, its flags and lists, and its rates.
+// and level limits, its flags and lists, its title text and its rates.
 DemoTableSchema QuestRewardTable() {
   return {"QUEST_REWARD",
           74,
@@ -116,7 +116,7 @@ DemoTableSchema QuestRewardTable() {
            Named("class_low", ColumnType::I64), Named("class_high", ColumnType::I64),
            Named("ended_all", ColumnType::Text), Named("ended_any", ColumnType::Text),
            Named("not_taken", ColumnType::Text), Named("limit2", ColumnType::I32), Named("limit3", ColumnType::I32),
-           Zeros(24), Named("exp_rate", ColumnType::I32), Named("money_rate", ColumnType::I32),
+           Named("title", ColumnType::I32), Zeros(20), Named("exp_rate", ColumnType::I32), Named("money_rate", ColumnType::I32),
            Named("remote", ColumnType::U8)}};
 }
 

@@ -72,7 +72,8 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table EFFECT\ncolumns duration type text effect\n1500 2 \"die\" 100002101\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/effect_table.hex"));
   EXPECT_EQ(packetPos, 31);
-  EXPECT_EQ(TableBytes("table QUEST_REWARD\ncolumns remote quest xml type shareable\n1 1001 \"ab\" 1 1\n", packetPos),
+  EXPECT_EQ(TableBytes("table QUEST_REWARD\ncolumns remote quest xml type shareable title\n"
+                       "1 1001 \"ab\" 1 1 700116\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/quest_reward_table.hex"));
   EXPECT_EQ(packetPos, 74);
   EXPECT_EQ(TableBytes("table PLUS_UPGRADE\ncolumns insure_count level equip flag material rate_up_limit "
