@@ -25,6 +25,7 @@
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
 #include "tinyxml.h"
 
@@ -35,7 +36,8 @@ constexpr const char* kSocketLayout = R"(<XUI><FORM ID="SFRM_SOCKET_SYSTEM" W="4
   <ICON ID="ICN_MATERIAL1" W="40" H="40"/><ICON ID="ICN_MATERIAL2" W="40" H="40"/>
   <BUTTON ID="BTN_REG1" W="10" H="10"/><BUTTON ID="BTN_DEREG1" W="10" H="10"/>
   <BUTTON ID="BTN_REG2" W="10" H="10"/><BUTTON ID="BTN_DEREG2" W="10" H="10"/>
-  <FORM ID="SFRM_EXPLANE1" W="300" H="20"/><FORM ID="SFRM_MATERIAL_ITEM_COUNT" W="300" H="20"/>
+  <CHECK_BUTTON ID="BTN_1" W="10" H="10"/><CHECK_BUTTON ID="BTN_2" W="10" H="10"/>
+  <CHECK_BUTTON ID="BTN_3" W="10" H="10"/><FORM ID="SFRM_EXPLANE1" W="300" H="20"/><FORM ID="SFRM_MATERIAL_ITEM_COUNT" W="300" H="20"/>
   <FORM ID="SFRM_SHADOW" W="300" H="60"><FORM ID="SFRM_COLOR_ITEM_NEED" W="100" H="20"/></FORM></FORM>
   <FORM ID="SFRM_MONSTER_CARD" W="400" H="300"><ICON ID="ICN_CARDITEM" W="40" H="40"/>
   <LIST ID="LST_MONSTERCARD_LIST" W="300" H="200" ITEM_X="0" ITEM_Y="0" ELEMENT_ID="CARD_ROW"/>
@@ -44,6 +46,8 @@ constexpr const char* kSocketLayout = R"(<XUI><FORM ID="SFRM_SOCKET_SYSTEM" W="4
   </FORM><FORM ID="SFRM_AUBOX" W="300" H="20"/></FORM>
   <FORM ID="CARD_ROW" W="300" H="40"><ICON ID="IMG_ICON" W="40" H="40"/>
     <FORM ID="SFRM_ITEM_NAME" W="200" H="20"/></FORM>
+  <FORM ID="SFRM_MSG_SOCKETSYSTEM_REFINE" W="200" H="100"><FORM ID="SFRM_COLOR" W="200" H="100">
+    <FORM ID="SFR_SDW" W="200" H="100"/></FORM></FORM>
   <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
     <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
   </MSG_BOX></XUI>)";
@@ -78,12 +82,13 @@ class SocketSystemTest : public mixtest::MixTest {
     DefineNames();
     m_kCards = {{{1, 5}, kCard}, {{2, 5}, kCard}, {{3, 5}, kCard}};
     QdInventoryUtil::SetEquipAbilTables({&m_kCards, nullptr});
-    for (const int32_t iText : {790110, 790111, 790112, 790113, 790114, 790133, 790134, 790136, 790149, 790150,
+    for (const int32_t iText : {790110, 790145, 790156, 790165, 790111, 790112, 790113, 790114, 790133, 790134, 790136, 790149, 790150,
                                 790173, 790396, 790397, 790400, 790410, 790402, 790413, 790422, 1406, 1299, 1497}) {
       texts.SetText(iText, L"T" + std::to_wstring(iText));
     }
     texts.SetText(790143, L"T790143 #NUM#");
     texts.SetText(790159, L"T790159 #NUM#");
+    texts.SetText(790145, L"T790145 #NUM#");
     texts.SetText(790406, L"T790406 #ITEM#");
     texts.SetText(759997, L"rate #NUM#");
     texts.SetText(460032, L"got %s");
@@ -110,7 +115,8 @@ class SocketSystemTest : public mixtest::MixTest {
       Ports().Install(eReceiver, nullptr);
     }
     QdInventoryUtil::SetEquipAbilTables({});
-    for (const wchar_t* pwcId : {L"SFRM_SOCKET_SYSTEM", L"SFRM_MONSTER_CARD", L"OK_CANCEL_BOX_33"}) {
+    for (const wchar_t* pwcId : {L"SFRM_SOCKET_SYSTEM", L"SFRM_MONSTER_CARD", L"OK_CANCEL_BOX_33",
+                                L"SFRM_MSG_SOCKETSYSTEM_REFINE"}) {
       if (XUI::CXUI_Wnd* pkWnd = XUI::CXUI_Manager::Instance().FindActive(pwcId)) pkWnd->VClose();
     }
     pilot.actor = nullptr;
@@ -136,8 +142,8 @@ class SocketSystemTest : public mixtest::MixTest {
                     {kFitCard, 1, {{599, 2}, {5002, 0x40}, {563, 40}, {598, iRate}, {596, kInsurance}}, 20},
                     {kFreeCard, 1, {{599, 2}, {5002, 0x40}, {563, 40}, {596, kInsurance}, {597, 1}}, 20}});
   }
-  // Category 1, level 30: 2 souls and 1000 for each socket.
-  static void DefineRows() {
+  // Category 1, level 30: 2 souls and the money for each socket.
+  static void DefineRows(int64_t i64Money = 1000) {
     DefTables kTables;
     auto& kSockets = tabletest::At<192>(kTables);
     for (int32_t iSocket = 1; iSocket <= 3; ++iSocket) {
@@ -145,7 +151,8 @@ class SocketSystemTest : public mixtest::MixTest {
       kKey.value[0] = 1;
       kKey.value[1] = 30;
       kKey.value[2] = iSocket;
-      const int32_t aiRow[7] = {0, 2, 1000, 0, kProbability, kInsurance, kInsurance};
+      const int32_t aiRow[7] = {0, 2, static_cast<int32_t>(i64Money), static_cast<int32_t>(i64Money >> 32), kProbability,
+                                kInsurance, kInsurance};
       std::copy(aiRow, aiRow + 7, kSockets[kKey].value);
     }
     tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables);
@@ -255,6 +262,26 @@ TEST_F(SocketSystemTest, TheCheckWeighsMoneyAndSouls) {
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T790406 Soul"});
   Mgr().SetMenuType(9);
   EXPECT_EQ(Mgr().CheckOK(), 790113);
+}
+
+// The script class reaches the manager; a cost above 2^31 reaches the
+// script whole.
+TEST_F(SocketSystemTest, ScriptsSeeTheWholeCost) {
+  DefineRows((int64_t{1} << 32) + 5);
+  DefineNames();
+  ASSERT_NE(OpenSocketWindow(1), nullptr);
+  PutSocketed(3, kWeapon, {});
+  ASSERT_TRUE(Mgr().SetSocketItem(SItemPos(1, 3)));
+  QdScripting::DoString("local w = ItemSocketSystemWnd(GetUIWnd('SFRM_SOCKET_SYSTEM')) "
+                        "SOCKET_MENU = w:GetMenuType() SOCKET_COST = w:GetUpgradeCreateNeedMoney() "
+                        "SOCKET_SOULS = w:GetSoulCreateCount()",
+                        EScriptSource::Literal);
+  EXPECT_EQ(ScriptNumber("SOCKET_MENU"), 1);
+  EXPECT_EQ(ScriptNumber("SOCKET_SOULS"), 2);
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  lua_getglobal(kGuard.GetState(), "SOCKET_COST");
+  EXPECT_EQ(lua_tonumber(kGuard.GetState(), -1), 4294967301.0);
+  lua_pop(kGuard.GetState(), 1);
 }
 
 // The spin turns 0.667 s and the request leaves once; remove and reset send
@@ -392,6 +419,58 @@ TEST_F(SocketSystemTest, ResultsShowTheirTexts) {
     EXPECT_TRUE(report.log.empty()) << pcBody;
     EXPECT_TRUE(actor.calls.empty()) << pcBody;
   }
+}
+
+// The check buttons offer the socket the menu acts on: in the remove menu
+// the first socket with a card is set on, in extraction the last; the
+// confirmation names the selected socket or takes an item out whose
+// selected socket holds no card.
+TEST_F(SocketSystemTest, MenuButtonsAndConfirmationFollowTheSockets) {
+  const struct {
+    int32_t iMenu;
+    std::initializer_list<std::pair<uint32_t, uint32_t>> kSockets;
+    std::vector<bool> kShown;
+    int32_t iChecked;
+  } kCases[] = {
+      {2, {{1, 0}, {1, 5}, {1, 5}}, {false, true, true}, 2},
+      {4, {{1, 0}, {1, 5}, {1, 5}}, {false, true, true}, 3},
+      {1, {{1, 0}, {0, 0}, {0, 0}}, {false, true, false}, 2},
+      {3, {{1, 0}, {1, 0}, {2, 0}}, {false, false, true}, 3},
+      {1, {{1, 0}, {2, 0}, {0, 0}}, {false, false, false}, 0},
+  };
+  for (const auto& kCase : kCases) {
+    XUI::CXUI_Wnd* pkWindow = OpenSocketWindow(kCase.iMenu);
+    ASSERT_NE(pkWindow, nullptr);
+    PutSocketed(3, kWeapon, kCase.kSockets);
+    Hold(kExtractMaterial, 1, 4);
+    ASSERT_TRUE(Mgr().SetSocketItem(SItemPos(1, 3))) << kCase.iMenu;
+    for (int i = 1; i <= 3; ++i) {
+      dynamic_cast<XUI::CXUI_CheckButton*>(pkWindow->GetControl(L"BTN_" + std::to_wstring(i)))->SetCheckState(false);
+    }
+    lwUIItemSocketSystem(lwUIWnd(nullptr)).SetSocketItemMenuUIUpdate();
+    for (int i = 1; i <= 3; ++i) {
+      auto* pkButton = dynamic_cast<XUI::CXUI_CheckButton*>(pkWindow->GetControl(L"BTN_" + std::to_wstring(i)));
+      EXPECT_EQ(pkButton->VIsVisible(), kCase.kShown[i - 1]) << kCase.iMenu << " button " << i;
+      EXPECT_EQ(pkButton->GetCheckState(), i == kCase.iChecked) << kCase.iMenu << " button " << i;
+    }
+    RemoveItem(1, 4);
+    Mgr().Clear(false);
+  }
+  // Remove with socket 3 selected, then with socket 1 (no card) selected.
+  ASSERT_NE(OpenSocketWindow(2), nullptr);
+  PutSocketed(3, kWeapon, {{1, 0}, {1, 5}, {1, 5}});
+  ASSERT_TRUE(Mgr().SetSocketItem(SItemPos(1, 3)));
+  Mgr().SetSelectOrder(3);
+  Mgr().CallComfirmMessageBox(false);
+  XUI::CXUI_Wnd* pkBox = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_MSG_SOCKETSYSTEM_REFINE");
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(pkBox->GetControl(L"SFRM_COLOR")->GetControl(L"SFR_SDW")->Text(), L"T790145 3");
+  pkBox->VClose();
+  Mgr().SetSelectOrder(1);
+  report.log.clear();
+  Mgr().CallComfirmMessageBox(false);
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn T790422"});
+  EXPECT_TRUE(Mgr().Item().IsEmpty());
 }
 
 // The card's rate: 598 (0 is 70 %), the first insurance item adds nothing,
