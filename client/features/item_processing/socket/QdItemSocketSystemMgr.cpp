@@ -339,7 +339,8 @@ void QdItemSocketSystemMgr::CheckMenuSocketItem() {
     }
     case 2:
     case 3:
-      // The menu number stands for the socket here, as the rules ask.
+      // The menu number goes as the socket number here; whether the menu's
+      // order was meant is unconfirmed.
       SelectSocket(m_iMenuType);
       if (!(m_iMenuType == 2 ? AnySocket(m_kItem, HoldsCard) : AnySocket(m_kItem, IsFailed))) {
         if (m_iMenuType == 2) SocketSystemWnd::SetExplane(790138);
@@ -652,4 +653,27 @@ void QdItemSocketSystemMgr::CallUIUpdate(int32_t iState) {
   if (pkSrc == nullptr) return;
   StoreNeedCounts();
   CallScript("SocketSystemUIUpdate", pkSrc, iState);
+}
+
+void QdItemSocketSystemMgr::UpdateMenuButtons() {
+  const int32_t iOrder = m_iMenuType == 1 ? GetCreateOrder() : GetResetOrder();
+  SocketSystemWnd::UpdateMenuButtons(m_iMenuType, iOrder, m_kItem);
+}
+
+void QdItemSocketSystemMgr::GiveSocketItem(const SItemPos& kPos) {
+  const QdInventory* pkInven = MixPlayer::Inventory();
+  QdBase_Item kItem(QdBase_Item::Cleared{});
+  XUI::CXUI_Wnd* pkSrc = SocketSystemWnd::Control(L"ICN_SRC");
+  if (pkInven == nullptr || pkSrc == nullptr || pkInven->GetItem(kPos, kItem) != 0) return;
+  const CItemDef* pkDef = MixPlayer::ItemDef(kItem.ItemNo());
+  if (pkDef == nullptr || !pkDef->CanEquip() || (pkDef->GetAbil(5009) & 0x200) != 0) {
+    Clear(false);
+    AddWarnDataTT(790114, false);
+    return;
+  }
+  OnDropIcon(kSocketItemGroup, kPos);
+  if (m_kItem.IsEmpty()) Clear(false);
+  CallScript("CheckMenuSocketItem", pkSrc);
+  CallScript("SocketSystemUIUpdate", pkSrc, 1);
+  UpdateMenuButtons();
 }

@@ -87,6 +87,10 @@ class QdItemSocketSystemMgr {
   int32_t GetResetOrder();
   int32_t GetExtractionOrder() const;
   void CallUIUpdate(int32_t iState);
+  void UpdateMenuButtons();
+  // A bag item handed to the open window: taken in when it may carry
+  // sockets, checked against the menu by the window's scripts.
+  void GiveSocketItem(const SItemPos& kPos);
 
   bool InProgress() const { return m_bInProgress; }
   int32_t ResultCode() const { return m_iResultCode; }

@@ -6,14 +6,24 @@
 #include "client/features/item_processing/socket/lwUIItemSocketSystem.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUISocketPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "engine/system/NiLogger.h"
 
 namespace {
 
+QdItemSocketSystemMgr& SocketMgr() { return Kt::TSingleton<QdItemSocketSystemMgr>::Instance(); }
+
+class SocketPort : public IUISocketPort {
+ public:
+  void GiveSocketItem(const SItemPos& kPos) override { SocketMgr().GiveSocketItem(kPos); }
+  void SetMaterialFromUse(int32_t iLine, const SItemPos& kPos) override { SocketMgr().SetMaterialFromUse(iLine, kPos); }
+};
+
 // The results go by their type: the receivers' names pair reset and
 // remove the other way round from the answers' types.
 void RecvSocketResult(uint16_t usType, Kt::Stream& kPacket) {
-  QdItemSocketSystemMgr& kMgr = Kt::TSingleton<QdItemSocketSystemMgr>::Instance();
+  QdItemSocketSystemMgr& kMgr = SocketMgr();
   switch (usType) {
     case 17107: kMgr.RecvSocketCreateResult(kPacket); break;
     case 17109: MonsterCardWnd::RecvMonsterCardResult(kPacket); break;
@@ -27,6 +37,8 @@ void RecvSocketResult(uint16_t usType, Kt::Stream& kPacket) {
 }  // namespace
 
 void InstallSocketSystem() {
+  static SocketPort s_kPort;
+  FeaturePorts().socket = &s_kPort;
   AddScriptRegistration(&lwUIItemSocketSystem::RegisterWrapper);
   for (const EPacketReceiver eReceiver : {EPacketReceiver::SocketCreate, EPacketReceiver::SocketMonsterCard,
                                           EPacketReceiver::SocketRemove, EPacketReceiver::SocketReset,

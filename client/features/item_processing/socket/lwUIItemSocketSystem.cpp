@@ -230,11 +230,7 @@ void lwUIItemSocketSystem::DisplaySocketRemoveText(int32_t iSocket) {
   AddWarnData(kText, 1, true);
 }
 
-void lwUIItemSocketSystem::SetSocketItemMenuUIUpdate() {
-  QdItemSocketSystemMgr& kMgr = Socket();
-  const int32_t iOrder = kMgr.MenuType() == 1 ? kMgr.GetCreateOrder() : kMgr.GetResetOrder();
-  SocketSystemWnd::UpdateMenuButtons(kMgr.MenuType(), iOrder, kMgr.Item());
-}
+void lwUIItemSocketSystem::SetSocketItemMenuUIUpdate() { Socket().UpdateMenuButtons(); }
 
 void lwUIItemSocketSystem::SetMateriaItemExtractionBtn(int32_t iDelta, int32_t iWarn) {
   QdItemSocketSystemMgr& kMgr = Socket();

@@ -17,6 +17,8 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/IUISocketPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
@@ -115,6 +117,7 @@ class SocketSystemTest : public mixtest::MixTest {
       Ports().Install(eReceiver, nullptr);
     }
     QdInventoryUtil::SetEquipAbilTables({});
+    FeaturePorts().socket = nullptr;
     for (const wchar_t* pwcId : {L"SFRM_SOCKET_SYSTEM", L"SFRM_MONSTER_CARD", L"OK_CANCEL_BOX_33",
                                 L"SFRM_MSG_SOCKETSYSTEM_REFINE"}) {
       if (XUI::CXUI_Wnd* pkWnd = XUI::CXUI_Manager::Instance().FindActive(pwcId)) pkWnd->VClose();
@@ -239,6 +242,31 @@ TEST_F(SocketSystemTest, SocketItemsAreTakenAndCheckedByMenu) {
   EXPECT_FALSE(Mgr().SetSocketItem(SItemPos(2, 3)));
   EXPECT_FALSE(Mgr().SetSocketItem(SItemPos(7, 3)));
   EXPECT_EQ(report.log, (std::vector<std::string>{"warn T790114", "warn T790114", "warn T1406"}));
+}
+
+// A bag item handed over by the icon drop: refused without sockets, else
+// taken in and checked by the window's scripts; a used probability item
+// registers line 1.
+TEST_F(SocketSystemTest, TheIconDropAndTheItemUseFillTheWindow) {
+  ASSERT_NE(OpenSocketWindow(1), nullptr);
+  QdScripting::DoString("function CheckMenuSocketItem(w) SOCKET_CHECKED = 1 end", EScriptSource::Literal);
+  IUISocketPort* pkPort = FeaturePorts().socket;
+  ASSERT_NE(pkPort, nullptr);
+  PutSocketed(3, kNoSocket, {});
+  report.log.clear();
+  pkPort->GiveSocketItem(SItemPos(1, 3));
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn T790114"});
+  EXPECT_EQ(ScriptNumber("SOCKET_CHECKED"), 0);
+  PutSocketed(3, kWeapon, {});
+  pkPort->GiveSocketItem(SItemPos(1, 3));
+  EXPECT_EQ(Mgr().ItemPos(), SItemPos(1, 3));
+  EXPECT_EQ(ScriptNumber("SOCKET_CHECKED"), 1);
+  EXPECT_EQ(ScriptNumber("SOCKET_UPDATE"), 1);
+  PutItem(1, 7, kProbability);
+  pkPort->SetMaterialFromUse(1, SItemPos(1, 7));
+  EXPECT_EQ(Mgr().ProbabilityPos(), SItemPos(1, 7));
+  XUI::CXUI_Wnd* pkDereg = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_SOCKET_SYSTEM")->GetControl(L"BTN_DEREG1");
+  EXPECT_TRUE(pkDereg->VIsVisible());
 }
 
 // The cost is the socket row's money: exactly enough passes; short souls
