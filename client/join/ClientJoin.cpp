@@ -38,6 +38,7 @@
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
 #include "client/features/item_processing/repair/RepairInstall.h"
 #include "client/features/item_processing/seal/SealInstall.h"
+#include "client/features/item_processing/socket/SocketInstall.h"
 #include "client/features/item_processing/treasure_chest/TreasureChestInstall.h"
 #include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/jobskillspot/JobSkillSpotInstall.h"
@@ -145,6 +146,7 @@ void JoinClientParts() {
   InstallItemBind();
   InstallPlusUpgrade();
   InstallRarityUpgrade();
+  InstallSocketSystem();
   InstallSeal();
   InstallMemTransCard();
   InstallRepair();

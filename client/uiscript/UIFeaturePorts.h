@@ -32,6 +32,7 @@ class IUISelectionPort;
 class IUIShopPort;
 class IUISkillSetPort;
 class IUISkillWindowPort;
+class IUISocketPort;
 class IUITreasureChestPort;
 
 struct UIFeaturePorts {
@@ -63,6 +64,7 @@ struct UIFeaturePorts {
   IUIConvertPort* convert = nullptr;
   IUIEnhanceItemPort* enhanceItems = nullptr;
   IUIMemTransCardPort* memTransCard = nullptr;
+  IUISocketPort* socket = nullptr;
 
   // The ports nobody installed, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;

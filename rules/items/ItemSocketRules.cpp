@@ -17,11 +17,13 @@ constexpr uint32_t kSocketNeedsReset = 2;
 
 bool IsSocketNo(int32_t socketNo) { return socketNo >= 1 && socketNo <= 3; }
 
-// The socket row's fields: value 1, soul count, money (64-bit), three more.
+// The socket row's fields: value 1, soul count, money (64-bit), the three
+// materials.
 struct SSocketRow {
   int32_t iValue1 = 0;
   int32_t iNeedSoulCount = 0;
   int64_t i64NeedMoney = 0;
+  int32_t aiMaterialNo[3] = {};
 };
 
 // The row of the item's socket; false without a definition (or, when
@@ -41,6 +43,7 @@ bool FindSocketRow(const QdBase_Item& item, int32_t socketNo, bool needEquip, SS
   out.iNeedSoulCount = value[1];
   out.i64NeedMoney = static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(value[2])) |
                                           static_cast<uint64_t>(static_cast<uint32_t>(value[3])) << 32);
+  std::copy(value + 4, value + 7, out.aiMaterialNo);
   return true;
 }
 
@@ -112,6 +115,12 @@ int64_t GetSocketNeedMoney32(const QdBase_Item& item, int32_t socketNo) {
 int32_t GetSocketNeedSoulCount(const QdBase_Item& item, int32_t socketNo) {
   SSocketRow row;
   return FindSocketRow(item, socketNo, false, row) ? row.iNeedSoulCount : 0;
+}
+
+int32_t GetSocketMaterialNo(const QdBase_Item& item, int32_t socketNo, int32_t menu) {
+  SSocketRow row;
+  if (menu < 1 || menu > 3 || !FindSocketRow(item, socketNo, false, row)) return 0;
+  return row.aiMaterialNo[menu - 1];
 }
 
 bool GetProportionalCost(const CUnit* /*unit*/, const CItemDef* def, int32_t& value, int64_t& cost) {

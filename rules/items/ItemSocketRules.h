@@ -31,6 +31,10 @@ int32_t GetSocketValue1(const QdBase_Item& item, int32_t socketNo);
 int64_t GetSocketNeedMoney(const QdBase_Item& item, int32_t socketNo);
 int64_t GetSocketNeedMoney32(const QdBase_Item& item, int32_t socketNo);
 int32_t GetSocketNeedSoulCount(const QdBase_Item& item, int32_t socketNo);
+// The material of a socket operation (1 create: the probability item, 2
+// remove and 3 reset: the insurance item); 0 without a definition, a row
+// or for another operation.
+int32_t GetSocketMaterialNo(const QdBase_Item& item, int32_t socketNo, int32_t menu);
 
 // The share of ability 631 (the rate) not yet covered by value, out of
 // ability 629 (the limit): (limit - value) x rate / limit, in 64 bits and

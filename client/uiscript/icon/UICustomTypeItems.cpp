@@ -11,6 +11,7 @@
 #include "client/uiscript/IUIManufacturePort.h"
 #include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
+#include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -95,6 +96,10 @@ class CustomTypeUse {
       case 26: case 27: return NoDuplicateOpen() || UseBindingItem();
       case 47: case 98: return UseDrawBox();
       case 42: return UseJewelBox();
+      case 18: return NoDuplicateOpen() || UseMonsterCard();
+      case 41:
+        if (IUISocketPort* socket = FeaturePorts().socket) socket->SetMaterialFromUse(1, position_);
+        return true;
       case 208: case 209: return UseChestItem();
       case 218: return UseTool();
       case 6: case 36: return NoDuplicateOpen() || OpenSeal();
@@ -143,6 +148,13 @@ class CustomTypeUse {
   }
 
  private:
+  // The card's window lists what it fits; its position goes as the two low
+  // bytes of a number.
+  bool UseMonsterCard() const {
+    CallScript("MonsterCardListUpdate", itemNo_, int32_t{position_.x} | int32_t{position_.y} << 8, 0);
+    return true;
+  }
+
   bool PetFood() const {
     if ((def_.GetAbil(2022) & 0x200) == 0) return false;
     return UIScriptServices().PetUnit() == nullptr && Warned(kNoPetText);

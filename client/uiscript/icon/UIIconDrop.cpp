@@ -14,6 +14,7 @@
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
 #include "client/uiscript/IUIRarityUpgradePort.h"
+#include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUIRepairPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -357,9 +358,9 @@ bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
-// slot; the plus-upgrade, rarity upgrade, repair, binding and conversion
-// windows take the item, the guild, the trade, the post and the other
-// processing windows wait for their managers.
+// slot; the plus-upgrade, rarity upgrade, repair, socket, binding and
+// conversion windows take the item, the guild, the trade, the post and the
+// other processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
@@ -383,6 +384,10 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     return true;
   }
   if (IsWindowActive(L"SFRM_REPAIR")) return GiveToRepair(source);
+  if (IsWindowActive(L"SFRM_SOCKET_SYSTEM")) {
+    if (IUISocketPort* socket = FeaturePorts().socket) socket->GiveSocketItem(source);
+    return true;
+  }
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
   if (IsWindowActive(L"FRM_ITEM_CONVERT")) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(source, true);

@@ -12,6 +12,7 @@
 #include "client/uiscript/IUIManufacturePort.h"
 #include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
+#include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -499,6 +500,31 @@ TEST_F(IconActionTest, SealScrollsAndBoxesOpenTheirWindows) {
   EXPECT_EQ(jewels.used, (std::vector<std::string>{"700 at 2/6"}));
   EXPECT_EQ(chests.calls, (std::vector<std::string>{"chest 700", "key 700"}));
   EXPECT_EQ(tools.tools, std::vector<int32_t>{700});
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+class RecordingSocketPort : public IUISocketPort {
+ public:
+  void GiveSocketItem(const SItemPos&) override {}
+  void SetMaterialFromUse(int32_t line, const SItemPos& position) override {
+    used.push_back(std::to_string(line) + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
+  }
+  std::vector<std::string> used;
+};
+
+// A monster card opens its window through its script with its number and
+// place (bag kind, slot << 8); a probability item goes to line 1 of the
+// socket window.
+TEST_F(IconActionTest, MonsterCardsAndProbabilityItemsGoToTheSocketWindows) {
+  RecordingSocketPort socket;
+  FeaturePorts().socket = &socket;
+  RunScript("card = '' function MonsterCardListUpdate(n, p, u) card = n .. '/' .. p end");
+  for (const int32_t type : {18, 41}) {
+    custom_.SetAbil(5019, type);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << type;
+  }
+  EXPECT_TRUE(Is("card == '700/1538'"));
+  EXPECT_EQ(socket.used, std::vector<std::string>{"1 at 2/6"});
   EXPECT_TRUE(script_.sent.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIRepairPort.h"
+#include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -61,7 +62,7 @@ class IconDropTest : public UIScriptTest {
         <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
-        <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
+        <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
         <FORM ID="FRM_MATERIAL1" W="100" H="50"><FORM ID="SFRM_BG" W="50" H="50"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
         </FORM></FORM>
         <FORM ID="SFRM_DISASSEMBLE_ITEM" W="10" H="10"><FORM ID="SFRM_COLOR" W="10" H="10">
@@ -190,6 +191,25 @@ TEST_F(IconDropTest, BagItemsReachTheRarityUpgradeWindow) {
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
   EXPECT_EQ(rarity.calls, (std::vector<std::string>{"target 2/5", "line 3 of SFRM_BG", "line 1 of SFRM_BG", "target 1/4"}));
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_RARITY_UPGRADE");
+}
+
+class RecordingSocketDropPort : public IUISocketPort {
+ public:
+  void GiveSocketItem(const SItemPos& position) override { given.push_back(position); }
+  void SetMaterialFromUse(int32_t, const SItemPos&) override {}
+  std::vector<SItemPos> given;
+};
+
+// An item placed by itself while the socket window is open is its socket
+// item.
+TEST_F(IconDropTest, BagItemsReachTheSocketWindow) {
+  RecordingSocketDropPort socket;
+  FeaturePorts().socket = &socket;
+  Open(L"SFRM_SOCKET_SYSTEM");
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(socket.given, std::vector<SItemPos>{SItemPos(1, 4)});
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_SOCKET_SYSTEM");
 }
 
 class RecordingRepairPort : public IUIRepairPort {

@@ -1,0 +1,15 @@
+#pragma once
+// The socket window that the icon drop and the item use fill.
+#include <cstdint>
+
+struct SItemPos;
+
+class IUISocketPort {
+ public:
+  virtual ~IUISocketPort() = default;
+
+  // A bag item handed to the open window as its socket item.
+  virtual void GiveSocketItem(const SItemPos& position) = 0;
+  // A used probability item registered on the window's line.
+  virtual void SetMaterialFromUse(int32_t line, const SItemPos& position) = 0;
+};
