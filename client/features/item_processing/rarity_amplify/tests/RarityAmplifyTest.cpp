@@ -3,27 +3,22 @@
 // hand-made results with the grown option announced.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
+#include "client/features/item_mixing/tests/OptionTestSupport.h"
 #include "client/features/item_processing/rarity_amplify/QdItemRarityAmplifyMgr.h"
 #include "client/features/item_processing/rarity_amplify/RarityAmplifyInstall.h"
 #include "client/features/item_processing/rarity_amplify/lwUIItemRarityAmplify.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/IUIRarityAmplifyPort.h"
-#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCost.h"
 #include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
-#include "rules/tables/CTableDataManager.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
-#include "tinyxml.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -48,15 +43,6 @@ constexpr uint16_t kPower = 3150;
 
 using Bytes = vtest::Bytes;
 
-// The option texts are written for the player only.
-class PlayerServices : public QdUIScriptServices {
- public:
-  explicit PlayerServices(CUnit& kUnit) : m_kUnit(kUnit) {}
-  CUnit* PlayerUnit() override { return &m_kUnit; }
-
- private:
-  CUnit& m_kUnit;
-};
 
 class RarityAmplifyTest : public mixtest::MixTest {
  protected:
@@ -74,12 +60,12 @@ class RarityAmplifyTest : public mixtest::MixTest {
     kOptionTables.pkRarityGrade = &m_kGrades;
     QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
     kOptions.SetTables(kOptionTables);
-    ASSERT_TRUE(kOptions.Build({OptionRow()}));
+    ASSERT_TRUE(kOptions.Build({optiontest::OptionRow(kOptionKind, kPower, {100, 200})}));
     SItemCostTables kCosts;
     kCosts.pkAmplify = &m_kRates;
     kCosts.pkAmplifyRows = &m_kRows;
     SetItemCostTables(kCosts);
-    NameAbility();
+    optiontest::NameAbility(kPower, 600, "Power");
     for (const int32_t iText : {1221, 1234, 1406, 1408, 1512, 1515, 1530, 1531, 1532, 1534, 1535, 1536, 1537, 1538,
                                 1539, 1540, 1549, 1551, 1552, 1555, 59002, 59007}) {
       texts.SetText(iText, L"T" + std::to_wstring(iText));
@@ -110,27 +96,6 @@ class RarityAmplifyTest : public mixtest::MixTest {
     MixTest::TearDown();
   }
 
-  static tagTblDefItemOption OptionRow() {
-    tagTblDefItemOption kRow;
-    kRow.m0[0] = kOptionKind;
-    kRow.m0[1] = 1;
-    kRow.m0[2] = 0x40;
-    kRow.m0[5] = kPower;
-    const int32_t kValues[2] = {100, 200};
-    std::memcpy(kRow.m24, kValues, sizeof kValues);
-    return kRow;
-  }
-  static void NameAbility() {
-    DefTables kTables;
-    tagTblDefTable009 kType;
-    kType.value[0] = kPower;
-    kType.value[1] = 600;
-    tabletest::At<9>(kTables)[tagTBL_KEY<int>(kPower)] = kType;
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
-    TiXmlDocument kDocument;
-    kDocument.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="600" Text="Power"/></STRING_TABLE_LOCAL>)");
-    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
-  }
 
   // A weapon at an amplify level with option kind 5 at level 1 on line 1.
   SEnchantInfo& PutWeapon(uint8_t byKind, uint8_t bySlot, uint32_t uAmplify = 0, uint32_t uOptionKind = kOptionKind) {
@@ -157,7 +122,7 @@ class RarityAmplifyTest : public mixtest::MixTest {
   CONT_AMPLIFY_ROW m_kRows = {{SAmplifyKey(1, 30, 1), SAmplifyRow{1000, 3, kMaterial, 2, kInsure}},
                               {SAmplifyKey(1, 30, 2), SAmplifyRow{1000, 3, kMaterial, 2, kInsure}}};
   FakeActionActor actor;
-  PlayerServices m_kServices{player};
+  optiontest::PlayerServices m_kServices{player};
 };
 
 // The enchant block of the weapon after the server: option kind 5 at

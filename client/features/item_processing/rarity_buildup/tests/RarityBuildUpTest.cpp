@@ -8,6 +8,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
+#include "client/features/item_mixing/tests/OptionTestSupport.h"
 #include "client/features/item_processing/rarity_buildup/QdItemRarityBuildUpMgr.h"
 #include "client/features/item_processing/rarity_buildup/RarityBuildUpInstall.h"
 #include "client/features/item_processing/rarity_buildup/lwUIItemRarityBuildUp.h"
@@ -15,14 +16,10 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/IUIRarityBuildUpPort.h"
-#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
-#include "rules/tables/CTableDataManager.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
-#include "tinyxml.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -56,25 +53,6 @@ constexpr int32_t kResultBase = 10;
 
 using Bytes = vtest::Bytes;
 
-class PlayerServices : public QdUIScriptServices {
- public:
-  explicit PlayerServices(CUnit& kUnit) : m_kUnit(kUnit) {}
-  CUnit* PlayerUnit() override { return &m_kUnit; }
-
- private:
-  CUnit& m_kUnit;
-};
-
-tagTblDefItemOption OptionRow(int32_t iKind, std::vector<int32_t> kValues) {
-  tagTblDefItemOption kRow;
-  kRow.m0[0] = iKind;
-  kRow.m0[1] = 1;
-  kRow.m0[2] = 0x40;
-  kRow.m0[5] = kPower;
-  kValues.resize(31);
-  std::memcpy(kRow.m24, kValues.data(), sizeof kRow.m24);
-  return kRow;
-}
 
 class RarityBuildUpTest : public mixtest::MixTest {
  protected:
@@ -93,8 +71,8 @@ class RarityBuildUpTest : public mixtest::MixTest {
     kOptions.SetTables(kOptionTables);
     std::vector<int32_t> kLevels;
     for (int32_t i = 1; i <= 15; ++i) kLevels.push_back(100 * i);
-    ASSERT_TRUE(kOptions.Build({OptionRow(5, kLevels)}));
-    NameAbility();
+    ASSERT_TRUE(kOptions.Build({optiontest::OptionRow(5, kPower, kLevels)}));
+    optiontest::NameAbility(kPower, 600, "Power");
     for (const int32_t iText : {1221, 1234, 1501, 1512, 1513, 1514, 1515, 1516, 1517, 1545, 59002, 59007, 790413}) {
       texts.SetText(iText, L"T" + std::to_wstring(iText));
     }
@@ -123,17 +101,6 @@ class RarityBuildUpTest : public mixtest::MixTest {
     MixTest::TearDown();
   }
 
-  static void NameAbility() {
-    DefTables kTables;
-    tagTblDefTable009 kType;
-    kType.value[0] = kPower;
-    kType.value[1] = 600;
-    tabletest::At<9>(kTables)[tagTBL_KEY<int>(kPower)] = kType;
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
-    TiXmlDocument kDocument;
-    kDocument.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="600" Text="Power"/></STRING_TABLE_LOCAL>)");
-    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
-  }
 
   // The weapon with option kind 5 on the lines at the levels given (0: no
   // option on that line).
@@ -179,7 +146,7 @@ class RarityBuildUpTest : public mixtest::MixTest {
 
   CONT_DEF_ITEM_RARITY_GRADE m_kGrades;
   FakeActionActor actor;
-  PlayerServices m_kServices{player};
+  optiontest::PlayerServices m_kServices{player};
 };
 
 // What the window takes, what it refuses and why.
