@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "tinyxml.h"
@@ -34,6 +35,28 @@ void NameAbility(uint16_t usAbil, int32_t iNameNo, const std::string& kName) {
                                "\"/></STRING_TABLE_LOCAL>";
   kDocument.Parse(kStrings.c_str());
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
+}
+
+void OptionWorld::Install(CUnit& kPlayer, QdTextLookup& kTexts, const std::vector<int32_t>& kValues) {
+  m_kGrades[0] = tagItemRarityGrade{0, 0, 99, 0};
+  SItemOptionTables kTables;
+  kTables.pkRarityGrade = &m_kGrades;
+  QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
+  kOptions.SetTables(kTables);
+  ASSERT_TRUE(kOptions.Build({OptionRow(kKind, kPower, kValues)}));
+  NameAbility(kPower, 600, "Power");
+  kTexts.SetText(1548, L"<");
+  kTexts.SetText(1554, L">");
+  m_spServices = std::make_unique<PlayerServices>(kPlayer);
+  SetUIScriptServices(m_spServices.get());
+}
+
+void OptionWorld::Remove() {
+  SetUIScriptServices(nullptr);
+  m_spServices.reset();
+  QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
+  kOptions.Clear();
+  kOptions.SetTables(SItemOptionTables());
 }
 
 }  // namespace optiontest

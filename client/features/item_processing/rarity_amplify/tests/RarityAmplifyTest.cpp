@@ -15,7 +15,6 @@
 #include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCost.h"
 #include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
@@ -37,12 +36,10 @@ constexpr int32_t kWeapon = 1001;
 constexpr int32_t kStone = 79000030;
 constexpr int32_t kMaterial = 1100;
 constexpr int32_t kInsure = 1200;
-// Option kind 5 gives ability 3150: 100 at level 1, 200 at level 2.
-constexpr int32_t kOptionKind = 5;
-constexpr uint16_t kPower = 3150;
+// The option kind gives its ability 100 at level 1, 200 at level 2.
+constexpr int32_t kOptionKind = optiontest::OptionWorld::kKind;
 
 using Bytes = vtest::Bytes;
-
 
 class RarityAmplifyTest : public mixtest::MixTest {
  protected:
@@ -55,27 +52,18 @@ class RarityAmplifyTest : public mixtest::MixTest {
                     {kStone, 1, kStack, 30},
                     {kMaterial, 1, kStack, 30},
                     {kInsure, 1, kStack, 30}});
-    m_kGrades[0] = tagItemRarityGrade{0, 0, 99, 0};
-    SItemOptionTables kOptionTables;
-    kOptionTables.pkRarityGrade = &m_kGrades;
-    QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
-    kOptions.SetTables(kOptionTables);
-    ASSERT_TRUE(kOptions.Build({optiontest::OptionRow(kOptionKind, kPower, {100, 200})}));
+    m_kOptions.Install(player, texts, {100, 200});
     SItemCostTables kCosts;
     kCosts.pkAmplify = &m_kRates;
     kCosts.pkAmplifyRows = &m_kRows;
     SetItemCostTables(kCosts);
-    optiontest::NameAbility(kPower, 600, "Power");
     for (const int32_t iText : {1221, 1234, 1406, 1408, 1512, 1515, 1530, 1531, 1532, 1534, 1535, 1536, 1537, 1538,
                                 1539, 1540, 1549, 1551, 1552, 1555, 59002, 59007}) {
       texts.SetText(iText, L"T" + std::to_wstring(iText));
     }
     texts.SetText(1541, L"stones #Have#/#Need#");
     texts.SetText(1542, L"material #Have#/#Need#");
-    texts.SetText(1548, L"<");
-    texts.SetText(1554, L">");
     pilot.actor = &actor;
-    SetUIScriptServices(&m_kServices);
     player.SetAbil64(513, 1000, false, false);
     InstallRarityAmplify();
     QdScripting::Terminate();
@@ -88,16 +76,12 @@ class RarityAmplifyTest : public mixtest::MixTest {
     FeaturePorts().rarityAmplify = nullptr;
     Ports().Install(EPacketReceiver::Amplify, nullptr);
     SetItemCostTables(SItemCostTables());
-    QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
-    kOptions.Clear();
-    kOptions.SetTables(SItemOptionTables());
+    m_kOptions.Remove();
     pilot.actor = nullptr;
-    SetUIScriptServices(nullptr);
     MixTest::TearDown();
   }
 
-
-  // A weapon at an amplify level with option kind 5 at level 1 on line 1.
+  // A weapon at an amplify level with the option kind at level 1 on line 1.
   SEnchantInfo& PutWeapon(uint8_t byKind, uint8_t bySlot, uint32_t uAmplify = 0, uint32_t uOptionKind = kOptionKind) {
     QdBase_Item& kItem = PutItem(byKind, bySlot, kWeapon);
     kItem.EnchantInfo().SetOption(1, uOptionKind, 1);
@@ -115,14 +99,13 @@ class RarityAmplifyTest : public mixtest::MixTest {
   }
   static QdItemRarityAmplifyMgr& Mgr() { return Kt::TSingleton<QdItemRarityAmplifyMgr>::Instance(); }
 
-  CONT_DEF_ITEM_RARITY_GRADE m_kGrades;
+  optiontest::OptionWorld m_kOptions;
   // Amplify level 1 adds half, level 2 doubles.
   CONT_AMPLIFY_RATE m_kRates = {{SAmplifyKey(1, 30, 1), 5000}, {SAmplifyKey(1, 30, 2), 10000}};
   // Levels 1 and 2: 1000 money, 3 stones, 2 of the material and the insurance.
   CONT_AMPLIFY_ROW m_kRows = {{SAmplifyKey(1, 30, 1), SAmplifyRow{1000, 3, kMaterial, 2, kInsure}},
                               {SAmplifyKey(1, 30, 2), SAmplifyRow{1000, 3, kMaterial, 2, kInsure}}};
   FakeActionActor actor;
-  optiontest::PlayerServices m_kServices{player};
 };
 
 // The enchant block of the weapon after the server: option kind 5 at

@@ -18,7 +18,6 @@
 #include "client/uiscript/IUIRarityBuildUpPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -46,13 +45,11 @@ std::string BuildUpWindow() {
 constexpr int32_t kWeapon = 1001;
 constexpr int32_t kMaterial = 1300;
 constexpr int32_t kOtherMaterial = 1301;
-// Option kind 5 gives ability 3150, 100 a level.
-constexpr uint16_t kPower = 3150;
+// The option kind gives its ability 100 a level.
 // Where the result mark of line 0 starts, in its custom data.
 constexpr int32_t kResultBase = 10;
 
 using Bytes = vtest::Bytes;
-
 
 class RarityBuildUpTest : public mixtest::MixTest {
  protected:
@@ -64,24 +61,15 @@ class RarityBuildUpTest : public mixtest::MixTest {
     DefineItemDefs({{kWeapon, 2, {{5002, 0x40}, {5015, 1}}, 30},
                     {kMaterial, 1, kStack, 30},
                     {kOtherMaterial, 1, kStack, 30}});
-    m_kGrades[0] = tagItemRarityGrade{0, 0, 99, 0};
-    SItemOptionTables kOptionTables;
-    kOptionTables.pkRarityGrade = &m_kGrades;
-    QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
-    kOptions.SetTables(kOptionTables);
     std::vector<int32_t> kLevels;
     for (int32_t i = 1; i <= 15; ++i) kLevels.push_back(100 * i);
-    ASSERT_TRUE(kOptions.Build({optiontest::OptionRow(5, kPower, kLevels)}));
-    optiontest::NameAbility(kPower, 600, "Power");
+    m_kOptions.Install(player, texts, kLevels);
     for (const int32_t iText : {1221, 1234, 1501, 1512, 1513, 1514, 1515, 1516, 1517, 1545, 59002, 59007, 790413}) {
       texts.SetText(iText, L"T" + std::to_wstring(iText));
     }
     texts.SetText(1507, L"#Have#/#Need#");
     texts.SetText(1553, L"line #INDEX#");
-    texts.SetText(1548, L"<");
-    texts.SetText(1554, L">");
     pilot.actor = &actor;
-    SetUIScriptServices(&m_kServices);
     InstallRarityBuildUp();
     QdScripting::Terminate();
     ASSERT_TRUE(QdScripting::Init());
@@ -93,21 +81,17 @@ class RarityBuildUpTest : public mixtest::MixTest {
     Kt::SetTextServiceRegion(0);
     FeaturePorts().rarityBuildUp = nullptr;
     Ports().Install(EPacketReceiver::RarityBuildUp, nullptr);
-    QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
-    kOptions.Clear();
-    kOptions.SetTables(SItemOptionTables());
+    m_kOptions.Remove();
     pilot.actor = nullptr;
-    SetUIScriptServices(nullptr);
     MixTest::TearDown();
   }
 
-
-  // The weapon with option kind 5 on the lines at the levels given (0: no
+  // The weapon with the option kind on the lines at the levels given (0: no
   // option on that line).
   SEnchantInfo& PutWeapon(uint8_t byKind, uint8_t bySlot, std::vector<uint32_t> kLevels) {
     QdBase_Item& kItem = PutItem(byKind, bySlot, kWeapon);
     for (size_t i = 0; i < kLevels.size(); ++i) {
-      if (kLevels[i] != 0) kItem.EnchantInfo().SetOption(static_cast<int>(i) + 1, 5, kLevels[i]);
+      if (kLevels[i] != 0) kItem.EnchantInfo().SetOption(static_cast<int>(i) + 1, optiontest::OptionWorld::kKind, kLevels[i]);
     }
     return kItem.EnchantInfo();
   }
@@ -144,9 +128,8 @@ class RarityBuildUpTest : public mixtest::MixTest {
     ASSERT_EQ(Mgr().GetTargetPos(), SItemPos(1, 3));
   }
 
-  CONT_DEF_ITEM_RARITY_GRADE m_kGrades;
+  optiontest::OptionWorld m_kOptions;
   FakeActionActor actor;
-  optiontest::PlayerServices m_kServices{player};
 };
 
 // What the window takes, what it refuses and why.
