@@ -318,10 +318,9 @@ void QdItemRarityAmplifyMgr::RecvSuccess(Kt::Stream& kPacket) {
 }
 
 void QdItemRarityAmplifyMgr::AnnounceGrowth(const QdBase_Item& kOld, const QdBase_Item& kNew) {
-  const CItemDef* pkDef = MixPlayer::ItemDef(kNew.ItemNo());
-  if (pkDef == nullptr) return;
   OptionEntries kGrowth;
-  if (CollectAmplifiedOptions(kGrowth, kOld, kNew)) AnnounceAmplifiedOptions(kNew, *pkDef, kGrowth);
+  const CItemDef* pkDef = MixPlayer::ItemDef(kNew.ItemNo());
+  if (pkDef != nullptr && CollectAmplifiedOptions(kGrowth, kOld, kNew)) AnnounceAmplifiedOptions(kNew, *pkDef, kGrowth);
   if (NextRow(kNew) != nullptr) {
     m_kSrcItem = kNew;
     return;

@@ -71,6 +71,7 @@ class RarityAmplifyTest : public mixtest::MixTest {
     Mgr().Clear();
   }
   void TearDown() override {
+    XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_RARITY_AMPLIFY");
     Mgr().Clear();
     Kt::SetTextServiceRegion(0);
     FeaturePorts().rarityAmplify = nullptr;
@@ -153,6 +154,18 @@ TEST_F(RarityAmplifyTest, ItemsAreTakenOrRefused) {
     EXPECT_EQ(Mgr().GetSrcPos(), kCase.bTaken ? SItemPos(kCase.byKind, 3) : SItemPos());
   }
   Kt::SetTextServiceRegion(0);
+  // The bags grey what cannot be amplified while the window is open.
+  bool bGreyed = false;
+  PutWeapon(1, 4, 2);
+  EXPECT_FALSE(Mgr().CanAmplifyItem(Mgr().GetSrcItem(), bGreyed)) << "the window is closed";
+  ASSERT_NE(OpenWindow(), nullptr);
+  QdBase_Item kItem;
+  for (const auto& [uAmplify, bExpected] : {std::pair{0u, false}, std::pair{2u, true}}) {
+    PutWeapon(1, 4, uAmplify);
+    ASSERT_EQ(player.GetInven()->GetItem(SItemPos(1, 4), kItem), 0);
+    EXPECT_TRUE(Mgr().CanAmplifyItem(kItem, bGreyed));
+    EXPECT_EQ(bGreyed, bExpected) << uAmplify;
+  }
   PutWeapon(4, 3);
   ASSERT_TRUE(Mgr().SetSrcItem(SItemPos(4, 3)));
   report.log.clear();
