@@ -265,19 +265,23 @@ bool QdItemRarityAmplifyMgr::SendRequest() {
   return false;
 }
 
-void QdItemRarityAmplifyMgr::Tick() {
+bool QdItemRarityAmplifyMgr::Tick() {
   const float fElapsed = RuntimeGlobals::GetAccumTime() - m_fStartTime;
-  if (m_bInProgress) {
-    if (fElapsed > kSpinSeconds) {
-      m_fStartTime = 0.0f;
-      m_bInProgress = false;
-      SendRequest();
-      RarityAmplifyWnd::SetSpinEffect(false);
-    }
-  } else if (fElapsed > kResultSeconds) {
+  bool bDraw = true;
+  if (m_bInProgress && fElapsed > kSpinSeconds) {
+    m_fStartTime = 0.0f;
+    m_bInProgress = false;
+    SendRequest();
+    RarityAmplifyWnd::SetSpinEffect(false);
+    bDraw = false;
+  } else if (!m_bInProgress && fElapsed > kResultSeconds) {
     m_iResultCode = kNoResult;
+    bDraw = false;
+  } else if (!m_bInProgress && m_iResultCode == kNoResult) {
+    bDraw = false;
   }
   RarityAmplifyWnd::RefreshExplainText();
+  return bDraw;
 }
 
 void QdItemRarityAmplifyMgr::RecvRarityAmplifyResult(Kt::Stream& kPacket) {

@@ -52,8 +52,8 @@ class QdItemRarityAmplifyMgr {
   bool SendRequest();
   void RecvRarityAmplifyResult(Kt::Stream& kPacket);
   // The window's tick: the spin's end sends the request, a result on show
-  // ends after its time.
-  void Tick();
+  // ends after its time; true while the effect is still to be drawn.
+  bool Tick();
   void Clear();
 
   bool InProgress() const { return m_bInProgress; }

@@ -10,6 +10,7 @@
 #include "client/script/LuaClass.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
+#include "client/world/render/QdRenderer.h"
 #include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -89,7 +90,11 @@ void lwUIItemRarityAmplify::OnDisplay() {
   if (kViews.FindUIModel(RarityAmplifyWnd::kEffectView) != nullptr) kViews.AddToDrawList(RarityAmplifyWnd::kEffectView);
 }
 
-void lwUIItemRarityAmplify::OnTick(lwPoint2) { Amplify().Tick(); }
+void lwUIItemRarityAmplify::OnTick(lwPoint2 kPoint) {
+  if (Amplify().Tick()) {
+    QdUIModelContainer::Instance().RenderModel(RarityAmplifyWnd::kEffectView, QdRenderer::Instance(), kPoint());
+  }
+}
 
 void lwUIItemRarityAmplify::DisplaySrcIcon() {
   XUI::CXUI_Wnd* pkWindow = RarityAmplifyWnd::Window();

@@ -234,7 +234,8 @@ TEST_F(RarityAmplifyTest, TheSpinSendsTheRequestOnce) {
   EXPECT_EQ(actor.calls, std::vector<std::string>{"AttachSound Enchant"});
   for (const float fNow : {10.6f, 10.7f, 10.8f}) {
     SetNow(fNow);
-    lwUIItemRarityAmplify::OnTick(lwPoint2(0, 0));
+    // The spin is drawn until the tick that sends.
+    EXPECT_EQ(Mgr().Tick(), fNow < 10.65f) << fNow;
     EXPECT_EQ(mixtest::SentPackets().size(), fNow < 10.65f ? 0u : 1u) << fNow;
   }
   EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("67 45 01 03 00 00")});
@@ -278,11 +279,12 @@ TEST_F(RarityAmplifyTest, FailuresShowTheirTexts) {
   SetNow(20.0f);
   Receive("d1 4b 00 80 00");
   SetNow(20.5f);
-  lwUIItemRarityAmplify::OnTick(lwPoint2(0, 0));
+  EXPECT_TRUE(Mgr().Tick()) << "the result is still drawn";
   EXPECT_EQ(Mgr().ResultCode(), static_cast<int32_t>(0x80004BD1));
   SetNow(20.6f);
-  lwUIItemRarityAmplify::OnTick(lwPoint2(0, 0));
+  EXPECT_FALSE(Mgr().Tick());
   EXPECT_EQ(Mgr().ResultCode(), QdItemRarityAmplifyMgr::kNoResult);
+  EXPECT_FALSE(Mgr().Tick()) << "nothing on show";
 
   report.log.clear();
   Receive("d1 4b 00 80");
