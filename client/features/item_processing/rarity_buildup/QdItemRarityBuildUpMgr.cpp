@@ -322,7 +322,8 @@ bool QdItemRarityBuildUpMgr::SendNext() {
 
 void QdItemRarityBuildUpMgr::RecvResult(Kt::Stream& kPacket) {
   uint32_t uResult = 0;
-  if (!kPacket.Pop(uResult) || m_iCurrentLine < 0) return;
+  // An answer when no request is under way is a stray one.
+  if (!kPacket.Pop(uResult) || m_iState != kSending || m_iCurrentLine < 0) return;
   XUI::CXUI_Wnd* pkOption = RarityBuildUpWnd::Option(m_iCurrentLine);
   if (RarityBuildUpWnd::Window() == nullptr || pkOption == nullptr) return;
   int32_t iLine = -1;

@@ -267,6 +267,9 @@ TEST_F(RarityBuildUpTest, AnsweredLinesAnnounceTheirGains) {
   EXPECT_EQ(InLine(0, L"IMG_RESULT")->Location().x, kResultBase + 2 * 64);
   EXPECT_EQ(InLine(0, L"IMG_RESULT")->Location().y, 3);
   EXPECT_TRUE(InLine(0, L"IMG_RESULT")->VIsVisible());
+  report.log.clear();
+  Receive("00 00 00 00 01 00 00 00 03 00 00 00");
+  EXPECT_TRUE(report.log.empty()) << "a stray answer while the result shows";
 
   SetNow(18.0f);
   lwUIItemRarityBuildUp::OnTick();
