@@ -35,6 +35,8 @@
 #include "client/features/item_processing/manufacture/ManufactureInstall.h"
 #include "client/features/item_processing/memory_card/MemTransCardInstall.h"
 #include "client/features/item_processing/plus_upgrade/PlusUpgradeInstall.h"
+#include "client/features/item_processing/rarity_amplify/RarityAmplifyInstall.h"
+#include "client/features/item_processing/rarity_buildup/RarityBuildUpInstall.h"
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
 #include "client/features/item_processing/repair/RepairInstall.h"
 #include "client/features/item_processing/seal/SealInstall.h"
@@ -147,6 +149,8 @@ void JoinClientParts() {
   InstallPlusUpgrade();
   InstallRarityUpgrade();
   InstallSocketSystem();
+  InstallRarityAmplify();
+  InstallRarityBuildUp();
   InstallSeal();
   InstallMemTransCard();
   InstallRepair();

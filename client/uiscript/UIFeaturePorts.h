@@ -25,6 +25,8 @@ class IUIPartyPort;
 class IUIPlusUpgradePort;
 class IUIProcessingPort;
 class IUIQuestPort;
+class IUIRarityAmplifyPort;
+class IUIRarityBuildUpPort;
 class IUIRarityUpgradePort;
 class IUIRepairPort;
 class IUISealPort;
@@ -55,6 +57,8 @@ struct UIFeaturePorts {
   IUIItemBindPort* itemBinding = nullptr;
   IUIPlusUpgradePort* plusUpgrade = nullptr;
   IUIRarityUpgradePort* rarityUpgrade = nullptr;
+  IUIRarityAmplifyPort* rarityAmplify = nullptr;
+  IUIRarityBuildUpPort* rarityBuildUp = nullptr;
   IUISealPort* seal = nullptr;
   IUIRepairPort* repair = nullptr;
   IUIDrawBoxPort* drawBoxes = nullptr;

@@ -204,6 +204,12 @@ int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t a
   return Kt::SaturateToInt32(10000.0f + static_cast<float>(r));
 }
 
+const SAmplifyRow* GetAmplifyRow(int32_t category, int32_t level, int32_t amplifyLevel) {
+  if (g_tables.pkAmplifyRows == nullptr) return nullptr;
+  const auto row = g_tables.pkAmplifyRows->find(SAmplifyKey(category, level, amplifyLevel));
+  return row == g_tables.pkAmplifyRows->end() ? nullptr : &row->second;
+}
+
 const std::vector<int32_t>* FindTransferRow(int32_t itemNo, int32_t a, int32_t b) {
   if (g_tables.pkEnchantTransfer == nullptr) return nullptr;
   const auto found = g_tables.pkEnchantTransfer->find({GetEquipCategoryOf(itemNo), a, b});

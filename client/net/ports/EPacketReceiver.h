@@ -47,7 +47,7 @@ enum class EPacketReceiver : uint8_t {
   EnchantInfo,         // Recv_EnchantInfoResult
   Redice,              // Recv_RediceResult
   RarityBuildUp,       // QdItemRarityBuildUpMgr::RecvResult
-  Amplify,             // QdItemPlusUpgradeMgr::RecvAmplifyResult
+  Amplify,             // QdItemRarityAmplifyMgr::RecvRarityAmplifyResult
   MonsterCard,         // Recv_MonsterCardResult
   SpecialUnlock,       // Recv_SpecialUnlockResult
   SealProcess,         // QdSealProcess::RcevPacket

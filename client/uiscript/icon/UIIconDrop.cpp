@@ -13,6 +13,8 @@
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
+#include "client/uiscript/IUIRarityAmplifyPort.h"
+#include "client/uiscript/IUIRarityBuildUpPort.h"
 #include "client/uiscript/IUIRarityUpgradePort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUIRepairPort.h"
@@ -64,6 +66,8 @@ constexpr int32_t kRarityTargetGroup = 115;
 constexpr int32_t kRarityInsureGroup = 116;
 constexpr int32_t kRarityGradeGroup = 117;
 constexpr int32_t kRepairSlotGroup = 106;
+constexpr int32_t kBuildUpSlotGroup = 170;
+constexpr int32_t kAmplifySlotGroup = 171;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
 constexpr int32_t kBindSlotGroup = 140;
@@ -341,6 +345,16 @@ bool GiveChestKey(const SItemPos& source) {
   return true;
 }
 
+bool GiveToAmplify(const SItemPos& source) {
+  if (IUIRarityAmplifyPort* amplify = FeaturePorts().rarityAmplify) amplify->DropItem(source);
+  return true;
+}
+
+bool GiveToBuildUp(const SItemPos& source) {
+  if (IUIRarityBuildUpPort* buildUp = FeaturePorts().rarityBuildUp) buildUp->DropItem(source);
+  return true;
+}
+
 bool GiveToRepair(const SItemPos& source) {
   IUIRepairPort* repair = FeaturePorts().repair;
   return repair != nullptr && repair->SetRepairItem(source);
@@ -358,9 +372,9 @@ bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
-// slot; the plus-upgrade, rarity upgrade, repair, socket, binding and
-// conversion windows take the item, the guild, the trade, the post and the
-// other processing windows wait for their managers.
+// slot; the plus-upgrade, rarity upgrade, build-up, amplify, repair,
+// socket, binding and conversion windows take the item, the guild, the
+// trade, the post and the other processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
@@ -383,11 +397,13 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     if (IUIRarityUpgradePort* rarity = FeaturePorts().rarityUpgrade) rarity->DropTarget(source);
     return true;
   }
+  if (IsWindowActive(L"SFRM_ITEM_RARITY_BUILDUP")) return GiveToBuildUp(source);
   if (IsWindowActive(L"SFRM_REPAIR")) return GiveToRepair(source);
   if (IsWindowActive(L"SFRM_SOCKET_SYSTEM")) {
     if (IUISocketPort* socket = FeaturePorts().socket) socket->GiveSocketItem(source);
     return true;
   }
+  if (IsWindowActive(L"SFRM_ITEM_RARITY_AMPLIFY")) return GiveToAmplify(source);
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
   if (IsWindowActive(L"FRM_ITEM_CONVERT")) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(source, true);
@@ -418,6 +434,8 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(PositionOf(cursor.group, cursor.key), false);
     return true;
   }
+  if (target.group == kBuildUpSlotGroup) return GiveToBuildUp(PositionOf(cursor.group, cursor.key));
+  if (target.group == kAmplifySlotGroup) return GiveToAmplify(PositionOf(cursor.group, cursor.key));
   if (target.group == kRepairSlotGroup) {
     GiveToRepair(PositionOf(cursor.group, cursor.key));
     return true;

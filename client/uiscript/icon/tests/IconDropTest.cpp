@@ -8,6 +8,8 @@
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIRarityAmplifyPort.h"
+#include "client/uiscript/IUIRarityBuildUpPort.h"
 #include "client/uiscript/IUIRepairPort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
@@ -63,6 +65,7 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
+        <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
         <FORM ID="FRM_MATERIAL1" W="100" H="50"><FORM ID="SFRM_BG" W="50" H="50"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
         </FORM></FORM>
         <FORM ID="SFRM_DISASSEMBLE_ITEM" W="10" H="10"><FORM ID="SFRM_COLOR" W="10" H="10">
@@ -210,6 +213,34 @@ TEST_F(IconDropTest, BagItemsReachTheSocketWindow) {
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
   EXPECT_EQ(socket.given, std::vector<SItemPos>{SItemPos(1, 4)});
   XUI::CXUI_Manager::Instance().Close(L"SFRM_SOCKET_SYSTEM");
+}
+
+template <class Port>
+class RecordingDropPort : public Port {
+ public:
+  void DropItem(const SItemPos& position) override { given.push_back(position); }
+  std::vector<SItemPos> given;
+};
+
+// The build-up's slot (170) and the amplify's (171) take a bag item; placed
+// by itself while either window is open, the item goes there too.
+TEST_F(IconDropTest, BagItemsReachTheBuildUpAndAmplifyWindows) {
+  RecordingDropPort<IUIRarityBuildUpPort> buildUp;
+  RecordingDropPort<IUIRarityAmplifyPort> amplify;
+  FeaturePorts().rarityBuildUp = &buildUp;
+  FeaturePorts().rarityAmplify = &amplify;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(170, 0)));
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(171, 0)));
+  // Closed windows stay active until the next display: the build-up's,
+  // looked at first, opens last.
+  for (const wchar_t* window : {L"SFRM_ITEM_RARITY_AMPLIFY", L"SFRM_ITEM_RARITY_BUILDUP"}) {
+    Open(window);
+    cursor_->SetCarriedIcon(Record(2, 5));
+    EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+    XUI::CXUI_Manager::Instance().Close(window);
+  }
+  EXPECT_EQ(buildUp.given, (std::vector<SItemPos>{SItemPos(2, 5), SItemPos(2, 5)}));
+  EXPECT_EQ(amplify.given, (std::vector<SItemPos>{SItemPos(1, 4), SItemPos(2, 5)}));
 }
 
 class RecordingRepairPort : public IUIRepairPort {
