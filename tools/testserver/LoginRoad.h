@@ -31,6 +31,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
+#include "tools/testserver/DemoParty.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/MonsterDrop.h"
@@ -179,6 +180,7 @@ class LoginRoad {
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
   PvPLobby m_kPvPLobby;
+  DemoParty m_kParty{m_kAccounts};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
