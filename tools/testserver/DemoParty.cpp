@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/text/HexText.h"
 #include "base/text/TextConvert.h"
 #include "rules/party/tagPartyMember.h"
 #include "tools/testserver/RoadPackets.h"
@@ -15,12 +14,6 @@ namespace {
 constexpr uint8_t kByGuid = 1;
 constexpr uint8_t kByName = 2;
 constexpr uint16_t kFullRate = 10000;
-
-// The body's bytes from the offset to where reading stopped.
-std::string HexFrom(const Kt::Stream& body, uint32_t start) {
-  const size_t size = body.RdPos() - start;
-  return MB(Kt::HexDump(body.Data().data() + start, size, size, false));
-}
 
 // The party option as the client writes it: two words, the title, four
 // words and the state byte.
@@ -67,12 +60,11 @@ void DemoParty::Refuse(WorldStep& step, uint16_t type, uint32_t result, const st
 }
 
 WorldAnswer DemoParty::OnCreate(WorldStep& step, Kt::Stream& body) {
-  const uint32_t start = body.RdPos();
   Party party;
   if (!ReadClientText(body, party.name)) return WorldAnswer::Malformed;
   const uint32_t optionAt = body.RdPos();
   if (!SkipOption(body) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
-  step.Log("party create \"" + MB(party.name) + "\", body " + HexFrom(body, start));
+  step.Log("party create \"" + MB(party.name) + "\"");
   if (m_kParties.count(step.key.SessionGuid) != 0) {
     Refuse(step, kCreatePartyAnswer, kAlreadyInParty, "party create refused: in a party already");
     return WorldAnswer::Taken;
@@ -100,7 +92,6 @@ const DemoCharacter* DemoParty::FindInvitable(const std::wstring& name, const Kt
 }
 
 WorldAnswer DemoParty::OnJoin(WorldStep& step, Kt::Stream& body) {
-  const uint32_t start = body.RdPos();
   uint8_t kind = 0;
   std::wstring name;
   Kt::GUID guid;
@@ -110,7 +101,7 @@ WorldAnswer DemoParty::OnJoin(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Malformed;
   }
   const std::string who = kind == kByName ? MB(name) : MB(guid.str());
-  step.Log("party invite " + who + ", body " + HexFrom(body, start));
+  step.Log("party invite " + who);
   const auto party = m_kParties.find(step.key.SessionGuid);
   const DemoCharacter* invited = FindInvitable(name, guid);
   if (party == m_kParties.end() || invited == nullptr) {

@@ -5,7 +5,8 @@
 // at once (15005) and reports its state (15019); an invitation of anybody
 // else, or without a party, is refused (15003), as is a second party
 // (15028); leaving (15007) ends the party (15015). Each request is logged
-// with its body's bytes. Nothing is kept after a player leaves the map.
+// (its body as every body the road reads). Nothing is kept after a player
+// leaves the map.
 #include <cstdint>
 #include <map>
 #include <string>
