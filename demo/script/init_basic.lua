@@ -11,6 +11,7 @@ DoFile("quest.lua")
 DoFile("plus.lua")
 DoFile("community.lua")
 DoFile("pvp.lua")
+DoFile("party.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)
