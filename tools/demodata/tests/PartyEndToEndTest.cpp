@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,8 @@ constexpr uint32_t kBarRows[4] = {196, 228, 260, 292};
 // members, area 0, state 0.
 constexpr const char* kDefaultOptionHex = "0300030103000000000000000100000001000000040000000000000000";
 
-// A pixel's channels within 8 levels of the colour: the picture is a JPEG.
-bool Near(uint32_t pixel, int red, int green, int blue) {
-  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= 8 &&
-         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= 8 &&
-         std::abs(static_cast<int>(pixel & 0xFF) - blue) <= 8;
-}
-bool IsBar(uint32_t pixel) { return Near(pixel, 40, 150, 60); }
-bool IsPanel(uint32_t pixel) { return Near(pixel, 30, 40, 90); }
+bool IsBar(uint32_t pixel) { return NearColour(pixel, 40, 150, 60); }
+bool IsPanel(uint32_t pixel) { return NearColour(pixel, 30, 40, 90); }
 
 // A text of ASCII letters as it travels: its count, then UTF-16 units, in
 // the server log's upper-case hex.
