@@ -55,18 +55,10 @@ class DemoPartyTest : public testing::Test {
     ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
                               entry));
   }
-  // The session's next packet of the type, passing over the map's others.
-  bool NextOfType(uint16_t type, Bytes& body) {
-    for (int i = 0; i < 64; ++i) {
-      if (!m_kClient.Next(m_kSession, body)) return false;
-      if (TypeOf(body) == type) return true;
-    }
-    return false;
-  }
   // Creates the party "Ab"; its GUID.
   Bytes Create() {
     Bytes joined;
-    if (!m_kClient.Send(m_kSession, kCreate) || !NextOfType(15006, joined)) return {};
+    if (!m_kClient.Send(m_kSession, kCreate) || !m_kClient.NextOfType(m_kSession, 15006, joined)) return {};
     return Slice(joined, 2, 16);
   }
 
@@ -78,10 +70,11 @@ class DemoPartyTest : public testing::Test {
 
 TEST_F(DemoPartyTest, ThePlayerMastersANewPartyInvitesBrynAndLeaves) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kCreate));
-  EXPECT_TRUE(m_kServer.Logged(" 15027: party create \"Ab\", body 0200000041006200"
+  EXPECT_TRUE(m_kServer.Logged(" 15027: body 0200000041006200"
                                "0300030103000000000000000100000001000000040000000000000000"));
+  EXPECT_TRUE(m_kServer.Logged(" 15027: party create \"Ab\""));
   Bytes joined;
-  ASSERT_TRUE(NextOfType(15006, joined));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15006, joined));
   const Bytes party = Slice(joined, 2, 16);
   ASSERT_EQ(party.size(), 16u);
   EXPECT_NE(party, Bytes(16, 0));
@@ -92,27 +85,28 @@ TEST_F(DemoPartyTest, ThePlayerMastersANewPartyInvitesBrynAndLeaves) {
 
   // By name, whatever its case: the member record, then its hit points.
   ASSERT_TRUE(m_kClient.Send(m_kSession, InviteByName(kBrynLower)));
-  EXPECT_TRUE(m_kServer.Logged(" 15001: party invite bryn, body 02040000006200720079006E00"));
+  EXPECT_TRUE(m_kServer.Logged(" 15001: body 02040000006200720079006E00"));
+  EXPECT_TRUE(m_kServer.Logged(" 15001: party invite bryn"));
   EXPECT_TRUE(m_kServer.Logged(" 15001: party member Bryn joined (15005, 15019)"));
   Bytes added;
-  ASSERT_TRUE(NextOfType(15005, added));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15005, added));
   const Bytes bryn = Slice(added, 18, 16);
   ASSERT_EQ(bryn.size(), 16u);
   EXPECT_EQ(added, Join(Join(Join(Bytes{0x9D, 0x3A}, party), bryn), MemberRest(5, 2, kBryn)));
   Bytes state;
-  ASSERT_TRUE(NextOfType(15019, state));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15019, state));
   EXPECT_EQ(state, Join(Join(Bytes{0xAB, 0x3A}, bryn), {0x04, 0x4C, 0x1D}));
 
   // By GUID again: a member already.
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join({0x99, 0x3A, 0x01}, bryn)));
   Bytes refused;
-  ASSERT_TRUE(NextOfType(15003, refused));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15003, refused));
   EXPECT_EQ(refused, (Bytes{0x9B, 0x3A, 24, 0, 0, 0}));
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, kLeave));
   EXPECT_TRUE(m_kServer.Logged(" 15007: party \"Ab\" left: ended (15015)"));
   Bytes ended;
-  ASSERT_TRUE(NextOfType(15015, ended));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15015, ended));
   EXPECT_EQ(ended, Join({0xA7, 0x3A}, party));
 }
 
@@ -121,7 +115,7 @@ TEST_F(DemoPartyTest, InvitationsOfPlayersOrWithoutAPartyAndASecondPartyAreRefus
   ASSERT_TRUE(m_kClient.Send(m_kSession, InviteByName(kBryn)));
   EXPECT_TRUE(m_kServer.Logged(" 15001: party invite of Bryn refused: in no party; 15003 0 sent"));
   Bytes refused;
-  ASSERT_TRUE(NextOfType(15003, refused));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15003, refused));
   EXPECT_EQ(refused, (Bytes{0x9B, 0x3A, 0, 0, 0, 0}));
   ASSERT_TRUE(m_kClient.Send(m_kSession, kLeave));
   EXPECT_TRUE(m_kServer.Logged(" 15007: party leave refused: in no party"));
@@ -129,15 +123,15 @@ TEST_F(DemoPartyTest, InvitationsOfPlayersOrWithoutAPartyAndASecondPartyAreRefus
   ASSERT_EQ(Create().size(), 16u);
   // Aldric plays his account: nobody to invite; nor is a stranger.
   ASSERT_TRUE(m_kClient.Send(m_kSession, InviteByName(kAldricText)));
-  ASSERT_TRUE(NextOfType(15003, refused));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15003, refused));
   EXPECT_EQ(refused, (Bytes{0x9B, 0x3A, 0, 0, 0, 0}));
   ASSERT_TRUE(m_kClient.Send(m_kSession, InviteByName(kAb)));
   EXPECT_TRUE(m_kServer.Logged(" 15001: party invite of Ab refused: nobody to invite; 15003 0 sent"));
-  ASSERT_TRUE(NextOfType(15003, refused));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15003, refused));
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, kCreate));
   EXPECT_TRUE(m_kServer.Logged(" 15027: party create refused: in a party already; 15028 24 sent"));
-  ASSERT_TRUE(NextOfType(15028, refused));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15028, refused));
   EXPECT_EQ(refused, (Bytes{0xB4, 0x3A, 24, 0, 0, 0}));
 }
 
@@ -184,13 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileParty{"invite with a byte after it", Join(InviteByName(kBryn), {0x00})},
                     HostileParty{"leave of 2", {0x9F, 0x3A, 0x02}},
                     HostileParty{"leave without its byte", {0x9F, 0x3A}}),
-    [](const testing::TestParamInfo<HostileParty>& info) {
-      std::string name = info.param.what;
-      for (char& c : name) {
-        if (c == ' ') c = '_';
-      }
-      return name;
-    });
+    [](const testing::TestParamInfo<HostileParty>& info) { return CaseName(info.param.what); });
 
 }  // namespace
 }  // namespace roadtest
