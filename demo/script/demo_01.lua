@@ -1,9 +1,11 @@
 -- The demo's first map: the hooks and scripts its description names.
 
 -- The map is ready: the meadow is a field, whose dead may revive for
--- money (ground attribute 1).
+-- money (ground attribute 1), and where parties form: a ground of the
+-- attribute 1 alone takes none, so it carries 0x1000 beside it, a mark no
+-- rule of the client reads.
 function Demo01_Init(world)
-  world:SetAttr(1)
+  world:SetAttr(0x1001)
   return true
 end
 
@@ -44,6 +46,12 @@ function Demo01_CharInfo(world, pressed)
     page:Visible(true)
     ODS("[Demo] the character window opens\n", false, 0)
   end
+  return true
+end
+
+-- P opens the party window and closes it again.
+function Demo01_Party(world, pressed)
+  if pressed then Demo_ToggleParty() end
   return true
 end
 

@@ -12,6 +12,7 @@ DoFile("plus.lua")
 DoFile("community.lua")
 DoFile("pvp.lua")
 DoFile("emotion.lua")
+DoFile("party.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -72,10 +72,13 @@ bool ReadDemoAccount(const std::string& path, const TiXmlElement& node, DemoAcco
                      std::set<std::wstring>& names, std::string& error) {
   const ServerXmlElement element(path, node);
   std::string id, password;
-  if (!element.OnlyAttributes({"ID", "PASSWORD"}, error) || !element.Text("ID", id, error) ||
-      !element.Text("PASSWORD", password, error)) {
+  int64_t playable = 1;
+  if (!element.OnlyAttributes({"ID", "PASSWORD", "PLAYABLE"}, error) || !element.Text("ID", id, error) ||
+      (element.Has("PLAYABLE") && !element.Number("PLAYABLE", 0, 1, playable, error)) ||
+      (playable != 0 && !element.Text("PASSWORD", password, error))) {
     return false;
   }
+  account.playable = playable != 0;
   account.id = UTF8ToUNI(id);
   account.password = UTF8ToUNI(password);
   std::set<int32_t> slots;

@@ -25,6 +25,9 @@ struct DemoCharacter {
 struct DemoAccount {
   std::wstring id;  // compared without regard to case
   std::wstring password;
+  // PLAYABLE="0": its characters are known on the map (a party may invite
+  // them), nobody logs in with it; it needs no password.
+  bool playable = true;
   std::vector<DemoCharacter> characters;
 };
 

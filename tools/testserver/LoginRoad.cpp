@@ -93,6 +93,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kCommunity.Register(m_kWorld);
   m_kPvPLobby.Register(m_kWorld);
   m_kEmotions.Register(m_kWorld);
+  m_kParty.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
@@ -283,7 +284,8 @@ bool LoginRoad::OnTryLogin(Step& step, Kt::Stream& body) {
   if (!ReadTryLogin(body, record) || !SkipLoginTexts(body)) return false;
   const bool sane = record.Normalize();
   const size_t account = FindAccount(record.GetID());
-  const bool accepted = sane && account < m_kAccounts.size() && m_kAccounts[account].password == record.GetPassword();
+  const bool accepted = sane && account < m_kAccounts.size() && m_kAccounts[account].playable &&
+                        m_kAccounts[account].password == record.GetPassword();
   record.WipePassword();
   if (!accepted) {
     Kt::Stream answer(kRefusal);

@@ -32,6 +32,7 @@
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
+#include "tools/testserver/DemoParty.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/MonsterDrop.h"
@@ -181,6 +182,7 @@ class LoginRoad {
   Community m_kCommunity{m_kAccounts};
   PvPLobby m_kPvPLobby;
   Emotions m_kEmotions;
+  DemoParty m_kParty{m_kAccounts};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

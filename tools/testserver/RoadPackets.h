@@ -75,6 +75,15 @@ enum RoadPacket : uint16_t {
   kPvPMemberPoints = 30574,      // server: u32 count, count x (GUID, the score)
   kPvPRoundEnd = 30506,          // server: u8 time over, i32 winner team, u8 game end
   kPvPGameEnd = 30514,           // server: i32 winner team, u32 count, the players' results
+  kJoinParty = 15001,            // client: u8 kind (1 by GUID, 2 by name), GUID or text of the invited
+  kJoinPartyAnswer = 15003,      // server: u32 result (the party's result code)
+  kAddPartyMember = 15005,       // server: party GUID, the member's record
+  kPartyJoined = 15006,          // server: party GUID, u32 result; 1: u8 count, records, name, master, option
+  kLeaveParty = 15007,           // client: u8 1
+  kPartyDestroyed = 15015,       // server: party GUID
+  kPartyMemberState = 15019,     // server: GUID, u8 flags, a field per flag
+  kCreateParty = 15027,          // client: text name, the party option
+  kCreatePartyAnswer = 15028,    // server: u32 result (the party's result code)
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

@@ -10,6 +10,7 @@
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/features/help/QdHelpSystem.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/MemberValues.h"
@@ -197,6 +198,7 @@ void QdClientPartyMgr::RecvPartyJoined(Kt::Stream& kPacket) {
   m_kPartyName = kName;
   m_kMasterGuid = kMaster;
   m_kOption = kOption;
+  g_kHelpSystem.ActivateByConditionInt("Party", 0);
   PartyChat::LineTT(kJoinedText);
   RefreshPartyUI();
   RefreshMyPartyInfo();

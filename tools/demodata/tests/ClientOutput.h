@@ -46,6 +46,9 @@ struct PixelBox {
 // props against the sky, which take such colours here and there.
 constexpr uint32_t kHorizonRow = 274;
 
+// A pixel's channels within 8 levels of the colour: the pictures are JPEGs.
+bool NearColour(uint32_t pixel, int red, int green, int blue);
+
 // The search looks at the picture's first columns only.
 PixelBox SlimeBox(const vtest::PngImage& picture, uint32_t columns = UINT32_MAX);
 

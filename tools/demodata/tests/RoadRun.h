@@ -25,7 +25,8 @@ constexpr WindowChoice kFirstStart{};
 constexpr WindowChoice kDemoWindow{1024, 768};
 
 // A copy of the run folder whose test server knows the account "demo" with
-// kRoadPassword, for a player who chose the given window.
+// kRoadPassword and Bryn, whom nobody plays, for a player who chose the
+// given window.
 class RoadRun {
  public:
   explicit RoadRun(bool packed, WindowChoice window = kDemoWindow);

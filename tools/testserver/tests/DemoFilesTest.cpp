@@ -31,6 +31,7 @@ TEST(DemoFilesTest, AccountsAndRealmsAreReadWhole) {
   ASSERT_EQ(accounts.size(), 3u);
   EXPECT_EQ(accounts[0].id, L"ab");
   EXPECT_EQ(accounts[0].password, L"x");
+  EXPECT_TRUE(accounts[0].playable);
   ASSERT_EQ(accounts[0].characters.size(), 1u);
   const testserver::DemoCharacter& aldric = accounts[0].characters[0];
   EXPECT_EQ(aldric.name, L"Aldric");
@@ -268,6 +269,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"an unknown attribute", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\" MAIL=\"c\"/>\n</ACCOUNTS>\n",
        ":2: unknown attribute MAIL of ACCOUNT"},
       {"no password", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\"/>\n</ACCOUNTS>\n", ":2: ACCOUNT needs PASSWORD"},
+      {"a played account without a password", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PLAYABLE=\"1\"/>\n</ACCOUNTS>\n", ":2: ACCOUNT needs PASSWORD"},
+      {"a playable mark of 2", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PLAYABLE=\"2\"/>\n</ACCOUNTS>\n", ":2: PLAYABLE \"2\" is not a number from 0 to 1"},
       {"an account twice", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\"/>\n<ACCOUNT ID=\"A\" PASSWORD=\"c\"/>\n</ACCOUNTS>\n",
        ":3: account A is listed twice"},

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
+#include <vector>
+
 #include "client/app/QdOption.h"
+#include "client/features/help/QdHelpObject.h"
+#include "client/features/help/QdHelpSystem.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
@@ -61,6 +67,34 @@ TEST_F(PartyMgrTest, APartyReportHoldsItsMembersInArrivalOrderAndMarksTheirUnits
   ASSERT_TRUE(party->GetOtherPartyInfo(GuidOf(L'7'), mine));
   EXPECT_EQ(mine.byMemberCount, 2);
   EXPECT_EQ(mine.kName, L"P");
+}
+
+// The help system with two objects of the "Party" happening, recording
+// what it shows.
+class PartyHelpTest : public PartyMgrTest {
+ protected:
+  void SetUp() override {
+    PartyMgrTest::SetUp();
+    g_kHelpSystem.SetPresenter([this](QdHelpSystem&, QdHelpObject& kObject) { shown.push_back(kObject.m_iID); });
+  }
+  void TearDown() override {
+    g_kHelpSystem.Clear();
+    g_kHelpSystem.SetPresenter(nullptr);
+    PartyMgrTest::TearDown();
+  }
+  std::vector<int32_t> shown;
+};
+
+// The joined party is the help system's "Party" happening with the value 0.
+TEST_F(PartyHelpTest, AJoinedPartyActivatesThePartyHelp) {
+  TiXmlDocument objects;
+  objects.Parse("<HELP><HELP_OBJECT ID='4' Condition='Party' Value='0'/>"
+                "<HELP_OBJECT ID='6' Condition='Party' Value='1'/></HELP>");
+  g_kHelpSystem.Initialize(&objects, nullptr);
+  ASSERT_TRUE(Offer(15006, GuidHex("77") + "06 00 00 00"));
+  EXPECT_TRUE(shown.empty()) << "a refusal joins nothing";
+  JoinParty();
+  EXPECT_EQ(shown, (std::vector<int32_t>{4}));
 }
 
 TEST_F(PartyMgrTest, ABodyThatEndsEarlyOrCountsMoreMembersThanItHoldsChangesNothing) {
