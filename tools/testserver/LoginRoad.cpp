@@ -79,6 +79,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kChat.Register(m_kWorld);
   m_kQuests.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
+  m_kMailbox.Register(m_kWorld);
+  m_kMarket.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

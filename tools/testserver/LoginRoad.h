@@ -30,6 +30,8 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/Mailbox.h"
+#include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PlayerBags.h"
@@ -171,6 +173,8 @@ class LoginRoad {
   ChatRoom m_kChat;
   Quests m_kQuests;
   KeySetSave m_kKeySets;
+  Mailbox m_kMailbox;
+  MarketHall m_kMarket;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -13,17 +13,7 @@ namespace {
 // "Aldric" as a wide text: its count, then its UTF-16 units.
 const Bytes kAldric = {0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
 
-class ChatRoomTest : public FightTest {
- protected:
-  // The session's next packet of the type, passing over the map's others.
-  bool NextOfType(uint16_t type, Bytes& body) {
-    for (int i = 0; i < 64; ++i) {
-      if (!m_kClient.Next(m_kSession, body)) return false;
-      if (TypeOf(body) == type) return true;
-    }
-    return false;
-  }
-};
+using ChatRoomTest = FightTest;
 
 TEST_F(ChatRoomTest, ALineIsLoggedAndToldUnderTheSpeakersName) {
   const Bytes hello = {0x53, 0xC3, 0x02, 0x05, 0, 0, 0, 0x68, 0, 0x65, 0, 0x6C, 0, 0x6C, 0, 0x6F, 0,

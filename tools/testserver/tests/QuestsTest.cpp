@@ -20,14 +20,6 @@ const Bytes kQuest = {0xE9, 0x03, 0x00, 0x00};
 
 class QuestsTest : public FightTest {
  protected:
-  // The session's next packet of the type, passing over the map's others.
-  bool NextOfType(uint16_t type, Bytes& body) {
-    for (int i = 0; i < 64; ++i) {
-      if (!m_kClient.Next(m_kSession, body)) return false;
-      if (TypeOf(body) == type) return true;
-    }
-    return false;
-  }
   // 12432: the guide as talk object and NPC, kind 2, quest 1001, the dialog.
   static Bytes Dialog(const Bytes& dialogNo) {
     return Join(Join(Join(Join(Bytes{0x90, 0x30}, kGuide), kGuide), Join({0x02}, kQuest)), dialogNo);
