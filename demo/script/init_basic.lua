@@ -8,6 +8,7 @@ DoFile("world.lua")
 DoFile("skill.lua")
 DoFile("chat.lua")
 DoFile("quest.lua")
+DoFile("mail.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

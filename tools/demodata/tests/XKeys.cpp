@@ -63,6 +63,16 @@ void LeftButton(Display* x, bool down) {
   XSync(x, False);
 }
 
+void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  MovePointer(x, column - 4, row - 4);
+  ReadFor(client, output, 300);
+  MovePointer(x, column, row);
+  ReadFor(client, output, 300);
+  LeftButton(x, true);
+  ReadFor(client, output, 300);
+  LeftButton(x, false);
+}
+
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count) {
   TapKey(x, XK_Print);

@@ -28,6 +28,10 @@ bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output
 void MovePointer(Display* x, int column, int row);
 // Presses or lets go the left button where the pointer is.
 void LeftButton(Display* x, bool down);
+// Moves the pointer to the place (from just before it: the client's mouse
+// reports a move only from its second place on) and clicks there, reading
+// the client's output between the steps.
+void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
 
 // Holds the key down in steps of a quarter second until the player's
 // reported place passes the mark along the key's axis; false when it never

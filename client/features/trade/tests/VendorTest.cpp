@@ -174,6 +174,14 @@ class VendorTest : public xuitest::XuiTest {
     XUI::CXUI_Wnd* pkShadow = Control(L"SFRM_VENDOR_INV", L"SFRM_INV_SHADOW");
     return pkShadow != nullptr ? pkShadow->GetControl(L"FRM_BASKET_ICON" + std::to_wstring(i)) : nullptr;
   }
+  // The buy dialog's button for the bulk article of 5 pieces at 250
+  // copper each, chosen in the visited shop.
+  XUI::CXUI_Wnd* BuyBulkArticle() {
+    Visit(1, VendorArticle("01", "00", "FA 00 00 00 00 00 00 00", "02", "05"));
+    if (!lwVendor::SetPrice(lwUIWnd(Slot(0)))) return nullptr;
+    OpenVendorBuyDialog(owner.GetID(), GuidOf("01"), 5);
+    return Control(L"SFRM_VENDOR_BUY", L"BTN_BUY");
+  }
   // The visitor enters the owner's shop of the articles.
   void Visit(int iCount, const std::string& kArticles) { Dispatch(16186, ShopInfo("0B", iCount, kArticles)); }
 
@@ -250,10 +258,7 @@ TEST_F(VendorTest, TheBuyDialogShowsGameMoneyInCoinsAndCashWhole) {
 // A bulk article of 5 pieces at 250 copper each, with 1,000 copper: the
 // calculator's 4 pieces are weighed and sent, never the article's 5.
 TEST_F(VendorTest, ThePurchaseSendsTheCountItWeighed) {
-  Visit(1, VendorArticle("01", "00", "FA 00 00 00 00 00 00 00", "02", "05"));
-  ASSERT_TRUE(lwVendor::SetPrice(lwUIWnd(Slot(0))));
-  OpenVendorBuyDialog(owner.GetID(), GuidOf("01"), 5);
-  XUI::CXUI_Wnd* pkBuy = Control(L"SFRM_VENDOR_BUY", L"BTN_BUY");
+  XUI::CXUI_Wnd* pkBuy = BuyBulkArticle();
   ASSERT_NE(pkBuy, nullptr);
   EXPECT_EQ(Text(L"SFRM_VENDOR_BUY", L"FRM_ITEM_MONEY1"), L"") << "the window's own text";
   local.SetAbil64(513, 1000, false, false);
@@ -271,10 +276,7 @@ TEST_F(VendorTest, ThePurchaseSendsTheCountItWeighed) {
 // The buy button's count is one count, of at least one and at most the
 // article's pieces; the calculator's way buys only the chosen article.
 TEST_F(VendorTest, ACountPastTheArticleOrNoCountAtAllBuysNothing) {
-  Visit(1, VendorArticle("01", "00", "FA 00 00 00 00 00 00 00", "02", "05"));
-  ASSERT_TRUE(lwVendor::SetPrice(lwUIWnd(Slot(0))));
-  OpenVendorBuyDialog(owner.GetID(), GuidOf("01"), 5);
-  XUI::CXUI_Wnd* pkBuy = Control(L"SFRM_VENDOR_BUY", L"BTN_BUY");
+  XUI::CXUI_Wnd* pkBuy = BuyBulkArticle();
   ASSERT_NE(pkBuy, nullptr);
   local.SetAbil64(513, 1000000, false, false);
   struct Case {
