@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <regex>
@@ -42,6 +43,12 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
     if (line.find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+bool NearColour(uint32_t pixel, int red, int green, int blue) {
+  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= 8 &&
+         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= 8 &&
+         std::abs(static_cast<int>(pixel & 0xFF) - blue) <= 8;
 }
 
 std::vector<std::string> ScreenShots(const std::string& folder) {

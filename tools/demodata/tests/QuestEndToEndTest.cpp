@@ -7,7 +7,6 @@
 // server logs as the quest accepted, taking the offer from the guide.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,13 +27,6 @@ namespace {
 // The panel lies at (112, 500), 800 x 240, of the 1024 x 768 window; its
 // accept button at (632, 690), 120 x 36.
 constexpr int kAcceptX = 692, kAcceptY = 708;
-
-// A pixel's channels within 8 levels of the colour: the picture is a JPEG.
-bool Near(uint32_t pixel, int red, int green, int blue) {
-  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= 8 &&
-         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= 8 &&
-         std::abs(static_cast<int>(pixel & 0xFF) - blue) <= 8;
-}
 
 TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   DisplayRun run;
@@ -89,11 +81,11 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
   ASSERT_EQ(picture.uiWidth, 1024u);
   for (const uint32_t column : {140u, 400u, 880u}) {
-    EXPECT_TRUE(Near(picture.At(column, 640), 120, 70, 30)) << "panel " << column << ": " << std::hex << picture.At(column, 640);
-    EXPECT_FALSE(Near(picture.At(column, 470), 120, 70, 30)) << "above the panel " << column;
+    EXPECT_TRUE(NearColour(picture.At(column, 640), 120, 70, 30)) << "panel " << column << ": " << std::hex << picture.At(column, 640);
+    EXPECT_FALSE(NearColour(picture.At(column, 470), 120, 70, 30)) << "above the panel " << column;
   }
-  EXPECT_TRUE(Near(picture.At(640, 697), 70, 90, 150)) << "accept button " << std::hex << picture.At(640, 697);
-  EXPECT_TRUE(Near(picture.At(700, 697), 70, 90, 150)) << "the button's top, over its label";
+  EXPECT_TRUE(NearColour(picture.At(640, 697), 70, 90, 150)) << "accept button " << std::hex << picture.At(640, 697);
+  EXPECT_TRUE(NearColour(picture.At(700, 697), 70, 90, 150)) << "the button's top, over its label";
   int light = 0;
   for (uint32_t row = 516; row < 540; ++row) {
     for (uint32_t column = 136; column < 236; ++column) light += (picture.At(column, row) & 0xFF) > 200 ? 1 : 0;
