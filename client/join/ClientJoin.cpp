@@ -33,6 +33,7 @@
 #include "client/features/item_processing/jewel_box/JewelBoxInstall.h"
 #include "client/features/item_processing/making/ItemMakingInstall.h"
 #include "client/features/item_processing/manufacture/ManufactureInstall.h"
+#include "client/features/item_processing/memory_card/MemTransCardInstall.h"
 #include "client/features/item_processing/plus_upgrade/PlusUpgradeInstall.h"
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
 #include "client/features/item_processing/repair/RepairInstall.h"
@@ -145,6 +146,7 @@ void JoinClientParts() {
   InstallPlusUpgrade();
   InstallRarityUpgrade();
   InstallSeal();
+  InstallMemTransCard();
   InstallRepair();
   InstallEmporiaGates();
   InstallDrawBoxes();

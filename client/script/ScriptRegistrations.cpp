@@ -1,6 +1,7 @@
 #include "client/script/ScriptRegistrations.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,4 +20,10 @@ void AddScriptRegistration(ScriptRegistrationFn fn) {
 
 void RunScriptRegistrations(lua_State* L) {
   for (ScriptRegistrationFn fn : Registrations()) fn(L);
+}
+
+std::vector<ScriptRegistrationFn> ScriptRegistrationList() { return Registrations(); }
+
+void SetScriptRegistrations(std::vector<ScriptRegistrationFn> registrations) {
+  Registrations() = std::move(registrations);
 }

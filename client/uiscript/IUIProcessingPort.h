@@ -4,7 +4,6 @@ class IUIProcessingPort {
  public:
   virtual ~IUIProcessingPort() = default;
 
-  virtual void SendMemTransCardUse() = 0;
   // The seal process's request; its window closes before it shows the
   // processing.
   virtual void SendSealRequest() = 0;

@@ -8,11 +8,13 @@ UIFeaturePorts& FeaturePorts() {
 }
 
 std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
-  static_assert(sizeof(UIFeaturePorts) == 27 * sizeof(void*), "every port is listed");
+  static_assert(sizeof(UIFeaturePorts) == 28 * sizeof(void*), "every port is listed");
   return neutral::Empty("selection, chatGuild, community, processing, enhancement, quests, shops, housing, party, "
                         "missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, itemBinding, "
-                        "plusUpgrade, rarityUpgrade, seal, repair, drawBoxes, jewelBox, treasureChest, manufacture, convert",
+                        "plusUpgrade, rarityUpgrade, seal, repair, drawBoxes, jewelBox, treasureChest, manufacture, convert, "
+                        "memTransCard",
                         selection, chatGuild, community, processing, enhancement, quests, shops, housing, party,
                         missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, itemBinding,
-                        plusUpgrade, rarityUpgrade, seal, repair, drawBoxes, jewelBox, treasureChest, manufacture, convert);
+                        plusUpgrade, rarityUpgrade, seal, repair, drawBoxes, jewelBox, treasureChest, manufacture, convert,
+                        memTransCard);
 }

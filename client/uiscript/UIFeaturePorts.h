@@ -18,6 +18,7 @@ class IUIItemMixPort;
 class IUIJewelBoxPort;
 class IUIManufacturePort;
 class IUIMapPort;
+class IUIMemTransCardPort;
 class IUIMissionPort;
 class IUIMoviePort;
 class IUIPartyPort;
@@ -61,6 +62,7 @@ struct UIFeaturePorts {
   IUIManufacturePort* manufacture = nullptr;
   IUIConvertPort* convert = nullptr;
   IUIEnhanceItemPort* enhanceItems = nullptr;
+  IUIMemTransCardPort* memTransCard = nullptr;
 
   // The ports nobody installed, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;

@@ -12,6 +12,7 @@
 #include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/IUIMoviePort.h"
 #include "client/uiscript/IUIPartyPort.h"
+#include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUIProcessingPort.h"
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUISelectionPort.h"
@@ -338,7 +339,6 @@ void Processing(int32_t type) {
   IUIProcessingPort* processing = FeaturePorts().processing;
   if (processing == nullptr) return;
   switch (type) {
-    case 31: processing->SendMemTransCardUse(); break;
     case 32:
       processing->SendSealRequest();
       UIWindowGlobals::CloseUI("SFRM_SEAL_PROCESS");
@@ -457,7 +457,10 @@ void AnswerOk(XUI::CXUI_MsgBox& box) {
       break;
     case 28: UseTeleportScroll(owner); break;
     case 29: SendWithSafe(box); break;
-    case 31: case 32: case 34: case 35: Processing(type); break;
+    case 31:
+      if (IUIMemTransCardPort* cards = FeaturePorts().memTransCard) cards->UseCard();
+      break;
+    case 32: case 34: case 35: Processing(type); break;
     case 33:
       SendStoredPacket(box);
       UIWindowGlobals::CloseUI("SFRM_MONSTER_CARD");

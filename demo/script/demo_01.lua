@@ -67,3 +67,14 @@ end
 function Demo01_Bell(action)
   return true
 end
+
+-- J shows the system inventories waiting (each opens the bag, on the
+-- miscellaneous items, beside it) with the cursor their icons are dragged by.
+function Demo01_SystemInventory(world, pressed)
+  if not pressed then return true end
+  ChangeInvViewGroup(3)
+  if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
+  CheckSystemInventory()
+  ODS("[Demo] the system inventory opens\n", false, 0)
+  return true
+end

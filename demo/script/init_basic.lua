@@ -8,6 +8,8 @@ DoFile("world.lua")
 DoFile("skill.lua")
 DoFile("chat.lua")
 DoFile("quest.lua")
+DoFile("plus.lua")
+DoFile("community.lua")
 DoFile("mail.lua")
 
 -- Every window event script runs with its window in UISelf.

@@ -383,6 +383,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SetIntMap(const std::map<int32_t, int32_t>& values) { m_kIntMap = values; }
 
   bool FindGuidRecord(const Kt::GUID& guid, SPlayerGuidRecord& out) const;
+  const CONT_GUID_RECORD& GetGuidRecords() const { return m_kGuidRecords; }
   // False for a GUID held already, or when the record list is full.
   bool AddGuidRecord(const Kt::GUID& guid, const SPlayerGuidRecord& record);
   bool EraseGuidRecord(const Kt::GUID& guid) { return m_kGuidRecords.erase(guid) != 0; }

@@ -54,13 +54,30 @@ DemoTableSchema BaseItemTable() {
 }
 
 // An item definition: its number (also the row's key), its name and
-// resource numbers and its type mask; abilities, limits and masks zero.
+// resource numbers, its type mask and ten rows of the item ability table;
+// limits and masks zero.
 DemoTableSchema ItemTable() {
-  return {"ITEM",
-          11,
-          {"item"},
-          {Named("item", ColumnType::I32), Named("name", ColumnType::I32), Named("resource", ColumnType::I32),
-           Named("type", ColumnType::I16), Zeros(28 + 1 + 2 + 32 + 40)}};
+  DemoTableSchema table{"ITEM",
+                        11,
+                        {"item"},
+                        {Named("item", ColumnType::I32), Named("name", ColumnType::I32),
+                         Named("resource", ColumnType::I32), Named("type", ColumnType::I16), Zeros(28 + 1 + 2 + 32)}};
+  AddNumbered(table.row, "abil", ColumnType::I32, 10);
+  return table;
+}
+
+// A row of the plus-upgrade table, keyed by the kind flag (a byte and
+// three of padding, written as one 32-bit number), the equip bits and the
+// level reached: the main material, the success-rate and the protection
+// item, two unused numbers, their three counts and a zero tail.
+DemoTableSchema PlusUpgradeTable() {
+  return {"PLUS_UPGRADE",
+          36,
+          {"flag", "equip", "level"},
+          {KeyOnly("flag", ColumnType::I32), KeyOnly("equip", ColumnType::I32), KeyOnly("level", ColumnType::I32),
+           Named("material", ColumnType::I32), Named("rate_up", ColumnType::I32), Named("insure", ColumnType::I32),
+           Zeros(8), Named("material_count", ColumnType::I16), Named("rate_up_limit", ColumnType::I16),
+           Named("insure_count", ColumnType::I16), Zeros(12)}};
 }
 
 // A success-rate control: its number (also the row's key); its rates zero.
@@ -101,6 +118,16 @@ DemoTableSchema QuestRewardTable() {
            Named("not_taken", ColumnType::Text), Named("limit2", ColumnType::I32), Named("limit3", ColumnType::I32),
            Zeros(24), Named("exp_rate", ColumnType::I32), Named("money_rate", ColumnType::I32),
            Named("remote", ColumnType::U8)}};
+}
+
+// A guild level: the level (also the row's key), its intro and result text
+// numbers, the experience it takes; the rest zero.
+DemoTableSchema GuildLevelTable() {
+  return {"GUILD_LEVEL",
+          84,
+          {"level"},
+          {Named("level", ColumnType::I16), Named("intro", ColumnType::I32), Named("result", ColumnType::I32),
+           Named("exp", ColumnType::I64), Zeros(68)}};
 }
 
 // An element of the monsters' bags: its number (also the row's key); its
@@ -189,7 +216,9 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemMakingExtraTable(), QuestRewardTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
-                                                       EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable()};
+                                                       EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable(),
+                                                       AbilityRowTable("ITEM_ABIL", 12), PlusUpgradeTable(),
+                                                       GuildLevelTable()};
   return tables;
 }
 

@@ -30,6 +30,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place) {
   basic.byAbil3 = character.gender;
   basic.byAbil5 = character.element;
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
+  basic.kGuildGuid = character.guildGuid;
   basic.SetName(character.name);
   // The class record carries the base maximum of hit points: a reader
   // takes the maximum from it and keeps no more hit points than that.

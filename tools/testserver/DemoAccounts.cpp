@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <map>
 #include <set>
 
 #include "base/text/TextConvert.h"
@@ -33,7 +34,7 @@ namespace {
 bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character, std::string& error) {
   std::string name;
   int64_t classNo = 0, gender = 0, elementNo = 0, level = 0, slot = 0;
-  if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT"}, error) ||
+  if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT", "GUILD"}, error) ||
       !element.Text("NAME", name, error) || !element.Number("CLASS", 0, 255, classNo, error) ||
       !element.Number("GENDER", 0, 255, gender, error) || !element.Number("ELEMENT", 0, 255, elementNo, error) ||
       !element.Number("LEVEL", 1, 999, level, error) || !element.Number("SLOT", 1, kSlotCount, slot, error)) {
@@ -48,6 +49,15 @@ bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character
   if (!IsUsableName(character.name)) {
     error = element.Fault("character name \"" + name + "\" is not 1 to 11 printable characters");
     return false;
+  }
+  if (element.Has("GUILD")) {
+    std::string guild;
+    if (!element.Text("GUILD", guild, error)) return false;
+    character.guild = UTF8ToUNI(guild);
+    if (!IsUsableName(character.guild)) {
+      error = element.Fault("guild name \"" + guild + "\" is not 1 to 11 printable characters");
+      return false;
+    }
   }
   character.guid.Generate();
   character.classNo = static_cast<int32_t>(classNo);
@@ -90,6 +100,18 @@ bool ReadDemoAccount(const std::string& path, const TiXmlElement& node, DemoAcco
   return true;
 }
 
+void GiveGuildGuids(std::vector<DemoAccount>& accounts) {
+  std::map<std::wstring, Kt::GUID> guilds;
+  for (DemoAccount& account : accounts) {
+    for (DemoCharacter& character : account.characters) {
+      if (character.guild.empty()) continue;
+      const auto found = guilds.emplace(FoldCase(character.guild), Kt::GUID());
+      if (found.second) found.first->second.Generate();
+      character.guildGuid = found.first->second;
+    }
+  }
+}
+
 }  // namespace
 
 bool LoadDemoAccounts(const std::string& path, std::vector<DemoAccount>& accounts, std::string& error) {
@@ -116,6 +138,7 @@ bool LoadDemoAccounts(const std::string& path, std::vector<DemoAccount>& account
     }
     read.push_back(account);
   }
+  GiveGuildGuids(read);
   accounts.swap(read);
   return true;
 }

@@ -18,6 +18,8 @@ struct DemoCharacter {
   uint8_t element = 0;
   int32_t level = 1;
   int32_t slot = 0;  // 1 to kSlotCount on the selection stage
+  std::wstring guild;  // the guild's name, empty without one
+  Kt::GUID guildGuid;  // one for every character of the guild
 };
 
 struct DemoAccount {
@@ -41,6 +43,7 @@ std::wstring FoldCase(const std::wstring& text);
 
 // Reads the accounts; false with "path:line: reason" when the file is
 // broken, an account or character name repeats, or a value is out of range.
+// Characters of the same guild name share the guild's GUID.
 bool LoadDemoAccounts(const std::string& path, std::vector<DemoAccount>& accounts, std::string& error);
 
 }  // namespace testserver

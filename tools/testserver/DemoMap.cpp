@@ -35,10 +35,16 @@ bool LoadWalker(const std::string& path, const std::vector<DemoAccount>& account
 bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& accounts, DemoMap& map,
                  std::string& error) {
   DemoMap read;
-  const std::string monster = folder + "/monster.xml", levels = folder + "/levels.xml", walker = folder + "/walker.xml";
+  const std::string monster = folder + "/monster.xml", levels = folder + "/levels.xml", walker = folder + "/walker.xml",
+                    bag = folder + "/bag.xml";
   if (std::filesystem::exists(monster) && !LoadMonster(monster, read, error)) return false;
   if (std::filesystem::exists(levels) && !LoadDemoLevels(levels, read.levels, error)) return false;
   if (std::filesystem::exists(walker) && !LoadWalker(walker, accounts, read, error)) return false;
+  const std::string inventory = folder + "/inventory.xml";
+  if (std::filesystem::exists(inventory) && !LoadDemoInventory(inventory, read.inventory.emplace(), error)) {
+    return false;
+  }
+  if (std::filesystem::exists(bag) && !LoadDemoBag(bag, read.bag, error)) return false;
   map = std::move(read);
   return true;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // What stands on the demo map beside the player, from the server's folder:
-// the monster of monster.xml, the levels of levels.xml and the second
-// player of walker.xml with its character, each when the folder has the
-// file.
+// the monster of monster.xml, the levels of levels.xml, the second
+// player of walker.xml with its character, the character's starting bag of
+// bag.xml and the system inventory and catalogue of inventory.xml, each
+// when the folder has the file.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoInventoryFile.h"
+#include "tools/testserver/DemoBag.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoWalker.h"
@@ -21,6 +24,8 @@ struct DemoMap {
   // The first character of the walker's account; none when the account has
   // none (nobody walks then).
   std::optional<DemoCharacter> walkerCharacter;
+  std::optional<DemoInventoryFile> inventory;
+  std::vector<DemoBagItem> bag;
 };
 
 // False with the error when a file is broken or the monster strikes with no

@@ -4,13 +4,15 @@
 
 namespace testserver {
 
-Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChangeEvent>& events) {
+Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChangeEvent>& events, uint32_t cause) {
   Kt::Stream packet(kItemChange);
-  packet.Push(kNoChangeCause);
+  packet.Push(cause);
   packet.Push(player);
   packet.Push(static_cast<uint32_t>(events.size()));
   for (const QdItemChangeEvent& event : events) event.WriteToPacket(packet);
   return packet;
 }
+
+std::string PosText(const SItemPos& pos) { return "(" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")"; }
 
 }  // namespace testserver

@@ -1,14 +1,26 @@
 #pragma once
 // The item-change notice (12348) that tells the client what changed in the
-// player's inventory: the neutral cause, the player's GUID, the events.
+// player's inventory: the cause (the neutral one unless given), the
+// player's GUID, the events.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/SItemPos.h"
+#include "tools/testserver/RoadPackets.h"
 
 namespace testserver {
 
-Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChangeEvent>& events);
+// The change flag of an item put into a position: a count change there.
+constexpr uint64_t kCountChange = 0x8;
+
+Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChangeEvent>& events,
+                          uint32_t cause = kNoChangeCause);
+
+// A position as the log writes it: "(kind, slot)".
+std::string PosText(const SItemPos& pos);
 
 }  // namespace testserver

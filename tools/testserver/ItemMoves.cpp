@@ -17,8 +17,6 @@ namespace {
 // A move changes no count: no flag.
 constexpr uint64_t kNoFlags = 0;
 
-std::string PosText(const SItemPos& pos) { return "(" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")"; }
-
 // The item at the position; nothing at all (a null GUID, no date) for an
 // empty one.
 QdItemWrapper Held(const QdBase_Item& item, const SItemPos& pos) {

@@ -61,6 +61,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
       m_kLimits(limits),
       m_kClock(std::move(clock)),
       m_kFight(m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kClock),
+      m_kItemWork(m_kBags, m_kMap.bag),
       m_kMoves(m_kMap.monster ? &*m_kMap.monster : nullptr) {
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
@@ -79,6 +80,12 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kChat.Register(m_kWorld);
   m_kQuests.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
+  if (m_kMap.inventory) {
+    m_kInventory.emplace(*m_kMap.inventory, m_kBags);
+    m_kInventory->Register(m_kWorld);
+  }
+  m_kItemWork.Register(m_kWorld);
+  m_kCommunity.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);
   m_kMarket.Register(m_kWorld);
 }
@@ -344,6 +351,7 @@ bool LoginRoad::OnSwitchLogin(Step& step, Kt::Stream& body) {
   step.session.account = account;
   step.session.failures = 0;
   step.Send(Kt::Stream(kSwitchLoginResult, kSwitchAccepted));
+  if (m_kInventory) step.Send(m_kInventory->Catalogue());
   std::string closed;
   const auto login = m_kSessions.find(loginSession);
   if (login != m_kSessions.end()) {
@@ -477,6 +485,8 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
 WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("map ready");
+  if (m_kInventory) m_kInventory->HandOver(step);
+  m_kItemWork.GiveStartingBag(step);
   return WorldAnswer::Taken;
 }
 

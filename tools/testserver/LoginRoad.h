@@ -27,9 +27,12 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/ChatRoom.h"
+#include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
@@ -167,12 +170,15 @@ class LoginRoad {
   PlayerFight m_kFight;
   PlayerBags m_kBags;
   ItemMoves m_kItemMoves{m_kBags};
+  ItemWork m_kItemWork;
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerMoves m_kMoves;
   ChatRoom m_kChat;
   Quests m_kQuests;
   KeySetSave m_kKeySets;
+  std::optional<DemoInventory> m_kInventory;  // with inventory.xml
+  Community m_kCommunity{m_kAccounts};
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
   WorldPacketTable m_kWorld;

@@ -22,9 +22,6 @@ namespace {
 
 // The box's record as the add-unit notice lists it: no effects, no speed.
 constexpr uint16_t kBoxRecordFlags = 0;
-// The item change that puts an item into an inventory position: a count
-// change of the position.
-constexpr uint64_t kCountChange = 0x8;
 
 Kt::Stream MakePickUpAnswer(const Kt::GUID& looter, const Kt::GUID& box) {
   Kt::Stream packet(kPickUpAnswer);

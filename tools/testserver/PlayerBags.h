@@ -1,6 +1,7 @@
 #pragma once
-// What each session's player holds in the bag of other items (inventory 3),
-// where picked-up drops go and between whose slots items move. Nothing is
+// What each session's player holds in the bags: picked-up drops go into the
+// bag of other items (inventory 3), between whose slots items move; the
+// starting bag and the item work reach other inventories too. Nothing is
 // kept when a session leaves.
 #include <cstdint>
 #include <map>
@@ -16,9 +17,11 @@ class PlayerBags {
   static constexpr uint8_t kOtherItems = 3;
   static constexpr uint8_t kLastSlot = 255;
 
-  // Puts the item into the first free slot and says which; a full bag
-  // reuses the last slot.
-  SItemPos Put(const Kt::GUID& session, const QdBase_Item& item);
+  // Puts the item into the first free slot of the other items from the one
+  // given and says which; a full bag reuses the last slot.
+  SItemPos Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot = 0);
+  // Puts the item at the position, over what lay there.
+  void Place(const Kt::GUID& session, const SItemPos& pos, const QdBase_Item& item);
   // The item at the position; empty when none.
   QdBase_Item At(const Kt::GUID& session, const SItemPos& pos) const;
   // Swaps what the two positions hold.
@@ -26,7 +29,7 @@ class PlayerBags {
   void Leave(const Kt::GUID& session) { m_kBags.erase(session); }
 
  private:
-  std::map<Kt::GUID, std::map<uint8_t, QdBase_Item>> m_kBags;  // by session GUID, the items by slot
+  std::map<Kt::GUID, std::map<SItemPos, QdBase_Item>> m_kBags;  // by session GUID, the items by position
 };
 
 }  // namespace testserver

@@ -47,6 +47,20 @@ enum RoadPacket : uint16_t {
   kItemMove = 12347,             // client: source and target positions, u32 time, the safe NPC's GUID
   kDirectionUpdate = 13116,      // client: the moving player's new direction and place
   kWallStuck = 13300,            // client: the player stuck at a wall, or free again
+  kSystemInventoryList = 202,    // server: u32 count, the items waiting
+  kSystemInventoryGet = 203,     // client: u32 count, count x (GUID, target kind and slot, u8 auto-place)
+  kSystemInventoryGot = 204,     // server: i32 result, u32 count, the records taken
+  kCashShopCatalogue = 4002,     // server: GUID, u8 compressed, u32 size, the three tables
+  kPlusUpgrade = 13001,          // client: the NPC's GUID, source, protection and success-rate positions, i16 count
+  kPlusUpgradeResult = 13002,    // server: i32 result, u8 flag
+  kBind = 16261,                 // client: the binding item's position, the bound item's position
+  kBindResult = 16262,           // server: i32 result
+  kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
+  kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
+  kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43: the guild's GUID)
+  kGuildAnswer = 50102,          // server: u8 command, u8 result, by command and result
+  kTradeItemRequest = 13214,     // client: trade GUID, sender GUID, u32 count, the items, i64 coins, u8 ready, u8 from the button
+  kTradeItemNotice = 13215,      // server: i32 result, with 4 the side's items and ready
   kMailSend = 16002,             // client: mailbox GUID, receiver, title, text, item position, i64 money, u8 payment
   kMailResult = 16005,           // server: u8 code (0: sent)
   kMailListRequest = 16006,      // client: i64 key, i8 count (negative: the newest up to the key)
@@ -66,5 +80,7 @@ enum RoadPacket : uint16_t {
 // The item-change cause of what the demo changes (a kill's experience, a
 // pick-up): none is described, so the neutral one.
 constexpr uint32_t kNoChangeCause = 0;
+// The cause of the item change after a plus upgrade.
+constexpr uint32_t kPlusUpgradeCause = 53;
 
 }  // namespace testserver

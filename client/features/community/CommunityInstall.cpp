@@ -15,6 +15,7 @@
 #include "client/features/community/TradeScriptPort.h"
 #include "client/features/community/lwFriendItem.h"
 #include "client/features/community/lwFriendMgr.h"
+#include "client/features/community/lwGuild.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
@@ -33,6 +34,7 @@ void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
+  lwGuild::RegisterGuildScript(L);
 }
 
 bool IsFriend(const Kt::GUID& kGuid) {
@@ -87,6 +89,8 @@ void InstallCommunity() {
   QuestSeams::Get().guildName = [] { return QdClientGuildMgr::Instance().GetGuildName(); };
   QuestSeams::Get().pendingGuildName = [] { return QdClientGuildMgr::Instance().GetTempGuildName(); };
   ActorNameServices::Get().guildRecord = &GuildRecord;
+  Ports().Install(EPacketReceiver::GuildCommand,
+                  [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_GuildAnswer(kPacket); });
   Ports().Install(EPacketReceiver::GuildEntranceOpenList,
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_EntranceOpenList(kPacket); });
   InstallTrade();

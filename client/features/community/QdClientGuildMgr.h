@@ -158,6 +158,11 @@ class QdClientGuildMgr {
   // The number of pages when the page is not one of them; else the index
   // after the page's last guild, or 0 when a control is missing.
   int32_t DrawEntranceBoard(int32_t page, const std::vector<SGuildEntranceOpenInfo>& list);
+  // One guild answer (50102) under the lock; the guild window is redrawn
+  // and true returned when it was handled. Commands the client leaves to
+  // others and answers that end early return false with nothing changed
+  // and nothing redrawn.
+  bool Recv_GuildAnswer(Kt::Stream& stream);
   // Set while the player's own guild data is asked for and not yet here.
   bool IsBusy() const { return m_bBusy; }
 
@@ -187,6 +192,25 @@ class QdClientGuildMgr {
   };
 
   bool SendCommand(uint8_t command, const Kt::GUID& guid);
+  // The answer's row; false when its body ended early.
+  bool ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
+  bool RecvGuildInfo(Kt::Stream& stream);
+  bool RecvNoticeAnswer(uint8_t result, Kt::Stream& stream);
+  // An invitation to the player (a yes/no box unless the options refuse
+  // it) or the answer to the player's.
+  bool RecvInviteAnswer(uint8_t result, Kt::Stream& stream);
+  // The guild's new owner; the applicant list goes with the ownership.
+  bool RecvOwnerChange(uint8_t result, Kt::Stream& stream);
+  // A member's new grade; the player's own change decides who keeps the
+  // applicant list.
+  bool RecvGradeAnswer(uint8_t result, Kt::Stream& stream);
+  // A guild's new name, in its brief, as the player's guild name, and over
+  // its characters.
+  bool RecvRename(Kt::Stream& stream);
+  // A guild's new mark, in its brief and over the character who set it.
+  bool RecvMark(Kt::Stream& stream);
+  bool RecvBriefAnswer(uint8_t result, Kt::Stream& stream);
+  bool RecvSettingAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
   // The sorted members into the list's items, reused where there are some.
   bool DrawMembers(XUI::CXUI_Wnd& window, XUI::CXUI_List& list, int32_t mode) const;
   bool SendInvite(Kt::Stream& packet, const std::wstring& name);

@@ -32,6 +32,7 @@ namespace {
 
 using mixui::Child;
 using mixui::Forget;
+using mixui::SetText;
 using mixui::Show;
 using mixui::Store;
 
@@ -49,10 +50,6 @@ XUI::CXUI_Wnd* ActiveWindow() { return XUI::CXUI_Manager::Instance().FindActive(
 
 void Warn(int32_t iTextNo, bool bSilent) {
   if (!bSilent) AddWarnDataTT(iTextNo, false);
-}
-
-void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText) {
-  if (pkControl != nullptr) pkControl->VSetText(kText);
 }
 
 void FitName(XUI::CXUI_Wnd* pkControl, int32_t iItemNo) { FitMixName(pkControl, MixPlayer::ItemName(iItemNo)); }

@@ -33,7 +33,6 @@ constexpr int32_t kInsurancePlaceholder = 99600130;
 constexpr int32_t kRateUpPlaceholder = 98001180;
 constexpr uint32_t kShortColour = 0xFFFF4A51;
 constexpr uint32_t kEnoughColour = 0xFF88FF27;
-constexpr float kBlinkStep = 0.05f;
 
 QdEqItemMixCreator& Creator() { return Kt::TSingleton<QdEqItemMixCreator>::Instance(); }
 
@@ -145,20 +144,12 @@ int32_t CreatorStartRefusal(const QdEqItemMixCreator& kCreator) {
   return pkUnit->GetAbil64(MixPlayer::kMoneyAbil) < kCreator.GetCost() ? 403078 : 0;
 }
 
-void BlinkMixImage(XUI::CXUI_Wnd* pkImage, const QdEqItemMixCreator& kCreator) {
+void BlinkWhenMixable(XUI::CXUI_Wnd* pkImage, const QdEqItemMixCreator& kCreator) {
   const CUnit* pkUnit = MixPlayer::Unit();
-  if (pkImage == nullptr || kCreator.IsLackMaterial() || pkUnit == nullptr ||
-      pkUnit->GetAbil64(MixPlayer::kMoneyAbil) < kCreator.GetCost()) {
+  if (kCreator.IsLackMaterial() || pkUnit == nullptr || pkUnit->GetAbil64(MixPlayer::kMoneyAbil) < kCreator.GetCost()) {
     return;
   }
-  const float fNow = RuntimeGlobals::GetAccumTime();
-  float fLast = fNow;
-  // A missing record starts at now instead of catching up from nothing.
-  if (!pkImage->CopyCustomDataTo(&fLast, sizeof fLast)) pkImage->SetCustomData(&fNow, sizeof fNow);
-  if (fLast + kBlinkStep >= fNow) return;
-  const float fNext = fNow + kBlinkStep;
-  pkImage->SetCustomData(&fNext, sizeof fNext);
-  pkImage->SetUVIndex(pkImage->UVInfo().Index == 1 ? 2 : 1);
+  BlinkMixImage(pkImage);
 }
 
 }  // namespace
@@ -240,7 +231,7 @@ void StartEqItemMixing(XUI::CXUI_Wnd* pkWindow) {
 void UpdateEqItemMixCreatorUI(XUI::CXUI_Wnd* pkWindow) {
   QdEqItemMixCreator& kCreator = Creator();
   if (pkWindow == nullptr) return;
-  BlinkMixImage(Child(pkWindow, L"IMG_MIX"), kCreator);
+  BlinkWhenMixable(Child(pkWindow, L"IMG_MIX"), kCreator);
   if (!kCreator.IsMixing()) return;
   XUI::CXUI_Wnd* pkBackground = Child(pkWindow, L"SFRM_BG");
   AdvanceMixGear(Child(pkBackground, L"IMG_GEAR_L"));

@@ -3,6 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/CardMixerWnd.h"
 #include "client/features/item_mixing/CommonTypeMixerWnd.h"
+#include "client/features/item_mixing/CostumeMixerWnd.h"
 #include "client/features/item_mixing/EqItemMixCreatorWnd.h"
 #include "client/features/item_mixing/QdCommonTypeMixer.h"
 #include "client/script/LuaClass.h"
@@ -39,4 +40,9 @@ void RegisterItemMixScript(lua_State* L) {
   lua_tinker::def(L, "SetMonsterCardMixerType2Ins", &ToggleCardMixerInsurance);
   lua_tinker::def(L, "SetDefaultInsItemNo", &SetCardMixerDefaultInsItemNo);
   lua_tinker::def(L, "OnCloseMonsterCardMixerType2", &CloseCardMixer);
+  lua_tinker::def(L, "CallCostumeMixNpcMenu", &CallCostumeMixNpcMenu);
+  lua_tinker::def(L, "CallCostumeMixUI", &CallCostumeMixUI);
+  lua_tinker::def(L, "OnDragDropCostumeMixItem", &OnDragDropCostumeMixItem);
+  lua_tinker::def(L, "StartCostumeMixing", &StartCostumeMixing);
+  lua_tinker::def(L, "UpdateCostumeMixUI", &UpdateCostumeMixUI);
 }

@@ -2,8 +2,10 @@
 
 #include "client/features/item_mixing/CardMixerWnd.h"
 #include "client/features/item_mixing/CommonTypeMixerWnd.h"
+#include "client/features/item_mixing/CostumeMixerWnd.h"
 #include "client/features/item_mixing/EqItemMixCreatorWnd.h"
 #include "client/features/item_mixing/ItemMixScript.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -23,4 +25,5 @@ void InstallItemMixing() {
   static ItemMixPort s_kPort;
   AddScriptRegistration(&RegisterItemMixScript);
   FeaturePorts().itemMixing = &s_kPort;
+  Ports().Install(EPacketReceiver::MixCreator, &ShowCostumeMixResult);
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kFullFraction = 0.99f;
 constexpr float kGearStep = 0.05f;
+constexpr float kBlinkStep = 0.05f;
 constexpr float kSubBarSeconds = 0.34f;
 constexpr float kSubBarDelay = 0.2f;
 constexpr float kSubBarStep = 0.32f;
@@ -60,4 +61,16 @@ void AdvanceMixGear(XUI::CXUI_Wnd* pkGear) {
   const XUI::SUVInfo& kUV = pkGear->UVInfo();
   const int32_t iIndex = kUV.Index + 1;
   pkGear->SetUVIndex(iIndex > kUV.U * kUV.V ? 1 : iIndex);
+}
+
+void BlinkMixImage(XUI::CXUI_Wnd* pkImage) {
+  if (pkImage == nullptr) return;
+  const float fNow = RuntimeGlobals::GetAccumTime();
+  float fLast = fNow;
+  // A missing record starts at now instead of catching up from nothing.
+  if (!pkImage->CopyCustomDataTo(&fLast, sizeof fLast)) pkImage->SetCustomData(&fNow, sizeof fNow);
+  if (fLast + kBlinkStep >= fNow) return;
+  const float fNext = fNow + kBlinkStep;
+  pkImage->SetCustomData(&fNext, sizeof fNext);
+  pkImage->SetUVIndex(pkImage->UVInfo().Index == 1 ? 2 : 1);
 }

@@ -27,6 +27,10 @@ bool IsMixBarFull(XUI::CXUI_Wnd* pkBar);
 // Empties a vertically filled bar and forgets its record.
 void ResetMixBar(XUI::CXUI_Wnd* pkBar);
 
+// The mix image's blink: every 0.05 s its picture cell switches between 1
+// and 2; it keeps the time of the next switch as 4 bytes.
+void BlinkMixImage(XUI::CXUI_Wnd* pkImage);
+
 void StartMixGear(XUI::CXUI_Wnd* pkGear, float fNow);
 // One cell further every 0.05 s, past the last cell back to the first.
 void AdvanceMixGear(XUI::CXUI_Wnd* pkGear);

@@ -1,6 +1,9 @@
 #include "client/features/item_mixing/MixControls.h"
 
+#include "client/features/item_mixing/MixPlayer.h"
 #include "client/ui/FitTextToWnd.h"
+#include "client/ui/QdUIScene.h"
+#include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Wnd.h"
 
 void FitMixName(XUI::CXUI_Wnd* pkControl, const std::wstring& kName) {
@@ -38,5 +41,19 @@ void Forget(XUI::CXUI_Wnd* pkControl) {
 void Show(XUI::CXUI_Wnd* pkControl, bool bShow) {
   if (pkControl != nullptr) pkControl->VVisible(bShow);
 }
+
+void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText) {
+  if (pkControl != nullptr) pkControl->VSetText(kText);
+}
+
+void DrawItemIcon(const XUI::CXUI_Wnd& kIcon, int32_t iItemNo, bool bGray) {
+  constexpr uint16_t kIconSize = 40;
+  const CItemDef* pkDef = MixPlayer::ItemDef(iItemNo);
+  if (pkDef == nullptr) return;
+  const POINT3INT kAt = kIcon.TotalLocation();
+  TheUIScene().RenderIcon(pkDef->GetResNo(), POINT2(kAt.x, kAt.y), false, kIconSize, kIconSize, bGray);
+}
+
+void StoreItemNo(XUI::CXUI_Wnd& kIcon, int32_t iItemNo) { kIcon.SetCustomData(&iItemNo, sizeof iItemNo); }
 
 }  // namespace mixui

@@ -2,6 +2,7 @@
 // Small steps the mixer windows share on their controls; each does nothing
 // without its control.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace XUI {
@@ -20,5 +21,11 @@ XUI::CXUI_Wnd* FindBelow(XUI::CXUI_Wnd* pkWindow, const std::wstring& kId);
 void Store(XUI::CXUI_Wnd* pkControl, const void* pvData, size_t uSize);
 void Forget(XUI::CXUI_Wnd* pkControl);
 void Show(XUI::CXUI_Wnd* pkControl, bool bShow);
+void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText);
+// The item's icon, 40 x 40 at the control's place; nothing for an unknown
+// item.
+void DrawItemIcon(const XUI::CXUI_Wnd& kIcon, int32_t iItemNo, bool bGray);
+// The item number an icon shows, in its custom data; 0 when empty.
+void StoreItemNo(XUI::CXUI_Wnd& kIcon, int32_t iItemNo);
 
 }  // namespace mixui

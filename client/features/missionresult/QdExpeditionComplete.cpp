@@ -1,6 +1,7 @@
 #include "client/features/missionresult/QdExpeditionComplete.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
@@ -25,6 +26,10 @@ constexpr uint16_t PT_M_C_NFY_EXPEDITION_RESULT = 30300;
 constexpr uint16_t PT_M_C_NFY_TENDER_NEXT = 30308;
 constexpr uint16_t PT_M_C_NFY_TENDER_WINNER = 30309;
 constexpr uint16_t PT_M_C_NFY_TENDER_END = 30312;
+
+void Refuse(const char* pcWhy) {
+  win32::DebugOutput::WriteNarrow(std::string("QdExpeditionComplete: ") + pcWhy + ", packet refused\n");
+}
 
 }  // namespace
 
@@ -125,29 +130,29 @@ bool QdExpeditionComplete::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
   }
 }
 
-// The whole result is read before anything starts: a member count the
-// bytes left cannot hold refuses the packet.
+// The whole result is read before anything starts: a packet cut short, or
+// a member count the bytes left cannot hold, refuses it whole.
 void QdExpeditionComplete::ReadResult(Kt::Stream& kPacket) {
   IResultWorld* pkWorld = ResultWorld();
   if (pkWorld == nullptr || !pkWorld->IsLoaded()) return;
   uint8_t bySuccess = 0;
-  kPacket.Pop(bySuccess);
+  if (!kPacket.Pop(bySuccess)) return Refuse("the result is empty");
   if (bySuccess != 1) {
     lwNet::RecentMapMove();
     return;
   }
   SExpeditionBest kBest;
   int32_t iCount = 0;
-  kBest.ReadFromPacket(kPacket);
-  if (!kPacket.Pop(iCount) || iCount < 0 ||
-      static_cast<uint32_t>(iCount) > kPacket.RemainSize() / SExpeditionMemberResult::kMinWireSize) {
-    win32::DebugOutput::WriteNarrow("QdExpeditionComplete::ReadResult member count refused\n");
-    return;
+  if (!kBest.ReadFromPacket(kPacket) || !kPacket.Pop(iCount)) return Refuse("the best record is cut short");
+  if (iCount < 0 || static_cast<uint32_t>(iCount) > kPacket.RemainSize() / SExpeditionMemberResult::kMinWireSize) {
+    return Refuse("member count refused");
   }
   std::vector<SExpeditionMemberResult> kMembers(static_cast<size_t>(iCount));
-  for (SExpeditionMemberResult& kMember : kMembers) kMember.ReadFromPacket(kPacket);
+  for (SExpeditionMemberResult& kMember : kMembers) {
+    if (!kMember.ReadFromPacket(kPacket)) return Refuse("a member is cut short");
+  }
   SExpeditionRewardList kRewards;
-  kRewards.ReadFromPacket(kPacket);
+  if (!kRewards.ReadFromPacket(kPacket)) return Refuse("the reward list is cut short");
   Start();
   m_kBest = kBest;
   m_iMemberCount = iCount;
@@ -167,7 +172,9 @@ void QdExpeditionComplete::NextTenderItem() {
 
 void QdExpeditionComplete::ReadWinner(Kt::Stream& kPacket) {
   if (Finished()) return;
-  kPacket.Pop(m_kWinnerGuid);
+  Kt::GUID kWinner;
+  if (!kPacket.Pop(kWinner)) return Refuse("the tender winner is cut short");
+  m_kWinnerGuid = kWinner;
   m_kWinnerName.clear();
   tagExpeditionMember kMember;
   if (QdClientExpeditionMgr::Instance().FindMember(m_kWinnerGuid, kMember)) m_kWinnerName = kMember.Name;

@@ -9,7 +9,9 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/feature/QdEventTimer.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "platform/crt/Format.h"
+#include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -66,6 +68,23 @@ std::vector<Kt::GUID> PopGuids(Kt::Stream& kPacket, uint64_t uiRecordBytes) {
     kGuids.push_back(kGuid);
   }
   return kGuids;
+}
+
+// The ability of a definition that names its inventory.
+constexpr uint16_t kInventoryKindAbil = 5015;
+
+void PushGetRecord(Kt::Stream& kPacket, const Kt::GUID& kGuid, const SItemPos& kTarget, bool bAutoPlace) {
+  kPacket.Push(kGuid);
+  kPacket.Push(kTarget.x);
+  kPacket.Push(kTarget.y);
+  kPacket.Push(static_cast<uint8_t>(bAutoPlace ? 1 : 0));
+}
+
+// A slot the item may go to itself: empty and of the item's inventory.
+bool TakesItemItself(const SItemPos& kTarget, const CItemDef& kDef) {
+  QdBase_Item kHeld;
+  const bool bFree = !UIScriptServices().InventoryItemAt(kTarget, kHeld) || kHeld.IsEmpty();
+  return bFree && kDef.GetAbil(kInventoryKindAbil) == kTarget.x;
 }
 
 void SendGuids(const std::vector<Kt::GUID>& kGuids) {
@@ -224,11 +243,28 @@ void QdSystemInventoryMgr::RequestGetAll(uint32_t uiNo) {
   if (!CollectItemGuids(uiNo, kGuids)) return;
   Kt::Stream kPacket(PT_C_M_REQ_SYSTEM_INVENTORY_GET);
   kPacket.Push(static_cast<uint32_t>(kGuids.size()));
-  for (const Kt::GUID& kGuid : kGuids) {
-    const uint8_t kEmptyPosAutoPlace[3] = {0, 0, 1};
-    kPacket.Push(kGuid);
-    kPacket.Push(kEmptyPosAutoPlace);
-  }
+  for (const Kt::GUID& kGuid : kGuids) PushGetRecord(kPacket, kGuid, SItemPos(), true);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+const QdBase_Item* QdSystemInventoryMgr::GetItemByIconKey(uint32_t uiKey) const {
+  Lock kGuard(m_kLock);
+  const auto kFound = m_kInventories.find(uiKey / kIconCount);
+  if (kFound == m_kInventories.end()) return nullptr;
+  const size_t uiPlace = uiKey % kIconCount;
+  return uiPlace < kFound->second.kItems.size() ? &kFound->second.kItems[uiPlace] : nullptr;
+}
+
+void QdSystemInventoryMgr::TakeItemToSlot(uint32_t uiKey, const SItemPos& kTarget) {
+  Lock kGuard(m_kLock);
+  const QdBase_Item* pkItem = GetItemByIconKey(uiKey);
+  if (pkItem == nullptr || UIScriptServices().PlayerUnit() == nullptr) return;
+  const auto* pkDef = dynamic_cast<const CItemDef*>(UIScriptServices().ItemDef(pkItem->ItemNo()));
+  if (pkDef == nullptr) return;
+  const bool bOwnSlot = !(kTarget == SItemPos()) && TakesItemItself(kTarget, *pkDef);
+  Kt::Stream kPacket(PT_C_M_REQ_SYSTEM_INVENTORY_GET);
+  kPacket.Push(uint32_t{1});
+  PushGetRecord(kPacket, pkItem->Guid(), bOwnSlot ? kTarget : SItemPos(), !bOwnSlot);
   g_kNetwork.SendPacket(kPacket);
 }
 

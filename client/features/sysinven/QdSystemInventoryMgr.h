@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "rules/items/SItemPos.h"
 #include "client/features/sysinven/SSystemInventory.h"
 
 namespace Kt {
@@ -53,6 +54,12 @@ class QdSystemInventoryMgr {
   void RequestGetAll(uint32_t uiNo);
   void RequestDropAll(uint32_t uiNo);
   void RemoveItems(const std::vector<Kt::GUID>& kGuids);
+  // The item an icon's key (number x 12 + place) names; null when the
+  // number has no window or the place lies beyond its items.
+  const QdBase_Item* GetItemByIconKey(uint32_t uiKey) const;
+  // Asks for the item of the icon's key to go to the inventory slot, or
+  // wherever the server puts it when that slot cannot take it.
+  void TakeItemToSlot(uint32_t uiKey, const SItemPos& kTarget);
 
   const CONT_INVENTORY& GetInventories() const { return m_kInventories; }
   const std::list<uint32_t>& GetFreeNumbers() const { return m_kFreeNumbers; }

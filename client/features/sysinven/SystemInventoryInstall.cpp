@@ -11,11 +11,20 @@
 
 namespace {
 
-// The yes of the drop question carries the window's number.
+// The yes of the drop question carries the window's number; the icons
+// name their items by key.
 class SystemInventoryContentPort : public IUIContentPort {
  public:
   void SystemInventoryRequest(int32_t iValue) override {
     if (iValue >= 0) QdSystemInventoryMgr::Instance().RequestDropAll(static_cast<uint32_t>(iValue));
+  }
+  bool SystemInventoryItem(uint32_t uiKey, QdBase_Item& kItem) override {
+    const QdBase_Item* pkItem = QdSystemInventoryMgr::Instance().GetItemByIconKey(uiKey);
+    if (pkItem != nullptr) kItem = *pkItem;
+    return pkItem != nullptr;
+  }
+  void TakeSystemInventoryItem(uint32_t uiKey, const SItemPos& kTarget) override {
+    QdSystemInventoryMgr::Instance().TakeItemToSlot(uiKey, kTarget);
   }
 };
 

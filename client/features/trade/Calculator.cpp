@@ -15,7 +15,6 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
-#include "rules/items/CItemDef.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -105,8 +104,7 @@ bool SetUpKind(XUI::CXUI_Wnd* pkCalc, XUI::CXUI_Wnd* pkShadow, XUI::CXUI_Wnd* pk
 
 void CallCalculator(const tagCalculatorInfo& kInfo) {
   if (kInfo.iKind != 6 && kInfo.iKind != 8) {
-    const CItemDef* pkDef = ItemDefOf(kInfo.iItemNo);
-    if (pkDef == nullptr || !pkDef->IsHugeMaxAmount()) {
+    if (!CountedInAmounts(kInfo.iItemNo)) {
       AddWarnDataTT(kNoHugeAmountWarning, 1);
       return;
     }

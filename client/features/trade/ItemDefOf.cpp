@@ -9,7 +9,7 @@ const CItemDef* ItemDefOf(int32_t iItemNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
 }
 
-bool PricedByThePiece(int32_t iItemNo) {
+bool CountedInAmounts(int32_t iItemNo) {
   const CItemDef* pkDef = ItemDefOf(iItemNo);
   return pkDef != nullptr && pkDef->IsHugeMaxAmount();
 }

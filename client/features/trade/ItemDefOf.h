@@ -5,5 +5,6 @@
 class CItemDef;
 
 const CItemDef* ItemDefOf(int32_t iItemNo);
-// Items counted in huge amounts are priced by the piece.
-bool PricedByThePiece(int32_t iItemNo);
+// A known item counted in huge amounts: priced by the piece, bought and
+// sent in counts.
+bool CountedInAmounts(int32_t iItemNo);

@@ -19,7 +19,6 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "engine/system/NiLogger.h"
-#include "rules/items/CItemDef.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -85,9 +84,8 @@ void CloseForm(XUI::CXUI_Wnd* pkForm) {
 }  // namespace
 
 void CallSMSForm(const tagSMSItemInfo& kInfo) {
-  const CItemDef* pkDef = ItemDefOf(kInfo.iItemNo);
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  if (pkDef == nullptr || !pkDef->IsHugeMaxAmount()) {
+  if (!CountedInAmounts(kInfo.iItemNo)) {
     NiLogger(8, "message form refused: item %d is no message item\n", kInfo.iItemNo);
     return;
   }

@@ -158,7 +158,7 @@ void QdVendor::OpenBuy() {
   }
   const int32_t iItemNo = kArticle.kItem.ItemNo();
   const Kt::GUID& kOwner = m_kShopInfo.Header().kOwnerGuid;
-  if (PricedByThePiece(iItemNo) && kArticle.wCount > 1 && !lwMarket::IsCurrencyItem(iItemNo)) {
+  if (CountedInAmounts(iItemNo) && kArticle.wCount > 1 && !lwMarket::IsCurrencyItem(iItemNo)) {
     tagCalculatorInfo kInfo;
     kInfo.iKind = 9;
     kInfo.i64Price = kArticle.i64Price;

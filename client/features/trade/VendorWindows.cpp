@@ -122,7 +122,7 @@ void OpenVendorBuyDialog(const Kt::GUID& kOwner, const Kt::GUID& kArticle, int32
   SetItemIconWithCount(pkDialog, L"IMG_ICON", kSelected.kItem);
   const int32_t iItemNo = kSelected.kItem.ItemNo();
   __int128 iAmount = kSelected.i64Price;
-  if (ShowsWholePrice(iItemNo) && PricedByThePiece(iItemNo)) iAmount *= kSelected.wCount;
+  if (ShowsWholePrice(iItemNo) && CountedInAmounts(iItemNo)) iAmount *= kSelected.wCount;
   // A price past the 64-bit range is not shown as a wrapped number.
   if (iAmount <= INT64_MAX) {
     SetMoneyDisplay(pkDialog, L"FRM_ITEM_MONEY1", L"FRM_ITEM_MONEY2", kSelected.byMoneyType, static_cast<int64_t>(iAmount));

@@ -46,7 +46,7 @@ std::optional<tagMarketArticle> FindArticle(const Kt::GUID& kShopGuid, const Kt:
 // An item counted in huge amounts is priced by the piece.
 __int128 TotalPrice(const tagMarketArticle& kArticle) {
   const __int128 iPrice = kArticle.i64Price;
-  return PricedByThePiece(kArticle.kItem.ItemNo()) ? iPrice * kArticle.kItem.Count() : iPrice;
+  return CountedInAmounts(kArticle.kItem.ItemNo()) ? iPrice * kArticle.kItem.Count() : iPrice;
 }
 
 int64_t Balance(uint8_t byMoneyKind) {
@@ -93,7 +93,7 @@ void OnCallItemBuyUI(lwUIWnd kLine) {
     ShowTradeText(403099);
     return;
   }
-  if (PricedByThePiece(kArticle->kItem.ItemNo()) && kArticle->kItem.Count() > 1 && !lwMarket::IsCurrencyItem(kArticle->kItem.ItemNo())) {
+  if (CountedInAmounts(kArticle->kItem.ItemNo()) && kArticle->kItem.Count() > 1 && !lwMarket::IsCurrencyItem(kArticle->kItem.ItemNo())) {
     OpenCalculator(kShopGuid, *kArticle);
     return;
   }

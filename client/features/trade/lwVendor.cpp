@@ -19,7 +19,6 @@
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
-#include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/ToolTipSource.h"
@@ -136,13 +135,12 @@ void VendorBuyOK(lwUIWnd kButton) {
   const CUnit* pkPlayer = LocalPlayerUnit();
   if (pkPlayer == nullptr) return;
   const int32_t iItemNo = kSelected.kItem.ItemNo();
-  const CItemDef* pkDef = ItemDefOf(iItemNo);
-  if (pkDef == nullptr) {
+  if (ItemDefOf(iItemNo) == nullptr) {
     ShowTradeText(2851);
     return;
   }
   const __int128 iTotal =
-      pkDef->IsHugeMaxAmount() ? static_cast<__int128>(kSelected.i64Price) * iCount : kSelected.i64Price;
+      CountedInAmounts(iItemNo) ? static_cast<__int128>(kSelected.i64Price) * iCount : kSelected.i64Price;
   if (iTotal > VendorBalance(*pkPlayer, kSelected.byMoneyType)) {
     ShowTradeText(403078 + kSelected.byMoneyType);
     return;

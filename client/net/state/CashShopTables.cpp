@@ -10,9 +10,13 @@
 #include "client/net/DispatchLog.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IItemWindowPort.h"
+#include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
 
 namespace {
+
+// What came over the network: the channel of the packets' own lines.
+constexpr int kCatalogueLogChannel = 10;
 
 uint32_t& CashShopBlockLimit() {
   static uint32_t limit = 64u << 20;
@@ -57,6 +61,8 @@ void Recv_CashShopTables(Kt::Stream& packet) {
     DispatchDebugLine("[Recv_CashShopTables] block cut short or broken; tables kept\n");
     return;
   }
+  NiLogger(kCatalogueLogChannel, "[Recv_CashShopTables] catalogue of %zu categories and %zu articles\n",
+           tables.kTable1.size(), tables.kTable2.size());
   CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
   manager.SetCashShopTable1(std::move(tables.kTable1));
   manager.SetCashShopTable2(std::move(tables.kTable2));

@@ -9,6 +9,7 @@
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
+#include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -242,13 +243,15 @@ class CustomTypeUse {
   }
 
   // The ground refusal counts as handled: the plain use must not follow a
-  // refusal the player was told. The card that names the receiver waits for
-  // its manager, so nothing is asked yet.
+  // refusal the player was told.
   bool MemoryTransfer() const {
     if (!HasWorld()) return false;
     const int32_t ground = UIScriptServices().GroundAttr();
     if (ground == 3 || ground == 35) return Warned(kGroundText);
-    return false;
+    QdBase_Item card;
+    if (unit_ == nullptr || !UIScriptServices().InventoryItemAt(position_, card)) return false;
+    IUIMemTransCardPort* cards = FeaturePorts().memTransCard;
+    return cards != nullptr && cards->AskUse(position_);
   }
 
   bool MissionDirection() const {

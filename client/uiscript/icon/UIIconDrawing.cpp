@@ -6,6 +6,7 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -34,6 +35,7 @@ constexpr int32_t kAdditionalBag = 25;
 constexpr int32_t kPostAttachment = 131;
 constexpr int32_t kKeyBinding = 151;
 constexpr int32_t kFixedSkillGroup = 246;
+constexpr int32_t kSystemInventoryGroup = 226;
 constexpr int32_t kFixedSkill = 100001001;
 constexpr int32_t kCursorOffset = -24;
 
@@ -69,6 +71,15 @@ void InventoryDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
   QdBase_Item item;
   const SItemPos position(static_cast<uint8_t>(group), static_cast<uint8_t>(key));
   if (UIScriptServices().InventoryItemAt(position, item)) UIIconLayers::DrawIconDetail(window, group, item, at);
+}
+
+// An icon of a system inventory window: the item its key names there.
+void SystemInventoryDetail(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at) {
+  IUIContentPort* content = FeaturePorts().content;
+  QdBase_Item item;
+  if (content != nullptr && content->SystemInventoryItem(key, item) && !item.IsEmpty()) {
+    UIIconLayers::DrawIconDetail(window, kSystemInventoryGroup, item, at);
+  }
 }
 
 void ItemAtCustomPosition(XUI::CXUI_Wnd& window, const POINT2& at) {
@@ -191,6 +202,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
     }
     case 229:
       NumberAndCount(window, true, at);
+      return;
+    case kSystemInventoryGroup:
+      SystemInventoryDetail(window, key, at);
       return;
     case 230: case 251: case 254:
       ValueIcon(window, record, countText, at);

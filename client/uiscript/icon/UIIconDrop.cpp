@@ -8,6 +8,7 @@
 #include "client/script/lwWString.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
@@ -65,6 +66,7 @@ constexpr int32_t kRepairSlotGroup = 106;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
 constexpr int32_t kBindSlotGroup = 140;
+constexpr int32_t kSystemInventoryGroup = 226;
 constexpr int32_t kUnbindSlotGroup = 141;
 constexpr uint32_t kCardMixerKey = 2;
 // The guild window's pages 21 to 24 are pages 1 to 4 on the wire.
@@ -120,8 +122,16 @@ bool MoveMayStart() {
   return true;
 }
 
+// A system inventory icon goes to the slot while the bag shows one of its
+// four tabs; its key numbers the window and the place in it.
+void TakeFromSystemInventory(uint32_t key, const SItemPos& target) {
+  const int32_t view = UIScriptLayer().invViewGroup;
+  IUIContentPort* content = FeaturePorts().content;
+  if (content != nullptr && view >= 1 && view <= 4) content->TakeSystemInventoryItem(key, target);
+}
+
 // Whether the source kind may leave its container at all; the pet
-// inventory and the shop and system slots wait for their managers.
+// inventory and the shop slots wait for their managers.
 bool SourceMayMove(int32_t kind) {
   if (kind == kCashSafeKind) return true;
   if ((kind >= 1 && kind <= 5) || kind == kWornKind || (kind >= kWornCashKind && kind <= 19) ||
@@ -160,7 +170,12 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   if (target.x == kBagViewGroup) target.x = static_cast<uint8_t>(UIScriptLayer().invViewGroup);
   // A guild slot dropped on itself is the same slot once both name the page.
   if ((fromGuild ? SItemPos(static_cast<uint8_t>(guildView), source.y) : source) == target) return true;
-  if (!MoveMayStart() || !SourceMayMove(source.x)) return true;
+  if (!MoveMayStart()) return true;
+  if (cursor.group == kSystemInventoryGroup) {
+    TakeFromSystemInventory(cursor.key, target);
+    return true;
+  }
+  if (!SourceMayMove(source.x)) return true;
   QdBase_Item item;
   if (fromGuild) {
     source.x = static_cast<uint8_t>(guildView - kGuildPageBase);

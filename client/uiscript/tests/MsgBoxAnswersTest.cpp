@@ -17,6 +17,7 @@
 #include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/IUIMoviePort.h"
 #include "client/uiscript/IUIPartyPort.h"
+#include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUIProcessingPort.h"
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUISelectionPort.h"
@@ -43,6 +44,7 @@ class RecordingFeatures : public IUIChatGuildPort,
                           public IUIEnhancementPort,
                           public IUIHousingPort,
                           public IUIMapPort,
+                          public IUIMemTransCardPort,
                           public IUIMissionPort,
                           public IUIMoviePort,
                           public IUIPartyPort,
@@ -64,6 +66,7 @@ class RecordingFeatures : public IUIChatGuildPort,
     ports.movies = this;
     ports.party = this;
     ports.processing = this;
+    ports.memTransCard = this;
     ports.quests = this;
     ports.selection = this;
     ports.shops = this;
@@ -95,6 +98,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   void EmporiaGiveUp() override { Call("EmporiaGiveUp"); }
   int64_t RecoveryAmount() override { return recovery; }
   void SystemInventoryRequest(int32_t value) override { Call("SystemInventory", value); }
+  bool SystemInventoryItem(uint32_t, QdBase_Item&) override { return false; }
+  void TakeSystemInventoryItem(uint32_t, const SItemPos&) override {}
   bool UseInsuranceItem() override { return insurance; }
   bool IsEndSoulTransProgress() override { return true; }
   void StartSoulTransProgress(float) override { Call("StartSoulTrans"); }
@@ -136,7 +141,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   void SendKickoutExpedition(const Kt::GUID&) override { Call("KickoutExpedition"); }
   void AnswerExpeditionInvite(bool accept, const Kt::GUID&) override { Call("ExpeditionInvite", accept); }
   void AnswerExpeditionJoinRequest(bool accept, const Kt::GUID&) override { Call("ExpeditionJoin", accept); }
-  void SendMemTransCardUse() override { Call("MemTransCard"); }
+  bool AskUse(const SItemPos&) override { return false; }
+  void UseCard() override { Call("MemTransCard"); }
   void SendSealRequest() override { Call("SealRequest"); }
   void ShowSealProcessing() override { Call("SealProcessing"); }
   void ConfirmPlusUpgrade(bool) override { Call("PlusUpgrade"); }

@@ -45,19 +45,8 @@ TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
   const size_t beforeDrag = output.size();
   bool moved = false;
   if (opened) {
-    // Frames between the steps. The client's mouse reports a move only
-    // from its second place on (its first sets where it starts), so the
-    // pointer comes to the slot in two moves, as a hand's would in many.
     ReadFor(client, output, 1000);
-    MovePointer(x, kFirstSlotX - 4, kSlotY - 4);
-    ReadFor(client, output, 300);
-    MovePointer(x, kFirstSlotX, kSlotY);
-    ReadFor(client, output, 500);
-    LeftButton(x, true);
-    ReadFor(client, output, 500);
-    MovePointer(x, kThirdSlotX, kSlotY);
-    ReadFor(client, output, 500);
-    LeftButton(x, false);
+    DragPointer(x, client, output, kFirstSlotX, kSlotY, kThirdSlotX, kSlotY);
     moved = ReadUntil(client, output, "OnRecvFromSwitch(12348,", 20000);
     // Away from the bag: a cursor still carrying the icon would draw it
     // there, not over a slot.

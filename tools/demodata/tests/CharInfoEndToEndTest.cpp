@@ -28,14 +28,9 @@ TEST(CharInfoEndToEndTest, TheBittenPlayersRefreshesFindTheCharacterWindowAndCSh
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // From the spawn point to the slime's right, as the fight walks; one
   // strike provokes it, and its bites change the player's hit points.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, -20.0f, true);
-  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 170.0f, false);
+  const bool up = WalkTo(x, client, output, kSlimesSide);
   const std::string playerHP = "[QdActor::RefreshHPGaugeBar] Actor:" + player + " Current HP : ";
-  bool struck = false;
-  for (int blow = 0; blow < 10 && up && !struck; ++blow) {
-    TapKey(x, XK_x);
-    struck = ReadUntil(client, output, playerHP, 3000);
-  }
+  const bool struck = up && StrikeUntil(x, client, output, playerHP);
   // A few more bites, each a change of the player's hit points.
   if (struck) ReadFor(client, output, 4000);
   TapKey(x, XK_c);

@@ -5,7 +5,6 @@
 // it into the chat output's list, which its chat text log shows.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "testing/ChildProcess.h"
@@ -21,9 +20,7 @@ namespace {
 
 TEST(ChatEndToEndTest, ATypedLineIsSentAndShownInTheChatOutput) {
   DisplayRun run;
-  // The full log writes the chat text log, one line per routed chat line.
-  const std::string config = vtest::ReadFile(run / "Config.ini");
-  vtest::WriteFile(run / "Config.ini", std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
+  run.LogChatLines();
   ASSERT_TRUE(run.Start());
   vtest::ChildProcess& client = run.Client();
   std::string& output = run.Output();

@@ -64,14 +64,9 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // From the spawn point (120, 80) to the slime's right, (-100, 200), as
   // the fight walks; one strike provokes it.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, -20.0f, true);
-  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 170.0f, false);
+  const bool up = WalkTo(x, client, output, kSlimesSide);
   const std::string playerHP = "[QdActor::RefreshHPGaugeBar] Actor:" + player + " Current HP : ";
-  bool struck = false;
-  for (int blow = 0; blow < 10 && up && !struck; ++blow) {
-    TapKey(x, XK_x);
-    struck = ReadUntil(client, output, playerHP, 3000);
-  }
+  const bool struck = up && StrikeUntil(x, client, output, playerHP);
   // No hit points left, the client's death handling runs (the demo's
   // PilotDieCloseUI writes its line) on the ability change, which may come
   // before or after the last bite's notice has played.

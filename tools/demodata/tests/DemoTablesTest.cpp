@@ -70,6 +70,11 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table QUEST_REWARD\ncolumns remote quest xml type shareable\n1 1001 \"ab\" 1 1\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/quest_reward_table.hex"));
   EXPECT_EQ(packetPos, 74);
+  EXPECT_EQ(TableBytes("table PLUS_UPGRADE\ncolumns insure_count level equip flag material rate_up_limit "
+                       "material_count\n3 1 64 0 30002 2 1\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/plus_upgrade_table.hex"));
+  EXPECT_EQ(packetPos, 36);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {

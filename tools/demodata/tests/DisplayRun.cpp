@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "testing/Fixture.h"
 #include "tools/demodata/tests/ClientOutput.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include <X11/Xlib.h>
@@ -14,6 +15,12 @@ DisplayRun::DisplayRun() : m_kRun(true) {}
 
 DisplayRun::~DisplayRun() {
   if (m_pkKeys != nullptr) XCloseDisplay(m_pkKeys);
+}
+
+void DisplayRun::LogChatLines() {
+  const std::string config = vtest::ReadFile(m_kRun / "Config.ini");
+  vtest::WriteFile(m_kRun / "Config.ini",
+                   std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
 }
 
 bool DisplayRun::Start() {

@@ -28,6 +28,9 @@ class DisplayRun {
   // The run folder, to change before the start.
   RoadRun& Folder() { return m_kRun; }
   std::string operator/(const std::string& name) const { return m_kRun / name; }
+  // The full log: the client writes its chat text log, a line for each
+  // routed chat or warning line. Before the start.
+  void LogChatLines();
   // Where the client saves its pictures.
   std::string Pictures() const { return m_kRun / "documents"; }
 

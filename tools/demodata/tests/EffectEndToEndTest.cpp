@@ -53,8 +53,7 @@ TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the smash's reach of 80, as the drop's
   // run walks; then the smash key until the slime has its effect.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, -45.0f, true);
-  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 150.0f, false);
+  const bool up = WalkTo(x, client, output, kWithinReach);
   const std::string added = "QdStatusEffectMan::AddStatusEffect() Pilot:" + slime;
   for (int blow = 0; blow < 10 && up && output.find(added) == std::string::npos; ++blow) {
     TapKey(x, XK_s);

@@ -107,8 +107,7 @@ TEST(FightNumbersEndToEndTest, ABlowShowsItsDamageOverTheSlimeAndTheComboCountsT
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the strike's reach, as the gauge's run
   // walks; a picture there before any blow.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, -45.0f, true);
-  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 150.0f, false);
+  const bool up = WalkTo(x, client, output, kWithinReach);
   const bool firstShot = up && TakeScreenShot(x, client, output, documents, 1);
   // The strike until the second blow lands: each blow the client lands
   // flashes on the slime as its damage number is made; the picture is

@@ -65,8 +65,7 @@ TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // To the slime's right, within the strike's reach, as the drop's run
   // walks; then the attack key until one blow took hit points.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, -45.0f, true);
-  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 150.0f, false);
+  const bool up = WalkTo(x, client, output, kWithinReach);
   const std::string gaugeSet = "[QdActor::RefreshHPGaugeBar] Actor:" + slime + " iMaxHP:";
   for (int blow = 0; blow < 40 && up && output.find(gaugeSet) == std::string::npos; ++blow) {
     TapKey(x, XK_x);

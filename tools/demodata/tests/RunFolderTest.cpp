@@ -170,12 +170,14 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "RESOLUTION_WIDTH"), 1024);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "FULL_SCREEN"), 2);
   // The key set is newer than the options: a player's file of an older
-  // version (1, or 2 from before the bag key) takes the bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 3);
+  // version (1, 2 from before the bag key, or 3 from before the community
+  // window's) takes the bindings in.
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 4);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "23"), 1023) << "the bag";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "33"), 1033) << "the community window";
 }
 
 // The windows and controls the log-in road names, in the layouts that

@@ -25,12 +25,9 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   picked.slime = units[2];
   ASSERT_TRUE(ReadUntil(client, output, "PT_C_M_REQ_ACTION(", kProcessWaitMs)) << output;
   ReadFor(client, output, 3000);
-  // From the spawn point (120, 80) to the slime's right, well within the
-  // strike's reach of 80 around (-100, 200) wherever the last step of a
-  // slow frame rate ends: left past x = -45, then up past y = 150; then the
-  // attack key until the client's record of the slime is at 0.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, -45.0f, true);
-  picked.up = left && WalkUntil(x, client, output, XK_Up, false, 150.0f, false);
+  // To the slime's right, within the strike's reach; then the attack key
+  // until the client's record of the slime is at 0.
+  picked.up = WalkTo(x, client, output, kWithinReach);
   picked.slimeDown = "[QdActor::RefreshHPGaugeBar] Actor:" + picked.slime + " Current HP : 0\n";
   for (int blow = 0; blow < 120 && picked.up && output.find(picked.slimeDown) == std::string::npos; ++blow) {
     TapKey(x, XK_x);

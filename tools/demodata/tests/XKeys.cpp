@@ -73,6 +73,13 @@ void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int c
   LeftButton(x, false);
 }
 
+void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {
+  for (KeySym key : keys) {
+    TapKey(x, key);
+    ReadFor(client, output, 200);
+  }
+}
+
 bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& folder,
                     size_t count) {
   TapKey(x, XK_Print);
@@ -108,6 +115,32 @@ bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, Key
     if (below ? along < mark : along > mark) return true;
   }
   return false;
+}
+
+bool WalkTo(Display* x, vtest::ChildProcess& client, std::string& output, StandPlace place) {
+  return WalkUntil(x, client, output, XK_Left, true, place.x, true) &&
+         WalkUntil(x, client, output, XK_Up, false, place.y, false);
+}
+
+bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& line) {
+  for (int blow = 0; blow < 10; ++blow) {
+    TapKey(x, XK_x);
+    if (ReadUntil(client, output, line, 3000)) return true;
+  }
+  return false;
+}
+
+void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
+                 int toColumn, int toRow) {
+  MovePointer(x, fromColumn - 4, fromRow - 4);
+  ReadFor(client, output, 300);
+  MovePointer(x, fromColumn, fromRow);
+  ReadFor(client, output, 500);
+  LeftButton(x, true);
+  ReadFor(client, output, 500);
+  MovePointer(x, toColumn, toRow);
+  ReadFor(client, output, 500);
+  LeftButton(x, false);
 }
 
 }  // namespace demodata

@@ -3,6 +3,7 @@
 // taps, walks, the print-screen key's pictures and the left button's drags. The X11 headers' macros (None, Success, ...)
 // stay in the files that include this one.
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "testing/ChildProcess.h"
@@ -28,15 +29,41 @@ bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output
 void MovePointer(Display* x, int column, int row);
 // Presses or lets go the left button where the pointer is.
 void LeftButton(Display* x, bool down);
-// Moves the pointer to the place (from just before it: the client's mouse
-// reports a move only from its second place on) and clicks there, reading
-// the client's output between the steps.
+// Drags with the left button from one place of the window to another, with
+// frames between the steps. The client's mouse reports a move only from its
+// second place on (its first sets where it starts), so the pointer comes to
+// the first place in two moves, as a hand's would in many.
+void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
+                 int toColumn, int toRow);
+// Clicks the left button at the place of the client's window: the client's
+// mouse reports a move only from its second place on, so the pointer comes
+// there in two moves, the frames after each read.
 void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
+// Taps the keys one after another, the frames after each read.
+void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys);
 
 // Holds the key down in steps of a quarter second until the player's
 // reported place passes the mark along the key's axis; false when it never
 // does within the steps.
 bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, bool alongX, float mark,
                bool below);
+
+// Where the runs stand to meet the slime, (-100, 200), walked from the spawn
+// point (120, 80): left past x, then up past y.
+struct StandPlace {
+  float x;
+  float y;
+};
+// Beside it, where its bites reach the player.
+constexpr StandPlace kSlimesSide{-20.0f, 170.0f};
+// Well within the strike's reach of 80, wherever the last step of a slow
+// frame rate ends.
+constexpr StandPlace kWithinReach{-45.0f, 150.0f};
+// False when a walk never passed its mark.
+bool WalkTo(Display* x, vtest::ChildProcess& client, std::string& output, StandPlace place);
+
+// The attack key, a blow each three seconds at most ten times, until the
+// client writes the line; false when it never does.
+bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& line);
 
 }  // namespace demodata

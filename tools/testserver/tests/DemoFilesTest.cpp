@@ -132,6 +132,25 @@ TEST(DemoFilesTest, TheDemoMonstersDropIsANamedItemOfTheItemTable) {
   EXPECT_NE(names.find("<TEXT ID=\"" + row[1].str() + "\" Text=\""), std::string::npos);
 }
 
+// The demo character's starting bag holds named items of the item table,
+// the weapon and the stone of the plus upgrade past the slots the slime's
+// drop takes.
+TEST(DemoFilesTest, TheDemoBagHoldsNamedItemsOfTheItemTable) {
+  std::vector<testserver::DemoBagItem> bag;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoBag(vtest::RepoPath("demo/server/bag.xml"), bag, error)) << error;
+  ASSERT_EQ(bag.size(), 2u);
+  EXPECT_EQ(bag[0].pos, SItemPos(1, 10));
+  EXPECT_EQ(bag[1].pos, SItemPos(3, 11));
+  const std::string items = vtest::ReadFile(vtest::RepoPath("demo/tables/item.txt"));
+  const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
+  for (const testserver::DemoBagItem& item : bag) {
+    std::smatch row;
+    ASSERT_TRUE(std::regex_search(items, row, std::regex("\\n" + std::to_string(item.itemNo) + " +([0-9]+)"))) << item.itemNo;
+    EXPECT_NE(names.find("<TEXT ID=\"" + row[1].str() + "\" Text=\""), std::string::npos) << item.itemNo;
+  }
+}
+
 // The demo slime moves only as the fight moves it, so that the client's
 // slime stands where the server strikes it: no scripted steps; it runs
 // after a player who hit it from past the bite's reach, not so far that it
@@ -176,6 +195,35 @@ TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
   EXPECT_EQ(testserver::LevelReached(levels, 1, 2, 1000), nullptr) << "no level past the table's";
 }
 
+// The characters of one guild name share the guild's GUID, whatever the
+// accounts and the case; a character of no guild has the null GUID.
+TEST(DemoFilesTest, CharactersOfOneGuildShareItsGuid) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "accounts.xml",
+                   "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
+                   "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" GUILD=\"Vale\"/>\n"
+                   "<CHARACTER NAME=\"B\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\" GUILD=\"Hill\"/>\n"
+                   "</ACCOUNT>\n<ACCOUNT ID=\"c\" PASSWORD=\"d\">\n"
+                   "<CHARACTER NAME=\"C\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" GUILD=\"VALE\"/>\n"
+                   "<CHARACTER NAME=\"D\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\"/>\n"
+                   "</ACCOUNT>\n</ACCOUNTS>\n");
+  std::vector<testserver::DemoAccount> accounts;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(folder / "accounts.xml", accounts, error)) << error;
+  ASSERT_EQ(accounts.size(), 2u);
+  const auto& a = accounts[0].characters[0];
+  const auto& b = accounts[0].characters[1];
+  const auto& c = accounts[1].characters[0];
+  const auto& d = accounts[1].characters[1];
+  EXPECT_EQ(a.guild, L"Vale");
+  EXPECT_FALSE(a.guildGuid.IsNull());
+  EXPECT_EQ(a.guildGuid, c.guildGuid);
+  EXPECT_FALSE(b.guildGuid.IsNull());
+  EXPECT_NE(a.guildGuid, b.guildGuid);
+  EXPECT_TRUE(d.guild.empty());
+  EXPECT_TRUE(d.guildGuid.IsNull());
+}
+
 // The demo's second player is the first character of an account of the
 // demo's accounts, and walks a loop of walks and stops, with a greeting.
 TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
@@ -203,7 +251,7 @@ TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
   EXPECT_FALSE(map.walkerCharacter);
 }
 
-enum class ServerFile { Accounts, Realms, Monster, Skills, Levels, Walker };
+enum class ServerFile { Accounts, Realms, Monster, Skills, Levels, Walker, Bag };
 
 struct BrokenFile {
   const char* what;
@@ -227,6 +275,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"ABCDEFGHIJKL\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: character name \"ABCDEFGHIJKL\" is not 1 to 11 printable characters"},
+      {"a guild name of twelve", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" GUILD=\"ABCDEFGHIJKL\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: guild name \"ABCDEFGHIJKL\" is not 1 to 11 printable characters"},
       {"a bad number", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"x1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
@@ -360,6 +412,11 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a place too far", ServerFile::Monster,
        "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" BODY_MS=\"0\" RESPAWN_MS=\"1\" DROP_ITEM=\"1\" X=\"100001\" Y=\"0\" Z=\"0\"/>\n",
        ":1: X \"100001\" is not a number from -100000 to 100000"},
+      {"the worn equipment", ServerFile::Bag, "<BAG>\n<ITEM NO=\"1\" KIND=\"7\" SLOT=\"0\" COUNT=\"1\"/>\n</BAG>\n",
+       ":2: KIND \"7\" is not a number from 1 to 4"},
+      {"two items in one slot", ServerFile::Bag,
+       "<BAG>\n<ITEM NO=\"1\" KIND=\"3\" SLOT=\"4\" COUNT=\"1\"/>\n<ITEM NO=\"2\" KIND=\"3\" SLOT=\"4\" COUNT=\"1\"/>\n</BAG>\n",
+       ":3: two items lie in inventory 3 slot 4"},
   };
   for (const BrokenFile& broken : cases) {
     SCOPED_TRACE(broken.what);
@@ -373,11 +430,13 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
     std::vector<testserver::FightSkill> skills;
     std::vector<testserver::DemoLevel> levels;
     testserver::DemoWalker walker;
+    std::vector<testserver::DemoBagItem> bag;
     const bool read = broken.file == ServerFile::Accounts ? testserver::LoadDemoAccounts(path, accounts, error)
                       : broken.file == ServerFile::Realms ? testserver::LoadDemoRealms(path, realms, error)
                       : broken.file == ServerFile::Skills ? testserver::LoadFightSkills(path, skills, error)
                       : broken.file == ServerFile::Levels ? testserver::LoadDemoLevels(path, levels, error)
                       : broken.file == ServerFile::Walker ? testserver::LoadDemoWalker(path, walker, error)
+                      : broken.file == ServerFile::Bag    ? testserver::LoadDemoBag(path, bag, error)
                                                           : testserver::LoadDemoMonster(path, monster, error);
     EXPECT_FALSE(read);
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;

@@ -185,7 +185,7 @@ Bytes GuideOffer() {
 }
 
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, const Tesk::tagAddress& switchAddress,
-                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry) {
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry, Bytes* catalogue) {
   constexpr size_t kFirstCharacterGuidAt = 2 + 4 + 4;  // type, count, the unit record's type
   Tesk::SESSION_KEY login;
   Bytes got;
@@ -197,6 +197,7 @@ bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, con
   const Bytes switchKey = Slice(got, got.size() - 16, 16);
   if (!client.Connect(switchAddress, switchSession) || !client.Next(switchSession, got) ||
       !Exchange(client, switchSession, Join(RoadFixture("switch_login_ab_x_head.hex"), switchKey), 12, got) ||
+      (catalogue != nullptr && !client.Next(switchSession, *catalogue)) ||
       !Exchange(client, switchSession, RoadFixture("character_list_request.hex"), 4120, got) ||
       got.size() < kFirstCharacterGuidAt + sizeof(Kt::GUID)) {
     return false;
@@ -281,6 +282,22 @@ bool RoadClient::Send(const Tesk::SESSION_KEY& key, const Bytes& body) {
   Kt::Stream packet;
   packet.Push(body.data(), body.size());
   return Centre().Send(key, packet);
+}
+
+bool RoadClient::NextOfType(const Tesk::SESSION_KEY& key, uint16_t type, Bytes& body) {
+  for (int i = 0; i < 64; ++i) {
+    if (!Next(key, body)) return false;
+    if (TypeOf(body) == type) return true;
+  }
+  return false;
+}
+
+std::string CaseName(const char* what) {
+  std::string name = what;
+  for (char& c : name) {
+    if (c == ' ') c = '_';
+  }
+  return name;
 }
 
 bool RoadClient::Next(const Tesk::SESSION_KEY& key, Bytes& body) {

@@ -100,6 +100,9 @@ class RoadClient {
   bool Send(const Tesk::SESSION_KEY& key, const Bytes& body);
   // Waits for the session's next packet; false when none comes.
   bool Next(const Tesk::SESSION_KEY& key, Bytes& body);
+  // Waits for the session's next packet of the type, passing over at most
+  // 64 others; false when none comes.
+  bool NextOfType(const Tesk::SESSION_KEY& key, uint16_t type, Bytes& body);
   // Waits for the server to close the session.
   bool WaitClosed(const Tesk::SESSION_KEY& key);
   // Nothing more arrived within a short wait.
@@ -133,6 +136,9 @@ constexpr size_t kBaseGuidAt = 148;
 constexpr size_t kBaseClassAt = 164;
 constexpr size_t kRecordMin = 168;
 
+// A test name of a case's words, each blank an underscore.
+std::string CaseName(const char* what);
+
 // The 16-bit type of a body.
 uint16_t TypeOf(const Bytes& body);
 // A fixture of tools/testserver/tests/data.
@@ -162,8 +168,11 @@ Bytes GuideOffer();
 
 // Account "ab" walks the road on fresh sessions to its first character
 // standing on the demo map: the map-entry notice and the guide's offer
-// taken, the map ready sent. False when a step's answer is not the one expected.
+// taken, the map ready sent. With a catalogue, the packet after the switch
+// log-in's answer is taken into it. False when a step's answer is not the
+// one expected.
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk::tagAddress& switchAddress,
-                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry);
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry,
+                   Bytes* catalogue = nullptr);
 
 }  // namespace roadtest

@@ -5,8 +5,11 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/app/QdOption.h"
+#include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -17,6 +20,7 @@
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
@@ -318,6 +322,224 @@ TEST_F(GuildWindowTest, ANewExperienceRedrawsTheOpenCommunityWindow) {
   ASSERT_NE(list->FirstItem(), nullptr);
   EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"FRM_NAME")->Text(), L"a");
   EXPECT_FALSE(guild.UpdateGuildUI(community));
+}
+
+std::string Zeros(size_t count) {
+  std::string zeros;
+  for (size_t i = 0; i < count; ++i) zeros += "00 ";
+  return zeros;
+}
+
+// Command 3's body for guild 9... owned by the player (1...): "W", level 2,
+// 1000 experience, mark 5, nothing in its tables, settings and emporia
+// record, the notice "N".
+std::string GuildInfoAnswer() {
+  return "03 01 " + Guid("99") + Guid("31") + "01 00 00 00 57 00 00 00 02 00 E8 03 00 00 00 00 00 00 05 " +
+         Zeros(4 + 200 + 8 + 40 + 40 + 4 + 16 + 1 + 2 + 8 + 8) + "00 00 00 00 01 00 00 00 4E 00 " + Zeros(27);
+}
+
+TEST_F(GuildWindowTest, HandledAnswersRedrawTheWindowAndTheOthersChangeNothing) {
+  const struct {
+    std::string hex;
+    bool handled;
+    uint32_t left;  // bytes the answer leaves unread
+  } cases[] = {
+      // Left to others, past the last command, not shown yet.
+      {"05 01", false, 0},
+      {"2C 01 " + Guid("22"), false, 16},
+      {"32 01 " + Guid("22"), false, 16},
+      {"39 01", false, 0},
+      {"00 01", false, 0},
+      {"1F 01", false, 0},
+      // A member list of neither a full list nor an update.
+      {"02 05 00", false, 1},
+      // The authority bytes are read whatever the result; three are short.
+      {"30 02 01 02 03 04", true, 0},
+      {"30 01 01 02 03", false, 3},
+      {"2B 00", true, 0},
+      {"08 00", true, 0},
+      // Last: the experience it sets stays.
+      {"23 01 D0 07 00 00 00 00 00 00", true, 0},
+  };
+  for (const auto& c : cases) {
+    HaveGuild(1, 1234);
+    ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
+    Control(L"FRM_NAME")->VSetText(L"stale");
+    Kt::Stream packet = Packet(c.hex);
+    EXPECT_EQ(guild.Recv_GuildAnswer(packet), c.handled) << c.hex;
+    EXPECT_EQ(Control(L"FRM_NAME")->Text(), c.handled ? L"Vale" : L"stale") << c.hex;
+    EXPECT_EQ(packet.RemainSize(), c.left) << c.hex;
+    EXPECT_EQ(guild.GetInvAuthorityIn(), 0) << c.hex;
+  }
+  EXPECT_EQ(guild.GetGuildExp(), 2000);
+}
+
+TEST_F(GuildWindowTest, TheGuildsInformationAndMembersFillTheWindow) {
+  texts.SetText(400627, L"%s is on");
+  Kt::Stream info = Packet(GuildInfoAnswer());
+  ASSERT_TRUE(guild.Recv_GuildAnswer(info));
+  EXPECT_EQ(info.RemainSize(), 0u);
+  EXPECT_TRUE(guild.HaveGuild());
+  EXPECT_EQ(Control(L"FRM_NAME")->Text(), L"W");
+  EXPECT_EQ(Control(L"FRM_LEVEL")->Text(), L"2");
+  EXPECT_EQ(Control(L"SFRM_GUILD_NOTICE")->GetControl(L"FRM_NOTICE")->Text(), L"N");
+  EXPECT_TRUE(Items().empty());
+  // The full list: a online, b offline (3... and 4..., whom the tear-down
+  // takes from the chat contacts).
+  Kt::Stream full = Packet("02 01 " + ListedGradeNames() + "02 00 00 00 " + ListedMember("33", "61", "01", "05 00 00 00") +
+                           ListedMember("34", "62", "02", "00 00 00 00"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(full));
+  ASSERT_EQ(Items().size(), 2u);
+  EXPECT_EQ(Text(Items()[0], L"FRM_NAME"), L"a");
+  EXPECT_EQ(Text(Items()[1], L"FRM_NAME"), L"b");
+  // An update (18) carries no grade names and overwrites b, who comes on.
+  Kt::Stream update = Packet("37 12 01 00 00 00 " + ListedMember("34", "62", "02", "06 00 00 00"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(update));
+  EXPECT_EQ(update.RemainSize(), 0u);
+  EXPECT_EQ(Items().size(), 2u);
+  EXPECT_TRUE(LastLineIs(L"b is on"));
+  // An answer cut inside the information keeps the guild as it was.
+  const std::string whole = GuildInfoAnswer();
+  Kt::Stream cut = Packet(whole.substr(0, whole.size() - 3 * 10));
+  EXPECT_FALSE(guild.Recv_GuildAnswer(cut));
+  EXPECT_EQ(guild.GetGuildName(), L"W");
+}
+
+TEST_F(GuildWindowTest, AnAnswerThroughTheInstalledReceiverRedrawsTheGuildWindow) {
+  const DispatchPorts saved = Ports();
+  InstallCommunity();
+  QdClientGuildMgr& installed = QdClientGuildMgr::Instance();
+  Kt::Stream info = Packet(GuildInfoAnswer());
+  EXPECT_TRUE(ForwardPacket(EPacketReceiver::GuildCommand, 50102, info));
+  const std::wstring name = Control(L"FRM_NAME")->Text();
+  installed.Clear();
+  Ports() = saved;
+  EXPECT_EQ(name, L"W");
+}
+
+TEST_F(GuildWindowTest, AGradeChangeOfThePlayerIsJudgedOnTheOldGrade) {
+  texts.SetText(400626, L"%s is now %s");
+  texts.SetText(700404, L"no such grade");
+  HaveGuild(1, 0);
+  // The player, a, of the master grade 1; c of grade 3.
+  ReadMembers(ListedMember("11", "61", "01", "05 00 00 00") + ListedMember("33", "63", "03", "05 00 00 00"), "02");
+  SGuildApplicant applicant;
+  applicant.character = GuidOf(L'4');
+  ASSERT_TRUE(guild.AddApplicant(applicant));
+  // Demoted from a master's grade: the applicants go, nothing is asked.
+  Kt::Stream demoted = Packet("0C 01 " + Guid("11") + "03");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(demoted));
+  EXPECT_TRUE(guild.GetApplicantMap().empty());
+  EXPECT_TRUE(friendtest::Sent().empty());
+  EXPECT_TRUE(LastLineIs(L"a is now D"));
+  // Promoted from grade 3: the applicants are asked for.
+  Kt::Stream promoted = Packet("0C 01 " + Guid("11") + "01");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(promoted));
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 2B " + Guid("99")));
+  EXPECT_TRUE(LastLineIs(L"a is now B"));
+  // Another member's change asks nothing; a stranger's changes nothing.
+  Kt::Stream other = Packet("0C 01 " + Guid("33") + "00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(other));
+  EXPECT_TRUE(LastLineIs(L"c is now A"));
+  Kt::Stream stranger = Packet("0C 01 " + Guid("44") + "00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(stranger));
+  EXPECT_TRUE(LastLineIs(L"c is now A"));
+  EXPECT_EQ(friendtest::Sent().size(), 1u);
+  Kt::Stream refused = Packet("0C 0C");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(refused));
+  EXPECT_TRUE(LastLineIs(L"no such grade"));
+}
+
+TEST_F(GuildWindowTest, ARenameAndAMarkReachTheBriefAndThePlayersGuild) {
+  texts.SetText(400853, L"new mark");
+  HaveGuild(1, 0);
+  ReadMembers(ListedMember("11", "61", "01", "05 00 00 00"), "01");
+  SGuildBrief brief;
+  brief.guild = GuidOf(L'9');
+  brief.name = L"Vale";
+  ASSERT_TRUE(guild.AddGuildBrief(brief));
+  Kt::Stream renamed = Packet("19 01 " + Guid("99") + "01 00 00 00 5A 00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(renamed));
+  EXPECT_EQ(guild.GetGuildName(), L"Z");
+  EXPECT_EQ(Control(L"FRM_NAME")->Text(), L"Z");
+  Kt::Stream marked = Packet("25 01 " + Guid("11") + Guid("99") + "07");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(marked));
+  SGuildBrief after;
+  ASSERT_TRUE(guild.FindGuildBrief(GuidOf(L'9'), after));
+  EXPECT_EQ(after.name, L"Z");
+  EXPECT_EQ(after.mark, 7);
+  EXPECT_TRUE(LastLineIs(L"new mark"));
+  // Another guild's rename leaves the player's guild as it is.
+  Kt::Stream elsewhere = Packet("1A 01 " + Guid("88") + "01 00 00 00 59 00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(elsewhere));
+  EXPECT_EQ(guild.GetGuildName(), L"Z");
+}
+
+TEST_F(GuildWindowTest, AnInvitationAsksThePlayerUnlessTheOptionsRefuseIt) {
+  texts.SetText(400561, L"%s invites you to %s");
+  for (int32_t number : {700117, 700077, 700142}) texts.SetText(number, L"T" + std::to_wstring(number));
+  const std::string invite = "04 00 01 00 00 00 62 00 " + Guid("22") + "01 00 00 00 56 00";
+  Kt::Stream asked = Packet(invite);
+  ASSERT_TRUE(guild.Recv_GuildAnswer(asked));
+  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX0"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"b invites you to V");
+  EXPECT_TRUE(friendtest::Sent().empty());
+
+  const int32_t deny = QdOption::Instance().GetValue("ETC", "DENY_GUILD");
+  QdOption::Instance().SetValue("ETC", "DENY_GUILD", 1, nullptr);
+  Kt::Stream refused = Packet(invite);
+  const bool handled = guild.Recv_GuildAnswer(refused);
+  QdOption::Instance().SetValue("ETC", "DENY_GUILD", deny, nullptr);
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(LastLineIs(L"T700117"));
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 06 " + Guid("22") + "00"));
+
+  texts.SetText(200129, L"%s is in a guild");
+  texts.SetText(700510, L"wait $HOUR$ hours");
+  const std::pair<std::string, const wchar_t*> answers[] = {
+      {"04 02", L"T700013"}, {"04 09", L"T700013"}, {"04 0C", L"T700077"}, {"04 1B", L"T700142"},
+      {"04 05 01 00 00 00 63 00", L"c is in a guild"}, {"04 07 03 00 00 00 00 00 00 00", L"wait 3 hours"}};
+  for (const auto& [hex, line] : answers) {
+    Kt::Stream answer = Packet(hex);
+    ASSERT_TRUE(guild.Recv_GuildAnswer(answer)) << hex;
+    EXPECT_EQ(answer.RemainSize(), 0u) << hex;
+    EXPECT_TRUE(LastLineIs(line)) << hex;
+  }
+}
+
+TEST_F(GuildWindowTest, TheApplicantsGoWithTheOwnership) {
+  texts.SetText(700130, L"%s leads now");
+  for (int32_t number : {700080, 700131}) texts.SetText(number, L"T" + std::to_wstring(number));
+  HaveGuild(1, 0);
+  // The player, a, of grade 3; b, the owner, of grade 0.
+  ReadMembers(ListedMember("11", "61", "03", "05 00 00 00") + ListedMember("22", "62", "00", "05 00 00 00"), "02");
+  // Handed to the player, who is no master: the applicants and members
+  // are asked for.
+  Kt::Stream toPlayer = Packet("21 01 " + Guid("11"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(toPlayer));
+  EXPECT_TRUE(guild.IsGuildOwner(GuidOf(L'1')));
+  EXPECT_TRUE(LastLineIs(L"a leads now"));
+  ASSERT_EQ(friendtest::Sent().size(), 2u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 2B " + Guid("99")));
+  EXPECT_EQ(friendtest::Sent()[1], vtest::HexBytes("B5 C3 02 " + Guid("99")));
+  // Handed on by the player: the applicants go.
+  SGuildApplicant applicant;
+  applicant.character = GuidOf(L'4');
+  ASSERT_TRUE(guild.AddApplicant(applicant));
+  Kt::Stream fromPlayer = Packet("21 03 " + Guid("22"));
+  ASSERT_TRUE(guild.Recv_GuildAnswer(fromPlayer));
+  EXPECT_TRUE(guild.GetApplicantMap().empty());
+  EXPECT_TRUE(guild.IsGuildOwner(GuidOf(L'2')));
+  EXPECT_TRUE(LastLineIs(L"b leads now"));
+  EXPECT_EQ(friendtest::Sent().size(), 3u);
+  for (const auto& [hex, line] : {std::pair{"21 08", L"T700080"}, std::pair{"21 05", L"T700131"}}) {
+    Kt::Stream refused = Packet(hex);
+    ASSERT_TRUE(guild.Recv_GuildAnswer(refused)) << hex;
+    EXPECT_TRUE(LastLineIs(line)) << hex;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/constellation/ConstellationInstall.h"
 #include "client/features/constellation/ConstellationScriptGlobals.h"
 #include "client/features/constellation/tests/ConstellationTestSupport.h"
@@ -287,6 +288,8 @@ class ConstellationScriptTest : public ConstellationEntryTest {
     QdScripting::Terminate();
     ConstellationEntryTest::TearDown();
   }
+
+  ProgramInstallScope installed;
 };
 
 TEST_F(ConstellationScriptTest, TheEntryAnswerSelectsTheDungeonAndTellsTheServersBits) {
@@ -320,11 +323,13 @@ class ConstellationInstallTest : public ConstellationEntryTest {
     QdConstellationEnterUIMgr::SetWorld(&world);
   }
   void TearDown() override {
-    QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::ConstellationEnter, nullptr);
+    QdPacketDispatcher::Instance().Fallbacks() = fallbacks;
     QdClientUIScriptServices::InstallConstellationPartyItem(nullptr);
-    QdStartUpRegistry::Instance().Clear();
     ConstellationEntryTest::TearDown();
   }
+
+  ProgramInstallScope installed;
+  const PacketFallbackChain fallbacks = QdPacketDispatcher::Instance().Fallbacks();
 };
 
 TEST_F(ConstellationInstallTest, TheDispatcherHandsTheNoticesToTheProgramsManager) {

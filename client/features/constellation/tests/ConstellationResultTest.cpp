@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/constellation/ConstellationScriptGlobals.h"
 #include "client/features/constellation/tests/ConstellationTestSupport.h"
 #include "client/script/QdScripting.h"
@@ -67,6 +68,8 @@ class ConstellationResultTest : public ConstellationTest {
     Mgr::SetClock(nullptr);
     ConstellationTest::TearDown();
   }
+
+  ProgramInstallScope installed;
   // Bag 7 from level 1: the items 801.. of the count given, two of each.
   void BuildBag(int32_t items) {
     std::vector<int32_t> numbers;

@@ -13,6 +13,7 @@
 #include "client/net/DispatchText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
+#include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
@@ -170,7 +171,10 @@ void RecvStop(QdInventory& kInventory, int32_t iResult) {
 void RecvUseFull(Kt::Stream& kPacket, int32_t iResult) {
   if (iResult != 0) return ShowResult(iResult);
   int64_t iValue = 0;
-  kPacket.Pop(iValue);
+  if (!kPacket.Pop(iValue)) {
+    NiLogger(8, "[AccumExpCardWnd::RecvUseFull] the answer is too short to hold the experience gained");
+    return;
+  }
   std::wstring kText;
   if (!FormatTextTT(kText, kUsedText, kTextBuffer260, iValue)) kText = TTW(kUsedText);
   CallScript("CommonMsgBox", MB(kText).c_str(), 1);

@@ -2,7 +2,6 @@
 
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
-#include "base/util/HResult.h"
 #include "client/features/enhance/common/EnhancePlayer.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/common/UIModelEffect.h"
@@ -11,6 +10,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/UIModelView.h"
+#include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
@@ -238,19 +238,28 @@ void OnCloseSpecialUnlockUI(lwUIWnd kWindow) {
   kWindow.Close();
 }
 
+namespace {
+
+// A refused or unreadable answer frees the window: the button offers a new try.
+void FreeSentWindow(XUI::CXUI_Wnd* pkWindow) {
+  if (pkWindow == nullptr || pkWindow->OwnerState() != SENT) return;
+  pkWindow->SetOwnerState(IDLE);
+  EnableTryButton(*pkWindow, true);
+}
+
+}  // namespace
+
 void RecvSpecialUnlockResult(uint16_t usType, Kt::Stream& kPacket) {
   if (usType != PT_M_C_ANS_SPECIAL_UNLOCK) return;
-  int32_t iResult = Kt::E_FAIL;
-  kPacket.Pop(iResult);
+  int32_t iResult = 0;
   XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  if (!kPacket.Pop(iResult)) {
+    NiLogger(8, "[SpecialUnlockWnd::RecvSpecialUnlockResult] the answer is too short to hold its result");
+    return FreeSentWindow(pkWindow);
+  }
   if (iResult != 0) {
     ShowTextMsgBox(static_cast<int32_t>(static_cast<uint32_t>(iResult) - kAnswerTextOffset));
-    // The refused request frees the window: the button offers a new try.
-    if (pkWindow != nullptr && pkWindow->OwnerState() == SENT) {
-      pkWindow->SetOwnerState(IDLE);
-      EnableTryButton(*pkWindow, true);
-    }
-    return;
+    return FreeSentWindow(pkWindow);
   }
   if (pkWindow == nullptr) return;
   SetText(*pkWindow, L"FRM_UIMODEL", TTW(kUnlockedText));

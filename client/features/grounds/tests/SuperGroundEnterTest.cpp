@@ -8,6 +8,7 @@
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/grounds/SuperGroundScriptGlobals.h"
 #include "client/script/LuaClass.h"
 #include "client/script/QdScriptState.h"
@@ -59,6 +60,7 @@ class SuperGroundEnterTest : public xuitest::XuiTest {
     g_pkTT = &texts;
   }
   void TearDown() override {
+    QdScripting::Terminate();
     g_pkTT = nullptr;
     g_kNetwork.SetFlags(savedFlags);
     QdClientNetwork::SetSender(nullptr);
@@ -73,6 +75,8 @@ class SuperGroundEnterTest : public xuitest::XuiTest {
   QdSuperGroundEnterUIMgr mgr;
   QdTextLookup texts;
   uint8_t savedFlags = 0;
+
+  ProgramInstallScope installed;
 };
 
 TEST_F(SuperGroundEnterTest, TheDocumentKeepsTheFirstGroundAndClosesUpItems) {
@@ -121,7 +125,6 @@ TEST_F(SuperGroundEnterTest, AModeButtonAsksForTheModeWithTheCallersText) {
     lua_setglobal(L, "button");
     ASSERT_EQ(luaL_dostring(L, "ReqEnterSuperGorundMode(button, 2)"), 0) << lua_tostring(L, -1);
   }
-  QdScripting::Terminate();
   ASSERT_EQ(SuperGroundSent().size(), 1u);
   EXPECT_EQ(SuperGroundSent()[0], vtest::HexBytes("89 13 04 00 00 00 67 61 74 65 02 00 00 00"));
 }

@@ -6,6 +6,8 @@
 #include <lua.hpp>
 
 #include "base/text/Stream.h"
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/grounds/GroundsInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/ISuperGroundPort.h"
@@ -35,8 +37,7 @@ class SuperGroundProgressTest : public xuitest::XuiTest {
   }
   void TearDown() override {
     QdScripting::Terminate();
-    Ports().superGround = nullptr;
-    Ports().Install(EPacketReceiver::SuperGroundBoss, nullptr);
+    QdXmlObjectFactory::Instance() = factory;
     SuperGroundProgress::ClearSuperGroundState();
     XuiTest::TearDown();
   }
@@ -57,6 +58,9 @@ class SuperGroundProgressTest : public xuitest::XuiTest {
     packet.Push(bytes.data(), bytes.size());
     return packet;
   }
+
+  ProgramInstallScope installed;
+  const QdXmlObjectFactory factory = QdXmlObjectFactory::Instance();
 };
 
 TEST_F(SuperGroundProgressTest, ArrivingShowsTheFloorCountedFromOne) {

@@ -52,13 +52,13 @@ bool FillListText(XUI::CXUI_Wnd& kWindow, const std::wstring& kText) {
 
 bool OpenWindow(const SBindWindow& kKind, const std::wstring& kListText) {
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
-  const XUI::CXUI_Wnd* pkOther = kManager.FindActive(kKind.pwcOtherId);
-  if (pkOther != nullptr && !pkOther->IsClosed()) {
+  const XUI::CXUI_Wnd* pkOther = kManager.FindOpen(kKind.pwcOtherId);
+  if (pkOther != nullptr) {
     AddWarnDataTT(kKind.iRefusalText, false);
     return false;
   }
-  XUI::CXUI_Wnd* pkWindow = kManager.FindActive(kKind.pwcId);
-  if (pkWindow == nullptr || pkWindow->IsClosed()) pkWindow = kManager.Activate(kKind.pwcId, false, L"");
+  XUI::CXUI_Wnd* pkWindow = kManager.FindOpen(kKind.pwcId);
+  if (pkWindow == nullptr) pkWindow = kManager.Activate(kKind.pwcId, false, L"");
   if (pkWindow == nullptr) return false;
   XUI::CXUI_Wnd* pkTitleBg = pkWindow->GetControl(L"SFRM_TITLE_BG");
   if (XUI::CXUI_Wnd* pkTitle = pkTitleBg != nullptr ? pkTitleBg->GetControl(L"TITLE") : nullptr) {

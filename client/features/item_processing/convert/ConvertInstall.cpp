@@ -18,7 +18,7 @@ class ConvertPort : public IUIConvertPort {
  public:
   void DropMaterial(const SItemPos& kPos, bool bPlaced) override {
     if (kPos.x == 0 || !ConvertMgr().SetMaterialFromPos(kPos) || !bPlaced) return;
-    XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(L"FRM_ITEM_CONVERT");
+    XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindOpen(L"FRM_ITEM_CONVERT");
     if (XUI::CXUI_Wnd* pkIcon = pkWindow != nullptr ? pkWindow->GetControl(L"ICON_Item1") : nullptr) {
       lwUIItemConvertSystem(lwUIWnd(pkIcon)).OnItemConvertInit(1);
     }

@@ -23,6 +23,8 @@
 
 namespace {
 
+using mixui::SetText;
+
 constexpr uint16_t kConvertIconSize = 40;
 
 struct SConvertRow {
@@ -50,10 +52,6 @@ bool FindConvertRow(int32_t iItemNo, SConvertRow& kRow) {
 int32_t BagCount(int32_t iItemNo) {
   const QdInventory* pkInven = MixPlayer::Inventory();
   return pkInven != nullptr ? pkInven->GetTotalCountInBags(iItemNo) : 0;
-}
-
-void SetText(XUI::CXUI_Wnd* pkWnd, const std::wstring& kText) {
-  if (pkWnd != nullptr) pkWnd->VSetText(kText);
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ void QdItemDrawBoxMgr::RecvResult(Kt::Stream& kPacket) {
 }
 
 void QdItemDrawBoxMgr::ShowResult(int32_t iItemNo) {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(m_kKind.pwcWindow);
-  if (pkWindow == nullptr || pkWindow->IsClosed()) return;
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindOpen(m_kKind.pwcWindow);
+  if (pkWindow == nullptr) return;
   m_bInProcess = false;
   SetNumber(pkWindow->GetControl(L"ICN_RESULT"), iItemNo);
   mixui::Show(pkWindow->GetControl(L"ICN_RESULT_BG"), false);

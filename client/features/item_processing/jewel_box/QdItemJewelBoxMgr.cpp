@@ -130,8 +130,8 @@ void QdItemJewelBoxMgr::RecvResult(Kt::Stream& kPacket) {
   int32_t iKind = 0;
   int32_t iItemNo = 0;
   if (iCode == 0) {
-    XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kJewelWindow);
-    if (pkWindow == nullptr || pkWindow->IsClosed() || !kPacket.Pop(iKind) || !kPacket.Pop(iItemNo)) return;
+    XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindOpen(kJewelWindow);
+    if (pkWindow == nullptr || !kPacket.Pop(iKind) || !kPacket.Pop(iItemNo)) return;
     std::wstring kText;
     if (iKind == 44 || iKind == 45) {
       kText = TTW(iKind == 44 ? 790507 : 790508);
@@ -150,8 +150,8 @@ void QdItemJewelBoxMgr::RecvResult(Kt::Stream& kPacket) {
 }
 
 void QdItemJewelBoxMgr::ShowResult(int32_t iItemNo) {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kJewelWindow);
-  if (pkWindow == nullptr || pkWindow->IsClosed()) return;
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindOpen(kJewelWindow);
+  if (pkWindow == nullptr) return;
   mixui::Show(pkWindow->GetControl(L"ICN_LEFT_BG"), false);
   StoreNumber(pkWindow->GetControl(L"ICN_LEFT"), iItemNo);
 }

@@ -4,6 +4,7 @@
 #include "base/text/Stream.h"
 #include "client/features/item_mixing/CardMixerWnd.h"
 #include "client/features/item_mixing/MixControls.h"
+#include "client/features/item_mixing/MixCreatorSuccess.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_mixing/MixRequest.h"
 #include "client/app/QdClientNetwork.h"
@@ -14,34 +15,20 @@
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "client/script/InterfaceText.h"
-#include "client/uiscript/UIItemUseGlobals.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/DefResRow.h"
 #include "rules/tables/WorldRecords.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
-#include "xui/widgets/CXUI_Image.h"
 
 namespace {
 
 constexpr uint32_t kMaxEntries = 0x7FFFFFFF;
 // The unused value and the fixed part of an item record.
 constexpr uint64_t kSmallestEntry = 31;
-constexpr size_t kTextBuffer = 260;
 constexpr int32_t kShortForm = 0;
-
-void ShowCreatorSuccess(const QdBase_Item& kItem) {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(L"FRM_MIX_CREATOR_SUCCESS", true, L"");
-  XUI::CXUI_Wnd* pkIcon = pkWindow != nullptr ? pkWindow->GetControl(L"ICN_ITEM") : nullptr;
-  if (pkIcon == nullptr) return;
-  lwUIWnd(pkIcon).SetCustomDataAsSItem(kItem);
-  if (auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(pkIcon)) {
-    UIItemUseGlobals::SetItemIconImage(*pkImage, kItem.ItemNo(), 1.5f);
-  }
-  pkWindow->VSetText(FormatTTW(50712, kTextBuffer, MixPlayer::DefString(kItem.ItemNo())));
-}
+constexpr int32_t kCreatorSuccessText = 50712;
 
 // The made item's picture and name, and how many for an item not worn.
 void ShowMadeItem(const QdBase_Item& kItem, const CItemDef& kDef, const tagTblDefRes& kResource) {
@@ -92,7 +79,7 @@ void QdItemMaking::ShowSuccess(const QdBase_Item& kItem, uint32_t uKindBits) {
   const tagTblDefRes* pkResource = FindDefResRow(pkDef->GetResNo());
   if (pkResource == nullptr) return;
   if ((uKindBits & kCreatorKind) != 0) {
-    ShowCreatorSuccess(kItem);
+    ShowMixCreatorSuccess(kItem, kCreatorSuccessText);
   } else if ((uKindBits & kCardKind) != 0) {
     ShowCardMixSuccess(pkDef, kItem);
     RefreshCardMixerAfterMix();

@@ -37,8 +37,7 @@ bool JobOf(int32_t iValue, SJob& kJob) {
 }
 
 XUI::CXUI_Wnd* BundleWindow() {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kBundleWindow);
-  return pkWindow != nullptr && !pkWindow->IsClosed() ? pkWindow : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(kBundleWindow);
 }
 
 int32_t StoredNumber(const XUI::CXUI_Wnd* pkWnd) {
@@ -92,7 +91,7 @@ bool QdManufacture::UseManufactureItem(const SItemPos& kPos, const CItemDef* pkD
 
 bool QdManufacture::SendReqManufacture(uint8_t byFlag) {
   if (MixPlayer::Inventory() == nullptr || !FindTool()) return false;
-  if (XUI::CXUI_Manager::Instance().FindActive(L"FRM_MANUFACTURE_GAUGE") == nullptr) return false;
+  if (XUI::CXUI_Manager::Instance().FindOpen(L"FRM_MANUFACTURE_GAUGE") == nullptr) return false;
   if (!CallLuaFuncBool("IsFinishedManufactureGaugeUI")) return false;
   Kt::Stream kPacket(kRequest);
   kPacket.Push(m_kToolPos);

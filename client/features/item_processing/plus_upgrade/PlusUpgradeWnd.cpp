@@ -39,8 +39,7 @@ int32_t PremiumEnchantBonus() {
 }  // namespace
 
 XUI::CXUI_Wnd* Window() {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kWindowId);
-  return pkWindow != nullptr && !pkWindow->IsClosed() ? pkWindow : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(kWindowId);
 }
 
 XUI::CXUI_Wnd* MaterialForm(int32_t iSlot) {

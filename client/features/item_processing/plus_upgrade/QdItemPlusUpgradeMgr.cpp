@@ -1,6 +1,7 @@
 #include "client/features/item_processing/plus_upgrade/QdItemPlusUpgradeMgr.h"
 
 #include <map>
+#include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
@@ -27,31 +28,7 @@ namespace {
 constexpr int32_t kCashShopRegion = 63;
 constexpr uint16_t kMoneyAbil = 513;
 
-bool IsSet(const SItemPos& kPos) { return kPos != SItemPos(); }
-
 bool KindFlag(const CItemDef& kDef) { return kDef.HasLimitBits4Or8(); }
-
-int32_t RarityGrade(const QdBase_Item& kItem) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(kItem);
-}
-
-// The player's bag items of a use type, by item number with their counts.
-std::map<int32_t, int32_t> ItemsOfUseType(int32_t iUseType) {
-  std::map<int32_t, int32_t> kItems;
-  if (const QdInventory* pkInven = MixPlayer::Inventory()) pkInven->GetItemsByCategory(iUseType, kItems, false);
-  return kItems;
-}
-
-// The first bag position of the item; false when the bags hold none.
-bool FirstInBags(int32_t iItemNo, SItemPos& kPos) {
-  const QdInventory* pkInven = MixPlayer::Inventory();
-  return pkInven != nullptr && iItemNo != 0 && pkInven->GetFirstItem(iItemNo, kPos, true, false) == 0;
-}
-
-int32_t HeldCount(int32_t iItemNo) {
-  const QdInventory* pkInven = MixPlayer::Inventory();
-  return pkInven != nullptr ? pkInven->GetTotalCount(iItemNo, true) : 0;
-}
 
 // The text and level of a result code 1 to 10.
 std::pair<int32_t, int32_t> ResultText(int32_t iCode, bool bFlag) {
@@ -100,7 +77,7 @@ bool QdItemPlusUpgradeMgr::SetSrcItem(const SItemPos& kPos) {
   const CItemDef* pkDef = MixPlayer::ItemDef(m_kSrcItem.ItemNo());
   if (pkDef == nullptr || !pkDef->CanEquip() || (pkDef->GetAbil(5009) & 0x80) != 0) return false;
   const uint32_t uPlus = m_kSrcItem.EnchantInfo().GetPlusLevel();
-  const int32_t iGrade = RarityGrade(m_kSrcItem);
+  const int32_t iGrade = MixPlayer::RarityGrade(m_kSrcItem);
   if (iGrade == -1 || iGrade == -2) {
     AddWarnDataTT(60002, false);
     return false;
@@ -171,7 +148,7 @@ bool QdItemPlusUpgradeMgr::SetMaterialPos(int32_t iKind, const SItemPos& kPos) {
   if (pkForm == nullptr) return false;
   SPlusUpgradeRow kRow;
   const int16_t sLimit = FindUpgradeRow(kRow) ? kRow.sInsureCount : 0;
-  const int32_t iHeld = HeldCount(kItem.ItemNo());
+  const int32_t iHeld = MixPlayer::HeldCount(kItem.ItemNo());
   if (iHeld < m_sRateUpCount) {
     m_sRateUpCount = static_cast<int16_t>(iHeld);
     PlusUpgradeWnd::RefreshRegButton(pkForm, false);
@@ -220,12 +197,12 @@ void QdItemPlusUpgradeMgr::SetMaterialItem(XUI::CXUI_Wnd* pkForm) {
 }
 
 void QdItemPlusUpgradeMgr::ToggleInsure(XUI::CXUI_Wnd& kForm) {
-  if (IsSet(m_kInsurePos)) {
+  if (MixPlayer::IsPlaced(m_kInsurePos)) {
     m_kInsurePos = SItemPos();
     PlusUpgradeWnd::RefreshRegButton(&kForm, true);
     return;
   }
-  std::map<int32_t, int32_t> kItems = ItemsOfUseType(kInsureUseType);
+  std::map<int32_t, int32_t> kItems = MixPlayer::ItemsOfUseType(kInsureUseType);
   if (kItems.empty()) {
     LackMaterial(1);
     PlusUpgradeWnd::RefreshRegButton(&kForm, true);
@@ -253,13 +230,13 @@ void QdItemPlusUpgradeMgr::RegisterFound(int32_t iSlot, int32_t iItemNo, XUI::CX
   SItemPos kPos;
   SPlusUpgradeRow kRow;
   const bool bRow = FindUpgradeRow(kRow);
-  if (!FirstInBags(iItemNo, kPos)) {
+  if (!MixPlayer::FirstInBags(iItemNo, kPos)) {
     if (Kt::TextServiceRegion() != kCashShopRegion) {
       CallScript("CommonMsgBoxByTextTable", 790401, 1);
     } else if (iSlot == 2) {
       CallScript("OnCallStaticCashItemBuy", 1, bRow ? kRow.iRateUpNo : 0);
     }
-  } else if (iSlot == 1 && bRow && HeldCount(kRow.iInsureNo) < kRow.sInsureCount) {
+  } else if (iSlot == 1 && bRow && MixPlayer::HeldCount(kRow.iInsureNo) < kRow.sInsureCount) {
     LackMaterial(1);
   } else {
     RegisterMaterial(iSlot, kPos, false);
@@ -317,7 +294,7 @@ bool QdItemPlusUpgradeMgr::IsUpgrading() const { return !m_kSrcItem.IsEmpty() &&
 int32_t QdItemPlusUpgradeMgr::ConfirmTextNo() const {
   if (m_kSrcItem.IsEmpty()) return 0;
   const uint32_t uPlus = m_kSrcItem.EnchantInfo().GetPlusLevel();
-  const bool bProtected = IsSet(m_kInsurePos);
+  const bool bProtected = MixPlayer::IsPlaced(m_kInsurePos);
   if (uPlus <= 3) return 1350;
   if (uPlus <= 8) return bProtected ? 1352 : 1351;
   if (uPlus <= 15 || !bProtected) return bProtected ? 1355 : 1353;
@@ -326,7 +303,7 @@ int32_t QdItemPlusUpgradeMgr::ConfirmTextNo() const {
 }
 
 void QdItemPlusUpgradeMgr::CallCheckInsureItem() {
-  if (!ItemsOfUseType(kInsureUseType).empty()) {
+  if (!MixPlayer::ItemsOfUseType(kInsureUseType).empty()) {
     if (const int32_t iText = ConfirmTextNo()) PlusUpgradeWnd::ShowConfirmation(L"SFRM_MSG_REFINE", iText, true);
     return;
   }
@@ -370,35 +347,35 @@ void QdItemPlusUpgradeMgr::ReSetUpgradeData() {
   OnDropItem(kSourceKind, kSrcPos);
   const QdInventory* pkInven = MixPlayer::Inventory();
   QdBase_Item kItem(QdBase_Item::Cleared{});
-  if (!IsSet(m_kSrcPos) || pkInven == nullptr || pkInven->GetItem(m_kSrcPos, kItem) != 0) return;
+  if (!MixPlayer::IsPlaced(m_kSrcPos) || pkInven == nullptr || pkInven->GetItem(m_kSrcPos, kItem) != 0) return;
   if (!kItem.IsEmpty()) m_kSrcItem = kItem;
   const uint32_t uPlus = m_kSrcItem.EnchantInfo().GetPlusLevel();
-  if (IsSet(kInsurePos)) {
+  if (MixPlayer::IsPlaced(kInsurePos)) {
     TakeInsureAgain(uPlus);
-    if (!IsSet(m_kInsurePos)) {
+    if (!MixPlayer::IsPlaced(m_kInsurePos)) {
       Clear(false);
       AddWarnDataByTextNo(1229, 1, false);
       return;
     }
   }
-  if (IsSet(kRateUpPos)) TakeRateUpAgain(sRateUpCount);
+  if (MixPlayer::IsPlaced(kRateUpPos)) TakeRateUpAgain(sRateUpCount);
   PlusUpgradeWnd::RefreshSuccessRate();
 }
 
 void QdItemPlusUpgradeMgr::TakeInsureAgain(uint32_t uPlusLevel) {
-  const std::map<int32_t, int32_t> kItems = ItemsOfUseType(kInsureUseType);
+  const std::map<int32_t, int32_t> kItems = MixPlayer::ItemsOfUseType(kInsureUseType);
   if (kItems.empty() || m_iLastInsureItemNo == 0) return;
   SItemPos kPos;
   const int32_t iLast = static_cast<int32_t>(m_iLastInsureItemNo);
-  bool bFound = kItems.count(iLast) != 0 && IsInPlusRange(uPlusLevel, iLast) && FirstInBags(iLast, kPos);
+  bool bFound = kItems.count(iLast) != 0 && IsInPlusRange(uPlusLevel, iLast) && MixPlayer::FirstInBags(iLast, kPos);
   for (auto kIt = kItems.begin(); !bFound && kIt != kItems.end(); ++kIt) {
-    bFound = IsInPlusRange(uPlusLevel, kIt->first) && FirstInBags(kIt->first, kPos);
+    bFound = IsInPlusRange(uPlusLevel, kIt->first) && MixPlayer::FirstInBags(kIt->first, kPos);
   }
   if (bFound) RegisterMaterial(1, kPos, true);
 }
 
 void QdItemPlusUpgradeMgr::TakeRateUpAgain(int16_t sCount) {
-  const std::map<int32_t, int32_t> kItems = ItemsOfUseType(kRateUpUseType);
+  const std::map<int32_t, int32_t> kItems = MixPlayer::ItemsOfUseType(kRateUpUseType);
   const QdInventory* pkInven = MixPlayer::Inventory();
   QdBase_Item kSrc(QdBase_Item::Cleared{});
   if (kItems.empty() || pkInven == nullptr || pkInven->GetItem(m_kSrcPos, kSrc) != 0) return;
@@ -408,7 +385,7 @@ void QdItemPlusUpgradeMgr::TakeRateUpAgain(int16_t sCount) {
     if (IsInPlusRange(uPlus, kEntry.first)) iChosen = kEntry.first;
   }
   SItemPos kPos;
-  if (!FirstInBags(iChosen, kPos)) return;
+  if (!MixPlayer::FirstInBags(iChosen, kPos)) return;
   for (int16_t i = 0; i < sCount; ++i) RegisterMaterial(2, kPos, true);
 }
 
@@ -419,7 +396,7 @@ void QdItemPlusUpgradeMgr::NotifyPlusStatGain() {
   if (pkDef == nullptr) return;
   int32_t iLimit = 0;
   const int32_t iPlus = static_cast<int32_t>(m_kSrcItem.EnchantInfo().GetPlusLevel());
-  if (!GetMaxPlusLevel(RarityGrade(m_kSrcItem), KindFlag(*pkDef), iLimit, m_kSrcItem) || iPlus >= iLimit) {
+  if (!GetMaxPlusLevel(MixPlayer::RarityGrade(m_kSrcItem), KindFlag(*pkDef), iLimit, m_kSrcItem) || iPlus >= iLimit) {
     m_kSrcItem = QdBase_Item(QdBase_Item::Cleared{});
   }
 }

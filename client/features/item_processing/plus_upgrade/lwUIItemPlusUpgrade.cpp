@@ -19,19 +19,10 @@
 
 namespace {
 
-constexpr uint16_t kPlusIconSize = 40;
-
 QdItemPlusUpgradeMgr& Mgr() { return Kt::TSingleton<QdItemPlusUpgradeMgr>::Instance(); }
 
 XUI::CXUI_Wnd* Grandparent(XUI::CXUI_Wnd* pkWnd) {
   return pkWnd != nullptr && pkWnd->Parent() != nullptr ? pkWnd->Parent()->Parent() : nullptr;
-}
-
-void SetShownItemNo(XUI::CXUI_Wnd& kIcon, int32_t iItemNo) { kIcon.SetCustomData(&iItemNo, sizeof iItemNo); }
-
-void DrawItemIcon(const XUI::CXUI_Wnd& kIcon, const CItemDef& kDef, bool bGray) {
-  const POINT3INT kAt = kIcon.TotalLocation();
-  TheUIScene().RenderIcon(kDef.GetResNo(), POINT2(kAt.x, kAt.y), false, kPlusIconSize, kPlusIconSize, bGray);
 }
 
 std::wstring DisplayName(const QdBase_Item& kItem) {
@@ -47,10 +38,8 @@ bool SourceShown() {
 
 // The summed count of the bag items of a use type.
 int32_t HeldOfUseType(int32_t iUseType) {
-  std::map<int32_t, int32_t> kItems;
-  if (const QdInventory* pkInven = MixPlayer::Inventory()) pkInven->GetItemsByCategory(iUseType, kItems, false);
   int32_t iHeld = 0;
-  for (const auto& kEntry : kItems) iHeld += kEntry.second;
+  for (const auto& kEntry : MixPlayer::ItemsOfUseType(iUseType)) iHeld += kEntry.second;
   return iHeld;
 }
 
@@ -87,28 +76,28 @@ void lwUIItemPlusUpgrade::DisplaySrcIcon() {
   if (m_pkWnd == nullptr) return;
   XUI::CXUI_Wnd* pkFrame = Grandparent(m_pkWnd);
   if (pkFrame == nullptr) {
-    SetShownItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     return;
   }
   XUI::CXUI_Wnd* pkName = pkFrame->GetControl(L"SFRM_SRC_NAME");
   QdItemPlusUpgradeMgr& kMgr = Mgr();
   if (!SourceShown()) {
     if (pkName != nullptr) pkName->VSetText(TTW(60001));
-    SetShownItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     kMgr.ClearSrc();
     return;
   }
   const QdBase_Item& kSrc = kMgr.GetSrcItem();
-  if (const CItemDef* pkDef = MixPlayer::ItemDef(kSrc.ItemNo())) DrawItemIcon(*m_pkWnd, *pkDef, false);
+  mixui::DrawItemIcon(*m_pkWnd, kSrc.ItemNo(), false);
   FitMixName(pkName, DisplayName(kSrc));
-  SetShownItemNo(*m_pkWnd, kSrc.ItemNo());
+  mixui::StoreItemNo(*m_pkWnd, kSrc.ItemNo());
 }
 
 void lwUIItemPlusUpgrade::DisplayResultItemIcon() {
   if (m_pkWnd == nullptr) return;
   XUI::CXUI_Wnd* pkFrame = Grandparent(m_pkWnd);
   if (pkFrame == nullptr) {
-    SetShownItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     return;
   }
   XUI::CXUI_Wnd* pkName = pkFrame->GetControl(L"SFRM_DEST_NAME");
@@ -116,14 +105,14 @@ void lwUIItemPlusUpgrade::DisplayResultItemIcon() {
   const QdBase_Item& kResult = kMgr.GetResultItem();
   if (!SourceShown() || kResult.ItemNo() == 0) {
     if (pkName != nullptr) pkName->VSetText(std::wstring());
-    SetShownItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     if (XUI::CXUI_Wnd* pkMark = m_pkWnd->GetControl(L"IMG_Q")) pkMark->VVisible(false);
     kMgr.ClearResult();
     return;
   }
-  if (const CItemDef* pkDef = MixPlayer::ItemDef(kResult.ItemNo())) DrawItemIcon(*m_pkWnd, *pkDef, false);
+  mixui::DrawItemIcon(*m_pkWnd, kResult.ItemNo(), false);
   FitMixName(pkName, DisplayName(kResult));
-  SetShownItemNo(*m_pkWnd, kResult.ItemNo());
+  mixui::StoreItemNo(*m_pkWnd, kResult.ItemNo());
 }
 
 void lwUIItemPlusUpgrade::DisplayNeedItemIcon() {
@@ -136,7 +125,7 @@ void lwUIItemPlusUpgrade::DisplayNeedItemIcon() {
   if (!SourceShown()) {
     if (pkName != nullptr) pkName->VSetText(std::wstring());
     pkFrame->VSetText(std::wstring());
-    SetShownItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     if (pkSlot != nullptr) *pkSlot = SPlusNeedSlot();
     return;
   }
@@ -159,8 +148,8 @@ void lwUIItemPlusUpgrade::DisplayNeedItemIcon() {
     iNeed = kRow.sInsureCount;
   }
   const bool bUnused = (iLine == 1 && !bProtected) || (iLine == 2 && !bRated);
-  if (const CItemDef* pkDef = MixPlayer::ItemDef(iItemNo)) DrawItemIcon(*m_pkWnd, *pkDef, bUnused);
-  SetShownItemNo(*m_pkWnd, iItemNo);
+  mixui::DrawItemIcon(*m_pkWnd, iItemNo, bUnused);
+  mixui::StoreItemNo(*m_pkWnd, iItemNo);
   const std::wstring kName = MixPlayer::ItemName(iItemNo);
   int32_t iHeld = 0;
   if (!kName.empty()) {

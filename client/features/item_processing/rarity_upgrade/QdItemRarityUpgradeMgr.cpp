@@ -36,23 +36,6 @@ constexpr int32_t kGradeUseType = 51;
 constexpr const wchar_t* kBrown = L"{C=0xFF4D3413/}";
 constexpr const wchar_t* kRed = L"{C=0xFFFF0000/}";
 
-bool IsRaritySet(const SItemPos& kPos) { return kPos != SItemPos(); }
-
-int32_t GradeOf(const QdBase_Item& kItem) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(kItem);
-}
-
-std::map<int32_t, int32_t> RarityItemsOfUseType(int32_t iUseType) {
-  std::map<int32_t, int32_t> kItems;
-  if (const QdInventory* pkInven = MixPlayer::Inventory()) pkInven->GetItemsByCategory(iUseType, kItems, false);
-  return kItems;
-}
-
-bool RarityFirstInBags(int32_t iItemNo, SItemPos& kPos) {
-  const QdInventory* pkInven = MixPlayer::Inventory();
-  return pkInven != nullptr && iItemNo != 0 && pkInven->GetFirstItem(iItemNo, kPos, true, false) == 0;
-}
-
 // True for an unknown number; else the definition must not lock the item.
 bool IsRarityInsureUsable(int32_t iItemNo) {
   if (MixPlayer::Inventory() == nullptr) return false;
@@ -93,7 +76,7 @@ int32_t QdItemRarityUpgradeMgr::TakeTarget(const SItemPos& kPos) {
   if (pkInven->GetItem(kPos, m_kTargetItem) != 0) return -1;
   const SEnchantInfo& kEnchant = m_kTargetItem.EnchantInfo();
   if (m_kTargetItem.ItemNo() == kMainMaterialNo || kEnchant.IsBound() || m_kTargetItem.IsEmpty()) return iRefusal;
-  const int32_t iGrade = GradeOf(m_kTargetItem);
+  const int32_t iGrade = MixPlayer::RarityGrade(m_kTargetItem);
   if (iGrade >= 4) return 59004;
   const int32_t iCheck = CheckRarityUpgradeItem(m_kTargetItem, m_iAttachElement);
   if (iCheck == 1) return iRefusal;
@@ -147,7 +130,7 @@ bool QdItemRarityUpgradeMgr::FillNeedSlot(int iLine) {
   const CUnit* pkUnit = MixPlayer::Unit();
   const QdInventory* pkInven = MixPlayer::Inventory();
   if (pkUnit == nullptr || pkInven == nullptr) return false;
-  const int32_t iGrade = GradeOf(m_kTargetItem);
+  const int32_t iGrade = MixPlayer::RarityGrade(m_kTargetItem);
   SRarityNeedSlot& kSlot = m_kNeedSlot[iLine];
   int32_t iItemNo = 0;
   int32_t iNeed = 1;
@@ -232,7 +215,7 @@ void QdItemRarityUpgradeMgr::SetMaterialItem(XUI::CXUI_Wnd* pkWnd, int32_t iLine
   }
   if (pkWnd == nullptr || m_kTargetItem.IsEmpty() || (iLine != 1 && iLine != 3)) return;
   SItemPos& kPos = iLine == 1 ? m_kGradePos : m_kInsurePos;
-  if (IsRaritySet(kPos)) {
+  if (MixPlayer::IsPlaced(kPos)) {
     kPos = SItemPos();
     RarityUpgradeWnd::RefreshRegButton(iLine, true);
     return;
@@ -241,11 +224,11 @@ void QdItemRarityUpgradeMgr::SetMaterialItem(XUI::CXUI_Wnd* pkWnd, int32_t iLine
     ToggleInsure(*pkWnd);
     return;
   }
-  RegisterFirst(1, kGradeMaterialBase + 10 * GradeOf(m_kTargetItem), *pkWnd);
+  RegisterFirst(1, kGradeMaterialBase + 10 * MixPlayer::RarityGrade(m_kTargetItem), *pkWnd);
 }
 
 void QdItemRarityUpgradeMgr::ToggleInsure(XUI::CXUI_Wnd& kWnd) {
-  std::map<int32_t, int32_t> kItems = RarityItemsOfUseType(kInsureUseType);
+  std::map<int32_t, int32_t> kItems = MixPlayer::ItemsOfUseType(kInsureUseType);
   if (kItems.empty()) {
     if (Kt::TextServiceRegion() == kRarityCashShopRegion) {
       CallScript("OnCallStaticCashItemBuy", 0, nullptr);
@@ -266,19 +249,19 @@ void QdItemRarityUpgradeMgr::ToggleInsure(XUI::CXUI_Wnd& kWnd) {
 
 void QdItemRarityUpgradeMgr::RegisterFirst(int32_t iLine, int32_t iItemNo, XUI::CXUI_Wnd&) {
   SItemPos kPos;
-  if (RarityFirstInBags(iItemNo, kPos)) {
+  if (MixPlayer::FirstInBags(iItemNo, kPos)) {
     RegisterMaterial(iLine, kPos, false);
     RarityUpgradeWnd::RefreshRegButton(iLine, false);
   } else if (Kt::TextServiceRegion() != kRarityCashShopRegion) {
     LackRarityMaterial();
   } else if (iLine == 1) {
-    CallScript("OnCallStaticCashItemBuy", 2, GradeOf(m_kTargetItem));
+    CallScript("OnCallStaticCashItemBuy", 2, MixPlayer::RarityGrade(m_kTargetItem));
   }
 }
 
 int64_t QdItemRarityUpgradeMgr::GetUpgradeNeedMoney() const {
   if (m_kTargetItem.IsEmpty()) return 0;
-  return GetRarityUpgradePrice(GradeOf(m_kTargetItem), m_kTargetItem);
+  return GetRarityUpgradePrice(MixPlayer::RarityGrade(m_kTargetItem), m_kTargetItem);
 }
 
 bool QdItemRarityUpgradeMgr::StartSpin() {
@@ -299,9 +282,9 @@ bool QdItemRarityUpgradeMgr::SendRequest(bool bSend) {
   kPacket.Push(m_kNpcGuid);
   kPacket.Push(IsMode7() ? 0 : m_iAttachElement);
   kPacket.Push(m_kTargetPos);
-  kPacket.Push(static_cast<uint8_t>(IsRaritySet(m_kInsurePos) ? 1 : 0));
+  kPacket.Push(static_cast<uint8_t>(MixPlayer::IsPlaced(m_kInsurePos) ? 1 : 0));
   kPacket.Push(m_kInsurePos);
-  kPacket.Push(static_cast<uint8_t>(IsRaritySet(m_kGradePos) ? 1 : 0));
+  kPacket.Push(static_cast<uint8_t>(MixPlayer::IsPlaced(m_kGradePos) ? 1 : 0));
   kPacket.Push(m_kGradePos);
   if (g_kNetwork.SendPacket(kPacket)) return true;
   NiLogger(8, "[QdItemRarityUpgradeMgr::SendRequest] the rarity upgrade request was not sent");
@@ -355,34 +338,34 @@ void QdItemRarityUpgradeMgr::RestoreAfterItemChange() {
   OnDropItem(kTargetKind, kTargetPos);
   MakeExplaneText();
   TakeInsureAgain(kInsurePos);
-  if (IsRaritySet(kGradePos)) TakeGradeAgain();
+  if (MixPlayer::IsPlaced(kGradePos)) TakeGradeAgain();
 }
 
 void QdItemRarityUpgradeMgr::TakeInsureAgain(const SItemPos& kKept) {
   const QdInventory* pkInven = MixPlayer::Inventory();
   QdBase_Item kItem(QdBase_Item::Cleared{});
   if (pkInven == nullptr) return;
-  if (IsRaritySet(kKept) && pkInven->GetItem(kKept, kItem) == 0) {
+  if (MixPlayer::IsPlaced(kKept) && pkInven->GetItem(kKept, kItem) == 0) {
     RegisterMaterial(3, kKept, true);
     return;
   }
-  const std::map<int32_t, int32_t> kItems = RarityItemsOfUseType(kInsureUseType);
+  const std::map<int32_t, int32_t> kItems = MixPlayer::ItemsOfUseType(kInsureUseType);
   if (kItems.empty() || m_iInsureItemNo == 0) return;
   SItemPos kPos;
-  bool bFound = RarityFirstInBags(static_cast<int32_t>(m_iInsureItemNo), kPos);
+  bool bFound = MixPlayer::FirstInBags(static_cast<int32_t>(m_iInsureItemNo), kPos);
   for (auto kIt = kItems.begin(); !bFound && kIt != kItems.end(); ++kIt) {
-    bFound = IsRarityInsureUsable(kIt->first) && RarityFirstInBags(kIt->first, kPos);
+    bFound = IsRarityInsureUsable(kIt->first) && MixPlayer::FirstInBags(kIt->first, kPos);
   }
   if (bFound) RegisterMaterial(3, kPos, true);
 }
 
 void QdItemRarityUpgradeMgr::TakeGradeAgain() {
-  const std::map<int32_t, int32_t> kItems = RarityItemsOfUseType(kGradeUseType);
+  const std::map<int32_t, int32_t> kItems = MixPlayer::ItemsOfUseType(kGradeUseType);
   if (kItems.empty() || m_kTargetItem.IsEmpty()) return;
-  const int32_t iGrade = GradeOf(m_kTargetItem);
+  const int32_t iGrade = MixPlayer::RarityGrade(m_kTargetItem);
   SItemPos kPos;
   for (const auto& kEntry : kItems) {
-    if (MixPlayer::ItemAbil(kEntry.first, 4007) == iGrade && RarityFirstInBags(kEntry.first, kPos)) {
+    if (MixPlayer::ItemAbil(kEntry.first, 4007) == iGrade && MixPlayer::FirstInBags(kEntry.first, kPos)) {
       RegisterMaterial(1, kPos, true);
       return;
     }
@@ -394,7 +377,7 @@ void QdItemRarityUpgradeMgr::NotifyChangedOption() {
   m_iResultCode = -1;
   const CItemDef* pkDef = MixPlayer::ItemDef(m_kShownItem.ItemNo());
   if (pkDef == nullptr) return;
-  int32_t iLine = GradeOf(m_kShownItem);
+  int32_t iLine = MixPlayer::RarityGrade(m_kShownItem);
   const int32_t iChanged = CompareRarityOption(m_kPreviousItem, m_kShownItem);
   if (iChanged > 0) {
     iLine = iChanged;
@@ -413,13 +396,13 @@ int32_t QdItemRarityUpgradeMgr::ConfirmTextNo() {
     AddWarnDataTT(59002, false);
     return 0;
   }
-  const int32_t iGrade = GradeOf(m_kTargetItem);
+  const int32_t iGrade = MixPlayer::RarityGrade(m_kTargetItem);
   if (iGrade == -1 && IsMode7()) return 1419;
   if (iGrade == -1 || iGrade == -2) {
     ClearTarget();
     AddWarnDataTT(59002, false);
     return 0;
   }
-  if (iGrade >= 1 && iGrade <= 4) return IsRaritySet(m_kInsurePos) ? 1427 : 1426;
+  if (iGrade >= 1 && iGrade <= 4) return MixPlayer::IsPlaced(m_kInsurePos) ? 1427 : 1426;
   return 1425;
 }

@@ -20,8 +20,7 @@ void SetZeroData(XUI::CXUI_Wnd* pkWnd) {
 }  // namespace
 
 XUI::CXUI_Wnd* Window() {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ITEM_RARITY_UPGRADE");
-  return pkWindow != nullptr && !pkWindow->IsClosed() ? pkWindow : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_ITEM_RARITY_UPGRADE");
 }
 
 void ResetWnd() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/item_mixing/MixControls.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/plus_upgrade/PlusUpgradeWnd.h"
 #include "client/features/item_processing/rarity_upgrade/QdItemRarityUpgradeMgr.h"
@@ -21,19 +22,9 @@
 
 namespace {
 
-constexpr uint16_t kRarityIconSize = 40;
 constexpr const char* kEffectView = "ef_UImix_01";
 
 QdItemRarityUpgradeMgr& Rarity() { return Kt::TSingleton<QdItemRarityUpgradeMgr>::Instance(); }
-
-void SetRarityItemNo(XUI::CXUI_Wnd& kIcon, int32_t iItemNo) { kIcon.SetCustomData(&iItemNo, sizeof iItemNo); }
-
-void DrawRarityIcon(const XUI::CXUI_Wnd& kIcon, int32_t iItemNo, bool bGray) {
-  const CItemDef* pkDef = MixPlayer::ItemDef(iItemNo);
-  if (pkDef == nullptr) return;
-  const POINT3INT kAt = kIcon.TotalLocation();
-  TheUIScene().RenderIcon(pkDef->GetResNo(), POINT2(kAt.x, kAt.y), false, kRarityIconSize, kRarityIconSize, bGray);
-}
 
 bool TargetShown() {
   const QdItemRarityUpgradeMgr& kMgr = Rarity();
@@ -89,13 +80,13 @@ void lwUIItemRarityUpgrade::SetExplaneText() {
 void lwUIItemRarityUpgrade::DisplaySrcIcon() {
   if (m_pkWnd == nullptr) return;
   if (!TargetShown()) {
-    SetRarityItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     Rarity().ClearTarget();
     return;
   }
   const int32_t iItemNo = Rarity().GetTargetItem().ItemNo();
-  DrawRarityIcon(*m_pkWnd, iItemNo, false);
-  SetRarityItemNo(*m_pkWnd, iItemNo);
+  mixui::DrawItemIcon(*m_pkWnd, iItemNo, false);
+  mixui::StoreItemNo(*m_pkWnd, iItemNo);
 }
 
 void lwUIItemRarityUpgrade::DisplayNeedItemIcon(int32_t iLine) {
@@ -103,7 +94,7 @@ void lwUIItemRarityUpgrade::DisplayNeedItemIcon(int32_t iLine) {
   QdItemRarityUpgradeMgr& kMgr = Rarity();
   SRarityNeedSlot* pkSlot = kMgr.NeedSlot(iLine);
   if (!TargetShown() || iLine == 2 || pkSlot == nullptr) {
-    SetRarityItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     m_pkWnd->VSetText(std::wstring());
     return;
   }
@@ -120,8 +111,8 @@ void lwUIItemRarityUpgrade::DisplayNeedItemIcon(int32_t iLine) {
     iItemNo = kInsure.ItemNo();
   }
   pkSlot->iHeld = bLack ? 0 : pkInven->GetTotalCount(iItemNo, true);
-  DrawRarityIcon(*m_pkWnd, iItemNo, bLack);
-  SetRarityItemNo(*m_pkWnd, iItemNo);
+  mixui::DrawItemIcon(*m_pkWnd, iItemNo, bLack);
+  mixui::StoreItemNo(*m_pkWnd, iItemNo);
 }
 
 void lwUIItemRarityUpgrade::DisplayResultItemIcon() {
@@ -133,17 +124,17 @@ void lwUIItemRarityUpgrade::DisplayResultItemIcon() {
   const QdBase_Item& kShown = kMgr.GetShownItem();
   if (!TargetShown() || kShown.ItemNo() == 0) {
     if (pkName != nullptr) pkName->VSetText(std::wstring());
-    SetRarityItemNo(*m_pkWnd, 0);
+    mixui::StoreItemNo(*m_pkWnd, 0);
     if (pkMark != nullptr) pkMark->VVisible(false);
     kMgr.ClearShown();
     return;
   }
   const bool bKnown = MixPlayer::ItemDef(kShown.ItemNo()) != nullptr;
-  DrawRarityIcon(*m_pkWnd, kShown.ItemNo(), false);
+  mixui::DrawItemIcon(*m_pkWnd, kShown.ItemNo(), false);
   std::wstring kText;
   MakeItemName(kShown.ItemNo(), kShown.EnchantInfo(), kText);
   if (pkName != nullptr) pkName->VSetText(kText);
-  SetRarityItemNo(*m_pkWnd, bKnown ? kShown.ItemNo() : 0);
+  mixui::StoreItemNo(*m_pkWnd, bKnown ? kShown.ItemNo() : 0);
   if (pkMark != nullptr) pkMark->VVisible(!bKnown);
 }
 
@@ -164,9 +155,7 @@ void lwUIItemRarityUpgrade::CallComfirmMessageBox(bool bPriority) {
 void lwUIItemRarityUpgrade::CallCheckInsureItem() {
   const QdInventory* pkInven = MixPlayer::Inventory();
   if (pkInven == nullptr) return;
-  std::map<int32_t, int32_t> kInsures;
-  pkInven->GetItemsByCategory(49, kInsures, false);
-  if (!Rarity().IsMode7() && kInsures.empty()) {
+  if (!Rarity().IsMode7() && MixPlayer::ItemsOfUseType(49).empty()) {
     ShowCommonMsgYesNoBox(TTW(3301), 3302, 3303, nullptr, true, 35, nullptr, true);
     return;
   }

@@ -34,7 +34,7 @@ Kt::HRESULT RepairPrice(const QdBase_Item& kItem, int32_t& iPrice) {
 }
 
 XUI::CXUI_Wnd* NameControl() {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_REPAIR");
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_REPAIR");
   XUI::CXUI_Wnd* pkColor = pkWindow != nullptr ? pkWindow->GetControl(L"SFRM_COLOR1") : nullptr;
   XUI::CXUI_Wnd* pkShadow = pkColor != nullptr ? pkColor->GetControl(L"SFRM_SHADOW") : nullptr;
   return pkShadow != nullptr ? pkShadow->GetControl(L"SFRM_NAME") : nullptr;

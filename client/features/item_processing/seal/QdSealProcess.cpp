@@ -46,8 +46,7 @@ SSealTexts TextsOf(int32_t iUseType, int32_t iValue) {
 int32_t UseTypeOf(int32_t iItemNo) { return MixPlayer::ItemAbil(iItemNo, 5019); }
 
 XUI::CXUI_Wnd* SealWindow() {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kSealWindow);
-  return pkWindow != nullptr && !pkWindow->IsClosed() ? pkWindow : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(kSealWindow);
 }
 
 XUI::CXUI_CheckButton* SelectButton(XUI::CXUI_Wnd* pkIcon) {

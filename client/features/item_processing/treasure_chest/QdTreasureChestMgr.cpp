@@ -29,8 +29,7 @@ constexpr uint64_t kSmallestKey = 12;
 constexpr uint64_t kSmallestChest = 8;
 
 XUI::CXUI_Wnd* ChestWindow() {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kChestWindow);
-  return pkWindow != nullptr && !pkWindow->IsClosed() ? pkWindow : nullptr;
+  return XUI::CXUI_Manager::Instance().FindOpen(kChestWindow);
 }
 
 XUI::CXUI_Wnd* ModelChild(XUI::CXUI_Wnd* pkWindow, const wchar_t* pwcId) {
@@ -108,7 +107,7 @@ bool QdTreasureChestMgr::SetChestKey(int32_t iKeyNo, const SItemPos& kPos) {
 }
 
 void QdTreasureChestMgr::RemoveKey() {
-  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kChestWindow);
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindOpen(kChestWindow);
   if (XUI::CXUI_Wnd* pkKey = ModelChild(pkWindow, L"ICN_KEY")) pkKey->ClearCustomData();
   if (XUI::CXUI_Wnd* pkButton = mixui::Child(pkWindow, L"BTN_TRY_REFINE")) pkButton->SetEnable(false);
 }

@@ -9,6 +9,7 @@
 #include "base/text/Stream.h"
 #include "client/actor/ActorUtilSeams.h"
 #include "client/features/jobskillspot/IJobSkillSpotWorld.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/jobskillspot/JobSkillSpotInstall.h"
 #include "client/features/jobskillspot/QdClientJobSkillLocationMgr.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -59,7 +60,6 @@ class JobSkillSpotTest : public ::testing::Test {
   }
   void TearDown() override {
     Mgr::SetWorld(nullptr);
-    Ports().Install(EPacketReceiver::JobSkillGatherTimer, nullptr);
     ActorUtilSeams::Get().jobSkillTool = nullptr;
     Mgr::Instance().Clear();
     Mgr::Instance().ClearSpots();
@@ -73,6 +73,8 @@ class JobSkillSpotTest : public ::testing::Test {
 
   SpotWorldRecorder world;
   Mgr mgr;
+
+  ProgramInstallScope installed;
 };
 
 TEST_F(JobSkillSpotTest, AListMarksTheMarkedSpotsOnOrOff) {

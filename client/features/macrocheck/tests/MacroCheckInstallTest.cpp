@@ -16,9 +16,11 @@ namespace {
 class MacroCheckInstallTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    Ports().Install(EPacketReceiver::CallOrder, nullptr);
+    Ports() = savedPorts;
     UIMacroCheck::Current() = UIMacroCheck::Record();
   }
+
+  const DispatchPorts savedPorts = Ports();
 };
 
 TEST_F(MacroCheckInstallTest, AStartPacketThroughItsCaseBecomesTheCheck) {

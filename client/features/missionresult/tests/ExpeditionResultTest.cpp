@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/world/QdWorld.h"
@@ -60,6 +64,31 @@ TEST_F(ExpeditionResultTest, MembersAndRewardsAreRead) {
   ASSERT_EQ(Expedition().GetRewards().kEntries.size(), 1u);
   EXPECT_EQ(Expedition().GetRewards().kEntries[0].iEntry, 9);
   EXPECT_EQ(Expedition().GetRewards().iCount, 1);
+}
+
+// The same result cut inside each of its blocks starts nothing; a winner
+// without its GUID keeps the tender as it was.
+TEST_F(ExpeditionResultTest, AResultOrWinnerCutShortIsRefusedWhole) {
+  const std::string kItem = partytest::GuidHex("33") + "15 03 00 00 01 00 00 00 00 00 00 00 ";
+  const std::string kWhole = "5c 76 01 " + BestHex() + "01 00 00 00 " + partytest::GuidHex("22") +
+                             "07 00 00 00 01 00 00 00 " + kItem + "01 00 00 00 01 00 00 00 09 00 00 00 " + kItem;
+  std::vector<std::string> kTokens;
+  std::istringstream kIn(kWhole);
+  for (std::string kToken; kIn >> kToken;) kTokens.push_back(kToken);
+  // Cut in the best record, in the member, in the reward list.
+  for (size_t uCut : {size_t(10), size_t(60), kTokens.size() - 4}) {
+    std::string kCut;
+    for (size_t u = 0; u < uCut; ++u) kCut += kTokens[u] + " ";
+    ASSERT_TRUE(Dispatch(kCut)) << uCut;
+    EXPECT_EQ(Expedition().GetState(), 0) << uCut;
+    EXPECT_TRUE(Expedition().GetMembers().empty()) << uCut;
+  }
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 02 00 00 00 00 00 00 00"));
+  ASSERT_TRUE(Dispatch("64 76"));
+  ASSERT_EQ(Expedition().GetState(), 12);
+  ASSERT_TRUE(Dispatch("65 76 22 22"));
+  EXPECT_EQ(Expedition().GetState(), 12);
+  EXPECT_EQ(Expedition().GetWinnerGuid(), Kt::GUID());
 }
 
 // The map move is the loaded map's: none on a ground of attribute 16 or a

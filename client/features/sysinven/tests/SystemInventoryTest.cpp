@@ -3,13 +3,19 @@
 // installation of the packets, the drop question's answer and the reset.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/features/sysinven/QdSystemInventoryMgr.h"
 #include "client/features/sysinven/SystemInventoryInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/uiscript/IUIContentPort.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "rules/items/CItemDef.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Icon.h"
 
@@ -50,6 +56,7 @@ class SystemInventoryTest : public friendtest::FriendTest {
     Sent().clear();
   }
   void TearDown() override {
+    SetUIScriptServices(nullptr);
     QdEventTimer::SetClock(nullptr);
     XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
     FriendTest::TearDown();
@@ -186,17 +193,70 @@ TEST_F(SystemInventoryTest, AResetClosesTheOpenWindows) {
   EXPECT_EQ(mgr.GetFreeNumbers().size(), Mgr::kWindowCount);
 }
 
+// The player, the bag's items and the definitions a take looks at.
+class TakeServices : public QdUIScriptServices {
+ public:
+  CUnit* PlayerUnit() override { return player; }
+  bool InventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
+    const auto found = items.find(position);
+    if (found == items.end()) return false;
+    item = found->second;
+    return true;
+  }
+  const CAbilObject* ItemDef(int32_t itemNo) override { return itemNo == 1001 ? &definition : nullptr; }
+
+  FakeUnit hero;
+  CUnit* player = &hero;
+  std::map<SItemPos, QdBase_Item> items;
+  CItemDef definition;
+};
+
+// An icon's key names its window and place; a take asks for the slot only
+// when the slot is free and of the item's own inventory, else for the
+// server's choice.
+TEST_F(SystemInventoryTest, AnIconsItemGoesToItsSlotOrWhereTheServerPutsIt) {
+  TakeServices services;
+  services.definition.SetAbil(5015, 3);
+  QdBase_Item held;
+  held.SetItemNo(77);
+  held.SetCount(1);
+  services.items[SItemPos(3, 4)] = held;
+  services.items[SItemPos(3, 6)] = QdBase_Item();
+  SetUIScriptServices(&services);
+  NewItems("01 00 00 00", ItemHex("A1", "E9 03 00 00"));
+  NewItems("02 00 00 00", ItemHex("B1", "E9 03 00 00") + ItemHex("B2", "EA 03 00 00"));
+  ASSERT_NE(mgr.GetItemByIconKey(13), nullptr);
+  EXPECT_EQ(mgr.GetItemByIconKey(13)->ItemNo(), 1002);
+  for (uint32_t none : {2u, 14u, 12u * 5u}) EXPECT_EQ(mgr.GetItemByIconKey(none), nullptr) << none;
+
+  struct Case {
+    SItemPos target;
+    const char* record;  // target, auto-place flag
+  };
+  for (const Case& c : {Case{SItemPos(3, 6), "03 06 00"}, Case{SItemPos(3, 4), "00 00 01"},
+                        Case{SItemPos(2, 6), "00 00 01"}, Case{SItemPos(3, 9), "03 09 00"},
+                        Case{SItemPos(), "00 00 01"}}) {
+    Sent().clear();
+    mgr.TakeItemToSlot(12, c.target);
+    ASSERT_EQ(Sent().size(), 1u) << c.record;
+    EXPECT_EQ(Sent()[0], vtest::HexBytes("CB 00 01 00 00 00 " + friendtest::Guid("B1") + c.record));
+  }
+  Sent().clear();
+  mgr.TakeItemToSlot(13, SItemPos(3, 6));
+  mgr.TakeItemToSlot(14, SItemPos(3, 6));
+  services.player = nullptr;
+  mgr.TakeItemToSlot(12, SItemPos(3, 6));
+  EXPECT_TRUE(Sent().empty()) << "no definition, no item, no player";
+}
+
 class SystemInventoryInstallTest : public SystemInventoryTest {
  protected:
   void TearDown() override {
-    for (EPacketReceiver id : {EPacketReceiver::SystemInventoryList, EPacketReceiver::SystemInventoryGet,
-                               EPacketReceiver::SystemInventoryDrop}) {
-      Ports().Install(id, nullptr);
-    }
-    FeaturePorts().content = nullptr;
     QdSystemInventoryMgr::Instance().Reset();
     SystemInventoryTest::TearDown();
   }
+
+  ProgramInstallScope installed;
 };
 
 TEST_F(SystemInventoryInstallTest, ThePacketsAndTheDropAnswerReachTheProgramsManager) {

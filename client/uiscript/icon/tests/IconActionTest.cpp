@@ -10,6 +10,7 @@
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
+#include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -410,6 +411,28 @@ TEST_F(IconActionTest, BindingItemsOpenTheirWindows) {
   EXPECT_EQ(binding.calls.size(), 2u);
   EXPECT_EQ(script_.warnings, Warnings{L"T10410|1|0"});
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// The memory card asks its manager with its position; without a place to
+// go back to, the plain use follows.
+TEST_F(IconActionTest, TheMemoryCardAsksItsManagerWithItsPosition) {
+  struct RecordingCardPort : IUIMemTransCardPort {
+    bool AskUse(const SItemPos& card) override {
+      asked.push_back(card);
+      return answer;
+    }
+    void UseCard() override {}
+    std::vector<SItemPos> asked;
+    bool answer = true;
+  } cards;
+  FeaturePorts().memTransCard = &cards;
+  custom_.SetAbil(5019, 33);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_TRUE(script_.sent.empty());
+  cards.answer = false;
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 0);
+  EXPECT_EQ(cards.asked, (std::vector<SItemPos>{SItemPos(2, 6), SItemPos(2, 6)}));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 6)});
 }
 
 class RecordingSealPort : public IUISealPort {

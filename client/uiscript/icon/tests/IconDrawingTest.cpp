@@ -3,11 +3,13 @@
 // windows and the record setters.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUITextObject.h"
+#include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -18,6 +20,7 @@
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
@@ -175,6 +178,44 @@ TEST_F(IconDrawingTest, NothingIsDrawnWithoutAnItemItsDefinitionOrThePlayer) {
   script_.player = nullptr;
   RunScript("slot:DrawIcon()");
   EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
+
+// The system inventory's items, by icon key.
+class SystemInventoryItems : public IUIContentPort {
+ public:
+  void SystemInventoryRequest(int32_t) override {}
+  bool SystemInventoryItem(uint32_t key, QdBase_Item& item) override {
+    const auto found = items.find(key);
+    if (found == items.end()) return false;
+    item = found->second;
+    return true;
+  }
+  void TakeSystemInventoryItem(uint32_t, const SItemPos&) override {}
+
+  std::map<uint32_t, QdBase_Item> items;
+};
+
+// A system inventory icon draws the item its key names as a bag slot does;
+// a taken place (an empty item), a key naming nothing or no window drawing
+// them draw nothing.
+TEST_F(IconDrawingTest, ASystemInventoryIconDrawsTheItemOfItsKey) {
+  QdBase_Item sword;
+  sword.SetItemNo(500);
+  sword.SetCount(1);
+  SystemInventoryItems content;
+  content.items = {{25, sword}, {26, QdBase_Item()}};
+  Show(226, 25);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "no system inventory";
+  FeaturePorts().content = &content;
+  for (const uint32_t key : {26u, 27u}) {
+    Show(226, key);
+    RunScript("slot:DrawIcon()");
+    EXPECT_TRUE(scene_->GetDrawList().Empty()) << key;
+  }
+  Show(226, 25);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(scene_->GetDrawList().Size(), 4u) << "the icon and its three layers";
 }
 
 // The bag view group draws the kind the bag window shows; the slot's

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIRepairPort.h"
@@ -620,6 +621,39 @@ TEST_F(IconDropTest, TheDisassemblyModeOpensItsWindowForBagItems) {
   RunScript("slot:IconToCursor()");
   EXPECT_EQ(script_.warnings.back(), L"T400732|1|0");
   EXPECT_EQ(cursor_->CarriedIcon().group, 0);
+}
+
+// The system inventory's takes, as "key>kind,slot".
+class RecordingContentPort : public IUIContentPort {
+ public:
+  void SystemInventoryRequest(int32_t) override {}
+  bool SystemInventoryItem(uint32_t, QdBase_Item&) override { return false; }
+  void TakeSystemInventoryItem(uint32_t key, const SItemPos& target) override {
+    takes.push_back(std::to_string(key) + ">" + std::to_string(target.x) + "," + std::to_string(target.y));
+  }
+
+  std::vector<std::string> takes;
+};
+
+// A system inventory icon (its key past one byte) dropped on a bag slot
+// asks its manager for the item while the bag shows one of its four tabs;
+// nothing moves inside the bag.
+TEST_F(IconDropTest, ASystemInventoryIconGoesToTheBagSlotWhileATabIsShown) {
+  RecordingContentPort content;
+  FeaturePorts().content = &content;
+  struct Case {
+    int32_t view;
+    XUI::tagIconRecord target;
+    std::vector<std::string> takes;
+  };
+  for (const Case& c : {Case{3, Record(200, 7), {"1187>3,7"}}, Case{1, Record(200, 5), {"1187>1,5"}},
+                        Case{0, Record(200, 7), {}}, Case{5, Record(5, 1), {}}}) {
+    content.takes.clear();
+    UIScriptLayer().invViewGroup = c.view;
+    EXPECT_TRUE(DropOnSlot(Record(226, 98 * 12 + 11), c.target)) << c.view;
+    EXPECT_EQ(content.takes, c.takes) << c.view;
+  }
+  EXPECT_TRUE(script_.sent.empty());
 }
 
 }  // namespace

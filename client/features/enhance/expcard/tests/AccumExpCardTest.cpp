@@ -161,6 +161,9 @@ TEST_F(AccumExpCardTest, AFullCardIsSpentWithTheLowestBookOfItsKey) {
   // 1,234,567,890,123 as the 64-bit value.
   Answer("2C 43 00 00 00 00 CB 04 FB 71 1F 01 00 00");
   EXPECT_EQ(Boxes(), "Gained 1234567890123;");
+  // Four of the value's eight bytes: no box claims a gain nobody read.
+  Answer("2C 43 00 00 00 00 CB 04 FB 71");
+  EXPECT_EQ(Boxes(), "Gained 1234567890123;");
 }
 
 TEST_F(AccumExpCardTest, ABookOfAnotherKeyIsNeverTakenAndAGoneCardIsSaid) {

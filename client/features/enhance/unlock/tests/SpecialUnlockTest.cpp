@@ -196,6 +196,17 @@ TEST_F(SpecialUnlockTest, ARefusalShowsItsTextAndFreesTheWindow) {
   EXPECT_EQ(Window(), nullptr);
 }
 
+TEST_F(SpecialUnlockTest, AnAnswerTooShortForItsResultFreesTheWindowWithoutABox) {
+  OpenWithTarget();
+  Click();
+  Frame(1.0f);
+  ASSERT_EQ(Window()->OwnerState(), 2u);
+  Answer("6C 45 07 00");
+  EXPECT_EQ(Boxes(), "");
+  EXPECT_EQ(Window()->OwnerState(), 0u);
+  EXPECT_TRUE(ButtonEnabled());
+}
+
 TEST_F(SpecialUnlockTest, AnItemGoneDuringTheSpinSendsNothing) {
   OpenWithTarget();
   Click();

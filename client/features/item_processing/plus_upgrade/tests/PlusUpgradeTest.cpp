@@ -235,6 +235,21 @@ TEST_F(PlusUpgradeTest, SourcesAreTakenOrRefused) {
   }
 }
 
+// A window closed in this frame stays in the active list until the next
+// display; the manager no longer fills it.
+TEST_F(PlusUpgradeTest, AWindowClosedThisFrameIsNotFilled) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  // The window is kept between tests: its picture as a new one's.
+  ASSERT_NE(Control(L"IMG_ITEM"), nullptr);
+  Control(L"IMG_ITEM")->VVisible(true);
+  Put(1, 3, kWeapon);
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_PLUS_UPGRADE"));
+  ASSERT_NE(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ITEM_PLUS_UPGRADE"), nullptr);
+  Mgr().OnDropItem(QdItemPlusUpgradeMgr::kSourceKind, SItemPos(1, 3));
+  EXPECT_EQ(Mgr().GetSrcPos(), SItemPos(1, 3));
+  EXPECT_TRUE(Visible(L"IMG_ITEM")) << "the closed window's empty-slot picture was touched";
+}
+
 // The expected result is the next level; +15 to +16 moves into the high bit.
 TEST_F(PlusUpgradeTest, TheResultIsTheNextLevel) {
   Put(1, 3, kWeapon, 1, 0);

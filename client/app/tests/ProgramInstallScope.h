@@ -1,0 +1,34 @@
+#pragma once
+// Puts back, when it goes, what a feature's installation into the program
+// changes everywhere: the dispatch ports, the window layer's feature ports,
+// the frame and start-up slots and the script registrations. A fixture
+// holding one restores them even after a failed assertion; what is the
+// feature's own (its world, its seams) the fixture puts back itself.
+#include <vector>
+
+#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/UIFeaturePorts.h"
+
+class ProgramInstallScope {
+ public:
+  ProgramInstallScope() = default;
+  ProgramInstallScope(const ProgramInstallScope&) = delete;
+  ProgramInstallScope& operator=(const ProgramInstallScope&) = delete;
+  ~ProgramInstallScope() {
+    Ports() = m_kPorts;
+    FeaturePorts() = m_kFeaturePorts;
+    QdFrameRegistry::Instance() = m_kFrame;
+    QdStartUpRegistry::Instance() = m_kStartUp;
+    SetScriptRegistrations(m_kScripts);
+  }
+
+ private:
+  DispatchPorts m_kPorts = Ports();
+  UIFeaturePorts m_kFeaturePorts = FeaturePorts();
+  QdFrameRegistry m_kFrame = QdFrameRegistry::Instance();
+  QdStartUpRegistry m_kStartUp = QdStartUpRegistry::Instance();
+  std::vector<ScriptRegistrationFn> m_kScripts = ScriptRegistrationList();
+};

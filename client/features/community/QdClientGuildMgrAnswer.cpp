@@ -1,0 +1,331 @@
+// The guild answer (50102): the command it answers, the result, and a body
+// by both; each handled answer ends with the guild windows redrawn.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "base/memory/CAutoLock.h"
+#include "base/text/vstring.h"
+#include "client/app/QdOption.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/script/InterfaceText.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint8_t LAST_COMMAND = 56;
+constexpr uint8_t LOG_MODE = 11;
+constexpr uint8_t SETTING_LOG_MODE = 6;
+constexpr uint8_t DONE = 1;
+constexpr uint8_t LIST_UPDATE = 18;
+constexpr int32_t NO_RIGHT_TEXT = 700080;
+constexpr int32_t BOX_INVITE = 3;
+
+// The refusals of an invitation, by result.
+int32_t InviteRefusalText(uint8_t result) {
+  switch (result) {
+    case 2: case 9: return 700013;
+    case 12: return 700077;
+    case 13: return 700075;
+    case 16: return 700076;
+    case 25: return 400845;
+    case 26: return 400846;
+    case 27: return 700142;
+    default: return 0;
+  }
+}
+
+// Commands the client leaves to others, or that answer nothing.
+bool IsUnhandled(uint8_t command) {
+  switch (command) {
+    case 5: case 9: case 10: case 11: case 16: case 17: case 18: case 19: case 20: case 23: case 24: case 27:
+    case 30: case 36: case 39: case 40: case 44: case 45: case 50: case 53:
+      return true;
+    default:
+      return command == 0 || command > LAST_COMMAND;
+  }
+}
+
+// Commands whose answer is not drawn yet: taken as unhandled, so nothing
+// changes and nothing is redrawn.
+bool IsNotShownYet(uint8_t command) {
+  switch (command) {
+    case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
+    case 31: case 32: case 34: case 46: case 47: case 49: case 51: case 52: case 56:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Log(const std::wstring& text, uint8_t mode = LOG_MODE) {
+  SChatLog line(mode);
+  QdChatMgrClient::Instance().AddLogMessage(line, text, true, 0, 1, 0, 0);
+}
+
+void LogTT(int32_t number, uint8_t mode = LOG_MODE) { Log(TTW(number), mode); }
+
+bool PlayerGuid(Kt::GUID& guid) {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
+}
+
+void CloseWindow(const wchar_t* id) {
+  XUI::CXUI_Manager* manager = XUI::Globals().manager;
+  if (manager != nullptr) manager->Close(id);
+}
+
+}  // namespace
+
+bool QdClientGuildMgr::Recv_GuildAnswer(Kt::Stream& stream) {
+  Kt::CAutoLock kLock(m_kLock);
+  uint8_t command = 0;
+  uint8_t result = 0;
+  if (!stream.Pop(command) || !stream.Pop(result)) return false;
+  if (IsUnhandled(command) || IsNotShownYet(command)) return false;
+  if (!ApplyAnswer(command, result, stream)) return false;
+  UpdateGuildUI(nullptr);
+  return true;
+}
+
+bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
+  switch (command) {
+    case 2:
+    case 55:
+      if (result != DONE && result != LIST_UPDATE) return false;
+      if (!ReadMemberList(stream, result == LIST_UPDATE)) return false;
+      if (HaveGuild()) m_bBusy = false;
+      return true;
+    case 3:
+      return result != DONE || RecvGuildInfo(stream);
+    case 4:
+      return RecvInviteAnswer(result, stream);
+    case 8:
+    case 38:
+      QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT);
+      return true;
+    case 12:
+      return RecvGradeAnswer(result, stream);
+    case 15:
+      return RecvNoticeAnswer(result, stream);
+    case 22:
+      return RecvBriefAnswer(result, stream);
+    case 25:
+    case 26:
+      return result != DONE || RecvRename(stream);
+    case 33:
+      return RecvOwnerChange(result, stream);
+    case 35: {
+      int64_t experience = 0;
+      if (!stream.Pop(experience)) return false;
+      SetGuildExp(experience);
+      return true;
+    }
+    case 37:
+      return result != DONE || RecvMark(stream);
+    case 41:
+    case 42:
+      return RecvSettingAnswer(command, result, stream);
+    case 43:
+      return result != DONE || ReadApplicantList(stream);
+    case 48: {
+      std::array<uint8_t, 4> authority{};
+      if (!stream.Pop(authority.data(), authority.size())) return false;
+      if (result != DONE) return true;
+      m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
+      m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
+      LogTT(403406, SETTING_LOG_MODE);
+      return true;
+    }
+    case 54: {
+      int64_t money = 0;
+      if (!stream.Pop(money)) return false;
+      m_kInventory.SetMoney(std::max<int64_t>(money, 0));
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
+  SGuildBasicInfo info;
+  SGuildMercenarySetting mercenary;
+  SGuildEntranceSetting entrance;
+  std::wstring notice;
+  if (!info.ReadFromPacket(stream) || !mercenary.ReadFromPacket(stream) || !entrance.ReadFromPacket(stream) ||
+      !stream.Pop(notice) || !ReadEmporiaInfo(stream)) {
+    return false;
+  }
+  SetBasicInfo(info);
+  m_kMercenarySetting = mercenary;
+  m_kEntranceSetting = entrance;
+  m_kNotice = notice;
+  if (!m_kMembers.empty()) m_bBusy = false;
+  return true;
+}
+
+bool QdClientGuildMgr::RecvNoticeAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    LogTT(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT);
+    return true;
+  }
+  std::wstring notice;
+  Kt::GUID character;
+  if (!stream.Pop(notice) || !stream.Pop(character)) return false;
+  m_kNotice = notice;
+  const std::wstring text = FormatTTWOrEmpty(400632, 0, notice.c_str());
+  if (!text.empty()) Log(text);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvBriefAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    Kt::GUID guild;
+    if (!stream.Pop(guild)) return false;
+    m_kPendingBriefs.erase(guild);
+    return true;
+  }
+  SGuildBrief brief;
+  if (!brief.ReadFromPacket(stream)) return false;
+  AddGuildBrief(brief);
+  OnGuildBriefArrived(brief.guild);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
+  if (result == 8) {
+    LogTT(NO_RIGHT_TEXT);
+    return true;
+  }
+  if (result != DONE) return true;
+  if (command == 41) {
+    SGuildMercenarySetting mercenary;
+    if (!mercenary.ReadFromPacket(stream)) return false;
+    m_kMercenarySetting = mercenary;
+    return true;
+  }
+  SGuildEntranceSetting entrance;
+  if (!entrance.ReadFromPacket(stream)) return false;
+  m_kEntranceSetting = entrance;
+  LogTT(401085, SETTING_LOG_MODE);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    LogTT(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091);
+    return true;
+  }
+  Kt::GUID character;
+  uint8_t grade = 0;
+  if (!stream.Pop(character) || !stream.Pop(grade)) return false;
+  const auto member = m_kMembers.find(character);
+  if (member == m_kMembers.end()) return true;
+  Kt::GUID own;
+  if (PlayerGuid(own) && own == character) {
+    // The applicants are a master's: judged on the grade before the change.
+    if (member->second.IsMasterGrade()) {
+      m_kApplicants.clear();
+      CloseWindow(L"SFRM_GUILD_SETTING");
+      CloseWindow(L"SFRM_GUILD_APPLICANT_ACCEPT_REJECT");
+    } else {
+      ReqApplicantList(m_kBasicInfo.guild);
+    }
+  }
+  member->second.grade = grade;
+  std::wstring gradeName;
+  if (GetGradeName(grade, gradeName)) {
+    const std::wstring text = FormatTTWOrEmpty(400626, 0, member->second.name.c_str(), gradeName.c_str());
+    if (!text.empty()) Log(text);
+  }
+  return true;
+}
+
+bool QdClientGuildMgr::RecvRename(Kt::Stream& stream) {
+  Kt::GUID guild;
+  std::wstring name;
+  if (!stream.Pop(guild) || !stream.Pop(name)) return false;
+  if (guild.IsNotNull() && guild == m_kBasicInfo.guild) m_kBasicInfo.name = name;
+  const auto found = m_kBriefs.find(guild);
+  if (found == m_kBriefs.end()) return true;
+  found->second.brief.name = name;
+  for (const Kt::GUID& character : found->second.characters) RefreshActorName(character);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvMark(Kt::Stream& stream) {
+  Kt::GUID character;
+  Kt::GUID guild;
+  uint8_t mark = 0;
+  if (!stream.Pop(character) || !stream.Pop(guild) || !stream.Pop(mark)) return false;
+  const auto found = m_kBriefs.find(guild);
+  if (found != m_kBriefs.end()) found->second.brief.mark = mark;
+  Kt::GUID own;
+  if (PlayerGuid(own) && own == character && guild.IsNotNull() && guild == m_kBasicInfo.guild) LogTT(400853);
+  RefreshActorName(character);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result == 0) {
+    std::wstring first, second;
+    Kt::GUID inviter;
+    if (!stream.Pop(first) || !stream.Pop(inviter) || !stream.Pop(second)) return false;
+    if (QdOption::Instance().GetValue("ETC", "DENY_GUILD") != 0) {
+      LogTT(700117);
+      ReqAnswerInvite(inviter, false);
+      return true;
+    }
+    const std::wstring text = FormatTTWOrEmpty(400561, 0, first.c_str(), second.c_str());
+    if (!text.empty()) ShowYesNoMsgBox(text, inviter, BOX_INVITE, 0, false);
+    return true;
+  }
+  if (result == 5) {
+    std::wstring name;
+    if (!stream.Pop(name)) return false;
+    const std::wstring text = FormatTTWOrEmpty(200129, 0, name.c_str());
+    if (!text.empty()) Log(text);
+    return true;
+  }
+  if (result == 7) {
+    int64_t hours = 0;
+    if (!stream.Pop(hours)) return false;
+    if (HaveEntranceApplication()) ClearEntranceApplication();
+    std::wstring text = TTW(700510);
+    ReplaceAll(text, L"$HOUR$", Kt::vstring(hours));
+    Log(text);
+    return true;
+  }
+  if (const int32_t refusal = InviteRefusalText(result)) LogTT(refusal);
+  return true;
+}
+
+bool QdClientGuildMgr::RecvOwnerChange(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE && result != 3) {
+    LogTT(result == 8 ? NO_RIGHT_TEXT : 700131);
+    return true;
+  }
+  Kt::GUID owner;
+  if (!stream.Pop(owner)) return false;
+  Kt::GUID own;
+  const bool haveOwn = PlayerGuid(own);
+  if (haveOwn && own == owner && !IsGuildMaster(own)) ReqApplicantList(m_kBasicInfo.guild);
+  if (haveOwn && own == m_kBasicInfo.owner) {
+    m_kApplicants.clear();
+    CloseWindow(L"SFRM_GUILD_SETTING");
+    CloseWindow(L"SFRM_GUILD_APPLICANT_ACCEPT_REJECT");
+  }
+  SGuildMember member;
+  if (GetMemberInfo(owner, member)) {
+    const std::wstring text = FormatTTWOrEmpty(700130, 0, member.name.c_str());
+    if (!text.empty()) Log(text);
+  }
+  m_kBasicInfo.owner = owner;
+  ReqMemberList(m_kBasicInfo.guild);
+  return true;
+}

@@ -1,0 +1,85 @@
+#include "client/features/community/lwGuild.h"
+
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr int32_t LIST_MODE_GRADE = 1;
+constexpr int32_t LIST_MODE_LOCATION = 2;
+
+QdClientGuildMgr& Guild() { return QdClientGuildMgr::Instance(); }
+
+bool PlayerGuid(Kt::GUID& guid) {
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
+}
+
+// The main window with a guild, its help without one: opened when it is
+// not open, closed when it is.
+void CallGuildUI() {
+  XUI::CXUI_Manager* manager = XUI::Globals().manager;
+  if (manager == nullptr) return;
+  const std::wstring id = Guild().HaveGuild() ? L"SFRM_MAIN_GUILD" : L"SFRM_GUILD_HELP";
+  if (manager->FindOpen(id) == nullptr) {
+    manager->Activate(id, false, std::wstring());
+  } else {
+    manager->Close(id);
+  }
+}
+
+bool UpdateGuildUI(lwUIWnd window) {
+  Guild().UpdateGuildUI(window.GetWnd());
+  return true;
+}
+
+bool AmIGuildMaster() {
+  Kt::GUID guid;
+  return PlayerGuid(guid) && Guild().IsGuildMaster(guid);
+}
+
+bool AmIGuildOwner() {
+  Kt::GUID guid;
+  return PlayerGuid(guid) && Guild().IsGuildOwner(guid);
+}
+
+bool IsGuildMaster(lwGUID guid) { return Guild().IsGuildMaster(guid.GetGUID()); }
+bool HaveGuild() { return Guild().HaveGuild(); }
+bool HaveGuildInventory() { return Guild().HaveGuildInventory(); }
+int32_t GetGuildLevel() { return Guild().GetGuildLevel(); }
+
+void SetGuildListMode(int32_t mode) {
+  if (mode == LIST_MODE_GRADE || mode == LIST_MODE_LOCATION) Guild().SetGuildListMode(mode);
+}
+
+lwWString GetGuildNotice() { return lwWString(Guild().GetGuildNotice()); }
+int32_t GetMaxGuildMarkCount() { return QdClientGuildMgr::GetMaxGuildMarkCount(); }
+
+bool IsMyGuildMemeber(lwGUID guid) {
+  SGuildMember member;
+  return Guild().IsMyGuildMember(guid.GetGUID(), member);
+}
+
+}  // namespace
+
+bool lwGuild::RegisterGuildScript(lua_State* L) {
+  lua_tinker::def(L, "CallGuildUI", &CallGuildUI);
+  lua_tinker::def(L, "UpdateGuildUI", &UpdateGuildUI);
+  lua_tinker::def(L, "AmIGuildMaster", &AmIGuildMaster);
+  lua_tinker::def(L, "AmIGuildOwner", &AmIGuildOwner);
+  lua_tinker::def(L, "IsGuildMaster", &IsGuildMaster);
+  lua_tinker::def(L, "HaveGuild", &HaveGuild);
+  lua_tinker::def(L, "HaveGuildInventory", &HaveGuildInventory);
+  lua_tinker::def(L, "GetGuildLevel", &GetGuildLevel);
+  lua_tinker::def(L, "SetGuildListMode", &SetGuildListMode);
+  lua_tinker::def(L, "GetGuildNotice", &GetGuildNotice);
+  lua_tinker::def(L, "GetMaxGuildMarkCount", &GetMaxGuildMarkCount);
+  lua_tinker::def(L, "IsMyGuildMemeber", &IsMyGuildMemeber);
+  return true;
+}

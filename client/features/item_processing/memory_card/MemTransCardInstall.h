@@ -1,0 +1,4 @@
+#pragma once
+// Joins the memory transfer card to the client: its script global, its
+// answers, the card's use, the box's yes and the chat's "/MEMORIZE".
+void InstallMemTransCard();

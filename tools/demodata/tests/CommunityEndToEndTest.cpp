@@ -1,0 +1,72 @@
+// The community window, end to end: on a display of its own the demo
+// account's Aldric, who leads the one-member guild Dawnwatch, presses F on
+// the map. The window opens with the guild page beside it, which asks the
+// server for the guild's information and members (50101); their answers
+// (50102) draw the page. "demo2", typed into the name edit, goes to the
+// server as a friend added by name (50006) at a click on the edit's button; the server tells the friend
+// back (50007), the character of the demo's second account, offline, and
+// the friend list shows it. F again closes both windows, telling what the
+// guild page showed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/Fixture.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The community window lies at (724, 160), 300 x 250, of the 1024 x 768
+// window; its add button at (892, 364), 120 x 36.
+constexpr int kAddX = 952, kAddY = 382;
+
+std::string CommunityAccounts() {
+  return std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
+         "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" "
+         "GUILD=\"Dawnwatch\"/>\n</ACCOUNT>\n<ACCOUNT ID=\"demo2\" PASSWORD=\"demo2\">\n<CHARACTER NAME=\"demo2\" "
+         "CLASS=\"2\" GENDER=\"2\" ELEMENT=\"2\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n";
+}
+
+TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded) {
+  DisplayRun run;
+  vtest::WriteFile(run / "server/accounts.xml", CommunityAccounts());
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const size_t onTheMap = output.size();
+  TapKey(x, XK_f);
+  const bool opened = ReadUntil(client, output, "[Demo] the community window opens", 30000);
+  const bool answered = opened && ReadUntil(client, output, "OnRecvFromSwitch(50102,", 30000);
+  ReadFor(client, output, 2000);
+  TypeKeys(x, client, output, {XK_d, XK_e, XK_m, XK_o, XK_2});
+  ClickAt(x, client, output, kAddX, kAddY);
+  const bool asked = opened && ReadUntil(client, output, "[Demo] the player asks to add demo2 as a friend", 30000);
+  const bool shown = asked && ReadUntil(client, output, "[Demo] the friend list shows demo2 offline", 30000);
+  ReadFor(client, output, 1000);
+  TapKey(x, XK_f);
+  const bool closed = opened && ReadUntil(client, output, "[Demo] the community window closes", 30000);
+  const std::string served = run.End();
+  const std::string after = output.substr(onTheMap);
+  ASSERT_TRUE(opened) << after;
+  EXPECT_TRUE(answered) << after << served;
+  EXPECT_NE(served.find(" 50101: guild command 3 for "), std::string::npos) << served;
+  EXPECT_NE(served.find(" 50101: guild command 2 for "), std::string::npos) << served;
+  EXPECT_TRUE(asked) << after;
+  EXPECT_NE(served.find(" 50006: friend add by name \"demo2\""), std::string::npos) << served;
+  EXPECT_TRUE(shown) << after << served;
+  EXPECT_TRUE(closed) << after;
+  EXPECT_NE(after.find("[Demo] the guild page shows Dawnwatch level 1: Aldric 1 Leader"), std::string::npos) << after;
+  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
+  EXPECT_EQ(after.find("TextTable is not exist"), std::string::npos) << after;
+  ExpectNoTrouble(output, run / "bin/Log");
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,96 @@
+// The system inventory through the real client. The server sends the
+// catalogue at the switch log-in and, once the map is applied, two items
+// (a red potion and a gold scroll) waiting in a system inventory. On a
+// display of its own the J key shows its window beside the bag, the two
+// icons in their places; the first is dragged onto a bag slot: the get
+// request names it, the server's answer (204) takes it out of the window
+// and its item change (12348) puts it into the bag, while the scroll stays
+// in its place.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The first window lies at (260, 100), its icons 40 wide from (10, 30) of it,
+// 44 apart; the bag at (760, 240), its fourth slot at (166, 30) of it.
+constexpr int kFirstIconX = 290, kIconY = 150, kBagSlotX = 946, kBagSlotY = 290;
+
+bool IsColour(const vtest::PngImage& picture, uint32_t column, uint32_t row, int red, int green, int blue) {
+  const uint32_t pixel = picture.At(column, row);
+  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= 8 &&
+         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= 8 && std::abs(static_cast<int>(pixel & 0xFF) - blue) <= 8;
+}
+
+// The potion's red (200, 40, 40) fills its flask, 282..297 across and
+// 142..161 down on the screen, the scroll's gold (230, 190, 60) its sheet,
+// 322..345 and 140..159. Within 8 levels a channel: the picture is a JPEG,
+// so the points read lie in its 8 x 8 brightness blocks wholly inside them.
+bool HoldsPotion(const vtest::PngImage& picture) {
+  return IsColour(picture, 290, 146, 200, 40, 40) && IsColour(picture, 292, 154, 200, 40, 40);
+}
+bool HoldsScroll(const vtest::PngImage& picture) {
+  return IsColour(picture, 332, 148, 230, 190, 60) && IsColour(picture, 340, 156, 230, 190, 60);
+}
+
+TEST(SysInvenEndToEndTest, TheFirstOfTwoItemsDraggedToTheBagLeavesTheOtherInItsPlace) {
+  DisplayRun run;
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  TapKey(x, XK_j);
+  const bool opened = ReadUntil(client, output, "[Demo] the system inventory opens", 20000);
+  if (opened) ReadFor(client, output, 1000);
+  const bool shownBefore = opened && TakeScreenShot(x, client, output, run.Pictures(), 1);
+  const size_t beforeDrag = output.size();
+  bool taken = false;
+  if (shownBefore) {
+    DragPointer(x, client, output, kFirstIconX, kIconY, kBagSlotX, kBagSlotY);
+    taken = ReadUntil(client, output, "OnRecvFromSwitch(12348,", 20000);
+    MovePointer(x, 300, 650);
+    ReadFor(client, output, 1500);
+  }
+  const bool shownAfter = taken && TakeScreenShot(x, client, output, run.Pictures(), 2);
+  const std::string served = run.End();
+  ASSERT_TRUE(opened) << output;
+  ASSERT_TRUE(taken) << output.substr(beforeDrag) << served;
+
+  EXPECT_NE(output.find("[Recv_CashShopTables] catalogue of 2 categories and 3 articles"), std::string::npos);
+  EXPECT_NE(served.find("the system inventory holds items 30101 30102 (202)"), std::string::npos) << served;
+  EXPECT_NE(served.find("203: the player takes item 30101 from the system inventory into (3, 20) (204, 12348)"),
+            std::string::npos)
+      << served;
+  EXPECT_EQ(served.find("takes item 30102"), std::string::npos) << served;
+  EXPECT_NE(output.find("OnRecvFromSwitch(204,"), std::string::npos);
+  ExpectNoTrouble(output, run / "bin/Log");
+
+  ASSERT_TRUE(shownAfter) << output.substr(beforeDrag);
+  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  ASSERT_EQ(shots.size(), 2u);
+  std::vector<vtest::PngImage> pictures(shots.size());
+  for (size_t i = 0; i < shots.size(); ++i) {
+    std::string error;
+    ASSERT_TRUE(vtest::ReadJpeg(shots[i], pictures[i], error)) << error;
+    ASSERT_EQ(pictures[i].uiWidth, 1024u);
+  }
+  EXPECT_TRUE(HoldsPotion(pictures[0]));
+  EXPECT_TRUE(HoldsScroll(pictures[0]));
+  EXPECT_FALSE(HoldsPotion(pictures[1])) << "the taken item's place is empty";
+  EXPECT_TRUE(HoldsScroll(pictures[1])) << "the other keeps its place";
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,43 @@
+#pragma once
+// Friends, guild and trade on the demo map. A friend added by name (50006,
+// command 2) who is a character of another demo account is told back as a
+// new friend, offline (50007, command 1); a name of nobody, or the player's
+// own, is refused with a log line. The guild requests for the player's own
+// guild (50101: the member list, the guild's information, its applicants
+// and its short record) are answered with the guild's answers (50102): the
+// guild of the demo characters of that guild name, led by its first
+// character; a request for another guild is refused. A trade item request
+// (13214) is refused: the partner is busy (13215). Nothing is kept.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class Community {
+ public:
+  // The trade result of a partner who cannot trade now.
+  static constexpr int32_t kPartnerBusy = 5;
+  static constexpr uint8_t kOffline = 7;
+
+  explicit Community(const std::vector<DemoAccount>& accounts) : m_kAccounts(accounts) {}
+  void Register(WorldPacketTable& table);
+
+ private:
+  WorldAnswer OnFriend(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnGuild(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnTrade(WorldStep& step, Kt::Stream& body);
+  void AddFriend(WorldStep& step, const std::wstring& name) const;
+  void AnswerGuild(WorldStep& step, uint8_t command) const;
+  // The characters of the guild, its leader first.
+  std::vector<const DemoCharacter*> GuildMembers(const Kt::GUID& guild) const;
+  const DemoCharacter* FindCharacter(const std::wstring& name) const;
+
+  const std::vector<DemoAccount>& m_kAccounts;
+};
+
+}  // namespace testserver

@@ -1,0 +1,57 @@
+#include "tools/testserver/DemoBag.h"
+
+#include <tinyxml.h>
+
+#include "tools/testserver/ServerXml.h"
+
+namespace testserver {
+
+namespace {
+
+// The inventories a character carries items in: the bags 1 to 4.
+constexpr int64_t kFirstBag = 1;
+constexpr int64_t kLastBag = 4;
+
+bool Taken(const std::vector<DemoBagItem>& bag, const SItemPos& pos) {
+  for (const DemoBagItem& item : bag) {
+    if (item.pos == pos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::string& error) {
+  TiXmlDocument document;
+  if (!LoadServerXml(path, document, error)) return false;
+  const TiXmlElement* root = document.RootElement();
+  if (root == nullptr || std::string(root->Value()) != "BAG") {
+    error = path + ": the root element is not BAG";
+    return false;
+  }
+  std::vector<DemoBagItem> read;
+  for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
+    const ServerXmlElement element(path, *node);
+    if (std::string(node->Value()) != "ITEM") {
+      error = element.Fault(std::string("unknown element ") + node->Value() + " in BAG");
+      return false;
+    }
+    int64_t itemNo = 0, kind = 0, slot = 0, count = 0;
+    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT"}, error) ||
+        !element.Number("NO", 1, 0x7FFFFFFF, itemNo, error) || !element.Number("KIND", kFirstBag, kLastBag, kind, error) ||
+        !element.Number("SLOT", 0, 254, slot, error) || !element.Number("COUNT", 1, 0x7FFF, count, error)) {
+      return false;
+    }
+    const DemoBagItem item{static_cast<int32_t>(itemNo), SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(slot)),
+                           static_cast<int16_t>(count)};
+    if (Taken(read, item.pos)) {
+      error = element.Fault("two items lie in inventory " + std::to_string(kind) + " slot " + std::to_string(slot));
+      return false;
+    }
+    read.push_back(item);
+  }
+  bag = read;
+  return true;
+}
+
+}  // namespace testserver

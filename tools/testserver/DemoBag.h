@@ -1,0 +1,23 @@
+#pragma once
+// What the demo character holds when entering the map, read from bag.xml:
+// each item by number, where it lies (inventory kind and slot) and its
+// count.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/items/SItemPos.h"
+
+namespace testserver {
+
+struct DemoBagItem {
+  int32_t itemNo = 0;
+  SItemPos pos;
+  int16_t count = 1;
+};
+
+// False with "path:line: reason" when the file is broken, a value is out of
+// range or two items lie at one place.
+bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::string& error);
+
+}  // namespace testserver

@@ -1,0 +1,137 @@
+#include "tools/testserver/DemoInventory.h"
+
+#include <string>
+#include <utility>
+
+#include "base/text/TextConvert.h"
+#include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/QdItemWrapper.h"
+#include "rules/items/SItemPos.h"
+#include "rules/tables/CashShopRecords.h"
+#include "tools/testserver/ItemChanges.h"
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+// A GUID, the target's kind and slot, the auto-place flag.
+constexpr uint64_t kGetRecordBytes = 16 + 2 + 1;
+constexpr int32_t kTaken = 0;
+constexpr int32_t kNotTaken = 1;
+
+struct GetRecord {
+  Kt::GUID item;
+  SItemPos target;
+  uint8_t autoPlace = 0;
+};
+
+bool ReadGetRecords(Kt::Stream& body, std::vector<GetRecord>& records) {
+  uint32_t count = 0;
+  if (!body.PopCount(count, kGetRecordBytes)) return false;
+  records.resize(count);
+  for (GetRecord& record : records) {
+    if (!ReadClientValue(body, record.item) || !ReadClientValue(body, record.target) ||
+        !ReadClientValue(body, record.autoPlace) || record.autoPlace > 1) {
+      return false;
+    }
+  }
+  return AtBodyEnd(body);
+}
+
+Kt::Stream MakeGetAnswer(int32_t result, const std::vector<GetRecord>& records) {
+  Kt::Stream packet(kSystemInventoryGot);
+  packet.Push(result);
+  packet.Push(static_cast<uint32_t>(records.size()));
+  for (const GetRecord& record : records) {
+    packet.Push(record.item);
+    packet.Push(record.target);
+    packet.Push(record.autoPlace);
+  }
+  return packet;
+}
+
+SCashShopTables CatalogueTables(const DemoInventoryFile& file) {
+  SCashShopTables tables;
+  uint8_t order = 0;
+  for (const DemoCategory& category : file.categories) {
+    SCashShopRecord1& row = tables.kTable1[category.key];
+    row.byValue2 = order++;
+    row.kText = category.name;
+  }
+  for (const DemoArticle& article : file.articles) {
+    SCashShopRecord2& row = tables.kTable2[article.key];
+    row.iValue1 = article.key;
+    row.iValue2 = article.category;
+    row.kText2 = article.name;
+  }
+  return tables;
+}
+
+}  // namespace
+
+void DemoInventory::Register(WorldPacketTable& table) {
+  table.Add(kSystemInventoryGet, [this](WorldStep& step, Kt::Stream& body) { return OnGet(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kWaiting.erase(session); });
+}
+
+Kt::Stream DemoInventory::Catalogue() const {
+  Kt::Stream block;
+  CatalogueTables(m_kFile).WriteToPacket(block);
+  Kt::Stream packet(kCashShopCatalogue);
+  packet.Push(Kt::GUID());
+  packet.Push(uint8_t{0});
+  packet.Push(static_cast<uint32_t>(block.Data().size()));
+  packet.Push(block.Data().data(), block.Data().size());
+  return packet;
+}
+
+void DemoInventory::HandOver(WorldStep& step) {
+  if (m_kWaiting.count(step.key.SessionGuid) != 0) return;
+  std::map<Kt::GUID, QdBase_Item>& waiting = m_kWaiting[step.key.SessionGuid];
+  Kt::Stream packet(kSystemInventoryList);
+  packet.Push(static_cast<uint32_t>(m_kFile.items.size()));
+  std::string numbers;
+  for (const int32_t itemNo : m_kFile.items) {
+    QdBase_Item item;
+    Kt::GUID guid;
+    guid.Generate();
+    item.Guid(guid);
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    item.WriteToPacket(packet);
+    waiting.emplace(guid, item);
+    numbers += " " + std::to_string(itemNo);
+  }
+  step.Send(std::move(packet));
+  step.Log("the system inventory holds items" + numbers + " (202)");
+}
+
+WorldAnswer DemoInventory::OnGet(WorldStep& step, Kt::Stream& body) {
+  std::vector<GetRecord> records;
+  if (!ReadGetRecords(body, records)) return WorldAnswer::Malformed;
+  std::map<Kt::GUID, QdBase_Item>& waiting = m_kWaiting[step.key.SessionGuid];
+  for (const GetRecord& record : records) {
+    if (waiting.count(record.item) != 0) continue;
+    step.Send(MakeGetAnswer(kNotTaken, records));
+    step.Log("system inventory get refused: no item " + MB(record.item.str()) + " waits (204)");
+    return WorldAnswer::Taken;
+  }
+  std::vector<QdItemChangeEvent> events;
+  for (GetRecord& record : records) {
+    const QdBase_Item item = waiting.at(record.item);
+    waiting.erase(record.item);
+    record.target = m_kBags.Put(step.key.SessionGuid, item, kFirstTakenSlot);
+    record.autoPlace = 0;
+    events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
+                        QdItemWrapper(item, record.target));
+    step.Log("the player takes item " + std::to_string(item.ItemNo()) + " from the system inventory into " +
+             PosText(record.target) + " (204, 12348)");
+  }
+  step.Send(MakeGetAnswer(kTaken, records));
+  step.Send(MakeItemChange(step.character.guid, events));
+  return WorldAnswer::Taken;
+}
+
+}  // namespace testserver

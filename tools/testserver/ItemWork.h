@@ -1,0 +1,43 @@
+#pragma once
+// The work done on the player's items: the starting bag the character
+// finds on entering the map, and the plus upgrade (13001) and binding
+// (16261) of an item in the bags. Each request is logged and, when the item
+// lies at its position, answered with success (13002 code 1, 16262 code 0)
+// and the item change that raises the item's plus level (a first upgrade
+// giving it a weapon's plus kind) or binds it. A request for an empty
+// position is refused with a log line.
+#include <string>
+#include <vector>
+
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
+#include "tools/testserver/DemoBag.h"
+#include "tools/testserver/PlayerBags.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class ItemWork {
+ public:
+  ItemWork(PlayerBags& bags, std::vector<DemoBagItem> startingBag)
+      : m_kBags(bags), m_kStartingBag(std::move(startingBag)) {}
+
+  void Register(WorldPacketTable& table);
+  // Puts the starting bag's items into the bags with their item change;
+  // nothing for an item already there (a second entry).
+  void GiveStartingBag(WorldStep& step);
+
+ private:
+  WorldAnswer OnPlusUpgrade(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnBind(WorldStep& step, Kt::Stream& body);
+  // The item at the position, with a refusal logged when there is none.
+  bool TakeItem(WorldStep& step, const std::string& work, const SItemPos& pos, QdBase_Item& item) const;
+  // Keeps the changed item and tells the client with the change's cause.
+  void Change(WorldStep& step, const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after,
+              uint32_t cause);
+
+  PlayerBags& m_kBags;
+  const std::vector<DemoBagItem> m_kStartingBag;
+};
+
+}  // namespace testserver

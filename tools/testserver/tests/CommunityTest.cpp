@@ -1,0 +1,197 @@
+// Friends, guild and trade on the demo map against the test server over the
+// loopback address, bytes written by hand: a friend added by name is told
+// back offline, a name of nobody or the player's own is refused; the
+// player's guild (its GUID read from the map entry's record) is answered
+// with its short record, information, members and applicants, another
+// guild is refused; a trade item request is refused as the partner is
+// busy; bodies that do not hold what their type says close the session.
+#include <gtest/gtest.h>
+
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+const char* const kCommunityAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ACCOUNTS>
+  <ACCOUNT ID="ab" PASSWORD="x">
+    <CHARACTER NAME="Aldric" CLASS="1" GENDER="1" ELEMENT="2" LEVEL="3" SLOT="2" GUILD="Dawnwatch"/>
+  </ACCOUNT>
+  <ACCOUNT ID="Other" PASSWORD="other">
+    <CHARACTER NAME="demo2" CLASS="2" GENDER="2" ELEMENT="1" LEVEL="5" SLOT="1"/>
+  </ACCOUNT>
+</ACCOUNTS>
+)";
+
+// Wide texts as they travel: the count, then the UTF-16 units.
+const Bytes kNoText = {0, 0, 0, 0};
+const Bytes kDemo2 = {0x05, 0, 0, 0, 0x64, 0, 0x65, 0, 0x6D, 0, 0x6F, 0, 0x32, 0};
+const Bytes kAldricName = {0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
+const Bytes kDawnwatch = {0x09, 0, 0, 0, 0x44, 0, 0x61, 0, 0x77, 0, 0x6E, 0, 0x77, 0, 0x61, 0, 0x74, 0, 0x63, 0, 0x68, 0};
+
+// 50006 command 2 with one entry: no group, no GUID, the name, the rest 0
+// but the link status offline.
+Bytes AddByName(const Bytes& name) {
+  const Bytes head = Join(Join({0x56, 0xC3, 0x02, 0x01, 0, 0, 0}, kNoText), Bytes(17, 0x00));
+  return Join(Join(head, name), Join(Join(Bytes(6, 0x00), {0x07}), Bytes(30, 0x00)));
+}
+
+Bytes GuildCommand(uint8_t command, const Bytes& guild) { return Join({0xB5, 0xC3, command}, guild); }
+
+class CommunityTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kServer.Started());
+    Bytes entry;
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
+                              entry));
+    // The player's own record: its GUID in the unit record and again at
+    // the base record's start, the guild's GUID 52 bytes into that.
+    const Bytes player = GuidBytes(m_kPlayer);
+    for (size_t at = 0; at + kBaseGuidAt + 68 <= entry.size() && m_kGuild.empty(); ++at) {
+      if (Slice(entry, at + kUnitGuidAt, 16) == player && Slice(entry, at + kBaseGuidAt, 16) == player) {
+        m_kGuild = Slice(entry, at + kBaseGuidAt + 52, 16);
+      }
+    }
+    ASSERT_EQ(m_kGuild.size(), 16u);
+    ASSERT_NE(m_kGuild, Bytes(16, 0x00));
+    ASSERT_TRUE(m_kServer.Logged(" 21262: map ready"));
+  }
+  bool NextOfType(uint16_t type, Bytes& body) { return m_kClient.NextOfType(m_kSession, type, body); }
+
+  RoadServer m_kServer{kCommunityAccountsXml};
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+  Bytes m_kGuild;
+};
+
+TEST_F(CommunityTest, AFriendAddedByNameIsToldBackOffline) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, AddByName(kDemo2)));
+  EXPECT_TRUE(m_kServer.Logged(" 50006: friend add by name \"demo2\""));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(50007, told));
+  ASSERT_GT(told.size(), 28u);
+  // Command 1, result 1, one entry: no group, demo2's GUID, no flags, the
+  // name, no home, offline, nowhere, class 2, level 5, channel 0.
+  const Bytes friendGuid = Slice(told, 12, 16);
+  EXPECT_NE(friendGuid, Bytes(16, 0x00));
+  EXPECT_NE(friendGuid, GuidBytes(m_kPlayer));
+  const Bytes expected = Join(Join(Join(Join(Bytes{0x57, 0xC3, 0x01, 0x01, 0x01, 0, 0, 0}, kNoText), friendGuid),
+                                   Join({0x00}, kDemo2)),
+                              Join(Join(Bytes(6, 0x00), {0x07}), Join(Bytes(20, 0x00), {2, 0, 0, 0, 5, 0, 0, 0, 0, 0})));
+  EXPECT_EQ(told, expected);
+}
+
+TEST_F(CommunityTest, AFriendOfNobodyOrThePlayerIsRefused) {
+  const Bytes nobody = {0x03, 0, 0, 0, 0x42, 0, 0x6F, 0, 0x62, 0};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, AddByName(nobody)));
+  EXPECT_TRUE(m_kServer.Logged(" 50006: friend Bob refused: no demo character of that name"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, AddByName(kAldricName)));
+  EXPECT_TRUE(m_kServer.Logged(" 50006: friend Aldric refused: the player of that name"));
+  // A command other than the add is logged.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x56, 0xC3, 0x09, 0x01}));
+  EXPECT_TRUE(m_kServer.Logged(" 50006: friend link status 1 not served on the demo map"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
+TEST_F(CommunityTest, ThePlayersGuildIsAnsweredWithItsOneMember) {
+  Bytes answer;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(22, m_kGuild)));
+  ASSERT_TRUE(NextOfType(50102, answer));
+  EXPECT_EQ(answer, Join(Join(Join(Bytes{0xB6, 0xC3, 0x16, 0x01}, m_kGuild), kDawnwatch), {0x00, 0x00}));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(43, m_kGuild)));
+  ASSERT_TRUE(NextOfType(50102, answer));
+  EXPECT_EQ(answer, (Bytes{0xB6, 0xC3, 0x2B, 0x01, 0, 0, 0, 0}));
+
+  // One record of grade names (block 0), then Aldric, the leader (grade
+  // 0), level 3, class 1, on ground 1 of channel 1, no house.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(2, m_kGuild)));
+  ASSERT_TRUE(NextOfType(50102, answer));
+  const Bytes grades = {0x06, 0, 0, 0, 'L', 0, 'e', 0, 'a', 0, 'd', 0, 'e', 0, 'r', 0,
+                        0x07, 0, 0, 0, 'O', 0, 'f', 0, 'f', 0, 'i', 0, 'c', 0, 'e', 0, 'r', 0,
+                        0x06, 0, 0, 0, 'M', 0, 'e', 0, 'm', 0, 'b', 0, 'e', 0, 'r', 0,
+                        0x06, 0, 0, 0, 'N', 0, 'o', 0, 'v', 0, 'i', 0, 'c', 0, 'e', 0,
+                        0x07, 0, 0, 0, 'R', 0, 'e', 0, 'c', 0, 'r', 0, 'u', 0, 'i', 0, 't', 0};
+  const Bytes player = GuidBytes(m_kPlayer);
+  const Bytes member = Join(Join(Join(player, player), kAldricName),
+                            Join(Join({0x00, 0x03, 0x00, 0x01, 0x01, 0, 0, 0}, Bytes(16, 0x00)), Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(answer, Join(Join(Join(Join(Bytes{0xB6, 0xC3, 0x02, 0x01, 0x01}, m_kGuild), Join({0x00}, grades)),
+                              {0, 0, 0, 0, 0x01, 0, 0, 0}),
+                         member));
+
+  // The information: the guild, Aldric its owner, its name, level 1,
+  // nothing else but the inventory tables' types, the notice.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(3, m_kGuild)));
+  ASSERT_TRUE(NextOfType(50102, answer));
+  Bytes tables;
+  for (uint8_t type = 1; type <= 20; ++type) tables = Join(tables, {type, 0});
+  const Bytes notice = {0x15, 0, 0, 0, 'W', 0, 'e', 0, 'l', 0, 'c', 0, 'o', 0, 'm', 0, 'e', 0, ' ', 0, 't', 0,
+                        'o', 0, ' ', 0, 'D', 0, 'a', 0, 'w', 0, 'n', 0, 'w', 0, 'a', 0, 't', 0, 'c', 0, 'h', 0, '.', 0};
+  Bytes expected = Join(Join(Join(Bytes{0xB6, 0xC3, 0x03, 0x01}, m_kGuild), player), kDawnwatch);
+  expected = Join(expected, Join({0, 0, 0x01, 0}, Bytes(8 + 1 + 4 + 200 + 8, 0x00)));
+  expected = Join(Join(Join(expected, tables), tables), Bytes(4 + 16 + 1 + 2 + 8 + 8, 0x00));
+  expected = Join(Join(Join(expected, kNoText), notice), Bytes(27, 0x00));
+  EXPECT_EQ(answer, expected);
+}
+
+TEST_F(CommunityTest, AnotherGuildIsRefusedAndItsShortRecordNotFound) {
+  Bytes other = m_kGuild;
+  other[0] ^= 0xFF;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(3, other)));
+  EXPECT_TRUE(m_kServer.Logged("refused: not the player's guild"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(22, other)));
+  Bytes answer;
+  ASSERT_TRUE(NextOfType(50102, answer));
+  EXPECT_EQ(answer, Join(Bytes{0xB6, 0xC3, 0x16, 0x00}, other));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB5, 0xC3, 0x1F, 0x01}));
+  EXPECT_TRUE(m_kServer.Logged(" 50101: guild command 31 not served on the demo map"));
+}
+
+// 13214: a trade, its sender, no items, no coins, not ready, not from the button.
+const Bytes kTradeRequest = Join(Join({0x9E, 0x33}, Bytes(32, 0x11)), Bytes(4 + 8 + 2, 0x00));
+
+TEST_F(CommunityTest, ATradeItemRequestIsRefusedAsThePartnerIsBusy) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kTradeRequest));
+  EXPECT_TRUE(m_kServer.Logged(" 13214: trade 11111111-1111-1111-1111-111111111111 refused: partner busy"));
+  Bytes answer;
+  ASSERT_TRUE(NextOfType(13215, answer));
+  EXPECT_EQ(answer, (Bytes{0x9F, 0x33, 0x05, 0, 0, 0}));
+}
+
+struct HostileCommunity {
+  const char* what;
+  Bytes body;
+};
+
+class CommunityHostileTest : public CommunityTest, public testing::WithParamInterface<HostileCommunity> {};
+
+TEST_P(CommunityHostileTest, ClosesTheSession) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GetParam().body));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+Bytes WithByteAfter(Bytes body) { return Join(std::move(body), {0x00}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Community, CommunityHostileTest,
+    testing::Values(
+        HostileCommunity{"friend add with a byte after it", WithByteAfter(AddByName(kDemo2))},
+        HostileCommunity{"friend add of two entries in one", {0x56, 0xC3, 0x02, 0x02, 0, 0, 0, 0, 0, 0, 0}},
+        HostileCommunity{"friend count past the bytes", Join({0x56, 0xC3, 0x02, 0xFF, 0xFF, 0xFF, 0x7F}, Bytes(62, 0))},
+        HostileCommunity{"friend command never sent", {0x56, 0xC3, 0x03, 0, 0, 0, 0}},
+        HostileCommunity{"friend name past the bytes",
+                         Join(Join({0x56, 0xC3, 0x02, 0x01, 0, 0, 0}, kNoText), Join(Bytes(17, 0), {0xFF, 0, 0, 0}))},
+        HostileCommunity{"guild request of a short GUID", {0xB5, 0xC3, 0x03, 0x01, 0x02}},
+        HostileCommunity{"guild request with a byte after it", Join({0xB5, 0xC3, 0x02}, Bytes(17, 0x00))},
+        HostileCommunity{"trade of eleven items",
+                         Join(Join({0x9E, 0x33}, Bytes(32, 0x11)), Join({0x0B, 0, 0, 0}, Bytes(60, 0x00)))},
+        HostileCommunity{"trade ready of two", Join(Join({0x9E, 0x33}, Bytes(32, 0x11)), Join(Bytes(12, 0), {2, 0}))},
+        HostileCommunity{"trade of negative coins",
+                         Join(Join({0x9E, 0x33}, Bytes(32, 0x11)), Join(Bytes(4, 0), Join(Bytes(8, 0xFF), {0, 0})))},
+        HostileCommunity{"trade one byte short", Slice(kTradeRequest, 0, kTradeRequest.size() - 1)}),
+    [](const testing::TestParamInfo<HostileCommunity>& info) { return CaseName(info.param.what); });
+
+}  // namespace
+}  // namespace roadtest
