@@ -78,3 +78,9 @@ function Demo01_SystemInventory(world, pressed)
   ODS("[Demo] the system inventory opens\n", false, 0)
   return true
 end
+
+-- V asks the server for the PvP lobby.
+function Demo01_PvPLobby(world, pressed)
+  if pressed then Demo_AskPvPLobby() end
+  return true
+end

@@ -16,6 +16,11 @@ namespace testserver {
 
 namespace {
 
+// The PvP room requests: creating, joining and editing a room.
+bool CarriesRoomPassword(uint16_t type) {
+  return type == kPvPCreateRoom || type == kPvPJoinRoom || type == kPvPEditRoom;
+}
+
 // The realm list's flag: realm records carry their channels.
 constexpr uint8_t kRealmsWithChannels = 0x01;
 
@@ -86,6 +91,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kItemWork.Register(m_kWorld);
   m_kCommunity.Register(m_kWorld);
+  m_kPvPLobby.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);
   m_kMarket.Register(m_kWorld);
 }
@@ -260,6 +266,10 @@ void LoginRoad::RecordBody(const Step& step, const Kt::Stream& packet) {
   if (step.session.stage != Stage::OnSwitch && step.session.stage != Stage::InWorld) return;
   // The type is read already, so the bytes after it lie inside the data.
   const size_t size = packet.Data().size() - packet.RdPos();
+  if (CarriesRoomPassword(step.type)) {
+    Log(step, "body withheld: it carries a room password (" + std::to_string(size) + " bytes)");
+    return;
+  }
   Log(step, "body " + MB(Kt::HexDump(packet.Data().data() + packet.RdPos(), size, size, false)));
 }
 

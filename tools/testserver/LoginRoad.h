@@ -40,6 +40,7 @@
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
+#include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
@@ -179,6 +180,7 @@ class LoginRoad {
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
+  PvPLobby m_kPvPLobby;
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
   WorldPacketTable m_kWorld;

@@ -1,8 +1,10 @@
 #include "client/features/item_mixing/MixPlayer.h"
 
+#include "base/memory/TSingleton.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"

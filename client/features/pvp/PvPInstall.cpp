@@ -7,6 +7,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/pvp/BattleSquareScripts.h"
@@ -62,7 +63,7 @@ void InstallBattleSquare() {
   });
   QdFrameRegistry::Instance().Add(QdFrameRegistry::BATTLE_SQUARE,
                                   [](float, float) { QdBattleSquare::Instance().Update(); });
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
+  QdResetRegistry::Instance().Add(QdResetRegistry::BATTLE_SQUARE, [] {
     QdBattleSquare& kSquare = QdBattleSquare::Instance();
     kSquare.Reset();
     kSquare.ClearChannels();
@@ -81,7 +82,7 @@ void InstallContentMode() {
     QdObserverMode::Instance().Update();
     if (g_pkContents != nullptr && !g_pkContents->Update(fTime, fFrameTime)) DeleteContent();
   });
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { DeleteContent(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::CONTENT_MODE, &DeleteContent);
   QdClientUIScriptServices::InstallPvPGameMode([] {
     const auto* pkGame = dynamic_cast<const QdPvPGame*>(g_pkContents);
     return pkGame != nullptr ? static_cast<int32_t>(pkGame->GetPvPType()) : 0;

@@ -199,7 +199,12 @@ void QdPvPGame::RecvGameEnd(Kt::Stream& packet) {
   SetStatus(7);
   results_ = std::move(results);
   winnerTeam_ = winner;
-  if (XUI::CXUI_Wnd* window = ActiveGameEndWindow()) window->SetCustomData(&winner, sizeof(winner));
+  // An end window shows first; its script asks for the result.
+  if (XUI::CXUI_Wnd* window = ActiveGameEndWindow()) {
+    window->SetCustomData(&winner, sizeof(winner));
+  } else {
+    Result(winner);
+  }
 }
 
 SPvPRoomUser* QdPvPGame::FindMember(const Kt::GUID& character) {
@@ -309,4 +314,6 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   members_ = std::move(members);
   UIWindowGlobals::CloseAllUI(true);
   SetStatus(2);
+  RefreshRoom();
+  SetKillStreak(0);
 }

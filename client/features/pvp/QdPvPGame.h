@@ -12,7 +12,7 @@ class CXUI_Wnd;
 }
 
 #include "client/features/pvp/SPvPResultUser.h"
-#include "client/features/pvp/SPvPRoomInfo.h"
+#include "rules/player/SPvPRoomInfo.h"
 #include "client/features/pvp/SPvPRoomOption.h"
 #include "client/features/pvp/SPvPRoomUser.h"
 #include "client/net/ports/QdContentsBase.h"
@@ -61,6 +61,23 @@ class QdPvPGame : public QdContentsBase {
   void SetWaitingOnly(bool waitingOnly) { waitingOnly_ = waitingOnly ? 1 : 0; }
   uint32_t GetMyRank() const { return myRank_; }
   const CONT_PVP_ROOM& GetRooms() const { return rooms_; }
+  // The room of the creation form asked for (30707), in the lobby only;
+  // false when the form refuses its title or password.
+  bool CreateRoom(XUI::CXUI_Wnd* form);
+  // The start request (30717) with the player's room.
+  void GameStart(uint8_t pvpType);
+  bool AmIMaster() const;
+  // The level window of the current lobby for the player.
+  int32_t GetRankingModeLevel() const;
+  int32_t GetRankingModeLevelMin() const;
+  // The room's windows drawn again; the slot window, none when it is missing.
+  XUI::CXUI_Wnd* RefreshRoom();
+  // The start and exit buttons; false without the room's attribute window.
+  bool RefreshStartButton();
+  // The end of a finished game (status 7) for the local player: the match
+  // display closes, his result and rewards show.
+  void Result(int32_t winner);
+
   // Redraws the lobby window while in the lobby.
   void UpdateLobbyRoomList();
   // The rank digits, and with a report its points and battle record.
@@ -89,6 +106,12 @@ class QdPvPGame : public QdContentsBase {
   void RecvMemberJoined(Kt::Stream& packet);
   void RecvMemberLeft(Kt::Stream& packet);
   void RecvJoinResult(Kt::Stream& packet);
+  // Every other member is ready and one of them plays against the player.
+  bool OthersReadyAgainstMe();
+  // 0 no winner, 1 won, 2 lost: only for a player whose character is here.
+  int32_t OutcomeOf(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner) const;
+  void ShowMyResult(const SPvPResultUser& record, int32_t outcome) const;
+  static void ShowRewards(const SPvPResultUser& record);
 
   uint32_t myRoomNo_ = 0;
   SPvPRoomInfo myRoom_;

@@ -34,3 +34,9 @@ bool SPvPRoomOption::ReadFromPacket(Kt::Stream& packet) {
   *this = read;
   return true;
 }
+
+void SPvPRoomOption::WriteToPacket(Kt::Stream& packet) const {
+  packet.Push(password);
+  packet.Push(rounds);
+  packet.Push(bits);
+}

@@ -27,4 +27,6 @@ struct SPvPRoomOption {
   void Clear();
   // False, changing nothing, when the body is short.
   bool ReadFromPacket(Kt::Stream& packet);
+  // The password (narrow), the round count and the option bits.
+  void WriteToPacket(Kt::Stream& packet) const;
 };

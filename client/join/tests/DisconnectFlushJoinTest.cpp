@@ -23,7 +23,8 @@ TEST(DisconnectFlushJoinTest, TheLoginWindowsRequestCleansUpAtTheFramesEnd) {
   EXPECT_TRUE(QdFrameRegistry::Instance().IsFilled(QdFrameRegistry::DELAYED_LOGIN));
   for (QdResetRegistry::Slot eSlot : {QdResetRegistry::PARTY, QdResetRegistry::EXPEDITION, QdResetRegistry::SCENES,
                                       QdResetRegistry::LOCAL_PLAYER, QdResetRegistry::LOGIN_SCENE,
-                                      QdResetRegistry::FIRE_LOVE})
+                                      QdResetRegistry::FIRE_LOVE, QdResetRegistry::CONTENT_MODE,
+                                      QdResetRegistry::BATTLE_SQUARE})
     EXPECT_TRUE(QdResetRegistry::Instance().IsFilled(eSlot)) << QdResetRegistry::NameOf(eSlot);
 }
 

@@ -45,14 +45,7 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   bool answered = false;
   bool accepted = false;
   if (pictured) {
-    // The client's mouse reports a move only from its second place on.
-    MovePointer(x, kAcceptX - 4, kAcceptY - 4);
-    ReadFor(client, output, 300);
-    MovePointer(x, kAcceptX, kAcceptY);
-    ReadFor(client, output, 300);
-    LeftButton(x, true);
-    ReadFor(client, output, 300);
-    LeftButton(x, false);
+    ClickAt(x, client, output, kAcceptX, kAcceptY);
     answered = ReadUntil(client, output, "[Demo] the answer 10001 goes to the guide", 20000);
     // The accept takes the offer from the guide: a second 12428.
     accepted = answered && ReadUntil(client, output, "OnRecvFromSwitch(12428,", 30000);

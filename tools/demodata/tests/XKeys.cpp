@@ -58,11 +58,6 @@ void MovePointer(Display* x, int column, int row) {
   XSync(x, False);
 }
 
-void LeftButton(Display* x, bool down) {
-  XTestFakeButtonEvent(x, Button1, down ? True : False, CurrentTime);
-  XSync(x, False);
-}
-
 void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
   MovePointer(x, column - 4, row - 4);
   ReadFor(client, output, 300);
@@ -71,6 +66,11 @@ void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int c
   LeftButton(x, true);
   ReadFor(client, output, 300);
   LeftButton(x, false);
+}
+
+void LeftButton(Display* x, bool down) {
+  XTestFakeButtonEvent(x, Button1, down ? True : False, CurrentTime);
+  XSync(x, False);
 }
 
 void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {

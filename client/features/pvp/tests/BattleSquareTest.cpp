@@ -17,6 +17,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/pvp/IObserverTargets.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdBattleSquare.h"
@@ -421,6 +422,8 @@ TEST_F(BattleSquareTest, AJoinableChannelBlinksThePvPButtonOutsideFieldGrounds) 
   XUI::CXUI_Wnd* pkMenu = Windows().Call(L"SFRM_SYSTEMMENU", false, L"");
   ASSERT_NE(pkMenu, nullptr);
   XUI::CXUI_Wnd* pkButton = pkMenu->GetControl(L"BTN_PVP");
+  // The menu is buffered: an earlier blink stays on its button.
+  pkButton->SetTwinkle(false);
   m_pkWorld->attr = 1;
   Receive(Packet(17617, Cat({{0x01, 0, 0, 0}, Channel(5, 2, Bytes(8, 0)), {1}})));
   EXPECT_FALSE(pkButton->Twinkle());
@@ -520,7 +523,7 @@ TEST_F(BattleSquareTest, TheActorsAndTheWorldAskTheTeamsAndTheDisconnectEmptiesT
   QdClientWorldServices kWorldServices;
   EXPECT_TRUE(kWorldServices.IsKnownToBattleSquare(GuidOf(1)));
   EXPECT_FALSE(kWorldServices.IsKnownToBattleSquare(GuidOf(9)));
-  QdFrameRegistry::Instance().Run(QdFrameRegistry::DISCONNECT_FLUSH, 0.0f, 0.0f);
+  QdResetRegistry::Instance().Run(QdResetRegistry::BATTLE_SQUARE);
   EXPECT_EQ(ActorServices::Get().battleSquareTeam(GuidOf(2)), 0);
   EXPECT_TRUE(Square().GetChannels().empty());
 }

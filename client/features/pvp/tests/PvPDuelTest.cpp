@@ -21,13 +21,6 @@
 
 namespace {
 
-std::string Hex(const uint8_t* data, size_t size) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string text;
-  for (size_t i = 0; i < size; ++i) text += {digits[data[i] >> 4], digits[data[i] & 15]};
-  return text;
-}
-
 class PvPDuelTest : public PvPFixture {
  protected:
   void SetUp() override {
@@ -67,19 +60,6 @@ class PvPDuelTest : public PvPFixture {
     for (char n : {'D', 'E'}) QdPilotMan::Get().RemovePilot(GuidNo(n));
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     PvPFixture::TearDown();
-  }
-  static CUnit* AddPlayer(char n) {
-    auto* pilot = new QdPilot;
-    pilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, GuidNo(n)));
-    const int32_t threads = g_iUseAddUnitThread;
-    g_iUseAddUnitThread = 1;
-    const bool inserted = QdPilotMan::Get().InsertPilot(GuidNo(n), pilot);
-    g_iUseAddUnitThread = threads;
-    if (!inserted) {
-      delete pilot;
-      return nullptr;
-    }
-    return pilot->GetUnit();
   }
   std::string Told() {
     std::string text;

@@ -6,16 +6,27 @@
 
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/net/HandlePacket.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
+
+inline std::string Hex(const uint8_t* data, size_t size) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (size_t i = 0; i < size; ++i) text += {digits[data[i] >> 4], digits[data[i] & 15]};
+  return text;
+}
 
 inline Kt::Stream HexStream(const std::string& hex) {
   const vtest::Bytes bytes = vtest::HexBytes(hex);
@@ -30,6 +41,17 @@ inline Kt::GUID GuidNo(char digit) {
   Kt::GUID guid;
   stream.Pop(guid);
   return guid;
+}
+
+inline std::string GuidHex(char digit) { return std::string("0") + digit + std::string(30, '0'); }
+
+// A room member of the GUID GuidNo(guid) in the team: level 10, class 1,
+// named "B", report counters 1 to 11, with the flags' byte.
+inline std::string RoomUser(char guid, char team, const std::string& flags = "00") {
+  std::string report = "00000000";
+  for (int i = 1; i <= 11; ++i) report += std::string("0") + "0123456789AB"[i] + "000000";
+  return "FFFFFFFF " + GuidHex(guid) + " 0A00 01000000 01000000 4200 " + std::string(32, '0') + " " + report + " " +
+         std::string(32, '0') + " " + std::string(32, '0') + " 00 0" + team + " 00 " + flags + " 00";
 }
 
 // The packet body after its type, as the server sends it.
@@ -52,6 +74,21 @@ class PvPFixture : public ScriptFixture {
     XUI::CXUI_Manager::Instance().CloseAll();
     g_pkTT = nullptr;
     ScriptFixture::TearDown();
+  }
+  // A player's pilot of the GUID GuidNo(n); its unit, none when it cannot be
+  // added. The test removes it.
+  static CUnit* AddPlayer(char n) {
+    auto* pilot = new QdPilot;
+    pilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, GuidNo(n)));
+    const int32_t threads = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    const bool inserted = QdPilotMan::Get().InsertPilot(GuidNo(n), pilot);
+    g_iUseAddUnitThread = threads;
+    if (!inserted) {
+      delete pilot;
+      return nullptr;
+    }
+    return pilot->GetUnit();
   }
   // The layouts, read once per program.
   static bool ReadLayouts(const std::string& xml) { return XUI::CXUI_Manager::Instance().Reader().ParseText(xml); }

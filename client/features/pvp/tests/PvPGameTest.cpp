@@ -11,7 +11,7 @@
 #include "base/util/ClockService.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
-#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/SPvPResultUser.h"
 #include "client/features/pvp/tests/PvPFixture.h"
@@ -306,18 +306,6 @@ TEST_F(PvPGameTest, ATeamCounterCountsOnePointAStepTowardsItsIncrement) {
   EXPECT_EQ(Cells(points, digits), "1 1 5 4") << "a negative increment counts nothing";
 }
 
-// A member of the team at the seat: GUID n, name "B", level 10, a report of
-// counters 1 to 11.
-std::string RoomUser(char guid, char team) {
-  std::string report = "00000000";
-  for (int i = 1; i <= 11; ++i) report += std::string("0") + "0123456789AB"[i] + "000000";
-  return std::string("FFFFFFFF 0") + guid + std::string(30, '0') + " 0A00 01000000 01000000 4200 " +
-         std::string(32, '0') + " " + report + " " + std::string(32, '0') + " " + std::string(32, '0') + " 00 0" +
-         team + " 00 00 00";
-}
-
-std::string GuidHex(char guid) { return std::string("0") + guid + std::string(30, '0'); }
-
 TEST_F(PvPGameTest, AJoiningMemberReadsHisWholeRecord) {
   SPvPRoomUser user;
   Kt::Stream packet = HexStream(RoomUser('3', '2'));
@@ -404,7 +392,7 @@ TEST_F(PvPGameTest, TheWorldFrameEndsAFinishedContentAndTheDisconnectAnyContent)
   world.RunFrameStep(QdWorldServices::EFrameStep::ContentMode, 1.0f, 0.1f);
   EXPECT_EQ(g_pkContents, nullptr);
   new QdPvPGame;
-  QdFrameRegistry::Instance().Run(QdFrameRegistry::DISCONNECT_FLUSH, 0.0f, 0.0f);
+  QdResetRegistry::Instance().Run(QdResetRegistry::CONTENT_MODE);
   EXPECT_EQ(g_pkContents, nullptr);
 }
 

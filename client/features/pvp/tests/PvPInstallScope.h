@@ -1,14 +1,17 @@
 #pragma once
 // Puts back what the PvP installation sets: the actor hooks, the duel, the
-// dispatch ports, the frame slots and steps, the world services'
-// battle-square answer, the battle square's spectator targets and the
-// content.
+// dispatch ports, the packet fallbacks, the frame and reset slots and the
+// frame step, the world services' battle-square answer, the battle
+// square's spectator targets and voices, and the content.
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/pvp/QdBattleSquare.h"
+#include "client/net/PacketFallbackChain.h"
+#include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 
@@ -21,17 +24,22 @@ class PvPInstallScope {
     ActorServices::Get() = m_kActor;
     ChatSeams::Get().requestDuel = m_kChat.requestDuel;
     Ports() = m_kPorts;
+    QdPacketDispatcher::Instance().Fallbacks() = m_kFallbacks;
     QdFrameRegistry::Instance() = m_kFrame;
+    QdResetRegistry::Instance() = m_kResets;
     QdClientWorldServices::InstallBattleSquareQuery(nullptr);
     QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ContentMode, nullptr);
     QdClientUIScriptServices::InstallPvPGameMode(nullptr);
     delete g_pkContents;
     QdBattleSquare::Instance().SetObserverTargets(nullptr);
+    QdBattleSquare::Instance().SetVoicePlayer(nullptr);
   }
 
  private:
   ActorServices m_kActor = ActorServices::Get();
   ChatSeams m_kChat = ChatSeams::Get();
   DispatchPorts m_kPorts = Ports();
+  PacketFallbackChain m_kFallbacks = QdPacketDispatcher::Instance().Fallbacks();
   QdFrameRegistry m_kFrame = QdFrameRegistry::Instance();
+  QdResetRegistry m_kResets = QdResetRegistry::Instance();
 };

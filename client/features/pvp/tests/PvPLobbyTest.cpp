@@ -7,7 +7,7 @@
 
 #include "base/text/Stream.h"
 #include "client/features/pvp/QdPvPGame.h"
-#include "client/features/pvp/SPvPRoomInfo.h"
+#include "rules/player/SPvPRoomInfo.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Wnd.h"

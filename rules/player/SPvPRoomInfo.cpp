@@ -1,4 +1,4 @@
-#include "client/features/pvp/SPvPRoomInfo.h"
+#include "rules/player/SPvPRoomInfo.h"
 
 #include "base/text/Stream.h"
 
@@ -23,6 +23,23 @@ bool SPvPRoomInfo::ReadFromPacket(Kt::Stream& packet) {
   }
   *this = read;
   return true;
+}
+
+void SPvPRoomInfo::WriteToPacket(Kt::Stream& packet) const {
+  packet.Push(status);
+  packet.Push(title);
+  packet.Push(users);
+  packet.Push(maxUsers);
+  packet.Push(gameTime);
+  packet.Push(gamePoint);
+  packet.Push(kind);
+  packet.Push(pvpType);
+  packet.Push(ground);
+  packet.Push(locked);
+  packet.Push(minLevel);
+  packet.Push(maxLevel);
+  packet.Push(joinKey);
+  packet.Push(matchId);
 }
 
 bool ReadPvPRoomMap(Kt::Stream& packet, CONT_PVP_ROOM& rooms) {

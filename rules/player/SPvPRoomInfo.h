@@ -34,6 +34,8 @@ struct SPvPRoomInfo {
   // Status 0 reads nothing more. A record that does not read whole is left
   // cleared and answers false.
   bool ReadFromPacket(Kt::Stream& packet);
+  // Every field in the order they are read, whatever the status.
+  void WriteToPacket(Kt::Stream& packet) const;
 };
 
 using CONT_PVP_ROOM = std::map<uint32_t, SPvPRoomInfo>;

@@ -1,0 +1,252 @@
+// The PvP room: its creation and start requests, the room windows drawn
+// once the player is in, and the result of a finished game.
+#include <string>
+
+#include "base/filter/QdFilterString.h"
+#include "base/filter/QdUnicodeFilter.h"
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/pvp/QdPvPGame.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/system/NiLogger.h"
+#include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Edit.h"
+
+namespace {
+
+constexpr uint16_t kCreateRoom = 30707;
+constexpr uint16_t kGameStart = 30717;
+constexpr uint32_t kPasswordLength = 4;
+constexpr uint32_t kTitleFilter = 8;
+constexpr uint32_t kStartBlinkMs = 500;
+
+XUI::CXUI_Manager& RoomWindows() { return XUI::CXUI_Manager::Instance(); }
+
+std::wstring EditTextOf(XUI::CXUI_Wnd* parent, const wchar_t* id) {
+  const auto* edit = dynamic_cast<const XUI::CXUI_Edit*>(parent->GetControl(id));
+  return edit != nullptr ? edit->EditText() : std::wstring();
+}
+
+bool IsAllowedTitle(const std::wstring& title) {
+  std::wstring checked = title;
+  return !QdCilentFilterString::Instance().Filter(checked, false, Kt::QdFilterString::kBadWords) &&
+         !Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kTitleFilter, title);
+}
+
+void ShowMessage(int32_t text) { CallScript("CommonMsgBox", MB(TTW(text)).c_str(), 1); }
+
+// The ticked option boxes of the creation form set their bits.
+void ReadOptionBits(XUI::CXUI_Wnd* options, uint8_t& bits) {
+  struct Box {
+    const wchar_t* id;
+    uint8_t bit;
+  };
+  static constexpr Box kBoxes[] = {{L"CBTN_HANDYCAP", SPvPRoomOption::kHandicap},
+                                   {L"CBTN_USE_ITEM", SPvPRoomOption::kUseItem},
+                                   {L"CBTN_DISABLE_DASHJUMP", SPvPRoomOption::kNoDashJump},
+                                   {L"CBTN_USE_BATTLELEVEL", SPvPRoomOption::kBattleLevel}};
+  for (const Box& box : kBoxes) {
+    const auto* check = dynamic_cast<const XUI::CXUI_CheckButton*>(options->GetControl(box.id));
+    if (check == nullptr) continue;
+    bits = check->GetCheckState() ? static_cast<uint8_t>(bits | box.bit) : static_cast<uint8_t>(bits & ~box.bit);
+  }
+}
+
+template <typename T>
+T Attribute(const char* name) {
+  return static_cast<T>(CallScriptInt("GetPvPAttribute", name));
+}
+
+void SetText(XUI::CXUI_Wnd* parent, const wchar_t* id, const std::wstring& text) {
+  if (XUI::CXUI_Wnd* control = parent != nullptr ? parent->GetControl(id) : nullptr) control->VSetText(text);
+}
+
+}  // namespace
+
+bool QdPvPGame::CreateRoom(XUI::CXUI_Wnd* form) {
+  if (GetStatus() != 1 || form == nullptr) return false;
+  SPvPRoomInfo room;
+  SPvPRoomOption option;
+  if (XUI::CXUI_Wnd* input = form->GetControl(L"SFRM_INPUT")) {
+    room.title = EditTextOf(input, L"EDT_NAME");
+    if (!IsAllowedTitle(room.title)) {
+      ShowMessage(200000);
+      return false;
+    }
+    option.password = MB(EditTextOf(input, L"EDT_PW"));
+    room.locked = option.password.empty() ? 0 : 1;
+    if (room.locked != 0 && option.password.size() != kPasswordLength) {
+      ShowMessage(400406);
+      return false;
+    }
+  }
+  room.status = 1;
+  room.ground = Attribute<uint32_t>("GROUNDNO");
+  room.pvpType = Attribute<uint16_t>("TYPE");
+  room.kind = Attribute<uint8_t>("MODE");
+  room.gameTime = Attribute<uint32_t>("GAMETIME");
+  room.gamePoint = Attribute<uint32_t>("GAMEPOINT");
+  const auto span = Attribute<uint16_t>("LIMITLEVEL");
+  room.maxUsers = Attribute<uint8_t>("MAXUSER");
+  option.rounds = Attribute<uint8_t>("MAXROUND");
+  if (const CUnit* player = QdPilotMan::Get().GetPlayerUnit()) {
+    // Signed 16-bit bounds: below level 1 the lower one means none.
+    const int32_t level = player->GetAbil(1);
+    room.minLevel = static_cast<uint16_t>(span != 0 ? level - span : 0);
+    room.maxLevel = static_cast<uint16_t>(span != 0 ? level + span : 0);
+    if (lobbyId_ != 2) {
+      room.minLevel = static_cast<uint16_t>(GetRankingModeLevelMin());
+      room.maxLevel = static_cast<uint16_t>(GetRankingModeLevel());
+    }
+  }
+  if (XUI::CXUI_Wnd* options = form->GetControl(L"SFRM_OPTION")) ReadOptionBits(options, option.bits);
+  Kt::Stream request(kCreateRoom);
+  room.WriteToPacket(request);
+  option.WriteToPacket(request);
+  client::SendPacket(request);
+  return true;
+}
+
+// The lobbies' level windows are not in the tables: the window of a lobby
+// without one.
+int32_t QdPvPGame::GetRankingModeLevel() const { return 100; }
+
+int32_t QdPvPGame::GetRankingModeLevelMin() const { return 1; }
+
+bool QdPvPGame::AmIMaster() const {
+  const auto found = members_.find(QdPilotMan::Get().GetPlayerUnitGuid());
+  return found != members_.end() && (found->second.flags & SPvPRoomUser::kMaster) != 0;
+}
+
+// The random ground of lobby 3 waits for the PvP ground list in the tables.
+void QdPvPGame::GameStart(uint8_t /*pvpType*/) {
+  Kt::Stream request(kGameStart);
+  myRoom_.WriteToPacket(request);
+  client::SendPacket(request);
+}
+
+XUI::CXUI_Wnd* QdPvPGame::RefreshRoom() {
+  RoomWindows().Call(L"FRM_PVP_BACKGROUND", false, L"");
+  XUI::CXUI_Wnd* slots =
+      RoomWindows().Call(myRoom_.kind == 0 ? L"FRM_PVP_ROOM_TEAM" : L"FRM_PVP_ROOM_PERSONAL", false, L"");
+  if (slots == nullptr) return nullptr;
+  if (XUI::CXUI_Wnd* number = slots->GetControl(L"FRM_ROOMNO")) {
+    number->VSetText(FormatTTW(400329, 0, static_cast<int32_t>(myRoomNo_)));
+    SetText(number, L"SUBJECT", myRoom_.title);
+  }
+  RoomWindows().Call(L"FRM_PVP_ROOM_ATTR", false, L"");
+  RefreshStartButton();
+  currentRound_ = 0;
+  roundWins_ = {};
+  return slots;
+}
+
+bool QdPvPGame::RefreshStartButton() {
+  XUI::CXUI_Wnd* attributes = RoomWindows().FindActive(L"FRM_PVP_ROOM_ATTR");
+  if (attributes == nullptr) return false;
+  XUI::CXUI_Wnd* buttons = attributes->GetControl(L"SFRM_BTN");
+  XUI::CXUI_Wnd* start = buttons != nullptr ? buttons->GetControl(L"BTN_START") : nullptr;
+  bool exitEnabled = true;
+  if (start != nullptr && lobbyId_ == 4) {
+    start->SetEnable(false);
+  } else if (start != nullptr) {
+    const SPvPRoomUser* me = FindMember(QdPilotMan::Get().GetPlayerUnitGuid());
+    const bool ready = me != nullptr && (me->flags & SPvPRoomUser::kReady) != 0;
+    const bool master = AmIMaster();
+    start->VSetText(TTW(master ? 400335 : ready ? 400337 : 400336) + TTW(2200));
+    const bool blink = master ? OthersReadyAgainstMe() : !ready;
+    exitEnabled = master || !ready;
+    start->SetTwinkle(blink);
+    if (blink) {
+      start->SetTwinkleTime(UINT32_MAX);
+      start->SetTwinkleInterval(kStartBlinkMs);
+    }
+  }
+  if (XUI::CXUI_Wnd* exit = buttons != nullptr ? buttons->GetControl(L"BTN_EXIT") : nullptr) exit->SetEnable(exitEnabled);
+  return true;
+}
+
+bool QdPvPGame::OthersReadyAgainstMe() {
+  const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
+  const SPvPRoomUser* me = FindMember(player);
+  if (me == nullptr) return false;
+  bool anotherTeam = false;
+  for (const auto& [character, member] : members_) {
+    if (character == player) continue;
+    if ((member.flags & SPvPRoomUser::kReady) == 0) return false;
+    anotherTeam = anotherTeam || member.team != me->team;
+  }
+  return anotherTeam;
+}
+
+void QdPvPGame::Result(int32_t winner) {
+  if (IWorld::GetCurrent() == nullptr) {
+    NiLogger(16, "[ASSERT](%s-%d) g_pkWorld\n", "QdPvPGame::Result", __LINE__);
+    return;
+  }
+  if (GetStatus() != 7) return;
+  SetKillStreak(0);
+  RoomWindows().SetGlobalHotKeyBlocked(true);
+  RoomWindows().Close(L"FRM_PVP_MAIN");
+  const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
+  for (const SPvPResultUser& record : results_) {
+    const SPvPRoomUser* member = FindMember(record.character);
+    if (member == nullptr || record.character != player) continue;
+    RoomWindows().Close(L"SFRM_BIG_MAP");
+    ShowMyResult(record, OutcomeOf(record, *member, winner));
+  }
+}
+
+int32_t QdPvPGame::OutcomeOf(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner) const {
+  if (QdPilotMan::Get().FindActor(record.character) == nullptr) return 0;
+  if (myRoom_.kind == 1) return record.win == 1 ? 1 : 2;
+  if (winner == 0) return 0;
+  return member.team == winner ? 1 : 2;
+}
+
+void QdPvPGame::ShowMyResult(const SPvPResultUser& record, int32_t outcome) const {
+  XUI::CXUI_Wnd* window = RoomWindows().Activate(L"FRM_PVP_RESULT", false, L"");
+  if (window == nullptr) return;
+  for (int32_t shown = 0; shown < 3; ++shown) {
+    if (XUI::CXUI_Wnd* image = window->GetControl(L"IMG_WINLOSE_" + std::to_wstring(shown))) {
+      image->VVisible(shown == outcome);
+    }
+  }
+  SetText(window, L"SFRM_BATTEL_POINT", TTW(IsStrongholdMode() ? 400289 : IsLoveMode() ? 400288 : 400414));
+  SetText(window, L"FRM_BATTLE_POINT", std::to_wstring(record.score.points));
+  SetText(window, L"FRM_RANK_POINT", std::to_wstring(record.rankPoint));
+  SetText(window, L"FRM_WIN_POINT", std::to_wstring(record.winPoint));
+  SetText(window, L"FRM_SPECIAL_POINT", std::to_wstring(record.specialPoint));
+  // Summed wide: four points and a bonus from the packet cannot overflow.
+  int64_t total = static_cast<int64_t>(record.rankPoint) + record.score.points + record.winPoint + record.specialPoint;
+  if (IsStrongholdMode()) total += record.score.bonus;
+  SetText(window, L"FRM_TOTAL_POINT", std::to_wstring(total));
+  SetText(window, L"FRM_CP", std::to_wstring(static_cast<int64_t>(record.cp) * 10));
+  if (!record.rewards.empty()) ShowRewards(record);
+}
+
+void QdPvPGame::ShowRewards(const SPvPResultUser& record) {
+  XUI::CXUI_Wnd* window = RoomWindows().Activate(L"FRM_PVP_RESULT_ITEM", false, L"");
+  if (window == nullptr) return;
+  size_t next = 0;
+  for (uint32_t n = 1;; ++n) {
+    XUI::CXUI_Wnd* icon = window->GetControl(L"ICON_ITEM_" + std::to_wstring(n));
+    if (icon == nullptr) return;
+    if (next < record.rewards.size()) {
+      const uint32_t entry[2] = {record.rewards[next].first, record.rewards[next].second};
+      icon->SetCustomData(entry, sizeof(entry));
+      ++next;
+    } else {
+      icon->ClearCustomData();
+    }
+  }
+}

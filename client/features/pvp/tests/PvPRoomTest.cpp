@@ -1,0 +1,227 @@
+// The PvP room: the creation form's request, the room windows of a joined
+// room and its start request, and the result of a finished game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/tests/PvPFixture.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Edit.h"
+
+namespace {
+
+constexpr const char* kRoomLayouts = R"(<XUI>
+<FORM ID="FRM_PVP_CREATE_ROOM" W="200" H="100">
+ <FORM ID="SFRM_INPUT" W="200" H="40"><EDIT ID="EDT_NAME" W="100" H="10"/><EDIT ID="EDT_PW" W="100" H="10"/></FORM>
+ <FORM ID="SFRM_OPTION" W="200" H="40"><CHECK_BUTTON ID="CBTN_USE_ITEM" W="1" H="1"/>
+  <CHECK_BUTTON ID="CBTN_HANDYCAP" W="1" H="1"/></FORM>
+</FORM>
+<FORM ID="FRM_PVP_ROOM_TEAM" W="100" H="100"><FORM ID="FRM_ROOMNO" W="50" H="10">
+ <FORM ID="SUBJECT" W="50" H="10"/></FORM></FORM>
+<FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100"><FORM ID="SFRM_BTN" W="100" H="20">
+ <BUTTON ID="BTN_START" W="10" H="10"/><BUTTON ID="BTN_EXIT" W="10" H="10"/></FORM></FORM>
+<FORM ID="FRM_PVP_RESULT" W="100" H="100">
+ <IMG ID="IMG_WINLOSE_0" W="1" H="1"/><IMG ID="IMG_WINLOSE_1" W="1" H="1"/><IMG ID="IMG_WINLOSE_2" W="1" H="1"/>
+ <FORM ID="SFRM_BATTEL_POINT" W="1" H="1"/><FORM ID="FRM_BATTLE_POINT" W="1" H="1"/>
+ <FORM ID="FRM_RANK_POINT" W="1" H="1"/><FORM ID="FRM_WIN_POINT" W="1" H="1"/>
+ <FORM ID="FRM_SPECIAL_POINT" W="1" H="1"/><FORM ID="FRM_TOTAL_POINT" W="1" H="1"/><FORM ID="FRM_CP" W="1" H="1"/>
+</FORM>
+<FORM ID="FRM_PVP_RESULT_ITEM" W="100" H="20"><ICON ID="ICON_ITEM_1" W="1" H="1"/><ICON ID="ICON_ITEM_2" W="1" H="1"/>
+ <ICON ID="ICON_ITEM_3" W="1" H="1"/></FORM>
+</XUI>)";
+
+// Lobby 2 or 1, rank 0, no notice, no rooms.
+std::string LobbyEnter(char lobby) { return std::string("00000000 0") + lobby + "000000 00 00000000"; }
+
+// Room 7 joined: "A", 2 of 6, team room, type 1, levels 5 to 30, key
+// 0x12345678; password "1234", three rounds, items allowed; the player D
+// (the master) and E, no open seats.
+std::string JoinedRoom(const std::string& myFlags = "04") {
+  return "07000000 00000000 00 01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412 " +
+         std::string(32, '0') + " 04000000 31323334 03 02 02000000 " + GuidHex('D') + RoomUser('D', '1', myFlags) +
+         GuidHex('E') + RoomUser('E', '2') + " 00000000";
+}
+
+class PvPRoomTest : public PvPFixture {
+ protected:
+  void SetUp() override {
+    PvPFixture::SetUp();
+    static const bool kLoaded = ReadLayouts(kRoomLayouts);
+    ASSERT_TRUE(kLoaded);
+    // The creation window's script: ground 7, type 1, team room, 3 minutes,
+    // no point goal, levels 10 either side, 2 players, 3 rounds.
+    Run("messages = {} "
+        "function CommonMsgBox(text) messages[#messages + 1] = text end "
+        "local attributes = {GROUNDNO = 7, TYPE = 1, MODE = 0, GAMETIME = 3, GAMEPOINT = 0, LIMITLEVEL = 10, "
+        "  MAXUSER = 2, MAXROUND = 3} "
+        "function GetPvPAttribute(name) return attributes[name] end");
+    for (int32_t text : {200000, 400406, 400335, 400336, 400337, 400414}) texts_.SetText(text, std::to_wstring(text));
+    texts_.SetText(400329, L"Room %d");
+    texts_.SetText(2200, L"!");
+    Kt::TSingleton<ClientServices>::Instance().sendPacket = [this](Kt::Stream& packet) {
+      sent_.push_back(Hex(packet.Data().data(), packet.Size()));
+      return true;
+    };
+    player_ = AddPlayer('D');
+    ASSERT_NE(player_, nullptr);
+    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('D')));
+    dynamic_cast<QdPlayer&>(*player_).SetClassOrLevelRaw(1, 5);
+  }
+  void TearDown() override {
+    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
+    QdPilotMan::Get().ClearPlayer();
+    QdPilotMan::Get().RemovePilot(GuidNo('D'));
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    PvPFixture::TearDown();
+  }
+  static QdPvPGame* Game() { return dynamic_cast<QdPvPGame*>(g_pkContents); }
+  // Closed windows stay listed as active until the next display.
+  static XUI::CXUI_Wnd* Active(const wchar_t* id) { return XUI::CXUI_Manager::Instance().FindOpen(id); }
+  static std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+  static std::string TextOf(XUI::CXUI_Wnd* parent, const wchar_t* id) {
+    XUI::CXUI_Wnd* control = parent != nullptr ? parent->GetControl(id) : nullptr;
+    return control != nullptr ? Narrow(control->Text()) : "(none)";
+  }
+  // The creation form filled with the title and password, the use item box
+  // ticked.
+  static XUI::CXUI_Wnd* Form(const std::wstring& title, const std::wstring& password) {
+    XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_CREATE_ROOM", false, L"");
+    XUI::CXUI_Wnd* input = form->GetControl(L"SFRM_INPUT");
+    dynamic_cast<XUI::CXUI_Edit&>(*input->GetControl(L"EDT_NAME")).SetEditText(title, false);
+    dynamic_cast<XUI::CXUI_Edit&>(*input->GetControl(L"EDT_PW")).SetEditText(password, false);
+    XUI::CXUI_Wnd* options = form->GetControl(L"SFRM_OPTION");
+    dynamic_cast<XUI::CXUI_CheckButton&>(*options->GetControl(L"CBTN_USE_ITEM")).SetCheckState(true);
+    dynamic_cast<XUI::CXUI_CheckButton&>(*options->GetControl(L"CBTN_HANDYCAP")).SetCheckState(false);
+    return form;
+  }
+  std::string Messages() {
+    const std::string text = Joined("messages", " | ");
+    Run("messages = {}");
+    return text;
+  }
+
+  CUnit* player_ = nullptr;
+  std::vector<std::string> sent_;
+};
+
+TEST_F(PvPRoomTest, TheCreationFormAsksForItsRoomWithTheLobbysLevelBounds) {
+  struct Case {
+    char lobby;
+    const wchar_t* password;
+    std::string sent;  // empty: nothing goes out
+    const char* message;
+  };
+  const std::string head = "F377 01 04000000 440075006500 6C00 00 02 03000000 00000000 00 0100 07000000";
+  const std::string tail = "00000000" + std::string(32, '0');
+  const Case cases[] = {
+      // Level 5 and a span of 10: the lower bound is -5 (signed 16-bit).
+      {'2', L"1234", head + " 01 FBFF 0F00 " + tail + " 04000000 31323334 03 02", ""},
+      {'2', L"", head + " 00 FBFF 0F00 " + tail + " 00000000 03 02", ""},
+      {'1', L"", head + " 00 0100 6400 " + tail + " 00000000 03 02", ""},
+      {'2', L"123", "", "400406"},
+  };
+  for (const Case& c : cases) {
+    sent_.clear();
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby)));
+    const bool asked = Game()->CreateRoom(Form(L"Duel", c.password));
+    EXPECT_EQ(asked, !c.sent.empty()) << c.lobby;
+    const std::string expected = Hex(vtest::HexBytes(c.sent).data(), vtest::HexBytes(c.sent).size());
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected}) << c.lobby;
+    EXPECT_EQ(Messages(), c.message) << c.lobby;
+  }
+  ReceiveHex(30710, JoinedRoom());
+  sent_.clear();
+  EXPECT_FALSE(Game()->CreateRoom(Active(L"FRM_PVP_ROOM_ATTR"))) << "only in the lobby";
+  EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(PvPRoomTest, AJoinedRoomShowsItsWindowsAndStartsWithItsRecord) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  ASSERT_EQ(Game()->GetStatus(), 2);
+  XUI::CXUI_Wnd* slots = Active(L"FRM_PVP_ROOM_TEAM");
+  ASSERT_NE(slots, nullptr);
+  EXPECT_EQ(TextOf(slots, L"FRM_ROOMNO"), "Room 7");
+  EXPECT_EQ(TextOf(slots->GetControl(L"FRM_ROOMNO"), L"SUBJECT"), "A");
+  XUI::CXUI_Wnd* buttons = Active(L"FRM_PVP_ROOM_ATTR")->GetControl(L"SFRM_BTN");
+  XUI::CXUI_Wnd* start = buttons->GetControl(L"BTN_START");
+  EXPECT_EQ(Narrow(start->Text()), "400335!") << "the master's start";
+  EXPECT_FALSE(start->Twinkle()) << "E is not ready";
+  EXPECT_TRUE(Game()->AmIMaster());
+
+  // E gets ready: the master's start blinks.
+  ASSERT_TRUE(ReceiveHex(30715, GuidHex('E') + RoomUser('E', '2', "01")));
+  ASSERT_TRUE(Game()->RefreshStartButton());
+  EXPECT_TRUE(start->Twinkle());
+  EXPECT_EQ(start->TwinkleInterval(), 500u);
+
+  Run("OnClickPvP_GameStart(1)");
+  ASSERT_EQ(sent_.size(), 1u);
+  const std::vector<uint8_t> room = vtest::HexBytes(
+      "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412" + std::string(32, '0'));
+  EXPECT_EQ(sent_[0], "FD77" + Hex(room.data(), room.size())) << "30717 with the room record";
+}
+
+TEST_F(PvPRoomTest, ThePlayerWhoIsNoMasterGetsReadyWithTheStartButton) {
+  struct Case {
+    const char* flags;
+    const char* text;
+    bool blink;
+    bool exitEnabled;
+  };
+  for (const Case& c : {Case{"00", "400336!", true, true}, Case{"01", "400337!", false, false}}) {
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+    ASSERT_TRUE(ReceiveHex(30710, JoinedRoom(c.flags)));
+    XUI::CXUI_Wnd* buttons = Active(L"FRM_PVP_ROOM_ATTR")->GetControl(L"SFRM_BTN");
+    EXPECT_EQ(Narrow(buttons->GetControl(L"BTN_START")->Text()), c.text) << c.flags;
+    EXPECT_EQ(buttons->GetControl(L"BTN_START")->Twinkle(), c.blink) << c.flags;
+    EXPECT_EQ(buttons->GetControl(L"BTN_EXIT")->IsEnable(), c.exitEnabled) << c.flags;
+  }
+}
+
+// 30514 with winner 1 and one record of D: 3 kills, 250 points, bonus 5,
+// special 4, rank 20, win 30, CP 7, two rewards.
+const std::string kGameEnd = "01000000 01000000 " + GuidHex('D') +
+                             " 0300 0100 FA000000 05000000 00 00 0400 1400 1E00 07000000 02000000 "
+                             "89130000 01000000 8A130000 02000000";
+
+TEST_F(PvPRoomTest, TheGameEndShowsThePlayersResultOnAMap) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  ASSERT_TRUE(ReceiveHex(30514, kGameEnd));
+  EXPECT_EQ(Game()->GetStatus(), 7);
+  EXPECT_EQ(Active(L"FRM_PVP_RESULT"), nullptr) << "no map, no result";
+  FakeWorld world;
+  Run("PvPResult(1)");
+  XUI::CXUI_Wnd* result = Active(L"FRM_PVP_RESULT");
+  ASSERT_NE(result, nullptr);
+  // Without his character on the map he has no outcome to show.
+  EXPECT_TRUE(result->GetControl(L"IMG_WINLOSE_0")->VIsVisible());
+  EXPECT_FALSE(result->GetControl(L"IMG_WINLOSE_1")->VIsVisible());
+  EXPECT_EQ(TextOf(result, L"SFRM_BATTEL_POINT"), "400414");
+  EXPECT_EQ(TextOf(result, L"FRM_BATTLE_POINT"), "250");
+  EXPECT_EQ(TextOf(result, L"FRM_SPECIAL_POINT"), "4");
+  EXPECT_EQ(TextOf(result, L"FRM_RANK_POINT"), "20");
+  EXPECT_EQ(TextOf(result, L"FRM_WIN_POINT"), "30");
+  EXPECT_EQ(TextOf(result, L"FRM_TOTAL_POINT"), "304") << "no bonus outside strongholds";
+  EXPECT_EQ(TextOf(result, L"FRM_CP"), "70");
+  XUI::CXUI_Wnd* rewards = Active(L"FRM_PVP_RESULT_ITEM");
+  ASSERT_NE(rewards, nullptr);
+  uint32_t entry[2] = {0, 0};
+  ASSERT_TRUE(rewards->GetControl(L"ICON_ITEM_2")->CopyCustomDataTo(entry, sizeof(entry)));
+  EXPECT_EQ(entry[0], 5002u);
+  EXPECT_EQ(entry[1], 2u);
+  EXPECT_FALSE(rewards->GetControl(L"ICON_ITEM_3")->CopyCustomDataTo(entry, sizeof(entry))) << "emptied";
+}
+
+}  // namespace

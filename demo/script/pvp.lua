@@ -1,0 +1,68 @@
+-- The PvP lobby of the demo. V asks the server for the lobby (the contents
+-- request 30700 of the PvP lobby, paid with no item); its window
+-- (xml/UI/PvP.xml) creates a room from its form, the room's start button
+-- asks for the match, and the game-set banner asks for the result once
+-- the game end told it the winner.
+
+Demo_SelectContents = 30700
+Demo_PvPLobbyContents = 2
+
+function Demo_AskPvPLobby()
+  local packet = NewPacket(Demo_SelectContents)
+  packet:PushInt(Demo_PvPLobbyContents)
+  packet:PushWord(0)
+  Net_Send(packet)
+  DeletePacket(packet)
+  ODS("[Demo] the PvP lobby is asked for\n", false, 0)
+end
+
+-- The lobby opens with a room title to offer and the password box focused.
+function Demo_PvPLobbyOpens(lobby)
+  local input = lobby:GetControl("FRM_CREATE"):GetControl("SFRM_INPUT")
+  input:GetControl("EDT_NAME"):SetEditText("Meadow match")
+  input:GetControl("EDT_PW"):SetEditFocus(false)
+  ODS("[Demo] the PvP lobby opens\n", false, 0)
+end
+
+-- The room the form asks for: the meadow (ground 1), a duel (type 1) of
+-- two in teams, 3 minutes, one round, levels 10 either side.
+local Demo_RoomAttributes = {
+  GROUNDNO = 1, TYPE = 1, MODE = 0, GAMETIME = 3, GAMEPOINT = 0, LIMITLEVEL = 10, MAXUSER = 2, MAXROUND = 1,
+}
+
+function GetPvPAttribute(name)
+  return Demo_RoomAttributes[name] or 0
+end
+
+-- The text of a PvP type in the room list.
+function GetPvPTypeTextTable(pvpType)
+  return 900315
+end
+
+function Demo_CreatePvPRoom(form)
+  if OnClickPvP_CreateRoom(form) then
+    ODS("[Demo] a PvP room is asked for\n", false, 0)
+  end
+end
+
+function Demo_StartPvPGame()
+  OnClickPvP_GameStart(1)
+  ODS("[Demo] the PvP game is asked to start\n", false, 0)
+end
+
+function CallPvPCountDown(seconds)
+  ODS("[Demo] the PvP count-down starts: " .. tostring(seconds) .. " s\n", false, 0)
+end
+
+-- The match starts: its display opens.
+function UI_BaseActivate()
+  ActivateUI("FRM_PVP_MAIN", false, nil)
+end
+
+-- The banner holds -1 until the game end gives it the winner.
+function Demo_PvPGameSetTick(banner)
+  local winner = banner:GetCustomDataAsInt()
+  if winner < 0 then return end
+  CloseUI("FRM_PVP_GAMESET")
+  PvPResult(winner)
+end

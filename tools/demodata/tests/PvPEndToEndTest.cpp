@@ -1,0 +1,152 @@
+// The PvP lobby through the real client on a display of its own. On the map
+// V asks the server for the lobby (30700), which opens its window with the
+// password box focused; the password typed, a click on the create button
+// asks for the room (30707), which the server logs with its level bounds
+// and joins (30710): the room's windows open. A click on the start button
+// (30717) brings the short match: the count-down, the match display at
+// the top with its clock, the game-set banner and the result window. The
+// password is in no log, the client's or the server's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/Fixture.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The lobby lies at (212, 134), its password box at (352, 484), 200 x 26,
+// its create button at (442, 554), 140 x 36;
+// the room's attribute window at (212, 400), its start button at
+// (442, 440). The match display at (312, 10), 400 x 60, its clock from
+// (467, 25); the result window at (262, 184), 500 x 400.
+constexpr int kPasswordX = 452, kPasswordY = 497;
+constexpr int kCreateX = 512, kCreateY = 572;
+constexpr int kStartX = 512, kStartY = 458;
+
+// The match display's deep blue (30, 60, 160), far from the sky's light
+// blue behind it, and the result panel's magenta (150, 40, 120), far from
+// the meadow's greens; a JPEG's few levels aside.
+bool IsDisplayBlue(uint32_t pixel) {
+  const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+  return red < 60 && green < 90 && blue > 130;
+}
+
+// Every file the client wrote into its log folder, one after the other.
+std::string LogFiles(const std::string& folder) {
+  std::string text;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    text.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  return text;
+}
+
+bool IsResultMagenta(uint32_t pixel) {
+  const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+  return red > 120 && green < 80 && blue > 90;
+}
+
+TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
+  DisplayRun run;
+  ASSERT_TRUE(run.Start());
+  const FailedPictures pictures(run.Pictures());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const size_t onTheMap = output.size();
+  TapKey(x, XK_v);
+  const bool lobby = ReadUntil(client, output, "[Demo] the PvP lobby opens", 30000);
+  bool room = false;
+  bool shown = false;
+  bool pictured = false;
+  bool result = false;
+  if (lobby) {
+    ClickAt(x, client, output, kPasswordX, kPasswordY);
+    ReadFor(client, output, 500);
+    for (KeySym letter : {XK_q, XK_z, XK_j, XK_y}) {
+      TapKey(x, letter);
+      ReadFor(client, output, 200);
+    }
+    ClickAt(x, client, output, kCreateX, kCreateY);
+    room = ReadUntil(client, output, "[Demo] the PvP room opens", 30000);
+  }
+  if (room) {
+    ClickAt(x, client, output, kStartX, kStartY);
+    // Each window is pictured once it has faded in.
+    shown = ReadUntil(client, output, "[Demo] the match display opens", 30000);
+    if (shown) ReadFor(client, output, 1500);
+    pictured = shown && TakeScreenShot(x, client, output, run.Pictures(), 1);
+    result = pictured && ReadUntil(client, output, "[Demo] the result window opens", 30000);
+    if (result) ReadFor(client, output, 1500);
+    pictured = result && TakeScreenShot(x, client, output, run.Pictures(), 2);
+  }
+  const std::string served = run.End();
+  const std::string after = output.substr(onTheMap);
+  ASSERT_TRUE(lobby) << after << served;
+  ASSERT_TRUE(room) << after << served;
+  ASSERT_TRUE(shown) << after << served;
+  ASSERT_TRUE(result) << after << served;
+  ASSERT_TRUE(pictured) << after;
+  // Aldric is level 1: ten levels either side, the lower bound -9.
+  for (const char* line : {" 30700: the PvP lobby 2 entered: 1 room, 3 users",
+                           " 30707: room \"Meadow match\" asked: type 1, levels -9 to 11 (F7 FF 0B 00), locked, "
+                           "1 rounds, options 0",
+                           " 30707: body withheld: it carries a room password (",
+                           " 30717: room \"Meadow match\" started: type 1"}) {
+    EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+  }
+  EXPECT_NE(after.find("[Demo] the PvP count-down starts: 2 s"), std::string::npos) << after;
+  // The password "qzjy", as text or as its bytes.
+  const std::string logs = LogFiles(run / "bin/Log");
+  for (const char* password : {"qzjy", "717A6A79", "71 7A 6A 79", "71 7a 6a 79"}) {
+    EXPECT_EQ(output.find(password), std::string::npos) << password << " in the client's output";
+    EXPECT_EQ(logs.find(password), std::string::npos) << password << " in the client's log files";
+    EXPECT_EQ(served.find(password), std::string::npos) << password << " in the server's log";
+  }
+  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
+  ExpectNoTrouble(output, run / "bin/Log");
+
+  // The match display at the top, its clock's white digits; then the
+  // result window over the middle, the display closed.
+  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  ASSERT_EQ(shots.size(), 2u);
+  vtest::PngImage match, end;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], match, error)) << error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[1], end, error)) << error;
+  ASSERT_EQ(match.uiWidth, 1024u);
+  for (const uint32_t column : {330u, 420u, 690u}) {
+    EXPECT_TRUE(IsDisplayBlue(match.At(column, 40))) << "display " << column << ": " << std::hex << match.At(column, 40);
+    EXPECT_FALSE(IsDisplayBlue(end.At(column, 40))) << "closed " << column << ": " << std::hex << end.At(column, 40);
+  }
+  int light = 0;
+  for (uint32_t row = 25; row < 55; ++row) {
+    for (uint32_t column = 467; column < 557; ++column) light += (match.At(column, row) & 0xFF) > 200 ? 1 : 0;
+  }
+  EXPECT_GT(light, 20) << "the clock's digits";
+  // Beside the player, who stands in front of the window's lower middle.
+  for (const uint32_t column : {290u, 400u, 700u}) {
+    EXPECT_TRUE(IsResultMagenta(end.At(column, 560))) << "result " << column << ": " << std::hex << end.At(column, 560);
+    EXPECT_FALSE(IsResultMagenta(match.At(column, 560))) << "no result yet " << column;
+  }
+}
+
+}  // namespace
+}  // namespace demodata
