@@ -11,13 +11,14 @@
 #include "tools/testserver/tests/FightTestSupport.h"
 
 namespace roadtest {
+namespace mailbox {
 namespace {
 
 // 5A11B0C5-0D3E-4F21-8C47-2E6B9D0A1F01, the mailbox of the demo's L key.
 const char* const kPostBoxBytes = "C5 B0 11 5A 3E 0D 21 4F 8C 47 2E 6B 9D 0A 1F 01 ";
 // 1E77E800-0000-4000-8000-00000000000N, the letter of key N.
 std::string LetterBytes(int key) { return "00 E8 77 1E 00 00 00 40 80 00 00 00 00 00 00 0" + std::to_string(key) + " "; }
-const char* const kAldricName = "06 00 00 00 41 00 6C 00 64 00 72 00 69 00 63 00 ";
+const char* const kAldric = "06 00 00 00 41 00 6C 00 64 00 72 00 69 00 63 00 ";
 // The item of a letter without one: the 28 bytes of the empty record.
 const std::string kNoItemBytes = []() {
   std::string hex;
@@ -118,9 +119,9 @@ TEST_F(MailboxTest, ALetterToOneselfArrivesAndOthersAreRefused) {
   };
   const std::string plain = "00 00 00 00 00 00 00 00 00 00 00";
   for (const Case& c : {Case{"00 00 00 00 ", plain, "01", " 16002: letter to  refused: only the player himself"},
-                        Case{kAldricName, "03 01 00 00 00 00 00 00 00 00 00", "02",
+                        Case{kAldric, "03 01 00 00 00 00 00 00 00 00 00", "02",
                              " 16002: letter refused: the demo carries no item or money"},
-                        Case{kAldricName, "00 00 64 00 00 00 00 00 00 00 01", "02",
+                        Case{kAldric, "00 00 64 00 00 00 00 00 00 00 01", "02",
                              " 16002: letter refused: the demo carries no item or money"}}) {
     ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("82 3E " + std::string(kPostBoxBytes) + c.receiver +
                                                            "00 00 00 00 00 00 00 00 " + c.tail)));
@@ -128,10 +129,10 @@ TEST_F(MailboxTest, ALetterToOneselfArrivesAndOthersAreRefused) {
     EXPECT_TRUE(m_kServer.Logged(c.logged)) << c.logged;
   }
   // The welcome letter is key 1; the sent one key 2, from the player.
-  ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("82 3E " + std::string(kPostBoxBytes) + kAldricName + UnitBytes("Hi") +
+  ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("82 3E " + std::string(kPostBoxBytes) + kAldric + UnitBytes("Hi") +
                                                          "00 00 00 00 " + plain)));
   EXPECT_EQ(Next(16005), vtest::HexBytes("85 3E 00"));
-  const std::string arrived = "A1 3E " + LetterBytes(2) + "02 00 00 00 00 00 00 00 " + kAldricName + UnitBytes("Hi") +
+  const std::string arrived = "A1 3E " + LetterBytes(2) + "02 00 00 00 00 00 00 00 " + kAldric + UnitBytes("Hi") +
                               "00 00 00 00 00 00 00 00 00 00 00 00 00 00 ";
   EXPECT_EQ(NextWithExpiry(16033, vtest::HexBytes(arrived).size()), vtest::HexBytes(arrived + kNoItemBytes));
   EXPECT_TRUE(m_kServer.Logged(" 16002: letter 2 \"Hi\" sent to Aldric"));
@@ -166,4 +167,5 @@ TEST_F(MailboxTest, ATextCountPastTheBodyClosesTheSession) {
 }
 
 }  // namespace
+}  // namespace mailbox
 }  // namespace roadtest
