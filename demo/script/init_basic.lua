@@ -11,6 +11,7 @@ DoFile("quest.lua")
 DoFile("plus.lua")
 DoFile("community.lua")
 DoFile("pvp.lua")
+DoFile("emotion.lua")
 DoFile("mail.lua")
 
 -- Every window event script runs with its window in UISelf.

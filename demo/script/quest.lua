@@ -11,6 +11,12 @@ local Demo_OfferDialog = 2
 
 function Demo01_Talk(world, pressed)
   if not pressed then return true end
+  -- With the talk panel open T moves the talk on; a last page ends it.
+  if IsVisible("FRM_QUEST_FULLSCREEN") then
+    ODS("[Demo] the player moves the talk on\n", false, 0)
+    NextQuestDialog(GetUIWnd("FRM_QUEST_FULLSCREEN"))
+    return true
+  end
   ODS("[Demo] the player talks to the guide\n", false, 0)
   OnQuestItemSelected_From_SelectiveQuestList(Demo_GuideQuest, GUID(Demo_Guide), false)
   return true
@@ -35,4 +41,8 @@ end
 function Demo_AnswerQuest(button, nextDialog)
   ODS("[Demo] the answer " .. tostring(nextDialog) .. " goes to the guide\n", false, 0)
   OnItemSelected_From_QuestInfo(button, nextDialog)
+end
+
+-- The demo has no wanted quests: their button has nothing to show.
+function CallWantedQuestBtn(flag)
 end

@@ -56,6 +56,7 @@ void QdQuestInfo::Clear() {
   m_kMyHome = tagQuestDependMyHome();
   m_kAbilEvent.clear();
   m_kGlobalEvent.clear();
+  m_iTitleTextNo = 0;
   m_iPlaceTextNo = 0;
   m_iPlaceGroundNo = 0;
   std::fill(std::begin(m_aiObjectText), std::end(m_aiObjectText), 0);
@@ -104,9 +105,19 @@ void QdQuestInfo::BuildFromDef() {
   m_kLimitNotQuest = QuestNumberList(row.f22[2]);
   m_kLimit.iLimitValue2 = row.f25[0];
   m_kLimit.iLimitValue3 = row.f25[1];
+  ReadTitleTextNo(row.f25[2]);
   m_kReward.iExpRate = row.f25[8];
   m_kReward.iMoneyRate = row.f25[9];
   m_bRemoteAccept = row.f35;
+}
+
+void QdQuestInfo::ReadTitleTextNo(int32_t textNo) {
+  m_iTitleTextNo = textNo > 0 ? textNo : 0;
+  if (textNo >= 0) return;
+  QdQuestInfoVerifyUtil::SQuestInfoError error = MakeError();
+  error.Set(ET_DataError, L"QdQuestInfo::BuildFromDef", __LINE__,
+            Kt::vstring(L"QuestID[") << GetQuestID() << L"] has a negative title text[" << textNo << L"]");
+  AddError(error);
 }
 
 void QdQuestInfo::AddRemoveItem(CONT_REMOVE_ITEM& list, const tagQuestItem& item, bool reportDuplicate) {

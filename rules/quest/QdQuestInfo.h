@@ -49,6 +49,8 @@ class QdQuestInfo {
 
   int32_t GetType() const { return m_kBasic.iType; }
   int32_t GetQuestID() const { return m_kBasic.iQuestID; }
+  // The interface text number of the quest's name; 0 for none.
+  int32_t GetTitleTextNo() const { return m_iTitleTextNo; }
   int32_t GetObjectCount(int32_t index) const;
   int32_t GetObjectText(int32_t index) const;
   bool GetDialog(int32_t dialogId, const tagQuestDialog*& out) const;
@@ -100,6 +102,7 @@ class QdQuestInfo {
   tagQuestDependMyHome m_kMyHome;
   std::vector<tagQuestDependAbil> m_kAbilEvent;
   std::vector<tagQuestDependGlobal> m_kGlobalEvent;
+  int32_t m_iTitleTextNo;
   int32_t m_iPlaceTextNo;
   int32_t m_iPlaceGroundNo;
   int32_t m_aiObjectText[kObjectCount];
@@ -130,6 +133,8 @@ class QdQuestInfo {
   // Every child through the reader; the AND of the results.
   template <class Reader>
   bool ReadChildren(const TiXmlElement* element, Reader reader);
+  // A negative number is a data error and names no text.
+  void ReadTitleTextNo(int32_t textNo);
   void AddRemoveItem(CONT_REMOVE_ITEM& list, const tagQuestItem& item, bool reportDuplicate);
   void Report(const wchar_t* function, int32_t line, const Kt::vstring& message) const;
 };

@@ -101,7 +101,7 @@ DemoTableSchema ItemMakingExtraTable() {
 
 // A quest's row of the quest rewards: its number (also the row's key), the
 // path of its XML under the XML folder, its group, type, experience, money
-// and level limits, its flags and lists, and its rates.
+// and level limits, its flags and lists, its title text and its rates.
 DemoTableSchema QuestRewardTable() {
   return {"QUEST_REWARD",
           74,
@@ -116,7 +116,7 @@ DemoTableSchema QuestRewardTable() {
            Named("class_low", ColumnType::I64), Named("class_high", ColumnType::I64),
            Named("ended_all", ColumnType::Text), Named("ended_any", ColumnType::Text),
            Named("not_taken", ColumnType::Text), Named("limit2", ColumnType::I32), Named("limit3", ColumnType::I32),
-           Zeros(24), Named("exp_rate", ColumnType::I32), Named("money_rate", ColumnType::I32),
+           Named("title", ColumnType::I32), Zeros(20), Named("exp_rate", ColumnType::I32), Named("money_rate", ColumnType::I32),
            Named("remote", ColumnType::U8)}};
 }
 
@@ -201,6 +201,17 @@ DemoTableSchema EffectTable() {
   return table;
 }
 
+// An emotion table, keyed by an item kind and a number: the sub type of an
+// item (EMOTION), or the name's definition string of a sub type
+// (EMOTION_GROUP).
+DemoTableSchema EmotionTable(const std::string& name, int packetPos, const std::string& number,
+                             const std::string& value) {
+  return {name,
+          packetPos,
+          {"kind", number},
+          {KeyOnly("kind", ColumnType::U8), KeyOnly(number, ColumnType::I32), Named(value, ColumnType::I32)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -218,7 +229,9 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
                                                        EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable(),
                                                        AbilityRowTable("ITEM_ABIL", 12), PlusUpgradeTable(),
-                                                       GuildLevelTable()};
+                                                       GuildLevelTable(),
+                                                       EmotionTable("EMOTION", 131, "item", "group"),
+                                                       EmotionTable("EMOTION_GROUP", 132, "group", "name")};
   return tables;
 }
 

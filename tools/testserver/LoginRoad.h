@@ -31,6 +31,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
+#include "tools/testserver/Emotions.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -181,6 +182,7 @@ class LoginRoad {
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
   PvPLobby m_kPvPLobby;
+  Emotions m_kEmotions;
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
   WorldPacketTable m_kWorld;

@@ -1,6 +1,8 @@
 #include "tools/testserver/Quests.h"
 
 #include "base/text/TextConvert.h"
+#include "rules/quest/UpdateQuestResult.h"
+#include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadReader.h"
 
 namespace testserver {
@@ -58,9 +60,12 @@ WorldAnswer Quests::OnAnswer(WorldStep& step, Kt::Stream& body) {
     step.Log("quest " + std::to_string(questNo) + " answer refused: talk " + Text(talk) + " is not open");
   } else if (nextDialog == 0) {
     step.Log("quest " + std::to_string(questNo) + " conversation closed");
+    // A dialog the quest does not hold ends the talk in the client.
+    SendDialog(step, 0);
   } else {
     if (nextDialog >= kFirstAccept && nextDialog <= kLastAccept) {
       step.Log("quest " + std::to_string(questNo) + " accepted");
+      step.Send(QuestTaken(step.character.guid));
       step.Send(GuideNotice(false));
     }
     SendDialog(step, nextDialog);
@@ -88,6 +93,14 @@ Kt::Stream Quests::GuideNotice(bool offered) const {
     notice.Push(uint32_t{0});
   }
   return notice;
+}
+
+Kt::Stream Quests::QuestTaken(const Kt::GUID& player) const {
+  QdItemChangeEvent event;
+  event.SetKind(questevent::kState);
+  event.kExtra.Push(kDemoQuest);
+  event.kExtra.Push(kAcceptedState);
+  return MakeItemChange(player, {event});
 }
 
 void Quests::SendDialog(WorldStep& step, int32_t dialogNo) const {

@@ -3,8 +3,10 @@
 // told at the map entry (12428). A talk request (12435) for it opens its
 // first dialog (12432); each answer of the dialog (12436) is logged and
 // opens the dialog it names, or closes the conversation when it names none;
-// an answer of the accepting range (10000-19999) accepts the quest, which
-// takes the offer from the guide (12428 with no quest left at him). The
+// an answer of the accepting range (10000-19999) accepts the quest: the
+// player has it in progress (the item change 12348 of its state) and the
+// offer leaves the guide (12428 with no quest left at him). An answer naming
+// no dialog closes the talk with a dialog notice naming none. The
 // quest request (12438), the player's give-up, is logged and the guide
 // offers the quest again. Requests for another quest or NPC are refused
 // with a log line.
@@ -29,11 +31,15 @@ class Quests {
   static constexpr uint8_t kOfferedState = 1;
   static constexpr int32_t kFirstAccept = 10000;
   static constexpr int32_t kLastAccept = 19999;
+  // The quest state of a quest just taken.
+  static constexpr int32_t kAcceptedState = 1;
 
   Quests();
   void Register(WorldPacketTable& table);
   // 12428: the guide with the demo quest to offer, or with none.
   Kt::Stream GuideNotice(bool offered) const;
+  // 12348: the demo quest taken by the player.
+  Kt::Stream QuestTaken(const Kt::GUID& player) const;
 
  private:
   WorldAnswer OnTalk(WorldStep& step, Kt::Stream& body);

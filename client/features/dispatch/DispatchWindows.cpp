@@ -8,7 +8,7 @@
 #include "client/features/buffs/BuffList.h"
 #include "client/features/charinfo/CharInfoWindow.h"
 #include "client/features/charinfo/PetInfoPage.h"
-#include "client/features/dispatch/QuestMoneyText.h"
+#include "client/features/quest/QuestMoney.h"
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
 #include "client/features/eventquest/QdEventQuestMan.h"

@@ -149,7 +149,7 @@ bool QdQUI_QuestDialog::UpdateShareButton(const QdQuestInfo& kQuest, const tagQu
   return true;
 }
 
-bool QdQUI_QuestDialog::UpdateTitle(const QdQuestInfo&, const tagQuestDialog& kDialog, XUI::CXUI_Wnd& kItem,
+bool QdQUI_QuestDialog::UpdateTitle(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, XUI::CXUI_Wnd& kItem,
                                     int32_t& iY) {
   XUI::CXUI_Wnd* pkTitle = kItem.GetControl(L"FRM_TITLE_BG");
   if (pkTitle == nullptr) return false;
@@ -157,8 +157,7 @@ bool QdQUI_QuestDialog::UpdateTitle(const QdQuestInfo&, const tagQuestDialog& kD
     pkTitle->VVisible(false);
     return true;
   }
-  // The definition carries no title text number, so the title stays empty.
-  pkTitle->VSetText(std::wstring());
+  pkTitle->VSetText(TTW(kQuest.GetTitleTextNo()));
   pkTitle->VVisible(true);
   Rows::Place(*pkTitle, iY);
   return true;

@@ -260,3 +260,15 @@ bool QdQuestMan::GetCustomQuestMarker(int32_t iQuestNo, tagCustomQuestMarker& kO
   kOut = kFound->second;
   return true;
 }
+
+bool QdQuestMan::AddMiniQuest(int32_t iQuestNo) {
+  if (!m_kMiniList.Add(iQuestNo)) return false;
+  m_kMiniList.Save();
+  return true;
+}
+
+bool QdQuestMan::RemoveMiniQuest(int32_t iQuestNo) {
+  if (!m_kMiniList.Remove(iQuestNo)) return false;
+  m_kMiniList.Save();
+  return true;
+}

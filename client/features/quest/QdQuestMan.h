@@ -19,6 +19,7 @@
 #include "base/text/GUID.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/features/quest/QdLetterDialog.h"
+#include "client/features/quest/QdMiniQuestList.h"
 #include "client/features/quest/QdQuestFullScreenDialog.h"
 #include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
@@ -29,6 +30,7 @@ class TiXmlElement;
 struct tagRealmQuestState;
 struct tagQuestDialog;
 struct tagSayItem;
+struct tagUserQuestState;
 
 // A quest's own marks, from "CUSTOM_QUEST_MARKER".
 struct tagCustomQuestMarker {
@@ -44,6 +46,21 @@ struct tagCustomQuestMarker {
   std::string kEndEffectID;
   std::string kIngEffectID;
   std::string kNotYetEffectID;
+};
+
+// A line of the quest-out window and when it was made, in the
+// application's accumulated seconds.
+struct tagQuestOutEntry {
+  float fTime = 0.0f;
+  std::wstring kText;
+};
+
+// A quest-out line asked for: kind 3 progress, 4 failed, 240 completed.
+struct tagQuestOutRequest {
+  int32_t iKind = 0;
+  std::wstring kText;
+  int32_t iCount = 0;
+  int32_t iRequired = 0;
 };
 
 // A group of quests shown together, from "IMPORTANCE_QUEST".
@@ -122,8 +139,47 @@ class QdQuestMan : public QdIXmlObject,
   // The active window of the id, else activated from its layout; with one
   // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
   static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);
-  // Ends the conversation: the next dialog opens afresh.
+  // Ends the conversation: the next dialog opens afresh, and the mini list
+  // shows what changed meanwhile.
   void ClearRecentQuestInfo();
+  // The open quest dialogs and the mini list drawn again from the player's
+  // quests.
+  void RefreshQuestWindows();
+
+  // Following a quest in the mini list and letting it go, saved to the
+  // character's file; false when the list refuses.
+  bool AddMiniQuest(int32_t iQuestNo);
+  bool RemoveMiniQuest(int32_t iQuestNo);
+  bool IsInMiniQuestList(int32_t iQuestNo) const { return m_kMiniList.Contains(iQuestNo); }
+  // The quest-out lines of a change of the player's record of a quest: the
+  // counters that moved, then its completion or failure.
+  void UpdateQuestOut(const tagUserQuestState& kOld, const tagUserQuestState& kNew);
+  void AddQuestOutLine(const tagQuestOutRequest& kRequest);
+  // The last three lines are kept; the window "QuestOut" opens unless a
+  // conversation fills the screen. The number of lines held.
+  int32_t AddQuestOutEntry(const std::wstring& kText);
+  // The lines into the window's rows "FRM_QuestOut1" to 3; a line 6
+  // seconds old goes. With none left the window closes: the close's result.
+  int32_t DrawQuestOut(XUI::CXUI_Wnd* pkWnd);
+  const std::list<tagQuestOutEntry>& QuestOutEntries() const { return m_kQuestOut; }
+  void ClearQuestOut() { m_kQuestOut.clear(); }
+
+  // "SFRM_QUEST_COMPLETE" with its lines added one after the other by the
+  // window's script, 0.2 seconds apart from 0.5 seconds on, and its end 2.7
+  // seconds after the last; nothing during a class promotion.
+  void ShowQuestCompleteWindow(const std::vector<std::wstring>& kLines);
+  // The reward lines of a finished quest for the player (experience, gold,
+  // the learned skill, the level, the items); true when there is one.
+  bool BuildRewardLines(const QdQuestInfo& kQuest, std::vector<std::wstring>& kLines) const;
+  // The notice of a finished quest with its rewards, and its completion
+  // event; a quest of most types is told once a program run.
+  void ShowQuestComplete(int32_t iQuestNo);
+  void EraseShownCompletion(int32_t iQuestNo) { m_kShownCompletions.erase(iQuestNo); }
+
+  // The quests taken since they were last seen; false for one held already.
+  bool AddNewQuest(int32_t iQuestNo) { return m_kNewQuests.insert(iQuestNo).second; }
+  void RemoveNewQuest(int32_t iQuestNo) { m_kNewQuests.erase(iQuestNo); }
+  QdMiniQuestList& MiniQuestList() { return m_kMiniList; }
 
  private:
   bool ParseQuest(const TiXmlElement* pkElement);
@@ -150,4 +206,8 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iLastDialogQuest = 0;
   int32_t m_iLastDialogNo = 0;
   int32_t m_iDialogKind = 0;
+  QdMiniQuestList m_kMiniList;
+  std::set<int32_t> m_kNewQuests;
+  std::list<tagQuestOutEntry> m_kQuestOut;
+  std::set<int32_t> m_kShownCompletions;
 };

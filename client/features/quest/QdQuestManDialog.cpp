@@ -9,6 +9,7 @@
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
 #include "rules/quest/QdQuestInfo.h"
@@ -111,6 +112,16 @@ void QdQuestMan::ClearRecentQuestInfo() {
   m_iLastDialogNo = 0;
   QdQuestFullScreenDialog::Clear();
   m_iDialogKind = 0;
+  m_kMiniList.Refresh();
+}
+
+void QdQuestMan::RefreshQuestWindows() {
+  if (XUI::CXUI_Manager* pkManager = XUI::Globals().manager) {
+    for (const wchar_t* pcId : {L"QUEST_INFO", L"MY_QUEST_INFO"})
+      if (auto* pkDialog = dynamic_cast<QdQUI_QuestDialog*>(pkManager->FindOpen(pcId))) pkDialog->UpdateControl();
+  }
+  m_kMiniList.Refresh();
+  m_kMiniList.ShowQuickInfo(0, nullptr);
 }
 
 bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const {

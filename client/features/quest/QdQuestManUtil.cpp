@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "client/features/quest/QdQuestMan.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
+#include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -93,6 +96,11 @@ std::pair<int32_t, int32_t> QuestOrderByState(const std::list<tagNPCQuestInfo>& 
   std::stable_sort(kOrder.begin(), kOrder.end(),
                    [](const tagQuestOrder& kLeft, const tagQuestOrder& kRight) { return kLeft.iPriority < kRight.iPriority; });
   return {kOrder.front().iMark, kOrder.front().iQuestNo};
+}
+
+const QdMyQuest* PlayerQuests() {
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
+  return pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
 }
 
 void CloseWindows(std::initializer_list<const wchar_t*> kIds) {

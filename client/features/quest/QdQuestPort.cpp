@@ -1,5 +1,6 @@
 #include "client/features/quest/QdQuestPort.h"
 
+#include "client/features/quest/QuestStates.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/realmquest/tagRealmQuestState.h"
 #include "client/net/records/SRealmQuestInfo.h"
@@ -7,7 +8,12 @@
 
 const QdQuestInfo* QdQuestPort::GetQuest(int32_t questNo) { return QdQuestMan::Instance().GetQuest(questNo); }
 
-bool QdQuestPort::GetQuestTitleNo(int32_t, int32_t&) { return false; }
+bool QdQuestPort::GetQuestTitleNo(int32_t questNo, int32_t& titleNo) {
+  const QdQuestInfo* pkQuest = GetQuest(questNo);
+  if (pkQuest == nullptr) return false;
+  titleNo = pkQuest->GetTitleTextNo();
+  return true;
+}
 
 void QdQuestPort::AskSharedQuest(const Kt::GUID&, int32_t) {}
 
@@ -18,21 +24,26 @@ int32_t QdQuestPort::GetAcceptEventNo(int32_t questNo) {
   return pkQuest != nullptr ? pkQuest->m_iAcceptEventScriptID : -1;
 }
 
-bool QdQuestPort::AddNewQuest(int32_t) { return false; }
+bool QdQuestPort::AddNewQuest(int32_t questNo) { return QdQuestMan::Instance().AddNewQuest(questNo); }
 
-void QdQuestPort::RemoveNewQuest(int32_t) {}
+void QdQuestPort::RemoveNewQuest(int32_t questNo) { QdQuestMan::Instance().RemoveNewQuest(questNo); }
 
-void QdQuestPort::AddTrackedQuest(int32_t) {}
+void QdQuestPort::AddTrackedQuest(int32_t questNo) {
+  const QdQuestInfo* pkQuest = GetQuest(questNo);
+  if (pkQuest != nullptr && pkQuest->GetType() != QuestStates::kUnlistedType) QdQuestMan::Instance().AddMiniQuest(questNo);
+}
 
-void QdQuestPort::RemoveTrackedQuest(int32_t) {}
+void QdQuestPort::RemoveTrackedQuest(int32_t questNo) { QdQuestMan::Instance().RemoveMiniQuest(questNo); }
 
 void QdQuestPort::RemoveQuestHistory(int32_t) {}
 
 void QdQuestPort::RefreshQuestTimers(bool) {}
 
-void QdQuestPort::CompareProgress(const tagUserQuestState&, const tagUserQuestState&) {}
+void QdQuestPort::CompareProgress(const tagUserQuestState& before, const tagUserQuestState& after) {
+  QdQuestMan::Instance().UpdateQuestOut(before, after);
+}
 
-void QdQuestPort::RefreshMyQuestList() {}
+void QdQuestPort::RefreshMyQuestList() { QdQuestMan::Instance().RefreshQuestWindows(); }
 
 bool QdQuestPort::IsInDialog() { return QdQuestMan::Instance().IsInDialog(); }
 
@@ -42,9 +53,11 @@ void QdQuestPort::SetDelayedMessage(const std::wstring&) {}
 
 void QdQuestPort::ShowCompleteDialog(int32_t) {}
 
-void QdQuestPort::ShowCompleteNotice(int32_t) {}
+void QdQuestPort::ShowCompleteNotice(int32_t questNo) { QdQuestMan::Instance().ShowQuestComplete(questNo); }
 
-void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>&) {}
+void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>& lines) {
+  QdQuestMan::Instance().ShowQuestCompleteWindow(lines);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "client/features/quest/tagQuestFullDialogInfo.h"
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
+#include "engine/scene/NiAVObject.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {

@@ -12,7 +12,9 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/QdEventScriptSystem.h"
+#include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
+#include "client/features/quest/QdQUI_SelectiveQuestList.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QdQuestPort.h"
@@ -107,6 +109,8 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&PetDyeing::RegisterScript);
   lwUIPetition::SetGlobalBody();
   QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
+  QdUIScene::AddWindowClass(L"FORM_SELECTIVE_QUEST_LIST", std::make_unique<QdQUI_SelectiveQuestList>());
+  QdUIScene::AddWindowClass(L"QUEST_LIST_PANNEL", std::make_unique<QdQUI_IngQuestList>());
 }
 
 }  // namespace

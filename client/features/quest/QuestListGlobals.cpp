@@ -2,7 +2,9 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "client/features/quest/QuestStates.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestRewardImage.h"
@@ -11,6 +13,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/ui/FitTextToWnd.h"
+#include "client/ui/QdSnapGroups.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
@@ -19,10 +22,16 @@
 
 namespace {
 
-constexpr int32_t kUnlistedQuestType = 12;
 constexpr int32_t kFirstDenyDialog = 20000;
 constexpr int32_t kLastDenyDialog = 29999;
 constexpr int32_t kChosenRewardCell = 3;
+const std::wstring kMyQuestList = L"FORM_MY_QUEST_LIST";
+constexpr int32_t kMiniListSnapGroup = 1;
+
+QdQUI_IngQuestList* OpenQuestList() {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  return dynamic_cast<QdQUI_IngQuestList*>(pkManager != nullptr ? pkManager->FindOpen(kMyQuestList) : nullptr);
+}
 
 }  // namespace
 
@@ -34,6 +43,14 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "OnRewardItemSelected_From_QuestInfo", &OnRewardItemSelected_From_QuestInfo);
   lua_tinker::def(L, "OnCallQuestRewardItemImage", &OnCallQuestRewardItemImage);
   lua_tinker::def(L, "IsCanShowIngQuestList", &IsCanShowIngQuestList);
+  lua_tinker::def(L, "Show_IngQuestInterface", &Show_IngQuestInterface);
+  lua_tinker::def(L, "OnQuestItemSelected_From_MyQuestList", &OnQuestItemSelected_From_MyQuestList);
+  lua_tinker::def(L, "OnCheckBoxClick_From_MyQuestList", &OnCheckBoxClick_From_MyQuestList);
+  lua_tinker::def(L, "Get_MiniQuestList_ShowCount", &Get_MiniQuestList_ShowCount);
+  lua_tinker::def(L, "OnShowMiniQuestList", &OnShowMiniQuestList);
+  lua_tinker::def(L, "CallQuestMiniIngToolTip", &CallQuestMiniIngToolTip);
+  lua_tinker::def(L, "SaveMiniIngQuestSnapInfo", &SaveMiniIngQuestSnapInfo);
+  lua_tinker::def(L, "LoadMiniIngQuestSnapInfo", &LoadMiniIngQuestSnapInfo);
   lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
   lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
 }
@@ -75,9 +92,46 @@ void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t i
   pkOver->SetInvalidate(true);
 }
 
+void Show_IngQuestInterface(int32_t iQuestNo) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  XUI::CXUI_Wnd* pkWnd = pkManager->FindOpen(kMyQuestList);
+  if (pkWnd != nullptr && pkWnd->VIsVisible() && iQuestNo == 0) {
+    pkManager->Close(kMyQuestList);
+    return;
+  }
+  if (pkWnd == nullptr) pkWnd = pkManager->Activate(kMyQuestList, false, L"");
+  if (auto* pkList = dynamic_cast<QdQUI_IngQuestList*>(pkWnd)) pkList->Show(iQuestNo);
+}
+
+void OnQuestItemSelected_From_MyQuestList(lwUIWnd kWnd) {
+  int32_t iQuestNo = 0;
+  if (kWnd.IsNil() || !kWnd.GetWnd()->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo)) return;
+  if (auto* pkList = OpenQuestList()) pkList->SelectQuest(iQuestNo);
+}
+
+int32_t Get_MiniQuestList_ShowCount() { return QdQuestMan::Instance().MiniQuestList().Count(); }
+
+void OnShowMiniQuestList() {
+  QdMiniQuestList& kList = QdQuestMan::Instance().MiniQuestList();
+  kList.SetShow(kList.IsShown());
+}
+
+void CallQuestMiniIngToolTip(lwUIWnd kWnd, int32_t iQuestNo) {
+  QdQuestMan::Instance().MiniQuestList().ShowQuickInfo(iQuestNo, kWnd.GetWnd());
+}
+
+void SaveMiniIngQuestSnapInfo() { SaveSnapGroup(kMiniListSnapGroup); }
+
+void LoadMiniIngQuestSnapInfo() { RestoreSnapGroup(kMiniListSnapGroup); }
+
+void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd) {
+  if (auto* pkList = OpenQuestList()) pkList->OnCheckBoxClick(kWnd.GetWnd());
+}
+
 bool IsCanShowIngQuestList(int32_t iQuestNo) {
   const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(iQuestNo);
-  return pkQuest != nullptr && pkQuest->GetType() != kUnlistedQuestType;
+  return pkQuest != nullptr && pkQuest->GetType() != QuestStates::kUnlistedType;
 }
 
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth) {

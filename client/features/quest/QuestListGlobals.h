@@ -24,6 +24,20 @@ void OnItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iNextDialog);
 // The reward the player picked in the conversation's quest panel, marked
 // with the set's highlight over the picked frame.
 void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t iChoice);
+// The quest list window: closed by 0 while it shows, else opened and
+// rebuilt with the quest selected.
+void Show_IngQuestInterface(int32_t iQuestNo);
+// The line's quest, from its custom data, shown in the open quest list.
+void OnQuestItemSelected_From_MyQuestList(lwUIWnd kWnd);
+void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd);
+// The mini list: how many quests it follows, its state applied again, and
+// its windows' places kept and put back.
+int32_t Get_MiniQuestList_ShowCount();
+void OnShowMiniQuestList();
+// The hovered item's quest told in the quick info beside it.
+void CallQuestMiniIngToolTip(lwUIWnd kWnd, int32_t iQuestNo);
+void SaveMiniIngQuestSnapInfo();
+void LoadMiniIngQuestSnapInfo();
 bool IsCanShowIngQuestList(int32_t iQuestNo);
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth);
 void SendReqRealmQuestInfo(const char* pcEventID);

@@ -43,6 +43,8 @@ namespace QuestManGlobals {
 void Register(lua_State* L) {
   lua_tinker::def(L, "NextQuestDialog", &NextQuestDialog);
   lua_tinker::def(L, "SendReqCloseDialog", &SendReqCloseDialog);
+  lua_tinker::def(L, "ClearRecentQuestInfo", &ClearRecentQuestInfo);
+  lua_tinker::def(L, "UpdateQuestOut", &UpdateQuestOut);
 }
 
 bool NextQuestDialog(lwUIWnd) {
@@ -63,6 +65,10 @@ bool NextQuestDialog(lwUIWnd) {
   const tagQuestDialog* pkDialog = kQuestMan.ShownDialog();
   return pkDialog != nullptr && pkDialog->kSelectList.empty();
 }
+
+void ClearRecentQuestInfo() { QdQuestMan::Instance().ClearRecentQuestInfo(); }
+
+int32_t UpdateQuestOut(lwUIWnd kWnd) { return QdQuestMan::Instance().DrawQuestOut(kWnd.GetWnd()); }
 
 void SendReqCloseDialog() {
   QdQuestMan& kQuestMan = QdQuestMan::Instance();

@@ -12,5 +12,9 @@ void Register(lua_State* L);
 // page that offers nothing to choose.
 bool NextQuestDialog(lwUIWnd kWnd);
 void SendReqCloseDialog();
+// The talk's window closed: the conversation ends.
+void ClearRecentQuestInfo();
+// The quest-out window's rows drawn from the lines held.
+int32_t UpdateQuestOut(lwUIWnd kWnd);
 
 }  // namespace QuestManGlobals

@@ -2,7 +2,17 @@
 
 #include <cwchar>
 
+#include "client/ui/QdTextTable.h"
 #include "rules/items/MoneyParts.h"
+
+namespace {
+
+void AppendMoneyPart(std::wstring& text, int32_t textNo, int64_t value) {
+  std::wstring part;
+  if (QdTextTable::FormatText(part, textNo, value)) text += part;
+}
+
+}  // namespace
 
 bool SplitMoney(int64_t i64Money, std::vector<int32_t>& kOut) {
   kOut.clear();
@@ -27,5 +37,16 @@ bool FormatMoneyParts(int64_t i64Money, std::vector<std::wstring>& kOut) {
     if (uiSlash == std::wstring::npos) break;
     uiFrom = uiSlash + 1;
   }
+  return true;
+}
+
+bool FormatMoneyText(int64_t money, std::wstring& out) {
+  std::wstring text;
+  const int64_t gold = GetMoneyPart(1, money);
+  if (gold != 0) AppendMoneyPart(text, 700051, gold);
+  const int64_t silver = GetMoneyPart(2, money);
+  if (silver != 0) AppendMoneyPart(text, 700050, silver);
+  AppendMoneyPart(text, 700049, GetMoneyPart(3, money));
+  if (!text.empty()) out = text;
   return true;
 }

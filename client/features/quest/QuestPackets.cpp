@@ -2,12 +2,15 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/QdActorNpc.h"
+#include "client/features/quest/QdQUI_SelectiveQuestList.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/ui/QdUIScene.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr uint64_t kNpcQuestEntryBytes = 9;
 constexpr uint64_t kLeastNpcRecordBytes = 16 + 4;
 // Closes the wanted and board windows before the dialog opens.
 constexpr uint8_t kCloseBoardsKind = 255;
+constexpr uint8_t kSelectiveListKind = 5;
 
 void ReadNpcQuestEntries(Kt::Stream& kPacket, const Kt::GUID& kNpc) {
   uint32_t uiCount = 0;
@@ -34,6 +38,15 @@ void ReadNpcQuestEntries(Kt::Stream& kPacket, const Kt::GUID& kNpc) {
     kInfo.kNpcGuid = kNpc;
     if (kInfo.byState != 0) QdQuestMan::Instance().UpdateNpcQuestInfo(kInfo);
   }
+}
+
+// The NPC's quests to pick from, in the window found or opened.
+void OpenSelectiveList(const Kt::GUID& kNpc) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  XUI::CXUI_Wnd* pkWnd = pkManager->FindActive(L"SELECTIVE_QUEST_LIST");
+  if (pkWnd == nullptr) pkWnd = pkManager->Activate(L"SELECTIVE_QUEST_LIST", false, L"");
+  if (auto* pkList = dynamic_cast<QdQUI_SelectiveQuestList*>(pkWnd)) pkList->SetQuestNpc(kNpc);
 }
 
 }  // namespace
@@ -78,6 +91,9 @@ void OnQuestDialog(Kt::Stream& kPacket) {
     case 3:
     case 4:
       kQuestMan.CallQuestDialog(kNpc, iQuestNo, iDialogId);
+      break;
+    case kSelectiveListKind:
+      OpenSelectiveList(kNpc);
       break;
     default:
       break;

@@ -26,7 +26,12 @@ class EmotionJoinTest : public ::testing::Test {
     </LINE_COMMAND>)");
     ASSERT_TRUE(QdEmotiMgr::Instance().ParseXml(document.FirstChild()));
   }
-  void TearDown() override { QdEmotiMgr::Instance().Clear(); }
+  // The script state goes too, even after a failed assertion: the next
+  // test starts the client with a state of its own.
+  void TearDown() override {
+    QdScripting::Terminate();
+    QdEmotiMgr::Instance().Clear();
+  }
 };
 
 // Without a local player nothing is sent, but a named emotion or balloon is
@@ -62,8 +67,6 @@ TEST_F(EmotionJoinTest, TheWindowScriptsOfTheseFeaturesAreRegistered) {
       lua_pop(L, 1);
     }
   }
-  // The next test starts the client with a state of its own.
-  QdScripting::Terminate();
 }
 
 }  // namespace

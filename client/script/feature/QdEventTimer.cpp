@@ -4,6 +4,7 @@
 
 #include "client/app/QdOskavel.h"
 #include "client/script/QdScripting.h"
+#include "client/script/ScriptCall.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -43,6 +44,18 @@ bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScr
   kEntry.kEvent = tagTimerEvent{fInterval, iCount, kScript, Now() + fInterval, iCount, false, 0.0f};
   kEntry.ullSerial = m_ullNextSerial++;
   if (bRunNow) Run(kKey);
+  return true;
+}
+
+bool QdEventTimer::AddCall(const Key& kKey, float fInterval, const std::string& kFunction,
+                           const std::string& kArgument, int32_t iCount) {
+  if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || kFunction.empty()) return false;
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  Entry& kEntry = m_kTimers[kKey];
+  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent.kFunction = kFunction;
+  kEntry.kEvent.kArgument = kArgument;
+  kEntry.ullSerial = m_ullNextSerial++;
   return true;
 }
 
@@ -117,8 +130,13 @@ void QdEventTimer::Run(const Key& kKey) {
   auto kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end()) return;
   const uint64_t ullSerial = kFound->second.ullSerial;
-  const std::string kScript = kFound->second.kEvent.kScript;
-  const bool bAnswered = QdScripting::DoBuffer(kScript.c_str(), kScript.size(), EScriptSource::Literal);
+  const tagTimerEvent kRun = kFound->second.kEvent;
+  // A call answers by being made; a text by answering true.
+  bool bAnswered = true;
+  if (!kRun.kFunction.empty())
+    CallScript(kRun.kFunction.c_str(), kRun.kArgument.c_str());
+  else
+    bAnswered = QdScripting::DoBuffer(kRun.kScript.c_str(), kRun.kScript.size(), EScriptSource::Literal);
   // The text may have deleted or replaced its own timer.
   kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end() || kFound->second.ullSerial != ullSerial) return;

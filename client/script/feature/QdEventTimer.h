@@ -32,6 +32,10 @@ class QdEventTimer {
   // Refuses an empty name, an interval of 0, a count of 0 and an empty
   // text. A timer of the key is replaced. With bRunNow it runs once at once.
   bool Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow);
+  // A timer that calls the script function with the text as it is; refused
+  // as Add refuses, and for an empty function name.
+  bool AddCall(const Key& kKey, float fInterval, const std::string& kFunction, const std::string& kArgument,
+               int32_t iCount);
   bool Del(const Key& kKey);
   bool Pause(const Key& kKey);
   bool Resume(const Key& kKey);

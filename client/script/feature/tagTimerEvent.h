@@ -1,6 +1,7 @@
 #pragma once
 // One named timer of the event timer: a Lua text run after an interval, a
-// number of times.
+// number of times; or a script function called with one text, which no
+// text can turn into code.
 #include <cstdint>
 #include <string>
 
@@ -14,4 +15,7 @@ struct tagTimerEvent {
   bool bPaused = false;
   // Left until due while paused.
   float fRemain = 0.0f;
+  // With a function the script text is not run.
+  std::string kFunction;
+  std::string kArgument;
 };

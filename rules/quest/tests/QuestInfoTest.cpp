@@ -27,6 +27,7 @@ class QuestInfoTest : public ::testing::Test {
     row.f20[0] = 1;
     row.f20[1] = 1;
     row.f22[0] = L"12/0//30";
+    row.f25[2] = 700110;  // title text
     row.f25[8] = 250;
     row.f35 = 1;
     tabletest::At<tablepos::kDefQuestReward>(slots).emplace(tagTBL_KEY<int>(12), row);
@@ -55,6 +56,7 @@ TEST_F(QuestInfoTest, DefinitionRowCompletesTheQuest) {
   EXPECT_EQ(quest_.m_kLimit.iClassMask, (uint64_t{1} << 50) | 1);
   EXPECT_EQ(quest_.m_kLimitEndQuestAnd, (std::vector<int32_t>{12, 30}));
   EXPECT_EQ(quest_.m_kReward.iExpRate, 250);
+  EXPECT_EQ(quest_.GetTitleTextNo(), 700110) << "the row's name, not the document's TITLE";
   EXPECT_EQ(quest_.m_bRemoteAccept, 1);
   // A second copy replaces the lists.
   quest_.BuildFromDef();
@@ -67,6 +69,21 @@ TEST_F(QuestInfoTest, DefinitionRowCompletesTheQuest) {
   ASSERT_TRUE(Read("<ID>13</ID><REWARD><CHANGECLASS PREVCLASS='1' MINLEVEL='20'>2</CHANGECLASS></REWARD>"));
   EXPECT_EQ(quest_.GetType(), 3);
   EXPECT_TRUE(hook.Saw(L"Can't find QuestID[13], Can't find from TB_DefQuest_Reward"));
+  EXPECT_EQ(quest_.GetTitleTextNo(), 0) << "no row, no title";
+}
+
+TEST_F(QuestInfoTest, ANegativeTitleTextNamesNoTextAndIsReported) {
+  auto& table = Kt::TSingleton<CTableDataManager>::Instance();
+  DefTables slots;
+  tagTblDefQuestReward row;
+  row.f2 = 12;
+  row.f25[2] = -5;
+  tabletest::At<tablepos::kDefQuestReward>(slots).emplace(tagTBL_KEY<int>(12), row);
+  ASSERT_TRUE(tabletest::Fill(table, slots));
+  QuestErrorHook hook;
+  ASSERT_TRUE(Read("<ID>12</ID>"));
+  EXPECT_EQ(quest_.GetTitleTextNo(), 0);
+  EXPECT_TRUE(hook.Saw(L"QuestID[12] has a negative title text[-5]"));
 }
 
 TEST_F(QuestInfoTest, RefusedDocuments) {

@@ -27,13 +27,7 @@ TEST(ChatEndToEndTest, ATypedLineIsSentAndShownInTheChatOutput) {
   Display* x = run.Keys();
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const size_t onTheMap = output.size();
-  TapKey(x, XK_Return);
-  ReadFor(client, output, 1000);
-  for (KeySym key : {XK_h, XK_e, XK_l, XK_l, XK_o}) {
-    TapKey(x, key);
-    ReadFor(client, output, 200);
-  }
-  TapKey(x, XK_Return);
+  TypeChatLine(x, client, output, {XK_h, XK_e, XK_l, XK_l, XK_o});
   const bool told = ReadUntil(client, output, "OnRecvFromSwitch(50004,", 30000);
   ReadFor(client, output, 2000);
   const std::string served = run.End();

@@ -13,6 +13,8 @@
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace demodata {
 namespace {
@@ -157,6 +159,43 @@ TEST_F(DemoLayoutTest, TheOpenStartUpWindowsFollowTheScreen) {
       ExpectPlaced(manager_->FindActive(placed.id), placed);
     }
   }
+}
+
+// The emoticon window as its code finds it: the four page buttons by their
+// build index, 54 apart; the page's 24 slots, six a row 34 apart and four
+// rows 32 apart below the name line; the hidden highlight; the sub-type
+// drop-down's list.
+TEST_F(DemoLayoutTest, TheEmoticonWindowHoldsItsPagesSlotsAndDropDown) {
+  ASSERT_TRUE(manager_->Reader().ParseText(vtest::ReadFile(vtest::RepoPath("demo/xml/UI/Emoticon.xml"))));
+  SetScreen({1024, 768});
+  XUI::CXUI_Wnd* window = manager_->Activate(L"FRM_NOVEL_ACTION", false, L"");
+  ASSERT_NE(window, nullptr);
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE(n);
+    auto* button = dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_NOVEL_TYPE" + std::to_wstring(n)));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->BuildIndex(), n);
+    EXPECT_EQ(button->Location().x, 8 + 54 * n);
+    EXPECT_EQ(button->Location().y, 8);
+  }
+  XUI::CXUI_Wnd* page = window->GetControl(L"FRM_SUB_NOVEL");
+  ASSERT_NE(page, nullptr);
+  for (int n = 0; n < 24; ++n) {
+    SCOPED_TRACE(n);
+    const XUI::CXUI_Wnd* slot = page->GetControl(L"FRM_ICON" + std::to_wstring(n));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Location().x, 34 * (n % 6));
+    EXPECT_EQ(slot->Location().y, 24 + 32 * (n / 6));
+  }
+  EXPECT_EQ(page->GetControl(L"FRM_ICON24"), nullptr);
+  EXPECT_NE(page->GetControl(L"FRM_SUB_TYPE_TEXT"), nullptr);
+  EXPECT_NE(page->GetControl(L"FRM_DROP_SUB_TYPE"), nullptr);
+  const XUI::CXUI_Wnd* cursor = page->GetControl(L"IMG_CURSOR");
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_FALSE(cursor->VIsVisible());
+  XUI::CXUI_Wnd* drop = manager_->Activate(L"FRM_EMOTI_SUB_TYPE_DROP", false, L"");
+  ASSERT_NE(drop, nullptr);
+  EXPECT_NE(dynamic_cast<XUI::CXUI_List*>(drop->GetControl(L"LST_DROP")), nullptr);
 }
 
 }  // namespace

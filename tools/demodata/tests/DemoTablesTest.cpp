@@ -36,6 +36,11 @@ const char kAbilitySource[] =
     "table CLASS_ABIL\n"
     "columns row type1 value1\n"
     "101 7001 120\n";
+const char kEmotionSource[] =
+    "table EMOTION\n"
+    "columns kind item group\n"
+    "1 2 0\n"
+    "1 1 3\n";
 
 vtest::Bytes TableBytes(const std::string& source, int& packetPos) {
   DemoFaults faults;
@@ -67,7 +72,8 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table EFFECT\ncolumns duration type text effect\n1500 2 \"die\" 100002101\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/effect_table.hex"));
   EXPECT_EQ(packetPos, 31);
-  EXPECT_EQ(TableBytes("table QUEST_REWARD\ncolumns remote quest xml type shareable\n1 1001 \"ab\" 1 1\n", packetPos),
+  EXPECT_EQ(TableBytes("table QUEST_REWARD\ncolumns remote quest xml type shareable title\n"
+                       "1 1001 \"ab\" 1 1 700116\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/quest_reward_table.hex"));
   EXPECT_EQ(packetPos, 74);
   EXPECT_EQ(TableBytes("table PLUS_UPGRADE\ncolumns insure_count level equip flag material rate_up_limit "
@@ -75,6 +81,12 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/plus_upgrade_table.hex"));
   EXPECT_EQ(packetPos, 36);
+  EXPECT_EQ(TableBytes("table EMOTION\ncolumns group item kind\n3 7 1\n0 0x100 2\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/emotion_table.hex"));
+  EXPECT_EQ(packetPos, 131);
+  EXPECT_EQ(TableBytes("table EMOTION_GROUP\ncolumns kind group name\n1 3 800001\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/emotion_group_table.hex"));
+  EXPECT_EQ(packetPos, 132);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -83,6 +95,7 @@ TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
   sources.Add("class.txt", kClassSource, faults);
   sources.Add("range.txt", kRangeSource, faults);
   sources.Add("abil.txt", kAbilitySource, faults);
+  sources.Add("emotion.txt", kEmotionSource, faults);
   DemoOutputs outputs;
   ASSERT_TRUE(sources.WriteDump("Table", outputs, faults));
   ASSERT_TRUE(faults.Empty());
@@ -120,6 +133,15 @@ TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
   EXPECT_EQ(last, 0x7E);
   EXPECT_EQ(list, 1);
   EXPECT_TRUE(manager.Table<20>().empty());
+  // The emotion items by kind and number, whatever the source's order.
+  std::vector<std::pair<int32_t, int32_t>> emotions;
+  for (const auto& entry : manager.Table<131>()) {
+    const uint8_t kind = entry.first.m0;
+    const int32_t item = entry.first.m1;
+    EXPECT_EQ(kind, 1);
+    emotions.emplace_back(item, entry.second);
+  }
+  EXPECT_EQ(emotions, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 0}}));
 }
 
 struct BrokenTable {

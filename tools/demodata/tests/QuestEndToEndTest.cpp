@@ -4,7 +4,11 @@
 // for it (12435); the server's dialog (12432) opens the quest talk panel at
 // the foot of the screen with its quest panel; a click on the panel's accept
 // button answers the dialog with the accepting select (12436), which the
-// server logs as the quest accepted, taking the offer from the guide.
+// server logs as the quest accepted, putting it in the player's list (12348)
+// and taking the offer from the guide. T then moves the guide's reply on to
+// its end (12436 naming no dialog), the server's dialog naming none closes
+// the panel, and the quest mini list below the minimap shows the quest's
+// title.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +31,9 @@ namespace {
 // The panel lies at (112, 500), 800 x 240, of the 1024 x 768 window; its
 // accept button at (632, 690), 120 x 36.
 constexpr int kAcceptX = 692, kAcceptY = 708;
+// The mini list's item lies at (768, 170), 256 x 40, its title's row 180 to
+// 200.
+constexpr uint32_t kItemLeft = 768, kItemRight = 1024, kTitleTop = 180, kTitleBottom = 200;
 
 TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   DisplayRun run;
@@ -50,14 +57,32 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
     // The accept takes the offer from the guide: a second 12428.
     accepted = answered && ReadUntil(client, output, "OnRecvFromSwitch(12428,", 30000);
   }
+  // The guide's reply (12432), moved on to its end: the server's dialog
+  // naming none (12432) closes the panel.
+  bool ended = accepted && ReadUntil(client, output, "OnRecvFromSwitch(12432,", 20000);
+  if (ended) {
+    ReadFor(client, output, 500);
+    TapKey(x, XK_t);
+    ended = ReadUntil(client, output, "[Demo] the player moves the talk on", 20000) &&
+            ReadUntil(client, output, "OnRecvFromSwitch(12432,", 20000);
+  }
+  bool listed = false;
+  if (ended) {
+    ReadFor(client, output, 1500);
+    listed = TakeScreenShot(x, client, output, run / "documents", 2);
+  }
   const std::string served = run.End();
   const std::string after = output.substr(onTheMap);
   ASSERT_TRUE(offered) << output;
   ASSERT_TRUE(opened) << after << served;
   ASSERT_TRUE(answered) << after << served;
   ASSERT_TRUE(accepted) << after << served;
+  ASSERT_TRUE(ended) << after << served;
+  ASSERT_TRUE(listed) << after << served;
   for (const char* line : {" 12435: quest talk 1001 with 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01",
-                           " 12436: quest 1001 dialog 1 answered 10001 (rewards 0, 0)", " 12436: quest 1001 accepted"}) {
+                           " 12436: quest 1001 dialog 1 answered 10001 (rewards 0, 0)", " 12436: quest 1001 accepted",
+                           " 12436: quest 1001 dialog 10001 answered 0 (rewards 0, 0)",
+                           " 12436: quest 1001 conversation closed"}) {
     EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
   }
   EXPECT_EQ(output.find("Can't find Quest XML"), std::string::npos) << output;
@@ -68,7 +93,7 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   // above the panel; the accept button's up cell (70, 90, 150) inside its
   // frame, left of its label; the name "Guide" in white at the top left.
   const std::vector<std::string> shots = ScreenShots(run / "documents");
-  ASSERT_EQ(shots.size(), 1u);
+  ASSERT_EQ(shots.size(), 2u);
   vtest::PngImage picture;
   std::string error;
   ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
@@ -84,6 +109,24 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
     for (uint32_t column = 136; column < 236; ++column) light += (picture.At(column, row) & 0xFF) > 200 ? 1 : 0;
   }
   EXPECT_GT(light, 20) << "the speaker's name";
+
+  // No mini list while the offer is talked over.
+  EXPECT_FALSE(Near(picture.At(1016, 204), 230, 220, 190)) << "the mini list before the accept";
+
+  // After the talk: the item's parchment (230, 220, 190) below the minimap,
+  // and the title's black letters in its row.
+  vtest::PngImage talkedOver;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[1], talkedOver, error)) << error;
+  EXPECT_TRUE(Near(talkedOver.At(1016, 204), 230, 220, 190)) << "the item " << std::hex << talkedOver.At(1016, 204);
+  EXPECT_TRUE(Near(talkedOver.At(772, 174), 230, 220, 190)) << "the item's corner " << std::hex << talkedOver.At(772, 174);
+  int letters = 0;
+  for (uint32_t row = kTitleTop; row < kTitleBottom; ++row) {
+    for (uint32_t column = kItemLeft; column < kItemRight; ++column) {
+      const uint32_t pixel = talkedOver.At(column, row);
+      letters += ((pixel >> 16) & 0xFF) < 80 && ((pixel >> 8) & 0xFF) < 80 && (pixel & 0xFF) < 80 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(letters, 40) << "the quest's title";
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ void TapKey(Display* x, KeySym key) {
   XSync(x, False);
 }
 
+void TypeChatLine(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {
+  TapKey(x, XK_Return);
+  ReadFor(client, output, 1000);
+  for (KeySym key : keys) {
+    TapKey(x, key);
+    ReadFor(client, output, 200);
+  }
+  TapKey(x, XK_Return);
+}
+
 void MovePointer(Display* x, int column, int row) {
   // The client centres its window on the screen: the place is the window's
   // origin on the screen plus the place in the window.

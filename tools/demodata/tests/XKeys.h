@@ -18,6 +18,10 @@ namespace demodata {
 // Presses and lets go a key on the display.
 void TapKey(Display* x, KeySym key);
 
+// Enter opens the chat bar, the keys type the line (a fifth of a second
+// each) and Enter sends it.
+void TypeChatLine(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys);
+
 // The print-screen key saves the frame: waits for the count of screenshots
 // and for the last one to be written whole (its size stays), then for a
 // second of frames, so that a key pressed next lands in a frame of its own.

@@ -1,7 +1,8 @@
 // The guide's quest talk against the test server over the loopback address,
 // bytes written by hand: a talk request opens the demo quest's first
-// dialog, an answer naming the accepting dialog accepts the quest, takes the
-// offer from the guide and opens that dialog, the quest request gives the
+// dialog, an answer naming the accepting dialog accepts the quest (the
+// player's quest state), takes the offer from the guide and opens that
+// dialog, an answer naming none ends the talk, the quest request gives the
 // quest up and the guide offers it again; talk with another
 // NPC or of another quest is refused; a body shorter or longer than its
 // type says closes the session.
@@ -41,6 +42,13 @@ TEST_F(QuestsTest, TalkAnswerAndAcceptTakeTheOfferFromTheGuide) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Answer(kGuide, {0x11, 0x27, 0, 0})));
   EXPECT_TRUE(m_kServer.Logged(" 12436: quest 1001 dialog 1 answered 10001 (rewards 0, 0)"));
   EXPECT_TRUE(m_kServer.Logged(" 12436: quest 1001 accepted"));
+  // The quest in progress: one change event of kind 10 whose payload is the
+  // quest and its state 1.
+  ASSERT_TRUE(NextOfType(12348, told));
+  ASSERT_GT(told.size(), 2u + 4 + 16 + 4 + 4 + 12);
+  EXPECT_EQ(Bytes(told.begin() + 2, told.begin() + 6), (Bytes{0, 0, 0, 0})) << "no cause";
+  EXPECT_EQ(Bytes(told.begin() + 22, told.begin() + 30), (Bytes{0x01, 0, 0, 0, 0x0A, 0, 0, 0}));
+  EXPECT_EQ(Bytes(told.end() - 12, told.end()), (Bytes{0x08, 0, 0, 0, 0xE9, 0x03, 0, 0, 0x01, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(12428, told));
   EXPECT_EQ(told, Join(Join(Bytes{0x8C, 0x30, 0x01, 0, 0, 0}, kGuide), {0, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(12432, told));
@@ -54,6 +62,8 @@ TEST_F(QuestsTest, TalkAnswerAndAcceptTakeTheOfferFromTheGuide) {
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, Answer(kGuide, {0, 0, 0, 0})));
   EXPECT_TRUE(m_kServer.Logged(" 12436: quest 1001 conversation closed"));
+  ASSERT_TRUE(NextOfType(12432, told));
+  EXPECT_EQ(told, Dialog({0, 0, 0, 0})) << "a dialog the quest does not hold ends the talk";
 }
 
 TEST_F(QuestsTest, TalkOfAnotherQuestOrNpcIsRefused) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/features/book/BookInstall.h"
+#include "client/features/book/tests/BookInstallScope.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
@@ -90,6 +91,8 @@ class BookItemPageScriptTest : public ::testing::Test {
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
   }
+
+  BookInstallScope m_kInstall;
 };
 
 TEST_F(BookItemPageScriptTest, SetClearBestItemEmptiesTheSixteenRecommendedIcons) {

@@ -13,6 +13,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/book/BookInstall.h"
+#include "client/features/book/tests/BookInstallScope.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
@@ -76,7 +77,6 @@ class BookRankPageTest : public ::testing::Test {
   void TearDown() override {
     QdPilotMan::Get().ClearPlayer();
     g_pkTT = m_pkSavedTexts;
-    Ports() = DispatchPorts();
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
   }
@@ -95,6 +95,7 @@ class BookRankPageTest : public ::testing::Test {
 
   QdTextLookup m_kTexts;
   QdTextLookup* m_pkSavedTexts = nullptr;
+  BookInstallScope m_kInstall;
 };
 
 TEST_F(BookRankPageTest, TheLinesAreReadFromTheirBytes) {
@@ -122,7 +123,9 @@ TEST_F(BookRankPageTest, ACountBeyondTheBodyKeepsTheLinesRead) {
 }
 
 TEST_F(BookRankPageTest, TheAnswerThroughTheDispatcherFillsTheOpenPage) {
-  ASSERT_TRUE(InitPacketDispatch());
+  // The dispatcher's table is made once per program.
+  static const bool s_bDispatchReady = InitPacketDispatch();
+  ASSERT_TRUE(s_bDispatchReady);
   InstallBook();
   // The player's GUID is kept though no pilot of it is registered.
   QdPilotMan::Get().SetPlayerPilot(GuidEnding(2));

@@ -3,7 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
-#include "client/features/dispatch/QuestMoneyText.h"
+#include "client/features/quest/QuestMoney.h"
 #include "client/features/enhance/common/EnhancePlayer.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/LuaClass.h"

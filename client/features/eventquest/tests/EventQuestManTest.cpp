@@ -12,6 +12,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/dispatch/tests/DispatchPortsScope.h"
 #include "client/features/eventquest/tests/EventQuestPackets.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -23,6 +24,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace eventquest {
 namespace {
@@ -54,7 +56,10 @@ class EventQuestManTest : public ::testing::Test {
       QdPilotMan::Get().RemovePilot(m_pkPlayer->GetID());
       Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
     }
-    Ports() = DispatchPorts();
+    // A state through the dispatcher opens the event's windows once their
+    // layouts are loaded.
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
   }
   static QdEventQuestMan& Quest() { return QdEventQuestMan::Instance(); }
   static bool Read(const std::string& kHex) {
@@ -86,6 +91,7 @@ class EventQuestManTest : public ::testing::Test {
   }
 
   std::unique_ptr<FakeUnit> m_pkPlayer;
+  DispatchPortsScope m_kPorts;
 };
 
 TEST_F(EventQuestManTest, TheStateGivesTheRecordAndTheFlag) {

@@ -10,6 +10,7 @@
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/eventquest/EventQuestInstall.h"
+#include "client/features/eventquest/tests/EventQuestInstallScope.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
 #include "client/features/eventquest/tests/EventQuestPackets.h"
 #include "client/script/QdScriptState.h"
@@ -30,6 +31,7 @@ class EventQuestScriptsTest : public ::testing::Test {
     QdScripting::Terminate();
     QdEventQuestMan::Instance().Clear();
   }
+  EventQuestInstallScope m_kInstall;
   // The text the script leaves in the global "out".
   static std::string Run(const std::string& kText) {
     QdScripting::DoString(kText.c_str(), EScriptSource::Literal);

@@ -11,6 +11,7 @@
 
 #include "base/text/Stream.h"
 #include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/dispatch/tests/DispatchPortsScope.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
 #include "client/features/eventquest/tests/EventQuestPackets.h"
 #include "client/net/HandlePacket.h"
@@ -62,7 +63,6 @@ class EventQuestWindowTest : public ::testing::Test {
   void TearDown() override {
     QdEventQuestMan::Instance().Clear();
     g_pkTT = m_pkSavedTexts;
-    Ports() = DispatchPorts();
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
   }
@@ -74,6 +74,7 @@ class EventQuestWindowTest : public ::testing::Test {
 
   QdTextLookup m_kTexts;
   QdTextLookup* m_pkSavedTexts = nullptr;
+  DispatchPortsScope m_kPorts;
 };
 
 TEST_F(EventQuestWindowTest, TheFirstStateOpensTheWindowWithItsRewards) {

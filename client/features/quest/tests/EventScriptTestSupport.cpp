@@ -68,6 +68,7 @@ void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
     tagTblDefQuestReward kRow;
     kRow.f2 = iQuestNo;
     kRow.f4[1] = iType;
+    kRow.f25[2] = TestQuestTitle(iQuestNo);
     tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(iQuestNo), kRow);
   }
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));

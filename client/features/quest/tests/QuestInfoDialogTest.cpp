@@ -12,6 +12,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestMoney.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/script/QdTextLookup.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "engine/system/NiMessageBox.h"
@@ -95,14 +96,6 @@ const char kPrologOnly[] =
     "<DIALOGS><DIALOG ID='2' TYPE='PROLOG'><BODY TEXT='6003'/><SELECT ID='21' TYPE='ACCEPT' TEXT='6201'/>"
     "</DIALOG></DIALOGS>";
 
-class QuestUnit : public FakeUnit {
- public:
-  QuestUnit() : FakeUnit(UT_PLAYER, L"Hero") {}
-  const QdMyQuest* GetMyQuest() const override { return &quests; }
-
-  QdMyQuest quests;
-};
-
 int IgnoreBox(const char*, const char*, unsigned int) { return 0; }
 
 class QuestInfoDialogTest : public xuitest::XuiTest {
@@ -113,7 +106,7 @@ class QuestInfoDialogTest : public xuitest::XuiTest {
     ASSERT_TRUE(Load(Layout()));
     for (const auto& [iNo, kText] : std::vector<std::pair<int32_t, std::wstring>>{
              {6001, L"Wolves roam. "}, {6002, L"Drive them off."}, {6003, L"Help us!"}, {6101, L"Wolves"},
-             {6102, L"Report back"}, {6201, L"Fine"}, {6202, L"Later"}, {6203, L"Done"},
+             {6102, L"Report back"}, {6301, L"Wolf hunt"}, {6201, L"Fine"}, {6202, L"Later"}, {6203, L"Done"},
              {400089, L"Choose one"}, {400090, L"You get"}}) {
       m_kTexts.SetText(iNo, kText);
     }
@@ -147,6 +140,7 @@ class QuestInfoDialogTest : public xuitest::XuiTest {
     kFull.f4[1] = 1;
     kFull.f4[3] = 1234567;
     kFull.f17 = 1;
+    kFull.f25[2] = 6301;  // title
     kFull.f35 = 1;
     kRows.emplace(tagTBL_KEY<int>(941), kFull);
     tagTblDefQuestReward kProlog;
@@ -186,7 +180,7 @@ class QuestInfoDialogTest : public xuitest::XuiTest {
 
   QdQUI_QuestDialog m_kPrototype;
   QdTextLookup m_kTexts;
-  QuestUnit m_kPlayer;
+  questtest::QuestUnit m_kPlayer;
   actiontest::PlayerPilot m_kPilot;
   actiontest::PlayerRegistry m_kRegistry;
   NiMessageBoxFunction m_pfnOldBox = nullptr;
@@ -204,6 +198,7 @@ TEST_F(QuestInfoDialogTest, AQuestInProgressShowsItsInfoDialogWithProgressAndGiv
   ASSERT_NE(pkRow, nullptr);
   EXPECT_TRUE(Shown(*pkRow, L"BTN_SHARE_QUEST"));
   EXPECT_EQ(IntData(*pkRow->GetControl(L"BTN_SHARE_QUEST")), 941);
+  EXPECT_EQ(Text(*pkRow, L"FRM_TITLE_BG"), L"Wolf hunt");
   auto* pkContents = dynamic_cast<XUI::CXUI_List*>(pkRow->GetControl(L"LIST_INFO_CONTENTS"));
   ASSERT_NE(pkContents->FirstItem(), nullptr);
   EXPECT_EQ(pkContents->FirstItem()->pWnd->Text(), L"Wolves roam. Drive them off.");
@@ -241,6 +236,7 @@ TEST_F(QuestInfoDialogTest, ACompletionDialogsRewardsCarryTheirEntriesAndTakeACh
   ASSERT_NE(pkRow, nullptr);
   EXPECT_EQ(Text(*pkRow, L"FRM_OBJECT"), L"Wolves [0/5]\nReport back\n") << "the INFO dialog's objectives";
   EXPECT_TRUE(Shown(*pkRow, L"FRM_TITLE_BG"));
+  EXPECT_EQ(Text(*pkRow, L"FRM_TITLE_BG"), L"Wolf hunt") << "the INFO dialog's title";
   EXPECT_FALSE(Shown(*pkRow, L"BTN_SHARE_QUEST")) << "sharing is for the player's own list";
   EXPECT_TRUE(Shown(*pkRow, L"BTN_COMPLETE"));
   EXPECT_EQ(IntData(*pkRow->GetControl(L"BTN_COMPLETE")), 31);

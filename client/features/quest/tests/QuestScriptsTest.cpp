@@ -45,6 +45,18 @@ TEST_F(QuestScriptsTest, TheConversationsClickAndCloseReachTheManagerWithNoDialo
   EXPECT_EQ(Alerts(), "");
 }
 
+TEST_F(QuestScriptsTest, TheQuestListAndMiniListNamesReachTheManager) {
+  for (const char* pcName : {"Show_IngQuestInterface", "OnQuestItemSelected_From_MyQuestList",
+                             "OnCheckBoxClick_From_MyQuestList", "OnShowMiniQuestList", "SaveMiniIngQuestSnapInfo",
+                             "LoadMiniIngQuestSnapInfo", "CallQuestMiniIngToolTip", "ClearRecentQuestInfo",
+                             "UpdateQuestOut"}) {
+    EXPECT_TRUE(Is(std::string("type(") + pcName + ") == 'function'")) << pcName;
+  }
+  EXPECT_TRUE(Is("Get_MiniQuestList_ShowCount() == 0"));
+  Run("OnShowMiniQuestList() OnQuestItemSelected_From_MyQuestList(nil) Show_IngQuestInterface(0)");
+  EXPECT_TRUE(Is("Get_MiniQuestList_ShowCount() == 0")) << "nothing followed, nothing open";
+}
+
 TEST_F(QuestScriptsTest, TheQuestTalkRequestOfASelectiveList) {
   Run("OnQuestItemSelected_From_SelectiveQuestList(905, GUID('01234567-89AB-CDEF-0123-456789ABCDEF'), true)");
   Run("OnQuestItemSelected_From_SelectiveQuestList(7, GUID('00000000-0000-0000-0000-000000000000'), false)");

@@ -96,6 +96,18 @@ TEST_F(QuestSeamTest, TheQuestDialogNoticeThroughTheDispatcherOpensTheConversati
   EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 2);
 }
 
+// The packet handlers' titles are the quests' own.
+TEST_F(QuestSeamTest, ThePortNamesAKnownQuestsTitle) {
+  IQuestPort* pkPort = Ports().quest;
+  ASSERT_NE(pkPort, nullptr);
+  int32_t iTitleNo = -1;
+  ASSERT_TRUE(pkPort->GetQuestTitleNo(911, iTitleNo));
+  EXPECT_EQ(iTitleNo, questtest::TestQuestTitle(911));
+  iTitleNo = -1;
+  EXPECT_FALSE(pkPort->GetQuestTitleNo(0, iTitleNo));
+  EXPECT_EQ(iTitleNo, -1) << "untouched for an unknown quest";
+}
+
 // A quest with marks of its own: the offer shows its begin mark.
 TEST_F(QuestSeamTest, AQuestsOwnMarksDecideTheNpcsMark) {
   ASSERT_TRUE(DispatchReady());

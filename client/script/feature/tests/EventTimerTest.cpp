@@ -98,6 +98,21 @@ TEST_F(EventTimerTest, ATextWithoutAnAnswerEndsItsTimerOnce) {
   EXPECT_NE(kLog.Text().find("[QdEventTimer] timer quiet"), std::string::npos);
 }
 
+// A call's text reaches its function as typed: quotes and line breaks run
+// nothing.
+TEST_F(EventTimerTest, ACallTimerHandsItsTextOverAsItIs) {
+  Run("said = nil function Say(text) said = text end");
+  const std::string kText = "Rope') Count('evil') --\n'";
+  ASSERT_TRUE(QdEventTimer::Instance().AddCall({"", "say"}, 0.5f, "Say", kText, 1));
+  EXPECT_FALSE(QdEventTimer::Instance().AddCall({"", "nameless"}, 0.5f, "", kText, 1));
+  TickAt(0.4f);
+  EXPECT_TRUE(Is("said == nil"));
+  TickAt(0.5f);
+  EXPECT_TRUE(Is("said == \"Rope') Count('evil') --\\n'\""));
+  EXPECT_EQ(Runs("evil"), 0);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u) << "its one run done";
+}
+
 TEST_F(EventTimerTest, RefusedTimersAndRunNow) {
   for (const char* pcCall : {"'a', 0, 'return true', 1", "'a', 1, 'return true', 0", "'a', 1, '', 1",
                              "'', 1, 'return true', 1", "nil, 1, 'return true', 1"}) {

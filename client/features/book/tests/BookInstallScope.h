@@ -1,0 +1,29 @@
+#pragma once
+// Puts back what installing the book sets: its start-up step, the dispatch
+// ports with its ranking receiver, the interface reload hook and its script
+// registration.
+#include <vector>
+
+#include "client/app/QdStartUpRegistry.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdTextTable.h"
+
+class BookInstallScope {
+ public:
+  BookInstallScope() = default;
+  BookInstallScope(const BookInstallScope&) = delete;
+  BookInstallScope& operator=(const BookInstallScope&) = delete;
+  ~BookInstallScope() {
+    QdStartUpRegistry::Instance() = m_kStartUp;
+    Ports() = m_kPorts;
+    // The program starts without a reload hook.
+    SetInterfaceReloadHook(nullptr);
+    SetScriptRegistrations(m_kScripts);
+  }
+
+ private:
+  QdStartUpRegistry m_kStartUp = QdStartUpRegistry::Instance();
+  DispatchPorts m_kPorts = Ports();
+  std::vector<ScriptRegistrationFn> m_kScripts = ScriptRegistrationList();
+};

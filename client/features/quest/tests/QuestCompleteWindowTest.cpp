@@ -1,0 +1,129 @@
+// The quest completion notice from a ready list of lines: its layout, and
+// the lines and the end handed to the window's script on their timers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
+#include "client/script/QdTextLookup.h"
+#include "client/script/feature/QdEventTimer.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/tests/FakeUnit.h"
+#include <tinyxml.h>
+#include "xui/tests/XuiFixture.h"
+
+namespace questcomplete {
+namespace {
+
+constexpr const char* kLayout = R"(<XUI><FORM ID="SFRM_QUEST_COMPLETE" W="300" H="200">
+  <FORM ID="IMG_BG1" W="300" H="50"/><FORM ID="IMG_BG2" W="300" H="10"/>
+  <FORM ID="IMG_BG3" X="4" Y="0" W="300" H="20"/></FORM></XUI>)";
+
+float g_fNow = 0.0f;
+float Now() { return g_fNow; }
+
+class QuestCompleteWindowTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(kLayout));
+    g_fNow = 0.0f;
+    QdEventTimer::SetClock(&Now);
+  }
+  void TearDown() override {
+    QdQuestMan::Instance().EraseShownCompletion(2061);
+    QdQuestMan::Instance().m_iSelect1 = 0;
+    IPilotRegistry::SetCurrent(nullptr);
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    g_pkTT = nullptr;
+    QdEventTimer::Instance().Clear();
+    QdEventTimer::SetClock(nullptr);
+    XuiTest::TearDown();
+  }
+  QdTextLookup m_kTexts;
+  questtest::QuestUnit m_kPlayer;
+  actiontest::PlayerPilot m_kPilot;
+  actiontest::PlayerRegistry m_kRegistry;
+
+  static bool Pending(const std::string& kName) { return QdEventTimer::Instance().Has({std::string(), kName}); }
+  static void TickAt(float fNow) {
+    g_fNow = fNow;
+    QdEventTimer::Instance().Tick();
+  }
+};
+
+TEST_F(QuestCompleteWindowTest, FiveLinesComeAFifthOfASecondApartAndTheEndAtFourPointTwo) {
+  QdQuestMan::Instance().ShowQuestCompleteWindow(
+      {L"Experience 10", L"Gold 1", L"Sword 'of' doom", L"Two\nlines", L"Shield"});
+  XUI::CXUI_Wnd* pkWnd = manager->FindOpen(L"SFRM_QUEST_COMPLETE");
+  ASSERT_NE(pkWnd, nullptr);
+  EXPECT_EQ(pkWnd->GetControl(L"IMG_BG2")->Height(), 30);
+  EXPECT_EQ(pkWnd->GetControl(L"IMG_BG3")->Location().y, 80) << "below the first part and the gap";
+  EXPECT_EQ(pkWnd->GetControl(L"IMG_BG3")->Location().x, 4);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 6u);
+  const float kDue[] = {0.5f, 0.7f, 0.9f, 1.1f, 1.3f};
+  for (int i = 0; i < 5; ++i) {
+    const std::string kName = "EVENT_SFRM_QUEST_COMPLETE_" + std::to_string(i);
+    TickAt(kDue[i] - 0.01f);
+    EXPECT_TRUE(Pending(kName)) << i;
+    TickAt(kDue[i] + 0.001f);
+    EXPECT_FALSE(Pending(kName)) << i;
+  }
+  TickAt(4.19f);
+  EXPECT_TRUE(Pending("EVENT_END_SFRM_QUEST_COMPLETE"));
+  TickAt(4.21f);
+  EXPECT_FALSE(Pending("EVENT_END_SFRM_QUEST_COMPLETE"));
+}
+
+// 2061: 300 experience, 1234567 money and two items, which go unnamed
+// without the window port that names items. Told once; the same again
+// tells nothing.
+TEST_F(QuestCompleteWindowTest, AFinishedQuestTellsItsRewardsOnce) {
+  DefTables kSlots;
+  tagTblDefQuestReward kRow;
+  kRow.f2 = 2061;
+  kRow.f4[1] = 1;
+  kRow.f4[2] = 300;
+  kRow.f4[3] = 1234567;
+  tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(2061), kRow);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));
+  TiXmlDocument kXml;
+  kXml.Parse("<QUEST><ID>2061</ID><REWARD><SELECT1 COUNT='1'><ITEM COUNT='1'>11</ITEM>"
+             "<ITEM COUNT='3'>12</ITEM></SELECT1></REWARD></QUEST>");
+  QdQuestMan::Instance().ParseXml(kXml.RootElement());
+  for (const auto& [iNo, kText] : std::vector<std::pair<int32_t, std::wstring>>{
+           {450011, L"Experience %d"}, {450012, L"Gold %s"}, {450013, L"Item %s"}, {450014, L"%s x %d"},
+           {700051, L"%I64dg"}, {700050, L"%I64ds"}, {700049, L"%I64dc"}}) {
+    m_kTexts.SetText(iNo, kText);
+  }
+  g_pkTT = &m_kTexts;
+  m_kPilot.unit = &m_kPlayer;
+  m_kRegistry.pilot = &m_kPilot;
+  IPilotRegistry::SetCurrent(&m_kRegistry);
+  QdQuestMan::Instance().m_iSelect1 = 2;
+  std::vector<std::wstring> kLines;
+  ASSERT_TRUE(QdQuestMan::Instance().BuildRewardLines(*QdQuestMan::Instance().GetQuest(2061), kLines));
+  EXPECT_EQ(kLines, (std::vector<std::wstring>{L"Experience 300", L"Gold 123g45s67c"}));
+  QdQuestMan::Instance().EraseShownCompletion(2061);
+  QdQuestMan::Instance().ShowQuestComplete(2061);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 3u) << "two lines and the end";
+  QdEventTimer::Instance().Clear();
+  QdQuestMan::Instance().ShowQuestComplete(2061);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u) << "told once";
+}
+
+TEST_F(QuestCompleteWindowTest, NoLinesStillEndTheWindow) {
+  QdQuestMan::Instance().ShowQuestCompleteWindow({});
+  EXPECT_NE(manager->FindOpen(L"SFRM_QUEST_COMPLETE"), nullptr);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
+  TickAt(3.21f);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+}
+
+}  // namespace
+}  // namespace questcomplete

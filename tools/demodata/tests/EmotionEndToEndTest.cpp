@@ -1,0 +1,95 @@
+// An emotion through the real client on a display of its own: on the map,
+// Enter opens the chat bar, "/wave" is typed with the display's keys and
+// Enter sends it. The chat's emotion command finds the demo's waving
+// emotion (number 2 of xml/Start/LINE_COMMAND.xml) and asks the server for
+// it (19011), which logs it and tells the player's own character to perform
+// it (19013). The player's actor enters the emotion's action, a_emotion_wave,
+// and swings its arm up before it: the picture taken then differs from the
+// standing player's in the player's place on the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/Fixture.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The follow camera keeps the standing fighter's feet on column 512, row
+// 590, and 2.16 pixels to a world unit there (FacingEndToEndTest): its 90
+// units reach row 396, and the arm swung up, 64 units long from the
+// shoulder, 67 up, reaches no higher than row 307. The box holds the
+// standing body and the raised arm, a few pixels to spare.
+constexpr PixelBox kPlayerPlace{432, 280, 592, 610};
+// The raised arm covers pixels of the meadow beside the body and uncovers
+// those the hanging arm covered, thousands of them; a JPEG's noise changes
+// far fewer by more than 48 levels summed over the channels.
+constexpr int kLeastChangedPixels = 600;
+constexpr int kChangedLevels = 48;
+
+int ChangedPixels(const vtest::PngImage& before, const vtest::PngImage& after, const PixelBox& place) {
+  int changed = 0;
+  for (int y = place.top; y <= place.bottom; ++y) {
+    for (int x = place.left; x <= place.right; ++x) {
+      const uint32_t a = before.At(uint32_t(x), uint32_t(y)), b = after.At(uint32_t(x), uint32_t(y));
+      int levels = 0;
+      for (int shift : {16, 8, 0}) levels += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+      if (levels > kChangedLevels) ++changed;
+    }
+  }
+  return changed;
+}
+
+TEST(EmotionEndToEndTest, SlashWaveAsksTheServerAndThePlayerWaves) {
+  DisplayRun run;
+  FailedPictures pictures(run.Pictures());
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  std::string player, slime;
+  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const bool idle = TakeScreenShot(x, client, output, run.Pictures(), 1);
+  TypeChatLine(x, client, output, {XK_slash, XK_w, XK_a, XK_v, XK_e});
+  const std::string entered = "Action : a_emotion_wave,";
+  const bool waved = idle && ReadUntil(client, output, entered, 30000);
+  // The arm is up from the first second of the wave's four to the third
+  // (the action is logged as it starts).
+  if (waved) ReadFor(client, output, 1500);
+  const bool pictured = waved && TakeScreenShot(x, client, output, run.Pictures(), 2);
+  const std::string served = run.End();
+  EXPECT_NE(served.find(" 19011: emotion 2 of " + player + " granted"), std::string::npos) << served;
+  ASSERT_TRUE(idle) << output;
+  ASSERT_TRUE(waved) << output;
+  ASSERT_TRUE(pictured) << output;
+  const size_t at = output.find(entered);
+  const size_t lineStart = output.rfind('\n', at) + 1;
+  EXPECT_NE(output.substr(lineStart, at - lineStart).find("bRet : 1"), std::string::npos)
+      << output.substr(lineStart, output.find('\n', at) - lineStart);
+
+  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  ASSERT_EQ(shots.size(), 2u);
+  vtest::PngImage before, after;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], before, error)) << error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[1], after, error)) << error;
+  ASSERT_EQ(before.uiWidth, 1024u);
+  ASSERT_EQ(after.uiWidth, 1024u);
+  EXPECT_GE(ChangedPixels(before, after, kPlayerPlace), kLeastChangedPixels);
+  ExpectNoTrouble(output, run / "bin/Log");
+}
+
+}  // namespace
+}  // namespace demodata
