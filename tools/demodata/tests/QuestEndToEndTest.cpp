@@ -111,14 +111,14 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   EXPECT_GT(light, 20) << "the speaker's name";
 
   // No mini list while the offer is talked over.
-  EXPECT_FALSE(Near(picture.At(1016, 204), 230, 220, 190)) << "the mini list before the accept";
+  EXPECT_FALSE(NearColour(picture.At(1016, 204), 230, 220, 190)) << "the mini list before the accept";
 
   // After the talk: the item's parchment (230, 220, 190) below the minimap,
   // and the title's black letters in its row.
   vtest::PngImage talkedOver;
   ASSERT_TRUE(vtest::ReadJpeg(shots[1], talkedOver, error)) << error;
-  EXPECT_TRUE(Near(talkedOver.At(1016, 204), 230, 220, 190)) << "the item " << std::hex << talkedOver.At(1016, 204);
-  EXPECT_TRUE(Near(talkedOver.At(772, 174), 230, 220, 190)) << "the item's corner " << std::hex << talkedOver.At(772, 174);
+  EXPECT_TRUE(NearColour(talkedOver.At(1016, 204), 230, 220, 190)) << "the item " << std::hex << talkedOver.At(1016, 204);
+  EXPECT_TRUE(NearColour(talkedOver.At(772, 174), 230, 220, 190)) << "the item's corner " << std::hex << talkedOver.At(772, 174);
   int letters = 0;
   for (uint32_t row = kTitleTop; row < kTitleBottom; ++row) {
     for (uint32_t column = kItemLeft; column < kItemRight; ++column) {
