@@ -55,6 +55,17 @@ function Demo01_Party(world, pressed)
   return true
 end
 
+-- L opens the post window at the meadow's mailbox and closes it again.
+function Demo01_Mail(world, pressed)
+  if not pressed then return true end
+  if IsVisible("SFRM_POST") then
+    Demo_CloseMailbox()
+  else
+    Demo_OpenMailbox()
+  end
+  return true
+end
+
 -- The player touches the gate: nothing opens yet.
 function Demo01_Gate(trigger, actor)
   return true

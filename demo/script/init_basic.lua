@@ -13,6 +13,7 @@ DoFile("community.lua")
 DoFile("pvp.lua")
 DoFile("emotion.lua")
 DoFile("party.lua")
+DoFile("mail.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -94,6 +94,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kPvPLobby.Register(m_kWorld);
   m_kEmotions.Register(m_kWorld);
   m_kParty.Register(m_kWorld);
+  m_kMailbox.Register(m_kWorld);
+  m_kMarket.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -35,6 +35,8 @@
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
+#include "tools/testserver/Mailbox.h"
+#include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PlayerBags.h"
@@ -183,6 +185,8 @@ class LoginRoad {
   PvPLobby m_kPvPLobby;
   Emotions m_kEmotions;
   DemoParty m_kParty{m_kAccounts};
+  Mailbox m_kMailbox;
+  MarketHall m_kMarket;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

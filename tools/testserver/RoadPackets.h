@@ -84,6 +84,20 @@ enum RoadPacket : uint16_t {
   kPartyMemberState = 15019,     // server: GUID, u8 flags, a field per flag
   kCreateParty = 15027,          // client: text name, the party option
   kCreatePartyAnswer = 15028,    // server: u32 result (the party's result code)
+  kMailSend = 16002,             // client: mailbox GUID, receiver, title, text, item position, i64 money, u8 payment
+  kMailResult = 16005,           // server: u8 code (0: sent)
+  kMailListRequest = 16006,      // client: i64 key, i8 count (negative: the newest up to the key)
+  kMailList = 16009,             // server: u8 result, u8 total, u8 unread, u32 count, the letters
+  kMailAction = 16010,           // client: mailbox GUID, letter GUID, u8 action (1 read, 2 delete, 4 return, 8 take)
+  kMailState = 16013,            // server: u8 result, i64 key, u8 flags, the expiry time stamp
+  kNewMail = 16033,              // server: the letter that arrived
+  kAbilityChanges64 = 12441,     // server: GUID, u8 count, count x (u16 type, i64 value)
+  kMarketSearch = 16110,         // client: the search condition (text, then 39 bytes of fields)
+  kMarketSearchResult = 16113,   // server: u8 result, u32 count, the shops and articles, i32 total
+  kMarketEnter = 16158,          // client: no body
+  kMarketEntered = 16159,        // server: no body
+  kMarketShopListRequest = 16165,  // client: no body
+  kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

@@ -5,6 +5,7 @@
 #include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/ChatCodes.h"
 #include "client/features/chat/QdChatMgrClient.h"
@@ -17,6 +18,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/UIWarnLines.h"
+#include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -31,8 +33,16 @@ constexpr size_t kMaxEventNameUnits = 10;
 constexpr uint32_t kEventNameFilter = 1;
 constexpr uint32_t kTwoNameFilter = 2048;
 
+// Only a form the message item's use opened holds its record: one a script
+// opened, or one reopened after its message went, sends nothing.
 bool FormRecord(const XUI::CXUI_Wnd* pkForm, tagSMSItemInfo& kInfo) {
-  return pkForm != nullptr && pkForm->CopyCustomDataTo(&kInfo, sizeof(kInfo)) && ItemDefOf(kInfo.iItemNo) != nullptr;
+  if (pkForm == nullptr) return false;
+  if (pkForm->GetCustomDataSize() == sizeof(kInfo) && pkForm->CopyCustomDataTo(&kInfo, sizeof(kInfo)) &&
+      ItemDefOf(kInfo.iItemNo) != nullptr) {
+    return true;
+  }
+  NiLogger(8, "message refused: the form %s was not opened by a message item\n", MB(pkForm->ID()).c_str());
+  return false;
 }
 
 void MessageLogTT(int32_t iText) {
@@ -65,7 +75,9 @@ int32_t EventNameFault(const std::wstring& kName) {
   return iFault;
 }
 
+// The record goes with the message it sent.
 void CloseForm(XUI::CXUI_Wnd* pkForm) {
+  pkForm->ClearCustomData();
   if (XUI::CXUI_Manager* pkManager = XUI::Globals().manager) pkManager->Close(pkForm->ID());
 }
 
@@ -73,7 +85,11 @@ void CloseForm(XUI::CXUI_Wnd* pkForm) {
 
 void CallSMSForm(const tagSMSItemInfo& kInfo) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  if (!CountedInAmounts(kInfo.iItemNo) || pkManager == nullptr) return;
+  if (!CountedInAmounts(kInfo.iItemNo)) {
+    NiLogger(8, "message form refused: item %d is no message item\n", kInfo.iItemNo);
+    return;
+  }
+  if (pkManager == nullptr) return;
   const wchar_t* pcForm = L"SFRM_SMS";
   const wchar_t* pcEdit = L"EDT_MEMO";
   bool bPriority = false;

@@ -3,6 +3,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/trade/ItemDefOf.h"
@@ -15,6 +16,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/items/QdBase_Item.h"
@@ -128,12 +130,18 @@ void OpenVendorBuyDialog(const Kt::GUID& kOwner, const Kt::GUID& kArticle, int32
   if (XUI::CXUI_Wnd* pkBuy = FindChild(pkDialog, L"BTN_BUY")) pkBuy->SetCustomData(&iCount, sizeof(iCount));
 }
 
+// Only pieces of the chosen article are bought, at most as many as it has.
 void SendVendorBuy(const Kt::GUID& kOwner, const Kt::GUID& kArticle, int32_t iCount) {
-  if (QdVendor::Instance().SelectedArticle().kItem.IsEmpty()) {
+  const tagShopArticle& kSelected = QdVendor::Instance().SelectedArticle();
+  if (kSelected.kItem.IsEmpty()) {
     ShowTradeText(kNoVendorArticleText);
     return;
   }
-  if (iCount <= 0 || iCount > UINT16_MAX) return;
+  if (kArticle != kSelected.kItemGuid || iCount <= 0 || iCount > kSelected.wCount) {
+    NiLogger(8, "vendor purchase refused: %d of %s, the chosen article %s has %u\n", iCount, MB(kArticle.str()).c_str(),
+             MB(kSelected.kItemGuid.str()).c_str(), unsigned{kSelected.wCount});
+    return;
+  }
   tagShopBuyRequest kRequest;
   kRequest.kOwnerGuid = kOwner;
   kRequest.kItemGuid = kArticle;

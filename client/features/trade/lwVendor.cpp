@@ -18,6 +18,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "engine/system/NiLogger.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/ToolTipSource.h"
@@ -121,7 +122,10 @@ void VendorBuyOK(lwUIWnd kButton) {
   const XUI::CXUI_Wnd* pkButton = kButton.GetWnd();
   if (pkButton == nullptr) return;
   int32_t iCount = 0;
-  pkButton->CopyCustomDataTo(&iCount, sizeof(iCount));
+  if (pkButton->GetCustomDataSize() != sizeof(iCount) || !pkButton->CopyCustomDataTo(&iCount, sizeof(iCount))) {
+    NiLogger(8, "vendor purchase refused: the buy button holds %zu bytes, not a count\n", pkButton->GetCustomDataSize());
+    return;
+  }
   const XUI::CXUI_Wnd* pkDialog = pkButton->Parent();
   Kt::GUID kArticle;
   if (pkDialog == nullptr || pkDialog->OwnerGuid().IsNull() || !pkDialog->CopyCustomDataTo(&kArticle, sizeof(kArticle))) {

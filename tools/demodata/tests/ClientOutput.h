@@ -28,6 +28,8 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
 // The client's screenshots below the folder, in the order they were taken
 // (their names end in the time and a count).
 std::vector<std::string> ScreenShots(const std::string& folder);
+// A pixel's channels within 8 levels of the colour: the screenshots are JPEGs.
+bool NearColour(uint32_t pixel, int red, int green, int blue);
 
 // The bounding box of the slime: the largest region of pixels in its teal
 // (its colour (0.2, 0.85, 0.75), at least (26, 108, 105) under the fill

@@ -2,16 +2,15 @@
 // window ids of each kind, and what the windows are asked to show.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/trade/IMToMChatWindows.h"
 #include "client/features/trade/QdMToMChatMgr.h"
-#include "client/features/trade/TradeInstall.h"
-#include "client/net/ports/DispatchPorts.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 
 namespace {
@@ -140,14 +139,14 @@ TEST_F(MToMChatTest, APartnerWithoutAConversationChangesNothing) {
 // program joined them to.
 class PersonalChatTest : public MToMChatTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
     MToMChatTest::SetUp();
-    InstallTrade();
+    trade.emplace();
     local.player.SetName(L"Me");
   }
   void TearDown() override {
-    ChatSeams::Get().personalLine = nullptr;
-    Ports() = DispatchPorts();
+    trade.reset();
     MToMChatTest::TearDown();
   }
   static void Receive(const std::string& kHex) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "client/app/tests/PacketCapture.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
@@ -75,11 +77,12 @@ std::string Layout() {
 
 class MailboxTest : public xuitest::XuiTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(Layout()));
     ASSERT_TRUE(DispatchReady());
-    InstallTrade();
+    trade.emplace();
     for (int32_t iText : {906, 908, 956, 968, 980, 972, 998}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
     g_pkTT = &texts;
     SetUIScriptServices(&services);

@@ -2,6 +2,7 @@
 // lists and their lines, paging, the search and entering a shop.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,11 @@
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketBrowse.h"
 #include "client/features/trade/lwMarketBuy.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
@@ -86,6 +87,7 @@ std::string CashArticle(const char* guid, const char* count, const char* price) 
 
 class MarketBrowseTest : public xuitest::XuiTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
     // The key test reads the program's manager; made first, it does not
     // take the place of the test's.
@@ -93,7 +95,7 @@ class MarketBrowseTest : public xuitest::XuiTest {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(kLayout));
     ASSERT_TRUE(DispatchReady());
-    InstallTrade();
+    trade.emplace();
     for (int32_t iText : {224, 699, 4001, 4106, 403000, 403014, 403016, 403041, 403042, 403257}) {
       texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
     }
@@ -392,8 +394,9 @@ namespace {
 
 class MarketScriptsTest : public markettest::MarketTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
-    InstallTrade();
+    trade.emplace();
     MarketTest::SetUp();
   }
   void TearDown() override {

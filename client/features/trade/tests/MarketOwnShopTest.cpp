@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/app/tests/PacketCapture.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "testing/Fixture.h"
@@ -273,7 +273,7 @@ TEST_F(MarketRegistrationTest, TheSuspendedShopAsksTheServer) {
 // The installed trade answers the market's message box: the grade chosen
 // last goes back.
 TEST_F(MarketOwnShopTest, TheInstalledShopPortRevertsTheGradeChoice) {
-  InstallTrade();
+  const markettest::TradeInstallScope kTrade;
   IUIShopPort* pkShops = FeaturePorts().shops;
   ASSERT_NE(pkShops, nullptr);
   market.SetCurrentMarketGrade(2);

@@ -3,12 +3,13 @@
 // the typed cap and the check marks of its lists.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "client/features/trade/QdMarket.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/lwMarketReg.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
 #include "testing/Fixture.h"
@@ -60,11 +61,12 @@ constexpr const char* kRegLayout = R"(<XUI>
 
 class MarketRegTest : public xuitest::XuiTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(kRegLayout));
     ASSERT_TRUE(DispatchReady());
-    InstallTrade();
+    trade.emplace();
     texts.SetText(403257, L"Gold");
     texts.SetText(403263, L"%s for");
     texts.SetText(403258, L"Price in %s");

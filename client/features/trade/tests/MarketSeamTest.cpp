@@ -4,8 +4,8 @@
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "testing/Fixture.h"
@@ -34,11 +34,12 @@ constexpr const char* kMarketLayout = R"(<XUI>
 
 class MarketSeamTest : public xuitest::XuiTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(kMarketLayout));
     ASSERT_TRUE(DispatchReady());
-    InstallTrade();
+    trade.emplace();
     QdMarketShopMgr::Instance().Clear();
     QdMarKetSearchMgr::Instance().Clear();
     QdMarket::Instance().m_byBuyFromSearch = 0;

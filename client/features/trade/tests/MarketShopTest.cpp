@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdMarket.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketShop.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -447,8 +448,9 @@ namespace {
 
 class MarketShopScriptsTest : public markettest::MarketTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
-    InstallTrade();
+    trade.emplace();
     MarketTest::SetUp();
     markettest::ResetOwnShop();
   }

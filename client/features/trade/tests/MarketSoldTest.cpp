@@ -2,14 +2,15 @@
 // money, the selection and the request for an entry's money.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdMarket.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketSold.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
@@ -58,11 +59,12 @@ std::string SoldLog(int iGuid, const std::string& kPrice, const char* kind, cons
 
 class MarketSoldTest : public xuitest::XuiTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(SoldLayout()));
     ASSERT_TRUE(DispatchReady());
-    InstallTrade();
+    trade.emplace();
     texts.SetText(403056, L"%d-%d/%d");
     g_pkTT = &texts;
     QdMarket& kMarket = QdMarket::Instance();

@@ -8,7 +8,6 @@
 #include "client/features/trade/QdMarKetSearchMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdMarketShopMgr.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/HandlePacket.h"
 #include "client/script/QdScriptState.h"
@@ -102,7 +101,7 @@ void ShopPageTest::SetUp() {
   XuiTest::SetUp();
   ASSERT_TRUE(Load(Layout()));
   ASSERT_TRUE(DispatchReady());
-  InstallTrade();
+  trade.emplace();
   boxes.Start();
   g_pkTT = &texts;
   ResetOwnShop();

@@ -1,12 +1,14 @@
 #pragma once
 // Hand-written market records and a recorder of the market's message boxes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -78,6 +80,7 @@ void ResetOwnShop();
 // the sent packets and the script boxes; the derived test gives the layout.
 class ShopPageTest : public xuitest::XuiTest {
  protected:
+  std::optional<TradeInstallScope> trade;
   void SetUp() override;
   void TearDown() override;
   virtual const char* Layout() const = 0;

@@ -179,4 +179,34 @@ TEST_F(MessageFormsTest, TheTwoNameMessageNeedsBothNames) {
                                                         "00 00 00 00")}));
 }
 
+
+// A form opened by a script, or opened again after its message went, has no
+// message item behind it: nothing is sent, whatever is typed.
+TEST_F(MessageFormsTest, AFormTheMessageItemDidNotOpenSendsNothing) {
+  struct Case {
+    const wchar_t* form;
+    const wchar_t* edit;
+    bool plain;
+  };
+  for (const Case& c : {Case{L"SFRM_SMS", L"EDT_MEMO", true}, Case{L"SFRM_FIRE_OF_LOVE_SMS", L"EDIT_BOY_NAME", false}}) {
+    XUI::CXUI_Wnd* pkForm = manager->Activate(c.form, false, L"");
+    ASSERT_NE(pkForm, nullptr);
+    pkForm->SetCustomData("short", 5);
+    Edit(pkForm, c.edit)->SetEditText(L"hi", false);
+    if (XUI::CXUI_Edit* pkGirl = Edit(pkForm, L"EDIT_GIRL_NAME")) pkGirl->SetEditText(L"B", false);
+    c.plain ? DoSMSAction(lwUIWnd(pkForm)) : SendFireOfLoveSMS(lwUIWnd(pkForm));
+    EXPECT_TRUE(PacketCapture::Sent().empty()) << "a script's form";
+    manager->Close(c.form);
+  }
+  XUI::CXUI_Wnd* pkForm = Open(1, L"SFRM_SMS", {{L"EDT_MEMO", L"hi"}});
+  ASSERT_NE(pkForm, nullptr);
+  DoSMSAction(lwUIWnd(pkForm));
+  EXPECT_EQ(PacketCapture::Sent().size(), 1u);
+  pkForm = manager->Activate(L"SFRM_SMS", false, L"");
+  ASSERT_NE(pkForm, nullptr);
+  Edit(pkForm, L"EDT_MEMO")->SetEditText(L"again", false);
+  DoSMSAction(lwUIWnd(pkForm));
+  EXPECT_EQ(PacketCapture::Sent().size(), 1u) << "the form reopened after its message";
+}
+
 }  // namespace

@@ -12,8 +12,8 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdUtilAction_Revive.h"
-#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/net/tests/ReportLog.h"
@@ -246,7 +246,7 @@ TEST_F(ReviveActionTest, ReviveItemsAtHandAreThoseWhoseRangeHoldsTheLevel) {
 // The program's revival (the scripts' and the death handling's) is this
 // action for the local player.
 TEST_F(ReviveActionTest, TheProgramsRevivalIsTheActionForTheLocalPlayer) {
-  InstallTrade();
+  const markettest::TradeInstallScope kTrade;
   QdClientUIScriptServices program;
   EXPECT_TRUE(program.ReviveForMoney(1));
   EXPECT_EQ(Sent(), std::vector<Bytes>{kReviveForMoney});

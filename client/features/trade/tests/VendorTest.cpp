@@ -3,19 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/VendorWindows.h"
 #include "client/features/trade/lwVendor.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -102,11 +106,12 @@ class VendorRegistry : public actiontest::PlayerRegistry {
 
 class VendorTest : public xuitest::XuiTest {
  protected:
+  std::optional<markettest::TradeInstallScope> trade;
   void SetUp() override {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(VendorLayout().c_str()));
     ASSERT_TRUE(markettest::DispatchReady());
-    InstallTrade();
+    trade.emplace();
     boxes.Start();
     boxes.RunScript("function CloseVendor() boxes[#boxes + 1] = 'close' end function ResetVendorSelect() end");
     g_pkTT = &texts;
@@ -168,6 +173,14 @@ class VendorTest : public xuitest::XuiTest {
   XUI::CXUI_Wnd* Slot(int i) {
     XUI::CXUI_Wnd* pkShadow = Control(L"SFRM_VENDOR_INV", L"SFRM_INV_SHADOW");
     return pkShadow != nullptr ? pkShadow->GetControl(L"FRM_BASKET_ICON" + std::to_wstring(i)) : nullptr;
+  }
+  // The buy dialog's button for the bulk article of 5 pieces at 250
+  // copper each, chosen in the visited shop.
+  XUI::CXUI_Wnd* BuyBulkArticle() {
+    Visit(1, VendorArticle("01", "00", "FA 00 00 00 00 00 00 00", "02", "05"));
+    if (!lwVendor::SetPrice(lwUIWnd(Slot(0)))) return nullptr;
+    OpenVendorBuyDialog(owner.GetID(), GuidOf("01"), 5);
+    return Control(L"SFRM_VENDOR_BUY", L"BTN_BUY");
   }
   // The visitor enters the owner's shop of the articles.
   void Visit(int iCount, const std::string& kArticles) { Dispatch(16186, ShopInfo("0B", iCount, kArticles)); }
@@ -245,10 +258,7 @@ TEST_F(VendorTest, TheBuyDialogShowsGameMoneyInCoinsAndCashWhole) {
 // A bulk article of 5 pieces at 250 copper each, with 1,000 copper: the
 // calculator's 4 pieces are weighed and sent, never the article's 5.
 TEST_F(VendorTest, ThePurchaseSendsTheCountItWeighed) {
-  Visit(1, VendorArticle("01", "00", "FA 00 00 00 00 00 00 00", "02", "05"));
-  ASSERT_TRUE(lwVendor::SetPrice(lwUIWnd(Slot(0))));
-  OpenVendorBuyDialog(owner.GetID(), GuidOf("01"), 5);
-  XUI::CXUI_Wnd* pkBuy = Control(L"SFRM_VENDOR_BUY", L"BTN_BUY");
+  XUI::CXUI_Wnd* pkBuy = BuyBulkArticle();
   ASSERT_NE(pkBuy, nullptr);
   EXPECT_EQ(Text(L"SFRM_VENDOR_BUY", L"FRM_ITEM_MONEY1"), L"") << "the window's own text";
   local.SetAbil64(513, 1000, false, false);
@@ -261,6 +271,31 @@ TEST_F(VendorTest, ThePurchaseSendsTheCountItWeighed) {
   lwVendor::VendorBuyOK(lwUIWnd(pkBuy));
   EXPECT_EQ(PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{vtest::HexBytes("F2 3E " + Guid("0B") + Guid("01") + "04 00")}));
+}
+
+// The buy button's count is one count, of at least one and at most the
+// article's pieces; the calculator's way buys only the chosen article.
+TEST_F(VendorTest, ACountPastTheArticleOrNoCountAtAllBuysNothing) {
+  XUI::CXUI_Wnd* pkBuy = BuyBulkArticle();
+  ASSERT_NE(pkBuy, nullptr);
+  local.SetAbil64(513, 1000000, false, false);
+  struct Case {
+    std::vector<uint8_t> data;
+    bool sent;
+  };
+  for (const Case& c : {Case{{0x06, 0, 0, 0}, false}, Case{{0, 0, 0, 0}, false}, Case{{0xFF, 0xFF, 0xFF, 0xFF}, false},
+                        Case{{0x05, 0}, false}, Case{{0x05, 0, 0, 0, 0}, false}, Case{{0x05, 0, 0, 0}, true}}) {
+    PacketCapture::Sent().clear();
+    pkBuy->SetCustomDataVector(c.data);
+    lwVendor::VendorBuyOK(lwUIWnd(pkBuy));
+    const std::vector<vtest::Bytes> kSent = c.sent ? std::vector<vtest::Bytes>{vtest::HexBytes(
+                                                         "F2 3E " + Guid("0B") + Guid("01") + "05 00")}
+                                                   : std::vector<vtest::Bytes>{};
+    EXPECT_EQ(PacketCapture::Sent(), kSent) << c.data.size() << " bytes, first " << int{c.data[0]};
+  }
+  PacketCapture::Sent().clear();
+  SendVendorBuy(owner.GetID(), GuidOf("02"), 1);
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "not the chosen article";
 }
 
 TEST_F(VendorTest, ABulkArticleOfSeveralPiecesOpensTheCalculator) {
@@ -350,6 +385,26 @@ TEST_F(VendorTest, ADisconnectForgetsTheShopAndReleasesTheInput) {
   EXPECT_FALSE(kPilots.IsInputLocked());
   EXPECT_TRUE(QdVendor::Instance().IsShopEmpty());
   EXPECT_TRUE(QdVendor::Instance().OwnerGuid().IsNull());
+}
+
+
+// What the trade installs for a test is gone again after it: the next test
+// finds the receivers, the shop port and the personal chat line it had.
+TEST(TradeInstallScopeTest, PutsBackWhatTheTradeInstalled) {
+  const DispatchPorts kBefore = Ports();
+  const bool bLineBefore = static_cast<bool>(ChatSeams::Get().personalLine);
+  IUIShopPort* pkShopsBefore = FeaturePorts().shops;
+  {
+    const markettest::TradeInstallScope kTrade;
+    EXPECT_NE(Ports().Receiver(EPacketReceiver::Vendor), nullptr);
+    EXPECT_TRUE(ChatSeams::Get().personalLine);
+    EXPECT_NE(FeaturePorts().shops, nullptr);
+  }
+  for (EPacketReceiver eReceiver : {EPacketReceiver::Mail, EPacketReceiver::Market, EPacketReceiver::Vendor}) {
+    EXPECT_EQ(Ports().Receiver(eReceiver), kBefore.Receiver(eReceiver)) << static_cast<int>(eReceiver);
+  }
+  EXPECT_EQ(static_cast<bool>(ChatSeams::Get().personalLine), bLineBefore);
+  EXPECT_EQ(FeaturePorts().shops, pkShopsBefore);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+-- The demo's mailbox: L opens the post window at the meadow's mailbox and
+-- asks the server for the newest letters (16006: key 0, the first load's
+-- count -8), whose list the mail manager shows in the window's rows; a row
+-- opens its letter, whose button takes the money it carries. The window's
+-- foot shows the player's money, and tells each change of it.
+
+-- The mailbox the server keeps the player's letters at.
+local Demo_PostBox = "5A11B0C5-0D3E-4F21-8C47-2E6B9D0A1F01"
+local Demo_MailListRequest = 16006
+local Demo_FirstLoad = -8
+
+function Demo_OpenMailbox()
+  CallPostUI(GUID(Demo_PostBox))
+  local packet = NewPacket(Demo_MailListRequest)
+  packet:PushInt64(INT64())
+  packet:PushChar(Demo_FirstLoad)
+  Net_Send(packet)
+  DeletePacket(packet)
+end
+
+function Demo_CloseMailbox()
+  CloseUI("SFRM_LETTER")
+  CloseUI("SFRM_POST")
+  ClosePostUI()
+  ODS("[Demo] the post window closes\n", false, 0)
+end
+
+-- A row with a letter opens it; an empty row does nothing.
+function Demo_OpenLetter(row)
+  local title = row:GetControl("SFRM_TITLE"):GetStaticText()
+  if title:Length() == 0 then return end
+  OpenMail(row)
+  ODS("[Demo] the letter \"" .. title:GetStr() .. "\" is opened\n", false, 0)
+end
+
+function Demo_TakeLetterMoney(letter)
+  GetAnnex(letter)
+  ODS("[Demo] the letter's money is asked for\n", false, 0)
+end
+
+-- Gold, silver and copper of the player's money; a change is told.
+local Demo_MoneyParts = {"FRM_MY_GOLD", "FRM_MY_SILVER", "FRM_MY_COPPER"}
+Demo_MailMoneyShown = nil
+
+function Demo_ShowMailMoney(window)
+  local parts = {}
+  for part, name in ipairs(Demo_MoneyParts) do
+    local coin = window:GetControl(name)
+    coin:DrawMoney(part)
+    parts[part] = coin:GetStaticText():GetStr()
+  end
+  local shown = parts[1] .. " gold " .. parts[2] .. " silver " .. parts[3] .. " copper"
+  if shown ~= Demo_MailMoneyShown then
+    Demo_MailMoneyShown = shown
+    ODS("[Demo] the post window shows " .. shown .. "\n", false, 0)
+  end
+end

@@ -1,0 +1,124 @@
+// The mailbox through the real client on a display of its own: on the map
+// L opens the post window and asks for the newest letters (16006, its bytes
+// in the server's log); the list's first row shows the welcome letter's
+// title, and a click on it opens the letter window (16010 with action 1); its button takes the
+// letter's 100 copper (16010 with action 8), and the post window's money
+// shows 100 copper more. The screenshot taken with both windows open shows
+// the panels, the first row's title and an empty second row.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// Of the 1024 x 768 window: the post window at (176, 184), its first row at
+// (186, 224), 300 x 28, clicked between its mark and its title; the letter
+// window at (528, 223), its take button at (638, 429), 100 x 36.
+constexpr int kRowX = 214, kRowY = 238;
+constexpr int kTakeX = 688, kTakeY = 447;
+const char* const kShown = "\\[Demo\\] the post window shows ([0-9]+) gold ([0-9]+) silver ([0-9]+) copper";
+
+// The money the last line of the post window's foot showed, in copper.
+long long LastShownMoney(const std::string& output) {
+  long long money = -1;
+  const std::regex shown(kShown);
+  for (std::sregex_iterator it(output.begin(), output.end(), shown), end; it != end; ++it) {
+    money = std::stoll((*it)[1]) * 10000 + std::stoll((*it)[2]) * 100 + std::stoll((*it)[3]);
+  }
+  return money;
+}
+
+TEST(MailEndToEndTest, TheWelcomeLetterIsListedOpenedAndItsMoneyTaken) {
+  DisplayRun run;
+  const FailedPictures kept(run.Pictures());
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const size_t onTheMap = output.size();
+  TapKey(x, XK_l);
+  const bool opened = ReadUntil(client, output, "[Demo] the post window opens", 30000) &&
+                      ReadUntil(client, output, "OnRecvFromSwitch(16009,", 30000) &&
+                      ReadUntil(client, output, "[Demo] the post window shows", 30000);
+  ReadFor(client, output, 1000);
+  const long long before = LastShownMoney(output);
+  bool letterOpened = false;
+  bool taken = false;
+  if (opened) {
+    ClickAt(x, client, output, kRowX, kRowY);
+    // The row's title is cut to 14 units and "...".
+    letterOpened = ReadUntil(client, output, "[Demo] the letter window opens", 20000) &&
+                   ReadUntil(client, output, "[Demo] the letter \"Welcome to the...\" is opened", 20000);
+    ReadFor(client, output, 1000);
+  }
+  const bool pictured = letterOpened && TakeScreenShot(x, client, output, run.Pictures(), 1);
+  if (pictured) {
+    ClickAt(x, client, output, kTakeX, kTakeY);
+    taken = ReadUntil(client, output, "OnRecvFromSwitch(12441,", 20000);
+    ReadFor(client, output, 2000);
+  }
+  const long long after = LastShownMoney(output);
+  const std::string served = run.End();
+  const std::string shown = output.substr(onTheMap);
+  ASSERT_TRUE(opened) << shown << served;
+  // Key 0, count -8.
+  EXPECT_NE(served.find(" 16006: body 0000000000000000F8\n"), std::string::npos) << served;
+  EXPECT_NE(served.find(" 16006: mail list from key 0 count -8: 1 of 1 letters"), std::string::npos) << served;
+  ASSERT_TRUE(letterOpened) << shown << served;
+  // The mailbox 5A11B0C5-0D3E-4F21-8C47-2E6B9D0A1F01, the letter of key 1, action 1 (read) on opening.
+  const std::string letter = "C5B0115A3E0D214F8C472E6B9D0A1F01" "00E8771E000000408000000000000001";
+  EXPECT_NE(served.find(" 16010: body " + letter + "01\n"), std::string::npos) << served;
+  ASSERT_TRUE(pictured) << shown;
+  ASSERT_TRUE(taken) << shown << served;
+  EXPECT_NE(served.find(" 16010: body " + letter + "08\n"), std::string::npos) << served;
+  EXPECT_NE(served.find(" 16010: mail action 8 on 1E77E800-0000-4000-8000-000000000001: 100 copper taken from "
+                        "letter 1, money 100 copper"),
+            std::string::npos)
+      << served;
+  EXPECT_GE(before, 0) << shown;
+  EXPECT_EQ(after - before, 100) << shown;
+  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
+  ExpectNoTrouble(output, run / "bin/Log");
+
+  // The panels' blue (28, 36, 60) inside both windows' frames; the first
+  // row's blue (48, 60, 92) left of its title, which is drawn in white,
+  // and no text on the second row.
+  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  ASSERT_EQ(shots.size(), 1u);
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
+  ASSERT_EQ(picture.uiWidth, 1024u);
+  EXPECT_TRUE(NearColour(picture.At(181, 214), 28, 36, 60)) << "post window " << std::hex << picture.At(181, 214);
+  EXPECT_TRUE(NearColour(picture.At(533, 228), 28, 36, 60)) << "letter window " << std::hex << picture.At(533, 228);
+  EXPECT_TRUE(NearColour(picture.At(214, 230), 48, 60, 92)) << "first row " << std::hex << picture.At(214, 230);
+  const auto light = [&picture](uint32_t top) {
+    int count = 0;
+    for (uint32_t row = top; row < top + 20; ++row) {
+      for (uint32_t column = 218; column < 364; ++column) {
+        const uint32_t pixel = picture.At(column, row);
+        count += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 200 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(light(228), 20) << "the first row's title";
+  EXPECT_EQ(light(260), 0) << "the second row";
+}
+
+}  // namespace
+}  // namespace demodata

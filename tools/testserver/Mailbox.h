@@ -1,0 +1,76 @@
+#pragma once
+// The demo's mailbox: each session on the map has a list of letters, made
+// at its first list request (16006) with one welcome letter from "Demo"
+// carrying 100 copper, and gone when the session leaves. The list (16009)
+// holds the newest letters asked for; a letter sent (16002) to the player
+// himself is added and told (16005 success, 16033 the letter); reading a
+// letter and taking its money (16010, actions 1 and 8) are answered with its
+// new state (16013), the money also with the player's new money (12441).
+// Deleting a letter whose money is taken is answered too; returning and
+// every other request is refused with a log line.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "base/text/TimeStamp.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class Mailbox {
+ public:
+  // The mailbox the demo's L key opens (demo/script/mail.lua).
+  static constexpr const char* kPostBoxGuid = "5A11B0C5-0D3E-4F21-8C47-2E6B9D0A1F01";
+  static constexpr uint8_t kFlagRead = 0x01;
+  static constexpr uint8_t kFlagRemoved = 0x02;
+  static constexpr uint8_t kFlagAnnexTaken = 0x08;
+  static constexpr uint8_t kActionRead = 1;
+  static constexpr uint8_t kActionDelete = 2;
+  static constexpr uint8_t kActionTake = 8;
+  static constexpr int64_t kWelcomeMoney = 100;
+  static constexpr uint16_t kMoneyAbil = 513;
+  static constexpr uint8_t kSent = 0;
+  // Codes of the refused sends: no such receiver, an attachment the demo
+  // cannot carry.
+  static constexpr uint8_t kNoReceiver = 1;
+  static constexpr uint8_t kNoAttachment = 2;
+  // The state answer's result for a letter not in the mailbox.
+  static constexpr uint8_t kNoLetter = 1;
+
+  Mailbox();
+  void Register(WorldPacketTable& table);
+
+ private:
+  struct Letter {
+    Kt::GUID guid;
+    int64_t key = 0;
+    std::wstring sender;
+    std::wstring title;
+    std::wstring contents;
+    uint8_t flags = 0;
+    int64_t money = 0;
+    Kt::TimeStamp expiry;
+  };
+  struct Box {
+    std::vector<Letter> letters;  // oldest first
+    int64_t nextKey = 1;
+    int64_t money = 0;  // the demo character enters with none
+  };
+
+  WorldAnswer OnList(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnSend(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnAction(WorldStep& step, Kt::Stream& body);
+  Box& BoxOf(const WorldStep& step);
+  Letter& Add(Box& box, const std::wstring& sender, const std::wstring& title, const std::wstring& contents,
+              int64_t money);
+  void Take(WorldStep& step, Box& box, Letter& letter);
+  static void SendState(WorldStep& step, const Letter& letter);
+  static void PushLetter(Kt::Stream& packet, const Letter& letter);
+
+  const Kt::GUID m_kPostBox;
+  std::map<Kt::GUID, Box> m_kBoxes;  // by session GUID
+};
+
+}  // namespace testserver
