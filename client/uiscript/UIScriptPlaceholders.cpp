@@ -21,8 +21,8 @@ const char* const kPlaceholderMethods[] = {
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
     "MouseOverWorldMap", "TermWorldMapPopUp",
-    // Icon tooltips.
-    "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
+    // Cash-shop item tooltips.
+    "CallCashItemToolTip",
 };
 
 const char* const kPlaceholderGlobals[] = {

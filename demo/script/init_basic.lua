@@ -10,6 +10,7 @@ DoFile("chat.lua")
 DoFile("quest.lua")
 DoFile("plus.lua")
 DoFile("community.lua")
+DoFile("tooltip.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

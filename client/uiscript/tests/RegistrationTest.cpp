@@ -64,7 +64,7 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
                                               uiscripttest::UIWndMethodNames().end());
-  ASSERT_EQ(expectedMethods.size(), 311u);  // the icon methods come with the icon library
+  ASSERT_EQ(expectedMethods.size(), 309u);  // the icon methods come with the icon library
   EXPECT_EQ(MethodNamesOf(state.L, "UIWnd"), expectedMethods);
 
   const std::set<std::string> beforeItems = GlobalNamesOf(state.L);

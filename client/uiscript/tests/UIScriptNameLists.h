@@ -68,7 +68,7 @@ inline const std::vector<const char*>& UIWndMethodNames() {
       "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap",
       "MouseClickWorldMap", "MouseOverWorldMap", "TermWorldMapPopUp",
       "SetPilotBar", "SetPilotLv", "SetPilotBarInfo",
-      "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
+      "CallCashItemToolTip",
       "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
   };
   return names;
