@@ -65,8 +65,6 @@ const char* const kPlaceholderGlobals[] = {
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",
-    // Icon tooltips.
-    "OnCallCustomItemTooltip",
     // Inventory and safe views.
     "ExtendInvSafeSlot", "CallExtendInvMessageBox",
 };

@@ -56,6 +56,7 @@ void Register(lua_State* L) {
   using lua_tinker::FreeMethod;
   AddRawMethod<lwUIWnd>(L, "CallIconToolTip", &FreeMethod<&CallIconToolTip>::Call);
   AddRawMethod<lwUIWnd>(L, "CallImageIconToolTip", &FreeMethod<&CallImageIconToolTip>::Call);
+  lua_tinker::def(L, "OnCallCustomItemTooltip", &OnCallCustomItemTooltip);
 }
 
 void Install() { AddScriptRegistration(&Register); }
@@ -95,6 +96,15 @@ void CallImageIconToolTip(lwUIWnd& self, int32_t kind) {
     return;
   }
   ItemAtCustomPosition(*image);
+}
+
+void OnCallCustomItemTooltip(lwUIWnd window) {
+  const XUI::CXUI_Wnd* shown = window.GetWnd();
+  if (shown == nullptr || UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return;
+  int32_t itemNo = 0;
+  SItemPos position;
+  if (LeadingValue(*shown, itemNo) && UIScriptServices().FindInventoryItem(itemNo, position))
+    UIScriptServices().ShowItemToolTip(position, PlaceOf(*shown));
 }
 
 }  // namespace UIIconToolTips

@@ -15,5 +15,8 @@ void Install();
 
 void CallIconToolTip(lwUIWnd& self);
 void CallImageIconToolTip(lwUIWnd& self, int32_t kind);
+// The item tooltip of the first bag item of the number the window's custom
+// data holds.
+void OnCallCustomItemTooltip(lwUIWnd window);
 
 }  // namespace UIIconToolTips

@@ -1,6 +1,7 @@
 // Icon slots' tooltips asked for through their script methods: each group
 // is handed to the item tooltip of its inventory place or to the number
-// tooltip of its custom data, at the slot's screen place.
+// tooltip of its custom data, at the slot's screen place; windows naming an
+// item number show the bag item of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +118,30 @@ TEST_F(IconToolTipTest, AnImageShowsTheItemAtItsPlace) {
   script_.hasInventory = true;
   RunScript("image:CallImageIconToolTip(1) slot:CallImageIconToolTip(0) image:CallImageIconToolTip(0)");
   EXPECT_EQ(script_.calls, Calls({"ItemToolTip 1/10 at 170,80"}));
+}
+
+// A window naming an item number shows the first bag item of that number;
+// a number the bags do not hold, short custom data, nil or no inventory
+// show nothing.
+TEST_F(IconToolTipTest, AWindowOfAnItemNumberShowsTheFirstBagItemOfIt) {
+  const uint8_t number[4] = {0x32, 0x75, 0x00, 0x00};  // 30002
+  XUI::CXUI_Wnd* plain = bag_->GetControl(L"FRM_PLAIN");
+  plain->SetCustomData(number, sizeof number);
+  script_.inventoryItems[30002] = SItemPos(3, 11);
+  RunScript("OnCallCustomItemTooltip(plain)");
+  EXPECT_EQ(script_.calls, Calls());  // no inventory yet
+  script_.hasInventory = true;
+  // nil is no window: the call stops as a script error.
+  EXPECT_NE(ErrorOf("OnCallCustomItemTooltip(nil)"), "");
+  RunScript("OnCallCustomItemTooltip(plain)");
+  EXPECT_EQ(script_.calls, Calls({"ItemToolTip 3/11 at 220,80"}));
+  script_.calls.clear();
+  script_.inventoryItems.clear();
+  RunScript("OnCallCustomItemTooltip(plain)");
+  plain->SetCustomData(number, 2);
+  script_.inventoryItems[30002] = SItemPos(3, 11);
+  RunScript("OnCallCustomItemTooltip(plain)");
+  EXPECT_EQ(script_.calls, Calls());
 }
 
 }  // namespace
