@@ -171,6 +171,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
 
   // Item tooltips (QdClientUIScriptServicesToolTips.cpp).
   bool ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) override;
+  void ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) override;
   void ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) override;
   void CloseToolTips() override;
 

@@ -1,6 +1,6 @@
 // The item tooltips of the window scripts: an inventory slot's item, an
-// item record (as the item tooltip or as a plain text tooltip) and closing
-// every tooltip form.
+// item number alone, an item record (as the item tooltip or as a plain
+// text tooltip) and closing every tooltip form.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/tooltips/ItemToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
@@ -22,6 +22,10 @@ bool QdClientUIScriptServices::ShowItemToolTip(const SItemPos& kPosition, const 
   if (!InventoryItemAt(kPosition, kItem) || kItem.IsEmpty()) return false;
   ShowIconItemToolTip(kItem, kAt);
   return true;
+}
+
+void QdClientUIScriptServices::ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) {
+  CallItemToolTipByNo(iItemNo, kAt, false, false, 0, 0, 0);
 }
 
 void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) {

@@ -75,6 +75,7 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
+#include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
@@ -171,4 +172,5 @@ void JoinClientParts() {
   UIIconFastMove::Install();
   UIQuickInventory::Install();
   UICoolTimeSweeps::Install();
+  UIIconToolTips::Install();
 }

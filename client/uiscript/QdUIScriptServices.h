@@ -213,6 +213,8 @@ class QdUIScriptServices {
   // The item tooltip of the item at the position of the player's
   // inventory, at the screen point; false when there is no item.
   virtual bool ShowItemToolTip(const SItemPos& /*position*/, const POINT2& /*at*/) { return false; }
+  // The item tooltip of an item number alone, at the screen point.
+  virtual void ShowItemNoToolTip(int32_t /*itemNo*/, const POINT2& /*at*/) {}
   // The state of a quest in the player's quest list; 0 when it is not
   // there or without the player.
   virtual int32_t QuestState(int32_t /*questNo*/) { return 0; }

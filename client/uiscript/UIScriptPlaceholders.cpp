@@ -21,8 +21,8 @@ const char* const kPlaceholderMethods[] = {
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
     "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
     "MouseOverWorldMap", "TermWorldMapPopUp",
-    // Icon tooltips.
-    "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
+    // Cash-shop item tooltips.
+    "CallCashItemToolTip",
 };
 
 const char* const kPlaceholderGlobals[] = {
@@ -65,8 +65,6 @@ const char* const kPlaceholderGlobals[] = {
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",
-    // Icon tooltips.
-    "OnCallCustomItemTooltip",
     // Inventory and safe views.
     "ExtendInvSafeSlot", "CallExtendInvMessageBox",
 };

@@ -14,6 +14,7 @@ DoFile("pvp.lua")
 DoFile("emotion.lua")
 DoFile("party.lua")
 DoFile("mail.lua")
+DoFile("tooltip.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

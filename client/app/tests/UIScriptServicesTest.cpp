@@ -600,7 +600,8 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   ASSERT_TRUE(LoadTooltipTestForms());
   ASSERT_TRUE(LoadTooltipDefStrings());
   TooltipTestItems kItems;
-  kItems.Add(20001, 500, 2, {{5002, 0x40}});
+  // A durability of 1 lets the number alone make the item.
+  kItems.Add(20001, 500, 2, {{5002, 0x40}, {5014, 1}});
   kItems.BuildInto(kDefs);
   QdBase_Item kSword;
   kSword.SetItemNo(20001);
@@ -629,6 +630,14 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   m_kServices.ShowItemRecordToolTip(kSword, POINT2(5, 5), true);
   ASSERT_NE(OpenTip(), nullptr) << "the record as a text tooltip";
   m_kServices.CloseToolTips();
+  m_kServices.ShowItemNoToolTip(20001, POINT2(5, 5));
+  pkTip = OpenTip();
+  ASSERT_NE(pkTip, nullptr) << "the number alone";
+  EXPECT_NE(pkTip->Text().find(L"Sword"), std::wstring::npos) << MB(pkTip->Text());
+  EXPECT_EQ(pkTip->Text().find(L"+7"), std::wstring::npos) << MB(pkTip->Text());
+  m_kServices.CloseToolTips();
+  m_kServices.ShowItemNoToolTip(777, POINT2(5, 5));
+  EXPECT_EQ(OpenTip(), nullptr) << "a number without a definition";
   EXPECT_FALSE(m_kServices.ShowItemToolTip(SItemPos(1, 4), POINT2(5, 5))) << "an empty slot";
   EXPECT_EQ(OpenTip(), nullptr);
 }

@@ -85,7 +85,7 @@ TEST(IconScriptsTest, TheProgramsWindowScriptsHaveTheIconMethods) {
     EXPECT_TRUE(lua_istable(L, -1));
     for (const char* pcName :
          {"DrawIcon", "DrawCursorIcon", "DrawImageIcon", "SetIconGroup", "SetBuildIconKey", "SetBuildIChannelBtn",
-          "CursorToIcon", "IconToCursor", "DeleteIcon"}) {
+          "CursorToIcon", "IconToCursor", "DeleteIcon", "CallIconToolTip", "CallImageIconToolTip"}) {
       if (!lua_istable(L, -1)) break;
       lua_getfield(L, -1, pcName);
       EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;

@@ -59,12 +59,12 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   }
   std::set<std::string> expectedGlobals(uiscripttest::WindowLayerGlobalNames().begin(),
                                         uiscripttest::WindowLayerGlobalNames().end());
-  ASSERT_EQ(expectedGlobals.size(), 356u) << "a name of the list stands twice";
+  ASSERT_EQ(expectedGlobals.size(), 355u) << "a name of the list stands twice";
   expectedGlobals.insert({"UIWnd", "LOCALE"});
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
                                               uiscripttest::UIWndMethodNames().end());
-  ASSERT_EQ(expectedMethods.size(), 311u);  // the icon methods come with the icon library
+  ASSERT_EQ(expectedMethods.size(), 309u);  // the icon methods come with the icon library
   EXPECT_EQ(MethodNamesOf(state.L, "UIWnd"), expectedMethods);
 
   const std::set<std::string> beforeItems = GlobalNamesOf(state.L);

@@ -110,6 +110,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
                     std::to_string(at.x) + "," + std::to_string(at.y));
     return true;
   }
+  void ShowItemNoToolTip(int32_t itemNo, const POINT2& at) override {
+    calls.push_back("ItemNoToolTip " + std::to_string(itemNo) + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y));
+  }
   IActionActor* PlayerActorInAction() override { return actorInAction; }
   std::vector<int32_t> BagItemNumbers() override { return bagItems; }
   int32_t MissionNo() override { return missionNo; }

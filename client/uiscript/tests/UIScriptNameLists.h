@@ -68,7 +68,7 @@ inline const std::vector<const char*>& UIWndMethodNames() {
       "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap",
       "MouseClickWorldMap", "MouseOverWorldMap", "TermWorldMapPopUp",
       "SetPilotBar", "SetPilotLv", "SetPilotBarInfo",
-      "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
+      "CallCashItemToolTip",
       "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
   };
   return names;
@@ -123,7 +123,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "SetFilter_JobSkillShop", "SelectFilter_JobSkillShop", "LearnFilter_JobSkillShop",
       "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
       "OnOKUseCustomTypeItem",
-      "OnCallCustomItemTooltip",
       "ChangeInvViewGroup", "SetInvViewSize", "ExtendInvSafeSlot", "CashShopInvViewSize", "GetInvViewGroup",
       "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
       "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",

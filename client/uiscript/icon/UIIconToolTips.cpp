@@ -1,0 +1,110 @@
+#include "client/uiscript/icon/UIIconToolTips.h"
+
+#include <cstring>
+#include <vector>
+
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/items/SItemPos.h"
+#include "xui/widgets/CXUI_Icon.h"
+#include "xui/widgets/CXUI_Image.h"
+
+namespace UIIconToolTips {
+namespace {
+
+constexpr int32_t kAdditionalBag = 25;
+// A placeholder number some reward slots carry: no tooltip.
+constexpr int32_t kNoRewardItem = 90000000;
+
+bool IsPlayerInventoryKind(int32_t kind) {
+  return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
+}
+
+POINT2 PlaceOf(const XUI::CXUI_Wnd& window) {
+  const POINT3INT at = window.TotalLocation();
+  return POINT2(at.x, at.y);
+}
+
+// A value at the start of the window's custom data, which must hold at
+// least its size.
+template <typename T>
+bool LeadingValue(const XUI::CXUI_Wnd& window, T& value) {
+  std::vector<uint8_t> bytes;
+  if (!window.GetCustomDataVector(bytes) || bytes.size() < sizeof value) return false;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  return true;
+}
+
+void ItemAtCustomPosition(const XUI::CXUI_Wnd& window) {
+  SItemPos position;
+  if (LeadingValue(window, position)) UIScriptServices().ShowItemToolTip(position, PlaceOf(window));
+}
+
+// The number tooltip of the custom data's leading item number; the skipped
+// number and 0 (no item) show nothing.
+void CustomNumber(const XUI::CXUI_Wnd& window, int32_t skipped) {
+  int32_t itemNo = 0;
+  if (LeadingValue(window, itemNo) && itemNo != 0 && itemNo != skipped) UIScriptServices().ShowItemNoToolTip(itemNo, PlaceOf(window));
+}
+
+}  // namespace
+
+void Register(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+  AddRawMethod<lwUIWnd>(L, "CallIconToolTip", &FreeMethod<&CallIconToolTip>::Call);
+  AddRawMethod<lwUIWnd>(L, "CallImageIconToolTip", &FreeMethod<&CallImageIconToolTip>::Call);
+  lua_tinker::def(L, "OnCallCustomItemTooltip", &OnCallCustomItemTooltip);
+}
+
+void Install() { AddScriptRegistration(&Register); }
+
+void CallIconToolTip(lwUIWnd& self) {
+  const auto* icon = dynamic_cast<const XUI::CXUI_Icon*>(self.GetWnd());
+  if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return;
+  const XUI::tagIconRecord record = icon->IconInfo();
+  if (IsPlayerInventoryKind(record.group)) {
+    const SItemPos position(static_cast<uint8_t>(record.group), static_cast<uint8_t>(record.key));
+    UIScriptServices().ShowItemToolTip(position, PlaceOf(*icon));
+    return;
+  }
+  switch (record.group) {
+    case 90: case 91: case 111: case 112: case 116: case 117: case 172: case 173: case 183: case 229: case 230:
+    case 251:
+      CustomNumber(*icon, 0);
+      return;
+    case 122: case 190: case 191: case 241: case 254:
+      CustomNumber(*icon, kNoRewardItem);
+      return;
+    case 124: case 125: case 126: case 240: case 242: case 243: case 249: case 250: case 253:
+      ItemAtCustomPosition(*icon);
+      return;
+    case 222:
+      UIScriptServices().ShowItemNoToolTip(record.icon, PlaceOf(*icon));
+      return;
+    default:
+      return;
+  }
+}
+
+void CallImageIconToolTip(lwUIWnd& self, int32_t kind) {
+  const auto* image = dynamic_cast<const XUI::CXUI_Image*>(self.GetWnd());
+  if (kind != 0 || image == nullptr || UIScriptServices().PlayerUnit() == nullptr ||
+      !UIScriptServices().HasInventory()) {
+    return;
+  }
+  ItemAtCustomPosition(*image);
+}
+
+void OnCallCustomItemTooltip(lwUIWnd window) {
+  const XUI::CXUI_Wnd* shown = window.GetWnd();
+  if (shown == nullptr || UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return;
+  int32_t itemNo = 0;
+  SItemPos position;
+  if (LeadingValue(*shown, itemNo) && UIScriptServices().FindInventoryItem(itemNo, position))
+    UIScriptServices().ShowItemToolTip(position, PlaceOf(*shown));
+}
+
+}  // namespace UIIconToolTips

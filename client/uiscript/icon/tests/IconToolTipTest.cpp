@@ -1,0 +1,147 @@
+// Icon slots' tooltips asked for through their script methods: each group
+// is handed to the item tooltip of its inventory place or to the number
+// tooltip of its custom data, at the slot's screen place; windows naming an
+// item number show the bag item of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UIIconToolTips.h"
+#include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/items/SItemPos.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace {
+
+using uiscripttest::UIScriptTest;
+
+class IconToolTipTest : public UIScriptTest {
+ protected:
+  void SetUp() override {
+    InstallUIScriptLibrary();
+    UIIconToolTips::Install();
+    UIScriptTest::SetUp();
+    LoadLayout(R"(<XUI><FORM ID="FRM_BAG" X="100" Y="50" W="200" H="100">
+        <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"/>
+        <IMG ID="IMG_ITEM" X="70" Y="30" W="40" H="40"/>
+        <FORM ID="FRM_PLAIN" X="120" Y="30" W="40" H="40"/></FORM></XUI>)");
+    bag_ = Open(L"FRM_BAG");
+    ASSERT_NE(bag_, nullptr);
+    slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag_->GetControl(L"ICN_SLOT"));
+    ASSERT_NE(slot_, nullptr);
+    Give("slot", slot_);
+    Give("image", bag_->GetControl(L"IMG_ITEM"));
+    Give("plain", bag_->GetControl(L"FRM_PLAIN"));
+  }
+  void TearDown() override {
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    UIScriptTest::TearDown();
+  }
+
+  // The tooltips the slot of the group asks for, its custom data given.
+  std::vector<std::string> Hover(int32_t group, uint32_t key, const std::vector<uint8_t>& data) {
+    XUI::tagIconRecord record;
+    record.group = group;
+    record.key = key;
+    record.icon = 4321;
+    slot_->SetIconInfo(record);
+    slot_->SetCustomDataVector(data);
+    script_.calls.clear();
+    RunScript("slot:CallIconToolTip()");
+    return script_.calls;
+  }
+
+  XUI::CXUI_Wnd* bag_ = nullptr;
+  XUI::CXUI_Icon* slot_ = nullptr;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(IconToolTipTest, EachGroupOpensTheTooltipOfWhatItShows) {
+  // 30002 = 0x7532; 90000000 = 0x055D4A80.
+  const std::vector<uint8_t> number = {0x32, 0x75, 0x00, 0x00};
+  const std::vector<uint8_t> numberAndCount = {0x32, 0x75, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00};
+  const std::vector<uint8_t> noReward = {0x80, 0x4A, 0x5D, 0x05};
+  const std::vector<uint8_t> position = {0x03, 0x0B};
+  const std::string at = " at 120,80";
+  struct Case {
+    int32_t group;
+    uint32_t key;
+    std::vector<uint8_t> data;
+    Calls expected;
+  };
+  const Case cases[] = {
+      {1, 10, {}, {"ItemToolTip 1/10" + at}},
+      {19, 4, {}, {"ItemToolTip 19/4" + at}},
+      {25, 2, {}, {"ItemToolTip 25/2" + at}},
+      {90, 0, number, {"ItemNoToolTip 30002" + at}},
+      {251, 0, number, {"ItemNoToolTip 30002" + at}},
+      {122, 0, number, {"ItemNoToolTip 30002" + at}},
+      {122, 0, noReward, {}},
+      {90, 0, noReward, {"ItemNoToolTip 90000000" + at}},
+      {172, 0, {0, 0, 0, 0}, {}},
+      {183, 0, numberAndCount, {"ItemNoToolTip 30002" + at}},
+      {229, 0, numberAndCount, {"ItemNoToolTip 30002" + at}},
+      {124, 0, position, {"ItemToolTip 3/11" + at}},
+      {253, 0, position, {"ItemToolTip 3/11" + at}},
+      {222, 0, {}, {"ItemNoToolTip 4321" + at}},
+      // Custom data shorter than what the group reads: nothing.
+      {90, 0, {0x32, 0x75}, {}},
+      {124, 0, {0x03}, {}},
+      // Groups with no tooltip.
+      {8, 1, {}, {}},
+      {20, 1, {}, {}},
+      {246, 1, number, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Hover(c.group, c.key, c.data), c.expected) << "group " << c.group;
+}
+
+TEST_F(IconToolTipTest, NothingOpensWithoutThePlayerOrOnAWindowThatIsNoIcon) {
+  script_.player = nullptr;
+  EXPECT_EQ(Hover(1, 10, {}), Calls());
+  script_.player = &player_;
+  script_.calls.clear();
+  RunScript("plain:CallIconToolTip() image:CallIconToolTip()");
+  EXPECT_EQ(script_.calls, Calls());
+}
+
+// An image window names its item by a place in the custom data; only kind
+// 0 asks, and only with the player's inventory.
+TEST_F(IconToolTipTest, AnImageShowsTheItemAtItsPlace) {
+  const uint8_t position[2] = {0x01, 0x0A};
+  bag_->GetControl(L"IMG_ITEM")->SetCustomData(position, sizeof position);
+  RunScript("image:CallImageIconToolTip(0)");
+  EXPECT_EQ(script_.calls, Calls());  // no inventory yet
+  script_.hasInventory = true;
+  RunScript("image:CallImageIconToolTip(1) slot:CallImageIconToolTip(0) image:CallImageIconToolTip(0)");
+  EXPECT_EQ(script_.calls, Calls({"ItemToolTip 1/10 at 170,80"}));
+}
+
+// A window naming an item number shows the first bag item of that number;
+// a number the bags do not hold, short custom data, nil or no inventory
+// show nothing.
+TEST_F(IconToolTipTest, AWindowOfAnItemNumberShowsTheFirstBagItemOfIt) {
+  const uint8_t number[4] = {0x32, 0x75, 0x00, 0x00};  // 30002
+  XUI::CXUI_Wnd* plain = bag_->GetControl(L"FRM_PLAIN");
+  plain->SetCustomData(number, sizeof number);
+  script_.inventoryItems[30002] = SItemPos(3, 11);
+  RunScript("OnCallCustomItemTooltip(plain)");
+  EXPECT_EQ(script_.calls, Calls());  // no inventory yet
+  script_.hasInventory = true;
+  // nil is no window: the call stops as a script error.
+  EXPECT_NE(ErrorOf("OnCallCustomItemTooltip(nil)"), "");
+  RunScript("OnCallCustomItemTooltip(plain)");
+  EXPECT_EQ(script_.calls, Calls({"ItemToolTip 3/11 at 220,80"}));
+  script_.calls.clear();
+  script_.inventoryItems.clear();
+  RunScript("OnCallCustomItemTooltip(plain)");
+  plain->SetCustomData(number, 2);
+  script_.inventoryItems[30002] = SItemPos(3, 11);
+  RunScript("OnCallCustomItemTooltip(plain)");
+  EXPECT_EQ(script_.calls, Calls());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The item tooltip, end to end: on a display of its own U opens the plus
+// window beside its working slots, and the pointer rests on the slot of the
+// starting bag's plus stone (the other items' bag, slot 11). The slot asks
+// for its tooltip: the item tooltip form opens with the stone's name as
+// its first line, at the slot under the pointer, drawn over the world.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The stone's working slot lies at (106, 400) of the 1024 x 768 window, 40
+// wide; the tooltip opens there, 230 x 120, blue (40, 60, 120), its text
+// from 12 down. The working slots' panel draws its picture whole, 320 x
+// 200 from (40, 390), dark (24, 28, 48) within its frame.
+constexpr int kStoneX = 126, kStoneY = 420;
+
+// Within 20 levels a channel: the picture is a JPEG, whose blocks on the
+// panel's edge and text stray more than a dozen levels; the two panels are
+// far further apart.
+bool Near(const vtest::PngImage& picture, uint32_t x, uint32_t y, int r, int g, int b) {
+  const uint32_t pixel = picture.At(x, y);
+  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - r) <= 20 &&
+         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - g) <= 20 && std::abs(static_cast<int>(pixel & 0xFF) - b) <= 20;
+}
+
+TEST(TooltipEndToEndTest, HoveringTheStoneOpensItsTooltipAtTheSlot) {
+  DisplayRun run;
+  const FailedPictures kept(run.Pictures());
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const size_t onTheMap = output.size();
+  TapKey(x, XK_u);
+  const bool opened = ReadUntil(client, output, "[Demo] the plus window opens", 20000);
+  bool shown = false;
+  if (opened) {
+    ReadFor(client, output, 1000);
+    // Two moves: the client's mouse reports a move only from its second
+    // place on.
+    for (const int step : {12, 8, 4, 0}) {
+      MovePointer(x, kStoneX - step, kStoneY - step);
+      ReadFor(client, output, 300);
+    }
+    const std::string line = "[Demo] the tooltip TOOLTIP2 shows Plus stone\n";
+    shown = output.find(line, onTheMap) != std::string::npos || ReadUntil(client, output, line, 20000);
+  }
+  const bool pictured = shown && TakeScreenShot(x, client, output, run.Pictures(), 1);
+  run.End();
+  const std::string after = output.substr(onTheMap);
+  ASSERT_TRUE(opened) << after;
+  ASSERT_TRUE(shown) << after;
+  ASSERT_TRUE(pictured) << after;
+
+  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  ASSERT_EQ(shots.size(), 1u);
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
+  ASSERT_EQ(picture.uiWidth, 1024u);
+  // Its panel above the text at both ends (150 and 330 across, 404 down)
+  // and at its bottom right (330, 515), over the working slots' panel; that
+  // panel shows beside it (345, 404) and below it (200, 530).
+  for (const auto& at : {std::make_pair(150u, 404u), std::make_pair(330u, 404u), std::make_pair(330u, 515u)})
+    EXPECT_TRUE(Near(picture, at.first, at.second, 40, 60, 120)) << at.first << "," << at.second;
+  for (const auto& at : {std::make_pair(345u, 404u), std::make_pair(200u, 530u)})
+    EXPECT_TRUE(Near(picture, at.first, at.second, 24, 28, 48)) << at.first << "," << at.second;
+  ExpectNoTrouble(output, run / "bin/Log");
+}
+
+}  // namespace
+}  // namespace demodata
