@@ -1,5 +1,7 @@
 #include "tools/testserver/DemoInventory.h"
 
+#include <set>
+
 #include <string>
 #include <utility>
 
@@ -27,13 +29,15 @@ struct GetRecord {
   uint8_t autoPlace = 0;
 };
 
+// A record naming an item a record before it named is refused with the body.
 bool ReadGetRecords(Kt::Stream& body, std::vector<GetRecord>& records) {
   uint32_t count = 0;
   if (!body.PopCount(count, kGetRecordBytes)) return false;
   records.resize(count);
+  std::set<Kt::GUID> named;
   for (GetRecord& record : records) {
     if (!ReadClientValue(body, record.item) || !ReadClientValue(body, record.target) ||
-        !ReadClientValue(body, record.autoPlace) || record.autoPlace > 1) {
+        !ReadClientValue(body, record.autoPlace) || record.autoPlace > 1 || !named.insert(record.item).second) {
       return false;
     }
   }

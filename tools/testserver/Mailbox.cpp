@@ -6,6 +6,7 @@
 #include "base/text/TextConvert.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
+#include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -113,7 +114,7 @@ WorldAnswer Mailbox::OnSend(WorldStep& step, Kt::Stream& body) {
   if (postBox != m_kPostBox) {
     step.Log("letter refused: the mailbox " + MB(postBox.str()) + " is not on the demo map");
     code = kNoReceiver;
-  } else if (receiver != step.character.name) {
+  } else if (FoldCase(receiver) != FoldCase(step.character.name)) {
     step.Log("letter to " + MB(receiver) + " refused: only the player himself receives letters here");
     code = kNoReceiver;
   } else if (item.x != 0 || item.y != 0 || money != 0 || payment != kNoPayment) {

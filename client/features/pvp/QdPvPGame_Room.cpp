@@ -1,5 +1,7 @@
 // The PvP room: its creation and start requests, the room windows drawn
 // once the player is in, and the result of a finished game.
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "base/filter/QdFilterString.h"
@@ -61,9 +63,17 @@ void ReadOptionBits(XUI::CXUI_Wnd* options, uint8_t& bits) {
   }
 }
 
+// The script's room value; false, with a log line, when the field cannot
+// hold it.
 template <typename T>
-T Attribute(const char* name) {
-  return static_cast<T>(CallScriptInt("GetPvPAttribute", name));
+bool Attribute(const char* name, T& value) {
+  const int64_t read = CallScriptInt("GetPvPAttribute", name);
+  if (read < int64_t{std::numeric_limits<T>::min()} || read > int64_t{std::numeric_limits<T>::max()}) {
+    NiLogger(8, "[QdPvPGame::CreateRoom] the room's %s %lld does not fit its field", name, static_cast<long long>(read));
+    return false;
+  }
+  value = static_cast<T>(read);
+  return true;
 }
 
 void SetText(XUI::CXUI_Wnd* parent, const wchar_t* id, const std::wstring& text) {
@@ -77,7 +87,8 @@ bool QdPvPGame::CreateRoom(XUI::CXUI_Wnd* form) {
   SPvPRoomInfo room;
   SPvPRoomOption option;
   if (XUI::CXUI_Wnd* input = form->GetControl(L"SFRM_INPUT")) {
-    room.title = EditTextOf(input, L"EDT_NAME");
+    // The server reads no longer title.
+    room.title = EditTextOf(input, L"EDT_NAME").substr(0, SPvPRoomInfo::kMaxTitle);
     if (!IsAllowedTitle(room.title)) {
       ShowMessage(200000);
       return false;
@@ -90,14 +101,12 @@ bool QdPvPGame::CreateRoom(XUI::CXUI_Wnd* form) {
     }
   }
   room.status = 1;
-  room.ground = Attribute<uint32_t>("GROUNDNO");
-  room.pvpType = Attribute<uint16_t>("TYPE");
-  room.kind = Attribute<uint8_t>("MODE");
-  room.gameTime = Attribute<uint32_t>("GAMETIME");
-  room.gamePoint = Attribute<uint32_t>("GAMEPOINT");
-  const auto span = Attribute<uint16_t>("LIMITLEVEL");
-  room.maxUsers = Attribute<uint8_t>("MAXUSER");
-  option.rounds = Attribute<uint8_t>("MAXROUND");
+  uint16_t span = 0;
+  if (!Attribute("GROUNDNO", room.ground) || !Attribute("TYPE", room.pvpType) || !Attribute("MODE", room.kind) ||
+      !Attribute("GAMETIME", room.gameTime) || !Attribute("GAMEPOINT", room.gamePoint) ||
+      !Attribute("LIMITLEVEL", span) || !Attribute("MAXUSER", room.maxUsers) || !Attribute("MAXROUND", option.rounds)) {
+    return false;
+  }
   if (const CUnit* player = QdPilotMan::Get().GetPlayerUnit()) {
     // Signed 16-bit bounds: below level 1 the lower one means none.
     const int32_t level = player->GetAbil(1);
@@ -129,6 +138,8 @@ bool QdPvPGame::AmIMaster() const {
 
 // The random ground of lobby 3 waits for the PvP ground list in the tables.
 void QdPvPGame::GameStart(uint8_t /*pvpType*/) {
+  // Only a joined room can start.
+  if (GetStatus() != 2) return;
   Kt::Stream request(kGameStart);
   myRoom_.WriteToPacket(request);
   client::SendPacket(request);

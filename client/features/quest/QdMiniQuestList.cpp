@@ -172,7 +172,7 @@ void QdMiniQuestList::SetShow(bool bShow) {
     CloseAll();
   }
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkList = pkManager != nullptr ? pkManager->FindActive(L"FORM_MY_QUEST_LIST") : nullptr;
+  XUI::CXUI_Wnd* pkList = pkManager != nullptr ? pkManager->FindOpen(L"FORM_MY_QUEST_LIST") : nullptr;
   XUI::CXUI_Wnd* pkFrame = pkList != nullptr ? pkList->GetControl(L"SFRM_MY_QUEST_LIST") : nullptr;
   XUI::CXUI_Wnd* pkInfo = pkFrame != nullptr ? pkFrame->GetControl(L"SFRM_INFO") : nullptr;
   if (auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkInfo != nullptr ? pkInfo->GetControl(L"CHKBTN_CHK")

@@ -30,7 +30,7 @@
 namespace {
 
 const std::wstring kCompleteId = L"SFRM_QUEST_COMPLETE";
-constexpr int32_t kGapPartHeight = 30;
+constexpr int32_t kGapHeight = 30;
 constexpr float kFirstLineDueSeconds = 0.5f;
 constexpr float kLineApartSeconds = 0.2f;
 constexpr float kLastLineShownSeconds = 2.7f;
@@ -52,12 +52,12 @@ void LayOut(XUI::CXUI_Wnd& kWnd) {
   XUI::CXUI_Wnd* pkFirst = kWnd.GetControl(L"IMG_BG1");
   if (pkFirst == nullptr) return;
   if (XUI::CXUI_Wnd* pkGap = kWnd.GetControl(L"IMG_BG2")) {
-    pkGap->VSetSize(POINT2(pkGap->Width(), kGapPartHeight), true);
-    pkGap->SetSize(pkGap->Width(), kGapPartHeight, false);
+    pkGap->VSetSize(POINT2(pkGap->Width(), kGapHeight), true);
+    pkGap->SetSize(pkGap->Width(), kGapHeight, false);
   }
   if (XUI::CXUI_Wnd* pkLast = kWnd.GetControl(L"IMG_BG3")) {
     const POINT3INT kAt = pkLast->Location();
-    pkLast->VSetLocation3(kAt.x, pkFirst->Height() + kGapPartHeight, kAt.z, true);
+    pkLast->VSetLocation3(kAt.x, pkFirst->Height() + kGapHeight, kAt.z, true);
   }
 }
 

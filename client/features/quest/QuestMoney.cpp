@@ -7,9 +7,9 @@
 
 namespace {
 
-void AppendMoneyPart(std::wstring& text, int32_t textNo, int64_t value) {
-  std::wstring part;
-  if (QdTextTable::FormatText(part, textNo, value)) text += part;
+void AppendMoneyText(std::wstring& text, int32_t textNo, int64_t value) {
+  std::wstring formatted;
+  if (QdTextTable::FormatText(formatted, textNo, value)) text += formatted;
 }
 
 }  // namespace
@@ -43,10 +43,10 @@ bool FormatMoneyParts(int64_t i64Money, std::vector<std::wstring>& kOut) {
 bool FormatMoneyText(int64_t money, std::wstring& out) {
   std::wstring text;
   const int64_t gold = GetMoneyPart(1, money);
-  if (gold != 0) AppendMoneyPart(text, 700051, gold);
+  if (gold != 0) AppendMoneyText(text, 700051, gold);
   const int64_t silver = GetMoneyPart(2, money);
-  if (silver != 0) AppendMoneyPart(text, 700050, silver);
-  AppendMoneyPart(text, 700049, GetMoneyPart(3, money));
+  if (silver != 0) AppendMoneyText(text, 700050, silver);
+  AppendMoneyText(text, 700049, GetMoneyPart(3, money));
   if (!text.empty()) out = text;
   return true;
 }

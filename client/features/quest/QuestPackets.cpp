@@ -44,7 +44,7 @@ void ReadNpcQuestEntries(Kt::Stream& kPacket, const Kt::GUID& kNpc) {
 void OpenSelectiveList(const Kt::GUID& kNpc) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   if (pkManager == nullptr) return;
-  XUI::CXUI_Wnd* pkWnd = pkManager->FindActive(L"SELECTIVE_QUEST_LIST");
+  XUI::CXUI_Wnd* pkWnd = pkManager->FindOpen(L"SELECTIVE_QUEST_LIST");
   if (pkWnd == nullptr) pkWnd = pkManager->Activate(L"SELECTIVE_QUEST_LIST", false, L"");
   if (auto* pkList = dynamic_cast<QdQUI_SelectiveQuestList*>(pkWnd)) pkList->SetQuestNpc(kNpc);
 }

@@ -255,6 +255,13 @@ const QdBase_Item* QdSystemInventoryMgr::GetItemByIconKey(uint32_t uiKey) const 
   return uiPlace < kFound->second.kItems.size() ? &kFound->second.kItems[uiPlace] : nullptr;
 }
 
+bool QdSystemInventoryMgr::CopyItemByIconKey(uint32_t uiKey, QdBase_Item& kItem) const {
+  Lock kGuard(m_kLock);
+  const QdBase_Item* pkItem = GetItemByIconKey(uiKey);
+  if (pkItem != nullptr) kItem = *pkItem;
+  return pkItem != nullptr;
+}
+
 void QdSystemInventoryMgr::TakeItemToSlot(uint32_t uiKey, const SItemPos& kTarget) {
   Lock kGuard(m_kLock);
   const QdBase_Item* pkItem = GetItemByIconKey(uiKey);

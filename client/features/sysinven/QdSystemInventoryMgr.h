@@ -57,6 +57,9 @@ class QdSystemInventoryMgr {
   // The item an icon's key (number x 12 + place) names; null when the
   // number has no window or the place lies beyond its items.
   const QdBase_Item* GetItemByIconKey(uint32_t uiKey) const;
+  // The same item copied while the lock is held, for callers outside it;
+  // false when the key names none.
+  bool CopyItemByIconKey(uint32_t uiKey, QdBase_Item& kItem) const;
   // Asks for the item of the icon's key to go to the inventory slot, or
   // wherever the server puts it when that slot cannot take it.
   void TakeItemToSlot(uint32_t uiKey, const SItemPos& kTarget);

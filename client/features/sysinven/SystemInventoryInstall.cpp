@@ -19,9 +19,7 @@ class SystemInventoryContentPort : public IUIContentPort {
     if (iValue >= 0) QdSystemInventoryMgr::Instance().RequestDropAll(static_cast<uint32_t>(iValue));
   }
   bool SystemInventoryItem(uint32_t uiKey, QdBase_Item& kItem) override {
-    const QdBase_Item* pkItem = QdSystemInventoryMgr::Instance().GetItemByIconKey(uiKey);
-    if (pkItem != nullptr) kItem = *pkItem;
-    return pkItem != nullptr;
+    return QdSystemInventoryMgr::Instance().CopyItemByIconKey(uiKey, kItem);
   }
   void TakeSystemInventoryItem(uint32_t uiKey, const SItemPos& kTarget) override {
     QdSystemInventoryMgr::Instance().TakeItemToSlot(uiKey, kTarget);

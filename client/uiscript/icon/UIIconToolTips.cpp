@@ -1,5 +1,7 @@
 #include "client/uiscript/icon/UIIconToolTips.h"
 
+#include <cstdint>
+
 #include <cstring>
 #include <vector>
 
@@ -66,6 +68,8 @@ void CallIconToolTip(lwUIWnd& self) {
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return;
   const XUI::tagIconRecord record = icon->IconInfo();
   if (IsPlayerInventoryKind(record.group)) {
+    // A slot past a bag's byte names no item.
+    if (record.key > UINT8_MAX) return;
     const SItemPos position(static_cast<uint8_t>(record.group), static_cast<uint8_t>(record.key));
     UIScriptServices().ShowItemToolTip(position, PlaceOf(*icon));
     return;

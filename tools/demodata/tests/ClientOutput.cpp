@@ -45,10 +45,10 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
   return false;
 }
 
-bool NearColour(uint32_t pixel, int red, int green, int blue) {
-  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= 8 &&
-         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= 8 &&
-         std::abs(static_cast<int>(pixel & 0xFF) - blue) <= 8;
+bool NearColour(uint32_t pixel, int red, int green, int blue, int levels) {
+  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= levels &&
+         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= levels &&
+         std::abs(static_cast<int>(pixel & 0xFF) - blue) <= levels;
 }
 
 std::vector<std::string> ScreenShots(const std::string& folder) {

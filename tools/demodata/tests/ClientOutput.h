@@ -28,8 +28,9 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
 // The client's screenshots below the folder, in the order they were taken
 // (their names end in the time and a count).
 std::vector<std::string> ScreenShots(const std::string& folder);
-// A pixel's channels within 8 levels of the colour: the screenshots are JPEGs.
-bool NearColour(uint32_t pixel, int red, int green, int blue);
+// A pixel's channels within the levels (8 unless said) of the colour: the
+// screenshots are JPEGs.
+bool NearColour(uint32_t pixel, int red, int green, int blue, int levels = 8);
 
 // The bounding box of the slime: the largest region of pixels in its teal
 // (its colour (0.2, 0.85, 0.75), at least (26, 108, 105) under the fill
@@ -47,9 +48,6 @@ struct PixelBox {
 // the meadow below it, away from the screenshots' compressed edges of the
 // props against the sky, which take such colours here and there.
 constexpr uint32_t kHorizonRow = 274;
-
-// A pixel's channels within 8 levels of the colour: the pictures are JPEGs.
-bool NearColour(uint32_t pixel, int red, int green, int blue);
 
 // The search looks at the picture's first columns only.
 PixelBox SlimeBox(const vtest::PngImage& picture, uint32_t columns = UINT32_MAX);

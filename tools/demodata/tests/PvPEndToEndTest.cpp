@@ -80,10 +80,7 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   if (lobby) {
     ClickAt(x, client, output, kPasswordX, kPasswordY);
     ReadFor(client, output, 500);
-    for (KeySym letter : {XK_q, XK_z, XK_j, XK_y}) {
-      TapKey(x, letter);
-      ReadFor(client, output, 200);
-    }
+    TypeKeys(x, client, output, {XK_q, XK_z, XK_j, XK_y});
     ClickAt(x, client, output, kCreateX, kCreateY);
     room = ReadUntil(client, output, "[Demo] the PvP room opens", 30000);
   }

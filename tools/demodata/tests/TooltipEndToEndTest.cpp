@@ -32,9 +32,7 @@ constexpr int kStoneX = 126, kStoneY = 420;
 // panel's edge and text stray more than a dozen levels; the two panels are
 // far further apart.
 bool Near(const vtest::PngImage& picture, uint32_t x, uint32_t y, int r, int g, int b) {
-  const uint32_t pixel = picture.At(x, y);
-  return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - r) <= 20 &&
-         std::abs(static_cast<int>((pixel >> 8) & 0xFF) - g) <= 20 && std::abs(static_cast<int>(pixel & 0xFF) - b) <= 20;
+  return NearColour(picture.At(x, y), r, g, b, 20);
 }
 
 TEST(TooltipEndToEndTest, HoveringTheStoneOpensItsTooltipAtTheSlot) {

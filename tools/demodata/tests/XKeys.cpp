@@ -40,10 +40,7 @@ void TapKey(Display* x, KeySym key) {
 void TypeChatLine(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {
   TapKey(x, XK_Return);
   ReadFor(client, output, 1000);
-  for (KeySym key : keys) {
-    TapKey(x, key);
-    ReadFor(client, output, 200);
-  }
+  TypeKeys(x, client, output, keys);
   TapKey(x, XK_Return);
 }
 

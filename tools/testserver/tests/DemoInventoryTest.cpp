@@ -111,6 +111,14 @@ TEST_F(DemoInventoryTest, ARequestShorterThanItsCountClosesTheSession) {
   EXPECT_TRUE(m_kServer.Logged("203: closed: malformed body"));
 }
 
+// Two records of one waiting item: the body is refused, the server stays.
+TEST_F(DemoInventoryTest, ARequestNamingAnItemTwiceClosesTheSession) {
+  const Bytes record = Join(ItemGuid(0), {0, 0, 1});
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join(Bytes{0xCB, 0x00, 0x02, 0, 0, 0}, record), record)));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+  EXPECT_TRUE(m_kServer.Logged("203: closed: malformed body"));
+}
+
 TEST(DemoInventoryFileTest, FaultsAreRefusedWithTheirLine) {
   struct Case {
     const char* xml;

@@ -56,13 +56,7 @@ class FightTest : public testing::Test {
     return Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}, {-170.0f, 200.0f, 1.0f});
   }
   // The session's next packet of the type, passing over the map's others.
-  bool NextOfType(uint16_t type, Bytes& body) {
-    for (int i = 0; i < 64; ++i) {
-      if (!m_kClient.Next(m_kSession, body)) return false;
-      if (TypeOf(body) == type) return true;
-    }
-    return false;
-  }
+  bool NextOfType(uint16_t type, Bytes& body) { return m_kClient.NextOfType(m_kSession, type, body); }
   void At(uint64_t ms) { m_kNow->store(ms); }
   // Waits until the server has read everything sent before: a direction
   // update behind it is logged once they are.

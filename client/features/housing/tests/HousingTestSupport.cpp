@@ -5,16 +5,13 @@
 #include <cstdio>
 
 #include "base/memory/TSingleton.h"
-#include "client/app/QdStartUpRegistry.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/housing/HousingInstall.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/QdScripting.h"
-#include "client/script/world/HomeTownServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/QdWorld.h"
-#include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -203,9 +200,8 @@ void HousingTest::SetUp() {
 void HousingTest::TearDown() {
   // What InstallHousing put in the program goes with the test.
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, nullptr);
-  HomeServices::Get() = HomeServices();
-  HomeTownServices::Get() = HomeTownServices();
-  QdStartUpRegistry::Instance().Clear();
+  HomeServices::Get() = savedHomeServices;
+  HomeTownServices::Get() = savedTownServices;
   XUI::CXUI_Manager::Instance().ReleaseAllControl();
   QdHomeListMgr::Instance() = QdHomeListMgr();
   Kt::TSingleton<CTableDataManager>::Instance().Clear();

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/party/tests/PartyTestSupport.h"
+#include "client/script/world/HomeTownServices.h"
+#include "client/world/home/HomeServices.h"
 #include "rules/player/QdMyHome.h"
 
 class QdHome;
@@ -56,6 +59,12 @@ class HousingTest : public partytest::PartyTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // What InstallHousing changes, put back as it was, even after a failed
+  // assertion.
+  ProgramInstallScope installScope;
+  HomeServices savedHomeServices = HomeServices::Get();
+  HomeTownServices savedTownServices = HomeTownServices::Get();
 
   static bool Dispatch(uint16_t type, const std::string& hex);
   static std::string Boxes() { return friendtest::ScriptGlobal("boxes"); }

@@ -8,6 +8,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/item_mixing/CostumeMixerWnd.h"
 #include "client/features/item_mixing/ItemMixingInstall.h"
@@ -56,6 +57,10 @@ Kt::GUID Npc() { return Kt::GUID(L"55555555-5555-5555-5555-555555555555"); }
 
 class CostumeMixerTest : public mixtest::MixTest {
  protected:
+  // Puts back the ports, slots and script registrations the installation
+  // changes, even after a failed assertion.
+  ProgramInstallScope installScope;
+
   void SetUp() override {
     MixTest::SetUp();
     static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(kCostumeWindows);

@@ -328,8 +328,9 @@ void QdItemRarityBuildUpMgr::RecvResult(Kt::Stream& kPacket) {
   if (RarityBuildUpWnd::Window() == nullptr || pkOption == nullptr) return;
   int32_t iLine = -1;
   int32_t iNewLevel = 0;
-  if (uResult == 0 && (!kPacket.Pop(iLine) || !kPacket.Pop(iNewLevel) || iLine < 0 || iLine >= kLines)) {
-    NiLogger(8, "[QdItemRarityBuildUpMgr::RecvResult] the raised line is missing or out of range");
+  // The raised line must be the one asked for: the result shows under it.
+  if (uResult == 0 && (!kPacket.Pop(iLine) || !kPacket.Pop(iNewLevel) || iLine != m_iCurrentLine)) {
+    NiLogger(8, "[QdItemRarityBuildUpMgr::RecvResult] the raised line is missing or not the one asked for");
     uResult = std::numeric_limits<uint32_t>::max();
   }
   switch (uResult) {

@@ -528,7 +528,9 @@ void QdItemSocketSystemMgr::UpdateExtractionMaterial(int32_t iDelta, int32_t iWa
     if (iWarn > 0) XUI::CXUI_Manager::Instance().Call(L"SFRM_NO_CASH_ITEM_MESSAGEBOX", false, L"");
     iDelta = 0;
   }
-  m_iExtractRegistered = std::clamp(m_iExtractRegistered + iDelta, 0, std::max(m_iExtractNeed, 0));
+  // In 64 bits: the script's step may be any 32-bit value.
+  m_iExtractRegistered = static_cast<int32_t>(std::clamp<int64_t>(int64_t{m_iExtractRegistered} + iDelta, 0,
+                                                                 std::max(m_iExtractNeed, 0)));
   std::wstring kCount = Replaced(TTW(790167), L"#Have#", std::to_wstring(m_iExtractRegistered));
   mixui::SetText(SocketSystemWnd::Control(L"SFRM_MATERIAL_ITEM_COUNT"),
                  Replaced(kCount, L"#Need#", std::to_wstring(m_iExtractNeed)));

@@ -7,8 +7,6 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdAMPool2.h"
-#include "client/app/QdShutDownRegistry.h"
-#include "client/app/QdStartUpRegistry.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/ui/Qd2DString.h"
 #include "client/features/missionresult/MissionResultInstall.h"
@@ -181,9 +179,7 @@ void ResultTest::TearDown() {
                               EPacketReceiver::BossOpen})
     kPorts.Install(eId, nullptr);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::ExpeditionComplete, nullptr);
-  // The installation's start-up and shut-down work goes with it.
-  QdStartUpRegistry::Instance().Clear();
-  QdShutDownRegistry::Instance().Clear();
+  QdShutDownRegistry::Instance() = savedShutDown;
   // The scenes' models go before the engine that made them.
   QdNifMan::Instance().DeleteAll();
   MissionTest::TearDown();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
 #include "client/features/missionresult/IResultWorld.h"
 #include "engine/scene/NiCamera.h"
@@ -44,6 +46,11 @@ std::string BossMemberHex(const char* guidByte, char nameLetter);
 
 class ResultTest : public missiontest::MissionTest {
  protected:
+  // The installation's ports, slots, registrations and shut-down work, put
+  // back as they were even after a failed assertion.
+  ProgramInstallScope installScope;
+  QdShutDownRegistry savedShutDown = QdShutDownRegistry::Instance();
+
   void SetUp() override;
   void TearDown() override;
 

@@ -72,6 +72,8 @@ class PvPFixture : public ScriptFixture {
   }
   void TearDown() override {
     XUI::CXUI_Manager::Instance().CloseAll();
+    // A result blocks the hot keys for its sequence.
+    XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
     g_pkTT = nullptr;
     ScriptFixture::TearDown();
   }

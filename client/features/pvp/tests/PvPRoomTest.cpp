@@ -54,17 +54,20 @@ std::string JoinedRoom(const std::string& myFlags = "04") {
 
 class PvPRoomTest : public PvPFixture {
  protected:
+  // The creation window's script: ground 7, type 1, team room, 3 minutes,
+  // no point goal, levels 10 either side, 2 players, 3 rounds.
+  void SetUpAttributes() {
+    Run("local attributes = {GROUNDNO = 7, TYPE = 1, MODE = 0, GAMETIME = 3, GAMEPOINT = 0, LIMITLEVEL = 10, "
+        "  MAXUSER = 2, MAXROUND = 3} "
+        "function GetPvPAttribute(name) return attributes[name] end");
+  }
   void SetUp() override {
     PvPFixture::SetUp();
     static const bool kLoaded = ReadLayouts(kRoomLayouts);
     ASSERT_TRUE(kLoaded);
-    // The creation window's script: ground 7, type 1, team room, 3 minutes,
-    // no point goal, levels 10 either side, 2 players, 3 rounds.
     Run("messages = {} "
-        "function CommonMsgBox(text) messages[#messages + 1] = text end "
-        "local attributes = {GROUNDNO = 7, TYPE = 1, MODE = 0, GAMETIME = 3, GAMEPOINT = 0, LIMITLEVEL = 10, "
-        "  MAXUSER = 2, MAXROUND = 3} "
-        "function GetPvPAttribute(name) return attributes[name] end");
+        "function CommonMsgBox(text) messages[#messages + 1] = text end");
+    SetUpAttributes();
     for (int32_t text : {200000, 400406, 400335, 400336, 400337, 400414}) texts_.SetText(text, std::to_wstring(text));
     texts_.SetText(400329, L"Room %d");
     texts_.SetText(2200, L"!");
@@ -143,6 +146,26 @@ TEST_F(PvPRoomTest, TheCreationFormAsksForItsRoomWithTheLobbysLevelBounds) {
   sent_.clear();
   EXPECT_FALSE(Game()->CreateRoom(Active(L"FRM_PVP_ROOM_ATTR"))) << "only in the lobby";
   EXPECT_TRUE(sent_.empty());
+}
+
+// A script value its wire field cannot hold refuses the room; the start
+// goes only from a joined room.
+TEST_F(PvPRoomTest, AValueItsFieldCannotHoldRefusesTheRoomAndTheLobbyStartsNothing) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  for (const char* value : {"MAXUSER = 300", "LIMITLEVEL = -1", "GROUNDNO = -7"}) {
+    sent_.clear();
+    Run(std::string("local was = GetPvPAttribute "
+                    "function GetPvPAttribute(name) local k, v = string.match('") + value +
+        "', '(%w+) = (%-?%d+)') if name == k then return tonumber(v) end return was(name) end");
+    EXPECT_FALSE(Game()->CreateRoom(Form(L"Duel", L""))) << value;
+    EXPECT_TRUE(sent_.empty()) << value;
+    Run("GetPvPAttribute = nil");
+    SetUpAttributes();
+  }
+  EXPECT_TRUE(Game()->CreateRoom(Form(L"Duel", L""))) << "the values as they were";
+  sent_.clear();
+  Game()->GameStart(1);
+  EXPECT_TRUE(sent_.empty()) << "no room joined";
 }
 
 TEST_F(PvPRoomTest, AJoinedRoomShowsItsWindowsAndStartsWithItsRecord) {

@@ -63,7 +63,7 @@ TEST_F(QuestCompleteWindowTest, FiveLinesComeAFifthOfASecondApartAndTheEndAtFour
   XUI::CXUI_Wnd* pkWnd = manager->FindOpen(L"SFRM_QUEST_COMPLETE");
   ASSERT_NE(pkWnd, nullptr);
   EXPECT_EQ(pkWnd->GetControl(L"IMG_BG2")->Height(), 30);
-  EXPECT_EQ(pkWnd->GetControl(L"IMG_BG3")->Location().y, 80) << "below the first part and the gap";
+  EXPECT_EQ(pkWnd->GetControl(L"IMG_BG3")->Location().y, 80) << "below the first image and the gap";
   EXPECT_EQ(pkWnd->GetControl(L"IMG_BG3")->Location().x, 4);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 6u);
   const float kDue[] = {0.5f, 0.7f, 0.9f, 1.1f, 1.3f};

@@ -55,6 +55,7 @@ RequestBytes Move(uint8_t fromKind, uint8_t fromSlot, uint8_t toKind, uint8_t to
 class IconDropTest : public UIScriptTest {
  protected:
   void SetUp() override {
+    savedViewGroup_ = UIScriptLayer().invViewGroup;
     InstallUIScriptLibrary();
     UIIconDrop::Install();
     UIIconPickUp::Install();
@@ -91,6 +92,7 @@ class IconDropTest : public UIScriptTest {
   }
   void TearDown() override {
     FeaturePorts() = UIFeaturePorts();
+    UIScriptLayer().invViewGroup = savedViewGroup_;
     cursor_->SetCarriedIcon(XUI::tagIconRecord());
     cursor_->SetCursorState(0);
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
@@ -106,6 +108,7 @@ class IconDropTest : public UIScriptTest {
   CItemDef weapon_;
   CItemDef potion_;
   XUI::CXUI_Cursor* cursor_ = nullptr;
+  int32_t savedViewGroup_ = 1;
   XUI::CXUI_Icon* slot_ = nullptr;
 };
 

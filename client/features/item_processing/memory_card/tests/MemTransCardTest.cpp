@@ -8,6 +8,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/ChatSeams.h"
@@ -48,6 +49,10 @@ std::vector<std::string> Warnings(const nettest::ReportLog& report) {
 // map 42 has no definition.
 class MemTransCardTest : public friendtest::FriendTest {
  protected:
+  // Puts back the ports, slots and script registrations the installation
+  // changes, even after a failed assertion.
+  ProgramInstallScope installScope;
+
   void SetUp() override {
     FriendTest::SetUp();
     ASSERT_TRUE(Load(kBoxLayout));

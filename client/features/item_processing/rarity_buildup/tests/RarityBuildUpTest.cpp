@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_mixing/tests/OptionTestSupport.h"
 #include "client/features/item_processing/rarity_buildup/QdItemRarityBuildUpMgr.h"
@@ -53,6 +54,10 @@ using Bytes = vtest::Bytes;
 
 class RarityBuildUpTest : public mixtest::MixTest {
  protected:
+  // Puts back the ports, slots and script registrations the installation
+  // changes, even after a failed assertion.
+  ProgramInstallScope installScope;
+
   void SetUp() override {
     MixTest::SetUp();
     static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(BuildUpWindow());

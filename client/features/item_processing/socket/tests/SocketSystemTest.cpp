@@ -9,6 +9,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_processing/socket/MonsterCardWnd.h"
 #include "client/features/item_processing/socket/QdItemSocketSystemMgr.h"
@@ -75,6 +76,10 @@ using Bytes = vtest::Bytes;
 
 class SocketSystemTest : public mixtest::MixTest {
  protected:
+  // Puts back the ports, slots and script registrations the installation
+  // changes, even after a failed assertion.
+  ProgramInstallScope installScope;
+
   void SetUp() override {
     MixTest::SetUp();
     static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(kSocketLayout);
