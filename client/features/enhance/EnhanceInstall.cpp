@@ -10,7 +10,7 @@
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
-#include "client/features/enhance/unlock/SpecialUnlockWnd.h"
+#include "client/features/enhance/unlock/UnlockItemWnd.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
@@ -25,9 +25,9 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   void UpdateExpCardIconForm(XUI::CXUI_Wnd& kSlot, const QdBase_Item& kItem) override {
     AccumExpCardWnd::UpdateExpCardIconForm(&kSlot, kItem, true, true);
   }
-  void UseSpecialUnlockItem(const SItemPos& kPosition) override { SpecialUnlockWnd::UseSpecialUnlockItem(kPosition); }
+  void UseSpecialUnlockItem(const SItemPos& kPosition) override { UnlockItemWnd::UseSpecialUnlockItem(kPosition); }
   void RegSpecialUnlockTarget(const SItemPos& kPosition) override {
-    SpecialUnlockWnd::RegSpecialUnlockTarget(kPosition);
+    UnlockItemWnd::RegSpecialUnlockTarget(kPosition);
   }
 };
 
@@ -37,7 +37,7 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
 // skill extension) take their places in this order when they land.
 void RegisterEnhanceWindowScripts(lua_State* L) {
   AccumExpCardWnd::RegisterScript(L);
-  SpecialUnlockWnd::RegisterScript(L);
+  UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);
   EmoticonWnd::RegisterScript(L);
   ItemSkillWnd::RegisterScript(L);
@@ -56,7 +56,7 @@ void InstallEnhance() {
   Ports().Install(EPacketReceiver::EnchantShift,
                   [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
-  Ports().Install(EPacketReceiver::SpecialUnlock, &SpecialUnlockWnd::RecvSpecialUnlockResult);
+  Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();
     QdCompInventory::Instance().Clear();

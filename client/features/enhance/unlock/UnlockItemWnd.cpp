@@ -1,4 +1,4 @@
-#include "client/features/enhance/unlock/SpecialUnlockWnd.h"
+#include "client/features/enhance/unlock/UnlockItemWnd.h"
 
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
@@ -17,7 +17,7 @@
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Button.h"
 
-namespace SpecialUnlockWnd {
+namespace UnlockItemWnd {
 namespace {
 
 using lwUseUnlockItem::QdUIData_UseUnlockItem;
@@ -254,7 +254,7 @@ void RecvSpecialUnlockResult(uint16_t usType, Kt::Stream& kPacket) {
   int32_t iResult = 0;
   XUI::CXUI_Wnd* pkWindow = ActiveWindow();
   if (!kPacket.Pop(iResult)) {
-    NiLogger(8, "[SpecialUnlockWnd::RecvSpecialUnlockResult] the answer is too short to hold its result");
+    NiLogger(8, "[UnlockItemWnd::RecvSpecialUnlockResult] the answer is too short to hold its result");
     return FreeSentWindow(pkWindow);
   }
   if (iResult != 0) {
@@ -273,4 +273,4 @@ void RegisterScript(lua_State* L) {
   lua_tinker::def(L, "OnCloseSpecialUnlockUI", &OnCloseSpecialUnlockUI);
 }
 
-}  // namespace SpecialUnlockWnd
+}  // namespace UnlockItemWnd

@@ -1,4 +1,4 @@
-#include "client/features/enhance/unlock/SpecialUnlockWnd.h"
+#include "client/features/enhance/unlock/UnlockItemWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,10 @@ constexpr int32_t kSword = 7001;
 constexpr int32_t kLowSword = 7002;
 constexpr int32_t kStone = 7003;
 
-class SpecialUnlockTest : public enhancetest::EnhanceTest {
+class UnlockItemTest : public enhancetest::EnhanceTest {
  protected:
   void SetUp() override {
-    Start(kWindow, &SpecialUnlockWnd::RegisterScript);
+    Start(kWindow, &UnlockItemWnd::RegisterScript);
     Texts({{405302, L"Place"}, {405303, L"Unlocked"}, {405305, L"Try"}, {400002, L"Again"}, {2200, L"!"},
            {405312, L"Only #FIRST#"}, {405313, L"#FIRST# to #SECOND#"}, {405315, L"#NAME# is free"},
            {790707, L"II"}, {790708, L"III"}, {790709, L"IV"}});
@@ -56,7 +56,7 @@ class SpecialUnlockTest : public enhancetest::EnhanceTest {
   static XUI::CXUI_Wnd* Control(const wchar_t* pcId) { return Window()->GetControl(pcId); }
   static std::wstring TextOf(const wchar_t* pcId) { return Control(pcId)->Text(); }
   static bool ButtonEnabled() { return Control(L"BTN_TRY_REFINE")->IsEnable(); }
-  static void Answer(const char* pcBytes) { EnhanceTest::Answer(&SpecialUnlockWnd::RecvSpecialUnlockResult, pcBytes); }
+  static void Answer(const char* pcBytes) { EnhanceTest::Answer(&UnlockItemWnd::RecvSpecialUnlockResult, pcBytes); }
 
   static void Frame(float fNow) {
     ViewRecorder::Now() = fNow;
@@ -70,15 +70,15 @@ class SpecialUnlockTest : public enhancetest::EnhanceTest {
     ViewRecorder::Now() = 0.25f;
     Hold(kWideUnlock, 2);
     Hold(kSword, 5, true);
-    SpecialUnlockWnd::UseSpecialUnlockItem(SItemPos(1, 2));
+    UnlockItemWnd::UseSpecialUnlockItem(SItemPos(1, 2));
     ASSERT_NE(Window(), nullptr);
-    SpecialUnlockWnd::RegSpecialUnlockTarget(SItemPos(1, 5));
+    UnlockItemWnd::RegSpecialUnlockTarget(SItemPos(1, 5));
   }
 
   ViewRecorder recorder{"SPECIAL_UNLOCK"};
 };
 
-TEST_F(SpecialUnlockTest, OpeningNamesTheLevelsTheUnlockItemReaches) {
+TEST_F(UnlockItemTest, OpeningNamesTheLevelsTheUnlockItemReaches) {
   struct Case {
     int32_t itemNo;
     const wchar_t* shadow;
@@ -86,7 +86,7 @@ TEST_F(SpecialUnlockTest, OpeningNamesTheLevelsTheUnlockItemReaches) {
   for (const Case& c : {Case{kUnlock, L"Only III"}, Case{kWideUnlock, L"II to IV"}}) {
     player.GetInven()->Clear();
     Hold(c.itemNo, 3);
-    SpecialUnlockWnd::UseSpecialUnlockItem(SItemPos(1, 3));
+    UnlockItemWnd::UseSpecialUnlockItem(SItemPos(1, 3));
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(TextOf(L"SFRM_SHADOW"), c.shadow);
     EXPECT_EQ(TextOf(L"FRM_UIMODEL"), L"Place");
@@ -95,10 +95,10 @@ TEST_F(SpecialUnlockTest, OpeningNamesTheLevelsTheUnlockItemReaches) {
   }
 }
 
-TEST_F(SpecialUnlockTest, AnEmptyPositionTakesTheSmallestUnlockItemAndNoneIsRefused) {
+TEST_F(UnlockItemTest, AnEmptyPositionTakesTheSmallestUnlockItemAndNoneIsRefused) {
   Hold(kWideUnlock, 1);
   Hold(kUnlock, 7);
-  SpecialUnlockWnd::UseSpecialUnlockItem(SItemPos(1, 20));
+  UnlockItemWnd::UseSpecialUnlockItem(SItemPos(1, 20));
   QdUIData_UseUnlockItem* holder = nullptr;
   ASSERT_TRUE(QdUIDataMgr::Instance().Get(QdUIData_Base::USE_UNLOCK_ITEM, holder));
   EXPECT_EQ(holder->UnlockItem().itemNo, uint32_t(kUnlock));
@@ -107,13 +107,13 @@ TEST_F(SpecialUnlockTest, AnEmptyPositionTakesTheSmallestUnlockItemAndNoneIsRefu
   EXPECT_EQ(holder->SetUnlockItem(SItemPos(1, 7)), QdUIData_UseUnlockItem::NO_UNLOCK_ITEM);
 }
 
-TEST_F(SpecialUnlockTest, TheTargetIsCheckedAgainstTheUnlockItem) {
+TEST_F(UnlockItemTest, TheTargetIsCheckedAgainstTheUnlockItem) {
   Hold(kWideUnlock, 2);
   Hold(kSword, 5, true);
   Hold(kLowSword, 6, true);
   Hold(kSword, 7, false);
   Hold(kStone, 8, true);
-  SpecialUnlockWnd::UseSpecialUnlockItem(SItemPos(1, 2));
+  UnlockItemWnd::UseSpecialUnlockItem(SItemPos(1, 2));
   struct Case {
     uint8_t slot;
     const char* boxes;
@@ -122,12 +122,12 @@ TEST_F(SpecialUnlockTest, TheTargetIsCheckedAgainstTheUnlockItem) {
   // equippable, 405310 no item.
   for (const Case& c : {Case{6, "405307;"}, Case{7, "405307;405309;"}, Case{8, "405307;405309;5813;"},
                         Case{30, "405307;405309;5813;405310;"}}) {
-    SpecialUnlockWnd::RegSpecialUnlockTarget(SItemPos(1, c.slot));
+    UnlockItemWnd::RegSpecialUnlockTarget(SItemPos(1, c.slot));
     EXPECT_EQ(Boxes(), c.boxes) << int(c.slot);
     EXPECT_EQ(Control(L"ICN_TARGET")->GetCustomDataSize(), 0u);
   }
   // Level 4 is the unlock item's highest: accepted.
-  SpecialUnlockWnd::RegSpecialUnlockTarget(SItemPos(1, 5));
+  UnlockItemWnd::RegSpecialUnlockTarget(SItemPos(1, 5));
   std::vector<uint8_t> data;
   ASSERT_TRUE(Control(L"ICN_TARGET")->GetCustomDataVector(data));
   EXPECT_EQ(data, (std::vector<uint8_t>{1, 5}));
@@ -137,7 +137,7 @@ TEST_F(SpecialUnlockTest, TheTargetIsCheckedAgainstTheUnlockItem) {
   EXPECT_EQ(Boxes(), "405307;405309;5813;405310;");
 }
 
-TEST_F(SpecialUnlockTest, TheSpinSendsTheRequestAndTheSuccessFlashesAndNamesTheItem) {
+TEST_F(UnlockItemTest, TheSpinSendsTheRequestAndTheSuccessFlashesAndNamesTheItem) {
   OpenWithTarget();
   ViewRecorder::Now() = 10.0f;
   Click();
@@ -182,7 +182,7 @@ TEST_F(SpecialUnlockTest, TheSpinSendsTheRequestAndTheSuccessFlashesAndNamesTheI
   EXPECT_FALSE(QdUIDataMgr::Instance().Get(QdUIData_Base::USE_UNLOCK_ITEM, holder));
 }
 
-TEST_F(SpecialUnlockTest, ARefusalShowsItsTextAndFreesTheWindow) {
+TEST_F(UnlockItemTest, ARefusalShowsItsTextAndFreesTheWindow) {
   OpenWithTarget();
   Click();
   Frame(1.0f);
@@ -196,7 +196,7 @@ TEST_F(SpecialUnlockTest, ARefusalShowsItsTextAndFreesTheWindow) {
   EXPECT_EQ(Window(), nullptr);
 }
 
-TEST_F(SpecialUnlockTest, AnAnswerTooShortForItsResultFreesTheWindowWithoutABox) {
+TEST_F(UnlockItemTest, AnAnswerTooShortForItsResultFreesTheWindowWithoutABox) {
   OpenWithTarget();
   Click();
   Frame(1.0f);
@@ -207,7 +207,7 @@ TEST_F(SpecialUnlockTest, AnAnswerTooShortForItsResultFreesTheWindowWithoutABox)
   EXPECT_TRUE(ButtonEnabled());
 }
 
-TEST_F(SpecialUnlockTest, AnItemGoneDuringTheSpinSendsNothing) {
+TEST_F(UnlockItemTest, AnItemGoneDuringTheSpinSendsNothing) {
   OpenWithTarget();
   Click();
   player.GetInven()->Clear();
@@ -217,7 +217,7 @@ TEST_F(SpecialUnlockTest, AnItemGoneDuringTheSpinSendsNothing) {
   EXPECT_EQ(Window()->OwnerState(), 0u);
 }
 
-TEST_F(SpecialUnlockTest, WithoutTheViewTheSpinNeverEnds) {
+TEST_F(UnlockItemTest, WithoutTheViewTheSpinNeverEnds) {
   OpenWithTarget();
   recorder.registered = false;
   Click();

@@ -19,7 +19,7 @@ namespace lwUseUnlockItem {
 class QdUIData_UseUnlockItem;
 }
 
-namespace SpecialUnlockWnd {
+namespace UnlockItemWnd {
 
 // The window's owner state.
 enum EState : int32_t { IDLE = 0, SPINNING = 1, SENT = 2, FLASHING = 3 };
@@ -40,4 +40,4 @@ void RecvSpecialUnlockResult(uint16_t usType, Kt::Stream& kPacket);
 
 void RegisterScript(lua_State* L);
 
-}  // namespace SpecialUnlockWnd
+}  // namespace UnlockItemWnd
