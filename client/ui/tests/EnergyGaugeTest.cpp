@@ -204,7 +204,9 @@ TEST_F(EnergyGaugeTest, TimerGaugesEmptyOverTheirTimeCountingTheDelayOnce) {
   At(2.0f);
   life->UpdatePosition(NiPoint3(10, 0, 10), world_.camera);
   EXPECT_TRUE(life->IsStarted());
-  EXPECT_FLOAT_EQ(life->GetEndTime() - life->GetStartTime(), 10.0f);
+  // Both ends are seconds of the program's clock, some hundreds in: their
+  // difference in single precision is 10 within a few units of the last place.
+  EXPECT_NEAR(life->GetEndTime() - life->GetStartTime(), 10.0f, 1e-3f);
   gauges.Update(At(5.0f), 0.0f);
   EXPECT_NEAR(BarOf(*life).m_usPixWidth, 45, 1);
   EXPECT_EQ(BarOf(*none).m_usPixWidth, 0) << "no time, an empty bar";
