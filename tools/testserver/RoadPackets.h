@@ -98,6 +98,8 @@ enum RoadPacket : uint16_t {
   kMarketEntered = 16159,        // server: no body
   kMarketShopListRequest = 16165,  // client: no body
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
+  kItemMaking = 14501,           // client: i32 form (0: short), by form (0: two empty positions)
+  kItemMakingResult = 14503,     // server: u32 count, count x (u32 unused, the item), u32 kind bits
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
