@@ -98,6 +98,13 @@ enum RoadPacket : uint16_t {
   kMarketEntered = 16159,        // server: no body
   kMarketShopListRequest = 16165,  // client: no body
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
+  kMissionRestart = 13410,       // client: no body
+  kBossResult = 30100,           // server: u8 success, i32 count, the members' records
+  kSelectedBox = 13440,          // client: i32 cube
+  kBoxSelected = 13441,          // server: i32 cube, the picker's GUID
+  kBoxOpen = 13442,              // server: no body
+  kResultClosed = 30107,         // client: no body
+  kRecentMapMove = 8244,         // client: no body
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
