@@ -92,3 +92,9 @@ function Demo01_PvPLobby(world, pressed)
   if pressed then Demo_AskPvPLobby() end
   return true
 end
+
+-- R asks for the boss result, and once it is shown leaves it.
+function Demo01_Result(world, pressed)
+  if pressed then Demo_ToggleResult(world) end
+  return true
+end

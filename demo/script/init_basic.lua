@@ -16,6 +16,7 @@ DoFile("party.lua")
 DoFile("mail.lua")
 DoFile("tooltip.lua")
 DoFile("making.lua")
+DoFile("result.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -34,6 +34,7 @@
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/DemoParty.h"
+#include "tools/testserver/DemoResult.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -189,6 +190,7 @@ class LoginRoad {
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
+  std::optional<DemoResult> m_kResult;  // with result.xml
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

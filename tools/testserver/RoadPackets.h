@@ -100,6 +100,13 @@ enum RoadPacket : uint16_t {
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
   kItemMaking = 14501,           // client: i32 form (0: short), by form (0: two empty positions)
   kItemMakingResult = 14503,     // server: u32 count, count x (u32 unused, the item), u32 kind bits
+  kMissionRestart = 13410,       // client: no body
+  kBossResult = 30100,           // server: u8 success, i32 count, the members' records
+  kSelectedBox = 13440,          // client: i32 cube
+  kBoxSelected = 13441,          // server: i32 cube, the picker's GUID
+  kBoxOpen = 13442,              // server: no body
+  kResultClosed = 30107,         // client: no body
+  kRecentMapMove = 8244,         // client: no body
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
