@@ -92,3 +92,9 @@ function Demo01_PvPLobby(world, pressed)
   if pressed then Demo_AskPvPLobby() end
   return true
 end
+
+-- B asks the server for the battle square's channels.
+function Demo01_BattleSquare(world, pressed)
+  if pressed then Demo_AskBattleSquare() end
+  return true
+end

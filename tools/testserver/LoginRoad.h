@@ -43,6 +43,7 @@
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
@@ -187,6 +188,7 @@ class LoginRoad {
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
+  BattleSquare m_kBattleSquare;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
