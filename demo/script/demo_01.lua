@@ -98,3 +98,9 @@ function Demo01_Result(world, pressed)
   if pressed then Demo_ToggleResult(world) end
   return true
 end
+
+-- B asks the server for the battle square's channels.
+function Demo01_BattleSquare(world, pressed)
+  if pressed then Demo_AskBattleSquare() end
+  return true
+end

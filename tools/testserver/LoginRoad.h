@@ -45,6 +45,7 @@
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
@@ -191,6 +192,7 @@ class LoginRoad {
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
   std::optional<DemoResult> m_kResult;  // with result.xml
+  BattleSquare m_kBattleSquare;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -107,6 +107,14 @@ enum RoadPacket : uint16_t {
   kBoxOpen = 13442,              // server: no body
   kResultClosed = 30107,         // client: no body
   kRecentMapMove = 8244,         // client: no body
+  kBSChannelListRequest = 17628,  // client: no body
+  kBSChannelState = 17617,       // server: u32 count, the 28-byte channels, u8 announced
+  kBSChannelList = 17629,        // server: u32 count, count x (i32 state, u32 members, the 61-byte ground header)
+  kBSJoinChannel = 17610,        // client: i32 channel
+  kBSJoinChannelAnswer = 17611,  // server: i32 result (0 joined)
+  kWorldState = 12990,           // server: u32 flags; with bit 0 the battle square's state
+  kBSPoints = 17622,             // server: each team's points, medals and members' points
+  kBSGameEnd = 17614,            // server: both teams, the rewards, the players' items
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
