@@ -29,6 +29,7 @@
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoBook.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
@@ -187,6 +188,7 @@ class LoginRoad {
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
+  DemoBook m_kBook;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

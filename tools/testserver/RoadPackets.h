@@ -98,6 +98,11 @@ enum RoadPacket : uint16_t {
   kMarketEntered = 16159,        // server: no body
   kMarketShopListRequest = 16165,  // client: no body
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
+  kMedalItemRequest = 16301,     // client: i32 the achievement whose medal is taken
+  kMedalItemResult = 16303,      // server: i32 result, i32 the achievement's index
+  kBookRankRequest = 16305,      // client: no body
+  kBookRanking = 16307,          // server: u32 count, count x (GUID, name, i32 rank, i32 points, the category counts)
+  kEventQuestState = 17401,      // server: u8 ended, u8 has state, u8 complete, six texts, asked items, rewards, i64 money
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
