@@ -66,6 +66,17 @@ function Demo01_Mail(world, pressed)
   return true
 end
 
+-- K opens the book at its rank page and closes it again.
+function Demo01_Book(world, pressed)
+  if not pressed then return true end
+  if IsVisible("FRM_BOOK5") then
+    Demo_CloseBook()
+  else
+    Demo_OpenBook()
+  end
+  return true
+end
+
 -- The player touches the gate: nothing opens yet.
 function Demo01_Gate(trigger, actor)
   return true

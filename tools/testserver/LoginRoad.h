@@ -29,6 +29,7 @@
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoBook.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMap.h"
@@ -193,6 +194,7 @@ class LoginRoad {
   DemoMaking m_kMaking{m_kBags};
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare;
+  DemoBook m_kBook;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

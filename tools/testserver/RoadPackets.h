@@ -115,6 +115,11 @@ enum RoadPacket : uint16_t {
   kWorldState = 12990,           // server: u32 flags; with bit 0 the battle square's state
   kBSPoints = 17622,             // server: each team's points, medals and members' points
   kBSGameEnd = 17614,            // server: both teams, the rewards, the players' items
+  kMedalItemRequest = 16301,     // client: i32 the achievement whose medal is taken
+  kMedalItemResult = 16303,      // server: i32 result, i32 the achievement's index
+  kBookRankRequest = 16305,      // client: no body
+  kBookRanking = 16307,          // server: u32 count, count x (GUID, name, i32 rank, i32 points, the category counts)
+  kEventQuestState = 17401,      // server: u8 ended, u8 has state, u8 complete, six texts, asked items, rewards, i64 money
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

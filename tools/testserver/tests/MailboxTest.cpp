@@ -26,19 +26,6 @@ const std::string kNoItemBytes = []() {
   return hex;
 }();
 
-// A text as it travels: its count of units, then the units (ASCII here).
-std::string UnitBytes(const std::string& text) {
-  char count[16];
-  std::snprintf(count, sizeof(count), "%02X 00 00 00 ", static_cast<unsigned>(text.size()));
-  std::string hex = count;
-  for (char c : text) {
-    char unit[8];
-    std::snprintf(unit, sizeof(unit), "%02X 00 ", static_cast<unsigned>(c));
-    hex += unit;
-  }
-  return hex;
-}
-
 class MailboxTest : public FightTest {
  protected:
   // The next packet of the type; its expiry (16 bytes at the place) checked

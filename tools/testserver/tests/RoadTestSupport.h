@@ -177,4 +177,8 @@ bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk
                    Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry,
                    Bytes* catalogue = nullptr);
 
+// A text as it travels, in hex: its count of units, then the units (ASCII
+// here).
+std::string UnitBytes(const std::string& text);
+
 }  // namespace roadtest
