@@ -101,6 +101,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kQuests);
     m_kResult->Register(m_kWorld);
   }
+  m_kEnchant.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -33,6 +33,7 @@
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
+#include "tools/testserver/Enchant.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/ItemMoves.h"
@@ -191,6 +192,7 @@ class LoginRoad {
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
   std::optional<DemoResult> m_kResult;  // with result.xml
+  Enchant m_kEnchant{m_kBags};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

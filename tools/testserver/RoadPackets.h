@@ -107,6 +107,10 @@ enum RoadPacket : uint16_t {
   kBoxOpen = 13442,              // server: no body
   kResultClosed = 30107,         // client: no body
   kRecentMapMove = 8244,         // client: no body
+  kEnchantShift = 17746,         // client: source, target, 6 rate-up positions, u8 soul, u8 base, u8 0
+  kEnchantShiftResult = 17747,   // server: i32 code; 0: i32 outcome, i32 kind, i32 new plus level
+  kSpecialUnlock = 17771,        // client: unlock item position, target position
+  kSpecialUnlockResult = 17772,  // server: i32 result
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
