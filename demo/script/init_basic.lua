@@ -19,6 +19,7 @@ DoFile("making.lua")
 DoFile("result.lua")
 DoFile("battlesquare.lua")
 DoFile("book.lua")
+DoFile("enchant.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -35,6 +35,10 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
     QdBase_Item item;
     item.SetItemNo(entry.itemNo);
     item.SetCount(entry.count);
+    if (entry.plus != 0) {
+      item.EnchantInfo().SetPlusLevel(entry.plus);
+      item.EnchantInfo().SetEnchantType(kWeaponPlusKind);
+    }
     m_kBags.Place(session, entry.pos, item);
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, entry.pos));

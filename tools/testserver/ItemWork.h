@@ -1,6 +1,7 @@
 #pragma once
 // The work done on the player's items: the starting bag the character
-// finds on entering the map, and the plus upgrade (13001) and binding
+// finds on entering the map (its plus levels of the weapon's plus kind),
+// and the plus upgrade (13001) and binding
 // (16261) of an item in the bags. Each request is logged and, when the item
 // lies at its position, answered with success (13002 code 1, 16262 code 0)
 // and the item change that raises the item's plus level (a first upgrade

@@ -34,6 +34,7 @@
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
+#include "tools/testserver/Enchant.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/ItemMoves.h"
@@ -195,6 +196,7 @@ class LoginRoad {
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare;
   DemoBook m_kBook;
+  Enchant m_kEnchant{m_kBags};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

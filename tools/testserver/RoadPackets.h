@@ -120,6 +120,10 @@ enum RoadPacket : uint16_t {
   kBookRankRequest = 16305,      // client: no body
   kBookRanking = 16307,          // server: u32 count, count x (GUID, name, i32 rank, i32 points, the category counts)
   kEventQuestState = 17401,      // server: u8 ended, u8 has state, u8 complete, six texts, asked items, rewards, i64 money
+  kEnchantShift = 17746,         // client: source, target, 6 rate-up positions, u8 soul, u8 base, u8 0
+  kEnchantShiftResult = 17747,   // server: i32 code; 0: i32 outcome, i32 kind, i32 new plus level
+  kSpecialUnlock = 17771,        // client: unlock item position, target position
+  kSpecialUnlockResult = 17772,  // server: i32 result
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
