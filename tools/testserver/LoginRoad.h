@@ -79,6 +79,8 @@ class LoginRoad {
             DemoMap map = DemoMap(), const ServerLimits& limits = ServerLimits(),
             RoadClock clock = &SteadyMilliseconds);
 
+  // The milliseconds the road goes by, which its later sends go by too.
+  const RoadClock& Clock() const { return m_kClock; }
   // Where clients are sent after the log-in session.
   void SetSwitchAddress(const Tesk::tagAddress& address);
 
@@ -187,7 +189,7 @@ class LoginRoad {
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
-  PvPLobby m_kPvPLobby;
+  PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox;

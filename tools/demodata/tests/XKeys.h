@@ -39,6 +39,10 @@ void LeftButton(Display* x, bool down);
 // the first place in two moves, as a hand's would in many.
 void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
                  int toColumn, int toRow);
+// Brings the pointer to the place of the client's window: the client's
+// mouse reports a move only from its second place on, so the pointer comes
+// there in two moves, the frames after each read.
+void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
 // Clicks the left button at the place of the client's window: the client's
 // mouse reports a move only from its second place on, so the pointer comes
 // there in two moves, the frames after each read.
