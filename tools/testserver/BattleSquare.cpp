@@ -122,9 +122,10 @@ void WritePoints(Kt::Stream& packet, const TeamMember& member, const MemberScore
 
 }  // namespace
 
-void BattleSquare::Register(WorldPacketTable& table) const {
+void BattleSquare::Register(WorldPacketTable& table) {
   table.Add(kBSChannelListRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChannelList(step, body); });
   table.Add(kBSJoinChannel, [this](WorldStep& step, Kt::Stream& body) { return OnJoinChannel(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kGameEnds.erase(session); });
 }
 
 WorldAnswer BattleSquare::OnChannelList(WorldStep& step, Kt::Stream& body) const {
@@ -147,7 +148,7 @@ WorldAnswer BattleSquare::OnChannelList(WorldStep& step, Kt::Stream& body) const
   return WorldAnswer::Taken;
 }
 
-WorldAnswer BattleSquare::OnJoinChannel(WorldStep& step, Kt::Stream& body) const {
+WorldAnswer BattleSquare::OnJoinChannel(WorldStep& step, Kt::Stream& body) {
   int32_t channel = 0;
   if (!ReadClientValue(body, channel) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   if (channel != BattleSquare::kChannel) {
@@ -156,6 +157,13 @@ WorldAnswer BattleSquare::OnJoinChannel(WorldStep& step, Kt::Stream& body) const
     step.Send(Kt::Stream(kBSJoinChannelAnswer, kNoSuchChannel));
     return WorldAnswer::Taken;
   }
+  const uint64_t now = m_kClock();
+  uint64_t& gameEnd = m_kGameEnds[step.key.SessionGuid];
+  if (now < gameEnd) {
+    step.Log("channel " + std::to_string(channel) + " refused: the player's game runs");
+    return WorldAnswer::Taken;
+  }
+  gameEnd = now + BattleSquare::kGameEndAt;
   step.Send(Kt::Stream(kBSJoinChannelAnswer, kJoined));
   SendGame(step);
   step.Log("channel " + std::to_string(channel) + " joined: the player in the blue team, Morwen in the red");

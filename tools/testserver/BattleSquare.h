@@ -5,9 +5,14 @@
 // short game on the demo map itself: the world state (12990) with the
 // ground and two teams, the player in blue against a made-up red player;
 // then, in delayed sends, one points update (17622), the game's end with
-// one reward (17614) and the world state of a battle over.
+// one reward (17614) and the world state of a battle over. A join while the
+// player's game runs is refused.
 #include <cstdint>
+#include <map>
+#include <utility>
 
+#include "base/text/GUID.h"
+#include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -27,12 +32,17 @@ class BattleSquare {
   static constexpr int32_t kRedPoints = 80;
   static constexpr int32_t kBluePoints = 100;
 
-  void Register(WorldPacketTable& table) const;
+  explicit BattleSquare(RoadClock clock) : m_kClock(std::move(clock)) {}
+
+  void Register(WorldPacketTable& table);
 
  private:
   WorldAnswer OnChannelList(WorldStep& step, Kt::Stream& body) const;
-  WorldAnswer OnJoinChannel(WorldStep& step, Kt::Stream& body) const;
+  WorldAnswer OnJoinChannel(WorldStep& step, Kt::Stream& body);
   void SendGame(WorldStep& step) const;
+
+  RoadClock m_kClock;
+  std::map<Kt::GUID, uint64_t> m_kGameEnds;  // by session GUID, when its game ends
 };
 
 }  // namespace testserver

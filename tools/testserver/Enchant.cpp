@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "base/text/GUID.h"
-#include "rules/items/QdItemChangeEvent.h"
-#include "rules/items/QdItemWrapper.h"
 #include "rules/items/SItemPos.h"
 #include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadPackets.h"
@@ -22,11 +20,6 @@ constexpr int32_t kSucceeded = 0;
 constexpr int32_t kShifted = static_cast<int32_t>(0x80004C99u);
 // The kind that keeps the source's level.
 constexpr int32_t kSameLevel = 2;
-
-QdItemChangeEvent Changed(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after) {
-  return QdItemChangeEvent(QdItemChangeEvent::kChanged, 0, Kt::GUID(), Kt::GUID(), QdItemWrapper(before, pos),
-                           QdItemWrapper(after, pos));
-}
 
 }  // namespace
 
@@ -53,6 +46,10 @@ WorldAnswer Enchant::OnShift(WorldStep& step, Kt::Stream& body) {
     step.Log("enchant shift from " + PosText(source) + " to " + PosText(target) + " refused: an item is missing");
     return WorldAnswer::Taken;
   }
+  if (source == target) {
+    step.Log("enchant shift from " + PosText(source) + " refused: the target is the source");
+    return WorldAnswer::Taken;
+  }
   const uint32_t level = sourceBefore.EnchantInfo().GetPlusLevel();
   QdBase_Item sourceAfter = sourceBefore;
   sourceAfter.EnchantInfo().SetPlusLevel(0);
@@ -72,7 +69,7 @@ WorldAnswer Enchant::OnShift(WorldStep& step, Kt::Stream& body) {
   m_kBags.Place(session, source, sourceAfter);
   m_kBags.Place(session, target, targetAfter);
   step.Send(MakeItemChange(step.character.guid,
-                           {Changed(source, sourceBefore, sourceAfter), Changed(target, targetBefore, targetAfter)}));
+                           {ChangedInPlace(source, sourceBefore, sourceAfter), ChangedInPlace(target, targetBefore, targetAfter)}));
   return WorldAnswer::Taken;
 }
 

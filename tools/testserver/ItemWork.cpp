@@ -118,9 +118,7 @@ void ItemWork::SendPlusResult(WorldStep& step, int32_t code) {
 void ItemWork::Change(WorldStep& step, const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after,
                       uint32_t cause) {
   m_kBags.Place(step.key.SessionGuid, pos, after);
-  const QdItemChangeEvent event(QdItemChangeEvent::kChanged, 0, Kt::GUID(), Kt::GUID(), QdItemWrapper(before, pos),
-                                QdItemWrapper(after, pos));
-  step.Send(MakeItemChange(step.character.guid, {event}, cause));
+  step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}, cause));
 }
 
 }  // namespace testserver

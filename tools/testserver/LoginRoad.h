@@ -196,7 +196,7 @@ class LoginRoad {
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
   std::optional<DemoResult> m_kResult;  // with result.xml
-  BattleSquare m_kBattleSquare;
+  BattleSquare m_kBattleSquare{m_kClock};
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
   WorldPacketTable m_kWorld;

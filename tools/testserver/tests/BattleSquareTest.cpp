@@ -84,16 +84,25 @@ TEST_F(BattleSquareTest, AJoinedChannelPlaysTheShortGameToItsReward) {
                                       ground),
                                  Team(1, kMorwen, "Morwen", 4, Score(0, 0, 0, 0))),
                             Team(2, aldric, "Aldric", 3, Score(0, 0, 0, 0))));
+  // A second join while the game runs starts nothing.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xCA, 0x44, 0x05, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 17610: channel 5 refused: the player's game runs"));
   // Red 80 (one kill, two deaths), blue 100 (two kills, one death, a medal).
   const Bytes red = Score(0x50, 1, 2, 0);
   const Bytes blue = Score(0x64, 2, 1, 1);
+  Pass(1500);
   ASSERT_TRUE(NextOfType(17622, told));
   EXPECT_EQ(told, Join(Join(Bytes{0xD6, 0x44}, Points(kMorwen, red)), Points(aldric, blue)));
+  Pass(4500);
   ASSERT_TRUE(NextOfType(17614, told));
   EXPECT_EQ(told, Join(Join(Join(Bytes{0xCE, 0x44}, Team(1, kMorwen, "Morwen", 4, red)), Team(2, aldric, "Aldric", 3, blue)),
                        {0x01, 0, 0, 0, 0xF9, 0x75, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(12990, told));
   EXPECT_EQ(told, Bytes({0xBE, 0x32, 0, 0, 0, 0}));
+  // Once it ended the channel can be joined again.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xCA, 0x44, 0x05, 0, 0, 0}));
+  ASSERT_TRUE(NextOfType(17611, told));
+  EXPECT_EQ(told, Bytes({0xCB, 0x44, 0, 0, 0, 0}));
 }
 
 TEST_F(BattleSquareTest, AChannelRequestWithABodyClosesTheSession) {

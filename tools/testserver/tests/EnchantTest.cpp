@@ -2,7 +2,7 @@
 // enchant shift (bytes written by hand) from the +5 weapon onto the +0 one
 // is answered with a success of the same level and the item change that
 // leaves the source at +0 and the target at +5; a shift from an empty
-// place is refused and logged; a special unlock is answered with result 0.
+// place or onto its own source is refused and logged; a special unlock is answered with result 0.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -69,12 +69,23 @@ TEST_F(EnchantTest, AShiftMovesThePlusLevelOntoTheTarget) {
   EXPECT_TRUE(m_kServer.Logged("17746: body 010C010D000000000000000000000000010000"));
 }
 
-TEST_F(EnchantTest, AShiftFromAnEmptyPlaceIsRefusedAndAnUnlockIsAnswered) {
-  Bytes empty = kShiftRequest;
-  empty[3] = 0x14;
-  ASSERT_TRUE(m_kClient.Send(m_kSession, empty));
-  EXPECT_TRUE(m_kServer.Logged("enchant shift from (1, 20) to (1, 13) refused: an item is missing"));
-  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+TEST_F(EnchantTest, AShiftFromAnEmptyPlaceOrOntoItselfIsRefusedAndAnUnlockIsAnswered) {
+  // The source's slot byte (3) and the target's (5) as sent.
+  const struct {
+    uint8_t source, target;
+    const char* line;
+  } kRefusals[] = {
+      {0x14, 0x0d, "enchant shift from (1, 20) to (1, 13) refused: an item is missing"},
+      {0x0c, 0x0c, "enchant shift from (1, 12) refused: the target is the source"},
+  };
+  for (const auto& refusal : kRefusals) {
+    Bytes request = kShiftRequest;
+    request[3] = refusal.source;
+    request[5] = refusal.target;
+    ASSERT_TRUE(m_kClient.Send(m_kSession, request));
+    EXPECT_TRUE(m_kServer.Logged(refusal.line));
+    EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+  }
   ASSERT_TRUE(m_kClient.Send(m_kSession, kUnlockRequest));
   Bytes result;
   ASSERT_TRUE(m_kClient.Next(m_kSession, result));
