@@ -32,8 +32,8 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   }
 };
 
-// The enchant shift's part; the soul transfer and the exchange machines
-// answer as windows that are not open.
+// What the enchant shift window answers; the soul transfer and the exchange
+// machines answer as windows that are not open (box 74 then does nothing).
 class EnhancementPort : public IUIEnhancementPort {
  public:
   bool UseInsuranceItem() override { return true; }

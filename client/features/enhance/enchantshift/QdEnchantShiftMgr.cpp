@@ -927,14 +927,15 @@ void QdEnchantShiftMgr::UpdateTargetBackground(XUI::CXUI_Wnd& kWindow) const {
 
 void QdEnchantShiftMgr::UpdateMaterials(XUI::CXUI_Wnd& kWindow) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
-  if (m_kSource.itemNo == 0 || pkInventory == nullptr) {
+  QdBase_Item kSource;
+  // A source gone from its place since its drop has no materials to show.
+  if (m_kSource.itemNo == 0 || pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) {
     ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT0"), 0, 0, 0);
     ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT1"), 0, 0, 0);
     SetText(kWindow, L"FRM_COST", UIScriptServices().CoinMoneyText(0));
+    m_bMaterialsOk = false;
     return;
   }
-  QdBase_Item kSource;
-  ItemAt(*pkInventory, m_kSource.position, kSource);
   const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
   SEnchantShiftRow kRow;
   GetEnchantShiftRow(static_cast<int32_t>(m_kSource.itemNo), static_cast<int32_t>(kSource.EnchantInfo().GetPlusLevel()),
@@ -951,8 +952,7 @@ void QdEnchantShiftMgr::UpdateMaterials(XUI::CXUI_Wnd& kWindow) {
 void QdEnchantShiftMgr::UpdatePercents(XUI::CXUI_Wnd& kWindow) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   QdBase_Item kSource;
-  if (m_kSource.itemNo == 0 || pkInventory == nullptr) return;
-  ItemAt(*pkInventory, m_kSource.position, kSource);
+  if (m_kSource.itemNo == 0 || pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) return;
   const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
   SEnchantShiftRow kRow;
   const bool bRow = pkTarget != nullptr &&

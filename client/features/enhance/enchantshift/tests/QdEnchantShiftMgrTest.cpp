@@ -77,7 +77,9 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
     Texts({{1260, L"Done"}, {1270, L"Failed"}, {1271, L"Shifted"}, {1272, L"#SRC_ITEM# to #TARGET_ITEM#"},
            {1261, L"no def"}, {1269, L"gap over #LIMIT#"}, {1276, L"below +#MIN#"}, {1362, L"nothing fits"},
            {790413, L"failed"}});
+    // A reset keeps the failure question's choice, as a player's is kept.
     mgr().Reset(true);
+    mgr().SetConfirmFailure(false);
   }
   void TearDown() override {
     mgr().Reset(true);
