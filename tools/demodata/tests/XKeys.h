@@ -62,8 +62,9 @@ struct StandPlace {
   float x;
   float y;
 };
-// Beside it, where its bites reach the player.
-constexpr StandPlace kSlimesSide{-20.0f, 170.0f};
+// Beside it, where its bites reach the player and the strike's reach of 80
+// the slime even when the walk stops right at its marks (72 away).
+constexpr StandPlace kSlimesSide{-35.0f, 170.0f};
 // Well within the strike's reach of 80, wherever the last step of a slow
 // frame rate ends.
 constexpr StandPlace kWithinReach{-45.0f, 150.0f};
