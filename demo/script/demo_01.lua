@@ -92,3 +92,9 @@ function Demo01_PvPLobby(world, pressed)
   if pressed then Demo_AskPvPLobby() end
   return true
 end
+
+-- O opens the skill-set window, with the buff list, and closes it again.
+function Demo01_SkillSet(world, pressed)
+  if pressed then Demo_ToggleSkillSet() end
+  return true
+end

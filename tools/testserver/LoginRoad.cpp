@@ -96,6 +96,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kParty.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);
   m_kMarket.Register(m_kWorld);
+  m_kSkills.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

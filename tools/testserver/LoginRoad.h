@@ -33,6 +33,7 @@
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/DemoParty.h"
+#include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -187,6 +188,7 @@ class LoginRoad {
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
+  DemoSkills m_kSkills;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -98,6 +98,9 @@ enum RoadPacket : uint16_t {
   kMarketEntered = 16159,        // server: no body
   kMarketShopListRequest = 16165,  // client: no body
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
+  kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
+  kSkillSetsSaved = 182,         // server: no body
+  kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
