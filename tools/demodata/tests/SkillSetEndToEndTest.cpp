@@ -1,8 +1,9 @@
 // The skill sets through the real client on a display of its own. On the
 // map O opens the skill-set window with the buff list; the pause skill is
 // dragged from below the list into set 1's first slot, which raises the
-// next slot's delay to three tenths of a second and enables the save. The
-// save sends every filled set (181); the server answers it as saved (182)
+// next slot's delay to three tenths of a second and enables the save; the
+// third slot's up button gives it a tenth. The save sends every filled set
+// (181); the server answers it as saved (182)
 // and blesses the player (13100), whose buff list shows the blessing's
 // minute and counts it down.
 #include <gtest/gtest.h>
@@ -24,14 +25,16 @@ namespace demodata {
 namespace {
 
 // The window lies at (250, 430) of the 1024 x 768 window: the pause's icon
-// at (260, 610), 40 x 40; set 1's first slot icon at (310, 478), its list
-// item's slots 44 apart; the save button at (640, 614), 120 x 36.
-constexpr int kPauseX = 280, kPauseY = 630, kFirstSlotX = 330, kFirstSlotY = 498, kSaveX = 700, kSaveY = 632;
+// at (260, 610), 40 x 40; set 1's first slot at (308, 460), its icon 2 and
+// 18 into it, 40 x 40, its delay's up button 34 into it, 10 x 16, the slots
+// 44 apart; the save button at (640, 614), 120 x 36.
+constexpr int kPauseX = 280, kPauseY = 630, kFirstSlotX = 330, kFirstSlotY = 498, kThirdUpX = 435, kThirdUpY = 468,
+              kSaveX = 700, kSaveY = 632;
 // Set 1 as the save writes it after the count (1) and the full set's mark
-// (2): the set number, the delays (slot 1 waits three tenths), the skill
-// types (the pause's 246), the skills (100001001 in slot 0) and no skills
-// checked in their place.
-const std::string kSavedBody = "01000000" "02" "01" "0003" + std::string(16, '0') + "F6" + std::string(18, '0') +
+// (2): the set number, the delays (slot 1 waits three tenths, slot 2 one),
+// the skill types (the pause's 246), the skills (100001001 in slot 0) and
+// no skills checked in their place.
+const std::string kSavedBody = "01000000" "02" "01" "000301" + std::string(14, '0') + "F6" + std::string(18, '0') +
                                "E9E4F505" + std::string(72, '0') + std::string(80, '0');
 const std::string kBlessingShown = "[Demo] the buff list shows effect 901251 for ";
 
@@ -73,6 +76,7 @@ TEST(SkillSetEndToEndTest, ThePauseDraggedIntoASetIsSavedAndTheBlessingCountsDow
     ReadFor(client, output, 1000);
     DragPointer(x, client, output, kPauseX, kPauseY, kFirstSlotX, kFirstSlotY);
     ReadFor(client, output, 500);
+    ClickAt(x, client, output, kThirdUpX, kThirdUpY);
     ClickAt(x, client, output, kSaveX, kSaveY);
     saved = ReadUntil(client, output, "OnRecvFromSwitch(182,", 20000);
     blessed = saved && ReadUntil(client, output, kBlessingShown, 20000);
@@ -86,7 +90,7 @@ TEST(SkillSetEndToEndTest, ThePauseDraggedIntoASetIsSavedAndTheBlessingCountsDow
   ASSERT_TRUE(saved) << after << served;
   EXPECT_NE(served.find(" 181: body " + kSavedBody), std::string::npos) << served;
   EXPECT_NE(served.find(" 181: skill sets saved: set 1, slot 0 skill 100001001 (type 246, delay 0), slot 1 skill 0 "
-                        "(type 0, delay 3)\n"),
+                        "(type 0, delay 3), slot 2 skill 0 (type 0, delay 1)\n"),
             std::string::npos)
       << served;
   ASSERT_TRUE(blessed) << after << served;
