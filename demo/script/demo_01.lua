@@ -93,6 +93,18 @@ function Demo01_PvPLobby(world, pressed)
   return true
 end
 
+-- R asks for the boss result, and once it is shown leaves it.
+function Demo01_Result(world, pressed)
+  if pressed then Demo_ToggleResult(world) end
+  return true
+end
+
+-- B asks the server for the battle square's channels.
+function Demo01_BattleSquare(world, pressed)
+  if pressed then Demo_AskBattleSquare() end
+  return true
+end
+
 -- O opens the skill-set window, with the buff list, and closes it again.
 function Demo01_SkillSet(world, pressed)
   if pressed then Demo_ToggleSkillSet() end

@@ -15,6 +15,9 @@ DoFile("emotion.lua")
 DoFile("party.lua")
 DoFile("mail.lua")
 DoFile("tooltip.lua")
+DoFile("making.lua")
+DoFile("result.lua")
+DoFile("battlesquare.lua")
 DoFile("skillset.lua")
 
 -- Every window event script runs with its window in UISelf.

@@ -33,7 +33,11 @@ function Demo_MapMove(packet)
   end
   Demo_StageWorld = nil
   local scenes = RenderMan(packet)
-  scenes:RemoveScene("w_char_sel")
+  -- The selection stage at the start, the map itself when the move comes
+  -- back to it (the boss result's exit).
+  for _, left in ipairs({"w_char_sel", map}) do
+    if scenes:FindScene(left) ~= nil then scenes:RemoveScene(left) end
+  end
   Demo_World = ToWorld(scenes:AddScene(map))
   Demo_World:SetPlayer(player)
   return true
@@ -60,8 +64,9 @@ function GetStrColorInCharInfoUI(kind)
 end
 
 -- The character window opens with its page filled for the player and
--- hidden, for the C key to show it.
+-- hidden, for the C key to show it; back on the map it is open already.
 function Demo_OpenCharInfo()
+  if IsVisible("CharInfo") then return end
   local window = ActivateUI("CharInfo", false, nil)
   if window == nil or window:IsNil() then return end
   local page = window:GetControl("FRM_CHAR_INFO")

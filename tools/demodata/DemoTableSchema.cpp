@@ -99,6 +99,38 @@ DemoTableSchema ItemMakingExtraTable() {
   return {"ITEM_MAKING_EXTRA", 73, {"extra"}, {Named("extra", ColumnType::I32), Zeros(40)}};
 }
 
+// An item making definition: its number (also the row's key), its kind
+// bits, its cost, its materials' elements and counts (item bag rows), and
+// the elements and counts of its ten result groups; the rest zero.
+DemoTableSchema ItemMakingTable() {
+  DemoTableSchema table{"ITEM_MAKING",
+                        71,
+                        {"making"},
+                        {Named("making", ColumnType::I32), Named("kind", ColumnType::I32), Zeros(4),
+                         Named("cost", ColumnType::I32), Named("materials", ColumnType::I32),
+                         Named("material_counts", ColumnType::I32), Zeros(12)}};
+  AddNumbered(table.row, "result", ColumnType::I32, 10);
+  AddNumbered(table.row, "result_count", ColumnType::I32, 10);
+  return table;
+}
+
+// The elements of an item bag: its number (the row's key) and ten item
+// numbers; no by-level item.
+DemoTableSchema ItemBagElementsTable() {
+  DemoTableSchema table{"ITEM_BAG_ELEMENTS", 46, {"elements"}, {KeyOnly("elements", ColumnType::I32)}};
+  AddNumbered(table.row, "item", ColumnType::I32, 10);
+  table.row.push_back(Zeros(2));
+  return table;
+}
+
+// The counts of an item bag: its number (the row's key) and the ten counts
+// of its elements.
+DemoTableSchema CountControlTable() {
+  DemoTableSchema table{"COUNT_CONTROL", 45, {"counts"}, {KeyOnly("counts", ColumnType::I32), Zeros(4)}};
+  AddNumbered(table.row, "count", ColumnType::I16, 10);
+  return table;
+}
+
 // A quest's row of the quest rewards: its number (also the row's key), the
 // path of its XML under the XML folder, its group, type, experience, money
 // and level limits, its flags and lists, its title text and its rates.
@@ -242,6 +274,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        GuildLevelTable(),
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
+                                                       ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        SkillSetTable()};
   return tables;
 }

@@ -45,6 +45,8 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
     return false;
   }
   if (std::filesystem::exists(bag) && !LoadDemoBag(bag, read.bag, error)) return false;
+  const std::string result = folder + "/result.xml";
+  if (std::filesystem::exists(result) && !LoadDemoResult(result, read.result.emplace(), error)) return false;
   map = std::move(read);
   return true;
 }

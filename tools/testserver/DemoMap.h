@@ -2,8 +2,8 @@
 // What stands on the demo map beside the player, from the server's folder:
 // the monster of monster.xml, the levels of levels.xml, the second
 // player of walker.xml with its character, the character's starting bag of
-// bag.xml and the system inventory and catalogue of inventory.xml, each
-// when the folder has the file.
+// bag.xml, the system inventory and catalogue of inventory.xml and the
+// boss result of result.xml, each when the folder has the file.
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "tools/testserver/DemoBag.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoResultFile.h"
 #include "tools/testserver/DemoWalker.h"
 
 namespace testserver {
@@ -26,6 +27,7 @@ struct DemoMap {
   std::optional<DemoCharacter> walkerCharacter;
   std::optional<DemoInventoryFile> inventory;
   std::vector<DemoBagItem> bag;
+  std::optional<DemoResultFile> result;
 };
 
 // False with the error when a file is broken or the monster strikes with no

@@ -30,9 +30,11 @@
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventory.h"
+#include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/DemoParty.h"
+#include "tools/testserver/DemoResult.h"
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
@@ -44,6 +46,7 @@
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
@@ -188,6 +191,9 @@ class LoginRoad {
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
+  DemoMaking m_kMaking{m_kBags};
+  std::optional<DemoResult> m_kResult;  // with result.xml
+  BattleSquare m_kBattleSquare;
   DemoSkills m_kSkills;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;

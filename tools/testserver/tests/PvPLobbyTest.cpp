@@ -12,13 +12,6 @@
 namespace roadtest {
 namespace {
 
-// The text as it travels: a 32-bit count of UTF-16 units, then the units.
-Bytes Wide(const std::string& text) {
-  Bytes bytes = {static_cast<uint8_t>(text.size()), 0, 0, 0};
-  for (char c : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
-  return bytes;
-}
-
 // The room "Duel": waiting, none of 2 players in, 3 minutes, no point goal,
 // team room, type 1, ground 7, locked, levels -5 to 15, no key, no match.
 Bytes Duel() {

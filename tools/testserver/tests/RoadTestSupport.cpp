@@ -141,6 +141,12 @@ Bytes GuidBytes(const Kt::GUID& guid) {
   return bytes;
 }
 
+Bytes Wide(const std::string& text) {
+  Bytes bytes = {static_cast<uint8_t>(text.size()), 0, 0, 0};
+  for (char c : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
+  return bytes;
+}
+
 Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
   if (at + count > bytes.size()) return {};
   return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),

@@ -1,0 +1,31 @@
+-- The demo's boss result: R on the meadow asks the server to restart the
+-- mission (13410), whose end the server plays: the boss result with the
+-- player as its one member. The meadow takes the boss ground's mark (ground
+-- attribute 8) for it, as the result screen shows only there. R again asks
+-- for the next map move (8244), which brings the player back onto the
+-- meadow, its marks as the map's start sets them.
+
+local Demo_MissionRestart = 13410
+local Demo_BossGround = 0x1009
+Demo_ResultAsked = false
+
+function Demo_ToggleResult(world)
+  if Demo_ResultAsked then
+    Demo_ResultAsked = false
+    Net_RecentMapMove()
+    ODS("[Demo] the result is left\n", false, 0)
+    return
+  end
+  Demo_ResultAsked = true
+  world:SetAttr(Demo_BossGround)
+  local packet = NewPacket(Demo_MissionRestart)
+  Net_Send(packet)
+  DeletePacket(packet)
+  ODS("[Demo] the boss result is asked for\n", false, 0)
+end
+
+-- The result screens hold the global hot keys while they show; the
+-- demo's windows open by the map's keys, which stay, so it is only told.
+function LockGlobalHotKey(lock)
+  ODS("[Demo] the global hot keys are " .. (lock and "held" or "free") .. "\n", false, 0)
+end

@@ -1,0 +1,104 @@
+#include "tools/testserver/DemoResult.h"
+
+#include "rules/items/QdBase_Item.h"
+#include "tools/testserver/MapEntry.h"
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+DemoResult::DemoResult(const DemoResultFile& file, const DemoMonster* monster, const Quests& quests)
+    : m_kFile(file), m_pkMonster(monster), m_kQuests(quests) {}
+
+void DemoResult::Register(WorldPacketTable& table) {
+  table.Add(kMissionRestart, [this](WorldStep& step, Kt::Stream& body) { return OnRestart(step, body); });
+  table.Add(kSelectedBox, [this](WorldStep& step, Kt::Stream& body) { return OnPick(step, body); });
+  table.Add(kResultClosed, [this](WorldStep& step, Kt::Stream& body) { return OnClosed(step, body); });
+  table.Add(kRecentMapMove, [this](WorldStep& step, Kt::Stream& body) { return OnNextMapMove(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kPicked.erase(session); });
+}
+
+WorldAnswer DemoResult::OnRestart(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (!m_kPicked.emplace(step.key.SessionGuid, false).second) {
+    step.Log("mission restart refused: a result is shown");
+    return WorldAnswer::Taken;
+  }
+  step.Send(BossResult(step.character), m_kFile.atMs);
+  step.Log("mission restart: the boss result in " + std::to_string(m_kFile.atMs) + " ms (30100)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoResult::OnPick(WorldStep& step, Kt::Stream& body) {
+  int32_t cube = 0;
+  if (!ReadClientValue(body, cube) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const auto shown = m_kPicked.find(step.key.SessionGuid);
+  if (shown == m_kPicked.end() || shown->second || cube < 0 || cube >= kCubeCount) {
+    step.Log("cube " + std::to_string(cube) + " refused: " +
+             (shown == m_kPicked.end() ? "no result is shown"
+                                       : shown->second ? "a cube is picked already" : "there is no such cube"));
+    return WorldAnswer::Taken;
+  }
+  shown->second = true;
+  Kt::Stream picked(kBoxSelected);
+  picked.Push(cube);
+  picked.Push(step.character.guid);
+  step.Send(std::move(picked));
+  step.Send(Kt::Stream(kBoxOpen), m_kFile.openMs);
+  step.Log("cube " + std::to_string(cube) + " picked (13441); it opens in " + std::to_string(m_kFile.openMs) +
+           " ms (13442)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoResult::OnClosed(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (m_kPicked.erase(step.key.SessionGuid) == 0) {
+    step.Log("result close refused: no result is shown");
+    return WorldAnswer::Taken;
+  }
+  step.Log("result closed");
+  MoveBack(step);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoResult::OnNextMapMove(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  m_kPicked.erase(step.key.SessionGuid);
+  MoveBack(step);
+  return WorldAnswer::Taken;
+}
+
+void DemoResult::MoveBack(WorldStep& step) {
+  Kt::Stream loaded;
+  if (!MakeMapLoaded(step.character, m_pkMonster, loaded)) {
+    step.Log("no move back: the unit factory makes no units");
+    return;
+  }
+  step.Send(MakeMapMove(step.character));
+  step.Send(std::move(loaded));
+  step.Send(m_kQuests.GuideNotice(true));
+  step.Log(std::string("back to ") + kDemoMap + " (13010, 13011)");
+}
+
+Kt::Stream DemoResult::BossResult(const DemoCharacter& player) const {
+  Kt::Stream packet(kBossResult);
+  packet.Push(kSuccess);
+  packet.Push(int32_t{1});
+  packet.Push(player.guid);
+  packet.Push(player.guid);
+  for (int32_t value : {m_kFile.normal, m_kFile.strength, m_kFile.crack, m_kFile.experience, m_kFile.clearExperience,
+                        player.level}) {
+    packet.Push(value);
+  }
+  packet.Push(player.name);
+  packet.Push(int32_t{1});  // the bonus count
+  QdBase_Item bonus;
+  bonus.SetItemNo(m_kFile.bonusItem);
+  bonus.SetCount(1);
+  packet.Push(uint32_t{1});
+  bonus.WriteToPacket(packet);
+  packet.Push(static_cast<float>(m_kFile.bonusPercent) / 100.0f);
+  return packet;
+}
+
+}  // namespace testserver

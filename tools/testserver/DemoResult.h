@@ -1,0 +1,46 @@
+#pragma once
+// The boss result of the demo map. The player's mission restart request
+// (13410, no body) plays the mission's end: after the time result.xml
+// gives, the boss result (30100) with the player as its one member. The
+// player's pick of a reward cube (13440) is answered with the pick notice
+// naming the picked cube and the player (13441) and, after the file's
+// time, the open notice (13442); a second pick, a pick with no result
+// shown or of no cube is refused with a log line. The closed result
+// (30107, no body) and the request for the next map move (8244, no body)
+// move the player back onto the demo map (13010, 13011 and the guide's
+// offer, as at the start). Nothing is kept after the player leaves.
+#include <cstdint>
+#include <map>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoResultFile.h"
+#include "tools/testserver/Quests.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class DemoResult {
+ public:
+  static constexpr int32_t kCubeCount = 4;
+  static constexpr uint8_t kSuccess = 1;
+
+  DemoResult(const DemoResultFile& file, const DemoMonster* monster, const Quests& quests);
+  void Register(WorldPacketTable& table);
+
+ private:
+  WorldAnswer OnRestart(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnPick(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnClosed(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnNextMapMove(WorldStep& step, Kt::Stream& body);
+  // 30100: the player alone, with the file's values and bonus item.
+  Kt::Stream BossResult(const DemoCharacter& player) const;
+  void MoveBack(WorldStep& step);
+
+  const DemoResultFile m_kFile;
+  const DemoMonster* m_pkMonster;
+  const Quests& m_kQuests;
+  std::map<Kt::GUID, bool> m_kPicked;  // by session GUID: a result shown, and whether a cube is picked
+};
+
+}  // namespace testserver

@@ -1,0 +1,28 @@
+#pragma once
+// The boss result of the demo map, from result.xml: when the player's
+// request for it has come, the result goes out after AT milliseconds with
+// the player as its one member: the blows of the fight (NORMAL, STRENGTH,
+// CRACK), the experience of the whole fight and of its clear, the one bonus
+// item and the bonus share in percent. The picked cube opens OPEN_MS after
+// the pick.
+#include <cstdint>
+#include <string>
+
+namespace testserver {
+
+struct DemoResultFile {
+  uint32_t atMs = 0;
+  int32_t normal = 0;
+  int32_t strength = 0;
+  int32_t crack = 0;
+  int32_t experience = 0;
+  int32_t clearExperience = 0;
+  int32_t bonusItem = 0;
+  int32_t bonusPercent = 0;
+  uint32_t openMs = 0;
+};
+
+// False with the error (file and line) when the file is broken.
+bool LoadDemoResult(const std::string& path, DemoResultFile& result, std::string& error);
+
+}  // namespace testserver
