@@ -115,3 +115,9 @@ function Demo01_BattleSquare(world, pressed)
   if pressed then Demo_AskBattleSquare() end
   return true
 end
+
+-- O opens the skill-set window, with the buff list, and closes it again.
+function Demo01_SkillSet(world, pressed)
+  if pressed then Demo_ToggleSkillSet() end
+  return true
+end

@@ -20,6 +20,7 @@ DoFile("result.lua")
 DoFile("battlesquare.lua")
 DoFile("book.lua")
 DoFile("enchant.lua")
+DoFile("skillset.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -250,6 +250,16 @@ DemoTableSchema EffectTable() {
   return table;
 }
 
+// A skill set by its number: the number again, its slot count, the kind and
+// value of the condition that opens it, and its icon's resource.
+DemoTableSchema SkillSetTable() {
+  return {"SKILLSET",
+          27,
+          {"set"},
+          {KeyOnly("set", ColumnType::I32), Named("number", ColumnType::U8), Named("slots", ColumnType::U8),
+           Named("open", ColumnType::U8), Named("value", ColumnType::U8), Named("icon", ColumnType::I32)}};
+}
+
 // An emotion table, keyed by an item kind and a number: the sub type of an
 // item (EMOTION), or the name's definition string of a sub type
 // (EMOTION_GROUP).
@@ -282,7 +292,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
-                                                       EnchantShiftTable()};
+                                                       EnchantShiftTable(), SkillSetTable()};
   return tables;
 }
 

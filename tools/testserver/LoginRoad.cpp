@@ -104,6 +104,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBattleSquare.Register(m_kWorld);
   m_kBook.Register(m_kWorld);
   m_kEnchant.Register(m_kWorld);
+  m_kSkills.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -37,6 +37,7 @@
 #include "tools/testserver/Enchant.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
+#include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -199,6 +200,7 @@ class LoginRoad {
   BattleSquare m_kBattleSquare{m_kClock};
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
+  DemoSkills m_kSkills;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
