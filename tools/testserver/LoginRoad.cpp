@@ -96,6 +96,10 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kParty.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);
   m_kMarket.Register(m_kWorld);
+  if (m_kInventory) {
+    m_kCashShop.emplace(m_kInventory->File());
+    m_kCashShop->Register(m_kWorld);
+  }
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -26,6 +26,7 @@
 #include "net/core/SESSION_KEY.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
+#include "tools/testserver/CashShop.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
@@ -187,6 +188,7 @@ class LoginRoad {
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
+  std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

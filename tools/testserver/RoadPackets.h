@@ -98,6 +98,11 @@ enum RoadPacket : uint16_t {
   kMarketEntered = 16159,        // server: no body
   kMarketShopListRequest = 16165,  // client: no body
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
+  kCashShopBuy = 16206,          // client: u8 buy kind, u32 count, 9-byte entries, i64 mileage, catalogue GUID
+  kCashShopBought = 16209,       // server: u32 result, i32 value, u8 buy kind
+  kCashShopEnter = 16218,        // client: catalogue GUID
+  kCashShopEntered = 16221,      // server: u32 result; on 0 u32 gifts, the gifts, u32 ranks, the ranks
+  kCashShopExit = 16230,         // client: no body
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
