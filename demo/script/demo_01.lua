@@ -66,6 +66,16 @@ function Demo01_Mail(world, pressed)
   return true
 end
 
+function Demo01_CashShop(world, pressed)
+  if not pressed then return true end
+  if IsVisible("FRM_CASH_SHOP") then
+    Demo_LeaveCashShop()
+  else
+    Demo_EnterCashShop(world)
+  end
+  return true
+end
+
 -- The player touches the gate: nothing opens yet.
 function Demo01_Gate(trigger, actor)
   return true

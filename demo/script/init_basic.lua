@@ -15,6 +15,7 @@ DoFile("emotion.lua")
 DoFile("party.lua")
 DoFile("mail.lua")
 DoFile("tooltip.lua")
+DoFile("cashshop.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)
