@@ -17,7 +17,7 @@
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IDispatchRegistry.h"
+#include "client/net/tests/NeutralDispatchRegistry.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
@@ -69,31 +69,11 @@ CONT_CASHSHOP_TABLE2 Catalogue() {
 }
 
 // A world whose ground attributes the test sets; nothing else is asked.
-class GroundRegistry : public IDispatchRegistry {
+class GroundRegistry : public NeutralDispatchRegistry {
  public:
   uint32_t groundAttr = 0;
-  CUnit* GetPlayerUnit() override { return nullptr; }
-  bool GetPlayerPilotGuid(Kt::GUID&) override { return false; }
-  bool FindPilotName(const Kt::GUID&, std::wstring&) override { return false; }
-  void LockPlayerInput(const SEventParam&) override {}
-  void UnlockPlayerInput(const SEventParam&) override {}
-  bool GetJobSkillGuideName(int32_t, std::wstring&) override { return false; }
-  IDispatchPilot* FindPilot(const Kt::GUID&) override { return nullptr; }
-  IDispatchActor* FindActor(const Kt::GUID&) override { return nullptr; }
-  IDispatchPilot* GetPlayerPilot() override { return nullptr; }
-  IDispatchActor* GetPlayerActor() override { return nullptr; }
-  bool IsMyPlayer(const Kt::GUID&) override { return false; }
-  bool IsReservedPilot(const Kt::GUID&) override { return false; }
-  bool BufferReservedPilotPacket(const Kt::GUID&, const Kt::Stream&, int32_t) override { return false; }
-  bool BufferReservedPilotPacketNotUnitTypeRemove(const Kt::GUID&, uint32_t, const Kt::Stream&, const char*,
-                                                  int32_t) override {
-    return false;
-  }
-  void RemoveReservePilotUnit(const Kt::GUID&, const char*, int32_t) override {}
-  void SetPremiumInfo(IDispatchPlayer&) override {}
   bool HasWorld() override { return true; }
   bool IsGroundAttr(uint32_t mask) override { return (groundAttr & mask) != 0; }
-  IDispatchWorld* GetWorld() override { return nullptr; }
 };
 
 class CashShopTest : public xuitest::XuiTest {
