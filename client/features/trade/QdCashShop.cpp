@@ -1,5 +1,7 @@
 #include "client/features/trade/QdCashShop.h"
 
+#include <algorithm>
+
 QdCashShop& QdCashShop::Instance() {
   static QdCashShop kShop;
   return kShop;
@@ -24,6 +26,13 @@ void QdCashShop::SetGiftList(const std::vector<tagCashShopGift>& kGifts) {
   m_kReceivedGifts.clear();
   m_kSentGifts.clear();
   for (const tagCashShopGift& kGift : kGifts) (kGift.byReceived != 0 ? m_kReceivedGifts : m_kSentGifts).push_back(kGift);
+}
+
+void QdCashShop::RemoveReceivedGift(const Kt::GUID& kGift) {
+  if (kGift.IsNull()) return;
+  const auto it = std::find_if(m_kReceivedGifts.begin(), m_kReceivedGifts.end(),
+                               [&kGift](const tagCashShopGift& kHeld) { return kHeld.kGiftGuid == kGift; });
+  if (it != m_kReceivedGifts.end()) m_kReceivedGifts.erase(it);
 }
 
 bool QdCashShop::AddBasketGoods(int32_t iGoodsNo) {

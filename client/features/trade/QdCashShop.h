@@ -47,6 +47,8 @@ class QdCashShop {
   void SetGiftList(const std::vector<tagCashShopGift>& kGifts);
   const std::vector<tagCashShopGift>& GetReceivedGifts() const { return m_kReceivedGifts; }
   const std::vector<tagCashShopGift>& GetSentGifts() const { return m_kSentGifts; }
+  // The first received gift of the identifier; a null one removes nothing.
+  void RemoveReceivedGift(const Kt::GUID& kGift);
   void SetRankList(std::vector<tagCashShopRank> kRanks) { m_kRanks = std::move(kRanks); }
   const std::vector<tagCashShopRank>& GetRankList() const { return m_kRanks; }
 

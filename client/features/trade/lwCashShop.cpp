@@ -100,6 +100,7 @@ void lwCashShop::RecvCashShopPacket(uint16_t wType, Kt::Stream& kPacket) {
     case 16213:
     case 16217: OnBuyResult(wType, kPacket); break;
     case 16221: OnEnterAnswer(kPacket); break;
+    case 16225: OnGiftTaken(kPacket); break;
     case 16229:
     case 16236: {
       uint32_t dwResult = 0;
@@ -172,6 +173,27 @@ void lwCashShop::OnLimitedTable(Kt::Stream& kPacket) {
   }
   QdCashShop::Instance().SetLimitedTable(kTable);
   Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(std::move(kTable));
+}
+
+void lwCashShop::RecvGift(lwUIWnd kWnd) {
+  XUI::CXUI_Wnd* pkButton = kWnd.GetWnd();
+  XUI::CXUI_Wnd* pkCell = pkButton != nullptr ? pkButton->Parent() : nullptr;
+  Kt::GUID kGift;
+  static_assert(sizeof kGift == 16, "a gift cell holds the 16 bytes of its identifier");
+  if (pkCell == nullptr || !pkCell->CopyCustomDataTo(&kGift, sizeof kGift) || kGift.IsNull()) return;
+  Kt::Stream kPacket(kTakeGiftRequest);
+  kPacket.Push(kGift);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void lwCashShop::OnGiftTaken(Kt::Stream& kPacket) {
+  uint32_t dwResult = 0;
+  Kt::GUID kGift;
+  if (!kPacket.Pop(dwResult) || !kPacket.Pop(kGift)) {
+    DispatchDebugLine("[lwCashShop] take-gift answer cut short\n");
+    return;
+  }
+  if (CheckResult(dwResult, 0)) QdCashShop::Instance().RemoveReceivedGift(kGift);
 }
 
 void lwCashShop::ReleaseInputLock() {

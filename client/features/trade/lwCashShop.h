@@ -17,6 +17,7 @@ class lwCashShop {
   static constexpr int32_t kShopInputLock = 11;
   static constexpr uint16_t kEnterRequest = 16218;
   static constexpr uint16_t kExitRequest = 16230;
+  static constexpr uint16_t kTakeGiftRequest = 16222;
 
   // The shop's script globals, once at start.
   static void RegisterWrapper(lua_State* L);
@@ -35,6 +36,9 @@ class lwCashShop {
   static int32_t GetShopType();
   static int32_t CurrentBuyType();
 
+  // Takes the gift whose identifier the clicked button's cell holds.
+  static void RecvGift(lwUIWnd kWnd);
+
   // Kind 1 opens the buy dialog for the goods, kind 2 confirms it; the
   // other kinds are not served yet.
   static void BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo);
@@ -43,4 +47,5 @@ class lwCashShop {
   static void OnEnterAnswer(Kt::Stream& kPacket);
   static void OnBuyResult(uint16_t wType, Kt::Stream& kPacket);
   static void OnLimitedTable(Kt::Stream& kPacket);
+  static void OnGiftTaken(Kt::Stream& kPacket);
 };

@@ -41,6 +41,7 @@ void OpenCashChargeURL() {
 void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "CallCashShop", &CallCashShop);
   lua_tinker::def(L, "BuyCashItemOnClick", &BuyCashItemOnClick);
+  lua_tinker::def(L, "RecvGift", &RecvGift);
   lua_tinker::def(L, "SendExitCashShop", &ExitCashShop);
   lua_tinker::def(L, "SendRegMyLank", &SendRegMyLank);
   lua_tinker::def(L, "GetShopType", &GetShopType);

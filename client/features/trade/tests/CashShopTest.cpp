@@ -288,4 +288,26 @@ TEST_F(CashShopTest, TheCatalogueDescriptionLosesItsCarriageReturns) {
   EXPECT_EQ(kGoods.kItems, (std::vector<std::pair<int32_t, int32_t>>{{30301, 1}}));
 }
 
+TEST_F(CashShopTest, AGiftIsAskedForByItsCellsIdentifierAndGoesOnlyWhenTaken) {
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  XUI::CXUI_Wnd* pkButton = pkCell->GetControl(L"BTN_BUY");
+  const Kt::GUID kNull;
+  pkCell->SetCustomData(&kNull, sizeof kNull);
+  lwCashShop::RecvGift(lwUIWnd(pkButton));
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "a null identifier";
+  const Kt::GUID kGift = GuidOf("A1");
+  pkCell->SetCustomData(&kGift, sizeof kGift);
+  lwCashShop::RecvGift(lwUIWnd(pkButton));
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("5E 3F " + markettest::Guid("A1"))}));
+
+  tagCashShopGift kReceived;
+  kReceived.kGiftGuid = kGift;
+  kReceived.byReceived = 1;
+  QdCashShop::Instance().SetGiftList({kReceived});
+  Dispatch(16225, "0C 00 00 00 " + markettest::Guid("A1"));
+  EXPECT_EQ(QdCashShop::Instance().GetReceivedGifts().size(), 1u) << "a failed take keeps it";
+  Dispatch(16225, "00 00 00 00 " + markettest::Guid("A1"));
+  EXPECT_TRUE(QdCashShop::Instance().GetReceivedGifts().empty());
+}
+
 }  // namespace
