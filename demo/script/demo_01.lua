@@ -73,6 +73,12 @@ function Demo01_Book(world, pressed)
     Demo_CloseBook()
   else
     Demo_OpenBook()
+function Demo01_CashShop(world, pressed)
+  if not pressed then return true end
+  if IsVisible("FRM_CASH_SHOP") then
+    Demo_LeaveCashShop()
+  else
+    Demo_EnterCashShop(world)
   end
   return true
 end

@@ -21,6 +21,7 @@ DoFile("battlesquare.lua")
 DoFile("book.lua")
 DoFile("enchant.lua")
 DoFile("skillset.lua")
+DoFile("cashshop.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

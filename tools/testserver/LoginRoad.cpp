@@ -105,6 +105,10 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBook.Register(m_kWorld);
   m_kEnchant.Register(m_kWorld);
   m_kSkills.Register(m_kWorld);
+  if (m_kInventory) {
+    m_kCashShop.emplace(m_kInventory->File());
+    m_kCashShop->Register(m_kWorld);
+  }
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

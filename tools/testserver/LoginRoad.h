@@ -26,6 +26,7 @@
 #include "net/core/SESSION_KEY.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
+#include "tools/testserver/CashShop.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
@@ -201,6 +202,7 @@ class LoginRoad {
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
   DemoSkills m_kSkills;
+  std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
