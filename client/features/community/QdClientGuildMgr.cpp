@@ -348,11 +348,12 @@ bool QdClientGuildMgr::ReadMembers(Kt::Stream& stream, bool update, std::vector<
 }
 
 bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
+  // Read whole before it replaces the kept record: a cut answer changes nothing.
   SGuildEmporiaInfo emporia;
+  if (!emporia.ReadFromPacket(stream)) return false;
   {
     Kt::CAutoLock kLock(m_kLock);
-    if (!m_kEmporia.ReadFromPacket(stream)) return false;
-    emporia = m_kEmporia;
+    m_kEmporia = emporia;
   }
   Later([emporia] {
     RefreshEmporiaJoinButton(emporia.state);
