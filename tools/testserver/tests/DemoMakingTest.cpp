@@ -79,16 +79,29 @@ TEST_F(DemoMakingTest, TheShortRequestMakesTheCopperRingAtSlotFifteen) {
   EXPECT_EQ(Slice(change, kChangeGuidAt, 16), guid);
 }
 
-TEST_F(DemoMakingTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefused) {
-  // 12347: the plus stone from (3, 11) to (3, 15), the time 0x1000, the
-  // safe NPC's GUID 00..0F.
-  const Bytes move = {0x3B, 0x30, 0x03, 0x0B, 0x03, 0x0F, 0x00, 0x10, 0x00, 0x00, 0x00, 0x01, 0x02,
-                      0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
-  ASSERT_TRUE(m_kClient.Send(m_kSession, move));
-  Bytes moved;
-  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, moved));
+// A starting bag whose plus stone lies where the making puts its ring.
+class DemoMakingFullSlotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kServer.Started());
+    Bytes entry, start;
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
+                              entry));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, start));
+  }
+
+  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                       &testserver::SteadyMilliseconds,
+                       {{"bag.xml", "<BAG>\n<ITEM NO=\"30002\" KIND=\"3\" SLOT=\"15\" COUNT=\"1\"/>\n</BAG>\n"}}};
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+};
+
+TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefused) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kShortMaking));
   EXPECT_TRUE(m_kServer.Logged("item making refused: (3, 15) holds item 30002"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing made, nothing changed";
 }
 
 TEST_F(DemoMakingTest, TheLongFormIsRefusedAndATruncatedShortFormClosesTheSession) {
