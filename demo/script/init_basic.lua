@@ -18,6 +18,7 @@ DoFile("tooltip.lua")
 DoFile("making.lua")
 DoFile("result.lua")
 DoFile("battlesquare.lua")
+DoFile("mission.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -102,6 +102,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kResult->Register(m_kWorld);
   }
   m_kBattleSquare.Register(m_kWorld);
+  m_kMission.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

@@ -31,6 +31,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
+#include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/DemoParty.h"
@@ -193,6 +194,7 @@ class LoginRoad {
   DemoMaking m_kMaking{m_kBags};
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare;
+  DemoMission m_kMission;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
