@@ -84,8 +84,8 @@ WorldAnswer DemoMission::OnInstall(WorldStep& step, Kt::Stream& body) {
   Defence* defence = Running(step);
   if (defence == nullptr) return WorldAnswer::Taken;
   const std::string what = "guardian " + std::to_string(key) + " at " + MB(point);
-  const char* refusal = key != kGuardianKey            ? "no such guardian"
-                        : !IsInstallPoint(point)       ? "no such install point"
+  const char* refusal = key != kGuardianKey                    ? "no such guardian"
+                        : !IsInstallPoint(point)               ? "no such install point"
                         : defence->guardians.count(point) != 0 ? "the point is taken"
                         : defence->points < kInstallCost       ? "too few points"
                                                                : nullptr;
