@@ -84,6 +84,8 @@ void ActorPhysics::Init(NiPhysXScene* pkScene, int32_t iGroup) {
   m_pkController->setInteraction(false);
   m_pkController->setPosition(kDesc.position);
   m_pkControllerActor = m_pkController->getActor();
+  // The trigger volumes find who entered them by the actor's user data.
+  if (m_pkControllerActor != nullptr) m_pkControllerActor->userData = static_cast<QdIWorldObject*>(&m_kOwner);
   if (m_pkControllerActor != nullptr && m_pkControllerActor->getNbShapes() > 0) {
     NxShape* pkShape = m_pkControllerActor->getShapes()[0];
     NxMat34 kPose;

@@ -47,7 +47,7 @@ const char* const kPlaceholderGlobals[] = {
     "Set_DefenceSelectUI", "GetDefenceResultStage", "DisplayIcon_DefenceSelectUI", "SetMission_Defence_Hp",
     "GetDefence7RelayPoint", "CallRankInfo", "CallRankTop", "CallDefenceMissionReward",
     "UpdateDefenceMissionGuardian", "UpdateDefenceMissionSkill", "StrategyDefenceResultUI",
-    "DisplayStrategicPoint", "StrategyItemDoAction", "ViewGuardianDetectRangeEffect", "OnDefenceGuardianMouseOver",
+    "StrategyItemDoAction", "ViewGuardianDetectRangeEffect", "OnDefenceGuardianMouseOver",
     "OnDefenceGuardianMouseOut",
     "CallGuardianUI", "CallInstallGuardian", "CallUpgradeGuardian", "CallRemoveGuardian",
     "CallDefenceSkillLearn", "OnCallDefenceLearnSkill",

@@ -22,6 +22,7 @@ DoFile("book.lua")
 DoFile("enchant.lua")
 DoFile("skillset.lua")
 DoFile("cashshop.lua")
+DoFile("mission.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -109,6 +109,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kCashShop.emplace(m_kInventory->File());
     m_kCashShop->Register(m_kWorld);
   }
+  m_kMission.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

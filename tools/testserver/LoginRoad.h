@@ -33,6 +33,7 @@
 #include "tools/testserver/DemoBook.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
+#include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/Enchant.h"
@@ -203,6 +204,7 @@ class LoginRoad {
   Enchant m_kEnchant{m_kBags};
   DemoSkills m_kSkills;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
+  DemoMission m_kMission;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -132,6 +132,15 @@ enum RoadPacket : uint16_t {
   kCashShopEnter = 16218,        // client: catalogue GUID
   kCashShopEntered = 16221,      // server: u32 result; on 0 u32 gifts, the gifts, u32 ranks, the ranks
   kCashShopExit = 16230,         // client: no body
+  kMissionInfoAsk = 13434,       // client: no body
+  kMissionInfo = 13435,          // server: 12-byte record, mission, entry key, 6 level states, progress, kind, lists
+  kMissionEnter = 13436,         // client: i32 mission, i32 level
+  kDefenceStart = 13470,         // server: u32 mission, u32 level, u32 stage, u32, u8, bool, u32
+  kDefencePoint = 13495,         // server: u32 team, u32 point, u32 bonus, u8 flag, the teams' points
+  kInstallGuardian = 13497,      // client: i32 guardian key, text install point
+  kGuardianList = 13498,         // server: installer GUID, u32 count, count x (text point, i32 key, GUID unit)
+  kLearnDefenceSkill = 13501,    // client: i32 guardian key, i32 skill, guardian GUID
+  kDefenceSkillList = 13502,     // server: u32 count, count x (u32 team, u32 n, n x u32 skill)
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

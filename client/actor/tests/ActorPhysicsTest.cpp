@@ -29,6 +29,7 @@
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
+#include "platform/physics/NxUserReports.h"
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "platform/physics/RecordingPhysicsBackend.h"
@@ -844,3 +845,31 @@ TEST_F(ActorPhysicsTest, TurningByAnAngleKeepsTheFacing) {
 }
 
 }  // namespace
+
+namespace {
+
+class TriggerEntries : public NxUserTriggerReport {
+ public:
+  void onTrigger(NxShape&, NxShape& other, NxTriggerFlag status) override {
+    if (status == NX_TRIGGER_ON_ENTER_EVENT) entered.push_back(other.getActor().userData);
+  }
+  std::vector<void*> entered;
+};
+
+}  // namespace
+
+// A trigger volume knows who entered it only by the entering actor's user
+// data: the character's capsule carries its world object.
+TEST_F(ActorPhysicsTest, ATriggerVolumeLearnsWhichCharacterEntersIt) {
+  TriggerEntries entries;
+  nxScene->setUserTriggerReport(&entries);
+  NxActor* volume = AddBox(NxVec3(50, 50, 60), NxVec3(0, 0, 60));
+  volume->getShapes()[0]->setFlag(NX_TRIGGER_ENABLE, true);
+  ActorCharacter mine;
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.05f));
+  nxScene->simulate(0.1f);
+  nxScene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  nxScene->setUserTriggerReport(nullptr);
+  const std::vector<void*> expected = {static_cast<QdIWorldObject*>(mine.actor)};
+  EXPECT_EQ(entries.entered, expected);
+}

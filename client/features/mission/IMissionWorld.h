@@ -12,7 +12,8 @@ class IMissionWorld {
   virtual bool IsLoaded() const = 0;
   // 0 without a world.
   virtual int32_t GetMissionLevel() const = 0;
-  // False, logged by the world, for a missing trigger.
+  // False for a trigger the map has not, unlogged: the install points
+  // are probed by name.
   virtual bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const = 0;
   virtual bool SelectMiniMap(const char* pcName) = 0;
   // Places the effect on the ground under the point: lifted before the ray

@@ -4,6 +4,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/SMissionInformation.h"
@@ -13,6 +14,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwPacket.h"
 #include "client/script/lwPoint3.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -44,6 +46,8 @@ void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
 void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
 
 void LuaClearGuardianDetectRangeEffect() { Mgr().ClearRangeEffect(); }
+
+void LuaDisplayStrategicPoint(lwUIWnd kWindow) { DefenceCenterInfo::DisplayStrategicPoint(kWindow.GetWnd()); }
 
 bool LuaSendTakeCoupon(const char* pcCoupon) {
   if (pcCoupon == nullptr) return false;
@@ -142,4 +146,5 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "IsEventMission", &LuaIsEventMission);
   def(L, "GetMissionRequiredItemNo", &LuaGetMissionRequiredItemNo);
   def(L, "Recv_PT_M_C_ANS_MISSION_INFO", &LuaRecvMissionInfo);
+  def(L, "DisplayStrategicPoint", &LuaDisplayStrategicPoint);
 }

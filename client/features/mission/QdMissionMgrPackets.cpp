@@ -9,6 +9,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/DirectionSelectWindow.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/IMissionWorld.h"
@@ -244,6 +245,7 @@ bool QdMissionMgr::RecvPoint(Kt::Stream& kPacket) {
   }
   const int32_t iBefore = GetDefencePoint();
   m_kPointMap.swap(kPoints);
+  DefenceCenterInfo::Refresh();
   const int32_t iRise = GetDefencePoint() - iBefore;
   if (iRise > 0) m_iGainedPoint += iRise;
   if (byFlag == 1) m_iLastPointSum = iPoint + iBonus;

@@ -244,6 +244,10 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   ASSERT_NE(pkGate, nullptr);
   EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_gate"), pkGate);
   EXPECT_EQ(TriggerOfVolume(*spPhysics, "trg_cam"), spWorld->GetTrigger("trg_cam"));
+  for (const char* pcPoint : {"Guardian_00", "Guardian_01"}) {
+    ASSERT_NE(spWorld->GetTrigger(pcPoint), nullptr) << pcPoint;
+    EXPECT_EQ(TriggerOfVolume(*spPhysics, pcPoint), spWorld->GetTrigger(pcPoint)) << "the defence's install point";
+  }
   EXPECT_EQ(kMapServices.calls, (std::vector<std::string>{"script:demo_01.lua", "hook:Demo01_Init"}));
 
   // The pond's water from its media path's sound folder on; the banner an animated
@@ -271,10 +275,10 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_NE(spWorld->GetMiniMapCamera(), nullptr);
 
   ASSERT_NE(spPhysics->GetPhysXScene(), nullptr);
-  EXPECT_EQ(spPhysics->GetPhysXScene()->Actors().size(), 3u) << "the meadow's box and the two volumes";
+  EXPECT_EQ(spPhysics->GetPhysXScene()->Actors().size(), 5u) << "the meadow's box and the four volumes";
   std::vector<NiPointer<NiPhysXScene>> kModelPhysics;
   for (uint32_t i = 0; i < spPhysics->GetChildCount(); ++i) kModelPhysics.push_back(spPhysics->GetChildAt(i));
-  EXPECT_EQ(kModelPhysics.size(), 3u) << "the meadow's and the two triggers'";
+  EXPECT_EQ(kModelPhysics.size(), 5u) << "the meadow's and the four triggers'";
   NiPointer<NiNode> spScene = pkRoot;
   spWorld.reset();
   EXPECT_EQ(spPhysics->GetRefCount(), 1u) << "nothing else holds the map's physics";
