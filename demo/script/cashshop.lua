@@ -6,7 +6,9 @@
 --
 -- The meadow is a field (ground attribute 1), where the shop does not open:
 -- while the player stands at its counter the ground carries 0x80 too, the
--- mark of a ground without quick slots, which lets the shop open.
+-- mark of a ground without quick slots, which lets the shop open. The
+-- ground before the mark is kept once and put back when the shop closes or
+-- its entry is refused.
 
 local Demo_CashShopGoods = {101, 102, 103}
 local Demo_CashShown = nil
@@ -14,11 +16,25 @@ local Demo_CounterGround = 0x80
 local Demo_CashShopWorld = nil
 local Demo_FieldGround = 0
 
+-- Lua 5.1 has no bit operators.
+local function Demo_HasGroundBit(ground, bit)
+  return math.floor(ground / bit) % 2 == 1
+end
+
 function Demo_EnterCashShop(world)
-  Demo_CashShopWorld = world
-  Demo_FieldGround = world:GetAttr()
-  world:SetAttr(Demo_FieldGround + Demo_CounterGround)
+  if Demo_CashShopWorld == nil then
+    Demo_CashShopWorld = world
+    Demo_FieldGround = world:GetAttr()
+  end
+  local ground = world:GetAttr()
+  if not Demo_HasGroundBit(ground, Demo_CounterGround) then world:SetAttr(ground + Demo_CounterGround) end
   CallCashShop()
+  if not IsUseCashShop() then Demo_LeaveCounter() end
+end
+
+function Demo_LeaveCounter()
+  if Demo_CashShopWorld ~= nil then Demo_CashShopWorld:SetAttr(Demo_FieldGround) end
+  Demo_CashShopWorld = nil
 end
 
 -- The demo's map allows the shop everywhere.
@@ -41,8 +57,6 @@ function Demo_LeaveCashShop()
   CloseUI("SFRM_CASHSHOP_BUY")
   CloseUI("FRM_CASH_SHOP")
   SendExitCashShop()
-  if Demo_CashShopWorld ~= nil then Demo_CashShopWorld:SetAttr(Demo_FieldGround) end
-  Demo_CashShopWorld = nil
   ODS("[Demo] the cash shop closes\n", false, 0)
 end
 

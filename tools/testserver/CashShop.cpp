@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/QdItemContainers.h"
 #include "rules/items/QdItemWrapper.h"
 #include "rules/items/SItemPos.h"
 #include "tools/testserver/ItemChanges.h"
@@ -20,6 +21,9 @@ namespace {
 // The goods number, the article's time unit and period count.
 constexpr uint64_t kEntryBytes = 4 + 1 + 4;
 constexpr uint32_t kMostEntries = 36;
+
+// The player's cash bag as the client lays it out, not extended.
+size_t CashBagSlots() { return static_cast<size_t>(QdCashItemContainer(Kt::GUID(), Kt::GUID()).GetMaxIDX()); }
 
 struct Entry {
   uint32_t goodsNo = 0;
@@ -108,6 +112,12 @@ WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
              " held (16209)");
     return WorldAnswer::Taken;
   }
+  if (account.nextSlot + goods.size() > CashBagSlots()) {
+    step.Send(MakeBought(kCashBagFull, kind));
+    step.Log("purchase refused: the cash inventory has " + std::to_string(CashBagSlots() - account.nextSlot) +
+             " free slots for " + std::to_string(goods.size()) + " goods (16209)");
+    return WorldAnswer::Taken;
+  }
   account.cash -= total;
   std::vector<QdItemChangeEvent> events;
   std::string bought;
@@ -118,7 +128,7 @@ WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
     item.Guid(guid);
     item.SetItemNo(article->item);
     item.SetCount(1);
-    const SItemPos pos(kCashInventory, account.nextSlot++);
+    const SItemPos pos(kCashInventory, static_cast<uint8_t>(account.nextSlot++));
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, pos));
     bought += " " + std::to_string(article->key) + " (item " + std::to_string(article->item) + " into " +

@@ -4,8 +4,9 @@
 // and the shop's opening (16221, result 0, no gifts, no ranking). A
 // purchase (16206) of catalogue goods the cash covers lowers the cash
 // (12441), puts each goods' item into the cash inventory (12348) and is
-// answered with result 0 (16209); goods the catalogue does not sell, or too
-// little cash, are refused with their result and nothing changes. Each
+// answered with result 0 (16209); goods the catalogue does not sell, too
+// little cash, or a cash inventory without room for them (the slots of an
+// unextended cash bag) are refused with their result and nothing changes. Each
 // session starts with kStartCash; nothing is kept when it leaves.
 #include <cstdint>
 #include <map>
@@ -22,6 +23,7 @@ class CashShop {
   static constexpr int32_t kBought = 0;
   static constexpr int32_t kNoSuchGoods = 1;
   static constexpr int32_t kTooLittleCash = 2;
+  static constexpr int32_t kCashBagFull = 3;
   // The player's cash inventory.
   static constexpr uint8_t kCashInventory = 4;
   static constexpr uint16_t kCashAbil = 570;
@@ -35,7 +37,7 @@ class CashShop {
   struct Account {
     int64_t cash = kStartCash;
     int64_t mileage = 0;
-    uint8_t nextSlot = 0;
+    size_t nextSlot = 0;
   };
 
   WorldAnswer OnEnter(WorldStep& step, Kt::Stream& body);

@@ -4,10 +4,12 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/trade/Calculator.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/MailScripts.h"
 #include "client/features/trade/MessageForms.h"
+#include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdUtilAction_Revive.h"
@@ -64,4 +66,9 @@ void FlushTrade() {
   kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, false});
   kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, true});
   lwCashShop::ReleaseInputLock();
+  // A new connection starts outside the shop.
+  QdHomeListMgr::Instance().SetCashShopOpen(false);
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.SetGiftList({});
+  kShop.SetRankList({});
 }

@@ -1,5 +1,6 @@
 #include "client/features/trade/lwCashShop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,13 +42,17 @@ bool GroundAllowsShop(IDispatchRegistry& kRegistry) {
   return (!kRegistry.IsGroundAttr(0x1) || kRegistry.IsGroundAttr(0x80 | 0x2000)) && !kRegistry.IsGroundAttr(0x80000);
 }
 
+// Reads the count's records until one fails; those read whole stay. The
+// least record size bounds what a count can make the list reserve.
 template <typename T, typename ReadOne>
 bool ReadList(Kt::Stream& kPacket, uint64_t uiLeast, std::vector<T>& kOut, ReadOne fnRead) {
   uint32_t uiCount = 0;
-  if (!kPacket.PopCount(uiCount, uiLeast)) return false;
-  kOut.resize(uiCount);
-  for (T& kEntry : kOut) {
+  if (!kPacket.Pop(uiCount)) return false;
+  kOut.reserve(std::min<uint64_t>(uiCount, kPacket.RemainSize() / uiLeast));
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    T kEntry;
     if (!fnRead(kEntry)) return false;
+    kOut.push_back(std::move(kEntry));
   }
   return true;
 }
@@ -113,25 +118,30 @@ void lwCashShop::RecvCashShopPacket(uint16_t wType, Kt::Stream& kPacket) {
   }
 }
 
-// A failed or broken answer opens nothing and leaves the shop as it was.
+// A failed answer keeps the stored lists and still opens the shop.
 void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   uint32_t dwResult = 0;
-  std::vector<tagCashShopGift> kGifts;
-  std::vector<tagCashShopRank> kRanks;
-  const bool bRead = kPacket.Pop(dwResult) && dwResult == 0 &&
-                     ReadList(kPacket, 4, kGifts, [&](tagCashShopGift& kGift) { return kGift.ReadFromPacket(kPacket); }) &&
-                     ReadList(kPacket, 12, kRanks, [&](tagCashShopRank& kRank) {
-                       return kPacket.Pop(kRank.kName) && kPacket.Pop(kRank.i64Amount);
-                     });
-  if (!bRead) {
-    if (dwResult == 0) DispatchDebugLine("[lwCashShop] enter answer cut short\n");
-    CheckResult(dwResult, 0);
+  if (!kPacket.Pop(dwResult)) {
+    DispatchDebugLine("[lwCashShop] enter answer without a result\n");
     QdHomeListMgr::Instance().SetCashShopOpen(false);
     return;
   }
-  QdCashShop& kShop = QdCashShop::Instance();
-  kShop.SetGiftList(kGifts);
-  kShop.SetRankList(std::move(kRanks));
+  if (dwResult == 0) {
+    QdCashShop& kShop = QdCashShop::Instance();
+    std::vector<tagCashShopGift> kGifts;
+    std::vector<tagCashShopRank> kRanks;
+    const bool bWhole =
+        ReadList(kPacket, tagCashShopGift::kLeastBytes, kGifts,
+                 [&](tagCashShopGift& kGift) { return kGift.ReadFromPacket(kPacket); }) &&
+        ReadList(kPacket, tagCashShopRank::kLeastBytes, kRanks, [&](tagCashShopRank& kRank) {
+          return kPacket.Pop(kRank.kName, tagCashShopRank::kNameUnits) && kPacket.Pop(kRank.i64Amount);
+        });
+    if (!bWhole) DispatchDebugLine("[lwCashShop] enter answer cut short; the records read whole are kept\n");
+    kShop.SetGiftList(kGifts);
+    kShop.SetRankList(std::move(kRanks));
+  } else {
+    CheckResult(dwResult, 0);
+  }
   if (XUI::CXUI_Wnd* pkGifts = FindActiveWindow(L"FRM_GIFT_RECV")) pkGifts->Close(false);
   if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow); pkShop != nullptr && !pkShop->IsClosed()) return;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -144,32 +154,36 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkShop->GetControl(L"CBTN_TAB0")));
 }
 
-// The buy kind of 16209 (12 empties the basket) counts only for a purchase made.
+// The buy kind of 16209 (12 empties the basket) applies whatever the result.
 void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   uint32_t dwResult = 0;
   int32_t iValue = 0;
-  if (!kPacket.Pop(dwResult) || !kPacket.Pop(iValue) || !CheckResult(dwResult, iValue)) return;
-  AddWarnDataTT(wType - kBuyDoneTextBase, 0);
-  uint8_t byKind = 0;
-  if (wType == 16209 && kPacket.Pop(byKind) && byKind == 12) QdCashShop::Instance().ClearBasket();
-}
-
-// Only a whole table replaces the shop's and the table manager's copies.
-void lwCashShop::OnLimitedTable(Kt::Stream& kPacket) {
-  uint32_t uiCount = 0;
-  if (!kPacket.PopCount(uiCount, kLimitedPairBytes)) {
-    DispatchDebugLine("[lwCashShop] limited-sale table cut short; tables kept\n");
+  if (!kPacket.Pop(dwResult) || !kPacket.Pop(iValue)) {
+    DispatchDebugLine("[lwCashShop] purchase result cut short\n");
     return;
   }
+  uint8_t byKind = 0;
+  const bool bKind = wType == 16209 && kPacket.Pop(byKind);
+  if (CheckResult(dwResult, iValue)) AddWarnDataTT(wType - kBuyDoneTextBase, 0);
+  if (bKind && byKind == 12) QdCashShop::Instance().ClearBasket();
+}
+
+// A cut table replaces both copies with an empty one.
+void lwCashShop::OnLimitedTable(Kt::Stream& kPacket) {
   CONT_CASHSHOP_TABLE3 kTable;
-  for (uint32_t i = 0; i < uiCount; ++i) {
-    int32_t iGoodsNo = 0;
-    SCashShopRecord3 kLimited;
-    kPacket.Pop(iGoodsNo);
-    kPacket.Pop(kLimited.iValue1);
-    kPacket.Pop(kLimited.iValue2);
-    kPacket.Pop(kLimited.iValue3);
-    kTable[iGoodsNo] = kLimited;
+  uint32_t uiCount = 0;
+  if (kPacket.PopCount(uiCount, kLimitedPairBytes)) {
+    for (uint32_t i = 0; i < uiCount; ++i) {
+      int32_t iGoodsNo = 0;
+      SCashShopRecord3 kLimited;
+      kPacket.Pop(iGoodsNo);
+      kPacket.Pop(kLimited.iValue1);
+      kPacket.Pop(kLimited.iValue2);
+      kPacket.Pop(kLimited.iValue3);
+      kTable[iGoodsNo] = kLimited;
+    }
+  } else {
+    DispatchDebugLine("[lwCashShop] limited-sale table cut short; the tables are emptied\n");
   }
   QdCashShop::Instance().SetLimitedTable(kTable);
   Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(std::move(kTable));

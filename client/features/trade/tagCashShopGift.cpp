@@ -3,8 +3,8 @@
 #include "base/text/Stream.h"
 
 bool tagCashShopGift::ReadFromPacket(Kt::Stream& kPacket) {
-  return kPacket.Pop(kGiftGuid) && kPacket.Pop(kName) && kPacket.Pop(kSendTime) && kPacket.Pop(iGoodsNo) &&
-         kPacket.Pop(kMessage) && kPacket.Pop(byReceived) && kPacket.Pop(byFlag) && kPacket.Pop(iValue);
+  return kPacket.Pop(kGiftGuid) && kPacket.Pop(kName, kNameUnits) && kPacket.Pop(kSendTime) && kPacket.Pop(iGoodsNo) &&
+         kPacket.Pop(kMessage, kMessageUnits) && kPacket.Pop(byReceived) && kPacket.Pop(byFlag) && kPacket.Pop(iValue);
 }
 
 void tagCashShopGift::WriteToPacket(Kt::Stream& kPacket) const {

@@ -5,12 +5,18 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TimeStamp.h"
+#include "client/features/community/GuildTextLimits.h"
 
 namespace Kt {
 class Stream;
 }
 
 struct tagCashShopGift {
+  static constexpr uint32_t kNameUnits = GuildTextLimits::kCharacterName;
+  static constexpr uint32_t kMessageUnits = GuildTextLimits::kFreeText;
+  // The identifier, the two texts' counts, the send time and the numbers.
+  static constexpr uint64_t kLeastBytes = 16 + 4 + sizeof(Kt::TimeStamp) + 4 + 4 + 1 + 1 + 4;
+
   bool ReadFromPacket(Kt::Stream& kPacket);
   void WriteToPacket(Kt::Stream& kPacket) const;
 

@@ -1,9 +1,9 @@
 // The cash shop over inventory.xml's catalogue against the test server,
 // bytes written by hand: entering gives the balances (12441) and the
 // shop's opening (16221); a purchase the cash covers lowers it, puts the
-// item into the cash inventory (12348) and succeeds (16209); goods not sold
-// or too little cash are refused with their result; a cut purchase closes
-// the session.
+// item into the cash inventory (12348) and succeeds (16209); goods not sold,
+// too little cash or a full cash inventory are refused with their result;
+// a cut purchase closes the session.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,9 +14,11 @@
 namespace roadtest {
 namespace {
 
-// Goods 101 sells item 30301 for 600 cash; goods 102 delivers nothing.
+// Goods 101 sells item 30301 for 600 cash; goods 102 delivers nothing;
+// goods 103 sells item 30302 for 10.
 constexpr const char* kShopInventoryXml = R"(<INVENTORY><CATEGORY KEY="1" NAME="Po"/>
-  <ARTICLE KEY="101" CATEGORY="1" NAME="A" ITEM="30301" PRICE="600"/><ARTICLE KEY="102" CATEGORY="1" NAME="B"/></INVENTORY>)";
+  <ARTICLE KEY="101" CATEGORY="1" NAME="A" ITEM="30301" PRICE="600"/><ARTICLE KEY="102" CATEGORY="1" NAME="B"/>
+  <ARTICLE KEY="103" CATEGORY="1" NAME="C" ITEM="30302" PRICE="10"/></INVENTORY>)";
 
 // 16206: kind 2, one entry of goods, time unit 1 and seven days, no mileage,
 // a null catalogue.
@@ -73,6 +75,25 @@ TEST_F(CashShopTest, APurchaseTheCashCoversPutsTheItemIntoTheCashInventory) {
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16209, told));
   EXPECT_EQ(told, (Bytes{0x51, 0x3F, 0x02, 0, 0, 0, 0, 0, 0, 0, 0x02}));
   EXPECT_TRUE(m_kServer.Logged(" 16206: purchase refused: 600 cash asked, 400 held (16209)"));
+}
+
+// The 36 slots of the cash bag fill; the next purchase is refused and
+// costs nothing.
+TEST_F(CashShopTest, APurchaseIntoAFullCashInventoryIsRefused) {
+  Bytes told;
+  for (int i = 0; i < 36; ++i) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, Purchase(103)));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16209, told));
+    ASSERT_EQ(told, (Bytes{0x51, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0x02})) << i;
+  }
+  EXPECT_TRUE(m_kServer.Logged(" 16206: the player buys goods 103 (item 30302 into (4, 35)) for 10 cash, 640 left"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Purchase(103)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16209, told));
+  EXPECT_EQ(told, (Bytes{0x51, 0x3F, 0x03, 0, 0, 0, 0, 0, 0, 0, 0x02}));
+  EXPECT_TRUE(m_kServer.Logged(" 16206: purchase refused: the cash inventory has 0 free slots for 1 goods (16209)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x5A, 0x3F}, Bytes(16, 0))));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
+  EXPECT_EQ(told, Balances(m_kPlayer, 0x80, 0x02)) << "640 kept";
 }
 
 TEST_F(CashShopTest, GoodsNotSoldAreRefusedAndACutPurchaseClosesTheSession) {

@@ -11,6 +11,7 @@
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/TradeInstall.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tagCashShopArticle.h"
 #include "client/features/trade/tagCashShopBuyRequest.h"
@@ -18,6 +19,7 @@
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/NeutralDispatchRegistry.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
@@ -84,6 +86,9 @@ class CashShopTest : public xuitest::XuiTest {
     ASSERT_TRUE(markettest::DispatchReady());
     trade.emplace();
     boxes.Start();
+    previousTexts = g_pkTT;
+    previousServices = &UIScriptServices();
+    previousLimited = Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3();
     boxes.RunScript(
         "function CheckActionForEnterCashShop() return true end "
         "function CommonMsgBoxByText(t, k) boxes[#boxes + 1] = t:GetStr() .. '/' .. tostring(k) end");
@@ -100,10 +105,10 @@ class CashShopTest : public xuitest::XuiTest {
     lwCashShop::ReleaseInputLock();
     QdHomeListMgr::Instance().SetCashShopOpen(false);
     QdCashShop::Instance().Clear();
-    Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3({});
+    Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(previousLimited);
     boxes.Stop();
-    g_pkTT = nullptr;
-    SetUIScriptServices(nullptr);
+    g_pkTT = previousTexts;
+    SetUIScriptServices(previousServices);
     Ports() = DispatchPorts();
     XuiTest::TearDown();
   }
@@ -115,6 +120,9 @@ class CashShopTest : public xuitest::XuiTest {
     return MB(pkDialog->GetControl(pcId)->Text());
   }
 
+  QdTextLookup* previousTexts = nullptr;
+  QdUIScriptServices* previousServices = nullptr;
+  CONT_CASHSHOP_TABLE3 previousLimited;
   std::optional<markettest::TradeInstallScope> trade;
   markettest::ScriptBoxes boxes;
   markettest::WarningRecorder warnings;
@@ -193,14 +201,24 @@ TEST_F(CashShopTest, EnteringSendsTheCatalogueOnlyWhereTheGroundAllowsTheShop) {
   EXPECT_EQ(PacketCapture::Sent().back(), vtest::HexBytes("5A 3F " + markettest::Guid("C1")));
 }
 
+std::string Zeros(int iBytes) {
+  std::string kHex;
+  for (int i = 0; i < iBytes; ++i) kHex += "00 ";
+  return kHex;
+}
+
+// A gift record: identifier, the other party "a", a null send time, goods
+// 101, an empty message, the received flag, 0, 0.
+std::string GiftHex(const char* pcGuid, bool bReceived) {
+  return markettest::Guid(pcGuid) + "01 00 00 00 61 00 " + Zeros(16) + "65 00 00 00 00 00 00 00 " +
+         (bReceived ? "01 " : "00 ") + "00 00 00 00 00";
+}
+
 // One received and one sent gift, one rank line.
 TEST_F(CashShopTest, ASuccessfulEnterAnswerStoresTheListsOpensTheShopAndLocksTheInput) {
   QdHomeListMgr::Instance().SetCashShopOpen(true);
-  std::string kTime;
-  for (int i = 0; i < 16; ++i) kTime += "00 ";
-  const std::string kReceived = markettest::Guid("A1") + "01 00 00 00 61 00 " + kTime + "65 00 00 00 00 00 00 00 01 00 00 00 00 00";
-  const std::string kSent = markettest::Guid("A2") + "00 00 00 00 " + kTime + "65 00 00 00 00 00 00 00 00 00 00 00 00 00";
-  Dispatch(16221, "00 00 00 00 02 00 00 00 " + kReceived + kSent + "01 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00");
+  Dispatch(16221, "00 00 00 00 02 00 00 00 " + GiftHex("A1", true) + GiftHex("A2", false) +
+                      "01 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00");
   const QdCashShop& kShop = QdCashShop::Instance();
   ASSERT_EQ(kShop.GetReceivedGifts().size(), 1u);
   EXPECT_EQ(kShop.GetReceivedGifts()[0].kName, L"a");
@@ -216,17 +234,48 @@ TEST_F(CashShopTest, ASuccessfulEnterAnswerStoresTheListsOpensTheShopAndLocksThe
   EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("66 3F")}));
 }
 
-TEST_F(CashShopTest, AFailedOrCutEnterAnswerOpensNothingAndKeepsTheLists) {
-  QdCashShop::Instance().SetRankList({{L"old", 4}});
-  for (const std::string& kAnswer : {std::string("0C 00 00 00"), std::string("00 00 00 00 05 00 00 00 01")}) {
+// A failed answer shows its result and opens the shop over the lists of the
+// last visit; a cut list keeps the records read whole and stops the read.
+TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {
+  struct Case {
+    std::string answer;
+    size_t received;
+    size_t ranks;
+  };
+  const std::string kLongName = "15 00 00 00 " + Zeros(42);
+  const Case kCases[] = {
+      {"0C 00 00 00", 1, 1},
+      {"00 00 00 00 05 00 00 00 " + GiftHex("A1", true) + GiftHex("A2", true) + "01", 2, 0},
+      {"00 00 00 00 02 00 00 00 " + GiftHex("A1", true) + markettest::Guid("A2") + kLongName, 1, 0},
+      {"00 00 00 00 00 00 00 00 03 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00 " + kLongName, 0, 1},
+  };
+  for (const Case& c : kCases) {
+    tagCashShopGift kOld;
+    kOld.byReceived = 1;
+    QdCashShop::Instance().SetGiftList({kOld});
+    QdCashShop::Instance().SetRankList({{L"old", 4}});
     QdHomeListMgr::Instance().SetCashShopOpen(true);
-    Dispatch(16221, kAnswer);
-    EXPECT_FALSE(ShopOpen()) << kAnswer;
-    EXPECT_FALSE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock)) << kAnswer;
-    EXPECT_FALSE(QdHomeListMgr::Instance().IsUseCashShop()) << kAnswer;
-    ASSERT_EQ(QdCashShop::Instance().GetRankList().size(), 1u) << kAnswer;
+    Dispatch(16221, c.answer);
+    EXPECT_TRUE(ShopOpen()) << c.answer;
+    EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock)) << c.answer;
+    EXPECT_TRUE(QdHomeListMgr::Instance().IsUseCashShop()) << c.answer;
+    EXPECT_EQ(QdCashShop::Instance().GetReceivedGifts().size(), c.received) << c.answer;
+    EXPECT_EQ(QdCashShop::Instance().GetRankList().size(), c.ranks) << c.answer;
+    lwCashShop::ExitCashShop();
+    manager->FindActive(L"FRM_CASH_SHOP")->Close(false);
   }
   EXPECT_EQ(boxes.Shown(), "1932/1");
+}
+
+TEST_F(CashShopTest, TheConnectionsFlushLeavesTheShopAndItsLists) {
+  QdHomeListMgr::Instance().SetCashShopOpen(true);
+  Dispatch(16221, "00 00 00 00 01 00 00 00 " + GiftHex("A1", true) + "01 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00");
+  ASSERT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
+  FlushTrade();
+  EXPECT_FALSE(QdHomeListMgr::Instance().IsUseCashShop());
+  EXPECT_FALSE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
+  EXPECT_TRUE(QdCashShop::Instance().GetReceivedGifts().empty());
+  EXPECT_TRUE(QdCashShop::Instance().GetRankList().empty());
 }
 
 TEST_F(CashShopTest, TheBuyDialogShowsThePriceAndItsConfirmSendsThePurchase) {
@@ -255,14 +304,16 @@ TEST_F(CashShopTest, APriceAboveTheCashOpensNoDialog) {
   EXPECT_EQ(warnings.warnings.size(), 1u);
 }
 
-TEST_F(CashShopTest, OnlyASuccessfulPurchaseOfTheWholeBasketEmptiesIt) {
-  ASSERT_TRUE(QdCashShop::Instance().AddBasketGoods(101));
-  Dispatch(16209, "0C 00 00 00 00 00 00 00 0C");
-  EXPECT_EQ(QdCashShop::Instance().GetBasketGoods().size(), 1u);
-  EXPECT_EQ(boxes.Shown(), "1932/1");
-  Dispatch(16209, "00 00 00 00 00 00 00 00 0C");
-  EXPECT_TRUE(QdCashShop::Instance().GetBasketGoods().empty());
-  EXPECT_EQ(warnings.warnings, (std::vector<std::wstring>{L"<1938>"}));
+TEST_F(CashShopTest, BuyKind12EmptiesTheBasketWhateverTheResult) {
+  for (const std::string& kResult : {std::string("0C 00 00 00"), std::string("00 00 00 00")}) {
+    ASSERT_TRUE(QdCashShop::Instance().AddBasketGoods(101));
+    Dispatch(16209, kResult + " 00 00 00 00 02");
+    EXPECT_EQ(QdCashShop::Instance().GetBasketGoods().size(), 1u) << kResult << ": another kind";
+    Dispatch(16209, kResult + " 00 00 00 00 0C");
+    EXPECT_TRUE(QdCashShop::Instance().GetBasketGoods().empty()) << kResult;
+  }
+  EXPECT_EQ(boxes.Shown(), "1932/1 1932/1");
+  EXPECT_EQ(warnings.warnings, (std::vector<std::wstring>{L"<1938>", L"<1938>"}));
 }
 
 TEST_F(CashShopTest, TheBasketTakesAtMost36Goods) {
@@ -271,14 +322,17 @@ TEST_F(CashShopTest, TheBasketTakesAtMost36Goods) {
   EXPECT_FALSE(QdCashShop::Instance().AddBasketGoods(7)) << "goods the catalogue does not sell";
 }
 
-TEST_F(CashShopTest, OnlyAWholeLimitedSaleTableReplacesBothCopies) {
+TEST_F(CashShopTest, ACutLimitedSaleTableEmptiesBothCopies) {
   Dispatch(16248, "01 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00");
   ASSERT_EQ(QdCashShop::Instance().GetLimitedTable().size(), 1u);
   EXPECT_EQ(QdCashShop::Instance().GetLimitedTable().at(101).iValue2, 3);
   EXPECT_EQ(Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3().size(), 1u);
-  Dispatch(16248, "02 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00");
-  EXPECT_EQ(QdCashShop::Instance().GetLimitedTable().size(), 1u) << "a cut table keeps the old";
-  EXPECT_EQ(Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3().size(), 1u);
+  for (const char* pcCut : {"02 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00", "01 00"}) {
+    Dispatch(16248, "01 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00");
+    Dispatch(16248, pcCut);
+    EXPECT_TRUE(QdCashShop::Instance().GetLimitedTable().empty()) << pcCut;
+    EXPECT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3().empty()) << pcCut;
+  }
 }
 
 TEST_F(CashShopTest, TheCatalogueDescriptionLosesItsCarriageReturns) {
