@@ -107,6 +107,31 @@ enum RoadPacket : uint16_t {
   kBoxOpen = 13442,              // server: no body
   kResultClosed = 30107,         // client: no body
   kRecentMapMove = 8244,         // client: no body
+  kBSChannelListRequest = 17628,  // client: no body
+  kBSChannelState = 17617,       // server: u32 count, the 28-byte channels, u8 announced
+  kBSChannelList = 17629,        // server: u32 count, count x (i32 state, u32 members, the 61-byte ground header)
+  kBSJoinChannel = 17610,        // client: i32 channel
+  kBSJoinChannelAnswer = 17611,  // server: i32 result (0 joined)
+  kWorldState = 12990,           // server: u32 flags; with bit 0 the battle square's state
+  kBSPoints = 17622,             // server: each team's points, medals and members' points
+  kBSGameEnd = 17614,            // server: both teams, the rewards, the players' items
+  kMedalItemRequest = 16301,     // client: i32 the achievement whose medal is taken
+  kMedalItemResult = 16303,      // server: i32 result, i32 the achievement's index
+  kBookRankRequest = 16305,      // client: no body
+  kBookRanking = 16307,          // server: u32 count, count x (GUID, name, i32 rank, i32 points, the category counts)
+  kEventQuestState = 17401,      // server: u8 ended, u8 has state, u8 complete, six texts, asked items, rewards, i64 money
+  kEnchantShift = 17746,         // client: source, target, 6 rate-up positions, u8 soul, u8 base, u8 0
+  kEnchantShiftResult = 17747,   // server: i32 code; 0: i32 outcome, i32 kind, i32 new plus level
+  kSpecialUnlock = 17771,        // client: unlock item position, target position
+  kSpecialUnlockResult = 17772,  // server: i32 result
+  kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
+  kSkillSetsSaved = 182,         // server: no body
+  kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab
+  kCashShopBuy = 16206,          // client: u8 buy kind, u32 count, 9-byte entries, i64 mileage, catalogue GUID
+  kCashShopBought = 16209,       // server: u32 result, i32 value, u8 buy kind
+  kCashShopEnter = 16218,        // client: catalogue GUID
+  kCashShopEntered = 16221,      // server: u32 result; on 0 u32 gifts, the gifts, u32 ranks, the ranks
+  kCashShopExit = 16230,         // client: no body
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

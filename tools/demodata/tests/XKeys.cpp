@@ -65,11 +65,15 @@ void MovePointer(Display* x, int column, int row) {
   XSync(x, False);
 }
 
-void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
   MovePointer(x, column - 4, row - 4);
   ReadFor(client, output, 300);
   MovePointer(x, column, row);
-  ReadFor(client, output, 300);
+  ReadFor(client, output, 500);
+}
+
+void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  PointAt(x, client, output, column, row);
   LeftButton(x, true);
   ReadFor(client, output, 300);
   LeftButton(x, false);
@@ -139,10 +143,7 @@ bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, c
 
 void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
                  int toColumn, int toRow) {
-  MovePointer(x, fromColumn - 4, fromRow - 4);
-  ReadFor(client, output, 300);
-  MovePointer(x, fromColumn, fromRow);
-  ReadFor(client, output, 500);
+  PointAt(x, client, output, fromColumn, fromRow);
   LeftButton(x, true);
   ReadFor(client, output, 500);
   MovePointer(x, toColumn, toRow);

@@ -1,7 +1,8 @@
 // The item making against the test server over the loopback address: the
 // making window's short request (bytes written by hand) is answered with
 // the copper ring made (14503, of no mixer's kind) and the item change that
-// puts it at (3, 15); a second making adds to it. The mixers' long form is
+// puts it at (3, 15); a second making adds to it, another item there stays
+// and the making is refused. The mixers' long form is
 // refused and logged, a truncated short form closes the session.
 #include <gtest/gtest.h>
 
@@ -76,6 +77,18 @@ TEST_F(DemoMakingTest, TheShortRequestMakesTheCopperRingAtSlotFifteen) {
   EXPECT_EQ(change, Join(Join(ChangeHead(), changed),
                          Join(Join(Join(Ring(guid, date, 2), at), Join(Ring(guid, date, 1), at)), Bytes(4, 0x00))));
   EXPECT_EQ(Slice(change, kChangeGuidAt, 16), guid);
+}
+
+TEST_F(DemoMakingTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefused) {
+  // 12347: the plus stone from (3, 11) to (3, 15), the time 0x1000, the
+  // safe NPC's GUID 00..0F.
+  const Bytes move = {0x3B, 0x30, 0x03, 0x0B, 0x03, 0x0F, 0x00, 0x10, 0x00, 0x00, 0x00, 0x01, 0x02,
+                      0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, move));
+  Bytes moved;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, moved));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kShortMaking));
+  EXPECT_TRUE(m_kServer.Logged("item making refused: (3, 15) holds item 30002"));
 }
 
 TEST_F(DemoMakingTest, TheLongFormIsRefusedAndATruncatedShortFormClosesTheSession) {
