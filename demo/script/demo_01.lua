@@ -73,6 +73,11 @@ function Demo01_Book(world, pressed)
     Demo_CloseBook()
   else
     Demo_OpenBook()
+  end
+  return true
+end
+
+-- Y opens the cash shop and closes it again.
 function Demo01_CashShop(world, pressed)
   if not pressed then return true end
   if IsVisible("FRM_CASH_SHOP") then
