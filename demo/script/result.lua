@@ -3,7 +3,8 @@
 -- player as its one member. The meadow takes the boss ground's mark (ground
 -- attribute 8) for it, as the result screen shows only there. R again asks
 -- for the next map move (8244), which brings the player back onto the
--- meadow, its marks as the map's start sets them.
+-- meadow, its marks as the map's start sets them; so does the result
+-- form's exit.
 
 local Demo_MissionRestart = 13410
 local Demo_BossGround = 0x1009
@@ -22,6 +23,25 @@ function Demo_ToggleResult(world)
   Net_Send(packet)
   DeletePacket(packet)
   ODS("[Demo] the boss result is asked for\n", false, 0)
+end
+
+-- The boss screen's form shows when the four cubes have landed, to pick
+-- one of them.
+function Demo_ResultFormShown()
+  ODS("[Demo] the result form shows\n", false, 0)
+end
+
+-- The form's exit ends the result: the screen gives the map back and tells
+-- the server, which moves the player back onto the meadow.
+function Demo_LeaveResult()
+  Demo_ResultAsked = false
+  CMP_STATE_CHANGE(13)
+  ODS("[Demo] the result's exit is pressed\n", false, 0)
+end
+
+-- The demo has no sound for an opened reward.
+function GetRewardItemOpenSoundName()
+  return ""
 end
 
 -- The result screens hold the global hot keys while they show; the

@@ -22,6 +22,9 @@ class IResultWorld {
   virtual NiCamera* GetCamera() const = 0;
   // The camera manager's result mode, held while a screen shows.
   virtual void SetCameraResultMode(bool bOn) = 0;
+  // The black filter over the world fading between the alphas; a fade to 0
+  // takes the filter away at its end.
+  virtual void FadeFocusFilter(float fFromAlpha, float fToAlpha, float fSeconds) = 0;
   // A one-shot sound at the local player's actor (distances 80 and 180);
   // false, nothing played, without the player's pilot or actor.
   virtual bool PlaySoundAtPlayer(const std::string& kId) = 0;

@@ -2,6 +2,7 @@
 
 #include "base/text/GUID.h"
 #include "client/actor/ActorServices.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/missionresult/MissionResultPort.h"
@@ -81,4 +82,7 @@ void InstallMissionResult() {
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_SCENE, &MakeResultScreens);
   ActorServices::Get().missionResultState = [] { return QdResultScreen::StateOf(QdResultScreen::MISSION); };
   InstallResultReleases();
+  // The mission, boss and expedition screens run in that order each frame.
+  QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ResultScreens,
+                                          [](float fTime, float fFrameTime) { QdResultScreen::UpdateAll(fTime, fFrameTime); });
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kResultSoundNear = 80.0f;
 constexpr float kResultSoundFar = 180.0f;
+constexpr const char* kFocusFilterTexture = "../Data/5_Effect/9_Tex/EF_blackBG.tga";
 
 }  // namespace
 
@@ -34,6 +35,13 @@ NiCamera* ProgramResultWorld::GetCamera() const {
 
 void ProgramResultWorld::SetCameraResultMode(bool bOn) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->GetCameraMan().SetResultMode(bOn);
+}
+
+void ProgramResultWorld::FadeFocusFilter(float fFromAlpha, float fToAlpha, float fSeconds) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  const bool bGoesAway = fToAlpha <= 0.0f;
+  pkWorld->SetShowWorldFocusFilter(kFocusFilterTexture, fFromAlpha, fToAlpha, fSeconds, bGoesAway, false, false);
 }
 
 bool ProgramResultWorld::PlaySoundAtPlayer(const std::string& kId) {

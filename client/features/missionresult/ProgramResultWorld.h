@@ -10,6 +10,7 @@ class ProgramResultWorld : public IResultWorld {
   bool IsGroundAttr(int32_t iMask) const override;
   NiCamera* GetCamera() const override;
   void SetCameraResultMode(bool bOn) override;
+  void FadeFocusFilter(float fFromAlpha, float fToAlpha, float fSeconds) override;
   bool PlaySoundAtPlayer(const std::string& kId) override;
   NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) override;
 };

@@ -83,9 +83,12 @@ void QdBossComplete::ReleaseScene() {
   for (QdRewardBox& kBox : m_akBoxes) kBox.Release();
 }
 
+// Wherever the sequence stands, what it took is given back.
 void QdBossComplete::CloseResult() {
   m_iState = 0;
+  GiveBack();
   if (m_pkForm != nullptr) {
+    ParkPanels();
     m_pkForm->VClose();
     m_pkForm = nullptr;
     UnlockResultInput();
@@ -102,12 +105,15 @@ bool QdBossComplete::OnBossGround() const {
 
 bool QdBossComplete::Start() {
   if (!OnBossGround()) return false;
+  // A restart gives back what the run before took.
+  GiveBack();
   Init();
   m_iState = 1;
   m_fStateTime = ResultWorld()->GetAccumTime();
   m_spCamera = ResultWorld()->GetCamera();
   m_bTimerSoundPlayed = false;
   CallScript("LockGlobalHotKey", true);
+  m_bHotKeysHeld = true;
   return true;
 }
 
@@ -117,6 +123,14 @@ std::wstring QdBossComplete::GetBoxLabel(int32_t iIndex) const {
 }
 
 void QdBossComplete::SetCamera(NiCamera* pkCamera) { m_spCamera = pkCamera; }
+
+void QdBossComplete::ApplyCubeTextures() {
+  const IResultWorld* pkWorld = ResultWorld();
+  if (pkWorld == nullptr || !pkWorld->IsLoaded() || m_spCubeScene == nullptr) return;
+  const POINT2 kScreen = XUI::Globals().screenSize;
+  const float fAspect = kScreen.y > 0 ? static_cast<float>(kScreen.x) / static_cast<float>(kScreen.y) : 1.0f;
+  resultscene::ApplyCubeTextures(*m_spCubeScene, resultscene::DefaultCubePictures(), fAspect);
+}
 
 void QdBossComplete::Draw(QdRenderer* pkRenderer, float /*fArg*/) {
   if (m_iState == 0 || !BeginResultPass(pkRenderer)) return;

@@ -14,6 +14,7 @@
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
+class NiAVObject;
 class NiAlphaProperty;
 class NiCamera;
 class NiMaterialProperty;
@@ -34,6 +35,8 @@ class QdBossComplete : public QdResultScreen {
   // The client's pick of a cube: one i32, the cube's index.
   static constexpr uint16_t PT_C_M_NFY_SELECTED_BOX = 13440;
   static constexpr int32_t kClickEvent = 1001;
+  // The scene stands this far in front of the camera.
+  static constexpr float kSceneDistance = 650.0f;
 
   static QdBossComplete& Instance();
 
@@ -46,6 +49,16 @@ class QdBossComplete : public QdResultScreen {
   // Starts the sequence on a boss ground; false (nothing done) elsewhere.
   bool Start() override;
   void Draw(QdRenderer* pkRenderer, float fArg) override;
+  // One frame of the sequence: the scene's fly-out, the cubes' drop, the
+  // pick, the opening, the panels and the way out.
+  bool Update(float fAccumTime, float fFrameTime) override;
+
+  // The player's panel and the other members' blocks of the form, or their
+  // empty records; false when the form has no such panel.
+  bool FillMyInfo(XUI::CXUI_Wnd* pkForm, bool bClear);
+  bool FillOtherInfo(XUI::CXUI_Wnd* pkForm, bool bClear);
+  // The map's pictures on the cube scene's planes.
+  void ApplyCubeTextures();
 
   // The members' record after the success byte: their count, then each.
   void ReadFromPacket(Kt::Stream& kPacket);
@@ -72,10 +85,39 @@ class QdBossComplete : public QdResultScreen {
   std::wstring GetBoxLabel(int32_t iIndex) const;
   NiCamera* GetCamera() const { return m_spCamera; }
   void SetCamera(NiCamera* pkCamera);
+  XUI::CXUI_Wnd* GetForm() const { return m_pkForm; }
+  // Whether the sequence holds the screen: set when it took the interface,
+  // the input, the camera and the hot keys, cleared when it gave them back.
+  bool GetTookOver() const { return m_bTookOver; }
 
  private:
+  // The view of the captured camera, taken each frame.
+  struct SView {
+    NiPoint3 kDir;
+    NiPoint3 kUp;
+    NiPoint3 kRight;
+  };
+
   bool OnBossGround() const;
   void DrawBoxLabels(QdRenderer* pkRenderer);
+  void EnterState(int32_t iState, float fNow);
+  void RunState(const SView& kView, float fNow, float fElapsed, float fFrameTime);
+  void TakeOver(float fNow);
+  // Gives back the hot keys the start held and what TakeOver took, each
+  // once; nothing when nothing was taken.
+  void GiveBack();
+  void PlaceScene(const SView& kView, float fDistance);
+  void SetModelAlpha(NiAVObject* pkObject, float fAlpha);
+  void UpdateBoxes(float fNow, float fFrameTime);
+  void LayOutBoxes(const SView& kView);
+  void DropBoxes(const SView& kView, float fNow, float fElapsed);
+  void OpenForm();
+  void ShowCountdown(float fElapsed);
+  void SlidePanels(float fIn, float fTitleStep);
+  void ParkPanels();
+  void ShowBonus(const SView& kView, float fNow, float fElapsed);
+  void Finish();
+  XUI::CXUI_Wnd* FormChild(const wchar_t* pcId) const;
 
   NiPointer<NiNode> m_spCubeScene;
   XUI::CXUI_Wnd* m_pkForm = nullptr;
@@ -96,6 +138,12 @@ class QdBossComplete : public QdResultScreen {
   int32_t m_iShownBonus = -1;
   bool m_bResultFlag = false;
   bool m_bTimerSoundPlayed = false;
+  // "MSC_Drop_Box" played for the cube.
+  std::array<bool, kBoxCount> m_abDropSoundPlayed{};
+  // The scripts' global hot keys held since the start.
+  bool m_bHotKeysHeld = false;
+  bool m_bTookOver = false;
+  std::array<float, 4> m_afSavedCameraSpeed{};
   std::array<SResultMemberInfo, kBoxCount> m_akMembers;
   std::array<QdRewardBox, kBoxCount> m_akBoxes;
   NiPointer<NiCamera> m_spCamera;

@@ -1,6 +1,10 @@
 #include "client/features/missionresult/ResultCubeScene.h"
 
+#include <cmath>
+
 #include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
@@ -26,9 +30,46 @@ void SetShaderMapTexture(NiTexturingProperty& kTexturing, NiTexture* pkTexture) 
   kTexturing.SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(pkTexture, 0, 0));
 }
 
+// The plane's height (its first two vertices apart, else its last two, by
+// three quarters) times the aspect, on every vertex off the middle.
+void StretchPlane(NiGeometryData& kData, float fAspect) {
+  if (kData.GetVertexCount() < 4 || kData.GetVertices() == nullptr) return;
+  NiPoint3* pkVertex = kData.GetVertices();
+  float fHeight = std::fabs(pkVertex[0].y - pkVertex[1].y) * 0.75f;
+  if (fHeight == 0.0f) fHeight = std::fabs(pkVertex[2].y - pkVertex[3].y);
+  const float fWidth = fAspect * fHeight;
+  for (uint16_t i = 0; i < 4; ++i) {
+    if (pkVertex[i].x != 0.0f) pkVertex[i].x = std::copysign(fWidth, pkVertex[i].x);
+  }
+  kData.MarkAsChanged(NiGeometryData::VERTEX_MASK);
+}
+
 }  // namespace
 
 namespace resultscene {
+
+std::map<int32_t, std::string> DefaultCubePictures() {
+  std::map<int32_t, std::string> kPictures;
+  for (int32_t i = 0; i < 4; ++i)
+    kPictures[i] = "../Data/4_Item/9_Etc/MissionMapCube/plan_0" + std::to_string(i + 1) + ".dds";
+  return kPictures;
+}
+
+void ApplyCubeTextures(NiNode& kScene, const std::map<int32_t, std::string>& kPictures, float fAspect) {
+  int32_t n = 0;
+  for (const auto& [iKey, kPath] : kPictures) {
+    auto* pkPlane = dynamic_cast<NiGeometry*>(kScene.FindByName(NiFixedString(("Plane02:" + std::to_string(n++)).c_str())));
+    if (pkPlane == nullptr) continue;
+    NiPointer<NiPropertyState> spState = pkPlane->GetPropertyState();
+    if (spState != nullptr && spState->GetTexturing() != nullptr)
+      SetShaderMapTexture(*spState->GetTexturing(), QdNifMan::Instance().GetTexture(kPath));
+    if (pkPlane->GetModelData() != nullptr) StretchPlane(*pkPlane->GetModelData(), fAspect);
+  }
+  kScene.UpdateProperties();
+  kScene.UpdateEffects();
+  kScene.Update(0.0f);
+}
+
 
 void BuildCubeScene(NiPointer<NiNode>& spScene) {
   if (spScene != nullptr) return;

@@ -2,6 +2,10 @@
 // The 3D part the boss and expedition screens draw in front of the camera:
 // the cube scene of the map's pictures and the full-screen background quad
 // that fades the world behind, and the alpha blending they share.
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
@@ -20,6 +24,13 @@ void BuildCubeScene(NiPointer<NiNode>& spScene);
 // when the quad is not built yet; a plane with alpha blending hands over its
 // material, made fully transparent.
 void BuildBackground(NiPointer<NiNode>& spQuad, NiPointer<NiMaterialProperty>& spMaterial);
+// The map pictures of a map that names none: keys 0 to 3, plan_01 to
+// plan_04.
+std::map<int32_t, std::string> DefaultCubePictures();
+// The pictures in key order on the planes "Plane02:0", "Plane02:1", ...
+// that exist, each plane stretched to the screen's shape (width over
+// height), then the scene updated.
+void ApplyCubeTextures(NiNode& kScene, const std::map<int32_t, std::string>& kPictures, float fAspect);
 // Blending by the source's alpha over what is drawn.
 NiPointer<NiAlphaProperty> MakeResultAlpha();
 

@@ -18,6 +18,11 @@ void PlayResultSound(const char* pcId) {
   if (pcId != nullptr && pkWorld != nullptr) pkWorld->PlaySoundAtPlayer(pcId);
 }
 
+void LockResultInput() {
+  QdPilotMan::Get().LockPlayerInput({kResultInputLock, true});
+  QdPilotMan::Get().LockPlayerInput({kResultInputLock, false});
+}
+
 void UnlockResultInput() {
   QdPilotMan::Get().UnlockPlayerInput({kResultInputLock, true});
   QdPilotMan::Get().UnlockPlayerInput({kResultInputLock, false});

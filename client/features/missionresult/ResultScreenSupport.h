@@ -1,6 +1,6 @@
 #pragma once
 // What the three result screens do alike: the one-shot result sound, the
-// release of the player's input lock, closing a named window and the
+// player's input lock and its release, closing a named window and the
 // depth-only pass their 3D part draws in.
 #include <string>
 
@@ -8,7 +8,9 @@ class QdRenderer;
 
 // Plays the sound at the player's actor; null plays nothing.
 void PlayResultSound(const char* pcId);
-// The lock of kind 4, from moving and then from the keys.
+// The lock of kind 4 on moving and on the keys, and its release from
+// moving and then from the keys.
+void LockResultInput();
 void UnlockResultInput();
 // Closes the active window of the ID; false when none is active.
 bool CloseResultWindow(const std::wstring& kId);

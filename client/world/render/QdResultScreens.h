@@ -14,6 +14,9 @@ class QdResultScreen {
 
   virtual ~QdResultScreen() = default;
   virtual void Draw(QdRenderer* pkRenderer, float fFrameTime) = 0;
+  // One frame of the screen's sequence, from the world's update; false when
+  // it did not run. A screen without a sequence of its own runs none.
+  virtual bool Update(float /*fAccumTime*/, float /*fFrameTime*/) { return false; }
   // The screen's step; 0 while it shows nothing.
   virtual int32_t GetState() const = 0;
   virtual void SetState(int32_t iState) = 0;
@@ -29,6 +32,10 @@ class QdResultScreen {
   static QdResultScreen*& At(Slot eSlot) { return ms_apkScreens[eSlot]; }
   // The slot's state; 0 before the screen registers.
   static int32_t StateOf(Slot eSlot) { return ms_apkScreens[eSlot] ? ms_apkScreens[eSlot]->GetState() : 0; }
+  static void UpdateAll(float fAccumTime, float fFrameTime) {
+    for (QdResultScreen* pkScreen : ms_apkScreens)
+      if (pkScreen) pkScreen->Update(fAccumTime, fFrameTime);
+  }
   static void DrawAll(QdRenderer* pkRenderer, float fFrameTime) {
     for (QdResultScreen* pkScreen : ms_apkScreens)
       if (pkScreen) pkScreen->Draw(pkRenderer, fFrameTime);

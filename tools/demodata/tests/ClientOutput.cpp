@@ -8,6 +8,8 @@
 #include <regex>
 #include <utility>
 
+#include "testing/JpegImage.h"
+
 namespace demodata {
 
 namespace fs = std::filesystem;
@@ -59,6 +61,18 @@ std::vector<std::string> ScreenShots(const std::string& folder) {
   }
   std::sort(shots.begin(), shots.end());
   return shots;
+}
+
+bool ReadOnlyScreenShot(const std::string& folder, vtest::PngImage& picture, std::string& error) {
+  const std::vector<std::string> shots = ScreenShots(folder);
+  if (shots.size() != 1) {
+    error = std::to_string(shots.size()) + " screenshots";
+    return false;
+  }
+  if (!vtest::ReadJpeg(shots[0], picture, error)) return false;
+  if (picture.uiWidth == 1024) return true;
+  error = "a screenshot " + std::to_string(picture.uiWidth) + " pixels across";
+  return false;
 }
 
 namespace {

@@ -28,6 +28,9 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
 // The client's screenshots below the folder, in the order they were taken
 // (their names end in the time and a count).
 std::vector<std::string> ScreenShots(const std::string& folder);
+// The folder's one screenshot, read whole at the window's 1024 pixels
+// across; false, with the reason, otherwise.
+bool ReadOnlyScreenShot(const std::string& folder, vtest::PngImage& picture, std::string& error);
 // A pixel's channels within the levels (8 unless said) of the colour: the
 // screenshots are JPEGs.
 bool NearColour(uint32_t pixel, int red, int green, int blue, int levels = 8);

@@ -7,6 +7,7 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdAMPool2.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/ui/Qd2DString.h"
 #include "client/features/missionresult/MissionResultInstall.h"
@@ -94,6 +95,8 @@ class ResultScreensRelease : public ::testing::Environment {
     QdExpeditionComplete::Instance().ReleaseScene();
     QdAMPool2::Instance().Destroy();
     Qd2DString::ReleaseWorldTextProperties();
+    // A screen first made here filled the cache: it goes before the engine.
+    QdNifMan::Instance().DeleteAll();
   }
 };
 
@@ -166,6 +169,8 @@ void ResultTest::SetUp() {
 void ResultTest::TearDown() {
   QdMissionComplete::Instance().Reset();
   QdMissionComplete::Instance().CloseResult();
+  // What a boss run held goes back with the test.
+  QdBossComplete::Instance().CloseResult();
   QdBossComplete::Instance().Init();
   QdExpeditionComplete::Instance().Init();
   SetResultWorld(nullptr);
@@ -179,6 +184,7 @@ void ResultTest::TearDown() {
                               EPacketReceiver::BossOpen})
     kPorts.Install(eId, nullptr);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::ExpeditionComplete, nullptr);
+  QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ResultScreens, nullptr);
   QdShutDownRegistry::Instance() = savedShutDown;
   // The scenes' models go before the engine that made them.
   QdNifMan::Instance().DeleteAll();

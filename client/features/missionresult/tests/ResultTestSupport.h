@@ -23,6 +23,9 @@ class ResultWorldRecorder : public IResultWorld {
   bool IsGroundAttr(int32_t iMask) const override { return loaded && (groundAttr & iMask) != 0; }
   NiCamera* GetCamera() const override { return camera; }
   void SetCameraResultMode(bool bOn) override { resultMode.push_back(bOn); }
+  void FadeFocusFilter(float fFromAlpha, float fToAlpha, float fSeconds) override {
+    filterFades.push_back({fFromAlpha, fToAlpha, fSeconds});
+  }
   bool PlaySoundAtPlayer(const std::string& kId) override;
   NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) override;
 
@@ -32,6 +35,10 @@ class ResultWorldRecorder : public IResultWorld {
   bool hasPlayer = true;
   NiPointer<NiCamera> camera = new NiCamera;
   std::vector<bool> resultMode;
+  struct FilterFade {
+    float from, to, seconds;
+  };
+  std::vector<FilterFade> filterFades;
   std::vector<std::string> sounds;
   std::vector<std::string> effects;
 };
