@@ -60,7 +60,8 @@ function Start_Defence_Mission(mission, level, stage, d, e, f, g)
   Demo_World:SetDifficultyLevel(Demo_StrategyDefence)
   MissionMgrInit()
   Demo_DefenceRunning = true
-  ActivateUI("FRM_DEFENCE_F7_CENTER_INFO", false, nil):GetControl("FRM_GUARDIAN_00"):Visible(false)
+  local centre = ActivateUI("FRM_DEFENCE_F7_CENTER_INFO", false, nil)
+  if centre ~= nil and not centre:IsNil() then centre:GetControl("FRM_GUARDIAN_00"):Visible(false) end
   ODS("[Demo] the defence of mission " .. mission .. " starts at stage " .. stage .. "\n", false, 0)
 end
 
@@ -113,7 +114,9 @@ end
 
 function Demo_AskInstallGuardian()
   local text = GetTT(Demo_InstallText):GetStr()
-  text = string.gsub(text, "#NAME#", GetTT(Demo_GuardianName):GetStr())
+  -- A text's "%" would read as a capture in the replacement.
+  local name = string.gsub(GetTT(Demo_GuardianName):GetStr(), "%%", "%%%%")
+  text = string.gsub(text, "#NAME#", name)
   text = string.gsub(text, "#POINT#", tostring(Demo_InstallCost))
   CallYesNoMsgBox(WideString(text), GUID("00000000-0000-0000-0000-000000000000"), Demo_InstallBox,
                   Demo_GuardianKey, false)

@@ -47,6 +47,10 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
   return false;
 }
 
+bool ReadUntilSince(vtest::ChildProcess& client, std::string& output, size_t since, const std::string& text, int ms) {
+  return output.find(text, since) != std::string::npos || ReadUntil(client, output, text, ms);
+}
+
 bool NearColour(uint32_t pixel, int red, int green, int blue, int levels) {
   return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= levels &&
          std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= levels &&

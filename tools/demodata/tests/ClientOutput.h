@@ -24,6 +24,9 @@ float FloatAt(const Bytes& bytes, size_t at);
 void ReadFor(vtest::ChildProcess& client, std::string& output, int ms);
 // Reads until a line holds the text; false when none does in time.
 bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms);
+// The same, counting a line already read since the output's place: a click
+// or a wait before may have read it.
+bool ReadUntilSince(vtest::ChildProcess& client, std::string& output, size_t since, const std::string& text, int ms);
 
 // The client's screenshots below the folder, in the order they were taken
 // (their names end in the time and a count).

@@ -69,9 +69,11 @@ TEST(MissionEndToEndTest, AGuardianInstalledAtItsPointLowersTheDefencePoints) {
     ReadFor(client, output, 500);
     const size_t beforeTheYes = output.size();
     ClickAt(x, client, output, kYesX, kYesY);
-    // The points and the panel show in the same tick of the centre window.
-    installed = ReadUntil(client, output, "[Demo] the guardian panel shows Guardian_00: stone guardian", 20000) &&
-                output.find("[Demo] the defence window shows 70 points", beforeTheYes) != std::string::npos;
+    // The panel (13498) and the points (13495) may show in one tick or two.
+    installed =
+        ReadUntilSince(client, output, beforeTheYes, "[Demo] the guardian panel shows Guardian_00: stone guardian",
+                       20000) &&
+        ReadUntilSince(client, output, beforeTheYes, "[Demo] the defence window shows 70 points", 20000);
     if (installed) ReadFor(client, output, 1000);
   }
   const std::string served = run.End();

@@ -66,8 +66,9 @@ TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
   bool picked = false;
   if (formed) {
     ReadFor(client, output, 1000);
+    const size_t clicked = output.size();
     ClickAt(x, client, output, kCubeX, kCubeY);
-    picked = ReadUntil(client, output, "QdBossComplete::ReadFromPacketSelect", 20000);
+    picked = ReadUntilSince(client, output, clicked, "QdBossComplete::ReadFromPacketSelect", 20000);
   }
   const bool pictured = picked && TakeScreenShot(x, client, output, run.Pictures(), 1);
   const bool opened = pictured && ReadUntil(client, output, "QdBossComplete::ReadFromPacketOpen", 20000);
@@ -77,8 +78,9 @@ TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
     // The cube opens, the white flash, the panels and the bonus: the exit
     // shows.
     ReadFor(client, output, 6000);
+    const size_t clicked = output.size();
     ClickAt(x, client, output, kExitX, kExitY);
-    left = ReadUntil(client, output, "[Demo] the result's exit is pressed", 20000);
+    left = ReadUntilSince(client, output, clicked, "[Demo] the result's exit is pressed", 20000);
     back = left && ReadUntil(client, output, "[Demo] the global hot keys are free", 20000) &&
            ReadUntil(client, output, "OnRecvFromSwitch(13011,", 30000) &&
            CountOf(output, "OnRecvFromSwitch(13011,") == entries + 1;

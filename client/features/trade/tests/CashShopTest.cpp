@@ -81,14 +81,15 @@ class GroundRegistry : public NeutralDispatchRegistry {
 class CashShopTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
+    // Saved first: a failed assertion below still runs the tear-down.
+    previousTexts = g_pkTT;
+    previousServices = &UIScriptServices();
+    previousLimited = Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3();
     XuiTest::SetUp();
     ASSERT_TRUE(Load(kCashShopLayout));
     ASSERT_TRUE(markettest::DispatchReady());
     trade.emplace();
     boxes.Start();
-    previousTexts = g_pkTT;
-    previousServices = &UIScriptServices();
-    previousLimited = Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3();
     boxes.RunScript(
         "function CheckActionForEnterCashShop() return true end "
         "function CommonMsgBoxByText(t, k) boxes[#boxes + 1] = t:GetStr() .. '/' .. tostring(k) end");
@@ -262,7 +263,7 @@ TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {
     EXPECT_EQ(QdCashShop::Instance().GetReceivedGifts().size(), c.received) << c.answer;
     EXPECT_EQ(QdCashShop::Instance().GetRankList().size(), c.ranks) << c.answer;
     lwCashShop::ExitCashShop();
-    manager->FindActive(L"FRM_CASH_SHOP")->Close(false);
+    if (XUI::CXUI_Wnd* shop = manager->FindActive(L"FRM_CASH_SHOP")) shop->Close(false);
   }
   EXPECT_EQ(boxes.Shown(), "1932/1");
 }
