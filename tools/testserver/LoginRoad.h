@@ -33,6 +33,7 @@
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
+#include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/ItemMoves.h"
@@ -190,6 +191,7 @@ class LoginRoad {
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
+  Housing m_kHousing;
   std::optional<DemoResult> m_kResult;  // with result.xml
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;

@@ -107,6 +107,13 @@ enum RoadPacket : uint16_t {
   kBoxOpen = 13442,              // server: no body
   kResultClosed = 30107,         // client: no body
   kRecentMapMove = 8244,         // client: no body
+  kHouseListRequest = 17219,     // client: u8 list kind (0: the town board)
+  kHouseList = 17222,            // server: u32 count, count x (address, house record), u8 list kind
+  kGoHome = 17203,               // client: u16 town, u32 house
+  kRemoveFurniture = 17233,      // client: the house's GUID, the piece's bag position
+  kRemoveFurnitureAnswer = 17234,  // server: i32 result
+  kMoveFurniture = 17269,        // client: GUID, position, 3 x f32, i16 rotation, parent GUID, u8 attach point
+  kMoveFurnitureAnswer = 17270,  // server: i32 result
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a
