@@ -17,6 +17,7 @@ DoFile("mail.lua")
 DoFile("tooltip.lua")
 DoFile("making.lua")
 DoFile("result.lua")
+DoFile("housing.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

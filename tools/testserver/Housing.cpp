@@ -27,7 +27,9 @@ constexpr uint8_t kVisitEveryone = 0x08;
 constexpr uint16_t kHouseRecordFlags = 2;
 constexpr int32_t kSuccess = 0;
 // Where the player stands on entering; the interior moves it to its door.
-const POINT3 kHouseSpawn(0.0f, -60.0f, 0.0f);
+const POINT3 kHouseSpawn(-100.0f, -40.0f, 30.0f);
+// The house unit stands in the middle of its floor.
+const POINT3 kHouseMiddle(-100.0f, -100.0f, 0.0f);
 
 #pragma pack(push, 1)
 // The placement record a piece's item carries (item info kind 3).
@@ -44,9 +46,10 @@ struct SPlacement {
 #pragma pack(pop)
 static_assert(sizeof(SPlacement) == 33, "the placement record is 33 bytes");
 
-// The two pieces stand side by side on the floor, unturned.
-constexpr float kPieceX[Housing::kPieceCount] = {-40.0f, 40.0f};
-constexpr float kPieceY = 20.0f;
+// The two pieces stand side by side on the floor, unturned; the house's
+// floor lies from -200 to 0 on both axes.
+constexpr float kPieceX[Housing::kPieceCount] = {-140.0f, -60.0f};
+constexpr float kPieceY = -100.0f;
 
 Kt::GUID PieceGuid(const DemoCharacter& character, uint8_t slot) {
   Kt::GUID guid = Housing::HouseGuid(character);
@@ -65,6 +68,7 @@ QdMyHome* MakeHouseUnit(const DemoCharacter& character) {
   basic.SetName(character.name);
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
   bool made = house->Create(Kt::GUID(), basic, tagClassBaseAbil(), blob.data(), blob.size()) >= 0;
+  house->SetPos(kHouseMiddle);
   house->SetOwnerGuid(character.guid);
   house->SetOwnerName(character.name);
   for (uint8_t slot = 0; made && slot < Housing::kPieceCount; ++slot) {

@@ -65,14 +65,29 @@ void MovePointer(Display* x, int column, int row) {
   XSync(x, False);
 }
 
-void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+namespace {
+
+void ClickButtonAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row,
+                   unsigned int button) {
   MovePointer(x, column - 4, row - 4);
   ReadFor(client, output, 300);
   MovePointer(x, column, row);
   ReadFor(client, output, 300);
-  LeftButton(x, true);
+  XTestFakeButtonEvent(x, button, True, CurrentTime);
+  XSync(x, False);
   ReadFor(client, output, 300);
-  LeftButton(x, false);
+  XTestFakeButtonEvent(x, button, False, CurrentTime);
+  XSync(x, False);
+}
+
+}  // namespace
+
+void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  ClickButtonAt(x, client, output, column, row, Button1);
+}
+
+void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  ClickButtonAt(x, client, output, column, row, Button3);
 }
 
 void LeftButton(Display* x, bool down) {

@@ -74,14 +74,14 @@ TEST_F(HousingTest, GoingHomeEntersTheHouseMapWithTheHouseAndItsTwoPieces) {
   EXPECT_EQ(Slice(entry, 15 + kUnitGuidAt, 16), GuidBytes(m_kPlayer));
   // The house unit (its GUID) follows the player; each piece's
   // placement record travels with its item: kind 3, 33 bytes, kind 3 first,
-  // at (-40, 20, 0) and (40, 20, 0), unturned, no parent.
+  // at (-140, -100, 0) and (-60, -100, 0), unturned, no parent.
   auto Find = [&entry](const Bytes& what) {
     return std::search(entry.begin(), entry.end(), what.begin(), what.end()) != entry.end();
   };
   EXPECT_TRUE(Find(HouseGuid()));
-  for (float x : {-40.0f, 40.0f}) {
+  for (float x : {-140.0f, -60.0f}) {
     const Bytes placement =
-        Join(Join({0x03, 0x00, 0x21, 0, 0, 0, 0x03, 0x00}, FloatBytes(x, 20.0f, 0.0f)), Bytes(2 + 16 + 1, 0x00));
+        Join(Join({0x03, 0x00, 0x21, 0, 0, 0, 0x03, 0x00}, FloatBytes(x, -100.0f, 0.0f)), Bytes(2 + 16 + 1, 0x00));
     EXPECT_TRUE(Find(placement)) << x;
   }
   // The pieces' items, 30701 (0x77ED) and 30702 (0x77EE).
