@@ -8,6 +8,7 @@
 #include "base/text/TextConvert.h"
 #include "base/util/POINT3.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/player/QdMyHome.h"
@@ -30,21 +31,6 @@ constexpr int32_t kSuccess = 0;
 const POINT3 kHouseSpawn(-100.0f, -40.0f, 30.0f);
 // The house unit stands in the middle of its floor.
 const POINT3 kHouseMiddle(-100.0f, -100.0f, 0.0f);
-
-#pragma pack(push, 1)
-// The placement record a piece's item carries (item info kind 3).
-struct SPlacement {
-  static constexpr uint16_t kKind = 3;
-  int16_t kind = kKind;
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-  int16_t rotation = 0;
-  Kt::GUID parent;
-  uint8_t attachIndex = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(SPlacement) == 33, "the placement record is 33 bytes");
 
 // The two pieces stand side by side on the floor, unturned; the house's
 // floor lies from -200 to 0 on both axes.
@@ -76,9 +62,12 @@ QdMyHome* MakeHouseUnit(const DemoCharacter& character) {
     piece.SetItemNo(Housing::kPieceItems[slot]);
     piece.SetCount(1);
     piece.Guid(PieceGuid(character, slot));
-    SPlacement placement;
+    // The piece's placement record: unturned, no parent.
+    SHomeItemInfo placement;
     placement.x = kPieceX[slot];
     placement.y = kPieceY;
+    placement.z = 0.0f;
+    placement.rotation = 0;
     piece.SetExtendData(placement);
     made = house->GetInven()->SetItemDirect(piece, SItemPos(Housing::kFurnitureBag, slot)) == 0;
   }
