@@ -155,6 +155,7 @@ class QdPilotMan : public QdIInputObserver {
   void UnlockPlayerInput(const SPlayerInputLock& lock);
   void SetInputLocked(bool locked);
   bool IsInputLocked() const { return m_bInputLocked; }
+  bool HasKeyLock(int32_t lockType) const { return m_kKeyLocks.count(lockType) != 0; }
 
   // Direction keys: UKeys 1121 up, 1123 left, 1124 right, 1126 down.
   void UpdateDirectionSlot(uint32_t ukey, bool pressed);

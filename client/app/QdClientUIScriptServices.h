@@ -52,6 +52,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool ReviveForMoney(int32_t iKind) override;
   using Reviver = std::function<bool(int32_t iKind)>;
   static void InstallReviver(Reviver fnReviver);
+  static Reviver GetReviver();
   // The summoner menu's action, targets and place, through the summoner's
   // port (QdClientSummonerServices.cpp); neutral without it.
   QdAction* ReserveSummonerAction(const std::string& kName) override;

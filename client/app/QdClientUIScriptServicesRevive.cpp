@@ -16,3 +16,5 @@ bool QdClientUIScriptServices::ReviveForMoney(int32_t iKind) {
 }
 
 void QdClientUIScriptServices::InstallReviver(Reviver fnReviver) { InstalledReviver() = std::move(fnReviver); }
+
+QdClientUIScriptServices::Reviver QdClientUIScriptServices::GetReviver() { return InstalledReviver(); }

@@ -6,6 +6,7 @@
 #include "base/files/CachedProfile.h"
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
@@ -32,6 +33,8 @@ constexpr int kConfigAssertChannel = 16;
 constexpr size_t kConfigPathSize = 260;
 constexpr int32_t kSiteCount = 50;
 constexpr size_t kUrlLength = 1023;
+// The portal's secret is 28 Base64 characters.
+constexpr size_t kChargeSecretLength = 28;
 
 // The window manager exists before the application frame does.
 const char* TitleAfterWindowManager() {
@@ -142,6 +145,7 @@ void QdOskavel::LoadGameSection() {
   kSwitches.bUseImportActionData = ReadBool(L"Game", L"UseImportActionData", L"0");
   kSwitches.kFinishLinkURL = ReadText(L"GAME", L"FinishLinkURL", kUrlLength);
   m_kCashChargeAddress = ReadText(L"GAME", L"CashChargeURL", kUrlLength);
+  m_kCashChargeSecret = MB(ReadText(L"GAME", L"CashChargeSecret", kChargeSecretLength));
   ReadSiteAddresses(L"GAME", L"CashChargeURL_", m_kSiteCashChargeAddresses);
   ReadSiteAddresses(L"SERVER", L"SITE_RANK_URL_", m_kSiteRankAddresses);
   kSwitches.iUseBugTrap = ReadInt(L"GAME", L"UseBugTrap", L"0");

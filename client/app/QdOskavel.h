@@ -134,6 +134,9 @@ class QdOskavel : public NiApplication {
   bool IsUseWebLinkage() const { return m_bUseWebLinkage; }
   void SetUseWebLinkage(bool bOn) { m_bUseWebLinkage = bOn; }
   const std::wstring& GetCashChargeAddress() const { return m_kCashChargeAddress; }
+  // The payment portal's shared secret that signs the charge page's query;
+  // empty unless configured. Never logged.
+  const std::string& GetCashChargeSecret() const { return m_kCashChargeSecret; }
   uint64_t GetPatchID() const { return m_ulPatchID; }
   void SetPatchID(uint64_t ulPatchID) { m_ulPatchID = ulPatchID; }
   uint32_t GetFrameCount() const { return m_uiFrameCounter; }
@@ -227,6 +230,7 @@ class QdOskavel : public NiApplication {
   bool m_bUseWebLinkage = false;
   uint64_t m_ulPatchID = 0;
   std::wstring m_kCashChargeAddress;
+  std::string m_kCashChargeSecret;
   std::wstring m_kServerAddress;
   uint16_t m_usServerPort = 0;
   int32_t m_aiDisplaySize[2] = {0, 0};

@@ -103,6 +103,8 @@ void (*g_pfnInterfaceReload)() = nullptr;
 
 void SetInterfaceReloadHook(void (*pfnReload)()) { g_pfnInterfaceReload = pfnReload; }
 
+InterfaceReloadHook GetInterfaceReloadHook() { return g_pfnInterfaceReload; }
+
 void ReloadInterfaceTexts() {
   if (QdTextTable* pkTable = InterfaceTextTable()) pkTable->Clear();
   ClearDecoratedTexts();

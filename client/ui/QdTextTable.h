@@ -66,6 +66,8 @@ class ScopedTextTableToFill {
 // (the features' settings files).
 void ReloadInterfaceTexts();
 void SetInterfaceReloadHook(void (*pfnReload)());
+using InterfaceReloadHook = void (*)();
+InterfaceReloadHook GetInterfaceReloadHook();
 
 // A text as stored: each backslash-n from the start becomes a line feed,
 // up to the first backslash that is not followed by n.

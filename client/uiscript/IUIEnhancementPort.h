@@ -1,6 +1,9 @@
 #pragma once
-// What the box answers ask of the item enhancement windows.
+// What the box answers and the icon logic ask of the item enhancement
+// windows.
 #include <cstdint>
+
+struct SItemPos;
 
 namespace XUI {
 class CXUI_Wnd;
@@ -17,4 +20,10 @@ class IUIEnhancementPort {
   virtual void SetEnchantShiftFlag(int32_t flag) = 0;
   virtual void ClickChangeAntiqueButton(XUI::CXUI_Wnd* window) = 0;
   virtual void ClickChangeItemButton(XUI::CXUI_Wnd* window, int32_t kind) = 0;
+  // The enchant shift window's slots: true when the item was registered.
+  virtual bool WaitsForEnchantShiftSource() = 0;
+  virtual bool DropEnchantShiftSource(const SItemPos& position) = 0;
+  virtual bool DropEnchantShiftTarget(const SItemPos& position, bool warn) = 0;
+  // The item picked up from its slot: the window starts over without it.
+  virtual void ClearEnchantShiftSlot(bool target) = 0;
 };

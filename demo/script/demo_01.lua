@@ -66,6 +66,28 @@ function Demo01_Mail(world, pressed)
   return true
 end
 
+-- K opens the book at its rank page and closes it again.
+function Demo01_Book(world, pressed)
+  if not pressed then return true end
+  if IsVisible("FRM_BOOK5") then
+    Demo_CloseBook()
+  else
+    Demo_OpenBook()
+  end
+  return true
+end
+
+-- Y enters the cash shop and leaves it again.
+function Demo01_CashShop(world, pressed)
+  if not pressed then return true end
+  if IsVisible("FRM_CASH_SHOP") then
+    Demo_LeaveCashShop()
+  else
+    Demo_EnterCashShop(world)
+  end
+  return true
+end
+
 -- The player touches the gate: nothing opens yet.
 function Demo01_Gate(trigger, actor)
   return true
@@ -96,5 +118,17 @@ end
 -- R asks for the boss result, and once it is shown leaves it.
 function Demo01_Result(world, pressed)
   if pressed then Demo_ToggleResult(world) end
+  return true
+end
+
+-- B asks the server for the battle square's channels.
+function Demo01_BattleSquare(world, pressed)
+  if pressed then Demo_AskBattleSquare() end
+  return true
+end
+
+-- O opens the skill-set window, with the buff list, and closes it again.
+function Demo01_SkillSet(world, pressed)
+  if pressed then Demo_ToggleSkillSet() end
   return true
 end

@@ -17,6 +17,11 @@ DoFile("mail.lua")
 DoFile("tooltip.lua")
 DoFile("making.lua")
 DoFile("result.lua")
+DoFile("battlesquare.lua")
+DoFile("book.lua")
+DoFile("enchant.lua")
+DoFile("skillset.lua")
+DoFile("cashshop.lua")
 DoFile("housing.lua")
 
 -- Every window event script runs with its window in UISelf.

@@ -205,15 +205,18 @@ function GetSakuraParticleID()
   return ""
 end
 
--- The demo has no helper, basic skill sets, rest experience bar or premium
--- window; the player's landing asks nothing of the scripts, and the
--- player's death is written to the debug output (its dialog is the
--- client's).
+-- The demo has no helper, rest experience bar or premium window; the
+-- player's landing asks nothing of the scripts, and the player's death is
+-- written to the debug output (its dialog is the client's).
 function IsCanAutoAddHelper(map, player)
   return false
 end
 
+-- One basic skill set, shown as set 1 of the basic sets: the fighter's
+-- strike three times, the first after half a second.
 function InitBasicSkillSet()
+  ClearBasicSkillSet()
+  SetBasicSkillSet(31, 101000101, 0, 5, 3)
 end
 
 function SetRestXpMode(shown)

@@ -80,6 +80,23 @@ DemoTableSchema PlusUpgradeTable() {
            Named("insure_count", ColumnType::I16), Zeros(12)}};
 }
 
+// A row of the enchant shift table, keyed by the source's equip category,
+// its plus level and the target's item level (the row repeats them): the
+// two materials with their counts and the money between them, the special
+// rate-up item and the weights of the six outcomes.
+DemoTableSchema EnchantShiftTable() {
+  DemoTableSchema table{"ENCHANT_SHIFT",
+                        40,
+                        {"category", "plus", "level"},
+                        {Named("category", ColumnType::I32), Named("plus", ColumnType::I32),
+                         Named("level", ColumnType::I32), Named("material1", ColumnType::I32),
+                         Named("count1", ColumnType::I32), Named("money", ColumnType::I32),
+                         Named("material2", ColumnType::I32), Named("count2", ColumnType::I32),
+                         Named("rate_up", ColumnType::I32)}};
+  AddNumbered(table.row, "weight", ColumnType::I32, 6);
+  return table;
+}
+
 // A success-rate control: its number (also the row's key); its rates zero.
 DemoTableSchema SuccessRateTable() {
   return {"SUCCESS_RATE", 42, {"rate"}, {Named("rate", ColumnType::I32), Zeros(20)}};
@@ -233,6 +250,16 @@ DemoTableSchema EffectTable() {
   return table;
 }
 
+// A skill set by its number: the number again, its slot count, the kind and
+// value of the condition that opens it, and its icon's resource.
+DemoTableSchema SkillSetTable() {
+  return {"SKILLSET",
+          27,
+          {"set"},
+          {KeyOnly("set", ColumnType::I32), Named("number", ColumnType::U8), Named("slots", ColumnType::U8),
+           Named("open", ColumnType::U8), Named("value", ColumnType::U8), Named("icon", ColumnType::I32)}};
+}
+
 // An emotion table, keyed by an item kind and a number: the sub type of an
 // item (EMOTION), or the name's definition string of a sub type
 // (EMOTION_GROUP).
@@ -264,7 +291,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        GuildLevelTable(),
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
-                                                       ItemMakingTable(), ItemBagElementsTable(), CountControlTable()};
+                                                       ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
+                                                       EnchantShiftTable(), SkillSetTable()};
   return tables;
 }
 

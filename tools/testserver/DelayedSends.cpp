@@ -1,10 +1,21 @@
 #include "tools/testserver/DelayedSends.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "net/core/CCoreCenter.h"
 
 namespace testserver {
 
-DelayedSends::DelayedSends(Tesk::CCoreCenter& centre) : m_kCentre(centre), m_kThread([this] { Run(); }) {}
+namespace {
+
+// The longest wait before the clock is looked at again.
+constexpr uint64_t kLookAgainMs = 5;
+
+}  // namespace
+
+DelayedSends::DelayedSends(Tesk::CCoreCenter& centre, RoadClock clock)
+    : m_kCentre(centre), m_kClock(std::move(clock)), m_kThread([this] { Run(); }) {}
 
 DelayedSends::~DelayedSends() {
   {
@@ -18,7 +29,7 @@ DelayedSends::~DelayedSends() {
 void DelayedSends::Add(const Tesk::SESSION_KEY& key, const Kt::Stream& packet, uint32_t delayMs) {
   {
     std::lock_guard<std::mutex> guard(m_kLock);
-    m_kWaiting.emplace(Clock::now() + std::chrono::milliseconds(delayMs), std::make_pair(key, packet));
+    m_kWaiting.emplace(m_kClock() + delayMs, std::make_pair(key, packet));
   }
   m_kChanged.notify_all();
 }
@@ -31,8 +42,9 @@ void DelayedSends::Run() {
       continue;
     }
     const auto first = m_kWaiting.begin();
-    if (Clock::now() < first->first) {
-      m_kChanged.wait_until(guard, first->first);
+    const uint64_t now = m_kClock();
+    if (now < first->first) {
+      m_kChanged.wait_for(guard, std::chrono::milliseconds(std::min(first->first - now, kLookAgainMs)));
       continue;
     }
     const std::pair<Tesk::SESSION_KEY, Kt::Stream> due = first->second;

@@ -1,8 +1,9 @@
 #pragma once
-// Packets the road sends later: each goes out at its time from a thread of
-// its own, through the centre, to a session that may have gone meanwhile
-// (then it is dropped). Those still waiting when the sender goes are dropped.
-#include <chrono>
+// Packets the road sends later: each goes out at its time on the road's
+// clock from a thread of its own, through the centre, to a session that may
+// have gone meanwhile (then it is dropped). Those still waiting when the
+// sender goes are dropped. The clock is looked at every few milliseconds,
+// so one a test moves is followed too.
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "base/text/Stream.h"
 #include "net/core/SESSION_KEY.h"
+#include "tools/testserver/ServerLimits.h"
 
 namespace Tesk {
 class CCoreCenter;
@@ -21,7 +23,7 @@ namespace testserver {
 
 class DelayedSends {
  public:
-  explicit DelayedSends(Tesk::CCoreCenter& centre);
+  DelayedSends(Tesk::CCoreCenter& centre, RoadClock clock);
   ~DelayedSends();
   DelayedSends(const DelayedSends&) = delete;
   DelayedSends& operator=(const DelayedSends&) = delete;
@@ -30,13 +32,13 @@ class DelayedSends {
   void Add(const Tesk::SESSION_KEY& key, const Kt::Stream& packet, uint32_t delayMs);
 
  private:
-  using Clock = std::chrono::steady_clock;
   void Run();
 
   Tesk::CCoreCenter& m_kCentre;
+  const RoadClock m_kClock;
   std::mutex m_kLock;
   std::condition_variable m_kChanged;
-  std::multimap<Clock::time_point, std::pair<Tesk::SESSION_KEY, Kt::Stream>> m_kWaiting;
+  std::multimap<uint64_t, std::pair<Tesk::SESSION_KEY, Kt::Stream>> m_kWaiting;  // by the time due, in ms
   bool m_bStop = false;
   std::thread m_kThread;
 };

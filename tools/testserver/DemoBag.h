@@ -1,7 +1,7 @@
 #pragma once
 // What the demo character holds when entering the map, read from bag.xml:
-// each item by number, where it lies (inventory kind and slot) and its
-// count.
+// each item by number, where it lies (inventory kind and slot), its count
+// and its plus level (PLUS, 0 when not given).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@ struct DemoBagItem {
   int32_t itemNo = 0;
   SItemPos pos;
   int16_t count = 1;
+  uint32_t plus = 0;
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

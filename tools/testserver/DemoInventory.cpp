@@ -56,6 +56,15 @@ Kt::Stream MakeGetAnswer(int32_t result, const std::vector<GetRecord>& records) 
   return packet;
 }
 
+// The article's block: its days for the price in cash.
+SCashShopBlockMap::Block ArticleBlock(int32_t price) {
+  SCashShopBlockMap::Block block{};
+  block[0] = static_cast<uint8_t>(kArticleDays);
+  for (size_t i = 0; i < 4; ++i) block[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(price) >> (8 * i));
+  block[27] = kArticleTimeUnit;
+  return block;
+}
+
 SCashShopTables CatalogueTables(const DemoInventoryFile& file) {
   SCashShopTables tables;
   uint8_t order = 0;
@@ -69,6 +78,10 @@ SCashShopTables CatalogueTables(const DemoInventoryFile& file) {
     row.iValue1 = article.key;
     row.iValue2 = article.category;
     row.kText2 = article.name;
+    if (article.item != 0) {
+      row.kValues.push_back(static_cast<uint32_t>(article.item) | uint64_t{1} << 32);
+      row.kBlocks.kBlocks[{kArticleTimeUnit, static_cast<uint8_t>(kArticleDays), 0, 0, 0}] = ArticleBlock(article.price);
+    }
   }
   return tables;
 }

@@ -32,6 +32,7 @@ class DemoInventory {
 
   void Register(WorldPacketTable& table);
   Kt::Stream Catalogue() const;
+  const DemoInventoryFile& File() const { return m_kFile; }
   // The player's map is applied: the file's items wait for the player,
   // once a session.
   void HandOver(WorldStep& step);

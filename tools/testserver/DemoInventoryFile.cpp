@@ -60,11 +60,20 @@ bool ReadCategory(const ServerXmlElement& element, DemoInventoryFile& file, std:
 bool ReadArticle(const ServerXmlElement& element, DemoInventoryFile& file, std::string& error) {
   int64_t key = 0, category = 0;
   DemoArticle article;
-  if (!element.OnlyAttributes({"KEY", "CATEGORY", "NAME"}, error) || !element.Number("KEY", 1, kMaxNumber, key, error) ||
-      !element.Number("CATEGORY", 1, kMaxNumber, category, error) || !ReadName(element, article.name, error) ||
-      !KeyIsNew(file.articles, static_cast<int32_t>(key), element, error)) {
+  int64_t item = 0, price = 0;
+  if (!element.OnlyAttributes({"KEY", "CATEGORY", "NAME", "ITEM", "PRICE"}, error) ||
+      !element.Number("KEY", 1, kMaxNumber, key, error) || !element.Number("CATEGORY", 1, kMaxNumber, category, error) ||
+      !ReadName(element, article.name, error) || !KeyIsNew(file.articles, static_cast<int32_t>(key), element, error)) {
     return false;
   }
+  // An item and its price come together.
+  if (element.Has("ITEM") || element.Has("PRICE")) {
+    if (!element.Number("ITEM", 1, kMaxNumber, item, error) || !element.Number("PRICE", 0, kMaxNumber, price, error)) {
+      return false;
+    }
+  }
+  article.item = static_cast<int32_t>(item);
+  article.price = static_cast<int32_t>(price);
   article.key = static_cast<int32_t>(key);
   article.category = static_cast<int32_t>(category);
   if (std::none_of(file.categories.begin(), file.categories.end(),

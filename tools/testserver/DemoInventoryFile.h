@@ -2,7 +2,8 @@
 // What the demo's server hands over beside the map, read from
 // inventory.xml: the items of the system inventory a player finds after
 // entering the map, and the cash shop's catalogue sent at the switch
-// log-in (its categories and the articles sold in them).
+// log-in (its categories and the articles sold in them, with the item
+// each delivers and its price).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,10 +15,16 @@ struct DemoCategory {
   std::wstring name;
 };
 
+// Every article of the catalogue sells seven days (time unit 1).
+constexpr uint8_t kArticleTimeUnit = 1;
+constexpr int32_t kArticleDays = 7;
+
 struct DemoArticle {
   int32_t key = 0;
   int32_t category = 0;  // the key of a category of the file
   std::wstring name;
+  int32_t item = 0;   // the item it delivers; 0: none, not for sale
+  int32_t price = 0;  // in cash, for seven days
 };
 
 struct DemoInventoryFile {

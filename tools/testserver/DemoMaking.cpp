@@ -45,8 +45,15 @@ WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Malformed;
   }
   const QdBase_Item before = m_kBags.At(step.key.SessionGuid, kMadePlace);
+  // The made item joins its stack or takes the empty place; anything else
+  // there stays the player's.
+  const bool stacks = before.ItemNo() == kMadeItem && before.Count() <= UINT16_MAX - kMadeCount;
+  if (!before.IsEmpty() && !stacks) {
+    step.Log("item making refused: " + PosText(kMadePlace) + " holds item " + std::to_string(before.ItemNo()));
+    return WorldAnswer::Taken;
+  }
   QdBase_Item after = before;
-  if (before.ItemNo() == kMadeItem && before.Count() <= UINT16_MAX - kMadeCount) {
+  if (stacks) {
     after.SetCount(static_cast<uint16_t>(before.Count() + kMadeCount));
   } else {
     after = QdBase_Item();

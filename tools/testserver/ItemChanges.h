@@ -8,6 +8,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItemChangeEvent.h"
 #include "rules/items/SItemPos.h"
 #include "tools/testserver/RoadPackets.h"
@@ -19,6 +20,9 @@ constexpr uint64_t kCountChange = 0x8;
 
 Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChangeEvent>& events,
                           uint32_t cause = kNoChangeCause);
+
+// The event of an item at the position changed in place.
+QdItemChangeEvent ChangedInPlace(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after);
 
 // A position as the log writes it: "(kind, slot)".
 std::string PosText(const SItemPos& pos);

@@ -25,16 +25,22 @@ constexpr uint8_t kNoFlag = 0;
 void ItemWork::Register(WorldPacketTable& table) {
   table.Add(kPlusUpgrade, [this](WorldStep& step, Kt::Stream& body) { return OnPlusUpgrade(step, body); });
   table.Add(kBind, [this](WorldStep& step, Kt::Stream& body) { return OnBind(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kGiven.erase(session); });
 }
 
 void ItemWork::GiveStartingBag(WorldStep& step) {
   const Kt::GUID& session = step.key.SessionGuid;
+  if (!m_kGiven.insert(session).second) return;
   std::vector<QdItemChangeEvent> events;
   for (const DemoBagItem& entry : m_kStartingBag) {
     if (!m_kBags.At(session, entry.pos).IsEmpty()) continue;
     QdBase_Item item;
     item.SetItemNo(entry.itemNo);
     item.SetCount(entry.count);
+    if (entry.plus != 0) {
+      item.EnchantInfo().SetPlusLevel(entry.plus);
+      item.EnchantInfo().SetEnchantType(kWeaponPlusKind);
+    }
     m_kBags.Place(session, entry.pos, item);
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, entry.pos));
@@ -52,17 +58,23 @@ WorldAnswer ItemWork::OnPlusUpgrade(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Malformed;
   }
   QdBase_Item before;
-  if (!TakeItem(step, "plus upgrade", source, before)) return WorldAnswer::Taken;
+  if (!TakeItem(step, "plus upgrade", source, before)) {
+    SendPlusResult(step, kNotUpgradable);
+    return WorldAnswer::Taken;
+  }
+  if (before.EnchantInfo().GetPlusLevel() >= kMaxPlusLevel) {
+    step.Log("plus upgrade at " + PosText(source) + " refused: item " + std::to_string(before.ItemNo()) +
+             " is at +" + std::to_string(kMaxPlusLevel));
+    SendPlusResult(step, kHighestLevel);
+    return WorldAnswer::Taken;
+  }
   QdBase_Item after = before;
   const uint32_t level = before.EnchantInfo().GetPlusLevel() + 1;
   after.EnchantInfo().SetPlusLevel(level);
   if (after.EnchantInfo().GetEnchantType() == 0) after.EnchantInfo().SetEnchantType(kWeaponPlusKind);
   step.Log("plus upgrade of item " + std::to_string(before.ItemNo()) + " at " + PosText(source) + " to +" +
            std::to_string(level) + " (13002, 12348)");
-  Kt::Stream result(kPlusUpgradeResult);
-  result.Push(kPlusUpgraded);
-  result.Push(kNoFlag);
-  step.Send(std::move(result));
+  SendPlusResult(step, kPlusUpgraded);
   Change(step, source, before, after, kPlusUpgradeCause);
   return WorldAnswer::Taken;
 }
@@ -73,12 +85,16 @@ WorldAnswer ItemWork::OnBind(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Malformed;
   }
   QdBase_Item before;
-  if (!TakeItem(step, "binding", target, before)) return WorldAnswer::Taken;
+  Kt::Stream result(kBindResult);
+  if (!TakeItem(step, "binding", target, before)) {
+    result.Push(kItemNotFound);
+    step.Send(std::move(result));
+    return WorldAnswer::Taken;
+  }
   QdBase_Item after = before;
   after.EnchantInfo().SetBound(true);
   step.Log("binding of item " + std::to_string(before.ItemNo()) + " at " + PosText(target) + " with " +
            PosText(scroll) + " (16262, 12348)");
-  Kt::Stream result(kBindResult);
   result.Push(kBound);
   step.Send(std::move(result));
   Change(step, target, before, after, kNoChangeCause);
@@ -92,12 +108,17 @@ bool ItemWork::TakeItem(WorldStep& step, const std::string& work, const SItemPos
   return false;
 }
 
+void ItemWork::SendPlusResult(WorldStep& step, int32_t code) {
+  Kt::Stream result(kPlusUpgradeResult);
+  result.Push(code);
+  result.Push(kNoFlag);
+  step.Send(std::move(result));
+}
+
 void ItemWork::Change(WorldStep& step, const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after,
                       uint32_t cause) {
   m_kBags.Place(step.key.SessionGuid, pos, after);
-  const QdItemChangeEvent event(QdItemChangeEvent::kChanged, 0, Kt::GUID(), Kt::GUID(), QdItemWrapper(before, pos),
-                                QdItemWrapper(after, pos));
-  step.Send(MakeItemChange(step.character.guid, {event}, cause));
+  step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}, cause));
 }
 
 }  // namespace testserver

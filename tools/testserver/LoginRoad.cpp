@@ -102,6 +102,14 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kQuests);
     m_kResult->Register(m_kWorld);
   }
+  m_kBattleSquare.Register(m_kWorld);
+  m_kBook.Register(m_kWorld);
+  m_kEnchant.Register(m_kWorld);
+  m_kSkills.Register(m_kWorld);
+  if (m_kInventory) {
+    m_kCashShop.emplace(m_kInventory->File());
+    m_kCashShop->Register(m_kWorld);
+  }
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

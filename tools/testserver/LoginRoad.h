@@ -26,16 +26,20 @@
 #include "net/core/SESSION_KEY.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
+#include "tools/testserver/CashShop.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoBook.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
+#include "tools/testserver/Enchant.h"
 #include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
+#include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -46,6 +50,7 @@
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
@@ -77,6 +82,8 @@ class LoginRoad {
             DemoMap map = DemoMap(), const ServerLimits& limits = ServerLimits(),
             RoadClock clock = &SteadyMilliseconds);
 
+  // The milliseconds the road goes by, which its later sends go by too.
+  const RoadClock& Clock() const { return m_kClock; }
   // Where clients are sent after the log-in session.
   void SetSwitchAddress(const Tesk::tagAddress& address);
 
@@ -185,7 +192,7 @@ class LoginRoad {
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
-  PvPLobby m_kPvPLobby;
+  PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox;
@@ -193,6 +200,11 @@ class LoginRoad {
   DemoMaking m_kMaking{m_kBags};
   Housing m_kHousing;
   std::optional<DemoResult> m_kResult;  // with result.xml
+  BattleSquare m_kBattleSquare{m_kClock};
+  DemoBook m_kBook;
+  Enchant m_kEnchant{m_kBags};
+  DemoSkills m_kSkills;
+  std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

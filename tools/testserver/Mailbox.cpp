@@ -120,6 +120,9 @@ WorldAnswer Mailbox::OnSend(WorldStep& step, Kt::Stream& body) {
   } else if (item.x != 0 || item.y != 0 || money != 0 || payment != kNoPayment) {
     step.Log("letter refused: the demo carries no item or money");
     code = kNoAttachment;
+  } else if (BoxOf(step).letters.size() >= kMostLetters) {
+    step.Log("letter refused: the mailbox holds " + std::to_string(kMostLetters) + " letters");
+    code = kMailboxFull;
   }
   Kt::Stream result(kMailResult);
   result.Push(code);

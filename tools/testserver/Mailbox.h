@@ -7,7 +7,9 @@
 // letter and taking its money (16010, actions 1 and 8) are answered with its
 // new state (16013), the money also with the player's new money (12441).
 // Deleting a letter whose money is taken is answered too; returning and
-// every other request is refused with a log line.
+// every other request is refused with a log line. A mailbox holds at most
+// 100 letters, the count the client draws as a full mailbox; a letter
+// beyond them is refused.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -33,9 +35,11 @@ class Mailbox {
   static constexpr uint16_t kMoneyAbil = 513;
   static constexpr uint8_t kSent = 0;
   // Codes of the refused sends: no such receiver, an attachment the demo
-  // cannot carry.
+  // cannot carry, the receiver's mailbox full.
   static constexpr uint8_t kNoReceiver = 1;
   static constexpr uint8_t kNoAttachment = 2;
+  static constexpr uint8_t kMailboxFull = 3;
+  static constexpr size_t kMostLetters = 100;
   // The state answer's result for a letter not in the mailbox.
   static constexpr uint8_t kNoLetter = 1;
 

@@ -94,10 +94,11 @@ bool ReadRoom(Kt::Stream& body, SPvPRoomInfo& room) {
 
 }  // namespace
 
-void PvPLobby::Register(WorldPacketTable& table) const {
+void PvPLobby::Register(WorldPacketTable& table) {
   table.Add(kSelectContents, [this](WorldStep& step, Kt::Stream& body) { return OnSelectContents(step, body); });
   table.Add(kPvPCreateRoom, [this](WorldStep& step, Kt::Stream& body) { return OnCreateRoom(step, body); });
   table.Add(kPvPGameStart, [this](WorldStep& step, Kt::Stream& body) { return OnGameStart(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kMatchEnds.erase(session); });
 }
 
 WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) const {
@@ -171,9 +172,16 @@ WorldAnswer PvPLobby::OnCreateRoom(WorldStep& step, Kt::Stream& body) const {
   return WorldAnswer::Taken;
 }
 
-WorldAnswer PvPLobby::OnGameStart(WorldStep& step, Kt::Stream& body) const {
+WorldAnswer PvPLobby::OnGameStart(WorldStep& step, Kt::Stream& body) {
   SPvPRoomInfo room;
   if (!ReadRoom(body, room) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const uint64_t now = m_kClock();
+  uint64_t& matchEnd = m_kMatchEnds[step.key.SessionGuid];
+  if (now < matchEnd) {
+    step.Log("room \"" + MB(room.title) + "\" start refused: its match runs");
+    return WorldAnswer::Taken;
+  }
+  matchEnd = now + kGameEndAt;
   step.Log("room \"" + MB(room.title) + "\" started: type " + std::to_string(room.pvpType));
   SendMatch(step, room.pvpType);
   return WorldAnswer::Taken;

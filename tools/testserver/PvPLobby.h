@@ -6,10 +6,16 @@
 // (30710) with the player as its master. The start (30717) makes the room
 // ready (30503), and a short match follows in delayed sends: the
 // count-down (30504), the start (30505), the player's points (30574), the
-// round that ends the game (30506) and the result (30514).
+// round that ends the game (30506) and the result (30514). A start while
+// the player's match runs, up to its result on the road's clock, is refused
+// with a log line.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
+#include "base/text/GUID.h"
+#include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -31,15 +37,18 @@ class PvPLobby {
   static constexpr uint32_t kGameEndAt = 9500;
   static constexpr int32_t kPlayerPoints = 250;
 
-  void Register(WorldPacketTable& table) const;
-
+  explicit PvPLobby(RoadClock clock) : m_kClock(std::move(clock)) {}
+  void Register(WorldPacketTable& table);
 
  private:
   WorldAnswer OnSelectContents(WorldStep& step, Kt::Stream& body) const;
   WorldAnswer OnCreateRoom(WorldStep& step, Kt::Stream& body) const;
-  WorldAnswer OnGameStart(WorldStep& step, Kt::Stream& body) const;
+  WorldAnswer OnGameStart(WorldStep& step, Kt::Stream& body);
   void SendLobbyUsers(WorldStep& step) const;
   void SendMatch(WorldStep& step, uint16_t kind) const;
+
+  const RoadClock m_kClock;
+  std::map<Kt::GUID, uint64_t> m_kMatchEnds;  // by session GUID, when its result goes
 };
 
 }  // namespace testserver

@@ -194,7 +194,7 @@ bool StartServerCentre(Tesk::CCoreCenter& centre, const std::wstring& logFolder)
 }
 
 TestServer::TestServer(Tesk::CCoreCenter& centre, LoginRoad& road)
-    : m_kCentre(centre), m_kRoad(road), m_kDelayed(centre) {}
+    : m_kCentre(centre), m_kRoad(road), m_kDelayed(centre, road.Clock()) {}
 
 TestServer::~TestServer() {
   Listeners& listeners = ServerListeners();

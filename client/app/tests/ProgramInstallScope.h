@@ -1,7 +1,8 @@
 #pragma once
 // Puts back, when it goes, what a feature's installation into the program
 // changes everywhere: the dispatch ports, the window layer's feature ports,
-// the frame and start-up slots and the script registrations. A fixture
+// the frame and start-up slots, the interface reload hook and the script
+// registrations. A fixture
 // holding one restores them even after a failed assertion; what is the
 // feature's own (its world, its seams) the fixture puts back itself.
 #include <vector>
@@ -10,6 +11,7 @@
 #include "client/app/QdStartUpRegistry.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdTextTable.h"
 #include "client/uiscript/UIFeaturePorts.h"
 
 class ProgramInstallScope {
@@ -22,6 +24,7 @@ class ProgramInstallScope {
     FeaturePorts() = m_kFeaturePorts;
     QdFrameRegistry::Instance() = m_kFrame;
     QdStartUpRegistry::Instance() = m_kStartUp;
+    SetInterfaceReloadHook(m_pfnReload);
     SetScriptRegistrations(m_kScripts);
   }
 
@@ -30,5 +33,6 @@ class ProgramInstallScope {
   UIFeaturePorts m_kFeaturePorts = FeaturePorts();
   QdFrameRegistry m_kFrame = QdFrameRegistry::Instance();
   QdStartUpRegistry m_kStartUp = QdStartUpRegistry::Instance();
+  InterfaceReloadHook m_pfnReload = GetInterfaceReloadHook();
   std::vector<ScriptRegistrationFn> m_kScripts = ScriptRegistrationList();
 };

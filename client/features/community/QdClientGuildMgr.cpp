@@ -45,11 +45,6 @@ bool HavePlayerUnit() {
   return IPilotRegistry::CurrentPlayerUnit() != nullptr;
 }
 
-bool OwnGuid(Kt::GUID& guid) {
-  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
-  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
-}
-
 bool IsInviteRefusedHere() {
   const IActionWorld* world = IActionWorld::GetCurrentActionWorld();
   return world->GetAttr() == PVP_GROUND || world->GetAttr() == GUILD_BATTLE_GROUND;
@@ -196,7 +191,7 @@ bool QdClientGuildMgr::ReqPreCreateGuild(const std::wstring& name) {
 bool QdClientGuildMgr::ReqJoinGuildByGuid(const Kt::GUID& character) {
   Kt::GUID own;
   if (IActionWorld::GetCurrentActionWorld() == nullptr) return false;
-  if (!OwnGuid(own)) {
+  if (!IPilotRegistry::CurrentPlayerGuid(own)) {
     GuildLog(TTW(700083));
     return false;
   }
@@ -243,7 +238,7 @@ bool QdClientGuildMgr::ReqDestroyGuild() { return HaveGuild() && SendCommand(14,
 
 bool QdClientGuildMgr::SendBuyGuildSkill(int32_t skillNo) {
   Kt::GUID own;
-  if (skillNo == 0 || !HaveGuild() || !HavePlayerUnit() || !OwnGuid(own) || !IsGuildMaster(own)) return false;
+  if (skillNo == 0 || !HaveGuild() || !HavePlayerUnit() || !IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) return false;
   Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(32));
   kPacket.Push(skillNo);
   kPacket.Push(static_cast<uint8_t>(1));
@@ -252,7 +247,7 @@ bool QdClientGuildMgr::SendBuyGuildSkill(int32_t skillNo) {
 
 bool QdClientGuildMgr::SendChangeOwner(const Kt::GUID& character) {
   Kt::GUID own;
-  if (!OwnGuid(own) || !HaveGuild() || !IsGuildOwner(own)) return false;
+  if (!IPilotRegistry::CurrentPlayerGuid(own) || !HaveGuild() || !IsGuildOwner(own)) return false;
   return SendCommand(33, character);
 }
 
@@ -260,7 +255,7 @@ bool QdClientGuildMgr::ReqApplicantList(const Kt::GUID& guild) { return guild.Is
 
 bool QdClientGuildMgr::ReqKickUser(const Kt::GUID& character) {
   Kt::GUID own;
-  if (!HaveGuild() || !OwnGuid(own)) return false;
+  if (!HaveGuild() || !IPilotRegistry::CurrentPlayerGuid(own)) return false;
   if (character == own) {
     GuildLog(TTW(700081));
     return false;
@@ -273,7 +268,7 @@ bool QdClientGuildMgr::ReqKickUser(const Kt::GUID& character) {
 
 bool QdClientGuildMgr::ReqLeaveGuild() {
   Kt::GUID own;
-  if (!HaveGuild() || (OwnGuid(own) && IsGuildOwner(own))) return false;
+  if (!HaveGuild() || (IPilotRegistry::CurrentPlayerGuid(own) && IsGuildOwner(own))) return false;
   ShowYesNoMsgBox(TTW(400619), Kt::GUID::NullData(), BOX_LEAVE, 0, false);
   return true;
 }
@@ -284,17 +279,26 @@ void QdClientGuildMgr::SetBasicInfo(const SGuildBasicInfo& info) {
 }
 
 void QdClientGuildMgr::SetGuildExp(int64_t experience) {
-  m_kBasicInfo.experience = std::max<int64_t>(experience, 0);
-  XUI::CXUI_Manager* manager = XUI::Globals().manager;
-  if (XUI::CXUI_Wnd* community = manager != nullptr ? manager->FindActive(L"SFRM_COMMUNITY") : nullptr) {
-    UpdateGuildUI(community);
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    m_kBasicInfo.experience = std::max<int64_t>(experience, 0);
   }
+  Later([this] {
+    XUI::CXUI_Manager* manager = XUI::Globals().manager;
+    if (XUI::CXUI_Wnd* community = manager != nullptr ? manager->FindActive(L"SFRM_COMMUNITY") : nullptr) {
+      UpdateGuildUI(community);
+    }
+  });
 }
 
 bool QdClientGuildMgr::AddMember(const SGuildMember& member) {
-  Kt::CAutoLock kLock(m_kLock);
-  if (!m_kMembers.emplace(member.character, member).second) return false;
-  if (member.IsOnline()) QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character);
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    if (!m_kMembers.emplace(member.character, member).second) return false;
+  }
+  if (member.IsOnline()) {
+    Later([member] { QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character); });
+  }
   return true;
 }
 
@@ -304,7 +308,16 @@ bool QdClientGuildMgr::RemoveMember(const Kt::GUID& guid) {
 }
 
 bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
-  Kt::CAutoLock kLock(m_kLock);
+  std::vector<std::function<void()>> told;
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    if (!ReadMembers(stream, update, told)) return false;
+  }
+  for (std::function<void()>& call : told) Later(std::move(call));
+  return true;
+}
+
+bool QdClientGuildMgr::ReadMembers(Kt::Stream& stream, bool update, std::vector<std::function<void()>>& told) {
   std::vector<SGuildGradeNames> kGradeNames;
   if (!update) {
     uint8_t count = 0;
@@ -324,31 +337,38 @@ bool QdClientGuildMgr::ReadMemberList(Kt::Stream& stream, bool update) {
     m_kMembers.clear();
     m_kGradeNames.swap(kGradeNames);
   }
-  for (const auto& entry : kRead) StoreMember(entry.first, entry.second, update);
+  for (const auto& entry : kRead) StoreMember(entry.first, entry.second, update, told);
   for (const auto& entry : m_kMembers) {
-    if (entry.second.IsOnline()) {
-      QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, entry.second.name, entry.second.character);
-    }
+    if (!entry.second.IsOnline()) continue;
+    told.emplace_back([member = entry.second] {
+      QdChatMgrClient::Instance().AddUserInfo(CONTACT_KIND, member.name, member.character);
+    });
   }
   return true;
 }
 
 bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
-  if (!m_kEmporia.ReadFromPacket(stream)) return false;
-  RefreshEmporiaJoinButton(m_kEmporia.state);
-  const GuildSeams& seams = GuildSeams::Get();
-  if (IsEmporiaBattleNear(m_kEmporia.state)) {
-    std::wstring kTime;
-    MakeTimeText(SecondsUntil(m_kEmporia.battleTime), kTime);
-    std::wstring kText = TTW(73099);
-    ReplaceAll(kText, L"#TIME#", kTime);
-    if (seams.addNotice) {
-      seams.addNotice(m_kEmporia.emporia, kText, EMPORIA_NOTICE_KIND, TTW(400445), EMPORIA_NOTICE_VALUE);
-    }
-  } else if (seams.removeNotices) {
-    seams.removeNotices(m_kEmporia.emporia);
+  // Read whole before it replaces the kept record: a cut answer changes nothing.
+  SGuildEmporiaInfo emporia;
+  if (!emporia.ReadFromPacket(stream)) return false;
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    m_kEmporia = emporia;
   }
-  if (seams.refreshEmporiaBoard) seams.refreshEmporiaBoard(m_kEmporia.state);
+  Later([emporia] {
+    RefreshEmporiaJoinButton(emporia.state);
+    const GuildSeams& seams = GuildSeams::Get();
+    if (IsEmporiaBattleNear(emporia.state)) {
+      std::wstring kTime;
+      MakeTimeText(SecondsUntil(emporia.battleTime), kTime);
+      std::wstring kText = TTW(73099);
+      ReplaceAll(kText, L"#TIME#", kTime);
+      if (seams.addNotice) seams.addNotice(emporia.emporia, kText, EMPORIA_NOTICE_KIND, TTW(400445), EMPORIA_NOTICE_VALUE);
+    } else if (seams.removeNotices) {
+      seams.removeNotices(emporia.emporia);
+    }
+    if (seams.refreshEmporiaBoard) seams.refreshEmporiaBoard(emporia.state);
+  });
   return true;
 }
 
@@ -363,38 +383,45 @@ bool QdClientGuildMgr::RemoveApplicant(const Kt::GUID& character) {
 }
 
 bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
-  Kt::CAutoLock kLock(m_kLock);
-  uint32_t count = 0;
-  if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
-  std::vector<SGuildApplicant> kRead(count);
-  for (SGuildApplicant& applicant : kRead) {
-    if (!applicant.ReadFromPacket(stream)) return false;
-  }
-  m_kApplicants.clear();
-  for (const SGuildApplicant& applicant : kRead) AddApplicant(applicant);
-  const auto waiting = std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
-                                     [](const auto& entry) { return entry.second.state == 0; });
+  int waiting = 0;
   Kt::GUID own;
-  if (waiting > 0 && OwnGuid(own) && IsGuildMaster(own)) {
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    uint32_t count = 0;
+    if (!HavePlayerUnit() || !stream.PopCount(count, MIN_APPLICANT)) return false;
+    std::vector<SGuildApplicant> kRead(count);
+    for (SGuildApplicant& applicant : kRead) {
+      if (!applicant.ReadFromPacket(stream)) return false;
+    }
+    m_kApplicants.clear();
+    for (const SGuildApplicant& applicant : kRead) AddApplicant(applicant);
+    waiting = static_cast<int>(std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
+                                             [](const auto& entry) { return entry.second.state == 0; }));
+    if (!IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) waiting = 0;
+  }
+  if (waiting == 0) return true;
+  Later([waiting] {
     std::wstring kText = TTW(400464);
-    ReplaceAll(kText, L"#COUNT#", Kt::vstring(static_cast<int>(waiting)));
+    ReplaceAll(kText, L"#COUNT#", Kt::vstring(waiting));
     SChatLog kLine(APPLICANT_LOG_MODE);
     QdChatMgrClient::Instance().AddLogMessage(kLine, kText, false, 0, 1, 0, 0);
-  }
+  });
   return true;
 }
 
-void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update) {
+void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update,
+                                   std::vector<std::function<void()>>& told) {
   const auto inserted = m_kMembers.emplace(key, member);
   if (inserted.second || !update) return;
   const bool cameOnline = !inserted.first->second.IsOnline() && member.IsOnline();
   const std::wstring kText = PresenceText(inserted.first->second, member);
   inserted.first->second = member;
   if (cameOnline && IsGuildNotifyOn() && HaveGuild()) {
-    QdChatMgrClient::Instance().AddNotifyConnect(NOTICE_LOGIN, member.name, member.classNo, m_kBasicInfo.mark + 1,
-                                                 member.character);
+    told.emplace_back([member, mark = m_kBasicInfo.mark + 1] {
+      QdChatMgrClient::Instance().AddNotifyConnect(NOTICE_LOGIN, member.name, member.classNo, mark, member.character);
+    });
   }
-  if (!kText.empty()) GuildLog(kText);
+  if (!kText.empty()) told.emplace_back([kText] { GuildLog(kText); });
 }
 
 bool QdClientGuildMgr::AddGuildBrief(const SGuildBrief& brief) {
@@ -434,7 +461,7 @@ bool QdClientGuildMgr::RequestGuildBrief(const Kt::GUID& guild, const Kt::GUID& 
   const QdWorld* world = QdWorld::GetWorld();
   if (world == nullptr || world->GetID() == kCharacterSelectMap) return false;
   Kt::GUID own;
-  if (!m_bBusy && OwnGuid(own) && own == character && !HaveGuild()) {
+  if (!m_bBusy && IPilotRegistry::CurrentPlayerGuid(own) && own == character && !HaveGuild()) {
     m_bBusy = true;
     ReqGuildInfo(guild);
     ReqMemberList(guild);
@@ -446,11 +473,14 @@ bool QdClientGuildMgr::RequestGuildBrief(const Kt::GUID& guild, const Kt::GUID& 
 }
 
 bool QdClientGuildMgr::OnGuildBriefArrived(const Kt::GUID& guild) {
-  Kt::CAutoLock kLock(m_kLock);
-  const auto found = m_kPendingBriefs.find(guild);
-  if (found == m_kPendingBriefs.end()) return false;
-  const std::set<Kt::GUID> waiting = found->second;
-  m_kPendingBriefs.erase(found);
+  std::set<Kt::GUID> waiting;
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    const auto found = m_kPendingBriefs.find(guild);
+    if (found == m_kPendingBriefs.end()) return false;
+    waiting.swap(found->second);
+    m_kPendingBriefs.erase(found);
+  }
   for (const Kt::GUID& character : waiting) RefreshActorName(character);
   return true;
 }

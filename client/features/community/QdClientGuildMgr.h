@@ -5,6 +5,7 @@
 // server.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -158,10 +159,11 @@ class QdClientGuildMgr {
   // The number of pages when the page is not one of them; else the index
   // after the page's last guild, or 0 when a control is missing.
   int32_t DrawEntranceBoard(int32_t page, const std::vector<SGuildEntranceOpenInfo>& list);
-  // One guild answer (50102) under the lock; the guild window is redrawn
-  // and true returned when it was handled. Commands the client leaves to
-  // others and answers that end early return false with nothing changed
-  // and nothing redrawn.
+  // One guild answer (50102) read and kept under the lock; what it tells
+  // the chat, boxes, server and windows goes out after the lock is
+  // released, the guild window redrawn last, and true returned when it was
+  // handled. Commands the client leaves to others and answers that end
+  // early return false with nothing changed, told or redrawn.
   bool Recv_GuildAnswer(Kt::Stream& stream);
   // Set while the player's own guild data is asked for and not yet here.
   bool IsBusy() const { return m_bBusy; }
@@ -192,6 +194,13 @@ class QdClientGuildMgr {
   };
 
   bool SendCommand(uint8_t command, const Kt::GUID& guid);
+  // A call out of the manager (chat, boxes, sends, redraws): made now, or
+  // while a guild answer holds the lock, once the answer released it. Its
+  // arguments are copies, taken under the lock.
+  void Later(std::function<void()> call);
+  // The answer's command, result and row under the lock; false when it is
+  // not handled or its body ended early.
+  bool ReadGuildAnswer(Kt::Stream& stream);
   // The answer's row; false when its body ended early.
   bool ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
   bool RecvGuildInfo(Kt::Stream& stream);
@@ -201,6 +210,9 @@ class QdClientGuildMgr {
   bool RecvInviteAnswer(uint8_t result, Kt::Stream& stream);
   // The guild's new owner; the applicant list goes with the ownership.
   bool RecvOwnerChange(uint8_t result, Kt::Stream& stream);
+  // The applicant list goes with the master's grade or the ownership: its
+  // windows close.
+  void DropApplicants();
   // A member's new grade; the player's own change decides who keeps the
   // applicant list.
   bool RecvGradeAnswer(uint8_t result, Kt::Stream& stream);
@@ -225,7 +237,11 @@ class QdClientGuildMgr {
   // state.
   void AnswerOwnApplication(const SGuildEntranceOpenInfo& info);
   void OpenApplicationForm(int32_t index, const SGuildEntranceOpenInfo& info) const;
-  void StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update);
+  // ReadMemberList under the lock; what it tells goes into told.
+  bool ReadMembers(Kt::Stream& stream, bool update, std::vector<std::function<void()>>& told);
+  // The member's presence lines and connect notice go into told.
+  void StoreMember(const Kt::GUID& key, const SGuildMember& member, bool update,
+                   std::vector<std::function<void()>>& told);
 
   std::wstring m_kTempGuildName;
   int32_t m_iTempEmblem = -1;
@@ -248,4 +264,7 @@ class QdClientGuildMgr {
   bool m_bBusy = false;
   std::map<Kt::GUID, SBriefEntry> m_kBriefs;
   std::map<Kt::GUID, std::set<Kt::GUID>> m_kPendingBriefs;
+  // While a guild answer runs (under the lock), the calls it makes out.
+  bool m_bInAnswer = false;
+  std::vector<std::function<void()>> m_kLater;
 };

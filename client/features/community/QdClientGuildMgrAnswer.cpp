@@ -1,5 +1,6 @@
 // The guild answer (50102): the command it answers, the result, and a body
-// by both; each handled answer ends with the guild windows redrawn.
+// by both; each handled answer ends with the guild windows redrawn. What an
+// answer tells goes out through Later, after the lock is released.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "base/text/vstring.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
@@ -69,27 +71,43 @@ void Log(const std::wstring& text, uint8_t mode = LOG_MODE) {
 
 void LogTT(int32_t number, uint8_t mode = LOG_MODE) { Log(TTW(number), mode); }
 
-bool PlayerGuid(Kt::GUID& guid) {
-  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
-  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
-}
-
-void CloseWindow(const wchar_t* id) {
-  XUI::CXUI_Manager* manager = XUI::Globals().manager;
-  if (manager != nullptr) manager->Close(id);
-}
-
 }  // namespace
 
 bool QdClientGuildMgr::Recv_GuildAnswer(Kt::Stream& stream) {
-  Kt::CAutoLock kLock(m_kLock);
+  std::vector<std::function<void()>> told;
+  bool handled = false;
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    m_bInAnswer = true;
+    handled = ReadGuildAnswer(stream);
+    m_bInAnswer = false;
+    if (handled) told.swap(m_kLater);
+    m_kLater.clear();
+  }
+  for (const std::function<void()>& call : told) call();
+  if (handled) UpdateGuildUI(nullptr);
+  return handled;
+}
+
+void QdClientGuildMgr::Later(std::function<void()> call) {
+  {
+    // The answer holds the lock all the while it runs: seen here, it is
+    // this thread's.
+    Kt::CAutoLock kLock(m_kLock);
+    if (m_bInAnswer) {
+      m_kLater.push_back(std::move(call));
+      return;
+    }
+  }
+  call();
+}
+
+bool QdClientGuildMgr::ReadGuildAnswer(Kt::Stream& stream) {
   uint8_t command = 0;
   uint8_t result = 0;
   if (!stream.Pop(command) || !stream.Pop(result)) return false;
   if (IsUnhandled(command) || IsNotShownYet(command)) return false;
-  if (!ApplyAnswer(command, result, stream)) return false;
-  UpdateGuildUI(nullptr);
-  return true;
+  return ApplyAnswer(command, result, stream);
 }
 
 bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
@@ -106,7 +124,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return RecvInviteAnswer(result, stream);
     case 8:
     case 38:
-      QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT);
+      Later([] { QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT); });
       return true;
     case 12:
       return RecvGradeAnswer(result, stream);
@@ -138,7 +156,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       if (result != DONE) return true;
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
-      LogTT(403406, SETTING_LOG_MODE);
+      Later([] { LogTT(403406, SETTING_LOG_MODE); });
       return true;
     }
     case 54: {
@@ -158,7 +176,7 @@ bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
   SGuildEntranceSetting entrance;
   std::wstring notice;
   if (!info.ReadFromPacket(stream) || !mercenary.ReadFromPacket(stream) || !entrance.ReadFromPacket(stream) ||
-      !stream.Pop(notice) || !ReadEmporiaInfo(stream)) {
+      !stream.Pop(notice, GuildTextLimits::kFreeText) || !ReadEmporiaInfo(stream)) {
     return false;
   }
   SetBasicInfo(info);
@@ -171,15 +189,15 @@ bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
 
 bool QdClientGuildMgr::RecvNoticeAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
-    LogTT(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT);
+    Later([result] { LogTT(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT); });
     return true;
   }
   std::wstring notice;
   Kt::GUID character;
-  if (!stream.Pop(notice) || !stream.Pop(character)) return false;
+  if (!stream.Pop(notice, GuildTextLimits::kFreeText) || !stream.Pop(character)) return false;
   m_kNotice = notice;
   const std::wstring text = FormatTTWOrEmpty(400632, 0, notice.c_str());
-  if (!text.empty()) Log(text);
+  if (!text.empty()) Later([text] { Log(text); });
   return true;
 }
 
@@ -193,13 +211,13 @@ bool QdClientGuildMgr::RecvBriefAnswer(uint8_t result, Kt::Stream& stream) {
   SGuildBrief brief;
   if (!brief.ReadFromPacket(stream)) return false;
   AddGuildBrief(brief);
-  OnGuildBriefArrived(brief.guild);
+  Later([this, guild = brief.guild] { OnGuildBriefArrived(guild); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
   if (result == 8) {
-    LogTT(NO_RIGHT_TEXT);
+    Later([] { LogTT(NO_RIGHT_TEXT); });
     return true;
   }
   if (result != DONE) return true;
@@ -212,13 +230,13 @@ bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::St
   SGuildEntranceSetting entrance;
   if (!entrance.ReadFromPacket(stream)) return false;
   m_kEntranceSetting = entrance;
-  LogTT(401085, SETTING_LOG_MODE);
+  Later([] { LogTT(401085, SETTING_LOG_MODE); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
-    LogTT(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091);
+    Later([result] { LogTT(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091); });
     return true;
   }
   Kt::GUID character;
@@ -227,21 +245,19 @@ bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
   const auto member = m_kMembers.find(character);
   if (member == m_kMembers.end()) return true;
   Kt::GUID own;
-  if (PlayerGuid(own) && own == character) {
+  if (IPilotRegistry::CurrentPlayerGuid(own) && own == character) {
     // The applicants are a master's: judged on the grade before the change.
     if (member->second.IsMasterGrade()) {
-      m_kApplicants.clear();
-      CloseWindow(L"SFRM_GUILD_SETTING");
-      CloseWindow(L"SFRM_GUILD_APPLICANT_ACCEPT_REJECT");
+      DropApplicants();
     } else {
-      ReqApplicantList(m_kBasicInfo.guild);
+      Later([this, guild = m_kBasicInfo.guild] { ReqApplicantList(guild); });
     }
   }
   member->second.grade = grade;
   std::wstring gradeName;
   if (GetGradeName(grade, gradeName)) {
     const std::wstring text = FormatTTWOrEmpty(400626, 0, member->second.name.c_str(), gradeName.c_str());
-    if (!text.empty()) Log(text);
+    if (!text.empty()) Later([text] { Log(text); });
   }
   return true;
 }
@@ -249,12 +265,14 @@ bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
 bool QdClientGuildMgr::RecvRename(Kt::Stream& stream) {
   Kt::GUID guild;
   std::wstring name;
-  if (!stream.Pop(guild) || !stream.Pop(name)) return false;
+  if (!stream.Pop(guild) || !stream.Pop(name, GuildTextLimits::kGuildName)) return false;
   if (guild.IsNotNull() && guild == m_kBasicInfo.guild) m_kBasicInfo.name = name;
   const auto found = m_kBriefs.find(guild);
   if (found == m_kBriefs.end()) return true;
   found->second.brief.name = name;
-  for (const Kt::GUID& character : found->second.characters) RefreshActorName(character);
+  Later([characters = found->second.characters] {
+    for (const Kt::GUID& character : characters) RefreshActorName(character);
+  });
   return true;
 }
 
@@ -266,8 +284,10 @@ bool QdClientGuildMgr::RecvMark(Kt::Stream& stream) {
   const auto found = m_kBriefs.find(guild);
   if (found != m_kBriefs.end()) found->second.brief.mark = mark;
   Kt::GUID own;
-  if (PlayerGuid(own) && own == character && guild.IsNotNull() && guild == m_kBasicInfo.guild) LogTT(400853);
-  RefreshActorName(character);
+  if (IPilotRegistry::CurrentPlayerGuid(own) && own == character && guild.IsNotNull() && guild == m_kBasicInfo.guild) {
+    Later([] { LogTT(400853); });
+  }
+  Later([character] { RefreshActorName(character); });
   return true;
 }
 
@@ -275,21 +295,25 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
   if (result == 0) {
     std::wstring first, second;
     Kt::GUID inviter;
-    if (!stream.Pop(first) || !stream.Pop(inviter) || !stream.Pop(second)) return false;
+    if (!stream.Pop(first, GuildTextLimits::kCharacterName) || !stream.Pop(inviter) || !stream.Pop(second, GuildTextLimits::kCharacterName)) {
+      return false;
+    }
     if (QdOption::Instance().GetValue("ETC", "DENY_GUILD") != 0) {
-      LogTT(700117);
-      ReqAnswerInvite(inviter, false);
+      Later([this, inviter] {
+        LogTT(700117);
+        ReqAnswerInvite(inviter, false);
+      });
       return true;
     }
     const std::wstring text = FormatTTWOrEmpty(400561, 0, first.c_str(), second.c_str());
-    if (!text.empty()) ShowYesNoMsgBox(text, inviter, BOX_INVITE, 0, false);
+    if (!text.empty()) Later([text, inviter] { ShowYesNoMsgBox(text, inviter, BOX_INVITE, 0, false); });
     return true;
   }
   if (result == 5) {
     std::wstring name;
-    if (!stream.Pop(name)) return false;
+    if (!stream.Pop(name, GuildTextLimits::kCharacterName)) return false;
     const std::wstring text = FormatTTWOrEmpty(200129, 0, name.c_str());
-    if (!text.empty()) Log(text);
+    if (!text.empty()) Later([text] { Log(text); });
     return true;
   }
   if (result == 7) {
@@ -298,34 +322,42 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
     if (HaveEntranceApplication()) ClearEntranceApplication();
     std::wstring text = TTW(700510);
     ReplaceAll(text, L"$HOUR$", Kt::vstring(hours));
-    Log(text);
+    Later([text] { Log(text); });
     return true;
   }
-  if (const int32_t refusal = InviteRefusalText(result)) LogTT(refusal);
+  if (const int32_t refusal = InviteRefusalText(result)) Later([refusal] { LogTT(refusal); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvOwnerChange(uint8_t result, Kt::Stream& stream) {
   if (result != DONE && result != 3) {
-    LogTT(result == 8 ? NO_RIGHT_TEXT : 700131);
+    Later([result] { LogTT(result == 8 ? NO_RIGHT_TEXT : 700131); });
     return true;
   }
   Kt::GUID owner;
   if (!stream.Pop(owner)) return false;
   Kt::GUID own;
-  const bool haveOwn = PlayerGuid(own);
-  if (haveOwn && own == owner && !IsGuildMaster(own)) ReqApplicantList(m_kBasicInfo.guild);
-  if (haveOwn && own == m_kBasicInfo.owner) {
-    m_kApplicants.clear();
-    CloseWindow(L"SFRM_GUILD_SETTING");
-    CloseWindow(L"SFRM_GUILD_APPLICANT_ACCEPT_REJECT");
+  const bool haveOwn = IPilotRegistry::CurrentPlayerGuid(own);
+  if (haveOwn && own == owner && !IsGuildMaster(own)) {
+    Later([this, guild = m_kBasicInfo.guild] { ReqApplicantList(guild); });
   }
+  if (haveOwn && own == m_kBasicInfo.owner) DropApplicants();
   SGuildMember member;
   if (GetMemberInfo(owner, member)) {
     const std::wstring text = FormatTTWOrEmpty(700130, 0, member.name.c_str());
-    if (!text.empty()) Log(text);
+    if (!text.empty()) Later([text] { Log(text); });
   }
   m_kBasicInfo.owner = owner;
-  ReqMemberList(m_kBasicInfo.guild);
+  Later([this, guild = m_kBasicInfo.guild] { ReqMemberList(guild); });
   return true;
+}
+
+void QdClientGuildMgr::DropApplicants() {
+  m_kApplicants.clear();
+  Later([] {
+    XUI::CXUI_Manager* manager = XUI::Globals().manager;
+    if (manager == nullptr) return;
+    manager->Close(L"SFRM_GUILD_SETTING");
+    manager->Close(L"SFRM_GUILD_APPLICANT_ACCEPT_REJECT");
+  });
 }

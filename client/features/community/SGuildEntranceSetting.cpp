@@ -1,5 +1,7 @@
 #include "client/features/community/SGuildEntranceSetting.h"
 
+#include "client/features/community/GuildTextLimits.h"
+
 void SGuildEntranceSetting::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(open);
   stream.Push(level);
@@ -11,7 +13,7 @@ void SGuildEntranceSetting::WriteToPacket(Kt::Stream& stream) const {
 bool SGuildEntranceSetting::ReadFromPacket(Kt::Stream& stream) {
   SGuildEntranceSetting read;
   if (!stream.Pop(read.open) || !stream.Pop(read.level) || !stream.Pop(read.classMask) || !stream.Pop(read.fee) ||
-      !stream.Pop(read.prText)) {
+      !stream.Pop(read.prText, GuildTextLimits::kFreeText)) {
     return false;
   }
   *this = read;

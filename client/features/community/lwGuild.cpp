@@ -16,11 +16,6 @@ constexpr int32_t LIST_MODE_LOCATION = 2;
 
 QdClientGuildMgr& Guild() { return QdClientGuildMgr::Instance(); }
 
-bool PlayerGuid(Kt::GUID& guid) {
-  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
-  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
-}
-
 // The main window with a guild, its help without one: opened when it is
 // not open, closed when it is.
 void CallGuildUI() {
@@ -41,12 +36,12 @@ bool UpdateGuildUI(lwUIWnd window) {
 
 bool AmIGuildMaster() {
   Kt::GUID guid;
-  return PlayerGuid(guid) && Guild().IsGuildMaster(guid);
+  return IPilotRegistry::CurrentPlayerGuid(guid) && Guild().IsGuildMaster(guid);
 }
 
 bool AmIGuildOwner() {
   Kt::GUID guid;
-  return PlayerGuid(guid) && Guild().IsGuildOwner(guid);
+  return IPilotRegistry::CurrentPlayerGuid(guid) && Guild().IsGuildOwner(guid);
 }
 
 bool IsGuildMaster(lwGUID guid) { return Guild().IsGuildMaster(guid.GetGUID()); }

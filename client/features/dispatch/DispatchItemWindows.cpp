@@ -1,8 +1,11 @@
 #include "client/features/dispatch/DispatchItemWindows.h"
 
+#include "base/memory/TSingleton.h"
 #include "client/features/sysinven/QdSystemInventoryMgr.h"
+#include "client/features/trade/QdCashShop.h"
 #include "engine/system/NiLogger.h"
 #include "rules/store/QdStore.h"
+#include "rules/tables/CTableDataManager.h"
 
 QdStore& DispatchItemWindows::OpenStore() {
   static QdStore store;
@@ -11,6 +14,13 @@ QdStore& DispatchItemWindows::OpenStore() {
 
 void DispatchItemWindows::ReadStore(Kt::Stream& packet) {
   if (!OpenStore().ReadFromPacket(packet)) NiLogger(9, "[Store] the opened store's goods list is cut short\n");
+}
+
+int32_t DispatchItemWindows::GetShopMode() { return QdCashShop::Instance().GetShopType(); }
+
+void DispatchItemWindows::BuildCashShop(const Kt::GUID& shop) {
+  const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+  QdCashShop::Instance().Build(shop, tables.GetCashShopTable2(), tables.GetCashShopTable3());
 }
 
 int32_t DispatchItemWindows::GetStoreKind() { return OpenStore().GetType(); }

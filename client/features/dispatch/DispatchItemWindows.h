@@ -1,7 +1,8 @@
 #pragma once
 // The item windows' port: the store the server opened last, which the shop
-// windows and the coin changer show. The cash shop, the enchant window and
-// the system inventory are not bound yet: they answer neutrally.
+// windows and the coin changer show; the cash shop's type and its build
+// from the table manager's tables. The enchant window is not bound yet: it
+// answers neutrally.
 #include "client/net/ports/IItemWindowPort.h"
 
 class QdStore;
@@ -11,8 +12,8 @@ class DispatchItemWindows : public IItemWindowPort {
   // The one open store of the program.
   static QdStore& OpenStore();
 
-  int32_t GetShopMode() override { return 0; }
-  void BuildCashShop(const Kt::GUID&) override {}
+  int32_t GetShopMode() override;
+  void BuildCashShop(const Kt::GUID& shop) override;
 
   // A packet that breaks off leaves the store empty, logged.
   void ReadStore(Kt::Stream& packet) override;

@@ -14,6 +14,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/items/QdCompInventory.h"
 
@@ -28,6 +29,39 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   void UseSpecialUnlockItem(const SItemPos& kPosition) override { UnlockItemWnd::UseSpecialUnlockItem(kPosition); }
   void RegSpecialUnlockTarget(const SItemPos& kPosition) override {
     UnlockItemWnd::RegSpecialUnlockTarget(kPosition);
+  }
+};
+
+// What the enchant shift window answers; the soul transfer and the exchange
+// machines answer as windows that are not open (box 74 then does nothing).
+class EnhancementPort : public IUIEnhancementPort {
+ public:
+  bool UseInsuranceItem() override { return true; }
+  bool IsEndSoulTransProgress() override { return false; }
+  void StartSoulTransProgress(float) override {}
+  void SetEnchantShiftState(int32_t state, int32_t detail) override {
+    QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
+  }
+  void SetEnchantShiftFlag(int32_t flag) override { QdEnchantShiftMgr::Instance().SetConfirmFailure(flag != 0); }
+  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
+  bool WaitsForEnchantShiftSource() override {
+    return QdEnchantShiftMgr::Instance().Step() == QdEnchantShiftMgr::EDIT_FIRST_STEP;
+  }
+  bool DropEnchantShiftSource(const SItemPos& position) override {
+    return QdEnchantShiftMgr::Instance().DropSource(position);
+  }
+  bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
+    return QdEnchantShiftMgr::Instance().DropTarget(position, warn);
+  }
+  void ClearEnchantShiftSlot(bool target) override {
+    QdEnchantShiftMgr& kShift = QdEnchantShiftMgr::Instance();
+    if (target) {
+      kShift.ClearTarget();
+    } else {
+      kShift.ClearSource();
+    }
+    kShift.Restart(true);
   }
 };
 
@@ -50,6 +84,8 @@ void InstallEnhance() {
   AddScriptRegistration(&PetUpgradeWnd::RegisterScript);
   static EnhanceItemPort s_kItems;
   FeaturePorts().enhanceItems = &s_kItems;
+  static EnhancementPort s_kEnhancement;
+  FeaturePorts().enhancement = &s_kEnhancement;
   // 17137 is the lucky change's answer; the dispatcher names its receiver
   // after the enchant shift.
   Ports().Install(EPacketReceiver::EnchantShiftError, &LuckyChangeAnswer::RecvLuckyChangeAnswer);

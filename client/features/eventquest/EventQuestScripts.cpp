@@ -3,10 +3,12 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
+#include "client/features/eventquest/QdEventQuestToolTip.h"
 #include "client/features/eventquest/QdEventQuestWindow.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ lwWString GetEventQuestNpcTalkEnd() { return TalkText(kTalkEndText); }
 
 void CheckEventQuestEnd(lwGUID kNpc) { g_kNetwork.SendPacket(Kt::Stream(kCompleteAtNpc, kNpc.GetGUID())); }
 
+void CallEventQuestStatusToolTip(lwUIWnd kWnd) { QdEventQuestToolTip::Show(kWnd.GetWnd()); }
+
 }  // namespace
 
 void RegistEventQuestScript(lua_State* L) {
@@ -34,4 +38,5 @@ void RegistEventQuestScript(lua_State* L) {
   lua_tinker::def(L, "GetEventQuest_NpcTalkNotEnd", &GetEventQuestNpcTalkNotEnd);
   lua_tinker::def(L, "GetEventQuest_NpcTalkEnd", &GetEventQuestNpcTalkEnd);
   lua_tinker::def(L, "CheckEventQuestEnd", &CheckEventQuestEnd);
+  lua_tinker::def(L, "CallEventQuest_StatusToolTip", &CallEventQuestStatusToolTip);
 }

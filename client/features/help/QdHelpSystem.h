@@ -51,6 +51,7 @@ class QdHelpSystem {
 
   // Shows an activated object: the scripts' "HelpSystem_OnActivateObject".
   void SetPresenter(Presenter kPresenter) { m_kPresenter = std::move(kPresenter); }
+  const Presenter& GetPresenter() const { return m_kPresenter; }
   void Present(QdHelpObject& kObject);
 
   void SetRealmNo(uint16_t usRealmNo) { m_usRealmNo = usRealmNo; }

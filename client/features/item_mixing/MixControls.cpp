@@ -3,8 +3,10 @@
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/ui/FitTextToWnd.h"
 #include "client/ui/QdUIScene.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 
 void FitMixName(XUI::CXUI_Wnd* pkControl, const std::wstring& kName) {
   if (pkControl == nullptr) return;
@@ -47,11 +49,16 @@ void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText) {
 }
 
 void DrawItemIcon(const XUI::CXUI_Wnd& kIcon, int32_t iItemNo, bool bGray) {
-  constexpr uint16_t kIconSize = 40;
   const CItemDef* pkDef = MixPlayer::ItemDef(iItemNo);
   if (pkDef == nullptr) return;
-  const POINT3INT kAt = kIcon.TotalLocation();
-  TheUIScene().RenderIcon(pkDef->GetResNo(), POINT2(kAt.x, kAt.y), false, kIconSize, kIconSize, bGray);
+  UIIconLayers::Icon(pkDef->GetResNo(), UIIconLayers::ScreenPosition(kIcon), UIIconLayers::kIconSize,
+                     UIIconLayers::kIconSize, bGray);
+}
+
+void ActivateBound(const wchar_t* pwcWindow) {
+  if (XUI::CXUI_Manager::Instance().Activate(pwcWindow, false, L"") != nullptr) {
+    TheUIScene().RegistPositionBoundWnd(pwcWindow, L"CloseUI");
+  }
 }
 
 void StoreItemNo(XUI::CXUI_Wnd& kIcon, int32_t iItemNo) { kIcon.SetCustomData(&iItemNo, sizeof iItemNo); }

@@ -25,6 +25,8 @@ void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText);
 // The item's icon, 40 x 40 at the control's place; nothing for an unknown
 // item.
 void DrawItemIcon(const XUI::CXUI_Wnd& kIcon, int32_t iItemNo, bool bGray);
+// Opens the window, bound to the player's place: walking away closes it.
+void ActivateBound(const wchar_t* pwcWindow);
 // The item number an icon shows, in its custom data; 0 when empty.
 void StoreItemNo(XUI::CXUI_Wnd& kIcon, int32_t iItemNo);
 

@@ -20,6 +20,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "client/features/trade/MoneyAbils.h"
 
 int32_t g_iCalcValue = 0;
 int32_t g_iCalcMax = 0;
@@ -29,8 +30,6 @@ namespace {
 
 constexpr const wchar_t* kCalculatorWindow = L"SFRM_CALCULATOR";
 constexpr int32_t kNoHugeAmountWarning = 400195;
-constexpr uint16_t kAbilMoney = 513;
-constexpr uint16_t kAbilCash = 570;
 
 XUI::CXUI_Wnd* ActiveCalculator(tagCalculatorInfo& kInfo) {
   XUI::CXUI_Wnd* pkWnd = FindActiveWindow(kCalculatorWindow);

@@ -13,6 +13,7 @@
 #include "client/features/trade/QdUtilAction_Revive.h"
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/UIShopPort.h"
+#include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwVendor.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -42,10 +43,12 @@ void InstallTrade() {
   AddScriptRegistration(&RegisterMessageFormScripts);
   AddScriptRegistration(&lwMarket::RegisterWrapper);
   AddScriptRegistration(&lwVendor::Register);
+  AddScriptRegistration(&lwCashShop::RegisterWrapper);
   Ports().Install(EPacketReceiver::Mail,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdMailMgr::Instance().ProcessPacket(wType, kPacket); });
   Ports().Install(EPacketReceiver::Market, &lwMarket::RecvMarketPacket);
   Ports().Install(EPacketReceiver::Vendor, &RecvVendorPacket);
+  Ports().Install(EPacketReceiver::CashShop, &lwCashShop::RecvCashShopPacket);
   UIShopPort::Install();
   ChatSeams::Get().personalLine = &OnPersonalLine;
   // The scripts' revival and the automatic revive after the player's death.
@@ -60,4 +63,5 @@ void FlushTrade() {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, false});
   kPilots.UnlockPlayerInput({lwMarket::kMarketInputLock, true});
+  lwCashShop::ReleaseInputLock();
 }

@@ -20,13 +20,12 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "client/features/trade/MoneyAbils.h"
 
 namespace {
 
 constexpr uint16_t kAbilItemFlags = 5009;
 constexpr int32_t kNotForSale = 0x20;
-constexpr uint16_t kAbilMoney = 513;
-constexpr uint16_t kAbilCash = 570;
 constexpr const wchar_t* kPopupWindow = L"SFRM_SEARCH_ITEM_POPUP";
 
 // The article of the current tab's list: the search results by shop and

@@ -25,11 +25,10 @@
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_Image.h"
+#include "client/features/trade/MoneyAbils.h"
 
 namespace {
 
-constexpr uint16_t kAbilMoney = 513;
-constexpr uint16_t kAbilCash = 570;
 constexpr int32_t kShopItemKind = 204;
 constexpr int32_t kVendorTooltipMode = 3;
 

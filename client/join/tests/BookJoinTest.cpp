@@ -2,6 +2,7 @@
 // interface's reload key.
 #include <gtest/gtest.h>
 
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/book/QdBookPreviewInfo.h"
 #include "client/features/book/tests/XmlFolderTest.h"
 #include "client/join/ClientJoin.h"
@@ -11,10 +12,7 @@ namespace {
 
 class BookJoinTest : public XmlFolderTest {
  protected:
-  void TearDown() override {
-    SetInterfaceReloadHook(nullptr);
-    XmlFolderTest::TearDown();
-  }
+  ProgramInstallScope installed;
 };
 
 TEST_F(BookJoinTest, TheReloadKeyReadsThePreviewCamerasAgain) {

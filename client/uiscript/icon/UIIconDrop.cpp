@@ -9,6 +9,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIContentPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
@@ -71,6 +72,8 @@ constexpr int32_t kAmplifySlotGroup = 171;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
 constexpr int32_t kBindSlotGroup = 140;
+constexpr int32_t kShiftSourceGroup = 242;
+constexpr int32_t kShiftTargetGroup = 243;
 constexpr int32_t kSystemInventoryGroup = 226;
 constexpr int32_t kUnbindSlotGroup = 141;
 constexpr uint32_t kCardMixerKey = 2;
@@ -315,6 +318,28 @@ bool GiveToPlusUpgrade(const SItemPos& source, bool clearWhenRefused) {
   return true;
 }
 
+// A bag item given to the enchant shift window, as its source or its
+// target; a registered item's position becomes the slot icon's data.
+bool GiveToEnchantShift(const SItemPos& source, bool asTarget, XUI::CXUI_Wnd& slot) {
+  IUIEnhancementPort* shift = FeaturePorts().enhancement;
+  if (shift == nullptr) return false;
+  const bool taken = asTarget ? shift->DropEnchantShiftTarget(source, true) : shift->DropEnchantShiftSource(source);
+  if (taken) slot.SetCustomData(&source, sizeof source);
+  return taken;
+}
+
+// A bag item on the open enchant shift window: its source while it waits
+// for one, else its target.
+void OfferToEnchantShift(const SItemPos& source) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ENCHANT_SHIFT");
+  IUIEnhancementPort* shift = FeaturePorts().enhancement;
+  if (window == nullptr || shift == nullptr) return;
+  const bool asTarget = !shift->WaitsForEnchantShiftSource();
+  if (XUI::CXUI_Wnd* slot = window->GetControl(asTarget ? L"ICN_TARGET" : L"ICN_SOURCE")) {
+    GiveToEnchantShift(source, asTarget, *slot);
+  }
+}
+
 // A bag item on a material slot toggles the slot of the icon's form.
 bool DropOnPlusMaterial(const SItemPos& source, XUI::CXUI_Icon& icon) {
   QdBase_Item item;
@@ -372,7 +397,7 @@ bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
-// slot; the plus-upgrade, rarity upgrade, build-up, amplify, repair,
+// slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify, repair,
 // socket, binding and conversion windows take the item, the guild, the
 // trade, the post and the other processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
@@ -393,6 +418,7 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     return PlaceInSafe(source, {16, 17, 18, 19});
   }
   if (IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) return GiveToPlusUpgrade(source, true);
+  OfferToEnchantShift(source);
   if (IsWindowActive(L"SFRM_ITEM_RARITY_UPGRADE")) {
     if (IUIRarityUpgradePort* rarity = FeaturePorts().rarityUpgrade) rarity->DropTarget(source);
     return true;
@@ -430,6 +456,9 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     return DropOnRarityUpgrade(PositionOf(cursor.group, cursor.key), target.group, icon);
   }
   if (target.group == kChestKeyGroup) return GiveChestKey(PositionOf(cursor.group, cursor.key));
+  if (target.group == kShiftSourceGroup || target.group == kShiftTargetGroup) {
+    return GiveToEnchantShift(PositionOf(cursor.group, cursor.key), target.group == kShiftTargetGroup, icon);
+  }
   if (target.group == kConvertSlotGroup) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(PositionOf(cursor.group, cursor.key), false);
     return true;

@@ -4,7 +4,9 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -53,7 +55,8 @@ XUI::tagIconRecord Carried(int32_t group, uint32_t key, int32_t icon) {
 }
 
 // What the cursor carries after picking the record up; the skill windows'
-// groups wait for their trees and the pet and are not picked.
+// groups wait for their trees and the pet and are not picked. The enchant
+// shift's slots are not picked either: they let their item go.
 XUI::tagIconRecord PickedUp(const XUI::tagIconRecord& record) {
   switch (record.group) {
     case 15: case 25: case kBagViewGroup:
@@ -64,7 +67,10 @@ XUI::tagIconRecord PickedUp(const XUI::tagIconRecord& record) {
       const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(kFixedSkill));
       return skill != nullptr ? Carried(kFixedSkillGroup, kFixedSkill, skill->GetResNo()) : XUI::tagIconRecord();
     }
-    case 102: case 180: case 181: case 198: case 242: case 243:
+    case 242: case 243:
+      if (IUIEnhancementPort* shift = FeaturePorts().enhancement) shift->ClearEnchantShiftSlot(record.group == 243);
+      return XUI::tagIconRecord();
+    case 102: case 180: case 181: case 198:
       return XUI::tagIconRecord();
     default:
       return Carried(record.group, record.key, record.icon);

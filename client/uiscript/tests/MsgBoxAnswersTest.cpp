@@ -107,6 +107,10 @@ class RecordingFeatures : public IUIChatGuildPort,
   void SetEnchantShiftFlag(int32_t flag) override { Call("EnchantShiftFlag", flag); }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override { Call("Antique"); }
   void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t kind) override { Call("ChangeItem", kind); }
+  bool WaitsForEnchantShiftSource() override { return false; }
+  bool DropEnchantShiftSource(const SItemPos&) override { return false; }
+  bool DropEnchantShiftTarget(const SItemPos&, bool) override { return false; }
+  void ClearEnchantShiftSlot(bool) override {}
   int64_t AuctionStartCost() override { return auctionCost; }
   void SetAuctionStartCost(int64_t cost) override { auctionCost = cost; }
   void OpenHomeRepair() override { Call("HomeRepair"); }

@@ -19,6 +19,11 @@ CUnit* IPilotRegistry::CurrentPlayerUnit() {
   return registry != nullptr ? registry->GetPlayerUnit() : nullptr;
 }
 
+bool IPilotRegistry::CurrentPlayerGuid(Kt::GUID& guid) {
+  const IPilotRegistry* registry = GetCurrent();
+  return registry != nullptr && registry->GetPlayerPilotGuid(guid);
+}
+
 CUnit* IPilotRegistry::GetPlayerUnit() const {
   const IActionPilot* pilot = GetPlayerPilot();
   return pilot != nullptr ? pilot->GetUnit() : nullptr;

@@ -21,6 +21,8 @@ class IPilotRegistry {
   static void SetCurrent(IPilotRegistry* registry);
   // The local player's unit in the current registry; null without either.
   static CUnit* CurrentPlayerUnit();
+  // The local player's GUID in the current registry; false without either.
+  static bool CurrentPlayerGuid(Kt::GUID& guid);
 
   virtual IActionPilot* FindPilot(const Kt::GUID& guid) const = 0;
   virtual IActionActor* FindActor(const Kt::GUID& guid) const = 0;

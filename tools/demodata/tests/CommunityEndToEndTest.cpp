@@ -43,7 +43,9 @@ TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded)
   const size_t onTheMap = output.size();
   TapKey(x, XK_f);
   const bool opened = ReadUntil(client, output, "[Demo] the community window opens", 30000);
-  const bool answered = opened && ReadUntil(client, output, "OnRecvFromSwitch(50102,", 30000);
+  // The guild's answer may arrive before the window's own line is read.
+  const bool answered = opened && (output.find("OnRecvFromSwitch(50102,", onTheMap) != std::string::npos ||
+                                   ReadUntil(client, output, "OnRecvFromSwitch(50102,", 30000));
   ReadFor(client, output, 2000);
   TypeKeys(x, client, output, {XK_d, XK_e, XK_m, XK_o, XK_2});
   ClickAt(x, client, output, kAddX, kAddY);

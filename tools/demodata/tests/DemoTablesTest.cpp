@@ -3,6 +3,8 @@
 // broken source refused with its line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/text/Stream.h"
 #include "rules/ClassBit.h"
 #include "rules/skills/CEffectDef.h"
@@ -87,6 +89,9 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table EMOTION_GROUP\ncolumns kind group name\n1 3 800001\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/emotion_group_table.hex"));
   EXPECT_EQ(packetPos, 132);
+  EXPECT_EQ(TableBytes("table SKILLSET\ncolumns icon value open slots number set\n901250 2 1 10 2 2\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/skill_set_table.hex"));
+  EXPECT_EQ(packetPos, 27);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -289,6 +294,52 @@ TEST(DemoTablesTest, TheDeathEffectIsAnActionOfItsOwn) {
   CSkillDefMgr skills;
   ASSERT_TRUE(skills.Build(manager.Table<25>(), manager.Table<26>()));
   EXPECT_EQ(skills.GetActionName(100002101), L"a_die");
+}
+
+// The blessing a skill-set save brings, built from the demo's tables as the
+// client builds it: a buff (type 1) of a minute that the buff list shows
+// (its icon, ability 50001, a resource whose texture the demo draws) and
+// that hangs over its unit's head (50005); the pause the sets hold has the
+// skill sets' icon.
+TEST(DemoTablesTest, TheBlessingAndThePauseHaveTheirRowsAndIcons) {
+  DemoFaults faults;
+  DemoTableSources sources;
+  for (const char* table : {"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt", "defres.txt",
+                            "skill_set.txt"}) {
+    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
+  }
+  DemoOutputs outputs;
+  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
+  vtest::TempDir run;
+  std::string error;
+  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
+  CTableDataManager manager;
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  CEffectDefMgr effects;
+  ASSERT_TRUE(effects.Build(manager.Table<31>(), manager.Table<32>()));
+  const CEffectDef* blessing = effects.GetDef(901251);
+  ASSERT_NE(blessing, nullptr);
+  EXPECT_EQ(blessing->GetAbil(2022), 1);
+  EXPECT_EQ(blessing->GetDurationTime(), 60000);
+  EXPECT_EQ(blessing->GetAbil(50005), 1);
+  CSkillDefMgr skills;
+  ASSERT_TRUE(skills.Build(manager.Table<25>(), manager.Table<26>()));
+  const CSkillDef* pause = skills.GetDef(100001001);
+  ASSERT_NE(pause, nullptr);
+  const auto& sets = manager.Table<27>();
+  ASSERT_EQ(sets.count(tagTBL_KEY<int>(1)), 1u);
+  const int32_t setIcon = sets.at(tagTBL_KEY<int>(1)).m4;
+  EXPECT_EQ(pause->GetResNo(), setIcon);
+  const auto& resources = manager.Table<28>();
+  for (const int32_t resource : {blessing->GetAbil(50001), setIcon}) {
+    SCOPED_TRACE(resource);
+    const auto found = resources.find(tagTBL_KEY<int>(resource));
+    ASSERT_NE(found, resources.end());
+    const std::wstring path = found->second.f2;
+    ASSERT_EQ(path.rfind(L"../Data/", 0), 0u);
+    const std::string source = vtest::RepoPath("demo/data/" + std::string(path.begin() + 8, path.end()) + ".tex");
+    EXPECT_TRUE(std::filesystem::exists(source)) << source;
+  }
 }
 
 }  // namespace

@@ -27,10 +27,14 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   DisplayRun run;
   // Twenty bites kill the player, thirty seconds of the slime's 1.5 s
   // period; the blows that kill the slime take longer than that on a slow
-  // machine, so this run's slime bites every four seconds.
-  const std::string monster = vtest::ReadFile(run / "server/monster.xml");
+  // machine, so this run's slime bites every four seconds. Its hit points
+  // are doubled: a loaded machine drops a key now and then, and each of the
+  // three skills must still land before the slime dies.
+  std::string monster = vtest::ReadFile(run / "server/monster.xml");
   ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
-  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"4000\""));
+  ASSERT_NE(monster.find("HP=\"300\""), std::string::npos);
+  monster = std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"4000\"");
+  vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex(" HP=\"300\""), " HP=\"600\""));
   const std::string documents = run / "documents";
   ASSERT_TRUE(run.Start());
   vtest::ChildProcess& client = run.Client();
@@ -41,9 +45,9 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const bool firstShot = TakeScreenShot(x, client, output, documents, 1);
   // From the spawn point (120, 80) to the slime's right, (-100, 200): left
-  // past x = -20, then up past y = 170.
-  const bool left = WalkUntil(x, client, output, XK_Left, true, -20.0f, true);
-  const bool up = left && WalkUntil(x, client, output, XK_Up, false, 170.0f, false);
+  // past x, then up past y.
+  const bool left = WalkUntil(x, client, output, XK_Left, true, kSlimesSide.x, true);
+  const bool up = left && WalkUntil(x, client, output, XK_Up, false, kSlimesSide.y, false);
   // The blows: the smash when its cool time of 4 s is over, else the shock
   // wave after its 1.5 s, else the strike, each pressed once the last had
   // time to play; until the client's record of the slime's hit points is 0.

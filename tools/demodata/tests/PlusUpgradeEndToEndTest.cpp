@@ -27,15 +27,6 @@ namespace {
 // (60, 160), each 40 wide; Upgrade is 140 x 36 at (130, 316).
 constexpr int kSwordX = 70, kSwordY = 420, kSourceX = 80, kSourceY = 180, kUpgradeX = 200, kUpgradeY = 334;
 
-// Two moves to a place: the client's mouse reports a move only from its
-// second place on.
-void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
-  MovePointer(x, column - 4, row - 4);
-  ReadFor(client, output, 300);
-  MovePointer(x, column, row);
-  ReadFor(client, output, 500);
-}
-
 TEST(PlusUpgradeEndToEndTest, TheDraggedSwordIsUpgradedToPlusOne) {
   DisplayRun run;
   run.LogChatLines();

@@ -170,9 +170,9 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "RESOLUTION_WIDTH"), 1024);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "FULL_SCREEN"), 2);
   // The key set is newer than the options: a player's file of an older
-  // version (1, 2 from before the bag key, or 3 from before the community
-  // window's) takes the bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 4);
+  // version (from before the keys of this version's windows) takes the
+  // bindings in.
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 5);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);

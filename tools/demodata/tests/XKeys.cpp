@@ -65,29 +65,27 @@ void MovePointer(Display* x, int column, int row) {
   XSync(x, False);
 }
 
-namespace {
-
-void ClickButtonAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row,
-                   unsigned int button) {
+void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
   MovePointer(x, column - 4, row - 4);
   ReadFor(client, output, 300);
   MovePointer(x, column, row);
-  ReadFor(client, output, 300);
-  XTestFakeButtonEvent(x, button, True, CurrentTime);
-  XSync(x, False);
-  ReadFor(client, output, 300);
-  XTestFakeButtonEvent(x, button, False, CurrentTime);
-  XSync(x, False);
+  ReadFor(client, output, 500);
 }
 
-}  // namespace
-
 void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
-  ClickButtonAt(x, client, output, column, row, Button1);
+  PointAt(x, client, output, column, row);
+  LeftButton(x, true);
+  ReadFor(client, output, 300);
+  LeftButton(x, false);
 }
 
 void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
-  ClickButtonAt(x, client, output, column, row, Button3);
+  PointAt(x, client, output, column, row);
+  XTestFakeButtonEvent(x, Button3, True, CurrentTime);
+  XSync(x, False);
+  ReadFor(client, output, 300);
+  XTestFakeButtonEvent(x, Button3, False, CurrentTime);
+  XSync(x, False);
 }
 
 void LeftButton(Display* x, bool down) {
@@ -154,10 +152,7 @@ bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, c
 
 void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
                  int toColumn, int toRow) {
-  MovePointer(x, fromColumn - 4, fromRow - 4);
-  ReadFor(client, output, 300);
-  MovePointer(x, fromColumn, fromRow);
-  ReadFor(client, output, 500);
+  PointAt(x, client, output, fromColumn, fromRow);
   LeftButton(x, true);
   ReadFor(client, output, 500);
   MovePointer(x, toColumn, toRow);

@@ -39,6 +39,10 @@ void LeftButton(Display* x, bool down);
 // the first place in two moves, as a hand's would in many.
 void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, int fromColumn, int fromRow,
                  int toColumn, int toRow);
+// Brings the pointer to the place of the client's window: the client's
+// mouse reports a move only from its second place on, so the pointer comes
+// there in two moves, the frames after each read.
+void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
 // Clicks the left button at the place of the client's window: the client's
 // mouse reports a move only from its second place on, so the pointer comes
 // there in two moves, the frames after each read.
@@ -60,8 +64,9 @@ struct StandPlace {
   float x;
   float y;
 };
-// Beside it, where its bites reach the player.
-constexpr StandPlace kSlimesSide{-20.0f, 170.0f};
+// Beside it, where its bites reach the player and the strike's reach of 80
+// the slime even when the walk stops right at its marks (72 away).
+constexpr StandPlace kSlimesSide{-35.0f, 170.0f};
 // Well within the strike's reach of 80, wherever the last step of a slow
 // frame rate ends.
 constexpr StandPlace kWithinReach{-45.0f, 150.0f};

@@ -140,9 +140,15 @@ TEST(DemoFilesTest, TheDemoBagHoldsNamedItemsOfTheItemTable) {
   std::vector<testserver::DemoBagItem> bag;
   std::string error;
   ASSERT_TRUE(testserver::LoadDemoBag(vtest::RepoPath("demo/server/bag.xml"), bag, error)) << error;
-  ASSERT_EQ(bag.size(), 2u);
+  ASSERT_GE(bag.size(), 5u);
   EXPECT_EQ(bag[0].pos, SItemPos(1, 10));
   EXPECT_EQ(bag[1].pos, SItemPos(3, 11));
+  // The enchant shift's +5 and +0 blades and its scroll.
+  EXPECT_EQ(bag[2].pos, SItemPos(1, 12));
+  EXPECT_EQ(bag[2].plus, 5u);
+  EXPECT_EQ(bag[3].pos, SItemPos(1, 13));
+  EXPECT_EQ(bag[3].plus, 0u);
+  EXPECT_EQ(bag[4].pos, SItemPos(3, 13));
   const std::string items = vtest::ReadFile(vtest::RepoPath("demo/tables/item.txt"));
   const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
   for (const testserver::DemoBagItem& item : bag) {
@@ -422,6 +428,9 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"two items in one slot", ServerFile::Bag,
        "<BAG>\n<ITEM NO=\"1\" KIND=\"3\" SLOT=\"4\" COUNT=\"1\"/>\n<ITEM NO=\"2\" KIND=\"3\" SLOT=\"4\" COUNT=\"1\"/>\n</BAG>\n",
        ":3: two items lie in inventory 3 slot 4"},
+      {"a plus level past the record", ServerFile::Bag,
+       "<BAG>\n<ITEM NO=\"1\" KIND=\"1\" SLOT=\"4\" COUNT=\"1\" PLUS=\"32\"/>\n</BAG>\n",
+       ":2: PLUS \"32\" is not a number from 0 to 31"},
   };
   for (const BrokenFile& broken : cases) {
     SCOPED_TRACE(broken.what);

@@ -137,6 +137,8 @@ TEST(DemoInventoryFileTest, FaultsAreRefusedWithTheirLine) {
       {"<INVENTORY><CATEGORY KEY=\"1\" NAME=\"a\"/>\n<ARTICLE KEY=\"5\" CATEGORY=\"2\" NAME=\"b\"/></INVENTORY>",
        ":2: CATEGORY 2 is no CATEGORY before it"},
       {thirteen.c_str(), ":1: more than 12 items"},
+      {"<INVENTORY><CATEGORY KEY=\"1\" NAME=\"a\"/>\n<ARTICLE KEY=\"5\" CATEGORY=\"1\" NAME=\"b\" ITEM=\"9\"/></INVENTORY>",
+       ":2: ARTICLE needs PRICE"},
       {"<SHOP/>", ": the root element is not INVENTORY"},
   };
   vtest::TempDir folder;

@@ -1,7 +1,8 @@
 // The item making against the test server over the loopback address: the
 // making window's short request (bytes written by hand) is answered with
 // the copper ring made (14503, of no mixer's kind) and the item change that
-// puts it at (3, 15); a second making adds to it. The mixers' long form is
+// puts it at (3, 15); a second making adds to it, another item there stays
+// and the making is refused. The mixers' long form is
 // refused and logged, a truncated short form closes the session.
 #include <gtest/gtest.h>
 
@@ -76,6 +77,31 @@ TEST_F(DemoMakingTest, TheShortRequestMakesTheCopperRingAtSlotFifteen) {
   EXPECT_EQ(change, Join(Join(ChangeHead(), changed),
                          Join(Join(Join(Ring(guid, date, 2), at), Join(Ring(guid, date, 1), at)), Bytes(4, 0x00))));
   EXPECT_EQ(Slice(change, kChangeGuidAt, 16), guid);
+}
+
+// A starting bag whose plus stone lies where the making puts its ring.
+class DemoMakingFullSlotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kServer.Started());
+    Bytes entry, start;
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
+                              entry));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, start));
+  }
+
+  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                       &testserver::SteadyMilliseconds,
+                       {{"bag.xml", "<BAG>\n<ITEM NO=\"30002\" KIND=\"3\" SLOT=\"15\" COUNT=\"1\"/>\n</BAG>\n"}}};
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+};
+
+TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefused) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kShortMaking));
+  EXPECT_TRUE(m_kServer.Logged("item making refused: (3, 15) holds item 30002"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing made, nothing changed";
 }
 
 TEST_F(DemoMakingTest, TheLongFormIsRefusedAndATruncatedShortFormClosesTheSession) {

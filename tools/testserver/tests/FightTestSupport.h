@@ -58,6 +58,8 @@ class FightTest : public testing::Test {
   // The session's next packet of the type, passing over the map's others.
   bool NextOfType(uint16_t type, Bytes& body) { return m_kClient.NextOfType(m_kSession, type, body); }
   void At(uint64_t ms) { m_kNow->store(ms); }
+  // Moves the clock on, as the body's lying time before its removal.
+  void Pass(uint64_t ms) { At(m_kNow->load() + ms); }
   // Waits until the server has read everything sent before: a direction
   // update behind it is logged once they are.
   void Settle() {

@@ -38,6 +38,7 @@ class ItemMovesTest : public FightTest {
     ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
     ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
     ASSERT_TRUE(m_kClient.Next(m_kSession, box));
+    Pass(50);  // the body lies its time
     ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
     ASSERT_EQ(TypeOf(box), 60);
     const Bytes boxGuid = Slice(box, 2 + 8, 16);

@@ -2,10 +2,12 @@
 // starting bag of bag.xml arrives with the map ready, a plus upgrade of the
 // weapon (bytes written by hand) is answered with the success code and the
 // item change that raises its plus level, a binding with its result and
-// the change that sets the bound bit; a request for an empty position is
-// refused and logged, a truncated one closes the session.
+// the change that sets the bound bit; a request for an empty position, or
+// an upgrade past +31, is refused, logged and answered with the failure's
+// code; a truncated one closes the session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,14 @@ class ItemWorkTest : public testing::Test {
     ASSERT_TRUE(m_kClient.Next(m_kSession, m_kStart));
   }
 
+  // The log lines so far that hold the text, without waiting.
+  size_t LinesWith(const std::string& text) const {
+    const std::vector<std::string> lines = m_kServer.LogLines();
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    }));
+  }
+
   Bytes ChangeHead(uint8_t cause) const {
     return Join(Bytes{0x3c, 0x30, cause, 0x00, 0x00, 0x00}, GuidBytes(m_kPlayer));
   }
@@ -89,10 +99,18 @@ TEST_F(ItemWorkTest, TheStartingBagArrivesWithTheMapReady) {
   EXPECT_EQ(m_kStart, Join(ChangeHead(0), events));
   EXPECT_TRUE(m_kServer.Logged("the starting bag holds item 30001 at (1, 10)"));
   EXPECT_TRUE(m_kServer.Logged("the starting bag holds item 30002 at (3, 11)"));
-  // The map ready of a second entry gives nothing again.
+  // The map ready of a second entry gives nothing again, even after the
+  // stone moved from (3, 11) to (3, 12) (12347, the NPC's GUID 00..0F).
+  Bytes move = {0x3b, 0x30, 0x03, 0x0b, 0x03, 0x0c, 0x00, 0x10, 0x00, 0x00};
+  for (uint8_t i = 0; i < 16; ++i) move.push_back(i);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, move));
+  Bytes moved;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, moved));
+  ASSERT_TRUE(m_kServer.Logged("the player moves item 30002 from (3, 11) to (3, 12)"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x0e, 0x53}));
   EXPECT_TRUE(m_kServer.Logged(" 21262: map ready", 2));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  EXPECT_EQ(LinesWith("the starting bag holds item 30002 at (3, 11)"), 1u);
 }
 
 TEST_F(ItemWorkTest, AnUpgradeRaisesThePlusLevelAndABindingSetsTheBoundBit) {
@@ -128,16 +146,40 @@ TEST_F(ItemWorkTest, AnUpgradeRaisesThePlusLevelAndABindingSetsTheBoundBit) {
   EXPECT_TRUE(m_kServer.Logged("binding of item 30001 at (1, 10) with (3, 11) (16262, 12348)"));
 }
 
+TEST_F(ItemWorkTest, AnUpgradePastPlusThirtyOneIsRefusedWithTheHighestLevelsCode) {
+  Bytes result, change;
+  for (int level = 1; level <= 31; ++level) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, kUpgradeWeapon));
+    ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+    ASSERT_EQ(result, (Bytes{0xca, 0x32, 0x01, 0x00, 0x00, 0x00, 0x00})) << "+" << level;
+    ASSERT_TRUE(m_kClient.Next(m_kSession, change));
+  }
+  EXPECT_TRUE(m_kServer.Logged("to +31 (13002, 12348)"));
+  // Code 8: the item is at its highest level; the level is not wrapped to 0.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kUpgradeWeapon));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  EXPECT_EQ(result, (Bytes{0xca, 0x32, 0x08, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("plus upgrade at (1, 10) refused: item 30001 is at +31"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  EXPECT_EQ(LinesWith("to +0 (13002"), 0u);
+}
+
 TEST_F(ItemWorkTest, WorkOnAnEmptyPlaceIsRefusedAndAShortBodyClosesTheSession) {
   Bytes emptyUpgrade = kUpgradeWeapon;
   emptyUpgrade[19] = 0x00;
   Bytes emptyBinding = kBindWeapon;
   emptyBinding[5] = 0x00;
+  Bytes answer;
+  // Code 7 (the item cannot be upgraded), flag 0; 0x8000400E (not found).
   ASSERT_TRUE(m_kClient.Send(m_kSession, emptyUpgrade));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  EXPECT_EQ(answer, (Bytes{0xca, 0x32, 0x07, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("plus upgrade at (1, 0) refused: nothing lies there"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, emptyBinding));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  EXPECT_EQ(answer, (Bytes{0x86, 0x3f, 0x0e, 0x40, 0x00, 0x80}));
   EXPECT_TRUE(m_kServer.Logged("binding at (1, 0) refused: nothing lies there"));
-  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal changes no item";
   for (Bytes cut : {kUpgradeWeapon, kBindWeapon}) {
     cut.pop_back();
     RoadClient other;

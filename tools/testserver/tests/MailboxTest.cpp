@@ -1,7 +1,8 @@
 // The demo's mailbox and market against the test server over the loopback
 // address, bytes written by hand: the first list request makes the welcome
 // letter, its money is taken once, a letter to oneself arrives, letters to
-// others or with attachments are refused; a short body closes the session.
+// others, with attachments or beyond a full mailbox are refused; a short
+// body closes the session.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,19 +26,6 @@ const std::string kNoItemBytes = []() {
   for (int i = 0; i < 28; ++i) hex += "00 ";
   return hex;
 }();
-
-// A text as it travels: its count of units, then the units (ASCII here).
-std::string UnitBytes(const std::string& text) {
-  char count[16];
-  std::snprintf(count, sizeof(count), "%02X 00 00 00 ", static_cast<unsigned>(text.size()));
-  std::string hex = count;
-  for (char c : text) {
-    char unit[8];
-    std::snprintf(unit, sizeof(unit), "%02X 00 ", static_cast<unsigned>(c));
-    hex += unit;
-  }
-  return hex;
-}
 
 class MailboxTest : public FightTest {
  protected:
@@ -138,6 +126,21 @@ TEST_F(MailboxTest, ALetterToOneselfArrivesAndOthersAreRefused) {
   EXPECT_TRUE(m_kServer.Logged(" 16002: letter 2 \"Hi\" sent to Aldric"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("86 3E 00 00 00 00 00 00 00 00 F8")));
   EXPECT_TRUE(m_kServer.Logged(" 16006: mail list from key 0 count -8: 2 of 2 letters"));
+}
+
+TEST_F(MailboxTest, TheHundredthLetterFillsTheMailboxAndTheNextIsRefused) {
+  // The welcome letter and 99 sent ones fill it.
+  const Bytes hi = vtest::HexBytes("82 3E " + std::string(kPostBoxBytes) + kAldric + UnitBytes("Hi") + "00 00 00 00 " +
+                                   "00 00 00 00 00 00 00 00 00 00 00");
+  for (int sent = 1; sent <= 99; ++sent) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, hi));
+    ASSERT_EQ(Next(16005), vtest::HexBytes("85 3E 00")) << sent;
+  }
+  ASSERT_TRUE(m_kClient.Send(m_kSession, hi));
+  EXPECT_EQ(Next(16005), vtest::HexBytes("85 3E 03"));
+  EXPECT_TRUE(m_kServer.Logged(" 16002: letter refused: the mailbox holds 100 letters"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("86 3E 00 00 00 00 00 00 00 00 F8")));
+  EXPECT_TRUE(m_kServer.Logged(" 16006: mail list from key 0 count -8: 8 of 100 letters"));
 }
 
 TEST_F(MailboxTest, TheMarketHasNoShop) {

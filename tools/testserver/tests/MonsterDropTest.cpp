@@ -32,6 +32,7 @@ class MonsterDropTest : public FightTest {
     ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
     ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
     ASSERT_TRUE(m_kClient.Next(m_kSession, box));
+    Pass(50);  // the body lies its time
     ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
     ASSERT_EQ(TypeOf(box), 60);
     m_kBox = Slice(box, 2, box.size() - 2);
@@ -68,6 +69,10 @@ TEST_F(MonsterDropTest, TheKillDropsABoxAndItsPickUpPutsTheItemIntoTheInventory)
   CopyInto(events, kGainedGuidAt, m_kBox, kItemGuidAt, 16);
   CopyInto(events, kGainedDateAt, m_kBox, kItemDateAt, 4);
   EXPECT_EQ(change, Join(Join(Bytes{0x3c, 0x30, 0, 0, 0, 0}, GuidBytes(m_kPlayer)), events));
+  // The box goes a second after the pick-up on the server's clock.
+  Pass(999);
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  Pass(1);
   ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
   EXPECT_EQ(removal, Join(Bytes{0x30, 0x30, 0x01, 0, 0, 0}, m_kBoxGuid));
   EXPECT_TRUE(m_kServer.Logged("the player picks up the box " + MB(GuidOf(m_kBoxGuid).str()) +

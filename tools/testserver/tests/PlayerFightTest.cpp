@@ -43,6 +43,9 @@ TEST_F(PlayerFightTest, TheSmashPutsItsEffectOnTheSlimeUntilItsTimeIsOver) {
   expected = Join(Join(expected, GuidBytes(m_kPlayer)), {0x09, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   expected.resize(expected.size() + 16, 0);
   EXPECT_EQ(added, expected);
+  Pass(39);
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "the effect ends before its time";
+  Pass(1);
   ASSERT_TRUE(m_kClient.Next(m_kSession, removed));
   EXPECT_EQ(removed, Join(Join(Bytes{0x2d, 0x33}, m_kMonster), {0x11, 0x27, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged("40 damage, 260 HP left; 13112 sent"));
@@ -142,6 +145,7 @@ TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
   EXPECT_EQ(TypeOf(levelUp), 12419);
   ASSERT_TRUE(m_kClient.Next(m_kSession, box));
   EXPECT_EQ(TypeOf(box), 60);
+  Pass(50);  // the body lies its time
   ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
   EXPECT_EQ(removal, Join(Bytes{0x30, 0x30, 0x01, 0, 0, 0}, m_kMonster));
   EXPECT_TRUE(m_kServer.Logged("the player gains 30 experience, 30 in all (12348)"));
@@ -198,6 +202,7 @@ TEST_F(PlayerFightTest, TheKillReachesTheNextLevelAndTheSlimeStandsAgain) {
   EXPECT_EQ(levelUp, Join(Join(Bytes{0x83, 0x30}, GuidBytes(m_kPlayer)), RoadFixture("level_up_changes.hex")));
   EXPECT_TRUE(m_kServer.Logged("the player reaches level 4 with 150 HP (12419)"));
   ASSERT_TRUE(m_kClient.Next(m_kSession, box));
+  Pass(50);  // the body lies its time
   ASSERT_TRUE(m_kClient.Next(m_kSession, removal));
   At(died + 1999);
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "back before its time";

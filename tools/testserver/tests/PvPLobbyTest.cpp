@@ -2,7 +2,8 @@
 // written by hand: the contents request enters the exercise lobby with its
 // room and users, a room asked for is logged with its level bounds and
 // joined with the options as they came, the password never logged, and the
-// start makes the room ready and starts the count-down.
+// start makes the room ready and counts down on the server's clock; a second
+// start while its match runs is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,13 +12,6 @@
 
 namespace roadtest {
 namespace {
-
-// The text as it travels: a 32-bit count of UTF-16 units, then the units.
-Bytes Wide(const std::string& text) {
-  Bytes bytes = {static_cast<uint8_t>(text.size()), 0, 0, 0};
-  for (char c : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
-  return bytes;
-}
 
 // The room "Duel": waiting, none of 2 players in, 3 minutes, no point goal,
 // team room, type 1, ground 7, locked, levels -5 to 15, no key, no match.
@@ -87,14 +81,37 @@ TEST_F(PvPLobbyTest, AnAskedRoomIsLoggedWithoutItsPasswordAndJoined) {
   for (const std::string& line : m_kServer.LogLines()) EXPECT_EQ(line.find("1234"), std::string::npos) << line;
 }
 
-TEST_F(PvPLobbyTest, TheStartMakesTheRoomReadyAndCountsDown) {
+TEST_F(PvPLobbyTest, TheStartMakesTheRoomReadyAndCountsDownHalfASecondLater) {
+  const uint64_t started = m_kNow->load();
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join({0xFD, 0x77}, Duel())));
   EXPECT_TRUE(m_kServer.Logged(" 30717: room \"Duel\" started: type 1"));
   Bytes told;
   ASSERT_TRUE(NextOfType(30503, told));
   EXPECT_EQ(told, Bytes({0x27, 0x77, 0x01, 0x00}));
+  At(started + 499);
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  At(started + 500);
   ASSERT_TRUE(NextOfType(30504, told));
   EXPECT_EQ(told, Bytes({0x28, 0x77, 0x01, 0x00, 0xB8, 0x0B, 0, 0}));
+}
+
+TEST_F(PvPLobbyTest, ASecondStartWhileTheMatchRunsIsRefused) {
+  const uint64_t started = m_kNow->load();
+  const Bytes start = Join({0xFD, 0x77}, Duel());
+  ASSERT_TRUE(m_kClient.Send(m_kSession, start));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(30503, told));
+  // The match ends with its result 9.5 s after the start.
+  At(started + 9499);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, start));
+  EXPECT_TRUE(m_kServer.Logged(" 30717: room \"Duel\" start refused: its match runs"));
+  for (uint16_t type : {30504, 30505, 30574, 30506}) ASSERT_TRUE(NextOfType(type, told)) << type;
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "one match, and no second ready";
+  At(started + 9500);
+  ASSERT_TRUE(NextOfType(30514, told));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, start));
+  ASSERT_TRUE(NextOfType(30503, told)) << "a match that ended starts again";
+  EXPECT_TRUE(m_kServer.Logged(" 30717: room \"Duel\" started: type 1", 2));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -138,6 +139,12 @@ Kt::GUID GuidOf(const Bytes& bytes) {
 Bytes GuidBytes(const Kt::GUID& guid) {
   Bytes bytes(sizeof(guid));
   std::memcpy(bytes.data(), &guid, sizeof(guid));
+  return bytes;
+}
+
+Bytes Wide(const std::string& text) {
+  Bytes bytes = {static_cast<uint8_t>(text.size()), 0, 0, 0};
+  for (char c : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
   return bytes;
 }
 
@@ -349,6 +356,18 @@ void RoadClient::OnDisconnect(Tesk::CSession_Base* session) {
     client->SessionOf(session->Key).closed = true;
     client->m_kChanged.notify_all();
   }
+}
+
+std::string UnitBytes(const std::string& text) {
+  char count[16];
+  std::snprintf(count, sizeof(count), "%02X 00 00 00 ", static_cast<unsigned>(text.size()));
+  std::string hex = count;
+  for (char c : text) {
+    char unit[8];
+    std::snprintf(unit, sizeof(unit), "%02X 00 ", static_cast<unsigned>(c));
+    hex += unit;
+  }
+  return hex;
 }
 
 }  // namespace roadtest

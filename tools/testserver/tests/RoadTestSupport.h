@@ -145,6 +145,8 @@ uint16_t TypeOf(const Bytes& body);
 Bytes RoadFixture(const std::string& name);
 Bytes Join(Bytes first, const Bytes& second);
 Bytes GuidBytes(const Kt::GUID& guid);
+// An ASCII text as it travels: a 32-bit count of UTF-16 units, then the units.
+Bytes Wide(const std::string& text);
 // The GUID of 16 bytes as they travel; null for other sizes.
 Kt::GUID GuidOf(const Bytes& bytes);
 // Empty when the bytes end before the slice does.
@@ -174,5 +176,9 @@ Bytes GuideOffer();
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk::tagAddress& switchAddress,
                    Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry,
                    Bytes* catalogue = nullptr);
+
+// A text as it travels, in hex: its count of units, then the units (ASCII
+// here).
+std::string UnitBytes(const std::string& text);
 
 }  // namespace roadtest

@@ -17,8 +17,7 @@ class BookInstallScope {
   ~BookInstallScope() {
     QdStartUpRegistry::Instance() = m_kStartUp;
     Ports() = m_kPorts;
-    // The program starts without a reload hook.
-    SetInterfaceReloadHook(nullptr);
+    SetInterfaceReloadHook(m_pfnReload);
     SetScriptRegistrations(m_kScripts);
   }
 
@@ -26,4 +25,5 @@ class BookInstallScope {
   QdStartUpRegistry m_kStartUp = QdStartUpRegistry::Instance();
   DispatchPorts m_kPorts = Ports();
   std::vector<ScriptRegistrationFn> m_kScripts = ScriptRegistrationList();
+  InterfaceReloadHook m_pfnReload = GetInterfaceReloadHook();
 };

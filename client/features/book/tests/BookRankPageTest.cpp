@@ -98,6 +98,22 @@ class BookRankPageTest : public ::testing::Test {
   BookInstallScope m_kInstall;
 };
 
+void OtherReload() {}
+
+// The reload hook there before the book's comes back when its installation
+// goes.
+TEST_F(BookRankPageTest, TheBooksInstallationPutsBackTheReloadHookItFound) {
+  const InterfaceReloadHook pfnSaved = GetInterfaceReloadHook();
+  SetInterfaceReloadHook(&OtherReload);
+  {
+    const BookInstallScope kBook;
+    InstallBook();
+    EXPECT_NE(GetInterfaceReloadHook(), &OtherReload);
+  }
+  EXPECT_EQ(GetInterfaceReloadHook(), &OtherReload);
+  SetInterfaceReloadHook(pfnSaved);
+}
+
 TEST_F(BookRankPageTest, TheLinesAreReadFromTheirBytes) {
   Kt::Stream kPacket = Body(kTwoLines);
   const QdBookRankPage::CONT_RANK kLines = QdBookRankPage::ReadRanking(kPacket);

@@ -47,6 +47,12 @@ std::string Guid(const char* byte) {
   return out;
 }
 
+std::string Zeros(size_t count) {
+  std::string zeros;
+  for (size_t i = 0; i < count; ++i) zeros += "00 ";
+  return zeros;
+}
+
 std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
                   const char* ground, const char* classNo) {
   std::string guid;

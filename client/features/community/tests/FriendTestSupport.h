@@ -26,6 +26,8 @@ std::string Entry(const char* guidByte, const char* flags, const char* nameLette
 
 // Sixteen equal bytes as hex, GuidOf's wire form.
 std::string Guid(const char* byte);
+// That many zero bytes as hex.
+std::string Zeros(size_t count);
 
 // The packets sent since the fixture started, as bytes.
 std::vector<vtest::Bytes>& Sent();

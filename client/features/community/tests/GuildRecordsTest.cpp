@@ -1,15 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "client/features/community/SGuildApplicant.h"
+#include "client/features/community/SGuildBrief.h"
 #include "client/features/community/SGuildEmporiaInfo.h"
 #include "client/features/community/SGuildEntranceSetting.h"
+#include "client/features/community/SGuildMember.h"
 #include "client/features/community/SGuildMercenarySetting.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "testing/Fixture.h"
 
 namespace {
 
+using friendtest::Guid;
 using friendtest::GuidOf;
 using friendtest::Packet;
+using friendtest::Zeros;
+
+// A text of n units "A" as it travels: its count, then the units.
+std::string Units(size_t n) {
+  char count[16];
+  std::snprintf(count, sizeof(count), "%02X %02X 00 00 ", static_cast<unsigned>(n & 0xFF), static_cast<unsigned>(n >> 8));
+  std::string hex = count;
+  for (size_t i = 0; i < n; ++i) hex += "41 00 ";
+  return hex;
+}
+
+template <typename Record>
+bool ReadRecord(Kt::Stream& stream) {
+  Record record;
+  return record.ReadFromPacket(stream);
+}
 
 vtest::Bytes Written(const Kt::Stream& stream) {
   return vtest::Bytes(stream.Data().begin(), stream.Data().end());
@@ -17,6 +41,37 @@ vtest::Bytes Written(const Kt::Stream& stream) {
 
 // Open, level 20, classes 1 and 3, a fee of 500 copper, "Hi".
 const char* const kEntrance = "01 14 00 0A 00 00 00 00 00 00 00 F4 01 00 00 00 00 00 00 02 00 00 00 48 00 69 00";
+
+TEST(GuildRecordTextsTest, ATextPastItsFieldsSizeFailsTheRead) {
+  const struct {
+    const char* what;
+    size_t most;
+    std::function<std::string(const std::string& text)> bytes;
+    bool (*read)(Kt::Stream&);
+  } cases[] = {
+      // Character, name, grade, level, class, location, channel, house.
+      {"member name", 20, [](const std::string& text) { return Guid("11") + text + "01 07 00 03 " + Zeros(20 + 2 + 6); },
+       &ReadRecord<SGuildMember>},
+      {"guild name", 10, [](const std::string& text) { return Guid("99") + text + "05 00"; }, &ReadRecord<SGuildBrief>},
+      {"advertising text", 1024,
+       [](const std::string& text) { return "01 14 00 0A 00 00 00 00 00 00 00 F4 01 00 00 00 00 00 00 " + text; },
+       &ReadRecord<SGuildEntranceSetting>},
+      // Two GUIDs, name, level, class, message, time, state, value.
+      {"applicant name", 20,
+       [](const std::string& text) { return Guid("22") + Guid("33") + text + "07 00 03 " + Units(0) + Zeros(16 + 1 + 8); },
+       &ReadRecord<SGuildApplicant>},
+      {"application message", 1024,
+       [](const std::string& text) { return Guid("22") + Guid("33") + Units(1) + "07 00 03 " + text + Zeros(16 + 1 + 8); },
+       &ReadRecord<SGuildApplicant>},
+  };
+  for (const auto& c : cases) {
+    Kt::Stream fits = Packet(c.bytes(Units(c.most)));
+    EXPECT_TRUE(c.read(fits)) << c.what;
+    EXPECT_EQ(fits.RemainSize(), 0u) << c.what;
+    Kt::Stream longer = Packet(c.bytes(Units(c.most + 1)));
+    EXPECT_FALSE(c.read(longer)) << c.what;
+  }
+}
 
 TEST(GuildEntranceSettingTest, ReadsAndWritesItsWireForm) {
   Kt::Stream packet = Packet(kEntrance);

@@ -3,8 +3,12 @@
 // and reused items.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/app/QdOption.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdClientGuildMgr.h"
@@ -27,6 +31,7 @@ namespace {
 using friendtest::Guid;
 using friendtest::GuidOf;
 using friendtest::Packet;
+using friendtest::Zeros;
 
 constexpr const char* kMainGuildLayout = R"(<XUI>
   <FORM ID="MEMBER_ITEM" W="200" H="20">
@@ -324,11 +329,6 @@ TEST_F(GuildWindowTest, ANewExperienceRedrawsTheOpenCommunityWindow) {
   EXPECT_FALSE(guild.UpdateGuildUI(community));
 }
 
-std::string Zeros(size_t count) {
-  std::string zeros;
-  for (size_t i = 0; i < count; ++i) zeros += "00 ";
-  return zeros;
-}
 
 // Command 3's body for guild 9... owned by the player (1...): "W", level 2,
 // 1000 experience, mark 5, nothing in its tables, settings and emporia
@@ -449,6 +449,38 @@ TEST_F(GuildWindowTest, AGradeChangeOfThePlayerIsJudgedOnTheOldGrade) {
   Kt::Stream refused = Packet("0C 0C");
   ASSERT_TRUE(guild.Recv_GuildAnswer(refused));
   EXPECT_TRUE(LastLineIs(L"no such grade"));
+}
+
+// A send that another thread's read of the guild runs beside: whether that
+// read got the guild's lock while the send went out.
+QdClientGuildMgr* g_pkLockedGuild = nullptr;
+std::future<bool> g_kBesideSend;
+bool g_bReadBesideSend = false;
+
+bool SendBesideARead(const Tesk::SESSION_KEY&, const Kt::Stream& packet) {
+  friendtest::Sent().emplace_back(packet.Data().begin(), packet.Data().end());
+  g_kBesideSend = std::async(std::launch::async, [] {
+    SGuildMember member;
+    return g_pkLockedGuild->GetMemberInfo(GuidOf(L'1'), member);
+  });
+  // Held by the answer, the lock would keep the read waiting past this.
+  g_bReadBesideSend = g_kBesideSend.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  return true;
+}
+
+TEST_F(GuildWindowTest, AnAnswerSendsOnlyOnceItReleasedTheGuildsLock) {
+  HaveGuild(1, 0);
+  ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
+  g_pkLockedGuild = &guild;
+  g_bReadBesideSend = false;
+  QdClientNetwork::SetSender(&SendBesideARead);
+  // Promoted to a master's grade: the applicants are asked for.
+  Kt::Stream promoted = Packet("0C 01 " + Guid("11") + "01");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(promoted));
+  if (g_kBesideSend.valid()) g_kBesideSend.wait();
+  g_pkLockedGuild = nullptr;
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_TRUE(g_bReadBesideSend);
 }
 
 TEST_F(GuildWindowTest, ARenameAndAMarkReachTheBriefAndThePlayersGuild) {

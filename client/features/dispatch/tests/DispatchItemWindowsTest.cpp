@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,15 @@
 #include "client/features/dispatch/DispatchWindows.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/net/state/CashShopTables.h"
 #include "client/net/state/StoreOpen.h"
 #include "client/uiscript/CoinChanger.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "base/memory/TSingleton.h"
 #include "rules/store/QdStore.h"
+#include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -114,4 +119,42 @@ TEST_F(DispatchItemWindowsTest, TheCoinChangersWarningIsAWarningLine) {
   ASSERT_TRUE(CoinChangerSeams::Get().warn);
   CoinChangerSeams::Get().warn(coinchanger::kTooFewCoinsText);
   EXPECT_EQ(report.levels, (std::vector<int32_t>{1}));
+}
+
+// The catalogue's block, uncompressed: no categories, goods 101 (category 1,
+// named "a", item 30301 once, one article of seven days at 200), no limited
+// sales.
+TEST_F(DispatchItemWindowsTest, TheCatalogueBuildsTheCashShopWhoseTypeIsTheShopMode) {
+  struct Reset {
+    ~Reset() {
+      QdCashShop::Instance().Clear();
+      CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+      tables.SetCashShopTable1({});
+      tables.SetCashShopTable2({});
+      tables.SetCashShopTable3({});
+    }
+  } reset;
+  const std::string block =
+      "00000000" "01000000" "65000000"
+      "65000000" "01000000" "000000" "00000000" "01000000" "6100" "00000000"  // numbers, layout, texts
+      "00" "00" "00000000" "00000000" "00000000" "00" "0000"                  // flags, sale times, order
+      "01000000" "5D760000" "01000000"                                        // item 30301 once
+      "01000000" "01" "07000000"                                              // an article of 7 days:
+      "07000000" "C8000000" "00000000" "00000000" "00000000" "00000000" "00000001"
+      "00000000";
+  char size[9];
+  std::snprintf(size, sizeof size, "%02X000000", static_cast<unsigned>(block.size() / 2));
+  const vtest::Bytes bytes = vtest::HexBytes(std::string(32, 'C') + "00" + size + block);
+  Kt::Stream packet;
+  packet.Push(bytes.data(), bytes.size());
+  Recv_CashShopTables(packet);
+  QdCashShop& shop = QdCashShop::Instance();
+  tagCashShopGoods goods;
+  ASSERT_TRUE(shop.FindGoods(101, goods));
+  EXPECT_EQ(goods.kName, L"a");
+  ASSERT_EQ(goods.kArticles.size(), 1u);
+  EXPECT_EQ(goods.kArticles.begin()->second.BuyPrice(), 200u);
+  EXPECT_NE(shop.GetCatalogueGuid(), Kt::GUID());
+  shop.SetShopType(3);
+  EXPECT_EQ(Ports().itemWindow->GetShopMode(), 3);
 }

@@ -1,6 +1,7 @@
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <iterator>
 
 #include "base/memory/TSingleton.h"
@@ -10,9 +11,13 @@
 #include "base/util/Random.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/ServiceRegionOf.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/enhance/common/EnhancePlayer.h"
+#include "client/features/enhance/enchantshift/EnchantShiftRow.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -21,11 +26,13 @@
 #include "rules/items/QdInventory.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 
 namespace {
 
 const wchar_t* const kShiftWindow = L"SFRM_ENCHANT_SHIFT";
+const wchar_t* const kInventoryWindow = L"Inv";
 constexpr uint16_t PT_C_M_REQ_ENCHANT_SHIFT = 17746;
 constexpr uint16_t kItemLevelAbil = 2025;
 constexpr uint16_t kEquipLimitAbil = 5002;
@@ -50,6 +57,23 @@ constexpr float kSlowDownSeconds = 4.1f;
 constexpr float kRunSeconds = 4.15f;
 constexpr float kRouletteStep = 0.05f;
 constexpr uint8_t kResultChatMode = 11;
+constexpr int32_t kInventoryGap = 15;
+constexpr int32_t kWrongStepText = 5822;
+constexpr int32_t kSpecialRegionRefusedText = 59002;
+constexpr int32_t kEmptySlotText = 1293;
+constexpr int32_t kMaterialsText = 1294;
+constexpr int32_t kMoneyText = 1266;
+constexpr int32_t kUnprotectedFailureText = 1307;
+constexpr int32_t kEnchantedTargetText = 1361;
+constexpr int32_t kUnprotectedFailureBox = 77;
+constexpr int32_t kEnchantedTargetBox = 75;
+constexpr int32_t kSpecialUseKindAbil = 5019;
+constexpr int32_t kSpecialUseKind = 82;
+const wchar_t* const kStepSound = L"inchant-change-steppass";
+const wchar_t* const kWarningSound = L"inchant-change-warning";
+// The plus levels the grades of the closed marks' line allow.
+constexpr int32_t kGradeLimits[] = {7, 10, 15, 20, 20};
+const wchar_t* const kGradeNames[] = {L"#NORMAL#", L"#RARE#", L"#UNIQUE#", L"#ARTIFACT#", L"#LEGEND#"};
 
 struct SCodeText {
   uint32_t code;
@@ -139,6 +163,112 @@ bool IsRateUpShown(int32_t iSlot) {
   XUI::CXUI_Wnd* pkSlot = pkWindow != nullptr ? ResultSlot(*pkWindow, iSlot) : nullptr;
   XUI::CXUI_Wnd* pkIcon = pkSlot != nullptr ? pkSlot->GetControl(L"ICN_RATEUP") : nullptr;
   return pkIcon != nullptr && pkIcon->VIsVisible();
+}
+
+void SetText(XUI::CXUI_Wnd& kParent, const wchar_t* pcId, const std::wstring& kText) {
+  if (XUI::CXUI_Wnd* pkControl = kParent.GetControl(pcId)) pkControl->VSetText(kText);
+}
+
+void Show(XUI::CXUI_Wnd& kParent, const wchar_t* pcId, bool bShown) {
+  if (XUI::CXUI_Wnd* pkControl = kParent.GetControl(pcId)) pkControl->VVisible(bShown);
+}
+
+void ClearData(XUI::CXUI_Wnd& kParent, const wchar_t* pcId) {
+  if (XUI::CXUI_Wnd* pkControl = kParent.GetControl(pcId)) pkControl->ClearCustomData();
+}
+
+void EnableShiftButton(XUI::CXUI_Wnd& kWindow, bool bEnabled) {
+  if (auto* pkButton = dynamic_cast<XUI::CXUI_Button*>(kWindow.GetControl(L"BTN_SHIFT"))) pkButton->VDisable(!bEnabled);
+}
+
+void SetTicked(XUI::CXUI_Wnd& kWindow, const wchar_t* pcId, bool bTicked) {
+  if (auto* pkBox = dynamic_cast<XUI::CXUI_CheckButton*>(kWindow.GetControl(pcId))) pkBox->SetCheckState(bTicked);
+}
+
+// "#HAVE# / #NEED#" in the colour of having enough or not; empty when
+// nothing is needed.
+std::wstring CountText(int32_t iHave, int32_t iNeed) {
+  if (iNeed == 0) return std::wstring();
+  Kt::vstring kText(TTW(1273));
+  kText.Replace(L"#COLOR#", TTW(iHave < iNeed ? 1275 : 1274));
+  kText.Replace(L"#HAVE#", std::min(iHave, iNeed));
+  kText.Replace(L"#NEED#", iNeed);
+  return static_cast<const std::wstring&>(kText);
+}
+
+void ShowMaterial(XUI::CXUI_Wnd* pkSlot, int32_t iItemNo, int32_t iHave, int32_t iNeed) {
+  if (pkSlot == nullptr) return;
+  if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_MT")) {
+    if (iItemNo != 0) {
+      pkIcon->SetCustomData(&iItemNo, sizeof iItemNo);
+    } else {
+      pkIcon->ClearCustomData();
+    }
+    pkIcon->SetGrayScale(iNeed == 0);
+  }
+  SetText(*pkSlot, L"FRM_NAME", iItemNo != 0 ? EnhancePlayer::ItemName(iItemNo) : std::wstring());
+  SetText(*pkSlot, L"FRM_COUNT", CountText(iHave, iNeed));
+}
+
+std::wstring PercentText(float fPercent) {
+  wchar_t acText[32];
+  std::swprintf(acText, std::size(acText), L"%.1f%%", static_cast<double>(fPercent));
+  return acText;
+}
+
+// The text of a closed result slot: the plus levels each grade allows and
+// the simulated item's grade with its own limit.
+std::wstring ClosedSlotText(int32_t iGrade, int32_t iMax) {
+  Kt::vstring kText(TTW(1297));
+  for (size_t i = 0; i < std::size(kGradeNames); ++i) kText.Replace(kGradeNames[i], kGradeLimits[i]);
+  kText.Replace(L"#GRADE_COLOR#", L"");
+  kText.Replace(L"#GRADE#", TTW(50300 + iGrade));
+  kText.Replace(L"#MAX#", iMax);
+  return static_cast<const std::wstring&>(kText);
+}
+
+// The cell of the target place's silhouette for the source item.
+int32_t GetShiftBackgroundIndex(int32_t iItemNo) {
+  const CItemDef* pkDef = ItemDef(iItemNo);
+  if (pkDef == nullptr) return 0;
+  const int32_t iSlots = pkDef->GetAbil(kEquipLimitAbil);
+  if ((iSlots & kWeaponSlot) != 0) {
+    switch (pkDef->GetAbil(kWeaponKindAbil)) {
+      case 4: case 8: return 2;
+      case 16: case 32: return 3;
+      case 64: case 128: return 4;
+      default: return 1;
+    }
+  }
+  const bool bSpecial = pkDef->GetAbil(kSpecialUseKindAbil) == kSpecialUseKind;
+  switch (iSlots) {
+    case 0x4: return 7;
+    case 0x8: return 2;
+    case 0x80: case 0x2000000: case 0x8000000: return 8;
+    case 0x100: return 10;
+    case 0x200: return 9;
+    case 0x400: return 12;
+    case 0x800: return 11;
+    case 0x100000: return bSpecial ? 3 : 1;
+    case 0x400000: return 5;
+    case 0x800000: return bSpecial ? 3 : 6;
+    case 0x1000000: return bSpecial ? 3 : 4;
+    default: return 3;
+  }
+}
+
+// The name of the weapon kind of the item; false when there is none.
+bool GetShiftKindName(int32_t iItemNo, std::wstring& kOut) {
+  const CItemDef* pkDef = ItemDef(iItemNo);
+  if (pkDef == nullptr) return true;
+  kOut.clear();
+  if ((pkDef->GetAbil(kEquipLimitAbil) & kWeaponSlot) != 0) {
+    const int32_t iKind = pkDef->GetAbil(kWeaponKindAbil);
+    for (int32_t iBit = 0; iBit < 8; ++iBit) {
+      if (iKind == (1 << iBit)) kOut = TTW(2001 + iBit);
+    }
+  }
+  return !kOut.empty();
 }
 
 // A kind the server names outside 0..5 is no result.
@@ -493,7 +623,7 @@ void QdEnchantShiftMgr::StartRun(float fNow, XUI::CXUI_Wnd* pkWindow) {
 
 bool QdEnchantShiftMgr::SlowDown(float fNow) {
   if (m_iResultKind == NO_RESULT) {
-    m_iStep = DONE_STEP;
+    SetStep(DONE_STEP, false);
     return false;
   }
   const int32_t iPercent = static_cast<int32_t>((fNow - m_kRoulette.start) / kSlowDownSeconds * 100.0f);
@@ -545,14 +675,366 @@ void QdEnchantShiftMgr::ShowResult(XUI::CXUI_Wnd* pkWindow) {
     kFlags.show = true;
     kFlags.kind = m_iResultDisplayLevel;
     AddChatLine(kResultChatMode, m_kResultText, kFlags);
-    if (m_akRateUp[ResultKindToRateUpSlot(m_iResultKind)].itemNo == 0) m_kSource = SSlot();
+    if (m_akRateUp[ResultKindToRateUpSlot(m_iResultKind)].itemNo == 0) ClearSource();
   }
-  m_iStep = DONE_STEP;
+  SetStep(DONE_STEP, false);
+}
+
+void QdEnchantShiftMgr::SetStep(int32_t iStep, bool bQuiet) {
+  m_iPreviousStep = m_iStep;
+  m_iStep = iStep;
+  XUI::CXUI_Wnd* pkWindow = ShiftWindow();
+  switch (iStep) {
+    case 0:
+      Reset(true);
+      OpenInventoryBeside();
+      SetStep(EDIT_FIRST_STEP, false);
+      return;
+    case START_STEP: return StepToStart();
+    case RUN_STEP: return;
+    default: break;
+  }
+  if (pkWindow == nullptr) return;
+  switch (iStep) {
+    case EDIT_FIRST_STEP: return StepToFirst(*pkWindow, bQuiet);
+    case 2: return StepToSecond(*pkWindow, bQuiet);
+    case READY_STEP: return StepToReady(*pkWindow, bQuiet);
+    case DONE_STEP:
+      SetText(*pkWindow, L"BTN_SHIFT", TTW(400533) + TTW(2200));
+      EnableShiftButton(*pkWindow, true);
+      return;
+    case RESTART_STEP:
+      ResetShiftWindow(pkWindow, bQuiet);
+      SetStep(EDIT_FIRST_STEP, true);
+      return;
+    default: return;
+  }
+}
+
+void QdEnchantShiftMgr::StepToFirst(XUI::CXUI_Wnd& kWindow, bool bQuiet) {
+  EnableShiftButton(kWindow, false);
+  if (!bQuiet) ResetShiftWindow(&kWindow, false);
+  SetText(kWindow, L"SFRM_STEP_TEXT", TTW(1252));
+  if (m_kSource.itemNo != 0 && CheckSourcePos(m_kSource.position) != 0) ClearSource();
+  if (m_kTarget.itemNo != 0 && CheckTargetPos(m_kTarget.position) != 0) ClearTarget();
+  if (!bQuiet) SetDefaultOptions(kWindow);
+  Refresh(kWindow, 1);
+  if (m_kSource.itemNo == 0) return;
+  SetStep(2, true);
+  if (!bQuiet) PlayUISound(kStepSound);
+}
+
+void QdEnchantShiftMgr::StepToSecond(XUI::CXUI_Wnd& kWindow, bool bQuiet) {
+  if (!bQuiet) PlayUISound(kStepSound);
+  EnableShiftButton(kWindow, false);
+  std::wstring kKind;
+  GetShiftKindName(static_cast<int32_t>(m_kSource.itemNo), kKind);
+  Kt::vstring kText(TTW(1253));
+  kText.Replace(L"#ITEM#", kKind);
+  SetText(kWindow, L"SFRM_STEP_TEXT", static_cast<const std::wstring&>(kText));
+  if (m_kTarget.itemNo != 0 && CheckTargetPos(m_kTarget.position) != 0) ClearTarget();
+  Refresh(kWindow, 2);
+  if (m_kTarget.itemNo == 0) return;
+  SetStep(READY_STEP, true);
+  if (!bQuiet) PlayUISound(kStepSound);
+}
+
+void QdEnchantShiftMgr::StepToReady(XUI::CXUI_Wnd& kWindow, bool bQuiet) {
+  if (!bQuiet) PlayUISound(kStepSound);
+  EnableShiftButton(kWindow, true);
+  SetText(kWindow, L"SFRM_STEP_TEXT", TTW(1254));
+  if (!bQuiet) SetDefaultOptions(kWindow);
+  UpdateTargetBackground(kWindow);
+  UpdateMaterials(kWindow);
+  UpdatePercents(kWindow);
+  UpdateResultIcons(kWindow);
+  RevalidateRateUps();
+  UpdateRateUpSlots(kWindow);
+  UpdateArrows(kWindow, READY_STEP);
+}
+
+void QdEnchantShiftMgr::StepToStart() {
+  if (m_iPreviousStep == DONE_STEP) return SetStep(RESTART_STEP, true);
+  int32_t iWarning = 0;
+  if (m_kSource.itemNo == 0 || m_kTarget.itemNo == 0) {
+    iWarning = kEmptySlotText;
+  } else if (!m_bMaterialsOk) {
+    iWarning = kMaterialsText;
+  } else if (!m_bMoneyOk) {
+    iWarning = kMoneyText;
+  }
+  if (iWarning != 0) {
+    AddWarnDataTT(iWarning, false);
+    return SetStep(EDIT_FIRST_STEP, true);
+  }
+  if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) {
+    EnableShiftButton(*pkWindow, false);
+    UpdateArrows(*pkWindow, 0);
+  }
+  m_iResultKind = NO_RESULT;
+  SetStep(RUN_STEP, true);
+  m_iPhase = 1;
+}
+
+void QdEnchantShiftMgr::Refresh(XUI::CXUI_Wnd& kWindow, int32_t iArrows) {
+  UpdateTargetBackground(kWindow);
+  UpdateMaterials(kWindow);
+  UpdatePercents(kWindow);
+  UpdateResultIcons(kWindow);
+  UpdateRateUpSlots(kWindow);
+  UpdateArrows(kWindow, iArrows);
+}
+
+bool QdEnchantShiftMgr::DropSource(const SItemPos& kPosition) {
+  if (IsWorking()) {
+    AddWarnDataTT(kWorkingText, false);
+    return false;
+  }
+  if (GetEditStep() == 0) {
+    AddWarnDataTT(kWrongStepText, false);
+    return false;
+  }
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  QdBase_Item kItem;
+  if (pkInventory == nullptr || !ItemAt(*pkInventory, kPosition, kItem)) return false;
+  if (CurrentServiceRegion() == kRegionOfSpecialItems && !UIScriptServices().CanPlusUpgrade(kItem)) {
+    AddWarnDataTT(kSpecialRegionRefusedText, false);
+    return false;
+  }
+  if (!ReportCode(CheckSourcePos(kPosition), true)) {
+    PlayUISound(kWarningSound);
+    return false;
+  }
+  m_kSource = SSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
+  m_bConfirmFailure = true;
+  SetStep(2, false);
+  return true;
+}
+
+bool QdEnchantShiftMgr::DropTarget(const SItemPos& kPosition, bool bWarn) {
+  if (IsWorking() || GetEditStep() == 0) {
+    if (bWarn) AddWarnDataTT(IsWorking() ? kWorkingText : kWrongStepText, false);
+    return false;
+  }
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  QdBase_Item kItem;
+  if (pkInventory == nullptr || !ItemAt(*pkInventory, kPosition, kItem)) return false;
+  if (!ReportCode(CheckTargetPos(kPosition), bWarn)) {
+    PlayUISound(kWarningSound);
+    return false;
+  }
+  m_kTarget = SSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
+  SetStep(READY_STEP, false);
+  return true;
+}
+
+void QdEnchantShiftMgr::ClearSource() {
+  m_kSource = SSlot();
+  if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) ClearData(*pkWindow, L"ICN_SOURCE");
+}
+
+void QdEnchantShiftMgr::ClearTarget() {
+  m_kTarget = SSlot();
+  if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) ClearData(*pkWindow, L"ICN_TARGET");
+}
+
+void QdEnchantShiftMgr::Restart(bool bToFirst) { SetStep(bToFirst ? EDIT_FIRST_STEP : m_iStep, false); }
+
+void QdEnchantShiftMgr::StartMixing() {
+  if (m_iStep == DONE_STEP) return Start();
+  if (m_bConfirmFailure && IsFailureUnprotected()) {
+    return ShowYesNoMsgBox(TTW(kUnprotectedFailureText), Kt::GUID(), kUnprotectedFailureBox, 0, false);
+  }
+  if (IsTargetEnchanted()) return ShowYesNoMsgBox(TTW(kEnchantedTargetText), Kt::GUID(), kEnchantedTargetBox, 0, false);
+  Start();
+}
+
+bool QdEnchantShiftMgr::IsFailureUnprotected() const {
+  XUI::CXUI_Wnd* pkWindow = ShiftWindow();
+  return pkWindow != nullptr && IsOpenSlot(*pkWindow, 0) && m_akRateUp[0].itemNo == 0;
+}
+
+bool QdEnchantShiftMgr::IsTargetEnchanted() const {
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  QdBase_Item kTarget;
+  return pkInventory != nullptr && ItemAt(*pkInventory, m_kTarget.position, kTarget) &&
+         kTarget.EnchantInfo().GetPlusLevel() > 0;
+}
+
+void QdEnchantShiftMgr::ClickOption(XUI::CXUI_Wnd& kBox) {
+  auto* pkBox = dynamic_cast<XUI::CXUI_CheckButton*>(&kBox);
+  if (pkBox == nullptr) return;
+  const bool bBefore = pkBox->GetCheckState();
+  pkBox->SetCheckState(!bBefore);
+  if (IsWorking()) {
+    AddWarnDataTT(kWorkingText, false);
+    return;
+  }
+  if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) {
+    UpdatePercents(*pkWindow);
+    UpdateResultIcons(*pkWindow);
+    UpdateRateUpSlots(*pkWindow);
+    UpdateArrows(*pkWindow, GetEditStep());
+  }
+  pkBox->SetCheckState(bBefore);
+}
+
+void QdEnchantShiftMgr::OpenInventoryBeside() {
+  XUI::CXUI_Wnd* pkWindow = ShiftWindow();
+  if (pkWindow == nullptr) return;
+  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* pkInventory = kManager.FindOpen(kInventoryWindow);
+  m_bInventoryWasOpen = pkInventory != nullptr;
+  if (pkInventory != nullptr) {
+    pkInventory->VVisible(true);
+  } else {
+    pkInventory = kManager.Activate(kInventoryWindow, false, std::wstring());
+  }
+  if (pkInventory == nullptr) return;
+  pkInventory->VSetLocation(pkWindow->Location().x + pkWindow->Width() + kInventoryGap, pkWindow->Location().y, true);
+  CallScript("PreChangeInvViewGroupTop", 1);
+}
+
+void QdEnchantShiftMgr::CloseInventory() {
+  if (m_bInventoryWasOpen) return;
+  if (XUI::CXUI_Wnd* pkInventory = XUI::CXUI_Manager::Instance().FindOpen(kInventoryWindow)) pkInventory->VClose();
+}
+
+void QdEnchantShiftMgr::SetDefaultOptions(XUI::CXUI_Wnd& kWindow) const {
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  QdBase_Item kSource;
+  QdBase_Item kTarget;
+  const bool bBoth = pkInventory != nullptr && m_kSource.itemNo != 0 && m_kTarget.itemNo != 0 &&
+                     ItemAt(*pkInventory, m_kSource.position, kSource) &&
+                     ItemAt(*pkInventory, m_kTarget.position, kTarget);
+  SetTicked(kWindow, L"CBTN_SOUL_INFO",
+            bBoth && kSource.EnchantInfo().GetRarity() >= kTarget.EnchantInfo().GetRarity());
+  SetTicked(kWindow, L"CBTN_BASE_OPT", false);
+}
+
+void QdEnchantShiftMgr::UpdateTargetBackground(XUI::CXUI_Wnd& kWindow) const {
+  XUI::CXUI_Wnd* pkWeapon = kWindow.GetControl(L"IMG_TARGET_WEAPON_BG");
+  XUI::CXUI_Wnd* pkDefence = kWindow.GetControl(L"IMG_TARGET_DEFENCE_BG");
+  const CItemDef* pkDef = ItemDef(static_cast<int32_t>(m_kSource.itemNo));
+  const bool bWeapon = pkDef != nullptr && (pkDef->GetAbil(kEquipLimitAbil) & kWeaponSlot) != 0;
+  XUI::CXUI_Wnd* pkShown = pkDef == nullptr ? nullptr : bWeapon ? pkWeapon : pkDefence;
+  for (XUI::CXUI_Wnd* pkImage : {pkWeapon, pkDefence}) {
+    if (pkImage == nullptr) continue;
+    pkImage->VVisible(pkImage == pkShown && m_kTarget.itemNo == 0);
+    if (pkImage == pkShown) pkImage->SetUVIndex(GetShiftBackgroundIndex(static_cast<int32_t>(m_kSource.itemNo)));
+  }
+}
+
+void QdEnchantShiftMgr::UpdateMaterials(XUI::CXUI_Wnd& kWindow) {
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  QdBase_Item kSource;
+  // A source gone from its place since its drop has no materials to show.
+  if (m_kSource.itemNo == 0 || pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) {
+    ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT0"), 0, 0, 0);
+    ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT1"), 0, 0, 0);
+    SetText(kWindow, L"FRM_COST", UIScriptServices().CoinMoneyText(0));
+    m_bMaterialsOk = false;
+    return;
+  }
+  const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
+  SEnchantShiftRow kRow;
+  GetEnchantShiftRow(static_cast<int32_t>(m_kSource.itemNo), static_cast<int32_t>(kSource.EnchantInfo().GetPlusLevel()),
+                     pkTarget != nullptr ? pkTarget->GetAbil(kItemLevelAbil) : 0, kRow);
+  const int32_t iHave1 = pkInventory->GetTotalCount(kRow.material1, true);
+  const int32_t iHave2 = pkInventory->GetTotalCount(kRow.material2, true);
+  ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT0"), kRow.material1, iHave1, kRow.material1Count);
+  ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT1"), kRow.material2, iHave2, kRow.material2Count);
+  SetText(kWindow, L"FRM_COST", UIScriptServices().CoinMoneyText(kRow.money));
+  m_bMaterialsOk = iHave1 >= kRow.material1Count && iHave2 >= kRow.material2Count;
+  m_bMoneyOk = pkInventory->GetMoney() >= kRow.money;
+}
+
+void QdEnchantShiftMgr::UpdatePercents(XUI::CXUI_Wnd& kWindow) {
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  QdBase_Item kSource;
+  if (m_kSource.itemNo == 0 || pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) return;
+  const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
+  SEnchantShiftRow kRow;
+  const bool bRow = pkTarget != nullptr &&
+                    GetEnchantShiftRow(static_cast<int32_t>(m_kSource.itemNo),
+                                       static_cast<int32_t>(kSource.EnchantInfo().GetPlusLevel()),
+                                       pkTarget->GetAbil(kItemLevelAbil), kRow);
+  float afPercents[SLOT_COUNT] = {};
+  EstimatePercents(kRow.weights, afPercents);
+  QdBase_Item kShifted;
+  int32_t iGrade = 0;
+  int32_t iMax = 0;
+  if (SimulateEnchantShift(m_kSource.position, m_kTarget.position, kShifted, IsTicked(L"CBTN_SOUL_INFO"),
+                           IsTicked(L"CBTN_BASE_OPT"))) {
+    iGrade = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(kShifted);
+    GetMaxPlusLevel(iGrade, false, iMax, kShifted);
+  }
+  for (int32_t iSlot = 0; iSlot < SLOT_COUNT; ++iSlot) {
+    XUI::CXUI_Wnd* pkSlot = ResultSlot(kWindow, iSlot);
+    if (pkSlot == nullptr) continue;
+    const float fPercent = afPercents[iSlot];
+    const bool bOpen = fPercent > 0.0f || m_kTarget.itemNo == 0;
+    if (XUI::CXUI_Wnd* pkPercent = pkSlot->GetControl(L"FRM_PER")) {
+      pkPercent->VSetText(bRow ? PercentText(fPercent) : std::wstring());
+      pkPercent->SetCustomData(&fPercent, sizeof fPercent);
+      pkPercent->VVisible(bOpen);
+    }
+    Show(*pkSlot, L"FRM_RESULT_CV", bOpen);
+    Show(*pkSlot, L"ICN_RST", bOpen);
+    XUI::CXUI_Wnd* pkMark = pkSlot->GetControl(L"IMG_CLOSE");
+    if (pkMark == nullptr) continue;
+    pkMark->VVisible(!bOpen);
+    if (bOpen) {
+      pkMark->ClearCustomData();
+    } else {
+      pkMark->SetCustomDataAsStr(ClosedSlotText(iGrade, iMax));
+      ClearRateUp(iSlot);
+    }
+  }
+}
+
+void QdEnchantShiftMgr::UpdateResultIcons(XUI::CXUI_Wnd& kWindow) const {
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  QdBase_Item kSource;
+  if (pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) return;
+  QdBase_Item kShifted;
+  int32_t iMax = 0;
+  if (SimulateEnchantShift(m_kSource.position, m_kTarget.position, kShifted, IsTicked(L"CBTN_SOUL_INFO"),
+                           IsTicked(L"CBTN_BASE_OPT"))) {
+    const int32_t iGrade = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(kShifted);
+    GetMaxPlusLevel(iGrade, false, iMax, kShifted);
+  }
+  const int32_t iSourcePlus = static_cast<int32_t>(kSource.EnchantInfo().GetPlusLevel());
+  for (int32_t iSlot = 1; iSlot < SLOT_COUNT; ++iSlot) {
+    XUI::CXUI_Wnd* pkSlot = ResultSlot(kWindow, iSlot);
+    XUI::CXUI_Wnd* pkIcon = pkSlot != nullptr ? pkSlot->GetControl(L"ICN_RST") : nullptr;
+    if (pkIcon == nullptr) continue;
+    const int32_t iLevel = std::min(iSourcePlus + iSlot - 3, iMax);
+    if (iLevel == 0) {
+      pkIcon->ClearCustomData();
+      continue;
+    }
+    QdBase_Item kShown = kShifted;
+    kShown.EnchantInfo().SetEnchantType(kSource.EnchantInfo().GetEnchantType());
+    kShown.EnchantInfo().SetPlusLevel(static_cast<uint32_t>(iLevel));
+    lwUIWnd(pkIcon).SetCustomDataAsSItem(kShown);
+  }
+}
+
+void QdEnchantShiftMgr::UpdateArrows(XUI::CXUI_Wnd& kWindow, int32_t iStep) const {
+  Show(kWindow, L"SFRM_ARROW_SOURCE", iStep == 1);
+  Show(kWindow, L"SFRM_ARROW_TARGET", iStep == 2);
+  for (int32_t iSlot = 0; iSlot < SLOT_COUNT; ++iSlot) {
+    XUI::CXUI_Wnd* pkSlot = ResultSlot(kWindow, iSlot);
+    if (pkSlot == nullptr) continue;
+    XUI::CXUI_Wnd* pkRateUp = pkSlot->GetControl(L"ICN_RATEUP");
+    Show(*pkSlot, L"SFRM_ARROW_SLOT", pkRateUp != nullptr && pkRateUp->VIsVisible() && iStep == READY_STEP);
+  }
 }
 
 void QdEnchantShiftMgr::Reset(bool bAll) {
-  m_kSource = SSlot();
-  m_kTarget = SSlot();
+  ClearSource();
+  ClearTarget();
   for (SSlot& kSlot : m_akRateUp) kSlot = SSlot();
   m_bInventoryWasOpen = false;
   m_iResultKind = NO_RESULT;
@@ -563,6 +1045,39 @@ void QdEnchantShiftMgr::Reset(bool bAll) {
   if (!bAll) return;
   m_iStep = 0;
   m_iPhase = 0;
+}
+
+void ResetShiftWindow(XUI::CXUI_Wnd* pkWindow, bool bKeepOptions) {
+  if (pkWindow == nullptr) return;
+  ShowMaterial(pkWindow->GetControl(L"FRM_MT_SLOT1"), 0, 0, 0);
+  if (!bKeepOptions) {
+    SetTicked(*pkWindow, L"CBTN_SOUL_INFO", false);
+    SetTicked(*pkWindow, L"CBTN_BASE_OPT", false);
+  }
+  if (auto* pkBar = dynamic_cast<XUI::CXUI_AniBar*>(pkWindow->GetControl(L"ANB_PERCENT"))) {
+    pkBar->SetNow(0);
+    pkBar->SetMax(0);
+  }
+  for (int32_t iSlot = 0; iSlot < QdEnchantShiftMgr::SLOT_COUNT; ++iSlot) {
+    XUI::CXUI_Wnd* pkSlot = ResultSlot(*pkWindow, iSlot);
+    if (pkSlot == nullptr) continue;
+    for (const wchar_t* pcId : {L"IMG_SELECT", L"IMG_SELECT_ANI", L"BTN_DEREG", L"BTN_REG", L"IMG_CLOSE"}) {
+      Show(*pkSlot, pcId, false);
+    }
+    Show(*pkSlot, L"ICN_RATEUP", false);
+    ClearData(*pkSlot, L"ICN_RATEUP");
+    if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_RST")) {
+      pkIcon->ClearCustomData();
+      pkIcon->SetGrayScale(false);
+      pkIcon->VVisible(false);
+    }
+    SetText(*pkSlot, L"FRM_PER", std::wstring());
+    ClearData(*pkSlot, L"FRM_PER");
+    Show(*pkSlot, L"FRM_PER", false);
+    Show(*pkSlot, L"FRM_RESULT_CV", true);
+  }
+  SetText(*pkWindow, L"BTN_SHIFT", TTW(1296) + TTW(2200));
+  EnableShiftButton(*pkWindow, false);
 }
 
 bool SimulateEnchantShift(const SItemPos& kSource, const SItemPos& kTarget, QdBase_Item& kOut, bool bSoul,

@@ -22,6 +22,10 @@ class CXUI_Wnd;
 class QdEnchantShiftMgr {
  public:
   static constexpr int32_t SLOT_COUNT = 6;
+  static constexpr int32_t EDIT_FIRST_STEP = 1;
+  static constexpr int32_t READY_STEP = 3;
+  static constexpr int32_t START_STEP = 4;
+  static constexpr int32_t RESTART_STEP = 7;
   static constexpr int32_t NO_RESULT = 6;
   static constexpr int32_t ANSWERED = 5;
   static constexpr int32_t RATE_UP_STEP = 3;
@@ -79,6 +83,35 @@ class QdEnchantShiftMgr {
   // 0 aside) offers none, and none are offered outside step 3.
   void UpdateRateUpSlots(XUI::CXUI_Wnd& kWindow) const;
 
+  // The window's step machine: each step redraws the window for itself and
+  // may pass on to the next. Loud steps play their sounds and start the
+  // window's options over.
+  void SetStep(int32_t iStep, bool bQuiet);
+  bool IsWorking() const { return m_iStep >= START_STEP && m_iStep <= DONE_STEP; }
+  // The step while the player edits the registrations (1 to 3), else 0.
+  int32_t GetEditStep() const { return m_iStep >= EDIT_FIRST_STEP && m_iStep <= READY_STEP ? m_iStep : 0; }
+  // Inventory items given to the window; true when registered.
+  bool DropSource(const SItemPos& kPosition);
+  bool DropTarget(const SItemPos& kPosition, bool bWarn);
+  void ClearSource();
+  void ClearTarget();
+  // Back to the first step with the registrations that still pass.
+  void Restart(bool bToFirst);
+  // The shift button: a finished shift starts over; else the player may
+  // be asked about an unprotected failure (box 77) and an enchanted target
+  // (box 75) before the start.
+  void StartMixing();
+  void Start() { SetStep(START_STEP, false); }
+  void SetConfirmFailure(bool bOn) { m_bConfirmFailure = bOn; }
+  // An option check box clicked: the state it is about to take is shown,
+  // then the box is set back for its own click to apply (left as it is
+  // while working, so that the click returns it).
+  void ClickOption(XUI::CXUI_Wnd& kBox);
+  // The inventory opens beside the window, and closes with it unless it
+  // was open before.
+  void OpenInventoryBeside();
+  void CloseInventory();
+
   void SendRequest() const;
   void RecvAnswer(Kt::Stream& kPacket);
   // One tick of the run (step 5, "UpdateEnchantShift") at the application
@@ -95,7 +128,8 @@ class QdEnchantShiftMgr {
   SSlot& Target() { return m_kTarget; }
   SSlot& RateUp(int32_t iSlot) { return m_akRateUp[iSlot]; }
   int32_t Step() const { return m_iStep; }
-  void SetStep(int32_t iStep) { m_iStep = iStep; }
+  // The step alone, without the window's display.
+  void StoreStep(int32_t iStep) { m_iStep = iStep; }
   int32_t Phase() const { return m_iPhase; }
   int32_t ResultKind() const { return m_iResultKind; }
   void SetResultKind(int32_t iKind) { m_iResultKind = iKind; }
@@ -113,6 +147,19 @@ class QdEnchantShiftMgr {
   };
 
   void RecvShifted(Kt::Stream& kPacket);
+  void Refresh(XUI::CXUI_Wnd& kWindow, int32_t iArrows);
+  void UpdateTargetBackground(XUI::CXUI_Wnd& kWindow) const;
+  void UpdateMaterials(XUI::CXUI_Wnd& kWindow);
+  void UpdatePercents(XUI::CXUI_Wnd& kWindow);
+  void UpdateResultIcons(XUI::CXUI_Wnd& kWindow) const;
+  void UpdateArrows(XUI::CXUI_Wnd& kWindow, int32_t iStep) const;
+  void SetDefaultOptions(XUI::CXUI_Wnd& kWindow) const;
+  void StepToFirst(XUI::CXUI_Wnd& kWindow, bool bQuiet);
+  void StepToSecond(XUI::CXUI_Wnd& kWindow, bool bQuiet);
+  void StepToReady(XUI::CXUI_Wnd& kWindow, bool bQuiet);
+  void StepToStart();
+  bool IsFailureUnprotected() const;
+  bool IsTargetEnchanted() const;
   void StartRun(float fNow, XUI::CXUI_Wnd* pkWindow);
   // The answer is in: false when it carried an error and the run ends.
   bool SlowDown(float fNow);
@@ -132,6 +179,8 @@ class QdEnchantShiftMgr {
   int32_t m_iResultDisplayLevel = 0;
   bool m_bMaterialsOk = false;
   bool m_bMoneyOk = false;
+  bool m_bConfirmFailure = false;
+  int32_t m_iPreviousStep = 0;
   SRoulette m_kRoulette;
 };
 
@@ -139,5 +188,8 @@ class QdEnchantShiftMgr {
 // soul fields and base options where asked; false when an item or the
 // target's definition is missing.
 bool SimulateEnchantShift(const SItemPos& kSource, const SItemPos& kTarget, QdBase_Item& kOut, bool bSoul, bool bBase);
+// The window's empty state: no materials, no results, no rate-ups, the
+// options cleared unless kept, the shift button disabled.
+void ResetShiftWindow(XUI::CXUI_Wnd* pkWindow, bool bKeepOptions);
 // "+<level> <name>", the name alone at level 0; false without a name.
 bool MakeShiftItemName(int32_t iItemNo, int32_t iPlusLevel, std::wstring& kOut);

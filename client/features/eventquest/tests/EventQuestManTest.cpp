@@ -13,15 +13,20 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dispatch/tests/DispatchPortsScope.h"
+#include "client/features/eventquest/QdEventQuestToolTip.h"
 #include "client/features/eventquest/tests/EventQuestPackets.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/QdTextLookup.h"
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TablePositions.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -49,12 +54,17 @@ class BorrowingPilot : public QdPilot {
 
 class EventQuestManTest : public ::testing::Test {
  protected:
+  // A definition string no other test uses.
+  static constexpr int32_t kJellyName = 810100;
+
   void TearDown() override {
+    g_pkTT = m_pkSavedTexts;
     Quest().Clear();
     if (m_pkPlayer != nullptr) {
       QdPilotMan::Get().ClearPlayer();
       QdPilotMan::Get().RemovePilot(m_pkPlayer->GetID());
       Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
+      Kt::TSingleton<CTableDataManager>::Instance().Clear();
     }
     // A state through the dispatcher opens the event's windows once their
     // layouts are loaded.
@@ -66,12 +76,20 @@ class EventQuestManTest : public ::testing::Test {
     Kt::Stream kPacket = EventQuestPacket(17401, kHex);
     return Quest().ReadNotify(kPacket);
   }
-  // The player, and item 10001 an ordinary item: each one carried counts.
+  // The player, and item 10001 an ordinary item named "Jelly": each one
+  // carried counts.
   void MakePlayer() {
+    DefTables kTables;
+    tagTblDefStrings kName;
+    kName.textNo = kJellyName;
+    kName.text = L"Jelly";
+    tabletest::At<tablepos::kDefStrings>(kTables).emplace(tagTBL_KEY<int>(kJellyName), kName);
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
     CItemDefMgr::CONT_ROW kRows;
     CItemDefMgr::CONT_ABIL_ROW kAbils;
     tagTblDefItem kRow;
     kRow.m0[0] = 10001;
+    kRow.m0[1] = kJellyName;
     kRow.abilRows[0] = 10001;
     kRows[tagTBL_KEY<int>(10001)] = kRow;
     kAbils[tagTBL_KEY<int>(10001)] = AbilRowOf<tagTblDefItemAbil>(10001, {});
@@ -92,6 +110,8 @@ class EventQuestManTest : public ::testing::Test {
 
   std::unique_ptr<FakeUnit> m_pkPlayer;
   DispatchPortsScope m_kPorts;
+  QdTextLookup m_kTexts;
+  QdTextLookup* m_pkSavedTexts = g_pkTT;
 };
 
 TEST_F(EventQuestManTest, TheStateGivesTheRecordAndTheFlag) {
@@ -137,6 +157,21 @@ TEST_F(EventQuestManTest, TheCountsFollowTheBagsUntilComplete) {
   Carry(3);
   Quest().UpdateEventQuestItems();
   EXPECT_EQ(Quest().GetCollected().at(10001), 3) << "no recount once complete";
+}
+
+TEST_F(EventQuestManTest, TheStatusToolTipCountsTheAskedItemsUntilComplete) {
+  MakePlayer();
+  ASSERT_TRUE(Read(std::string(kHeader) + "00 " + kTexts + kLists));
+  Quest().UpdateEventQuestItems();
+  EXPECT_EQ(QdEventQuestToolTip::BuildText(), L"{C=0xFFFFFFFF/}Jelly {C=0xFFFFF200/}0{C=0xFFFFFFFF/}/3");
+  for (uint8_t ucSlot = 0; ucSlot < 4; ++ucSlot) Carry(ucSlot);
+  Quest().UpdateEventQuestItems();
+  // Reached: the name green.
+  EXPECT_EQ(QdEventQuestToolTip::BuildText(), L"{C=0xFF00FF00/}Jelly {C=0xFFFFF200/}4{C=0xFFFFFFFF/}/3");
+  m_kTexts.SetText(450225, L"Done");
+  g_pkTT = &m_kTexts;
+  Quest().CompleteEventQuest();
+  EXPECT_EQ(QdEventQuestToolTip::BuildText(), L"{C=0xFF00FF00/}Done");
 }
 
 TEST_F(EventQuestManTest, TheStatePacketThroughTheDispatcherReachesTheEventQuest) {

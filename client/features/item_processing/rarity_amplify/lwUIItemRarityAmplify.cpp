@@ -13,19 +13,12 @@
 #include "client/world/render/QdRenderer.h"
 #include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 constexpr uint16_t kIconSize = 40;
 
 QdItemRarityAmplifyMgr& Amplify() { return Kt::TSingleton<QdItemRarityAmplifyMgr>::Instance(); }
-
-void ActivateBound(const wchar_t* pwcWindow) {
-  if (XUI::CXUI_Manager::Instance().Activate(pwcWindow, false, L"") != nullptr) {
-    TheUIScene().RegistPositionBoundWnd(pwcWindow, L"CloseUI");
-  }
-}
 
 // The item and the greyed flag of a material line; false for a line that
 // shows nothing.
@@ -75,9 +68,9 @@ void lwUIItemRarityAmplify::Register(lua_State* L) {
   lua_tinker::def(L, "IsUseInsureItem_RarityAmplify", &lwUIItemRarityAmplify::IsUseInsureItem);
 }
 
-void lwUIItemRarityAmplify::CallItemAmplifySelectUI() { ActivateBound(L"ITEM_RARITY_AMPLIFY_SELECT"); }
+void lwUIItemRarityAmplify::CallItemAmplifySelectUI() { mixui::ActivateBound(L"ITEM_RARITY_AMPLIFY_SELECT"); }
 
-void lwUIItemRarityAmplify::CallItemAmplifyUI() { ActivateBound(L"SFRM_ITEM_RARITY_AMPLIFY"); }
+void lwUIItemRarityAmplify::CallItemAmplifyUI() { mixui::ActivateBound(L"SFRM_ITEM_RARITY_AMPLIFY"); }
 
 void lwUIItemRarityAmplify::Clear() { Amplify().Clear(); }
 

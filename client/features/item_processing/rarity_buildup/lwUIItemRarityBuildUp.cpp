@@ -5,19 +5,11 @@
 #include "client/features/item_processing/rarity_buildup/QdItemRarityBuildUpMgr.h"
 #include "client/features/item_processing/rarity_buildup/RarityBuildUpWnd.h"
 #include "client/script/LuaClass.h"
-#include "client/ui/QdUIScene.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 QdItemRarityBuildUpMgr& BuildUp() { return Kt::TSingleton<QdItemRarityBuildUpMgr>::Instance(); }
-
-void ActivateBound(const wchar_t* pwcWindow) {
-  if (XUI::CXUI_Manager::Instance().Activate(pwcWindow, false, L"") != nullptr) {
-    TheUIScene().RegistPositionBoundWnd(pwcWindow, L"CloseUI");
-  }
-}
 
 }  // namespace
 
@@ -34,9 +26,9 @@ void lwUIItemRarityBuildUp::Register(lua_State* L) {
   lua_tinker::def(L, "Check_RarityBuildUp", &lwUIItemRarityBuildUp::Check);
 }
 
-void lwUIItemRarityBuildUp::CallItemBuildUpUI() { ActivateBound(L"SFRM_ITEM_RARITY_BUILDUP"); }
+void lwUIItemRarityBuildUp::CallItemBuildUpUI() { mixui::ActivateBound(L"SFRM_ITEM_RARITY_BUILDUP"); }
 
-void lwUIItemRarityBuildUp::CallItemBuildUpSelectUI() { ActivateBound(L"ITEM_RARITY_BUILD_UP_SELECT"); }
+void lwUIItemRarityBuildUp::CallItemBuildUpSelectUI() { mixui::ActivateBound(L"ITEM_RARITY_BUILD_UP_SELECT"); }
 
 void lwUIItemRarityBuildUp::Clear() { BuildUp().Clear(); }
 

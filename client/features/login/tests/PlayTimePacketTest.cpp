@@ -8,8 +8,8 @@
 #include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/IPlayerRecordPort.h"
+#include "client/net/tests/NeutralDispatchRegistry.h"
 #include "rules/quest/QdPlayerPlayTime.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -30,30 +30,9 @@ class PlayTimeRecordPort : public IPlayerRecordPort {
 };
 
 // Only the player's unit: the counters are read while the player exists.
-class PlayerOnlyRegistry : public IDispatchRegistry {
+class PlayerOnlyRegistry : public NeutralDispatchRegistry {
  public:
   CUnit* GetPlayerUnit() override { return &player; }
-  bool GetPlayerPilotGuid(Kt::GUID&) override { return false; }
-  bool FindPilotName(const Kt::GUID&, std::wstring&) override { return false; }
-  void LockPlayerInput(const SEventParam&) override {}
-  void UnlockPlayerInput(const SEventParam&) override {}
-  bool GetJobSkillGuideName(int32_t, std::wstring&) override { return false; }
-  IDispatchPilot* FindPilot(const Kt::GUID&) override { return nullptr; }
-  IDispatchActor* FindActor(const Kt::GUID&) override { return nullptr; }
-  IDispatchPilot* GetPlayerPilot() override { return nullptr; }
-  IDispatchActor* GetPlayerActor() override { return nullptr; }
-  bool IsMyPlayer(const Kt::GUID&) override { return false; }
-  bool IsReservedPilot(const Kt::GUID&) override { return false; }
-  bool BufferReservedPilotPacket(const Kt::GUID&, const Kt::Stream&, int32_t) override { return false; }
-  bool BufferReservedPilotPacketNotUnitTypeRemove(const Kt::GUID&, uint32_t, const Kt::Stream&, const char*,
-                                                  int32_t) override {
-    return false;
-  }
-  void RemoveReservePilotUnit(const Kt::GUID&, const char*, int32_t) override {}
-  void SetPremiumInfo(IDispatchPlayer&) override {}
-  bool HasWorld() override { return false; }
-  bool IsGroundAttr(uint32_t) override { return false; }
-  IDispatchWorld* GetWorld() override { return nullptr; }
 
   FakeUnit player{UT_PLAYER, L"Mira"};
 };

@@ -75,14 +75,16 @@ class PartyHelpTest : public PartyMgrTest {
  protected:
   void SetUp() override {
     PartyMgrTest::SetUp();
+    savedPresenter = g_kHelpSystem.GetPresenter();
     g_kHelpSystem.SetPresenter([this](QdHelpSystem&, QdHelpObject& kObject) { shown.push_back(kObject.m_iID); });
   }
   void TearDown() override {
     g_kHelpSystem.Clear();
-    g_kHelpSystem.SetPresenter(nullptr);
+    g_kHelpSystem.SetPresenter(savedPresenter);
     PartyMgrTest::TearDown();
   }
   std::vector<int32_t> shown;
+  QdHelpSystem::Presenter savedPresenter;
 };
 
 // The joined party is the help system's "Party" happening with the value 0.

@@ -23,6 +23,7 @@
 #include "client/features/pvp/QdBattleSquare.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPvPPort.h"
 #include "client/script/QdTextLookup.h"
@@ -121,6 +122,7 @@ Bytes Channel(uint8_t byChannel, uint8_t byState, const Bytes& kSeconds) {
 
 class BattleSquareTest : public ScriptFixture {
  protected:
+  SendServiceScope sendScope_;  // first made, last gone
   void SetUp() override {
     InstallPvP();
     ScriptFixture::SetUp();
@@ -172,7 +174,6 @@ class BattleSquareTest : public ScriptFixture {
     QdPilotMan::Get().ClearPlayer();
     if (m_bPilot) QdPilotMan::Get().RemovePilot(GuidOf(m_byPilot));
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
-    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
     g_pkTT = nullptr;
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
     XUI::CXUI_Manager::Instance().ReleaseEditFocus();

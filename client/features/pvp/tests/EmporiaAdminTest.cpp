@@ -15,6 +15,7 @@
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdEmporiaAdmin.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/objects/ClientServices.h"
@@ -33,6 +34,7 @@ constexpr int64_t kWeek = 6048000000000LL;
 
 class EmporiaAdminTest : public ScriptFixture {
  protected:
+  SendServiceScope sendScope_;  // first made, last gone
   void SetUp() override {
     InstallPvP();
     ScriptFixture::SetUp();
@@ -57,7 +59,6 @@ class EmporiaAdminTest : public ScriptFixture {
       QdPilotMan::Get().RemovePilot(GuidOf(byGuid));
     }
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
-    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
     ScriptFixture::TearDown();
   }
   static QdEmporiaAdmin& Admin() { return QdEmporiaAdmin::Instance(); }

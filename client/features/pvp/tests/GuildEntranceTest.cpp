@@ -13,6 +13,7 @@
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
@@ -31,6 +32,7 @@ using bsbytes::GuidOf;
 
 class GuildEntranceTest : public ::testing::Test {
  protected:
+  SendServiceScope sendScope_;  // first made, last gone
   void SetUp() override {
     ASSERT_TRUE(xuitest::InitProgramManager());
     static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(
@@ -47,7 +49,6 @@ class GuildEntranceTest : public ::testing::Test {
   }
   void TearDown() override {
     Ports().report = m_pkSavedReport;
-    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
     QdClientGuildMgr::Instance().Clear();
     QdPilotMan::Get().ClearPlayer();
     if (m_bPilot) QdPilotMan::Get().RemovePilot(GuidOf(1));

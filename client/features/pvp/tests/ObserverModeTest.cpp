@@ -14,6 +14,7 @@
 #include "client/features/pvp/QdObserverMode.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/world/objects/ClientServices.h"
 #include "testing/Fixture.h"
 
@@ -35,30 +36,20 @@ Kt::GUID GuidOf(char letter) {
 
 class ObserverModeTest : public ::testing::Test {
  protected:
+  SendServiceScope sendScope_;  // first made, last gone
   void SetUp() override {
     InstallPvP();
     Kt::TSingleton<ClientServices>::Instance().sendPacket = [this](Kt::Stream& packet) {
-      sent_.push_back(Hex(packet));
+      sent_.push_back(Hex(packet.Data().data(), packet.Size()));
       return true;
     };
     clock_.SetTick(50000);
   }
   void TearDown() override {
     Mode().End();
-    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
   }
   static QdObserverMode& Mode() { return QdObserverMode::Instance(); }
   static void Receive(uint16_t type, const std::string& hex) { EXPECT_TRUE(ReceiveHex(type, hex)) << type; }
-  static std::string Hex(const Kt::Stream& packet) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (size_t i = 0; i < packet.Size(); ++i) {
-      const uint8_t byte = packet.Data().data()[i];
-      text += digits[byte >> 4];
-      text += digits[byte & 15];
-    }
-    return text;
-  }
   static void Space() {
     EXPECT_TRUE(ObserverKeyHook(57, 6));
     EXPECT_TRUE(ObserverKeyHook(57, 4));

@@ -13,6 +13,7 @@
 #include "client/features/pvp/PvPDuel.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
@@ -23,6 +24,7 @@ namespace {
 
 class PvPDuelTest : public PvPFixture {
  protected:
+  SendServiceScope sendScope_;  // first made, last gone
   void SetUp() override {
     PvPFixture::SetUp();
     static const bool kLoaded = ReadLayouts(
@@ -55,7 +57,6 @@ class PvPDuelTest : public PvPFixture {
     // and a closed window goes at the next display.
     XUI::CXUI_Manager::Instance().Close(L"BOX_PVP_ASKOUT");
     XUI::CXUI_Manager::Instance().VDisplay();
-    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
     QdPilotMan::Get().ClearPlayer();
     for (char n : {'D', 'E'}) QdPilotMan::Get().RemovePilot(GuidNo(n));
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();

@@ -9,6 +9,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
@@ -54,6 +55,7 @@ std::string JoinedRoom(const std::string& myFlags = "04") {
 
 class PvPRoomTest : public PvPFixture {
  protected:
+  SendServiceScope sendScope_;  // first made, last gone
   // The creation window's script: ground 7, type 1, team room, 3 minutes,
   // no point goal, levels 10 either side, 2 players, 3 rounds.
   void SetUpAttributes() {
@@ -81,7 +83,6 @@ class PvPRoomTest : public PvPFixture {
     dynamic_cast<QdPlayer&>(*player_).SetClassOrLevelRaw(1, 5);
   }
   void TearDown() override {
-    Kt::TSingleton<ClientServices>::Instance().sendPacket = nullptr;
     QdPilotMan::Get().ClearPlayer();
     QdPilotMan::Get().RemovePilot(GuidNo('D'));
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();

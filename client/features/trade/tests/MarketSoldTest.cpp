@@ -23,6 +23,7 @@ using markettest::Guid;
 using markettest::GuidOf;
 using markettest::HexByte;
 using markettest::Dispatch;
+using markettest::DispatchReady;
 using markettest::Packet;
 
 std::string SoldLine(int i) {

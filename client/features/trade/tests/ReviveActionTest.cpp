@@ -17,6 +17,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/net/tests/ReportLog.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/script/QdTextLookup.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -250,6 +251,20 @@ TEST_F(ReviveActionTest, TheProgramsRevivalIsTheActionForTheLocalPlayer) {
   QdClientUIScriptServices program;
   EXPECT_TRUE(program.ReviveForMoney(1));
   EXPECT_EQ(Sent(), std::vector<Bytes>{kReviveForMoney});
+}
+
+// A reviver and script registrations there before the trade's come back
+// when its installation goes.
+TEST_F(ReviveActionTest, TheTradesInstallationPutsBackTheReviverItFound) {
+  const QdClientUIScriptServices::Reviver kSaved = QdClientUIScriptServices::GetReviver();
+  QdClientUIScriptServices::InstallReviver([](int32_t iKind) { return iKind == 7; });
+  const size_t registrations = ScriptRegistrationList().size();
+  { const markettest::TradeInstallScope kTrade; }
+  QdClientUIScriptServices program;
+  EXPECT_TRUE(program.ReviveForMoney(7));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(ScriptRegistrationList().size(), registrations);
+  QdClientUIScriptServices::InstallReviver(kSaved);
 }
 
 }  // namespace

@@ -8,13 +8,17 @@
 namespace markettest {
 
 TradeInstallScope::TradeInstallScope()
-    : m_kPorts(Ports()), m_pkShops(FeaturePorts().shops), m_fnPersonalLine(ChatSeams::Get().personalLine) {
+    : m_kPorts(Ports()),
+      m_pkShops(FeaturePorts().shops),
+      m_fnPersonalLine(ChatSeams::Get().personalLine),
+      m_fnReviver(QdClientUIScriptServices::GetReviver()),
+      m_kScripts(ScriptRegistrationList()) {
   InstallTrade();
 }
 
-// No reviver is installed before the trade's in a test program.
 TradeInstallScope::~TradeInstallScope() {
-  QdClientUIScriptServices::InstallReviver(nullptr);
+  SetScriptRegistrations(m_kScripts);
+  QdClientUIScriptServices::InstallReviver(m_fnReviver);
   ChatSeams::Get().personalLine = m_fnPersonalLine;
   FeaturePorts().shops = m_pkShops;
   Ports() = m_kPorts;

@@ -21,6 +21,7 @@
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
@@ -67,6 +68,8 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
+        <FORM ID="SFRM_ENCHANT_SHIFT" W="10" H="10"><ICON ID="ICN_SOURCE" W="4" H="4"/><ICON ID="ICN_TARGET" W="4" H="4"/>
+        </FORM>
         <FORM ID="FRM_MATERIAL1" W="100" H="50"><FORM ID="SFRM_BG" W="50" H="50"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
         </FORM></FORM>
         <FORM ID="SFRM_DISASSEMBLE_ITEM" W="10" H="10"><FORM ID="SFRM_COLOR" W="10" H="10">
@@ -175,6 +178,73 @@ TEST_F(IconDropTest, BagItemsReachThePlusUpgradeWindow) {
   EXPECT_EQ(plus.calls, (std::vector<std::string>{"source 1/4", "material FRM_MATERIAL1", "clear", "source 1/4"}));
   EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T1248|1|0", L"T1248|1|0"}));
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_PLUS_UPGRADE");
+}
+
+// The enchant shift window as the icon layer sees it: each call a line,
+// a drop taken when it accepts.
+class RecordingShiftPort : public IUIEnhancementPort {
+ public:
+  bool UseInsuranceItem() override { return true; }
+  bool IsEndSoulTransProgress() override { return false; }
+  void StartSoulTransProgress(float) override {}
+  void SetEnchantShiftState(int32_t, int32_t) override {}
+  void SetEnchantShiftFlag(int32_t) override {}
+  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
+  bool WaitsForEnchantShiftSource() override { return waitsForSource; }
+  bool DropEnchantShiftSource(const SItemPos& position) override { return Take("source", position); }
+  bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
+    return Take(warn ? "warned target" : "target", position);
+  }
+  void ClearEnchantShiftSlot(bool target) override { calls.push_back(target ? "clear target" : "clear source"); }
+
+  bool Take(const std::string& what, const SItemPos& position) {
+    calls.push_back(what + " " + std::to_string(position.x) + "/" + std::to_string(position.y));
+    return accepts;
+  }
+
+  bool waitsForSource = true;
+  bool accepts = true;
+  std::vector<std::string> calls;
+};
+
+// The enchant shift's source (242) and target (243) slots keep the place
+// of an item they took; an item placed by itself while the window is open
+// is offered as its source while it waits for one, else as its target; a
+// slot's item picked up lets the window go on without it.
+TEST_F(IconDropTest, BagItemsReachTheEnchantShiftWindow) {
+  RecordingShiftPort shift;
+  FeaturePorts().enhancement = &shift;
+  const std::vector<uint8_t> weaponPlace = {1, 4};
+  std::vector<uint8_t> kept;
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(242, 0)));
+  ASSERT_TRUE(slot_->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, weaponPlace);
+  shift.accepts = false;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(243, 0)));
+  ASSERT_TRUE(slot_->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, weaponPlace) << "a refused item leaves the slot as it was";
+  shift.accepts = true;
+  XUI::CXUI_Wnd* window = Open(L"SFRM_ENCHANT_SHIFT");
+  // The chain goes on after the window: the slot itself takes nothing.
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  Is("slot:CursorToIcon(true)");
+  shift.waitsForSource = false;
+  cursor_->SetCarriedIcon(Record(2, 5));
+  Is("slot:CursorToIcon(true)");
+  ASSERT_TRUE(window->GetControl(L"ICN_SOURCE")->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, weaponPlace);
+  ASSERT_TRUE(window->GetControl(L"ICN_TARGET")->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{2, 5}));
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_ENCHANT_SHIFT");
+  for (const int32_t group : {242, 243}) {
+    slot_->SetIconInfo(Record(group, 0));
+    RunScript("slot:IconToCursor()");
+    EXPECT_EQ(cursor_->CarriedIcon().group, 0) << group;
+  }
+  EXPECT_EQ(shift.calls, (std::vector<std::string>{"source 1/4", "warned target 2/5", "source 1/4", "warned target 2/5",
+                                                  "clear source", "clear target"}));
 }
 
 // The rarity upgrade's slots: 115 the target, 116 the insurance (line 3)

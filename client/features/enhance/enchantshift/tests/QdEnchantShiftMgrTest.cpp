@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,35 +15,42 @@
 #include "client/script/ScriptCall.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemRarity.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
 using Mgr = QdEnchantShiftMgr;
 
 constexpr const char* kShiftWindow = R"(<XUI><FORM ID="SFRM_ENCHANT_SHIFT" W="300" H="300">
+  <FORM ID="SFRM_STEP_TEXT" W="100" H="10"/><BUTTON ID="BTN_SHIFT" X="200" W="50" H="10"/>
+  <ICON ID="ICN_SOURCE" X="100" W="10" H="10"/><ICON ID="ICN_TARGET" X="120" W="10" H="10"/>
+  <FORM ID="FRM_MT_SLOT0" X="150" W="50" H="20"><ICON ID="ICN_MT" W="10" H="10"/><FORM ID="FRM_NAME" W="10" H="10"/>
+    <FORM ID="FRM_COUNT" W="10" H="10"/></FORM>
   <ANI_BAR ID="ANB_PERCENT" Y="280" W="100" H="10"/>
   <CHECK_BUTTON ID="CBTN_SOUL_INFO" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BASE_OPT" Y="10" W="10" H="10"/>
   <FORM ID="FRM_RESULT_SLOT0" Y="20" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
     <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
   <FORM ID="FRM_RESULT_SLOT1" Y="60" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
     <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
   <FORM ID="FRM_RESULT_SLOT2" Y="100" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
     <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
   <FORM ID="FRM_RESULT_SLOT3" Y="140" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
     <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
   <FORM ID="FRM_RESULT_SLOT4" Y="180" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
     <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
   <FORM ID="FRM_RESULT_SLOT5" Y="220" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
     <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/></FORM>
-</FORM></XUI>)";
+    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
+</FORM>
+<MSG_BOX ID="OK_CANCEL_BOX" W="10" H="10"><FORM ID="FRM_MESSAGE" W="10" H="10"/></MSG_BOX></XUI>)";
 
 // Weapons of kind 1: 1001 (level 10, named), 1002 (level 20), 1003
 // (level 21); 1004 armour, 1005 a weapon of kind 2, 1006 barred.
@@ -69,7 +77,9 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
     Texts({{1260, L"Done"}, {1270, L"Failed"}, {1271, L"Shifted"}, {1272, L"#SRC_ITEM# to #TARGET_ITEM#"},
            {1261, L"no def"}, {1269, L"gap over #LIMIT#"}, {1276, L"below +#MIN#"}, {1362, L"nothing fits"},
            {790413, L"failed"}});
+    // A reset keeps the failure question's choice, as a player's is kept.
     mgr().Reset(true);
+    mgr().SetConfirmFailure(false);
   }
   void TearDown() override {
     mgr().Reset(true);
@@ -271,7 +281,7 @@ TEST_F(QdEnchantShiftMgrTest, RateUpsTakeStacksThatCoverThem) {
     EXPECT_EQ(mgr().GetRateUpRemain(kRateUp), 0) << c.name;
   }
   EXPECT_FALSE(mgr().RegisterRateUp(3, kSword, true)) << "not a rate-up item";
-  mgr().SetStep(5);
+  mgr().StoreStep(5);
   chat.lines.clear();
   EXPECT_FALSE(mgr().RegisterRateUp(3, kRateUp, true));
   EXPECT_EQ(chat.lines.size(), 1u) << "refused while working";
@@ -296,7 +306,7 @@ TEST_F(QdEnchantShiftMgrTest, TheHighestOpenSlotOffersNoRateUp) {
   auto shown = [&](int32_t slot, const wchar_t* id) {
     return window->GetControl(L"FRM_RESULT_SLOT" + std::to_wstring(slot))->GetControl(id)->VIsVisible();
   };
-  mgr().SetStep(3);
+  mgr().StoreStep(3);
   mgr().UpdateRateUpSlots(*window);
   // Slot: icon, register button, deregister button.
   const bool expected[Mgr::SLOT_COUNT][3] = {
@@ -307,7 +317,7 @@ TEST_F(QdEnchantShiftMgrTest, TheHighestOpenSlotOffersNoRateUp) {
     EXPECT_EQ(shown(slot, L"BTN_REG"), expected[slot][1]) << slot;
     EXPECT_EQ(shown(slot, L"BTN_DEREG"), expected[slot][2]) << slot;
   }
-  mgr().SetStep(2);
+  mgr().StoreStep(2);
   mgr().UpdateRateUpSlots(*window);
   for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) EXPECT_FALSE(shown(slot, L"ICN_RATEUP")) << slot;
 }
@@ -340,7 +350,7 @@ class EnchantShiftRunTest : public QdEnchantShiftMgrTest {
         Show(*window_, slot, L"IMG_SELECT", false);
       }
     }
-    mgr().SetStep(Mgr::RUN_STEP);
+    mgr().StoreStep(Mgr::RUN_STEP);
     mgr().Tick(1.0f);
   }
   static bool Selected(XUI::CXUI_Wnd& window, int32_t slot) {
@@ -456,12 +466,160 @@ TEST_F(EnchantShiftRunTest, ARateUpOnTheResultKeepsTheSource) {
 TEST_F(EnchantShiftRunTest, TheWindowsTickRunsOnTheApplicationClock) {
   enhancetest::ViewRecorder clock("none");
   enhancetest::ViewRecorder::Now() = 3.0f;
-  mgr().SetStep(Mgr::RUN_STEP);
+  mgr().StoreStep(Mgr::RUN_STEP);
   CallScript("UpdateEnchantShift");
   EXPECT_EQ(mgr().Phase(), 2);
   enhancetest::ViewRecorder::Now() = 3.7f;
   CallScript("UpdateEnchantShift");
   EXPECT_EQ(mgr().Phase(), 3) << "0.7 s after the start at 3 s";
+}
+
+// The window's steps: a +5 source (1, 1) of item level 10, a +0 target
+// (1, 2) of level 20 and a +4 sword (1, 3); the shift row of that pair asks
+// for two rate-up items as its first material, and one is held.
+class EnchantShiftWindowTest : public QdEnchantShiftMgrTest {
+ protected:
+  void SetUp() override {
+    QdEnchantShiftMgrTest::SetUp();
+    DefTables tables;
+    tagTblDefTable040Key key;
+    key.value[0] = 1;
+    key.value[1] = 5;
+    key.value[2] = 20;
+    tagTblDefTable040& row = tabletest::At<40>(tables)[key];
+    const int32_t values[] = {1, 5, 20, kRateUp, 2, 0, 0, 0, 0, 10, 20, 30, 20, 10, 10};
+    std::copy(std::begin(values), std::end(values), row.value);
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+    Texts({{1252, L"first"}, {1253, L"second #ITEM#"}, {1254, L"ready"}, {1248, L"same"}, {2001, L"blade"},
+           {1273, L"#COLOR##HAVE#/#NEED#"}, {1274, L"ok:"}, {1275, L"low:"}, {1294, L"no materials"},
+           {1278, L"working"}, {1296, L"Shift"}, {2200, L">"}, {400533, L"Again"}});
+    Hold(kSword, 1, 5);
+    Hold(1002, 2, 0);
+    Hold(kSword, 3, 4);
+    HoldRateUps(4, 1);
+    window_ = Open();
+    ASSERT_NE(window_, nullptr);
+  }
+  void TearDown() override {
+    tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
+    QdEnchantShiftMgrTest::TearDown();
+  }
+
+  std::wstring Text(const wchar_t* id) const { return window_->GetControl(id)->Text(); }
+  std::wstring SlotText(int32_t slot, const wchar_t* id) const {
+    return window_->GetControl(L"FRM_RESULT_SLOT" + std::to_wstring(slot))->GetControl(id)->Text();
+  }
+  bool ShiftEnabled() const { return window_->GetControl(L"BTN_SHIFT")->IsEnable(); }
+  XUI::CXUI_CheckButton& Box(const wchar_t* id) const {
+    return *dynamic_cast<XUI::CXUI_CheckButton*>(window_->GetControl(id));
+  }
+  bool Warned(const std::wstring& text) const {
+    return std::find(chat.lines.begin(), chat.lines.end(), L"warn " + text + L" 1") != chat.lines.end();
+  }
+  void PlaceBoth() {
+    mgr().SetStep(0, false);
+    ASSERT_TRUE(mgr().DropSource(SItemPos(1, 1)));
+    ASSERT_TRUE(mgr().DropTarget(SItemPos(1, 2), true));
+  }
+
+  XUI::CXUI_Wnd* window_ = nullptr;
+};
+
+TEST_F(EnchantShiftWindowTest, TheStepsFollowTheDroppedItems) {
+  mgr().SetStep(0, false);
+  EXPECT_EQ(mgr().Step(), 1);
+  EXPECT_EQ(Text(L"SFRM_STEP_TEXT"), L"first");
+  EXPECT_EQ(Text(L"BTN_SHIFT"), L"Shift>");
+  EXPECT_FALSE(ShiftEnabled());
+  chat.lines.clear();
+  EXPECT_FALSE(mgr().DropSource(SItemPos(1, 3))) << "+4 is below the source's minimum";
+  EXPECT_EQ(mgr().Step(), 1);
+  EXPECT_EQ(chat.lines.back(), L"sound inchant-change-warning");
+  EXPECT_TRUE(mgr().DropSource(SItemPos(1, 1)));
+  EXPECT_EQ(mgr().Step(), 2);
+  EXPECT_EQ(Text(L"SFRM_STEP_TEXT"), L"second blade");
+  EXPECT_FALSE(mgr().DropTarget(SItemPos(1, 1), true)) << "the source itself";
+  EXPECT_TRUE(Warned(L"same"));
+  EXPECT_TRUE(mgr().DropTarget(SItemPos(1, 2), true));
+  EXPECT_EQ(mgr().Step(), Mgr::READY_STEP);
+  EXPECT_EQ(Text(L"SFRM_STEP_TEXT"), L"ready");
+  EXPECT_TRUE(ShiftEnabled());
+  // Slots 5 to 0 stand for kinds 0 to 5: +7 is still within the grade's
+  // limit, so every slot keeps its own chance.
+  const wchar_t* const percents[] = {L"10.0%", L"10.0%", L"20.0%", L"30.0%", L"20.0%", L"10.0%"};
+  for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) EXPECT_EQ(SlotText(slot, L"FRM_PER"), percents[slot]) << slot;
+  EXPECT_EQ(window_->GetControl(L"FRM_MT_SLOT0")->GetControl(L"FRM_COUNT")->Text(), L"low:1/2");
+  EXPECT_TRUE(Box(L"CBTN_SOUL_INFO").GetCheckState()) << "the source's rarity is not below the target's";
+}
+
+TEST_F(EnchantShiftWindowTest, AStartWithoutMaterialsKeepsTheItemsAndAFullOneRuns) {
+  PlaceBoth();
+  mgr().SetConfirmFailure(false);
+  chat.lines.clear();
+  mgr().StartMixing();
+  EXPECT_TRUE(Warned(L"no materials"));
+  EXPECT_EQ(mgr().Step(), Mgr::READY_STEP) << "back to the first step, through to the third with both items";
+  EXPECT_EQ(mgr().Source().itemNo, uint32_t(kSword));
+  EXPECT_EQ(mgr().Target().itemNo, 1002u);
+
+  HoldRateUps(5, 1);
+  mgr().Restart(false);
+  EXPECT_EQ(window_->GetControl(L"FRM_MT_SLOT0")->GetControl(L"FRM_COUNT")->Text(), L"ok:2/2");
+  mgr().StartMixing();
+  EXPECT_EQ(mgr().Step(), Mgr::RUN_STEP);
+  EXPECT_EQ(mgr().Phase(), 1);
+  EXPECT_EQ(mgr().ResultKind(), Mgr::NO_RESULT);
+  EXPECT_FALSE(ShiftEnabled());
+}
+
+// The open failure slot asks first (box 77); once answered, an enchanted
+// target asks again (box 75); the last answer starts.
+TEST_F(EnchantShiftWindowTest, TheQuestionsBeforeARun) {
+  Hold(1002, 5, 1);
+  HoldRateUps(6, 1);
+  mgr().SetStep(0, false);
+  ASSERT_TRUE(mgr().DropSource(SItemPos(1, 1)));
+  ASSERT_TRUE(mgr().DropTarget(SItemPos(1, 5), true));
+  const auto asked = [](int32_t counter) {
+    auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(
+        XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX" + std::to_wstring(counter)));
+    return box != nullptr ? box->Record().kind : 0;
+  };
+  mgr().StartMixing();
+  EXPECT_EQ(asked(0), 77);
+  mgr().SetConfirmFailure(false);
+  mgr().StartMixing();
+  EXPECT_EQ(asked(1), 75);
+  EXPECT_EQ(mgr().Step(), Mgr::READY_STEP);
+  mgr().Start();
+  EXPECT_EQ(mgr().Step(), Mgr::RUN_STEP);
+}
+
+TEST_F(EnchantShiftWindowTest, AfterAShiftThePressStartsOverKeepingTheBoxes) {
+  PlaceBoth();
+  mgr().SetStep(Mgr::DONE_STEP, false);
+  EXPECT_EQ(Text(L"BTN_SHIFT"), L"Again>");
+  EXPECT_TRUE(ShiftEnabled());
+  Box(L"CBTN_BASE_OPT").SetCheckState(true);
+  mgr().StartMixing();
+  EXPECT_EQ(mgr().Step(), Mgr::READY_STEP);
+  EXPECT_TRUE(Box(L"CBTN_BASE_OPT").GetCheckState());
+  EXPECT_EQ(Text(L"BTN_SHIFT"), L"Shift>");
+}
+
+TEST_F(EnchantShiftWindowTest, AClickOnABoxWhileWorkingLeavesItAsItWas) {
+  PlaceBoth();
+  XUI::CXUI_CheckButton& box = Box(L"CBTN_BASE_OPT");
+  box.SetCheckState(false);
+  mgr().ClickOption(box);
+  EXPECT_FALSE(box.GetCheckState()) << "set back for the button's own click to tick it";
+  mgr().StoreStep(Mgr::RUN_STEP);
+  chat.lines.clear();
+  mgr().ClickOption(box);
+  EXPECT_TRUE(box.GetCheckState()) << "the button's own click returns it";
+  EXPECT_TRUE(Warned(L"working"));
+  EXPECT_FALSE(mgr().DropSource(SItemPos(1, 1)));
+  EXPECT_FALSE(mgr().DropTarget(SItemPos(1, 2), false));
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "client/features/eventquest/QdEventQuestToolTip.h"
+
+#include "base/memory/TSingleton.h"
+#include "client/features/eventquest/QdEventQuestMan.h"
+#include "client/features/tooltips/ToolTipForms.h"
+#include "client/script/InterfaceText.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/tables/DefString.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace {
+
+constexpr int32_t kCompletedText = 450225;
+constexpr const wchar_t* kReachedTag = L"{C=0xFF00FF00/}";
+constexpr const wchar_t* kOpenTag = L"{C=0xFFFFFFFF/}";
+constexpr const wchar_t* kCountTag = L"{C=0xFFFFF200/}";
+
+std::wstring ItemName(int32_t iItemNo) {
+  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+  const wchar_t* pcName = nullptr;
+  if (pkDef == nullptr || !GetDefString(pkDef->GetNameNo(), pcName) || pcName == nullptr) return std::wstring();
+  return pcName;
+}
+
+}  // namespace
+
+// The name takes the colour of its state: the white tag after the green one
+// would otherwise paint a reached item's name white as well.
+std::wstring QdEventQuestToolTip::ItemLine(const std::wstring& kName, int32_t iCollected, int32_t iRequired) {
+  return std::wstring(iCollected >= iRequired ? kReachedTag : kOpenTag) + kName + L" " + kCountTag +
+         std::to_wstring(iCollected) + kOpenTag + L"/" + std::to_wstring(iRequired);
+}
+
+std::wstring QdEventQuestToolTip::BuildText() {
+  const QdEventQuestMan& kQuest = QdEventQuestMan::Instance();
+  if (kQuest.IsComplete()) return std::wstring(kReachedTag) + TTW(kCompletedText);
+  std::wstring kText;
+  const auto& kRequired = kQuest.GetInfo().kRequiredItems;
+  for (const auto& [iItemNo, iCollected] : kQuest.GetCollected()) {
+    const auto kAsked = kRequired.find(iItemNo);
+    const std::wstring kName = ItemName(iItemNo);
+    if (kAsked == kRequired.end() || kName.empty()) continue;
+    if (!kText.empty()) kText += L"\n";
+    kText += ItemLine(kName, iCollected, kAsked->second);
+  }
+  return kText;
+}
+
+void QdEventQuestToolTip::Show(XUI::CXUI_Wnd* pkWnd) {
+  if (pkWnd == nullptr) return;
+  const POINT3INT kAt = pkWnd->TotalLocation();
+  CallMutableToolTipText(BuildText(), POINT2(kAt.x + pkWnd->Width(), kAt.y), 0, nullptr, false);
+}

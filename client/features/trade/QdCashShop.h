@@ -1,0 +1,75 @@
+#pragma once
+// The cash shop's state for the program: the catalogue from the table
+// packet, the shop and buy types, the dialogs' running totals, the gift box,
+// the ranking and the basket.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "client/features/trade/tagCashShopGift.h"
+#include "client/features/trade/tagCashShopGoods.h"
+#include "client/features/trade/tagCashShopRank.h"
+#include "rules/tables/CashShopRecords.h"
+
+class QdCashShop {
+ public:
+  static constexpr size_t kMostBasketGoods = 36;
+
+  static QdCashShop& Instance();
+
+  // The catalogue replaces the goods and the limited sales; the shop keeps
+  // its lists.
+  void Build(const Kt::GUID& kCatalogue, const CONT_CASHSHOP_TABLE2& kGoodsTable,
+             const CONT_CASHSHOP_TABLE3& kLimitedTable);
+  const Kt::GUID& GetCatalogueGuid() const { return m_kCatalogueGuid; }
+  // A copy of the goods of the number; false when the catalogue has none.
+  bool FindGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const;
+  const std::map<int32_t, tagCashShopGoods>& Goods() const { return m_kGoods; }
+
+  // Total, remaining and a third count by goods number.
+  const CONT_CASHSHOP_TABLE3& GetLimitedTable() const { return m_kLimited; }
+  void SetLimitedTable(CONT_CASHSHOP_TABLE3 kTable) { m_kLimited = std::move(kTable); }
+
+  int32_t GetShopType() const { return m_iShopType; }
+  void SetShopType(int32_t iType) { m_iShopType = iType; }
+  int32_t GetBuyType() const { return m_iBuyType; }
+  void SetBuyType(int32_t iType) { m_iBuyType = iType; }
+  int64_t GetMileageGain() const { return m_i64MileageGain; }
+  void SetMileageGain(int64_t i64Gain) { m_i64MileageGain = i64Gain; }
+  int64_t GetCurPrice() const { return m_i64CurPrice; }
+  void SetCurPrice(int64_t i64Price) { m_i64CurPrice = i64Price; }
+  // A price's share of mileage at the percent.
+  static int64_t CalcItemMileage(int64_t i64Price, int32_t iPercent) { return i64Price * iPercent / 100; }
+
+  // Received gifts to one list, sent ones to the other, in packet order.
+  void SetGiftList(const std::vector<tagCashShopGift>& kGifts);
+  const std::vector<tagCashShopGift>& GetReceivedGifts() const { return m_kReceivedGifts; }
+  const std::vector<tagCashShopGift>& GetSentGifts() const { return m_kSentGifts; }
+  // The first received gift of the identifier; a null one removes nothing.
+  void RemoveReceivedGift(const Kt::GUID& kGift);
+  void SetRankList(std::vector<tagCashShopRank> kRanks) { m_kRanks = std::move(kRanks); }
+  const std::vector<tagCashShopRank>& GetRankList() const { return m_kRanks; }
+
+  // False when the basket is full or the catalogue has no such goods.
+  bool AddBasketGoods(int32_t iGoodsNo);
+  const std::vector<tagCashShopGoods>& GetBasketGoods() const { return m_kBasket; }
+  void ClearBasket() { m_kBasket.clear(); }
+
+  // Back to a program that has not seen the shop.
+  void Clear();
+
+ private:
+  Kt::GUID m_kCatalogueGuid;
+  std::map<int32_t, tagCashShopGoods> m_kGoods;
+  CONT_CASHSHOP_TABLE3 m_kLimited;
+  int32_t m_iShopType = 0;
+  int32_t m_iBuyType = 0;
+  int64_t m_i64MileageGain = 0;
+  int64_t m_i64CurPrice = 0;
+  std::vector<tagCashShopGift> m_kReceivedGifts;
+  std::vector<tagCashShopGift> m_kSentGifts;
+  std::vector<tagCashShopRank> m_kRanks;
+  std::vector<tagCashShopGoods> m_kBasket;
+};

@@ -1,0 +1,225 @@
+#include "client/features/trade/lwCashShop.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/trade/LocalPlayer.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/WindowChildren.h"
+#include "client/net/DispatchLog.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchRegistry.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr int32_t kVendorRunningWarning = 799454;
+constexpr int32_t kShopForbiddenWarning = 1935;
+// A pair of a goods number and its three counts.
+constexpr uint64_t kLimitedPairBytes = 16;
+// The texts of 16209, 16213 and 16217 are their type less this.
+constexpr int32_t kBuyDoneTextBase = 14271;
+
+void MessageBox(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, 1); }
+
+// Bit 0x1 forbids the shop unless 0x80 or 0x2000 allows it; 0x80000 always forbids it.
+bool GroundAllowsShop(IDispatchRegistry& kRegistry) {
+  return (!kRegistry.IsGroundAttr(0x1) || kRegistry.IsGroundAttr(0x80 | 0x2000)) && !kRegistry.IsGroundAttr(0x80000);
+}
+
+template <typename T, typename ReadOne>
+bool ReadList(Kt::Stream& kPacket, uint64_t uiLeast, std::vector<T>& kOut, ReadOne fnRead) {
+  uint32_t uiCount = 0;
+  if (!kPacket.PopCount(uiCount, uiLeast)) return false;
+  kOut.resize(uiCount);
+  for (T& kEntry : kOut) {
+    if (!fnRead(kEntry)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool lwCashShop::CheckResult(uint32_t dwCode, int32_t iValue) {
+  if (dwCode == 0) return true;
+  if (dwCode == 11) {
+    AddWarnDataTT(700144, 0);
+    AddWarnDataTT(1919, 0);
+  } else if (dwCode >= 12 && dwCode <= 14) {
+    MessageBox(static_cast<int32_t>(1920 + dwCode));
+  } else if (dwCode == 15) {
+    MessageBox(1939);
+  } else if (dwCode == 19) {
+    CallScript("CommonMsgBoxByText", lwWString(FormatTTW(790217, 260, iValue)), 1);
+  } else if (dwCode >= 20 && dwCode <= 22) {
+    const int32_t aiTexts[] = {3571, 3570, 3572};
+    MessageBox(aiTexts[dwCode - 20]);
+  } else if (dwCode <= 0x7FFFFFFFu - 1919) {
+    MessageBox(static_cast<int32_t>(1919 + dwCode));
+  } else {
+    DispatchDebugLine("[lwCashShop] result code %u has no text\n", dwCode);
+  }
+  return false;
+}
+
+void lwCashShop::CallCashShop() {
+  if (const auto* pkPlayer = dynamic_cast<const QdPlayer*>(LocalPlayerUnit());
+      pkPlayer != nullptr && pkPlayer->GetVendorGuid().IsNotNull()) {
+    AddWarnDataTT(kVendorRunningWarning, 0);
+    return;
+  }
+  if (!CallLuaFuncBool("CheckActionForEnterCashShop")) return;
+  IDispatchRegistry* pkRegistry = Ports().registry;
+  if (pkRegistry == nullptr || !pkRegistry->HasWorld() || !GroundAllowsShop(*pkRegistry)) {
+    AddWarnDataTT(kShopForbiddenWarning, 0);
+    return;
+  }
+  QdHomeListMgr::Instance().SetCashShopOpen(true);
+  Kt::Stream kPacket(kEnterRequest);
+  kPacket.Push(QdCashShop::Instance().GetCatalogueGuid());
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void lwCashShop::RecvCashShopPacket(uint16_t wType, Kt::Stream& kPacket) {
+  switch (wType) {
+    case 16209:
+    case 16213:
+    case 16217: OnBuyResult(wType, kPacket); break;
+    case 16221: OnEnterAnswer(kPacket); break;
+    case 16225: OnGiftTaken(kPacket); break;
+    case 16229:
+    case 16236: {
+      uint32_t dwResult = 0;
+      if (kPacket.Pop(dwResult) && CheckResult(dwResult, 0)) MessageBox(wType == 16229 ? 1906 : 1847);
+      break;
+    }
+    case 16247: ExitCashShop(); break;
+    case 16248: OnLimitedTable(kPacket); break;
+    default: break;
+  }
+}
+
+// A failed or broken answer opens nothing and leaves the shop as it was.
+void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
+  uint32_t dwResult = 0;
+  std::vector<tagCashShopGift> kGifts;
+  std::vector<tagCashShopRank> kRanks;
+  const bool bRead = kPacket.Pop(dwResult) && dwResult == 0 &&
+                     ReadList(kPacket, 4, kGifts, [&](tagCashShopGift& kGift) { return kGift.ReadFromPacket(kPacket); }) &&
+                     ReadList(kPacket, 12, kRanks, [&](tagCashShopRank& kRank) {
+                       return kPacket.Pop(kRank.kName) && kPacket.Pop(kRank.i64Amount);
+                     });
+  if (!bRead) {
+    if (dwResult == 0) DispatchDebugLine("[lwCashShop] enter answer cut short\n");
+    CheckResult(dwResult, 0);
+    QdHomeListMgr::Instance().SetCashShopOpen(false);
+    return;
+  }
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.SetGiftList(kGifts);
+  kShop.SetRankList(std::move(kRanks));
+  if (XUI::CXUI_Wnd* pkGifts = FindActiveWindow(L"FRM_GIFT_RECV")) pkGifts->Close(false);
+  if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow); pkShop != nullptr && !pkShop->IsClosed()) return;
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager != nullptr) pkManager->Activate(L"FRM_CASH_SHOP_BG", false, L"");
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  kPilots.LockPlayerInput({kShopInputLock, true});
+  kPilots.LockPlayerInput({kShopInputLock, false});
+  XUI::CXUI_Wnd* pkShop = pkManager != nullptr ? pkManager->Activate(kShopWindow, false, L"") : nullptr;
+  if (pkShop == nullptr) return;
+  CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkShop->GetControl(L"CBTN_TAB0")));
+}
+
+// The buy kind of 16209 (12 empties the basket) counts only for a purchase made.
+void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
+  uint32_t dwResult = 0;
+  int32_t iValue = 0;
+  if (!kPacket.Pop(dwResult) || !kPacket.Pop(iValue) || !CheckResult(dwResult, iValue)) return;
+  AddWarnDataTT(wType - kBuyDoneTextBase, 0);
+  uint8_t byKind = 0;
+  if (wType == 16209 && kPacket.Pop(byKind) && byKind == 12) QdCashShop::Instance().ClearBasket();
+}
+
+// Only a whole table replaces the shop's and the table manager's copies.
+void lwCashShop::OnLimitedTable(Kt::Stream& kPacket) {
+  uint32_t uiCount = 0;
+  if (!kPacket.PopCount(uiCount, kLimitedPairBytes)) {
+    DispatchDebugLine("[lwCashShop] limited-sale table cut short; tables kept\n");
+    return;
+  }
+  CONT_CASHSHOP_TABLE3 kTable;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    int32_t iGoodsNo = 0;
+    SCashShopRecord3 kLimited;
+    kPacket.Pop(iGoodsNo);
+    kPacket.Pop(kLimited.iValue1);
+    kPacket.Pop(kLimited.iValue2);
+    kPacket.Pop(kLimited.iValue3);
+    kTable[iGoodsNo] = kLimited;
+  }
+  QdCashShop::Instance().SetLimitedTable(kTable);
+  Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(std::move(kTable));
+}
+
+void lwCashShop::RecvGift(lwUIWnd kWnd) {
+  XUI::CXUI_Wnd* pkButton = kWnd.GetWnd();
+  XUI::CXUI_Wnd* pkCell = pkButton != nullptr ? pkButton->Parent() : nullptr;
+  Kt::GUID kGift;
+  static_assert(sizeof kGift == 16, "a gift cell holds the 16 bytes of its identifier");
+  if (pkCell == nullptr || !pkCell->CopyCustomDataTo(&kGift, sizeof kGift) || kGift.IsNull()) return;
+  Kt::Stream kPacket(kTakeGiftRequest);
+  kPacket.Push(kGift);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void lwCashShop::OnGiftTaken(Kt::Stream& kPacket) {
+  uint32_t dwResult = 0;
+  Kt::GUID kGift;
+  if (!kPacket.Pop(dwResult) || !kPacket.Pop(kGift)) {
+    DispatchDebugLine("[lwCashShop] take-gift answer cut short\n");
+    return;
+  }
+  if (CheckResult(dwResult, 0)) QdCashShop::Instance().RemoveReceivedGift(kGift);
+}
+
+void lwCashShop::ReleaseInputLock() {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  kPilots.UnlockPlayerInput({kShopInputLock, true});
+  kPilots.UnlockPlayerInput({kShopInputLock, false});
+}
+
+void lwCashShop::ExitCashShop() {
+  ReleaseInputLock();
+  if (XUI::CXUI_Wnd* pkBackground = FindActiveWindow(L"FRM_CASH_SHOP_BG")) pkBackground->Close(false);
+  if (CUnit* pkPlayer = LocalPlayerUnit()) {
+    for (const uint16_t wAbil : {50, 51, 52}) pkPlayer->SetAbil64(wAbil, 0, false, false);
+  }
+  QdHomeListMgr::Instance().SetCashShopOpen(false);
+  g_kNetwork.SendPacket(Kt::Stream(kExitRequest));
+}
+
+void lwCashShop::ClearCashShopInfo() {
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.SetMileageGain(0);
+  kShop.SetCurPrice(0);
+}
+
+bool lwCashShop::IsCashBuyType() { return QdCashShop::Instance().GetBuyType() == 0; }
+
+int32_t lwCashShop::GetShopType() { return QdCashShop::Instance().GetShopType(); }
+
+int32_t lwCashShop::CurrentBuyType() { return QdCashShop::Instance().GetBuyType(); }

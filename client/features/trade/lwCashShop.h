@@ -1,0 +1,51 @@
+#pragma once
+// The cash shop window's side: the one handler of the shop's answers, the
+// result messages, entering and leaving, and the purchase of one goods.
+#include <cstdint>
+
+namespace Kt {
+class Stream;
+}
+class lwUIWnd;
+struct lua_State;
+
+class lwCashShop {
+ public:
+  static constexpr const wchar_t* kShopWindow = L"FRM_CASH_SHOP";
+  static constexpr const wchar_t* kBuyDialog = L"SFRM_CASHSHOP_BUY";
+  // The player stands while the shop is open.
+  static constexpr int32_t kShopInputLock = 11;
+  static constexpr uint16_t kEnterRequest = 16218;
+  static constexpr uint16_t kExitRequest = 16230;
+  static constexpr uint16_t kTakeGiftRequest = 16222;
+
+  // The shop's script globals, once at start.
+  static void RegisterWrapper(lua_State* L);
+
+  static void RecvCashShopPacket(uint16_t wType, Kt::Stream& kPacket);
+  // The message of a result code; true only for 0.
+  static bool CheckResult(uint32_t dwCode, int32_t iValue);
+
+  static void CallCashShop();
+  static void ExitCashShop();
+  // The lock taken at the enter answer; also when the window closes and the
+  // connection goes.
+  static void ReleaseInputLock();
+  static void ClearCashShopInfo();
+  static bool IsCashBuyType();
+  static int32_t GetShopType();
+  static int32_t CurrentBuyType();
+
+  // Takes the gift whose identifier the clicked button's cell holds.
+  static void RecvGift(lwUIWnd kWnd);
+
+  // Kind 1 opens the buy dialog for the goods, kind 2 confirms it; the
+  // other kinds are not served yet.
+  static void BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo);
+
+ private:
+  static void OnEnterAnswer(Kt::Stream& kPacket);
+  static void OnBuyResult(uint16_t wType, Kt::Stream& kPacket);
+  static void OnLimitedTable(Kt::Stream& kPacket);
+  static void OnGiftTaken(Kt::Stream& kPacket);
+};

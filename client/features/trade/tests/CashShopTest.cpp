@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/tests/PacketCapture.h"
+#include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/lwCashShop.h"
+#include "client/features/trade/tagCashShopArticle.h"
+#include "client/features/trade/tagCashShopBuyRequest.h"
+#include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/NeutralDispatchRegistry.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/tables/CTableDataManager.h"
+#include "testing/Fixture.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+using markettest::Dispatch;
+using markettest::GuidOf;
+using markettest::Packet;
+
+constexpr const char* kCashShopLayout = R"(<XUI>
+  <FORM ID="FRM_CASH_SHOP" W="400" H="300"><CHECK_BUTTON ID="CBTN_TAB0" W="10" H="10"/>
+    <FORM ID="FRM_GOODS" W="50" H="50"><BUTTON ID="BTN_BUY" W="10" H="10"/></FORM>
+  </FORM>
+  <FORM ID="FRM_CASH_SHOP_BG" W="10" H="10"/>
+  <FORM ID="FRM_GIFT_RECV" W="10" H="10"/>
+  <FORM ID="SFRM_CASHSHOP_BUY" W="200" H="100">
+    <BUTTON ID="BTN_BUY" W="10" H="10"/><FORM ID="FRM_NAME" W="100" H="10"/>
+    <FORM ID="FRM_COST" W="50" H="10"/><FORM ID="FRM_CASH" W="50" H="10"/><FORM ID="FRM_TOTAL" W="50" H="10"/>
+  </FORM>
+</XUI>)";
+
+// The 28 bytes of an article: 7 periods, price 300 (sale 200), renew 90
+// (sale 80), value 5, buy sale on, renew sale off, cash, time unit 1.
+constexpr const char* kArticleHex =
+    "07 00 00 00 2C 01 00 00 C8 00 00 00 5A 00 00 00 50 00 00 00 05 00 00 00 01 00 00 01";
+
+tagCashShopArticle Article() {
+  std::array<uint8_t, tagCashShopArticle::kBytes> kBytes{};
+  const vtest::Bytes kHex = vtest::HexBytes(kArticleHex);
+  std::copy(kHex.begin(), kHex.end(), kBytes.begin());
+  return tagCashShopArticle::FromBytes(kBytes);
+}
+
+// Goods 101 (item 30301) selling the article above.
+CONT_CASHSHOP_TABLE2 Catalogue() {
+  SCashShopRecord2 kGoods;
+  kGoods.iValue1 = 101;
+  kGoods.iValue2 = 1;
+  kGoods.kText2 = L"Red potion";
+  kGoods.kText3 = L"a\r\nb";
+  kGoods.kValues = {30301 | (uint64_t{1} << 32)};
+  std::array<uint8_t, 28> kBlock{};
+  const vtest::Bytes kHex = vtest::HexBytes(kArticleHex);
+  std::copy(kHex.begin(), kHex.end(), kBlock.begin());
+  kGoods.kBlocks.kBlocks[{1, 7, 0, 0, 0}] = kBlock;
+  return {{101, kGoods}};
+}
+
+// A world whose ground attributes the test sets; nothing else is asked.
+class GroundRegistry : public NeutralDispatchRegistry {
+ public:
+  uint32_t groundAttr = 0;
+  bool HasWorld() override { return true; }
+  bool IsGroundAttr(uint32_t mask) override { return (groundAttr & mask) != 0; }
+};
+
+class CashShopTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(kCashShopLayout));
+    ASSERT_TRUE(markettest::DispatchReady());
+    trade.emplace();
+    boxes.Start();
+    boxes.RunScript(
+        "function CheckActionForEnterCashShop() return true end "
+        "function CommonMsgBoxByText(t, k) boxes[#boxes + 1] = t:GetStr() .. '/' .. tostring(k) end");
+    SetUIScriptServices(&warnings);
+    g_pkTT = &texts;
+    for (int32_t iText : {700144, 1919, 1938}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
+    texts.SetText(790217, L"wait %d");
+    QdCashShop::Instance().Clear();
+    QdCashShop::Instance().Build(GuidOf("C1"), Catalogue(), {});
+    Ports().registry = &ground;
+    PacketCapture::Sent().clear();
+  }
+  void TearDown() override {
+    lwCashShop::ReleaseInputLock();
+    QdHomeListMgr::Instance().SetCashShopOpen(false);
+    QdCashShop::Instance().Clear();
+    Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3({});
+    boxes.Stop();
+    g_pkTT = nullptr;
+    SetUIScriptServices(nullptr);
+    Ports() = DispatchPorts();
+    XuiTest::TearDown();
+  }
+  bool ShopOpen() {
+    const XUI::CXUI_Wnd* pkShop = manager->FindActive(L"FRM_CASH_SHOP");
+    return pkShop != nullptr && !pkShop->IsClosed();
+  }
+  static std::string Text(XUI::CXUI_Wnd* pkDialog, const wchar_t* pcId) {
+    return MB(pkDialog->GetControl(pcId)->Text());
+  }
+
+  std::optional<markettest::TradeInstallScope> trade;
+  markettest::ScriptBoxes boxes;
+  markettest::WarningRecorder warnings;
+  QdTextLookup texts;
+  PacketCapture capture;
+  markettest::LocalPlayer local;
+  GroundRegistry ground;
+};
+
+TEST(CashShopRecordsTest, AnArticleReadsItsPackedFieldsAndThePricesInForce) {
+  const tagCashShopArticle kArticle = Article();
+  EXPECT_EQ(kArticle.iPeriod, 7);
+  EXPECT_EQ(kArticle.dwValue, 5u);
+  EXPECT_EQ(kArticle.byMileage, 0);
+  EXPECT_EQ(kArticle.byTimeUnit, 1);
+  EXPECT_EQ(kArticle.BuyPrice(), 200u) << "the buy sale is on";
+  EXPECT_EQ(kArticle.RenewPrice(), 90u) << "the renew sale is off";
+}
+
+TEST(CashShopRecordsTest, APurchaseOfOneGoodsIs40Bytes) {
+  tagCashShopBuyRequest kRequest(GuidOf("C1"));
+  kRequest.kEntries.push_back({101, 1, 7});
+  kRequest.i64Mileage = 3;
+  kRequest.byBuyKind = 2;
+  Kt::Stream kPacket;
+  kRequest.WriteToPacket(kPacket);
+  EXPECT_EQ(kPacket.Data(), vtest::HexBytes("4E 3F 02 01 00 00 00 65 00 00 00 01 07 00 00 00 "
+                                            "03 00 00 00 00 00 00 00 " + markettest::Guid("C1")));
+}
+
+TEST_F(CashShopTest, EachResultCodeShowsItsMessage) {
+  struct Case {
+    uint32_t code;
+    int32_t value;
+    std::string boxes;
+    std::vector<std::wstring> warnings;
+  };
+  const Case kCases[] = {
+      {0, 0, "", {}},
+      {3, 0, "1922/1", {}},
+      {11, 0, "", {L"<700144>", L"<1919>"}},
+      {12, 0, "1932/1", {}},
+      {15, 0, "1939/1", {}},
+      {16, 0, "1935/1", {}},
+      {19, 5, "wait 5/1", {}},
+      {21, 0, "3570/1", {}},
+      {23, 0, "1942/1", {}},
+  };
+  for (const Case& c : kCases) {
+    boxes.Clear();
+    warnings.warnings.clear();
+    EXPECT_EQ(lwCashShop::CheckResult(c.code, c.value), c.code == 0) << c.code;
+    EXPECT_EQ(boxes.Shown(), c.boxes) << c.code;
+    EXPECT_EQ(warnings.warnings, c.warnings) << c.code;
+  }
+}
+
+TEST_F(CashShopTest, EnteringSendsTheCatalogueOnlyWhereTheGroundAllowsTheShop) {
+  struct Case {
+    uint32_t ground;
+    bool sent;
+  };
+  for (const Case& c : {Case{0, true}, Case{0x1, false}, Case{0x1 | 0x80, true}, Case{0x1 | 0x2000, true},
+                        Case{0x80000, false}}) {
+    PacketCapture::Sent().clear();
+    warnings.warnings.clear();
+    ground.groundAttr = c.ground;
+    lwCashShop::CallCashShop();
+    EXPECT_EQ(PacketCapture::Sent().size(), c.sent ? 1u : 0u) << c.ground;
+    EXPECT_EQ(warnings.warnings.size(), c.sent ? 0u : 1u) << c.ground;
+    EXPECT_EQ(QdHomeListMgr::Instance().IsUseCashShop(), c.sent) << c.ground;
+    QdHomeListMgr::Instance().SetCashShopOpen(false);
+  }
+  ground.groundAttr = 0;
+  lwCashShop::CallCashShop();
+  EXPECT_EQ(PacketCapture::Sent().back(), vtest::HexBytes("5A 3F " + markettest::Guid("C1")));
+}
+
+// One received and one sent gift, one rank line.
+TEST_F(CashShopTest, ASuccessfulEnterAnswerStoresTheListsOpensTheShopAndLocksTheInput) {
+  QdHomeListMgr::Instance().SetCashShopOpen(true);
+  std::string kTime;
+  for (int i = 0; i < 16; ++i) kTime += "00 ";
+  const std::string kReceived = markettest::Guid("A1") + "01 00 00 00 61 00 " + kTime + "65 00 00 00 00 00 00 00 01 00 00 00 00 00";
+  const std::string kSent = markettest::Guid("A2") + "00 00 00 00 " + kTime + "65 00 00 00 00 00 00 00 00 00 00 00 00 00";
+  Dispatch(16221, "00 00 00 00 02 00 00 00 " + kReceived + kSent + "01 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00");
+  const QdCashShop& kShop = QdCashShop::Instance();
+  ASSERT_EQ(kShop.GetReceivedGifts().size(), 1u);
+  EXPECT_EQ(kShop.GetReceivedGifts()[0].kName, L"a");
+  EXPECT_EQ(kShop.GetSentGifts().size(), 1u);
+  ASSERT_EQ(kShop.GetRankList().size(), 1u);
+  EXPECT_EQ(kShop.GetRankList()[0].i64Amount, 9);
+  EXPECT_TRUE(ShopOpen());
+  EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
+  EXPECT_TRUE(QdHomeListMgr::Instance().IsUseCashShop());
+  lwCashShop::ExitCashShop();
+  EXPECT_FALSE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
+  EXPECT_FALSE(QdHomeListMgr::Instance().IsUseCashShop());
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("66 3F")}));
+}
+
+TEST_F(CashShopTest, AFailedOrCutEnterAnswerOpensNothingAndKeepsTheLists) {
+  QdCashShop::Instance().SetRankList({{L"old", 4}});
+  for (const std::string& kAnswer : {std::string("0C 00 00 00"), std::string("00 00 00 00 05 00 00 00 01")}) {
+    QdHomeListMgr::Instance().SetCashShopOpen(true);
+    Dispatch(16221, kAnswer);
+    EXPECT_FALSE(ShopOpen()) << kAnswer;
+    EXPECT_FALSE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock)) << kAnswer;
+    EXPECT_FALSE(QdHomeListMgr::Instance().IsUseCashShop()) << kAnswer;
+    ASSERT_EQ(QdCashShop::Instance().GetRankList().size(), 1u) << kAnswer;
+  }
+  EXPECT_EQ(boxes.Shown(), "1932/1");
+}
+
+TEST_F(CashShopTest, TheBuyDialogShowsThePriceAndItsConfirmSendsThePurchase) {
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  const int32_t iGoods = 101;
+  pkCell->SetCustomData(&iGoods, sizeof iGoods);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 0);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "200");
+  EXPECT_EQ(Text(pkDialog, L"FRM_CASH"), "500");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL"), "300");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 2, 0);
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("4E 3F 02 01 00 00 00 65 00 00 00 01 07 00 00 00 "
+                                                       "00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
+  EXPECT_TRUE(pkDialog->IsClosed());
+}
+
+TEST_F(CashShopTest, APriceAboveTheCashOpensNoDialog) {
+  local.player.SetAbil64(570, 199, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  EXPECT_EQ(manager->FindActive(L"SFRM_CASHSHOP_BUY"), nullptr);
+  EXPECT_EQ(warnings.warnings.size(), 1u);
+}
+
+TEST_F(CashShopTest, OnlyASuccessfulPurchaseOfTheWholeBasketEmptiesIt) {
+  ASSERT_TRUE(QdCashShop::Instance().AddBasketGoods(101));
+  Dispatch(16209, "0C 00 00 00 00 00 00 00 0C");
+  EXPECT_EQ(QdCashShop::Instance().GetBasketGoods().size(), 1u);
+  EXPECT_EQ(boxes.Shown(), "1932/1");
+  Dispatch(16209, "00 00 00 00 00 00 00 00 0C");
+  EXPECT_TRUE(QdCashShop::Instance().GetBasketGoods().empty());
+  EXPECT_EQ(warnings.warnings, (std::vector<std::wstring>{L"<1938>"}));
+}
+
+TEST_F(CashShopTest, TheBasketTakesAtMost36Goods) {
+  for (size_t i = 0; i < QdCashShop::kMostBasketGoods; ++i) ASSERT_TRUE(QdCashShop::Instance().AddBasketGoods(101));
+  EXPECT_FALSE(QdCashShop::Instance().AddBasketGoods(101));
+  EXPECT_FALSE(QdCashShop::Instance().AddBasketGoods(7)) << "goods the catalogue does not sell";
+}
+
+TEST_F(CashShopTest, OnlyAWholeLimitedSaleTableReplacesBothCopies) {
+  Dispatch(16248, "01 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00");
+  ASSERT_EQ(QdCashShop::Instance().GetLimitedTable().size(), 1u);
+  EXPECT_EQ(QdCashShop::Instance().GetLimitedTable().at(101).iValue2, 3);
+  EXPECT_EQ(Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3().size(), 1u);
+  Dispatch(16248, "02 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00");
+  EXPECT_EQ(QdCashShop::Instance().GetLimitedTable().size(), 1u) << "a cut table keeps the old";
+  EXPECT_EQ(Kt::TSingleton<CTableDataManager>::Instance().GetCashShopTable3().size(), 1u);
+}
+
+TEST_F(CashShopTest, TheCatalogueDescriptionLosesItsCarriageReturns) {
+  tagCashShopGoods kGoods;
+  ASSERT_TRUE(QdCashShop::Instance().FindGoods(101, kGoods));
+  EXPECT_EQ(kGoods.kDescription, L"a\nb");
+  EXPECT_EQ(kGoods.kItems, (std::vector<std::pair<int32_t, int32_t>>{{30301, 1}}));
+}
+
+TEST_F(CashShopTest, AGiftIsAskedForByItsCellsIdentifierAndGoesOnlyWhenTaken) {
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  XUI::CXUI_Wnd* pkButton = pkCell->GetControl(L"BTN_BUY");
+  const Kt::GUID kNull;
+  pkCell->SetCustomData(&kNull, sizeof kNull);
+  lwCashShop::RecvGift(lwUIWnd(pkButton));
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "a null identifier";
+  const Kt::GUID kGift = GuidOf("A1");
+  pkCell->SetCustomData(&kGift, sizeof kGift);
+  lwCashShop::RecvGift(lwUIWnd(pkButton));
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("5E 3F " + markettest::Guid("A1"))}));
+
+  tagCashShopGift kReceived;
+  kReceived.kGiftGuid = kGift;
+  kReceived.byReceived = 1;
+  QdCashShop::Instance().SetGiftList({kReceived});
+  Dispatch(16225, "0C 00 00 00 " + markettest::Guid("A1"));
+  EXPECT_EQ(QdCashShop::Instance().GetReceivedGifts().size(), 1u) << "a failed take keeps it";
+  Dispatch(16225, "00 00 00 00 " + markettest::Guid("A1"));
+  EXPECT_TRUE(QdCashShop::Instance().GetReceivedGifts().empty());
+}
+
+}  // namespace

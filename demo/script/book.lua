@@ -1,0 +1,51 @@
+-- The demo's book: K opens its rank page and asks the server for the
+-- ranking, which the book fills in the page's lines; the page tells each
+-- change of what its lines show. The event quest window tells the title
+-- it shows, its button's hover the counts of the status tooltip.
+
+function Demo_OpenBook()
+  ActivateUI("FRM_BOOK5", false, nil)
+  OnClickBookRankPage()
+end
+
+function Demo_CloseBook()
+  CloseUI("FRM_BOOK5")
+  ODS("[Demo] the book closes\n", false, 0)
+end
+
+-- What each window showed last; a change is told.
+local Demo_BookShown = {}
+
+local function Demo_TellShown(what, shown)
+  if shown == Demo_BookShown[what] then return end
+  Demo_BookShown[what] = shown
+  ODS("[Demo] the " .. what .. " shows " .. shown .. "\n", false, 0)
+end
+
+-- A line as "rank name points", empty parts left out.
+local function Demo_RankLine(slot)
+  if slot:IsNil() then return "" end
+  return slot:GetStaticText():GetStr() .. " " .. slot:GetControl("SFRM_NAME"):GetStaticText():GetStr() .. " " ..
+         slot:GetControl("SFRM_ACHIEVE_POINT"):GetStaticText():GetStr()
+end
+
+function Demo_ShowRanking(page)
+  local lines = {}
+  for slot = 0, 2 do
+    lines[#lines + 1] = "slot " .. slot .. ": " .. Demo_RankLine(page:GetControl("SFRM_RANK" .. slot))
+  end
+  lines[#lines + 1] = "own: " .. Demo_RankLine(page:GetControl("SFRM_MY_RANK"))
+  Demo_TellShown("rank page", table.concat(lines, ", "))
+end
+
+function Demo_ShowEventQuest(title)
+  Demo_TellShown("event quest window", "\"" .. title:GetStaticText():GetStr() .. "\"")
+end
+
+-- The tooltip's text without its colour tags.
+function Demo_ShowEventQuestStatus(button)
+  CallEventQuest_StatusToolTip(button)
+  local tooltip = GetUIWnd("M_ToolTip")
+  if tooltip:IsNil() then return end
+  Demo_TellShown("event quest status", (string.gsub(tooltip:GetStaticText():GetStr(), "{[^}]*}", "")))
+end

@@ -1,0 +1,54 @@
+-- The demo's cash shop: Y asks the server to enter it (CallCashShop),
+-- whose answer opens the shop window with its three goods cells, numbered
+-- here by the catalogue's goods; a cell's button opens the buy dialog,
+-- whose button buys. The dialog's cash line tells each balance it shows.
+-- Y again, or the leave button, leaves the shop.
+--
+-- The meadow is a field (ground attribute 1), where the shop does not open:
+-- while the player stands at its counter the ground carries 0x80 too, the
+-- mark of a ground without quick slots, which lets the shop open.
+
+local Demo_CashShopGoods = {101, 102, 103}
+local Demo_CashShown = nil
+local Demo_CounterGround = 0x80
+local Demo_CashShopWorld = nil
+local Demo_FieldGround = 0
+
+function Demo_EnterCashShop(world)
+  Demo_CashShopWorld = world
+  Demo_FieldGround = world:GetAttr()
+  world:SetAttr(Demo_FieldGround + Demo_CounterGround)
+  CallCashShop()
+end
+
+-- The demo's map allows the shop everywhere.
+function CheckActionForEnterCashShop()
+  return true
+end
+
+-- The shop has one tab: its cells are laid out already.
+function UI_Click_CashShop_Tab(tab)
+end
+
+function Demo_CashShopOpened(shop)
+  for place, goods in ipairs(Demo_CashShopGoods) do
+    shop:GetControl("FRM_GOODS" .. (place - 1)):SetCustomDataAsInt(goods)
+  end
+  ODS("[Demo] the cash shop opens\n", false, 0)
+end
+
+function Demo_LeaveCashShop()
+  CloseUI("SFRM_CASHSHOP_BUY")
+  CloseUI("FRM_CASH_SHOP")
+  SendExitCashShop()
+  if Demo_CashShopWorld ~= nil then Demo_CashShopWorld:SetAttr(Demo_FieldGround) end
+  Demo_CashShopWorld = nil
+  ODS("[Demo] the cash shop closes\n", false, 0)
+end
+
+function Demo_ShowCashBalance(line)
+  local shown = line:GetStaticText():GetStr()
+  if shown == Demo_CashShown then return end
+  Demo_CashShown = shown
+  ODS("[Demo] the buy dialog shows cash " .. shown .. "\n", false, 0)
+end

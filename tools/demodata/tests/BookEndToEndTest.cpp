@@ -1,0 +1,122 @@
+// The book through the real client on a display of its own: on the map K
+// opens the rank page, whose request (16305) the server's log shows; the
+// server's first answer also announces the event quest (17401), which
+// opens the event quest window with its title. The ranking (16307) fills
+// the page's first two lines, the rival first and the player's character
+// second, and the player's own line; the third line stays empty. The
+// event quest's button, hovered, shows the status tooltip's count of the
+// asked item, none of three. K closes the book again. The screenshot taken with both windows open shows the
+// panels, the filled lines' names and an empty third line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// Of the 1024 x 768 window: the book at (146, 174), its page at (156, 214),
+// the ranked lines 420 x 40 from (156, 244) every 44 rows, each name from
+// 50 across and 10 down, 120 x 20; the own line at (156, 530). The event
+// quest window at (615, 210), its title from (627, 222), 316 x 24; its
+// button at (831, 549), 100 x 36.
+constexpr uint32_t kLineX = 156, kFirstLineY = 244, kLineStep = 44, kOwnLineY = 530;
+constexpr uint32_t kNameX = kLineX + 50, kNameDown = 10, kNameW = 120, kNameH = 20;
+constexpr int kEventButtonX = 881, kEventButtonY = 567;
+
+// Pixels of a light text (every channel above 180) in the rectangle.
+int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height) {
+  int count = 0;
+  for (uint32_t row = top; row < top + height; ++row) {
+    for (uint32_t column = left; column < left + width; ++column) {
+      const uint32_t pixel = picture.At(column, row);
+      count += ((pixel >> 16) & 0xFF) > 180 && ((pixel >> 8) & 0xFF) > 180 && (pixel & 0xFF) > 180 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
+  DisplayRun run;
+  const FailedPictures kept(run.Pictures());
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const size_t onTheMap = output.size();
+  // The windows' ticks tell what they show, in either order.
+  const auto told = [&](const std::string& text) {
+    return output.find(text, onTheMap) != std::string::npos || ReadUntil(client, output, text, 20000);
+  };
+  TapKey(x, XK_k);
+  const bool opened = ReadUntil(client, output, "[Demo] the book opens", 30000) &&
+                      ReadUntil(client, output, "OnRecvFromSwitch(16307,", 30000);
+  const std::string ranking = "[Demo] the rank page shows slot 0: 1 Mira 120, slot 1: 2 Aldric 85, slot 2:   , "
+                              "own: 2 Aldric 85";
+  const bool ranked = opened && told(ranking);
+  const bool announced = opened && told("[Demo] the event quest window opens") &&
+                         told("[Demo] the event quest window shows \"Slime Jelly Harvest\"");
+  ReadFor(client, output, 1000);
+  const bool pictured = ranked && announced && TakeScreenShot(x, client, output, run.Pictures(), 1);
+  // Over the event quest's button: the status tooltip counts the asked
+  // slime jellies, none carried.
+  bool counted = false;
+  if (pictured) {
+    // The client's mouse reports a move only from its second place on.
+    for (const int step : {12, 8, 4, 0}) {
+      MovePointer(x, kEventButtonX - step, kEventButtonY - step);
+      ReadFor(client, output, 300);
+    }
+    counted = told("[Demo] the event quest status shows Slime jelly 0/3");
+  }
+  TapKey(x, XK_k);
+  const bool closed = pictured && ReadUntil(client, output, "[Demo] the book closes", 20000);
+  const std::string served = run.End();
+  const std::string shown = output.substr(onTheMap);
+  ASSERT_TRUE(opened) << shown << served;
+  EXPECT_NE(served.find(" 16305: event quest announced: item 20001 x 3"), std::string::npos) << served;
+  EXPECT_NE(served.find(" 16305: ranking of 2 lines, Aldric second"), std::string::npos) << served;
+  EXPECT_NE(shown.find("OnRecvFromSwitch(17401,"), std::string::npos) << shown;
+  EXPECT_TRUE(ranked) << shown;
+  EXPECT_TRUE(announced) << shown;
+  ASSERT_TRUE(pictured) << shown;
+  EXPECT_TRUE(counted) << shown;
+  EXPECT_TRUE(closed) << shown;
+  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
+  ExpectNoTrouble(output, run / "bin/Log");
+
+  // The book's green (30, 52, 40) inside its frame, a line's green
+  // (46, 78, 60) at its right end, the event quest's brown (60, 42, 28)
+  // at its foot; the names drawn in white on the first two lines and the
+  // own line, none on the third.
+  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  ASSERT_EQ(shots.size(), 1u);
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
+  ASSERT_EQ(picture.uiWidth, 1024u);
+  EXPECT_TRUE(NearColour(picture.At(150, 590), 30, 52, 40)) << "book " << std::hex << picture.At(150, 590);
+  EXPECT_TRUE(NearColour(picture.At(570, 248), 46, 78, 60)) << "first line " << std::hex << picture.At(570, 248);
+  EXPECT_TRUE(NearColour(picture.At(940, 495), 60, 42, 28)) << "event quest " << std::hex << picture.At(940, 495);
+  for (uint32_t line = 0; line < 2; ++line) {
+    EXPECT_GT(LightPixels(picture, kNameX, kFirstLineY + line * kLineStep + kNameDown, kNameW, kNameH), 20)
+        << "line " << line;
+  }
+  EXPECT_EQ(LightPixels(picture, kNameX, kFirstLineY + 2 * kLineStep + kNameDown, kNameW, kNameH), 0) << "third line";
+  EXPECT_GT(LightPixels(picture, kNameX, kOwnLineY + kNameDown, kNameW, kNameH), 20) << "own line";
+  EXPECT_GT(LightPixels(picture, 627, 222, 316, 24), 20) << "event quest title";
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,91 @@
+// The enchant shift, end to end: on a display of its own the character
+// finds the starting bag's +5 and +0 blades and the shift scroll, E opens
+// the shift window beside its working slots, the +5 blade is dragged onto
+// the source slot and the +0 one onto the target slot, and Shift is
+// pressed. The failure is not protected, so the window asks first (box
+// 77); the target has no enchantment, so no second question (box 75)
+// follows. The request (17746) leaves once the bar is full; the server
+// answers with a shift that keeps the level (17747) and the item change
+// that moves +5 onto the target. When the roulette stops the result line
+// names the target "+5 Practice blade" and the button reads Confirm.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "testing/Fixture.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The working slots of the +5 and +0 blades (the equipment bag's slots 12
+// and 13) lie at (50, 460) and (106, 460) of the 1024 x 768 window, the
+// shift window's source and target slots at (60, 140) and (140, 140), each
+// 40 wide; Shift is 140 x 36 at (240, 380), the question's Yes 120 x 36 at
+// (372, 412).
+constexpr int kSourceItemX = 70, kTargetItemX = 126, kItemY = 480;
+constexpr int kSourceSlotX = 80, kTargetSlotX = 160, kSlotY = 160;
+constexpr int kShiftX = 310, kShiftY = 398, kYesX = 432, kYesY = 430;
+
+TEST(EnchantShiftEndToEndTest, TheDraggedBladesShiftPlusFiveOntoTheTarget) {
+  DisplayRun run;
+  run.LogChatLines();
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const size_t onTheMap = output.size();
+  TapKey(x, XK_e);
+  const bool opened = ReadUntil(client, output, "SFRM_STEP_TEXT: Place the item whose enchantment moves.", 20000);
+  bool placed = false;
+  if (opened) {
+    ReadFor(client, output, 1000);
+    DragPointer(x, client, output, kSourceItemX, kItemY, kSourceSlotX, kSlotY);
+    ReadUntil(client, output, "SFRM_STEP_TEXT: Place the blade that receives it.", 10000);
+    DragPointer(x, client, output, kTargetItemX, kItemY, kTargetSlotX, kSlotY);
+    placed = ReadUntil(client, output, "SFRM_STEP_TEXT: Press Shift to move the enchantment.", 10000);
+  }
+  bool asked = false;
+  bool shifted = false;
+  if (placed) {
+    ClickAt(x, client, output, kShiftX, kShiftY);
+    asked = ReadUntil(client, output, "[Demo] the box asks: A failure is not protected. Shift anyway?", 10000);
+  }
+  if (asked) {
+    ReadFor(client, output, 500);
+    ClickAt(x, client, output, kYesX, kYesY);
+    shifted = ReadUntil(client, output, "BTN_SHIFT: Confirm >", 30000);
+    ReadFor(client, output, 1000);
+  }
+  const std::string served = run.End();
+  const std::string after = output.substr(onTheMap);
+  ASSERT_TRUE(opened) << after;
+  ASSERT_TRUE(placed) << after << served;
+  ASSERT_TRUE(asked) << after << served;
+  ASSERT_TRUE(shifted) << after << served;
+
+  // The request as it travels, 21 bytes with its type: the source (1, 12),
+  // the target (1, 13), no rate-up items, the soul information ticked (the
+  // source's rarity is not below the target's), no base options.
+  std::smatch request;
+  ASSERT_TRUE(std::regex_search(served, request, std::regex("17746: body ([0-9A-F]+)"))) << served;
+  Bytes expected = {0x01, 0x0C, 0x01, 0x0D};
+  expected.resize(16, 0x00);
+  for (const uint8_t byte : {0x01, 0x00, 0x00}) expected.push_back(byte);
+  EXPECT_EQ(vtest::HexBytes(request[1].str()), expected) << request[1];
+  EXPECT_EQ(after.find("The target's enchantment is replaced."), std::string::npos) << after;
+  EXPECT_NE(served.find("enchant shift of +5 from item 30401 at (1, 12) to item 30402 at (1, 13) (17747, 12348)"),
+            std::string::npos)
+      << served;
+  EXPECT_NE(after.find("+5 Practice blade gave its enchantment to +5 Practice blade."), std::string::npos) << after;
+  ExpectNoTrouble(output, run / "bin/Log");
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,132 @@
+// The skill sets through the real client on a display of its own. On the
+// map O opens the skill-set window with the buff list; the pause skill is
+// dragged from below the list into set 1's first slot, which raises the
+// next slot's delay to three tenths of a second and enables the save; the
+// third slot's up button gives it a tenth. The save sends every filled set
+// (181); the server answers it as saved (182)
+// and blesses the player (13100), whose buff list shows the blessing's
+// minute and counts it down.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/ChildProcess.h"
+#include "testing/Fixture.h"
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// The window lies at (250, 430) of the 1024 x 768 window: the pause's icon
+// at (260, 610), 40 x 40; set 1's first slot at (308, 460), its icon 2 and
+// 18 into it, 40 x 40, its delay's up button 34 into it, 10 x 16, the slots
+// 44 apart; the save button at (640, 614), 120 x 36.
+constexpr int kPauseX = 280, kPauseY = 630, kFirstSlotX = 330, kFirstSlotY = 498, kThirdUpX = 435, kThirdUpY = 468,
+              kSaveX = 700, kSaveY = 632;
+// Set 1 as the save writes it after the count (1) and the full set's mark
+// (2): the set number, the delays (slot 1 waits three tenths, slot 2 one),
+// the skill types (the pause's 246), the skills (100001001 in slot 0) and
+// no skills checked in their place.
+const std::string kSavedBody = "01000000" "02" "01" "000301" + std::string(14, '0') + "F6" + std::string(18, '0') +
+                               "E9E4F505" + std::string(72, '0') + std::string(80, '0');
+const std::string kBlessingShown = "[Demo] the buff list shows effect 901251 for ";
+
+// The times the buff list's lines name, each once, in their order (the
+// client writes a script's line twice, to its output and its debug output).
+std::vector<std::string> BlessingTimes(const std::string& output) {
+  std::vector<std::string> times;
+  for (const std::string& line : Lines(output)) {
+    const size_t at = line.find(kBlessingShown);
+    if (at == std::string::npos) continue;
+    const std::string time = line.substr(at + kBlessingShown.size());
+    if (times.empty() || times.back() != time) times.push_back(time);
+  }
+  return times;
+}
+
+// The seconds a time names: the minute, or the seconds under it in red;
+// -1 for another text.
+int SecondsOf(const std::string& time) {
+  if (time == "1m") return 60;
+  const std::string red = "{C=0xFFFF0000/}";
+  if (time.rfind(red, 0) != 0 || time.size() < red.size() + 2 || time.back() != 's') return -1;
+  return std::stoi(time.substr(red.size(), time.size() - red.size() - 1));
+}
+
+TEST(SkillSetEndToEndTest, ThePauseDraggedIntoASetIsSavedAndTheBlessingCountsDown) {
+  DisplayRun run;
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  const size_t onTheMap = output.size();
+  TapKey(x, XK_o);
+  const bool opened = ReadUntil(client, output, "[Demo] the skill-set window opens", 20000);
+  bool saved = false;
+  bool blessed = false;
+  if (opened) {
+    ReadFor(client, output, 1000);
+    DragPointer(x, client, output, kPauseX, kPauseY, kFirstSlotX, kFirstSlotY);
+    ReadFor(client, output, 500);
+    ClickAt(x, client, output, kThirdUpX, kThirdUpY);
+    ClickAt(x, client, output, kSaveX, kSaveY);
+    saved = ReadUntil(client, output, "OnRecvFromSwitch(182,", 20000);
+    blessed = saved && ReadUntil(client, output, kBlessingShown, 20000);
+    // Its first time, then the next the count-down writes.
+    for (int i = 0; blessed && i < 20 && BlessingTimes(output).size() < 2; ++i) ReadFor(client, output, 250);
+  }
+  const bool pictured = blessed && TakeScreenShot(x, client, output, run / "documents", 1);
+  const std::string served = run.End();
+  const std::string after = output.substr(onTheMap);
+  ASSERT_TRUE(opened) << after;
+  ASSERT_TRUE(saved) << after << served;
+  EXPECT_NE(served.find(" 181: body " + kSavedBody), std::string::npos) << served;
+  EXPECT_NE(served.find(" 181: skill sets saved: set 1, slot 0 skill 100001001 (type 246, delay 0), slot 1 skill 0 "
+                        "(type 0, delay 3), slot 2 skill 0 (type 0, delay 1)\n"),
+            std::string::npos)
+      << served;
+  ASSERT_TRUE(blessed) << after << served;
+  // The minute, or the first seconds under it, then a second less.
+  const std::vector<std::string> times = BlessingTimes(output);
+  ASSERT_GE(times.size(), 2u) << after;
+  EXPECT_GE(SecondsOf(times[0]), 58) << times[0];
+  EXPECT_EQ(SecondsOf(times[1]), SecondsOf(times[0]) - 1) << times[0] << ", " << times[1];
+  EXPECT_EQ(output.find("Can't find ID=SFRM_SKILLSET"), std::string::npos) << output;
+  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
+  ExpectNoTrouble(output, run / "bin/Log");
+  // The pause's icon: its white bars (235, 235, 240) 12 to 18 and 22 to 28
+  // across, 10 to 30 down, on its slate (80, 95, 120); the blessing's time
+  // in red under the buff list's first icon, whose text lies at (420, 88),
+  // 40 x 16.
+  ASSERT_TRUE(pictured) << after;
+  const std::vector<std::string> shots = ScreenShots(run / "documents");
+  ASSERT_EQ(shots.size(), 1u);
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
+  ASSERT_EQ(picture.uiWidth, 1024u);
+  for (const uint32_t column : {275u, 285u}) {
+    EXPECT_TRUE(NearColour(picture.At(column, 630), 235, 235, 240)) << column << ": " << std::hex << picture.At(column, 630);
+  }
+  EXPECT_TRUE(NearColour(picture.At(280, 630), 80, 95, 120)) << std::hex << picture.At(280, 630);
+  EXPECT_TRUE(NearColour(picture.At(266, 616), 80, 95, 120)) << std::hex << picture.At(266, 616);
+  int red = 0;
+  for (uint32_t row = 88; row < 104; ++row) {
+    for (uint32_t column = 420; column < 460; ++column) {
+      const uint32_t pixel = picture.At(column, row);
+      red += ((pixel >> 16) & 0xFF) > 150 && ((pixel >> 8) & 0xFF) < 120 && (pixel & 0xFF) < 140 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 12) << "the blessing's time";
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,199 @@
+#include "tools/testserver/BattleSquare.h"
+
+#include <string>
+
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr int32_t kRedTeam = 1;
+constexpr int32_t kBlueTeam = 2;
+constexpr int32_t kJoined = 0;
+constexpr int32_t kNoSuchChannel = 1;
+constexpr uint32_t kSquareMinLevel = 1;
+constexpr uint32_t kSquareMaxLevel = 99;
+constexpr int64_t kChannelSeconds = 300;
+constexpr uint32_t kBattleRunning = 1;
+constexpr uint32_t kBattleOver = 0;
+// Points a reward tier needs: the team's and the player's own.
+constexpr int32_t kTeamTierPoints = 100;
+constexpr int32_t kPersonalTierPoints = 50;
+
+// The made-up red player.
+const char* const kEnemyGuid = "5A1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0C01";
+const wchar_t* const kEnemyName = L"Morwen";
+constexpr uint16_t kEnemyLevel = 4;
+constexpr uint16_t kEnemyClass = 1;
+
+// A team member's points, its two tallies (kills, deaths) and medals.
+struct MemberScore {
+  int32_t points;
+  uint16_t kills;
+  uint16_t deaths;
+  uint16_t medals;
+};
+constexpr MemberScore kStart = {0, 0, 0, 0};
+constexpr MemberScore kRedEnd = {BattleSquare::kRedPoints, 1, 2, 0};
+constexpr MemberScore kBlueEnd = {BattleSquare::kBluePoints, 2, 1, 1};
+
+struct TeamMember {
+  Kt::GUID guid;
+  std::wstring name;
+  uint16_t level;
+  uint16_t classNo;
+};
+
+TeamMember SquareEnemy() { return {Kt::GUID(std::string(kEnemyGuid)), kEnemyName, kEnemyLevel, kEnemyClass}; }
+
+TeamMember SquarePlayer(const WorldStep& step) {
+  return {step.character.guid, step.character.name, static_cast<uint16_t>(step.character.level),
+          static_cast<uint16_t>(step.character.classNo)};
+}
+
+// Ground, flag, name text, levels, seats, then values the client keeps unread.
+void WriteGroundHeader(Kt::Stream& packet) {
+  packet.Push(BattleSquare::kGround);
+  packet.Push(uint8_t{0});
+  packet.Push(BattleSquare::kNameText);
+  packet.Push(kSquareMinLevel);
+  packet.Push(kSquareMaxLevel);
+  packet.Push(BattleSquare::kMaxMembers);
+  packet.Push(uint32_t{0});
+  packet.Push(uint32_t{0});  // packed time
+  packet.Push(int64_t{0});
+  packet.Push(uint32_t{0});
+  packet.Push(int64_t{0});
+  for (int i = 0; i < 3; ++i) packet.Push(uint32_t{0});
+}
+
+// One 20-byte tier: points, item, count, eight unused bytes.
+void WriteTiers(Kt::Stream& packet, int32_t points, int32_t itemNo) {
+  packet.Push(uint32_t{1});
+  packet.Push(points);
+  packet.Push(itemNo);
+  packet.Push(int32_t{1});
+  packet.Push(int64_t{0});
+}
+
+// The header, no keyed records, and the four reward tables: personal,
+// unused, team, unused.
+void WriteGround(Kt::Stream& packet) {
+  WriteGroundHeader(packet);
+  packet.Push(uint32_t{0});
+  WriteTiers(packet, kPersonalTierPoints, BattleSquare::kPersonalReward);
+  packet.Push(uint32_t{0});
+  WriteTiers(packet, kTeamTierPoints, BattleSquare::kTeamReward);
+  packet.Push(uint32_t{0});
+}
+
+void WriteMemberScore(Kt::Stream& packet, const MemberScore& score) {
+  packet.Push(score.points);
+  packet.Push(score.kills);
+  packet.Push(score.deaths);
+  packet.Push(score.medals);
+}
+
+// Team, points, medals, its one member under its GUID, no others.
+void WriteTeam(Kt::Stream& packet, int32_t team, const TeamMember& member, const MemberScore& score) {
+  packet.Push(team);
+  packet.Push(score.points);
+  packet.Push(int32_t{score.medals});
+  packet.Push(uint32_t{1});
+  packet.Push(member.guid);
+  packet.Push(member.guid);
+  packet.Push(member.name);
+  packet.Push(member.level);
+  packet.Push(member.classNo);
+  WriteMemberScore(packet, score);
+  packet.Push(uint32_t{0});
+}
+
+// A team's points update: points, medals, its one member's values.
+void WritePoints(Kt::Stream& packet, const TeamMember& member, const MemberScore& score) {
+  packet.Push(score.points);
+  packet.Push(int32_t{score.medals});
+  packet.Push(uint32_t{1});
+  packet.Push(member.guid);
+  WriteMemberScore(packet, score);
+}
+
+}  // namespace
+
+void BattleSquare::Register(WorldPacketTable& table) {
+  table.Add(kBSChannelListRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChannelList(step, body); });
+  table.Add(kBSJoinChannel, [this](WorldStep& step, Kt::Stream& body) { return OnJoinChannel(step, body); });
+  table.AddLeave([this](const Kt::GUID& session) { m_kGameEnds.erase(session); });
+}
+
+WorldAnswer BattleSquare::OnChannelList(WorldStep& step, Kt::Stream& body) const {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  Kt::Stream state(kBSChannelState, uint32_t{1});
+  state.Push(BattleSquare::kChannel);
+  state.Push(BattleSquare::kJoinable);
+  state.Push(static_cast<int32_t>(BattleSquare::kNameText));
+  state.Push(static_cast<int32_t>(kSquareMinLevel));
+  state.Push(static_cast<int32_t>(kSquareMaxLevel));
+  state.Push(kChannelSeconds);
+  state.Push(uint8_t{0});  // not announced in the chat
+  step.Send(std::move(state));
+  Kt::Stream list(kBSChannelList, uint32_t{1});
+  list.Push(BattleSquare::kJoinable);
+  list.Push(uint32_t{1});  // one player waits in it
+  WriteGroundHeader(list);
+  step.Send(std::move(list));
+  step.Log("the battle square's channel " + std::to_string(BattleSquare::kChannel) + " listed");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer BattleSquare::OnJoinChannel(WorldStep& step, Kt::Stream& body) {
+  int32_t channel = 0;
+  if (!ReadClientValue(body, channel) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (channel != BattleSquare::kChannel) {
+    step.Log("channel " + std::to_string(channel) + " refused: the battle square has only channel " +
+             std::to_string(BattleSquare::kChannel));
+    step.Send(Kt::Stream(kBSJoinChannelAnswer, kNoSuchChannel));
+    return WorldAnswer::Taken;
+  }
+  const uint64_t now = m_kClock();
+  uint64_t& gameEnd = m_kGameEnds[step.key.SessionGuid];
+  if (now < gameEnd) {
+    step.Log("channel " + std::to_string(channel) + " refused: the player's game runs");
+    return WorldAnswer::Taken;
+  }
+  gameEnd = now + BattleSquare::kGameEndAt;
+  step.Send(Kt::Stream(kBSJoinChannelAnswer, kJoined));
+  SendGame(step);
+  step.Log("channel " + std::to_string(channel) + " joined: the player in the blue team, Morwen in the red");
+  return WorldAnswer::Taken;
+}
+
+void BattleSquare::SendGame(WorldStep& step) const {
+  const TeamMember player = SquarePlayer(step);
+  const TeamMember enemy = SquareEnemy();
+  // Nobody waits; the battle runs for the channel's seconds.
+  Kt::Stream state(kWorldState, kBattleRunning);
+  state.Push(int64_t{0});
+  state.Push(kChannelSeconds);
+  WriteGround(state);
+  WriteTeam(state, kRedTeam, enemy, kStart);
+  WriteTeam(state, kBlueTeam, player, kStart);
+  step.Send(std::move(state));
+  Kt::Stream points(kBSPoints);
+  WritePoints(points, enemy, kRedEnd);
+  WritePoints(points, player, kBlueEnd);
+  step.Send(std::move(points), BattleSquare::kPointsAt);
+  Kt::Stream end(kBSGameEnd);
+  WriteTeam(end, kRedTeam, enemy, kRedEnd);
+  WriteTeam(end, kBlueTeam, player, kBlueEnd);
+  end.Push(uint32_t{1});
+  end.Push(BattleSquare::kTeamReward);
+  end.Push(int32_t{1});
+  end.Push(uint32_t{0});  // no player's item list
+  step.Send(std::move(end), BattleSquare::kGameEndAt);
+  step.Send(Kt::Stream(kWorldState, kBattleOver), BattleSquare::kGameEndAt);
+}
+
+}  // namespace testserver

@@ -1,0 +1,149 @@
+#include "tools/testserver/CashShop.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItemChangeEvent.h"
+#include "rules/items/QdItemWrapper.h"
+#include "rules/items/SItemPos.h"
+#include "tools/testserver/ItemChanges.h"
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+// The goods number, the article's time unit and period count.
+constexpr uint64_t kEntryBytes = 4 + 1 + 4;
+constexpr uint32_t kMostEntries = 36;
+
+struct Entry {
+  uint32_t goodsNo = 0;
+  uint8_t timeUnit = 0;
+  int32_t period = 0;
+};
+
+Kt::Stream MakeBalances(const Kt::GUID& player, int64_t cash, int64_t mileage) {
+  Kt::Stream packet(kAbilityChanges64);
+  packet.Push(player);
+  packet.Push(uint8_t{2});
+  packet.Push(CashShop::kCashAbil);
+  packet.Push(cash);
+  packet.Push(CashShop::kMileageAbil);
+  packet.Push(mileage);
+  return packet;
+}
+
+Kt::Stream MakeBought(int32_t result, uint8_t kind) {
+  Kt::Stream packet(kCashShopBought);
+  packet.Push(result);
+  packet.Push(int32_t{0});
+  packet.Push(kind);
+  return packet;
+}
+
+}  // namespace
+
+void CashShop::Register(WorldPacketTable& table) {
+  table.Add(kCashShopEnter, [this](WorldStep& step, Kt::Stream& body) { return OnEnter(step, body); });
+  table.Add(kCashShopBuy, [this](WorldStep& step, Kt::Stream& body) { return OnBuy(step, body); });
+  table.Add(kCashShopExit, &CashShop::OnExit);
+  table.AddLeave([this](const Kt::GUID& session) { m_kAccounts.erase(session); });
+}
+
+WorldAnswer CashShop::OnEnter(WorldStep& step, Kt::Stream& body) {
+  Kt::GUID catalogue;
+  if (!ReadClientValue(body, catalogue) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const Account& account = m_kAccounts[step.key.SessionGuid];
+  step.Send(MakeBalances(step.character.guid, account.cash, account.mileage));
+  Kt::Stream entered(kCashShopEntered);
+  entered.Push(int32_t{kBought});
+  entered.Push(uint32_t{0});
+  entered.Push(uint32_t{0});
+  step.Send(std::move(entered));
+  step.Log("the cash shop opens with cash " + std::to_string(account.cash) + " and mileage " +
+           std::to_string(account.mileage) + " (12441, 16221)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
+  const size_t bytes = body.Data().size();
+  uint8_t kind = 0;
+  uint32_t count = 0;
+  if (!ReadClientValue(body, kind) || !body.PopCount(count, kEntryBytes, kMostEntries)) return WorldAnswer::Malformed;
+  std::vector<Entry> entries(count);
+  for (Entry& entry : entries) {
+    if (!ReadClientValue(body, entry.goodsNo) || !ReadClientValue(body, entry.timeUnit) ||
+        !ReadClientValue(body, entry.period)) {
+      return WorldAnswer::Malformed;
+    }
+  }
+  int64_t mileage = 0;
+  Kt::GUID catalogue;
+  if (!ReadClientValue(body, mileage) || !ReadClientValue(body, catalogue) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  step.Log("cash shop purchase of " + std::to_string(bytes) + " bytes, kind " + std::to_string(kind) + ", " +
+           std::to_string(count) + " goods");
+  Account& account = m_kAccounts[step.key.SessionGuid];
+  std::vector<const DemoArticle*> goods;
+  int64_t total = 0;
+  for (const Entry& entry : entries) {
+    const DemoArticle* article = FindGoods(entry.goodsNo, entry.timeUnit, entry.period);
+    if (article == nullptr) {
+      step.Send(MakeBought(kNoSuchGoods, kind));
+      step.Log("purchase refused: the catalogue sells no goods " + std::to_string(entry.goodsNo) + " so (16209)");
+      return WorldAnswer::Taken;
+    }
+    goods.push_back(article);
+    total += article->price;
+  }
+  if (total > account.cash) {
+    step.Send(MakeBought(kTooLittleCash, kind));
+    step.Log("purchase refused: " + std::to_string(total) + " cash asked, " + std::to_string(account.cash) +
+             " held (16209)");
+    return WorldAnswer::Taken;
+  }
+  account.cash -= total;
+  std::vector<QdItemChangeEvent> events;
+  std::string bought;
+  for (const DemoArticle* article : goods) {
+    QdBase_Item item;
+    Kt::GUID guid;
+    guid.Generate();
+    item.Guid(guid);
+    item.SetItemNo(article->item);
+    item.SetCount(1);
+    const SItemPos pos(kCashInventory, account.nextSlot++);
+    events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
+                        QdItemWrapper(item, pos));
+    bought += " " + std::to_string(article->key) + " (item " + std::to_string(article->item) + " into " +
+              PosText(pos) + ")";
+  }
+  step.Send(MakeBought(kBought, kind));
+  step.Send(MakeBalances(step.character.guid, account.cash, account.mileage));
+  step.Send(MakeItemChange(step.character.guid, events));
+  step.Log("the player buys goods" + bought + " for " + std::to_string(total) + " cash, " +
+           std::to_string(account.cash) + " left (16209, 12441, 12348)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer CashShop::OnExit(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("the player leaves the cash shop");
+  return WorldAnswer::Taken;
+}
+
+const DemoArticle* CashShop::FindGoods(uint32_t goodsNo, uint8_t timeUnit, int32_t period) const {
+  if (timeUnit != kArticleTimeUnit || period != kArticleDays) return nullptr;
+  for (const DemoArticle& article : m_kCatalogue.articles) {
+    if (article.item != 0 && static_cast<uint32_t>(article.key) == goodsNo) return &article;
+  }
+  return nullptr;
+}
+
+}  // namespace testserver

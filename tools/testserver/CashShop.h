@@ -1,0 +1,50 @@
+#pragma once
+// The demo's cash shop over the catalogue of inventory.xml. The enter
+// request (16218) is answered with the player's cash and mileage (12441)
+// and the shop's opening (16221, result 0, no gifts, no ranking). A
+// purchase (16206) of catalogue goods the cash covers lowers the cash
+// (12441), puts each goods' item into the cash inventory (12348) and is
+// answered with result 0 (16209); goods the catalogue does not sell, or too
+// little cash, are refused with their result and nothing changes. Each
+// session starts with kStartCash; nothing is kept when it leaves.
+#include <cstdint>
+#include <map>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/DemoInventoryFile.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class CashShop {
+ public:
+  static constexpr int64_t kStartCash = 1000;
+  static constexpr int32_t kBought = 0;
+  static constexpr int32_t kNoSuchGoods = 1;
+  static constexpr int32_t kTooLittleCash = 2;
+  // The player's cash inventory.
+  static constexpr uint8_t kCashInventory = 4;
+  static constexpr uint16_t kCashAbil = 570;
+  static constexpr uint16_t kMileageAbil = 600;
+
+  explicit CashShop(const DemoInventoryFile& catalogue) : m_kCatalogue(catalogue) {}
+
+  void Register(WorldPacketTable& table);
+
+ private:
+  struct Account {
+    int64_t cash = kStartCash;
+    int64_t mileage = 0;
+    uint8_t nextSlot = 0;
+  };
+
+  WorldAnswer OnEnter(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnBuy(WorldStep& step, Kt::Stream& body);
+  static WorldAnswer OnExit(WorldStep& step, Kt::Stream& body);
+  const DemoArticle* FindGoods(uint32_t goodsNo, uint8_t timeUnit, int32_t period) const;
+
+  const DemoInventoryFile& m_kCatalogue;
+  std::map<Kt::GUID, Account> m_kAccounts;  // by session GUID
+};
+
+}  // namespace testserver

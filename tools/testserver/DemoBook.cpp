@@ -1,0 +1,93 @@
+#include "tools/testserver/DemoBook.h"
+
+#include <iterator>
+#include <string>
+
+#include "base/text/TextConvert.h"
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+struct RankLine {
+  Kt::GUID guid;
+  std::wstring name;
+  int32_t rank;
+  int32_t points;
+  int32_t grown;   // achievements of category 1
+  int32_t quests;  // of category 3
+};
+
+void PushLine(Kt::Stream& packet, const RankLine& line) {
+  constexpr int32_t kGrowCategory = 1;
+  constexpr int32_t kQuestCategory = 3;
+  packet.Push(line.guid);
+  packet.Push(line.name);
+  packet.Push(line.rank);
+  packet.Push(line.points);
+  packet.Push(uint32_t{2});
+  packet.Push(kGrowCategory);
+  packet.Push(line.grown);
+  packet.Push(kQuestCategory);
+  packet.Push(line.quests);
+}
+
+}  // namespace
+
+void DemoBook::Register(WorldPacketTable& table) {
+  table.Add(kBookRankRequest, [this](WorldStep& step, Kt::Stream& body) { return OnRankRequest(step, body); });
+  table.Add(kMedalItemRequest, &DemoBook::OnMedalItem);
+  table.AddLeave([this](const Kt::GUID& session) { m_kAnnounced.erase(session); });
+}
+
+WorldAnswer DemoBook::OnRankRequest(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (m_kAnnounced.insert(step.key.SessionGuid).second) SendEventQuest(step);
+  SendRanking(step);
+  return WorldAnswer::Taken;
+}
+
+void DemoBook::SendEventQuest(WorldStep& step) {
+  Kt::Stream state(kEventQuestState);
+  state.Push(uint8_t{0});  // running
+  state.Push(uint8_t{1});  // with the player's state:
+  state.Push(uint8_t{0});  // not complete
+  state.Push(std::wstring(L"Slime Jelly Harvest"));
+  state.Push(std::wstring(L"The meadow's cooks need slime jelly."));
+  state.Push(std::wstring(L"Bring three slime jellies to the guide."));
+  state.Push(std::wstring(L"Jelly, traveller?"));
+  state.Push(std::wstring(L"Three, no fewer."));
+  state.Push(std::wstring(L"The cooks thank you."));
+  state.Push(uint32_t{1});
+  state.Push(kAskedItem);
+  state.Push(kAskedCount);
+  state.Push(uint32_t{0});  // no reward items
+  state.Push(int64_t{0});   // nor money
+  step.Send(std::move(state));
+  step.Log("event quest announced: item " + std::to_string(kAskedItem) + " x " + std::to_string(kAskedCount));
+}
+
+void DemoBook::SendRanking(WorldStep& step) {
+  const RankLine lines[] = {{Kt::GUID(std::string(kRivalGuid)), kRivalName, 1, 120, 4, 6},
+                            {step.character.guid, step.character.name, 2, 85, 3, 2}};
+  Kt::Stream ranking(kBookRanking);
+  ranking.Push(static_cast<uint32_t>(std::size(lines)));
+  for (const RankLine& line : lines) PushLine(ranking, line);
+  step.Send(std::move(ranking));
+  step.Log("ranking of 2 lines, " + MB(step.character.name) + " second");
+}
+
+WorldAnswer DemoBook::OnMedalItem(WorldStep& step, Kt::Stream& body) {
+  int32_t achievement = 0;
+  if (!ReadClientValue(body, achievement) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  Kt::Stream result(kMedalItemResult);
+  result.Push(kGranted);
+  result.Push(achievement);
+  step.Send(std::move(result));
+  step.Log("medal item of achievement " + std::to_string(achievement) + " granted");
+  return WorldAnswer::Taken;
+}
+
+}  // namespace testserver

@@ -1,0 +1,66 @@
+// The demo's book against the test server over the loopback address, bytes
+// written by hand: the first rank request announces the event quest before
+// the ranking, a second one only ranks (no second announcement); the player's character is ranked
+// second behind the rival; a medal's item is granted; a body longer than
+// its type says closes the session.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/Fixture.h"
+#include "tools/testserver/tests/FightTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+class DemoBookTest : public FightTest {
+ protected:
+  Bytes Next(uint16_t type) {
+    Bytes body;
+    return NextOfType(type, body) ? body : Bytes();
+  }
+};
+
+// Rank 1, B00C0001-0000-4000-8000-000000000001 "Mira", 120 points, 4 of
+// category 1 and 6 of category 3; then rank 2, the player, 85 points, 3 and 2.
+Bytes Ranking(const Kt::GUID& player) {
+  const Bytes rival = vtest::HexBytes("B3 3F 02 00 00 00 01 00 0C B0 00 00 00 40 80 00 00 00 00 00 00 01 " +
+                                      UnitBytes("Mira") +
+                                      "01 00 00 00 78 00 00 00 02 00 00 00 01 00 00 00 04 00 00 00 03 00 00 00 "
+                                      "06 00 00 00");
+  const Bytes own = vtest::HexBytes(UnitBytes("Aldric") +
+                                    "02 00 00 00 55 00 00 00 02 00 00 00 01 00 00 00 03 00 00 00 03 00 00 00 "
+                                    "02 00 00 00");
+  return Join(Join(rival, GuidBytes(player)), own);
+}
+
+TEST_F(DemoBookTest, TheFirstRankRequestAnnouncesTheEventQuestThenEveryOneRanksThePlayerSecond) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB1, 0x3F}));
+  // Running, with a state, not complete; six texts; item 20001 x 3; no
+  // rewards, no money.
+  const Bytes announced = vtest::HexBytes(
+      "F9 43 00 01 00 " + UnitBytes("Slime Jelly Harvest") + UnitBytes("The meadow's cooks need slime jelly.") +
+      UnitBytes("Bring three slime jellies to the guide.") + UnitBytes("Jelly, traveller?") +
+      UnitBytes("Three, no fewer.") + UnitBytes("The cooks thank you.") +
+      "01 00 00 00 21 4E 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_EQ(Next(17401), announced);
+  EXPECT_EQ(Next(16307), Ranking(m_kPlayer));
+  EXPECT_TRUE(m_kServer.Logged(" 16305: event quest announced: item 20001 x 3"));
+  EXPECT_TRUE(m_kServer.Logged(" 16305: ranking of 2 lines, Aldric second"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB1, 0x3F}));
+  EXPECT_EQ(Next(16307), Ranking(m_kPlayer));
+  EXPECT_TRUE(m_kServer.Logged(" 16305: ranking of 2 lines, Aldric second", 2));
+}
+
+TEST_F(DemoBookTest, AMedalsItemIsGrantedAndALongBodyClosesTheSession) {
+  // Achievement 7.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xAD, 0x3F, 0x07, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(Next(16303), (Bytes{0xAF, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 16301: medal item of achievement 7 granted"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB1, 0x3F, 0x00}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+}  // namespace
+}  // namespace roadtest

@@ -1,0 +1,97 @@
+// The enchant work against the test server over the loopback address: an
+// enchant shift (bytes written by hand) from the +5 weapon onto the +0 one
+// is answered with a success of the same level and the item change that
+// leaves the source at +0 and the target at +5; a shift from an empty
+// place or onto its own source is refused and logged; a special unlock is answered with result 0.
+#include <gtest/gtest.h>
+
+#include "tools/testserver/tests/FightTestSupport.h"
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+constexpr const char* kShiftBagXml =
+    "<BAG>\n<ITEM NO=\"30401\" KIND=\"1\" SLOT=\"12\" COUNT=\"1\" PLUS=\"5\"/>\n<ITEM NO=\"30402\" KIND=\"1\" "
+    "SLOT=\"13\" COUNT=\"1\"/>\n</BAG>\n";
+
+// 17746: the source (1, 12), the target (1, 13), six null rate-up places,
+// soul information, no base options, the third flag 0.
+const Bytes kShiftRequest = {0x52, 0x45, 0x01, 0x0c, 0x01, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                      0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00};
+// 17771: the unlock item at (3, 13), the target (1, 13).
+const Bytes kUnlockRequest = {0x6b, 0x45, 0x03, 0x0d, 0x01, 0x0d};
+
+class EnchantTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kServer.Started());
+    Bytes entry;
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
+                              entry));
+    ASSERT_TRUE(m_kClient.Next(m_kSession, m_kStart));
+  }
+
+  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                       &testserver::SteadyMilliseconds, {{"bag.xml", kShiftBagXml}}};
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+  Bytes m_kStart;  // the starting bag's item change
+};
+
+TEST_F(EnchantTest, AShiftMovesThePlusLevelOntoTheTarget) {
+  // The starting bag gives the source plus level 5 (bits 17 to 20 of the
+  // enchant block's first word) of plus kind 1 (bits 10 to 16).
+  const Bytes plusFive = {0x00, 0x04, 0x0a, 0x00};
+  const size_t sourceEnchantAt = 6 + 16 + 4 + 44 + 28;
+  EXPECT_EQ(Slice(m_kStart, sourceEnchantAt, 4), plusFive);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kShiftRequest));
+  Bytes result, change;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  // Code 0, outcome 0x80004C99, kind 2 (the same level), new plus level 5.
+  EXPECT_EQ(result, (Bytes{0x53, 0x45, 0x00, 0x00, 0x00, 0x00, 0x99, 0x4c, 0x00, 0x80, 0x02, 0x00, 0x00, 0x00,
+                           0x05, 0x00, 0x00, 0x00}));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, change));
+  // Two events of kind 2 under the neutral cause: the source's item after
+  // has no enchant block left (its write flag 0), the target's after
+  // carries the +5 block.
+  const Bytes head = Join(Bytes{0x3c, 0x30, 0x00, 0x00, 0x00, 0x00}, GuidBytes(m_kPlayer));
+  EXPECT_EQ(Slice(change, 0, head.size()), head);
+  EXPECT_EQ(Slice(change, head.size(), 8), (Bytes{0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}));
+  const size_t sourceAfterFlag = head.size() + 4 + 44 + 27;
+  EXPECT_EQ(change[sourceAfterFlag], 0x00);
+  // The source event: its after (33), its before with the +5 block (65),
+  // four bytes; the target's event next.
+  const size_t targetAfterEnchant = head.size() + 4 + 44 + 33 + 65 + 4 + 44 + 28;
+  EXPECT_EQ(Slice(change, targetAfterEnchant, 4), plusFive);
+  EXPECT_TRUE(m_kServer.Logged("enchant shift of +5 from item 30401 at (1, 12) to item 30402 at (1, 13) (17747, 12348)"));
+  EXPECT_TRUE(m_kServer.Logged("17746: body 010C010D000000000000000000000000010000"));
+}
+
+TEST_F(EnchantTest, AShiftFromAnEmptyPlaceOrOntoItselfIsRefusedAndAnUnlockIsAnswered) {
+  // The source's slot byte (3) and the target's (5) as sent.
+  const struct {
+    uint8_t source, target;
+    const char* line;
+  } kRefusals[] = {
+      {0x14, 0x0d, "enchant shift from (1, 20) to (1, 13) refused: an item is missing"},
+      {0x0c, 0x0c, "enchant shift from (1, 12) refused: the target is the source"},
+  };
+  for (const auto& refusal : kRefusals) {
+    Bytes request = kShiftRequest;
+    request[3] = refusal.source;
+    request[5] = refusal.target;
+    ASSERT_TRUE(m_kClient.Send(m_kSession, request));
+    EXPECT_TRUE(m_kServer.Logged(refusal.line));
+    EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+  }
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kUnlockRequest));
+  Bytes result;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  EXPECT_EQ(result, (Bytes{0x6c, 0x45, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("special unlock of (1, 13) with (3, 13) (17772)"));
+}
+
+}  // namespace
+}  // namespace roadtest
