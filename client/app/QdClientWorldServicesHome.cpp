@@ -3,13 +3,14 @@
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdUISound.h"
 #include "client/world/home/HomeServices.h"
+#include "client/world/QdWorld.h"
 #include "client/world/home/QdHome.h"
 #include "xui/manager/CXUI_Manager.h"
 
-// The item infos and the exterior record of the house unit have no reader in
-// the program, and the world has no minimap camera or lights to lend: those
-// hooks stay empty, and the interior finds no placement and the default
-// tiles, and moves and lights nothing.
+// The exterior record of the house unit has no reader in the program and the
+// world has no minimap camera to lend: those hooks stay empty, and the
+// interior takes the default tiles and moves no camera. The map's lights
+// light the interior as they light every object placed in the map.
 void QdClientWorldServices::InstallHomeSeam() {
   HomeServices& kHome = HomeServices::Get();
   kHome.closeWindow = [](const char* pcWindow) { XUI::CXUI_Manager::Instance().Close(UNI(pcWindow)); };
@@ -20,6 +21,11 @@ void QdClientWorldServices::InstallHomeSeam() {
   kHome.callScript = [](const char* pcFunction) { CallScript(pcFunction); };
   kHome.textTableBox = [](int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, true); };
   kHome.playUiSound = [](const char* pcSound) { QdUISound::PlaySoundByIDScript(pcSound); };
+  kHome.attachLights = [](NiNode& kRoot) {
+    if (QdWorld* pkWorld = QdWorld::GetWorld()) {
+      QdWorld::AttachLightsToObject(pkWorld->GetLightRoot(), &kRoot, QdWorld::kAllLightKinds);
+    }
+  };
 }
 
 void QdClientWorldServices::OfferInputToHome(QdHome& kHome, QdInput& kInput) { kHome.ProcessInput(&kInput); }

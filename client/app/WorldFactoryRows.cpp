@@ -14,6 +14,7 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdEntityZone.h"
 #include "client/world/home/QdFurniture.h"
+#include "client/world/home/QdHouse.h"
 
 void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("WORLD", [] { return static_cast<QdIXmlObject*>(new QdWorld); }, false);
@@ -23,7 +24,6 @@ void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("FURNITURE", [] { return static_cast<QdIXmlObject*>(new QdFurniture); }, false);
   kFactory.Register("ENTITY", [] { return static_cast<QdIXmlObject*>(new QdEntityZone); }, false);
   kFactory.Register("DROPBOX", [] { return static_cast<QdIXmlObject*>(new QdDropBox); }, false);
-  // "MYHOME" has no class yet: that kind stays refused.
   kFactory.RegisterActorKind("ACTOR", [] { return static_cast<QdIXmlObject*>(new QdActor); });
   kFactory.RegisterActorKind("NPC", [] { return static_cast<QdIXmlObject*>(new QdActorNpc); });
   kFactory.RegisterActorKind("MONSTER", [] { return static_cast<QdIXmlObject*>(new QdActorMonster); });
@@ -31,4 +31,5 @@ void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.RegisterActorKind("SUMMONED", [] { return static_cast<QdIXmlObject*>(new QdActorMonster); });
   kFactory.RegisterActorKind("SUB_PLAYER", [] { return static_cast<QdIXmlObject*>(new QdActorSubPlayer); });
   kFactory.RegisterActorKind("OBJECT", [] { return static_cast<QdIXmlObject*>(new QdObject); });
+  kFactory.RegisterActorKind("MYHOME", [] { return static_cast<QdIXmlObject*>(new QdHouse); });
 }

@@ -323,10 +323,10 @@ class QdWorld : public QdIScene,
   void processAddUnitQueue(uint32_t uiCount);
   // Light kinds: 1 ambient, 2 directional, 4 point lights; 5 all three.
   static constexpr int32_t kAllLightKinds = 5;
-  // The lights of the kinds below the node light the object, a point light
-  // only while its attenuation at the object is at least 0 and below 100;
-  // detaching takes the object off them however far they are.
-  static void AttachLightsToObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
+  // The lights of the kinds below the node light the object (or any
+  // subtree), a point light only while its attenuation at it is at least 0
+  // and below 100; detaching takes the object off them however far they are.
+  static void AttachLightsToObject(NiNode* pkLightRoot, NiNode* pkObject, int32_t iKinds);
   static void DetachLightsFromObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds);
   bool AttachToObjectGroup(int32_t iGroup, NiAVObject* pkObject, bool bFirstFreeSlot);
   bool DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject);

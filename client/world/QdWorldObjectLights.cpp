@@ -49,7 +49,7 @@ bool ReachesObject(const NiPointLight& kLight, const NiAVObject& kObject) {
 
 }  // namespace
 
-void QdWorld::AttachLightsToObject(NiNode* pkLightRoot, QdIWorldObject* pkObject, int32_t iKinds) {
+void QdWorld::AttachLightsToObject(NiNode* pkLightRoot, NiNode* pkObject, int32_t iKinds) {
   if (pkObject == nullptr) return;
   ForEachLightOfKinds(pkLightRoot, iKinds, [pkObject](NiDynamicEffect& kLight, int32_t iKind) {
     if (iKind == kPointLightKind && !ReachesObject(static_cast<NiPointLight&>(kLight), *pkObject)) return;

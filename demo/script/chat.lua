@@ -40,3 +40,11 @@ end
 -- The demo's chat bar never hides by itself.
 function OnDelTimer_HideChatBar()
 end
+
+-- The chat window's place presets, which a map may switch to (the house
+-- does): the demo's chat keeps its one place and size.
+function ChatSetPreset(preset)
+end
+
+function ChangeChatOutSize(size)
+end

@@ -23,6 +23,7 @@ DoFile("enchant.lua")
 DoFile("skillset.lua")
 DoFile("cashshop.lua")
 DoFile("mission.lua")
+DoFile("housing.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

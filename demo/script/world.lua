@@ -3,8 +3,9 @@
 -- windows and stage give way to the map, and the map-entry notice places
 -- the character on it.
 
--- The map the character is on, nil before.
+-- The map the character is on and its name, nil before.
 Demo_World = nil
+Demo_WorldMap = nil
 
 -- The seconds over which the background music fades in when it starts (or
 -- its volume changes) and out when it stops.
@@ -34,11 +35,12 @@ function Demo_MapMove(packet)
   Demo_StageWorld = nil
   local scenes = RenderMan(packet)
   -- The selection stage at the start, the map itself when the move comes
-  -- back to it (the boss result's exit).
-  for _, left in ipairs({"w_char_sel", map}) do
+  -- back to it (the boss result's exit), the map left (the house's way in).
+  for _, left in ipairs({"w_char_sel", map, Demo_WorldMap}) do
     if scenes:FindScene(left) ~= nil then scenes:RemoveScene(left) end
   end
   Demo_World = ToWorld(scenes:AddScene(map))
+  Demo_WorldMap = map
   Demo_World:SetPlayer(player)
   return true
 end

@@ -37,6 +37,7 @@
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/Enchant.h"
+#include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/DemoSkills.h"
@@ -198,6 +199,7 @@ class LoginRoad {
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
+  Housing m_kHousing;
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock};
   DemoBook m_kBook;

@@ -6,7 +6,10 @@
 // map's spawn point "char_spawn_1", and the map's monster, when there is
 // one, after it; the notice ends with the mission alarm's two values, no
 // mission running). The client answers the notice with 21262.
+#include <functional>
+
 #include "base/text/Stream.h"
+#include "base/util/POINT3.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoMonster.h"
 
@@ -16,8 +19,13 @@ constexpr const char* kDemoMap = "w_demo_01";
 // Where "char_spawn_1" of the demo map stands (data/3_World/Demo01).
 constexpr float kDemoSpawn[3] = {120.0f, 80.0f, 26.0f};
 
-Kt::Stream MakeMapMove(const DemoCharacter& character);
+Kt::Stream MakeMapMove(const DemoCharacter& character, const char* map = kDemoMap);
 // False when the unit factory makes no player or monster units.
 bool MakeMapLoaded(const DemoCharacter& character, const DemoMonster* monster, Kt::Stream& packet);
+// The notice of another map: the character at the place, then the units the
+// writer adds (their count given); false when the character or the writer
+// writes nothing.
+bool MakeMapLoaded(const DemoCharacter& character, const POINT3& place, uint32_t otherUnits,
+                   const std::function<bool(Kt::Stream&)>& writeOthers, Kt::Stream& packet);
 
 }  // namespace testserver

@@ -141,6 +141,13 @@ enum RoadPacket : uint16_t {
   kGuardianList = 13498,         // server: installer GUID, u32 count, count x (text point, i32 key, GUID unit)
   kLearnDefenceSkill = 13501,    // client: i32 guardian key, i32 skill, guardian GUID
   kDefenceSkillList = 13502,     // server: u32 count, count x (u32 team, u32 n, n x u32 skill)
+  kHouseListRequest = 17219,     // client: u8 list kind (0: the town board)
+  kHouseList = 17222,            // server: u32 count, count x (address, house record), u8 list kind
+  kGoHome = 17203,               // client: u16 town, u32 house
+  kRemoveFurniture = 17233,      // client: the house's GUID, the piece's bag position
+  kRemoveFurnitureAnswer = 17234,  // server: i32 result
+  kMoveFurniture = 17269,        // client: GUID, position, 3 x f32, i16 rotation, parent GUID, u8 attach point
+  kMoveFurnitureAnswer = 17270,  // server: i32 result
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

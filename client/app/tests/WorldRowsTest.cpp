@@ -23,6 +23,7 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdEntityZone.h"
 #include "client/world/home/QdFurniture.h"
+#include "client/world/home/QdHouse.h"
 #include "engine/system/NiColor.h"
 #include "base/files/QdDataPackManager.h"
 #include "testing/TempDir.h"
@@ -128,6 +129,7 @@ TEST_F(WorldRowsTest, ActorKindsMakeTheirActorClasses) {
       {"pet", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorPet*>(p) != nullptr; }},
       {"SUB_PLAYER", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorSubPlayer*>(p) != nullptr; }},
       {"OBJECT", [](const QdIXmlObject* p) { return dynamic_cast<const QdObject*>(p) != nullptr; }},
+      {"MYHOME", [](const QdIXmlObject* p) { return dynamic_cast<const QdHouse*>(p) != nullptr; }},
   };
   for (const Case& kCase : akCases) {
     bool bNew = false;
@@ -135,8 +137,6 @@ TEST_F(WorldRowsTest, ActorKindsMakeTheirActorClasses) {
     EXPECT_TRUE(kCase.pfnIs(spActor.get())) << (kCase.pcKind ? kCase.pcKind : "(none)");
     EXPECT_TRUE(bNew);
   }
-  bool bNew = false;
-  EXPECT_EQ(QdXmlObjectFactory::Instance().Create("ACTOR", "MYHOME", bNew), nullptr) << "no class for it yet";
 }
 
 TEST_F(WorldRowsTest, AFurnitureElementMakesAPieceOfFurniture) {

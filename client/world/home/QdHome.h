@@ -195,7 +195,8 @@ class QdHome {
 
  private:
   bool HasFurnitureOfKind(int32_t iKind) const;
-  void PlaceFromItem(const QdBase_Item& kItem);
+  // False when the item has no placement or its piece cannot be made.
+  bool PlaceFromItem(const QdBase_Item& kItem);
   void BuildWalls();
   void RelightRoot();
   void RefreshBuffDisplay();

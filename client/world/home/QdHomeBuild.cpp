@@ -2,6 +2,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/home/HomeItems.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
@@ -41,11 +42,13 @@ bool QdHome::BuildFromMyHome() {
   m_pkArrangingFurniture = nullptr;
   const QdInventory* pkBag = m_pkMyHome->GetInven();
   const int32_t iSlots = pkBag->GetMaxIDX(homeitems::kFurnitureBag);
+  int32_t iPlaced = 0;
   for (int32_t iSlot = 0; iSlot < iSlots; ++iSlot) {
     QdBase_Item kItem;
     if (pkBag->GetItem(homeitems::kFurnitureBag, static_cast<uint8_t>(iSlot), kItem) != 0 || kItem.IsEmpty()) continue;
-    PlaceFromItem(kItem);
+    if (PlaceFromItem(kItem)) ++iPlaced;
   }
+  client::OutputDebug("[QdHome] the interior is built with %d pieces\n", iPlaced);
   PlacePlayerAtEntrance(dynamic_cast<QdActor*>(QdWorldServices::Get().GetMyActor()));
   // Decorations whose host is gone start leaving the house.
   SendNextRemove();
@@ -53,15 +56,17 @@ bool QdHome::BuildFromMyHome() {
   return true;
 }
 
-void QdHome::PlaceFromItem(const QdBase_Item& kItem) {
+bool QdHome::PlaceFromItem(const QdBase_Item& kItem) {
   SHomeItemInfo kPlacement;
-  if (!kPlacement.ReadFrom(kItem)) return;
+  if (!kPlacement.ReadFrom(kItem)) return false;
   QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), kPlacement.kPos, kPlacement.QuarterTurns(), kItem.Guid(), true,
                                       kPlacement.kParentGuid, kPlacement.byAttachIndex);
-  if (pkPiece == nullptr || kItem.GetUseTimeLeft() >= 0) return;
+  if (pkPiece == nullptr) return false;
+  if (kItem.GetUseTimeLeft() >= 0) return true;
   // An expired piece shows dimmed, and so does its NPC.
   QdFurniture::SetObjectColor(pkPiece, kExpiredTint);
   if (IsNpcFurniture(kItem.ItemNo())) SetNpcFurnitureActorColor(kItem.ItemNo(), kExpiredTint);
+  return true;
 }
 
 void QdHome::ApplyHouseLook() {

@@ -208,6 +208,12 @@ TEST_F(WorldObjects, PlacedObjectsTakeTheMapsLightsAndAnActorsInitScript) {
   QdWorld::AttachLightsToObject(spLights, spOnlySun, 2);
   EXPECT_TRUE(Lights(pkSun, spOnlySun));
   EXPECT_FALSE(Lights(pkAmbient, spOnlySun));
+  // A subtree that is no world object (a house interior's root) takes them
+  // the same way.
+  NiPointer<NiNode> spInterior = new NiNode;
+  QdWorld::AttachLightsToObject(spLights, spInterior, QdWorld::kAllLightKinds);
+  EXPECT_TRUE(Lights(pkAmbient, spInterior));
+  EXPECT_TRUE(Lights(pkSun, spInterior));
 
   NiPointer<NameRecordingActor> spActor = new NameRecordingActor;
   TiXmlDocument kDefinition;

@@ -79,6 +79,15 @@ void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int c
   LeftButton(x, false);
 }
 
+void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  PointAt(x, client, output, column, row);
+  XTestFakeButtonEvent(x, Button3, True, CurrentTime);
+  XSync(x, False);
+  ReadFor(client, output, 300);
+  XTestFakeButtonEvent(x, Button3, False, CurrentTime);
+  XSync(x, False);
+}
+
 void LeftButton(Display* x, bool down) {
   XTestFakeButtonEvent(x, Button1, down ? True : False, CurrentTime);
   XSync(x, False);

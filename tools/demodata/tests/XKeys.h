@@ -47,6 +47,8 @@ void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int c
 // mouse reports a move only from its second place on, so the pointer comes
 // there in two moves, the frames after each read.
 void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
+// The same with the right button.
+void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
 // Taps the keys one after another, the frames after each read.
 void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys);
 

@@ -1,0 +1,3 @@
+#include "client/world/home/QdHouse.h"
+
+NiImplementTypeRecord(QdHouse, QdIWorldObject);

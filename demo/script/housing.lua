@@ -1,0 +1,74 @@
+-- The demo house (xml/UI/Housing.xml, xml/World/w_demo_home.xml): H on the
+-- meadow asks the server for the town board's house list, whose answer
+-- opens the board; a row's Go in goes into that house. The house map is a
+-- house interior with its interior made at once; the house unit of the map
+-- entry builds it. In the house H starts arranging: the furniture menu a
+-- right click on a piece opens has one entry, moving the piece, which then
+-- follows the mouse; a right click turns it, a left click puts it down.
+
+-- The address of the one house the demo's board lists, the player's own.
+local Demo_HouseTown = 1
+local Demo_HouseNo = 1
+local Demo_GoHome = 17203
+
+function Demo01_TownBoard(world, pressed)
+  if not pressed then return true end
+  if IsVisible("FRM_HOME_TOWN_BOARD") then
+    CloseUI("FRM_HOME_TOWN_BOARD")
+    ODS("[Demo] the town board closes\n", false, 0)
+  else
+    OnSendTown_HomeList()
+    ODS("[Demo] the town board's houses are asked for\n", false, 0)
+  end
+  return true
+end
+
+-- The rows the board shows are told when they change.
+Demo_TownBoardShown = nil
+
+function Demo_TownBoardTick(board)
+  local row = board:GetControl("FRM_ITEM_SLOT0")
+  local shown = row:GetControl("SFRM_LOC"):GetStaticText():GetStr() .. " / " ..
+                row:GetControl("SFRM_OWNER"):GetStaticText():GetStr()
+  if shown ~= Demo_TownBoardShown then
+    Demo_TownBoardShown = shown
+    ODS("[Demo] the town board shows " .. shown .. "\n", false, 0)
+  end
+end
+
+function Demo_EnterHouse(row)
+  local packet = NewPacket(Demo_GoHome)
+  packet:PushShort(Demo_HouseTown)
+  packet:PushInt(Demo_HouseNo)
+  Net_Send(packet)
+  DeletePacket(packet)
+  CloseUI("FRM_HOME_TOWN_BOARD")
+  ODS("[Demo] the town board goes into the house\n", false, 0)
+end
+
+function DemoHome_Init(world)
+  world:SetAttr(0x81)
+  world:CreateHome()
+  return true
+end
+
+function DemoHome_Arrange(world, pressed)
+  if not pressed then return true end
+  local home = world:GetHome()
+  if home:IsNil() or not home:IsMyHome() then return true end
+  home:SetArrangeMode(true)
+  ActivateUI("FRM_MYHOME_EDIT_MODE", false, nil)
+  ODS("[Demo] arranging the house\n", false, 0)
+  return true
+end
+
+function CallMyHomeFurnitureMenu()
+  if Demo_World == nil then return end
+  Demo_World:GetHome():SetMovingFurniture()
+  ODS("[Demo] the furniture menu moves the chosen piece\n", false, 0)
+end
+
+-- The house's decorations give no buffs in the demo: there is no buff
+-- display to refresh.
+function OnMyhomeBuffDisplay()
+end

@@ -1,0 +1,48 @@
+#pragma once
+// The demo character's house. The house-list request for the town board
+// (17219, kind 0) is answered with one house in town 1, the character's
+// own (17222); the go-home request for its address (17203) moves the player
+// into the house map (13010) and enters it with the house unit, class 1000,
+// whose furniture bag holds two pieces (13011). The interior's removal
+// (17233) and move (17269) of a piece of that bag are answered with success
+// (17234, 17270). Nothing is kept: every answer is made from the request.
+#include <cstdint>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class Housing {
+ public:
+  static constexpr const char* kHouseMap = "w_demo_home";
+  static constexpr uint16_t kTown = 1;
+  static constexpr uint32_t kHouse = 1;
+  static constexpr int32_t kHouseClass = 1000;
+  static constexpr uint8_t kFurnitureBag = 8;
+  static constexpr uint8_t kPieceCount = 2;
+  static constexpr int32_t kPieceItems[kPieceCount] = {30701, 30702};
+
+  void Register(WorldPacketTable& table);
+
+  // The house's own GUID: the character's with its last byte turned over.
+  static Kt::GUID HouseGuid(const DemoCharacter& character);
+  // 17222: the one house and the list kind.
+  static Kt::Stream HouseList(const DemoCharacter& character, uint8_t kind);
+  // 13011 in the house: the character at the door, then the house unit;
+  // false when the unit factory makes no such units.
+  static bool HouseEntry(const DemoCharacter& character, Kt::Stream& packet);
+
+ private:
+  WorldAnswer OnList(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnGoHome(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnRemove(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnMove(WorldStep& step, Kt::Stream& body);
+  // The house GUID and the furniture bag's slot the request names, or a
+  // refusal logged; false when the body ends early.
+  static bool ReadPiece(WorldStep& step, Kt::Stream& body, uint8_t& slot, bool& ours);
+};
+
+}  // namespace testserver

@@ -1,0 +1,129 @@
+// The demo house against the test server over the loopback address: the
+// town board's house list (bytes written by hand) names the player's own
+// house, the go-home request enters the house map with the house unit and
+// its two pieces, and the interior's removal and move of a piece are
+// answered with success; requests for other houses or pieces are refused
+// with a log line, truncated ones close the session.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+// "Aldric", counted.
+const Bytes kOwnerName = {0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
+// 17203 to town 1, house 1.
+const Bytes kGoHome = {0x33, 0x43, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00};
+
+class HousingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kServer.Started());
+    Bytes entry;
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
+                              entry));
+  }
+
+  // The player's GUID with its last byte turned over.
+  Bytes HouseGuid() const {
+    Bytes guid = GuidBytes(m_kPlayer);
+    guid[15] = static_cast<uint8_t>(~guid[15]);
+    return guid;
+  }
+
+  RoadServer m_kServer;
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+};
+
+TEST_F(HousingTest, TheTownBoardListsThePlayersOwnHouse) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x43, 0x43, 0x00}));
+  Bytes list;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17222, list));
+  // One house at (1, 1); its record: the address again, six values, level,
+  // bound, price, close date, sale state, value, then the house's GUID.
+  const Bytes head = Join({0x46, 0x43, 0x01, 0, 0, 0, 0x01, 0, 0x01, 0, 0, 0, 0x01, 0, 0x01, 0, 0, 0},
+                          Bytes(32 + 8 + 4 + 1 + 4, 0x00));
+  // A null GUID, the owner (the player and its name), visits by everyone
+  // (8), a null GUID, both prices, both dates, no text, side-job base and
+  // three values, no side jobs, list kind 0.
+  const Bytes owner = Join(Join(Bytes(16, 0x00), GuidBytes(m_kPlayer)), kOwnerName);
+  const Bytes tail = Join({0x08}, Bytes(16 + 16 + 8 + 4 + 16 + 4 + 1, 0x00));
+  EXPECT_EQ(list, Join(Join(Join(head, HouseGuid()), owner), tail));
+  EXPECT_EQ(list.size(), 2u + 4 + 6 + 172 + 12 + 1);
+  EXPECT_TRUE(m_kServer.Logged(" 17219: house list: town 1, the house of Aldric (17222)"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x43, 0x43, 0x03}));
+  EXPECT_TRUE(m_kServer.Logged(" 17219: house list of kind 3 refused: the demo has the town board only"));
+}
+
+TEST_F(HousingTest, GoingHomeEntersTheHouseMapWithTheHouseAndItsTwoPieces) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kGoHome));
+  Bytes move, entry;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13010, move));
+  // "w_demo_home" (11 bytes, counted), then the player.
+  const Bytes map = {0x0b, 0, 0, 0, 'w', '_', 'd', 'e', 'm', 'o', '_', 'h', 'o', 'm', 'e'};
+  EXPECT_EQ(move, Join(Join({0xd2, 0x32}, map), GuidBytes(m_kPlayer)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13011, entry));
+  // Flags, stones, no owner, two units: the player first.
+  EXPECT_EQ(Slice(entry, 0, 15), Bytes({0xd3, 0x32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0}));
+  EXPECT_EQ(Slice(entry, 15 + kUnitGuidAt, 16), GuidBytes(m_kPlayer));
+  // The house unit (its GUID) follows the player; each piece's
+  // placement record travels with its item: kind 3, 33 bytes, kind 3 first,
+  // at (-140, -100, 0) and (-60, -100, 0), unturned, no parent.
+  auto Find = [&entry](const Bytes& what) {
+    return std::search(entry.begin(), entry.end(), what.begin(), what.end()) != entry.end();
+  };
+  EXPECT_TRUE(Find(HouseGuid()));
+  for (float x : {-140.0f, -60.0f}) {
+    const Bytes placement =
+        Join(Join({0x03, 0x00, 0x21, 0, 0, 0, 0x03, 0x00}, FloatBytes(x, -100.0f, 0.0f)), Bytes(2 + 16 + 1, 0x00));
+    EXPECT_TRUE(Find(placement)) << x;
+  }
+  // The pieces' items, 30701 (0x77ED) and 30702 (0x77EE).
+  EXPECT_TRUE(Find({0xed, 0x77, 0x00, 0x00, 0x01, 0x00}));
+  EXPECT_TRUE(Find({0xee, 0x77, 0x00, 0x00, 0x01, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 17203: go home: into w_demo_home with 2 pieces (13010, 13011)"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x33, 0x43, 0x02, 0x00, 0x01, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 17203: go home to (2, 1) refused: no such house"));
+}
+
+TEST_F(HousingTest, RemovingAndMovingAPieceOfTheHouseSucceed) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join({0x51, 0x43}, HouseGuid()), {0x08, 0x01})));
+  Bytes answer;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17234, answer));
+  EXPECT_EQ(answer, Bytes({0x52, 0x43, 0, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 17233: furniture (8, 1) removed (17234)"));
+
+  // Piece (8, 0) to (-40, 20, 0) turned 90 degrees, no parent.
+  const Bytes move = Join(Join(Join({0x75, 0x43}, HouseGuid()), Join({0x08, 0x00}, FloatBytes(-40.0f, 20.0f, 0.0f))),
+                          Join({0x5a, 0x00}, Bytes(16 + 1, 0x00)));
+  ASSERT_EQ(move.size(), 2u + 49);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, move));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17270, answer));
+  EXPECT_EQ(answer, Bytes({0x76, 0x43, 0, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 17269: furniture (8, 0) moves to (-40, 20, 0) with rotation 90 (17270)"));
+}
+
+TEST_F(HousingTest, OtherPiecesAndOddTurnsAreRefusedAndCutRequestsClose) {
+  // Slot 2 holds no piece; another house's GUID; a turn of 45 degrees.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join({0x51, 0x43}, HouseGuid()), {0x08, 0x02})));
+  EXPECT_TRUE(m_kServer.Logged(" 17233: furniture (8, 2) refused: not a piece of the player's house"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join({0x51, 0x43}, GuidBytes(m_kPlayer)), {0x08, 0x00})));
+  EXPECT_TRUE(m_kServer.Logged(" 17233: furniture (8, 0) refused: not a piece of the player's house"));
+  const Bytes odd = Join(Join(Join({0x75, 0x43}, HouseGuid()), Join({0x08, 0x00}, FloatBytes(0.0f, 0.0f, 0.0f))),
+                         Join({0x2d, 0x00}, Bytes(16 + 1, 0x00)));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, odd));
+  EXPECT_TRUE(m_kServer.Logged(" 17269: furniture move refused: rotation 45 is no quarter turn"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes(odd.begin(), odd.end() - 1)));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+}  // namespace
+}  // namespace roadtest
