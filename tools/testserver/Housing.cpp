@@ -1,5 +1,6 @@
 #include "tools/testserver/Housing.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@
 namespace testserver {
 
 namespace {
+
+// Farther than any house reaches, in units.
+constexpr float kFarthestPlace = 100000.0f;
 
 constexpr uint8_t kTownBoardList = 0;
 constexpr uint8_t kVisitEveryone = 0x08;
@@ -205,6 +209,14 @@ WorldAnswer Housing::OnMove(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Malformed;
   }
   if (!ours) return WorldAnswer::Taken;
+  // A place no house holds (or no number) is refused before it is logged as
+  // whole units.
+  for (float value : at) {
+    if (!std::isfinite(value) || std::fabs(value) >= kFarthestPlace) {
+      step.Log("furniture move refused: the place is outside any house");
+      return WorldAnswer::Taken;
+    }
+  }
   if (rotation % 90 != 0 || rotation <= -360 || rotation >= 360) {
     step.Log("furniture move refused: rotation " + std::to_string(rotation) + " is no quarter turn");
     return WorldAnswer::Taken;

@@ -130,6 +130,7 @@ class QdBossComplete : public QdResultScreen {
   NiPointer<NiAlphaProperty> m_spAlpha;
   int32_t m_iSelectedBox = -1;
   int32_t m_iState = 0;
+  bool m_bFilterShown = false;  // the take-over's focus filter, until the cubes lay out
   NiPoint3 m_kCameraPos = NiPoint3(0.0f, 0.0f, 0.0f);
   float m_fStateTime = 0.0f;
   int32_t m_iMemberCount = 0;

@@ -134,6 +134,7 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
       PlaceScene(kView, kSceneDistance);
       LayOutBoxes(kView);
       ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
+      m_bFilterShown = false;
       EnterState(4, fNow);
       return;
     case 4:
@@ -183,7 +184,12 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
       if (m_spBackgroundMaterial != nullptr) m_spBackgroundMaterial->SetAlpha(0.0f);
       XUI::CXUI_Wnd* pkMine = FormChild(L"SFRM_MY_INFO");
       XUI::CXUI_Wnd* pkOthers = FormChild(L"SFRM_OTHER_INFO");
-      if (pkMine == nullptr || pkOthers == nullptr) return;
+      // A layout without the panels has nothing to show: the screen leaves
+      // rather than hold the player.
+      if (pkMine == nullptr || pkOthers == nullptr) {
+        EnterState(13, fNow);
+        return;
+      }
       pkMine->VVisible(true);
       pkOthers->VVisible(true);
       FillMyInfo(m_pkForm, false);
@@ -229,6 +235,7 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
 void QdBossComplete::TakeOver(float fNow) {
   m_kCameraPos = m_spCamera->GetWorldLocation();
   ResultWorld()->FadeFocusFilter(0.0f, 0.5f, 2.5f);
+  m_bFilterShown = true;
   if (m_spCubeScene != nullptr) {
     m_spCubeScene->SetScale(kSceneStartScale);
     m_spCubeScene->SetTranslate(m_kCameraPos + m_spCamera->GetWorldDirection() * kSceneStartDistance);
@@ -253,6 +260,9 @@ void QdBossComplete::GiveBack() {
   }
   if (!m_bTookOver) return;
   m_bTookOver = false;
+  // Left before the cubes took the focus filter away: it goes now.
+  if (m_bFilterShown && ResultWorld() != nullptr) ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
+  m_bFilterShown = false;
   std::copy(m_afSavedCameraSpeed.begin(), m_afSavedCameraSpeed.end(), QdCameraMan::Settings().m_afCameraSpeed);
   UnlockResultInput();
   CallScript("UIOn");

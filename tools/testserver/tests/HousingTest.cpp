@@ -120,6 +120,11 @@ TEST_F(HousingTest, OtherPiecesAndOddTurnsAreRefusedAndCutRequestsClose) {
                          Join({0x2d, 0x00}, Bytes(16 + 1, 0x00)));
   ASSERT_TRUE(m_kClient.Send(m_kSession, odd));
   EXPECT_TRUE(m_kServer.Logged(" 17269: furniture move refused: rotation 45 is no quarter turn"));
+  // A place of 3e9 units (no whole number of 32 bits) turned a quarter.
+  const Bytes far = Join(Join(Join({0x75, 0x43}, HouseGuid()), Join({0x08, 0x00}, FloatBytes(3.0e9f, 0.0f, 0.0f))),
+                         Join({0x5a, 0x00}, Bytes(16 + 1, 0x00)));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, far));
+  EXPECT_TRUE(m_kServer.Logged(" 17269: furniture move refused: the place is outside any house"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
   ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes(odd.begin(), odd.end() - 1)));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));

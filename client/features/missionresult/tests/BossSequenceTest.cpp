@@ -55,18 +55,21 @@ class BossSequenceTest : public ResultTest {
     texts.SetText(224, L"Lv");
     resultWorld.groundAttr = 12;
     resultWorld.camera->Update(0.0f);
-    std::copy(kSpeed.begin(), kSpeed.end(), QdCameraMan::Settings().m_afCameraSpeed);
+    float* speed = QdCameraMan::Settings().m_afCameraSpeed;
+    std::copy(speed, speed + savedSpeed_.size(), savedSpeed_.begin());
+    std::copy(kSpeed.begin(), kSpeed.end(), speed);
     Manager().SetGlobalHotKeyBlocked(false);
   }
   void TearDown() override {
     Boss().CloseResult();
     Manager().SetGlobalHotKeyBlocked(false);
-    std::fill(QdCameraMan::Settings().m_afCameraSpeed, QdCameraMan::Settings().m_afCameraSpeed + 4, 0.0f);
+    std::copy(savedSpeed_.begin(), savedSpeed_.end(), QdCameraMan::Settings().m_afCameraSpeed);
     Manager().CloseAll();
     Manager().VDisplay();
     ResultTest::TearDown();
   }
 
+  std::array<float, 4> savedSpeed_{};  // the camera speeds before the test
   static XUI::CXUI_Manager& Manager() { return XUI::CXUI_Manager::Instance(); }
   static QdBossComplete& Boss() { return QdBossComplete::Instance(); }
 
@@ -185,6 +188,20 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   EXPECT_EQ(Manager().FindOpen(L"FRM_MISSION_COMPLETE"), nullptr);
   FrameAt(31.1f);
   EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()") << "given back once";
+}
+
+// Closed while the take-over's focus filter still shows (state 2), the
+// filter goes with the rest; once the cubes took it away, nothing more.
+TEST_F(BossSequenceTest, AScreenClosedBeforeTheCubesTakesItsFocusFilterAway) {
+  StartWithBryn();
+  FrameAt(15.0f);
+  ASSERT_EQ(Boss().GetState(), 2);
+  ASSERT_EQ(resultWorld.filterFades.size(), 1u);
+  Boss().CloseResult();
+  ASSERT_EQ(resultWorld.filterFades.size(), 2u);
+  EXPECT_FLOAT_EQ(resultWorld.filterFades[1].to, 0.0f);
+  Boss().CloseResult();
+  EXPECT_EQ(resultWorld.filterFades.size(), 2u) << "taken away once";
 }
 
 // The countdown from the pick's start: 5.00 for the first second, then six
