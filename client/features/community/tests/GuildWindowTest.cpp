@@ -473,12 +473,19 @@ TEST_F(GuildWindowTest, AnAnswerSendsOnlyOnceItReleasedTheGuildsLock) {
   ReadMembers(ListedMember("11", "61", "03", "05 00 00 00"), "01");
   g_pkLockedGuild = &guild;
   g_bReadBesideSend = false;
+  // The read beside the send ends before the fixture's guild goes, even
+  // after a failed assertion.
+  struct Settled {
+    ~Settled() {
+      if (g_kBesideSend.valid()) g_kBesideSend.wait();
+      g_pkLockedGuild = nullptr;
+    }
+  } settled;
   QdClientNetwork::SetSender(&SendBesideARead);
   // Promoted to a master's grade: the applicants are asked for.
   Kt::Stream promoted = Packet("0C 01 " + Guid("11") + "01");
   ASSERT_TRUE(guild.Recv_GuildAnswer(promoted));
   if (g_kBesideSend.valid()) g_kBesideSend.wait();
-  g_pkLockedGuild = nullptr;
   ASSERT_EQ(friendtest::Sent().size(), 1u);
   EXPECT_TRUE(g_bReadBesideSend);
 }
