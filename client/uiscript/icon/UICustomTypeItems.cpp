@@ -19,6 +19,7 @@
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIInvExtendItems.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -123,6 +124,9 @@ class CustomTypeUse {
       case 59:
         if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseAccumulateExpCard(position_);
         return true;
+      // The check tells why it refuses; passed, the plain use follows.
+      case UIInvExtendItems::kKindFromItem:
+        return !UIInvExtendItems::CheckInvExtendItem(UIInvExtendItems::kKindFromItem, 0, position_);
       case 200:
         if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseSpecialUnlockItem(position_);
         return true;
@@ -141,8 +145,8 @@ class CustomTypeUse {
       case 215:
         return true;
       default:
-        // 63 and 121 pass their checks while those wait for their managers,
-        // 120 finds no home; the plain use follows.
+        // 121 passes its check while that waits for its manager, 120 finds
+        // no home; the plain use follows.
         return false;
     }
   }

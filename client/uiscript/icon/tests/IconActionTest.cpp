@@ -2,10 +2,12 @@
 #include <tinyxml.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/ServiceRegion.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
@@ -20,6 +22,7 @@
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconFastMove.h"
+#include "client/uiscript/icon/UIInvExtendItems.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
@@ -315,6 +318,64 @@ TEST_F(IconActionTest, HousingItemsAreNoPlainUse) {
   EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
   EXPECT_TRUE(Is("boxes == '201809;'"));
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// An inventory expansion item (type 63) names its kind in custom value 1:
+// regions that count slots refuse one adding more than the kind has room
+// for, the others one whose kind was extended already; each refusal is
+// its box and no request, a pass the plain use.
+TEST_F(IconActionTest, AnExpansionItemIsUsedOnlyWhileItsContainerHasRoom) {
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  const int region = Kt::TextServiceRegion();
+  struct Restore {
+    int region;
+    ~Restore() { Kt::SetTextServiceRegion(region); }
+  } restore{region};
+  const struct {
+    int region;
+    int32_t room, mark;
+    int answer;
+    const char* boxes;
+  } cases[] = {
+      {1, 8, 0, 0, ""},          // room for the 8 slots it adds
+      {1, 4, 0, 2, "406109;"},   // 8 slots, room for 4
+      {25, 4, 1, 2, "406109;"},  // counted, the mark not looked at
+      {5, 4, 0, 0, ""},          // one expansion, none yet
+      {5, 8, 1, 2, "2919;"},     // extended already, whatever the room
+  };
+  custom_.SetAbil(5019, 63);
+  custom_.SetAbil(5020, 2);
+  custom_.SetAbil(5023, 8);
+  for (const auto& c : cases) {
+    Clear();
+    RunScript("boxes = ''");
+    Kt::SetTextServiceRegion(c.region);
+    // Kind 2 as the item names it; kind 3's room would let any item in.
+    script_.extensions = {{2, {c.room, c.mark}}, {3, {99, 0}}};
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), c.answer) << c.region << " room " << c.room;
+    EXPECT_EQ(script_.sent, c.answer == 0 ? std::vector<RequestBytes>{UseBytes(2, 6)} : std::vector<RequestBytes>{})
+        << c.region << " room " << c.room;
+    EXPECT_TRUE(Is(std::string("boxes == '") + c.boxes + "'")) << c.region << " room " << c.room;
+  }
+  script_.extensions.clear();
+}
+
+// The expansion items of a list that fit a kind: of type 63 those whose
+// custom value 1 names it and those without a definition; of another type
+// the list as it was.
+TEST_F(IconActionTest, ExpansionItemsAreFilteredByTheKindTheyExtend) {
+  CItemDef forKind2, forKind4;
+  forKind2.SetAbil(5020, 2);
+  forKind4.SetAbil(5020, 4);
+  script_.itemDefs = {{801, &forKind2}, {802, &forKind4}};
+  std::map<int32_t, int32_t> items = {{801, 1}, {802, 3}, {803, 2}};
+  std::map<int32_t, int32_t> unchanged = items;
+  EXPECT_TRUE(UIInvExtendItems::FilterInvExtendItems(unchanged, 2, 64));
+  EXPECT_EQ(unchanged.size(), 3u);
+  EXPECT_TRUE(UIInvExtendItems::FilterInvExtendItems(items, 2, 63));
+  EXPECT_EQ(items, (std::map<int32_t, int32_t>{{801, 1}, {803, 2}}));
+  std::map<int32_t, int32_t> none = {{802, 1}};
+  EXPECT_FALSE(UIInvExtendItems::FilterInvExtendItems(none, 2, 63));
 }
 
 // What the icon's use answers.
