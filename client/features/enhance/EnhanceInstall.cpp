@@ -1,6 +1,9 @@
 #include "client/features/enhance/EnhanceInstall.h"
 
 #include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/antique/AntiquePointDefencePacket.h"
+#include "client/features/enhance/antique/DefenceEntry.h"
+#include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/emoticon/EmoticonWnd.h"
 #include "client/features/enhance/enchantshift/EnchantShiftScript.h"
@@ -76,6 +79,8 @@ void RegisterEnhanceWindowScripts(lua_State* L) {
   EmoticonWnd::RegisterScript(L);
   ItemSkillWnd::RegisterScript(L);
   InvNewItemMarks::RegisterScript(L);
+  PointCopyMachine::RegisterScript(L);
+  DefenceEntry::RegisterScript(L);
 }
 
 void InstallEnhance() {
@@ -93,6 +98,7 @@ void InstallEnhance() {
                   [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
+  Ports().Install(EPacketReceiver::AntiqueDefence, &RecvAntiquePointDefencePacket);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();
     QdCompInventory::Instance().Clear();
