@@ -13,6 +13,7 @@
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
+#include "client/features/enhance/style/QdStyleEditMgr.h"
 #include "client/features/enhance/unlock/UnlockItemWnd.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -35,8 +36,9 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   }
 };
 
-// What the enchant shift window answers; the soul transfer and the exchange
-// machines answer as windows that are not open (box 74 then does nothing).
+// What the enchant shift and style windows answer; the soul transfer and the
+// exchange machines answer as windows that are not open (box 74 then does
+// nothing).
 class EnhancementPort : public IUIEnhancementPort {
  public:
   bool UseInsuranceItem() override { return true; }
@@ -66,13 +68,15 @@ class EnhancementPort : public IUIEnhancementPort {
     }
     kShift.Restart(true);
   }
+  void OpenStyleEditWindow(int32_t kind) override { QdStyleEditMgr::Instance().OpenStyleEditWindow(kind); }
 };
 
 }  // namespace
 
-// The groups not built yet (style, lucky changer, craft option, redice,
-// skill extension) take their places in this order when they land.
+// The groups not built yet (lucky changer, craft option, redice, skill
+// extension) take their places in this order when they land.
 void RegisterEnhanceWindowScripts(lua_State* L) {
+  QdStyleEditMgr::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);

@@ -6,6 +6,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
@@ -189,7 +190,11 @@ class CustomTypeUse {
       return;
     }
     const int32_t gender = def_.GetAbil(5005);
-    if (gender != 3 && unit_->GetAbil(3) != gender) AddWarnDataTT(790739, 0);
+    if (gender != 3 && unit_->GetAbil(3) != gender) {
+      AddWarnDataTT(790739, 0);
+      return;
+    }
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->OpenStyleEditWindow(Value(1));
   }
 
   bool AskExtension() const {
