@@ -1,6 +1,7 @@
 #include "client/features/enhance/EnhanceInstall.h"
 
 #include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/antique/AntiqueExchangeWnd.h"
 #include "client/features/enhance/antique/AntiquePointDefencePacket.h"
 #include "client/features/enhance/antique/DefenceEntry.h"
 #include "client/features/enhance/antique/PointCopyMachine.h"
@@ -83,6 +84,7 @@ void RegisterEnhanceWindowScripts(lua_State* L) {
   EmoticonWnd::RegisterScript(L);
   ItemSkillWnd::RegisterScript(L);
   InvNewItemMarks::RegisterScript(L);
+  AntiqueExchangeWnd::RegisterScript(L);
   PointCopyMachine::RegisterScript(L);
   DefenceEntry::RegisterScript(L);
 }

@@ -2,6 +2,7 @@
 
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "client/features/enhance/antique/AntiqueExchangeWnd.h"
 #include "client/features/enhance/antique/DefenceEntry.h"
 #include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -32,10 +33,18 @@ constexpr const char* kDefenceWindows = R"(<XUI>
   <FORM ID="FRM_EXP_TEXT10" X="200" Y="20" W="20" H="20"/>
   <FORM ID="FRM_EXP_TEXT12" X="240" Y="20" W="20" H="20"/></FORM>
 <FORM ID="FRM_RESTORE_ITEM" W="100" H="100"><ICON ID="ICN_ITEM" W="40" H="40"/></FORM>
+<FORM ID="SFRM_COLLECT_ANTIQUE" W="200" H="200"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
+  <ICON ID="ICN_TARGET" X="50" W="40" H="40"/><FORM ID="SFRM_ANTIQUE_TITLE" W="200" H="20">
+  <FORM ID="IMG_TITLE_TAB" W="200" H="20"/></FORM><FORM ID="SFRM_COLOR_BG" Y="100" W="200" H="60">
+  <FORM ID="FRM_HELP_TEXT" W="200" H="40"/></FORM></FORM>
+<FORM ID="SFRM_EXCHANGE_ZEDERAZ" W="200" H="200"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
+  <ICON ID="ICN_TARGET" X="50" W="40" H="40"/><FORM ID="SFRM_COLOR_BG" Y="100" W="200" H="60">
+  <FORM ID="FRM_HELP_TEXT" W="200" H="40"/></FORM></FORM>
 <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108"><FORM ID="FRM_MESSAGE" W="200" H="40"/></MSG_BOX>
 </XUI>)";
 
 void RegisterDefenceScripts(lua_State* L) {
+  AntiqueExchangeWnd::RegisterScript(L);
   PointCopyMachine::RegisterScript(L);
   DefenceEntry::RegisterScript(L);
 }
