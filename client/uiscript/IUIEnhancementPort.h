@@ -28,4 +28,6 @@ class IUIEnhancementPort {
   virtual void ClearEnchantShiftSlot(bool target) = 0;
   // A used style item that fits the character, of that style kind.
   virtual void OpenStyleEditWindow(int32_t kind) = 0;
+  // A used redice item: its window opens, or closes when it is open.
+  virtual void CallRediceItemUI() = 0;
 };

@@ -14,6 +14,7 @@
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
+#include "client/features/enhance/redice/RediceOptionWnd.h"
 #include "client/features/enhance/style/QdStyleEditMgr.h"
 #include "client/features/enhance/unlock/UnlockItemWnd.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -37,7 +38,7 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   }
 };
 
-// What the enchant shift and style windows answer; the soul transfer and the
+// What the enchant shift, style and redice windows answer; the soul transfer and the
 // exchange machines answer as windows that are not open (box 74 then does
 // nothing).
 class EnhancementPort : public IUIEnhancementPort {
@@ -70,15 +71,17 @@ class EnhancementPort : public IUIEnhancementPort {
     kShift.Restart(true);
   }
   void OpenStyleEditWindow(int32_t kind) override { QdStyleEditMgr::Instance().OpenStyleEditWindow(kind); }
+  void CallRediceItemUI() override { RediceOptionWnd::CallRediceItemUI(); }
 };
 
 }  // namespace
 
-// The groups not built yet (lucky changer, craft option, redice, skill
-// extension) take their places in this order when they land.
+// The groups not built yet (lucky changer, craft option, skill extension)
+// take their places in this order when they land.
 void RegisterEnhanceWindowScripts(lua_State* L) {
   QdStyleEditMgr::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
+  RediceOptionWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);
   EmoticonWnd::RegisterScript(L);
@@ -105,6 +108,7 @@ void InstallEnhance() {
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
   Ports().Install(EPacketReceiver::AntiqueDefence, &RecvAntiquePointDefencePacket);
+  Ports().Install(EPacketReceiver::Redice, &RediceOptionWnd::RecvRediceOptionResult);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();
     QdCompInventory::Instance().Clear();

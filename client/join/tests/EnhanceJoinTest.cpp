@@ -12,6 +12,7 @@
 #include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
+#include "client/features/enhance/redice/RediceOptionWnd.h"
 #include "client/features/enhance/unlock/QdUIData_UseUnlockItem.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/HandlePacket.h"
@@ -106,6 +107,16 @@ TEST_F(EnhanceJoinTest, ThePointCopyMachineHearsItsNoticesThroughTheDispatcher) 
   EXPECT_EQ(PointCopyMachine::GetCopyPointChargeCount(), 3);
   EXPECT_TRUE(Dispatch(end));
   EXPECT_EQ(PointCopyMachine::GetCopyPointChargeCount(), 0);
+}
+
+TEST_F(EnhanceJoinTest, ARediceRefusalThroughTheDispatcherStopsTheTry) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17764) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  RediceOptionWnd::InitDyeingEffect();
+  // 17764, result 0x80004BC2.
+  const uint8_t refusal[] = {0x64, 0x45, 0xC2, 0x4B, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(refusal));
+  EXPECT_EQ(RediceOptionWnd::Step(), RediceOptionWnd::IDLE);
 }
 
 }  // namespace

@@ -138,7 +138,10 @@ class CustomTypeUse {
       // the item; while they are missing the use ends here, as for a missing
       // window.
       case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77: case 79:
-      case 83: case 93: case 104: case 105: case 109: case 110: case 118: case 140: case 204:
+      case 105:
+        if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
+        return true;
+      case 83: case 93: case 104: case 109: case 110: case 118: case 140: case 204:
       case 215:
         return true;
       default:

@@ -112,6 +112,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool DropEnchantShiftTarget(const SItemPos&, bool) override { return false; }
   void ClearEnchantShiftSlot(bool) override {}
   void OpenStyleEditWindow(int32_t) override {}
+  void CallRediceItemUI() override {}
   int64_t AuctionStartCost() override { return auctionCost; }
   void SetAuctionStartCost(int64_t cost) override { auctionCost = cost; }
   void OpenHomeRepair() override { Call("HomeRepair"); }

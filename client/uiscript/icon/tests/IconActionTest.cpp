@@ -397,9 +397,9 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
   EXPECT_TRUE(Is("renames == 1"));
 }
 
-// A style item that fits the character opens the style window on its kind;
-// one that does not fit opens nothing.
-TEST_F(IconActionTest, AFittingStyleItemOpensTheStyleWindowOnItsKind) {
+// A style item that fits the character opens the style window on its kind,
+// one that does not fit opens nothing; a redice item calls its window.
+TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
   icontest::RecordingShiftPort recorder;
   IUIEnhancementPort* const saved = FeaturePorts().enhancement;
   FeaturePorts().enhancement = &recorder;
@@ -411,9 +411,11 @@ TEST_F(IconActionTest, AFittingStyleItemOpensTheStyleWindowOnItsKind) {
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
   custom_.SetAbil5005(2);
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  custom_.SetAbil(5019, 105);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
   player_.SetAbil(2, 0, false, false);
   FeaturePorts().enhancement = saved;
-  EXPECT_EQ(recorder.calls, std::vector<std::string>{"style 2"});
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"style 2", "redice"}));
   EXPECT_TRUE(script_.sent.empty());
 }
 
