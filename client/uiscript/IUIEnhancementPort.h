@@ -26,4 +26,8 @@ class IUIEnhancementPort {
   virtual bool DropEnchantShiftTarget(const SItemPos& position, bool warn) = 0;
   // The item picked up from its slot: the window starts over without it.
   virtual void ClearEnchantShiftSlot(bool target) = 0;
+  // A used style item that fits the character, of that style kind.
+  virtual void OpenStyleEditWindow(int32_t kind) = 0;
+  // A used redice item: its window opens, or closes when it is open.
+  virtual void CallRediceItemUI() = 0;
 };

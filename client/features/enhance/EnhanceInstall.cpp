@@ -1,6 +1,10 @@
 #include "client/features/enhance/EnhanceInstall.h"
 
 #include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/antique/AntiqueExchangeWnd.h"
+#include "client/features/enhance/antique/AntiquePointDefencePacket.h"
+#include "client/features/enhance/antique/DefenceEntry.h"
+#include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/emoticon/EmoticonWnd.h"
 #include "client/features/enhance/enchantshift/EnchantShiftScript.h"
@@ -10,6 +14,8 @@
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
+#include "client/features/enhance/redice/RediceOptionWnd.h"
+#include "client/features/enhance/style/QdStyleEditMgr.h"
 #include "client/features/enhance/unlock/UnlockItemWnd.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -32,8 +38,9 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   }
 };
 
-// What the enchant shift window answers; the soul transfer and the exchange
-// machines answer as windows that are not open (box 74 then does nothing).
+// What the enchant shift, style and redice windows answer; the soul transfer and the
+// exchange machines answer as windows that are not open (box 74 then does
+// nothing).
 class EnhancementPort : public IUIEnhancementPort {
  public:
   bool UseInsuranceItem() override { return true; }
@@ -63,19 +70,26 @@ class EnhancementPort : public IUIEnhancementPort {
     }
     kShift.Restart(true);
   }
+  void OpenStyleEditWindow(int32_t kind) override { QdStyleEditMgr::Instance().OpenStyleEditWindow(kind); }
+  void CallRediceItemUI() override { RediceOptionWnd::CallRediceItemUI(); }
 };
 
 }  // namespace
 
-// The groups not built yet (style, lucky changer, craft option, redice,
-// skill extension) take their places in this order when they land.
+// The groups not built yet (lucky changer, craft option, skill extension)
+// take their places in this order when they land.
 void RegisterEnhanceWindowScripts(lua_State* L) {
+  QdStyleEditMgr::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
+  RediceOptionWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);
   EmoticonWnd::RegisterScript(L);
   ItemSkillWnd::RegisterScript(L);
   InvNewItemMarks::RegisterScript(L);
+  AntiqueExchangeWnd::RegisterScript(L);
+  PointCopyMachine::RegisterScript(L);
+  DefenceEntry::RegisterScript(L);
 }
 
 void InstallEnhance() {
@@ -93,6 +107,8 @@ void InstallEnhance() {
                   [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
+  Ports().Install(EPacketReceiver::AntiqueDefence, &RecvAntiquePointDefencePacket);
+  Ports().Install(EPacketReceiver::Redice, &RediceOptionWnd::RecvRediceOptionResult);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();
     QdCompInventory::Instance().Clear();

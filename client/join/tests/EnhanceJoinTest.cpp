@@ -9,8 +9,10 @@
 
 #include "base/text/Stream.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
+#include "client/features/enhance/redice/RediceOptionWnd.h"
 #include "client/features/enhance/unlock/QdUIData_UseUnlockItem.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/HandlePacket.h"
@@ -92,6 +94,29 @@ TEST_F(EnhanceJoinTest, TheDisconnectFlushEmptiesTheWindowDataAndTheInventoryCop
   QdBase_Item copy;
   QdCompInventory::Instance().GetItem(SItemPos(2, 1), copy);
   EXPECT_TRUE(copy.IsEmpty()) << "the new-item marks' copy is emptied too";
+}
+
+TEST_F(EnhanceJoinTest, ThePointCopyMachineHearsItsNoticesThroughTheDispatcher) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(13532) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  // 13532: 3 charges, points 10 and 20, kill count 1; then 13536.
+  const uint8_t update[] = {0xDC, 0x34, 0x03, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
+                            0x14, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+  const uint8_t end[] = {0xE0, 0x34};
+  EXPECT_TRUE(Dispatch(update));
+  EXPECT_EQ(PointCopyMachine::GetCopyPointChargeCount(), 3);
+  EXPECT_TRUE(Dispatch(end));
+  EXPECT_EQ(PointCopyMachine::GetCopyPointChargeCount(), 0);
+}
+
+TEST_F(EnhanceJoinTest, ARediceRefusalThroughTheDispatcherStopsTheTry) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17764) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  RediceOptionWnd::InitDyeingEffect();
+  // 17764, result 0x80004BC2.
+  const uint8_t refusal[] = {0x64, 0x45, 0xC2, 0x4B, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(refusal));
+  EXPECT_EQ(RediceOptionWnd::Step(), RediceOptionWnd::IDLE);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
@@ -141,7 +142,10 @@ class CustomTypeUse {
       // the item; while they are missing the use ends here, as for a missing
       // window.
       case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77: case 79:
-      case 83: case 93: case 104: case 105: case 109: case 110: case 118: case 140: case 204:
+      case 105:
+        if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
+        return true;
+      case 83: case 93: case 104: case 109: case 110: case 118: case 140: case 204:
       case 215:
         return true;
       default:
@@ -193,7 +197,11 @@ class CustomTypeUse {
       return;
     }
     const int32_t gender = def_.GetAbil(5005);
-    if (gender != 3 && unit_->GetAbil(3) != gender) AddWarnDataTT(790739, 0);
+    if (gender != 3 && unit_->GetAbil(3) != gender) {
+      AddWarnDataTT(790739, 0);
+      return;
+    }
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->OpenStyleEditWindow(Value(1));
   }
 
   bool AskExtension() const {

@@ -111,6 +111,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool DropEnchantShiftSource(const SItemPos&) override { return false; }
   bool DropEnchantShiftTarget(const SItemPos&, bool) override { return false; }
   void ClearEnchantShiftSlot(bool) override {}
+  void OpenStyleEditWindow(int32_t) override {}
+  void CallRediceItemUI() override {}
   int64_t AuctionStartCost() override { return auctionCost; }
   void SetAuctionStartCost(int64_t cost) override { auctionCost = cost; }
   void OpenHomeRepair() override { Call("HomeRepair"); }

@@ -25,6 +25,7 @@
 #include "client/uiscript/icon/UIInvExtendItems.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -455,6 +456,28 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
   EXPECT_TRUE(Is("renames == 1"));
+}
+
+// A style item that fits the character opens the style window on its kind,
+// one that does not fit opens nothing; a redice item calls its window.
+TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
+  icontest::RecordingShiftPort recorder;
+  IUIEnhancementPort* const saved = FeaturePorts().enhancement;
+  FeaturePorts().enhancement = &recorder;
+  custom_.SetAbil(5019, 28);
+  custom_.SetAbil(5020, 2);
+  custom_.SetLimitMask(8);
+  custom_.SetAbil5005(3);
+  player_.SetAbil(2, 3, false, false);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  custom_.SetAbil5005(2);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  custom_.SetAbil(5019, 105);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  player_.SetAbil(2, 0, false, false);
+  FeaturePorts().enhancement = saved;
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"style 2", "redice"}));
+  EXPECT_TRUE(script_.sent.empty());
 }
 
 // The binding and unbinding items open their windows, the unbinding with

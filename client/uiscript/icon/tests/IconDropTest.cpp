@@ -21,9 +21,9 @@
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
-#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
+#include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/CItemDef.h"
@@ -180,40 +180,12 @@ TEST_F(IconDropTest, BagItemsReachThePlusUpgradeWindow) {
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_PLUS_UPGRADE");
 }
 
-// The enchant shift window as the icon layer sees it: each call a line,
-// a drop taken when it accepts.
-class RecordingShiftPort : public IUIEnhancementPort {
- public:
-  bool UseInsuranceItem() override { return true; }
-  bool IsEndSoulTransProgress() override { return false; }
-  void StartSoulTransProgress(float) override {}
-  void SetEnchantShiftState(int32_t, int32_t) override {}
-  void SetEnchantShiftFlag(int32_t) override {}
-  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
-  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
-  bool WaitsForEnchantShiftSource() override { return waitsForSource; }
-  bool DropEnchantShiftSource(const SItemPos& position) override { return Take("source", position); }
-  bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
-    return Take(warn ? "warned target" : "target", position);
-  }
-  void ClearEnchantShiftSlot(bool target) override { calls.push_back(target ? "clear target" : "clear source"); }
-
-  bool Take(const std::string& what, const SItemPos& position) {
-    calls.push_back(what + " " + std::to_string(position.x) + "/" + std::to_string(position.y));
-    return accepts;
-  }
-
-  bool waitsForSource = true;
-  bool accepts = true;
-  std::vector<std::string> calls;
-};
-
 // The enchant shift's source (242) and target (243) slots keep the place
 // of an item they took; an item placed by itself while the window is open
 // is offered as its source while it waits for one, else as its target; a
 // slot's item picked up lets the window go on without it.
 TEST_F(IconDropTest, BagItemsReachTheEnchantShiftWindow) {
-  RecordingShiftPort shift;
+  icontest::RecordingShiftPort shift;
   FeaturePorts().enhancement = &shift;
   const std::vector<uint8_t> weaponPlace = {1, 4};
   std::vector<uint8_t> kept;

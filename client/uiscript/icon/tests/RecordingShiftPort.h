@@ -1,0 +1,42 @@
+#pragma once
+// The enhancement windows as the icon layer's tests see them: each call a
+// line ("source 2/5", "warned target 2/5", "clear target", "style 2"), a
+// drop taken when the port accepts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/uiscript/IUIEnhancementPort.h"
+#include "rules/items/SItemPos.h"
+
+namespace icontest {
+
+class RecordingShiftPort : public IUIEnhancementPort {
+ public:
+  bool UseInsuranceItem() override { return true; }
+  bool IsEndSoulTransProgress() override { return false; }
+  void StartSoulTransProgress(float) override {}
+  void SetEnchantShiftState(int32_t, int32_t) override {}
+  void SetEnchantShiftFlag(int32_t) override {}
+  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
+  bool WaitsForEnchantShiftSource() override { return waitsForSource; }
+  bool DropEnchantShiftSource(const SItemPos& position) override { return Take("source", position); }
+  bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
+    return Take(warn ? "warned target" : "target", position);
+  }
+  void ClearEnchantShiftSlot(bool target) override { calls.push_back(target ? "clear target" : "clear source"); }
+  void OpenStyleEditWindow(int32_t kind) override { calls.push_back("style " + std::to_string(kind)); }
+  void CallRediceItemUI() override { calls.push_back("redice"); }
+
+  bool Take(const std::string& what, const SItemPos& position) {
+    calls.push_back(what + " " + std::to_string(position.x) + "/" + std::to_string(position.y));
+    return accepts;
+  }
+
+  bool waitsForSource = true;
+  bool accepts = true;
+  std::vector<std::string> calls;
+};
+
+}  // namespace icontest
