@@ -54,6 +54,10 @@ class QdItemUpgradeInfo {
   // The first (or second) attack or defence line, coloured unless only the
   // definition was counted.
   void AppendUpgradeLine(std::wstring& text, const CItemDef& def, bool first) const;
+  // How that line's upper value stands against the equipped item's:
+  // higher, lower or equal, each marked in its own colour.
+  void AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,
+                           const QdItemUpgradeInfo& equipped) const;
 
   uint16_t GetSourceWord() const { return m_wSourceWord; }
   void SetSourceWord(uint16_t value) { m_wSourceWord = value; }

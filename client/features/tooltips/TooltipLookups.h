@@ -3,9 +3,18 @@
 #include <cstdint>
 #include <vector>
 
+class CItemDef;
+class CUnit;
+class QdBase_Item;
+
 // The index of the highest set bit; 0 for masks 0 and 1.
 int32_t HighestBitIndex(uint64_t mask);
 // False for a null or empty list.
 bool ContainsValue(const std::vector<int32_t>* list, int32_t value);
 // The item standing for a pet skill slot (1, 11, 12); 0 for other slots.
 int32_t GetPetSkillSlotItemNo(int32_t slot);
+// The definition of an item number; null for none.
+const CItemDef* FindItemDef(int32_t itemNo);
+// The item the unit wears where the definition's item is worn, when the
+// unit's class may wear that item; false for a null unit.
+bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out);

@@ -114,12 +114,7 @@ class ItemToolTipsTest : public ::testing::Test {
     return ItemOf(kSword, 1, enchant);
   }
 
-  static XUI::CXUI_Wnd* OpenToolTip() {
-    XUI::CXUI_Wnd* window = Windows().FindActive(L"TOOLTIP2");
-    if (window == nullptr || window->IsClosed()) return nullptr;
-    const auto* tip = dynamic_cast<XUI::CXUI_ToolTip*>(window);
-    return tip != nullptr && tip->ClosePending() ? nullptr : window;
-  }
+  static XUI::CXUI_Wnd* OpenToolTip() { return FindShownToolTip(L"TOOLTIP2"); }
 
   TooltipTestTexts texts_;
   TooltipTestItems items_;

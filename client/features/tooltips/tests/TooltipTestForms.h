@@ -4,8 +4,10 @@
 // font registered once), so a tooltip is 24 pixels of frame plus 12 a
 // line; and the cursor window the item tooltips look at.
 #include "client/ui/tests/TenPixelFont.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/widgets/CXUI_ToolTip.h"
 
 inline bool LoadTooltipTestForms() {
   static const bool font =
@@ -16,10 +18,18 @@ inline bool LoadTooltipTestForms() {
     <FORM ID="SFRM_TTEA_BOX" W="100" H="20" FONT="TenPixels"/>
   </TOOL_TIP>
   <TOOL_TIP ID="TOOLTIP2_Extend" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_Equip" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
   <FORM ID="M_ToolTip" W="100" H="30" FONT="TenPixels">
     <FORM ID="ToolTip_Image" W="40" H="40" IMG="pic.dds" U="4" V="2" UV_INDEX="1"/>
   </FORM>
 </XUI>)");
+}
+
+// The tooltip open under the id; one closed waits for the next display.
+inline XUI::CXUI_Wnd* FindShownToolTip(const wchar_t* id) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindOpen(id);
+  const auto* tip = dynamic_cast<XUI::CXUI_ToolTip*>(window);
+  return tip != nullptr && tip->ClosePending() ? nullptr : window;
 }
