@@ -9,11 +9,14 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr uint8_t kWornKind = 7;
+constexpr uint8_t kWornOutCheckSlots[] = {4, 6, 7, 20, 3, 21, 24, 22, 23, 27, 10, 30, 9, 8, 11};
+constexpr uint16_t kWornOutCount = 5;
 
 }  // namespace
 
@@ -53,4 +56,23 @@ bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out) {
   const int32_t slot = def.GetEquipPos();
   if (slot <= 0 || slot > UINT8_MAX) return false;
   return unit->GetInven()->GetItem(SItemPos(kWornKind, static_cast<uint8_t>(slot)), out) == Kt::S_OK && !out.IsEmpty();
+}
+
+int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory) {
+  list.clear();
+  if (inventory == nullptr) {
+    CUnit* player = UIScriptServices().PlayerUnit();
+    if (player == nullptr) return 0;
+    inventory = player->GetInven();
+  }
+  int32_t index = 0;
+  for (uint8_t slot : kWornOutCheckSlots) {
+    QdBase_Item item;
+    if (inventory->GetItem(kWornKind, slot, item) == Kt::S_OK && FindItemDef(item.ItemNo()) != nullptr &&
+        (item.EnchantInfo().IsBroken() || item.Count() <= kWornOutCount)) {
+      list.emplace(index, item);
+    }
+    ++index;
+  }
+  return static_cast<int32_t>(list.size());
 }

@@ -1,5 +1,6 @@
 #include "client/features/tooltips/TooltipsInstall.h"
 
+#include "client/features/tooltips/RepairToolTip.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
@@ -18,10 +19,13 @@ void ScriptCallMutableToolTipText(lwWString text, lwPoint2 point, int32_t cellIn
   CallMutableToolTipText(text.GetWString(), point(), cellIndex, formId, centred);
 }
 
+void ScriptCallToolTipRepair(lwPoint2 point) { CallToolTipRepair(point()); }
+
 void RegisterTooltipScripts(lua_State* L) {
   lua_tinker::def(L, "CallToolTipText", &ScriptCallToolTipText);
   lua_tinker::def(L, "CallMutableToolTipText", &ScriptCallMutableToolTipText);
   lua_tinker::def(L, "CloseToolTip", &CloseToolTip);
+  lua_tinker::def(L, "CallToolTipRepair", &ScriptCallToolTipRepair);
 }
 
 }  // namespace

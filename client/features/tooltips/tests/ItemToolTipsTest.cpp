@@ -26,7 +26,6 @@
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_Cursor.h"
-#include "xui/widgets/CXUI_ToolTip.h"
 
 namespace {
 
