@@ -36,7 +36,7 @@ const wchar_t kWornLines[] = L"tt5050 tt5041:  36tt40011\ntt5050 tt5042:  12tt40
 
 // The player (class 1, gender 1) wears a shield of 36 and 12 defence; the
 // hovered shields are worn in the same slot by the same class.
-class ItemToolTipCompareTest : public ::testing::Test {
+class ItemToolTipCompareTest : public TooltipFormsTest {
  protected:
   ItemToolTipCompareTest()
       : texts_({40002, 40003, 40011, 4000, 261, 262, 50300, 1554, 4101, 5050, 5041, 5042, 5000, 5001, 5002, 89998,
@@ -60,13 +60,9 @@ class ItemToolTipCompareTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    ASSERT_TRUE(xuitest::InitProgramManager());
-    ASSERT_TRUE(LoadTooltipTestForms());
+    TooltipFormsTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
-  }
-  void TearDown() override {
-    Windows().CloseAll();
-    Windows().VDisplay();
   }
 
   void AddShield(int32_t itemNo, int16_t type, std::initializer_list<std::pair<int32_t, int32_t>> abils) {

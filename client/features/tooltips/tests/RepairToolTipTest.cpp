@@ -30,7 +30,7 @@ constexpr int32_t kRepairNameless = 502;
 // Worn: a sword of 5 uses in slot 4 (checked first), boots of 6 in slot 6,
 // boots with a hidden count in slot 7, a nameless item of 1 in slot 8 and
 // an unknown item of 1 in slot 3.
-class RepairToolTipTest : public ::testing::Test {
+class RepairToolTipTest : public TooltipFormsTest {
  protected:
   RepairToolTipTest() : texts_({1282}) {
     texts_.Set(1292, L"%s %d/%d\n");
@@ -45,14 +45,6 @@ class RepairToolTipTest : public ::testing::Test {
   ~RepairToolTipTest() override {
     SetUIScriptServices(nullptr);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
-  }
-  void SetUp() override {
-    ASSERT_TRUE(xuitest::InitProgramManager());
-    ASSERT_TRUE(LoadTooltipTestForms());
-  }
-  void TearDown() override {
-    XUI::CXUI_Manager::Instance().CloseAll();
-    XUI::CXUI_Manager::Instance().VDisplay();
   }
 
   void Wear(uint8_t slot, int32_t itemNo, uint16_t count, bool countHidden = false) {

@@ -3,10 +3,13 @@
 // have emptied the layouts: ten-pixel characters twelve pixels high (the
 // font registered once), so a tooltip is 24 pixels of frame plus 12 a
 // line; and the cursor window the item tooltips look at.
+#include <gtest/gtest.h>
+
 #include "client/ui/tests/TenPixelFont.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_ToolTip.h"
 
 inline bool LoadTooltipTestForms() {
@@ -33,3 +36,17 @@ inline XUI::CXUI_Wnd* FindShownToolTip(const wchar_t* id) {
   const auto* tip = dynamic_cast<XUI::CXUI_ToolTip*>(window);
   return tip != nullptr && tip->ClosePending() ? nullptr : window;
 }
+
+// Tests whose tooltips open in the test forms of the program's window
+// manager; every window is closed after each test.
+class TooltipFormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(xuitest::InitProgramManager());
+    ASSERT_TRUE(LoadTooltipTestForms());
+  }
+  void TearDown() override {
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+};
