@@ -6,6 +6,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/tooltips/ItemNotices.h"
 #include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
@@ -29,7 +30,9 @@ class SkilledPlayer : public QdControlUnit {
   bool SetLevelLimit(int16_t) override { return false; }
 };
 
-class ItemNoticesTest : public ::testing::Test {
+// The item text looks at the shop windows, so the window manager is set up
+// in the program's order first.
+class ItemNoticesTest : public TooltipFormsTest {
  protected:
   ItemNoticesTest()
       : texts_({40002, 40011, 40900, 40901, 40902, 40903, 40021, 70004, 1852, 26001, 26002, 26003}) {
