@@ -1,6 +1,7 @@
 #include "client/features/tooltips/TooltipsInstall.h"
 
 #include "client/features/tooltips/ChannelPartyToolTip.h"
+#include "client/features/tooltips/PremiumToolTip.h"
 #include "client/features/tooltips/RepairToolTip.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/LuaClass.h"
@@ -23,6 +24,8 @@ void ScriptCallMutableToolTipText(lwWString text, lwPoint2 point, int32_t cellIn
 
 void ScriptCallToolTipRepair(lwPoint2 point) { CallToolTipRepair(point()); }
 
+void ScriptCallPremiumToolTip(lwPoint2 point) { CallPremiumToolTip(point()); }
+
 // The packet is the script's and goes when the call ends.
 void ScriptCallChannelPartyListToolTip(lwPacket packet, lwPoint2 point) {
   CallChannelPartyListToolTip(packet.GetPacket(), point());
@@ -34,6 +37,7 @@ void RegisterTooltipScripts(lua_State* L) {
   lua_tinker::def(L, "CloseToolTip", &CloseToolTip);
   lua_tinker::def(L, "CallToolTipRepair", &ScriptCallToolTipRepair);
   lua_tinker::def(L, "CallChannelPartyListToolTip", &ScriptCallChannelPartyListToolTip);
+  lua_tinker::def(L, "CallPremiumToolTip", &ScriptCallPremiumToolTip);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "CallToolTipStatus", "CallQuickSkillToolTip",
-      "CallPremiumToolTip", "CallEventScheduleToolTip",
+      "CallEventScheduleToolTip",
       "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
       "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
       "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
