@@ -179,6 +179,12 @@ void AppendDefenceLine(ItemTip& tip, uint16_t type) {
   tip.text += L":   " + part + L"\n";
 }
 
+// What the item's definition and plus level add.
+void AddItemSources(const CUnit* player, const QdBase_Item& item, const CItemDef& def, QdItemUpgradeInfo& info) {
+  info.AddFromDef(player, item, &def);
+  info.AddFromEnchant(item, &def, item.EnchantInfo(), item.EnchantInfo().GetPlusLevel());
+}
+
 // While comparing, the sources of the other item the player wears in the
 // same slot; false for none, the same item or one without a definition.
 bool FillWornUpgradeInfo(const ItemTip& tip, CUnit* player, QdItemUpgradeInfo& worn) {
@@ -186,7 +192,7 @@ bool FillWornUpgradeInfo(const ItemTip& tip, CUnit* player, QdItemUpgradeInfo& w
   if (!CompareWithEquipped || !FindWornInSameSlot(player, tip.def, item) || !(item != tip.item)) return false;
   const CItemDef* def = FindItemDef(item.ItemNo());
   if (def == nullptr) return false;
-  worn.AddFromDef(player, item, def);
+  AddItemSources(player, item, *def, worn);
   return true;
 }
 
@@ -194,7 +200,7 @@ bool FillWornUpgradeInfo(const ItemTip& tip, CUnit* player, QdItemUpgradeInfo& w
 void AppendUpgradeLines(ItemTip& tip) {
   CUnit* player = UIScriptServices().PlayerUnit();
   QdItemUpgradeInfo info;
-  info.AddFromDef(player, tip.item, &tip.def);
+  AddItemSources(player, tip.item, tip.def, info);
   QdItemUpgradeInfo worn;
   const bool compared = FillWornUpgradeInfo(tip, player, worn);
   for (bool first : {true, false}) {

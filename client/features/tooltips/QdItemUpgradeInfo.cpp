@@ -3,9 +3,12 @@
 #include <cmath>
 #include <utility>
 
+#include "base/memory/TSingleton.h"
 #include "base/util/Saturate.h"
 #include "client/script/InterfaceText.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/SEnchantInfo.h"
 #include "rules/units/AbilityNumbers.h"
 #include "rules/units/CUnit.h"
 
@@ -169,4 +172,21 @@ void QdItemUpgradeInfo::AddFromDef(const CUnit* unit, const QdBase_Item& item, c
   if (def == nullptr) return;
   m_wSourceWord = 0;
   AddAbilObject(unit, item, def, *def);
+}
+
+void QdItemUpgradeInfo::AddFromEnchant(const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant,
+                                       uint32_t plusLevel) {
+  constexpr uint16_t kPlusLevelSource = 0x1;
+  constexpr int32_t kCompanionEnchantKinds = 10000;
+  if (def == nullptr) return;
+  m_wSourceWord = kPlusLevelSource;
+  tagItemEnchantKey key;
+  key.type = static_cast<int32_t>(enchant.GetEnchantType()) + (def->HasLimitBits4Or8() ? kCompanionEnchantKinds : 0);
+  if (plusLevel > UINT8_MAX) return;
+  key.level = static_cast<uint8_t>(plusLevel);
+  const CItemEnchantDef* level = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemEnchantDefMgr().GetDef(key);
+  if (level == nullptr) return;
+  CAbilObject abils;
+  abils.AddAllAbil(*level);
+  if (AddAbilObject(nullptr, item, def, abils)) m_wSourceWord |= kPlusLevelSource;
 }

@@ -10,6 +10,7 @@
 class CItemDef;
 class CUnit;
 class QdBase_Item;
+class SEnchantInfo;
 
 class QdItemUpgradeInfo {
  public:
@@ -47,6 +48,10 @@ class QdItemUpgradeInfo {
   bool AddAbilObject(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, const CAbilObject& abils);
   // The definition's own abilities, as source 0; nothing without one.
   void AddFromDef(const CUnit* unit, const QdBase_Item& item, const CItemDef* def);
+  // What the plus level adds, by the enchant definition of the block's
+  // enchant kind (companion items have their own kinds) at that level, as
+  // source 1.
+  void AddFromEnchant(const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant, uint32_t plusLevel);
 
   // Weapons, and companion items with an attack base ability, show the two
   // attack pairs; other items the two defence values.

@@ -30,9 +30,10 @@ constexpr int32_t kClass = 1;
 constexpr int32_t kGender = 1;
 
 const wchar_t kUpperLines[] =
-    L"tt5050 tt5041:  50tt40011tt89999 (tt5000 14)tt40011\ntt5050 tt5042:  0tt40011tt89998 (tt5001 12)tt40011\n";
-const wchar_t kPlainLines[] = L"tt5050 tt5041:  50tt40011\ntt5050 tt5042:  0tt40011\n";
-const wchar_t kWornLines[] = L"tt5050 tt5041:  36tt40011\ntt5050 tt5042:  12tt40011\n";
+    L"tt5050 tt5041:  50tt40011tt89999 (tt5000 14)tt40011\n"
+    L"{C=tt4101/}tt5050 tt5042:  0tt40011tt89998 (tt5001 12)tt40011\n";
+const wchar_t kPlainLines[] = L"tt5050 tt5041:  50tt40011\n{C=tt4101/}tt5050 tt5042:  0tt40011\n";
+const wchar_t kWornLines[] = L"tt5050 tt5041:  36tt40011\n{C=tt4101/}tt5050 tt5042:  12tt40011\n";
 
 // The player (class 1, gender 1) wears a shield of 36 and 12 defence; the
 // hovered shields are worn in the same slot by the same class.

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
+#include "base/memory/TSingleton.h"
+#include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/CItemEnchantDefMgr.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -230,6 +236,76 @@ TEST(QdItemUpgradeInfoTest, UpgradeLinesShowAttackPairsOrDefenceValues) {
     record.AppendUpgradeLine(text, def, false);
     EXPECT_EQ(text, L"<" + c.lines) << "case " << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Enchant kind 1 at plus 2 adds 20 and 25 to the first attack pair and 4
+// to an ability of no total; kind 10001 (companion items) at plus 2 adds 9.
+class EnchantSourceTest : public ::testing::Test {
+ protected:
+  EnchantSourceTest() {
+    CItemEnchantDefMgr::CONT_ROW rows;
+    CItemEnchantDefMgr::CONT_ABIL_ROW abils;
+    AddLevel(rows, abils, 1, 2, 71, {{7231, 20}, {7221, 25}, {3000, 4}});
+    AddLevel(rows, abils, 10001, 2, 72, {{7231, 9}});
+    Hub().GetItemEnchantDefMgr().Build(rows, abils);
+    items_.Add(80, 0, 2, {{5002, 0x40}, {7231, 100}});
+    items_.Add(81, 0, 2, {{5002, 0x40}, {7231, 100}});
+    items_.rows[tagTBL_KEY<int>(81)].m42 = 0x4;  // a companion's item
+    items_.BuildInto(Hub().GetItemDefMgr());
+  }
+  ~EnchantSourceTest() override {
+    Hub().GetItemEnchantDefMgr().Clear();
+    Hub().GetItemDefMgr().Clear();
+  }
+
+  static void AddLevel(CItemEnchantDefMgr::CONT_ROW& rows, CItemEnchantDefMgr::CONT_ABIL_ROW& abils, int32_t kind,
+                       uint8_t level, int32_t abilRow, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
+    tagItemEnchantKey key;
+    key.type = kind;
+    key.level = level;
+    tagTblDefItemEnchant& row = rows[key];
+    row.m0 = kind;
+    row.m4 = level;
+    row.abilRows[0] = abilRow;
+    abils[tagTBL_KEY<int>(abilRow)] = AbilRowOf<tagTblDefItemAbil>(abilRow, pairs);
+  }
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+
+  TooltipTestItems items_;
+};
+
+TEST_F(EnchantSourceTest, ThePlusLevelAddsItsEnchantLevelAsSourceOne) {
+  const struct {
+    int32_t itemNo;
+    uint32_t plusLevel;
+    int32_t first, second, other;
+    uint16_t word;
+  } cases[] = {
+      {80, 2, 20, 25, 4, 0x1},
+      {80, 3, 0, 0, 0, 0x1},    // no such level: nothing, the word still names the source
+      {81, 2, 9, 0, 0, 0x1},    // the companions' kinds
+      {80, 300, 0, 0, 0, 0x1},  // beyond any level
+  };
+  for (const auto& c : cases) {
+    QdBase_Item item;
+    item.SetItemNo(c.itemNo);
+    item.SetCount(1);
+    SEnchantInfo enchant;
+    enchant.SetEnchantType(1);
+    QdItemUpgradeInfo info;
+    info.AddFromEnchant(item, Hub().GetItemDefMgr().GetDef(c.itemNo), enchant, c.plusLevel);
+    EXPECT_EQ(info.GetTotal(1), c.first) << c.itemNo << " +" << c.plusLevel;
+    EXPECT_EQ(info.GetTotal(2), c.second) << c.itemNo << " +" << c.plusLevel;
+    EXPECT_EQ(info.Abils().GetAbil(3000), c.other) << c.itemNo << " +" << c.plusLevel;
+    EXPECT_EQ(info.GetSourceWord(), c.word);
+  }
+  QdItemUpgradeInfo none(8);
+  none.AddFromEnchant(QdBase_Item(), nullptr, SEnchantInfo(), 2);
+  EXPECT_EQ(none.GetSourceWord(), 8) << "no definition: nothing at all";
 }
 
 }  // namespace
