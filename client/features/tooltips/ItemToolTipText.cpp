@@ -179,10 +179,12 @@ void AppendDefenceLine(ItemTip& tip, uint16_t type) {
   tip.text += L":   " + part + L"\n";
 }
 
-// What the item's definition and plus level add.
+// What the item's definition, plus level and options add.
 void AddItemSources(const CUnit* player, const QdBase_Item& item, const CItemDef& def, QdItemUpgradeInfo& info) {
   info.AddFromDef(player, item, &def);
   info.AddFromEnchant(item, &def, item.EnchantInfo(), item.EnchantInfo().GetPlusLevel());
+  info.AddFromBaseOption(player, item, &def, item.EnchantInfo());
+  info.AddFromRarityOption(player, item, &def, item.EnchantInfo());
 }
 
 // While comparing, the sources of the other item the player wears in the

@@ -52,6 +52,11 @@ class QdItemUpgradeInfo {
   // enchant kind (companion items have their own kinds) at that level, as
   // source 1.
   void AddFromEnchant(const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant, uint32_t plusLevel);
+  // The four base option slots of the block, amplified, as source 2.
+  void AddFromBaseOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant);
+  // The four rarity option slots, as source 0x10; nothing for a sealed item.
+  void AddFromRarityOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
+                           const SEnchantInfo& enchant);
 
   // Weapons, and companion items with an attack base ability, show the two
   // attack pairs; other items the two defence values.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -7,7 +8,11 @@
 
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
+#include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -15,6 +20,7 @@
 #include "rules/items/CItemEnchantDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/items/ToolTipSource.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -306,6 +312,83 @@ TEST_F(EnchantSourceTest, ThePlusLevelAddsItsEnchantLevelAsSourceOne) {
   QdItemUpgradeInfo none(8);
   none.AddFromEnchant(QdBase_Item(), nullptr, SEnchantInfo(), 2);
   EXPECT_EQ(none.GetSourceWord(), 8) << "no definition: nothing at all";
+}
+
+}  // namespace
+
+namespace {
+
+tagTblDefItemOption OptionRowOf(int32_t type, int32_t group, int32_t abilType, int32_t firstLevelValue) {
+  tagTblDefItemOption row;
+  row.m0[0] = type;
+  row.m0[2] = 0x40;  // worn as a weapon
+  row.m0[3] = group;
+  row.m0[5] = abilType;
+  std::memcpy(row.m24, &firstLevelValue, sizeof(firstLevelValue));
+  return row;
+}
+
+// A weapon of base attack 100 and option group 3; base option 5 gives 30
+// to both attack values, 6 half the base attack, rarity option 7 (group 3)
+// gives 11 to the second pair's upper value.
+class OptionSourceTest : public TooltipFormsTest {
+ protected:
+  OptionSourceTest() {
+    items_.Add(90, 0, 2, {{5002, 0x40}, {7231, 100}, {7221, 10}, {1100, 3}});
+    items_.BuildInto(Hub().GetItemDefMgr());
+    EXPECT_TRUE(Hub().GetItemOptionMgr().Build(
+        {OptionRowOf(5, 0, 7291, 30), OptionRowOf(6, 0, 7232, 5000), OptionRowOf(7, 3, 7331, 11)}));
+  }
+  ~OptionSourceTest() override {
+    Hub().GetItemOptionMgr().Clear();
+    Hub().GetItemDefMgr().Clear();
+  }
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+
+  TooltipTestItems items_;
+};
+
+TEST_F(OptionSourceTest, BaseAndRarityOptionsAddToTheirTotals) {
+  QdBase_Item item;
+  item.SetItemNo(90);
+  item.SetCount(1);
+  item.EnchantInfo().SetOption(1, 5, 1);
+  item.EnchantInfo().SetOption(2, 6, 1);
+  item.EnchantInfo().SetExtraOption(1, 7, 1);
+  const CItemDef* def = Hub().GetItemDefMgr().GetDef(90);
+  QdItemUpgradeInfo base;
+  base.AddFromBaseOption(nullptr, item, def, item.EnchantInfo());
+  EXPECT_EQ(base.GetTotal(1), 80) << "30, and half the definition's 100";
+  EXPECT_EQ(base.GetTotal(2), 30);
+  {
+    // The item text counts both, after the definition's own values.
+    FakeUnit player;
+    TooltipTestPlayer services;
+    services.player = &player;
+    SetUIScriptServices(&services);
+    std::wstring body;
+    std::wstring title;
+    const bool made = MakeItemToolTipText(item, body, EmptyToolTipSource(), title, false, 0, IntKey(0));
+    SetUIScriptServices(nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_NE(body.find(L":  180 - 40"), std::wstring::npos) << MB(body);
+    EXPECT_NE(body.find(L":  0 - 11"), std::wstring::npos) << MB(body);
+  }
+  EXPECT_EQ(base.GetTotal(4), 0) << "rarity options are another source";
+  EXPECT_EQ(base.GetSourceWord(), 0x2);
+  QdItemUpgradeInfo rarity;
+  rarity.AddFromRarityOption(nullptr, item, def, item.EnchantInfo());
+  EXPECT_EQ(rarity.GetTotal(4), 11);
+  EXPECT_EQ(rarity.GetTotal(1), 0);
+  EXPECT_EQ(rarity.GetSourceWord(), 0x10);
+
+  // A rarity option looked up in another group gives nothing, the word stays.
+  items_.Add(90, 0, 2, {{5002, 0x40}, {7231, 100}, {1100, 4}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  QdItemUpgradeInfo other;
+  other.AddFromRarityOption(nullptr, item, Hub().GetItemDefMgr().GetDef(90), item.EnchantInfo());
+  EXPECT_TRUE(other.IsEmpty());
+  EXPECT_EQ(other.GetSourceWord(), 0x10);
 }
 
 }  // namespace
