@@ -10,6 +10,8 @@
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
+#include "client/features/enhance/soultransfer/SoulTransferProgress.h"
+#include "client/features/enhance/soultransfer/SoulTransferWnd.h"
 #include "client/features/enhance/unlock/UnlockItemWnd.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -32,13 +34,19 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   }
 };
 
-// What the enchant shift window answers; the soul transfer and the exchange
-// machines answer as windows that are not open (box 74 then does nothing).
+// What the enchant shift and soul transfer windows answer; the exchange
+// machines answer as windows that are not open.
 class EnhancementPort : public IUIEnhancementPort {
  public:
-  bool UseInsuranceItem() override { return true; }
-  bool IsEndSoulTransProgress() override { return false; }
-  void StartSoulTransProgress(float) override {}
+  bool UseInsuranceItem() override { return SoulTransferWnd::UseInsuranceItem(); }
+  bool IsEndSoulTransProgress() override { return SoulTransferProgress::IsEndSoulTransProgress(); }
+  void StartSoulTransProgress(float fSeconds) override { SoulTransferProgress::StartSoulTransProgress(fSeconds); }
+  void InsertSoulTransItem(const SItemPos& kPosition, const QdBase_Item& kItem) override {
+    SoulTransferWnd::InsertSoulTransItem(kPosition, kItem);
+  }
+  bool SoulTransDimsItem(const QdBase_Item& kItem, bool& bDimmed) override {
+    return SoulTransferWnd::SoulTrans_IsInvItemDimmed(kItem, bDimmed);
+  }
   void SetEnchantShiftState(int32_t state, int32_t detail) override {
     QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
   }
@@ -80,8 +88,10 @@ void RegisterEnhanceWindowScripts(lua_State* L) {
 
 void InstallEnhance() {
   AddScriptRegistration(&RegisterEnhanceWindowScripts);
-  // The pet upgrade window registers itself, outside the groups' order.
+  // The pet upgrade and soul transfer windows register themselves, outside
+  // the groups' order.
   AddScriptRegistration(&PetUpgradeWnd::RegisterScript);
+  AddScriptRegistration(&SoulTransferWnd::RegisterScript);
   static EnhanceItemPort s_kItems;
   FeaturePorts().enhanceItems = &s_kItems;
   static EnhancementPort s_kEnhancement;
@@ -93,6 +103,7 @@ void InstallEnhance() {
                   [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
+  Ports().Install(EPacketReceiver::SoulAbilTransfer, &SoulTransferProgress::RecvSoulAbilAnswer);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();
     QdCompInventory::Instance().Clear();

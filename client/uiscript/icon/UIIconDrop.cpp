@@ -398,7 +398,7 @@ bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
 // slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify, repair,
-// socket, binding and conversion windows take the item, the guild, the
+// socket, binding, conversion and soul transfer windows take the item, the guild, the
 // trade, the post and the other processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
@@ -433,6 +433,10 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
   if (IsWindowActive(L"FRM_ITEM_CONVERT")) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(source, true);
+    return true;
+  }
+  if (IsWindowActive(L"SFRM_SOULABIL_TRANSFER")) {
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->InsertSoulTransItem(source, item);
     return true;
   }
   if (source.x == kAdditionalBag) return MoveItemToOwnBag(source, bagKind);

@@ -12,6 +12,7 @@
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -96,7 +97,8 @@ class IconDrawingTest : public UIScriptTest {
     script_.itemDefs[600] = &potion_;
     LoadLayout(R"(<XUI><FORM ID="FRM_BAG" X="0" Y="0" W="128" H="96">
         <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"><FORM ID="FRM_CANT_EQUIP" W="40" H="40"/></ICON>
-        <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/></XUI>)");
+        <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/>
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="40" H="40"/></XUI>)");
     bag_ = Open(L"FRM_BAG");
     ASSERT_NE(bag_, nullptr);
     slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag_->GetControl(L"ICN_SLOT"));
@@ -259,6 +261,55 @@ TEST_F(IconDrawingTest, BagSlotsKeepTheirMarksCurrent) {
   script_.itemRecordsAt.clear();
   RunScript("slot:DrawIcon()");
   EXPECT_FALSE(cantEquip->VIsVisible()) << "a slot emptied since is worked out again and shows no mark";
+}
+
+// The soul transfer window as the marks see it: it dims the items named.
+class SoulDimmingPort : public IUIEnhancementPort {
+ public:
+  bool UseInsuranceItem() override { return false; }
+  bool IsEndSoulTransProgress() override { return true; }
+  void StartSoulTransProgress(float) override {}
+  void InsertSoulTransItem(const SItemPos&, const QdBase_Item&) override {}
+  bool SoulTransDimsItem(const QdBase_Item& item, bool& dimmed) override {
+    dimmed = item.ItemNo() == dims;
+    return true;
+  }
+  void SetEnchantShiftState(int32_t, int32_t) override {}
+  void SetEnchantShiftFlag(int32_t) override {}
+  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
+  bool WaitsForEnchantShiftSource() override { return false; }
+  bool DropEnchantShiftSource(const SItemPos&) override { return false; }
+  bool DropEnchantShiftTarget(const SItemPos&, bool) override { return false; }
+  void ClearEnchantShiftSlot(bool) override {}
+
+  int32_t dims = 0;
+};
+
+// While the soul transfer window is open its answer is the mark, over the
+// player's own limits (the sword fits no class here), unless the item's
+// definition exempts it (ability 53100).
+TEST_F(IconDrawingTest, TheSoulTransferWindowMarksWhatItCannotTake) {
+  SoulDimmingPort soul;
+  FeaturePorts().enhancement = &soul;
+  ASSERT_NE(Open(L"SFRM_SOULABIL_TRANSFER"), nullptr);
+  UIScriptLayer().invViewGroup = 2;
+  Show(200, 0);
+  XUI::CXUI_Wnd* cantEquip = slot_->GetControl(L"FRM_CANT_EQUIP");
+  struct Case {
+    int32_t itemNo;
+    int32_t dims;
+    bool exempt;
+    bool marked;
+  };
+  for (const Case& c : {Case{600, 600, false, true}, Case{500, 0, false, false}, Case{600, 0, false, false},
+                        Case{500, 500, true, false}, Case{600, 600, true, true}}) {
+    soul.dims = c.dims;
+    sword_.SetAbil(53100, c.exempt ? 1 : 0);
+    Hold(2, 0, c.itemNo, 1);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.itemNo << " " << c.dims;
+  }
 }
 
 // The enhancement windows' overlay hears of every drawn bag slot with its

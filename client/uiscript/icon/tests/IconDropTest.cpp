@@ -67,6 +67,7 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
         <FORM ID="SFRM_ENCHANT_SHIFT" W="10" H="10"><ICON ID="ICN_SOURCE" W="4" H="4"/><ICON ID="ICN_TARGET" W="4" H="4"/>
         </FORM>
@@ -187,6 +188,10 @@ class RecordingShiftPort : public IUIEnhancementPort {
   bool UseInsuranceItem() override { return true; }
   bool IsEndSoulTransProgress() override { return false; }
   void StartSoulTransProgress(float) override {}
+  void InsertSoulTransItem(const SItemPos& position, const QdBase_Item& item) override {
+    Take("soul " + std::to_string(item.ItemNo()), position);
+  }
+  bool SoulTransDimsItem(const QdBase_Item&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t, int32_t) override {}
   void SetEnchantShiftFlag(int32_t) override {}
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
@@ -245,6 +250,21 @@ TEST_F(IconDropTest, BagItemsReachTheEnchantShiftWindow) {
   }
   EXPECT_EQ(shift.calls, (std::vector<std::string>{"source 1/4", "warned target 2/5", "source 1/4", "warned target 2/5",
                                                   "clear source", "clear target"}));
+}
+
+// An item placed by itself while the soul transfer window is open goes
+// there with the item read at its place; an empty place gives nothing.
+TEST_F(IconDropTest, BagItemsReachTheSoulTransferWindow) {
+  RecordingShiftPort soul;
+  FeaturePorts().enhancement = &soul;
+  script_.itemsAt[SItemPos(1, 4)] = {600, 1};
+  Open(L"SFRM_SOULABIL_TRANSFER");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  cursor_->SetCarriedIcon(Record(1, 5));
+  Is("slot:CursorToIcon(true)");
+  EXPECT_EQ(soul.calls, (std::vector<std::string>{"soul 600 1/4"}));
 }
 
 // The rarity upgrade's slots: 115 the target, 116 the insurance (line 3)
