@@ -8,6 +8,7 @@
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
+#include "client/features/enhance/lucky/LuckyChangerWnd.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
 #include "client/features/enhance/soultransfer/SoulTransferProgress.h"
@@ -32,6 +33,11 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   void RegSpecialUnlockTarget(const SItemPos& kPosition) override {
     UnlockItemWnd::RegSpecialUnlockTarget(kPosition);
   }
+  void CallLuckyChangerUI() override { LuckyChangerWnd::CallLuckyChangerUI(); }
+  bool CheckLuckyChangerItem(const SItemPos& kPosition) override {
+    return LuckyChangerWnd::CheckLuckyChangerItem(kPosition);
+  }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd& kIcon) override { LuckyChangerWnd::RegLuckyChangerItem(&kIcon); }
 };
 
 // What the enchant shift and soul transfer windows answer; the exchange
@@ -75,9 +81,10 @@ class EnhancementPort : public IUIEnhancementPort {
 
 }  // namespace
 
-// The groups not built yet (style, lucky changer, craft option, redice,
-// skill extension) take their places in this order when they land.
+// The groups not built yet (style, craft option, redice, skill extension)
+// take their places in this order when they land.
 void RegisterEnhanceWindowScripts(lua_State* L) {
+  LuckyChangerWnd::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);

@@ -103,9 +103,14 @@ class CustomTypeUse {
       case 208: case 209: return UseChestItem();
       case 218: return UseTool();
       case 6: case 36: return NoDuplicateOpen() || OpenSeal();
-      case 37: case 40:
-        // Their windows wait for their managers once no other is open.
+      case 37:
+        // Its window waits for its manager once no other is open.
         NoDuplicateOpen();
+        return true;
+      case 40:
+        if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems; windows != nullptr && !NoDuplicateOpen()) {
+          windows->CallLuckyChangerUI();
+        }
         return true;
       case 66: return Partnered();
       case 92:

@@ -322,6 +322,9 @@ class OverlayRecorder : public IUIEnhanceItemPort {
   }
   void UseSpecialUnlockItem(const SItemPos&) override {}
   void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void CallLuckyChangerUI() override {}
+  bool CheckLuckyChangerItem(const SItemPos&) override { return false; }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd&) override {}
 
   std::vector<std::wstring> drawn;
 };

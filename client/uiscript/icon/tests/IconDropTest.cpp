@@ -21,6 +21,7 @@
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
@@ -68,6 +69,7 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
         <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/>
+        <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
         <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
         <FORM ID="SFRM_ENCHANT_SHIFT" W="10" H="10"><ICON ID="ICN_SOURCE" W="4" H="4"/><ICON ID="ICN_TARGET" W="4" H="4"/>
         </FORM>
@@ -134,6 +136,43 @@ TEST_F(IconDropTest, ACardDroppedOnTheMultiPurposeSlotGoesToTheCardMixer) {
   script_.hasInventory = false;
   EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(253, 2)));
   EXPECT_EQ(mixers.cards.size(), 1u);
+}
+
+// The lucky changer as the icon layer sees it: it accepts the items of
+// one bag and records what it lists.
+class RecordingLuckyPort : public IUIEnhanceItemPort {
+ public:
+  void UseAccumulateExpCard(const SItemPos&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UseSpecialUnlockItem(const SItemPos&) override {}
+  void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void CallLuckyChangerUI() override {}
+  bool CheckLuckyChangerItem(const SItemPos& position) override { return position.x == 1; }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) override { listed.push_back(icon.ID()); }
+
+  std::vector<std::wstring> listed;
+};
+
+// The multi-purpose slot's key 1, and an item placed by itself while the
+// lucky changer is open: an accepted item's place becomes the icon's data.
+TEST_F(IconDropTest, BagItemsTheLuckyChangerAcceptsArePlacedOnIt) {
+  RecordingLuckyPort lucky;
+  FeaturePorts().enhanceItems = &lucky;
+  std::vector<uint8_t> kept;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(253, 1)));
+  EXPECT_FALSE(slot_->GetCustomDataVector(kept)) << "refused";
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(253, 1)));
+  ASSERT_TRUE(slot_->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{1, 4}));
+
+  script_.itemsAt[SItemPos(1, 6)] = {600, 1};
+  XUI::CXUI_Wnd* window = Open(L"SFRM_LUCKY_CHANGER");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 6));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  ASSERT_TRUE(window->GetControl(L"ICN_ICON")->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{1, 6}));
+  EXPECT_EQ(lucky.listed, (std::vector<std::wstring>{L"ICN_SLOT", L"ICN_ICON"}));
 }
 
 // A bag item dropped on the binding (140) or unbinding (141) slot, or
