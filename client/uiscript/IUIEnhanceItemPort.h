@@ -27,4 +27,6 @@ class IUIEnhanceItemPort {
   // position is the icon's data, and the changer lists its options.
   virtual bool CheckLuckyChangerItem(const SItemPos& position) = 0;
   virtual void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) = 0;
+  // A used monster card (use kind 118) opens its skill extension window.
+  virtual void UseMonsterCard(const SItemPos& position) = 0;
 };

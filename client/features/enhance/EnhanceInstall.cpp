@@ -11,6 +11,7 @@
 #include "client/features/enhance/lucky/LuckyChangerWnd.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
+#include "client/features/enhance/skillextend/SkillExtendWnd.h"
 #include "client/features/enhance/soultransfer/SoulTransferProgress.h"
 #include "client/features/enhance/soultransfer/SoulTransferWnd.h"
 #include "client/features/enhance/unlock/UnlockItemWnd.h"
@@ -34,6 +35,7 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
     UnlockItemWnd::RegSpecialUnlockTarget(kPosition);
   }
   void CallLuckyChangerUI() override { LuckyChangerWnd::CallLuckyChangerUI(); }
+  void UseMonsterCard(const SItemPos& kPosition) override { SkillExtendWnd::UseMonsterCard(kPosition); }
   bool CheckLuckyChangerItem(const SItemPos& kPosition) override {
     return LuckyChangerWnd::CheckLuckyChangerItem(kPosition);
   }
@@ -81,11 +83,12 @@ class EnhancementPort : public IUIEnhancementPort {
 
 }  // namespace
 
-// The groups not built yet (style, craft option, redice, skill extension)
-// take their places in this order when they land.
+// The groups not built yet (style, craft option, redice) take their places
+// in this order when they land.
 void RegisterEnhanceWindowScripts(lua_State* L) {
   LuckyChangerWnd::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
+  SkillExtendWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);
   EmoticonWnd::RegisterScript(L);
@@ -110,6 +113,7 @@ void InstallEnhance() {
                   [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
+  Ports().Install(EPacketReceiver::MonsterCard, &SkillExtendWnd::RecvSkillExtendAnswer);
   Ports().Install(EPacketReceiver::SoulAbilTransfer, &SoulTransferProgress::RecvSoulAbilAnswer);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();

@@ -1,5 +1,5 @@
 // The program's installation joins the enhancement windows: the special
-// unlock, enchant shift and soul transfer answers reach their windows
+// unlock, enchant shift, skill extension and soul transfer answers reach their windows
 // through the dispatcher, the item-use code has its port, and the disconnect flush
 // empties the window data registry.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
+#include "client/features/enhance/skillextend/SkillExtendWnd.h"
 #include "client/features/enhance/soultransfer/SoulTransferWnd.h"
 #include "client/features/enhance/unlock/QdUIData_UseUnlockItem.h"
 #include "client/join/ClientJoin.h"
@@ -101,6 +102,20 @@ TEST_F(EnhanceJoinTest, ASoulTransferAnswerThroughTheDispatcherEmptiesTheWindow)
   const uint8_t bytes[] = {0xE0, 0x50, 0x00, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
   EXPECT_TRUE(Dispatch(bytes));
   EXPECT_EQ(resource->GetCustomDataSize(), 0u);
+}
+
+// A skill extension request waits for its answer, which the dispatcher
+// brings.
+TEST_F(EnhanceJoinTest, ASkillExtensionAnswerThroughTheDispatcherFreesTheNextRequest) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17770) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  SkillExtendWnd::SendSkillExtend();
+  EXPECT_FALSE(SkillExtendWnd::SendSkillExtend());
+  // 17770: 0x80004C23, refused.
+  const uint8_t bytes[] = {0x6A, 0x45, 0x23, 0x4C, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(bytes));
+  EXPECT_TRUE(SkillExtendWnd::SendSkillExtend());
+  Dispatch(bytes);
 }
 
 TEST_F(EnhanceJoinTest, TheDisconnectFlushEmptiesTheWindowDataAndTheInventoryCopy) {

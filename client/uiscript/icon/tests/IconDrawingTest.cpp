@@ -325,6 +325,7 @@ class OverlayRecorder : public IUIEnhanceItemPort {
   void CallLuckyChangerUI() override {}
   bool CheckLuckyChangerItem(const SItemPos&) override { return false; }
   void RegLuckyChangerItem(XUI::CXUI_Wnd&) override {}
+  void UseMonsterCard(const SItemPos&) override {}
 
   std::vector<std::wstring> drawn;
 };

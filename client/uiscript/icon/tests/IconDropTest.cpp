@@ -149,6 +149,7 @@ class RecordingLuckyPort : public IUIEnhanceItemPort {
   void CallLuckyChangerUI() override {}
   bool CheckLuckyChangerItem(const SItemPos& position) override { return position.x == 1; }
   void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) override { listed.push_back(icon.ID()); }
+  void UseMonsterCard(const SItemPos&) override {}
 
   std::vector<std::wstring> listed;
 };
