@@ -29,4 +29,7 @@ class IUIEnhanceItemPort {
   virtual void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) = 0;
   // A used monster card (use kind 118) opens its skill extension window.
   virtual void UseMonsterCard(const SItemPos& position) = 0;
+  // The craft option changer opened (empty for a used soul item, use kind
+  // 104) or given the item at the position.
+  virtual void RegSoulOptionItem(const SItemPos& position) = 0;
 };

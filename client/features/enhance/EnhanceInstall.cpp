@@ -2,6 +2,7 @@
 
 #include "client/app/QdFrameRegistry.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
+#include "client/features/enhance/craftoption/CraftOptChangerWnd.h"
 #include "client/features/enhance/emoticon/EmoticonWnd.h"
 #include "client/features/enhance/enchantshift/EnchantShiftScript.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
@@ -36,6 +37,7 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   }
   void CallLuckyChangerUI() override { LuckyChangerWnd::CallLuckyChangerUI(); }
   void UseMonsterCard(const SItemPos& kPosition) override { SkillExtendWnd::UseMonsterCard(kPosition); }
+  void RegSoulOptionItem(const SItemPos& kPosition) override { CraftOptChangerWnd::RegSoulOptionItem(kPosition); }
   bool CheckLuckyChangerItem(const SItemPos& kPosition) override {
     return LuckyChangerWnd::CheckLuckyChangerItem(kPosition);
   }
@@ -83,11 +85,12 @@ class EnhancementPort : public IUIEnhancementPort {
 
 }  // namespace
 
-// The groups not built yet (style, craft option, redice) take their places
-// in this order when they land.
+// The groups not built yet (style, redice) take their places in this order
+// when they land.
 void RegisterEnhanceWindowScripts(lua_State* L) {
   LuckyChangerWnd::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
+  CraftOptChangerWnd::RegisterScript(L);
   SkillExtendWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);
@@ -113,6 +116,9 @@ void InstallEnhance() {
                   [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
+  // 17762 is the soul option change's answer; the dispatcher names its
+  // receiver after the enchant record it carries.
+  Ports().Install(EPacketReceiver::EnchantInfo, &CraftOptChangerWnd::RecvSoulOptionChangePacket);
   Ports().Install(EPacketReceiver::MonsterCard, &SkillExtendWnd::RecvSkillExtendAnswer);
   Ports().Install(EPacketReceiver::SoulAbilTransfer, &SoulTransferProgress::RecvSoulAbilAnswer);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {

@@ -1,7 +1,9 @@
 #include "client/features/tooltips/ItemOptionLines.h"
 
 #include "base/memory/TSingleton.h"
+#include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/OptionEntries.h"
+#include "client/features/tooltips/OptionTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -23,4 +25,11 @@ void CollectItemOptions(const QdBase_Item& kItem, CONT_ITEM_OPTION_LINE& kOut) {
 
 std::wstring GetOptionLineText(const QdBase_Item& kItem, const CItemDef* pkDef, const SItemOptionLine& kLine) {
   return MakeOptionText(kItem, pkDef, kLine.abilType, kLine.value);
+}
+
+bool GetOptionNameText(uint16_t usType, std::wstring& kOut) { return AppendAbilName(usType, kOut); }
+
+bool GetOptionValueText(const QdBase_Item& kItem, const CItemDef* pkDef, uint16_t usType, int32_t iValue,
+                        std::wstring& kOut) {
+  return MakeOptionValueText(kItem, pkDef, usType, iValue, kOut) != Kt::E_FAIL;
 }

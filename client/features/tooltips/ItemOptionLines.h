@@ -22,5 +22,10 @@ using CONT_ITEM_OPTION_LINE = std::vector<SItemOptionLine>;
 // Appends the lines of the item's soul option sets, in set order; nothing
 // without the item's definition.
 void CollectItemOptions(const QdBase_Item& kItem, CONT_ITEM_OPTION_LINE& kOut);
+// The option ability's name; false when it has none.
+bool GetOptionNameText(uint16_t usType, std::wstring& kOut);
+// The value text of an option ability; false when it makes none.
+bool GetOptionValueText(const QdBase_Item& kItem, const CItemDef* pkDef, uint16_t usType, int32_t iValue,
+                        std::wstring& kOut);
 // The ability's name and the line's value text.
 std::wstring GetOptionLineText(const QdBase_Item& kItem, const CItemDef* pkDef, const SItemOptionLine& kLine);

@@ -134,18 +134,21 @@ class CustomTypeUse {
       case 118:
         if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseMonsterCard(position_);
         return true;
+      case 104:
+        if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(SItemPos());
+        return true;
       case 128: return SendStrategyItem();
       case 207: return Warned(799527);
       case 211: return unit_ == nullptr || Warned(799421);
       case 212: return unit_ == nullptr || (unit_->GetExpeditionGuid().IsNull() && Warned(799423));
       // Their windows and managers (message form, letters, couple warp,
       // guild emblem, style, character cards, enhancement,
-      // repair, map centring, stat points, dyeing, soul options, re-dice,
+      // repair, map centring, stat points, dyeing, re-dice,
       // random quests, monster-card use, quest records, vendors, titles) take
       // the item; while they are missing the use ends here, as for a missing
       // window.
       case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77: case 79:
-      case 83: case 93: case 104: case 105: case 109: case 110: case 140: case 204:
+      case 83: case 93: case 105: case 109: case 110: case 140: case 204:
       case 215:
         return true;
       default:

@@ -412,8 +412,8 @@ bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
 // slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify,
-// repair, socket, binding, lucky changer, conversion and soul transfer
-// windows take the item, the guild, the trade, the post and the other
+// repair, socket, binding, craft option, lucky changer, conversion and soul
+// transfer windows take the item, the guild, the trade, the post and the other
 // processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
@@ -436,6 +436,10 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   OfferToEnchantShift(source);
   if (IsWindowActive(L"SFRM_ITEM_RARITY_UPGRADE")) {
     if (IUIRarityUpgradePort* rarity = FeaturePorts().rarityUpgrade) rarity->DropTarget(source);
+    return true;
+  }
+  if (IsWindowActive(L"SFRM_SOUL_OPTION_CHANGER")) {
+    if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(source);
     return true;
   }
   if (IsWindowActive(L"SFRM_ITEM_RARITY_BUILDUP")) return GiveToBuildUp(source);

@@ -326,6 +326,7 @@ class OverlayRecorder : public IUIEnhanceItemPort {
   bool CheckLuckyChangerItem(const SItemPos&) override { return false; }
   void RegLuckyChangerItem(XUI::CXUI_Wnd&) override {}
   void UseMonsterCard(const SItemPos&) override {}
+  void RegSoulOptionItem(const SItemPos&) override {}
 
   std::vector<std::wstring> drawn;
 };

@@ -150,6 +150,7 @@ class RecordingLuckyPort : public IUIEnhanceItemPort {
   bool CheckLuckyChangerItem(const SItemPos& position) override { return position.x == 1; }
   void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) override { listed.push_back(icon.ID()); }
   void UseMonsterCard(const SItemPos&) override {}
+  void RegSoulOptionItem(const SItemPos&) override {}
 
   std::vector<std::wstring> listed;
 };
