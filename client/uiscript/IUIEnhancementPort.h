@@ -3,6 +3,7 @@
 // windows.
 #include <cstdint>
 
+class QdBase_Item;
 struct SItemPos;
 
 namespace XUI {
@@ -16,6 +17,10 @@ class IUIEnhancementPort {
   virtual bool UseInsuranceItem() = 0;
   virtual bool IsEndSoulTransProgress() = 0;
   virtual void StartSoulTransProgress(float seconds) = 0;
+  // A bag item given to the open soul transfer window.
+  virtual void InsertSoulTransItem(const SItemPos& position, const QdBase_Item& item) = 0;
+  // Whether the window decides the item's mark, and its answer.
+  virtual bool SoulTransDimsItem(const QdBase_Item& item, bool& dimmed) = 0;
   virtual void SetEnchantShiftState(int32_t state, int32_t detail) = 0;
   virtual void SetEnchantShiftFlag(int32_t flag) = 0;
   virtual void ClickChangeAntiqueButton(XUI::CXUI_Wnd* window) = 0;

@@ -6,15 +6,20 @@
 #include "client/features/enhance/antique/DefenceEntry.h"
 #include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
+#include "client/features/enhance/craftoption/CraftOptChangerWnd.h"
 #include "client/features/enhance/emoticon/EmoticonWnd.h"
 #include "client/features/enhance/enchantshift/EnchantShiftScript.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
+#include "client/features/enhance/lucky/LuckyChangerWnd.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
 #include "client/features/enhance/redice/RediceOptionWnd.h"
+#include "client/features/enhance/skillextend/SkillExtendWnd.h"
+#include "client/features/enhance/soultransfer/SoulTransferProgress.h"
+#include "client/features/enhance/soultransfer/SoulTransferWnd.h"
 #include "client/features/enhance/style/QdStyleEditMgr.h"
 #include "client/features/enhance/unlock/UnlockItemWnd.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -36,16 +41,28 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   void RegSpecialUnlockTarget(const SItemPos& kPosition) override {
     UnlockItemWnd::RegSpecialUnlockTarget(kPosition);
   }
+  void CallLuckyChangerUI() override { LuckyChangerWnd::CallLuckyChangerUI(); }
+  void UseMonsterCard(const SItemPos& kPosition) override { SkillExtendWnd::UseMonsterCard(kPosition); }
+  void RegSoulOptionItem(const SItemPos& kPosition) override { CraftOptChangerWnd::RegSoulOptionItem(kPosition); }
+  bool CheckLuckyChangerItem(const SItemPos& kPosition) override {
+    return LuckyChangerWnd::CheckLuckyChangerItem(kPosition);
+  }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd& kIcon) override { LuckyChangerWnd::RegLuckyChangerItem(&kIcon); }
 };
 
-// What the enchant shift, style and redice windows answer; the soul transfer and the
-// exchange machines answer as windows that are not open (box 74 then does
-// nothing).
+// What the enchant shift, soul transfer, style and redice windows answer;
+// the exchange machines answer as windows that are not open.
 class EnhancementPort : public IUIEnhancementPort {
  public:
-  bool UseInsuranceItem() override { return true; }
-  bool IsEndSoulTransProgress() override { return false; }
-  void StartSoulTransProgress(float) override {}
+  bool UseInsuranceItem() override { return SoulTransferWnd::UseInsuranceItem(); }
+  bool IsEndSoulTransProgress() override { return SoulTransferProgress::IsEndSoulTransProgress(); }
+  void StartSoulTransProgress(float fSeconds) override { SoulTransferProgress::StartSoulTransProgress(fSeconds); }
+  void InsertSoulTransItem(const SItemPos& kPosition, const QdBase_Item& kItem) override {
+    SoulTransferWnd::InsertSoulTransItem(kPosition, kItem);
+  }
+  bool SoulTransDimsItem(const QdBase_Item& kItem, bool& bDimmed) override {
+    return SoulTransferWnd::SoulTrans_IsInvItemDimmed(kItem, bDimmed);
+  }
   void SetEnchantShiftState(int32_t state, int32_t detail) override {
     QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
   }
@@ -76,15 +93,17 @@ class EnhancementPort : public IUIEnhancementPort {
 
 }  // namespace
 
-// The groups not built yet (lucky changer, craft option, skill extension)
-// take their places in this order when they land.
+// The window groups in their order; the groups without one follow.
 void RegisterEnhanceWindowScripts(lua_State* L) {
   QdStyleEditMgr::RegisterScript(L);
+  EmoticonWnd::RegisterScript(L);
+  LuckyChangerWnd::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
+  CraftOptChangerWnd::RegisterScript(L);
   RediceOptionWnd::RegisterScript(L);
+  SkillExtendWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);
-  EmoticonWnd::RegisterScript(L);
   ItemSkillWnd::RegisterScript(L);
   InvNewItemMarks::RegisterScript(L);
   AntiqueExchangeWnd::RegisterScript(L);
@@ -94,8 +113,10 @@ void RegisterEnhanceWindowScripts(lua_State* L) {
 
 void InstallEnhance() {
   AddScriptRegistration(&RegisterEnhanceWindowScripts);
-  // The pet upgrade window registers itself, outside the groups' order.
+  // The pet upgrade and soul transfer windows register themselves, outside
+  // the groups' order.
   AddScriptRegistration(&PetUpgradeWnd::RegisterScript);
+  AddScriptRegistration(&SoulTransferWnd::RegisterScript);
   static EnhanceItemPort s_kItems;
   FeaturePorts().enhanceItems = &s_kItems;
   static EnhancementPort s_kEnhancement;
@@ -109,6 +130,11 @@ void InstallEnhance() {
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
   Ports().Install(EPacketReceiver::AntiqueDefence, &RecvAntiquePointDefencePacket);
   Ports().Install(EPacketReceiver::Redice, &RediceOptionWnd::RecvRediceOptionResult);
+  // 17762 is the soul option change's answer; the dispatcher names its
+  // receiver after the enchant record it carries.
+  Ports().Install(EPacketReceiver::EnchantInfo, &CraftOptChangerWnd::RecvSoulOptionChangePacket);
+  Ports().Install(EPacketReceiver::MonsterCard, &SkillExtendWnd::RecvSkillExtendAnswer);
+  Ports().Install(EPacketReceiver::SoulAbilTransfer, &SoulTransferProgress::RecvSoulAbilAnswer);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();
     QdCompInventory::Instance().Clear();

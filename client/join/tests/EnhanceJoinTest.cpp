@@ -1,6 +1,6 @@
 // The program's installation joins the enhancement windows: the special
-// unlock and enchant shift answers reach their windows through the
-// dispatcher, the item-use code has its port, and the disconnect flush
+// unlock, enchant shift, skill extension and soul transfer answers reach their windows
+// through the dispatcher, the item-use code has its port, and the disconnect flush
 // empties the window data registry.
 #include <gtest/gtest.h>
 
@@ -13,10 +13,13 @@
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
 #include "client/features/enhance/redice/RediceOptionWnd.h"
+#include "client/features/enhance/skillextend/SkillExtendWnd.h"
+#include "client/features/enhance/soultransfer/SoulTransferWnd.h"
 #include "client/features/enhance/unlock/QdUIData_UseUnlockItem.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdCompInventory.h"
@@ -27,7 +30,9 @@ namespace {
 
 constexpr const char* kWindow = R"(<XUI><FORM ID="SFRM_SPECIAL_UNLOCK" W="300" H="200">
   <BUTTON ID="BTN_TRY_REFINE" Y="160" W="80" H="20"/>
-</FORM></XUI>)";
+</FORM>
+<FORM ID="SFRM_SOULABIL_TRANSFER" W="300" H="200"><FORM ID="FRM_MAIN_FRAME" W="300" H="200">
+  <FORM ID="SFRM_RESOURCE_ITEM" W="40" H="40"><ICON ID="Icon" W="40" H="40"/></FORM></FORM></FORM></XUI>)";
 
 // Hands the hand-made packet, its type first, to the program's dispatcher.
 template <size_t N>
@@ -78,6 +83,41 @@ TEST_F(EnhanceJoinTest, AnEnchantShiftAnswerThroughTheDispatcherEndsTheRun) {
   EXPECT_TRUE(Dispatch(bytes));
   EXPECT_EQ(QdEnchantShiftMgr::Instance().ResultKind(), 5);
   EXPECT_EQ(QdEnchantShiftMgr::Instance().Phase(), QdEnchantShiftMgr::ANSWERED);
+}
+
+// The box answers ask the open window; the server's success empties it.
+TEST_F(EnhanceJoinTest, ASoulTransferAnswerThroughTheDispatcherEmptiesTheWindow) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(20704) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kWindow));
+  SoulTransferWnd::CallSoulTransferUI(true);
+  IUIEnhancementPort* enhancement = FeaturePorts().enhancement;
+  ASSERT_NE(enhancement, nullptr);
+  EXPECT_TRUE(enhancement->IsEndSoulTransProgress()) << "the open window runs no progress";
+  XUI::CXUI_Wnd* resource =
+      XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_SOULABIL_TRANSFER")->GetControl(L"FRM_MAIN_FRAME")->GetControl(
+          L"SFRM_RESOURCE_ITEM")->GetControl(L"Icon");
+  const uint8_t place[] = {1, 5};
+  resource->SetCustomData(place, sizeof place);
+  // 20704: success, message 14, item 0.
+  const uint8_t bytes[] = {0xE0, 0x50, 0x00, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_TRUE(Dispatch(bytes));
+  EXPECT_EQ(resource->GetCustomDataSize(), 0u);
+}
+
+// A skill extension request waits for its answer, which the dispatcher
+// brings.
+TEST_F(EnhanceJoinTest, ASkillExtensionAnswerThroughTheDispatcherFreesTheNextRequest) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17770) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  SkillExtendWnd::SendSkillExtend();
+  EXPECT_FALSE(SkillExtendWnd::SendSkillExtend());
+  // 17770: 0x80004C23, refused.
+  const uint8_t bytes[] = {0x6A, 0x45, 0x23, 0x4C, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(bytes));
+  EXPECT_TRUE(SkillExtendWnd::SendSkillExtend());
+  Dispatch(bytes);
 }
 
 TEST_F(EnhanceJoinTest, TheDisconnectFlushEmptiesTheWindowDataAndTheInventoryCopy) {

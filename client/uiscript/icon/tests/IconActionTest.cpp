@@ -16,6 +16,7 @@
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -474,6 +475,11 @@ TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
   custom_.SetAbil(5019, 105);
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  // The kinds whose windows are still missing end their use, opening none.
+  for (const int32_t kind : {2, 77, 79}) {
+    custom_.SetAbil(5019, kind);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << kind;
+  }
   player_.SetAbil(2, 0, false, false);
   FeaturePorts().enhancement = saved;
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"style 2", "redice"}));
@@ -609,6 +615,46 @@ TEST_F(IconActionTest, MonsterCardsAndProbabilityItemsGoToTheSocketWindows) {
   }
   EXPECT_TRUE(Is("card == '700/1538'"));
   EXPECT_EQ(socket.used, std::vector<std::string>{"1 at 2/6"});
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// The enhancement windows' items, each call a line.
+class RecordingEnhanceItems : public IUIEnhanceItemPort {
+ public:
+  void UseAccumulateExpCard(const SItemPos& position) override { Use("card", position); }
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UseSpecialUnlockItem(const SItemPos& position) override { Use("unlock", position); }
+  void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void CallLuckyChangerUI() override { used.push_back("lucky"); }
+  bool CheckLuckyChangerItem(const SItemPos&) override { return false; }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd&) override {}
+  void UseMonsterCard(const SItemPos& position) override { Use("skill card", position); }
+  void RegSoulOptionItem(const SItemPos& position) override { Use("soul option", position); }
+
+  void Use(const std::string& what, const SItemPos& position) {
+    used.push_back(what + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
+  }
+  std::vector<std::string> used;
+};
+
+// Lucky items (40), soul items (104, the changer opens empty), monster
+// cards of skills (118), experience cards (59) and unlock items (200)
+// open their windows; the lucky changer not beside a window of no
+// duplicates.
+TEST_F(IconActionTest, EnhancementItemsOpenTheirWindows) {
+  RecordingEnhanceItems windows;
+  FeaturePorts().enhanceItems = &windows;
+  for (const int32_t type : {40, 104, 118, 59, 200}) {
+    custom_.SetAbil(5019, type);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << type;
+  }
+  XUI::CXUI_Wnd::RegisterUniqueType(L"NO_DUPLICATE");
+  custom_.SetAbil(5019, 40);
+  ActOn(SlotRecord(200, 6));
+  XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
+  EXPECT_EQ(windows.used, (std::vector<std::string>{"lucky", "soul option at 0/0", "skill card at 2/6",
+                                                    "card at 2/6", "unlock at 2/6"}));
+  EXPECT_EQ(script_.warnings, (Warnings{L"T10410|1|0"}));
   EXPECT_TRUE(script_.sent.empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIConvertPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "client/uiscript/IUIRarityBuildUpPort.h"
@@ -67,6 +68,8 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/>
+        <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
         <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
         <FORM ID="SFRM_ENCHANT_SHIFT" W="10" H="10"><ICON ID="ICN_SOURCE" W="4" H="4"/><ICON ID="ICN_TARGET" W="4" H="4"/>
         </FORM>
@@ -133,6 +136,45 @@ TEST_F(IconDropTest, ACardDroppedOnTheMultiPurposeSlotGoesToTheCardMixer) {
   script_.hasInventory = false;
   EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(253, 2)));
   EXPECT_EQ(mixers.cards.size(), 1u);
+}
+
+// The lucky changer as the icon layer sees it: it accepts the items of
+// one bag and records what it lists.
+class RecordingLuckyPort : public IUIEnhanceItemPort {
+ public:
+  void UseAccumulateExpCard(const SItemPos&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UseSpecialUnlockItem(const SItemPos&) override {}
+  void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void CallLuckyChangerUI() override {}
+  bool CheckLuckyChangerItem(const SItemPos& position) override { return position.x == 1; }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) override { listed.push_back(icon.ID()); }
+  void UseMonsterCard(const SItemPos&) override {}
+  void RegSoulOptionItem(const SItemPos&) override {}
+
+  std::vector<std::wstring> listed;
+};
+
+// The multi-purpose slot's key 1, and an item placed by itself while the
+// lucky changer is open: an accepted item's place becomes the icon's data.
+TEST_F(IconDropTest, BagItemsTheLuckyChangerAcceptsArePlacedOnIt) {
+  RecordingLuckyPort lucky;
+  FeaturePorts().enhanceItems = &lucky;
+  std::vector<uint8_t> kept;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(253, 1)));
+  EXPECT_FALSE(slot_->GetCustomDataVector(kept)) << "refused";
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(253, 1)));
+  ASSERT_TRUE(slot_->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{1, 4}));
+
+  script_.itemsAt[SItemPos(1, 6)] = {600, 1};
+  XUI::CXUI_Wnd* window = Open(L"SFRM_LUCKY_CHANGER");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 6));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  ASSERT_TRUE(window->GetControl(L"ICN_ICON")->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{1, 6}));
+  EXPECT_EQ(lucky.listed, (std::vector<std::wstring>{L"ICN_SLOT", L"ICN_ICON"}));
 }
 
 // A bag item dropped on the binding (140) or unbinding (141) slot, or
@@ -217,6 +259,21 @@ TEST_F(IconDropTest, BagItemsReachTheEnchantShiftWindow) {
   }
   EXPECT_EQ(shift.calls, (std::vector<std::string>{"source 1/4", "warned target 2/5", "source 1/4", "warned target 2/5",
                                                   "clear source", "clear target"}));
+}
+
+// An item placed by itself while the soul transfer window is open goes
+// there with the item read at its place; an empty place gives nothing.
+TEST_F(IconDropTest, BagItemsReachTheSoulTransferWindow) {
+  icontest::RecordingShiftPort soul;
+  FeaturePorts().enhancement = &soul;
+  script_.itemsAt[SItemPos(1, 4)] = {600, 1};
+  Open(L"SFRM_SOULABIL_TRANSFER");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  cursor_->SetCarriedIcon(Record(1, 5));
+  Is("slot:CursorToIcon(true)");
+  EXPECT_EQ(soul.calls, (std::vector<std::string>{"soul 600 1/4"}));
 }
 
 // The rarity upgrade's slots: 115 the target, 116 the insurance (line 3)

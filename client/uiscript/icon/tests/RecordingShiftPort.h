@@ -1,12 +1,14 @@
 #pragma once
 // The enhancement windows as the icon layer's tests see them: each call a
-// line ("source 2/5", "warned target 2/5", "clear target", "style 2"), a
+// line ("source 2/5", "warned target 2/5", "clear target", "style 2",
+// "soul 500 1/4"), a
 // drop taken when the port accepts.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "client/uiscript/IUIEnhancementPort.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 
 namespace icontest {
@@ -16,6 +18,10 @@ class RecordingShiftPort : public IUIEnhancementPort {
   bool UseInsuranceItem() override { return true; }
   bool IsEndSoulTransProgress() override { return false; }
   void StartSoulTransProgress(float) override {}
+  void InsertSoulTransItem(const SItemPos& position, const QdBase_Item& item) override {
+    Take("soul " + std::to_string(item.ItemNo()), position);
+  }
+  bool SoulTransDimsItem(const QdBase_Item&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t, int32_t) override {}
   void SetEnchantShiftFlag(int32_t) override {}
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
