@@ -42,7 +42,7 @@ XUI::CXUI_Wnd* PanelControl(const wchar_t* pcId) {
 
 // The image cell of the charges: 1 for none, the count plus 4 otherwise.
 void Marble(int32_t iCharges) {
-  if (iCharges > kMaxCharges) return;
+  if (iCharges < 0 || iCharges > kMaxCharges) return;
   if (XUI::CXUI_Wnd* pkMarble = PanelControl(L"FRM_MARBLE")) pkMarble->SetUVIndex(iCharges == 0 ? 1 : iCharges + 4);
 }
 

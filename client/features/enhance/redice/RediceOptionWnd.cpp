@@ -1,5 +1,6 @@
 #include "client/features/enhance/redice/RediceOptionWnd.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -199,7 +200,9 @@ void FillRediceOptionColumn(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, co
   if (pkBuilder == nullptr) return;
   const std::wstring kRowId = bRight ? L"SFRM_ATTR_RIGHT" : L"SFRM_ATTR_LEFT";
   std::wstring kSummary;
-  for (int32_t n = 0; n < pkBuilder->CountY(); ++n) {
+  // The layout's row count, within the copies the builder makes.
+  const int32_t iRows = std::min(pkBuilder->CountY(), pkBuilder->CopyCount());
+  for (int32_t n = 0; n < iRows; ++n) {
     XUI::CXUI_Wnd* pkRow = kWindow.GetControl(kRowId + std::to_wstring(n));
     if (pkRow == nullptr) continue;
     std::wstring kName;

@@ -64,6 +64,10 @@ TEST_F(PointCopyMachineTest, ValuesBeyondThePanelAreKeptButNotDrawn) {
   EXPECT_EQ(Control(L"FRM_MARBLE")->UVInfo().Index, 6) << "no cell for 12 charges";
   EXPECT_EQ(PointOf(L"FRM_CURRENT_POINT"), 10) << "1000000 is not drawn";
   EXPECT_EQ(PointOf(L"FRM_NEXT_POINT"), 20);
+  // -4 charges name no cell either.
+  Answer("DC 34 FC FF FF FF 0A 00 00 00 14 00 00 00 01 00 00 00");
+  EXPECT_EQ(Control(L"FRM_MARBLE")->UVInfo().Index, 6) << "no cell for -4 charges";
+  Answer("DC 34 0C 00 00 00 40 42 0F 00 14 00 00 00 01 00 00 00");
   PointCopyMachine::Send_C_M_REQ_EXCHANGE_ACCUMPOINT_TO_STRATEGICPOINT();
   EXPECT_EQ(TakeQuestion(), "Exchange? -1 left");
 }
