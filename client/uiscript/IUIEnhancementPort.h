@@ -35,4 +35,6 @@ class IUIEnhancementPort {
   virtual void OpenStyleEditWindow(int32_t kind) = 0;
   // A used redice item: its window opens, or closes when it is open.
   virtual void CallRediceItemUI() = 0;
+  // The pet item chosen for the open redice window.
+  virtual void RegRediceItem(const SItemPos& position) = 0;
 };

@@ -89,6 +89,7 @@ class EnhancementPort : public IUIEnhancementPort {
   }
   void OpenStyleEditWindow(int32_t kind) override { QdStyleEditMgr::Instance().OpenStyleEditWindow(kind); }
   void CallRediceItemUI() override { RediceOptionWnd::CallRediceItemUI(); }
+  void RegRediceItem(const SItemPos& kPosition) override { RediceOptionWnd::RegRediceItem(kPosition); }
 };
 
 }  // namespace

@@ -72,6 +72,7 @@ constexpr int32_t kBuildUpSlotGroup = 170;
 constexpr int32_t kAmplifySlotGroup = 171;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
+constexpr int32_t kRediceSlotGroup = 249;
 constexpr int32_t kBindSlotGroup = 140;
 constexpr int32_t kShiftSourceGroup = 242;
 constexpr int32_t kShiftTargetGroup = 243;
@@ -442,6 +443,10 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(source);
     return true;
   }
+  if (IsWindowActive(L"SFRM_REDICE_ITEM")) {
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->RegRediceItem(source);
+    return true;
+  }
   if (IsWindowActive(L"SFRM_ITEM_RARITY_BUILDUP")) return GiveToBuildUp(source);
   if (IsWindowActive(L"SFRM_REPAIR")) return GiveToRepair(source);
   if (IsWindowActive(L"SFRM_SOCKET_SYSTEM")) {
@@ -488,6 +493,12 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   }
   if (target.group == kConvertSlotGroup) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(PositionOf(cursor.group, cursor.key), false);
+    return true;
+  }
+  if (target.group == kRediceSlotGroup) {
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) {
+      enhancement->RegRediceItem(PositionOf(cursor.group, cursor.key));
+    }
     return true;
   }
   if (target.group == kBuildUpSlotGroup) return GiveToBuildUp(PositionOf(cursor.group, cursor.key));

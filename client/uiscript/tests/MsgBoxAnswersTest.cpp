@@ -115,6 +115,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ClearEnchantShiftSlot(bool) override {}
   void OpenStyleEditWindow(int32_t) override {}
   void CallRediceItemUI() override {}
+  void RegRediceItem(const SItemPos&) override {}
   int64_t AuctionStartCost() override { return auctionCost; }
   void SetAuctionStartCost(int64_t cost) override { auctionCost = cost; }
   void OpenHomeRepair() override { Call("HomeRepair"); }

@@ -68,7 +68,7 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
-        <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/>
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/><FORM ID="SFRM_REDICE_ITEM" W="10" H="10"/>
         <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
         <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
         <FORM ID="SFRM_ENCHANT_SHIFT" W="10" H="10"><ICON ID="ICN_SOURCE" W="4" H="4"/><ICON ID="ICN_TARGET" W="4" H="4"/>
@@ -274,6 +274,19 @@ TEST_F(IconDropTest, BagItemsReachTheSoulTransferWindow) {
   cursor_->SetCarriedIcon(Record(1, 5));
   Is("slot:CursorToIcon(true)");
   EXPECT_EQ(soul.calls, (std::vector<std::string>{"soul 600 1/4"}));
+}
+
+// The redice window takes the pet item dropped on its slot (249) or placed
+// by itself while the window is open.
+TEST_F(IconDropTest, BagItemsReachTheRediceWindow) {
+  icontest::RecordingShiftPort redice;
+  FeaturePorts().enhancement = &redice;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(249, 0)));
+  Open(L"SFRM_REDICE_ITEM");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(redice.calls, (std::vector<std::string>{"redice item 2/5", "redice item 1/4"}));
 }
 
 // The rarity upgrade's slots: 115 the target, 116 the insurance (line 3)

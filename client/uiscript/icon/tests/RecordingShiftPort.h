@@ -34,6 +34,7 @@ class RecordingShiftPort : public IUIEnhancementPort {
   void ClearEnchantShiftSlot(bool target) override { calls.push_back(target ? "clear target" : "clear source"); }
   void OpenStyleEditWindow(int32_t kind) override { calls.push_back("style " + std::to_string(kind)); }
   void CallRediceItemUI() override { calls.push_back("redice"); }
+  void RegRediceItem(const SItemPos& position) override { Take("redice item", position); }
 
   bool Take(const std::string& what, const SItemPos& position) {
     calls.push_back(what + " " + std::to_string(position.x) + "/" + std::to_string(position.y));
