@@ -14,6 +14,7 @@
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
 #include "client/features/pvp/PvPDuel.h"
+#include "client/features/pvp/EmporiaBattleScripts.h"
 #include "client/features/pvp/PvPGameScripts.h"
 #include "client/features/pvp/PvPPort.h"
 #include "client/features/pvp/QdObserverMode.h"
@@ -96,6 +97,7 @@ void InstallPvP() {
   ChatSeams::Get().requestDuel = &RequestDuel;
   InstallContentMode();
   AddScriptRegistration(&RegisterPvPGameScripts);
+  AddScriptRegistration(&RegisterEmporiaBattleScripts);
   InstallBattleSquare();
   InstallEmporiaScripts();
 }
