@@ -14,6 +14,7 @@
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
 #include "client/features/pvp/PvPDuel.h"
+#include "client/features/community/GuildSeams.h"
 #include "client/features/pvp/EmporiaBattleScripts.h"
 #include "client/features/pvp/PvPGameScripts.h"
 #include "client/features/pvp/PvPPort.h"
@@ -21,6 +22,7 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/QdBattleSquare.h"
 #include "client/features/pvp/QdEmporiaAdmin.h"
+#include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -41,6 +43,14 @@ void InstallEmporiaScripts() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::EmporiaAdmin, &kFallback);
   AddScriptRegistration(&RegisterEmporiaAdminScript);
   AddScriptRegistration(&RegisterGuildEntranceScripts);
+  Ports().Install(EPacketReceiver::EmporiaState, [](uint16_t usType, Kt::Stream& kPacket) {
+    QdEmporiaStateUI::Instance().ProcessPacket(usType, kPacket);
+  });
+  // The guild's own emporia data changed: the board and its withdraw button.
+  GuildSeams::Get().refreshEmporiaBoard = [](uint8_t byRelation) {
+    QdEmporiaStateUI::Instance().UpdateUI(0, nullptr);
+    QdEmporiaStateUI::Instance().SetThrowButton(byRelation);
+  };
 }
 
 void InstallBattleSquare() {

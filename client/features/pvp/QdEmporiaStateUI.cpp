@@ -1,0 +1,237 @@
+#include "client/features/pvp/QdEmporiaStateUI.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/SYSTEMTIME.h"
+#include "base/text/Stream.h"
+#include "base/text/vstring.h"
+#include "base/util/FileTime.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/script/InterfaceText.h"
+#include "client/ui/FitTextToWnd.h"
+#include "engine/system/NiLogger.h"
+#include "platform/crt/Format.h"
+#include "rules/time/QdGameClock.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint16_t PT_N_C_ANS_EMPORIA_STATUS = 30802;
+constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS = 30808;
+constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS_REMOVED = 30809;
+constexpr uint32_t kMercenaryCheckKind = 1;
+constexpr int32_t kNoticeBoxMode = 2;
+constexpr uint32_t kFunctionEntrySize = sizeof(uint16_t) + SEmporiaFunctionInfo::kWireSize;
+constexpr uint32_t kMaxCount = 0x7FFFFFFF;
+constexpr int64_t kMoneyUnit = 10000;
+constexpr uint8_t kRelationNone = 0;
+constexpr uint8_t kRelationApplied = 2;
+
+XUI::CXUI_Manager& StateWindows() { return XUI::CXUI_Manager::Instance(); }
+
+std::wstring TwoDigits(uint32_t value) {
+  std::wstring text;
+  crt::TryFormat(text, L"%02u", value);
+  return text;
+}
+
+uint8_t GuildRelation() { return QdClientGuildMgr::Instance().GetEmporiaInfo().state; }
+
+void SetButton(XUI::CXUI_Wnd& button, int32_t textNo, bool enabled) {
+  button.VSetText(TTW(textNo));
+  button.SetEnable(enabled);
+}
+
+}  // namespace
+
+QdEmporiaStateUI& QdEmporiaStateUI::Instance() {
+  static QdEmporiaStateUI s_kInstance;
+  return s_kInstance;
+}
+
+bool QdEmporiaStateUI::ProcessPacket(uint16_t type, Kt::Stream& packet) {
+  switch (type) {
+    case PT_N_C_ANS_EMPORIA_STATUS: {
+      uint32_t kind = 0;
+      if (packet.RemainSize() == 0 || !packet.Pop(kind)) return true;
+      ReadStatus(packet);
+      if (kind == kMercenaryCheckKind) return true;
+      if (m_iMode == kNoticeBoxMode) m_iMode = 0;
+      UpdateUI(1, nullptr);
+      UpdateUI(0, nullptr);
+      return true;
+    }
+    case PT_N_C_NFY_EMPORIA_FUNCTIONS:
+      ReadFunctions(packet);
+      return true;
+    case PT_N_C_NFY_EMPORIA_FUNCTIONS_REMOVED:
+      RemoveFunctions(packet);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void QdEmporiaStateUI::ReadStatus(Kt::Stream& packet) {
+  m_uiApplicants = 0;
+  m_i64Money = 0;
+  m_i64BattleTime = 0;
+  packet.Pop(m_kBoardGuid);
+  packet.Pop(m_iState);
+  if (m_iState == 2) {
+    packet.Pop(m_uiApplicants);
+    packet.Pop(m_i64Money);
+  }
+  if (!HasData(m_iState)) {
+    m_kTree.Clear();
+    m_kGrades.fill(QdEmporia());
+    return;
+  }
+  packet.Pop(m_i64BattleTime);
+  if (!m_kTree.ReadFromPacket(packet)) NiLogger(8, "[QdEmporiaStateUI] the battle tree does not read\n");
+  for (QdEmporia& grade : m_kGrades) {
+    QdEmporia read;
+    grade = read.ReadFromPacket(packet) ? read : QdEmporia();
+  }
+}
+
+void QdEmporiaStateUI::ReadFunctions(Kt::Stream& packet) {
+  uint32_t count = 0;
+  if (!packet.PopCount(count, kFunctionEntrySize, kMaxCount)) {
+    NiLogger(8, "[QdEmporiaStateUI] function list longer than its packet\n");
+    return;
+  }
+  QdEmporiaFunction read;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint16_t number = 0;
+    SEmporiaFunctionInfo info;
+    if (!packet.Pop(number) || !packet.Pop(info.i64Start) || !packet.Pop(info.i64Expiry) ||
+        !packet.Pop(info.i64Value)) {
+      return;
+    }
+    read.AddFunction(number, info);
+  }
+  m_kFunctions.Swap(read);
+}
+
+void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
+  uint32_t count = 0;
+  // A count beyond the bytes drops the notice whole.
+  if (!packet.PopCount(count, sizeof(uint16_t), kMaxCount)) {
+    NiLogger(8, "[QdEmporiaStateUI] removal list longer than its packet\n");
+    return;
+  }
+  std::set<uint16_t> removed;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint16_t number = 0;
+    if (!packet.Pop(number)) return;
+    removed.insert(number);
+  }
+  QdEmporiaFunction kept;
+  for (const auto& [number, info] : m_kFunctions.GetFunctions()) {
+    if (removed.count(number) == 0) kept.AddFunction(number, info);
+  }
+  m_kFunctions.Swap(kept);
+}
+
+XUI::CXUI_Wnd* QdEmporiaStateUI::GetWnd(bool activate) const {
+  return activate ? StateWindows().Activate(L"FRM_GUILDWAR", false, L"") : StateWindows().FindOpen(L"FRM_GUILDWAR");
+}
+
+void QdEmporiaStateUI::SetThrowButton(uint8_t relation) const {
+  XUI::CXUI_Wnd* board = GetWnd(false);
+  if (XUI::CXUI_Wnd* button = board != nullptr ? board->GetControl(L"BTN_THROW") : nullptr) {
+    button->SetEnable(relation == kRelationApplied);
+  }
+}
+
+void QdEmporiaStateUI::UpdateUI(int32_t page, XUI::CXUI_Wnd* window) {
+  if (window != nullptr) {
+    FillUI(page, *window);
+    return;
+  }
+  XUI::CXUI_Wnd* board = GetWnd(false);
+  if (board == nullptr) return;
+  if (page == 1) {
+    FillUI(1, *board);
+    return;
+  }
+  // The board page shows only while its tab is chosen.
+  int32_t tab = 0;
+  if (board->GetCustomDataSize() != sizeof(tab) || !board->CopyCustomDataTo(&tab, sizeof(tab)) || tab != 1) return;
+  if (XUI::CXUI_Wnd* status = board->GetControl(L"FRM_STATUSBOARD")) FillUI(0, *status);
+}
+
+void QdEmporiaStateUI::FillUI(int32_t page, XUI::CXUI_Wnd& window) {
+  if (page == 1) {
+    FillInfoLines(window);
+  } else {
+    FillStatusBoard(window);
+  }
+}
+
+void QdEmporiaStateUI::FillInfoLines(XUI::CXUI_Wnd& window) const {
+  if (XUI::CXUI_Wnd* line = window.GetControl(L"FRM_INFO_1")) {
+    uint32_t days = 0;
+    uint32_t hours = 0;
+    uint32_t minutes = 0;
+    const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+    const int64_t remaining = m_i64BattleTime - kDayTicks - now;
+    win32::SYSTEMTIME left{};
+    if (m_iState == 2 && remaining > 0 && Kt::FileTimeToSystemTime(static_cast<uint64_t>(remaining), left)) {
+      hours = left.wHour;
+      minutes = left.wMinute;
+      // The count reads as a date of the first month: under a day is day 1.
+      days = left.wDay > 1 ? left.wDay - 1u : left.wDay;
+    }
+    Kt::vstring text(TTW(71055));
+    text.Replace(L"#DAY#", TwoDigits(days)).Replace(L"#TIME#", TwoDigits(hours)).Replace(L"#MIN#", TwoDigits(minutes));
+    line->VSetText(text.str());
+  }
+  if (XUI::CXUI_Wnd* line = window.GetControl(L"FRM_INFO_2")) {
+    line->VSetText(Kt::vstring(TTW(71060)).Replace(L"#NUM#", std::to_wstring(m_uiApplicants)).str());
+  }
+  XUI::CXUI_Wnd* money = window.GetControl(L"FRM_INFO_3");
+  if (money == nullptr) return;
+  const int64_t shown =
+      m_uiApplicants == 0 ? m_i64Money : std::max<int64_t>(m_i64Money / m_uiApplicants, 1) / kMoneyUnit;
+  money->VSetText(std::to_wstring(shown));
+}
+
+void QdEmporiaStateUI::FillStatusBoard(XUI::CXUI_Wnd& page) const {
+  page.SetOwnerGuid(m_kBoardGuid);
+  const Kt::GUID me = QdPilotMan::Get().GetPlayerUnitGuid();
+  const bool master = me.IsNotNull() && QdClientGuildMgr::Instance().IsGuildOwner(me);
+  const uint8_t relation = GuildRelation();
+  for (size_t n = 1; n <= kGrades; ++n) {
+    XUI::CXUI_Wnd* grade = page.GetControl(L"FRM_OWNER_GRADE_" + std::to_wstring(n));
+    if (grade == nullptr) continue;
+    SEmporiaGuild owner;
+    const bool owned = m_kGrades[n - 1].IsOpen();
+    if (owned) m_kGrades[n - 1].GetOwner(owner);
+    grade->SetGrayScale(!owned);
+    grade->SetOwnerGuid(owner.kGuid);
+    if (XUI::CXUI_Wnd* name = grade->GetControl(L"FRM_GUILD_NAME")) {
+      SetFitTextToWnd(name, owned ? owner.kName : TTW(71061), L"..", 0);
+    }
+  }
+  if (XUI::CXUI_Wnd* join = page.GetControl(L"BTN_JOIN")) {
+    join->SetOwnerGuid(Kt::GUID());
+    if (m_iState == 2) {
+      SetButton(*join, 71015, master && relation == kRelationNone);
+      join->SetOwnerGuid(m_kBoardGuid);
+    } else if (m_iState == 4 || m_iState == 5) {
+      SetButton(*join, 74000, relation == 4 || relation == 5);
+    } else {
+      SetButton(*join, 71015, false);
+    }
+  }
+  if (XUI::CXUI_Wnd* cancel = page.GetControl(L"BTN_CHALLENGE_CANCEL")) {
+    cancel->VVisible(master && m_iState == 2 && relation == kRelationApplied);
+  }
+}

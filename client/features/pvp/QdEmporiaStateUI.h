@@ -1,0 +1,70 @@
+#pragma once
+// The last status of one emporia's cycle as the server sent it: the state,
+// the challenge applicants and money, the battle day, the battle tree and
+// the owners of the five grades; the emporia's bought functions; and the
+// window "FRM_GUILDWAR" it is drawn into while open.
+#include <array>
+#include <cstdint>
+
+#include "base/text/GUID.h"
+#include "rules/emporia/QdEmporia.h"
+#include "rules/emporia/QdEmporiaBattleBoard.h"
+
+namespace Kt {
+class Stream;
+}
+namespace XUI {
+class CXUI_Wnd;
+}
+
+class QdEmporiaStateUI {
+ public:
+  static constexpr size_t kGrades = 5;
+  // In 100-nanosecond units.
+  static constexpr int64_t kDayTicks = 864000000000LL;
+  static constexpr int64_t kThreeDayTicks = 3 * kDayTicks;
+
+  static QdEmporiaStateUI& Instance();
+  virtual ~QdEmporiaStateUI() = default;
+
+  // 30802, 30808 and 30809; false for other types.
+  bool ProcessPacket(uint16_t type, Kt::Stream& packet);
+  void ReadStatus(Kt::Stream& packet);
+  // Page 1 the information lines, page 0 the status board; without a
+  // window the open "FRM_GUILDWAR".
+  void UpdateUI(int32_t page, XUI::CXUI_Wnd* window);
+  void FillUI(int32_t page, XUI::CXUI_Wnd& window);
+  XUI::CXUI_Wnd* GetWnd(bool activate) const;
+  // Only a guild that applied (relation 2) may withdraw.
+  void SetThrowButton(uint8_t relation) const;
+  void ClearFunctions() { m_kFunctions.Clear(); }
+
+  int32_t GetMode() const { return m_iMode; }
+  void SetMode(int32_t mode) { m_iMode = mode; }
+  const Kt::GUID& GetBoardGuid() const { return m_kBoardGuid; }
+  int32_t GetState() const { return m_iState; }
+  int64_t GetBattleTime() const { return m_i64BattleTime; }
+  uint32_t GetApplicantCount() const { return m_uiApplicants; }
+  int64_t GetChallengeMoney() const { return m_i64Money; }
+  const QdEmporiaBattleBoard& GetBattleTree() const { return m_kTree; }
+  const QdEmporia& GetGrade(size_t index) const { return m_kGrades[index]; }
+  const QdEmporiaFunction& GetFunctions() const { return m_kFunctions; }
+
+ private:
+  QdEmporiaStateUI() = default;
+  static bool HasData(int32_t state) { return state >= 1 && state <= 5; }
+  void ReadFunctions(Kt::Stream& packet);
+  void RemoveFunctions(Kt::Stream& packet);
+  void FillInfoLines(XUI::CXUI_Wnd& window) const;
+  void FillStatusBoard(XUI::CXUI_Wnd& page) const;
+
+  Kt::GUID m_kBoardGuid;
+  int32_t m_iState = 0;
+  int64_t m_i64BattleTime = 0;
+  uint32_t m_uiApplicants = 0;
+  int64_t m_i64Money = 0;
+  QdEmporiaBattleBoard m_kTree;
+  std::array<QdEmporia, kGrades> m_kGrades;
+  QdEmporiaFunction m_kFunctions;
+  int32_t m_iMode = 0;
+};

@@ -1,0 +1,188 @@
+// The emporia status board as the program receives it: the status of each
+// cycle state, the information lines, the owners and buttons of the board
+// page, and the function list.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
+#include "client/features/community/GuildSeams.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/pvp/QdEmporiaStateUI.h"
+#include "client/features/pvp/tests/PvPFixture.h"
+#include "client/ui/tests/TenPixelFont.h"
+#include "rules/time/QdGameClock.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
+
+namespace emporia_state_test {
+
+constexpr const char* kLayouts = R"(<XUI>
+<FORM ID="FRM_GUILDWAR" W="400" H="400"><FORM ID="FRM_INFO_1" W="10" H="10"/><FORM ID="FRM_INFO_2" W="10" H="10"/>
+  <FORM ID="FRM_INFO_3" W="10" H="10"/><BUTTON ID="BTN_THROW" W="10" H="10"/>
+  <FORM ID="FRM_STATUSBOARD" W="300" H="300">
+   <FORM ID="FRM_OWNER_GRADE_1" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
+   <FORM ID="FRM_OWNER_GRADE_2" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
+   <BUTTON ID="BTN_JOIN" W="10" H="10"/><BUTTON ID="BTN_CHALLENGE_CANCEL" W="10" H="10"/></FORM></FORM>
+</XUI>)";
+
+std::string Le(uint64_t value, int bytes) {
+  uint8_t data[8] = {};
+  for (int i = 0; i < bytes; ++i) data[i] = static_cast<uint8_t>(value >> (8 * i));
+  return Hex(data, static_cast<size_t>(bytes)) + " ";
+}
+
+// An empty tree: no participants, no grade challenges, no tournament.
+const std::string kEmptyTree = "00000000 00000000 00000000 ";
+
+// A grade record of emporia 'E': the grade, its gate (0 no owner), and for
+// an owner guild 'G' named "Ox" with emblem 3; a zero time stamp, functions
+// left out.
+std::string Grade(uint8_t grade, uint8_t gate) {
+  std::string owner = gate == 0 ? std::string(32, '0') + " " : GuidHex('9') + " 02000000 4F00 7800 03 ";
+  return GuidHex('E') + " " + Le(grade, 1) + Le(gate, 1) + owner + std::string(32, '0') + " 01 ";
+}
+
+std::string Grades(uint8_t firstGate) {
+  std::string text = Grade(1, firstGate);
+  for (uint8_t g = 2; g <= 5; ++g) text += Grade(g, 0);
+  return text;
+}
+
+class EmporiaStateTest : public PvPFixture {
+ protected:
+  void SetUp() override {
+    PvPFixture::SetUp();
+    static const bool kLoaded = ReadLayouts(kLayouts);
+    ASSERT_TRUE(kLoaded);
+    texts_.SetText(71055, L"#DAY#d #TIME#h #MIN#m");
+    texts_.SetText(71060, L"#NUM# guilds");
+    texts_.SetText(71061, L"vacant");
+    texts_.SetText(71015, L"Apply");
+    texts_.SetText(74000, L"Enter");
+    board_ = XUI::CXUI_Manager::Instance().Call(L"FRM_GUILDWAR", false, L"");
+    ASSERT_NE(board_, nullptr);
+    // Names are fitted to their windows: measured in a font of ten pixels a
+    // character, known to this test program only.
+    static const bool kFont = XUI::CXUI_FontManager::Instance().RegisterFont(
+                                  L"EmporiaTenPixels", new uitest::TenPixelFont(L"EmporiaTenPixels")) != nullptr;
+    ASSERT_TRUE(kFont);
+    for (const wchar_t* grade : {L"FRM_OWNER_GRADE_1", L"FRM_OWNER_GRADE_2"}) {
+      Page(grade)->GetControl(L"FRM_GUILD_NAME")->SetFontName(L"EmporiaTenPixels");
+    }
+    const int32_t tab = 1;
+    board_->SetCustomData(&tab, sizeof(tab));
+    now_ = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  }
+  void TearDown() override {
+    QdClientGuildMgr::Instance().Clear();
+    QdEmporiaStateUI::Instance().ClearFunctions();
+    QdEmporiaStateUI::Instance().SetMode(0);
+    Kt::Stream none = HexStream("00000000 " + std::string(32, '0') + " 00000000");
+    QdEmporiaStateUI::Instance().ProcessPacket(30802, none);
+    PvPFixture::TearDown();
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+  std::wstring Text(const wchar_t* id) const {
+    XUI::CXUI_Wnd* control = board_->GetControl(id);
+    return control != nullptr ? control->Text() : L"<none>";
+  }
+  XUI::CXUI_Wnd* Page(const wchar_t* id) const { return board_->GetControl(L"FRM_STATUSBOARD")->GetControl(id); }
+
+  Kt::ManualClock clock_;
+  XUI::CXUI_Wnd* board_ = nullptr;
+  int64_t now_ = 0;
+};
+
+TEST_F(EmporiaStateTest, EachCycleStateReadsItsOwnBodyAndShowsItsLines) {
+  const int64_t day = QdEmporiaStateUI::kDayTicks;
+  const int64_t halfDay = 12 * 36000000000LL + 30 * 600000000LL;  // 12 h 30 min
+  struct Case {
+    const char* name;
+    std::string body;
+    int32_t state;
+    const wchar_t* info1;
+    const wchar_t* info2;
+    const wchar_t* info3;
+    bool gradeOwned;
+    const wchar_t* join;
+  };
+  const Case cases[] = {
+      // Three applicants share 100,000: 33,333 in units of 10,000.
+      {"applying",
+       "00000000 " + GuidHex('E') + " 02000000 03000000 " + Le(100000, 8) +
+           Le(static_cast<uint64_t>(now_ + day + halfDay), 8) + kEmptyTree + Grades(1),
+       2, L"01d 12h 30m", L"3 guilds", L"3", true, L"Apply"},
+      {"past the deadline",
+       "00000000 " + GuidHex('E') + " 02000000 00000000 " + Le(5000, 8) + Le(static_cast<uint64_t>(now_ + day - 1), 8) +
+           kEmptyTree + Grades(0),
+       2, L"00d 00h 00m", L"0 guilds", L"5000", false, L"Apply"},
+      {"battle",
+       "00000000 " + GuidHex('E') + " 04000000 " + Le(static_cast<uint64_t>(now_), 8) + kEmptyTree + Grades(2), 4,
+       L"00d 00h 00m", L"0 guilds", L"0", true, L"Enter"},
+      // No cycle: nothing more is read and the grades are emptied.
+      {"no cycle", "00000000 " + GuidHex('E') + " 09000000", 9, L"00d 00h 00m", L"0 guilds", L"0", false, L"Apply"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReceiveHex(30802, c.body));
+    const QdEmporiaStateUI& board = QdEmporiaStateUI::Instance();
+    EXPECT_EQ(board.GetState(), c.state);
+    EXPECT_EQ(board.GetBoardGuid(), GuidNo('E'));
+    EXPECT_EQ(Text(L"FRM_INFO_1"), c.info1);
+    EXPECT_EQ(Text(L"FRM_INFO_2"), c.info2);
+    EXPECT_EQ(Text(L"FRM_INFO_3"), c.info3);
+    XUI::CXUI_Wnd* grade = Page(L"FRM_OWNER_GRADE_1");
+    EXPECT_EQ(grade->GrayScale(), !c.gradeOwned);
+    EXPECT_EQ(grade->GetControl(L"FRM_GUILD_NAME")->Text(), c.gradeOwned ? L"Ox" : L"vacant");
+    EXPECT_EQ(grade->OwnerGuid(), c.gradeOwned ? GuidNo('9') : Kt::GUID());
+    EXPECT_EQ(Page(L"BTN_JOIN")->Text(), c.join);
+    EXPECT_FALSE(Page(L"BTN_JOIN")->IsEnable()) << "the player leads no guild";
+  }
+}
+
+TEST_F(EmporiaStateTest, TheGuildRelationDecidesTheButtons) {
+  const std::string applying =
+      "00000000 " + GuidHex('E') + " 02000000 00000000 " + Le(0, 8) + Le(0, 8) + kEmptyTree + Grades(0);
+  ASSERT_TRUE(ReceiveHex(30802, applying));
+  EXPECT_FALSE(Page(L"BTN_CHALLENGE_CANCEL")->VIsVisible()) << "only the guild's owner withdraws";
+  // The guild's own data arrives: the relation reaches the withdraw button.
+  ASSERT_TRUE(GuildSeams::Get().refreshEmporiaBoard);
+  for (uint8_t relation : {2, 0}) {
+    GuildSeams::Get().refreshEmporiaBoard(relation);
+    EXPECT_EQ(board_->GetControl(L"BTN_THROW")->IsEnable(), relation == 2);
+  }
+  const std::string battle = "00000000 " + GuidHex('E') + " 05000000 " + Le(0, 8) + kEmptyTree + Grades(0);
+  for (uint8_t relation : {4, 5, 1}) {
+    QdClientGuildMgr::Instance().GetEmporiaInfo().state = relation;
+    ASSERT_TRUE(ReceiveHex(30802, battle));
+    EXPECT_EQ(Page(L"BTN_JOIN")->IsEnable(), relation != 1) << "a guild in the running battle enters";
+  }
+  // The board page stays as it was while its tab is not chosen.
+  const int32_t otherTab = 2;
+  board_->SetCustomData(&otherTab, sizeof(otherTab));
+  ASSERT_TRUE(ReceiveHex(30802, applying));
+  EXPECT_EQ(Page(L"BTN_JOIN")->Text(), L"Enter");
+  EXPECT_EQ(Text(L"FRM_INFO_2"), L"0 guilds");
+}
+
+TEST_F(EmporiaStateTest, TheFunctionListIsReplacedWholeAndShrunkByNumber) {
+  // Functions 7 and 3, each a start, an expiry and eight unread bytes.
+  const std::string record = Le(1, 8) + Le(2, 8) + Le(0, 8);
+  ASSERT_TRUE(ReceiveHex(30808, "02000000 0700 " + record + "0300 " + record));
+  EXPECT_EQ(QdEmporiaStateUI::Instance().GetFunctions().GetFunctions().size(), 2u);
+  ASSERT_TRUE(ReceiveHex(30808, "03000000 0700 " + record));
+  EXPECT_EQ(QdEmporiaStateUI::Instance().GetFunctions().GetFunctions().size(), 2u) << "a short list changes nothing";
+  ASSERT_TRUE(ReceiveHex(30809, "03000000 0300 0300"));
+  EXPECT_EQ(QdEmporiaStateUI::Instance().GetFunctions().GetFunctions().size(), 2u) << "a count beyond its bytes";
+  ASSERT_TRUE(ReceiveHex(30809, "02000000 0300 0300"));
+  const auto& left = QdEmporiaStateUI::Instance().GetFunctions().GetFunctions();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left.begin()->first, 7);
+  EXPECT_EQ(left.begin()->second.i64Expiry, 2);
+}
+
+}  // namespace emporia_state_test
