@@ -9,10 +9,8 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
-#include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/InterfaceText.h"
-#include "client/ui/FitTextToWnd.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
 #include "rules/time/QdGameClock.h"
@@ -29,8 +27,6 @@ constexpr int32_t kNoticeBoxMode = 2;
 constexpr uint32_t kFunctionEntrySize = sizeof(uint16_t) + SEmporiaFunctionInfo::kWireSize;
 constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 constexpr int64_t kMoneyUnit = 10000;
-constexpr uint8_t kRelationNone = 0;
-constexpr uint8_t kRelationApplied = 2;
 
 XUI::CXUI_Manager& StateWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -38,13 +34,6 @@ std::wstring TwoDigits(uint32_t value) {
   std::wstring text;
   crt::TryFormat(text, L"%02u", value);
   return text;
-}
-
-uint8_t GuildRelation() { return QdClientGuildMgr::Instance().GetEmporiaInfo().state; }
-
-void SetButton(XUI::CXUI_Wnd& button, int32_t textNo, bool enabled) {
-  button.VSetText(TTW(textNo));
-  button.SetEnable(enabled);
 }
 
 }  // namespace
@@ -201,37 +190,4 @@ void QdEmporiaStateUI::FillInfoLines(XUI::CXUI_Wnd& window) const {
   const int64_t shown =
       m_uiApplicants == 0 ? m_i64Money : std::max<int64_t>(m_i64Money / m_uiApplicants, 1) / kMoneyUnit;
   money->VSetText(std::to_wstring(shown));
-}
-
-void QdEmporiaStateUI::FillStatusBoard(XUI::CXUI_Wnd& page) const {
-  page.SetOwnerGuid(m_kBoardGuid);
-  const Kt::GUID me = QdPilotMan::Get().GetPlayerUnitGuid();
-  const bool master = me.IsNotNull() && QdClientGuildMgr::Instance().IsGuildOwner(me);
-  const uint8_t relation = GuildRelation();
-  for (size_t n = 1; n <= kGrades; ++n) {
-    XUI::CXUI_Wnd* grade = page.GetControl(L"FRM_OWNER_GRADE_" + std::to_wstring(n));
-    if (grade == nullptr) continue;
-    SEmporiaGuild owner;
-    const bool owned = m_kGrades[n - 1].IsOpen();
-    if (owned) m_kGrades[n - 1].GetOwner(owner);
-    grade->SetGrayScale(!owned);
-    grade->SetOwnerGuid(owner.kGuid);
-    if (XUI::CXUI_Wnd* name = grade->GetControl(L"FRM_GUILD_NAME")) {
-      SetFitTextToWnd(name, owned ? owner.kName : TTW(71061), L"..", 0);
-    }
-  }
-  if (XUI::CXUI_Wnd* join = page.GetControl(L"BTN_JOIN")) {
-    join->SetOwnerGuid(Kt::GUID());
-    if (m_iState == 2) {
-      SetButton(*join, 71015, master && relation == kRelationNone);
-      join->SetOwnerGuid(m_kBoardGuid);
-    } else if (m_iState == 4 || m_iState == 5) {
-      SetButton(*join, 74000, relation == 4 || relation == 5);
-    } else {
-      SetButton(*join, 71015, false);
-    }
-  }
-  if (XUI::CXUI_Wnd* cancel = page.GetControl(L"BTN_CHALLENGE_CANCEL")) {
-    cancel->VVisible(master && m_iState == 2 && relation == kRelationApplied);
-  }
 }

@@ -5,8 +5,10 @@
 // window "FRM_GUILDWAR" it is drawn into while open.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "base/text/GUID.h"
+#include "client/features/pvp/tagEmporiaPeriod.h"
 #include "rules/emporia/QdEmporia.h"
 #include "rules/emporia/QdEmporiaBattleBoard.h"
 
@@ -23,6 +25,9 @@ class QdEmporiaStateUI {
   // In 100-nanosecond units.
   static constexpr int64_t kDayTicks = 864000000000LL;
   static constexpr int64_t kThreeDayTicks = 3 * kDayTicks;
+  // The guild's emporia relation: none, and a challenge applied.
+  static constexpr uint8_t kRelationNone = 0;
+  static constexpr uint8_t kRelationApplied = 2;
 
   static QdEmporiaStateUI& Instance();
   virtual ~QdEmporiaStateUI() = default;
@@ -37,6 +42,15 @@ class QdEmporiaStateUI {
   XUI::CXUI_Wnd* GetWnd(bool activate) const;
   // Only a guild that applied (relation 2) may withdraw.
   void SetThrowButton(uint8_t relation) const;
+  // One side of a battle: the guild's mark, its name, the link to the next
+  // battle of a winner and the cross over a loser; a missing guild is drawn
+  // as an empty one.
+  void SetGuildMark(XUI::CXUI_Wnd* window, const SEmporiaGuild& guild, bool link, bool cross) const;
+  static void SetGuildName(XUI::CXUI_Wnd* window, const std::wstring& text);
+  // The side's join button for a mercenary the guild's requirement admits,
+  // enabled while the battle the guild plays next runs; side 1 attacking.
+  void SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmporiaMatch& battle, const SEmporiaBattleGuild* guild,
+                              const SMercenaryCond& probe, int32_t sideValue) const;
   void ClearFunctions() { m_kFunctions.Clear(); }
 
   int32_t GetMode() const { return m_iMode; }
@@ -57,6 +71,10 @@ class QdEmporiaStateUI {
   void RemoveFunctions(Kt::Stream& packet);
   void FillInfoLines(XUI::CXUI_Wnd& window) const;
   void FillStatusBoard(XUI::CXUI_Wnd& page) const;
+  void FillTournament(XUI::CXUI_Wnd& page, const SMercenaryCond& probe, std::array<tagEmporiaPeriod, 6>& panels) const;
+  void FillGradeChallenges(XUI::CXUI_Wnd& page, const SMercenaryCond& probe,
+                           std::array<tagEmporiaPeriod, 6>& panels) const;
+  static void FillPeriods(XUI::CXUI_Wnd& page, const std::array<tagEmporiaPeriod, 6>& panels);
 
   Kt::GUID m_kBoardGuid;
   int32_t m_iState = 0;

@@ -8,12 +8,17 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/ui/tests/TenPixelFont.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
@@ -26,7 +31,23 @@ constexpr const char* kLayouts = R"(<XUI>
   <FORM ID="FRM_STATUSBOARD" W="300" H="300">
    <FORM ID="FRM_OWNER_GRADE_1" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
    <FORM ID="FRM_OWNER_GRADE_2" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
-   <BUTTON ID="BTN_JOIN" W="10" H="10"/><BUTTON ID="BTN_CHALLENGE_CANCEL" W="10" H="10"/></FORM></FORM>
+   <BUTTON ID="BTN_JOIN" W="10" H="10"/><BUTTON ID="BTN_CHALLENGE_CANCEL" W="10" H="10"/>
+   <FORM ID="FRM_BOX_0" W="100" H="40"><FORM ID="FRM_ATTACK" W="100" H="20"><BUTTON ID="BTN_MERCENARY_JOIN" W="10" H="10"/>
+     <IMG ID="IMG_MARK" W="10" H="10"/><IMG ID="IMG_MARK_X" W="10" H="10"/><IMG ID="IMG_LINK" W="10" H="10"/></FORM>
+    <FORM ID="FRM_DEFENCE" W="100" H="20"><BUTTON ID="BTN_MERCENARY_JOIN" W="10" H="10"/></FORM></FORM>
+   <FORM ID="FRM_BOX_1" W="100" H="40"><FORM ID="FRM_ATTACK" W="100" H="20"><BUTTON ID="BTN_MERCENARY_JOIN" W="10" H="10"/>
+     <IMG ID="IMG_MARK" W="10" H="10"/><IMG ID="IMG_MARK_X" W="10" H="10"/><IMG ID="IMG_LINK" W="10" H="10"/></FORM>
+    <FORM ID="FRM_DEFENCE" W="100" H="20"><BUTTON ID="BTN_MERCENARY_JOIN" W="10" H="10"/>
+     <IMG ID="IMG_MARK" W="10" H="10"/><IMG ID="IMG_MARK_X" W="10" H="10"/><IMG ID="IMG_LINK" W="10" H="10"/></FORM></FORM>
+   <FORM ID="FRM_BOX_2" W="100" H="40"/>
+   <FORM ID="FRM_BOX_3" W="100" H="40"><FORM ID="FRM_ATTACK" W="100" H="20"><IMG ID="IMG_MARK_X" W="10" H="10"/></FORM>
+    <FORM ID="FRM_DEFENCE" W="100" H="20"><BUTTON ID="BTN_MERCENARY_JOIN" W="10" H="10"/></FORM></FORM>
+   <FORM ID="FRM_PAN_BOX_0" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
+   <FORM ID="FRM_PAN_BOX_1" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
+   <FORM ID="FRM_PAN_BOX_2" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
+   <FORM ID="FRM_PAN_BOX_3" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
+   <IMG ID="FRM_PAN_ARROW_1" W="10" H="10"/><IMG ID="FRM_PAN_ARROW_2" W="10" H="10"/><IMG ID="FRM_PAN_ARROW_3" W="10" H="10"/>
+  </FORM></FORM>
 </XUI>)";
 
 std::string Le(uint64_t value, int bytes) {
@@ -63,6 +84,7 @@ class EmporiaStateTest : public PvPFixture {
     texts_.SetText(71061, L"vacant");
     texts_.SetText(71015, L"Apply");
     texts_.SetText(74000, L"Enter");
+    texts_.SetText(71070, L"Join");
     board_ = XUI::CXUI_Manager::Instance().Call(L"FRM_GUILDWAR", false, L"");
     ASSERT_NE(board_, nullptr);
     // Names are fitted to their windows: measured in a font of ten pixels a
@@ -78,6 +100,11 @@ class EmporiaStateTest : public PvPFixture {
     now_ = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
   }
   void TearDown() override {
+    if (pilot_) {
+      QdPilotMan::Get().ClearPlayer();
+      QdPilotMan::Get().RemovePilot(GuidNo('5'));
+      Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    }
     QdClientGuildMgr::Instance().Clear();
     QdEmporiaStateUI::Instance().ClearFunctions();
     QdEmporiaStateUI::Instance().SetMode(0);
@@ -95,6 +122,7 @@ class EmporiaStateTest : public PvPFixture {
   Kt::ManualClock clock_;
   XUI::CXUI_Wnd* board_ = nullptr;
   int64_t now_ = 0;
+  bool pilot_ = false;
 };
 
 TEST_F(EmporiaStateTest, EachCycleStateReadsItsOwnBodyAndShowsItsLines) {
@@ -183,6 +211,75 @@ TEST_F(EmporiaStateTest, TheFunctionListIsReplacedWholeAndShrunkByNumber) {
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left.begin()->first, 7);
   EXPECT_EQ(left.begin()->second.i64Expiry, 2);
+}
+
+// A participant: the GUID digit, a one-letter name, emblem 2, the
+// mercenary requirement (classes, minimum level), no mercenaries.
+std::string Participant(char guid, char name, uint64_t classes, uint16_t level) {
+  const uint8_t unit[] = {static_cast<uint8_t>(name), 0};
+  return GuidHex(guid) + " 01000000 " + Hex(unit, 2) + " 02 " + Le(classes, 8) + Le(level, 2) +
+         "000000000000 00000000 ";
+}
+
+// A tournament battle: its index, flags, time and the two seats.
+std::string Battle(uint32_t index, uint8_t flags, int64_t time, char attacker, char defender) {
+  const auto seat = [](char guid) { return guid == 0 ? std::string(32, '0') + " " : GuidHex(guid) + " "; };
+  return Le(index, 4) + Le(flags, 1) + Le(static_cast<uint64_t>(time), 8) + seat(attacker) + seat(defender);
+}
+
+TEST_F(EmporiaStateTest, AWinnerWhoseNextBattleRunsTakesMercenariesForIt) {
+  FakeWorld world;
+  CUnit* me = AddPlayer('5');
+  ASSERT_NE(me, nullptr);
+  pilot_ = true;
+  ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('5')));
+  dynamic_cast<QdPlayer&>(*me).SetClassOrLevelRaw(1, 20);
+  dynamic_cast<QdPlayer&>(*me).SetClassOrLevelRaw(2, 3);
+  // Guild 7 takes class 3 from level 10, guild 8 has no minimum level: it
+  // admits nobody. 7 won the semi-final 1 and attacks in the running final.
+  const std::string tree = "02000000 " + Participant('7', 'A', 1u << 3, 10) + Participant('8', 'B', 1u << 3, 0) +
+                           "00000000 03000000 " + Battle(0, 0x01, 5000, '7', 0) + Battle(1, 0x10, 4000, '7', '8') +
+                           Battle(2, 0x00, 4500, 0, 0);
+  const std::string status = "00000000 " + GuidHex('E') + " 03000000 " + Le(100000000, 8) + tree + Grades(0);
+  struct Case {
+    int32_t attr;
+    bool enabled;
+    const wchar_t* text;
+  };
+  for (const Case& c : {Case{0, true, L"Join"}, Case{32, false, L"Join"}}) {
+    world.attr = c.attr;
+    ASSERT_TRUE(ReceiveHex(30802, status));
+    XUI::CXUI_Wnd* button = Page(L"FRM_BOX_1")->GetControl(L"FRM_ATTACK")->GetControl(L"BTN_MERCENARY_JOIN");
+    EXPECT_EQ(button->IsEnable(), c.enabled) << c.attr;
+    EXPECT_EQ(button->Text(), c.text) << "a closed ground keeps the earlier text";
+    uint32_t index = 99;
+    ASSERT_TRUE(button->CopyCustomDataTo(&index, sizeof(index)));
+    EXPECT_EQ(index, 0u) << "the final is joined";
+    EXPECT_EQ(button->OwnerState(), 1u) << "the semi-final's winner attacks in the final";
+    EXPECT_EQ(button->OwnerGuid(), GuidNo('E'));
+  }
+  world.attr = 0;
+  Page(L"FRM_BOX_3")->GetControl(L"FRM_ATTACK")->GetControl(L"IMG_MARK_X")->VVisible(false);
+  ASSERT_TRUE(ReceiveHex(30802, status));
+  XUI::CXUI_Wnd* loser = Page(L"FRM_BOX_1")->GetControl(L"FRM_DEFENCE");
+  EXPECT_FALSE(loser->GetControl(L"BTN_MERCENARY_JOIN")->IsEnable()) << "minimum level 0 admits nobody";
+  EXPECT_TRUE(loser->GetControl(L"IMG_MARK_X")->VIsVisible()) << "the loser is crossed";
+  EXPECT_TRUE(Page(L"FRM_BOX_1")->GetControl(L"FRM_ATTACK")->GetControl(L"IMG_LINK")->VIsVisible());
+  EXPECT_TRUE(Page(L"FRM_BOX_3")->GetControl(L"FRM_ATTACK")->GetControl(L"IMG_MARK_X")->VIsVisible())
+      << "a box beyond the tree is an empty battle";
+  // Panels: the challenge is over; the final runs; the undecided semi-final
+  // 2 makes its panel coming; no quarter-final is listed.
+  EXPECT_EQ(Page(L"FRM_PAN_BOX_0")->UVInfo().Index, 3);
+  EXPECT_EQ(Page(L"FRM_PAN_BOX_3")->UVInfo().Index, 1);
+  EXPECT_EQ(Page(L"FRM_PAN_BOX_2")->UVInfo().Index, 2);
+  EXPECT_EQ(Page(L"FRM_PAN_BOX_1")->UVInfo().Index, 3);
+  EXPECT_EQ(Page(L"FRM_PAN_ARROW_1")->UVInfo().Index, 2);
+  EXPECT_EQ(Page(L"FRM_PAN_ARROW_3")->UVInfo().Index, 1);
+
+  // A player of class 0 is admitted by no requirement.
+  dynamic_cast<QdPlayer&>(*me).SetClassOrLevelRaw(2, 0);
+  ASSERT_TRUE(ReceiveHex(30802, status));
+  EXPECT_FALSE(Page(L"FRM_BOX_1")->GetControl(L"FRM_ATTACK")->GetControl(L"BTN_MERCENARY_JOIN")->IsEnable());
 }
 
 }  // namespace emporia_state_test
