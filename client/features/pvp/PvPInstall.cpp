@@ -46,6 +46,9 @@ void InstallEmporiaScripts() {
   Ports().Install(EPacketReceiver::EmporiaState, [](uint16_t usType, Kt::Stream& kPacket) {
     QdEmporiaStateUI::Instance().ProcessPacket(usType, kPacket);
   });
+  ChatSeams::Get().mercenaryNotice = [](Kt::Stream& kNotice) {
+    return QdEmporiaStateUI::Instance().RequestMercenaryJoin(kNotice);
+  };
   // The guild's own emporia data changed: the board and its withdraw button.
   GuildSeams::Get().refreshEmporiaBoard = [](uint8_t byRelation) {
     QdEmporiaStateUI::Instance().UpdateUI(0, nullptr);

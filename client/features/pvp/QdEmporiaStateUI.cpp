@@ -9,11 +9,18 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/feature/QdEventTimer.h"
+#include "client/script/lwGUID.h"
+#include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -22,7 +29,9 @@ namespace {
 constexpr uint16_t PT_N_C_ANS_EMPORIA_STATUS = 30802;
 constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS = 30808;
 constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS_REMOVED = 30809;
+constexpr uint16_t PT_C_N_REQ_EMPORIA_STATUS = 30801;
 constexpr uint32_t kMercenaryCheckKind = 1;
+constexpr int32_t kMercenaryMode = 1;
 constexpr int32_t kNoticeBoxMode = 2;
 constexpr uint32_t kFunctionEntrySize = sizeof(uint16_t) + SEmporiaFunctionInfo::kWireSize;
 constexpr uint32_t kMaxCount = 0x7FFFFFFF;
@@ -38,6 +47,14 @@ std::wstring TwoDigits(uint32_t value) {
 
 }  // namespace
 
+SMercenaryCond PlayerProbe(const CUnit& player) {
+  const int32_t classNo = player.GetAbil(2);
+  SMercenaryCond probe = SMercenaryCond::Candidate(classNo, static_cast<int16_t>(player.GetAbil(1)));
+  // Class 0 is no class: no requirement admits it.
+  if (classNo == 0) probe.i64ClassMask = 0;
+  return probe;
+}
+
 QdEmporiaStateUI& QdEmporiaStateUI::Instance() {
   static QdEmporiaStateUI s_kInstance;
   return s_kInstance;
@@ -49,8 +66,17 @@ bool QdEmporiaStateUI::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       uint32_t kind = 0;
       if (packet.RemainSize() == 0 || !packet.Pop(kind)) return true;
       ReadStatus(packet);
-      if (kind == kMercenaryCheckKind) return true;
-      if (m_iMode == kNoticeBoxMode) m_iMode = 0;
+      if (kind == kMercenaryCheckKind) {
+        CheckMercenaryJoin();
+        return true;
+      }
+      if (m_iMode == kNoticeBoxMode) {
+        m_iMode = 0;
+        if (!CheckMercenaryJoin()) {
+          StateWindows().Close(L"FRM_GUILDWAR");
+          AddWarnDataTT(70089, false);
+        }
+      }
       UpdateUI(1, nullptr);
       UpdateUI(0, nullptr);
       return true;
@@ -126,6 +152,40 @@ void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
     if (removed.count(number) == 0) kept.AddFunction(number, info);
   }
   m_kFunctions.Swap(kept);
+}
+
+bool QdEmporiaStateUI::RequestMercenaryJoin(Kt::Stream& notice) {
+  Kt::GUID emporia;
+  SMercenaryCond requirement;
+  if (!notice.Pop(emporia) || !requirement.ReadFromPacket(notice)) return false;
+  const CUnit* me = QdPilotMan::Get().GetPlayerUnit();
+  if (me == nullptr || QdClientGuildMgr::Instance().GetEmporiaInfo().state != kRelationNone) return true;
+  if (!requirement.Accepts(PlayerProbe(*me))) return true;
+  m_iMode = kMercenaryMode;
+  Kt::Stream request(PT_C_N_REQ_EMPORIA_STATUS);
+  request.Push(emporia);
+  request.Push(kMercenaryCheckKind);
+  client::SendPacket(request);
+  return true;
+}
+
+bool QdEmporiaStateUI::CheckMercenaryJoin() {
+  const CUnit* me = QdPilotMan::Get().GetPlayerUnit();
+  if (me == nullptr) return false;
+  float delay = 0.0f;
+  if (!m_kTree.FindMercenaryMatch(me->GetID(), QdClientGuildMgr::Instance().GetGuildGuid(), PlayerProbe(*me), delay)) {
+    return false;
+  }
+  if (m_iMode != kMercenaryMode) return true;
+  const Kt::GUID emporia = m_kBoardGuid;
+  const auto invite = [emporia] { CallScript("CallMercenaryJoinNotice", lwGUID(emporia)); };
+  // A battle under way invites at once: the timer takes no zero delay.
+  if (delay <= 0.0f) {
+    invite();
+  } else {
+    QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_AD_MERCENARY"}, delay, invite, 1);
+  }
+  return true;
 }
 
 XUI::CXUI_Wnd* QdEmporiaStateUI::GetWnd(bool activate) const {

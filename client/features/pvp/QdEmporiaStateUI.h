@@ -19,6 +19,12 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
+class CUnit;
+
+// The player as a mercenary candidate: his class as a one-bit set (none for
+// class 0) and his level.
+SMercenaryCond PlayerProbe(const CUnit& player);
+
 class QdEmporiaStateUI {
  public:
   static constexpr size_t kGrades = 5;
@@ -52,6 +58,14 @@ class QdEmporiaStateUI {
   void SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmporiaMatch& battle, const SEmporiaBattleGuild* guild,
                               const SMercenaryCond& probe, int32_t sideValue) const;
   void ClearFunctions() { m_kFunctions.Clear(); }
+
+  // The chat's mercenary notice: the emporia and its battle's requirement;
+  // a player the requirement admits, of a guild without a part in the
+  // cycle, asks for the board (30801, kind 1). False when it is short.
+  bool RequestMercenaryJoin(Kt::Stream& notice);
+  // Whether the player may join a battle of the board as a mercenary; when
+  // asked for, the invitation waits until that battle starts.
+  bool CheckMercenaryJoin();
 
   int32_t GetMode() const { return m_iMode; }
   void SetMode(int32_t mode) { m_iMode = mode; }

@@ -105,9 +105,7 @@ void QdEmporiaStateUI::FillStatusBoard(XUI::CXUI_Wnd& page) const {
   if (const CUnit* me = QdPilotMan::Get().GetPlayerUnit()) {
     master = QdClientGuildMgr::Instance().IsGuildOwner(me->GetID());
     // Only a player whose guild has no part in the cycle may be a mercenary.
-    if (relation == kRelationNone)
-      probe = SMercenaryCond::Candidate(me->GetAbil(2), static_cast<int16_t>(me->GetAbil(1)));
-    if (me->GetAbil(2) == 0) probe.i64ClassMask = 0;
+    if (relation == kRelationNone) probe = PlayerProbe(*me);
   }
   std::array<tagEmporiaPeriod, kPanels> panels{};
   if (HasData(m_iState)) {

@@ -5,16 +5,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/script/feature/QdEventTimer.h"
 #include "client/ui/tests/TenPixelFont.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/time/QdGameClock.h"
@@ -280,6 +285,85 @@ TEST_F(EmporiaStateTest, AWinnerWhoseNextBattleRunsTakesMercenariesForIt) {
   dynamic_cast<QdPlayer&>(*me).SetClassOrLevelRaw(2, 0);
   ASSERT_TRUE(ReceiveHex(30802, status));
   EXPECT_FALSE(Page(L"FRM_BOX_1")->GetControl(L"FRM_ATTACK")->GetControl(L"BTN_MERCENARY_JOIN")->IsEnable());
+}
+
+float s_fTimerNow = 0.0f;
+float TimerNow() { return s_fTimerNow; }
+
+class MercenaryTest : public EmporiaStateTest {
+ protected:
+  void SetUp() override {
+    EmporiaStateTest::SetUp();
+    Run("invited = 0 function CallMercenaryJoinNotice(guid) invited = invited + 1 end");
+    QdEventTimer::SetClock(&TimerNow);
+    s_fTimerNow = 100.0f;
+    Kt::TSingleton<ClientServices>::Instance().sendPacket = [this](Kt::Stream& packet) {
+      sent_.push_back(Hex(packet.Data().data(), packet.Size()));
+      return true;
+    };
+    me_ = AddPlayer('5');
+    ASSERT_NE(me_, nullptr);
+    pilot_ = true;
+    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('5')));
+    dynamic_cast<QdPlayer&>(*me_).SetClassOrLevelRaw(1, 20);
+    dynamic_cast<QdPlayer&>(*me_).SetClassOrLevelRaw(2, 3);
+  }
+  void TearDown() override {
+    QdEventTimer::Instance().Clear();
+    QdEventTimer::SetClock(nullptr);
+    EmporiaStateTest::TearDown();
+  }
+  // The chat's notice 71024 after its number: emporia 'E' and the battle's
+  // requirement.
+  static Kt::Stream Notice(uint64_t classes, uint16_t level) {
+    return HexStream(GuidHex('E') + " " + Le(classes, 8) + Le(level, 2) + "000000000000");
+  }
+
+  SendServiceScope sendScope_;
+  std::vector<std::string> sent_;
+  CUnit* me_ = nullptr;
+};
+
+TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleStarts) {
+  struct Case {
+    uint64_t classes;
+    uint16_t level;
+    uint8_t relation;
+    bool asks;
+  };
+  const Case cases[] = {{1u << 3, 0, 0, false},   // minimum level 0 admits nobody
+                        {1u << 4, 10, 0, false},  // another class
+                        {1u << 3, 10, 2, false},  // the guild has a part in the cycle
+                        {1u << 3, 21, 0, false},  // above the player's level
+                        {1u << 3, 20, 0, true}};
+  for (const Case& c : cases) {
+    sent_.clear();
+    QdClientGuildMgr::Instance().GetEmporiaInfo().state = c.relation;
+    Kt::Stream notice = Notice(c.classes, c.level);
+    ASSERT_TRUE(ChatSeams::Get().mercenaryNotice);
+    EXPECT_TRUE(ChatSeams::Get().mercenaryNotice(notice));
+    EXPECT_EQ(sent_.size(), c.asks ? 1u : 0u) << c.classes << " " << c.level;
+  }
+  EXPECT_EQ(sent_, std::vector<std::string>{"5178" + GuidHex('E') + "01000000"});
+  EXPECT_EQ(QdEmporiaStateUI::Instance().GetMode(), 1);
+
+  // The answer: the final of guild 7 takes class 3 from level 10 and
+  // recruits, ten seconds from now.
+  const int64_t start = now_ + 10 * 10000000LL;
+  const std::string tree =
+      "01000000 " + Participant('7', 'A', 1u << 3, 10) + "00000000 01000000 " + Battle(0, 0x02, start, '7', 0);
+  ASSERT_TRUE(ReceiveHex(
+      30802, "01000000 " + GuidHex('E') + " 03000000 " + Le(static_cast<uint64_t>(start), 8) + tree + Grades(0)));
+  EXPECT_TRUE(QdEventTimer::Instance().Has({std::string(), "EVENT_EMPORIA_AD_MERCENARY"}));
+  const SGuildEmporiaInfo before = QdClientGuildMgr::Instance().GetEmporiaInfo();
+  s_fTimerNow += 9.5f;
+  QdEventTimer::Instance().Tick();
+  EXPECT_TRUE(Is("invited == 0"));
+  s_fTimerNow += 1.0f;
+  QdEventTimer::Instance().Tick();
+  EXPECT_TRUE(Is("invited == 1")) << "called with the board's GUID, no text run";
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().state, before.state) << "the guild record stays";
+  EXPECT_EQ(QdEmporiaStateUI::Instance().GetMode(), 1);
 }
 
 }  // namespace emporia_state_test

@@ -24,6 +24,7 @@ class PvPInstallScope {
   ~PvPInstallScope() {
     ActorServices::Get() = m_kActor;
     ChatSeams::Get().requestDuel = m_kChat.requestDuel;
+    ChatSeams::Get().mercenaryNotice = m_kChat.mercenaryNotice;
     GuildSeams::Get().refreshEmporiaBoard = m_kGuild.refreshEmporiaBoard;
     Ports() = m_kPorts;
     QdPacketDispatcher::Instance().Fallbacks() = m_kFallbacks;
