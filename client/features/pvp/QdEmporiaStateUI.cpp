@@ -39,12 +39,6 @@ constexpr int64_t kMoneyUnit = 10000;
 
 XUI::CXUI_Manager& StateWindows() { return XUI::CXUI_Manager::Instance(); }
 
-std::wstring TwoDigits(uint32_t value) {
-  std::wstring text;
-  crt::TryFormat(text, L"%02u", value);
-  return text;
-}
-
 }  // namespace
 
 SMercenaryCond PlayerProbe(const CUnit& player) {
@@ -53,6 +47,12 @@ SMercenaryCond PlayerProbe(const CUnit& player) {
   // Class 0 is no class: no requirement admits it.
   if (classNo == 0) probe.i64ClassMask = 0;
   return probe;
+}
+
+std::wstring QdEmporiaStateUI::TwoDigits(uint32_t value) {
+  std::wstring text;
+  crt::TryFormat(text, L"%02u", value);
+  return text;
 }
 
 QdEmporiaStateUI& QdEmporiaStateUI::Instance() {

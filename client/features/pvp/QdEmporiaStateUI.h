@@ -36,6 +36,8 @@ class QdEmporiaStateUI {
   static constexpr uint8_t kRelationApplied = 2;
 
   static QdEmporiaStateUI& Instance();
+  // "%02u" of the value.
+  static std::wstring TwoDigits(uint32_t value);
   virtual ~QdEmporiaStateUI() = default;
 
   // 30802, 30808 and 30809; false for other types.

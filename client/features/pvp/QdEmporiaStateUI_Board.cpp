@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "base/text/SYSTEMTIME.h"
+#include "base/text/vstring.h"
+#include "base/util/FileTime.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
@@ -39,6 +42,50 @@ void DisableJoin(XUI::CXUI_Wnd* side) {
   button->SetEnable(false);
 }
 
+// The date of a time in 100-nanosecond units; false when it is none.
+bool DateOf(int64_t time, win32::SYSTEMTIME& date) {
+  return time != tagEmporiaPeriod::kNone && time >= 0 && Kt::FileTimeToSystemTime(static_cast<uint64_t>(time), date);
+}
+
+std::wstring WeekdayName(const win32::SYSTEMTIME& date) { return TTW(11000 + date.wDayOfWeek); }
+
+std::wstring HourText(const win32::SYSTEMTIME& date) {
+  Kt::vstring text(TTW(71057));
+  text.Replace(L"#HOUR#", QdEmporiaStateUI::TwoDigits(date.wHour))
+      .Replace(L"#MIN#", QdEmporiaStateUI::TwoDigits(date.wMinute));
+  return text.str();
+}
+
+std::wstring FullDateText(const win32::SYSTEMTIME& date) {
+  Kt::vstring text(TTW(71056) + L" " + TTW(71057));
+  text.Replace(L"#YEAR#", std::to_wstring(date.wYear)).Replace(L"#MONTH#", QdEmporiaStateUI::TwoDigits(date.wMonth));
+  text.Replace(L"#DAY#", QdEmporiaStateUI::TwoDigits(date.wDay))
+      .Replace(L"#HOUR#", QdEmporiaStateUI::TwoDigits(date.wHour));
+  text.Replace(L"#MIN#", QdEmporiaStateUI::TwoDigits(date.wMinute));
+  return text.str();
+}
+
+// The weekday and hour of the start, or the weekdays of start and end; the
+// full dates ride along as the control's custom data.
+void SetPeriodTime(XUI::CXUI_Wnd& control, const tagEmporiaPeriod& period) {
+  win32::SYSTEMTIME start{};
+  if (!DateOf(period.i64Start, start)) {
+    control.VSetText(std::wstring());
+    return;
+  }
+  std::wstring shown = WeekdayName(start);
+  std::wstring full = FullDateText(start);
+  win32::SYSTEMTIME end{};
+  if (DateOf(period.i64End, end)) {
+    shown += L" ~ " + WeekdayName(end);
+    full += L" ~ " + FullDateText(end);
+  } else {
+    shown += L" " + HourText(start);
+  }
+  control.VSetText(shown);
+  control.SetCustomDataAsStr(full);
+}
+
 XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* parent, const wchar_t* id) {
   return parent != nullptr ? parent->GetControl(id) : nullptr;
 }
@@ -57,7 +104,7 @@ void QdEmporiaStateUI::SetGuildMark(XUI::CXUI_Wnd* window, const SEmporiaGuild& 
   if (XUI::CXUI_Wnd* mark = window->GetControl(L"IMG_MARK")) {
     mark->VVisible(!empty);
     mark->SetUVIndex(guild.byEmblem + 1);
-    mark->SetCustomData(guild.kName.data(), guild.kName.size() * sizeof(wchar_t));
+    mark->SetCustomDataAsStr(guild.kName);
   }
   if (XUI::CXUI_Wnd* mark = window->GetControl(L"IMG_MARK_X")) mark->VVisible(empty || cross);
   SetFitTextToWnd(window->GetControl(L"FRM_NAME"), guild.kName, L"..", 0);
@@ -221,7 +268,10 @@ void QdEmporiaStateUI::FillPeriods(XUI::CXUI_Wnd& page, const std::array<tagEmpo
       state->SetFontColor(period.GetStateColor());
       state->VSetText(TTW(71066 + period.iState));
     }
-    if (XUI::CXUI_Wnd* time = panel->GetControl(L"FRM_TIME")) time->SetFontColor(period.GetStateColor());
+    if (XUI::CXUI_Wnd* time = panel->GetControl(L"FRM_TIME")) {
+      time->SetFontColor(period.GetStateColor());
+      SetPeriodTime(*time, period);
+    }
   }
   for (int32_t p = 1; p < kPanels; ++p) {
     XUI::CXUI_Wnd* arrow = page.GetControl(L"FRM_PAN_ARROW_" + std::to_wstring(p));

@@ -47,10 +47,10 @@ constexpr const char* kLayouts = R"(<XUI>
    <FORM ID="FRM_BOX_2" W="100" H="40"/>
    <FORM ID="FRM_BOX_3" W="100" H="40"><FORM ID="FRM_ATTACK" W="100" H="20"><IMG ID="IMG_MARK_X" W="10" H="10"/></FORM>
     <FORM ID="FRM_DEFENCE" W="100" H="20"><BUTTON ID="BTN_MERCENARY_JOIN" W="10" H="10"/></FORM></FORM>
-   <FORM ID="FRM_PAN_BOX_0" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
+   <FORM ID="FRM_PAN_BOX_0" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/><FORM ID="FRM_TIME" W="10" H="10"/></FORM>
    <FORM ID="FRM_PAN_BOX_1" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
    <FORM ID="FRM_PAN_BOX_2" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
-   <FORM ID="FRM_PAN_BOX_3" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/></FORM>
+   <FORM ID="FRM_PAN_BOX_3" W="10" H="10"><FORM ID="FRM_STATE" W="10" H="10"/><FORM ID="FRM_TIME" W="10" H="10"/></FORM>
    <IMG ID="FRM_PAN_ARROW_1" W="10" H="10"/><IMG ID="FRM_PAN_ARROW_2" W="10" H="10"/><IMG ID="FRM_PAN_ARROW_3" W="10" H="10"/>
   </FORM></FORM>
 </XUI>)";
@@ -269,7 +269,12 @@ TEST_F(EmporiaStateTest, AWinnerWhoseNextBattleRunsTakesMercenariesForIt) {
   XUI::CXUI_Wnd* loser = Page(L"FRM_BOX_1")->GetControl(L"FRM_DEFENCE");
   EXPECT_FALSE(loser->GetControl(L"BTN_MERCENARY_JOIN")->IsEnable()) << "minimum level 0 admits nobody";
   EXPECT_TRUE(loser->GetControl(L"IMG_MARK_X")->VIsVisible()) << "the loser is crossed";
-  EXPECT_TRUE(Page(L"FRM_BOX_1")->GetControl(L"FRM_ATTACK")->GetControl(L"IMG_LINK")->VIsVisible());
+  XUI::CXUI_Wnd* winner = Page(L"FRM_BOX_1")->GetControl(L"FRM_ATTACK");
+  EXPECT_TRUE(winner->GetControl(L"IMG_LINK")->VIsVisible());
+  EXPECT_EQ(winner->GetControl(L"IMG_MARK")->UVInfo().Index, 3) << "emblem 2";
+  std::vector<uint8_t> name;
+  winner->GetControl(L"IMG_MARK")->GetCustomDataVector(name);
+  EXPECT_EQ(name, (std::vector<uint8_t>{'A', 0})) << "the name in UTF-16";
   EXPECT_TRUE(Page(L"FRM_BOX_3")->GetControl(L"FRM_ATTACK")->GetControl(L"IMG_MARK_X")->VIsVisible())
       << "a box beyond the tree is an empty battle";
   // Panels: the challenge is over; the final runs; the undecided semi-final
@@ -285,6 +290,34 @@ TEST_F(EmporiaStateTest, AWinnerWhoseNextBattleRunsTakesMercenariesForIt) {
   dynamic_cast<QdPlayer&>(*me).SetClassOrLevelRaw(2, 0);
   ASSERT_TRUE(ReceiveHex(30802, status));
   EXPECT_FALSE(Page(L"FRM_BOX_1")->GetControl(L"FRM_ATTACK")->GetControl(L"BTN_MERCENARY_JOIN")->IsEnable());
+}
+
+TEST_F(EmporiaStateTest, ThePeriodsShowTheirWeekdaysAndKeepTheirFullDates) {
+  texts_.SetText(11001, L"Mon");
+  texts_.SetText(11003, L"Wed");
+  texts_.SetText(11004, L"Thu");
+  texts_.SetText(71056, L"#YEAR#-#MONTH#-#DAY#");
+  texts_.SetText(71057, L"#HOUR#:#MIN#");
+  // The battle day 2025-01-02 10:05; the final at 20:30 that day. The board
+  // only announces (state 1): the scheduled final does not make its panel
+  // coming.
+  const int64_t battleDay = 133802859000000000LL;
+  const int64_t finalTime = 133803234000000000LL;
+  const std::string tree = "00000000 00000000 01000000 " + Battle(0, 0x00, finalTime, 0, 0);
+  ASSERT_TRUE(ReceiveHex(
+      30802, "00000000 " + GuidHex('E') + " 01000000 " + Le(static_cast<uint64_t>(battleDay), 8) + tree + Grades(0)));
+  XUI::CXUI_Wnd* challenge = Page(L"FRM_PAN_BOX_0");
+  EXPECT_EQ(challenge->UVInfo().Index, 2) << "the challenge is coming";
+  XUI::CXUI_Wnd* time = challenge->GetControl(L"FRM_TIME");
+  EXPECT_EQ(time->Text(), L"Mon ~ Wed");
+  std::wstring full;
+  time->GetCustomDataAsStr(full);
+  EXPECT_EQ(full, L"2024-12-30 10:05 ~ 2025-01-01 10:05") << "each date with its own year";
+  XUI::CXUI_Wnd* final = Page(L"FRM_PAN_BOX_3");
+  EXPECT_EQ(final->UVInfo().Index, 3);
+  EXPECT_EQ(final->GetControl(L"FRM_TIME")->Text(), L"Thu 20:30");
+  final->GetControl(L"FRM_TIME")->GetCustomDataAsStr(full);
+  EXPECT_EQ(full, L"2025-01-02 20:30");
 }
 
 float s_fTimerNow = 0.0f;
