@@ -477,6 +477,42 @@ TEST_F(EmporiaBattleTest, TheEndRanksTheTeamsMarksTheBestAndLeavesAfterTheResult
   EXPECT_EQ(Battle()->GetStatus(), 0);
 }
 
+TEST_F(EmporiaBattleTest, ThePreparedBattleWaitsCountsDownAndKeepsItsRoster) {
+  // The waiting time: 25 s in 100-nanosecond units, and one under a second.
+  struct Case {
+    int64_t wait;
+    int32_t max;
+  };
+  for (const Case& c : {Case{250000000, 25}, Case{5000000, 1}}) {
+    ASSERT_TRUE(ReceiveHex(30503, U16(256) + Guild('D', 'd', 3, 4) + Guild('A', 'a', 1, 2) + U32(0) + U32(0) +
+                                      U32(static_cast<uint32_t>(c.wait)) + U32(0)));
+    auto* bar = dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_WAIT_STATUS", L"BAR_TIMER"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Max(), c.max);
+  }
+  EXPECT_EQ(Battle()->GetStatus(), 3);
+  EXPECT_FALSE(In(L"FRM_EMBATTLE_MAIN", L"FRM_TIMER")->VIsVisible()) << "no clock while waiting";
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_1"))->Now(), 3) << "1 + 2";
+  ASSERT_TRUE(ReceiveHex(30504, U16(256) + U32(5999)));
+  EXPECT_EQ(Battle()->GetStatus(), 4);
+  EXPECT_EQ(Calls(), "count 5");
+  EXPECT_EQ(Open(L"FRM_EMBATTLE_WAIT_STATUS"), nullptr);
+  ASSERT_NE(XUI::CXUI_Manager::Instance().Call(L"ChatBar", false, L""), nullptr);
+  Battle()->OnTabKey(true);
+  EXPECT_EQ(Open(L"FRM_EMBATTLE_TABSTATE"), nullptr) << "no board during the count-down";
+
+  // Users join and leave; a known key keeps its record.
+  ASSERT_TRUE(ReceiveHex(30501, User('4', 's', 1, 0, 9)));
+  ASSERT_TRUE(ReceiveHex(30501, User('4', 't', 2)));
+  ASSERT_EQ(Battle()->GetUserList().count(GuidNo('4')), 1u);
+  EXPECT_EQ(Battle()->GetUserList().at(GuidNo('4')).kName, L"s");
+  // The change is unsigned: 65,535 adds.
+  ASSERT_TRUE(ReceiveHex(30572, GuidHex('4') + " " + U16(65535) + "00 " + U16(0) + U16(0)));
+  EXPECT_EQ(Battle()->GetUserList().at(GuidNo('4')).kScore.points, 65544);
+  ASSERT_TRUE(ReceiveHex(30502, GuidHex('4')));
+  EXPECT_EQ(Battle()->GetUserList().count(GuidNo('4')), 0u);
+}
+
 class ProtectDragonTest : public EmporiaBattleTest {
  protected:
   static QdEmporiaBattleClient_ProtectDragon* Dragon() {
