@@ -40,7 +40,7 @@ void PvPPort::BattleSquareClearState() { QdBattleSquare::Instance().Reset(); }
 
 void PvPPort::BattleSquareEnterGround() {
   if (IWorld::GetCurrent() == nullptr) return;
-  OpenBattleSquareTeamList();
+  OpenTeamList();
   QdBattleSquare::Instance().InitNotice();
 }
 
