@@ -94,6 +94,9 @@ class QdMissionMgr {
   void UpgradeGuardian(int32_t iGuardianKey);
   void RemoveGuardian();
 
+  // Appends the guardian icon's tooltip text; false for key 0.
+  bool MakeGuardianToolTip(int32_t iGuardianKey, std::wstring& kText) const;
+
   // True for the defence mode's fifteen types, whatever their bodies; a
   // body that ends early is logged and dropped whole.
   bool ProcessDefencePacket(uint16_t usType, Kt::Stream& kPacket);

@@ -47,6 +47,14 @@ int32_t WorldRecorder::PlaceGroundEffect(const std::string& kId, float fScale, b
   return static_cast<int32_t>(placed.size()) - 1;
 }
 
+std::string Int32Hex(int32_t iValue) {
+  const auto uiValue = static_cast<uint32_t>(iValue);
+  char acHex[16];
+  std::snprintf(acHex, sizeof(acHex), "%02X %02X %02X %02X", uiValue & 0xFF, (uiValue >> 8) & 0xFF,
+                (uiValue >> 16) & 0xFF, uiValue >> 24);
+  return acHex;
+}
+
 std::string WideHex(const std::string& kText) {
   char acCount[16];
   std::snprintf(acCount, sizeof(acCount), "%02X 00 00 00 ", static_cast<unsigned>(kText.size()));

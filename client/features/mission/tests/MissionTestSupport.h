@@ -43,6 +43,9 @@ class ReportRecorder : public nettest::ChatLineRecorder {
 // f = true, g = 7.
 constexpr const char* kStartHex = "01 00 00 00 02 01 00 00 03 00 00 00 04 00 00 00 05 01 07 00 00 00";
 
+// A 32-bit value as little-endian hex, "2C 01 00 00" for 300.
+std::string Int32Hex(int32_t iValue);
+
 // The UTF-16 letters of an ASCII text after their 32-bit count, as hex.
 std::string WideHex(const std::string& kText);
 
