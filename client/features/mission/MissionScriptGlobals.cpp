@@ -47,6 +47,12 @@ void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
 
 void LuaClearGuardianDetectRangeEffect() { Mgr().ClearRangeEffect(); }
 
+void LuaCallDefenceSkillLearn(lwUIWnd kWindow) { Mgr().LearnSkill(kWindow.GetWnd()); }
+void LuaCallGuardianUI(lwGUID kGuid) { Mgr().OpenGuardianUI(kGuid.GetGUID()); }
+void LuaCallInstallGuardian(lwUIWnd kWindow) { Mgr().AskInstallGuardian(kWindow.GetWnd()); }
+void LuaCallRemoveGuardian() { Mgr().AskRemoveGuardian(); }
+void LuaCallUpgradeGuardian(lwUIWnd kButton) { Mgr().AskUpgradeGuardian(kButton.GetWnd()); }
+
 void LuaDisplayStrategicPoint(lwUIWnd kWindow) { DefenceCenterInfo::DisplayStrategicPoint(kWindow.GetWnd()); }
 
 bool LuaSendTakeCoupon(const char* pcCoupon) {
@@ -147,4 +153,9 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "GetMissionRequiredItemNo", &LuaGetMissionRequiredItemNo);
   def(L, "Recv_PT_M_C_ANS_MISSION_INFO", &LuaRecvMissionInfo);
   def(L, "DisplayStrategicPoint", &LuaDisplayStrategicPoint);
+  def(L, "CallDefenceSkillLearn", &LuaCallDefenceSkillLearn);
+  def(L, "CallGuardianUI", &LuaCallGuardianUI);
+  def(L, "CallInstallGuardian", &LuaCallInstallGuardian);
+  def(L, "CallRemoveGuardian", &LuaCallRemoveGuardian);
+  def(L, "CallUpgradeGuardian", &LuaCallUpgradeGuardian);
 }

@@ -67,6 +67,7 @@ void QdMissionMgr::Clear() {
   m_kFreePointEffectSlots.clear();
   m_iInstallLightSlot = kNoSlot;
   m_kCurInstallPoint.clear();
+  m_iSelectedGuardianNo = 0;
   m_kGuardianPosList.clear();
   m_iLastPointSum = 0;
 }

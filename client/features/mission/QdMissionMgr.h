@@ -18,6 +18,10 @@
 
 class IMissionWorld;
 
+namespace XUI {
+class CXUI_Wnd;
+}
+
 namespace Kt {
 class Stream;
 }
@@ -88,6 +92,18 @@ class QdMissionMgr {
   void ShowInstallLight(const std::wstring& kName, const NiPoint3& kPos);
   void HideInstallLight();
 
+  int32_t GetSelectedGuardianNo() const { return m_iSelectedGuardianNo; }
+  // The defence skill of a skill icon, when the team has the points and a
+  // guardian skill's guardian does not carry its effect yet.
+  void LearnSkill(XUI::CXUI_Wnd* pkIcon);
+  // Selects the installed guardian of the unit and toggles its transform or
+  // upgrade window.
+  void OpenGuardianUI(const Kt::GUID& kGuid);
+  // The confirmation boxes stating the price.
+  void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon);
+  void AskRemoveGuardian();
+  void AskUpgradeGuardian(XUI::CXUI_Wnd* pkButton);
+
   // The requests sent after "yes" in a guardian box, for the install point
   // held when it is pressed; nothing without a key or a current point.
   void InstallGuardian(int32_t iGuardianKey);
@@ -130,6 +146,7 @@ class QdMissionMgr {
   int32_t m_iGainedPoint = 0;
   QdDefenceSkillSet m_kLearnedSkills;
   std::wstring m_kCurInstallPoint;
+  int32_t m_iSelectedGuardianNo = 0;
   int32_t m_iRangeEffectSlot = kNoSlot;
   std::vector<int32_t> m_kFreePointEffectSlots;
   int32_t m_iInstallLightSlot = kNoSlot;

@@ -11,6 +11,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/PacketOrder.h"
 #include "rules/tables/TablePositions.h"
+#include "rules/units/tests/EffectDefRows.h"
 
 namespace missiontest {
 
@@ -89,6 +90,24 @@ void InstallClassLevels() {
   ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetClassDefMgr().Build(&kClasses, &kAbils));
 }
 
+void InstallSkills() {
+  CSkillDefMgr::CONT_ROW kSkills;
+  CSkillDefMgr::CONT_ABIL_ROW kAbils;
+  for (const int32_t iSkill : {GuardianDefsFixture::kGuardianSkill, GuardianDefsFixture::kPlainSkill}) {
+    tagTblDefSkill kRow;
+    kRow.m0 = iSkill;
+    kRow.m4 = 1;
+    kRow.m130[0] = iSkill == GuardianDefsFixture::kGuardianSkill ? GuardianDefsFixture::kGuardianSkillEffect : 701;
+    kSkills[tagTBL_KEY<int>(iSkill)] = kRow;
+  }
+  QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  kDefs.GetSkillDefMgr().Build(kSkills, kAbils);
+  UnitEffectDefRows kEffects;
+  kEffects.Add(GuardianDefsFixture::kGuardianSkillEffect, 1, {{5020, 1}});
+  kEffects.Add(701, 1, {});
+  kDefs.GetEffectDefMgr().Build(kEffects.rows, kEffects.abilRows);
+}
+
 }  // namespace
 
 void GuardianDefsFixture::Install() {
@@ -113,12 +132,15 @@ void GuardianDefsFixture::Install() {
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
   ASSERT_NO_FATAL_FAILURE(InstallMonsters(kTables));
   ASSERT_NO_FATAL_FAILURE(InstallClassLevels());
+  InstallSkills();
 }
 
 void GuardianDefsFixture::Remove() {
   QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
   kDefs.GetMonsterDefMgr().Clear();
   kDefs.GetClassDefMgr().Clear();
+  kDefs.GetSkillDefMgr().Clear();
+  kDefs.GetEffectDefMgr().Clear();
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 

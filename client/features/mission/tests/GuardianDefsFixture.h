@@ -14,6 +14,11 @@ class GuardianDefsFixture {
   static constexpr int32_t kBronzeKey = 30804;
   static constexpr int32_t kRepeatKey = 30900;
   static constexpr int32_t kEmptyKey = 30810;
+  // Stone's guardian skill 30803 (effect 700, cost 20) and its plain skill
+  // 30806, named "Stomp" at level 2 with the description "Shakes".
+  static constexpr int32_t kGuardianSkill = 30803;
+  static constexpr int32_t kPlainSkill = 30806;
+  static constexpr int32_t kGuardianSkillEffect = 700;
 
   ~GuardianDefsFixture() { Remove(); }
   void Install();

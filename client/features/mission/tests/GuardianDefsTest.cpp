@@ -8,7 +8,6 @@
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/GuardianDefsFixture.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
-#include "client/features/tooltips/tests/TooltipTestTexts.h"
 
 namespace {
 
@@ -24,13 +23,6 @@ class GuardianDefsTest : public missiontest::MissionTest {
     defs.Remove();
     MissionTest::TearDown();
   }
-  // Team 1 on the strategy-defence level.
-  void SetPoints(int32_t iPoints) {
-    world.level = QdMissionMgr::kStrategyDefenceLevel;
-    ASSERT_TRUE(Offer(13495, "01 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 " +
-                                 missiontest::Int32Hex(iPoints)));
-  }
-
   GuardianDefsFixture defs;
 };
 
@@ -92,8 +84,10 @@ TEST_F(GuardianDefsTest, AbilitiesComeFromTheSetsThenTheMonsterThenTheClassLevel
 }
 
 TEST_F(GuardianDefsTest, TheTooltipListsNumberNameCostAbilitiesAndDescription) {
-  TooltipTestTexts kTexts({9, 40002, 40011, 40051, 401140, 401141, 401142, 401143, 401144, 401147, 401148});
-  ASSERT_NO_FATAL_FAILURE(SetPoints(30));
+  for (int32_t iNo : {9, 40002, 40011, 40051, 401140, 401141, 401142, 401143, 401144, 401147, 401148}) {
+    texts.SetText(iNo, L"tt" + std::to_wstring(iNo));
+  }
+  ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(30));
   std::wstring kText;
   ASSERT_TRUE(QdMissionMgr::Instance().MakeGuardianToolTip(GuardianDefsFixture::kStoneKey, kText));
   EXPECT_EQ(kText,
@@ -106,7 +100,7 @@ TEST_F(GuardianDefsTest, TheTooltipListsNumberNameCostAbilitiesAndDescription) {
             L"Range: 700\n"
             L"tt401147: 6tt401148\n"
             L"\ntt401142tt40051Guards the gate");
-  ASSERT_NO_FATAL_FAILURE(SetPoints(49));
+  ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(49));
   kText.clear();
   ASSERT_TRUE(QdMissionMgr::Instance().MakeGuardianToolTip(GuardianDefsFixture::kBronzeKey, kText));
   EXPECT_EQ(kText,

@@ -98,6 +98,11 @@ bool MissionTest::Offer(uint16_t usType, const std::string& kHex) {
 
 std::string MissionTest::Calls() { return friendtest::ScriptGlobal("calls"); }
 
+void MissionTest::SetStrategyPoints(int32_t iPoints) {
+  world.level = QdMissionMgr::kStrategyDefenceLevel;
+  ASSERT_TRUE(Offer(13495, "01 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 " + Int32Hex(iPoints)));
+}
+
 void MissionTest::PlacePlayer(const NiPoint3& kPos) {
   NiAVObject& kNode = *me->actor;
   kNode.SetTranslate(kPos);
