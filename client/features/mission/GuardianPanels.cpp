@@ -1,8 +1,11 @@
 #include "client/features/mission/GuardianPanels.h"
 
+#include <algorithm>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "client/features/mission/GuardianDefs.h"
+#include "client/features/mission/MissionTables.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/script/InterfaceText.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -20,6 +23,9 @@ constexpr int32_t kNextKeys = 2;
 constexpr int32_t kSkillLevelText = 224;
 constexpr int32_t kUpgradeText = 401159;
 constexpr int32_t kGrayArrowCell = 2;
+constexpr int32_t kLearnedText = 400176;
+constexpr int32_t kSkillLines = 8;
+constexpr int32_t kFirstSkillLine = 10;
 constexpr uint16_t kSkillLevel = 1;
 constexpr uint16_t kSkillDescription = 5001;
 
@@ -146,6 +152,36 @@ void RefreshOpenUpgradePanel() {
   int32_t iGuardianKey = 0;
   if (pkWindow == nullptr || !pkWindow->CopyCustomDataTo(&iGuardianKey, sizeof(iGuardianKey))) return;
   RefreshUpgradePanel(pkWindow, iGuardianKey, GetGuardianDef(iGuardianKey));
+}
+
+void RefreshSkillPanel(XUI::CXUI_Wnd* pkWindow) {
+  SDefenceModeRecord kRecord;
+  const auto* pkBuilder = dynamic_cast<const XUI::CXUI_Builder*>(Control(pkWindow, L"BLD_SKILLS"));
+  if (pkBuilder == nullptr || !GetDefenceModeRecord(kRecord)) return;
+  const int32_t iTeam = GetDefenceTeam();
+  const int32_t iPoints = GetDefencePoint();
+  const QdDefenceSkillSet& kLearned = QdMissionMgr::Instance().GetLearnedSkills();
+  const int32_t iSlots = std::min(pkBuilder->CopyCount(), kSkillLines);
+  for (int32_t i = 0; i < iSlots; ++i) {
+    XUI::CXUI_Wnd* pkSlot = Control(pkWindow, L"FRM_SKILL" + std::to_wstring(i));
+    XUI::CXUI_Wnd* pkIcon = Control(pkSlot, L"ICN_SKILL");
+    if (pkIcon == nullptr) continue;
+    const int32_t iNext = kLearned.GetNextSkill(iTeam, kRecord.aiValue[kFirstSkillLine + i]);
+    std::wstring kText;
+    if (iNext != 0) {
+      const int32_t iCost = GetSkillLearnCost(0, iNext);
+      const bool bLearned = kLearned.Has(iTeam, iNext);
+      kText = bLearned ? TTW(kLearnedText) : std::to_wstring(iCost);
+      pkIcon->SetGrayScale(!bLearned && iCost > iPoints);
+      const SSkillData kData{0, iNext, Kt::GUID()};
+      pkIcon->SetCustomData(&kData, sizeof(kData));
+    } else {
+      pkIcon->ClearCustomData();
+    }
+    SetText(Control(pkSlot, L"SFRM_TEXT"), kText);
+    Show(Control(pkSlot, L"FRM_HOTKEY"), iNext != 0);
+  }
+  RefreshPointText(pkWindow);
 }
 
 }  // namespace GuardianPanels

@@ -45,5 +45,8 @@ void FillGuardianSkillSlot(XUI::CXUI_Wnd* pkFrame, int32_t iGuardianKey, int32_t
 void RefreshUpgradePanel(XUI::CXUI_Wnd* pkWindow, int32_t iGuardianKey, const SGuardianDefRow& kRow);
 // The active upgrade window, for the guardian key it holds.
 void RefreshOpenUpgradePanel();
+// The learning window's slots: the next skill of each of the mission's
+// skill lines that the team has not learned, with its cost.
+void RefreshSkillPanel(XUI::CXUI_Wnd* pkWindow);
 
 }  // namespace GuardianPanels

@@ -259,6 +259,24 @@ TEST_F(GuardianPurchasesTest, UpgradeAsksFromTheSecondCopyOnlyAndClosesTheForm) 
   EXPECT_EQ(TextOf(Box(), L"FRM_MESSAGE"), L"Upgrade Stone Guard to  for 50");
 }
 
+TEST_F(GuardianPurchasesTest, ANewGuardianAtTheCurrentPointRefillsTheOpenUpgradeWindow) {
+  ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(30));
+  ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_03", GuardianDefsFixture::kStoneKey)));
+  Mgr().OpenGuardianUI(friendtest::GuidOf(L'2'));
+  XUI::CXUI_Wnd* pkWindow = manager->FindOpen(L"SFRM_UPGRADE_GUARDIAN");
+  ASSERT_NE(pkWindow, nullptr);
+  const auto HeldKey = [pkWindow] {
+    int32_t iKey = 0;
+    return pkWindow->CopyCustomDataTo(&iKey, sizeof(iKey)) ? iKey : -1;
+  };
+  // The same unit under another key is no new guardian.
+  ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_03", GuardianDefsFixture::kBronzeKey)));
+  EXPECT_EQ(HeldKey(), GuardianDefsFixture::kStoneKey);
+  ASSERT_TRUE(Offer(13498, GuidHex("11") + "01 00 00 00 " + WideHex("Guardian_03") +
+                               missiontest::Int32Hex(GuardianDefsFixture::kBronzeKey) + " " + GuidHex("33")));
+  EXPECT_EQ(HeldKey(), GuardianDefsFixture::kBronzeKey);
+}
+
 TEST_F(GuardianPurchasesTest, TheScriptFunctionsReachThePurchases) {
   ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(30));
   ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_03", GuardianDefsFixture::kStoneKey)));

@@ -1,0 +1,125 @@
+#include "client/features/mission/MissionTables.h"
+
+#include <algorithm>
+
+#include "base/memory/TSingleton.h"
+#include "client/features/mission/IMissionWorld.h"
+#include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/QdMissionMgr.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "rules/tables/CTableDataManager.h"
+
+namespace {
+
+// The strategy-defence mode table keys (mission, class) as one 64-bit
+// value, mission in the upper half, so that it orders as the pair.
+constexpr int32_t kModeTable = 126;
+constexpr int32_t kStageRewardTable = 127;
+constexpr int32_t kRewardGroupTable = 121;
+constexpr int32_t kMissionStageTable = 124;
+
+const CTableDataManager& TableData() { return Kt::TSingleton<CTableDataManager>::Instance(); }
+
+int64_t ModeKey(int32_t iMissionNo, int32_t iGroup) {
+  return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(iMissionNo)) << 32 |
+                              static_cast<uint32_t>(iGroup));
+}
+
+bool IsLoadedLevel(int32_t iLevel) {
+  const IMissionWorld* pkWorld = QdMissionMgr::World();
+  return pkWorld != nullptr && pkWorld->IsLoaded() && pkWorld->GetMissionLevel() == iLevel;
+}
+
+// The first value of stage i's first record; false when the stage is absent.
+bool StageRewardGroup(int32_t iStage, int32_t& iGroup) {
+  tagTblDefTable127Key kKey;
+  kKey.value[0] = MissionSelection::Get().iMissionNo;
+  kKey.value[1] = GetDefenceGroup(GetCurrentMissionLevel());
+  kKey.value[2] = GetDefencePartySize();
+  kKey.value[3] = iStage;
+  const auto& kTable = TableData().Table<kStageRewardTable>();
+  const auto kFound = kTable.find(kKey);
+  if (kFound == kTable.end() || kFound->second.elems.empty()) return false;
+  iGroup = kFound->second.elems.front().value[0];
+  return true;
+}
+
+}  // namespace
+
+int32_t GetCurrentMissionLevel() {
+  const IMissionWorld* pkWorld = QdMissionMgr::World();
+  return pkWorld != nullptr && pkWorld->IsLoaded() ? pkWorld->GetMissionLevel() : 0;
+}
+
+int32_t GetDefenceGroup(int32_t iMissionLevel) {
+  switch (iMissionLevel) {
+    case 7: return 2;
+    case 8: return 3;
+    case 9: return 4;
+    default: return 0;
+  }
+}
+
+bool IsMissionLevel7() { return IsLoadedLevel(7); }
+bool IsMissionLevel8() { return IsLoadedLevel(8); }
+bool IsMissionLevel9() { return IsLoadedLevel(9); }
+bool IsDefenceLevel() { return GetCurrentMissionLevel() > 6; }
+
+int32_t GetDefencePartySize() {
+  return std::max<int32_t>(1, static_cast<int32_t>(QdClientPartyMgr::Instance().GetMemberCount()));
+}
+
+bool GetDefenceModeRecord(SDefenceModeRecord& kOut, int32_t iMissionNo, int32_t iMissionLevel) {
+  if (iMissionLevel == 0) iMissionLevel = GetCurrentMissionLevel();
+  if (iMissionNo == 0) iMissionNo = MissionSelection::Get().iMissionNo;
+  const auto& kTable = TableData().Table<kModeTable>();
+  const auto kFound = kTable.find(ModeKey(iMissionNo, GetDefenceGroup(iMissionLevel)));
+  if (kFound == kTable.end() || kFound->second.elems.empty()) return false;
+  const tagTblDefTable126Elem kRecord = kFound->second.elems.front();  // packed: copied out
+  std::copy(std::begin(kRecord.value), std::end(kRecord.value), kOut.aiValue);
+  return true;
+}
+
+void GetStageRewardGroups(int32_t iLast, std::vector<int32_t>& kOut) {
+  int32_t iGroup = 0;
+  for (int32_t i = 1; i <= iLast + 1 && StageRewardGroup(i, iGroup); ++i) {
+    if (iGroup > 0) kOut.push_back(iGroup);
+  }
+}
+
+void GetStageRewardItems(int32_t iLast, std::vector<int32_t>& kOut) {
+  std::vector<int32_t> kGroups;
+  GetStageRewardGroups(iLast, kGroups);
+  const auto& kTable = TableData().Table<kRewardGroupTable>();
+  for (const int32_t iGroup : kGroups) {
+    const auto kFound = kTable.find(iGroup);
+    if (kFound != kTable.end()) kOut.push_back(kFound->second.value[1]);
+  }
+}
+
+int32_t CountRewardStages(int32_t iStage, int32_t iLast) {
+  int32_t iCount = 0;
+  int32_t iResult = 0;
+  int32_t iGroup = 0;
+  for (int32_t i = 1; i <= iLast + 1 && StageRewardGroup(i, iGroup); ++i) {
+    if (iGroup > 0) ++iCount;
+    if (i < iStage) iResult = iCount;
+  }
+  return iResult;
+}
+
+bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& kOut) {
+  tagTblDefTable124Key kKey;
+  kKey.value[0] = MissionSelection::Get().iMissionNo;
+  kKey.value[1] = GetDefencePartySize();
+  kKey.value[2] = iStage;
+  const auto& kTable = TableData().Table<kMissionStageTable>();
+  const auto kFound = kTable.find(kKey);
+  if (kFound == kTable.end() || kFound->second.elems.empty()) return false;
+  kOut.clear();
+  for (const tagTblDefTable124Elem& kElem : kFound->second.elems) {
+    const tagTblDefTable124Elem kRecord = kElem;  // packed: copied out
+    kOut.emplace_back(std::begin(kRecord.m0), std::end(kRecord.m0));
+  }
+  return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Lookups over the defence definition tables, for the current mission, the
+// current map's mission level and the local party's size. Nothing is kept;
+// every call reads the tables afresh.
+#include <cstdint>
+#include <vector>
+
+// The 18 values of a strategy-defence mode record: the entry levels, then
+// the guardian numbers of the slots.
+struct SDefenceModeRecord {
+  static constexpr int32_t kValues = 18;
+  int32_t aiValue[kValues] = {};
+};
+
+// The mission level of the loaded map; 0 without a world.
+int32_t GetCurrentMissionLevel();
+// 7 gives 2, 8 gives 3, 9 gives 4, any other level 0.
+int32_t GetDefenceGroup(int32_t iMissionLevel);
+bool IsMissionLevel7();
+bool IsMissionLevel8();
+bool IsMissionLevel9();
+bool IsDefenceLevel();
+// The party's member count, at least 1.
+int32_t GetDefencePartySize();
+// A mission or level of 0 stands for the current one.
+bool GetDefenceModeRecord(SDefenceModeRecord& kOut, int32_t iMissionNo = 0, int32_t iMissionLevel = 0);
+// The reward groups of stages 1 to n + 1, up to the first stage missing.
+void GetStageRewardGroups(int32_t iLast, std::vector<int32_t>& kOut);
+void GetStageRewardItems(int32_t iLast, std::vector<int32_t>& kOut);
+// The reward stages before stage a among stages 1 to n + 1.
+int32_t CountRewardStages(int32_t iStage, int32_t iLast);
+// The mission stage's records, each its values in order.
+bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& kOut);

@@ -1,0 +1,196 @@
+// The defence table lookups for the current mission, map level and party,
+// and the skill-learning panel they fill.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/features/mission/GuardianPanels.h"
+#include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/MissionTables.h"
+#include "client/features/mission/tests/MissionTestSupport.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/PacketOrder.h"
+
+namespace {
+
+constexpr int32_t kMission = 30801;
+constexpr int32_t kOtherMission = 30802;
+
+void AddStage(DefTables& kTables, int32_t iMission, int32_t iGroup, int32_t iSize, int32_t iStage,
+              int32_t iReward) {
+  tagTblDefTable127Key kKey;
+  kKey.value[0] = iMission;
+  kKey.value[1] = iGroup;
+  kKey.value[2] = iSize;
+  kKey.value[3] = iStage;
+  tagTblDefTable127Elem kRecord;
+  kRecord.value[0] = iReward;
+  kTables.At<127>()[kKey].elems.push_back(kRecord);
+}
+
+// A mode record whose first value marks it and whose skill lines start at
+// the given skill.
+void AddMode(DefTables& kTables, int32_t iMission, int32_t iGroup, int32_t iMark,
+             std::initializer_list<int32_t> kLines) {
+  tagTblDefTable126Elem kRecord;
+  kRecord.value[0] = iMark;
+  int32_t i = 10;
+  for (const int32_t iLine : kLines) kRecord.value[i++] = iLine;
+  const int64_t iKey = static_cast<int64_t>(iMission) << 32 | iGroup;
+  kTables.At<126>()[iKey].elems.push_back(kRecord);
+}
+
+class MissionTablesTest : public missiontest::MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    DefTables kTables;
+    // Mission 30801 at class 3 (level 8), party of one: stages 1, 2 and 4,
+    // stage 2 without a reward. Mission 30802: rewards at stages 1 to 3.
+    AddStage(kTables, kMission, 3, 1, 1, 5);
+    AddStage(kTables, kMission, 3, 1, 2, 0);
+    AddStage(kTables, kMission, 3, 1, 4, 7);
+    for (int32_t iStage = 1; iStage <= 3; ++iStage) AddStage(kTables, kOtherMission, 3, 1, iStage, iStage);
+    AddStage(kTables, kMission, 0, 1, 1, 9);
+    kTables.At<127>()[tagTblDefTable127Key()];
+    tagTblDefTable121 kGroup;
+    kGroup.value[1] = 9005;
+    kTables.At<121>()[5] = kGroup;
+    AddMode(kTables, kMission, 3, 83, {5000, 6000, 0, 5000, 5000, 5000, 5000, 5000});
+    AddMode(kTables, kMission, 2, 72, {});
+    AddMode(kTables, kMission, 0, 60, {});
+    AddMode(kTables, kOtherMission, 3, 0, {});
+    kTables.At<126>()[static_cast<int64_t>(kOtherMission) << 32 | 2];
+    tagTblDefTable124Key kStageKey;
+    kStageKey.value[0] = kMission;
+    kStageKey.value[1] = 1;
+    kStageKey.value[2] = 2;
+    tagTblDefTable124Elem kStageRecord;
+    kStageRecord.m0[2] = 44;
+    kTables.At<124>()[kStageKey].elems.push_back(kStageRecord);
+    // Skill line 5000 has two levels; 6000 has none and costs 50.
+    for (const int32_t iSkill : {5000, 5001}) {
+      tagTblDefSkill kRow;
+      kRow.m0 = iSkill;
+      kRow.m96[2] = 5000;
+      kTables.At<25>()[tagTBL_KEY<int>(iSkill)] = kRow;
+    }
+    tagTblDefTable129Elem kCost;
+    kCost.m0[4] = 50;
+    kTables.At<129>()[6000].elems.push_back(kCost);
+    Kt::Stream kStream;
+    PushPacketTables(kTables, kStream);
+    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    MissionSelection::Get().iMissionNo = kMission;
+    world.level = 8;
+  }
+  void TearDown() override {
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    MissionSelection::Get() = MissionSelection();
+    MissionTest::TearDown();
+  }
+};
+
+TEST_F(MissionTablesTest, TheLevelGivesTheDefenceClass) {
+  const int32_t kClasses[][2] = {{6, 0}, {7, 2}, {8, 3}, {9, 4}, {10, 0}, {0, 0}};
+  for (const auto& kCase : kClasses) EXPECT_EQ(GetDefenceGroup(kCase[0]), kCase[1]) << kCase[0];
+  const struct {
+    int32_t iLevel;
+    bool bLoaded;
+    bool b7, b8, b9, bDefence;
+  } kCases[] = {
+      {7, true, true, false, false, true},   {8, true, false, true, false, true},
+      {9, true, false, false, true, true},   {6, true, false, false, false, false},
+      {8, false, false, false, false, false},
+  };
+  for (const auto& kCase : kCases) {
+    world.level = kCase.iLevel;
+    world.loaded = kCase.bLoaded;
+    EXPECT_EQ(IsMissionLevel7(), kCase.b7) << kCase.iLevel;
+    EXPECT_EQ(IsMissionLevel8(), kCase.b8) << kCase.iLevel;
+    EXPECT_EQ(IsMissionLevel9(), kCase.b9) << kCase.iLevel;
+    EXPECT_EQ(IsDefenceLevel(), kCase.bDefence) << kCase.iLevel << kCase.bLoaded;
+  }
+  EXPECT_EQ(GetCurrentMissionLevel(), 0) << "no world loaded";
+}
+
+TEST_F(MissionTablesTest, StageRewardsStopAtTheFirstMissingStage) {
+  std::vector<int32_t> kGroups;
+  GetStageRewardGroups(5, kGroups);
+  EXPECT_EQ(kGroups, std::vector<int32_t>{5}) << "stage 2 adds nothing, stage 3 is missing";
+  std::vector<int32_t> kItems;
+  GetStageRewardItems(5, kItems);
+  EXPECT_EQ(kItems, std::vector<int32_t>{9005});
+  MissionSelection::Get().iMissionNo = kOtherMission;
+  kItems.clear();
+  GetStageRewardItems(5, kItems);
+  EXPECT_TRUE(kItems.empty()) << "groups 1 to 3 have no record";
+  const int32_t kCounts[][3] = {{3, 5, 2}, {1, 5, 0}, {4, 5, 3}, {9, 1, 2}, {3, -1, 0}};
+  for (const auto& kCase : kCounts) {
+    EXPECT_EQ(CountRewardStages(kCase[0], kCase[1]), kCase[2]) << kCase[0] << " " << kCase[1];
+  }
+  MissionSelection::Get().iMissionNo = kMission;
+  world.level = 6;
+  kGroups.clear();
+  GetStageRewardGroups(5, kGroups);
+  EXPECT_EQ(kGroups, std::vector<int32_t>{9}) << "class 0 on level 6";
+}
+
+TEST_F(MissionTablesTest, TheModeRecordIsTheCurrentMissionsAtTheCurrentLevel) {
+  SDefenceModeRecord kRecord;
+  ASSERT_TRUE(GetDefenceModeRecord(kRecord));
+  EXPECT_EQ(kRecord.aiValue[0], 83);
+  EXPECT_EQ(kRecord.aiValue[11], 6000);
+  ASSERT_TRUE(GetDefenceModeRecord(kRecord, kMission, 7));
+  EXPECT_EQ(kRecord.aiValue[0], 72);
+  world.level = 6;
+  ASSERT_TRUE(GetDefenceModeRecord(kRecord));
+  EXPECT_EQ(kRecord.aiValue[0], 60);
+  EXPECT_FALSE(GetDefenceModeRecord(kRecord, kOtherMission, 7)) << "an entry without records";
+  EXPECT_FALSE(GetDefenceModeRecord(kRecord, 404, 8));
+  std::vector<std::vector<int32_t>> kStages;
+  ASSERT_TRUE(GetMissionStageRecords(2, kStages));
+  ASSERT_EQ(kStages.size(), 1u);
+  EXPECT_EQ(kStages[0], (std::vector<int32_t>{0, 0, 44, 0, 0, 0}));
+  EXPECT_FALSE(GetMissionStageRecords(3, kStages));
+}
+
+TEST_F(MissionTablesTest, TheLearningPanelShowsEachLinesNextSkillAndIsRefilledByTheSkillList) {
+  ASSERT_TRUE(Load("<XUI><FORM ID=\"SFRM_DEFENCE_LEARNSKILL\" W=\"300\" H=\"300\"><FORM ID=\"FRM_POINT\" W=\"9\" "
+                   "H=\"9\"/><FORM ID=\"FRM_SKILL\" W=\"40\" H=\"40\"><FORM ID=\"ICN_SKILL\" W=\"9\" H=\"9\"/>"
+                   "<FORM ID=\"SFRM_TEXT\" W=\"9\" H=\"9\"/><FORM ID=\"FRM_HOTKEY\" W=\"9\" "
+                   "H=\"9\"/></FORM><BUILD ID=\"BLD_SKILLS\" TARGET_ID=\"FRM_SKILL\" X_COUNT=\"5\" Y_COUNT=\"2\" "
+                   "X_GAB=\"50\" Y_GAB=\"50\"/></FORM></XUI>"));
+  texts.SetText(400176, L"learned");
+  ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(30));
+  XUI::CXUI_Wnd* pkWindow = manager->Activate(L"SFRM_DEFENCE_LEARNSKILL", false, L"");
+  ASSERT_NE(pkWindow, nullptr);
+  ASSERT_NE(pkWindow->GetControl(L"FRM_SKILL8"), nullptr);
+  pkWindow->GetControl(L"FRM_SKILL8")->GetControl(L"SFRM_TEXT")->VSetText(L"untouched");
+  // Team 1 learned both levels of line 5000.
+  ASSERT_TRUE(Offer(13502, "01 00 00 00 01 00 00 00 02 00 00 00 88 13 00 00 89 13 00 00"));
+  const struct {
+    const wchar_t* pcSlot;
+    const wchar_t* pcText;
+    int32_t iSkill;
+    bool bGray;
+  } kSlots[] = {
+      {L"FRM_SKILL0", L"learned", 5001, false},
+      {L"FRM_SKILL1", L"50", 6000, true},
+      {L"FRM_SKILL2", L"", 0, false},
+      {L"FRM_SKILL7", L"learned", 5001, false},
+      {L"FRM_SKILL8", L"untouched", -1, false},  // eight lines at most
+  };
+  for (const auto& kSlot : kSlots) {
+    XUI::CXUI_Wnd* pkSlot = pkWindow->GetControl(kSlot.pcSlot);
+    ASSERT_NE(pkSlot, nullptr) << kSlot.pcSlot;
+    EXPECT_EQ(pkSlot->GetControl(L"SFRM_TEXT")->Text(), kSlot.pcText) << kSlot.pcSlot;
+    GuardianPanels::SSkillData kData;
+    const bool bHasData = pkSlot->GetControl(L"ICN_SKILL")->CopyCustomDataTo(&kData, sizeof(kData));
+    EXPECT_EQ(bHasData, kSlot.iSkill > 0) << kSlot.pcSlot;
+    if (bHasData) EXPECT_EQ(kData.iSkillNo, kSlot.iSkill) << kSlot.pcSlot;
+    EXPECT_EQ(pkSlot->GetControl(L"ICN_SKILL")->GrayScale(), kSlot.bGray) << kSlot.pcSlot;
+  }
+  EXPECT_EQ(pkWindow->GetControl(L"FRM_POINT")->Text(), L"30");
+}
+
+}  // namespace
