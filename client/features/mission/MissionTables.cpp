@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionTables.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/mission/IMissionWorld.h"
@@ -42,6 +43,17 @@ bool StageRewardGroup(int32_t iStage, int32_t& iGroup) {
   if (kFound == kTable.end() || kFound->second.elems.empty()) return false;
   iGroup = kFound->second.elems.front().value[0];
   return true;
+}
+
+// Null when absent or without records.
+const tagTblDefTable124* MissionStageEntry(int32_t iMissionNo, int32_t iPartySize, int32_t iStage) {
+  tagTblDefTable124Key kKey;
+  kKey.value[0] = iMissionNo;
+  kKey.value[1] = iPartySize;
+  kKey.value[2] = iStage;
+  const auto& kTable = TableData().Table<kMissionStageTable>();
+  const auto kFound = kTable.find(kKey);
+  return kFound != kTable.end() && !kFound->second.elems.empty() ? &kFound->second : nullptr;
 }
 
 }  // namespace
@@ -109,17 +121,23 @@ int32_t CountRewardStages(int32_t iStage, int32_t iLast) {
 }
 
 bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& kOut) {
-  tagTblDefTable124Key kKey;
-  kKey.value[0] = MissionSelection::Get().iMissionNo;
-  kKey.value[1] = GetDefencePartySize();
-  kKey.value[2] = iStage;
-  const auto& kTable = TableData().Table<kMissionStageTable>();
-  const auto kFound = kTable.find(kKey);
-  if (kFound == kTable.end() || kFound->second.elems.empty()) return false;
+  const tagTblDefTable124* pkEntry =
+      MissionStageEntry(MissionSelection::Get().iMissionNo, GetDefencePartySize(), iStage);
+  if (pkEntry == nullptr) return false;
   kOut.clear();
-  for (const tagTblDefTable124Elem& kElem : kFound->second.elems) {
+  for (const tagTblDefTable124Elem& kElem : pkEntry->elems) {
     const tagTblDefTable124Elem kRecord = kElem;  // packed: copied out
     kOut.emplace_back(std::begin(kRecord.m0), std::end(kRecord.m0));
   }
   return true;
+}
+
+int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t iStage) {
+  const tagTblDefTable124* pkEntry = MissionStageEntry(iMissionNo, iPartySize, iStage);
+  if (pkEntry == nullptr) return 0;
+  const tagTblDefTable124Elem kRecord = pkEntry->elems.front();  // packed: copied out
+  int32_t iItem = 0;
+  static_assert(sizeof(kRecord.m24) == sizeof(iItem));
+  std::memcpy(&iItem, kRecord.m24, sizeof(iItem));
+  return iItem;
 }

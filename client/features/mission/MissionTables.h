@@ -31,3 +31,6 @@ void GetStageRewardItems(int32_t iLast, std::vector<int32_t>& kOut);
 int32_t CountRewardStages(int32_t iStage, int32_t iLast);
 // The mission stage's records, each its values in order.
 bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& kOut);
+// The last value of the first record of the (mission, party size, stage)
+// mission stage entry: the stage's cash item; 0 without it.
+int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t iStage);

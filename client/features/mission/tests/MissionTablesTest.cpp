@@ -2,7 +2,10 @@
 // and the skill-learning panel they fill.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
@@ -66,6 +69,8 @@ class MissionTablesTest : public missiontest::MissionTest {
     kStageKey.value[2] = 2;
     tagTblDefTable124Elem kStageRecord;
     kStageRecord.m0[2] = 44;
+    const uint8_t kCashItem[] = {0x01, 0x78, 0x00, 0x00};  // 30721
+    std::memcpy(kStageRecord.m24, kCashItem, sizeof(kCashItem));
     kTables.At<124>()[kStageKey].elems.push_back(kStageRecord);
     // Skill line 5000 has two levels; 6000 has none and costs 50.
     for (const int32_t iSkill : {5000, 5001}) {
@@ -152,6 +157,10 @@ TEST_F(MissionTablesTest, TheModeRecordIsTheCurrentMissionsAtTheCurrentLevel) {
   ASSERT_EQ(kStages.size(), 1u);
   EXPECT_EQ(kStages[0], (std::vector<int32_t>{0, 0, 44, 0, 0, 0}));
   EXPECT_FALSE(GetMissionStageRecords(3, kStages));
+  QdClientUIScriptServices kServices;
+  EXPECT_EQ(kServices.DefenceStageCashItem(kMission, 1, 2), 30721) << "the last value of the first record";
+  EXPECT_EQ(kServices.DefenceStageCashItem(kMission, 2, 2), 0);
+  EXPECT_EQ(kServices.MissionNo(), kMission);
 }
 
 TEST_F(MissionTablesTest, TheLearningPanelShowsEachLinesNextSkillAndIsRefilledByTheSkillList) {

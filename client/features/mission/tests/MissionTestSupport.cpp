@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/features/mission/MissionInstall.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -86,6 +87,8 @@ void MissionTest::TearDown() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::DefenceMode, nullptr);
   ActionSeams::Get().defenceStage = nullptr;
   FeaturePorts().missions = nullptr;
+  QdClientUIScriptServices::InstallMissionNumber(nullptr);
+  QdClientUIScriptServices::InstallDefenceStageCashItem(nullptr);
   Ports().report = nullptr;
   QdScripting::Terminate();
   PartyTest::TearDown();
