@@ -36,7 +36,7 @@ const char* const kPlaceholderGlobals[] = {
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
     // Mission windows.
     "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
-    "MissionUISetQuest", "IsAutoLevel", "IsHaveArcadeMode",
+    "MissionUISetQuest", "IsHaveArcadeMode",
     "SetMissionGray",
     "MissionClearQuestText", "IsMissionLastStage", "IsOpenDefenseModeTable", "GetMissionImgPath",
     "HiddenRewordItemView", "HiddenRewordItemView2", "HiddenRewordItemViewIcon", "GetMissionKey", "SendMemo",
@@ -49,9 +49,8 @@ const char* const kPlaceholderGlobals[] = {
     "UpdateDefenceMissionGuardian", "UpdateDefenceMissionSkill", "StrategyDefenceResultUI",
     "StrategyItemDoAction", "ViewGuardianDetectRangeEffect", "OnDefenceGuardianMouseOver",
     "OnDefenceGuardianMouseOut",
-    "OnCallDefenceLearnSkill",
     "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
-    "SetMissionLevelingText", "GetMissionLevelingText", "GetEnterDefenceMinLevel", "GetEnterDefenceMaxLevel",
+    "SetMissionLevelingText", "GetMissionLevelingText",
     "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
     "GetMissionPlayCount", "GetMissionExpUI",
     // Warnings, mission scores and person-to-person chat.

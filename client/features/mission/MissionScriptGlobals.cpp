@@ -5,7 +5,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
+#include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/MissionTables.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/SMissionInformation.h"
 #include "client/features/party/PartyChecks.h"
@@ -52,6 +54,16 @@ void LuaCallGuardianUI(lwGUID kGuid) { Mgr().OpenGuardianUI(kGuid.GetGUID()); }
 void LuaCallInstallGuardian(lwUIWnd kWindow) { Mgr().AskInstallGuardian(kWindow.GetWnd()); }
 void LuaCallRemoveGuardian() { Mgr().AskRemoveGuardian(); }
 void LuaCallUpgradeGuardian(lwUIWnd kButton) { Mgr().AskUpgradeGuardian(kButton.GetWnd()); }
+
+bool LuaIsAutoLevel(int32_t iMissionNo) { return HasAutoLevel(iMissionNo); }
+int32_t LuaGetEnterDefenceMinLevel(int32_t iMissionNo, int32_t iLevel) {
+  return GetEnterDefenceMinLevel(iMissionNo, iLevel);
+}
+int32_t LuaGetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iLevel) {
+  return GetEnterDefenceMaxLevel(iMissionNo, iLevel);
+}
+
+void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillPanel(kWindow.GetWnd()); }
 
 void LuaDisplayStrategicPoint(lwUIWnd kWindow) { DefenceCenterInfo::DisplayStrategicPoint(kWindow.GetWnd()); }
 
@@ -158,4 +170,8 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "CallInstallGuardian", &LuaCallInstallGuardian);
   def(L, "CallRemoveGuardian", &LuaCallRemoveGuardian);
   def(L, "CallUpgradeGuardian", &LuaCallUpgradeGuardian);
+  def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
+  def(L, "IsAutoLevel", &LuaIsAutoLevel);
+  def(L, "GetEnterDefenceMinLevel", &LuaGetEnterDefenceMinLevel);
+  def(L, "GetEnterDefenceMaxLevel", &LuaGetEnterDefenceMaxLevel);
 }

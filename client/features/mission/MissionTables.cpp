@@ -18,6 +18,18 @@ constexpr int32_t kModeTable = 126;
 constexpr int32_t kStageRewardTable = 127;
 constexpr int32_t kRewardGroupTable = 121;
 constexpr int32_t kMissionStageTable = 124;
+constexpr int32_t kMissionTable = 57;
+constexpr int32_t kLevelSlots = 6;
+constexpr int32_t kMinLevelWord = 12;
+constexpr int32_t kMaxLevelWord = 18;
+constexpr int32_t kLevelNoWord = 26;
+constexpr int32_t kDefenceModeWord = 44;
+
+// The mission definition row as its 32-bit values.
+struct SMissionDefValues {
+  static constexpr int32_t kValues = 47;
+  int32_t aiValue[kValues] = {};
+};
 
 const CTableDataManager& TableData() { return Kt::TSingleton<CTableDataManager>::Instance(); }
 
@@ -54,6 +66,15 @@ const tagTblDefTable124* MissionStageEntry(int32_t iMissionNo, int32_t iPartySiz
   const auto& kTable = TableData().Table<kMissionStageTable>();
   const auto kFound = kTable.find(kKey);
   return kFound != kTable.end() && !kFound->second.elems.empty() ? &kFound->second : nullptr;
+}
+
+bool MissionDefValues(int32_t iMissionNo, SMissionDefValues& kOut) {
+  const auto& kTable = TableData().Table<kMissionTable>();
+  const auto kFound = kTable.find(tagTBL_KEY<int>(iMissionNo));
+  if (kFound == kTable.end()) return false;
+  static_assert(sizeof(kOut.aiValue) == sizeof(kFound->second));
+  std::memcpy(kOut.aiValue, &kFound->second, sizeof(kOut.aiValue));
+  return true;
 }
 
 }  // namespace
@@ -140,4 +161,31 @@ int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t 
   static_assert(sizeof(kRecord.m24) == sizeof(iItem));
   std::memcpy(&iItem, kRecord.m24, sizeof(iItem));
   return iItem;
+}
+
+bool HasAutoLevel(int32_t iMissionNo) {
+  SMissionDefValues kDef;
+  if (!MissionDefValues(iMissionNo, kDef)) return false;
+  for (int32_t i = 0; i < kLevelSlots; ++i) {
+    if (kDef.aiValue[kMinLevelWord + i] == 0 && kDef.aiValue[kMaxLevelWord + i] == 0 &&
+        kDef.aiValue[kLevelNoWord + i] > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HasDefenceMode(int32_t iMissionNo) {
+  SMissionDefValues kDef;
+  return MissionDefValues(iMissionNo, kDef) && kDef.aiValue[kDefenceModeWord] > 0;
+}
+
+int32_t GetEnterDefenceMinLevel(int32_t iMissionNo, int32_t iMissionLevel) {
+  SDefenceModeRecord kRecord;
+  return GetDefenceModeRecord(kRecord, iMissionNo, iMissionLevel) ? kRecord.aiValue[0] : 0;
+}
+
+int32_t GetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iMissionLevel) {
+  SDefenceModeRecord kRecord;
+  return GetDefenceModeRecord(kRecord, iMissionNo, iMissionLevel) ? kRecord.aiValue[1] : 0;
 }

@@ -34,3 +34,9 @@ bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& k
 // The last value of the first record of the (mission, party size, stage)
 // mission stage entry: the stage's cash item; 0 without it.
 int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t iStage);
+// The mission definition offers a level slot with no level range.
+bool HasAutoLevel(int32_t iMissionNo);
+bool HasDefenceMode(int32_t iMissionNo);
+// The entry levels of the strategy-defence mode record; 0 without it.
+int32_t GetEnterDefenceMinLevel(int32_t iMissionNo, int32_t iMissionLevel);
+int32_t GetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iMissionLevel);

@@ -110,6 +110,10 @@ class QdMissionMgr {
   void UpgradeGuardian(int32_t iGuardianKey);
   void RemoveGuardian();
 
+  // The result screen's line of the last points gained, on the defence
+  // levels 8 and 9; 0.
+  int32_t ShowStageSubInfo() const;
+
   // Appends the guardian icon's tooltip text; false for key 0.
   bool MakeGuardianToolTip(int32_t iGuardianKey, std::wstring& kText) const;
 

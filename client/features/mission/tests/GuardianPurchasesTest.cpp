@@ -286,7 +286,7 @@ TEST_F(GuardianPurchasesTest, TheScriptFunctionsReachThePurchases) {
   ASSERT_NE(Box(), nullptr);
   EXPECT_EQ(Box()->Record().kind, 68);
   for (const char* pcName : {"CallDefenceSkillLearn", "CallInstallGuardian", "CallUpgradeGuardian"}) {
-    EXPECT_EQ(Run(std::string("return type(") + pcName + ")"), "") << pcName;
+    EXPECT_EQ(Run(std::string("assert(type(") + pcName + ") == 'function')"), "") << pcName;
   }
 }
 

@@ -7,8 +7,10 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/mission/GuardianPanels.h"
+#include "client/features/mission/MissionLevelText.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
+#include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/PacketOrder.h"
@@ -36,10 +38,25 @@ void AddMode(DefTables& kTables, int32_t iMission, int32_t iGroup, int32_t iMark
              std::initializer_list<int32_t> kLines) {
   tagTblDefTable126Elem kRecord;
   kRecord.value[0] = iMark;
+  kRecord.value[1] = iMark + 10;
   int32_t i = 10;
   for (const int32_t iLine : kLines) kRecord.value[i++] = iLine;
   const int64_t iKey = static_cast<int64_t>(iMission) << 32 | iGroup;
   kTables.At<126>()[iKey].elems.push_back(kRecord);
+}
+
+// A mission definition from its 47 values: slot 2 offers level 3 with the
+// given range, and the defence mode value.
+void AddMissionDef(DefTables& kTables, int32_t iMissionNo, int32_t iMin, int32_t iMax, int32_t iDefence) {
+  int32_t aiValues[47] = {};
+  aiValues[12 + 2] = iMin;
+  aiValues[18 + 2] = iMax;
+  aiValues[26 + 2] = 3;
+  aiValues[44] = iDefence;
+  tagTblDefTable057 kRow;
+  static_assert(sizeof(kRow) == sizeof(aiValues));
+  std::memcpy(&kRow, aiValues, sizeof(aiValues));
+  kTables.At<57>()[tagTBL_KEY<int>(iMissionNo)] = kRow;
 }
 
 class MissionTablesTest : public missiontest::MissionTest {
@@ -82,6 +99,8 @@ class MissionTablesTest : public missiontest::MissionTest {
     tagTblDefTable129Elem kCost;
     kCost.m0[4] = 50;
     kTables.At<129>()[6000].elems.push_back(kCost);
+    AddMissionDef(kTables, kMission, 0, 0, 1);
+    AddMissionDef(kTables, kOtherMission, 0, 20, 0);
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
     ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
@@ -163,6 +182,48 @@ TEST_F(MissionTablesTest, TheModeRecordIsTheCurrentMissionsAtTheCurrentLevel) {
   EXPECT_EQ(kServices.MissionNo(), kMission);
 }
 
+TEST_F(MissionTablesTest, TheMissionDefinitionTellsAutoLevelAndDefenceMode) {
+  EXPECT_TRUE(HasAutoLevel(kMission)) << "a slot with a level and no range";
+  EXPECT_FALSE(HasAutoLevel(kOtherMission));
+  EXPECT_FALSE(HasAutoLevel(404));
+  EXPECT_TRUE(HasDefenceMode(kMission));
+  EXPECT_FALSE(HasDefenceMode(kOtherMission));
+  EXPECT_FALSE(HasDefenceMode(404));
+  EXPECT_EQ(Run("assert(IsAutoLevel(30801) == true and IsAutoLevel(30802) == false)"), "");
+  EXPECT_EQ(Run("assert(GetEnterDefenceMinLevel(0, 0) == 83 and GetEnterDefenceMaxLevel(0, 7) == 82)"), "");
+  EXPECT_EQ(GetEnterDefenceMinLevel(404, 8), 0);
+  EXPECT_EQ(GetEnterDefenceMaxLevel(404, 8), 0);
+}
+
+TEST_F(MissionTablesTest, TheLevelTextAndTheStageLineShowTheirValues) {
+  ASSERT_TRUE(Load("<XUI><FORM ID=\"FRM_LEVEL\" W=\"9\" H=\"9\"/><FORM ID=\"FRM_MISSION_STAGE_SUBINFO\" W=\"90\" "
+                   "H=\"9\"><FORM ID=\"FRM_TEXT\" W=\"9\" H=\"9\"/></FORM></XUI>"));
+  texts.SetText(8012, L"Lv #MIN#-#MAX#");
+  texts.SetText(401120, L"Gained #POINT#");
+  XUI::CXUI_Wnd* pkLevel = manager->Activate(L"FRM_LEVEL", false, L"");
+  FillMissionLevelText(pkLevel, 7);
+  EXPECT_EQ(pkLevel->Text(), L"Lv 83-93") << "the mode of level 8";
+  FillMissionLevelText(pkLevel, 6);
+  EXPECT_EQ(pkLevel->Text(), L"Lv 72-82");
+  FillMissionLevelText(pkLevel, 2);
+  EXPECT_EQ(pkLevel->Text(), L"Lv 60-70") << "class 0 below level 7";
+  MissionSelection::Get().iMissionNo = 404;
+  pkLevel->VSetText(L"kept");
+  FillMissionLevelText(pkLevel, 7);
+  EXPECT_EQ(pkLevel->Text(), L"kept") << "no mode record";
+  FillMissionLevelText(nullptr, 7);
+  // Team 1 gained 40 and a bonus of 5 at the end of a stage.
+  ASSERT_TRUE(Offer(13495, "01 00 00 00 28 00 00 00 05 00 00 00 01 01 00 00 00 01 00 00 00 2D 00 00 00"));
+  world.level = 7;
+  EXPECT_EQ(QdMissionMgr::Instance().ShowStageSubInfo(), 0);
+  EXPECT_EQ(manager->FindOpen(L"FRM_MISSION_STAGE_SUBINFO"), nullptr) << "only on levels 8 and 9";
+  world.level = 9;
+  QdMissionMgr::Instance().ShowStageSubInfo();
+  XUI::CXUI_Wnd* pkLine = manager->FindOpen(L"FRM_MISSION_STAGE_SUBINFO");
+  ASSERT_NE(pkLine, nullptr);
+  EXPECT_EQ(pkLine->GetControl(L"FRM_TEXT")->Text(), L"Gained 45");
+}
+
 TEST_F(MissionTablesTest, TheLearningPanelShowsEachLinesNextSkillAndIsRefilledByTheSkillList) {
   ASSERT_TRUE(Load("<XUI><FORM ID=\"SFRM_DEFENCE_LEARNSKILL\" W=\"300\" H=\"300\"><FORM ID=\"FRM_POINT\" W=\"9\" "
                    "H=\"9\"/><FORM ID=\"FRM_SKILL\" W=\"40\" H=\"40\"><FORM ID=\"ICN_SKILL\" W=\"9\" H=\"9\"/>"
@@ -200,6 +261,7 @@ TEST_F(MissionTablesTest, TheLearningPanelShowsEachLinesNextSkillAndIsRefilledBy
     EXPECT_EQ(pkSlot->GetControl(L"ICN_SKILL")->GrayScale(), kSlot.bGray) << kSlot.pcSlot;
   }
   EXPECT_EQ(pkWindow->GetControl(L"FRM_POINT")->Text(), L"30");
+  EXPECT_EQ(Run("assert(type(OnCallDefenceLearnSkill) == 'function')"), "");
 }
 
 }  // namespace
