@@ -47,7 +47,8 @@ void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
 
 void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
 
-void LuaClearGuardianDetectRangeEffect() { Mgr().ClearRangeEffect(); }
+void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
+void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
 
 void LuaCallDefenceSkillLearn(lwUIWnd kWindow) { Mgr().LearnSkill(kWindow.GetWnd()); }
 void LuaCallGuardianUI(lwGUID kGuid) { Mgr().OpenGuardianUI(kGuid.GetGUID()); }
@@ -146,6 +147,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "IsGuardianInstallStr", &LuaIsGuardianInstallStr);
   def(L, "GetDefenceGuardianNeedPos", &LuaGetDefenceGuardianNeedPos);
   def(L, "ClearGuardianDetectRangeEffect", &LuaClearGuardianDetectRangeEffect);
+  def(L, "ViewGuardianDetectRangeEffect", &LuaViewGuardianDetectRangeEffect);
   def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
   def(L, "SendTakeCoupon", &LuaSendTakeCoupon);

@@ -83,6 +83,9 @@ class QdMissionMgr {
   const std::wstring& GetCurInstallPoint() const { return m_kCurInstallPoint; }
   int32_t GetStrategyItem(int32_t iIndex) const;
   void ClearRangeEffect();
+  // The detection range of the window's guardian class around the current
+  // install point, the earlier one cleared; without a window only clears.
+  void ShowRangeEffectAtInstallPoint(XUI::CXUI_Wnd* pkWindow);
   // One entry per installed guardian whose actor exists, for the minimap.
   void RebuildGuardianPosList();
   // A zone marker on every install point without a guardian, the earlier

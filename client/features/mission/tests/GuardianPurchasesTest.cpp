@@ -277,6 +277,34 @@ TEST_F(GuardianPurchasesTest, ANewGuardianAtTheCurrentPointRefillsTheOpenUpgrade
   EXPECT_EQ(HeldKey(), GuardianDefsFixture::kBronzeKey);
 }
 
+TEST_F(GuardianPurchasesTest, TheDetectionRangeCirclesTheCurrentPointForTheWindowsGuardian) {
+  ASSERT_EQ(Run("function GuardianDetectRangeEffectName() return 'eff_range' end "
+                "function GuardianDetectRangeEffectSize() return 350 end"),
+            "");
+  world.level = 8;
+  world.triggers = {{"Guardian_00", NiPoint3(10, 0, 0)}};
+  Mgr().Init();
+  world.placed.clear();
+  Mgr().SetCurInstallPoint(L"Guardian_00");
+  XUI::CXUI_Wnd* pkStone = Choice(GuardianDefsFixture::kStoneKey, 1200);
+  Mgr().ShowRangeEffectAtInstallPoint(pkStone);
+  Mgr().ShowRangeEffectAtInstallPoint(pkStone);
+  EXPECT_EQ(world.placed, (std::vector<std::string>{"eff_range 2 1 10,0,0 20/4", "eff_range 2 1 10,0,0 20/4"}))
+      << "detection range 700 over size 350";
+  EXPECT_EQ(world.detached, std::vector<int32_t>{0}) << "slot 0 is a real slot";
+  ASSERT_EQ(Run("ClearGuardianDetectRangeEffect()"), "");
+  EXPECT_EQ(world.detached, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(world.placed.size(), 2u);
+  Mgr().ShowRangeEffectAtInstallPoint(Choice(GuardianDefsFixture::kStoneKey, 0));
+  Mgr().SetCurInstallPoint(L"Guardian_05");
+  Mgr().ShowRangeEffectAtInstallPoint(pkStone);
+  ASSERT_EQ(Run("function GuardianDetectRangeEffectSize() return 0 end"), "");
+  Mgr().SetCurInstallPoint(L"Guardian_00");
+  Mgr().ShowRangeEffectAtInstallPoint(pkStone);
+  EXPECT_EQ(world.placed.size(), 2u) << "no class, no such point, no size: no circle";
+  EXPECT_EQ(Run("assert(type(ViewGuardianDetectRangeEffect) == 'function')"), "");
+}
+
 TEST_F(GuardianPurchasesTest, TheScriptFunctionsReachThePurchases) {
   ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(30));
   ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_03", GuardianDefsFixture::kStoneKey)));
