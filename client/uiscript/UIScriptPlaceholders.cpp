@@ -47,7 +47,7 @@ const char* const kPlaceholderGlobals[] = {
     "Set_DefenceSelectUI", "GetDefenceResultStage", "DisplayIcon_DefenceSelectUI", "SetMission_Defence_Hp",
     "GetDefence7RelayPoint", "CallRankInfo", "CallRankTop", "CallDefenceMissionReward",
     "UpdateDefenceMissionGuardian", "UpdateDefenceMissionSkill", "StrategyDefenceResultUI",
-    "StrategyItemDoAction", "OnDefenceGuardianMouseOver",
+    "OnDefenceGuardianMouseOver",
     "OnDefenceGuardianMouseOut",
     "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
     "SetMissionLevelingText", "GetMissionLevelingText",

@@ -64,6 +64,8 @@ int32_t LuaGetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iLevel) {
   return GetEnterDefenceMaxLevel(iMissionNo, iLevel);
 }
 
+void LuaStrategyItemDoAction(int32_t iIndex) { Mgr().UseStrategyItem(static_cast<uint32_t>(iIndex)); }
+
 void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillPanel(kWindow.GetWnd()); }
 
 void LuaDisplayStrategicPoint(lwUIWnd kWindow) { DefenceCenterInfo::DisplayStrategicPoint(kWindow.GetWnd()); }
@@ -174,6 +176,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "CallUpgradeGuardian", &LuaCallUpgradeGuardian);
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
+  def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
   def(L, "GetEnterDefenceMinLevel", &LuaGetEnterDefenceMinLevel);
   def(L, "GetEnterDefenceMaxLevel", &LuaGetEnterDefenceMaxLevel);
 }

@@ -117,6 +117,13 @@ class QdMissionMgr {
   // levels 8 and 9; 0.
   int32_t ShowStageSubInfo() const;
 
+  // After the stage's result: the delay window, and the next stage asked
+  // for by the party master or a player alone.
+  void ShowNextStageDelay(int32_t iDeadCount);
+  // The chat line of the player's first reward item of the mission result.
+  void AnnounceRewardItem() const;
+  void UseStrategyItem(uint32_t uiIndex);
+
   // Appends the guardian icon's tooltip text; false for key 0.
   bool MakeGuardianToolTip(int32_t iGuardianKey, std::wstring& kText) const;
 

@@ -99,7 +99,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "Set_DefenceSelectUI", "GetDefenceResultStage", "DisplayIcon_DefenceSelectUI", "SetMission_Defence_Hp",
       "GetDefence7RelayPoint", "CallRankInfo", "CallRankTop", "CallDefenceMissionReward",
       "UpdateDefenceMissionGuardian", "UpdateDefenceMissionSkill", "StrategyDefenceResultUI",
-      "StrategyItemDoAction", "OnDefenceGuardianMouseOver",
+      "OnDefenceGuardianMouseOver",
       "OnDefenceGuardianMouseOut",
       "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
       "SetMissionLevelingText", "GetMissionLevelingText",
