@@ -26,6 +26,8 @@ constexpr int32_t kGrayArrowCell = 2;
 constexpr int32_t kLearnedText = 400176;
 constexpr int32_t kSkillLines = 8;
 constexpr int32_t kFirstSkillLine = 10;
+constexpr int32_t kModeGuardians = 16;
+constexpr int32_t kFirstModeGuardian = 2;
 constexpr uint16_t kSkillLevel = 1;
 constexpr uint16_t kSkillDescription = 5001;
 
@@ -152,6 +154,41 @@ void RefreshOpenUpgradePanel() {
   int32_t iGuardianKey = 0;
   if (pkWindow == nullptr || !pkWindow->CopyCustomDataTo(&iGuardianKey, sizeof(iGuardianKey))) return;
   RefreshUpgradePanel(pkWindow, iGuardianKey, GetGuardianDef(iGuardianKey));
+}
+
+void UpdateDefenceMissionGuardian(XUI::CXUI_Wnd* pkWindow) {
+  SDefenceModeRecord kRecord;
+  const auto* pkBuilder = dynamic_cast<const XUI::CXUI_Builder*>(Control(pkWindow, L"BLD_MONS"));
+  if (pkBuilder == nullptr || !GetDefenceModeRecord(kRecord)) return;
+  const int32_t iPoints = GetDefencePoint();
+  for (int32_t k = 0; k < pkBuilder->CopyCount(); ++k) {
+    XUI::CXUI_Wnd* pkSlot = Control(pkWindow, L"FRM_MON" + std::to_wstring(k));
+    if (pkSlot == nullptr) continue;
+    const int32_t iKey = k < kModeGuardians ? kRecord.aiValue[kFirstModeGuardian + k] : 0;
+    const SGuardianDefRow kRow = iKey > 0 ? GetGuardianDef(iKey) : SGuardianDefRow();
+    const bool bGray = iKey <= 0 || iPoints < kRow.Cost();
+    if (XUI::CXUI_Wnd* pkIcon = Control(pkSlot, L"ICN_MON")) {
+      if (iKey > 0) {
+        const SChoiceData kData{iKey, kRow.ClassNo()};
+        pkIcon->SetCustomData(&kData, sizeof(kData));
+      } else {
+        pkIcon->ClearCustomData();
+      }
+      pkIcon->SetGrayScale(bGray);
+    }
+    FillGuardianSlot(pkSlot, iKey > 0 ? iKey : 0, kRow.ClassNo(), std::to_wstring(kRow.Cost()), bGray);
+  }
+  RefreshPointText(pkWindow);
+}
+
+void UpdateDefenceMissionSkill(XUI::CXUI_Wnd* pkWindow) {
+  const auto* pkBuilder = dynamic_cast<const XUI::CXUI_Builder*>(Control(pkWindow, L"BLD_SKILLS"));
+  if (pkBuilder == nullptr) return;
+  for (int32_t k = 0; k < pkBuilder->CopiesAcross(); ++k) {
+    if (XUI::CXUI_Wnd* pkIcon = Control(Control(pkWindow, L"FRM_SKILL" + std::to_wstring(k)), L"ICN_SKILL")) {
+      pkIcon->ClearCustomData();
+    }
+  }
 }
 
 void RefreshSkillPanel(XUI::CXUI_Wnd* pkWindow) {

@@ -45,6 +45,12 @@ void FillGuardianSkillSlot(XUI::CXUI_Wnd* pkFrame, int32_t iGuardianKey, int32_t
 void RefreshUpgradePanel(XUI::CXUI_Wnd* pkWindow, int32_t iGuardianKey, const SGuardianDefRow& kRow);
 // The active upgrade window, for the guardian key it holds.
 void RefreshOpenUpgradePanel();
+// The install window's guardians of the current mission's strategy-defence
+// mode, each grayed while the team cannot pay for it, and its points.
+void UpdateDefenceMissionGuardian(XUI::CXUI_Wnd* pkWindow);
+// The skill icons of a panel's first row emptied.
+void UpdateDefenceMissionSkill(XUI::CXUI_Wnd* pkWindow);
+
 // The learning window's slots: the next skill of each of the mission's
 // skill lines that the team has not learned, with its cost.
 void RefreshSkillPanel(XUI::CXUI_Wnd* pkWindow);

@@ -66,6 +66,10 @@ int32_t LuaGetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iLevel) {
 
 void LuaStrategyItemDoAction(int32_t iIndex) { Mgr().UseStrategyItem(static_cast<uint32_t>(iIndex)); }
 
+void LuaUpdateDefenceMissionGuardian(lwUIWnd kWindow) { GuardianPanels::UpdateDefenceMissionGuardian(kWindow.GetWnd()); }
+void LuaUpdateDefenceMissionSkill(lwUIWnd kWindow) { GuardianPanels::UpdateDefenceMissionSkill(kWindow.GetWnd()); }
+int32_t LuaGetDefence7RelayPoint(int32_t iStage) { return GetDefence7RelayPoint(iStage); }
+
 void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillPanel(kWindow.GetWnd()); }
 
 void LuaDisplayStrategicPoint(lwUIWnd kWindow) { DefenceCenterInfo::DisplayStrategicPoint(kWindow.GetWnd()); }
@@ -177,6 +181,9 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
+  def(L, "UpdateDefenceMissionGuardian", &LuaUpdateDefenceMissionGuardian);
+  def(L, "UpdateDefenceMissionSkill", &LuaUpdateDefenceMissionSkill);
+  def(L, "GetDefence7RelayPoint", &LuaGetDefence7RelayPoint);
   def(L, "GetEnterDefenceMinLevel", &LuaGetEnterDefenceMinLevel);
   def(L, "GetEnterDefenceMaxLevel", &LuaGetEnterDefenceMaxLevel);
 }

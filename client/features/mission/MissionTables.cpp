@@ -19,6 +19,7 @@ constexpr int32_t kStageRewardTable = 127;
 constexpr int32_t kRewardGroupTable = 121;
 constexpr int32_t kMissionStageTable = 124;
 constexpr int32_t kMissionTable = 57;
+constexpr int32_t kRelayPointValue = 7;
 constexpr int32_t kLevelSlots = 6;
 constexpr int32_t kMinLevelWord = 12;
 constexpr int32_t kMaxLevelWord = 18;
@@ -43,8 +44,9 @@ bool IsLoadedLevel(int32_t iLevel) {
   return pkWorld != nullptr && pkWorld->IsLoaded() && pkWorld->GetMissionLevel() == iLevel;
 }
 
-// The first value of stage i's first record; false when the stage is absent.
-bool StageRewardGroup(int32_t iStage, int32_t& iGroup) {
+// The first record of the current mission's strategy-defence stage; false
+// when the stage is absent.
+bool StageRecord(int32_t iStage, tagTblDefTable127Elem& kOut) {
   tagTblDefTable127Key kKey;
   kKey.value[0] = MissionSelection::Get().iMissionNo;
   kKey.value[1] = GetDefenceGroup(GetCurrentMissionLevel());
@@ -53,7 +55,15 @@ bool StageRewardGroup(int32_t iStage, int32_t& iGroup) {
   const auto& kTable = TableData().Table<kStageRewardTable>();
   const auto kFound = kTable.find(kKey);
   if (kFound == kTable.end() || kFound->second.elems.empty()) return false;
-  iGroup = kFound->second.elems.front().value[0];
+  kOut = kFound->second.elems.front();
+  return true;
+}
+
+// The first value of the stage's record: its reward group.
+bool StageRewardGroup(int32_t iStage, int32_t& iGroup) {
+  tagTblDefTable127Elem kRecord;
+  if (!StageRecord(iStage, kRecord)) return false;
+  iGroup = kRecord.value[0];
   return true;
 }
 
@@ -188,4 +198,9 @@ int32_t GetEnterDefenceMinLevel(int32_t iMissionNo, int32_t iMissionLevel) {
 int32_t GetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iMissionLevel) {
   SDefenceModeRecord kRecord;
   return GetDefenceModeRecord(kRecord, iMissionNo, iMissionLevel) ? kRecord.aiValue[1] : 0;
+}
+
+int32_t GetDefence7RelayPoint(int32_t iStage) {
+  tagTblDefTable127Elem kRecord;
+  return StageRecord(iStage, kRecord) ? kRecord.value[kRelayPointValue] : 0;
 }

@@ -29,6 +29,8 @@ void GetStageRewardGroups(int32_t iLast, std::vector<int32_t>& kOut);
 void GetStageRewardItems(int32_t iLast, std::vector<int32_t>& kOut);
 // The reward stages before stage a among stages 1 to n + 1.
 int32_t CountRewardStages(int32_t iStage, int32_t iLast);
+// The eighth value of the stage's strategy-defence record; 0 without it.
+int32_t GetDefence7RelayPoint(int32_t iStage);
 // The mission stage's records, each its values in order.
 bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& kOut);
 // The last value of the first record of the (mission, party size, stage)

@@ -29,6 +29,7 @@ void AddStage(DefTables& kTables, int32_t iMission, int32_t iGroup, int32_t iSiz
   kKey.value[3] = iStage;
   tagTblDefTable127Elem kRecord;
   kRecord.value[0] = iReward;
+  kRecord.value[7] = 100 * iStage;
   kTables.At<127>()[kKey].elems.push_back(kRecord);
 }
 
@@ -76,6 +77,9 @@ class MissionTablesTest : public missiontest::MissionTest {
     kGroup.value[1] = 9005;
     kTables.At<121>()[5] = kGroup;
     AddMode(kTables, kMission, 3, 83, {5000, 6000, 0, 5000, 5000, 5000, 5000, 5000});
+    // Its first two guardian slots: 6000 (cost 50) and 6001 (cost 30).
+    kTables.At<126>()[static_cast<int64_t>(kMission) << 32 | 3].elems[0].value[2] = 6000;
+    kTables.At<126>()[static_cast<int64_t>(kMission) << 32 | 3].elems[0].value[3] = 6001;
     AddMode(kTables, kMission, 2, 72, {});
     AddMode(kTables, kMission, 0, 60, {});
     AddMode(kTables, kOtherMission, 3, 0, {});
@@ -97,8 +101,12 @@ class MissionTablesTest : public missiontest::MissionTest {
       kTables.At<25>()[tagTBL_KEY<int>(iSkill)] = kRow;
     }
     tagTblDefTable129Elem kCost;
+    kCost.m0[0] = 1500;
     kCost.m0[4] = 50;
     kTables.At<129>()[6000].elems.push_back(kCost);
+    kCost.m0[0] = 1501;
+    kCost.m0[4] = 30;
+    kTables.At<129>()[6001].elems.push_back(kCost);
     AddMissionDef(kTables, kMission, 0, 0, 1);
     AddMissionDef(kTables, kOtherMission, 0, 20, 0);
     Kt::Stream kStream;
@@ -157,6 +165,10 @@ TEST_F(MissionTablesTest, StageRewardsStopAtTheFirstMissingStage) {
   kGroups.clear();
   GetStageRewardGroups(5, kGroups);
   EXPECT_EQ(kGroups, std::vector<int32_t>{9}) << "class 0 on level 6";
+  world.level = 8;
+  EXPECT_EQ(GetDefence7RelayPoint(4), 400);
+  EXPECT_EQ(GetDefence7RelayPoint(3), 0) << "beyond the table";
+  EXPECT_EQ(Run("assert(GetDefence7RelayPoint(2) == 200)"), "");
 }
 
 TEST_F(MissionTablesTest, TheModeRecordIsTheCurrentMissionsAtTheCurrentLevel) {
@@ -224,6 +236,45 @@ TEST_F(MissionTablesTest, TheLevelTextAndTheStageLineShowTheirValues) {
   EXPECT_EQ(pkLine->GetControl(L"FRM_TEXT")->Text(), L"Gained 45");
 }
 
+TEST_F(MissionTablesTest, TheInstallWindowListsTheModesGuardiansGrayedByTheirCost) {
+  ASSERT_TRUE(Load("<XUI><FORM ID=\"SFRM_INSTALL_GUARDIAN\" W=\"300\" H=\"300\"><FORM ID=\"FRM_POINT\" W=\"9\" "
+                   "H=\"9\"/><FORM ID=\"FRM_MON\" W=\"40\" H=\"40\"><FORM ID=\"ICN_MON\" W=\"9\" H=\"9\"/>"
+                   "<FORM ID=\"SFRM_TEXT\" W=\"9\" H=\"9\"/><FORM ID=\"ICN_GUARDIAN\" W=\"9\" H=\"9\"/>"
+                   "<FORM ID=\"FRM_HOTKEY\" W=\"9\" H=\"9\"/></FORM><BUILD ID=\"BLD_MONS\" TARGET_ID=\"FRM_MON\" "
+                   "X_COUNT=\"3\" Y_COUNT=\"1\" X_GAB=\"50\"/><FORM ID=\"FRM_SKILL0\" W=\"9\" H=\"9\"><FORM "
+                   "ID=\"ICN_SKILL\" W=\"9\" H=\"9\"/></FORM><BUILD ID=\"BLD_SKILLS\" TARGET_ID=\"FRM_SKILL0\" "
+                   "X_COUNT=\"0\" Y_COUNT=\"0\"/></FORM></XUI>"));
+  XUI::CXUI_Wnd* pkWindow = manager->Activate(L"SFRM_INSTALL_GUARDIAN", false, L"");
+  ASSERT_NE(pkWindow, nullptr);
+  // A point notice refreshes the active install window.
+  ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(30));
+  const struct {
+    const wchar_t* pcSlot;
+    int32_t iKey;
+    int32_t iClassNo;
+    bool bGray;
+    const wchar_t* pcText;
+  } kSlots[] = {
+      {L"FRM_MON0", 6000, 1500, true, L"50"},
+      {L"FRM_MON1", 6001, 1501, false, L"30"},  // cost equal to the points
+      {L"FRM_MON2", 0, 0, true, L""},
+  };
+  for (const auto& kSlot : kSlots) {
+    XUI::CXUI_Wnd* pkSlot = pkWindow->GetControl(kSlot.pcSlot);
+    ASSERT_NE(pkSlot, nullptr) << kSlot.pcSlot;
+    XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_MON");
+    GuardianPanels::SChoiceData kData;
+    EXPECT_EQ(pkIcon->CopyCustomDataTo(&kData, sizeof(kData)), kSlot.iKey != 0) << kSlot.pcSlot;
+    if (kSlot.iKey != 0) {
+      EXPECT_EQ(kData.iGuardianKey, kSlot.iKey) << kSlot.pcSlot;
+      EXPECT_EQ(kData.iClassNo, kSlot.iClassNo) << kSlot.pcSlot;
+    }
+    EXPECT_EQ(pkIcon->GrayScale(), kSlot.bGray) << kSlot.pcSlot;
+    EXPECT_EQ(pkSlot->GetControl(L"SFRM_TEXT")->Text(), kSlot.pcText) << kSlot.pcSlot;
+  }
+  EXPECT_EQ(pkWindow->GetControl(L"FRM_POINT")->Text(), L"30");
+}
+
 TEST_F(MissionTablesTest, TheLearningPanelShowsEachLinesNextSkillAndIsRefilledByTheSkillList) {
   ASSERT_TRUE(Load("<XUI><FORM ID=\"SFRM_DEFENCE_LEARNSKILL\" W=\"300\" H=\"300\"><FORM ID=\"FRM_POINT\" W=\"9\" "
                    "H=\"9\"/><FORM ID=\"FRM_SKILL\" W=\"40\" H=\"40\"><FORM ID=\"ICN_SKILL\" W=\"9\" H=\"9\"/>"
@@ -262,6 +313,11 @@ TEST_F(MissionTablesTest, TheLearningPanelShowsEachLinesNextSkillAndIsRefilledBy
   }
   EXPECT_EQ(pkWindow->GetControl(L"FRM_POINT")->Text(), L"30");
   EXPECT_EQ(Run("assert(type(OnCallDefenceLearnSkill) == 'function')"), "");
+  GuardianPanels::UpdateDefenceMissionSkill(pkWindow);
+  GuardianPanels::SSkillData kData;
+  EXPECT_FALSE(pkWindow->GetControl(L"FRM_SKILL4")->GetControl(L"ICN_SKILL")->CopyCustomDataTo(&kData, sizeof(kData)));
+  EXPECT_TRUE(pkWindow->GetControl(L"FRM_SKILL5")->GetControl(L"ICN_SKILL")->CopyCustomDataTo(&kData, sizeof(kData)))
+      << "only the first row is emptied";
 }
 
 }  // namespace
