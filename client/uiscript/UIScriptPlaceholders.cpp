@@ -51,7 +51,7 @@ const char* const kPlaceholderGlobals[] = {
     "OnDefenceGuardianMouseOut",
     "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
     "SetMissionLevelingText", "GetMissionLevelingText",
-    "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
+    "GetMissionLevelArea", "OnSelectGadaCoinBox", "GetMissionType",
     "GetMissionPlayCount", "GetMissionExpUI",
     // Warnings, mission scores and person-to-person chat.
     "DrawMonsterKillUI", "UpdateMissionScoreUI",

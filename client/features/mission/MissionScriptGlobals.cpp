@@ -6,6 +6,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/GuardianPanels.h"
+#include "client/features/mission/MissionScore.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
 #include "client/features/mission/QdMissionMgr.h"
@@ -181,6 +182,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
+  def(L, "DisPlayMissionUpdateScore", &DisPlayMissionUpdateScore);
   def(L, "UpdateDefenceMissionGuardian", &LuaUpdateDefenceMissionGuardian);
   def(L, "UpdateDefenceMissionSkill", &LuaUpdateDefenceMissionSkill);
   def(L, "GetDefence7RelayPoint", &LuaGetDefence7RelayPoint);

@@ -103,7 +103,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "OnDefenceGuardianMouseOut",
       "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
       "SetMissionLevelingText", "GetMissionLevelingText",
-      "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
+      "GetMissionLevelArea", "OnSelectGadaCoinBox", "GetMissionType",
       "GetMissionPlayCount", "GetMissionExpUI",
       "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
       "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
