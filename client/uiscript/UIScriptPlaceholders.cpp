@@ -37,14 +37,13 @@ const char* const kPlaceholderGlobals[] = {
     // Mission windows.
     "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
     "MissionUISetQuest", "IsHaveArcadeMode",
-    "SetMissionGray",
     "MissionClearQuestText", "IsMissionLastStage", "IsOpenDefenseModeTable", "GetMissionImgPath",
     "HiddenRewordItemView", "HiddenRewordItemView2", "HiddenRewordItemViewIcon", "GetMissionKey", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
     "SetMissionSelectMapName",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI", "CallMissionRebirthUI",
     "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection", "Enter_DefenceMission",
-    "Set_DefenceSelectUI", "GetDefenceResultStage", "DisplayIcon_DefenceSelectUI", "SetMission_Defence_Hp",
+    "Set_DefenceSelectUI", "GetDefenceResultStage", "DisplayIcon_DefenceSelectUI",
     "CallRankInfo", "CallRankTop", "CallDefenceMissionReward",
     "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",
@@ -52,7 +51,6 @@ const char* const kPlaceholderGlobals[] = {
     "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
     "SetMissionLevelingText", "GetMissionLevelingText",
     "GetMissionLevelArea", "OnSelectGadaCoinBox", "GetMissionType",
-    "GetMissionPlayCount", "GetMissionExpUI",
     // Warnings, mission scores and person-to-person chat.
     "DrawMonsterKillUI", "UpdateMissionScoreUI",
     "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",

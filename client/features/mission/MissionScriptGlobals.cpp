@@ -6,6 +6,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/GuardianPanels.h"
+#include "client/features/mission/MissionCards.h"
 #include "client/features/mission/MissionScore.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
@@ -70,6 +71,12 @@ void LuaStrategyItemDoAction(int32_t iIndex) { Mgr().UseStrategyItem(static_cast
 void LuaUpdateDefenceMissionGuardian(lwUIWnd kWindow) { GuardianPanels::UpdateDefenceMissionGuardian(kWindow.GetWnd()); }
 void LuaUpdateDefenceMissionSkill(lwUIWnd kWindow) { GuardianPanels::UpdateDefenceMissionSkill(kWindow.GetWnd()); }
 int32_t LuaGetDefence7RelayPoint(int32_t iStage) { return GetDefence7RelayPoint(iStage); }
+
+void LuaSetMissionDefenceHp(lwGUID kUnit, lwUIWnd kWindow) { SetMissionDefenceHp(kUnit.GetGUID(), kWindow.GetWnd()); }
+void LuaSetMissionGray(lwUIWnd kWindow, int32_t iMissionNo, int32_t iSlot) {
+  SetMissionGray(kWindow.GetWnd(), iMissionNo, iSlot);
+}
+void LuaGetMissionPlayCount(lwUIWnd kWindow) { ShowMissionPlayCount(kWindow.GetWnd()); }
 
 void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillPanel(kWindow.GetWnd()); }
 
@@ -183,6 +190,10 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
   def(L, "DisPlayMissionUpdateScore", &DisPlayMissionUpdateScore);
+  def(L, "SetMission_Defence_Hp", &LuaSetMissionDefenceHp);
+  def(L, "SetMissionGray", &LuaSetMissionGray);
+  def(L, "GetMissionPlayCount", &LuaGetMissionPlayCount);
+  def(L, "GetMissionExpUI", &GetMissionExpUI);
   def(L, "UpdateDefenceMissionGuardian", &LuaUpdateDefenceMissionGuardian);
   def(L, "UpdateDefenceMissionSkill", &LuaUpdateDefenceMissionSkill);
   def(L, "GetDefence7RelayPoint", &LuaGetDefence7RelayPoint);

@@ -173,6 +173,13 @@ int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t 
   return iItem;
 }
 
+bool GetMissionLevelNo(int32_t iMissionNo, int32_t iSlot, int32_t& iLevelNo) {
+  SMissionDefValues kDef;
+  if (iSlot < 0 || iSlot >= kLevelSlots || !MissionDefValues(iMissionNo, kDef)) return false;
+  iLevelNo = kDef.aiValue[kLevelNoWord + iSlot];
+  return true;
+}
+
 bool HasAutoLevel(int32_t iMissionNo) {
   SMissionDefValues kDef;
   if (!MissionDefValues(iMissionNo, kDef)) return false;

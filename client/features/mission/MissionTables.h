@@ -36,6 +36,9 @@ bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& k
 // The last value of the first record of the (mission, party size, stage)
 // mission stage entry: the stage's cash item; 0 without it.
 int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t iStage);
+// The mission level number of the definition's level slot (0: not
+// offered); false without the definition or for a slot outside 0 to 5.
+bool GetMissionLevelNo(int32_t iMissionNo, int32_t iSlot, int32_t& iLevelNo);
 // The mission definition offers a level slot with no level range.
 bool HasAutoLevel(int32_t iMissionNo);
 bool HasDefenceMode(int32_t iMissionNo);

@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/mission/GuardianPanels.h"
+#include "client/features/mission/MissionCards.h"
 #include "client/features/mission/MissionLevelText.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
@@ -203,6 +204,22 @@ TEST_F(MissionTablesTest, TheMissionDefinitionTellsAutoLevelAndDefenceMode) {
   EXPECT_FALSE(HasDefenceMode(404));
   EXPECT_EQ(Run("assert(IsAutoLevel(30801) == true and IsAutoLevel(30802) == false)"), "");
   EXPECT_EQ(Run("assert(GetEnterDefenceMinLevel(0, 0) == 83 and GetEnterDefenceMaxLevel(0, 7) == 82)"), "");
+  ASSERT_TRUE(Load("<XUI><FORM ID=\"FRM_CARD\" W=\"9\" H=\"9\"><FORM ID=\"IMG_BG\" W=\"9\" H=\"9\"/><FORM "
+                   "ID=\"IMG_BG1\" W=\"9\" H=\"9\"/></FORM></XUI>"));
+  XUI::CXUI_Wnd* pkCard = manager->Activate(L"FRM_CARD", false, L"");
+  const struct {
+    int32_t iMission;
+    int32_t iSlot;
+    bool bGray;
+  } kGrays[] = {{kMission, 2, false}, {kMission, 1, true}, {404, 2, true}, {kMission, 6, true}};
+  // No definition or no such slot leaves the pictures as they were.
+  pkCard->GetControl(L"IMG_BG")->SetGrayScale(true);
+  for (const auto& kCase : kGrays) {
+    SetMissionGray(pkCard, kCase.iMission, kCase.iSlot);
+    EXPECT_EQ(pkCard->GetControl(L"IMG_BG")->GrayScale(), kCase.bGray) << kCase.iMission << " " << kCase.iSlot;
+    EXPECT_EQ(pkCard->GetControl(L"IMG_BG1")->GrayScale(), kCase.bGray) << kCase.iMission << " " << kCase.iSlot;
+  }
+  EXPECT_EQ(Run("assert(type(SetMissionGray) == 'function')"), "");
   EXPECT_EQ(GetEnterDefenceMinLevel(404, 8), 0);
   EXPECT_EQ(GetEnterDefenceMaxLevel(404, 8), 0);
 }
