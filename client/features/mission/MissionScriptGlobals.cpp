@@ -7,6 +7,7 @@
 #include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/MissionCards.h"
+#include "client/features/mission/MissionRewards.h"
 #include "client/features/mission/MissionScore.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr uint16_t PT_C_N_REQ_TAKE_COUPON = 17001;
+constexpr uint16_t PT_C_N_REQ_MISSION_RANK = 13445;
+constexpr uint16_t PT_C_N_REQ_MISSION_RANK_TOP = 13446;
 // Without the mission's level record a scenario mission has five maps.
 constexpr int32_t kScenarioMapCount = 5;
 
@@ -77,6 +80,15 @@ void LuaSetMissionGray(lwUIWnd kWindow, int32_t iMissionNo, int32_t iSlot) {
   SetMissionGray(kWindow.GetWnd(), iMissionNo, iSlot);
 }
 void LuaGetMissionPlayCount(lwUIWnd kWindow) { ShowMissionPlayCount(kWindow.GetWnd()); }
+
+void SendPair(uint16_t usType, int32_t iFirst, int32_t iSecond) {
+  Kt::Stream kPacket(usType);
+  kPacket.Push(iFirst);
+  kPacket.Push(iSecond);
+  g_kNetwork.SendPacket(kPacket);
+}
+void LuaCallRankInfo(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK, iFirst, iSecond); }
+void LuaCallRankTop(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK_TOP, iFirst, iSecond); }
 
 void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillPanel(kWindow.GetWnd()); }
 
@@ -190,6 +202,11 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
   def(L, "DisPlayMissionUpdateScore", &DisPlayMissionUpdateScore);
+  def(L, "CallDefenceMissionReward", &CallDefenceMissionReward);
+  def(L, "GetDefenceResultStage", &GetDefenceResultStage);
+  def(L, "CallMissionRebirthUI", &CallMissionRebirthUI);
+  def(L, "CallRankInfo", &LuaCallRankInfo);
+  def(L, "CallRankTop", &LuaCallRankTop);
   def(L, "SetMission_Defence_Hp", &LuaSetMissionDefenceHp);
   def(L, "SetMissionGray", &LuaSetMissionGray);
   def(L, "GetMissionPlayCount", &LuaGetMissionPlayCount);

@@ -20,6 +20,8 @@ constexpr int32_t kRewardGroupTable = 121;
 constexpr int32_t kMissionStageTable = 124;
 constexpr int32_t kMissionTable = 57;
 constexpr int32_t kRelayPointValue = 7;
+constexpr int32_t kStageExtraRewardValue = 5;
+constexpr int32_t kMissionStageRewardValue = 4;
 constexpr int32_t kLevelSlots = 6;
 constexpr int32_t kMinLevelWord = 12;
 constexpr int32_t kMaxLevelWord = 18;
@@ -210,4 +212,23 @@ int32_t GetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iMissionLevel) {
 int32_t GetDefence7RelayPoint(int32_t iStage) {
   tagTblDefTable127Elem kRecord;
   return StageRecord(iStage, kRecord) ? kRecord.value[kRelayPointValue] : 0;
+}
+
+int32_t GetDefenceResultStage(int32_t iStage) {
+  if (iStage == 0) return 0;
+  const bool bStrategy = GetCurrentMissionLevel() == QdMissionMgr::kStrategyDefenceLevel;
+  for (int32_t i = iStage;; ++i) {
+    bool bReward = false;
+    if (bStrategy) {
+      tagTblDefTable127Elem kRecord;
+      if (!StageRecord(i, kRecord)) return 0;
+      bReward = kRecord.value[0] > 0 || kRecord.value[kStageExtraRewardValue] > 0;
+    } else {
+      const tagTblDefTable124* pkEntry = MissionStageEntry(MissionSelection::Get().iMissionNo, GetDefencePartySize(), i);
+      if (pkEntry == nullptr) return 0;
+      const tagTblDefTable124Elem kRecord = pkEntry->elems.front();  // packed: copied out
+      bReward = kRecord.m0[kMissionStageRewardValue] > 0;
+    }
+    if (bReward) return i;
+  }
 }

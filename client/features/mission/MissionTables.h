@@ -45,3 +45,7 @@ bool HasDefenceMode(int32_t iMissionNo);
 // The entry levels of the strategy-defence mode record; 0 without it.
 int32_t GetEnterDefenceMinLevel(int32_t iMissionNo, int32_t iMissionLevel);
 int32_t GetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iMissionLevel);
+// The first stage from iStage on that carries a reward (the strategy
+// defence's own stages on level 8); 0 for stage 0 or at the first missing
+// stage.
+int32_t GetDefenceResultStage(int32_t iStage);
