@@ -37,7 +37,7 @@ const char* const kPlaceholderGlobals[] = {
     // Mission windows.
     "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
     "MissionUISetQuest", "IsHaveArcadeMode",
-    "MissionClearQuestText", "IsMissionLastStage", "IsOpenDefenseModeTable", "GetMissionImgPath",
+    "MissionClearQuestText", "IsMissionLastStage", "GetMissionImgPath",
     "HiddenRewordItemView", "HiddenRewordItemView2", "HiddenRewordItemViewIcon", "GetMissionKey", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
     "SetMissionSelectMapName",

@@ -200,6 +200,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "CallUpgradeGuardian", &LuaCallUpgradeGuardian);
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
+  def(L, "IsOpenDefenseModeTable", &IsOpenDefenseModeTable);
   def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
   def(L, "DisPlayMissionUpdateScore", &DisPlayMissionUpdateScore);
   def(L, "CallDefenceMissionReward", &CallDefenceMissionReward);

@@ -8,6 +8,7 @@
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/script/ScriptCall.h"
 #include "rules/tables/CTableDataManager.h"
 
 namespace {
@@ -230,5 +231,22 @@ int32_t GetDefenceResultStage(int32_t iStage) {
       bReward = kRecord.m0[kMissionStageRewardValue] > 0;
     }
     if (bReward) return i;
+  }
+}
+
+bool IsOpenDefenseModeTable(int32_t iType, int32_t iMissionNo) {
+  if (iType == 4 && !CallScriptBool("LocalCheck_IsOpenDeffencMode8")) return false;
+  SMissionDefValues kDef;
+  if (!MissionDefValues(iMissionNo, kDef)) return false;
+  const bool bFirst = kDef.aiValue[kDefenceModeWord] > 0;
+  const bool bSecond = kDef.aiValue[kDefenceModeWord + 1] > 0;
+  const bool bThird = kDef.aiValue[kDefenceModeWord + 2] > 0;
+  switch (iType) {
+    case 7: return bFirst && bSecond && bThird;
+    case 6: return bSecond && bThird;
+    case 1: return bFirst;
+    case 2: return bSecond;
+    case 4: return bThird;
+    default: return false;
   }
 }

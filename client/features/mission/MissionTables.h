@@ -49,3 +49,6 @@ int32_t GetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iMissionLevel);
 // defence's own stages on level 8); 0 for stage 0 or at the first missing
 // stage.
 int32_t GetDefenceResultStage(int32_t iStage);
+// Whether the mission offers the defence mode of the type (7, 6, 1, 2 or 4)
+// by its three availability values; type 4 also needs the scripts' leave.
+bool IsOpenDefenseModeTable(int32_t iType, int32_t iMissionNo);

@@ -89,7 +89,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
       "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
       "MissionUISetQuest", "IsHaveArcadeMode",
-      "MissionClearQuestText", "IsMissionLastStage", "IsOpenDefenseModeTable", "GetMissionImgPath",
+      "MissionClearQuestText", "IsMissionLastStage", "GetMissionImgPath",
       "HiddenRewordItemView", "HiddenRewordItemView2", "HiddenRewordItemViewIcon", "GetMissionKey", "SendMemo",
       "SendReqRankInfo", "MissionRankingRewardItem",
       "SetMissionSelectMapName",

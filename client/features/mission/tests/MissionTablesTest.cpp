@@ -49,8 +49,11 @@ void AddMode(DefTables& kTables, int32_t iMission, int32_t iGroup, int32_t iMark
 
 // A mission definition from its 47 values: slot 2 offers level 3 with the
 // given range, and the defence mode value.
-void AddMissionDef(DefTables& kTables, int32_t iMissionNo, int32_t iMin, int32_t iMax, int32_t iDefence) {
+void AddMissionDef(DefTables& kTables, int32_t iMissionNo, int32_t iMin, int32_t iMax, int32_t iDefence,
+                   int32_t iSecond = 0, int32_t iThird = 0) {
   int32_t aiValues[47] = {};
+  aiValues[45] = iSecond;
+  aiValues[46] = iThird;
   aiValues[12 + 2] = iMin;
   aiValues[18 + 2] = iMax;
   aiValues[26 + 2] = 3;
@@ -110,6 +113,8 @@ class MissionTablesTest : public missiontest::MissionTest {
     kTables.At<129>()[6001].elems.push_back(kCost);
     AddMissionDef(kTables, kMission, 0, 0, 1);
     AddMissionDef(kTables, kOtherMission, 0, 20, 0);
+    AddMissionDef(kTables, 30803, 0, 0, 0, 1, 1);
+    AddMissionDef(kTables, 30804, 0, 0, 1, 1, 1);
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
     ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
@@ -222,6 +227,24 @@ TEST_F(MissionTablesTest, TheMissionDefinitionTellsAutoLevelAndDefenceMode) {
   EXPECT_EQ(Run("assert(type(SetMissionGray) == 'function')"), "");
   EXPECT_EQ(GetEnterDefenceMinLevel(404, 8), 0);
   EXPECT_EQ(GetEnterDefenceMaxLevel(404, 8), 0);
+}
+
+TEST_F(MissionTablesTest, TheDefenceModesOpenByTheirAvailabilityValues) {
+  ASSERT_EQ(Run("open8 = true function LocalCheck_IsOpenDeffencMode8() return open8 end"), "");
+  const struct {
+    int32_t iType;
+    int32_t iMission;
+    bool bOpen;
+  } kCases[] = {
+      {1, kMission, true},  {2, kMission, false}, {7, kMission, false}, {6, 30803, true}, {7, 30803, false},
+      {7, 30804, true},     {4, 30804, true},     {5, 30804, false},    {1, 404, false},
+  };
+  for (const auto& kCase : kCases) {
+    EXPECT_EQ(IsOpenDefenseModeTable(kCase.iType, kCase.iMission), kCase.bOpen) << kCase.iType << " " << kCase.iMission;
+  }
+  ASSERT_EQ(Run("open8 = false"), "");
+  EXPECT_FALSE(IsOpenDefenseModeTable(4, 30804)) << "the scripts refuse";
+  EXPECT_EQ(Run("assert(IsOpenDefenseModeTable(1, 30801) == true)"), "");
 }
 
 TEST_F(MissionTablesTest, TheLevelTextAndTheStageLineShowTheirValues) {
