@@ -37,8 +37,8 @@ const char* const kPlaceholderGlobals[] = {
     // Mission windows.
     "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
     "MissionUISetQuest", "IsHaveArcadeMode",
-    "MissionClearQuestText", "IsMissionLastStage", "GetMissionImgPath",
-    "HiddenRewordItemView", "HiddenRewordItemView2", "HiddenRewordItemViewIcon", "GetMissionKey", "SendMemo",
+    "MissionClearQuestText", "GetMissionImgPath",
+    "HiddenRewordItemView", "GetMissionKey", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
     "SetMissionSelectMapName",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",
@@ -49,7 +49,7 @@ const char* const kPlaceholderGlobals[] = {
     "OnDefenceGuardianMouseOut",
     "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
     "SetMissionLevelingText", "GetMissionLevelingText",
-    "GetMissionLevelArea", "OnSelectGadaCoinBox", "GetMissionType",
+    "GetMissionLevelArea", "OnSelectGadaCoinBox",
     // Warnings, mission scores and person-to-person chat.
     "DrawMonsterKillUI", "UpdateMissionScoreUI",
     "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",

@@ -13,6 +13,7 @@
 #include "client/features/mission/MissionTables.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/SMissionInformation.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/LuaClass.h"
@@ -20,6 +21,7 @@
 #include "client/script/lwPacket.h"
 #include "client/script/lwPoint3.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/items/QdHiddenRewordItemMgr.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -89,6 +91,29 @@ void SendPair(uint16_t usType, int32_t iFirst, int32_t iSecond) {
 }
 void LuaCallRankInfo(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK, iFirst, iSecond); }
 void LuaCallRankTop(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK_TOP, iFirst, iSecond); }
+
+bool LuaIsMissionLastStage() { return QdMissionComplete::Instance().GetResult().IsLastStage(); }
+int32_t LuaGetMissionType() { return QdMissionComplete::Instance().GetResult().GetMissionType(); }
+
+// A manager made for the call, as the rewards read the installed table;
+// 0 without the player.
+template <typename F>
+int32_t AtPlayerLevel(F fnRead) {
+  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  if (pkUnit == nullptr) return 0;
+  QdHiddenRewordItemMgr kRewards;
+  return fnRead(kRewards, pkUnit->GetAbil(1));
+}
+int32_t LuaHiddenRewordItemView2(int32_t iAfter) {
+  return AtPlayerLevel([iAfter](QdHiddenRewordItemMgr& kRewards, int32_t iLevel) {
+    return kRewards.GetNextRewordNo(iLevel, iAfter);
+  });
+}
+int32_t LuaHiddenRewordItemViewIcon(int32_t iNumber) {
+  return AtPlayerLevel([iNumber](QdHiddenRewordItemMgr& kRewards, int32_t iLevel) {
+    return kRewards.GetRewordByLevel(iLevel, iNumber, false);
+  });
+}
 
 void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillPanel(kWindow.GetWnd()); }
 
@@ -200,6 +225,10 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "CallUpgradeGuardian", &LuaCallUpgradeGuardian);
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
+  def(L, "IsMissionLastStage", &LuaIsMissionLastStage);
+  def(L, "GetMissionType", &LuaGetMissionType);
+  def(L, "HiddenRewordItemView2", &LuaHiddenRewordItemView2);
+  def(L, "HiddenRewordItemViewIcon", &LuaHiddenRewordItemViewIcon);
   def(L, "IsOpenDefenseModeTable", &IsOpenDefenseModeTable);
   def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
   def(L, "DisPlayMissionUpdateScore", &DisPlayMissionUpdateScore);

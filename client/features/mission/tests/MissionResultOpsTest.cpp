@@ -5,6 +5,7 @@
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
+#include "rules/items/QdHiddenRewordItemMgr.h"
 
 namespace {
 
@@ -45,6 +46,23 @@ TEST_F(MissionResultOpsTest, NoStrategyItemAndNoRewardOfThePlayerSendAndWriteNot
   report.lines.clear();
   Mgr().AnnounceRewardItem();
   EXPECT_TRUE(report.lines.empty()) << "the result names no member";
+}
+
+TEST_F(MissionResultOpsTest, TheScriptsReadTheResultAndTheHiddenRewardsForThePlayersLevel) {
+  EXPECT_EQ(Run("assert(IsMissionLastStage() == false and GetMissionType() == 0)"), "") << "no result read";
+  // Rewards 1 (levels 1 to 10, item 801) and 2 (levels 5 to 20, item 802).
+  CONT_DEF_HIDDEN_REWARD kTable;
+  kTable[1] = tagHiddenReward{1, 10, 801};
+  kTable[2] = tagHiddenReward{5, 20, 802};
+  QdHiddenRewordItemMgrImpl::SetTable(&kTable);
+  me->unit.SetClassOrLevelRaw(1, 12);
+  const std::string kAtTwelve = friendtest::RunScript("a = HiddenRewordItemView2(0) b = HiddenRewordItemViewIcon(2)");
+  const std::string kA = friendtest::ScriptGlobal("a");
+  const std::string kB = friendtest::ScriptGlobal("b");
+  QdHiddenRewordItemMgrImpl::SetTable(nullptr);
+  EXPECT_EQ(kAtTwelve, "");
+  EXPECT_EQ(kA, "2") << "the first reward above 0 that fits level 12";
+  EXPECT_EQ(kB, "802");
 }
 
 }  // namespace
