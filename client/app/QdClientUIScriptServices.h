@@ -32,6 +32,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // (QdClientUIScriptServicesMission.cpp); 0 before they install it.
   int32_t MissionNo() override;
   static void InstallMissionNumber(std::function<int32_t()> fnMissionNo);
+  // The mission stage's cash item, as the mission windows read it; 0
+  // before they install it.
+  using DefenceStageCashItemFn = std::function<int32_t(int32_t, int32_t, int32_t)>;
+  int32_t DefenceStageCashItem(int32_t missionNo, int32_t partySize, int32_t stageNo) override;
+  static void InstallDefenceStageCashItem(DefenceStageCashItemFn fnCashItem);
   // The constellation dungeon's party list item, through the function the
   // constellation part installs (QdClientUIScriptServicesConstellation.cpp);
   // without it nothing is added.

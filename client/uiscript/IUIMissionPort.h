@@ -1,6 +1,10 @@
 #pragma once
-// What the box answers ask of the mission windows.
+// What the box answers and the defence icons ask of the mission windows.
 #include <cstdint>
+
+namespace XUI {
+class CXUI_Wnd;
+}
 
 class IUIMissionPort {
  public:
@@ -10,4 +14,7 @@ class IUIMissionPort {
   virtual void SendCommand13507(int32_t value) = 0;
   virtual void SendCommand13514() = 0;
   virtual void SetExpeditionCloseRequest(int32_t request) = 0;
+  // A guardian choice icon and a defence skill icon used.
+  virtual void AskInstallGuardian(XUI::CXUI_Wnd* icon) = 0;
+  virtual void LearnSkill(XUI::CXUI_Wnd* icon) = 0;
 };

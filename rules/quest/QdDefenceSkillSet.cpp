@@ -12,13 +12,22 @@ constexpr uint16_t kPairCostAbil = 5020;
 
 const CONT_DEF_DEFENCE_COST* g_pkDefenceCostTable = nullptr;
 
-// The first row of the key, or null.
-const SDefenceCostRow* FirstDefenceRow(int32_t key) {
-  const CONT_DEF_DEFENCE_COST* table = g_pkDefenceCostTable;
-  if (key == 0 || table == nullptr) return nullptr;
-  const auto found = table->find(key);
-  if (found == table->end() || found->second.empty()) return nullptr;
-  return &found->second.front();
+// The first row of the key in the installed table, or else in the guardian
+// definition table (cost word 4, pairs in words 9 to 12); false when absent.
+bool FirstDefenceRow(int32_t key, SDefenceCostRow& out) {
+  if (key == 0) return false;
+  if (const CONT_DEF_DEFENCE_COST* table = g_pkDefenceCostTable) {
+    const auto found = table->find(key);
+    if (found == table->end() || found->second.empty()) return false;
+    out = found->second.front();
+    return true;
+  }
+  const auto& guardians = Kt::TSingleton<CTableDataManager>::Instance().Table<129>();
+  const auto found = guardians.find(key);
+  if (found == guardians.end() || found->second.elems.empty()) return false;
+  const tagTblDefTable129Elem row = found->second.elems.front();  // packed: copied out
+  out = SDefenceCostRow{row.m0[4], row.m0[9], row.m0[10], row.m0[11], row.m0[12]};
+  return true;
 }
 
 }  // namespace
@@ -64,14 +73,14 @@ bool IsPairCostSkill(int32_t skill) {
 }
 
 int32_t GetDefenceBaseCost(int32_t key) {
-  const SDefenceCostRow* row = FirstDefenceRow(key);
-  return row != nullptr ? row->iCost : 0;
+  SDefenceCostRow row;
+  return FirstDefenceRow(key, row) ? row.iCost : 0;
 }
 
 int32_t GetDefencePairCost(int32_t key, int32_t skill) {
-  const SDefenceCostRow* row = skill != 0 ? FirstDefenceRow(key) : nullptr;
-  if (row == nullptr) return 0;
-  if (skill == row->iPairSkill1) return row->iPairCost1;
-  if (skill == row->iPairSkill2) return row->iPairCost2;
+  SDefenceCostRow row;
+  if (skill == 0 || !FirstDefenceRow(key, row)) return 0;
+  if (skill == row.iPairSkill1) return row.iPairCost1;
+  if (skill == row.iPairSkill2) return row.iPairCost2;
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -46,7 +47,9 @@ void DisplayStrategicPoint(XUI::CXUI_Wnd* pkWindow) {
 
 void Refresh() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  if (pkManager != nullptr) DisplayStrategicPoint(pkManager->FindActive(L"FRM_DEFENCE_F7_CENTER_INFO"));
+  if (pkManager == nullptr) return;
+  DisplayStrategicPoint(pkManager->FindActive(L"FRM_DEFENCE_F7_CENTER_INFO"));
+  GuardianPanels::UpdateDefenceMissionGuardian(pkManager->FindActive(L"SFRM_INSTALL_GUARDIAN"));
 }
 
 }  // namespace DefenceCenterInfo

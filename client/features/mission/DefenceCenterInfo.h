@@ -11,7 +11,8 @@ namespace DefenceCenterInfo {
 // Nothing without a window; a point control missing anywhere in the window
 // is logged and passed on as an empty wrapper.
 void DisplayStrategicPoint(XUI::CXUI_Wnd* pkWindow);
-// The points of the active centre window, after every point notice.
+// The points of the active centre window and the guardians of the active
+// install window, after every point notice.
 void Refresh();
 
 }  // namespace DefenceCenterInfo

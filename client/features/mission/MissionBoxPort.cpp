@@ -7,3 +7,7 @@ void MissionBoxPort::SendCommand13497(int32_t iGuardianKey) { QdMissionMgr::Inst
 void MissionBoxPort::SendCommand13507(int32_t iGuardianKey) { QdMissionMgr::Instance().UpgradeGuardian(iGuardianKey); }
 
 void MissionBoxPort::SendCommand13514() { QdMissionMgr::Instance().RemoveGuardian(); }
+
+void MissionBoxPort::AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) { QdMissionMgr::Instance().AskInstallGuardian(pkIcon); }
+
+void MissionBoxPort::LearnSkill(XUI::CXUI_Wnd* pkIcon) { QdMissionMgr::Instance().LearnSkill(pkIcon); }

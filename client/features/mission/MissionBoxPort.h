@@ -1,5 +1,6 @@
 #pragma once
-// The guardian boxes' answers: "yes" sends the guardian request.
+// The guardian boxes' answers, "yes" sending the guardian request, and the
+// defence icons' actions.
 #include "client/uiscript/IUIMissionPort.h"
 
 class MissionBoxPort : public IUIMissionPort {
@@ -9,4 +10,6 @@ class MissionBoxPort : public IUIMissionPort {
   void SendCommand13514() override;
   // The expedition's close request is the expedition windows' own.
   void SetExpeditionCloseRequest(int32_t /*iRequest*/) override {}
+  void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) override;
+  void LearnSkill(XUI::CXUI_Wnd* pkIcon) override;
 };

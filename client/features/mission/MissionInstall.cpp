@@ -4,6 +4,7 @@
 #include "client/features/mission/MissionBoxPort.h"
 #include "client/features/mission/MissionScriptGlobals.h"
 #include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/MissionTables.h"
 #include "client/features/mission/ProgramMissionWorld.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/net/IPacketFallback.h"
@@ -33,4 +34,5 @@ void InstallMission() {
   static MissionBoxPort kBoxes;
   FeaturePorts().missions = &kBoxes;
   QdClientUIScriptServices::InstallMissionNumber([] { return MissionSelection::Get().iMissionNo; });
+  QdClientUIScriptServices::InstallDefenceStageCashItem(&GetDefenceStageCashItem);
 }

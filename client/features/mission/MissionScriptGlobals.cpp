@@ -5,9 +5,15 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
+#include "client/features/mission/GuardianPanels.h"
+#include "client/features/mission/MissionCards.h"
+#include "client/features/mission/MissionRewards.h"
+#include "client/features/mission/MissionScore.h"
 #include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/MissionTables.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/SMissionInformation.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/LuaClass.h"
@@ -15,11 +21,14 @@
 #include "client/script/lwPacket.h"
 #include "client/script/lwPoint3.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/items/QdHiddenRewordItemMgr.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr uint16_t PT_C_N_REQ_TAKE_COUPON = 17001;
+constexpr uint16_t PT_C_N_REQ_MISSION_RANK = 13445;
+constexpr uint16_t PT_C_N_REQ_MISSION_RANK_TOP = 13446;
 // Without the mission's level record a scenario mission has five maps.
 constexpr int32_t kScenarioMapCount = 5;
 
@@ -45,7 +54,68 @@ void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
 
 void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
 
-void LuaClearGuardianDetectRangeEffect() { Mgr().ClearRangeEffect(); }
+void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
+void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
+
+void LuaCallDefenceSkillLearn(lwUIWnd kWindow) { Mgr().LearnSkill(kWindow.GetWnd()); }
+void LuaCallGuardianUI(lwGUID kGuid) { Mgr().OpenGuardianUI(kGuid.GetGUID()); }
+void LuaCallInstallGuardian(lwUIWnd kWindow) { Mgr().AskInstallGuardian(kWindow.GetWnd()); }
+void LuaCallRemoveGuardian() { Mgr().AskRemoveGuardian(); }
+void LuaCallUpgradeGuardian(lwUIWnd kButton) { Mgr().AskUpgradeGuardian(kButton.GetWnd()); }
+
+bool LuaIsAutoLevel(int32_t iMissionNo) { return HasAutoLevel(iMissionNo); }
+int32_t LuaGetEnterDefenceMinLevel(int32_t iMissionNo, int32_t iLevel) {
+  return GetEnterDefenceMinLevel(iMissionNo, iLevel);
+}
+int32_t LuaGetEnterDefenceMaxLevel(int32_t iMissionNo, int32_t iLevel) {
+  return GetEnterDefenceMaxLevel(iMissionNo, iLevel);
+}
+
+void LuaStrategyItemDoAction(int32_t iIndex) { Mgr().UseStrategyItem(static_cast<uint32_t>(iIndex)); }
+
+void LuaUpdateDefenceMissionGuardian(lwUIWnd kWindow) { GuardianPanels::UpdateDefenceMissionGuardian(kWindow.GetWnd()); }
+void LuaUpdateDefenceMissionSkill(lwUIWnd kWindow) { GuardianPanels::UpdateDefenceMissionSkill(kWindow.GetWnd()); }
+int32_t LuaGetDefence7RelayPoint(int32_t iStage) { return GetDefence7RelayPoint(iStage); }
+
+void LuaSetMissionDefenceHp(lwGUID kUnit, lwUIWnd kWindow) { SetMissionDefenceHp(kUnit.GetGUID(), kWindow.GetWnd()); }
+void LuaSetMissionGray(lwUIWnd kWindow, int32_t iMissionNo, int32_t iSlot) {
+  SetMissionGray(kWindow.GetWnd(), iMissionNo, iSlot);
+}
+void LuaGetMissionPlayCount(lwUIWnd kWindow) { ShowMissionPlayCount(kWindow.GetWnd()); }
+
+void SendPair(uint16_t usType, int32_t iFirst, int32_t iSecond) {
+  Kt::Stream kPacket(usType);
+  kPacket.Push(iFirst);
+  kPacket.Push(iSecond);
+  g_kNetwork.SendPacket(kPacket);
+}
+void LuaCallRankInfo(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK, iFirst, iSecond); }
+void LuaCallRankTop(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK_TOP, iFirst, iSecond); }
+
+bool LuaIsMissionLastStage() { return QdMissionComplete::Instance().GetResult().IsLastStage(); }
+int32_t LuaGetMissionType() { return QdMissionComplete::Instance().GetResult().GetMissionType(); }
+
+// A manager made for the call, as the rewards read the installed table;
+// 0 without the player.
+template <typename F>
+int32_t AtPlayerLevel(F fnRead) {
+  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  if (pkUnit == nullptr) return 0;
+  QdHiddenRewordItemMgr kRewards;
+  return fnRead(kRewards, pkUnit->GetAbil(1));
+}
+int32_t LuaHiddenRewordItemView2(int32_t iAfter) {
+  return AtPlayerLevel([iAfter](QdHiddenRewordItemMgr& kRewards, int32_t iLevel) {
+    return kRewards.GetNextRewordNo(iLevel, iAfter);
+  });
+}
+int32_t LuaHiddenRewordItemViewIcon(int32_t iNumber) {
+  return AtPlayerLevel([iNumber](QdHiddenRewordItemMgr& kRewards, int32_t iLevel) {
+    return kRewards.GetRewordByLevel(iLevel, iNumber, false);
+  });
+}
+
+void LuaOnCallDefenceLearnSkill(lwUIWnd kWindow) { GuardianPanels::RefreshSkillPanel(kWindow.GetWnd()); }
 
 void LuaDisplayStrategicPoint(lwUIWnd kWindow) { DefenceCenterInfo::DisplayStrategicPoint(kWindow.GetWnd()); }
 
@@ -128,6 +198,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "IsGuardianInstallStr", &LuaIsGuardianInstallStr);
   def(L, "GetDefenceGuardianNeedPos", &LuaGetDefenceGuardianNeedPos);
   def(L, "ClearGuardianDetectRangeEffect", &LuaClearGuardianDetectRangeEffect);
+  def(L, "ViewGuardianDetectRangeEffect", &LuaViewGuardianDetectRangeEffect);
   def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
   def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
@@ -147,4 +218,32 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "GetMissionRequiredItemNo", &LuaGetMissionRequiredItemNo);
   def(L, "Recv_PT_M_C_ANS_MISSION_INFO", &LuaRecvMissionInfo);
   def(L, "DisplayStrategicPoint", &LuaDisplayStrategicPoint);
+  def(L, "CallDefenceSkillLearn", &LuaCallDefenceSkillLearn);
+  def(L, "CallGuardianUI", &LuaCallGuardianUI);
+  def(L, "CallInstallGuardian", &LuaCallInstallGuardian);
+  def(L, "CallRemoveGuardian", &LuaCallRemoveGuardian);
+  def(L, "CallUpgradeGuardian", &LuaCallUpgradeGuardian);
+  def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
+  def(L, "IsAutoLevel", &LuaIsAutoLevel);
+  def(L, "IsMissionLastStage", &LuaIsMissionLastStage);
+  def(L, "GetMissionType", &LuaGetMissionType);
+  def(L, "HiddenRewordItemView2", &LuaHiddenRewordItemView2);
+  def(L, "HiddenRewordItemViewIcon", &LuaHiddenRewordItemViewIcon);
+  def(L, "IsOpenDefenseModeTable", &IsOpenDefenseModeTable);
+  def(L, "StrategyItemDoAction", &LuaStrategyItemDoAction);
+  def(L, "DisPlayMissionUpdateScore", &DisPlayMissionUpdateScore);
+  def(L, "CallDefenceMissionReward", &CallDefenceMissionReward);
+  def(L, "GetDefenceResultStage", &GetDefenceResultStage);
+  def(L, "CallMissionRebirthUI", &CallMissionRebirthUI);
+  def(L, "CallRankInfo", &LuaCallRankInfo);
+  def(L, "CallRankTop", &LuaCallRankTop);
+  def(L, "SetMission_Defence_Hp", &LuaSetMissionDefenceHp);
+  def(L, "SetMissionGray", &LuaSetMissionGray);
+  def(L, "GetMissionPlayCount", &LuaGetMissionPlayCount);
+  def(L, "GetMissionExpUI", &GetMissionExpUI);
+  def(L, "UpdateDefenceMissionGuardian", &LuaUpdateDefenceMissionGuardian);
+  def(L, "UpdateDefenceMissionSkill", &LuaUpdateDefenceMissionSkill);
+  def(L, "GetDefence7RelayPoint", &LuaGetDefence7RelayPoint);
+  def(L, "GetEnterDefenceMinLevel", &LuaGetEnterDefenceMinLevel);
+  def(L, "GetEnterDefenceMaxLevel", &LuaGetEnterDefenceMaxLevel);
 }

@@ -1,13 +1,19 @@
 #include "client/features/mission/QdMissionMgr.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/mission/GuardianDefs.h"
+#include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/IMissionWorld.h"
+#include "client/script/LuaCall.h"
+#include "client/script/QdScriptState.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Wnd.h"
 
 namespace {
 
@@ -20,6 +26,26 @@ constexpr float kZoneMarkerLift = 20.0f;
 constexpr const char* kInstallLight = "eff_common_defence_light00";
 constexpr float kInstallLightScale = 1.2f;
 constexpr float kInstallLightLift = 50.0f;
+constexpr float kRangeLiftBefore = 20.0f;
+constexpr float kRangeLiftAfter = 4.0f;
+constexpr uint16_t kDetectRangeAbil = 3003;
+
+// The detection-range circle of the guardian class, as the scripts name and
+// size it; none without a name or a size.
+int32_t PlaceDetectRange(IMissionWorld& kWorld, int32_t iClassNo, const NiPoint3& kPos) {
+  std::string kId;
+  float fSize = 0.0f;
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    if (kGuard.GetState() == nullptr) return QdMissionMgr::kNoSlot;
+    const char* pcId = lua_tinker::call<const char*>(kGuard.GetState(), "GuardianDetectRangeEffectName");
+    if (pcId != nullptr) kId = pcId;
+    fSize = lua_tinker::call<float>(kGuard.GetState(), "GuardianDetectRangeEffectSize");
+  }
+  if (kId.empty() || fSize == 0.0f) return QdMissionMgr::kNoSlot;
+  const float fScale = static_cast<float>(GetGuardianAbil(iClassNo, kDetectRangeAbil)) / fSize;
+  return kWorld.PlaceGroundEffect(kId, fScale, true, kPos, kRangeLiftBefore, kRangeLiftAfter);
+}
 
 bool PlayerPosition(NiPoint3& kOut) {
   const QdIWorldObject* pkActor = QdPilotMan::Get().GetPlayerActor();
@@ -67,6 +93,7 @@ void QdMissionMgr::Clear() {
   m_kFreePointEffectSlots.clear();
   m_iInstallLightSlot = kNoSlot;
   m_kCurInstallPoint.clear();
+  m_iSelectedGuardianNo = 0;
   m_kGuardianPosList.clear();
   m_iLastPointSum = 0;
 }
@@ -159,6 +186,18 @@ void QdMissionMgr::ClearRangeEffect() {
     if (IMissionWorld* pkWorld = World()) pkWorld->DetachParticle(m_iRangeEffectSlot);
   }
   m_iRangeEffectSlot = kNoSlot;
+}
+
+void QdMissionMgr::ShowRangeEffectAtInstallPoint(XUI::CXUI_Wnd* pkWindow) {
+  IMissionWorld* pkWorld = World();
+  if (pkWorld == nullptr || !pkWorld->IsLoaded()) return;
+  ClearRangeEffect();
+  if (pkWindow == nullptr || m_kCurInstallPoint.empty()) return;
+  const auto kPoint = m_kInstallPointMap.find(m_kCurInstallPoint);
+  if (kPoint == m_kInstallPointMap.end() || kPoint->second == NiPoint3::ZERO) return;
+  GuardianPanels::SChoiceData kData;
+  if (!pkWindow->CopyCustomDataTo(&kData, sizeof(kData)) || kData.iClassNo < 1) return;
+  m_iRangeEffectSlot = PlaceDetectRange(*pkWorld, kData.iClassNo, kPoint->second);
 }
 
 void QdMissionMgr::ShowFreeInstallPoints() {

@@ -18,6 +18,10 @@
 
 class IMissionWorld;
 
+namespace XUI {
+class CXUI_Wnd;
+}
+
 namespace Kt {
 class Stream;
 }
@@ -79,6 +83,9 @@ class QdMissionMgr {
   const std::wstring& GetCurInstallPoint() const { return m_kCurInstallPoint; }
   int32_t GetStrategyItem(int32_t iIndex) const;
   void ClearRangeEffect();
+  // The detection range of the window's guardian class around the current
+  // install point, the earlier one cleared; without a window only clears.
+  void ShowRangeEffectAtInstallPoint(XUI::CXUI_Wnd* pkWindow);
   // One entry per installed guardian whose actor exists, for the minimap.
   void RebuildGuardianPosList();
   // A zone marker on every install point without a guardian, the earlier
@@ -88,11 +95,37 @@ class QdMissionMgr {
   void ShowInstallLight(const std::wstring& kName, const NiPoint3& kPos);
   void HideInstallLight();
 
+  int32_t GetSelectedGuardianNo() const { return m_iSelectedGuardianNo; }
+  // The defence skill of a skill icon, when the team has the points and a
+  // guardian skill's guardian does not carry its effect yet.
+  void LearnSkill(XUI::CXUI_Wnd* pkIcon);
+  // Selects the installed guardian of the unit and toggles its transform or
+  // upgrade window.
+  void OpenGuardianUI(const Kt::GUID& kGuid);
+  // The confirmation boxes stating the price.
+  void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon);
+  void AskRemoveGuardian();
+  void AskUpgradeGuardian(XUI::CXUI_Wnd* pkButton);
+
   // The requests sent after "yes" in a guardian box, for the install point
   // held when it is pressed; nothing without a key or a current point.
   void InstallGuardian(int32_t iGuardianKey);
   void UpgradeGuardian(int32_t iGuardianKey);
   void RemoveGuardian();
+
+  // The result screen's line of the last points gained, on the defence
+  // levels 8 and 9; 0.
+  int32_t ShowStageSubInfo() const;
+
+  // After the stage's result: the delay window, and the next stage asked
+  // for by the party master or a player alone.
+  void ShowNextStageDelay(int32_t iDeadCount);
+  // The chat line of the player's first reward item of the mission result.
+  void AnnounceRewardItem() const;
+  void UseStrategyItem(uint32_t uiIndex);
+
+  // Appends the guardian icon's tooltip text; false for key 0.
+  bool MakeGuardianToolTip(int32_t iGuardianKey, std::wstring& kText) const;
 
   // True for the defence mode's fifteen types, whatever their bodies; a
   // body that ends early is logged and dropped whole.
@@ -127,6 +160,7 @@ class QdMissionMgr {
   int32_t m_iGainedPoint = 0;
   QdDefenceSkillSet m_kLearnedSkills;
   std::wstring m_kCurInstallPoint;
+  int32_t m_iSelectedGuardianNo = 0;
   int32_t m_iRangeEffectSlot = kNoSlot;
   std::vector<int32_t> m_kFreePointEffectSlots;
   int32_t m_iInstallLightSlot = kNoSlot;

@@ -11,6 +11,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/DirectionSelectWindow.h"
+#include "client/features/mission/GuardianDefs.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/IMissionWorld.h"
 #include "client/features/mission/QdMissionMgr.h"
@@ -268,6 +269,17 @@ bool QdMissionMgr::RecvGuardianList(Kt::Stream& kPacket) {
   ShowFreeInstallPoints();
   RebuildGuardianPosList();
   PlayUISound(L"defence-comeon");
+  // kGuardians now holds the old map: the current point's guardian is new
+  // or replaced when its unit changed.
+  const auto kNow = m_kGuardianMap.find(m_kCurInstallPoint);
+  const auto kBefore = kGuardians.find(m_kCurInstallPoint);
+  if (kNow != m_kGuardianMap.end() && (kBefore == kGuardians.end() || kBefore->second.kGuid != kNow->second.kGuid)) {
+    XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+    const int32_t iKey = kNow->second.iGuardianNo;
+    if (pkManager != nullptr) {
+      GuardianPanels::RefreshUpgradePanel(pkManager->FindActive(L"SFRM_UPGRADE_GUARDIAN"), iKey, GetGuardianDef(iKey));
+    }
+  }
   return true;
 }
 
@@ -285,6 +297,10 @@ bool QdMissionMgr::RecvSkillList(Kt::Stream& kPacket) {
   QdDefenceSkillSet kSkills;
   if (!PopSkills(kPacket, kSkills)) return Dropped(13502);
   m_kLearnedSkills.CopyFrom(kSkills);
+  if (XUI::CXUI_Manager* pkManager = XUI::Globals().manager) {
+    GuardianPanels::RefreshSkillPanel(pkManager->FindActive(L"SFRM_DEFENCE_LEARNSKILL"));
+  }
+  GuardianPanels::RefreshOpenUpgradePanel();
   CloseToolTip(nullptr, 0);
   return true;
 }

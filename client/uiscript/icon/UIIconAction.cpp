@@ -5,8 +5,10 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int32_t kNoUnit = 1;
 constexpr int32_t kWornReplaceText = 269;
 constexpr uint16_t kWornConfirmAbil = 12110;
+constexpr uint8_t kGuardianChoiceGroup = 227;
+constexpr uint8_t kDefenceSkillGroup = 228;
 
 // Taking a worn item off; an item that still counts asks first.
 void TakeOffWornItem(const SItemPos& position) {
@@ -73,7 +77,7 @@ void Register(lua_State* L) {
 void Install() { AddScriptRegistration(&Register); }
 
 // The groups left out (the sale calculator, skills, effect purchase, trade
-// slots, job skills, pets, defence slots, the soul option changer) wait for their managers and do nothing.
+// slots, job skills, pets, the soul option changer) wait for their managers and do nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
@@ -99,6 +103,15 @@ int IconDoAction(lwUIWnd& self) {
       return 0;
     case 230:
       SendValue(self.GetCustomDataAsInt());
+      return 0;
+    case kGuardianChoiceGroup: case kDefenceSkillGroup:
+      if (IUIMissionPort* missions = FeaturePorts().missions) {
+        if (record.group == kGuardianChoiceGroup) {
+          missions->AskInstallGuardian(icon);
+        } else {
+          missions->LearnSkill(icon);
+        }
+      }
       return 0;
     case UISkillSetIcons::kBasicSetGroup: case UISkillSetIcons::kSetGroup:
       UISkillSetIcons::UseSkillSet(record.key);

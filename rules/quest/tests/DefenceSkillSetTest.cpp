@@ -7,6 +7,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/EffectDefRows.h"
+#include "rules/units/tests/StreamOf.h"
 
 namespace {
 
@@ -116,6 +117,37 @@ TEST_F(DefenceSkills, TheLearnCostFollowsTheSkillsEffect) {
   EXPECT_FALSE(IsPairCostSkill(9003)) << "no skill definition";
   EXPECT_EQ(GetDefenceLearnCost(9, 9001), 60) << "the base cost is keyed by the skill";
   EXPECT_EQ(GetDefenceLearnCost(9, 9002), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Without an installed cost table the guardian definition rows serve: word
+// 4 is the base cost, words 9 to 12 the two (skill, cost) pairs.
+TEST_F(DefenceSkills, WithoutAnInstalledTableTheGuardianRowsGiveTheCosts) {
+  // Key 9: cost 30, pairs (9001, 40) and (9002, 50); key 9001: cost 60;
+  // key 9003: no rows.
+  DefTables tables;
+  for (const auto& [key, hex] : std::initializer_list<std::pair<int32_t, const char*>>{
+           {9, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 1E 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+               "00 00 00 00 29 23 00 00 28 00 00 00 2A 23 00 00 32 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+           {9001, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 3C 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                  "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"}}) {
+    Kt::Stream bytes = StreamOf(vtest::HexBytes(hex));
+    tagTblDefTable129Elem row;
+    ASSERT_TRUE(row.ReadFromPacket(bytes));
+    tabletest::At<129>(tables)[key].elems.push_back(row);
+  }
+  tabletest::At<129>(tables)[9003];
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  EXPECT_EQ(GetDefenceBaseCost(9), 30);
+  EXPECT_EQ(GetDefenceBaseCost(9001), 60);
+  EXPECT_EQ(GetDefenceBaseCost(9003), 0);
+  EXPECT_EQ(GetDefenceBaseCost(404), 0);
+  EXPECT_EQ(GetDefencePairCost(9, 9001), 40);
+  EXPECT_EQ(GetDefencePairCost(9, 9002), 50);
+  EXPECT_EQ(GetDefencePairCost(9, 9003), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/features/mission/MissionInstall.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -47,6 +48,14 @@ int32_t WorldRecorder::PlaceGroundEffect(const std::string& kId, float fScale, b
   return static_cast<int32_t>(placed.size()) - 1;
 }
 
+std::string Int32Hex(int32_t iValue) {
+  const auto uiValue = static_cast<uint32_t>(iValue);
+  char acHex[16];
+  std::snprintf(acHex, sizeof(acHex), "%02X %02X %02X %02X", uiValue & 0xFF, (uiValue >> 8) & 0xFF,
+                (uiValue >> 16) & 0xFF, uiValue >> 24);
+  return acHex;
+}
+
 std::string WideHex(const std::string& kText) {
   char acCount[16];
   std::snprintf(acCount, sizeof(acCount), "%02X 00 00 00 ", static_cast<unsigned>(kText.size()));
@@ -78,6 +87,8 @@ void MissionTest::TearDown() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::DefenceMode, nullptr);
   ActionSeams::Get().defenceStage = nullptr;
   FeaturePorts().missions = nullptr;
+  QdClientUIScriptServices::InstallMissionNumber(nullptr);
+  QdClientUIScriptServices::InstallDefenceStageCashItem(nullptr);
   Ports().report = nullptr;
   QdScripting::Terminate();
   PartyTest::TearDown();
@@ -89,6 +100,11 @@ bool MissionTest::Offer(uint16_t usType, const std::string& kHex) {
 }
 
 std::string MissionTest::Calls() { return friendtest::ScriptGlobal("calls"); }
+
+void MissionTest::SetStrategyPoints(int32_t iPoints) {
+  world.level = QdMissionMgr::kStrategyDefenceLevel;
+  ASSERT_TRUE(Offer(13495, "01 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 " + Int32Hex(iPoints)));
+}
 
 void MissionTest::PlacePlayer(const NiPoint3& kPos) {
   NiAVObject& kNode = *me->actor;

@@ -37,11 +37,17 @@ class WorldRecorder : public IMissionWorld {
 class ReportRecorder : public nettest::ChatLineRecorder {
  public:
   void PlayUISound(const std::wstring& kId) override { lines.push_back(L"sound " + kId); }
+  void AddModeLogMessage(const std::wstring& kText, uint8_t ucMode, bool, bool) override {
+    lines.push_back(L"mode " + std::to_wstring(ucMode) + L" " + kText);
+  }
 };
 
 // A defence mission start: a = 1, b = 0x102, stage 3, d = 4, e = 5,
 // f = true, g = 7.
 constexpr const char* kStartHex = "01 00 00 00 02 01 00 00 03 00 00 00 04 00 00 00 05 01 07 00 00 00";
+
+// A 32-bit value as little-endian hex, "2C 01 00 00" for 300.
+std::string Int32Hex(int32_t iValue);
 
 // The UTF-16 letters of an ASCII text after their 32-bit count, as hex.
 std::string WideHex(const std::string& kText);
@@ -55,6 +61,9 @@ class MissionTest : public partytest::PartyTest {
   // The recorded script calls, "Name(arg,arg)" one after another.
   static std::string Calls();
   void PlacePlayer(const NiPoint3& kPos);
+  // The strategy-defence level, where the player is on team 1, with the
+  // team's points.
+  void SetStrategyPoints(int32_t iPoints);
 
   WorldRecorder world;
   ReportRecorder report;

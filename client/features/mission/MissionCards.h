@@ -1,0 +1,23 @@
+#pragma once
+// The dressing of the mission windows: the defended unit's hit-point bar,
+// the grayed level pictures of a card and the repeated-play bonus texts.
+#include <cstdint>
+
+#include "base/text/GUID.h"
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+// The bonus multiplier of a play count: 1.0 up to 1, a tenth more per play
+// up to 14, 2.5 from 15 on.
+float GetPlayCountScale(int32_t iPlayCount);
+// The window (the hit-point bar window when null) keeps the unit in its
+// bar and shows the current mission's defence picture.
+void SetMissionDefenceHp(const Kt::GUID& kUnit, XUI::CXUI_Wnd* pkWindow);
+// The level pictures gray when the mission does not offer the level slot.
+void SetMissionGray(XUI::CXUI_Wnd* pkWindow, int32_t iMissionNo, int32_t iSlot);
+// The bonus texts of the player's next plays of the mission.
+void ShowMissionPlayCount(XUI::CXUI_Wnd* pkWindow);
+// The player has played the mission again.
+bool GetMissionExpUI(int32_t iMissionNo);

@@ -1,0 +1,141 @@
+// The stage-reward strip and the rebirth windows of a defence mission.
+#include "client/features/mission/MissionRewards.h"
+
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/MissionTables.h"
+#include "client/features/mission/tests/MissionTestSupport.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/PacketOrder.h"
+
+namespace {
+
+constexpr int32_t kStripMission = 30801;
+
+class MissionRewardsTest : public missiontest::MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    // Strategy defence of mission 30801 for one player: stages 1 to 9 give
+    // group i, whose item is 9000 + i.
+    DefTables kTables;
+    for (int32_t iStage = 1; iStage <= 9; ++iStage) {
+      tagTblDefTable127Key kKey;
+      kKey.value[0] = kStripMission;
+      kKey.value[1] = 3;
+      kKey.value[2] = 1;
+      kKey.value[3] = iStage;
+      tagTblDefTable127Elem kRecord;
+      kRecord.value[0] = iStage;
+      kTables.At<127>()[kKey].elems.push_back(kRecord);
+      tagTblDefTable121 kGroup;
+      kGroup.value[1] = 9000 + iStage;
+      kTables.At<121>()[iStage] = kGroup;
+    }
+    Kt::Stream kStream;
+    PushPacketTables(kTables, kStream);
+    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    MissionSelection::Get().iMissionNo = kStripMission;
+    world.level = 8;
+    ASSERT_TRUE(Load(
+        "<XUI><FORM ID=\"FRM_DEFENCE_MISSION_RESULT\" W=\"300\" H=\"90\"><FORM ID=\"FRM_TEXT\" W=\"9\" H=\"9\"/>"
+        "<FORM ID=\"ICN_ITEM\" W=\"40\" H=\"40\"><FORM ID=\"IMG_BG\" W=\"9\" H=\"9\"/></FORM><BUILD ID=\"BLD_ITEM\" "
+        "TARGET_ID=\"ICN_ITEM\" X_COUNT=\"5\" Y_COUNT=\"1\" X_GAB=\"50\"/><FORM ID=\"FRM_ARROW\" W=\"9\" H=\"9\"/>"
+        "<BUILD ID=\"BLD_ARROW\" TARGET_ID=\"FRM_ARROW\" X_COUNT=\"5\" Y_COUNT=\"1\" X_GAB=\"50\"/></FORM>"
+        "<FORM ID=\"SFRM_REBIRTH_REQ\" W=\"90\" H=\"90\"><FORM ID=\"SFRM_COLOR\" W=\"9\" H=\"9\"/><FORM "
+        "ID=\"SFRM_GOLD\" W=\"90\" H=\"9\"><FORM ID=\"FRM_GOLD\" W=\"9\" H=\"9\"/><FORM ID=\"FRM_SILVER\" W=\"9\" "
+        "H=\"9\"/><FORM ID=\"FRM_COPPER\" W=\"9\" H=\"9\"/></FORM></FORM></XUI>"));
+    texts.SetText(400943, L"next #STAGE#");
+    for (int32_t iNo : {80022, 80023, 401111, 401112, 401113}) texts.SetText(iNo, L"<" + std::to_wstring(iNo) + L">");
+  }
+  void TearDown() override {
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetSpendMoneyMgr().Clear();
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    MissionSelection::Get() = MissionSelection();
+    MissionTest::TearDown();
+  }
+  // The revival by money costs the amount at every level.
+  static void SetReviveCost(int32_t iCost) {
+    CONT_DEF_SPEND_MONEY kTable;
+    tagTblDefSpendMoney kRow;
+    kRow.no = 1;
+    kRow.type = 1;
+    kRow.levelMin = 0;
+    kRow.levelMax = 999;
+    kRow.money = iCost;
+    kTable[tagTBL_KEY<int>(1)] = kRow;
+    ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetSpendMoneyMgr().Build(&kTable));
+  }
+  static std::wstring PartText(XUI::CXUI_Wnd* pkWindow, const wchar_t* pcId) {
+    return pkWindow->GetControl(L"SFRM_GOLD")->GetControl(pcId)->Text();
+  }
+};
+
+TEST_F(MissionRewardsTest, TheStripScrollsSoThatTheStagesPlaceShows) {
+  EXPECT_EQ(CountRewardStages(3, 5), 2);
+  CallDefenceMissionReward(7, 8);
+  XUI::CXUI_Wnd* pkWindow = manager->FindOpen(L"FRM_DEFENCE_MISSION_RESULT");
+  ASSERT_NE(pkWindow, nullptr);
+  // Position 6 with 5 slots and 9 items: the first 3 items leave.
+  for (int32_t j = 0; j < 5; ++j) {
+    XUI::CXUI_Wnd* pkSlot = pkWindow->GetControl(L"ICN_ITEM" + std::to_wstring(j));
+    ASSERT_NE(pkSlot, nullptr) << j;
+    int32_t iItem = 0;
+    ASSERT_TRUE(pkSlot->CopyCustomDataTo(&iItem, sizeof(iItem))) << j;
+    EXPECT_EQ(iItem, 9004 + j);
+    EXPECT_FALSE(pkSlot->GetControl(L"IMG_BG")->VIsVisible()) << j;
+  }
+  for (int32_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(pkWindow->GetControl(L"FRM_ARROW" + std::to_wstring(k))->VIsVisible(), k == 3) << k;
+  }
+  EXPECT_EQ(pkWindow->GetControl(L"FRM_TEXT")->Text(), L"next 7");
+}
+
+TEST_F(MissionRewardsTest, FewerItemsThanSlotsLeaveTheLastSlotsEmpty) {
+  CallDefenceMissionReward(1, 2);
+  XUI::CXUI_Wnd* pkWindow = manager->FindOpen(L"FRM_DEFENCE_MISSION_RESULT");
+  ASSERT_NE(pkWindow, nullptr);
+  int32_t iItem = 0;
+  ASSERT_TRUE(pkWindow->GetControl(L"ICN_ITEM0")->CopyCustomDataTo(&iItem, sizeof(iItem)));
+  EXPECT_EQ(iItem, 9001);
+  EXPECT_FALSE(pkWindow->GetControl(L"ICN_ITEM3")->CopyCustomDataTo(&iItem, sizeof(iItem)));
+  EXPECT_TRUE(pkWindow->GetControl(L"ICN_ITEM3")->GetControl(L"IMG_BG")->VIsVisible());
+  EXPECT_TRUE(pkWindow->GetControl(L"FRM_ARROW0")->VIsVisible());
+  EXPECT_EQ(GetDefenceResultStage(0), 0);
+  EXPECT_EQ(GetDefenceResultStage(10), 0) << "beyond the table";
+}
+
+TEST_F(MissionRewardsTest, TheRebirthCostIsShownInEveryPartAndTooLittleMoneyWarns) {
+  ASSERT_NO_FATAL_FAILURE(SetReviveCost(12345));
+  me->unit.GetInven()->SetMoney(20000);
+  EXPECT_TRUE(CallMissionRebirthUI(false));
+  XUI::CXUI_Wnd* pkWindow = manager->FindOpen(L"SFRM_REBIRTH_REQ");
+  ASSERT_NE(pkWindow, nullptr);
+  EXPECT_EQ(pkWindow->GetControl(L"SFRM_COLOR")->Text(), L"<80023>");
+  EXPECT_EQ(PartText(pkWindow, L"FRM_GOLD"), L"1");
+  EXPECT_EQ(PartText(pkWindow, L"FRM_SILVER"), L"23");
+  EXPECT_EQ(PartText(pkWindow, L"FRM_COPPER"), L"45");
+  ASSERT_NO_FATAL_FAILURE(SetReviveCost(100));
+  me->unit.GetInven()->SetMoney(99);
+  report.lines.clear();
+  EXPECT_FALSE(CallMissionRebirthUI(false));
+  EXPECT_EQ(PartText(pkWindow, L"FRM_GOLD"), L"0") << "no stale part of the earlier cost";
+  EXPECT_EQ(PartText(pkWindow, L"FRM_SILVER"), L"1");
+  EXPECT_EQ(PartText(pkWindow, L"FRM_COPPER"), L"0");
+  EXPECT_EQ(report.lines, (std::vector<std::wstring>{L"warn <80022>0<401111>1<401112>0<401113> 1"}));
+  int32_t iFlag = -1;
+  ASSERT_TRUE(pkWindow->CopyCustomDataTo(&iFlag, sizeof(iFlag)));
+  EXPECT_EQ(iFlag, 0);
+}
+
+TEST_F(MissionRewardsTest, RankRequestsCarryBothValues) {
+  friendtest::Sent().clear();
+  ASSERT_EQ(Run("CallRankInfo(7, 9) CallRankTop(1, -1)"), "");
+  EXPECT_EQ(friendtest::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("85 34 07 00 00 00 09 00 00 00"),
+                                                           vtest::HexBytes("86 34 01 00 00 00 FF FF FF FF")}));
+}
+
+}  // namespace
