@@ -61,8 +61,20 @@ QdPvPGame::QdPvPGame() { Reset(true); }
 
 QdPvPGame::~QdPvPGame() { Reset(true); }
 
-void QdPvPGame::Reset(bool /*full*/) {
+void QdPvPGame::Reset(bool full) {
   Clear();
+  leagueFirstNumberPage_ = 0;
+  leagueTeamPages_ = 0;
+  if (full) {
+    leagueSchedule_.clear();
+    leagueInfo_ = SPvPLeagueInfo();
+    leagueLevel_ = SPvPLeagueLevel();
+    leagueBattles_.clear();
+    leagueTeams_.clear();
+    leagueMemberIndex_.clear();
+    leagueNumberIndex_.clear();
+    leagueGroups_.clear();
+  }
   myRoomNo_ = 0;
   myRoom_.Clear();
   roomOption_.Clear();
@@ -132,6 +144,15 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       return true;
     case 30706:
       RecvRoomChanges(packet);
+      return true;
+    case 34000:
+      RecvLeagueLobby(packet);
+      return true;
+    case 34002:
+      RecvLeagueRoomChanges(packet);
+      return true;
+    case 34005:
+      RecvLeagueData(packet);
       return true;
     case 30739:
       if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);

@@ -4,6 +4,8 @@
 // counting the rounds each team won.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 struct tagPvPReport;
@@ -11,6 +13,11 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
+#include "client/features/pvp/SPvPLeagueBattle.h"
+#include "client/features/pvp/SPvPLeagueInfo.h"
+#include "client/features/pvp/SPvPLeagueLevel.h"
+#include "client/features/pvp/SPvPLeagueSchedule.h"
+#include "client/features/pvp/SPvPLeagueTeam.h"
 #include "client/features/pvp/SPvPResultUser.h"
 #include "rules/player/SPvPRoomInfo.h"
 #include "client/features/pvp/SPvPRoomOption.h"
@@ -89,10 +96,50 @@ class QdPvPGame : public QdContentsBase {
   // with its energy bar when given.
   static void UpdatePvPPoint(XUI::CXUI_Wnd* points, XUI::CXUI_Wnd* energy);
 
+  // The league lobby (lobby 4): its window drawn again, in the lobby only.
+  static constexpr uint32_t kLeagueLobby = 4;
+  static constexpr uint32_t kLeagueItemsPerPage = 15;
+  static constexpr uint32_t kLeagueGroupsPerPage = 6;
+  using CONT_LEAGUE_GROUP = std::vector<std::pair<Kt::GUID, SPvPLeagueBattle>>;
+  void RefreshLeagueLobby();
+  // The member and number indexes, and the bracket groups, from the teams
+  // and the battles.
+  void BuildLeagueTeamIndex();
+  void BuildLeagueGroups();
+  // One page of the league window each.
+  void UpdateLeagueRoomList(XUI::CXUI_Wnd* page) const;
+  void UpdateLeagueTeamList(XUI::CXUI_Wnd* page) const;
+  void UpdateLeagueTournament(XUI::CXUI_Wnd* page) const;
+  // The page's schedule line; false when it is missing or nothing is shown.
+  bool UpdateTodaySchedule(XUI::CXUI_Wnd* page, int32_t level) const;
+  bool UpdateNextLeagueSchedule(XUI::CXUI_Wnd* page) const;
+  bool UpdateLeagueLevelSchedule(XUI::CXUI_Wnd* page, int32_t level) const;
+  bool FindLeagueBattle(const Kt::GUID& matchId, SPvPLeagueBattle& out) const;
+  bool FindLeagueTeam(const Kt::GUID& teamId, SPvPLeagueTeam& out) const;
+  bool FindLeagueTeamByNumber(int32_t number, SPvPLeagueTeam& out) const;
+  // The first valid entry of the level.
+  bool FindLeagueSchedule(int32_t level, SPvPLeagueSchedule& out) const;
+  uint32_t GetLeagueLevel() const { return leagueLevel_.level; }
+  uint32_t GetLeagueTeamPages() const { return leagueTeamPages_; }
+  uint32_t GetLeagueFirstNumberPage() const { return leagueFirstNumberPage_; }
+  const std::map<uint32_t, CONT_LEAGUE_GROUP>& GetLeagueGroups() const { return leagueGroups_; }
+  const std::map<Kt::GUID, Kt::GUID>& GetLeagueMemberIndex() const { return leagueMemberIndex_; }
+
  private:
+  // Rank, lobby id, notice flag and rooms taken, every window closed and
+  // the lobby status set; false when the head is short.
+  bool EnterLobby(Kt::Stream& packet, uint8_t& notice);
   void RecvLobbyEnter(Kt::Stream& packet);
   void RecvRoomRemoved(Kt::Stream& packet);
   void RecvRoomChanges(Kt::Stream& packet);
+  // Pairs of room numbers and rooms, status 0 erasing, up to a short one.
+  void ApplyRoomChanges(Kt::Stream& packet);
+  void RecvLeagueLobby(Kt::Stream& packet);
+  void RecvLeagueRoomChanges(Kt::Stream& packet);
+  void RecvLeagueData(Kt::Stream& packet);
+  // Schedule, league info, progress, teams and battles, replaced only when
+  // all read whole.
+  bool ReadLeagueState(Kt::Stream& packet);
   // The first room the page shows, after the page is brought within the
   // last one; the page buttons drawn when the lobby has them.
   CONT_PVP_ROOM::const_iterator DrawPageControl(XUI::CXUI_Wnd* lobby);
@@ -126,4 +173,15 @@ class QdPvPGame : public QdContentsBase {
   uint32_t waitingOnly_ = 0;
   CONT_PVP_ROOM rooms_;
   uint32_t myRank_ = 0;
+
+  std::vector<SPvPLeagueSchedule> leagueSchedule_;
+  SPvPLeagueInfo leagueInfo_;
+  SPvPLeagueLevel leagueLevel_;
+  std::map<Kt::GUID, SPvPLeagueBattle> leagueBattles_;
+  std::map<Kt::GUID, SPvPLeagueTeam> leagueTeams_;
+  std::map<Kt::GUID, Kt::GUID> leagueMemberIndex_;
+  std::map<int32_t, Kt::GUID> leagueNumberIndex_;
+  std::map<uint32_t, CONT_LEAGUE_GROUP> leagueGroups_;
+  uint32_t leagueFirstNumberPage_ = 0;
+  uint32_t leagueTeamPages_ = 0;
 };
