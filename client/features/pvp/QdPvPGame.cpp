@@ -63,6 +63,7 @@ QdPvPGame::~QdPvPGame() { Reset(true); }
 
 void QdPvPGame::Reset(bool full) {
   Clear();
+  ClearStrongholds();
   leagueFirstNumberPage_ = 0;
   leagueTeamPages_ = 0;
   if (full) {
@@ -144,6 +145,21 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       return true;
     case 30706:
       RecvRoomChanges(packet);
+      return true;
+    case 15756:
+      RecvStrongholdValues(packet);
+      return true;
+    case 15757:
+      RecvStrongholdOwner(packet);
+      return true;
+    case 15801:
+      RecvLoveObjectState(packet);
+      return true;
+    case 15803:
+      RecvLoveBearTimer(packet);
+      return true;
+    case 15804:
+      RecvCameraTarget(packet);
       return true;
     case 34000:
       RecvLeagueLobby(packet);

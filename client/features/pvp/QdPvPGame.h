@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class CXUI_Wnd;
 #include "rules/player/SPvPRoomInfo.h"
 #include "client/features/pvp/SPvPRoomOption.h"
 #include "client/features/pvp/SPvPRoomUser.h"
+#include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/net/ports/QdContentsBase.h"
 
 class QdPvPGame : public QdContentsBase {
@@ -125,6 +127,19 @@ class QdPvPGame : public QdContentsBase {
   const std::map<uint32_t, CONT_LEAGUE_GROUP>& GetLeagueGroups() const { return leagueGroups_; }
   const std::map<Kt::GUID, Kt::GUID>& GetLeagueMemberIndex() const { return leagueMemberIndex_; }
 
+  // Strongholds (type 2): the point thresholds of levels 1 to 4, the links
+  // between strongholds, each stronghold's entity unit and capture effect.
+  struct SCaptureEffect {
+    int32_t slot = -1;
+    int32_t team = 0;
+  };
+  // A link for each pair of linked strongholds of the world, once.
+  void BuildStrongholdLinks();
+  const std::map<int32_t, int32_t>& GetStrongholdValues() const { return strongholdValues_; }
+  const std::vector<SPvPStrongholdLink>& GetStrongholdLinks() const { return strongholdLinks_; }
+  const std::map<std::string, Kt::GUID>& GetStrongholdOwners() const { return strongholdOwners_; }
+  const std::map<std::string, SCaptureEffect>& GetCaptureEffects() const { return captureEffects_; }
+
  private:
   // Rank, lobby id, notice flag and rooms taken, every window closed and
   // the lobby status set; false when the head is short.
@@ -140,6 +155,15 @@ class QdPvPGame : public QdContentsBase {
   // Schedule, league info, progress, teams and battles, replaced only when
   // all read whole.
   bool ReadLeagueState(Kt::Stream& packet);
+
+  void RecvStrongholdValues(Kt::Stream& packet);
+  void RecvStrongholdOwner(Kt::Stream& packet);
+  void RecvLoveObjectState(Kt::Stream& packet);
+  void RecvLoveBearTimer(Kt::Stream& packet);
+  void RecvCameraTarget(Kt::Stream& packet);
+  // The capture effects taken from the world, and every stronghold record
+  // emptied.
+  void ClearStrongholds();
   // The first room the page shows, after the page is brought within the
   // last one; the page buttons drawn when the lobby has them.
   CONT_PVP_ROOM::const_iterator DrawPageControl(XUI::CXUI_Wnd* lobby);
@@ -184,4 +208,9 @@ class QdPvPGame : public QdContentsBase {
   std::map<uint32_t, CONT_LEAGUE_GROUP> leagueGroups_;
   uint32_t leagueFirstNumberPage_ = 0;
   uint32_t leagueTeamPages_ = 0;
+
+  std::map<int32_t, int32_t> strongholdValues_;
+  std::vector<SPvPStrongholdLink> strongholdLinks_;
+  std::map<std::string, Kt::GUID> strongholdOwners_;
+  std::map<std::string, SCaptureEffect> captureEffects_;
 };

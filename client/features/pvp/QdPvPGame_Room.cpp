@@ -206,6 +206,7 @@ void QdPvPGame::Result(int32_t winner) {
   }
   if (GetStatus() != 7) return;
   SetKillStreak(0);
+  ClearStrongholds();
   RoomWindows().SetGlobalHotKeyBlocked(true);
   RoomWindows().Close(L"FRM_PVP_MAIN");
   const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
