@@ -23,6 +23,12 @@ class IPvPWorld {
   // Each stronghold's name with the names it is linked to.
   virtual StrongholdLinks GetStrongholdLinks() const = 0;
   virtual bool FindObjectPosition(const std::string& name, NiPoint3& out) const = 0;
+  // The owner state of the stronghold object of the name; false when the
+  // world has none.
+  virtual bool GetStrongholdState(const std::string& name, int32_t& out) const = 0;
+  virtual bool SetStrongholdState(const std::string& name, int32_t state) = 0;
+  // The whole-map view draws the links in their states again.
+  virtual void RedrawStrongholdLinks() = 0;
   // The particle at the point, its slot; -1 when it cannot be made or
   // attached (an unattached one is released on the worker thread).
   virtual int32_t AttachParticle(const std::string& particle, const NiPoint3& at) = 0;

@@ -1,5 +1,7 @@
 #include "client/features/pvp/PvPGameScripts.h"
 
+#include <string>
+
 #include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/LuaClass.h"
@@ -24,6 +26,42 @@ void LuaGameStart(int32_t pvpType) {
 
 void LuaPvPResult(int32_t winner) {
   if (Game() != nullptr) Game()->Result(winner);
+}
+
+// A league paging step of the window's number row.
+template <bool (QdPvPGame::*Step)(XUI::CXUI_Wnd*)>
+void LuaLeaguePage(lwUIWnd window) {
+  if (Game() != nullptr && window.GetWnd() != nullptr) (Game()->*Step)(window.GetWnd());
+}
+
+void LuaAutoJoinRoom() {
+  if (Game() != nullptr) Game()->AutoJoinLeagueRoom();
+}
+
+// A room edit of the value's type.
+template <typename T, bool (QdPvPGame::*Edit)(T, bool)>
+bool LuaEditRoom(int32_t value, bool localOnly) {
+  return Game() != nullptr && (Game()->*Edit)(static_cast<T>(value), localOnly);
+}
+
+template <uint8_t Bit>
+bool LuaToggleRoomOption(bool localOnly) {
+  return Game() != nullptr && Game()->ToggleRoomOption(Bit, localOnly);
+}
+
+template <int32_t (QdPvPGame::*Query)(const std::string&) const>
+int32_t LuaStrongholdOf(const char* name) {
+  return Game() != nullptr && name != nullptr ? (Game()->*Query)(name) : 0;
+}
+
+template <int32_t (QdPvPGame::*Query)(int32_t) const>
+int32_t LuaStrongholdValue(int32_t value) {
+  return Game() != nullptr ? (Game()->*Query)(value) : 0;
+}
+
+template <void (QdPvPGame::*Update)()>
+void LuaStrongholdUpdate() {
+  if (Game() != nullptr) (Game()->*Update)();
 }
 
 lwWString LuaGetPvPGroundName(int32_t ground) { return lwWString(GetPvPGroundName(ground)); }
@@ -57,6 +95,30 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "OnClickPvP_CreateRoom", &LuaCreateRoom);
   lua_tinker::def(L, "OnClickPvP_GameStart", &LuaGameStart);
   lua_tinker::def(L, "PvPResult", &LuaPvPResult);
+  lua_tinker::def(L, "OnClickPvP_AutoJoinRoom", &LuaAutoJoinRoom);
+  lua_tinker::def(L, "OnClickPvP_LeagueLobbyChangePage", &LuaLeaguePage<&QdPvPGame::LeagueChangePage>);
+  lua_tinker::def(L, "OnClickPvP_LeagueLobbyNextPage", &LuaLeaguePage<&QdPvPGame::LeagueNextPage>);
+  lua_tinker::def(L, "OnClickPvP_LeagueLobbyPrevPage", &LuaLeaguePage<&QdPvPGame::LeaguePrevPage>);
+  lua_tinker::def(L, "OnClickPvP_LeagueLobbyBeginPage", &LuaLeaguePage<&QdPvPGame::LeagueBeginPage>);
+  lua_tinker::def(L, "OnClickPvP_LeagueLobbyEndPage", &LuaLeaguePage<&QdPvPGame::LeagueEndPage>);
+  lua_tinker::def(L, "SetEditPvP_Ground", &LuaEditRoom<uint32_t, &QdPvPGame::SetRoomGround>);
+  lua_tinker::def(L, "SetEditPvP_Mode", &LuaEditRoom<uint8_t, &QdPvPGame::SetRoomKind>);
+  lua_tinker::def(L, "SetEditPvP_Type", &LuaEditRoom<uint16_t, &QdPvPGame::SetRoomPvPType>);
+  lua_tinker::def(L, "SetEditPvP_Time", &LuaEditRoom<uint32_t, &QdPvPGame::SetRoomGameTime>);
+  lua_tinker::def(L, "SetEditPvP_Point", &LuaEditRoom<uint32_t, &QdPvPGame::SetRoomGamePoint>);
+  lua_tinker::def(L, "SetEditPvP_MaxLevel", &LuaEditRoom<uint16_t, &QdPvPGame::SetRoomLevelSpan>);
+  lua_tinker::def(L, "SetEditPvP_RoundCount", &LuaEditRoom<uint8_t, &QdPvPGame::SetRoomRoundCount>);
+  lua_tinker::def(L, "SetEditPvP_HandyCap", &LuaToggleRoomOption<SPvPRoomOption::kHandicap>);
+  lua_tinker::def(L, "SetEditPvP_UseItem", &LuaToggleRoomOption<SPvPRoomOption::kUseItem>);
+  lua_tinker::def(L, "SetEditPvP_DisableDashJump", &LuaToggleRoomOption<SPvPRoomOption::kNoDashJump>);
+  lua_tinker::def(L, "SetEditPvP_BattleLevel", &LuaToggleRoomOption<SPvPRoomOption::kBattleLevel>);
+  lua_tinker::def(L, "GetEntityPointByTriggerID", &LuaStrongholdOf<&QdPvPGame::GetEntityPoint>);
+  lua_tinker::def(L, "GetEntityLevelByTriggerID", &LuaStrongholdOf<&QdPvPGame::GetEntityLevel>);
+  lua_tinker::def(L, "GetEntityLinkByTriggerID", &LuaStrongholdOf<&QdPvPGame::GetEntityLink>);
+  lua_tinker::def(L, "GetPointByLevel", &LuaStrongholdValue<&QdPvPGame::GetPointByLevel>);
+  lua_tinker::def(L, "GetLevelByPoint", &LuaStrongholdValue<&QdPvPGame::GetLevelByPoint>);
+  lua_tinker::def(L, "OnUpdateStrongholdLink", &LuaStrongholdUpdate<&QdPvPGame::UpdateStrongholdLink>);
+  lua_tinker::def(L, "OnUpdateStrongholdTrigger", &LuaStrongholdUpdate<&QdPvPGame::UpdateStrongholdTrigger>);
   lua_tinker::def(L, "GetPvPGroundName", &LuaGetPvPGroundName);
   lua_tinker::def(L, "GetPreviewImgPath", &LuaGetPreviewImgPath);
   lua_tinker::def(L, "GetPvPType", &LuaGetPvPType);

@@ -63,7 +63,12 @@ QdPvPGame::~QdPvPGame() { Reset(true); }
 
 void QdPvPGame::Reset(bool full) {
   Clear();
-  ClearStrongholds();
+  // The world's capture effects go with the result, in the world they
+  // were made in; here only the records.
+  captureEffects_.clear();
+  strongholdLinks_.clear();
+  strongholdOwners_.clear();
+  strongholdValues_.clear();
   leagueFirstNumberPage_ = 0;
   leagueTeamPages_ = 0;
   if (full) {
@@ -84,7 +89,7 @@ void QdPvPGame::Reset(bool full) {
   winnerTeam_ = 0;
   results_.clear();
   members_.clear();
-  lobbyId_ = 0;
+  // The lobby stays: the joined room belongs to it.
   page_ = 0;
   waitingOnly_ = 0;
   rooms_.clear();

@@ -76,6 +76,20 @@ class QdPvPGame : public QdContentsBase {
   // The start request (30717) with the player's room.
   void GameStart(uint8_t pvpType);
   bool AmIMaster() const;
+  // The master of a room in the exercise lobby edits it; each edit below is
+  // false when refused, and told to the server (30719) unless local only.
+  bool CanEditRoomOption() const;
+  // Only to a ground the tables name; no master needed.
+  bool SetRoomGround(uint32_t ground, bool localOnly);
+  // Only in the PvP type 1.
+  bool SetRoomKind(uint8_t kind, bool localOnly);
+  bool SetRoomPvPType(uint16_t pvpType, bool localOnly);
+  bool SetRoomGameTime(uint32_t seconds, bool localOnly);
+  bool SetRoomGamePoint(uint32_t point, bool localOnly);
+  // The levels around the player's, never below 1; 0 is no limit.
+  bool SetRoomLevelSpan(uint16_t span, bool localOnly);
+  bool SetRoomRoundCount(uint8_t rounds, bool localOnly);
+  bool ToggleRoomOption(uint8_t bit, bool localOnly);
   // The level window of the current lobby for the player.
   int32_t GetRankingModeLevel() const;
   int32_t GetRankingModeLevelMin() const;
@@ -121,6 +135,18 @@ class QdPvPGame : public QdContentsBase {
   bool FindLeagueTeamByNumber(int32_t number, SPvPLeagueTeam& out) const;
   // The first valid entry of the level.
   bool FindLeagueSchedule(int32_t level, SPvPLeagueSchedule& out) const;
+  // Paging over the league's team list from the number row's buttons (in
+  // the window's parent); the last page is the team page count.
+  static constexpr uint32_t kLeagueNumberButtons = 5;
+  bool LeagueBeginPage(XUI::CXUI_Wnd* window);
+  bool LeagueChangePage(XUI::CXUI_Wnd* button);
+  bool LeagueNextPage(XUI::CXUI_Wnd* window);
+  bool LeaguePrevPage(XUI::CXUI_Wnd* window);
+  bool LeagueEndPage(XUI::CXUI_Wnd* window);
+  void RefreshLeaguePageButtons(XUI::CXUI_Wnd* window);
+  // The join request for the league room of the player's team, when the
+  // team plays the current level; whether it was sent.
+  bool AutoJoinLeagueRoom();
   uint32_t GetLeagueLevel() const { return leagueLevel_.level; }
   uint32_t GetLeagueTeamPages() const { return leagueTeamPages_; }
   uint32_t GetLeagueFirstNumberPage() const { return leagueFirstNumberPage_; }
@@ -135,6 +161,18 @@ class QdPvPGame : public QdContentsBase {
   };
   // A link for each pair of linked strongholds of the world, once.
   void BuildStrongholdLinks();
+  // The point of the stronghold's entity unit, 0 without one or a world.
+  int32_t GetEntityPoint(const std::string& name) const;
+  int32_t GetEntityLevel(const std::string& name) const;
+  // The links at the stronghold whose state is the stronghold's own.
+  int32_t GetEntityLink(const std::string& name) const;
+  int32_t GetPointByLevel(int32_t level) const;
+  int32_t GetLevelByPoint(int32_t point) const;
+  // Each link held by one team (1 red, 2 blue) or none, from its ends'
+  // points, and the whole map redrawn.
+  void UpdateStrongholdLink();
+  // Each linked stronghold's owner state from its point.
+  void UpdateStrongholdTrigger();
   const std::map<int32_t, int32_t>& GetStrongholdValues() const { return strongholdValues_; }
   const std::vector<SPvPStrongholdLink>& GetStrongholdLinks() const { return strongholdLinks_; }
   const std::map<std::string, Kt::GUID>& GetStrongholdOwners() const { return strongholdOwners_; }
@@ -155,6 +193,19 @@ class QdPvPGame : public QdContentsBase {
   // Schedule, league info, progress, teams and battles, replaced only when
   // all read whole.
   bool ReadLeagueState(Kt::Stream& packet);
+  // The number row's step to pages first and current; false without the
+  // current page's button or the target's.
+  bool JumpLeaguePage(XUI::CXUI_Wnd* window, const std::wstring& target, uint32_t first, uint32_t page);
+  void FinishLeaguePaging(XUI::CXUI_Wnd* window);
+  // 30719 with the room (byte 1) or the options (byte 0).
+  void SendRoomEdit(bool room, bool localOnly) const;
+  template <typename T>
+  bool EditRoomField(T SPvPRoomInfo::*field, T value, bool localOnly) {
+    if (!CanEditRoomOption()) return false;
+    myRoom_.*field = value;
+    SendRoomEdit(true, localOnly);
+    return true;
+  }
 
   void RecvStrongholdValues(Kt::Stream& packet);
   void RecvStrongholdOwner(Kt::Stream& packet);

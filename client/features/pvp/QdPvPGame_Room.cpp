@@ -11,6 +11,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -136,10 +137,14 @@ bool QdPvPGame::AmIMaster() const {
   return found != members_.end() && (found->second.flags & SPvPRoomUser::kMaster) != 0;
 }
 
-// The random ground of lobby 3 waits for the PvP ground list in the tables.
-void QdPvPGame::GameStart(uint8_t /*pvpType*/) {
+void QdPvPGame::GameStart(uint8_t pvpType) {
   // Only a joined room can start.
   if (GetStatus() != 2) return;
+  // The ranked lobby's master draws the ground for the members there are.
+  if (AmIMaster() && lobbyId_ == 3) {
+    myRoom_.ground = static_cast<uint32_t>(
+        GetRandomPvPGround(false, pvpType, true, static_cast<int32_t>(members_.size())));
+  }
   Kt::Stream request(kGameStart);
   myRoom_.WriteToPacket(request);
   client::SendPacket(request);

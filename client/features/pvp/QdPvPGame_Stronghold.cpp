@@ -2,10 +2,14 @@
 // effects and links (type 2), love-mode objects, the bear timers and the
 // escape button (type 128), and the camera the server points.
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/QdPvPGame.h"
@@ -18,6 +22,8 @@ namespace {
 constexpr int32_t kStrongholdLevels = 4;
 constexpr int32_t kRedTeam = 1;
 constexpr int32_t kBlueTeam = 2;
+constexpr uint32_t kEntityUnitType = 0x100;
+constexpr uint16_t kStrongholdPointAbil = 7791;
 
 const char* CaptureParticleOf(int32_t team) {
   if (team == kRedTeam) return "efx_domination_range_01_red";
@@ -27,6 +33,11 @@ const char* CaptureParticleOf(int32_t team) {
 
 void SetLoveBearTimer(int32_t team, int32_t seconds, int32_t flag) {
   if (team == kRedTeam || team == kBlueTeam) CallScript("SetLoveBearTimer", team, seconds, flag);
+}
+
+// |point|, the lowest value taken as the highest.
+int32_t Magnitude(int32_t point) {
+  return point == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : std::abs(point);
 }
 
 QdPlayer* LocalPlayer() { return dynamic_cast<QdPlayer*>(QdPilotMan::Get().GetPlayerUnit()); }
@@ -90,10 +101,8 @@ void QdPvPGame::RecvStrongholdOwner(Kt::Stream& packet) {
 }
 
 void QdPvPGame::ClearStrongholds() {
-  if (!captureEffects_.empty()) {
-    IPvPWorld& world = IPvPWorld::Current();
-    for (const auto& [name, effect] : captureEffects_) world.DetachParticle(effect.slot);
-  }
+  IPvPWorld& world = IPvPWorld::Current();
+  for (const auto& [name, effect] : captureEffects_) world.DetachParticle(effect.slot);
   captureEffects_.clear();
   strongholdLinks_.clear();
   strongholdOwners_.clear();
@@ -146,4 +155,75 @@ void QdPvPGame::RecvCameraTarget(Kt::Stream& packet) {
   }
   Kt::GUID character;
   if (hasTarget == 1 && packet.Pop(character)) world.FollowWithCamera(&character);
+}
+
+int32_t QdPvPGame::GetEntityPoint(const std::string& name) const {
+  if (name.empty() || !IPvPWorld::Current().HasWorld()) return 0;
+  const auto owner = strongholdOwners_.find(name);
+  if (owner == strongholdOwners_.end()) return 0;
+  const QdPilot* pilot = QdPilotMan::Get().FindPilot(owner->second);
+  const CUnit* unit = pilot != nullptr ? pilot->GetUnit() : nullptr;
+  return unit != nullptr && (unit->UnitType() & kEntityUnitType) != 0 ? unit->GetAbil(kStrongholdPointAbil) : 0;
+}
+
+int32_t QdPvPGame::GetEntityLevel(const std::string& name) const {
+  return GetLevelByPoint(Magnitude(GetEntityPoint(name)));
+}
+
+int32_t QdPvPGame::GetEntityLink(const std::string& name) const {
+  int32_t state = 0;
+  if (!IPvPWorld::Current().GetStrongholdState(name, state)) return 0;
+  int32_t count = 0;
+  for (const SPvPStrongholdLink& link : strongholdLinks_) {
+    if ((link.first == name || link.second == name) && static_cast<int32_t>(link.state) == state) ++count;
+  }
+  return count;
+}
+
+int32_t QdPvPGame::GetPointByLevel(int32_t level) const {
+  const auto found = strongholdValues_.find(level);
+  return found != strongholdValues_.end() ? found->second : 0;
+}
+
+int32_t QdPvPGame::GetLevelByPoint(int32_t point) const {
+  for (auto it = strongholdValues_.begin(); it != strongholdValues_.end(); ++it) {
+    const auto [level, threshold] = *it;
+    if (point < threshold) return level - 1;
+    // The top threshold itself still counts as the level below.
+    if (point == threshold) return std::next(it) == strongholdValues_.end() ? level - 1 : level;
+  }
+  return 0;
+}
+
+void QdPvPGame::UpdateStrongholdLink() {
+  // Without thresholds no link can be held.
+  if (!IsStrongholdMode() || strongholdValues_.empty()) return;
+  const int64_t held = strongholdValues_.begin()->second;
+  for (SPvPStrongholdLink& link : strongholdLinks_) {
+    const int64_t first = GetEntityPoint(link.first);
+    const int64_t second = GetEntityPoint(link.second);
+    if (first >= held && second >= held) {
+      link.state = 1;
+    } else if (first <= -held && second <= -held) {
+      link.state = 2;
+    } else {
+      link.state = 0;
+    }
+  }
+  IPvPWorld::Current().RedrawStrongholdLinks();
+}
+
+void QdPvPGame::UpdateStrongholdTrigger() {
+  if (!IsStrongholdMode()) return;
+  IPvPWorld& world = IPvPWorld::Current();
+  for (const SPvPStrongholdLink& link : strongholdLinks_) {
+    int32_t unused = 0;
+    if (!world.GetStrongholdState(link.first, unused) || !world.GetStrongholdState(link.second, unused)) continue;
+    for (const std::string* end : {&link.first, &link.second}) {
+      const int32_t point = GetEntityPoint(*end);
+      // The level from the size of the point, the owner from its sign.
+      const int32_t level = GetLevelByPoint(Magnitude(point));
+      world.SetStrongholdState(*end, level == 0 ? 0 : point <= 0 ? 2 : 1);
+    }
+  }
 }

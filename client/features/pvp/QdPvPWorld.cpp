@@ -14,6 +14,11 @@ namespace {
 
 IPvPWorld* g_pkInstalled = nullptr;
 
+IStrongholdObject* StrongholdNamed(const std::string& name) {
+  QdWorld* world = QdWorld::GetWorld();
+  return dynamic_cast<IStrongholdObject*>(world != nullptr ? world->FindObjectByName(name.c_str()) : nullptr);
+}
+
 QdWorld::ObjectMap ObjectsOfKind(int32_t kind) {
   QdWorld::ObjectMap objects;
   if (QdWorld* world = QdWorld::GetWorld()) world->GetObjectsByKind(kind, objects);
@@ -50,6 +55,20 @@ bool QdPvPWorld::FindObjectPosition(const std::string& name, NiPoint3& out) cons
   QdIWorldObject* object = world != nullptr ? world->FindObjectByName(name.c_str()) : nullptr;
   if (object == nullptr) return false;
   out = object->GetWorldTranslate();
+  return true;
+}
+
+bool QdPvPWorld::GetStrongholdState(const std::string& name, int32_t& out) const {
+  const IStrongholdObject* stronghold = StrongholdNamed(name);
+  if (stronghold == nullptr) return false;
+  out = stronghold->GetStateValue();
+  return true;
+}
+
+bool QdPvPWorld::SetStrongholdState(const std::string& name, int32_t state) {
+  IStrongholdObject* stronghold = StrongholdNamed(name);
+  if (stronghold == nullptr) return false;
+  stronghold->SetStateValue(state);
   return true;
 }
 

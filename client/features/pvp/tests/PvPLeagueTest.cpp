@@ -10,6 +10,9 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/SPvPLeagueTeam.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/world/objects/ClientServices.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "rules/tables/PvPScheduleTables.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -81,6 +84,9 @@ std::string Leaf(const char* id) { return std::string("<FORM ID=\"") + id + "\" 
 
 std::string LeagueLayout() {
   const std::string schedule = Leaf("FRM_TODAY_SCEDULE");
+  std::string pages = "<FORM ID=\"FRM_PAGE_CONTROL\" W=\"10\" H=\"10\">" + Leaf("BTN_TO_NEXT");
+  for (int k = 0; k < 5; ++k) pages += "<BUTTON ID=\"BTN_NUM_" + std::to_string(k) + "\" W=\"1\" H=\"1\"/>";
+  pages += "</FORM>";
   const std::string roomItem = Leaf("FRM_ROOM_NO") + Leaf("FRM_TEAM_NAME") + Leaf("SFRM_USER_COUNT") +
                                Leaf("SFRM_LEVEL") + Leaf("SFRM_MODE") + Leaf("SFRM_STATE");
   const std::string teamItem = Leaf("FRM_TEAM_NO") + Leaf("FRM_TEAM_NAME") + Leaf("SFRM_USER_NAME_1");
@@ -91,7 +97,7 @@ std::string LeagueLayout() {
          "<FORM ID=\"SFRM_MAIN_BG_EXPLAIN\" W=\"10\" H=\"10\" IS_VISIBLE=\"0\">" + schedule + "</FORM>"
          "<FORM ID=\"SFRM_MAIN_BG_ROOM_LIST\" W=\"10\" H=\"10\" IS_VISIBLE=\"0\">" + schedule +
          Numbered("FRM_ROOMITEM_", 1, 15, roomItem) + "</FORM>"
-         "<FORM ID=\"SFRM_MAIN_BG_TEAM_LIST\" W=\"10\" H=\"10\">" + schedule +
+         "<FORM ID=\"SFRM_MAIN_BG_TEAM_LIST\" W=\"10\" H=\"10\">" + schedule + pages +
          Numbered("FRM_ROOMITEM_", 1, 15, teamItem) + "</FORM>"
          "<FORM ID=\"SFRM_MAIN_BG_TOURNAMENT\" W=\"10\" H=\"10\">" + schedule +
          "<FORM ID=\"SFRM_PROGRESS_MAIN\" W=\"10\" H=\"10\">" + Leaf("FRM_TODAY_TEXT") +
@@ -292,6 +298,74 @@ TEST_F(PvPLeagueTest, TheRoomPageShowsTheMatchesTeamsAndLaterChangesKeepTheLeagu
   EXPECT_TRUE(game->FindLeagueTeamByNumber(2, team));
   EXPECT_FALSE(game->FindLeagueTeamByNumber(-1, team));
   EXPECT_FALSE(Item(rooms, 2)->VIsVisible()) << "the room map is replaced";
+}
+
+// The number row of the team list.
+class PvPLeaguePagingTest : public PvPLeagueTest {
+ protected:
+  static XUI::CXUI_Wnd* Row() { return Page(L"SFRM_MAIN_BG_TEAM_LIST")->GetControl(L"FRM_PAGE_CONTROL"); }
+  static XUI::CXUI_Wnd* Number(int k) { return Row()->GetControl(L"BTN_NUM_" + std::to_wstring(k)); }
+  static XUI::CXUI_Wnd* Next() { return Row()->GetControl(L"BTN_TO_NEXT"); }
+  // "first/current" and the row's labels, the disabled one starred.
+  static std::string State(const QdPvPGame* game) {
+    std::string text = std::to_string(game->GetLeagueFirstNumberPage()) + "/" + std::to_string(game->GetPage());
+    for (int k = 0; k < 5; ++k) text += std::string(" ") + (Number(k)->IsEnable() ? "" : "*") + Narrow(Number(k)->Text());
+    return text;
+  }
+};
+
+TEST_F(PvPLeaguePagingTest, TheNumberRowMovesWithinTheTeamPages) {
+  QdPvPGame* game = Enter("00000000", 1, 2, Teams(31), "00000000");
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->GetLeagueTeamPages(), 3u);
+  ASSERT_TRUE(game->LeagueBeginPage(Next()));
+  EXPECT_EQ(State(game), "0/0 *1 2 3 4 5");
+  EXPECT_TRUE(game->LeagueChangePage(Number(2)));
+  EXPECT_EQ(game->GetPage(), 2u);
+  EXPECT_EQ(TextOf(Item(L"SFRM_MAIN_BG_TEAM_LIST", 1), L"FRM_TEAM_NO"), "31") << "the page is drawn";
+  EXPECT_FALSE(game->LeagueChangePage(Number(2))) << "the current page's button";
+  EXPECT_EQ(game->GetPage(), 2u);
+
+  struct Step {
+    bool (QdPvPGame::*step)(XUI::CXUI_Wnd*);
+    bool done;
+    const char* state;
+  };
+  for (const Step& s : {Step{&QdPvPGame::LeagueNextPage, true, "1/3 2 3 *4 5 6"},
+                        Step{&QdPvPGame::LeagueNextPage, true, "2/3 3 *4 5 6 7"},
+                        Step{&QdPvPGame::LeagueNextPage, true, "3/3 *4 5 6 7 8"},
+                        Step{&QdPvPGame::LeagueNextPage, false, "3/3 *4 5 6 7 8"},
+                        Step{&QdPvPGame::LeagueEndPage, true, "0/3 1 2 3 *4 5"},
+                        Step{&QdPvPGame::LeaguePrevPage, false, "0/3 1 2 3 *4 5"}}) {
+    EXPECT_EQ((game->*s.step)(Next()), s.done);
+    EXPECT_EQ(State(game), s.state);
+  }
+}
+
+TEST_F(PvPLeaguePagingTest, TheAutoJoinAsksForTheRoomOfThePlayersTeamAtTheCurrentLevel) {
+  SendServiceScope sendScope;
+  std::vector<std::string> sent;
+  Kt::TSingleton<ClientServices>::Instance().sendPacket = [&sent](Kt::Stream& packet) {
+    sent.push_back(Hex(packet.Data().data(), packet.Size()));
+    return true;
+  };
+  // Team 1 of level 2 with the player '1'; team 2 of level 3 with '2'.
+  const std::string teams = "02000000" + Guid(kTeam, 1) + TeamName(1) + " 01000000 " + GuidHex('1') +
+                            " 01000000 4D00 " + Guid(kTeam, 1) + "01000000 02000000 00000000" + Guid(kTeam, 2) +
+                            TeamName(2) + " 01000000 " + GuidHex('2') + " 01000000 4D00 " + Guid(kTeam, 2) +
+                            "02000000 03000000 00000000";
+  QdPvPGame* game = Enter("00000000", 1, 2, teams, "00000000");
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(game->AutoJoinLeagueRoom()) << "no player";
+  for (char player : {'1', '2'}) {
+    ASSERT_NE(AddPlayer(player), nullptr);
+    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo(player)));
+    Run("OnClickPvP_AutoJoinRoom()");
+    QdPilotMan::Get().ClearPlayer();
+    QdPilotMan::Get().RemovePilot(GuidNo(player));
+  }
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  EXPECT_EQ(sent, std::vector<std::string>{"D184" + Guid(kTeam, 1)}) << "team 2 plays another level";
 }
 
 }  // namespace league_test

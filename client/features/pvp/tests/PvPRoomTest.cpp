@@ -249,3 +249,46 @@ TEST_F(PvPRoomTest, TheGameEndShowsThePlayersResultOnAMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The room record of JoinedRoom with the level bounds (two bytes each).
+std::string JoinedRoomRecord(const char* minLevel, const char* maxLevel) {
+  return std::string("01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 ") + minLevel + " " + maxLevel +
+         " 78563412" + std::string(32, '0');
+}
+
+TEST_F(PvPRoomTest, TheMastersEditsInTheExerciseLobbyAreToldTheServer) {
+  struct Case {
+    const char* lobby;
+    const char* flags;
+    const char* call;
+    bool done;
+    std::string sent;
+  };
+  const std::string spanRoom = JoinedRoomRecord("0100", "0F00");
+  for (const Case& c : {Case{"2", "04", "SetEditPvP_MaxLevel(10, false)", true, "FF77 01" + spanRoom},
+                        Case{"2", "04", "SetEditPvP_RoundCount(5, false)", true, "FF77 00 04000000 31323334 05 02"},
+                        Case{"2", "04", "SetEditPvP_UseItem(false)", true, "FF77 00 04000000 31323334 03 00"},
+                        Case{"2", "04", "SetEditPvP_HandyCap(true)", true, ""},
+                        Case{"2", "04", "SetEditPvP_Mode(1, false)", true,
+                             "FF77 01 01 01000000 4100 02 06 2C010000 E8030000 01 0100 0A000000 00 0500 1E00 78563412" +
+                                 std::string(32, '0')},
+                        Case{"2", "04", "SetEditPvP_Ground(7, false)", false, ""},
+                        Case{"2", "00", "SetEditPvP_Time(60, false)", false, ""},
+                        Case{"1", "04", "SetEditPvP_Point(60, false)", false, ""}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby[0])));
+    ASSERT_TRUE(ReceiveHex(30710, JoinedRoom(c.flags)));
+    sent_.clear();
+    Run(std::string("done = ") + c.call);
+    EXPECT_EQ(Is("done"), c.done) << c.call;
+    const vtest::Bytes expected = vtest::HexBytes(c.sent);
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{Hex(expected.data(), expected.size())})
+        << c.call;
+  }
+  EXPECT_EQ(Game()->GetMyRoom().gamePoint, 1000u) << "the refused edit changes nothing";
+}
+
+}  // namespace

@@ -36,6 +36,18 @@ class RecordingWorld : public IPvPWorld {
     out = found->second;
     return true;
   }
+  bool GetStrongholdState(const std::string& name, int32_t& out) const override {
+    const auto found = states.find(name);
+    if (found == states.end()) return false;
+    out = found->second;
+    return true;
+  }
+  bool SetStrongholdState(const std::string& name, int32_t state) override {
+    if (states.count(name) == 0) return false;
+    states[name] = state;
+    return true;
+  }
+  void RedrawStrongholdLinks() override { log += "redraw; "; }
   int32_t AttachParticle(const std::string& particle, const NiPoint3& at) override {
     log += "attach " + particle.substr(particle.rfind('_') + 1) + " " + std::to_string(static_cast<int>(at.x)) + "; ";
     return failAttach ? -1 : nextSlot++;
@@ -55,6 +67,7 @@ class RecordingWorld : public IPvPWorld {
   int32_t nextSlot = 1;
   StrongholdLinks links;
   std::map<std::string, NiPoint3> positions;
+  std::map<std::string, int32_t> states;
   std::string log;
 };
 
@@ -160,8 +173,9 @@ TEST_F(PvPStrongholdTest, ACaptureShowsTheTeamsColourAndARecaptureReplacesIt) {
   Owner("B", 2);
   world_.Take();
   game->Reset(false);
-  EXPECT_EQ(world_.Take(), "detach 3; ") << "the reset takes the effects from the world";
+  EXPECT_EQ(world_.Take(), "") << "the reset leaves the world's effects to the result";
   EXPECT_TRUE(game->GetStrongholdOwners().empty());
+  EXPECT_TRUE(game->GetCaptureEffects().empty());
 }
 
 TEST_F(PvPStrongholdTest, LoveObjectsAndTheCameraFollowWhatTheServerSays) {
@@ -208,6 +222,92 @@ TEST_F(PvPStrongholdTest, TheBearTimersRunInTheScriptsAndTheEscapeNeedsItsAbilit
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"BTN_EMERGENCY_ESCAPE"), nullptr) << "closed again";
 }
 
+
+TEST_F(PvPStrongholdTest, TheLevelOfAPointFollowsTheThresholds) {
+  QdPvPGame* game = Game("0200");
+  EXPECT_EQ(game->GetLevelByPoint(5), 0) << "no thresholds";
+  ASSERT_TRUE(ReceiveHex(15756, "0A000000 14000000 1E000000 28000000"));
+  struct Case {
+    int32_t point;
+    int32_t level;
+  };
+  for (const Case& c : {Case{5, 0}, Case{10, 1}, Case{25, 2}, Case{30, 3}, Case{40, 3}, Case{41, 0}}) {
+    EXPECT_EQ(game->GetLevelByPoint(c.point), c.level) << c.point;
+  }
+  EXPECT_EQ(game->GetPointByLevel(2), 20);
+  EXPECT_EQ(game->GetPointByLevel(5), 0);
+  Run("level = GetLevelByPoint(25)");
+  EXPECT_TRUE(Is("level == 2"));
+}
+
+// Entities carrying the strongholds' points: A's at 25, B's at 12, C's at
+// -15, each owned by its entity unit.
+class PvPStrongholdPointsTest : public PvPStrongholdTest {
+ protected:
+  void SetUp() override {
+    PvPStrongholdTest::SetUp();
+    world_.links = {{"A", {"B", "C"}}, {"B", {"C"}}};
+    world_.states = {{"A", 0}, {"B", 0}, {"C", 0}};
+    game_ = Game("0200");
+    ASSERT_TRUE(ReceiveHex(15756, "0A000000 14000000 1E000000 28000000"));
+    for (const auto& [name, point] : {std::pair<char, int32_t>{'A', 25}, {'B', 12}, {'C', -15}}) {
+      const char digit = static_cast<char>('6' + (name - 'A'));
+      auto* pilot = new QdPilot;
+      pilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_ENTITY, GuidNo(digit)));
+      const int32_t threads = g_iUseAddUnitThread;
+      g_iUseAddUnitThread = 1;
+      const bool inserted = QdPilotMan::Get().InsertPilot(GuidNo(digit), pilot);
+      g_iUseAddUnitThread = threads;
+      if (!inserted) delete pilot;
+      ASSERT_TRUE(inserted);
+      entities_.push_back(GuidNo(digit));
+      pilot->GetUnit()->SetAbil(7791, point, false, false);
+      ASSERT_TRUE(ReceiveHex(15757, std::string("01000000 ") + static_cast<char>('4') + static_cast<char>('1' + (name - 'A')) +
+                                        " " + GuidHex(digit) + " 00000000"));
+    }
+    world_.Take();
+  }
+  void TearDown() override {
+    for (const Kt::GUID& entity : entities_) QdPilotMan::Get().RemovePilot(entity);
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    PvPStrongholdTest::TearDown();
+  }
+  QdPvPGame* game_ = nullptr;
+  std::vector<Kt::GUID> entities_;
+};
+
+TEST_F(PvPStrongholdPointsTest, PointsLevelsLinksAndOwnerStatesComeFromTheEntities) {
+  EXPECT_EQ(game_->GetEntityPoint("A"), 25);
+  EXPECT_EQ(game_->GetEntityPoint("Z"), 0) << "no owner";
+  EXPECT_EQ(game_->GetEntityLevel("C"), 1) << "the level of the point's size";
+  Run("point = GetEntityPointByTriggerID('C')");
+  EXPECT_TRUE(Is("point == -15"));
+
+  game_->UpdateStrongholdLink();
+  EXPECT_EQ(world_.Take(), "redraw; ");
+  // A-B both at 10 or more: red's; A-C and B-C split: nobody's.
+  ASSERT_EQ(game_->GetStrongholdLinks().size(), 3u);
+  EXPECT_EQ(game_->GetStrongholdLinks()[0].state, 1u);
+  EXPECT_EQ(game_->GetStrongholdLinks()[1].state, 0u);
+  EXPECT_EQ(game_->GetStrongholdLinks()[2].state, 0u);
+
+  game_->UpdateStrongholdTrigger();
+  EXPECT_EQ(world_.states, (std::map<std::string, int32_t>{{"A", 1}, {"B", 1}, {"C", 2}}));
+  EXPECT_EQ(game_->GetEntityLink("A"), 1) << "A-B is held in A's state";
+  EXPECT_EQ(game_->GetEntityLink("C"), 0);
+  world_.hasWorld = false;
+  EXPECT_EQ(game_->GetEntityPoint("A"), 0) << "no world";
+}
+
+TEST_F(PvPStrongholdTest, WithoutThresholdsNoLinkIsHeld) {
+  world_.links = {{"A", {"B"}}};
+  QdPvPGame* game = Game("0200");
+  game->BuildStrongholdLinks();
+  game->UpdateStrongholdLink();
+  EXPECT_EQ(world_.Take(), "") << "an empty level table is not read";
+  EXPECT_EQ(game->GetStrongholdLinks()[0].state, 0u);
+}
+
 }  // namespace stronghold_test
 
 namespace stronghold_world_test {
@@ -220,6 +320,9 @@ class Stronghold : public QdIWorldObject, public IStrongholdObject {
   bool ProcessAction(QdAction*) override { return false; }
   bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
   const std::vector<std::string>& GetLinkedNames() const override { return linked_; }
+  int32_t GetStateValue() const override { return state_; }
+  void SetStateValue(int32_t state) override { state_ = state; }
+  int32_t state_ = 0;
 
  private:
   std::vector<std::string> linked_;
@@ -271,6 +374,11 @@ TEST(PvPWorldTest, TheProgramsWorldAnswersFromItsObjectsOfEachKind) {
     EXPECT_FALSE(program.FindObjectPosition("Z", at));
     program.SetLoveObjectState(7, 3);
     EXPECT_EQ(first->state_ + second->state_, 3 - 1) << "only the first of the number";
+    EXPECT_TRUE(program.SetStrongholdState("A", 2));
+    int32_t state = 0;
+    EXPECT_TRUE(program.GetStrongholdState("A", state));
+    EXPECT_EQ(state, 2);
+    EXPECT_FALSE(program.GetStrongholdState("Z", state));
     for (const auto& [guid, object] : QdWorld::ObjectMap(world.GetObjects(1))) world.RemoveObject(guid, true);
   }
   EXPECT_FALSE(program.HasWorld());
