@@ -5,6 +5,7 @@
 #include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/LuaClass.h"
+#include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/widgets/CXUI_List.h"
@@ -33,6 +34,18 @@ template <bool (QdPvPGame::*Step)(XUI::CXUI_Wnd*)>
 void LuaLeaguePage(lwUIWnd window) {
   if (Game() != nullptr && window.GetWnd() != nullptr) (Game()->*Step)(window.GetWnd());
 }
+
+void LuaJoinRoom(const char* password, int64_t number) {
+  if (Game() != nullptr) Game()->JoinRoom(password != nullptr ? password : "", static_cast<uint32_t>(number));
+}
+
+void LuaRandomJoinRoom() {
+  if (Game() != nullptr) Game()->RandomJoinRoom();
+}
+
+bool LuaKickUser(lwGUID member, bool confirmed) { return Game() != nullptr && Game()->KickUser(member.GetGUID(), confirmed); }
+
+bool LuaEntrustMaster(lwGUID member) { return Game() != nullptr && Game()->EntrustMaster(member.GetGUID()); }
 
 void LuaAutoJoinRoom() {
   if (Game() != nullptr) Game()->AutoJoinLeagueRoom();
@@ -95,6 +108,10 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "OnClickPvP_CreateRoom", &LuaCreateRoom);
   lua_tinker::def(L, "OnClickPvP_GameStart", &LuaGameStart);
   lua_tinker::def(L, "PvPResult", &LuaPvPResult);
+  lua_tinker::def(L, "OnClickPvP_JoinRoom", &LuaJoinRoom);
+  lua_tinker::def(L, "OnClickPvP_RandomJoinRoom", &LuaRandomJoinRoom);
+  lua_tinker::def(L, "OnClickPvP_KickUser", &LuaKickUser);
+  lua_tinker::def(L, "OnClickPvP_EntrustMaster", &LuaEntrustMaster);
   lua_tinker::def(L, "OnClickPvP_AutoJoinRoom", &LuaAutoJoinRoom);
   lua_tinker::def(L, "OnClickPvP_LeagueLobbyChangePage", &LuaLeaguePage<&QdPvPGame::LeagueChangePage>);
   lua_tinker::def(L, "OnClickPvP_LeagueLobbyNextPage", &LuaLeaguePage<&QdPvPGame::LeagueNextPage>);

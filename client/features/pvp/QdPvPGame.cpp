@@ -342,7 +342,11 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
     return;
   }
   if (result != 0) {
-    if (lobbyId_ == 2 || notice != 0) CallScript("CommonMsgBoxByTextTable", result, 1);
+    if (lobbyId_ == 2 || notice != 0) {
+      CallScript("CommonMsgBoxByTextTable", result, 1);
+    } else {
+      MakeQuickRoom();
+    }
     return;
   }
   SPvPRoomInfo room;

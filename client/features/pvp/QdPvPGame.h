@@ -64,6 +64,7 @@ class QdPvPGame : public QdContentsBase {
   const std::vector<SPvPResultUser>& GetResults() const { return results_; }
 
   static constexpr uint32_t kRoomsPerPage = 15;
+  static constexpr uint32_t kExerciseLobby = 2;
   uint32_t GetLobbyId() const { return lobbyId_; }
   uint32_t GetPage() const { return page_; }
   void SetPage(uint32_t page) { page_ = page; }
@@ -73,6 +74,22 @@ class QdPvPGame : public QdContentsBase {
   // The room of the creation form asked for (30707), in the lobby only;
   // false when the form refuses its title or password.
   bool CreateRoom(XUI::CXUI_Wnd* form);
+  // The join of the room number, or of the room picked in the lobby when
+  // 0; with none picked the player is told so.
+  void JoinRoom(const std::string& password, uint32_t number);
+  // The join request (30709) of a listed room; a locked one without a
+  // password asks for it first. Whether it was sent.
+  bool JoinRoomByNumber(uint32_t number, const std::string& password);
+  // A random open room in the player's levels; with none, outside the
+  // exercise lobby, the default room. Whether anything was asked.
+  bool RandomJoinRoom();
+  // The default room (30707), never in the exercise lobby.
+  void MakeQuickRoom();
+  // The box asking to hand the master role to the member.
+  bool EntrustMaster(const Kt::GUID& member);
+  // Unconfirmed the box asking to kick the member; confirmed the kick
+  // (30721).
+  bool KickUser(const Kt::GUID& member, bool confirmed);
   // The start request (30717) with the player's room.
   void GameStart(uint8_t pvpType);
   bool AmIMaster() const;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint16_t kRoomEdit = 30719;
-constexpr uint32_t kExerciseLobby = 2;
 
 }  // namespace
 

@@ -292,3 +292,130 @@ TEST_F(PvPRoomTest, TheMastersEditsInTheExerciseLobbyAreToldTheServer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room of the lobby list: status 1, title "A", the users of the most,
+// type 1, ground 10, the lock byte, levels (two bytes each), key 0x12345678.
+std::string ListedRoom(const char* users, const char* locked, const char* levels) {
+  return std::string("01 01000000 4100 ") + users + " 2C010000 E8030000 00 0100 0A000000 " + locked + " " + levels +
+         " 78563412" + std::string(32, '0');
+}
+
+// The lobby with rooms 1 to 3: 1 locked, 2 full, 3 for levels 10 to 30
+// (the player is at 5), and room 4 when given.
+std::string LobbyWithRooms(char lobby, const std::string& fourth = "") {
+  return std::string("00000000 0") + lobby + "000000 00 0" + (fourth.empty() ? "3" : "4") + "000000" +
+         "01000000" + ListedRoom("02 06", "01", "0000 0000") + "02000000" + ListedRoom("06 06", "00", "0000 0000") +
+         "03000000" + ListedRoom("02 06", "00", "0A00 1E00") + (fourth.empty() ? "" : "04000000" + fourth);
+}
+
+const char* kQuickRoom =
+    "F377 01 01000000 5100 00 08 03000000 00000000 00 0400 00000000 00 0100 6400 00000000"
+    " 00000000000000000000000000000000 00000000 09 0A";
+
+class PvPJoinTest : public PvPRoomTest {
+ protected:
+  void SetUp() override {
+    PvPRoomTest::SetUp();
+    static const bool kLoaded = ReadLayouts(
+        "<XUI><FORM ID=\"FRM_PVP_JOIN_PASSWORD\" W=\"10\" H=\"10\"><BUTTON ID=\"BTN_OK\" W=\"1\" H=\"1\"/></FORM>"
+        "<FORM ID=\"BOX_PVP_EXILE\" W=\"10\" H=\"10\"><FORM ID=\"FRM_MESSAGE\" W=\"1\" H=\"1\"/>"
+        "<BUTTON ID=\"BTN_OK\" W=\"1\" H=\"1\"/></FORM>"
+        "<FORM ID=\"BOX_PVP_ASKOUT\" W=\"100\" H=\"50\"><FORM ID=\"FRM_MESSAGE\" W=\"90\" H=\"10\"/>"
+        "<BUTTON ID=\"BTN_OK\" W=\"1\" H=\"1\"/><BUTTON ID=\"BTN_CANCEL\" W=\"1\" H=\"1\"/>"
+        "<BUTTON ID=\"BTN_CANCEL2\" W=\"1\" H=\"1\"/></FORM></XUI>");
+    ASSERT_TRUE(kLoaded);
+    for (int32_t text = 200010; text <= 200013; ++text) texts_.SetText(text, L"Q");
+    texts_.SetText(400342, L"kick %s");
+    texts_.SetText(400295, L"hand to %s");
+    Run("function CommonMsgBoxByTextTable(text) messages[#messages + 1] = 'text ' .. text end");
+  }
+  // The boxes come in front: closing every window leaves them.
+  void TearDown() override {
+    for (const wchar_t* box : {L"FRM_PVP_JOIN_PASSWORD", L"BOX_PVP_EXILE", L"BOX_PVP_ASKOUT"}) {
+      XUI::CXUI_Manager::Instance().Close(box);
+    }
+    XUI::CXUI_Manager::Instance().VDisplay();
+    PvPRoomTest::TearDown();
+  }
+  static std::string Bytes(const std::string& hex) {
+    const vtest::Bytes bytes = vtest::HexBytes(hex);
+    return Hex(bytes.data(), bytes.size());
+  }
+};
+
+TEST_F(PvPJoinTest, ARandomJoinTakesAnOpenRoomOfThePlayersLevelsOrAsksForTheDefaultRoom) {
+  struct Case {
+    char lobby;
+    std::string fourth;
+    bool asked;
+    std::string sent;
+  };
+  for (const Case& c : {Case{'1', "", true, kQuickRoom}, Case{'2', "", false, ""},
+                        Case{'2', ListedRoom("05 06", "00", "0100 0A00"), true, "F577 78563412 00000000 00"}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyWithRooms(c.lobby, c.fourth)));
+    sent_.clear();
+    EXPECT_EQ(Game()->RandomJoinRoom(), c.asked) << c.lobby;
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{Bytes(c.sent)}) << c.lobby;
+  }
+}
+
+TEST_F(PvPJoinTest, AChosenRoomIsJoinedWithItsKeyAndALockedOneAsksForThePassword) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyWithRooms('2')));
+  sent_.clear();
+  EXPECT_FALSE(Game()->JoinRoomByNumber(1, ""));
+  EXPECT_TRUE(sent_.empty());
+  XUI::CXUI_Wnd* box = Active(L"FRM_PVP_JOIN_PASSWORD");
+  ASSERT_NE(box, nullptr);
+  uint32_t number = 0;
+  ASSERT_TRUE(box->GetControl(L"BTN_OK")->CopyCustomDataTo(&number, sizeof(number)));
+  EXPECT_EQ(number, 1u);
+  EXPECT_TRUE(Game()->JoinRoomByNumber(1, "1234"));
+  EXPECT_EQ(sent_, std::vector<std::string>{"F5777856341204000000313233340" "1"});
+  EXPECT_FALSE(Game()->JoinRoomByNumber(9, "1234")) << "no room 9";
+}
+
+TEST_F(PvPJoinTest, ARefusedJoinShowsTheServersTextOrAsksForTheDefaultRoom) {
+  struct Case {
+    char lobby;
+    const char* notice;
+    std::string sent;
+    const char* message;
+  };
+  for (const Case& c : {Case{'1', "00", kQuickRoom, ""}, Case{'1', "01", "", "text 2"}, Case{'2', "00", "", "text 2"}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby)));
+    sent_.clear();
+    ASSERT_TRUE(ReceiveHex(30710, std::string("07000000 02000000 ") + c.notice));
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{Bytes(c.sent)}) << c.lobby;
+    EXPECT_EQ(Messages(), c.message) << c.lobby;
+  }
+}
+
+TEST_F(PvPJoinTest, TheMasterAsksBeforeAKickOrAHandOver) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  ASSERT_TRUE(ReceiveHex(30715, GuidHex('E') + RoomUser('E', '2', "01")));
+  sent_.clear();
+  EXPECT_FALSE(Game()->KickUser(GuidNo('9'), false)) << "no such member";
+  ASSERT_TRUE(Game()->KickUser(GuidNo('E'), false));
+  XUI::CXUI_Wnd* exile = Active(L"BOX_PVP_EXILE");
+  ASSERT_NE(exile, nullptr);
+  EXPECT_EQ(TextOf(exile, L"FRM_MESSAGE"), "kick B");
+  EXPECT_EQ(exile->GetControl(L"BTN_OK")->OwnerGuid(), GuidNo('E'));
+  EXPECT_TRUE(sent_.empty());
+  ASSERT_TRUE(Game()->KickUser(GuidNo('E'), true));
+  EXPECT_EQ(sent_, std::vector<std::string>{"0178" + GuidHex('E')});
+
+  ASSERT_TRUE(Game()->EntrustMaster(GuidNo('E')));
+  XUI::CXUI_Wnd* ask = Active(L"BOX_PVP_ASKOUT");
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(TextOf(ask, L"FRM_MESSAGE"), "hand to B");
+  std::vector<uint8_t> bytes(18);
+  ASSERT_TRUE(ask->GetControl(L"BTN_OK")->CopyCustomDataTo(bytes.data(), bytes.size()));
+  EXPECT_EQ(Hex(bytes.data(), bytes.size()), "0878" + GuidHex('E')) << "30728 as the box sends it";
+}
+
+}  // namespace

@@ -195,7 +195,8 @@ TEST_F(PvPStrongholdTest, LoveObjectsAndTheCameraFollowWhatTheServerSays) {
 }
 
 TEST_F(PvPStrongholdTest, TheBearTimersRunInTheScriptsAndTheEscapeNeedsItsAbilities) {
-  ASSERT_TRUE(ReadLayouts("<XUI><BUTTON ID=\"BTN_EMERGENCY_ESCAPE\" W=\"10\" H=\"10\"/></XUI>"));
+  static const bool kLoaded = ReadLayouts("<XUI><BUTTON ID=\"BTN_EMERGENCY_ESCAPE\" W=\"10\" H=\"10\"/></XUI>");
+  ASSERT_TRUE(kLoaded);
   QdPlayer* player = BecomePlayer();
   ASSERT_NE(player, nullptr);
   Game("8000");
@@ -209,13 +210,13 @@ TEST_F(PvPStrongholdTest, TheBearTimersRunInTheScriptsAndTheEscapeNeedsItsAbilit
     ASSERT_TRUE(ReceiveHex(15803, c.body));
     EXPECT_EQ(Timers(), c.timers) << c.body;
   }
-  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"BTN_EMERGENCY_ESCAPE"), nullptr) << "no escape abilities";
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"BTN_EMERGENCY_ESCAPE"), nullptr) << "no escape abilities";
   EXPECT_EQ(player->GetEmergencyEscape(), 0);
 
   player->SetAbil(50722, 1, false, false);
   ASSERT_TRUE(ReceiveHex(15803, "02000000 01000000 D007"));
   EXPECT_EQ(Timers(), "1 2 0");
-  EXPECT_NE(XUI::CXUI_Manager::Instance().FindActive(L"BTN_EMERGENCY_ESCAPE"), nullptr);
+  EXPECT_NE(XUI::CXUI_Manager::Instance().FindOpen(L"BTN_EMERGENCY_ESCAPE"), nullptr);
   EXPECT_EQ(player->GetEmergencyEscape(), 1);
   ASSERT_TRUE(ReceiveHex(15803, "01000000 01000000 D007"));
   EXPECT_EQ(player->GetEmergencyEscape(), 0);
