@@ -38,7 +38,7 @@ XUI::CXUI_Wnd* ActiveGameEndWindow() {
 
 // A member map and the open seats after it; false when either does not
 // read whole.
-bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members) {
+bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, QdPvPGame::CONT_PVP_OPEN_SLOTS& open) {
   uint32_t count = 0;
   if (!packet.Pop(count)) return false;
   for (uint32_t i = 0; i < count; ++i) {
@@ -47,11 +47,16 @@ bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members) {
     if (!packet.Pop(character) || !member.ReadFromPacket(packet)) return false;
     members[character] = member;
   }
-  uint32_t openSeats = 0;
-  constexpr uint32_t kSeatBytes = 2;
-  // The seats are drawn by the room window; here they are only passed.
-  if (!packet.Pop(openSeats) || openSeats > packet.RemainSize() / kSeatBytes) return false;
-  packet.RdPos(packet.RdPos() + openSeats * kSeatBytes);
+  constexpr uint64_t kSeatBytes = 2;
+  uint32_t seats = 0;
+  if (!packet.PopCount(seats, kSeatBytes)) return false;
+  for (uint32_t i = 0; i < seats; ++i) {
+    uint8_t team = 0;
+    uint8_t slot = 0;
+    packet.Pop(team);
+    packet.Pop(slot);
+    open.emplace(team, slot);
+  }
   return true;
 }
 
@@ -174,6 +179,12 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       return true;
     case 34005:
       RecvLeagueData(packet);
+      return true;
+    case 30716:
+      RecvMemberState(packet);
+      return true;
+    case 30725:
+      RecvSeatsOpenClose(packet);
       return true;
     case 30739:
       if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);
@@ -352,7 +363,8 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   SPvPRoomInfo room;
   SPvPRoomOption option;
   CONT_PVP_ROOM_USER members;
-  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMembers(packet, members)) return;
+  CONT_PVP_OPEN_SLOTS open;
+  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMembers(packet, members, open)) return;
   Reset(false);
   myRoomNo_ = number;
   myRoom_ = room;
@@ -360,6 +372,6 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   members_ = std::move(members);
   UIWindowGlobals::CloseAllUI(true);
   SetStatus(2);
-  RefreshRoom();
+  RefreshRoom(&open);
   SetKillStreak(0);
 }

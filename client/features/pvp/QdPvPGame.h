@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,8 +111,24 @@ class QdPvPGame : public QdContentsBase {
   // The level window of the current lobby for the player.
   int32_t GetRankingModeLevel() const;
   int32_t GetRankingModeLevelMin() const;
-  // The room's windows drawn again; the slot window, none when it is missing.
-  XUI::CXUI_Wnd* RefreshRoom();
+  // Seats (team, slot index) the room has open.
+  using CONT_PVP_OPEN_SLOTS = std::set<std::pair<uint8_t, uint8_t>>;
+  // The room's windows drawn again, seats not open shown closed (all
+  // without a set); the slot window, none when it is missing.
+  XUI::CXUI_Wnd* RefreshRoom(const CONT_PVP_OPEN_SLOTS* open);
+  // The seat frame of the team (in a personal room the one frame), a child
+  // of the parent, or without one the top-level window called up.
+  XUI::CXUI_Wnd* FindSlotFrame(XUI::CXUI_Wnd* parent, int32_t team) const;
+  XUI::CXUI_Wnd* FindSlot(XUI::CXUI_Wnd* parent, int32_t slot, int32_t team) const;
+  static std::wstring SlotControlName(int32_t slot);
+  // Every seat of the slot window emptied.
+  void ResetRoomSlots(XUI::CXUI_Wnd* slots, const CONT_PVP_OPEN_SLOTS* open);
+  // One seat emptied, shown closed or open.
+  void ResetSlot(XUI::CXUI_Wnd* seat, bool closed, int32_t team);
+  // The member's seat filled; false when the slot window is missing.
+  bool RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member);
+  // Room number and title, in the league the two teams' names.
+  void RefreshRoomTitle(XUI::CXUI_Wnd* slots);
   // The start and exit buttons; false without the room's attribute window.
   bool RefreshStartButton();
   // The end of a finished game (status 7) for the local player: the match
@@ -245,6 +262,8 @@ class QdPvPGame : public QdContentsBase {
   void RecvMemberJoined(Kt::Stream& packet);
   void RecvMemberLeft(Kt::Stream& packet);
   void RecvJoinResult(Kt::Stream& packet);
+  void RecvMemberState(Kt::Stream& packet);
+  void RecvSeatsOpenClose(Kt::Stream& packet);
   // Every other member is ready and one of them plays against the player.
   bool OthersReadyAgainstMe();
   // 0 no winner, 1 won, 2 lost: only for a player whose character is here.

@@ -150,15 +150,14 @@ void QdPvPGame::GameStart(uint8_t pvpType) {
   client::SendPacket(request);
 }
 
-XUI::CXUI_Wnd* QdPvPGame::RefreshRoom() {
+XUI::CXUI_Wnd* QdPvPGame::RefreshRoom(const CONT_PVP_OPEN_SLOTS* open) {
   RoomWindows().Call(L"FRM_PVP_BACKGROUND", false, L"");
   XUI::CXUI_Wnd* slots =
       RoomWindows().Call(myRoom_.kind == 0 ? L"FRM_PVP_ROOM_TEAM" : L"FRM_PVP_ROOM_PERSONAL", false, L"");
   if (slots == nullptr) return nullptr;
-  if (XUI::CXUI_Wnd* number = slots->GetControl(L"FRM_ROOMNO")) {
-    number->VSetText(FormatTTW(400329, 0, static_cast<int32_t>(myRoomNo_)));
-    SetText(number, L"SUBJECT", myRoom_.title);
-  }
+  ResetRoomSlots(slots, open);
+  for (auto& [character, member] : members_) RefreshSlot(character, member);
+  RefreshRoomTitle(slots);
   RoomWindows().Call(L"FRM_PVP_ROOM_ATTR", false, L"");
   RefreshStartButton();
   currentRound_ = 0;

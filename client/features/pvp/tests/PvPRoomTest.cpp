@@ -28,7 +28,14 @@ constexpr const char* kRoomLayouts = R"(<XUI>
   <CHECK_BUTTON ID="CBTN_HANDYCAP" W="1" H="1"/></FORM>
 </FORM>
 <FORM ID="FRM_PVP_ROOM_TEAM" W="100" H="100"><FORM ID="FRM_ROOMNO" W="50" H="10">
- <FORM ID="SUBJECT" W="50" H="10"/></FORM></FORM>
+ <FORM ID="SUBJECT" W="50" H="10"/></FORM>
+ <FORM ID="FRM_PVP_SLOT_1" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM>
+  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM></FORM>
+ <FORM ID="FRM_PVP_SLOT_2" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM>
+  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM></FORM></FORM>
+<FORM ID="FRM_PVP_ROOM_PERSONAL" W="100" H="100"><FORM ID="FRM_PVP_SLOT" W="50" H="50">
+ <FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_2" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM>
+ <FORM ID="SLOT_PVP_3" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_4" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_5" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM></FORM></FORM>
 <FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100"><FORM ID="SFRM_BTN" W="100" H="20">
  <BUTTON ID="BTN_START" W="10" H="10"/><BUTTON ID="BTN_EXIT" W="10" H="10"/></FORM></FORM>
 <FORM ID="FRM_PVP_RESULT" W="100" H="100">
@@ -416,6 +423,70 @@ TEST_F(PvPJoinTest, TheMasterAsksBeforeAKickOrAHandOver) {
   std::vector<uint8_t> bytes(18);
   ASSERT_TRUE(ask->GetControl(L"BTN_OK")->CopyCustomDataTo(bytes.data(), bytes.size()));
   EXPECT_EQ(Hex(bytes.data(), bytes.size()), "0878" + GuidHex('E')) << "30728 as the box sends it";
+}
+
+}  // namespace
+
+namespace {
+
+class PvPSeatTest : public PvPRoomTest {
+ protected:
+  void SetUp() override {
+    PvPRoomTest::SetUp();
+    texts_.SetText(400405, L"%d-%d-%d");
+    Run("effects = 0 function SetReadyScaleEffect(w) effects = effects + 1 end");
+  }
+  static XUI::CXUI_Wnd* Seat(const wchar_t* window, const std::wstring& frame, int slot) {
+    return Active(window)->GetControl(frame)->GetControl(L"SLOT_PVP_" + std::to_wstring(slot));
+  }
+  static bool Shown(XUI::CXUI_Wnd* seat, const wchar_t* id) { return seat->GetControl(id)->VIsVisible(); }
+  static std::string Address(XUI::CXUI_Wnd* seat) {
+    uint8_t address[2] = {};
+    seat->GetControl(L"OVER_SLOT")->CopyCustomDataTo(address, sizeof(address));
+    return std::to_string(address[0]) + "/" + std::to_string(address[1]);
+  }
+};
+
+TEST_F(PvPSeatTest, SeatsNotOpenAreClosedAndTheMembersFillTheirs) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  // D (red, seat 0) and E (blue, seat 0); only red seat 1 open.
+  const std::string joined = JoinedRoom();
+  ASSERT_TRUE(ReceiveHex(30710, joined.substr(0, joined.size() - 8) + "01000000 0101"));
+  XUI::CXUI_Wnd* mine = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0);
+  EXPECT_EQ(TextOf(mine, L"FRM_NAME"), "B");
+  EXPECT_EQ(mine->GetControl(L"FRM_NAME")->FontColor(), 0xFFFFFF00u) << "the player's own seat";
+  EXPECT_EQ(TextOf(mine, L"FRM_LEVEL"), "10");
+  EXPECT_EQ(TextOf(mine, L"FRM_BATTLERECORD"), "2-1-3") << "counters 1, 0 and 2";
+  EXPECT_TRUE(Shown(mine, L"IMG_MASTER"));
+  EXPECT_FALSE(Shown(mine, L"IMG_CLOSE"));
+  EXPECT_EQ(mine->GetControl(L"OVER_SLOT")->OwnerGuid(), GuidNo('D'));
+  EXPECT_FALSE(Shown(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 1), L"IMG_CLOSE")) << "open";
+  XUI::CXUI_Wnd* closed = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 1);
+  EXPECT_TRUE(Shown(closed, L"IMG_CLOSE"));
+  EXPECT_EQ(Address(closed), "2/1");
+
+  // E gets ready; then both blue seats open and the room takes 6.
+  XUI::CXUI_Wnd* theirs = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0);
+  EXPECT_FALSE(Shown(theirs, L"IMG_READY"));
+  ASSERT_TRUE(ReceiveHex(30716, GuidHex('E') + "01"));
+  EXPECT_TRUE(Shown(theirs, L"IMG_READY"));
+  EXPECT_TRUE(Is("effects == 1"));
+  ReceiveHex(30716, GuidHex('9') + "01");
+  ASSERT_TRUE(ReceiveHex(30725, "01 0201 0200 06"));
+  EXPECT_FALSE(Shown(closed, L"IMG_CLOSE"));
+  EXPECT_EQ(Game()->GetMyRoom().maxUsers, 6);
+  EXPECT_EQ(theirs->GetControl(L"OVER_SLOT")->OwnerGuid(), Kt::GUID()) << "an opened seat is emptied";
+}
+
+TEST_F(PvPSeatTest, APersonalRoomGivesEachOfItsSixSeatsATeamAndNoSetClosesThemAll) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, "07000000 00000000 00 01 01000000 4100 00 06 2C010000 E8030000 01 0100 0A000000 00 "
+                                "0500 1E00 78563412 " + std::string(32, '0') + " 00000000 01 00 00000000 00000000"));
+  for (int n = 0; n < 6; ++n) {
+    XUI::CXUI_Wnd* seat = Seat(L"FRM_PVP_ROOM_PERSONAL", L"FRM_PVP_SLOT", n);
+    EXPECT_EQ(Address(seat), std::to_string(101 + n) + "/" + std::to_string(n));
+    EXPECT_TRUE(Shown(seat, L"IMG_CLOSE")) << n;
+  }
 }
 
 }  // namespace
