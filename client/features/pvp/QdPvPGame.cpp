@@ -186,6 +186,9 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
     case 30725:
       RecvSeatsOpenClose(packet);
       return true;
+    case 30729:
+      RecvMasterChanged(packet);
+      return true;
     case 30739:
       if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);
       return true;

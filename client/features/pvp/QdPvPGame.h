@@ -264,6 +264,7 @@ class QdPvPGame : public QdContentsBase {
   void RecvJoinResult(Kt::Stream& packet);
   void RecvMemberState(Kt::Stream& packet);
   void RecvSeatsOpenClose(Kt::Stream& packet);
+  void RecvMasterChanged(Kt::Stream& packet);
   // Every other member is ready and one of them plays against the player.
   bool OthersReadyAgainstMe();
   // 0 no winner, 1 won, 2 lost: only for a player whose character is here.

@@ -6,6 +6,7 @@
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdPvPGame.h"
+#include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
@@ -20,6 +21,7 @@ constexpr int32_t kPersonalTeamBase = 101;
 constexpr uint32_t kLocalColour = 0xFFFFFF00u;
 constexpr uint32_t kOtherColour = 0xFFFFFFFFu;
 constexpr int32_t kRoomStatus = 2;
+constexpr uint8_t kPvPChatMode = 11;
 
 XUI::CXUI_Manager& SeatWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -173,4 +175,21 @@ void QdPvPGame::RecvSeatsOpenClose(Kt::Stream& packet) {
     if (XUI::CXUI_Wnd* seat = FindSlot(slots, slot, team)) ResetSlot(seat, open == 0, team);
   }
   packet.Pop(myRoom_.maxUsers);
+}
+
+void QdPvPGame::RecvMasterChanged(Kt::Stream& packet) {
+  Kt::GUID newMaster;
+  Kt::GUID oldMaster;
+  if (!packet.Pop(newMaster) || !packet.Pop(oldMaster)) return;
+  if (auto found = members_.find(newMaster); found != members_.end()) {
+    AddChatLine(kPvPChatMode, FormatTTW(400399, 0, found->second.user.kName));
+    // The new master is no longer merely ready.
+    found->second.flags = static_cast<uint8_t>((found->second.flags | SPvPRoomUser::kMaster) & ~SPvPRoomUser::kReady);
+    RefreshSlot(newMaster, found->second);
+  }
+  if (auto found = members_.find(oldMaster); found != members_.end() && oldMaster != newMaster) {
+    found->second.flags = static_cast<uint8_t>(found->second.flags & ~SPvPRoomUser::kMaster);
+    RefreshSlot(oldMaster, found->second);
+  }
+  RefreshStartButton();
 }

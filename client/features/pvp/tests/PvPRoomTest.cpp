@@ -9,7 +9,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
@@ -476,6 +478,23 @@ TEST_F(PvPSeatTest, SeatsNotOpenAreClosedAndTheMembersFillTheirs) {
   EXPECT_FALSE(Shown(closed, L"IMG_CLOSE"));
   EXPECT_EQ(Game()->GetMyRoom().maxUsers, 6);
   EXPECT_EQ(theirs->GetControl(L"OVER_SLOT")->OwnerGuid(), Kt::GUID()) << "an opened seat is emptied";
+}
+
+TEST_F(PvPSeatTest, ANewMasterLosesHisReadyMarkAndTheOldOneHisCrown) {
+  texts_.SetText(400399, L"%s leads");
+  ReportRecorder report;
+  Ports().report = &report;
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  ASSERT_TRUE(ReceiveHex(30716, GuidHex('E') + "01"));
+  XUI::CXUI_Wnd* theirs = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0);
+  ASSERT_TRUE(Shown(theirs, L"IMG_READY"));
+  ASSERT_TRUE(ReceiveHex(30729, GuidHex('E') + GuidHex('D')));
+  EXPECT_FALSE(Shown(theirs, L"IMG_READY"));
+  EXPECT_TRUE(Shown(theirs, L"IMG_MASTER"));
+  EXPECT_FALSE(Shown(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0), L"IMG_MASTER"));
+  EXPECT_FALSE(Game()->AmIMaster());
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"11 B leads"});
 }
 
 TEST_F(PvPSeatTest, APersonalRoomGivesEachOfItsSixSeatsATeamAndNoSetClosesThemAll) {
