@@ -36,9 +36,9 @@ XUI::CXUI_Wnd* ActiveGameEndWindow() {
   return nullptr;
 }
 
-// A member map and the open seats after it; false when either does not
-// read whole.
-bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, QdPvPGame::CONT_PVP_OPEN_SLOTS& open) {
+}  // namespace
+
+bool QdPvPGame::ReadMemberMap(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, CONT_PVP_OPEN_SLOTS& open) {
   uint32_t count = 0;
   if (!packet.Pop(count)) return false;
   for (uint32_t i = 0; i < count; ++i) {
@@ -59,8 +59,6 @@ bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, QdPvPGame::CON
   }
   return true;
 }
-
-}  // namespace
 
 QdPvPGame::QdPvPGame() { Reset(true); }
 
@@ -185,6 +183,12 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       return true;
     case 30725:
       RecvSeatsOpenClose(packet);
+      return true;
+    case 30720:
+      RecvRoomChanged(packet);
+      return true;
+    case 30727:
+      RecvEntryChanged(packet);
       return true;
     case 30729:
       RecvMasterChanged(packet);
@@ -367,8 +371,9 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   SPvPRoomOption option;
   CONT_PVP_ROOM_USER members;
   CONT_PVP_OPEN_SLOTS open;
-  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMembers(packet, members, open)) return;
+  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMemberMap(packet, members, open)) return;
   Reset(false);
+  ResetEntryButtons();
   myRoomNo_ = number;
   myRoom_ = room;
   roomOption_ = option;

@@ -52,6 +52,8 @@ class QdPvPGame : public QdContentsBase {
   uint16_t GetPvPType() const { return myRoom_.pvpType; }
   bool IsStrongholdMode() const { return GetPvPType() == 2; }
   bool IsLoveMode() const { return GetPvPType() == 128; }
+  // The types whose members pick an entry number.
+  bool UsesEntries() const { return GetPvPType() == 16 || GetPvPType() == 32 || GetPvPType() == 64; }
   bool IsRoundMode() const { return GetPvPType() != 1 && GetPvPType() != 2; }
   uint32_t GetMyRoomNo() const { return myRoomNo_; }
   const SPvPRoomInfo& GetMyRoom() const { return myRoom_; }
@@ -129,6 +131,11 @@ class QdPvPGame : public QdContentsBase {
   bool RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member);
   // Room number and title, in the league the two teams' names.
   void RefreshRoomTitle(XUI::CXUI_Wnd* slots);
+  // The option panel of the attribute window, its edit buttons shown to a
+  // master who may edit.
+  void UpdateRoomOption(XUI::CXUI_Wnd* panel);
+  // Every entry mark hidden and the entry buttons enabled again.
+  void ResetEntryButtons();
   // The start and exit buttons; false without the room's attribute window.
   bool RefreshStartButton();
   // The end of a finished game (status 7) for the local player: the match
@@ -265,6 +272,11 @@ class QdPvPGame : public QdContentsBase {
   void RecvMemberState(Kt::Stream& packet);
   void RecvSeatsOpenClose(Kt::Stream& packet);
   void RecvMasterChanged(Kt::Stream& packet);
+  void RecvRoomChanged(Kt::Stream& packet);
+  void RecvEntryChanged(Kt::Stream& packet);
+  // A member map and the open seats after it; false when either does not
+  // read whole.
+  static bool ReadMemberMap(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, CONT_PVP_OPEN_SLOTS& open);
   // Every other member is ready and one of them plays against the player.
   bool OthersReadyAgainstMe();
   // 0 no winner, 1 won, 2 lost: only for a player whose character is here.

@@ -44,8 +44,6 @@ uint8_t IndexOfSeat(const XUI::CXUI_Wnd* seat) {
   return digits < id.size() ? static_cast<uint8_t>(std::stoul(id.substr(digits))) : 0;
 }
 
-bool UsesEntries(uint16_t pvpType) { return pvpType == 16 || pvpType == 32 || pvpType == 64; }
-
 }  // namespace
 
 std::wstring QdPvPGame::SlotControlName(int32_t slot) { return L"SLOT_PVP_" + std::to_wstring(slot); }
@@ -108,7 +106,7 @@ bool QdPvPGame::RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member) {
   XUI::CXUI_Wnd* frame = FindSlotFrame(slots, member.team);
   XUI::CXUI_Wnd* seat = frame != nullptr ? frame->GetControl(member.slotControl) : nullptr;
   if (seat == nullptr) return true;
-  if (XUI::CXUI_Wnd* entry = seat->GetControl(L"IMG_ENTRY"); entry != nullptr && UsesEntries(myRoom_.pvpType) &&
+  if (XUI::CXUI_Wnd* entry = seat->GetControl(L"IMG_ENTRY"); entry != nullptr && UsesEntries() &&
                                                               member.entry != 0) {
     entry->VVisible(true);
     entry->VSetText(std::to_wstring(member.entry));

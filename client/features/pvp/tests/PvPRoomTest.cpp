@@ -31,13 +31,14 @@ constexpr const char* kRoomLayouts = R"(<XUI>
 </FORM>
 <FORM ID="FRM_PVP_ROOM_TEAM" W="100" H="100"><FORM ID="FRM_ROOMNO" W="50" H="10">
  <FORM ID="SUBJECT" W="50" H="10"/></FORM>
- <FORM ID="FRM_PVP_SLOT_1" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM>
-  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM></FORM>
- <FORM ID="FRM_PVP_SLOT_2" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM>
-  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM></FORM></FORM>
+ <FORM ID="FRM_PVP_SLOT_1" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
+  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM>
+ <FORM ID="FRM_ENTRY_BG" W="50" H="10"><BUTTON ID="BTN_ENTRY_1" W="1" H="1"/><BUTTON ID="BTN_ENTRY_3" W="1" H="1"/></FORM>
+ <FORM ID="FRM_PVP_SLOT_2" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
+  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM></FORM>
 <FORM ID="FRM_PVP_ROOM_PERSONAL" W="100" H="100"><FORM ID="FRM_PVP_SLOT" W="50" H="50">
- <FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_2" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM>
- <FORM ID="SLOT_PVP_3" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_4" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_5" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/></FORM></FORM></FORM>
+ <FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_2" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
+ <FORM ID="SLOT_PVP_3" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_4" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_5" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM></FORM>
 <FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100"><FORM ID="SFRM_BTN" W="100" H="20">
  <BUTTON ID="BTN_START" W="10" H="10"/><BUTTON ID="BTN_EXIT" W="10" H="10"/></FORM></FORM>
 <FORM ID="FRM_PVP_RESULT" W="100" H="100">
@@ -495,6 +496,82 @@ TEST_F(PvPSeatTest, ANewMasterLosesHisReadyMarkAndTheOldOneHisCrown) {
   EXPECT_FALSE(Shown(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0), L"IMG_MASTER"));
   EXPECT_FALSE(Game()->AmIMaster());
   EXPECT_EQ(report.lines, std::vector<std::wstring>{L"11 B leads"});
+}
+
+TEST_F(PvPSeatTest, TheOptionPanelShowsTheRoomAndItsEditButtonsOnlyToTheExerciseMaster) {
+  static const bool kLoaded = ReadLayouts(
+      "<XUI><FORM ID=\"FRM_PVP_OPTION_PANEL\" W=\"100\" H=\"100\">"
+      "<FORM ID=\"SFRM_TAB_GAMETYPE\" W=\"1\" H=\"1\"/><BUTTON ID=\"CBTN_GAMETYPE\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_TAB_GAMEMODE\" W=\"1\" H=\"1\"/><BUTTON ID=\"CBTN_GAMEMODE\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_TAB_TIMELIMIT\" W=\"1\" H=\"1\"/><FORM ID=\"SFRM_TAB_LEVELLIMIT\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_TAB_ROUNDCOUNT\" W=\"1\" H=\"1\"/><BUTTON ID=\"CBTN_ROUNDCOUNT\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_OPTION\" W=\"10\" H=\"10\"><CHECK_BUTTON ID=\"CBTN_USE_ITEM\" W=\"1\" H=\"1\"/></FORM>"
+      "</FORM></XUI>");
+  ASSERT_TRUE(kLoaded);
+  texts_.SetText(450257, L"Lv %d-%d");
+  texts_.SetText(9001, L"deathmatch");
+  texts_.SetText(9002, L"team");
+  Run("function GetPvPTypeTextTable(t) return 9000 + t end "
+      "function GetPvPModeTextTable(k) return 9002 + k end "
+      "function SetRoomBaseInfo(...) base = table.concat({...}, ' ') end");
+  struct Case {
+    char lobby;
+    const char* flags;
+    bool editable;
+  };
+  for (const Case& c : {Case{'2', "04", true}, Case{'2', "00", false}, Case{'1', "04", false}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby)));
+    ASSERT_TRUE(ReceiveHex(30710, JoinedRoom(c.flags)));
+    XUI::CXUI_Wnd* panel = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_OPTION_PANEL", false, L"");
+    Game()->UpdateRoomOption(panel);
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_GAMETYPE"), "deathmatch");
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_GAMEMODE"), "team");
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_TIMELIMIT"), "300") << "type 1 plays for its time";
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_LEVELLIMIT"), "Lv 5-30");
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_ROUNDCOUNT"), "3");
+    EXPECT_EQ(panel->GetControl(L"CBTN_GAMETYPE")->VIsVisible(), c.editable) << c.lobby << c.flags;
+    EXPECT_EQ(panel->GetControl(L"CBTN_GAMEMODE")->VIsVisible(), c.editable) << "type 1 may change its kind";
+    EXPECT_FALSE(panel->GetControl(L"CBTN_ROUNDCOUNT")->VIsVisible()) << "type 1 has no rounds";
+    auto* useItem = dynamic_cast<XUI::CXUI_CheckButton*>(panel->GetControl(L"SFRM_OPTION")->GetControl(L"CBTN_USE_ITEM"));
+    EXPECT_TRUE(useItem->GetCheckState());
+    EXPECT_EQ(useItem->IsClickLock(), !c.editable);
+    EXPECT_TRUE(Is("base == '0 1 10 1000 300 6'"));
+  }
+}
+
+TEST_F(PvPSeatTest, RoomChangesAndEntriesFollowTheServer) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  Run("function GetPvPTypeTextTable(t) return 0 end function GetPvPModeTextTable(k) return 0 end "
+      "function SetRoomBaseInfo() end");
+  ASSERT_TRUE(ReceiveHex(30720, "00 00000000 05 0A"));
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 5);
+  EXPECT_TRUE(Game()->GetRoomOption().password.empty());
+  ASSERT_TRUE(ReceiveHex(30720, "00 00000000 07"));
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 5) << "a short change is dropped";
+
+  // Type 32; E alone in the room now, the player gone from it.
+  const std::string room = "01 01000000 4100 02 06 2C010000 E8030000 00 2000 0A000000 00 0500 1E00 78563412" +
+                           std::string(32, '0');
+  ASSERT_TRUE(ReceiveHex(30720, "01 " + room + " 00 01 01000000 " + GuidHex('E') + RoomUser('E', '2') + " 00000000"));
+  EXPECT_EQ(Game()->GetPvPType(), 32);
+  EXPECT_EQ(Game()->GetMembers().size(), 1u);
+  EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0), L"FRM_NAME"), "") << "the seat is emptied";
+
+  // The player back on red; a red member takes entry 3 from 1.
+  ASSERT_TRUE(ReceiveHex(30715, GuidHex('D') + RoomUser('D', '1', "04")));
+  XUI::CXUI_Wnd* panel = Active(L"FRM_PVP_ROOM_TEAM")->GetControl(L"FRM_ENTRY_BG");
+  ASSERT_TRUE(ReceiveHex(30727, "01000000 01000000 0101 0103"));
+  XUI::CXUI_Wnd* entry = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 1)->GetControl(L"IMG_ENTRY");
+  EXPECT_TRUE(entry->VIsVisible());
+  EXPECT_EQ(Narrow(entry->Text()), "3");
+  EXPECT_TRUE(panel->VIsVisible());
+  EXPECT_TRUE(panel->GetControl(L"BTN_ENTRY_1")->IsEnable());
+  EXPECT_FALSE(panel->GetControl(L"BTN_ENTRY_3")->IsEnable());
+  ASSERT_TRUE(ReceiveHex(30727, "02000000 00000000 0201 0201"));
+  EXPECT_FALSE(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0)->GetControl(L"IMG_ENTRY")->VIsVisible())
+      << "another team's entry is not drawn";
 }
 
 TEST_F(PvPSeatTest, APersonalRoomGivesEachOfItsSixSeatsATeamAndNoSetClosesThemAll) {
