@@ -47,6 +47,8 @@ bool LuaKickUser(lwGUID member, bool confirmed) { return Game() != nullptr && Ga
 
 bool LuaEntrustMaster(lwGUID member) { return Game() != nullptr && Game()->EntrustMaster(member.GetGUID()); }
 
+bool LuaRoomSlot(lwUIWnd over, bool info) { return Game() != nullptr && Game()->OnClickRoomSlot(over.GetWnd(), info); }
+
 void LuaAutoJoinRoom() {
   if (Game() != nullptr) Game()->AutoJoinLeagueRoom();
 }
@@ -110,6 +112,7 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "PvPResult", &LuaPvPResult);
   lua_tinker::def(L, "OnClickPvP_JoinRoom", &LuaJoinRoom);
   lua_tinker::def(L, "OnClickPvP_RandomJoinRoom", &LuaRandomJoinRoom);
+  lua_tinker::def(L, "OnClickPvP_RoomSlot", &LuaRoomSlot);
   lua_tinker::def(L, "OnClickPvP_KickUser", &LuaKickUser);
   lua_tinker::def(L, "OnClickPvP_EntrustMaster", &LuaEntrustMaster);
   lua_tinker::def(L, "OnClickPvP_AutoJoinRoom", &LuaAutoJoinRoom);

@@ -88,6 +88,10 @@ class QdPvPGame : public QdContentsBase {
   bool RandomJoinRoom();
   // The default room (30707), never in the exercise lobby.
   void MakeQuickRoom();
+  // A click on a seat's "OVER_SLOT": with info the member's window (true
+  // when opened); without, the master opens a closed seat or closes an
+  // empty one (30724) while its mirror seat is empty.
+  bool OnClickRoomSlot(XUI::CXUI_Wnd* over, bool info);
   // The box asking to hand the master role to the member.
   bool EntrustMaster(const Kt::GUID& member);
   // Unconfirmed the box asking to kick the member; confirmed the kick

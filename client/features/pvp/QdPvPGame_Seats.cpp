@@ -7,11 +7,15 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -22,6 +26,9 @@ constexpr uint32_t kLocalColour = 0xFFFFFF00u;
 constexpr uint32_t kOtherColour = 0xFFFFFFFFu;
 constexpr int32_t kRoomStatus = 2;
 constexpr uint8_t kPvPChatMode = 11;
+constexpr uint16_t kSeatOpenClose = 30724;
+constexpr uint8_t kExerciseSeats = 10;
+constexpr uint8_t kSeats = 4;
 
 XUI::CXUI_Manager& SeatWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -44,7 +51,64 @@ uint8_t IndexOfSeat(const XUI::CXUI_Wnd* seat) {
   return digits < id.size() ? static_cast<uint8_t>(std::stoul(id.substr(digits))) : 0;
 }
 
+bool IsShown(XUI::CXUI_Wnd* seat, const wchar_t* id) {
+  XUI::CXUI_Wnd* control = seat != nullptr ? seat->GetControl(id) : nullptr;
+  return control != nullptr && control->VIsVisible();
+}
+
+bool IsEmpty(XUI::CXUI_Wnd* seat) {
+  XUI::CXUI_Wnd* over = seat != nullptr ? seat->GetControl(L"OVER_SLOT") : nullptr;
+  return over == nullptr || over->OwnerGuid().IsNull();
+}
+
+void SendSeatOpenClose(bool open, const uint8_t (&address)[2]) {
+  Kt::Stream request(kSeatOpenClose);
+  request.Push(static_cast<uint8_t>(open ? 1 : 0));
+  request.Push(address[0]);
+  request.Push(address[1]);
+  client::SendPacket(request);
+}
+
 }  // namespace
+
+bool QdPvPGame::OnClickRoomSlot(XUI::CXUI_Wnd* over, bool info) {
+  XUI::CXUI_Wnd* seat = over != nullptr ? over->Parent() : nullptr;
+  if (seat == nullptr || !AmIMaster()) return false;
+  if (info) {
+    const Kt::GUID owner = over->OwnerGuid();
+    if (owner.IsNull() || owner == QdPilotMan::Get().GetPlayerUnitGuid() || IsShown(seat, L"IMG_CLOSE") ||
+        IsShown(seat, L"IMG_READY")) {
+      return false;
+    }
+    XUI::CXUI_Wnd* window = SeatWindows().Call(L"FRM_PVP_INROOM_INFO", false, L"");
+    if (window == nullptr) return false;
+    window->SetOwnerGuid(owner);
+    const POINT3INT mouse = XUI::Globals().mousePos;
+    window->VSetLocation(mouse.x, mouse.y, true);
+    return true;
+  }
+  uint8_t address[2] = {};
+  if (!over->CopyCustomDataTo(address, sizeof(address))) return false;
+  const bool exercise = lobbyId_ == kExerciseLobby;
+  if (address[1] >= (exercise ? kExerciseSeats : kSeats)) return false;
+  XUI::CXUI_Wnd* slots = SeatWindows().FindActive(myRoom_.kind == 0 ? L"FRM_PVP_ROOM_TEAM" : L"FRM_PVP_ROOM_PERSONAL");
+  // Team rooms outside the exercise lobby pair their seats across teams.
+  const bool mirrored = myRoom_.kind == 0 && !exercise;
+  XUI::CXUI_Wnd* mirror =
+      mirrored && slots != nullptr ? FindSlot(slots, address[1], address[0] == 1 ? 2 : 1) : nullptr;
+  const bool mirrorEmpty = mirror == nullptr || IsEmpty(mirror);
+  if (IsShown(seat, L"IMG_CLOSE")) {
+    if (mirrorEmpty) SendSeatOpenClose(true, address);
+  } else if (IsEmpty(seat) && mirrorEmpty) {
+    if (mirror != nullptr && IndexOfSeat(mirror) == 1) {
+      AddWarnDataByTextNo(200157, 3, false);
+      return false;
+    }
+    SendSeatOpenClose(false, address);
+  }
+  if (IDispatchReport* report = Ports().report) report->PlayUISound(L"button_UI_PVP");
+  return false;
+}
 
 std::wstring QdPvPGame::SlotControlName(int32_t slot) { return L"SLOT_PVP_" + std::to_wstring(slot); }
 

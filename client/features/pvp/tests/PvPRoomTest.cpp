@@ -2,6 +2,7 @@
 // room and its start request, and the result of a finished game.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -572,6 +573,55 @@ TEST_F(PvPSeatTest, RoomChangesAndEntriesFollowTheServer) {
   ASSERT_TRUE(ReceiveHex(30727, "02000000 00000000 0201 0201"));
   EXPECT_FALSE(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0)->GetControl(L"IMG_ENTRY")->VIsVisible())
       << "another team's entry is not drawn";
+}
+
+TEST_F(PvPSeatTest, TheMasterOpensAndClosesSeatsWhileTheirMirrorIsEmpty) {
+  static const bool kLoaded = ReadLayouts("<XUI><FORM ID=\"FRM_PVP_INROOM_INFO\" W=\"10\" H=\"10\"/></XUI>");
+  ASSERT_TRUE(kLoaded);
+  texts_.SetText(200157, L"keep the pairs");
+  ReportRecorder report;
+  Ports().report = &report;
+  const std::string joined = JoinedRoom();
+  // Open: red 0 and 1, blue 0; blue 1 closed.
+  const std::string seats = joined.substr(0, joined.size() - 8) + "03000000 0100 0101 0200";
+  const auto over = [](const wchar_t* frame, int slot) {
+    return Seat(L"FRM_PVP_ROOM_TEAM", frame, slot)->GetControl(L"OVER_SLOT");
+  };
+  struct Case {
+    char lobby;
+    const char* frame;
+    int slot;
+    std::string sent;
+    const char* told;
+  };
+  for (const Case& c : {Case{'1', "FRM_PVP_SLOT_2", 1, "0478 01 0201", ""},
+                        Case{'1', "FRM_PVP_SLOT_1", 1, "", "warn keep the pairs"},
+                        Case{'2', "FRM_PVP_SLOT_1", 1, "0478 00 0101", ""},
+                        Case{'2', "FRM_PVP_SLOT_1", 0, "", ""}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby)));
+    ASSERT_TRUE(ReceiveHex(30710, seats));
+    sent_.clear();
+    report.lines.clear();
+    const std::wstring frame(c.frame, c.frame + std::strlen(c.frame));
+    EXPECT_FALSE(Game()->OnClickRoomSlot(over(frame.c_str(), c.slot), false));
+    const vtest::Bytes expected = vtest::HexBytes(c.sent);
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{Hex(expected.data(), expected.size())})
+        << c.lobby << " " << c.frame << " " << c.slot;
+    EXPECT_EQ(report.lines, c.told[0] == 0 ? std::vector<std::wstring>{}
+                                           : std::vector<std::wstring>{std::wstring(c.told, c.told + std::strlen(c.told))});
+  }
+  EXPECT_TRUE(Game()->OnClickRoomSlot(over(L"FRM_PVP_SLOT_2", 0), true)) << "E's window";
+  EXPECT_EQ(Active(L"FRM_PVP_INROOM_INFO")->OwnerGuid(), GuidNo('E'));
+  EXPECT_FALSE(Game()->OnClickRoomSlot(over(L"FRM_PVP_SLOT_1", 0), true)) << "not about himself";
+
+  delete g_pkContents;
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom("00")));
+  sent_.clear();
+  EXPECT_FALSE(Game()->OnClickRoomSlot(over(L"FRM_PVP_SLOT_2", 1), false));
+  EXPECT_TRUE(sent_.empty()) << "only the master";
 }
 
 TEST_F(PvPSeatTest, APersonalRoomGivesEachOfItsSixSeatsATeamAndNoSetClosesThemAll) {

@@ -253,16 +253,10 @@ class PvPStrongholdPointsTest : public PvPStrongholdTest {
     ASSERT_TRUE(ReceiveHex(15756, "0A000000 14000000 1E000000 28000000"));
     for (const auto& [name, point] : {std::pair<char, int32_t>{'A', 25}, {'B', 12}, {'C', -15}}) {
       const char digit = static_cast<char>('6' + (name - 'A'));
-      auto* pilot = new QdPilot;
-      pilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_ENTITY, GuidNo(digit)));
-      const int32_t threads = g_iUseAddUnitThread;
-      g_iUseAddUnitThread = 1;
-      const bool inserted = QdPilotMan::Get().InsertPilot(GuidNo(digit), pilot);
-      g_iUseAddUnitThread = threads;
-      if (!inserted) delete pilot;
-      ASSERT_TRUE(inserted);
+      CUnit* entity = AddUnit(digit, UT_ENTITY);
+      ASSERT_NE(entity, nullptr);
       entities_.push_back(GuidNo(digit));
-      pilot->GetUnit()->SetAbil(7791, point, false, false);
+      entity->SetAbil(7791, point, false, false);
       ASSERT_TRUE(ReceiveHex(15757, std::string("01000000 ") + static_cast<char>('4') + static_cast<char>('1' + (name - 'A')) +
                                         " " + GuidHex(digit) + " 00000000"));
     }
