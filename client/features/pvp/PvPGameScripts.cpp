@@ -49,6 +49,8 @@ bool LuaEntrustMaster(lwGUID member) { return Game() != nullptr && Game()->Entru
 
 bool LuaRoomSlot(lwUIWnd over, bool info) { return Game() != nullptr && Game()->OnClickRoomSlot(over.GetWnd(), info); }
 
+bool LuaRoomEntry(int32_t entry) { return Game() != nullptr && Game()->RequestEntry(static_cast<uint8_t>(entry)); }
+
 void LuaAutoJoinRoom() {
   if (Game() != nullptr) Game()->AutoJoinLeagueRoom();
 }
@@ -113,6 +115,7 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "OnClickPvP_JoinRoom", &LuaJoinRoom);
   lua_tinker::def(L, "OnClickPvP_RandomJoinRoom", &LuaRandomJoinRoom);
   lua_tinker::def(L, "OnClickPvP_RoomSlot", &LuaRoomSlot);
+  lua_tinker::def(L, "OnClickPvP_RoomEntry", &LuaRoomEntry);
   lua_tinker::def(L, "OnClickPvP_KickUser", &LuaKickUser);
   lua_tinker::def(L, "OnClickPvP_EntrustMaster", &LuaEntrustMaster);
   lua_tinker::def(L, "OnClickPvP_AutoJoinRoom", &LuaAutoJoinRoom);

@@ -193,6 +193,12 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
     case 30729:
       RecvMasterChanged(packet);
       return true;
+    case 30738:
+      RecvRankingList(packet);
+      return true;
+    case 30754:
+      RecvPvPNotice(packet);
+      return true;
     case 30739:
       if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);
       return true;

@@ -26,6 +26,7 @@ class CXUI_Wnd;
 #include "client/features/pvp/SPvPRoomUser.h"
 #include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "rules/content/QdPvPRanking.h"
 
 class QdPvPGame : public QdContentsBase {
  public:
@@ -97,6 +98,9 @@ class QdPvPGame : public QdContentsBase {
   // Unconfirmed the box asking to kick the member; confirmed the kick
   // (30721).
   bool KickUser(const Kt::GUID& member, bool confirmed);
+  // The player's entry number asked for (30726), for his team; always false.
+  bool RequestEntry(uint8_t entry);
+  QdPvPRankingMgr& GetRankingMgr() { return ranking_; }
   // The start request (30717) with the player's room.
   void GameStart(uint8_t pvpType);
   bool AmIMaster() const;
@@ -277,6 +281,8 @@ class QdPvPGame : public QdContentsBase {
   void RecvSeatsOpenClose(Kt::Stream& packet);
   void RecvMasterChanged(Kt::Stream& packet);
   void RecvRoomChanged(Kt::Stream& packet);
+  void RecvRankingList(Kt::Stream& packet);
+  void RecvPvPNotice(Kt::Stream& packet);
   void RecvEntryChanged(Kt::Stream& packet);
   // A member map and the open seats after it; false when either does not
   // read whole.
@@ -301,6 +307,7 @@ class QdPvPGame : public QdContentsBase {
   uint32_t waitingOnly_ = 0;
   CONT_PVP_ROOM rooms_;
   uint32_t myRank_ = 0;
+  QdPvPRankingMgr ranking_;
 
   std::vector<SPvPLeagueSchedule> leagueSchedule_;
   SPvPLeagueInfo leagueInfo_;

@@ -16,6 +16,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/ClientServices.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -26,6 +27,7 @@ constexpr uint16_t kQuickRoomRequest = 30707;
 constexpr uint16_t kJoinRoom = 30709;
 constexpr uint16_t kKick = 30721;
 constexpr uint16_t kEntrustMaster = 30728;
+constexpr uint16_t kRequestEntry = 30726;
 constexpr uint16_t kQuickRoomType = 4;
 constexpr int32_t kQuickRoomTitles = 4;
 constexpr uint8_t kQuickRoomUsers = 8;
@@ -166,4 +168,27 @@ bool QdPvPGame::KickUser(const Kt::GUID& member, bool confirmed) {
   request.Push(member);
   client::SendPacket(request);
   return true;
+}
+
+bool QdPvPGame::RequestEntry(uint8_t entry) {
+  const SPvPRoomUser* me = FindMember(QdPilotMan::Get().GetPlayerUnitGuid());
+  if (QdPilotMan::Get().GetPlayerUnit() == nullptr) return false;
+  Kt::Stream request(kRequestEntry);
+  request.Push(static_cast<uint8_t>(me != nullptr ? me->team : 0));
+  request.Push(entry);
+  client::SendPacket(request);
+  return false;
+}
+
+void QdPvPGame::RecvRankingList(Kt::Stream& packet) {
+  ranking_.ReadFromPacket(packet);
+  myRank_ = ranking_.Find(QdPilotMan::Get().GetPlayerUnitGuid(), nullptr);
+  UpdateMyRanking(dynamic_cast<QdPlayer*>(QdPilotMan::Get().GetPlayerUnit()));
+}
+
+void QdPvPGame::RecvPvPNotice(Kt::Stream& packet) {
+  std::wstring name;
+  if (!packet.Pop(name)) return;
+  const std::wstring text = FormatTTW(200129, kMessageUnits, name.c_str());
+  if (!text.empty()) AddWarnData(text, 3, false);
 }

@@ -405,6 +405,26 @@ TEST_F(PvPJoinTest, ARefusedJoinShowsTheServersTextOrAsksForTheDefaultRoom) {
   }
 }
 
+TEST_F(PvPJoinTest, EntriesAreAskedForTheTeamAndNoticesAndRanksAreShown) {
+  texts_.SetText(200129, L"%s calls");
+  ReportRecorder report;
+  Ports().report = &report;
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  sent_.clear();
+  Run("asked = OnClickPvP_RoomEntry(2)");
+  EXPECT_TRUE(Is("asked == false"));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  sent_.clear();
+  EXPECT_FALSE(Game()->RequestEntry(3));
+  EXPECT_EQ(sent_, (std::vector<std::string>{"06780103"})) << "team 1, entry 3";
+  ASSERT_TRUE(ReceiveHex(30754, "01000000 4100"));
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"warn A calls"});
+  ASSERT_TRUE(ReceiveHex(30739, "07000000"));
+  EXPECT_EQ(Game()->GetMyRank(), 7u);
+  ASSERT_TRUE(ReceiveHex(30738, ""));
+  EXPECT_EQ(Game()->GetMyRank(), 0u) << "a ranking without the player leaves him unranked";
+}
+
 TEST_F(PvPJoinTest, TheMasterAsksBeforeAKickOrAHandOver) {
   ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
   ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
