@@ -451,6 +451,9 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SetExtraByte2(uint8_t value) { m_byExtra2 = value; }
   uint8_t GetExtraByte3() const { return m_byExtra3; }
   void SetExtraByte3(uint8_t value) { m_byExtra3 = value; }
+  // Set while the love mode offers the player its escape button.
+  uint8_t GetEmergencyEscape() const { return m_byEmergencyEscape; }
+  void SetEmergencyEscape(uint8_t value) { m_byEmergencyEscape = value; }
   int64_t GetExtraInt64A() const { return m_i64ExtraA; }
   void SetExtraInt64A(int64_t value) { m_i64ExtraA = value; }
   int64_t GetExtraInt64B() const { return m_i64ExtraB; }
@@ -587,6 +590,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   uint8_t m_byExtra1 = 0;
   uint8_t m_byExtra2 = 0;
   uint8_t m_byExtra3 = 0;
+  uint8_t m_byEmergencyEscape = 0;
   int64_t m_i64ExtraA = 0;
   int64_t m_i64ExtraB = 0;
   int32_t m_iExtra32 = 0;

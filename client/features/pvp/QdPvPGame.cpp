@@ -36,9 +36,9 @@ XUI::CXUI_Wnd* ActiveGameEndWindow() {
   return nullptr;
 }
 
-// A member map and the open seats after it; false when either does not
-// read whole.
-bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members) {
+}  // namespace
+
+bool QdPvPGame::ReadMemberMap(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, CONT_PVP_OPEN_SLOTS& open) {
   uint32_t count = 0;
   if (!packet.Pop(count)) return false;
   for (uint32_t i = 0; i < count; ++i) {
@@ -47,22 +47,43 @@ bool ReadMembers(Kt::Stream& packet, CONT_PVP_ROOM_USER& members) {
     if (!packet.Pop(character) || !member.ReadFromPacket(packet)) return false;
     members[character] = member;
   }
-  uint32_t openSeats = 0;
-  constexpr uint32_t kSeatBytes = 2;
-  // The seats are drawn by the room window; here they are only passed.
-  if (!packet.Pop(openSeats) || openSeats > packet.RemainSize() / kSeatBytes) return false;
-  packet.RdPos(packet.RdPos() + openSeats * kSeatBytes);
+  constexpr uint64_t kSeatBytes = 2;
+  uint32_t seats = 0;
+  if (!packet.PopCount(seats, kSeatBytes)) return false;
+  for (uint32_t i = 0; i < seats; ++i) {
+    uint8_t team = 0;
+    uint8_t slot = 0;
+    packet.Pop(team);
+    packet.Pop(slot);
+    open.emplace(team, slot);
+  }
   return true;
 }
-
-}  // namespace
 
 QdPvPGame::QdPvPGame() { Reset(true); }
 
 QdPvPGame::~QdPvPGame() { Reset(true); }
 
-void QdPvPGame::Reset(bool /*full*/) {
+void QdPvPGame::Reset(bool full) {
   Clear();
+  // The world's capture effects go with the result, in the world they
+  // were made in; here only the records.
+  captureEffects_.clear();
+  strongholdLinks_.clear();
+  strongholdOwners_.clear();
+  strongholdValues_.clear();
+  leagueFirstNumberPage_ = 0;
+  leagueTeamPages_ = 0;
+  if (full) {
+    leagueSchedule_.clear();
+    leagueInfo_ = SPvPLeagueInfo();
+    leagueLevel_ = SPvPLeagueLevel();
+    leagueBattles_.clear();
+    leagueTeams_.clear();
+    leagueMemberIndex_.clear();
+    leagueNumberIndex_.clear();
+    leagueGroups_.clear();
+  }
   myRoomNo_ = 0;
   myRoom_.Clear();
   roomOption_.Clear();
@@ -71,7 +92,7 @@ void QdPvPGame::Reset(bool /*full*/) {
   winnerTeam_ = 0;
   results_.clear();
   members_.clear();
-  lobbyId_ = 0;
+  // The lobby stays: the joined room belongs to it.
   page_ = 0;
   waitingOnly_ = 0;
   rooms_.clear();
@@ -132,6 +153,51 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       return true;
     case 30706:
       RecvRoomChanges(packet);
+      return true;
+    case 15756:
+      RecvStrongholdValues(packet);
+      return true;
+    case 15757:
+      RecvStrongholdOwner(packet);
+      return true;
+    case 15801:
+      RecvLoveObjectState(packet);
+      return true;
+    case 15803:
+      RecvLoveBearTimer(packet);
+      return true;
+    case 15804:
+      RecvCameraTarget(packet);
+      return true;
+    case 34000:
+      RecvLeagueLobby(packet);
+      return true;
+    case 34002:
+      RecvLeagueRoomChanges(packet);
+      return true;
+    case 34005:
+      RecvLeagueData(packet);
+      return true;
+    case 30716:
+      RecvMemberState(packet);
+      return true;
+    case 30725:
+      RecvSeatsOpenClose(packet);
+      return true;
+    case 30720:
+      RecvRoomChanged(packet);
+      return true;
+    case 30727:
+      RecvEntryChanged(packet);
+      return true;
+    case 30729:
+      RecvMasterChanged(packet);
+      return true;
+    case 30738:
+      RecvRankingList(packet);
+      return true;
+    case 30754:
+      RecvPvPNotice(packet);
       return true;
     case 30739:
       if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);
@@ -300,20 +366,26 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
     return;
   }
   if (result != 0) {
-    if (lobbyId_ == 2 || notice != 0) CallScript("CommonMsgBoxByTextTable", result, 1);
+    if (lobbyId_ == 2 || notice != 0) {
+      CallScript("CommonMsgBoxByTextTable", result, 1);
+    } else {
+      MakeQuickRoom();
+    }
     return;
   }
   SPvPRoomInfo room;
   SPvPRoomOption option;
   CONT_PVP_ROOM_USER members;
-  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMembers(packet, members)) return;
+  CONT_PVP_OPEN_SLOTS open;
+  if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMemberMap(packet, members, open)) return;
   Reset(false);
+  ResetEntryButtons();
   myRoomNo_ = number;
   myRoom_ = room;
   roomOption_ = option;
   members_ = std::move(members);
   UIWindowGlobals::CloseAllUI(true);
   SetStatus(2);
-  RefreshRoom();
+  RefreshRoom(&open);
   SetKillStreak(0);
 }

@@ -4,6 +4,10 @@
 // counting the rounds each team won.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct tagPvPReport;
@@ -11,11 +15,18 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
+#include "client/features/pvp/SPvPLeagueBattle.h"
+#include "client/features/pvp/SPvPLeagueInfo.h"
+#include "client/features/pvp/SPvPLeagueLevel.h"
+#include "client/features/pvp/SPvPLeagueSchedule.h"
+#include "client/features/pvp/SPvPLeagueTeam.h"
 #include "client/features/pvp/SPvPResultUser.h"
 #include "rules/player/SPvPRoomInfo.h"
 #include "client/features/pvp/SPvPRoomOption.h"
 #include "client/features/pvp/SPvPRoomUser.h"
+#include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "rules/content/QdPvPRanking.h"
 
 class QdPvPGame : public QdContentsBase {
  public:
@@ -42,6 +53,8 @@ class QdPvPGame : public QdContentsBase {
   uint16_t GetPvPType() const { return myRoom_.pvpType; }
   bool IsStrongholdMode() const { return GetPvPType() == 2; }
   bool IsLoveMode() const { return GetPvPType() == 128; }
+  // The types whose members pick an entry number.
+  bool UsesEntries() const { return GetPvPType() == 16 || GetPvPType() == 32 || GetPvPType() == 64; }
   bool IsRoundMode() const { return GetPvPType() != 1 && GetPvPType() != 2; }
   uint32_t GetMyRoomNo() const { return myRoomNo_; }
   const SPvPRoomInfo& GetMyRoom() const { return myRoom_; }
@@ -55,6 +68,7 @@ class QdPvPGame : public QdContentsBase {
   const std::vector<SPvPResultUser>& GetResults() const { return results_; }
 
   static constexpr uint32_t kRoomsPerPage = 15;
+  static constexpr uint32_t kExerciseLobby = 2;
   uint32_t GetLobbyId() const { return lobbyId_; }
   uint32_t GetPage() const { return page_; }
   void SetPage(uint32_t page) { page_ = page; }
@@ -64,14 +78,72 @@ class QdPvPGame : public QdContentsBase {
   // The room of the creation form asked for (30707), in the lobby only;
   // false when the form refuses its title or password.
   bool CreateRoom(XUI::CXUI_Wnd* form);
+  // The join of the room number, or of the room picked in the lobby when
+  // 0; with none picked the player is told so.
+  void JoinRoom(const std::string& password, uint32_t number);
+  // The join request (30709) of a listed room; a locked one without a
+  // password asks for it first. Whether it was sent.
+  bool JoinRoomByNumber(uint32_t number, const std::string& password);
+  // A random open room in the player's levels; with none, outside the
+  // exercise lobby, the default room. Whether anything was asked.
+  bool RandomJoinRoom();
+  // The default room (30707), never in the exercise lobby.
+  void MakeQuickRoom();
+  // A click on a seat's "OVER_SLOT": with info the member's window (true
+  // when opened); without, the master opens a closed seat or closes an
+  // empty one (30724) while its mirror seat is empty.
+  bool OnClickRoomSlot(XUI::CXUI_Wnd* over, bool info);
+  // The box asking to hand the master role to the member.
+  bool EntrustMaster(const Kt::GUID& member);
+  // Unconfirmed the box asking to kick the member; confirmed the kick
+  // (30721).
+  bool KickUser(const Kt::GUID& member, bool confirmed);
+  // The player's entry number asked for (30726), for his team; always false.
+  bool RequestEntry(uint8_t entry);
+  QdPvPRankingMgr& GetRankingMgr() { return ranking_; }
   // The start request (30717) with the player's room.
   void GameStart(uint8_t pvpType);
   bool AmIMaster() const;
+  // The master of a room in the exercise lobby edits it; each edit below is
+  // false when refused, and told to the server (30719) unless local only.
+  bool CanEditRoomOption() const;
+  // Only to a ground the tables name; no master needed.
+  bool SetRoomGround(uint32_t ground, bool localOnly);
+  // Only in the PvP type 1.
+  bool SetRoomKind(uint8_t kind, bool localOnly);
+  bool SetRoomPvPType(uint16_t pvpType, bool localOnly);
+  bool SetRoomGameTime(uint32_t seconds, bool localOnly);
+  bool SetRoomGamePoint(uint32_t point, bool localOnly);
+  // The levels around the player's, never below 1; 0 is no limit.
+  bool SetRoomLevelSpan(uint16_t span, bool localOnly);
+  bool SetRoomRoundCount(uint8_t rounds, bool localOnly);
+  bool ToggleRoomOption(uint8_t bit, bool localOnly);
   // The level window of the current lobby for the player.
   int32_t GetRankingModeLevel() const;
   int32_t GetRankingModeLevelMin() const;
-  // The room's windows drawn again; the slot window, none when it is missing.
-  XUI::CXUI_Wnd* RefreshRoom();
+  // Seats (team, slot index) the room has open.
+  using CONT_PVP_OPEN_SLOTS = std::set<std::pair<uint8_t, uint8_t>>;
+  // The room's windows drawn again, seats not open shown closed (all
+  // without a set); the slot window, none when it is missing.
+  XUI::CXUI_Wnd* RefreshRoom(const CONT_PVP_OPEN_SLOTS* open);
+  // The seat frame of the team (in a personal room the one frame), a child
+  // of the parent, or without one the top-level window called up.
+  XUI::CXUI_Wnd* FindSlotFrame(XUI::CXUI_Wnd* parent, int32_t team) const;
+  XUI::CXUI_Wnd* FindSlot(XUI::CXUI_Wnd* parent, int32_t slot, int32_t team) const;
+  static std::wstring SlotControlName(int32_t slot);
+  // Every seat of the slot window emptied.
+  void ResetRoomSlots(XUI::CXUI_Wnd* slots, const CONT_PVP_OPEN_SLOTS* open);
+  // One seat emptied, shown closed or open.
+  void ResetSlot(XUI::CXUI_Wnd* seat, bool closed, int32_t team);
+  // The member's seat filled; false when the slot window is missing.
+  bool RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member);
+  // Room number and title, in the league the two teams' names.
+  void RefreshRoomTitle(XUI::CXUI_Wnd* slots);
+  // The option panel of the attribute window, its edit buttons shown to a
+  // master who may edit.
+  void UpdateRoomOption(XUI::CXUI_Wnd* panel);
+  // Every entry mark hidden and the entry buttons enabled again.
+  void ResetEntryButtons();
   // The start and exit buttons; false without the room's attribute window.
   bool RefreshStartButton();
   // The end of a finished game (status 7) for the local player: the match
@@ -89,10 +161,109 @@ class QdPvPGame : public QdContentsBase {
   // with its energy bar when given.
   static void UpdatePvPPoint(XUI::CXUI_Wnd* points, XUI::CXUI_Wnd* energy);
 
+  // The league lobby (lobby 4): its window drawn again, in the lobby only.
+  static constexpr uint32_t kLeagueLobby = 4;
+  static constexpr uint32_t kLeagueItemsPerPage = 15;
+  static constexpr uint32_t kLeagueGroupsPerPage = 6;
+  using CONT_LEAGUE_GROUP = std::vector<std::pair<Kt::GUID, SPvPLeagueBattle>>;
+  void RefreshLeagueLobby();
+  // The member and number indexes, and the bracket groups, from the teams
+  // and the battles.
+  void BuildLeagueTeamIndex();
+  void BuildLeagueGroups();
+  // One page of the league window each.
+  void UpdateLeagueRoomList(XUI::CXUI_Wnd* page) const;
+  void UpdateLeagueTeamList(XUI::CXUI_Wnd* page) const;
+  void UpdateLeagueTournament(XUI::CXUI_Wnd* page) const;
+  // The page's schedule line; false when it is missing or nothing is shown.
+  bool UpdateTodaySchedule(XUI::CXUI_Wnd* page, int32_t level) const;
+  bool UpdateNextLeagueSchedule(XUI::CXUI_Wnd* page) const;
+  bool UpdateLeagueLevelSchedule(XUI::CXUI_Wnd* page, int32_t level) const;
+  bool FindLeagueBattle(const Kt::GUID& matchId, SPvPLeagueBattle& out) const;
+  bool FindLeagueTeam(const Kt::GUID& teamId, SPvPLeagueTeam& out) const;
+  bool FindLeagueTeamByNumber(int32_t number, SPvPLeagueTeam& out) const;
+  // The first valid entry of the level.
+  bool FindLeagueSchedule(int32_t level, SPvPLeagueSchedule& out) const;
+  // Paging over the league's team list from the number row's buttons (in
+  // the window's parent); the last page is the team page count.
+  static constexpr uint32_t kLeagueNumberButtons = 5;
+  bool LeagueBeginPage(XUI::CXUI_Wnd* window);
+  bool LeagueChangePage(XUI::CXUI_Wnd* button);
+  bool LeagueNextPage(XUI::CXUI_Wnd* window);
+  bool LeaguePrevPage(XUI::CXUI_Wnd* window);
+  bool LeagueEndPage(XUI::CXUI_Wnd* window);
+  void RefreshLeaguePageButtons(XUI::CXUI_Wnd* window);
+  // The join request for the league room of the player's team, when the
+  // team plays the current level; whether it was sent.
+  bool AutoJoinLeagueRoom();
+  uint32_t GetLeagueLevel() const { return leagueLevel_.level; }
+  uint32_t GetLeagueTeamPages() const { return leagueTeamPages_; }
+  uint32_t GetLeagueFirstNumberPage() const { return leagueFirstNumberPage_; }
+  const std::map<uint32_t, CONT_LEAGUE_GROUP>& GetLeagueGroups() const { return leagueGroups_; }
+  const std::map<Kt::GUID, Kt::GUID>& GetLeagueMemberIndex() const { return leagueMemberIndex_; }
+
+  // Strongholds (type 2): the point thresholds of levels 1 to 4, the links
+  // between strongholds, each stronghold's entity unit and capture effect.
+  struct SCaptureEffect {
+    int32_t slot = -1;
+    int32_t team = 0;
+  };
+  // A link for each pair of linked strongholds of the world, once.
+  void BuildStrongholdLinks();
+  // The point of the stronghold's entity unit, 0 without one or a world.
+  int32_t GetEntityPoint(const std::string& name) const;
+  int32_t GetEntityLevel(const std::string& name) const;
+  // The links at the stronghold whose state is the stronghold's own.
+  int32_t GetEntityLink(const std::string& name) const;
+  int32_t GetPointByLevel(int32_t level) const;
+  int32_t GetLevelByPoint(int32_t point) const;
+  // Each link held by one team (1 red, 2 blue) or none, from its ends'
+  // points, and the whole map redrawn.
+  void UpdateStrongholdLink();
+  // Each linked stronghold's owner state from its point.
+  void UpdateStrongholdTrigger();
+  const std::map<int32_t, int32_t>& GetStrongholdValues() const { return strongholdValues_; }
+  const std::vector<SPvPStrongholdLink>& GetStrongholdLinks() const { return strongholdLinks_; }
+  const std::map<std::string, Kt::GUID>& GetStrongholdOwners() const { return strongholdOwners_; }
+  const std::map<std::string, SCaptureEffect>& GetCaptureEffects() const { return captureEffects_; }
+
  private:
+  // Rank, lobby id, notice flag and rooms taken, every window closed and
+  // the lobby status set; false when the head is short.
+  bool EnterLobby(Kt::Stream& packet, uint8_t& notice);
   void RecvLobbyEnter(Kt::Stream& packet);
   void RecvRoomRemoved(Kt::Stream& packet);
   void RecvRoomChanges(Kt::Stream& packet);
+  // Pairs of room numbers and rooms, status 0 erasing, up to a short one.
+  void ApplyRoomChanges(Kt::Stream& packet);
+  void RecvLeagueLobby(Kt::Stream& packet);
+  void RecvLeagueRoomChanges(Kt::Stream& packet);
+  void RecvLeagueData(Kt::Stream& packet);
+  // Schedule, league info, progress, teams and battles, replaced only when
+  // all read whole.
+  bool ReadLeagueState(Kt::Stream& packet);
+  // The number row's step to pages first and current; false without the
+  // current page's button or the target's.
+  bool JumpLeaguePage(XUI::CXUI_Wnd* window, const std::wstring& target, uint32_t first, uint32_t page);
+  void FinishLeaguePaging(XUI::CXUI_Wnd* window);
+  // 30719 with the room (byte 1) or the options (byte 0).
+  void SendRoomEdit(bool room, bool localOnly) const;
+  template <typename T>
+  bool EditRoomField(T SPvPRoomInfo::*field, T value, bool localOnly) {
+    if (!CanEditRoomOption()) return false;
+    myRoom_.*field = value;
+    SendRoomEdit(true, localOnly);
+    return true;
+  }
+
+  void RecvStrongholdValues(Kt::Stream& packet);
+  void RecvStrongholdOwner(Kt::Stream& packet);
+  void RecvLoveObjectState(Kt::Stream& packet);
+  void RecvLoveBearTimer(Kt::Stream& packet);
+  void RecvCameraTarget(Kt::Stream& packet);
+  // The capture effects taken from the world, and every stronghold record
+  // emptied.
+  void ClearStrongholds();
   // The first room the page shows, after the page is brought within the
   // last one; the page buttons drawn when the lobby has them.
   CONT_PVP_ROOM::const_iterator DrawPageControl(XUI::CXUI_Wnd* lobby);
@@ -106,6 +277,16 @@ class QdPvPGame : public QdContentsBase {
   void RecvMemberJoined(Kt::Stream& packet);
   void RecvMemberLeft(Kt::Stream& packet);
   void RecvJoinResult(Kt::Stream& packet);
+  void RecvMemberState(Kt::Stream& packet);
+  void RecvSeatsOpenClose(Kt::Stream& packet);
+  void RecvMasterChanged(Kt::Stream& packet);
+  void RecvRoomChanged(Kt::Stream& packet);
+  void RecvRankingList(Kt::Stream& packet);
+  void RecvPvPNotice(Kt::Stream& packet);
+  void RecvEntryChanged(Kt::Stream& packet);
+  // A member map and the open seats after it; false when either does not
+  // read whole.
+  static bool ReadMemberMap(Kt::Stream& packet, CONT_PVP_ROOM_USER& members, CONT_PVP_OPEN_SLOTS& open);
   // Every other member is ready and one of them plays against the player.
   bool OthersReadyAgainstMe();
   // 0 no winner, 1 won, 2 lost: only for a player whose character is here.
@@ -126,4 +307,21 @@ class QdPvPGame : public QdContentsBase {
   uint32_t waitingOnly_ = 0;
   CONT_PVP_ROOM rooms_;
   uint32_t myRank_ = 0;
+  QdPvPRankingMgr ranking_;
+
+  std::vector<SPvPLeagueSchedule> leagueSchedule_;
+  SPvPLeagueInfo leagueInfo_;
+  SPvPLeagueLevel leagueLevel_;
+  std::map<Kt::GUID, SPvPLeagueBattle> leagueBattles_;
+  std::map<Kt::GUID, SPvPLeagueTeam> leagueTeams_;
+  std::map<Kt::GUID, Kt::GUID> leagueMemberIndex_;
+  std::map<int32_t, Kt::GUID> leagueNumberIndex_;
+  std::map<uint32_t, CONT_LEAGUE_GROUP> leagueGroups_;
+  uint32_t leagueFirstNumberPage_ = 0;
+  uint32_t leagueTeamPages_ = 0;
+
+  std::map<int32_t, int32_t> strongholdValues_;
+  std::vector<SPvPStrongholdLink> strongholdLinks_;
+  std::map<std::string, Kt::GUID> strongholdOwners_;
+  std::map<std::string, SCaptureEffect> captureEffects_;
 };

@@ -102,18 +102,23 @@ std::wstring PvPTypeText(uint16_t pvpType) { return TTW(CallScriptInt("GetPvPTyp
 
 }  // namespace
 
-void QdPvPGame::RecvLobbyEnter(Kt::Stream& packet) {
+bool QdPvPGame::EnterLobby(Kt::Stream& packet, uint8_t& notice) {
   uint32_t rank = 0;
   uint32_t lobbyId = 0;
-  uint8_t notice = 0;
   CONT_PVP_ROOM rooms;
-  if (!packet.Pop(rank) || !packet.Pop(lobbyId) || !packet.Pop(notice)) return;
+  if (!packet.Pop(rank) || !packet.Pop(lobbyId) || !packet.Pop(notice)) return false;
   ReadPvPRoomMap(packet, rooms);
   myRank_ = rank;
   lobbyId_ = lobbyId;
   UIWindowGlobals::CloseAllUI(true);
   SetStatus(1);
   rooms_ = std::move(rooms);
+  return true;
+}
+
+void QdPvPGame::RecvLobbyEnter(Kt::Stream& packet) {
+  uint8_t notice = 0;
+  if (!EnterLobby(packet, notice)) return;
   UpdateLobbyRoomList();
   if (notice != 0) CallScript("CommonMsgBoxByTextTable", 400343, 1);
 }
@@ -126,8 +131,14 @@ void QdPvPGame::RecvRoomRemoved(Kt::Stream& packet) {
 }
 
 void QdPvPGame::RecvRoomChanges(Kt::Stream& packet) {
+  if (GetStatus() != 1) return;
+  ApplyRoomChanges(packet);
+  UpdateLobbyRoomList();
+}
+
+void QdPvPGame::ApplyRoomChanges(Kt::Stream& packet) {
   uint32_t count = 0;
-  if (GetStatus() != 1 || !packet.Pop(count)) return;
+  if (!packet.Pop(count)) return;
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t number = 0;
     SPvPRoomInfo room;
@@ -138,7 +149,6 @@ void QdPvPGame::RecvRoomChanges(Kt::Stream& packet) {
       rooms_[number] = room;
     }
   }
-  UpdateLobbyRoomList();
 }
 
 CONT_PVP_ROOM::const_iterator QdPvPGame::DrawPageControl(XUI::CXUI_Wnd* lobby) {
@@ -209,7 +219,7 @@ void QdPvPGame::UpdateLobbyRoomList() {
 }
 
 void QdPvPGame::UpdateMyRanking(const tagPvPReport* report) {
-  XUI::CXUI_Wnd* lobby = LobbyWindows().FindActive(L"FRM_PVP_LOBBY");
+  XUI::CXUI_Wnd* lobby = LobbyWindows().FindActive(lobbyId_ == kLeagueLobby ? L"FRM_PVP_LEAGUE" : L"FRM_PVP_LOBBY");
   XUI::CXUI_Wnd* ranking = lobby != nullptr ? lobby->GetControl(L"FRM_RANKING") : nullptr;
   if (ranking == nullptr) return;
   DrawDigits(ranking, L"IMG_RANKING_NUM_", myRank_, myRank_ != 0);

@@ -11,6 +11,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -136,24 +137,27 @@ bool QdPvPGame::AmIMaster() const {
   return found != members_.end() && (found->second.flags & SPvPRoomUser::kMaster) != 0;
 }
 
-// The random ground of lobby 3 waits for the PvP ground list in the tables.
-void QdPvPGame::GameStart(uint8_t /*pvpType*/) {
+void QdPvPGame::GameStart(uint8_t pvpType) {
   // Only a joined room can start.
   if (GetStatus() != 2) return;
+  // The ranked lobby's master draws the ground for the members there are.
+  if (AmIMaster() && lobbyId_ == 3) {
+    myRoom_.ground = static_cast<uint32_t>(
+        GetRandomPvPGround(false, pvpType, true, static_cast<int32_t>(members_.size())));
+  }
   Kt::Stream request(kGameStart);
   myRoom_.WriteToPacket(request);
   client::SendPacket(request);
 }
 
-XUI::CXUI_Wnd* QdPvPGame::RefreshRoom() {
+XUI::CXUI_Wnd* QdPvPGame::RefreshRoom(const CONT_PVP_OPEN_SLOTS* open) {
   RoomWindows().Call(L"FRM_PVP_BACKGROUND", false, L"");
   XUI::CXUI_Wnd* slots =
       RoomWindows().Call(myRoom_.kind == 0 ? L"FRM_PVP_ROOM_TEAM" : L"FRM_PVP_ROOM_PERSONAL", false, L"");
   if (slots == nullptr) return nullptr;
-  if (XUI::CXUI_Wnd* number = slots->GetControl(L"FRM_ROOMNO")) {
-    number->VSetText(FormatTTW(400329, 0, static_cast<int32_t>(myRoomNo_)));
-    SetText(number, L"SUBJECT", myRoom_.title);
-  }
+  ResetRoomSlots(slots, open);
+  for (auto& [character, member] : members_) RefreshSlot(character, member);
+  RefreshRoomTitle(slots);
   RoomWindows().Call(L"FRM_PVP_ROOM_ATTR", false, L"");
   RefreshStartButton();
   currentRound_ = 0;
@@ -206,6 +210,7 @@ void QdPvPGame::Result(int32_t winner) {
   }
   if (GetStatus() != 7) return;
   SetKillStreak(0);
+  ClearStrongholds();
   RoomWindows().SetGlobalHotKeyBlocked(true);
   RoomWindows().Close(L"FRM_PVP_MAIN");
   const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();

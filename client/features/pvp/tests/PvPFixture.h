@@ -79,9 +79,11 @@ class PvPFixture : public ScriptFixture {
   }
   // A player's pilot of the GUID GuidNo(n); its unit, none when it cannot be
   // added. The test removes it.
-  static CUnit* AddPlayer(char n) {
+  static CUnit* AddPlayer(char n) { return AddUnit(n, UT_PLAYER); }
+  // The same for a unit of another type.
+  static CUnit* AddUnit(char n, EUnitType type) {
     auto* pilot = new QdPilot;
-    pilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, GuidNo(n)));
+    pilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(type, GuidNo(n)));
     const int32_t threads = g_iUseAddUnitThread;
     g_iUseAddUnitThread = 1;
     const bool inserted = QdPilotMan::Get().InsertPilot(GuidNo(n), pilot);

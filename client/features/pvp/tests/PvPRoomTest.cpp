@@ -2,6 +2,7 @@
 // room and its start request, and the result of a finished game.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
@@ -28,7 +31,15 @@ constexpr const char* kRoomLayouts = R"(<XUI>
   <CHECK_BUTTON ID="CBTN_HANDYCAP" W="1" H="1"/></FORM>
 </FORM>
 <FORM ID="FRM_PVP_ROOM_TEAM" W="100" H="100"><FORM ID="FRM_ROOMNO" W="50" H="10">
- <FORM ID="SUBJECT" W="50" H="10"/></FORM></FORM>
+ <FORM ID="SUBJECT" W="50" H="10"/></FORM>
+ <FORM ID="FRM_PVP_SLOT_1" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
+  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM>
+ <FORM ID="FRM_ENTRY_BG" W="50" H="10"><BUTTON ID="BTN_ENTRY_1" W="1" H="1"/><BUTTON ID="BTN_ENTRY_3" W="1" H="1"/></FORM>
+ <FORM ID="FRM_PVP_SLOT_2" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
+  <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM></FORM>
+<FORM ID="FRM_PVP_ROOM_PERSONAL" W="100" H="100"><FORM ID="FRM_PVP_SLOT" W="50" H="50">
+ <FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_2" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
+ <FORM ID="SLOT_PVP_3" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_4" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_5" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM></FORM>
 <FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100"><FORM ID="SFRM_BTN" W="100" H="20">
  <BUTTON ID="BTN_START" W="10" H="10"/><BUTTON ID="BTN_EXIT" W="10" H="10"/></FORM></FORM>
 <FORM ID="FRM_PVP_RESULT" W="100" H="100">
@@ -246,6 +257,402 @@ TEST_F(PvPRoomTest, TheGameEndShowsThePlayersResultOnAMap) {
   EXPECT_EQ(entry[0], 5002u);
   EXPECT_EQ(entry[1], 2u);
   EXPECT_FALSE(rewards->GetControl(L"ICON_ITEM_3")->CopyCustomDataTo(entry, sizeof(entry))) << "emptied";
+}
+
+}  // namespace
+
+namespace {
+
+// The room record of JoinedRoom with the level bounds (two bytes each).
+std::string JoinedRoomRecord(const char* minLevel, const char* maxLevel) {
+  return std::string("01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 ") + minLevel + " " + maxLevel +
+         " 78563412" + std::string(32, '0');
+}
+
+TEST_F(PvPRoomTest, TheMastersEditsInTheExerciseLobbyAreToldTheServer) {
+  struct Case {
+    const char* lobby;
+    const char* flags;
+    const char* call;
+    bool done;
+    std::string sent;
+  };
+  const std::string spanRoom = JoinedRoomRecord("0100", "0F00");
+  for (const Case& c : {Case{"2", "04", "SetEditPvP_MaxLevel(10, false)", true, "FF77 01" + spanRoom},
+                        Case{"2", "04", "SetEditPvP_RoundCount(5, false)", true, "FF77 00 04000000 31323334 05 02"},
+                        Case{"2", "04", "SetEditPvP_UseItem(false)", true, "FF77 00 04000000 31323334 03 00"},
+                        Case{"2", "04", "SetEditPvP_HandyCap(true)", true, ""},
+                        Case{"2", "04", "SetEditPvP_Mode(1, false)", true,
+                             "FF77 01 01 01000000 4100 02 06 2C010000 E8030000 01 0100 0A000000 00 0500 1E00 78563412" +
+                                 std::string(32, '0')},
+                        Case{"2", "04", "SetEditPvP_Ground(7, false)", false, ""},
+                        Case{"2", "00", "SetEditPvP_Time(60, false)", false, ""},
+                        Case{"1", "04", "SetEditPvP_Point(60, false)", false, ""}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby[0])));
+    ASSERT_TRUE(ReceiveHex(30710, JoinedRoom(c.flags)));
+    sent_.clear();
+    Run(std::string("done = ") + c.call);
+    EXPECT_EQ(Is("done"), c.done) << c.call;
+    const vtest::Bytes expected = vtest::HexBytes(c.sent);
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{Hex(expected.data(), expected.size())})
+        << c.call;
+  }
+  EXPECT_EQ(Game()->GetMyRoom().gamePoint, 1000u) << "the refused edit changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A room of the lobby list: status 1, title "A", the users of the most,
+// type 1, ground 10, the lock byte, levels (two bytes each), key 0x12345678.
+std::string ListedRoom(const char* users, const char* locked, const char* levels) {
+  return std::string("01 01000000 4100 ") + users + " 2C010000 E8030000 00 0100 0A000000 " + locked + " " + levels +
+         " 78563412" + std::string(32, '0');
+}
+
+// The lobby with rooms 1 to 3: 1 locked, 2 full, 3 for levels 10 to 30
+// (the player is at 5), and room 4 when given.
+std::string LobbyWithRooms(char lobby, const std::string& fourth = "") {
+  return std::string("00000000 0") + lobby + "000000 00 0" + (fourth.empty() ? "3" : "4") + "000000" +
+         "01000000" + ListedRoom("02 06", "01", "0000 0000") + "02000000" + ListedRoom("06 06", "00", "0000 0000") +
+         "03000000" + ListedRoom("02 06", "00", "0A00 1E00") + (fourth.empty() ? "" : "04000000" + fourth);
+}
+
+const char* kQuickRoom =
+    "F377 01 01000000 5100 00 08 03000000 00000000 00 0400 00000000 00 0100 6400 00000000"
+    " 00000000000000000000000000000000 00000000 09 0A";
+
+class PvPJoinTest : public PvPRoomTest {
+ protected:
+  void SetUp() override {
+    PvPRoomTest::SetUp();
+    static const bool kLoaded = ReadLayouts(
+        "<XUI><FORM ID=\"FRM_PVP_JOIN_PASSWORD\" W=\"10\" H=\"10\"><BUTTON ID=\"BTN_OK\" W=\"1\" H=\"1\"/></FORM>"
+        "<FORM ID=\"BOX_PVP_EXILE\" W=\"10\" H=\"10\"><FORM ID=\"FRM_MESSAGE\" W=\"1\" H=\"1\"/>"
+        "<BUTTON ID=\"BTN_OK\" W=\"1\" H=\"1\"/></FORM>"
+        "<FORM ID=\"BOX_PVP_ASKOUT\" W=\"100\" H=\"50\"><FORM ID=\"FRM_MESSAGE\" W=\"90\" H=\"10\"/>"
+        "<BUTTON ID=\"BTN_OK\" W=\"1\" H=\"1\"/><BUTTON ID=\"BTN_CANCEL\" W=\"1\" H=\"1\"/>"
+        "<BUTTON ID=\"BTN_CANCEL2\" W=\"1\" H=\"1\"/></FORM></XUI>");
+    ASSERT_TRUE(kLoaded);
+    for (int32_t text = 200010; text <= 200013; ++text) texts_.SetText(text, L"Q");
+    texts_.SetText(400342, L"kick %s");
+    texts_.SetText(400295, L"hand to %s");
+    Run("function CommonMsgBoxByTextTable(text) messages[#messages + 1] = 'text ' .. text end");
+  }
+  // The boxes come in front: closing every window leaves them.
+  void TearDown() override {
+    for (const wchar_t* box : {L"FRM_PVP_JOIN_PASSWORD", L"BOX_PVP_EXILE", L"BOX_PVP_ASKOUT"}) {
+      XUI::CXUI_Manager::Instance().Close(box);
+    }
+    XUI::CXUI_Manager::Instance().VDisplay();
+    PvPRoomTest::TearDown();
+  }
+  static std::string Bytes(const std::string& hex) {
+    const vtest::Bytes bytes = vtest::HexBytes(hex);
+    return Hex(bytes.data(), bytes.size());
+  }
+};
+
+TEST_F(PvPJoinTest, ARandomJoinTakesAnOpenRoomOfThePlayersLevelsOrAsksForTheDefaultRoom) {
+  struct Case {
+    char lobby;
+    std::string fourth;
+    bool asked;
+    std::string sent;
+  };
+  for (const Case& c : {Case{'1', "", true, kQuickRoom}, Case{'2', "", false, ""},
+                        Case{'2', ListedRoom("05 06", "00", "0100 0A00"), true, "F577 78563412 00000000 00"}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyWithRooms(c.lobby, c.fourth)));
+    sent_.clear();
+    EXPECT_EQ(Game()->RandomJoinRoom(), c.asked) << c.lobby;
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{Bytes(c.sent)}) << c.lobby;
+  }
+}
+
+TEST_F(PvPJoinTest, AChosenRoomIsJoinedWithItsKeyAndALockedOneAsksForThePassword) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyWithRooms('2')));
+  sent_.clear();
+  EXPECT_FALSE(Game()->JoinRoomByNumber(1, ""));
+  EXPECT_TRUE(sent_.empty());
+  XUI::CXUI_Wnd* box = Active(L"FRM_PVP_JOIN_PASSWORD");
+  ASSERT_NE(box, nullptr);
+  uint32_t number = 0;
+  ASSERT_TRUE(box->GetControl(L"BTN_OK")->CopyCustomDataTo(&number, sizeof(number)));
+  EXPECT_EQ(number, 1u);
+  EXPECT_TRUE(Game()->JoinRoomByNumber(1, "1234"));
+  EXPECT_EQ(sent_, std::vector<std::string>{"F5777856341204000000313233340" "1"});
+  EXPECT_FALSE(Game()->JoinRoomByNumber(9, "1234")) << "no room 9";
+}
+
+TEST_F(PvPJoinTest, ARefusedJoinShowsTheServersTextOrAsksForTheDefaultRoom) {
+  struct Case {
+    char lobby;
+    const char* notice;
+    std::string sent;
+    const char* message;
+  };
+  for (const Case& c : {Case{'1', "00", kQuickRoom, ""}, Case{'1', "01", "", "text 2"}, Case{'2', "00", "", "text 2"}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby)));
+    sent_.clear();
+    ASSERT_TRUE(ReceiveHex(30710, std::string("07000000 02000000 ") + c.notice));
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{Bytes(c.sent)}) << c.lobby;
+    EXPECT_EQ(Messages(), c.message) << c.lobby;
+  }
+}
+
+TEST_F(PvPJoinTest, EntriesAreAskedForTheTeamAndNoticesAndRanksAreShown) {
+  texts_.SetText(200129, L"%s calls");
+  ReportRecorder report;
+  Ports().report = &report;
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  sent_.clear();
+  Run("asked = OnClickPvP_RoomEntry(2)");
+  EXPECT_TRUE(Is("asked == false"));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  sent_.clear();
+  EXPECT_FALSE(Game()->RequestEntry(3));
+  EXPECT_EQ(sent_, (std::vector<std::string>{"06780103"})) << "team 1, entry 3";
+  ASSERT_TRUE(ReceiveHex(30754, "01000000 4100"));
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"warn A calls"});
+  ASSERT_TRUE(ReceiveHex(30739, "07000000"));
+  EXPECT_EQ(Game()->GetMyRank(), 7u);
+  ASSERT_TRUE(ReceiveHex(30738, ""));
+  EXPECT_EQ(Game()->GetMyRank(), 0u) << "a ranking without the player leaves him unranked";
+}
+
+TEST_F(PvPJoinTest, TheMasterAsksBeforeAKickOrAHandOver) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  ASSERT_TRUE(ReceiveHex(30715, GuidHex('E') + RoomUser('E', '2', "01")));
+  sent_.clear();
+  EXPECT_FALSE(Game()->KickUser(GuidNo('9'), false)) << "no such member";
+  ASSERT_TRUE(Game()->KickUser(GuidNo('E'), false));
+  XUI::CXUI_Wnd* exile = Active(L"BOX_PVP_EXILE");
+  ASSERT_NE(exile, nullptr);
+  EXPECT_EQ(TextOf(exile, L"FRM_MESSAGE"), "kick B");
+  EXPECT_EQ(exile->GetControl(L"BTN_OK")->OwnerGuid(), GuidNo('E'));
+  EXPECT_TRUE(sent_.empty());
+  ASSERT_TRUE(Game()->KickUser(GuidNo('E'), true));
+  EXPECT_EQ(sent_, std::vector<std::string>{"0178" + GuidHex('E')});
+
+  ASSERT_TRUE(Game()->EntrustMaster(GuidNo('E')));
+  XUI::CXUI_Wnd* ask = Active(L"BOX_PVP_ASKOUT");
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(TextOf(ask, L"FRM_MESSAGE"), "hand to B");
+  std::vector<uint8_t> bytes(18);
+  ASSERT_TRUE(ask->GetControl(L"BTN_OK")->CopyCustomDataTo(bytes.data(), bytes.size()));
+  EXPECT_EQ(Hex(bytes.data(), bytes.size()), "0878" + GuidHex('E')) << "30728 as the box sends it";
+}
+
+}  // namespace
+
+namespace {
+
+class PvPSeatTest : public PvPRoomTest {
+ protected:
+  void SetUp() override {
+    PvPRoomTest::SetUp();
+    texts_.SetText(400405, L"%d-%d-%d");
+    Run("effects = 0 function SetReadyScaleEffect(w) effects = effects + 1 end");
+  }
+  static XUI::CXUI_Wnd* Seat(const wchar_t* window, const std::wstring& frame, int slot) {
+    return Active(window)->GetControl(frame)->GetControl(L"SLOT_PVP_" + std::to_wstring(slot));
+  }
+  static bool Shown(XUI::CXUI_Wnd* seat, const wchar_t* id) { return seat->GetControl(id)->VIsVisible(); }
+  static std::string Address(XUI::CXUI_Wnd* seat) {
+    uint8_t address[2] = {};
+    seat->GetControl(L"OVER_SLOT")->CopyCustomDataTo(address, sizeof(address));
+    return std::to_string(address[0]) + "/" + std::to_string(address[1]);
+  }
+};
+
+TEST_F(PvPSeatTest, SeatsNotOpenAreClosedAndTheMembersFillTheirs) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  // D (red, seat 0) and E (blue, seat 0); only red seat 1 open.
+  const std::string joined = JoinedRoom();
+  ASSERT_TRUE(ReceiveHex(30710, joined.substr(0, joined.size() - 8) + "01000000 0101"));
+  XUI::CXUI_Wnd* mine = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0);
+  EXPECT_EQ(TextOf(mine, L"FRM_NAME"), "B");
+  EXPECT_EQ(mine->GetControl(L"FRM_NAME")->FontColor(), 0xFFFFFF00u) << "the player's own seat";
+  EXPECT_EQ(TextOf(mine, L"FRM_LEVEL"), "10");
+  EXPECT_EQ(TextOf(mine, L"FRM_BATTLERECORD"), "2-1-3") << "counters 1, 0 and 2";
+  EXPECT_TRUE(Shown(mine, L"IMG_MASTER"));
+  EXPECT_FALSE(Shown(mine, L"IMG_CLOSE"));
+  EXPECT_EQ(mine->GetControl(L"OVER_SLOT")->OwnerGuid(), GuidNo('D'));
+  EXPECT_FALSE(Shown(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 1), L"IMG_CLOSE")) << "open";
+  XUI::CXUI_Wnd* closed = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 1);
+  EXPECT_TRUE(Shown(closed, L"IMG_CLOSE"));
+  EXPECT_EQ(Address(closed), "2/1");
+
+  // E gets ready; then both blue seats open and the room takes 6.
+  XUI::CXUI_Wnd* theirs = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0);
+  EXPECT_FALSE(Shown(theirs, L"IMG_READY"));
+  ASSERT_TRUE(ReceiveHex(30716, GuidHex('E') + "01"));
+  EXPECT_TRUE(Shown(theirs, L"IMG_READY"));
+  EXPECT_TRUE(Is("effects == 1"));
+  ReceiveHex(30716, GuidHex('9') + "01");
+  ASSERT_TRUE(ReceiveHex(30725, "01 0201 0200 06"));
+  EXPECT_FALSE(Shown(closed, L"IMG_CLOSE"));
+  EXPECT_EQ(Game()->GetMyRoom().maxUsers, 6);
+  EXPECT_EQ(theirs->GetControl(L"OVER_SLOT")->OwnerGuid(), Kt::GUID()) << "an opened seat is emptied";
+}
+
+TEST_F(PvPSeatTest, ANewMasterLosesHisReadyMarkAndTheOldOneHisCrown) {
+  texts_.SetText(400399, L"%s leads");
+  ReportRecorder report;
+  Ports().report = &report;
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  ASSERT_TRUE(ReceiveHex(30716, GuidHex('E') + "01"));
+  XUI::CXUI_Wnd* theirs = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0);
+  ASSERT_TRUE(Shown(theirs, L"IMG_READY"));
+  ASSERT_TRUE(ReceiveHex(30729, GuidHex('E') + GuidHex('D')));
+  EXPECT_FALSE(Shown(theirs, L"IMG_READY"));
+  EXPECT_TRUE(Shown(theirs, L"IMG_MASTER"));
+  EXPECT_FALSE(Shown(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0), L"IMG_MASTER"));
+  EXPECT_FALSE(Game()->AmIMaster());
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"11 B leads"});
+}
+
+TEST_F(PvPSeatTest, TheOptionPanelShowsTheRoomAndItsEditButtonsOnlyToTheExerciseMaster) {
+  static const bool kLoaded = ReadLayouts(
+      "<XUI><FORM ID=\"FRM_PVP_OPTION_PANEL\" W=\"100\" H=\"100\">"
+      "<FORM ID=\"SFRM_TAB_GAMETYPE\" W=\"1\" H=\"1\"/><BUTTON ID=\"CBTN_GAMETYPE\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_TAB_GAMEMODE\" W=\"1\" H=\"1\"/><BUTTON ID=\"CBTN_GAMEMODE\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_TAB_TIMELIMIT\" W=\"1\" H=\"1\"/><FORM ID=\"SFRM_TAB_LEVELLIMIT\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_TAB_ROUNDCOUNT\" W=\"1\" H=\"1\"/><BUTTON ID=\"CBTN_ROUNDCOUNT\" W=\"1\" H=\"1\"/>"
+      "<FORM ID=\"SFRM_OPTION\" W=\"10\" H=\"10\"><CHECK_BUTTON ID=\"CBTN_USE_ITEM\" W=\"1\" H=\"1\"/></FORM>"
+      "</FORM></XUI>");
+  ASSERT_TRUE(kLoaded);
+  texts_.SetText(450257, L"Lv %d-%d");
+  texts_.SetText(9001, L"deathmatch");
+  texts_.SetText(9002, L"team");
+  Run("function GetPvPTypeTextTable(t) return 9000 + t end "
+      "function GetPvPModeTextTable(k) return 9002 + k end "
+      "function SetRoomBaseInfo(...) base = table.concat({...}, ' ') end");
+  struct Case {
+    char lobby;
+    const char* flags;
+    bool editable;
+  };
+  for (const Case& c : {Case{'2', "04", true}, Case{'2', "00", false}, Case{'1', "04", false}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby)));
+    ASSERT_TRUE(ReceiveHex(30710, JoinedRoom(c.flags)));
+    XUI::CXUI_Wnd* panel = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_OPTION_PANEL", false, L"");
+    Game()->UpdateRoomOption(panel);
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_GAMETYPE"), "deathmatch");
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_GAMEMODE"), "team");
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_TIMELIMIT"), "300") << "type 1 plays for its time";
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_LEVELLIMIT"), "Lv 5-30");
+    EXPECT_EQ(TextOf(panel, L"SFRM_TAB_ROUNDCOUNT"), "3");
+    EXPECT_EQ(panel->GetControl(L"CBTN_GAMETYPE")->VIsVisible(), c.editable) << c.lobby << c.flags;
+    EXPECT_EQ(panel->GetControl(L"CBTN_GAMEMODE")->VIsVisible(), c.editable) << "type 1 may change its kind";
+    EXPECT_FALSE(panel->GetControl(L"CBTN_ROUNDCOUNT")->VIsVisible()) << "type 1 has no rounds";
+    auto* useItem = dynamic_cast<XUI::CXUI_CheckButton*>(panel->GetControl(L"SFRM_OPTION")->GetControl(L"CBTN_USE_ITEM"));
+    EXPECT_TRUE(useItem->GetCheckState());
+    EXPECT_EQ(useItem->IsClickLock(), !c.editable);
+    EXPECT_TRUE(Is("base == '0 1 10 1000 300 6'"));
+  }
+}
+
+TEST_F(PvPSeatTest, RoomChangesAndEntriesFollowTheServer) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  Run("function GetPvPTypeTextTable(t) return 0 end function GetPvPModeTextTable(k) return 0 end "
+      "function SetRoomBaseInfo() end");
+  ASSERT_TRUE(ReceiveHex(30720, "00 00000000 05 0A"));
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 5);
+  EXPECT_TRUE(Game()->GetRoomOption().password.empty());
+  ASSERT_TRUE(ReceiveHex(30720, "00 00000000 07"));
+  EXPECT_EQ(Game()->GetRoomOption().rounds, 5) << "a short change is dropped";
+
+  // Type 32; E alone in the room now, the player gone from it.
+  const std::string room = "01 01000000 4100 02 06 2C010000 E8030000 00 2000 0A000000 00 0500 1E00 78563412" +
+                           std::string(32, '0');
+  ASSERT_TRUE(ReceiveHex(30720, "01 " + room + " 00 01 01000000 " + GuidHex('E') + RoomUser('E', '2') + " 00000000"));
+  EXPECT_EQ(Game()->GetPvPType(), 32);
+  EXPECT_EQ(Game()->GetMembers().size(), 1u);
+  EXPECT_EQ(TextOf(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 0), L"FRM_NAME"), "") << "the seat is emptied";
+
+  // The player back on red; a red member takes entry 3 from 1.
+  ASSERT_TRUE(ReceiveHex(30715, GuidHex('D') + RoomUser('D', '1', "04")));
+  XUI::CXUI_Wnd* panel = Active(L"FRM_PVP_ROOM_TEAM")->GetControl(L"FRM_ENTRY_BG");
+  ASSERT_TRUE(ReceiveHex(30727, "01000000 01000000 0101 0103"));
+  XUI::CXUI_Wnd* entry = Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_1", 1)->GetControl(L"IMG_ENTRY");
+  EXPECT_TRUE(entry->VIsVisible());
+  EXPECT_EQ(Narrow(entry->Text()), "3");
+  EXPECT_TRUE(panel->VIsVisible());
+  EXPECT_TRUE(panel->GetControl(L"BTN_ENTRY_1")->IsEnable());
+  EXPECT_FALSE(panel->GetControl(L"BTN_ENTRY_3")->IsEnable());
+  ASSERT_TRUE(ReceiveHex(30727, "02000000 00000000 0201 0201"));
+  EXPECT_FALSE(Seat(L"FRM_PVP_ROOM_TEAM", L"FRM_PVP_SLOT_2", 0)->GetControl(L"IMG_ENTRY")->VIsVisible())
+      << "another team's entry is not drawn";
+}
+
+TEST_F(PvPSeatTest, TheMasterOpensAndClosesSeatsWhileTheirMirrorIsEmpty) {
+  static const bool kLoaded = ReadLayouts("<XUI><FORM ID=\"FRM_PVP_INROOM_INFO\" W=\"10\" H=\"10\"/></XUI>");
+  ASSERT_TRUE(kLoaded);
+  texts_.SetText(200157, L"keep the pairs");
+  ReportRecorder report;
+  Ports().report = &report;
+  const std::string joined = JoinedRoom();
+  // Open: red 0 and 1, blue 0; blue 1 closed.
+  const std::string seats = joined.substr(0, joined.size() - 8) + "03000000 0100 0101 0200";
+  const auto over = [](const wchar_t* frame, int slot) {
+    return Seat(L"FRM_PVP_ROOM_TEAM", frame, slot)->GetControl(L"OVER_SLOT");
+  };
+  struct Case {
+    char lobby;
+    const char* frame;
+    int slot;
+    std::string sent;
+    const char* told;
+  };
+  for (const Case& c : {Case{'1', "FRM_PVP_SLOT_2", 1, "0478 01 0201", ""},
+                        Case{'1', "FRM_PVP_SLOT_1", 1, "", "warn keep the pairs"},
+                        Case{'2', "FRM_PVP_SLOT_1", 1, "0478 00 0101", ""},
+                        Case{'2', "FRM_PVP_SLOT_1", 0, "", ""}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter(c.lobby)));
+    ASSERT_TRUE(ReceiveHex(30710, seats));
+    sent_.clear();
+    report.lines.clear();
+    const std::wstring frame(c.frame, c.frame + std::strlen(c.frame));
+    EXPECT_FALSE(Game()->OnClickRoomSlot(over(frame.c_str(), c.slot), false));
+    const vtest::Bytes expected = vtest::HexBytes(c.sent);
+    EXPECT_EQ(sent_, c.sent.empty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{Hex(expected.data(), expected.size())})
+        << c.lobby << " " << c.frame << " " << c.slot;
+    EXPECT_EQ(report.lines, c.told[0] == 0 ? std::vector<std::wstring>{}
+                                           : std::vector<std::wstring>{std::wstring(c.told, c.told + std::strlen(c.told))});
+  }
+  EXPECT_TRUE(Game()->OnClickRoomSlot(over(L"FRM_PVP_SLOT_2", 0), true)) << "E's window";
+  EXPECT_EQ(Active(L"FRM_PVP_INROOM_INFO")->OwnerGuid(), GuidNo('E'));
+  EXPECT_FALSE(Game()->OnClickRoomSlot(over(L"FRM_PVP_SLOT_1", 0), true)) << "not about himself";
+
+  delete g_pkContents;
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom("00")));
+  sent_.clear();
+  EXPECT_FALSE(Game()->OnClickRoomSlot(over(L"FRM_PVP_SLOT_2", 1), false));
+  EXPECT_TRUE(sent_.empty()) << "only the master";
+}
+
+TEST_F(PvPSeatTest, APersonalRoomGivesEachOfItsSixSeatsATeamAndNoSetClosesThemAll) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, "07000000 00000000 00 01 01000000 4100 00 06 2C010000 E8030000 01 0100 0A000000 00 "
+                                "0500 1E00 78563412 " + std::string(32, '0') + " 00000000 01 00 00000000 00000000"));
+  for (int n = 0; n < 6; ++n) {
+    XUI::CXUI_Wnd* seat = Seat(L"FRM_PVP_ROOM_PERSONAL", L"FRM_PVP_SLOT", n);
+    EXPECT_EQ(Address(seat), std::to_string(101 + n) + "/" + std::to_string(n));
+    EXPECT_TRUE(Shown(seat, L"IMG_CLOSE")) << n;
+  }
 }
 
 }  // namespace
