@@ -9,6 +9,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/pvp/EEmporiaBattlePacket.h"
 #include "client/features/gamewindows/lwNet.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
@@ -20,18 +21,6 @@
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
-
-enum EEmporiaBattlePacket : uint16_t {
-  PT_M_C_NFY_EMBATTLE_ADD_USER = 30501,
-  PT_M_C_NFY_EMBATTLE_REMOVE_USER = 30502,
-  PT_M_C_NFY_EMBATTLE_READY = 30503,
-  PT_M_C_NFY_EMBATTLE_START = 30505,
-  PT_M_C_NFY_EMBATTLE_END = 30506,
-  PT_M_C_NFY_EMBATTLE_RESULT = 30507,
-  PT_M_C_NFY_EMBATTLE_KILL = 30570,
-  PT_M_C_NFY_EMBATTLE_USER_POINT = 30572,
-  PT_M_C_NFY_EMBATTLE_MOVE_AREA = 30581,
-};
 
 // A GUID key and the core's wire bytes.
 constexpr uint32_t kCoreEntrySize = 16 + SEmBattleCore::WIRE_SIZE;

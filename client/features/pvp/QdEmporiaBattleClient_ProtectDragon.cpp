@@ -5,6 +5,7 @@
 
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
+#include "client/features/pvp/EEmporiaBattlePacket.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "engine/system/NiLogger.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr uint16_t PT_M_C_NFY_EMBATTLE_START = 30505;
-constexpr uint16_t PT_M_C_NFY_EMBATTLE_CORE_LIST = 30816;
 constexpr size_t kDragonTextBuffer = 260;
 constexpr int32_t kAreaTextBase = 74000;
 // The texts after the area names share their numbers, so only these areas

@@ -1,0 +1,16 @@
+#pragma once
+// The packets of the emporia battle and its protect-the-dragon variant.
+#include <cstdint>
+
+enum EEmporiaBattlePacket : uint16_t {
+  PT_M_C_NFY_EMBATTLE_ADD_USER = 30501,
+  PT_M_C_NFY_EMBATTLE_REMOVE_USER = 30502,
+  PT_M_C_NFY_EMBATTLE_READY = 30503,
+  PT_M_C_NFY_EMBATTLE_START = 30505,
+  PT_M_C_NFY_EMBATTLE_END = 30506,
+  PT_M_C_NFY_EMBATTLE_RESULT = 30507,
+  PT_M_C_NFY_EMBATTLE_KILL = 30570,
+  PT_M_C_NFY_EMBATTLE_USER_POINT = 30572,
+  PT_M_C_NFY_EMBATTLE_MOVE_AREA = 30581,
+  PT_M_C_NFY_EMBATTLE_CORE_LIST = 30816,
+};
