@@ -1,5 +1,6 @@
 #include "client/features/enhance/craftoption/CraftOptChangerWnd.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/memory/TSingleton.h"
@@ -124,8 +125,9 @@ void SetSoulOptionSlots(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, const 
                         const CONT_ITEM_OPTION_LINE& kLines, bool bResult) {
   XUI::CXUI_Builder* pkFirst = Builder(kWindow, L"BLD_OPTION_SLOT1");
   if (pkFirst == nullptr) return;
-  const int32_t iFirstRow = bResult ? pkFirst->CountY() : 0;
-  const int32_t iRows = pkFirst->CountX() * pkFirst->CountY();
+  // The layout's counts, within the copies the builder makes.
+  const int32_t iRows = pkFirst->CopyCount();
+  const int32_t iFirstRow = bResult ? std::min(pkFirst->CountY(), iRows) : 0;
   size_t uLine = 0;
   for (int32_t iRow = iFirstRow; iRow < iFirstRow + iRows; ++iRow) {
     XUI::CXUI_Wnd* pkRow = kWindow.GetControl(L"SFRM_OPTION_SLOT" + std::to_wstring(iRow));

@@ -101,7 +101,7 @@ std::wstring ClassText(int64_t llMask) {
 // The card's texts with its grade and name, and with the skill when given.
 std::wstring CardText(int32_t iTextNo, int32_t iGrade, const std::wstring* pkSkill) {
   Kt::vstring kText(TTW(iTextNo));
-  kText.Replace(L"#GREAD#", TTW(790434) + std::to_wstring(iGrade));
+  kText.Replace(L"#GREAD#", TTW(790434 + iGrade));
   kText.Replace(L"#CARDNAME#", EnhancePlayer::ItemName(State().cardNo));
   kText.Replace(L"#ADD#", std::to_wstring(iGrade));
   if (pkSkill != nullptr) {

@@ -1,6 +1,7 @@
 #include "client/features/enhance/soultransfer/SoulTransferProgress.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
@@ -56,7 +57,8 @@ void StoreProgress(float fDuration, float fStart) {
 void SetBar(const wchar_t* pcId, float fPercent, bool bWidth) {
   XUI::CXUI_Wnd* pkBar = Control(pcId);
   if (pkBar == nullptr) return;
-  const float fScale = std::clamp(fPercent, 0.0f, 100.0f) / 100.0f;
+  // A script's percent may be anything, not a number too.
+  const float fScale = std::isfinite(fPercent) ? std::clamp(fPercent, 0.0f, 100.0f) / 100.0f : 0.0f;
   const int32_t iWidth = pkBar->Width();
   const int32_t iHeight = pkBar->Height();
   pkBar->SetImgSize(bWidth ? POINT2(static_cast<int32_t>(static_cast<float>(iWidth) * fScale), iHeight)
@@ -125,7 +127,8 @@ bool CanStartSoulTransProgress() {
 }
 
 void StartSoulTransProgress(float fDuration) {
-  if (MainFrame() == nullptr) return;
+  // The duration comes from a script: a run needs a finite, positive one.
+  if (MainFrame() == nullptr || !std::isfinite(fDuration) || fDuration <= 0.0f) return;
   ResetProgress();
   StoreProgress(fDuration, RuntimeGlobals::GetAccumTime());
   PlayUISound(L"soulpower-gauge");

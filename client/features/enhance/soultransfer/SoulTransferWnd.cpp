@@ -253,7 +253,10 @@ bool IsSoulInsertUI() { return IsInsertMode(); }
 
 bool AutoInsertItem() {
   const XUI::tagIconRecord& kRecord = XUI::CXUI_Cursor::Instance().CarriedIcon();
-  if (kRecord.group == 0 || XUI::CXUI_Manager::Instance().FindOpen(L"Cursor") == nullptr) return false;
+  // Only an item of the bags' kinds (one byte) is placed.
+  if (kRecord.group <= 0 || kRecord.group > UINT8_MAX || XUI::CXUI_Manager::Instance().FindOpen(L"Cursor") == nullptr) {
+    return false;
+  }
   const SItemPos kPosition(static_cast<uint8_t>(kRecord.group), static_cast<uint8_t>(kRecord.key & 0xFF));
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   QdBase_Item kItem;

@@ -57,7 +57,7 @@ class SkillExtendWndTest : public enhancetest::EnhanceTest {
  protected:
   void SetUp() override {
     Start(kWindows, &SkillExtendWnd::RegisterScript);
-    Texts({{790429, L"#GREAD# #CARDNAME# +#ADD#"}, {790434, L"G"}, {790464, L"#NOW#/#MAX#"},
+    Texts({{790429, L"#GREAD# #CARDNAME# +#ADD#"}, {790436, L"G2"}, {790464, L"#NOW#/#MAX#"},
            {790430, L"#SKILL# of #CARDNAME# to #MAXLEVEL#"}, {790431, L"#GREAD# #SKILL# #MAXLEVEL#"},
            {30003, L"Knight"}, {30005, L"Mage"}});
     Define({{kCard, {{5019, 118}, {5020, 7}, {5023, 2}}},

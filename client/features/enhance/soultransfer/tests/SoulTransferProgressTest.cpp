@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "client/features/enhance/soultransfer/SoulTransferWnd.h"
 #include "client/features/enhance/soultransfer/tests/SoulTransferTest.h"
 #include "rules/items/QdInventory.h"
@@ -48,6 +51,12 @@ TEST_F(SoulTransferProgressTest, TheBarsFillOverFourSecondsAndTheRequestGoesOnce
   OpenReady();
   ViewRecorder::Now() = 10.0f;
   EXPECT_TRUE(SoulTransferProgress::IsEndSoulTransProgress());
+  // A script's duration that is no number, endless or none starts no run.
+  for (const float bad : {std::nanf(""), std::numeric_limits<float>::infinity(), 0.0f, -1.0f}) {
+    SoulTransferProgress::StartSoulTransProgress(bad);
+    EXPECT_TRUE(SoulTransferProgress::IsEndSoulTransProgress()) << bad;
+  }
+  EXPECT_EQ(Lines(), L"");
   SoulTransferProgress::StartSoulTransProgress(SoulTransferProgress::kDuration);
   EXPECT_FALSE(SoulTransferProgress::IsEndSoulTransProgress());
   EXPECT_EQ(Lines().find(L"sound soulpower-gauge"), 0u);
