@@ -26,10 +26,13 @@ uint16_t ShownCount(const XUI::CXUI_Wnd& effect) {
 
 void LuaCloseKillEffect(lwUIWnd window) {
   QdEmporiaBattleClient* battle = Battle();
-  const XUI::CXUI_Wnd* effect = window.GetWnd();
+  XUI::CXUI_Wnd* effect = window.GetWnd();
   if (battle == nullptr || effect == nullptr) return;
   std::vector<uint8_t> data;
   effect->GetCustomDataVector(data);
+  // One landing per flight: a second close of the effect adds nothing.
+  if (data.empty()) return;
+  effect->ClearCustomData();
   const bool coreKill = !data.empty() && data[0] != 0;
   // The digits show three places; the whole amount rides along after the
   // flag, so a kill of 1,000 or more lands whole.

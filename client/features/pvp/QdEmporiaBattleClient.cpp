@@ -190,7 +190,9 @@ bool QdEmporiaBattleClient::StartGame(Kt::Stream& packet) {
   m_bEndFlag = 0;
   if (!ReadCoreList(packet, m_kCoreList) || !ReadUserList(packet, m_kUserList) || !packet.Pop(m_iRebirthBase) ||
       !packet.Pop(m_iMaxTeamUser)) {
+    // What follows would be read from the wrong place.
     NiLogger(8, "[QdEmporiaBattleClient] short start packet\n");
+    return true;
   }
   UpdateBattleArea(packet);
   DecideSide();

@@ -38,8 +38,10 @@ XUI::CXUI_AniBar* BarOf(XUI::CXUI_Wnd* parent, const std::wstring& id) {
 }
 
 // A bar's fill; 0 for a bar without a maximum.
+// Within 0 and 1 whatever the packet's hit points against the maximum.
 float RateOf(const XUI::CXUI_AniBar& bar) {
-  return bar.Max() != 0 ? static_cast<float>(bar.Now()) / static_cast<float>(bar.Max()) : 0.0f;
+  if (bar.Max() == 0) return 0.0f;
+  return std::clamp(static_cast<float>(bar.Now()) / static_cast<float>(bar.Max()), 0.0f, 1.0f);
 }
 
 void SetDigitCell(XUI::CXUI_Wnd* parent, const wchar_t* id, uint32_t digit) {
