@@ -60,6 +60,8 @@ void QdMissionComplete::Reset() {
   m_bKeepHotKeyLock = false;
   m_byResultFlag = 0;
   m_kBonusMembers.clear();
+  m_kNumberAnis.clear();
+  m_iExpCounter = 0;
   m_spCamera = nullptr;
 }
 

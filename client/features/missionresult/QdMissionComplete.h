@@ -2,10 +2,14 @@
 // The mission result screen: the server's mission result, the members and
 // the player's place among them, the result item and the state of the
 // sequence that shows them. A program-wide object; main thread only.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/features/missionresult/SResultNumberAni.h"
 #include "client/world/render/QdResultScreens.h"
 #include "engine/system/NiPointer.h"
 #include "rules/quest/QdMission_ResultC.h"
@@ -14,6 +18,10 @@ class NiCamera;
 
 namespace Kt {
 class Stream;
+}
+
+namespace XUI {
+class CXUI_Wnd;
 }
 
 class QdMissionComplete : public QdResultScreen {
@@ -42,6 +50,40 @@ class QdMissionComplete : public QdResultScreen {
   void RecvBonusFailed();
   void OnMemberBonus(const Kt::GUID& kMember);
 
+  // The form's fillers; each is false, writing nothing further, when the
+  // form or the window it needs is missing.
+  // The player's block: with initial set its empty start, else only the
+  // clear time and the reset bonus marks once the player is a member.
+  bool FillMyInfo(XUI::CXUI_Wnd* pkForm, bool bInitial);
+  // The member's share of the total score, in percent.
+  bool SetMemberShare(XUI::CXUI_Wnd* pkForm, int32_t iIndex);
+  // Part 2, 3 or 4: the hundreds, tens or ones of the total score.
+  bool ShowTotalDigit(XUI::CXUI_Wnd* pkForm, int32_t iPart);
+  bool SetBonusMark(int32_t iIndex, XUI::CXUI_Wnd* pkForm, uint32_t uiColour, const std::wstring& kImagePath,
+                    const std::wstring& kText, bool bPointVisible);
+  // The bonus and coin panel after the reveal.
+  bool FillMyInfoNext(XUI::CXUI_Wnd* pkForm, bool bClear);
+  // The other members' blocks, numbered from 0 with the player skipped.
+  bool FillOtherMembers(XUI::CXUI_Wnd* pkForm, bool bClear);
+  // The mission's name, its stars and the best entry of its ranking.
+  bool FillTopRank(XUI::CXUI_Wnd* pkForm);
+  // The time as hours, minutes and seconds of two digits at least.
+  static bool FormatClearTime(XUI::CXUI_Wnd* pkWnd, int64_t i64Milliseconds);
+  // The result item's window with its text and icon.
+  void ShowResultItem(int32_t iItemNo, int32_t iCount);
+  // False without a world or when the window already counts.
+  bool AddNumberAni(const std::wstring& kWndId, int32_t iTarget, float fDuration, float fDelay, bool bCountUp);
+  float GetNumberAniValue(const std::wstring& kWndId) const;
+  void StepExpCounter() { m_iExpCounter += 10; }
+  int32_t GetExpCounter() const { return m_iExpCounter; }
+  // The mission's level range from the mission level table; 0 without it.
+  static int32_t GetMissionMinLevel(int32_t iMissionNo, int32_t iRangeIndex);
+  static int32_t GetMissionMaxLevel(int32_t iMissionNo, int32_t iRangeIndex);
+  // The sense and ability percentages of the result's two counts.
+  void GetMemberShares(int32_t& iFirst, int32_t& iSecond) const;
+  // Each member's share of the total score; 0 for a missing member.
+  std::array<int32_t, 4> GetScoreShares() const;
+
   int32_t GetState() const override { return m_iState; }
   void SetState(int32_t iState) override { m_iState = iState; }
   int32_t GetStep() const { return m_iStep; }
@@ -59,6 +101,7 @@ class QdMissionComplete : public QdResultScreen {
   uint8_t GetResultFlag() const { return m_byResultFlag; }
   void SetResultFlag(uint8_t byFlag) { m_byResultFlag = byFlag; }
   const QdMission_ResultC& GetResult() const { return m_kResult; }
+  QdMission_ResultC& GetResult() { return m_kResult; }
   const std::vector<Kt::GUID>& GetBonusMembers() const { return m_kBonusMembers; }
   NiCamera* GetCamera() const { return m_spCamera; }
 
@@ -67,6 +110,7 @@ class QdMissionComplete : public QdResultScreen {
   int32_t m_iStep = 0;
   float m_fStateTime = 0.0f;
   int32_t m_iMemberCount = 0;
+  int32_t m_iExpCounter = 0;
   // -1 while the player is not among the result's members.
   int32_t m_iMyIndex = -1;
   bool m_bRankInfo = false;
@@ -77,4 +121,7 @@ class QdMissionComplete : public QdResultScreen {
   NiPointer<NiCamera> m_spCamera;
   QdMission_ResultC m_kResult;
   std::vector<Kt::GUID> m_kBonusMembers;
+  std::map<std::wstring, SResultNumberAni> m_kNumberAnis;
+
+  bool GetMyMember(tagMissionMemberResult& kOut) const;
 };
