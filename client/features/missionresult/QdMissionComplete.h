@@ -11,6 +11,7 @@
 #include "base/text/GUID.h"
 #include "client/features/missionresult/SResultNumberAni.h"
 #include "client/world/render/QdResultScreens.h"
+#include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 #include "rules/quest/QdMission_ResultC.h"
 
@@ -40,6 +41,26 @@ class QdMissionComplete : public QdResultScreen {
   // (nothing done) otherwise.
   bool Start() override;
   void Draw(QdRenderer* pkRenderer, float fArg) override;
+  // One frame of the sequence: the fade, the reveal of the numbers, the
+  // bonus display, the end and the hand-over.
+  bool Update(float fAccumTime, float fFrameTime) override;
+  // The player's skip: every timed reveal ends at once from now on.
+  void Stop();
+  void Skip() override { Stop(); }
+  // Every bonus shown at once, the skip set.
+  void StopBonusRoulettes();
+  void StopBonuses() override { StopBonusRoulettes(); }
+  // The other members' blocks; the reward items only of the member of the
+  // GUID.
+  void RefreshOtherMember(XUI::CXUI_Wnd* pkForm, const Kt::GUID& kMember);
+  void UpdateNumberAnis(XUI::CXUI_Wnd* pkForm, float fAccumTime);
+  // The retry window for a living player once the display ended, or the
+  // restart request; null when no window opened.
+  XUI::CXUI_Wnd* OfferRetry();
+  bool CanRestart() const { return m_kResult.GetTailValue1() != 0; }
+  // The seconds left of the forty after the state began.
+  int32_t GetRemainSeconds() const;
+  int32_t GetMissionType() const { return m_kResult.GetMissionType(); }
 
   // The mission result record.
   void ReadFromPacket(Kt::Stream& kPacket);
@@ -104,6 +125,11 @@ class QdMissionComplete : public QdResultScreen {
   QdMission_ResultC& GetResult() { return m_kResult; }
   const std::vector<Kt::GUID>& GetBonusMembers() const { return m_kBonusMembers; }
   NiCamera* GetCamera() const { return m_spCamera; }
+  XUI::CXUI_Wnd* GetForm() const { return m_pkForm; }
+  bool GetSkip() const { return m_bSkip; }
+  // Whether the sequence holds the screen: set when it took the interface,
+  // the input, the camera and the hot keys, cleared when it gave them back.
+  bool GetTookOver() const { return m_bTookOver; }
 
  private:
   int32_t m_iState = 0;
@@ -124,4 +150,35 @@ class QdMissionComplete : public QdResultScreen {
   std::map<std::wstring, SResultNumberAni> m_kNumberAnis;
 
   bool GetMyMember(tagMissionMemberResult& kOut) const;
+  static void ShowMemberItems(XUI::CXUI_Wnd* pkBlock, const tagMissionMemberResult& kMember);
+  static void ShowMemberTitle(XUI::CXUI_Wnd* pkBlock, const tagMissionMemberResult& kMember);
+  bool IsDefence() const;
+  bool IsDefenceMode(uint8_t byMode) const;
+  void EnterState(int32_t iState, float fNow);
+  void EnterStep(int32_t iStep, float fNow);
+  // The step's wait is over, or the skip cut it short.
+  bool Waited(float fNow, float fSeconds) const;
+  bool RunState(float fNow, float fElapsed);
+  bool RunStep(float fNow);
+  bool CountBar(const wchar_t* pcBar, int32_t iTarget, int32_t iMax, const char* pcSound);
+  bool ShowNextForm(float fNow);
+  void ShowBonuses(float fNow, float fElapsed);
+  void ShowRankPosition();
+  void TakeOver(float fNow);
+  // Gives back what TakeOver took, once; nothing when nothing was taken.
+  void GiveBack();
+  void EndDisplay(float fNow);
+  void HandOver(float fNow);
+
+  float m_fStepTime = 0.0f;
+  XUI::CXUI_Wnd* m_pkForm = nullptr;
+  XUI::CXUI_Wnd* m_pkRankWnd = nullptr;
+  NiPoint3 m_kCameraPos = NiPoint3(0.0f, 0.0f, 0.0f);
+  std::array<float, 4> m_afSavedCameraSpeed{};
+  int32_t m_iLastRoulette = -1;
+  bool m_bSkip = false;
+  bool m_bTookOver = false;
+  bool m_bFilterShown = false;
+  // Key 1: when the defence summary was shown.
+  std::map<int32_t, float> m_kTimeMarks;
 };

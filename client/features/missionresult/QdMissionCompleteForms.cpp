@@ -229,7 +229,7 @@ bool QdMissionComplete::FillMyInfoNext(XUI::CXUI_Wnd* pkForm, bool bClear) {
     }
   }
   pkForm->SetInvalidate(true);
-  const bool bTyped = m_kResult.GetHeadValue5() != 0;
+  const bool bTyped = m_kResult.GetMissionType() != 0;
   if (XUI::CXUI_Wnd* pkQuest = ResultFormChild(pkForm, L"BTN_QS")) {
     pkQuest->VVisible(true);
     pkQuest->SetEnable(bTyped);
@@ -245,6 +245,25 @@ bool QdMissionComplete::FillMyInfoNext(XUI::CXUI_Wnd* pkForm, bool bClear) {
   return true;
 }
 
+// The member's reward items as item icons, empty ones past the last.
+void QdMissionComplete::ShowMemberItems(XUI::CXUI_Wnd* pkBlock, const tagMissionMemberResult& kMember) {
+  for (int32_t j = 0; j < kMissionBonusIcons; ++j) {
+    XUI::CXUI_Wnd* pkIcon = ResultFormChild(NumberedResultChild(pkBlock, L"SFRM_BONUS", j), L"IMG_BONUS");
+    if (pkIcon == nullptr) continue;
+    lwUIWnd(pkIcon).SetCustomDataAsSItem(MemberRewardItem(kMember, j));
+    UIMissionItemGlobals::DrawMissionRewardItem(lwUIWnd(pkIcon));
+  }
+}
+
+// The title for a member above level 0, the grade for a known GUID.
+void QdMissionComplete::ShowMemberTitle(XUI::CXUI_Wnd* pkBlock, const tagMissionMemberResult& kMember) {
+  pkBlock->VSetText(kMember.iMemberNo > 0 ? MissionMemberTitle(kMember) : std::wstring());
+  XUI::CXUI_Wnd* pkGrade = ResultFormChild(pkBlock, L"IMG_RANK_CHAR");
+  const bool bGrade = kMember.kCharGuid.IsNotNull();
+  ShowResultWnd(pkGrade, bGrade);
+  if (bGrade && pkGrade != nullptr) pkGrade->SetUVIndex(kMember.byRankGrade);
+}
+
 bool QdMissionComplete::FillOtherMembers(XUI::CXUI_Wnd* pkForm, bool bClear) {
   if (pkForm == nullptr) return false;
   int32_t n = 0;
@@ -255,31 +274,42 @@ bool QdMissionComplete::FillOtherMembers(XUI::CXUI_Wnd* pkForm, bool bClear) {
     ++n;
     if (pkBlock == nullptr) continue;
     tagMissionMemberResult kMember;
-    if (!bClear) m_kResult.GetMember(static_cast<size_t>(i), kMember);
-    for (int32_t j = 0; j < kMissionBonusIcons; ++j) {
-      XUI::CXUI_Wnd* pkIcon = ResultFormChild(NumberedResultChild(pkBlock, L"SFRM_BONUS", j), L"IMG_BONUS");
-      if (pkIcon == nullptr) continue;
-      if (bClear)
+    if (!bClear) {
+      m_kResult.GetMember(static_cast<size_t>(i), kMember);
+      ShowMemberItems(pkBlock, kMember);
+    } else {
+      for (int32_t j = 0; j < kMissionBonusIcons; ++j) {
+        XUI::CXUI_Wnd* pkIcon = ResultFormChild(NumberedResultChild(pkBlock, L"SFRM_BONUS", j), L"IMG_BONUS");
+        if (pkIcon == nullptr) continue;
         pkIcon->ClearCustomData();
-      else
-        lwUIWnd(pkIcon).SetCustomDataAsSItem(MemberRewardItem(kMember, j));
-      UIMissionItemGlobals::DrawMissionRewardItem(lwUIWnd(pkIcon));
+        UIMissionItemGlobals::DrawMissionRewardItem(lwUIWnd(pkIcon));
+      }
     }
-    pkBlock->VSetText(!bClear && kMember.iMemberNo > 0 ? MissionMemberTitle(kMember) : std::wstring());
-    XUI::CXUI_Wnd* pkGrade = ResultFormChild(pkBlock, L"IMG_RANK_CHAR");
-    const bool bGrade = !bClear && kMember.kCharGuid.IsNotNull();
-    ShowResultWnd(pkGrade, bGrade);
-    if (bGrade && pkGrade != nullptr) pkGrade->SetUVIndex(kMember.byRankGrade);
+    ShowMemberTitle(pkBlock, kMember);
   }
   return true;
+}
+
+void QdMissionComplete::RefreshOtherMember(XUI::CXUI_Wnd* pkForm, const Kt::GUID& kGuid) {
+  if (pkForm == nullptr) return;
+  int32_t n = 0;
+  for (int32_t i = 0; i < kMissionMembers && n < m_iMemberCount; ++i) {
+    if (i == m_iMyIndex) continue;
+    XUI::CXUI_Wnd* pkBlock = NumberedResultChild(pkForm, L"FRM_OTHER_INFO", n);
+    ++n;
+    tagMissionMemberResult kMember;
+    if (pkBlock == nullptr || !m_kResult.GetMember(static_cast<size_t>(i), kMember)) continue;
+    if (kMember.kCharGuid == kGuid) ShowMemberItems(pkBlock, kMember);
+    ShowMemberTitle(pkBlock, kMember);
+  }
 }
 
 bool QdMissionComplete::FillTopRank(XUI::CXUI_Wnd* pkForm) {
   XUI::CXUI_Wnd* pkRank = ResultFormChild(pkForm, L"FRM_RANK");
   if (pkRank == nullptr) return false;
   if (XUI::CXUI_Wnd* pkName = ResultFormChild(pkRank, L"FRM_MISSION_TEXT"))
-    SetFitTextToWnd(pkName, MissionDefString(m_kResult.aiKey[0]), L"...", 0);
-  const int32_t iStars = std::min(m_kResult.aiKey[1], kMissionLastRangeIndex);
+    SetFitTextToWnd(pkName, MissionDefString(m_kResult.GetMissionNo()), L"...", 0);
+  const int32_t iStars = std::min(m_kResult.GetLevelRangeIndex(), kMissionLastRangeIndex);
   for (int32_t s = 0; s <= iStars; ++s) ShowResultWnd(NumberedResultChild(pkRank, L"IMG_STAR", s), true);
   const auto& kEntries = m_kResult.GetEntries();
   if (kEntries.empty()) return true;

@@ -15,76 +15,12 @@
 namespace resulttest {
 namespace {
 
-// Forms of every window the fillers write; numbered windows from the
-// first number to the last.
-std::string NumberedForms(const char* pcId, int iFirst, int iLast, const char* pcTag = "FORM", const char* pcInner = "") {
-  std::string kOut;
-  for (int i = iFirst; i <= iLast; ++i)
-    kOut += std::string("<") + pcTag + " ID=\"" + pcId + std::to_string(i) + "\" W=\"10\" H=\"10\">" + pcInner + "</" +
-            pcTag + ">";
-  return kOut;
-}
-
-std::string MissionFormsLayout() {
-  const std::string kBonus = NumberedForms("SFRM_BONUS", 0, 3, "FORM", "<FORM ID=\"IMG_BONUS\" W=\"10\" H=\"10\"/>");
-  return "<XUI><FORM ID=\"FRM_MISSION_COMPLETE_NEW\" W=\"1024\" H=\"768\"><FORM ID=\"FRM_MY_INFO\" W=\"500\" H=\"500\">" +
-         NumberedForms("FRM_MISSION_TOTAL1_MIN", 0, 2) + NumberedForms("FRM_MISSION_MEMBER_NAME_TEXT", 1, 4) +
-         NumberedForms("FRM_MISSION_MEMBER_CURSOR", 0, 3) + NumberedForms("FRM_MISSION_MEMBER_SCORE_TEXT", 1, 4) +
-         NumberedForms("FRM_MISSION_BONUS_", 1, 9) + NumberedForms("FRM_MISSION_BONUS_POINT", 1, 9) +
-         "<ANI_BAR ID=\"BAR_XP\" W=\"100\" H=\"10\"/><ANI_BAR ID=\"ANI_MY_SENSE\" W=\"100\" H=\"10\"/>"
-         "<ANI_BAR ID=\"ANI_MY_ABILITY\" W=\"100\" H=\"10\"/><FORM ID=\"FRM_HIT_NUM\" W=\"10\" H=\"10\"/>"
-         "<FORM ID=\"FRM_MISSION_BONUSEXP_NUM\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_TIME_NUM\" W=\"10\" H=\"10\"/>"
-         "</FORM><FORM ID=\"FRM_RANK\" W=\"500\" H=\"100\"><FORM ID=\"FRM_MISSION_TEXT\" W=\"400\" H=\"20\"/>" +
-         NumberedForms("IMG_STAR", 0, 6) +
-         "<FORM ID=\"FRM_RANK_NUM\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_TIME\" W=\"10\" H=\"10\"/>"
-         "<FORM ID=\"FRM_POINT\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_LEVEL\" W=\"10\" H=\"10\"/>"
-         "<FORM ID=\"FRM_CLASS\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_NAME\" W=\"10\" H=\"10\"/>"
-         "<FORM ID=\"FRM_MEMO\" W=\"10\" H=\"10\"/></FORM></FORM>"
-         "<FORM ID=\"FRM_MY_INFO_NEXT\" W=\"1024\" H=\"768\">" +
-         kBonus +
-         "<BUTTON ID=\"BTN_QS\" W=\"10\" H=\"10\"/><FORM ID=\"SFRM_GADACOIN\" W=\"10\" H=\"10\">"
-         "<FORM ID=\"IMG_GADACOIN\" W=\"10\" H=\"10\"/></FORM>" +
-         NumberedForms("FRM_COIN_TEXT", 0, 2) + "<FORM ID=\"SFRM_EXIT_BG\" W=\"10\" H=\"10\"/>" +
-         NumberedForms("FRM_OTHER_INFO", 0, 2, "FORM", (kBonus + "<FORM ID=\"IMG_RANK_CHAR\" W=\"10\" H=\"10\"/>").c_str()) +
-         "</FORM></XUI>";
-}
-
-std::string MissionMemberHex(const char* pcGuid, const char* pcLevel, const char* pcNameHex, const char* pcScore) {
-  // GUID, level, member byte, name, score (64-bit), grade 2, no items, two values.
-  return partytest::GuidHex(pcGuid) + pcLevel + " 01 " + pcNameHex + pcScore +
-         " 02 00 00 00 00 00 00 00 00 00 00 00 00 ";
-}
-
-// A full mission result (kind 1) for mission 7, level range 2: the
-// members, hit count -12, bonus experience 50, total score 1205, counts
-// (1, 0) and (2, 0, 0, 0), mission type as given, coins 7 and 0x80000000,
-// and one ranking entry: 3,723,000 ms, 900 points, "Ann", memo "hi",
-// level 42, class 3.
-std::string FullMissionResultHex(const std::string& kMembers, const char* pcCount, const char* pcType) {
-  return std::string("63 34 01 00 00 00 00 07 00 00 00 02 00 00 00 ") +
-         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 " + pcCount + " " + kMembers +
-         "00 00 00 00 00 00 00 00 00 00 00 00 f4 ff ff ff 00 00 00 00 32 00 00 00 00 00 00 00 b5 04 00 00 " +
-         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-         "00 00 00 00 " + partytest::GuidHex("00") + "02 00 00 " + pcType +
-         " 01 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-         "07 00 00 00 00 00 00 80 00 00 00 00 00 00 00 00 00 00 00 00 "
-         "01 00 00 00 " + partytest::GuidHex("44") +
-         "f8 ce 38 00 84 03 00 00 03 00 00 00 41 00 6e 00 6e 00 02 00 00 00 68 00 69 00 2a 00 00 00 03 " +
-         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
-}
-
-// "Me" (level 10, score 50), "Bryn" (5, 30) and "Cai" (0, 20).
-const std::string kThreeMembers = MissionMemberHex("11", "0a 00 00 00", "01 00 00 00 4d 00 ", "32 00 00 00 00 00 00 00") +
-                           MissionMemberHex("22", "05 00 00 00", "01 00 00 00 42 00 ", "1e 00 00 00 00 00 00 00") +
-                           MissionMemberHex("33", "00 00 00 00", "01 00 00 00 43 00 ", "14 00 00 00 00 00 00 00");
-
 class MissionFormsTest : public ResultTest {
  protected:
   void SetUp() override {
     ResultTest::SetUp();
     ASSERT_TRUE(xuitest::InitProgramManager());
-    static const bool s_bLoaded = Manager().Reader().ParseText(MissionFormsLayout());
-    ASSERT_TRUE(s_bLoaded);
+    ASSERT_TRUE(ParseMissionForms());
     resultWorld.groundAttr = 12;
     me->unit.SetAbil(101, 100);
     texts.SetText(224, L"Lv");
@@ -114,7 +50,7 @@ class MissionFormsTest : public ResultTest {
 };
 
 TEST_F(MissionFormsTest, TheInitialBlockNamesTheMembersAndClearsEveryNumber) {
-  ASSERT_TRUE(Dispatch(FullMissionResultHex(kThreeMembers, "03 00 00 00", "00 00 00 00")));
+  ASSERT_TRUE(Dispatch(FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00")));
   ASSERT_EQ(Mission().GetMyIndex(), 0);
   XUI::CXUI_Wnd* pkForm = Form(L"FRM_MISSION_COMPLETE_NEW");
   Info(L"FRM_TIME_NUM")->VSetText(L"old");
@@ -167,7 +103,7 @@ TEST_F(MissionFormsTest, SharesAddUpToAHundredWithTheLastMemberTakingTheRest) {
 }
 
 TEST_F(MissionFormsTest, TheTotalDigitsTakeTheirCellsAndTheHundredsAreNotCut) {
-  ASSERT_TRUE(Dispatch(FullMissionResultHex(kThreeMembers, "03 00 00 00", "00 00 00 00")));
+  ASSERT_TRUE(Dispatch(FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00")));
   XUI::CXUI_Wnd* pkForm = Form(L"FRM_MISSION_COMPLETE_NEW");
   const int aiCells[] = {13, 1, 6};
   for (int iPart = 2; iPart <= 4; ++iPart) {
@@ -192,7 +128,7 @@ TEST_F(MissionFormsTest, ClearTimesAreThreePairsAndLongerHours) {
 }
 
 TEST_F(MissionFormsTest, TheRankBlockShowsTheStarsAndTheBestEntry) {
-  ASSERT_TRUE(Dispatch(FullMissionResultHex(kThreeMembers, "03 00 00 00", "00 00 00 00")));
+  ASSERT_TRUE(Dispatch(FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00")));
   XUI::CXUI_Wnd* pkForm = Form(L"FRM_MISSION_COMPLETE_NEW");
   XUI::CXUI_Wnd* pkRank = pkForm->GetControl(L"FRM_RANK");
   for (int s = 0; s <= 6; ++s) pkRank->GetControl(L"IMG_STAR" + std::to_wstring(s))->VVisible(false);
@@ -215,7 +151,7 @@ TEST_F(MissionFormsTest, TheCoinPanelFollowsTheMissionTypeAndSaturatesTheCoins) 
     bool enabled;
   };
   for (const Case& kCase : {Case{"00 00 00 00", L"2147483647 coins", false}, Case{"01 00 00 00", L"0 coins", true}}) {
-    ASSERT_TRUE(Dispatch(FullMissionResultHex(kThreeMembers, "03 00 00 00", kCase.type)));
+    ASSERT_TRUE(Dispatch(FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", kCase.type)));
     XUI::CXUI_Wnd* pkNext = Form(L"FRM_MY_INFO_NEXT");
     pkNext->GetControl(L"SFRM_EXIT_BG")->VVisible(true);
     ASSERT_TRUE(Mission().FillMyInfoNext(pkNext, true));
@@ -231,7 +167,7 @@ TEST_F(MissionFormsTest, TheCoinPanelFollowsTheMissionTypeAndSaturatesTheCoins) 
 }
 
 TEST_F(MissionFormsTest, OtherMembersFillTheirBlocksInOrderAndStopAtTheCount) {
-  const std::string kTwo = kThreeMembers.substr(0, kThreeMembers.size() / 3 * 2);
+  const std::string kTwo = ThreeMembersHex().substr(0, ThreeMembersHex().size() / 3 * 2);
   ASSERT_TRUE(Dispatch(FullMissionResultHex(kTwo, "02 00 00 00", "00 00 00 00")));
   ASSERT_EQ(Mission().GetMemberCount(), 2);
   XUI::CXUI_Wnd* pkNext = Form(L"FRM_MY_INFO_NEXT");
@@ -245,7 +181,7 @@ TEST_F(MissionFormsTest, OtherMembersFillTheirBlocksInOrderAndStopAtTheCount) {
   EXPECT_EQ(pkNext->GetControl(L"FRM_OTHER_INFO1")->Text(), L"") << "no third member";
   EXPECT_EQ(pkNext->GetControl(L"FRM_OTHER_INFO2")->Text(), L"old") << "two members, two blocks";
 
-  ASSERT_TRUE(Dispatch(FullMissionResultHex(kThreeMembers, "03 00 00 00", "00 00 00 00")));
+  ASSERT_TRUE(Dispatch(FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00")));
   ASSERT_TRUE(Mission().FillOtherMembers(pkNext, false));
   EXPECT_EQ(pkNext->GetControl(L"FRM_OTHER_INFO1")->Text(), L"") << "level 0 shows no title";
   EXPECT_TRUE(pkNext->GetControl(L"FRM_OTHER_INFO1")->GetControl(L"IMG_RANK_CHAR")->VVisibleFlag());
@@ -257,7 +193,7 @@ TEST_F(MissionFormsTest, OtherMembersFillTheirBlocksInOrderAndStopAtTheCount) {
 }
 
 TEST_F(MissionFormsTest, TheSensePercentagesGiveTheLostPointToTheLarger) {
-  ASSERT_TRUE(Dispatch(FullMissionResultHex(kThreeMembers, "03 00 00 00", "00 00 00 00")));
+  ASSERT_TRUE(Dispatch(FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00")));
   int32_t iFirst = -1, iSecond = -1;
   Mission().GetMemberShares(iFirst, iSecond);
   EXPECT_EQ(iFirst, 33);
