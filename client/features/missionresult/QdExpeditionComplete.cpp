@@ -89,6 +89,7 @@ void QdExpeditionComplete::CloseResult() {
   UIWindowGlobals::UIOn();
   if (IResultWorld* pkWorld = ResultWorld(); pkWorld != nullptr && pkWorld->IsLoaded())
     pkWorld->SetCameraResultMode(false);
+  ParkBlocks();
   m_pkForm->VClose();
   ReleaseScene();
 }

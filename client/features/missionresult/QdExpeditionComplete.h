@@ -48,6 +48,13 @@ class QdExpeditionComplete : public QdResultScreen {
   // every other type.
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
 
+  // The best team, player and supporter of the result.
+  void FillBest(XUI::CXUI_Wnd* pkForm);
+  // The rows of the highest checked expedition team with their bonus items.
+  void FillRewardList(XUI::CXUI_Wnd* pkForm);
+  // The notice naming the winner of the tender; nothing without one.
+  void ShowEarnedNotice();
+
   int32_t GetState() const override { return m_iState; }
   void SetState(int32_t iState) override { m_iState = iState; }
   float GetStateTime() const { return m_fStateTime; }
@@ -71,6 +78,7 @@ class QdExpeditionComplete : public QdResultScreen {
  private:
   // Every member but the scene, the camera position and the saved speed.
   void ResetResult();
+  void ParkBlocks();
   void ReadResult(Kt::Stream& kPacket);
   void NextTenderItem();
   void ReadWinner(Kt::Stream& kPacket);
