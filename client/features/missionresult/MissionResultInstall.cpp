@@ -13,6 +13,7 @@
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void InstallMissionResult() {
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_SCENE, &MakeResultScreens);
   ActorServices::Get().missionResultState = [] { return QdResultScreen::StateOf(QdResultScreen::MISSION); };
   InstallResultReleases();
+  AddScriptRegistration(&QdExpeditionComplete::RegisterTenderScripts);
   // The mission, boss and expedition screens run in that order each frame.
   QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ResultScreens,
                                           [](float fTime, float fFrameTime) { QdResultScreen::UpdateAll(fTime, fFrameTime); });

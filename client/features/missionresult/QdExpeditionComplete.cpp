@@ -94,6 +94,13 @@ void QdExpeditionComplete::CloseResult() {
   ReleaseScene();
 }
 
+bool QdExpeditionComplete::Update(float fAccumTime, float /*fFrameTime*/) {
+  const IResultWorld* pkWorld = ResultWorld();
+  if (m_iState != 13 || pkWorld == nullptr || !pkWorld->IsLoaded()) return false;
+  UpdateTender(fAccumTime);
+  return true;
+}
+
 bool QdExpeditionComplete::Start() {
   IResultWorld* pkWorld = ResultWorld();
   if (pkWorld == nullptr || !pkWorld->IsLoaded() || !pkWorld->IsGroundAttr(kResultGround)) return false;

@@ -18,6 +18,9 @@ constexpr const char* kExpeditionLayout = R"(<XUI>
   <FORM ID="ROW_EXPEDITION_REWARD" W="300" H="40"><FORM ID="FRM_USER_ID" W="100" H="20"/>
     <FORM ID="FRM_HIGHLIGHT" W="300" H="40"/><FORM ID="FRM_BONUS0" W="40" H="40"><FORM ID="IMG_BONUS" W="40" H="40"/></FORM>
     <FORM ID="FRM_BONUS1" W="40" H="40"><FORM ID="IMG_BONUS" W="40" H="40"/></FORM></FORM>
+  <FORM ID="ROW_TENDER" W="250" H="30"><FORM ID="FRM_OUTLINE" W="250" H="30"/><FORM ID="IMG_TIME_10" W="10" H="10"/>
+    <FORM ID="IMG_TIME_1" W="10" H="10"/><BUTTON ID="BTN_NEED" W="20" H="20"/><BUTTON ID="BTN_PASS" W="20" H="20"/>
+    <FORM ID="FRM_WINNER" W="100" H="20"/></FORM>
   <FORM ID="FRM_EXPEDITION_FORMS" W="1024" H="768">
   <FORM ID="FRM_EXPEDITION_BEST" W="300" H="200"><FORM ID="IMG_BONUS" W="10" H="10"/>
     <FORM ID="FRM_BESTTEAM" W="300" H="40"><FORM ID="FRM_TEAM" W="100" H="20"/><FORM ID="FRM_DP" W="100" H="20"/></FORM>
@@ -29,7 +32,8 @@ constexpr const char* kExpeditionLayout = R"(<XUI>
     <CHECK_BUTTON ID="CHK_TEAM3" W="20" H="20"/><CHECK_BUTTON ID="CHK_TEAM4" W="20" H="20"/>
     <LIST ID="LST_EXPEDITION_REWARD" W="300" H="200" ELEMENT_ID="ROW_EXPEDITION_REWARD"/>
   </FORM>
-  <FORM ID="FRM_EXPEDITION_RESULT" W="400" H="100"/><FORM ID="FRM_EXPEDITION_TENDER" W="250" H="100"/>
+  <FORM ID="FRM_EXPEDITION_RESULT" W="400" H="100"/><FORM ID="FRM_EXPEDITION_TENDER" W="250" H="100">
+    <LIST ID="LST_TENDER" W="250" H="100" ELEMENT_ID="ROW_TENDER"/></FORM>
   </FORM>
   <FORM ID="FRM_NOTIFY_EARN_INGACHA_ITEM" W="300" H="30"/></XUI>)";
 
@@ -56,6 +60,8 @@ class ExpeditionFormsTest : public ResultTest {
     texts.SetText(710039, L"HP #HP#");
     texts.SetText(700033, L" got ");
     texts.SetText(720047, L"it");
+    texts.SetText(710041, L"won by #CHARNAME#");
+    texts.SetText(720046, L"no chance left");
     QdClientExpeditionMgr& kExpedition = QdClientExpeditionMgr::Instance();
     kExpedition.AddMember(ExpeditionMember(L'1', L"Me", 3));
     kExpedition.AddMember(ExpeditionMember(L'2', L"Bryn", 3));
@@ -69,6 +75,7 @@ class ExpeditionFormsTest : public ResultTest {
     // The form is kept between tests with its marks and rows.
     for (int iTeam = 1; iTeam <= 4; ++iTeam) CheckButton(iTeam)->SetCheckState(false);
     List()->ClearList();
+    TenderRows()->ClearList();
   }
   void TearDown() override {
     Expedition().SetForm(nullptr);
@@ -92,6 +99,25 @@ class ExpeditionFormsTest : public ResultTest {
   }
   XUI::CXUI_List* List() const {
     return dynamic_cast<XUI::CXUI_List*>(form->GetControl(L"FRM_EXPEDITION_REWARD")->GetControl(L"LST_EXPEDITION_REWARD"));
+  }
+
+  XUI::CXUI_List* TenderRows() const {
+    return dynamic_cast<XUI::CXUI_List*>(form->GetControl(L"FRM_EXPEDITION_TENDER")->GetControl(L"LST_TENDER"));
+  }
+  XUI::CXUI_Wnd* Row(int32_t i, const wchar_t* pcId) const { return TenderRows()->VGetItemAt(i)->pWnd->GetControl(pcId); }
+  // Two reward items for tender, the first one up, its list on the form.
+  void TenderOfTwo() {
+    resultWorld.groundAttr = 0x10000;
+    const std::string kItem = partytest::GuidHex("33") + "15 03 00 00 01 00 00 00 00 00 00 00 ";
+    ASSERT_TRUE(Dispatch("5c 76 01 01 00 00 00 02 00 00 00 " + partytest::GuidHex("11") + "03 00 00 00 " +
+                         partytest::GuidHex("22") + "04 00 00 00 00 00 00 00 02 00 00 00 02 00 00 00 09 00 00 00 " +
+                         kItem + "0a 00 00 00 " + kItem));
+    ASSERT_TRUE(Dispatch("64 76"));
+    ASSERT_EQ(Expedition().GetRewardIndex(), 0);
+    Expedition().SetForm(form);
+    Expedition().RefreshTenderList(form);
+    ASSERT_NE(TenderRows()->VGetItemAt(1), nullptr);
+    friendtest::Sent().clear();
   }
 
   XUI::CXUI_Wnd* form = nullptr;
@@ -177,6 +203,77 @@ TEST_F(ExpeditionFormsTest, TheEarnedNoticeNeedsAWinnerAndClosingParksTheBlocks)
   EXPECT_EQ(form->GetControl(L"FRM_EXPEDITION_REWARD")->Location().x, iScreen);
   EXPECT_EQ(form->GetControl(L"FRM_EXPEDITION_TENDER")->Location().x, -250);
   EXPECT_FALSE(form->GetControl(L"FRM_EXPEDITION_TENDER")->VVisibleFlag());
+}
+
+TEST_F(ExpeditionFormsTest, TheTenderDigitsShowTheSecondsLeftAndTheLastFiveLockTheButtons) {
+  TenderOfTwo();
+  EXPECT_TRUE(Row(0, L"FRM_OUTLINE")->VVisibleFlag());
+  EXPECT_FALSE(Row(1, L"FRM_OUTLINE")->VVisibleFlag());
+  EXPECT_FALSE(Row(1, L"IMG_TIME_10")->VVisibleFlag());
+  Expedition().SetTenderButtons(form, false);
+  EXPECT_TRUE(Row(0, L"BTN_NEED")->IsEnable());
+  EXPECT_FALSE(Row(1, L"BTN_PASS")->IsEnable());
+  struct Case {
+    int32_t remain, tens, ones;
+    bool buttons;
+  };
+  for (const Case& kCase : {Case{20, 3, 1, true}, Case{9, 1, 10, true}, Case{5, 1, 6, false}, Case{0, 1, 1, false}}) {
+    Expedition().SetTenderButtons(form, false);
+    Expedition().SetTenderRemain(kCase.remain);
+    Expedition().UpdateTenderTimer(form);
+    EXPECT_EQ(Row(0, L"IMG_TIME_10")->UVInfo().Index, kCase.tens) << kCase.remain;
+    EXPECT_EQ(Row(0, L"IMG_TIME_1")->UVInfo().Index, kCase.ones) << kCase.remain;
+    EXPECT_EQ(Row(0, L"BTN_NEED")->IsEnable(), kCase.buttons) << kCase.remain;
+    EXPECT_EQ(Row(0, L"BTN_PASS")->IsEnable(), kCase.buttons) << kCase.remain;
+  }
+}
+
+TEST_F(ExpeditionFormsTest, ABidUsesAChanceAndLocksEveryRowAndWithoutChancesNothingGoesOut) {
+  TenderOfTwo();
+  Expedition().RequestTenderItem();
+  EXPECT_TRUE(SentHex().empty()) << "no bid outside the countdown";
+  Expedition().SetState(13);
+  Expedition().SetTenderButtons(form, false);
+  ASSERT_EQ(Expedition().GetTenderChance(), 2) << "the best player's extra chance";
+  Expedition().RequestTenderItem();
+  Expedition().GiveUpTender();
+  Expedition().RequestTenderItem();
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"66 76 " + partytest::GuidHex("11").substr(0, 47),
+                                                 "67 76 " + partytest::GuidHex("11").substr(0, 47),
+                                                 "66 76 " + partytest::GuidHex("11").substr(0, 47)}));
+  EXPECT_FALSE(Row(0, L"BTN_NEED")->IsEnable());
+  EXPECT_FALSE(Row(1, L"BTN_NEED")->IsEnable());
+  EXPECT_EQ(Expedition().GetTenderChance(), 0);
+  friendtest::Sent().clear();
+  Expedition().RequestTenderItem();
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_EQ(Expedition().GetTenderChance(), 0);
+  resultWorld.groundAttr = 2;
+  Expedition().GiveUpTender();
+  EXPECT_TRUE(SentHex().empty()) << "another map";
+}
+
+TEST_F(ExpeditionFormsTest, TheLastFiveSecondsFlashTheNamesAndTheEndShowsTheWinnerAndForgetsIt) {
+  TenderOfTwo();
+  Expedition().SetState(13);
+  Expedition().SetStateTime(100.0f);
+  ASSERT_TRUE(Dispatch("65 76 " + partytest::GuidHex("22")));
+  ASSERT_EQ(Expedition().GetTenderRemain(), 6);
+  Expedition().SetState(13);
+  std::vector<std::wstring> kShown;
+  // Frames an eighth of a second apart, more than the flash's tenth.
+  for (float fAt : {101.0f, 101.125f, 101.25f, 101.375f}) {
+    resultWorld.now = fAt;
+    Expedition().Update(fAt, 0.1f);
+    kShown.push_back(Row(0, L"FRM_WINNER")->Text());
+  }
+  EXPECT_EQ(kShown, (std::vector<std::wstring>{L"won by Me", L"won by Bryn", L"won by Cai", L"won by Me"}));
+  for (float fAt = 101.5f; fAt < 108.0f && Expedition().GetState() == 13; fAt += 0.1f) Expedition().Update(fAt, 0.1f);
+  EXPECT_EQ(Expedition().GetState(), 9);
+  EXPECT_EQ(Row(0, L"FRM_WINNER")->Text(), L"won by Bryn");
+  EXPECT_EQ(Expedition().GetTenderRemain(), 20);
+  EXPECT_TRUE(Expedition().GetWinnerName().empty()) << "the next item starts without a winner";
+  EXPECT_EQ(Manager().FindActive(L"FRM_NOTIFY_EARN_INGACHA_ITEM"), nullptr) << "Bryn won, not the player";
 }
 
 }  // namespace
