@@ -50,6 +50,8 @@ void InstallResultReceivers() {
                  [](uint16_t, Kt::Stream& kPacket) { QdMissionComplete::Instance().RecvScenarioTimer(kPacket); });
   kPorts.Install(EPacketReceiver::MissionScore,
                  [](uint16_t, Kt::Stream& kPacket) { QdMissionComplete::Instance().RecvMissionScore(kPacket); });
+  kPorts.Install(EPacketReceiver::CoinReward,
+                 [](uint16_t, Kt::Stream& kPacket) { QdMissionComplete::Instance().OnCoinItem(kPacket); });
   kPorts.Install(EPacketReceiver::BonusFailed,
                  [](uint16_t, Kt::Stream&) { QdMissionComplete::Instance().RecvBonusFailed(); });
   kPorts.Install(EPacketReceiver::BossSelect,
@@ -84,6 +86,7 @@ void InstallMissionResult() {
   ActorServices::Get().missionResultState = [] { return QdResultScreen::StateOf(QdResultScreen::MISSION); };
   InstallResultReleases();
   AddScriptRegistration(&QdExpeditionComplete::RegisterTenderScripts);
+  AddScriptRegistration(&QdMissionComplete::RegisterMissionScripts);
   // The mission, boss and expedition screens run in that order each frame.
   QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ResultScreens,
                                           [](float fTime, float fFrameTime) { QdResultScreen::UpdateAll(fTime, fFrameTime); });

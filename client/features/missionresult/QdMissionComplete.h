@@ -21,6 +21,8 @@ namespace Kt {
 class Stream;
 }
 
+struct lua_State;
+
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -61,6 +63,20 @@ class QdMissionComplete : public QdResultScreen {
   // The seconds left of the forty after the state began.
   int32_t GetRemainSeconds() const;
   int32_t GetMissionType() const { return m_kResult.GetMissionType(); }
+  // The mission's ranking list in its window.
+  void FillRankList();
+  // In the waiting state: the list at once when the ranking came, else
+  // asked for.
+  void RequestRankInfo();
+  // The coin item won in the bonus panel.
+  void OnCoinItem(Kt::Stream& kPacket);
+  // The coin box, when the coins reach it.
+  void SelectCoinBox();
+  // The record holder's memo, at most fifteen units.
+  void SendMemo(const char* pcText);
+  // The restart for the leader or when allowed; the screen waits either way.
+  void RequestRestart();
+  static void RegisterMissionScripts(lua_State* L);
 
   // The mission result record.
   void ReadFromPacket(Kt::Stream& kPacket);

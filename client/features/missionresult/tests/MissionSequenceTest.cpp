@@ -191,7 +191,7 @@ TEST_F(MissionSequenceTest, APlayerWithoutRewardsEndsTheBonusesAtOnceAndShowsThe
     SCOPED_TRACE(kCase.position);
     std::string kHex = FullMissionResultHex(kMe, "01 00 00 00", "00 00 00 00",
                                             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "b5 04 00 00",
-                                            partytest::GuidHex("44") + kCase.position);
+                                            partytest::GuidHex("44") + kCase.position + " 00");
     Mission().CloseResult();
     friendtest::Sent().clear();
     ToReveal(kHex);

@@ -262,7 +262,7 @@ std::string FullMissionResultHex(const std::string& kMembers, const char* pcCoun
   return std::string("63 34 01 00 00 00 00 07 00 00 00 02 00 00 00 ") + pcHeads + " " + pcCount + " " + kMembers +
          "00 00 00 00 00 00 00 00 00 00 00 00 f4 ff ff ff 00 00 00 00 32 00 00 00 00 00 00 00 " + pcTotal + " " +
          "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-         "00 00 00 00 " + (kRanking.empty() ? partytest::GuidHex("00") + "02 00" : kRanking) + " 00 " + pcType +
+         "00 00 00 00 " + (kRanking.empty() ? partytest::GuidHex("00") + "02 00 00" : kRanking) + " " + pcType +
          " 01 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
          "07 00 00 00 00 00 00 80 00 00 00 00 00 00 00 00 00 00 00 00 "
          "01 00 00 00 " + partytest::GuidHex("44") +

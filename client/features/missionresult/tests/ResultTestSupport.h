@@ -62,7 +62,7 @@ std::string ThreeMembersHex();
 // A full mission result (type 13411, kind 1) for mission 7, level range 2:
 // the four head values (result kind, ., clear time, extra item) as hex, the
 // members, hit count -12, bonus experience 50, the total score, the
-// ranking GUID and position (null and 2 when empty), counts (1, 0) and (2, 0, 0, 0), the mission type,
+// ranking GUID, position and memo permission (null, 2 and 0 when empty), counts (1, 0) and (2, 0, 0, 0), the mission type,
 // coins 7 and 0x80000000, and one ranking entry: 3,723,000 ms, 900 points,
 // "Ann", memo "hi", level 42, class 3.
 std::string FullMissionResultHex(const std::string& kMembers, const char* pcCount, const char* pcType,
