@@ -15,14 +15,10 @@
 namespace resulttest {
 namespace {
 
-class MissionFormsTest : public ResultTest {
+class MissionFormsTest : public MissionScreenTest {
  protected:
   void SetUp() override {
-    ResultTest::SetUp();
-    ASSERT_TRUE(xuitest::InitProgramManager());
-    ASSERT_TRUE(ParseMissionForms());
-    resultWorld.groundAttr = 12;
-    me->unit.SetAbil(101, 100);
+    MissionScreenTest::SetUp();
     texts.SetText(224, L"Lv");
     texts.SetText(401040, L"(none)");
     texts.SetText(401049, L"%d%%");
@@ -31,13 +27,8 @@ class MissionFormsTest : public ResultTest {
     texts.SetText(30003, L"Mage");
   }
   void TearDown() override {
-    Mission().CloseResult();
-    Mission().Reset();
-    Mission().GetResult().Clear();
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
-    Manager().CloseAll();
-    Manager().VDisplay();
-    ResultTest::TearDown();
+    MissionScreenTest::TearDown();
   }
 
   static XUI::CXUI_Manager& Manager() { return XUI::CXUI_Manager::Instance(); }

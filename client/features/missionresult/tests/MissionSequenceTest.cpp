@@ -19,17 +19,13 @@ namespace {
 // A mission ground, the player "Me" alive, recording scripts and the
 // forms in the program's window manager; the camera speeds the screen
 // saves are put back after each test.
-class MissionSequenceTest : public ResultTest {
+class MissionSequenceTest : public MissionScreenTest {
  protected:
   void SetUp() override {
-    ResultTest::SetUp();
-    ASSERT_TRUE(xuitest::InitProgramManager());
-    ASSERT_TRUE(ParseMissionForms());
+    MissionScreenTest::SetUp();
     ASSERT_EQ(Run(friendtest::RecordCallsChunk({"LockGlobalHotKey", "UIOff", "UIOn", "SetResultPointText",
                                                 "MissionCompletePartyStateChange", "CommonMsgBox", "ActivateUI"})),
               "");
-    resultWorld.groundAttr = 12;
-    me->unit.SetAbil(101, 100);
     texts.SetText(224, L"Lv");
     for (int32_t iText : {404900, 404901, 404902, 404903}) texts.SetText(iText, std::to_wstring(iText));
     float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
@@ -37,14 +33,9 @@ class MissionSequenceTest : public ResultTest {
     Manager().SetGlobalHotKeyBlocked(false);
   }
   void TearDown() override {
-    Mission().CloseResult();
-    Mission().Reset();
-    Mission().GetResult().Clear();
     Manager().SetGlobalHotKeyBlocked(false);
     std::copy(savedSpeed_.begin(), savedSpeed_.end(), QdCameraMan::Settings().m_afCameraSpeed);
-    Manager().CloseAll();
-    Manager().VDisplay();
-    ResultTest::TearDown();
+    MissionScreenTest::TearDown();
   }
 
   static XUI::CXUI_Manager& Manager() { return XUI::CXUI_Manager::Instance(); }

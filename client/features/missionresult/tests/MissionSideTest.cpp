@@ -11,25 +11,11 @@
 namespace resulttest {
 namespace {
 
-// A mission ground, the player "Me" alive and the forms in the program's
-// window manager.
-class MissionSideTest : public ResultTest {
+class MissionSideTest : public MissionScreenTest {
  protected:
   void SetUp() override {
-    ResultTest::SetUp();
-    ASSERT_TRUE(xuitest::InitProgramManager());
-    ASSERT_TRUE(ParseMissionForms());
-    resultWorld.groundAttr = 12;
-    me->unit.SetAbil(101, 100);
+    MissionScreenTest::SetUp();
     texts.SetText(401054, L"%d coins");
-  }
-  void TearDown() override {
-    Mission().CloseResult();
-    Mission().Reset();
-    Mission().GetResult().Clear();
-    XUI::CXUI_Manager::Instance().CloseAll();
-    XUI::CXUI_Manager::Instance().VDisplay();
-    ResultTest::TearDown();
   }
   static QdMissionComplete& Mission() { return QdMissionComplete::Instance(); }
   // The result with the ranking GUID 44..., position 2 and the memo

@@ -28,6 +28,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "testing/TempDir.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
 #include "client/world/render/QdNifMan.h"
 
 namespace resulttest {
@@ -245,6 +246,23 @@ std::string MissionFormsLayout() {
 }
 
 }  // namespace
+
+void MissionScreenTest::SetUp() {
+  ResultTest::SetUp();
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  ASSERT_TRUE(ParseMissionForms());
+  resultWorld.groundAttr = 12;
+  me->unit.SetAbil(101, 100);
+}
+
+void MissionScreenTest::TearDown() {
+  QdMissionComplete::Instance().CloseResult();
+  QdMissionComplete::Instance().Reset();
+  QdMissionComplete::Instance().GetResult().Clear();
+  XUI::CXUI_Manager::Instance().CloseAll();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  ResultTest::TearDown();
+}
 
 bool ParseMissionForms() {
   static const bool s_bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(MissionFormsLayout());

@@ -87,4 +87,13 @@ class ResultTest : public missiontest::MissionTest {
   ResultWorldRecorder resultWorld;
 };
 
+// A mission ground, the player "Me" alive and the mission forms in the
+// program's window manager; the screen, its result and the windows are put
+// back after each test.
+class MissionScreenTest : public ResultTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 }  // namespace resulttest
