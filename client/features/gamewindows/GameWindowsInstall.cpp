@@ -7,6 +7,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/features/gamewindows/QdFormAnimatedMoveWnd.h"
 #include "client/features/gamewindows/QdMissionFormAnimatedMoveWnd.h"
+#include "client/features/gamewindows/QdMissionScoreUIMgr.h"
 #include "client/features/gamewindows/lwNet.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/script/ScriptRegistrations.h"
@@ -14,6 +15,7 @@
 
 void InstallGameWindows() {
   AddScriptRegistration(&lwNet::RegisterNetScriptFunctions);
+  AddScriptRegistration(&QdMissionScoreUIMgr::RegisterScoreScripts);
   QdUIScene::AddWindowClass(L"FORM_ANI_MOVE_WND", std::make_unique<QdFormAnimatedMoveWnd>());
   QdUIScene::AddWindowClass(L"FORM_MISSION_ANI_MOVE_WND", std::make_unique<QdMissionFormAnimatedMoveWnd>());
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
