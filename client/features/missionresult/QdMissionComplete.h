@@ -94,7 +94,7 @@ class QdMissionComplete : public QdResultScreen {
   bool FillMyInfo(XUI::CXUI_Wnd* pkForm, bool bInitial);
   // The member's share of the total score, in percent.
   bool SetMemberShare(XUI::CXUI_Wnd* pkForm, int32_t iIndex);
-  // Part 2, 3 or 4: the hundreds, tens or ones of the total score.
+  // Digit 2, 3 or 4 of the total score: its hundreds, tens or ones.
   bool ShowTotalDigit(XUI::CXUI_Wnd* pkForm, int32_t iPart);
   bool SetBonusMark(int32_t iIndex, XUI::CXUI_Wnd* pkForm, uint32_t uiColour, const std::wstring& kImagePath,
                     const std::wstring& kText, bool bPointVisible);

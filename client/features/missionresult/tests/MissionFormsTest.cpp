@@ -101,7 +101,7 @@ TEST_F(MissionFormsTest, TheTotalDigitsTakeTheirCellsAndTheHundredsAreNotCut) {
     ASSERT_TRUE(Mission().ShowTotalDigit(pkForm, iPart));
     XUI::CXUI_Wnd* pkDigit = Info((L"FRM_MISSION_TOTAL1_MIN" + std::to_wstring(iPart - 2)).c_str());
     EXPECT_TRUE(pkDigit->VVisibleFlag());
-    EXPECT_EQ(pkDigit->UVInfo().Index, aiCells[iPart - 2]) << "part " << iPart;
+    EXPECT_EQ(pkDigit->UVInfo().Index, aiCells[iPart - 2]) << "digit " << iPart;
   }
   EXPECT_FALSE(Mission().ShowTotalDigit(pkForm, 5));
   EXPECT_EQ(resultWorld.sounds, std::vector<std::string>(3, "Mission_Clear02"));
