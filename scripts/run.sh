@@ -86,9 +86,9 @@ if [ "$server" -eq 1 ]; then
   "$out/tools/testserver/app/vaelorn-testserver" --port 0 --data "$run/server" \
     --log-folder "$run/bin/Log/testserver" >"$server_log" 2>&1 &
   server_pid=$!
-  # The server names its two addresses first; wait for them.
+  # The server names its three addresses first; wait for them.
   for _ in $(seq 1 300); do
-    [ "$(grep -c '^\(login\|switch\) 127\.0\.0\.1:' "$server_log")" -ge 2 ] && break
+    [ "$(grep -c '^\(login\|switch\|ranking\) 127\.0\.0\.1:' "$server_log")" -ge 3 ] && break
     kill -0 "$server_pid" 2>/dev/null || { cat "$server_log" >&2; echo "run: the test server stopped" >&2; exit 1; }
     sleep 0.1
   done
@@ -100,6 +100,8 @@ if [ "$server" -eq 1 ]; then
   # pieces go as a launcher writes them, with no blank (it would belong to
   # the value before it).
   sed -i "s/^PORT=.*/PORT=$port/" "$run/Config.ini"
+  ranking="$(sed -n 's/^ranking \(127\.0\.0\.1:[0-9]*\)$/\1/p' "$server_log")"
+  sed -i "s|^RANK_URL=http://127\.0\.0\.1:[0-9]*/|RANK_URL=http://$ranking/|" "$run/Config.ini"
   login="/ServerAddr:127.0.0.1/ServerPort:$port"
   [ "$account" -eq 1 ] && login="/ID:demo/PW:demo$login"
   client_args=("$login" "${client_args[@]}")

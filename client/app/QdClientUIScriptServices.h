@@ -186,6 +186,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool InventorySlotCount(int32_t iKind, int32_t& iSlots) override;
   bool FirstEmptySlot(int32_t iKind, SItemPos& kPosition) override;
   bool InventoryPageUsable(int32_t iKind) override;
+  bool InventoryExtension(int32_t iKind, int32_t& iExtendable, int32_t& iMark) override;
   bool InventoryRemainingSeconds(int32_t iKind, int64_t& iSeconds) override;
   bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;
   bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;

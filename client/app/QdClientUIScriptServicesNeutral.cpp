@@ -53,6 +53,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, SetQuickSlotPage), NEUTRAL_SERVICE(P, T, QuickSlotNumber),
       NEUTRAL_SERVICE(P, T, QuickSlotEntry),
       NEUTRAL_SERVICE(P, T, InventorySlotCount), NEUTRAL_SERVICE(P, T, InventoryPageUsable),
+      NEUTRAL_SERVICE(P, T, InventoryExtension),
       NEUTRAL_SERVICE(P, T, InventoryRemainingSeconds), NEUTRAL_SERVICE(P, T, SetGuildInventoryView),
       NEUTRAL_SERVICE(P, T, GuildInventoryView), NEUTRAL_SERVICE(P, T, GuildInventoryItemAt),
       NEUTRAL_SERVICE(P, T, GuildInventorySlots), NEUTRAL_SERVICE(P, T, ItemsOfCustomType),

@@ -76,6 +76,14 @@ bool QdClientUIScriptServices::FirstEmptySlot(int32_t iKind, SItemPos& kPosition
          pkInventory->GetFirstEmptyPos(static_cast<uint8_t>(iKind), kPosition);
 }
 
+bool QdClientUIScriptServices::InventoryExtension(int32_t iKind, int32_t& iExtendable, int32_t& iMark) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  if (pkInventory == nullptr || iKind < 0 || iKind > UINT8_MAX) return false;
+  iExtendable = pkInventory->GetExtendableSlotCount(static_cast<uint8_t>(iKind));
+  iMark = pkInventory->GetContainerExtendByte(static_cast<uint8_t>(iKind));
+  return true;
+}
+
 bool QdClientUIScriptServices::InventoryPageUsable(int32_t iKind) {
   QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && iKind >= 0 && iKind <= UINT8_MAX &&

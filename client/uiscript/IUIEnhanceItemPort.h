@@ -21,4 +21,15 @@ class IUIEnhanceItemPort {
   virtual void UseSpecialUnlockItem(const SItemPos& position) = 0;
   // An item chosen while the special unlock window is open.
   virtual void RegSpecialUnlockTarget(const SItemPos& position) = 0;
+  // A used lucky item (use kind 40) opens the lucky changer.
+  virtual void CallLuckyChangerUI() = 0;
+  // Whether a bag item may be placed on the lucky changer; a placed one's
+  // position is the icon's data, and the changer lists its options.
+  virtual bool CheckLuckyChangerItem(const SItemPos& position) = 0;
+  virtual void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) = 0;
+  // A used monster card (use kind 118) opens its skill extension window.
+  virtual void UseMonsterCard(const SItemPos& position) = 0;
+  // The craft option changer opened (empty for a used soul item, use kind
+  // 104) or given the item at the position.
+  virtual void RegSoulOptionItem(const SItemPos& position) = 0;
 };

@@ -3,6 +3,7 @@
 // windows.
 #include <cstdint>
 
+class QdBase_Item;
 struct SItemPos;
 
 namespace XUI {
@@ -16,6 +17,10 @@ class IUIEnhancementPort {
   virtual bool UseInsuranceItem() = 0;
   virtual bool IsEndSoulTransProgress() = 0;
   virtual void StartSoulTransProgress(float seconds) = 0;
+  // A bag item given to the open soul transfer window.
+  virtual void InsertSoulTransItem(const SItemPos& position, const QdBase_Item& item) = 0;
+  // Whether the window decides the item's mark, and its answer.
+  virtual bool SoulTransDimsItem(const QdBase_Item& item, bool& dimmed) = 0;
   virtual void SetEnchantShiftState(int32_t state, int32_t detail) = 0;
   virtual void SetEnchantShiftFlag(int32_t flag) = 0;
   virtual void ClickChangeAntiqueButton(XUI::CXUI_Wnd* window) = 0;
@@ -26,4 +31,10 @@ class IUIEnhancementPort {
   virtual bool DropEnchantShiftTarget(const SItemPos& position, bool warn) = 0;
   // The item picked up from its slot: the window starts over without it.
   virtual void ClearEnchantShiftSlot(bool target) = 0;
+  // A used style item that fits the character, of that style kind.
+  virtual void OpenStyleEditWindow(int32_t kind) = 0;
+  // A used redice item: its window opens, or closes when it is open.
+  virtual void CallRediceItemUI() = 0;
+  // The pet item chosen for the open redice window.
+  virtual void RegRediceItem(const SItemPos& position) = 0;
 };

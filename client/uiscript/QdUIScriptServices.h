@@ -323,6 +323,10 @@ class QdUIScriptServices {
   // The number of slots of an inventory kind of the player; false without
   // the player's inventory.
   virtual bool InventorySlotCount(int32_t /*kind*/, int32_t& /*slots*/) { return false; }
+  // The room an inventory kind of the player can still be extended by and
+  // its extension mark (non-zero once extended); false without the
+  // player's inventory.
+  virtual bool InventoryExtension(int32_t /*kind*/, int32_t& /*extendable*/, int32_t& /*mark*/) { return false; }
   // The container of the kind exists and has not expired.
   virtual bool InventoryPageUsable(int32_t /*kind*/) { return false; }
   // Seconds until the rental of the inventory kind ends (negative once

@@ -27,6 +27,9 @@ struct SDungeonPartyInfo {
   int32_t value5 = 0;
   int32_t value6 = 0;
 
+  // The caption of the party's kind, the third byte of value3; empty for a
+  // kind without one.
+  std::wstring KindText() const;
   // False when the stream ends inside the record.
   bool ReadFrom(Kt::Stream& stream);
   void WriteTo(Kt::Stream& stream) const;

@@ -30,7 +30,7 @@ const char* const kPlaceholderGlobals[] = {
     "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Tooltips.
     "CallToolTipStatus", "CallQuickSkillToolTip",
-    "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
+    "CallEventScheduleToolTip",
     // Mail.
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",

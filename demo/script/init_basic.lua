@@ -24,6 +24,7 @@ DoFile("skillset.lua")
 DoFile("cashshop.lua")
 DoFile("mission.lua")
 DoFile("housing.lua")
+DoFile("ranking.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

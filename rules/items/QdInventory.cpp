@@ -274,6 +274,12 @@ uint8_t QdInventory::GetExtendableSlotCount(uint8_t type) const {
   return static_cast<uint8_t>(std::max(0, container->GetLimitIDX() - container->GetMaxIDX()));
 }
 
+uint8_t QdInventory::GetContainerExtendByte(uint8_t type) const {
+  const QdBaseItemContainer* container = nullptr;
+  if (GetContainer(type, container) != 0) return 0;
+  return container->GetExtendedCount();
+}
+
 bool QdInventory::RestoreReducedSlots(uint8_t type, uint8_t count) {
   QdBaseItemContainer* container = nullptr;
   if (GetContainer(type, container) != 0 || container->GetReducedCount() < count) return false;

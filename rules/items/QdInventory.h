@@ -102,6 +102,9 @@ class QdInventory : public CAbilObject {
   int32_t GetMaxIDX(uint8_t type) const;
   uint8_t GetReducedSlotCount(uint8_t type) const;
   uint8_t GetExtendableSlotCount(uint8_t type) const;
+  // The container's extension mark: non-zero once it was extended; 0 for
+  // a kind it does not hold.
+  uint8_t GetContainerExtendByte(uint8_t type) const;
   bool RestoreReducedSlots(uint8_t type, uint8_t count);
   // Refused for the kinds whose slot count is fixed.
   bool ExtendSlots(uint8_t type, uint8_t count);

@@ -86,6 +86,8 @@ using CONT_DEF_PET_BONUSSTATUS = TableType<143>;
 using CONT_DEF_TELEPORT_CARD = TableType<153>;
 using CONT_DEF_STORE_5 = TableType<154>;
 using CONT_DEF_ITEM_BY_LEVEL = TableType<162>;
+// Rarity grade to the soul items a soul option change needs.
+using CONT_DEF_SOUL_OPTION_COST = TableType<167>;
 using CONT_DEF_SUPER_GROUND = TableType<171>;
 using CONT_DEF_MYHOME = TableType<172>;
 using CONT_DEF_MYHOME_BUILDING = TableType<173>;

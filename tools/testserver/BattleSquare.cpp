@@ -13,6 +13,8 @@ constexpr int32_t kRedTeam = 1;
 constexpr int32_t kBlueTeam = 2;
 constexpr int32_t kJoined = 0;
 constexpr int32_t kNoSuchChannel = 1;
+// The client shows this refusal as it shows the unknown channel's.
+constexpr int32_t kGameRuns = 3;
 constexpr uint32_t kSquareMinLevel = 1;
 constexpr uint32_t kSquareMaxLevel = 99;
 constexpr int64_t kChannelSeconds = 300;
@@ -161,6 +163,7 @@ WorldAnswer BattleSquare::OnJoinChannel(WorldStep& step, Kt::Stream& body) {
   uint64_t& gameEnd = m_kGameEnds[step.key.SessionGuid];
   if (now < gameEnd) {
     step.Log("channel " + std::to_string(channel) + " refused: the player's game runs");
+    step.Send(Kt::Stream(kBSJoinChannelAnswer, kGameRuns));
     return WorldAnswer::Taken;
   }
   gameEnd = now + BattleSquare::kGameEndAt;

@@ -27,6 +27,13 @@ const SItemPos kMadePlace(PlayerBags::kOtherItems, 15);
 constexpr uint32_t kNoMixerKind = 0;
 constexpr uint32_t kUnused = 0;
 
+// An empty result list: the client opens the mixer's failure window.
+void SendFailure(WorldStep& step) {
+  Kt::Stream result(kItemMakingResult, uint32_t{0});
+  result.Push(kNoMixerKind);
+  step.Send(std::move(result));
+}
+
 }  // namespace
 
 void DemoMaking::Register(WorldPacketTable& table) {
@@ -38,6 +45,7 @@ WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
   if (!ReadClientValue(body, form)) return WorldAnswer::Malformed;
   if (form != kShortForm) {
     step.Log("item making of form " + std::to_string(form) + " refused: the demo has no mixer");
+    SendFailure(step);
     return WorldAnswer::Taken;
   }
   SItemPos first, second;
@@ -50,6 +58,7 @@ WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
   const bool stacks = before.ItemNo() == kMadeItem && before.Count() <= UINT16_MAX - kMadeCount;
   if (!before.IsEmpty() && !stacks) {
     step.Log("item making refused: " + PosText(kMadePlace) + " holds item " + std::to_string(before.ItemNo()));
+    SendFailure(step);
     return WorldAnswer::Taken;
   }
   QdBase_Item after = before;

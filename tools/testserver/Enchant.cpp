@@ -20,6 +20,11 @@ constexpr int32_t kSucceeded = 0;
 constexpr int32_t kShifted = static_cast<int32_t>(0x80004C99u);
 // The kind that keeps the source's level.
 constexpr int32_t kSameLevel = 2;
+// The refusals the client shows: no source, the target is the source, and
+// any other (no target).
+constexpr int32_t kNoSource = static_cast<int32_t>(0x80004C90u);
+constexpr int32_t kTargetIsSource = static_cast<int32_t>(0x80004C91u);
+constexpr int32_t kOtherRefusal = static_cast<int32_t>(0x80004005u);
 
 }  // namespace
 
@@ -44,10 +49,12 @@ WorldAnswer Enchant::OnShift(WorldStep& step, Kt::Stream& body) {
   const QdBase_Item targetBefore = m_kBags.At(session, target);
   if (sourceBefore.IsEmpty() || targetBefore.IsEmpty()) {
     step.Log("enchant shift from " + PosText(source) + " to " + PosText(target) + " refused: an item is missing");
+    step.Send(Kt::Stream(kEnchantShiftResult, sourceBefore.IsEmpty() ? kNoSource : kOtherRefusal));
     return WorldAnswer::Taken;
   }
   if (source == target) {
     step.Log("enchant shift from " + PosText(source) + " refused: the target is the source");
+    step.Send(Kt::Stream(kEnchantShiftResult, kTargetIsSource));
     return WorldAnswer::Taken;
   }
   const uint32_t level = sourceBefore.EnchantInfo().GetPlusLevel();

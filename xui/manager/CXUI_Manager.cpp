@@ -345,7 +345,8 @@ bool CXUI_Manager::VDisplay() {
   const WndList windows = activeList_;
   for (CXUI_Wnd* window : windows) {
     if (std::find(activeList_.begin(), activeList_.end(), window) == activeList_.end()) continue;
-    if (window->VIsVisible()) {
+    // A list reports itself visible always; its closing takes it off.
+    if (window->VIsVisible() && !window->IsClosed()) {
       window->VDisplay();
       continue;
     }

@@ -30,6 +30,8 @@ class CXUI_Builder : public CXUI_Wnd {
   int32_t CopiesAcross() const;
   int32_t GapX() const { return gapX_; }
   int32_t GapY() const { return gapY_; }
+  // The number of the first copy.
+  int32_t StartIndex() const { return startIndex_; }
 
  private:
   // False, with a layout error on the debugger output, when copying the

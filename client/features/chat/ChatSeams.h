@@ -2,7 +2,8 @@
 // Where the chat's typed lines reach parts of the client that come after
 // it: the emoticon manager's emotions, the memory transport card, the PvP
 // client's duel request, the party, the guild, the house chat room and the
-// person-to-person conversations. Those parts set the
+// person-to-person conversations, and the emporia board's mercenary
+// notice. Those parts set the
 // hooks through ChatSeams::Get(); a hook left empty finds nothing and does
 // nothing.
 #include <functional>
@@ -10,6 +11,10 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+
+namespace Kt {
+class Stream;
+}
 
 struct ChatSeams {
   // Plays the emotion a slash or at-sign line names; whether one was found.
@@ -31,6 +36,10 @@ struct ChatSeams {
   std::function<void(const Kt::GUID& partner, const std::wstring& name, uint8_t windowKind, const std::wstring& text,
                      int32_t colour, bool echo)>
       personalLine;
+
+  // The emporia board reads the rest of a mercenary notice (71024); false
+  // when it does not read whole.
+  std::function<bool(Kt::Stream& notice)> mercenaryNotice;
 
   static ChatSeams& Get();
 

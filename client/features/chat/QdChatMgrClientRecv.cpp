@@ -258,10 +258,12 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
         return EndNoticeBatch(kPacket);
       return true;
     }
-    case 71024:
+    case 71024: {
       // The emporia state board reads the rest.
-      EndNoticeBatch(kPacket);
+      const auto& fnNotice = ChatSeams::Get().mercenaryNotice;
+      if (!fnNotice || !fnNotice(kPacket)) return EndNoticeBatch(kPacket);
       return true;
+    }
     case 80101: {
       uint32_t map = 0;
       std::wstring kText;

@@ -37,17 +37,6 @@ void AddChannelParties(XUI::CXUI_List* pkList, const QdConstellationEnterUIMgr::
   }
 }
 
-std::wstring OptionText(int32_t iOptions) {
-  switch ((iOptions >> 16) & 0xFF) {
-    case 1:
-      return TTW(401008);
-    case 3:
-      return TTW(401009);
-    default:
-      return std::wstring();
-  }
-}
-
 }  // namespace
 
 void QdConstellationEnterUIMgr::ReqPartyList(XUI::CXUI_Wnd* pkPartyWnd) {
@@ -126,7 +115,7 @@ bool QdConstellationEnterUIMgr::GetPartyToolTip(const Kt::GUID& kMaster, std::ws
       ReplaceAll(kMasterLine, L"$CHAR_NAME$", Kt::vstring(kParty.text1));
       ReplaceAll(kMasterLine, L"$LEVEL$", Kt::vstring(std::to_wstring(kParty.value2)));
       kOut = TTW(kTipHeadText) + L"\n" + kParty.title + L"\n" + kMasterLine + L"\n" + TTW(kTipOptionText) + L" " +
-             OptionText(kParty.value3) + L"\n";
+             kParty.KindText() + L"\n";
       if (!kParty.text2.empty()) kOut += TTW(kTipCommentText) + L" " + kParty.text2;
       return true;
     }

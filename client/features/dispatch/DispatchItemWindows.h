@@ -1,8 +1,7 @@
 #pragma once
 // The item windows' port: the store the server opened last, which the shop
 // windows and the coin changer show; the cash shop's type and its build
-// from the table manager's tables. The enchant window is not bound yet: it
-// answers neutrally.
+// from the table manager's tables.
 #include "client/net/ports/IItemWindowPort.h"
 
 class QdStore;
@@ -21,11 +20,6 @@ class DispatchItemWindows : public IItemWindowPort {
   bool HasCoinGoods() override;
   bool HasCpGoods() override;
   int32_t GetTabGoodsCount(int32_t tab) override;
-
-  bool IsEnchantOpen() override { return false; }
-  void EnchantOnSuccess() override {}
-  void EnchantOnFail() override {}
-  void EnchantApplyResult(uint32_t, uint32_t) override {}
 
   // The system inventory windows still waiting, after new items came.
   void ShowSystemInventory() override;

@@ -1,15 +1,26 @@
 #include "client/features/enhance/EnhanceInstall.h"
 
 #include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/antique/AntiqueExchangeWnd.h"
+#include "client/features/enhance/antique/AntiquePointDefencePacket.h"
+#include "client/features/enhance/antique/DefenceEntry.h"
+#include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
+#include "client/features/enhance/craftoption/CraftOptChangerWnd.h"
 #include "client/features/enhance/emoticon/EmoticonWnd.h"
 #include "client/features/enhance/enchantshift/EnchantShiftScript.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
 #include "client/features/enhance/lucky/LuckyChangeAnswer.h"
+#include "client/features/enhance/lucky/LuckyChangerWnd.h"
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 #include "client/features/enhance/petupgrade/PetUpgradeWnd.h"
+#include "client/features/enhance/redice/RediceOptionWnd.h"
+#include "client/features/enhance/skillextend/SkillExtendWnd.h"
+#include "client/features/enhance/soultransfer/SoulTransferProgress.h"
+#include "client/features/enhance/soultransfer/SoulTransferWnd.h"
+#include "client/features/enhance/style/QdStyleEditMgr.h"
 #include "client/features/enhance/unlock/UnlockItemWnd.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -30,15 +41,28 @@ class EnhanceItemPort : public IUIEnhanceItemPort {
   void RegSpecialUnlockTarget(const SItemPos& kPosition) override {
     UnlockItemWnd::RegSpecialUnlockTarget(kPosition);
   }
+  void CallLuckyChangerUI() override { LuckyChangerWnd::CallLuckyChangerUI(); }
+  void UseMonsterCard(const SItemPos& kPosition) override { SkillExtendWnd::UseMonsterCard(kPosition); }
+  void RegSoulOptionItem(const SItemPos& kPosition) override { CraftOptChangerWnd::RegSoulOptionItem(kPosition); }
+  bool CheckLuckyChangerItem(const SItemPos& kPosition) override {
+    return LuckyChangerWnd::CheckLuckyChangerItem(kPosition);
+  }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd& kIcon) override { LuckyChangerWnd::RegLuckyChangerItem(&kIcon); }
 };
 
-// What the enchant shift window answers; the soul transfer and the exchange
-// machines answer as windows that are not open (box 74 then does nothing).
+// What the enchant shift, soul transfer, style and redice windows answer;
+// the exchange machines answer as windows that are not open.
 class EnhancementPort : public IUIEnhancementPort {
  public:
-  bool UseInsuranceItem() override { return true; }
-  bool IsEndSoulTransProgress() override { return false; }
-  void StartSoulTransProgress(float) override {}
+  bool UseInsuranceItem() override { return SoulTransferWnd::UseInsuranceItem(); }
+  bool IsEndSoulTransProgress() override { return SoulTransferProgress::IsEndSoulTransProgress(); }
+  void StartSoulTransProgress(float fSeconds) override { SoulTransferProgress::StartSoulTransProgress(fSeconds); }
+  void InsertSoulTransItem(const SItemPos& kPosition, const QdBase_Item& kItem) override {
+    SoulTransferWnd::InsertSoulTransItem(kPosition, kItem);
+  }
+  bool SoulTransDimsItem(const QdBase_Item& kItem, bool& bDimmed) override {
+    return SoulTransferWnd::SoulTrans_IsInvItemDimmed(kItem, bDimmed);
+  }
   void SetEnchantShiftState(int32_t state, int32_t detail) override {
     QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
   }
@@ -63,25 +87,37 @@ class EnhancementPort : public IUIEnhancementPort {
     }
     kShift.Restart(true);
   }
+  void OpenStyleEditWindow(int32_t kind) override { QdStyleEditMgr::Instance().OpenStyleEditWindow(kind); }
+  void CallRediceItemUI() override { RediceOptionWnd::CallRediceItemUI(); }
+  void RegRediceItem(const SItemPos& kPosition) override { RediceOptionWnd::RegRediceItem(kPosition); }
 };
 
 }  // namespace
 
-// The groups not built yet (style, lucky changer, craft option, redice,
-// skill extension) take their places in this order when they land.
+// The window groups in their order; the groups without one follow.
 void RegisterEnhanceWindowScripts(lua_State* L) {
+  QdStyleEditMgr::RegisterScript(L);
+  EmoticonWnd::RegisterScript(L);
+  LuckyChangerWnd::RegisterScript(L);
   AccumExpCardWnd::RegisterScript(L);
+  CraftOptChangerWnd::RegisterScript(L);
+  RediceOptionWnd::RegisterScript(L);
+  SkillExtendWnd::RegisterScript(L);
   UnlockItemWnd::RegisterScript(L);
   EnchantShiftScript::RegisterScript(L);
-  EmoticonWnd::RegisterScript(L);
   ItemSkillWnd::RegisterScript(L);
   InvNewItemMarks::RegisterScript(L);
+  AntiqueExchangeWnd::RegisterScript(L);
+  PointCopyMachine::RegisterScript(L);
+  DefenceEntry::RegisterScript(L);
 }
 
 void InstallEnhance() {
   AddScriptRegistration(&RegisterEnhanceWindowScripts);
-  // The pet upgrade window registers itself, outside the groups' order.
+  // The pet upgrade and soul transfer windows register themselves, outside
+  // the groups' order.
   AddScriptRegistration(&PetUpgradeWnd::RegisterScript);
+  AddScriptRegistration(&SoulTransferWnd::RegisterScript);
   static EnhanceItemPort s_kItems;
   FeaturePorts().enhanceItems = &s_kItems;
   static EnhancementPort s_kEnhancement;
@@ -93,6 +129,13 @@ void InstallEnhance() {
                   [](uint16_t, Kt::Stream& kPacket) { QdEnchantShiftMgr::Instance().RecvAnswer(kPacket); });
   Ports().Install(EPacketReceiver::ExpCard, &AccumExpCardWnd::RecvAccumulateExpCardPacket);
   Ports().Install(EPacketReceiver::SpecialUnlock, &UnlockItemWnd::RecvSpecialUnlockResult);
+  Ports().Install(EPacketReceiver::AntiqueDefence, &RecvAntiquePointDefencePacket);
+  Ports().Install(EPacketReceiver::Redice, &RediceOptionWnd::RecvRediceOptionResult);
+  // 17762 is the soul option change's answer; the dispatcher names its
+  // receiver after the enchant record it carries.
+  Ports().Install(EPacketReceiver::EnchantInfo, &CraftOptChangerWnd::RecvSoulOptionChangePacket);
+  Ports().Install(EPacketReceiver::MonsterCard, &SkillExtendWnd::RecvSkillExtendAnswer);
+  Ports().Install(EPacketReceiver::SoulAbilTransfer, &SoulTransferProgress::RecvSoulAbilAnswer);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
     QdUIDataMgr::Instance().Clear();
     QdCompInventory::Instance().Clear();

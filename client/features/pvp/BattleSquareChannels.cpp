@@ -116,7 +116,7 @@ void FillJoinButton(XUI::CXUI_Wnd& kRow, int32_t iState, uint32_t uiMembers, con
 
 }  // namespace
 
-void AnnounceBattleSquareChannel(const SBSChannelInfo& kChannel) {
+void AnnounceChannel(const SBSChannelInfo& kChannel) {
   const IWorld* pkWorld = IWorld::GetCurrent();
   if (pkWorld == nullptr) return;
   std::wstring kFirst;
@@ -130,7 +130,7 @@ void AnnounceBattleSquareChannel(const SBSChannelInfo& kChannel) {
   }
 }
 
-uint32_t OpenBattleSquareJoinWindow(Kt::Stream& kPacket) {
+uint32_t OpenJoinWindow(Kt::Stream& kPacket) {
   const std::wstring kWindowId = L"FRM_BATTLE_SQUARE_JOIN";
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Activate(kWindowId, false, L"");
   if (pkWindow == nullptr) return 0;

@@ -10,7 +10,7 @@ class Stream;
 
 // A chat line, the timer scripts and the blinking PvP button; nothing for
 // state 5 or without a world.
-void AnnounceBattleSquareChannel(const SBSChannelInfo& kChannel);
+void AnnounceChannel(const SBSChannelInfo& kChannel);
 // Fills "FRM_BATTLE_SQUARE_JOIN" from the channel-list answer; the entries
 // read (0 when the window or its list is missing).
-uint32_t OpenBattleSquareJoinWindow(Kt::Stream& kPacket);
+uint32_t OpenJoinWindow(Kt::Stream& kPacket);

@@ -130,7 +130,7 @@ void FillTeamList(XUI::CXUI_Wnd& kWindow, int32_t iMyTeam) {
 
 }  // namespace
 
-void OpenBattleSquareTeamList() {
+void OpenTeamList() {
   const int32_t iMyTeam = QdBattleSquare::Instance().MyTeam();
   const wchar_t* pcId = FittingList(iMyTeam);
   XUI::CXUI_Wnd* pkWindow = Manager().FindActive(pcId);
@@ -138,16 +138,16 @@ void OpenBattleSquareTeamList() {
   if (pkWindow != nullptr) FillTeamList(*pkWindow, iMyTeam);
 }
 
-void ToggleBattleSquareTeamList() {
+void ToggleTeamList() {
   if (Manager().FindActive(FittingList(QdBattleSquare::Instance().MyTeam())) == nullptr) {
-    OpenBattleSquareTeamList();
+    OpenTeamList();
     return;
   }
   Manager().Close(kPlayerList);
   Manager().Close(kPresentList);
 }
 
-void RefreshBattleSquareTeamList() {
+void RefreshTeamList() {
   const int32_t iMyTeam = QdBattleSquare::Instance().MyTeam();
   if (XUI::CXUI_Wnd* pkWindow = Manager().FindActive(FittingList(iMyTeam))) FillTeamList(*pkWindow, iMyTeam);
 }

@@ -4,8 +4,8 @@
 // member sees. Both rank each team by points, then medals.
 
 // Opens the list that fits the local player and fills it.
-void OpenBattleSquareTeamList();
+void OpenTeamList();
 // Closes both lists when the fitting one is open; opens it otherwise.
-void ToggleBattleSquareTeamList();
+void ToggleTeamList();
 // Refills the fitting list when it is open.
-void RefreshBattleSquareTeamList();
+void RefreshTeamList();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "base/text/PackedTime.h"
 #include "base/text/Stream.h"
@@ -22,12 +23,16 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
 constexpr uint16_t PT_C_N_REQ_GUILD_ENTRANCE_OPEN_LIST = 50117;
+constexpr uint16_t PT_C_N_REQ_EMPORIA_STATUS = 30801;
+constexpr uint32_t kBoardKind = 0;
 constexpr uint16_t PT_C_M_REQ_JOIN_EMPORIA_MERCENARY = 30817;
 // Grounds where no mercenary may join.
 constexpr int32_t kNoMercenaryGrounds = 0x2022;
@@ -69,9 +74,21 @@ void OpenGuildEntranceBoard() {
   EntranceDeadline() = NextMidnight(kNow);
 }
 
+void RequestGuildWarBoard() {
+  const CONT_DEF_EMPORIA& kEmporias = Kt::TSingleton<CTableDataManager>::Instance().Table<99>();
+  if (kEmporias.empty()) return;
+  Kt::Stream kPacket(PT_C_N_REQ_EMPORIA_STATUS);
+  kPacket.Push(kEmporias.begin()->first);
+  kPacket.Push(kBoardKind);
+  client::SendPacket(kPacket);
+}
+
 namespace {
 
 void LuaCallGuildEntranceBoard() { OpenGuildEntranceBoard(); }
+void LuaNetGuildWarBoard() { RequestGuildWarBoard(); }
+// The window is not used.
+void LuaCallEmporiaStatusBoard(lwUIWnd) { RequestGuildWarBoard(); }
 
 void LuaCallGuildApplicationUI(int32_t iIndex) { Guild().CallGuildApplicationUI(iIndex); }
 void LuaUpdateEntranceOpenGuildUI(int32_t iPage) { Guild().UpdateEntranceBoard(iPage); }
@@ -150,6 +167,8 @@ void LuaOnOKMercenaryJoin(lwUIWnd kWindow) {
 void RegisterGuildEntranceScripts(lua_State* L) {
   using lua_tinker::def;
   def(L, "Call_GuildEntranceBoard", &LuaCallGuildEntranceBoard);
+  def(L, "Net_GuildWarBoard", &LuaNetGuildWarBoard);
+  def(L, "Call_EmporiaStatusBoard", &LuaCallEmporiaStatusBoard);
   def(L, "CallGuildApplicationUI", &LuaCallGuildApplicationUI);
   def(L, "UpdateEntranceOpenGuildUI", &LuaUpdateEntranceOpenGuildUI);
   def(L, "ReqGuildEntrance", &LuaReqGuildEntrance);

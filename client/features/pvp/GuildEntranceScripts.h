@@ -17,6 +17,9 @@ void RegisterGuildEntranceScripts(lua_State* L);
 // The board is redrawn from what the guild manager holds until the coming
 // local midnight after the last request; an empty board always asks.
 void OpenGuildEntranceBoard();
+// The guild war board of the first emporia the definitions hold (30801,
+// kind 0); nothing without emporia definitions.
+void RequestGuildWarBoard();
 // From the join button's emporia, battle and side: the join request kept
 // in the confirmation window.
 void PrepareMercenaryJoin(const XUI::CXUI_Wnd& kButton);

@@ -14,12 +14,15 @@
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
 #include "client/features/pvp/PvPDuel.h"
+#include "client/features/community/GuildSeams.h"
+#include "client/features/pvp/EmporiaBattleScripts.h"
 #include "client/features/pvp/PvPGameScripts.h"
 #include "client/features/pvp/PvPPort.h"
 #include "client/features/pvp/QdObserverMode.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/QdBattleSquare.h"
 #include "client/features/pvp/QdEmporiaAdmin.h"
+#include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -40,6 +43,17 @@ void InstallEmporiaScripts() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::EmporiaAdmin, &kFallback);
   AddScriptRegistration(&RegisterEmporiaAdminScript);
   AddScriptRegistration(&RegisterGuildEntranceScripts);
+  Ports().Install(EPacketReceiver::EmporiaState, [](uint16_t usType, Kt::Stream& kPacket) {
+    QdEmporiaStateUI::Instance().ProcessPacket(usType, kPacket);
+  });
+  ChatSeams::Get().mercenaryNotice = [](Kt::Stream& kNotice) {
+    return QdEmporiaStateUI::Instance().RequestMercenaryJoin(kNotice);
+  };
+  // The guild's own emporia data changed: the board and its withdraw button.
+  GuildSeams::Get().refreshEmporiaBoard = [](uint8_t byRelation) {
+    QdEmporiaStateUI::Instance().UpdateUI(0, nullptr);
+    QdEmporiaStateUI::Instance().SetThrowButton(byRelation);
+  };
 }
 
 void InstallBattleSquare() {
@@ -96,6 +110,7 @@ void InstallPvP() {
   ChatSeams::Get().requestDuel = &RequestDuel;
   InstallContentMode();
   AddScriptRegistration(&RegisterPvPGameScripts);
+  AddScriptRegistration(&RegisterEmporiaBattleScripts);
   InstallBattleSquare();
   InstallEmporiaScripts();
 }

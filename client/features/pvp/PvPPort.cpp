@@ -4,12 +4,18 @@
 #include "client/features/pvp/BattleSquareTeamLists.h"
 #include "client/features/pvp/LeagueLevelName.h"
 #include "client/features/pvp/QdBattleSquare.h"
+#include "client/features/pvp/QdEmporiaBattleClient_ProtectDragon.h"
 #include "client/features/pvp/QdObserverMode.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/world/objects/IWorld.h"
 
 QdContentsBase* PvPPort::CreateContent(EContentKind kind) {
-  return kind == EContentKind::PvPGame ? new QdPvPGame : nullptr;
+  switch (kind) {
+    case EContentKind::PvPGame: return new QdPvPGame;
+    case EContentKind::EmporiaBattle: return new QdEmporiaBattleClient;
+    case EContentKind::ProtectDragon: return new QdEmporiaBattleClient_ProtectDragon;
+  }
+  return nullptr;
 }
 
 void PvPPort::ObserverWatch(const Kt::GUID& player) { QdObserverMode::Instance().Start(player); }
@@ -34,7 +40,7 @@ void PvPPort::BattleSquareClearState() { QdBattleSquare::Instance().Reset(); }
 
 void PvPPort::BattleSquareEnterGround() {
   if (IWorld::GetCurrent() == nullptr) return;
-  OpenBattleSquareTeamList();
+  OpenTeamList();
   QdBattleSquare::Instance().InitNotice();
 }
 

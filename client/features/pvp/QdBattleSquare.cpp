@@ -255,7 +255,7 @@ int32_t QdBattleSquare::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
       OnPointMarks(kPacket);
       break;
     case PT_A_C_ANS_BS_CHANNEL_LIST:
-      OpenBattleSquareJoinWindow(kPacket);
+      OpenJoinWindow(kPacket);
       break;
     case PT_A_C_NFY_BS_GAME_END:
       OnGameEnd(kPacket);
@@ -307,7 +307,7 @@ void QdBattleSquare::OnTeamRosters(Kt::Stream& kPacket) {
       pkActor->EquipAllItem();
     }
   }
-  RefreshBattleSquareTeamList();
+  RefreshTeamList();
 }
 
 void QdBattleSquare::SyncObserverTargets(const SBSTeamInfo& kOld, const SBSTeamInfo& kNew) const {
@@ -340,7 +340,7 @@ void QdBattleSquare::OnChannelState(Kt::Stream& kPacket) {
     }
     if (!bMerged) m_kChannels.push_back(kChannel);
   }
-  if (byAnnounce != 0 && !kReceived.empty()) AnnounceBattleSquareChannel(kReceived.front());
+  if (byAnnounce != 0 && !kReceived.empty()) AnnounceChannel(kReceived.front());
 }
 
 void QdBattleSquare::OnMapMarks(Kt::Stream& kPacket) {
@@ -449,7 +449,7 @@ void QdBattleSquare::UpdateListKey() {
   if (Windows().FocusedEdit() != nullptr) return;
   const auto& fnKeyDown = ActionSeams::Get().boundKeyDown;
   const bool bDown = fnKeyDown && fnKeyDown(kTeamListAction);
-  if (bDown && !m_bListKeyDown) ToggleBattleSquareTeamList();
+  if (bDown && !m_bListKeyDown) ToggleTeamList();
   m_bListKeyDown = bDown;
 }
 

@@ -36,3 +36,5 @@ bool FindSlotValue(const SlotTable* table, int32_t type, int32_t& out);
 // The name of one equip-position bit; alternative names for items of kind
 // 82 (alternative set); nothing for any other value.
 void AppendEquipPosName(int32_t position, bool alternative, std::wstring& out);
+// The names of every position bit of an equip limit, joined by "/".
+void AppendEquipPosNames(int32_t positions, std::wstring& out);

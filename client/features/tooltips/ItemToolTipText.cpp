@@ -8,10 +8,13 @@
 #include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
 #include "client/features/tooltips/ItemNameTexts.h"
+#include "client/features/tooltips/ItemNotices.h"
+#include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/features/tooltips/ToolTipForms.h"
+#include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -72,10 +75,6 @@ std::wstring BareLine(const ItemTip& tip, uint16_t type, int32_t value) {
   std::wstring part;
   MakeAbilString(tip.item, &tip.def, type, value, part, nullptr, false, false, 0, false, true, true);
   return part;
-}
-
-const CItemDef* FindItemDef(int32_t itemNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
 }
 
 int32_t GradeOf(const QdBase_Item& item, const CItemDef& def, bool typeFlag32) {
@@ -180,14 +179,37 @@ void AppendDefenceLine(ItemTip& tip, uint16_t type) {
   tip.text += L":   " + part + L"\n";
 }
 
+// What the item's definition, plus level and options add.
+void AddItemSources(const CUnit* player, const QdBase_Item& item, const CItemDef& def, QdItemUpgradeInfo& info) {
+  info.AddFromDef(player, item, &def);
+  info.AddFromEnchant(item, &def, item.EnchantInfo(), item.EnchantInfo().GetPlusLevel());
+  info.AddFromBaseOption(player, item, &def, item.EnchantInfo());
+  info.AddFromRarityOption(player, item, &def, item.EnchantInfo());
+}
+
+// While comparing, the sources of the other item the player wears in the
+// same slot; false for none, the same item or one without a definition.
+bool FillWornUpgradeInfo(const ItemTip& tip, CUnit* player, QdItemUpgradeInfo& worn) {
+  QdBase_Item item;
+  if (!CompareWithEquipped || !FindWornInSameSlot(player, tip.def, item) || !(item != tip.item)) return false;
+  const CItemDef* def = FindItemDef(item.ItemNo());
+  if (def == nullptr) return false;
+  AddItemSources(player, item, *def, worn);
+  return true;
+}
+
 // What the item's sources add, as the attack or defence lines.
 void AppendUpgradeLines(ItemTip& tip) {
+  CUnit* player = UIScriptServices().PlayerUnit();
   QdItemUpgradeInfo info;
-  info.AddFromDef(UIScriptServices().PlayerUnit(), tip.item, &tip.def);
-  info.AppendUpgradeLine(tip.text, tip.def, true);
-  tip.text += L"\n";
-  info.AppendUpgradeLine(tip.text, tip.def, false);
-  tip.text += L"\n";
+  AddItemSources(player, tip.item, tip.def, info);
+  QdItemUpgradeInfo worn;
+  const bool compared = FillWornUpgradeInfo(tip, player, worn);
+  for (bool first : {true, false}) {
+    info.AppendUpgradeLine(tip.text, tip.def, first);
+    if (compared) info.AppendCompareSuffix(tip.text, tip.def, first, worn);
+    tip.text += L"\n";
+  }
 }
 
 void AppendUpgradeValues(ItemTip& tip) {
@@ -422,12 +444,14 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
     AppendEffectDuration(tip);
   }
   tip.text += kCutToolTipMark;
+  AppendEnchantRangeText(tip.item, tip.text);
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
   AppendSealNotice(tip);
   AppendTimeLimit(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";
   AppendPrice(tip, source);
+  AppendKind218Notice(tip.def, UIScriptServices().PlayerUnit(), tip.text);
   if (consumable) tip.text += L"\n{C=0xFFFFA500/}" + TTW(4999);
   if (!tip.def.CanEquip() && (options.value & kOptionHideStack) == 0 && tip.Abil(5010) > 1) {
     tip.text += TTW(1306) + TTW(5015) + TTW(40011) + L"\n";

@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTipText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -35,9 +36,13 @@ void OpenText(int32_t itemNo, const std::wstring& body, const POINT2& position, 
 
 void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const ToolTipSource& source,
                      const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
-                     uint8_t /*compare*/) {
+                     uint8_t compare) {
   if (!CursorAllowsToolTip() || item == nullptr || item->IsEmpty()) return;
   OpenItemTextToolTip(*item, position, source, formId, prefix, setFlag, options);
+  if (compare == 0) return;
+  std::wstring body;
+  std::wstring title;
+  MakeItemExtendText(*item, body, source, title, false, setFlag, options);
 }
 
 bool OpenItemTextToolTip(const QdBase_Item& item, const POINT2& position, const ToolTipSource& source,

@@ -13,11 +13,11 @@ SAmplifyKey AmplifyKeyOf(const CItemDef& kDef, int32_t iAmplifyLevel) {
 }
 
 void CollectOptionEntries(int32_t iKind, int32_t iEquipPos, int32_t iValue, OptionEntries& kOut,
-                          const SAmplifyKey& kKey) {
+                          const SAmplifyKey& kKey, int32_t iGroup) {
   if (iKind == 0 || iValue == 0) return;
   CAbilObject kAbils;
   const QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
-  if (!kOptions.ApplyOptionAbil(iKind, iEquipPos, iValue, 0, &kAbils)) return;
+  if (!kOptions.ApplyOptionAbil(iKind, iEquipPos, iValue, iGroup, &kAbils)) return;
   if (const CONT_AMPLIFY_RATE* pkTable = GetItemCostTables().pkAmplify) {
     ApplyAmplification(std::get<0>(kKey), std::get<1>(kKey), std::get<2>(kKey), kAbils, *pkTable);
   }

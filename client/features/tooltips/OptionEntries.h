@@ -16,8 +16,10 @@ using OptionEntries = std::map<uint16_t, int32_t>;
 
 // The key of an item's definition at an amplify level.
 SAmplifyKey AmplifyKeyOf(const CItemDef& kDef, int32_t iAmplifyLevel);
+// Group 0 holds the base options; rarity options are of the definition's
+// option group.
 void CollectOptionEntries(int32_t iKind, int32_t iEquipPos, int32_t iValue, OptionEntries& kOut,
-                          const SAmplifyKey& kKey);
+                          const SAmplifyKey& kKey, int32_t iGroup = 0);
 // The ability's label and its value text; empty when the type has no name
 // or the value makes no text.
 std::wstring MakeOptionText(const QdBase_Item& kItem, const CItemDef* pkDef, uint16_t usType, int32_t iAmount);

@@ -3,9 +3,14 @@
 #include <cmath>
 #include <utility>
 
+#include "base/memory/TSingleton.h"
 #include "base/util/Saturate.h"
+#include "client/features/tooltips/OptionEntries.h"
 #include "client/script/InterfaceText.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/ItemCost.h"
+#include "rules/items/SEnchantInfo.h"
 #include "rules/units/AbilityNumbers.h"
 #include "rules/units/CUnit.h"
 
@@ -30,6 +35,8 @@ constexpr std::pair<uint16_t, int> kAddedTotals[] = {
 constexpr uint16_t kDefinitionRateTypes[] = {252, 253, 255, 256, 7092, 7102, 7222, 7232, 7332, 7342};
 // Rates in ten-thousandths of the unit's own ability baseType.
 constexpr uint16_t kUnitRateTypes[] = {7002, 7022, 7042, 7052, 7062, 7072, 7132, 7192, 7202, 7312};
+// Base option types raised once more by the upgrade formula.
+constexpr uint16_t kUpgradeRateTypes[] = {7232, 7342, 7222, 7332, 252, 253};
 // Base values that the definition source takes from the definition itself.
 constexpr uint16_t kDefinitionBaseTypes[] = {7091, 7101, 7221, 7231, 7331, 7341};
 
@@ -169,4 +176,64 @@ void QdItemUpgradeInfo::AddFromDef(const CUnit* unit, const QdBase_Item& item, c
   if (def == nullptr) return;
   m_wSourceWord = 0;
   AddAbilObject(unit, item, def, *def);
+}
+
+void QdItemUpgradeInfo::AddFromEnchant(const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant,
+                                       uint32_t plusLevel) {
+  constexpr uint16_t kPlusLevelSource = 0x1;
+  constexpr int32_t kCompanionEnchantKinds = 10000;
+  if (def == nullptr) return;
+  m_wSourceWord = kPlusLevelSource;
+  tagItemEnchantKey key;
+  key.type = static_cast<int32_t>(enchant.GetEnchantType()) + (def->HasLimitBits4Or8() ? kCompanionEnchantKinds : 0);
+  if (plusLevel > UINT8_MAX) return;
+  key.level = static_cast<uint8_t>(plusLevel);
+  const CItemEnchantDef* level = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemEnchantDefMgr().GetDef(key);
+  if (level == nullptr) return;
+  CAbilObject abils;
+  abils.AddAllAbil(*level);
+  if (AddAbilObject(nullptr, item, def, abils)) m_wSourceWord |= kPlusLevelSource;
+}
+
+void QdItemUpgradeInfo::AddFromBaseOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
+                                          const SEnchantInfo& enchant) {
+  constexpr uint16_t kBaseOptionSource = 0x2;
+  if (def == nullptr) return;
+  m_wSourceWord = kBaseOptionSource;
+  const SAmplifyKey key = AmplifyKeyOf(*def, static_cast<int32_t>(enchant.GetAmplifyLevel()));
+  const auto [category, level, amplifyLevel] = key;
+  bool added = false;
+  for (int slot = 1; slot <= 4; ++slot) {
+    OptionEntries entries;
+    CollectOptionEntries(static_cast<int32_t>(enchant.GetOptionType(slot)), def->GetEquipPos(),
+                         static_cast<int32_t>(enchant.GetOptionLevel(slot)), entries, key);
+    for (auto [type, value] : entries) {
+      if (IsIn(kUpgradeRateTypes, type)) {
+        const int32_t rate = GetAmplifyRate(type, category, level, amplifyLevel);
+        if (rate != 0) value = RateOf(value, rate);
+      }
+      added |= AddDisplayValue(unit, item, def, GetBasicAbilType(type), type, value);
+    }
+  }
+  if (added) m_wSourceWord |= kBaseOptionSource;
+}
+
+void QdItemUpgradeInfo::AddFromRarityOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
+                                            const SEnchantInfo& enchant) {
+  constexpr uint16_t kRarityOptionSource = 0x10;
+  constexpr int kSealedGrade = -2;
+  if (def == nullptr) return;
+  m_wSourceWord = kRarityOptionSource;
+  if (Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(item) == kSealedGrade) return;
+  bool added = false;
+  for (int slot = 1; slot <= 4; ++slot) {
+    OptionEntries entries;
+    CollectOptionEntries(static_cast<int32_t>(enchant.GetExtraOptionType(slot)), def->GetEquipPos(),
+                         static_cast<int32_t>(enchant.GetExtraOptionLevel(slot)), entries, SAmplifyKey(0, 0, 0),
+                         def->GetAbil1100());
+    for (const auto& [type, value] : entries) {
+      added |= AddDisplayValue(unit, item, def, GetBasicAbilType(type), type, value);
+    }
+  }
+  if (added) m_wSourceWord |= kRarityOptionSource;
 }

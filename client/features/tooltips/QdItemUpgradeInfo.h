@@ -10,6 +10,7 @@
 class CItemDef;
 class CUnit;
 class QdBase_Item;
+class SEnchantInfo;
 
 class QdItemUpgradeInfo {
  public:
@@ -47,6 +48,15 @@ class QdItemUpgradeInfo {
   bool AddAbilObject(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, const CAbilObject& abils);
   // The definition's own abilities, as source 0; nothing without one.
   void AddFromDef(const CUnit* unit, const QdBase_Item& item, const CItemDef* def);
+  // What the plus level adds, by the enchant definition of the block's
+  // enchant kind (companion items have their own kinds) at that level, as
+  // source 1.
+  void AddFromEnchant(const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant, uint32_t plusLevel);
+  // The four base option slots of the block, amplified, as source 2.
+  void AddFromBaseOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant);
+  // The four rarity option slots, as source 0x10; nothing for a sealed item.
+  void AddFromRarityOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
+                           const SEnchantInfo& enchant);
 
   // Weapons, and companion items with an attack base ability, show the two
   // attack pairs; other items the two defence values.
@@ -54,6 +64,10 @@ class QdItemUpgradeInfo {
   // The first (or second) attack or defence line, coloured unless only the
   // definition was counted.
   void AppendUpgradeLine(std::wstring& text, const CItemDef& def, bool first) const;
+  // How that line's upper value stands against the equipped item's:
+  // higher, lower or equal, each marked in its own colour.
+  void AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,
+                           const QdItemUpgradeInfo& equipped) const;
 
   uint16_t GetSourceWord() const { return m_wSourceWord; }
   void SetSourceWord(uint16_t value) { m_wSourceWord = value; }

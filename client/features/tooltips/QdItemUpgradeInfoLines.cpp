@@ -3,11 +3,13 @@
 
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/script/InterfaceText.h"
+#include "platform/crt/Format.h"
 #include "rules/items/CItemDef.h"
 
 namespace {
 
 constexpr int32_t kWeaponPositionBit = 0x40;
+constexpr size_t kSuffixUnits = 29;
 
 // "\n" (first line only), "tt5050 <label>:  " and the values, ended by 40011.
 std::wstring LineOf(bool first, int32_t label, const std::wstring& values) {
@@ -31,4 +33,21 @@ void QdItemUpgradeInfo::AppendUpgradeLine(std::wstring& text, const CItemDef& de
     return;
   }
   text += LineOf(first, first ? 5041 : 5042, std::to_wstring(GetTotal(first ? 5 : 6)));
+}
+
+void QdItemUpgradeInfo::AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,
+                                            const QdItemUpgradeInfo& equipped) const {
+  const int total = UsesAttackPairs(def) ? (first ? 2 : 4) : (first ? 5 : 6);
+  const int64_t difference = int64_t{GetTotal(total)} - equipped.GetTotal(total);
+  std::wstring part;
+  if (difference == 0) {
+    part = crt::Format(L" (%s)", TTW(5002).c_str());
+    FitTextBuffer(part, kSuffixUnits);
+    text += part;
+    return;
+  }
+  const bool higher = difference > 0;
+  part = crt::Format(L" (%s %I64d)", TTW(higher ? 5000 : 5001).c_str(), higher ? difference : -difference);
+  FitTextBuffer(part, kSuffixUnits);
+  text += TTW(higher ? 89999 : 89998) + part + TTW(40011);
 }

@@ -2,6 +2,24 @@
 
 #include <algorithm>
 
+#include "base/memory/TSingleton.h"
+#include "base/util/HResult.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/ClassBit.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint8_t kWornKind = 7;
+constexpr uint8_t kWornOutCheckSlots[] = {4, 6, 7, 20, 3, 21, 24, 22, 23, 27, 10, 30, 9, 8, 11};
+constexpr uint16_t kWornOutCount = 5;
+
+}  // namespace
+
 int32_t HighestBitIndex(uint64_t mask) {
   int32_t index = 0;
   while (mask > 1) {
@@ -26,4 +44,35 @@ int32_t GetPetSkillSlotItemNo(int32_t slot) {
     default:
       return 0;
   }
+}
+
+const CItemDef* FindItemDef(int32_t itemNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
+}
+
+bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out) {
+  if (unit == nullptr) return false;
+  if ((ClassBit(unit->GetAbil(2)) & static_cast<uint64_t>(def.GetAbil64(2024))) == 0) return false;
+  const int32_t slot = def.GetEquipPos();
+  if (slot <= 0 || slot > UINT8_MAX) return false;
+  return unit->GetInven()->GetItem(SItemPos(kWornKind, static_cast<uint8_t>(slot)), out) == Kt::S_OK && !out.IsEmpty();
+}
+
+int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory) {
+  list.clear();
+  if (inventory == nullptr) {
+    CUnit* player = UIScriptServices().PlayerUnit();
+    if (player == nullptr) return 0;
+    inventory = player->GetInven();
+  }
+  int32_t index = 0;
+  for (uint8_t slot : kWornOutCheckSlots) {
+    QdBase_Item item;
+    if (inventory->GetItem(kWornKind, slot, item) == Kt::S_OK && FindItemDef(item.ItemNo()) != nullptr &&
+        (item.EnchantInfo().IsBroken() || item.Count() <= kWornOutCount)) {
+      list.emplace(index, item);
+    }
+    ++index;
+  }
+  return static_cast<int32_t>(list.size());
 }

@@ -1,7 +1,17 @@
 #pragma once
 // Small lookups the tooltip texts share.
 #include <cstdint>
+#include <map>
 #include <vector>
+
+#include "rules/items/QdBase_Item.h"
+
+class CItemDef;
+class CUnit;
+class QdInventory;
+
+// Worn items that need repair, by their place in the order they are checked.
+using WornOutEquips = std::map<int32_t, QdBase_Item>;
 
 // The index of the highest set bit; 0 for masks 0 and 1.
 int32_t HighestBitIndex(uint64_t mask);
@@ -9,3 +19,11 @@ int32_t HighestBitIndex(uint64_t mask);
 bool ContainsValue(const std::vector<int32_t>* list, int32_t value);
 // The item standing for a pet skill slot (1, 11, 12); 0 for other slots.
 int32_t GetPetSkillSlotItemNo(int32_t slot);
+// The definition of an item number; null for none.
+const CItemDef* FindItemDef(int32_t itemNo);
+// The item the unit wears where the definition's item is worn, when the
+// unit's class may wear that item; false for a null unit.
+bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out);
+// The worn items at five uses or fewer (or with a hidden count), from the
+// given inventory or else the local player's; the number found.
+int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory);

@@ -1,8 +1,12 @@
 #include "client/features/tooltips/TooltipsInstall.h"
 
+#include "client/features/tooltips/ChannelPartyToolTip.h"
+#include "client/features/tooltips/PremiumToolTip.h"
+#include "client/features/tooltips/RepairToolTip.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/lwPacket.h"
 #include "client/script/lwPoint2.h"
 #include "client/script/lwWString.h"
 
@@ -18,10 +22,22 @@ void ScriptCallMutableToolTipText(lwWString text, lwPoint2 point, int32_t cellIn
   CallMutableToolTipText(text.GetWString(), point(), cellIndex, formId, centred);
 }
 
+void ScriptCallToolTipRepair(lwPoint2 point) { CallToolTipRepair(point()); }
+
+void ScriptCallPremiumToolTip(lwPoint2 point) { CallPremiumToolTip(point()); }
+
+// The packet is the script's and goes when the call ends.
+void ScriptCallChannelPartyListToolTip(lwPacket packet, lwPoint2 point) {
+  CallChannelPartyListToolTip(packet.GetPacket(), point());
+}
+
 void RegisterTooltipScripts(lua_State* L) {
   lua_tinker::def(L, "CallToolTipText", &ScriptCallToolTipText);
   lua_tinker::def(L, "CallMutableToolTipText", &ScriptCallMutableToolTipText);
   lua_tinker::def(L, "CloseToolTip", &CloseToolTip);
+  lua_tinker::def(L, "CallToolTipRepair", &ScriptCallToolTipRepair);
+  lua_tinker::def(L, "CallChannelPartyListToolTip", &ScriptCallChannelPartyListToolTip);
+  lua_tinker::def(L, "CallPremiumToolTip", &ScriptCallPremiumToolTip);
 }
 
 }  // namespace

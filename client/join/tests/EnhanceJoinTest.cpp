@@ -1,6 +1,6 @@
 // The program's installation joins the enhancement windows: the special
-// unlock and enchant shift answers reach their windows through the
-// dispatcher, the item-use code has its port, and the disconnect flush
+// unlock, enchant shift, skill extension and soul transfer answers reach their windows
+// through the dispatcher, the item-use code has its port, and the disconnect flush
 // empties the window data registry.
 #include <gtest/gtest.h>
 
@@ -9,12 +9,17 @@
 
 #include "base/text/Stream.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/enchantshift/QdEnchantShiftMgr.h"
+#include "client/features/enhance/redice/RediceOptionWnd.h"
+#include "client/features/enhance/skillextend/SkillExtendWnd.h"
+#include "client/features/enhance/soultransfer/SoulTransferWnd.h"
 #include "client/features/enhance/unlock/QdUIData_UseUnlockItem.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdCompInventory.h"
@@ -25,7 +30,9 @@ namespace {
 
 constexpr const char* kWindow = R"(<XUI><FORM ID="SFRM_SPECIAL_UNLOCK" W="300" H="200">
   <BUTTON ID="BTN_TRY_REFINE" Y="160" W="80" H="20"/>
-</FORM></XUI>)";
+</FORM>
+<FORM ID="SFRM_SOULABIL_TRANSFER" W="300" H="200"><FORM ID="FRM_MAIN_FRAME" W="300" H="200">
+  <FORM ID="SFRM_RESOURCE_ITEM" W="40" H="40"><ICON ID="Icon" W="40" H="40"/></FORM></FORM></FORM></XUI>)";
 
 // Hands the hand-made packet, its type first, to the program's dispatcher.
 template <size_t N>
@@ -78,6 +85,41 @@ TEST_F(EnhanceJoinTest, AnEnchantShiftAnswerThroughTheDispatcherEndsTheRun) {
   EXPECT_EQ(QdEnchantShiftMgr::Instance().Phase(), QdEnchantShiftMgr::ANSWERED);
 }
 
+// The box answers ask the open window; the server's success empties it.
+TEST_F(EnhanceJoinTest, ASoulTransferAnswerThroughTheDispatcherEmptiesTheWindow) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(20704) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kWindow));
+  SoulTransferWnd::CallSoulTransferUI(true);
+  IUIEnhancementPort* enhancement = FeaturePorts().enhancement;
+  ASSERT_NE(enhancement, nullptr);
+  EXPECT_TRUE(enhancement->IsEndSoulTransProgress()) << "the open window runs no progress";
+  XUI::CXUI_Wnd* resource =
+      XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_SOULABIL_TRANSFER")->GetControl(L"FRM_MAIN_FRAME")->GetControl(
+          L"SFRM_RESOURCE_ITEM")->GetControl(L"Icon");
+  const uint8_t place[] = {1, 5};
+  resource->SetCustomData(place, sizeof place);
+  // 20704: success, message 14, item 0.
+  const uint8_t bytes[] = {0xE0, 0x50, 0x00, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_TRUE(Dispatch(bytes));
+  EXPECT_EQ(resource->GetCustomDataSize(), 0u);
+}
+
+// A skill extension request waits for its answer, which the dispatcher
+// brings.
+TEST_F(EnhanceJoinTest, ASkillExtensionAnswerThroughTheDispatcherFreesTheNextRequest) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17770) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  SkillExtendWnd::SendSkillExtend();
+  EXPECT_FALSE(SkillExtendWnd::SendSkillExtend());
+  // 17770: 0x80004C23, refused.
+  const uint8_t bytes[] = {0x6A, 0x45, 0x23, 0x4C, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(bytes));
+  EXPECT_TRUE(SkillExtendWnd::SendSkillExtend());
+  Dispatch(bytes);
+}
+
 TEST_F(EnhanceJoinTest, TheDisconnectFlushEmptiesTheWindowDataAndTheInventoryCopy) {
   JoinClientParts();
   QdUIData_Base* holder = new lwUseUnlockItem::QdUIData_UseUnlockItem;
@@ -92,6 +134,29 @@ TEST_F(EnhanceJoinTest, TheDisconnectFlushEmptiesTheWindowDataAndTheInventoryCop
   QdBase_Item copy;
   QdCompInventory::Instance().GetItem(SItemPos(2, 1), copy);
   EXPECT_TRUE(copy.IsEmpty()) << "the new-item marks' copy is emptied too";
+}
+
+TEST_F(EnhanceJoinTest, ThePointCopyMachineHearsItsNoticesThroughTheDispatcher) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(13532) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  // 13532: 3 charges, points 10 and 20, kill count 1; then 13536.
+  const uint8_t update[] = {0xDC, 0x34, 0x03, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
+                            0x14, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+  const uint8_t end[] = {0xE0, 0x34};
+  EXPECT_TRUE(Dispatch(update));
+  EXPECT_EQ(PointCopyMachine::GetCopyPointChargeCount(), 3);
+  EXPECT_TRUE(Dispatch(end));
+  EXPECT_EQ(PointCopyMachine::GetCopyPointChargeCount(), 0);
+}
+
+TEST_F(EnhanceJoinTest, ARediceRefusalThroughTheDispatcherStopsTheTry) {
+  JoinClientParts();
+  if (QdPacketDispatcher::Instance().Router().Find(17764) == nullptr) ASSERT_TRUE(InitPacketDispatch());
+  RediceOptionWnd::InitDyeingEffect();
+  // 17764, result 0x80004BC2.
+  const uint8_t refusal[] = {0x64, 0x45, 0xC2, 0x4B, 0x00, 0x80};
+  EXPECT_TRUE(Dispatch(refusal));
+  EXPECT_EQ(RediceOptionWnd::Step(), RediceOptionWnd::IDLE);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include "client/net/ResultMessages.h"
 #include "client/net/cases/CaseGroups.h"
 #include "client/net/cases/CaseSupport.h"
-#include "client/net/ports/IItemWindowPort.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/ScriptCall.h"
 #include "rules/tables/DefString.h"
 
 namespace {
@@ -26,26 +24,6 @@ bool OnItemResultCode(uint16_t, Kt::Stream& packet) {
   uint32_t code = 0;
   packet.Pop(code);
   ShowItemResultMessage(static_cast<int32_t>(code));
-  return true;
-}
-
-bool OnEnchantResult(uint16_t, Kt::Stream& packet) {
-  uint32_t result = 0;
-  uint32_t kind = 0;
-  uint32_t value = 0;
-  packet.Pop(result);
-  packet.Pop(kind);
-  if (result == 0) packet.Pop(value);
-  PlayUISound(result == 0 ? L"EnchantSuccess" : L"EnchantFail");
-  IItemWindowPort* items = Ports().itemWindow;
-  if (items == nullptr) return true;
-  if (result == 0) {
-    items->EnchantOnSuccess();
-    if (items->IsEnchantOpen()) CallScript("PreChangeInvViewGroupTop", 2);
-  } else if (items->IsEnchantOpen()) {
-    items->EnchantOnFail();
-  }
-  items->EnchantApplyResult(kind, value);
   return true;
 }
 
@@ -92,7 +70,7 @@ bool RegisterItemResultCases(PacketRouter& router) {
   ok = RegisterPacketCases(router, {17768}, ForwardCase<R::Amplify>) && ok;
   ok = RegisterPacketCases(router, {17770}, ForwardCase<R::MonsterCard>) && ok;
   ok = RegisterPacketCases(router, {17772}, ForwardCase<R::SpecialUnlock>) && ok;
-  ok = RegisterPacketCases(router, {20703, 20704}, OnEnchantResult) && ok;
+  ok = RegisterPacketCases(router, {20703, 20704}, ForwardCase<R::SoulAbilTransfer>) && ok;
   ok = RegisterPacketCases(router, {20902}, OnItemCountMessage) && ok;
   return ok;
 }

@@ -14,7 +14,7 @@ const char* const kReceiverNames[] = {
     "SocketMonsterCard", "SocketRemove", "SocketReset", "SocketExtract", "GemStoreList", "GemStoreBuy",
     "GemStorePageList", "GemStorePageResult", "EnchantShiftError", "JewelBox", "ItemMakingResult", "ExpCard",
     "MixCreator", "EnchantShift", "EnchantInfo", "Redice", "RarityBuildUp", "Amplify", "MonsterCard",
-    "SpecialUnlock", "SealProcess", "RarityUpgrade", "PlusUpgrade", "MakingResult", "TradeItem", "TradeReady",
+    "SpecialUnlock", "SoulAbilTransfer", "SealProcess", "RarityUpgrade", "PlusUpgrade", "MakingResult", "TradeItem", "TradeReady",
     "TradeResult", "Bind", "Unbind", "JobSkillGatherTimer", "JobSkillWindowUpdate", "JobSkillItemResult",
     "HomeEditResult", "HouseEditResult", "ActiveStatus", "ServerOptions", "MissionResult", "BossSelect", "BossOpen",
     "ScenarioTimer", "MissionScore", "CoinReward", "BonusFailed", "AntiqueDefence", "QuestUpdate", "QuestState",

@@ -50,6 +50,7 @@ enum class EPacketReceiver : uint8_t {
   Amplify,             // QdItemRarityAmplifyMgr::RecvRarityAmplifyResult
   MonsterCard,         // Recv_MonsterCardResult
   SpecialUnlock,       // Recv_SpecialUnlockResult
+  SoulAbilTransfer,    // the soul transfer's extract and insert answers
   SealProcess,         // QdSealProcess::RcevPacket
   RarityUpgrade,       // RecvRarityUpgradeResult
   PlusUpgrade,         // RecvPlusUpgradeResult

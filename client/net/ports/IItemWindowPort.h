@@ -1,7 +1,6 @@
 #pragma once
 // The item windows: the cash shop (its mode and its build from the table
-// manager's cash-shop tables), the store, the enchant window and the system
-// inventory window.
+// manager's cash-shop tables), the store and the system inventory window.
 #include <cstdint>
 
 namespace Kt {
@@ -23,11 +22,6 @@ class IItemWindowPort {
   virtual bool HasCoinGoods() = 0;
   virtual bool HasCpGoods() = 0;
   virtual int32_t GetTabGoodsCount(int32_t tab) = 0;
-
-  virtual bool IsEnchantOpen() = 0;
-  virtual void EnchantOnSuccess() = 0;
-  virtual void EnchantOnFail() = 0;
-  virtual void EnchantApplyResult(uint32_t kind, uint32_t value) = 0;
 
   virtual void ShowSystemInventory() = 0;
 };

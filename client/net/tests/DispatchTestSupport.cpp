@@ -535,14 +535,6 @@ void PortRecorder::RefreshMedalBook(int32_t achievementNo, bool flag) {
   log.push_back("medalbook(" + std::to_string(achievementNo) + "," + FlagOf(flag) + ")");
 }
 
-void PortRecorder::EnchantOnSuccess() { log.push_back("enchantsuccess"); }
-
-void PortRecorder::EnchantOnFail() { log.push_back("enchantfail"); }
-
-void PortRecorder::EnchantApplyResult(uint32_t kind, uint32_t value) {
-  log.push_back("enchantresult(" + std::to_string(kind) + "," + std::to_string(value) + ")");
-}
-
 void PortRecorder::ShowSystemInventory() { log.push_back("systeminventory"); }
 
 void PortRecorder::SetMissionResultFlag(uint8_t flag) { log.push_back("resultflag(" + std::to_string(flag) + ")"); }

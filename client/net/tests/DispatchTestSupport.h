@@ -187,10 +187,6 @@ class PortRecorder : public IDispatchReport,
   bool HasCoinGoods() override { return coinGoods; }
   bool HasCpGoods() override { return cpGoods; }
   int32_t GetTabGoodsCount(int32_t tab) override;
-  bool IsEnchantOpen() override { return enchantOpen; }
-  void EnchantOnSuccess() override;
-  void EnchantOnFail() override;
-  void EnchantApplyResult(uint32_t kind, uint32_t value) override;
   void ShowSystemInventory() override;
   // IMissionPort
   void SetMissionResultFlag(uint8_t flag) override;
@@ -250,7 +246,6 @@ class PortRecorder : public IDispatchReport,
   std::map<int32_t, QdQuestInfo> quests;
   std::map<int32_t, int32_t> questTitles;
   int32_t shopMode = 0;
-  bool enchantOpen = false;
 };
 
 // The recorder that the packet receivers log into.

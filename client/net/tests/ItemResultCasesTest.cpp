@@ -17,7 +17,7 @@ class ItemResultCasesTest : public nettest::DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    RecordScripts({"CommonMsgBoxByTextTable", "PreChangeInvViewGroupTop"});
+    RecordScripts({"CommonMsgBoxByTextTable"});
   }
 };
 
@@ -32,19 +32,6 @@ TEST_F(ItemResultCasesTest, ProcessingCodesAboveNineShareOneBox) {
   EXPECT_EQ(ScriptCalls(), "CommonMsgBoxByTextTable(1970,true) | CommonMsgBoxByTextTable(790413,true)");
 }
 
-TEST_F(ItemResultCasesTest, EnchantResultsReadTheValueOnlyOnSuccess) {
-  ports.enchantOpen = true;
-  Dispatch(20703, Words({0, 2, 55}));
-  EXPECT_EQ(ReadPosition(), 14u);
-  Dispatch(20704, Words({1, 3, 66}));
-  EXPECT_EQ(ReadPosition(), 10u) << "a failure reads 8 bytes";
-  ports.enchantOpen = false;
-  Dispatch(20704, Words({1, 4}));
-  EXPECT_EQ(ports.Log(), "uisound(EnchantSuccess) | enchantsuccess | enchantresult(2,55) | uisound(EnchantFail) | "
-                         "enchantfail | enchantresult(3,0) | uisound(EnchantFail) | enchantresult(4,0)");
-  EXPECT_EQ(ScriptCalls(), "PreChangeInvViewGroupTop(2)");
-}
-
 TEST_F(ItemResultCasesTest, ItemCountMessageKeepsItsPlaceholderWithoutAName) {
   Text(792012, L"#ITEM# x#NUM#");
   Dispatch(20902, Words({9, 200, 3}));
@@ -57,9 +44,13 @@ TEST_F(ItemResultCasesTest, ResultReadersGetTheirPackets) {
   Dispatch(17104, Words({1}));
   Dispatch(17128, Words({2}));
   Dispatch(17772, Words({3}));
+  Dispatch(20703, Words({4}));
+  Dispatch(20704, Words({5}));
   EXPECT_EQ(ports.Log(), Received(EPacketReceiver::MemTransCard, 17104, 1) + " | " +
                              Received(EPacketReceiver::GemStorePageResult, 17128, 2) + " | " +
-                             Received(EPacketReceiver::SpecialUnlock, 17772, 3));
+                             Received(EPacketReceiver::SpecialUnlock, 17772, 3) + " | " +
+                             Received(EPacketReceiver::SoulAbilTransfer, 20703, 4) + " | " +
+                             Received(EPacketReceiver::SoulAbilTransfer, 20704, 5));
   Ports().Install(EPacketReceiver::GemStorePageResult, nullptr);
   ports.log.clear();
   EXPECT_TRUE(Dispatch(17128, Words({2}))) << "a reader not yet installed";

@@ -59,6 +59,16 @@ bool QdEventTimer::AddCall(const Key& kKey, float fInterval, const std::string& 
   return true;
 }
 
+bool QdEventTimer::AddAction(const Key& kKey, float fInterval, std::function<void()> fnAction, int32_t iCount) {
+  if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || !fnAction) return false;
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  Entry& kEntry = m_kTimers[kKey];
+  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent.fnAction = std::move(fnAction);
+  kEntry.ullSerial = m_ullNextSerial++;
+  return true;
+}
+
 bool QdEventTimer::Del(const Key& kKey) {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   if (m_kTimers.count(kKey) == 0) return false;
@@ -133,7 +143,9 @@ void QdEventTimer::Run(const Key& kKey) {
   const tagTimerEvent kRun = kFound->second.kEvent;
   // A call answers by being made; a text by answering true.
   bool bAnswered = true;
-  if (!kRun.kFunction.empty())
+  if (kRun.fnAction)
+    kRun.fnAction();
+  else if (!kRun.kFunction.empty())
     CallScript(kRun.kFunction.c_str(), kRun.kArgument.c_str());
   else
     bAnswered = QdScripting::DoBuffer(kRun.kScript.c_str(), kRun.kScript.size(), EScriptSource::Literal);

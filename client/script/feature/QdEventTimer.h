@@ -6,6 +6,7 @@
 // The texts come from scripts, never from the network; a text that does
 // not answer true ends its timer.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -36,6 +37,9 @@ class QdEventTimer {
   // as Add refuses, and for an empty function name.
   bool AddCall(const Key& kKey, float fInterval, const std::string& kFunction, const std::string& kArgument,
                int32_t iCount);
+  // A timer that runs a native action; refused as Add refuses, and for an
+  // empty action.
+  bool AddAction(const Key& kKey, float fInterval, std::function<void()> fnAction, int32_t iCount);
   bool Del(const Key& kKey);
   bool Pause(const Key& kKey);
   bool Resume(const Key& kKey);

@@ -1,8 +1,9 @@
 #pragma once
 // One named timer of the event timer: a Lua text run after an interval, a
 // number of times; or a script function called with one text, which no
-// text can turn into code.
+// text can turn into code; or a native action.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct tagTimerEvent {
@@ -18,4 +19,6 @@ struct tagTimerEvent {
   // With a function the script text is not run.
   std::string kFunction;
   std::string kArgument;
+  // A native action in place of both.
+  std::function<void()> fnAction;
 };

@@ -1,6 +1,8 @@
 #include "client/uiscript/icon/UICantEquipMark.h"
 
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "rules/items/CItemDef.h"
@@ -17,6 +19,7 @@ using UIItemUseRules::IsWindowActive;
 constexpr int32_t kFirstLotteryStone = 20700010;
 constexpr int32_t kLastLotteryStone = 20700050;
 constexpr uint16_t kLevelAllowanceBase = 4405;
+constexpr uint16_t kNeverDimmedAbil = 53100;
 
 // The player's own limits: class, level with the allowance of the item's
 // equip position, and gender; then the seal.
@@ -33,6 +36,14 @@ bool PlayerCannotUse(const CItemDef& definition, const QdBase_Item& item) {
   return item.EnchantInfo().Get(SEnchantInfo::kSealMarkB) != 0;
 }
 
+// The soul transfer window's answer, unless the item's definition exempts it.
+bool SoulTransferDims(const CItemDef& definition, const QdBase_Item& item) {
+  IUIEnhancementPort* enhancement = FeaturePorts().enhancement;
+  bool dimmed = false;
+  if (enhancement != nullptr) enhancement->SoulTransDimsItem(item, dimmed);
+  return dimmed && definition.GetAbil(kNeverDimmedAbil) == 0;
+}
+
 // The first situation that applies decides; the windows of features this
 // client does not have yet are never open.
 bool CannotUse(const QdBase_Item& item) {
@@ -40,6 +51,7 @@ bool CannotUse(const QdBase_Item& item) {
   if (definition == nullptr) return false;
   if (IsWindowActive(L"SFRM_SHINESTONE_LOTTERY"))
     return item.ItemNo() < kFirstLotteryStone || item.ItemNo() > kLastLotteryStone;
+  if (IsWindowActive(L"SFRM_SOULABIL_TRANSFER")) return SoulTransferDims(*definition, item);
   if (IsWindowActive(L"SFRM_DIMENTION")) return false;
   return PlayerCannotUse(*definition, item);
 }

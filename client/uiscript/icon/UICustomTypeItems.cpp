@@ -6,6 +6,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
@@ -19,6 +20,7 @@
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIInvExtendItems.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -103,9 +105,14 @@ class CustomTypeUse {
       case 208: case 209: return UseChestItem();
       case 218: return UseTool();
       case 6: case 36: return NoDuplicateOpen() || OpenSeal();
-      case 37: case 40:
-        // Their windows wait for their managers once no other is open.
+      case 37:
+        // Its window waits for its manager once no other is open.
         NoDuplicateOpen();
+        return true;
+      case 40:
+        if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems; windows != nullptr && !NoDuplicateOpen()) {
+          windows->CallLuckyChangerUI();
+        }
         return true;
       case 66: return Partnered();
       case 92:
@@ -123,26 +130,36 @@ class CustomTypeUse {
       case 59:
         if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseAccumulateExpCard(position_);
         return true;
+      // The check tells why it refuses; passed, the plain use follows.
+      case UIInvExtendItems::kKindFromItem:
+        return !UIInvExtendItems::CheckInvExtendItem(UIInvExtendItems::kKindFromItem, 0, position_);
       case 200:
         if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseSpecialUnlockItem(position_);
+        return true;
+      case 118:
+        if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->UseMonsterCard(position_);
+        return true;
+      case 104:
+        if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(SItemPos());
         return true;
       case 128: return SendStrategyItem();
       case 207: return Warned(799527);
       case 211: return unit_ == nullptr || Warned(799421);
       case 212: return unit_ == nullptr || (unit_->GetExpeditionGuid().IsNull() && Warned(799423));
+      case 105:
+        if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
+        return true;
       // Their windows and managers (message form, letters, couple warp,
-      // guild emblem, style, character cards, monster cards, enhancement,
-      // repair, map centring, stat points, dyeing, soul options, re-dice,
-      // random quests, monster-card use, quest records, vendors, titles) take
-      // the item; while they are missing the use ends here, as for a missing
-      // window.
+      // guild emblem, character cards, enhancement, repair, map centring,
+      // stat points, dyeing, random quests, monster-card use, quest records,
+      // vendors, titles) take the item; while they are missing the use ends
+      // here, as for a missing window.
       case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77: case 79:
-      case 83: case 93: case 104: case 105: case 109: case 110: case 118: case 140: case 204:
-      case 215:
+      case 83: case 93: case 109: case 110: case 140: case 204: case 215:
         return true;
       default:
-        // 63 and 121 pass their checks while those wait for their managers,
-        // 120 finds no home; the plain use follows.
+        // 121 passes its check while that waits for its manager, 120 finds
+        // no home; the plain use follows.
         return false;
     }
   }
@@ -179,7 +196,7 @@ class CustomTypeUse {
   }
 
   // The class bit must be in the definition's class mask, the gender fit;
-  // the style window that follows waits for its manager.
+  // then the style window opens on its kind.
   void ClassAndGenderFit() const {
     if (unit_ == nullptr) return;
     const int32_t classNo = unit_->GetAbil(2);
@@ -189,7 +206,11 @@ class CustomTypeUse {
       return;
     }
     const int32_t gender = def_.GetAbil(5005);
-    if (gender != 3 && unit_->GetAbil(3) != gender) AddWarnDataTT(790739, 0);
+    if (gender != 3 && unit_->GetAbil(3) != gender) {
+      AddWarnDataTT(790739, 0);
+      return;
+    }
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->OpenStyleEditWindow(Value(1));
   }
 
   bool AskExtension() const {

@@ -9,6 +9,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIContentPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
@@ -71,11 +72,13 @@ constexpr int32_t kBuildUpSlotGroup = 170;
 constexpr int32_t kAmplifySlotGroup = 171;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
+constexpr int32_t kRediceSlotGroup = 249;
 constexpr int32_t kBindSlotGroup = 140;
 constexpr int32_t kShiftSourceGroup = 242;
 constexpr int32_t kShiftTargetGroup = 243;
 constexpr int32_t kSystemInventoryGroup = 226;
 constexpr int32_t kUnbindSlotGroup = 141;
+constexpr uint32_t kLuckyChangerKey = 1;
 constexpr uint32_t kCardMixerKey = 2;
 // The guild window's pages 21 to 24 are pages 1 to 4 on the wire.
 constexpr int32_t kGuildPageBase = 20;
@@ -292,14 +295,26 @@ bool PlaceInSafe(const SItemPos& source, std::initializer_list<uint8_t> pages) {
 
 bool IsSafePage(uint8_t kind) { return kind == kSafeKind || (kind >= 12 && kind <= 14) || (kind >= 16 && kind <= 19); }
 
-// A bag item on the multi-purpose slot: key 2 is the monster card mixer's;
-// the lucky changer (key 1) and the windows wrapping other keys wait for
-// their managers.
-bool DropOnMultiPurposeSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& target) {
+// A bag item the lucky changer accepts: its position on the icon, and the
+// changer lists the item's options.
+void GiveToLuckyChanger(const SItemPos& source, XUI::CXUI_Wnd& icon) {
+  IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems;
+  if (windows == nullptr || !windows->CheckLuckyChangerItem(source)) return;
+  icon.SetCustomData(&source, sizeof source);
+  windows->RegLuckyChangerItem(icon);
+}
+
+// A bag item on the multi-purpose slot: key 1 is the lucky changer's, key 2
+// the monster card mixer's; the windows wrapping other keys wait for their
+// managers.
+bool DropOnMultiPurposeSlot(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   if (!UIScriptServices().HasInventory()) return false;
   if (cursor.group < 1 || cursor.group > 4) return false;
+  const SItemPos source = PositionOf(cursor.group, cursor.key);
+  const uint32_t key = icon.IconInfo().key;
   IUIItemMixPort* mixers = FeaturePorts().itemMixing;
-  if (target.key == kCardMixerKey && mixers != nullptr) mixers->OpenCardMixer(PositionOf(cursor.group, cursor.key));
+  if (key == kLuckyChangerKey) GiveToLuckyChanger(source, icon);
+  if (key == kCardMixerKey && mixers != nullptr) mixers->OpenCardMixer(source);
   return true;
 }
 
@@ -397,9 +412,10 @@ bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
-// slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify, repair,
-// socket, binding and conversion windows take the item, the guild, the
-// trade, the post and the other processing windows wait for their managers.
+// slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify,
+// repair, socket, binding, craft option, lucky changer, conversion and soul
+// transfer windows take the item, the guild, the trade, the post and the other
+// processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
@@ -423,6 +439,14 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     if (IUIRarityUpgradePort* rarity = FeaturePorts().rarityUpgrade) rarity->DropTarget(source);
     return true;
   }
+  if (IsWindowActive(L"SFRM_SOUL_OPTION_CHANGER")) {
+    if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(source);
+    return true;
+  }
+  if (IsWindowActive(L"SFRM_REDICE_ITEM")) {
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->RegRediceItem(source);
+    return true;
+  }
   if (IsWindowActive(L"SFRM_ITEM_RARITY_BUILDUP")) return GiveToBuildUp(source);
   if (IsWindowActive(L"SFRM_REPAIR")) return GiveToRepair(source);
   if (IsWindowActive(L"SFRM_SOCKET_SYSTEM")) {
@@ -431,8 +455,16 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   }
   if (IsWindowActive(L"SFRM_ITEM_RARITY_AMPLIFY")) return GiveToAmplify(source);
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
+  if (XUI::CXUI_Wnd* lucky = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_LUCKY_CHANGER")) {
+    if (XUI::CXUI_Wnd* icon = lucky->GetControl(L"ICN_ICON")) GiveToLuckyChanger(source, *icon);
+    return true;
+  }
   if (IsWindowActive(L"FRM_ITEM_CONVERT")) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(source, true);
+    return true;
+  }
+  if (IsWindowActive(L"SFRM_SOULABIL_TRANSFER")) {
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->InsertSoulTransItem(source, item);
     return true;
   }
   if (source.x == kAdditionalBag) return MoveItemToOwnBag(source, bagKind);
@@ -447,7 +479,7 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     UISkillSetIcons::DropOnSlot(icon, cursor);
     return true;
   }
-  if (target.group == kMultiPurposeSlotGroup) return DropOnMultiPurposeSlot(cursor, target);
+  if (target.group == kMultiPurposeSlotGroup) return DropOnMultiPurposeSlot(cursor, icon);
   if (target.group == kPlusSourceGroup) return GiveToPlusUpgrade(PositionOf(cursor.group, cursor.key), false);
   if (target.group == kPlusInsureGroup || target.group == kPlusRateUpGroup) {
     return DropOnPlusMaterial(PositionOf(cursor.group, cursor.key), icon);
@@ -461,6 +493,12 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   }
   if (target.group == kConvertSlotGroup) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(PositionOf(cursor.group, cursor.key), false);
+    return true;
+  }
+  if (target.group == kRediceSlotGroup) {
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) {
+      enhancement->RegRediceItem(PositionOf(cursor.group, cursor.key));
+    }
     return true;
   }
   if (target.group == kBuildUpSlotGroup) return GiveToBuildUp(PositionOf(cursor.group, cursor.key));

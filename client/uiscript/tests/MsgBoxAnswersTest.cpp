@@ -103,6 +103,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool UseInsuranceItem() override { return insurance; }
   bool IsEndSoulTransProgress() override { return true; }
   void StartSoulTransProgress(float) override { Call("StartSoulTrans"); }
+  void InsertSoulTransItem(const SItemPos&, const QdBase_Item&) override {}
+  bool SoulTransDimsItem(const QdBase_Item&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t state, int32_t) override { Call("EnchantShiftState", state); }
   void SetEnchantShiftFlag(int32_t flag) override { Call("EnchantShiftFlag", flag); }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override { Call("Antique"); }
@@ -111,6 +113,9 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool DropEnchantShiftSource(const SItemPos&) override { return false; }
   bool DropEnchantShiftTarget(const SItemPos&, bool) override { return false; }
   void ClearEnchantShiftSlot(bool) override {}
+  void OpenStyleEditWindow(int32_t) override {}
+  void CallRediceItemUI() override {}
+  void RegRediceItem(const SItemPos&) override {}
   int64_t AuctionStartCost() override { return auctionCost; }
   void SetAuctionStartCost(int64_t cost) override { auctionCost = cost; }
   void OpenHomeRepair() override { Call("HomeRepair"); }

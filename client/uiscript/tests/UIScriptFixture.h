@@ -196,6 +196,13 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   bool InventorySlotCount(int32_t kind, int32_t& slots) override { return Lookup(slotCounts, kind, slots); }
   bool InventoryPageUsable(int32_t kind) override { return usablePages.count(kind) != 0; }
+  bool InventoryExtension(int32_t kind, int32_t& extendable, int32_t& mark) override {
+    std::pair<int32_t, int32_t> found;
+    if (!Lookup(extensions, kind, found)) return false;
+    extendable = found.first;
+    mark = found.second;
+    return true;
+  }
   bool InventoryRemainingSeconds(int32_t kind, int64_t& seconds) override {
     return Lookup(rentalSeconds, kind, seconds);
   }
@@ -509,6 +516,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool inputLocked = false;
   std::map<int32_t, int32_t> slotCounts;
   std::set<int32_t> usablePages;
+  // Inventory kind -> (room left to extend by, extension mark).
+  std::map<int32_t, std::pair<int32_t, int32_t>> extensions;
   int32_t baseClass = 0;
   Kt::GUID tradeGuid;
   std::map<int32_t, UIMapInfo> mapInfos;

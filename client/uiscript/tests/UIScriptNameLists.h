@@ -84,7 +84,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "CallToolTipStatus", "CallQuickSkillToolTip",
-      "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
+      "CallEventScheduleToolTip",
       "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
       "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
       "RecommendMissionQuestCount", "RecommendMissionAchievementCount",

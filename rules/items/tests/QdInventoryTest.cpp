@@ -141,6 +141,11 @@ TEST(QdInventory, SlotCounts) {
   EXPECT_TRUE(inventory.ExtendSlots(1, 36));
   EXPECT_EQ(inventory.GetExtendableSlotCount(1), 0);
   EXPECT_EQ(inventory.GetExtendableSlotCount(5), 84);
+  // The mark an expansion leaves: kind 16 was extended, kind 5 not; an
+  // unknown kind has none.
+  EXPECT_EQ(inventory.GetContainerExtendByte(16), 3);
+  EXPECT_EQ(inventory.GetContainerExtendByte(5), 0);
+  EXPECT_EQ(inventory.GetContainerExtendByte(20), 0);
   RuleLogCapture log;
   EXPECT_EQ(inventory.GetMaxIDX(20), 0);
   EXPECT_TRUE(log.Saw(L"[QdInventory::GetMaxIDX]-[1126]  Unknown Inven Type request InvenType[20]"));

@@ -13,42 +13,12 @@
 #include "rules/premium/GetRateValue.h"
 #include "rules/premium/PremiumServiceKinds.h"
 #include "rules/premium/QdPremiumService.h"
+#include "rules/premium/tests/PremiumTestRows.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/UnitTestSupport.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-tagTblDefTable202 PremiumServiceRowOf(int32_t serviceNo, uint16_t useDays, std::initializer_list<int32_t> typeNos) {
-  tagTblDefTable202 row;
-  row.f1 = serviceNo;
-  row.f2[1] = 3;  // the grade
-  row.f4 = static_cast<int16_t>(useDays);
-  int32_t numbers[30] = {};
-  int i = 0;
-  for (int32_t typeNo : typeNos) numbers[i++] = typeNo;
-  std::memcpy(row.f5, numbers, sizeof(numbers));
-  row.f6 = L"Service " + std::to_wstring(serviceNo);
-  return row;
-}
-
-tagTblDefTable203 PremiumTypeRowOf(int32_t typeNo, uint16_t serviceType,
-                                   std::initializer_list<std::pair<int32_t, int32_t>> values) {
-  int32_t valueTypes[10] = {};
-  int32_t valueNumbers[10] = {};
-  int i = 0;
-  for (const auto& [valueType, value] : values) {
-    valueTypes[i] = valueType;
-    valueNumbers[i++] = value;
-  }
-  tagTblDefTable203 row;
-  row.m0 = typeNo;
-  row.m4[0] = static_cast<int16_t>(serviceType);
-  row.m4[1] = 9;
-  std::memcpy(row.m8, valueTypes, sizeof(valueTypes));
-  std::memcpy(row.m48, valueNumbers, sizeof(valueNumbers));
-  return row;
-}
 
 Kt::Stream PremiumStreamOf(const vtest::Bytes& bytes) {
   Kt::Stream stream;

@@ -34,18 +34,6 @@ constexpr uint32_t kLineX = 156, kFirstLineY = 244, kLineStep = 44, kOwnLineY = 
 constexpr uint32_t kNameX = kLineX + 50, kNameDown = 10, kNameW = 120, kNameH = 20;
 constexpr int kEventButtonX = 881, kEventButtonY = 567;
 
-// Pixels of a light text (every channel above 180) in the rectangle.
-int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height) {
-  int count = 0;
-  for (uint32_t row = top; row < top + height; ++row) {
-    for (uint32_t column = left; column < left + width; ++column) {
-      const uint32_t pixel = picture.At(column, row);
-      count += ((pixel >> 16) & 0xFF) > 180 && ((pixel >> 8) & 0xFF) > 180 && (pixel & 0xFF) > 180 ? 1 : 0;
-    }
-  }
-  return count;
-}
-
 TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   DisplayRun run;
   const FailedPictures kept(run.Pictures());

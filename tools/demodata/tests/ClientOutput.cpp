@@ -57,6 +57,23 @@ bool NearColour(uint32_t pixel, int red, int green, int blue, int levels) {
          std::abs(static_cast<int>(pixel & 0xFF) - blue) <= levels;
 }
 
+size_t CountOf(const std::string& text, const std::string& words) {
+  size_t count = 0;
+  for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++count;
+  return count;
+}
+
+int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height) {
+  int count = 0;
+  for (uint32_t row = top; row < top + height; ++row) {
+    for (uint32_t column = left; column < left + width; ++column) {
+      const uint32_t pixel = picture.At(column, row);
+      count += ((pixel >> 16) & 0xFF) > 180 && ((pixel >> 8) & 0xFF) > 180 && (pixel & 0xFF) > 180 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 std::vector<std::string> ScreenShots(const std::string& folder) {
   std::vector<std::string> shots;
   std::error_code failure;

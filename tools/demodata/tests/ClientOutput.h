@@ -37,6 +37,10 @@ bool ReadOnlyScreenShot(const std::string& folder, vtest::PngImage& picture, std
 // A pixel's channels within the levels (8 unless said) of the colour: the
 // screenshots are JPEGs.
 bool NearColour(uint32_t pixel, int red, int green, int blue, int levels = 8);
+// How often the words stand in the text, not overlapping.
+size_t CountOf(const std::string& text, const std::string& words);
+// Pixels of a light text (every channel above 180) in the rectangle.
+int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height);
 
 // The bounding box of the slime: the largest region of pixels in its teal
 // (its colour (0.2, 0.85, 0.75), at least (26, 108, 105) under the fill

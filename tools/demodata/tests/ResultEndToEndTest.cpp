@@ -37,12 +37,6 @@ constexpr int kCubeX = 388, kCubeY = 289;
 // The exit button, 140 x 36 at (442, 640).
 constexpr int kExitX = 512, kExitY = 658;
 
-size_t CountOf(const std::string& text, const std::string& words) {
-  size_t count = 0;
-  for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++count;
-  return count;
-}
-
 // Every face of the cube shows its texture's one gold whatever the light.
 constexpr int kGoldRed = 216, kGoldGreen = 166, kGoldBlue = 38;
 

@@ -67,14 +67,18 @@ uint16_t RoadRun::StartServer() {
   m_pkServer = std::make_unique<vtest::ChildProcess>(
       std::vector<std::string>{VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", m_kCopy / "server",
                                "--log-folder", m_kCopy / "bin/Log/testserver"});
-  std::string login, switchLine;
-  std::smatch port;
-  if (!m_pkServer->ReadLine(login) || !m_pkServer->ReadLine(switchLine) ||
-      !std::regex_match(login, port, std::regex("login 127\\.0\\.0\\.1:([0-9]+)"))) {
+  std::string login, switchLine, ranking;
+  std::smatch port, rankingPort;
+  if (!m_pkServer->ReadLine(login) || !m_pkServer->ReadLine(switchLine) || !m_pkServer->ReadLine(ranking) ||
+      !std::regex_match(login, port, std::regex("login 127\\.0\\.0\\.1:([0-9]+)")) ||
+      !std::regex_match(ranking, rankingPort, std::regex("ranking 127\\.0\\.0\\.1:([0-9]+)"))) {
     return 0;
   }
-  const std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
-  vtest::WriteFile(m_kCopy / "Config.ini", std::regex_replace(config, std::regex("PORT=[0-9]+"), "PORT=" + port[1].str()));
+  std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
+  config = std::regex_replace(config, std::regex("\nPORT=[0-9]+"), "\nPORT=" + port[1].str());
+  config = std::regex_replace(config, std::regex("127\\.0\\.0\\.1:[0-9]+/ranking"),
+                              "127.0.0.1:" + rankingPort[1].str() + "/ranking");
+  vtest::WriteFile(m_kCopy / "Config.ini", config);
   return static_cast<uint16_t>(std::stoi(port[1]));
 }
 

@@ -35,9 +35,10 @@ class RoadRun {
   std::string operator/(const std::string& name) const { return m_kCopy / name; }
 
   // Starts the test server on free ports; the log-in port, or 0. The client
-  // of this region reads the port from its Config.ini.
+  // of this region reads the port, and the ranking endpoint's address, from
+  // its Config.ini.
   uint16_t StartServer();
-  // Stops the server; what it wrote after its two addresses.
+  // Stops the server; what it wrote after its three addresses.
   std::vector<std::string> StopServer();
 
   // The OpenAL Soft drivers the client plays its sound to, "null" unless a

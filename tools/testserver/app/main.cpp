@@ -1,6 +1,6 @@
 // vaelorn-testserver: the loopback log-in and switch server the client is
 // tested against. It serves the demo accounts and realms of a data folder
-// and prints its two addresses first, then one line per step of the road.
+// and prints its three addresses first, then one line per step of the road.
 // A test peer, not a game server: nothing it holds outlives it, and what
 // travels is the game's protocol, which is not confidential.
 #include <signal.h>
@@ -18,7 +18,9 @@
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoRealms.h"
 #include "tools/testserver/FightSkills.h"
+#include "tools/testserver/DemoRankingFile.h"
 #include "tools/testserver/LoginRoad.h"
+#include "tools/testserver/RankingEndpoint.h"
 #include "tools/testserver/RoadLog.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/TestServer.h"
@@ -31,19 +33,24 @@ constexpr const char* kUsage =
     "  --data FOLDER        the folder of accounts.xml, realms.xml and, when the demo map has\n"
     "                       them, monster.xml, the classes' skills.xml and levels.xml and the\n"
     "                       second player's walker.xml, the system inventory's\n"
-    "                       inventory.xml and the boss result's result.xml (default: .)\n"
+    "                       inventory.xml, the boss result's result.xml and the ranking\n"
+    "                       endpoint's ranking.xml (default: .)\n"
     "  --port N             the log-in port on 127.0.0.1; 0 takes free ports (default: 15000)\n"
     "  --switch-port N      the switch port (default: the log-in port + 1, or free with --port 0)\n"
+    "  --ranking-port N     the ranking web endpoint's port (default: the log-in port + 2, or free\n"
+    "                       with --port 0)\n"
     "  --log-folder FOLDER  where the network core writes its log (default: ./TestServerLog)\n"
     "  --handshake-timeout S  seconds a new session has for its first packet (default: 5)\n"
     "  --idle-timeout S     seconds a session may then stay silent (default: 600)\n"
     "  --max-connections N  sessions held at once, both listeners together (default: 300)\n"
-    "The first two lines name the listening addresses: \"login 127.0.0.1:P\", \"switch 127.0.0.1:P\".\n";
+    "The first three lines name the listening addresses: \"login 127.0.0.1:P\", \"switch 127.0.0.1:P\",\n"
+    "\"ranking 127.0.0.1:P\".\n";
 
 struct Options {
   std::string data = ".";
   long loginPort = 15000;
   long switchPort = -1;
+  long rankingPort = -1;
   std::string logFolder = "./TestServerLog";
   testserver::ServerLimits limits;
 };
@@ -80,6 +87,7 @@ bool ParseOption(const std::string& name, const std::string& value, Options& opt
   }
   if (name == "--port") return ParsePort(value, options.loginPort);
   if (name == "--switch-port") return ParsePort(value, options.switchPort);
+  if (name == "--ranking-port") return ParsePort(value, options.rankingPort);
   if (name == "--handshake-timeout") return ParseLimit(value, kMaxTimeoutSeconds, 1000, options.limits.handshakeMs);
   if (name == "--idle-timeout") return ParseLimit(value, kMaxTimeoutSeconds, 1000, options.limits.idleMs);
   if (name == "--max-connections") return ParseLimit(value, kMaxConnectionCap, 1, options.limits.maxConnections);
@@ -91,7 +99,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options) {
     if (i + 1 >= args.size() || !ParseOption(args[i], args[i + 1], options)) return false;
   }
   if (options.switchPort < 0) options.switchPort = options.loginPort == 0 ? 0 : options.loginPort + 1;
-  return options.switchPort <= 65535;
+  if (options.rankingPort < 0) options.rankingPort = options.loginPort == 0 ? 0 : options.loginPort + 2;
+  return options.switchPort <= 65535 && options.rankingPort <= 65535;
 }
 
 }  // namespace
@@ -122,6 +131,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  testserver::DemoRankingLists rankings;
+  const std::string rankingPath = options.data + "/ranking.xml";
+  if (std::filesystem::exists(rankingPath) && !testserver::LoadDemoRanking(rankingPath, rankings, error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
   testserver::DemoMap map;
   if (!testserver::LoadDemoMap(options.data, accounts, map, error)) {
     std::cerr << error << "\n";
@@ -146,9 +161,11 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     testserver::TestServer server(centre, road);
-    if (server.Listen(static_cast<uint16_t>(options.loginPort), static_cast<uint16_t>(options.switchPort), error)) {
+    testserver::RankingEndpoint ranking(std::move(rankings), log);
+    if (server.Listen(static_cast<uint16_t>(options.loginPort), static_cast<uint16_t>(options.switchPort), error) &&
+        ranking.Listen(static_cast<uint16_t>(options.rankingPort), error)) {
       std::cout << "login " << server.LoginAddress().Text() << "\nswitch " << server.SwitchAddress().Text()
-                << std::endl;
+                << "\nranking " << ranking.AddressText() << std::endl;
       int signal = 0;
       sigwait(&stops, &signal);
       log.Line("stopped by signal " + std::to_string(signal));

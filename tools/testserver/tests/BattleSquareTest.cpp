@@ -84,8 +84,10 @@ TEST_F(BattleSquareTest, AJoinedChannelPlaysTheShortGameToItsReward) {
                                       ground),
                                  Team(1, kMorwen, "Morwen", 4, Score(0, 0, 0, 0))),
                             Team(2, aldric, "Aldric", 3, Score(0, 0, 0, 0))));
-  // A second join while the game runs starts nothing.
+  // A second join while the game runs starts nothing: refused with code 3.
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0xCA, 0x44, 0x05, 0, 0, 0}));
+  ASSERT_TRUE(NextOfType(17611, told));
+  EXPECT_EQ(told, Bytes({0xCB, 0x44, 0x03, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged(" 17610: channel 5 refused: the player's game runs"));
   // Red 80 (one kill, two deaths), blue 100 (two kills, one death, a medal).
   const Bytes red = Score(0x50, 1, 2, 0);

@@ -2,8 +2,9 @@
 // making window's short request (bytes written by hand) is answered with
 // the copper ring made (14503, of no mixer's kind) and the item change that
 // puts it at (3, 15); a second making adds to it, another item there stays
-// and the making is refused. The mixers' long form is
-// refused and logged, a truncated short form closes the session.
+// and the making is refused with an empty result (the failure window). The
+// mixers' long form is refused so too and logged, a truncated short form
+// closes the session.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -100,12 +101,19 @@ class DemoMakingFullSlotTest : public testing::Test {
 
 TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefused) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kShortMaking));
+  Bytes result;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  // 14503: no entries, kind bits 0.
+  EXPECT_EQ(result, (Bytes{0xa7, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("item making refused: (3, 15) holds item 30002"));
-  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing made, nothing changed";
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing changed";
 }
 
 TEST_F(DemoMakingTest, TheLongFormIsRefusedAndATruncatedShortFormClosesTheSession) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kLongMaking));
+  Bytes result;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
+  EXPECT_EQ(result, (Bytes{0xa7, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("item making of form 1 refused: the demo has no mixer"));
   const Bytes truncated(kShortMaking.begin(), kShortMaking.end() - 1);
   ASSERT_TRUE(m_kClient.Send(m_kSession, truncated));

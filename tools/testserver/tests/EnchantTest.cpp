@@ -2,7 +2,8 @@
 // enchant shift (bytes written by hand) from the +5 weapon onto the +0 one
 // is answered with a success of the same level and the item change that
 // leaves the source at +0 and the target at +5; a shift from an empty
-// place or onto its own source is refused and logged; a special unlock is answered with result 0.
+// place or onto its own source is refused with the code the client shows
+// and logged; a special unlock is answered with result 0.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -74,17 +75,23 @@ TEST_F(EnchantTest, AShiftFromAnEmptyPlaceOrOntoItselfIsRefusedAndAnUnlockIsAnsw
   const struct {
     uint8_t source, target;
     const char* line;
+    Bytes answer;  // 17747 with the refusal's code
   } kRefusals[] = {
-      {0x14, 0x0d, "enchant shift from (1, 20) to (1, 13) refused: an item is missing"},
-      {0x0c, 0x0c, "enchant shift from (1, 12) refused: the target is the source"},
+      {0x14, 0x0d, "enchant shift from (1, 20) to (1, 13) refused: an item is missing",
+       {0x53, 0x45, 0x90, 0x4c, 0x00, 0x80}},
+      {0x0c, 0x14, "enchant shift from (1, 12) to (1, 20) refused: an item is missing",
+       {0x53, 0x45, 0x05, 0x40, 0x00, 0x80}},
+      {0x0c, 0x0c, "enchant shift from (1, 12) refused: the target is the source", {0x53, 0x45, 0x91, 0x4c, 0x00, 0x80}},
   };
   for (const auto& refusal : kRefusals) {
     Bytes request = kShiftRequest;
     request[3] = refusal.source;
     request[5] = refusal.target;
     ASSERT_TRUE(m_kClient.Send(m_kSession, request));
+    Bytes answer;
+    ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+    EXPECT_EQ(answer, refusal.answer) << refusal.line;
     EXPECT_TRUE(m_kServer.Logged(refusal.line));
-    EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
   }
   ASSERT_TRUE(m_kClient.Send(m_kSession, kUnlockRequest));
   Bytes result;

@@ -1,4 +1,5 @@
-// The server program as scripts run it: free ports printed first, a broken
+// The server program as scripts run it: free ports printed first (the
+// ranking endpoint's third), a broken
 // file refused before it listens, the skills it reads, and a clean stop on
 // SIGTERM.
 #include <gtest/gtest.h>
@@ -19,13 +20,16 @@ TEST(ServerProgramTest, PortZeroPrintsTheChosenPortsFirstAndServes) {
   vtest::ChildProcess server(
       {VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", folder.Path(), "--log-folder", folder / "log"});
   ASSERT_TRUE(server.Started());
-  std::string login, switchLine;
+  std::string login, switchLine, ranking;
   ASSERT_TRUE(server.ReadLine(login));
   ASSERT_TRUE(server.ReadLine(switchLine));
-  std::smatch loginPort, switchPort;
+  ASSERT_TRUE(server.ReadLine(ranking));
+  std::smatch loginPort, switchPort, rankingPort;
   ASSERT_TRUE(std::regex_match(login, loginPort, std::regex("login 127\\.0\\.0\\.1:([0-9]+)"))) << login;
   ASSERT_TRUE(std::regex_match(switchLine, switchPort, std::regex("switch 127\\.0\\.0\\.1:([0-9]+)"))) << switchLine;
+  ASSERT_TRUE(std::regex_match(ranking, rankingPort, std::regex("ranking 127\\.0\\.0\\.1:([0-9]+)"))) << ranking;
   EXPECT_NE(loginPort[1], switchPort[1]);
+  EXPECT_NE(rankingPort[1], switchPort[1]);
 
   RoadClient client;
   Tesk::SESSION_KEY key;
@@ -96,6 +100,7 @@ TEST(ServerProgramTest, BadArgumentsGiveTheUsage) {
            {"--colour", "blue"},
            {"--port", "x"},
            {"--port", "65535"},
+           {"--ranking-port", "65536"},
            {"--handshake-timeout", "0"},
            {"--idle-timeout", "86401"},
            {"--max-connections", "-3"}}) {

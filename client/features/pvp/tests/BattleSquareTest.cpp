@@ -18,6 +18,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/features/pvp/tests/MoveAnimateType.h"
 #include "client/features/pvp/IObserverTargets.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdBattleSquare.h"
@@ -135,10 +136,8 @@ class BattleSquareTest : public ScriptFixture {
         "function Call_BSGameEnd(w, d, a, b, p) "
         "  calls[#calls + 1] = 'end ' .. tostring(w) .. ' ' .. tostring(d) .. ' ' .. a .. ' ' .. b .. ' ' .. p end");
     ASSERT_TRUE(xuitest::InitProgramManager());
-    static QdMoveAnimateWnd s_kMovePrototype;
-    static const bool bLoaded =
-        XUI::CXUI_Manager::Instance().RegistCustomType(L"FORM_MOVE_ANIMATE_WND", s_kMovePrototype) &&
-        XUI::CXUI_Manager::Instance().Reader().ParseText(kSquareLayouts);
+    RegisterMoveAnimateType();
+    static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(kSquareLayouts);
     ASSERT_TRUE(bLoaded);
     m_kTexts.SetText(460041, L"[%s]");
     m_kTexts.SetText(460100, L"Arena");

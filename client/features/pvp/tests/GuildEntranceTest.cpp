@@ -18,6 +18,9 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/content/tests/BattleSquareBytes.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/PacketOrder.h"
+#include "rules/tables/TableNames.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -106,6 +109,23 @@ TEST_F(GuildEntranceTest, TheBoardIsAskedForOnceALocalDay) {
   EXPECT_EQ(BoardRequests(), 3u);
   OpenGuildEntranceBoard();
   EXPECT_EQ(BoardRequests(), 3u);
+}
+
+TEST_F(GuildEntranceTest, TheWarBoardIsAskedOfTheLowestEmporiaOnly) {
+  RequestGuildWarBoard();
+  EXPECT_TRUE(m_kSent.empty()) << "no emporia definitions";
+  DefTables kTables;
+  kTables.At<99>()[GuidOf(9)] = tagTblDefTable099();
+  kTables.At<99>()[GuidOf(3)] = tagTblDefTable099();
+  Kt::Stream kStream;
+  PushPacketTables(kTables, kStream);
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+  RequestGuildWarBoard();
+  Kt::Stream kEmpty;
+  PushPacketTables(DefTables(), kEmpty);
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kEmpty);
+  ASSERT_EQ(m_kSent.size(), 1u);
+  EXPECT_EQ(m_kSent[0], Cat({{0x51, 0x78}, GuidBytes(3), {0, 0, 0, 0}}));
 }
 
 TEST_F(GuildEntranceTest, TheMercenaryJoinKeepsItsRequestUntilConfirmed) {

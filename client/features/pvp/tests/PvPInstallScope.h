@@ -1,7 +1,7 @@
 #pragma once
 // Puts back what the PvP installation sets: the actor hooks, the duel, the
-// dispatch ports, the packet fallbacks, the frame and reset slots and the
-// frame step, the world services' battle-square answer, the battle
+// guild's emporia board hook, the dispatch ports, the packet fallbacks, the
+// frame and reset slots and the frame step, the world services' battle-square answer, the battle
 // square's spectator targets and voices, and the content.
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
@@ -9,6 +9,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/community/GuildSeams.h"
 #include "client/features/pvp/QdBattleSquare.h"
 #include "client/net/PacketFallbackChain.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -23,6 +24,8 @@ class PvPInstallScope {
   ~PvPInstallScope() {
     ActorServices::Get() = m_kActor;
     ChatSeams::Get().requestDuel = m_kChat.requestDuel;
+    ChatSeams::Get().mercenaryNotice = m_kChat.mercenaryNotice;
+    GuildSeams::Get().refreshEmporiaBoard = m_kGuild.refreshEmporiaBoard;
     Ports() = m_kPorts;
     QdPacketDispatcher::Instance().Fallbacks() = m_kFallbacks;
     QdFrameRegistry::Instance() = m_kFrame;
@@ -38,6 +41,7 @@ class PvPInstallScope {
  private:
   ActorServices m_kActor = ActorServices::Get();
   ChatSeams m_kChat = ChatSeams::Get();
+  GuildSeams m_kGuild = GuildSeams::Get();
   DispatchPorts m_kPorts = Ports();
   PacketFallbackChain m_kFallbacks = QdPacketDispatcher::Instance().Fallbacks();
   QdFrameRegistry m_kFrame = QdFrameRegistry::Instance();

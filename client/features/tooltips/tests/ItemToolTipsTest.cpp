@@ -15,6 +15,7 @@
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemEnchantDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
@@ -26,7 +27,6 @@
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_Cursor.h"
-#include "xui/widgets/CXUI_ToolTip.h"
 
 namespace {
 
@@ -114,12 +114,7 @@ class ItemToolTipsTest : public ::testing::Test {
     return ItemOf(kSword, 1, enchant);
   }
 
-  static XUI::CXUI_Wnd* OpenToolTip() {
-    XUI::CXUI_Wnd* window = Windows().FindActive(L"TOOLTIP2");
-    if (window == nullptr || window->IsClosed()) return nullptr;
-    const auto* tip = dynamic_cast<XUI::CXUI_ToolTip*>(window);
-    return tip != nullptr && tip->ClosePending() ? nullptr : window;
-  }
+  static XUI::CXUI_Wnd* OpenToolTip() { return FindShownToolTip(L"TOOLTIP2"); }
 
   TooltipTestTexts texts_;
   TooltipTestItems items_;
@@ -160,10 +155,11 @@ TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {
     int32_t itemNo;
     std::wstring lines;
   } cases[] = {
-      // 100 and half of it from 7232 make the first low value.
-      {kAxe, L"\ntt5050 tt5003:  150 - 120tt40011\ntt5050 tt5004:  40 - 50tt40011\n"},
+      // 100 and half of it from 7232 make the first low value; the plus
+      // level is counted too, so the lines carry the colour of the sources.
+      {kAxe, L"{C=tt4101/}\ntt5050 tt5003:  150 - 120tt40011\n{C=tt4101/}tt5050 tt5004:  40 - 50tt40011\n"},
       // 30 and a fifth of it from 7092.
-      {kShield, L"\ntt5050 tt5041:  36tt40011\ntt5050 tt5042:  12tt40011\n"},
+      {kShield, L"{C=tt4101/}\ntt5050 tt5041:  36tt40011\n{C=tt4101/}tt5050 tt5042:  12tt40011\n"},
   };
   for (const auto& c : cases) {
     std::wstring body;
@@ -171,6 +167,27 @@ TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {
     ASSERT_TRUE(MakeItemToolTipText(ItemOf(c.itemNo, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
     EXPECT_NE(body.find(grade + c.lines), std::wstring::npos) << c.itemNo << "\n" << MB(body);
   }
+  // A plus level adds its enchant level to the pairs.
+  CItemEnchantDefMgr::CONT_ROW levels;
+  CItemEnchantDefMgr::CONT_ABIL_ROW levelAbils;
+  tagItemEnchantKey key;
+  key.type = 1;
+  key.level = 2;
+  levels[key].m0 = 1;
+  levels[key].m4 = 2;
+  levels[key].abilRows[0] = 77;
+  levelAbils[tagTBL_KEY<int>(77)] = AbilRowOf<tagTblDefItemAbil>(77, {{7231, 20}, {7221, 25}});
+  Hub().GetItemEnchantDefMgr().Build(levels, levelAbils);
+  SEnchantInfo plusTwo;
+  plusTwo.SetEnchantType(1);
+  plusTwo.SetPlusLevel(2);
+  std::wstring plusBody;
+  std::wstring plusTitle;
+  const bool made = MakeItemToolTipText(ItemOf(kAxe, 1, plusTwo), plusBody, EmptyToolTipSource(), plusTitle, false, 0,
+                                        IntKey(0));
+  Hub().GetItemEnchantDefMgr().Clear();
+  ASSERT_TRUE(made);
+  EXPECT_NE(plusBody.find(L"{C=tt4101/}\ntt5050 tt5003:  170 - 145tt40011\n"), std::wstring::npos) << MB(plusBody);
   // The sword has no base attack: no upgrade lines.
   std::wstring body;
   std::wstring title;

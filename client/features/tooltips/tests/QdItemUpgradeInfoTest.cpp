@@ -1,14 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/tests/TooltipTestForms.h"
+#include "client/features/tooltips/tests/TooltipTestItems.h"
+#include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/CItemEnchantDefMgr.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
+#include "rules/items/ToolTipSource.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -230,6 +242,153 @@ TEST(QdItemUpgradeInfoTest, UpgradeLinesShowAttackPairsOrDefenceValues) {
     record.AppendUpgradeLine(text, def, false);
     EXPECT_EQ(text, L"<" + c.lines) << "case " << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Enchant kind 1 at plus 2 adds 20 and 25 to the first attack pair and 4
+// to an ability of no total; kind 10001 (companion items) at plus 2 adds 9.
+class EnchantSourceTest : public ::testing::Test {
+ protected:
+  EnchantSourceTest() {
+    CItemEnchantDefMgr::CONT_ROW rows;
+    CItemEnchantDefMgr::CONT_ABIL_ROW abils;
+    AddLevel(rows, abils, 1, 2, 71, {{7231, 20}, {7221, 25}, {3000, 4}});
+    AddLevel(rows, abils, 10001, 2, 72, {{7231, 9}});
+    Hub().GetItemEnchantDefMgr().Build(rows, abils);
+    items_.Add(80, 0, 2, {{5002, 0x40}, {7231, 100}});
+    items_.Add(81, 0, 2, {{5002, 0x40}, {7231, 100}});
+    items_.rows[tagTBL_KEY<int>(81)].m42 = 0x4;  // a companion's item
+    items_.BuildInto(Hub().GetItemDefMgr());
+  }
+  ~EnchantSourceTest() override {
+    Hub().GetItemEnchantDefMgr().Clear();
+    Hub().GetItemDefMgr().Clear();
+  }
+
+  static void AddLevel(CItemEnchantDefMgr::CONT_ROW& rows, CItemEnchantDefMgr::CONT_ABIL_ROW& abils, int32_t kind,
+                       uint8_t level, int32_t abilRow, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
+    tagItemEnchantKey key;
+    key.type = kind;
+    key.level = level;
+    tagTblDefItemEnchant& row = rows[key];
+    row.m0 = kind;
+    row.m4 = level;
+    row.abilRows[0] = abilRow;
+    abils[tagTBL_KEY<int>(abilRow)] = AbilRowOf<tagTblDefItemAbil>(abilRow, pairs);
+  }
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+
+  TooltipTestItems items_;
+};
+
+TEST_F(EnchantSourceTest, ThePlusLevelAddsItsEnchantLevelAsSourceOne) {
+  const struct {
+    int32_t itemNo;
+    uint32_t plusLevel;
+    int32_t first, second, other;
+    uint16_t word;
+  } cases[] = {
+      {80, 2, 20, 25, 4, 0x1},
+      {80, 3, 0, 0, 0, 0x1},    // no such level: nothing, the word still names the source
+      {81, 2, 9, 0, 0, 0x1},    // the companions' kinds
+      {80, 300, 0, 0, 0, 0x1},  // beyond any level
+  };
+  for (const auto& c : cases) {
+    QdBase_Item item;
+    item.SetItemNo(c.itemNo);
+    item.SetCount(1);
+    SEnchantInfo enchant;
+    enchant.SetEnchantType(1);
+    QdItemUpgradeInfo info;
+    info.AddFromEnchant(item, Hub().GetItemDefMgr().GetDef(c.itemNo), enchant, c.plusLevel);
+    EXPECT_EQ(info.GetTotal(1), c.first) << c.itemNo << " +" << c.plusLevel;
+    EXPECT_EQ(info.GetTotal(2), c.second) << c.itemNo << " +" << c.plusLevel;
+    EXPECT_EQ(info.Abils().GetAbil(3000), c.other) << c.itemNo << " +" << c.plusLevel;
+    EXPECT_EQ(info.GetSourceWord(), c.word);
+  }
+  QdItemUpgradeInfo none(8);
+  none.AddFromEnchant(QdBase_Item(), nullptr, SEnchantInfo(), 2);
+  EXPECT_EQ(none.GetSourceWord(), 8) << "no definition: nothing at all";
+}
+
+}  // namespace
+
+namespace {
+
+tagTblDefItemOption OptionRowOf(int32_t type, int32_t group, int32_t abilType, int32_t firstLevelValue) {
+  tagTblDefItemOption row;
+  row.m0[0] = type;
+  row.m0[2] = 0x40;  // worn as a weapon
+  row.m0[3] = group;
+  row.m0[5] = abilType;
+  std::memcpy(row.m24, &firstLevelValue, sizeof(firstLevelValue));
+  return row;
+}
+
+// A weapon of base attack 100 and option group 3; base option 5 gives 30
+// to both attack values, 6 half the base attack, rarity option 7 (group 3)
+// gives 11 to the second pair's upper value.
+class OptionSourceTest : public TooltipFormsTest {
+ protected:
+  OptionSourceTest() {
+    items_.Add(90, 0, 2, {{5002, 0x40}, {7231, 100}, {7221, 10}, {1100, 3}});
+    items_.BuildInto(Hub().GetItemDefMgr());
+    EXPECT_TRUE(Hub().GetItemOptionMgr().Build(
+        {OptionRowOf(5, 0, 7291, 30), OptionRowOf(6, 0, 7232, 5000), OptionRowOf(7, 3, 7331, 11)}));
+  }
+  ~OptionSourceTest() override {
+    Hub().GetItemOptionMgr().Clear();
+    Hub().GetItemDefMgr().Clear();
+  }
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+
+  TooltipTestItems items_;
+};
+
+TEST_F(OptionSourceTest, BaseAndRarityOptionsAddToTheirTotals) {
+  QdBase_Item item;
+  item.SetItemNo(90);
+  item.SetCount(1);
+  item.EnchantInfo().SetOption(1, 5, 1);
+  item.EnchantInfo().SetOption(2, 6, 1);
+  item.EnchantInfo().SetExtraOption(1, 7, 1);
+  const CItemDef* def = Hub().GetItemDefMgr().GetDef(90);
+  QdItemUpgradeInfo base;
+  base.AddFromBaseOption(nullptr, item, def, item.EnchantInfo());
+  EXPECT_EQ(base.GetTotal(1), 80) << "30, and half the definition's 100";
+  EXPECT_EQ(base.GetTotal(2), 30);
+  {
+    // The item text counts both, after the definition's own values.
+    FakeUnit player;
+    TooltipTestPlayer services;
+    services.player = &player;
+    SetUIScriptServices(&services);
+    std::wstring body;
+    std::wstring title;
+    const bool made = MakeItemToolTipText(item, body, EmptyToolTipSource(), title, false, 0, IntKey(0));
+    SetUIScriptServices(nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_NE(body.find(L":  180 - 40"), std::wstring::npos) << MB(body);
+    EXPECT_NE(body.find(L":  0 - 11"), std::wstring::npos) << MB(body);
+  }
+  EXPECT_EQ(base.GetTotal(4), 0) << "rarity options are another source";
+  EXPECT_EQ(base.GetSourceWord(), 0x2);
+  QdItemUpgradeInfo rarity;
+  rarity.AddFromRarityOption(nullptr, item, def, item.EnchantInfo());
+  EXPECT_EQ(rarity.GetTotal(4), 11);
+  EXPECT_EQ(rarity.GetTotal(1), 0);
+  EXPECT_EQ(rarity.GetSourceWord(), 0x10);
+
+  // A rarity option looked up in another group gives nothing, the word stays.
+  items_.Add(90, 0, 2, {{5002, 0x40}, {7231, 100}, {1100, 4}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  QdItemUpgradeInfo other;
+  other.AddFromRarityOption(nullptr, item, Hub().GetItemDefMgr().GetDef(90), item.EnchantInfo());
+  EXPECT_TRUE(other.IsEmpty());
+  EXPECT_EQ(other.GetSourceWord(), 0x10);
 }
 
 }  // namespace

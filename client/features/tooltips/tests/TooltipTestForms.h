@@ -3,9 +3,14 @@
 // have emptied the layouts: ten-pixel characters twelve pixels high (the
 // font registered once), so a tooltip is 24 pixels of frame plus 12 a
 // line; and the cursor window the item tooltips look at.
+#include <gtest/gtest.h>
+
 #include "client/ui/tests/TenPixelFont.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_ToolTip.h"
 
 inline bool LoadTooltipTestForms() {
   static const bool font =
@@ -16,6 +21,7 @@ inline bool LoadTooltipTestForms() {
     <FORM ID="SFRM_TTEA_BOX" W="100" H="20" FONT="TenPixels"/>
   </TOOL_TIP>
   <TOOL_TIP ID="TOOLTIP2_Extend" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_Equip" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
   <FORM ID="M_ToolTip" W="100" H="30" FONT="TenPixels">
@@ -23,3 +29,24 @@ inline bool LoadTooltipTestForms() {
   </FORM>
 </XUI>)");
 }
+
+// The tooltip open under the id; one closed waits for the next display.
+inline XUI::CXUI_Wnd* FindShownToolTip(const wchar_t* id) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindOpen(id);
+  const auto* tip = dynamic_cast<XUI::CXUI_ToolTip*>(window);
+  return tip != nullptr && tip->ClosePending() ? nullptr : window;
+}
+
+// Tests whose tooltips open in the test forms of the program's window
+// manager; every window is closed after each test.
+class TooltipFormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(xuitest::InitProgramManager());
+    ASSERT_TRUE(LoadTooltipTestForms());
+  }
+  void TearDown() override {
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+};

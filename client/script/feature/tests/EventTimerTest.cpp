@@ -216,4 +216,20 @@ TEST_F(EventTimerTest, ATimersOwnTextMayReplaceOrDeleteIt) {
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
 }
 
+TEST_F(EventTimerTest, ANativeActionRunsItsCountOfTimesAndAnEmptyOneIsRefused) {
+  int32_t iRuns = 0;
+  const QdEventTimer::Key kKey{std::string(), "native"};
+  EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, 1.0f, nullptr, 1));
+  EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, 0.0f, [&iRuns] { ++iRuns; }, 1));
+  ASSERT_TRUE(QdEventTimer::Instance().AddAction(kKey, 2.0f, [&iRuns] { ++iRuns; }, 2));
+  TickAt(1.9f);
+  EXPECT_EQ(iRuns, 0);
+  TickAt(2.0f);
+  TickAt(4.0f);
+  TickAt(6.0f);
+  EXPECT_EQ(iRuns, 2);
+  EXPECT_FALSE(QdEventTimer::Instance().Has(kKey));
+}
+
+
 }  // namespace

@@ -2,10 +2,12 @@
 #include <tinyxml.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/ServiceRegion.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
@@ -14,14 +16,17 @@
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconFastMove.h"
+#include "client/uiscript/icon/UIInvExtendItems.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -317,6 +322,64 @@ TEST_F(IconActionTest, HousingItemsAreNoPlainUse) {
   EXPECT_TRUE(script_.sent.empty());
 }
 
+// An inventory expansion item (type 63) names its kind in custom value 1:
+// regions that count slots refuse one adding more than the kind has room
+// for, the others one whose kind was extended already; each refusal is
+// its box and no request, a pass the plain use.
+TEST_F(IconActionTest, AnExpansionItemIsUsedOnlyWhileItsContainerHasRoom) {
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  const int region = Kt::TextServiceRegion();
+  struct Restore {
+    int region;
+    ~Restore() { Kt::SetTextServiceRegion(region); }
+  } restore{region};
+  const struct {
+    int region;
+    int32_t room, mark;
+    int answer;
+    const char* boxes;
+  } cases[] = {
+      {1, 8, 0, 0, ""},          // room for the 8 slots it adds
+      {1, 4, 0, 2, "406109;"},   // 8 slots, room for 4
+      {25, 4, 1, 2, "406109;"},  // counted, the mark not looked at
+      {5, 4, 0, 0, ""},          // one expansion, none yet
+      {5, 8, 1, 2, "2919;"},     // extended already, whatever the room
+  };
+  custom_.SetAbil(5019, 63);
+  custom_.SetAbil(5020, 2);
+  custom_.SetAbil(5023, 8);
+  for (const auto& c : cases) {
+    Clear();
+    RunScript("boxes = ''");
+    Kt::SetTextServiceRegion(c.region);
+    // Kind 2 as the item names it; kind 3's room would let any item in.
+    script_.extensions = {{2, {c.room, c.mark}}, {3, {99, 0}}};
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), c.answer) << c.region << " room " << c.room;
+    EXPECT_EQ(script_.sent, c.answer == 0 ? std::vector<RequestBytes>{UseBytes(2, 6)} : std::vector<RequestBytes>{})
+        << c.region << " room " << c.room;
+    EXPECT_TRUE(Is(std::string("boxes == '") + c.boxes + "'")) << c.region << " room " << c.room;
+  }
+  script_.extensions.clear();
+}
+
+// The expansion items of a list that fit a kind: of type 63 those whose
+// custom value 1 names it and those without a definition; of another type
+// the list as it was.
+TEST_F(IconActionTest, ExpansionItemsAreFilteredByTheKindTheyExtend) {
+  CItemDef forKind2, forKind4;
+  forKind2.SetAbil(5020, 2);
+  forKind4.SetAbil(5020, 4);
+  script_.itemDefs = {{801, &forKind2}, {802, &forKind4}};
+  std::map<int32_t, int32_t> items = {{801, 1}, {802, 3}, {803, 2}};
+  std::map<int32_t, int32_t> unchanged = items;
+  EXPECT_TRUE(UIInvExtendItems::FilterInvExtendItems(unchanged, 2, 64));
+  EXPECT_EQ(unchanged.size(), 3u);
+  EXPECT_TRUE(UIInvExtendItems::FilterInvExtendItems(items, 2, 63));
+  EXPECT_EQ(items, (std::map<int32_t, int32_t>{{801, 1}, {803, 2}}));
+  std::map<int32_t, int32_t> none = {{802, 1}};
+  EXPECT_FALSE(UIInvExtendItems::FilterInvExtendItems(none, 2, 63));
+}
+
 // What the icon's use answers.
 TEST_F(IconActionTest, TheAnswerTellsAMissingPlayerAndAHandledCustomType) {
   EXPECT_TRUE(Is("plain:IconDoAction() == 1")) << "no icon";
@@ -394,6 +457,33 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
   EXPECT_TRUE(Is("renames == 1"));
+}
+
+// A style item that fits the character opens the style window on its kind,
+// one that does not fit opens nothing; a redice item calls its window.
+TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
+  icontest::RecordingShiftPort recorder;
+  IUIEnhancementPort* const saved = FeaturePorts().enhancement;
+  FeaturePorts().enhancement = &recorder;
+  custom_.SetAbil(5019, 28);
+  custom_.SetAbil(5020, 2);
+  custom_.SetLimitMask(8);
+  custom_.SetAbil5005(3);
+  player_.SetAbil(2, 3, false, false);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  custom_.SetAbil5005(2);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  custom_.SetAbil(5019, 105);
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  // The kinds whose windows are still missing end their use, opening none.
+  for (const int32_t kind : {2, 77, 79}) {
+    custom_.SetAbil(5019, kind);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << kind;
+  }
+  player_.SetAbil(2, 0, false, false);
+  FeaturePorts().enhancement = saved;
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"style 2", "redice"}));
+  EXPECT_TRUE(script_.sent.empty());
 }
 
 // The binding and unbinding items open their windows, the unbinding with
@@ -525,6 +615,46 @@ TEST_F(IconActionTest, MonsterCardsAndProbabilityItemsGoToTheSocketWindows) {
   }
   EXPECT_TRUE(Is("card == '700/1538'"));
   EXPECT_EQ(socket.used, std::vector<std::string>{"1 at 2/6"});
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// The enhancement windows' items, each call a line.
+class RecordingEnhanceItems : public IUIEnhanceItemPort {
+ public:
+  void UseAccumulateExpCard(const SItemPos& position) override { Use("card", position); }
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UseSpecialUnlockItem(const SItemPos& position) override { Use("unlock", position); }
+  void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void CallLuckyChangerUI() override { used.push_back("lucky"); }
+  bool CheckLuckyChangerItem(const SItemPos&) override { return false; }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd&) override {}
+  void UseMonsterCard(const SItemPos& position) override { Use("skill card", position); }
+  void RegSoulOptionItem(const SItemPos& position) override { Use("soul option", position); }
+
+  void Use(const std::string& what, const SItemPos& position) {
+    used.push_back(what + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
+  }
+  std::vector<std::string> used;
+};
+
+// Lucky items (40), soul items (104, the changer opens empty), monster
+// cards of skills (118), experience cards (59) and unlock items (200)
+// open their windows; the lucky changer not beside a window of no
+// duplicates.
+TEST_F(IconActionTest, EnhancementItemsOpenTheirWindows) {
+  RecordingEnhanceItems windows;
+  FeaturePorts().enhanceItems = &windows;
+  for (const int32_t type : {40, 104, 118, 59, 200}) {
+    custom_.SetAbil(5019, type);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << type;
+  }
+  XUI::CXUI_Wnd::RegisterUniqueType(L"NO_DUPLICATE");
+  custom_.SetAbil(5019, 40);
+  ActOn(SlotRecord(200, 6));
+  XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
+  EXPECT_EQ(windows.used, (std::vector<std::string>{"lucky", "soul option at 0/0", "skill card at 2/6",
+                                                    "card at 2/6", "unlock at 2/6"}));
+  EXPECT_EQ(script_.warnings, (Warnings{L"T10410|1|0"}));
   EXPECT_TRUE(script_.sent.empty());
 }
 

@@ -17,6 +17,7 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
+#include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "rules/items/CItemDef.h"
@@ -96,7 +97,8 @@ class IconDrawingTest : public UIScriptTest {
     script_.itemDefs[600] = &potion_;
     LoadLayout(R"(<XUI><FORM ID="FRM_BAG" X="0" Y="0" W="128" H="96">
         <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"><FORM ID="FRM_CANT_EQUIP" W="40" H="40"/></ICON>
-        <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/></XUI>)");
+        <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/>
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="40" H="40"/></XUI>)");
     bag_ = Open(L"FRM_BAG");
     ASSERT_NE(bag_, nullptr);
     slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag_->GetControl(L"ICN_SLOT"));
@@ -261,6 +263,43 @@ TEST_F(IconDrawingTest, BagSlotsKeepTheirMarksCurrent) {
   EXPECT_FALSE(cantEquip->VIsVisible()) << "a slot emptied since is worked out again and shows no mark";
 }
 
+// The soul transfer window as the marks see it: it dims the items named.
+class SoulDimmingPort : public icontest::RecordingShiftPort {
+ public:
+  bool SoulTransDimsItem(const QdBase_Item& item, bool& dimmed) override {
+    dimmed = item.ItemNo() == dims;
+    return true;
+  }
+
+  int32_t dims = 0;
+};
+
+// While the soul transfer window is open its answer is the mark, over the
+// player's own limits (the sword fits no class here), unless the item's
+// definition exempts it (ability 53100).
+TEST_F(IconDrawingTest, TheSoulTransferWindowMarksWhatItCannotTake) {
+  SoulDimmingPort soul;
+  FeaturePorts().enhancement = &soul;
+  ASSERT_NE(Open(L"SFRM_SOULABIL_TRANSFER"), nullptr);
+  UIScriptLayer().invViewGroup = 2;
+  Show(200, 0);
+  XUI::CXUI_Wnd* cantEquip = slot_->GetControl(L"FRM_CANT_EQUIP");
+  struct Case {
+    int32_t itemNo;
+    int32_t dims;
+    bool exempt;
+    bool marked;
+  };
+  for (const Case& c : {Case{600, 600, false, true}, Case{500, 0, false, false}, Case{600, 0, false, false},
+                        Case{500, 500, true, false}, Case{600, 600, true, true}}) {
+    soul.dims = c.dims;
+    sword_.SetAbil(53100, c.exempt ? 1 : 0);
+    Hold(2, 0, c.itemNo, 1);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.itemNo << " " << c.dims;
+  }
+}
+
 // The enhancement windows' overlay hears of every drawn bag slot with its
 // item, an empty one with an empty item.
 class OverlayRecorder : public IUIEnhanceItemPort {
@@ -271,6 +310,11 @@ class OverlayRecorder : public IUIEnhanceItemPort {
   }
   void UseSpecialUnlockItem(const SItemPos&) override {}
   void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void CallLuckyChangerUI() override {}
+  bool CheckLuckyChangerItem(const SItemPos&) override { return false; }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd&) override {}
+  void UseMonsterCard(const SItemPos&) override {}
+  void RegSoulOptionItem(const SItemPos&) override {}
 
   std::vector<std::wstring> drawn;
 };

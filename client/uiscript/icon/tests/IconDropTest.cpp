@@ -7,6 +7,7 @@
 
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIConvertPort.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "client/uiscript/IUIRarityBuildUpPort.h"
@@ -21,9 +22,9 @@
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
-#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
+#include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/CItemDef.h"
@@ -67,6 +68,8 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/><FORM ID="SFRM_REDICE_ITEM" W="10" H="10"/>
+        <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
         <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
         <FORM ID="SFRM_ENCHANT_SHIFT" W="10" H="10"><ICON ID="ICN_SOURCE" W="4" H="4"/><ICON ID="ICN_TARGET" W="4" H="4"/>
         </FORM>
@@ -135,6 +138,45 @@ TEST_F(IconDropTest, ACardDroppedOnTheMultiPurposeSlotGoesToTheCardMixer) {
   EXPECT_EQ(mixers.cards.size(), 1u);
 }
 
+// The lucky changer as the icon layer sees it: it accepts the items of
+// one bag and records what it lists.
+class RecordingLuckyPort : public IUIEnhanceItemPort {
+ public:
+  void UseAccumulateExpCard(const SItemPos&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UseSpecialUnlockItem(const SItemPos&) override {}
+  void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void CallLuckyChangerUI() override {}
+  bool CheckLuckyChangerItem(const SItemPos& position) override { return position.x == 1; }
+  void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) override { listed.push_back(icon.ID()); }
+  void UseMonsterCard(const SItemPos&) override {}
+  void RegSoulOptionItem(const SItemPos&) override {}
+
+  std::vector<std::wstring> listed;
+};
+
+// The multi-purpose slot's key 1, and an item placed by itself while the
+// lucky changer is open: an accepted item's place becomes the icon's data.
+TEST_F(IconDropTest, BagItemsTheLuckyChangerAcceptsArePlacedOnIt) {
+  RecordingLuckyPort lucky;
+  FeaturePorts().enhanceItems = &lucky;
+  std::vector<uint8_t> kept;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(253, 1)));
+  EXPECT_FALSE(slot_->GetCustomDataVector(kept)) << "refused";
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(253, 1)));
+  ASSERT_TRUE(slot_->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{1, 4}));
+
+  script_.itemsAt[SItemPos(1, 6)] = {600, 1};
+  XUI::CXUI_Wnd* window = Open(L"SFRM_LUCKY_CHANGER");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 6));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  ASSERT_TRUE(window->GetControl(L"ICN_ICON")->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{1, 6}));
+  EXPECT_EQ(lucky.listed, (std::vector<std::wstring>{L"ICN_SLOT", L"ICN_ICON"}));
+}
+
 // A bag item dropped on the binding (140) or unbinding (141) slot, or
 // placed by itself while the binding window is open, becomes its target.
 TEST_F(IconDropTest, BagItemsBecomeTheBindingWindowsTarget) {
@@ -180,40 +222,12 @@ TEST_F(IconDropTest, BagItemsReachThePlusUpgradeWindow) {
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_PLUS_UPGRADE");
 }
 
-// The enchant shift window as the icon layer sees it: each call a line,
-// a drop taken when it accepts.
-class RecordingShiftPort : public IUIEnhancementPort {
- public:
-  bool UseInsuranceItem() override { return true; }
-  bool IsEndSoulTransProgress() override { return false; }
-  void StartSoulTransProgress(float) override {}
-  void SetEnchantShiftState(int32_t, int32_t) override {}
-  void SetEnchantShiftFlag(int32_t) override {}
-  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
-  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
-  bool WaitsForEnchantShiftSource() override { return waitsForSource; }
-  bool DropEnchantShiftSource(const SItemPos& position) override { return Take("source", position); }
-  bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
-    return Take(warn ? "warned target" : "target", position);
-  }
-  void ClearEnchantShiftSlot(bool target) override { calls.push_back(target ? "clear target" : "clear source"); }
-
-  bool Take(const std::string& what, const SItemPos& position) {
-    calls.push_back(what + " " + std::to_string(position.x) + "/" + std::to_string(position.y));
-    return accepts;
-  }
-
-  bool waitsForSource = true;
-  bool accepts = true;
-  std::vector<std::string> calls;
-};
-
 // The enchant shift's source (242) and target (243) slots keep the place
 // of an item they took; an item placed by itself while the window is open
 // is offered as its source while it waits for one, else as its target; a
 // slot's item picked up lets the window go on without it.
 TEST_F(IconDropTest, BagItemsReachTheEnchantShiftWindow) {
-  RecordingShiftPort shift;
+  icontest::RecordingShiftPort shift;
   FeaturePorts().enhancement = &shift;
   const std::vector<uint8_t> weaponPlace = {1, 4};
   std::vector<uint8_t> kept;
@@ -245,6 +259,34 @@ TEST_F(IconDropTest, BagItemsReachTheEnchantShiftWindow) {
   }
   EXPECT_EQ(shift.calls, (std::vector<std::string>{"source 1/4", "warned target 2/5", "source 1/4", "warned target 2/5",
                                                   "clear source", "clear target"}));
+}
+
+// An item placed by itself while the soul transfer window is open goes
+// there with the item read at its place; an empty place gives nothing.
+TEST_F(IconDropTest, BagItemsReachTheSoulTransferWindow) {
+  icontest::RecordingShiftPort soul;
+  FeaturePorts().enhancement = &soul;
+  script_.itemsAt[SItemPos(1, 4)] = {600, 1};
+  Open(L"SFRM_SOULABIL_TRANSFER");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  cursor_->SetCarriedIcon(Record(1, 5));
+  Is("slot:CursorToIcon(true)");
+  EXPECT_EQ(soul.calls, (std::vector<std::string>{"soul 600 1/4"}));
+}
+
+// The redice window takes the pet item dropped on its slot (249) or placed
+// by itself while the window is open.
+TEST_F(IconDropTest, BagItemsReachTheRediceWindow) {
+  icontest::RecordingShiftPort redice;
+  FeaturePorts().enhancement = &redice;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(249, 0)));
+  Open(L"SFRM_REDICE_ITEM");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(redice.calls, (std::vector<std::string>{"redice item 2/5", "redice item 1/4"}));
 }
 
 // The rarity upgrade's slots: 115 the target, 116 the insurance (line 3)

@@ -103,6 +103,10 @@ void EnhanceTest::Define(std::initializer_list<SItemDef> defs,
         row.m12 = static_cast<int16_t>(value);
       } else if (type == 5042) {
         row.m14[6] = value;
+      } else if (type == 5005) {
+        row.m42 = static_cast<decltype(row.m42)>(value);
+      } else if (type == 2024) {
+        row.m45[0] = value;
       } else if (type == 2025) {
         row.m43 = static_cast<int16_t>(value);
       } else {

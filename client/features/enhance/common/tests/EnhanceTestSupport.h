@@ -36,7 +36,8 @@ class EnhancePlayer : public QdControlUnit {
 };
 
 // An item definition: its number, its name (definition string number + 100)
-// and its abilities (the type mask 2022, the level 2025 and 5042 included).
+// and its abilities (the type mask 2022, the class mask 2024, the level 2025,
+// the gender 5005 and 5042 included).
 struct SItemDef {
   int32_t itemNo;
   std::initializer_list<std::pair<int32_t, int32_t>> abils;

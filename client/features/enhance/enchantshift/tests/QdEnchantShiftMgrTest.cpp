@@ -212,6 +212,8 @@ TEST_F(QdEnchantShiftMgrTest, TheRequestCarriesTheShownRateUpsAndTheTicks) {
   ASSERT_NE(window, nullptr);
   for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) Show(*window, slot, L"ICN_RATEUP", slot == 3);
   dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_SOUL_INFO"))->SetCheckState(true);
+  // The window is kept between openings: a box ticked before stays ticked.
+  dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_BASE_OPT"))->SetCheckState(false);
   Register(mgr().Source(), kSword, 5);
   Register(mgr().Target(), 1002, 7);
   mgr().RateUp(3).position = SItemPos(2, 10);

@@ -1,0 +1,36 @@
+#pragma once
+// The antique collection window and the three item exchange windows: their
+// reset and the answers to their change requests. The exchange forms are a
+// built-in table; the one in use is the first whose window is open.
+#include <cstdint>
+
+#include "client/uiscript/lwUIWnd.h"
+
+struct lua_State;
+namespace Kt {
+class Stream;
+}
+
+namespace AntiqueExchangeWnd {
+
+struct SExchangeForm {
+  const wchar_t* pcFormId;
+  int32_t iKind;
+  int32_t iCountText;
+  int32_t iHelpText;
+  int32_t iWrongMaterialText;
+};
+
+// The open exchange form's row; null when none is open.
+const SExchangeForm* ActiveExchangeForm();
+
+void InitCollectAntiqueWnd(lwUIWnd kWindow);
+void InitExchangeItemWnd(lwUIWnd kWindow);
+
+// The answers 17130 and 17132; false for another type or an answer too
+// short to read.
+bool RecvPacket(uint16_t usType, Kt::Stream& kPacket);
+
+void RegisterScript(lua_State* L);
+
+}  // namespace AntiqueExchangeWnd

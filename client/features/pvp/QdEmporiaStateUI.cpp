@@ -1,0 +1,253 @@
+#include "client/features/pvp/QdEmporiaStateUI.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/SYSTEMTIME.h"
+#include "base/text/Stream.h"
+#include "base/text/vstring.h"
+#include "base/util/FileTime.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/net/DispatchOutput.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/feature/QdEventTimer.h"
+#include "client/script/lwGUID.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/system/NiLogger.h"
+#include "platform/crt/Format.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint16_t PT_N_C_ANS_EMPORIA_STATUS = 30802;
+constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS = 30808;
+constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS_REMOVED = 30809;
+constexpr uint16_t PT_C_N_REQ_EMPORIA_STATUS = 30801;
+constexpr uint32_t kMercenaryCheckKind = 1;
+constexpr int32_t kMercenaryMode = 1;
+constexpr int32_t kNoticeBoxMode = 2;
+constexpr uint32_t kFunctionEntrySize = sizeof(uint16_t) + SEmporiaFunctionInfo::kWireSize;
+constexpr uint32_t kMaxCount = 0x7FFFFFFF;
+constexpr int64_t kMoneyUnit = 10000;
+
+XUI::CXUI_Manager& StateWindows() { return XUI::CXUI_Manager::Instance(); }
+
+}  // namespace
+
+SMercenaryCond PlayerProbe(const CUnit& player) {
+  const int32_t classNo = player.GetAbil(2);
+  SMercenaryCond probe = SMercenaryCond::Candidate(classNo, static_cast<int16_t>(player.GetAbil(1)));
+  // Class 0 is no class: no requirement admits it.
+  if (classNo == 0) probe.i64ClassMask = 0;
+  return probe;
+}
+
+std::wstring QdEmporiaStateUI::TwoDigits(uint32_t value) {
+  std::wstring text;
+  crt::TryFormat(text, L"%02u", value);
+  return text;
+}
+
+QdEmporiaStateUI& QdEmporiaStateUI::Instance() {
+  static QdEmporiaStateUI s_kInstance;
+  return s_kInstance;
+}
+
+bool QdEmporiaStateUI::ProcessPacket(uint16_t type, Kt::Stream& packet) {
+  switch (type) {
+    case PT_N_C_ANS_EMPORIA_STATUS: {
+      uint32_t kind = 0;
+      if (packet.RemainSize() == 0 || !packet.Pop(kind)) return true;
+      ReadStatus(packet);
+      if (kind == kMercenaryCheckKind) {
+        CheckMercenaryJoin();
+        return true;
+      }
+      if (m_iMode == kNoticeBoxMode) {
+        m_iMode = 0;
+        if (!CheckMercenaryJoin()) {
+          StateWindows().Close(L"FRM_GUILDWAR");
+          AddWarnDataTT(70089, false);
+        }
+      }
+      UpdateUI(1, nullptr);
+      UpdateUI(0, nullptr);
+      return true;
+    }
+    case PT_N_C_NFY_EMPORIA_FUNCTIONS:
+      ReadFunctions(packet);
+      return true;
+    case PT_N_C_NFY_EMPORIA_FUNCTIONS_REMOVED:
+      RemoveFunctions(packet);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void QdEmporiaStateUI::ReadStatus(Kt::Stream& packet) {
+  m_uiApplicants = 0;
+  m_i64Money = 0;
+  m_i64BattleTime = 0;
+  packet.Pop(m_kBoardGuid);
+  packet.Pop(m_iState);
+  if (m_iState == 2) {
+    packet.Pop(m_uiApplicants);
+    packet.Pop(m_i64Money);
+  }
+  if (!HasData(m_iState)) {
+    m_kTree.Clear();
+    m_kGrades.fill(QdEmporia());
+    return;
+  }
+  packet.Pop(m_i64BattleTime);
+  if (!m_kTree.ReadFromPacket(packet)) NiLogger(8, "[QdEmporiaStateUI] the battle tree does not read\n");
+  for (QdEmporia& grade : m_kGrades) {
+    QdEmporia read;
+    grade = read.ReadFromPacket(packet) ? read : QdEmporia();
+  }
+}
+
+void QdEmporiaStateUI::ReadFunctions(Kt::Stream& packet) {
+  uint32_t count = 0;
+  if (!packet.PopCount(count, kFunctionEntrySize, kMaxCount)) {
+    NiLogger(8, "[QdEmporiaStateUI] function list longer than its packet\n");
+    return;
+  }
+  QdEmporiaFunction read;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint16_t number = 0;
+    SEmporiaFunctionInfo info;
+    if (!packet.Pop(number) || !packet.Pop(info.i64Start) || !packet.Pop(info.i64Expiry) ||
+        !packet.Pop(info.i64Value)) {
+      return;
+    }
+    read.AddFunction(number, info);
+  }
+  m_kFunctions.Swap(read);
+}
+
+void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
+  uint32_t count = 0;
+  // A count beyond the bytes drops the notice whole.
+  if (!packet.PopCount(count, sizeof(uint16_t), kMaxCount)) {
+    NiLogger(8, "[QdEmporiaStateUI] removal list longer than its packet\n");
+    return;
+  }
+  std::set<uint16_t> removed;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint16_t number = 0;
+    if (!packet.Pop(number)) return;
+    removed.insert(number);
+  }
+  QdEmporiaFunction kept;
+  for (const auto& [number, info] : m_kFunctions.GetFunctions()) {
+    if (removed.count(number) == 0) kept.AddFunction(number, info);
+  }
+  m_kFunctions.Swap(kept);
+}
+
+bool QdEmporiaStateUI::RequestMercenaryJoin(Kt::Stream& notice) {
+  Kt::GUID emporia;
+  SMercenaryCond requirement;
+  if (!notice.Pop(emporia) || !requirement.ReadFromPacket(notice)) return false;
+  const CUnit* me = QdPilotMan::Get().GetPlayerUnit();
+  if (me == nullptr || QdClientGuildMgr::Instance().GetEmporiaInfo().state != kRelationNone) return true;
+  if (!requirement.Accepts(PlayerProbe(*me))) return true;
+  m_iMode = kMercenaryMode;
+  Kt::Stream request(PT_C_N_REQ_EMPORIA_STATUS);
+  request.Push(emporia);
+  request.Push(kMercenaryCheckKind);
+  client::SendPacket(request);
+  return true;
+}
+
+bool QdEmporiaStateUI::CheckMercenaryJoin() {
+  const CUnit* me = QdPilotMan::Get().GetPlayerUnit();
+  if (me == nullptr) return false;
+  float delay = 0.0f;
+  if (!m_kTree.FindMercenaryMatch(me->GetID(), QdClientGuildMgr::Instance().GetGuildGuid(), PlayerProbe(*me), delay)) {
+    return false;
+  }
+  if (m_iMode != kMercenaryMode) return true;
+  const Kt::GUID emporia = m_kBoardGuid;
+  const auto invite = [emporia] { CallScript("CallMercenaryJoinNotice", lwGUID(emporia)); };
+  // A battle under way invites at once: the timer takes no zero delay.
+  if (delay <= 0.0f) {
+    invite();
+  } else {
+    QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_AD_MERCENARY"}, delay, invite, 1);
+  }
+  return true;
+}
+
+XUI::CXUI_Wnd* QdEmporiaStateUI::GetWnd(bool activate) const {
+  return activate ? StateWindows().Activate(L"FRM_GUILDWAR", false, L"") : StateWindows().FindOpen(L"FRM_GUILDWAR");
+}
+
+void QdEmporiaStateUI::SetThrowButton(uint8_t relation) const {
+  XUI::CXUI_Wnd* board = GetWnd(false);
+  if (XUI::CXUI_Wnd* button = board != nullptr ? board->GetControl(L"BTN_THROW") : nullptr) {
+    button->SetEnable(relation == kRelationApplied);
+  }
+}
+
+void QdEmporiaStateUI::UpdateUI(int32_t page, XUI::CXUI_Wnd* window) {
+  if (window != nullptr) {
+    FillUI(page, *window);
+    return;
+  }
+  XUI::CXUI_Wnd* board = GetWnd(false);
+  if (board == nullptr) return;
+  if (page == 1) {
+    FillUI(1, *board);
+    return;
+  }
+  // The board page shows only while its tab is chosen.
+  int32_t tab = 0;
+  if (board->GetCustomDataSize() != sizeof(tab) || !board->CopyCustomDataTo(&tab, sizeof(tab)) || tab != 1) return;
+  if (XUI::CXUI_Wnd* status = board->GetControl(L"FRM_STATUSBOARD")) FillUI(0, *status);
+}
+
+void QdEmporiaStateUI::FillUI(int32_t page, XUI::CXUI_Wnd& window) {
+  if (page == 1) {
+    FillInfoLines(window);
+  } else {
+    FillStatusBoard(window);
+  }
+}
+
+void QdEmporiaStateUI::FillInfoLines(XUI::CXUI_Wnd& window) const {
+  if (XUI::CXUI_Wnd* line = window.GetControl(L"FRM_INFO_1")) {
+    uint32_t days = 0;
+    uint32_t hours = 0;
+    uint32_t minutes = 0;
+    const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+    const int64_t remaining = m_i64BattleTime - kDayTicks - now;
+    win32::SYSTEMTIME left{};
+    if (m_iState == 2 && remaining > 0 && Kt::FileTimeToSystemTime(static_cast<uint64_t>(remaining), left)) {
+      hours = left.wHour;
+      minutes = left.wMinute;
+      // The count reads as a date of the first month: under a day is day 1.
+      days = left.wDay > 1 ? left.wDay - 1u : left.wDay;
+    }
+    Kt::vstring text(TTW(71055));
+    text.Replace(L"#DAY#", TwoDigits(days)).Replace(L"#TIME#", TwoDigits(hours)).Replace(L"#MIN#", TwoDigits(minutes));
+    line->VSetText(text.str());
+  }
+  if (XUI::CXUI_Wnd* line = window.GetControl(L"FRM_INFO_2")) {
+    line->VSetText(Kt::vstring(TTW(71060)).Replace(L"#NUM#", std::to_wstring(m_uiApplicants)).str());
+  }
+  XUI::CXUI_Wnd* money = window.GetControl(L"FRM_INFO_3");
+  if (money == nullptr) return;
+  const int64_t shown =
+      m_uiApplicants == 0 ? m_i64Money : std::max<int64_t>(m_i64Money / m_uiApplicants, 1) / kMoneyUnit;
+  money->VSetText(std::to_wstring(shown));
+}

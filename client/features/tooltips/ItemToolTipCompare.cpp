@@ -1,0 +1,71 @@
+#include "client/features/tooltips/ItemToolTipCompare.h"
+
+#include "client/features/tooltips/ItemToolTips.h"
+#include "client/features/tooltips/TooltipLookups.h"
+#include "client/script/InterfaceText.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/ToolTipSource.h"
+#include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+
+bool CompareWithEquipped = false;
+
+namespace {
+
+constexpr int32_t kNoCompareType = 64;
+constexpr int32_t kNoCompareKind = 75;
+
+bool IsJobSkillTool(int32_t itemNo) {
+  const CItemDef* def = FindItemDef(itemNo);
+  return def != nullptr && def->GetAbil(12000) != 0;
+}
+
+// The worn item to compare with; false when the player may not wear the
+// item, wears nothing there, or either item is of a kind never compared.
+bool FindComparedItem(const QdBase_Item& item, const CItemDef& def, QdBase_Item& worn) {
+  CUnit* player = UIScriptServices().PlayerUnit();
+  if (player == nullptr || (def.GetAbil(5005) & player->GetAbil(3)) == 0) return false;
+  if (!FindWornInSameSlot(player, def, worn)) return false;
+  if (IsJobSkillTool(worn.ItemNo()) || IsJobSkillTool(item.ItemNo())) return false;
+  return !def.IsType(kNoCompareType) && def.GetAbil(5019) != kNoCompareKind;
+}
+
+// Beside the first tooltip when the cursor and that tooltip are shown.
+POINT2 WornToolTipPosition(POINT2 position) {
+  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* cursor = windows.FindActive(L"Cursor");
+  XUI::CXUI_Wnd* first = windows.FindActive(L"ToolTip2");
+  if (cursor == nullptr || first == nullptr) return position;
+  const POINT3INT at = cursor->Location();
+  return POINT2(at.x + cursor->Width() + first->Width(), at.y + cursor->Height());
+}
+
+}  // namespace
+
+void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options) {
+  if (item == nullptr) return;
+  const CItemDef* def = FindItemDef(item->ItemNo());
+  if (def == nullptr) return;
+  CompareWithEquipped = false;
+  if (def->IsType(32)) {
+    CallItemToolTip(item, position, EmptyToolTipSource(), nullptr, nullptr, 0, options, 0);
+    return;
+  }
+  QdBase_Item worn;
+  CompareWithEquipped = FindComparedItem(*item, *def, worn);
+  CallItemToolTip(item, position, EmptyToolTipSource(), nullptr, nullptr, 0, options, CompareWithEquipped ? 0 : 1);
+  if (CompareWithEquipped) {
+    CallItemToolTip(&worn, WornToolTipPosition(position), EmptyToolTipSource(), "ToolTip_Equip",
+                    TTW(40060).c_str(), 0, options, 0);
+  }
+  CompareWithEquipped = false;
+}
+
+bool MakeItemExtendText(const QdBase_Item& /*item*/, std::wstring& /*body*/, const ToolTipSource& /*source*/,
+                        std::wstring& /*title*/, bool /*hideGrade*/, uint8_t /*setFlag*/,
+                        const IntKey& /*options*/) {
+  return false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// An item's tooltip with, beside it, the tooltip of the item the local
+// player wears in the same slot. While both are built the item texts mark
+// how the hovered item's attack or defence stands against the worn one.
+#include <cstdint>
+#include <string>
+
+#include "base/util/IntKey.h"
+#include "base/util/POINT2.h"
+
+class QdBase_Item;
+struct ToolTipSource;
+
+// True only while ShowItemToolTipCompare builds its tooltips.
+extern bool CompareWithEquipped;
+
+void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options);
+// The extended text an item tooltip may ask for: there is none, so it
+// appends nothing and answers false.
+bool MakeItemExtendText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,
+                        std::wstring& title, bool hideGrade, uint8_t setFlag, const IntKey& options);

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/tooltips/ItemToolTipCompare.h"
+#include "client/features/tooltips/ItemToolTips.h"
+#include "client/features/tooltips/tests/TooltipTestForms.h"
+#include "client/features/tooltips/tests/TooltipTestItems.h"
+#include "client/features/tooltips/tests/TooltipTestPlayer.h"
+#include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/tests/FakeUnit.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+constexpr int32_t kWornShield = 60;
+constexpr int32_t kNewShield = 61;
+constexpr int32_t kToolShield = 62;
+constexpr int32_t kCashShield = 63;
+constexpr int32_t kWomensShield = 64;
+constexpr int32_t kShieldPosition = 0x10;  // slot 4
+constexpr int32_t kClass = 1;
+constexpr int32_t kGender = 1;
+
+const wchar_t kUpperLines[] =
+    L"tt5050 tt5041:  50tt40011tt89999 (tt5000 14)tt40011\n"
+    L"{C=tt4101/}tt5050 tt5042:  0tt40011tt89998 (tt5001 12)tt40011\n";
+const wchar_t kPlainLines[] = L"tt5050 tt5041:  50tt40011\n{C=tt4101/}tt5050 tt5042:  0tt40011\n";
+const wchar_t kWornLines[] = L"tt5050 tt5041:  36tt40011\n{C=tt4101/}tt5050 tt5042:  12tt40011\n";
+
+// The player (class 1, gender 1) wears a shield of 36 and 12 defence; the
+// hovered shields are worn in the same slot by the same class.
+class ItemToolTipCompareTest : public TooltipFormsTest {
+ protected:
+  ItemToolTipCompareTest()
+      : texts_({40002, 40003, 40011, 4000, 261, 262, 50300, 1554, 4101, 5050, 5041, 5042, 5000, 5001, 5002, 89998,
+                89999, 40060}) {
+    AddShield(kWornShield, 2, {{5002, kShieldPosition}, {7091, 30}, {7092, 2000}, {7101, 12}});
+    AddShield(kNewShield, 2, {{5002, kShieldPosition}, {7091, 50}});
+    AddShield(kToolShield, 2, {{5002, kShieldPosition}, {7091, 50}, {12000, 1}});
+    AddShield(kCashShield, 2 | 32, {{5002, kShieldPosition}, {7091, 50}});
+    AddShield(kWomensShield, 2, {{5002, kShieldPosition}, {7091, 50}});
+    items_.rows[tagTBL_KEY<int>(kWomensShield)].m42 = 2;  // the gender limit
+    items_.BuildInto(Hub().GetItemDefMgr());
+    player_.SetAbil(2, kClass, false, false);
+    player_.SetAbil(3, kGender, false, false);
+    services_.player = &player_;
+    SetUIScriptServices(&services_);
+  }
+  ~ItemToolTipCompareTest() override {
+    CompareWithEquipped = false;
+    SetUIScriptServices(nullptr);
+    Hub().GetItemDefMgr().Clear();
+  }
+
+  void SetUp() override {
+    TooltipFormsTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  }
+
+  void AddShield(int32_t itemNo, int16_t type, std::initializer_list<std::pair<int32_t, int32_t>> abils) {
+    items_.Add(itemNo, 0, type, abils);
+    items_.rows[tagTBL_KEY<int>(itemNo)].m45[0] = int64_t{1} << kClass;
+    items_.rows[tagTBL_KEY<int>(itemNo)].m42 = kGender;
+  }
+
+  void Wear(int32_t itemNo) {
+    QdBase_Item worn = ItemOf(itemNo);
+    ASSERT_EQ(player_.GetInven()->SetItemDirect(worn, SItemPos(7, 4)), Kt::S_OK);
+  }
+
+  static QdBase_Item ItemOf(int32_t itemNo) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    return item;
+  }
+
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+  static XUI::CXUI_Manager& Windows() { return XUI::CXUI_Manager::Instance(); }
+  static std::wstring OpenText(const wchar_t* id) {
+    XUI::CXUI_Wnd* window = FindShownToolTip(id);
+    return window != nullptr ? window->Text() : L"(closed)";
+  }
+
+  TooltipTestTexts texts_;
+  TooltipTestItems items_;
+  FakeUnit player_;
+  TooltipTestPlayer services_;
+};
+
+TEST_F(ItemToolTipCompareTest, TheWornItemOpensBesideWithMarksOnTheHoveredLines) {
+  Wear(kWornShield);
+  const QdBase_Item hovered = ItemOf(kNewShield);
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
+  EXPECT_FALSE(CompareWithEquipped) << "cleared once both are built";
+  const std::wstring first = OpenText(L"TOOLTIP2");
+  EXPECT_NE(first.find(kUpperLines), std::wstring::npos) << MB(first);
+  const std::wstring second = OpenText(L"ToolTip_Equip");
+  EXPECT_EQ(second.rfind(L"tt40060", 0), 0u) << MB(second);
+  EXPECT_NE(second.find(kWornLines), std::wstring::npos) << "the worn item against itself: no marks\n" << MB(second);
+  EXPECT_EQ(second.find(L"tt5000"), std::wstring::npos);
+}
+
+TEST_F(ItemToolTipCompareTest, NoSecondTooltipWhereNothingIsCompared) {
+  const struct {
+    const char* why;
+    int32_t hovered;
+    bool worn;
+    int32_t playerClass;
+  } cases[] = {
+      {"an empty slot", kNewShield, false, kClass},
+      {"a job-skill tool", kToolShield, true, kClass},
+      {"a cash item", kCashShield, true, kClass},
+      {"another gender", kWomensShield, true, kClass},
+      {"class 64 has no bit", kNewShield, true, 64},
+  };
+  for (const auto& c : cases) {
+    player_.GetInven()->SetItemDirect(QdBase_Item(), SItemPos(7, 4));
+    if (c.worn) Wear(kWornShield);
+    player_.SetAbil(2, c.playerClass, false, false);
+    const QdBase_Item hovered = ItemOf(c.hovered);
+    ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
+    EXPECT_FALSE(CompareWithEquipped) << c.why;
+    const std::wstring first = OpenText(L"TOOLTIP2");
+    EXPECT_NE(first.find(kPlainLines), std::wstring::npos) << c.why << "\n" << MB(first);
+    EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << c.why;
+    Windows().CloseAll();
+    Windows().VDisplay();
+    ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  }
+}
+
+TEST_F(ItemToolTipCompareTest, TheSecondTooltipStandsRightOfTheFirst) {
+  Wear(kWornShield);
+  XUI::CXUI_Wnd* cursor = Windows().FindOpen(L"Cursor");
+  ASSERT_NE(cursor, nullptr);
+  cursor->VSetLocation(5, 7, false);
+  const QdBase_Item hovered = ItemOf(kNewShield);
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
+  XUI::CXUI_Wnd* first = FindShownToolTip(L"TOOLTIP2");
+  XUI::CXUI_Wnd* second = FindShownToolTip(L"ToolTip_Equip");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Location().x, 5 + 32 + first->Width());
+  EXPECT_EQ(second->Location().y, 7 + 32);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// The enhancement windows as the icon layer's tests see them: each call a
+// line ("source 2/5", "warned target 2/5", "clear target", "style 2",
+// "soul 500 1/4"), a
+// drop taken when the port accepts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/uiscript/IUIEnhancementPort.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
+
+namespace icontest {
+
+class RecordingShiftPort : public IUIEnhancementPort {
+ public:
+  bool UseInsuranceItem() override { return true; }
+  bool IsEndSoulTransProgress() override { return false; }
+  void StartSoulTransProgress(float) override {}
+  void InsertSoulTransItem(const SItemPos& position, const QdBase_Item& item) override {
+    Take("soul " + std::to_string(item.ItemNo()), position);
+  }
+  bool SoulTransDimsItem(const QdBase_Item&, bool&) override { return false; }
+  void SetEnchantShiftState(int32_t, int32_t) override {}
+  void SetEnchantShiftFlag(int32_t) override {}
+  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
+  bool WaitsForEnchantShiftSource() override { return waitsForSource; }
+  bool DropEnchantShiftSource(const SItemPos& position) override { return Take("source", position); }
+  bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
+    return Take(warn ? "warned target" : "target", position);
+  }
+  void ClearEnchantShiftSlot(bool target) override { calls.push_back(target ? "clear target" : "clear source"); }
+  void OpenStyleEditWindow(int32_t kind) override { calls.push_back("style " + std::to_string(kind)); }
+  void CallRediceItemUI() override { calls.push_back("redice"); }
+  void RegRediceItem(const SItemPos& position) override { Take("redice item", position); }
+
+  bool Take(const std::string& what, const SItemPos& position) {
+    calls.push_back(what + " " + std::to_string(position.x) + "/" + std::to_string(position.y));
+    return accepts;
+  }
+
+  bool waitsForSource = true;
+  bool accepts = true;
+  std::vector<std::string> calls;
+};
+
+}  // namespace icontest
