@@ -83,6 +83,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SetResultScreenState(UIResultScreen eScreen, int32_t iState) override;
   void SetResultScreenStateTime(UIResultScreen eScreen, float fSeconds) override;
   void FinishResultScreen(UIResultScreen eScreen) override;
+  // The mission screen's skip and its bonuses shown at once.
+  void StopMissionResult() override;
+  void StopMissionRoulettes() override;
 
   // The chat manager's typing recall and the word filter's match types
   // (QdClientUIScriptServicesChat.cpp).

@@ -40,3 +40,11 @@ void QdClientUIScriptServices::SetResultScreenStateTime(UIResultScreen eScreen, 
 void QdClientUIScriptServices::FinishResultScreen(UIResultScreen eScreen) {
   if (QdResultScreen* pkScreen = QdResultScreen::At(SlotOfScreen(eScreen))) pkScreen->Start();
 }
+
+void QdClientUIScriptServices::StopMissionResult() {
+  if (QdResultScreen* pkScreen = QdResultScreen::At(QdResultScreen::MISSION)) pkScreen->Skip();
+}
+
+void QdClientUIScriptServices::StopMissionRoulettes() {
+  if (QdResultScreen* pkScreen = QdResultScreen::At(QdResultScreen::MISSION)) pkScreen->StopBonuses();
+}

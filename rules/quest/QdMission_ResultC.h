@@ -32,6 +32,17 @@ class QdMission_ResultC : public QdMission_Result {
   bool IsLastStage() const { return byExtra != 0; }
   int32_t GetMissionType() const { return iTail1; }
   void SetResultByte(uint8_t value) { byResult = value; }
+  // The names the result screens read these fields by.
+  int32_t GetResultKind() const { return iHead1; }
+  int32_t GetClearTime() const { return iHead2; }
+  int32_t GetExtraRewardItemNo() const { return iHead3; }
+  int32_t GetMissionNo() const { return aiKey[0]; }
+  int32_t GetLevelRangeIndex() const { return aiKey[1]; }
+  int32_t GetMissionType() const { return iHead5; }
+  uint16_t GetRankingPosition() const { return static_cast<uint16_t>(nShort); }
+  bool IsLastStage() const { return byLeading != 0; }
+  bool IsNextStage() const { return byExtra != 0; }
+  bool HasSummary() const { return byDefence != 0; }
 
   int32_t iHead1, iHead2, iHead3;
   int32_t iStage;

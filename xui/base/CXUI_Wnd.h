@@ -349,6 +349,14 @@ class CXUI_Wnd {
   void StoreLocation(POINT3INT location, bool notify);
   void DisplayImage();
   void DisplayText();
+  // A picture in the window's image rectangle as the window's own image is
+  // drawn, but at alpha 1 and without the window's colour and its rotation
+  // and scale centres.
+  SDrawRecord PlainImageRecord(const SUVInfo& uv, POINT2 cellSize) const;
+  static POINT2 CellSizeOf(POINT2 imageSize, const SUVInfo& uv);
+  // Such a picture handed to the renderer; its cells are the image size
+  // divided by the UV record's columns and rows.
+  void DrawPlainImage(ResourceHandle image, const SUVInfo& uv, int32_t& drawIndex);
   // The laid-out text itself, for windows that show it piece by piece.
   CXUI_Style_String& MutableStyleText() { return styleText_; }
 

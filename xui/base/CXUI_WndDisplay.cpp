@@ -37,6 +37,11 @@ bool CXUI_Wnd::VDisplay() {
 
 bool CXUI_Wnd::VPrepareDisplay(SDrawRecord&) { return true; }
 
+// The size itself when a count is 0.
+POINT2 CXUI_Wnd::CellSizeOf(POINT2 imageSize, const SUVInfo& uv) {
+  return uv.U != 0 && uv.V != 0 ? POINT2(imageSize.x / uv.U, imageSize.y / uv.V) : imageSize;
+}
+
 void CXUI_Wnd::AlphaStep() {
   if (alpha_ != maxAlpha_) SetAlpha(maxAlpha_ < alpha_ + 0.2f ? maxAlpha_ : alpha_ + 0.2f);
   if (!alphaAnimation_) SetAlpha(maxAlpha_);
@@ -52,13 +57,7 @@ void CXUI_Wnd::DisplayText() {
 
 void CXUI_Wnd::DisplayImage() {
   if (image_ == 0) return;
-  SDrawRecord record;
-  record.position = totalLocation_ + POINT3INT(imageOffset_.x, imageOffset_.y, 0);
-  record.uv = uv_;
-  record.cellSize = imageSize_;
-  if (uv_.U != 0 && uv_.V != 0) record.cellSize = POINT2(imageSize_.x / uv_.U, imageSize_.y / uv_.V);
-  record.imageSize = imageSize_;
-  record.clip = clipRect_;
+  SDrawRecord record = PlainImageRecord(uv_, CellSizeOf(imageSize_, uv_));
   record.alpha = alpha_;
   if (currentColor_ != drawnColor_) {
     colorChanged_ = true;
@@ -68,6 +67,27 @@ void CXUI_Wnd::DisplayImage() {
     colorChanged_ = false;
   }
   if (canColorChange_) record.colorChanged = colorChanged_;
+  record.scaleCenterX = scaleCenterX_;
+  record.scaleCenterY = scaleCenterY_;
+  record.rotation = rotation_;
+  record.rotationCenterX = rotationCenterX_;
+  record.rotationCenterY = rotationCenterY_;
+  VPrepareDisplay(record);
+  Globals().renderer->VDrawSprite(image_, drawIndex_, record, true);
+}
+
+void CXUI_Wnd::DrawPlainImage(ResourceHandle image, const SUVInfo& uv, int32_t& drawIndex) {
+  if (image == 0 || Globals().renderer == nullptr) return;
+  Globals().renderer->VDrawSprite(image, drawIndex, PlainImageRecord(uv, CellSizeOf(imageSize_, uv)), true);
+}
+
+SDrawRecord CXUI_Wnd::PlainImageRecord(const SUVInfo& uv, POINT2 cellSize) const {
+  SDrawRecord record;
+  record.position = totalLocation_ + POINT3INT(imageOffset_.x, imageOffset_.y, 0);
+  record.uv = uv;
+  record.cellSize = cellSize;
+  record.imageSize = imageSize_;
+  record.clip = clipRect_;
   record.grayscale = grayscale_;
   if (AnyAncestorCanClip()) {
     if (record.position.x < 0) {
@@ -81,13 +101,7 @@ void CXUI_Wnd::DisplayImage() {
   }
   record.twinkleLit = twinkle_ && twinkleLit_ && !ignoreTwinkle_;
   record.scale = scale_;
-  record.scaleCenterX = scaleCenterX_;
-  record.scaleCenterY = scaleCenterY_;
-  record.rotation = rotation_;
-  record.rotationCenterX = rotationCenterX_;
-  record.rotationCenterY = rotationCenterY_;
-  VPrepareDisplay(record);
-  Globals().renderer->VDrawSprite(image_, drawIndex_, record, true);
+  return record;
 }
 
 void CXUI_Wnd::DrawText(POINT3INT position, const std::wstring& text, const std::wstring& fontName, uint32_t flags,

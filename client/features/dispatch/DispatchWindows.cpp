@@ -1,4 +1,5 @@
 #include "client/features/dispatch/DispatchWindows.h"
+#include "client/features/gamewindows/QdMonsterKillUI.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -158,3 +159,5 @@ void DispatchWindows::EventQuestRefreshWindow() { QdEventQuestWindow::CheckEvent
 void DispatchWindows::EventQuestShowStart() { QdEventQuestWindow::CallEventQuestInfoUI(); }
 
 void DispatchWindows::EventQuestFinish() { QdEventQuestMan::Instance().CompleteEventQuest(); }
+
+void DispatchWindows::UpdateKillCounter(int32_t count) { QdMonsterKillUI::Instance().SetKillCount(count); }

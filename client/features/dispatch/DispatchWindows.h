@@ -54,7 +54,8 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshBuffTime(int32_t effectNo, uint32_t endTime) override;
   // The get-item notice at its own y; the grade is not shown by it.
   void ShowGetItemWnd(const std::wstring& text, int32_t itemNo, int32_t time, int32_t grade) override;
-  void UpdateKillCounter(int32_t) override {}
+  // The monster-kill counter of the quick menu.
+  void UpdateKillCounter(int32_t count) override;
   // The server's count for the skill reconciles the combo counter's.
   void SetChainAttack(uint32_t count, int32_t value) override;
   void ShowEffectRemainTime() override {}

@@ -1,14 +1,29 @@
 #include "client/features/gamewindows/GameWindowsInstall.h"
 
+#include <memory>
+
 #include "base/util/Clock.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
+#include "client/features/gamewindows/QdFormAnimatedMoveWnd.h"
+#include "client/features/gamewindows/QdMissionFormAnimatedMoveWnd.h"
+#include "client/features/gamewindows/QdMissionScoreUIMgr.h"
+#include "client/features/gamewindows/QdMonsterKillUI.h"
 #include "client/features/gamewindows/lwNet.h"
 #include "client/features/login/QdLoginRoad.h"
+#include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdUIScene.h"
 
 void InstallGameWindows() {
   AddScriptRegistration(&lwNet::RegisterNetScriptFunctions);
+  AddScriptRegistration(&QdMissionScoreUIMgr::RegisterScoreScripts);
+  AddScriptRegistration(
+      [](lua_State* L) { lua_tinker::def(L, "DrawMonsterKillUI", +[] { QdMonsterKillUI::Instance().Draw(true); }); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::MONSTER_KILL_COUNTER, [] { QdMonsterKillUI::Instance().Reset(); });
+  QdUIScene::AddWindowClass(L"FORM_ANI_MOVE_WND", std::make_unique<QdFormAnimatedMoveWnd>());
+  QdUIScene::AddWindowClass(L"FORM_MISSION_ANI_MOVE_WND", std::make_unique<QdMissionFormAnimatedMoveWnd>());
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
   kFrame.Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { lwNet::OnDisconnectFlush(); });
   kFrame.Add(QdFrameRegistry::DELAYED_LOGIN, [](float, float) { lwNet::UpdateRelogin(Kt::TimeGetTime()); });

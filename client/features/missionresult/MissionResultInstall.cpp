@@ -13,6 +13,7 @@
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/ScriptRegistrations.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void InstallResultReceivers() {
                  [](uint16_t, Kt::Stream& kPacket) { QdMissionComplete::Instance().RecvScenarioTimer(kPacket); });
   kPorts.Install(EPacketReceiver::MissionScore,
                  [](uint16_t, Kt::Stream& kPacket) { QdMissionComplete::Instance().RecvMissionScore(kPacket); });
+  kPorts.Install(EPacketReceiver::CoinReward,
+                 [](uint16_t, Kt::Stream& kPacket) { QdMissionComplete::Instance().OnCoinItem(kPacket); });
   kPorts.Install(EPacketReceiver::BonusFailed,
                  [](uint16_t, Kt::Stream&) { QdMissionComplete::Instance().RecvBonusFailed(); });
   kPorts.Install(EPacketReceiver::BossSelect,
@@ -82,6 +85,8 @@ void InstallMissionResult() {
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_SCENE, &MakeResultScreens);
   ActorServices::Get().missionResultState = [] { return QdResultScreen::StateOf(QdResultScreen::MISSION); };
   InstallResultReleases();
+  AddScriptRegistration(&QdExpeditionComplete::RegisterTenderScripts);
+  AddScriptRegistration(&QdMissionComplete::RegisterMissionScripts);
   // The mission, boss and expedition screens run in that order each frame.
   QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ResultScreens,
                                           [](float fTime, float fFrameTime) { QdResultScreen::UpdateAll(fTime, fFrameTime); });

@@ -3,15 +3,13 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/features/sound/QdSoundMan.h"
+#include "client/features/gamewindows/PlayerActorSound.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 
 namespace {
 
-constexpr float kResultSoundNear = 80.0f;
-constexpr float kResultSoundFar = 180.0f;
 constexpr const char* kFocusFilterTexture = "../Data/5_Effect/9_Tex/EF_blackBG.tga";
 
 }  // namespace
@@ -44,14 +42,7 @@ void ProgramResultWorld::FadeFocusFilter(float fFromAlpha, float fToAlpha, float
   pkWorld->SetShowWorldFocusFilter(kFocusFilterTexture, fFromAlpha, fToAlpha, fSeconds, bGoesAway, false, false);
 }
 
-bool ProgramResultWorld::PlaySoundAtPlayer(const std::string& kId) {
-  QdPilot* pkPilot = QdPilotMan::Get().GetPlayerPilot();
-  auto* pkActor = pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
-  if (pkActor == nullptr) return false;
-  QdSoundMan::Instance().PlayAudioSourceByID(QdSoundMan::KIND_3D, kId, 0.0f, kResultSoundNear, kResultSoundFar,
-                                             pkActor, nullptr, 1);
-  return true;
-}
+bool ProgramResultWorld::PlaySoundAtPlayer(const std::string& kId) { return PlaySoundAtPlayerActor(kId); }
 
 NiPointer<NiAVObject> ProgramResultWorld::CreateEffect(const std::string& kId, float fScale) {
   NiPointer<QdParticle> spEffect = QdParticleMan::Instance().GetScaledParticle(kId, fScale);

@@ -8,8 +8,6 @@
 #include "client/features/missionresult/QdBossComplete.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/LuaCall.h"
-#include "client/script/QdScriptState.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIMissionItemGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -40,14 +38,6 @@ void ShowItemIcon(XUI::CXUI_Wnd* pkIcon, const QdBase_Item& kItem) {
   if (pkIcon == nullptr) return;
   lwUIWnd(pkIcon).SetCustomDataAsSItem(kItem);
   UIMissionItemGlobals::DrawMissionRewardItem(lwUIWnd(pkIcon));
-}
-
-// The sound the scripts name for an opened reward; none without a name.
-std::string RewardOpenSound() {
-  QdScriptState::Lock kGuard(QdScriptState::Instance());
-  if (kGuard.GetState() == nullptr) return std::string();
-  const char* pcId = lua_tinker::call<const char*>(kGuard.GetState(), "GetRewardItemOpenSoundName");
-  return pcId != nullptr ? std::string(pcId) : std::string();
 }
 
 }  // namespace

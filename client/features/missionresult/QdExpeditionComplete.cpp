@@ -89,8 +89,16 @@ void QdExpeditionComplete::CloseResult() {
   UIWindowGlobals::UIOn();
   if (IResultWorld* pkWorld = ResultWorld(); pkWorld != nullptr && pkWorld->IsLoaded())
     pkWorld->SetCameraResultMode(false);
+  ParkBlocks();
   m_pkForm->VClose();
   ReleaseScene();
+}
+
+bool QdExpeditionComplete::Update(float fAccumTime, float /*fFrameTime*/) {
+  const IResultWorld* pkWorld = ResultWorld();
+  if (m_iState != 13 || pkWorld == nullptr || !pkWorld->IsLoaded()) return false;
+  UpdateTender(fAccumTime);
+  return true;
 }
 
 bool QdExpeditionComplete::Start() {

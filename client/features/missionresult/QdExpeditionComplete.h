@@ -23,8 +23,11 @@ namespace Kt {
 class Stream;
 }
 
+struct lua_State;
+
 namespace XUI {
 class CXUI_Wnd;
+struct tagListItem;
 }
 
 class QdExpeditionComplete : public QdResultScreen {
@@ -48,6 +51,30 @@ class QdExpeditionComplete : public QdResultScreen {
   // every other type.
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
 
+  // The best team, player and supporter of the result.
+  void FillBest(XUI::CXUI_Wnd* pkForm);
+  // The rows of the highest checked expedition team with their bonus items.
+  void FillRewardList(XUI::CXUI_Wnd* pkForm);
+  // The notice naming the winner of the tender; nothing without one.
+  void ShowEarnedNotice();
+
+  // The tender list's rows, one per reward item, and the current item's
+  // row with its outline, digits, buttons and winner.
+  void RefreshTenderList(XUI::CXUI_Wnd* pkForm);
+  void RefreshTenderWnd(XUI::CXUI_Wnd* pkForm);
+  void UpdateTenderTimer(XUI::CXUI_Wnd* pkForm);
+  void SetTenderButtons(XUI::CXUI_Wnd* pkForm, bool bDisableAll);
+  // The winner's name, or with none the members' names in turn.
+  void ShowTenderWinner(XUI::CXUI_Wnd* pkForm, const std::wstring* pkName);
+  // The player's bid (using a chance) and pass on the current item.
+  void RequestTenderItem();
+  void GiveUpTender();
+  // One frame of the tender's countdown.
+  void UpdateTender(float fNow);
+  // The tender runs its countdown; the other states wait for their packets.
+  bool Update(float fAccumTime, float fFrameTime) override;
+  static void RegisterTenderScripts(lua_State* L);
+
   int32_t GetState() const override { return m_iState; }
   void SetState(int32_t iState) override { m_iState = iState; }
   float GetStateTime() const { return m_fStateTime; }
@@ -56,6 +83,7 @@ class QdExpeditionComplete : public QdResultScreen {
   int32_t GetRewardIndex() const { return m_iRewardIndex; }
   int32_t GetTenderRemain() const { return m_iTenderRemain; }
   void SetTenderRemain(int32_t iSeconds) { m_iTenderRemain = iSeconds; }
+  void SetRewardIndex(int32_t iIndex) { m_iRewardIndex = iIndex; }
   int32_t GetTenderChance() const { return m_iTenderChance; }
   const Kt::GUID& GetWinnerGuid() const { return m_kWinnerGuid; }
   const std::wstring& GetWinnerName() const { return m_kWinnerName; }
@@ -71,6 +99,11 @@ class QdExpeditionComplete : public QdResultScreen {
  private:
   // Every member but the scene, the camera position and the saved speed.
   void ResetResult();
+  void ParkBlocks();
+  int32_t TenderItemCount() const;
+  XUI::tagListItem* CurrentTenderRow(XUI::CXUI_Wnd* pkForm) const;
+  bool CanRequestTender() const;
+  void SendTenderRequest(uint16_t usType);
   void ReadResult(Kt::Stream& kPacket);
   void NextTenderItem();
   void ReadWinner(Kt::Stream& kPacket);

@@ -60,6 +60,13 @@ void QdMissionComplete::Reset() {
   m_bKeepHotKeyLock = false;
   m_byResultFlag = 0;
   m_kBonusMembers.clear();
+  m_kNumberAnis.clear();
+  m_iExpCounter = 0;
+  m_pkForm = nullptr;
+  m_pkRankWnd = nullptr;
+  m_iLastRoulette = -1;
+  m_bSkip = false;
+  m_kTimeMarks.clear();
   m_spCamera = nullptr;
 }
 
@@ -67,6 +74,10 @@ void QdMissionComplete::ReleaseScene() { m_spCamera = nullptr; }
 
 void QdMissionComplete::CloseResult() {
   m_iState = 0;
+  GiveBack();
+  CloseResultWindow(L"FRM_MISSION_COMPLETE_NEW");
+  CloseResultWindow(L"FRM_MY_INFO_NEXT");
+  m_pkForm = nullptr;
   if (CloseResultWindow(L"FRM_MISSION_COMPLETE")) UnlockResultInput();
   m_iMemberCount = 0;
   if (MissionWorldLoaded()) ResultWorld()->SetCameraResultMode(false);

@@ -2,6 +2,8 @@
 
 #include "client/actor/QdPilotMan.h"
 #include "client/features/missionresult/IResultWorld.h"
+#include "client/script/LuaCall.h"
+#include "client/script/QdScriptState.h"
 #include "client/world/render/QdRenderer.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -26,6 +28,13 @@ void LockResultInput() {
 void UnlockResultInput() {
   QdPilotMan::Get().UnlockPlayerInput({kResultInputLock, true});
   QdPilotMan::Get().UnlockPlayerInput({kResultInputLock, false});
+}
+
+std::string RewardOpenSound() {
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  if (kGuard.GetState() == nullptr) return std::string();
+  const char* pcId = lua_tinker::call<const char*>(kGuard.GetState(), "GetRewardItemOpenSoundName");
+  return pcId != nullptr ? std::string(pcId) : std::string();
 }
 
 bool CloseResultWindow(const std::wstring& kId) {

@@ -12,6 +12,8 @@ void PlayResultSound(const char* pcId);
 // moving and then from the keys.
 void LockResultInput();
 void UnlockResultInput();
+// The sound the scripts name for an opened reward; none without a name.
+std::string RewardOpenSound();
 // Closes the active window of the ID; false when none is active.
 bool CloseResultWindow(const std::wstring& kId);
 // Begins the pass on the renderer's target with the depth cleared and the

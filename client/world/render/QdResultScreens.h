@@ -28,6 +28,10 @@ class QdResultScreen {
   // A click in the world (event 1001) or a move over it; only the boss
   // screen's cubes take it.
   virtual void OnBoxClick(int32_t /*iEventCode*/) {}
+  // The player's skip of the timed reveal, and of the bonuses; only the
+  // mission screen has them.
+  virtual void Skip() {}
+  virtual void StopBonuses() {}
 
   static QdResultScreen*& At(Slot eSlot) { return ms_apkScreens[eSlot]; }
   // The slot's state; 0 before the screen registers.

@@ -27,6 +27,8 @@
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "testing/TempDir.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
 #include "client/world/render/QdNifMan.h"
 
 namespace resulttest {
@@ -203,6 +205,93 @@ std::vector<std::string> ResultTest::SentHex() {
   std::vector<std::string> kOut;
   for (const vtest::Bytes& kBytes : friendtest::Sent()) kOut.push_back(HexOf(kBytes));
   return kOut;
+}
+
+namespace {
+
+// Forms of the numbered windows from the first number to the last.
+std::string NumberedForms(const char* pcId, int iFirst, int iLast, const char* pcTag = "FORM", const char* pcInner = "") {
+  std::string kOut;
+  for (int i = iFirst; i <= iLast; ++i)
+    kOut += std::string("<") + pcTag + " ID=\"" + pcId + std::to_string(i) + "\" W=\"10\" H=\"10\">" + pcInner + "</" +
+            pcTag + ">";
+  return kOut;
+}
+
+std::string MissionFormsLayout() {
+  const std::string kBonus = NumberedForms("SFRM_BONUS", 0, 3, "FORM", "<FORM ID=\"IMG_BONUS\" W=\"10\" H=\"10\"/>");
+  return "<XUI><FORM ID=\"FRM_MISSION_COMPLETE_NEW\" W=\"1024\" H=\"768\"><FORM ID=\"FRM_MY_INFO\" W=\"500\" H=\"500\">" +
+         NumberedForms("FRM_MISSION_TOTAL1_MIN", 0, 2) + NumberedForms("FRM_MISSION_MEMBER_NAME_TEXT", 1, 4) +
+         NumberedForms("FRM_MISSION_MEMBER_CURSOR", 0, 3) + NumberedForms("FRM_MISSION_MEMBER_SCORE_TEXT", 1, 4) +
+         NumberedForms("FRM_MISSION_BONUS_", 1, 9) + NumberedForms("FRM_MISSION_BONUS_POINT", 1, 9) +
+         "<ANI_BAR ID=\"BAR_XP\" W=\"100\" H=\"10\"/><ANI_BAR ID=\"ANI_MY_SENSE\" W=\"100\" H=\"10\"/>"
+         "<ANI_BAR ID=\"ANI_MY_ABILITY\" W=\"100\" H=\"10\"/><FORM ID=\"FRM_HIT_NUM\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_MISSION_BONUSEXP_NUM\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_TIME_NUM\" W=\"10\" H=\"10\"/>"
+         "</FORM><FORM ID=\"FRM_RANK_UIMODEL\" W=\"550\" H=\"550\"/><FORM ID=\"FRM_RANK\" W=\"500\" H=\"100\"><FORM ID=\"FRM_MISSION_TEXT\" W=\"400\" H=\"20\"/>" +
+         NumberedForms("IMG_STAR", 0, 6) +
+         "<FORM ID=\"FRM_RANK_NUM\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_TIME\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_POINT\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_LEVEL\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_CLASS\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_NAME\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_MEMO\" W=\"10\" H=\"10\"/></FORM></FORM>"
+         "<FORM ID=\"FRM_MY_INFO_NEXT\" W=\"1024\" H=\"768\">" +
+         kBonus +
+         "<BUTTON ID=\"BTN_QS\" W=\"10\" H=\"10\"/><FORM ID=\"SFRM_GADACOIN\" W=\"10\" H=\"10\">"
+         "<FORM ID=\"IMG_GADACOIN\" W=\"10\" H=\"10\"/></FORM>" +
+         NumberedForms("FRM_COIN_TEXT", 0, 2) + "<FORM ID=\"SFRM_EXIT_BG\" W=\"10\" H=\"10\"><BUTTON ID=\"BTN_EXIT\" W=\"10\" H=\"10\"/></FORM>" +
+         NumberedForms("FRM_OTHER_INFO", 0, 2, "FORM", (kBonus + "<FORM ID=\"IMG_RANK_CHAR\" W=\"10\" H=\"10\"/>").c_str()) +
+         "</FORM><FORM ID=\"FRM_MISSION_END\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_POINT_RESULT\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"SFRM_RETRY_MISSION\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_MISSION_MEMO\" W=\"10\" H=\"10\">"
+         "<FORM ID=\"IMG_RANK_10\" W=\"10\" H=\"10\"/><FORM ID=\"IMG_RANK_1\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_RANK1\" W=\"10\" H=\"10\"/></FORM></XUI>";
+}
+
+}  // namespace
+
+void MissionScreenTest::SetUp() {
+  ResultTest::SetUp();
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  ASSERT_TRUE(ParseMissionForms());
+  resultWorld.groundAttr = 12;
+  me->unit.SetAbil(101, 100);
+}
+
+void MissionScreenTest::TearDown() {
+  QdMissionComplete::Instance().CloseResult();
+  QdMissionComplete::Instance().Reset();
+  QdMissionComplete::Instance().GetResult().Clear();
+  XUI::CXUI_Manager::Instance().CloseAll();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  ResultTest::TearDown();
+}
+
+bool ParseMissionForms() {
+  static const bool s_bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(MissionFormsLayout());
+  return s_bLoaded;
+}
+
+// GUID, level, member byte, name, score (64-bit), grade, no items, two values.
+std::string MissionMemberHex(const char* pcGuid, const char* pcLevel, const char* pcNameHex, const char* pcScore) {
+  return partytest::GuidHex(pcGuid) + pcLevel + " 01 " + pcNameHex + pcScore +
+         " 02 00 00 00 00 00 00 00 00 00 00 00 00 ";
+}
+
+std::string FullMissionResultHex(const std::string& kMembers, const char* pcCount, const char* pcType,
+                                 const char* pcHeads, const char* pcTotal, const std::string& kRanking) {
+  return std::string("63 34 01 00 00 00 00 07 00 00 00 02 00 00 00 ") + pcHeads + " " + pcCount + " " + kMembers +
+         "00 00 00 00 00 00 00 00 00 00 00 00 f4 ff ff ff 00 00 00 00 32 00 00 00 00 00 00 00 " + pcTotal + " " +
+         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+         "00 00 00 00 " + (kRanking.empty() ? partytest::GuidHex("00") + "02 00 00" : kRanking) + " " + pcType +
+         " 01 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+         "07 00 00 00 00 00 00 80 00 00 00 00 00 00 00 00 00 00 00 00 "
+         "01 00 00 00 " + partytest::GuidHex("44") +
+         "f8 ce 38 00 84 03 00 00 03 00 00 00 41 00 6e 00 6e 00 02 00 00 00 68 00 69 00 2a 00 00 00 03 " +
+         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+}
+
+std::string ThreeMembersHex() {
+  return MissionMemberHex("11", "0a 00 00 00", "01 00 00 00 4d 00 ", "32 00 00 00 00 00 00 00") +
+                           MissionMemberHex("22", "05 00 00 00", "01 00 00 00 42 00 ", "1e 00 00 00 00 00 00 00") +
+                           MissionMemberHex("33", "00 00 00 00", "01 00 00 00 43 00 ", "14 00 00 00 00 00 00 00");
 }
 
 }  // namespace resulttest

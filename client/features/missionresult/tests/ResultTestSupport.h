@@ -51,6 +51,24 @@ void PrepareCubeModel();
 // one-letter name, no bonus items, bonus value 0.
 std::string BossMemberHex(const char* guidByte, char nameLetter);
 
+// The mission screen's forms with every window their fillers and the
+// sequence write, read once into the program's window manager.
+bool ParseMissionForms();
+// A mission member record: GUID byte, level and score as hex, the name as
+// its count and letters; member byte 1, grade 2, no items.
+std::string MissionMemberHex(const char* pcGuid, const char* pcLevel, const char* pcNameHex, const char* pcScore);
+// "Me" (11..., level 10, score 50), "Bryn" (22..., 5, 30), "Cai" (33..., 0, 20).
+std::string ThreeMembersHex();
+// A full mission result (type 13411, kind 1) for mission 7, level range 2:
+// the four head values (result kind, ., clear time, extra item) as hex, the
+// members, hit count -12, bonus experience 50, the total score, the
+// ranking GUID, position and memo permission (null, 2 and 0 when empty), counts (1, 0) and (2, 0, 0, 0), the mission type,
+// coins 7 and 0x80000000, and one ranking entry: 3,723,000 ms, 900 points,
+// "Ann", memo "hi", level 42, class 3.
+std::string FullMissionResultHex(const std::string& kMembers, const char* pcCount, const char* pcType,
+                                 const char* pcHeads = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+                                 const char* pcTotal = "b5 04 00 00", const std::string& kRanking = "");
+
 class ResultTest : public missiontest::MissionTest {
  protected:
   // The installation's ports, slots, registrations and shut-down work, put
@@ -67,6 +85,15 @@ class ResultTest : public missiontest::MissionTest {
   static std::vector<std::string> SentHex();
 
   ResultWorldRecorder resultWorld;
+};
+
+// A mission ground, the player "Me" alive and the mission forms in the
+// program's window manager; the screen, its result and the windows are put
+// back after each test.
+class MissionScreenTest : public ResultTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 };
 
 }  // namespace resulttest

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/missionresult/QdMissionComplete.h"
+#include "client/features/missionresult/tests/ResultTestSupport.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_AniBar.h"
+
+namespace resulttest {
+namespace {
+
+// A mission ground, the player "Me" alive, recording scripts and the
+// forms in the program's window manager; the camera speeds the screen
+// saves are put back after each test.
+class MissionSequenceTest : public MissionScreenTest {
+ protected:
+  void SetUp() override {
+    MissionScreenTest::SetUp();
+    ASSERT_EQ(Run(friendtest::RecordCallsChunk({"LockGlobalHotKey", "UIOff", "UIOn", "SetResultPointText",
+                                                "MissionCompletePartyStateChange", "CommonMsgBox", "ActivateUI"})),
+              "");
+    texts.SetText(224, L"Lv");
+    for (int32_t iText : {404900, 404901, 404902, 404903}) texts.SetText(iText, std::to_wstring(iText));
+    float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
+    std::copy(afSpeed, afSpeed + savedSpeed_.size(), savedSpeed_.begin());
+    Manager().SetGlobalHotKeyBlocked(false);
+  }
+  void TearDown() override {
+    Manager().SetGlobalHotKeyBlocked(false);
+    std::copy(savedSpeed_.begin(), savedSpeed_.end(), QdCameraMan::Settings().m_afCameraSpeed);
+    MissionScreenTest::TearDown();
+  }
+
+  static XUI::CXUI_Manager& Manager() { return XUI::CXUI_Manager::Instance(); }
+  static QdMissionComplete& Mission() { return QdMissionComplete::Instance(); }
+
+  void StartAt(float fNow, const std::string& kHex) {
+    resultWorld.now = fNow;
+    ASSERT_TRUE(Dispatch(kHex));
+    ASSERT_EQ(Mission().GetState(), 1);
+  }
+  void FrameAt(float fNow) {
+    resultWorld.now = fNow;
+    Mission().Update(fNow, 0.02f);
+  }
+  // Frames a fiftieth of a second apart until the state or the time.
+  void FramesUntil(int32_t iState, float fEnd) {
+    while (Mission().GetState() != iState && resultWorld.now < fEnd) FrameAt(resultWorld.now + 0.02f);
+  }
+  // Through the fade into the reveal form, at 2 s after the start at 0.
+  void ToReveal(const std::string& kHex) {
+    StartAt(0.0f, kHex);
+    FrameAt(0.0f);
+    ASSERT_EQ(Mission().GetState(), 2);
+    FrameAt(2.0f);
+    ASSERT_EQ(Mission().GetState(), 9);
+    ASSERT_NE(Mission().GetForm(), nullptr);
+  }
+  int32_t BarNow(const wchar_t* pcBar) const {
+    auto* pkBar = dynamic_cast<XUI::CXUI_AniBar*>(
+        Mission().GetForm()->GetControl(L"FRM_MY_INFO")->GetControl(pcBar));
+    return pkBar != nullptr ? pkBar->Now() : -1;
+  }
+
+  std::array<float, 4> savedSpeed_{};
+};
+
+std::string DefaultResult() { return FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00"); }
+
+TEST_F(MissionSequenceTest, TheSkipEndsEveryTimedStepAtOnceButTheRankAndTheMembersSteps) {
+  ToReveal(DefaultResult());
+  FrameAt(2.0f);
+  ASSERT_EQ(Mission().GetStep(), 2);
+  Mission().Stop();
+  ASSERT_TRUE(Mission().GetSkip());
+  // One frame per step; the bars count a frame each ten.
+  std::vector<int32_t> aiSteps;
+  for (int i = 0; i < 200 && Mission().GetStep() != 18; ++i) {
+    FrameAt(2.0f + 0.001f * static_cast<float>(i + 1));
+    if (aiSteps.empty() || aiSteps.back() != Mission().GetStep()) aiSteps.push_back(Mission().GetStep());
+  }
+  EXPECT_EQ(aiSteps, (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18}));
+  EXPECT_EQ(Mission().GetForm()->GetControl(L"FRM_MY_INFO")->GetControl(L"FRM_TIME_NUM")->Text(), L"00:00:00")
+      << "written at once";
+  const float fAt18 = resultWorld.now;
+  FrameAt(fAt18 + 1.0f);
+  EXPECT_EQ(Mission().GetStep(), 18) << "the rank waits its second";
+  FrameAt(fAt18 + 1.01f);
+  EXPECT_EQ(Mission().GetStep(), 19);
+  FrameAt(fAt18 + 1.01f + 4.9f);
+  EXPECT_EQ(Mission().GetStep(), 19) << "five seconds whatever the skip";
+  FrameAt(fAt18 + 1.01f + 5.0f);
+  EXPECT_EQ(Mission().GetStep(), 20);
+  EXPECT_FALSE(Mission().GetSkip()) << "cleared before the bonuses";
+  EXPECT_EQ(Mission().GetForm(), Manager().FindActive(L"FRM_MY_INFO_NEXT"));
+  FrameAt(fAt18 + 1.01f + 5.7f);
+  EXPECT_EQ(Mission().GetStep(), 20) << "the members wait whatever the skip";
+}
+
+// The scripts' skip, through the program's services, reaches the screen in
+// the mission slot.
+TEST_F(MissionSequenceTest, TheScriptsSkipReachesTheRegisteredScreen) {
+  struct SlotScope {
+    QdResultScreen* pkSaved = QdResultScreen::At(QdResultScreen::MISSION);
+    ~SlotScope() { QdResultScreen::At(QdResultScreen::MISSION) = pkSaved; }
+  } kSlot;
+  QdResultScreen::At(QdResultScreen::MISSION) = &Mission();
+  ToReveal(DefaultResult());
+  QdClientUIScriptServices kScripts;
+  kScripts.StopMissionResult();
+  EXPECT_TRUE(Mission().GetSkip());
+  Mission().Stop();
+  EXPECT_TRUE(Mission().GetSkip()) << "a second skip changes nothing";
+}
+
+TEST_F(MissionSequenceTest, TheExperienceBarOvershootsToItsTargetAndMovesOn) {
+  ToReveal(FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00",
+                                "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "23 00 00 00"));
+  Mission().Stop();
+  float fNow = 2.0f;
+  while (Mission().GetStep() != 9) FrameAt(fNow += 0.01f);
+  std::vector<int32_t> aiShown;
+  while (Mission().GetStep() == 9) {
+    FrameAt(fNow += 0.01f);
+    aiShown.push_back(BarNow(L"BAR_XP"));
+  }
+  EXPECT_EQ(aiShown, (std::vector<int32_t>{0, 10, 20, 30, 35}));
+  EXPECT_EQ(Mission().GetStep(), 10);
+  EXPECT_EQ(std::count(resultWorld.sounds.begin(), resultWorld.sounds.end(), "Mission_Clear04"), 1);
+}
+
+TEST_F(MissionSequenceTest, ALostGroundGivesBackWhatTheStartTookOnce) {
+  float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
+  std::fill(afSpeed, afSpeed + 4, 3.0f);
+  ToReveal(DefaultResult());
+  EXPECT_TRUE(Mission().GetTookOver());
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked());
+  std::fill(afSpeed, afSpeed + 4, 0.0f);
+  const std::string kBefore = Calls();
+  resultWorld.groundAttr = 1;
+  FrameAt(2.5f);
+  FrameAt(2.6f);
+  EXPECT_EQ(Mission().GetState(), 0);
+  EXPECT_FALSE(Mission().GetTookOver());
+  EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()") << "given back once";
+  EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
+  EXPECT_FLOAT_EQ(afSpeed[2], 3.0f);
+  ASSERT_EQ(resultWorld.filterFades.size(), 2u);
+  EXPECT_FLOAT_EQ(resultWorld.filterFades[1].to, 0.0f);
+  EXPECT_EQ(resultWorld.resultMode, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MissionSequenceTest, ClosingBeforeAnyTakeOverGivesNothingBack) {
+  Manager().SetGlobalHotKeyBlocked(true);
+  Mission().CloseResult();
+  Mission().Update(1.0f, 0.02f);
+  EXPECT_EQ(Calls(), "");
+  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked()) << "another screen's block stays";
+  EXPECT_TRUE(resultWorld.filterFades.empty());
+}
+
+TEST_F(MissionSequenceTest, APlayerWithoutRewardsEndsTheBonusesAtOnceAndShowsTheRankingPlace) {
+  struct Case {
+    const char* position;
+    int32_t ones;
+    bool tens;
+    const wchar_t* ordinal;
+  };
+  const Case aCases[] = {{"00 00", 1, false, L"404903"}, {"01 00", 2, false, L"404900"}, {"02 00", 3, false, L"404901"},
+                         {"03 00", 4, false, L"404902"}, {"05 00", 6, false, L"404903"}, {"0a 00", 1, true, L"404903"}};
+  // The player graded 1 and a ranking GUID of 44...
+  std::string kMe = MissionMemberHex("11", "0a 00 00 00", "01 00 00 00 4d 00 ", "32 00 00 00 00 00 00 00");
+  kMe.replace(kMe.rfind(" 02 "), 4, " 01 ");
+  for (const Case& kCase : aCases) {
+    SCOPED_TRACE(kCase.position);
+    std::string kHex = FullMissionResultHex(kMe, "01 00 00 00", "00 00 00 00",
+                                            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "b5 04 00 00",
+                                            partytest::GuidHex("44") + kCase.position + " 00");
+    Mission().CloseResult();
+    friendtest::Sent().clear();
+    ToReveal(kHex);
+    Mission().Stop();
+    FramesUntil(11, 30.0f);
+    ASSERT_EQ(Mission().GetState(), 11);
+    FrameAt(resultWorld.now + 0.02f);
+    EXPECT_EQ(Mission().GetState(), 12) << "no reward to open";
+    EXPECT_EQ(SentHex(), std::vector<std::string>{"98 34"});
+    XUI::CXUI_Wnd* pkMemo = Manager().FindActive(L"FRM_MISSION_MEMO");
+    ASSERT_NE(pkMemo, nullptr);
+    EXPECT_EQ(pkMemo->GetControl(L"IMG_RANK_10")->VVisibleFlag(), kCase.tens);
+    EXPECT_EQ(pkMemo->GetControl(L"IMG_RANK_1")->UVInfo().Index, kCase.ones);
+    EXPECT_EQ(pkMemo->GetControl(L"FRM_RANK1")->Text(), kCase.ordinal);
+    ASSERT_EQ(Mission().GetForm(), Manager().FindActive(L"FRM_MY_INFO_NEXT"));
+    EXPECT_TRUE(Mission().GetForm()->GetControl(L"SFRM_EXIT_BG")->VVisibleFlag());
+  }
+}
+
+TEST_F(MissionSequenceTest, TheEndGivesBackAndOffersTheRestartThenHandsOver) {
+  ToReveal(DefaultResult());
+  friendtest::Sent().clear();
+  Mission().SetState(12);
+  Mission().SetStateTime(2.0f);
+  FrameAt(41.9f);
+  EXPECT_EQ(Mission().GetState(), 12);
+  FrameAt(42.0f);
+  FrameAt(42.02f);
+  EXPECT_EQ(Mission().GetState(), 14);
+  EXPECT_FALSE(Mission().GetTookOver());
+  EXPECT_TRUE(Mission().GetKeepHotKeyLock());
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"62 34"}) << "no leader, no restart flag: the restart goes out";
+  EXPECT_EQ(Mission().GetMemberCount(), 0);
+  FrameAt(42.02f + 180.0f);
+  FrameAt(42.04f + 180.0f);
+  EXPECT_EQ(Mission().GetState(), 0);
+  EXPECT_TRUE(Mission().GetResult().kMembers.empty());
+}
+
+TEST_F(MissionSequenceTest, TheRemainingSecondsCountFortyFromTheState) {
+  Mission().SetStateTime(10.0f);
+  const std::pair<float, int32_t> aCases[] = {{10.5f, 39}, {49.6f, 0}, {60.0f, 0}, {10.0f, 40}};
+  for (const auto& [fNow, iLeft] : aCases) {
+    resultWorld.now = fNow;
+    EXPECT_EQ(Mission().GetRemainSeconds(), iLeft) << fNow;
+  }
+  resultWorld.loaded = false;
+  resultWorld.now = 30.0f;
+  EXPECT_EQ(Mission().GetRemainSeconds(), 40);
+}
+
+}  // namespace
+}  // namespace resulttest

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "client/features/gamewindows/QdMonsterKillUI.h"
+#include "client/features/missionresult/tests/ResultTestSupport.h"
+
+namespace resulttest {
+namespace {
+
+// The player "Me" at level 20; the counter and its rows put back after
+// each test.
+class MonsterKillCounterTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResultTest::SetUp();
+    me->unit.SetClassOrLevelRaw(1, 20);
+    Counter().Reset();
+  }
+  void TearDown() override {
+    Counter().SetRewardTable({});
+    Counter().Reset();
+    ResultTest::TearDown();
+  }
+  static QdMonsterKillUI& Counter() { return QdMonsterKillUI::Instance(); }
+};
+
+TEST_F(MonsterKillCounterTest, TheNextTargetFitsThePlayersLevelAndWrapsOnceAfterTheLast) {
+  Counter().SetRewardTable({{10, {1, 50, 701}}, {20, {30, 40, 702}}, {30, {1, 50, 703}}});
+  int32_t iTarget = 0, iItem = 0;
+  ASSERT_TRUE(Counter().FindNextTarget(iTarget, iItem));
+  EXPECT_EQ(iTarget, 10);
+  EXPECT_EQ(iItem, 701);
+  ASSERT_TRUE(Counter().FindNextTarget(iTarget, iItem));
+  EXPECT_EQ(iTarget, 30) << "20 is for levels 30 to 40";
+  EXPECT_EQ(iItem, 703);
+  // Past every reward the count starts again from 0.
+  Counter().SetKillCount(31);
+  iTarget = 30;
+  ASSERT_TRUE(Counter().FindNextTarget(iTarget, iItem));
+  EXPECT_EQ(iTarget, 10);
+  EXPECT_EQ(Counter().GetKillCount(), 0);
+}
+
+TEST_F(MonsterKillCounterTest, RowsThatNeverLieAheadEndTheSearchInsteadOfLoopingForEver) {
+  struct Case {
+    QdMonsterKillUI::RewardTable rows;
+    int32_t count;
+  };
+  const Case aCases[] = {{{{0, {1, 50, 701}}, {-5, {1, 50, 702}}}, 0}, {{{10, {60, 70, 701}}}, 0},
+                         {{{10, {60, 70, 701}}}, 12}};
+  for (const Case& kCase : aCases) {
+    Counter().Reset();
+    Counter().SetRewardTable(kCase.rows);
+    Counter().SetKillCount(kCase.count);
+    int32_t iTarget = 0, iItem = 0;
+    EXPECT_FALSE(Counter().FindNextTarget(iTarget, iItem)) << kCase.count;
+    EXPECT_EQ(iTarget, 0);
+  }
+}
+
+TEST_F(MonsterKillCounterTest, OnlyACountReachedExactlyShowsTheReward) {
+  Counter().SetRewardTable({{10, {1, 50, 701}}, {12, {1, 50, 702}}});
+  Counter().SetKillCount(9);
+  EXPECT_FALSE(Counter().GetRewardShown());
+  Counter().SetKillCount(10);
+  EXPECT_TRUE(Counter().GetRewardShown());
+  Counter().Reset();
+  Counter().SetKillCount(11);
+  Counter().SetKillCount(13);
+  EXPECT_FALSE(Counter().GetRewardShown()) << "12 jumped over";
+  Counter().SetKillCount(3);
+  EXPECT_EQ(Counter().GetTarget(), 0) << "a falling count forgets the target";
+  EXPECT_EQ(Counter().GetKillCount(), 3);
+}
+
+}  // namespace
+}  // namespace resulttest
