@@ -28,9 +28,6 @@ class QdMission_ResultC : public QdMission_Result {
   int32_t GetTailValue2() const { return iTail2; }
   int32_t GetHeadValue5() const { return iHead5; }
   int32_t GetResultPoint() const { return iResultPoint; }
-  // The defence result of the mission's last stage.
-  bool IsLastStage() const { return byExtra != 0; }
-  int32_t GetMissionType() const { return iTail1; }
   void SetResultByte(uint8_t value) { byResult = value; }
   // The names the result screens read these fields by.
   int32_t GetResultKind() const { return iHead1; }

@@ -93,7 +93,6 @@ void LuaCallRankInfo(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISS
 void LuaCallRankTop(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK_TOP, iFirst, iSecond); }
 
 bool LuaIsMissionLastStage() { return QdMissionComplete::Instance().GetResult().IsLastStage(); }
-int32_t LuaGetMissionType() { return QdMissionComplete::Instance().GetResult().GetMissionType(); }
 
 // A manager made for the call, as the rewards read the installed table;
 // 0 without the player.
@@ -226,7 +225,6 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "IsMissionLastStage", &LuaIsMissionLastStage);
-  def(L, "GetMissionType", &LuaGetMissionType);
   def(L, "HiddenRewordItemView2", &LuaHiddenRewordItemView2);
   def(L, "HiddenRewordItemViewIcon", &LuaHiddenRewordItemViewIcon);
   def(L, "IsOpenDefenseModeTable", &IsOpenDefenseModeTable);

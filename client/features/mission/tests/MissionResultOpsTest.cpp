@@ -49,7 +49,7 @@ TEST_F(MissionResultOpsTest, NoStrategyItemAndNoRewardOfThePlayerSendAndWriteNot
 }
 
 TEST_F(MissionResultOpsTest, TheScriptsReadTheResultAndTheHiddenRewardsForThePlayersLevel) {
-  EXPECT_EQ(Run("assert(IsMissionLastStage() == false and GetMissionType() == 0)"), "") << "no result read";
+  EXPECT_EQ(Run("assert(IsMissionLastStage() == false)"), "") << "no result read";
   // Rewards 1 (levels 1 to 10, item 801) and 2 (levels 5 to 20, item 802).
   CONT_DEF_HIDDEN_REWARD kTable;
   kTable[1] = tagHiddenReward{1, 10, 801};
