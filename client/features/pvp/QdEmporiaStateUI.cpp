@@ -96,12 +96,19 @@ void QdEmporiaStateUI::ReadStatus(Kt::Stream& packet) {
   m_uiApplicants = 0;
   m_i64Money = 0;
   m_i64BattleTime = 0;
-  packet.Pop(m_kBoardGuid);
-  packet.Pop(m_iState);
-  if (m_iState == 2) {
-    packet.Pop(m_uiApplicants);
-    packet.Pop(m_i64Money);
+  // A status cut short tells nothing: the board shows no state rather than
+  // one read from the wrong place.
+  Kt::GUID kBoard;
+  int32_t iState = 0;
+  if (!packet.Pop(kBoard) || !packet.Pop(iState) ||
+      (iState == 2 && (!packet.Pop(m_uiApplicants) || !packet.Pop(m_i64Money)))) {
+    NiLogger(8, "[QdEmporiaStateUI] a short status\n");
+    iState = 0;
+    m_uiApplicants = 0;
+    m_i64Money = 0;
   }
+  m_kBoardGuid = kBoard;
+  m_iState = iState;
   if (!HasData(m_iState)) {
     m_kTree.Clear();
     m_kGrades.fill(QdEmporia());

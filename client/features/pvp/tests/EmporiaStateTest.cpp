@@ -158,6 +158,9 @@ TEST_F(EmporiaStateTest, EachCycleStateReadsItsOwnBodyAndShowsItsLines) {
        L"00d 00h 00m", L"0 guilds", L"0", true, L"Enter"},
       // No cycle: nothing more is read and the grades are emptied.
       {"no cycle", "00000000 " + GuidHex('E') + " 09000000", 9, L"00d 00h 00m", L"0 guilds", L"0", false, L"Apply"},
+      // Applying, its money cut off: no state, nothing read from the rest.
+      {"cut short", "00000000 " + GuidHex('E') + " 02000000 03000000", 0, L"00d 00h 00m", L"0 guilds", L"0", false,
+       L"Apply"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
