@@ -7,6 +7,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/book/BookInstall.h"
 #include "client/features/buffs/BuffInstall.h"
+#include "client/features/cashshop/CashShopInstall.h"
 #include "client/features/charinfo/CharInfoInstall.h"
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
@@ -137,6 +138,7 @@ void JoinClientParts() {
   InstallQuest();
   InstallStatusEffects();
   InstallTrade();
+  InstallCashShop();
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
   InstallPvP();
   InstallTooltips();
