@@ -15,6 +15,7 @@
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/enhance/EnhanceInstall.h"
+#include "client/features/events/EventsInstall.h"
 #include "client/features/eventquest/EventQuestInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
@@ -129,6 +130,7 @@ void JoinClientParts() {
   InstallMission();
   InstallMissionResult();
   InstallConstellation();
+  InstallEvents();
   InstallMacroCheck();
   InstallSystemInventory();
   InstallJobSkillSpots();
