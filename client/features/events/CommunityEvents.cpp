@@ -6,6 +6,7 @@
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/events/EventWindows.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -22,9 +23,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
-#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/manager/CXUI_Manager.h"
 
 int32_t g_iCommunityEventNo = 0;
 std::vector<int32_t> g_kOpenCommunityEvents;
@@ -47,10 +46,7 @@ constexpr uint8_t kTodayBits[] = {64, 1, 2, 4, 8, 16, 32};
 
 void MsgBoxByText(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, true); }
 
-XUI::CXUI_Wnd* ActivateWindow(const wchar_t* pcId) {
-  XUI::CXUI_Manager* pkWindows = XUI::Globals().manager;
-  return pkWindows != nullptr ? pkWindows->Activate(pcId, false, std::wstring()) : nullptr;
-}
+using eventwindow::Activate;
 
 // The players of the unit's expedition, else of its party; false when the
 // unit is in neither that the managers know.
@@ -182,7 +178,7 @@ void OnSuccess(Kt::Stream& kPacket) {
   if (!kPacket.Pop(iUnused) || !kPacket.Pop(bySuccess)) {
     return DispatchDebugLine("[CommunityEvent] success notice cut short\n");
   }
-  if (bySuccess != 0) ActivateWindow(L"FRM_COMMUNITY_EVENT_SUCCESS");
+  if (bySuccess != 0) Activate(L"FRM_COMMUNITY_EVENT_SUCCESS");
 }
 
 void OnWaiting(Kt::Stream& kPacket) {
@@ -196,7 +192,7 @@ void OnWaiting(Kt::Stream& kPacket) {
 void OnMembers(Kt::Stream& kPacket) {
   int32_t iMembers = 0;
   if (!kPacket.Pop(iMembers)) return DispatchDebugLine("[CommunityEvent] member count cut short\n");
-  XUI::CXUI_Wnd* pkCard = ActivateWindow(L"FRM_COMMUNITY_EVENT_MINICARD");
+  XUI::CXUI_Wnd* pkCard = Activate(L"FRM_COMMUNITY_EVENT_MINICARD");
   XUI::CXUI_Wnd* pkBg = pkCard != nullptr ? pkCard->GetControl(L"FRM_BG") : nullptr;
   XUI::CXUI_Wnd* pkLine = pkBg != nullptr ? pkBg->GetControl(L"FRM_MEMBER") : nullptr;
   if (pkLine == nullptr) return;
@@ -281,7 +277,7 @@ bool RecvCommunityEventPacket(uint16_t usType, Kt::Stream& kPacket) {
       OnEnterAnswer(kPacket);
       return true;
     case 21708:
-      if (PopEventNo(kPacket, "delay notice")) ActivateWindow(L"FRM_COMMUNITY_EVENT_DELAY");
+      if (PopEventNo(kPacket, "delay notice")) Activate(L"FRM_COMMUNITY_EVENT_DELAY");
       return true;
     case 21710:
       OnSuccess(kPacket);

@@ -1,23 +1,29 @@
 #include "client/features/events/EventsInstall.h"
 
+#include "client/actor/ActorServices.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/features/events/CommunityEvents.h"
+#include "client/features/events/RunningEvent.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/ScriptRegistrations.h"
 
 namespace {
 
-class CommunityEventFallback : public IPacketFallback {
+template <bool (*Recv)(uint16_t, Kt::Stream&)>
+class EventFallback : public IPacketFallback {
  public:
-  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
-    return RecvCommunityEventPacket(usType, kPacket);
-  }
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override { return Recv(usType, kPacket); }
 };
 
 }  // namespace
 
 void InstallEvents() {
-  static CommunityEventFallback s_kFallback;
-  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::CommunityEvent, &s_kFallback);
+  static EventFallback<&RecvCommunityEventPacket> s_kCommunityEvents;
+  static EventFallback<&RecvRunningEventPacket> s_kRunningEvent;
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::CommunityEvent, &s_kCommunityEvents);
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::RunningEvent, &s_kRunningEvent);
+  ActorServices::Get().raceEventRefusesSkills = &RunningEventRefusesSkills;
+  QdClientWorldServices::InstallCommunityEventSpeedQuery(&GetRunningEventSpeed);
   AddScriptRegistration(&RegisterCommunityEventScript);
 }

@@ -1,4 +1,5 @@
 #pragma once
-// Joins the community events to the client: their packets in the eighth
-// place of the dispatcher's chain and their script functions.
+// Joins the community events and the race to the client: their packets in
+// the eighth and ninth places of the dispatcher's chain, the community
+// events' script functions, the race's refusal of skills and its speed.
 void InstallEvents();

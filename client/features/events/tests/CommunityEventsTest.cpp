@@ -1,4 +1,5 @@
 #include "client/features/events/CommunityEvents.h"
+#include "client/features/events/tests/EventPacket.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 
 namespace {
 
+using eventtest::Packet;
+
 using namespace communityevent;
 
 Kt::TimeStamp Day(int16_t sYear, int16_t sMonth, int16_t sDay, int16_t sHour = 0) {
@@ -31,13 +34,6 @@ Kt::TimeStamp Day(int16_t sYear, int16_t sMonth, int16_t sDay, int16_t sHour = 0
   kStamp.day = sDay;
   kStamp.hour = sHour;
   return kStamp;
-}
-
-Kt::Stream Packet(const std::string& kHex) {
-  const vtest::Bytes kBytes = vtest::HexBytes(kHex);
-  Kt::Stream kPacket;
-  if (!kBytes.empty()) kPacket.Push(kBytes.data(), kBytes.size());
-  return kPacket;
 }
 
 // Monday 11 March 2024 at noon; a level-30 class-2 player alone; the scripts

@@ -1,0 +1,193 @@
+#include "client/features/events/RunningEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/text/Stream.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/events/CommunityEvents.h"
+#include "client/features/events/tests/EventPacket.h"
+#include "client/script/QdTextLookup.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "testing/Fixture.h"
+#include "xui/tests/XuiFixture.h"
+
+namespace {
+
+using eventtest::Packet;
+
+constexpr const char* kLayout = R"(<XUI>
+  <FORM ID="FRM_RACE_COUNTDOWN10" W="10" H="10"/>
+  <FORM ID="SFRM_RUNNING_RANKING_EVENT_RESULT" W="300" H="200"><FORM ID="FRM_TITLE" W="10" H="10"/>
+    <FORM ID="FRM_PLAYER_RESULT0" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/><FORM ID="FORM_NAME" W="10" H="10"/></FORM>
+    <FORM ID="FRM_PLAYER_RESULT1" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/><FORM ID="FORM_NAME" W="10" H="10"/>
+      <FORM ID="FORM_ARRIVE_TIME" W="10" H="10"/><FORM ID="FRM_ITEM_SLOT0" W="10" H="10"/>
+      <FORM ID="FRM_ITEM_SLOT1" W="10" H="10"/><FORM ID="FRM_ITEM_SLOT3" W="10" H="10"/></FORM>
+    <FORM ID="FRM_PLAYER_RESULT2" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/></FORM>
+    <FORM ID="FRM_PLAYER_RESULT3" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/><FORM ID="FORM_NAME" W="10" H="10"/></FORM>
+  </FORM>
+</XUI>)";
+
+class NamedPilot : public actiontest::PlayerPilot {
+ public:
+  std::wstring GetName() const override { return L"Me"; }
+};
+
+class Scripts : public ScriptFixture {
+ public:
+  using ScriptFixture::Joined;
+  using ScriptFixture::Run;
+  using ScriptFixture::SetUp;
+  using ScriptFixture::TearDown;
+  void TestBody() override {}
+};
+
+// The player's pilot is "Me"; the race scripts note their calls.
+class RunningEventTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    savedTexts = g_pkTT;
+    savedEventNo = g_iCommunityEventNo;
+    savedDef = g_kRunningEventDef;
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(kLayout));
+    scripts.SetUp();
+    scripts.Run(
+        "calls = {} local function note(name) _G[name] = function(...) local t = {name} "
+        "for i = 1, select('#', ...) do local v = select(i, ...) "
+        "t[#t + 1] = type(v) == 'userdata' and v:GetStr() or tostring(v) end "
+        "calls[#calls + 1] = table.concat(t, ',') end end "
+        "for _, n in ipairs({'RunningEvent_ClearRecord', 'RunningEvent_UR_SetMoveSlide', 'RunningEvent_UpdateRecord', "
+        "'RunningEvent_UR_MoveSlide', 'RunningEvent_SetFinishTimeNfy', 'RunningEvent_NotifyTime', "
+        "'Stop_Running_Event_Timer'}) do note(n) end");
+    texts.SetText(176, L"m");
+    texts.SetText(177, L"s");
+    texts.SetText(302303, L"Race");
+    g_pkTT = &texts;
+    pilot.unit = nullptr;
+    registry.pilot = &pilot;
+    QdPilotMan::Get();
+    savedRegistry = IPilotRegistry::GetCurrent();
+    IPilotRegistry::SetCurrent(&registry);
+    g_kRunningRecords.clear();
+  }
+  void TearDown() override {
+    IPilotRegistry::SetCurrent(savedRegistry);
+    g_kRunningRecords.clear();
+    g_kRunningEventDef = savedDef;
+    g_iCommunityEventNo = savedEventNo;
+    g_pkTT = savedTexts;
+    scripts.TearDown();
+    XuiTest::TearDown();
+  }
+  std::string Calls() {
+    std::string kCalls = scripts.Joined("calls", " ");
+    scripts.Run("calls = {}");
+    return kCalls;
+  }
+  std::wstring TextOf(const wchar_t* pcRow, const wchar_t* pcChild) {
+    XUI::CXUI_Wnd* pkRow = manager->FindOpen(L"SFRM_RUNNING_RANKING_EVENT_RESULT")->GetControl(pcRow);
+    return pkRow->GetControl(pcChild)->Text();
+  }
+
+  Scripts scripts;
+  QdTextLookup texts;
+  QdTextLookup* savedTexts = nullptr;
+  NamedPilot pilot;
+  actiontest::PlayerRegistry registry;
+  IPilotRegistry* savedRegistry = nullptr;
+  int32_t savedEventNo = 0;
+  SRunningEventDef savedDef;
+};
+
+TEST_F(RunningEventTest, ArrivalTimesReadInMinutesAndSeconds) {
+  struct Case {
+    int32_t iMilliseconds;
+    const wchar_t* pcText;
+  } const kCases[] = {{61500, L"1m 1s"}, {60000, L"1m "}, {999, L""}, {59999, L"59s"}, {-5000, L""}};
+  for (const Case& kCase : kCases) EXPECT_EQ(RunningTimeText(kCase.iMilliseconds), kCase.pcText) << kCase.iMilliseconds;
+}
+
+// Rank 1 "A" at 30, rank 4 "Me" without a time (its 16-bit time 0x0063 is
+// ignored), finished at 90.
+constexpr const char* kRecords =
+    "02000000 "
+    "01000000 01000000 4100 00 1E00 05000000 "
+    "04000000 02000000 4D006500 01 6300 00000000 "
+    "01 5A000000";
+
+TEST_F(RunningEventTest, LiveRecordsFeedTheLeaderRowsAndThePlayersOwnRow) {
+  Kt::Stream kFirst = Packet(kRecords);
+  ASSERT_TRUE(RecvRunningEventPacket(21731, kFirst));
+  EXPECT_EQ(Calls(),
+            "RunningEvent_ClearRecord RunningEvent_UR_SetMoveSlide,1,true RunningEvent_UpdateRecord,1,0,A,30,5,true "
+            "RunningEvent_UR_SetMoveSlide,4,true RunningEvent_UpdateRecord,4,4,Me,-1,0,true RunningEvent_UR_MoveSlide "
+            "RunningEvent_SetFinishTimeNfy,90 RunningEvent_NotifyTime,90,0,302308");
+  EXPECT_EQ(g_kRunningRecords.at(4).iValue, -1);
+  Kt::Stream kAgain = Packet(kRecords);
+  ASSERT_TRUE(RecvRunningEventPacket(21731, kAgain));
+  EXPECT_NE(Calls().find("RunningEvent_UpdateRecord,1,0,A,30,5,false"), std::string::npos) << "sent twice";
+
+  Kt::Stream kCut = Packet("02000000 01000000 01000000 4200 00 1E00 05000000 01");
+  ASSERT_TRUE(RecvRunningEventPacket(21731, kCut));
+  EXPECT_EQ(Calls(), "") << "a list cut short changes nothing";
+  EXPECT_EQ(g_kRunningRecords.at(1).kName, L"A");
+}
+
+TEST_F(RunningEventTest, APlayerRankedSecondFillsTheSecondRowAndItsOwn) {
+  // Rank 2 "Me" at 61500 ms with a medal and 12 items (10 kept, 4 shown);
+  // rank 0 "Z" fills no row; the notice flag.
+  std::string kItems;
+  for (int i = 1; i <= 12; ++i) {
+    char acItem[16];
+    std::snprintf(acItem, sizeof acItem, "%02X000000 ", i);
+    kItems += acItem;
+  }
+  Kt::Stream kPacket = Packet("02000000 02000000 02000000 4D006500 3CF00000 01 0C000000 " + kItems +
+                              "00000000 01000000 5A00 00000000 00 00000000 01");
+  ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
+  EXPECT_EQ(Calls(), "Stop_Running_Event_Timer");
+  EXPECT_EQ(TextOf(L"FRM_PLAYER_RESULT1", L"FORM_RANK"), L"2");
+  EXPECT_EQ(TextOf(L"FRM_PLAYER_RESULT1", L"FORM_ARRIVE_TIME"), L"1m 1s");
+  EXPECT_EQ(TextOf(L"FRM_PLAYER_RESULT3", L"FORM_NAME"), L"Me");
+  EXPECT_EQ(TextOf(L"FRM_PLAYER_RESULT0", L"FORM_RANK"), L"") << "rank 0 fills no row";
+  EXPECT_EQ(TextOf(L"FRM_PLAYER_RESULT2", L"FORM_RANK"), L"");
+  EXPECT_EQ(manager->FindOpen(L"SFRM_RUNNING_RANKING_EVENT_RESULT")->GetControl(L"FRM_TITLE")->Text(), L"Race");
+  XUI::CXUI_Wnd* pkRow = manager->FindOpen(L"SFRM_RUNNING_RANKING_EVENT_RESULT")->GetControl(L"FRM_PLAYER_RESULT1");
+  int32_t iItemNo = 0;
+  ASSERT_TRUE(pkRow->GetControl(L"FRM_ITEM_SLOT1")->CopyCustomDataTo(&iItemNo, sizeof iItemNo));
+  EXPECT_EQ(iItemNo, 2);
+  ASSERT_TRUE(pkRow->GetControl(L"FRM_ITEM_SLOT3")->CopyCustomDataTo(&iItemNo, sizeof iItemNo));
+  EXPECT_EQ(iItemNo, 4);
+}
+
+TEST_F(RunningEventTest, AResultWhoseItemsOverrunThePacketIsDropped) {
+  Kt::Stream kPacket = Packet("01000000 01000000 01000000 4100 E8030000 00 05000000 01000000 01");
+  ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
+  EXPECT_EQ(Calls(), "");
+  EXPECT_EQ(manager->FindOpen(L"SFRM_RUNNING_RANKING_EVENT_RESULT"), nullptr);
+}
+
+TEST_F(RunningEventTest, TheCountdownStoresTheEventWhoseRaceRefusesOtherSkills) {
+  g_kRunningEventDef = SRunningEventDef();
+  g_iCommunityEventNo = 0;
+  EXPECT_FALSE(RunningEventRefusesSkills());
+  Kt::Stream kPacket = Packet("07000000");
+  ASSERT_TRUE(RecvRunningEventPacket(21727, kPacket));
+  EXPECT_EQ(g_iCommunityEventNo, 7);
+  EXPECT_NE(manager->FindOpen(L"FRM_RACE_COUNTDOWN10"), nullptr);
+  EXPECT_TRUE(RunningEventRefusesSkills());
+  g_kRunningEventDef.byActionFlag = 1;
+  EXPECT_FALSE(RunningEventRefusesSkills());
+  g_kRunningEventDef.sRaceSpeed = 150;
+  EXPECT_EQ(GetRunningEventSpeed(), 150);
+  g_iCommunityEventNo = 0;
+  EXPECT_EQ(GetRunningEventSpeed(), 0) << "no event runs";
+  Kt::Stream kOther;
+  EXPECT_FALSE(RecvRunningEventPacket(21730, kOther));
+}
+
+}  // namespace
