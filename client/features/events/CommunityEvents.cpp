@@ -16,12 +16,17 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/defs/CMonsterDefMgr.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
 #include "rules/quest/ConstellationRecords.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/CMonsterDef.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -41,6 +46,8 @@ constexpr int32_t kEventTable = 204;
 constexpr int kAbilLevel = 1;
 constexpr int kAbilClass = 2;
 constexpr int32_t kClassBMaskBase = 50;
+// Up to this many seconds left the time-limit window shows them.
+constexpr uint32_t kDefenceWindowSeconds = 10;
 // Sunday first, as the clock counts.
 constexpr uint8_t kTodayBits[] = {64, 1, 2, 4, 8, 16, 32};
 
@@ -200,6 +207,23 @@ void OnMembers(Kt::Stream& kPacket) {
   pkLine->VVisible(true);
 }
 
+void OnDefenceTime(Kt::Stream& kPacket) {
+  uint32_t uiSeconds = 0;
+  int32_t iMonsterNo = 0;
+  if (!kPacket.Pop(uiSeconds) || !kPacket.Pop(iMonsterNo)) {
+    return DispatchDebugLine("[CommunityEvent] defence time cut short\n");
+  }
+  if (uiSeconds == 0) return;
+  if (uiSeconds <= kDefenceWindowSeconds) {
+    Activate(L"FRM_DEFENCE_TIMELIMIT");
+    return;
+  }
+  std::wstring kMonster;
+  const CMonsterDefMgr& kMonsters = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr();
+  if (QdWorld::GetWorld() == nullptr || !MonsterDefName(kMonsters.GetDef(iMonsterNo), kMonster)) return;
+  UIScriptServices().AddWarnData(CommunityEventDefenceLine(uiSeconds, kMonster), 1, 1);
+}
+
 void OnOpenEvents(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   if (!kPacket.PopCount(uiCount, sizeof(int32_t))) return DispatchDebugLine("[CommunityEvent] open-event list cut short\n");
@@ -210,6 +234,17 @@ void OnOpenEvents(Kt::Stream& kPacket) {
 }
 
 }  // namespace
+
+std::wstring CommunityEventDefenceLine(uint32_t uiSeconds, const std::wstring& kMonster) {
+  std::wstring kLine;
+  if (uiSeconds / 60 > 0) kLine += std::to_wstring(uiSeconds / 60) + TTW(8) + L" ";
+  if (uiSeconds % 60 > 0) kLine += std::to_wstring(uiSeconds % 60) + TTW(9) + L" ";
+  std::wstring kNotice = TTW(302107);
+  const std::wstring kMarker = L"#MONSTER#";
+  const size_t uiAt = kNotice.find(kMarker);
+  if (uiAt != std::wstring::npos) kNotice.replace(uiAt, kMarker.size(), kMonster);
+  return kLine + kNotice;
+}
 
 bool FindCommunityEventDef(int32_t iEventNo, SCommunityEventDef& kOut) {
   const auto& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<kEventTable>();
@@ -279,6 +314,10 @@ bool RecvCommunityEventPacket(uint16_t usType, Kt::Stream& kPacket) {
     case 21708:
       if (PopEventNo(kPacket, "delay notice")) Activate(L"FRM_COMMUNITY_EVENT_DELAY");
       return true;
+    case 21709:
+      // The start's colour shadow and boss timer are not shown yet.
+      PopEventNo(kPacket, "start notice");
+      return true;
     case 21710:
       OnSuccess(kPacket);
       return true;
@@ -287,6 +326,9 @@ bool RecvCommunityEventPacket(uint16_t usType, Kt::Stream& kPacket) {
       return true;
     case 21715:
       OnMembers(kPacket);
+      return true;
+    case 21719:
+      OnDefenceTime(kPacket);
       return true;
     case 21722:
       OnOpenEvents(kPacket);

@@ -4,6 +4,7 @@
 // event's course as the server reports it.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "client/features/events/SCommunityEventDef.h"
@@ -50,6 +51,9 @@ void SendReqCommunityEventEnter(int32_t iEventNo);
 void SendReqEventProgressInfo();
 // Needs the table and the player; else the groups stay empty.
 void BuildCommunityEventGroups(communityevent::EventGroups& kOut);
+// The warning of a defence's time left: minutes, seconds, then the notice
+// naming the monster.
+std::wstring CommunityEventDefenceLine(uint32_t uiSeconds, const std::wstring& kMonster);
 // True for the types it handles.
 bool RecvCommunityEventPacket(uint16_t usType, Kt::Stream& kPacket);
 void RegisterCommunityEventScript(lua_State* L);

@@ -13,6 +13,7 @@
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/events/EventsInstall.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/tables/CTableDataManager.h"
@@ -204,6 +205,23 @@ TEST_F(CommunityEventsTest, TheWaitingNoticeStoresTheEventAndShowsItsCard) {
   Kt::Stream kDelay = Packet("0C000000");
   ASSERT_TRUE(RecvCommunityEventPacket(21708, kDelay));
   EXPECT_EQ(g_iCommunityEventNo, 12);
+}
+
+TEST_F(CommunityEventsTest, TheDefenceTimeIsAWindowUpToTenSecondsAndAWarningAbove) {
+  QdTextLookup* pkSavedTexts = g_pkTT;
+  QdTextLookup kTexts;
+  kTexts.SetText(8, L"m");
+  kTexts.SetText(9, L"s");
+  kTexts.SetText(302107, L"guard #MONSTER#!");
+  g_pkTT = &kTexts;
+  struct Case {
+    uint32_t uiSeconds;
+    const wchar_t* pcLine;
+  } const kCases[] = {{75, L"1m 15s guard Ogre!"}, {120, L"2m guard Ogre!"}, {11, L"11s guard Ogre!"}};
+  for (const Case& kCase : kCases) EXPECT_EQ(CommunityEventDefenceLine(kCase.uiSeconds, L"Ogre"), kCase.pcLine);
+  g_pkTT = pkSavedTexts;
+  Kt::Stream kCut = Packet("4B000000");
+  EXPECT_TRUE(RecvCommunityEventPacket(21719, kCut));
 }
 
 TEST_F(CommunityEventsTest, TheProgressRequestIsAnEmptyPacket) {
