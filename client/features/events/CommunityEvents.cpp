@@ -18,10 +18,12 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/CMonsterDefMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
+#include "rules/party/tagPartyMember.h"
 #include "rules/quest/ConstellationRecords.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/tables/CTableDataManager.h"
@@ -46,6 +48,8 @@ constexpr int32_t kEventTable = 204;
 constexpr int kAbilLevel = 1;
 constexpr int kAbilClass = 2;
 constexpr int32_t kClassBMaskBase = 50;
+// Grounds where a whole group down fails the event.
+constexpr int32_t kWipeGroundAttr = 0x80000;
 // Up to this many seconds left the time-limit window shows them.
 constexpr uint32_t kDefenceWindowSeconds = 10;
 // Sunday first, as the clock counts.
@@ -132,6 +136,37 @@ uint32_t CheckItem(CUnit& kUnit, const SCommunityEventDef& kDef) {
   const int32_t iNeeded = std::max<int32_t>(kDef.cItemCount, 1);
   const QdInventory* pkInven = kUnit.GetInven();
   return pkInven == nullptr || pkInven->GetTotalCountInBags(kDef.iItemNo) < iNeeded ? ITEM : 0;
+}
+
+// A pilot of the registry with an actor and a unit.
+const CUnit* ShownUnit(const Kt::GUID& kChar) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->FindPilot(kChar) : nullptr;
+  return pkPilot != nullptr && pkPilot->GetActor() != nullptr ? pkPilot->GetUnit() : nullptr;
+}
+
+// Members out of sight are passed over.
+bool ExpeditionFights() {
+  QdClientExpeditionMgr& kExpeditions = QdClientExpeditionMgr::Instance();
+  for (const auto& [kChar, kEntry] : kExpeditions.GetUserList()) {
+    const CUnit* pkUnit = ShownUnit(kChar);
+    if (pkUnit != nullptr && pkUnit->IsAlive()) return true;
+  }
+  return false;
+}
+
+// A member out of sight may still fight.
+bool PartyFights() {
+  for (const tagPartyMember& kMember : QdClientPartyMgr::Instance().GetMemberList()) {
+    const CUnit* pkUnit = ShownUnit(kMember.CharGuid);
+    if (pkUnit == nullptr || pkUnit->IsAlive()) return true;
+  }
+  return false;
+}
+
+bool InExpedition(const CUnit& kUnit) {
+  const Kt::GUID& kExpedition = kUnit.GetExpeditionGuid();
+  return !kExpedition.IsNull() && QdClientExpeditionMgr::Instance().GetExpeditionGuid() == kExpedition;
 }
 
 void SendEnterRequest(int32_t iEventNo) {
@@ -304,6 +339,25 @@ void BuildCommunityEventGroups(EventGroups& kOut) {
                        g_kOpenCommunityEvents.end();
     kOut[bOpen ? 0 : (uiMask != 0 ? 2 : 1)].push_back(std::move(kDef));
   }
+}
+
+void CheckCommunityEventWipe() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld != nullptr && !pkWorld->IsGroundAttr(kWipeGroundAttr)) return;
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->GetPlayerPilot() : nullptr;
+  const CUnit* pkPlayer = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  if (pkPlayer == nullptr || !pkPlayer->IsUnitType(UT_PLAYER)) return;
+  if (InExpedition(*pkPlayer)) {
+    if (ExpeditionFights()) return;
+  } else if (!pkPlayer->GetPartyGuid().IsNull()) {
+    if (PartyFights()) return;
+  } else if (pkPilot->GetActor() != nullptr && pkPlayer->IsAlive()) {
+    return;
+  }
+  SCommunityEventDef kDef;
+  // Activated, not toggled: a second wipe leaves the window open.
+  if (GetCurCommunityEventDef(kDef) && kDef.cFailureWindow != 0) Activate(L"FRM_COMMUNITY_EVENT_FAILED");
 }
 
 bool RecvCommunityEventPacket(uint16_t usType, Kt::Stream& kPacket) {

@@ -51,6 +51,9 @@ void SendReqCommunityEventEnter(int32_t iEventNo);
 void SendReqEventProgressInfo();
 // Needs the table and the player; else the groups stay empty.
 void BuildCommunityEventGroups(communityevent::EventGroups& kOut);
+// After any pilot's death: the event's failure window when the player's
+// whole group is down on an event ground.
+void CheckCommunityEventWipe();
 // The warning of a defence's time left: minutes, seconds, then the notice
 // naming the monster.
 std::wstring CommunityEventDefenceLine(uint32_t uiSeconds, const std::wstring& kMonster);

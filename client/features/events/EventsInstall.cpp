@@ -23,7 +23,12 @@ void InstallEvents() {
   static EventFallback<&RecvRunningEventPacket> s_kRunningEvent;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::CommunityEvent, &s_kCommunityEvents);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::RunningEvent, &s_kRunningEvent);
-  ActorServices::Get().raceEventRefusesSkills = &RunningEventRefusesSkills;
+  ActorServices& kActors = ActorServices::Get();
+  kActors.raceEventRefusesSkills = &RunningEventRefusesSkills;
+  kActors.unitDied = [fnEarlier = kActors.unitDied](const Kt::GUID& kGuid, bool bLocalPlayer) {
+    if (fnEarlier) fnEarlier(kGuid, bLocalPlayer);
+    CheckCommunityEventWipe();
+  };
   QdClientWorldServices::InstallCommunityEventSpeedQuery(&GetRunningEventSpeed);
   AddScriptRegistration(&RegisterCommunityEventScript);
 }

@@ -9,9 +9,14 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/events/CommunityEvents.h"
 #include "client/features/events/tests/EventPacket.h"
+#include "base/memory/TSingleton.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -21,6 +26,7 @@ using eventtest::Packet;
 
 constexpr const char* kLayout = R"(<XUI>
   <FORM ID="FRM_RACE_COUNTDOWN10" W="10" H="10"/>
+  <FORM ID="FRM_COMMUNITY_EVENT_FAILED" W="10" H="10"/>
   <FORM ID="SFRM_RUNNING_RANKING_EVENT_RESULT" W="300" H="200"><FORM ID="FRM_TITLE" W="10" H="10"/>
     <FORM ID="FRM_PLAYER_RESULT0" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/><FORM ID="FORM_NAME" W="10" H="10"/></FORM>
     <FORM ID="FRM_PLAYER_RESULT1" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/><FORM ID="FORM_NAME" W="10" H="10"/>
@@ -188,6 +194,36 @@ TEST_F(RunningEventTest, TheCountdownStoresTheEventWhoseRaceRefusesOtherSkills) 
   EXPECT_EQ(GetRunningEventSpeed(), 0) << "no event runs";
   Kt::Stream kOther;
   EXPECT_FALSE(RecvRunningEventPacket(21730, kOther));
+}
+
+// Event 8 opens its failure window when the whole group is down.
+TEST_F(RunningEventTest, TheFailureWindowOpensWhenTheLonePlayerIsDown) {
+  struct Restore {
+    ~Restore() { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
+  } kRestore;
+  DefTables kTables;
+  tagTblDefTable204 kRow;
+  kRow.f1[2] = 1;
+  kRow.f12[2] = 8;
+  tabletest::At<204>(kTables).emplace(8, kRow);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  FakeUnit kPlayer;
+  FakeActionActor kActor;
+  pilot.unit = &kPlayer;
+  pilot.actor = &kActor;
+  g_iCommunityEventNo = 8;
+  kPlayer.SetAbil(101, 50, false, false);
+  CheckCommunityEventWipe();
+  EXPECT_EQ(manager->FindOpen(L"FRM_COMMUNITY_EVENT_FAILED"), nullptr) << "the player still stands";
+  kPlayer.SetAbil(101, 0, false, false);
+  g_iCommunityEventNo = 9;
+  CheckCommunityEventWipe();
+  EXPECT_EQ(manager->FindOpen(L"FRM_COMMUNITY_EVENT_FAILED"), nullptr) << "an event without its row";
+  g_iCommunityEventNo = 8;
+  CheckCommunityEventWipe();
+  EXPECT_NE(manager->FindOpen(L"FRM_COMMUNITY_EVENT_FAILED"), nullptr);
+  pilot.unit = nullptr;
+  pilot.actor = nullptr;
 }
 
 }  // namespace
