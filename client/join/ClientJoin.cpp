@@ -6,6 +6,7 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/book/BookInstall.h"
+#include "client/features/briefing/BriefingInstall.h"
 #include "client/features/buffs/BuffInstall.h"
 #include "client/features/cashshop/CashShopInstall.h"
 #include "client/features/charinfo/CharInfoInstall.h"
@@ -136,6 +137,7 @@ void JoinClientParts() {
   InstallJobSkillSpots();
   InstallGrounds();
   InstallBook();
+  InstallBriefing();
   InstallEventQuest();
   InstallQuest();
   InstallStatusEffects();
