@@ -9,6 +9,8 @@
 #include "client/features/events/CommunityEvents.h"
 #include "client/features/events/EventWindows.h"
 #include "client/net/DispatchLog.h"
+#include "client/net/DispatchOutput.h"
+#include "client/net/ports/SChatLog.h"
 #include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -38,6 +40,8 @@ constexpr int32_t kRaceTitleText = 302303;
 constexpr int32_t kMinutesText = 176;
 constexpr int32_t kSecondsText = 177;
 constexpr int32_t kBreakdownInputLock = 28;
+constexpr int32_t kResultNoticeText = 302311;
+constexpr uint8_t kResultNoticeChatMode = 12;
 constexpr const wchar_t* kResultWindow = L"SFRM_RUNNING_RANKING_EVENT_RESULT";
 
 using eventwindow::Activate;
@@ -207,13 +211,15 @@ void OnResult(Kt::Stream& kPacket) {
   std::vector<SResultEntry> kEntries;
   bool bRead = kPacket.PopCount(uiCount, kLeastResultBytes);
   for (uint32_t i = 0; bRead && i < uiCount; ++i) bRead = PopResultEntry(kPacket, kEntries.emplace_back());
-  if (!bRead) return DispatchDebugLine("[RunningEvent] race result cut short; dropped\n");
+  uint8_t byNotice = 0;
+  if (!bRead || !kPacket.Pop(byNotice)) return DispatchDebugLine("[RunningEvent] race result cut short; dropped\n");
   CallScript("Stop_Running_Event_Timer");
   if (FindOpen(L"SFRM_BIG_MAP") != nullptr) UIMapGlobals::OnCallCenterMiniMap(lwGUID(), 0);
   const std::wstring kOwnName = OwnName();
   for (const SResultEntry& kEntry : kEntries) {
     if (!ShowResultEntry(kEntry, kOwnName)) return;
   }
+  if (byNotice == 1) AddChatLineTT(kResultNoticeText, SChatLog(kResultNoticeChatMode));
 }
 
 }  // namespace

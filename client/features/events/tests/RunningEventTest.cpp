@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/events/CommunityEvents.h"
+#include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/features/events/tests/EventPacket.h"
 #include "base/memory/TSingleton.h"
 #include "client/script/QdTextLookup.h"
@@ -154,7 +157,12 @@ TEST_F(RunningEventTest, APlayerRankedSecondFillsTheSecondRowAndItsOwn) {
   }
   Kt::Stream kPacket = Packet("02000000 02000000 02000000 4D006500 3CF00000 01 0C000000 " + kItems +
                               "00000000 01000000 5A00 00000000 00 00000000 01");
-  ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
+  ReportRecorder kReport;
+  Ports().report = &kReport;
+  const bool bTaken = RecvRunningEventPacket(21729, kPacket);
+  Ports().report = nullptr;
+  ASSERT_TRUE(bTaken);
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"12 #302311"})) << "the notice flag";
   EXPECT_EQ(Calls(), "Stop_Running_Event_Timer");
   EXPECT_EQ(TextOf(L"FRM_PLAYER_RESULT1", L"FORM_RANK"), L"2");
   EXPECT_EQ(TextOf(L"FRM_PLAYER_RESULT1", L"FORM_ARRIVE_TIME"), L"1m 1s");
