@@ -18,6 +18,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/CMonsterDefMgr.h"
@@ -48,6 +49,7 @@ constexpr int32_t kEventTable = 204;
 constexpr int kAbilLevel = 1;
 constexpr int kAbilClass = 2;
 constexpr int32_t kClassBMaskBase = 50;
+constexpr int32_t kColorShadowSlot = 4444;
 // Grounds where a whole group down fails the event.
 constexpr int32_t kWipeGroundAttr = 0x80000;
 // Up to this many seconds left the time-limit window shows them.
@@ -164,6 +166,16 @@ bool PartyFights() {
   return false;
 }
 
+IActionActor* ActorOf(const Kt::GUID& kChar) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->FindPilot(kChar) : nullptr;
+  return pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
+}
+
+void AttachColorShadow(IActionActor* pkActor) {
+  if (pkActor != nullptr) pkActor->AttachParticle(kColorShadowSlot, "char_root", "e_ef_colorshadow_pvp_red");
+}
+
 bool InExpedition(const CUnit& kUnit) {
   const Kt::GUID& kExpedition = kUnit.GetExpeditionGuid();
   return !kExpedition.IsNull() && QdClientExpeditionMgr::Instance().GetExpeditionGuid() == kExpedition;
@@ -212,6 +224,13 @@ bool PopEventNo(Kt::Stream& kPacket, const char* pcWhat) {
   }
   g_iCommunityEventNo = iEventNo;
   return true;
+}
+
+// The boss battle's defence timer is not started: its table is not read.
+void OnStart(Kt::Stream& kPacket) {
+  SCommunityEventDef kDef;
+  if (!PopEventNo(kPacket, "start notice") || !GetCurCommunityEventDef(kDef)) return;
+  if (kDef.cColorShadow != 0) AttachCommunityEventColorShadow();
 }
 
 void OnSuccess(Kt::Stream& kPacket) {
@@ -341,6 +360,22 @@ void BuildCommunityEventGroups(EventGroups& kOut) {
   }
 }
 
+void AttachCommunityEventColorShadow() {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->GetPlayerPilot() : nullptr;
+  const CUnit* pkPlayer = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  if (pkPlayer == nullptr) return;
+  if (InExpedition(*pkPlayer)) {
+    for (const auto& [kChar, kEntry] : QdClientExpeditionMgr::Instance().GetUserList()) AttachColorShadow(ActorOf(kChar));
+  } else if (!pkPlayer->GetPartyGuid().IsNull()) {
+    for (const tagPartyMember& kMember : QdClientPartyMgr::Instance().GetMemberList()) {
+      AttachColorShadow(ActorOf(kMember.CharGuid));
+    }
+  } else {
+    AttachColorShadow(pkPilot->GetActor());
+  }
+}
+
 void CheckCommunityEventWipe() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld != nullptr && !pkWorld->IsGroundAttr(kWipeGroundAttr)) return;
@@ -369,8 +404,7 @@ bool RecvCommunityEventPacket(uint16_t usType, Kt::Stream& kPacket) {
       if (PopEventNo(kPacket, "delay notice")) Activate(L"FRM_COMMUNITY_EVENT_DELAY");
       return true;
     case 21709:
-      // The start's colour shadow and boss timer are not shown yet.
-      PopEventNo(kPacket, "start notice");
+      OnStart(kPacket);
       return true;
     case 21710:
       OnSuccess(kPacket);

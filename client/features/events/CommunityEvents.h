@@ -51,6 +51,8 @@ void SendReqCommunityEventEnter(int32_t iEventNo);
 void SendReqEventProgressInfo();
 // Needs the table and the player; else the groups stay empty.
 void BuildCommunityEventGroups(communityevent::EventGroups& kOut);
+// The red colour shadow on every shown member of the player's group.
+void AttachCommunityEventColorShadow();
 // After any pilot's death: the event's failure window when the player's
 // whole group is down on an event ground.
 void CheckCommunityEventWipe();

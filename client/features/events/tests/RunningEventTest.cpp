@@ -234,4 +234,27 @@ TEST_F(RunningEventTest, TheFailureWindowOpensWhenTheLonePlayerIsDown) {
   pilot.actor = nullptr;
 }
 
+// Event 7 marks the group with the red colour shadow when it starts.
+TEST_F(RunningEventTest, AnEventStartMarksTheLonePlayerWithTheColourShadow) {
+  struct Restore {
+    ~Restore() { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
+  } kRestore;
+  DefTables kTables;
+  tagTblDefTable204 kRow;
+  kRow.f1[4] = 1;
+  kRow.f12[2] = 7;
+  tabletest::At<204>(kTables).emplace(7, kRow);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  FakeUnit kPlayer;
+  FakeActionActor kActor;
+  pilot.unit = &kPlayer;
+  pilot.actor = &kActor;
+  Kt::Stream kStart = Packet("07000000");
+  EXPECT_TRUE(RecvCommunityEventPacket(21709, kStart));
+  pilot.unit = nullptr;
+  pilot.actor = nullptr;
+  EXPECT_EQ(g_iCommunityEventNo, 7);
+  EXPECT_EQ(kActor.calls, (std::vector<std::string>{"AttachParticle 4444 char_root e_ef_colorshadow_pvp_red"}));
+}
+
 }  // namespace
