@@ -6,6 +6,7 @@
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/events/CommunityEventList.h"
 #include "client/features/events/EventWindows.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyChecks.h"
@@ -429,4 +430,5 @@ bool RecvCommunityEventPacket(uint16_t usType, Kt::Stream& kPacket) {
 void RegisterCommunityEventScript(lua_State* L) {
   lua_tinker::def(L, "SendReqCommunityEventEnter", &SendReqCommunityEventEnter);
   lua_tinker::def(L, "SendReqEventProgressInfo", &SendReqEventProgressInfo);
+  lua_tinker::def(L, "SetEventList", &SetEventList);
 }

@@ -8,6 +8,7 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/events/CommunityEventList.h"
 #include "client/features/events/CommunityEvents.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -21,7 +22,9 @@
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ using eventtest::Packet;
 constexpr const char* kLayout = R"(<XUI>
   <FORM ID="FRM_RACE_COUNTDOWN10" W="10" H="10"/>
   <FORM ID="FRM_COMMUNITY_EVENT_FAILED" W="10" H="10"/>
+  <FORM ID="EVENT_LINE" W="200" H="16" U="2" V="1"><FORM ID="IMG_OX" W="16" H="16" U="2" V="1"/>
+    <FORM ID="SFRM_COLOR_BOX2" W="150" H="16"/><FORM ID="FRM_CONDITION_CHECK_TEXT" W="30" H="16"/></FORM>
+  <FORM ID="FRM_EVENT_LIST" W="220" H="200"><LIST ID="LST_SEARCH_EVENT_LIST" W="200" H="200" ELEMENT_ID="EVENT_LINE"/></FORM>
   <FORM ID="SFRM_RUNNING_RANKING_EVENT_RESULT" W="300" H="200"><FORM ID="FRM_TITLE" W="10" H="10"/>
     <FORM ID="FRM_PLAYER_RESULT0" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/><FORM ID="FORM_NAME" W="10" H="10"/></FORM>
     <FORM ID="FRM_PLAYER_RESULT1" W="10" H="10"><FORM ID="FORM_RANK" W="10" H="10"/><FORM ID="FORM_NAME" W="10" H="10"/>
@@ -255,6 +261,78 @@ TEST_F(RunningEventTest, AnEventStartMarksTheLonePlayerWithTheColourShadow) {
   pilot.actor = nullptr;
   EXPECT_EQ(g_iCommunityEventNo, 7);
   EXPECT_EQ(kActor.calls, (std::vector<std::string>{"AttachParticle 4444 char_root e_ef_colorshadow_pvp_red"}));
+}
+
+// Events 3 (enterable), 4 (level 40 on: refused) and 6 (a battle square,
+// open though refused) listed for a level-30 class-2 player.
+TEST_F(RunningEventTest, TheEventListMarksOpenEnterableAndRefusedEvents) {
+  struct Restore {
+    std::vector<int32_t> kOpen = g_kOpenCommunityEvents;
+    ~Restore() {
+      Kt::TSingleton<CTableDataManager>::Instance().Clear();
+      g_kOpenCommunityEvents = kOpen;
+    }
+  } kRestore;
+  DefTables kTables;
+  for (const int32_t iEventNo : {3, 4, 6}) {
+    tagTblDefTable204 kRow;
+    kRow.f12[2] = iEventNo;
+    kRow.f17[0] = -1;
+    kRow.f24 = {L"MON", L"TUE", L"WED", L"THU", L"FRI", L"SAT", L"SUN"};
+    kRow.f22[0] = L"event " + std::to_wstring(iEventNo);
+    kRow.f22[1] = iEventNo == 6 ? L"BATTLESQUARE" : L"BOSSBATTLE";
+    if (iEventNo != 3) kRow.f10[0] = 40;
+    tabletest::At<204>(kTables).emplace(iEventNo, kRow);
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  g_kOpenCommunityEvents = {6};
+  FakeUnit kPlayer;
+  kPlayer.SetAbil(1, 30, false, false);
+  kPlayer.SetAbil(2, 2, false, false);
+  pilot.unit = &kPlayer;
+  XUI::CXUI_Wnd* pkWindow = manager->Activate(L"FRM_EVENT_LIST", false, std::wstring());
+  ASSERT_NE(pkWindow, nullptr);
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWindow->GetControl(L"LST_SEARCH_EVENT_LIST"));
+  ASSERT_NE(pkList, nullptr);
+  struct Line {
+    int32_t iEventNo;
+    bool bMarkShown;
+    int32_t iCell;
+    uint32_t uiColor;
+  };
+  const auto Lines = [pkList] {
+    std::vector<Line> kLines;
+    for (XUI::tagListItem* pkItem = pkList->FirstItem(); pkItem != nullptr; pkItem = pkList->NextItem(pkItem)) {
+      XUI::CXUI_Wnd& kLine = *pkItem->pWnd;
+      Line kRead{};
+      kLine.CopyCustomDataTo(&kRead.iEventNo, sizeof kRead.iEventNo);
+      kRead.bMarkShown = kLine.GetControl(L"IMG_OX")->VIsVisible();
+      kRead.iCell = kLine.GetControl(L"IMG_OX")->UVInfo().Index;
+      kRead.uiColor = kLine.GetControl(L"SFRM_COLOR_BOX2")->FontColor();
+      kLines.push_back(kRead);
+    }
+    return kLines;
+  };
+  SetEventList(lwUIWnd(pkWindow), "COMMUNITYEVENT", nullptr);
+  std::vector<Line> kLines = Lines();
+  ASSERT_EQ(kLines.size(), 3u);
+  struct Expected {
+    int32_t iEventNo;
+    bool bMarkShown;
+    int32_t iCell;
+    uint32_t uiColor;
+  } const kExpected[] = {{6, false, 1, 0xFF4D3413u}, {3, false, 2, 0xFF4D3413u}, {4, true, 2, 0xFF7F7F7Fu}};
+  for (size_t i = 0; i < kLines.size(); ++i) {
+    EXPECT_EQ(kLines[i].iEventNo, kExpected[i].iEventNo) << i;
+    EXPECT_EQ(kLines[i].bMarkShown, kExpected[i].bMarkShown) << i;
+    EXPECT_EQ(kLines[i].iCell, kExpected[i].iCell) << i;
+    EXPECT_EQ(kLines[i].uiColor, kExpected[i].uiColor) << i;
+  }
+  SetEventList(lwUIWnd(pkWindow), "BATTLESQUARE", "BOSSBATTLE");
+  EXPECT_EQ(Lines().size(), 2u) << "the filter on the content kind";
+  SetEventList(lwUIWnd(pkWindow), "MISSION", nullptr);
+  EXPECT_TRUE(Lines().empty()) << "another category lists nothing";
+  pilot.unit = nullptr;
 }
 
 }  // namespace
