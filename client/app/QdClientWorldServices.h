@@ -195,6 +195,12 @@ class QdClientWorldServices : public QdWorldServices {
   bool IsKnownToBattleSquare(const Kt::GUID& kPlayer) override;
   using BattleSquareQuery = std::function<bool(const Kt::GUID& kPlayer)>;
   static void InstallBattleSquareQuery(BattleSquareQuery fnQuery);
+  // The running community event's speed, as the events' part answers it
+  // (QdClientWorldServicesCommunityEvent.cpp); 0 before it installs its
+  // answer.
+  int32_t GetCommunityEventSpeed() override;
+  using CommunityEventSpeedQuery = std::function<int32_t()>;
+  static void InstallCommunityEventSpeedQuery(CommunityEventSpeedQuery fnQuery);
   // Keys the world left go to the interior's edit mode.
   void OfferInputToHome(QdHome& kHome, QdInput& kInput) override;
   void ResetProgressMap() override;

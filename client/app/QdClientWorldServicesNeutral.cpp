@@ -51,7 +51,7 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, IsKeyPressed),
       NEUTRAL_SERVICE(P, T, CopyChatList), NEUTRAL_SERVICE(P, T, RefreshUIModels),
       NEUTRAL_SERVICE(P, T, IsKnownToBattleSquare),
-      NEUTRAL_SERVICE(P, T, GetCommunityEventSpeed), NEUTRAL_SERVICE(P, T, GetPartyMaster),
+      NEUTRAL_SERVICE(P, T, GetPartyMaster),
       NEUTRAL_SERVICE(P, T, GetProgressMapValue), NEUTRAL_SERVICE(P, T, RefreshProgressMap),
       NEUTRAL_SERVICE(P, T, OnMyPetArrived), NEUTRAL_SERVICE(P, T, DressHouse), NEUTRAL_SERVICE(P, T, RefreshHouseUI),
       NEUTRAL_SERVICE(P, T, UpdateHouse), NEUTRAL_SERVICE(P, T, OfferInputToHome),

@@ -6,7 +6,9 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/book/BookInstall.h"
+#include "client/features/briefing/BriefingInstall.h"
 #include "client/features/buffs/BuffInstall.h"
+#include "client/features/cashshop/CashShopInstall.h"
 #include "client/features/charinfo/CharInfoInstall.h"
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
@@ -14,6 +16,7 @@
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/enhance/EnhanceInstall.h"
+#include "client/features/events/EventsInstall.h"
 #include "client/features/eventquest/EventQuestInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
@@ -128,15 +131,18 @@ void JoinClientParts() {
   InstallMission();
   InstallMissionResult();
   InstallConstellation();
+  InstallEvents();
   InstallMacroCheck();
   InstallSystemInventory();
   InstallJobSkillSpots();
   InstallGrounds();
   InstallBook();
+  InstallBriefing();
   InstallEventQuest();
   InstallQuest();
   InstallStatusEffects();
   InstallTrade();
+  InstallCashShop();
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
   InstallPvP();
   InstallTooltips();

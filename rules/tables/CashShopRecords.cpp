@@ -8,7 +8,9 @@ bool SCashShopBlockMap::ReadFromPacket(Kt::Stream& stream) {
   for (uint32_t i = 0; ok && i < count; ++i) {
     Key key{};
     Block block{};
-    ok = stream.Pop(key) && stream.Pop(block) && read.emplace(key, block).second;
+    // A key that comes again is read past; the first one stays.
+    ok = stream.Pop(key) && stream.Pop(block);
+    if (ok) read.emplace(key, block);
   }
   if (!ok) {
     stream.RdPos(start);

@@ -27,8 +27,8 @@ struct SCashShopRecord1 : FieldRecord<SCashShopRecord1> {
                            Field<&SCashShopRecord1::byValue3>, Field<&SCashShopRecord1::kText>>;
 };
 
-// The second record's blocks: 5-byte keys to 28-byte values. Unlike the
-// tables' own maps, a key that comes twice fails the read.
+// The second record's blocks: 5-byte keys to 28-byte values. A key that
+// comes twice keeps its first value; the entries after it are still read.
 struct SCashShopBlockMap {
   using Key = std::array<uint8_t, 5>;
   using Block = std::array<uint8_t, 28>;

@@ -1,11 +1,10 @@
 #include "client/features/dispatch/DispatchItemWindows.h"
 
-#include "base/memory/TSingleton.h"
+#include "client/features/cashshop/QdCashShopCatalogue.h"
 #include "client/features/sysinven/QdSystemInventoryMgr.h"
 #include "client/features/trade/QdCashShop.h"
 #include "engine/system/NiLogger.h"
 #include "rules/store/QdStore.h"
-#include "rules/tables/CTableDataManager.h"
 
 QdStore& DispatchItemWindows::OpenStore() {
   static QdStore store;
@@ -18,10 +17,7 @@ void DispatchItemWindows::ReadStore(Kt::Stream& packet) {
 
 int32_t DispatchItemWindows::GetShopMode() { return QdCashShop::Instance().GetShopType(); }
 
-void DispatchItemWindows::BuildCashShop(const Kt::GUID& shop) {
-  const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
-  QdCashShop::Instance().Build(shop, tables.GetCashShopTable2(), tables.GetCashShopTable3());
-}
+void DispatchItemWindows::BuildCashShop(const Kt::GUID& shop) { QdCashShopCatalogue::Instance().OnBuild(shop); }
 
 int32_t DispatchItemWindows::GetStoreKind() { return OpenStore().GetType(); }
 

@@ -1,6 +1,8 @@
 #include "client/features/grounds/GroundsInstall.h"
 
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/grounds/IxtorvakGroundScriptGlobals.h"
+#include "client/features/grounds/QdIxtorvakGroundEnterUIMgr.h"
 #include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
 #include "client/features/grounds/SuperGroundProgress.h"
 #include "client/features/grounds/SuperGroundScriptGlobals.h"
@@ -27,8 +29,13 @@ void InstallGrounds() {
   QdXmlObjectFactory::Instance().Register(
       "SUPER_GROUND_ENTER_SETTING", [] { return static_cast<QdIXmlObject*>(&QdSuperGroundEnterUIMgr::Instance()); },
       true);
+  QdIxtorvakGroundEnterUIMgr::Instance();
+  QdXmlObjectFactory::Instance().Register(
+      "IXTORVAK_GROUND_ENTER_SETTING",
+      [] { return static_cast<QdIXmlObject*>(&QdIxtorvakGroundEnterUIMgr::Instance()); }, true);
   static SuperGroundPort s_kPort;
   Ports().superGround = &s_kPort;
   Ports().Install(EPacketReceiver::SuperGroundBoss, &SuperGroundProgress::OnSuperGroundPacket);
   AddScriptRegistration(&RegisterSuperGroundScript);
+  AddScriptRegistration(&RegisterIxtorvakGroundScript);
 }

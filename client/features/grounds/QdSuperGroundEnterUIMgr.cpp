@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/grounds/EntryDocument.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -42,38 +43,15 @@ bool ReadMode(const TiXmlElement* pkElement, SSuperGroundMode& kMode) {
   kMode.iTitle = IntOf(pkElement, "TITLE");
   const char* pcImage = pkElement->Attribute("BTN_IMG");
   kMode.kButtonImage = UNI(pcImage != nullptr ? pcImage : "");
-  bool bRead = true;
-  for (const TiXmlElement* pkChild = pkElement->FirstChildElement(); pkChild != nullptr;
-       pkChild = pkChild->NextSiblingElement()) {
-    if (Named(pkChild, "CLASS_ITEM")) {
-      kMode.kClassItems.emplace_back();
-      ReadClassItem(pkChild, kMode.kClassItems.back());
-    } else if (Named(pkChild, "DEFAULT_CLASS_ITEM")) {
-      ReadClassItem(pkChild, kMode.kDefaultItem);
-    } else {
-      bRead = false;
-    }
-  }
-  return bRead;
+  return entrydocument::ReadClassItems(pkElement, kMode.kClassItems, kMode.kDefaultItem, &ReadClassItem);
 }
 
 bool ReadGround(const TiXmlElement* pkElement, SSuperGround& kGround) {
   kGround.iTitle = IntOf(pkElement, "TITLE");
   kGround.iDesc = IntOf(pkElement, "DESC");
   kGround.iSuperGroundNo = IntOf(pkElement, "SUPER_GROUND_NO");
-  bool bRead = true;
-  static const char* const kModes[] = {"MODE_1", "MODE_2", "MODE_3"};
-  for (const TiXmlElement* pkChild = pkElement->FirstChildElement(); pkChild != nullptr;
-       pkChild = pkChild->NextSiblingElement()) {
-    bool bMode = false;
-    for (int32_t i = 0; i < QdSuperGroundEnterUIMgr::kModeCount; ++i) {
-      if (!Named(pkChild, kModes[i])) continue;
-      bRead = ReadMode(pkChild, kGround.akModes[static_cast<size_t>(i)]) && bRead;
-      bMode = true;
-    }
-    if (!bMode) bRead = false;
-  }
-  return bRead;
+  return entrydocument::ReadModes(
+      pkElement, [&kGround](const TiXmlElement* pkMode, size_t uiMode) { return ReadMode(pkMode, kGround.akModes[uiMode]); });
 }
 
 void SetChildText(const XUI::CXUI_Wnd* pkWnd, const wchar_t* pcId, int32_t iTextNo) {

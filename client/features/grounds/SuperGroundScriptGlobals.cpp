@@ -7,11 +7,21 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
 #include "client/features/grounds/SuperGroundProgress.h"
+#include "client/net/DispatchOutput.h"
+#include "client/net/ports/SChatLog.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
+
+constexpr int32_t kExitRefusedText = 799223;
+constexpr uint8_t kExitRefusedChatMode = 12;
+constexpr int32_t kExitQuestionText = 402013;
+constexpr int32_t kExitBoxType = 57;
 
 void CallSuperGroundEnterUI(int32_t iSuperGroundNo, const char* pcText) {
   QdSuperGroundEnterUIMgr::Instance().CallUI(iSuperGroundNo, pcText);
@@ -35,6 +45,16 @@ void ReqEnterSuperGorundMode(lwUIWnd kWnd, int32_t iMode) {
   g_kNetwork.SendPacket(kPacket);
 }
 
+// An event script running keeps the player in; the answer to the box
+// belongs to its box type.
+void ReqSGExit() {
+  if (UIScriptServices().EventScriptBlocking()) {
+    AddChatLineTT(kExitRefusedText, SChatLog(kExitRefusedChatMode));
+    return;
+  }
+  ShowCommonMsgYesNoBox(TTW(kExitQuestionText), 96, 97, nullptr, false, kExitBoxType, nullptr, false);
+}
+
 int32_t GetSGRemainMonsterCount() { return SuperGroundProgress::State().iRemainMonsterCount; }
 
 }  // namespace
@@ -44,4 +64,5 @@ void RegisterSuperGroundScript(lua_State* L) {
   def(L, "CallSuperGroundEnterUI", &CallSuperGroundEnterUI);
   def(L, "ReqEnterSuperGorundMode", &ReqEnterSuperGorundMode);
   def(L, "GetSG_RemainMonsterCount", &GetSGRemainMonsterCount);
+  def(L, "ReqSG_Exit", &ReqSGExit);
 }

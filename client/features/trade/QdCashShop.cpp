@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+#include "client/app/QdError.h"
+
+namespace {
+
+bool RefuseType() {
+  NiAppMessageBox("Unknown ShopType", "QdCashShop::SetShopType()", 0);
+  return false;
+}
+
+}  // namespace
+
 QdCashShop& QdCashShop::Instance() {
   static QdCashShop kShop;
   return kShop;
@@ -35,10 +46,21 @@ void QdCashShop::RemoveReceivedGift(const Kt::GUID& kGift) {
   if (it != m_kReceivedGifts.end()) m_kReceivedGifts.erase(it);
 }
 
-bool QdCashShop::AddBasketGoods(int32_t iGoodsNo) {
-  tagCashShopGoods kGoods;
-  if (m_kBasket.size() >= kMostBasketGoods || !FindGoods(iGoodsNo, kGoods)) return false;
-  m_kBasket.push_back(std::move(kGoods));
+bool QdCashShop::SetShopType(int32_t iType) {
+  if (iType < 0 || iType > 3) return RefuseType();
+  m_iShopType = iType;
+  return true;
+}
+
+bool QdCashShop::SetMallType(int32_t iMall) {
+  if (iMall != 0 && iMall != 1) return RefuseType();
+  m_iMallType = iMall;
+  return true;
+}
+
+bool QdCashShop::SetViewMode(int32_t iMode) {
+  if (m_iShopType != 0 && m_iShopType != 1) return false;
+  m_iViewMode = iMode;
   return true;
 }
 

@@ -32,8 +32,16 @@ class QdCashShop {
   const CONT_CASHSHOP_TABLE3& GetLimitedTable() const { return m_kLimited; }
   void SetLimitedTable(CONT_CASHSHOP_TABLE3 kTable) { m_kLimited = std::move(kTable); }
 
+  // 0 cash shop, 1 mileage mall, 2 and 3 the window's other pages; another
+  // type is reported in a box and refused.
   int32_t GetShopType() const { return m_iShopType; }
-  void SetShopType(int32_t iType) { m_iShopType = iType; }
+  bool SetShopType(int32_t iType);
+  // 0 cash shop or 1 mileage mall.
+  int32_t GetMallType() const { return m_iMallType; }
+  bool SetMallType(int32_t iMall);
+  // Kept only in the cash shop and the mileage mall.
+  int32_t GetViewMode() const { return m_iViewMode; }
+  bool SetViewMode(int32_t iMode);
   int32_t GetBuyType() const { return m_iBuyType; }
   void SetBuyType(int32_t iType) { m_iBuyType = iType; }
   int64_t GetMileageGain() const { return m_i64MileageGain; }
@@ -41,7 +49,7 @@ class QdCashShop {
   int64_t GetCurPrice() const { return m_i64CurPrice; }
   void SetCurPrice(int64_t i64Price) { m_i64CurPrice = i64Price; }
   // A price's share of mileage at the percent.
-  static int64_t CalcItemMileage(int64_t i64Price, int32_t iPercent) { return i64Price * iPercent / 100; }
+  static int64_t CalcMileage(int64_t i64Price, int32_t iPercent) { return i64Price * iPercent / 100; }
 
   // Received gifts to one list, sent ones to the other, in packet order.
   void SetGiftList(const std::vector<tagCashShopGift>& kGifts);
@@ -52,9 +60,8 @@ class QdCashShop {
   void SetRankList(std::vector<tagCashShopRank> kRanks) { m_kRanks = std::move(kRanks); }
   const std::vector<tagCashShopRank>& GetRankList() const { return m_kRanks; }
 
-  // False when the basket is full or the catalogue has no such goods.
-  bool AddBasketGoods(int32_t iGoodsNo);
-  const std::vector<tagCashShopGoods>& GetBasketGoods() const { return m_kBasket; }
+  // The basket's slots; a goods number of 0 marks an empty one.
+  std::vector<tagCashShopGoods>& Basket() { return m_kBasket; }
   void ClearBasket() { m_kBasket.clear(); }
 
   // Back to a program that has not seen the shop.
@@ -65,6 +72,8 @@ class QdCashShop {
   std::map<int32_t, tagCashShopGoods> m_kGoods;
   CONT_CASHSHOP_TABLE3 m_kLimited;
   int32_t m_iShopType = 0;
+  int32_t m_iMallType = 0;
+  int32_t m_iViewMode = 0;
   int32_t m_iBuyType = 0;
   int64_t m_i64MileageGain = 0;
   int64_t m_i64CurPrice = 0;

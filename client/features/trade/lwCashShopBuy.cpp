@@ -90,7 +90,7 @@ void OpenBuyDialog(int32_t iGoodsNo, const Balances& kFunds) {
   if (XUI::CXUI_Wnd* pkBuy = pkDialog->GetControl(L"BTN_BUY")) pkBuy->SetCustomData(kBytes.data(), kBytes.size());
   pkDialog->SetCustomData(&iGoodsNo, sizeof iGoodsNo);
   kShop.SetCurPrice(i64Price);
-  kShop.SetMileageGain(QdCashShop::CalcItemMileage(i64Price, kGoods.iMileagePercent));
+  kShop.SetMileageGain(QdCashShop::CalcMileage(i64Price, kGoods.iMileagePercent));
   SetFitTextToWnd(pkDialog->GetControl(L"FRM_NAME"), kGoods.kName, L"...", 0);
   SetChildText(pkDialog, L"FRM_COST", std::to_wstring(i64Price));
   SetChildText(pkDialog, L"FRM_CASH", std::to_wstring(i64Balance));

@@ -60,17 +60,21 @@ TEST(CashShopRecordsTest, RecordMinimumsMatchTheLayout) {
   EXPECT_EQ(SCashShopRecord3::MinWireSize(), 12u);
 }
 
-TEST(CashShopRecordsTest, ARepeatedBlockKeyFailsTheRead) {
-  vtest::Bytes bytes = vtest::HexBytes("02 00 00 00  01 02 03 04 05");
-  bytes.insert(bytes.end(), 28, 0);
-  const vtest::Bytes again = vtest::HexBytes("01 02 03 04 05");
-  bytes.insert(bytes.end(), again.begin(), again.end());
-  bytes.insert(bytes.end(), 28, 0);
+TEST(CashShopRecordsTest, ARepeatedBlockKeyKeepsTheFirstAndReadsOn) {
+  // Three entries: key A (value byte 01), key A again (02), key B (03).
+  vtest::Bytes bytes = vtest::HexBytes("03 00 00 00");
+  for (const char* entry : {"01 02 03 04 05  01", "01 02 03 04 05  02", "01 09 00 00 00  03"}) {
+    const vtest::Bytes head = vtest::HexBytes(entry);
+    bytes.insert(bytes.end(), head.begin(), head.end());
+    bytes.insert(bytes.end(), 27, 0);
+  }
   Kt::Stream in = CashShopStream(bytes);
   SCashShopBlockMap blocks;
-  EXPECT_FALSE(blocks.ReadFromPacket(in));
-  EXPECT_TRUE(blocks.kBlocks.empty());
-  EXPECT_EQ(in.RdPos(), 0u);
+  ASSERT_TRUE(blocks.ReadFromPacket(in));
+  ASSERT_EQ(blocks.kBlocks.size(), 2u);
+  EXPECT_EQ(blocks.kBlocks.at({1, 2, 3, 4, 5})[0], 0x01);
+  EXPECT_EQ(blocks.kBlocks.at({1, 9, 0, 0, 0})[0], 0x03);
+  EXPECT_EQ(in.RdPos(), bytes.size());
 }
 
 TEST(CashShopRecordsTest, ACountTheBytesCannotHoldIsRefused) {

@@ -10,6 +10,7 @@
 #include "client/features/dispatch/DispatchWindows.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
+#include "client/features/cashshop/QdCashShopCatalogue.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/net/state/CashShopTables.h"
 #include "client/net/state/StoreOpen.h"
@@ -121,21 +122,23 @@ TEST_F(DispatchItemWindowsTest, TheCoinChangersWarningIsAWarningLine) {
   EXPECT_EQ(report.levels, (std::vector<int32_t>{1}));
 }
 
-// The catalogue's block, uncompressed: no categories, goods 101 (category 1,
-// named "a", item 30301 once, one article of seven days at 200), no limited
-// sales.
+// The catalogue's block, uncompressed: top category 1 named "c", goods 101
+// (category 1, named "a", item 30301 once, one article of seven days at
+// 200), no limited sales.
 TEST_F(DispatchItemWindowsTest, TheCatalogueBuildsTheCashShopWhoseTypeIsTheShopMode) {
   struct Reset {
     ~Reset() {
-      QdCashShop::Instance().Clear();
       CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
       tables.SetCashShopTable1({});
       tables.SetCashShopTable2({});
       tables.SetCashShopTable3({});
+      QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
+      QdCashShop::Instance().Clear();
     }
   } reset;
   const std::string block =
-      "00000000" "01000000" "65000000"
+      "01000000" "01000000" "00" "00" "00000000" "00000000" "00" "01000000" "6300"  // category 1
+      "01000000" "65000000"
       "65000000" "01000000" "000000" "00000000" "01000000" "6100" "00000000"  // numbers, layout, texts
       "00" "00" "00000000" "00000000" "00000000" "00" "0000"                  // flags, sale times, order
       "01000000" "5D760000" "01000000"                                        // item 30301 once
@@ -155,6 +158,11 @@ TEST_F(DispatchItemWindowsTest, TheCatalogueBuildsTheCashShopWhoseTypeIsTheShopM
   ASSERT_EQ(goods.kArticles.size(), 1u);
   EXPECT_EQ(goods.kArticles.begin()->second.BuyPrice(), 200u);
   EXPECT_NE(shop.GetCatalogueGuid(), Kt::GUID());
+  const std::vector<SCashCategory>& tabs = QdCashShopCatalogue::Instance().GetCashShopCategories();
+  ASSERT_EQ(tabs.size(), 1u);
+  EXPECT_EQ(tabs.front().kName, L"c");
+  EXPECT_EQ(tabs.front().kArticles.size(), 1u);
+  EXPECT_TRUE(QdCashShopCatalogue::Instance().GetMileageMallCategories().front().kArticles.empty());
   shop.SetShopType(3);
   EXPECT_EQ(Ports().itemWindow->GetShopMode(), 3);
 }

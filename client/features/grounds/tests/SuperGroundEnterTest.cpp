@@ -10,7 +10,10 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/grounds/SuperGroundScriptGlobals.h"
+#include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdTextLookup.h"
@@ -127,6 +130,30 @@ TEST_F(SuperGroundEnterTest, AModeButtonAsksForTheModeWithTheCallersText) {
   }
   ASSERT_EQ(SuperGroundSent().size(), 1u);
   EXPECT_EQ(SuperGroundSent()[0], vtest::HexBytes("89 13 04 00 00 00 67 61 74 65 02 00 00 00"));
+}
+
+// An event script running keeps the player in the super ground.
+TEST_F(SuperGroundEnterTest, TheExitIsRefusedWhileAnEventScriptRuns) {
+  class Blocking : public QdUIScriptServices {
+   public:
+    bool EventScriptBlocking() override { return true; }
+  } kBlocking;
+  QdUIScriptServices* pkSaved = &UIScriptServices();
+  SetUIScriptServices(&kBlocking);
+  ReportRecorder kReport;
+  Ports().report = &kReport;
+  QdScripting::Configure(QdScriptSettings());
+  InstallUIScriptLibrary();
+  AddScriptRegistration(&RegisterSuperGroundScript);
+  const bool bStarted = QdScripting::Init();
+  if (bStarted) {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    EXPECT_EQ(luaL_dostring(guard.GetState(), "ReqSG_Exit()"), 0);
+  }
+  SetUIScriptServices(pkSaved);
+  Ports().report = nullptr;
+  ASSERT_TRUE(bStarted);
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"12 #799223"}));
 }
 
 }  // namespace

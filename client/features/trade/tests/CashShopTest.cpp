@@ -306,21 +306,16 @@ TEST_F(CashShopTest, APriceAboveTheCashOpensNoDialog) {
 }
 
 TEST_F(CashShopTest, BuyKind12EmptiesTheBasketWhateverTheResult) {
+  std::vector<tagCashShopGoods>& kBasket = QdCashShop::Instance().Basket();
   for (const std::string& kResult : {std::string("0C 00 00 00"), std::string("00 00 00 00")}) {
-    ASSERT_TRUE(QdCashShop::Instance().AddBasketGoods(101));
+    ASSERT_TRUE(QdCashShop::Instance().FindGoods(101, kBasket.emplace_back()));
     Dispatch(16209, kResult + " 00 00 00 00 02");
-    EXPECT_EQ(QdCashShop::Instance().GetBasketGoods().size(), 1u) << kResult << ": another kind";
+    EXPECT_EQ(kBasket.size(), 1u) << kResult << ": another kind";
     Dispatch(16209, kResult + " 00 00 00 00 0C");
-    EXPECT_TRUE(QdCashShop::Instance().GetBasketGoods().empty()) << kResult;
+    EXPECT_TRUE(kBasket.empty()) << kResult;
   }
   EXPECT_EQ(boxes.Shown(), "1932/1 1932/1");
   EXPECT_EQ(warnings.warnings, (std::vector<std::wstring>{L"<1938>", L"<1938>"}));
-}
-
-TEST_F(CashShopTest, TheBasketTakesAtMost36Goods) {
-  for (size_t i = 0; i < QdCashShop::kMostBasketGoods; ++i) ASSERT_TRUE(QdCashShop::Instance().AddBasketGoods(101));
-  EXPECT_FALSE(QdCashShop::Instance().AddBasketGoods(101));
-  EXPECT_FALSE(QdCashShop::Instance().AddBasketGoods(7)) << "goods the catalogue does not sell";
 }
 
 TEST_F(CashShopTest, ACutLimitedSaleTableEmptiesBothCopies) {

@@ -1,0 +1,25 @@
+#include "client/features/events/SCommunityEventDef.h"
+
+#include "rules/tables/Records164To208.h"
+
+SCommunityEventDef SCommunityEventDef::FromRow(const tagTblDefTable204& kRow) {
+  SCommunityEventDef kDef;
+  kDef.cMinGroupSize = static_cast<int8_t>(kRow.f1[0]);
+  kDef.cFailureWindow = static_cast<int8_t>(kRow.f1[2]);
+  kDef.cColorShadow = static_cast<int8_t>(kRow.f1[4]);
+  kDef.cItemCount = static_cast<int8_t>(kRow.f1[6]);
+  kDef.cQuestMode = static_cast<int8_t>(kRow.f9);
+  kDef.sMinLevel = kRow.f10[0];
+  kDef.sMaxLevel = kRow.f10[1];
+  kDef.iQuestNo = kRow.f12[0];
+  kDef.iItemNo = kRow.f12[1];
+  kDef.iEventNo = kRow.f12[2];
+  kDef.ui64ClassMaskA = static_cast<uint64_t>(kRow.f17[0]);
+  kDef.ui64ClassMaskB = static_cast<uint64_t>(kRow.f17[1]);
+  kDef.kFirstDay = kRow.f19[0];
+  kDef.kLastDay = kRow.f19[1];
+  kDef.kTitle = kRow.f22[0];
+  kDef.kContentKind = kRow.f22[1];
+  kDef.kDays = kRow.f24;
+  return kDef;
+}

@@ -1,0 +1,55 @@
+// The program's installation reads the cash-shop types in the start-up step
+// of the cash shop's tables, and the catalogue packet builds the category
+// trees.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/app/tests/ProgramInstallScope.h"
+#include "client/features/book/tests/XmlFolderTest.h"
+#include "client/features/cashshop/QdCSTypeTable.h"
+#include "client/features/cashshop/QdCashShopCatalogue.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/join/ClientJoin.h"
+#include "client/net/state/CashShopTables.h"
+#include "rules/tables/CTableDataManager.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+class CashShopJoinTest : public XmlFolderTest {
+ protected:
+  void TearDown() override {
+    CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
+    kTables.SetCashShopTable1({});
+    kTables.SetCashShopTable2({});
+    kTables.SetCashShopTable3({});
+    QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
+    QdCashShop::Instance().Clear();
+    QdCSTypeTable::Instance().Clear();
+    XmlFolderTest::TearDown();
+  }
+
+  ProgramInstallScope installed;
+};
+
+TEST_F(CashShopJoinTest, StartUpReadsTheTypesAndTheCataloguePacketBuildsTheTrees) {
+  JoinClientParts();
+  WriteXml("CSTypeToItemNo.xml", "<CS_TYPE_TO_ITEMNO><TYPE KEY='2' TTW='901'/></CS_TYPE_TO_ITEMNO>");
+  QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP5_TABLES, "test");
+  EXPECT_EQ(QdCSTypeTable::Instance().GetCSTypeTextNo(2), 901);
+
+  // GUID, not compressed, 21 bytes: top category 5 ("c", 15 + 2 bytes), no
+  // articles, no limited goods.
+  const vtest::Bytes kBytes = vtest::HexBytes(
+      "11111111111111111111111111111111 00 21000000 "
+      "01000000 05000000 00 00 00000000 00000000 00 01000000 6300 00000000 00000000");
+  Kt::Stream kPacket;
+  kPacket.Push(kBytes.data(), kBytes.size());
+  Recv_CashShopTables(kPacket);
+  ASSERT_EQ(QdCashShopCatalogue::Instance().GetCashShopCategories().size(), 1u);
+  EXPECT_EQ(QdCashShopCatalogue::Instance().GetMileageMallCategories().front().kName, L"c");
+}
+
+}  // namespace
