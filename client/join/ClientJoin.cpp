@@ -28,6 +28,7 @@
 #include "client/features/item_models/ItemModelsInstall.h"
 #include "client/features/item_processing/bind/ItemBindInstall.h"
 #include "client/features/item_processing/convert/ConvertInstall.h"
+#include "client/features/item_processing/cooking/CookingInstall.h"
 #include "client/features/item_processing/draw_box/DrawBoxInstall.h"
 #include "client/features/item_processing/emporia_gates/EmporiaGatesInstall.h"
 #include "client/features/item_processing/jewel_box/JewelBoxInstall.h"
@@ -161,6 +162,7 @@ void JoinClientParts() {
   InstallTreasureChest();
   InstallManufacture();
   InstallConvert();
+  InstallCooking();
   InstallEnhance();
   InstallGamePad();
   UIMoviePort::Install();

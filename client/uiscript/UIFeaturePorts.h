@@ -9,6 +9,7 @@ class IUIChatGuildPort;
 class IUICommunityPort;
 class IUIContentPort;
 class IUIConvertPort;
+class IUICookingPort;
 class IUIDrawBoxPort;
 class IUIEnhanceItemPort;
 class IUIEnhancementPort;
@@ -66,6 +67,7 @@ struct UIFeaturePorts {
   IUITreasureChestPort* treasureChest = nullptr;
   IUIManufacturePort* manufacture = nullptr;
   IUIConvertPort* convert = nullptr;
+  IUICookingPort* cooking = nullptr;
   IUIEnhanceItemPort* enhanceItems = nullptr;
   IUIMemTransCardPort* memTransCard = nullptr;
   IUISocketPort* socket = nullptr;

@@ -11,6 +11,7 @@
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIConvertPort.h"
+#include "client/uiscript/IUICookingPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
@@ -71,6 +72,7 @@ constexpr int32_t kBuildUpSlotGroup = 170;
 constexpr int32_t kAmplifySlotGroup = 171;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
+constexpr int32_t kCookingSlotGroup = 122;
 constexpr int32_t kBindSlotGroup = 140;
 constexpr int32_t kShiftSourceGroup = 242;
 constexpr int32_t kShiftTargetGroup = 243;
@@ -461,6 +463,10 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   }
   if (target.group == kConvertSlotGroup) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(PositionOf(cursor.group, cursor.key), false);
+    return true;
+  }
+  if (target.group == kCookingSlotGroup) {
+    if (IUICookingPort* cooking = FeaturePorts().cooking) cooking->SetSrcItemFromInv(PositionOf(cursor.group, cursor.key));
     return true;
   }
   if (target.group == kBuildUpSlotGroup) return GiveToBuildUp(PositionOf(cursor.group, cursor.key));

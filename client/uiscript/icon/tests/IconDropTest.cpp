@@ -21,6 +21,7 @@
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/icon/tests/RecordingCookingPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
@@ -326,6 +327,14 @@ TEST_F(IconDropTest, BagItemsReachTheConversionWindow) {
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
   EXPECT_EQ(convert.drops, (std::vector<std::string>{"2/5", "2/5 placed"}));
   XUI::CXUI_Manager::Instance().Close(L"FRM_ITEM_CONVERT");
+}
+
+// The cooking window's recipe slot (122) takes a bag item.
+TEST_F(IconDropTest, ARecipeDroppedOnTheCookingSlotGoesIn) {
+  icontest::RecordingCookingPort cooking;
+  FeaturePorts().cooking = &cooking;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(122, 0)));
+  EXPECT_EQ(cooking.given, std::vector<SItemPos>{SItemPos(2, 5)});
 }
 
 // The treasure chest's key slot (90) takes the bag item's number and place.
