@@ -32,6 +32,7 @@
 #include "client/features/item_processing/draw_box/DrawBoxInstall.h"
 #include "client/features/item_processing/emporia_gates/EmporiaGatesInstall.h"
 #include "client/features/item_processing/jewel_box/JewelBoxInstall.h"
+#include "client/features/item_processing/lottery/LotteryInstall.h"
 #include "client/features/item_processing/making/ItemMakingInstall.h"
 #include "client/features/item_processing/manufacture/ManufactureInstall.h"
 #include "client/features/item_processing/memory_card/MemTransCardInstall.h"
@@ -163,6 +164,7 @@ void JoinClientParts() {
   InstallManufacture();
   InstallConvert();
   InstallCooking();
+  InstallLottery();
   InstallEnhance();
   InstallGamePad();
   UIMoviePort::Install();

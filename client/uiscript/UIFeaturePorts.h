@@ -17,6 +17,7 @@ class IUIHousingPort;
 class IUIItemBindPort;
 class IUIItemMixPort;
 class IUIJewelBoxPort;
+class IUILotteryPort;
 class IUIManufacturePort;
 class IUIMapPort;
 class IUIMemTransCardPort;
@@ -68,6 +69,7 @@ struct UIFeaturePorts {
   IUIManufacturePort* manufacture = nullptr;
   IUIConvertPort* convert = nullptr;
   IUICookingPort* cooking = nullptr;
+  IUILotteryPort* lottery = nullptr;
   IUIEnhanceItemPort* enhanceItems = nullptr;
   IUIMemTransCardPort* memTransCard = nullptr;
   IUISocketPort* socket = nullptr;

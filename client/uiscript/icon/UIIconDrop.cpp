@@ -12,6 +12,7 @@
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUICookingPort.h"
+#include "client/uiscript/IUILotteryPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
@@ -73,6 +74,7 @@ constexpr int32_t kAmplifySlotGroup = 171;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
 constexpr int32_t kCookingSlotGroup = 122;
+constexpr int32_t kLotterySlotGroup = 123;
 constexpr int32_t kBindSlotGroup = 140;
 constexpr int32_t kShiftSourceGroup = 242;
 constexpr int32_t kShiftTargetGroup = 243;
@@ -466,7 +468,15 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     return true;
   }
   if (target.group == kCookingSlotGroup) {
-    if (IUICookingPort* cooking = FeaturePorts().cooking) cooking->SetSrcItemFromInv(PositionOf(cursor.group, cursor.key));
+    if (IUICookingPort* cooking = FeaturePorts().cooking) {
+      cooking->SetSrcItemFromInv(PositionOf(cursor.group, cursor.key));
+    }
+    return true;
+  }
+  if (target.group == kLotterySlotGroup) {
+    if (IUILotteryPort* lottery = FeaturePorts().lottery) {
+      lottery->DropMaterial(PositionOf(cursor.group, cursor.key), icon.BuildIndex());
+    }
     return true;
   }
   if (target.group == kBuildUpSlotGroup) return GiveToBuildUp(PositionOf(cursor.group, cursor.key));
