@@ -239,7 +239,8 @@ TEST_F(ItemCookingTest, CheckOKAndTheRequest) {
   // Type, long form, type 1025, recipe 700, two makings, the herb, two
   // empty positions.
   EXPECT_EQ(mixtest::SentPackets(),
-            std::vector<Bytes>{vtest::HexBytes("a5 38 01 00 00 00 01 04 00 00 bc 02 00 00 02 00 00 00 01 00 00 00 00")});
+            std::vector<Bytes>{vtest::HexBytes("a5 38 01 00 00 00 01 04 00 00 "
+                                               "bc 02 00 00 02 00 00 00 01 00 00 00 00")});
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_ITEM_MAKING_COOK"), nullptr);
 }
 
