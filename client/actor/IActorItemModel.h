@@ -11,6 +11,7 @@
 class NiActorManager;
 class NiAVObject;
 class QdActor;
+class QdBase_Item;
 class QdPilot;
 class SEnchantInfo;
 struct QdAttackEffect;
@@ -40,6 +41,9 @@ class IActorItemModel {
   virtual uint32_t GetPlusLevel() const = 0;
   // The enchant record of the item the model shows; null when it has none.
   virtual const SEnchantInfo* GetEnchantInfo() const { return nullptr; }
+  // The worn item the model shows (its plus level drives the enchant glow),
+  // set by the equip code.
+  virtual void SetItemInfo(const QdBase_Item& /*item*/) {}
   // Same definition and plus level.
   virtual bool IsSameItem(const IActorItemModel& other) const = 0;
   virtual std::string GetPath() const = 0;

@@ -681,6 +681,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void AddToDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant);
   int32_t GetDefaultItem(int32_t iLimit) const;
   bool GetDefaultItemEnchant(int32_t iLimit, SEnchantInfo& kEnchant) const;
+  // The item worn at the limit's position, in the equipment or the cash
+  // equipment; false when neither holds one.
+  bool GetWornItem(int32_t iLimit, QdBase_Item& kItem) const;
   bool RemoveDefaultItem(int32_t iLimit);
   void SetTeamItem(int32_t iPosition, int32_t iItemNo) { m_kTeamItems[iPosition] = iItemNo; }
   void SetDefaultTeamItemNo(int32_t iItemNo) { m_iDefaultTeamItemNo = iItemNo; }

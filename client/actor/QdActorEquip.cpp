@@ -182,18 +182,24 @@ bool QdActor::IsAttachedSame(int32_t iItemNo) const {
   if (kPart == m_kPartsMap.end() || kPart->second->GetItemNo() != iItemNo) return false;
   const int32_t iPosition = PositionOfLimit(iLimit);
   if (iPosition <= 2) return true;
-  CUnit* pkUnit = GetUnit();
-  if (pkUnit == nullptr) return false;
+  if (GetUnit() == nullptr) return false;
   QdBase_Item kItem;
-  const uint8_t byPos = static_cast<uint8_t>(iPosition);
   SEnchantInfo kEnchant;
-  if (pkUnit->GetInven()->GetItem(SItemPos(kEquipInventory, byPos), kItem) == 0 ||
-      pkUnit->GetInven()->GetItem(SItemPos(kCashInventory, byPos), kItem) == 0) {
+  if (GetWornItem(iLimit, kItem)) {
     kEnchant = kItem.EnchantInfo();
   } else if (!GetDefaultItemEnchant(iLimit, kEnchant)) {
     return true;
   }
   return kEnchant.GetPlusLevel() == kPart->second->GetPlusLevel();
+}
+
+bool QdActor::GetWornItem(int32_t iLimit, QdBase_Item& kItem) const {
+  CUnit* pkUnit = GetUnit();
+  const int32_t iPosition = PositionOfLimit(iLimit);
+  if (pkUnit == nullptr || pkUnit->GetInven() == nullptr) return false;
+  const uint8_t byPos = static_cast<uint8_t>(iPosition);
+  return pkUnit->GetInven()->GetItem(SItemPos(kEquipInventory, byPos), kItem) == 0 ||
+         pkUnit->GetInven()->GetItem(SItemPos(kCashInventory, byPos), kItem) == 0;
 }
 
 bool QdActor::GetDefaultItemEnchant(int32_t iLimit, SEnchantInfo& kEnchant) const {
@@ -358,6 +364,9 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
   ApplyTwinEquipRule(iLimit, iItemNo);
   // A face brings its own ears: the character's stay shown.
   if (iLimit == kEquipFaceLimit) SetNodeHide("D_ear", false);
+  // Only the model's own item lends it its plus level (not a look over it).
+  QdBase_Item kWorn;
+  if (GetWornItem(iLimit, kWorn) && kWorn.ItemNo() == iItemNo) pkModel->SetItemInfo(kWorn);
   pkModel->AttachEnchantEffect();
   pkModel->AddStatusEffects(GetQdPilot());
   pkModel->SetHideNodes(*this, true);

@@ -31,9 +31,11 @@
 #include "client/features/item_models/ItemModelsInstall.h"
 #include "client/features/item_processing/bind/ItemBindInstall.h"
 #include "client/features/item_processing/convert/ConvertInstall.h"
+#include "client/features/item_processing/cooking/CookingInstall.h"
 #include "client/features/item_processing/draw_box/DrawBoxInstall.h"
 #include "client/features/item_processing/emporia_gates/EmporiaGatesInstall.h"
 #include "client/features/item_processing/jewel_box/JewelBoxInstall.h"
+#include "client/features/item_processing/lottery/LotteryInstall.h"
 #include "client/features/item_processing/making/ItemMakingInstall.h"
 #include "client/features/item_processing/manufacture/ManufactureInstall.h"
 #include "client/features/item_processing/memory_card/MemTransCardInstall.h"
@@ -167,6 +169,8 @@ void JoinClientParts() {
   InstallTreasureChest();
   InstallManufacture();
   InstallConvert();
+  InstallCooking();
+  InstallLottery();
   InstallEnhance();
   InstallGamePad();
   UIMoviePort::Install();

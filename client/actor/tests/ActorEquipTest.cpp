@@ -60,6 +60,10 @@ class RecordedItemModel : public StandInItemModel {
     if (hide) worn.push_back("hide nodes");
   }
   void SetColor(float red, float green, float blue, int32_t) override { color = {red, green, blue}; }
+  void SetItemInfo(const QdBase_Item& item) override {
+    plus = item.EnchantInfo().GetPlusLevel();
+    shown.push_back(item.ItemNo());
+  }
   void AttachEnchantEffect() override { worn.push_back("enchant"); }
   void AddStatusEffects(QdPilot* pilot) override {
     worn.push_back("status effects");
@@ -81,6 +85,8 @@ class RecordedItemModel : public StandInItemModel {
   // What wearing it started, in order, and whose pilot took its effects.
   std::vector<std::string> worn;
   QdPilot* statusPilot = nullptr;
+  // The worn items handed to the model.
+  std::vector<int32_t> shown;
   mutable SEnchantInfo enchant;
 
  private:
@@ -423,6 +429,27 @@ TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {
   EXPECT_EQ(hair->variants, (std::vector<std::string>{"hair_01", "hair_02"}));
 }
 
+
+// The worn item lends its model its plus level (the enchant glow's); a
+// model of another item over it gets nothing.
+TEST_F(ActorEquipTest, AWornItemGivesItsModelItsPlusLevel) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  QdActor& actor = *mine.actor;
+  Wear(mine, 7, 3, 2003);
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(mine.unit.GetInven()->GetContainer(7, equipment), 0);
+  equipment->find(SItemPos(7, 3))->second.EnchantInfo().SetPlusLevel(6);
+  RecordedItemModel* worn = models.Make(2003);
+  ASSERT_TRUE(actor.EquipItem(worn, 2003, false));
+  EXPECT_EQ(worn->shown, std::vector<int32_t>{2003});
+  EXPECT_EQ(worn->GetPlusLevel(), 6u);
+  RecordedItemModel* look = models.Make(4003);
+  ASSERT_TRUE(actor.EquipItem(look, 4003, false));
+  EXPECT_TRUE(look->shown.empty());
+  EXPECT_EQ(look->GetPlusLevel(), 0u);
+}
 
 TEST_F(ActorEquipTest, TakingAnItemOffShowsWhatLiesBelowOrTakesThePartOff) {
   ActorCharacter mine;

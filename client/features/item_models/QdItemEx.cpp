@@ -104,9 +104,9 @@ const QdAttackEffect* QdItemEx::GetAttackEffect(const std::string& kActionID) co
 
 int32_t QdItemEx::GetEnchantLevel() const { return static_cast<int32_t>(m_kItem.EnchantInfo().GetPlusLevel()); }
 
-void QdItemEx::SetItemInstance(const QdBase_Item& kItem) {
+void QdItemEx::SetItemInfo(const QdBase_Item& kItem) {
   m_kItem = kItem;
-  if (m_pkAdditionalItem != nullptr) m_pkAdditionalItem->SetItemInstance(kItem);
+  if (m_pkAdditionalItem != nullptr) m_pkAdditionalItem->SetItemInfo(kItem);
 }
 
 int32_t QdItemEx::GetItemNo() const { return m_pkItemDef != nullptr ? m_pkItemDef->GetItemNo() : 0; }

@@ -104,7 +104,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   bool FindAttackEffect(const std::string& kActionID, stAttackEffectInfo& kOut) const;
   const std::vector<NiMaterialProperty*>& GetColorMaterials() const { return m_kColorMaterials; }
   int32_t GetEnchantLevel() const;
-  void SetItemInstance(const QdBase_Item& kItem);
+  void SetItemInfo(const QdBase_Item& kItem) override;
 
   // As the actor wears it.
   int32_t GetItemNo() const override;

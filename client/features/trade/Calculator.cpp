@@ -1,5 +1,6 @@
 #include "client/features/trade/Calculator.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -50,10 +51,17 @@ void ShowNumber(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, int64_t i64Value) 
   SetChildText(pkParent, pcId, std::to_wstring(static_cast<int32_t>(static_cast<uint32_t>(i64Value))));
 }
 
+std::map<int32_t, CalculatorAction>& OtherActions() {
+  static std::map<int32_t, CalculatorAction> s_kActions;
+  return s_kActions;
+}
+
 // The kinds whose features are built; the others confirm nothing yet.
 void RunConfirmAction(const tagCalculatorInfo& kInfo, int32_t iNumber) {
   if (kInfo.iKind == 5) lwMarket::SendBuyRequest(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
   if (kInfo.iKind == 9) SendVendorBuy(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
+  const auto kFound = OtherActions().find(kInfo.iKind);
+  if (kFound != OtherActions().end()) kFound->second(kInfo, iNumber);
 }
 
 bool ConfirmsSingleAtOnce(int32_t iKind) { return iKind == 2 || iKind == 5 || iKind == 7 || iKind == 9; }
@@ -176,4 +184,12 @@ void RegisterCalculatorScripts(lua_State* L) {
   lua_tinker::def(L, "CalcValue", &CalcValue);
   lua_tinker::def(L, "SetCalcDigit", &SetCalcDigit);
   lua_tinker::def(L, "DoCalcuratorAction", &DoCalcuratorAction);
+}
+
+void SetCalculatorAction(int32_t iKind, CalculatorAction pfAction) {
+  if (pfAction == nullptr) {
+    OtherActions().erase(iKind);
+  } else {
+    OtherActions()[iKind] = pfAction;
+  }
 }

@@ -20,3 +20,7 @@ void SetCalcDigit();
 // "DoCalcuratorAction": the kind's confirm action with the number.
 void DoCalcuratorAction();
 void RegisterCalculatorScripts(lua_State* L);
+// The confirm action of a kind another feature owns (3, the lottery's
+// materials); null takes it away.
+using CalculatorAction = void (*)(const tagCalculatorInfo& kInfo, int32_t iNumber);
+void SetCalculatorAction(int32_t iKind, CalculatorAction pfAction);

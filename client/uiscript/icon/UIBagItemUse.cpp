@@ -5,6 +5,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/IUICookingPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -93,7 +94,7 @@ void UseHousingItem(const QdBase_Item& item, const SItemPos& position) {
 
 // The processing windows open beside the use: a recipe of bit 0x40 goes to
 // the equipment mix creator, one that is not for cooking to the common-type
-// mixer; the cooking manager that fills its window waits for its manager.
+// mixer, a cooking recipe to the cooking window.
 // False stops the use.
 bool OpenProcessing(const CItemDef& def, const QdBase_Item& item, const SItemPos& position) {
   const int32_t flags = def.GetAbil(kUseFlagsAbil);
@@ -112,6 +113,7 @@ bool OpenProcessing(const CItemDef& def, const QdBase_Item& item, const SItemPos
     return false;
   }
   UIWindowGlobals::ActivateUI("SFRM_ITEM_MAKING_COOK", false, nullptr);
+  if (IUICookingPort* cooking = FeaturePorts().cooking) cooking->SetSrcItemFromInv(position);
   return true;
 }
 

@@ -12,6 +12,8 @@
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIConvertPort.h"
+#include "client/uiscript/IUICookingPort.h"
+#include "client/uiscript/IUILotteryPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
@@ -72,6 +74,8 @@ constexpr int32_t kBuildUpSlotGroup = 170;
 constexpr int32_t kAmplifySlotGroup = 171;
 constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
+constexpr int32_t kCookingSlotGroup = 122;
+constexpr int32_t kLotterySlotGroup = 123;
 constexpr int32_t kRediceSlotGroup = 249;
 constexpr int32_t kBindSlotGroup = 140;
 constexpr int32_t kShiftSourceGroup = 242;
@@ -493,6 +497,18 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   }
   if (target.group == kConvertSlotGroup) {
     if (IUIConvertPort* convert = FeaturePorts().convert) convert->DropMaterial(PositionOf(cursor.group, cursor.key), false);
+    return true;
+  }
+  if (target.group == kCookingSlotGroup) {
+    if (IUICookingPort* cooking = FeaturePorts().cooking) {
+      cooking->SetSrcItemFromInv(PositionOf(cursor.group, cursor.key));
+    }
+    return true;
+  }
+  if (target.group == kLotterySlotGroup) {
+    if (IUILotteryPort* lottery = FeaturePorts().lottery) {
+      lottery->DropMaterial(PositionOf(cursor.group, cursor.key), icon.BuildIndex());
+    }
     return true;
   }
   if (target.group == kRediceSlotGroup) {

@@ -222,6 +222,7 @@ void MixTest::Define(const std::vector<SItem>& kItems, const std::vector<SMaking
   kResource.f4[2] = 3;
   tabletest::At<28>(kTables)[tagTBL_KEY<int>(0)] = kResource;
   for (const SMaking& kMaking : kMakings) tabletest::At<71>(kTables)[tagTBL_KEY<int>(kMaking.iMakingNo)] = MakingRow(kMaking);
+  AddTables(kTables);
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kDocument.FirstChild()));
 

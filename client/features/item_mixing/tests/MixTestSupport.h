@@ -16,6 +16,7 @@
 #include "rules/units/QdControlUnit.h"
 #include "testing/Fixture.h"
 
+class DefTables;
 class QdBase_Item;
 
 namespace XUI {
@@ -95,6 +96,8 @@ class MixTest : public ::testing::Test {
   // 501 asks 5 of 7001 and has no result; 502 lists 7001 twice; 504 asks
   // one 9006 and one more 9006 and makes 6003.
   void DefineStandard();
+  // More rows for the tables Define fills, given before they are read.
+  virtual void AddTables(DefTables&) {}
   // Puts pieces of an item into a slot of the first bag.
   void Hold(int32_t iItemNo, uint16_t usCount, uint8_t bySlot);
   // Replaces the item definitions.

@@ -26,6 +26,7 @@
 #include "client/uiscript/icon/UIInvExtendItems.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/icon/tests/RecordingCookingPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -180,26 +181,33 @@ class RecordingItemMixPort : public IUIItemMixPort {
   std::vector<SItemPos> creator;
 };
 
-// A processing item of bit 0x40 goes to the equipment mix creator, one that
-// is no cooking recipe to the common-type mixer; the use request follows.
+// A processing item of bit 0x40 goes to the equipment mix creator, a
+// cooking recipe (1 or 1025) to the cooking window, any other to the
+// common-type mixer; the use request follows.
 TEST_F(IconActionTest, MixingRecipesReachTheCommonMixer) {
   RecordingItemMixPort mixers;
   FeaturePorts().itemMixing = &mixers;
+  icontest::RecordingCookingPort cooking;
+  FeaturePorts().cooking = &cooking;
   const struct {
     int32_t flags;
     bool toMixer;
     bool toCreator;
-  } cases[] = {{0x81, true, false}, {0x101, true, false}, {0x1, false, false}, {0x41, false, true},
-               {0x40, false, false}, {0x80, false, false}};
+    bool toCooking;
+  } cases[] = {{0x81, true, false, false}, {0x101, true, false, false}, {0x1, false, false, true},
+               {0x401, false, false, true}, {0x41, false, true, false}, {0x40, false, false, false},
+               {0x80, false, false, false}};
   const std::vector<SItemPos> here{SItemPos(2, 5)};
   for (const auto& c : cases) {
     Clear();
     mixers.opened.clear();
     mixers.creator.clear();
+    cooking.given.clear();
     potion_.SetAbil(5018, c.flags);
     EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0) << c.flags;
     EXPECT_EQ(mixers.opened, c.toMixer ? here : std::vector<SItemPos>{}) << c.flags;
     EXPECT_EQ(mixers.creator, c.toCreator ? here : std::vector<SItemPos>{}) << c.flags;
+    EXPECT_EQ(cooking.given, c.toCooking ? here : std::vector<SItemPos>{}) << c.flags;
     EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 5)}) << c.flags;
   }
 }

@@ -22,6 +22,8 @@
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
+#include "client/uiscript/icon/tests/RecordingCookingPort.h"
+#include "client/uiscript/icon/tests/RecordingLotteryPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
@@ -396,6 +398,27 @@ TEST_F(IconDropTest, BagItemsReachTheConversionWindow) {
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
   EXPECT_EQ(convert.drops, (std::vector<std::string>{"2/5", "2/5 placed"}));
   XUI::CXUI_Manager::Instance().Close(L"FRM_ITEM_CONVERT");
+}
+
+// The cooking window's recipe slot (122) takes a bag item.
+TEST_F(IconDropTest, ARecipeDroppedOnTheCookingSlotGoesIn) {
+  icontest::RecordingCookingPort cooking;
+  FeaturePorts().cooking = &cooking;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(122, 0)));
+  EXPECT_EQ(cooking.given, std::vector<SItemPos>{SItemPos(2, 5)});
+}
+
+// The lottery's material slots (123) take a bag item under the slot's
+// build index.
+TEST_F(IconDropTest, AMaterialDroppedOnALotterySlotGoesInByItsNumber) {
+  icontest::RecordingLotteryPort lottery;
+  FeaturePorts().lottery = &lottery;
+  const int32_t savedIndex = slot_->BuildIndex();
+  slot_->SetBuildIndex(3);
+  const bool dropped = DropOnSlot(Record(2, 5), Record(123, 0));
+  slot_->SetBuildIndex(savedIndex);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(lottery.drops, std::vector<std::string>{"2/5 in 3"});
 }
 
 // The treasure chest's key slot (90) takes the bag item's number and place.
