@@ -7,6 +7,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/help/BuildUserFolderPath.h"
+#include "client/features/help/HelpWindows.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/help/lwHelpObject.h"
 #include "client/features/help/lwHelpSystem.h"
@@ -31,6 +32,7 @@ void PresentToScripts(QdHelpSystem& kSystem, QdHelpObject& kObject) {
 
 void InstallHelp() {
   AddScriptRegistration(&lwHelpSystem::RegisterWrapper);
+  AddScriptRegistration(&HelpWindows::RegisterScripts);
   g_kHelpSystem.SetPresenter(&PresentToScripts);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP7_TABLES, [] {
     g_kHelpSystem.Initialize();
