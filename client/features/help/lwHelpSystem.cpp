@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/features/help/HelpBook.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/script/LuaClass.h"
 
@@ -38,7 +39,12 @@ void lwHelpSystem::RegisterWrapper(lua_State* L) {
       .AddMethod("LoadHelpInfoFile", &lwHelpSystem::LoadHelpInfoFile)
       .AddMethod("SaveHelpInfoFile", &lwHelpSystem::SaveHelpInfoFile)
       .AddMethod("GetActivatedObject", &lwHelpSystem::GetActivatedObject)
-      .AddMethod("ResetActivatingCount", &lwHelpSystem::ResetActivatingCount);
+      .AddMethod("ResetActivatingCount", &lwHelpSystem::ResetActivatingCount)
+      .AddMethod("InitHelpMain", &lwHelpSystem::InitHelpMain)
+      .AddMethod("OnClickHelpBeginPage", &lwHelpSystem::OnClickHelpBeginPage)
+      .AddMethod("OnClickHelpEndPage", &lwHelpSystem::OnClickHelpEndPage)
+      .AddMethod("OnClickHelpNextPage", &lwHelpSystem::OnClickHelpNextPage)
+      .AddMethod("OnClickHelpPage", &lwHelpSystem::OnClickHelpPage);
   lua_tinker::def(L, "GetHelpSystem", &GetHelpSystem);
   lua_tinker::def(L, "RegistHelperGuid", &RegistHelperGuid);
   lua_tinker::def(L, "RemoveHelperGuid", &RemoveHelperGuid);
@@ -68,3 +74,15 @@ void lwHelpSystem::ResetActivatingCount() {
   Help().ResetActivatingCount();
   Help().SetLoadedPlayerGuid(kKept);
 }
+
+void lwHelpSystem::InitHelpMain(lwUIWnd kWnd) { HelpBook::InitHelpMain(kWnd.GetWnd()); }
+
+void lwHelpSystem::OnClickHelpBeginPage(lwUIWnd kWnd) { HelpBook::OnClickHelpBeginPage(kWnd.GetWnd()); }
+
+void lwHelpSystem::OnClickHelpEndPage(lwUIWnd kWnd) { HelpBook::OnClickHelpEndPage(kWnd.GetWnd()); }
+
+void lwHelpSystem::OnClickHelpNextPage(lwUIWnd kWnd, bool bBack) {
+  HelpBook::OnClickHelpNextPage(kWnd.GetWnd(), bBack);
+}
+
+void lwHelpSystem::OnClickHelpPage(lwUIWnd kWnd) { HelpBook::OnClickHelpPage(kWnd.GetWnd()); }

@@ -7,6 +7,7 @@
 #include "client/features/help/lwHelpObject.h"
 #include "client/script/LuaValue.h"
 #include "client/script/lwGUID.h"
+#include "client/uiscript/lwUIWnd.h"
 
 struct lua_State;
 class QdHelpSystem;
@@ -35,6 +36,12 @@ class lwHelpSystem {
   lwHelpObject GetActivatedObject() const;
   // The counts go to 0; the character GUID stays.
   void ResetActivatingCount();
+  // The help book's pages.
+  void InitHelpMain(lwUIWnd kWnd);
+  void OnClickHelpBeginPage(lwUIWnd kWnd);
+  void OnClickHelpEndPage(lwUIWnd kWnd);
+  void OnClickHelpNextPage(lwUIWnd kWnd, bool bBack);
+  void OnClickHelpPage(lwUIWnd kWnd);
 
  private:
   QdHelpSystem* m_pkSystem = nullptr;
