@@ -11,9 +11,13 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/Qd2DString.h"
+#include "client/ui/WindowTextStyle.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_Style_String.h"
+#include "xui/text/tagTextStyle.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
 
@@ -41,6 +45,15 @@ int32_t KeptId(const XUI::CXUI_Wnd& kWnd) {
   return iID;
 }
 
+// The height of the text laid out in the window's font, within the width
+// (0: no limit); false without the font.
+bool TextHeight(const XUI::CXUI_Wnd& kWnd, const std::wstring& kText, int32_t iWidth, int32_t& iHeight) {
+  XUI::tagTextStyle kStyle;
+  if (!WindowTextStyle(kWnd, kStyle)) return false;
+  iHeight = Qd2DString::CalcTextSize(XUI::CXUI_Style_String(kStyle, kText), iWidth, iWidth > 0).y;
+  return true;
+}
+
 void SetChildText(XUI::CXUI_Wnd& kWindow, const wchar_t* pcId, const std::wstring& kText) {
   if (XUI::CXUI_Wnd* pkChild = kWindow.GetControl(pcId)) pkChild->VSetText(kText);
 }
@@ -50,7 +63,11 @@ void FillContents(XUI::CXUI_Wnd& kWindow, const std::wstring& kText) {
   if (pkList == nullptr) return;
   if (pkList->VIsEmpty()) pkList->AddItem(std::wstring(), 0);
   XUI::tagListItem* pkItem = pkList->FirstItem();
-  if (pkItem != nullptr && pkItem->pWnd != nullptr) pkItem->pWnd->VSetText(kText);
+  if (pkItem == nullptr || pkItem->pWnd == nullptr) return;
+  XUI::CXUI_Wnd& kLine = *pkItem->pWnd;
+  kLine.VSetText(kText);
+  int32_t iHeight = 0;
+  if (TextHeight(kLine, kText, kLine.Width(), iHeight)) kLine.VSetSize(POINT2(kLine.Width(), iHeight), false);
 }
 
 void ShowHotLink(XUI::CXUI_Wnd& kWindow, const QdHelpObject& kObject) {
@@ -104,7 +121,13 @@ void OnCall_HelpUI2(lwHelpSystem /*kSystem*/, lwHelpObject kObject) {
   SetId(*pkNote, kObject.GetID());
   XUI::CXUI_Wnd* pkText = pkNote->GetControl(L"FRM_TEXT");
   if (pkText == nullptr) return;
-  pkText->VSetText(TTW(kObject.GetTitleTTID()) + L"\n{T=FTcts_13/C=0xFFFFE9AF/}" + TTW(kObject.GetMessageTTID()));
+  const std::wstring kText =
+      TTW(kObject.GetTitleTTID()) + L"\n{T=FTcts_13/C=0xFFFFE9AF/}" + TTW(kObject.GetMessageTTID());
+  pkText->VSetText(kText);
+  int32_t iHeight = 0;
+  if (TextHeight(*pkText, kText, 0, iHeight)) {
+    pkText->SetTextPos(POINT2(pkText->TextPos().x, (pkNote->Height() - iHeight) / 2));
+  }
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "xui/tests/XuiFixture.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
 
@@ -26,8 +28,8 @@ const char kHelpLayout[] =
     "<XUI><FORM ID='FRM_HELP_BIG' W='400' H='300'><FORM ID='FRM_TITLE' W='100' H='10'/>"
     "<LIST ID='LST_CONTENTS' W='300' H='200' ELEMENT_ID='HELP_LINE'/><IMG ID='IMG_PREVIEW' W='50' H='50'/>"
     "<BUTTON ID='BTN_HOTLINK' W='10' H='10'/><BUTTON ID='BTN_CLOSELINK' X='1' Y='250' W='10' H='10'/></FORM>"
-    "<FORM ID='HELP_LINE' W='300' H='10'/><FORM ID='FRM_HELP_MINI' W='10' H='10'/>"
-    "<FORM ID='FRM_HELP_CENTER' W='200' H='100'><FORM ID='FRM_TEXT' W='200' H='20'/></FORM></XUI>";
+    "<FORM ID='HELP_LINE' W='300' H='40' FONT='TenPixels'/><FORM ID='FRM_HELP_MINI' W='10' H='10'/>"
+    "<FORM ID='FRM_HELP_CENTER' W='200' H='100'><FORM ID='FRM_TEXT' W='200' H='100' FONT='TenPixels'/></FORM></XUI>";
 
 const char kWindowObjects[] =
     "<HELP><HELP_OBJECT ID='5' Condition='OpenUI' Value='x' Title='11' Message='12' Ex_Title='21' "
@@ -40,6 +42,9 @@ class HelpWindowsTest : public xuitest::XuiTest {
   void SetUp() override {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(kHelpLayout));
+    if (XUI::CXUI_FontManager::Instance().GetFont(L"TenPixels") == nullptr) {
+      XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
+    }
     for (int32_t number : {11, 12, 21, 22, 23, 31}) texts.SetText(number, L"T" + std::to_wstring(number));
     g_pkTT = &texts;
     TiXmlDocument objects;
@@ -89,6 +94,8 @@ TEST_F(HelpWindowsTest, TheDetailViewShowsTheObjectAndItsHotLinkLeadsToTheNextVi
   auto* contents = dynamic_cast<XUI::CXUI_List*>(Detail()->GetControl(L"LST_CONTENTS"));
   ASSERT_EQ(contents->VGetItemCount(), 1);
   EXPECT_EQ(contents->FirstItem()->pWnd->Text(), L"T22");
+  EXPECT_EQ(contents->FirstItem()->pWnd->Height(), 12) << "one line of the ten-pixel font";
+  EXPECT_EQ(contents->FirstItem()->pWnd->Width(), 300);
   XUI::CXUI_Wnd* link = Detail()->GetControl(L"BTN_HOTLINK");
   EXPECT_TRUE(link->VIsVisible());
   EXPECT_EQ(link->Text(), L"T23");
@@ -123,6 +130,7 @@ TEST_F(HelpWindowsTest, TheCentreNoteShowsTitleAndMessageAndLivesEighteenSeconds
   EXPECT_EQ(note->AliveTime(), 18000u);
   EXPECT_EQ(Kept(note), 5);
   EXPECT_EQ(note->GetControl(L"FRM_TEXT")->Text(), L"T11\n{T=FTcts_13/C=0xFFFFE9AF/}T12");
+  EXPECT_EQ(note->GetControl(L"FRM_TEXT")->TextPos().y, (100 - 24) / 2) << "two lines centred";
 }
 
 }  // namespace
