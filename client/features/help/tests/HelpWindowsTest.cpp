@@ -119,6 +119,19 @@ TEST_F(HelpWindowsTest, AnUnknownIdOpensNothingAndAnOpenUILinkCallsTheScript) {
   EXPECT_EQ(Run("assert(opened == 'FRM_BAG', opened)"), "");
 }
 
+TEST_F(HelpWindowsTest, AButtonsKeptIdOpensItsViewAndClosesTheButtonUnlessKeptOpen) {
+  manager->Activate(L"FRM_HELP_MINI", false, L"");
+  XUI::CXUI_Wnd* mini = manager->FindOpen(L"FRM_HELP_MINI");
+  const int32_t id = 15;
+  mini->SetCustomData(&id, sizeof(id));
+  CallScript("OnClickDetailHelpView", lwUIWnd(mini), true);
+  ASSERT_NE(Detail(), nullptr);
+  EXPECT_EQ(Kept(Detail()), 15);
+  EXPECT_NE(manager->FindOpen(L"FRM_HELP_MINI"), nullptr) << "kept open";
+  CallScript("OnClickDetailHelpView", lwUIWnd(mini), false);
+  EXPECT_EQ(manager->FindOpen(L"FRM_HELP_MINI"), nullptr);
+}
+
 TEST_F(HelpWindowsTest, TheCentreNoteShowsTitleAndMessageAndLivesEighteenSecondsFromItsLastCall) {
   manager->Activate(L"FRM_HELP_MINI", false, L"");
   ASSERT_EQ(Run("local h = GetHelpSystem() h:ActivateByConditionString('OpenUI', 'x') "
