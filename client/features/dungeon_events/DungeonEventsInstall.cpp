@@ -1,6 +1,7 @@
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 
 #include "client/features/dungeon_events/ElementDungeon.h"
+#include "client/features/dungeon_events/EventView.h"
 #include "client/features/dungeon_events/HardCoreFrames.h"
 #include "client/features/dungeon_events/HardCorePartyPort.h"
 #include "client/features/dungeon_events/HardCoreVote.h"
@@ -20,6 +21,8 @@ void InstallDungeonEvents() {
   AddScriptRegistration(&HardCoreFrames::RegisterScripts);
   Ports().Install(EPacketReceiver::PartyListUpdate, &LuckyStar::LuckyStarProcessPacket);
   AddScriptRegistration(&LuckyStar::RegisterLuckyStarEvent);
+  Ports().Install(EPacketReceiver::EventPacket, &EventView::ProcessEventViewPacket);
+  AddScriptRegistration(&EventView::RegisterScripts);
   // Takes the place of the party's port, so it is installed after the party.
   static HardCorePartyPort s_kPort;
   Ports().party = &s_kPort;

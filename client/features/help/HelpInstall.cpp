@@ -7,7 +7,12 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/help/BuildUserFolderPath.h"
+#include "client/features/help/HelpWindows.h"
 #include "client/features/help/QdHelpSystem.h"
+#include "client/features/help/lwHelpObject.h"
+#include "client/features/help/lwHelpSystem.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/features/login/QdLoginRoad.h"
 
 namespace {
@@ -19,9 +24,16 @@ bool RealmNameOf(uint16_t usRealmNo, std::wstring& kName) {
   return true;
 }
 
+void PresentToScripts(QdHelpSystem& kSystem, QdHelpObject& kObject) {
+  CallScript("HelpSystem_OnActivateObject", lwHelpSystem(&kSystem), lwHelpObject(&kObject));
+}
+
 }  // namespace
 
 void InstallHelp() {
+  AddScriptRegistration(&lwHelpSystem::RegisterWrapper);
+  AddScriptRegistration(&HelpWindows::RegisterScripts);
+  g_kHelpSystem.SetPresenter(&PresentToScripts);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP7_TABLES, [] {
     g_kHelpSystem.Initialize();
     return true;

@@ -6,7 +6,10 @@
 #include "client/app/QdError.h"
 #include "client/app/QdOption.h"
 #include "client/features/help/QdHelpSystem.h"
+#include "client/script/ScriptBorrowRegistry.h"
 #include "rules/units/CUnit.h"
+
+QdHelpObject::~QdHelpObject() { ScriptBorrowRegistry::Leave(this); }
 
 bool QdHelpObject::IsMatch(const std::string& kValue) const {
   if (m_iMaxActivatingCount > 0 && m_iActivatingCount >= m_iMaxActivatingCount) return false;

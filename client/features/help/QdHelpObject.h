@@ -7,7 +7,8 @@
 
 class QdHelpObject {
  public:
-  virtual ~QdHelpObject() = default;
+  // Script values still holding the object read as nil from then on.
+  virtual ~QdHelpObject();
   // False once a limited object reached its count or is switched off;
   // otherwise the value against the condition value, case ignored.
   virtual bool IsMatch(const std::string& kValue) const;

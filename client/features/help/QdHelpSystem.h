@@ -59,6 +59,8 @@ class QdHelpSystem {
   void SetHelperGuid(const Kt::GUID& kGuid) { m_kHelperGuid = kGuid; }
   const Kt::GUID& GetHelperGuid() const { return m_kHelperGuid; }
   const Kt::GUID& GetLoadedPlayerGuid() const { return m_kLoadedPlayerGuid; }
+  // A null GUID lets the next LoadHelpInfoFile read again.
+  void SetLoadedPlayerGuid(const Kt::GUID& kGuid) { m_kLoadedPlayerGuid = kGuid; }
 
   // The character's progress, read once per player until the counts are
   // reset; saved while a player's progress is loaded.
