@@ -205,6 +205,13 @@ function GetSakuraParticleID()
   return ""
 end
 
+-- A help entry of xml/HelpSystem.XML whose condition came (the first
+-- level-up, the bag's first opening): the demo has no help windows, so it
+-- is told in the debug output.
+function HelpSystem_OnActivateObject(system, object)
+  ODS("[Demo] help entry " .. tostring(object:GetID()) .. " activates\n", false, 0)
+end
+
 -- The demo has no helper, rest experience bar or premium window; the
 -- player's landing asks nothing of the scripts, and the player's death is
 -- written to the debug output (its dialog is the client's).

@@ -1,5 +1,6 @@
 #include "client/features/gamewindows/QdMonsterKillUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -42,8 +43,9 @@ void SetDigitFrame(XUI::CXUI_Wnd* pkNumber, const wchar_t* pcId, bool bVisible, 
   if (bVisible) pkDigit->SetUVIndex(iDigit + 1);
 }
 
-// Up to four digits; a larger value shows its last four.
+// Up to four digits; a larger value shows its last four, a negative one 0.
 void SetNumberFrames(XUI::CXUI_Wnd* pkCounter, const wchar_t* pcId, bool bVisible, int32_t iValue) {
+  iValue = std::max(iValue, 0);
   XUI::CXUI_Wnd* pkNumber = KillCounterChild(pkCounter, pcId);
   if (pkNumber == nullptr) return;
   pkNumber->VVisible(bVisible);

@@ -60,6 +60,8 @@ bool ReadMode(const TiXmlElement* pkElement, SIxtorvakGroundMode& kMode) {
   return entrydocument::ReadClassItems(pkElement, kMode.kClassItems, kMode.kDefaultItem, &ReadClassItem);
 }
 
+static_assert(SIxtorvakGround::kModeCount == entrydocument::kModeCount, "the document's modes fill the ground's");
+
 bool ReadGround(const TiXmlElement* pkElement, SIxtorvakGround& kGround) {
   kGround.iTitleNo = IntOf(pkElement, "TITLE_NO");
   kGround.iContentNo = IntOf(pkElement, "CONTENT_NO");

@@ -1,5 +1,7 @@
 #include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
 
+#include <array>
+
 #include <tinyxml.h>
 
 #include <cstring>
@@ -45,6 +47,9 @@ bool ReadMode(const TiXmlElement* pkElement, SSuperGroundMode& kMode) {
   kMode.kButtonImage = UNI(pcImage != nullptr ? pcImage : "");
   return entrydocument::ReadClassItems(pkElement, kMode.kClassItems, kMode.kDefaultItem, &ReadClassItem);
 }
+
+static_assert(std::tuple_size<decltype(SSuperGround::akModes)>::value == entrydocument::kModeCount,
+              "the document's modes fill the ground's");
 
 bool ReadGround(const TiXmlElement* pkElement, SSuperGround& kGround) {
   kGround.iTitle = IntOf(pkElement, "TITLE");

@@ -1,5 +1,6 @@
 #include "client/features/mission/QdMissionMgr.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -42,7 +43,8 @@ int32_t PlaceDetectRange(IMissionWorld& kWorld, int32_t iClassNo, const NiPoint3
     if (pcId != nullptr) kId = pcId;
     fSize = lua_tinker::call<float>(kGuard.GetState(), "GuardianDetectRangeEffectSize");
   }
-  if (kId.empty() || fSize == 0.0f) return QdMissionMgr::kNoSlot;
+  // The script's size divides: none, a negative one or no number places nothing.
+  if (kId.empty() || !std::isfinite(fSize) || fSize <= 0.0f) return QdMissionMgr::kNoSlot;
   const float fScale = static_cast<float>(GetGuardianAbil(iClassNo, kDetectRangeAbil)) / fSize;
   return kWorld.PlaceGroundEffect(kId, fScale, true, kPos, kRangeLiftBefore, kRangeLiftAfter);
 }

@@ -109,9 +109,14 @@ bool QdItemCookingMgr::TakeRecipe(int32_t iRecipeNo, int32_t iRecipeType) {
 
 bool QdItemCookingMgr::HasRecipe() const { return m_kSrcItem.ItemNo() != 0 && m_kSrcItem.Guid() == m_kSrcGuid; }
 
+int32_t QdItemCookingMgr::ScaledByCount(int32_t iValue, int32_t iCount) {
+  const int64_t i64Scaled = static_cast<int64_t>(iValue) * iCount;
+  return static_cast<int32_t>(std::clamp<int64_t>(i64Scaled, INT32_MIN, INT32_MAX));
+}
+
 int32_t QdItemCookingMgr::GetNeedMoney() const {
   if (m_iRecipeNo == 0 || !m_spData) return 0;
-  return m_spData->GetNeedMoney() * m_iMakingCount;
+  return ScaledByCount(m_spData->GetNeedMoney(), m_iMakingCount);
 }
 
 int32_t QdItemCookingMgr::GetMaxMakingCount() const {
@@ -129,7 +134,7 @@ int32_t QdItemCookingMgr::GetLackItemNo() const {
 int32_t QdItemCookingMgr::GetNowNeedItemCount(int32_t iIndex) const {
   if (!m_spData) return 0;
   if (m_spData->IsOptionItem(iIndex) && !m_bUseOptionItem) return 0;
-  return m_spData->GetNeedItemCount(iIndex) * m_iMakingCount;
+  return ScaledByCount(m_spData->GetNeedItemCount(iIndex), m_iMakingCount);
 }
 
 int32_t QdItemCookingMgr::AddMakingCount(int32_t iDelta) {

@@ -128,6 +128,8 @@ class QdItemCookingMgr {
   static uint32_t NowMs();
 
  private:
+  // A table amount times the making count, held within 32 bits.
+  static int32_t ScaledByCount(int32_t iValue, int32_t iCount);
   bool HasRecipe() const;
   bool TakeRecipe(int32_t iRecipeNo, int32_t iRecipeType);
 

@@ -83,7 +83,7 @@ void QdItemCookingMgr::DisplayNeedItemIcon(int32_t iIndex, XUI::CXUI_Wnd* pkWnd)
   if (iIndex < 0) return;
   const bool bOption = m_spData->IsOptionItem(iIndex);
   const int32_t iItemNo = m_spData->GetNeedItemNo(iIndex);
-  const int32_t iNeed = m_spData->GetNeedItemCount(iIndex) * m_iMakingCount;
+  const int32_t iNeed = ScaledByCount(m_spData->GetNeedItemCount(iIndex), m_iMakingCount);
   pkPlus->VVisible(bOption && !m_bUseOptionItem);
   pkMinus->VVisible(bOption && m_bUseOptionItem);
   mixui::DrawItemIcon(*pkWnd, iItemNo, false);
