@@ -28,6 +28,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/ManagerGlobals.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void InstallEmporiaScripts() {
     return QdEmporiaStateUI::Instance().RequestMercenaryJoin(kNotice);
   };
   // The guild's own emporia data changed: the board and its withdraw button.
+  // Each map move starts without the emporia's bought functions.
+  ManagerGlobals::SetMapMoveClear([] { QdEmporiaStateUI::Instance().ClearFunctions(); });
   GuildSeams::Get().refreshEmporiaBoard = [](uint8_t byRelation) {
     QdEmporiaStateUI::Instance().UpdateUI(0, nullptr);
     QdEmporiaStateUI::Instance().SetThrowButton(byRelation);
