@@ -50,11 +50,6 @@ const char* const kPlaceholderGlobals[] = {
     "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
     "SetMissionLevelingText", "GetMissionLevelingText",
     "GetMissionLevelArea", "OnSelectGadaCoinBox",
-    // Warnings, mission scores and person-to-person chat.
-    "DrawMonsterKillUI", "UpdateMissionScoreUI",
-    "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
-    "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
-    "MToMMiniToolTip", "MToMMapMoveReCheck",
     // Shop views and filters.
     "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.
