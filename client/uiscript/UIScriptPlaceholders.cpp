@@ -35,21 +35,17 @@ const char* const kPlaceholderGlobals[] = {
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
     // Mission windows.
-    "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
     "MissionUISetQuest", "IsHaveArcadeMode",
     "MissionClearQuestText", "GetMissionImgPath",
-    "HiddenRewordItemView", "GetMissionKey", "SendMemo",
+    "HiddenRewordItemView", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
-    "SetMissionSelectMapName",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",
     "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection", "Enter_DefenceMission",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
     "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",
     "OnDefenceGuardianMouseOut",
-    "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
-    "SetMissionLevelingText", "GetMissionLevelingText",
-    "GetMissionLevelArea", "OnSelectGadaCoinBox",
+    "CheckScenarioMissionEnter", "OnSelectGadaCoinBox",
     // Shop views and filters.
     "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.

@@ -22,6 +22,16 @@ int32_t ProgramMissionWorld::GetMissionLevel() const {
   return pkWorld != nullptr ? pkWorld->GetDifficultyLevel() : 0;
 }
 
+int32_t ProgramMissionWorld::GetMapNo() const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->GetMapNo() : 0;
+}
+
+bool ProgramMissionWorld::IsGroundAttr(int32_t iMask) const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->IsGroundAttr(iMask);
+}
+
 // The install points are probed by name: a map without one of them is no
 // error, so only the map's own triggers are looked up.
 bool ProgramMissionWorld::GetTriggerPos(const std::string& kName, NiPoint3& kOut) const {

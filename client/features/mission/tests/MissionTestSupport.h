@@ -18,6 +18,8 @@ class WorldRecorder : public IMissionWorld {
  public:
   bool IsLoaded() const override { return loaded; }
   int32_t GetMissionLevel() const override { return level; }
+  int32_t GetMapNo() const override { return loaded ? mapNo : 0; }
+  bool IsGroundAttr(int32_t iMask) const override { return loaded && (groundAttr & iMask) != 0; }
   bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const override;
   bool SelectMiniMap(const char* pcName) override;
   // Slots are numbered from 0, each "id scale loop x,y,z lift/lift".
@@ -27,6 +29,8 @@ class WorldRecorder : public IMissionWorld {
 
   bool loaded = true;
   int32_t level = 0;
+  int32_t mapNo = 0;
+  int32_t groundAttr = 0;
   std::map<std::string, NiPoint3> triggers;
   mutable std::vector<std::string> asked;
   std::vector<std::string> miniMaps;
