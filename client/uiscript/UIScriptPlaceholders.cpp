@@ -35,17 +35,15 @@ const char* const kPlaceholderGlobals[] = {
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
     // Mission windows.
-    "MissionUISetQuest", "IsHaveArcadeMode",
-    "MissionClearQuestText", "GetMissionImgPath",
+    "MissionUISetQuest", "GetMissionImgPath",
     "HiddenRewordItemView", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",
-    "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection", "Enter_DefenceMission",
+    "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
     "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",
-    "OnDefenceGuardianMouseOut",
-    "CheckScenarioMissionEnter", "OnSelectGadaCoinBox",
+    "OnDefenceGuardianMouseOut", "OnSelectGadaCoinBox",
     // Shop views and filters.
     "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.

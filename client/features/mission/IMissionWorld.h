@@ -18,6 +18,11 @@ class IMissionWorld {
   // Whether the loaded map has any of the attribute bits; false without a
   // world.
   virtual bool IsGroundAttr(int32_t iMask) const = 0;
+  virtual bool HasPlayerActor() const = 0;
+  // The type of the trigger the player's actor stands in; false when it
+  // stands in none.
+  virtual bool GetPlayerTriggerType(int32_t& iType) const = 0;
+  virtual bool HasTriggerOfType(int32_t iType) const = 0;
   // False for a trigger the map has not, unlogged: the install points
   // are probed by name.
   virtual bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const = 0;

@@ -7,6 +7,7 @@
 #include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/MissionLevelGlobals.h"
+#include "client/features/mission/MissionQuestChecks.h"
 #include "client/features/mission/MissionCards.h"
 #include "client/features/mission/MissionRewards.h"
 #include "client/features/mission/MissionScore.h"
@@ -176,6 +177,9 @@ int32_t LuaRecvMissionInfo(lwPacket kPacket) {
   kSelection.iDefence7MaxLevel = kInfo.iDefence7MaxLevel;
   kSelection.iEventMission = kInfo.iEventMission;
   kSelection.kRequiredItems = kInfo.kRequiredItems;
+  kSelection.kLevel5HintQuests = kInfo.kLevel5HintQuests;
+  kSelection.kLevel6HintQuests = kInfo.kLevel6HintQuests;
+  kSelection.kScenarioEnterList = kInfo.kScenarioEnterList;
   kSelection.iMissionNo = kInfo.iMissionNo;
   kSelection.bAutoLevel = HasAutoLevel(kInfo.iMissionNo);
   return IsPartyMemberNotMaster() ? 0 : kInfo.iKind;
@@ -237,4 +241,5 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "GetEnterDefenceMinLevel", &LuaGetEnterDefenceMinLevel);
   def(L, "GetEnterDefenceMaxLevel", &LuaGetEnterDefenceMaxLevel);
   RegisterMissionLevelGlobals(L);
+  RegisterMissionQuestChecks(L);
 }
