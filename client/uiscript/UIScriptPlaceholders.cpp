@@ -35,7 +35,7 @@ const char* const kPlaceholderGlobals[] = {
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
     // Mission windows.
-    "MissionUISetQuest", "GetMissionImgPath",
+    "MissionUISetQuest",
     "HiddenRewordItemView", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",

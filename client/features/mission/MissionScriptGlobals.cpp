@@ -235,6 +235,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "SetMissionGray", &LuaSetMissionGray);
   def(L, "GetMissionPlayCount", &LuaGetMissionPlayCount);
   def(L, "GetMissionExpUI", &GetMissionExpUI);
+  def(L, "GetMissionImgPath", &GetMissionImgPath);
   def(L, "UpdateDefenceMissionGuardian", &LuaUpdateDefenceMissionGuardian);
   def(L, "UpdateDefenceMissionSkill", &LuaUpdateDefenceMissionSkill);
   def(L, "GetDefence7RelayPoint", &LuaGetDefence7RelayPoint);

@@ -87,7 +87,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "CallEventScheduleToolTip",
       "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
       "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
-      "MissionUISetQuest", "GetMissionImgPath",
+      "MissionUISetQuest",
       "HiddenRewordItemView", "SendMemo",
       "SendReqRankInfo", "MissionRankingRewardItem",
       "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",
