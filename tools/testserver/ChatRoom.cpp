@@ -14,6 +14,9 @@ constexpr uint8_t kPersonal = 7;
 constexpr uint8_t kWhisperByGuid = 10;
 constexpr uint8_t kRefusalMode = 0;
 constexpr uint8_t kNobodyOfThatName = 2;
+constexpr uint8_t kPersonalLine = 0;
+constexpr uint8_t kPersonalEcho = 1;
+constexpr uint8_t kPersonalUnreachable = 2;
 
 bool IsSaidMode(uint8_t mode) {
   switch (mode) {
@@ -93,7 +96,7 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
                            : line.mode == kPersonal      ? ReadClientValue(body, personalTarget) &&
                                                           (personalTarget == 0 ? ReadClientValue(body, line.targetGuid)
                                                                                : ReadClientText(body, line.target)) &&
-                                                          ReadClientValue(body, personalTarget)
+                                                          ReadClientValue(body, line.windowKind)
                                                          : true;
   if (!bTargetRead || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("chat mode " + std::to_string(line.mode) + " \"" + MB(line.text) + "\" (" + HexUnits(line.text) + ")");
@@ -109,6 +112,10 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
 
 void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
   const Listener* pkTarget = FindListener(line);
+  if (line.mode == kPersonal) {
+    Personal(step, line, pkTarget);
+    return;
+  }
   if (pkTarget == nullptr) {
     step.Log("whisper to " + MB(line.target.empty() ? line.targetGuid.str() : line.target) +
              " refused: nobody of that name on the map");
@@ -118,9 +125,39 @@ void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
     step.Send(std::move(refusal));
     return;
   }
-  const uint8_t mode = line.mode == kPersonal ? kPersonal : kWhisperByName;
-  step.out.push_back({pkTarget->key, Notice(step, mode, line), false, 0});
-  if (pkTarget->key.SessionGuid != step.key.SessionGuid) step.Send(Notice(step, mode, line));
+  step.out.push_back({pkTarget->key, Notice(step, kWhisperByName, line), false, 0});
+  if (pkTarget->key.SessionGuid != step.key.SessionGuid) step.Send(Notice(step, kWhisperByName, line));
+}
+
+void ChatRoom::Personal(WorldStep& step, const ChatLine& line, const Listener* pkTarget) {
+  if (pkTarget == nullptr) {
+    step.Log("person-to-person line to " + MB(line.target.empty() ? line.targetGuid.str() : line.target) +
+             " refused: nobody of that name on the map");
+    Kt::Stream unreachable(kChatNotice);
+    unreachable.Push(kPersonal);
+    unreachable.Push(line.targetGuid);
+    unreachable.Push(kPersonalUnreachable);
+    step.Send(std::move(unreachable));
+    return;
+  }
+  step.out.push_back(
+      {pkTarget->key, PersonalNotice(step.character.guid, kPersonalLine, step.character.name, line), false, 0});
+  if (pkTarget->key.SessionGuid != step.key.SessionGuid) {
+    step.Send(PersonalNotice(pkTarget->character, kPersonalEcho, pkTarget->name, line));
+  }
+}
+
+Kt::Stream ChatRoom::PersonalNotice(const Kt::GUID& partner, uint8_t kind, const std::wstring& name,
+                                    const ChatLine& line) {
+  Kt::Stream notice(kChatNotice);
+  notice.Push(kPersonal);
+  notice.Push(partner);
+  notice.Push(kind);
+  notice.Push(name);
+  notice.Push(line.windowKind);
+  notice.Push(line.text);
+  notice.Push(line.color);
+  return notice;
 }
 
 const ChatRoom::Listener* ChatRoom::FindListener(const ChatLine& line) const {
