@@ -314,6 +314,8 @@ class lwUIWnd {
   // place; false when the map shows none.
   bool InitMiniMap(const char* name, int32_t mode);
   void DrawMiniMap(const char* name);
+  // The always-on kind picks, pings and teleports; other kinds ignore it.
+  void MouseClickMiniMap(const char* name, lwPoint2 point);
 
   // Render models in forms, found by view name; the window is not used.
   void TurnPetModel(float angle);

@@ -1,6 +1,7 @@
 // The window methods that make and draw the UI scene's minimaps.
 #include <initializer_list>
 
+#include "client/ui/QdMiniMapBase.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -48,4 +49,9 @@ bool lwUIWnd::InitMiniMap(const char* name, int32_t mode) {
 
 void lwUIWnd::DrawMiniMap(const char* name) {
   if (window_ && name) TheUIScene().DrawMiniMap(name, PlaceInParent(*window_));
+}
+
+void lwUIWnd::MouseClickMiniMap(const char* name, lwPoint2 point) {
+  QdMiniMapBase* miniMap = window_ && name ? TheUIScene().FindMiniMap(name) : nullptr;
+  if (miniMap && miniMap->IsAlwaysOn()) miniMap->OnClick(PlaceInParent(*window_), point());
 }

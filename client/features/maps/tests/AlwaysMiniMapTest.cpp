@@ -28,6 +28,9 @@
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/script/feature/ManagerGlobals.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIMapGlobals.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
@@ -404,6 +407,192 @@ TEST_F(AlwaysMiniMapTest, APingShowsInTheFirstFreeAlarmCell) {
   EXPECT_EQ(pkFirst->UVInfo().Index, 1);
   Kt::Stream kCut = Packet("32 00 00 00 3c 00");
   HandleMiniMapPacket(15751, kCut);
+}
+
+
+class InputServices : public QdUIScriptServices {
+ public:
+  bool AppTime(float& fSeconds) override {
+    fSeconds = now;
+    return true;
+  }
+  void SendPacket(const Kt::Stream& kPacket) override {
+    sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+  }
+  float now = 0.0f;
+  std::vector<vtest::Bytes> sent;
+};
+
+// The big map with two alarm cells and two road-sign controls.
+constexpr const char* kBigMapLayout = R"(<XUI>
+    <FORM ID="SFRM_BIG_MAP" W="400" H="300">
+      <FORM ID="FRM_ALARM" W="20" H="10" IS_VISIBLE="0"/>
+      <BUILD ID="BLD_MINIMAP_ALARM" TARGET_ID="FRM_ALARM" X_COUNT="2" Y_COUNT="1" TRG_CUSTOME_ID="FRM_ALARM_"/>
+      <FORM ID="FRN_NEW_TRIGGER_ROADSIGN_0" W="8" H="8" IS_VISIBLE="0"/>
+      <FORM ID="FRN_NEW_TRIGGER_ROADSIGN_1" W="8" H="8"/>
+    </FORM></XUI>)";
+
+// Clicks, pings and road signs. World (x, y) is the window point
+// (60 + x, 60 - 0.8 y) of the minimap at (10, 20).
+class MiniMapInputTest : public AlwaysMiniMapTest {
+ protected:
+  void SetUp() override {
+    AlwaysMiniMapTest::SetUp();
+    SetUIScriptServices(&services);
+    // The last ping's time is the program's: a clock going back lets the
+    // next one through, so every test's clock starts above this.
+    QdAlwaysMiniMap::SendAlarmPing(kOrigin, kOrigin);
+    services.now = 100.0f;
+    TiXmlDocument kTriggerIcons;
+    kTriggerIcons.Parse(R"(<MAPICON_PATH><MAPICON ID="0" PATH="../Data/units.tga" ICON_W="8" ICON_H="8" U="8" V="2"/>
+        </MAPICON_PATH>)");
+    ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kTriggerIcons.FirstChildElement()));
+    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kBigMapLayout));
+    bigMap = XUI::CXUI_Manager::Instance().Activate(L"SFRM_BIG_MAP", false, L"");
+    ASSERT_NE(bigMap, nullptr);
+    sceneRoot = new NiNode;
+    world->SetSceneRoots(sceneRoot, nullptr, nullptr, nullptr);
+  }
+  void TearDown() override {
+    SetBigMapTargetMode(false);
+    ManagerGlobals::SetDeveloperDebug(false);
+    SetUIScriptServices(nullptr);
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+    AlwaysMiniMapTest::TearDown();
+  }
+  QdActor* AddNpc(const NiPoint3& kPlace) {
+    QdActor* pkActor = Add(2, QdWorld::OGT_NPC, kPlace);
+    pilots.back()->SetWorldObject(pkActor);
+    return pkActor;
+  }
+  QdTrigger* AddTrigger(const std::string& kID, const std::string& kAttributes, const NiPoint3& kPlace) {
+    NiNode* pkNode = new NiNode;
+    pkNode->SetName(kID.c_str());
+    pkNode->SetTranslate(kPlace);
+    sceneRoot->AttachChild(pkNode);
+    sceneRoot->Update(0.0f);
+    TiXmlDocument kTrigger;
+    EXPECT_TRUE(Kt::ParseXmlText("<TRIGGER ID='" + kID + "' " + kAttributes + "/>", kTrigger));
+    QdTrigger* pkTrigger = nullptr;
+    XmlObjectWorldServices kServices(dir_.Path());
+    EXPECT_TRUE(world->ParseXmlForTrigger(*kTrigger.RootElement(), pkTrigger));
+    return pkTrigger;
+  }
+  void JoinTeam() { units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false); }
+
+  InputServices services;
+  XUI::CXUI_Wnd* bigMap = nullptr;
+  NiNode* sceneRoot = nullptr;
+};
+
+// An icon is hit inside its rectangle, right and bottom edges excluded,
+// and only on a map showing a fixed band.
+TEST_F(MiniMapInputTest, IconsAreHitInsideTheirRectangleOnlyInFixedView) {
+  QdActor* pkNpc = AddNpc(NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  EXPECT_EQ(miniMap.PickActor(kOrigin, POINT2(60, 60), 1), nullptr) << "no fixed view";
+  miniMap.SetFixedView(true);
+  struct Case {
+    POINT2 point;
+    bool hit;
+  } const cases[] = {{{52, 52}, true}, {{67, 67}, true}, {{60, 60}, true}, {{68, 60}, false},
+                     {{60, 68}, false}, {{51, 60}, false}, {{60, 51}, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(miniMap.PickActor(kOrigin, c.point, 1), c.hit ? pkNpc : nullptr) << c.point.x << "," << c.point.y;
+  // Of two units over one place the later in the table (by GUID) wins; a
+  // trigger is hit at its own icon size, 8 x 8.
+  QdActor* pkSecond = AddNpc(NiPoint3(2.0f, 0.0f, 0.0f));
+  EXPECT_EQ(miniMap.PickActor(kOrigin, POINT2(60, 60), 1), pkNpc->GetGuid() < pkSecond->GetGuid() ? pkSecond : pkNpc);
+  QdTrigger* pkGate = AddTrigger("trg_pick_gate", "", NiPoint3(-40.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkGate, nullptr);
+  EXPECT_EQ(miniMap.PickTrigger(kOrigin, POINT2(16, 56), 0), pkGate);
+  EXPECT_EQ(miniMap.PickTrigger(kOrigin, POINT2(24, 60), 0), nullptr);
+}
+
+// 15750 carries the point from the minimap's origin; one ping each 0.2 s,
+// none without a team or party, none while every alarm cell shows.
+TEST_F(MiniMapInputTest, ClicksPingAtMostEveryFifthOfASecond) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.OnClick(kOrigin, POINT2(60, 60));
+  EXPECT_TRUE(services.sent.empty()) << "no team, no party";
+  JoinTeam();
+  struct Step {
+    float now;
+    size_t sent;
+  } const steps[] = {{100.5f, 1}, {100.6f, 1}, {100.69f, 1}, {100.71f, 2}};
+  for (const Step& step : steps) {
+    services.now = step.now;
+    miniMap.OnClick(kOrigin, POINT2(60, 60));
+    EXPECT_EQ(services.sent.size(), step.sent) << step.now;
+  }
+  EXPECT_EQ(services.sent.front(), vtest::HexBytes("86 3d 32 00 00 00 28 00 00 00"));
+  bigMap->GetControl(L"FRM_ALARM_0")->VVisible(true);
+  bigMap->GetControl(L"FRM_ALARM_1")->VVisible(true);
+  services.now = 102.0f;
+  miniMap.OnClick(kOrigin, POINT2(60, 60));
+  EXPECT_EQ(services.sent.size(), 2u) << "every alarm cell shows";
+}
+
+// In centre-map mode a click's target is the trigger under it, else the
+// unit; with the tele-move switch the player stands 80 above it.
+TEST_F(MiniMapInputTest, ACentreMapClickMovesThePlayerAboveTheTarget) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  AddNpc(NiPoint3(40.0f, 0.0f, 5.0f));
+  ASSERT_NE(AddTrigger("trg_click_gate", "", NiPoint3(-40.0f, 20.0f, 7.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  ManagerGlobals::SetDeveloperDebug(true);
+  ManagerGlobals::SetTeleMove(true);
+  miniMap.OnClick(kOrigin, POINT2(100, 60));
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(0.0f, 0.0f, 0.0f)) << "not in centre-map mode";
+  SetBigMapTargetMode(true);
+  struct Case {
+    POINT2 point;
+    NiPoint3 expected;
+  } const cases[] = {{{100, 60}, {40.0f, 0.0f, 85.0f}}, {{20, 44}, {-40.0f, 20.0f, 87.0f}},
+                     {{105, 95}, {-40.0f, 20.0f, 87.0f}}};
+  for (const Case& c : cases) {
+    miniMap.OnClick(kOrigin, c.point);
+    EXPECT_EQ(pkPlayer->GetTranslate(), c.expected) << c.point.x << "," << c.point.y;
+  }
+}
+
+// Road-sign triggers place their controls at their window point (origin
+// 0, 0) moved by TransX and TransY; a sign off the visible square hides.
+TEST_F(MiniMapInputTest, RoadSignsPlaceTheirControlsWhileTheyAreOnTheMap) {
+  QdTrigger* pkNear = AddTrigger("trg_sign_a", "TYPE='ROADSIGN'", NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkNear, nullptr);
+  for (const auto& [pcName, pcValue] : {std::pair{"TEXT_NO", "902200"}, {"WIDTH", "40"}, {"HEIGHT", "20"},
+                                        {"TargetIdx", "1"}, {"UVIndex", "2"}, {"TransX", "3"}, {"TransY", "-2"}})
+    pkNear->SetParam(pcName, pcValue);
+  pkNear->SetParam("WIDTH", "99999999999");
+  ASSERT_NE(AddTrigger("trg_sign_b", "TYPE='ROADSIGN'", NiPoint3(90.0f, 90.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_sign_c", "TYPE='ROADSIGN' HIDE_MINIMAP='1'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_sign_d", "", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  const auto& kSigns = miniMap.GetRoadSigns();
+  ASSERT_EQ(kSigns.size(), 2u);
+  const QdAlwaysMiniMap::SRoadSign& kSign = kSigns.at("trg_sign_a");
+  EXPECT_EQ(kSign.iOrder, 0);
+  EXPECT_EQ(kSign.iTextNo, 902200);
+  EXPECT_EQ(kSign.iWidth, 0) << "out of range reads 0";
+  EXPECT_EQ(kSign.iHeight, 20);
+  EXPECT_EQ(kSign.iTargetIdx, 1);
+  EXPECT_EQ(kSign.iUVIndex, 2);
+  EXPECT_EQ(kSigns.at("trg_sign_b").iOrder, 1);
+  miniMap.SetDirty(false);
+  miniMap.UpdateRoadSigns(bigMap);
+  XUI::CXUI_Wnd* pkFirst = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_0");
+  XUI::CXUI_Wnd* pkSecond = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_1");
+  EXPECT_FALSE(pkFirst->VIsVisible()) << "a clean map places nothing";
+  miniMap.SetDirty(true);
+  miniMap.UpdateRoadSigns(bigMap);
+  EXPECT_TRUE(pkFirst->VIsVisible());
+  EXPECT_EQ(pkFirst->Location().x, 53);
+  EXPECT_EQ(pkFirst->Location().y, 38);
+  EXPECT_FALSE(pkSecond->VIsVisible());
 }
 
 // The object list's windows: rows of three slots, each an icon and a name.
