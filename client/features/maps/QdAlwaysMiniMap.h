@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/features/maps/QdMiniMapCore.h"
+#include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiPoint3.h"
 
@@ -102,6 +103,10 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   const std::map<std::string, SRoadSign>& GetRoadSigns() const { return m_kRoadSigns; }
   void Clear() override;
 
+  // Each frame of a PvP map: the big map's line of each link between its
+  // ends; a link with an end missing keeps its line as it was.
+  void UpdatePvPLinkLines(const std::vector<SPvPStrongholdLink>& kLinks) const;
+
   bool IsCategoryShown(int32_t iCategory) const;
   void SetCategoryShown(int32_t iCategory, bool bShown);
 
@@ -121,6 +126,9 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   NiPoint3 ClickTarget(const QdActor* pkActor, const QdTrigger* pkTrigger) const;
   static void TeleportTo(const NiPoint3& kTarget);
   POINT2 RoadSignPoint(const SRoadSign& kSign) const;
+  // False when the trigger cannot be projected; an end off the visible
+  // square is (0, 0).
+  bool LinkEnd(const QdWorld& kWorld, const std::string& kTrigger, POINT2& kEnd) const;
 
   NiPoint3 m_kLastPlayer{0.0f, 0.0f, 0.0f};
   bool m_bFixedView = false;

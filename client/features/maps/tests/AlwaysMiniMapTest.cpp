@@ -430,6 +430,10 @@ constexpr const char* kBigMapLayout = R"(<XUI>
       <BUILD ID="BLD_MINIMAP_ALARM" TARGET_ID="FRM_ALARM" X_COUNT="2" Y_COUNT="1" TRG_CUSTOME_ID="FRM_ALARM_"/>
       <FORM ID="FRN_NEW_TRIGGER_ROADSIGN_0" W="8" H="8" IS_VISIBLE="0"/>
       <FORM ID="FRN_NEW_TRIGGER_ROADSIGN_1" W="8" H="8"/>
+      <FORM ID="FRM_MINIMAP_LINK" W="200" H="200">
+        <FORM ID="FRM_MINIMAP_LINE_0" W="4" H="3"/><FORM ID="FRM_MINIMAP_LINE_1" W="4" H="3"/>
+        <FORM ID="FRM_MINIMAP_LINE_2" W="4" H="3"/><FORM ID="FRM_MINIMAP_LINE_3" W="4" H="3"/>
+      </FORM>
     </FORM></XUI>)";
 
 // Clicks, pings and road signs. World (x, y) is the window point
@@ -593,6 +597,48 @@ TEST_F(MiniMapInputTest, RoadSignsPlaceTheirControlsWhileTheyAreOnTheMap) {
   EXPECT_EQ(pkFirst->Location().x, 53);
   EXPECT_EQ(pkFirst->Location().y, 38);
   EXPECT_FALSE(pkSecond->VIsVisible());
+}
+
+
+// Ends at the window points (origin 0, 0) moved right by 2: A (52, 40),
+// B (52, 60), C (77, 20); A to C is 32 long at -acos(25 / 32), turned
+// upwards both ways.
+TEST_F(MiniMapInputTest, PvPLinkLinesJoinTheirEndsInTheHoldersColour) {
+  ASSERT_NE(AddTrigger("trg_link_a", "", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_link_b", "", NiPoint3(0.0f, -25.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_link_c", "", NiPoint3(25.0f, 25.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  const std::vector<SPvPStrongholdLink> kLinks = {
+      {1, "trg_link_a", "trg_link_b"}, {2, "trg_link_a", "trg_link_c"}, {1, "trg_link_c", "trg_link_a"},
+      {0, "trg_link_b", "trg_link_c"}};
+  miniMap.UpdatePvPLinkLines(kLinks);
+  XUI::CXUI_Wnd* pkLines = bigMap->GetControl(L"FRM_MINIMAP_LINK");
+  struct Expected {
+    bool visible;
+    const wchar_t* image;
+    int32_t x, y, length;
+    float degrees;
+  } const expected[] = {{true, L"../Data/6_ui/pvp/pvpLnR.tga", 52, 40, 20, 90.0f},
+                        {true, L"../Data/6_ui/pvp/pvpLnB.tga", 52, 40, 32, -38.6248f},
+                        {true, L"../Data/6_ui/pvp/pvpLnR.tga", 52, 40, 32, -38.6248f},
+                        {false, L"", 0, 0, 4, 0.0f}};
+  for (size_t n = 0; n < 4; ++n) {
+    SCOPED_TRACE(n);
+    XUI::CXUI_Wnd* pkLine = pkLines->GetControl(L"FRM_MINIMAP_LINE_" + std::to_wstring(n));
+    ASSERT_NE(pkLine, nullptr);
+    EXPECT_EQ(pkLine->VIsVisible(), expected[n].visible);
+    EXPECT_EQ(pkLine->Width(), expected[n].length);
+    EXPECT_EQ(pkLine->Height(), 3);
+    if (!expected[n].visible) continue;
+    EXPECT_EQ(pkLine->ImgName(), expected[n].image);
+    EXPECT_EQ(pkLine->Location().x, expected[n].x);
+    EXPECT_EQ(pkLine->Location().y, expected[n].y);
+    EXPECT_NEAR(pkLine->RotationDeg(), expected[n].degrees, 1e-3f);
+    EXPECT_EQ(pkLine->RotationCenterY(), 1.0f);
+  }
+  // A link whose end is gone keeps its line.
+  miniMap.UpdatePvPLinkLines({{0, "trg_link_a", "trg_link_gone"}});
+  EXPECT_TRUE(pkLines->GetControl(L"FRM_MINIMAP_LINE_0")->VIsVisible());
 }
 
 // The object list's windows: rows of three slots, each an icon and a name.
