@@ -18,7 +18,7 @@ const char* const kPlaceholderMethods[] = {
     // Trade, mail, market and shops.
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
     // Minimap and world-map windows.
-    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
+    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
     "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
     "MouseOverWorldMap", "TermWorldMapPopUp",
     // Cash-shop item tooltips.

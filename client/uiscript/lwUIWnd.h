@@ -316,6 +316,8 @@ class lwUIWnd {
   void DrawMiniMap(const char* name);
   // The always-on kind picks, pings and teleports; other kinds ignore it.
   void MouseClickMiniMap(const char* name, lwPoint2 point);
+  // Only while the cursor is inside this window.
+  void MouseOverMiniMap(const char* name, lwPoint2 point, const char* toolTipForm);
 
   // Render models in forms, found by view name; the window is not used.
   void TurnPetModel(float angle);

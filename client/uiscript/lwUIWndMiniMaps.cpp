@@ -5,6 +5,7 @@
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -35,6 +36,18 @@ void FitToMiniMapHeight(XUI::CXUI_Wnd& kWindow, int32_t iHeight) {
 
 POINT2 PlaceInParent(const XUI::CXUI_Wnd& kWindow) { return POINT2(kWindow.Location().x, kWindow.Location().y); }
 
+bool CursorInside(XUI::CXUI_Wnd& kWindow) {
+  const POINT3INT& kCursor = XUI::Globals().mousePos;
+  const POINT3INT kAt = kWindow.TotalLocation();
+  return kCursor.x >= kAt.x && kCursor.x < kAt.x + kWindow.Width() && kCursor.y >= kAt.y &&
+         kCursor.y < kAt.y + kWindow.Height();
+}
+
+QdMiniMapBase* AlwaysOnMiniMap(const char* name) {
+  QdMiniMapBase* miniMap = name ? TheUIScene().FindMiniMap(name) : nullptr;
+  return miniMap && miniMap->IsAlwaysOn() ? miniMap : nullptr;
+}
+
 }  // namespace
 
 bool lwUIWnd::InitMiniMap(const char* name, int32_t mode) {
@@ -52,6 +65,11 @@ void lwUIWnd::DrawMiniMap(const char* name) {
 }
 
 void lwUIWnd::MouseClickMiniMap(const char* name, lwPoint2 point) {
-  QdMiniMapBase* miniMap = window_ && name ? TheUIScene().FindMiniMap(name) : nullptr;
-  if (miniMap && miniMap->IsAlwaysOn()) miniMap->OnClick(PlaceInParent(*window_), point());
+  QdMiniMapBase* miniMap = window_ ? AlwaysOnMiniMap(name) : nullptr;
+  if (miniMap) miniMap->OnClick(PlaceInParent(*window_), point());
+}
+
+void lwUIWnd::MouseOverMiniMap(const char* name, lwPoint2 point, const char* toolTipForm) {
+  QdMiniMapBase* miniMap = window_ && CursorInside(*window_) ? AlwaysOnMiniMap(name) : nullptr;
+  if (miniMap) miniMap->OnMouseOver(PlaceInParent(*window_), point(), toolTipForm ? toolTipForm : "");
 }

@@ -77,6 +77,10 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   QdActor* PickActor(const POINT2& kOrigin, const POINT2& kPoint, int32_t iTextureID) const;
   QdTrigger* PickTrigger(const POINT2& kOrigin, const POINT2& kPoint, int32_t iTextureID) const;
   void OnClick(const POINT2& kOrigin, const POINT2& kPoint) override;
+  // The name of the unit or trigger under the point in a text tooltip of
+  // the form given; nothing under it closes the tooltips.
+  void OnMouseOver(const POINT2& kOrigin, const POINT2& kPoint, const std::string& kForm) override;
+  bool IsToolTipShown() const { return m_bToolTipShown; }
   // At most one ping each 0.2 s for the whole program, while the big map
   // has a free alarm cell (15750, the point from the origin).
   static void SendAlarmPing(const POINT2& kOrigin, const POINT2& kPoint);
@@ -131,7 +135,10 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   bool LinkEnd(const QdWorld& kWorld, const std::string& kTrigger, POINT2& kEnd) const;
 
   NiPoint3 m_kLastPlayer{0.0f, 0.0f, 0.0f};
+  void CloseToolTips();
+
   bool m_bFixedView = false;
+  bool m_bToolTipShown = false;
   // By trigger ID: triggers carry no GUID.
   std::map<std::string, SRoadSign> m_kRoadSigns;
   SObjectListEntry m_kSearchTarget;

@@ -423,7 +423,8 @@ class InputServices : public QdUIScriptServices {
   std::vector<vtest::Bytes> sent;
 };
 
-// The big map with two alarm cells and two road-sign controls.
+// The big map with two alarm cells, two road-sign controls and four link
+// lines, and two tooltip forms.
 constexpr const char* kBigMapLayout = R"(<XUI>
     <FORM ID="SFRM_BIG_MAP" W="400" H="300">
       <FORM ID="FRM_ALARM" W="20" H="10" IS_VISIBLE="0"/>
@@ -434,7 +435,8 @@ constexpr const char* kBigMapLayout = R"(<XUI>
         <FORM ID="FRM_MINIMAP_LINE_0" W="4" H="3"/><FORM ID="FRM_MINIMAP_LINE_1" W="4" H="3"/>
         <FORM ID="FRM_MINIMAP_LINE_2" W="4" H="3"/><FORM ID="FRM_MINIMAP_LINE_3" W="4" H="3"/>
       </FORM>
-    </FORM></XUI>)";
+    </FORM>
+    <FORM ID="M_ToolTip" W="100" H="20"/><FORM ID="M_ToolTip2" W="100" H="20"/></XUI>)";
 
 // Clicks, pings and road signs. World (x, y) is the window point
 // (60 + x, 60 - 0.8 y) of the minimap at (10, 20).
@@ -449,7 +451,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
     services.now = 100.0f;
     TiXmlDocument kTriggerIcons;
     kTriggerIcons.Parse(R"(<MAPICON_PATH><MAPICON ID="0" PATH="../Data/units.tga" ICON_W="8" ICON_H="8" U="8" V="2"/>
-        </MAPICON_PATH>)");
+        <MAPICON ID="3" PATH="../Data/units.tga" ICON_W="8" ICON_H="8" U="8" V="2"/></MAPICON_PATH>)");
     ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kTriggerIcons.FirstChildElement()));
     ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kBigMapLayout));
     bigMap = XUI::CXUI_Manager::Instance().Activate(L"SFRM_BIG_MAP", false, L"");
@@ -458,6 +460,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
     world->SetSceneRoots(sceneRoot, nullptr, nullptr, nullptr);
   }
   void TearDown() override {
+    g_pkTT = nullptr;
     SetBigMapTargetMode(false);
     ManagerGlobals::SetDeveloperDebug(false);
     SetUIScriptServices(nullptr);
@@ -486,6 +489,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
   void JoinTeam() { units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false); }
 
   InputServices services;
+  QdTextLookup texts;
   XUI::CXUI_Wnd* bigMap = nullptr;
   NiNode* sceneRoot = nullptr;
 };
@@ -639,6 +643,41 @@ TEST_F(MiniMapInputTest, PvPLinkLinesJoinTheirEndsInTheHoldersColour) {
   // A link whose end is gone keeps its line.
   miniMap.UpdatePvPLinkLines({{0, "trg_link_a", "trg_link_gone"}});
   EXPECT_TRUE(pkLines->GetControl(L"FRM_MINIMAP_LINE_0")->VIsVisible());
+}
+
+
+// The unit under the mouse is named in the caller's form, or in
+// "M_ToolTip2" when its icon is of "ICON_PATH_NPC2"; a trigger by its
+// title; nothing closes the tooltips.
+TEST_F(MiniMapInputTest, TheMouseNamesWhatLiesUnderItInATooltip) {
+  texts.SetText(902201, L"North Gate");
+  g_pkTT = &texts;
+  QdActor* pkSmith = AddNpc(NiPoint3(0.0f, 0.0f, 0.0f));
+  pkSmith->SetID("npc_tip_smith");
+  units.back()->SetName(L"Smith");
+  ASSERT_NE(AddTrigger("trg_tip_gate", "TITLE_TEXT_ID='902201'", NiPoint3(-40.0f, 0.0f, 0.0f)), nullptr);
+  TiXmlDocument kIcons;
+  kIcons.Parse(R"(<RESOURCE_ICON><IMG_LIST><IMG ID="ICON_PATH_NPC2" WIDTH="256" HEIGHT="256">ui/npc2.dds</IMG>
+      </IMG_LIST><ICON ID="NPC_TIP_SMITH" IMG_ID="ICON_PATH_NPC2" IDX="5"/></RESOURCE_ICON>)");
+  ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
+  QdResourceIcon::Instance().RegistObjectIcon(L"Tip Smith", L"npc_tip_smith", L"NPC_TIP_SMITH");
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  miniMap.OnMouseOver(kOrigin, POINT2(60, 60), "M_ToolTip");
+  XUI::CXUI_Wnd* pkSecond = kWindows.FindOpen(L"M_ToolTip2");
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_EQ(pkSecond->Text(), L"Smith");
+  EXPECT_TRUE(miniMap.IsToolTipShown());
+  miniMap.OnMouseOver(kOrigin, POINT2(20, 60), "M_ToolTip");
+  XUI::CXUI_Wnd* pkMap = kWindows.FindOpen(L"M_ToolTip");
+  ASSERT_NE(pkMap, nullptr);
+  EXPECT_EQ(pkMap->Text(), L"North Gate");
+  miniMap.OnMouseOver(kOrigin, POINT2(100, 30), "M_ToolTip");
+  EXPECT_FALSE(miniMap.IsToolTipShown());
+  kWindows.VDisplay();
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip"), nullptr);
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip2"), nullptr);
 }
 
 // The object list's windows: rows of three slots, each an icon and a name.
