@@ -419,7 +419,10 @@ class InputServices : public QdUIScriptServices {
   void SendPacket(const Kt::Stream& kPacket) override {
     sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
   }
+  CUnit* PlayerUnit() override { return player; }
+  uint32_t ServerElapsedTime32() override { return 0x01020304; }
   float now = 0.0f;
+  CUnit* player = nullptr;
   std::vector<vtest::Bytes> sent;
 };
 
@@ -565,6 +568,54 @@ TEST_F(MiniMapInputTest, ACentreMapClickMovesThePlayerAboveTheTarget) {
     miniMap.OnClick(kOrigin, c.point);
     EXPECT_EQ(pkPlayer->GetTranslate(), c.expected) << c.point.x << "," << c.point.y;
   }
+}
+
+
+// A big map opened for a teleport item the bag still holds sends 17721
+// with the item's place, the server time and the point 80 above the
+// target, and closes; another item GUID sends nothing.
+TEST_F(MiniMapInputTest, ACentreMapClickAsksTheItemTeleportForThePoint) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  services.player = units.back().get();
+  AddNpc(NiPoint3(40.0f, 0.0f, 5.0f));
+  QdBase_Item kScroll{QdBase_Item::Cleared()};
+  const Kt::GUID kScrollGuid(std::wstring(L"11223344-5566-7788-99AA-BBCCDDEEFF00"));
+  kScroll.Guid(kScrollGuid);
+  kScroll.SetItemNo(20100);
+  kScroll.SetCount(1);
+  ASSERT_EQ(services.player->GetInven()->AddItemDirect(kScroll, SItemPos(4, 3)), 0);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  SetBigMapTargetMode(true);
+  bigMap->SetOwnerGuid(Kt::GUID::Create());
+  miniMap.OnClick(kOrigin, POINT2(100, 60));
+  EXPECT_TRUE(services.sent.empty()) << "not an item of the bag";
+  bigMap->SetOwnerGuid(kScrollGuid);
+  miniMap.OnClick(kOrigin, POINT2(100, 60));
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent.front(), vtest::HexBytes("39 45 04 03 04 03 02 01 00 00 20 42 00 00 00 00 00 00 aa 42"));
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_BIG_MAP"), nullptr);
+}
+
+
+// The object list's click teleports to its target in centre-map mode:
+// the unit, else a trigger of that ID.
+TEST_F(MiniMapInputTest, TheSearchTargetTeleportsInCentreMapMode) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  AddNpc(NiPoint3(30.0f, 10.0f, 2.0f))->SetID("npc_go_smith");
+  ASSERT_NE(AddTrigger("trg_go_gate", "", NiPoint3(-30.0f, 5.0f, 1.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  ManagerGlobals::SetDeveloperDebug(true);
+  ManagerGlobals::SetTeleMove(true);
+  miniMap.SetSearchTarget(L"npc_go_smith");
+  miniMap.TeleportToSearchTarget();
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(0.0f, 0.0f, 0.0f)) << "not in centre-map mode";
+  SetBigMapTargetMode(true);
+  miniMap.TeleportToSearchTarget();
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(30.0f, 10.0f, 82.0f));
+  miniMap.SetSearchTarget(L"trg_go_gate");
+  miniMap.TeleportToSearchTarget();
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(-30.0f, 5.0f, 81.0f));
 }
 
 // Road-sign triggers place their controls at their window point (origin
