@@ -31,6 +31,9 @@
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMapGlobals.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/script/QdScripting.h"
+#include "client/script/QdScriptState.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
@@ -654,6 +657,34 @@ TEST_F(MiniMapInputTest, RoadSignsPlaceTheirControlsWhileTheyAreOnTheMap) {
   EXPECT_FALSE(pkSecond->VIsVisible());
 }
 
+
+
+// A balloon for each road sign on the map, through the script function
+// "AddChild_HelpBalloon" with the sign's window point, sizes, picture and
+// text and its control's name.
+TEST_F(MiniMapInputTest, RoadSignsOnTheMapGetHelpBalloons) {
+  QdTrigger* pkSign = AddTrigger("trg_balloon_a", "TYPE='ROADSIGN'", NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkSign, nullptr);
+  for (const auto& [pcName, pcValue] : {std::pair{"TEXT_NO", "902202"}, {"WIDTH", "40"}, {"HEIGHT", "20"},
+                                        {"TargetIdx", "1"}, {"UVIndex", "2"}, {"TransX", "3"}, {"TransY", "-2"}})
+    pkSign->SetParam(pcName, pcValue);
+  ASSERT_NE(AddTrigger("trg_balloon_b", "TYPE='ROADSIGN'", NiPoint3(90.0f, 90.0f, 0.0f)), nullptr);
+  QdScripting::Terminate();
+  InstallUIScriptLibrary();
+  QdScriptSettings kSettings;
+  kSettings.folder = dir_ / "script/";
+  QdScripting::Configure(kSettings);
+  ASSERT_TRUE(QdScripting::Init());
+  RunScript("function DrawUI() return true end balloons = '' "
+            "function AddChild_HelpBalloon(w, x, y, wd, ht, t, uv, txt, name, last) "
+            "balloons = balloons .. tostring(w:IsNil()) .. ' ' .. table.concat({x, y, wd, ht, t, uv, txt, name, last}, ' ') .. ';' end");
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.AddRoadSignBalloons(bigMap);
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  lua_getglobal(kGuard.GetState(), "balloons");
+  EXPECT_STREQ(lua_tostring(kGuard.GetState(), -1), "false 53 38 40 20 1 2 902202 FRN_NEW_TRIGGER_ROADSIGN_0 0;");
+  lua_pop(kGuard.GetState(), 1);
+}
 
 // Ends at the window points (origin 0, 0) moved right by 2: A (52, 40),
 // B (52, 60), C (77, 20); A to C is 32 long at -acos(25 / 32), turned
