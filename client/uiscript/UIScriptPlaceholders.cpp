@@ -14,13 +14,12 @@ namespace {
 const char* const kPlaceholderMethods[] = {
     // Minimap and world map.
     "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
-    "InitWorldMap", "DrawWorldMap", "InSideWorldMap", "InitWorldMapPopUp",
+    "InitWorldMapPopUp",
     // Trade, mail, market and shops.
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
     // Minimap and world-map windows.
-    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
-    "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
-    "MouseOverWorldMap", "TermWorldMapPopUp",
+    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
+    "SetWndSize", "TermWorldMapPopUp",
     // Cash-shop item tooltips.
     "CallCashItemToolTip",
 };

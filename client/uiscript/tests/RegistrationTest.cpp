@@ -64,7 +64,8 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
                                               uiscripttest::UIWndMethodNames().end());
-  ASSERT_EQ(expectedMethods.size(), 309u);  // the icon methods come with the icon library
+  // The icon and world map methods come with their own libraries.
+  ASSERT_EQ(expectedMethods.size(), 301u);
   EXPECT_EQ(MethodNamesOf(state.L, "UIWnd"), expectedMethods);
 
   const std::set<std::string> beforeItems = GlobalNamesOf(state.L);
