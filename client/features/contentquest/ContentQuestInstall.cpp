@@ -9,5 +9,6 @@ void InstallContentQuest() {
   AddScriptRegistration(&RegistDailyQuestScript);
   AddScriptRegistration(&RegistRandomQuestScript);
   AddScriptRegistration(&RegistTacticsRandomQuestScript);
+  AddScriptRegistration(&RegistWantedQuestScript);
   QuestSeams::Get().dailyQuestDialog = &RouteContentQuestDialog;
 }

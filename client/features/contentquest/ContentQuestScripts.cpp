@@ -3,6 +3,7 @@
 #include "client/features/contentquest/QdDailyQuestWindow.h"
 #include "client/features/contentquest/QdRandomQuestRules.h"
 #include "client/features/contentquest/QdRandomQuestWindow.h"
+#include "client/features/contentquest/QdWantedQuestWindow.h"
 #include "client/script/LuaClass.h"
 
 void RegistDailyQuestScript(lua_State* L) {
@@ -28,4 +29,14 @@ void RegistTacticsRandomQuestScript(lua_State* L) {
   lua_tinker::def(L, "IsCanBuildTacticsRandomQuest", &QdRandomQuestRules::IsCanBuildTacticsRandomQuest);
   lua_tinker::def(L, "IsCanRunTacticsRandomQuest", &QdRandomQuestRules::IsCanRunTacticsRandomQuest);
   lua_tinker::def(L, "SendReqBuildTacticsRandomQuest", &QdRandomQuestWindow::SendReqBuildTacticsRandomQuest);
+}
+
+void RegistWantedQuestScript(lua_State* L) {
+  lua_tinker::def(L, "CallWantedQuestUI", &QdWantedQuestWindow::CallWantedQuestUI);
+  lua_tinker::def(L, "CallWantedQuestBtn", &QdWantedQuestWindow::CallWantedQuestBtn);
+  lua_tinker::def(L, "IsCanBuildWantedQuest", &QdWantedQuestWindow::IsCanBuildWantedQuest);
+  lua_tinker::def(L, "IsCanRunWantedQuest", &QdWantedQuestWindow::IsCanRunWantedQuest);
+  lua_tinker::def(L, "SendReqBuildWantedQuest", &QdWantedQuestWindow::SendReqBuildWantedQuest);
+  lua_tinker::def(L, "SendReqWantedQuestFunc", &QdWantedQuestWindow::SendReqWantedQuestFunc);
+  lua_tinker::def(L, "SelectWantedQuest", &QdWantedQuestWindow::SelectWantedQuest);
 }

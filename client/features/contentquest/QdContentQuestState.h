@@ -17,6 +17,10 @@ class QdContentQuestState {
   static constexpr int32_t kRefused = 17;
   static constexpr int32_t kReady = 240;
   static constexpr int32_t kCompleted = 255;
+  // Quests are not reported on grounds of this attribute; the refusal goes
+  // to the chat log of this type.
+  static constexpr int32_t kNoReportGround = 0x04;
+  static constexpr uint8_t kChatLogType = 12;
 
   // A state whose quest texts the windows show; the others show 401027.
   static bool IsShownQuestState(int32_t iState);

@@ -27,6 +27,8 @@ constexpr int32_t kInfoDialogType = 4;
 constexpr int32_t kHiddenDialog = 905;
 constexpr int32_t kInfoItemMargin = 4;
 constexpr int32_t kCloseWithFunctionX = 247;
+constexpr uint32_t kBlinkTime = 10000;
+constexpr uint32_t kBlinkInterval = 100;
 
 // The title's suffix, colour, cell and grey drawing of a state.
 struct SStateLook {
@@ -76,6 +78,12 @@ void AppendFormatted(std::wstring& kText, int32_t iTextNo, int32_t iValue) {
 
 void QdContentQuestView::SetControlText(XUI::CXUI_Wnd& kWindow, const wchar_t* pwcID, const std::wstring& kText) {
   if (XUI::CXUI_Wnd* pkControl = kWindow.GetControl(pwcID)) pkControl->VSetText(kText);
+}
+
+void QdContentQuestView::Blink(XUI::CXUI_Wnd& kButton) {
+  kButton.SetTwinkleTime(kBlinkTime);
+  kButton.SetTwinkleInterval(kBlinkInterval);
+  kButton.SetTwinkle(true);
 }
 
 void QdContentQuestView::SetQuestListItem(XUI::CXUI_Wnd* pkItem, int32_t iQuestNo, int32_t iState, bool bSelected,

@@ -20,6 +20,8 @@ class QdContentQuestView {
 
   // A control missing from the layout is skipped.
   static void SetControlText(XUI::CXUI_Wnd& kWindow, const wchar_t* pwcID, const std::wstring& kText);
+  // The announcing buttons' blinking, passed to the children.
+  static void Blink(XUI::CXUI_Wnd& kButton);
   static void SetQuestListItem(XUI::CXUI_Wnd* pkItem, int32_t iQuestNo, int32_t iState, bool bSelected, bool bShown);
   static void SetQuestInfoPanel(const CUnit* pkPlayer, XUI::CXUI_Wnd* pkWindow, int32_t iQuestNo, int32_t iState,
                                 bool bShown, bool bShowReward);

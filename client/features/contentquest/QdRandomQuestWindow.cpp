@@ -26,11 +26,7 @@
 namespace {
 
 constexpr const wchar_t* kRandomWindowID = L"FRM_RANDOM_QUEST";
-constexpr uint32_t kBlinkTime = 10000;
-constexpr uint32_t kBlinkInterval = 100;
-constexpr int32_t kNoReportGround = 0x04;
 constexpr int32_t kRebuildKinds[] = {109, 110};
-constexpr uint8_t kChatLogType = 12;
 
 std::wstring StepText(size_t uiPosition) {
   return uiPosition == 0 ? L"--" : TTW(400420) + TTW(406121) + std::to_wstring(uiPosition + 1);
@@ -38,7 +34,8 @@ std::wstring StepText(size_t uiPosition) {
 
 bool IsRandomType(const QdQuestInfo* pkQuest) {
   if (pkQuest == nullptr) return false;
-  return pkQuest->GetType() == QdRandomQuestRules::kRandomType || pkQuest->GetType() == QdRandomQuestRules::kTacticsType;
+  const int32_t iType = pkQuest->GetType();
+  return iType == QdRandomQuestRules::kRandomType || iType == QdRandomQuestRules::kTacticsType;
 }
 
 void SendQuestRequest(uint16_t usPacket, int32_t iQuestNo) {
@@ -74,10 +71,7 @@ void QdRandomQuestWindow::CallButton(const wchar_t* pwcButton, bool bCanRun, int
   }
   XUI::CXUI_Wnd* pkButton = kManager.FindActive(pwcButton);
   if (pkButton == nullptr) pkButton = kManager.Activate(pwcButton, false, L"");
-  if (pkButton == nullptr || !bFlash) return;
-  pkButton->SetTwinkleTime(kBlinkTime);
-  pkButton->SetTwinkleInterval(kBlinkInterval);
-  pkButton->SetTwinkle(true);
+  if (pkButton != nullptr && bFlash) QdContentQuestView::Blink(*pkButton);
 }
 
 void QdRandomQuestWindow::CallWindow(int32_t iType, bool bSelectCurrent) {
@@ -158,7 +152,7 @@ void QdRandomQuestWindow::SendBuildRequest(bool bBuilt, int32_t iType, uint16_t 
   if (!bBuilt || bRebuild) {
     g_kNetwork.SendPacket(Kt::Stream(usPacket));
   } else {
-    AddChatLineTT(799103, SChatLog(kChatLogType));
+    AddChatLineTT(799103, SChatLog(QdContentQuestState::kChatLogType));
   }
 }
 
@@ -169,8 +163,8 @@ void QdRandomQuestWindow::SendReqRandomQuestFunc(lwUIWnd kWindow) {
     SendQuestRequest(PT_C_M_REQ_ACCEPT_RANDOM_QUEST, kRecord.iQuestNo);
   } else if (kRecord.iState == QdContentQuestState::kReady) {
     const QdWorld* pkWorld = QdWorld::GetWorld();
-    if (pkWorld != nullptr && pkWorld->IsGroundAttr(kNoReportGround)) {
-      AddChatLineTT(400650, SChatLog(kChatLogType));
+    if (pkWorld != nullptr && pkWorld->IsGroundAttr(QdContentQuestState::kNoReportGround)) {
+      AddChatLineTT(400650, SChatLog(QdContentQuestState::kChatLogType));
       return;
     }
     SendQuestRequest(PT_C_M_REQ_REPORT_RANDOM_QUEST, kRecord.iQuestNo);

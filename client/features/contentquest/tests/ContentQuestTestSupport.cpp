@@ -58,9 +58,21 @@ std::vector<SQuestRow> RandomRows() {
   return kRows;
 }
 
+// Wanted quests about the monsters 9100 to 9102.
+std::vector<SQuestRow> WantedRows() {
+  const auto kHunt = [](int32_t iMonsterNo) {
+    return "<EVENTS><MONSTER OBJECTNO='1' TYPE='INSTDROP' VALUE='1/2/3/4/900'>" + std::to_string(iMonsterNo) +
+           "</MONSTER></EVENTS><DIALOGS><DIALOG ID='901' TYPE='MENU'><BODY TEXT='5010'/></DIALOG></DIALOGS>";
+  };
+  return {{kFirstWanted, 13, 1234, 0, 1, true, 300, 0, 0, kHunt(9100)},
+          {kFirstWanted + 1, 13, 0, 0, 2, true, 0, 0, 0, kHunt(9101)},
+          {kFirstWanted + 2, 13, 0, 0, 3, true, 0, 0, 0, kHunt(9102)}};
+}
+
 std::vector<SQuestRow> AllRows() {
   std::vector<SQuestRow> kRows = Rows();
   for (const SQuestRow& kRow : RandomRows()) kRows.push_back(kRow);
+  for (const SQuestRow& kRow : WantedRows()) kRows.push_back(kRow);
   return kRows;
 }
 
@@ -109,7 +121,10 @@ void FillTexts(QdTextLookup& kTexts) {
       {700050, L"%ds"},                {406110, L"Random"},             {406139, L"Tactics"},
       {400420, L"Step"},               {406121, L" "},                {700049, L"%dc"},
       {401013, L"Exp %d"},             {401014, L"Fame %d"},            {401015, L"Bad %s"},
-      {77, L"Daily board"}};
+      {77, L"Daily board"},            {19997, L"new"},                 {19998, L"done"},
+      {19999, L"ing"},                 {20000, L"take"},                {20001, L"ready"},
+      {20002, L"failed"},              {406152, L"%d/%d"},              {406149, L"x%d"},
+      {406159, L"any"},                {406147, L"Cleared %d"},         {5010, L"Hunt it"}};
   for (const auto& [iNo, kText] : kWords) kTexts.SetText(iNo, kText);
   for (int32_t k = 0; k < 10; ++k) kTexts.SetText(TitleText(kFirstRandom + k), L"R" + std::to_wstring(k));
   for (int32_t k = 0; k < 2; ++k) kTexts.SetText(TitleText(kFirstTactics + k), L"T" + std::to_wstring(k));
@@ -133,6 +148,19 @@ bool LoadDailyLayout() {
       kSlots +
       "<BUTTON ID='BTN_FUNC1' X='100' Y='270' W='60' H='20'/><BUTTON ID='BTN_CLOSE' X='10' Y='270' Z='2' W='60' "
       "H='20'/></FORM></XUI>";
+  std::string kWanted = "<XUI><FORM ID='FRM_WANTED_QUEST' W='400' H='300'>";
+  for (int i = 0; i < 2; ++i) {
+    kWanted += "<FORM ID='FRM_WANTED_QUEST_ITEM" + std::to_string(i) +
+               "' W='100' H='40'><FORM ID='FRM_MONSTER_NAME' W='60' H='10'/><FORM ID='FRM_QUEST_STATE' W='60' "
+               "H='10'/><ANI_BAR ID='ANB_PERCENT' W='60' H='10'/></FORM>";
+  }
+  kWanted += "<BUTTON ID='BTN_ACCEPT' W='60' H='20'/><FORM ID='FRM_MARK' W='20' H='20'/>"
+             "<FORM ID='FRM_QUEST_INFO' W='100' H='20'/><FORM ID='FRM_EXP' W='60' H='10'><FORM ID='FRM_EXP_NUM' "
+             "W='60' H='10'/></FORM><FORM ID='FRM_GOLD' W='60' H='10'><FORM ID='FRM_GOLD_NUM' W='20' H='10'/>"
+             "<FORM ID='FRM_SILVER_NUM' W='20' H='10'/><FORM ID='FRM_BRONZE_NUM' W='20' H='10'/></FORM>"
+             "<FORM ID='FRM_ITEM' W='60' H='30'><ICON ID='ICN_ITEM' W='20' H='20'/><FORM ID='FRM_ITEM_DESC' W='40' "
+             "H='10'/></FORM><FORM ID='FRM_CLEAR_COUNT' W='60' H='10'/></FORM>"
+             "<BUTTON ID='BTN_WANTED_QUEST' W='30' H='30'/></XUI>";
   const std::string kRandom =
       "<XUI><FORM ID='RQ_ROW' W='200' H='20' U='1' V='4'><FORM ID='FRM_EXP_RATE' W='40' H='20'/></FORM>"
       "<FORM ID='FRM_RANDOM_QUEST' W='400' H='300'><FORM ID='FRM_TITLE' W='100' H='20'/>"
@@ -142,7 +170,8 @@ bool LoadDailyLayout() {
       "</FORM><BUTTON ID='BTN_DAILY_RANDOM_QUEST' W='30' H='30'><FORM ID='IMG_GLOW' W='30' H='30'/></BUTTON>"
       "<BUTTON ID='BTN_DAILY_TACTICS_RANDOM_QUEST' W='30' H='30'/></XUI>";
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
-  static const bool s_bLoaded = kManager.Reader().ParseText(kLayout) && kManager.Reader().ParseText(kRandom);
+  static const bool s_bLoaded = kManager.Reader().ParseText(kLayout) && kManager.Reader().ParseText(kRandom) &&
+                                kManager.Reader().ParseText(kWanted);
   return s_bLoaded;
 }
 

@@ -37,6 +37,9 @@ constexpr int32_t kWanted = 3105;
 // tactics random quests.
 constexpr int32_t kFirstRandom = 3110;
 constexpr int32_t kFirstTactics = 3120;
+// 3130 to 3132: wanted quests listed in that order, about the monsters 9100
+// to 9102; 3130 gives money 1234 and experience 300.
+constexpr int32_t kFirstWanted = 3130;
 constexpr const char* kDailyNpcText = "01234567-89AB-CDEF-0123-456789ABCDEF";
 // The NPC's GUID as it stands in packets and records.
 constexpr const char* kDailyNpcHex = "67 45 23 01 AB 89 EF CD 01 23 45 67 89 AB CD EF";
