@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/contentquest/ContentQuestRecords.h"
 #include "client/features/contentquest/QdContentQuestState.h"
@@ -14,8 +15,12 @@
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/QdUIModel.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIModelView.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "engine/scene/NiCamera.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/units/CMonsterDef.h"
 #include "rules/quest/QdMyQuest.h"
@@ -37,6 +42,24 @@ constexpr int32_t kWantedType = 13;
 constexpr int32_t kNoButtonGround = 0x80;
 constexpr uint16_t kClassAbil = 4009;
 constexpr int32_t kInfoDialog = 901;
+constexpr int32_t kHuntDialog = 101;
+constexpr int32_t kHuntedDialog = 601;
+constexpr const char* kWantedModel = "QuestWanted";
+constexpr const char* kWantedActor = "WantedActor";
+constexpr int32_t kAttackDialogType = 100;
+constexpr int32_t kDeathDialogType = 101;
+constexpr float kActorDrop = -25.0f;
+
+// The pose of a dialog that names no animation: the first attack slot the
+// actor defines, or its death.
+int32_t PoseOf(int32_t iDialogType, const std::string& kActorID) {
+  if (iDialogType == kDeathDialogType) return QdUIModel::GetSlotAnimation(kActorID, "die_01");
+  if (iDialogType != kAttackDialogType) return 0;
+  for (const char* pcSlot : {"attk_01_02", "attk_02_02", "shot_01"}) {
+    if (const int32_t iAnimation = QdUIModel::GetSlotAnimation(kActorID, pcSlot)) return iAnimation;
+  }
+  return 0;
+}
 
 const QdMyQuest* QuestsOf(const CUnit* pkPlayer) { return pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr; }
 
@@ -196,13 +219,34 @@ void QdWantedQuestWindow::SelectWantedQuest(lwUIWnd kItem) {
   const int32_t iClass = pkPlayer->GetAbil(kClassAbil);
   const int32_t iRewardItem = iClass == 51 || iClass == 52 ? piRow[5] : piRow[2];
   if (kItem.GetWnd()->Parent() == nullptr) return;
+  const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(kRecord.iQuestNo);
+  const tagQuestDialog* pkActorDialog = nullptr;
+  const int32_t iActorDialog = iState == QdContentQuestState::kCompleted ? kHuntedDialog : kHuntDialog;
+  if (pkQuest != nullptr && pkQuest->GetDialog(iActorDialog, pkActorDialog)) ShowWantedActor(*pkActorDialog);
   if (XUI::CXUI_Wnd* pkMark = pkWindow->GetControl(L"FRM_MARK"))
     pkMark->VVisible(iState == QdContentQuestState::kCompleted);
-  const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(kRecord.iQuestNo);
   const tagQuestDialog* pkInfo = nullptr;
   if (pkQuest != nullptr && pkQuest->GetDialog(kInfoDialog, pkInfo) && !pkInfo->kTextList.empty())
     QdContentQuestView::SetControlText(*pkWindow, L"FRM_QUEST_INFO", TTW(pkInfo->kTextList.front().iTextNo));
   FillRewards(*kItem.GetWnd()->Parent(), kRecord.iQuestNo, iRewardItem, piRow[1]);
+}
+
+void QdWantedQuestWindow::ShowWantedActor(const tagQuestDialog& kDialog) {
+  UIModelView* pkModel = UIScriptServices().FindUIModel(kWantedModel);
+  if (pkModel == nullptr || kDialog.kTextList.empty()) return;
+  const tagQuestDialogText& kEntry = kDialog.kTextList.front();
+  const std::string kActorID = MB(kEntry.kFace);
+  if (!pkModel->AddActorByID(kWantedActor, kActorID, false)) return;
+  const int32_t iAnimation = kEntry.iFaceAni != 0 ? kEntry.iFaceAni : PoseOf(kDialog.iType, kActorID);
+  if (iAnimation != 0) pkModel->SetTargetAnimation(kWantedActor, iAnimation);
+  const POINT3& kAt = kEntry.kCamPos;
+  NiCamera* pkCamera = pkModel->Camera();
+  if (pkCamera != nullptr && (kAt.x != 0.0f || kAt.y != 0.0f || kAt.z != 0.0f)) {
+    pkCamera->SetTranslate(NiPoint3(kAt.x, kAt.y, kAt.z));
+    pkCamera->Update(0.0f, true);
+    return;
+  }
+  if (NiAVObject* pkRoot = pkModel->ActorRoot(kWantedActor)) pkRoot->SetTranslate(NiPoint3(0.0f, 0.0f, kActorDrop));
 }
 
 void QdWantedQuestWindow::FillRewards(XUI::CXUI_Wnd& kParent, int32_t iQuestNo, int32_t iRewardItem, int32_t iCount) {

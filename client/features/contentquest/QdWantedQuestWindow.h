@@ -8,6 +8,8 @@
 
 #include "client/uiscript/lwUIWnd.h"
 
+struct tagQuestDialog;
+
 class QdWantedQuestWindow {
  public:
   static constexpr uint16_t PT_C_M_REQ_BUILD_WANTED_QUEST = 15128;
@@ -31,6 +33,9 @@ class QdWantedQuestWindow {
   static void ShowWantedQuestWindow(std::vector<int32_t> kQuests);
   // False when the item or its monster is missing: the rebuild stops.
   static bool FillItem(XUI::CXUI_Wnd& kWindow, int32_t iIndex, int32_t iQuestNo);
+  // The quest's monster in the view "QuestWanted", posed by the dialog's
+  // first entry.
+  static void ShowWantedActor(const tagQuestDialog& kDialog);
   static void FillRewards(XUI::CXUI_Wnd& kWindow, int32_t iQuestNo, int32_t iRewardItem, int32_t iCount);
 
   // The item last selected; 0 after every rebuild.

@@ -62,7 +62,9 @@ std::vector<SQuestRow> RandomRows() {
 std::vector<SQuestRow> WantedRows() {
   const auto kHunt = [](int32_t iMonsterNo) {
     return "<EVENTS><MONSTER OBJECTNO='1' TYPE='INSTDROP' VALUE='1/2/3/4/900'>" + std::to_string(iMonsterNo) +
-           "</MONSTER></EVENTS><DIALOGS><DIALOG ID='901' TYPE='MENU'><BODY TEXT='5010'/></DIALOG></DIALOGS>";
+           "</MONSTER></EVENTS><DIALOGS><DIALOG ID='901' TYPE='MENU'><BODY TEXT='5010'/></DIALOG>"
+           "<DIALOG ID='101' TYPE='WANTED'><BODY TEXT='5011' FACE='m_ogre' FACE_ANI='7' CAM_POS='10/20/30'/>"
+           "</DIALOG><DIALOG ID='601' TYPE='WANTED_COMPLETE'><BODY TEXT='5012' FACE='m_ogre'/></DIALOG></DIALOGS>";
   };
   return {{kFirstWanted, 13, 1234, 0, 1, true, 300, 0, 0, kHunt(9100)},
           {kFirstWanted + 1, 13, 0, 0, 2, true, 0, 0, 0, kHunt(9101)},

@@ -38,7 +38,9 @@ constexpr int32_t kWanted = 3105;
 constexpr int32_t kFirstRandom = 3110;
 constexpr int32_t kFirstTactics = 3120;
 // 3130 to 3132: wanted quests listed in that order, about the monsters 9100
-// to 9102; 3130 gives money 1234 and experience 300.
+// to 9102, each posing the actor "m_ogre" (animation 7, camera at
+// (10, 20, 30)) and as completed standing still; 3130 gives money 1234 and
+// experience 300.
 constexpr int32_t kFirstWanted = 3130;
 constexpr const char* kDailyNpcText = "01234567-89AB-CDEF-0123-456789ABCDEF";
 // The NPC's GUID as it stands in packets and records.

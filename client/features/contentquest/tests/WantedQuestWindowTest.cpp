@@ -12,6 +12,8 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/contentquest/ContentQuestRecords.h"
 #include "client/features/contentquest/tests/ContentQuestTestSupport.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/tests/RecordingModelView.h"
 #include "client/world/QdWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -220,6 +222,52 @@ TEST_F(WantedQuestWindowTest, TheButtonAnnouncesAQuestToTakeExceptOnGroundsWitho
   }
   QdWantedQuestWindow::CallWantedQuestBtn(false);
   EXPECT_EQ(Open(L"BTN_WANTED_QUEST"), nullptr);
+}
+
+// The view "QuestWanted" as the window layer would have made it.
+class WantedViewServices : public QdUIScriptServices {
+ public:
+  UIModelView* FindUIModel(const std::string& kName) override {
+    return kName == "QuestWanted" ? &view : nullptr;
+  }
+  uiscripttest::RecordingModelView view;
+};
+
+class WantedActorTest : public WantedQuestWindowTest {
+ protected:
+  void SetUp() override {
+    WantedQuestWindowTest::SetUp();
+    m_kServices.view.actors["WantedActor"] = new NiNode;
+    SetUIScriptServices(&m_kServices);
+  }
+  void TearDown() override {
+    SetUIScriptServices(m_pkSavedServices);
+    WantedQuestWindowTest::TearDown();
+  }
+  NiPoint3 ActorAt() { return m_kServices.view.ActorRoot("WantedActor")->GetTranslate(); }
+
+  QdUIScriptServices* m_pkSavedServices = &UIScriptServices();
+  WantedViewServices m_kServices;
+};
+
+TEST_F(WantedActorTest, TheMonsterToHuntTakesItsPoseBeforeTheMovedCamera) {
+  Offer({kFirstWanted});
+  QdWantedQuestWindow::CallWantedQuestUI();
+  EXPECT_EQ(m_kServices.view.ops,
+            (std::vector<std::string>{"AddActorByID WantedActor m_ogre 0", "SetTargetAnimation WantedActor 7"}));
+  EXPECT_EQ(m_kServices.view.Camera()->GetTranslate(), NiPoint3(10.0f, 20.0f, 30.0f));
+  EXPECT_EQ(ActorAt(), NiPoint3(0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(WantedActorTest, AHuntedMonsterWithoutAPlaceIsLoweredInItsView) {
+  Offer({kFirstWanted});
+  QdWantedQuestWindow::CallWantedQuestUI();
+  Quests().AddEndQuest(kFirstWanted, L"test");
+  m_kServices.view.ops.clear();
+  QdWantedQuestWindow::SelectWantedQuest(lwUIWnd(Open(L"FRM_WANTED_QUEST")->GetControl(L"FRM_WANTED_QUEST_ITEM0")));
+  EXPECT_EQ(m_kServices.view.ops, (std::vector<std::string>{"AddActorByID WantedActor m_ogre 0"}));
+  EXPECT_EQ(ActorAt(), NiPoint3(0.0f, 0.0f, -25.0f));
+  EXPECT_EQ(m_kServices.view.Camera()->GetTranslate(), NiPoint3(10.0f, 20.0f, 30.0f)) << "where it was moved";
 }
 
 }  // namespace
