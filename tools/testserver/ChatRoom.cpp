@@ -1,6 +1,7 @@
 #include "tools/testserver/ChatRoom.h"
 
 #include <cstdio>
+#include <cwctype>
 
 #include "base/text/TextConvert.h"
 #include "tools/testserver/RoadReader.h"
@@ -17,6 +18,13 @@ constexpr uint8_t kNobodyOfThatName = 2;
 constexpr uint8_t kPersonalLine = 0;
 constexpr uint8_t kPersonalEcho = 1;
 constexpr uint8_t kPersonalUnreachable = 2;
+const wchar_t kGreeting[] = L"Hello! Shall we hunt together?";
+const wchar_t kAgreement[] = L"Gladly! Meet me by the slime.";
+
+std::wstring Folded(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+  return text;
+}
 
 bool IsSaidMode(uint8_t mode) {
   switch (mode) {
@@ -77,6 +85,11 @@ void ChatRoom::Register(WorldPacketTable& table) {
   table.AddLeave([this](const Kt::GUID& session) { m_kListeners.erase(session); });
 }
 
+void ChatRoom::AnswerAs(const Kt::GUID& character, const std::wstring& name) {
+  m_kAnswerer = character;
+  m_kAnswererName = name;
+}
+
 void ChatRoom::Enter(const WorldStep& step) {
   m_kListeners.emplace(step.key.SessionGuid, Listener{step.key, step.character.guid, step.character.name});
 }
@@ -102,6 +115,9 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
   step.Log("chat mode " + std::to_string(line.mode) + " \"" + MB(line.text) + "\" (" + HexUnits(line.text) + ")");
   if (IsSaidMode(line.mode)) {
     for (const auto& entry : m_kListeners) step.out.push_back({entry.second.key, Notice(step, line.mode, line), false, 0});
+    if (!m_kAnswerer.IsNull() && Folded(line.text).find(Folded(m_kAnswererName)) != std::wstring::npos) {
+      Answer(step, kGreeting);
+    }
   } else if (line.mode == kWhisperByName || line.mode == kWhisperByGuid || line.mode == kPersonal) {
     Whisper(step, line);
   } else {
@@ -129,7 +145,26 @@ void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
   if (pkTarget->key.SessionGuid != step.key.SessionGuid) step.Send(Notice(step, kWhisperByName, line));
 }
 
+bool ChatRoom::IsAnswerer(const ChatLine& line) const {
+  if (m_kAnswerer.IsNull()) return false;
+  return line.target.empty() ? line.targetGuid == m_kAnswerer : line.target == m_kAnswererName;
+}
+
+// The answerer's own line to the speaker, in a window of the first kind.
+void ChatRoom::Answer(WorldStep& step, const std::wstring& text) {
+  step.Log(MB(m_kAnswererName) + " answers person to person");
+  ChatLine answer;
+  answer.text = text;
+  answer.color = kWhite;
+  step.Send(PersonalNotice(m_kAnswerer, kPersonalLine, m_kAnswererName, answer));
+}
+
 void ChatRoom::Personal(WorldStep& step, const ChatLine& line, const Listener* pkTarget) {
+  if (pkTarget == nullptr && IsAnswerer(line)) {
+    step.Send(PersonalNotice(m_kAnswerer, kPersonalEcho, m_kAnswererName, line));
+    Answer(step, kAgreement);
+    return;
+  }
   if (pkTarget == nullptr) {
     step.Log("person-to-person line to " + MB(line.target.empty() ? line.targetGuid.str() : line.target) +
              " refused: nobody of that name on the map");

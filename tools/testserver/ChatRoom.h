@@ -4,7 +4,9 @@
 // name; a whisper reaches the named player on the map and is echoed to the
 // speaker, a whisper to a name nobody on the map has gets the refusal; a
 // person-to-person line goes to its partner in its own form, echoed to the
-// speaker, and a partner not on the map is told unreachable. A
+// speaker, and a partner not on the map is told unreachable. The map's
+// second player answers person to person: to a said line naming it, and to
+// a person-to-person line to it. A
 // typing notice (50001) is told to the others on the map (50002). A player
 // is on the map from its first packet or the server's first timer round
 // after it entered. Nothing is kept after a player leaves.
@@ -28,6 +30,8 @@ class ChatRoom {
   static constexpr uint32_t kWhite = 0xFFFFFFFF;
 
   void Register(WorldPacketTable& table);
+  // The character that answers person to person.
+  void AnswerAs(const Kt::GUID& character, const std::wstring& name);
 
   // The received chat line (50004): the mode, the speaker's GUID and name,
   // the text, its colour and its link list as it travels.
@@ -55,6 +59,8 @@ class ChatRoom {
   void Enter(const WorldStep& step);
   void Whisper(WorldStep& step, const ChatLine& line);
   void Personal(WorldStep& step, const ChatLine& line, const Listener* pkTarget);
+  bool IsAnswerer(const ChatLine& line) const;
+  void Answer(WorldStep& step, const std::wstring& text);
   static Kt::Stream Notice(const WorldStep& step, uint8_t mode, const ChatLine& line);
   // The person-to-person form: the partner, the partner's line (0) or the
   // speaker's own echo (1) or unreachable (2, nothing more), the partner's
@@ -64,6 +70,8 @@ class ChatRoom {
   const Listener* FindListener(const ChatLine& line) const;
 
   std::map<Kt::GUID, Listener> m_kListeners;  // by session GUID
+  Kt::GUID m_kAnswerer;  // null: nobody answers
+  std::wstring m_kAnswererName;
 };
 
 }  // namespace testserver
