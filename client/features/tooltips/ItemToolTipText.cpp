@@ -7,12 +7,14 @@
 #include "client/features/tooltips/AbilityString.h"
 #include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
+#include "client/features/tooltips/ItemGradeText.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/ItemNotices.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
+#include "client/features/tooltips/SimplyExtraText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
@@ -431,6 +433,14 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
   tip.text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
 }
 
+void AppendLowerBlocks(ItemTip& tip) {
+  if (!tip.def.CanEquip() || tip.grade == -2) return;
+  const CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  for (const std::wstring& block : {MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
+    if (!block.empty()) tip.text += L"\n" + block;
+  }
+}
+
 void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKey& options) {
   const bool consumable = tip.def.IsType(4) && (options.value & kOptionHideConsumable) == 0;
   std::wstring part;
@@ -444,6 +454,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
     AppendEffectDuration(tip);
   }
   tip.text += kCutToolTipMark;
+  AppendLowerBlocks(tip);
   AppendEnchantRangeText(tip.item, tip.text);
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";

@@ -8,7 +8,9 @@ class TooltipTestPlayer : public QdUIScriptServices {
  public:
   CUnit* PlayerUnit() override { return player; }
   bool HasInventory() override { return player != nullptr && inventory; }
+  UIOptionAccess* Options() override { return options; }
   CUnit* player = nullptr;
+  UIOptionAccess* options = nullptr;
   bool inventory = true;
 };
 
