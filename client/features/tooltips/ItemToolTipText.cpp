@@ -12,6 +12,7 @@
 #include "client/features/tooltips/ItemNotices.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/MoneyTexts.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/features/tooltips/SimplyExtraText.h"
@@ -433,12 +434,26 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
   tip.text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
 }
 
-void AppendLowerBlocks(ItemTip& tip) {
-  if (!tip.def.CanEquip() || tip.grade == -2) return;
-  const CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  for (const std::wstring& block : {MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
-    if (!block.empty()) tip.text += L"\n" + block;
+void AppendRarityOptions(ItemTip& tip) {
+  CONT_OPTION_SLOT_ABIL options;
+  CollectRarityOptionAbils(tip.def, tip.item.EnchantInfo(), options);
+  std::wstring part;
+  for (const SOptionSlotAbil& option : options) {
+    AppendOptionGroupName(option.type, part);
+    AppendNamedLine(tip, option.type, option.value, part);
   }
+  if (!part.empty()) tip.text += L"\n" + TTW(40022) + TTW(40021) + L"\n" + part;
+}
+
+void AppendLowerBlocks(ItemTip& tip) {
+  if (tip.grade == -2) return;
+  if (tip.def.CanEquip()) {
+    const CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+    for (const std::wstring& block : {MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
+      if (!block.empty()) tip.text += L"\n" + block;
+    }
+  }
+  AppendRarityOptions(tip);
 }
 
 void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKey& options) {

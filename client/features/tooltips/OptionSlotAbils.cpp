@@ -34,10 +34,13 @@ void CollectEnchantOptionAbils(const QdBase_Item& item, CONT_OPTION_SLOT_ABIL& l
     CollectOptionAbils(static_cast<int32_t>(block.GetOptionType(slot + 1)), equipSlot,
                        static_cast<int32_t>(block.GetOptionLevel(slot + 1)), kBaseOptionGroup, slot, list, key);
   }
-  if (!withRarity) return;
+  if (withRarity) CollectRarityOptionAbils(*def, block, list);
+}
+
+void CollectRarityOptionAbils(const CItemDef& def, const SEnchantInfo& block, CONT_OPTION_SLOT_ABIL& list) {
   for (int slot = 0; slot < kOptionSlots; ++slot) {
-    CollectOptionAbils(static_cast<int32_t>(block.GetExtraOptionType(slot + 1)), equipSlot,
-                       static_cast<int32_t>(block.GetExtraOptionLevel(slot + 1)), def->GetAbil(1100), slot, list,
+    CollectOptionAbils(static_cast<int32_t>(block.GetExtraOptionType(slot + 1)), def.GetEquipPos(),
+                       static_cast<int32_t>(block.GetExtraOptionLevel(slot + 1)), def.GetAbil(1100), slot, list,
                        SAmplifyKey{0, 0, 0});
   }
 }

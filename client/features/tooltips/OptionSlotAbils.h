@@ -29,6 +29,8 @@ void CollectOptionAbils(int32_t optionType, int32_t equipSlot, int32_t optionLev
 // else of the item's block. Nothing without a definition.
 void CollectEnchantOptionAbils(const QdBase_Item& item, CONT_OPTION_SLOT_ABIL& list, bool withRarity,
                                const SEnchantInfo* enchant = nullptr);
+// The four rarity slots of the block, of the definition's option group.
+void CollectRarityOptionAbils(const CItemDef& def, const SEnchantInfo& block, CONT_OPTION_SLOT_ABIL& list);
 // One ability line per record; withLevel marks each with its option level.
 std::wstring MakeAbilListText(const QdBase_Item& item, const CItemDef* def, const CONT_OPTION_SLOT_ABIL& list,
                               bool bracket, bool withName, bool withLevel);

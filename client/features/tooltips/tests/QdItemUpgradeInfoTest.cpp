@@ -431,7 +431,7 @@ TEST_F(OptionSourceTest, OptionSlotsGiveOneRecordPerAbilityInSlotOrder) {
 }
 
 TEST_F(OptionSourceTest, TheBaseOptionBlockShowsTheAmplificationAndTheOptions) {
-  TooltipTestTexts texts({40012, 5036, 40011, 1546, 226, 5039, 750010, 749992});
+  TooltipTestTexts texts({40012, 5036, 40011, 1546, 226, 5039, 750010, 749992, 40022, 40021});
   struct WorldGuard {
     ~WorldGuard() {
       SetUIScriptServices(nullptr);
@@ -439,7 +439,7 @@ TEST_F(OptionSourceTest, TheBaseOptionBlockShowsTheAmplificationAndTheOptions) {
     }
   } guard;
   DefTables tables;
-  for (int32_t type : {7221, 7231}) tabletest::At<9>(tables)[tagTBL_KEY<int>(type)].value[1] = 600;
+  for (int32_t type : {7221, 7231, 7331}) tabletest::At<9>(tables)[tagTBL_KEY<int>(type)].value[1] = 600;
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
   ASSERT_TRUE(LoadTooltipDefStrings());
   items_.Add(91, 0, 2, {{5002, 0x40}, {5009, 0x100}});  // takes no options
@@ -487,6 +487,18 @@ TEST_F(OptionSourceTest, TheBaseOptionBlockShowsTheAmplificationAndTheOptions) {
                                                  : heading + L"tt15463tt226\n" + lines + L"tt750010tt749992\n#CUTTOOLTIP2#";
     EXPECT_EQ(MakeSimplyExtraText(item, Hub().GetItemDefMgr()), expected) << amplified;
   }
+  // The item text carries the block, and the rarity options in their own.
+  QdBase_Item rare = itemOf(90, 0, true);
+  rare.EnchantInfo().SetExtraOption(1, 7, 1);
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeItemToolTipText(rare, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  const size_t base = body.find(heading);
+  const size_t rarity = body.find(L"\ntt40022tt40021\n");
+  ASSERT_NE(base, std::wstring::npos) << MB(body);
+  ASSERT_NE(rarity, std::wstring::npos) << MB(body);
+  EXPECT_LT(base, rarity);
+  EXPECT_NE(body.find(L"Power", rarity), std::wstring::npos) << MB(body);
 }
 
 }  // namespace
