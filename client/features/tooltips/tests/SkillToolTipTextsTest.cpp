@@ -35,6 +35,7 @@ class SkillToolTipTextsTest : public TooltipFormsTest {
     Add(rows, abils, 3100, 500, {{2081, 700}, {7281, 25}, {5001, 600}, {3681, 1}});
     Add(rows, abils, 3200, 500, {{2091, 3}, {2080, 4500}, {7291, 30}, {2081, 2}, {7281, 90}});
     Add(rows, abils, 3300, 12345, {{2080, 100}});
+    rows[tagTBL_KEY<int>(3100)].m130[0] = 77;  // its effect
     Skills().Build(rows, abils);
     TextNumberDisplay().SetVisibleClassNo(false);
   }
@@ -149,6 +150,26 @@ TEST_F(SkillToolTipTextsTest, TheChargeSkillTooltipOpensInTheSkillForm) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Text(), L"tt799972");
   EXPECT_EQ(form->Location().x, 5);
+}
+
+TEST_F(SkillToolTipTextsTest, TheDebugTooltipsShowTheSkillAndItsEffect) {
+  const struct {
+    int32_t skillNo;
+    bool effectShown;
+  } cases[] = {{9999, false}, {3000, false}, {3100, true}};
+  for (const auto& c : cases) {
+    CallSkillDebugToolTip(c.skillNo, POINT2(7, 8));
+    XUI::CXUI_Wnd* skill = FindShownToolTip(L"ToolTip_SkillDebug");
+    ASSERT_NE(skill, nullptr) << c.skillNo;
+    const std::wstring head = L"SkillNo : " + std::to_wstring(c.skillNo) + L"\n";
+    EXPECT_EQ(skill->Text().substr(0, head.size()), head);
+    EXPECT_EQ(skill->Text().find(L"ActionName : ") != std::wstring::npos, c.skillNo != 9999) << c.skillNo;
+    XUI::CXUI_Wnd* effect = FindShownToolTip(L"ToolTip_EffectDebug");
+    EXPECT_EQ(effect != nullptr, c.effectShown) << c.skillNo;
+    if (effect != nullptr) EXPECT_EQ(effect->Text(), L"EffectID :77\n") << "an effect without a definition";
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
 }
 
 }  // namespace

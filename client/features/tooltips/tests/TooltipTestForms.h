@@ -24,6 +24,8 @@ inline bool LoadTooltipTestForms() {
   <TOOL_TIP ID="ToolTip_Equip" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_SkillDebug" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_EffectDebug" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Skill" W="230" H="30" FONT="TenPixels">
     <FORM ID="SFRM_TTEA_BOX" W="100" H="20" FONT="TenPixels"/>
   </TOOL_TIP>
