@@ -385,20 +385,8 @@ void AppendSealNotice(ItemTip& tip) {
   tip.text += L"\n" + TTW(notice) + L"\n" + TTW(40051) + TTW(50405) + L"\n";
 }
 
-// Expired, the days, hours and minutes left, or a limit not yet running.
-std::wstring TimeLimitText(const ItemTip& tip) {
-  const int64_t left = tip.item.GetUseTimeLeft();
-  if (left < 0) return TTW(89999) + TTW(179) + TTW(40011);
-  if (left > 0) {
-    return FormatTTW(403059, kTimeUnits, static_cast<int32_t>(left / 86400), static_cast<int32_t>(left / 3600 % 24),
-                     static_cast<int32_t>(left / 60 % 60));
-  }
-  if (tip.typeFlag32 && tip.item.EnchantInfo().GetUseTimePeriod() != 0) return TTW(1894);
-  return std::wstring();
-}
-
 void AppendTimeLimit(ItemTip& tip) {
-  const std::wstring limit = TimeLimitText(tip);
+  const std::wstring limit = MakeItemTimeLimitText(tip.item, tip.typeFlag32);
   if (limit.empty()) return;
   tip.text += L"\n" + TTW(1895) + L"\n" + TTW(40011) + limit + L"\n";
 }
@@ -490,6 +478,17 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
 }
 
 }  // namespace
+
+std::wstring MakeItemTimeLimitText(const QdBase_Item& item, bool typeFlag32) {
+  const int64_t left = item.GetUseTimeLeft();
+  if (left < 0) return TTW(89999) + TTW(179) + TTW(40011);
+  if (left > 0) {
+    return FormatTTW(403059, kTimeUnits, static_cast<int32_t>(left / 86400), static_cast<int32_t>(left / 3600 % 24),
+                     static_cast<int32_t>(left / 60 % 60));
+  }
+  if (typeFlag32 && item.EnchantInfo().GetUseTimePeriod() != 0) return TTW(1894);
+  return std::wstring();
+}
 
 bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,
                          std::wstring& title, bool hideGrade, uint8_t /*setFlag*/, const IntKey& options) {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr size_t kDamageUnits = 499;
 constexpr size_t kCaptionUnits = 100;
-const wchar_t* const kUndefinedName = L"Undefined Name";
 
 const CSkillDef* FindSkillDef(int32_t skillNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
@@ -74,6 +73,11 @@ bool PlayerLacksSkill(int32_t skillNo) {
 
 }  // namespace
 
+std::wstring SkillNameText(const CSkillDef& def) {
+  const wchar_t* name = SkillName(def);
+  return name != nullptr ? name : L"Undefined Name";
+}
+
 void AppendSkillDamageText(int32_t skillNo, std::wstring& out) {
   const CSkillDef* def = FindSkillDef(skillNo);
   if (def == nullptr) return;
@@ -87,8 +91,7 @@ bool MakeChargeSkillToolTipText(int32_t skillNo, std::wstring& body, std::wstrin
   body.clear();
   const CSkillDef* def = FindSkillDef(skillNo);
   if (def == nullptr) return false;
-  const wchar_t* name = SkillName(*def);
-  body += TTW(40102) + (name != nullptr ? name : kUndefinedName);
+  body += TTW(40102) + SkillNameText(*def);
   if (UIScriptServices().VisibleClassNo()) body += L"\n SkillNo : " + std::to_wstring(skillNo);
   body += L"\n\n" + TTW(40011);
   const std::list<int32_t> charges = PlayerCharges(skillNo);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class CSkillDef;
+
 // Clears body and appends text 799972 to title; false without the skill.
 // The local player's charges of the skill each get their damage lines.
 bool MakeChargeSkillToolTipText(int32_t skillNo, std::wstring& body, std::wstring& title);
@@ -12,3 +14,5 @@ void AppendSkillDamageText(int32_t skillNo, std::wstring& out);
 // Nothing for a skill number below 1, level 0, an unknown skill or one
 // without a name; the maximum level counts the skill numbers that follow.
 void MakeSkillLinkText(std::wstring& out, int32_t skillNo, int32_t level, bool header);
+// The skill's name, "Undefined Name" when it does not resolve.
+std::wstring SkillNameText(const CSkillDef& def);

@@ -4,6 +4,7 @@
 
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/MoneyTexts.h"
+#include "client/features/tooltips/tests/TooltipTestPets.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
@@ -82,15 +83,11 @@ namespace {
 // given minutes left on the game clock, its second kind 3 without end.
 QdBase_Item CompanionWithMinutesLeft(int64_t minutes) {
   QdBase_Item item;
-  item.SetItemNo(1);
-  item.SetCount(1);
-  item.State(QdBase_Item::kStatePet);
-  QdItem_PetInfo* pet = nullptr;
-  item.GetExtInfo(pet);
+  QdItem_PetInfo& pet = MakeCompanionItem(1, item);
   const int64_t now = static_cast<int64_t>(Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(600000000)) -
                       static_cast<int64_t>(QdItem_PetInfo::kSlotMinuteBase);
-  pet->SetSkillSlot(0, 2u << 25 | static_cast<uint32_t>(now + minutes));
-  pet->SetSkillSlot(1, 3u << 25 | QdItem_PetInfo::kEndlessMinutes);
+  pet.SetSkillSlot(0, 2u << 25 | static_cast<uint32_t>(now + minutes));
+  pet.SetSkillSlot(1, 3u << 25 | QdItem_PetInfo::kEndlessMinutes);
   return item;
 }
 
