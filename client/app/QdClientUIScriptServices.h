@@ -170,6 +170,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t PetClassMaxLevel(int32_t iClassNo) override;
   const CAbilObject* MonsterDef(int32_t iMonsterNo) override;
   std::wstring ItemName(int32_t iItemNo) override;
+  bool MakeItemName(int32_t iItemNo, const SEnchantInfo& kEnchant, std::wstring& kName) override;
   bool CanPlusUpgrade(const QdBase_Item& kItem) override;
   int32_t CanUseEnchantItem(int32_t iItemNo, const QdBase_Item& kTarget) override;
 
@@ -196,6 +197,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;
   bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;
   bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
+  bool PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   std::vector<int32_t> BagItemNumbers() override;
   std::map<int32_t, int32_t> ItemsOfCustomType(int32_t iCustomType) override;
   int32_t QuestState(int32_t iQuestNo) override;

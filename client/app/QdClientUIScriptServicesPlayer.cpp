@@ -9,6 +9,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/net/state/LocalPlayer.h"
+#include "client/net/state/PetInventory.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
@@ -104,6 +105,11 @@ bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPos
 
 bool QdClientUIScriptServices::InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
+}
+
+bool QdClientUIScriptServices::PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
+  const QdInventory* pkInventory = GetPetInven();
   return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
 }
 

@@ -25,20 +25,24 @@
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIItemLink.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
+#include "rules/store/QdStore.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -91,6 +95,13 @@ constexpr int32_t kSafeFullText = 20022;
 constexpr int32_t kLeftShiftKey = 42;
 constexpr int32_t kNotConsumableText = 700018;
 constexpr int32_t kAdditionalBagQuickSlotText = 270;
+constexpr int32_t kPetItemsKind = 15;
+constexpr int32_t kPetSlotGroupBase = 190;
+constexpr int32_t kShopListGroup = 220;
+constexpr int32_t kStockShopListGroup = 221;
+constexpr int32_t kChatEditGroup = 255;
+constexpr int32_t kWornToShopText = 9016;
+constexpr int32_t kNoStockRecordText = 400195;
 
 // The slots an item of these equip slots always goes to when worn.
 constexpr uint8_t kFixedWornSlots[] = {27, 7};
@@ -145,12 +156,15 @@ void TakeFromSystemInventory(uint32_t key, const SItemPos& target) {
   if (content != nullptr && view >= 1 && view <= 4) content->TakeSystemInventoryItem(key, target);
 }
 
-// Whether the source kind may leave its container at all; the pet
-// inventory and the shop slots wait for their managers.
+bool IsPetSlotGroup(int32_t group) { return group == 192 || group == 197; }
+
+bool IsShopListGroup(int32_t group) { return group == kShopListGroup || group == kStockShopListGroup; }
+
+// Whether the source kind may leave its container at all.
 bool SourceMayMove(int32_t kind) {
   if (kind == kCashSafeKind) return true;
   if ((kind >= 1 && kind <= 5) || kind == kWornKind || (kind >= kWornCashKind && kind <= 19) ||
-      kind == kAdditionalBag || kind == kGuildSlotGroup) {
+      kind == kAdditionalBag || kind == kGuildSlotGroup || IsPetSlotGroup(kind)) {
     return IsItemMoveAllowed(true);
   }
   return false;
@@ -167,6 +181,28 @@ std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, con
   QdBase_Item held;
   if (!item.IsEmpty() && UIScriptServices().InventoryItemAt(target, held) && def.IsHugeMaxAmount()) return true;
   return std::nullopt;
+}
+
+// The pet inventory's bag (192) and worn (197) slots are its kinds 2 and 7
+// on the wire; 0 for any other group.
+uint8_t PetWireKind(uint8_t group) {
+  if (!IsPetSlotGroup(group)) return 0;
+  return static_cast<uint8_t>(group - kPetSlotGroupBase);
+}
+
+// A move between the player's pet items and the pet's inventory, the
+// player's side first. No value: not such a move; false for a pet slot of
+// no kind.
+std::optional<bool> MoveWithPet(const SItemPos& source, const SItemPos& target) {
+  const bool fromPetItems = source.x == kPetItemsKind && target.x != kPetItemsKind;
+  const bool toPetItems = target.x == kPetItemsKind && source.x != kPetItemsKind;
+  if (!fromPetItems && !toPetItems) return std::nullopt;
+  const SItemPos& petItems = fromPetItems ? source : target;
+  const SItemPos& petSlot = fromPetItems ? target : source;
+  const uint8_t kind = PetWireKind(petSlot.x);
+  if (kind == 0) return false;
+  SendPetItemMove(petItems, SItemPos(kind, petSlot.y), 1);
+  return true;
 }
 
 bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& targetRecord) {
@@ -190,11 +226,18 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
     TakeFromSystemInventory(cursor.key, target);
     return true;
   }
+  if (IsShopListGroup(cursor.group)) {
+    BuyShopSlotItem(source.y);
+    return true;
+  }
   if (!SourceMayMove(source.x)) return true;
   QdBase_Item item;
   if (fromGuild) {
     source.x = static_cast<uint8_t>(guildView - kGuildPageBase);
     if (!UIScriptServices().GuildInventoryItemAt(source, item)) return true;
+  } else if (IsPetSlotGroup(source.x)) {
+    const SItemPos petSlot(static_cast<uint8_t>(source.x - kPetSlotGroupBase), source.y);
+    if (!UIScriptServices().PetInventoryItemAt(petSlot, item)) return true;
   } else if (!UIScriptServices().InventoryItemAt(source, item)) {
     return true;
   }
@@ -202,6 +245,10 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   if (def == nullptr) return true;
   if (def->IsType(32) && target.x == kWornKind) {
     AddWarnDataTT(kNotWearableText, 0);
+    return true;
+  }
+  if (def->CanEquip() && (source.x == kWornKind || source.x == kWornCashKind) &&
+      !UIItemUseRules::CheckWornItemChange(*def)) {
     return true;
   }
   if (def->CanEquip() && def->GetAbil(kEquipQuestionAbil) != 0 && target.x == kWornKind &&
@@ -213,6 +260,7 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
     const std::optional<bool> split = SplitStack(item, *def, target);
     if (split.has_value()) return *split;
   }
+  if (const std::optional<bool> petMove = MoveWithPet(source, target)) return *petMove;
   if (target.x == kWornKind && target.y == 26 && source.x == kAdditionalBag) return false;
   const bool toGuild = IsGuildPage(target.x);
   if (toGuild) target.x = static_cast<uint8_t>(target.x - kGuildPageBase);
@@ -475,9 +523,47 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   return std::nullopt;
 }
 
+// A bag item dropped on a shop's list is sold: to the stock shop at the
+// price it lists for the item.
+void SellToShop(const XUI::tagIconRecord& cursor, bool stock) {
+  if (cursor.group == kQuickSlotGroup) return;
+  if (cursor.group == kWornKind || cursor.group == kWornCashKind) {
+    AddWarnDataTT(kWornToShopText, 0);
+    return;
+  }
+  const SItemPos position = PositionOf(cursor.group, cursor.key);
+  QdBase_Item item;
+  if (!UIScriptServices().HasInventory() || !UIScriptServices().InventoryItemAt(position, item)) return;
+  if (!stock) {
+    SellItemToShop(position, item, false, 0);
+    return;
+  }
+  QdStore* store = UIOpenStore::Find();
+  tagTblDefStore goods;
+  if (store == nullptr || store->GetGoods(item.ItemNo(), goods) != Kt::S_OK) {
+    AddWarnDataTT(kNoStockRecordText, 0);
+    return;
+  }
+  SellItemToShop(position, item, true, QdStore::GoodsStockPrice(goods));
+}
+
+// A bag item dropped on the chat edit box is linked into it.
+bool LinkIntoChat(const XUI::tagIconRecord& cursor) {
+  if (UIScriptServices().PlayerUnit() == nullptr) return false;
+  const SItemPos position = PositionOf(cursor.group, cursor.key);
+  QdBase_Item item;
+  if (UIScriptServices().InventoryItemAt(position, item)) InsertItemLink(item, position);
+  return true;
+}
+
 bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   const XUI::tagIconRecord target = icon.IconInfo();
   if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
+  if (IsShopListGroup(target.group)) {
+    SellToShop(cursor, target.group == kStockShopListGroup);
+    return true;
+  }
+  if (target.group == kChatEditGroup) return LinkIntoChat(cursor);
   if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
   if (target.group == UISkillSetIcons::kSetSlotGroup) {
     UISkillSetIcons::DropOnSlot(icon, cursor);

@@ -7,8 +7,10 @@
 #include "client/features/trade/CalcKeyPress.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/store/QdStore.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -130,6 +132,23 @@ TEST_F(CalculatorTest, AStoreSaleStartsAtTheCountAndTheNextKeyStartsOver) {
   EXPECT_EQ(g_iCalcValue, 4);
   CalcValue(kCalcKeyMax);
   EXPECT_EQ(g_iCalcValue, 30);
+}
+
+// The confirmed number of a stock-shop sale goes to the open store with the
+// item's position and the stock flag.
+TEST_F(CalculatorTest, AConfirmedStockSaleSellsTheNumberToTheOpenStore) {
+  QdStore kStore(3);
+  kStore.Reset(markettest::GuidOf("B2"));
+  UIOpenStore::Get().store = [&kStore] { return &kStore; };
+  tagCalculatorInfo kSale = Purchase(10, 30);
+  kSale.iKind = 7;
+  kSale.kItemPos = SItemPos(2, 5);
+  CallCalculator(kSale);
+  CalcValue(4);
+  DoCalcuratorAction();
+  UIOpenStore::Get() = UIOpenStore();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("7F 37 " + markettest::Guid("B2") + "03 02 05 01 2D 31 01 04 00 00 00 01"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/SItemPos.h"
@@ -21,6 +22,7 @@ using uiscripttest::UIScriptTest;
 class IconToolTipTest : public UIScriptTest {
  protected:
   void SetUp() override {
+    savedViewGroup_ = UIScriptLayer().invViewGroup;
     InstallUIScriptLibrary();
     UIIconToolTips::Install();
     UIScriptTest::SetUp();
@@ -37,6 +39,7 @@ class IconToolTipTest : public UIScriptTest {
     Give("plain", bag_->GetControl(L"FRM_PLAIN"));
   }
   void TearDown() override {
+    UIScriptLayer().invViewGroup = savedViewGroup_;
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
   }
@@ -56,6 +59,7 @@ class IconToolTipTest : public UIScriptTest {
 
   XUI::CXUI_Wnd* bag_ = nullptr;
   XUI::CXUI_Icon* slot_ = nullptr;
+  int32_t savedViewGroup_ = 1;
 };
 
 using Calls = std::vector<std::string>;
@@ -97,6 +101,28 @@ TEST_F(IconToolTipTest, EachGroupOpensTheTooltipOfWhatItShows) {
       {246, 1, number, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Hover(c.group, c.key, c.data), c.expected) << "group " << c.group;
+}
+
+// The bag view's slot names the kind the bag shows; a guild slot the page the
+// guild window shows (21 to 24, 1 to 4 in the guild inventory); the pet's
+// slots its bag (192) and worn items (197).
+TEST_F(IconToolTipTest, TheBagGuildAndPetSlotsShowTheItemsOfTheirContainers) {
+  UIScriptLayer().invViewGroup = 3;
+  QdBase_Item item;
+  item.SetItemNo(555);
+  item.SetCount(1);
+  script_.guildItemsAt[SItemPos(2, 6)] = item;
+  item.SetItemNo(777);
+  script_.petItemsAt[SItemPos(7, 1)] = item;
+  const std::string at = " at 120,80";
+  EXPECT_EQ(Hover(200, 9, {}), Calls{"ItemToolTip 3/9" + at});
+  EXPECT_EQ(Hover(100, 6, {}), Calls{}) << "no page shown";
+  script_.guildView = 22;
+  EXPECT_EQ(Hover(100, 6, {}), Calls{"ItemRecordToolTip 555" + at});
+  EXPECT_EQ(Hover(100, 7, {}), Calls{});
+  EXPECT_EQ(Hover(197, 1, {}), Calls{"ItemRecordToolTip 777" + at});
+  EXPECT_EQ(Hover(192, 1, {}), Calls{});
+  EXPECT_EQ(Hover(200, 300, {}), Calls{}) << "a slot past a byte";
 }
 
 TEST_F(IconToolTipTest, NothingOpensWithoutThePlayerOrOnAWindowThatIsNoIcon) {
