@@ -22,8 +22,10 @@
 #include "client/uiscript/IUIRarityUpgradePort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUIRepairPort.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -43,8 +45,10 @@
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
 #include "rules/store/QdStore.h"
+#include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UIIconDrop {
@@ -102,6 +106,7 @@ constexpr int32_t kStockShopListGroup = 221;
 constexpr int32_t kChatEditGroup = 255;
 constexpr int32_t kWornToShopText = 9016;
 constexpr int32_t kNoStockRecordText = 400195;
+constexpr int32_t kSplitCalculatorMode = 4;
 
 // The slots an item of these equip slots always goes to when worn.
 constexpr uint8_t kFixedWornSlots[] = {27, 7};
@@ -173,14 +178,23 @@ bool SourceMayMove(int32_t kind) {
 bool IsGuildPage(uint8_t kind) { return kind > kGuildPageBase && kind <= kGuildPageBase + 4; }
 
 // Shift held splits a stack dropped on a slot that holds an item: the
-// quantity calculator asks how many (it waits for its window, so nothing
-// moves). The guild inventory takes no split. No value: a plain move.
-std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, const SItemPos& target) {
+// quantity calculator asks how many, so nothing moves yet. The guild
+// inventory takes no split. No value: a plain move.
+std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, const SItemPos& source,
+                               const SItemPos& target) {
   if (IsGuildPage(target.x)) return false;
   if (!UIScriptServices().HasInventory()) return true;
   QdBase_Item held;
-  if (!item.IsEmpty() && UIScriptServices().InventoryItemAt(target, held) && def.IsHugeMaxAmount()) return true;
-  return std::nullopt;
+  if (item.IsEmpty() || !UIScriptServices().InventoryItemAt(target, held) || !def.IsHugeMaxAmount()) {
+    return std::nullopt;
+  }
+  UICalculatorRequest request;
+  request.mode = kSplitCalculatorMode;
+  request.guid = item.Guid();
+  request.itemNo = item.ItemNo();
+  request.position = source;
+  if (IUIShopPort* shops = FeaturePorts().shops) shops->OpenCalculator(request);
+  return true;
 }
 
 // The pet inventory's bag (192) and worn (197) slots are its kinds 2 and 7
@@ -257,7 +271,7 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
     return true;
   }
   if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true)) {
-    const std::optional<bool> split = SplitStack(item, *def, target);
+    const std::optional<bool> split = SplitStack(item, *def, source, target);
     if (split.has_value()) return *split;
   }
   if (const std::optional<bool> petMove = MoveWithPet(source, target)) return *petMove;
@@ -556,6 +570,27 @@ bool LinkIntoChat(const XUI::tagIconRecord& cursor) {
   return true;
 }
 
+// Shift held over the open auction puts the carried item's name into its
+// search box.
+void FillAuctionSearch(const XUI::tagIconRecord& cursor) {
+  QdBase_Item item;
+  if (!UIScriptServices().HasInventory() ||
+      !UIScriptServices().InventoryItemAt(PositionOf(cursor.group, cursor.key), item)) {
+    return;
+  }
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  const wchar_t* name = nullptr;
+  if (def == nullptr || !GetDefString(def->GetNameNo(), name) || name == nullptr) return;
+  XUI::CXUI_Wnd* auction = XUI::CXUI_Manager::Instance().FindActive(L"FRM_AUCTION_MAIN");
+  XUI::CXUI_Wnd* search = auction != nullptr ? auction->GetControl(L"FRM_SEARCH") : nullptr;
+  XUI::CXUI_Wnd* box = search != nullptr ? search->GetControl(L"EDT_SEARCH_VALUE") : nullptr;
+  if (auto* edit = dynamic_cast<XUI::CXUI_Edit*>(box)) {
+    edit->SetEditText(name, false);
+  } else if (box != nullptr) {
+    box->VSetText(name);
+  }
+}
+
 bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   const XUI::tagIconRecord target = icon.IconInfo();
   if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
@@ -640,6 +675,9 @@ bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
     const std::optional<bool> placed = AutoPlace(carried);
     if (placed.has_value()) return *placed;
     if (UIIconAction::IconDoAction(self) == 2) return true;
+  } else if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true) && IsWindowActive(L"FRM_AUCTION_MAIN")) {
+    FillAuctionSearch(carried);
+    return true;
   }
   return Drop(carried, *icon);
 }

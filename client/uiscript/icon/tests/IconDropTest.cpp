@@ -37,6 +37,8 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/store/QdStore.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -541,8 +543,44 @@ TEST_F(IconDropTest, ShiftSplitsStacksOnHeldSlots) {
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 2, 7)}) << "no stack: a swap";
   script_.sent.clear();
   potion_.SetAbil(5014, 100000000);
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
   EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
   EXPECT_TRUE(script_.sent.empty());
+  ASSERT_EQ(shops.calculators.size(), 1u) << "the calculator asks how many";
+  EXPECT_EQ(shops.calculators[0].mode, 4);
+  EXPECT_EQ(shops.calculators[0].itemNo, 600);
+  EXPECT_EQ(shops.calculators[0].position, SItemPos(2, 5));
+}
+
+// Shift held over the open auction puts the carried item's name into the
+// search box instead of moving it; the auto-place does not.
+TEST_F(IconDropTest, ShiftOverTheAuctionSearchesForTheCarriedItem) {
+  DefTables tables;
+  tagTblDefStrings name;
+  name.textNo = 3600;
+  name.text = L"Red Potion";
+  tabletest::At<tablepos::kDefStrings>(tables).emplace(tagTBL_KEY<int>(3600), name);
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  potion_.SetNameNo(3600);
+  LoadLayout(R"(<XUI><FORM ID="FRM_AUCTION_MAIN" W="10" H="10"><FORM ID="FRM_SEARCH" W="10" H="10">
+      <EDIT ID="EDT_SEARCH_VALUE" W="10" H="10"/></FORM></FORM></XUI>)");
+  XUI::CXUI_Wnd* auction = Open(L"FRM_AUCTION_MAIN");
+  script_.hasInput = true;
+  script_.keys[42] = {true, false};
+  const bool searched = DropOnSlot(Record(2, 5), Record(200, 7));
+  script_.keys.clear();
+  const bool moved = DropOnSlot(Record(2, 5), Record(200, 7));
+  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
+  EXPECT_TRUE(searched);
+  EXPECT_TRUE(moved);
+  ASSERT_NE(auction, nullptr);
+  auto* edit = dynamic_cast<XUI::CXUI_Edit*>(auction->GetControl(L"FRM_SEARCH")->GetControl(L"EDT_SEARCH_VALUE"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->EditText(), L"Red Potion");
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T403082|1|0"}) << "without shift: no move under the auction";
 }
 
 // A running trade, an item of no wearing, an open auction and a missing
