@@ -27,7 +27,6 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
-#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -44,7 +43,6 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
-#include "rules/store/QdStore.h"
 #include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -105,7 +103,6 @@ constexpr int32_t kShopListGroup = 220;
 constexpr int32_t kStockShopListGroup = 221;
 constexpr int32_t kChatEditGroup = 255;
 constexpr int32_t kWornToShopText = 9016;
-constexpr int32_t kNoStockRecordText = 400195;
 constexpr int32_t kSplitCalculatorMode = 4;
 
 // The slots an item of these equip slots always goes to when worn.
@@ -547,18 +544,9 @@ void SellToShop(const XUI::tagIconRecord& cursor, bool stock) {
   }
   const SItemPos position = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
-  if (!UIScriptServices().HasInventory() || !UIScriptServices().InventoryItemAt(position, item)) return;
-  if (!stock) {
-    SellItemToShop(position, item, false, 0);
-    return;
+  if (UIScriptServices().HasInventory() && UIScriptServices().InventoryItemAt(position, item)) {
+    SellToShopList(position, item, stock);
   }
-  QdStore* store = UIOpenStore::Find();
-  tagTblDefStore goods;
-  if (store == nullptr || store->GetGoods(item.ItemNo(), goods) != Kt::S_OK) {
-    AddWarnDataTT(kNoStockRecordText, 0);
-    return;
-  }
-  SellItemToShop(position, item, true, QdStore::GoodsStockPrice(goods));
 }
 
 // A bag item dropped on the chat edit box is linked into it.

@@ -83,6 +83,20 @@ void SellItemToShop(const SItemPos& position, const QdBase_Item& item, bool stoc
   OpenCalculator(request);
 }
 
+void SellToShopList(const SItemPos& position, const QdBase_Item& item, bool stock) {
+  if (!stock) {
+    SellItemToShop(position, item, false, 0);
+    return;
+  }
+  QdStore* store = UIOpenStore::Find();
+  tagTblDefStore goods;
+  if (store == nullptr || store->GetGoods(item.ItemNo(), goods) != Kt::S_OK) {
+    AddWarnDataTT(kNoSellPriceText, 0);
+    return;
+  }
+  SellItemToShop(position, item, true, QdStore::GoodsStockPrice(goods));
+}
+
 void SendShopBuy(const Kt::GUID& storeGuid, int32_t itemNo, int32_t count) {
   QdStore* store = UIOpenStore::Find();
   const CUnit* player = UIScriptServices().PlayerUnit();

@@ -12,6 +12,9 @@ class QdBase_Item;
 void BuyShopSlotItem(int32_t index);
 // To the stock shop at its stock price, else to the shop at the item's own.
 void SellItemToShop(const SItemPos& position, const QdBase_Item& item, bool stock, int32_t stockPrice);
+// To the open shop window's list: the stock shop pays the price its goods
+// list for the item (none listed: said), the others the item's own.
+void SellToShopList(const SItemPos& position, const QdBase_Item& item, bool stock);
 // Checks the money (and the CP a store other than type 4 asks) first.
 void SendShopBuy(const Kt::GUID& store, int32_t itemNo, int32_t count);
 void SendShopSell(const SItemPos& position, int32_t itemNo, int32_t count, bool stock);
