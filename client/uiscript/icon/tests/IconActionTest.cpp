@@ -263,6 +263,11 @@ TEST_F(IconActionTest, QuestionsHoldTheUseUntilYes) {
   custom_.SetAbil(5020, 3);
   custom_.SetAbil(5023, 4);
   Give("slot", slot_ = dynamic_cast<XUI::CXUI_Icon*>(Open(L"FRM_BAG")->GetControl(L"ICN_SLOT")));
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_TRUE(Is("boxes == '406109;'")) << "bag 3 never extended";
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27"), nullptr);
+  script_.extensions = {{3, {0, 1}}};
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
   EXPECT_TRUE(script_.sent.empty());
   EXPECT_EQ(BoxText(L"OK_CANCEL_BOX_27"), L"Bag 3. +4 slots (18)");
@@ -407,6 +412,8 @@ TEST_F(IconActionTest, TheAnswerTellsAMissingPlayerAndAHandledCustomType) {
 // the types the plain use follows.
 TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
   RunScript("renames = 0 function CallPetRenameChk(n) renames = renames + n end");
+  RunScript("centred, dyed = 0, 0 function OnCallCenterMiniMap(g, n) centred = centred + 1 end "
+            "function OnClickDyeingBtn() dyed = dyed + 1 end");
   struct Case {
     const char* what;
     int32_t type;
@@ -445,6 +452,8 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
       {"87 without the ability", 87, [] {}, 2, {}, {L"T41004|1|0"}},
       {"87 with it", 87, [this] { player_.SetAbil(3500, 1, false, false); }, 0, {plain}, {}},
       {"207", 207, [] {}, 2, {}, {L"T799527|1|0"}},
+      {"79 centres the minimap on the item", 79, [] {}, 2, {}, {}},
+      {"93 dyes", 93, [] {}, 2, {}, {}},
       {"66 without a partner", 66, [] {}, 2, {}, {L"T450080|1|0"}},
       {"92 renames the pet", 92, [this] { script_.pet = &player_; }, 2, {}, {}},
       {"212 outside an expedition", 212, [] {}, 2, {}, {L"T799423|1|0"}},
@@ -469,6 +478,7 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
   EXPECT_TRUE(Is("renames == 1"));
+  EXPECT_TRUE(Is("centred == 1 and dyed == 1"));
 }
 
 // A style item that fits the character opens the style window on its kind,
