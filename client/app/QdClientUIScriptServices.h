@@ -153,6 +153,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayMovie(const std::string& kID) override;
   void RaiseHelpCondition(const std::string& kName, int32_t iValue) override;
   void AddScreenBreak(float x, float y) override;
+  void SetUpSafeView(XUI::CXUI_Wnd* pkWindow, int32_t iKind) override;
+  void SetUpAdditionalBag(XUI::CXUI_Wnd* pkWindow) override;
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;
   void ApplyDisplayConfig() override;
