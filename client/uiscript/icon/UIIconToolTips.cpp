@@ -73,6 +73,18 @@ void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& re
   if (found) UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
 }
 
+// The item record the window keeps: an empty one (184 only) shows its
+// number's tooltip.
+void CustomDataItem(XUI::CXUI_Icon& icon, bool emptyByNumber) {
+  QdBase_Item item;
+  if (!lwUIWnd(&icon).GetCustomDataAsSItem(item)) return;
+  if (emptyByNumber && item.IsEmpty()) {
+    if (item.ItemNo() != 0) UIScriptServices().ShowItemNoToolTip(item.ItemNo(), PlaceOf(icon));
+    return;
+  }
+  UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
+}
+
 }  // namespace
 
 void Register(lua_State* L) {
@@ -86,7 +98,7 @@ void Register(lua_State* L) {
 void Install() { AddScriptRegistration(&Register); }
 
 void CallIconToolTip(lwUIWnd& self) {
-  const auto* icon = dynamic_cast<const XUI::CXUI_Icon*>(self.GetWnd());
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return;
   const XUI::tagIconRecord record = icon->IconInfo();
   if (IsPlayerInventoryKind(record.group)) {
@@ -118,6 +130,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 222:
       UIScriptServices().ShowItemNoToolTip(record.icon, PlaceOf(*icon));
+      return;
+    case 184: case 227:
+      CustomDataItem(*icon, record.group == 184);
       return;
     default:
       return;

@@ -10,7 +10,9 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -123,6 +125,33 @@ TEST_F(IconToolTipTest, TheBagGuildAndPetSlotsShowTheItemsOfTheirContainers) {
   EXPECT_EQ(Hover(197, 1, {}), Calls{"ItemRecordToolTip 777" + at});
   EXPECT_EQ(Hover(192, 1, {}), Calls{});
   EXPECT_EQ(Hover(200, 300, {}), Calls{}) << "a slot past a byte";
+}
+
+// The slots keeping an item record show it; one of group 184 kept empty
+// shows its number's tooltip.
+TEST_F(IconToolTipTest, SlotsKeepingAnItemShowIt) {
+  const std::string at = " at 120,80";
+  XUI::tagIconRecord record;
+  record.group = 227;
+  slot_->SetIconInfo(record);
+  QdBase_Item item;
+  item.SetItemNo(321);
+  item.SetCount(2);
+  lwUIWnd(slot_).SetCustomDataAsSItem(item);
+  script_.calls.clear();
+  RunScript("slot:CallIconToolTip()");
+  EXPECT_EQ(script_.calls, Calls{"ItemRecordToolTip 321" + at});
+  record.group = 184;
+  slot_->SetIconInfo(record);
+  script_.calls.clear();
+  RunScript("slot:CallIconToolTip()");
+  EXPECT_EQ(script_.calls, Calls{"ItemRecordToolTip 321" + at});
+  item.SetCount(0);
+  lwUIWnd(slot_).SetCustomDataAsSItem(item);
+  script_.calls.clear();
+  RunScript("slot:CallIconToolTip()");
+  EXPECT_EQ(script_.calls, Calls{"ItemNoToolTip 321" + at});
+  EXPECT_EQ(Hover(227, 0, {}), Calls{}) << "no record kept";
 }
 
 TEST_F(IconToolTipTest, NothingOpensWithoutThePlayerOrOnAWindowThatIsNoIcon) {
