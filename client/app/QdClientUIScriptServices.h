@@ -198,6 +198,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool InventoryRemainingSeconds(int32_t iKind, int64_t& iSeconds) override;
   bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;
   bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;
+  bool FindInventoryItemInKind(int32_t iKind, int32_t iItemNo, SItemPos& kPosition) override;
   bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   bool PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   std::vector<int32_t> BagItemNumbers() override;

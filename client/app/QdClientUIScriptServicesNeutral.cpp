@@ -26,6 +26,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, ItemsNeedingRepair), NEUTRAL_SERVICE(P, T, PlayerBaseClass),
       NEUTRAL_SERVICE(P, T, RaiseHelpCondition), NEUTRAL_SERVICE(P, T, ShowActorUnitType),
       NEUTRAL_SERVICE(P, T, ClassDefAbil), NEUTRAL_SERVICE(P, T, FindInventoryItem),
+      NEUTRAL_SERVICE(P, T, FindInventoryItemInKind),
       NEUTRAL_SERVICE(P, T, HasInventory),
       NEUTRAL_SERVICE(P, T, InventoryItemAt), NEUTRAL_SERVICE(P, T, PetInventoryItemAt), NEUTRAL_SERVICE(P, T, FirstEmptySlot), NEUTRAL_SERVICE(P, T, CanPlusUpgrade),
       NEUTRAL_SERVICE(P, T, CanUseEnchantItem),

@@ -197,6 +197,10 @@ class QdUIScriptServices {
   // The position of the first item of the number in the player's bags and
   // further containers; false without the item, the player or the inventory.
   virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
+  // The first position of the inventory kind holding the item number.
+  virtual bool FindInventoryItemInKind(int32_t /*kind*/, int32_t /*itemNo*/, SItemPos& /*position*/) {
+    return false;
+  }
   // The player has an inventory.
   virtual bool HasInventory() { return false; }
   // The cursor's icon dropped on the icon window without placing it

@@ -73,6 +73,19 @@ void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& re
   if (found) UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
 }
 
+// A bar entry of an item shows the first of its number in the entry's kind;
+// the skill entries wait for the skill tree's tooltips.
+void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
+  uint32_t slot = 0;
+  QdQuickInventory::SlotInfo entry;
+  if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(barPosition), slot, entry)) return;
+  if (entry.byKind != 2 && entry.byKind != 4 && entry.byKind != 15) return;
+  SItemPos position;
+  if (UIScriptServices().FindInventoryItemInKind(entry.byKind, entry.iNumber, position)) {
+    UIScriptServices().ShowItemToolTip(position, PlaceOf(icon));
+  }
+}
+
 // The item record the window keeps: an empty one (184 only) shows its
 // number's tooltip.
 void CustomDataItem(XUI::CXUI_Icon& icon, bool emptyByNumber) {
@@ -130,6 +143,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 222:
       UIScriptServices().ShowItemNoToolTip(record.icon, PlaceOf(*icon));
+      return;
+    case 101:
+      QuickSlotItem(*icon, record.key);
       return;
     case 184: case 227:
       CustomDataItem(*icon, record.group == 184);

@@ -81,6 +81,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t ClassDefAbil(int32_t classNo, int32_t level, uint16_t abil) override {
     return classNo == 3 && level == 10 ? classAbils[abil] : 0;
   }
+  bool FindInventoryItemInKind(int32_t kind, int32_t itemNo, SItemPos& position) override {
+    for (const auto& [at, held] : itemsAt) {
+      if (at.x != kind || held.first != itemNo) continue;
+      position = at;
+      return true;
+    }
+    return false;
+  }
   bool FindInventoryItem(int32_t itemNo, SItemPos& position) override {
     return Lookup(inventoryItems, itemNo, position);
   }

@@ -154,6 +154,26 @@ TEST_F(IconToolTipTest, SlotsKeepingAnItemShowIt) {
   EXPECT_EQ(Hover(227, 0, {}), Calls{}) << "no record kept";
 }
 
+// A bar position of an item shows the first item of its number in the
+// entry's kind; a skill entry or an empty position shows nothing here.
+TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
+  const std::string at = " at 120,80";
+  QdQuickInventory::SlotInfo potion;
+  potion.byKind = 2;
+  potion.iNumber = 600;
+  QdQuickInventory::SlotInfo skill;
+  skill.byKind = 102;
+  skill.iNumber = 1001;
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(3), potion), 0);
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(4), skill), 0);
+  script_.itemsAt = {{SItemPos(3, 1), {600, 1}}, {SItemPos(2, 7), {600, 2}}, {SItemPos(2, 9), {600, 1}}};
+  EXPECT_EQ(Hover(101, 3, {}), Calls{"ItemToolTip 2/7" + at});
+  EXPECT_EQ(Hover(101, 4, {}), Calls{});
+  EXPECT_EQ(Hover(101, 5, {}), Calls{});
+  script_.itemsAt.clear();
+  EXPECT_EQ(Hover(101, 3, {}), Calls{}) << "none of it carried";
+}
+
 TEST_F(IconToolTipTest, NothingOpensWithoutThePlayerOrOnAWindowThatIsNoIcon) {
   script_.player = nullptr;
   EXPECT_EQ(Hover(1, 10, {}), Calls());
