@@ -155,6 +155,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayMovie(const std::string& kID) override;
   void RaiseHelpCondition(const std::string& kName, int32_t iValue) override;
   void AddScreenBreak(float x, float y) override;
+  void SetUpSafeView(XUI::CXUI_Wnd* pkWindow, int32_t iKind) override;
+  void SetUpAdditionalBag(XUI::CXUI_Wnd* pkWindow) override;
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;
   void ApplyDisplayConfig() override;
@@ -172,6 +174,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t PetClassMaxLevel(int32_t iClassNo) override;
   const CAbilObject* MonsterDef(int32_t iMonsterNo) override;
   std::wstring ItemName(int32_t iItemNo) override;
+  bool MakeItemName(int32_t iItemNo, const SEnchantInfo& kEnchant, std::wstring& kName) override;
   bool CanPlusUpgrade(const QdBase_Item& kItem) override;
   int32_t CanUseEnchantItem(int32_t iItemNo, const QdBase_Item& kTarget) override;
 
@@ -197,7 +200,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool InventoryRemainingSeconds(int32_t iKind, int64_t& iSeconds) override;
   bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;
   bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;
+  bool FindInventoryItemInKind(int32_t iKind, int32_t iItemNo, SItemPos& kPosition) override;
   bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
+  bool PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   std::vector<int32_t> BagItemNumbers() override;
   std::map<int32_t, int32_t> ItemsOfCustomType(int32_t iCustomType) override;
   int32_t QuestState(int32_t iQuestNo) override;

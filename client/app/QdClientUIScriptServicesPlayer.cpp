@@ -9,6 +9,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/net/state/LocalPlayer.h"
+#include "client/net/state/PetInventory.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
@@ -102,8 +103,19 @@ bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPos
   return pkInventory != nullptr && pkInventory->GetFirstItem(iItemNo, kPosition, false, false) == Kt::S_OK;
 }
 
+bool QdClientUIScriptServices::FindInventoryItemInKind(int32_t iKind, int32_t iItemNo, SItemPos& kPosition) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && iKind > 0 && iKind <= UINT8_MAX &&
+         pkInventory->GetFirstItemInType(static_cast<uint8_t>(iKind), iItemNo, kPosition, false) == Kt::S_OK;
+}
+
 bool QdClientUIScriptServices::InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
+}
+
+bool QdClientUIScriptServices::PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
+  const QdInventory* pkInventory = GetPetInven();
   return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
 }
 

@@ -1,7 +1,8 @@
 // The item tooltips of the window scripts: an inventory slot's item, an
 // item number alone, an item record (as the item tooltip or as a plain
-// text tooltip) and closing every tooltip form.
+// text tooltip), closing every tooltip form, and the item names they show.
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/ItemToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/items/QdBase_Item.h"
@@ -37,3 +38,7 @@ void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, c
 }
 
 void QdClientUIScriptServices::CloseToolTips() { CloseToolTip(nullptr, 0); }
+
+bool QdClientUIScriptServices::MakeItemName(int32_t iItemNo, const SEnchantInfo& kEnchant, std::wstring& kName) {
+  return ::MakeItemName(iItemNo, kEnchant, kName);
+}

@@ -1,7 +1,7 @@
 // The game's own window kinds behind the window scripts: the move-animated
 // window's flight, the snapped windows and their groups, the back buffer,
 // the display options, texture sizes, an effect's texture and the key
-// bindings the windows show.
+// bindings the windows show, the inventory views' covers and the extension guide.
 #include <limits>
 
 #include "client/app/QdClientUIScriptServices.h"
@@ -10,6 +10,8 @@
 #include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/QdSnapGroups.h"
+#include "client/uiscript/UIExtendInvGuide.h"
+#include "client/uiscript/UIInvIntercepter.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/effects/ParticleNodeTexture.h"
@@ -30,6 +32,12 @@ NiPoint3 ToNiPoint(const POINT3& kPoint) { return NiPoint3(kPoint.x, kPoint.y, k
 POINT3 ToPoint(const NiPoint3& kPoint) { return POINT3(kPoint.x, kPoint.y, kPoint.z); }
 
 }  // namespace
+
+void QdClientUIScriptServices::SetUpSafeView(XUI::CXUI_Wnd* pkWindow, int32_t iKind) {
+  UpdateInvIntercepter(pkWindow, iKind);
+}
+
+void QdClientUIScriptServices::SetUpAdditionalBag(XUI::CXUI_Wnd* pkWindow) { UpdateExtendInvGuide(pkWindow); }
 
 bool QdClientUIScriptServices::KeySetting(int32_t iUKey, std::wstring& kText) {
   const int32_t iKey = QdOption::Instance().GetBoundKey(iUKey);

@@ -1,7 +1,9 @@
 #pragma once
-// What the box answers ask of mail, the market, the vendor and the cash
-// shop.
+// What the box answers and the item icons ask of mail, the market, the
+// vendor, the shops' calculator and the cash shop.
 #include <cstdint>
+
+struct UICalculatorRequest;
 
 class IUIShopPort {
  public:
@@ -18,4 +20,6 @@ class IUIShopPort {
   // refresh the basket icons.
   virtual void AddBasketItem(int32_t goods) = 0;
   virtual void AddBasketItem(int32_t package, int32_t goods) = 0;
+  // Opens the quantity calculator for a shop purchase, a sale or a split.
+  virtual void OpenCalculator(const UICalculatorRequest& request) = 0;
 };

@@ -32,6 +32,7 @@ struct SDungeonPartyInfo;
 class lwTrigger;
 class CUnit;
 class QdClassPetDef;
+class SEnchantInfo;
 class UIModelView;
 class UIOptionAccess;
 
@@ -196,6 +197,10 @@ class QdUIScriptServices {
   // The position of the first item of the number in the player's bags and
   // further containers; false without the item, the player or the inventory.
   virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
+  // The first position of the inventory kind holding the item number.
+  virtual bool FindInventoryItemInKind(int32_t /*kind*/, int32_t /*itemNo*/, SItemPos& /*position*/) {
+    return false;
+  }
   // The player has an inventory.
   virtual bool HasInventory() { return false; }
   // The cursor's icon dropped on the icon window without placing it
@@ -206,6 +211,9 @@ class QdUIScriptServices {
   virtual bool FirstEmptySlot(int32_t /*kind*/, SItemPos& /*position*/) { return false; }
   // The item at a position of the player's inventory; false without it.
   virtual bool InventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
+  // The item at the position of the player's pet's inventory; false
+  // without the pet inventory or an item there.
+  virtual bool PetInventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
   virtual bool CanPlusUpgrade(const QdBase_Item& /*item*/) { return false; }
   // 0 when the enchant item may be used on the target; else the text
   // number of the refusal.
@@ -245,6 +253,11 @@ class QdUIScriptServices {
   virtual void AddConstellationPartyItem(XUI::CXUI_List* /*list*/, uint16_t /*channel*/,
                                          const SDungeonPartyInfo& /*record*/) {}
   virtual std::wstring ItemName(int32_t /*itemNo*/) { return std::wstring(); }
+  // The item's display name with its enchantment (plus level, rarity);
+  // false when the item has none.
+  virtual bool MakeItemName(int32_t /*itemNo*/, const SEnchantInfo& /*enchant*/, std::wstring& /*name*/) {
+    return false;
+  }
   // The server's elapsed time in 32 bits, counting on.
   virtual uint32_t ServerElapsedTime32() { return 0; }
   // A line of the chat log in the chat mode.

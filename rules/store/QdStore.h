@@ -62,6 +62,10 @@ class QdStore {
   // Fields of a goods row.
   static int32_t GoodsTab(const tagTblDefStore& goods) { return goods.m20[0]; }
   static int32_t GoodsItemNo(const tagTblDefStore& goods) { return goods.m20[1]; }
+  static int32_t GoodsPrice(const tagTblDefStore& goods) { return goods.m20[2]; }
+  // The price the stock shop pays for the item.
+  static int32_t GoodsStockPrice(const tagTblDefStore& goods) { return goods.m20[3]; }
+  // The second price, in CP (unit ability 103).
   static int32_t GoodsCP(const tagTblDefStore& goods) { return goods.m20[4]; }
   static int32_t GoodsCoin(const tagTblDefStore& goods) { return goods.m20[5]; }
 

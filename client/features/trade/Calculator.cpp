@@ -16,6 +16,7 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -60,6 +61,8 @@ std::map<int32_t, CalculatorAction>& OtherActions() {
 void RunConfirmAction(const tagCalculatorInfo& kInfo, int32_t iNumber) {
   if (kInfo.iKind == 5) lwMarket::SendBuyRequest(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
   if (kInfo.iKind == 9) SendVendorBuy(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
+  if (kInfo.iKind == 1) SendShopBuy(kInfo.kFirstGuid, kInfo.iItemNo, iNumber);
+  if (kInfo.iKind == 2 || kInfo.iKind == 7) SendShopSell(kInfo.kItemPos, kInfo.iItemNo, iNumber, kInfo.iKind == 7);
   const auto kFound = OtherActions().find(kInfo.iKind);
   if (kFound != OtherActions().end()) kFound->second(kInfo, iNumber);
 }

@@ -1,8 +1,11 @@
 #include "client/features/trade/UIShopPort.h"
 
+#include "client/features/trade/Calculator.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdVendor.h"
+#include "client/features/trade/tagCalculatorInfo.h"
+#include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
 
 void UIShopPort::Install() {
@@ -23,3 +26,14 @@ void UIShopPort::ReqDeleteLetter(int32_t letter) { QdMailMgr::Instance().DeleteM
 void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
 
 void UIShopPort::RequestVendorExit() { QdVendor::Instance().Close(); }
+
+void UIShopPort::OpenCalculator(const UICalculatorRequest& request) {
+  tagCalculatorInfo kInfo;
+  kInfo.iKind = request.mode;
+  kInfo.i64Price = request.amount;
+  kInfo.kFirstGuid = request.guid;
+  kInfo.iItemNo = request.itemNo;
+  kInfo.kItemPos = request.position;
+  kInfo.iCount = request.count;
+  CallCalculator(kInfo);
+}

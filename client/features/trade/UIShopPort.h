@@ -1,7 +1,7 @@
 #pragma once
-// The window layer's shop port over the mailbox, the market and the
-// personal shop: what the message boxes' answers ask of them. The cash shop
-// is not built; its calls do nothing.
+// The window layer's shop port over the mailbox, the market, the personal
+// shop and the quantity calculator: what the message boxes' answers and the
+// item icons ask of them. The cash shop is not built; its calls do nothing.
 #include "client/uiscript/IUIShopPort.h"
 
 class UIShopPort : public IUIShopPort {
@@ -18,4 +18,5 @@ class UIShopPort : public IUIShopPort {
   void RequestVendorExit() override;
   void AddBasketItem(int32_t) override {}
   void AddBasketItem(int32_t, int32_t) override {}
+  void OpenCalculator(const UICalculatorRequest& request) override;
 };

@@ -1,5 +1,7 @@
 #include "client/uiscript/icon/UIBagItemUse.h"
 
+#include <string>
+
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
@@ -15,6 +17,7 @@
 #include "client/uiscript/icon/UICustomTypeItems.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
@@ -167,8 +170,12 @@ int32_t UseBagItem(const SItemPos& position) {
     AddWarnDataTT(kTradeRunningText, 0);
     return 0;
   }
-  // The shops buy it and the pet upgrade takes it once their senders land.
-  if (IsWindowActive(L"FRM_SHOP") || IsWindowActive(L"FRM_SHOP_STOCK") || IsWindowActive(L"FRM_SHOP_JOB")) return 0;
+  for (const wchar_t* shop : {L"FRM_SHOP", L"FRM_SHOP_STOCK", L"FRM_SHOP_JOB"}) {
+    if (!IsWindowActive(shop)) continue;
+    SellToShopList(position, item, std::wstring(shop) == L"FRM_SHOP_STOCK");
+    return 0;
+  }
+  // The pet upgrade takes it once its window lands.
   if (IsWindowActive(L"SFRM_PET_UPGRADE")) return 0;
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (item.IsEmpty() || def == nullptr) return 0;

@@ -4,6 +4,7 @@
 #include "base/text/TextConvert.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
@@ -65,8 +66,8 @@ void AskToSend(const std::wstring& text, const Kt::Stream& packet, const char* c
 
 class CustomTypeUse {
  public:
-  CustomTypeUse(int32_t itemNo, const CAbilObject& def, const SItemPos& position)
-      : itemNo_(itemNo), def_(def), position_(position), unit_(UIScriptServices().PlayerUnit()) {}
+  CustomTypeUse(int32_t itemNo, const CAbilObject& def, const QdBase_Item& item, const SItemPos& position)
+      : itemNo_(itemNo), def_(def), item_(item), position_(position), unit_(UIScriptServices().PlayerUnit()) {}
 
   int32_t Value(int32_t n) const { return def_.GetAbil(kCustomValueAbils[n - 1]); }
 
@@ -146,16 +147,17 @@ class CustomTypeUse {
       case 207: return Warned(799527);
       case 211: return unit_ == nullptr || Warned(799421);
       case 212: return unit_ == nullptr || (unit_->GetExpeditionGuid().IsNull() && Warned(799423));
+      case 79: CallScript("OnCallCenterMiniMap", lwGUID(item_.Guid()), 0); return true;
+      case 93: CallScript("OnClickDyeingBtn"); return true;
       case 105:
         if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
         return true;
       // Their windows and managers (message form, letters, couple warp,
-      // guild emblem, character cards, enhancement, repair, map centring,
-      // stat points, dyeing, random quests, monster-card use, quest records,
-      // vendors, titles) take the item; while they are missing the use ends
+      // guild emblem, character cards, repair, stat points, random quests,
+      // quest records, vendors, titles) take the item; while they are missing the use ends
       // here, as for a missing window.
-      case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77: case 79:
-      case 83: case 93: case 109: case 110: case 140: case 204: case 215:
+      case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77:
+      case 83: case 109: case 110: case 140: case 204: case 215:
         return true;
       default:
         // 121 passes its check while that waits for its manager, 120 finds
@@ -213,8 +215,15 @@ class CustomTypeUse {
     if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->OpenStyleEditWindow(Value(1));
   }
 
+  // A container never extended has nothing the item adds to.
   bool AskExtension() const {
     if (unit_ == nullptr || !UIScriptServices().HasInventory()) return true;
+    int32_t room = 0;
+    int32_t mark = 0;
+    if (!UIScriptServices().InventoryExtension(Value(1), room, mark) || mark == 0) {
+      CallScript("CommonMsgBoxByTextTable", 406109, 1);
+      return true;
+    }
     const std::wstring text = TTW(Value(1) + 400123) + FormatTTW(406103, 1024, Value(2), 18);
     AskToSend(text, ItemUseRequest(position_), MB(TTW(406106)).c_str());
     return true;
@@ -323,6 +332,7 @@ class CustomTypeUse {
 
   int32_t itemNo_;
   const CAbilObject& def_;
+  const QdBase_Item& item_;
   SItemPos position_;
   CUnit* unit_;
 };
@@ -333,7 +343,7 @@ bool UseCustomTypeItem(int32_t itemNo, const QdBase_Item& item, const SItemPos& 
   if (!HasWorld() || itemNo == 0) return true;
   const CAbilObject* def = UIScriptServices().ItemDef(itemNo);
   if (def == nullptr || item.ItemNo() == 0) return true;
-  const CustomTypeUse use(itemNo, *def, position);
+  const CustomTypeUse use(itemNo, *def, item, position);
   return use.Refused() || use.Use();
 }
 

@@ -22,8 +22,10 @@
 #include "client/uiscript/IUIRarityUpgradePort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUIRepairPort.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
@@ -31,16 +33,20 @@
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIItemLink.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
+#include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UIIconDrop {
@@ -91,6 +97,13 @@ constexpr int32_t kSafeFullText = 20022;
 constexpr int32_t kLeftShiftKey = 42;
 constexpr int32_t kNotConsumableText = 700018;
 constexpr int32_t kAdditionalBagQuickSlotText = 270;
+constexpr int32_t kPetItemsKind = 15;
+constexpr int32_t kPetSlotGroupBase = 190;
+constexpr int32_t kShopListGroup = 220;
+constexpr int32_t kStockShopListGroup = 221;
+constexpr int32_t kChatEditGroup = 255;
+constexpr int32_t kWornToShopText = 9016;
+constexpr int32_t kSplitCalculatorMode = 4;
 
 // The slots an item of these equip slots always goes to when worn.
 constexpr uint8_t kFixedWornSlots[] = {27, 7};
@@ -145,12 +158,15 @@ void TakeFromSystemInventory(uint32_t key, const SItemPos& target) {
   if (content != nullptr && view >= 1 && view <= 4) content->TakeSystemInventoryItem(key, target);
 }
 
-// Whether the source kind may leave its container at all; the pet
-// inventory and the shop slots wait for their managers.
+bool IsPetSlotGroup(int32_t group) { return group == 192 || group == 197; }
+
+bool IsShopListGroup(int32_t group) { return group == kShopListGroup || group == kStockShopListGroup; }
+
+// Whether the source kind may leave its container at all.
 bool SourceMayMove(int32_t kind) {
   if (kind == kCashSafeKind) return true;
   if ((kind >= 1 && kind <= 5) || kind == kWornKind || (kind >= kWornCashKind && kind <= 19) ||
-      kind == kAdditionalBag || kind == kGuildSlotGroup) {
+      kind == kAdditionalBag || kind == kGuildSlotGroup || IsPetSlotGroup(kind)) {
     return IsItemMoveAllowed(true);
   }
   return false;
@@ -159,14 +175,45 @@ bool SourceMayMove(int32_t kind) {
 bool IsGuildPage(uint8_t kind) { return kind > kGuildPageBase && kind <= kGuildPageBase + 4; }
 
 // Shift held splits a stack dropped on a slot that holds an item: the
-// quantity calculator asks how many (it waits for its window, so nothing
-// moves). The guild inventory takes no split. No value: a plain move.
-std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, const SItemPos& target) {
+// quantity calculator asks how many, so nothing moves yet. The guild
+// inventory takes no split. No value: a plain move.
+std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, const SItemPos& source,
+                               const SItemPos& target) {
   if (IsGuildPage(target.x)) return false;
   if (!UIScriptServices().HasInventory()) return true;
   QdBase_Item held;
-  if (!item.IsEmpty() && UIScriptServices().InventoryItemAt(target, held) && def.IsHugeMaxAmount()) return true;
-  return std::nullopt;
+  if (item.IsEmpty() || !UIScriptServices().InventoryItemAt(target, held) || !def.IsHugeMaxAmount()) {
+    return std::nullopt;
+  }
+  UICalculatorRequest request;
+  request.mode = kSplitCalculatorMode;
+  request.guid = item.Guid();
+  request.itemNo = item.ItemNo();
+  request.position = source;
+  if (IUIShopPort* shops = FeaturePorts().shops) shops->OpenCalculator(request);
+  return true;
+}
+
+// The pet inventory's bag (192) and worn (197) slots are its kinds 2 and 7
+// on the wire; 0 for any other group.
+uint8_t PetWireKind(uint8_t group) {
+  if (!IsPetSlotGroup(group)) return 0;
+  return static_cast<uint8_t>(group - kPetSlotGroupBase);
+}
+
+// A move between the player's pet items and the pet's inventory, the
+// player's side first. No value: not such a move; false for a pet slot of
+// no kind.
+std::optional<bool> MoveWithPet(const SItemPos& source, const SItemPos& target) {
+  const bool fromPetItems = source.x == kPetItemsKind && target.x != kPetItemsKind;
+  const bool toPetItems = target.x == kPetItemsKind && source.x != kPetItemsKind;
+  if (!fromPetItems && !toPetItems) return std::nullopt;
+  const SItemPos& petItems = fromPetItems ? source : target;
+  const SItemPos& petSlot = fromPetItems ? target : source;
+  const uint8_t kind = PetWireKind(petSlot.x);
+  if (kind == 0) return false;
+  SendPetItemMove(petItems, SItemPos(kind, petSlot.y), 1);
+  return true;
 }
 
 bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord& targetRecord) {
@@ -190,11 +237,18 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
     TakeFromSystemInventory(cursor.key, target);
     return true;
   }
+  if (IsShopListGroup(cursor.group)) {
+    BuyShopSlotItem(source.y);
+    return true;
+  }
   if (!SourceMayMove(source.x)) return true;
   QdBase_Item item;
   if (fromGuild) {
     source.x = static_cast<uint8_t>(guildView - kGuildPageBase);
     if (!UIScriptServices().GuildInventoryItemAt(source, item)) return true;
+  } else if (IsPetSlotGroup(source.x)) {
+    const SItemPos petSlot(static_cast<uint8_t>(source.x - kPetSlotGroupBase), source.y);
+    if (!UIScriptServices().PetInventoryItemAt(petSlot, item)) return true;
   } else if (!UIScriptServices().InventoryItemAt(source, item)) {
     return true;
   }
@@ -204,15 +258,20 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
     AddWarnDataTT(kNotWearableText, 0);
     return true;
   }
+  if (def->CanEquip() && (source.x == kWornKind || source.x == kWornCashKind) &&
+      !UIItemUseRules::CheckWornItemChange(*def)) {
+    return true;
+  }
   if (def->CanEquip() && def->GetAbil(kEquipQuestionAbil) != 0 && target.x == kWornKind &&
       item.EnchantInfo().Get(SEnchantInfo::kSealState) == 0) {
     AskItemMove(kEquipQuestionText, source, target);
     return true;
   }
   if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true)) {
-    const std::optional<bool> split = SplitStack(item, *def, target);
+    const std::optional<bool> split = SplitStack(item, *def, source, target);
     if (split.has_value()) return *split;
   }
+  if (const std::optional<bool> petMove = MoveWithPet(source, target)) return *petMove;
   if (target.x == kWornKind && target.y == 26 && source.x == kAdditionalBag) return false;
   const bool toGuild = IsGuildPage(target.x);
   if (toGuild) target.x = static_cast<uint8_t>(target.x - kGuildPageBase);
@@ -475,9 +534,59 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   return std::nullopt;
 }
 
+// A bag item dropped on a shop's list is sold: to the stock shop at the
+// price it lists for the item.
+void SellToShop(const XUI::tagIconRecord& cursor, bool stock) {
+  if (cursor.group == kQuickSlotGroup) return;
+  if (cursor.group == kWornKind || cursor.group == kWornCashKind) {
+    AddWarnDataTT(kWornToShopText, 0);
+    return;
+  }
+  const SItemPos position = PositionOf(cursor.group, cursor.key);
+  QdBase_Item item;
+  if (UIScriptServices().HasInventory() && UIScriptServices().InventoryItemAt(position, item)) {
+    SellToShopList(position, item, stock);
+  }
+}
+
+// A bag item dropped on the chat edit box is linked into it.
+bool LinkIntoChat(const XUI::tagIconRecord& cursor) {
+  if (UIScriptServices().PlayerUnit() == nullptr) return false;
+  const SItemPos position = PositionOf(cursor.group, cursor.key);
+  QdBase_Item item;
+  if (UIScriptServices().InventoryItemAt(position, item)) InsertItemLink(item, position);
+  return true;
+}
+
+// Shift held over the open auction puts the carried item's name into its
+// search box.
+void FillAuctionSearch(const XUI::tagIconRecord& cursor) {
+  QdBase_Item item;
+  if (!UIScriptServices().HasInventory() ||
+      !UIScriptServices().InventoryItemAt(PositionOf(cursor.group, cursor.key), item)) {
+    return;
+  }
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  const wchar_t* name = nullptr;
+  if (def == nullptr || !GetDefString(def->GetNameNo(), name) || name == nullptr) return;
+  XUI::CXUI_Wnd* auction = XUI::CXUI_Manager::Instance().FindActive(L"FRM_AUCTION_MAIN");
+  XUI::CXUI_Wnd* search = auction != nullptr ? auction->GetControl(L"FRM_SEARCH") : nullptr;
+  XUI::CXUI_Wnd* box = search != nullptr ? search->GetControl(L"EDT_SEARCH_VALUE") : nullptr;
+  if (auto* edit = dynamic_cast<XUI::CXUI_Edit*>(box)) {
+    edit->SetEditText(name, false);
+  } else if (box != nullptr) {
+    box->VSetText(name);
+  }
+}
+
 bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   const XUI::tagIconRecord target = icon.IconInfo();
   if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
+  if (IsShopListGroup(target.group)) {
+    SellToShop(cursor, target.group == kStockShopListGroup);
+    return true;
+  }
+  if (target.group == kChatEditGroup) return LinkIntoChat(cursor);
   if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
   if (target.group == UISkillSetIcons::kSetSlotGroup) {
     UISkillSetIcons::DropOnSlot(icon, cursor);
@@ -554,6 +663,9 @@ bool CursorToIcon(lwUIWnd& self, bool autoPlace) {
     const std::optional<bool> placed = AutoPlace(carried);
     if (placed.has_value()) return *placed;
     if (UIIconAction::IconDoAction(self) == 2) return true;
+  } else if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true) && IsWindowActive(L"FRM_AUCTION_MAIN")) {
+    FillAuctionSearch(carried);
+    return true;
   }
   return Drop(carried, *icon);
 }

@@ -9,6 +9,7 @@
 #include "client/uiscript/icon/UICustomTypeItems.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
@@ -70,12 +71,13 @@ void EquipOwnItem(const SItemPos& position) {
   const SItemPos target(position.x == kCashBagKind && slot != kWornPetSlot ? kWornCashKind : kWornKind, slot);
   if (def->GetAbil(kEquipQuestionAbil) != 0 && item.EnchantInfo().Get(SEnchantInfo::kSealState) == 0) {
     AskItemMove(kEquipQuestionText, position, target);
-  } else if (def->GetAbil(kOwnBagAbil) != kPetBagKind) {
+  } else if (def->GetAbil(kOwnBagAbil) == kPetBagKind) {
+    SendPetItemMove(position, target, 1);
+  } else {
     SendItemMove(position, target);
   }
 }
 
-// The shops' purchase waits for the shop senders.
 void ActOnOwnIcon(XUI::CXUI_Cursor* cursor, lwUIWnd& self) {
   if (cursor != nullptr && cursor->CursorState() != 0) return;
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
@@ -90,6 +92,8 @@ void ActOnOwnIcon(XUI::CXUI_Cursor* cursor, lwUIWnd& self) {
   } else if (record.group == 15 || record.group == 200) {
     const int32_t kind = record.group == 15 ? 15 : UIScriptLayer().invViewGroup;
     EquipOwnItem(SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(record.key)));
+  } else if (record.group == 220 || record.group == 221) {
+    BuyShopSlotItem(static_cast<int32_t>(record.key));
   }
 }
 
@@ -98,7 +102,6 @@ XUI::CXUI_Wnd* Topmost(XUI::CXUI_Wnd* window) {
   return window;
 }
 
-// The sale to the shop waits for the shop senders.
 void ActWithCarriedItem(XUI::CXUI_Cursor* cursor, lwUIWnd& self) {
   if (TradeRuns()) {
     AddWarnDataTT(kTradeRunningText, 0);
@@ -113,7 +116,11 @@ void ActWithCarriedItem(XUI::CXUI_Cursor* cursor, lwUIWnd& self) {
   if (def == nullptr || self.GetWnd() == nullptr) return;
   XUI::CXUI_Wnd* parent = self.GetWnd()->Parent();
   if (parent != nullptr && Topmost(parent)->ID() == L"FRM_SHOP") {
-    if (position.x == kWornKind || position.x == kWornCashKind) AddWarnDataTT(kWornIntoShopText, 0);
+    if (position.x == kWornKind || position.x == kWornCashKind) {
+      AddWarnDataTT(kWornIntoShopText, 0);
+    } else {
+      SellItemToShop(position, item, false, 0);
+    }
     return;
   }
   if (!def->CanEquip() || !UIItemUseRules::CheckWornItemChange(*def)) return;

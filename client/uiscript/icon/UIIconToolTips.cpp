@@ -8,7 +8,9 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_Image.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr int32_t kAdditionalBag = 25;
 // A placeholder number some reward slots carry: no tooltip.
 constexpr int32_t kNoRewardItem = 90000000;
+// The guild window's pages 21 to 24 are the guild inventory's 1 to 4.
+constexpr int32_t kGuildPageBase = 20;
+constexpr int32_t kPetSlotGroupBase = 190;
 
 bool IsPlayerInventoryKind(int32_t kind) {
   return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
@@ -51,6 +56,48 @@ void CustomNumber(const XUI::CXUI_Wnd& window, int32_t skipped) {
   if (LeadingValue(window, itemNo) && itemNo != 0 && itemNo != skipped) UIScriptServices().ShowItemNoToolTip(itemNo, PlaceOf(window));
 }
 
+// The item of a record that is not the player's inventory's: the guild
+// inventory's page the guild window shows, or the pet's bag or worn items.
+void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& record) {
+  const uint8_t slot = static_cast<uint8_t>(record.key);
+  QdBase_Item item;
+  bool found = false;
+  if (record.group == 100) {
+    const int32_t page = UIScriptServices().GuildInventoryView() - kGuildPageBase;
+    found = page >= 1 && page <= 4 &&
+            UIScriptServices().GuildInventoryItemAt(SItemPos(static_cast<uint8_t>(page), slot), item);
+  } else {
+    const SItemPos position(static_cast<uint8_t>(record.group - kPetSlotGroupBase), slot);
+    found = UIScriptServices().PetInventoryItemAt(position, item);
+  }
+  if (found) UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
+}
+
+// A bar entry of an item shows the first of its number in the entry's kind;
+// the skill entries wait for the skill tree's tooltips.
+void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
+  uint32_t slot = 0;
+  QdQuickInventory::SlotInfo entry;
+  if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(barPosition), slot, entry)) return;
+  if (entry.byKind != 2 && entry.byKind != 4 && entry.byKind != 15) return;
+  SItemPos position;
+  if (UIScriptServices().FindInventoryItemInKind(entry.byKind, entry.iNumber, position)) {
+    UIScriptServices().ShowItemToolTip(position, PlaceOf(icon));
+  }
+}
+
+// The item record the window keeps: an empty one (184 only) shows its
+// number's tooltip.
+void CustomDataItem(XUI::CXUI_Icon& icon, bool emptyByNumber) {
+  QdBase_Item item;
+  if (!lwUIWnd(&icon).GetCustomDataAsSItem(item)) return;
+  if (emptyByNumber && item.IsEmpty()) {
+    if (item.ItemNo() != 0) UIScriptServices().ShowItemNoToolTip(item.ItemNo(), PlaceOf(icon));
+    return;
+  }
+  UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
+}
+
 }  // namespace
 
 void Register(lua_State* L) {
@@ -64,7 +111,7 @@ void Register(lua_State* L) {
 void Install() { AddScriptRegistration(&Register); }
 
 void CallIconToolTip(lwUIWnd& self) {
-  const auto* icon = dynamic_cast<const XUI::CXUI_Icon*>(self.GetWnd());
+  auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return;
   const XUI::tagIconRecord record = icon->IconInfo();
   if (IsPlayerInventoryKind(record.group)) {
@@ -75,6 +122,15 @@ void CallIconToolTip(lwUIWnd& self) {
     return;
   }
   switch (record.group) {
+    case 100: case 192: case 197:
+      if (record.key <= UINT8_MAX) OtherInventoryItem(*icon, record);
+      return;
+    case 200:
+      if (record.key <= UINT8_MAX) {
+        const SItemPos position(static_cast<uint8_t>(UIScriptLayer().invViewGroup), static_cast<uint8_t>(record.key));
+        UIScriptServices().ShowItemToolTip(position, PlaceOf(*icon));
+      }
+      return;
     case 90: case 91: case 111: case 112: case 116: case 117: case 172: case 173: case 183: case 229: case 230:
     case 251:
       CustomNumber(*icon, 0);
@@ -87,6 +143,12 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 222:
       UIScriptServices().ShowItemNoToolTip(record.icon, PlaceOf(*icon));
+      return;
+    case 101:
+      QuickSlotItem(*icon, record.key);
+      return;
+    case 184: case 227:
+      CustomDataItem(*icon, record.group == 184);
       return;
     default:
       return;

@@ -13,6 +13,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
 #include "rules/units/CAbilObject.h"
+#include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr int32_t kReplaceQuestionText = 269;
 constexpr int32_t kReplaceQuestionBox = 27;
 constexpr int32_t kAskedMoveBox = 29;
 constexpr int32_t kBagFullText = 3074;
+constexpr int32_t kNoPetText = 355;
 const SItemPos kWornPet(7, 26);
 const SItemPos kWornValueSlots[] = {SItemPos(7, 10), SItemPos(7, 30)};
 
@@ -39,6 +41,22 @@ int32_t PetValue(const QdBase_Item& item) {
 int32_t DefinitionValue(const QdBase_Item& item) {
   const CAbilObject* def = UIScriptServices().ItemDef(item.ItemNo());
   return def != nullptr ? def->GetAbil(kItemValueAbil) : 0;
+}
+
+// The GUID of the pet worn in the player's pet slot; null without one.
+Kt::GUID WornPetGuid() {
+  QdBase_Item petItem;
+  return UIScriptServices().InventoryItemAt(kWornPet, petItem) ? petItem.Guid() : Kt::GUID();
+}
+
+// The worn pet is out as a pilot and ready; its absence is told.
+bool PetIsReady(const Kt::GUID& petGuid) {
+  CUnit* pet = nullptr;
+  if (!UIScriptServices().FindPilot(petGuid, pet) || pet == nullptr) {
+    UIScriptServices().AddWarnData(TTW(kNoPetText), 1, 0);
+    return false;
+  }
+  return pet->UnitType() == UT_PET && pet->IsUsable();
 }
 
 // Whether the move replaces a worn item that still counts by one of lower
@@ -115,6 +133,20 @@ void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromG
   packet.Push(target);
   packet.Push(UIScriptServices().ServerElapsedTime32());
   packet.Push(UIScriptLayer().guildInvNpcGuid);
+  UIScriptServices().SendPacket(packet);
+}
+
+void SendPetItemMove(const SItemPos& first, const SItemPos& second, uint8_t flag) {
+  if (HasNullPosition(first, second) || UIScriptServices().PlayerUnit() == nullptr) return;
+  const Kt::GUID petGuid = WornPetGuid();
+  if (petGuid == Kt::GUID()) return;
+  QdBase_Item leaving;
+  if (UIScriptServices().InventoryItemAt(first, leaving) && !PetIsReady(petGuid)) return;
+  Kt::Stream packet(static_cast<uint16_t>(19108));
+  packet.Push(first);
+  packet.Push(second);
+  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(flag);
   UIScriptServices().SendPacket(packet);
 }
 

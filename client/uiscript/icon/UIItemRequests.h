@@ -1,6 +1,6 @@
 #pragma once
-// The requests of item icons: moves between containers, the guild
-// inventory and the quick-slot bar. Each is built and sent at once; the
+// The requests of item icons: moves between containers, the guild and pet
+// inventories and the quick-slot bar. Each is built and sent at once; the
 // inventory changes when the server's item-change notice arrives. A null
 // position sends nothing.
 #include <cstdint>
@@ -22,6 +22,9 @@ bool MoveItemToOwnBag(const SItemPos& source, int32_t bagKind);
 void AskItemMove(int32_t textNo, const SItemPos& source, const SItemPos& target);
 // Into, out of or inside the guild inventory; neither flag sends nothing.
 void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromGuild, bool toGuild);
+// Between the pet's inventory and the player's; an item leaving the
+// player's goes only to a pet that is out and ready.
+void SendPetItemMove(const SItemPos& first, const SItemPos& second, uint8_t flag);
 void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry);
 // The item use (12422) of the item at the position, with the time.
 Kt::Stream ItemUseRequest(const SItemPos& position);

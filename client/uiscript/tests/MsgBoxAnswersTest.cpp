@@ -179,6 +179,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void RequestVendorExit() override { Call("VendorExit"); }
   void AddBasketItem(int32_t goods) override { Call("Basket", goods); }
   void AddBasketItem(int32_t package, int32_t goods) override { Call("Basket", package, goods); }
+  void OpenCalculator(const UICalculatorRequest&) override {}
   void OnClickStrategySkill(int32_t which) override { Call("StrategySkill", which); }
 
   std::vector<std::string> calls;

@@ -81,6 +81,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t ClassDefAbil(int32_t classNo, int32_t level, uint16_t abil) override {
     return classNo == 3 && level == 10 ? classAbils[abil] : 0;
   }
+  bool FindInventoryItemInKind(int32_t kind, int32_t itemNo, SItemPos& position) override {
+    for (const auto& [at, held] : itemsAt) {
+      if (at.x != kind || held.first != itemNo) continue;
+      position = at;
+      return true;
+    }
+    return false;
+  }
   bool FindInventoryItem(int32_t itemNo, SItemPos& position) override {
     return Lookup(inventoryItems, itemNo, position);
   }
@@ -98,6 +106,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     item.SetItemNo(found->second.first);
     item.SetCount(found->second.second);
     return true;
+  }
+  bool PetInventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
+    return Lookup(petItemsAt, position, item);
   }
   bool CanPlusUpgrade(const QdBase_Item&) override { return plusUpgradable; }
   int32_t CanUseEnchantItem(int32_t itemNo, const QdBase_Item& target) override {
@@ -146,6 +157,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool ResourcePath(int32_t resNo, std::wstring& path) override { return Lookup(resourcePaths, resNo, path); }
   bool ResourceRow(int32_t resNo, tagTblDefRes& row) override { return Lookup(resourceRows, resNo, row); }
   std::wstring ItemName(int32_t itemNo) override { return L"Item" + std::to_wstring(itemNo); }
+  bool MakeItemName(int32_t itemNo, const SEnchantInfo&, std::wstring& name) override {
+    name = L"Named" + std::to_wstring(itemNo);
+    return true;
+  }
   uint32_t ServerElapsedTime32() override { return serverTime32; }
   void AddChatLog(const std::wstring& text, int32_t mode) override {
     chatLog.push_back(text + L"|" + std::to_wstring(mode));
@@ -500,6 +515,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<SItemPos, std::pair<int32_t, uint16_t>> itemsAt;
   // Whole item records, looked up before itemsAt.
   std::map<SItemPos, QdBase_Item> itemRecordsAt;
+  std::map<SItemPos, QdBase_Item> petItemsAt;
   bool plusUpgradable = true;
   int32_t enchantRefusal = 0;
   QdAction* summonerAction = nullptr;

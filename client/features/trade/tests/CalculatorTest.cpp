@@ -7,8 +7,12 @@
 #include "client/features/trade/CalcKeyPress.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/store/QdStore.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -130,6 +134,32 @@ TEST_F(CalculatorTest, AStoreSaleStartsAtTheCountAndTheNextKeyStartsOver) {
   EXPECT_EQ(g_iCalcValue, 4);
   CalcValue(kCalcKeyMax);
   EXPECT_EQ(g_iCalcValue, 30);
+}
+
+// The confirmed number of a stock-shop sale goes to the open store with the
+// item's position and the stock flag.
+TEST_F(CalculatorTest, AConfirmedStockSaleSellsTheNumberToTheOpenStore) {
+  // The window layer sends through the client's network, as the program's
+  // services do.
+  class NetworkServices : public QdUIScriptServices {
+   public:
+    void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
+  } kServices;
+  QdUIScriptServices* const pkSaved = &UIScriptServices();
+  SetUIScriptServices(&kServices);
+  QdStore kStore(3);
+  kStore.Reset(markettest::GuidOf("B2"));
+  UIOpenStore::Get().store = [&kStore] { return &kStore; };
+  tagCalculatorInfo kSale = Purchase(10, 30);
+  kSale.iKind = 7;
+  kSale.kItemPos = SItemPos(2, 5);
+  CallCalculator(kSale);
+  CalcValue(4);
+  DoCalcuratorAction();
+  UIOpenStore::Get() = UIOpenStore();
+  SetUIScriptServices(pkSaved);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("7F 37 " + markettest::Guid("B2") + "03 02 05 01 2D 31 01 04 00 00 00 01"));
 }
 
 }  // namespace

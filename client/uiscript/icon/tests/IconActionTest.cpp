@@ -18,6 +18,7 @@
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconAction.h"
@@ -33,6 +34,7 @@
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/store/QdStore.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/CTableDataManager.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -77,10 +79,11 @@ class IconActionTest : public UIScriptTest {
         <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"/><IMG ID="IMG_ICON_SELECT" W="42" H="42"/>
         <FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
         <FORM ID="FRM_SHOP" W="100" H="50"><ICON ID="ICN_GOODS" W="40" H="40"/></FORM>
+        <FORM ID="FRM_SHOP_STOCK" W="10" H="10"/><FORM ID="FRM_SHOP_JOB" W="10" H="10"/>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>
         <FORM ID="FRM_MISSION_SELECT_DIRECTION" W="10" H="10"/><FORM ID="SFRM_HCD_VOTE" W="10" H="10"/>)");
     for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
-                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026}) {
+                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
     }
     script_.serverTime32 = 0x12345;
@@ -107,6 +110,7 @@ class IconActionTest : public UIScriptTest {
   }
   void TearDown() override {
     FeaturePorts() = UIFeaturePorts();
+    UIOpenStore::Get() = UIOpenStore();
     cursor_->SetCarriedIcon(XUI::tagIconRecord());
     cursor_->SetCursorState(0);
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
@@ -156,7 +160,7 @@ TEST_F(IconActionTest, UsingABagItemSendsTheUseOrSaysWhyNot) {
       // The shops stay open from here on.
       {"a trade runs, a shop open beside", [this] { script_.tradeGuid = Kt::GUID::Create(); Open(L"FRM_SHOP"); }, 0,
        {L"T400732|1|0"}},
-      {"an open shop buys it instead", [] {}, 0, {}},
+      {"an open shop buys it instead, for no price nothing", [] {}, 0, {L"T400195|1|0"}},
   };
   for (const Case& c : cases) {
     Clear();
@@ -259,6 +263,11 @@ TEST_F(IconActionTest, QuestionsHoldTheUseUntilYes) {
   custom_.SetAbil(5020, 3);
   custom_.SetAbil(5023, 4);
   Give("slot", slot_ = dynamic_cast<XUI::CXUI_Icon*>(Open(L"FRM_BAG")->GetControl(L"ICN_SLOT")));
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_TRUE(Is("boxes == '406109;'")) << "bag 3 never extended";
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27"), nullptr);
+  script_.extensions = {{3, {0, 1}}};
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
   EXPECT_TRUE(script_.sent.empty());
   EXPECT_EQ(BoxText(L"OK_CANCEL_BOX_27"), L"Bag 3. +4 slots (18)");
@@ -403,6 +412,8 @@ TEST_F(IconActionTest, TheAnswerTellsAMissingPlayerAndAHandledCustomType) {
 // the types the plain use follows.
 TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
   RunScript("renames = 0 function CallPetRenameChk(n) renames = renames + n end");
+  RunScript("centred, dyed = 0, 0 function OnCallCenterMiniMap(g, n) centred = centred + 1 end "
+            "function OnClickDyeingBtn() dyed = dyed + 1 end");
   struct Case {
     const char* what;
     int32_t type;
@@ -441,6 +452,8 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
       {"87 without the ability", 87, [] {}, 2, {}, {L"T41004|1|0"}},
       {"87 with it", 87, [this] { player_.SetAbil(3500, 1, false, false); }, 0, {plain}, {}},
       {"207", 207, [] {}, 2, {}, {L"T799527|1|0"}},
+      {"79 centres the minimap on the item", 79, [] {}, 2, {}, {}},
+      {"93 dyes", 93, [] {}, 2, {}, {}},
       {"66 without a partner", 66, [] {}, 2, {}, {L"T450080|1|0"}},
       {"92 renames the pet", 92, [this] { script_.pet = &player_; }, 2, {}, {}},
       {"212 outside an expedition", 212, [] {}, 2, {}, {L"T799423|1|0"}},
@@ -465,6 +478,7 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
   EXPECT_TRUE(Is("renames == 1"));
+  EXPECT_TRUE(Is("centred == 1 and dyed == 1"));
 }
 
 // A style item that fits the character opens the style window on its kind,
@@ -827,6 +841,37 @@ TEST_F(IconActionTest, AutoPlaceEndsWhenTheIconsUseTookTheItem) {
   custom_.SetAbil(5019, 0);
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
   EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{UseBytes(2, 6), MoveBytes(7, 3, 2, 6)}));
+}
+
+// A bag item used while a shop window is open is sold, "FRM_SHOP" before
+// the stock shop, which pays its goods' stock price; an item carried onto
+// the shop is sold too.
+TEST_F(IconActionTest, OpenShopsBuyTheBagItemsUsedOrCarriedToThem) {
+  QdStore store(2);
+  tagTblDefStore goods;
+  goods.m20[1] = 600;
+  goods.m20[3] = 4;
+  ASSERT_EQ(store.AddGoods(goods), 0);
+  UIOpenStore::Get().store = [&store] { return &store; };
+  potion_.SetRowValues(0, 7);
+  potion_.SetAbil(5014, 1);
+  Open(L"FRM_SHOP_STOCK");
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  XUI::CXUI_Wnd* shop = Open(L"FRM_SHOP");
+  EXPECT_EQ(ActOn(SlotRecord(200, 5)), 0);
+  cursor_->SetCarriedIcon(SlotRecord(2, 5));
+  Give("goods", shop->GetControl(L"ICN_GOODS"));
+  RunScript("goods:CursorToIconFast(false)");
+  // 14207 of one potion from (2, 5), the stock flag last.
+  const RequestBytes tail = {0x02, 0x02, 0x05, 0x58, 0x02, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+  ASSERT_EQ(script_.sent.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const RequestBytes& sent = script_.sent[i];
+    ASSERT_EQ(sent.size(), 30u);
+    EXPECT_EQ(sent[0], 0x7F);
+    EXPECT_EQ(RequestBytes(sent.begin() + 18, sent.end() - 1), tail);
+    EXPECT_EQ(sent.back(), i == 0 ? 1 : 0) << i;
+  }
 }
 
 }  // namespace

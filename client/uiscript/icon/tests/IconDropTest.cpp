@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
@@ -15,6 +16,7 @@
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconDeletion.h"
@@ -28,12 +30,19 @@
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
+#include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/store/QdStore.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace {
@@ -534,8 +543,44 @@ TEST_F(IconDropTest, ShiftSplitsStacksOnHeldSlots) {
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 2, 7)}) << "no stack: a swap";
   script_.sent.clear();
   potion_.SetAbil(5014, 100000000);
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
   EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(200, 7)));
   EXPECT_TRUE(script_.sent.empty());
+  ASSERT_EQ(shops.calculators.size(), 1u) << "the calculator asks how many";
+  EXPECT_EQ(shops.calculators[0].mode, 4);
+  EXPECT_EQ(shops.calculators[0].itemNo, 600);
+  EXPECT_EQ(shops.calculators[0].position, SItemPos(2, 5));
+}
+
+// Shift held over the open auction puts the carried item's name into the
+// search box instead of moving it; the auto-place does not.
+TEST_F(IconDropTest, ShiftOverTheAuctionSearchesForTheCarriedItem) {
+  DefTables tables;
+  tagTblDefStrings name;
+  name.textNo = 3600;
+  name.text = L"Red Potion";
+  tabletest::At<tablepos::kDefStrings>(tables).emplace(tagTBL_KEY<int>(3600), name);
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  potion_.SetNameNo(3600);
+  LoadLayout(R"(<XUI><FORM ID="FRM_AUCTION_MAIN" W="10" H="10"><FORM ID="FRM_SEARCH" W="10" H="10">
+      <EDIT ID="EDT_SEARCH_VALUE" W="10" H="10"/></FORM></FORM></XUI>)");
+  XUI::CXUI_Wnd* auction = Open(L"FRM_AUCTION_MAIN");
+  script_.hasInput = true;
+  script_.keys[42] = {true, false};
+  const bool searched = DropOnSlot(Record(2, 5), Record(200, 7));
+  script_.keys.clear();
+  const bool moved = DropOnSlot(Record(2, 5), Record(200, 7));
+  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
+  EXPECT_TRUE(searched);
+  EXPECT_TRUE(moved);
+  ASSERT_NE(auction, nullptr);
+  auto* edit = dynamic_cast<XUI::CXUI_Edit*>(auction->GetControl(L"FRM_SEARCH")->GetControl(L"EDT_SEARCH_VALUE"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->EditText(), L"Red Potion");
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T403082|1|0"}) << "without shift: no move under the auction";
 }
 
 // A running trade, an item of no wearing, an open auction and a missing
@@ -843,6 +888,108 @@ TEST_F(IconDropTest, ASystemInventoryIconGoesToTheBagSlotWhileATabIsShown) {
     EXPECT_EQ(content.takes, c.takes) << c.view;
   }
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// A bag item dropped on a shop's list is sold, to the stock shop at its
+// listed price; worn equipment is refused, a bar slot ignored.
+TEST_F(IconDropTest, BagItemsDroppedOnAShopListAreSold) {
+  for (const int32_t number : {9016, 400195}) texts_.SetText(number, L"T" + std::to_wstring(number));
+  QdStore store(2);
+  UIOpenStore::Get().store = [&store] { return &store; };
+  potion_.SetRowValues(0, 7);
+  potion_.SetAbil(5014, 1);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(220, 0)));
+  EXPECT_TRUE(DropOnSlot(Record(7, 26), Record(220, 0)));
+  EXPECT_TRUE(DropOnSlot(Record(101, 0), Record(220, 0)));
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(221, 0)));
+  tagTblDefStore goods;
+  goods.m20[1] = 600;
+  goods.m20[3] = 4;
+  ASSERT_EQ(store.AddGoods(goods), 0);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(221, 0)));
+  UIOpenStore::Get() = UIOpenStore();
+  EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T9016|1|0", L"T400195|1|0"}));
+  ASSERT_EQ(script_.sent.size(), 2u);
+  // 14207 of one potion from (2, 5): the plain shop, then the stock shop.
+  const RequestBytes tail = {0x02, 0x02, 0x05, 0x58, 0x02, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+  for (size_t i = 0; i < 2; ++i) {
+    const RequestBytes& sent = script_.sent[i];
+    ASSERT_EQ(sent.size(), 30u);
+    EXPECT_EQ(RequestBytes(sent.begin() + 18, sent.end() - 1), tail);
+    EXPECT_EQ(sent.back(), i) << "the stock flag";
+  }
+}
+
+// A shop list's slot dropped on a bag slot buys that slot's goods, and
+// nothing moves.
+TEST_F(IconDropTest, AShopSlotDroppedOnTheBagBuysIt) {
+  // The list shows one potion of the definition's maximum amount, 1.
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(1)];
+  abil.rowNo = 1;
+  abil.abilType[0] = 5014;
+  abil.abilValue[0] = 1;
+  items[tagTBL_KEY<int>(600)].m0[0] = 600;
+  items[tagTBL_KEY<int>(600)].abilRows[0] = 1;
+  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  defs.Build(items, abils);
+  potion_.SetAbil(5014, 1);
+  QdStore store(2);
+  store.Reset(Kt::GUID::Create());
+  tagTblDefStore goods;
+  goods.m20[1] = 600;
+  ASSERT_EQ(store.AddGoods(goods), 0);
+  store.BuildAllItems();
+  defs.Build(CItemDefMgr::CONT_ROW(), CItemDefMgr::CONT_ABIL_ROW());
+  UIOpenStore::Get().store = [&store] { return &store; };
+  const bool bought = DropOnSlot(Record(220, 0), Record(200, 6));
+  const bool nothing = DropOnSlot(Record(220, 1), Record(200, 6));
+  UIOpenStore::Get() = UIOpenStore();
+  EXPECT_TRUE(bought);
+  EXPECT_TRUE(nothing) << "past the list";
+  ASSERT_EQ(script_.sent.size(), 1u);
+  EXPECT_EQ(script_.sent[0][0], 0x7B) << "14203, no move";
+  EXPECT_EQ(script_.sent[0][20], 0x58) << "item 600";
+}
+
+// A bag item dropped on the chat edit box is linked into the focused edit.
+TEST_F(IconDropTest, ABagItemDroppedOnTheChatEditIsLinked) {
+  XUI::CXUI_Edit edit;
+  edit.SetLimit(50);
+  XUI::CXUI_Edit::SetEditingEdit(&edit);
+  const bool dropped = DropOnSlot(Record(2, 5), Record(255, 0));
+  XUI::CXUI_Edit::SetEditingEdit(nullptr);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(edit.EditText(), L"[Named600]");
+  script_.player = nullptr;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(255, 0)));
+}
+
+// Between the pet items (15) and the pet's inventory (192 its bag, 197 its
+// worn items, kinds 2 and 7 on the wire) the move is 19108, the player's
+// side first; a pet item dropped anywhere else is refused.
+TEST_F(IconDropTest, PetItemsMoveBetweenThePlayerAndThePet) {
+  QdBase_Item petItem;
+  petItem.SetItemNo(600);
+  petItem.SetCount(1);
+  Kt::GUID petGuid = Kt::GUID::Create();
+  petItem.Guid(petGuid);
+  script_.itemRecordsAt[SItemPos(7, 26)] = petItem;
+  FakeUnit pet(UT_PET);
+  script_.pilots[petGuid] = &pet;
+  script_.itemsAt[SItemPos(15, 2)] = {600, 1};
+  QdBase_Item carried;
+  carried.SetItemNo(600);
+  carried.SetCount(1);
+  script_.petItemsAt[SItemPos(7, 1)] = carried;
+  EXPECT_TRUE(DropOnSlot(Record(15, 2), Record(192, 3)));
+  EXPECT_TRUE(DropOnSlot(Record(197, 1), Record(15, 4)));
+  EXPECT_TRUE(DropOnSlot(Record(192, 9), Record(15, 4))) << "nothing in the pet's slot";
+  EXPECT_FALSE(DropOnSlot(Record(15, 2), Record(5, 0)));
+  const std::vector<RequestBytes> expected = {{0xA4, 0x4A, 0x0F, 0x02, 0x02, 0x03, 0x00, 0x10, 0x00, 0x00, 0x01},
+                                              {0xA4, 0x4A, 0x0F, 0x04, 0x07, 0x01, 0x00, 0x10, 0x00, 0x00, 0x01}};
+  EXPECT_EQ(script_.sent, expected);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -21,6 +24,7 @@ using uiscripttest::UIScriptTest;
 class IconToolTipTest : public UIScriptTest {
  protected:
   void SetUp() override {
+    savedViewGroup_ = UIScriptLayer().invViewGroup;
     InstallUIScriptLibrary();
     UIIconToolTips::Install();
     UIScriptTest::SetUp();
@@ -37,6 +41,7 @@ class IconToolTipTest : public UIScriptTest {
     Give("plain", bag_->GetControl(L"FRM_PLAIN"));
   }
   void TearDown() override {
+    UIScriptLayer().invViewGroup = savedViewGroup_;
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
   }
@@ -56,6 +61,7 @@ class IconToolTipTest : public UIScriptTest {
 
   XUI::CXUI_Wnd* bag_ = nullptr;
   XUI::CXUI_Icon* slot_ = nullptr;
+  int32_t savedViewGroup_ = 1;
 };
 
 using Calls = std::vector<std::string>;
@@ -97,6 +103,75 @@ TEST_F(IconToolTipTest, EachGroupOpensTheTooltipOfWhatItShows) {
       {246, 1, number, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Hover(c.group, c.key, c.data), c.expected) << "group " << c.group;
+}
+
+// The bag view's slot names the kind the bag shows; a guild slot the page the
+// guild window shows (21 to 24, 1 to 4 in the guild inventory); the pet's
+// slots its bag (192) and worn items (197).
+TEST_F(IconToolTipTest, TheBagGuildAndPetSlotsShowTheItemsOfTheirContainers) {
+  UIScriptLayer().invViewGroup = 3;
+  QdBase_Item item;
+  item.SetItemNo(555);
+  item.SetCount(1);
+  script_.guildItemsAt[SItemPos(2, 6)] = item;
+  item.SetItemNo(777);
+  script_.petItemsAt[SItemPos(7, 1)] = item;
+  const std::string at = " at 120,80";
+  EXPECT_EQ(Hover(200, 9, {}), Calls{"ItemToolTip 3/9" + at});
+  EXPECT_EQ(Hover(100, 6, {}), Calls{}) << "no page shown";
+  script_.guildView = 22;
+  EXPECT_EQ(Hover(100, 6, {}), Calls{"ItemRecordToolTip 555" + at});
+  EXPECT_EQ(Hover(100, 7, {}), Calls{});
+  EXPECT_EQ(Hover(197, 1, {}), Calls{"ItemRecordToolTip 777" + at});
+  EXPECT_EQ(Hover(192, 1, {}), Calls{});
+  EXPECT_EQ(Hover(200, 300, {}), Calls{}) << "a slot past a byte";
+}
+
+// The slots keeping an item record show it; one of group 184 kept empty
+// shows its number's tooltip.
+TEST_F(IconToolTipTest, SlotsKeepingAnItemShowIt) {
+  const std::string at = " at 120,80";
+  XUI::tagIconRecord record;
+  record.group = 227;
+  slot_->SetIconInfo(record);
+  QdBase_Item item;
+  item.SetItemNo(321);
+  item.SetCount(2);
+  lwUIWnd(slot_).SetCustomDataAsSItem(item);
+  script_.calls.clear();
+  RunScript("slot:CallIconToolTip()");
+  EXPECT_EQ(script_.calls, Calls{"ItemRecordToolTip 321" + at});
+  record.group = 184;
+  slot_->SetIconInfo(record);
+  script_.calls.clear();
+  RunScript("slot:CallIconToolTip()");
+  EXPECT_EQ(script_.calls, Calls{"ItemRecordToolTip 321" + at});
+  item.SetCount(0);
+  lwUIWnd(slot_).SetCustomDataAsSItem(item);
+  script_.calls.clear();
+  RunScript("slot:CallIconToolTip()");
+  EXPECT_EQ(script_.calls, Calls{"ItemNoToolTip 321" + at});
+  EXPECT_EQ(Hover(227, 0, {}), Calls{}) << "no record kept";
+}
+
+// A bar position of an item shows the first item of its number in the
+// entry's kind; a skill entry or an empty position shows nothing here.
+TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
+  const std::string at = " at 120,80";
+  QdQuickInventory::SlotInfo potion;
+  potion.byKind = 2;
+  potion.iNumber = 600;
+  QdQuickInventory::SlotInfo skill;
+  skill.byKind = 102;
+  skill.iNumber = 1001;
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(3), potion), 0);
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(4), skill), 0);
+  script_.itemsAt = {{SItemPos(3, 1), {600, 1}}, {SItemPos(2, 7), {600, 2}}, {SItemPos(2, 9), {600, 1}}};
+  EXPECT_EQ(Hover(101, 3, {}), Calls{"ItemToolTip 2/7" + at});
+  EXPECT_EQ(Hover(101, 4, {}), Calls{});
+  EXPECT_EQ(Hover(101, 5, {}), Calls{});
+  script_.itemsAt.clear();
+  EXPECT_EQ(Hover(101, 3, {}), Calls{}) << "none of it carried";
 }
 
 TEST_F(IconToolTipTest, NothingOpensWithoutThePlayerOrOnAWindowThatIsNoIcon) {

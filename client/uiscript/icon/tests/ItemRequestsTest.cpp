@@ -11,6 +11,7 @@
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/units/CAbilObject.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -42,7 +43,7 @@ class ItemRequestsTest : public UIScriptTest {
     UIScriptTest::SetUp();
     LoadLayoutWithYesNoBox(R"(<FORM ID="SFRM_REPAIR" W="10" H="10"/>
       <FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>)");
-    for (const int32_t number : {1208, 1223, 400732, 269, 700}) texts_.SetText(number, L"T" + std::to_wstring(number));
+    for (const int32_t number : {1208, 1223, 400732, 269, 700, 355}) texts_.SetText(number, L"T" + std::to_wstring(number));
     script_.serverTime32 = 0x1000;
     UIScriptLayer().safeNpcGuid = GuidFrom(Counting(0x00, 16));
   }
@@ -159,6 +160,50 @@ TEST_F(ItemRequestsTest, AQuickSlotEntryIsSentWithItsSlot) {
   SendQuickSlotSet(10, entry);
   const RequestBytes expected = {0x44, 0x30, 0x0A, 0x00, 0x00, 0x00, 0x66, 0xE9, 0xE4, 0xF5, 0x05};
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected});
+}
+
+// A pet that is out but not ready.
+class UnreadyPet : public FakeUnit {
+ public:
+  UnreadyPet() : FakeUnit(UT_PET) {}
+  bool IsUsable() const override { return false; }
+};
+
+// 19108: the two positions, the time and the flag. An item leaving the
+// player's inventory goes only to the worn pet when it is out and ready;
+// one coming back needs only the worn pet.
+TEST_F(ItemRequestsTest, PetItemMovesNeedTheWornPetOutAndReady) {
+  const RequestBytes expected = {0xA4, 0x4A, 0x0F, 0x02, 0x02, 0x04, 0x00, 0x10, 0x00, 0x00, 0x01};
+  SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
+  EXPECT_TRUE(script_.sent.empty()) << "no worn pet";
+  QdBase_Item petItem;
+  petItem.SetItemNo(900);
+  petItem.SetCount(1);
+  const Kt::GUID petGuid = GuidFrom(Counting(0x50, 16));
+  petItem.Guid(petGuid);
+  script_.itemRecordsAt[SItemPos(7, 26)] = petItem;
+  script_.itemsAt[SItemPos(15, 2)] = {600, 1};
+  SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
+  EXPECT_TRUE(script_.sent.empty()) << "the pet is not out";
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T355|1|0"});
+  UnreadyPet unready;
+  script_.pilots[petGuid] = &unready;
+  SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
+  EXPECT_TRUE(script_.sent.empty()) << "not ready";
+  FakeUnit ready(UT_PET);
+  script_.pilots[petGuid] = &ready;
+  SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected});
+  script_.sent.clear();
+  script_.pilots.clear();
+  script_.itemsAt.erase(SItemPos(15, 2));
+  SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected}) << "nothing leaves the player's inventory";
+  script_.sent.clear();
+  SendPetItemMove(SItemPos(), SItemPos(2, 4), 1);
+  script_.player = nullptr;
+  SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
+  EXPECT_TRUE(script_.sent.empty());
 }
 
 }  // namespace
