@@ -44,6 +44,10 @@ class QdClientUIScriptServices : public QdUIScriptServices {
                                  const SDungeonPartyInfo& kRecord) override;
   using ConstellationPartyItem = void (*)(XUI::CXUI_List*, uint16_t, const SDungeonPartyInfo&);
   static void InstallConstellationPartyItem(ConstellationPartyItem fnAdd);
+  // The couple partner's name, as the couple part answers it
+  // (QdClientUIScriptServicesCouple.cpp); empty before it installs it.
+  std::wstring CoupleName() override;
+  static void InstallCoupleName(std::function<std::wstring()> fnName);
   // The character window's fill and panel refresh, through the functions
   // the character window installs (QdClientUIScriptServicesCharInfo.cpp);
   // without them nothing is filled.

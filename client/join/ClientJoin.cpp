@@ -13,6 +13,7 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/constellation/ConstellationInstall.h"
+#include "client/features/couple/CoupleInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/enhance/EnhanceInstall.h"
@@ -116,6 +117,7 @@ void JoinClientParts() {
   SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
   InstallChat();
   InstallCommunity();
+  InstallCouple();
   InstallParty();
   InstallExpedition();
   InstallDungeonEvents();
