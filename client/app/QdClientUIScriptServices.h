@@ -13,6 +13,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdClassPetDef.h"
 
+class IGemStoreScriptPort;
 class ITradeScriptPort;
 
 class QdClientUIScriptServices : public QdUIScriptServices {
@@ -67,6 +68,16 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   QdAction* ReserveSummonerAction(const std::string& kName) override;
   void FillSummonerTargets(QdActionTargetList& kTargets) override;
   void PlaceSummonerMenu() override;
+
+  // The gem store's script calls, through the port the gem store installs
+  // (QdClientUIScriptServicesGemStore.cpp); without it there is no store.
+  void SetGemStoreNpc(const Kt::GUID& kNpc, bool bClassFilter) override;
+  int32_t GemStoreType() override;
+  void SetGemStoreType(int32_t iType) override;
+  void ClearGemStore() override;
+  bool SendGemTrade(bool bTree) override;
+  int32_t GemStoreTitleMenu() override;
+  static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 
   // The trade manager's script calls, through the port the community
   // windows install (QdClientUIScriptServicesTrade.cpp); without it there

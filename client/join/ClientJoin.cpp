@@ -25,6 +25,7 @@
 #include "client/features/firelove/QdFireLoveSMSMgr.h"
 #include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/gamewindows/GameWindowsInstall.h"
+#include "client/features/gemstore/GemStoreInstall.h"
 #include "client/features/grounds/GroundsInstall.h"
 #include "client/features/help/HelpInstall.h"
 #include "client/features/housing/HousingInstall.h"
@@ -147,6 +148,7 @@ void JoinClientParts() {
   InstallStatusEffects();
   InstallTrade();
   InstallCashShop();
+  InstallGemStore();
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
   InstallPvP();
   InstallTooltips();

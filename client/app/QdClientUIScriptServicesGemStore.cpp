@@ -1,0 +1,37 @@
+#include "client/app/IGemStoreScriptPort.h"
+#include "client/app/QdClientUIScriptServices.h"
+
+namespace {
+
+IGemStoreScriptPort*& GemStorePort() {
+  static IGemStoreScriptPort* s_pkPort = nullptr;
+  return s_pkPort;
+}
+
+}  // namespace
+
+void QdClientUIScriptServices::InstallGemStorePort(IGemStoreScriptPort* pkPort) { GemStorePort() = pkPort; }
+
+void QdClientUIScriptServices::SetGemStoreNpc(const Kt::GUID& kNpc, bool bClassFilter) {
+  if (GemStorePort() != nullptr) GemStorePort()->SetGemStoreNpc(kNpc, bClassFilter);
+}
+
+int32_t QdClientUIScriptServices::GemStoreType() {
+  return GemStorePort() != nullptr ? GemStorePort()->GemStoreType() : 0;
+}
+
+void QdClientUIScriptServices::SetGemStoreType(int32_t iType) {
+  if (GemStorePort() != nullptr) GemStorePort()->SetGemStoreType(iType);
+}
+
+void QdClientUIScriptServices::ClearGemStore() {
+  if (GemStorePort() != nullptr) GemStorePort()->ClearGemStore();
+}
+
+bool QdClientUIScriptServices::SendGemTrade(bool bTree) {
+  return GemStorePort() != nullptr && GemStorePort()->SendGemTrade(bTree);
+}
+
+int32_t QdClientUIScriptServices::GemStoreTitleMenu() {
+  return GemStorePort() != nullptr ? GemStorePort()->GemStoreTitleMenu() : 0;
+}

@@ -1,0 +1,37 @@
+#include "client/features/gemstore/GemStoreInstall.h"
+
+#include "client/app/IGemStoreScriptPort.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/gemstore/QdGemStore.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/EPacketReceiver.h"
+
+namespace {
+
+QdGemStore& Store() { return QdGemStore::Instance(); }
+
+class GemStoreScriptPort : public IGemStoreScriptPort {
+ public:
+  void SetGemStoreNpc(const Kt::GUID& kNpc, bool bClassFilter) override { Store().SetNpc(kNpc, bClassFilter); }
+  int32_t GemStoreType() override { return Store().GetStoreType(); }
+  void SetGemStoreType(int32_t iType) override { Store().SetStoreType(iType); }
+  void ClearGemStore() override { Store().Clear(); }
+  // The jewel constellation's product is not kept yet: only the list's.
+  bool SendGemTrade(bool bTree) override { return !bTree && Store().RequestSelectedTrade(); }
+  int32_t GemStoreTitleMenu() override { return Store().GetTitleMenu(); }
+};
+
+void RecvList(uint16_t, Kt::Stream& kPacket) { Store().RecvGemStoreList(kPacket); }
+void RecvDefList(uint16_t, Kt::Stream& kPacket) { Store().RecvDefGemStoreList(kPacket); }
+void RecvResult(uint16_t, Kt::Stream& kPacket) { Store().RecvTradeResult(kPacket); }
+
+}  // namespace
+
+void InstallGemStore() {
+  Ports().Install(EPacketReceiver::GemStoreList, &RecvList);
+  Ports().Install(EPacketReceiver::GemStoreBuy, &RecvResult);
+  Ports().Install(EPacketReceiver::GemStorePageList, &RecvDefList);
+  Ports().Install(EPacketReceiver::GemStorePageResult, &RecvResult);
+  static GemStoreScriptPort s_kPort;
+  QdClientUIScriptServices::InstallGemStorePort(&s_kPort);
+}
