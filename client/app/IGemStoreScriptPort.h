@@ -5,6 +5,12 @@
 
 #include "base/text/GUID.h"
 
+enum class UIGemStorePage : int32_t;
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
 class IGemStoreScriptPort {
  public:
   virtual ~IGemStoreScriptPort() = default;
@@ -15,4 +21,7 @@ class IGemStoreScriptPort {
   virtual void ClearGemStore() = 0;
   virtual bool SendGemTrade(bool tree) = 0;
   virtual int32_t GemStoreTitleMenu() = 0;
+  virtual void SelectGemStoreEntry(int32_t itemNo) = 0;
+  virtual void DeselectGemStoreEntry() = 0;
+  virtual void TurnGemStorePage(UIGemStorePage page, XUI::CXUI_Wnd* button) = 0;
 };

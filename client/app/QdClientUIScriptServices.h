@@ -77,6 +77,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ClearGemStore() override;
   bool SendGemTrade(bool bTree) override;
   int32_t GemStoreTitleMenu() override;
+  void SelectGemStoreEntry(int32_t iItemNo) override;
+  void DeselectGemStoreEntry() override;
+  void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override;
   static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 
   // The trade manager's script calls, through the port the community

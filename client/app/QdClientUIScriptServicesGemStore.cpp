@@ -35,3 +35,15 @@ bool QdClientUIScriptServices::SendGemTrade(bool bTree) {
 int32_t QdClientUIScriptServices::GemStoreTitleMenu() {
   return GemStorePort() != nullptr ? GemStorePort()->GemStoreTitleMenu() : 0;
 }
+
+void QdClientUIScriptServices::SelectGemStoreEntry(int32_t iItemNo) {
+  if (GemStorePort() != nullptr) GemStorePort()->SelectGemStoreEntry(iItemNo);
+}
+
+void QdClientUIScriptServices::DeselectGemStoreEntry() {
+  if (GemStorePort() != nullptr) GemStorePort()->DeselectGemStoreEntry();
+}
+
+void QdClientUIScriptServices::TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) {
+  if (GemStorePort() != nullptr) GemStorePort()->TurnGemStorePage(ePage, pkButton);
+}

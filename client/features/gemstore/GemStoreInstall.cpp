@@ -5,8 +5,12 @@
 #include "client/features/gemstore/QdGemStore.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/EPacketReceiver.h"
+#include "client/uiscript/QdUIScriptServices.h"
 
 namespace {
+
+static_assert(static_cast<int>(UIGemStorePage::Clicked) == static_cast<int>(QdGemStore::EPageTurn::Clicked) &&
+              static_cast<int>(UIGemStorePage::JumpNext) == static_cast<int>(QdGemStore::EPageTurn::JumpNext));
 
 QdGemStore& Store() { return QdGemStore::Instance(); }
 
@@ -19,6 +23,11 @@ class GemStoreScriptPort : public IGemStoreScriptPort {
   // The jewel constellation's product is not kept yet: only the list's.
   bool SendGemTrade(bool bTree) override { return !bTree && Store().RequestSelectedTrade(); }
   int32_t GemStoreTitleMenu() override { return Store().GetTitleMenu(); }
+  void SelectGemStoreEntry(int32_t iItemNo) override { Store().SelectEntry(iItemNo); }
+  void DeselectGemStoreEntry() override { Store().DeselectEntry(); }
+  void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override {
+    Store().TurnPage(static_cast<QdGemStore::EPageTurn>(ePage), pkButton);
+  }
 };
 
 void RecvList(uint16_t, Kt::Stream& kPacket) { Store().RecvGemStoreList(kPacket); }

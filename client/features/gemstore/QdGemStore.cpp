@@ -1,5 +1,6 @@
 #include "client/features/gemstore/QdGemStore.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -30,6 +31,9 @@ constexpr int32_t kPagesPerGroup = 2;
 constexpr int32_t kDefaultPageSize = 20;
 constexpr int32_t kOtherTitleMenu = 2;
 constexpr size_t kCostTextUnits = 100;
+constexpr uint32_t kCPColour = 0xFFFFF568;
+constexpr uint32_t kCPShortColour = 0xFFFF0000;
+constexpr int64_t kCPShownFactor = 10;
 constexpr uint32_t kTradeDone = 0;
 constexpr uint32_t kTradeErrorA = 0x80004401;
 constexpr uint32_t kTradeErrorB = 0x80004402;
@@ -55,6 +59,10 @@ void SetSlotNumber(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
 int32_t PageSizeOf(const XUI::CXUI_Wnd& kStore, int32_t iWithout) {
   auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(kStore.GetControl(L"BLD_SLOT"));
   return pkBuilder != nullptr ? pkBuilder->CountX() * pkBuilder->CountY() : iWithout;
+}
+
+std::vector<std::pair<int32_t, int32_t>> CostsOf(const SGemStoreItem& kItem) {
+  return std::vector<std::pair<int32_t, int32_t>>(kItem.kJewels.begin(), kItem.kJewels.end());
 }
 
 }  // namespace
@@ -179,8 +187,7 @@ int QdGemStore::CheckGemTrade(int32_t iItemNo) {
   if (kFound->second.iCP != 0 && pkPlayer != nullptr && pkPlayer->GetAbil(kAbilCP) < kFound->second.iCP) {
     return kShortOfCP;
   }
-  std::vector<std::pair<int32_t, int32_t>> kCosts(kFound->second.kJewels.begin(), kFound->second.kJewels.end());
-  if (!FillJewelSlots(*pkStore, kCosts, false)) return kAffordable;
+  if (!FillJewelSlots(*pkStore, CostsOf(kFound->second), false)) return kAffordable;
   return m_bCPStore ? kShortOfJewelsInCPStore : kShortOfJewels;
 }
 
@@ -304,4 +311,65 @@ bool QdGemStore::DrawDefStorePage(XUI::CXUI_Wnd& kStore) {
     if (kFound != m_kDefStore.end() && kFound->second.iCount > 1) pkCount->VSetText(std::to_wstring(kFound->second.iCount));
   }
   return true;
+}
+
+void QdGemStore::ShowCPCost(XUI::CXUI_Wnd& kStore, int32_t iCP) const {
+  XUI::CXUI_Wnd* pkCP = kStore.GetControl(L"FRM_CP");
+  if (iCP == 0 || pkCP == nullptr) return;
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
+  const bool bShort = pkPlayer != nullptr && pkPlayer->GetAbil(kAbilCP) < iCP;
+  pkCP->SetFontColor(bShort ? kCPShortColour : kCPColour);
+  pkCP->VSetText(std::to_wstring(static_cast<int64_t>(iCP) * kCPShownFactor));
+}
+
+int32_t QdGemStore::ShownOrderIndex(int32_t iItemNo) const {
+  for (const auto& kProduct : m_kDefStore) {
+    if (kProduct.first.iItemNo == iItemNo && kProduct.second.iOrderIndex != -1) return kProduct.second.iOrderIndex;
+  }
+  return -1;
+}
+
+void QdGemStore::SelectEntry(int32_t iItemNo) {
+  XUI::CXUI_Wnd* pkStore = ActiveStore();
+  if (pkStore == nullptr) return;
+  if (IsGemStore() || IsEventStore()) {
+    Select(iItemNo, 0);
+    const auto kFound = m_kGemStore.find(iItemNo);
+    if (kFound == m_kGemStore.end()) return;
+    ShowCPCost(*pkStore, kFound->second.iCP);
+    FillJewelSlots(*pkStore, CostsOf(kFound->second), false);
+    return;
+  }
+  const int32_t iOrderIndex = ShownOrderIndex(iItemNo);
+  Select(iItemNo, iOrderIndex);
+  if (iOrderIndex != -1) CheckDefGemTrade(iItemNo, iOrderIndex);
+}
+
+void QdGemStore::DeselectEntry() {
+  ClearJewelSlots(ActiveStore());
+  Select(0, 0);
+}
+
+void QdGemStore::TurnPage(EPageTurn eTurn, XUI::CXUI_Wnd* pkButton) {
+  XUI::CXUI_Wnd* pkPage = pkButton != nullptr ? pkButton->Parent() : nullptr;
+  XUI::CXUI_Wnd* pkStore = pkPage != nullptr ? pkPage->Parent() : nullptr;
+  if (pkStore == nullptr) return;
+  const int32_t iBefore = m_kPages.GetCurrentPage();
+  switch (eTurn) {
+    case EPageTurn::Begin: m_kPages.First(); break;
+    case EPageTurn::End: m_kPages.End(); break;
+    case EPageTurn::JumpPrev: m_kPages.PrevGroup(); break;
+    case EPageTurn::JumpNext: m_kPages.NextGroup(); break;
+    case EPageTurn::Clicked:
+      m_kPages.SetPage(std::min(m_kPages.GetGroupStart() + pkButton->BuildIndex(), m_kPages.GetMaxPage() - 1));
+      break;
+  }
+  if (m_kPages.GetCurrentPage() == iBefore) return;
+  UpdatePageControl(pkPage, m_kPages);
+  if (IsGemStore() || IsEventStore()) {
+    DrawGemStorePage(*pkStore);
+  } else {
+    DrawDefStorePage(*pkStore);
+  }
+  ClearSelection(pkPage);
 }

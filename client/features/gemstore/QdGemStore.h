@@ -67,6 +67,13 @@ class QdGemStore {
   static void ClearJewelSlots(XUI::CXUI_Wnd* pkStore);
   // The selection marker beside the page window.
   void ClearSelection(XUI::CXUI_Wnd* pkPage);
+  // A product chosen in the list: its costs into the store window.
+  void SelectEntry(int32_t iItemNo);
+  void DeselectEntry();
+  // A page button of the store window's page window; nothing when the page
+  // stays. In the order of the scripts' page calls.
+  enum class EPageTurn { Begin, End, JumpPrev, JumpNext, Clicked };
+  void TurnPage(EPageTurn eTurn, XUI::CXUI_Wnd* pkButton);
 
   const CONT_GEM_STORE& GetGemStoreItems() const { return m_kGemStore; }
   const CONT_DEF_GEM_STORE& GetDefStoreItems() const { return m_kDefStore; }
@@ -85,6 +92,9 @@ class QdGemStore {
   static bool FillJewelSlots(XUI::CXUI_Wnd& kStore, const std::vector<std::pair<int32_t, int32_t>>& kCosts,
                              bool bSixBags);
   static XUI::CXUI_Wnd* ActiveStore();
+  void ShowCPCost(XUI::CXUI_Wnd& kStore, int32_t iCP) const;
+  // The order index the def list shows the item under; -1 for none.
+  int32_t ShownOrderIndex(int32_t iItemNo) const;
   void SetPageTotal(XUI::CXUI_Wnd& kStore, int32_t iPageSize, int32_t iTotal);
 
   CONT_GEM_STORE m_kGemStore;

@@ -28,8 +28,9 @@ constexpr const char* kStoreLayout = R"(<XUI>
   <FORM ID="FRM_GEM_STORE" W="300" H="300">
     <FORM ID="ICON_SLOT" W="32" H="32"/>
     <BUILD ID="BLD_SLOT" TARGET_ID="ICON_SLOT" X_COUNT="2" Y_COUNT="1" X_GAB="40"/>
-    <FORM ID="FRM_PAGE" W="200" H="20"/>
+    <FORM ID="FRM_PAGE" W="200" H="20"><FORM ID="BTN_NEXT" W="10" H="10"/><FORM ID="BTN_NUM" W="10" H="10"/></FORM>
     <FORM ID="IMG_SELECT" W="32" H="32"/>
+    <FORM ID="FRM_CP" W="60" H="20"/>
     <FORM ID="FRM_JEWEL0" W="60" H="20"><FORM ID="ICON_JEWEL" W="16" H="16"/></FORM>
     <FORM ID="FRM_JEWEL1" W="60" H="20"><FORM ID="ICON_JEWEL" W="16" H="16"/></FORM>
   </FORM>
@@ -205,6 +206,30 @@ TEST_F(GemStoreTest, TheTitleMenuNamesItsStoreTypes) {
     store.SetStoreType(type);
     EXPECT_EQ(store.GetTitleMenu(), menu) << type;
   }
+}
+
+TEST_F(GemStoreTest, ASelectedProductShowsItsCostsAndAPageTurnDropsTheSelection) {
+  ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
+  player.GetInven()->SetMoney(4);
+  XUI::CXUI_Wnd* window = Store(L"FRM_GEM_STORE");
+  store.SelectEntry(100);
+  EXPECT_EQ(window->GetControl(L"FRM_CP")->Text(), L"50");
+  EXPECT_EQ(window->GetControl(L"FRM_CP")->FontColor(), 0xFFFF0000u);
+  EXPECT_EQ(window->GetControl(L"FRM_JEWEL0")->Text(), L"0/2");
+  XUI::CXUI_Wnd* marker = window->GetControl(L"IMG_SELECT");
+  marker->VVisible(true);
+  XUI::CXUI_Wnd* pager = window->GetControl(L"FRM_PAGE");
+  // The first page's group start plus the number button's index 0: no
+  // change, the selection stays.
+  store.TurnPage(QdGemStore::EPageTurn::Clicked, pager->GetControl(L"BTN_NUM"));
+  EXPECT_TRUE(marker->VVisibleFlag());
+  store.TurnPage(QdGemStore::EPageTurn::JumpNext, pager->GetControl(L"BTN_NEXT"));
+  EXPECT_EQ(store.GetPageControl().GetCurrentPage(), 1);
+  EXPECT_FALSE(marker->VVisibleFlag());
+  EXPECT_EQ(window->GetControl(L"FRM_JEWEL0")->Text(), L"");
+  EXPECT_EQ(SlotNumber(window->GetControl(L"ICON_SLOT0")), 103);
+  EXPECT_EQ(SlotNumber(window->GetControl(L"ICON_SLOT1")), 0);
+  store.DeselectEntry();
 }
 
 class GemStoreInstallTest : public GemStoreTest {
