@@ -45,6 +45,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
                                  const SDungeonPartyInfo& kRecord) override;
   using ConstellationPartyItem = void (*)(XUI::CXUI_List*, uint16_t, const SDungeonPartyInfo&);
   static void InstallConstellationPartyItem(ConstellationPartyItem fnAdd);
+  // The floor-move item's check, as the grounds' part answers it
+  // (QdClientUIScriptServicesSuperGround.cpp); allowed before it installs
+  // its check.
+  bool CanMoveSuperGroundFloor(int32_t iDelta) override;
+  static void InstallSuperGroundFloorCheck(std::function<bool(int32_t)> fnCheck);
   // The couple partner's name, as the couple part answers it
   // (QdClientUIScriptServicesCouple.cpp); empty before it installs it.
   std::wstring CoupleName() override;
