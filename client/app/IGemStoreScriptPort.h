@@ -23,5 +23,7 @@ class IGemStoreScriptPort {
   virtual int32_t GemStoreTitleMenu() = 0;
   virtual void SelectGemStoreEntry(int32_t itemNo) = 0;
   virtual void DeselectGemStoreEntry() = 0;
+  virtual void DrawGemStoreIconImage(XUI::CXUI_Wnd* icon) = 0;
+  virtual void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* icon) = 0;
   virtual void TurnGemStorePage(UIGemStorePage page, XUI::CXUI_Wnd* button) = 0;
 };

@@ -84,6 +84,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t GemStoreTitleMenu() override;
   void SelectGemStoreEntry(int32_t iItemNo) override;
   void DeselectGemStoreEntry() override;
+  void DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) override;
+  void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) override;
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override;
   static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 

@@ -47,3 +47,11 @@ void QdClientUIScriptServices::DeselectGemStoreEntry() {
 void QdClientUIScriptServices::TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) {
   if (GemStorePort() != nullptr) GemStorePort()->TurnGemStorePage(ePage, pkButton);
 }
+
+void QdClientUIScriptServices::DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) {
+  if (GemStorePort() != nullptr) GemStorePort()->DrawGemStoreIconImage(pkIcon);
+}
+
+void QdClientUIScriptServices::DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) {
+  if (GemStorePort() != nullptr) GemStorePort()->DrawGemStoreIconTooltip(pkIcon);
+}

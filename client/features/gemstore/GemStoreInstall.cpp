@@ -25,6 +25,8 @@ class GemStoreScriptPort : public IGemStoreScriptPort {
   int32_t GemStoreTitleMenu() override { return Store().GetTitleMenu(); }
   void SelectGemStoreEntry(int32_t iItemNo) override { Store().SelectEntry(iItemNo); }
   void DeselectGemStoreEntry() override { Store().DeselectEntry(); }
+  void DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) override { QdGemStore::DrawIconImage(pkIcon); }
+  void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) override { QdGemStore::DrawIconTooltip(pkIcon); }
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override {
     Store().TurnPage(static_cast<QdGemStore::EPageTurn>(ePage), pkButton);
   }

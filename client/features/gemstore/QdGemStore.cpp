@@ -8,6 +8,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -54,6 +55,11 @@ void Warn(int32_t iTextNo) { QdChatMgrClient::Instance().AddWarnData(TTW(iTextNo
 
 void SetSlotNumber(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
   if (pkWnd != nullptr) pkWnd->SetCustomData(&iValue, sizeof(iValue));
+}
+
+int32_t SlotNumberOf(const XUI::CXUI_Wnd& kWnd) {
+  int32_t iValue = 0;
+  return kWnd.CopyCustomDataTo(&iValue, sizeof(iValue)) ? iValue : 0;
 }
 
 int32_t PageSizeOf(const XUI::CXUI_Wnd& kStore, int32_t iWithout) {
@@ -372,4 +378,25 @@ void QdGemStore::TurnPage(EPageTurn eTurn, XUI::CXUI_Wnd* pkButton) {
     DrawDefStorePage(*pkStore);
   }
   ClearSelection(pkPage);
+}
+
+void QdGemStore::DrawIconImage(XUI::CXUI_Wnd* pkImage) {
+  if (pkImage == nullptr) return;
+  XUI::ResourceHandle hTexture = 0;
+  XUI::SUVInfo kCells;
+  if (UIScriptServices().ItemIconImage(SlotNumberOf(*pkImage), hTexture, kCells)) {
+    pkImage->SetDefaultImg(hTexture);
+    pkImage->SetUVInfo(kCells);
+    // One cell fills the window.
+    pkImage->SetImgSize(POINT2(pkImage->Width() * kCells.U, pkImage->Height() * kCells.V));
+  } else {
+    pkImage->SetDefaultImgName(std::wstring());
+  }
+  pkImage->SetInvalidate(true);
+}
+
+void QdGemStore::DrawIconTooltip(XUI::CXUI_Wnd* pkIcon) {
+  if (pkIcon == nullptr) return;
+  const POINT3INT kAt = pkIcon->TotalLocation();
+  UIScriptServices().ShowItemNoToolTip(SlotNumberOf(*pkIcon), POINT2(kAt.x, kAt.y));
 }

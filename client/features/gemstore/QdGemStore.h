@@ -70,6 +70,9 @@ class QdGemStore {
   // A product chosen in the list: its costs into the store window.
   void SelectEntry(int32_t iItemNo);
   void DeselectEntry();
+  // The icon and the tooltip of the item number a list or cost icon keeps.
+  static void DrawIconImage(XUI::CXUI_Wnd* pkImage);
+  static void DrawIconTooltip(XUI::CXUI_Wnd* pkIcon);
   // A page button of the store window's page window; nothing when the page
   // stays. In the order of the scripts' page calls.
   enum class EPageTurn { Begin, End, JumpPrev, JumpNext, Clicked };

@@ -13,6 +13,7 @@
 #include "client/features/gemstore/GemStoreInstall.h"
 #include "client/features/gemstore/QdGemStore.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -230,6 +231,42 @@ TEST_F(GemStoreTest, ASelectedProductShowsItsCostsAndAPageTurnDropsTheSelection)
   EXPECT_EQ(SlotNumber(window->GetControl(L"ICON_SLOT0")), 103);
   EXPECT_EQ(SlotNumber(window->GetControl(L"ICON_SLOT1")), 0);
   store.DeselectEntry();
+}
+
+// An icon texture of 4 x 2 cells for every item, and the tooltips asked.
+class IconServices : public QdUIScriptServices {
+ public:
+  bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells) override {
+    if (itemNo == 0) return false;
+    image = 7;
+    cells = XUI::SUVInfo(4, 2, 3);
+    return true;
+  }
+  void ShowItemNoToolTip(int32_t itemNo, const POINT2& at) override { tips.emplace_back(itemNo, at.x); }
+  std::vector<std::pair<int32_t, int32_t>> tips;
+};
+
+TEST_F(GemStoreTest, AKeptItemNumberDrawsItsIconAndTooltip) {
+  IconServices services;
+  SetUIScriptServices(&services);
+  struct Restore {
+    ~Restore() { SetUIScriptServices(nullptr); }
+  } restore;
+  ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
+  XUI::CXUI_Wnd* icon = Store(L"FRM_GEM_STORE")->GetControl(L"ICON_SLOT0");
+  QdGemStore::DrawIconImage(icon);
+  EXPECT_EQ(icon->Image(), XUI::ResourceHandle(7));
+  EXPECT_EQ(icon->UVInfo().Index, 3);
+  EXPECT_EQ(icon->ImgSize().x, 32 * 4);
+  EXPECT_EQ(icon->ImgSize().y, 32 * 2);
+  QdGemStore::DrawIconTooltip(icon);
+  ASSERT_EQ(services.tips.size(), 1u);
+  EXPECT_EQ(services.tips[0].first, 100);
+  // No item: no image.
+  XUI::CXUI_Wnd* empty = Store(L"FRM_GEM_STORE")->GetControl(L"FRM_CP");
+  QdGemStore::DrawIconImage(empty);
+  EXPECT_TRUE(empty->ImgName().empty());
+  QdGemStore::DrawIconImage(nullptr);
 }
 
 class GemStoreInstallTest : public GemStoreTest {
