@@ -24,6 +24,9 @@ class IGemStoreScriptPort {
   virtual void SelectGemStoreEntry(int32_t itemNo) = 0;
   virtual void DeselectGemStoreEntry() = 0;
   virtual void DrawGemStoreIconImage(XUI::CXUI_Wnd* icon) = 0;
+  virtual bool IsGemStoreItemTree(int32_t itemNo, int32_t orderIndex) = 0;
+  virtual void ItemTreeClear() = 0;
+  virtual void SetGemStoreItemTree(int32_t itemNo, int32_t orderIndex) = 0;
   virtual void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* icon) = 0;
   virtual void TurnGemStorePage(UIGemStorePage page, XUI::CXUI_Wnd* button) = 0;
 };

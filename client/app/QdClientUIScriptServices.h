@@ -86,6 +86,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void DeselectGemStoreEntry() override;
   void DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) override;
   void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) override;
+  bool IsGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override;
+  void ItemTreeClear() override;
+  void SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override;
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override;
   static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 

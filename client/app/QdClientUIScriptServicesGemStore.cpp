@@ -55,3 +55,15 @@ void QdClientUIScriptServices::DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) {
 void QdClientUIScriptServices::DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) {
   if (GemStorePort() != nullptr) GemStorePort()->DrawGemStoreIconTooltip(pkIcon);
 }
+
+bool QdClientUIScriptServices::IsGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) {
+  return GemStorePort() != nullptr && GemStorePort()->IsGemStoreItemTree(iItemNo, iOrderIndex);
+}
+
+void QdClientUIScriptServices::ItemTreeClear() {
+  if (GemStorePort() != nullptr) GemStorePort()->ItemTreeClear();
+}
+
+void QdClientUIScriptServices::SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) {
+  if (GemStorePort() != nullptr) GemStorePort()->SetGemStoreItemTree(iItemNo, iOrderIndex);
+}

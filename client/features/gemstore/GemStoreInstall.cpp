@@ -20,13 +20,19 @@ class GemStoreScriptPort : public IGemStoreScriptPort {
   int32_t GemStoreType() override { return Store().GetStoreType(); }
   void SetGemStoreType(int32_t iType) override { Store().SetStoreType(iType); }
   void ClearGemStore() override { Store().Clear(); }
-  // The jewel constellation's product is not kept yet: only the list's.
-  bool SendGemTrade(bool bTree) override { return !bTree && Store().RequestSelectedTrade(); }
+  bool SendGemTrade(bool bTree) override {
+    return bTree ? Store().RequestTreeTrade() : Store().RequestSelectedTrade();
+  }
   int32_t GemStoreTitleMenu() override { return Store().GetTitleMenu(); }
   void SelectGemStoreEntry(int32_t iItemNo) override { Store().SelectEntry(iItemNo); }
   void DeselectGemStoreEntry() override { Store().DeselectEntry(); }
   void DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) override { QdGemStore::DrawIconImage(pkIcon); }
   void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) override { QdGemStore::DrawIconTooltip(pkIcon); }
+  bool IsGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override {
+    return Store().IsItemTree(iItemNo, iOrderIndex);
+  }
+  void ItemTreeClear() override { QdGemStore::ClearItemTree(); }
+  void SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override { Store().SetItemTree(iItemNo, iOrderIndex); }
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override {
     Store().TurnPage(static_cast<QdGemStore::EPageTurn>(ePage), pkButton);
   }

@@ -3,6 +3,7 @@
 // store), the trade requests with the client's own checks, the answers,
 // and the list page, cost slots and selection of the store window.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "base/text/GUID.h"
 #include "client/features/gemstore/SDefGemStoreItem.h"
 #include "client/features/gemstore/SGemStoreItem.h"
+#include "client/features/gemstore/STreeRow.h"
 #include "client/ui/QdPageControl.h"
 
 namespace Kt {
@@ -78,6 +80,18 @@ class QdGemStore {
   enum class EPageTurn { Begin, End, JumpPrev, JumpNext, Clicked };
   void TurnPage(EPageTurn eTurn, XUI::CXUI_Wnd* pkButton);
 
+  // The jewel constellation of a def store of types 15 to 17: the chain of
+  // products a product is made from, built from the listed products (the
+  // game's own def-store table is not read by the client), and the last
+  // seven products viewed.
+  bool IsItemTree(int32_t iItemNo, int32_t iOrderIndex);
+  void SetItemTree(int32_t iItemNo, int32_t iOrderIndex);
+  // After the inventory changed, while the constellation is open.
+  void RefreshItemTree();
+  static void ClearItemTree();
+  bool RequestTreeTrade() { return RequestTrade(m_iTreeItemNo, m_iTreeOrderIndex); }
+  const std::deque<std::pair<int32_t, int32_t>>& GetHistory() const { return m_kHistory; }
+
   const CONT_GEM_STORE& GetGemStoreItems() const { return m_kGemStore; }
   const CONT_DEF_GEM_STORE& GetDefStoreItems() const { return m_kDefStore; }
   const Kt::GUID& GetNpc() const { return m_kNpc; }
@@ -99,6 +113,15 @@ class QdGemStore {
   // The order index the def list shows the item under; -1 for none.
   int32_t ShownOrderIndex(int32_t iItemNo) const;
   void SetPageTotal(XUI::CXUI_Wnd& kStore, int32_t iPageSize, int32_t iTotal);
+  const CONT_DEF_GEM_STORE::value_type* FindDefParent(int32_t iItemNo) const;
+  const CONT_DEF_GEM_STORE::value_type* FindDefEntry(int32_t iItemNo) const;
+  int32_t GetDefOrderIndex(int32_t iItemNo) const;
+  // Each product once: a chain that comes back to itself ends.
+  std::deque<STreeRow> BuildTreeRows() const;
+  void DrawTreeRow(XUI::CXUI_Wnd& kUI, int32_t iFirstSlot, const STreeRow& kRow) const;
+  static void DrawTreeJewel(XUI::CXUI_Wnd* pkSlot, XUI::CXUI_Wnd* pkIcon, int32_t iItemNo, int32_t iNeeded,
+                            int32_t iOrderIndex);
+  void DrawHistory(XUI::CXUI_Wnd& kWnd) const;
 
   CONT_GEM_STORE m_kGemStore;
   Kt::GUID m_kNpc;
@@ -107,6 +130,9 @@ class QdGemStore {
   bool m_bCPStore = false;
   int32_t m_iSelectedOrderIndex = 0;
   bool m_bClassFilter = false;
+  int32_t m_iTreeItemNo = 0;
+  int32_t m_iTreeOrderIndex = 0;
+  std::deque<std::pair<int32_t, int32_t>> m_kHistory;
   std::recursive_mutex m_kLock;
   int32_t m_iStoreType = kGemStoreType;
   CONT_DEF_GEM_STORE m_kDefStore;
