@@ -13,6 +13,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdClassPetDef.h"
 
+class IGemStoreScriptPort;
 class ITradeScriptPort;
 
 class QdClientUIScriptServices : public QdUIScriptServices {
@@ -44,6 +45,15 @@ class QdClientUIScriptServices : public QdUIScriptServices {
                                  const SDungeonPartyInfo& kRecord) override;
   using ConstellationPartyItem = void (*)(XUI::CXUI_List*, uint16_t, const SDungeonPartyInfo&);
   static void InstallConstellationPartyItem(ConstellationPartyItem fnAdd);
+  // The floor-move item's check, as the grounds' part answers it
+  // (QdClientUIScriptServicesSuperGround.cpp); allowed before it installs
+  // its check.
+  bool CanMoveSuperGroundFloor(int32_t iDelta) override;
+  static void InstallSuperGroundFloorCheck(std::function<bool(int32_t)> fnCheck);
+  // The couple partner's name, as the couple part answers it
+  // (QdClientUIScriptServicesCouple.cpp); empty before it installs it.
+  std::wstring CoupleName() override;
+  static void InstallCoupleName(std::function<std::wstring()> fnName);
   // The character window's fill and panel refresh, through the functions
   // the character window installs (QdClientUIScriptServicesCharInfo.cpp);
   // without them nothing is filled.
@@ -63,6 +73,24 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   QdAction* ReserveSummonerAction(const std::string& kName) override;
   void FillSummonerTargets(QdActionTargetList& kTargets) override;
   void PlaceSummonerMenu() override;
+
+  // The gem store's script calls, through the port the gem store installs
+  // (QdClientUIScriptServicesGemStore.cpp); without it there is no store.
+  void SetGemStoreNpc(const Kt::GUID& kNpc, bool bClassFilter) override;
+  int32_t GemStoreType() override;
+  void SetGemStoreType(int32_t iType) override;
+  void ClearGemStore() override;
+  bool SendGemTrade(bool bTree) override;
+  int32_t GemStoreTitleMenu() override;
+  void SelectGemStoreEntry(int32_t iItemNo) override;
+  void DeselectGemStoreEntry() override;
+  void DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) override;
+  void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* pkIcon) override;
+  bool IsGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override;
+  void ItemTreeClear() override;
+  void SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override;
+  void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override;
+  static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 
   // The trade manager's script calls, through the port the community
   // windows install (QdClientUIScriptServicesTrade.cpp); without it there

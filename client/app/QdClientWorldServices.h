@@ -195,6 +195,10 @@ class QdClientWorldServices : public QdWorldServices {
   bool IsKnownToBattleSquare(const Kt::GUID& kPlayer) override;
   using BattleSquareQuery = std::function<bool(const Kt::GUID& kPlayer)>;
   static void InstallBattleSquareQuery(BattleSquareQuery fnQuery);
+  // The server's moves of the local player also reach the couple part,
+  // once it installs its hook (QdClientWorldServicesTriggers.cpp).
+  using CoupleMove = std::function<void(uint8_t byKind, const Kt::GUID& kGuid)>;
+  static void InstallCoupleMove(CoupleMove fnMove);
   // The running community event's speed, as the events' part answers it
   // (QdClientWorldServicesCommunityEvent.cpp); 0 before it installs its
   // answer.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -6,6 +8,17 @@
 #include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraModeFollow.h"
 #include "rules/units/CUnit.h"
+
+namespace {
+
+QdClientWorldServices::CoupleMove& CoupleMoveFn() {
+  static QdClientWorldServices::CoupleMove s_fnMove;
+  return s_fnMove;
+}
+
+}  // namespace
+
+void QdClientWorldServices::InstallCoupleMove(CoupleMove fnMove) { CoupleMoveFn() = std::move(fnMove); }
 
 QdIWorldObject* QdClientWorldServices::GetMyActor() { return QdPilotMan::Get().GetPlayerActor(); }
 
@@ -17,7 +30,8 @@ bool QdClientWorldServices::SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, 
   return true;
 }
 
-void QdClientWorldServices::OnMyPositionChanged(uint8_t, const Kt::GUID&) {
+void QdClientWorldServices::OnMyPositionChanged(uint8_t byKind, const Kt::GUID& kGuid) {
+  if (CoupleMoveFn()) CoupleMoveFn()(byKind, kGuid);
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr) return;
   QdCameraMan& kCameras = pkWorld->GetCameraMan();

@@ -13,6 +13,7 @@
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/constellation/ConstellationInstall.h"
+#include "client/features/couple/CoupleInstall.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/enhance/EnhanceInstall.h"
@@ -25,6 +26,7 @@
 #include "client/features/firelove/QdFireLoveSMSMgr.h"
 #include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/gamewindows/GameWindowsInstall.h"
+#include "client/features/gemstore/GemStoreInstall.h"
 #include "client/features/grounds/GroundsInstall.h"
 #include "client/features/help/HelpInstall.h"
 #include "client/features/housing/HousingInstall.h"
@@ -117,6 +119,7 @@ void JoinClientParts() {
   SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
   InstallChat();
   InstallCommunity();
+  InstallCouple();
   InstallParty();
   InstallExpedition();
   InstallDungeonEvents();
@@ -147,6 +150,7 @@ void JoinClientParts() {
   InstallStatusEffects();
   InstallTrade();
   InstallCashShop();
+  InstallGemStore();
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
   InstallPvP();
   InstallTooltips();

@@ -498,6 +498,9 @@ class QdUIScriptServices {
   // Money as the tooltips write it: zero parts left out, coin marks.
   virtual std::wstring CoinMoneyText(int64_t /*money*/) { return std::wstring(); }
 
+  // A super ground's floor-move item may be used with its floor delta
+  // (warned when not).
+  virtual bool CanMoveSuperGroundFloor(int32_t /*delta*/) { return true; }
   // Windows of other features.
   virtual bool IsGemStoreItemTree(int32_t /*first*/, int32_t /*second*/) { return false; }
   virtual void ItemTreeClear() {}

@@ -29,6 +29,7 @@ void UpdateConstellationInfo(int32_t iPosition, int32_t iDifficulty) {
 void ReqConstellationPartyList(lwUIWnd kWnd) {
   if (kWnd.GetWnd() != nullptr) Mgr().ReqPartyList(kWnd.GetWnd());
 }
+void OnEnterConstellationParty(lwUIWnd kWnd) { QdConstellationEnterUIMgr::EnterSelectedParty(kWnd.GetWnd()); }
 void FakeUpdateConstellationPartyList(lwUIWnd kWnd) {
   if (kWnd.GetWnd() != nullptr) Mgr().RefillPartyList(kWnd.GetWnd());
 }
@@ -69,6 +70,7 @@ void RegisterConstellationScript(lua_State* L) {
   def(L, "UpdateConstellationInfo", &UpdateConstellationInfo);
   def(L, "ReqConstellationPartyList", &ReqConstellationPartyList);
   def(L, "FakeUpdateConstellationPartyList", &FakeUpdateConstellationPartyList);
+  def(L, "OnEnter_ConstellationParty", &OnEnterConstellationParty);
   def(L, "InitConstellationCashItem", &InitConstellationCashItem);
   def(L, "Init_ConstellationUI", &InitConstellationUI);
   def(L, "CheckCondition_CashItem", &CheckConditionCashItem);

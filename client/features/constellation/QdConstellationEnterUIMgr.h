@@ -114,6 +114,8 @@ class QdConstellationEnterUIMgr {
   void OnPartyList(const Kt::GUID& kRequest, const CONT_PARTY& kChannels);
   static void AddPartyListItem(XUI::CXUI_List* pkList, uint16_t usChannel, const SDungeonPartyInfo& kParty);
   void RefillPartyList(XUI::CXUI_Wnd* pkPartyWnd) const;
+  // Asks to join the party chosen in the list.
+  static void EnterSelectedParty(XUI::CXUI_Wnd* pkPartyWnd);
   bool GetPartyToolTip(const Kt::GUID& kMaster, std::wstring& kOut) const;
   static void GetPositionText(int32_t iValue, std::wstring& kOut);
   static void GetDifficultyText(int32_t iValue, std::wstring& kOut);

@@ -130,3 +130,25 @@ void QdConstellationEnterUIMgr::GetPositionText(int32_t iValue, std::wstring& kO
 void QdConstellationEnterUIMgr::GetDifficultyText(int32_t iValue, std::wstring& kOut) {
   if (iValue >= 1 && iValue <= 3) kOut = TTW(kDifficultyTexts[iValue - 1]);
 }
+
+// The map table's entry items are not among the client's tables: no map
+// asks for one, and the join is asked at once.
+void QdConstellationEnterUIMgr::EnterSelectedParty(XUI::CXUI_Wnd* pkPartyWnd) {
+  XUI::CXUI_List* pkList = constellationui::ChildList(pkPartyWnd, L"LST_PARTY");
+  if (pkList == nullptr) return;
+  const XUI::tagListItem* pkItem = pkList->FirstItem();
+  for (; pkItem != nullptr; pkItem = pkList->NextItem(pkItem)) {
+    const XUI::CXUI_Wnd* pkSelect = pkItem->pWnd != nullptr ? Child(pkItem->pWnd, L"SFRM_SELECT") : nullptr;
+    if (pkSelect != nullptr && pkSelect->VIsVisible()) break;
+  }
+  if (pkItem == nullptr) return;
+  Kt::Stream kData;
+  pkItem->pWnd->GetCustomDataAsPacket(kData);
+  uint16_t usChannel = 0;
+  SDungeonPartyInfo kParty;
+  if (!kData.Pop(usChannel) || !kParty.ReadFrom(kData)) return;
+  Kt::Stream kPacket(PT_C_M_REQ_JOIN_CONSTELLATION_PARTY);
+  kPacket.Push(usChannel);
+  kPacket.Push(kParty.partyGuid);
+  g_kNetwork.SendPacket(kPacket);
+}

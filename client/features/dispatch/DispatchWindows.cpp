@@ -14,6 +14,7 @@
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
 #include "client/features/eventquest/QdEventQuestWindow.h"
+#include "client/features/gemstore/QdGemStore.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/item_mixing/CardMixerWnd.h"
 #include "client/features/item_mixing/EqItemMixCreatorWnd.h"
@@ -40,6 +41,8 @@ void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
 
 // A card changed in the bags: the card mixer re-reads its cards.
 void DispatchWindows::RefreshItemMixWnd() { RefreshCardMixerAfterMix(); }
+
+void DispatchWindows::RefreshGemStore() { QdGemStore::Instance().RefreshItemTree(); }
 
 void DispatchWindows::RefreshItemMixCreator() { RebuildEqItemMixCreator(); }
 

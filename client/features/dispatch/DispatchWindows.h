@@ -41,7 +41,7 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshRarityUpgradeUI(XUI::CXUI_Wnd* window) override;
   void RefreshItemSkillWnd() override;
   void RefreshInvSafeWnd() override;
-  void RefreshGemStore() override {}
+  void RefreshGemStore() override;
   void ReloadActiveStatus() override {}
   void RefreshQuestEffectEvent() override {}
   bool IsJobSkillWndOpen() override;

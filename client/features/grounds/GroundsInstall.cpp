@@ -1,5 +1,6 @@
 #include "client/features/grounds/GroundsInstall.h"
 
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/grounds/IxtorvakGroundScriptGlobals.h"
 #include "client/features/grounds/QdIxtorvakGroundEnterUIMgr.h"
@@ -36,6 +37,7 @@ void InstallGrounds() {
   static SuperGroundPort s_kPort;
   Ports().superGround = &s_kPort;
   Ports().Install(EPacketReceiver::SuperGroundBoss, &SuperGroundProgress::OnSuperGroundPacket);
+  QdClientUIScriptServices::InstallSuperGroundFloorCheck(&SuperGroundProgress::CanMoveSuperGroundFloor);
   AddScriptRegistration(&RegisterSuperGroundScript);
   AddScriptRegistration(&RegisterIxtorvakGroundScript);
 }

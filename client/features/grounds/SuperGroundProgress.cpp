@@ -6,6 +6,8 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "client/uiscript/UIMapGlobals.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/world/QdWorld.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -15,6 +17,9 @@ namespace SuperGroundProgress {
 namespace {
 
 constexpr uint32_t kNameBannerTime = 5000;
+constexpr int32_t kSuperGroundAttr = 0x8001;
+constexpr int32_t kNotInSuperGroundText = 20027;
+constexpr int32_t kNoSuchFloorText = 799226;
 
 XUI::CXUI_Wnd* ActivateWindow(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkWindows = XUI::Globals().manager;
@@ -69,6 +74,20 @@ void OnSuperGroundPacket(uint16_t usType, Kt::Stream& kPacket) {
     default:
       break;
   }
+}
+
+bool CanMoveSuperGroundFloor(int32_t iDelta) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld != nullptr && !pkWorld->IsGroundAttr(kSuperGroundAttr)) {
+    AddWarnDataTT(kNotInSuperGroundText, 0);
+    return false;
+  }
+  const int64_t i64Target = static_cast<int64_t>(State().iFloor) + iDelta;
+  if (i64Target <= 0 || i64Target > static_cast<int64_t>(State().uiFloorCount)) {
+    AddWarnDataTT(kNoSuchFloorText, 0);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace SuperGroundProgress

@@ -21,5 +21,8 @@ SSuperGroundState& State();
 bool RecvSuperGroundState(Kt::Stream& kPacket);
 void ClearSuperGroundState();
 void OnSuperGroundPacket(uint16_t usType, Kt::Stream& kPacket);
+// A floor-move item's use: inside a super ground, to a floor between the
+// first and the last (warned otherwise).
+bool CanMoveSuperGroundFloor(int32_t iDelta);
 
 }  // namespace SuperGroundProgress

@@ -1,5 +1,6 @@
 #include "client/features/party/PartyPort.h"
 
+#include "client/features/couple/QdCoupleEffectQueue.h"
 #include "client/features/party/QdClientPartyMgr.h"
 
 bool PartyPort::FindMemberName(const Kt::GUID& member, std::wstring& name) {
@@ -18,5 +19,7 @@ void PartyPort::HardCoreBossStart(const Kt::GUID&, uint64_t) {}
 void PartyPort::HardCoreTime(uint64_t) {}
 void PartyPort::RefreshLetterIcon() {}
 void PartyPort::RefreshLetterAlarm() {}
-void PartyPort::SetCoupleStatus(const Kt::GUID&, uint8_t) {}
-void PartyPort::ApplyCoupleStatus(const Kt::GUID&) {}
+void PartyPort::SetCoupleStatus(const Kt::GUID& unit, uint8_t state) {
+  QdCoupleEffectQueue::Instance().Push(unit, state);
+}
+void PartyPort::ApplyCoupleStatus(const Kt::GUID& unit) { QdCoupleEffectQueue::Instance().Process(unit); }

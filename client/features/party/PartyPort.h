@@ -1,6 +1,6 @@
 #pragma once
 // What the dispatcher's cases ask of the party: a member's name and the
-// party's end. The couple states wait for their own feature.
+// party's end, and the couple states waiting for their players' actors.
 #include "client/net/ports/IPartyPort.h"
 
 class PartyPort : public IPartyPort {

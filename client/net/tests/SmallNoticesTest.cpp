@@ -93,6 +93,9 @@ TEST_F(SmallNoticesTest, CoupleStateWaitsForItsUnitAndRefreshesTheLetterAlarm) {
   body.push_back(3);
   Dispatch(8225, body);
   EXPECT_EQ(ports.Log(), "couplestatus(09,3) | applycouple(09) | letteralarm");
+  body.pop_back();
+  Dispatch(8225, body);
+  EXPECT_EQ(ports.Log(), "couplestatus(09,3) | applycouple(09) | letteralarm") << "a notice without its state";
 }
 
 TEST_F(SmallNoticesTest, PetItemChangesReachOnlyThePetInventory) {

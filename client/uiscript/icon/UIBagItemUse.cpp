@@ -45,6 +45,8 @@ constexpr uint16_t kHousingAbil = 5040;
 constexpr uint16_t kConfirmTextAbil = 5032;
 constexpr uint16_t kBlockingEffectAbil = 2051;
 constexpr int32_t kUnlockUseKind = 200;
+constexpr int32_t kFloorMoveUseKind = 45;
+constexpr uint16_t kFloorDeltaAbil = 5020;
 
 bool NeedsFreePlayer(const CItemDef& def) {
   const int32_t type = def.GetAbil(5019);
@@ -159,6 +161,10 @@ bool CanUseItemHere(int32_t itemNo) {
   const CItemDef* def = itemNo != 0 ? UIIconLayers::ItemDefinition(itemNo) : nullptr;
   if (def == nullptr) return true;
   if (NeedsFreePlayer(*def) && !PlayerIsFree(*def)) return false;
+  if (def->GetAbil(5019) == kFloorMoveUseKind &&
+      !UIScriptServices().CanMoveSuperGroundFloor(def->GetAbil(kFloorDeltaAbil))) {
+    return false;
+  }
   return GroundAllows(*def);
 }
 

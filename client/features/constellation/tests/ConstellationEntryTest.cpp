@@ -228,6 +228,20 @@ TEST_F(ConstellationEntryTest, ThePartyListPutsLowerChannelsFirstAndKeepsUnliste
   EXPECT_EQ(mgr.GetPartyLists().at(1).size(), 6u);
   mgr.RefillPartyList(partyWnd);
   EXPECT_EQ(list->VGetItemCount(), 4);
+
+  // Joining: nothing without a chosen party; the chosen one's channel and
+  // master go out.
+  Sent().clear();
+  for (XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item)) {
+    item->pWnd->GetControl(L"SFRM_SELECT")->VVisible(false);
+  }
+  Mgr::EnterSelectedParty(partyWnd);
+  EXPECT_TRUE(Sent().empty());
+  // The third: party 3 of channel 3, master 4.
+  list->NextItem(list->NextItem(list->FirstItem()))->pWnd->GetControl(L"SFRM_SELECT")->VVisible(true);
+  Mgr::EnterSelectedParty(partyWnd);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("07 53 03 00 " + friendtest::Guid("44")));
   g_kNetwork.SetConnectedChannel(0);
 }
 

@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include "base/text/Stream.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/grounds/GroundsInstall.h"
@@ -13,6 +14,8 @@
 #include "client/net/ports/ISuperGroundPort.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/script/QdTextLookup.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
@@ -37,6 +40,7 @@ class SuperGroundProgressTest : public xuitest::XuiTest {
   }
   void TearDown() override {
     QdScripting::Terminate();
+    QdClientUIScriptServices::InstallSuperGroundFloorCheck(nullptr);
     QdXmlObjectFactory::Instance() = factory;
     SuperGroundProgress::ClearSuperGroundState();
     XuiTest::TearDown();
@@ -98,6 +102,39 @@ TEST_F(SuperGroundProgressTest, TheNoticesCountMonstersAndDriveTheBossTimer) {
   receiver(18103, failed);
   EXPECT_EQ(Calls(), "timer30 close close failed ");
   Run("assert(GetSG_RemainMonsterCount() == 3)");
+}
+
+// The warnings the item-use check gives.
+class WarnRecorder : public QdUIScriptServices {
+ public:
+  void AddWarnData(const std::wstring& text, int32_t, int32_t) override { warnings.push_back(text); }
+  std::vector<std::wstring> warnings;
+};
+
+TEST_F(SuperGroundProgressTest, AFloorMoveStaysWithinTheFloors) {
+  WarnRecorder warned;
+  QdTextLookup texts;
+  texts.SetText(799226, L"no floor");
+  g_pkTT = &texts;
+  SetUIScriptServices(&warned);
+  struct Restore {
+    ~Restore() {
+      SetUIScriptServices(nullptr);
+      g_pkTT = nullptr;
+    }
+  } restore;
+  // Floor 4 of the packet: the fifth and last of 5.
+  Kt::Stream state = Packet("07 00 00 00 02 00 00 00 04 00 00 00 0C 00 00 00 05 00 00 00");
+  ASSERT_TRUE(Ports().superGround->RecvSuperGroundState(state));
+  const std::pair<int32_t, bool> cases[] = {{1, false}, {-4, true}, {-5, false}, {0, true}, {INT32_MIN, false}};
+  for (const auto& [delta, allowed] : cases) {
+    EXPECT_EQ(SuperGroundProgress::CanMoveSuperGroundFloor(delta), allowed) << delta;
+  }
+  EXPECT_EQ(warned.warnings, std::vector<std::wstring>(3, L"no floor"));
+  // The program's item-use check asks the same.
+  QdClientUIScriptServices services;
+  EXPECT_FALSE(services.CanMoveSuperGroundFloor(1));
+  EXPECT_TRUE(services.CanMoveSuperGroundFloor(-1));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include <utility>
+
+#include "client/app/QdClientUIScriptServices.h"
+
+namespace {
+
+std::function<std::wstring()>& CoupleNameFn() {
+  static std::function<std::wstring()> s_fnName;
+  return s_fnName;
+}
+
+}  // namespace
+
+std::wstring QdClientUIScriptServices::CoupleName() { return CoupleNameFn() ? CoupleNameFn()() : std::wstring(); }
+
+void QdClientUIScriptServices::InstallCoupleName(std::function<std::wstring()> fnName) {
+  CoupleNameFn() = std::move(fnName);
+}

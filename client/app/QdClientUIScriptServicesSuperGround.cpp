@@ -1,0 +1,20 @@
+#include <utility>
+
+#include "client/app/QdClientUIScriptServices.h"
+
+namespace {
+
+std::function<bool(int32_t)>& FloorCheckFn() {
+  static std::function<bool(int32_t)> s_fnCheck;
+  return s_fnCheck;
+}
+
+}  // namespace
+
+bool QdClientUIScriptServices::CanMoveSuperGroundFloor(int32_t iDelta) {
+  return !FloorCheckFn() || FloorCheckFn()(iDelta);
+}
+
+void QdClientUIScriptServices::InstallSuperGroundFloorCheck(std::function<bool(int32_t)> fnCheck) {
+  FloorCheckFn() = std::move(fnCheck);
+}
