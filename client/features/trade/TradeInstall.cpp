@@ -10,12 +10,14 @@
 #include "client/features/trade/MailScripts.h"
 #include "client/features/trade/MessageForms.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/QdIGGachaMgr.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdUtilAction_Revive.h"
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/UIShopPort.h"
 #include "client/features/trade/lwCashShop.h"
+#include "client/features/trade/lwIGGacha.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwVendor.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -46,11 +48,14 @@ void InstallTrade() {
   AddScriptRegistration(&lwMarket::RegisterWrapper);
   AddScriptRegistration(&lwVendor::Register);
   AddScriptRegistration(&lwCashShop::RegisterWrapper);
+  AddScriptRegistration(&lwIGGacha::RegisterWrapper);
   Ports().Install(EPacketReceiver::Mail,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdMailMgr::Instance().ProcessPacket(wType, kPacket); });
   Ports().Install(EPacketReceiver::Market, &lwMarket::RecvMarketPacket);
   Ports().Install(EPacketReceiver::Vendor, &RecvVendorPacket);
   Ports().Install(EPacketReceiver::CashShop, &lwCashShop::RecvCashShopPacket);
+  Ports().Install(EPacketReceiver::IGGacha,
+                  [](uint16_t wType, Kt::Stream& kPacket) { QdIGGachaMgr::Instance().ProcessPacket(wType, kPacket); });
   UIShopPort::Install();
   ChatSeams::Get().personalLine = &OnPersonalLine;
   // The scripts' revival and the automatic revive after the player's death.
