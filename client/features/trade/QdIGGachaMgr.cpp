@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/trade/GachaConstants.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/MoneyAbils.h"
 #include "client/features/trade/WindowChildren.h"
@@ -43,8 +44,6 @@ constexpr uint16_t kListPacket = 17505;
 constexpr uint16_t kNewsPacket = 17506;
 constexpr int32_t kGachaNewsKind = 2;
 constexpr uint32_t kEarnNoticeMs = 5000;
-// Item packets take at least these bytes: GUID, number, count, state, date, flag.
-constexpr uint64_t kLeastItemBytes = 28;
 
 bool ValidType(int32_t iType) { return iType >= 1 && iType <= QdIGGachaMgr::kTypeCount; }
 
@@ -89,7 +88,7 @@ std::wstring Formatted(const std::wstring& kFormat, const Args&... args) {
 // The first item of an item vector; empty when there is none or it is cut.
 bool PopFirstItem(Kt::Stream& kPacket, QdBase_Item& kFirst) {
   uint32_t uiCount = 0;
-  if (!kPacket.PopCount(uiCount, kLeastItemBytes) || uiCount == 0) return false;
+  if (!kPacket.PopCount(uiCount, kLeastItemPacketBytes) || uiCount == 0) return false;
   return kFirst.ReadFromPacket(kPacket);
 }
 

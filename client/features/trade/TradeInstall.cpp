@@ -10,6 +10,7 @@
 #include "client/features/trade/MailScripts.h"
 #include "client/features/trade/MessageForms.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/QdCostumeMixMgr.h"
 #include "client/features/trade/QdIGGachaMgr.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/QdMailMgr.h"
@@ -17,6 +18,7 @@
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/UIShopPort.h"
 #include "client/features/trade/lwCashShop.h"
+#include "client/features/trade/lwCostumeMix.h"
 #include "client/features/trade/lwIGGacha.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwVendor.h"
@@ -49,6 +51,7 @@ void InstallTrade() {
   AddScriptRegistration(&lwVendor::Register);
   AddScriptRegistration(&lwCashShop::RegisterWrapper);
   AddScriptRegistration(&lwIGGacha::RegisterWrapper);
+  AddScriptRegistration(&lwCostumeMix::RegisterWrapper);
   Ports().Install(EPacketReceiver::Mail,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdMailMgr::Instance().ProcessPacket(wType, kPacket); });
   Ports().Install(EPacketReceiver::Market, &lwMarket::RecvMarketPacket);
@@ -56,6 +59,9 @@ void InstallTrade() {
   Ports().Install(EPacketReceiver::CashShop, &lwCashShop::RecvCashShopPacket);
   Ports().Install(EPacketReceiver::IGGacha,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdIGGachaMgr::Instance().ProcessPacket(wType, kPacket); });
+  // The gamble machine's packets are the costume mix's.
+  Ports().Install(EPacketReceiver::GambleMachine,
+                  [](uint16_t wType, Kt::Stream& kPacket) { QdCostumeMixMgr::Instance().ProcessPacket(wType, kPacket); });
   UIShopPort::Install();
   ChatSeams::Get().personalLine = &OnPersonalLine;
   // The scripts' revival and the automatic revive after the player's death.

@@ -9,6 +9,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdIGGachaMgr.h"
+#include "client/features/trade/tests/GachaWindowTest.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/ui/AchieveNews.h"
@@ -88,26 +89,15 @@ class GroundWorld : public IWorld {
   int32_t attr = 0;
 };
 
-class IGGachaTest : public xuitest::XuiTest {
+class IGGachaTest : public markettest::GachaWindowTest {
  protected:
   void SetUp() override {
-    // Made now: the program's manager takes over the global one when first made.
-    XUI::CXUI_Manager::Instance();
-    // Saved first: a failed assertion below still runs the tear-down.
-    previousTexts = g_pkTT;
-    previousServices = &UIScriptServices();
     previousNames = Kt::TSingleton<TableDataSeams>::Instance().itemNameNo;
     previousWorld = IWorld::GetCurrent();
-    XuiTest::SetUp();
-    ASSERT_TRUE(Load(kGachaLayout));
-    ASSERT_TRUE(markettest::DispatchReady());
-    trade.emplace();
-    boxes.Start();
+    ASSERT_TRUE(StartWith(kGachaLayout));
     boxes.RunScript(
         "function ArrivedEarnPacketIGGacha() boxes[#boxes + 1] = 'arrived' end "
         "function UpdateSlideTextViewUI(w) boxes[#boxes + 1] = 'slide ' .. type(w) end");
-    SetUIScriptServices(&warnings);
-    g_pkTT = &texts;
     for (const auto& [iText, pcText] : std::vector<std::pair<int32_t, const wchar_t*>>{
              {178, L"forever"}, {176, L" min"}, {90004, L" h"}, {174, L" d"}, {790126, L"You won %s"},
              {40004, L""}, {790618, L"%s won %s"}, {40003, L"[news] "}, {799301, L"%s won %s"}, {799300, L"**"}}) {
@@ -135,7 +125,6 @@ class IGGachaTest : public xuitest::XuiTest {
     local.player.SetAbil(2, 5, false, false);
     IWorld::SetCurrent(&world);
     QdIGGachaMgr::Instance().ResetIndices();
-    PacketCapture::Sent().clear();
   }
   void TearDown() override {
     QdIGGachaMgr::Instance().SetEntries({});
@@ -147,11 +136,7 @@ class IGGachaTest : public xuitest::XuiTest {
     Kt::TSingleton<TableDataSeams>::Instance().itemNameNo = previousNames;
     tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
-    boxes.Stop();
-    g_pkTT = previousTexts;
-    SetUIScriptServices(previousServices);
-    trade.reset();
-    XuiTest::TearDown();
+    GachaWindowTest::TearDown();
   }
   XUI::CXUI_Wnd* Gacha() { return manager->FindOpen(L"SFRM_INGAME_GACHA"); }
   bool Checked(const wchar_t* pcId) {
@@ -170,16 +155,8 @@ class IGGachaTest : public xuitest::XuiTest {
     return uiItemNo;
   }
 
-  QdTextLookup* previousTexts = nullptr;
-  QdUIScriptServices* previousServices = nullptr;
   std::function<bool(int, int&)> previousNames;
   IWorld* previousWorld = nullptr;
-  std::optional<markettest::TradeInstallScope> trade;
-  markettest::ScriptBoxes boxes;
-  markettest::WarningRecorder warnings;
-  QdTextLookup texts;
-  PacketCapture capture;
-  markettest::LocalPlayer local;
   GroundWorld world;
 };
 

@@ -1,0 +1,50 @@
+#include "client/features/trade/lwCostumeMix.h"
+
+#include <cstdint>
+
+#include "client/features/trade/QdCSGachaMgr.h"
+#include "client/features/trade/QdCostumeMixMgr.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
+
+namespace {
+
+QdCostumeMixMgr& Mix() { return QdCostumeMixMgr::Instance(); }
+
+bool InsertSlotForMix(lwUIWnd kIcon) { return Mix().InsertSlotForMix(kIcon.GetWnd()); }
+bool RemoveSlot(lwUIWnd kIcon) { return Mix().RemoveSlot(kIcon.GetWnd()); }
+bool IsInSlot(lwUIWnd kIcon) { return Mix().IsInSlot(kIcon.GetWnd()); }
+int32_t GetCurMixPoint() { return Mix().GetCurMixPoint(); }
+bool SetCurMixPoint(int32_t iPoint) { return Mix().SetCurMixPoint(iPoint); }
+int32_t GetMinMixPoint() { return Mix().GetMinMixPoint(); }
+int32_t GetMaxMixPoint() { return Mix().GetMaxMixPoint(); }
+lwWString GetCurrentPointState() { return lwWString(Mix().GetCurrentPointState()); }
+bool ClearAllSlotUI() { return Mix().ClearAllSlotUI(); }
+int32_t GetRemainReloadCnt() { return Mix().GetRemainReloadCnt(); }
+bool DecRemainReloadCnt() { return Mix().DecRemainReloadCnt(); }
+void ReqMixUpReady() { Mix().ReqMixUpReady(); }
+bool ShowSubUIPreviewRoulletTbl(int32_t iPoint) { return Mix().ShowSubUIPreviewRoulletTbl(iPoint); }
+void ClearSlotInfo() { Mix().ClearSlotInfo(); }
+
+}  // namespace
+
+void lwCostumeMix::RegisterWrapper(lua_State* L) {
+  lua_tinker::def(L, "CostumeMixInsertSlotForMix", &InsertSlotForMix);
+  lua_tinker::def(L, "CostumeMixRemoveSlot", &RemoveSlot);
+  lua_tinker::def(L, "CostumeMixGetCurMixPoint", &GetCurMixPoint);
+  lua_tinker::def(L, "CostumeMixSetCurMixPoint", &SetCurMixPoint);
+  lua_tinker::def(L, "CostumeMixGetMinMixPoint", &GetMinMixPoint);
+  lua_tinker::def(L, "CostumeMixGetMaxMixPoint", &GetMaxMixPoint);
+  lua_tinker::def(L, "CostumeMixGetCurrentPointState", &GetCurrentPointState);
+  lua_tinker::def(L, "CostumeMixClearAllSlotUI", &ClearAllSlotUI);
+  lua_tinker::def(L, "CostumeMixGetRemainReloadCnt", &GetRemainReloadCnt);
+  lua_tinker::def(L, "CostumeMixDecRemainReloadCnt", &DecRemainReloadCnt);
+  lua_tinker::def(L, "CostumeMixReqResultItemList", &QdCSGachaMgr::RequestItemList);
+  lua_tinker::def(L, "CostumeMixReqMixUpReady", &ReqMixUpReady);
+  lua_tinker::def(L, "CostumeMixReqRoulletReload", &QdCostumeMixMgr::ReqRoulletReload);
+  lua_tinker::def(L, "CostumeMixReqGetResultItem", &QdCostumeMixMgr::ReqGetResultItem);
+  lua_tinker::def(L, "CostumeMixShowSubUIPreviewRoulletTbl", &ShowSubUIPreviewRoulletTbl);
+  lua_tinker::def(L, "CostumeMix_IsInSlot", &IsInSlot);
+  lua_tinker::def(L, "CostumeMix_ClearSlotInfo", &ClearSlotInfo);
+}
