@@ -24,6 +24,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/IWorld.h"
 #include "rules/items/QdGambleMachine.h"
+#include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -34,6 +35,7 @@ constexpr uint16_t kRoulette = 17520;
 constexpr uint16_t kReceived = 17522;
 constexpr uint16_t kNothingToMix = 17523;
 constexpr uint16_t kEarnBroadcast = 17524;
+constexpr uint8_t kFirstPart = 11;
 
 int32_t CurrentRegion() { return Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion(); }
 
@@ -85,7 +87,19 @@ bool QdCostumeMixMgr::ProcessPacket(uint16_t wType, Kt::Stream& kPacket) {
   }
 }
 
+SGachaPagesLook QdCostumeMixMgr::PagesLook() {
+  SGachaPagesLook kLook;
+  kLook.containerPath = {L"SFRM_COSTUME_MIX", L"SFRM_EXPECT_RESULT", L"FRM_ITEM_LIST"};
+  kLook.itemsPerPage = 24;
+  kLook.rarePerPageScript = "CostumeMix_MaxRareItemCntOnPage";
+  kLook.rarePositionScript = "CostumeMix_SetRareUIPos";
+  kLook.rarePictureSize = 493;
+  kLook.hideEmptyRareCells = true;
+  return kLook;
+}
+
 void QdCostumeMixMgr::Reset() {
+  m_kPages.Reset();
   SetCurMixPoint(0);
   m_iMinMixPoint = 0;
   m_iMaxMixPoint = 0;
@@ -113,7 +127,16 @@ void QdCostumeMixMgr::OnGachaData(Kt::Stream& kPacket) {
     m_iMaxMixPoint = m_kLevels.rbegin()->first;
   }
   kMachine.CopyGradePoints(m_kGradePoints);
-  if (LocalPlayerUnit() == nullptr) return;
+  const CUnit* pkPlayer = LocalPlayerUnit();
+  if (pkPlayer == nullptr) return;
+  QdGambleMachineImpl::CONT_GROUP kGroups;
+  kMachine.CopyGroups(kGroups, pkPlayer->GetAbil(2) <= 50 ? 1 : 2);
+  QdGachaPages::CONT_PART kParts;
+  for (auto& [byPart, kGroup] : kGroups) kParts[byPart] = std::move(kGroup.kItems);
+  QdGambleMachineImpl::CONT_BUNDLE kRareGroups;
+  kMachine.CopyBundles(kRareGroups);
+  m_kPages.SetTables(std::move(kParts), std::move(kRareGroups));
+  m_kPages.BuildPart(kFirstPart);
   DrawMainTexts();
   if (!m_kLevels.empty()) ShowSubUIPreviewRoulletTbl(m_kLevels.begin()->first);
 }

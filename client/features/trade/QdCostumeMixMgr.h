@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/features/trade/QdGachaPages.h"
 #include "client/features/trade/SCostumeMixSlot.h"
 #include "client/features/trade/SGradeCount.h"
 #include "client/features/trade/SMixPointLevel.h"
@@ -54,6 +55,8 @@ class QdCostumeMixMgr {
   bool ClearAllSlotUI() const;
   void ClearSlotInfo();
 
+  QdGachaPages& Pages() { return m_kPages; }
+
   void ReqMixUpReady() const;
   static void ReqRoulletReload();
   static void ReqGetResultItem();
@@ -73,6 +76,9 @@ class QdCostumeMixMgr {
   static XUI::CXUI_Wnd* MixWindow();
   static void MessageBox(int32_t iText);
 
+  static SGachaPagesLook PagesLook();
+
+  QdGachaPages m_kPages{PagesLook()};
   std::map<int32_t, SMixPointLevel> m_kLevels;
   std::map<int32_t, int32_t> m_kGradePoints;
   int32_t m_iMinMixPoint = 0;

@@ -26,10 +26,26 @@ bool DecRemainReloadCnt() { return Mix().DecRemainReloadCnt(); }
 void ReqMixUpReady() { Mix().ReqMixUpReady(); }
 bool ShowSubUIPreviewRoulletTbl(int32_t iPoint) { return Mix().ShowSubUIPreviewRoulletTbl(iPoint); }
 void ClearSlotInfo() { Mix().ClearSlotInfo(); }
+bool ShowPart(uint8_t byPart) { return Mix().Pages().BuildPart(byPart); }
+bool PrevItemPage() { return Mix().Pages().PrevItemPage(); }
+bool NextItemPage() { return Mix().Pages().NextItemPage(); }
+bool ShowItemPage(int32_t iPage) { return Mix().Pages().ShowItemPage(iPage); }
+bool ShowRareItemPage(int32_t iPage) { return Mix().Pages().ShowRarePage(iPage); }
+bool PrevRareItemPage() { return Mix().Pages().PrevRarePage(); }
+bool NextRareItemPage() { return Mix().Pages().NextRarePage(); }
+int32_t GetMaxRareItemPage() { return Mix().Pages().MaxRarePage(); }
 
 }  // namespace
 
 void lwCostumeMix::RegisterWrapper(lua_State* L) {
+  lua_tinker::def(L, "CostumeMixShowPart", &ShowPart);
+  lua_tinker::def(L, "CostumeMixPrevItemPage", &PrevItemPage);
+  lua_tinker::def(L, "CostumeMixNextItemPage", &NextItemPage);
+  lua_tinker::def(L, "CostumeMixShowItemPage", &ShowItemPage);
+  lua_tinker::def(L, "CostumeMixShowRareItemPage", &ShowRareItemPage);
+  lua_tinker::def(L, "CostumeMixPrevRareItemPage", &PrevRareItemPage);
+  lua_tinker::def(L, "CostumeMixNextRareItemPage", &NextRareItemPage);
+  lua_tinker::def(L, "CostumeMix_GetMaxRareItemPage", &GetMaxRareItemPage);
   lua_tinker::def(L, "CostumeMixInsertSlotForMix", &InsertSlotForMix);
   lua_tinker::def(L, "CostumeMixRemoveSlot", &RemoveSlot);
   lua_tinker::def(L, "CostumeMixGetCurMixPoint", &GetCurMixPoint);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCostumeMixMgr.h"
@@ -22,6 +23,7 @@
 #include "rules/items/SItemPos.h"
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace {
@@ -39,6 +41,17 @@ std::string SlotFrames() {
   return kOut;
 }
 
+// Four page buttons, 24 item cells and two rare cells.
+std::string ItemList() {
+  return "<FORM ID=\"FRM_ITEM_LIST\" W=\"300\" H=\"300\"><CHECK_BUTTON ID=\"CBTN_PAGE\" W=\"9\" H=\"9\"/>"
+         "<BUILD ID=\"BLD_PAGE\" TARGET_ID=\"CBTN_PAGE\" X_COUNT=\"4\" Y_COUNT=\"1\" X_GAB=\"10\"/>"
+         "<FORM ID=\"ICN_SINGLE_ITEM\" W=\"9\" H=\"9\"/>"
+         "<BUILD ID=\"BLD_SINGLE_ITEM\" TARGET_ID=\"ICN_SINGLE_ITEM\" X_COUNT=\"6\" Y_COUNT=\"4\" X_GAB=\"10\" "
+         "Y_GAB=\"10\"/>"
+         "<FORM ID=\"FRM_RARE_ITEM0\" W=\"9\" H=\"9\"><FORM ID=\"ICN_ITEM\" W=\"9\" H=\"9\"/></FORM>"
+         "<FORM ID=\"FRM_RARE_ITEM1\" W=\"9\" H=\"9\"><FORM ID=\"ICN_ITEM\" W=\"9\" H=\"9\"/></FORM></FORM>";
+}
+
 std::string MixLayout() {
   std::string kCells;
   for (int i = 0; i < 10; ++i) kCells += "<FORM ID=\"ICN_ROULETTE_ITEM" + std::to_string(i) + "\" W=\"10\" H=\"10\"/>";
@@ -50,7 +63,8 @@ std::string MixLayout() {
          "<FORM ID=\"SFRM_SPCL_POINT\" W=\"9\" H=\"9\"/><FORM ID=\"SFRM_ARTIFACT_POINT\" W=\"9\" H=\"9\"/>"
          "<FORM ID=\"SFRM_LEGND_POINT\" W=\"9\" H=\"9\"/><FORM ID=\"SFRM_MIN_MAX_TEXT\" W=\"9\" H=\"9\"/>"
          "<FORM ID=\"SFRM_EXPECT_RESULT\" W=\"99\" H=\"99\"><FORM ID=\"FRM_PREVIEW_ROULLET_TBL\" W=\"99\" H=\"99\">"
-         "<FORM ID=\"SFRM_EXPECT_TEXT\" W=\"9\" H=\"9\"/></FORM></FORM></FORM></FORM>"
+         "<FORM ID=\"SFRM_EXPECT_TEXT\" W=\"9\" H=\"9\"/></FORM>" +
+         ItemList() + "</FORM></FORM></FORM>"
          "<FORM ID=\"FRM_COSTUMEMIX_ROULETTE\" W=\"200\" H=\"100\">" +
          kCells + "<FORM ID=\"SFRM_RELOAD_CNT\" W=\"9\" H=\"9\"/></FORM><FORM ID=\"FRM_INVENTORY\" W=\"99\" H=\"99\">" +
          kIcons + "</FORM></XUI>";
@@ -82,6 +96,30 @@ std::string GambleHex(const std::string& kNumberHex) {
   return kNumberHex + " 01 00 00 00 0A 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 ";
 }
 
+std::string U32Hex(uint32_t uiValue) {
+  char acHex[16];
+  std::snprintf(acHex, sizeof acHex, "%02X %02X %02X %02X ", uiValue & 0xFF, uiValue >> 8 & 0xFF, uiValue >> 16 & 0xFF,
+                uiValue >> 24);
+  return acHex;
+}
+
+// Part 11 of items 40000, 40001, ... (the first in rare group 7, the second
+// in 9), parts 12 and 13 empty; rare groups 7 (number 70, order 5, picture
+// "r.dds" of 2 x 2 cells from 1) and 9 (number 90, order 3); no levels.
+std::string PagedMachineHex(int iItems) {
+  std::string kOut = "03 00 00 00 0B " + U32Hex(static_cast<uint32_t>(iItems));
+  for (int i = 0; i < iItems; ++i) {
+    const uint32_t uiRare = i == 0 ? 7 : i == 1 ? 9 : 0;
+    kOut += U32Hex(40000 + static_cast<uint32_t>(i)) + "01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 " +
+            U32Hex(uiRare);
+  }
+  const std::string kPath = "05 00 00 00 72 00 2E 00 64 00 64 00 73 00 ";
+  kOut += "0C 00 00 00 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 ";
+  kOut += "07 00 00 00 46 00 00 00 02 02 01 00 00 00 00 00 00 00 00 00 " + kPath + "05 00 00 00 ";
+  kOut += "09 00 00 00 5A 00 00 00 02 02 01 00 00 00 00 00 00 00 00 00 " + kPath + "03 00 00 00 ";
+  return kOut + "00 00 00 00 00 00 00 00";
+}
+
 class CostumeMixTest : public markettest::GachaWindowTest {
  protected:
   void SetUp() override {
@@ -99,7 +137,9 @@ class CostumeMixTest : public markettest::GachaWindowTest {
         "function CostumeMix_SetRoulletTbl(c, g) end "
         "function CostumeMix_CallRoulette() Log('roulette') return true end "
         "function CostumeMix_HideSeletedCover() Log('cover') end "
-        "slotMax = 5 function CostumeMix_GetSlotMaxCnt() return slotMax end");
+        "slotMax = 5 function CostumeMix_GetSlotMaxCnt() return slotMax end "
+        "rarePerPage = 2 function CostumeMix_MaxRareItemCntOnPage() return rarePerPage end "
+        "function CostumeMix_SetRareUIPos(n, p) Log('rare ' .. n .. '@' .. p) end");
     texts.SetText(790698, L"normal #POINT#");
     texts.SetText(790696, L"#MIN#-#MAX#");
     texts.SetText(790712, L"at #PREVIEW_POINT#");
@@ -135,8 +175,8 @@ class CostumeMixTest : public markettest::GachaWindowTest {
     }
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
   }
-  void LoadMachine() {
-    Kt::Stream kPacket = Packet(kMachineHex);
+  void LoadMachine(const std::string& kHex = kMachineHex) {
+    Kt::Stream kPacket = Packet(kHex);
     ASSERT_TRUE(QdCostumeMixMgr::Instance().ProcessPacket(17505, kPacket));
   }
   // Puts the item at (1, slot) and gives the inventory icon its position.
@@ -156,6 +196,28 @@ class CostumeMixTest : public markettest::GachaWindowTest {
                                  ->GetControl(L"SFRM_RESOURCE_SLOT" + std::to_wstring(iSlot));
     pkFrame->SetBuildIndex(iSlot);
     return pkFrame->GetControl(L"ICN_SLOT");
+  }
+  XUI::CXUI_Wnd* ItemList() {
+    return manager->FindActive(L"FRM_CASH_SHOP")
+        ->GetControl(L"SFRM_COSTUME_MIX")
+        ->GetControl(L"SFRM_EXPECT_RESULT")
+        ->GetControl(L"FRM_ITEM_LIST");
+  }
+  // The page buttons' texts, a checked one in brackets.
+  std::string PageBar() {
+    std::string kOut;
+    for (int i = 0; i < 4; ++i) {
+      auto* pkButton = dynamic_cast<XUI::CXUI_CheckButton*>(ItemList()->GetControl(L"CBTN_PAGE" + std::to_wstring(i)));
+      if (pkButton == nullptr) return "no button";
+      const std::string kText = MB(pkButton->Text());
+      kOut += (pkButton->GetCheckState() ? "[" + kText + "]" : kText.empty() ? "-" : kText) + " ";
+    }
+    return kOut;
+  }
+  int32_t VisibleCells() {
+    int32_t iCount = 0;
+    for (int i = 0; i < 24; ++i) iCount += ItemList()->GetControl(L"ICN_SINGLE_ITEM" + std::to_wstring(i))->VIsVisible();
+    return iCount;
   }
   std::vector<int32_t> SlotItems() {
     std::vector<int32_t> kOut;
@@ -325,6 +387,63 @@ TEST_F(CostumeMixTest, ServerResultsShowTheirBoxOrWarningLine) {
     EXPECT_EQ(boxes.Shown(), kCase.pcBox) << kCase.pcResult;
     EXPECT_EQ(warnings.warnings, kCase.kWarnings) << kCase.pcResult;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CostumeMixTest, APartFillsPagesOf24AndTheBarShowsItsBundleOfFour) {
+  LoadMachine(PagedMachineHex(25));
+  QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
+  EXPECT_EQ(kPages.PageCount(), 2);
+  EXPECT_EQ(PageBar(), "[1] 2 - - ");
+  EXPECT_EQ(VisibleCells(), 24);
+  ASSERT_TRUE(kPages.NextItemPage());
+  EXPECT_EQ(VisibleCells(), 1) << "the 25th item alone";
+  EXPECT_EQ(PageBar(), "1 [2] - - ");
+  EXPECT_FALSE(kPages.NextItemPage());
+  LoadMachine(PagedMachineHex(24));
+  EXPECT_EQ(kPages.PageCount(), 1);
+}
+
+TEST_F(CostumeMixTest, NinePagesMakeTwoBundlesAndSteppingBackLandsOnAnEarlierBundlesLastPage) {
+  LoadMachine(PagedMachineHex(24 * 8 + 1));
+  QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
+  ASSERT_EQ(kPages.PageCount(), 9);
+  ASSERT_TRUE(kPages.ShowBundle(2));
+  EXPECT_EQ(kPages.CurrentPage(), 8);
+  EXPECT_EQ(PageBar(), "[9] - - - ");
+  EXPECT_FALSE(kPages.NextBundle());
+  ASSERT_TRUE(kPages.PrevItemPage());
+  EXPECT_EQ(kPages.CurrentBundle(), 1);
+  EXPECT_EQ(kPages.CurrentPage(), 7);
+  EXPECT_EQ(PageBar(), "5 6 7 [8] ");
+  EXPECT_FALSE(kPages.ShowBundle(3));
+}
+
+TEST_F(CostumeMixTest, RarePagesShowTheGroupsPicturesAndHideEmptyCells) {
+  LoadMachine(PagedMachineHex(3));
+  QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
+  EXPECT_EQ(kPages.RareList(), (std::vector<int32_t>{7, 9}));
+  EXPECT_EQ(kPages.MaxRarePage(), 0) << "as many groups as cells";
+  XUI::CXUI_Wnd* pkCell = ItemList()->GetControl(L"FRM_RARE_ITEM1");
+  int32_t iNumber = 0;
+  ASSERT_TRUE(pkCell->CopyCustomDataTo(&iNumber, sizeof iNumber));
+  EXPECT_EQ(iNumber, 90);
+  EXPECT_EQ(pkCell->GetControl(L"ICN_ITEM")->ImgName(), L"r.dds");
+  EXPECT_EQ(pkCell->GetControl(L"ICN_ITEM")->ImgSize(), POINT2(493, 493));
+  EXPECT_NE(boxes.Shown().find("rare 2@0"), std::string::npos) << boxes.Shown();
+
+  boxes.RunScript("rarePerPage = 1");
+  EXPECT_EQ(kPages.MaxRarePage(), 2);
+  boxes.Clear();
+  ASSERT_TRUE(kPages.ShowRarePage(2));
+  EXPECT_FALSE(ItemList()->GetControl(L"FRM_RARE_ITEM0")->VIsVisible()) << "page 2 shows no group";
+  EXPECT_EQ(boxes.Shown(), "rare 0@2");
+  boxes.RunScript("rarePerPage = 0");
+  EXPECT_FALSE(kPages.ShowRarePage(0)) << "no cells a page, no rare pages";
+  EXPECT_EQ(kPages.MaxRarePage(), 0);
 }
 
 }  // namespace
