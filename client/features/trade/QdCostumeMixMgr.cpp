@@ -26,6 +26,9 @@
 #include "rules/items/QdGambleMachine.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_Builder.h"
+#include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/tagListItem.h"
 
 namespace {
 
@@ -138,7 +141,40 @@ void QdCostumeMixMgr::OnGachaData(Kt::Stream& kPacket) {
   m_kPages.SetTables(std::move(kParts), std::move(kRareGroups));
   m_kPages.BuildPart(kFirstPart);
   DrawMainTexts();
-  if (!m_kLevels.empty()) ShowSubUIPreviewRoulletTbl(m_kLevels.begin()->first);
+  BuildLevelTable();
+}
+
+// Each row holds as many levels as its builder has buttons.
+bool QdCostumeMixMgr::BuildLevelTable() const {
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(
+      FindChild(FindChild(FindChild(MixWindow(), L"SFRM_EXPECT_RESULT"), L"FRM_PREVIEW_ROULLET_TBL"), L"LST_PREVIEW"));
+  if (m_kLevels.empty() || pkList == nullptr) return false;
+  pkList->ClearList();
+  XUI::tagListItem* pkProbe = pkList->AddItem(std::wstring(), 0);
+  auto* pkBuilder = pkProbe != nullptr && pkProbe->pWnd != nullptr
+                        ? dynamic_cast<XUI::CXUI_Builder*>(FindChild(pkProbe->pWnd, L"BLD_BTN_PREVIEW"))
+                        : nullptr;
+  const int32_t iPerRow = pkBuilder != nullptr ? pkBuilder->CountX() * pkBuilder->CountY() : 0;
+  pkList->ClearList();
+  if (iPerRow <= 0) return false;
+  auto kLevel = m_kLevels.begin();
+  const size_t uiRows = (m_kLevels.size() + static_cast<size_t>(iPerRow) - 1) / static_cast<size_t>(iPerRow);
+  for (size_t uiRow = 0; uiRow < uiRows; ++uiRow) {
+    XUI::tagListItem* pkRow = pkList->AddItem(std::wstring(), 0);
+    if (pkRow == nullptr || pkRow->pWnd == nullptr) return false;
+    for (int32_t i = 0; i < iPerRow; ++i) {
+      XUI::CXUI_Wnd* pkButton = FindChild(pkRow->pWnd, L"BTN_PREVIEW" + std::to_wstring(i));
+      if (pkButton == nullptr) continue;
+      if (kLevel == m_kLevels.end()) {
+        pkButton->VVisible(false);
+        continue;
+      }
+      pkButton->SetCustomData(&kLevel->first, sizeof kLevel->first);
+      SetChildText(pkButton, L"FRM_TEXT", std::to_wstring(kLevel->first));
+      ++kLevel;
+    }
+  }
+  return ShowSubUIPreviewRoulletTbl(m_kLevels.begin()->first);
 }
 
 void QdCostumeMixMgr::OnMixAnswer(Kt::Stream& kPacket) {

@@ -70,6 +70,7 @@ class QdCostumeMixMgr {
   void OnReceived(Kt::Stream& kPacket);
   static void OnEarnBroadcast(Kt::Stream& kPacket);
   void DrawMainTexts() const;
+  bool BuildLevelTable() const;
   bool DrawSlot(int32_t iSlot) const;
   void EmptySlots();
   int32_t GradePoint(int32_t iGrade) const;

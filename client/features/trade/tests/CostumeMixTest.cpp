@@ -24,6 +24,8 @@
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/tagListItem.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace {
@@ -57,13 +59,17 @@ std::string MixLayout() {
   for (int i = 0; i < 10; ++i) kCells += "<FORM ID=\"ICN_ROULETTE_ITEM" + std::to_string(i) + "\" W=\"10\" H=\"10\"/>";
   std::string kIcons;
   for (int i = 0; i < 7; ++i) kIcons += "<FORM ID=\"ICN_INV" + std::to_string(i) + "\" W=\"10\" H=\"10\"/>";
-  return "<XUI><FORM ID=\"FRM_CASH_SHOP\" W=\"400\" H=\"400\"><FORM ID=\"SFRM_COSTUME_MIX\" W=\"300\" H=\"300\">" +
+  return "<XUI><FORM ID=\"LEVEL_ROW\" W=\"99\" H=\"20\"><BUTTON ID=\"BTN_PREVIEW\" W=\"20\" H=\"20\">"
+         "<FORM ID=\"FRM_TEXT\" W=\"9\" H=\"9\"/></BUTTON>"
+         "<BUILD ID=\"BLD_BTN_PREVIEW\" TARGET_ID=\"BTN_PREVIEW\" X_COUNT=\"3\" Y_COUNT=\"1\" X_GAB=\"30\"/></FORM>"
+         "<FORM ID=\"FRM_CASH_SHOP\" W=\"400\" H=\"400\"><FORM ID=\"SFRM_COSTUME_MIX\" W=\"300\" H=\"300\">" +
          SlotFrames() +
          "<FORM ID=\"SFRM_NOMAL_POINT\" W=\"9\" H=\"9\"/><FORM ID=\"SFRM_ADV_POINT\" W=\"9\" H=\"9\"/>"
          "<FORM ID=\"SFRM_SPCL_POINT\" W=\"9\" H=\"9\"/><FORM ID=\"SFRM_ARTIFACT_POINT\" W=\"9\" H=\"9\"/>"
          "<FORM ID=\"SFRM_LEGND_POINT\" W=\"9\" H=\"9\"/><FORM ID=\"SFRM_MIN_MAX_TEXT\" W=\"9\" H=\"9\"/>"
          "<FORM ID=\"SFRM_EXPECT_RESULT\" W=\"99\" H=\"99\"><FORM ID=\"FRM_PREVIEW_ROULLET_TBL\" W=\"99\" H=\"99\">"
-         "<FORM ID=\"SFRM_EXPECT_TEXT\" W=\"9\" H=\"9\"/></FORM>" +
+         "<FORM ID=\"SFRM_EXPECT_TEXT\" W=\"9\" H=\"9\"/>"
+         "<LIST ID=\"LST_PREVIEW\" W=\"99\" H=\"60\" ELEMENT_ID=\"LEVEL_ROW\"/></FORM>" +
          ItemList() + "</FORM></FORM></FORM>"
          "<FORM ID=\"FRM_COSTUMEMIX_ROULETTE\" W=\"200\" H=\"100\">" +
          kCells + "<FORM ID=\"SFRM_RELOAD_CNT\" W=\"9\" H=\"9\"/></FORM><FORM ID=\"FRM_INVENTORY\" W=\"99\" H=\"99\">" +
@@ -260,6 +266,18 @@ TEST_F(CostumeMixTest, APointBetweenLevelsTakesTheLevelBelowAndOneAboveTheTopThe
   EXPECT_EQ(pkMix->GetControl(L"SFRM_EXPECT_RESULT")->GetControl(L"FRM_PREVIEW_ROULLET_TBL")
                 ->GetControl(L"SFRM_EXPECT_TEXT")->Text(),
             L"at 100");
+  auto* pkLevels = dynamic_cast<XUI::CXUI_List*>(pkMix->GetControl(L"SFRM_EXPECT_RESULT")
+                                                     ->GetControl(L"FRM_PREVIEW_ROULLET_TBL")
+                                                     ->GetControl(L"LST_PREVIEW"));
+  ASSERT_NE(pkLevels, nullptr);
+  ASSERT_NE(pkLevels->FirstItem(), nullptr);
+  EXPECT_EQ(pkLevels->NextItem(pkLevels->FirstItem()), nullptr) << "two levels fit one row of three";
+  XUI::CXUI_Wnd* pkRow = pkLevels->FirstItem()->pWnd;
+  EXPECT_EQ(pkRow->GetControl(L"BTN_PREVIEW1")->GetControl(L"FRM_TEXT")->Text(), L"200");
+  int32_t iPoint = 0;
+  ASSERT_TRUE(pkRow->GetControl(L"BTN_PREVIEW0")->CopyCustomDataTo(&iPoint, sizeof iPoint));
+  EXPECT_EQ(iPoint, 100);
+  EXPECT_FALSE(pkRow->GetControl(L"BTN_PREVIEW2")->VIsVisible());
 }
 
 TEST_F(CostumeMixTest, TheStartButtonOpensOnlyOnceThePointReachesTheTablesMinimum) {
