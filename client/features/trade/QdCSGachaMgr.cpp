@@ -1,10 +1,24 @@
 #include "client/features/trade/QdCSGachaMgr.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/trade/GachaLists.h"
+#include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/WindowChildren.h"
+#include "client/net/DispatchLog.h"
+#include "client/script/lwPacket.h"
+#include "client/uiscript/UIMessageBoxes.h"
+#include "rules/items/QdGambleMachine.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/units/CUnit.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdUISound.h"
@@ -33,7 +47,142 @@ constexpr SResultText kResultTexts[] = {
     {0x80004522u, true, 790787},  {0x80004BE0u, true, 790743},
 };
 
+constexpr uint16_t kCSGachaData = 17505;
+constexpr uint16_t kCSStartAnswer = 17511;
+constexpr uint16_t kCSRoulette = 17513;
+constexpr uint16_t kCSReceived = 17515;
+constexpr uint16_t kCSNothingToRoll = 17516;
+constexpr uint8_t kCSGachaPart = 4;
+
+int32_t RegionNow() { return Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion(); }
+
+void ShowBox(int32_t iText) { CallScript("CommonMsgBoxByTextTable", iText, 1); }
+
 }  // namespace
+
+QdCSGachaMgr& QdCSGachaMgr::Instance() {
+  static QdCSGachaMgr kManager;
+  return kManager;
+}
+
+SGachaPagesLook QdCSGachaMgr::PagesLook() {
+  SGachaPagesLook kLook;
+  kLook.containerPath = {L"SFRM_CASH_GACHA"};
+  kLook.itemsPerPage = 50;
+  kLook.rarePerPageScript = "CSGacha_MaxRareItemCntOnPage";
+  kLook.rarePositionScript = "CSGacha_SetRareUIPos";
+  kLook.rarePictureSize = 490;
+  kLook.rareByOrder = true;
+  kLook.rareOnlyWithContainer = true;
+  return kLook;
+}
+
+bool QdCSGachaMgr::ProcessPacket(uint16_t wType, Kt::Stream& kPacket) {
+  switch (wType) {
+    case kCSGachaData: OnGachaData(kPacket); return true;
+    case kCSStartAnswer: OnStartAnswer(kPacket); return true;
+    case kCSRoulette: OnRoulette(kPacket); return true;
+    case kCSReceived: OnReceived(kPacket); return true;
+    case kCSNothingToRoll: ShowBox(790631); return true;
+    default: return false;
+  }
+}
+
+void QdCSGachaMgr::Reset() {
+  m_kPages.SetTables({}, {});
+  m_kPages.Reset();
+  m_kRoll.Clear();
+}
+
+void QdCSGachaMgr::OnGachaData(Kt::Stream& kPacket) {
+  const CUnit* pkPlayer = LocalPlayerUnit();
+  if (pkPlayer == nullptr) return;
+  Reset();
+  QdGambleMachine& kMachine = Kt::TSingleton<QdGambleMachine>::Instance();
+  if (!kMachine.ReadFromPacket(kPacket)) DispatchDebugLine("[QdCSGachaMgr] gacha data cut short; the last stays\n");
+  m_kPages.CopyMachineTables(*pkPlayer);
+  m_kPages.BuildPart(kCSGachaPart);
+}
+
+bool QdCSGachaMgr::ReadResult(Kt::Stream& kPacket, const char* pcAnswer) {
+  int32_t iResult = 0;
+  if (!kPacket.Pop(iResult)) {
+    DispatchDebugLine("[gacha] %s cut short\n", pcAnswer);
+    return false;
+  }
+  if (iResult != 0) ShowResultError(static_cast<uint32_t>(iResult));
+  return iResult == 0;
+}
+
+void QdCSGachaMgr::NotifyEarnItems(Kt::Stream& kPacket) {
+  std::vector<QdBase_Item> kItems;
+  if (!PopGachaList(kPacket, kLeastItemPacketBytes, kItems)) DispatchDebugLine("[gacha] received items cut short\n");
+  for (const QdBase_Item& kItem : kItems) NotifyEarnItem(kItem);
+}
+
+void QdCSGachaMgr::OnStartAnswer(Kt::Stream& kPacket) {
+  if (!ReadResult(kPacket, "start answer")) return;
+  int32_t iReloads = 0;
+  if (!kPacket.Pop(iReloads)) return DispatchDebugLine("[QdCSGachaMgr] start answer without its reload count\n");
+  m_kRoll.SetRemainReloadCnt(iReloads);
+  if (RegionNow() != 1) return;
+  ReqGetResultItem();
+  CallScript("Roulette_StartBtnDisable", 0);
+}
+
+void QdCSGachaMgr::OnRoulette(Kt::Stream& kPacket) {
+  m_kRoll.ClearResultItems();
+  if (!ReadResult(kPacket, "roulette") || !m_kRoll.ReadRoulette(kPacket) || RegionNow() == 1) return;
+  CallScriptBool("CallRoulette");
+  m_kRoll.ShowRoulette(L"FRM_ROULETTE", false);
+}
+
+void QdCSGachaMgr::OnReceived(Kt::Stream& kPacket) {
+  m_kRoll.ClearResultItems();
+  if (ReadResult(kPacket, "received items")) NotifyEarnItems(kPacket);
+}
+
+// The first coin in the bags rolls; region 1 asks the player first.
+bool QdCSGachaMgr::ReqStartRoulette() const {
+  if (m_kPages.PageCount() == 0) {
+    ShowBox(1261);
+    return false;
+  }
+  CUnit* pkPlayer = LocalPlayerUnit();
+  QdInventory* pkInventory = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
+  if (pkInventory == nullptr) return false;
+  SItemPos kPos;
+  if (pkInventory->GetTotalCountInBags(kCoinItemNo) <= 0 || pkInventory->GetFirstItem(kCoinItemNo, kPos, true, true) != 0) {
+    ShowBox(550005);
+    return false;
+  }
+  Kt::Stream kPacket(kStartRequest);
+  kPacket.Push(kPos);
+  if (RegionNow() != 1) {
+    g_kNetwork.SendPacket(kPacket);
+    return true;
+  }
+  UIMessageBoxes::CallCommonMsgYesNoBox(MB(TTW(790788)).c_str(), lwPacket(&kPacket, false), true, 73, nullptr, true);
+  return true;
+}
+
+bool QdCSGachaMgr::ReqReloadRoulette() {
+  g_kNetwork.SendPacket(Kt::Stream(kReloadRequest));
+  return true;
+}
+
+bool QdCSGachaMgr::ReqGetResultItem() {
+  g_kNetwork.SendPacket(Kt::Stream(kTakeRequest));
+  return true;
+}
+
+bool QdCSGachaMgr::DecRemainReloadCnt() { return m_kRoll.DecRemainReloadCnt(L"FRM_ROULETTE"); }
+
+void QdCSGachaMgr::UpdateCoinCount(XUI::CXUI_Wnd* pkWindow) {
+  CUnit* pkPlayer = LocalPlayerUnit();
+  if (pkWindow == nullptr || pkPlayer == nullptr || pkPlayer->GetInven() == nullptr) return;
+  pkWindow->VSetText(std::to_wstring(pkPlayer->GetInven()->GetTotalCountInBags(kCoinItemNo)));
+}
 
 void QdCSGachaMgr::RequestItemList() {
   Kt::Stream kPacket(kItemListRequest);
@@ -45,7 +194,7 @@ void QdCSGachaMgr::ShowResultError(uint32_t uiResult) {
   for (const SResultText& kEntry : kResultTexts) {
     if (kEntry.uiResult != uiResult) continue;
     if (kEntry.bBox) {
-      CallScript("CommonMsgBoxByTextTable", kEntry.iText, 1);
+      ShowBox(kEntry.iText);
     } else {
       AddWarnDataTT(kEntry.iText, 0);
     }

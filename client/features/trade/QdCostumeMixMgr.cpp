@@ -10,10 +10,9 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
-#include "client/features/trade/GachaConstants.h"
+#include "client/features/trade/GachaLists.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdCSGachaMgr.h"
-#include "client/features/trade/QdGachaRoulette.h"
 #include "client/features/trade/QdIGGachaMgr.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/net/DispatchLog.h"
@@ -48,19 +47,6 @@ std::wstring Replaced(std::wstring kText, const std::wstring& kKey, int32_t iVal
     kText.replace(uiAt, kKey.size(), kValue);
   }
   return kText;
-}
-
-// Reads a counted list of items; false when it is cut (those read whole stay).
-template <typename T>
-bool PopList(Kt::Stream& kPacket, uint64_t uiLeast, std::vector<T>& kOut) {
-  uint32_t uiCount = 0;
-  if (!kPacket.PopCount(uiCount, uiLeast)) return false;
-  for (uint32_t i = 0; i < uiCount; ++i) {
-    T kEntry;
-    if (!kEntry.ReadFromPacket(kPacket)) return false;
-    kOut.push_back(std::move(kEntry));
-  }
-  return true;
 }
 
 void SendPacket(uint16_t wType) { g_kNetwork.SendPacket(Kt::Stream(wType)); }
@@ -106,13 +92,11 @@ void QdCostumeMixMgr::Reset() {
   SetCurMixPoint(0);
   m_iMinMixPoint = 0;
   m_iMaxMixPoint = 0;
-  m_iRemainReloadCnt = 0;
   m_kLevels.clear();
   m_kGradePoints.clear();
   EmptySlots();
   ClearAllSlotUI();
-  m_kResultItems.clear();
-  m_kRouletteItems.clear();
+  m_kRoll.Clear();
 }
 
 void QdCostumeMixMgr::OnGachaData(Kt::Stream& kPacket) {
@@ -132,13 +116,7 @@ void QdCostumeMixMgr::OnGachaData(Kt::Stream& kPacket) {
   kMachine.CopyGradePoints(m_kGradePoints);
   const CUnit* pkPlayer = LocalPlayerUnit();
   if (pkPlayer == nullptr) return;
-  QdGambleMachineImpl::CONT_GROUP kGroups;
-  kMachine.CopyGroups(kGroups, pkPlayer->GetAbil(2) <= 50 ? 1 : 2);
-  QdGachaPages::CONT_PART kParts;
-  for (auto& [byPart, kGroup] : kGroups) kParts[byPart] = std::move(kGroup.kItems);
-  QdGambleMachineImpl::CONT_BUNDLE kRareGroups;
-  kMachine.CopyBundles(kRareGroups);
-  m_kPages.SetTables(std::move(kParts), std::move(kRareGroups));
+  m_kPages.CopyMachineTables(*pkPlayer);
   m_kPages.BuildPart(kFirstPart);
   DrawMainTexts();
   BuildLevelTable();
@@ -178,43 +156,24 @@ bool QdCostumeMixMgr::BuildLevelTable() const {
 }
 
 void QdCostumeMixMgr::OnMixAnswer(Kt::Stream& kPacket) {
-  int32_t iResult = 0;
-  if (!kPacket.Pop(iResult)) return DispatchDebugLine("[QdCostumeMixMgr] mix answer cut short\n");
-  if (iResult != 0) return QdCSGachaMgr::ShowResultError(static_cast<uint32_t>(iResult));
-  if (!kPacket.Pop(m_iRemainReloadCnt)) DispatchDebugLine("[QdCostumeMixMgr] mix answer without its reload count\n");
+  if (!QdCSGachaMgr::ReadResult(kPacket, "mix answer")) return;
+  int32_t iReloads = 0;
+  if (!kPacket.Pop(iReloads)) return DispatchDebugLine("[QdCostumeMixMgr] mix answer without its reload count\n");
+  m_kRoll.SetRemainReloadCnt(iReloads);
 }
 
 void QdCostumeMixMgr::OnRoulette(Kt::Stream& kPacket) {
-  m_kResultItems.clear();
-  m_kRouletteItems.clear();
-  int32_t iResult = 0;
-  if (!kPacket.Pop(iResult)) return DispatchDebugLine("[QdCostumeMixMgr] roulette cut short\n");
-  if (iResult != 0) return QdCSGachaMgr::ShowResultError(static_cast<uint32_t>(iResult));
-  std::vector<QdBase_Item> kItems;
-  if (!PopList(kPacket, kLeastItemPacketBytes, kItems) || !PopList(kPacket, tagGambleItem::kWireSize, m_kRouletteItems) ||
-      !kPacket.Pop(m_iRemainReloadCnt)) {
-    m_kRouletteItems.clear();
-    return DispatchDebugLine("[QdCostumeMixMgr] roulette cut short\n");
-  }
-  m_kResultItems.assign(kItems.begin(), kItems.end());
+  m_kRoll.ClearResultItems();
+  if (!QdCSGachaMgr::ReadResult(kPacket, "roulette") || !m_kRoll.ReadRoulette(kPacket)) return;
   if (CurrentRegion() == 1) return SendPacket(kTakeRequest);
   CallScriptBool("CostumeMix_CallRoulette");
-  XUI::CXUI_Wnd* pkRoulette = FindActiveWindow(L"FRM_COSTUMEMIX_ROULETTE");
-  if (pkRoulette == nullptr || pkRoulette->IsClosed()) return;
-  if (!m_kResultItems.empty()) {
-    m_iResultCell = QdGachaRoulette::Fill(*pkRoulette, m_kResultItems.front(), m_kRouletteItems, true);
-  }
-  SetChildText(pkRoulette, L"SFRM_RELOAD_CNT", std::to_wstring(m_iRemainReloadCnt));
+  m_kRoll.ShowRoulette(L"FRM_COSTUMEMIX_ROULETTE", true);
 }
 
 void QdCostumeMixMgr::OnReceived(Kt::Stream& kPacket) {
-  m_kResultItems.clear();
-  int32_t iResult = 0;
-  if (!kPacket.Pop(iResult)) return DispatchDebugLine("[QdCostumeMixMgr] received items cut short\n");
-  if (iResult != 0) return QdCSGachaMgr::ShowResultError(static_cast<uint32_t>(iResult));
-  std::vector<QdBase_Item> kItems;
-  if (!PopList(kPacket, kLeastItemPacketBytes, kItems)) DispatchDebugLine("[QdCostumeMixMgr] received items cut short\n");
-  for (const QdBase_Item& kItem : kItems) QdCSGachaMgr::NotifyEarnItem(kItem);
+  m_kRoll.ClearResultItems();
+  if (!QdCSGachaMgr::ReadResult(kPacket, "received items")) return;
+  QdCSGachaMgr::NotifyEarnItems(kPacket);
   ClearSlotInfo();
 }
 
@@ -226,7 +185,7 @@ void QdCostumeMixMgr::OnEarnBroadcast(Kt::Stream& kPacket) {
   std::wstring kName;
   std::vector<QdBase_Item> kItems;
   if (!kPacket.Pop(kName)) return;
-  PopList(kPacket, kLeastItemPacketBytes, kItems);
+  PopGachaList(kPacket, kLeastItemPacketBytes, kItems);
   if (!kItems.empty()) QdIGGachaMgr::ShowEarnNews(kName, kItems.front());
 }
 
@@ -327,20 +286,13 @@ bool QdCostumeMixMgr::ShowSubUIPreviewRoulletTbl(int32_t iPoint) const {
   return pkTable != nullptr;
 }
 
-bool QdCostumeMixMgr::DecRemainReloadCnt() {
-  if (m_iRemainReloadCnt < 1) return false;
-  --m_iRemainReloadCnt;
-  SetChildText(FindActiveWindow(L"FRM_COSTUMEMIX_ROULETTE"), L"SFRM_RELOAD_CNT", std::to_wstring(m_iRemainReloadCnt));
-  return true;
-}
+bool QdCostumeMixMgr::DecRemainReloadCnt() { return m_kRoll.DecRemainReloadCnt(L"FRM_COSTUMEMIX_ROULETTE"); }
 
 void QdCostumeMixMgr::ClearSlotInfo() {
   SetCurMixPoint(0);
-  m_iRemainReloadCnt = 0;
   EmptySlots();
   ClearAllSlotUI();
-  m_kResultItems.clear();
-  m_kRouletteItems.clear();
+  m_kRoll.Clear();
   CallScript("CostumeMix_HideSeletedCover");
 }
 

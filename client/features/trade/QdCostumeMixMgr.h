@@ -4,17 +4,15 @@
 // mix, its roulette and the item taken.
 #include <array>
 #include <cstdint>
-#include <list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "client/features/trade/QdGachaPages.h"
+#include "client/features/trade/QdGachaRoll.h"
 #include "client/features/trade/SCostumeMixSlot.h"
 #include "client/features/trade/SGradeCount.h"
 #include "client/features/trade/SMixPointLevel.h"
-#include "rules/items/GambleRecords.h"
-#include "rules/items/QdBase_Item.h"
 
 namespace Kt {
 class Stream;
@@ -43,7 +41,7 @@ class QdCostumeMixMgr {
   std::wstring GetCurrentPointState() const;
   bool GetGradeCount(int32_t iPoint, SGradeCount& kOut) const;
   bool ShowSubUIPreviewRoulletTbl(int32_t iPoint) const;
-  int32_t GetRemainReloadCnt() const { return m_iRemainReloadCnt; }
+  int32_t GetRemainReloadCnt() const { return m_kRoll.RemainReloadCnt(); }
   bool DecRemainReloadCnt();
 
   // The inventory icon's custom data holds the item's position.
@@ -86,8 +84,5 @@ class QdCostumeMixMgr {
   int32_t m_iMaxMixPoint = 0;
   int32_t m_iCurMixPoint = 0;
   std::array<SCostumeMixSlot, kSlotCount> m_kSlots{};
-  int32_t m_iRemainReloadCnt = 0;
-  std::list<QdBase_Item> m_kResultItems;
-  std::vector<tagGambleItem> m_kRouletteItems;
-  int32_t m_iResultCell = 0;
+  QdGachaRoll m_kRoll;
 };

@@ -9,7 +9,9 @@
 #include "client/features/trade/QdGachaRoulette.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/script/ScriptCall.h"
+#include "base/memory/TSingleton.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/QdGambleMachine.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/SUVInfo.h"
@@ -36,6 +38,17 @@ bool InClassSet(int32_t iClass) {
 void QdGachaPages::SetTables(CONT_PART kParts, CONT_RARE_GROUP kRareGroups) {
   m_kParts = std::move(kParts);
   m_kRareGroups = std::move(kRareGroups);
+}
+
+void QdGachaPages::CopyMachineTables(const CUnit& kPlayer) {
+  QdGambleMachine& kMachine = Kt::TSingleton<QdGambleMachine>::Instance();
+  QdGambleMachineImpl::CONT_GROUP kGroups;
+  kMachine.CopyGroups(kGroups, kPlayer.GetAbil(2) <= 50 ? 1 : 2);
+  CONT_PART kParts;
+  for (auto& [byPart, kGroup] : kGroups) kParts[byPart] = std::move(kGroup.kItems);
+  CONT_RARE_GROUP kRareGroups;
+  kMachine.CopyBundles(kRareGroups);
+  SetTables(std::move(kParts), std::move(kRareGroups));
 }
 
 void QdGachaPages::Reset() {

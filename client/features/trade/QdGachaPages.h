@@ -11,6 +11,7 @@
 #include "client/features/trade/SGachaPagesLook.h"
 #include "rules/items/GambleRecords.h"
 
+class CUnit;
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -24,6 +25,8 @@ class QdGachaPages {
   explicit QdGachaPages(SGachaPagesLook kLook) : m_kLook(std::move(kLook)) {}
 
   void SetTables(CONT_PART kParts, CONT_RARE_GROUP kRareGroups);
+  // The gamble machine's parts for the player's class group and its rare groups.
+  void CopyMachineTables(const CUnit& kPlayer);
   void Reset();
   // False for a part the table lacks.
   bool BuildPart(uint8_t byPart);
@@ -43,6 +46,11 @@ class QdGachaPages {
   int32_t PageCount() const { return m_iPageCount; }
   int32_t CurrentPage() const { return m_iCurPage; }
   int32_t CurrentBundle() const { return m_iCurBundle; }
+  int32_t CurrentRarePage() const { return m_iCurRarePage; }
+  // Stored only: nothing is redrawn.
+  void SetCurrentPage(int32_t iPage) { m_iCurPage = iPage; }
+  void SetCurrentBundle(int32_t iBundle) { m_iCurBundle = iBundle; }
+  void SetCurrentRarePage(int32_t iPage) { m_iCurRarePage = iPage; }
   const std::vector<int32_t>& RareList() const { return m_kRareList; }
 
  private:

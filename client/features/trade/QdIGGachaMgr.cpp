@@ -7,7 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
-#include "client/features/trade/GachaConstants.h"
+#include "client/features/trade/GachaLists.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/MoneyAbils.h"
 #include "client/features/trade/WindowChildren.h"

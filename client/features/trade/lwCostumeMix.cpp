@@ -8,6 +8,7 @@
 #include "client/script/lwWString.h"
 #include "client/uiscript/lwUIWnd.h"
 
+namespace lwCostumeMix {
 namespace {
 
 QdCostumeMixMgr& Mix() { return QdCostumeMixMgr::Instance(); }
@@ -36,6 +37,7 @@ bool NextRareItemPage() { return Mix().Pages().NextRarePage(); }
 int32_t GetMaxRareItemPage() { return Mix().Pages().MaxRarePage(); }
 
 }  // namespace
+}  // namespace lwCostumeMix
 
 void lwCostumeMix::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "CostumeMixShowPart", &ShowPart);

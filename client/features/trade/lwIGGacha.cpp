@@ -8,6 +8,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Wnd.h"
 
+namespace lwIGGacha {
 namespace {
 
 QdIGGachaMgr& Gacha() { return QdIGGachaMgr::Instance(); }
@@ -30,6 +31,7 @@ bool CheckEnoughIGGachaCash(int32_t iType) { return Gacha().CheckEnoughCash(iTyp
 int32_t GetNeedCashIGGacha(int32_t iType) { return QdIGGachaMgr::GetNeedCash(iType); }
 
 }  // namespace
+}  // namespace lwIGGacha
 
 void lwIGGacha::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "CallIGGachaUI", &CallIGGachaUI);

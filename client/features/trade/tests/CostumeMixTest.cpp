@@ -102,30 +102,6 @@ std::string GambleHex(const std::string& kNumberHex) {
   return kNumberHex + " 01 00 00 00 0A 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 ";
 }
 
-std::string U32Hex(uint32_t uiValue) {
-  char acHex[16];
-  std::snprintf(acHex, sizeof acHex, "%02X %02X %02X %02X ", uiValue & 0xFF, uiValue >> 8 & 0xFF, uiValue >> 16 & 0xFF,
-                uiValue >> 24);
-  return acHex;
-}
-
-// Part 11 of items 40000, 40001, ... (the first in rare group 7, the second
-// in 9), parts 12 and 13 empty; rare groups 7 (number 70, order 5, picture
-// "r.dds" of 2 x 2 cells from 1) and 9 (number 90, order 3); no levels.
-std::string PagedMachineHex(int iItems) {
-  std::string kOut = "03 00 00 00 0B " + U32Hex(static_cast<uint32_t>(iItems));
-  for (int i = 0; i < iItems; ++i) {
-    const uint32_t uiRare = i == 0 ? 7 : i == 1 ? 9 : 0;
-    kOut += U32Hex(40000 + static_cast<uint32_t>(i)) + "01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 " +
-            U32Hex(uiRare);
-  }
-  const std::string kPath = "05 00 00 00 72 00 2E 00 64 00 64 00 73 00 ";
-  kOut += "0C 00 00 00 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 ";
-  kOut += "07 00 00 00 46 00 00 00 02 02 01 00 00 00 00 00 00 00 00 00 " + kPath + "05 00 00 00 ";
-  kOut += "09 00 00 00 5A 00 00 00 02 02 01 00 00 00 00 00 00 00 00 00 " + kPath + "03 00 00 00 ";
-  return kOut + "00 00 00 00 00 00 00 00";
-}
-
 class CostumeMixTest : public markettest::GachaWindowTest {
  protected:
   void SetUp() override {
@@ -412,7 +388,7 @@ TEST_F(CostumeMixTest, ServerResultsShowTheirBoxOrWarningLine) {
 namespace {
 
 TEST_F(CostumeMixTest, APartFillsPagesOf24AndTheBarShowsItsBundleOfFour) {
-  LoadMachine(PagedMachineHex(25));
+  LoadMachine(markettest::PagedMachineHex(0x0B, 25));
   QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
   EXPECT_EQ(kPages.PageCount(), 2);
   EXPECT_EQ(PageBar(), "[1] 2 - - ");
@@ -421,12 +397,12 @@ TEST_F(CostumeMixTest, APartFillsPagesOf24AndTheBarShowsItsBundleOfFour) {
   EXPECT_EQ(VisibleCells(), 1) << "the 25th item alone";
   EXPECT_EQ(PageBar(), "1 [2] - - ");
   EXPECT_FALSE(kPages.NextItemPage());
-  LoadMachine(PagedMachineHex(24));
+  LoadMachine(markettest::PagedMachineHex(0x0B, 24));
   EXPECT_EQ(kPages.PageCount(), 1);
 }
 
 TEST_F(CostumeMixTest, NinePagesMakeTwoBundlesAndSteppingBackLandsOnAnEarlierBundlesLastPage) {
-  LoadMachine(PagedMachineHex(24 * 8 + 1));
+  LoadMachine(markettest::PagedMachineHex(0x0B, 24 * 8 + 1));
   QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
   ASSERT_EQ(kPages.PageCount(), 9);
   ASSERT_TRUE(kPages.ShowBundle(2));
@@ -441,7 +417,7 @@ TEST_F(CostumeMixTest, NinePagesMakeTwoBundlesAndSteppingBackLandsOnAnEarlierBun
 }
 
 TEST_F(CostumeMixTest, RarePagesShowTheGroupsPicturesAndHideEmptyCells) {
-  LoadMachine(PagedMachineHex(3));
+  LoadMachine(markettest::PagedMachineHex(0x0B, 3));
   QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
   EXPECT_EQ(kPages.RareList(), (std::vector<int32_t>{7, 9}));
   EXPECT_EQ(kPages.MaxRarePage(), 0) << "as many groups as cells";

@@ -14,6 +14,12 @@
 
 namespace markettest {
 
+// The gamble machine's tables after the window's byte: the part of items
+// 40000, 40001, ... (the first in rare group 7, the second in 9) for the
+// first class group; rare groups 7 (number 70, order 5) and 9 (number 90,
+// order 3), each the picture "r.dds" of 2 x 2 cells from 1; no levels.
+std::string PagedMachineHex(uint8_t byPart, int iItems);
+
 class GachaWindowTest : public xuitest::XuiTest {
  protected:
   // Loads the layout; false when it does not load.
